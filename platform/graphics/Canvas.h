@@ -1,0 +1,204 @@
+#pragma once
+// A drawing surface with the conventions every chart and control relies on:
+// - Fills leave out the right and bottom edges: FillRect(Rect(0, 0, 4, 4)) paints 0..3 by 0..3.
+// - LineTo and Polyline do not paint their last point; Polygon paints each vertex once.
+// - Rectangle, Ellipse, RoundRect, Pie and Chord keep a one-pixel pen inside their box; with a
+//   psClear pen the filled box is one pixel smaller to the right and bottom.
+// - The pen's Mode is the raster operation of pen strokes and brush fills alike, so pmXor or
+//   pmNotXor drawn twice gives back every pixel.
+// - Hatch gaps and the cell behind text take the background colour in OPAQUE mode only.
+// - Arcs run counter-clockwise from the start radial to the end radial unless the arc
+//   direction is AD_CLOCKWISE.
+// - Clipping is in device pixels and holds for every primitive, text included.
+// Paths, recording and mapping modes are not here yet: a recording canvas would derive from
+// this class and a mapping would apply where the Device* helpers turn coordinates into pixels.
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/classes/Events.h"
+#include "platform/classes/Persistent.h"
+#include "platform/graphics/Brush.h"
+#include "platform/graphics/Colors.h"
+#include "platform/graphics/Font.h"
+#include "platform/graphics/Geometry.h"
+#include "platform/graphics/Pen.h"
+#include "platform/graphics/Region.h"
+
+class QImage;
+class TGraphic;
+class TTextMeasurer;
+
+// Background modes.
+inline constexpr int TRANSPARENT = 1;
+inline constexpr int OPAQUE = 2;
+// Text alignment: one horizontal and one vertical flag.
+inline constexpr unsigned TA_LEFT = 0;
+inline constexpr unsigned TA_RIGHT = 2;
+inline constexpr unsigned TA_CENTER = 6;
+inline constexpr unsigned TA_TOP = 0;
+inline constexpr unsigned TA_BOTTOM = 8;
+inline constexpr unsigned TA_BASELINE = 24;
+// Arc directions.
+inline constexpr int AD_COUNTERCLOCKWISE = 1;
+inline constexpr int AD_CLOCKWISE = 2;
+// GetPixel outside the surface or the clip.
+inline constexpr TColor CLR_INVALID = TColor(0xFFFFFFFF);
+
+// How CopyRect combines source pixels S with the destination D.
+enum TCopyMode {
+    cmSrcCopy,      // S
+    cmSrcInvert,    // S xor D
+    cmSrcAnd,       // S and D
+    cmSrcPaint,     // S or D
+    cmSrcErase,     // S and not D
+    cmNotSrcCopy,   // not S
+    cmNotSrcErase,  // not (S or D)
+    cmMergePaint,   // not S or D
+    cmDstInvert,    // not D
+    cmBlackness,
+    cmWhiteness,
+};
+
+class TCanvas : public TPersistent {
+    KV_DECLARE_CLASS(TCanvas, TPersistent)
+public:
+    TCanvas();
+    ~TCanvas() override;
+
+    // --- Drawing objects. Changing the brush also sets the background: a solid brush makes it
+    // opaque in the brush colour, any other style transparent. Changing the font sets the text
+    // colour.
+    TPen* Pen() const { return FPen.get(); }
+    void SetPen(const TPen* value) { FPen->Assign(value); }
+    TBrush* Brush() const { return FBrush.get(); }
+    void SetBrush(const TBrush* value) { FBrush->Assign(value); }
+    TFont* Font() const { return FFont.get(); }
+    void SetFont(const TFont* value) { FFont->Assign(value); }
+
+    // --- Device state.
+    TPoint PenPos() const { return FPenPos; }
+    void SetPenPos(TPoint value) { FPenPos = value; }
+    int BkMode() const { return FBkMode; }
+    void SetBkMode(int mode) { FBkMode = mode; }
+    TColor BkColor() const { return FBkColor; }
+    void SetBkColor(TColor color) { FBkColor = color; }
+    TColor TextColor() const { return FTextColor; }
+    void SetTextColor(TColor color) { FTextColor = color; }
+    unsigned TextAlign() const { return FTextAlign; }
+    void SetTextAlign(unsigned flags) { FTextAlign = flags; }
+    int ArcDirection() const { return FArcDirection; }
+    void SetArcDirection(int direction) { FArcDirection = direction; }
+    TCopyMode CopyMode() const { return FCopyMode; }
+    void SetCopyMode(TCopyMode mode) { FCopyMode = mode; }
+    // The measurer of text sizes; null (the default) for the real fonts. Not owned.
+    TTextMeasurer* TextMeasurer() const { return FMeasurer; }
+    void SetTextMeasurer(TTextMeasurer* measurer) { FMeasurer = measurer; }
+
+    // --- Lines and shapes.
+    void MoveTo(int x, int y);
+    void LineTo(int x, int y);
+    void Polyline(std::span<const TPoint> points);
+    void Polygon(std::span<const TPoint> points);
+    void Rectangle(int x1, int y1, int x2, int y2);
+    void Rectangle(const TRect& r) { Rectangle(r.Left, r.Top, r.Right, r.Bottom); }
+    void Ellipse(int x1, int y1, int x2, int y2);
+    void Ellipse(const TRect& r) { Ellipse(r.Left, r.Top, r.Right, r.Bottom); }
+    void RoundRect(int x1, int y1, int x2, int y2, int ellipseWidth, int ellipseHeight);
+    // The arc of the ellipse in the box from where the radial through (x3, y3) meets it to where
+    // the radial through (x4, y4) meets it. Pie closes it with two radii, Chord with a line.
+    void Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
+    void Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
+    void Chord(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
+    // The brush over rect (no pen).
+    void FillRect(const TRect& rect);
+    // A one-pixel frame with the brush colour, inside rect.
+    void FrameRect(const TRect& rect);
+
+    // --- Pixels. Pixel gives CLR_INVALID outside the surface or the clip; SetPixel paints
+    // with no raster operation.
+    TColor Pixel(int x, int y);
+    void SetPixel(int x, int y, TColor color);
+
+    // --- Text (UTF-8), placed by TextAlign and turned by the font's Orientation about (x, y).
+    // TextOut moves the pen position to the end of the text.
+    void TextOut(int x, int y, std::string_view text);
+    // Text clipped to rect; in OPAQUE mode the whole rect takes the background colour.
+    void TextRect(const TRect& rect, int x, int y, std::string_view text);
+    TSize TextExtent(std::string_view text);
+    int TextWidth(std::string_view text) { return TextExtent(text).cx; }
+    int TextHeight(std::string_view text) { return TextExtent(text).cy; }
+
+    // --- Pictures and copies.
+    void Draw(int x, int y, TGraphic* graphic);
+    void StretchDraw(const TRect& rect, TGraphic* graphic);
+    // Copies source's srcRect into dest, stretching when the sizes differ, by CopyMode.
+    void CopyRect(const TRect& dest, TCanvas& source, const TRect& srcRect);
+
+    // --- Clipping, in device pixels.
+    // The clip's bounds, or the whole surface without a clip.
+    TRect ClipRect();
+    // Replaces the clip by a copy of region; null removes it.
+    void SelectClipRgn(const TRegion* region);
+    // Combines the clip with region (a missing clip counts as the whole surface).
+    void ExtSelectClipRgn(const TRegion& region, TRegionCombineMode mode);
+    void IntersectClipRect(const TRect& rect);
+    void ExcludeClipRect(const TRect& rect);
+    // Copies the clip into region; false (region untouched) when there is none.
+    bool GetClipRgn(TRegion& region) const;
+    bool HasClip() const { return FHasClip; }
+    bool PtVisible(int x, int y);
+
+    // The drawing surface's size.
+    int Width();
+    int Height();
+
+    TNotifyEvent OnChange;
+    TNotifyEvent OnChanging;
+
+protected:
+    // The image drawn into; null when there is nothing to draw on (an empty bitmap).
+    virtual QImage* Image() = 0;
+    virtual void Changing();
+    virtual void Changed();
+
+private:
+    friend class TBitmap;
+    friend class TRasterizer;
+    class TPainter;
+
+    void BrushChanged();
+    void FontChanged();
+    void ClipChanged();
+    TTextMeasurer& Measurer();
+    // Copies srcRect of src into dest (stretched, mirrored when dest is turned around), by the
+    // raster operation; with keyed, source pixels of the key colour are left out.
+    void BlitImage(const TRect& dest, const QImage& src, const TRect& srcRect, TPenMode rop,
+                   bool keyed, TColor key);
+    // Closed shapes: the pen on the outline, the brush inside.
+    enum TShapeKind { skEllipse, skRoundRect, skPie, skChord };
+    // Text at the reference point (x, y); with cellRect, clipped to it and, in OPAQUE mode, the
+    // whole of it filled instead of the text's own cell.
+    void DrawText(int x, int y, std::string_view text, const TRect* cellRect);
+    // The pen along points (closed: back to the first point too).
+    void Stroke(std::span<const TPoint> points, bool closed);
+    void BoxShape(TShapeKind kind, TRect box, int ew, int eh, TPoint start, TPoint end);
+
+    std::unique_ptr<TPen> FPen;
+    std::unique_ptr<TBrush> FBrush;
+    std::unique_ptr<TFont> FFont;
+    TPoint FPenPos;
+    int FBkMode = OPAQUE;
+    TColor FBkColor = clWhite;
+    TColor FTextColor = clBlack;
+    unsigned FTextAlign = TA_LEFT | TA_TOP;
+    int FArcDirection = AD_COUNTERCLOCKWISE;
+    TCopyMode FCopyMode = cmSrcCopy;
+    TTextMeasurer* FMeasurer = nullptr;
+
+    bool FHasClip = false;
+    TRegion FClip;
+    std::unique_ptr<TPainter> FPainter;  // spans, masks and the clip's row index
+};
