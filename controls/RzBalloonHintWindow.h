@@ -1,7 +1,10 @@
 #pragma once
 // The application's hint window while a TRzBalloonHints is installed: a TRzCustomHintWindow
 // places and paints the balloon, a shaped window shows it on the screen cut to the balloon's
-// region. It links itself to the most recent balloon-hints component still alive.
+// region. It links itself to the most recent balloon-hints component still alive. The mouse
+// over the balloon belongs to the control whose hint it shows: its messages go on to that
+// control, and once the mouse has moved more than 2 pixels from where the hint came up the hint
+// is cancelled.
 #include <memory>
 
 #include "controls/RzHintWindow.h"
@@ -26,7 +29,11 @@ public:
     void ApplicationShowHint(std::string& hintStr, bool& canShow, THintInfo& info);
 
 private:
+    void WindowMouse(const TMouseMessage& message);
+
     TRzCustomHintWindow FWindow{nullptr};
+    THintInfo FInfo;         // of the hint on show
+    bool FTracking = false;  // the mouse is watched for leaving the spot of the hint
     TShapedWindow FShaped;
     TRzBalloonHints* FHints = nullptr;
     // Lets the application's show-hint handler outlive this window harmlessly.
