@@ -69,16 +69,16 @@ const TPropInfo* TPropList::Find(std::string_view name) const {
     return nullptr;
 }
 
-TPropInfo& TPropList::Add(std::string name, TTypeKind kind) {
+TPropInfo& TPropList::Add(std::string_view name, TTypeKind kind) {
     for (TPropInfo& p : FItems)
         if (SameText(p.Name, name)) {  // a redeclaration takes the inherited entry's place
             p = TPropInfo{};
-            p.Name = std::move(name);
+            p.Name = name;
             p.Kind = kind;
             return p;
         }
     TPropInfo& p = FItems.emplace_back();
-    p.Name = std::move(name);
+    p.Name = name;
     p.Kind = kind;
     return p;
 }

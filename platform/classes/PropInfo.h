@@ -110,7 +110,7 @@ public:
     const TPropInfo* Find(std::string_view name) const;
 
     // Building (TPublisher): a new entry, or the inherited one of that name to adjust.
-    TPropInfo& Add(std::string name, TTypeKind kind);
+    TPropInfo& Add(std::string_view name, TTypeKind kind);
     TPropInfo& Inherited(std::string_view name);
     void CopyFrom(const TPropList& inherited);
 

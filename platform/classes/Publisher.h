@@ -16,7 +16,9 @@
 #include <concepts>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include "platform/classes/PropInfo.h"
 
@@ -44,6 +46,97 @@ V FromOrd(int64_t x) {
 
 template <class T, class G>
 using GetterResult = std::decay_t<std::invoke_result_t<G, const T&>>;
+
+// An accessor that is a member function of a class of TObject's family, as a member function of
+// TObject. Called through it, the code that calls an accessor (and the std::function around it)
+// depends on the accessor's signature only, not on its class: the classes published in one file
+// share it instead of compiling a copy each. The call adjusts the object's address as the
+// accessor's class needs.
+template <class M>
+struct AsObjectMember {};
+template <class R, class C>
+struct AsObjectMember<R (C::*)() const> {
+    using type = R (TObject::*)() const;
+};
+template <class R, class C>
+struct AsObjectMember<R (C::*)() const noexcept> {
+    using type = R (TObject::*)() const noexcept;
+};
+template <class R, class C, class A>
+struct AsObjectMember<R (C::*)(A)> {
+    using type = R (TObject::*)(A);
+};
+template <class R, class C, class A>
+struct AsObjectMember<R (C::*)(A) noexcept> {
+    using type = R (TObject::*)(A) noexcept;
+};
+
+template <class F>
+concept ObjectMember = requires(F f) {
+    static_cast<typename AsObjectMember<F>::type>(f);
+};
+
+// A getter or predicate of T, called as read(const TObject&).
+template <class T, class G>
+auto ReaderOf(G get) {
+    if constexpr (ObjectMember<G>)
+        return static_cast<typename AsObjectMember<G>::type>(get);
+    else
+        return [get](const TObject& o) -> decltype(auto) {
+            return std::invoke(get, static_cast<const T&>(o));
+        };
+}
+
+// A setter of T, called as write(TObject&, value).
+template <class T, class S>
+auto WriterOf(S set) {
+    if constexpr (ObjectMember<S>)
+        return static_cast<typename AsObjectMember<S>::type>(set);
+    else
+        return [set](TObject& o, auto&& v) -> decltype(auto) {
+            return std::invoke(set, static_cast<T&>(o), std::forward<decltype(v)>(v));
+        };
+}
+
+template <class V, class R>
+std::function<int64_t(const TObject*)> OrdinalGetter(R read) {
+    return [read](const TObject* o) { return ToOrd<V>(std::invoke(read, *o)); };
+}
+template <class V, class W>
+std::function<void(TObject*, int64_t)> OrdinalSetter(W write) {
+    return [write](TObject* o, int64_t v) { std::invoke(write, *o, FromOrd<V>(v)); };
+}
+template <class R>
+std::function<long double(const TObject*)> FloatGetter(R read) {
+    return [read](const TObject* o) { return static_cast<long double>(std::invoke(read, *o)); };
+}
+template <class V, class W>
+std::function<void(TObject*, long double)> FloatSetter(W write) {
+    return [write](TObject* o, long double v) { std::invoke(write, *o, static_cast<V>(v)); };
+}
+template <class R>
+std::function<std::string(const TObject*)> StringGetter(R read) {
+    return [read](const TObject* o) { return std::string(std::invoke(read, *o)); };
+}
+template <class W>
+std::function<bool(TObject*, const std::string&)> StringSetter(W write) {
+    return [write](TObject* o, const std::string& v) {
+        std::invoke(write, *o, v);
+        return true;
+    };
+}
+template <class R>
+std::function<bool(const TObject*)> Predicate(R read) {
+    return [read](const TObject* o) { return bool(std::invoke(read, *o)); };
+}
+template <class P, class R>
+std::function<TObject*(const TObject*)> ObjectGetter(R read) {
+    return [read](const TObject* o) -> TObject* { return const_cast<P*>(std::invoke(read, *o)); };
+}
+template <class P, class W>
+std::function<void(TObject*, TObject*)> ObjectSetter(W write) {
+    return [write](TObject* o, TObject* v) { std::invoke(write, *o, As<P>(v)); };
+}
 
 }  // namespace kv_detail
 
@@ -83,9 +176,7 @@ public:
     template <class F>
     requires std::is_invocable_r_v<bool, F, const T&> TPropRef& Stored(F predicate) {
         FInfo.StoredFlag = true;
-        FInfo.StoredFn = [predicate](const TObject* o) {
-            return std::invoke(predicate, *static_cast<const T*>(o));
-        };
+        FInfo.StoredFn = kv_detail::Predicate(kv_detail::ReaderOf<T>(predicate));
         return *this;
     }
     // Names for some of an integer property's values.
@@ -109,78 +200,69 @@ public:
     explicit TPublisher(TPropList& list) : FList(list) {}
 
     template <class G, class S = std::nullptr_t>
-    TPropRef<T> Integer(std::string name, G get, S set = nullptr) {
-        return Ordinal(std::move(name), tkInteger, get, set);
+    TPropRef<T> Integer(std::string_view name, G get, S set = nullptr) {
+        return Ordinal(name, tkInteger, get, set);
     }
     template <class G, class S = std::nullptr_t>
-    TPropRef<T> Enumeration(std::string name, const TEnumInfo& names, G get, S set = nullptr) {
-        auto ref = Ordinal(std::move(name), tkEnumeration, get, set);
+    TPropRef<T> Enumeration(std::string_view name, const TEnumInfo& names, G get, S set = nullptr) {
+        auto ref = Ordinal(name, tkEnumeration, get, set);
         ref.Info().EnumInfo = &names;
         return ref;
     }
     // A set of an enumeration whose value names are `names`; the value is a TSet or a bit mask.
     template <class G, class S = std::nullptr_t>
-    TPropRef<T> Set(std::string name, const TEnumInfo& names, G get, S set = nullptr) {
-        auto ref = Ordinal(std::move(name), tkSet, get, set);
+    TPropRef<T> Set(std::string_view name, const TEnumInfo& names, G get, S set = nullptr) {
+        auto ref = Ordinal(name, tkSet, get, set);
         ref.Info().EnumInfo = &names;
         ref.Info().HasDefault = true;  // the empty set unless declared otherwise
         return ref;
     }
     template <class G, class S = std::nullptr_t>
-    TPropRef<T> Color(std::string name, G get, S set = nullptr) {
-        auto ref = Ordinal(std::move(name), tkColor, get, set);
+    TPropRef<T> Color(std::string_view name, G get, S set = nullptr) {
+        auto ref = Ordinal(name, tkColor, get, set);
         ref.Info().Idents = &ColorIdentConverter();
         return ref;
     }
     template <class G, class S = std::nullptr_t>
-    TPropRef<T> Boolean(std::string name, G get, S set = nullptr) {
-        auto ref = Ordinal(std::move(name), tkBoolean, get, set);
+    TPropRef<T> Boolean(std::string_view name, G get, S set = nullptr) {
+        auto ref = Ordinal(name, tkBoolean, get, set);
         ref.Info().EnumInfo = &BooleanIdents();
         return ref;
     }
     template <class G, class S = std::nullptr_t>
-    TPropRef<T> Float(std::string name, G get, S set = nullptr) {
+    TPropRef<T> Float(std::string_view name, G get, S set = nullptr) {
         using V = kv_detail::GetterResult<T, G>;
-        TPropInfo& info = FList.Add(std::move(name), tkFloat);
+        TPropInfo& info = FList.Add(name, tkFloat);
         if constexpr (std::is_same_v<V, float>) info.FloatType = ftSingle;
-        info.GetFloat = [get](const TObject* o) {
-            return static_cast<long double>(std::invoke(get, *static_cast<const T*>(o)));
-        };
+        info.GetFloat = kv_detail::FloatGetter(kv_detail::ReaderOf<T>(get));
         if constexpr (!std::is_null_pointer_v<S>)
-            info.SetFloat = [set](TObject* o, long double v) {
-                std::invoke(set, *static_cast<T*>(o), static_cast<V>(v));
-            };
+            info.SetFloat = kv_detail::FloatSetter<V>(kv_detail::WriterOf<T>(set));
         return TPropRef<T>(info);
     }
     template <class G, class S = std::nullptr_t>
-    TPropRef<T> String(std::string name, G get, S set = nullptr) {
-        TPropInfo& info = FList.Add(std::move(name), tkString);
-        info.GetStr = [get](const TObject* o) {
-            return std::string(std::invoke(get, *static_cast<const T*>(o)));
-        };
+    TPropRef<T> String(std::string_view name, G get, S set = nullptr) {
+        TPropInfo& info = FList.Add(name, tkString);
+        info.GetStr = kv_detail::StringGetter(kv_detail::ReaderOf<T>(get));
         if constexpr (!std::is_null_pointer_v<S>)
-            info.SetStr = [set](TObject* o, const std::string& v) {
-                std::invoke(set, *static_cast<T*>(o), v);
-                return true;
-            };
+            info.SetStr = kv_detail::StringSetter(kv_detail::WriterOf<T>(set));
         return TPropRef<T>(info);
     }
     // An owned persistent sub-object (a pen, a font, a collection). Without a setter, writes by
     // name and reads from a stream go into the existing object.
     template <class G, class S = std::nullptr_t>
-    TPropRef<T> Object(std::string name, G get, S set = nullptr) {
-        return ObjectKind(std::move(name), tkClass, get, set);
+    TPropRef<T> Object(std::string_view name, G get, S set = nullptr) {
+        return ObjectKind(name, tkClass, get, set);
     }
     // A reference to a component elsewhere, written by its name and resolved after reading.
     template <class G, class S = std::nullptr_t>
-    TPropRef<T> Component(std::string name, G get, S set = nullptr) {
-        return ObjectKind(std::move(name), tkComponent, get, set);
+    TPropRef<T> Component(std::string_view name, G get, S set = nullptr) {
+        return ObjectKind(name, tkComponent, get, set);
     }
     // An event. getName gives the handler's name ("" for none, or for a handler without a name);
     // bindName binds the handler of a name and returns false when the program has none.
     template <class G = std::nullptr_t, class S = std::nullptr_t>
-    TPropRef<T> Method(std::string name, G getName = nullptr, S bindName = nullptr) {
-        TPropInfo& info = FList.Add(std::move(name), tkMethod);
+    TPropRef<T> Method(std::string_view name, G getName = nullptr, S bindName = nullptr) {
+        TPropInfo& info = FList.Add(name, tkMethod);
         if constexpr (!std::is_null_pointer_v<G>)
             info.GetStr = [getName](const TObject* o) {
                 return std::string(std::invoke(getName, *static_cast<const T*>(o)));
@@ -197,8 +279,8 @@ public:
     }
     // A list of lines the object owns (a TStrings), written as "Name.Strings".
     template <class G>
-    TPropRef<T> Strings(std::string name, G get) {
-        TPropInfo& info = FList.Add(std::move(name), tkStrings);
+    TPropRef<T> Strings(std::string_view name, G get) {
+        TPropInfo& info = FList.Add(name, tkStrings);
         info.GetStrings = [get](const TObject* o) -> TStrings* {
             return std::invoke(get, *static_cast<const T*>(o));
         };
@@ -209,30 +291,22 @@ public:
 
 private:
     template <class G, class S>
-    TPropRef<T> Ordinal(std::string name, TTypeKind kind, G get, S set) {
+    TPropRef<T> Ordinal(std::string_view name, TTypeKind kind, G get, S set) {
         using V = kv_detail::GetterResult<T, G>;
-        TPropInfo& info = FList.Add(std::move(name), kind);
-        info.GetOrd = [get](const TObject* o) {
-            return kv_detail::ToOrd<V>(std::invoke(get, *static_cast<const T*>(o)));
-        };
+        TPropInfo& info = FList.Add(name, kind);
+        info.GetOrd = kv_detail::OrdinalGetter<V>(kv_detail::ReaderOf<T>(get));
         if constexpr (!std::is_null_pointer_v<S>)
-            info.SetOrd = [set](TObject* o, int64_t v) {
-                std::invoke(set, *static_cast<T*>(o), kv_detail::FromOrd<V>(v));
-            };
+            info.SetOrd = kv_detail::OrdinalSetter<V>(kv_detail::WriterOf<T>(set));
         return TPropRef<T>(info);
     }
     template <class G, class S>
-    TPropRef<T> ObjectKind(std::string name, TTypeKind kind, G get, S set) {
+    TPropRef<T> ObjectKind(std::string_view name, TTypeKind kind, G get, S set) {
         using P = std::remove_cv_t<std::remove_pointer_t<kv_detail::GetterResult<T, G>>>;
-        TPropInfo& info = FList.Add(std::move(name), kind);
+        TPropInfo& info = FList.Add(name, kind);
         info.PropClass = &P::StaticClass();
-        info.GetObject = [get](const TObject* o) -> TObject* {
-            return const_cast<P*>(std::invoke(get, *static_cast<const T*>(o)));
-        };
+        info.GetObject = kv_detail::ObjectGetter<P>(kv_detail::ReaderOf<T>(get));
         if constexpr (!std::is_null_pointer_v<S>)
-            info.SetObject = [set](TObject* o, TObject* v) {
-                std::invoke(set, *static_cast<T*>(o), As<P>(v));
-            };
+            info.SetObject = kv_detail::ObjectSetter<P>(kv_detail::WriterOf<T>(set));
         return TPropRef<T>(info);
     }
 

@@ -14,6 +14,34 @@ public:
     static void Publish(TPublisher<TRedShape>& p) { p.Inherited("Color").Default(clRed); }
 };
 
+// A class whose TObject part does not begin it: its accessors, its parent's and a lambda must each
+// be called at the address their own class needs.
+struct TPadding {
+    virtual ~TPadding() = default;
+    double FPad[3] = {1, 2, 3};
+};
+class TPaddedPen : public TPadding, public TTestPen {
+    KV_DECLARE_CLASS(TPaddedPen, TTestPen)
+public:
+    double Weight() const { return FWeight; }
+    void SetWeight(double v) { FWeight = v; }
+    const std::string& Label() const { return FLabel; }
+    void SetLabel(const std::string& v) { FLabel = v; }
+    TShapeStyle FStyle = ssRectangle;
+    static void Publish(TPublisher<TPaddedPen>& p) {
+        p.Float("Weight", &TPaddedPen::Weight, &TPaddedPen::SetWeight);
+        p.String("Label", &TPaddedPen::Label, &TPaddedPen::SetLabel);
+        p.Integer("Thickness", &TPaddedPen::Width, &TPaddedPen::SetWidth);
+        p.Enumeration(
+            "Style", ShapeStyleNames, [](const TPaddedPen& pen) { return pen.FStyle; },
+            [](TPaddedPen& pen, TShapeStyle v) { pen.FStyle = v; });
+    }
+
+private:
+    double FWeight = 0;
+    std::string FLabel;
+};
+
 class Reflection : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { RegisterTestFamily(); }
@@ -85,6 +113,27 @@ TEST_F(Reflection, ReadsAndWritesByName) {
     red.SetColor(clRed);
     SetObjectProp(&shape, "Border", &red);
     EXPECT_EQ(shape.Border()->Color(), clRed);
+}
+
+TEST_F(Reflection, AccessorsOfAClassWhoseObjectPartDoesNotBeginIt) {
+    TPaddedPen pen;
+    struct Case {
+        const char* name;
+        Variant value;
+    } cases[] = {{"Weight", 2.5},       {"Label", "thick"}, {"Thickness", 4},
+                 {"Style", "ssCircle"}, {"Color", clRed},   {"Visible", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetPropValue(&pen, c.name, c.value);
+        EXPECT_EQ(GetPropValue(&pen, c.name), c.value);
+    }
+    EXPECT_EQ(pen.Weight(), 2.5);
+    EXPECT_EQ(pen.Label(), "thick");
+    EXPECT_EQ(pen.Width(), 4);
+    EXPECT_EQ(pen.FStyle, ssCircle);
+    EXPECT_EQ(pen.Color(), clRed);
+    EXPECT_FALSE(pen.Visible());
+    EXPECT_EQ(pen.FPad[0] + pen.FPad[1] + pen.FPad[2], 6);
 }
 
 TEST_F(Reflection, BadNamesAndValuesRaise) {
