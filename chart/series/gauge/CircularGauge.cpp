@@ -160,7 +160,8 @@ void TCircularGauge::DrawRange(TGaugePointerRange& range, TCanvas3D& canvas) {
     }
     const TRect r{FFaceRect.Left + inset, FFaceRect.Top + inset, FFaceRect.Right - inset,
                   FFaceRect.Bottom - inset};
-    range.DrawArcBand(canvas, r, ValueAngle(range.StartValue()), ValueAngle(range.EndValue()));
+    range.DrawArcBand(canvas, r, ValueAngle(ClippedToScale(range.StartValue())),
+                      ValueAngle(ClippedToScale(range.EndValue())));
 }
 
 void TCircularGauge::DrawFace() {

@@ -1,5 +1,7 @@
 #include "chart/series/gauge/GaugeMinMax.h"
 
+#include <algorithm>
+
 #include "chart/engine/AxisDrawParts.h"
 #include "chart/engine/AxisPanel.h"
 #include "chart/engine/AxisTitle.h"
@@ -68,6 +70,10 @@ void TCustomGaugeMinMax::SetTicks(const TGaugeSeriesPointer* value) { FTicks->As
 void TCustomGaugeMinMax::CalcFaceRect() {
     TCustomGauge::CalcFaceRect();
     FRange = FMaximum - FMinimum;
+}
+
+double TCustomGaugeMinMax::ClippedToScale(double value) const {
+    return std::clamp(value, std::min(FMinimum, FMaximum), std::max(FMinimum, FMaximum));
 }
 
 void TCustomGaugeMinMax::DrawAllValues() {

@@ -47,6 +47,9 @@ public:
     bool ScalePrepared() const { return FScalePrepared; }
     // Maximum - Minimum, as of the last face rectangle.
     double Range() const { return FRange; }
+    // value brought within the scale: a colour range is drawn only where it meets the scale,
+    // so that one reaching far beyond a small scale costs no more than the scale itself.
+    double ClippedToScale(double value) const;
 
     void CalcFaceRect() override;
     void DrawAllValues() override;

@@ -71,8 +71,12 @@ void TGaugePointerRange::SetEndValue(double value) {
 const std::vector<TPoint>& TGaugePointerRange::ArcBandPoints(const TRect& rect, double startAngle,
                                                              double endAngle) {
     FBand.clear();
-    // Screen angles, from the right and growing downwards: a quarter turn from dial angles.
-    const double span = std::abs(RoundToInt(endAngle - startAngle));
+    if (!std::isfinite(startAngle) || !std::isfinite(endAngle)) return FBand;
+    // Screen angles, from the right and growing downwards: a quarter turn from dial angles. A
+    // band of more than a turn only covers the same ring again, so one turn at most is drawn:
+    // the outline never holds more than two points per degree of a circle.
+    const double turns = std::abs(endAngle - startAngle);
+    const double span = turns > 360 ? 360 : std::abs(RoundToInt(endAngle - startAngle));
     const int first = RoundToInt(startAngle + 90);
     const int last = RoundToInt(startAngle + 90 + span);
     if (last - first <= 1) return FBand;

@@ -51,7 +51,8 @@ public:
     void SetEndValue(double value);
 
     // The outline of the band between dial angles startAngle and endAngle (degrees) in rect:
-    // the outer arc forwards, then the inner edge back; empty when it spans under 2 degrees.
+    // the outer arc forwards, then the inner edge back; empty when it spans under 2 degrees or
+    // an angle is not finite, and never more than one turn.
     const std::vector<TPoint>& ArcBandPoints(const TRect& rect, double startAngle, double endAngle);
     // The band filled with the gradient (turned to the start angle) or the brush.
     void DrawArcBand(TCanvas3D& canvas, const TRect& rect, double startAngle, double endAngle);

@@ -261,8 +261,8 @@ void TLinearGauge::DrawRange(TGaugePointerRange& range, int penWidth) {
     if (!range.Visible()) return;
     TCanvas3D& canvas = *FParentChart->Canvas3D();
     const double scale = StripLength() / (Maximum() - Minimum());
-    const int s = RoundToInt((range.StartValue() - Minimum()) * scale);
-    const int e = RoundToInt((range.EndValue() - Minimum()) * scale);
+    const int s = RoundToInt((ClippedToScale(range.StartValue()) - Minimum()) * scale);
+    const int e = RoundToInt((ClippedToScale(range.EndValue()) - Minimum()) * scale);
     const TRect& r = FValueAreaRect;
     const int thick = range.VertSize();
     const TRect band =

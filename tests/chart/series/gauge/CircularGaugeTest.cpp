@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <string>
 
@@ -68,7 +69,47 @@ TEST(GaugePointerRangeTest, BandsUnderTwoDegreesDrawNothing) {
     EXPECT_LT(radius(band[3]), radius(band[5]));
 }
 
+TEST(GaugePointerRangeTest, BandsOfMoreThanATurnDrawOneTurn) {
+    TGaugePointerRange range;
+    const TRect r{0, 0, 200, 200};
+    // Two points a degree, one turn at most, whichever way the band runs.
+    EXPECT_EQ(range.ArcBandPoints(r, 30, 330).size(), 600u);
+    EXPECT_EQ(range.ArcBandPoints(r, 0, 1e5).size(), 720u);
+    EXPECT_EQ(range.ArcBandPoints(r, 1e5, -1e5).size(), 720u);
+    EXPECT_TRUE(range.ArcBandPoints(r, 0, std::numeric_limits<double>::infinity()).empty());
+    EXPECT_TRUE(range.ArcBandPoints(r, std::numeric_limits<double>::quiet_NaN(), 90).empty());
+}
+
 class CircularGaugeTest : public GaugeChartFixture {};
+
+// The default ranges (green 0 to 70, red 80 to 100) on scales that cut them or spread them over
+// far more than a turn: each band is drawn only where it meets the scale, two points a degree.
+TEST_F(CircularGaugeTest, RangeBandsAreClippedToTheScaleAndBounded) {
+    struct Case {
+        double maximum, totalAngle;
+        size_t red, green;  // points of each band's outline, 0 when it is not drawn
+    };
+    const Case cases[] = {
+        {100, 300, 120, 420},  // both within the scale
+        {50, 300, 0, 600},     // red beyond the scale, green cut at its end
+        {0.001, 300, 0, 600},  // a tiny scale
+        {100, 1e9, 720, 720},  // a scale of many turns
+        {-100, 300, 0, 0},     // a reversed scale holds neither range
+    };
+    auto* dial = Add<TCircularGauge>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.maximum << " over " << c.totalAngle);
+        dial->SetMaximum(c.maximum);
+        dial->SetTotalAngle(c.totalAngle);
+        Draw();
+        std::vector<size_t> bands;
+        for (const auto& polygon : Canvas->GradientPolygons) bands.push_back(polygon.size());
+        std::vector<size_t> expected;
+        for (size_t n : {c.red, c.green})
+            if (n) expected.push_back(n);
+        EXPECT_EQ(bands, expected);
+    }
+}
 
 TEST_F(CircularGaugeTest, DefaultsOfTheDial) {
     auto* dial = Add<TCircularGauge>();

@@ -77,6 +77,27 @@ TEST_F(LinearGaugeTest, HorizontalGeometryOfAKnownChart) {
     EXPECT_NE(std::find(reds.begin(), reds.end(), red), reds.end());
 }
 
+// A range reaching beyond the scale stops at the strip's end; one wholly beyond it is a band
+// of no length at that end, not a band stretching far off the surface.
+TEST_F(LinearGaugeTest, RangesAreClippedToTheScale) {
+    auto* gauge = AddGauge(0);
+    gauge->RedLine()->Gradient()->SetVisible(false);
+    gauge->GreenLine()->Gradient()->SetVisible(false);
+    gauge->GreenLine()->Brush()->SetColor(clLime);
+    gauge->SetMaximum(0.001);
+    Draw();
+    const int right = gauge->ValueAreaRect().Right;
+    const int left = gauge->ValueAreaRect().Left;
+    const std::vector<std::vector<int>> greens = RectanglesIn(clLime);
+    ASSERT_EQ(greens.size(), 1u);
+    EXPECT_EQ(greens[0][0], left);
+    EXPECT_EQ(greens[0][2], right);
+    for (const auto& red : RectanglesIn(gauge->RedLine()->Brush()->Color())) {
+        EXPECT_EQ(red[0], right);
+        EXPECT_EQ(red[2], right);
+    }
+}
+
 TEST_F(LinearGaugeTest, VerticalLabelsRunFromMaximumAtTheTopDownToMinimum) {
     auto* gauge = AddGauge(30);
     gauge->SetHorizontal(false);
