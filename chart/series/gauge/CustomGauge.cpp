@@ -67,7 +67,10 @@ void TCustomGauge::ApplyPalette(std::span<const TColor> colors) {
 void TCustomGauge::CalcGaugeRect() {
     TRect r = FParentChart->ChartRect();
     if (const TTeeShadow& shadow = *FFrame->Shadow(); shadow.Visible()) {
-        // Room for the shadow on the side it falls to.
+        // Room for the shadow on the side it falls to, taken from inside the chart rectangle
+        // on either side: a shadow falling left or up (negative size) moves Left or Top
+        // inward, as a positive one moves Right or Bottom, so that the shadow, drawn beside the
+        // gauge, never falls outside the chart rectangle.
         const int h = shadow.HorizSize();
         if (h > 0)
             r.Right -= h;

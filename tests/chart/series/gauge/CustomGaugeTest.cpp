@@ -93,6 +93,40 @@ TEST_F(CustomGaugeTest, ActiveGaugesShareTheChartHeightInBands) {
     EXPECT_EQ(first->ValueIndexAt(30, 308), -1);
 }
 
+// The frame's shadow falls right and down or left and up; either way the gauge gives it room
+// inside the chart rectangle, and nothing is drawn outside that rectangle.
+TEST_F(CustomGaugeTest, FrameShadowStaysInsideTheChartRectangle) {
+    auto* gauge = Add<TCustomGauge>();
+    gauge->Frame()->SetCircled(true);
+    TTeeShadow& shadow = *gauge->Frame()->Shadow();
+    shadow.SetVisible(true);
+    shadow.SetSmooth(false);
+    struct Case {
+        int h, v;
+        TRect gauge;
+    };
+    const Case cases[] = {
+        {6, 4, {20, 10, 414, 303}},
+        {-6, -4, {26, 14, 420, 307}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.h << " " << c.v);
+        shadow.SetHorizSize(c.h);
+        shadow.SetVertSize(c.v);
+        Draw();
+        EXPECT_EQ(gauge->GaugeRect(), c.gauge);
+        // The frame's three rings and the shadow, an ellipse moved by the shadow's size.
+        const std::vector<TCanvas3DCall> ellipses = CallsOf("Ellipse");
+        EXPECT_EQ(ellipses.size(), 4u);
+        for (const TCanvas3DCall& e : ellipses) {
+            EXPECT_GE(e.Args[0], ChartRect.Left);
+            EXPECT_GE(e.Args[1], ChartRect.Top);
+            EXPECT_LE(e.Args[2], ChartRect.Right);
+            EXPECT_LE(e.Args[3], ChartRect.Bottom);
+        }
+    }
+}
+
 TEST_F(CustomGaugeTest, RingsAreTenSeventyAndTwentyPercentOfTheFrame) {
     struct Case {
         int width;
