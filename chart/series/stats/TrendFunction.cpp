@@ -25,12 +25,10 @@ bool TCustomTrendFunction::CalculateSums(TChartSeries& source, int first, int la
     const TChartValueList& x = source.NotMandatoryValueList();
     const TChartValueList& v = SourceValueList(source);
     const bool exponential = FTrendStyle == tsExponential;
-    for (int i = first; i <= last; ++i) {
-        if (!exponential)
-            FSums.Add(x[i], v[i]);
-        else if (v[i] > 0)
-            FSums.Add(x[i], std::log(v[i]));
-    }
+    // A value of 0 or below has no logarithm; it counts as ln = 0 (as a value of 1 would)
+    // rather than being left out, so that every point of the range weighs on the trend.
+    for (int i = first; i <= last; ++i)
+        FSums.Add(x[i], !exponential ? v[i] : v[i] > 0 ? std::log(v[i]) : 0.0);
     return FSums.Count() > 1;
 }
 

@@ -156,16 +156,24 @@ TEST_F(StatsChartTest, TrendsThroughExactData) {
               (std::vector<TXY>{{3, 3}, {3, 3}}));
 }
 
-TEST_F(StatsChartTest, ExponentialTrendSkipsValuesWithoutALogarithm) {
+TEST_F(StatsChartTest, ExponentialTrendCountsValuesWithoutALogarithmAsOne) {
+    // Exact data: the trend passes through every point.
     std::vector<TXY> points;
     for (double x : {0.0, 1.0, 2.0, 3.0}) points.push_back({x, 3 * std::exp(0.5 * x)});
-    points.push_back({4, 0});
-    points.push_back({5, -2});
-    TLineSeries* r = Result(new TExpTrendFunction(&Form), {Source(points)});
-    ASSERT_EQ(r->Count(), 2);
-    EXPECT_EQ(r->XValues()[1], 5);
-    EXPECT_NEAR(r->YValues()[0], 3, 1e-12);
-    EXPECT_NEAR(r->YValues()[1], 3 * std::exp(2.5), 1e-10);
+    TLineSeries* exact = Result(new TExpTrendFunction(&Form), {Source(points)});
+    ASSERT_EQ(exact->Count(), 2);
+    EXPECT_NEAR(exact->YValues()[0], 3, 1e-12);
+    EXPECT_NEAR(exact->YValues()[1], 3 * std::exp(1.5), 1e-10);
+    // A 0 and a negative value weigh as ln = 0: the fit of ln y = 0, 0, ln 4, ln 8 at x = 0..3,
+    // not the line through 1, 4 and 8 alone.
+    for (double low : {0.0, -2.0}) {
+        TLineSeries* r =
+            Result(new TExpTrendFunction(&Form), {Source({{0, 1}, {1, low}, {2, 4}, {3, 8}})});
+        ASSERT_EQ(r->Count(), 2) << low;
+        EXPECT_EQ(r->XValues()[1], 3);
+        EXPECT_NEAR(r->YValues()[0], 0.757858283255, 1e-9) << low;
+        EXPECT_NEAR(r->YValues()[1], 7.464263932294, 1e-9) << low;
+    }
 }
 
 TEST_F(StatsChartTest, TrendPerPeriodSkipsAPeriodOfOnePoint) {
