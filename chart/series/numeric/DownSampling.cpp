@@ -99,8 +99,10 @@ public:
             return Point(FX[g.Last], FY[g.Last]);
         }
         if (g.Count == 3) {
-            // All three. (Choosing "the extreme that is not an end" by comparing values picks
-            // an end again when the three rise or fall in turn, and loses the middle point.)
+            // All three: a group this small has nothing to spare. Choosing "the extreme that is
+            // not an end" by comparing values picks an end again when the three rise or fall in
+            // turn, which would output that end twice and lose the middle point, the only one
+            // that shows the group's shape.
             Point(FX[g.First], FY[g.First]);
             Point(FX[g.Second], FY[g.Second]);
             return Point(FX[g.Last], FY[g.Last]);

@@ -375,6 +375,11 @@ TEST(GroupKernelTest, SmallGroupsAndWidths) {
     EXPECT_EQ(Text(out), "0:3 1:1 2:2 10:5 11:6 20:7 ");
     ReduceGroups(dsMinMax, x, y, {}, 0, TGrouping{0, 5}, out);
     EXPECT_EQ(Text(out), "0:1 2:3 10:5 11:6 20:7 ");
+    // Three points rising or falling in turn are all kept, each once.
+    for (const std::vector<double>& three : {std::vector<double>{1, 2, 3}, {3, 2, 1}}) {
+        ReduceGroups(dsMinMaxFirstLast, {x.data(), 3}, three, {}, 0, TGrouping{3, 0}, out);
+        EXPECT_EQ(Text(out), three[0] == 1 ? "0:1 1:2 2:3 " : "0:3 1:2 2:1 ");
+    }
     // A width of 0 still takes each point into a group of its own and moves on.
     ReduceGroups(dsAverage, x, y, {}, 0, TGrouping{0, 0}, out);
     EXPECT_EQ(out.size(), x.size());
