@@ -77,8 +77,10 @@ void TCompressFuncEditor::LoadFunction() {
     CBTimePeriod->SetItemIndex(0);
     auto* f = dynamic_cast<TCompressFunction*>(IFunction);
     if (!f) return;
+    // The count shows the stored one, 0 too: a date or time period is kept only with a count
+    // of 0, and a count left at its initial 1 would be written back by Apply.
+    UpDown1->SetPosition(int(f->Period()));
     if (f->Period() != 0) {
-        UpDown1->SetPosition(int(f->Period()));
         RGPeriod->SetItemIndex(pcPoints);
     } else if (f->Compress() >= FirstTimePeriod) {
         CBTimePeriod->SetItemIndex(f->Compress() - FirstTimePeriod);
@@ -97,5 +99,7 @@ void TCompressFuncEditor::ApplyFunction() {
     else
         f->SetCompress(
             TCompressionPeriod(FirstTimePeriod + std::max(0, CBTimePeriod->ItemIndex())));
-    f->SetPeriod(UpDownPosition(*UpDown1));
+    // A count other than 0 groups by count and ignores the period: only the count's own
+    // choice writes one.
+    f->SetPeriod(RGPeriod->ItemIndex() == pcPoints ? UpDownPosition(*UpDown1) : 0);
 }

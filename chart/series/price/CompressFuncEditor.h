@@ -2,7 +2,7 @@
 // The compression function's options: a calendar period, a clock period or a number of points
 // per bar, one of the three chosen in RGPeriod (items in that order). Its controls only enable
 // Apply of the page that embeds it; applying writes Compress from the calendar or clock choice,
-// then Period from the point count.
+// then Period: the point count when that is the choice, else 0.
 #include "chart/editors/SourceEditorBase.h"
 
 class TComboBox;

@@ -1,16 +1,20 @@
 // Price series compressed into coarser bars: the group keys of every period, the week's
 // fall-back rule, grouping by count, the bar values and dates, plain sources, and the hook
-// that replaces dates.
+// that replaces dates; the options form keeping a calendar period the user changes.
 #include <gtest/gtest.h>
 
+#include <QTest>
 #include <string>
 #include <vector>
 
 #include "chart/engine/Chart.h"
 #include "chart/engine/LineSeries.h"
+#include "chart/series/price/CompressFuncEditor.h"
 #include "chart/series/price/CompressFunction.h"
 #include "chart/series/price/OHLCSeries.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/Edit.h"
 #include "tests/chart/series/SeriesLibraryStartup.h"
 
 namespace {
@@ -185,6 +189,34 @@ TEST_F(CompressFunctionTest, RecomputesFromItsSourceOnlyIntoAPriceSeries) {
     line->SetDataSource(Prices);
     line->RefreshFromSource();
     EXPECT_EQ(line->Count(), 0);
+}
+
+// Forty daily quotes compressed by day; in the form the user picks "Monthly" with the keyboard
+// and applies: the bars are months, the count stays 0.
+TEST_F(CompressFunctionTest, FormKeepsACalendarPeriodTheUserPicks) {
+    const double first = EncodeDate(2025, 1, 1);
+    for (int d = 0; d < 40; ++d) Prices->AddQuote(first + d, 10, 12, 9, 11);
+    auto* chart = new TChart(&Form);
+    chart->AddSeries(Prices);
+    chart->AddSeries(Bars);
+    Function->SetCompress(ocDay);
+    Bars->SetDataSource(Prices);
+    Bars->RefreshFromSource();
+    ASSERT_EQ(Bars->Count(), 40);
+
+    TCompressFuncEditor form(nullptr);
+    form.SetTagObject(Function);
+    form.Show();
+    EXPECT_EQ(form.ENum->Text(), "0");
+    EXPECT_EQ(form.CBDatePeriod->Text(), "Daily (none)");
+    QTest::keyClick(form.CBDatePeriod->Widget(), Qt::Key_Down);
+    QTest::keyClick(form.CBDatePeriod->Widget(), Qt::Key_Down);
+    ASSERT_EQ(form.CBDatePeriod->Text(), "Monthly");
+    form.ApplyFunction();
+    EXPECT_EQ(Function->Period(), 0);
+    EXPECT_EQ(Function->Compress(), ocMonth);
+    Bars->RefreshFromSource();
+    EXPECT_EQ(Bars->Count(), 2);  // January and the first days of February
 }
 
 }  // namespace
