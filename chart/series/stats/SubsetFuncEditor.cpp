@@ -62,10 +62,19 @@ void TSubsetFuncEditor::LoadFunction() {
     CBValues->SetItemIndex(at >= 0 ? at : 0);
     EStart->SetText(FloatToStr(f->StartValue()));
     EEnd->SetText(FloatToStr(f->EndValue()));
-    if (named.empty()) CBValuesChange();
+    // The stored limits are shown as they are; only a function that has none yet (both 0, the
+    // new function's) starts from the whole range of the chosen list. Refilling them on every
+    // opening would lose a limit the user did not touch, as the position list names no value
+    // source to tell a stored subset from a new one.
+    if (named.empty() && f->StartValue() == 0 && f->EndValue() == 0) FillLimits();
 }
 
 void TSubsetFuncEditor::CBValuesChange() {
+    FillLimits();
+    if (!Loading()) EnableApply();
+}
+
+void TSubsetFuncEditor::FillLimits() {
     if (IFunction && IFunction->ParentSeries() &&
         IFunction->ParentSeries()->MandatoryValueList().ValueSource().empty()) {
         if (TChartValueList* list = SubsetList(*IFunction, CBValues->Text())) {
@@ -73,7 +82,6 @@ void TSubsetFuncEditor::CBValuesChange() {
             EEnd->SetText(FloatToStr(list->Maximum()));
         }
     }
-    if (!Loading()) EnableApply();
 }
 
 void TSubsetFuncEditor::ApplyFunction() {

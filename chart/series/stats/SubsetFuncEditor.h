@@ -1,7 +1,8 @@
 #pragma once
 // The options of the subset: the two position limits, and the value list the series copies
 // (written as the value source of its mandatory list). Choosing a list fills the limits with
-// that list's extremes in the source, unless the series already names a value source.
+// that list's extremes in the source, unless the series already names a value source; opening
+// shows the stored limits (a new function's, both 0, are filled in the same way).
 #include "chart/editors/SourceEditorBase.h"
 
 class TComboBox;
@@ -21,4 +22,8 @@ public:
     // changes nothing.
     void ApplyFunction() override;
     void CBValuesChange();
+
+private:
+    // The chosen list's extremes into the limits, unless the series names a value source.
+    void FillLimits();
 };

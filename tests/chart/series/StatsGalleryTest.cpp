@@ -3,6 +3,7 @@
 // streamed back equal; the smoothing function's form the same way.
 #include <gtest/gtest.h>
 
+#include <QTest>
 #include <string>
 
 #include "chart/editors/FunctionOptionEditors.h"
@@ -248,6 +249,21 @@ TEST_F(StatsGalleryTest, SubsetFormFillsLimitsFromTheChosenList) {
     ASSERT_TRUE(form->CloseQuery());
     EXPECT_EQ(trip.Series->Count(), 3);
     trip.ExpectStreamsBackEqual();
+
+    // Opened again, the form shows the stored limits; the user types a new end only, and the
+    // start stays.
+    auto* again = dynamic_cast<TSubsetFuncEditor*>(trip.OpenEditor());
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->EStart->Text(), "2");
+    EXPECT_EQ(again->EEnd->Text(), "4");
+    QTest::mouseDClick(again->EEnd->Widget(), Qt::LeftButton);
+    QTest::keyClick(again->EEnd->Widget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(again->EEnd->Widget(), "5");
+    ASSERT_EQ(again->EEnd->Text(), "5");
+    ASSERT_TRUE(again->CloseQuery());
+    EXPECT_EQ(f->StartValue(), 2);
+    EXPECT_EQ(f->EndValue(), 5);
+    EXPECT_EQ(trip.Series->Count(), 4);
 }
 
 TEST_F(StatsGalleryTest, SmoothingFormThroughTheGallery) {
