@@ -10,7 +10,9 @@ int TPipeOutline::Area() const {
 }
 
 TPipeOutline PipeOutline(const TRect& r, int conePercent) {
-    const int c = std::min(conePercent, 100) / 2;
+    // Held to 0 .. 100 either way: beyond, the pipe's right end would open wider than the
+    // chart rectangle (or cross over itself).
+    const int c = std::clamp(conePercent, 0, 100) / 2;
     const int height = r.Bottom - r.Top;
     TPipeOutline p;
     p.P0 = {r.Left + 2, r.Top + 2};

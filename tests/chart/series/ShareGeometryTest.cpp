@@ -90,11 +90,18 @@ TEST(PipeSegmentsTest, AreasEqualTheSharesWithinOnePixelColumn) {
 }
 
 TEST(PipeSegmentsTest, ClosedPipeNullsAndEmptyTotals) {
-    // 150 draws like 100: the right end closes to a point half-way up.
+    // 150 draws like 100: the right end closes to a point half-way up; below 0 draws like 0,
+    // the right end as tall as the rectangle, never beyond it.
     const TPipeOutline closed = PipeOutline(TRect{0, 0, 107, 101}, 150);
     const TPipeOutline hundred = PipeOutline(TRect{0, 0, 107, 101}, 100);
     EXPECT_EQ(closed.P1, hundred.P1);
     EXPECT_EQ(closed.P2, hundred.P2);
+    const TPipeOutline straight = PipeOutline(TRect{0, 0, 107, 101}, 0);
+    for (int cone : {-1, -60, -1000}) {
+        const TPipeOutline flared = PipeOutline(TRect{0, 0, 107, 101}, cone);
+        EXPECT_EQ(flared.P1, straight.P1) << cone;
+        EXPECT_EQ(flared.P2, straight.P2) << cone;
+    }
     EXPECT_EQ(closed.RightHeight(), 0);
     // L x H0 odd with its area rounded up: the exact root at the apex would be imaginary.
     EXPECT_EQ(closed.Length() * closed.LeftHeight() % 2, 1);
