@@ -10,6 +10,7 @@
 #include "chart/engine/AxisPanel.h"
 #include "chart/foundation/EditorHooks.h"
 #include "chart/foundation/TeeButtons.h"
+#include "chart/foundation/TeeFont.h"
 #include "chart/foundation/TeeGradient.h"
 #include "chart/series/xy/ChartShape.h"
 #include "platform/rtl/FloatFormat.h"
@@ -35,6 +36,8 @@ TChartShapeEditor::TChartShapeEditor(TComponent* owner) : TEditorForm(owner, tru
     BuildTextPage();
     BuildPositionPage();
     FFontEditor.reset(EmbedFontEditor(TabFont));
+    // The text page shows the text in the series' font, as changed on the font page too.
+    PageControl1->OnChange = [this](TObject*) { ShowTextInSeriesFont(); };
     BindProperties();
     DoCreate();
 }
@@ -134,6 +137,10 @@ void TChartShapeEditor::CornerChanged(TEdit* edit, void (TChartShape::*set)(doub
     if (!Loading() && FShape && TryStrToFloat(edit->Text(), value)) (FShape->*set)(value);
 }
 
+void TChartShapeEditor::ShowTextInSeriesFont() {
+    if (FShape) MemoText->Font()->Assign(FShape->Font());
+}
+
 void TChartShapeEditor::DoShow() {
     if (auto* shape = dynamic_cast<TChartShape*>(TagObject())) FShape = shape;
     if (FShape) {
@@ -146,6 +153,7 @@ void TChartShapeEditor::DoShow() {
         BGradient->LinkGradient(FShape->Gradient());
         UDTransp->SetPosition(FShape->Transparency());
         MemoText->Lines()->Assign(*FShape->Text());
+        ShowTextInSeriesFont();
         RGVertAlign->SetItemIndex(int(FShape->VertAlign()));
         static const int alignItems[] = {0, 2, 1};  // by alignment value
         RGAlign->SetItemIndex(alignItems[int(FShape->Alignment())]);

@@ -64,6 +64,8 @@ private:
     void BuildPositionPage();
     void BindProperties();
     void StyleChanged();
+    // The memo takes the series' font.
+    void ShowTextInSeriesFont();
     // The corner edits: a text that is no number is ignored.
     void CornerChanged(TEdit* edit, void (TChartShape::*set)(double));
 

@@ -3,6 +3,10 @@
 // drawn, edited through its form and streamed back.
 #include <gtest/gtest.h>
 
+#include <QFont>
+#include <QTabBar>
+#include <QTest>
+#include <QWidget>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +41,7 @@
 #include "platform/ui/Edit.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Memo.h"
+#include "platform/ui/PageControl.h"
 #include "platform/ui/RadioGroup.h"
 #include "platform/ui/ScrollBar.h"
 #include "tests/chart/series/GalleryRoundTrip.h"
@@ -149,6 +154,34 @@ TEST_F(XYGalleryTest, ShapeThroughItsForm) {
     shape->Font()->SetColor(clRed);
     trip.Draw();
     trip.ExpectStreamsBackEqual();
+}
+
+// The text page shows the text in the series' font, when the form opens and after the font is
+// changed on the font page; read back from the memo's own widget.
+TEST_F(XYGalleryTest, ShapeFormShowsTheTextInTheSeriesFont) {
+    TGalleryRoundTrip trip(*FindGalleryEntry("Shape"));
+    auto* shape = static_cast<TChartShape*>(trip.Series);
+    shape->Font()->SetSize(17);
+    shape->Font()->SetStyle(TFontStyles{fsItalic});
+    auto* form = dynamic_cast<TChartShapeEditor*>(trip.OpenEditor());
+    ASSERT_NE(form, nullptr);
+    const QFont shown = form->MemoText->Widget()->font();
+    EXPECT_EQ(shown.pointSize(), 17);
+    EXPECT_TRUE(shown.italic());
+    EXPECT_FALSE(shown.bold());
+    auto* tabs = form->PageControl1->Widget()->findChild<QTabBar*>();
+    ASSERT_NE(tabs, nullptr);
+    const auto clickTab = [tabs](const char* caption) {
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->tabText(i) == caption)
+                QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(i).center());
+    };
+    clickTab("Font");
+    ASSERT_EQ(form->PageControl1->ActivePage(), form->TabFont);
+    shape->Font()->SetSize(9);
+    clickTab("Text");
+    ASSERT_EQ(form->PageControl1->ActivePage(), form->TabText);
+    EXPECT_EQ(form->MemoText->Widget()->font().pointSize(), 9);
 }
 
 TEST_F(XYGalleryTest, ImageBarThroughItsForm) {
