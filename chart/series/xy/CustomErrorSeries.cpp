@@ -1,6 +1,7 @@
 #include "chart/series/xy/CustomErrorSeries.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "chart/engine/AxisPanel.h"
@@ -65,27 +66,26 @@ void TCustomErrorSeries::SelectErrorPen(int valueIndex) {
     canvas.SetBackgroundMode(TRANSPARENT);
 }
 
-double TCustomErrorSeries::WhiskerEnd(int valueIndex) {
-    const double y = YValues()[valueIndex], e = (*FErrorValues)[valueIndex];
-    return FDrawsBars && y < 0 ? y - e : y + e;
+bool TCustomErrorSeries::PointsDown(int valueIndex) const {
+    return FDrawsBars && YValues()[valueIndex] < YOrigin();
 }
 
-void TCustomErrorSeries::DrawWhisker(int x, int y, int length, int strokeWidth, bool is3D) {
-    TCanvas3D& canvas = *FParentChart->Canvas3D();
+double TCustomErrorSeries::WhiskerEnd(int valueIndex) const {
+    const double y = YValues()[valueIndex], e = (*FErrorValues)[valueIndex];
+    return PointsDown(valueIndex) ? y - e : y + e;
+}
+
+int TCustomErrorSeries::WhiskerLines(int x, int y, int length, int strokeWidth,
+                                     std::array<TWhiskerLine, 4>& lines) const {
     const int half = strokeWidth / 2;
-    auto line = [&](int x0, int y0, int x1, int y1) {
-        if (is3D)
-            canvas.DrawLineAtZ(x0, y0, x1, y1, MidDepth);
-        else
-            canvas.DrawLine(x0, y0, x1, y1);
-    };
+    int n = 0;
     auto horizontal = [&](int to) {
-        line(x, y, to, y);
-        line(to, y - half, to, y + half);
+        lines[size_t(n++)] = {x, y, to, y};
+        lines[size_t(n++)] = {to, y - half, to, y + half};
     };
     auto vertical = [&](int to) {
-        line(x, y, x, to);
-        line(x - half, to, x + half, to);
+        lines[size_t(n++)] = {x, y, x, to};
+        lines[size_t(n++)] = {x - half, to, x + half, to};
     };
     switch (FErrorStyle) {
         case essLeft:
@@ -109,23 +109,40 @@ void TCustomErrorSeries::DrawWhisker(int x, int y, int length, int strokeWidth, 
             vertical(y + length);
             break;
     }
+    return n;
+}
+
+void TCustomErrorSeries::DrawWhisker(int x, int y, int length, int strokeWidth, bool is3D) {
+    TCanvas3D& canvas = *FParentChart->Canvas3D();
+    std::array<TWhiskerLine, 4> lines;
+    const int n = WhiskerLines(x, y, length, strokeWidth, lines);
+    for (int k = 0; k < n; ++k) {
+        const TWhiskerLine& l = lines[size_t(k)];
+        if (is3D)
+            canvas.DrawLineAtZ(l.X0, l.Y0, l.X1, l.Y1, MidDepth);
+        else
+            canvas.DrawLine(l.X0, l.Y0, l.X1, l.Y1);
+    }
+}
+
+TCustomErrorSeries::TWhisker TCustomErrorSeries::WhiskerOf(int valueIndex, const TRect& bar) const {
+    TWhisker w;
+    w.X = (bar.Left + bar.Right) / 2;
+    w.Y = MultiBar() == mbStacked100 ? YValueToPixel(100) : YValueToPixel(YValues()[valueIndex]);
+    w.Stroke = StrokeWidth(bar.Right - bar.Left);
+    const TChartAxis& axis = IsHorizontalStyle() ? *ResolvedHorizAxis() : *ResolvedVertAxis();
+    w.Length = axis.ValueSizeInPixels(std::fabs((*FErrorValues)[valueIndex]));
+    // A bar below its origin carries its whiskers away from the origin: downwards.
+    if (PointsDown(valueIndex) && !IsHorizontalStyle()) w.Length = -w.Length;
+    return w;
 }
 
 void TCustomErrorSeries::DrawBar(int valueIndex, int barStart, int barEnd) {
     if (FDrawsBars) TBarSeries::DrawBar(valueIndex, barStart, barEnd);
-    const double error = (*FErrorValues)[valueIndex];
-    if (!FErrorPen->Visible() || error == 0) return;
-    const TRect bar = BarBounds;
-    const int width = StrokeWidth(bar.Right - bar.Left);
-    const double y = YValues()[valueIndex];
-    int yp = YValueToPixel(y);
-    const TChartAxis& axis = IsHorizontalStyle() ? *ResolvedHorizAxis() : *ResolvedVertAxis();
-    int length = axis.ValueSizeInPixels(std::fabs(error));
-    // A bar below its origin carries its whiskers away from the origin: downwards.
-    if (FDrawsBars && y < YOrigin() && !IsHorizontalStyle()) length = -length;
+    if (!FErrorPen->Visible() || (*FErrorValues)[valueIndex] == 0) return;
+    const TWhisker w = WhiskerOf(valueIndex, BarBounds);
     SelectErrorPen(valueIndex);
-    if (MultiBar() == mbStacked100) yp = YValueToPixel(100);
-    DrawWhisker((bar.Left + bar.Right) / 2, yp, length, width, FParentChart->View3D());
+    DrawWhisker(w.X, w.Y, w.Length, w.Stroke, FParentChart->View3D());
 }
 
 void TCustomErrorSeries::HorizontalMarginsNeeded(int& left, int& right) {
@@ -187,30 +204,18 @@ int TCustomErrorSeries::ValueIndexAt(int x, int y) {
             if (BarContains(i, TPoint{x, y})) return i;
     FParentChart->Canvas3D()->UnprojectPoint(x, y, MidDepth);
     const TPoint m{x, y};
-    const int w = StrokeWidth(BarSize());
-    const int d = w / 2;
     constexpr int tolerance = 3;
-    auto near = [&](int x0, int y0, int x1, int y1) {
-        return IsPointNearLine(m, x0, y0, x1, y1, tolerance);
-    };
-    const bool top = FErrorStyle == essTop || FErrorStyle == essTopBottom;
-    const bool bottom = FErrorStyle == essBottom || FErrorStyle == essTopBottom;
-    const bool left = FErrorStyle == essLeft || FErrorStyle == essLeftRight;
-    const bool right = FErrorStyle == essRight || FErrorStyle == essLeftRight;
-    for (int i = FirstInView; i <= LastInView; ++i) {
-        const int px = PointXPixel(i), py = PointYPixel(i);
-        const double v = YValues()[i], e = (*FErrorValues)[i], xv = XValues()[i];
-        for (int sign : {1, -1}) {
-            if ((sign > 0 && !top) || (sign < 0 && !bottom)) continue;
-            const int ey = YValueToPixel(v + sign * e);
-            if (near(px, ey, px + w, ey) || near(px + d, py, px + d, ey)) return i;
-        }
-        for (int sign : {-1, 1}) {
-            if ((sign < 0 && !left) || (sign > 0 && !right)) continue;
-            const int ex = XValueToPixel(xv + sign * e);
-            const bool shaft =
-                sign < 0 ? near(ex + d, py, px + d, py) : near(px + d, py, ex + d, py);
-            if (shaft || near(ex + d, py - d, ex + d, py + d)) return i;
+    // The whiskers exactly as they are drawn: from the middle of the bar, away from the origin.
+    std::array<TWhiskerLine, 4> lines;
+    for (int i = FirstInView; i <= std::min(LastInView, Count() - 1); ++i) {
+        if ((*FErrorValues)[i] == 0) continue;  // no whisker drawn
+        TRect bar;
+        CalcBarRect(i, bar);
+        const TWhisker w = WhiskerOf(i, bar);
+        const int n = WhiskerLines(w.X, w.Y, w.Length, w.Stroke, lines);
+        for (int k = 0; k < n; ++k) {
+            const TWhiskerLine& l = lines[size_t(k)];
+            if (IsPointNearLine(m, l.X0, l.Y0, l.X1, l.Y1, tolerance)) return i;
         }
     }
     return -1;

@@ -3,6 +3,7 @@
 // "StdError" list), closed by a cross stroke ErrorWidth wide (percent of the bar's width or
 // pixels; 0: the bar's width), in one of six directions. The base of the plain error series
 // and of the error bars, which draw their bar under the whisker.
+#include <array>
 #include <memory>
 
 #include "chart/engine/BarSeries.h"
@@ -61,9 +62,23 @@ protected:
 private:
     // The error pen for point valueIndex (-1: the series).
     void SelectErrorPen(int valueIndex);
+    // Whether point i is a bar below its origin, whose whisker then points down.
+    bool PointsDown(int valueIndex) const;
     // The whisker end of point i away from its origin: Y + E, or Y - E for a bar below it.
-    double WhiskerEnd(int valueIndex);
-    // A whisker of length (pixels) from (x, y), stroke strokeWidth wide.
+    double WhiskerEnd(int valueIndex) const;
+    // Where the whisker of point i stands over its bar rectangle: from (X, Y), Length pixels
+    // (negative: downwards), its cross stroke Stroke pixels wide.
+    struct TWhisker {
+        int X = 0, Y = 0, Length = 0, Stroke = 0;
+    };
+    TWhisker WhiskerOf(int valueIndex, const TRect& bar) const;
+    struct TWhiskerLine {
+        int X0, Y0, X1, Y1;
+    };
+    // The lines of a whisker of length (pixels) from (x, y) in the error style, stroke
+    // strokeWidth wide: the count used in lines. Drawing and the hit test share them.
+    int WhiskerLines(int x, int y, int length, int strokeWidth,
+                     std::array<TWhiskerLine, 4>& lines) const;
     void DrawWhisker(int x, int y, int length, int strokeWidth, bool is3D);
     bool IsHorizontalStyle() const;
 

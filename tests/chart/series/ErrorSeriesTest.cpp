@@ -111,6 +111,13 @@ TEST_F(ErrorSeriesTest, ExtremesCoverTheWhiskerEnds) {
     bars->AddErrorPoint(200, -40, 15);
     EXPECT_EQ(bars->GetMaxYValue(), 70);
     EXPECT_EQ(bars->GetMinYValue(), -55);
+    // Bars grow from an origin of 50: the one below it carries its whisker down, to 20.
+    bars->SetYOrigin(50);
+    bars->Clear();
+    bars->AddErrorPoint(100, 30, 10);
+    bars->AddErrorPoint(200, 60, 10);
+    EXPECT_EQ(bars->GetMinYValue(), 20);
+    EXPECT_EQ(bars->GetMaxYValue(), 70);
 }
 
 TEST_F(ErrorSeriesTest, NegativeBarsCarryTheirWhiskerDownwards) {
@@ -145,23 +152,40 @@ TEST_F(ErrorSeriesTest, ColourCouplingOfThePlainSeriesOnly) {
     EXPECT_EQ(bars->SeriesColor(), clBlue);
 }
 
+// The clicks find the whiskers where they are drawn: at the middle of the bar, pointing away
+// from the origin.
 TEST_F(ErrorSeriesTest, ClicksWithinThreePixelsOfAWhisker) {
     Errors->SetErrorStyle(essTopBottom);
-    Draw();
-    Errors->ComputeVisibleRange();
-    const int px = Errors->PointXPixel(0), d = 5;  // stroke 10 pixels
+    DrawPoints(*Errors);
+    const int c = CentreX(), d = 5;  // stroke 10 pixels
+    ASSERT_NE(c, Errors->PointXPixel(0) + d);
     const int top = 280 - 120, bottom = 280 - 80, mid = 180;
     struct Case {
         int x, y, expected;
     };
     const Case cases[] = {
-        {px + d, mid - 5, 0},                                // on the shaft
-        {px + d + 4, mid - 5, 0},                            // 4 pixels aside: within 3 + 1
-        {px + d + 5, mid - 5, -1}, {px + 2, top - 3, 0},     // over the top stroke
-        {px + 2, top - 5, -1},     {px + 2, bottom + 4, 0},  // under the bottom one
+        {c, mid - 5, 0},          {c + 4, mid - 5, 0},      // on the shaft; 4 pixels aside: 3 + 1
+        {c + 5, mid - 5, -1},     {c - d + 2, top - 3, 0},  // over the top stroke
+        {c - d + 2, top - 5, -1}, {c + d - 2, bottom + 4, 0},  // under the bottom one
+        {c + d + 6, top, -1},                                  // beyond the stroke's end
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(Errors->ValueIndexAt(c.x, c.y), c.expected) << c.x << " " << c.y;
+    for (const Case& k : cases)
+        EXPECT_EQ(Errors->ValueIndexAt(k.x, k.y), k.expected) << k.x << " " << k.y;
+}
+
+TEST_F(ErrorSeriesTest, ClickOnTheWhiskerOfANegativeBar) {
+    Chart->LeftAxis()->SetLimits(-130, 130);
+    Errors->SetActive(false);
+    auto* bars = Add<TErrorBarSeries>();
+    bars->AddErrorPoint(100, 60, 10);
+    bars->AddErrorPoint(300, -40, 20);
+    DrawPoints(*bars);
+    bars->ComputeVisibleRange();
+    const int c = (bars->BarBounds.Left + bars->BarBounds.Right) / 2;
+    // Below the bar, on the whisker drawn down to -60; above its bar nothing.
+    EXPECT_EQ(bars->ValueIndexAt(c, bars->YValueToPixel(-55)), 1);
+    EXPECT_EQ(bars->ValueIndexAt(c, bars->YValueToPixel(-60)), 1);
+    EXPECT_EQ(bars->ValueIndexAt(c, bars->YValueToPixel(15)), -1);
 }
 
 }  // namespace
