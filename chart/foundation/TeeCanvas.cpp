@@ -14,6 +14,7 @@
 #include "chart/foundation/TeeFont.h"
 #include "chart/foundation/TeeHtml.h"
 #include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Canvas.h"
 #include "platform/graphics/Picture.h"
 #include "platform/graphics/RasterCopy.h"
 #include "platform/rtl/RtlMath.h"
@@ -174,6 +175,10 @@ int TTeeCanvas::MeasureWideTextHeight(std::u16string_view Text) {
 }
 
 // --- Drawing built on the primitives ---------------------------------------------------------
+
+void TTeeCanvas::DrawPolyBezierTo(std::span<const TPoint> Points) {
+    if (TCanvas* device = GetDeviceHandle()) device->PolyBezierTo(Points);
+}
 
 void TTeeCanvas::DrawArcByAngles(int Left, int Top, int Right, int Bottom, double StartAngle,
                                  double EndAngle) {

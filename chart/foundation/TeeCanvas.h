@@ -95,6 +95,9 @@ public:
     virtual void MarkDirty() = 0;
     virtual void DrawLine(int X0, int Y0, int X1, int Y1);
     virtual void DrawPolyline(std::span<const TPoint> Points, int LastIndex) = 0;
+    // Cubic Bezier curves from the pen position, three points each (two control points, end),
+    // drawn by the device (TCanvas::PolyBezierTo); the pen ends at the last end point.
+    virtual void DrawPolyBezierTo(std::span<const TPoint> Points);
     virtual void DrawPolygon(std::span<const TPoint> Points, int LastIndex) = 0;
     virtual void FillPolygonGradient(std::span<const TPoint> Points, int LastIndex,
                                      const TCustomTeeGradient& Gradient);

@@ -128,6 +128,10 @@ public:
     void MoveTo(int x, int y);
     void LineTo(int x, int y);
     void Polyline(std::span<const TPoint> points);
+    // Cubic Bezier curves from the pen position, three points each (two control points and
+    // the end; a last incomplete group is ignored), drawn with the pen; the pen ends at the last
+    // end point.
+    void PolyBezierTo(std::span<const TPoint> points);
     void Polygon(std::span<const TPoint> points);
     void Rectangle(int x1, int y1, int x2, int y2);
     void Rectangle(const TRect& r) { Rectangle(r.Left, r.Top, r.Right, r.Bottom); }

@@ -2,6 +2,7 @@
 #include <QImage>
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
@@ -224,6 +225,22 @@ void TCanvas::Polyline(std::span<const TPoint> points) {
     Changing();
     Stroke(points, false);
     Changed();
+}
+
+void TCanvas::PolyBezierTo(std::span<const TPoint> points) {
+    points = points.first(points.size() / 3 * 3);
+    if (points.empty()) return;
+    const TPoint start = FPenPos;
+    FPenPos = points.back();
+    if (!FRecorder && InPath()) {
+        const TPoint from = LPtoDP(start);
+        return FPath->BezierTo(from, MapPoints(points));
+    }
+    // Elsewhere the curves go as the short lines that follow them.
+    std::vector<TPoint> line{start};
+    for (size_t i = 0; i < points.size(); i += 3)
+        FlattenCubicBezier(line.back(), points[i], points[i + 1], points[i + 2], line);
+    Polyline(line);
 }
 
 void TCanvas::Polygon(std::span<const TPoint> points) {

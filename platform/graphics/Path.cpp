@@ -27,8 +27,9 @@ struct TEllipse {
     double Y(double t) const { return Cy - B * std::sin(t); }
 };
 
-// Cubic Bezier points, lines of at most about two pixels each.
-void FlattenCurve(TPoint p0, TPoint p1, TPoint p2, TPoint p3, std::vector<TPoint>& out) {
+}  // namespace
+
+void FlattenCubicBezier(TPoint p0, TPoint p1, TPoint p2, TPoint p3, std::vector<TPoint>& out) {
     // In doubles: the points may lie at the ends of the integers.
     auto span = [](TPoint a, TPoint b) { return std::hypot(double(b.X) - a.X, double(b.Y) - a.Y); };
     const double length = span(p0, p1) + span(p1, p2) + span(p2, p3);
@@ -41,8 +42,6 @@ void FlattenCurve(TPoint p0, TPoint p1, TPoint p2, TPoint p3, std::vector<TPoint
         if (out.empty() || out.back() != p) out.push_back(p);
     }
 }
-
-}  // namespace
 
 TPoint EllipseRadialPoint(const TRect& box, TPoint p) {
     const TEllipse e(box);
@@ -80,6 +79,12 @@ void TPath::LineTo(TPoint from, TPoint to) {
     if (!FigureOpen() || FPoints.back() != from) StartFigure(from);
     FPoints.push_back(to);
     FTypes.push_back(PT_LINETO);
+}
+
+void TPath::BezierTo(TPoint from, std::span<const TPoint> points) {
+    if (!FigureOpen() || FPoints.back() != from) StartFigure(from);
+    FPoints.insert(FPoints.end(), points.begin(), points.end());
+    FTypes.insert(FTypes.end(), points.size(), PT_BEZIERTO);
 }
 
 void TPath::CloseFigure() {
@@ -198,7 +203,8 @@ std::vector<TPath::TFigure> TPath::Figures() const {
         const uint8_t kind = FTypes[i] & ~PT_CLOSEFIGURE;
         size_t last = i;
         if (kind == PT_BEZIERTO && i + 2 < FPoints.size()) {
-            FlattenCurve(f.Points.back(), FPoints[i], FPoints[i + 1], FPoints[i + 2], f.Points);
+            FlattenCubicBezier(f.Points.back(), FPoints[i], FPoints[i + 1], FPoints[i + 2],
+                               f.Points);
             last = i + 2;
         } else {
             f.Points.push_back(FPoints[i]);

@@ -19,6 +19,10 @@ inline constexpr uint8_t PT_MOVETO = 6;
 // box without width or height, or a radial point at the centre).
 TPoint EllipseRadialPoint(const TRect& box, TPoint p);
 
+// The cubic Bezier curve from p0 (steered by p1 and p2) to p3 as the ends of lines of at most
+// about two pixels each, appended to out; p0 itself is not appended, p3 always is last.
+void FlattenCubicBezier(TPoint p0, TPoint p1, TPoint p2, TPoint p3, std::vector<TPoint>& out);
+
 class TPath {
 public:
     enum TState { stNone, stOpen, stClosed };
@@ -35,6 +39,9 @@ public:
     void BreakFigure();
     // A line from `from` (starting a figure there unless the current one ends there) to `to`.
     void LineTo(TPoint from, TPoint to);
+    // Cubic Bezier curves from `from` (starting a figure there unless the current one ends
+    // there), three points each: two control points and the end.
+    void BezierTo(TPoint from, std::span<const TPoint> points);
     void CloseFigure();
     // A new figure of straight lines.
     void AddFigure(std::span<const TPoint> points, bool closed);

@@ -39,6 +39,11 @@ void TBezierSeries::DrawCurve(const TBezierCurve& curve, std::span<const TPoint>
     TPoint control[4];
     for (int k = 0; k < curve.Count; ++k) control[k] = points[size_t(curve.Points[k])];
     const bool view3D = FParentChart->View3D();
+    if (FBezierStyle == bsWindows && !view3D) {
+        // The device draws the cubic curve itself, from the pen position (the curve's start).
+        canvas.DrawPolyBezierTo(std::span(control + 1, 3));
+        return;
+    }
     for (const TPoint& p :
          BezierPieceEnds(std::span(control, size_t(curve.Count)), FNumBezierPoints)) {
         if (view3D)

@@ -1,7 +1,9 @@
 #pragma once
 // A series whose points are joined by Bezier curves instead of straight lines: consecutive
 // points serve as start, control and end points of quadratic or cubic curves, each drawn as
-// NumBezierPoints straight pieces, and a pointer at every point.
+// NumBezierPoints straight pieces (in the platform style of a flat chart, by the device's own
+// cubic curves), and a pointer at every point. It has no options form of its own: the custom
+// series' form edits it.
 #include "chart/engine/CustomSeries.h"
 #include "chart/series/algo/BezierCurves.h"
 
@@ -12,8 +14,6 @@ class TBezierSeries : public TCustomSeries {
 public:
     explicit TBezierSeries(TComponent* owner);
     ~TBezierSeries() override;
-    // It has no options form of its own.
-    static std::string EditorClassName() { return {}; }
 
     TBezierStyle BezierStyle() const { return FBezierStyle; }
     void SetBezierStyle(TBezierStyle value) { ChangeField(FBezierStyle, value); }

@@ -40,6 +40,9 @@ void TRecordingCanvas3D::DrawLineTo(int X, int Y) { Record("LineTo", {X, Y}); }
 void TRecordingCanvas3D::DrawPolyline(std::span<const TPoint> Points, int LastIndex) {
     RecordPoints("Polyline", Points.first(LastIndex + 1));
 }
+void TRecordingCanvas3D::DrawPolyBezierTo(std::span<const TPoint> Points) {
+    RecordPoints("PolyBezierTo", Points);
+}
 void TRecordingCanvas3D::DrawPolygon(std::span<const TPoint> Points, int LastIndex) {
     RecordPoints("Polygon", Points.first(LastIndex + 1));
 }

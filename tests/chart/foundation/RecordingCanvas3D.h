@@ -34,6 +34,7 @@ public:
     void MovePenTo(int X, int Y) override;
     void DrawLineTo(int X, int Y) override;
     void DrawPolyline(std::span<const TPoint> Points, int LastIndex) override;
+    void DrawPolyBezierTo(std::span<const TPoint> Points) override;
     void DrawPolygon(std::span<const TPoint> Points, int LastIndex) override;
     void DrawTextAt(int X, int Y, std::string_view Text) override;
     void SetPixelColor(int X, int Y, TColor Colour) override;

@@ -48,7 +48,7 @@ const ExtendedEntry ExtendedEntries[] = {
     {"Horizontal\rBoxPlot", "Stats", "THorizBoxSeries", 2, "TBoxSeriesEditor"},
     {"Histogram", "Stats", "THistogramSeries", 1, "THistogramSeriesEditor"},
     {"Horizontal\rHistogram", "Stats", "THorizHistogramSeries", 1, "THistogramSeriesEditor"},
-    {"Bezier", "Extended", "TBezierSeries", 1, nullptr},
+    {"Bezier", "Extended", "TBezierSeries", 1, "TCustomSeriesEditor"},
     {"Donut", "Extended", "TDonutSeries", 1, "TDonutSeriesEditor"},
     {"Line Point", "Other", "TMyPointSeries", 1, "TLinePointEditor"},
     {"Bar Join", "Other", "TBarJoinSeries", 1, "TBarJoinEditor"},

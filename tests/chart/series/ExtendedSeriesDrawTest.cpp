@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "chart/engine/Chart.h"
+#include "chart/engine/ChartLegend.h"
+#include "chart/engine/ChartTitle.h"
 #include "chart/engine/PieSeries.h"
 #include "chart/engine/SeriesPointer.h"
 #include "chart/foundation/ChartPen.h"
@@ -21,6 +24,8 @@
 #include "chart/series/variant/BezierSeries.h"
 #include "chart/series/variant/DonutSeries.h"
 #include "chart/series/variant/LinePointSeries.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Canvas.h"
 #include "tests/chart/series/PriceChartFixture.h"
 
 namespace {
@@ -181,7 +186,7 @@ TEST_F(ExtendedSeriesDrawTest, BezierCurvesOfThreeAndFivePointsInEachStyle) {
         int endX;  // of the last curve's end point
     } cases[] = {
         {bsBezier3, 3, 8, 200}, {bsBezier3, 5, 16, 400}, {bsBezier4, 3, 0, 0},
-        {bsBezier4, 5, 8, 300}, {bsWindows, 3, 8, 200},  {bsWindows, 5, 8, 200},
+        {bsBezier4, 5, 8, 300}, {bsBezier4, 7, 16, 600},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(int(c.style)) + " " + std::to_string(c.count));
@@ -198,6 +203,78 @@ TEST_F(ExtendedSeriesDrawTest, BezierCurvesOfThreeAndFivePointsInEachStyle) {
         EXPECT_EQ(pieces.back().Args[1], c.endX % 200 ? 80 : 280);
         EXPECT_LT(pieces[3].Args[1], 280);
         EXPECT_GT(pieces[3].Args[1], 80);
+    }
+}
+
+// The platform style in a flat chart hands each cubic curve to the device: (P0; P0, P1, P2),
+// then (P2; P3, P4, P5); points after the last whole curve are not joined.
+TEST_F(ExtendedSeriesDrawTest, BezierPlatformStyleDrawsCubicCurvesOnTheDevice) {
+    auto* b = Add<TBezierSeries>();
+    b->Pointer()->SetVisible(false);
+    b->SetBezierStyle(bsWindows);
+    const struct {
+        int count;
+        std::vector<std::string> curves;
+    } cases[] = {
+        {2, {}},
+        {3, {"PolyBezierTo 100 280 200 80 300 280"}},
+        {5, {"PolyBezierTo 100 280 200 80 300 280"}},
+        {6, {"PolyBezierTo 100 280 200 80 300 280", "PolyBezierTo 400 80 500 280 600 80"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        b->Clear();
+        for (int i = 0; i < c.count; ++i) b->AddXYPoint(100 * i, i % 2 ? 200 : 0);
+        DrawPoints(*b);
+        EXPECT_EQ(Ops({"PolyBezierTo"}), c.curves);
+        EXPECT_TRUE(CallsOf("LineTo").empty());
+        EXPECT_EQ(Ops({"MoveTo"}).front(), "MoveTo 100 280");
+    }
+}
+
+// On a real surface the curve passes where the cubic curve lies, away from the chords that
+// straight pieces would draw.
+TEST(BezierPixelsTest, PlatformStyleCurveLiesOnTheCubic) {
+    TSeriesLibraryStartup library;
+    TComponent form{nullptr};
+    auto* chart = new TChart(&form);
+    chart->SetBounds(0, 0, 300, 200);
+    chart->SetView3D(false);
+    chart->Legend()->SetVisible(false);
+    chart->Title()->SetVisible(false);
+    chart->SetAxisVisible(false);
+    chart->SetColor(clWhite);
+    auto* b = new TBezierSeries(&form);
+    chart->AddSeries(b);
+    b->Pointer()->SetVisible(false);
+    b->SetBezierStyle(bsWindows);
+    b->SetNumBezierPoints(2);
+    b->SetSeriesColor(clBlue);
+    for (double v : {0.0, 10.0, 0.0}) b->AddValue(v);
+    TBitmap target(300, 200);
+    chart->Draw(target.Canvas(), TRect{0, 0, 300, 200});
+    TPoint p[3];
+    for (int i = 0; i < 3; ++i) p[i] = {b->PointXPixel(i), b->PointYPixel(i)};
+    // (P0; P0, P1, P2) at t.
+    auto at = [&](double t) {
+        const double u = 1 - t, w0 = u * u * u + 3 * t * u * u, w1 = 3 * t * t * u, w2 = t * t * t;
+        return TPoint{int(std::lround(w0 * p[0].X + w1 * p[1].X + w2 * p[2].X)),
+                      int(std::lround(w0 * p[0].Y + w1 * p[1].Y + w2 * p[2].Y))};
+    };
+    const TPoint mid = at(0.5);
+    for (double t : {0.25, 0.4, 0.7, 0.85}) {
+        const TPoint q = at(t);
+        // Well away from the chord of two straight pieces (through the middle point).
+        const TPoint a = t < 0.5 ? p[0] : mid, e = t < 0.5 ? mid : p[2];
+        const double chord =
+            std::abs(double(e.X - a.X) * (q.Y - a.Y) - double(e.Y - a.Y) * (q.X - a.X)) /
+            std::hypot(e.X - a.X, e.Y - a.Y);
+        ASSERT_GT(chord, 3) << t;
+        bool drawn = false;
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                drawn = drawn || target.Canvas()->Pixel(q.X + dx, q.Y + dy) == clBlue;
+        EXPECT_TRUE(drawn) << t << " at " << q.X << "," << q.Y;
     }
 }
 
