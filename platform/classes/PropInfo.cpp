@@ -89,4 +89,13 @@ TPropInfo& TPropList::Inherited(std::string_view name) {
     throw EInvalidOperation("No inherited property " + std::string(name));
 }
 
+void TPropList::Withdraw(std::string_view name) {
+    for (auto p = FItems.begin(); p != FItems.end(); ++p)
+        if (SameText(p->Name, name)) {
+            FItems.erase(p);
+            return;
+        }
+    throw EInvalidOperation("No inherited property " + std::string(name));
+}
+
 void TPropList::CopyFrom(const TPropList& inherited) { FItems = inherited.FItems; }

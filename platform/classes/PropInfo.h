@@ -112,6 +112,9 @@ public:
     // Building (TPublisher): a new entry, or the inherited one of that name to adjust.
     TPropInfo& Add(std::string_view name, TTypeKind kind);
     TPropInfo& Inherited(std::string_view name);
+    // An inherited entry this class does not publish; the entries after it move up, so a
+    // class withdraws before it adds or adjusts.
+    void Withdraw(std::string_view name);
     void CopyFrom(const TPropList& inherited);
 
     auto begin() const { return FItems.begin(); }

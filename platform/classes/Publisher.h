@@ -15,6 +15,7 @@
 // writing.
 #include <concepts>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -288,6 +289,11 @@ public:
     }
     // An inherited property, to give it this class's default or stored rule.
     TPropRef<T> Inherited(std::string_view name) { return TPropRef<T>(FList.Inherited(name)); }
+    // Inherited properties this class does not publish: neither streamed nor listed. Called
+    // first in Publish, before any property of the class is added or adjusted.
+    void Withdraw(std::initializer_list<std::string_view> names) {
+        for (std::string_view name : names) FList.Withdraw(name);
+    }
 
 private:
     template <class G, class S>

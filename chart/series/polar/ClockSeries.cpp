@@ -129,6 +129,9 @@ void TClockSeries::Assign(const TPersistent* source) {
 
 void TClockSeries::Publish(TPublisher<TClockSeries>& p) {
     using S = TClockSeries;
+    // The clock draws the time, not points: none of the polar settings of points and angles.
+    p.Withdraw({"AngleIncrement", "AngleValues", "ClockWiseLabels", "CloseCircle", "LabelsMargin",
+                "Pointer", "RadiusIncrement", "RadiusValues", "TreatNulls"});
     p.Inherited("Circled").Default(true);
     p.Inherited("CircleLabels").Default(true);
     p.Object("PenHours", &S::PenHours, &S::SetPenHours);

@@ -5,6 +5,7 @@
 #include "chart/engine/AxisPanel.h"
 #include "chart/engine/SampleRandom.h"
 #include "chart/foundation/LibraryTexts.h"
+#include "platform/classes/Publisher.h"
 #include "platform/rtl/NumberText.h"
 
 TRadarSeries::TRadarSeries(TComponent* owner) : TCustomPolarSeries(owner) {}
@@ -46,4 +47,9 @@ void TRadarSeries::AddRandomValues(int numValues, bool /*onlyMandatory*/) {
 void TRadarSeries::PrepareForGallery(bool enabled) {
     TCustomPolarSeries::PrepareForGallery(enabled);
     FillSampleValues(DefaultSampleCount());
+}
+
+void TRadarSeries::Publish(TPublisher<TRadarSeries>& p) {
+    p.Withdraw({"AngleIncrement", "AngleValues", "CircleLabelsInside", "ClockWiseLabels",
+                "RotationAngle", "TreatNulls"});
 }

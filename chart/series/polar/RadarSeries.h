@@ -19,4 +19,8 @@ public:
     void AddRandomValues(int numValues, bool onlyMandatory) override;
     void PrepareForGallery(bool enabled) override;
     int DefaultSampleCount() const override { return 5; }
+
+    // The polar set less what equally spaced spokes make meaningless: the angles and their
+    // increment, the rotation, clockwise and inside labels, and the treatment of nulls.
+    static void Publish(TPublisher<TRadarSeries>& p);
 };

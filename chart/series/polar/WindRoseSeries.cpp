@@ -54,6 +54,8 @@ void TWindRoseSeries::Assign(const TPersistent* source) {
 
 void TWindRoseSeries::Publish(TPublisher<TWindRoseSeries>& p) {
     using S = TWindRoseSeries;
+    // The compass labels count their own way round at their own distance.
+    p.Withdraw({"ClockWiseLabels", "LabelsMargin"});
     p.Inherited("CircleLabels").Default(true);
     p.Boolean("MirrorAngles", &S::MirrorAngles, &S::SetMirrorAngles).Default(false);
     p.Boolean("MirrorLabels", &S::MirrorLabels, &S::SetMirrorLabels).Default(false);

@@ -3,19 +3,69 @@
 // gallery through their forms and the stream.
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <string>
+
 #include "chart/engine/Chart.h"
+#include "chart/export/ChartStream.h"
 #include "chart/series/algo/PolarLabels.h"
 #include "chart/series/polar/ClockEditor.h"
 #include "chart/series/polar/ClockSeries.h"
+#include "chart/series/polar/PolarBarSeries.h"
+#include "chart/series/polar/PolarSeries.h"
+#include "chart/series/polar/RadarSeries.h"
 #include "chart/series/polar/WindRoseEditor.h"
 #include "chart/series/polar/WindRoseSeries.h"
+#include "platform/classes/PropAccess.h"
 #include "platform/rtl/DateTimeFormat.h"
+#include "platform/rtl/Streams.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Timer.h"
 #include "tests/chart/series/GalleryRoundTrip.h"
 
 namespace {
+
+// Each polar-style class publishes its own share of the polar settings: the radar none of the
+// free angles' ones, the wind rose no clockwise labels or margin, the clock no settings of points.
+TEST(PolarFamilyPublishingTest, EachClassPublishesItsOwnSet) {
+    const char* const names[] = {
+        "AngleIncrement", "AngleValues",  "CircleLabels", "CircleLabelsInside", "ClockWiseLabels",
+        "CloseCircle",    "LabelsMargin", "Pointer",      "RadiusIncrement",    "RadiusValues",
+        "RotationAngle",  "Transparency", "TreatNulls"};
+    struct Case {
+        TClass cls;
+        const char* published;  // one letter per name above: y published, n not
+    };
+    const Case cases[] = {
+        {&TPolarSeries::StaticClass(), "yyyyyyyyyyyyy"},
+        {&TPolarBarSeries::StaticClass(), "yyyyyyyyyyyyy"},
+        {&TRadarSeries::StaticClass(), "nnynnyyyyynyn"},
+        {&TWindRoseSeries::StaticClass(), "yyyynynyyyyyy"},
+        {&TClockSeries::StaticClass(), "nnyynnnnnnyyn"},
+    };
+    for (const Case& c : cases)
+        for (size_t i = 0; i < std::size(names); ++i)
+            EXPECT_EQ(GetPropInfo(c.cls, names[i]) != nullptr, c.published[i] == 'y')
+                << c.cls->ClassName() << "." << names[i];
+}
+
+// What is not published is not streamed either: read back from the text of the chart's stream.
+TEST(PolarFamilyPublishingTest, WithdrawnSettingsStayOutOfTheStream) {
+    TSeriesLibraryStartup library;
+    TComponent owner(nullptr);
+    auto* chart = new TChart(&owner);
+    auto* rose = new TWindRoseSeries(&owner);
+    rose->SetName("Rose");
+    chart->AddSeries(rose);
+    rose->SetLabelsMargin(9);
+    rose->SetMirrorAngles(true);
+    TMemoryStream s;
+    WriteChartStream(*chart, s, true, true);
+    const std::string text(static_cast<const char*>(s.Memory()), size_t(s.Size()));
+    EXPECT_NE(text.find("MirrorAngles"), std::string::npos) << text;
+    EXPECT_EQ(text.find("LabelsMargin"), std::string::npos) << text;
+}
 
 TEST(PolarLabelsTest, CompassPointsAndHours) {
     struct RoseCase {
