@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Draws the program's own artwork into resources/: the hand cursor, the small arrow bitmaps,
-the series gallery bitmaps, the image series' pictures, the scroll bar thumbs, the viewing-condition
+the series gallery bitmaps (of the engine's series and the extended ones), the image series' pictures, the scroll bar thumbs, the viewing-condition
 kind drawings and the about box pictures.
 Each picture is a character map ('X' black, 'o' white, '.' see-through or background), so the
 files can be made again and checked by eye. Run from the top folder: scripts/make-artwork.py"""
@@ -851,6 +851,396 @@ SERIES_PICTURES = {
 }
 
 
+# Gallery bitmaps of the extended series classes: 16 x 16 in colour, each its own drawing.
+def ring(p, cx, cy, radius, colour):
+    p.arc(cx, cy, radius, 0, 360, colour)
+
+
+def candle(p, x, low, high, top, bottom, colour):
+    p.line(x + 1, low, x + 1, high, BLACK)
+    p.box(x, top, x + 3, bottom, colour)
+
+
+def icon_candle(p):
+    for x, (lo, hi, t, b, c) in zip((1, 5, 9, 13), ((12, 4, 6, 10, GREEN), (10, 2, 4, 8, RED),
+                                                     (13, 6, 8, 12, GREEN), (9, 1, 3, 6, RED))):
+        candle(p, x, lo, hi, t, b, c)
+
+
+def icon_volume(p):
+    for x, h in zip(range(1, 16, 2), (5, 9, 4, 12, 7, 10, 3, 8)):
+        p.line(x, 15, x, 15 - h, BLUE)
+    p.line(0, 15, 15, 15, BLACK)
+
+
+def icon_darvas(p):
+    p.box(1, 5, 8, 12, PALE)
+    p.box(8, 2, 15, 8, PALE)
+    icon_candle(p)
+
+
+def icon_big_candle(p):
+    candle(p, 6, 15, 1, 4, 11, GREEN)
+    p.box(7, 3, 9, 12, GREEN)
+    for y in (1, 4, 11, 14):
+        p.line(1, y, 4, y, GREY)
+        p.line(11, y, 14, y, GREY)
+
+
+def icon_point_figure(p):
+    for k in range(4):
+        p.line(1, 2 + 3 * k, 3, 4 + 3 * k, BLUE)
+        p.line(3, 2 + 3 * k, 1, 4 + 3 * k, BLUE)
+        ring(p, 7, 4 + 3 * k, 1.2, RED)
+        p.line(11, 5 + 3 * (k % 3), 13, 7 + 3 * (k % 3), BLUE)
+        p.line(13, 5 + 3 * (k % 3), 11, 7 + 3 * (k % 3), BLUE)
+
+
+def icon_renko(p):
+    for k in range(5):
+        p.box(1 + 3 * k, 11 - 2 * k, 4 + 3 * k, 14 - 2 * k, GREEN if k != 3 else RED)
+
+
+def icon_kagi(p):
+    points = [(1, 12), (4, 12), (4, 4), (7, 4), (7, 9), (10, 9), (10, 2), (14, 2)]
+    for (ax, ay), (bx, by) in zip(points, points[1:]):
+        p.line(ax, ay, bx, by, GREEN if ay < 8 or by < 5 else RED, 2)
+
+
+def icon_gantt(p):
+    for y, (x0, x1, c) in zip((2, 6, 10), ((1, 7, BLUE), (5, 12, GREEN), (9, 15, RED))):
+        p.box(x0, y, x1, y + 3, c)
+    p.line(0, 0, 0, 15, BLACK)
+
+
+def icon_shape(p):
+    p.box(1, 1, 9, 9, BLUE)
+    disc(p, 10.5, 10.5, 4.5, YELLOW)
+
+
+def icon_bubble(p):
+    disc(p, 4, 10, 3, BLUE)
+    disc(p, 10, 5, 4.5, RED)
+    disc(p, 13, 12, 2, GREEN)
+
+
+def icon_arrow(p):
+    p.arrow(1, 14, 13, 2, BLUE)
+    p.arrow(2, 5, 9, 12, RED)
+
+
+def icon_error_bar(p):
+    for x, h, e in ((2, 8, 3), (9, 5, 2)):
+        p.box(x, 15 - h, x + 4, 15, BLUE)
+        p.line(x + 2, 15 - h, x + 2, 15 - h - e, BLACK)
+        p.line(x + 1, 15 - h - e, x + 3, 15 - h - e, BLACK)
+
+
+def icon_error(p):
+    for x, y, e in ((3, 9, 4), (8, 6, 3), (13, 10, 4)):
+        p.line(x, y - e, x, y + e, RED)
+        for yy in (y - e, y + e):
+            p.line(x - 1, yy, x + 1, yy, BLACK)
+
+
+def icon_high_low(p):
+    highs = [(0, 4), (5, 2), (10, 6), (15, 3)]
+    lows = [(0, 11), (5, 9), (10, 13), (15, 10)]
+    for (ax, ay), (bx, by), (cx, cy), (dx, dy) in zip(highs, highs[1:], lows, lows[1:]):
+        for x in range(ax, bx + 1):
+            t = (x - ax) / (bx - ax)
+            p.line(x, ay + t * (by - ay), x, cy + t * (dy - cy), PALE)
+        p.line(ax, ay, bx, by, GREEN)
+        p.line(cx, cy, dx, dy, RED)
+
+
+def icon_high_low_line(p):
+    for x, hi, lo in ((2, 3, 10), (6, 5, 13), (10, 1, 8), (14, 4, 12)):
+        p.line(x, hi, x, lo, BLUE)
+        p.dot(x, hi, RED)
+        p.dot(x, lo, GREEN)
+
+
+def icon_image_bar(p):
+    for x, h in ((1, 9), (6, 13), (11, 6)):
+        p.box(x, 15 - h, x + 4, 15, GREEN)
+        for y in range(16 - h, 15, 3):
+            p.box(x + 1, y, x + 3, y + 1, YELLOW)
+
+
+def icon_image_point(p):
+    for cx, cy in ((4, 11), (11, 4)):
+        disc(p, cx, cy, 3.5, YELLOW)
+        p.dot(cx - 1, cy - 1, BLACK)
+        p.dot(cx + 1, cy - 1, BLACK)
+        p.line(cx - 1, cy + 1, cx + 1, cy + 1, BLACK)
+
+
+def icon_delta_point(p):
+    for x, y, up in ((3, 10, True), (8, 5, False), (13, 8, True)):
+        for k in range(4):
+            yy = y + (k if up else -k)
+            p.line(x - k, yy, x + k, yy, GREEN if up else RED)
+
+
+def box_plot(p, horizontal):
+    def seg(a0, b0, a1, b1, c):
+        if horizontal:
+            p.line(b0, a0, b1, a1, c)
+        else:
+            p.line(a0, b0, a1, b1, c)
+
+    for a, (lo, q1, med, q3, hi) in ((4, (14, 11, 9, 6, 2)), (11, (12, 10, 7, 5, 3))):
+        seg(a, lo, a, q1, BLACK)
+        seg(a, q3, a, hi, BLACK)
+        for b in range(q3, q1 + 1):
+            seg(a - 2, b, a + 2, b, BLUE)
+        seg(a - 2, med, a + 2, med, WHITE)
+        seg(a - 1, lo, a + 1, lo, BLACK)
+        seg(a - 1, hi, a + 1, hi, BLACK)
+
+
+def histogram(p, horizontal):
+    for k, h in enumerate((4, 8, 12, 9, 5)):
+        for d in range(3):
+            for e in range(h):
+                x, y = 1 + 3 * k + d, 14 - e
+                if horizontal:
+                    x, y = 1 + e, 1 + 3 * k + d
+                p.dot(x, y, GREY if d == 2 else BLUE)
+
+
+def icon_bezier(p):
+    previous = None
+    for k in range(17):
+        t = k / 16
+        x = (1 - t) ** 3 * 1 + 3 * t * (1 - t) ** 2 * 4 + 3 * t * t * (1 - t) * 11 + t ** 3 * 14
+        y = (1 - t) ** 3 * 13 + 3 * t * (1 - t) ** 2 * -3 + 3 * t * t * (1 - t) * 18 + t ** 3 * 2
+        if previous:
+            p.line(previous[0], previous[1], x, y, NAVY)
+        previous = (x, y)
+    for x, y in ((1, 13), (14, 2)):
+        p.box(x - 1, y - 1, x + 1, y + 1, RED)
+
+
+def icon_donut(p):
+    for (a0, a1), c in zip(((0, 120), (120, 230), (230, 360)), (RED, GREEN, BLUE)):
+        for r in (5, 6, 7):
+            p.arc(7.5, 7.5, r, a0, a1, c)
+
+
+def icon_line_point(p):
+    points = [(1, 11), (5, 4), (9, 9), (14, 3)]
+    for (ax, ay), (bx, by) in zip(points, points[1:]):
+        p.line(ax, ay, bx, by, BLUE)
+    for x, y in points:
+        p.box(x - 1, y - 1, x + 1, y + 1, RED)
+
+
+def icon_bar_join(p):
+    tops = [(2, 9), (7, 4), (12, 7)]
+    for x, top in tops:
+        p.box(x - 1, top, x + 2, 15, GREEN)
+    for (ax, ay), (bx, by) in zip(tops, tops[1:]):
+        p.line(ax, ay, bx, by, RED)
+
+
+def icon_bar3d(p):
+    for x, top, bottom in ((1, 8, 15), (6, 3, 12), (11, 6, 14)):
+        p.box(x, top, x + 3, bottom, BLUE)
+        p.line(x + 1, top - 1, x + 4, top - 1, NAVY)
+        p.line(x + 4, top - 1, x + 4, bottom - 1, NAVY)
+
+
+def icon_pyramid(p):
+    for y in range(1, 15):
+        half = (y - 1) * 7 / 13
+        p.line(7.5 - half, y, 7.5 + half, y, (RED, GREEN, BLUE)[min(2, (y - 1) // 5)])
+
+
+def icon_funnel(p):
+    for y in range(1, 15):
+        half = 7 - (y - 1) * 5 / 13
+        p.line(7.5 - half, y, 7.5 + half, y, (BLUE, GREEN, YELLOW)[min(2, (y - 1) // 5)])
+
+
+def icon_volume_pipe(p):
+    for x in range(1, 15):
+        half = 6 - (x - 1) * 4 / 13
+        p.line(x, 7.5 - half, x, 7.5 + half, (GREEN, BLUE, RED)[min(2, (x - 1) // 5)])
+
+
+def polar_frame(p):
+    ring(p, 7.5, 7.5, 7, GREY)
+    p.line(0, 7.5, 15, 7.5, GREY)
+    p.line(7.5, 0, 7.5, 15, GREY)
+
+
+def icon_polar(p):
+    polar_frame(p)
+    points = [(12, 7), (8, 2), (3, 6), (5, 12), (11, 11), (12, 7)]
+    for (ax, ay), (bx, by) in zip(points, points[1:]):
+        p.line(ax, ay, bx, by, RED)
+
+
+def icon_radar(p):
+    corners = [(7.5 + 7 * math.sin(math.radians(72 * k)), 7.5 - 7 * math.cos(math.radians(72 * k)))
+               for k in range(6)]
+    for (ax, ay), (bx, by) in zip(corners, corners[1:]):
+        p.line(ax, ay, bx, by, GREY)
+        p.line(7.5, 7.5, ax, ay, GREY)
+    inner = [(7.5 + r * math.sin(math.radians(72 * k)), 7.5 - r * math.cos(math.radians(72 * k)))
+             for k, r in enumerate((6, 3, 5, 2, 4, 6))]
+    for (ax, ay), (bx, by) in zip(inner, inner[1:]):
+        p.line(ax, ay, bx, by, BLUE)
+
+
+def icon_polar_bar(p):
+    polar_frame(p)
+    for angle, r, c in ((20, 6, RED), (110, 4, GREEN), (200, 6, BLUE), (300, 3, RED)):
+        a = math.radians(angle)
+        p.line(7.5, 7.5, 7.5 + r * math.cos(a), 7.5 - r * math.sin(a), c, 2)
+
+
+def icon_polar_grid(p):
+    for y in range(16):
+        for x in range(16):
+            d = math.hypot(x - 7.5, y - 7.5)
+            if d <= 7.5:
+                sector = int((math.degrees(math.atan2(y - 7.5, x - 7.5)) + 180) // 60)
+                p.dot(x, y, (RED, YELLOW, GREEN, BLUE, NAVY, SKIN)[(sector + int(d // 3)) % 6])
+
+
+def icon_wind_rose(p):
+    ring(p, 7.5, 7.5, 7, GREY)
+    for k in range(8):
+        a = math.radians(45 * k)
+        r = 7 if k % 2 == 0 else 4
+        p.line(7.5, 7.5, 7.5 + r * math.cos(a), 7.5 - r * math.sin(a), NAVY if k % 2 else RED)
+
+
+def icon_clock(p):
+    disc(p, 7.5, 7.5, 7.5, BLACK)
+    disc(p, 7.5, 7.5, 6.5, WHITE)
+    for k in range(12):
+        a = math.radians(30 * k)
+        p.dot(7.5 + 5.5 * math.cos(a), 7.5 + 5.5 * math.sin(a), BLACK)
+    p.line(7.5, 7.5, 7.5, 3, BLACK)
+    p.line(7.5, 7.5, 11, 7.5, BLACK)
+    p.line(7.5, 7.5, 4, 11, RED)
+
+
+def icon_smith(p):
+    ring(p, 7.5, 7.5, 7, BLACK)
+    ring(p, 10.5, 7.5, 4, GREY)
+    p.arc(15, 2, 6, 90, 180, GREY)
+    p.arc(15, 13, 6, 180, 270, GREY)
+    p.line(0.5, 7.5, 14.5, 7.5, BLACK)
+
+
+def icon_map(p):
+    p.box(0, 0, 16, 16, BLUE)
+    for y, (x0, x1) in enumerate(((3, 7), (2, 9), (2, 10), (3, 12), (5, 13), (6, 12), (6, 11),
+                                  (7, 10), (9, 11), (10, 13), (11, 14), (12, 14)), 2):
+        p.line(x0, y, x1, y, GREEN)
+    p.line(8, 4, 8, 9, YELLOW)
+
+
+def icon_calendar(p):
+    p.box(1, 1, 15, 4, RED)
+    for row in range(4):
+        for col in range(5):
+            p.box(2 + 3 * col, 5 + 3 * row, 4 + 3 * col, 7 + 3 * row,
+                  BLUE if (row, col) == (2, 3) else GREY)
+
+
+def icon_gauge(p):
+    p.arc(7.5, 9, 7, 180, 360, BLACK)
+    p.line(7.5, 9, 12, 4, RED)
+    disc(p, 7.5, 9, 1.5, BLACK)
+
+
+def icon_circular_gauge(p):
+    disc(p, 7.5, 7.5, 7.5, GREY)
+    disc(p, 7.5, 7.5, 6, WHITE)
+    p.arc(7.5, 7.5, 5, 120, 300, GREEN, 1)
+    p.arc(7.5, 7.5, 5, 300, 420, RED, 1)
+    p.line(7.5, 7.5, 4, 4, NAVY)
+
+
+def icon_numeric_gauge(p):
+    p.box(0, 3, 16, 13, BLACK)
+    for x0 in (2, 9):
+        p.line(x0, 5, x0 + 4, 5, GREEN)
+        p.line(x0 + 4, 5, x0 + 4, 11, GREEN)
+        p.line(x0, 11, x0 + 4, 11, GREEN)
+        p.line(x0, 8, x0 + 4, 8, GREEN)
+
+
+def icon_linear_gauge(p):
+    p.box(1, 6, 15, 10, GREY)
+    p.box(1, 6, 10, 10, BLUE)
+    for x in range(1, 16, 2):
+        p.line(x, 3, x, 4, BLACK)
+    p.box(10, 11, 15, 13, RED)
+
+
+def icon_tri_surface(p):
+    points = [(1, 13), (8, 2), (14, 11), (6, 14), (10, 7)]
+    for a, b, c in ((0, 1, 4), (1, 2, 4), (2, 3, 4), (3, 0, 4)):
+        for q, r in ((a, b), (b, c), (c, a)):
+            p.line(points[q][0], points[q][1], points[r][0], points[r][1],
+                   (RED, GREEN, BLUE, YELLOW)[a % 4])
+
+
+def icon_tag_cloud(p):
+    p.text(1, 1, "b", BLUE)
+    p.text(8, 3, "z", RED)
+    p.text(3, 8, "w", GREEN)
+    p.text(10, 9, "i", NAVY)
+
+
+def icon_org(p):
+    p.box(5, 1, 11, 5, BLUE)
+    p.line(8, 5, 8, 8, BLACK)
+    p.line(3, 8, 13, 8, BLACK)
+    for x in (1, 10):
+        p.line(x + 2, 8, x + 2, 10, BLACK)
+        p.box(x, 10, x + 5, 14, GREEN)
+
+
+EXTENDED_SERIES_ICONS = {
+    "TCANDLESERIES": icon_candle, "TVOLUMESERIES": icon_volume, "TDARVASSERIES": icon_darvas,
+    "TBIGCANDLESERIES": icon_big_candle, "TPOINTFIGURESERIES": icon_point_figure,
+    "TRENKOSERIES": icon_renko, "TKAGISERIES": icon_kagi, "TGANTTSERIES": icon_gantt,
+    "TCHARTSHAPE": icon_shape, "TBUBBLESERIES": icon_bubble, "TARROWSERIES": icon_arrow,
+    "TERRORBARSERIES": icon_error_bar, "TERRORSERIES": icon_error,
+    "THIGHLOWSERIES": icon_high_low, "THIGHLOWLINESERIES": icon_high_low_line,
+    "TIMAGEBARSERIES": icon_image_bar, "TIMAGEPOINTSERIES": icon_image_point,
+    "TDELTAPOINTSERIES": icon_delta_point, "TBOXSERIES": lambda p: box_plot(p, False),
+    "THORIZBOXSERIES": lambda p: box_plot(p, True),
+    "THISTOGRAMSERIES": lambda p: histogram(p, False),
+    "THORIZHISTOGRAMSERIES": lambda p: histogram(p, True), "TBEZIERSERIES": icon_bezier,
+    "TDONUTSERIES": icon_donut, "TMYPOINTSERIES": icon_line_point,
+    "TBARJOINSERIES": icon_bar_join, "TBAR3DSERIES": icon_bar3d,
+    "TPYRAMIDSERIES": icon_pyramid, "TFUNNELSERIES": icon_funnel,
+    "TVOLUMEPIPESERIES": icon_volume_pipe, "TPOLARSERIES": icon_polar,
+    "TRADARSERIES": icon_radar, "TPOLARBARSERIES": icon_polar_bar,
+    "TPOLARGRIDSERIES": icon_polar_grid, "TWINDROSESERIES": icon_wind_rose,
+    "TCLOCKSERIES": icon_clock, "TSMITHSERIES": icon_smith, "TMAPSERIES": icon_map,
+    "TCALENDARSERIES": icon_calendar, "TGAUGESERIES": icon_gauge,
+    "TCIRCULARGAUGE": icon_circular_gauge, "TNUMERICGAUGE": icon_numeric_gauge,
+    "TLINEARGAUGE": icon_linear_gauge, "TTRISURFACESERIES": icon_tri_surface,
+    "TTAGCLOUDSERIES": icon_tag_cloud, "TORGSERIES": icon_org,
+}
+
+
+def series_icon(draw):
+    p = Picture(16, 16, SERIES_PALETTE)
+    draw(p)
+    return p
+
+
 KIND_PICTURES = {"VCNormal": kind_normal, "VCDirectional": kind_directional,
                  "VCConical": kind_conical, "VCIntegrated": kind_integrated,
                  "VCLocal": kind_local}
@@ -874,6 +1264,8 @@ def main():
     # The series' pictures are copied into charts and stored with them: kept in 24 bits.
     for name, draw in SERIES_PICTURES.items():
         files[name + ".bmp"] = draw().bitmap24()
+    for name, draw in EXTENDED_SERIES_ICONS.items():
+        files[name + ".bmp"] = series_icon(draw).bitmap24()
     files["AboutPicture.bmp"] = about_picture().bitmap()
     files["AboutSmallPicture.bmp"] = about_small_picture().bitmap()
     for n, words in enumerate(BRUSH_PATTERNS, 1):

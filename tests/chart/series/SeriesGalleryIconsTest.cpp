@@ -1,0 +1,41 @@
+// Every series class the whole library registers in the galleries (the engine's and the extended
+// ones, series and the series of functions) has a gallery bitmap of its own: found under its own
+// class name, 16 x 16, and no two classes share a drawing.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "chart/engine/SeriesTypes.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/graphics/ResourceBitmap.h"
+#include "tests/chart/series/SeriesLibraryStartup.h"
+
+namespace {
+
+TEST(SeriesGalleryIcons, EveryRegisteredSeriesClassHasItsOwnIcon) {
+    TSeriesLibraryStartup library;
+    const TTeeSeriesTypes& types = SeriesTypeList();
+    std::set<std::string> classes;
+    std::set<std::vector<TColor>> icons;
+    for (int i = 0; i < types.Count(); ++i) {
+        const TClass seriesClass = types[i]->SeriesClassRef;
+        if (!seriesClass || !classes.insert(seriesClass->ClassName()).second) continue;
+        SCOPED_TRACE(seriesClass->ClassName());
+        TBitmap icon;
+        ASSERT_TRUE(LoadResourceBitmap(icon, seriesClass->ClassName()));
+        ASSERT_EQ(icon.Width(), 16);
+        ASSERT_EQ(icon.Height(), 16);
+        std::vector<TColor> pixels;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) pixels.push_back(icon.Canvas()->Pixel(x, y));
+        icons.insert(pixels);
+    }
+    // The engine's 18 and the 46 extended series classes, at least.
+    EXPECT_GE(classes.size(), 18u + 46u);
+    EXPECT_EQ(icons.size(), classes.size());  // no two classes share a drawing
+}
+
+}  // namespace
