@@ -152,13 +152,15 @@ std::array<TPoint, 4> TPolarGridSeries::CellPolygon(int valueIndex) const {
 }
 
 void TPolarGridSeries::DrawValue(int valueIndex) {
-    TColor color = ValueColor(valueIndex);
+    // The colour stored with the cell, not ValueColor: that one already stands in the series
+    // colour for a cell without its own, which would hide the cell's value colour.
+    TColor color = StoredPointColor(valueIndex);
     if (color == clNone && TreatNulls() != tnIgnore) return;
     if (color == clDefault) {
-        if (ColorEachPoint())
-            color = ValueColor(valueIndex);
-        else if (FPaletteSeries->UseColorRange() || FPaletteSeries->UsePalette())
+        if (!ColorEachPoint() && (FPaletteSeries->UseColorRange() || FPaletteSeries->UsePalette()))
             color = CellValueColor((*FCellValues)[valueIndex]);
+        else
+            color = ValueColor(valueIndex);
     }
     TCanvas3D& canvas = *FParentChart->Canvas3D();
     canvas.UsePen(Pen());

@@ -7,9 +7,15 @@
 #include <array>
 
 #include "chart/editors/Grid3DSeriesEditor.h"
+#include "chart/engine/Chart.h"
 #include "chart/engine/ChartAxis.h"
+#include "chart/engine/ChartLegend.h"
+#include "chart/engine/ChartTitle.h"
+#include "chart/foundation/ChartPen.h"
 #include "chart/series/polar/PolarGridEditor.h"
 #include "chart/series/polar/PolarGridSeries.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Canvas.h"
 #include "platform/ui/CheckBox.h"
 #include "tests/chart/series/GalleryRoundTrip.h"
 #include "tests/chart/series/PriceChartFixture.h"
@@ -86,6 +92,39 @@ TEST_F(PolarGridTest, ColoursAndLegendComeFromThePalette) {
     // A palette change repaints through the private chart.
     grid->Palette()->Series().SetStartColor(clRed);
     EXPECT_EQ(grid->PaletteSeries()->StartColor(), clRed);
+}
+
+// Drawn on a real surface, each cell without a colour of its own shows the colour of its value
+// (and not the series colour); a cell given its own colour keeps it.
+TEST(PolarGridPixelsTest, CellsArePaintedInTheirValueColour) {
+    TSeriesLibraryStartup library;
+    TComponent form{nullptr};
+    auto* chart = new TChart(&form);
+    chart->SetBounds(0, 0, 400, 300);
+    chart->SetView3D(false);
+    chart->Legend()->SetVisible(false);
+    chart->Title()->SetVisible(false);
+    auto* grid = new TPolarGridSeries(&form);
+    chart->AddSeries(grid);
+    grid->SetSeriesColor(clYellow);
+    grid->SetNumSectors(3);
+    grid->SetNumTracks(2);
+    grid->Pen()->SetVisible(false);
+    for (int sector = 0; sector < 3; ++sector)
+        for (int track = 1; track <= 2; ++track) grid->AddCell(sector, track, sector * 2 + track);
+    const int own = grid->AddCell(0, 3, 3.5);
+    grid->SetPointColor(own, clFuchsia);
+    chart->LeftAxis()->SetLimits(0, 3);
+    TBitmap target(400, 300);
+    chart->Draw(target.Canvas(), TRect{0, 0, 400, 300});
+    for (int i = 0; i < grid->Count(); ++i) {
+        const std::array<TPoint, 4> cell = grid->CellPolygon(i);
+        const int x = (cell[0].X + cell[1].X + cell[2].X + cell[3].X) / 4;
+        const int y = (cell[0].Y + cell[1].Y + cell[2].Y + cell[3].Y) / 4;
+        const TColor expected = i == own ? clFuchsia : grid->CellValueColor(grid->CellValues()[i]);
+        EXPECT_NE(expected, clYellow);
+        EXPECT_EQ(target.Canvas()->Pixel(x, y), expected) << "cell " << i;
+    }
 }
 
 TEST(PolarGridGalleryTest, PolarGridThroughItsForm) {
