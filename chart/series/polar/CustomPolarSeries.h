@@ -132,7 +132,11 @@ private:
     // The first (or the last) active series of this class in the chart.
     bool IsFirstOfClass() const;
     bool IsLastOfClass() const;
+    // The chart's axes-behind setting, inverted in a rotated (not orthogonal) 3-D view whose
+    // depth faces the viewer.
     bool AxesBehind() const;
+    // Whether the chart rectangle projected at the series' depth faces the viewer.
+    bool DepthFacesFront() const;
     // The background circle or polygon, its back image and gradient.
     void DrawCircle();
     void DrawSpokesAndLabels();

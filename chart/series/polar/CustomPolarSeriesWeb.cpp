@@ -2,6 +2,7 @@
 // spokes and labels and the radius scale drawn as straight radii. Every loop here is capped at
 // MaxPolarSteps: an angle increment of 1e-9 or a radius range of 1e9 in steps of 10 would
 // otherwise never finish a paint.
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -40,7 +41,22 @@ bool TCustomPolarSeries::IsLastOfClass() const {
     return true;
 }
 
-bool TCustomPolarSeries::AxesBehind() const { return FParentChart->AxesBehind(); }
+bool TCustomPolarSeries::DepthFacesFront() const {
+    // The chart rectangle at the series' depth keeps the winding it has on the screen (its
+    // corners clockwise, y growing downwards) when it is seen from the front.
+    const std::array<TPoint, 4> c =
+        FParentChart->Canvas3D()->ProjectRectCorners(FParentChart->ChartRect(), MidDepth);
+    const long long cross = (long long)(c[1].X - c[0].X) * (c[2].Y - c[0].Y) -
+                            (long long)(c[1].Y - c[0].Y) * (c[2].X - c[0].X);
+    return cross > 0;
+}
+
+bool TCustomPolarSeries::AxesBehind() const {
+    const bool behind = FParentChart->AxesBehind();
+    // A rotated perspective view whose depth faces front draws the web the other way round.
+    const bool rotated = FParentChart->View3D() && !FParentChart->View3DOptions()->Orthogonal();
+    return rotated && DepthFacesFront() ? !behind : behind;
+}
 
 void TCustomPolarSeries::DoBeforeDrawValues() {
     TCircledSeries::DoBeforeDrawValues();

@@ -10,8 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "chart/engine/AxisGridPen.h"
 #include "chart/engine/ChartAxis.h"
+#include "chart/engine/SeriesPointer.h"
 #include "chart/foundation/ChartPen.h"
+#include "chart/foundation/View3DOptions.h"
 #include "chart/series/algo/PolarScale.h"
 #include "chart/series/polar/PolarBarSeries.h"
 #include "chart/series/polar/PolarSeries.h"
@@ -26,6 +29,47 @@
 namespace {
 
 class PolarChartTest : public PriceChartFixture {};
+
+// The web (its spokes in the bottom axis' grid colour) goes under the points with the axes
+// behind; a rotated perspective view whose depth faces the viewer turns that round.
+TEST_F(PolarChartTest, WebBehindOrInFrontOfThePoints) {
+    auto* polar = Add<TPolarSeries>();
+    polar->SetSeriesColor(clRed);
+    polar->Pointer()->SetVisible(false);
+    for (double a : {0.0, 90.0, 180.0}) polar->AddXYPoint(a, 100);
+    Chart->BottomAxis()->Grid()->SetVisible(true);
+    Chart->BottomAxis()->Grid()->SetColor(clLime);
+    Chart->SetAxisBehind(true);
+    struct Case {
+        bool view3D, orthogonal;
+        int rotation;
+        bool webFirst;
+    };
+    const Case cases[] = {
+        {false, true, 345, true},
+        {true, true, 345, true},
+        {true, false, 345, false},
+        {true, false, 180, true},  // seen from behind
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.view3D << c.orthogonal << " " << c.rotation);
+        Chart->SetView3D(c.view3D);
+        Chart->View3DOptions()->SetOrthogonal(c.orthogonal);
+        Chart->View3DOptions()->SetRotation(c.rotation);
+        Draw();
+        int web = -1, line = -1, k = 0;
+        for (const TCanvas3DCall& call : Canvas->Calls()) {
+            if (call.Op == "LineTo" || call.Op == "Polyline") {
+                if (call.PenColor == clLime && web < 0) web = k;
+                if (call.PenColor == clRed && line < 0) line = k;
+            }
+            ++k;
+        }
+        ASSERT_GE(web, 0);
+        ASSERT_GE(line, 0);
+        EXPECT_EQ(web < line, c.webFirst);
+    }
+}
 
 struct PolarPointCase {
     double angle;
