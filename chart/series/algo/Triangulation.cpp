@@ -240,12 +240,16 @@ TTriangulation TTriangulator::Run() {
                 if (Next[t][i] > t && Legalize(t, i)) flipped = true;
         if (!flipped) break;
     }
+    // Built anticlockwise, handed out clockwise (the stored orientation of the series'
+    // triangles): each triangle's first two corners swapped, the hull walked backwards.
     result.Triangles = std::move(V);
+    for (std::array<int, 3>& t : result.Triangles) std::swap(t[0], t[1]);
     int p = HullStart;
     do {
-        result.Hull.push_back({p, HullNext[p], HullTriangle[p]});
+        result.Hull.push_back({HullNext[p], p, HullTriangle[p]});
         p = HullNext[p];
     } while (p != HullStart);
+    std::reverse(result.Hull.begin(), result.Hull.end());
     return result;
 }
 

@@ -29,9 +29,9 @@ struct THullEdge {
 };
 
 struct TTriangulation {
-    // Three point indices a triangle, all anticlockwise in (X, Z).
+    // Three point indices a triangle, all clockwise in (X, Z) (X to the right, Z up).
     std::vector<std::array<int, 3>> Triangles;
-    // The hull, anticlockwise, each edge ending where the next starts.
+    // The hull, clockwise, each edge ending where the next starts.
     std::vector<THullEdge> Hull;
 };
 

@@ -57,6 +57,11 @@ int TCustomTriSurfaceSeries::Triangulate() {
     }
     FMesh = TriangulatePoints(x, z, FlipOptimisation);
     FTriangulated = !FMesh.Triangles.empty();
+    if (!FTriangulated) {
+        // Said once: inactive, the series is not triangulated again until switched back on.
+        SetActive(false);
+        throw ETriSurfaceException(TxtExtSimilarXYZPointsCannotCalculateTriangles);
+    }
     return TriangleCount();
 }
 

@@ -2,8 +2,9 @@
 // A 3-D surface through scattered points (X, Y, Z) that need not lie on a grid: the points are
 // triangulated in the horizontal X-Z plane (Y is only the height), each triangle is filled in the
 // palette colour of its first corner, back to front when HideTriangles asks for it, and the
-// convex hull can be outlined with Border. Fewer than three distinct X-Z points, or points all on
-// one line, give no triangle and draw nothing; no error is raised while painting.
+// convex hull can be outlined with Border. Fewer than three points give no triangle and no
+// error; three or more that coincide or lie all on one line switch the series inactive and raise
+// ETriSurfaceException, once.
 #include <memory>
 #include <vector>
 
@@ -11,6 +12,9 @@
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/series/algo/Triangulation.h"
+
+// The points do not make a surface: they coincide or lie on one line.
+KV_EXCEPTION_CLASS(ETriSurfaceException, ChartException)
 
 // The hull outline: hidden and white until shown.
 class TTriSurfaceBorderPen : public TChartHiddenPen {
@@ -41,7 +45,8 @@ public:
     bool FlipOptimisation = true;
     bool ReuseTriangulation = false;
 
-    // Triangulates the points now; the number of triangles.
+    // Triangulates the points now; the number of triangles. Three or more points that give no
+    // triangle switch the series inactive and raise ETriSurfaceException.
     int Triangulate();
     bool Triangulated() const { return FTriangulated; }
     int TriangleCount() const { return int(FMesh.Triangles.size()); }

@@ -1,4 +1,5 @@
-// The tri-surface series on the chart: degenerate data draw nothing and raise nothing, the
+// The tri-surface series on the chart: degenerate data draw nothing (points that make no surface
+// raise the series' error once), the
 // triangles are painted back to front (reversed on an inverted depth axis), the hit test answers
 // the triangle number, a kept triangulation lasts until the points are cleared, and the series
 // comes from the gallery through its form and the stream. Y equals Z in the points here, so the
@@ -33,11 +34,30 @@ protected:
     }
 };
 
+// Too few points draw nothing and raise nothing; points that make no surface (on one line, or
+// all at one place) raise the series' own error once, switching the series inactive, and then
+// draw nothing.
 TEST_F(TriSurfaceTest, DegenerateDataDrawNothing) {
-    for (auto points : {std::initializer_list<std::pair<double, double>>{{10, 10}, {20, 20}},
-                        {{10, 10}, {20, 20}, {30, 30}, {40, 40}},
-                        {{10, 10}, {10, 10}, {10, 10}}}) {
-        auto* s = Surface(points);
+    struct Case {
+        std::initializer_list<std::pair<double, double>> points;
+        bool raises;
+    };
+    const Case cases[] = {
+        {{{10, 10}, {20, 20}}, false},
+        {{{10, 10}, {20, 20}, {30, 30}, {40, 40}}, true},
+        {{{10, 10}, {10, 10}, {10, 10}}, true},
+    };
+    for (const Case& c : cases) {
+        auto* s = Surface(c.points);
+        if (c.raises) {
+            try {
+                Draw();
+                ADD_FAILURE() << "no error raised";
+            } catch (const ETriSurfaceException& e) {
+                EXPECT_STREQ(e.what(), "Similar XYZ points. Cannot calculate triangles.");
+            }
+            EXPECT_FALSE(s->Active());
+        }
         EXPECT_NO_THROW(Draw());
         EXPECT_EQ(s->TriangleCount(), 0);
         EXPECT_FALSE(s->Triangulated());

@@ -1,8 +1,8 @@
 // The triangulation of scattered points: small cases by hand, degenerate inputs, and on random
 // point sets (seeds printed on failure) the properties of a proper triangulation: every triangle
-// anticlockwise, each edge shared by at most two triangles, the triangles' area equal to the
-// convex hull's (an independent monotone chain), every sample point of the hull inside exactly
-// one triangle, and no interior edge that the flip test would still flip.
+// clockwise in (X, Z) as the series stores them, each edge shared by at most two triangles, the
+// triangles' area equal to the convex hull's (an independent monotone chain), every sample point of
+// the hull inside exactly one triangle, and no interior edge that the flip test would still flip.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -54,8 +54,8 @@ void ExpectProperTriangulation(const TriPoints& pts, const TTriangulation& t, un
     for (size_t i = 0; i < t.Triangles.size(); ++i) {
         const auto& v = t.Triangles[i];
         const double a2 = TriCross(pts.At(v[0]), pts.At(v[1]), pts.At(v[2]));
-        ASSERT_GT(a2, 0) << "triangle " << i;
-        area += a2;
+        ASSERT_LT(a2, 0) << "triangle " << i;
+        area -= a2;
         for (int k = 0; k < 3; ++k)
             ASSERT_TRUE(edges.emplace(std::pair{v[k], v[(k + 1) % 3]}, int(i)).second)
                 << "edge used twice in one direction";
@@ -95,9 +95,9 @@ void ExpectNoOverlap(const TriPoints& pts, const TTriangulation& t, std::mt19937
         const TPlanePoint q{unit(random), unit(random)};
         int inside = 0;
         for (const auto& v : t.Triangles)
-            if (TriCross(pts.At(v[0]), pts.At(v[1]), q) > 0 &&
-                TriCross(pts.At(v[1]), pts.At(v[2]), q) > 0 &&
-                TriCross(pts.At(v[2]), pts.At(v[0]), q) > 0)
+            if (TriCross(pts.At(v[0]), pts.At(v[1]), q) < 0 &&
+                TriCross(pts.At(v[1]), pts.At(v[2]), q) < 0 &&
+                TriCross(pts.At(v[2]), pts.At(v[0]), q) < 0)
                 ++inside;
         EXPECT_LE(inside, 1);
     }
