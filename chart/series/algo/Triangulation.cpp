@@ -66,8 +66,11 @@ private:
 };
 
 std::vector<int> TTriangulator::DistinctPoints() const {
-    std::vector<int> ids(P.size());
-    std::iota(ids.begin(), ids.end(), 0);
+    // A point without a finite place (NaN or infinite X or Z) has no place in the plane.
+    std::vector<int> ids;
+    ids.reserve(P.size());
+    for (int i = 0; i < int(P.size()); ++i)
+        if (std::isfinite(P[i].X) && std::isfinite(P[i].Z)) ids.push_back(i);
     std::sort(ids.begin(), ids.end(), [this](int a, int b) {
         if (P[a].X != P[b].X) return P[a].X < P[b].X;
         if (P[a].Z != P[b].Z) return P[a].Z < P[b].Z;

@@ -9,8 +9,9 @@
 // diagonals of a convex quadrilateral it keeps the one whose adjacent angles have the larger
 // smallest sine.
 //
-// Coinciding points take part once (the earliest); fewer than three distinct points, or points
-// all on one line, give no triangle. The input is only read.
+// Coinciding points take part once (the earliest) and points with a NaN or infinite coordinate
+// not at all; fewer than three distinct points, or points all on one line, give no triangle.
+// The input is only read.
 #include <array>
 #include <span>
 #include <vector>

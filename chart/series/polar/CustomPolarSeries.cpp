@@ -15,6 +15,7 @@
 #include "chart/foundation/LibraryTexts.h"
 #include "chart/foundation/TeeFont.h"
 #include "chart/foundation/View3DOptions.h"
+#include "chart/series/algo/FiniteRange.h"
 #include "chart/series/algo/PolarScale.h"
 #include "platform/classes/Publisher.h"
 
@@ -135,7 +136,7 @@ void TCustomPolarSeries::FillSector(TPoint from, TPoint to, TColor color) {
 
 void TCustomPolarSeries::DrawValueLine(int valueIndex, int x, int y) {
     TCanvas3D& canvas = *FParentChart->Canvas3D();
-    if (valueIndex == FirstInView) {
+    if (!FLineStarted) {
         canvas.MovePenTo3D(x, y, FrontDepth);
     } else if (x != FLastX || y != FLastY) {
         if (Brush()->Style() != bsClear)
@@ -144,7 +145,8 @@ void TCustomPolarSeries::DrawValueLine(int valueIndex, int x, int y) {
         canvas.MovePenTo3D(FLastX, FLastY, FrontDepth);
         canvas.DrawLineTo3D(x, y, FrontDepth);
     }
-    if (valueIndex == LastInView && FCloseCircle && LastInView > FirstInView) {
+    FLineStarted = true;
+    if (valueIndex == LastInView && FCloseCircle && LastInView > FirstInView && HasFinitePlace(0)) {
         const int x0 = PointXPixel(0), y0 = PointYPixel(0);
         if (ColorEachPoint() && Brush()->Style() != bsClear) PrepareLinePen(0);
         if (Brush()->Style() != bsClear)
@@ -154,7 +156,18 @@ void TCustomPolarSeries::DrawValueLine(int valueIndex, int x, int y) {
     }
 }
 
+bool TCustomPolarSeries::HasFinitePlace(int valueIndex) const {
+    return std::isfinite(XValues()[valueIndex]) && std::isfinite(YValues()[valueIndex]);
+}
+
+double TCustomPolarSeries::GetMaxXValue() { return FiniteRangeOf(XValues(), Count()).Maximum; }
+double TCustomPolarSeries::GetMinXValue() { return FiniteRangeOf(XValues(), Count()).Minimum; }
+double TCustomPolarSeries::GetMaxYValue() { return FiniteRangeOf(YValues(), Count()).Maximum; }
+double TCustomPolarSeries::GetMinYValue() { return FiniteRangeOf(YValues(), Count()).Minimum; }
+
 void TCustomPolarSeries::DrawValue(int valueIndex) {
+    // No place on the circle: neither drawn nor joined, the line goes on from the point before.
+    if (!HasFinitePlace(valueIndex)) return;
     const bool isNull = IsNullValue(valueIndex);
     if (!isNull || FTreatNulls == tnIgnore) {
         const int x = PointXPixel(valueIndex), y = PointYPixel(valueIndex);
@@ -172,11 +185,12 @@ void TCustomPolarSeries::DrawValue(int valueIndex) {
 }
 
 void TCustomPolarSeries::DrawAllValues() {
+    FLineStarted = false;
     TCircledSeries::DrawAllValues();
     if (!FPointer->Visible() || FirstInView < 0) return;
     TCanvas3D& canvas = *FParentChart->Canvas3D();
     for (int i = FirstInView; i <= LastInView; ++i) {
-        if (IsNullValue(i) && FTreatNulls != tnIgnore) continue;
+        if (!HasFinitePlace(i) || (IsNullValue(i) && FTreatNulls != tnIgnore)) continue;
         const TColor color = PointColor(i);
         FPointer->PrepareCanvas(canvas, color);
         const TSeriesPointerStyle style =
@@ -222,6 +236,7 @@ int TCustomPolarSeries::ValueIndexAt(int x, int y) {
     const TPoint p{x, y};
     TPoint previous{};
     for (int i = FirstInView; i <= LastInView; ++i) {
+        if (!HasFinitePlace(i)) continue;
         const TPoint at{PointXPixel(i), PointYPixel(i)};
         if (at == p) return i;
         if (FPointer->Visible() && std::abs(at.X - x) < FPointer->HorizSize() &&

@@ -98,6 +98,13 @@ public:
     void DoAfterDrawValues() override;
     void DrawAllValues() override;
     void DrawValue(int valueIndex) override;
+    // The scales leave out a NaN or infinite angle or radius: such a point is not drawn.
+    double GetMaxXValue() override;
+    double GetMinXValue() override;
+    double GetMaxYValue() override;
+    double GetMinYValue() override;
+    // Whether point i has a finite angle and radius, and so a place on the circle.
+    bool HasFinitePlace(int valueIndex) const;
     void DrawMark(int valueIndex, const std::string& text, TSeriesMarkPosition& position) override;
     void DrawLegendShape(int valueIndex, const TRect& rect) override;
     void DrawCircleBackground() override;
@@ -126,6 +133,7 @@ protected:
 
     int FLastX = 0;
     int FLastY = 0;
+    bool FLineStarted = false;  // a point of this drawing has placed the pen
     int FRingSides = 0;
 
 private:

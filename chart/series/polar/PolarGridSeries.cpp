@@ -152,6 +152,7 @@ std::array<TPoint, 4> TPolarGridSeries::CellPolygon(int valueIndex) const {
 }
 
 void TPolarGridSeries::DrawValue(int valueIndex) {
+    if (!HasFinitePlace(valueIndex)) return;
     // The colour stored with the cell, not ValueColor: that one already stands in the series
     // colour for a cell without its own, which would hide the cell's value colour.
     TColor color = StoredPointColor(valueIndex);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "chart/engine/AxisPanel.h"
 #include "chart/engine/BlendScope.h"
@@ -51,19 +52,47 @@ int TCustomTriSurfaceSeries::Triangulate() {
     if (Count() < 3) return 0;
     const auto n = size_t(Count());
     std::vector<double> x(n), z(n);
+    int usable = 0;
     for (int i = 0; i < Count(); ++i) {
-        x[size_t(i)] = XValues()[i];
+        // A point without a finite height cannot be drawn: its place is left empty too.
+        const bool finite = IsUsable(i);
+        x[size_t(i)] = finite ? XValues()[i] : std::numeric_limits<double>::quiet_NaN();
         z[size_t(i)] = ZValues()[i];
+        usable += finite;
     }
     FMesh = TriangulatePoints(x, z, FlipOptimisation);
     FTriangulated = !FMesh.Triangles.empty();
-    if (!FTriangulated) {
+    if (!FTriangulated && usable >= 3) {
         // Said once: inactive, the series is not triangulated again until switched back on.
         SetActive(false);
         throw ETriSurfaceException(TxtExtSimilarXYZPointsCannotCalculateTriangles);
     }
     return TriangleCount();
 }
+
+bool TCustomTriSurfaceSeries::IsUsable(int index) const {
+    return std::isfinite(XValues()[index]) && std::isfinite(YValues()[index]) &&
+           std::isfinite(ZValues()[index]);
+}
+
+TFiniteRange TCustomTriSurfaceSeries::UsableRange(const TChartValueList& list) const {
+    TFiniteRange r;
+    for (int i = 0; i < Count(); ++i) {
+        if (!IsUsable(i)) continue;
+        const double v = list[i];
+        if (!r.Found || v < r.Minimum) r.Minimum = v;
+        if (!r.Found || v > r.Maximum) r.Maximum = v;
+        r.Found = true;
+    }
+    return r;
+}
+
+double TCustomTriSurfaceSeries::GetMaxXValue() { return UsableRange(XValues()).Maximum; }
+double TCustomTriSurfaceSeries::GetMinXValue() { return UsableRange(XValues()).Minimum; }
+double TCustomTriSurfaceSeries::GetMaxYValue() { return UsableRange(YValues()).Maximum; }
+double TCustomTriSurfaceSeries::GetMinYValue() { return UsableRange(YValues()).Minimum; }
+double TCustomTriSurfaceSeries::GetMaxZValue() { return UsableRange(ZValues()).Maximum; }
+double TCustomTriSurfaceSeries::GetMinZValue() { return UsableRange(ZValues()).Minimum; }
 
 void TCustomTriSurfaceSeries::DoBeforeDrawValues() {
     TCustom3DPaletteSeries::DoBeforeDrawValues();

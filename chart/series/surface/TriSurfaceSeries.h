@@ -2,15 +2,16 @@
 // A 3-D surface through scattered points (X, Y, Z) that need not lie on a grid: the points are
 // triangulated in the horizontal X-Z plane (Y is only the height), each triangle is filled in the
 // palette colour of its first corner, back to front when HideTriangles asks for it, and the
-// convex hull can be outlined with Border. Fewer than three points give no triangle and no
-// error; three or more that coincide or lie all on one line switch the series inactive and raise
-// ETriSurfaceException, once.
+// convex hull can be outlined with Border. Points with a NaN or infinite value take no part.
+// Fewer than three such points give no triangle and no error; three or more that coincide or lie
+// all on one line switch the series inactive and raise ETriSurfaceException, once.
 #include <memory>
 #include <vector>
 
 #include "chart/engine/grid3d/Custom3DPaletteSeries.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartPen.h"
+#include "chart/series/algo/FiniteRange.h"
 #include "chart/series/algo/Triangulation.h"
 
 // The points do not make a surface: they coincide or lie on one line.
@@ -45,8 +46,8 @@ public:
     bool FlipOptimisation = true;
     bool ReuseTriangulation = false;
 
-    // Triangulates the points now; the number of triangles. Three or more points that give no
-    // triangle switch the series inactive and raise ETriSurfaceException.
+    // Triangulates the points now; the number of triangles. Three or more usable points that
+    // give no triangle switch the series inactive and raise ETriSurfaceException.
     int Triangulate();
     bool Triangulated() const { return FTriangulated; }
     int TriangleCount() const { return int(FMesh.Triangles.size()); }
@@ -57,6 +58,13 @@ public:
     const std::vector<int>& PaintedOrder() const { return FPainted; }
 
     void Clear() override;
+    // The scales span the points that take part: those with finite X, Y and Z.
+    double GetMaxXValue() override;
+    double GetMinXValue() override;
+    double GetMaxYValue() override;
+    double GetMinYValue() override;
+    double GetMaxZValue() override;
+    double GetMinZValue() override;
     void DoBeforeDrawValues() override;
     void DrawAllValues() override;
     void DrawMark(int valueIndex, const std::string& text, TSeriesMarkPosition& position) override;
@@ -72,6 +80,11 @@ public:
     static void Publish(TPublisher<TCustomTriSurfaceSeries>& p);
 
 private:
+    // Whether point i has finite X, Y and Z and so takes part.
+    bool IsUsable(int index) const;
+    // The extremes of list over the points that take part (0 and 0 when none does).
+    TFiniteRange UsableRange(const TChartValueList& list) const;
+
     TPointXYZ Corner(int pointIndex) const;
     // Back to front: by the largest Z of the corners, descending; reversed on an inverted depth
     // axis, and once more when a rotated 3-D view looks from behind.

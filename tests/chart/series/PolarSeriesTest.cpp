@@ -7,6 +7,8 @@
 // centre is (400, 150), its radii 300 across and 130 down.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -69,6 +71,37 @@ TEST_F(PolarChartTest, WebBehindOrInFrontOfThePoints) {
         ASSERT_GE(line, 0);
         EXPECT_EQ(web < line, c.webFirst);
     }
+}
+
+// A NaN or infinite angle or radius has no place on the circle: the radius scale is that of the
+// other points, and nothing is drawn off the chart for it.
+TEST_F(PolarChartTest, NonFinitePointsAreLeftOut) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    Chart->LeftAxis()->SetAutomatic(true);
+    auto* polar = Add<TPolarSeries>();
+    polar->AddXYPoint(0, 100);
+    polar->AddXYPoint(90, nan);
+    polar->AddXYPoint(180, 50);
+    polar->AddXYPoint(270, inf);
+    polar->AddXYPoint(nan, 80);
+    polar->AddXYPoint(-inf, 70);
+    EXPECT_EQ(polar->GetMaxYValue(), 100);
+    EXPECT_EQ(polar->GetMinYValue(), 50);
+    EXPECT_EQ(polar->GetMaxXValue(), 270);
+    EXPECT_EQ(polar->GetMinXValue(), 0);
+    ASSERT_NO_THROW(DrawPoints(*polar));
+    EXPECT_TRUE(std::isfinite(Chart->LeftAxis()->Maximum()));
+    // The line joins the two finite points (and closes back), every end on the circle's area.
+    const std::vector<TCanvas3DCall> lines = CallsOf("LineTo");
+    EXPECT_FALSE(lines.empty());
+    for (const TCanvas3DCall& c : lines) {
+        EXPECT_GE(c.Args[0], 100);
+        EXPECT_LE(c.Args[0], 700);
+        EXPECT_GE(c.Args[1], 20);
+        EXPECT_LE(c.Args[1], 280);
+    }
+    EXPECT_EQ(polar->ValueIndexAt(0, 0), -1);
 }
 
 struct PolarPointCase {

@@ -1,5 +1,5 @@
 // The tri-surface series on the chart: degenerate data draw nothing (points that make no surface
-// raise the series' error once), the
+// raise the series' error once), non-finite points are left out, the
 // triangles are painted back to front (reversed on an inverted depth axis), the hit test answers
 // the triangle number, a kept triangulation lasts until the points are cleared, and the series
 // comes from the gallery through its form and the stream. Y equals Z in the points here, so the
@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "chart/engine/ChartAxis.h"
 #include "chart/foundation/ChartBrush.h"
@@ -66,6 +67,38 @@ TEST_F(TriSurfaceTest, DegenerateDataDrawNothing) {
         EXPECT_EQ(s->ValueIndexAt(15, 15), -1);
         TObject::Free(s);
     }
+}
+
+// A point with an infinite or NaN value takes no part: the others make their triangles, drawn
+// without a corner off the surface.
+TEST_F(TriSurfaceTest, NonFinitePointsAreLeftOut) {
+    const double inf = std::numeric_limits<double>::infinity();
+    auto* s = Surface({{100, 100}, {300, 100}, {200, 200}, {200, 50}});
+    s->AddXYZValues(inf, 120, 120);
+    s->AddXYZValues(150, std::numeric_limits<double>::quiet_NaN(), 150);
+    s->AddXYZValues(250, 150, -inf);
+    // The scales span the four points that take part.
+    EXPECT_EQ(s->GetMinXValue(), 100);
+    EXPECT_EQ(s->GetMaxXValue(), 300);
+    EXPECT_EQ(s->GetMinYValue(), 50);
+    EXPECT_EQ(s->GetMaxYValue(), 200);
+    EXPECT_EQ(s->GetMinZValue(), 50);
+    EXPECT_EQ(s->GetMaxZValue(), 200);
+    Chart->BottomAxis()->SetAutomatic(true);
+    ASSERT_NO_THROW(Draw());
+    EXPECT_EQ(s->TriangleCount(), 2);
+    for (int t = 1; t <= s->TriangleCount(); ++t)
+        for (int k : s->Triangle(t)) EXPECT_LT(k, 4) << "triangle " << t;
+    DrawPoints(*s);
+    const auto polygons = CallsOf("Polygon");
+    EXPECT_EQ(polygons.size(), 2u);
+    for (const TCanvas3DCall& p : polygons)
+        for (size_t i = 0; i < p.Args.size(); i += 2) {
+            EXPECT_GE(p.Args[i], 100);
+            EXPECT_LE(p.Args[i], 700);
+            EXPECT_GE(p.Args[i + 1], 20);
+            EXPECT_LE(p.Args[i + 1], 280);
+        }
 }
 
 TEST_F(TriSurfaceTest, PaintedBackToFrontAndHitByTriangleNumber) {
