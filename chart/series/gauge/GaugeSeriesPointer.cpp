@@ -89,10 +89,12 @@ const std::vector<TPoint>& TGaugePointerRange::ArcBandPoints(const TRect& rect, 
         return TPoint{RoundToInt(cx + r * std::cos(a)), RoundToInt(cy + r * std::sin(a))};
     };
     for (int g = first; g < last; ++g) FBand.push_back(at(g, radius));
-    // The inner edge shrinks exponentially with the angle, faster for a thicker band.
+    // The inner edge shrinks exponentially with the angle, faster for a thicker band; it never
+    // lies outside the outer one (a band at negative angles, of a scale of many turns, would
+    // otherwise grow without bound).
     const double shrink = -VertSize() * 0.01;
     for (int g = last - 1; g >= first; --g)
-        FBand.push_back(at(g, radius * std::exp(g * toRadians * shrink)));
+        FBand.push_back(at(g, std::min(radius, radius * std::exp(g * toRadians * shrink))));
     return FBand;
 }
 

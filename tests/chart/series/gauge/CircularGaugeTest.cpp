@@ -76,6 +76,9 @@ TEST(GaugePointerRangeTest, BandsOfMoreThanATurnDrawOneTurn) {
     EXPECT_EQ(range.ArcBandPoints(r, 30, 330).size(), 600u);
     EXPECT_EQ(range.ArcBandPoints(r, 0, 1e5).size(), 720u);
     EXPECT_EQ(range.ArcBandPoints(r, 1e5, -1e5).size(), 720u);
+    // At negative angles the inner edge stays inside the outer one.
+    for (const TPoint& p : range.ArcBandPoints(r, -5e8, -4e8))
+        EXPECT_LE(std::hypot(p.X - 100, p.Y - 100), 101);
     EXPECT_TRUE(range.ArcBandPoints(r, 0, std::numeric_limits<double>::infinity()).empty());
     EXPECT_TRUE(range.ArcBandPoints(r, std::numeric_limits<double>::quiet_NaN(), 90).empty());
 }
@@ -97,6 +100,7 @@ TEST_F(CircularGaugeTest, RangeBandsAreClippedToTheScaleAndBounded) {
         {-100, 300, 0, 0},     // a reversed scale holds neither range
     };
     auto* dial = Add<TCircularGauge>();
+    dial->Hand()->SetVisible(false);  // its polygon is filled with a gradient too
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.maximum << " over " << c.totalAngle);
         dial->SetMaximum(c.maximum);
@@ -108,6 +112,14 @@ TEST_F(CircularGaugeTest, RangeBandsAreClippedToTheScaleAndBounded) {
         for (size_t n : {c.red, c.green})
             if (n) expected.push_back(n);
         EXPECT_EQ(bands, expected);
+        // Every point of a band lies within the chart.
+        for (const auto& polygon : Canvas->GradientPolygons)
+            for (const TPoint& p : polygon) {
+                EXPECT_GE(p.X, ChartRect.Left);
+                EXPECT_LE(p.X, ChartRect.Right);
+                EXPECT_GE(p.Y, ChartRect.Top);
+                EXPECT_LE(p.Y, ChartRect.Bottom);
+            }
     }
 }
 

@@ -84,6 +84,7 @@ TEST_F(LinearGaugeTest, RangesAreClippedToTheScale) {
     gauge->RedLine()->Gradient()->SetVisible(false);
     gauge->GreenLine()->Gradient()->SetVisible(false);
     gauge->GreenLine()->Brush()->SetColor(clLime);
+    gauge->RedLine()->Brush()->SetColor(clFuchsia);
     gauge->SetMaximum(0.001);
     Draw();
     const int right = gauge->ValueAreaRect().Right;
@@ -92,7 +93,7 @@ TEST_F(LinearGaugeTest, RangesAreClippedToTheScale) {
     ASSERT_EQ(greens.size(), 1u);
     EXPECT_EQ(greens[0][0], left);
     EXPECT_EQ(greens[0][2], right);
-    for (const auto& red : RectanglesIn(gauge->RedLine()->Brush()->Color())) {
+    for (const auto& red : RectanglesIn(clFuchsia)) {
         EXPECT_EQ(red[0], right);
         EXPECT_EQ(red[2], right);
     }
