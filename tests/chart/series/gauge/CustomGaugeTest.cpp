@@ -94,7 +94,8 @@ TEST_F(CustomGaugeTest, ActiveGaugesShareTheChartHeightInBands) {
 }
 
 // The frame's shadow falls right and down or left and up; either way the gauge gives it room
-// inside the chart rectangle, and nothing is drawn outside that rectangle.
+// inside the chart rectangle, so that the shadow stays inside it (moving Left and Top outward
+// for a shadow falling left and up would put both the gauge and its shadow outside).
 TEST_F(CustomGaugeTest, FrameShadowStaysInsideTheChartRectangle) {
     auto* gauge = Add<TCustomGauge>();
     gauge->Frame()->SetCircled(true);
@@ -115,15 +116,17 @@ TEST_F(CustomGaugeTest, FrameShadowStaysInsideTheChartRectangle) {
         shadow.SetVertSize(c.v);
         Draw();
         EXPECT_EQ(gauge->GaugeRect(), c.gauge);
-        // The frame's three rings and the shadow, an ellipse moved by the shadow's size.
+        // The shadow: the gauge's ellipse moved by the shadow's size (its right and bottom one
+        // past the last pixel, as every ellipse is given), inside the chart rectangle.
         const std::vector<TCanvas3DCall> ellipses = CallsOf("Ellipse");
-        EXPECT_EQ(ellipses.size(), 4u);
-        for (const TCanvas3DCall& e : ellipses) {
-            EXPECT_GE(e.Args[0], ChartRect.Left);
-            EXPECT_GE(e.Args[1], ChartRect.Top);
-            EXPECT_LE(e.Args[2], ChartRect.Right);
-            EXPECT_LE(e.Args[3], ChartRect.Bottom);
-        }
+        ASSERT_EQ(ellipses.size(), 1u);
+        const TRect& g = c.gauge;
+        EXPECT_EQ(ellipses[0].Args, (std::vector<int>{g.Left + c.h, g.Top + c.v, g.Right + c.h + 1,
+                                                      g.Bottom + c.v + 1}));
+        EXPECT_GE(ellipses[0].Args[0], ChartRect.Left);
+        EXPECT_GE(ellipses[0].Args[1], ChartRect.Top);
+        EXPECT_LE(ellipses[0].Args[2], ChartRect.Right + 1);
+        EXPECT_LE(ellipses[0].Args[3], ChartRect.Bottom + 1);
     }
 }
 
