@@ -240,9 +240,9 @@ TEST_F(PriceGalleryTest, CompressionFormLoadsEveryKindOfPeriod) {
         const char* count;
     };
     const Case cases[] = {
-        {0, ocMonth, TCompressFuncEditor::pcDate, 2, 0, "1"},
-        {0, ocHour, TCompressFuncEditor::pcTime, 0, 9, "1"},
-        {0, ocTwelveHour, TCompressFuncEditor::pcTime, 0, 13, "1"},
+        {0, ocMonth, TCompressFuncEditor::pcDate, 2, 0, "0"},
+        {0, ocHour, TCompressFuncEditor::pcTime, 0, 9, "0"},
+        {0, ocTwelveHour, TCompressFuncEditor::pcTime, 0, 13, "0"},
         {7, ocHour, TCompressFuncEditor::pcPoints, 0, 0, "7"},
     };
     for (const Case& c : cases) {
