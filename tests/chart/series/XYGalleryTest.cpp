@@ -165,8 +165,11 @@ TEST_F(XYGalleryTest, ShapeFormShowsTheTextInTheSeriesFont) {
     shape->Font()->SetStyle(TFontStyles{fsItalic});
     auto* form = dynamic_cast<TChartShapeEditor*>(trip.OpenEditor());
     ASSERT_NE(form, nullptr);
+    // The font's height in pixels, as the platform gives it to the widget.
+    const auto pixels = [shape] { return -shape->Font()->Height(); };
+    ASSERT_GT(pixels(), 0);
     const QFont shown = form->MemoText->Widget()->font();
-    EXPECT_EQ(shown.pointSize(), 17);
+    EXPECT_EQ(shown.pixelSize(), pixels());
     EXPECT_TRUE(shown.italic());
     EXPECT_FALSE(shown.bold());
     auto* tabs = form->PageControl1->Widget()->findChild<QTabBar*>();
@@ -181,7 +184,8 @@ TEST_F(XYGalleryTest, ShapeFormShowsTheTextInTheSeriesFont) {
     shape->Font()->SetSize(9);
     clickTab("Text");
     ASSERT_EQ(form->PageControl1->ActivePage(), form->TabText);
-    EXPECT_EQ(form->MemoText->Widget()->font().pointSize(), 9);
+    EXPECT_EQ(form->MemoText->Widget()->font().pixelSize(), pixels());
+    EXPECT_NE(form->MemoText->Widget()->font().pixelSize(), shown.pixelSize());
 }
 
 TEST_F(XYGalleryTest, ImageBarThroughItsForm) {
