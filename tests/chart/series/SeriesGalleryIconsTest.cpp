@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "chart/engine/SeriesTypes.h"
+#include "chart/engine/StandardSeries.h"
+#include "chart/engine/grid3d/GridSeriesRegistration.h"
+#include "chart/engine/grid3d/Point3DSeries.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/ResourceBitmap.h"
@@ -17,6 +20,10 @@ namespace {
 
 TEST(SeriesGalleryIcons, EveryRegisteredSeriesClassHasItsOwnIcon) {
     TSeriesLibraryStartup library;
+    // The engine's own entries too (registering again adds nothing).
+    RegisterStandardSeriesTypes();
+    GridSeriesUnitStartup();
+    Point3DSeriesUnitStartup();
     const TTeeSeriesTypes& types = SeriesTypeList();
     std::set<std::string> classes;
     std::set<std::vector<TColor>> icons;
