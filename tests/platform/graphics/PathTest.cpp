@@ -116,6 +116,33 @@ TEST(Path, CurvesStayBeziersUntilFlattened) {
     }
 }
 
+// Cubic curves from the pen: kept as curves in a path (a last incomplete group left out),
+// stroked as they are drawn directly, and the pen ends on the last end point.
+TEST(Path, BezierCurvesFromThePenStrokeAsTheyDrawDirectly) {
+    const TPoint curves[] = {{4, 14}, {18, 14}, {22, 2}, {20, 0}, {12, 0}, {8, 6}, {1, 1}};
+    TPair s(24, 16);
+    s.P().BeginPath();
+    s.P().MoveTo(1, 1);
+    s.P().PolyBezierTo(curves);
+    s.P().EndPath();
+    EXPECT_EQ(s.P().PenPos(), (TPoint{8, 6}));
+    std::vector<TPoint> points;
+    std::vector<uint8_t> types;
+    ASSERT_TRUE(s.P().GetPath(points, types));
+    ASSERT_EQ(types.size(), 7u);
+    EXPECT_EQ(types[0], PT_MOVETO);
+    for (size_t i = 1; i < 7; ++i) EXPECT_EQ(types[i], PT_BEZIERTO) << i;
+    EXPECT_EQ(points[6], (TPoint{8, 6}));
+    EXPECT_TRUE(s.P().StrokePath());
+    s.D().MoveTo(1, 1);
+    s.D().PolyBezierTo(curves);
+    EXPECT_EQ(s.D().PenPos(), (TPoint{8, 6}));
+    EXPECT_EQ(PixelMap(s.ViaPath), PixelMap(s.Direct));
+    // The first curve bends towards its control points: its middle lies at (11.1, 10.9).
+    EXPECT_EQ(s.Direct.Canvas()->Pixel(11, 11), clBlack);
+    EXPECT_EQ(s.Direct.Canvas()->Pixel(16, 1), clBlack);  // the second one's, at (15.75, 1)
+}
+
 TEST(Path, ArcToDrawsFromThePenAndEndsOnTheArc) {
     TPair s(24, 24);
     s.P().Brush()->SetStyle(bsClear);
