@@ -42,10 +42,6 @@ const TCheckException CheckExceptions[] = {
     {"TGaugeSeries", PaintWrites, "Center.Gradient.EndColor", PaintStores},
     {"TBubbleSeries", PaintWrites, "", "the paint stores the last bubble's size in the pointer"},
     {"TBubble3DSeries", PaintWrites, "", "the paint stores the last bubble's size in the pointer"},
-    {"TBubble3DSeries", Stream, "Pointer.HorizSize",
-     "the paint stores the last bubble's size in the pointer"},
-    {"TBubble3DSeries", Stream, "Pointer.VertSize",
-     "the paint stores the last bubble's size in the pointer"},
     {"TDeltaPointSeries", PaintWrites, "", PaintStores},
     {"TAreaSeries", PaintWrites, "Gradient.StartColor", PaintStores},
     {"THorizAreaSeries", PaintWrites, "Gradient.StartColor", PaintStores},
@@ -59,7 +55,6 @@ const TCheckException CheckExceptions[] = {
     {"TRadarSeries", PaintWrites, "RotationAngle", PaintStores},
     {"TLegendPaletteTool", PaintWrites, "BottomAxis.Increment",
      "its polar grid series' paint sets the axis increment"},
-    {"TColorLineTool", PaintWrites, "Value", "the paint moves the line's stored value"},
     {"TDataTableTool", PaintWrites, "Top", "the paint stores the table's computed top"},
     {"TExtraLegendTool", PaintWrites, "",
      "the paint stores the extra legend's computed place and style"},
@@ -259,10 +254,10 @@ std::string CheckExceptionsText() {
     return text;
 }
 
-std::string UnusedCheckExceptionsText() {
+std::string UnusedCheckExceptionsText(bool lifetime) {
     std::string text;
     for (const TCheckException& e : CheckExceptions)
-        if (!UsedExceptions().count(&e))
+        if (!UsedExceptions().count(&e) && (e.Step == Lifetime) == lifetime)
             text += std::string("  ") + e.Class + " [" + CheckStepName(e.Step) + "]" +
                     (*e.Property ? std::string(" ") + e.Property : std::string()) + "\n";
     return text;

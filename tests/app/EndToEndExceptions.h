@@ -28,5 +28,5 @@ const TCheckException* FindCheckException(const std::string& className, TCheckSt
                                           const std::string& property = {});
 // Every row, as lines for the test's output.
 std::string CheckExceptionsText();
-// The rows that excused nothing in this run.
-std::string UnusedCheckExceptionsText();
+// The rows that excused nothing in this run: those of the lifetime step, or of the others.
+std::string UnusedCheckExceptionsText(bool lifetime);

@@ -30,6 +30,7 @@
 #include "chart/engine/ChartAxis.h"
 #include "chart/engine/ChartTools.h"
 #include "chart/engine/PointSeries.h"
+#include "chart/engine/SampleRandom.h"
 #include "chart/engine/SeriesTypes.h"
 #include "chart/foundation/ComponentNames.h"
 #include "chart/series/SeriesAndEditorsStartup.h"
@@ -114,9 +115,14 @@ TTeeSeriesType EntryOf(const TGalleryKey& k) {
     return {k.Series, k.Function, k.Description, k.Page, k.SampleSeries, k.Variant};
 }
 
-// A fault of one class is that class's failure: the walk goes on to the next one.
+// A fault of one class is that class's failure: the walk goes on to the next one. Each walk
+// starts the sample values' generator from a seed of its own name, so that a failure repeats
+// whatever ran before it.
 void Guarded(const std::string& what, const std::function<void()>& run) {
     SCOPED_TRACE(what);
+    uint32_t seed = 2166136261u;
+    for (const char c : what) seed = (seed ^ uint8_t(c)) * 16777619u;
+    SetRandomSeed(seed);
     try {
         run();
     } catch (const std::exception& e) {
@@ -469,7 +475,7 @@ TEST_F(RegisteredClassesEndToEnd, EveryRegisteredSeriesFunctionAndTool) {
         ChartSeriesUnitShutdown();
         ChartToolsUnitShutdown();
     }
-    const std::string unused = UnusedCheckExceptionsText();
+    const std::string unused = UnusedCheckExceptionsText(false);
     if (!unused.empty()) std::cout << "Exceptions that excused nothing (remove them):\n" << unused;
     const TRegistries after = RegistriesNow();
     std::string left;

@@ -13,6 +13,7 @@
 
 #include "chart/engine/ChartTools.h"
 #include "chart/engine/LineSeries.h"
+#include "chart/engine/SampleRandom.h"
 #include "chart/engine/SeriesTypes.h"
 #include "chart/foundation/BackImage.h"
 #include "chart/foundation/ComponentNames.h"
@@ -210,6 +211,7 @@ protected:
 };
 
 TEST_F(RegisteredClassesLifetime, AReferencedComponentFreedFirstIsForgotten) {
+    SetRandomSeed(54321);  // the same sample values at every run
     int references = 0;
     for (int i = 0; i < ToolTypeList().Count(); ++i) {
         const TClass toolClass = ToolTypeList().GetItem(i);
@@ -252,6 +254,8 @@ TEST_F(RegisteredClassesLifetime, AReferencedComponentFreedFirstIsForgotten) {
         ++references;
     }
     std::cout << references << " references freed before their holder\n";
+    const std::string unused = UnusedCheckExceptionsText(true);
+    if (!unused.empty()) std::cout << "Exceptions that excused nothing (remove them):\n" << unused;
     RecordProperty("references", references);
     EXPECT_GT(references, 0);
 }
