@@ -40,6 +40,7 @@
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Edit.h"
+#include "platform/ui/Memo.h"
 #include "platform/ui/UpDown.h"
 #include "tests/app/ChartChecks.h"
 #include "tests/app/EndToEndExceptions.h"
@@ -246,10 +247,10 @@ bool ChartChanged(TCustomChart& chart, const TPublishedDump& before) {
 
 // In the editor the class names, a check box clicked with the mouse (or, in a form without one
 // that acts, a combo box moved by the Down key, else an up-down's upper arrow clicked, else a
-// digit typed into an edit) changes the edited object; the form opened again
-// shows the changed value. Classes without an editor of their own are edited through the chart
-// editor's common pages only (the Bezier series' page is being added; the cross points function
-// and the full-screen tool have no settings of their own to edit).
+// digit typed into an edit, else a letter into a memo) changes the edited object; the form opened
+// again shows the changed value. Classes without an editor of their own are edited through the
+// chart editor's common pages only (the Bezier series' page is being added; the cross points
+// function and the full-screen tool have no settings of their own to edit).
 void ExpectEditorFollowsTheUser(TGalleryRoundTrip& trip, TObject* edited, const std::string& name,
                                 const TClassInfo& base, const std::string& cls,
                                 const std::string& what) {
@@ -304,8 +305,19 @@ void ExpectEditorFollowsTheUser(TGalleryRoundTrip& trip, TObject* edited, const 
                 break;
             }
         }
+    int memoAt = -1;
+    std::string memoText;
+    if (boxAt < 0 && comboAt < 0 && arrowsAt < 0 && editAt < 0)
+        for (auto [place, memo] : UsableControls<TMemo>(form)) {
+            TUserInput::Key(memo, Qt::Key_K, "k");
+            if (changed()) {
+                memoAt = place;
+                memoText = memo->Lines()->Text();
+                break;
+            }
+        }
     TObject::Free(form);
-    if (boxAt < 0 && comboAt < 0 && arrowsAt < 0 && editAt < 0) {
+    if (boxAt < 0 && comboAt < 0 && arrowsAt < 0 && editAt < 0 && memoAt < 0) {
         if (!FindCheckException(cls, Edit))
             ADD_FAILURE() << what << ": no check box, combo box or up-down of " << name
                           << " changes the object";
@@ -323,6 +335,10 @@ void ExpectEditorFollowsTheUser(TGalleryRoundTrip& trip, TObject* edited, const 
         if (!arrows || arrows->Position() != position)
             shown = "up-down " + std::to_string(arrowsAt) + " at another position than " +
                     std::to_string(position);
+    } else if (memoAt >= 0) {
+        const TMemo* memo = ControlAt<TMemo>(again, memoAt);
+        if (!memo || memo->Lines()->Text() != memoText)
+            shown = "memo " + std::to_string(memoAt) + " without the typed letter";
     } else if (editAt >= 0) {
         const TEdit* edit = ControlAt<TEdit>(again, editAt);
         if (!edit || !SameEditText(edit->Text(), typed))

@@ -25,14 +25,15 @@ const TToolSample ToolSamples[] = {
     {"TGridTransposeTool", "TSurfaceSeries", 1},
     {"TSeriesBandTool", "TLineSeries", 2},
     {"TSeriesRegionTool", "TLineSeries", 2},
-    {"TPieTool", "TPieSeries", 1},
+    // Two series where the tool's form offers only the choice of its series.
+    {"TPieTool", "TPieSeries", 2},
     {"TFibonacciTool", "TCandleSeries", 1},
     {"TSeriesAnimationTool", "TBarSeries", 1},
-    {"TDragMarksTool", "TBarSeries", 1},
+    {"TDragMarksTool", "TBarSeries", 2},
     {"TMarksTipTool", "TBarSeries", 1},
     {"TDataTableTool", "TBarSeries", 1},
     {"TCursorTool", "TLineSeries", 1},
-    {"TClipSeriesTool", "TLineSeries", 1},
+    {"TClipSeriesTool", "TLineSeries", 2},
     {"TSeriesStatsTool", "TLineSeries", 1},
     {"TTransposeSeriesTool", "TLineSeries", 1},
 };
