@@ -166,6 +166,8 @@ const TCheckException CheckExceptions[] = {
     // left out while excused).
     {"TSelectorTool", Lifetime, "SelectedAnnotation",
      "the selected annotation is a bare pointer: the handles are drawn from the freed annotation"},
+    {"TLineSeries", Lifetime, "CustomVertAxis of another chart",
+     "a series takes a custom axis of another chart and keeps it after that chart is freed"},
     {"TSeriesBandTool", Lifetime, "Series2 shared by two bands",
      "each band chains the second series' drawing handler: freeing the bands in turn leaves the "
      "series calling a freed band"},

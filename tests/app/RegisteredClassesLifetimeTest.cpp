@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "chart/engine/ChartAxis.h"
 #include "chart/engine/ChartTools.h"
 #include "chart/engine/LineSeries.h"
 #include "chart/engine/SampleRandom.h"
@@ -182,6 +183,16 @@ const TLifetimeScenario LifetimeScenarios[] = {
          const bool forgotten = player->Target() == nullptr;
          TObject::Free(player);
          return forgotten;
+     }},
+    {"TLineSeries", "CustomVertAxis of another chart",
+     [](TGalleryRoundTrip& trip) {
+         auto* other = new TChart(&trip.Window);
+         trip.Series->SetCustomVertAxis(new TChartAxis(other, other->CustomAxes()));
+         ChartPixels(*trip.Chart, "a series on another chart's axis");
+         TObject::Free(other);
+         ChartPixels(*trip.Chart, "the series after the other chart");
+         ClickChart(*trip.Chart);
+         return trip.Series->CustomVertAxis() == nullptr;
      }},
     {"TSeriesBandTool", "Series2 shared by two bands",
      [](TGalleryRoundTrip& trip) {
