@@ -185,6 +185,9 @@ public:
     void SetPointColor(int index, TColor color);
     bool HasPointColors() const { return FColors != nullptr; }
     bool IsNullValue(int index) const { return ValueColor(index) == clNone; }
+    // False when one of the point's values is infinite or undefined: such a point is left out
+    // of the drawing, as its value is left out of the ranges.
+    bool HasFiniteValues(int index) const;
     std::string PointLabel(int index) const { return FLabels.Label(index); }
     void SetPointLabel(int index, const std::string& text);
     // The first extra list (from index 2) of that name, letter case aside; else the mandatory one.

@@ -159,7 +159,7 @@ void TChartSeries::DrawMarks() {
     const int every = std::max(1, FMarks->DrawEvery());
     TSeriesMarkPosition position;
     for (int i = FirstInView; i <= LastInView && i < Count(); ++i) {
-        if (i % every != 0 || IsNullValue(i)) continue;
+        if (i % every != 0 || IsNullValue(i) || !HasFiniteValues(i)) continue;
         const std::string text = ValueMarkText(i);
         TTeeCustomShape& mark = FMarks->ItemFormat(i);
         if (text.empty() || !mark.Visible()) continue;

@@ -227,6 +227,7 @@ TColor TCustom3DPaletteSeries::ColorForValue(double value) const {
 }
 
 TColor TCustom3DPaletteSeries::ValueColor(int index) const {
+    if (!HasFiniteValues(index)) return clNone;  // drawn as a point without value
     TColor color = StoredPointColor(index);
     if (color == clDefault) {
         if (ColorEachPoint() || (!FUseColorRange && !FUsePalette))

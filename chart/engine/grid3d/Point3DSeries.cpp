@@ -270,6 +270,7 @@ double TBubble3DSeries::ExtremeWithRadius(const TChartValueList& list, bool isMa
     double result = start;
     for (int i = 0; i < Count(); ++i) {
         const double v = isMax ? list[i] + (*FRadius)[i] : list[i] - (*FRadius)[i];
+        if (!std::isfinite(v)) continue;  // no place on an axis
         result = isMax ? std::max(result, v) : std::min(result, v);
     }
     return result;
