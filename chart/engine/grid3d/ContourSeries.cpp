@@ -57,7 +57,9 @@ void TContourSeries::SetAutomaticLevels(bool value) {
 int TContourSeries::NumLevels() const { return FAutomaticLevels ? FNumLevels : FLevels->Count(); }
 
 void TContourSeries::SetNumLevels(int value) {
-    FNumLevels = value;
+    // Each level is traced through every cell at each paint: a huge number (from a file or a
+    // caller) is brought down to what a paint can trace.
+    FNumLevels = std::min(value, MaxContourLevels);
     if (FAutomaticLevels) {
         UpdatingLevels = true;
         FLevels->Clear();
