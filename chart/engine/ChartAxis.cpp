@@ -162,7 +162,9 @@ void TChartAxis::SetHorizontal(bool value) {
 }
 
 void TChartAxis::SetLogarithmicBase(double value) {
-    if (value <= 0 || value == 1) throw AxisException(TxtAxisLogarithmicBaseShouldBe1);
+    // An infinite or undefined base has no powers to step by.
+    if (!(value > 0) || value == 1 || !std::isfinite(value))
+        throw AxisException(TxtAxisLogarithmicBaseShouldBe1);
     SetSetting(FLogarithmicBase, value);
 }
 
