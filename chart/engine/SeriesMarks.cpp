@@ -221,6 +221,22 @@ void TSeriesMarks::OffsetByCallout(TSeriesMarkPosition& position) {
     if (FCallout) FCallout->OffsetPosition(position);
 }
 
+int TSeriesMarks::CalloutLength() const {
+    return FCallout ? FCallout->Length() : TMarksCallout::NewLength;
+}
+int TSeriesMarks::CalloutDistance() const { return FCallout ? FCallout->Distance() : 0; }
+
+void TSeriesMarks::OffsetByCalloutOrNew(TSeriesMarkPosition& position) {
+    if (FCallout) {
+        FCallout->OffsetPosition(position);
+        return;
+    }
+    const int distance = CalloutDistance();
+    position.LeftTop.Y -= CalloutLength() + distance;
+    position.ArrowTo.Y -= CalloutLength() + distance;
+    position.ArrowFrom.Y -= distance;
+}
+
 void TSeriesMarks::Assign(const TPersistent* source) {
     if (auto* other = dynamic_cast<const TSeriesMarks*>(source)) {
         FAngle = other->FAngle;

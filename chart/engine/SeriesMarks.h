@@ -179,6 +179,12 @@ public:
     void BeginOverlapPass();
     void EndOverlapPass();
     void OffsetByCallout(TSeriesMarkPosition& position);
+    // The callout's length and distance, and the move by them, as a new callout would have them
+    // when the marks have none yet. A paint reads these, so that it makes no callout: a callout
+    // made by a paint would be saved with the chart.
+    int CalloutLength() const;
+    int CalloutDistance() const;
+    void OffsetByCalloutOrNew(TSeriesMarkPosition& position);
     // The widest line of the point's mark text in the chart's current font.
     int TextWidth(int index);
     // Where the box's left-top lands: moved with the projection of the arrow end when the
@@ -218,10 +224,10 @@ private:
     mutable std::unique_ptr<TSeriesMarksSymbol> FSymbol;
     TAlignment FTextAlign = taCenter;
     bool FFontSeriesColor = false;
-};
     // The boxes of the positions FOverlapFirst .. FOverlapNext - 1, for AntiOverlap.
     std::unique_ptr<TMarkOverlaps> FOverlaps;
     int FOverlapFirst = 0;
     int FOverlapNext = -1;  // none gathered
     bool FOverlapPass = false;
     void ForgetOverlaps();
+};

@@ -259,9 +259,20 @@ void TBubble3DSeries::ComputePointDepth(int valueIndex) {
 }
 
 void TBubble3DSeries::DrawValue(int valueIndex) {
+    // The pointer draws this bubble at its own size for this call only: its sizes are settings
+    // (saved with the chart, and read by the margins), which a paint leaves as they were.
+    TSeriesPointer& pointer = *Pointer();
+    struct TSizesBack {
+        TSeriesPointer& Pointer;
+        int Horiz, Vert;
+        ~TSizesBack() {
+            Pointer.StoreHorizSize(Horiz);
+            Pointer.StoreVertSize(Vert);
+        }
+    } back{pointer, pointer.HorizSize(), pointer.VertSize()};
     const int size = ResolvedVertAxis()->ValueSizeInPixels((*FRadius)[valueIndex]);
-    Pointer()->StoreHorizSize(size);
-    Pointer()->StoreVertSize(size);
+    pointer.StoreHorizSize(size);
+    pointer.StoreVertSize(size);
     TPoint3DSeries::DrawValue(valueIndex);
 }
 
