@@ -422,6 +422,8 @@ protected:
     void AssignValueList(TChartValueList& list, const TChartValueList* value);
     // The explicit colour field alone: no repaint, no notice, DefaultSeriesColor untouched.
     void StoreColorQuietly(TColor value) { FColor = value; }
+    // The axes of other (a series of this series' chart) alone: no repaint.
+    void TakeAxesOf(const TChartSeries& other);
     void Notification(TComponent* component, TOperation operation) override;
     // Resolves the source names read from "DataSources", then refills.
     void Loaded() override;
@@ -433,6 +435,8 @@ public:
 private:
     friend class TDataSourcesList;
     friend class TTeeFunction;
+    // Raises for an axis that is not one of the series' chart.
+    void CheckAxisOfChart(const TChartAxis* axis) const;
     // "DataSources": the names of the sources when there are several.
     void DefineSourceProperties(TFiler& filer);
     void DefineDataProperty(TFiler& filer);

@@ -185,10 +185,6 @@ void TContourSeries::FillBands() {
     bands.SetIrregularGrid(IrregularGrid());
     bands.LoadFromSeries(*this);
     bands.Brush()->Assign(Brush());
-    bands.SetHorizAxis(HorizAxis());
-    bands.SetVertAxis(VertAxis());
-    bands.SetCustomHorizAxis(CustomHorizAxis());
-    bands.SetCustomVertAxis(CustomVertAxis());
     bands.SetUseColorRange(false);
     std::vector<TPaletteEntry> palette;
     for (int k = 0; k < FLevels->Count(); ++k)
@@ -205,7 +201,7 @@ void TContourSeries::FillBands() {
     bands.Pen()->SetVisible(false);
     bands.BandPen()->SetVisible(false);
     bands.SetTransparency(FTransparency);
-    bands.BorrowChart(FParentChart);
+    bands.BorrowChart(FParentChart, *this);
     struct TGiveBack {
         TIsoSurfaceSeries& Series;
         ~TGiveBack() { Series.BorrowChart(nullptr); }
