@@ -37,7 +37,7 @@ private:
         std::vector<TRunning> Runs;
     };
     static void Build(TBlock& block);
-    std::vector<TBlock> FBlocks;  // block k holds 2^k items, or none
+    std::vector<TBlock> FBlocks;         // block k holds 2^k items, or none
     std::vector<TItem> FCarry, FMerged;  // the merge of an addition
 };
 
