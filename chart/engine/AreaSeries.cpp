@@ -238,11 +238,11 @@ THorizAreaSeries::~THorizAreaSeries() = default;
 
 void THorizAreaSeries::DrawMark(int valueIndex, const std::string& text,
                                 TSeriesMarkPosition& position) {
-    const TMarksCallout& callout = *Marks()->Callout();
-    const int room = callout.Length() + callout.Distance();
+    const int distance = Marks()->CalloutDistance();
+    const int room = Marks()->CalloutLength() + distance;
     position.LeftTop.Y += position.Height / 2;
     position.LeftTop.X += room + position.Width / 2;
     position.ArrowTo.X += room;
-    position.ArrowFrom.X += callout.Distance();
+    position.ArrowFrom.X += distance;
     TAreaSeries::DrawMark(valueIndex, text, position);
 }

@@ -217,7 +217,7 @@ void TCircledSeries::DoBeforeDrawValues() {
     NormalizeCircle();
     if (Marks()->Visible() && RoomForMarks) {
         TCanvas3D& canvas = *chart.Canvas3D();
-        int l = Marks()->Callout()->Length();
+        int l = Marks()->CalloutLength();
         if (Marks()->Pen()->Visible()) l += 2 * Marks()->Pen()->Width();
         canvas.UseFont(Marks()->Font());
         const int h = canvas.MeasureLineHeight();

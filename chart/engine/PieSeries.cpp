@@ -191,7 +191,8 @@ const std::vector<TPieSeries::TSliceAngles>& TPieSeries::Angles() {
         total = values.AbsoluteSum();
     } else {
         total = 0;
-        for (int i = FirstInView; i <= LastInView; ++i) total += std::fabs(values[i]);
+        for (int i = FirstInView; i <= LastInView; ++i)
+            if (std::isfinite(values[i])) total += std::fabs(values[i]);
     }
     const double size = FAngleSize * std::numbers::pi / 180;
     FAngles.resize(size_t(LastInView + 1));
@@ -203,7 +204,8 @@ const std::vector<TPieSeries::TSliceAngles>& TPieSeries::Angles() {
             // Nothing to share: the first slice takes the whole pie, the others nothing.
             a.End = size;
         } else {
-            if (!IsGrouped(i)) running += std::fabs(values[i]);
+            // An infinite or undefined value has no share of the pie: its slice is empty.
+            if (!IsGrouped(i) && std::isfinite(values[i])) running += std::fabs(values[i]);
             a.End = running == total ? size : running * size / total;
         }
         a.End = std::min(a.End, a.Start + size);

@@ -57,7 +57,9 @@ void TContourSeries::SetAutomaticLevels(bool value) {
 int TContourSeries::NumLevels() const { return FAutomaticLevels ? FNumLevels : FLevels->Count(); }
 
 void TContourSeries::SetNumLevels(int value) {
-    FNumLevels = value;
+    // Each level is traced through every cell at each paint: a huge number (from a file or a
+    // caller) is brought down to what a paint can trace.
+    FNumLevels = std::min(value, MaxContourLevels);
     if (FAutomaticLevels) {
         UpdatingLevels = true;
         FLevels->Clear();
@@ -183,10 +185,6 @@ void TContourSeries::FillBands() {
     bands.SetIrregularGrid(IrregularGrid());
     bands.LoadFromSeries(*this);
     bands.Brush()->Assign(Brush());
-    bands.SetHorizAxis(HorizAxis());
-    bands.SetVertAxis(VertAxis());
-    bands.SetCustomHorizAxis(CustomHorizAxis());
-    bands.SetCustomVertAxis(CustomVertAxis());
     bands.SetUseColorRange(false);
     std::vector<TPaletteEntry> palette;
     for (int k = 0; k < FLevels->Count(); ++k)
@@ -203,7 +201,7 @@ void TContourSeries::FillBands() {
     bands.Pen()->SetVisible(false);
     bands.BandPen()->SetVisible(false);
     bands.SetTransparency(FTransparency);
-    bands.BorrowChart(FParentChart);
+    bands.BorrowChart(FParentChart, *this);
     struct TGiveBack {
         TIsoSurfaceSeries& Series;
         ~TGiveBack() { Series.BorrowChart(nullptr); }

@@ -72,8 +72,9 @@ void TCustom3DPaletteSeries::SetUsePalette(bool value) {
 }
 
 void TCustom3DPaletteSeries::SetPaletteSteps(int value) {
-    // A negative count would ask for a negative palette length.
-    FPaletteSteps = std::max(0, value);
+    // A negative count would ask for a negative palette length; a huge one (from a file) for a
+    // palette that no paint could go through.
+    FPaletteSteps = std::clamp(value, 0, MaxPaletteSteps);
     BuildPalette();
 }
 
@@ -121,7 +122,7 @@ void TCustom3DPaletteSeries::EnsurePalette() {
 }
 
 void TCustom3DPaletteSeries::BuildPalette(int steps) {
-    const int n = std::max(0, steps != 0 ? steps : FPaletteSteps);
+    const int n = std::clamp(steps != 0 ? steps : FPaletteSteps, 0, MaxPaletteSteps);
     TChartValueList& values = MandatoryValueList();
     const double step = FPaletteStep != 0
                             ? FPaletteStep
@@ -227,6 +228,7 @@ TColor TCustom3DPaletteSeries::ColorForValue(double value) const {
 }
 
 TColor TCustom3DPaletteSeries::ValueColor(int index) const {
+    if (!HasFiniteValues(index)) return clNone;  // drawn as a point without value
     TColor color = StoredPointColor(index);
     if (color == clDefault) {
         if (ColorEachPoint() || (!FUseColorRange && !FUsePalette))
