@@ -164,11 +164,10 @@ void TChartValueList::DeleteRange(int index, int quantity) {
 }
 
 void TChartValueList::Clear() {
-    std::free(FValues);
-    FValues = nullptr;
+    // The block stays: a series cleared and filled again (every recalculation of a function)
+    // refills it without growing it step by step once more. It goes with the list.
     FCount = 0;
     FCapacity = 0;
-    FAllocated = 0;
     FModified = true;
 }
 
