@@ -34,6 +34,9 @@ struct TRunOptions {
     unsigned Threads = 0;
     // The seed PrepareRun gives the generator; none takes one from the clock.
     std::optional<uint32_t> Seed;
+    // Every bounce in extended precision rather than double: the reference the double tracer is
+    // measured against.
+    bool Extended = false;
 };
 extern TRunOptions RunOptions;
 

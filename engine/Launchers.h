@@ -3,6 +3,7 @@
 // observed and travel into the cavity (reverse tracing). Each launcher sets the ray's point,
 // unit direction, start weight and CurSurface (0 outside the cavity) from VCParams[p][CurVC].
 #include "engine/Global.h"
+#include "engine/TracerState.h"
 
 inline constexpr Real Pi = 3.14159265358979323846264338327950288L;
 
@@ -17,6 +18,10 @@ void LaunchLocalHemispherical();  // 4: a wall point looking over its hemisphere
 
 // The launcher of viewing-condition kind 0..4 (ERangeError otherwise).
 TRayLauncher LauncherOfKind(long kind);
+
+// The launcher of g.ViewIndex in the tracer's precision, on its own ray.
+template <class F>
+void LaunchOf(const TTracerGeometry<F>& g, TTracerRay<F>& ray);
 
 // Moves a local-hemispherical start point that lies on a node of the generatrix onto the
 // neighbouring surface, keeping its azimuth.
