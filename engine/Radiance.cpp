@@ -191,8 +191,8 @@ template <class F>
 void TRaySpectrum<F>::Start(int count) {
     FCount = count;
     FFlushed = false;
+    FStarted = false;
     FFastCount = FWideCount = 0;
-    FFastIndex = FWideIndex = nullptr;
 }
 
 // The hits summed so far, by wavelength: the lanes of a new split do not match the old ones.
@@ -208,15 +208,20 @@ void TRaySpectrum<F>::Flush() {
 
 template <class F>
 void TRaySpectrum<F>::Add(const TRatioView& v, F w) {
-    if (!FFastIndex || v.Split != FSplit) [[unlikely]] {
-        if (FFastIndex) Flush();
+    if (!FStarted || v.Split != FSplit) [[unlikely]] {
+        if (FStarted) Flush();
+        FStarted = true;
         FSplit = v.Split;
-        FFastIndex = v.FastIndex;
-        FWideIndex = v.WideIndex;
         FFastCount = v.FastCount;
         FWideCount = v.WideCount;
-        for (int j = 0; j < FFastCount; ++j) FFast[j] = 0;
-        for (int j = 0; j < FWideCount; ++j) FWide[j] = FWideBeyond[j] = 0;
+        for (int j = 0; j < FFastCount; ++j) {
+            FFastIndex[j] = v.FastIndex[j];
+            FFast[j] = 0;
+        }
+        for (int j = 0; j < FWideCount; ++j) {
+            FWideIndex[j] = v.WideIndex[j];
+            FWide[j] = FWideBeyond[j] = 0;
+        }
     }
     if constexpr (std::is_same_v<F, double>) {
         AddScaledRatios(v.Fast, w, FFastCount, FFast);

@@ -58,9 +58,11 @@ private:
     void Flush();
 
     int FCount = 0;
+    bool FStarted = false;  // a split has been taken over
     uint32_t FSplit = 0;
-    const uint8_t* FFastIndex = nullptr;
-    const uint8_t* FWideIndex = nullptr;
+    // The lanes of the split the sums follow, copied: a new split rewrites the view's arrays.
+    uint8_t FFastIndex[TSpectrum::Length] = {};
+    uint8_t FWideIndex[TSpectrum::Length] = {};
     int FFastCount = 0, FWideCount = 0;
     bool FFlushed = false;  // the split changed during the ray: earlier hits are in FByWavelength
     alignas(64) F FFast[TSpectrum::Length] = {};
