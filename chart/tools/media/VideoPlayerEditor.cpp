@@ -11,6 +11,7 @@
 #include "chart/tools/annotation/AnnotationTool.h"
 #include "chart/tools/annotation/TextShape.h"
 #include "chart/tools/media/VideoPlayerTool.h"
+#include "chart/tools/view/ChartImageTool.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CheckBox.h"
@@ -99,15 +100,15 @@ TVideoPlayerEditor::TVideoPlayerEditor(TComponent* owner) : TEditorForm(owner) {
         CBDisplay->SetEnabled(true);
         CBDisplay->SetItemIndex(-1);
         CBItem->Items()->Clear();
-        FItemPictures.clear();
+        FItems.clear();
     };
     CBDisplay->OnChange = [this](TObject*) {
         if (!Loading()) DisplayChosen();
     };
     CBItem->OnChange = [this](TObject*) {
         const int index = CBItem->ItemIndex();
-        if (FTool && !Loading() && index >= 0 && index < int(FItemPictures.size()))
-            FTool->SetTarget(FItemPictures[size_t(index)]);
+        if (FTool && !Loading() && index >= 0 && index < int(FItems.size()))
+            FTool->SetTarget(FItems[size_t(index)].Picture, FItems[size_t(index)].Holder);
     };
 }
 
@@ -145,33 +146,34 @@ void TVideoPlayerEditor::ShowBack() {
     if (!FTool) return;
     if (TCustomChart* chart = ChartOf(FTool)) {
         chart->BackImage()->SetInside(false);
-        FTool->SetTarget(chart->BackImage());
+        FTool->SetTarget(chart->BackImage(), chart);
     }
     CBDisplay->SetEnabled(false);
     CBItem->SetEnabled(false);
 }
 
-void TVideoPlayerEditor::ListPictures(int display, std::vector<TTeePicture*>& pictures,
-                                      std::vector<std::string>& names) const {
+std::vector<TVideoPlayerEditor::TDisplayItem> TVideoPlayerEditor::ListPictures(int display) const {
+    std::vector<TDisplayItem> items;
     TCustomChart* chart = ChartOf(FTool);
-    if (!chart) return;
+    if (!chart) return items;
     switch (display) {
         case dAnnotation:
             for (TTeeCustomTool* t : chart->Tools())
-                if (auto* a = dynamic_cast<TAnnotationTool*>(t)) {
-                    pictures.push_back(a->Shape()->Picture());
-                    names.push_back(a->Name());
-                }
+                if (auto* a = dynamic_cast<TAnnotationTool*>(t))
+                    items.push_back({a->Shape()->Picture(), a, a->Name()});
+            break;
+        case dImageTool:
+            for (TTeeCustomTool* t : chart->Tools())
+                if (auto* image = dynamic_cast<TChartImageTool*>(t))
+                    items.push_back({image->Picture(), image, image->Name()});
             break;
         case dTitle:
             for (auto [title, name] :
                  {std::pair<TChartTitle*, const char*>{chart->Title(), "Title"},
                   {chart->SubTitle(), "SubTitle"},
                   {chart->Foot(), "Footer"},
-                  {chart->SubFoot(), "SubFoot"}}) {
-                pictures.push_back(title->Picture());
-                names.push_back(name);
-            }
+                  {chart->SubFoot(), "SubFoot"}})
+                items.push_back({title->Picture(), chart, name});
             break;
         case dWall: {
             TChartWalls* walls = chart->Walls();
@@ -179,15 +181,20 @@ void TVideoPlayerEditor::ListPictures(int display, std::vector<TTeePicture*>& pi
                  {std::pair<TCustomChartWall*, const char*>{walls->Back(), "Back"},
                   {walls->Bottom(), "Bottom"},
                   {walls->Left(), "Left"},
-                  {walls->Right(), "Right"}}) {
-                pictures.push_back(wall->Picture());
-                names.push_back(name);
-            }
+                  {walls->Right(), "Right"}})
+                items.push_back({wall->Picture(), chart, name});
             break;
         }
-        default:  // the chart image tools: none in this library yet
+        default:  // the legend: one picture, no list
             break;
     }
+    return items;
+}
+
+void TVideoPlayerEditor::FillItems(int display) {
+    FItems = ListPictures(display);
+    CBItem->Items()->Clear();
+    for (const TDisplayItem& item : FItems) CBItem->Items()->Add(item.Name);
 }
 
 void TVideoPlayerEditor::DisplayChosen() {
@@ -195,16 +202,15 @@ void TVideoPlayerEditor::DisplayChosen() {
     FTool->SetTarget(nullptr);
     CBItem->SetEnabled(true);
     CBItem->Items()->Clear();
-    FItemPictures.clear();
+    FItems.clear();
     const int display = CBDisplay->ItemIndex();
     if (display == dLegend) {
-        if (TCustomChart* chart = ChartOf(FTool)) FTool->SetTarget(chart->Legend()->Picture());
+        if (TCustomChart* chart = ChartOf(FTool))
+            FTool->SetTarget(chart->Legend()->Picture(), chart);
         CBItem->SetEnabled(false);
         return;
     }
-    std::vector<std::string> names;
-    ListPictures(display, FItemPictures, names);
-    for (const std::string& name : names) CBItem->Items()->Add(name);
+    FillItems(display);
 }
 
 void TVideoPlayerEditor::ShowTarget() {
@@ -213,11 +219,7 @@ void TVideoPlayerEditor::ShowTarget() {
     const auto select = [&](int display, int item) {
         RBOther->SetChecked(true);
         CBDisplay->SetItemIndex(display);
-        std::vector<std::string> names;
-        FItemPictures.clear();
-        ListPictures(display, FItemPictures, names);
-        CBItem->Items()->Clear();
-        for (const std::string& name : names) CBItem->Items()->Add(name);
+        FillItems(display);
         CBItem->SetItemIndex(item);
     };
     if (!chart || !target || target == chart->BackImage()) {
@@ -228,17 +230,15 @@ void TVideoPlayerEditor::ShowTarget() {
     } else if (target == chart->Legend()->Picture()) {
         select(dLegend, -1);
     } else {
+        bool found = false;
         for (int display : {dWall, dTitle, dAnnotation, dImageTool}) {
-            std::vector<TTeePicture*> pictures;
-            std::vector<std::string> names;
-            ListPictures(display, pictures, names);
-            for (size_t i = 0; i < pictures.size(); ++i)
-                if (pictures[i] == target) {
+            const std::vector<TDisplayItem> items = ListPictures(display);
+            for (size_t i = 0; i < items.size() && !found; ++i)
+                if (items[i].Picture == target) {
                     select(display, int(i));
-                    display = -1;
-                    break;
+                    found = true;
                 }
-            if (display < 0) break;
+            if (found) break;
         }
     }
     CBDisplay->SetEnabled(RBOther->Checked());

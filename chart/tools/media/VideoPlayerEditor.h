@@ -2,6 +2,7 @@
 // The video player tool's editor: the file, the delay, looping, the filters, where the frames
 // show (the chart's back image or another picture of the chart), and a Play / Stop button with
 // the frame number. The tool comes in Tag.
+#include <string>
 #include <vector>
 
 #include "chart/editors/EditorControls.h"
@@ -51,13 +52,20 @@ private:
     void ShowBack();
     void DisplayChosen();
     void ShowTarget();
-    // The chart's pictures of one kind of display, with their names.
-    void ListPictures(int display, std::vector<TTeePicture*>& pictures,
-                      std::vector<std::string>& names) const;
+    // A picture of the chart the frames can go to, the component it goes with, and its name.
+    struct TDisplayItem {
+        TTeePicture* Picture;
+        TComponent* Holder;
+        std::string Name;
+    };
+    // The chart's pictures of one kind of display.
+    std::vector<TDisplayItem> ListPictures(int display) const;
+    // The kind of display's pictures as the item list.
+    void FillItems(int display);
 
     TVideoPlayerTool* FTool = nullptr;
     bool FChained = false;
     int FSpan = 0;
     TNotifyEvent FOldFrame;
-    std::vector<TTeePicture*> FItemPictures;
+    std::vector<TDisplayItem> FItems;
 };

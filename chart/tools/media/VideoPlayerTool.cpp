@@ -42,10 +42,22 @@ int TVideoPlayerTool::Delay() const { return FTimer->Interval(); }
 void TVideoPlayerTool::SetDelay(int value) { FTimer->SetInterval(value); }
 void TVideoPlayerTool::SetFilters(const TFilterItems* value) { FFilters->Assign(value); }
 
-void TVideoPlayerTool::SetTarget(TTeePicture* picture) {
+void TVideoPlayerTool::SetTarget(TTeePicture* picture, TComponent* holder) {
     if (picture == FTarget) return;
     if (FTarget) FTarget->SetGraphic(nullptr);
+    if (FTargetHolder) FTargetHolder->RemoveFreeNotification(this);
     FTarget = picture;
+    FTargetHolder = picture ? holder : nullptr;
+    if (FTargetHolder) FTargetHolder->FreeNotification(this);
+}
+
+void TVideoPlayerTool::Notification(TComponent* component, TOperation operation) {
+    if (operation == opRemove && component && component == FTargetHolder) {
+        // The picture goes with its holder: the frames go to the back image again.
+        FTarget = nullptr;
+        FTargetHolder = nullptr;
+    }
+    TTeeCustomTool::Notification(component, operation);
 }
 
 int TVideoPlayerTool::FirstFrame() const { return FReader ? int(FReader->StreamInfo().Start) : -1; }

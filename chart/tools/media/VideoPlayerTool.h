@@ -37,9 +37,11 @@ public:
     void Stop();
     bool Playing() const { return FPlaying; }
     // The picture the frames go to; none for the chart's back image. A former target is
-    // emptied.
+    // emptied. holder is the component whose freeing frees the picture (an annotation, an image
+    // tool, the chart of its legend, titles or walls): the target is dropped when it goes.
+    // None for a picture the caller keeps alive longer than the tool.
     TTeePicture* Target() const { return FTarget; }
-    void SetTarget(TTeePicture* picture);
+    void SetTarget(TTeePicture* picture, TComponent* holder = nullptr);
     int CurrentFrame() const { return FCurrent; }
     // The first and last frame of the open video (-1 and the first without one).
     int FirstFrame() const;
@@ -56,6 +58,9 @@ public:
     void Assign(const TPersistent* source) override;
     static void Publish(TPublisher<TVideoPlayerTool>& p);
 
+protected:
+    void Notification(TComponent* component, TOperation operation) override;
+
 private:
     void OpenVideo();
     void CloseVideo();
@@ -66,6 +71,7 @@ private:
     std::unique_ptr<TFilterItems> FFilters;
     bool FLoop = false;
     TTeePicture* FTarget = nullptr;
+    TComponent* FTargetHolder = nullptr;
     std::unique_ptr<TBitmap> FFrame;
     int FCurrent = 0;
     int FLast = 0;
