@@ -45,6 +45,7 @@ public:
 private:
     void Select(int cell);
     void RestoreColors();
+    void SaveColors();
 
     TColor FCellColor = clRed;
     TColor FColumnColor = clGreen;
