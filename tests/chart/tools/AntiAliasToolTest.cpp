@@ -1,12 +1,14 @@
 // The anti-alias tool on the bench's chart: its canvas put in place of the chart's, smoothing
 // switched with the tool, the filters run over each finished picture, the canvas's owner when
-// either goes first, and the tool made from the gallery, edited and streamed.
+// either goes first, the tool made from the gallery, edited and streamed, and a line drawn over
+// the smoothed chart.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "chart/engine/ChartWalls.h"
 #include "chart/engine/LineSeries.h"
 #include "chart/foundation/TeeCanvas3D.h"
 #include "chart/foundation/TeeFilter.h"
@@ -155,6 +157,24 @@ TEST(AntiAliasTool, ALineDrawnOverTheSmoothedChartRepaintsItAtEachMove) {
     EXPECT_GE(passesDuringDraw(150), 4);
     EXPECT_EQ(lines->Lines()->Count(), 2);
     b.Bench.Chart().SetParent(nullptr);
+}
+
+// On the smoothing canvas a drawn line takes its pen as it is: NOT-XOR does not reach the
+// smoothed pixels, and the inverted colour would show (cyan for red over black).
+TEST(AntiAliasTool, ALineDrawnOnTheSmoothedChartHasThePensColour) {
+    TToolBench bench;
+    bench.Chart().SetColor(clBlack);
+    bench.Chart().Walls()->Back()->SetColor(clBlack);
+    auto* lines = bench.AddTool<TDrawLineTool>();
+    lines->Pen()->SetColor(clRed);
+    bench.AddTool<TAntiAliasTool>();
+    bench.Render();
+    ASSERT_EQ(bench.FrontPixel(130, 130), clBlack);
+    bench.Drag(100, 100, 160, 160);
+    ASSERT_EQ(lines->Lines()->Count(), 1);
+    bench.Render();
+    // On a diagonal of 45 degrees every pixel of the line is the drawing colour itself.
+    for (const int at : {110, 130, 150}) EXPECT_EQ(bench.FrontPixel(at, at), clRed) << at;
 }
 
 }  // namespace
