@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "chart/editors/FiltersEditor.h"
 #include "chart/engine/ChartWalls.h"
 #include "chart/engine/LineSeries.h"
 #include "chart/foundation/TeeCanvas3D.h"
@@ -19,8 +20,10 @@
 #include "chart/tools/view/AntiAliasCanvas.h"
 #include "chart/tools/view/AntiAliasEditor.h"
 #include "chart/tools/view/AntiAliasTool.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/Form.h"
+#include "tests/chart/editors/ModalRunner.h"
 #include "tests/chart/tools/ToolBench.h"
 #include "tests/chart/tools/ToolRoundTrip.h"
 #include "tests/chart/tools/ToolsPageDriver.h"
@@ -127,6 +130,42 @@ TEST(AntiAliasTool, FromTheGalleryEditedAndStreamed) {
     ASSERT_NE(read, nullptr);
     ASSERT_EQ(read->Filters()->Count(), 1);
     EXPECT_NE(dynamic_cast<TInvertFilter*>(read->Filters()->GetFilter(0)), nullptr);
+}
+
+// "&Filters..." switches the tool off for a picture of the chart without it, and on again:
+// smoothing the user had switched off stays off, and the check box tells the same.
+TEST(AntiAliasTool, TheFiltersButtonKeepsSmoothingAsTheCheckBoxShowsIt) {
+    TAABench b;
+    TToolsPageDriver page{b.Bench};
+    auto* tool = dynamic_cast<TAntiAliasTool*>(page.AddFromGallery(&TAntiAliasTool::StaticClass()));
+    ASSERT_NE(tool, nullptr);
+    auto* editor = page.Editor<TAntiAliasEditor>();
+    ASSERT_NE(editor, nullptr);
+    b.Bench.Render();
+    const std::vector<uint8_t> smoothed = b.Bench.FrontPixels();
+    const auto filtersCancelled = [&] {
+        TModalRunner<TFiltersEditor> runner(
+            editor, [](TFiltersEditor& d) { TToolsPageDriver::Click(d.BCancel); });
+        TToolsPageDriver::Click(editor->Button1);
+        EXPECT_TRUE(runner.Ran());
+    };
+    TToolsPageDriver::Click(editor->CBAnti);
+    ASSERT_FALSE(tool->AntiAlias());
+    b.Bench.Render();
+    const std::vector<uint8_t> plain = b.Bench.FrontPixels();
+    ASSERT_NE(plain, smoothed);
+    filtersCancelled();
+    EXPECT_FALSE(tool->AntiAlias());
+    EXPECT_FALSE(editor->CBAnti->Checked());
+    b.Bench.Render();
+    EXPECT_EQ(b.Bench.FrontPixels(), plain);
+    // Ticked again: smoothing on, before and after the filters.
+    TToolsPageDriver::Click(editor->CBAnti);
+    filtersCancelled();
+    EXPECT_TRUE(tool->AntiAlias());
+    EXPECT_TRUE(editor->CBAnti->Checked());
+    b.Bench.Render();
+    EXPECT_EQ(b.Bench.FrontPixels(), smoothed);
 }
 
 }  // namespace
