@@ -4,14 +4,9 @@
 #include "chart/editors/FiltersEditor.h"
 #include "chart/engine/Chart.h"
 #include "chart/engine/ChartLegend.h"
-#include "chart/engine/ChartLists.h"
-#include "chart/engine/ChartTitle.h"
-#include "chart/engine/ChartWalls.h"
 #include "chart/foundation/BackImage.h"
-#include "chart/tools/annotation/AnnotationTool.h"
-#include "chart/tools/annotation/TextShape.h"
+#include "chart/tools/media/ChartPictures.h"
 #include "chart/tools/media/VideoPlayerTool.h"
-#include "chart/tools/view/ChartImageTool.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CheckBox.h"
@@ -24,8 +19,6 @@
 #include "platform/ui/UpDown.h"
 
 namespace {
-
-enum TDisplay { dAnnotation, dImageTool, dLegend, dTitle, dWall };
 
 TCustomChart* ChartOf(const TVideoPlayerTool* tool) {
     return tool ? dynamic_cast<TCustomChart*>(tool->ParentChart()) : nullptr;
@@ -108,7 +101,7 @@ TVideoPlayerEditor::TVideoPlayerEditor(TComponent* owner) : TEditorForm(owner) {
     CBItem->OnChange = [this](TObject*) {
         const int index = CBItem->ItemIndex();
         if (FTool && !Loading() && index >= 0 && index < int(FItems.size()))
-            FTool->SetTarget(FItems[size_t(index)].Picture, FItems[size_t(index)].Holder);
+            FTool->SetTarget(FItems[size_t(index)].Picture);
     };
 }
 
@@ -146,55 +139,22 @@ void TVideoPlayerEditor::ShowBack() {
     if (!FTool) return;
     if (TCustomChart* chart = ChartOf(FTool)) {
         chart->BackImage()->SetInside(false);
-        FTool->SetTarget(chart->BackImage(), chart);
+        FTool->SetTarget(chart->BackImage());
     }
     CBDisplay->SetEnabled(false);
     CBItem->SetEnabled(false);
 }
 
-std::vector<TVideoPlayerEditor::TDisplayItem> TVideoPlayerEditor::ListPictures(int display) const {
-    std::vector<TDisplayItem> items;
+std::vector<TChartPicture> TVideoPlayerEditor::ListPictures(int display) const {
     TCustomChart* chart = ChartOf(FTool);
-    if (!chart) return items;
-    switch (display) {
-        case dAnnotation:
-            for (TTeeCustomTool* t : chart->Tools())
-                if (auto* a = dynamic_cast<TAnnotationTool*>(t))
-                    items.push_back({a->Shape()->Picture(), a, a->Name()});
-            break;
-        case dImageTool:
-            for (TTeeCustomTool* t : chart->Tools())
-                if (auto* image = dynamic_cast<TChartImageTool*>(t))
-                    items.push_back({image->Picture(), image, image->Name()});
-            break;
-        case dTitle:
-            for (auto [title, name] :
-                 {std::pair<TChartTitle*, const char*>{chart->Title(), "Title"},
-                  {chart->SubTitle(), "SubTitle"},
-                  {chart->Foot(), "Footer"},
-                  {chart->SubFoot(), "SubFoot"}})
-                items.push_back({title->Picture(), chart, name});
-            break;
-        case dWall: {
-            TChartWalls* walls = chart->Walls();
-            for (auto [wall, name] :
-                 {std::pair<TCustomChartWall*, const char*>{walls->Back(), "Back"},
-                  {walls->Bottom(), "Bottom"},
-                  {walls->Left(), "Left"},
-                  {walls->Right(), "Right"}})
-                items.push_back({wall->Picture(), chart, name});
-            break;
-        }
-        default:  // the legend: one picture, no list
-            break;
-    }
-    return items;
+    if (!chart || display < pdAnnotation || display > pdWall) return {};
+    return ChartPictures(*chart, TPictureDisplay(display));
 }
 
 void TVideoPlayerEditor::FillItems(int display) {
     FItems = ListPictures(display);
     CBItem->Items()->Clear();
-    for (const TDisplayItem& item : FItems) CBItem->Items()->Add(item.Name);
+    for (const TChartPicture& item : FItems) CBItem->Items()->Add(item.Name);
 }
 
 void TVideoPlayerEditor::DisplayChosen() {
@@ -204,9 +164,8 @@ void TVideoPlayerEditor::DisplayChosen() {
     CBItem->Items()->Clear();
     FItems.clear();
     const int display = CBDisplay->ItemIndex();
-    if (display == dLegend) {
-        if (TCustomChart* chart = ChartOf(FTool))
-            FTool->SetTarget(chart->Legend()->Picture(), chart);
+    if (display == pdLegend) {
+        if (TCustomChart* chart = ChartOf(FTool)) FTool->SetTarget(chart->Legend()->Picture());
         CBItem->SetEnabled(false);
         return;
     }
@@ -224,15 +183,15 @@ void TVideoPlayerEditor::ShowTarget() {
     };
     if (!chart || !target || target == chart->BackImage()) {
         if (chart && chart->BackImage()->Inside())
-            select(dWall, 0);
+            select(pdWall, 0);
         else
             RBBack->SetChecked(true);
     } else if (target == chart->Legend()->Picture()) {
-        select(dLegend, -1);
+        select(pdLegend, -1);
     } else {
         bool found = false;
-        for (int display : {dWall, dTitle, dAnnotation, dImageTool}) {
-            const std::vector<TDisplayItem> items = ListPictures(display);
+        for (int display : {pdWall, pdTitle, pdAnnotation, pdImageTool}) {
+            const std::vector<TChartPicture> items = ListPictures(display);
             for (size_t i = 0; i < items.size() && !found; ++i)
                 if (items[i].Picture == target) {
                     select(display, int(i));
@@ -242,7 +201,7 @@ void TVideoPlayerEditor::ShowTarget() {
         }
     }
     CBDisplay->SetEnabled(RBOther->Checked());
-    CBItem->SetEnabled(RBOther->Checked() && CBDisplay->ItemIndex() != dLegend);
+    CBItem->SetEnabled(RBOther->Checked() && CBDisplay->ItemIndex() != pdLegend);
 }
 
 void TVideoPlayerEditor::DoShow() {

@@ -7,6 +7,7 @@
 
 #include "chart/editors/EditorControls.h"
 #include "chart/editors/EditorForm.h"
+#include "chart/tools/media/ChartPictures.h"
 
 class TButton;
 class TCheckBox;
@@ -52,14 +53,8 @@ private:
     void ShowBack();
     void DisplayChosen();
     void ShowTarget();
-    // A picture of the chart the frames can go to, the component it goes with, and its name.
-    struct TDisplayItem {
-        TTeePicture* Picture;
-        TComponent* Holder;
-        std::string Name;
-    };
-    // The chart's pictures of one kind of display.
-    std::vector<TDisplayItem> ListPictures(int display) const;
+    // The chart's pictures of one kind of display (an index of the display list).
+    std::vector<TChartPicture> ListPictures(int display) const;
     // The kind of display's pictures as the item list.
     void FillItems(int display);
 
@@ -67,5 +62,5 @@ private:
     bool FChained = false;
     int FSpan = 0;
     TNotifyEvent FOldFrame;
-    std::vector<TDisplayItem> FItems;
+    std::vector<TChartPicture> FItems;
 };

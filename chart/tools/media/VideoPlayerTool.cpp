@@ -1,10 +1,12 @@
 #include "chart/tools/media/VideoPlayerTool.h"
 
 #include "chart/engine/AxisPanel.h"
+#include "chart/engine/Chart.h"
 #include "chart/foundation/BackImage.h"
 #include "chart/foundation/TeeFilter.h"
 #include "chart/foundation/TeeGradient.h"
 #include "chart/tools/media/AviReader.h"
+#include "chart/tools/media/ChartPictures.h"
 #include "platform/classes/Publisher.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/rtl/Exceptions.h"
@@ -42,12 +44,13 @@ int TVideoPlayerTool::Delay() const { return FTimer->Interval(); }
 void TVideoPlayerTool::SetDelay(int value) { FTimer->SetInterval(value); }
 void TVideoPlayerTool::SetFilters(const TFilterItems* value) { FFilters->Assign(value); }
 
-void TVideoPlayerTool::SetTarget(TTeePicture* picture, TComponent* holder) {
+void TVideoPlayerTool::SetTarget(TTeePicture* picture) {
     if (picture == FTarget) return;
     if (FTarget) FTarget->SetGraphic(nullptr);
     if (FTargetHolder) FTargetHolder->RemoveFreeNotification(this);
     FTarget = picture;
-    FTargetHolder = picture ? holder : nullptr;
+    auto* chart = dynamic_cast<TCustomChart*>(ParentChart());
+    FTargetHolder = chart ? ChartPictureHolder(*chart, picture) : nullptr;
     if (FTargetHolder) FTargetHolder->FreeNotification(this);
 }
 

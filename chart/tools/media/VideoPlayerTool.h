@@ -37,11 +37,11 @@ public:
     void Stop();
     bool Playing() const { return FPlaying; }
     // The picture the frames go to; none for the chart's back image. A former target is
-    // emptied. holder is the component whose freeing frees the picture (an annotation, an image
-    // tool, the chart of its legend, titles or walls): the target is dropped when it goes.
-    // None for a picture the caller keeps alive longer than the tool.
+    // emptied. A picture of the tool's chart (an annotation's, an image tool's, the legend's, a
+    // title's, a wall's) is dropped when the component holding it is freed; any other picture
+    // is the caller's to keep alive as long as it is the target.
     TTeePicture* Target() const { return FTarget; }
-    void SetTarget(TTeePicture* picture, TComponent* holder = nullptr);
+    void SetTarget(TTeePicture* picture);
     int CurrentFrame() const { return FCurrent; }
     // The first and last frame of the open video (-1 and the first without one).
     int FirstFrame() const;
