@@ -22,7 +22,17 @@ void TSurfaceNearestTool::SetSeries(TChartSeries* value) {
     TTeeCustomToolSeries::SetSeries(dynamic_cast<TSurfaceSeries*>(value));
 }
 
+void TSurfaceNearestTool::Notification(TComponent* component, TOperation operation) {
+    // A series being freed is not recoloured: its values are gone already.
+    if (operation == opRemove && component && component == Series()) {
+        FSavedColors.clear();
+        FCell = -1;
+    }
+    TTeeCustomToolSeries::Notification(component, operation);
+}
+
 void TSurfaceNearestTool::RestoreColors() {
+    if (FSavedColors.empty()) return;
     // Points added since the last highlight were never recoloured; points removed take their
     // saved colours along.
     if (TChartSeries* series = Series()) {

@@ -42,6 +42,9 @@ public:
 
     TNotifyEvent OnSelectCell;
 
+protected:
+    void Notification(TComponent* component, TOperation operation) override;
+
 private:
     void Select(int cell);
     void RestoreColors();

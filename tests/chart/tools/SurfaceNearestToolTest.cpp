@@ -118,6 +118,18 @@ TEST_F(SurfaceNearestToolTest, PointsAddedDuringAHighlightKeepTheirOwnColours) {
     }
 }
 
+TEST_F(SurfaceNearestToolTest, ASurfaceFreedDuringAHighlightIsNotRecoloured) {
+    int px = 0, py = 0;
+    ASSERT_TRUE(PointOverSurface(px, py));
+    bench.Move(px, py);
+    ASSERT_GE(tool->Cell(), 0);
+    TObject::Free(surface);  // its colours are not put back into its freed values
+    EXPECT_EQ(tool->Series(), nullptr);
+    EXPECT_EQ(tool->Cell(), -1);
+    bench.Move(px + 1, py);
+    bench.Render();
+}
+
 TEST_F(SurfaceNearestToolTest, OnlySurfacesAndStreamedAndEdited) {
     tool->SetSeries(bench.AddSeries({{1, 1}}));
     EXPECT_EQ(tool->Series(), nullptr);
