@@ -190,7 +190,7 @@ TEST(TeePanelExtendedBackImage, ReadingTheModeMakesAnEmptyImage) {
     EXPECT_EQ(panel.BackImageIfAny(), nullptr);
 }
 
-std::string BackImageStreamText(TComponent& c) {
+std::string StreamText(TComponent& c) {
     TMemoryStream binary, text;
     WriteComponentToStream(binary, &c);
     binary.SetPosition(0);
@@ -203,7 +203,7 @@ TEST(TeePanelExtendedBackImage, PanelWithBackImageStreamsAndAssigns) {
     RegisterStandardGraphicFormats();
     RegisterClasses({&TInvertFilter::StaticClass()});
     TImagePanel panel(nullptr);
-    EXPECT_EQ(BackImageStreamText(panel).find("BackImage"), std::string::npos);
+    EXPECT_EQ(StreamText(panel).find("BackImage"), std::string::npos);
     const auto picture = Marked(3, 2);
     panel.BackImage()->SetGraphic(picture.get());
     panel.SetBackImageMode(pbmTile);
@@ -211,7 +211,7 @@ TEST(TeePanelExtendedBackImage, PanelWithBackImageStreamsAndAssigns) {
     panel.BackImage()->Filters()->AddFilterOfClass(&TInvertFilter::StaticClass());
     panel.SetBackImageTransp(true);
     panel.SetAllowPanning(pmVertical);
-    const std::string text = BackImageStreamText(panel);
+    const std::string text = StreamText(panel);
     for (const char* line :
          {"BackImage.Data = {", "BackImage.Left = 4", "BackImage.Mode = pbmTile",
           "BackImageMode = pbmTile", "BackImageTransp = True", "AllowPanning = pmVertical"})

@@ -281,7 +281,7 @@ TEST(TeePanel, FrameDrawsBorderThenBevels) {
     }
 }
 
-std::string PanelStreamText(TComponent& c) {
+std::string StreamText(TComponent& c) {
     TMemoryStream binary, text;
     WriteComponentToStream(binary, &c);
     binary.SetPosition(0);
@@ -291,9 +291,9 @@ std::string PanelStreamText(TComponent& c) {
 
 TEST(TeePanel, PrintMarginsStreamOnlyWhenChangedAndOldBorderStyleReads) {
     TProbePanel panel(nullptr);
-    EXPECT_EQ(PanelStreamText(panel).find("PrintMargins"), std::string::npos);
+    EXPECT_EQ(StreamText(panel).find("PrintMargins"), std::string::npos);
     panel.SetPrintMargins(TRect{10, 15, 15, 15});
-    const std::string text = PanelStreamText(panel);
+    const std::string text = StreamText(panel);
     EXPECT_NE(text.find("PrintMargins = (\r\n    10\r\n    15"), std::string::npos) << text;
 
     TMemoryStream binary;

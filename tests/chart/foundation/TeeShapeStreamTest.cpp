@@ -42,7 +42,7 @@ private:
     std::unique_ptr<TTeeShape> FShape = std::make_unique<TTeeShape>();
 };
 
-std::string ShapeStreamText(TComponent& c) {
+std::string StreamText(TComponent& c) {
     TMemoryStream binary, text;
     WriteComponentToStream(binary, &c);
     binary.SetPosition(0);
@@ -64,7 +64,7 @@ TEST(TeeShapeStream, FramedShapeRoundTripsThroughTheComponentStream) {
     RegisterStandardGraphicFormats();
     RegisterClasses({&TInvertFilter::StaticClass()});
     TShapeHolder holder(nullptr);
-    EXPECT_EQ(ShapeStreamText(holder).find("Shape."), std::string::npos) << ShapeStreamText(holder);
+    EXPECT_EQ(StreamText(holder).find("Shape."), std::string::npos) << StreamText(holder);
 
     TTeeShape& s = *holder.Shape();
     s.SetBevel(bvRaised);
@@ -82,7 +82,7 @@ TEST(TeeShapeStream, FramedShapeRoundTripsThroughTheComponentStream) {
     s.Picture()->SetGraphic(&picture);
     s.Picture()->SetMode(pbmTile);
     s.Picture()->Filters()->AddFilterOfClass(&TInvertFilter::StaticClass());
-    const std::string text = ShapeStreamText(holder);
+    const std::string text = StreamText(holder);
     for (const char* line :
          {"Shape.Bevel = bvRaised", "Shape.Color = clNavy", "Shape.RoundSize = 5",
           "Shape.ShapeStyle = fosRoundRectangle", "Shape.Transparent = True",
