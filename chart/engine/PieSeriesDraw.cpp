@@ -294,7 +294,7 @@ int TPieSeries::ValueIndexAt(int x, int y) {
     return base != -1 ? base : SliceAtPoint(x, y);
 }
 
-int TPieSeries::SliceAtPoint(int x, int y) {
+int TPieSeries::SliceAtPoint(int x, int y, bool exploded) {
     if (FAngles.empty() || !ParentChart()) return -1;
     TCanvas3D& canvas = *ParentChart()->Canvas3D();
     const TPoint p{x, y};
@@ -302,8 +302,8 @@ int TPieSeries::SliceAtPoint(int x, int y) {
     for (int i = 0; i < int(FAngles.size()) && i < Count(); ++i) {
         if (IsGrouped(i)) continue;
         const TSliceAngles& a = FAngles[size_t(i)];
-        int dx, dy;
-        ExplodeOffset(i, dx, dy);
+        int dx = 0, dy = 0;
+        if (exploded) ExplodeOffset(i, dx, dy);
         const int back = SliceBackDepth(i);
         polygon[0] = canvas.ProjectPoint(CircleXCenter + dx, CircleYCenter - dy, back);
         const double step = (a.End - a.Start) / 30;

@@ -164,15 +164,8 @@ const TCheckException CheckExceptions[] = {
 
     // A reference to a freed component is kept (the scenario would touch freed memory: it is
     // left out while excused).
-    {"TSelectorTool", Lifetime, "SelectedAnnotation",
-     "the selected annotation is a bare pointer: the handles are drawn from the freed annotation"},
     {"TLineSeries", Lifetime, "CustomVertAxis of another chart",
      "a series takes a custom axis of another chart and keeps it after that chart is freed"},
-    {"TSeriesBandTool", Lifetime, "Series2 shared by two bands",
-     "each band chains the second series' drawing handler: freeing the bands in turn leaves the "
-     "series calling a freed band"},
-    {"TVideoPlayerTool", Lifetime, "Target",
-     "the target picture is a bare pointer, kept after its annotation is freed"},
 
     // The editor does not follow the user, or shows another value when opened again.
     // Forms whose shown page has only controls that open a dialog or act through a push button,

@@ -80,4 +80,34 @@ TEST(SubChartEditing, TheFormListsPlacesAndOrdersTheInnerCharts) {
     EXPECT_EQ(editor->LBCharts->Items()->Count(), 1);
 }
 
+// "Add..." with a name no chart may have: the error is shown, and the collection keeps as many
+// charts as the list has rows, so the rows after it edit and delete their own charts.
+TEST(SubChartEditing, ARefusedNameAddsNoChart) {
+    TToolBench bench;
+    TRecordingDialogService dialogs;
+    TToolsPageDriver page{bench};
+    auto* tool = dynamic_cast<TSubChartTool*>(page.AddFromGallery(&TSubChartTool::StaticClass()));
+    ASSERT_NE(tool, nullptr);
+    auto* editor = page.Editor<TSubChartEditor>();
+    ASSERT_NE(editor, nullptr);
+    dialogs.InputAnswers = {std::string("Prices"), std::string("My chart"), std::string("Volume")};
+    for (int i = 0; i < 3; ++i) TToolsPageDriver::Click(editor->BAdd);
+    ASSERT_EQ(dialogs.InputQueries.size(), 3u);
+    ASSERT_EQ(dialogs.Messages.size(), 1u);
+    EXPECT_EQ(dialogs.Messages[0].Type, mtError);
+    EXPECT_NE(dialogs.Messages[0].Text.find("My chart"), std::string::npos);
+    ASSERT_EQ(tool->Charts()->Count(), 2);
+    ASSERT_EQ(editor->LBCharts->Items()->Count(), 2);
+    EXPECT_EQ(tool->Charts()->Item(1)->Chart()->Name(), "Volume");
+    // The second row is the second chart.
+    EXPECT_EQ(editor->LBCharts->ItemIndex(), 1);
+    editor->UDLeft->SetPosition(10);
+    EXPECT_EQ(tool->Charts()->Item(1)->Chart()->Left(), 10);
+    EXPECT_EQ(tool->Charts()->Item(0)->Chart()->Left(), 50);
+    dialogs.Answers = {mrYes};
+    TToolsPageDriver::Click(editor->BDelete);
+    ASSERT_EQ(tool->Charts()->Count(), 1);
+    EXPECT_EQ(tool->Charts()->Item(0)->Chart()->Name(), "Prices");
+}
+
 }  // namespace
