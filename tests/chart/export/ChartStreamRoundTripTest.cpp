@@ -1,0 +1,131 @@
+// A chart written to its stream and read into a new chart is the chart that was written: every
+// published value, read through the property table (not the writer's text), is the same.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "chart/engine/AxisTitle.h"
+#include "chart/engine/Chart.h"
+#include "chart/engine/ChartAxis.h"
+#include "chart/engine/ChartEngineStartup.h"
+#include "chart/engine/ChartLegend.h"
+#include "chart/engine/LineSeries.h"
+#include "chart/engine/LineSeriesClasses.h"
+#include "chart/engine/SeriesGroups.h"
+#include "chart/export/ChartStream.h"
+#include "chart/foundation/BackImage.h"
+#include "chart/foundation/ChartBrush.h"
+#include "chart/foundation/ChartPen.h"
+#include "chart/foundation/FoundationStartup.h"
+#include "chart/foundation/LibraryTexts.h"
+#include "chart/foundation/TeeShadow.h"
+#include "chart/foundation/View3DOptions.h"
+#include "platform/rtl/Streams.h"
+#include "tests/support/PublishedValues.h"
+
+namespace {
+
+class ChartStreamRoundTripTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        LoadCoreTexts();
+        FoundationUnitStartup();
+        ChartEngineUnitStartup();
+        RegisterLineSeriesClasses();
+        ChartStreamUnitStartup();
+    }
+
+    // Written in the form given and read into the chart of another owner.
+    static void CopyThroughStream(TChart& from, TChart& to, bool asText) {
+        TMemoryStream s;
+        WriteChartStream(from, s, true, asText);
+        s.SetPosition(0);
+        ReadChartStream(to, s);
+    }
+
+    TComponent FormA{nullptr};
+    TChart* Original = MakeChart(FormA);
+
+    static TChart* MakeChart(TComponent& owner) {
+        auto* chart = new TChart(&owner);
+        chart->SetName("Chart1");
+        return chart;
+    }
+};
+
+struct TPanelSetting {
+    const char* Name;
+    std::function<void(TChart&)> Change;
+};
+
+// The panel's settings, the legend's and an axis title's box: each one changed alone reads back.
+TEST_F(ChartStreamRoundTripTest, EveryPanelSettingReadsBackAsSet) {
+    const TPanelSetting settings[] = {
+        {"View3D", [](TChart& c) { c.SetView3D(false); }},
+        {"Elevation", [](TChart& c) { c.View3DOptions()->SetElevation(300); }},
+        {"Orthogonal", [](TChart& c) { c.View3DOptions()->SetOrthogonal(false); }},
+        {"MarginLeft", [](TChart& c) { c.SetMarginLeft(11); }},
+        {"MarginTop", [](TChart& c) { c.SetMarginTop(12); }},
+        {"MarginRight", [](TChart& c) { c.SetMarginRight(13); }},
+        {"MarginBottom", [](TChart& c) { c.SetMarginBottom(14); }},
+        {"MarginUnits", [](TChart& c) { c.SetMarginUnits(muPixels); }},
+        {"BevelInner", [](TChart& c) { c.SetBevelInner(bvLowered); }},
+        {"BevelOuter", [](TChart& c) { c.SetBevelOuter(bvNone); }},
+        {"BevelWidth", [](TChart& c) { c.SetBevelWidth(3); }},
+        {"BorderWidth", [](TChart& c) { c.SetBorderWidth(2); }},
+        {"Border", [](TChart& c) { c.Border()->SetVisible(true); }},
+        {"BorderRound", [](TChart& c) { c.SetBorderRound(9); }},
+        {"Shadow", [](TChart& c) { c.Shadow()->SetHorizSize(6); }},
+        {"Monochrome", [](TChart& c) { c.SetMonochrome(true); }},
+        {"PrintProportional", [](TChart& c) { c.SetPrintProportional(false); }},
+        {"Legend.Brush", [](TChart& c) { c.Legend()->Brush()->SetStyle(bsCross); }},
+        {"Legend.Picture", [](TChart& c) { c.Legend()->Picture()->SetMode(pbmTile); }},
+        {"Title.Brush", [](TChart& c) { c.LeftAxis()->Title()->Brush()->SetColor(clRed); }},
+        {"Title.Pen", [](TChart& c) { c.LeftAxis()->Title()->Pen()->SetWidth(3); }},
+        {"Title.Transparency", [](TChart& c) { c.LeftAxis()->Title()->SetTransparency(40); }},
+    };
+    const std::string fresh = PublishedValues(Original);
+    for (const TPanelSetting& setting : settings) {
+        for (bool asText : {false, true}) {
+            TComponent formA{nullptr}, formB{nullptr};
+            TChart* original = MakeChart(formA);
+            TChart* readBack = MakeChart(formB);
+            setting.Change(*original);
+            const std::string changed = PublishedValues(original);
+            ASSERT_NE(changed, fresh) << setting.Name << ": not seen by the property table";
+            CopyThroughStream(*original, *readBack, asText);
+            EXPECT_EQ(PublishedValues(readBack), changed)
+                << setting.Name << (asText ? " (text)" : " (binary)");
+        }
+    }
+}
+
+// A series group keeps its series, by name and in their order.
+TEST_F(ChartStreamRoundTripTest, ASeriesGroupReadsBackWithItsSeries) {
+    for (const char* name : {"First", "Second", "Third"}) {
+        auto* s = new TLineSeries(&FormA);
+        s->SetName(name);
+        Original->AddSeries(s);
+    }
+    TSeriesGroup* group = Original->SeriesList().AddGroup("Pair");
+    group->Add(Original->GetSeries(2));
+    group->Add(Original->GetSeries(0));
+    Original->SeriesList().AddGroup("Empty");
+
+    for (bool asText : {false, true}) {
+        TComponent formB{nullptr};
+        TChart* readBack = MakeChart(formB);
+        CopyThroughStream(*Original, *readBack, asText);
+        ASSERT_EQ(readBack->SeriesGroups()->Count(), 2);
+        const TSeriesGroup* pair = readBack->SeriesGroups()->GetGroup(0);
+        EXPECT_EQ(pair->Name(), "Pair");
+        ASSERT_EQ(pair->Series().Count(), 2) << (asText ? "text" : "binary");
+        EXPECT_EQ(pair->Series()[0], readBack->GetSeries(2));
+        EXPECT_EQ(pair->Series()[0]->Name(), "Third");
+        EXPECT_EQ(pair->Series()[1]->Name(), "First");
+        EXPECT_EQ(readBack->SeriesGroups()->GetGroup(1)->Series().Count(), 0);
+    }
+}
+
+}  // namespace
