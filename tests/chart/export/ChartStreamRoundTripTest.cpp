@@ -20,6 +20,7 @@
 #include "chart/foundation/FoundationStartup.h"
 #include "chart/foundation/LibraryTexts.h"
 #include "chart/foundation/TeeShadow.h"
+#include "chart/foundation/TeeZoom.h"
 #include "chart/foundation/View3DOptions.h"
 #include "platform/rtl/Streams.h"
 #include "tests/support/PublishedValues.h"
@@ -84,6 +85,12 @@ TEST_F(ChartStreamRoundTripTest, EveryPanelSettingReadsBackAsSet) {
         {"Title.Brush", [](TChart& c) { c.LeftAxis()->Title()->Brush()->SetColor(clRed); }},
         {"Title.Pen", [](TChart& c) { c.LeftAxis()->Title()->Pen()->SetWidth(3); }},
         {"Title.Transparency", [](TChart& c) { c.LeftAxis()->Title()->SetTransparency(40); }},
+        // A clear brush keeps the colour it was given: it reads back clear, with that colour.
+        {"Zoom.Brush",
+         [](TChart& c) {
+             c.Zoom()->Brush()->SetColor(clRed);
+             c.Zoom()->Brush()->SetStyle(bsClear);
+         }},
     };
     const std::string fresh = PublishedValues(Original);
     for (const TPanelSetting& setting : settings) {
