@@ -135,4 +135,39 @@ TEST_F(ChartStreamRoundTripTest, ASeriesGroupReadsBackWithItsSeries) {
     }
 }
 
+// An Order set without sorting the values leaves the points as they were; the stream keeps them
+// so, with the Order, for the list ordered by default and for one that was not.
+TEST_F(ChartStreamRoundTripTest, PointsReadBackInTheOrderTheyWereSaved) {
+    auto* ascending = new TLineSeries(&FormA);
+    ascending->SetName("Ascending");
+    Original->AddSeries(ascending);
+    ascending->XValues().SetOrder(loNone);
+    for (double x : {3.0, 1.0, 2.0}) ascending->AddXYPoint(x, x * 10);
+    ascending->XValues().SetOrder(loAscending);
+
+    auto* descending = new TLineSeries(&FormA);
+    descending->SetName("Descending");
+    Original->AddSeries(descending);
+    for (double y : {5.0, 7.0, 6.0}) descending->AddY(y);
+    descending->XValues().SetOrder(loDescending);
+
+    for (bool asText : {false, true}) {
+        TComponent formB{nullptr};
+        TChart* readBack = MakeChart(formB);
+        CopyThroughStream(*Original, *readBack, asText);
+        ASSERT_EQ(readBack->SeriesCount(), 2);
+        for (int i = 0; i < 2; ++i) {
+            const TChartSeries& was = *Original->GetSeries(i);
+            const TChartSeries& is = *readBack->GetSeries(i);
+            ASSERT_EQ(is.Count(), was.Count()) << was.Name();
+            for (int k = 0; k < was.Count(); ++k) {
+                EXPECT_EQ(is.XValues()[k], was.XValues()[k]) << was.Name() << " point " << k;
+                EXPECT_EQ(is.YValues()[k], was.YValues()[k]) << was.Name() << " point " << k;
+            }
+            EXPECT_EQ(is.XValues().Order(), was.XValues().Order()) << was.Name();
+            EXPECT_EQ(is.YValues().Order(), was.YValues().Order()) << was.Name();
+        }
+    }
+}
+
 }  // namespace
