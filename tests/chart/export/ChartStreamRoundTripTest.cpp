@@ -13,6 +13,8 @@
 #include "chart/engine/LineSeries.h"
 #include "chart/engine/LineSeriesClasses.h"
 #include "chart/engine/SeriesGroups.h"
+#include "chart/engine/grid3d/GridSeriesRegistration.h"
+#include "chart/engine/grid3d/SurfaceSeries.h"
 #include "chart/export/ChartStream.h"
 #include "chart/foundation/BackImage.h"
 #include "chart/foundation/ChartBrush.h"
@@ -22,6 +24,7 @@
 #include "chart/foundation/TeeShadow.h"
 #include "chart/foundation/TeeZoom.h"
 #include "chart/foundation/View3DOptions.h"
+#include "platform/graphics/Bitmap.h"
 #include "platform/rtl/Streams.h"
 #include "tests/support/PublishedValues.h"
 
@@ -34,8 +37,10 @@ protected:
         FoundationUnitStartup();
         ChartEngineUnitStartup();
         RegisterLineSeriesClasses();
+        GridSeriesUnitStartup();
         ChartStreamUnitStartup();
     }
+    static void TearDownTestSuite() { GridSeriesUnitShutdown(); }
 
     // Written in the form given and read into the chart of another owner.
     static void CopyThroughStream(TChart& from, TChart& to, bool asText) {
@@ -167,6 +172,66 @@ TEST_F(ChartStreamRoundTripTest, PointsReadBackInTheOrderTheyWereSaved) {
             EXPECT_EQ(is.XValues().Order(), was.XValues().Order()) << was.Name();
             EXPECT_EQ(is.YValues().Order(), was.YValues().Order()) << was.Name();
         }
+    }
+}
+
+// The pixels that differ between two charts drawn at one size.
+int DifferingPixels(TChart& a, TChart& b) {
+    const TRect r{0, 0, 400, 250};
+    TBitmap pa(r.Right, r.Bottom), pb(r.Right, r.Bottom);
+    a.Draw(pa.Canvas(), r);
+    b.Draw(pb.Canvas(), r);
+    int differ = 0;
+    for (int y = 0; y < r.Bottom; ++y)
+        for (int x = 0; x < r.Right; ++x)
+            differ += pa.Canvas()->Pixel(x, y) != pb.Canvas()->Pixel(x, y);
+    return differ;
+}
+
+struct TPaletteChange {
+    const char* Name;
+    TClass SeriesClass;
+    std::function<void(TCustom3DPaletteSeries&)> Change;
+};
+
+// A surface or waterfall whose palette bounds were changed reads back with the palette built for
+// its points, not for the empty series it was while its settings were read: the same palette,
+// the same legend, the same picture.
+TEST_F(ChartStreamRoundTripTest, APaletteReadsBackBuiltForThePoints) {
+    const TPaletteChange changes[] = {
+        {"surface steps", &TSurfaceSeries::StaticClass(),
+         [](TCustom3DPaletteSeries& s) { s.SetPaletteSteps(7); }},
+        {"waterfall steps", &TWaterFallSeries::StaticClass(),
+         [](TCustom3DPaletteSeries& s) { s.SetPaletteSteps(5); }},
+        {"surface minimum", &TSurfaceSeries::StaticClass(),
+         [](TCustom3DPaletteSeries& s) {
+             s.SetPaletteMin(0.25);
+             s.SetUsePaletteMin(true);
+         }},
+        {"waterfall step", &TWaterFallSeries::StaticClass(),
+         [](TCustom3DPaletteSeries& s) { s.SetPaletteStep(0.125); }},
+    };
+    for (const TPaletteChange& c : changes) {
+        TComponent formA{nullptr}, formB{nullptr};
+        TChart* original = MakeChart(formA);
+        auto* series = As<TCustom3DPaletteSeries>(c.SeriesClass->Create(&formA));
+        series->SetName("Surface1");
+        original->AddSeries(series);
+        series->FillSampleValues(6);
+        c.Change(*series);
+        TChart* readBack = MakeChart(formB);
+        CopyThroughStream(*original, *readBack, false);
+        ASSERT_EQ(readBack->SeriesCount(), 1) << c.Name;
+        auto& read = static_cast<TCustom3DPaletteSeries&>(*readBack->GetSeries(0));
+        EXPECT_EQ(DifferingPixels(*original, *readBack), 0) << c.Name;
+        ASSERT_EQ(read.Palette().size(), series->Palette().size()) << c.Name;
+        for (size_t i = 0; i < series->Palette().size(); ++i)
+            EXPECT_EQ(read.Palette()[i], series->Palette()[i]) << c.Name << " entry " << i;
+        const int rows = series->CountLegendItems();
+        ASSERT_GT(rows, 1) << c.Name;
+        for (int i = 0; i < rows; ++i)
+            EXPECT_EQ(read.LegendItemText(i, ltsLeftValue), series->LegendItemText(i, ltsLeftValue))
+                << c.Name << " legend row " << i;
     }
 }
 
