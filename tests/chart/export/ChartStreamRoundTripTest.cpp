@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "chart/engine/AxisTitle.h"
 #include "chart/engine/Chart.h"
@@ -173,6 +174,36 @@ TEST_F(ChartStreamRoundTripTest, PointsReadBackInTheOrderTheyWereSaved) {
             EXPECT_EQ(is.YValues().Order(), was.YValues().Order()) << was.Name();
         }
     }
+}
+
+// A reference to a component the stream does not hold is not dropped without a word: the reader's
+// error callback hears of it, and the property stays empty.
+TEST_F(ChartStreamRoundTripTest, AReferenceThatCannotBeResolvedIsReported) {
+    auto* series = new TLineSeries(&FormA);
+    series->SetName("Series1");
+    Original->AddSeries(series);
+    TMemoryStream written;
+    WriteChartStream(*Original, written, false, true);
+    std::string text(written.Memory(), size_t(written.Size()));
+    const std::string header = "object Series1: TLineSeries\r\n";
+    const size_t at = text.find(header);
+    ASSERT_NE(at, std::string::npos) << text;
+    text.insert(at + header.size(), "    DataSource = Series1.Missing1\r\n");
+
+    TMemoryStream in;
+    in.WriteBuffer(text.data(), int64_t(text.size()));
+    in.SetPosition(0);
+    TComponent formB{nullptr};
+    TChart* readBack = MakeChart(formB);
+    std::vector<std::string> errors;
+    ReadChartStreamEx(*readBack, in, false, [&](const std::string& message) {
+        errors.push_back(message);
+        return true;
+    });
+    ASSERT_EQ(errors.size(), 1u) << text;
+    EXPECT_NE(errors[0].find("Series1.Missing1"), std::string::npos) << errors[0];
+    ASSERT_EQ(readBack->SeriesCount(), 1);
+    EXPECT_EQ(readBack->GetSeries(0)->DataSource(), nullptr);
 }
 
 // The pixels that differ between two charts drawn at one size.
