@@ -270,6 +270,9 @@ void TLinearGauge::DrawRange(TGaugePointerRange& range, int penWidth) {
             ? TRect{r.Left + s, r.Bottom + penWidth, r.Left + e, r.Bottom + penWidth + thick}
             : TRect{r.Right + penWidth, r.Bottom - e, r.Right + penWidth + thick, r.Bottom - s};
     range.PrepareCanvas(canvas, range.BrushColor());
+    // A range's shading always runs along the strip: each paint sets its direction, which is
+    // then saved as drawn (the one setting of the linear gauge that a paint writes, with the
+    // hand's sizes below).
     if (TTeeGradient& gradient = *range.Gradient(); gradient.Visible()) {
         gradient.SetDirection(Horizontal() ? gdLeftRight : gdBottomTop);
         gradient.DrawInRect(canvas, band);
@@ -295,6 +298,7 @@ void TLinearGauge::DrawHand() {
     const int cross = StripThickness() / 2;
     if (cross == 0) return;
     const TRect& r = FValueAreaRect;
+    // The hand is the bar itself: its sizes are the bar's at each paint and are saved as drawn.
     if (Horizontal()) {
         hand.StoreHorizSize(half);
         hand.StoreVertSize(cross);
