@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "chart/engine/AxisTitle.h"
+#include "chart/engine/Callout.h"
 #include "chart/engine/Chart.h"
 #include "chart/engine/ChartAxis.h"
 #include "chart/engine/ChartEngineStartup.h"
@@ -14,6 +15,7 @@
 #include "chart/engine/LineSeries.h"
 #include "chart/engine/LineSeriesClasses.h"
 #include "chart/engine/SeriesGroups.h"
+#include "chart/engine/SeriesMarks.h"
 #include "chart/engine/grid3d/GridSeriesRegistration.h"
 #include "chart/engine/grid3d/SurfaceSeries.h"
 #include "chart/export/ChartStream.h"
@@ -204,6 +206,25 @@ TEST_F(ChartStreamRoundTripTest, AReferenceThatCannotBeResolvedIsReported) {
     EXPECT_NE(errors[0].find("Series1.Missing1"), std::string::npos) << errors[0];
     ASSERT_EQ(readBack->SeriesCount(), 1);
     EXPECT_EQ(readBack->GetSeries(0)->DataSource(), nullptr);
+}
+
+// A setting set back to its class's declared default, where the owner starts it elsewhere (the
+// marks' callout brush starts black; a brush declares clDefault), is written and reads back.
+TEST_F(ChartStreamRoundTripTest, AValueSetBackToItsClassDefaultReadsBack) {
+    auto* series = new TLineSeries(&FormA);
+    series->SetName("Series1");
+    Original->AddSeries(series);
+    ASSERT_EQ(series->Marks()->Callout()->Brush()->Color(), clBlack);
+    series->Marks()->Callout()->Brush()->SetColor(clDefault);
+    for (bool asText : {false, true}) {
+        TComponent formB{nullptr};
+        TChart* readBack = MakeChart(formB);
+        CopyThroughStream(*Original, *readBack, asText);
+        ASSERT_EQ(readBack->SeriesCount(), 1);
+        EXPECT_EQ(readBack->GetSeries(0)->Marks()->Callout()->Brush()->Color(), clDefault)
+            << (asText ? "text" : "binary");
+        EXPECT_EQ(PublishedValues(readBack->GetSeries(0)), PublishedValues(series));
+    }
 }
 
 // The pixels that differ between two charts drawn at one size.
