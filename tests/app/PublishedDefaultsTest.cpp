@@ -33,6 +33,9 @@ struct TDefaultException {
 const TDefaultException Exceptions[] = {
     {"TForm", "Visible", "forms are built in code and never stored; a form is hidden until shown"},
     {"TForm", "Align", "an editor form fills the page it is embedded in; forms are never stored"},
+    {"TCustomBoxSeries", "Pointer.Brush.Color",
+     "a box plot's box is white, and stays written: reading the series gives the box's brush "
+     "another colour before this one is read"},
 };
 
 // An inner chart starts without titles, legend, margins, bevel or colour, but its stream is read

@@ -295,7 +295,6 @@ void TCustomBoxSeries::Publish(TPublisher<TCustomBoxSeries>& p) {
         .Default(0.0)
         .Stored(custom);
     // The values the constructor starts its sub-objects at, as their defaults here.
-    NestedDefault(p, "Pointer", "Brush.Color", clWhite);
     NestedDefault(p, "Pointer", "Draw3D", false);
     NestedDefault(p, "Pointer", "HorizSize", 15);
     NestedDefault(p, "Pointer", "VertSize", 15);
