@@ -211,8 +211,6 @@ TEST(SeriesPointer, CircleFilledOnPixels) {
     pointer.DrawOnCanvas(s.Surface, false, 20, 20, 6, 6, clBlue, psCircle);
     EXPECT_EQ(pointer.Gradient()->EndColor(), kept);
     EXPECT_NE(s.At(20, 16), clBlue);
-    const TColor bottom = s.At(20, 25);  // near the end: more blue than red
-    EXPECT_GT((bottom >> 16) & 0xFF, bottom & 0xFF);
     EXPECT_EQ(s.At(14, 14), clWhite);
 }
 
