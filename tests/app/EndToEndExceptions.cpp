@@ -38,8 +38,6 @@ const TCheckException CheckExceptions[] = {
      "a vertical gauge's paint turns its face gradient (not prescribed)"},
     {"TLinearGauge", PaintWrites, "MaxValueIndicator.Style",
      "a vertical gauge's paint changes its maximum indicator's style (not prescribed)"},
-    {"TBubbleSeries", PaintWrites, "", "the paint stores the last bubble's size in the pointer"},
-    {"TBubble3DSeries", PaintWrites, "", "the paint stores the last bubble's size in the pointer"},
     {"TDeltaPointSeries", PaintWrites, "", PaintStores},
     {"TAreaSeries", PaintWrites, "Gradient.StartColor", PaintStores},
     {"THorizAreaSeries", PaintWrites, "Gradient.StartColor", PaintStores},

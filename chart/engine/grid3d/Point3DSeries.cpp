@@ -5,6 +5,7 @@
 
 #include "chart/engine/AxisPanel.h"
 #include "chart/engine/ChartAxis.h"
+#include "chart/engine/PointerSizesKept.h"
 #include "chart/engine/SampleRandom.h"
 #include "chart/engine/SeriesMarks.h"
 #include "chart/engine/SeriesTypes.h"
@@ -259,6 +260,7 @@ void TBubble3DSeries::ComputePointDepth(int valueIndex) {
 }
 
 void TBubble3DSeries::DrawValue(int valueIndex) {
+    const TPointerSizesKept kept(*Pointer());
     const int size = ResolvedVertAxis()->ValueSizeInPixels((*FRadius)[valueIndex]);
     Pointer()->StoreHorizSize(size);
     Pointer()->StoreVertSize(size);

@@ -66,10 +66,8 @@ TCircularGauge::TCircularGauge(TComponent* owner)
     FEndPoint->Brush()->SetColor(clWhite);
 
     Face()->SetShapeStyle(fosEllipse);
-    RedLine()->SetStartValue(80);
-    RedLine()->SetEndValue(100);
-    GreenLine()->SetStartValue(0);
-    GreenLine()->SetEndValue(70);
+    RedLine()->SetInitialRange(80, 100);
+    GreenLine()->SetInitialRange(0, 70);
     SetMinorTickDistance(3);
     Frame()->SetDefaultCircled(true);
 }

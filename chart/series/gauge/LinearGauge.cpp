@@ -44,10 +44,8 @@ TLinearGauge::TLinearGauge(TComponent* owner)
     FMaxValueIndicator->SetVertSize(5);
     FMaxValueIndicator->SetDraw3D(false);
     FValueArea->SetTransparent(true);
-    RedLine()->SetStartValue(80);
-    RedLine()->SetEndValue(100);
-    GreenLine()->SetStartValue(0);
-    GreenLine()->SetEndValue(40);
+    RedLine()->SetInitialRange(80, 100);
+    GreenLine()->SetInitialRange(0, 40);
     SetValue(RandomBelow(100));
 }
 
