@@ -12,6 +12,7 @@
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/LibraryTexts.h"
 #include "chart/foundation/TeeGradient.h"
+#include "platform/classes/NestedDefaults.h"
 #include "platform/classes/Publisher.h"
 
 const TEnumInfo& MultiAreaNames() {
@@ -235,6 +236,10 @@ THorizAreaSeries::THorizAreaSeries(TComponent* owner) : TAreaSeries(owner) {
     Gradient()->SetDirection(gdRightLeft);
 }
 THorizAreaSeries::~THorizAreaSeries() = default;
+
+void THorizAreaSeries::Publish(TPublisher<THorizAreaSeries>& p) {
+    NestedDefault(p, "Gradient", "Direction", gdRightLeft);
+}
 
 void THorizAreaSeries::DrawMark(int valueIndex, const std::string& text,
                                 TSeriesMarkPosition& position) {

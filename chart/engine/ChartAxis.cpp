@@ -7,17 +7,11 @@
 #include "chart/engine/AxisGridPen.h"
 #include "chart/engine/AxisItems.h"
 #include "chart/foundation/LibraryTexts.h"
+#include "chart/foundation/TeeUnitsNames.h"
 #include "platform/classes/Publisher.h"
 #include "platform/rtl/RtlMath.h"
 
 TAxisHost::~TAxisHost() = default;
-
-namespace {
-const TEnumInfo& UnitsNames() {
-    static const TEnumInfo names{"muPercent", "muPixels"};
-    return names;
-}
-}  // namespace
 
 TChartAxis::TChartAxis(TAxisHost* host, TCollection* collection)
     : TCollectionItem(collection),
@@ -70,7 +64,7 @@ void TChartAxis::Publish(TPublisher<TChartAxis>& p) {
         .Stored(&TChartAxis::IsCustom);
     p.Float("PositionPercent", &TChartAxis::PositionPercent, &TChartAxis::SetPositionPercent)
         .Default(0.0);
-    p.Enumeration("PositionUnits", UnitsNames(), &TChartAxis::PositionUnits,
+    p.Enumeration("PositionUnits", TeeUnitsNames(), &TChartAxis::PositionUnits,
                   &TChartAxis::SetPositionUnits)
         .Default(muPercent);
     p.Float("StartPosition", &TChartAxis::StartPosition, &TChartAxis::SetStartPosition)

@@ -276,6 +276,14 @@ void TChartSeries::Notification(TComponent* component, TOperation operation) {
 
 void TChartSeries::GetChildren(const std::function<void(TComponent*)>& proc, TComponent* root) {
     TCustomChartSeries::GetChildren(proc, root);
+    // The components the series owns and parents (the data sources its page made), which are
+    // read back into it; a copy of the list, as the caller's procedure may change it.
+    std::vector<TComponent*> owned;
+    for (int i = 0; i < ComponentCount(); ++i)
+        if (TComponent* c = Components(i);
+            c != FFunction && c->HasParent() && c->GetParentComponent() == this)
+            owned.push_back(c);
+    for (TComponent* c : owned) proc(c);
     if (FFunction) proc(FFunction);
 }
 

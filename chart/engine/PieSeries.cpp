@@ -18,6 +18,7 @@
 #include "chart/foundation/LibraryTexts.h"
 #include "chart/foundation/TeeGradient.h"
 #include "chart/foundation/View3DOptions.h"
+#include "platform/classes/NestedDefaults.h"
 #include "platform/classes/Publisher.h"
 
 const TEnumInfo& MultiPieNames() {
@@ -60,6 +61,8 @@ void TPieSeries::Publish(TPublisher<TPieSeries>& p) {
         [](S& s, const TChartPen* v) { s.SetPen(v); });
     p.Object("PieValues", [](const S& s) { return &s.YValues(); });
     p.Boolean("UsePatterns", &S::UsePatterns, &S::SetUsePatterns).Default(false);
+    // The values the constructor starts its sub-objects at, as their defaults here.
+    NestedDefault(p, "Gradient", "Direction", gdRadial);
 }
 
 void TPieSeries::SetExplodeBiggest(int value) {

@@ -45,13 +45,32 @@ bool IsOrthogonal(const TCanvas3D& canvas) {
     return !canvas.ViewOptions() || canvas.ViewOptions()->Orthogonal();
 }
 
-// The gradient's end colour for one drawing, without telling anyone.
+// The gradient's end colour, without telling anyone.
 void SetQuietEndColor(TTeeGradient& gradient, TColor color) {
     TNotifyEvent saved = std::move(gradient.OnChange);
     gradient.OnChange = nullptr;
     gradient.SetEndColor(color);
     gradient.OnChange = std::move(saved);
 }
+
+// The gradient ends in the point's colour for one drawing only: the end colour that is saved
+// stays the one the user set, drawn or not.
+class TPointEndColorScope {
+public:
+    TPointEndColorScope(TTeeGradient& gradient, TColor color, bool active)
+        : FGradient(active ? &gradient : nullptr), FSaved(gradient.EndColor()) {
+        if (FGradient) SetQuietEndColor(*FGradient, color);
+    }
+    ~TPointEndColorScope() {
+        if (FGradient) SetQuietEndColor(*FGradient, FSaved);
+    }
+    TPointEndColorScope(const TPointEndColorScope&) = delete;
+    TPointEndColorScope& operator=(const TPointEndColorScope&) = delete;
+
+private:
+    TTeeGradient* FGradient;
+    TColor FSaved;
+};
 
 }  // namespace
 
@@ -189,7 +208,7 @@ void TSeriesPointer::DrawGradient(TCanvas3D& canvas, bool is3D, const TRect& r, 
                                   int vertSize, TColor color, TSeriesPointerStyle style) {
     const int penWidth = Pen()->Visible() ? Pen()->Width() : 0;
     TRect area{r.Left + penWidth, r.Top + penWidth, r.Right, r.Bottom};
-    if (!FullGradient) SetQuietEndColor(*FGradient, color);
+    const TPointEndColorScope endColor(*FGradient, color, !FullGradient);
     const int front = FrontDepth();
     if (style == psRectangle && is3D && !IsOrthogonal(canvas)) {
         area.Right -= penWidth;

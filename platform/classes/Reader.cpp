@@ -166,6 +166,14 @@ TComponent* TReader::ReadRootComponent(TComponent* root, TComponent* owner) {
         FLoaded.push_back(root);
         if (created || root->Name().empty()) root->SetName(name);
         ReadComponentData(root);
+        // A reference to the root by the name it was written with finds the root under the name
+        // it keeps.
+        if (!SameText(name, root->Name()))
+            for (TFixup& f : FFixups)
+                if (const std::string_view first =
+                        std::string_view(f.name).substr(0, f.name.find('.'));
+                    SameText(first, name))
+                    f.name = root->Name() + f.name.substr(first.size());
         FixupReferences();
         for (TComponent* c : FLoaded) c->SetState(csReading, false);
         std::vector<TComponent*> loaded = std::move(FLoaded);
@@ -387,9 +395,14 @@ void TReader::FixupReferences() {
     std::vector<TFixup> fixups = std::move(FFixups);
     FFixups.clear();
     for (const TFixup& f : fixups) {
-        // A name not found stays unset, as a reference to something not in this stream.
+        // A name not found stays unset, and the error hook hears of it: skipped, or raised.
         TComponent* target = FindReference(f.name);
-        if (!target) continue;
+        if (!target) {
+            const std::string message =
+                FormatClassMessage(SUnresolvedReference, {f.prop->Name, f.name});
+            if (!Error(message)) throw EReadError(message);
+            continue;
+        }
         try {
             f.prop->SetObject(f.instance, target);
         } catch (const Exception& e) {

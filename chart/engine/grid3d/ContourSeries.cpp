@@ -17,6 +17,7 @@
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/HitTests.h"
 #include "chart/foundation/LibraryTexts.h"
+#include "platform/classes/NestedDefaults.h"
 #include "platform/classes/Publisher.h"
 #include "platform/rtl/FloatFormat.h"
 #include "platform/rtl/RtlMath.h"
@@ -492,4 +493,8 @@ void TContourSeries::Publish(TPublisher<TContourSeries>& p) {
     p.Integer("Transparency", &S::Transparency, &S::SetTransparency).Default(0);
     p.Float("YPosition", &S::YPosition, &S::SetYPosition).Default(0.0);
     p.Boolean("YPositionLevel", &S::YPositionLevel, &S::SetYPositionLevel).Default(false);
+    // The values the constructor starts its sub-objects at, as their defaults here.
+    NestedDefault(p, "Marks", "Transparent", true);
+    NestedDefault(p, "Pointer", "HorizSize", 2);
+    NestedDefault(p, "Pointer", "VertSize", 2);
 }

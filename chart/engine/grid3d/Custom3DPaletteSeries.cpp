@@ -71,26 +71,39 @@ void TCustom3DPaletteSeries::SetUsePalette(bool value) {
     Repaint();
 }
 
+namespace {
+// While the series is read, its points come after its settings: a palette built then would
+// bound nothing but zeros. The palette waits for the points instead (EnsurePalette, at the
+// first drawing), and a custom palette is read whole after the settings.
+void RebuildPaletteUnlessReading(TCustom3DPaletteSeries& series) {
+    if (series.ComponentState().Contains(csLoading)) {
+        if (series.PaletteStyle() != psCustom) series.ClearPalette();
+        return;
+    }
+    series.BuildPalette();
+}
+}  // namespace
+
 void TCustom3DPaletteSeries::SetPaletteSteps(int value) {
     // A negative count would ask for a negative palette length; a huge one (from a file) for a
     // palette that no paint could go through.
     FPaletteSteps = std::clamp(value, 0, MaxPaletteSteps);
-    BuildPalette();
+    RebuildPaletteUnlessReading(*this);
 }
 
 void TCustom3DPaletteSeries::SetPaletteMin(double value) {
     FPaletteMin = value;
-    BuildPalette();
+    RebuildPaletteUnlessReading(*this);
 }
 
 void TCustom3DPaletteSeries::SetPaletteStep(double value) {
     FPaletteStep = value;
-    BuildPalette();
+    RebuildPaletteUnlessReading(*this);
 }
 
 void TCustom3DPaletteSeries::SetUsePaletteMin(bool value) {
     FUsePaletteMin = value;
-    BuildPalette();
+    RebuildPaletteUnlessReading(*this);
 }
 
 void TCustom3DPaletteSeries::SetPaletteStyle(TTeePaletteStyle value) {

@@ -12,6 +12,7 @@
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/LibraryTexts.h"
 #include "chart/foundation/PointRoutines.h"
+#include "platform/classes/NestedDefaults.h"
 #include "platform/classes/Publisher.h"
 #include "platform/rtl/RtlMath.h"
 
@@ -154,4 +155,6 @@ void TVolumePipeSeries::Publish(TPublisher<TVolumePipeSeries>& p) {
     p.Object("Gradient", &S::Gradient, &S::SetGradient);
     p.Object("LinesPen", &S::LinesPen, &S::SetLinesPen);
     p.Object("Pen", &S::Pen, &S::SetPen);
+    // The values the constructor starts its sub-objects at, as their defaults here.
+    NestedDefault(p, "Gradient", "MidColor", clWhite);
 }

@@ -12,6 +12,7 @@
 #include "chart/foundation/LibraryTexts.h"
 #include "chart/foundation/TeeGradient.h"
 #include "chart/series/xy/OwnDefaultEntry.h"
+#include "platform/classes/NestedDefaults.h"
 #include "platform/classes/Publisher.h"
 #include "platform/rtl/RtlMath.h"
 
@@ -152,4 +153,7 @@ void TBubbleSeries::Publish(TPublisher<TBubbleSeries>& p) {
         "RadiusValues", [](const S& s) { return const_cast<TChartValueList*>(s.FRadius); },
         [](S& s, const TChartValueList* v) { s.SetRadiusValues(v); });
     p.Boolean("Squared", &S::Squared, &S::SetSquared).Default(true);
+    // The values the constructor starts its sub-objects at, as their defaults here.
+    NestedDefault(p, "Marks", "Transparent", true);
+    NestedDefault(p, "Pointer", "InflateMargins", false);
 }

@@ -11,6 +11,7 @@
 #include "chart/foundation/TeeBlend.h"
 #include "chart/foundation/TeeGradient.h"
 #include "chart/tools/axis/GridBandBrush.h"
+#include "platform/classes/NestedDefaults.h"
 #include "platform/classes/Publisher.h"
 
 TGridBandTool::TGridBandTool(TComponent* owner)
@@ -25,6 +26,8 @@ TGridBandTool::~TGridBandTool() { Hook(Axis(), false); }
 void TGridBandTool::Publish(TPublisher<TGridBandTool>& p) {
     p.Object("Band1", &TGridBandTool::Band1, &TGridBandTool::SetBand1);
     p.Object("Band2", &TGridBandTool::Band2, &TGridBandTool::SetBand2);
+    // The values the constructor starts its sub-objects at, as their defaults here.
+    NestedDefault(p, "Band2", "Color", clWhite);
 }
 
 void TGridBandTool::SetBand1(const TGridBandBrush* value) { FBand1->Assign(value); }

@@ -12,6 +12,7 @@
 #include "chart/foundation/PointRoutines.h"
 #include "chart/foundation/TeeGradient.h"
 #include "chart/tools/ChainedHook.h"
+#include "platform/classes/NestedDefaults.h"
 #include "platform/classes/Publisher.h"
 
 TSeriesBandTool::TSeriesBandTool(TComponent* owner)
@@ -175,4 +176,6 @@ void TSeriesBandTool::Publish(TPublisher<TSeriesBandTool>& p) {
     p.Object("Pen", &T::Pen, &T::SetPen);
     p.Component("Series2", &T::Series2, &T::SetSeries2);
     p.Integer("Transparency", &T::Transparency, &T::SetTransparency).Default(0);
+    // The values the constructor starts its sub-objects at, as their defaults here.
+    NestedDefault(p, "Brush", "Color", clWhite);
 }

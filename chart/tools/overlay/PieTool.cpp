@@ -8,6 +8,7 @@
 #include "chart/engine/PieSeriesParts.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartPen.h"
+#include "platform/classes/NestedDefaults.h"
 #include "platform/classes/Publisher.h"
 #include "platform/graphics/Brush.h"
 #include "platform/rtl/RtlMath.h"
@@ -23,6 +24,8 @@ void TPieTool::Publish(TPublisher<TPieTool>& p) {
     p.Object("Pen", &TPieTool::Pen, &TPieTool::SetPen);
     p.Enumeration("Style", PieToolStyleNames(), &TPieTool::Style, &TPieTool::SetStyle)
         .Default(ptFocus);
+    // The values the constructor starts its sub-objects at, as their defaults here.
+    NestedDefault(p, "Pen", "Width", 4);
 }
 
 void TPieTool::Assign(const TPersistent* source) {

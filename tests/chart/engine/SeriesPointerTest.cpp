@@ -202,12 +202,14 @@ TEST(SeriesPointer, CircleFilledOnPixels) {
     EXPECT_EQ(s.At(20, 20), clBlue);
     EXPECT_EQ(s.At(14, 14), clWhite);  // outside the circle's corner
     EXPECT_EQ(s.At(20, 30), clWhite);
-    // The gradient fills the circle from its own start colour to the point's colour.
+    // The gradient fills the circle from its own start colour to the point's colour, for this
+    // drawing only: the end colour the pointer keeps (and saves) is its own.
     pointer.Gradient()->SetVisible(true);
     pointer.Gradient()->SetStartColor(clYellow);
     pointer.Gradient()->SetDirection(gdTopBottom);
+    const TColor kept = pointer.Gradient()->EndColor();
     pointer.DrawOnCanvas(s.Surface, false, 20, 20, 6, 6, clBlue, psCircle);
-    EXPECT_EQ(pointer.Gradient()->EndColor(), clBlue);
+    EXPECT_EQ(pointer.Gradient()->EndColor(), kept);
     EXPECT_NE(s.At(20, 16), clBlue);
     EXPECT_EQ(s.At(14, 14), clWhite);
 }
