@@ -5,6 +5,7 @@
 
 #include "chart/engine/AxisPanel.h"
 #include "chart/engine/ChartAxis.h"
+#include "chart/engine/PointerSizeScope.h"
 #include "chart/engine/SampleRandom.h"
 #include "chart/engine/SeriesMarks.h"
 #include "chart/foundation/HitTests.h"
@@ -41,6 +42,7 @@ void TBubbleSeries::PreparePointer(int valueIndex) {
 }
 
 void TBubbleSeries::DrawValue(int valueIndex) {
+    const TPointerSizeScope keep(*Pointer());
     PreparePointer(valueIndex);
     DrawPointer(PointXPixel(valueIndex), PointYPixel(valueIndex), ValueColor(valueIndex),
                 valueIndex);
@@ -48,11 +50,13 @@ void TBubbleSeries::DrawValue(int valueIndex) {
 
 // The box tested is the bubble's own.
 bool TBubbleSeries::IsValueInChartRect(int valueIndex) const {
+    const TPointerSizeScope keep(*Pointer());
     const_cast<TBubbleSeries*>(this)->PreparePointer(valueIndex);
     return TPointSeries::IsValueInChartRect(valueIndex);
 }
 
 bool TBubbleSeries::PointerContains(int valueIndex, int x, int y, int mouseX, int mouseY) {
+    const TPointerSizeScope keep(*Pointer());
     PreparePointer(valueIndex);
     const int h = Pointer()->HorizSize(), v = Pointer()->VertSize();
     const TRect r{x - h, y - v, x + h, y + v};
@@ -102,6 +106,7 @@ double TBubbleSeries::GetMinZValue() {
 
 void TBubbleSeries::DrawLegendShape(int valueIndex, const TRect& rect) {
     const int size = std::min(rect.Right - rect.Left, rect.Bottom - rect.Top);
+    const TPointerSizeScope keep(*Pointer());
     Pointer()->StoreHorizSize(size);
     Pointer()->StoreVertSize(size);
     TPointSeries::DrawLegendShape(valueIndex, rect);
