@@ -379,9 +379,14 @@ void TControl::PassFontToChildren() {
 
 void TControl::FontChanged() {
     FWidget->setFont(ToolkitFont(*FFont));
+    // The font's colour is the text colour of an enabled control only: the disabled group keeps
+    // the desktop's greyed text, so that a disabled control looks disabled whatever its font.
     QPalette palette = FWidget->palette();
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        palette.setColor(role, ToQColor(FFont->Color()));
+    const QColor text = ToQColor(FFont->Color());
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        for (QPalette::ColorRole role :
+             {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            palette.setColor(group, role, text);
     FWidget->setPalette(palette);
 }
 

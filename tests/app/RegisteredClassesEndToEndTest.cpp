@@ -1,16 +1,28 @@
-// Every series, function and tool that the chart tools and the extended series register, end to
-// end. They are found by walking the series gallery, the function gallery and the tool registry
-// for what the two libraries' start-ups add, never by a list of names, so a class registered
-// later is covered without a change here. Each one is made as its gallery makes it and given
-// sample values (a function sources of sample values, a tool a chart with a series), drawn off
-// screen, edited through the form its class names (loading the form changes nothing), and the
-// chart is written as a text and as a binary stream and read back equal, points included. The
-// libraries' shutdown then leaves the registries as they were before their start-up.
+// Every registered series, function and tool, end to end. They are found by walking the series
+// gallery, the function gallery, the tool registry and the classes the libraries register for
+// streams only, never by a list of names, so a class registered later is covered without a
+// change here. Each one is made as its gallery (or the tools page) makes it, on the series it is
+// made for, and then:
+// - drawn, with the chart's stream taken before and after: a paint changes nothing saved;
+// - edited through the form its class names: a control changed by a mouse click or a key changes
+//   the object, and the form opened again shows the changed value;
+// - written as a binary and as a text stream and read back into a new chart, which draws the same
+//   pixels and has the same published values, property by property, points included;
+// - painted with NaN and infinite values (a series), without an exception leaving the paint.
+// Every paint runs under a watchdog, so a paint without end stops the program with its name.
+// A class that does not yet pass a step is excused by a named row of EndToEndExceptions.cpp,
+// printed with its reason. The libraries' shutdown then leaves the registries as they were
+// before their start-up.
 #include <gtest/gtest.h>
 
+#include <QWidget>
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <exception>
 #include <functional>
+#include <iostream>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,32 +30,28 @@
 #include "chart/engine/ChartAxis.h"
 #include "chart/engine/ChartTools.h"
 #include "chart/engine/PointSeries.h"
+#include "chart/engine/SampleRandom.h"
 #include "chart/engine/SeriesTypes.h"
 #include "chart/foundation/ComponentNames.h"
 #include "chart/series/SeriesAndEditorsStartup.h"
+#include "chart/series/gauge/NumericGauge.h"
 #include "chart/tools/ChartToolsStartup.h"
 #include "platform/classes/ClassRegistry.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/Edit.h"
+#include "platform/ui/Memo.h"
+#include "platform/ui/UpDown.h"
+#include "tests/app/ChartChecks.h"
+#include "tests/app/EndToEndExceptions.h"
 #include "tests/app/ProgramUnits.h"
+#include "tests/app/ToolSamples.h"
 #include "tests/chart/series/GalleryRoundTrip.h"
+#include "tests/platform/ui/UserInput.h"
 
 namespace {
 
-// Classes whose chart does not yet read back equal, each with the fault that keeps it out of the
-// stream comparison (everything else is still checked for them).
-struct TStreamException {
-    const char* Class;
-    const char* Why;
-};
-const TStreamException StreamExceptions[] = {
-    {"TPerimeterFunction",
-     "the outline is computed in pixels of the chart's layout, which a chart just read has not "
-     "made yet: its points are degenerate until the source changes after a drawing"},
-};
-
-bool StreamChecked(const TObject& object) {
-    return std::none_of(std::begin(StreamExceptions), std::end(StreamExceptions),
-                        [&](const TStreamException& e) { return object.ClassName() == e.Class; });
-}
+using enum TCheckStep;
 
 // One gallery entry by what it registers.
 struct TGalleryKey {
@@ -108,9 +116,14 @@ TTeeSeriesType EntryOf(const TGalleryKey& k) {
     return {k.Series, k.Function, k.Description, k.Page, k.SampleSeries, k.Variant};
 }
 
-// A fault of one class is that class's failure: the walk goes on to the next one.
+// A fault of one class is that class's failure: the walk goes on to the next one. Each walk
+// starts the sample values' generator from a seed of its own name, so that a failure repeats
+// whatever ran before it.
 void Guarded(const std::string& what, const std::function<void()>& run) {
     SCOPED_TRACE(what);
+    uint32_t seed = 2166136261u;
+    for (const char c : what) seed = (seed ^ uint8_t(c)) * 16777619u;
+    SetRandomSeed(seed);
     try {
         run();
     } catch (const std::exception& e) {
@@ -118,31 +131,249 @@ void Guarded(const std::string& what, const std::function<void()>& run) {
     }
 }
 
-// The editor the class names, when it names one: a class without a form of its own is edited
-// through the chart editor's common pages only.
-void OpenNamedEditor(TGalleryRoundTrip& trip, TObject* edited, const std::string& name,
-                     const TClassInfo& base) {
-    if (!name.empty()) {
-        EXPECT_NE(trip.OpenEditorOf(edited, name, base), nullptr);
+// --- The steps.
+
+// Drawing changes nothing saved. The linear gauge's hand takes its size from the value at each
+// paint, and its colour ranges their gradient's direction from the orientation: those fields are
+// written by the paint on purpose, and are its rows of the exceptions.
+void ExpectPaintLeavesStreamAlone(TCustomChart& chart, const std::string& cls,
+                                  const std::string& what) {
+    const std::string before = ChartStreamText(chart);
+    ChartPixels(chart, what);
+    for (const TStreamLineChange& change : ChangedStreamLines(before, ChartStreamText(chart)))
+        if (!FindCheckException(cls, PaintWrites, change.Property))
+            ADD_FAILURE() << what << ": drawing changed what is saved: " << change.Line;
+}
+
+void ExpectSamePixels(const std::vector<uint8_t>& original, const std::vector<uint8_t>& copy,
+                      const std::string& cls, const std::string& what) {
+    if (original == copy || FindCheckException(cls, Pixels)) return;
+    int differing = 0, first = -1;
+    for (size_t i = 0; i < original.size(); i += 3)
+        if (!std::equal(&original[i], &original[i] + 3, &copy[i])) {
+            if (first < 0) first = int(i / 3);
+            ++differing;
+        }
+    ADD_FAILURE() << what << ": the chart read back draws " << differing
+                  << " pixels otherwise, the first at (" << first % ChartCheckWidth << ", "
+                  << first / ChartCheckWidth << ")";
+}
+
+// Both stream forms read back into a new chart, which draws the same picture and has the same
+// published values, points included.
+void ExpectReadsBackSame(TCustomChart& chart, const std::string& cls, const std::string& what) {
+    const std::vector<uint8_t> pixels = ChartPixels(chart, what);
+    const TPublishedDump values = ChartValues(chart);
+    for (bool asText : {false, true}) {
+        SCOPED_TRACE(asText ? "text stream" : "binary stream");
+        TMemoryStream s;
+        WriteChartStream(chart, s, true, asText);
+        s.SetPosition(0);
+        TComponent owner(nullptr);
+        // A chart loading a stream keeps its own name, as a chart on a form does.
+        auto* copy = new TChart(&owner);
+        copy->SetName(chart.Name());
+        ReadChartStream(*copy, s);
+        ExpectSamePixels(pixels, ChartPixels(*copy, what + " read back"), cls, what);
+        std::vector<TPropertyDifference> differences;
+        for (TPropertyDifference& d : DumpDifferences(values, ChartValues(*copy)))
+            if (!FindCheckException(cls, Stream, d.Path)) differences.push_back(std::move(d));
+        EXPECT_TRUE(differences.empty())
+            << what << " reads back otherwise:" << DifferencesText(differences);
     }
 }
 
-void SeriesEndToEnd(const TGalleryKey& key) {
+// NaN and infinities among the values of the series paint without an exception escaping.
+void ExpectNonFinitePaint(TClass seriesClass, const std::string& what) {
+    TGalleryRoundTrip trip(seriesClass);
+    TChartSeries& series = *trip.Series;
+    if (series.Count() < 4) series.FillSampleValues(8);
+    TChartValueList& values = series.MandatoryValueList();
+    const double odd[] = {std::numeric_limits<double>::quiet_NaN(),
+                          std::numeric_limits<double>::infinity(),
+                          -std::numeric_limits<double>::infinity()};
+    for (int i = 0; i < 3 && i + 1 < values.Count(); ++i) values.SetValue(i + 1, odd[i]);
+    TBitmap target(ChartCheckWidth, ChartCheckHeight);
+    const std::string raised = BoundedPaint(what + " with NaN and infinities", [&] {
+        trip.Chart->Draw(target.Canvas(), TRect{0, 0, ChartCheckWidth, ChartCheckHeight});
+    });
+    if (!raised.empty() && !FindCheckException(seriesClass->ClassName(), NonFinite))
+        ADD_FAILURE() << what
+                      << " with NaN and infinite values raised out of the paint: " << raised;
+}
+
+// The controls of a form and of the forms embedded in it.
+template <class T>
+void ControlsOf(TComponent* root, std::vector<T*>& out) {
+    for (int i = 0; i < root->ComponentCount(); ++i) {
+        TComponent* c = root->Components(i);
+        if (auto* control = dynamic_cast<T*>(c)) out.push_back(control);
+        ControlsOf(c, out);
+    }
+}
+
+// The controls of that kind that the user can reach, with their place among all of that kind
+// in the form (a form opened again builds them in the same order; most have no name).
+template <class T>
+std::vector<std::pair<int, T*>> UsableControls(TComponent* form) {
+    std::vector<T*> all;
+    ControlsOf(form, all);
+    std::vector<std::pair<int, T*>> usable;
+    for (size_t i = 0; i < all.size(); ++i)
+        if (all[i]->Showing() && all[i]->Enabled()) usable.emplace_back(int(i), all[i]);
+    return usable;
+}
+
+template <class T>
+T* ControlAt(TComponent* form, int place) {
+    std::vector<T*> all;
+    ControlsOf(form, all);
+    return place >= 0 && place < int(all.size()) ? all[size_t(place)] : nullptr;
+}
+
+// An edit shows a number as the form writes it ("07" typed reopens as "7").
+bool SameEditText(const std::string& shown, const std::string& typed) {
+    char* shownEnd = nullptr;
+    char* typedEnd = nullptr;
+    const double a = std::strtod(shown.c_str(), &shownEnd),
+                 b = std::strtod(typed.c_str(), &typedEnd);
+    if (!shown.empty() && !typed.empty() && !*shownEnd && !*typedEnd) return a == b;
+    return shown == typed;
+}
+
+bool ChartChanged(TCustomChart& chart, const TPublishedDump& before) {
+    return !DumpDifferences(before, ChartValues(chart)).empty();
+}
+
+// In the editor the class names, a check box clicked with the mouse (or, in a form without one
+// that acts, a combo box moved by the Down key, else an up-down's upper arrow clicked, else a
+// digit typed into an edit, else a letter into a memo) changes the edited object; the form opened
+// again shows the changed value. Classes without an editor of their own are edited through the
+// chart editor's common pages only (the Bezier series' page is being added; the cross points
+// function and the full-screen tool have no settings of their own to edit).
+void ExpectEditorFollowsTheUser(TGalleryRoundTrip& trip, TObject* edited, const std::string& name,
+                                const TClassInfo& base, const std::string& cls,
+                                const std::string& what) {
+    if (name.empty()) return;
+    TForm* form = trip.OpenEditorOf(edited, name, base);
+    if (!form) return;
+    TCustomChart& chart = *trip.Chart;
+    const TPublishedDump before = ChartValues(chart);
+    // A function's form writes when the source page that embeds it applies.
+    auto* functionForm = dynamic_cast<TBaseFunctionEditor*>(form);
+    auto changed = [&] {
+        if (functionForm) functionForm->ApplyFunction();
+        return ChartChanged(chart, before);
+    };
+    int boxAt = -1, comboAt = -1, arrowsAt = -1, editAt = -1;
+    bool checked = false;
+    int index = -1, position = 0;
+    for (auto [place, box] : UsableControls<TCheckBox>(form)) {
+        TUserInput().Click(box, QPoint(6, box->Widget()->height() / 2));
+        if (changed()) {
+            boxAt = place;
+            checked = box->Checked();
+            break;
+        }
+    }
+    if (boxAt < 0)
+        for (auto [place, combo] : UsableControls<TComboBox>(form)) {
+            TUserInput::Key(combo, Qt::Key_Down);
+            if (changed()) {
+                comboAt = place;
+                index = combo->ItemIndex();
+                break;
+            }
+        }
+    if (boxAt < 0 && comboAt < 0)
+        for (auto [place, arrows] : UsableControls<TUpDown>(form)) {
+            const QWidget* w = arrows->Widget();
+            TUserInput().Click(arrows, QPoint(w->width() / 2, w->height() / 4));
+            if (changed()) {
+                arrowsAt = place;
+                position = arrows->Position();
+                break;
+            }
+        }
+    std::string typed;
+    if (boxAt < 0 && comboAt < 0 && arrowsAt < 0)
+        for (auto [place, edit] : UsableControls<TEdit>(form)) {
+            TUserInput::Key(edit, Qt::Key_7, "7");
+            if (changed()) {
+                editAt = place;
+                typed = edit->Text();
+                break;
+            }
+        }
+    int memoAt = -1;
+    std::string memoText;
+    if (boxAt < 0 && comboAt < 0 && arrowsAt < 0 && editAt < 0)
+        for (auto [place, memo] : UsableControls<TMemo>(form)) {
+            TUserInput::Key(memo, Qt::Key_K, "k");
+            if (changed()) {
+                memoAt = place;
+                memoText = memo->Lines()->Text();
+                break;
+            }
+        }
+    TObject::Free(form);
+    if (boxAt < 0 && comboAt < 0 && arrowsAt < 0 && editAt < 0 && memoAt < 0) {
+        if (!FindCheckException(cls, Edit))
+            ADD_FAILURE() << what << ": no check box, combo box or up-down of " << name
+                          << " changes the object";
+        return;
+    }
+    TForm* again = trip.OpenEditorOf(edited, name, base);
+    ASSERT_NE(again, nullptr);
+    std::string shown;  // what the form opened again shows otherwise, empty when it agrees
+    if (boxAt >= 0) {
+        const TCheckBox* box = ControlAt<TCheckBox>(again, boxAt);
+        if (!box || box->Checked() != checked)
+            shown = "check box " + std::to_string(boxAt) + " as before the click";
+    } else if (arrowsAt >= 0) {
+        const TUpDown* arrows = ControlAt<TUpDown>(again, arrowsAt);
+        if (!arrows || arrows->Position() != position)
+            shown = "up-down " + std::to_string(arrowsAt) + " at another position than " +
+                    std::to_string(position);
+    } else if (memoAt >= 0) {
+        const TMemo* memo = ControlAt<TMemo>(again, memoAt);
+        if (!memo || memo->Lines()->Text() != memoText)
+            shown = "memo " + std::to_string(memoAt) + " without the typed letter";
+    } else if (editAt >= 0) {
+        const TEdit* edit = ControlAt<TEdit>(again, editAt);
+        if (!edit || !SameEditText(edit->Text(), typed))
+            shown = "edit " + std::to_string(editAt) + " without the typed \"" + typed + "\"";
+    } else {
+        const TComboBox* combo = ControlAt<TComboBox>(again, comboAt);
+        if (!combo || combo->ItemIndex() != index)
+            shown = "combo box " + std::to_string(comboAt) + " at item " +
+                    std::to_string(combo ? combo->ItemIndex() : -2) + ", not " +
+                    std::to_string(index);
+    }
+    if (!shown.empty() && !FindCheckException(cls, Edit))
+        ADD_FAILURE() << what << ": " << name << " opened again shows " << shown;
+    TObject::Free(again);
+}
+
+// --- The classes.
+
+void SeriesEndToEnd(const TGalleryKey& key, const std::string& what) {
     const TTeeSeriesType entry = EntryOf(key);
     TGalleryRoundTrip trip(entry);
     trip.MakeGallerySample(entry);
+    const std::string cls = trip.Series->ClassName();
     EXPECT_GT(trip.Series->Count(), 0) << "no gallery samples";
-    trip.Draw();
+    ExpectPaintLeavesStreamAlone(*trip.Chart, cls, what + " (gallery sample)");
     // The sample values the series editor's data page gives.
     for (int i = 0; i < trip.Chart->SeriesCount(); ++i)
         trip.Chart->GetSeries(i)->FillSampleValues();
     EXPECT_GT(trip.Series->Count(), 0) << "no sample values";
-    trip.Draw();
-    OpenNamedEditor(trip, trip.Series,
-                    TCustomChartElement::EditorClassNameOf(&trip.Series->ClassType()),
-                    TForm::StaticClass());
-    trip.Draw();
-    trip.ExpectStreamsBackEqual();
+    ExpectPaintLeavesStreamAlone(*trip.Chart, cls, what);
+    ExpectEditorFollowsTheUser(trip, trip.Series,
+                               TCustomChartElement::EditorClassNameOf(&trip.Series->ClassType()),
+                               TForm::StaticClass(), cls, what);
+    ExpectReadsBackSame(*trip.Chart, cls, what);
+    if (key.Variant == 0) ExpectNonFinitePaint(key.Series, what);
 }
 
 // The first series class of the gallery that the function takes as a source, none when it
@@ -159,12 +390,13 @@ TClass GallerySourceClassFor(const TChartSeries& series) {
     return nullptr;
 }
 
-void FunctionEndToEnd(const TGalleryKey& key) {
+void FunctionEndToEnd(const TGalleryKey& key, const std::string& what) {
     const TTeeSeriesType entry = EntryOf(key);
     TGalleryRoundTrip trip(entry);
     trip.MakeGallerySample(entry);
     ASSERT_NE(trip.Function(), nullptr);
-    trip.Draw();
+    const std::string cls = trip.Function()->ClassName();
+    ExpectPaintLeavesStreamAlone(*trip.Chart, cls, what + " (gallery sample)");
     if (!trip.Function()->NoSourceRequired) {
         const TClass sourceClass = GallerySourceClassFor(*trip.Series);
         ASSERT_NE(sourceClass, nullptr) << "no series of the gallery is a source it takes";
@@ -176,29 +408,35 @@ void FunctionEndToEnd(const TGalleryKey& key) {
             trip.Series->ValidateAndAddSource(second, false);
         }
     }
-    trip.Draw();
-    OpenNamedEditor(trip, trip.Function(), trip.Function()->EditorClassName(),
-                    TBaseFunctionEditor::StaticClass());
-    trip.Draw();
-    if (StreamChecked(*trip.Function())) trip.ExpectStreamsBackEqual();
+    ExpectPaintLeavesStreamAlone(*trip.Chart, cls, what);
+    ExpectEditorFollowsTheUser(trip, trip.Function(), trip.Function()->EditorClassName(),
+                               TBaseFunctionEditor::StaticClass(), cls, what);
+    ExpectReadsBackSame(*trip.Chart, cls, what);
 }
 
-// The tool as the tools page adds it, on a chart with a series of sample points; a tool of a
-// series or of an axis is given the series or the left axis.
-void ToolEndToEnd(TClass toolClass) {
-    TGalleryRoundTrip trip(&TPointSeries::StaticClass());
-    auto* tool = CreateAs<TTeeCustomTool>(toolClass, &trip.Window);
-    tool->SetParentChart(trip.Chart);
-    tool->SetName(UniqueComponentName(&trip.Window, "ChartTool"));
-    if (auto* seriesTool = dynamic_cast<TTeeCustomToolSeries*>(tool))
-        seriesTool->SetSeries(trip.Series);
-    if (auto* axisTool = dynamic_cast<TTeeCustomToolAxis*>(tool))
-        axisTool->SetAxis(trip.Chart->LeftAxis());
-    trip.Draw();
-    OpenNamedEditor(trip, tool, TCustomChartElement::EditorClassNameOf(toolClass),
-                    TForm::StaticClass());
-    trip.Draw();
-    trip.ExpectStreamsBackEqual();
+void ToolEndToEnd(TClass toolClass, const std::string& what) {
+    TGalleryRoundTrip trip(ToolSampleSeriesClass(toolClass));
+    TTeeCustomTool* tool = AddToolSample(trip, toolClass);
+    const std::string cls = toolClass->ClassName();
+    ExpectPaintLeavesStreamAlone(*trip.Chart, cls, what);
+    ExpectEditorFollowsTheUser(trip, tool, TCustomChartElement::EditorClassNameOf(toolClass),
+                               TForm::StaticClass(), cls, what);
+    ExpectReadsBackSame(*trip.Chart, cls, what);
+}
+
+// A class registered for streams only: a series on a chart of its own, a numeric marker among
+// the markers of the numeric gauge that holds it.
+void StreamOnlyEndToEnd(TClass cls, const std::string& what) {
+    if (cls->InheritsFrom(TChartSeries::StaticClass())) {
+        SeriesEndToEnd({cls, nullptr, nullptr, nullptr, 1, 0}, what);
+        return;
+    }
+    TGalleryRoundTrip trip(&TNumericGauge::StaticClass());
+    auto& gauge = static_cast<TNumericGauge&>(*trip.Series);
+    ASSERT_TRUE(cls->InheritsFrom(TTeeCustomTool::StaticClass())) << what;
+    gauge.AddMarker("kPa");
+    ExpectPaintLeavesStreamAlone(*trip.Chart, cls->ClassName(), what);
+    ExpectReadsBackSame(*trip.Chart, cls->ClassName(), what);
 }
 
 class RegisteredClassesEndToEnd : public ::testing::Test {
@@ -206,37 +444,55 @@ protected:
     static void SetUpTestSuite() { RegisterProgramUnitsOnce(); }
 };
 
-TEST_F(RegisteredClassesEndToEnd, EverySeriesFunctionAndToolOfTheLibraries) {
+TEST_F(RegisteredClassesEndToEnd, EveryRegisteredSeriesFunctionAndTool) {
+    std::cout << "Named exceptions of the end-to-end check:\n" << CheckExceptionsText();
     TLibrariesDown down;
     const TRegistries before = RegistriesNow();
-    std::vector<TGalleryKey> entries;
-    std::vector<TClass> tools;
     {
         ChartToolsUnitStartup();
         ChartSeriesUnitStartup();
         const TRegistries up = RegistriesNow();
-        entries = Added(before.Gallery, up.Gallery);
-        tools = Added(before.Tools, up.Tools);
-        int series = 0, functions = 0;
+        // Every entry and tool, the engine's own too: their faults meet the users alike.
+        const std::vector<TGalleryKey>& entries = up.Gallery;
+        const std::vector<TClass>& tools = up.Tools;
+        int series = 0, functions = 0, streamOnly = 0;
         for (const TGalleryKey& e : entries) {
+            const std::string what = EntryName(e);
             if (e.Function) {
                 ++functions;
-                Guarded(EntryName(e), [&] { FunctionEndToEnd(e); });
+                Guarded(what, [&] { FunctionEndToEnd(e, what); });
             } else {
                 ++series;
-                Guarded(EntryName(e), [&] { SeriesEndToEnd(e); });
+                Guarded(what, [&] { SeriesEndToEnd(e, what); });
             }
         }
-        for (TClass tool : tools) Guarded(tool->ClassName(), [&] { ToolEndToEnd(tool); });
+        for (TClass tool : tools)
+            Guarded(tool->ClassName(), [&] { ToolEndToEnd(tool, tool->ClassName()); });
+        // The classes registered for streams only: neither in a gallery nor among the tools.
+        for (TClass cls : Added(before.Classes, up.Classes)) {
+            const bool listed =
+                std::any_of(entries.begin(), entries.end(),
+                            [&](const TGalleryKey& e) { return e.Series == cls; }) ||
+                std::find(tools.begin(), tools.end(), cls) != tools.end();
+            if (listed || !(cls->InheritsFrom(TChartSeries::StaticClass()) ||
+                            cls->InheritsFrom(TTeeCustomTool::StaticClass())))
+                continue;
+            ++streamOnly;
+            Guarded(cls->ClassName(), [&] { StreamOnlyEndToEnd(cls, cls->ClassName()); });
+        }
         RecordProperty("series", series);
         RecordProperty("functions", functions);
         RecordProperty("tools", int(tools.size()));
+        RecordProperty("stream_only", streamOnly);
         EXPECT_GT(series, 0);
         EXPECT_GT(functions, 0);
         EXPECT_FALSE(tools.empty());
+        EXPECT_GE(streamOnly, 2) << "the OHLC series and the numeric marker";
         ChartSeriesUnitShutdown();
         ChartToolsUnitShutdown();
     }
+    const std::string unused = UnusedCheckExceptionsText(false);
+    if (!unused.empty()) std::cout << "Exceptions that excused nothing (remove them):\n" << unused;
     const TRegistries after = RegistriesNow();
     std::string left;
     for (TClass cls : Added(before.Classes, after.Classes)) left += " " + cls->ClassName();

@@ -5,12 +5,13 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Control.h"
 
-// A control owned by and shown in `parent`, aligned when asked.
+// A control owned by and shown in `parent`, aligned as asked: alNone too, so that a control
+// whose class starts aligned (a status bar starts at the bottom) stays where its bounds put it.
 template <class T>
 T* MakeControl(TWinControl* parent, TAlign align = alNone) {
     T* control = new T(parent);
     control->SetParent(parent);
-    if (align != alNone) control->SetAlign(align);
+    control->SetAlign(align);
     return control;
 }
 

@@ -38,19 +38,21 @@ void TFMainDB::BuildVCPage() {
     dbrgVC->SetCaption("Effective Emissivity");
     dbrgVC->SetHint("Choose Viewing Conditions");
     dbrgVC->SetShowHint(true);
-    dbrgVC->SetBounds(8, 8, 170, 130);
+    dbrgVC->SetBounds(8, 8, 160, 130);
     for (int kind = 0; kind < ViewKindCount; ++kind) {
         dbrgVC->Items()->Add(KindItems[kind]);
         dbrgVC->Values()->Add(std::to_string(kind));
     }
     pEE = MakeControl<TPanel>(tsVC);
-    pEE->SetBounds(190, 8, 300, 24);
+    // The page is 476 x 510 at the window's minimum size: the kind's name and picture stand right
+    // of the kinds, the commands below them, and the table fills the rest.
+    pEE->SetBounds(172, 8, 300, 24);
     pEE->Font()->SetStyle({fsBold});
     pEE->Font()->SetColor(clNavy);
     pEE->Font()->SetSize(10);
     // One page per kind, without tabs; each is the place of the kind's picture.
     pcVCTop = MakeControl<TPageControl>(tsVC);
-    pcVCTop->SetBounds(500, 8, 300, 170);
+    pcVCTop->SetBounds(172, 36, 300, 174);
     for (int kind = 0; kind < ViewKindCount; ++kind) {
         TTabSheet* sheet = new TTabSheet(this);
         sheet->SetPageControl(pcVCTop);
@@ -62,22 +64,20 @@ void TFMainDB::BuildVCPage() {
     }
     pcVCTop->SetActivePageIndex(0);
     dbgVC = MakeControl<TDBGrid>(tsVC);
-    dbgVC->SetBounds(8, 146, 480, 240);
-    // Taller with the window, not wider: the kind's picture stands to its right, beside the
-    // grid's first rows.
-    dbgVC->SetAnchors({akLeft, akTop, akBottom});
+    dbgVC->SetBounds(8, 252, 464, 190);
+    dbgVC->SetAnchors({akLeft, akTop, akRight, akBottom});
     dbnVC = MakeControl<TDBNavigator>(tsVC);
-    dbnVC->SetBounds(8, 390, 300, 25);
+    dbnVC->SetBounds(8, 446, 300, 25);
     dbnVC->SetAnchors({akLeft, akBottom});
     dbnVC->SetVisibleButtons(
         {nbFirst, nbPrior, nbNext, nbLast, nbInsert, nbDelete, nbEdit, nbPost, nbCancel});
     sbVC = MakeControl<TStatusBar>(tsVC);
     sbVC->SetSimplePanel(true);
-    sbVC->SetBounds(8, 418, 300, 20);
+    sbVC->SetBounds(8, 474, 300, 20);
     sbVC->SetAnchors({akLeft, akBottom});
-    btnRegularVC = MakeButton(tsVC, 190, 40, 180, "Regular Viewing Conditions");
-    btnTargeting = MakeButton(tsVC, 190, 74, 180, "Targeting", "Check Viewing Conditions");
-    btnClearVC = MakeButton(tsVC, 190, 108, 180, "Clear");
+    btnRegularVC = MakeButton(tsVC, 8, 218, 180, "Regular Viewing Conditions");
+    btnTargeting = MakeButton(tsVC, 196, 218, 100, "Targeting", "Check Viewing Conditions");
+    btnClearVC = MakeButton(tsVC, 304, 218, 80, "Clear");
 }
 
 void TFMainDB::BindVCPage() {

@@ -164,4 +164,16 @@ TEST(Registry, DefaultFileIsNamedAfterTheProgram) {
     }
 }
 
+TEST(Registry, TestProgramsKeepTheStoreInATemporaryFolder) {
+    // However the program was started (ctest, scripts/repeat-tests, by hand), its settings go to
+    // a temporary folder of its own, never to the user's configuration folder.
+    const std::string store = TRegistry::DefaultFileName();
+    const std::string temp = std::filesystem::temp_directory_path().string() + "/";
+    EXPECT_EQ(store.rfind(temp, 0), 0u) << store;
+    const char* home = std::getenv("HOME");
+    if (home && *home) {
+        EXPECT_NE(store.rfind(std::string(home) + "/.config/", 0), 0u) << store;
+    }
+}
+
 }  // namespace

@@ -336,14 +336,14 @@ TEST(MainWindowPages, EachPagesControlsFollowALargerWindow) {
         {"comments", nullptr, w.dbmDatasets, 0, dy, 0, 0},
         {"compute", nullptr, w.btnCompute, 0, 0, 0, 0},
         {"close", nullptr, w.btnClose, dx, 0, 0, 0},
-        {"viewing conditions grid", w.tsVC, w.dbgVC, 0, 0, 0, dy},
+        {"viewing conditions grid", w.tsVC, w.dbgVC, 0, 0, dx, dy},
         {"viewing conditions navigator", w.tsVC, w.dbnVC, 0, dy, 0, 0},
-        {"viewing conditions position", w.tsVC, w.sbVC, 0, dy, dx, 0},
+        {"viewing conditions position", w.tsVC, w.sbVC, 0, dy, 0, 0},
         {"kind picture", w.tsVC, w.pcVCTop, 0, 0, 0, 0},
         {"clear conditions", w.tsVC, w.btnClearVC, 0, 0, 0, 0},
         {"wavelengths grid", w.tsW, w.dbgW, 0, 0, 0, dy},
         {"wavelengths navigator", w.tsW, w.dbnW, 0, dy, 0, 0},
-        {"wavelengths position", w.tsW, w.sbW, 0, dy, dx, 0},
+        {"wavelengths position", w.tsW, w.sbW, 0, dy, 0, 0},
         {"clear wavelengths", w.tsW, w.btnClearW, 0, 0, 0, 0},
     };
     auto bounds = [](const TControl* c) {
