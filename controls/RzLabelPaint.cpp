@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "controls/RzCondensedText.h"
 #include "controls/RzLabel.h"
 #include "controls/RzWrappedText.h"
 #include "platform/graphics/Brush.h"
@@ -12,36 +13,6 @@
 #include "platform/ui/Control.h"
 
 namespace {
-
-constexpr std::string_view kEllipsis = "...";
-
-// The longest start of text that fits width with the ellipsis after it.
-std::string CondensedAtEnd(TCanvas& canvas, const std::string& text, int width) {
-    if (canvas.TextWidth(text) <= width) return text;
-    std::string head = text;
-    while (!head.empty() && canvas.TextWidth(head + std::string(kEllipsis)) > width) {
-        head.pop_back();
-        // Never leave half of a UTF-8 character.
-        while (!head.empty() && (static_cast<unsigned char>(head.back()) & 0xC0) == 0x80)
-            head.pop_back();
-        if (!head.empty() && static_cast<unsigned char>(head.back()) >= 0xC0) head.pop_back();
-    }
-    return head + std::string(kEllipsis);
-}
-
-// A path keeps its last part (the file name) and loses folders from its start; without a
-// folder to drop, it is cut at the end.
-std::string CondensedWithinPath(TCanvas& canvas, const std::string& text, int width) {
-    if (canvas.TextWidth(text) <= width) return text;
-    const size_t slash = text.find_last_of("\\/");
-    if (slash == std::string::npos || slash == 0) return CondensedAtEnd(canvas, text, width);
-    const std::string tail = text.substr(slash);
-    std::string head = text.substr(0, slash);
-    while (!head.empty() && canvas.TextWidth(head + std::string(kEllipsis) + tail) > width)
-        head.pop_back();
-    if (head.empty()) return CondensedAtEnd(canvas, std::string(kEllipsis) + tail, width);
-    return head + std::string(kEllipsis) + tail;
-}
 
 // One code point of UTF-8 text from pos on.
 std::string_view NextCharacter(std::string_view text, size_t pos) {
@@ -116,8 +87,11 @@ void TRzLabel::PaintLabelText(TCanvas& canvas) {
     std::string text = ShownCaption();
 
     if (FRotation == roNone) {
-        if (FCondenseCaption == ccAtEnd) text = CondensedAtEnd(canvas, text, r.Width());
-        if (FCondenseCaption == ccWithinPath) text = CondensedWithinPath(canvas, text, r.Width());
+        const TTextMeasure measure = [&canvas](const std::string& s) {
+            return canvas.TextWidth(s);
+        };
+        if (FCondenseCaption == ccAtEnd) text = CondenseAtEnd(text, r.Width(), measure);
+        if (FCondenseCaption == ccWithinPath) text = CondenseWithinPath(text, r.Width(), measure);
         const TWrappedText lines = WrapText(canvas, text, WordWrap() ? r.Width() : 0);
         ApplyLayoutOffset(r, lines.Extent.cy);
         canvas.SetTextAlign(TA_LEFT | TA_TOP);

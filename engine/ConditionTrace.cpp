@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/EngineMessages.h"
+#include "engine/Launchers.h"
 #include "engine/MT19937.h"
 #include "engine/Trace.h"
 
@@ -121,6 +122,7 @@ bool TConditionTrace::TraceBlock(uint64_t block, TSlot& slot) {
     slot.Messages.clear();
     std::string message;
     TEngineMessageCollector collect(slot.Messages);
+    const TLaunchStop launchStop(FStop);
     try {
         MTSeedStream(Mix64(FKey + block));
         Real* iso = slot.Iso.Data();
@@ -141,6 +143,8 @@ bool TConditionTrace::TraceBlock(uint64_t block, TSlot& slot) {
                 noniso[k] += rayNoniso[k];
             }
         }
+    } catch (const TLaunchStopped&) {
+        return false;  // the trace is stopping: the block is dropped
     } catch (...) {
         Fail(block, std::string(), std::current_exception(), slot.Messages);
         return false;

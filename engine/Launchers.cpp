@@ -3,11 +3,13 @@
 #include <cmath>
 
 #include "engine/CavityOutline.h"
+#include "engine/ConditionTrace.h"
 #include "engine/EngineMessages.h"
 #include "engine/Intersection.h"
 #include "engine/MT19937.h"
 #include "engine/Radiance.h"
 #include "engine/Reflection.h"
+#include "platform/rtl/NumberText.h"
 #include "platform/rtl/RtlMath.h"
 
 namespace {
@@ -17,7 +19,26 @@ inline void StartOutside(Real weight) {
     Ray.RayWeight = weight;
     Ray.CurSurface = 0;
 }
+
+// The stop flag the launchers of this thread watch, if any.
+thread_local const std::atomic<bool>* LaunchStopFlag = nullptr;
+
+// Tries between two looks at the stop flag: a look costs next to nothing, a try a few hundred
+// nanoseconds.
+constexpr uint32_t kTriesPerStopLook = 1024;
+
+[[noreturn]] void GiveUpNearDetector(uint32_t tries) {
+    throw EEngineError("No direction from the detector of viewing condition " +
+                       IntToStr(Shared.CurVC) + " passes through the aperture in " +
+                       IntToStr(int64_t(tries)) + " tries");
+}
 }  // namespace
+
+TLaunchStop::TLaunchStop(const std::atomic<bool>& stop) : FFormer(LaunchStopFlag) {
+    LaunchStopFlag = &stop;
+}
+
+TLaunchStop::~TLaunchStop() { LaunchStopFlag = FFormer; }
 
 void RandomInDisk(Real& x, Real& y, Real r) {
     do {
@@ -108,7 +129,15 @@ void LaunchIntegrated() {
         StartOutside(Ray.RayDZ * Ray.RayDZ / d2);
     } else {
         // A near detector: cosine-weighted directions until one passes through the aperture.
+        // The aperture may look so small from the detector that no direction ever passes: the
+        // search is bounded, and gives way to a stop.
+        const uint32_t limit = RunOptions.LaunchTries;
+        uint32_t tries = 0;
         do {
+            if (tries == limit) GiveUpNearDetector(tries);
+            if (++tries % kTriesPerStopLook == 0 && LaunchStopFlag &&
+                LaunchStopFlag->load(std::memory_order_relaxed))
+                throw TLaunchStopped();
             Real dx, dy, dz;
             CosineDirection(dx, dy, dz);
             Ray.RayDX = -dx;

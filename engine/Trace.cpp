@@ -78,7 +78,12 @@ bool TraceFirstBounce(Real& x0, Real& y0, Real& z0, Real& x1, Real& y1, Real& z1
                       std::string& message) {
     TSharedData& s = Shared;
     message.clear();
-    s.RayLauncher();
+    try {
+        s.RayLauncher();
+    } catch (const EEngineError& e) {
+        message = e.Message();  // no direction found for the condition
+        return false;
+    }
     x0 = Ray.RayX;
     y0 = Ray.RayY;
     z0 = Ray.RayZ;

@@ -14,6 +14,7 @@ inline constexpr const char* SNoFirstBounce = "NO FIRST BOUNCE FOUND";
 // APERTURE", when a ray launched from outside misses the aperture.
 bool TraceRay(std::string& message);
 
-// For the targeting view: a launched ray's start point and first hit.
+// For the targeting view: a launched ray's start point and first hit. False with the text to show
+// when the ray misses the aperture, finds no wall, or its launcher gives up the condition.
 bool TraceFirstBounce(Real& x0, Real& y0, Real& z0, Real& x1, Real& y1, Real& z1,
                       std::string& message);

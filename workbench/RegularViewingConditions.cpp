@@ -1,7 +1,32 @@
 #include "workbench/RegularViewingConditions.h"
 
+#include <cfloat>
+#include <cmath>
+
+#include "platform/rtl/FloatFormat.h"
 #include "platform/rtl/NumberText.h"
 #include "workbench/TextFileFormat.h"
+
+namespace {
+
+// A value typed as text, read as the fields store it (double): false with the message when the
+// text is no number, or a number the field would turn into an infinity or lose to underflow.
+bool ReadConditionValue(const std::string& text, const std::string& what, long double& value,
+                        std::string& message) {
+    if (!TryStrToFloat(text, value)) {
+        message = "Invalid value for " + what;
+        return false;
+    }
+    const double stored = double(value);
+    if (value != 0 && !(std::isfinite(stored) && std::fabs(stored) >= DBL_MIN)) {
+        message = what + " must be 0 or, in absolute value, from " + FloatToStr(DBL_MIN) + " to " +
+                  FloatToStr(DBL_MAX);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 int DefaultRegularVariable(int kind) { return kind == 0 ? 0 : 2; }
 
@@ -13,16 +38,10 @@ bool RegularViewingConditions(const std::vector<TRegularParameter>& parameters,
     int count = 1;
     for (size_t p = 0; p < parameters.size() && p < 3; ++p) {
         const TRegularParameter& q = parameters[p];
-        if (!TryStrToFloat(q.MinText, lo[p])) {
-            message = "Invalid value for " + q.Name + " min.";
-            return false;
-        }
+        if (!ReadConditionValue(q.MinText, q.Name + " min.", lo[p], message)) return false;
         if (!q.Variable) continue;
         long double hi = 0;
-        if (!TryStrToFloat(q.MaxText, hi)) {
-            message = "Invalid value for " + q.Name + " max.";
-            return false;
-        }
+        if (!ReadConditionValue(q.MaxText, q.Name + " max.", hi, message)) return false;
         if (!(hi > lo[p])) {
             message = q.Name + " min. must be less then " + q.Name + " max.";
             return false;

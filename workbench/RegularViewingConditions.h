@@ -19,7 +19,8 @@ struct TRegularParameter {
 int DefaultRegularVariable(int kind);
 
 // One row per value of the variable parameter, each with every parameter's value; false with the
-// first message that applies.
+// first message that applies. A bound the fields cannot hold (beyond the range of a double, or a
+// non-zero value below its smallest normal size) is refused with the range the fields hold.
 bool RegularViewingConditions(const std::vector<TRegularParameter>& parameters,
                               std::vector<std::array<double, 3>>& rows, std::string& message);
 

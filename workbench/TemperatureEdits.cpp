@@ -26,7 +26,18 @@ bool InsertPoint(TClientDataSet& t, double xi, const TFieldValue& temperature = 
     }
 }
 
+// Whether the table has room for `more` points; the limit's message otherwise.
+bool RoomForPoints(const TClientDataSet& t, int more) {
+    if (t.RecordCount() + more <= MaxTemperaturePoints) return true;
+    ShowMessage(TooManyTemperaturePointsText());
+    return false;
+}
+
 }  // namespace
+
+std::string TooManyTemperaturePointsText() {
+    return "Too many points\rOnly " + std::to_string(MaxTemperaturePoints) + " allowed";
+}
 
 bool AddNodeTemperaturePoints(TDatasetDatabase& db) {
     TClientDataSet& t = db.cdsTemperatures;
@@ -40,7 +51,7 @@ bool AddNodeTemperaturePoints(TDatasetDatabase& db) {
     }
     const int count = Shared.NodeCount + 1;
     if (count > MaxTemperaturePoints) {
-        ShowMessage("Too many points\rOnly " + std::to_string(MaxTemperaturePoints) + " allowed");
+        ShowMessage(TooManyTemperaturePointsText());
         return false;
     }
     std::vector<double> xi;
@@ -61,6 +72,7 @@ bool SplitTemperaturePoint(TDatasetDatabase& db) {
         ShowMessage("First point cannot be splitted");
         return false;
     }
+    if (!RoomForPoints(t, 1)) return false;  // two points for one
     bool split = true;
     {
         TDisableControlsGuard suspended(t);
@@ -107,6 +119,9 @@ bool ClearAllTemperaturePoints(TDatasetDatabase& db) {
 }
 
 bool AppendTemperaturePoint(TDatasetDatabase& db, double xi) {
+    // Checked before the insert: a post past the limit would go through, and only the redraw
+    // that follows it would fail.
+    if (!RoomForPoints(db.cdsTemperatures, 1)) return false;
     if (!InsertPoint(db.cdsTemperatures, xi)) {
         ShowMessage("Possible Xi duplication");
         return false;

@@ -822,9 +822,8 @@ bool TWinControl::ToolkitEvent(QEvent* event) {
             if (vk && preview) preview->KeyDown(key, shift);
             if (vk && key) KeyDown(key, shift);
             if (vk && key == 0) return true;
-            QString text = e->text();
-            if (text.size() == 1 && text[0].unicode() < 0x80) {
-                char c = char(text[0].unicode());
+            char c = 0;
+            if (KeyPressCharOf(e->text(), c)) {
                 KeyPress(c);
                 if (c == 0) return true;
             }

@@ -1,13 +1,17 @@
 #include "platform/ui/DBGrid.h"
 
 #include <QAbstractTableModel>
+#include <QApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QProxyStyle>
 #include <QTableView>
 #include <algorithm>
 
+#include "platform/rtl/Cp1252.h"
 #include "platform/ui/DBControlConsts.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/ToolkitInput.h"
 
 namespace {
 
@@ -339,10 +343,13 @@ void TDBGrid::CloseEditor() {
     RowChanged();
 }
 
-void TDBGrid::TypeChar(char c) {
-    if (c == '\b') {
+void TDBGrid::TypeText(const std::string& text) {
+    if (text == "\b") {
         if (FEditorMode && !FEditText.empty()) {
-            FEditText.pop_back();
+            // The last character, with every byte of its UTF-8 sequence.
+            size_t end = FEditText.size() - 1;
+            while (end > 0 && (static_cast<unsigned char>(FEditText[end]) & 0xC0) == 0x80) --end;
+            FEditText.erase(end);
             FEditModified = true;
             RowChanged();
         }
@@ -354,7 +361,7 @@ void TDBGrid::TypeChar(char c) {
         FEditorMode = true;
         FEditText.clear();
     }
-    FEditText += c;
+    FEditText += text;
     FEditModified = true;
     RowChanged();
 }
@@ -483,8 +490,24 @@ void TDBGrid::KeyPress(char& key) {
     TWinControl::KeyPress(key);
     if (key == 0 || !FLink->Active()) return;
     if (static_cast<unsigned char>(key) < 32 && key != '\b') return;
-    Fire([this, c = key] { TypeChar(c); });
+    Fire([this, c = key] { TypeText(Cp1252ToUtf8(std::string(1, c))); });
     key = 0;
+}
+
+bool TDBGrid::ToolkitEvent(QEvent* event) {
+    // A character the code page lacks never reaches KeyPress. Typed into a cell it is kept like
+    // any other, and the field refuses the text with its message when it is written.
+    if (event->type() == QEvent::KeyPress && FLink->Active()) {
+        const QString text = static_cast<QKeyEvent*>(event)->text();
+        QWidget* focus = QApplication::focusWidget();
+        const bool ours = !focus || focus == Widget() || Widget()->isAncestorOf(focus);
+        char c = 0;
+        if (ours && !text.isEmpty() && text[0].unicode() >= 0x80 && !KeyPressCharOf(text, c)) {
+            Fire([this, typed = text.toStdString()] { TypeText(typed); });
+            return true;
+        }
+    }
+    return TWinControl::ToolkitEvent(event);
 }
 
 void TDBGrid::ColorChanged() {

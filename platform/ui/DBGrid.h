@@ -18,6 +18,7 @@
 #include "platform/ui/Control.h"
 #include "platform/ui/DBGridColumns.h"
 
+class QEvent;
 class QObject;
 
 class TDBGrid : public TWinControl {
@@ -56,6 +57,7 @@ protected:
     void KeyPress(char& key) override;
     void DoExit() override;
     void ColorChanged() override;
+    bool ToolkitEvent(QEvent* event) override;
 
 private:
     class TGridLink;
@@ -80,7 +82,8 @@ private:
     void GoUp();
     void Escape();
     void DeleteRecord();
-    void TypeChar(char c);
+    // Typing into the current cell: one character (UTF-8), or a backspace.
+    void TypeText(const std::string& text);
 
     std::unique_ptr<TGridLink> FLink;
     std::unique_ptr<TDBGridColumns> FColumns;

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "platform/graphics/FontEngine.h"
+#include "platform/rtl/Cp1252.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/ToolkitInput.h"
 
@@ -97,7 +98,8 @@ void TCustomGrid::HideEditor() {
 void TCustomGrid::ShowEditorChar(char key) {
     ShowEditor();
     if (!FEditorMode) return;
-    FEditor->setText(key == '\b' ? QString() : QString(QChar(key)));
+    FEditor->setText(key == '\b' ? QString()
+                                 : QString::fromStdString(Cp1252ToUtf8(std::string(1, key))));
     EditorTextEdited();
 }
 
@@ -149,9 +151,7 @@ bool TCustomGrid::EditorKey(QKeyEvent* event) {
         if (OnKeyDown) OnKeyDown(this, key, shift);
         if (key == 0) return true;
     }
-    QString text = event->text();
-    if (text.size() == 1 && text[0].unicode() < 0x80) {
-        char c = char(text[0].unicode());
+    if (char c = 0; KeyPressCharOf(event->text(), c)) {
         KeyPress(c);
         if (c == 0) return true;
         bool typing = static_cast<unsigned char>(c) >= 32 || c == '\b';

@@ -1,6 +1,9 @@
 #include "platform/ui/ToolkitInput.h"
 
+#include <QString>
 #include <Qt>
+
+#include "platform/rtl/Cp1252.h"
 
 int VirtualKeyOf(int key) {
     if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
@@ -71,4 +74,16 @@ TMouseMessage MouseMessageOf(TMouseMessageKind kind, int button, int modifiers, 
     message.Shift = ShiftStateOf(modifiers, buttons);
     message.Pos = pos;
     return message;
+}
+
+bool KeyPressCharOf(const QString& text, char& c) {
+    if (text.size() != 1) return false;  // a character beyond 16 bits is none of the code page's
+    if (text[0].unicode() < 0x80) {
+        c = char(text[0].unicode());
+        return true;
+    }
+    std::string byte;
+    if (!Utf8ToCp1252(text.toStdString(), byte) || byte.size() != 1) return false;
+    c = byte[0];
+    return true;
 }

@@ -117,6 +117,45 @@ TEST_F(LaunchersTest, IntegratedDetectorBranches) {
     }
 }
 
+// A detector 1 above an aperture of radius 1 but spread over a radius of 1e300: no direction from
+// it ever passes through the aperture. The search gives up after the bound of tries, naming the
+// condition, and gives way to a stop before that.
+TEST_F(LaunchersTest, ANearDetectorThatNeverSeesTheApertureGivesUp) {
+    SetGeneratrix({{0, 0}, {0, 1}, {2, 1}});
+    Shared.VCCount = 2;
+    Shared.CurVC = 2;
+    Shared.CurViewIndex = 3;
+    for (auto [p, value] : {std::pair{1, 0.0L}, {2, 1e300L}, {3, 1.0L}})
+        Shared.VCParams[p][2] = value;
+    Shared.RayLauncher = LauncherOfKind(3);
+
+    {
+        TRunOptions fewTries;
+        fewTries.LaunchTries = 5000;
+        const TRunOptionsGuard options(fewTries);
+        try {
+            Shared.RayLauncher();
+            ADD_FAILURE() << "the launch did not give up";
+        } catch (const EEngineError& e) {
+            EXPECT_EQ(e.Message(),
+                      "No direction from the detector of viewing condition 2 passes through the "
+                      "aperture in 5000 tries");
+        }
+        Real x0, y0, z0, x1, y1, z1;
+        std::string message;
+        EXPECT_FALSE(TraceFirstBounce(x0, y0, z0, x1, y1, z1, message));
+        EXPECT_EQ(message.rfind("No direction from the detector of viewing condition 2", 0), 0u);
+    }
+
+    // A stop already asked for: the launch leaves at its first look, long before the bound.
+    TRunOptions unbounded;
+    unbounded.LaunchTries = UINT32_MAX;
+    const TRunOptionsGuard endless(unbounded);
+    std::atomic<bool> stop{true};
+    const TLaunchStop watch(stop);
+    EXPECT_THROW(Shared.RayLauncher(), TLaunchStopped);
+}
+
 TEST_F(LaunchersTest, LocalHemisphericalLeavesNodesAlongTheirSurface) {
     // Node Xi: 0, 1/3.5, 3/3.5, 1.
     struct Case {

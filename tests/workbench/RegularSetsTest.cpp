@@ -2,6 +2,8 @@
 // dialogs' order, and the values the sets hold.
 #include <gtest/gtest.h>
 
+#include <cfloat>
+
 #include "workbench/RegularViewingConditions.h"
 #include "workbench/RegularWavelengths.h"
 #include "workbench/SurfaceRange.h"
@@ -94,6 +96,13 @@ TEST(RegularViewingConditions, DirectionalAngleVarying) {
     }
 }
 
+constexpr const char* kYBMinRange =
+    "YB min. must be 0 or, in absolute value, from 2.2250738585072E-308 to 1.79769313486232E308";
+constexpr const char* kYBMaxRange =
+    "YB max. must be 0 or, in absolute value, from 2.2250738585072E-308 to 1.79769313486232E308";
+constexpr const char* kRBMinRange =
+    "RB min. must be 0 or, in absolute value, from 2.2250738585072E-308 to 1.79769313486232E308";
+
 TEST(RegularViewingConditions, EveryMessage) {
     const struct {
         std::vector<TRegularParameter> params;
@@ -108,13 +117,37 @@ TEST(RegularViewingConditions, EveryMessage) {
          "Number of values for YB must be greater than 1"},
         {{Varying("YB", "0", "1", "202"), Fixed("RB", "0")},
          "Number of values for YB cannot be greater than 201"},
+        // What the double fields cannot hold: infinities and values lost to underflow.
+        {{Varying("YB", "1e400", "1e401", "2"), Fixed("RB", "0")}, kYBMinRange},
+        {{Varying("YB", "-1e4000", "0", "2"), Fixed("RB", "0")}, kYBMinRange},
+        {{Varying("YB", "1e300", "1e400", "3"), Fixed("RB", "0")}, kYBMaxRange},
+        {{Varying("YB", "0", "1e-400", "2"), Fixed("RB", "0")}, kYBMaxRange},
+        {{Varying("YB", "0", "1e-310", "2"), Fixed("RB", "0")}, kYBMaxRange},
+        {{Varying("YB", "0", "1", "2"), Fixed("RB", "-1e-330")}, kRBMinRange},
     };
     for (const auto& c : cases) {
         std::vector<std::array<double, 3>> rows;
         std::string message;
         EXPECT_FALSE(RegularViewingConditions(c.params, rows, message));
         EXPECT_EQ(message, c.message);
+        EXPECT_TRUE(rows.empty());
     }
+}
+
+// The extremes the fields hold are taken, each row distinct.
+TEST(RegularViewingConditions, TheWholeRangeOfTheFields) {
+    std::vector<std::array<double, 3>> rows;
+    std::string message;
+    ASSERT_TRUE(RegularViewingConditions(
+        {Varying("YB", "-1.7976931348623157e308", "1.7976931348623157e308", "3"),
+         Fixed("RB", "2.2250738585072014e-308")},
+        rows, message))
+        << message;
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0][0], -DBL_MAX);
+    EXPECT_EQ(rows[1][0], 0);
+    EXPECT_EQ(rows[2][0], DBL_MAX);
+    EXPECT_EQ(rows[0][1], DBL_MIN);
 }
 
 TEST(RegularViewingConditions, LocalHemisphericalPoints) {

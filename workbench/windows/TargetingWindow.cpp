@@ -1,5 +1,7 @@
 #include "workbench/windows/TargetingWindow.h"
 
+#include <chrono>
+
 #include "chart/engine/AxisTitle.h"
 #include "chart/engine/Chart.h"
 #include "chart/engine/ChartAxis.h"
@@ -15,6 +17,7 @@
 #include "platform/rtl/MessageService.h"
 #include "platform/rtl/NumberText.h"
 #include "platform/rtl/StrUtils.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/BitBtn.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Label.h"
@@ -116,6 +119,7 @@ TFTargeting::~TFTargeting() {
 void TFTargeting::FormShow() { seiVCChange(); }
 
 void TFTargeting::FormResize() {
+    // A new size changes the scales, not the rays.
     Shared.CurVC = uint8_t(seiVC->Value());
     RebuildView();
 }
@@ -135,6 +139,7 @@ void TFTargeting::seiVCChange() {
     }
     FRayCount = count;
     RebuildView();
+    TraceRays();
 }
 
 void TFTargeting::RebuildView() {
@@ -155,6 +160,37 @@ void TFTargeting::RebuildView() {
     for (TChart* chart : FCharts) SetChartTitle(*chart, {title[0], title[1]});
 }
 
+void TFTargeting::TraceRays() {
+    const unsigned number = ++FTraceNumber;
+    FRays.clear();
+    FRayFailure.clear();
+    std::string message;
+    FGeometryPrepared = PreprocessGeometry(message);
+    if (FGeometryPrepared) {
+        FRays.reserve(size_t(FRayCount));
+        // How long the window's input waits at most while rays are traced.
+        constexpr auto kPumpInterval = std::chrono::milliseconds(40);
+        auto lastPump = std::chrono::steady_clock::now();
+        for (int i = 0; i < FRayCount; ++i) {
+            Real x0, y0, z0, x1, y1, z1;
+            if (!TraceFirstBounce(x0, y0, z0, x1, y1, z1, message)) {
+                FRayFailure = message;
+                break;
+            }
+            FRays.push_back(
+                {double(x0), double(y0), double(z0), double(x1), double(y1), double(z1)});
+            if (std::chrono::steady_clock::now() - lastPump < kPumpInterval) continue;
+            // The charts show the rays so far; a click may start another trace, or close.
+            for (TChart* chart : FCharts) chart->Invalidate();
+            TApplication::ProcessMessages();
+            if (number != FTraceNumber) return;  // the newer trace has drawn its own rays
+            if (ModalResult() != mrNone || !Visible()) break;
+            lastPump = std::chrono::steady_clock::now();
+        }
+    }
+    for (TChart* chart : FCharts) chart->Invalidate();
+}
+
 void TFTargeting::DrawRays(TChart& chart) {
     TCanvas3D& canvas = *chart.Canvas3D();
     const TChartAxis& h = *chart.BottomAxis();
@@ -171,22 +207,20 @@ void TFTargeting::DrawRays(TChart& chart) {
         canvas.MovePenTo(x, v.PixelOfValue(centre + rd));
         canvas.DrawLineTo(x, v.PixelOfValue(centre - rd));
     }
-    std::string message;
-    if (!PreprocessGeometry(message)) return;
+    if (!FGeometryPrepared) return;
     canvas.Pen()->SetColor(clRed);
     canvas.Pen()->SetWidth(1);
     canvas.Pen()->SetStyle(psSolid);
     canvas.Font()->SetColor(clRed);
     canvas.Font()->SetStyle({fsBold});
-    for (int i = 0; i < FRayCount; ++i) {
-        Real x0, y0, z0, x1, y1, z1;
-        if (!TraceFirstBounce(x0, y0, z0, x1, y1, z1, message)) {
-            canvas.SetTextAlignment(TA_LEFT | TA_TOP);
-            canvas.DrawTextAt((chart.Width() - canvas.MeasureTextWidth(message)) / 2, 5, message);
-            return;
-        }
-        canvas.MovePenTo(h.PixelOfValue(double(z0)), v.PixelOfValue(double(yz ? y0 : x0)));
-        canvas.DrawLineTo(h.PixelOfValue(double(z1)), v.PixelOfValue(double(yz ? y1 : x1)));
+    for (const TTracedRay& r : FRays) {
+        canvas.MovePenTo(h.PixelOfValue(r.Z0), v.PixelOfValue(yz ? r.Y0 : r.X0));
+        canvas.DrawLineTo(h.PixelOfValue(r.Z1), v.PixelOfValue(yz ? r.Y1 : r.X1));
+    }
+    if (!FRayFailure.empty()) {
+        canvas.SetTextAlignment(TA_LEFT | TA_TOP);
+        canvas.DrawTextAt((chart.Width() - canvas.MeasureTextWidth(FRayFailure)) / 2, 5,
+                          FRayFailure);
     }
 }
 

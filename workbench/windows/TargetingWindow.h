@@ -3,10 +3,12 @@
 // dataset first strike the cavity wall, drawn as segments from their start to their first hit on
 // the YZ and the XZ projection of the cavity, both at equal scales. It works on the engine's
 // shared area as the Targeting command left it (name, kind, outline, viewing conditions, a run
-// prepared) and stores nothing. Every draw of a chart traces new rays for that chart, on the
-// engine's single-thread path, and draws them over it.
+// prepared) and stores nothing. The rays are traced once for each condition and count chosen (on
+// the engine's single-thread path, the window kept alive meanwhile) and every draw of either chart
+// draws those same rays over it.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "platform/ui/Form.h"
 
@@ -39,25 +41,42 @@ public:
     TButton* btnTrace;
     TBitBtn* btnClose;
 
-    // The number of rays each draw traces (1..100000).
+    // The number of rays each trace takes (1..100000).
     int RayCount() const { return FRayCount; }
 
-    // Takes the viewing condition and the typed ray count, then rebuilds the view; a count that
-    // is not a whole number from 1 to 100000 is refused with a message and changes nothing.
+    // The rays of the last trace (fewer than RayCount when one failed or the trace was left).
+    int TracedRayCount() const { return int(FRays.size()); }
+
+    // Takes the viewing condition and the typed ray count, then rebuilds the view and traces its
+    // rays; a count that is not a whole number from 1 to 100000 is refused with a message and
+    // changes nothing.
     void seiVCChange();
     void btnTraceClick() { seiVCChange(); }
     // Outline, ranges, equal scales and titles of both charts for the current condition.
     void RebuildView();
-    // The rays of one draw of the chart: the detector of the Integrated kind, then the traced
-    // rays in red; the first ray that fails writes its text at the chart's top and ends them.
+    // Traces RayCount rays of the current condition to their first hit, until one fails. The
+    // window's input is handled every few hundredths of a second meanwhile: a newer trace, or the
+    // window closing, ends this one.
+    void TraceRays();
+    // The rays on one draw of the chart: the detector of the Integrated kind, then the traced
+    // rays in red, then the text of the ray that failed at the chart's top.
     void DrawRays(TChart& chart);
 
 private:
     void FormShow();
     void FormResize();
 
+    // A ray's start point and first hit.
+    struct TTracedRay {
+        double X0, Y0, Z0, X1, Y1, Z1;
+    };
+
     int FRayCount = 1000;
     std::array<TChart*, 2> FCharts{};
+    std::vector<TTracedRay> FRays;
+    std::string FRayFailure;         // the text of the ray that ended the trace, if any
+    bool FGeometryPrepared = false;  // false: the charts show the outline only
+    unsigned FTraceNumber = 0;       // counts the traces begun, so that a newer one is seen
 };
 
 // Makes the main window's Targeting command show the view modally over it.

@@ -172,6 +172,35 @@ TEST(DBGrid, TypedTextGoesThroughTheFieldAndLeavingTheRowPostsIt) {
     EXPECT_FALSE(f.grid->EditorMode());
 }
 
+// Letters beyond ASCII as the toolkit types them, one character a key: every one the file's code
+// page holds lands, the first included (the euro sign is where that page differs from Latin-1),
+// and a backspace takes a whole letter. A letter the page lacks is refused by the field, with its
+// message, when the text is written.
+TEST(DBGrid, TypedLettersBeyondAsciiLandOrAreRefusedByTheField) {
+    TDBGridFixture f;
+    f.SelectField("Name");
+    const auto typeText = [&](const char* utf8) {
+        for (QChar c : QString::fromUtf8(utf8)) f.Key(0, Qt::NoModifier, QString(c));
+    };
+    typeText("étéx");
+    f.Key(Qt::Key_Backspace, Qt::NoModifier, "\b");
+    typeText("€Œ");
+    EXPECT_EQ(f.grid->EditText(), "été€Œ");
+    f.Key(Qt::Key_Down);  // writes the text, posts, moves
+    EXPECT_TRUE(f.dialogs.Messages.empty());
+    f.ds.First();
+    EXPECT_EQ(f.Name->AsString(), "été€Œ");
+
+    f.ds.Next();
+    typeText("řa");
+    EXPECT_EQ(f.grid->EditText(), "řa");
+    f.Key(Qt::Key_Return);
+    ASSERT_EQ(f.dialogs.Messages.size(), 1u);
+    EXPECT_EQ(f.dialogs.Messages[0].Text,
+              "Field 'Dataset Name' cannot hold a character of this text.");
+    EXPECT_EQ(f.Name->AsString(), "n2");
+}
+
 TEST(DBGrid, KeysInsertBeforeAndAppendAfterTheLastRow) {
     struct Case {
         const char* what;

@@ -199,6 +199,21 @@ TEST(Grid, EditorOpensCommitsOnEnterAndCancelsOnEsc) {
     EXPECT_EQ(f.Editor()->geometry().top(), g->CellRect(1, 4).Top);
 }
 
+// A first letter beyond ASCII opens the editor like any other and stays, as the character typed
+// (the euro sign is where the code page of keys differs from Latin-1).
+TEST(Grid, AFirstLetterBeyondAsciiOpensTheEditorAndStays) {
+    for (const char* first : {"é", "€"}) {
+        TGridFixture f;
+        TStringGrid* g = f.grid;
+        g->SetOptions(g->Options() + TGridOptions{goEditing});
+        f.Key(0, QString::fromUtf8(first));
+        ASSERT_TRUE(g->EditorMode()) << first;
+        f.Key(0, "t");
+        f.Key(Qt::Key_Return, "\r");
+        EXPECT_EQ(g->Cells(1, 1), std::string(first) + "t");
+    }
+}
+
 TEST(Grid, CellsAreDrawnInTheirColoursWithTheOwnersDrawing) {
     TGridFixture f;
     TStringGrid* g = f.grid;

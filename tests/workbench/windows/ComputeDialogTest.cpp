@@ -2,6 +2,7 @@
 
 #include <QTimer>
 #include <array>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -237,6 +238,68 @@ TEST_F(ComputeDialogTest, ARefusedValueIsNeverStoredAndTheDialogIsReadyAgain) {
     });
     EXPECT_TRUE(f.Messages().empty());
     EXPECT_EQ(Runs().RecordCount(), 1);
+}
+
+// An Integrated condition whose detector, 1 above the aperture, spreads over a radius of 1e300:
+// no direction from it passes through the aperture, so a ray's launch never ends on its own.
+struct ComputeDialogEndlessLaunchTest : ComputeDialogTest {
+    void SetUp() override {
+        ComputeDialogTest::SetUp();
+        TDatasetDatabase& db = f.Db();
+        db.cdsMain.Edit();
+        SetField(db.cdsMain, "ViewIndex", 3);
+        db.cdsMain.Post();
+        AddRow(db.cdsVC3, {{"YD", 0}, {"RD", 1e300}, {"H", 1}});
+        PostIfEditing(db.cdsMain);
+    }
+};
+
+// With no bound to the launch, only Stop can end the run: a real click on it does, within a few
+// seconds (the bound only catches a hang), and nothing is saved.
+TEST_F(ComputeDialogEndlessLaunchTest, StopEndsARunWhoseRaysNeverLaunch) {
+    const TRunOptionsGuard endless(TRunOptions{2, 20261210u, UINT32_MAX});
+    using TClock = std::chrono::steady_clock;
+    TClock::time_point clickedAt, endedAt;
+    Compute([&](TFCompute& d) {
+        f.Retype(d.DBComboBox1, "1e9");
+        QTimer clicker;
+        bool clicked = false;
+        QObject::connect(&clicker, &QTimer::timeout, [&] {
+            if (clicked || d.lblVC->Caption() != "1 of 1") return;
+            clicked = true;
+            clickedAt = TClock::now();
+            f.Click(d.btnStop);
+        });
+        clicker.start(20);
+        f.Click(d.btnRun);
+        endedAt = TClock::now();
+        clicker.stop();
+        ASSERT_TRUE(clicked);
+        EXPECT_LT(endedAt - clickedAt, std::chrono::seconds(10));
+        const std::vector<std::string> log = LogLines(d);
+        ASSERT_GE(log.size(), 2u);
+        EXPECT_EQ(log[log.size() - 2], "Terminated by user's intervention.");
+        EXPECT_TRUE(d.btnRun->Enabled());
+        EXPECT_FALSE(d.btnStop->Enabled());
+    });
+    EXPECT_TRUE(f.Messages().empty());
+    EXPECT_EQ(Runs().RecordCount(), 0);
+}
+
+// With the bound of tries the run fails by itself, naming the viewing condition, saving nothing.
+TEST_F(ComputeDialogEndlessLaunchTest, ALaunchPastTheBoundFailsTheRun) {
+    const std::string message =
+        "No direction from the detector of viewing condition 1 passes through the aperture in "
+        "1000000 tries";
+    Compute([&](TFCompute& d) {
+        f.Click(d.btnRun);
+        const std::vector<std::string> log = LogLines(d);
+        ASSERT_FALSE(log.empty());
+        EXPECT_EQ(log.back(), "Failed: " + message);
+        EXPECT_EQ(resultsShown, 0);
+    });
+    EXPECT_EQ(f.Messages(), std::vector<std::string>{message});
+    EXPECT_EQ(Runs().RecordCount(), 0);
 }
 
 // The dialog as the program opens it: modal, over the main window.

@@ -109,6 +109,19 @@ TEST(MainWindow, CloseSavesWhatWasPostedAndTheRowBeingTyped) {
     EXPECT_TRUE(again.PageControl1->Visible());
 }
 
+// A name typed with letters beyond ASCII, the first one too, is the name saved and read back.
+TEST(MainWindow, ANameTypedWithAccentedLettersIsSavedWhole) {
+    TMainWindowFixture f;
+    TFMainDB& w = f.Start();
+    f.dialogs.Messages.clear();
+    f.InsertDataset("\u00E9t\u00E9 \u20AC");
+    EXPECT_TRUE(f.Messages().empty());
+    f.Click(w.btnClose);
+    f.Stop();
+    f.Start();
+    EXPECT_EQ(f.Db().cdsMainDatasetName->AsString(), "\u00E9t\u00E9 \u20AC");
+}
+
 // Cavity rows posted in the grid leave the dataset row in edit; closing posts it with them.
 TEST(MainWindow, CloseSavesTheCavityRowsPostedInTheGrid) {
     TMainWindowFixture f;

@@ -130,36 +130,46 @@ TEST(TargetingWindow, RayCountConditionsAndScales) {
     });
 }
 
-TEST(TargetingWindow, RaysAreTheEnginesFirstBounces) {
+// One trace per Trace click: every later draw of either chart draws those same rays, the engine's
+// first bounces from the generator's state at the click.
+TEST(TargetingWindow, EveryDrawShowsTheRaysOfTheLastTrace) {
     TTargetingFixture f;
     f.WithView([&](TFTargeting& v) {
         f.Retype(v.edNR, "20");
+        const uint32_t seed = 20261210;
+        MTSeed(seed);
         f.Click(v.btnTrace);
+        EXPECT_EQ(v.TracedRayCount(), 20);
+
+        // The same seed through the engine.
+        MTSeed(seed);
+        std::string message;
+        ASSERT_TRUE(PreprocessGeometry(message));
+        std::vector<std::array<Real, 6>> rays;
+        for (int i = 0; i < 20; ++i) {
+            std::array<Real, 6> r;
+            ASSERT_TRUE(TraceFirstBounce(r[0], r[1], r[2], r[3], r[4], r[5], message)) << message;
+            rays.push_back(r);
+        }
         for (TChart* chart : {v.chYZ, v.chXZ}) {
             SCOPED_TRACE(chart == v.chYZ ? "YZ" : "XZ");
             chart->ReplaceCanvas(std::make_unique<TRecordingCanvas3D>());
             auto& canvas = static_cast<TRecordingCanvas3D&>(*chart->Canvas3D());
-            const uint32_t seed = 20261210;
-            MTSeed(seed);
-            chart->DrawToClient();
-            const std::vector<TSegment> drawn = LastSegments(canvas, 20);
-
-            // The same seed through the engine, mapped through the chart's axes.
-            MTSeed(seed);
-            std::string message;
-            ASSERT_TRUE(PreprocessGeometry(message));
-            std::vector<TSegment> traced;
             const TChartAxis& h = *chart->BottomAxis();
             const TChartAxis& vert = *chart->LeftAxis();
-            for (int i = 0; i < 20; ++i) {
-                Real x0, y0, z0, x1, y1, z1;
-                ASSERT_TRUE(TraceFirstBounce(x0, y0, z0, x1, y1, z1, message)) << message;
-                const bool yz = chart == v.chYZ;
-                traced.push_back(
-                    {h.PixelOfValue(double(z0)), vert.PixelOfValue(double(yz ? y0 : x0)),
-                     h.PixelOfValue(double(z1)), vert.PixelOfValue(double(yz ? y1 : x1))});
+            const bool yz = chart == v.chYZ;
+            for (int draw = 0; draw < 2; ++draw) {
+                canvas.ClearCalls();
+                chart->DrawToClient();
+                // The engine's rays through the axes of this draw.
+                std::vector<TSegment> traced;
+                for (const auto& r : rays)
+                    traced.push_back({h.PixelOfValue(double(r[2])),
+                                      vert.PixelOfValue(double(yz ? r[1] : r[0])),
+                                      h.PixelOfValue(double(r[5])),
+                                      vert.PixelOfValue(double(yz ? r[4] : r[3]))});
+                EXPECT_EQ(LastSegments(canvas, 20), traced) << "draw " << draw;
             }
-            EXPECT_EQ(drawn, traced) << "seed " << seed;
         }
     });
 }
@@ -173,6 +183,8 @@ TEST(TargetingWindow, AMissedApertureWritesItsTextAndEndsTheRays) {
         v.chXZ->ReplaceCanvas(std::make_unique<TRecordingCanvas3D>());
         auto& canvas = static_cast<TRecordingCanvas3D&>(*v.chXZ->Canvas3D());
         MTSeed(1);
+        f.Click(v.btnTrace);
+        EXPECT_LT(v.TracedRayCount(), 1000);
         v.chXZ->DrawToClient();
         const TCanvas3DCall& last = canvas.Calls().back();
         EXPECT_EQ(last.Op, "Text");
@@ -180,6 +192,58 @@ TEST(TargetingWindow, AMissedApertureWritesItsTextAndEndsTheRays) {
         EXPECT_EQ(last.Args[1], 5);
     });
     EXPECT_TRUE(f.Messages().empty());
+}
+
+// An Integrated detector 1 above the aperture but spread over a radius of 1e300: no direction from
+// it passes through the aperture. The view still opens: its first ray gives up after the bound of
+// tries, and the charts say so.
+TEST(TargetingWindow, ADetectorThatNeverSeesTheApertureSaysSo) {
+    TTargetingFixture f;
+    f.ClickRadio(f.window->dbrgVC, 3);
+    f.Db().cdsVC3.Append();
+    for (auto [field, value] : {std::pair{"YD", 0.0}, {"RD", 1e300}, {"H", 1.0}})
+        f.Db().cdsVC3.FieldByName(field)->SetAsFloat(value);
+    f.Db().cdsVC3.Post();
+    PostIfEditing(f.Db().cdsMain);
+    f.WithView([&](TFTargeting& v) {
+        EXPECT_EQ(v.TracedRayCount(), 0);
+        v.chYZ->ReplaceCanvas(std::make_unique<TRecordingCanvas3D>());
+        auto& canvas = static_cast<TRecordingCanvas3D&>(*v.chYZ->Canvas3D());
+        v.chYZ->DrawToClient();
+        EXPECT_EQ(canvas.Calls().back().Text,
+                  "No direction from the detector of viewing condition 1 passes through the "
+                  "aperture in 1000000 tries");
+    });
+    EXPECT_TRUE(f.Messages().empty());
+}
+
+// A long trace leaves the window alive: its input is handled while the rays are traced, and
+// closing it ends the trace (a detector of radius 8, 1 above an aperture of radius 0.5, needs a
+// few thousand tries for a ray, so 100000 rays take minutes).
+TEST(TargetingWindow, ClosingTheViewEndsALongTrace) {
+    TTargetingFixture f;
+    f.ClickRadio(f.window->dbrgVC, 3);
+    f.Db().cdsVC3.Append();
+    for (auto [field, value] : {std::pair{"YD", 0.0}, {"RD", 8.0}, {"H", 1.0}})
+        f.Db().cdsVC3.FieldByName(field)->SetAsFloat(value);
+    f.Db().cdsVC3.Post();
+    PostIfEditing(f.Db().cdsMain);
+    int traced = -1;
+    f.window->ShowTargetingView = [&] {
+        TFTargeting view(f.window);
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            closer.stop();
+            view.Close();
+        });
+        closer.start(0);
+        view.edNR->SetText("100000");
+        view.Show();  // traces its rays, until the close
+        traced = view.TracedRayCount();
+    };
+    f.Click(f.window->btnTargeting);
+    EXPECT_GT(traced, 0);  // the close came between two rays
+    EXPECT_LT(traced, 100000);
 }
 
 TEST(TargetingWindow, TheIntegratedKindDrawsItsDetectorEdgeOn) {

@@ -1,5 +1,6 @@
 // The Temperatures page: points derived from Xi on the profile, Add Nodes, Split, the two clears
 // and the Add New Point dialog.
+#include "chart/engine/PointSeries.h"
 #include "platform/ui/BitBtn.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Edit.h"
@@ -108,6 +109,32 @@ TEST(NewTemperaturePointDialog, TheSliderPlacesThePoint) {
     ExpectNear(Column(f.T(), "Xi"), {0.25});
     ExpectNear(Column(f.T(), "Z"), {0.75});
     EXPECT_TRUE(d.Visible());
+}
+
+// With as many points as the engine takes, neither Append nor Split adds one: the limit's
+// message, and the table and the Points plot keep every point.
+TEST(NewTemperaturePointDialog, NoPointPastTheLimit) {
+    TTemperaturesFixture f;
+    for (int i = 0; i < 101; ++i) {
+        f.T().Append();
+        f.T().FieldByName("Xi")->SetAsFloat(i / 200.0);
+        f.T().Post();
+    }
+    ASSERT_EQ(f.window->sPoints->Count(), 101);
+    f.dialogs.Messages.clear();
+    {
+        TFNewTPoint d(nullptr, f.Db(), *f.window->sFloatingPoint);
+        d.Show();
+        d.sbXi->SetPosition(90000);
+        f.Click(d.btnAppend);
+    }
+    f.T().SetRecNo(50);
+    f.Click(f.window->btnSplit);
+    EXPECT_EQ(f.Messages(), (std::vector<std::string>{"Too many points\rOnly 101 allowed",
+                                                      "Too many points\rOnly 101 allowed"}));
+    EXPECT_EQ(f.T().RecordCount(), 101);
+    EXPECT_EQ(Column(f.T(), "Xi").back(), 0.5);
+    EXPECT_EQ(f.window->sPoints->Count(), 101);
 }
 
 }  // namespace

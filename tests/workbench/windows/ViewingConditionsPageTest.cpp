@@ -157,6 +157,32 @@ TEST(RegularVCDialog, DirectionalAngleVaryingAndDuplicatesDroppedSilently) {
     EXPECT_TRUE(d.Visible());
 }
 
+// Bounds the fields cannot hold, typed into the dialog: refused with the range the fields hold,
+// and no row reaches the table (nor, through it, the database).
+TEST(RegularVCDialog, BoundsBeyondTheFieldsAreRefused) {
+    TVCFixture f;
+    TFRegularVC d(nullptr, f.Db(), 0);
+    d.Show();
+    const std::string range =
+        " must be 0 or, in absolute value, from 2.2250738585072E-308 to 1.79769313486232E308";
+    const struct {
+        const char *min, *max, *n, *message;
+    } cases[] = {{"1e400", "1e401", "2", "YB min."},
+                 {"1e300", "1e400", "3", "YB max."},
+                 {"0", "1e-400", "2", "YB max."}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.max);
+        f.dialogs.Messages.clear();
+        f.Retype(d.edMin[0], c.min);
+        f.Retype(d.edMax[0], c.max);
+        f.Retype(d.edN[0], c.n);
+        f.Retype(d.edMin[1], "0");
+        f.Click(d.btnAppenVC);
+        EXPECT_EQ(f.Messages(), std::vector<std::string>{c.message + range});
+        EXPECT_EQ(f.Db().cdsVC0.RecordCount(), 0);
+    }
+}
+
 TEST(RegularVCDialog, LocalHemisphericalPointsOverTheWholeProfile) {
     TVCFixture f;
     ReplaceGeneratrix(f.Db(), {{0, 1}, {{2, 1}, {2, 0}}});

@@ -91,8 +91,9 @@ struct TMainWindowFixture {
         QKeyEvent press(QEvent::KeyPress, qtKey, mods, text);
         QCoreApplication::sendEvent(control->Widget(), &press);
     }
+    // UTF-8 text, one key a character.
     static void Type(TControl* control, const std::string& text) {
-        for (char c : text) Key(control, 0, QString(QChar(c)));
+        for (QChar c : QString::fromStdString(text)) Key(control, 0, QString(c));
     }
     // Selects the whole text of an edit and types over it.
     static void Retype(TControl* edit, const std::string& text) {
