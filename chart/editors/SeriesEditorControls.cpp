@@ -30,12 +30,7 @@ int WithinUpDownRange(const TUpDown& upDown, int value) {
                       std::max(upDown.Min(), upDown.Max()));
 }
 
-int UpDownPosition(const TUpDown& upDown) {
-    int value = 0;
-    if (!upDown.Associate() || !TryStrToInt(upDown.Associate()->Text(), value))
-        return upDown.Position();
-    return WithinUpDownRange(upDown, value);
-}
+int UpDownPosition(const TUpDown& upDown) { return upDown.Position(); }
 
 TForm* AddPointPage(TForm* editor, TObject* pointer) {
     return WatchSubPage(editor, EmbedPointerEditor(editor, pointer, "Point"));

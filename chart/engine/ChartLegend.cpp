@@ -11,6 +11,7 @@
 #include "chart/foundation/BackImage.h"
 #include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ChartPen.h"
+#include "chart/foundation/GradientColorsScope.h"
 #include "chart/foundation/ResourceRoutines.h"
 #include "chart/foundation/TeeCanvas3D.h"
 #include "chart/foundation/TeeFont.h"
@@ -96,6 +97,7 @@ void TLegendSymbol::DrawSymbol(TColor color, const TRect& rect) const {
     }
     if (!FDefaultPen) canvas->UsePen(FPen.get());
     if (FGradient->Visible()) {
+        const TGradientColorsScope keep(*FGradient);  // the item's colour for this symbol only
         FGradient->SetEndColor(color);
         FGradient->DrawInRect(*canvas, rect);
         canvas->Brush()->SetStyle(bsClear);

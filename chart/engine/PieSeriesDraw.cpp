@@ -16,6 +16,7 @@
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/ColorRoutines.h"
+#include "chart/foundation/GradientColorsScope.h"
 #include "chart/foundation/HitTests.h"
 #include "chart/foundation/QuickSortWithCallbacks.h"
 #include "chart/foundation/TeeGradient.h"
@@ -161,6 +162,8 @@ TColor TPieSeries::SliceColor(int valueIndex) const {
 
 void TPieSeries::DrawValue(int valueIndex) {
     if (CircleWidth < 5 || CircleHeight < 5 || IsGrouped(valueIndex)) return;
+    // The slice colours the gradient for its own drawing only.
+    const TGradientColorsScope keep(*Gradient());
     PrepareSlice(valueIndex, SliceColor(valueIndex));
     DrawSlice(valueIndex);
 }
@@ -338,6 +341,7 @@ void TPieSeries::DrawLegendShape(int valueIndex, const TRect& rect) {
     const TColor color = SliceColor(valueIndex);
     if (color == clNone) return;
     TCanvas3D& canvas = *ParentChart()->Canvas3D();
+    const TGradientColorsScope keep(*Gradient());
     Gradient()->SetEndColor(color);
     Gradient()->DrawInRect(canvas, rect);
     canvas.Brush()->SetStyle(bsClear);

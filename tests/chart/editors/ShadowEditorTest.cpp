@@ -170,6 +170,27 @@ TEST_F(ShadowEditorTest, LuminanceBarKeepsHueAndSaturation) {
     TObject::Free(editor);
 }
 
+// Each bar position gives one grey, and that grey opens at the same position: moving the bar and
+// back, or reopening, never drifts.
+TEST_F(ShadowEditorTest, LuminanceBarMapsGreysExactlyBothWays) {
+    TTeeShadowEditor* editor = EmbedShadowEditor(sheet);
+    Shadow().SetColor(RGB(128, 128, 128));
+    editor->LoadShadow(&Shadow());
+    const int start = editor->TBColor->Position();
+    EXPECT_EQ(start, 120);
+    editor->TBColor->SetPosition(start + 1);
+    editor->TBColor->SetPosition(start);
+    EXPECT_EQ(Shadow().Color(), RGB(128, 128, 128));
+    for (int position = 0; position <= 240; ++position) {
+        editor->TBColor->SetPosition(position);
+        const TColor grey = Shadow().Color();
+        editor->LoadShadow(&Shadow());
+        ASSERT_EQ(editor->TBColor->Position(), position) << std::hex << grey;
+        ASSERT_EQ(Shadow().Color(), grey) << position;
+    }
+    TObject::Free(editor);
+}
+
 TEST_F(ShadowEditorTest, ModalEditorClosesWithOkKeepingEveryChange) {
     TModalRunner<TTeeShadowEditor> runner(&window, [&](TTeeShadowEditor& e) {
         EXPECT_TRUE(e.BOK->Visible());

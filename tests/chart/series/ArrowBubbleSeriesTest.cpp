@@ -110,6 +110,7 @@ TEST_F(BubbleSeriesTest, EachBubbleTakesItsOwnRadius) {
     Bubbles->AddBubble(300, 150, 5, {}, clBlue);
     Bubbles->AddBubble(400, 150, 0);
     Bubbles->Pointer()->SetDraw3D(false);
+    const int stored = Bubbles->Pointer()->VertSize();
     DrawPoints(*Bubbles);
     const std::vector<std::string> ellipses = Ops({"Ellipse"});
     ASSERT_EQ(ellipses.size(), 3u);
@@ -117,6 +118,8 @@ TEST_F(BubbleSeriesTest, EachBubbleTakesItsOwnRadius) {
     EXPECT_EQ(ellipses[1], "Ellipse 395 125 405 135");
     EXPECT_EQ(ellipses[2], "Ellipse 500 130 500 130");  // radius 0: no size
     EXPECT_EQ(CallsOf("Ellipse")[0].BrushColor, clRed);
+    // Each bubble sizes the pointer for its own drawing only: the stored size stays.
+    EXPECT_EQ(Bubbles->Pointer()->VertSize(), stored);
 }
 
 TEST_F(BubbleSeriesTest, DrawingChangesNothingSaved) {
