@@ -135,6 +135,9 @@ protected:
     int FLastY = 0;
     bool FLineStarted = false;  // a point of this drawing has placed the pen
     int FRingSides = 0;
+    // An angle step a descendant fixes for its drawing (0: the horizontal axis' increment), so
+    // that drawing writes nothing into the axis.
+    double FDrawAngleStep = 0;
 
 private:
     // The first (or the last) active series of this class in the chart.

@@ -20,10 +20,11 @@ int TRadarSeries::SpokeCountOfChart() const {
     return count;
 }
 
+// One spoke per point: the angle step follows from the spoke count (AngleIncrement), so that
+// drawing leaves the horizontal axis' stored increment as it is.
 void TRadarSeries::PrepareForChartDraw() {
     SetRotationAngle(90);
     FRingSides = SpokeCountOfChart();
-    if (FRingSides > 0) SetAngleIncrement(360.0 / FRingSides);
 }
 
 double TRadarSeries::XValueAt(int index) const {

@@ -21,6 +21,7 @@ public:
     int DefaultSampleCount() const override { return 5; }
 
     // The polar set less what equally spaced spokes make meaningless: the angles and their
-    // increment, the rotation, clockwise and inside labels, and the treatment of nulls.
+    // increment, the rotation (the radar's own, its spokes start at the top, set at each
+    // drawing), clockwise and inside labels, and the treatment of nulls.
     static void Publish(TPublisher<TRadarSeries>& p);
 };

@@ -11,6 +11,10 @@ const TWorksheet* TWorkbook::SheetNamed(const std::string& name) const {
     return nullptr;
 }
 
+std::string WorkbookTooLarge(const std::string& limit) {
+    return "The workbook is too large: more than " + limit;
+}
+
 std::unique_ptr<TWorkbook> OpenWorkbook(const std::string& fileName) {
     std::string bytes;
     {
