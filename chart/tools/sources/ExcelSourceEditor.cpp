@@ -50,6 +50,7 @@ TExcelSourceForm::TExcelSourceForm(TComponent* owner) : TBaseSourceEditor(owner)
     SetRangesEnabled(false);
 
     Button1->OnClick = [this](TObject*) { Button1Click(); };
+    EFileName->OnExit = [this](TObject*) { EFileNameExit(); };
     CBWorkSheet->OnChange = [this](TObject*) { CBWorkSheetChange(); };
     for (TEdit* edit : {EFileName, EValFrom, EValTo, ELabFrom, ELabTo})
         edit->OnChange = [this](TObject*) { BApply->SetEnabled(true); };
@@ -94,6 +95,7 @@ void TExcelSourceForm::DoShow() {
 }
 
 void TExcelSourceForm::FillWorkSheets() {
+    FListedName = EFileName->Text();
     CBWorkSheet->Items()->Clear();
     struct TEnableAfter {
         TComboFlat* Combo;
@@ -115,6 +117,11 @@ void TExcelSourceForm::Button1Click() {
     CBWorkSheet->Items()->Clear();
     CBWorkSheet->SetEnabled(false);
     if (FileExists(dialog.FileName())) FillWorkSheets();
+}
+
+void TExcelSourceForm::EFileNameExit() {
+    if (Trim(EFileName->Text()).empty() || EFileName->Text() == FListedName) return;
+    FillWorkSheets();
 }
 
 void TExcelSourceForm::CBWorkSheetChange() {
