@@ -2,8 +2,9 @@
 // with a wall temperature that varies along the generatrix (so that every hit evaluates the
 // radiance at every wavelength), and once with isothermal walls, whose radiance ratios are
 // evaluated once per run. On the lidded cylinder (BM_DiffuseCylinder) with its varying wall
-// temperature a 201-wavelength ray should cost at most six 1-wavelength rays: the radiance ratios
-// go through the vectorised double kernel, and only the sums stay extended.
+// temperature a 201-wavelength ray should cost at most four 1-wavelength rays: the radiance
+// ratios and a ray's sums go through the double kernels, built for the widest vectors the
+// processor has. The rays are traced in double, as a run traces them.
 //
 // BM_RunLoopThreads runs the same cylinder through the whole run loop on 1, 2, 4 and 8 threads;
 // "speed-up" is its rate against the 1-thread rate of the same program run (wall-clock time: the

@@ -17,6 +17,7 @@
 #include "engine/SaveResults.h"
 #include "engine/TableWalk.h"
 #include "engine/Trace.h"
+#include "engine/TracerState.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/DateTimeFormat.h"
@@ -46,6 +47,7 @@ bool PrepareRun(std::string& message) {
     // from the nodes being run rather than from whatever outline was loaded last.
     if (!ComputeOutline(s.CurDatasetName, message)) return false;
     s.RayLauncher = LauncherOfKind(s.CurViewIndex);
+    LoadRunGeometry();
     RadianceRatios.Prepare();
     return true;
 }

@@ -36,7 +36,22 @@ inline double Expm1Kernel(double x) {
     return scale * q + (scale - 1);
 }
 
+// The loops below run for every wall hit at every wavelength. Each is built for the widest
+// vectors of the processor it runs on (AVX-512, AVX2, or the SSE2 every x86-64 has), chosen when
+// the program loads. Their files are compiled without contracting a multiply and an add into one
+// rounding, so every version performs the same IEEE operations on every lane: the versions give
+// the same bits.
+
 // out[j] = e[j] / expm1(c2 / (lambdaM[j] * T)) for j = 0..n-1: the radiance ratios of the
-// wavelengths whose exponents stay in the kernel's domain. Compiled so that it vectorises.
+// wavelengths whose exponents stay in the kernel's domain.
 void FastRadianceRatios(const double* lambdaM, const double* e, double c2, double T, int n,
                         double* out);
+
+// sums[j] += ratios[j] * w for j = 0..n-1.
+void AddScaledRatios(const double* ratios, double w, int n, double* sums);
+
+// The same two loops in the portable version only, whatever the processor: what the tests
+// compare the chosen version with.
+void FastRadianceRatiosPortable(const double* lambdaM, const double* e, double c2, double T, int n,
+                                double* out);
+void AddScaledRatiosPortable(const double* ratios, double w, int n, double* sums);

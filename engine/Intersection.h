@@ -1,7 +1,10 @@
 #pragma once
-// The hit search: from the ray's point and unit direction in the shared area, the nearest wall
-// the ray meets, and whether the ray passes through the aperture disk. One call per bounce.
+// The hit search: from the ray's point and unit direction, the nearest wall the ray meets, and
+// whether the ray passes through the aperture disk. One call per bounce. The ...Of routines work
+// in the tracer's precision on its own geometry and ray; the others on the shared area's ray, in
+// extended precision.
 #include "engine/Global.h"
+#include "engine/TracerState.h"
 
 // The value that stands for "no hit".
 inline constexpr Real NoHit = 3.4e38L;
@@ -9,7 +12,8 @@ inline constexpr Real NoHit = 3.4e38L;
 inline constexpr Real HitTolerance = 1e-9L;
 
 // min(a, b) < v <= max(a, b).
-inline bool InSegmentRange(Real a, Real b, Real v) {
+template <class F>
+inline bool InSegmentRange(F a, F b, F v) {
     return a < b ? (a < v && v <= b) : (b < v && v <= a);
 }
 
@@ -26,3 +30,10 @@ bool FindFirstHit();
 void FindNextHit();
 // Whether the ray, going on from its point, crosses the aperture plane strictly inside the rim.
 bool InsideAperture();
+
+template <class F>
+bool FindFirstHitOf(const TTracerGeometry<F>& g, TTracerRay<F>& ray);
+template <class F>
+void FindNextHitOf(const TTracerGeometry<F>& g, TTracerRay<F>& ray);
+template <class F>
+bool InsideApertureOf(const TTracerGeometry<F>& g, const TTracerRay<F>& ray);

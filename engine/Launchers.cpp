@@ -13,11 +13,10 @@
 #include "platform/rtl/RtlMath.h"
 
 namespace {
-inline Real Param(long p) { return Shared.VCParams[p][Shared.CurVC]; }
 
-inline void StartOutside(Real weight) {
-    Ray.RayWeight = weight;
-    Ray.CurSurface = 0;
+template <class F>
+inline F Param(long p) {
+    return F(Shared.VCParams[p][Shared.CurVC]);
 }
 
 // The stop flag the launchers of this thread watch, if any.
@@ -32,101 +31,102 @@ constexpr uint32_t kTriesPerStopLook = 1024;
                        IntToStr(Shared.CurVC) + " passes through the aperture in " +
                        IntToStr(int64_t(tries)) + " tries");
 }
-}  // namespace
 
-TLaunchStop::TLaunchStop(const std::atomic<bool>& stop) : FFormer(LaunchStopFlag) {
-    LaunchStopFlag = &stop;
+template <class F>
+inline void StartOutside(TTracerRay<F>& ray, F weight) {
+    ray.Weight = weight;
+    ray.CurSurface = 0;
 }
 
-TLaunchStop::~TLaunchStop() { LaunchStopFlag = FFormer; }
-
-void RandomInDisk(Real& x, Real& y, Real r) {
+template <class F>
+void RandomInDiskOf(F& x, F& y, F r) {
     do {
-        x = 2 * MTRandom() - 1;
-        y = 2 * MTRandom() - 1;
+        x = 2 * MTRandomOf<F>() - 1;
+        y = 2 * MTRandomOf<F>() - 1;
     } while (!(x * x + y * y < 1));
     x = r * x;
     y = r * y;
 }
 
-void LaunchNormal() {
-    TSharedData& s = Shared;
-    const Real yb = Param(1), rb = Param(2);
-    Real y;
-    RandomInDisk(Ray.RayX, y, rb);
-    Ray.RayY = y + yb;
+template <class F>
+void LaunchNormalOf(const TTracerGeometry<F>& g, TTracerRay<F>& ray) {
+    const F yb = Param<F>(1), rb = Param<F>(2);
+    F y;
+    RandomInDiskOf(ray.X, y, rb);
+    ray.Y = y + yb;
     // Keep the start off the axis and off the aperture rim, where the hit tests are singular.
-    if (Ray.RayY == 0) Ray.RayY = s.NodeR[1] * 1e-6L;
-    const Real ra = s.NodeR[s.NodeCount];
-    if (Ray.RayY == ra) Ray.RayY = ra * 0.999999L;
-    Ray.RayZ = s.CavZMax + 0.1L * s.CavZRange;  // above the whole cavity
-    Ray.RayDX = 0;
-    Ray.RayDY = 0;
-    Ray.RayDZ = -1;
-    StartOutside(1);
+    if (ray.Y == 0) ray.Y = g.NodeR[1] * F(1e-6L);
+    const F ra = g.NodeR[g.NodeCount];
+    if (ray.Y == ra) ray.Y = ra * F(0.999999L);
+    ray.Z = g.CavZMax + F(0.1L) * g.CavZRange;  // above the whole cavity
+    ray.DX = 0;
+    ray.DY = 0;
+    ray.DZ = -1;
+    StartOutside(ray, F(1));
 }
 
-void LaunchDirectional() {
-    const Real zb = Param(1), rb = Param(2);
-    Real b = Param(3);
-    if (b == 0) b = 1e-6L;
-    if (b == 90) b = 89.999999L;
-    const Real a = b * Pi / 180;
-    const Real sn = std::sin(a), cs = std::cos(a);
-    Ray.RayDX = 0;
-    Ray.RayDY = sn;
-    Ray.RayDZ = -cs;
+template <class F>
+void LaunchDirectionalOf(const TTracerGeometry<F>&, TTracerRay<F>& ray) {
+    const F zb = Param<F>(1), rb = Param<F>(2);
+    F b = Param<F>(3);
+    if (b == 0) b = F(1e-6L);
+    if (b == 90) b = F(89.999999L);
+    const F a = b * F(Pi) / 180;
+    const F sn = std::sin(a), cs = std::cos(a);
+    ray.DX = 0;
+    ray.DY = sn;
+    ray.DZ = -cs;
     // The beam's cross-section: the disk of radius RB about (0, 0, ZB) across the direction.
-    Real u;
-    RandomInDisk(Ray.RayX, u, rb);
-    Ray.RayZ = u * sn + zb;
-    Ray.RayY = u * cs;
-    StartOutside(1);
+    F u;
+    RandomInDiskOf(ray.X, u, rb);
+    ray.Z = u * sn + zb;
+    ray.Y = u * cs;
+    StartOutside(ray, F(1));
 }
 
-void LaunchConical() {
-    TSharedData& s = Shared;
-    Real yb = Param(1);
-    const Real zb = Param(2), w = Param(3);
-    if (yb == 0) yb = s.NodeR[1] * 1e-6L;
+template <class F>
+void LaunchConicalOf(const TTracerGeometry<F>& g, TTracerRay<F>& ray) {
+    F yb = Param<F>(1);
+    const F zb = Param<F>(2), w = Param<F>(3);
+    if (yb == 0) yb = g.NodeR[1] * F(1e-6L);
     // mu uniform in [cos(w/2), 1]: directions uniform in solid angle within the cone.
-    const Real cmin = std::cos(w * Pi / 360);
-    const Real mu = (cmin - 1) * MTRandom() + 1;
-    const Real st = std::sqrt(1 - mu * mu);
-    const Real phi = 2 * Pi * MTRandom();
-    Ray.RayDX = st * std::cos(phi);
-    Ray.RayDY = st * std::sin(phi);
-    Ray.RayDZ = -mu;
+    const F cmin = std::cos(w * F(Pi) / 360);
+    const F mu = (cmin - 1) * MTRandomOf<F>() + 1;
+    const F st = std::sqrt(1 - mu * mu);
+    const F phi = 2 * F(Pi) * MTRandomOf<F>();
+    ray.DX = st * std::cos(phi);
+    ray.DY = st * std::sin(phi);
+    ray.DZ = -mu;
     // Start where the ray through the apex crosses the top of the cavity.
-    Ray.RayZ = s.CavZMax;
-    const Real t = (s.CavZMax - zb) / Ray.RayDZ;
-    Ray.RayX = Ray.RayDX * t;
-    Ray.RayY = Ray.RayDY * t + yb;
-    StartOutside(1);
+    ray.Z = g.CavZMax;
+    const F t = (g.CavZMax - zb) / ray.DZ;
+    ray.X = ray.DX * t;
+    ray.Y = ray.DY * t + yb;
+    StartOutside(ray, F(1));
 }
 
-void LaunchIntegrated() {
-    TSharedData& s = Shared;
-    const Real yd = Param(1), rd = Param(2);
-    Real h = Param(3);
-    if (h < 1e-9L) h = 1e-9L;
-    const long n = s.NodeCount;
-    const Real ra = s.NodeR[n];
-    Ray.RayZ = s.NodeZ[n] + h;
-    Real v;
-    RandomInDisk(Ray.RayX, v, rd);
-    Ray.RayY = v + yd;
+template <class F>
+void LaunchIntegratedOf(const TTracerGeometry<F>& g, TTracerRay<F>& ray) {
+    const F yd = Param<F>(1), rd = Param<F>(2);
+    F h = Param<F>(3);
+    if (h < F(1e-9L)) h = F(1e-9L);
+    const long n = g.NodeCount;
+    const F ra = g.NodeR[n];
+    ray.Z = g.NodeZ[n] + h;
+    F v;
+    RandomInDiskOf(ray.X, v, rd);
+    ray.Y = v + yd;
     if (h / ra > 2) {
         // A distant detector: aim at a uniform point of the aperture, weight cos^2 / d^2.
-        Real ax, ay;
-        RandomInDisk(ax, ay, ra);
-        const Real ex = ax - Ray.RayX, ey = ay - Ray.RayY;
-        const Real d2 = ex * ex + ey * ey + h * h;
-        const Real d = std::sqrt(d2);
-        Ray.RayDX = ex / d;
-        Ray.RayDY = ey / d;
-        Ray.RayDZ = -h / d;
-        StartOutside(Ray.RayDZ * Ray.RayDZ / d2);
+        F ax, ay;
+        RandomInDiskOf(ax, ay, ra);
+        const F ex = ax - ray.X, ey = ay - ray.Y;
+        const F d2 = ex * ex + ey * ey + h * h;
+        const F d = std::sqrt(d2);
+        ray.DX = ex / d;
+        ray.DY = ey / d;
+        ray.DZ = -h / d;
+        StartOutside(ray, ray.DZ * ray.DZ / d2);
     } else {
         // A near detector: cosine-weighted directions until one passes through the aperture.
         // The aperture may look so small from the detector that no direction ever passes: the
@@ -138,33 +138,84 @@ void LaunchIntegrated() {
             if (++tries % kTriesPerStopLook == 0 && LaunchStopFlag &&
                 LaunchStopFlag->load(std::memory_order_relaxed))
                 throw TLaunchStopped();
-            Real dx, dy, dz;
-            CosineDirection(dx, dy, dz);
-            Ray.RayDX = -dx;
-            Ray.RayDY = -dy;
-            Ray.RayDZ = -dz;
-        } while (!InsideAperture());
-        StartOutside(1);
+            F dx, dy, dz;
+            CosineDirectionOf(dx, dy, dz);
+            ray.DX = -dx;
+            ray.DY = -dy;
+            ray.DZ = -dz;
+        } while (!InsideApertureOf(g, ray));
+        StartOutside(ray, F(1));
     }
 }
 
-void LaunchLocalHemispherical() {
-    Ray.RayX = 0;
-    Ray.RayY = Param(3);
-    Ray.RayZ = Param(2);
-    const int64_t isf = Round(Param(4));
+template <class F>
+void LaunchLocalHemisphericalOf(const TTracerGeometry<F>& g, TTracerRay<F>& ray) {
+    const int64_t isf = Round(Shared.VCParams[4][Shared.CurVC]);
     if (isf < 0 || isf > TNodeReals::HighBound) RaiseRangeError();
+    // The start point is found on the outline in extended precision (once per ray).
+    Ray.RayX = 0;
+    Ray.RayY = Shared.VCParams[3][Shared.CurVC];
+    Ray.RayZ = Shared.VCParams[2][Shared.CurVC];
     Ray.CurSurface = static_cast<uint8_t>(isf);
     ProcessSingularity();
+    ray.X = F(Ray.RayX);
+    ray.Y = F(Ray.RayY);
+    ray.Z = F(Ray.RayZ);
+    ray.CurSurface = Ray.CurSurface;
     // Arriving against the normal makes the diffuse reflection send the ray over the wall's
     // hemisphere into the cavity.
-    CurrentSurfaceNormal();
-    Ray.RayDX = -Ray.NormalX;
-    Ray.RayDY = -Ray.NormalY;
-    Ray.RayDZ = -Ray.NormalZ;
-    ReflectDiffuse();
-    Ray.RayWeight = 1;
+    CurrentSurfaceNormalOf(g, ray);
+    ray.DX = -ray.NormalX;
+    ray.DY = -ray.NormalY;
+    ray.DZ = -ray.NormalZ;
+    ReflectDiffuseOf(ray);
+    ray.Weight = 1;
 }
+
+// The routines on the shared area's ray, in extended precision.
+template <void (*Launch)(const TTracerGeometry<Real>&, TTracerRay<Real>&)>
+void LaunchShared() {
+    TTracerRay<Real> ray = TracerRayOf<Real>(Ray);
+    Launch(CurrentGeometry(), ray);
+    StoreTracerRay(ray, Ray);
+}
+
+}  // namespace
+
+TLaunchStop::TLaunchStop(const std::atomic<bool>& stop) : FFormer(LaunchStopFlag) {
+    LaunchStopFlag = &stop;
+}
+
+TLaunchStop::~TLaunchStop() { LaunchStopFlag = FFormer; }
+
+template <class F>
+void LaunchOf(const TTracerGeometry<F>& g, TTracerRay<F>& ray) {
+    switch (g.ViewIndex) {
+        case 0:
+            return LaunchNormalOf(g, ray);
+        case 1:
+            return LaunchDirectionalOf(g, ray);
+        case 2:
+            return LaunchConicalOf(g, ray);
+        case 3:
+            return LaunchIntegratedOf(g, ray);
+        case 4:
+            return LaunchLocalHemisphericalOf(g, ray);
+        default:
+            RaiseRangeError();
+    }
+}
+
+template void LaunchOf(const TTracerGeometry<double>&, TTracerRay<double>&);
+template void LaunchOf(const TTracerGeometry<Real>&, TTracerRay<Real>&);
+
+void RandomInDisk(Real& x, Real& y, Real r) { RandomInDiskOf(x, y, r); }
+
+void LaunchNormal() { LaunchShared<LaunchNormalOf<Real>>(); }
+void LaunchDirectional() { LaunchShared<LaunchDirectionalOf<Real>>(); }
+void LaunchConical() { LaunchShared<LaunchConicalOf<Real>>(); }
+void LaunchIntegrated() { LaunchShared<LaunchIntegratedOf<Real>>(); }
+void LaunchLocalHemispherical() { LaunchShared<LaunchLocalHemisphericalOf<Real>>(); }
 
 TRayLauncher LauncherOfKind(long kind) {
     static const TCheckedArray<TRayLauncher, 0, 4> launchers = [] {

@@ -5,6 +5,7 @@
 #include <atomic>
 
 #include "engine/Global.h"
+#include "engine/TracerState.h"
 
 inline constexpr Real Pi = 3.14159265358979323846264338327950288L;
 
@@ -36,6 +37,10 @@ private:
 
 // The launcher of viewing-condition kind 0..4 (ERangeError otherwise).
 TRayLauncher LauncherOfKind(long kind);
+
+// The launcher of g.ViewIndex in the tracer's precision, on its own ray.
+template <class F>
+void LaunchOf(const TTracerGeometry<F>& g, TTracerRay<F>& ray);
 
 // Moves a local-hemispherical start point that lies on a node of the generatrix onto the
 // neighbouring surface, keeping its azimuth.

@@ -41,3 +41,8 @@ inline uint32_t MTNext() {
 
 // A uniform real in [0, 1): the word times 2^-32, exact in extended precision.
 inline Real MTRandom() { return static_cast<Real>(MTNext()) * 0x1p-32L; }
+// The same draw in the tracer's precision: exact in double too (32 bits of 53).
+template <class F>
+inline F MTRandomOf() {
+    return static_cast<F>(MTNext()) * F(0x1p-32L);
+}

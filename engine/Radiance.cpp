@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 #include "engine/Expm1Kernel.h"
 
@@ -10,12 +11,14 @@ thread_local TRadianceRatios RadianceRatios;
 namespace {
 
 // PointXi given the segment's length, which is all of it that does not depend on the point.
-inline Real XiOnSegment(const TSharedData& s, long i, Real L, Real x, Real y, Real z) {
-    const Real rho = std::sqrt(x * x + y * y);
-    const Real dr0 = rho - s.NodeR[i - 1];
-    const Real dz0 = z - s.NodeZ[i - 1];
-    const Real d = std::sqrt(dr0 * dr0 + dz0 * dz0);
-    Real xi = s.NodeXi[i - 1] + (s.NodeXi[i] - s.NodeXi[i - 1]) * d / L;
+template <class F, class TNodes>
+inline F XiOnSegment(const TNodes& nodeR, const TNodes& nodeZ, const TNodes& nodeXi, long i, F L,
+                     F x, F y, F z) {
+    const F rho = std::sqrt(x * x + y * y);
+    const F dr0 = rho - nodeR[i - 1];
+    const F dz0 = z - nodeZ[i - 1];
+    const F d = std::sqrt(dr0 * dr0 + dz0 * dz0);
+    F xi = nodeXi[i - 1] + (nodeXi[i] - nodeXi[i - 1]) * d / L;
     if (xi < 0) xi = 0;
     if (xi > 1) xi = 1;
     return xi;
@@ -27,39 +30,48 @@ Real PointXi(long i, Real x, Real y, Real z) {
     const TSharedData& s = Shared;
     const Real dR = s.NodeR[i] - s.NodeR[i - 1];
     const Real dZ = s.NodeZ[i] - s.NodeZ[i - 1];
-    return XiOnSegment(s, i, std::sqrt(dR * dR + dZ * dZ), x, y, z);
+    return XiOnSegment(s.NodeR, s.NodeZ, s.NodeXi, i, std::sqrt(dR * dR + dZ * dZ), x, y, z);
 }
 
-void HitTemperature() {
-    TSharedData& s = Shared;
-    const long count = s.TempPointCount;
+template <class F>
+void HitTemperatureOf(const TTracerGeometry<F>& g, TTracerRay<F>& ray) {
+    const long count = g.TempPointCount;
     if (count == 0) {
-        Ray.CurHitT = s.CurTref;
+        ray.HitT = g.Tref;
         return;
     }
     if (count == 1) {
-        Ray.CurHitT = s.TempPointT[1];
+        ray.HitT = g.TempT[0];
         return;
     }
     if (count > TTempReals::HighBound) RaiseRangeError();
+    const long c = ray.CurSurface;
+    if (c < 1 || c > TNodeReals::HighBound) RaiseRangeError();
     // The walls were preprocessed for the run: their lengths are known (the same expression as
     // PointXi's, so the same value).
-    const long c = Ray.CurSurface;
-    const Real xi = XiOnSegment(s, c, s.SurfLength[c], Ray.RayX, Ray.RayY, Ray.RayZ);
-    // Points 1..count sit at [0..count-1] of the unchecked storage.
-    const Real* pxi = s.TempPointXi.Data();
-    const Real* pt = s.TempPointT.Data();
+    const F xi = XiOnSegment(g.NodeR, g.NodeZ, g.NodeXi, c, g.Length[c], ray.X, ray.Y, ray.Z);
+    const F* pxi = g.TempXi;
+    const F* pt = g.TempT;
     // The pair is chosen in double precision, both ends included.
     const double xid = static_cast<double>(xi);
     for (long j = 1; j < count; ++j) {
         if (static_cast<double>(pxi[j - 1]) <= xid && xid <= static_cast<double>(pxi[j])) {
-            Ray.HitXiFraction = (xi - pxi[j - 1]) / (pxi[j] - pxi[j - 1]);
-            Ray.CurHitT = pt[j - 1] + (pt[j] - pt[j - 1]) * Ray.HitXiFraction;
+            ray.HitXiFraction = (xi - pxi[j - 1]) / (pxi[j] - pxi[j - 1]);
+            ray.HitT = pt[j - 1] + (pt[j] - pt[j - 1]) * ray.HitXiFraction;
             return;
         }
     }
     // Outside the points: the nearer end point's temperature.
-    Ray.CurHitT = xid < static_cast<double>(pxi[0]) ? pt[0] : pt[count - 1];
+    ray.HitT = xid < static_cast<double>(pxi[0]) ? pt[0] : pt[count - 1];
+}
+
+template void HitTemperatureOf(const TTracerGeometry<double>&, TTracerRay<double>&);
+template void HitTemperatureOf(const TTracerGeometry<Real>&, TTracerRay<Real>&);
+
+void HitTemperature() {
+    TTracerRay<Real> ray = TracerRayOf<Real>(Ray);
+    HitTemperatureOf(CurrentGeometry(), ray);
+    StoreTracerRay(ray, Ray);
 }
 
 Real RelativeRadiance(Real T, Real lambda) {
@@ -122,6 +134,7 @@ void TRadianceRatios::Prepare() {
 // Which wavelengths go through the double kernel down to temperature tmin.
 void TRadianceRatios::Split(Real tmin) {
     FTmin = tmin;
+    ++FSplitCount;
     FFastCount = FWideCount = 0;
     const double tref = static_cast<double>(FTref);
     const double c2 = static_cast<double>(RadiationC2);
@@ -171,5 +184,69 @@ TRatioView TRadianceRatios::At(Real T, int slot) {
         FillWide(T, FWide[slot]);
         FCachedT[slot] = T;
     }
-    return {FFast[slot], FFastIndex, FFastCount, FWide[slot], FWideIndex, FWideCount};
+    return {FFast[slot], FFastIndex, FFastCount, FWide[slot], FWideIndex, FWideCount, FSplitCount};
 }
+
+template <class F>
+void TRaySpectrum<F>::Start(int count) {
+    FCount = count;
+    FFlushed = false;
+    FStarted = false;
+    FFastCount = FWideCount = 0;
+}
+
+// The hits summed so far, by wavelength: the lanes of a new split do not match the old ones.
+template <class F>
+void TRaySpectrum<F>::Flush() {
+    if (!FFlushed)
+        for (int k = 0; k < FCount; ++k) FByWavelength[k] = 0;
+    FFlushed = true;
+    for (int j = 0; j < FFastCount; ++j) FByWavelength[FFastIndex[j]] += Real(FFast[j]);
+    for (int j = 0; j < FWideCount; ++j)
+        FByWavelength[FWideIndex[j]] += Real(FWide[j]) + FWideBeyond[j];
+}
+
+template <class F>
+void TRaySpectrum<F>::Add(const TRatioView& v, F w) {
+    if (!FStarted || v.Split != FSplit) [[unlikely]] {
+        if (FStarted) Flush();
+        FStarted = true;
+        FSplit = v.Split;
+        FFastCount = v.FastCount;
+        FWideCount = v.WideCount;
+        for (int j = 0; j < FFastCount; ++j) {
+            FFastIndex[j] = v.FastIndex[j];
+            FFast[j] = 0;
+        }
+        for (int j = 0; j < FWideCount; ++j) {
+            FWideIndex[j] = v.WideIndex[j];
+            FWide[j] = FWideBeyond[j] = 0;
+        }
+    }
+    if constexpr (std::is_same_v<F, double>) {
+        AddScaledRatios(v.Fast, w, FFastCount, FFast);
+    } else {
+        for (int j = 0; j < FFastCount; ++j) FFast[j] += Real(v.Fast[j]) * w;
+    }
+    for (int j = 0; j < FWideCount; ++j) {
+        const Real r = v.Wide[j];
+        if constexpr (std::is_same_v<F, double>) {
+            // Well inside double's range, with room for the weight (at most 1) and the sum.
+            if (!(r < 1e300L && (r > 1e-290L || r == 0))) {
+                FWideBeyond[j] += r * Real(w);
+                continue;
+            }
+        }
+        FWide[j] += F(r) * w;
+    }
+}
+
+template <class F>
+void TRaySpectrum<F>::Finish(Real* sums) const {
+    for (int k = 0; k < FCount; ++k) sums[k] = FFlushed ? FByWavelength[k] : 0;
+    for (int j = 0; j < FFastCount; ++j) sums[FFastIndex[j]] += Real(FFast[j]);
+    for (int j = 0; j < FWideCount; ++j) sums[FWideIndex[j]] += Real(FWide[j]) + FWideBeyond[j];
+}
+
+template class TRaySpectrum<double>;
+template class TRaySpectrum<Real>;

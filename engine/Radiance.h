@@ -2,7 +2,10 @@
 // The wall temperature along the generatrix and the relative spectral radiance of Planck's law
 // (without its constant factors: only ratios at one wavelength, or of fourth powers for the
 // total, enter the results).
+#include <cstdint>
+
 #include "engine/Global.h"
+#include "engine/TracerState.h"
 
 // Second radiation constant, m K.
 inline constexpr Real RadiationC2 = 0.014387752L;
@@ -15,6 +18,9 @@ Real PointXi(long i, Real x, Real y, Real z);
 // the first or after the last temperature point takes that end point's temperature. The surfaces
 // must be preprocessed (it takes the segment lengths from there).
 void HitTemperature();
+// HitTemperature in the tracer's precision: sets the ray's HitT (and HitXiFraction).
+template <class F>
+void HitTemperatureOf(const TTracerGeometry<F>& g, TTracerRay<F>& ray);
 
 // Planck's radiance at temperature T (K) and wavelength lambda (micrometres) without constant
 // factors: 1 / (exp(x) - 1) with x = c2 / (lambda T), Wien's exp(-x) above x = 500 so that nothing
@@ -31,13 +37,39 @@ struct TRatioView {
     const Real* Wide;
     const uint8_t* WideIndex;
     int WideCount;
+    uint32_t Split;  // changes whenever the wavelengths are split anew
 };
 
-// sums[k] += ratio[k] * w for every wavelength of the view; the sums stay extended.
-inline void AddRatios(const TRatioView& v, Real w, Real* sums) {
-    for (int j = 0; j < v.FastCount; ++j) sums[v.FastIndex[j]] += Real(v.Fast[j]) * w;
-    for (int j = 0; j < v.WideCount; ++j) sums[v.WideIndex[j]] += v.Wide[j] * w;
-}
+// What one ray picks up at every wavelength: ratio[k] * w summed over its hits, kept in the
+// order of the view's lanes so that the double lanes add as one vector operation, and written
+// out by wavelength when the ray ends. Every term sums in the tracer's precision (a ray's few
+// dozen terms lose nothing that shows against its Monte Carlo error), as the isothermal sum
+// does, so that walls at the reference temperature (every ratio 1) give exactly the isothermal
+// result; only a ratio of an extended lane beyond double's range sums in extended precision.
+template <class F>
+class TRaySpectrum {
+public:
+    void Start(int count);
+    void Add(const TRatioView& v, F w);
+    // sums[k] for k = 0..count-1.
+    void Finish(Real* sums) const;
+
+private:
+    void Flush();
+
+    int FCount = 0;
+    bool FStarted = false;  // a split has been taken over
+    uint32_t FSplit = 0;
+    // The lanes of the split the sums follow, copied: a new split rewrites the view's arrays.
+    uint8_t FFastIndex[TSpectrum::Length] = {};
+    uint8_t FWideIndex[TSpectrum::Length] = {};
+    int FFastCount = 0, FWideCount = 0;
+    bool FFlushed = false;  // the split changed during the ray: earlier hits are in FByWavelength
+    alignas(64) F FFast[TSpectrum::Length] = {};
+    F FWide[TSpectrum::Length] = {};
+    Real FWideBeyond[TSpectrum::Length] = {};  // the ratios that F cannot hold
+    Real FByWavelength[TSpectrum::Length] = {};
+};
 
 // RelativeRadiance(T, CurWavelengths[k]) / RelativeRadiance(CurTref, CurWavelengths[k]) for
 // k = 0..WavelengthCount, without forming either radiance, so that no wavelength from 0.01 to
@@ -68,6 +100,7 @@ private:
     void FillWide(Real T, Real* ratios) const;
 
     bool FAllExtended = false;
+    uint32_t FSplitCount = 0;
     Real FTref = -1;
     Real FTmin = -1;  // the lowest temperature the split was made for
     int FCount = 0;
@@ -87,7 +120,7 @@ private:
     Real FTail[TSpectrum::Length] = {};     // 1 - exp(-FX)
     static constexpr int kSlots = 2;
     Real FCachedT[kSlots] = {-1, -1};
-    double FFast[kSlots][TSpectrum::Length] = {};
+    alignas(64) double FFast[kSlots][TSpectrum::Length] = {};
     Real FWide[kSlots][TSpectrum::Length] = {};
 };
 

@@ -1,24 +1,34 @@
 #pragma once
 // Normals of the surfaces of revolution, the local frame about a normal, cosine-weighted
 // directions and the two reflections of the gray specular-diffuse wall. Every normal points into
-// the cavity.
+// the cavity. The ...Of routines work in the tracer's precision on its own geometry and ray; the
+// others on the shared area's ray, in extended precision.
 #include <cmath>
+#include <cstdint>
 
 #include "engine/Global.h"
+#include "engine/TracerState.h"
 
-// Raises EEngineError "Norm = 0; isf = " + CurSurface.
-[[noreturn]] void RaiseZeroNorm();
+// Raises EEngineError "Norm = 0; isf = " + surface.
+[[noreturn]] void RaiseZeroNorm(long surface);
 
 // Scales (x, y, z) to unit length; a vector of length exactly 1 is left as it is. A zero vector
-// raises EEngineError "Norm = 0; isf = " + CurSurface. Inline: every bounce normalises twice.
-inline void NormalizeVector(Real& x, Real& y, Real& z) {
-    const Real n = std::sqrt(x * x + y * y + z * z);
+// raises EEngineError "Norm = 0; isf = " + the surface the ray is on. Inline: every bounce
+// normalises twice.
+template <class F>
+inline void NormalizeVectorOn(F& x, F& y, F& z, uint8_t surface) {
+    const F n = std::sqrt(x * x + y * y + z * z);
     if (n == 0) [[unlikely]]
-        RaiseZeroNorm();
+        RaiseZeroNorm(surface);
     if (n == 1) return;
     x /= n;
     y /= n;
     z /= n;
+}
+
+// NormalizeVectorOn for the shared area's ray (CurSurface).
+inline void NormalizeVector(Real& x, Real& y, Real& z) {
+    NormalizeVectorOn(x, y, z, Ray.CurSurface);
 }
 
 // Unit normal of surface i at (x, y, z): (nx, ny, nz) come in as the surface's normal from
@@ -48,3 +58,12 @@ void ReflectSpecularAtEvaluatedNormal();
 
 // The normal of the current surface at the ray's point, kept with the ray (Ray.NormalX/Y/Z).
 void CurrentSurfaceNormal();
+
+template <class F>
+void CosineDirectionOf(F& x, F& y, F& z);
+template <class F>
+void ReflectDiffuseOf(TTracerRay<F>& ray);
+template <class F>
+void ReflectSpecularAtEvaluatedNormalOf(const TTracerGeometry<F>& g, TTracerRay<F>& ray);
+template <class F>
+void CurrentSurfaceNormalOf(const TTracerGeometry<F>& g, TTracerRay<F>& ray);

@@ -1,13 +1,19 @@
 #include "engine/Trace.h"
 
+#include "engine/ConditionTrace.h"
 #include "engine/Intersection.h"
+#include "engine/Launchers.h"
 #include "engine/MT19937.h"
 #include "engine/Radiance.h"
 #include "engine/Reflection.h"
+#include "engine/TracerState.h"
 
 namespace {
 
 constexpr uint8_t kLocalHemispherical = 4;
+
+template <class F>
+thread_local TRaySpectrum<F> RaySpectrum;
 
 // What the wall hit at the ray's point gives, then the ray's reflection off it: emission of the
 // wall at its temperature weighted by what is left of the ray, the weight loss, and a diffuse or
@@ -16,62 +22,71 @@ constexpr uint8_t kLocalHemispherical = 4;
 // ray ends: the same additions in the same order give the same value at every k. The radiance
 // ratios are taken after the reflection: nothing of either feeds the other and the reflection
 // leads to the next hit search, so the processor can overlap the slow exponentials with it.
-inline void Bounce(TSharedData& s, Real& w, Real& iso, Real* sums) {
-    const long c = Ray.CurSurface;
-    CurrentSurfaceNormal();
-    HitTemperature();
-    const Real e = s.SurfEmissivity[c];
-    const Real ew = e * w;
-    w = w * s.SurfReflectivity[c];
-    if (MTRandom() <= s.SurfDiffusity[c])
-        ReflectDiffuse();
+template <class F>
+inline void Bounce(const TTracerGeometry<F>& g, TTracerRay<F>& ray, F& w, F& iso,
+                   TRaySpectrum<F>& spectrum) {
+    const long c = ray.CurSurface;
+    CurrentSurfaceNormalOf(g, ray);
+    HitTemperatureOf(g, ray);
+    const F e = g.Emissivity[c];
+    const F ew = e * w;
+    w = w * g.Reflectivity[c];
+    if (MTRandomOf<F>() <= g.Diffusity[c])
+        ReflectDiffuseOf(ray);
     else
-        ReflectSpecularAtEvaluatedNormal();
-    const TRatioView ratios = RadianceRatios.At(Ray.CurHitT);
+        ReflectSpecularAtEvaluatedNormalOf(g, ray);
+    const TRatioView ratios = RadianceRatios.At(ray.HitT);
     iso += ew;
-    AddRatios(ratios, ew, sums);
+    spectrum.Add(ratios, ew);
+}
+
+template <class F>
+bool TraceRayOf(const TTracerGeometry<F>& g, std::string& message) {
+    if (!message.empty()) message.clear();
+    if (Shared.WavelengthCount > TSpectrum::HighBound) RaiseRangeError();
+    const int count = Shared.WavelengthCount + 1;
+    TRaySpectrum<F>& spectrum = RaySpectrum<F>;
+    spectrum.Start(count);
+    RadianceRatios.Prepare();
+
+    TTracerRay<F> ray = TracerRayOf<F>(Ray);
+    LaunchOf(g, ray);
+    const bool fromWall = g.ViewIndex == kLocalHemispherical;
+    if (!fromWall && !InsideApertureOf(g, ray)) {
+        StoreTracerRay(ray, Ray);
+        message = SOutOfAperture;
+        return false;
+    }
+
+    F w = ray.Weight;
+    F iso = 0;
+    if (fromWall) {
+        // The start point is the first hit, the ray arriving against its launched direction.
+        ray.DX = -ray.DX;
+        ray.DY = -ray.DY;
+        ray.DZ = -ray.DZ;
+        Bounce(g, ray, w, iso, spectrum);
+    }
+    while (w / ray.Weight > g.Threshold) {
+        if (!FindFirstHitOf(g, ray)) {
+            // Escaped through the aperture: it brings the background's radiance.
+            if (g.Tbg > 0) spectrum.Add(RadianceRatios.At(g.Tbg, 1), w);
+            break;
+        }
+        Bounce(g, ray, w, iso, spectrum);
+    }
+    StoreTracerRay(ray, Ray);
+    Real* isoSums = Ray.RaySums[0].Data();
+    for (int k = 0; k < count; ++k) isoSums[k] = iso;
+    spectrum.Finish(Ray.RaySums[1].Data());
+    return true;
 }
 
 }  // namespace
 
 bool TraceRay(std::string& message) {
-    TSharedData& s = Shared;
-    if (!message.empty()) message.clear();
-    if (s.WavelengthCount > TSpectrum::HighBound) RaiseRangeError();
-    const int count = s.WavelengthCount + 1;
-    Real* isoSums = Ray.RaySums[0].Data();
-    Real* sums = Ray.RaySums[1].Data();
-    for (int k = 0; k < count; ++k) isoSums[k] = sums[k] = 0;
-    RadianceRatios.Prepare();
-
-    s.RayLauncher();
-    const bool fromWall = s.CurViewIndex == kLocalHemispherical;
-    if (!fromWall && !InsideAperture()) {
-        message = SOutOfAperture;
-        return false;
-    }
-
-    Real w = Ray.RayWeight;
-    Real iso = 0;
-    if (fromWall) {
-        // The start point is the first hit, the ray arriving against its launched direction.
-        Ray.RayDX = -Ray.RayDX;
-        Ray.RayDY = -Ray.RayDY;
-        Ray.RayDZ = -Ray.RayDZ;
-        Bounce(s, w, iso, sums);
-    }
-    while (w / Ray.RayWeight > s.CurThreshold) {
-        if (!FindFirstHit()) {
-            // Escaped through the aperture: it brings the background's radiance.
-            if (s.CurTbg > 0) {
-                AddRatios(RadianceRatios.At(s.CurTbg, 1), w, sums);
-            }
-            break;
-        }
-        Bounce(s, w, iso, sums);
-    }
-    for (int k = 0; k < count; ++k) isoSums[k] = iso;
-    return true;
+    if (RunOptions.Extended) return TraceRayOf(RunGeometry<Real>(), message);
+    return TraceRayOf(RunGeometry<double>(), message);
 }
 
 bool TraceFirstBounce(Real& x0, Real& y0, Real& z0, Real& x1, Real& y1, Real& z1,

@@ -1,6 +1,7 @@
 // Making a frame from a bitmap or from any other picture.
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -65,6 +66,12 @@ bool ImportIndices(const std::vector<uint32_t>& table, const TRGBImage& rgb, TGI
 void TGIFSubImage::AssignBitmap(const TBitmap& source) {
     Clear();
     if (source.Empty()) return;
+    // A frame's sides are 16-bit fields: a wider or higher bitmap cannot be a frame (its size
+    // would be cut short while its pixels were copied whole).
+    if (source.Width() > 0xFFFF || source.Height() > 0xFFFF)
+        throw GIFException(std::string(sPictureTooLarge) + ": " + std::to_string(source.Width()) +
+                           " x " + std::to_string(source.Height()) +
+                           " pixels, a GIF frame holds at most 65535 a side");
     SetBounds(Left(), Top(), source.Width(), source.Height());
     const TRGBImage rgb = RGBImageOf(source);
     TGIFImage* image = FImage;

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Draws the program's own artwork into resources/: the hand cursor, the small arrow bitmaps,
-the series gallery bitmaps, the image series' pictures, the scroll bar thumbs, the viewing-condition
+the series and tools gallery bitmaps, the image series' pictures, the scroll bar thumbs, the viewing-condition
 kind drawings and the about box pictures.
 Each picture is a character map ('X' black, 'o' white, '.' see-through or background), so the
 files can be made again and checked by eye. Run from the top folder: scripts/make-artwork.py"""
@@ -851,6 +851,502 @@ SERIES_PICTURES = {
 }
 
 
+# The tools gallery's bitmaps, 16 x 16, named after the tool classes in capitals: small drawings
+# of what each tool does, on the white of the gallery's list.
+def icon():
+    return Picture(16, 16, SERIES_PALETTE)
+
+
+def rect(p, x0, y0, x1, y1, colour):
+    """The outline of the box from (x0, y0) to (x1, y1), both corners included."""
+    p.line(x0, y0, x1, y0, colour)
+    p.line(x0, y1, x1, y1, colour)
+    p.line(x0, y0, x0, y1, colour)
+    p.line(x1, y0, x1, y1, colour)
+
+
+def axes(p):
+    """The left and bottom axes of a small chart."""
+    p.line(1, 1, 1, 14, GREY)
+    p.line(1, 14, 14, 14, GREY)
+
+
+def head(p, x, y, dx, dy, colour):
+    """An arrow head of three pixels' length at (x, y), pointing along (dx, dy), one of the
+    axes."""
+    for k in (1, 2, 3):
+        for side in range(-k + 1, k):
+            p.dot(x - dx * (k - 1) + dy * side, y - dy * (k - 1) + dx * side, colour)
+
+
+def tool_cursor():
+    p = icon()
+    axes(p)
+    p.line(8, 1, 8, 13, BLUE)
+    p.line(2, 6, 14, 6, BLUE)
+    rect(p, 7, 5, 9, 7, RED)
+    return p
+
+
+def tool_drag_marks():
+    p = icon()
+    p.box(2, 1, 11, 6, YELLOW)
+    rect(p, 2, 1, 11, 6, BLACK)
+    p.line(6, 7, 6, 11, GREY)
+    disc(p, 6, 12, 1.5, BLUE)
+    p.line(9, 10, 15, 10, RED)
+    head(p, 15, 10, 1, 0, RED)
+    return p
+
+
+def tool_axis_arrow():
+    p = icon()
+    p.line(1, 10, 14, 10, BLACK)
+    for x in (4, 8, 12):
+        p.line(x, 11, x, 12, BLACK)
+    p.line(1, 5, 6, 5, RED)
+    head(p, 1, 5, -1, 0, RED)
+    p.line(9, 5, 14, 5, RED)
+    head(p, 14, 5, 1, 0, RED)
+    return p
+
+
+def tool_draw_line():
+    p = icon()
+    p.line(3, 12, 12, 3, BLACK)
+    p.box(1, 11, 4, 14, NAVY)
+    p.box(11, 1, 14, 4, NAVY)
+    return p
+
+
+def tool_nearest():
+    p = icon()
+    axes(p)
+    for x, y in ((4, 10), (7, 4), (12, 9)):
+        p.box(x - 1, y - 1, x + 1, y + 1, BLUE)
+    p.arc(9, 7, 4, 0, 360, RED)
+    return p
+
+
+def tool_color_band():
+    p = icon()
+    p.box(2, 5, 15, 10, PALE)
+    p.line(2, 5, 14, 5, BLUE)
+    p.line(2, 9, 14, 9, BLUE)
+    axes(p)
+    return p
+
+
+def tool_color_line():
+    p = icon()
+    axes(p)
+    p.line(9, 1, 9, 13, RED)
+    p.line(10, 1, 10, 13, RED)
+    return p
+
+
+def tool_rotate():
+    p = icon()
+    p.arc(8, 8, 5, 200, 500, BLUE)
+    head(p, 3, 6, 0, 1, BLUE)
+    p.box(7, 7, 9, 9, NAVY)
+    return p
+
+
+def tool_chart_image():
+    p = icon()
+    rect(p, 1, 2, 14, 13, BLACK)
+    p.box(2, 3, 14, 13, PALE)
+    disc(p, 10, 6, 1.5, YELLOW)
+    for k in range(5):
+        p.line(3 + k, 12 - k, 11 - k, 12 - k, GREEN)
+    return p
+
+
+def tool_marks_tip():
+    p = icon()
+    p.box(1, 1, 15, 8, YELLOW)
+    rect(p, 1, 1, 14, 7, BLACK)
+    p.line(3, 4, 11, 4, GREY)
+    p.line(5, 8, 7, 10, BLACK)
+    disc(p, 8, 12, 1.5, RED)
+    return p
+
+
+def tool_annotation():
+    p = icon()
+    p.box(1, 2, 15, 13, PALE)
+    rect(p, 1, 2, 14, 12, NAVY)
+    for y, x1 in ((5, 11), (7, 12), (9, 8)):
+        p.line(3, y, x1, y, BLACK)
+    return p
+
+
+def tool_series_animation():
+    p = icon()
+    for x, top in ((2, 10), (6, 7), (10, 4)):
+        p.box(x, top, x + 3, 14, BLUE)
+    p.line(14, 13, 14, 2, RED)
+    head(p, 14, 2, 0, -1, RED)
+    return p
+
+
+def tool_grid_band():
+    p = icon()
+    for y in (2, 8):
+        p.box(2, y, 15, y + 3, BLUE)
+    axes(p)
+    return p
+
+
+def tool_axis_scroll():
+    p = icon()
+    p.line(1, 12, 14, 12, BLACK)
+    for x in (3, 7, 11):
+        p.line(x, 13, x, 14, BLACK)
+    p.line(3, 6, 12, 6, NAVY)
+    head(p, 2, 6, -1, 0, NAVY)
+    head(p, 13, 6, 1, 0, NAVY)
+    return p
+
+
+def tool_rectangle():
+    p = icon()
+    p.box(3, 4, 13, 12, PALE)
+    rect(p, 2, 3, 13, 12, BLACK)
+    return p
+
+
+def tool_clip_series():
+    p = icon()
+    for x in range(3, 14, 2):
+        p.dot(x, 3, GREY)
+        p.dot(x, 12, GREY)
+    for y in range(3, 13, 2):
+        p.dot(3, y, GREY)
+        p.dot(13, y, GREY)
+    p.line(4, 10, 7, 6, RED)
+    p.line(7, 6, 9, 8, RED)
+    p.line(9, 8, 12, 4, RED)
+    return p
+
+
+def tool_full_screen():
+    p = icon()
+    rect(p, 4, 4, 11, 11, GREY)
+    for x, y, dx, dy in ((1, 1, -1, -1), (14, 1, 1, -1), (1, 14, -1, 1), (14, 14, 1, 1)):
+        p.line(x, y, x - 3 * dx, y, BLACK)
+        p.line(x, y, x, y - 3 * dy, BLACK)
+        p.line(x - 3 * dx, y - 3 * dy, x, y, BLACK)
+    return p
+
+
+def tool_anti_alias():
+    p = icon()
+    for k in range(13):
+        x, y = 1 + k, 13 - k * 0.7
+        p.dot(x, math.floor(y), BLACK)
+        p.dot(x, math.floor(y) + 1, GREY)
+        p.dot(x, math.floor(y) - 1, PALE)
+    return p
+
+
+def tool_drag_point():
+    p = icon()
+    p.box(7, 7, 9, 9, RED)
+    for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
+        p.line(8 + 3 * dx, 8 + 3 * dy, 8 + 6 * dx, 8 + 6 * dy, BLACK)
+        head(p, 8 + 6 * dx, 8 + 6 * dy, dx, dy, BLACK)
+    return p
+
+
+def tool_pie():
+    p = icon()
+    disc(p, 6.5, 8.5, 5.5, BLUE)
+    for y in range(16):
+        for x in range(16):
+            # The slice between 12 and 3 o'clock, moved out to the upper right.
+            dx, dy = x - 9.5, y - 5.5
+            if dx >= 0 and dy <= 0 and dx * dx + dy * dy <= 30:
+                p.dot(x, y, RED)
+            elif x >= 7 and y <= 8 and p.pixels[y][x] == BLUE:
+                p.dot(x, y, WHITE)
+    return p
+
+
+def tool_gantt():
+    p = icon()
+    axes(p)
+    for y, x0, x1, colour in ((3, 3, 8, BLUE), (7, 6, 12, GREEN), (11, 9, 14, RED)):
+        p.box(x0, y, x1 + 1, y + 2, colour)
+    return p
+
+
+def tool_selector():
+    p = icon()
+    for x in range(3, 13, 2):
+        p.dot(x, 3, GREY)
+        p.dot(x, 12, GREY)
+    for y in range(3, 13, 2):
+        p.dot(3, y, GREY)
+        p.dot(12, y, GREY)
+    for x, y in ((3, 3), (12, 3), (3, 12), (12, 12)):
+        p.box(x - 1, y - 1, x + 2, y + 2, BLACK)
+    return p
+
+
+def tool_video():
+    p = icon()
+    p.box(1, 5, 11, 13, GREY)
+    rect(p, 1, 5, 10, 12, BLACK)
+    for k in range(4):
+        p.line(11 + k, 8 - k, 11 + k, 9 + k, BLACK)
+    disc(p, 4, 2.5, 1.5, RED)
+    return p
+
+
+def tool_video_player():
+    p = icon()
+    p.box(0, 2, 16, 14, BLACK)
+    for x in range(1, 16, 3):
+        p.dot(x, 3, WHITE)
+        p.dot(x, 12, WHITE)
+    for k in range(6):
+        p.line(5 + k, 5 + k // 2, 5 + k, 10 - k // 2, GREEN)
+    return p
+
+
+def tool_sub_chart():
+    p = icon()
+    axes(p)
+    p.line(2, 12, 6, 6, BLUE)
+    p.box(8, 1, 15, 8, PALE)
+    rect(p, 8, 1, 15, 8, NAVY)
+    p.line(9, 7, 14, 3, RED)
+    return p
+
+
+def tool_frame():
+    p = icon()
+    p.box(0, 0, 16, 16, NAVY)
+    p.box(2, 2, 14, 14, GREY)
+    p.box(4, 4, 12, 12, WHITE)
+    p.line(5, 10, 10, 6, BLUE)
+    return p
+
+
+def tool_text_3d():
+    p = icon()
+    for depth, colour in ((2, GREY), (1, GREY), (0, NAVY)):
+        p.box(2 + depth, 2 + depth, 12 + depth, 5 + depth, colour)
+        p.box(6 + depth, 5 + depth, 9 + depth, 14 + depth, colour)
+    return p
+
+
+def tool_fader():
+    p = icon()
+    for x in range(16):
+        shade = (BLACK, NAVY, GREY, PALE)[x // 4]
+        p.line(x, 1, x, 14, shade)
+    return p
+
+
+def tool_fibonacci():
+    p = icon()
+    axes(p)
+    for y, colour in ((3, RED), (6, BLUE), (8, BLUE), (11, RED)):
+        p.line(3, y, 14, y, colour, dash=2)
+    p.line(3, 12, 13, 2, BLACK)
+    return p
+
+
+def tool_page_num():
+    p = icon()
+    p.box(3, 1, 13, 15, WHITE)
+    for x0, y0, x1, y1 in ((3, 1, 10, 1), (3, 1, 3, 14), (3, 14, 13, 14), (13, 4, 13, 14),
+                           (10, 1, 13, 4), (10, 1, 10, 4), (10, 4, 13, 4)):
+        p.line(x0, y0, x1, y1, BLACK)
+    p.line(7, 7, 7, 11, NAVY)
+    p.line(6, 8, 7, 7, NAVY)
+    p.line(6, 11, 8, 11, NAVY)
+    return p
+
+
+def tool_legend_scroll_bar():
+    p = icon()
+    rect(p, 1, 1, 14, 14, BLACK)
+    for y, colour in ((3, RED), (6, BLUE), (9, GREEN)):
+        p.box(3, y, 5, y + 2, colour)
+        p.line(6, y, 8, y, GREY)
+    p.box(11, 2, 14, 14, PALE)
+    p.box(11, 4, 14, 8, GREY)
+    return p
+
+
+def tool_data_table():
+    p = icon()
+    p.box(1, 1, 15, 4, PALE)
+    for y in (1, 4, 8, 12):
+        p.line(1, y, 14, y, BLACK)
+    for x in (1, 6, 10, 14):
+        p.line(x, 1, x, 12, BLACK)
+    return p
+
+
+def tool_extra_legend():
+    p = icon()
+    for x0, y0, colours in ((1, 1, (RED, BLUE)), (6, 8, (GREEN, YELLOW))):
+        p.box(x0, y0, x0 + 9, y0 + 7, WHITE)
+        rect(p, x0, y0, x0 + 8, y0 + 6, BLACK)
+        for k, colour in enumerate(colours):
+            p.box(x0 + 2, y0 + 2 + 2 * k, x0 + 4, y0 + 3 + 2 * k, colour)
+            p.line(x0 + 5, y0 + 2 + 2 * k, x0 + 7, y0 + 2 + 2 * k, GREY)
+    return p
+
+
+def tool_legend_palette():
+    p = icon()
+    for k, colour in enumerate((RED, YELLOW, GREEN, BLUE, NAVY)):
+        p.box(3, 1 + 3 * k, 8, 4 + 3 * k, colour)
+    rect(p, 3, 1, 7, 15, BLACK)
+    for k in range(0, 6):
+        p.line(9, 1 + 3 * k, 11, 1 + 3 * k, BLACK)
+    return p
+
+
+def tool_series_stats():
+    p = icon()
+    axes(p)
+    for x, top in ((3, 9), (6, 5), (9, 7), (12, 10)):
+        p.box(x, top, x + 2, 14, BLUE)
+    p.line(2, 8, 14, 8, RED, dash=2)
+    return p
+
+
+def tool_grid_transpose():
+    p = icon()
+    for x in range(1, 10, 3):
+        for y in range(6, 15, 3):
+            p.box(x, y, x + 2, y + 2, GREY)
+    p.arc(8, 8, 6, 270, 360, RED)
+    head(p, 14, 8, 0, 1, RED)
+    return p
+
+
+def tool_transpose_series():
+    p = icon()
+    for x, top in ((1, 9), (3, 6), (5, 11)):
+        p.box(x, top, x + 2, 15, BLUE)
+    for y, right in ((1, 11), (3, 14), (5, 9)):
+        p.box(9, y, right + 1, y + 2, GREEN)
+    p.line(8, 11, 14, 11, RED)
+    head(p, 14, 11, 1, 0, RED)
+    return p
+
+
+def tool_series_band():
+    p = icon()
+    upper = [4, 3, 3, 4, 5, 5, 4, 3, 3, 4, 5, 5, 4]
+    lower = [11, 10, 9, 9, 10, 11, 11, 10, 9, 9, 10, 11, 11]
+    for k in range(13):
+        p.line(k + 2, upper[k], k + 2, lower[k], PALE)
+        p.dot(k + 2, upper[k], BLUE)
+        p.dot(k + 2, lower[k], RED)
+    return p
+
+
+def tool_series_region():
+    p = icon()
+    tops = [10, 8, 6, 5, 6, 8, 9, 8, 6, 4, 3, 4, 6]
+    for k, top in enumerate(tops):
+        p.line(k + 2, top, k + 2, 13, GREEN)
+        p.dot(k + 2, top, BLACK)
+    axes(p)
+    return p
+
+
+def tool_banner():
+    p = icon()
+    p.box(0, 4, 16, 12, YELLOW)
+    rect(p, 0, 4, 15, 11, RED)
+    for x in (3, 6, 9):
+        p.box(x, 7, x + 2, 9, BLACK)
+    p.line(12, 8, 14, 8, RED)
+    head(p, 12, 8, -1, 0, RED)
+    return p
+
+
+def tool_link():
+    p = icon()
+    for cx, cy in ((5, 10), (10, 5)):
+        for x in range(16):
+            for y in range(16):
+                d = math.hypot((x - cx) - (y - cy), ((x - cx) + (y - cy)) / 2.2)
+                if 3.2 <= d <= 4.6:
+                    p.dot(x, y, NAVY)
+    return p
+
+
+def tool_magnify():
+    p = icon()
+    disc(p, 6, 6, 4.5, PALE)
+    p.arc(6, 6, 5, 0, 360, BLACK)
+    for k in range(4):
+        p.box(9 + k, 9 + k, 12 + k, 11 + k, NAVY)
+    return p
+
+
+def tool_light():
+    p = icon()
+    for angle in range(0, 360, 45):
+        a = math.radians(angle)
+        p.line(8 + 5 * math.cos(a), 8 + 5 * math.sin(a), 8 + 7 * math.cos(a),
+               8 + 7 * math.sin(a), YELLOW)
+    disc(p, 8, 8, 3.5, YELLOW)
+    p.arc(8, 8, 4, 0, 360, BLACK)
+    return p
+
+
+def tool_surface_nearest():
+    p = icon()
+    # A surface's mesh seen from above at an angle, one cell picked out.
+    cells = [(c, r) for c in range(3) for r in range(3)]
+    for c, r in cells:
+        x, y = 2 + 4 * c + 2 * r, 3 + 3 * r
+        if (c, r) == (1, 1):
+            p.box(x + 1, y + 1, x + 5, y + 3, RED)
+    for r in range(4):
+        p.line(2 + 2 * r, 3 + 3 * r, 14 + 2 * r - 2, 3 + 3 * r, BLUE)
+    for c in range(4):
+        p.line(2 + 4 * c, 3, 2 + 4 * c + 6, 12, BLUE)
+    return p
+
+
+TOOL_ICONS = {
+    "TCURSORTOOL": tool_cursor, "TDRAGMARKSTOOL": tool_drag_marks,
+    "TAXISARROWTOOL": tool_axis_arrow, "TDRAWLINETOOL": tool_draw_line,
+    "TNEARESTTOOL": tool_nearest, "TCOLORBANDTOOL": tool_color_band,
+    "TCOLORLINETOOL": tool_color_line, "TROTATETOOL": tool_rotate,
+    "TCHARTIMAGETOOL": tool_chart_image, "TMARKSTIPTOOL": tool_marks_tip,
+    "TANNOTATIONTOOL": tool_annotation, "TSERIESANIMATIONTOOL": tool_series_animation,
+    "TGRIDBANDTOOL": tool_grid_band, "TAXISSCROLLTOOL": tool_axis_scroll,
+    "TRECTANGLETOOL": tool_rectangle, "TCLIPSERIESTOOL": tool_clip_series,
+    "TFULLSCREENTOOL": tool_full_screen, "TANTIALIASTOOL": tool_anti_alias,
+    "TDRAGPOINTTOOL": tool_drag_point, "TPIETOOL": tool_pie, "TGANTTTOOL": tool_gantt,
+    "TSELECTORTOOL": tool_selector, "TVIDEOTOOL": tool_video,
+    "TVIDEOPLAYERTOOL": tool_video_player, "TSUBCHARTTOOL": tool_sub_chart,
+    "TFRAMETOOL": tool_frame, "TTEXT3DTOOL": tool_text_3d, "TFADERTOOL": tool_fader,
+    "TFIBONACCITOOL": tool_fibonacci, "TPAGENUMTOOL": tool_page_num,
+    "TLEGENDSCROLLBAR": tool_legend_scroll_bar, "TDATATABLETOOL": tool_data_table,
+    "TEXTRALEGENDTOOL": tool_extra_legend, "TLEGENDPALETTETOOL": tool_legend_palette,
+    "TSERIESSTATSTOOL": tool_series_stats, "TGRIDTRANSPOSETOOL": tool_grid_transpose,
+    "TTRANSPOSESERIESTOOL": tool_transpose_series, "TSERIESBANDTOOL": tool_series_band,
+    "TSERIESREGIONTOOL": tool_series_region, "TBANNERTOOL": tool_banner,
+    "TLINKTOOL": tool_link, "TMAGNIFYTOOL": tool_magnify, "TLIGHTTOOL": tool_light,
+    "TSURFACENEARESTTOOL": tool_surface_nearest,
+}
+
+
 KIND_PICTURES = {"VCNormal": kind_normal, "VCDirectional": kind_directional,
                  "VCConical": kind_conical, "VCIntegrated": kind_integrated,
                  "VCLocal": kind_local}
@@ -874,6 +1370,8 @@ def main():
     # The series' pictures are copied into charts and stored with them: kept in 24 bits.
     for name, draw in SERIES_PICTURES.items():
         files[name + ".bmp"] = draw().bitmap24()
+    for name, draw in TOOL_ICONS.items():
+        files[name + ".bmp"] = draw().bitmap()
     files["AboutPicture.bmp"] = about_picture().bitmap()
     files["AboutSmallPicture.bmp"] = about_small_picture().bitmap()
     for n, words in enumerate(BRUSH_PATTERNS, 1):

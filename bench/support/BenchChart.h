@@ -1,6 +1,6 @@
 #pragma once
 // What the chart benchmarks share: the least concrete chart (no walls, no titles, no legend) and
-// the one application the program needs because a chart is a control.
+// the one application the program needs because a chart is a control (made by the main).
 #include "chart/engine/AxisPanel.h"
 #include "platform/ui/Application.h"
 
@@ -14,10 +14,5 @@ public:
     bool IsFreeSeriesColor(TColor, bool, const TChartSeries*) override { return true; }
 };
 
-inline TApplication& BenchApplication() {
-    static int argc = 1;
-    static char name[] = "kavri320-bench";
-    static char* argv[] = {name, nullptr};
-    static TApplication application(argc, argv);
-    return application;
-}
+// The application that the benchmark's main owns for the whole run.
+inline TApplication& BenchApplication() { return *Application; }

@@ -37,7 +37,25 @@ TAxisToolEditor::TAxisToolEditor(TComponent* owner) : TEditorForm(owner) {
     DoCreate();
 }
 
-TAxisToolEditor::~TAxisToolEditor() = default;
+TAxisToolEditor::~TAxisToolEditor() { SetTool(nullptr); }
+
+void TAxisToolEditor::SetTool(TTeeCustomToolAxis* tool) {
+    if (tool == FTool) return;
+    if (FTool) RemoveFreeNotification(FTool);
+    FTool = tool;
+    if (FTool) FreeNotification(FTool);
+}
+
+void TAxisToolEditor::Notification(TComponent* component, TOperation operation) {
+    TEditorForm::Notification(component, operation);
+    if (operation != opRemove || component != FTool) return;
+    FTool = nullptr;
+    // The tool's pen went with it; the tag no longer names it.
+    if (TagObject() == component) SetTagObject(nullptr);
+    BPen->LinkPen(nullptr);
+    BPen->SetEnabled(false);
+    CBAxis->SetEnabled(false);
+}
 
 int TAxisToolEditor::ItemOfAxis(TCustomAxisPanel& chart, const TChartAxis* axis) const {
     if (!axis) return -1;
@@ -57,7 +75,7 @@ void TAxisToolEditor::CBAxisChange() {
 }
 
 void TAxisToolEditor::DoShow() {
-    if (auto* tool = dynamic_cast<TTeeCustomToolAxis*>(TagObject())) FTool = tool;
+    if (auto* tool = dynamic_cast<TTeeCustomToolAxis*>(TagObject())) SetTool(tool);
     if (!FTool) {
         BPen->SetEnabled(false);
         CBAxis->SetEnabled(false);

@@ -29,12 +29,15 @@ public:
 
 protected:
     void DoShow() override;
+    void Notification(TComponent* component, TOperation operation) override;
 
 private:
     // The chooser's item of an axis of chart, -1 when it is not listed.
     int ItemOfAxis(TCustomAxisPanel& chart, const TChartAxis* axis) const;
     TChartAxis* AxisOfItem(TCustomAxisPanel& chart, int item) const;
     void CBAxisChange();
+    void SetTool(TTeeCustomToolAxis* tool);
 
+    // Cleared when the tool is freed (its editor may outlive it).
     TTeeCustomToolAxis* FTool = nullptr;
 };

@@ -98,6 +98,11 @@ void TCustomChartGrid::Notification(TComponent* component, TOperation operation)
     TCustomGrid::Notification(component, operation);
     if (operation != opRemove) return;
     if (component == FNavigator) FNavigator = nullptr;
+    if (auto watched = std::find(FWatched.begin(), FWatched.end(), component);
+        watched != FWatched.end()) {
+        FWatched.erase(watched);
+        if (!ComponentState().Contains(csDestroying)) RecalcLeaving(component);
+    }
     if (Series() && component == Series()) {
         FModel.Bind(nullptr, nullptr);
         Listen(nullptr, false);
@@ -115,6 +120,9 @@ void TCustomChartGrid::HandleTeeEvent(TTeeEvent* event) {
     if (!e) return;
     if (e->Event == seChangeTitle || e->Event == seChangeColor || e->Event == seChangeActive)
         Invalidate();
+    else if (e->Event == seRemove)
+        // The chart tells before it takes the series out of its list.
+        RecalcLeaving(e->Series);
     else
         Recalc();
 }
@@ -172,8 +180,20 @@ void TCustomChartGrid::SetReadOnly(bool value) {
 
 // --- Layout.
 
-void TCustomChartGrid::Recalc() {
-    FModel.Recalc();
+void TCustomChartGrid::WatchListedSeries() {
+    std::vector<TChartSeries*> listed;
+    if (Chart())
+        for (int i = 0; i < FModel.ListedSeriesCount(); ++i)
+            listed.push_back(FModel.ListedSeries(i));
+    for (TChartSeries* s : FWatched)
+        if (std::find(listed.begin(), listed.end(), s) == listed.end()) RemoveFreeNotification(s);
+    for (TChartSeries* s : listed) FreeNotification(s);
+    FWatched = std::move(listed);
+}
+
+void TCustomChartGrid::RecalcLeaving(const TComponent* leaving) {
+    FModel.Recalc(leaving);
+    WatchListedSeries();
     SetColCount(FModel.ColCount());
     SetRowCount(FModel.RowCount());
     SetFixedRows(std::min(FModel.FixedRows(), RowCount() - 1));

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "chart/editors/ChartGridModel.h"
 #include "chart/foundation/TeePanel.h"
@@ -64,7 +65,7 @@ public:
     int LabelsColumn() const { return FModel.LabelsColumn(); }
     bool HasPoints() const { return FModel.HasPoints(); }
     // Rebuilds the columns and rows from the series; Reload also moves to the first data cell.
-    void Recalc();
+    void Recalc() { RecalcLeaving(nullptr); }
     void Reload();
 
     // --- Editing.
@@ -112,6 +113,10 @@ protected:
 
 private:
     void Listen(TCustomAxisPanel* chart, bool on);
+    // Recalc leaving out a series that is leaving the chart or being freed.
+    void RecalcLeaving(const TComponent* leaving);
+    // Asks to be told when a series the chart shows is freed, and stops asking for the others.
+    void WatchListedSeries();
     void StateChanged();
     void RepaintData();
     // The header's 12 by 12 series symbol box of a row-0 cell.
@@ -123,6 +128,8 @@ private:
 
     TChartGridModel FModel;
     TCustomAxisPanel* FListenedChart = nullptr;
+    // The chart's series listed (chart mode), each told to notify the grid when freed.
+    std::vector<TChartSeries*> FWatched;
     TChartGridNavigator* FNavigator = nullptr;
     // Set when the editor opens, whichever way it opens.
     mutable std::string FSavedEditText;

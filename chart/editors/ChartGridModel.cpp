@@ -34,14 +34,14 @@ void TChartGridModel::AddListed(TChartSeries* series) {
     FListed.push_back(s);
 }
 
-void TChartGridModel::Recalc() {
+void TChartGridModel::Recalc(const TComponent* leaving) {
     FListed.clear();
     if (FSeries) {
         AddListed(FSeries);
     } else if (FChart) {
         for (int i = 0; i < FChart->SeriesCount(); ++i) {
             TChartSeries* s = FChart->GetSeries(i);
-            if (!s->ComponentState().Contains(csDestroying)) AddListed(s);
+            if (s != leaving && !s->ComponentState().Contains(csDestroying)) AddListed(s);
         }
     }
     if (Grid3DMode) {

@@ -19,6 +19,7 @@
 #include "platform/graphics/Colors.h"
 
 class TChartSeries;
+class TComponent;
 class TChartValueList;
 class TCustomAxisPanel;
 class TEnumInfo;
@@ -48,8 +49,9 @@ public:
     // ChartGridModel3D.cpp). Labels and colours are not shown then.
     bool Grid3DMode = false;
 
-    // Rebuilds the column table and the counts from the series as they are now.
-    void Recalc();
+    // Rebuilds the column table and the counts from the series as they are now; a series that
+    // is leaving the chart (still in its list while the chart tells so) is left out.
+    void Recalc(const TComponent* leaving = nullptr);
 
     // --- Layout (valid after Recalc).
     int ColCount() const { return FColCount; }

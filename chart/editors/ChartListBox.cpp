@@ -79,6 +79,7 @@ void TChartListBox::SetChart(TCustomAxisPanel* chart) {
         if (!FChart->ComponentState().Contains(csDestroying)) FChart->RemoveListener(this);
     }
     FChart = chart;
+    FSeriesGroupID = -1;  // a group belongs to the chart it was chosen in
     if (FChart) {
         FChart->FreeNotification(this);
         FChart->Listeners().Add(this);
@@ -117,8 +118,8 @@ void TChartListBox::FillSeries(TCustomChartSeries* keep) {
     Items()->Clear();
     if (LinkedItems) LinkedItems->Clear();
     if (FChart) {
-        const TCustomSeriesList& list =
-            FSeriesGroup ? FSeriesGroup->Series() : FChart->SeriesList();
+        const TSeriesGroup* group = SeriesGroup();
+        const TCustomSeriesList& list = group ? group->Series() : FChart->SeriesList();
         AddSeriesToStrings(*Items(), list, !FShowNames);
         TakeLegendCheckStyle();
     }
@@ -140,9 +141,16 @@ void TChartListBox::SetShowNames(bool value) {
     RefreshList();
 }
 
+TSeriesGroup* TChartListBox::SeriesGroup() const {
+    if (!FChart || FSeriesGroupID < 0) return nullptr;
+    return static_cast<TSeriesGroup*>(FChart->SeriesGroups()->FindItemID(FSeriesGroupID));
+}
+
 void TChartListBox::SetSeriesGroup(TSeriesGroup* value) {
-    if (value == FSeriesGroup) return;
-    FSeriesGroup = value;
+    if (value == SeriesGroup()) return;
+    // Only a group of the bound chart's groups can be shown.
+    const bool ofChart = value && FChart && value->Collection() == FChart->SeriesGroups();
+    FSeriesGroupID = ofChart ? value->ID() : -1;
     RefreshList();
 }
 

@@ -70,7 +70,9 @@ public:
     TStrings* LinkedItems = nullptr;
     bool ShowNames() const { return FShowNames; }
     void SetShowNames(bool value);
-    TSeriesGroup* SeriesGroup() const { return FSeriesGroup; }
+    // The group of the chart's series groups whose series are listed (every series without
+    // one); none once the group or the chart is freed, or another chart is bound.
+    TSeriesGroup* SeriesGroup() const;
     void SetSeriesGroup(TSeriesGroup* value);
 
     // --- Commands.
@@ -131,7 +133,8 @@ private:
     void ForgetTitleSeries();
 
     TCustomAxisPanel* FChart = nullptr;
-    TSeriesGroup* FSeriesGroup = nullptr;
+    // The group is found by its number in the chart's groups, so a freed group is never read.
+    int FSeriesGroupID = -1;
     TCheckBoxesStyle FCheckStyle = cbsCheck;
     bool FFontSeriesColor = false;
     bool FShowNames = false;

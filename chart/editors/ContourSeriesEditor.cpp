@@ -5,6 +5,7 @@
 #include "chart/editors/EditorRoutines.h"
 #include "chart/editors/PenDialog.h"
 #include "chart/editors/PointerEditor.h"
+#include "chart/editors/SeriesEditorControls.h"
 #include "chart/engine/AxisPanel.h"
 #include "chart/engine/SeriesMarks.h"
 #include "chart/engine/SeriesPointer.h"
@@ -313,7 +314,7 @@ void TContourSeriesEditor::LoadBottom() {
 void TContourSeriesEditor::NumberChanged() {
     int number = 0;
     if (Loading() || !FSeries || !TryStrToInt(SENum->Text(), number)) return;
-    FSeries->SetNumLevels(number);
+    FSeries->SetNumLevels(WithinUpDownRange(*UDNum, number));
     if (FSeries->AutomaticLevels()) FSeries->CreateAutoLevels();
     {
         auto loading = LoadGuard();

@@ -18,12 +18,16 @@ namespace {
 // The number rule reads from the edit's text, or none when the text writes nothing.
 std::optional<int> TypedNumber(const TUpDownEdit& edit, TTypedNumber typed) {
     int value = 0;
+    // A typed number is brought into the up-down's range: the range is what the property can
+    // take from this box, however many digits are typed.
     switch (typed) {
         case TTypedNumber::Any:
-            if (TryStrToInt(edit.Edit->Text(), value)) return value;
+            if (TryStrToInt(edit.Edit->Text(), value))
+                return WithinUpDownRange(*edit.UpDown, value);
             return std::nullopt;
         case TTypedNumber::Positive:
-            if (TryStrToInt(edit.Edit->Text(), value) && value > 0) return value;
+            if (TryStrToInt(edit.Edit->Text(), value) && value > 0)
+                return WithinUpDownRange(*edit.UpDown, value);
             return std::nullopt;
         case TTypedNumber::InRange:
             if (UpDownValue(*edit.UpDown, value)) return value;

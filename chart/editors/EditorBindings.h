@@ -28,10 +28,12 @@ class TEditorForm;
 class TRadioGroup;
 class TTrackBar;
 
-// How the text typed in an up-down edit becomes the property's number.
+// How the text typed in an up-down edit becomes the property's number. Whatever the rule, no
+// number outside the up-down's range is written.
 enum class TTypedNumber {
-    Any,       // every whole number typed
-    Positive,  // a whole number above 0 (a size); any other text writes nothing
+    Any,       // every whole number typed, brought into the range
+    Positive,  // a whole number above 0 (a size), brought into the range; any other text writes
+               // nothing
     InRange,   // a whole number within the up-down's range; any other text writes nothing
     Clamped,   // the up-down's position as its edit shows it (UpDownPosition): the typed number
                // brought into the range, or the last position while the text is no number

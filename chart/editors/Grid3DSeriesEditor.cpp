@@ -8,6 +8,7 @@
 #include "chart/editors/EditorControls.h"
 #include "chart/editors/GradientEditor.h"
 #include "chart/editors/OwnedForm.h"
+#include "chart/editors/SeriesEditorControls.h"
 #include "chart/editors/SeriesPage.h"
 #include "chart/engine/AxisPanel.h"
 #include "chart/engine/ColorPalettes.h"
@@ -180,7 +181,8 @@ void TGrid3DSeriesEditor::ConnectPaletteHandlers() {
     SEPalette->OnChange = [this](TObject*) {
         if (Loading() || !FSeries || !UDPalette->Showing()) return;
         int value = 0;
-        if (TryStrToInt(SEPalette->Text(), value)) FSeries->SetPaletteSteps(value);
+        if (TryStrToInt(SEPalette->Text(), value))
+            FSeries->SetPaletteSteps(WithinUpDownRange(*UDPalette, value));
         UpdatePaletteView();
     };
     auto realChanged = [this](TEdit* edit, void (TCustom3DPaletteSeries::*set)(double)) {

@@ -6,6 +6,7 @@
 #include "chart/editors/GradientEditor.h"
 #include "chart/editors/PenDialog.h"
 #include "chart/editors/ShadowEditor.h"
+#include "chart/foundation/BackImage.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/EditorHooks.h"
 #include "chart/foundation/TeeButtons.h"
@@ -168,7 +169,9 @@ void TFormTeePanel::LoadControls() {
     UDRound->SetPosition(FPanel->BorderRound());
     UDPanelWi->SetPosition(FPanel->BevelWidth());
     UDPanelBor->SetPosition(FPanel->BorderWidth());
-    CBImageInside->SetChecked(FPanel->BackImageInside());
+    // The stored setting, picture or not: a picture loaded later is drawn as the box says.
+    const TBackImage* image = FPanel->BackImageIfAny();
+    CBImageInside->SetChecked(image && image->Inside());
     CBMarUnits->SetItemIndex(int(FPanel->MarginUnits()));
     SetMarginRanges();
     UDLeftMa->SetPosition(FPanel->MarginLeft());

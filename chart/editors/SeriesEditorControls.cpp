@@ -25,13 +25,12 @@ TTrackBar* MakeTransparencyBar(TWinControl* parent, int left, int top, int width
     return bar;
 }
 
-int UpDownPosition(const TUpDown& upDown) {
-    int value = 0;
-    if (!upDown.Associate() || !TryStrToInt(upDown.Associate()->Text(), value))
-        return upDown.Position();
+int WithinUpDownRange(const TUpDown& upDown, int value) {
     return std::clamp(value, std::min(upDown.Min(), upDown.Max()),
                       std::max(upDown.Min(), upDown.Max()));
 }
+
+int UpDownPosition(const TUpDown& upDown) { return upDown.Position(); }
 
 TForm* AddPointPage(TForm* editor, TObject* pointer) {
     return WatchSubPage(editor, EmbedPointerEditor(editor, pointer, "Point"));

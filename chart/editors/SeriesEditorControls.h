@@ -16,6 +16,8 @@ TComboFlat* MakeFlatCombo(TWinControl* parent, int left, int top, int width,
 // A transparency slider: 0 to 100 percent, a tick every 10.
 TTrackBar* MakeTransparencyBar(TWinControl* parent, int left, int top, int width);
 
+// value brought into the up-down's Min..Max: what a typed number may write.
+int WithinUpDownRange(const TUpDown& upDown, int value);
 // The position an up-down stands at as its edit shows it: the number typed there brought into
 // Min..Max, or the last position when the text is not a whole number.
 int UpDownPosition(const TUpDown& upDown);

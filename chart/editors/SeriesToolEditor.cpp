@@ -1,5 +1,7 @@
 #include "chart/editors/SeriesToolEditor.h"
 
+#include <algorithm>
+
 #include "chart/editors/EditorControls.h"
 #include "chart/engine/AxisPanel.h"
 #include "chart/engine/ChartEngineStartup.h"
@@ -37,7 +39,38 @@ TSeriesToolEditor::TSeriesToolEditor(TComponent* owner) : TEditorForm(owner) {
     SetAlign(alClient);
 }
 
-TSeriesToolEditor::~TSeriesToolEditor() = default;
+TSeriesToolEditor::~TSeriesToolEditor() { SetTool(nullptr); }
+
+void TSeriesToolEditor::SetTool(TTeeCustomToolSeries* tool) {
+    if (tool == FTool) return;
+    if (FTool) RemoveFreeNotification(FTool);
+    FTool = tool;
+    if (FTool) FreeNotification(FTool);
+}
+
+void TSeriesToolEditor::WatchSeriesOf(TComboFlat& combo) {
+    if (std::find(FSeriesCombos.begin(), FSeriesCombos.end(), &combo) == FSeriesCombos.end())
+        FSeriesCombos.push_back(&combo);
+    const TStrings& items = *combo.Items();
+    for (int i = 0; i < items.Count(); ++i)
+        if (auto* series = dynamic_cast<TChartSeries*>(items.Objects(i))) FreeNotification(series);
+}
+
+void TSeriesToolEditor::Notification(TComponent* component, TOperation operation) {
+    TEditorForm::Notification(component, operation);
+    if (operation != opRemove) return;
+    if (component == FTool) {
+        FTool = nullptr;
+        // The tool is gone: the tag no longer names it, and the chooser lists for no one.
+        if (TagObject() == component) SetTagObject(nullptr);
+        CBSeries->SetEnabled(false);
+    }
+    for (TComboFlat* combo : FSeriesCombos) {
+        TStrings& items = *combo->Items();
+        for (int i = items.Count() - 1; i >= 0; --i)
+            if (items.Objects(i) == component) items.Delete(i);
+    }
+}
 
 void TSeriesToolEditor::FillSeriesCombo(TComboFlat& combo, TChartSeries* series,
                                         TCustomAxisPanel* chart) {
@@ -64,14 +97,16 @@ void TSeriesToolEditor::FillSeriesComboOfClass(TComboFlat& combo, TClass seriesC
     }
     combo.SetEnabled(items.Count() > 0);
     combo.SetItemIndex(FTool && FTool->Series() ? IndexOfObject(items, FTool->Series()) : -1);
+    WatchSeriesOf(combo);
 }
 
 void TSeriesToolEditor::DoShow() {
-    if (auto* tool = dynamic_cast<TTeeCustomToolSeries*>(TagObject())) FTool = tool;
+    if (auto* tool = dynamic_cast<TTeeCustomToolSeries*>(TagObject())) SetTool(tool);
     if (FTool) {
         // Shown again (its tab revisited), the chooser is filled anew rather than appended to.
         CBSeries->Items()->Clear();
         FillSeriesCombo(*CBSeries, FTool->Series(), FTool->ParentChart());
+        WatchSeriesOf(*CBSeries);
     }
     ApplyFormHook(this);
     TForm::DoShow();

@@ -2,6 +2,8 @@
 // The base form of the editors of tools that work on one series: a top panel with the series
 // chooser. The tool editors built on it add their own controls below and use its routines to
 // fill their other series lists. Tag holds the tool.
+#include <vector>
+
 #include "chart/editors/EditorForm.h"
 #include "platform/classes/Object.h"
 
@@ -28,6 +30,9 @@ public:
     // seriesClass or derive from it, by title; enables the combo exactly when it lists some and
     // selects the tool's series (nothing when it is not listed).
     void FillSeriesComboOfClass(TComboFlat& combo, TClass seriesClass, bool clearFirst);
+    // Asks to be told when a series combo lists is freed: its item then leaves the combo, so
+    // that picking never reaches a freed series. The combos filled here are watched already.
+    void WatchSeriesOf(TComboFlat& combo);
 
     TPanel* PanelTop;
     TLabel* Label1;
@@ -35,7 +40,12 @@ public:
 
 protected:
     void DoShow() override;
+    void Notification(TComponent* component, TOperation operation) override;
 
 private:
+    void SetTool(TTeeCustomToolSeries* tool);
+
+    // Cleared when the tool is freed (its editor may outlive it).
     TTeeCustomToolSeries* FTool = nullptr;
+    std::vector<TComboFlat*> FSeriesCombos;
 };

@@ -108,7 +108,13 @@ void TTeeShadowEditor::EnableSmoothing() {
     CBClip->SetEnabled(smooth);
 }
 
-void TTeeShadowEditor::ReadColor() { ColorToHueLumSat(FShadow->Color(), FHue, FLum, FSat); }
+void TTeeShadowEditor::ReadColor() {
+    ColorToHueLumSat(FShadow->Color(), FHue, FLum, FSat);
+    // A grey takes the bar position whose own grey it is (the nearest, halves up): the general
+    // conversion rounds the luminance of a grey up by half a step, so a position written and
+    // read again would creep up by one.
+    if (FSat == 0) FLum = (GetRValue(ColorToRGB(FShadow->Color())) * 480 + 255) / 510;
+}
 
 void TTeeShadowEditor::LoadShadow(TTeeShadow* shadow) {
     FShadow = shadow;

@@ -107,6 +107,9 @@ void TFormTeeWall::BindProperties() {
         [this](W& w, int size) {
             w.SetSize(size);
             CBDark3D->SetEnabled(w.Size() > 0);
+            // The common size shows the edited wall's, so that a step on it starts from there.
+            auto loading = LoadGuard();
+            UDAllSize->SetPosition(w.Size());
         },
         percent);
     BindCheckBox(*this, CBDark3D, wall, &W::Dark3D, &W::SetDark3D);

@@ -12,6 +12,7 @@
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/LibraryTexts.h"
 #include "chart/foundation/TeeGradient.h"
+#include "platform/classes/NestedDefaults.h"
 #include "platform/classes/Publisher.h"
 
 const TEnumInfo& MultiAreaNames() {
@@ -236,13 +237,17 @@ THorizAreaSeries::THorizAreaSeries(TComponent* owner) : TAreaSeries(owner) {
 }
 THorizAreaSeries::~THorizAreaSeries() = default;
 
+void THorizAreaSeries::Publish(TPublisher<THorizAreaSeries>& p) {
+    NestedDefault(p, "Gradient", "Direction", gdRightLeft);
+}
+
 void THorizAreaSeries::DrawMark(int valueIndex, const std::string& text,
                                 TSeriesMarkPosition& position) {
-    const TMarksCallout& callout = *Marks()->Callout();
-    const int room = callout.Length() + callout.Distance();
+    const int distance = Marks()->CalloutDistance();
+    const int room = Marks()->CalloutLength() + distance;
     position.LeftTop.Y += position.Height / 2;
     position.LeftTop.X += room + position.Width / 2;
     position.ArrowTo.X += room;
-    position.ArrowFrom.X += callout.Distance();
+    position.ArrowFrom.X += distance;
     TAreaSeries::DrawMark(valueIndex, text, position);
 }

@@ -60,4 +60,5 @@ public:
 
     int DefaultSampleCount() const override { return 10; }
     void DrawMark(int valueIndex, const std::string& text, TSeriesMarkPosition& position) override;
+    static void Publish(TPublisher<THorizAreaSeries>& p);
 };

@@ -259,15 +259,22 @@ std::vector<int> TChartAxis::MinorMarkPositions() {
             const double v = ValueAtPixel(p);
             if (std::find(values.begin(), values.end(), v) == values.end()) values.push_back(v);
         }
+        // More marks between two values than twice the axis' pixels land on pixels already
+        // marked: the count is bounded by that.
+        const int length = std::abs(FIEndPos - FIStartPos);
+        const int perValue = int(std::min<int64_t>(m, 2 * int64_t(length) + 1));
         for (const double v : values)
-            for (int j = 1; j <= m; ++j) {
-                const double mark = v + j * (v * base - v) / (m + 1);
+            for (int j = 1; j <= perValue; ++j) {
+                const double mark = v + j * (v * base - v) / (perValue + 1);
                 if (mark >= FIMinimum && mark <= FIMaximum) add(PixelOfValue(mark));
             }
         return marks;
     }
     auto gap = [&](int from, int s) {
-        for (int j = 1; j <= m; ++j) add(from - RoundToInt(double(j) * s / (m + 1)));
+        // Past 2|s| + 1 marks the spacing is below half a pixel and every pixel of the gap is
+        // marked already: that many give the same marks, so a huge count costs no more.
+        const int n = int(std::min<int64_t>(m, 2 * int64_t(std::abs(s)) + 1));
+        for (int j = 1; j <= n; ++j) add(from - RoundToInt(double(j) * s / (n + 1)));
     };
     for (size_t i = 1; i < t.size(); ++i) gap(t[i], t[i] - t[i - 1]);
     if (t.size() >= 2) {

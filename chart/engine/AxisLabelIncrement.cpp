@@ -8,6 +8,13 @@
 #include "chart/foundation/DateTimeSteps.h"
 #include "platform/rtl/RtlMath.h"
 
+namespace {
+
+// Growths of the step by the logarithmic base itself before they speed up.
+constexpr int MaxPlainLogGrowths = 64;
+
+}  // namespace
+
 double NextNiceStep(double x) {
     if (std::isinf(x) || x <= 0) return 1;
     // Scaled into 1 .. 10 by tens, then scaled back by as many tens, in the same order of
@@ -89,14 +96,20 @@ double TChartAxis::NumericIncrementForLabelCount(int labelCount, double incremen
     if (FLabels.LabelsSeparation != 0) {
         // A base below 1 would shrink the step on every "growth" and never end; such a base
         // grows the step by its inverse.
-        const double logGrowth = std::max(FLogarithmicBase, 1 / FLogarithmicBase);
+        double logGrowth = std::max(FLogarithmicBase, 1 / FLogarithmicBase);
         int64_t count = int64_t(labelCount) + 1;
+        int growths = 0;
         do {
             const double c = range / step;
             const bool countable = std::fabs(c) < MaxLabelCountToRound;
             if (countable) count = Round(c);
-            if (!countable || count > labelCount)
+            if (!countable || count > labelCount) {
                 step = FLogarithmic ? step * logGrowth : NextNiceStep(step);
+                // A base a hair above 1 would take billions of growths: past a few, each
+                // growth is the square of the one before, so that any base ends in a few
+                // hundred.
+                if (FLogarithmic && ++growths >= MaxPlainLogGrowths) logGrowth *= logGrowth;
+            }
         } while (count > labelCount && step > 0 && step <= range && !std::isinf(step));
     }
     return std::isinf(step) ? range : std::max(MinAxisIncrement, step);

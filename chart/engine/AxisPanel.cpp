@@ -228,6 +228,7 @@ void TCustomAxisPanel::DefineProperties(TFiler& filer) {
 
 void TCustomAxisPanel::Loaded() {
     TCustomTeePanelExtended::Loaded();
+    SeriesGroups()->ResolveReadSeries(*FSeriesList);
     FPages->SetCurrent(FPages->Current());
 }
 

@@ -1,6 +1,7 @@
 // Which series an axis shows, the extremes of their values along it (page by page when points
 // are paged), and the depth of the 3-D view.
 #include <algorithm>
+#include <cmath>
 
 #include "chart/engine/AxisPanel.h"
 #include "chart/engine/ChartAxis.h"
@@ -91,14 +92,23 @@ double TCustomAxisPanel::Extreme(bool isMin, bool isX, const TChartAxis* axis) {
             if (from >= s->Count()) continue;
             const int to = std::min(s->Count(), from + MaxPointsPerPage()) - 1;
             const TChartValueList& list = isX ? s->XValues() : s->YValues();
-            v = list[from];
-            for (int i = from + 1; i <= to; ++i)
-                v = isMin ? std::min(v, list[i]) : std::max(v, list[i]);
+            bool found = false;
+            v = 0;
+            for (int i = from; i <= to; ++i) {
+                const double x = list[i];
+                if (!std::isfinite(x)) continue;
+                if (!found || (isMin ? x < v : x > v)) v = x;
+                found = true;
+            }
+            if (!found) continue;
         } else if (isX) {
             v = isMin ? s->GetMinXValue() : s->GetMaxXValue();
         } else {
             v = isMin ? s->GetMinYValue() : s->GetMaxYValue();
         }
+        // An infinite or undefined value (of a sum of stacked values, say) has no place on the
+        // axis: the range is that of the finite values.
+        if (!std::isfinite(v)) continue;
         if (!any || (isMin ? v < result : v > result)) result = v;
         any = true;
     }

@@ -1,5 +1,7 @@
 #include "chart/engine/AxisTitle.h"
 
+#include "chart/foundation/ChartBrush.h"
+#include "chart/foundation/ChartPen.h"
 #include "chart/foundation/HitTests.h"
 #include "platform/classes/Publisher.h"
 
@@ -42,4 +44,7 @@ void TChartAxisTitle::Publish(TPublisher<TChartAxisTitle>& p) {
     p.Integer("Angle", &T::Angle, &T::SetAngle).Stored([](const T& t) {
         return t.FAngle != t.FDefaultAngle;
     });
+    p.Object("Brush", &T::Brush, &T::SetBrush);
+    p.Object("Pen", &T::Pen, &T::SetPen);
+    p.Integer("Transparency", &T::Transparency, &T::SetTransparency).Default(0);
 }

@@ -1,6 +1,7 @@
 #include "chart/engine/BasicFunctions.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "chart/engine/ChartSeries.h"
 #include "chart/engine/SeriesTypes.h"
@@ -122,12 +123,13 @@ void TAverageTeeFunction::SetIncludeNulls(bool value) {
 
 double TAverageTeeFunction::Calculate(TChartSeries& source, int first, int last) {
     TChartValueList& list = SourceValueList(source);
-    if (first == -1 && FIncludeNulls) return source.Count() > 0 ? list.Sum() / source.Count() : 0;
     ResolveGroup(list, first, last);
+    // An infinite or undefined value has no average with the others: it is left out, as the
+    // axes leave it out.
     double sum = 0;
     int counted = 0;
     for (int i = first; i <= last; ++i)
-        if (FIncludeNulls || !source.IsNullValue(i)) {
+        if ((FIncludeNulls || !source.IsNullValue(i)) && std::isfinite(list[i])) {
             sum += list[i];
             ++counted;
         }
@@ -138,7 +140,7 @@ double TAverageTeeFunction::CalculateAcross(const std::vector<TChartSeries*>& so
     double sum = 0;
     int counted = 0;
     ForEachValueAt(*this, sources, index, [&](TChartSeries& s, double v) {
-        if (FIncludeNulls || !s.IsNullValue(index)) {
+        if ((FIncludeNulls || !s.IsNullValue(index)) && std::isfinite(v)) {
             sum += v;
             ++counted;
         }

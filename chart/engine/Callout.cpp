@@ -7,6 +7,7 @@
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/TeePanel.h"
 #include "platform/classes/AssignIfChanged.h"
+#include "platform/classes/NestedDefaults.h"
 #include "platform/classes/Publisher.h"
 
 const TEnumInfo& ArrowHeadStyleNames() {
@@ -91,6 +92,8 @@ void TCallout::Publish(TPublisher<TCallout>& p) {
     p.Integer("Distance", &C::Distance, &C::SetDistance).Default(0);
     p.Inherited("Draw3D").Default(false);
     p.Inherited("Visible").Default(true);
+    // The values the constructor starts its sub-objects at, as their defaults here.
+    NestedDefault(p, "Brush", "Color", clBlack);
 }
 
 // --- The marks' callout.

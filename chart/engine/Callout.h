@@ -46,10 +46,12 @@ class TMarksCallout : public TCallout {
 public:
     explicit TMarksCallout(TChartSeries* series = nullptr);
 
+    // The length of a new callout.
+    static constexpr int NewLength = 8;
     int Length() const { return FLength; }
     void SetLength(int value);
     // The length a stream leaves out; series types with other defaults set both.
-    int DefaultLength = 8;
+    int DefaultLength = NewLength;
     // Moves the box and the arrow end up by Length + Distance, the arrow start by Distance.
     void OffsetPosition(TSeriesMarkPosition& position) const;
 
@@ -57,5 +59,5 @@ public:
     static void Publish(TPublisher<TMarksCallout>& p);
 
 private:
-    int FLength = 8;
+    int FLength = NewLength;
 };

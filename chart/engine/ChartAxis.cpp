@@ -2,21 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "chart/engine/AxisGridPen.h"
 #include "chart/engine/AxisItems.h"
 #include "chart/foundation/LibraryTexts.h"
+#include "chart/foundation/TeeUnitsNames.h"
 #include "platform/classes/Publisher.h"
 #include "platform/rtl/RtlMath.h"
 
 TAxisHost::~TAxisHost() = default;
-
-namespace {
-const TEnumInfo& UnitsNames() {
-    static const TEnumInfo names{"muPercent", "muPixels"};
-    return names;
-}
-}  // namespace
 
 TChartAxis::TChartAxis(TAxisHost* host, TCollection* collection)
     : TCollectionItem(collection),
@@ -69,7 +64,7 @@ void TChartAxis::Publish(TPublisher<TChartAxis>& p) {
         .Stored(&TChartAxis::IsCustom);
     p.Float("PositionPercent", &TChartAxis::PositionPercent, &TChartAxis::SetPositionPercent)
         .Default(0.0);
-    p.Enumeration("PositionUnits", UnitsNames(), &TChartAxis::PositionUnits,
+    p.Enumeration("PositionUnits", TeeUnitsNames(), &TChartAxis::PositionUnits,
                   &TChartAxis::SetPositionUnits)
         .Default(muPercent);
     p.Float("StartPosition", &TChartAxis::StartPosition, &TChartAxis::SetStartPosition)
@@ -161,7 +156,9 @@ void TChartAxis::SetHorizontal(bool value) {
 }
 
 void TChartAxis::SetLogarithmicBase(double value) {
-    if (value <= 0 || value == 1) throw AxisException(TxtAxisLogarithmicBaseShouldBe1);
+    // An infinite or undefined base has no powers to step by.
+    if (!(value > 0) || value == 1 || !std::isfinite(value))
+        throw AxisException(TxtAxisLogarithmicBaseShouldBe1);
     SetSetting(FLogarithmicBase, value);
 }
 
@@ -219,6 +216,14 @@ void TChartAxis::ComputeRange() {
 }
 
 void TChartAxis::RecalcScale() {
+    // Limits whose span is beyond the largest double (such as -1e308 .. 1e308, or infinite or
+    // undefined ones) have no scale: the working limits are brought within half the largest
+    // double each, whose span has a size. The limits themselves stay as they were set.
+    if (!std::isfinite(FIMaximum - FIMinimum)) {
+        constexpr double half = std::numeric_limits<double>::max() / 2;
+        FIMinimum = std::isnan(FIMinimum) ? 0 : std::clamp(FIMinimum, -half, half);
+        FIMaximum = std::isnan(FIMaximum) ? 0 : std::clamp(FIMaximum, -half, half);
+    }
     FIRange = FIMaximum - FIMinimum;
     FIZeroRange = FIRange == 0;
     FScale = FIZeroRange ? 0 : FIAxisSize / FIRange;

@@ -8,12 +8,16 @@
 #include "chart/engine/ChartEngineStartup.h"
 #include "chart/engine/ChartSeries.h"
 #include "chart/engine/SeriesGroups.h"
+#include "chart/foundation/BackImage.h"
+#include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ChartPen.h"
+#include "chart/foundation/GradientColorsScope.h"
 #include "chart/foundation/ResourceRoutines.h"
 #include "chart/foundation/TeeCanvas3D.h"
 #include "chart/foundation/TeeFont.h"
 #include "chart/foundation/TeeGradient.h"
 #include "chart/foundation/TeeShadow.h"
+#include "chart/foundation/TeeUnitsNames.h"
 #include "platform/classes/Publisher.h"
 #include "platform/rtl/StringList.h"
 
@@ -44,13 +48,6 @@ const TEnumInfo& LegendSymbolSizeNames() {
     static const TEnumInfo names{"lcsPercent", "lcsPixels"};
     return names;
 }
-
-namespace {
-const TEnumInfo& UnitsNames() {
-    static const TEnumInfo names{"muPercent", "muPixels"};
-    return names;
-}
-}  // namespace
 
 // --- Symbol.
 
@@ -100,6 +97,7 @@ void TLegendSymbol::DrawSymbol(TColor color, const TRect& rect) const {
     }
     if (!FDefaultPen) canvas->UsePen(FPen.get());
     if (FGradient->Visible()) {
+        const TGradientColorsScope keep(*FGradient);  // the item's colour for this symbol only
         FGradient->SetEndColor(color);
         FGradient->DrawInRect(*canvas, rect);
         canvas->Brush()->SetStyle(bsClear);
@@ -368,6 +366,7 @@ void TChartLegend::Publish(TPublisher<TChartLegend>& p) {
         .Default(laRight);
     p.Enumeration("Bevel", BevelCutNames(), &T::Bevel, &T::SetBevel).Default(bvNone);
     p.Integer("BevelWidth", &T::BevelWidth, &T::SetBevelWidth).Default(2);
+    p.Object("Brush", &T::Brush, &T::SetBrush);
     p.Boolean("CheckBoxes", &T::CheckBoxes, &T::SetCheckBoxes).Default(false);
     p.Enumeration("CheckBoxesStyle", CheckBoxesStyleNames(), &T::CheckBoxesStyle,
                   &T::SetCheckBoxesStyle)
@@ -391,7 +390,10 @@ void TChartLegend::Publish(TPublisher<TChartLegend>& p) {
     p.Enumeration("LegendStyle", LegendStyleNames(), &T::LegendStyle, &T::SetLegendStyle)
         .Default(lsAuto);
     p.Integer("MaxNumRows", &T::MaxNumRows, &T::SetMaxNumRows).Default(10);
-    p.Enumeration("PositionUnits", UnitsNames(), &T::PositionUnits, &T::SetPositionUnits)
+    p.Object("Picture", &T::Picture, &T::SetPicture).Stored([](const T& t) {
+        return t.PictureIfAny() != nullptr;
+    });
+    p.Enumeration("PositionUnits", TeeUnitsNames(), &T::PositionUnits, &T::SetPositionUnits)
         .Default(muPixels);
     p.Boolean("ResizeChart", &T::ResizeChart, &T::SetResizeChart).Default(true);
     p.Object("Shadow", &T::Shadow, &T::SetShadow);

@@ -94,6 +94,8 @@ TColor TChartSeries::StoredPointColor(int index) const {
 }
 
 TColor TChartSeries::ValueColor(int index) const {
+    // A point with an infinite or undefined value is drawn as a point without value.
+    if (!HasFiniteValues(index)) return clNone;
     const TColor stored = StoredPointColor(index);
     if (stored != clDefault) return stored;
     if (!FColorEachPoint) return SeriesColor();

@@ -185,6 +185,9 @@ public:
     void SetPointColor(int index, TColor color);
     bool HasPointColors() const { return FColors != nullptr; }
     bool IsNullValue(int index) const { return ValueColor(index) == clNone; }
+    // False when one of the point's values is infinite or undefined: such a point is left out
+    // of the drawing, as its value is left out of the ranges.
+    bool HasFiniteValues(int index) const;
     std::string PointLabel(int index) const { return FLabels.Label(index); }
     void SetPointLabel(int index, const std::string& text);
     // The first extra list (from index 2) of that name, letter case aside; else the mandatory one.
@@ -419,6 +422,8 @@ protected:
     void AssignValueList(TChartValueList& list, const TChartValueList* value);
     // The explicit colour field alone: no repaint, no notice, DefaultSeriesColor untouched.
     void StoreColorQuietly(TColor value) { FColor = value; }
+    // The axes of other (a series of this series' chart) alone: no repaint.
+    void TakeAxesOf(const TChartSeries& other);
     void Notification(TComponent* component, TOperation operation) override;
     // Resolves the source names read from "DataSources", then refills.
     void Loaded() override;
@@ -430,6 +435,8 @@ public:
 private:
     friend class TDataSourcesList;
     friend class TTeeFunction;
+    // Raises for an axis that is not one of the series' chart.
+    void CheckAxisOfChart(const TChartAxis* axis) const;
     // "DataSources": the names of the sources when there are several.
     void DefineSourceProperties(TFiler& filer);
     void DefineDataProperty(TFiler& filer);

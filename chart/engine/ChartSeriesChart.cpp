@@ -168,7 +168,24 @@ void TChartSeries::SetVertAxis(TVertAxis value) {
     Repaint();
 }
 
+void TChartSeries::CheckAxisOfChart(const TChartAxis* axis) const {
+    // Only the series' own chart tells its series when it frees an axis: an axis of another
+    // chart (or any axis for a series in no chart) would be left behind, freed.
+    if (axis && (!FParentChart || axis->Host() != static_cast<const TAxisHost*>(FParentChart)))
+        throw ChartException(TxtAxisOfAnotherChart);
+}
+
+void TChartSeries::TakeAxesOf(const TChartSeries& other) {
+    FHorizAxis = other.FHorizAxis;
+    FVertAxis = other.FVertAxis;
+    const bool sameChart = other.FParentChart == FParentChart;
+    FCustomHorizAxis = sameChart ? other.FCustomHorizAxis : nullptr;
+    FCustomVertAxis = sameChart ? other.FCustomVertAxis : nullptr;
+    ResolveAxes();
+}
+
 void TChartSeries::SetCustomHorizAxis(TChartAxis* axis) {
+    CheckAxisOfChart(axis);
     FCustomHorizAxis = axis;
     FHorizAxis = axis ? aCustomHorizAxis : aBottomAxis;
     ResolveAxes();
@@ -176,6 +193,7 @@ void TChartSeries::SetCustomHorizAxis(TChartAxis* axis) {
 }
 
 void TChartSeries::SetCustomVertAxis(TChartAxis* axis) {
+    CheckAxisOfChart(axis);
     FCustomVertAxis = axis;
     FVertAxis = axis ? aCustomVertAxis : aLeftAxis;
     ResolveAxes();

@@ -157,9 +157,15 @@ void TChartSeries::DrawMark(int valueIndex, const std::string& text,
 void TChartSeries::DrawMarks() {
     if (!FParentChart || FirstInView < 0) return;
     const int every = std::max(1, FMarks->DrawEvery());
+    // The boxes change only as they are drawn until the pass ends (also by an exception).
+    struct TOverlapPass {
+        TSeriesMarks& Marks;
+        explicit TOverlapPass(TSeriesMarks& marks) : Marks(marks) { marks.BeginOverlapPass(); }
+        ~TOverlapPass() { Marks.EndOverlapPass(); }
+    } pass{*FMarks};
     TSeriesMarkPosition position;
     for (int i = FirstInView; i <= LastInView && i < Count(); ++i) {
-        if (i % every != 0 || IsNullValue(i)) continue;
+        if (i % every != 0 || IsNullValue(i) || !HasFiniteValues(i)) continue;
         const std::string text = ValueMarkText(i);
         TTeeCustomShape& mark = FMarks->ItemFormat(i);
         if (text.empty() || !mark.Visible()) continue;

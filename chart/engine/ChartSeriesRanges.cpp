@@ -36,6 +36,12 @@ int TChartSeries::YSizeToPixels(double value) const {
 
 // --- Ranges.
 
+bool TChartSeries::HasFiniteValues(int index) const {
+    for (const TChartValueList* list : FValueLists)
+        if (index < list->Count() && !std::isfinite((*list)[index])) return false;
+    return true;
+}
+
 // The value on the position axis at an edge of the chart rectangle. Axis offsets move the
 // edge inward by the offset, less one pixel for a vertical series.
 double TChartSeries::VisibleRangeBound(bool startCorner) const {

@@ -103,6 +103,7 @@ int TChartSeries::ValidateAndAddSource(TComponent* component, bool clearOthers) 
 // Every series reachable through the sources of source, each once: a cycle already in the data
 // (which validation never lets in) still ends the walk.
 void TChartSeries::CheckSourceNotCircular(const TChartSeries* source) const {
+    if (source == this) throw ChartException(TxtCircularSeriesDependencesAreNotAllowed);
     std::vector<const TChartSeries*> pending{source};
     std::unordered_set<const TChartSeries*> seen;
     while (!pending.empty()) {
@@ -118,6 +119,9 @@ void TChartSeries::CheckSourceNotCircular(const TChartSeries* source) const {
 
 int TChartSeries::LinkDataSource(TComponent* component) {
     if (!component) return -1;
+    // Every way in is checked here, so that no cycle of sources ever forms: refreshing one
+    // would recurse without end.
+    if (auto* series = dynamic_cast<TChartSeries*>(component)) CheckSourceNotCircular(series);
     FDataSources->Append(component);
     DataEnteredByHand = false;
     // Each side hears of the other's end, so no list keeps a freed series or source.
@@ -272,6 +276,14 @@ void TChartSeries::Notification(TComponent* component, TOperation operation) {
 
 void TChartSeries::GetChildren(const std::function<void(TComponent*)>& proc, TComponent* root) {
     TCustomChartSeries::GetChildren(proc, root);
+    // The components the series owns and parents (the data sources its page made), which are
+    // read back into it; a copy of the list, as the caller's procedure may change it.
+    std::vector<TComponent*> owned;
+    for (int i = 0; i < ComponentCount(); ++i)
+        if (TComponent* c = Components(i);
+            c != FFunction && c->HasParent() && c->GetParentComponent() == this)
+            owned.push_back(c);
+    for (TComponent* c : owned) proc(c);
     if (FFunction) proc(FFunction);
 }
 

@@ -164,11 +164,10 @@ void TChartValueList::DeleteRange(int index, int quantity) {
 }
 
 void TChartValueList::Clear() {
-    std::free(FValues);
-    FValues = nullptr;
+    // The block stays: a series cleared and filled again (every recalculation of a function)
+    // refills it without growing it step by step once more. It goes with the list.
     FCount = 0;
     FCapacity = 0;
-    FAllocated = 0;
     FModified = true;
 }
 
@@ -181,27 +180,26 @@ int TChartValueList::IndexOfValueIn(int first, int last, double value) const {
 // --- Statistics.
 
 void TChartValueList::RecomputeStatistics() {
-    if (FCount == 0) {
-        FMinimum = FMaximum = FSum = FAbsoluteSum = 0;
-    } else {
-        UpdateStatisticsFrom(0);
-    }
+    FMinimum = FMaximum = FSum = FAbsoluteSum = 0;
+    if (FCount > 0) UpdateStatisticsFrom(0);
     FModified = false;
 }
 
 void TChartValueList::UpdateStatisticsFrom(int index) {
-    int i = index;
-    if (i == 0) {
-        FMinimum = FMaximum = FSum = FValues[0];
-        FAbsoluteSum = std::fabs(FValues[0]);
-        i = 1;
-    }
-    for (; i < FCount; ++i) {
+    // Infinite and undefined values have no place on an axis and add nothing to a total: the
+    // statistics are those of the finite values (all 0 when there is none).
+    bool first = index == 0;
+    for (int i = index; i < FCount; ++i) {
         const double x = FValues[i];
-        if (x < FMinimum)
+        if (!std::isfinite(x)) continue;
+        if (first) {
+            FMinimum = FMaximum = x;
+            first = false;
+        } else if (x < FMinimum) {
             FMinimum = x;
-        else if (x > FMaximum)
+        } else if (x > FMaximum) {
             FMaximum = x;
+        }
         FSum += x;
         FAbsoluteSum += std::fabs(x);
     }

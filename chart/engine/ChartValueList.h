@@ -83,7 +83,8 @@ public:
     virtual void DeleteValue(int index);
     // Removes up to quantity values from index on (never past the end).
     void DeleteRange(int index, int quantity);
-    // Empties the list and releases the storage.
+    // Empties the list; Capacity starts again from 0, but the storage is kept for the values
+    // that come next.
     virtual void Clear();
 
     int IndexOfValueIn(int first, int last, double value) const;

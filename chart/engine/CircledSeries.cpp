@@ -217,7 +217,7 @@ void TCircledSeries::DoBeforeDrawValues() {
     NormalizeCircle();
     if (Marks()->Visible() && RoomForMarks) {
         TCanvas3D& canvas = *chart.Canvas3D();
-        int l = Marks()->Callout()->Length();
+        int l = Marks()->CalloutLength();
         if (Marks()->Pen()->Visible()) l += 2 * Marks()->Pen()->Width();
         canvas.UseFont(Marks()->Font());
         const int h = canvas.MeasureLineHeight();
@@ -259,6 +259,8 @@ void TCircledSeries::ShareCircleRect() {
 // --- The chart's 3-D view.
 
 void TCircledSeries::Use3DView(bool restore) {
+    // A series being read joins a chart whose stored view is already the one it was saved with.
+    if (ComponentState().Contains(csLoading)) return;
     TCustomAxisPanel* chart = ParentChart();
     if (!chart || chart->ComponentState().Contains(csDestroying)) return;
     if (chart->Canvas3D()->SupportsFreeRotation() || !chart->View3DOptions()) return;

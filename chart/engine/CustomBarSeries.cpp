@@ -151,6 +151,9 @@ void TCustomBarSeries::Assign(const TPersistent* source) {
 
 void TCustomBarSeries::PrepareLegendCanvas(int valueIndex, TColor& backColor, TBrushStyle& style) {
     TCanvas3D& canvas = *ParentChart()->Canvas3D();
+    // The item's own colour darkens its pen, not the colour of the bar drawn last: the first
+    // paint draws the symbol as every later one does.
+    if (valueIndex >= 0) CurrentBarColor = ValueColor(valueIndex);
     UseBarPen(canvas, valueIndex);
     style = Brush()->Style();
     backColor = Brush()->Color() == clDefault ? ParentChart()->Color() : Brush()->Color();

@@ -239,7 +239,7 @@ double TCustomSeries::GetMinYValue() {
 // --- Margins.
 
 int TCustomSeries::MarksMargin() const {
-    return Marks()->Callout()->Length() + Marks()->Callout()->Distance();
+    return Marks()->CalloutLength() + Marks()->CalloutDistance();
 }
 
 void TCustomSeries::HorizontalMarginsNeeded(int& left, int& right) {
@@ -304,6 +304,6 @@ void TCustomSeries::ComputeVisibleRange() {
 void TCustomSeries::DrawMark(int valueIndex, const std::string& text,
                              TSeriesMarkPosition& position) {
     Marks()->ZPosition = FrontDepth;
-    if (YMandatory()) Marks()->OffsetByCallout(position);
+    if (YMandatory()) Marks()->OffsetByCalloutOrNew(position);
     TCustomLineSeries::DrawMark(valueIndex, text, position);
 }

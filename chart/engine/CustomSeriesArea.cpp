@@ -10,6 +10,7 @@
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ChartPen.h"
+#include "chart/foundation/GradientColorsScope.h"
 #include "chart/foundation/PointRoutines.h"
 #include "chart/foundation/TeeGradient.h"
 #include "chart/foundation/View3DOptions.h"
@@ -18,14 +19,6 @@ namespace {
 
 // The shared darkening of 3-D side faces, per colour channel.
 constexpr int DarkColorQuantity = 64;
-
-// The gradient's start colour for one drawing, without telling anyone.
-void SetQuietStartColor(TTeeGradient& gradient, TColor color) {
-    TNotifyEvent saved = std::move(gradient.OnChange);
-    gradient.OnChange = nullptr;
-    gradient.SetStartColor(color);
-    gradient.OnChange = std::move(saved);
-}
 
 int PenWidthOf(const TTeeCanvas& canvas) {
     return canvas.Pen()->Style() == psClear ? 0 : canvas.Pen()->Width();
@@ -73,7 +66,9 @@ void TCustomSeries::DrawRibbon(int valueIndex, int x, int y, TColor color) {
                                                canvas.ProjectPoint(x, y, BackDepth),
                                                canvas.ProjectPoint(PrevX, PrevY, BackDepth)};
             canvas.ClipToPolygon(ribbon, 3, false);
-            SetQuietStartColor(gradient, canvas.Brush()->Color());
+            // The side's colour for this drawing only, told to no one.
+            const TGradientColorsScope keep(gradient);
+            gradient.SetStartColor(canvas.Brush()->Color());
             gradient.DrawInRect(canvas, OuterBoundsOfPoints(ribbon, 4));
             canvas.RemoveClipping();
             if (canvas.Pen()->Style() != psClear) {

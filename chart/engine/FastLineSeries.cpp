@@ -63,7 +63,41 @@ void TFastLineSeries::PointPixel(int index, int& x, int& y) const {
     y = ResolvedVertAxis()->PixelOfValue(YValues()[index]);
 }
 
+bool TFastLineSeries::MayDrawRuns(const TCanvas3D& canvas, bool view3D) const {
+    const TChartPen& pen = *Pen();
+    return !view3D && pen.Width() <= 1 && pen.Style() == psSolid && pen.Mode() == pmCopy &&
+           canvas.PolylineDrawsAsSegments();
+}
+
+void TFastLineSeries::FlushRun(TCanvas3D& canvas) {
+    if (FRun.size() >= 2) canvas.DrawPolyline(FRun, int(FRun.size()) - 1);
+    if (!FRun.empty()) canvas.MovePenTo(FRun.back().X, FRun.back().Y);
+    FRun.clear();  // keeps its storage for the next run
+}
+
+void TFastLineSeries::GatherPlainWalk(TCanvas3D& canvas, int from) {
+    // The walk of DrawPointOn without nulls and stairs, straight over the value arrays: the
+    // pixel-skip rule is all that is left of it.
+    const double* xs = XValues().Data();
+    const double* ys = YValues().Data();
+    const TChartAxis& h = *ResolvedHorizAxis();
+    const TChartAxis& v = *ResolvedVertAxis();
+    for (int i = from; i <= LastInView; ++i) {
+        const int x = h.PixelOfValue(xs[i]);
+        const int y = v.PixelOfValue(ys[i]);
+        if (x == PrevX && (!FDrawAllPoints || y == PrevY)) continue;
+        LineTo(canvas, false, x, y);
+        PrevX = x;
+        PrevY = y;
+    }
+}
+
 void TFastLineSeries::MovePen(TCanvas3D& canvas, bool view3D, int x, int y) {
+    if (FDrawingRuns) {
+        FlushRun(canvas);
+        FRun.push_back(TPoint{x, y});
+        return;
+    }
     if (view3D)
         canvas.MovePenTo3D(x, y, MidDepth);
     else
@@ -71,6 +105,16 @@ void TFastLineSeries::MovePen(TCanvas3D& canvas, bool view3D, int x, int y) {
 }
 
 void TFastLineSeries::LineTo(TCanvas3D& canvas, bool view3D, int x, int y) {
+    if (FDrawingRuns) {
+        if (FRun.size() == RunLength) {
+            // A full run is drawn, and the next one goes on from its last point.
+            const TPoint last = FRun.back();
+            FlushRun(canvas);
+            FRun.push_back(last);
+        }
+        FRun.push_back(TPoint{x, y});
+        return;
+    }
     if (view3D)
         canvas.DrawLineTo3D(x, y, MidDepth);
     else
@@ -123,13 +167,22 @@ void TFastLineSeries::DrawAllValues() {
     canvas.Brush()->SetStyle(bsClear);
     canvas.SetBackgroundMode(TRANSPARENT);
     const int first = FirstInView;
+    // One polyline call per run of segments rather than one call per segment: the same pixels
+    // where the pen and the canvas allow it, at a fraction of the cost for a million points.
+    FDrawingRuns = MayDrawRuns(canvas, view3D);
+    if (FDrawingRuns) FRun.reserve(RunLength);
     PointPixel(first > 0 ? first - 1 : 0, PrevX, PrevY);
     MovePen(canvas, view3D, PrevX, PrevY);
     // Null points exist only where a point has a colour of its own (or the series has none).
     const bool mayHaveNulls = HasPointColors() || SeriesColor() == clNone;
     // Always first to last: the pen walks forward along the points.
-    for (int i = first > 0 ? first : 1; i <= LastInView; ++i)
-        DrawPointOn(canvas, i, view3D, mayHaveNulls);
+    if (FDrawingRuns && !mayHaveNulls && !FStairs)
+        GatherPlainWalk(canvas, first > 0 ? first : 1);
+    else
+        for (int i = first > 0 ? first : 1; i <= LastInView; ++i)
+            DrawPointOn(canvas, i, view3D, mayHaveNulls);
+    if (FDrawingRuns) FlushRun(canvas);
+    FDrawingRuns = false;
 }
 
 void TFastLineSeries::NotifyValueAdded(int valueIndex) {

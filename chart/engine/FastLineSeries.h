@@ -5,8 +5,10 @@
 // instead of a repaint.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "chart/engine/CustomLineSeries.h"
+#include "platform/graphics/Geometry.h"
 
 class TCanvas3D;
 
@@ -64,6 +66,20 @@ private:
     void DrawPointOn(TCanvas3D& canvas, int valueIndex, bool view3D, bool mayHaveNulls);
     void MovePen(TCanvas3D& canvas, bool view3D, int x, int y);
     void LineTo(TCanvas3D& canvas, bool view3D, int x, int y);
+    // Whether the walk may gather its segments into polylines: a flat, solid, one-pixel pen
+    // that copies, on a canvas that draws a polyline exactly as its segments one by one.
+    bool MayDrawRuns(const TCanvas3D& canvas, bool view3D) const;
+    // The walk from point `from` to LastInView gathered into runs, for a series without nulls
+    // and stairs.
+    void GatherPlainWalk(TCanvas3D& canvas, int from);
+    // Draws the gathered run as one polyline and leaves the pen at its last point.
+    void FlushRun(TCanvas3D& canvas);
+
+    // While the walk draws runs, its segments are gathered here (at most RunLength points, the
+    // storage kept from one drawing to the next) instead of being drawn one call each.
+    static constexpr size_t RunLength = 4096;
+    bool FDrawingRuns = false;
+    std::vector<TPoint> FRun;
 
     bool FDrawAllPoints = true;
     bool FIgnoreNulls = true;

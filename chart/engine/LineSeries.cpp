@@ -113,14 +113,14 @@ int THorizLineSeries::MarksMargin() const {
 
 void THorizLineSeries::DrawMark(int valueIndex, const std::string& text,
                                 TSeriesMarkPosition& position) {
-    const TMarksCallout& callout = *Marks()->Callout();
-    const int room = callout.Length() + callout.Distance();
+    const int distance = Marks()->CalloutDistance();
+    const int room = Marks()->CalloutLength() + distance;
     // Beside the point along X: to the right, or to the left of a point left of its origin.
     const bool left = position.ArrowFrom.X < OriginPosition(valueIndex);
     const int dx = left ? -(room + position.Width) : room;
     position.LeftTop.X += dx + position.Width / 2;
     position.LeftTop.Y += position.Height / 2;
     position.ArrowTo.X += left ? -room : room;
-    position.ArrowFrom.X += left ? -callout.Distance() : callout.Distance();
+    position.ArrowFrom.X += left ? -distance : distance;
     TLineSeries::DrawMark(valueIndex, text, position);
 }

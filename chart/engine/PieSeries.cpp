@@ -18,6 +18,7 @@
 #include "chart/foundation/LibraryTexts.h"
 #include "chart/foundation/TeeGradient.h"
 #include "chart/foundation/View3DOptions.h"
+#include "platform/classes/NestedDefaults.h"
 #include "platform/classes/Publisher.h"
 
 const TEnumInfo& MultiPieNames() {
@@ -60,6 +61,8 @@ void TPieSeries::Publish(TPublisher<TPieSeries>& p) {
         [](S& s, const TChartPen* v) { s.SetPen(v); });
     p.Object("PieValues", [](const S& s) { return &s.YValues(); });
     p.Boolean("UsePatterns", &S::UsePatterns, &S::SetUsePatterns).Default(false);
+    // The values the constructor starts its sub-objects at, as their defaults here.
+    NestedDefault(p, "Gradient", "Direction", gdRadial);
 }
 
 void TPieSeries::SetExplodeBiggest(int value) {
@@ -191,7 +194,8 @@ const std::vector<TPieSeries::TSliceAngles>& TPieSeries::Angles() {
         total = values.AbsoluteSum();
     } else {
         total = 0;
-        for (int i = FirstInView; i <= LastInView; ++i) total += std::fabs(values[i]);
+        for (int i = FirstInView; i <= LastInView; ++i)
+            if (std::isfinite(values[i])) total += std::fabs(values[i]);
     }
     const double size = FAngleSize * std::numbers::pi / 180;
     FAngles.resize(size_t(LastInView + 1));
@@ -203,7 +207,8 @@ const std::vector<TPieSeries::TSliceAngles>& TPieSeries::Angles() {
             // Nothing to share: the first slice takes the whole pie, the others nothing.
             a.End = size;
         } else {
-            if (!IsGrouped(i)) running += std::fabs(values[i]);
+            // An infinite or undefined value has no share of the pie: its slice is empty.
+            if (!IsGrouped(i) && std::isfinite(values[i])) running += std::fabs(values[i]);
             a.End = running == total ? size : running * size / total;
         }
         a.End = std::min(a.End, a.Start + size);

@@ -70,8 +70,9 @@ public:
     int OtherSliceIndex() const;
     // How far the slice moves out, as a screen offset (0, 0 for a slice that stays).
     void ExplodeOffset(int valueIndex, int& dx, int& dy);
-    // The slice under the point, -1 when none.
-    int SliceAtPoint(int x, int y);
+    // The slice under the point, -1 when none; exploded false looks at every slice in its place
+    // in the pie, as if none were moved out.
+    int SliceAtPoint(int x, int y, bool exploded = true);
     bool HasExplodedSlice = false;
     // Set while the other slice's own legend is drawn: the legend then lists the grouped points.
     bool DrawingOtherLegend = false;

@@ -16,6 +16,7 @@
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/ColorRoutines.h"
+#include "chart/foundation/GradientColorsScope.h"
 #include "chart/foundation/HitTests.h"
 #include "chart/foundation/QuickSortWithCallbacks.h"
 #include "chart/foundation/TeeGradient.h"
@@ -161,6 +162,8 @@ TColor TPieSeries::SliceColor(int valueIndex) const {
 
 void TPieSeries::DrawValue(int valueIndex) {
     if (CircleWidth < 5 || CircleHeight < 5 || IsGrouped(valueIndex)) return;
+    // The slice colours the gradient for its own drawing only.
+    const TGradientColorsScope keep(*Gradient());
     PrepareSlice(valueIndex, SliceColor(valueIndex));
     DrawSlice(valueIndex);
 }
@@ -294,7 +297,7 @@ int TPieSeries::ValueIndexAt(int x, int y) {
     return base != -1 ? base : SliceAtPoint(x, y);
 }
 
-int TPieSeries::SliceAtPoint(int x, int y) {
+int TPieSeries::SliceAtPoint(int x, int y, bool exploded) {
     if (FAngles.empty() || !ParentChart()) return -1;
     TCanvas3D& canvas = *ParentChart()->Canvas3D();
     const TPoint p{x, y};
@@ -302,8 +305,8 @@ int TPieSeries::SliceAtPoint(int x, int y) {
     for (int i = 0; i < int(FAngles.size()) && i < Count(); ++i) {
         if (IsGrouped(i)) continue;
         const TSliceAngles& a = FAngles[size_t(i)];
-        int dx, dy;
-        ExplodeOffset(i, dx, dy);
+        int dx = 0, dy = 0;
+        if (exploded) ExplodeOffset(i, dx, dy);
         const int back = SliceBackDepth(i);
         polygon[0] = canvas.ProjectPoint(CircleXCenter + dx, CircleYCenter - dy, back);
         const double step = (a.End - a.Start) / 30;
@@ -338,6 +341,7 @@ void TPieSeries::DrawLegendShape(int valueIndex, const TRect& rect) {
     const TColor color = SliceColor(valueIndex);
     if (color == clNone) return;
     TCanvas3D& canvas = *ParentChart()->Canvas3D();
+    const TGradientColorsScope keep(*Gradient());
     Gradient()->SetEndColor(color);
     Gradient()->DrawInRect(canvas, rect);
     canvas.Brush()->SetStyle(bsClear);

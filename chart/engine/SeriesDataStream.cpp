@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "chart/engine/ChartSeries.h"
 #include "chart/engine/SeriesMarks.h"
@@ -116,10 +117,37 @@ void TChartSeries::WriteDataStream(TStream& stream) {
     }
 }
 
+namespace {
+// The points of a block come in the order they were saved, which is the series' order: a list
+// whose Order was set without sorting its values keeps them as they were, and so does a series
+// that mirrors its stored values. The lists append while the block is read, then take their
+// Order back without sorting.
+class TStoredOrderScope {
+public:
+    explicit TStoredOrderScope(TChartValueLists& lists) : FLists(lists) {
+        for (int j = 0; j < lists.Count(); ++j) {
+            FOrders.push_back(lists.ValueList(j)->Order());
+            lists.ValueList(j)->SetOrder(loNone);
+        }
+    }
+    ~TStoredOrderScope() {
+        for (int j = 0; j < int(FOrders.size()) && j < FLists.Count(); ++j)
+            FLists.ValueList(j)->SetOrder(FOrders[size_t(j)]);
+    }
+    TStoredOrderScope(const TStoredOrderScope&) = delete;
+    TStoredOrderScope& operator=(const TStoredOrderScope&) = delete;
+
+private:
+    TChartValueLists& FLists;
+    std::vector<TChartListOrder> FOrders;
+};
+}  // namespace
+
 void TChartSeries::ReadDataStream(TStream& stream) {
     Clear();
     const uint8_t flags = ReadRaw<uint8_t>(stream);
     const int32_t n = ReadRaw<int32_t>(stream);
+    const TStoredOrderScope storedOrder(FValueLists);
     BeginUpdate();
     // A block that ends early keeps the points read before; the chart and dependents hear of
     // them once, and the damage is reported after that.

@@ -5,6 +5,9 @@
 #include "chart/engine/AxisPanel.h"
 #include "chart/engine/ChartSeries.h"
 #include "platform/classes/Publisher.h"
+#include "platform/classes/Reader.h"
+#include "platform/classes/Writer.h"
+#include "platform/rtl/StrUtils.h"
 
 const TEnumInfo& SeriesGroupActiveNames() {
     static const TEnumInfo names{"gaYes", "gaNo", "gaSome"};
@@ -39,6 +42,36 @@ void TSeriesGroup::SetActive(TSeriesGroupActive value) {
     for (TChartSeries* s : *FSeries) s->SetActive(value == gaYes);
 }
 
+void TSeriesGroup::DefineProperties(TFiler& filer) {
+    TCollectionItem::DefineProperties(filer);
+    filer.DefineProperty(
+        "Series",
+        [this](TReader& reader) {
+            FReadSeriesNames.clear();
+            reader.ReadListBegin();
+            while (!reader.EndOfList()) FReadSeriesNames.push_back(reader.ReadString());
+            reader.ReadListEnd();
+        },
+        [this](TWriter& writer) {
+            writer.WriteListBegin();
+            for (const TChartSeries* s : *FSeries) writer.WriteString(s->Name());
+            writer.WriteListEnd();
+        },
+        FSeries->Count() > 0);
+}
+
+void TSeriesGroup::ResolveReadSeries(const TCustomSeriesList& chartSeries) {
+    if (FReadSeriesNames.empty()) return;
+    FSeries->Clear();
+    for (const std::string& name : FReadSeriesNames)
+        for (TChartSeries* s : chartSeries)
+            if (SameText(s->Name(), name)) {
+                FSeries->Add(s);
+                break;
+            }
+    FReadSeriesNames.clear();
+}
+
 void TSeriesGroup::Assign(const TPersistent* source) {
     auto* other = dynamic_cast<const TSeriesGroup*>(source);
     if (!other) {
@@ -60,6 +93,10 @@ int TSeriesGroups::IndexOfSeries(const TChartSeries* series) const {
     for (int i = 0; i < Count(); ++i)
         if (GetGroup(i)->Series().IndexOf(series) >= 0) return i;
     return -1;
+}
+
+void TSeriesGroups::ResolveReadSeries(const TCustomSeriesList& chartSeries) {
+    for (int i = 0; i < Count(); ++i) GetGroup(i)->ResolveReadSeries(chartSeries);
 }
 
 void TSeriesGroups::RemoveSeries(const TChartSeries* series) {

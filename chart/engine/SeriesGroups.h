@@ -2,6 +2,7 @@
 // Named groups of a chart's series that can be switched on and off together.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "chart/engine/ChartLists.h"
 #include "platform/classes/Collection.h"
@@ -31,9 +32,18 @@ public:
     void Assign(const TPersistent* source) override;
     static void Publish(TPublisher<TSeriesGroup>& p);
 
+    // After reading: the series named in the stream, looked up among chart's series, join the
+    // group in their stored order; a name the chart does not have is left out.
+    void ResolveReadSeries(const TCustomSeriesList& chartSeries);
+
+protected:
+    // "Series": the names of the group's series, written when it has any.
+    void DefineProperties(TFiler& filer) override;
+
 private:
     std::string FName;
     std::unique_ptr<TCustomSeriesList> FSeries;
+    std::vector<std::string> FReadSeriesNames;  // until the chart has read its series
 };
 
 class TSeriesGroups : public TOwnedCollection {
@@ -45,4 +55,6 @@ public:
     int IndexOfSeries(const TChartSeries* series) const;
     // Takes the series out of every group (it leaves the chart).
     void RemoveSeries(const TChartSeries* series);
+    // Gives each group the series its stream named (see TSeriesGroup::ResolveReadSeries).
+    void ResolveReadSeries(const TCustomSeriesList& chartSeries);
 };

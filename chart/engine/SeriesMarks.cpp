@@ -5,6 +5,7 @@
 #include "chart/engine/AxisPanel.h"
 #include "chart/engine/Callout.h"
 #include "chart/engine/ChartSeries.h"
+#include "chart/engine/MarkOverlaps.h"
 #include "chart/engine/SeriesMarksSymbol.h"
 #include "chart/foundation/BackImage.h"
 #include "chart/foundation/ChartBrush.h"
@@ -185,6 +186,7 @@ TTeeCustomShape& TSeriesMarks::ItemFormat(int index) {
 
 void TSeriesMarks::Clear() {
     FPositions.Clear();
+    ForgetOverlaps();
     if (!FItems.LoadedFromStream && FItems.Count() > 0) {
         FItems.Clear();
         Repaint();
@@ -201,6 +203,8 @@ void TSeriesMarks::ResetPositions() {
 }
 
 void TSeriesMarks::ApplyPosition(int index, TSeriesMarkPosition& position) {
+    // A box already gathered for the anti-overlap may move: they are gathered anew.
+    if (index < FOverlapNext) ForgetOverlaps();
     TSeriesMarkPosition& stored = FPositions.Ensure(index);
     if (!stored.Custom) {
         stored = position;
@@ -215,6 +219,22 @@ void TSeriesMarks::ApplyPosition(int index, TSeriesMarkPosition& position) {
 
 void TSeriesMarks::OffsetByCallout(TSeriesMarkPosition& position) {
     if (FCallout) FCallout->OffsetPosition(position);
+}
+
+int TSeriesMarks::CalloutLength() const {
+    return FCallout ? FCallout->Length() : TMarksCallout::NewLength;
+}
+int TSeriesMarks::CalloutDistance() const { return FCallout ? FCallout->Distance() : 0; }
+
+void TSeriesMarks::OffsetByCalloutOrNew(TSeriesMarkPosition& position) {
+    if (FCallout) {
+        FCallout->OffsetPosition(position);
+        return;
+    }
+    const int distance = CalloutDistance();
+    position.LeftTop.Y -= CalloutLength() + distance;
+    position.ArrowTo.Y -= CalloutLength() + distance;
+    position.ArrowFrom.Y -= distance;
 }
 
 void TSeriesMarks::Assign(const TPersistent* source) {

@@ -15,6 +15,7 @@
 #include "platform/ui/Label.h"
 
 class TChartSeries;
+class TMarkOverlaps;
 class TMarksCallout;
 class TSeriesMarksSymbol;
 class TStream;
@@ -170,9 +171,20 @@ public:
                   const std::string& text);
     // The index of the mark box under (x, y), -1 when none.
     int MarkAtPoint(int x, int y);
-    // Moves position up (or down) off every box of the points first .. current - 1.
+    // Moves position up (or down) off every box of the points first .. current - 1. Within a
+    // drawing pass of the marks (BeginOverlapPass .. EndOverlapPass, where boxes change only as
+    // they are drawn) the boxes are gathered once for the calls with rising current; outside
+    // one, at each call.
     void AntiOverlap(int first, int current, TSeriesMarkPosition& position);
+    void BeginOverlapPass();
+    void EndOverlapPass();
     void OffsetByCallout(TSeriesMarkPosition& position);
+    // The callout's length and distance, and the move by them, as a new callout would have them
+    // when the marks have none yet. A paint reads these, so that it makes no callout: a callout
+    // made by a paint would be saved with the chart.
+    int CalloutLength() const;
+    int CalloutDistance() const;
+    void OffsetByCalloutOrNew(TSeriesMarkPosition& position);
     // The widest line of the point's mark text in the chart's current font.
     int TextWidth(int index);
     // Where the box's left-top lands: moved with the projection of the arrow end when the
@@ -212,4 +224,10 @@ private:
     mutable std::unique_ptr<TSeriesMarksSymbol> FSymbol;
     TAlignment FTextAlign = taCenter;
     bool FFontSeriesColor = false;
+    // The boxes of the positions FOverlapFirst .. FOverlapNext - 1, for AntiOverlap.
+    std::unique_ptr<TMarkOverlaps> FOverlaps;
+    int FOverlapFirst = 0;
+    int FOverlapNext = -1;  // none gathered
+    bool FOverlapPass = false;
+    void ForgetOverlaps();
 };

@@ -8,6 +8,7 @@
 #include "chart/engine/AxisPanel.h"
 #include "chart/engine/Callout.h"
 #include "chart/engine/ChartSeries.h"
+#include "chart/engine/MarkOverlaps.h"
 #include "chart/engine/SeriesMarks.h"
 #include "chart/engine/SeriesMarksSymbol.h"
 #include "chart/foundation/Canvas3D.h"
@@ -35,11 +36,6 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
             start = i + 1;
         }
     return lines;
-}
-
-bool Intersect(const TRect& a, const TRect& b) {
-    return std::max(a.Left, b.Left) < std::min(a.Right, b.Right) &&
-           std::max(a.Top, b.Top) < std::min(a.Bottom, b.Bottom);
 }
 
 }  // namespace
@@ -180,14 +176,33 @@ TRect TSeriesMarks::OverlapRect(const TSeriesMarkPosition& position, TTeeCustomS
 }
 
 void TSeriesMarks::AntiOverlap(int first, int current, TSeriesMarkPosition& position) {
-    const TRect mine = OverlapRect(position, ItemFormat(current));
-    for (int i = std::max(0, first); i < current; ++i) {
-        const TSeriesMarkPosition* other = FPositions.Position(i);
-        if (!other) continue;
-        const TRect theirs = OverlapRect(*other, ItemFormat(i));
-        if (!Intersect(mine, theirs)) continue;
-        const int overlap =
-            mine.Top < theirs.Top ? mine.Bottom - theirs.Top : mine.Top - theirs.Bottom;
-        position.MoveBoxBy(-overlap);
+    // The box moves by the overlaps with every earlier box it meets, each measured from where
+    // it stood before moving: their sum, which the gathered boxes give at once.
+    first = std::max(0, first);
+    if (!FOverlaps) FOverlaps = std::make_unique<TMarkOverlaps>();
+    if (!FOverlapPass) ForgetOverlaps();
+    if (first != FOverlapFirst || current < FOverlapNext || FOverlapNext < 0) {
+        FOverlaps->Clear();
+        FOverlapFirst = FOverlapNext = first;
     }
+    for (; FOverlapNext < current; ++FOverlapNext)
+        if (const TSeriesMarkPosition* other = FPositions.Position(FOverlapNext))
+            FOverlaps->Add(OverlapRect(*other, ItemFormat(FOverlapNext)));
+    const TRect mine = OverlapRect(position, ItemFormat(current));
+    position.MoveBoxBy(-int(FOverlaps->Overlap(mine)));
+}
+
+void TSeriesMarks::ForgetOverlaps() {
+    if (FOverlaps) FOverlaps->Clear();
+    FOverlapNext = -1;
+}
+
+void TSeriesMarks::BeginOverlapPass() {
+    ForgetOverlaps();
+    FOverlapPass = true;
+}
+
+void TSeriesMarks::EndOverlapPass() {
+    ForgetOverlaps();
+    FOverlapPass = false;
 }

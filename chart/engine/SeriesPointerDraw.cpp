@@ -7,6 +7,7 @@
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ChartPen.h"
+#include "chart/foundation/GradientColorsScope.h"
 #include "chart/foundation/TeeGradient.h"
 #include "chart/foundation/TeePanel.h"
 #include "chart/foundation/TeeShadow.h"
@@ -43,14 +44,6 @@ std::array<TPoint, 4> Diamond(int x, int y, const TRect& r) {
 
 bool IsOrthogonal(const TCanvas3D& canvas) {
     return !canvas.ViewOptions() || canvas.ViewOptions()->Orthogonal();
-}
-
-// The gradient's end colour for one drawing, without telling anyone.
-void SetQuietEndColor(TTeeGradient& gradient, TColor color) {
-    TNotifyEvent saved = std::move(gradient.OnChange);
-    gradient.OnChange = nullptr;
-    gradient.SetEndColor(color);
-    gradient.OnChange = std::move(saved);
 }
 
 }  // namespace
@@ -189,7 +182,9 @@ void TSeriesPointer::DrawGradient(TCanvas3D& canvas, bool is3D, const TRect& r, 
                                   int vertSize, TColor color, TSeriesPointerStyle style) {
     const int penWidth = Pen()->Visible() ? Pen()->Width() : 0;
     TRect area{r.Left + penWidth, r.Top + penWidth, r.Right, r.Bottom};
-    if (!FullGradient) SetQuietEndColor(*FGradient, color);
+    // The point's colour for this drawing only, told to no one.
+    const TGradientColorsScope keep(*FGradient);
+    if (!FullGradient) FGradient->SetEndColor(color);
     const int front = FrontDepth();
     if (style == psRectangle && is3D && !IsOrthogonal(canvas)) {
         area.Right -= penWidth;

@@ -10,6 +10,15 @@ bool TSeriesSourceClass::IsSourceOf(const TChartSeries* series) const {
 
 TTeeSeriesSource::TTeeSeriesSource(TComponent* owner) : TComponent(owner) {}
 
+TComponent* TTeeSeriesSource::GetParentComponent() const {
+    return dynamic_cast<TChartSeries*>(Owner());
+}
+
+void TTeeSeriesSource::SetParentComponent(TComponent* value) {
+    auto* series = dynamic_cast<TChartSeries*>(value);
+    if (series && Owner() != series) series->InsertComponent(this);
+}
+
 // The series forgets the source while the source is whole.
 TTeeSeriesSource::~TTeeSeriesSource() {
     Deactivate();

@@ -59,6 +59,14 @@ public:
     // Loads again when active and not loading.
     void Reload();
 
+    // A source made for a series (by its data page) is the series' own, and the series writes it
+    // among its children; read back inside the series, it becomes the series' own again, so
+    // that the series' DataSource finds it under the name it was written with
+    // ("Series1.ExcelSource1").
+    bool HasParent() const override { return true; }
+    TComponent* GetParentComponent() const override;
+    void SetParentComponent(TComponent* value) override;
+
     static bool IsAvailableFor(const TCustomAxisPanel*) { return true; }
     static std::string KindCaption() { return {}; }
     static std::string EditorFormClass() { return {}; }

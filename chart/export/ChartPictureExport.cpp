@@ -1,6 +1,7 @@
 #include "chart/export/ChartPictureExport.h"
 
 #include <algorithm>
+#include <string>
 
 #include "chart/export/PictureExportOptions.h"
 #include "chart/foundation/LibraryTexts.h"
@@ -46,6 +47,10 @@ void TTeeExportFormat::CheckPanel() const {
 }
 
 void TTeeExportFormat::CheckSize() {
+    // Refused before anything is written: no format can hold a picture of a negative side.
+    if (Width < 0 || Height < 0)
+        throw Exception("The picture's size, " + std::to_string(Width) + " x " +
+                        std::to_string(Height) + ", is not valid: no side may be negative");
     if (Width == 0) Width = Panel->Width();
     if (Height == 0) Height = Panel->Height();
 }

@@ -361,11 +361,9 @@ void TTeeExportForm::SizeChanged(bool widthChanged) {
     if (!Showing() || FUpdating || !CBAspect->Checked() || FAspect == 0) return;
     FUpdating = true;
     if (widthChanged) {
-        const int width = StrToIntDef(EWidth->Text(), UDWidth->Position());
-        UDHeight->SetPosition(int(Round(width / FAspect)));
+        UDHeight->SetPosition(int(Round(UDWidth->Position() / FAspect)));
     } else {
-        const int height = StrToIntDef(EHeight->Text(), UDHeight->Position());
-        UDWidth->SetPosition(int(Round(height * FAspect)));
+        UDWidth->SetPosition(int(Round(UDHeight->Position() * FAspect)));
     }
     FUpdating = false;
     RefreshPictureSize();

@@ -71,6 +71,9 @@ public:
     virtual void DrawPolygon3D(std::span<const TPointXYZ> Points, int LastIndex) = 0;
     virtual void DrawPolygonAtZ(std::span<const TPoint> Points, int LastIndex, int Z);
     virtual void DrawPolylineAtZ(std::span<const TPoint> Points, int LastIndex, int Z);
+    // Whether a flat polyline in a solid, one-pixel, copying pen paints exactly the pixels of
+    // its segments drawn one by one, so that a caller may gather segments into one call.
+    virtual bool PolylineDrawsAsSegments() const { return true; }
     virtual void DrawPyramid(bool Vertical, int Left, int Top, int Right, int Bottom, int Z0,
                              int Z1, bool DarkSides) = 0;
     virtual void DrawTruncatedPyramid(const TRect& Rect, int FrontDepth, int BackDepth, int TruncX,

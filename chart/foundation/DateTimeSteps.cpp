@@ -76,6 +76,8 @@ namespace {
 // The value as its shortest general text of 15 significant digits, read back: sums of such
 // values do not gather the binary noise of repeated stepping.
 double RoundTo15Digits(double value) {
+    // An infinite value has no digits to round (its text would not read back).
+    if (!std::isfinite(value)) return value;
     const TFormatSettings& settings = FormatSettings();
     return double(StrToFloat(FloatToStr(value, settings), settings));
 }

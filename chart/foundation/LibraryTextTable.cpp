@@ -52,6 +52,7 @@ std::string TxtAxisLogarithmicBaseShouldBe1;
 std::string TxtMaxPointsPerPageMustBe0;
 std::string Txt3DEffectPercentMustBeBetween;
 std::string TxtCircularSeriesDependencesAreNotAllowed;
+std::string TxtAxisOfAnotherChart;
 std::string TxtSOfS;
 std::string TxtSLineOfS;
 std::string TxtDefaultPercentFormat;
@@ -403,6 +404,7 @@ static const TLibraryText CoreTextTable[] = {
     {&TxtMaxPointsPerPageMustBe0, "MaxPointsPerPage must be >= 0"},
     {&Txt3DEffectPercentMustBeBetween, "3D effect percent must be between %d and %d"},
     {&TxtCircularSeriesDependencesAreNotAllowed, "Circular Series dependences are not allowed"},
+    {&TxtAxisOfAnotherChart, "A series can only use a custom axis of its own chart"},
     {&TxtSOfS, "%s of %s"},
     {&TxtSLineOfS, "%s\rof %s"},
     {&TxtDefaultPercentFormat, "##0.## %"},

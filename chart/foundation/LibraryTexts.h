@@ -60,6 +60,7 @@ extern std::string TxtAxisLogarithmicBaseShouldBe1;
 extern std::string TxtMaxPointsPerPageMustBe0;
 extern std::string Txt3DEffectPercentMustBeBetween;
 extern std::string TxtCircularSeriesDependencesAreNotAllowed;
+extern std::string TxtAxisOfAnotherChart;
 extern std::string TxtSOfS;
 extern std::string TxtSLineOfS;
 extern std::string TxtDefaultPercentFormat;

@@ -63,6 +63,8 @@ void TTeeCanvas::ResetDrawingState() {
     FPen->SetColor(clBlack);
     FPen->SetStyle(psSolid);
     FPen->SetWidth(1);
+    // A pen of small dots stays with the canvas otherwise: the next drawing would begin dotted.
+    FPen->SetDotted(false);
     FBrush->SetColor(clWhite);
     FBrush->SetStyle(bsSolid);
     FFont->SetColor(clBlack);

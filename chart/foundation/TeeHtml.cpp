@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <list>
+#include <map>
 
 #include "chart/foundation/TeeCanvas.h"
 #include "platform/graphics/Colors.h"
@@ -30,6 +32,51 @@ TMarkupPictureForExtension& PictureForHook() {
 TMarkupLoadStream& LoadHook() {
     static TMarkupLoadStream hook;
     return hook;
+}
+
+// The pictures of the texts drawn lately, each read once: drawing or measuring one of these
+// texts again takes them from here instead of reading the file or fetching the address again.
+// A source that could not be read is kept as none, and shows the placeholder.
+struct TTextPictures {
+    std::string Text;
+    std::map<std::string, std::shared_ptr<TGraphic>> BySource;
+};
+constexpr size_t MaxTextsWithPictures = 8;
+
+std::list<TTextPictures>& TextPictures() {
+    static std::list<TTextPictures> texts;  // the latest first
+    return texts;
+}
+
+// The picture kept for source in text: none when it is not known yet.
+const std::shared_ptr<TGraphic>* KnownPicture(std::string_view text, const std::string& source) {
+    std::list<TTextPictures>& texts = TextPictures();
+    const auto it = std::find_if(texts.begin(), texts.end(),
+                                 [&](const TTextPictures& t) { return t.Text == text; });
+    if (it == texts.end()) return nullptr;
+    texts.splice(texts.begin(), texts, it);
+    const auto known = it->BySource.find(source);
+    return known == it->BySource.end() ? nullptr : &known->second;
+}
+
+void KeepPicture(std::string_view text, const std::string& source,
+                 std::shared_ptr<TGraphic> picture) {
+    std::list<TTextPictures>& texts = TextPictures();
+    auto it = std::find_if(texts.begin(), texts.end(),
+                           [&](const TTextPictures& t) { return t.Text == text; });
+    if (it == texts.end()) {
+        if (texts.size() == MaxTextsWithPictures) texts.pop_back();
+        it = texts.insert(texts.begin(), {std::string(text), {}});
+    }
+    it->BySource[source] = std::move(picture);
+}
+
+// An image's side: what the tag or the picture gives, within what a chart can show, so that
+// the layout's sums stay in range.
+constexpr int MaxImageSide = 32767;
+int ImageSide(long long value) { return int(std::clamp<long long>(value, 0, MaxImageSide)); }
+int ImageSide(const std::string& text) {
+    return ImageSide(std::strtoll(text.c_str(), nullptr, 10));
 }
 
 std::string_view Unquote(std::string_view s) {
@@ -138,15 +185,15 @@ void ApplyFontTag(TFont& font, std::string_view tag) {
 
 class TMarkupWalk {
 public:
-    TMarkupWalk(TTeeCanvas& surface, int x, int y, bool drawing)
-        : S(surface), Left(x), X(x), Y(y), Drawing(drawing) {
+    TMarkupWalk(TTeeCanvas& surface, int x, int y, bool drawing, std::string_view text)
+        : S(surface), Text(text), Left(x), X(x), Y(y), Drawing(drawing) {
         LineHeight = S.MeasureLineHeight();
         StyleStack().clear();
         FontStack().clear();
     }
 
-    void Run(std::string_view text) {
-        std::string rest(text);
+    void Run() {
+        std::string rest(Text);
         while (!rest.empty()) {
             std::string token;
             const size_t lt = rest.find('<');
@@ -315,44 +362,60 @@ private:
         for (const auto& [name, value] : Attributes(tag)) {
             const std::string key = UpperCase(name);
             if (key == "WIDTH")
-                width = std::atoi(value.c_str());
+                width = ImageSide(value);
             else if (key == "HEIGHT")
-                height = std::atoi(value.c_str());
+                height = ImageSide(value);
             else if (key == "SRC")
                 source = std::string(Unquote(Trim(value)));
         }
         if (source.empty()) return;
-        std::unique_ptr<TGraphic> graphic;
-        if (PictureForHook() && LoadHook()) {
-            const size_t dot = source.find_last_of('.');
-            const size_t slash = source.find_last_of("/\\");
-            const bool hasExt =
-                dot != std::string::npos && (slash == std::string::npos || dot > slash);
-            graphic = PictureForHook()(hasExt ? UpperCase(source.substr(dot)) : std::string());
-        }
         try {
-            if (graphic) {
-                TMemoryStream stream;
-                if (LoadHook()(source, stream) == 0 && stream.Size() > 0) {
-                    stream.SetPosition(0);
-                    graphic->LoadFromStream(stream);
-                    if (width == 0) width = graphic->Width();
-                    if (height == 0) height = graphic->Height();
-                    if (Drawing) {
-                        if (graphic->Width() == width && graphic->Height() == height)
-                            S.DrawGraphic(X, Y, graphic.get());
-                        else
-                            S.StretchDrawGraphic(TRect{X, Y, X + width, Y + height}, graphic.get());
-                    }
-                    X += width;
-                    Y += height;
-                    return;
+            if (const std::shared_ptr<TGraphic> graphic = Picture(source)) {
+                if (width == 0) width = ImageSide(graphic->Width());
+                if (height == 0) height = ImageSide(graphic->Height());
+                if (Drawing) {
+                    if (graphic->Width() == width && graphic->Height() == height)
+                        S.DrawGraphic(X, Y, graphic.get());
+                    else
+                        S.StretchDrawGraphic(TRect{X, Y, X + width, Y + height}, graphic.get());
                 }
+                X = std::min(X + width, MaxLayoutCoordinate);
+                Y = std::min(Y + height, MaxLayoutCoordinate);
+                return;
             }
         } catch (const Exception&) {
-            // An image that cannot be read or drawn shows the placeholder.
+            // An image that cannot be drawn shows the placeholder.
         }
         if (Drawing) Placeholder(width == 0 ? 40 : width, height == 0 ? 40 : height);
+    }
+
+    // The picture of source, read the first time this text names it; none when it cannot be
+    // read. Reading may take a while (an address), and nothing of the kept pictures is held
+    // meanwhile.
+    std::shared_ptr<TGraphic> Picture(const std::string& source) {
+        if (!PictureForHook() || !LoadHook()) return nullptr;
+        if (const std::shared_ptr<TGraphic>* known = KnownPicture(Text, source)) return *known;
+        std::shared_ptr<TGraphic> picture = ReadPicture(source);
+        KeepPicture(Text, source, picture);
+        return picture;
+    }
+
+    static std::shared_ptr<TGraphic> ReadPicture(const std::string& source) {
+        const size_t dot = source.find_last_of('.');
+        const size_t slash = source.find_last_of("/\\");
+        const bool hasExt = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+        std::unique_ptr<TGraphic> graphic =
+            PictureForHook()(hasExt ? UpperCase(source.substr(dot)) : std::string());
+        if (!graphic) return nullptr;
+        try {
+            TMemoryStream stream;
+            if (LoadHook()(source, stream) != 0 || stream.Size() == 0) return nullptr;
+            stream.SetPosition(0);
+            graphic->LoadFromStream(stream);
+        } catch (const Exception&) {
+            return nullptr;  // a picture that cannot be read shows the placeholder
+        }
+        return graphic;
     }
 
     void Placeholder(int width, int height) {
@@ -366,7 +429,11 @@ private:
         S.DrawLine(X, Y + height, X + width, Y);
     }
 
+    // Past any surface: images move the layout no further.
+    static constexpr int MaxLayoutCoordinate = 1 << 24;
+
     TTeeCanvas& S;
+    std::string_view Text;
     int Left, X, Y;
     int LineHeight = 0;
     bool Centre = false;
@@ -378,25 +445,31 @@ private:
 }  // namespace
 
 void DrawMarkupText(TTeeCanvas& Surface, int X, int Y, std::string_view Text) {
-    TMarkupWalk(Surface, X, Y, true).Run(Text);
+    TMarkupWalk(Surface, X, Y, true, Text).Run();
 }
 
 TSize MeasureMarkupText(TTeeCanvas& Surface, std::string_view Text) {
-    TMarkupWalk walk(Surface, 0, 0, false);
-    walk.Run(Text);
+    TMarkupWalk walk(Surface, 0, 0, false, Text);
+    walk.Run();
     return walk.Found();
 }
 
+// Pictures read through other hooks are read again.
 void SetMarkupImageHooks(TMarkupPictureForExtension PictureFor, TMarkupLoadStream Load) {
+    TextPictures().clear();
     PictureForHook() = std::move(PictureFor);
     LoadHook() = std::move(Load);
 }
 
 void SetMarkupPictureHook(TMarkupPictureForExtension PictureFor) {
+    TextPictures().clear();
     PictureForHook() = std::move(PictureFor);
 }
 
-void SetUrlReadHook(TMarkupLoadStream Load) { LoadHook() = std::move(Load); }
+void SetUrlReadHook(TMarkupLoadStream Load) {
+    TextPictures().clear();
+    LoadHook() = std::move(Load);
+}
 
 const TMarkupLoadStream& UrlReadHook() { return LoadHook(); }
 

@@ -29,7 +29,9 @@ TSize MeasureMarkupText(TTeeCanvas& Surface, std::string_view Text);
 
 // Images: a new graphic for a file extension (with its dot, in capitals) or none, and a loader
 // filling Stream from an address, answering 0 on success. Without either, images show a
-// placeholder.
+// placeholder. A text's pictures are read once: drawing or measuring the same text again shows
+// what was read then (for the last few texts; setting a hook forgets them). An image's width and
+// height, from its tag or its picture, are at most 32767.
 using TMarkupPictureForExtension = std::function<std::unique_ptr<TGraphic>(const std::string&)>;
 using TMarkupLoadStream = std::function<int(const std::string& Source, TMemoryStream& Stream)>;
 void SetMarkupImageHooks(TMarkupPictureForExtension PictureFor, TMarkupLoadStream Load);

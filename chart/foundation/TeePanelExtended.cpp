@@ -4,9 +4,13 @@
 
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartBrush.h"
+#include "chart/foundation/ChartPen.h"
 #include "chart/foundation/TeeGradient.h"
 #include "chart/foundation/TeeShadow.h"
+#include "chart/foundation/TeeShape.h"
+#include "chart/foundation/TeeUnitsNames.h"
 #include "chart/foundation/TeeZoom.h"
+#include "chart/foundation/View3DOptions.h"
 #include "platform/classes/Filer.h"
 #include "platform/classes/Publisher.h"
 #include "platform/classes/Reader.h"
@@ -17,13 +21,40 @@ TCustomTeePanelExtended::TCustomTeePanelExtended(TComponent* owner)
 
 TCustomTeePanelExtended::~TCustomTeePanelExtended() = default;
 
+const TEnumInfo& TeeUnitsNames() {
+    static const TEnumInfo names{"muPercent", "muPixels"};
+    return names;
+}
+
 const TEnumInfo& PanningModeNames() {
     static const TEnumInfo names{"pmNone", "pmHorizontal", "pmVertical", "pmBoth"};
     return names;
 }
 
+// The chart panel publishes the settings of the panels it derives from as well: the bevels and
+// border of the caption-less panel, then the frame, margins, shadow and 3-D view of the chart
+// panel (its print margins go by DefineProperties; BufferedDisplay and PrintResolution belong
+// to the running program, not to the chart).
 void TCustomTeePanelExtended::Publish(TPublisher<TCustomTeePanelExtended>& p) {
     using T = TCustomTeePanelExtended;
+    p.Enumeration("BevelInner", BevelCutNames(), &T::BevelInner, &T::SetBevelInner).Default(bvNone);
+    p.Enumeration("BevelOuter", BevelCutNames(), &T::BevelOuter, &T::SetBevelOuter)
+        .Default(bvRaised);
+    p.Integer("BevelWidth", &T::BevelWidth, &T::SetBevelWidth).Default(1);
+    p.Integer("BorderWidth", &T::BorderWidth, &T::SetBorderWidth).Default(0);
+    p.Object("Border", &T::Border, &T::SetBorder);
+    p.Integer("BorderRound", &T::BorderRound, &T::SetBorderRound).Default(0);
+    p.Integer("MarginBottom", &T::MarginBottom, &T::SetMarginBottom).Default(4);
+    p.Integer("MarginLeft", &T::MarginLeft, &T::SetMarginLeft).Default(3);
+    p.Integer("MarginRight", &T::MarginRight, &T::SetMarginRight).Default(3);
+    p.Integer("MarginTop", &T::MarginTop, &T::SetMarginTop).Default(4);
+    p.Enumeration("MarginUnits", TeeUnitsNames(), &T::MarginUnits, &T::SetMarginUnits)
+        .Default(muPercent);
+    p.Boolean("Monochrome", &T::Monochrome, &T::SetMonochrome).Default(false);
+    p.Boolean("PrintProportional", &T::PrintProportional, &T::SetPrintProportional).Default(true);
+    p.Object("Shadow", &T::Shadow, &T::SetShadow);
+    p.Boolean("View3D", &T::View3D, &T::SetView3D).Default(true);
+    p.Object("View3DOptions", &T::View3DOptions, &T::SetView3DOptions);
     p.Enumeration("AllowPanning", PanningModeNames(), &T::AllowPanning, &T::SetAllowPanning)
         .Default(pmBoth);
     p.Object("BackImage", &T::BackImage, &T::SetBackImage).Stored([](const T& t) {

@@ -35,11 +35,15 @@ void TTeeShadow::SetClip(bool value) {
 void TTeeShadow::SetColor(TColor value) {
     if (AssignIfChanged(FColor, value)) Changed();
 }
+// A shadow lies at most this many pixels off its shape: its drawing (a mask of the shape grown
+// by twice the size, for a smooth one) stays within reach whatever a file or a caller asks.
+constexpr int MaxShadowSize = 1000;
+
 void TTeeShadow::SetHorizSize(int value) {
-    if (AssignIfChanged(FHorizSize, value)) Changed();
+    if (AssignIfChanged(FHorizSize, std::clamp(value, -MaxShadowSize, MaxShadowSize))) Changed();
 }
 void TTeeShadow::SetVertSize(int value) {
-    if (AssignIfChanged(FVertSize, value)) Changed();
+    if (AssignIfChanged(FVertSize, std::clamp(value, -MaxShadowSize, MaxShadowSize))) Changed();
 }
 void TTeeShadow::SetSmooth(bool value) {
     if (AssignIfChanged(FSmooth, value)) Changed();

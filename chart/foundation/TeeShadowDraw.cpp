@@ -71,21 +71,27 @@ int PixelBytes(TBitmap& bitmap) {
     return 3;
 }
 
+// The blur reaches at most this many pixels each way: every pixel costs twice the reach, so a
+// large shadow keeps its offset but blurs no wider.
+constexpr int MaxShadowBlurRadius = 64;
+
 // Darkens Target by the blurred Mask laid at (x, y): white mask pixels leave it, shadow-coloured
-// ones bring it toward the shadow colour. Unless full, only the mask's last 2 ry + 1 rows and
-// 2 rx + 1 columns are blurred (the strips that show beside the shape).
+// ones bring it toward the shadow colour. Unless full, only the mask's last 2 oy + 1 rows and
+// 2 ox + 1 columns are blurred (the strips that show beside the shape), ox and oy being the
+// shadow's offsets; the blur's radius is the offset up to MaxShadowBlurRadius.
 void BlurShadowMask(TBitmap& mask, TBitmap& target, int x, int y, bool clip, TCanvas3D& canvas,
-                    bool full, double base, int rx, int ry) {
-    if (rx < 0) {
-        rx = -rx;
-        x -= 2 * rx;
+                    bool full, double base, int ox, int oy) {
+    if (ox < 0) {
+        ox = -ox;
+        x -= 2 * ox;
         full = true;
     }
-    if (ry < 0) {
-        ry = -ry;
-        y -= 2 * ry;
+    if (oy < 0) {
+        oy = -oy;
+        y -= 2 * oy;
         full = true;
     }
+    const int rx = std::min(ox, MaxShadowBlurRadius), ry = std::min(oy, MaxShadowBlurRadius);
     // Below 1 the weights would grow away from the centre and overflow.
     base = std::max(base, 1.01);
     std::vector<int64_t> hk(2 * rx + 1), vk(2 * ry + 1);
@@ -101,7 +107,7 @@ void BlurShadowMask(TBitmap& mask, TBitmap& target, int x, int y, bool clip, TCa
     auto wanted = [&](int col, int row) {
         const int tx = x + col, ty = y + row;
         if (tx < 0 || ty < 0 || tx >= tw || ty >= th) return false;
-        return full || row >= h - (2 * ry + 1) || col >= w - (2 * rx + 1);
+        return full || row >= h - (2 * oy + 1) || col >= w - (2 * ox + 1);
     };
 
     // Pass 1: across, into a buffer of the mask's size.

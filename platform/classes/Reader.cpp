@@ -1,5 +1,6 @@
 #include "platform/classes/Reader.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cstring>
 
@@ -51,6 +52,49 @@ bool IsOwnedBy(const TComponent* c, const TComponent* owner) {
     for (const TComponent* o = c->Owner(); o; o = o->Owner())
         if (o == owner) return true;
     return false;
+}
+
+// Hears which of some components are freed while it watches them; the others are the survivors.
+class TFreeWatch : public TComponent {
+public:
+    explicit TFreeWatch(std::vector<TComponent*> watched)
+        : TComponent(nullptr), FWatched(std::move(watched)) {
+        for (TComponent* c : FWatched) FreeNotification(c);
+    }
+    ~TFreeWatch() override {
+        // Each survivor forgets this watch quietly, without a notification running through the
+        // components it owns.
+        for (TComponent* c : FWatched)
+            if (c) RemoveFreeNotification(c);
+    }
+    TFreeWatch(const TFreeWatch&) = delete;
+    TFreeWatch& operator=(const TFreeWatch&) = delete;
+
+    std::vector<TComponent*> Survivors() const {
+        std::vector<TComponent*> alive;
+        for (TComponent* c : FWatched)
+            if (c) alive.push_back(c);
+        return alive;
+    }
+
+protected:
+    void Notification(TComponent* component, TOperation operation) override {
+        if (operation == opRemove)
+            std::replace(FWatched.begin(), FWatched.end(), component,
+                         static_cast<TComponent*>(nullptr));
+        TComponent::Notification(component, operation);
+    }
+
+private:
+    std::vector<TComponent*> FWatched;
+};
+
+// Frees c and answers which of others outlived it: c may free more than it owns (a series
+// frees its function, which the stream's owner owns).
+std::vector<TComponent*> FreeKeepingSurvivors(TComponent* c, std::vector<TComponent*> others) {
+    TFreeWatch watch(std::move(others));
+    TObject::Free(c);
+    return watch.Survivors();
 }
 
 }  // namespace
@@ -122,6 +166,14 @@ TComponent* TReader::ReadRootComponent(TComponent* root, TComponent* owner) {
         FLoaded.push_back(root);
         if (created || root->Name().empty()) root->SetName(name);
         ReadComponentData(root);
+        // A reference to the root by the name it was written with finds the root under the name
+        // it keeps.
+        if (!SameText(name, root->Name()))
+            for (TFixup& f : FFixups)
+                if (const std::string_view first =
+                        std::string_view(f.name).substr(0, f.name.find('.'));
+                    SameText(first, name))
+                    f.name = root->Name() + f.name.substr(first.size());
         FixupReferences();
         for (TComponent* c : FLoaded) c->SetState(csReading, false);
         std::vector<TComponent*> loaded = std::move(FLoaded);
@@ -175,7 +227,6 @@ TComponent* TReader::ReadComponent() {
     TComponent* c = (flags & ffInherited) ? FOwner->FindComponent(name) : nullptr;
     bool created = !c;
     if (created) c = CreateAs<TComponent>(FindClass(className), FOwner);
-    size_t loadedBefore = FLoaded.size();
     try {
         c->SetState(csLoading, true);
         c->SetState(csReading, true);
@@ -185,12 +236,11 @@ TComponent* TReader::ReadComponent() {
         ReadComponentData(c);
     } catch (...) {
         if (created) {
-            // Forget it and what it owns before it goes.
-            std::vector<TComponent*> kept(FLoaded.begin(), FLoaded.begin() + long(loadedBefore));
-            for (size_t i = loadedBefore + 1; i < FLoaded.size(); ++i)
-                if (!IsOwnedBy(FLoaded[i], c)) kept.push_back(FLoaded[i]);
-            FLoaded = std::move(kept);
-            TObject::Free(c);
+            // Forget it and what it owns, and whatever else goes with it.
+            std::vector<TComponent*> others;
+            for (size_t i = 0; i < FLoaded.size(); ++i)
+                if (FLoaded[i] != c && !IsOwnedBy(FLoaded[i], c)) others.push_back(FLoaded[i]);
+            FLoaded = FreeKeepingSurvivors(c, std::move(others));
         }
         throw;
     }
@@ -345,9 +395,14 @@ void TReader::FixupReferences() {
     std::vector<TFixup> fixups = std::move(FFixups);
     FFixups.clear();
     for (const TFixup& f : fixups) {
-        // A name not found stays unset, as a reference to something not in this stream.
+        // A name not found stays unset, and the error hook hears of it: skipped, or raised.
         TComponent* target = FindReference(f.name);
-        if (!target) continue;
+        if (!target) {
+            const std::string message =
+                FormatClassMessage(SUnresolvedReference, {f.prop->Name, f.name});
+            if (!Error(message)) throw EReadError(message);
+            continue;
+        }
         try {
             f.prop->SetObject(f.instance, target);
         } catch (const Exception& e) {

@@ -4,10 +4,12 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 #include "platform/classes/ClassErrors.h"
 #include "platform/classes/Collection.h"
 #include "platform/classes/Component.h"
+#include "platform/classes/NestedDefaults.h"
 #include "platform/classes/PropAccess.h"
 #include "platform/rtl/Cp1252.h"
 #include "platform/rtl/Strings.h"
@@ -22,6 +24,36 @@ void PutLE(TStream& s, I value) {
     for (size_t i = 0; i < sizeof(I); ++i)
         bytes[i] = static_cast<unsigned char>(uint64_t(value) >> (8 * i));
     s.WriteBuffer(bytes, sizeof(I));
+}
+
+// The nested defaults (NestedDefaults.h) that apply to the object a writer is writing, one scope
+// for each component, collection item and sub-object on the way down. A writer that another one
+// starts while it writes (a custom property's own) finds no scope of its own and compares with
+// the declared defaults.
+struct TWriterDefaults {
+    const TWriter* Writer;
+    TDefaultsInScope Scope;
+};
+thread_local const TWriterDefaults* WriterDefaults = nullptr;
+
+class TWriterDefaultsScope {
+public:
+    TWriterDefaultsScope(const TWriter* writer, TDefaultsInScope scope)
+        : FSaved(WriterDefaults), FOwn{writer, std::move(scope)} {
+        WriterDefaults = &FOwn;
+    }
+    ~TWriterDefaultsScope() { WriterDefaults = FSaved; }
+    TWriterDefaultsScope(const TWriterDefaultsScope&) = delete;
+    TWriterDefaultsScope& operator=(const TWriterDefaultsScope&) = delete;
+
+private:
+    const TWriterDefaults* FSaved;
+    TWriterDefaults FOwn;
+};
+
+const TDefaultsInScope& DefaultsOf(const TWriter* writer) {
+    static const TDefaultsInScope none;
+    return WriterDefaults && WriterDefaults->Writer == writer ? WriterDefaults->Scope : none;
 }
 
 }  // namespace
@@ -51,6 +83,7 @@ void TWriter::WriteComponent(TComponent* component) {
     WriteStr(component->Name());
     std::string savedPath = std::move(FPropPath);
     FPropPath.clear();
+    const TWriterDefaultsScope defaults(this, TDefaultsInScope{});
     WriteProperties(component);
     WriteListEnd();
     component->GetChildren([this](TComponent* child) { WriteComponent(child); }, FRoot);
@@ -77,12 +110,13 @@ void TWriter::WriteProperty(const TPersistent* instance, const TPropInfo& prop) 
                    sub && !dynamic_cast<const TComponent*>(value)) {
             std::string saved = FPropPath;
             FPropPath += prop.Name + ".";
+            const TWriterDefaultsScope defaults(this, DefaultsOf(this).Enter(*instance, prop));
             WriteProperties(sub);
             FPropPath = std::move(saved);
         }
         return;
     }
-    if (prop.IsDefaultValue(instance)) return;
+    if (DefaultsOf(this).IsDefaultValue(prop, instance)) return;
     if (prop.Kind == tkStrings) {
         const TStrings* lines = prop.GetStrings(instance);
         WritePropName(prop.Name + ".Strings");
@@ -257,6 +291,7 @@ void TWriter::WriteCollection(const TCollection* collection) {
     WriteValue(vaCollection);
     std::string saved = std::move(FPropPath);
     FPropPath.clear();
+    const TWriterDefaultsScope defaults(this, TDefaultsInScope{});
     for (int i = 0; i < collection->Count(); ++i) {
         WriteListBegin();
         WriteProperties(collection->Items(i));

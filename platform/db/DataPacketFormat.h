@@ -16,6 +16,8 @@ KV_EXCEPTION_CLASS(EDataPacketError, EReadError)
 namespace DataPacket {
 
 inline constexpr uint32_t Magic = 0xBDE01996u;
+// The other signature a binary packet may begin with; its version words are not checked.
+inline constexpr uint32_t UncheckedMagic = 0x0000ABCDu;
 inline constexpr uint32_t HeaderSize = 24;
 inline constexpr uint32_t MaxVersion = 3;
 inline constexpr size_t MaxNameLength = 31;

@@ -60,10 +60,11 @@ TDataPacketReader::TDataPacketReader(std::string_view bytes) : FBytes(bytes) {
 
 void TDataPacketReader::ReadHeader() {
     if (FBytes.empty()) Fail(0, "the file is empty");
-    if (FBytes.size() < HeaderSize || Get<uint32_t>() != Magic) Fail(0, "not a binary data packet");
+    const uint32_t magic = FBytes.size() < HeaderSize ? 0 : Get<uint32_t>();
+    if (magic != Magic && magic != UncheckedMagic) Fail(0, "not a binary data packet");
     FHeader.MajorVersion = Get<uint16_t>();
     FHeader.MinorVersion = Get<uint16_t>();
-    if (FHeader.MajorVersion > MaxVersion || FHeader.MinorVersion > MaxVersion)
+    if (magic == Magic && (FHeader.MajorVersion > MaxVersion || FHeader.MinorVersion > MaxVersion))
         Fail(4, "unsupported version " + std::to_string(FHeader.MajorVersion) + "." +
                     std::to_string(FHeader.MinorVersion));
     FHeader.HeaderSize = Get<uint32_t>();

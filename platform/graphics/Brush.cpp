@@ -13,7 +13,13 @@ TBrush::TBrush() = default;
 TBrush::~TBrush() = default;
 
 void TBrush::Publish(TPublisher<TBrush>& p) {
-    p.Color("Color", &TBrush::Color, &TBrush::SetColor).Default(clWhite);
+    // Read back, a colour keeps the style: a clear brush with a colour stays clear, whatever
+    // order its values come in (SetColor would make it solid).
+    p.Color("Color", &TBrush::Color, [](TBrush& brush, TColor value) {
+         if (value == brush.FColor) return;
+         brush.FColor = value;
+         brush.Changed();
+     }).Default(clWhite);
     p.Enumeration("Style", BrushStyleNames(), &TBrush::Style, &TBrush::SetStyle).Default(bsSolid);
 }
 

@@ -1,5 +1,7 @@
 #include "platform/rtl/RtlMath.h"
 
+#include <emmintrin.h>
+
 #include <cmath>
 #include <limits>
 
@@ -21,10 +23,13 @@ int64_t Trunc(long double x) { return ToInt64(std::truncl(x)); }
 
 int RoundToInt(double x) {
     if (std::isnan(x)) return 0;
-    const double r = std::nearbyint(x);
-    if (r >= RoundToIntLimit) return RoundToIntLimit;
-    if (r <= -RoundToIntLimit) return -RoundToIntLimit;
-    return static_cast<int>(r);
+    // Rounded, a value from here on reaches the limit (a half below it rounds to the even limit).
+    if (x >= RoundToIntLimit) return RoundToIntLimit;
+    if (x <= -RoundToIntLimit) return -RoundToIntLimit;
+    // Within the range the processor's conversion rounds in the current mode, as nearbyint does,
+    // without nearbyint's saving and restoring of the exception flags: drawing a million points
+    // rounds two million coordinates.
+    return _mm_cvtsd_si32(_mm_set_sd(x));
 }
 
 int64_t IntDiv(int64_t a, int64_t b) {

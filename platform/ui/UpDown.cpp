@@ -1,9 +1,12 @@
 #include "platform/ui/UpDown.h"
 
+#include <QLineEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
+
+#include "platform/rtl/NumberText.h"
 
 TUpDown::TUpDown(TComponent* owner) : TWinControl(owner, new QWidget) {
     auto* layout = new QVBoxLayout(Widget());
@@ -23,7 +26,9 @@ TUpDown::TUpDown(TComponent* owner) : TWinControl(owner, new QWidget) {
 }
 
 TUpDown::~TUpDown() {
-    if (FAssociate) FAssociate->RemoveFreeNotification(this);
+    if (!FAssociate) return;
+    FAssociate->RemoveFreeNotification(this);
+    QObject::disconnect(FAssociate->Widget(), nullptr, Widget(), nullptr);
 }
 
 void TUpDown::Notification(TComponent* component, TOperation operation) {
@@ -32,10 +37,16 @@ void TUpDown::Notification(TComponent* component, TOperation operation) {
 }
 
 void TUpDown::SetAssociate(TWinControl* value) {
-    if (FAssociate) FAssociate->RemoveFreeNotification(this);
+    if (FAssociate) {
+        FAssociate->RemoveFreeNotification(this);
+        QObject::disconnect(FAssociate->Widget(), nullptr, Widget(), nullptr);
+    }
     FAssociate = value;
     if (!value) return;
     value->FreeNotification(this);
+    // A number typed into the edit moves the position as a step does, and tells OnChange.
+    if (auto* line = qobject_cast<QLineEdit*>(value->Widget()))
+        QObject::connect(line, &QLineEdit::textChanged, Widget(), [this] { AssociateTyped(); });
     // The arrows take the right end of the edit.
     SetParent(value->Parent());
     value->SetWidth(value->Width() - Width());
@@ -43,32 +54,46 @@ void TUpDown::SetAssociate(TWinControl* value) {
     value->SetText(std::to_string(FPosition));
 }
 
+// A new range keeps the number the edit holds (typed or not), brought within it.
 void TUpDown::SetMin(int value) {
     FMin = value;
-    SetPosition(FPosition);
+    SetPosition(Shown());
 }
 
 void TUpDown::SetMax(int value) {
     FMax = value;
-    SetPosition(FPosition);
+    SetPosition(Shown());
 }
 
 void TUpDown::SetPosition(int value) {
     value = std::clamp(value, std::min(FMin, FMax), std::max(FMin, FMax));
-    bool changed = value != FPosition;
+    const bool changed = value != Shown();
     FPosition = value;
     if (FAssociate) FAssociate->SetText(std::to_string(value));
     if (changed && OnChange) Fire([this] { OnChange(this); });
 }
 
+int TUpDown::Shown() const {
+    int typed = 0;
+    if (!FAssociate || !TryStrToInt(FAssociate->Text(), typed)) return FPosition;
+    return typed;
+}
+
+void TUpDown::AssociateTyped() {
+    int typed = 0;
+    if (!FAssociate || !TryStrToInt(FAssociate->Text(), typed)) return;
+    const int value = std::clamp(typed, std::min(FMin, FMax), std::max(FMin, FMax));
+    if (value == FPosition) return;
+    FPosition = value;
+    if (OnChange) Fire([this] { OnChange(this); });
+}
+
+int TUpDown::Position() const {
+    return std::clamp(Shown(), std::min(FMin, FMax), std::max(FMin, FMax));
+}
+
 void TUpDown::Step(TUDBtnType button) {
-    int from = FPosition;
-    if (FAssociate) {
-        try {
-            from = std::stoi(FAssociate->Text());
-        } catch (const std::exception&) {
-        }
-    }
+    const int from = Position();
     int to = button == btNext ? from + FIncrement : from - FIncrement;
     if (FWrap && to > FMax) to = FMin;
     if (FWrap && to < FMin) to = FMax;

@@ -1,6 +1,7 @@
 #pragma once
 // Up and down arrows that step Position between Min and Max; bound to an edit (Associate) they
-// sit at its right edge and show Position in it, and start each step from the number in it.
+// sit at its right edge and show Position in it, and a number typed into the edit is the
+// position: each step starts from it, and Position reads it.
 #include "platform/ui/Control.h"
 
 enum TUDBtnType { btNext, btPrev };
@@ -22,7 +23,9 @@ public:
     // A step past one end of the range goes on from the other end.
     bool Wrap() const { return FWrap; }
     void SetWrap(bool value) { FWrap = value; }
-    int Position() const { return FPosition; }
+    // Bound to an edit, the number the edit holds (typed or stepped), brought within Min..Max;
+    // the last position when the edit holds no number.
+    int Position() const;
     // Brought within Min..Max; shown in the associate.
     void SetPosition(int value);
 
@@ -35,6 +38,11 @@ protected:
     void Notification(TComponent* component, TOperation operation) override;
 
 private:
+    // The number the edit holds, outside the range too; the last position without one.
+    int Shown() const;
+    // The edit's text changed: a number in it is the new position.
+    void AssociateTyped();
+
     TWinControl* FAssociate = nullptr;
     int FMin = 0;
     int FMax = 100;

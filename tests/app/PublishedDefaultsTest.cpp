@@ -1,18 +1,22 @@
 // Every published default against the value a new object has. A writer leaves out a property at
 // its default, so a default that differs from what the constructor sets makes every stored
 // object carry that property (and a reader that trusts the default would get it wrong). After the
-// program's start-up, each registered class that can be created is made, and each declared
-// default of it and of the sub-objects it publishes is compared with the new object's value.
-// A class registered later is covered without a change here.
+// program's start-up, each registered class that can be created is made, and each default of it,
+// of the sub-objects it publishes (where an owner's nested default stands for the sub-object's
+// own) and of the items of its collections is compared with the new object's value. A class
+// registered later is covered without a change here.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "platform/classes/ClassRegistry.h"
+#include "platform/classes/Collection.h"
 #include "platform/classes/Component.h"
+#include "platform/classes/NestedDefaults.h"
 #include "platform/classes/PropInfo.h"
 #include "platform/rtl/FloatFormat.h"
 #include "tests/app/ProgramUnits.h"
@@ -29,166 +33,30 @@ struct TDefaultException {
 const TDefaultException Exceptions[] = {
     {"TForm", "Visible", "forms are built in code and never stored; a form is hidden until shown"},
     {"TForm", "Align", "an editor form fills the page it is embedded in; forms are never stored"},
-    {nullptr, "Marks.Callout.Brush.Color", "the marks' callout is drawn black"},
-    {"TSeriesMarks", "Callout.Brush.Color", "the marks' callout is drawn black"},
-    {"TPieSeries", "Gradient.Direction", "a pie's gradient is radial"},
-    {"THorizAreaSeries", "Gradient.Direction", "a horizontal area's gradient runs left to right"},
-    {"TContourSeries", "Marks.Transparent", "a contour's level marks have no frame"},
-    {"TContourSeries", "Pointer.HorizSize", "a contour's level points are small"},
-    {"TContourSeries", "Pointer.VertSize", "a contour's level points are small"},
-    {"TVector3DSeries", "StartArrow.Color", "a vector's arrows take the series colour"},
-    {"TVector3DSeries", "EndArrow.Color", "a vector's arrows take the series colour"},
-    {"TCandleSeries", "HighLowPen.Color", "a candle's wicks take the candle pen's colour"},
-    {"TCandleSeries", "DownCloseGradient.StartColor", "falling candles are red"},
-    {"TDarvasSeries", "BoxBrush.BackColor", "Darvas boxes fill with the palette's second colour"},
-    {"TAnnotationTool", "Callout.Brush.Color", "an annotation's callout is drawn black"},
-    {"TRectangleTool", "Shape.Transparency", "a rectangle is three quarters see-through"},
-    {"TNearestTool", "Brush.Style", "the nearest point's mark is not filled"},
-    {"TNearestTool", "Pen.Color", "the nearest point's mark is drawn white"},
-    {"TNearestTool", "Pen.Style", "the nearest point's mark is dotted"},
-    {"TRotateTool", "Pen.Color", "the rotation outline is drawn white"},
-    {"TRotateTool", "Pen.Mode", "the rotation outline is drawn in XOR, so it erases itself"},
-    {"TPieTool", "Pen.Width", "a focused slice is outlined 4 pixels wide"},
-    {"TGridBandTool", "Band2.Color", "a grid band's second stripes are white"},
-    {"TFrameTool", "Brush.Color", "a frame's mat is white"},
-    {"TFrameTool", "Brush.Style", "a frame has no mat until its brush is given a style"},
-    {"TCustomBoxSeries", "Pointer.Brush.Color", "a box plot's box is white"},
-    {"TCustomBoxSeries", "Pointer.Draw3D", "a box plot's box is flat"},
-    {"TCustomBoxSeries", "Pointer.HorizSize", "a box plot's box is 30 pixels thick"},
-    {"TCustomBoxSeries", "Pointer.VertSize", "a box plot's box is 30 pixels thick"},
-    {"TCustomBoxSeries", "MedianPen.Style", "a box plot's median is dotted"},
-    {"TMyPointSeries", "Pointer.Draw3D", "line points are flat"},
-    {"TMyPointSeries", "LinesPen.Color", "line points' guide lines are red"},
-    {"TVolumePipeSeries", "Gradient.MidColor", "a volume pipe's shading is white in the middle"},
-    {"TPointFigureSeries", "UpSymbol.Brush.Color", "point-and-figure rises are green"},
-    {"TPointFigureSeries", "DownSymbol.Brush.Color", "point-and-figure falls are red"},
-    {"TKagiSeries", "BuySymbol.Brush.Color", "kagi buy symbols are green"},
-    {"TKagiSeries", "SellSymbol.Brush.Color", "kagi sell symbols are red"},
-    {"TKagiSeries", "UpSwing.Color", "kagi's thick strokes are green"},
-    {"TKagiSeries", "UpSwing.Width", "kagi's strokes after a rise are thick"},
-    {"TKagiSeries", "DownSwing.Color", "kagi's thin strokes are red"},
-    {"TTagCloudSeries", "Brush.Style", "a tag cloud's words stand on the chart without a fill"},
-    {"TCalendarSeries", "Sunday.Color", "a calendar's Sunday cells take the chart's palette"},
-    {"TCalendarSeries", "Today.Color", "a calendar's Today cell takes the chart's palette"},
-    {"TGaugeSeries", "Center.Brush.Color", "a needle gauge's centre is black"},
-    {"TGaugeSeries", "Center.Gradient.Visible", "a needle gauge's centre is shaded"},
-    {"TGaugeSeries", "Center.HorizSize", "a needle gauge's centre is 8 pixels"},
-    {"TGaugeSeries", "Center.VertSize", "a needle gauge's centre is 8 pixels"},
-    {"TGaugeSeries", "EndPoint.Brush.Color", "a needle gauge's end point is white"},
-    {"TGaugeSeries", "EndPoint.HorizSize", "a needle gauge's end point is 3 pixels"},
-    {"TGaugeSeries", "EndPoint.VertSize", "a needle gauge's end point is 3 pixels"},
-    {"TInnerChart", "Color", "an inner chart is transparent over its outer chart"},
-    {"TInnerChart", "ParentColor", "an inner chart has a colour of its own: none"},
-    {"TInnerChart", "Foot.Visible", "an inner chart shows no titles"},
-    {"TInnerChart", "Legend.Visible", "an inner chart shows no legend"},
-    {"TInnerChart", "SubFoot.Visible", "an inner chart shows no titles"},
-    {"TInnerChart", "SubTitle.Visible", "an inner chart shows no titles"},
-    {"TInnerChart", "Title.Visible", "an inner chart shows no titles"},
-    {"TADXFunction", "UpLinePen.Color", "the +DI line is green"},
-    {"TADXFunction", "DownLinePen.Color", "the -DI line is red"},
-    {"TMACDFunction", "HistogramPen.Color", "the MACD histogram is red"},
-    {"TMACDFunction", "MACDExpPen.Color", "the MACD signal line is green"},
-    {"TChartShape", "Brush.Color", "a shape is filled white"},
-    {"TBubbleSeries", "Marks.Transparent", "a bubble's marks have no frame"},
-    {"TBubbleSeries", "Pointer.InflateMargins", "bubbles are sized by their radius"},
-    {"TArrowSeries", "Marks.Transparent", "an arrow's marks have no frame"},
-    {"TArrowSeries", "Pointer.InflateMargins", "an arrow's pointer is only its head"},
-    {"THighLowSeries", "HighBrush.Style", "a high-low band is not filled"},
-    {"THighLowSeries", "LowBrush.Style", "a high-low band is not filled"},
-    {"TImagePointSeries", "Pointer.HorizSize", "an image point is its picture's size"},
-    {"TImagePointSeries", "Pointer.VertSize", "an image point is its picture's size"},
-    {"TPageNumTool", "DisabledButton.Visible", "a page button that cannot act is filled"},
-    {"TPageNumTool", "DisabledButton.EndColor", "a page button that cannot act is white to silver"},
-    {"TPageNumTool", "EnabledButton.Visible", "a page button that can act is filled"},
-    {"TPageNumTool", "EnabledButton.StartColor", "a page button that can act is black to silver"},
-    {"TPageNumTool", "EnabledButton.EndColor", "a page button that can act is black to silver"},
-    {"TTeeScrollBar", "Brush.Color", "a drawn scroll bar is white"},
-    {"TTeeScrollBar", "Brush.BackColor", "a drawn scroll bar's back is the system's"},
-    {"TTeeScrollBar", "Pen.Color", "a drawn scroll bar is outlined in the window-frame colour"},
-    {"TTeeScrollBar", "Thumb.Brush.Color", "a scroll bar's thumb is silver"},
-    {"TTeeScrollBar", "Thumb.Brush.BackColor", "a scroll bar's thumb is silver"},
-    {"TExtraLegendTool", "Legend.CustomPosition", "an extra legend sits at a place of its own"},
-    {"TExtraLegendTool", "Legend.LegendStyle", "an extra legend lists its series' values"},
-    {"TSeriesBandTool", "Brush.Color", "a series band is white"},
-    {"TSeriesRegionTool", "Brush.BackColor", "a series region's colour is white"},
-    {"TMagnifyTool", "Shape.Brush.Style", "a magnifier shows only the enlarged picture"},
-    {"TCustomGauge", "Face.Gradient.Visible", "a gauge's face is shaded"},
-    {"TCustomGauge", "Face.Gradient.Direction", "a gauge's face is shaded from the bottom up"},
-    {"TCustomGauge", "Face.Gradient.StartColor",
-     "a gauge's face shading comes from the gauge's palette"},
-    {"TCustomGauge", "Face.Gradient.MidColor",
-     "a gauge's face shading comes from the gauge's palette"},
-    {"TCustomGauge", "Face.Gradient.EndColor",
-     "a gauge's face shading comes from the gauge's palette"},
-    {"TCustomGauge", "Frame.InnerBrush.BackColor",
-     "a gauge's frame rings take colours from the gauge's palette"},
-    {"TCustomGauge", "Frame.InnerBrush.Gradient.EndColor",
-     "a gauge's frame rings take colours from the gauge's palette"},
-    {"TCustomGauge", "Frame.MiddleBrush.BackColor",
-     "a gauge's frame rings take colours from the gauge's palette"},
-    {"TCustomGauge", "Frame.MiddleBrush.Gradient.EndColor",
-     "a gauge's frame rings take colours from the gauge's palette"},
-    {"TCustomGauge", "Frame.OuterBrush.BackColor",
-     "a gauge's frame rings take colours from the gauge's palette"},
-    {"TCustomGauge", "Frame.OuterBrush.Gradient.EndColor",
-     "a gauge's frame rings take colours from the gauge's palette"},
-    {"TCustomGaugeMinMax", "GreenLine.VertSize", "a gauge's colour range is 5 pixels thick"},
-    {"TCustomGaugeMinMax", "GreenLine.Brush.Color",
-     "a gauge's colour ranges take colours from the gauge's palette"},
-    {"TCustomGaugeMinMax", "GreenLine.Gradient.Visible", "a gauge's colour ranges are shaded"},
-    {"TCustomGaugeMinMax", "GreenLine.Gradient.Direction",
-     "a gauge's colour ranges are shaded from the bottom up"},
-    {"TCustomGaugeMinMax", "GreenLine.Gradient.StartColor",
-     "a gauge's colour ranges take colours from the gauge's palette"},
-    {"TCustomGaugeMinMax", "GreenLine.Gradient.EndColor",
-     "a gauge's colour ranges take colours from the gauge's palette"},
-    {"TCustomGaugeMinMax", "RedLine.VertSize", "a gauge's colour range is 5 pixels thick"},
-    {"TCustomGaugeMinMax", "RedLine.Brush.Color",
-     "a gauge's colour ranges take colours from the gauge's palette"},
-    {"TCustomGaugeMinMax", "RedLine.Gradient.Visible", "a gauge's colour ranges are shaded"},
-    {"TCustomGaugeMinMax", "RedLine.Gradient.Direction",
-     "a gauge's colour ranges are shaded from the bottom up"},
-    {"TCustomGaugeMinMax", "RedLine.Gradient.StartColor",
-     "a gauge's colour ranges take colours from the gauge's palette"},
-    {"TCustomGaugeMinMax", "RedLine.Gradient.EndColor",
-     "a gauge's colour ranges take colours from the gauge's palette"},
-    {"TCustomGaugeMinMax", "Hand.Brush.Color", "a gauge's hand is red (black on the dial)"},
-    {"TCustomGaugeMinMax", "Hand.Pen.Color", "a gauge's hand is outlined from the gauge's palette"},
-    {"TCustomGaugeMinMax", "Hand.Transparency", "a gauge's hand is see-through"},
-    {"TCustomGaugeMinMax", "MinorTicks.HorizSize", "a gauge's minor ticks are dots"},
-    {"TCustomGaugeMinMax", "MinorTicks.VertSize", "a gauge's minor ticks are dots"},
-    {"TCustomGaugeMinMax", "MinorTicks.Brush.Color", "a gauge's minor ticks are not filled"},
-    {"TCustomGaugeMinMax", "MinorTicks.Pen.Color",
-     "a gauge's minor ticks are drawn from the gauge's palette"},
-    {"TCustomGaugeMinMax", "Ticks.VertSize", "a gauge's ticks are 10 pixels long"},
-    {"TCustomGaugeMinMax", "Ticks.Brush.Style", "a gauge's ticks are not filled"},
-    {"TCustomGaugeMinMax", "Ticks.Pen.Color", "a gauge's ticks are drawn from the gauge's palette"},
-    {"TCircularGauge", "Face.ShapeStyle", "a dial's face is round"},
-    {"TCircularGauge", "Hand.HorizSize", "a dial's hand is 10 pixels wide"},
-    {"TCircularGauge", "Hand.VertSize", "a dial's hand is 30 pixels long until drawn"},
-    {"TCircularGauge", "Hand.Gradient.Visible", "a dial's hand is shaded"},
-    {"TCircularGauge", "Hand.Gradient.Direction", "a dial's hand is shaded across"},
-    {"TCircularGauge", "Hand.Gradient.StartColor",
-     "a dial's hand shading comes from the gauge's palette"},
-    {"TCircularGauge", "Hand.Gradient.MidColor",
-     "a dial's hand shading comes from the gauge's palette"},
-    {"TCircularGauge", "Hand.Gradient.EndColor",
-     "a dial's hand shading comes from the gauge's palette"},
-    {"TCircularGauge", "Center.HorizSize", "a dial's centre cap is 32 pixels across"},
-    {"TCircularGauge", "Center.VertSize", "a dial's centre cap is 32 pixels across"},
-    {"TCircularGauge", "Center.Gradient.Visible", "a dial's centre cap is shaded"},
-    {"TCircularGauge", "EndPoint.Brush.Color", "a dial's end point is white"},
-    {"TLinearGauge", "MaxValueIndicator.Brush.Color", "a linear gauge's top mark is red"},
-    {"TLinearGauge", "MaxValueIndicator.Draw3D", "a linear gauge's top mark is flat"},
-    {"TLinearGauge", "MaxValueIndicator.VertSize", "a linear gauge's top mark is 5 pixels high"},
-    {"TText3DTool", "Font.OutLine.Color", "3-D text is outlined in white"},
+    {"TCustomBoxSeries", "Pointer.Brush.Color",
+     "a box plot's box is white, and stays written: reading the series gives the box's brush "
+     "another colour before this one is read"},
 };
+
+// An inner chart starts without titles, legend, margins, bevel or colour, but its stream is read
+// into one reset to a chart's published defaults first (TInnerChart::ResetToPublishedDefaults),
+// so that streams stored before and after read alike.
+const char* const InnerChartPaths[] = {"Color",          "ParentColor",     "Foot.Visible",
+                                       "Legend.Visible", "SubFoot.Visible", "SubTitle.Visible",
+                                       "Title.Visible",  "MarginLeft",      "MarginTop",
+                                       "MarginRight",    "MarginBottom",    "BevelOuter"};
 
 struct TMismatch {
     TClass Class;
     std::string Path;  // the property path below the class
     std::string Text;
 };
+
+bool IsInnerChartReset(const TMismatch& m) {
+    return m.Class->ClassName() == "TInnerChart" &&
+           std::find(std::begin(InnerChartPaths), std::end(InnerChartPaths), m.Path) !=
+               std::end(InnerChartPaths);
+}
 
 bool Covers(const TDefaultException& row, const TMismatch& m) {
     if (m.Path != row.Path) return false;
@@ -198,14 +66,37 @@ bool Covers(const TDefaultException& row, const TMismatch& m) {
     return false;
 }
 
-std::string ValueText(const TPropInfo& prop, const TObject* object, bool declared) {
+std::string OrdText(const TPropInfo& prop, int64_t value) {
+    if (prop.Kind == tkEnumeration && prop.EnumInfo) return prop.EnumInfo->Name(value);
+    if (prop.Kind == tkBoolean) return value ? "true" : "false";
+    if (prop.Kind == tkColor) {
+        char hex[32];
+        std::snprintf(hex, sizeof hex, "TColor(0x%llX)", static_cast<unsigned long long>(value));
+        return hex;
+    }
+    return std::to_string(value);
+}
+
+std::string ValueText(const TPropInfo& prop, const TObject* object) {
     switch (prop.Kind) {
         case tkFloat:
-            return FloatToStr(declared ? prop.FloatDefault : prop.GetFloat(object));
+            return FloatToStr(prop.GetFloat(object));
         case tkString:
-            return '"' + (declared ? prop.StrDefault : prop.GetStr(object)) + '"';
+            return '"' + prop.GetStr(object) + '"';
         default:
-            return std::to_string(declared ? prop.OrdDefault : prop.GetOrd(object));
+            return OrdText(prop, prop.GetOrd(object));
+    }
+}
+
+std::string DefaultText(const TPropInfo& prop, const TDefaultsInScope& scope) {
+    const TNestedDefault* nested = scope.Find(prop.Name);
+    switch (prop.Kind) {
+        case tkFloat:
+            return FloatToStr(nested ? nested->Float : prop.FloatDefault);
+        case tkString:
+            return '"' + (nested ? nested->Str : prop.StrDefault) + '"';
+        default:
+            return OrdText(prop, nested ? nested->Ord : prop.OrdDefault);
     }
 }
 
@@ -216,7 +107,7 @@ bool Compared(const TPropInfo& prop) {
         case tkSet:
         case tkColor:
         case tkBoolean:
-            return prop.HasDefault;
+            return prop.HasDefault && bool(prop.GetOrd);
         case tkFloat:
         case tkString:
             return prop.HasDefault &&
@@ -226,22 +117,34 @@ bool Compared(const TPropInfo& prop) {
     }
 }
 
-// Adds each stored property of object (of the new instance of cls, at path) that differs from its
-// declared default, and goes into the sub-objects it publishes.
-void CollectMismatches(TClass cls, const TObject* object, const std::string& path,
-                       std::set<const TObject*>& seen, std::vector<TMismatch>& out) {
+// Adds each stored property of object (of the new instance of cls, at path) that differs from the
+// default a writer compares it with (its owners' nested default, else its declared one), and goes
+// into the sub-objects it publishes and the items of its collections: a collection that a new
+// object leaves empty is given one item, whose properties are compared as well.
+void CollectMismatches(TClass cls, TObject* object, const std::string& path,
+                       const TDefaultsInScope& scope, std::set<const TObject*>& seen,
+                       std::vector<TMismatch>& out) {
     if (!object || !seen.insert(object).second) return;
+    if (auto* collection = dynamic_cast<TCollection*>(object)) {
+        if (collection->Count() == 0 && collection->ItemClass() &&
+            collection->ItemClass()->CanCreate())
+            collection->Add();
+        for (int i = 0; i < collection->Count(); ++i)
+            CollectMismatches(cls, collection->Items(i), path + "[" + std::to_string(i) + "]",
+                              TDefaultsInScope{}, seen, out);
+    }
     for (const TPropInfo& prop : object->ClassType().Properties()) {
         const std::string name = path.empty() ? prop.Name : path + "." + prop.Name;
         if (prop.Kind == tkClass && prop.GetObject) {
-            CollectMismatches(cls, prop.GetObject(object), name, seen, out);
+            CollectMismatches(cls, prop.GetObject(object), name, scope.Enter(*object, prop), seen,
+                              out);
             continue;
         }
-        if (!Compared(prop) || !prop.IsStored(object) || prop.IsDefaultValue(object)) continue;
+        if (!Compared(prop) || !prop.IsStored(object) || scope.IsDefaultValue(prop, object))
+            continue;
         out.push_back({cls, name,
-                       cls->ClassName() + "." + name + ": default " +
-                           ValueText(prop, object, true) + ", new " +
-                           ValueText(prop, object, false)});
+                       cls->ClassName() + "." + name + ": default " + DefaultText(prop, scope) +
+                           ", new " + ValueText(prop, object)});
     }
 }
 
@@ -256,12 +159,13 @@ TEST_F(PublishedDefaultsTest, EveryCreatableClassStartsAtItsPublishedDefaults) {
         if (!cls->CanCreate()) continue;
         TObject* object = cls->Create(nullptr);
         std::set<const TObject*> seen;
-        CollectMismatches(cls, object, "", seen, mismatches);
+        CollectMismatches(cls, object, "", TDefaultsInScope{}, seen, mismatches);
         TObject::Free(object);
     }
     std::string unexplained;
     for (const TMismatch& m : mismatches)
-        if (std::none_of(std::begin(Exceptions), std::end(Exceptions),
+        if (!IsInnerChartReset(m) &&
+            std::none_of(std::begin(Exceptions), std::end(Exceptions),
                          [&](const TDefaultException& row) { return Covers(row, m); }))
             unexplained += "\n  " + m.Text;
     EXPECT_TRUE(unexplained.empty()) << "defaults that differ from a new object:" << unexplained;

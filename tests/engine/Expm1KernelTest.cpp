@@ -53,4 +53,49 @@ TEST(Expm1Kernel, RatioLoopMatchesTheKernel) {
     for (int j = 0; j < 7; ++j) EXPECT_EQ(out[j], 1) << j;
 }
 
+// Double ulps between a and b (of the same sign, both finite).
+double UlpsApart(double a, double b) {
+    if (a == b) return 0;
+    const double big = std::fabs(a) > std::fabs(b) ? a : b;
+    return std::fabs(a - b) / (std::nextafter(std::fabs(big), INFINITY) - std::fabs(big));
+}
+
+// The loops run in the version built for the widest vectors this processor has; the portable
+// version is what every x86-64 runs. Lengths that leave every remainder of a vector of 2, 4 and
+// 8 lanes, and the 201 wavelengths of a full run, over exponents from tiny to the kernel's limit.
+TEST(Expm1Kernel, WidestVersionAgreesWithThePortableOne) {
+    const double c2 = 0.014387752;
+    std::vector<double> lambdaM, e, ratios;
+    for (int j = 0; j < 201; ++j) {
+        lambdaM.push_back(2.1e-8 * std::pow(1.05, j));  // exponents from about 700 down to 0.01
+        e.push_back(Expm1Kernel(c2 / (lambdaM.back() * 1000)));
+        ratios.push_back(0.5 + 0.01 * j);
+    }
+    std::vector<int> lengths;
+    for (int n = 0; n <= 17; ++n) lengths.push_back(n);
+    lengths.push_back(201);
+    for (int n : lengths) {
+        SCOPED_TRACE(n);
+        for (double T : {977.0, 1000.0, 1234.5}) {
+            std::vector<double> widest(n + 1, -7), portable(n + 1, -7);
+            FastRadianceRatios(lambdaM.data(), e.data(), c2, T, n, widest.data());
+            FastRadianceRatiosPortable(lambdaM.data(), e.data(), c2, T, n, portable.data());
+            for (int j = 0; j < n; ++j) EXPECT_LE(UlpsApart(widest[j], portable[j]), 2) << j;
+            // Nothing past the n lanes is written.
+            EXPECT_EQ(widest[n], -7);
+        }
+        std::vector<double> widest(n + 1, 1), portable(n + 1, 1);
+        for (double w : {0.8, 0.3, 1e-3}) {
+            AddScaledRatios(ratios.data(), w, n, widest.data());
+            AddScaledRatiosPortable(ratios.data(), w, n, portable.data());
+        }
+        for (int j = 0; j < n; ++j) {
+            EXPECT_LE(UlpsApart(widest[j], portable[j]), 2) << j;
+            // 1 + r (0.8 + 0.3 + 0.001), computed apart from the loops.
+            EXPECT_NEAR(widest[j], 1 + ratios[j] * 1.101, 1e-15 * widest[j]) << j;
+        }
+        EXPECT_EQ(widest[n], 1);
+    }
+}
+
 }  // namespace

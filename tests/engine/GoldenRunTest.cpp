@@ -52,9 +52,10 @@ std::string Full(Real v) {
 
 class GoldenRunTest : public RunTest {
 protected:
-    // The run loop's sums over `rays` rays from the default seed.
+    // The run loop's sums over `rays` rays from the default seed, traced in extended precision.
     void TraceRun(const TGoldenCase& c, int rays, Real& weight, TSpectrum& iso, TSpectrum& noniso) {
         ResetSharedData();
+        RunOptions.Extended = true;
         SetGeneratrix(c.nodes, c.emissivity, c.diffusity);
         SetConditions(c.kind, {c.params});
         // 0.01 µm at 100 K takes the scaled-exponential branch of the radiance ratio.

@@ -60,6 +60,40 @@ TEST_F(PhysicsTest, FlatSpecularBottomSeenAlongTheAxisGivesItsEmissivity) {
     }
 }
 
+// A specular cone of half-angle theta, open at the top, seen along its axis: every ray stays in
+// its meridional plane, where the cone is a wedge of angle 2 theta. Unfolding the wedge, the ray
+// goes straight on and meets the unfolded walls at the angles theta, 3 theta, 5 theta, ... below
+// 180 degrees (seen from the apex), so every ray is reflected exactly that many times, wherever
+// it enters, and gives 1 - (1 - e)^N. The beam stays narrow enough that every one of those
+// crossings lies within the wall's length.
+TEST_F(PhysicsTest, SpecularConeReflectsEveryAxialRayTheSameNumberOfTimes) {
+    struct Case {
+        Real thetaDegrees;
+        int reflections;
+    };
+    const Case cases[] = {{40, 2}, {20, 4}, {13, 7}};
+    const Real e = 0.3L;
+    for (const Case& c : cases) {
+        // Traced in double, and in extended precision.
+        for (const bool extended : {false, true}) {
+            SCOPED_TRACE(double(c.thetaDegrees));
+            SCOPED_TRACE(extended ? "extended" : "double");
+            RunOptions.Extended = extended;
+            const Real depth = 1, rim = depth * std::tan(c.thetaDegrees * Pi / 180);
+            SetGeneratrix({{0, 0}, {depth, rim}}, e, 0);
+            SetConditions(0, {{0, 0.3L * rim}});
+            SetWavelengths({1});
+            SetRun(5000, 1000);
+            ASSERT_EQ(Run(), TRunOutcome::Completed) << Message;
+            const Real expected = 1 - std::pow(1 - e, c.reflections);
+            for (long k = 0; k <= 1; ++k) {
+                EXPECT_NEAR(EEiso(1, k), expected, 1e-14L) << k;
+                EXPECT_NEAR(EE(1, k), expected, 1e-14L) << k;
+            }
+        }
+    }
+}
+
 TEST_F(PhysicsTest, WallsAtTheReferenceTemperatureGiveTheIsothermalResult) {
     struct Case {
         const char* name;

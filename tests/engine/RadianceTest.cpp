@@ -115,3 +115,43 @@ TEST_F(RadianceTest, RatiosToTheReferenceRadiance) {
 }
 
 }  // namespace
+
+namespace {
+
+// A ray's sums by wavelength, whichever lanes the ratios come in and however they change during
+// the ray: a temperature below the run's own splits the wavelengths anew, rewriting the lanes the
+// earlier hits were summed in. Two hits in one split, then one in another; the sums are checked
+// against the terms added by hand. The ratio 1e305 is beyond what a double sum may hold.
+TEST(RaySpectrum, SumsByWavelengthAcrossANewSplit) {
+    const double fast1[] = {2, 3};
+    const Real wide1[] = {5};
+    uint8_t fastIndex[] = {1, 2};
+    uint8_t wideIndex[] = {0, 0};
+    const double fast2[] = {7};
+    const Real wide2[] = {11, 1e305L};
+    const TRatioView first{fast1, fastIndex, 2, wide1, wideIndex, 1, 1};
+    const TRatioView second{fast2, fastIndex, 1, wide2, wideIndex, 2, 2};
+
+    const auto check = [&](auto spectrum) {
+        spectrum.Start(3);
+        spectrum.Add(first, 0.5);
+        spectrum.Add(first, 0.25);
+        // The new split rewrites the view's lanes in place: wavelength 1 is now extended.
+        fastIndex[0] = 2;
+        wideIndex[1] = 1;
+        spectrum.Add(second, 0.125);
+        Real sums[3];
+        spectrum.Finish(sums);
+        EXPECT_EQ(sums[0], 5 * 0.75L + 11 * 0.125L);
+        EXPECT_EQ(sums[1], 2 * 0.75L + 1e305L * 0.125L);
+        EXPECT_EQ(sums[2], 3 * 0.75L + 7 * 0.125L);
+        fastIndex[0] = 1;
+        wideIndex[1] = 0;
+    };
+    SCOPED_TRACE("double");
+    check(TRaySpectrum<double>());
+    SCOPED_TRACE("extended");
+    check(TRaySpectrum<Real>());
+}
+
+}  // namespace

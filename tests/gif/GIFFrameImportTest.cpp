@@ -340,3 +340,30 @@ TEST(GIFFrameImport, ACopyTakesTheRenderingAlong) {
 }
 
 }  // namespace
+
+// A bitmap wider or higher than a frame's 16-bit sides can hold is refused with a message
+// before anything is copied; 65535 itself fits.
+TEST(GIFFrameImport, BitmapsBeyondTheFormatsSidesAreRefused) {
+    const struct {
+        int width, height;
+        bool refused;
+    } cases[] = {{65536, 1, true}, {1, 70000, true}, {65535, 1, false}};
+    for (const auto& c : cases) {
+        TBitmap bitmap(c.width, c.height);
+        bitmap.SetPixelFormat(pf24bit);
+        TGIFImage image;
+        image.SetColorReduction(reduceNone);
+        if (!c.refused) {
+            ASSERT_EQ(image.Add(bitmap), 0);
+            EXPECT_EQ(image.Images().SubImages(0)->Width(), c.width);
+            continue;
+        }
+        try {
+            image.Add(bitmap);
+            ADD_FAILURE() << c.width << " x " << c.height << " was taken";
+        } catch (const GIFException& e) {
+            EXPECT_NE(std::string(e.what()).find("65535"), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(image.Images().Count(), 0);
+    }
+}

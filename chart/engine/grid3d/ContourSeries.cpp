@@ -17,6 +17,7 @@
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/HitTests.h"
 #include "chart/foundation/LibraryTexts.h"
+#include "platform/classes/NestedDefaults.h"
 #include "platform/classes/Publisher.h"
 #include "platform/rtl/FloatFormat.h"
 #include "platform/rtl/RtlMath.h"
@@ -57,7 +58,9 @@ void TContourSeries::SetAutomaticLevels(bool value) {
 int TContourSeries::NumLevels() const { return FAutomaticLevels ? FNumLevels : FLevels->Count(); }
 
 void TContourSeries::SetNumLevels(int value) {
-    FNumLevels = value;
+    // Each level is traced through every cell at each paint: a huge number (from a file or a
+    // caller) is brought down to what a paint can trace.
+    FNumLevels = std::min(value, MaxContourLevels);
     if (FAutomaticLevels) {
         UpdatingLevels = true;
         FLevels->Clear();
@@ -183,10 +186,6 @@ void TContourSeries::FillBands() {
     bands.SetIrregularGrid(IrregularGrid());
     bands.LoadFromSeries(*this);
     bands.Brush()->Assign(Brush());
-    bands.SetHorizAxis(HorizAxis());
-    bands.SetVertAxis(VertAxis());
-    bands.SetCustomHorizAxis(CustomHorizAxis());
-    bands.SetCustomVertAxis(CustomVertAxis());
     bands.SetUseColorRange(false);
     std::vector<TPaletteEntry> palette;
     for (int k = 0; k < FLevels->Count(); ++k)
@@ -203,7 +202,7 @@ void TContourSeries::FillBands() {
     bands.Pen()->SetVisible(false);
     bands.BandPen()->SetVisible(false);
     bands.SetTransparency(FTransparency);
-    bands.BorrowChart(FParentChart);
+    bands.BorrowChart(FParentChart, *this);
     struct TGiveBack {
         TIsoSurfaceSeries& Series;
         ~TGiveBack() { Series.BorrowChart(nullptr); }
@@ -494,4 +493,8 @@ void TContourSeries::Publish(TPublisher<TContourSeries>& p) {
     p.Integer("Transparency", &S::Transparency, &S::SetTransparency).Default(0);
     p.Float("YPosition", &S::YPosition, &S::SetYPosition).Default(0.0);
     p.Boolean("YPositionLevel", &S::YPositionLevel, &S::SetYPositionLevel).Default(false);
+    // The values the constructor starts its sub-objects at, as their defaults here.
+    NestedDefault(p, "Marks", "Transparent", true);
+    NestedDefault(p, "Pointer", "HorizSize", 2);
+    NestedDefault(p, "Pointer", "VertSize", 2);
 }

@@ -20,6 +20,9 @@ using TOnBeforeDrawLevelEvent = std::function<void(TContourSeries& sender, int l
 using TOnGetLevelEvent =
     std::function<void(TContourSeries& sender, int levelIndex, double& value, TColor& color)>;
 
+// The most automatic levels a contour series draws.
+constexpr int MaxContourLevels = 1000;
+
 class TContourSeries : public TCustom3DGridSeries {
     KV_DECLARE_CLASS(TContourSeries, TCustom3DGridSeries)
 public:

@@ -71,25 +71,39 @@ void TCustom3DPaletteSeries::SetUsePalette(bool value) {
     Repaint();
 }
 
+namespace {
+// While the series is read, its points come after its settings: a palette built then would
+// bound nothing but zeros. The palette waits for the points instead (EnsurePalette, at the
+// first drawing), and a custom palette is read whole after the settings.
+void RebuildPaletteUnlessReading(TCustom3DPaletteSeries& series) {
+    if (series.ComponentState().Contains(csLoading)) {
+        if (series.PaletteStyle() != psCustom) series.ClearPalette();
+        return;
+    }
+    series.BuildPalette();
+}
+}  // namespace
+
 void TCustom3DPaletteSeries::SetPaletteSteps(int value) {
-    // A negative count would ask for a negative palette length.
-    FPaletteSteps = std::max(0, value);
-    BuildPalette();
+    // A negative count would ask for a negative palette length; a huge one (from a file) for a
+    // palette that no paint could go through.
+    FPaletteSteps = std::clamp(value, 0, MaxPaletteSteps);
+    RebuildPaletteUnlessReading(*this);
 }
 
 void TCustom3DPaletteSeries::SetPaletteMin(double value) {
     FPaletteMin = value;
-    BuildPalette();
+    RebuildPaletteUnlessReading(*this);
 }
 
 void TCustom3DPaletteSeries::SetPaletteStep(double value) {
     FPaletteStep = value;
-    BuildPalette();
+    RebuildPaletteUnlessReading(*this);
 }
 
 void TCustom3DPaletteSeries::SetUsePaletteMin(bool value) {
     FUsePaletteMin = value;
-    BuildPalette();
+    RebuildPaletteUnlessReading(*this);
 }
 
 void TCustom3DPaletteSeries::SetPaletteStyle(TTeePaletteStyle value) {
@@ -121,7 +135,7 @@ void TCustom3DPaletteSeries::EnsurePalette() {
 }
 
 void TCustom3DPaletteSeries::BuildPalette(int steps) {
-    const int n = std::max(0, steps != 0 ? steps : FPaletteSteps);
+    const int n = std::clamp(steps != 0 ? steps : FPaletteSteps, 0, MaxPaletteSteps);
     TChartValueList& values = MandatoryValueList();
     const double step = FPaletteStep != 0
                             ? FPaletteStep
@@ -227,6 +241,7 @@ TColor TCustom3DPaletteSeries::ColorForValue(double value) const {
 }
 
 TColor TCustom3DPaletteSeries::ValueColor(int index) const {
+    if (!HasFiniteValues(index)) return clNone;  // drawn as a point without value
     TColor color = StoredPointColor(index);
     if (color == clDefault) {
         if (ColorEachPoint() || (!FUseColorRange && !FUsePalette))

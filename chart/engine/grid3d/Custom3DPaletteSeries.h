@@ -22,6 +22,9 @@ const TEnumInfo& TeePaletteStyleNames();
 using TChartSurfaceGetColor =
     std::function<void(TChartSeries& sender, int valueIndex, TColor& color)>;
 
+// The most entries a built palette has: far more colours than a legend or a surface can show.
+constexpr int MaxPaletteSteps = 10000;
+
 class TCustom3DPaletteSeries : public TCustom3DSeries {
     KV_DECLARE_CLASS(TCustom3DPaletteSeries, TCustom3DSeries)
 public:

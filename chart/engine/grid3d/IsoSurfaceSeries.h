@@ -54,10 +54,15 @@ public:
     void SetYPosition(double value) { ChangeField(FYPosition, value); }
 
     // Draws on chart's surface without joining its series (the contour's bands, drawn in the
-    // middle of the chart's series loop); none lets go of it.
-    void BorrowChart(TCustomAxisPanel* chart) {
+    // middle of the chart's series loop), on the axes of axesOf, a series of that chart; none
+    // lets go of it.
+    void BorrowChart(TCustomAxisPanel* chart, const TChartSeries& axesOf) {
         FParentChart = chart;
-        if (chart) ResolveAxes();
+        TakeAxesOf(axesOf);
+    }
+    void BorrowChart(std::nullptr_t) {
+        FParentChart = nullptr;
+        ResolveAxes();
     }
 
     void DrawAllValues() override;

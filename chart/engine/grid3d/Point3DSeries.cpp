@@ -5,6 +5,7 @@
 
 #include "chart/engine/AxisPanel.h"
 #include "chart/engine/ChartAxis.h"
+#include "chart/engine/PointerSizesKept.h"
 #include "chart/engine/SampleRandom.h"
 #include "chart/engine/SeriesMarks.h"
 #include "chart/engine/SeriesTypes.h"
@@ -259,9 +260,13 @@ void TBubble3DSeries::ComputePointDepth(int valueIndex) {
 }
 
 void TBubble3DSeries::DrawValue(int valueIndex) {
+    // The pointer draws this bubble at its own size for this call only: its sizes are settings
+    // (saved with the chart, and read by the margins), which a paint leaves as they were.
+    const TPointerSizesKept kept(*Pointer());
+    TSeriesPointer& pointer = *Pointer();
     const int size = ResolvedVertAxis()->ValueSizeInPixels((*FRadius)[valueIndex]);
-    Pointer()->StoreHorizSize(size);
-    Pointer()->StoreVertSize(size);
+    pointer.StoreHorizSize(size);
+    pointer.StoreVertSize(size);
     TPoint3DSeries::DrawValue(valueIndex);
 }
 
@@ -270,6 +275,7 @@ double TBubble3DSeries::ExtremeWithRadius(const TChartValueList& list, bool isMa
     double result = start;
     for (int i = 0; i < Count(); ++i) {
         const double v = isMax ? list[i] + (*FRadius)[i] : list[i] - (*FRadius)[i];
+        if (!std::isfinite(v)) continue;  // no place on an axis
         result = isMax ? std::max(result, v) : std::min(result, v);
     }
     return result;

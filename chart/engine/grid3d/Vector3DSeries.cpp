@@ -9,6 +9,7 @@
 #include "chart/engine/grid3d/PaletteSeriesPublish.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartPen.h"
+#include "platform/classes/NestedDefaults.h"
 #include "platform/classes/Publisher.h"
 #include "platform/rtl/RtlMath.h"
 
@@ -136,4 +137,7 @@ void TVector3DSeries::Publish(TPublisher<TVector3DSeries>& p) {
         "EndZValues", [](const S& s) { return s.FEndZ; }, &S::SetEndZValues);
     p.Object("Pen", &S::Pen, &S::SetPen);
     p.Object("StartArrow", &S::StartArrow, &S::SetStartArrow);
+    // The values the constructor starts its sub-objects at, as their defaults here.
+    NestedDefault(p, "EndArrow", "Color", clDefault);
+    NestedDefault(p, "StartArrow", "Color", clDefault);
 }

@@ -10,6 +10,7 @@
 #include "chart/foundation/TeeFont.h"
 #include "chart/foundation/TeeShadow.h"
 #include "chart/series/xy/OwnDefaultEntry.h"
+#include "platform/classes/NestedDefaults.h"
 #include "platform/classes/Publisher.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/NumberText.h"
@@ -398,4 +399,7 @@ void TCalendarSeries::Publish(TPublisher<TCalendarSeries>& p) {
     p.Object("Today", &S::Today, &S::SetToday);
     p.Object("Trailing", &S::Trailing, &S::SetTrailing);
     p.Object("WeekDays", &S::WeekDays, &S::SetWeekDays);
+    // The values the constructor starts its sub-objects at, as their defaults here.
+    NestedDefault(p, "Sunday", "Color", clDefault);
+    NestedDefault(p, "Today", "Color", clDefault);
 }

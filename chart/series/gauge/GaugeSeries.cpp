@@ -15,6 +15,7 @@
 #include "chart/foundation/HitTests.h"
 #include "chart/foundation/PointRoutines.h"
 #include "chart/foundation/TeeGradient.h"
+#include "platform/classes/NestedDefaults.h"
 #include "platform/classes/Publisher.h"
 #include "platform/rtl/FloatFormat.h"
 #include "platform/rtl/RtlMath.h"
@@ -397,4 +398,13 @@ void TGaugeSeries::Publish(TPublisher<TGaugeSeries>& p) {
     p.Float(
          "Value", [](const S& s) { return s.Count() > 0 ? s.YValues()[0] : 0.0; }, &S::SetValue)
         .Default(0);
+    // The values the constructor starts its sub-objects at (its palette's colours among them),
+    // as their defaults here.
+    NestedDefault(p, "Center", "Brush.Color", clBlack);
+    NestedDefault(p, "Center", "Gradient.Visible", true);
+    NestedDefault(p, "Center", "HorizSize", 8);
+    NestedDefault(p, "Center", "VertSize", 8);
+    NestedDefault(p, "EndPoint", "Brush.Color", clWhite);
+    NestedDefault(p, "EndPoint", "HorizSize", 3);
+    NestedDefault(p, "EndPoint", "VertSize", 3);
 }

@@ -7,6 +7,8 @@
 #include "chart/foundation/TeeGradient.h"
 #include "platform/classes/AssignIfChanged.h"
 #include "platform/classes/Publisher.h"
+#include "platform/classes/Reader.h"
+#include "platform/classes/Writer.h"
 #include "platform/rtl/RtlMath.h"
 
 const TEnumInfo& GaugePointerStylesNames() {
@@ -66,6 +68,26 @@ void TGaugePointerRange::SetStartValue(double value) {
 
 void TGaugePointerRange::SetEndValue(double value) {
     if (AssignIfChanged(FEndValue, value)) Changed();
+}
+
+void TGaugePointerRange::SetInitialRange(double startValue, double endValue) {
+    FInitialStart = startValue;
+    FInitialEnd = endValue;
+    SetStartValue(startValue);
+    SetEndValue(endValue);
+}
+
+void TGaugePointerRange::DefineProperties(TFiler& filer) {
+    TGaugeSeriesPointer::DefineProperties(filer);
+    // The published ends leave out a value of 0, as every float without a default does; an end
+    // of 0 where the gauge has another is written here under the same name, and reads back
+    // through the published property.
+    filer.DefineProperty(
+        "StartValue", [this](TReader& r) { SetStartValue(double(r.ReadFloat())); },
+        [this](TWriter& w) { w.WriteFloat(FStartValue); }, FStartValue == 0 && FInitialStart != 0);
+    filer.DefineProperty(
+        "EndValue", [this](TReader& r) { SetEndValue(double(r.ReadFloat())); },
+        [this](TWriter& w) { w.WriteFloat(FEndValue); }, FEndValue == 0 && FInitialEnd != 0);
 }
 
 const std::vector<TPoint>& TGaugePointerRange::ArcBandPoints(const TRect& rect, double startAngle,

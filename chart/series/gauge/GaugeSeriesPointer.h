@@ -49,6 +49,8 @@ public:
     void SetStartValue(double value);
     double EndValue() const { return FEndValue; }
     void SetEndValue(double value);
+    // The gauge's own ends for this range: taken now, and what a stream without them reads.
+    void SetInitialRange(double startValue, double endValue);
 
     // The outline of the band between dial angles startAngle and endAngle (degrees) in rect:
     // the outer arc forwards, then the inner edge back; empty when it spans under 2 degrees.
@@ -59,8 +61,14 @@ public:
     void Assign(const TPersistent* source) override;
     static void Publish(TPublisher<TGaugePointerRange>& p);
 
+protected:
+    // An end of 0 that is not the gauge's own.
+    void DefineProperties(TFiler& filer) override;
+
 private:
     double FStartValue = 0;
     double FEndValue = 0;
+    double FInitialStart = 0;
+    double FInitialEnd = 0;
     std::vector<TPoint> FBand;  // reused from one drawing to the next
 };

@@ -16,6 +16,7 @@
 #include "chart/foundation/TeeShape.h"
 #include "chart/series/algo/GaugeScale.h"
 #include "chart/series/gauge/GaugeSeriesPointer.h"
+#include "platform/classes/NestedDefaults.h"
 #include "platform/classes/Publisher.h"
 #include "platform/rtl/FloatFormat.h"
 #include "platform/rtl/RtlMath.h"
@@ -43,10 +44,8 @@ TLinearGauge::TLinearGauge(TComponent* owner)
     FMaxValueIndicator->SetVertSize(5);
     FMaxValueIndicator->SetDraw3D(false);
     FValueArea->SetTransparent(true);
-    RedLine()->SetStartValue(80);
-    RedLine()->SetEndValue(100);
-    GreenLine()->SetStartValue(0);
-    GreenLine()->SetEndValue(40);
+    RedLine()->SetInitialRange(80, 100);
+    GreenLine()->SetInitialRange(0, 40);
     SetValue(RandomBelow(100));
 }
 
@@ -270,6 +269,9 @@ void TLinearGauge::DrawRange(TGaugePointerRange& range, int penWidth) {
             ? TRect{r.Left + s, r.Bottom + penWidth, r.Left + e, r.Bottom + penWidth + thick}
             : TRect{r.Right + penWidth, r.Bottom - e, r.Right + penWidth + thick, r.Bottom - s};
     range.PrepareCanvas(canvas, range.BrushColor());
+    // A range's shading always runs along the strip: each paint sets its direction, which is
+    // then saved as drawn (the one setting of the linear gauge that a paint writes, with the
+    // hand's sizes below).
     if (TTeeGradient& gradient = *range.Gradient(); gradient.Visible()) {
         gradient.SetDirection(Horizontal() ? gdLeftRight : gdBottomTop);
         gradient.DrawInRect(canvas, band);
@@ -295,6 +297,7 @@ void TLinearGauge::DrawHand() {
     const int cross = StripThickness() / 2;
     if (cross == 0) return;
     const TRect& r = FValueAreaRect;
+    // The hand is the bar itself: its sizes are the bar's at each paint and are saved as drawn.
     if (Horizontal()) {
         hand.StoreHorizSize(half);
         hand.StoreVertSize(cross);
@@ -345,4 +348,42 @@ void TLinearGauge::Publish(TPublisher<TLinearGauge>& p) {
     p.Boolean("UseValueColorPalette", &G::UseValueColorPalette, &G::SetUseValueColorPalette)
         .Default(false);
     p.Object("ValueArea", &G::ValueArea, &G::SetValueArea);
+    // The values the constructor starts its sub-objects at (its palette's colours among them),
+    // as their defaults here.
+    NestedDefault(p, "Face", "Gradient.Direction", gdBottomTop);
+    NestedDefault(p, "Face", "Gradient.EndColor", TColor(0x0F0F0F));
+    NestedDefault(p, "Face", "Gradient.MidColor", TColor(0x484848));
+    NestedDefault(p, "Face", "Gradient.StartColor", TColor(0x0F0F0F));
+    NestedDefault(p, "Face", "Gradient.Visible", true);
+    NestedDefault(p, "Frame", "InnerBrush.BackColor", TColor(0x646464));
+    NestedDefault(p, "Frame", "InnerBrush.Gradient.EndColor", TColor(0x646464));
+    NestedDefault(p, "Frame", "MiddleBrush.BackColor", TColor(0x323232));
+    NestedDefault(p, "Frame", "MiddleBrush.Gradient.EndColor", TColor(0x323232));
+    NestedDefault(p, "Frame", "OuterBrush.BackColor", TColor(0x282828));
+    NestedDefault(p, "Frame", "OuterBrush.Gradient.EndColor", TColor(0x282828));
+    NestedDefault(p, "GreenLine", "Brush.Color", TColor(0x1EC81E));
+    NestedDefault(p, "GreenLine", "Gradient.Direction", gdBottomTop);
+    NestedDefault(p, "GreenLine", "Gradient.EndColor", TColor(0x1EC81E));
+    NestedDefault(p, "GreenLine", "Gradient.StartColor", TColor(0x646464));
+    NestedDefault(p, "GreenLine", "Gradient.Visible", true);
+    NestedDefault(p, "GreenLine", "VertSize", 5);
+    NestedDefault(p, "Hand", "Brush.Color", clRed);
+    NestedDefault(p, "Hand", "Pen.Color", TColor(0x3C73C8));
+    NestedDefault(p, "Hand", "Transparency", 70);
+    NestedDefault(p, "MinorTicks", "Brush.Color", clNone);
+    NestedDefault(p, "MinorTicks", "HorizSize", 1);
+    NestedDefault(p, "MinorTicks", "Pen.Color", TColor(0x646464));
+    NestedDefault(p, "MinorTicks", "VertSize", 1);
+    NestedDefault(p, "RedLine", "Brush.Color", TColor(0x646464));
+    NestedDefault(p, "RedLine", "Gradient.Direction", gdBottomTop);
+    NestedDefault(p, "RedLine", "Gradient.EndColor", TColor(0x646464));
+    NestedDefault(p, "RedLine", "Gradient.StartColor", TColor(0x282864));
+    NestedDefault(p, "RedLine", "Gradient.Visible", true);
+    NestedDefault(p, "RedLine", "VertSize", 5);
+    NestedDefault(p, "Ticks", "Brush.Style", bsClear);
+    NestedDefault(p, "Ticks", "Pen.Color", TColor(0x646464));
+    NestedDefault(p, "Ticks", "VertSize", 10);
+    NestedDefault(p, "MaxValueIndicator", "Brush.Color", clRed);
+    NestedDefault(p, "MaxValueIndicator", "Draw3D", false);
+    NestedDefault(p, "MaxValueIndicator", "VertSize", 5);
 }

@@ -37,6 +37,8 @@ TCustomPolarSeries::~TCustomPolarSeries() = default;
 // --- Settings.
 
 double TCustomPolarSeries::AngleIncrement() const {
+    if (FRingSides > 0) return 360.0 / FRingSides;  // a polygonal web: one spoke per side
+    if (FDrawAngleStep > 0) return FDrawAngleStep;
     if (const TChartAxis* axis = FParentChart ? ResolvedHorizAxis() : nullptr)
         if (axis->Increment() != 0) return axis->Increment();
     return 10;

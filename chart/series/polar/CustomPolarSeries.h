@@ -127,6 +127,9 @@ protected:
     int FLastX = 0;
     int FLastY = 0;
     int FRingSides = 0;
+    // An angle step a descendant fixes for its drawing (0: the horizontal axis' increment), so
+    // that drawing writes nothing into the axis.
+    double FDrawAngleStep = 0;
 
 private:
     // The first (or the last) active series of this class in the chart.

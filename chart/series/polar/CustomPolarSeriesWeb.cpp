@@ -157,7 +157,7 @@ void TCustomPolarSeries::DrawSpokesAndLabels() {
     const bool grid = axis->Grid()->Visible();
     if (!grid && !FCircleLabels) return;
     TCanvas3D& canvas = *FParentChart->Canvas3D();
-    double step = axis->Increment();
+    double step = AngleIncrement();
     if (step <= 0) step = 10;
     const TColor gridColor = axis->Grid()->Color() == clDefault ? 0x808080 : axis->Grid()->Color();
     canvas.Brush()->SetStyle(bsClear);
@@ -208,27 +208,32 @@ void TCustomPolarSeries::DrawRadialScales() {
     if (!vertical) return;
     const double minimum = vertical->Minimum(), maximum = vertical->Maximum();
     const double increment = vertical->Increment();
-    auto drawAxis = [&](TChartAxis* axis, int labels, int position, int start, int end) {
+    // Each scale axis takes the radius axis' scale for this drawing only: its own stored
+    // settings come back afterwards.
+    auto drawAxis = [&](TChartAxis* axis, int labels, int position, int start, int end,
+                        bool inverted) {
         if (!axis->Visible()) return;
-        axis->SetLogarithmic(vertical->Logarithmic());
+        const bool wasInverted = axis->Inverted();
+        const bool wasLogarithmic = axis->Logarithmic();
+        axis->SetInvertedQuietly(inverted);
+        if (wasLogarithmic != vertical->Logarithmic()) axis->SetLogarithmic(!wasLogarithmic);
         const int offset = axis->LineAndTicksSize();
         axis->DrawWithRangeAt(labels + offset, labels + offset, position, false, minimum, maximum,
                               increment, start, end);
+        axis->SetInvertedQuietly(wasInverted);
+        if (axis->Logarithmic() != wasLogarithmic) axis->SetLogarithmic(wasLogarithmic);
     };
     TChartAxis* right = FParentChart->RightAxis();
-    if (FRingSides > 0) right->SetInvertedQuietly(vertical->Inverted());
-    drawAxis(right, CircleXCenter, CircleXCenter, CircleYCenter - YRadius, CircleYCenter);
+    drawAxis(right, CircleXCenter, CircleXCenter, CircleYCenter - YRadius, CircleYCenter,
+             FRingSides > 0 ? vertical->Inverted() : right->Inverted());
     if (FRingSides > 0) return;
-    TChartAxis* left = FParentChart->LeftAxis();
-    TChartAxis* top = FParentChart->TopAxis();
-    left->SetInvertedQuietly(true);
-    top->SetInvertedQuietly(true);
-    drawAxis(left, CircleXCenter, CircleXCenter, CircleYCenter, CircleYCenter + YRadius);
-    drawAxis(top, CircleYCenter, CircleYCenter, CircleXCenter - XRadius, CircleXCenter);
-    drawAxis(FParentChart->BottomAxis(), CircleYCenter, CircleYCenter, CircleXCenter,
-             CircleXCenter + XRadius);
-    left->SetInvertedQuietly(false);
-    top->SetInvertedQuietly(false);
+    TChartAxis* bottom = FParentChart->BottomAxis();
+    drawAxis(FParentChart->LeftAxis(), CircleXCenter, CircleXCenter, CircleYCenter,
+             CircleYCenter + YRadius, true);
+    drawAxis(FParentChart->TopAxis(), CircleYCenter, CircleYCenter, CircleXCenter - XRadius,
+             CircleXCenter, true);
+    drawAxis(bottom, CircleYCenter, CircleYCenter, CircleXCenter, CircleXCenter + XRadius,
+             bottom->Inverted());
 }
 
 // --- Angle labels.

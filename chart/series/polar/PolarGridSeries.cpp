@@ -120,7 +120,7 @@ void TPolarGridSeries::PrepareForChartDraw() {
         FPaletteSeries->SetSeriesColor(SeriesColor());
         FPaletteSeries->PrepareForChartDraw();
     }
-    SetAngleIncrement(SectorWidth());
+    FDrawAngleStep = SectorWidth();
     TCustomPolarSeries::PrepareForChartDraw();
 }
 

@@ -5,6 +5,7 @@
 #include "chart/engine/AxisPanel.h"
 #include "chart/engine/SampleRandom.h"
 #include "chart/foundation/LibraryTexts.h"
+#include "platform/classes/Publisher.h"
 #include "platform/rtl/NumberText.h"
 
 TRadarSeries::TRadarSeries(TComponent* owner) : TCustomPolarSeries(owner) {}
@@ -19,10 +20,11 @@ int TRadarSeries::SpokeCountOfChart() const {
     return count;
 }
 
+// One spoke per point: the angle step follows from the spoke count (AngleIncrement), so that
+// drawing leaves the horizontal axis' stored increment as it is.
 void TRadarSeries::PrepareForChartDraw() {
     SetRotationAngle(90);
     FRingSides = SpokeCountOfChart();
-    if (FRingSides > 0) SetAngleIncrement(360.0 / FRingSides);
 }
 
 double TRadarSeries::XValueAt(int index) const {
@@ -46,4 +48,8 @@ void TRadarSeries::AddRandomValues(int numValues, bool /*onlyMandatory*/) {
 void TRadarSeries::PrepareForGallery(bool enabled) {
     TCustomPolarSeries::PrepareForGallery(enabled);
     FillSampleValues(DefaultSampleCount());
+}
+
+void TRadarSeries::Publish(TPublisher<TRadarSeries>& p) {
+    p.Inherited("RotationAngle").Stored(false);
 }

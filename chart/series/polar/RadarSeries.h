@@ -19,4 +19,8 @@ public:
     void AddRandomValues(int numValues, bool onlyMandatory) override;
     void PrepareForGallery(bool enabled) override;
     int DefaultSampleCount() const override { return 5; }
+
+    // The rotation is the radar's own (its spokes start at the top, set at each drawing): no
+    // setting of the user's, it is not stored.
+    static void Publish(TPublisher<TRadarSeries>& p);
 };

@@ -6,6 +6,7 @@
 #include "chart/series/price/InternalSeries.h"
 #include "chart/series/price/OHLCSeries.h"
 #include "chart/series/price/TrendKernels.h"
+#include "platform/classes/NestedDefaults.h"
 #include "platform/classes/Publisher.h"
 
 TADXFunction::TADXFunction(TComponent* owner) : TTeeFunction(owner) {
@@ -23,6 +24,9 @@ void TADXFunction::Publish(TPublisher<TADXFunction>& p) {
     using F = TADXFunction;
     p.Object("UpLinePen", &F::UpLinePen, &F::SetUpLinePen);
     p.Object("DownLinePen", &F::DownLinePen, &F::SetDownLinePen);
+    // The values the constructor starts its sub-objects at, as their defaults here.
+    NestedDefault(p, "UpLinePen", "Color", clGreen);
+    NestedDefault(p, "DownLinePen", "Color", clRed);
 }
 
 TChartPen* TADXFunction::UpLinePen() const { return FUp ? FUp->Pen() : nullptr; }

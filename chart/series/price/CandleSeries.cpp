@@ -5,6 +5,7 @@
 #include "chart/foundation/LibraryTexts.h"
 #include "chart/foundation/TeeGradient.h"
 #include "chart/series/algo/CandleColorRule.h"
+#include "platform/classes/NestedDefaults.h"
 #include "platform/classes/Publisher.h"
 
 const TEnumInfo& CandleStyleNames() {
@@ -169,4 +170,7 @@ void TCandleSeries::Publish(TPublisher<TCandleSeries>& p) {
     p.Color("UpCloseColor", &S::UpCloseColor, &S::SetUpCloseColor).Default(clWhite);
     p.Object("UpCloseGradient", &S::UpCloseGradient, &S::SetUpCloseGradient);
     p.Object("Pen", &S::CandlePen, &S::SetCandlePen);
+    // The values the constructor starts its sub-objects at, as their defaults here.
+    NestedDefault(p, "DownCloseGradient", "StartColor", clRed);
+    NestedDefault(p, "HighLowPen", "Color", clDefault);
 }

@@ -5,6 +5,7 @@
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ChartPen.h"
+#include "platform/classes/NestedDefaults.h"
 #include "platform/classes/Publisher.h"
 
 TDarvasSeries::TDarvasSeries(TComponent* owner)
@@ -64,4 +65,6 @@ void TDarvasSeries::Publish(TPublisher<TDarvasSeries>& p) {
     p.Object("BoxPen", &S::BoxPen, &S::SetBoxPen);
     p.Object("Brush", &S::Brush, &S::SetBrush);
     p.Integer("Transparency", &S::Transparency, &S::SetTransparency).Default(70);
+    // The values the constructor starts its sub-objects at, as their defaults here.
+    NestedDefault(p, "BoxBrush", "BackColor", clDefault);
 }

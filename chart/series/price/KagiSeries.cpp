@@ -9,6 +9,7 @@
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/LibraryTexts.h"
 #include "chart/series/algo/KagiColumns.h"
+#include "platform/classes/NestedDefaults.h"
 #include "platform/classes/Publisher.h"
 
 TKagiSeries::TKagiSeries(TComponent* owner)
@@ -112,4 +113,10 @@ void TKagiSeries::Publish(TPublisher<TKagiSeries>& p) {
     p.Float("ReversalAmount", &S::ReversalAmount, &S::SetReversalAmount).Default(0.03);
     p.Object("SellSymbol", &S::SellSymbol, &S::SetSellSymbol);
     p.Object("UpSwing", &S::UpSwing, &S::SetUpSwing);
+    // The values the constructor starts its sub-objects at, as their defaults here.
+    NestedDefault(p, "BuySymbol", "Brush.Color", clGreen);
+    NestedDefault(p, "DownSwing", "Color", clRed);
+    NestedDefault(p, "SellSymbol", "Brush.Color", clRed);
+    NestedDefault(p, "UpSwing", "Color", clGreen);
+    NestedDefault(p, "UpSwing", "Width", 3);
 }

@@ -8,6 +8,7 @@
 #include "chart/series/price/InternalSeries.h"
 #include "chart/series/price/MovingAverageFunctions.h"
 #include "chart/series/price/VolumeSeries.h"
+#include "platform/classes/NestedDefaults.h"
 #include "platform/classes/Publisher.h"
 
 TMACDFunction::TMACDFunction(TComponent* owner) : TTeeMovingFunction(owner) {
@@ -30,6 +31,9 @@ void TMACDFunction::Publish(TPublisher<TMACDFunction>& p) {
     p.Integer("Period3", &F::Period3, &F::SetPeriod3).Default(9);
     p.Object("HistogramPen", &F::HistogramPen, &F::SetHistogramPen);
     p.Object("MACDExpPen", &F::MACDExpPen, &F::SetMACDExpPen);
+    // The values the constructor starts its sub-objects at, as their defaults here.
+    NestedDefault(p, "HistogramPen", "Color", clRed);
+    NestedDefault(p, "MACDExpPen", "Color", clGreen);
 }
 
 void TMACDFunction::Notification(TComponent* component, TOperation operation) {

@@ -9,6 +9,7 @@
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/LibraryTexts.h"
 #include "chart/series/algo/PointFigureColumns.h"
+#include "platform/classes/NestedDefaults.h"
 #include "platform/classes/Publisher.h"
 
 TPointFigureSeries::TPointFigureSeries(TComponent* owner)
@@ -92,4 +93,7 @@ void TPointFigureSeries::Publish(TPublisher<TPointFigureSeries>& p) {
     p.Object("DownSymbol", &S::DownSymbol, &S::SetDownSymbol);
     p.Float("ReversalAmount", &S::ReversalAmount, &S::SetReversalAmount).Default(3.0);
     p.Object("UpSymbol", &S::UpSymbol, &S::SetUpSymbol);
+    // The values the constructor starts its sub-objects at, as their defaults here.
+    NestedDefault(p, "DownSymbol", "Brush.Color", clRed);
+    NestedDefault(p, "UpSymbol", "Brush.Color", clGreen);
 }

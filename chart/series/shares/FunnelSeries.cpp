@@ -133,8 +133,12 @@ int TFunnelSeries::ValueIndexAt(int x, int y) {
     return -1;
 }
 
-void TFunnelSeries::PrepareForChartDraw() {
-    TChartSeries::PrepareForChartDraw();
+// Joining a chart hides its vertical axis, once, so that drawing changes nothing saved; a chart
+// read from a file keeps the setting stored with it.
+void TFunnelSeries::AttachedToChart() {
+    TChartSeries::AttachedToChart();
+    if (ComponentState().Contains(csLoading) || ParentChart()->ComponentState().Contains(csLoading))
+        return;
     if (Active() && ResolvedVertAxis()) ResolvedVertAxis()->SetVisible(false);
 }
 

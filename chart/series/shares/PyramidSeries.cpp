@@ -27,9 +27,31 @@ int TPyramidSeries::IndexInChart() const {
 }
 
 double TPyramidSeries::SumBelow(int valueIndex) const {
+    if (FHoldsSums && size_t(valueIndex) < FSumsBelow.size()) return FSumsBelow[size_t(valueIndex)];
     double sum = 0;
     for (int i = 0; i < valueIndex; ++i) sum += YValues()[i];
     return sum;
+}
+
+void TPyramidSeries::HoldSumsBelow() {
+    // Added in the same order as SumBelow adds them, so that the slices land on the same pixels.
+    FSumsBelow.resize(size_t(Count()));
+    double sum = 0;
+    for (int i = 0; i < Count(); ++i) {
+        FSumsBelow[size_t(i)] = sum;
+        sum += YValues()[i];
+    }
+    FHoldsSums = true;
+}
+
+void TPyramidSeries::DoBeforeDrawValues() {
+    HoldSumsBelow();
+    TChartSeries::DoBeforeDrawValues();
+}
+
+void TPyramidSeries::DoAfterDrawValues() {
+    TChartSeries::DoAfterDrawValues();
+    ReleaseSumsBelow();
 }
 
 bool TPyramidSeries::SliceOf(int i, TRect& r, TPyramidSlice& slice) {
@@ -81,7 +103,9 @@ int TPyramidSeries::ValueIndexAt(int x, int y) {
     if (!FParentChart) return -1;
     const int w = PyramidHalfBase(ResolvedHorizAxis()->AxisSize(), FSizePercent);
     const int cx = XValueToPixel(IndexInChart());
-    for (int i = 0; i < Count(); ++i) {
+    HoldSumsBelow();
+    int found = -1;
+    for (int i = 0; i < Count() && found < 0; ++i) {
         TRect r;
         TPyramidSlice slice;
         if (IsNullValue(i) || !SliceOf(i, r, slice)) continue;
@@ -89,9 +113,10 @@ int TPyramidSeries::ValueIndexAt(int x, int y) {
         r.Left = cx - w;
         r.Right = cx + w;
         if (r.Top > r.Bottom) std::swap(r.Top, r.Bottom);
-        if (PointInRectXY(r, x, y)) return i;
+        if (PointInRectXY(r, x, y)) found = i;
     }
-    return -1;
+    ReleaseSumsBelow();
+    return found;
 }
 
 void TPyramidSeries::Assign(const TPersistent* source) {

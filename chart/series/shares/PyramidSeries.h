@@ -3,6 +3,8 @@
 // truncated pyramid) whose width and depth shrink linearly with the cumulative value, so that
 // the top slice ends in the apex. Several pyramid series stand side by side, each at its own
 // place in the chart's series list.
+#include <vector>
+
 #include "chart/engine/ChartSeries.h"
 #include "chart/series/algo/PyramidSlices.h"
 
@@ -33,13 +35,22 @@ public:
     void HorizontalMarginsNeeded(int& left, int& right) override;
     bool DrawsValuesForward() const override;
     int ValueIndexAt(int x, int y) override;
+    void DoBeforeDrawValues() override;
+    void DoAfterDrawValues() override;
 
     void Assign(const TPersistent* source) override;
     static void Publish(TPublisher<TPyramidSeries>& p);
 
 private:
-    // The sum of the values below point i.
+    // The sum of the values below point i: from the running sums while a drawing or a hit search
+    // holds them, otherwise added up.
     double SumBelow(int valueIndex) const;
+    // The running sums of the values as they are now, for one drawing or hit search, so that
+    // every slice, mark and hit test costs the same however many points lie below it.
+    void HoldSumsBelow();
+    void ReleaseSumsBelow() { FHoldsSums = false; }
 
     int FSizePercent = 50;
+    bool FHoldsSums = false;
+    std::vector<double> FSumsBelow;  // its storage kept from one drawing to the next
 };

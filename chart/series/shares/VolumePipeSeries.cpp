@@ -10,8 +10,10 @@
 #include "chart/engine/SeriesMarkPositions.h"
 #include "chart/engine/SeriesMarks.h"
 #include "chart/foundation/Canvas3D.h"
+#include "chart/foundation/GradientColorsScope.h"
 #include "chart/foundation/LibraryTexts.h"
 #include "chart/foundation/PointRoutines.h"
+#include "platform/classes/NestedDefaults.h"
 #include "platform/classes/Publisher.h"
 #include "platform/rtl/RtlMath.h"
 
@@ -101,6 +103,7 @@ void TVolumePipeSeries::DrawSegment(const TPipeSegment& s, int& z0, int& z1) {
         z0 += step;
         z1 -= step;
     } else if (FGradient->Visible()) {
+        const TGradientColorsScope keep(*FGradient);
         FGradient->SetStartColor(color);
         FGradient->SetEndColor(color);
         FGradient->DrawPolygon(canvas, s.Quad, 3, false, 0);
@@ -109,8 +112,12 @@ void TVolumePipeSeries::DrawSegment(const TPipeSegment& s, int& z0, int& z1) {
     }
 }
 
-void TVolumePipeSeries::PrepareForChartDraw() {
-    TChartSeries::PrepareForChartDraw();
+// Joining a chart hides its vertical axis, once, so that drawing changes nothing saved; a chart
+// read from a file keeps the setting stored with it.
+void TVolumePipeSeries::AttachedToChart() {
+    TChartSeries::AttachedToChart();
+    if (ComponentState().Contains(csLoading) || ParentChart()->ComponentState().Contains(csLoading))
+        return;
     if (Active() && ResolvedVertAxis()) ResolvedVertAxis()->SetVisible(false);
 }
 
@@ -154,4 +161,6 @@ void TVolumePipeSeries::Publish(TPublisher<TVolumePipeSeries>& p) {
     p.Object("Gradient", &S::Gradient, &S::SetGradient);
     p.Object("LinesPen", &S::LinesPen, &S::SetLinesPen);
     p.Object("Pen", &S::Pen, &S::SetPen);
+    // The values the constructor starts its sub-objects at, as their defaults here.
+    NestedDefault(p, "Gradient", "MidColor", clWhite);
 }

@@ -43,7 +43,7 @@ public:
     void DrawValue(int /*valueIndex*/) override {}
     bool UsesAxes() const override { return false; }
     bool IsValueInChartRect(int /*valueIndex*/) const override { return true; }
-    void PrepareForChartDraw() override;
+    void AttachedToChart() override;
     void DrawMark(int valueIndex, const std::string& text, TSeriesMarkPosition& position) override;
     int ValueIndexAt(int x, int y) override;
     int DefaultSampleCount() const override { return 5; }

@@ -11,6 +11,7 @@
 #include "chart/engine/SeriesMarks.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/PointRoutines.h"
+#include "platform/classes/NestedDefaults.h"
 #include "platform/classes/Publisher.h"
 
 TCustomBoxSeries::TCustomBoxSeries(TComponent* owner)
@@ -293,4 +294,9 @@ void TCustomBoxSeries::Publish(TPublisher<TCustomBoxSeries>& p) {
     p.Float("AdjacentPoint3", &S::AdjacentPoint3, &S::SetAdjacentPoint3)
         .Default(0.0)
         .Stored(custom);
+    // The values the constructor starts its sub-objects at, as their defaults here.
+    NestedDefault(p, "Pointer", "Draw3D", false);
+    NestedDefault(p, "Pointer", "HorizSize", 15);
+    NestedDefault(p, "Pointer", "VertSize", 15);
+    NestedDefault(p, "MedianPen", "Style", psDot);
 }

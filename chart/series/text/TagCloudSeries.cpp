@@ -12,6 +12,7 @@
 #include "chart/foundation/TeeFont.h"
 #include "chart/foundation/TeeGradient.h"
 #include "chart/series/algo/TagCloudLayout.h"
+#include "platform/classes/NestedDefaults.h"
 #include "platform/classes/Publisher.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/rtl/RtlMath.h"
@@ -159,4 +160,6 @@ void TTagCloudSeries::Publish(TPublisher<TTagCloudSeries>& p) {
     p.Object("Gradient", &S::Gradient, &S::SetGradient);
     p.Object("Pen", &S::Pen, &S::SetPen);
     p.Integer("TagSeparation", &S::TagSeparation, &S::SetTagSeparation).Default(5);
+    // The values the constructor starts its sub-objects at, as their defaults here.
+    NestedDefault(p, "Brush", "Style", bsClear);
 }

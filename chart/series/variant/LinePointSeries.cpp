@@ -3,6 +3,7 @@
 #include "chart/engine/AxisPanel.h"
 #include "chart/engine/ChartAxis.h"
 #include "chart/foundation/Canvas3D.h"
+#include "platform/classes/NestedDefaults.h"
 #include "platform/classes/Publisher.h"
 
 TMyPointSeries::TMyPointSeries(TComponent* owner)
@@ -34,4 +35,7 @@ void TMyPointSeries::Assign(const TPersistent* source) {
 void TMyPointSeries::Publish(TPublisher<TMyPointSeries>& p) {
     using S = TMyPointSeries;
     p.Object("LinesPen", &S::LinesPen, &S::SetLinesPen);
+    // The values the constructor starts its sub-objects at, as their defaults here.
+    NestedDefault(p, "Pointer", "Draw3D", false);
+    NestedDefault(p, "LinesPen", "Color", clRed);
 }

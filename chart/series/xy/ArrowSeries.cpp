@@ -9,6 +9,7 @@
 #include "chart/foundation/HitTests.h"
 #include "chart/foundation/LibraryTexts.h"
 #include "chart/series/xy/OwnDefaultEntry.h"
+#include "platform/classes/NestedDefaults.h"
 #include "platform/classes/Publisher.h"
 #include "platform/rtl/RtlMath.h"
 
@@ -134,4 +135,7 @@ void TArrowSeries::Publish(TPublisher<TArrowSeries>& p) {
     p.Object(
         "StartYValues", [](const S& s) { return const_cast<TChartValueList*>(&s.YValues()); },
         [](S& s, const TChartValueList* v) { s.SetYValues(v); });
+    // The values the constructor starts its sub-objects at, as their defaults here.
+    NestedDefault(p, "Marks", "Transparent", true);
+    NestedDefault(p, "Pointer", "InflateMargins", false);
 }

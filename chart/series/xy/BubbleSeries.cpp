@@ -5,12 +5,14 @@
 
 #include "chart/engine/AxisPanel.h"
 #include "chart/engine/ChartAxis.h"
+#include "chart/engine/PointerSizesKept.h"
 #include "chart/engine/SampleRandom.h"
 #include "chart/engine/SeriesMarks.h"
 #include "chart/foundation/HitTests.h"
 #include "chart/foundation/LibraryTexts.h"
 #include "chart/foundation/TeeGradient.h"
 #include "chart/series/xy/OwnDefaultEntry.h"
+#include "platform/classes/NestedDefaults.h"
 #include "platform/classes/Publisher.h"
 #include "platform/rtl/RtlMath.h"
 
@@ -41,6 +43,7 @@ void TBubbleSeries::PreparePointer(int valueIndex) {
 }
 
 void TBubbleSeries::DrawValue(int valueIndex) {
+    const TPointerSizesKept kept(*Pointer());
     PreparePointer(valueIndex);
     DrawPointer(PointXPixel(valueIndex), PointYPixel(valueIndex), ValueColor(valueIndex),
                 valueIndex);
@@ -48,11 +51,13 @@ void TBubbleSeries::DrawValue(int valueIndex) {
 
 // The box tested is the bubble's own.
 bool TBubbleSeries::IsValueInChartRect(int valueIndex) const {
+    const TPointerSizesKept kept(*Pointer());
     const_cast<TBubbleSeries*>(this)->PreparePointer(valueIndex);
     return TPointSeries::IsValueInChartRect(valueIndex);
 }
 
 bool TBubbleSeries::PointerContains(int valueIndex, int x, int y, int mouseX, int mouseY) {
+    const TPointerSizesKept kept(*Pointer());
     PreparePointer(valueIndex);
     const int h = Pointer()->HorizSize(), v = Pointer()->VertSize();
     const TRect r{x - h, y - v, x + h, y + v};
@@ -102,6 +107,7 @@ double TBubbleSeries::GetMinZValue() {
 
 void TBubbleSeries::DrawLegendShape(int valueIndex, const TRect& rect) {
     const int size = std::min(rect.Right - rect.Left, rect.Bottom - rect.Top);
+    const TPointerSizesKept kept(*Pointer());
     Pointer()->StoreHorizSize(size);
     Pointer()->StoreVertSize(size);
     TPointSeries::DrawLegendShape(valueIndex, rect);
@@ -147,4 +153,7 @@ void TBubbleSeries::Publish(TPublisher<TBubbleSeries>& p) {
         "RadiusValues", [](const S& s) { return const_cast<TChartValueList*>(s.FRadius); },
         [](S& s, const TChartValueList* v) { s.SetRadiusValues(v); });
     p.Boolean("Squared", &S::Squared, &S::SetSquared).Default(true);
+    // The values the constructor starts its sub-objects at, as their defaults here.
+    NestedDefault(p, "Marks", "Transparent", true);
+    NestedDefault(p, "Pointer", "InflateMargins", false);
 }

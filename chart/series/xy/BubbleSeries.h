@@ -1,7 +1,8 @@
 #pragma once
 // A bubble a point, its radius a third value in axis units: before each point is drawn or
 // hit-tested the pointer takes the radius' size in pixels on the vertical axis (and, unless
-// Squared, on the horizontal axis across), unchecked, so that a radius of 0 draws nothing. The
+// Squared, on the horizontal axis across), unchecked, so that a radius of 0 draws nothing. Those
+// sizes last for that point only: the pointer's own, saved with the series, come back after. The
 // vertical axis covers every bubble's top and bottom.
 #include "chart/engine/PointSeries.h"
 

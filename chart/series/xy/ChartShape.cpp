@@ -11,6 +11,7 @@
 #include "chart/foundation/TeeFont.h"
 #include "chart/foundation/TeeGradient.h"
 #include "chart/series/xy/OwnDefaultEntry.h"
+#include "platform/classes/NestedDefaults.h"
 #include "platform/classes/Publisher.h"
 #include "platform/rtl/RtlMath.h"
 #include "platform/rtl/StringList.h"
@@ -237,4 +238,6 @@ void TChartShape::Publish(TPublisher<TChartShape>& p) {
     p.Float(
          "Y1", [](const S& s) { return const_cast<S&>(s).Y1(); }, &S::SetY1)
         .Stored(false);
+    // The values the constructor starts its sub-objects at, as their defaults here.
+    NestedDefault(p, "Brush", "Color", clWhite);
 }

@@ -1,5 +1,6 @@
 #include "chart/series/xy/DeltaPointSeries.h"
 
+#include "chart/engine/PointerSizesKept.h"
 #include "chart/foundation/ResourceRoutines.h"
 #include "chart/foundation/TeeFilterPicture.h"
 #include "platform/classes/Publisher.h"
@@ -54,6 +55,7 @@ void TDeltaPointSeries::DrawValue(int valueIndex) {
         FImagePoint->Assign(chosen);
         std::swap(quiet, FImagePoint->OnChange);
     }
+    const TPointerSizesKept kept(*Pointer());
     if (FImagePoint->Width() > 0) Pointer()->StoreHorizSize(FImagePoint->Width());
     if (FImagePoint->Height() > 0) Pointer()->StoreVertSize(FImagePoint->Height());
     DrawImage(valueIndex);

@@ -7,6 +7,7 @@
 #include "chart/foundation/LibraryTexts.h"
 #include "chart/foundation/PointRoutines.h"
 #include "chart/series/xy/OwnDefaultEntry.h"
+#include "platform/classes/NestedDefaults.h"
 #include "platform/classes/Publisher.h"
 
 THighLowSeries::THighLowSeries(TComponent* owner)
@@ -155,4 +156,7 @@ void THighLowSeries::Publish(TPublisher<THighLowSeries>& p) {
     p.Object("LowBrush", &S::LowBrush, &S::SetLowBrush);
     p.Object("LowPen", &S::LowPen, &S::SetLowPen);
     p.Integer("Transparency", &S::Transparency, &S::SetTransparency).Default(0);
+    // The values the constructor starts its sub-objects at, as their defaults here.
+    NestedDefault(p, "HighBrush", "Style", bsClear);
+    NestedDefault(p, "LowBrush", "Style", bsClear);
 }

@@ -4,6 +4,7 @@
 #include "chart/foundation/ResourceRoutines.h"
 #include "chart/foundation/TeeFilterPicture.h"
 #include "chart/series/xy/OwnDefaultEntry.h"
+#include "platform/classes/NestedDefaults.h"
 #include "platform/classes/Publisher.h"
 #include "platform/graphics/Bitmap.h"
 
@@ -46,4 +47,7 @@ void TImagePointSeries::Publish(TPublisher<TImagePointSeries>& p) {
     using S = TImagePointSeries;
     p.Object("ImagePoint", &S::ImagePoint, &S::SetImagePoint);
     p.Boolean("ImageTransparent", &S::ImageTransparent, &S::SetImageTransparent).Default(true);
+    // The values the constructor starts its sub-objects at, as their defaults here.
+    NestedDefault(p, "Pointer", "HorizSize", 16);
+    NestedDefault(p, "Pointer", "VertSize", 16);
 }

@@ -6,6 +6,7 @@
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/PointRoutines.h"
+#include "chart/foundation/TeeUnitsNames.h"
 #include "platform/classes/Cursors.h"
 #include "platform/classes/Publisher.h"
 #include "platform/rtl/RtlMath.h"
@@ -13,11 +14,6 @@
 const TEnumInfo& AnnotationPositionNames() {
     static const TEnumInfo names{"ppLeftTop", "ppLeftBottom", "ppRightTop", "ppRightBottom",
                                  "ppCenter"};
-    return names;
-}
-
-const TEnumInfo& TeeUnitsNames() {
-    static const TEnumInfo names{"muPercent", "muPixels"};
     return names;
 }
 

@@ -34,6 +34,12 @@ int TBannerTool::ScrollDelay() const { return FScrollTimer->Interval(); }
 
 void TBannerTool::SetBlink(bool value) {
     FBlinkTimer->SetEnabled(value);
+    if (!value && !FShown) {
+        // Switched off in the hidden phase: the text shows again, and a new blinking starts
+        // with the text shown for its whole delay.
+        FShown = true;
+        FBlinkTimer->SetInterval(FBlinkDelayOn);
+    }
     Refresh();
 }
 

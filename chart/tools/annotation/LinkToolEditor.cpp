@@ -14,7 +14,15 @@ TLinkToolEditor::TLinkToolEditor(TComponent* owner) : TAnnotationToolEdit(owner)
     MakeLabel(TabLink, 8, 72, "&Text:");
     EText = MakeControl<TEdit>(TabLink, 60, 68, 250, 21);
     EURL->OnChange = [this](TObject*) {
-        if (TLinkTool* link = Link(); link && !Loading()) link->SetURL(EURL->Text());
+        TLinkTool* link = Link();
+        if (!link || Loading()) return;
+        // Every keystroke reaches the link: a text that came from the address (or none) follows
+        // the whole address as it is typed, not its first letter; the user's own text stays.
+        const bool follows = link->Text().empty() || link->Text() == link->URL();
+        link->SetURL(EURL->Text());
+        if (follows && link->Text() != link->URL()) link->SetText(link->URL());
+        auto loading = LoadGuard();
+        EText->SetText(link->Text());
     };
     EHint->OnChange = [this](TObject*) {
         if (TLinkTool* link = Link(); link && !Loading()) link->SetHint(EHint->Text());

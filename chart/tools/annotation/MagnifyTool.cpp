@@ -12,6 +12,7 @@
 #include "chart/foundation/PointRoutines.h"
 #include "chart/foundation/TeeCanvas3D.h"
 #include "chart/foundation/TeeFilterTransforms.h"
+#include "platform/classes/NestedDefaults.h"
 #include "platform/classes/Publisher.h"
 #include "platform/graphics/Bitmap.h"
 
@@ -116,4 +117,8 @@ void TMagnifyTool::Publish(TPublisher<TMagnifyTool>& p) {
     p.Float("Percent", &T::Percent, &T::SetPercent).Default(50.0);
     p.Boolean("Smooth", &T::Smooth, &T::SetSmooth).Default(false);
     p.Integer("WheelZoom", &T::WheelZoom, &T::SetWheelZoom).Default(5);
+    // The values the constructor starts its sub-objects at, as their defaults here.
+    NestedDefault(p, "Shape", "Brush.Style", bsClear);
+    // Not the rectangle's three quarters: a magnifier is opaque.
+    NestedDefault(p, "Shape", "Transparency", 0);
 }

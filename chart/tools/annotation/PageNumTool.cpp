@@ -7,6 +7,7 @@
 #include "chart/foundation/PointRoutines.h"
 #include "chart/foundation/TeeGradient.h"
 #include "platform/classes/Cursors.h"
+#include "platform/classes/NestedDefaults.h"
 #include "platform/classes/Publisher.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Format.h"
@@ -169,4 +170,10 @@ void TPageNumTool::Publish(TPublisher<TPageNumTool>& p) {
     p.Object("DisabledButton", &T::DisabledButton, &T::SetDisabledButton);
     p.Object("EnabledButton", &T::EnabledButton, &T::SetEnabledButton);
     p.String("Format", &T::Format, &T::SetFormat).Default(std::string(DefaultPageFormat));
+    // The values the constructor starts its sub-objects at, as their defaults here.
+    NestedDefault(p, "DisabledButton", "EndColor", clSilver);
+    NestedDefault(p, "DisabledButton", "Visible", true);
+    NestedDefault(p, "EnabledButton", "EndColor", clSilver);
+    NestedDefault(p, "EnabledButton", "StartColor", clBlack);
+    NestedDefault(p, "EnabledButton", "Visible", true);
 }

@@ -8,6 +8,7 @@
 #include "chart/foundation/TeeCanvas3D.h"
 #include "chart/foundation/TeeShadow.h"
 #include "platform/classes/Cursors.h"
+#include "platform/classes/NestedDefaults.h"
 #include "platform/classes/Publisher.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
@@ -207,4 +208,6 @@ void TRectangleTool::Publish(TPublisher<TRectangleTool>& p) {
     p.Inherited("AutoSize").Default(false);
     p.Inherited("Cursor").Default(crHandPoint);
     p.Inherited("PositionUnits").Default(muPixels);
+    // The values the constructor starts its sub-objects at, as their defaults here.
+    NestedDefault(p, "Shape", "Transparency", 75);
 }

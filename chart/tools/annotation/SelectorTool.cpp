@@ -85,9 +85,16 @@ void TSelectorTool::SetParentChart(TCustomAxisPanel* value) {
 
 void TSelectorTool::Notification(TComponent* component, TOperation operation) {
     TTeeCustomTool::Notification(component, operation);
-    if (operation == opRemove && component == FPart.Series) {
+    if (operation != opRemove) return;
+    if (component == FPart.Series) {
         FPart.Series = nullptr;
         SetSelectedSeries(nullptr);
+    } else if (component && component == FSelectedAnnotation) {
+        // Its shape goes with it: no handles are drawn from a freed annotation.
+        FSelectedAnnotation = nullptr;
+        FSelectedShape = nullptr;
+        FDragging = false;
+        DoSelected();
     }
 }
 
@@ -99,6 +106,7 @@ void TSelectorTool::DoSelected() {
 
 void TSelectorTool::ClearQuietly() {
     if (FPart.Series) FPart.Series->RemoveFreeNotification(this);
+    if (FSelectedAnnotation) FSelectedAnnotation->RemoveFreeNotification(this);
     FPart = TChartPartHit{};
     FSelectedAnnotation = nullptr;
     FSelectedShape = nullptr;
@@ -185,6 +193,7 @@ void TSelectorTool::Select(int x, int y) {
     if (TAnnotationTool* annotation = AnnotationAt(x, y)) {
         FSelectedAnnotation = annotation;
         FSelectedShape = annotation->Shape();
+        annotation->FreeNotification(this);
     } else if (auto* full = dynamic_cast<TCustomChart*>(&chart)) {
         FPart = full->PartAtPoint(x, y);
         if (FPart.Series) FPart.Series->FreeNotification(this);

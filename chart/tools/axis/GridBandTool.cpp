@@ -11,6 +11,7 @@
 #include "chart/foundation/TeeBlend.h"
 #include "chart/foundation/TeeGradient.h"
 #include "chart/tools/axis/GridBandBrush.h"
+#include "platform/classes/NestedDefaults.h"
 #include "platform/classes/Publisher.h"
 
 TGridBandTool::TGridBandTool(TComponent* owner)
@@ -25,6 +26,8 @@ TGridBandTool::~TGridBandTool() { Hook(Axis(), false); }
 void TGridBandTool::Publish(TPublisher<TGridBandTool>& p) {
     p.Object("Band1", &TGridBandTool::Band1, &TGridBandTool::SetBand1);
     p.Object("Band2", &TGridBandTool::Band2, &TGridBandTool::SetBand2);
+    // The values the constructor starts its sub-objects at, as their defaults here.
+    NestedDefault(p, "Band2", "Color", clWhite);
 }
 
 void TGridBandTool::SetBand1(const TGridBandBrush* value) { FBand1->Assign(value); }
@@ -102,17 +105,22 @@ void TGridBandTool::DrawBands(TChartAxis& axis) {
     };
 
     // The ticks run from the axis maximum to its minimum: the first partial stripe lies at the
-    // maximum's end, the last one at the minimum's.
-    const int first = ticks.front(), last = ticks.back();
-    if (axis.Horizontal() ? first < axis.EndPos() : first > axis.StartPos())
-        band(axis.Horizontal() ? axis.EndPos() - 1 : axis.StartPos() + 1, first);
+    // maximum's end, the last one at the minimum's. Which pixel end that is follows the ticks'
+    // order: an inverted axis has its maximum at the other end.
+    const auto partial = [&](int tick, bool lowEnd) {
+        if (lowEnd && tick > axis.StartPos())
+            band(axis.Horizontal() ? axis.StartPos() : axis.StartPos() + 1, tick);
+        else if (!lowEnd && tick < axis.EndPos())
+            band(axis.Horizontal() ? axis.EndPos() - 1 : axis.EndPos(), tick);
+    };
+    const bool rising = ticks[1] > ticks[0];
+    partial(ticks.front(), rising);
     next();
     for (size_t i = 1; i < ticks.size(); ++i) {
         band(ticks[i - 1], ticks[i]);
         next();
     }
-    if (axis.Horizontal() ? last > axis.StartPos() : last < axis.EndPos())
-        band(last, axis.Horizontal() ? axis.StartPos() : axis.EndPos());
+    partial(ticks.back(), !rising);
 }
 
 void TGridBandTool::DrawBand(TChartAxis& axis, int a, int b, int crossStart, int crossEnd,

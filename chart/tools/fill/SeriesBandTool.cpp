@@ -11,6 +11,8 @@
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/PointRoutines.h"
 #include "chart/foundation/TeeGradient.h"
+#include "chart/tools/ChainedHook.h"
+#include "platform/classes/NestedDefaults.h"
 #include "platform/classes/Publisher.h"
 
 TSeriesBandTool::TSeriesBandTool(TComponent* owner)
@@ -19,7 +21,10 @@ TSeriesBandTool::TSeriesBandTool(TComponent* owner)
     Pen()->SetVisible(false);
 }
 
-TSeriesBandTool::~TSeriesBandTool() { DetachSeries2(true); }
+TSeriesBandTool::~TSeriesBandTool() {
+    DetachSeries2();
+    *FSelf = nullptr;
+}
 
 void TSeriesBandTool::SetDrawBehindSeries(bool value) { ChangeField(FDrawBehindSeries, value); }
 void TSeriesBandTool::SetGradient(const TTeeGradient* value) { FGradient->Assign(value); }
@@ -28,7 +33,7 @@ void TSeriesBandTool::SetBoundValue(double value) { ChangeField(FBoundValue, val
 
 void TSeriesBandTool::SetSeries2(TChartSeries* value) {
     if (value == FSeries2) return;
-    DetachSeries2(true);
+    DetachSeries2();
     if (FSeries2) FSeries2->RemoveFreeNotification(this);
     FSeries2 = value;
     if (FSeries2) FSeries2->FreeNotification(this);
@@ -38,31 +43,27 @@ void TSeriesBandTool::SetSeries2(TChartSeries* value) {
 
 void TSeriesBandTool::AttachSeries2() {
     if (!FSeries2) return;
-    FSavedBefore = FSeries2->BeforeDrawValues;
-    FSavedAfter = FSeries2->AfterDrawValues;
-    FSeries2->BeforeDrawValues = [this, chained = FSavedBefore](TObject* sender) {
-        if (chained) chained(sender);
-        SeriesDrawing(false, true);
+    // A link that outlives the tool, or is carried to another series (a series replaced by one
+    // of another type takes its handlers along), does nothing.
+    const auto link = [self = FSelf](bool before) {
+        return [self, before](TObject* sender) {
+            TSeriesBandTool* tool = *self;
+            if (tool && sender && sender == tool->FSeries2) tool->SeriesDrawing(false, before);
+        };
     };
-    FSeries2->AfterDrawValues = [this, chained = FSavedAfter](TObject* sender) {
-        if (chained) chained(sender);
-        SeriesDrawing(false, false);
-    };
+    ChainHook(FSeries2->BeforeDrawValues, this, link(true));
+    ChainHook(FSeries2->AfterDrawValues, this, link(false));
 }
 
-void TSeriesBandTool::DetachSeries2(bool restore) {
+void TSeriesBandTool::DetachSeries2() {
     if (!FSeries2) return;
-    FSeries2->BeforeDrawValues = restore ? FSavedBefore : nullptr;
-    FSeries2->AfterDrawValues = restore ? FSavedAfter : nullptr;
-    FSavedBefore = nullptr;
-    FSavedAfter = nullptr;
+    UnchainHook(FSeries2->BeforeDrawValues, this);
+    UnchainHook(FSeries2->AfterDrawValues, this);
 }
 
 void TSeriesBandTool::Notification(TComponent* component, TOperation operation) {
-    if (operation == opRemove && component == FSeries2 && FSeries2) {
-        FSavedBefore = FSavedAfter = nullptr;
-        FSeries2 = nullptr;
-    }
+    // A freed second series takes its handlers, and the tool's links, along.
+    if (operation == opRemove && component == FSeries2 && FSeries2) FSeries2 = nullptr;
     TTeeCustomToolSeries::Notification(component, operation);
 }
 
@@ -175,4 +176,6 @@ void TSeriesBandTool::Publish(TPublisher<TSeriesBandTool>& p) {
     p.Object("Pen", &T::Pen, &T::SetPen);
     p.Component("Series2", &T::Series2, &T::SetSeries2);
     p.Integer("Transparency", &T::Transparency, &T::SetTransparency).Default(0);
+    // The values the constructor starts its sub-objects at, as their defaults here.
+    NestedDefault(p, "Brush", "Color", clWhite);
 }

@@ -2,7 +2,8 @@
 // Fills the region between two series, or between a series and a level, with a brush or a
 // gradient, behind the series or over them. The first series reaches the tool through the
 // chart's series-tool events; the second one's own drawing events are chained, its earlier
-// handlers still called and given back when the tool lets go of it.
+// handlers still called. Any number of band tools may share a second series: each takes off
+// only its own link of the chain when it lets go of the series.
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,7 +49,7 @@ protected:
 private:
     void SeriesDrawing(bool first, bool before);
     void AttachSeries2();
-    void DetachSeries2(bool restore);
+    void DetachSeries2();
 
     bool FDrawBehindSeries = true;
     std::unique_ptr<TTeeGradient> FGradient;
@@ -57,7 +58,6 @@ private:
     bool FSecondSeen = false;
     int FTransparency = 0;
     double FBoundValue = 0;
-    // The second series' handlers from before the tool took it.
-    TNotifyEvent FSavedBefore;
-    TNotifyEvent FSavedAfter;
+    // The tool, for its links in the second series' chain; none once it is freed.
+    std::shared_ptr<TSeriesBandTool*> FSelf = std::make_shared<TSeriesBandTool*>(this);
 };

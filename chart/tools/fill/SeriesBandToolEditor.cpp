@@ -53,6 +53,7 @@ void TSeriesBandToolEdit::DoShow() {
     auto loading = LoadGuard();
     CBSeries2->Items()->Clear();
     FillSeriesCombo(*CBSeries2, band->Series2(), band->ParentChart());
+    WatchSeriesOf(*CBSeries2);
     LoadBindings();
     BPen->LinkPen(band->Pen());
     BGradient->LinkGradient(band->Gradient());

@@ -11,6 +11,7 @@
 #include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/TeeGradient.h"
+#include "platform/classes/NestedDefaults.h"
 #include "platform/classes/Publisher.h"
 #include "platform/graphics/Geometry.h"
 
@@ -143,4 +144,6 @@ void TSeriesRegionTool::Publish(TPublisher<TSeriesRegionTool>& p) {
     p.Integer("Transparency", &T::Transparency, &T::SetTransparency).Default(0);
     p.Float("UpperBound", &T::UpperBound, &T::SetUpperBound).Default(0.0);
     p.Boolean("UseOrigin", &T::UseOrigin, &T::SetUseOrigin).Default(true);
+    // The values the constructor starts its sub-objects at, as their defaults here.
+    NestedDefault(p, "Brush", "BackColor", clWhite);
 }

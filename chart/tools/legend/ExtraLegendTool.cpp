@@ -2,6 +2,7 @@
 
 #include "chart/engine/Chart.h"
 #include "chart/engine/ChartLegend.h"
+#include "platform/classes/NestedDefaults.h"
 #include "platform/classes/Publisher.h"
 
 TExtraLegendTool::TExtraLegendTool(TComponent* owner) : TTeeCustomToolSeries(owner) {}
@@ -62,4 +63,7 @@ void TExtraLegendTool::Assign(const TPersistent* source) {
 void TExtraLegendTool::Publish(TPublisher<TExtraLegendTool>& p) {
     using T = TExtraLegendTool;
     p.Object("Legend", &T::Legend, &T::SetLegend).Stored([](const T& t) { return t.HasLegend(); });
+    // The values the constructor starts its sub-objects at, as their defaults here.
+    NestedDefault(p, "Legend", "CustomPosition", true);
+    NestedDefault(p, "Legend", "LegendStyle", lsValues);
 }

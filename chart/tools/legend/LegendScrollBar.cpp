@@ -3,6 +3,7 @@
 #include "chart/engine/Chart.h"
 #include "chart/engine/ChartLegend.h"
 #include "chart/engine/ChartPage.h"
+#include "chart/tools/ChainedHook.h"
 
 TLegendScrollBar::TLegendScrollBar(TComponent* owner) : TTeeScrollBar(owner) {}
 
@@ -20,15 +21,15 @@ bool TLegendScrollBar::Paged() const {
 void TLegendScrollBar::Hook(bool install) {
     TChartLegend* legend = Legend();
     if (!legend) return;
-    if (!install) {
-        legend->OnSize = nullptr;
-        return;
-    }
+    // Only this bar's link of the legend's size chain comes off: other bars (and whatever else
+    // hooked the legend) keep their room.
+    UnchainHook(legend->OnSize, this);
+    if (!install) return;
     // The legend grows by the bar's thickness and keeps its items out of that strip.
-    legend->OnSize = [this](TChartLegend&, int& size) {
+    ChainHook(legend->OnSize, this, [this](TChartLegend&, int& size) {
         TRect bounds;
         if (Active() && CalcBounds(bounds)) size += Size() + 1;
-    };
+    });
 }
 
 void TLegendScrollBar::SetParentChart(TCustomAxisPanel* value) {

@@ -13,6 +13,7 @@
 #include "chart/foundation/TeePanel.h"
 #include "chart/foundation/TeeShape.h"
 #include "chart/tools/legend/ScrollBarThumb.h"
+#include "platform/classes/NestedDefaults.h"
 #include "platform/classes/Publisher.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/rtl/RtlMath.h"
@@ -378,4 +379,10 @@ void TTeeScrollBar::Publish(TPublisher<TTeeScrollBar>& p) {
     p.Object("Thumb", &T::Thumb, &T::SetThumb);
     p.Object("ThumbBrush", &T::ThumbBrush, &T::SetThumbBrush).Stored(false);
     p.Integer("ThumbSize", &T::ThumbSize, &T::SetThumbSize).Stored(false);
+    // The values the constructor starts its sub-objects at, as their defaults here.
+    NestedDefault(p, "Brush", "Color", clWhite);
+    NestedDefault(p, "Brush", "BackColor", clScrollBar);
+    NestedDefault(p, "Pen", "Color", clWindowFrame);
+    NestedDefault(p, "Thumb", "Brush.Color", clSilver);
+    NestedDefault(p, "Thumb", "Brush.BackColor", clSilver);
 }

@@ -4,12 +4,8 @@
 #include "chart/editors/FiltersEditor.h"
 #include "chart/engine/Chart.h"
 #include "chart/engine/ChartLegend.h"
-#include "chart/engine/ChartLists.h"
-#include "chart/engine/ChartTitle.h"
-#include "chart/engine/ChartWalls.h"
 #include "chart/foundation/BackImage.h"
-#include "chart/tools/annotation/AnnotationTool.h"
-#include "chart/tools/annotation/TextShape.h"
+#include "chart/tools/media/ChartPictures.h"
 #include "chart/tools/media/VideoPlayerTool.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/ui/Button.h"
@@ -23,8 +19,6 @@
 #include "platform/ui/UpDown.h"
 
 namespace {
-
-enum TDisplay { dAnnotation, dImageTool, dLegend, dTitle, dWall };
 
 TCustomChart* ChartOf(const TVideoPlayerTool* tool) {
     return tool ? dynamic_cast<TCustomChart*>(tool->ParentChart()) : nullptr;
@@ -99,15 +93,15 @@ TVideoPlayerEditor::TVideoPlayerEditor(TComponent* owner) : TEditorForm(owner) {
         CBDisplay->SetEnabled(true);
         CBDisplay->SetItemIndex(-1);
         CBItem->Items()->Clear();
-        FItemPictures.clear();
+        FItems.clear();
     };
     CBDisplay->OnChange = [this](TObject*) {
         if (!Loading()) DisplayChosen();
     };
     CBItem->OnChange = [this](TObject*) {
         const int index = CBItem->ItemIndex();
-        if (FTool && !Loading() && index >= 0 && index < int(FItemPictures.size()))
-            FTool->SetTarget(FItemPictures[size_t(index)]);
+        if (FTool && !Loading() && index >= 0 && index < int(FItems.size()))
+            FTool->SetTarget(FItems[size_t(index)].Picture);
     };
 }
 
@@ -151,43 +145,16 @@ void TVideoPlayerEditor::ShowBack() {
     CBItem->SetEnabled(false);
 }
 
-void TVideoPlayerEditor::ListPictures(int display, std::vector<TTeePicture*>& pictures,
-                                      std::vector<std::string>& names) const {
+std::vector<TChartPicture> TVideoPlayerEditor::ListPictures(int display) const {
     TCustomChart* chart = ChartOf(FTool);
-    if (!chart) return;
-    switch (display) {
-        case dAnnotation:
-            for (TTeeCustomTool* t : chart->Tools())
-                if (auto* a = dynamic_cast<TAnnotationTool*>(t)) {
-                    pictures.push_back(a->Shape()->Picture());
-                    names.push_back(a->Name());
-                }
-            break;
-        case dTitle:
-            for (auto [title, name] :
-                 {std::pair<TChartTitle*, const char*>{chart->Title(), "Title"},
-                  {chart->SubTitle(), "SubTitle"},
-                  {chart->Foot(), "Footer"},
-                  {chart->SubFoot(), "SubFoot"}}) {
-                pictures.push_back(title->Picture());
-                names.push_back(name);
-            }
-            break;
-        case dWall: {
-            TChartWalls* walls = chart->Walls();
-            for (auto [wall, name] :
-                 {std::pair<TCustomChartWall*, const char*>{walls->Back(), "Back"},
-                  {walls->Bottom(), "Bottom"},
-                  {walls->Left(), "Left"},
-                  {walls->Right(), "Right"}}) {
-                pictures.push_back(wall->Picture());
-                names.push_back(name);
-            }
-            break;
-        }
-        default:  // the chart image tools: none in this library yet
-            break;
-    }
+    if (!chart || display < pdAnnotation || display > pdWall) return {};
+    return ChartPictures(*chart, TPictureDisplay(display));
+}
+
+void TVideoPlayerEditor::FillItems(int display) {
+    FItems = ListPictures(display);
+    CBItem->Items()->Clear();
+    for (const TChartPicture& item : FItems) CBItem->Items()->Add(item.Name);
 }
 
 void TVideoPlayerEditor::DisplayChosen() {
@@ -195,16 +162,14 @@ void TVideoPlayerEditor::DisplayChosen() {
     FTool->SetTarget(nullptr);
     CBItem->SetEnabled(true);
     CBItem->Items()->Clear();
-    FItemPictures.clear();
+    FItems.clear();
     const int display = CBDisplay->ItemIndex();
-    if (display == dLegend) {
+    if (display == pdLegend) {
         if (TCustomChart* chart = ChartOf(FTool)) FTool->SetTarget(chart->Legend()->Picture());
         CBItem->SetEnabled(false);
         return;
     }
-    std::vector<std::string> names;
-    ListPictures(display, FItemPictures, names);
-    for (const std::string& name : names) CBItem->Items()->Add(name);
+    FillItems(display);
 }
 
 void TVideoPlayerEditor::ShowTarget() {
@@ -213,36 +178,30 @@ void TVideoPlayerEditor::ShowTarget() {
     const auto select = [&](int display, int item) {
         RBOther->SetChecked(true);
         CBDisplay->SetItemIndex(display);
-        std::vector<std::string> names;
-        FItemPictures.clear();
-        ListPictures(display, FItemPictures, names);
-        CBItem->Items()->Clear();
-        for (const std::string& name : names) CBItem->Items()->Add(name);
+        FillItems(display);
         CBItem->SetItemIndex(item);
     };
     if (!chart || !target || target == chart->BackImage()) {
         if (chart && chart->BackImage()->Inside())
-            select(dWall, 0);
+            select(pdWall, 0);
         else
             RBBack->SetChecked(true);
     } else if (target == chart->Legend()->Picture()) {
-        select(dLegend, -1);
+        select(pdLegend, -1);
     } else {
-        for (int display : {dWall, dTitle, dAnnotation, dImageTool}) {
-            std::vector<TTeePicture*> pictures;
-            std::vector<std::string> names;
-            ListPictures(display, pictures, names);
-            for (size_t i = 0; i < pictures.size(); ++i)
-                if (pictures[i] == target) {
+        bool found = false;
+        for (int display : {pdWall, pdTitle, pdAnnotation, pdImageTool}) {
+            const std::vector<TChartPicture> items = ListPictures(display);
+            for (size_t i = 0; i < items.size() && !found; ++i)
+                if (items[i].Picture == target) {
                     select(display, int(i));
-                    display = -1;
-                    break;
+                    found = true;
                 }
-            if (display < 0) break;
+            if (found) break;
         }
     }
     CBDisplay->SetEnabled(RBOther->Checked());
-    CBItem->SetEnabled(RBOther->Checked() && CBDisplay->ItemIndex() != dLegend);
+    CBItem->SetEnabled(RBOther->Checked() && CBDisplay->ItemIndex() != pdLegend);
 }
 
 void TVideoPlayerEditor::DoShow() {

@@ -2,10 +2,12 @@
 // The video player tool's editor: the file, the delay, looping, the filters, where the frames
 // show (the chart's back image or another picture of the chart), and a Play / Stop button with
 // the frame number. The tool comes in Tag.
+#include <string>
 #include <vector>
 
 #include "chart/editors/EditorControls.h"
 #include "chart/editors/EditorForm.h"
+#include "chart/tools/media/ChartPictures.h"
 
 class TButton;
 class TCheckBox;
@@ -51,13 +53,14 @@ private:
     void ShowBack();
     void DisplayChosen();
     void ShowTarget();
-    // The chart's pictures of one kind of display, with their names.
-    void ListPictures(int display, std::vector<TTeePicture*>& pictures,
-                      std::vector<std::string>& names) const;
+    // The chart's pictures of one kind of display (an index of the display list).
+    std::vector<TChartPicture> ListPictures(int display) const;
+    // The kind of display's pictures as the item list.
+    void FillItems(int display);
 
     TVideoPlayerTool* FTool = nullptr;
     bool FChained = false;
     int FSpan = 0;
     TNotifyEvent FOldFrame;
-    std::vector<TTeePicture*> FItemPictures;
+    std::vector<TChartPicture> FItems;
 };

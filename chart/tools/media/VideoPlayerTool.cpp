@@ -1,10 +1,12 @@
 #include "chart/tools/media/VideoPlayerTool.h"
 
 #include "chart/engine/AxisPanel.h"
+#include "chart/engine/Chart.h"
 #include "chart/foundation/BackImage.h"
 #include "chart/foundation/TeeFilter.h"
 #include "chart/foundation/TeeGradient.h"
 #include "chart/tools/media/AviReader.h"
+#include "chart/tools/media/ChartPictures.h"
 #include "platform/classes/Publisher.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/rtl/Exceptions.h"
@@ -45,7 +47,20 @@ void TVideoPlayerTool::SetFilters(const TFilterItems* value) { FFilters->Assign(
 void TVideoPlayerTool::SetTarget(TTeePicture* picture) {
     if (picture == FTarget) return;
     if (FTarget) FTarget->SetGraphic(nullptr);
+    if (FTargetHolder) FTargetHolder->RemoveFreeNotification(this);
     FTarget = picture;
+    auto* chart = dynamic_cast<TCustomChart*>(ParentChart());
+    FTargetHolder = chart ? ChartPictureHolder(*chart, picture) : nullptr;
+    if (FTargetHolder) FTargetHolder->FreeNotification(this);
+}
+
+void TVideoPlayerTool::Notification(TComponent* component, TOperation operation) {
+    if (operation == opRemove && component && component == FTargetHolder) {
+        // The picture goes with its holder: the frames go to the back image again.
+        FTarget = nullptr;
+        FTargetHolder = nullptr;
+    }
+    TTeeCustomTool::Notification(component, operation);
 }
 
 int TVideoPlayerTool::FirstFrame() const { return FReader ? int(FReader->StreamInfo().Start) : -1; }

@@ -37,7 +37,9 @@ public:
     void Stop();
     bool Playing() const { return FPlaying; }
     // The picture the frames go to; none for the chart's back image. A former target is
-    // emptied.
+    // emptied. A picture of the tool's chart (an annotation's, an image tool's, the legend's, a
+    // title's, a wall's) is dropped when the component holding it is freed; any other picture
+    // is the caller's to keep alive as long as it is the target.
     TTeePicture* Target() const { return FTarget; }
     void SetTarget(TTeePicture* picture);
     int CurrentFrame() const { return FCurrent; }
@@ -56,6 +58,9 @@ public:
     void Assign(const TPersistent* source) override;
     static void Publish(TPublisher<TVideoPlayerTool>& p);
 
+protected:
+    void Notification(TComponent* component, TOperation operation) override;
+
 private:
     void OpenVideo();
     void CloseVideo();
@@ -66,6 +71,7 @@ private:
     std::unique_ptr<TFilterItems> FFilters;
     bool FLoop = false;
     TTeePicture* FTarget = nullptr;
+    TComponent* FTargetHolder = nullptr;
     std::unique_ptr<TBitmap> FFrame;
     int FCurrent = 0;
     int FLast = 0;

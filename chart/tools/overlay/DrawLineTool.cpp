@@ -1,5 +1,7 @@
 #include "chart/tools/overlay/DrawLineTool.h"
 
+#include <optional>
+
 #include "chart/engine/AxisPanel.h"
 #include "chart/engine/ChartAxis.h"
 #include "chart/foundation/Canvas3D.h"
@@ -103,13 +105,23 @@ void TDrawLineTool::DrawLineShape(TDrawLineStyle style, TPoint p0, TPoint p1) {
     }
 }
 
+bool TDrawLineTool::OnSmoothingCanvas() const {
+    return dynamic_cast<TAntiAliasCanvas*>(ParentChart()->Canvas3D()) != nullptr;
+}
+
 void TDrawLineTool::DrawLineXor(const TDrawLine* line) {
     TCustomAxisPanel& chart = *ParentChart();
     TCanvas3D& canvas = *chart.Canvas3D();
     const TChartPen* pen = line ? line->LinePen() : Pen();
     canvas.Brush()->SetStyle(bsClear);
     canvas.SetBackgroundMode(TRANSPARENT);
-    const TNotXorPen inverting(canvas, *pen, chart.GetBackColor());
+    // The smoothing canvas blends its lines into the picture, which no pen mode inverts: there
+    // the pen draws as it is, and a moved line is taken off by drawing the chart anew.
+    std::optional<TNotXorPen> inverting;
+    if (OnSmoothingCanvas())
+        canvas.UsePen(pen);
+    else
+        inverting.emplace(canvas, *pen, chart.GetBackColor());
     if (line)
         DrawLineShape(line->Style(), line->StartPixel(), line->EndPixel());
     else
@@ -207,7 +219,7 @@ void TDrawLineTool::MouseMove(int x, int y) {
     const bool dragging = FDragPart != dldNone && FSelected;
     if (FDrawing || dragging) {
         // A smoothed line does not come off by drawing it again: the chart is drawn anew.
-        const bool smoothing = dynamic_cast<TAntiAliasCanvas*>(chart.Canvas3D()) != nullptr;
+        const bool smoothing = OnSmoothingCanvas();
         if (!smoothing) DrawLineXor(FDrawing ? nullptr : FSelected);
         if (FDrawing) {
             FToPoint = TPoint{x, y};

@@ -83,8 +83,10 @@ protected:
 private:
     friend class TDrawLine;
     void LineGoing(TDrawLine* line);
-    // The line (none: the one being drawn) in NOT-XOR.
+    // The line (none: the one being drawn) in NOT-XOR; plainly on the smoothing canvas.
     void DrawLineXor(const TDrawLine* line);
+    // The chart draws through the smoothing canvas.
+    bool OnSmoothingCanvas() const;
     void DrawLineShape(TDrawLineStyle style, TPoint p0, TPoint p1);
     void DrawHandles(const TDrawLine& line);
     void MouseDown(int x, int y);

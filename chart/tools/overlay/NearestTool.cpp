@@ -13,6 +13,7 @@
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/PointRoutines.h"
 #include "chart/tools/overlay/NotXorPen.h"
+#include "platform/classes/NestedDefaults.h"
 #include "platform/classes/Publisher.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/rtl/RtlMath.h"
@@ -196,4 +197,8 @@ void TNearestTool::Publish(TPublisher<TNearestTool>& p) {
     p.Object("Pen", &T::Pen, &T::SetPen);
     p.Integer("Size", &T::Size, &T::SetSize).Default(20);
     p.Enumeration("Style", NearestToolStyleNames(), &T::Style, &T::SetStyle).Default(hsCircle);
+    // The values the constructor starts its sub-objects at, as their defaults here.
+    NestedDefault(p, "Brush", "Style", bsClear);
+    NestedDefault(p, "Pen", "Color", clWhite);
+    NestedDefault(p, "Pen", "Style", psDot);
 }

@@ -8,6 +8,7 @@
 #include "chart/engine/PieSeriesParts.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartPen.h"
+#include "platform/classes/NestedDefaults.h"
 #include "platform/classes/Publisher.h"
 #include "platform/graphics/Brush.h"
 #include "platform/rtl/RtlMath.h"
@@ -23,6 +24,8 @@ void TPieTool::Publish(TPublisher<TPieTool>& p) {
     p.Object("Pen", &TPieTool::Pen, &TPieTool::SetPen);
     p.Enumeration("Style", PieToolStyleNames(), &TPieTool::Style, &TPieTool::SetStyle)
         .Default(ptFocus);
+    // The values the constructor starts its sub-objects at, as their defaults here.
+    NestedDefault(p, "Pen", "Width", 4);
 }
 
 void TPieTool::Assign(const TPersistent* source) {
@@ -45,12 +48,19 @@ TPieSeries* TPieTool::Pie() const { return dynamic_cast<TPieSeries*>(Series()); 
 void TPieTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton, TShiftState, int x, int y) {
     TPieSeries* pie = Pie();
     if (kind != cmeMove || !pie || !ParentChart()) return;
-    const int slice = pie->SliceAtPoint(x, y);
+    const int slice = SliceAt(*pie, x, y);
     if (slice == FSlice) return;
     if (FSlice != -1) Unmark(*pie, FSlice);
     // The unmarked slice may have moved back under the mouse: searched again.
-    FSlice = pie->SliceAtPoint(x, y);
+    FSlice = SliceAt(*pie, x, y);
     if (FSlice != -1) Mark(*pie, FSlice);
+}
+
+int TPieTool::SliceAt(TPieSeries& pie, int x, int y) {
+    // Where a slice is now, else where it stands unexploded: the space an exploded slice left
+    // is still that slice's, so a mouse there does not pull it back in and out at every move.
+    const int slice = pie.SliceAtPoint(x, y, true);
+    return slice != -1 ? slice : pie.SliceAtPoint(x, y, false);
 }
 
 void TPieTool::ExplodeStep(TPieSeries& pie, int slice, int amount) {

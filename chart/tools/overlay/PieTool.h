@@ -49,6 +49,7 @@ public:
 
 private:
     TPieSeries* Pie() const;
+    static int SliceAt(TPieSeries& pie, int x, int y);
     void Mark(TPieSeries& pie, int slice);
     void Unmark(TPieSeries& pie, int slice);
     // Puts the explode amount in place, waits StepDelay and repaints the chart at once.

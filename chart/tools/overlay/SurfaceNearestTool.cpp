@@ -1,5 +1,7 @@
 #include "chart/tools/overlay/SurfaceNearestTool.h"
 
+#include <algorithm>
+
 #include "chart/engine/AxisPanel.h"
 #include "chart/engine/grid3d/SurfaceSeries.h"
 #include "platform/classes/Publisher.h"
@@ -20,11 +22,33 @@ void TSurfaceNearestTool::SetSeries(TChartSeries* value) {
     TTeeCustomToolSeries::SetSeries(dynamic_cast<TSurfaceSeries*>(value));
 }
 
+void TSurfaceNearestTool::Notification(TComponent* component, TOperation operation) {
+    // A series being freed is not recoloured: its values are gone already.
+    if (operation == opRemove && component && component == Series()) {
+        FSavedColors.clear();
+        FCell = -1;
+    }
+    TTeeCustomToolSeries::Notification(component, operation);
+}
+
 void TSurfaceNearestTool::RestoreColors() {
-    TChartSeries* series = Series();
-    if (series && !FSavedColors.empty() && int(FSavedColors.size()) == series->Count())
-        for (int i = 0; i < series->Count(); ++i) series->SetPointColor(i, FSavedColors[size_t(i)]);
+    if (FSavedColors.empty()) return;
+    // Points added since the last highlight were never recoloured; points removed take their
+    // saved colours along.
+    if (TChartSeries* series = Series()) {
+        const int n = std::min(series->Count(), int(FSavedColors.size()));
+        for (int i = 0; i < n; ++i) series->SetPointColor(i, FSavedColors[size_t(i)]);
+    }
     FSavedColors.clear();
+}
+
+void TSurfaceNearestTool::SaveColors() {
+    // Once per highlight, then for the points added since; removed ones are forgotten.
+    const TSurfaceSeries& surface = *Surface();
+    const int count = surface.Count();
+    if (int(FSavedColors.size()) > count) FSavedColors.resize(size_t(count));
+    for (int i = int(FSavedColors.size()); i < count; ++i)
+        FSavedColors.push_back(surface.StoredPointColor(i));
 }
 
 void TSurfaceNearestTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton button,
@@ -46,9 +70,7 @@ void TSurfaceNearestTool::Select(int cell) {
     if (cell == -1) {
         RestoreColors();
     } else {
-        if (FSavedColors.empty())
-            for (int i = 0; i < surface.Count(); ++i)
-                FSavedColors.push_back(surface.StoredPointColor(i));
+        SaveColors();
         // The cell reaches from its point one step along the loop's direction; a loop running
         // backwards puts the cell's other row (column) one below the point's.
         surface.CalcCellDrawOrder();

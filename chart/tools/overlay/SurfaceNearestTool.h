@@ -42,9 +42,13 @@ public:
 
     TNotifyEvent OnSelectCell;
 
+protected:
+    void Notification(TComponent* component, TOperation operation) override;
+
 private:
     void Select(int cell);
     void RestoreColors();
+    void SaveColors();
 
     TColor FCellColor = clRed;
     TColor FColumnColor = clGreen;

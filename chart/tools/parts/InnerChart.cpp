@@ -31,6 +31,11 @@ void TInnerChart::ResetToPublishedDefaults() {
     SubFoot()->SetVisible(true);
     SetColor(clBtnFace);
     SetParentColor(true);
+    SetMarginLeft(3);
+    SetMarginTop(4);
+    SetMarginRight(3);
+    SetMarginBottom(4);
+    SetBevelOuter(bvRaised);
 }
 
 TSubChartTool* TInnerChart::Tool() const { return FItem ? FItem->Tool() : nullptr; }

@@ -14,7 +14,8 @@ public:
     explicit TInnerChart(TComponent* owner);
     ~TInnerChart() override;
 
-    // Shows the legend and titles and takes the panel colour again, as a plain chart starts.
+    // Shows the legend and titles, takes the panel colour, margins and bevel again, as a plain
+    // chart starts: the published defaults that a stored inner chart is read over.
     void ResetToPublishedDefaults();
 
     TSubChart* Item() const { return FItem; }

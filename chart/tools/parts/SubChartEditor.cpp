@@ -33,7 +33,13 @@ TSubChartEditor::TSubChartEditor(TComponent* owner) : TEditorForm(owner) {
         std::string name = "Chart" + std::to_string(tool->Charts()->Count() + 1);
         if (!InputQuery("New Chart", "Chart Name:", name)) return;
         TSubChart* item = tool->Charts()->AddChart();
-        item->Chart()->SetName(name);
+        try {
+            item->Chart()->SetName(name);
+        } catch (...) {
+            // A refused name: the collection stays as the list shows it.
+            tool->Charts()->Delete(item->Index());
+            throw;
+        }
         LBCharts->Items()->Add(item->DisplayName());
         LBCharts->SetItemIndex(LBCharts->Items()->Count() - 1);
         SelectEntry();

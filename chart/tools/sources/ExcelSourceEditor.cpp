@@ -3,6 +3,7 @@
 #include "chart/editors/EditorControls.h"
 #include "chart/engine/ChartSeries.h"
 #include "chart/foundation/ComboFlat.h"
+#include "chart/foundation/ComponentNames.h"
 #include "chart/tools/sources/ExcelSource.h"
 #include "platform/classes/Cursors.h"
 #include "platform/rtl/StrUtils.h"
@@ -72,7 +73,11 @@ void TExcelSourceForm::DoShow() {
     TChartSeries* series = TheSeries();
     if (!series) return;
     FSource = dynamic_cast<TTeeExcelSource*>(series->DataSource());
-    if (!FSource) FSource = new TTeeExcelSource(series);
+    if (!FSource) {
+        // Named within the series, which writes it as its child: "Series1.ExcelSource1".
+        FSource = new TTeeExcelSource(series);
+        FSource->SetName(UniqueComponentName(series, "ExcelSource"));
+    }
     FSource->FreeNotification(this);
     {
         auto loading = LoadGuard();

@@ -15,6 +15,10 @@ const TWorksheet* TWorkbook::SheetNamed(const std::string& name) const {
     return nullptr;
 }
 
+std::string WorkbookTooLarge(const std::string& limit) {
+    return "The workbook is too large: more than " + limit;
+}
+
 namespace {
 
 bool IsZipArchive(const std::string& bytes) { return bytes.starts_with("PK\x03\x04"); }

@@ -3,6 +3,7 @@
 // of cells holding a number or a text. Opening picks the reader by the file's first bytes: a zip
 // archive is an Office Open XML workbook (.xlsx), an OLE compound file a BIFF5 or BIFF8 workbook
 // (.xls). A file of neither kind, or a damaged one, raises EWorkbookError.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -12,6 +13,13 @@
 #include "platform/rtl/Exceptions.h"
 
 KV_EXCEPTION_CLASS(EWorkbookError, Exception)
+
+// What one workbook may expand to when read: cells in all its sheets, and bytes of the parts
+// inflated and the cells' texts. A workbook past either is refused with EWorkbookError
+// "The workbook is too large: more than 1000000 cells" (or "... 268435456 bytes").
+inline constexpr uint64_t MaxWorkbookCells = 1000000;
+inline constexpr uint64_t MaxWorkbookBytes = 256ull * 1024 * 1024;
+std::string WorkbookTooLarge(const std::string& limit);
 
 struct TWorkbookCell {
     bool IsText = false;

@@ -1,8 +1,11 @@
 // The Office Open XML workbook: xl/workbook.xml names the sheets and their relation ids,
 // xl/_rels/workbook.xml.rels maps the ids to the sheet parts, xl/sharedStrings.xml holds the
 // texts that cells of type "s" index, and each sheet part lists its cells as <c r="B2" t="..">
-// with a <v> value or an inline <is><t> text.
+// with a <v> value or an inline <is><t> text. Each part is read once, however many sheets or
+// relations name it, and what the workbook expands to stays within the workbook limits.
 #include <cstdlib>
+#include <map>
+#include <memory>
 
 #include "chart/tools/sources/Workbook.h"
 #include "chart/tools/sources/ZipReader.h"
@@ -14,10 +17,43 @@ void Fail(const std::string& part, const TXmlReader& xml) {
     throw EWorkbookError("Damaged workbook part " + part + ": " + xml.ErrorText());
 }
 
-std::vector<std::string> SharedStrings(const TZipReader& zip) {
+// What the workbook has expanded to so far: the parts inflated, the cells and their texts.
+class TExpansion {
+public:
+    explicit TExpansion(const TZipReader& zip) : FZip(zip) {}
+    // The part's bytes, counted before they are inflated.
+    std::string Extract(const std::string& part) {
+        AddBytes(FZip.Size(part));
+        return FZip.Extract(part);
+    }
+    void AddCells(size_t cells, size_t textBytes) {
+        FCells += cells;
+        if (FCells > MaxWorkbookCells)
+            throw EWorkbookError(WorkbookTooLarge(std::to_string(MaxWorkbookCells) + " cells"));
+        AddBytes(textBytes);
+    }
+
+private:
+    void AddBytes(uint64_t bytes) {
+        FBytes += bytes;
+        if (FBytes > MaxWorkbookBytes)
+            throw EWorkbookError(WorkbookTooLarge(std::to_string(MaxWorkbookBytes) + " bytes"));
+    }
+    const TZipReader& FZip;
+    uint64_t FCells = 0;
+    uint64_t FBytes = 0;
+};
+
+// A sheet part's cells, and the bytes of their texts.
+struct TPartCells {
+    TWorksheetCells Cells;
+    size_t TextBytes = 0;
+};
+
+std::vector<std::string> SharedStrings(const TZipReader& zip, TExpansion& expansion) {
     std::vector<std::string> strings;
     if (!zip.Has("xl/sharedStrings.xml")) return strings;
-    TXmlReader xml(zip.Extract("xl/sharedStrings.xml"));
+    TXmlReader xml(expansion.Extract("xl/sharedStrings.xml"));
     bool inText = false;
     for (TXmlToken t = xml.Next(); t != xtEnd; t = xml.Next()) {
         if (t == xtError) Fail("xl/sharedStrings.xml", xml);
@@ -35,9 +71,11 @@ std::string PartOf(const std::string& target) {
     return "xl/" + target;
 }
 
-void ReadCells(const TZipReader& zip, const std::string& part,
-               const std::vector<std::string>& strings, TWorksheetCells& cells) {
-    TXmlReader xml(zip.Extract(part));
+TPartCells ReadCells(const std::string& part, const std::vector<std::string>& strings,
+                     TExpansion& expansion) {
+    TPartCells read;
+    TWorksheetCells& cells = read.Cells;
+    TXmlReader xml(expansion.Extract(part));
     int row = 0, column = 0;
     std::string type, value;
     bool inCell = false, inValue = false;
@@ -75,35 +113,50 @@ void ReadCells(const TZipReader& zip, const std::string& part,
             } else {
                 cell.Number = std::strtod(value.c_str(), nullptr);
             }
+            // Counted as they come, so that a part of many cells (or of long shared texts
+            // repeated) stops at the limit rather than after it.
+            expansion.AddCells(1, cell.Text.size());
+            read.TextBytes += cell.Text.size();
             cells[{row, column}] = std::move(cell);
         }
     }
+    return read;
 }
 
 }  // namespace
 
 std::unique_ptr<TWorkbook> ReadXlsxWorkbook(std::string bytes) {
     const TZipReader zip(std::move(bytes));
-    std::vector<std::pair<std::string, std::string>> relations;  // id, target
+    TExpansion expansion(zip);
+    std::map<std::string, std::string> targets;  // by relation id; the first of an id holds
     {
-        TXmlReader xml(zip.Extract("xl/_rels/workbook.xml.rels"));
+        TXmlReader xml(expansion.Extract("xl/_rels/workbook.xml.rels"));
         for (TXmlToken t = xml.Next(); t != xtEnd; t = xml.Next()) {
             if (t == xtError) Fail("xl/_rels/workbook.xml.rels", xml);
             if (t == xtStartElement && xml.Name() == "Relationship")
-                relations.emplace_back(xml.Attribute("Id"), xml.Attribute("Target"));
+                targets.emplace(xml.Attribute("Id"), xml.Attribute("Target"));
         }
     }
-    const std::vector<std::string> strings = SharedStrings(zip);
+    const std::vector<std::string> strings = SharedStrings(zip, expansion);
+    std::map<std::string, TPartCells> parts;  // each sheet part read once
     auto book = std::make_unique<TWorkbook>();
-    TXmlReader xml(zip.Extract("xl/workbook.xml"));
+    TXmlReader xml(expansion.Extract("xl/workbook.xml"));
     for (TXmlToken t = xml.Next(); t != xtEnd; t = xml.Next()) {
         if (t == xtError) Fail("xl/workbook.xml", xml);
         if (t != xtStartElement || xml.Name() != "sheet") continue;
         TWorksheet sheet;
         sheet.Name = xml.Attribute("name");
-        const std::string id = xml.Attribute("id");
-        for (const auto& [relation, target] : relations)
-            if (relation == id) ReadCells(zip, PartOf(target), strings, sheet.Cells);
+        if (const auto target = targets.find(xml.Attribute("id")); target != targets.end()) {
+            const std::string part = PartOf(target->second);
+            auto read = parts.find(part);
+            if (read == parts.end()) {
+                read = parts.emplace(part, ReadCells(part, strings, expansion)).first;
+            } else {
+                // Another sheet of the same part holds a copy of its cells.
+                expansion.AddCells(read->second.Cells.size(), read->second.TextBytes);
+            }
+            sheet.Cells = read->second.Cells;
+        }
         book->Sheets.push_back(std::move(sheet));
     }
     return book;

@@ -68,6 +68,11 @@ const TZipReader::TMember* TZipReader::Find(const std::string& name) const {
 
 bool TZipReader::Has(const std::string& name) const { return Find(name) != nullptr; }
 
+uint32_t TZipReader::Size(const std::string& name) const {
+    const TMember* m = Find(name);
+    return m ? m->Size : 0;
+}
+
 std::string TZipReader::Extract(const std::string& name) const {
     const TMember* m = Find(name);
     if (!m) throw EZipError("The zip archive holds no " + name);

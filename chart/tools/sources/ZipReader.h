@@ -16,6 +16,8 @@ public:
     explicit TZipReader(std::string archive);
 
     bool Has(const std::string& name) const;
+    // The member's size once inflated, as the archive declares it; 0 when it is absent.
+    uint32_t Size(const std::string& name) const;
     // The member's bytes; EZipError when it is absent or cannot be inflated.
     std::string Extract(const std::string& name) const;
 

@@ -41,6 +41,8 @@ public:
     void FillGradient(const TRect& Rect, TColor StartColour, TColor EndColour,
                       TGradientDirection Direction, int Balance, int RadialX, int RadialY) override;
     void DrawPolyline(std::span<const TPoint> Points, int LastIndex) override;
+    // Smoothed joins blend otherwise than smoothed segments drawn one by one.
+    bool PolylineDrawsAsSegments() const override { return false; }
     void DrawPolygon(std::span<const TPoint> Points, int LastIndex) override;
     TRect PrepareDrawing(TCanvas* Canvas, TView3DOptions* ViewOptions, TColor BackColour, bool Is3D,
                          const TRect& Bounds) override;

@@ -34,14 +34,17 @@ void TAntiAliasEditor::EditFilters() {
     bool ok = false;
     {
         const TAutoRepaintGuard quiet(chart);
-        const bool active = tool->Active();
+        // Switching the tool on switches smoothing on too: smoothing that was off stays off.
+        const bool active = tool->Active(), smoothing = tool->AntiAlias();
         tool->SetActive(false);
         const std::unique_ptr<TBitmap> picture = chart.RenderToBitmap();
         tool->SetActive(active);
+        if (active && !smoothing) tool->SetAntiAlias(false);
         if (active) chart.Invalidate();
         ok = ShowFiltersEditor(this, picture.get(), tool->Filters());
     }
     if (ok) tool->Repaint();
+    LoadBindings();  // the check box shows what the tool does now
 }
 
 void TAntiAliasEditor::DoShow() {

@@ -11,6 +11,7 @@
 #include "chart/foundation/TeeFilterTransforms.h"
 #include "chart/foundation/TeeFilters.h"
 #include "chart/foundation/TeeShadow.h"
+#include "platform/classes/NestedDefaults.h"
 #include "platform/classes/Publisher.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/rtl/Format.h"
@@ -62,6 +63,9 @@ void TFrameTool::Publish(TPublisher<TFrameTool>& p) {
     p.Integer("Style", &T::Style, &T::SetStyle).Default(1);
     p.Object("Pen", &T::Pen, &T::SetPen);
     p.Object("Brush", &T::Brush, &T::SetBrush);
+    // The values the constructor starts its sub-objects at, as their defaults here.
+    NestedDefault(p, "Brush", "Color", clWhite);
+    NestedDefault(p, "Brush", "Style", bsClear);
 }
 
 void TFrameTool::Assign(const TPersistent* source) {

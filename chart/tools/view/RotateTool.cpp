@@ -10,6 +10,7 @@
 #include "chart/foundation/TeeCanvas3D.h"
 #include "chart/foundation/TeeZoom.h"
 #include "chart/foundation/View3DOptions.h"
+#include "platform/classes/NestedDefaults.h"
 #include "platform/classes/Publisher.h"
 #include "platform/graphics/Brush.h"
 #include "platform/ui/Screen.h"
@@ -55,6 +56,9 @@ void TRotateTool::Publish(TPublisher<TRotateTool>& p) {
     p.Object("Pen", &T::Pen, &T::SetPen);
     p.Integer("Speed", &T::Speed, &T::SetSpeed).Default(50);
     p.Enumeration("Style", RotateToolStyleNames(), &T::Style, &T::SetStyle).Default(rsAll);
+    // The values the constructor starts its sub-objects at, as their defaults here.
+    NestedDefault(p, "Pen", "Color", clWhite);
+    NestedDefault(p, "Pen", "Mode", pmXor);
 }
 
 void TRotateTool::Assign(const TPersistent* source) {

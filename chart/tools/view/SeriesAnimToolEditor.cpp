@@ -65,7 +65,9 @@ TSeriesAnimToolEditor::TSeriesAnimToolEditor(TComponent* owner) : TSeriesToolEdi
     };
 }
 
-TSeriesAnimToolEditor::~TSeriesAnimToolEditor() = default;
+TSeriesAnimToolEditor::~TSeriesAnimToolEditor() {
+    if (FRunFormAlive) *FRunFormAlive = false;
+}
 
 TSeriesAnimationTool* TSeriesAnimToolEditor::Animation() const {
     return dynamic_cast<TSeriesAnimationTool*>(Tool());
@@ -86,13 +88,18 @@ void TSeriesAnimToolEditor::ExecuteClick() {
         return;
     }
     BExecute->SetCaption(SAnimationStop);
-    try {
-        tool->Execute();
-    } catch (...) {
-        BExecute->SetCaption(SAnimationExecute);
-        throw;
-    }
-    BExecute->SetCaption(SAnimationExecute);
+    bool alive = true;
+    FRunFormAlive = &alive;
+    struct TAfterRun {
+        TSeriesAnimToolEditor& Form;
+        bool& Alive;
+        ~TAfterRun() {
+            if (!Alive) return;  // freed during the run: nothing of it is touched
+            Form.FRunFormAlive = nullptr;
+            Form.BExecute->SetCaption(SAnimationExecute);
+        }
+    } after{*this, alive};
+    tool->Execute();
 }
 
 bool TSeriesAnimToolEditor::CloseQuery() {

@@ -44,4 +44,8 @@ protected:
 
 private:
     void EnableControls();
+
+    // While ExecuteClick runs the animation: its flag that the form still lives (the run
+    // processes messages, and the form may be freed meanwhile).
+    bool* FRunFormAlive = nullptr;
 };

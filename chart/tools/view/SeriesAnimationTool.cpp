@@ -29,9 +29,25 @@ const TEnumInfo& SeriesAnimationLoopNames() {
     return names;
 }
 
+// The run in progress: its series (none once it was freed or left) with the values it had, and
+// whether the tool itself was freed meanwhile, which Execute learns when the messages return.
+struct TSeriesAnimationTool::TRun {
+    TChartSeries* Series;
+    std::vector<double> Real;
+    bool ToolGone = false;
+};
+
 TSeriesAnimationTool::TSeriesAnimationTool(TComponent* owner) : TTeeCustomToolSeries(owner) {}
 
-TSeriesAnimationTool::~TSeriesAnimationTool() = default;
+TSeriesAnimationTool::~TSeriesAnimationTool() {
+    if (!FRun) return;
+    // Freed during a run: the series gets its values back; Execute touches nothing more.
+    TRun& run = *FRun;
+    FRun = nullptr;
+    run.ToolGone = true;
+    FStopped = true;
+    LeaveSeries(run);
+}
 
 void TSeriesAnimationTool::Publish(TPublisher<TSeriesAnimationTool>& p) {
     using T = TSeriesAnimationTool;
@@ -49,21 +65,49 @@ void TSeriesAnimationTool::SetSteps(int value) {
     FSteps = value;
 }
 
+void TSeriesAnimationTool::SetSeries(TChartSeries* value) {
+    if (FRun && FRun->Series && value != FRun->Series) {
+        LeaveSeries(*FRun);
+        Stop();
+    }
+    TTeeCustomToolSeries::SetSeries(value);
+}
+
+void TSeriesAnimationTool::Notification(TComponent* component, TOperation operation) {
+    if (operation == opRemove && FRun && component && component == FRun->Series) {
+        // Freed during the run: nothing more is written into it.
+        FRun->Series = nullptr;
+        Stop();
+    }
+    TTeeCustomToolSeries::Notification(component, operation);
+}
+
+void TSeriesAnimationTool::LeaveSeries(TRun& run) {
+    TChartSeries* series = run.Series;
+    if (!series) return;
+    run.Series = nullptr;
+    PutBack(series->MandatoryValueList(), run.Real);
+    series->EndUpdate();
+}
+
 void TSeriesAnimationTool::Stop() {
     if (FStopped) return;
     FStopped = true;
     if (OnStop) OnStop(this);
 }
 
-void TSeriesAnimationTool::Refresh() {
-    if (Series() && Series()->ParentChart()) Series()->ParentChart()->Invalidate();
+bool TSeriesAnimationTool::Refresh(TRun& run) {
+    if (run.Series && run.Series->ParentChart()) run.Series->ParentChart()->Invalidate();
     if (FDelay <= 0) {
         TApplication::ProcessMessages();
-        return;
+        return !run.ToolGone;
     }
     const int64_t until = AnimationNow() + FDelay;
-    do TApplication::ProcessMessages();
-    while (AnimationNow() < until && !FStopped);
+    do {
+        TApplication::ProcessMessages();
+        if (run.ToolGone) return false;
+    } while (AnimationNow() < until && !FStopped);
+    return true;
 }
 
 void TSeriesAnimationTool::PutBack(TChartValueList& values, const std::vector<double>& real) {
@@ -76,31 +120,41 @@ void TSeriesAnimationTool::Execute() {
     if (!series || Running()) return;
     // The real values, kept aside for the run.
     const TChartValueList& values = series->MandatoryValueList();
-    const std::vector<double> real(values.Data(), values.Data() + values.Count());
+    TRun run{series, std::vector<double>(values.Data(), values.Data() + values.Count())};
     series->BeginUpdate();
     FStopped = false;
+    FRun = &run;
     struct TEnd {
         TSeriesAnimationTool& Tool;
-        TChartSeries& Series;
+        TRun& Run;
         ~TEnd() {
+            if (Run.ToolGone) return;
             Tool.Stop();
-            Series.EndUpdate();
+            if (Run.ToolGone) return;  // freed by OnStop: its destructor ended the update
+            Tool.FRun = nullptr;
+            if (Run.Series) Run.Series->EndUpdate();
         }
-    } end{*this, *series};
+    } end{*this, run};
     if (OnStart) OnStart(this);
+    if (run.ToolGone) return;
     bool forward = true;
     do {
-        RunOnce(forward, real);
+        if (!RunOnce(run, forward)) return;
         forward = !forward;
     } while (FLoop != salNo && !FStopped);
 }
 
-void TSeriesAnimationTool::RunOnce(bool forward, const std::vector<double>& real) {
-    TChartValueList& values = Series()->MandatoryValueList();
-    const double start = FStartAtMin ? values.Minimum() : FStartValue;
-    const int count = std::min(values.Count(), int(real.size()));
-    for (int j = 0; j < count; ++j) values.SetValue(j, start);
-    Refresh();
+bool TSeriesAnimationTool::RunOnce(TRun& run, bool forward) {
+    // The series may go at every redraw; its values are reached through the run each time.
+    const auto values = [&run]() -> TChartValueList* {
+        return run.Series ? &run.Series->MandatoryValueList() : nullptr;
+    };
+    if (!values()) return true;
+    const std::vector<double>& real = run.Real;
+    const double start = FStartAtMin ? values()->Minimum() : FStartValue;
+    const int count = std::min(values()->Count(), int(real.size()));
+    for (int j = 0; j < count; ++j) values()->SetValue(j, start);
+    if (!Refresh(run)) return false;
     const int group = FDrawEvery > 0 ? FDrawEvery : std::max(count, 1);
     const double d = 1.0 / FSteps;
     const bool down = !forward && FLoop == salCircular;
@@ -113,16 +167,18 @@ void TSeriesAnimationTool::RunOnce(bool forward, const std::vector<double>& real
                 g = 0;
                 f = d * (FSteps - e);
             }
-            for (int j = first; j <= last; ++j) values.SetValue(j, f * real[size_t(j)] + g);
+            TChartValueList* list = values();
+            if (!list) return true;
+            const int n = std::min(last + 1, list->Count());
+            for (int j = first; j < n; ++j) list->SetValue(j, f * real[size_t(j)] + g);
             if (OnStep) OnStep(this, e);
-            Refresh();
+            if (run.ToolGone || !Refresh(run)) return false;
             if (FStopped) {
-                PutBack(values, real);
-                Refresh();
-                return;
+                if (TChartValueList* again = values()) PutBack(*again, real);
+                return Refresh(run);
             }
         }
     }
-    PutBack(values, real);
-    Refresh();
+    if (TChartValueList* list = values()) PutBack(*list, real);
+    return Refresh(run);
 }

@@ -4,6 +4,8 @@
 // points at once or DrawEvery points at a time, once or in a loop. The run is synchronous: it
 // keeps the application responsive by processing its messages between the steps, and Stop (from
 // a handler, or a button while the run goes on) ends it with the real values back in place.
+// Freeing the series or the tool during a run (from a handler, or a window while the messages
+// are processed) ends it too: the run lets go of what was freed and touches nothing of it.
 #include <functional>
 #include <string>
 #include <vector>
@@ -59,13 +61,23 @@ public:
 
     static void Publish(TPublisher<TSeriesAnimationTool>& p);
 
+    // Another series during a run ends the run on the first one first.
+    void SetSeries(TChartSeries* value) override;
+
+protected:
+    void Notification(TComponent* component, TOperation operation) override;
+
 private:
+    struct TRun;
     // One pass over every group; forward from the start value, or (a circular loop's way back)
-    // from the real values down to 0.
-    void RunOnce(bool forward, const std::vector<double>& real);
-    // The chart invalidated, then the application's messages for Delay milliseconds.
-    void Refresh();
-    void PutBack(TChartValueList& values, const std::vector<double>& real);
+    // from the real values down to 0. False when the tool was freed meanwhile.
+    bool RunOnce(TRun& run, bool forward);
+    // The chart invalidated, then the application's messages for Delay milliseconds. False when
+    // the tool was freed meanwhile; the run's series is none once it was freed or left.
+    bool Refresh(TRun& run);
+    static void PutBack(TChartValueList& values, const std::vector<double>& real);
+    // The run lets go of its series: the real values back and its update ended.
+    void LeaveSeries(TRun& run);
 
     int FDelay = 0;
     int FDrawEvery = 0;
@@ -74,4 +86,5 @@ private:
     double FStartValue = 0;
     int FSteps = 100;
     bool FStopped = true;
+    TRun* FRun = nullptr;  // the run in progress, on the stack of Execute
 };

@@ -14,6 +14,7 @@
 #include "chart/foundation/TeeGradient.h"
 #include "chart/foundation/TeeShadow.h"
 #include "chart/foundation/View3DOptions.h"
+#include "platform/classes/NestedDefaults.h"
 #include "platform/classes/Publisher.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/rtl/RtlMath.h"
@@ -75,6 +76,8 @@ void TText3DTool::Publish(TPublisher<TText3DTool>& p) {
     p.Object("Position", &T::Position, &T::SetPosition);
     p.Object("Rotation", &T::Rotation, &T::SetRotation);
     p.String("Text", &T::Text, &T::SetText).Default("");
+    // The values the constructor starts its sub-objects at, as their defaults here.
+    NestedDefault(p, "Font", "OutLine.Color", clWhite);
 }
 
 void TText3DTool::SetFont(const TTeeFont* value) { FFont->Assign(value); }

@@ -34,7 +34,9 @@
 #include "chart/foundation/EditorOptions.h"
 #include "chart/foundation/FoundationStartup.h"
 #include "chart/foundation/LibraryTexts.h"
+#include "platform/classes/Reader.h"
 #include "platform/classes/Writer.h"
+#include "platform/graphics/Bitmap.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/Registry.h"
 #include "platform/rtl/Streams.h"
@@ -662,6 +664,31 @@ TEST_F(ChartEditorTest, PanelPageBackImageInsideAndThePageEmbeddedForAPanel) {
     EXPECT_EQ(page->UDPanelWi->Position(), 7);
     page->SEPanelWi->SetText("9");
     EXPECT_EQ(other.BevelWidth(), 9);
+}
+
+// "Back Image Inside" ticked before any picture is the stored setting: saved, shown again, and
+// followed by a picture loaded later.
+TEST_F(ChartEditorTest, PanelPageBackImageInsideWithoutAPictureIsKept) {
+    auto insideBox = [](TChartEditForm& f) {
+        ShowSubPage(f, f.TabPanel);
+        return dynamic_cast<TFormTeePanel*>(f.SubPageForm(cetPanel))->CBImageInside;
+    };
+    Edit([&](TChartEditForm& f) { Click(insideBox(f)); });
+    Edit([&](TChartEditForm& f) { EXPECT_TRUE(insideBox(f)->Checked()); });
+    // The chart alone, without the series this program does not register for reading.
+    line->SetParentChart(nullptr);
+    points->SetParentChart(nullptr);
+    TMemoryStream s;
+    WriteComponentToStream(s, chart);
+    s.SetPosition(0);
+    TChart copy(nullptr);
+    ReadComponentFromStream(s, &copy);
+    ASSERT_NE(copy.BackImageIfAny(), nullptr);
+    EXPECT_TRUE(copy.BackImageIfAny()->Inside());
+    auto picture = std::make_unique<TBitmap>();
+    picture->SetSize(4, 4);
+    copy.BackImage()->SetGraphic(picture.get());
+    EXPECT_TRUE(copy.BackImageInside());
 }
 
 TEST_F(ChartEditorTest, TitlesPageEditsItsTextInTheTextEditor) {

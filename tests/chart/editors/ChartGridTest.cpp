@@ -66,6 +66,41 @@ TEST(ChartGrid, BindsToTheChartAndFollowsItsSeries) {
     EXPECT_EQ(f.grid->RowCount(), 3);
 }
 
+// The grid shows exactly the chart's series: one taken out (through the chart or moved to
+// another chart) loses its columns at once, and once freed no cell reads it.
+TEST(ChartGrid, SeriesThatLeaveTheChartLeaveTheGrid) {
+    struct Case {
+        const char* how;
+        void (*leave)(TChart& chart, TChart& other, TLineSeries& series);
+    };
+    const Case cases[] = {
+        {"RemoveSeries", [](TChart& c, TChart&, TLineSeries& s) { c.RemoveSeries(&s); }},
+        {"moved", [](TChart&, TChart& o, TLineSeries& s) { s.SetParentChart(&o); }},
+        {"freed", [](TChart&, TChart&, TLineSeries& s) { delete &s; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        TChartGridFixture f;
+        TChart other(nullptr);
+        auto* second = new TLineSeries(&f.form);
+        f.chart->AddSeries(second);
+        second->AddY(5);
+        ASSERT_EQ(f.grid->ColCount(), 4);
+        c.leave(*f.chart, other, *f.series);
+        EXPECT_EQ(f.grid->ColCount(), 3);  // index, labels, the second series' Y
+        EXPECT_EQ(f.grid->Model().ListedSeries(0), second);
+        if (std::string(c.how) != "freed") delete f.series;  // freed now, outside the chart
+        f.grid->Recalc();
+        EXPECT_EQ(f.grid->ColCount(), 3);
+        EXPECT_EQ(f.grid->RowCount(), 2 + 1);
+        f.grid->SetCol(2);
+        f.grid->SetRow(2);
+        f.grid->StartEditing();
+        EXPECT_EQ(f.Editor()->text().toStdString(), "5");
+        f.grid->StopEditing(true);
+    }
+}
+
 TEST(ChartGrid, TypingStoresAtOnceAndEscPutsTheValueAndColourBack) {
     TChartGridFixture f;
     f.series->SetPointColor(0, clRed);

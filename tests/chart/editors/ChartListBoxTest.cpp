@@ -12,6 +12,7 @@
 #include "chart/engine/LineSeries.h"
 #include "chart/engine/PointSeries.h"
 #include "chart/engine/SeriesCreation.h"
+#include "chart/engine/SeriesGroups.h"
 #include "chart/foundation/TeeShadow.h"
 #include "platform/classes/PropAccess.h"
 #include "platform/ui/Button.h"
@@ -111,6 +112,39 @@ TEST(ChartListBox, RowsFollowTheChartsSeries) {
     delete f.chart;
     EXPECT_EQ(f.list->Count(), 0);
     EXPECT_EQ(loose.Chart(), nullptr);
+}
+
+// The list shows a group of the chart's series; a freed group, or a freed or other chart,
+// leaves the list showing every series of the chart it is bound to.
+TEST(ChartListBox, AFreedGroupOrChartIsNotReadAgain) {
+    TListFixture f;
+    auto* group = static_cast<TSeriesGroup*>(f.chart->SeriesGroups()->Add());
+    group->Add(f.series[2]);
+    f.list->SetSeriesGroup(group);
+    EXPECT_EQ(f.Rows(), "C");
+    delete group;
+    EXPECT_EQ(f.list->SeriesGroup(), nullptr);
+    f.list->RefreshList();
+    EXPECT_EQ(f.Rows(), "ABC");
+
+    group = static_cast<TSeriesGroup*>(f.chart->SeriesGroups()->Add());
+    group->Add(f.series[1]);
+    f.list->SetSeriesGroup(group);
+    EXPECT_EQ(f.Rows(), "B");
+    TChart other(nullptr);
+    auto* lone = new TLineSeries(&other);
+    lone->SetTitle("Z");
+    other.AddSeries(lone);
+    f.list->SetChart(&other);  // a group of the first chart is not one of this chart's
+    EXPECT_EQ(f.list->SeriesGroup(), nullptr);
+    EXPECT_EQ(f.Rows(), "Z");
+    f.list->SetChart(f.chart);
+    f.list->SetSeriesGroup(group);
+    delete f.chart;  // takes its groups along
+    EXPECT_EQ(f.list->SeriesGroup(), nullptr);
+    f.list->RefreshList();
+    f.list->SetChart(&other);
+    EXPECT_EQ(f.Rows(), "Z");
 }
 
 TEST(ChartListBox, SectionsMoveLeftWhenTheIconHides) {

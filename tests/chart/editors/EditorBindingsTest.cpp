@@ -115,14 +115,15 @@ TEST_F(EditorBindingsTest, TrackBarLoadsWithoutWritingAndWritesMoves) {
 }
 
 TEST_F(EditorBindingsTest, UpDownEditWritesByItsNumberRule) {
-    // The up-down runs 1..10 and stands at 5.
+    // The up-down runs 1..10 and stands at 5; no rule writes a number outside that range.
     struct Case {
         TTypedNumber typed;
         const char* text;
         std::optional<int> written;
     };
     const Case cases[] = {
-        {TTypedNumber::Any, "20", 20},     {TTypedNumber::Any, "-3", -3},
+        {TTypedNumber::Any, "20", 10},     {TTypedNumber::Any, "-3", 1},
+        {TTypedNumber::Any, "7", 7},       {TTypedNumber::Positive, "99999999", 10},
         {TTypedNumber::Any, "2x", {}},     {TTypedNumber::Positive, "7", 7},
         {TTypedNumber::Positive, "0", {}}, {TTypedNumber::Positive, "-1", {}},
         {TTypedNumber::InRange, "10", 10}, {TTypedNumber::InRange, "11", {}},

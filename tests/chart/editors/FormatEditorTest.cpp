@@ -47,6 +47,24 @@ TEST_F(FormatEditorTest, OkRebuildsWhatTheControlsShow) {
               "#,##0.000");
 }
 
+// Numbers typed into "Decimals" and "Fixed" are the ones the pattern is built with.
+TEST_F(FormatEditorTest, TypedDecimalsAndFixedDigitsMakeThePattern) {
+    const struct {
+        const char* decimals;
+        const char* fixed;
+        const char* pattern;
+    } cases[] = {{"1", "1", "#,##0.#"}, {"3", "3", "#,000.###"}, {"0", "2", "#,#00"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Run("#,##0.###", false,
+                      [&](TFormatEditor& d) {
+                          TUserInput::Type(d.Edit1, c.decimals);
+                          TUserInput::Type(d.Edit2, c.fixed);
+                          Click(d.Button1);
+                      }),
+                  c.pattern)
+            << c.decimals << " " << c.fixed;
+}
+
 TEST_F(FormatEditorTest, CancelGivesThePatternBack) {
     EXPECT_EQ(Run("0.0%", false,
                   [](TFormatEditor& d) {

@@ -3,6 +3,7 @@
 // one, and each control writes its property.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "chart/editors/ChartGrid.h"
@@ -167,6 +168,20 @@ TEST_F(Grid3DSeriesEditorTest, InvertMakesTheReversedPaletteCustom) {
     e.ChartGrid1->SetRow(e.ChartGrid1->FirstDataRow() + 1);
     e.ChartGrid1->SetCurrentColor(clFuchsia);
     EXPECT_EQ(surface->Palette()[1].Color, clFuchsia);
+}
+
+// Digits typed past the steps box's 1000 write 1000: the palette a paint goes through stays
+// within the box.
+TEST_F(Grid3DSeriesEditorTest, TypedPaletteStepsStayWithinTheBoxsRange) {
+    TGrid3DSeriesEditor& e = Open(surface);
+    e.PageControl1->SetActivePage(e.TabPalette);
+    e.PageControl2->SetActivePage(e.TabSteps);
+    TUserInput::Key(e.SEPalette, Qt::Key_A, {}, Qt::ControlModifier);
+    for (const char digit : std::string("99999999"))
+        TUserInput::Key(e.SEPalette, 0, QString(digit));
+    EXPECT_EQ(e.SEPalette->Text(), "99999999");
+    EXPECT_EQ(surface->PaletteSteps(), 1000);
+    EXPECT_EQ(surface->Palette().size(), 1000u);
 }
 
 TEST_F(Grid3DSeriesEditorTest, EachControlWritesItsProperty) {

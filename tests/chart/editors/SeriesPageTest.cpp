@@ -346,6 +346,20 @@ TEST_F(SeriesPageTest, EachControlWritesItsProperty) {
     EXPECT_EQ(marks.Angle(), 45);
 }
 
+// A depth typed into the box is the one "Auto" gives back when it is unticked again.
+TEST_F(SeriesPageTest, UntickingAutoDepthTakesTheTypedDepth) {
+    page->SelectSeries(line);
+    page->ShowTab(stGeneral);
+    TUserInput::Type(page->EDepth, "12");
+    ASSERT_EQ(line->Depth(), 12);
+    auto click = [](TControl* c) { TUserInput().Click(c, QPoint(6, c->Height() / 2)); };
+    click(page->CBDepth);
+    EXPECT_EQ(line->Depth(), -1);
+    click(page->CBDepth);
+    EXPECT_EQ(line->Depth(), 12);
+    EXPECT_EQ(page->EDepth->Text(), "12");
+}
+
 TEST_F(SeriesPageTest, TheDataSourceStyleFollowsWhereThePointsComeFrom) {
     auto* source = new TTestSource(points);
     struct Case {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <string>
 
 #include "chart/editors/ShadowEditor.h"
 #include "chart/engine/Chart.h"
@@ -53,7 +55,8 @@ struct ShadowEditorTest : ::testing::Test {
 };
 
 TEST_F(ShadowEditorTest, EmbeddedEditorLoadsWithoutChangingAndHasNoOk) {
-    // Sizes beyond the edits' range and a see-through, unsmoothed shadow load as they are.
+    // A size beyond the edits' range (kept at its end) and a see-through, unsmoothed shadow load
+    // as they are.
     Shadow().SetHorizSize(1500);
     Shadow().SetVertSize(-3);
     Shadow().SetTransparency(40);
@@ -74,6 +77,26 @@ TEST_F(ShadowEditorTest, EmbeddedEditorLoadsWithoutChangingAndHasNoOk) {
     int h, l, s;
     ColorToHueLumSat(RGB(200, 40, 40), h, l, s);
     EXPECT_EQ(editor->TBColor->Position(), l);
+    TObject::Free(editor);
+}
+
+// Digits typed past the boxes' range write its end.
+TEST_F(ShadowEditorTest, TypedSizesStayWithinTheBoxesRange) {
+    TTeeShadowEditor* editor = EmbedShadowEditor(sheet);
+    editor->LoadShadow(&Shadow());
+    const struct {
+        TEdit* Edit;
+        const char* Typed;
+        std::function<int()> Size;
+        int Written;
+    } cases[] = {{editor->Edit1, "1000000", [&] { return Shadow().HorizSize(); }, 1000},
+                 {editor->EVertSize, "-1000000", [&] { return Shadow().VertSize(); }, -1000}};
+    for (const auto& c : cases) {
+        TUserInput::Key(c.Edit, Qt::Key_A, {}, Qt::ControlModifier);
+        for (const char key : std::string(c.Typed)) TUserInput::Key(c.Edit, 0, QString(key));
+        EXPECT_EQ(c.Edit->Text(), c.Typed);
+        EXPECT_EQ(c.Size(), c.Written) << c.Typed;
+    }
     TObject::Free(editor);
 }
 
@@ -144,6 +167,27 @@ TEST_F(ShadowEditorTest, LuminanceBarKeepsHueAndSaturation) {
     EXPECT_EQ(editor->Luminance(), lum);
     EXPECT_EQ(editor->Saturation(), sat);
     EXPECT_EQ(editor->TBColor->Position(), position);
+    TObject::Free(editor);
+}
+
+// Each bar position gives one grey, and that grey opens at the same position: moving the bar and
+// back, or reopening, never drifts.
+TEST_F(ShadowEditorTest, LuminanceBarMapsGreysExactlyBothWays) {
+    TTeeShadowEditor* editor = EmbedShadowEditor(sheet);
+    Shadow().SetColor(RGB(128, 128, 128));
+    editor->LoadShadow(&Shadow());
+    const int start = editor->TBColor->Position();
+    EXPECT_EQ(start, 120);
+    editor->TBColor->SetPosition(start + 1);
+    editor->TBColor->SetPosition(start);
+    EXPECT_EQ(Shadow().Color(), RGB(128, 128, 128));
+    for (int position = 0; position <= 240; ++position) {
+        editor->TBColor->SetPosition(position);
+        const TColor grey = Shadow().Color();
+        editor->LoadShadow(&Shadow());
+        ASSERT_EQ(editor->TBColor->Position(), position) << std::hex << grey;
+        ASSERT_EQ(Shadow().Color(), grey) << position;
+    }
     TObject::Free(editor);
 }
 

@@ -3,6 +3,8 @@
 // automatic and hand-edited levels, colours, pens and the position at the bottom.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "chart/editors/ContourSeriesEditor.h"
 #include "chart/editors/Grid3DSeriesEditor.h"
 #include "chart/editors/PenDialog.h"
@@ -192,6 +194,16 @@ TEST_F(ContourEditorTest, NumberRebuildsAutomaticLevelsAndLimitsTheIndex) {
     EXPECT_EQ(e.ELevel->Text(), "4");
     EXPECT_EQ(e.EValue->Text(), "16");
     EXPECT_TRUE(e.EValue->Enabled());
+}
+
+// Digits typed past the box's 150 write 150: the levels a paint traces stay within the box.
+TEST_F(ContourEditorTest, TypedNumberStaysWithinTheBoxsRange) {
+    auto& e = Open();
+    TUserInput::Key(e.SENum, Qt::Key_A, {}, Qt::ControlModifier);
+    for (const char digit : std::string("99999999")) TUserInput::Key(e.SENum, 0, QString(digit));
+    EXPECT_EQ(e.SENum->Text(), "99999999");
+    EXPECT_EQ(contour->NumLevels(), 150);
+    EXPECT_EQ(contour->Levels()->Count(), 150);
 }
 
 TEST_F(ContourEditorTest, EditingALevelEndsAutomaticLevelsUntilTurnedOnAgain) {

@@ -137,6 +137,28 @@ TEST_F(SeriesToolEditorTest, FillRoutinesForDescendantEditors) {
     EXPECT_EQ(combo->GetSelectedObject(), line);
 }
 
+// A listed series freed while the editor shows leaves the chooser; a freed tool leaves the editor
+// with nothing to write to: picking then reaches no freed object.
+TEST_F(SeriesToolEditorTest, FreedSeriesAndToolAreForgotten) {
+    TChartSeries* first = AddLine("Series1", "Inner");
+    AddLine("Series2", "Outer");
+    tool->SetSeries(first);
+    auto* editor = Open<TSeriesToolEditor>(tool);
+    ASSERT_EQ(Texts(editor->CBSeries), (std::vector<std::string>{"(none)", "Inner", "Outer"}));
+    delete first;
+    EXPECT_EQ(Texts(editor->CBSeries), (std::vector<std::string>{"(none)", "Outer"}));
+    Choose(editor->CBSeries, 1);
+    EXPECT_EQ(tool->Series(), chart->GetSeries(0));
+    delete tool;
+    tool = nullptr;
+    EXPECT_EQ(editor->Tool(), nullptr);
+    EXPECT_EQ(editor->TagObject(), nullptr);
+    Choose(editor->CBSeries, 0);  // writes to no one
+    editor->Hide();
+    editor->Show();  // shown again without a tool
+    EXPECT_EQ(editor->Tool(), nullptr);
+}
+
 struct AxisToolEditorTest : SeriesEditorFixture {
     TChartAxis* custom0 = new TChartAxis(chart->CustomAxes());
     TChartAxis* custom1 = new TChartAxis(chart->CustomAxes());
@@ -245,6 +267,22 @@ TEST_F(AxisToolEditorTest, PenButtonAndEnabling) {
     editor = OpenOn(nullptr);
     EXPECT_FALSE(editor->CBAxis->Enabled());
     EXPECT_FALSE(editor->BPen->Enabled());
+}
+
+TEST_F(AxisToolEditorTest, AFreedToolIsForgotten) {
+    auto* tool = NewTool();
+    tool->SetAxis(chart->BottomAxis());
+    TAxisToolEditor* editor = OpenOn(tool);
+    ASSERT_EQ(editor->BPen->Pen(), tool->LinePen());
+    delete tool;
+    EXPECT_EQ(editor->Tool(), nullptr);
+    EXPECT_EQ(editor->TagObject(), nullptr);
+    EXPECT_EQ(editor->BPen->Pen(), nullptr);  // the tool's pen went with it
+    EXPECT_FALSE(editor->CBAxis->Enabled());
+    Choose(editor->CBAxis, 1);  // writes to no one
+    editor->Hide();
+    editor->Show();
+    EXPECT_EQ(editor->Tool(), nullptr);
 }
 
 }  // namespace

@@ -162,6 +162,23 @@ TEST_F(PageTest, WallSizeEnablesDark3DAndTheCommonSizeReachesAllWalls) {
     EXPECT_TRUE(page->CBDark3D->Enabled());
 }
 
+TEST_F(PageTest, TheCommonSizeShowsTheEditedWallsSizeAndStepsFromIt) {
+    TFormTeeWall* page = WallPage();
+    TChartWalls& walls = *chart->Walls();
+    TUserInput::Type(page->SEWallSize, "2");
+    ASSERT_EQ(walls.Left()->Size(), 2);
+    EXPECT_EQ(page->EAllSize->Text(), "2");
+    Click(page->UDAllSize);  // one step up from the left wall's 2, not from 0
+    for (TChartWall* w :
+         {static_cast<TChartWall*>(walls.Left()), static_cast<TChartWall*>(walls.Right()),
+          static_cast<TChartWall*>(walls.Bottom()), static_cast<TChartWall*>(walls.Back())})
+        EXPECT_EQ(w->Size(), 3);
+    // Another wall's tab shows that wall's size in the common box.
+    walls.Back()->SetSize(7);
+    ClickTab(page->TabSubWalls, 3);
+    EXPECT_EQ(page->EAllSize->Text(), "7");
+}
+
 // --- 3-D.
 
 TEST_F(PageTest, Showing3DPageChangesNothingEvenBeyondTheBars) {

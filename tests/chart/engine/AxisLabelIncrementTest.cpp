@@ -68,7 +68,8 @@ TEST_F(AxisLabelIncrementTest, NumericIncrementForLabelCount) {
         {1, 1000, 10, 0, 10, true, 100},        // logarithmic: powers of the base
         {1, 1000, 3, 0, 10, true, 1000},
         {0, 1e300, 3, 0, 10, false, 5e299},
-        {-1e308, 1e308, 3, 0, 10, false, INFINITY},  // an infinite range gives itself
+        // A span beyond the largest double is brought within it: a step of its own size.
+        {-1e308, 1e308, 3, 0, 10, false, 1e308},
     };
     for (const auto& c : cases) {
         Axis.SetLogarithmic(false);
@@ -77,11 +78,8 @@ TEST_F(AxisLabelIncrementTest, NumericIncrementForLabelCount) {
         Place(c.Min, c.Max);
         Axis.SetLogarithmic(c.Log);
         const double step = Axis.IncrementForLabelCount(c.Count);
-        if (std::isinf(c.Step))
-            EXPECT_EQ(step, c.Step);
-        else
-            EXPECT_TRUE(Near(step, c.Step))
-                << c.Min << ".." << c.Max << " n " << c.Count << " inc " << c.Increment;
+        EXPECT_TRUE(Near(step, c.Step))
+            << c.Min << ".." << c.Max << " n " << c.Count << " inc " << c.Increment;
     }
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,9 @@
 #include "chart/engine/BasicFunctions.h"
 
 namespace {
+
+constexpr double FunctionInfinity = std::numeric_limits<double>::infinity();
+constexpr double FunctionUndefined = std::numeric_limits<double>::quiet_NaN();
 
 using TMake = std::function<TTeeFunction*()>;
 
@@ -57,6 +61,20 @@ TEST(BasicFunctionsTest, ValueOfAGroup) {
         {"average group", Make<TAverageTeeFunction>(false), {1, 10, 3, 5}, {1}, 1, 3, 4},
         {"average, only nulls", Make<TAverageTeeFunction>(false), {1, 2}, {0, 1}, 0, 1, 0},
         {"average, no points", Make<TAverageTeeFunction>(), {}, {}, -1, -1, 0},
+        {"average, infinite and undefined values left out",
+         Make<TAverageTeeFunction>(),
+         {1, FunctionInfinity, 3, -FunctionInfinity, FunctionUndefined},
+         {},
+         -1,
+         -1,
+         2},
+        {"average group, infinity left out",
+         Make<TAverageTeeFunction>(),
+         {FunctionInfinity, 4, 6},
+         {},
+         0,
+         2,
+         5},
         {"median odd", Make<TMedianTeeFunction>(), {3, 1, 2}, {}, -1, -1, 2},
         {"median even", Make<TMedianTeeFunction>(), {4, 1, 3, 2}, {}, -1, -1, 2.5},
         {"median single", Make<TMedianTeeFunction>(), {7}, {}, -1, -1, 7},
@@ -101,6 +119,12 @@ TEST(BasicFunctionsTest, ValueAtAnIndexAcrossSources) {
         {"average, nulls skipped", Make<TAverageTeeFunction>(false), {{1}, {10}, {3}}, {1}, 0, 2},
         {"average, nulls count", Make<TAverageTeeFunction>(), {{1}, {10}, {4}}, {1}, 0, 5},
         {"average, none", Make<TAverageTeeFunction>(), {{}, {}}, {}, 0, 0},
+        {"average, infinity left out",
+         Make<TAverageTeeFunction>(),
+         {{1}, {-FunctionInfinity}, {3}},
+         {},
+         0,
+         2},
         {"median", Make<TMedianTeeFunction>(), {{1}, {3}, {2}}, {}, 0, 2},
         {"median, nulls skipped", Make<TMedianTeeFunction>(false), {{1}, {3}, {2}}, {2}, 0, 2},
         {"mode", Make<TModeTeeFunction>(), {{5}, {4}, {5}}, {}, 0, 5},

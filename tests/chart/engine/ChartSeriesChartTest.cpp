@@ -227,4 +227,32 @@ TEST_F(ChartSeriesChartTest, AssignTakesCustomAxesOnlyFromTheSameChart) {
     other.RemoveSeries(&elsewhere);
 }
 
+// Only its own chart tells a series that an axis is freed: an axis of another chart, or any axis
+// for a series in no chart, is refused and the series keeps its axis.
+TEST_F(ChartSeriesChartTest, ACustomAxisOfAnotherChartIsRefused) {
+    auto* own = new TChartAxis(Chart, Chart->CustomAxes());
+    auto* otherChart = new TTestChart(&Form);
+    auto* foreign = new TChartAxis(otherChart, otherChart->CustomAxes());
+    TTestSeries loose(nullptr);
+    const struct {
+        const char* What;
+        TTestSeries* Series;
+        TChartAxis* Axis;
+    } cases[] = {{"other chart", Series, foreign}, {"no chart", &loose, own}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        EXPECT_THROW(c.Series->SetCustomHorizAxis(c.Axis), ChartException);
+        EXPECT_THROW(c.Series->SetCustomVertAxis(c.Axis), ChartException);
+        EXPECT_EQ(c.Series->CustomHorizAxis(), nullptr);
+        EXPECT_EQ(c.Series->CustomVertAxis(), nullptr);
+    }
+    Series->SetCustomVertAxis(own);
+    EXPECT_THROW(Series->SetCustomVertAxis(foreign), ChartException);
+    EXPECT_EQ(Series->CustomVertAxis(), own);
+    // Freeing the other chart leaves the series on its own axes.
+    delete otherChart;
+    EXPECT_EQ(Series->ResolvedVertAxis(), own);
+    EXPECT_EQ(Series->ResolvedHorizAxis(), Chart->BottomAxis());
+}
+
 }  // namespace

@@ -82,6 +82,11 @@ TEST_F(DataSourcesTest, InvalidAndCircularSourcesAreRefusedBeforeAnythingChanges
              a->DataSources().AddSource(x);
          },
          "Circular Series dependences are not allowed"},
+        // Linking directly, without the validation of a data source, checks the same.
+        {"link of the chain", [&] { a->LinkDataSource(c); },
+         "Circular Series dependences are not allowed"},
+        {"link of itself", [&] { a->LinkDataSource(a); },
+         "Circular Series dependences are not allowed"},
         {"chain without chart",
          [&] {
              Chart->RemoveSeries(a);

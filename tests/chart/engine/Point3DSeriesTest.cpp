@@ -14,7 +14,9 @@
 #include "chart/engine/grid3d/Point3DSeries.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/LibraryTexts.h"
+#include "platform/classes/Writer.h"
 #include "platform/graphics/Bitmap.h"
+#include "platform/rtl/Streams.h"
 #include "tests/chart/engine/WidthRecorder.h"
 #include "tests/chart/foundation/RecordingCanvas3D.h"
 
@@ -170,6 +172,24 @@ TEST_F(Point3DSeriesTest, BubbleRadiusWidensTheRanges) {
     std::vector<std::string> variants;
     b->ListGalleryVariants([&](const std::string& v) { variants.push_back(v); });
     EXPECT_EQ(variants.size(), 8u);  // no pointer shapes
+}
+
+// A bubble's size lasts while it is drawn: a radius of 0 (a pointer size the reader refuses)
+// never reaches what the series saves.
+TEST_F(Point3DSeriesTest, DrawingBubblesChangesNothingSaved) {
+    auto* b = new TBubble3DSeries(&Form);
+    Chart->AddSeries(b);
+    b->AddBubble(0, 10, 5, 3);
+    b->AddBubble(1, 20, 6, 0);
+    auto saved = [&] {
+        TMemoryStream out;
+        WriteComponentToStream(out, b);
+        return std::string(out.Memory(), size_t(out.Size()));
+    };
+    const std::string before = saved();
+    Drawn();
+    EXPECT_EQ(saved(), before);
+    EXPECT_EQ(b->Pointer()->VertSize(), 4);
 }
 
 // A continuous legend joins its symbols into one band: a 3-D series draws its symbol without an

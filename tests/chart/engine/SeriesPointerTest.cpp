@@ -202,13 +202,18 @@ TEST(SeriesPointer, CircleFilledOnPixels) {
     EXPECT_EQ(s.At(20, 20), clBlue);
     EXPECT_EQ(s.At(14, 14), clWhite);  // outside the circle's corner
     EXPECT_EQ(s.At(20, 30), clWhite);
-    // The gradient fills the circle from its own start colour to the point's colour.
+    // The gradient fills the circle from its own start colour to the point's colour, for this
+    // drawing only: the end colour the pointer keeps (and saves) is its own.
     pointer.Gradient()->SetVisible(true);
     pointer.Gradient()->SetStartColor(clYellow);
     pointer.Gradient()->SetDirection(gdTopBottom);
+    const TColor storedEnd = pointer.Gradient()->EndColor();
     pointer.DrawOnCanvas(s.Surface, false, 20, 20, 6, 6, clBlue, psCircle);
-    EXPECT_EQ(pointer.Gradient()->EndColor(), clBlue);
+    // The point's colour is the end for this drawing only: the stored end colour stays.
+    EXPECT_EQ(pointer.Gradient()->EndColor(), storedEnd);
     EXPECT_NE(s.At(20, 16), clBlue);
+    const auto blue = [](TColor c) { return (c >> 16) & 0xFF; };
+    EXPECT_GT(blue(s.At(20, 16)), blue(s.At(20, 24)));  // the point's blue above, yellow below
     EXPECT_EQ(s.At(14, 14), clWhite);
 }
 

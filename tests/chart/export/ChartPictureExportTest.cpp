@@ -111,6 +111,37 @@ TEST_F(ChartPictureExportTest, NoPanelIsRefused) {
     EXPECT_FALSE(std::ifstream(dir.File("x.bmp")).good());
 }
 
+// Sizes no format can hold are refused with a message before any file is made: a negative side
+// for every format, a side beyond 65535 for GIF.
+TEST_F(ChartPictureExportTest, SizesTheFormatCannotHoldAreRefused) {
+    TTempDir dir;
+    const struct {
+        int format;  // index in ExportFormats()
+        int width, height;
+        const char* message;
+    } cases[] = {
+        {0, -5, 100, "-5 x 100"}, {1, 160, -1, "160 x -1"},      {2, -160, -100, "-160 x -100"},
+        {3, -1, 10, "-1 x 10"},   {3, 65536, 4, "65535 a side"},
+    };
+    for (const auto& c : cases) {
+        auto format = ExportFormats()[size_t(c.format)]();
+        SCOPED_TRACE(format->FileExtension() + " " + c.message);
+        format->Panel = &Chart;
+        format->Width = c.width;
+        format->Height = c.height;
+        const std::string file = dir.File("refused." + format->FileExtension());
+        try {
+            format->SaveToFile(file);
+            ADD_FAILURE() << "saved";
+        } catch (const Exception& e) {
+            EXPECT_NE(e.Message().find(c.message), std::string::npos) << e.Message();
+        }
+        EXPECT_FALSE(std::ifstream(file).good());
+        TMemoryStream stream;
+        EXPECT_THROW(format->SaveToStream(stream), Exception);
+    }
+}
+
 TEST_F(ChartPictureExportTest, SizeAndColoursOfTheBitmap) {
     TBMPExportFormat bmp;
     bmp.Panel = &Chart;

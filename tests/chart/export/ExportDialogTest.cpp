@@ -2,6 +2,7 @@
 // filter arithmetic, and saving a picture, a native stream and data through scripted dialogs.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -40,6 +41,7 @@
 #include "platform/ui/RecordingDialogService.h"
 #include "platform/ui/UpDown.h"
 #include "tests/chart/editors/ModalRunner.h"
+#include "tests/platform/ui/UserInput.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -121,6 +123,25 @@ TEST_F(ExportDialogTest, SizeKeepsTheAspect) {
     EXPECT_EQ(Form.UDHeight->Position(), 150);
     Form.EHeight->SetText("101");
     EXPECT_EQ(Form.UDWidth->Position(), 202);
+}
+
+// A width typed with "Keep aspect ratio" gives the height, and the file saved has both: its
+// header, read here byte by byte, says so.
+TEST_F(ExportDialogTest, TypedSizeIsTheSizeSaved) {
+    ASSERT_TRUE(Form.CBAspect->Checked());
+    Form.LBFormat->SetItemIndex(Form.LBFormat->Items()->IndexOf("as Bitmap"));
+    TUserInput::Type(Form.EWidth, "800");
+    EXPECT_EQ(Form.EHeight->Text(), "400");
+    Dialogs.FileAnswers.push_back({Dir.File("typed.bmp")});
+    TUserInput().Click(Form.BSave, QPoint(Form.BSave->Width() / 2, Form.BSave->Height() / 2));
+    const std::string bytes = ReadFile(Dir.File("typed.bmp"));
+    ASSERT_GT(bytes.size(), 26u);
+    auto field = [&](size_t at) {
+        return int(uint8_t(bytes[at]) | uint8_t(bytes[at + 1]) << 8 | uint8_t(bytes[at + 2]) << 16 |
+                   uint8_t(bytes[at + 3]) << 24);
+    };
+    EXPECT_EQ(field(18), 800);
+    EXPECT_EQ(std::abs(field(22)), 400);  // rows stored bottom up or top down
 }
 
 TEST_F(ExportDialogTest, DataFilterPositionsAndExtensions) {

@@ -97,6 +97,25 @@ TEST_F(PrintPreviewDialogTest, MarginsMeetingTheOppositeOneAreRefused) {
     EXPECT_FALSE(Dialog.BReset->Enabled());
 }
 
+// A margin typed into its box is the margin printed with, and what the preview shows.
+TEST_F(PrintPreviewDialogTest, TypedMarginsAreTheMarginsPrinted) {
+    Dialog.Show();
+    TTeePreviewPanel& preview = *Dialog.TeePreviewPanel1;
+    preview.CalcPaperRect();
+    const TRect before = preview.MarginsRect();
+    TUserInput::Type(Dialog.SELeftMa, "30");
+    TUserInput::Type(Dialog.SETopMa, "25");
+    EXPECT_EQ(Chart.PrintMargins(), (TRect{30, 25, 10, 20}));
+    preview.CalcPaperRect();
+    EXPECT_GT(preview.MarginsRect().Left, before.Left);
+    EXPECT_GT(preview.MarginsRect().Top, before.Top);
+    // A typed margin meeting the opposite one is refused as any other: the "7" typed first
+    // stays, the "70" is put back to it.
+    TUserInput::Type(Dialog.SERightMa, "70");
+    EXPECT_EQ(Chart.PrintMargins().Right, 7);
+    EXPECT_EQ(Dialog.SERightMa->Text(), "7");
+}
+
 TEST_F(PrintPreviewDialogTest, ProportionalReplacesTheMargins) {
     Dialog.Show();
     EXPECT_FALSE(Dialog.CBProp->Checked());

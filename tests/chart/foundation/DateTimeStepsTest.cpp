@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "chart/foundation/DateTimeSteps.h"
 #include "platform/rtl/Exceptions.h"
@@ -121,6 +122,25 @@ TEST(DateTimeStepsTest, AdvancePlainStepsAreRoundedToFifteenDigits) {
     EXPECT_EQ(value, 1.0);  // ten plain additions of 0.1 would miss 1.0
     AdvanceValueByStep(false, false, value, 0, 0.3);
     EXPECT_EQ(value, 0.7);
+}
+
+// A range of 2e308 steps by an infinite amount: the walk goes on to an infinite value instead of
+// raising on the text of one.
+TEST(DateTimeStepsTest, AdvancePlainStepsByOrToInfinity) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        double Value, Amount;
+        bool Up;
+        double Expected;
+    } cases[] = {{1e308, inf, false, -inf},
+                 {-inf, 1, false, -inf},
+                 {inf, 2.5, true, inf},
+                 {1e308, 1e308, true, inf}};
+    for (const auto& c : cases) {
+        double value = c.Value;
+        EXPECT_NO_THROW(AdvanceValueByStep(false, c.Up, value, 0, c.Amount)) << c.Value;
+        EXPECT_EQ(value, c.Expected) << c.Value << (c.Up ? " + " : " - ") << c.Amount;
+    }
 }
 
 }  // namespace

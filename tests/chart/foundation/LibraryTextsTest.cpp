@@ -51,7 +51,7 @@ TEST_F(LibraryTextsTest, EveryTextIsItsOwnVariable) {
             EXPECT_TRUE(variables.insert(t.Variable).second) << t.Text;
             EXPECT_FALSE(t.Variable->empty()) << t.Text;
         }
-    EXPECT_EQ(CoreTexts().size(), 339u);
+    EXPECT_EQ(CoreTexts().size(), 340u);
     EXPECT_EQ(ExtendedTexts().size(), 334u);
     // A text listed twice is two variables with the same value.
     EXPECT_NE(&TxtExtCursor, &TxtExtCursor2);

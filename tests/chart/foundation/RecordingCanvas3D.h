@@ -34,6 +34,8 @@ public:
     void MovePenTo(int X, int Y) override;
     void DrawLineTo(int X, int Y) override;
     void DrawPolyline(std::span<const TPoint> Points, int LastIndex) override;
+    // The tests read a walk's segments one call each.
+    bool PolylineDrawsAsSegments() const override { return false; }
     void DrawPolygon(std::span<const TPoint> Points, int LastIndex) override;
     void DrawTextAt(int X, int Y, std::string_view Text) override;
     void SetPixelColor(int X, int Y, TColor Colour) override;

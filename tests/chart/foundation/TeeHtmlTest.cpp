@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
 #include "chart/foundation/TeeHtml.h"
+#include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Font.h"
+#include "platform/graphics/GraphicFormats.h"
+#include "platform/rtl/Streams.h"
 #include "tests/chart/foundation/RecordingCanvas3D.h"
 #include "tests/chart/foundation/SurfaceFixture.h"
 
@@ -141,6 +147,65 @@ TEST(TeeHtmlTest, RuleAndMissingImageDrawOnlyWhenDrawing) {
         EXPECT_TRUE(f.Surface.Runs.empty());
         EXPECT_EQ(size.cx, 20);
         EXPECT_EQ(size.cy, 10);  // one line's height
+    }
+}
+
+// Pictures served from memory: every read is counted.
+struct TCountedPictures {
+    int Reads = 0;
+    TCountedPictures() {
+        RegisterStandardGraphicFormats();
+        TBitmap picture(6, 4);
+        TMemoryStream bytes;
+        picture.SaveToStream(bytes);
+        Bytes.assign(static_cast<const char*>(bytes.Memory()), size_t(bytes.Size()));
+        SetMarkupImageHooks([](const std::string&) { return std::make_unique<TBitmap>(); },
+                            [this](const std::string&, TMemoryStream& stream) {
+                                ++Reads;
+                                stream.WriteBuffer(Bytes.data(), int64_t(Bytes.size()));
+                                return 0;
+                            });
+    }
+    ~TCountedPictures() {
+        SetMarkupImageHooks(nullptr, nullptr);
+        UnregisterStandardGraphicFormats();
+    }
+    std::string Bytes;
+};
+
+TEST(TeeHtmlTest, EachTextReadsItsPicturesOnce) {
+    TCountedPictures pictures;
+    TMarkup f;
+    const std::string text = "<IMG SRC=\"a.bmp\">x<IMG SRC=\"b.bmp\">y";
+    for (int paint = 0; paint < 3; ++paint) {
+        DrawMarkupText(f.Surface, 0, 0, text);
+        EXPECT_EQ(MeasureMarkupText(f.Surface, text).cx, 6 + 10 + 6 + 10);
+    }
+    EXPECT_EQ(pictures.Reads, 2);
+    DrawMarkupText(f.Surface, 0, 0, "<IMG SRC=\"a.bmp\">y");  // another text reads its own
+    EXPECT_EQ(pictures.Reads, 3);
+    DrawMarkupText(f.Surface, 0, 0, text);
+    EXPECT_EQ(pictures.Reads, 3);
+}
+
+TEST(TeeHtmlTest, ImageSizesStayWithinWhatAChartShows) {
+    TCountedPictures pictures;
+    TMarkup f;
+    struct TCase {
+        const char* Markup;
+        int Width;
+    };
+    const TCase cases[] = {
+        {"<IMG SRC=a.bmp WIDTH=2147483647 HEIGHT=2147483647>B", 32767 + 10},
+        {"<IMG SRC=a.bmp WIDTH=99999999999999999999>B", 32767 + 10},
+        {"<IMG SRC=a.bmp WIDTH=-5>B", 6 + 10},  // none: the picture's own
+        {"<IMG SRC=a.bmp WIDTH=40000><IMG SRC=a.bmp WIDTH=40000>B", 2 * 32767 + 10},
+    };
+    for (const TCase& c : cases) {
+        EXPECT_EQ(MeasureMarkupText(f.Surface, c.Markup).cx, c.Width) << c.Markup;
+        DrawMarkupText(f.Surface, 0, 0, c.Markup);
+        ASSERT_FALSE(f.Surface.Runs.empty());
+        EXPECT_EQ(f.Surface.Runs.back().X, c.Width - 10) << c.Markup;
     }
 }
 

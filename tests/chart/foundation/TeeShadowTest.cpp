@@ -43,6 +43,18 @@ TEST(TeeShadowTest, CommonSizeAndTransparency) {
     shadow.SetCommonSize(4);
     EXPECT_EQ(changes, 2);
 
+    // A shadow lies at most 1000 pixels off its shape, whatever a file or a caller asks: its
+    // drawing grows with the size.
+    const struct {
+        int Set, Read;
+    } sizes[] = {{1'000'000, 1000}, {-1'000'000, -1000}, {1000, 1000}, {-999, -999}};
+    for (const auto& c : sizes) {
+        shadow.SetHorizSize(c.Set);
+        shadow.SetVertSize(c.Set);
+        EXPECT_EQ(shadow.HorizSize(), c.Read) << c.Set;
+        EXPECT_EQ(shadow.VertSize(), c.Read) << c.Set;
+    }
+
     // Transparency is a percentage: blending with more than 100 % would make a negative opacity.
     struct Case {
         int set, read;

@@ -4,14 +4,27 @@
 // within each bubble's own shape.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
 #include "chart/engine/ChartAxis.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/View3DOptions.h"
 #include "chart/series/xy/ArrowSeries.h"
 #include "chart/series/xy/BubbleSeries.h"
+#include "platform/classes/Reader.h"
+#include "platform/classes/Writer.h"
+#include "platform/rtl/Streams.h"
 #include "tests/chart/series/PriceChartFixture.h"
 
 namespace {
+
+// The component stream of a series.
+std::string Saved(TComponent& series) {
+    TMemoryStream out;
+    WriteComponentToStream(out, &series);
+    return std::string(out.Memory(), size_t(out.Size()));
+}
 
 constexpr int ArrowPX(double v) { return 100 + int(v); }
 constexpr int ArrowPY(double v) { return 280 - int(v); }
@@ -97,6 +110,7 @@ TEST_F(BubbleSeriesTest, EachBubbleTakesItsOwnRadius) {
     Bubbles->AddBubble(300, 150, 5, {}, clBlue);
     Bubbles->AddBubble(400, 150, 0);
     Bubbles->Pointer()->SetDraw3D(false);
+    const int stored = Bubbles->Pointer()->VertSize();
     DrawPoints(*Bubbles);
     const std::vector<std::string> ellipses = Ops({"Ellipse"});
     ASSERT_EQ(ellipses.size(), 3u);
@@ -104,7 +118,29 @@ TEST_F(BubbleSeriesTest, EachBubbleTakesItsOwnRadius) {
     EXPECT_EQ(ellipses[1], "Ellipse 395 125 405 135");
     EXPECT_EQ(ellipses[2], "Ellipse 500 130 500 130");  // radius 0: no size
     EXPECT_EQ(CallsOf("Ellipse")[0].BrushColor, clRed);
-    EXPECT_EQ(Bubbles->Pointer()->VertSize(), 0);  // stored unchecked
+    // Each bubble sizes the pointer for its own drawing only: the stored size stays.
+    EXPECT_EQ(Bubbles->Pointer()->VertSize(), stored);
+}
+
+TEST_F(BubbleSeriesTest, DrawingChangesNothingSaved) {
+    // A radius of 0 gives the pointer a size of 0 while its point is drawn, a size the reader
+    // refuses; hit tests and the legend size it too.
+    Bubbles->AddBubble(100, 100, 20);
+    Bubbles->AddBubble(400, 150, 0);
+    Bubbles->Pointer()->SetHorizSize(6);
+    const std::string before = Saved(*Bubbles);
+    Draw();
+    Bubbles->ComputeVisibleRange();
+    Bubbles->ValueIndexAt(500, 130);
+    const std::string after = Saved(*Bubbles);
+    EXPECT_EQ(after, before);
+    TMemoryStream in;
+    in.WriteBuffer(after.data(), int64_t(after.size()));
+    in.SetPosition(0);
+    std::unique_ptr<TComponent> back(ReadComponentFromStream(in));
+    const TSeriesPointer& pointer = *As<TBubbleSeries>(back.get())->Pointer();
+    EXPECT_EQ(pointer.HorizSize(), 6);
+    EXPECT_EQ(pointer.VertSize(), 4);
 }
 
 TEST_F(BubbleSeriesTest, SquaredOffMeasuresAcrossOnTheHorizontalAxis) {

@@ -23,8 +23,10 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/PageControl.h"
+#include "platform/ui/UpDown.h"
 #include "tests/chart/foundation/RecordingCanvas3D.h"
 #include "tests/chart/series/GalleryRoundTrip.h"
+#include "tests/platform/ui/UserInput.h"
 
 namespace {
 
@@ -273,6 +275,25 @@ TEST_F(GaugeSeriesTest, ItsChartIsFlatWithATickedScale) {
     EXPECT_DOUBLE_EQ(std::fmod(Gauge->ValueAngle(0), 360), 45);
     EXPECT_DOUBLE_EQ(std::fmod(Gauge->ValueAngle(50), 360), 90);
     EXPECT_DOUBLE_EQ(std::fmod(Gauge->ValueAngle(100), 360), 135);
+}
+
+// Limits typed one after the other: each box keeps what was typed into it, the series takes both,
+// and each up-down's range ends at the other's typed limit.
+TEST_F(GaugeSeriesTest, TypedLimitsStayAsTyped) {
+    TGalleryRoundTrip trip(*FindGalleryEntry("Gauge"));
+    auto* gauge = dynamic_cast<TGaugeSeries*>(trip.Series);
+    ASSERT_NE(gauge, nullptr);
+    auto* form = dynamic_cast<TGaugeSeriesEditor*>(trip.OpenEditor());
+    ASSERT_NE(form, nullptr);
+    TUserInput::Type(form->SEMaximum, "50");
+    TUserInput::Type(form->SEMinimum, "2");
+    EXPECT_EQ(gauge->Maximum(), 50);
+    EXPECT_EQ(gauge->Minimum(), 2);
+    EXPECT_EQ(form->SEMaximum->Text(), "50");
+    EXPECT_EQ(form->SEMinimum->Text(), "2");
+    EXPECT_EQ(form->UDMinimum->Max(), 50);
+    EXPECT_EQ(form->UDMaximum->Min(), 2);
+    trip.ExpectStreamsBackEqual();
 }
 
 TEST_F(GaugeSeriesTest, FromTheGalleryThroughItsFormAndTheStream) {

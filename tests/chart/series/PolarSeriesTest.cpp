@@ -225,6 +225,31 @@ TEST_F(PolarChartTest, ClockWiseLabelsMirrorTheAnglesOnEveryAssignment) {
     EXPECT_TRUE(series->ClockWiseLabels());
 }
 
+// The mirrored angles are saved in the series' order and read back in it, not sorted again.
+TEST_F(PolarChartTest, ClockWiseAnglesReadBackInTheirOrder) {
+    auto* series = Add<TPolarSeries>();
+    series->SetName("Polar1");
+    series->AddXYPoint(30, 1);
+    series->AddXYPoint(100, 2);
+    series->SetClockWiseLabels(true);
+    for (bool asText : {false, true}) {
+        TMemoryStream s;
+        WriteChartStream(*Chart, s, true, asText);
+        s.SetPosition(0);
+        TComponent owner{nullptr};
+        TChart readBack(&owner);
+        ReadChartStream(readBack, s);
+        ASSERT_EQ(readBack.SeriesCount(), 1);
+        const auto* polar = dynamic_cast<const TPolarSeries*>(readBack.GetSeries(0));
+        ASSERT_NE(polar, nullptr);
+        EXPECT_TRUE(polar->ClockWiseLabels());
+        ASSERT_EQ(polar->Count(), 2);
+        EXPECT_EQ(polar->XValues()[0], 330) << (asText ? "text" : "binary");
+        EXPECT_EQ(polar->XValues()[1], 260);
+        EXPECT_EQ(polar->YValues()[0], 1);
+    }
+}
+
 TEST_F(PolarChartTest, HitTestAnswersThePointOrTheSegmentBefore) {
     auto* series = Add<TPolarSeries>();
     series->AddXYPoint(0, 130);

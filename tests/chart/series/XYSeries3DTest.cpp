@@ -42,11 +42,15 @@ TEST_F(XYSeries3DTest, BubblesAreSolidsOfTheirRadius) {
     bubbles->AddBubble(100, 100, 20);
     bubbles->AddBubble(300, 150, 5);
     View3D();
+    const int stored = bubbles->Pointer()->VertSize();
     DrawPoints(*bubbles);
     EXPECT_FALSE(Canvas->Calls().empty());
-    // The pointer is left at the last bubble's size.
-    EXPECT_EQ(bubbles->Pointer()->VertSize(),
-              bubbles->YValueToPixel(150) - bubbles->YValueToPixel(155));
+    // Each bubble at its own size; the pointer keeps its own.
+    const std::vector<TCanvas3DCall> solids = CallsOf("Ellipse");
+    ASSERT_EQ(solids.size(), 2u);
+    EXPECT_EQ(solids[1].Args[3] - solids[1].Args[1],
+              2 * (bubbles->YValueToPixel(150) - bubbles->YValueToPixel(155)));
+    EXPECT_EQ(bubbles->Pointer()->VertSize(), stored);
     bubbles->Pointer()->SetDraw3D(false);
     DrawPoints(*bubbles);
     const std::vector<TCanvas3DCall> e = CallsOf("Ellipse");

@@ -1,12 +1,15 @@
 // The anti-alias tool on the bench's chart: its canvas put in place of the chart's, smoothing
 // switched with the tool, the filters run over each finished picture, the canvas's owner when
-// either goes first, and the tool made from the gallery, edited and streamed.
+// either goes first, the tool made from the gallery, edited and streamed, and a line drawn over
+// the smoothed chart.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "chart/editors/FiltersEditor.h"
+#include "chart/engine/ChartWalls.h"
 #include "chart/engine/LineSeries.h"
 #include "chart/foundation/TeeCanvas3D.h"
 #include "chart/foundation/TeeFilter.h"
@@ -17,8 +20,10 @@
 #include "chart/tools/view/AntiAliasCanvas.h"
 #include "chart/tools/view/AntiAliasEditor.h"
 #include "chart/tools/view/AntiAliasTool.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/Form.h"
+#include "tests/chart/editors/ModalRunner.h"
 #include "tests/chart/tools/ToolBench.h"
 #include "tests/chart/tools/ToolRoundTrip.h"
 #include "tests/chart/tools/ToolsPageDriver.h"
@@ -127,6 +132,42 @@ TEST(AntiAliasTool, FromTheGalleryEditedAndStreamed) {
     EXPECT_NE(dynamic_cast<TInvertFilter*>(read->Filters()->GetFilter(0)), nullptr);
 }
 
+// "&Filters..." switches the tool off for a picture of the chart without it, and on again:
+// smoothing the user had switched off stays off, and the check box tells the same.
+TEST(AntiAliasTool, TheFiltersButtonKeepsSmoothingAsTheCheckBoxShowsIt) {
+    TAABench b;
+    TToolsPageDriver page{b.Bench};
+    auto* tool = dynamic_cast<TAntiAliasTool*>(page.AddFromGallery(&TAntiAliasTool::StaticClass()));
+    ASSERT_NE(tool, nullptr);
+    auto* editor = page.Editor<TAntiAliasEditor>();
+    ASSERT_NE(editor, nullptr);
+    b.Bench.Render();
+    const std::vector<uint8_t> smoothed = b.Bench.FrontPixels();
+    const auto filtersCancelled = [&] {
+        TModalRunner<TFiltersEditor> runner(
+            editor, [](TFiltersEditor& d) { TToolsPageDriver::Click(d.BCancel); });
+        TToolsPageDriver::Click(editor->Button1);
+        EXPECT_TRUE(runner.Ran());
+    };
+    TToolsPageDriver::Click(editor->CBAnti);
+    ASSERT_FALSE(tool->AntiAlias());
+    b.Bench.Render();
+    const std::vector<uint8_t> plain = b.Bench.FrontPixels();
+    ASSERT_NE(plain, smoothed);
+    filtersCancelled();
+    EXPECT_FALSE(tool->AntiAlias());
+    EXPECT_FALSE(editor->CBAnti->Checked());
+    b.Bench.Render();
+    EXPECT_EQ(b.Bench.FrontPixels(), plain);
+    // Ticked again: smoothing on, before and after the filters.
+    TToolsPageDriver::Click(editor->CBAnti);
+    filtersCancelled();
+    EXPECT_TRUE(tool->AntiAlias());
+    EXPECT_TRUE(editor->CBAnti->Checked());
+    b.Bench.Render();
+    EXPECT_EQ(b.Bench.FrontPixels(), smoothed);
+}
+
 }  // namespace
 
 namespace {
@@ -155,6 +196,24 @@ TEST(AntiAliasTool, ALineDrawnOverTheSmoothedChartRepaintsItAtEachMove) {
     EXPECT_GE(passesDuringDraw(150), 4);
     EXPECT_EQ(lines->Lines()->Count(), 2);
     b.Bench.Chart().SetParent(nullptr);
+}
+
+// On the smoothing canvas a drawn line takes its pen as it is: NOT-XOR does not reach the
+// smoothed pixels, and the inverted colour would show (cyan for red over black).
+TEST(AntiAliasTool, ALineDrawnOnTheSmoothedChartHasThePensColour) {
+    TToolBench bench;
+    bench.Chart().SetColor(clBlack);
+    bench.Chart().Walls()->Back()->SetColor(clBlack);
+    auto* lines = bench.AddTool<TDrawLineTool>();
+    lines->Pen()->SetColor(clRed);
+    bench.AddTool<TAntiAliasTool>();
+    bench.Render();
+    ASSERT_EQ(bench.FrontPixel(130, 130), clBlack);
+    bench.Drag(100, 100, 160, 160);
+    ASSERT_EQ(lines->Lines()->Count(), 1);
+    bench.Render();
+    // On a diagonal of 45 degrees every pixel of the line is the drawing colour itself.
+    for (const int at : {110, 130, 150}) EXPECT_EQ(bench.FrontPixel(at, at), clRed) << at;
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "tests/chart/tools/ToolBench.h"
 #include "tests/chart/tools/ToolEditorLoad.h"
 #include "tests/chart/tools/ToolRoundTrip.h"
+#include "tests/platform/ui/UserInput.h"
 
 namespace {
 
@@ -76,6 +77,36 @@ TEST(BannerTool, BlinksOnAndOffForItsOwnDelays) {
     bench.Clock.Advance(250);
     bench.Render();
     EXPECT_EQ(bench.FrontPixels(), shown);
+}
+
+TEST(BannerTool, BlinkSwitchedOffWhileHiddenShowsTheTextAgain) {
+    TToolBench bench;
+    auto* banner = bench.AddTool<TBannerTool>();
+    banner->SetText("Blink");
+    banner->SetScroll(false);
+    banner->SetBlinkDelayOff(250);
+    bench.Render();
+    const std::vector<uint8_t> shown = bench.FrontPixels();
+    TComponent owner(nullptr);
+    auto* editor = ShowToolEditor<TBannerEditor>(bench, *banner, owner);
+    const auto click = [](TControl* c) { TUserInput().Click(c, QPoint(6, c->Height() / 2)); };
+    click(editor->CBBlink);
+    ASSERT_TRUE(banner->Blink());
+    bench.Clock.Advance(1000);
+    ASSERT_FALSE(banner->Shown());
+    click(editor->CBBlink);
+    EXPECT_FALSE(banner->Blink());
+    EXPECT_TRUE(banner->Shown());
+    bench.Render();
+    EXPECT_EQ(bench.FrontPixels(), shown);
+    bench.Clock.Advance(5000);
+    EXPECT_TRUE(banner->Shown());
+    // On again: shown for the whole delay first.
+    click(editor->CBBlink);
+    bench.Clock.Advance(999);
+    EXPECT_TRUE(banner->Shown());
+    bench.Clock.Advance(1);
+    EXPECT_FALSE(banner->Shown());
 }
 
 TEST(BannerTool, StreamedAndEdited) {
@@ -170,6 +201,34 @@ TEST(LinkTool, AClickOpensTheAddressAndStopsTheChartsOwnHandling) {
     bench.Drag(word.Left + 2, word.Top + 2, 250, 200);
     EXPECT_EQ(opener.Opened.size(), 1u);
     EXPECT_EQ(bench.Bottom().Minimum(), 0);
+}
+
+// Typing an address into the editor's "&URL:" box: the link's text, empty before, follows the
+// whole address, not its first letter, and the "&Text:" box shows it; a text of the user's own
+// stays.
+TEST(LinkTool, TheTextFollowsTheAddressTypedIntoTheEditor) {
+    TToolBench bench;
+    auto* link = bench.AddTool<TLinkTool>();
+    TComponent owner(nullptr);
+    auto* editor = ShowToolEditor<TLinkToolEditor>(bench, *link, owner);
+    bench.Clock.Advance(1);  // the Link page comes to the front
+    const auto type = [&](const QString& text) {
+        editor->EURL->SetFocus();
+        for (const QChar ch : text)
+            TUserInput::Key(editor->EURL, ch.toUpper().unicode(), QString(ch));
+    };
+    type("http://a.example");
+    EXPECT_EQ(link->URL(), "http://a.example");
+    EXPECT_EQ(link->Text(), "http://a.example");
+    EXPECT_EQ(editor->EText->Text(), "http://a.example");
+    TUserInput::Key(editor->EURL, Qt::Key_Backspace);
+    EXPECT_EQ(link->Text(), "http://a.exampl");
+    // A text of the user's own is kept.
+    editor->EText->SetText("Example");
+    type("e");
+    EXPECT_EQ(link->URL(), "http://a.example");
+    EXPECT_EQ(link->Text(), "Example");
+    EXPECT_EQ(editor->EText->Text(), "Example");
 }
 
 TEST(LinkTool, LooksLikeALinkStreamedAndEdited) {

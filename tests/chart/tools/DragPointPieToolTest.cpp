@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "chart/engine/ChartAxis.h"
 #include "chart/engine/PieSeries.h"
@@ -144,6 +145,35 @@ TEST_F(PieToolTest, ExplodeMovesTheSliceOutAndBack) {
     bench.Move(inSlice[0].X, inSlice[0].Y);
     ASSERT_EQ(tool->Slice(), 0);
     EXPECT_EQ(pie->ExplodedSlice().Value(0), 40);
+    bench.Move(outside.X, outside.Y);
+    EXPECT_EQ(tool->Slice(), -1);
+    EXPECT_EQ(pie->ExplodedSlice().Value(0), 0);
+}
+
+TEST_F(PieToolTest, TheSpaceAnExplodedSliceLeftIsStillThatSlice) {
+    tool->SetStyle(ptExplode);
+    tool->SetStepDelay(0);
+    bench.Move(inSlice[0].X, inSlice[0].Y);
+    ASSERT_EQ(pie->ExplodedSlice().Value(0), 40);
+    // Points of the space the slice left: on no slice as the pie stands, on the first one in
+    // the unexploded pie.
+    std::vector<TPoint> left;
+    for (int y = 0; y < TToolBench::Height; y += 2)
+        for (int x = 0; x < TToolBench::Width; x += 2)
+            if (pie->SliceAtPoint(x, y) == -1 && pie->SliceAtPoint(x, y, false) == 0)
+                left.push_back(TPoint{x, y});
+    ASSERT_GE(left.size(), 3u);
+    // Moving about in it changes nothing and draws nothing.
+    const int64_t passes = bench.Chart().DrawPasses;
+    const int64_t invalidations = bench.Chart().Invalidations;
+    for (size_t i = 0; i < 3; ++i) {
+        bench.Move(left[i].X, left[i].Y);
+        EXPECT_EQ(tool->Slice(), 0);
+    }
+    EXPECT_EQ(bench.Chart().DrawPasses, passes);
+    EXPECT_EQ(bench.Chart().Invalidations, invalidations);
+    EXPECT_EQ(pie->ExplodedSlice().Value(0), 40);
+    // Off the pie: one change, the slice back in.
     bench.Move(outside.X, outside.Y);
     EXPECT_EQ(tool->Slice(), -1);
     EXPECT_EQ(pie->ExplodedSlice().Value(0), 0);

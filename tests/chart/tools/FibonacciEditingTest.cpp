@@ -6,6 +6,7 @@
 #include "chart/foundation/ChartPen.h"
 #include "chart/tools/financial/FibonacciEditor.h"
 #include "chart/tools/financial/FibonacciTool.h"
+#include "platform/rtl/FloatFormat.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/Edit.h"
@@ -15,6 +16,7 @@
 #include "tests/chart/editors/EditorSteps.h"
 #include "tests/chart/tools/ToolBench.h"
 #include "tests/chart/tools/ToolsPageDriver.h"
+#include "tests/platform/ui/UserInput.h"
 
 namespace {
 
@@ -58,6 +60,28 @@ TEST(FibonacciEditing, TheFormEditsTheTrendTheLevelsAndTheLabels) {
     ASSERT_EQ(tool->Levels()->Count(), 3);
     EXPECT_EQ(tool->Levels()->Level(0)->Value(), 38.2);
     EXPECT_TRUE(editor->GBLevels->Enabled());
+}
+
+// A level number typed into its box picks the level, as a step of the arrows does: its value
+// shows, a value typed goes to it, and "Remove" takes it out.
+TEST(FibonacciEditing, ALevelNumberTypedPicksTheLevel) {
+    TToolBench bench;
+    TToolsPageDriver page{bench};
+    auto* tool = dynamic_cast<TFibonacciTool*>(page.AddFromGallery(&TFibonacciTool::StaticClass()));
+    ASSERT_NE(tool, nullptr);
+    auto* editor = page.Editor<TFibonacciEditor>();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(tool->Levels()->Count(), 3);
+    const double third = tool->Levels()->Level(2)->Value();
+    TUserInput::Type(editor->ELevel, "2");
+    EXPECT_EQ(editor->ELevelValue->Text(), FloatToStr(third));
+    TUserInput::Type(editor->ELevelValue, "70");
+    EXPECT_EQ(tool->Levels()->Level(2)->Value(), 70);
+    EXPECT_EQ(tool->Levels()->Level(0)->Value(), 38.2);
+    TUserInput().Click(editor->BRemoveLevel, QPoint(6, editor->BRemoveLevel->Height() / 2));
+    ASSERT_EQ(tool->Levels()->Count(), 2);
+    EXPECT_EQ(tool->Levels()->Level(0)->Value(), 38.2);
+    EXPECT_EQ(tool->Levels()->Level(1)->Value(), 50);
 }
 
 }  // namespace

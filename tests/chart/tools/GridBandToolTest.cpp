@@ -1,6 +1,6 @@
 // The grid band on the bench: the stripes of an axis with two ticks (a partial stripe at each
-// end and one between), nothing at all from two clear brushes, a hatch over the back wall's
-// colour, and the stripes following the tool from one axis to another.
+// end and one between, inverted or not), nothing at all from two clear brushes, a hatch over the
+// back wall's colour, and the stripes following the tool from one axis to another.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -38,19 +38,24 @@ struct GridBandToolTest : ::testing::Test {
 };
 
 TEST_F(GridBandToolTest, AnAxisWithTwoTicksGetsThreeStripes) {
-    for (TChartAxis* axis : {&bench.Bottom(), &bench.Left()}) {
-        SCOPED_TRACE(axis->Horizontal() ? "bottom" : "left");
-        bench.Bottom().SetLimits(0, 100);
-        bench.Left().SetLimits(0, 100);
-        bands->SetAxis(axis);
-        TwoTicks(*axis);
-        bench.Render();
-        ASSERT_EQ(axis->TickPositions().size(), 2u);
-        // From the maximum down: a partial stripe, the stripe between the ticks, a partial one.
-        EXPECT_EQ(At(*axis, 90), clRed);
-        EXPECT_EQ(At(*axis, 60), clBlue);
-        EXPECT_EQ(At(*axis, 20), clRed);
-    }
+    for (const bool inverted : {false, true})
+        for (TChartAxis* axis : {&bench.Bottom(), &bench.Left()}) {
+            SCOPED_TRACE(axis->Horizontal() ? "bottom" : "left");
+            SCOPED_TRACE(inverted ? "inverted" : "normal");
+            bench.Bottom().SetLimits(0, 100);
+            bench.Left().SetLimits(0, 100);
+            axis->SetInverted(inverted);
+            bands->SetAxis(axis);
+            TwoTicks(*axis);
+            bench.Render();
+            ASSERT_EQ(axis->TickPositions().size(), 2u);
+            // From the maximum down, wherever it lies: a partial stripe, the stripe between the
+            // ticks, a partial one.
+            EXPECT_EQ(At(*axis, 90), clRed);
+            EXPECT_EQ(At(*axis, 60), clBlue);
+            EXPECT_EQ(At(*axis, 20), clRed);
+            axis->SetInverted(false);
+        }
 }
 
 TEST_F(GridBandToolTest, ASeeThroughBrushMixesWithTheChart) {

@@ -22,6 +22,7 @@
 #include "tests/chart/tools/ToolBench.h"
 #include "tests/chart/tools/ToolEditorLoad.h"
 #include "tests/chart/tools/ToolRoundTrip.h"
+#include "tests/chart/tools/ToolsPageDriver.h"
 
 namespace {
 
@@ -268,6 +269,28 @@ TEST_F(LegendScrollBarTest, ScrollsTheLegendAndWidensIt) {
     bench.Chart().Legend()->SetFirstValue(0);
     bench.Render();
     EXPECT_EQ(legend.ShapeBounds().Right - legend.ShapeBounds().Left, plain.Right - plain.Left);
+}
+
+TEST_F(LegendScrollBarTest, TwoBarsEachTakeTheirOwnRoomAndGiveBackOnlyIt) {
+    TChartLegend& legend = *bench.Chart().Legend();
+    const auto width = [&] {
+        bench.Render();
+        return legend.ShapeBounds().Right - legend.ShapeBounds().Left;
+    };
+    const int plain = width();
+    // A size hook the legend had before the bars stays in force.
+    legend.OnSize = [](TChartLegend&, int& size) { size += 5; };
+    auto* wide = bench.AddTool<TLegendScrollBar>();
+    auto* narrow = bench.AddTool<TLegendScrollBar>();
+    narrow->SetSize(10);
+    EXPECT_EQ(width(), plain + 5 + 19 + 11);
+    TToolsPageDriver page{bench};
+    ASSERT_TRUE(page.Delete(wide));
+    EXPECT_EQ(width(), plain + 5 + 11);
+    TRect r;
+    EXPECT_TRUE(narrow->CalcBounds(r));
+    ASSERT_TRUE(page.Delete(narrow));
+    EXPECT_EQ(width(), plain + 5);
 }
 
 TEST_F(LegendScrollBarTest, WhenNeededOnlyWhileItemsAreHidden) {

@@ -149,6 +149,28 @@ TEST_F(SelectorToolTest, ASwitchedOffSeriesLosesTheSelection) {
     EXPECT_EQ(tool->SelectedSeries(), nullptr);
 }
 
+TEST_F(SelectorToolTest, ADeletedAnnotationTakesItsHandlesAlong) {
+    const TRect r = note->ShapeBounds();
+    bench.Press(InNote().X, InNote().Y);
+    bench.Release(InNote().X, InNote().Y);
+    ASSERT_EQ(tool->SelectedAnnotation(), note);
+    TToolsPageDriver page{bench};
+    ASSERT_TRUE(page.Delete(note));
+    EXPECT_EQ(tool->SelectedAnnotation(), nullptr);
+    EXPECT_EQ(tool->SelectedShape(), nullptr);
+    EXPECT_EQ(selected, 2);  // selected, then let go
+    // No handle is drawn where the annotation was: the pixel is the chart's own.
+    bench.Render();
+    const TColor withTool = bench.FrontPixel(r.Left, r.Top);
+    tool->SetActive(false);
+    bench.Render();
+    EXPECT_EQ(withTool, bench.FrontPixel(r.Left, r.Top));
+    // A press there selects the chart's part under it, and moves nothing.
+    tool->SetActive(true);
+    bench.Drag(r.Left + 2, r.Top + 2, r.Left + 30, r.Top + 30);
+    EXPECT_EQ(tool->SelectedAnnotation(), nullptr);
+}
+
 TEST(SelectorToolEditing, FromTheGalleryEditedAndStreamed) {
     TToolBench bench;
     TToolsPageDriver page{bench};

@@ -3,11 +3,13 @@
 // OnStop once, the refused step counts, and the editor's run button.
 #include <gtest/gtest.h>
 
+#include <QTimer>
 #include <string>
 #include <vector>
 
 #include "chart/engine/ChartSeries.h"
 #include "chart/engine/PointSeries.h"
+#include "chart/foundation/ComboFlat.h"
 #include "chart/tools/view/SeriesAnimToolEditor.h"
 #include "chart/tools/view/SeriesAnimationTool.h"
 #include "platform/ui/Button.h"
@@ -120,6 +122,77 @@ TEST_F(SeriesAnimationTest, StepsBelowOneAreRefused) {
     tool->SetSeries(nullptr);
     tool->Execute();
     EXPECT_TRUE(steps.empty());
+}
+
+TEST_F(SeriesAnimationTest, AFreedSeriesEndsTheRun) {
+    tool->SetSteps(10);
+    tool->SetLoop(salOneWay);  // left alone, it would never end
+    int stopped = 0;
+    tool->OnStop = [&](TObject*) { ++stopped; };
+    tool->OnStep = [&](TSeriesAnimationTool*, int step) {
+        steps.push_back(step);
+        if (step == 3) TObject::Free(series);
+    };
+    tool->Execute();
+    EXPECT_EQ(steps, (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_FALSE(tool->Running());
+    EXPECT_EQ(stopped, 1);
+    EXPECT_EQ(tool->Series(), nullptr);
+    bench.Render();
+    // Another series runs as before.
+    TPointSeries* other = bench.AddSeries({{0, 4}, {1, 8}});
+    tool->SetSeries(other);
+    tool->SetLoop(salNo);
+    steps.clear();
+    tool->OnStep = [&](TSeriesAnimationTool*, int step) { steps.push_back(step); };
+    tool->Execute();
+    EXPECT_EQ(steps.size(), 11u);
+    EXPECT_EQ(AnimYValues(*other), (std::vector<double>{4, 8}));
+}
+
+TEST_F(SeriesAnimationTest, AnotherSeriesChosenDuringTheRunEndsItOnTheFirst) {
+    TPointSeries* other = bench.AddSeries({{0, 1}, {1, 2}});
+    tool->OnStep = [&](TSeriesAnimationTool* t, int step) {
+        steps.push_back(step);
+        if (step == 2) t->SetSeries(other);
+    };
+    tool->Execute();
+    EXPECT_EQ(steps, (std::vector<int>{0, 1, 2}));
+    EXPECT_FALSE(tool->Running());
+    EXPECT_EQ(AnimYValues(*series), (std::vector<double>{10, 20, 30, 40, 50, 60, 70}));
+    EXPECT_FALSE(series->Updating());
+    EXPECT_EQ(AnimYValues(*other), (std::vector<double>{1, 2}));
+}
+
+TEST(SeriesAnimationEditing, TheToolDeletedOnTheToolsPageDuringARunEndsIt) {
+    TToolBench bench;
+    TPointSeries* series = bench.AddSeries({{0, 1}, {1, 2}, {2, 3}});
+    TToolsPageDriver page{bench};
+    auto* tool = dynamic_cast<TSeriesAnimationTool*>(
+        page.AddFromGallery(&TSeriesAnimationTool::StaticClass()));
+    ASSERT_NE(tool, nullptr);
+    tool->SetLoop(salCircular);
+    auto* editor = page.Editor<TSeriesAnimToolEditor>();
+    ASSERT_NE(editor, nullptr);
+    Choose(editor->CBSeries, editor->CBSeries->Items()->IndexOfObject(series));
+    ASSERT_EQ(tool->Series(), series);
+    ASSERT_TRUE(editor->BExecute->Enabled());
+    // The run processes the messages between its steps: the page's Delete button is pressed
+    // meanwhile, which frees the tool and its editor, the one whose button started the run.
+    std::vector<int> steps;
+    bool deleted = false;
+    tool->OnStep = [&](TSeriesAnimationTool* t, int step) {
+        steps.push_back(step);
+        if (steps.size() == 5) QTimer::singleShot(0, [&] { deleted = page.Delete(tool); });
+        if (steps.size() > 500) t->Stop();  // the press never came: no endless loop
+    };
+    TToolsPageDriver::Click(editor->BExecute);
+    EXPECT_TRUE(deleted);
+    EXPECT_EQ(steps.size(), 5u);
+    EXPECT_EQ(page.Page->ToolEditor(), nullptr);
+    EXPECT_EQ(AnimYValues(*series), (std::vector<double>{1, 2, 3}));
+    EXPECT_FALSE(series->Updating());
+    bench.Render();
 }
 
 TEST(SeriesAnimationEditing, FromTheGalleryRunAndStoppedFromItsButton) {

@@ -1,6 +1,7 @@
 // The series band tool: its outline down to the level or back along the second series, the
 // fill behind or over the series, see-through, the second series' own drawing handlers kept
-// and given back, the second series freed, its stream and its editor.
+// and given back, bands sharing a second series, the second series freed, its stream and its
+// editor.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -8,11 +9,13 @@
 #include "chart/engine/PointSeries.h"
 #include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ComboFlat.h"
+#include "chart/tools/ChainedHook.h"
 #include "chart/tools/fill/SeriesBandTool.h"
 #include "chart/tools/fill/SeriesBandToolEditor.h"
 #include "tests/chart/tools/ToolBench.h"
 #include "tests/chart/tools/ToolEditorLoad.h"
 #include "tests/chart/tools/ToolRoundTrip.h"
+#include "tests/chart/tools/ToolsPageDriver.h"
 
 namespace {
 
@@ -84,6 +87,37 @@ TEST_F(SeriesBandToolTest, TheSecondSeriesKeepsItsOwnHandlersAndGetsThemBack) {
     EXPECT_EQ(band->Series2(), nullptr);
     bench.Render();
     EXPECT_EQ(At(30, 5), clRed);
+}
+
+TEST_F(SeriesBandToolTest, BandsSharingASecondSeriesEachTakeOffOnlyTheirOwnHook) {
+    int after = 0;
+    lower->AfterDrawValues = [&](TObject*) { ++after; };
+    band->SetSeries2(lower);
+    band->SetDrawBehindSeries(false);  // drawn once both series are seen: the hook is needed
+    // Cloned on the tools page, the copy painted yellow; then the original deleted, then the
+    // copy.
+    TToolsPageDriver page{bench};
+    page.Page->SelectTool(band);
+    TToolsPageDriver::Click(page.Page->BClone);
+    auto* copy = dynamic_cast<TSeriesBandTool*>(page.Page->SelectedTool());
+    ASSERT_NE(copy, nullptr);
+    ASSERT_NE(copy, band);
+    EXPECT_EQ(copy->Series2(), lower);
+    copy->Brush()->SetColor(clYellow);
+    bench.Render();
+    EXPECT_EQ(At(50, 50), clYellow);
+    EXPECT_EQ(after, 1);
+    ASSERT_TRUE(page.Delete(band));
+    bench.Render();
+    EXPECT_EQ(At(50, 50), clYellow);
+    EXPECT_EQ(after, 2);
+    ASSERT_TRUE(page.Delete(copy));
+    bench.Render();
+    EXPECT_NE(At(50, 50), clYellow);
+    EXPECT_NE(At(50, 50), clRed);
+    EXPECT_EQ(after, 3);
+    EXPECT_EQ(lower->AfterDrawValues.target<TChainLink<void(TObject*)>>(), nullptr)
+        << "the series' own handler is back in place";
 }
 
 TEST_F(SeriesBandToolTest, StreamedAndEdited) {

@@ -10,6 +10,7 @@
 #include "platform/rtl/Strings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CheckBox.h"
+#include "platform/ui/Edit.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/RecordingDialogService.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/UpDown.h"
 #include "tests/chart/tools/ToolBench.h"
 #include "tests/chart/tools/ToolsPageDriver.h"
+#include "tests/platform/ui/UserInput.h"
 
 namespace {
 
@@ -78,6 +80,66 @@ TEST(SubChartEditing, TheFormListsPlacesAndOrdersTheInnerCharts) {
     ASSERT_EQ(tool->Charts()->Count(), 1);
     EXPECT_EQ(tool->Charts()->Item(0)->Chart()->Name(), "Prices");
     EXPECT_EQ(editor->LBCharts->Items()->Count(), 1);
+}
+
+// "Add..." with a name no chart may have: the error is shown, and the collection keeps as many
+// charts as the list has rows, so the rows after it edit and delete their own charts.
+TEST(SubChartEditing, ARefusedNameAddsNoChart) {
+    TToolBench bench;
+    TRecordingDialogService dialogs;
+    TToolsPageDriver page{bench};
+    auto* tool = dynamic_cast<TSubChartTool*>(page.AddFromGallery(&TSubChartTool::StaticClass()));
+    ASSERT_NE(tool, nullptr);
+    auto* editor = page.Editor<TSubChartEditor>();
+    ASSERT_NE(editor, nullptr);
+    dialogs.InputAnswers = {std::string("Prices"), std::string("My chart"), std::string("Volume")};
+    for (int i = 0; i < 3; ++i) TToolsPageDriver::Click(editor->BAdd);
+    ASSERT_EQ(dialogs.InputQueries.size(), 3u);
+    ASSERT_EQ(dialogs.Messages.size(), 1u);
+    EXPECT_EQ(dialogs.Messages[0].Type, mtError);
+    EXPECT_NE(dialogs.Messages[0].Text.find("My chart"), std::string::npos);
+    ASSERT_EQ(tool->Charts()->Count(), 2);
+    ASSERT_EQ(editor->LBCharts->Items()->Count(), 2);
+    EXPECT_EQ(tool->Charts()->Item(1)->Chart()->Name(), "Volume");
+    // The second row is the second chart.
+    EXPECT_EQ(editor->LBCharts->ItemIndex(), 1);
+    editor->UDLeft->SetPosition(10);
+    EXPECT_EQ(tool->Charts()->Item(1)->Chart()->Left(), 10);
+    EXPECT_EQ(tool->Charts()->Item(0)->Chart()->Left(), 50);
+    dialogs.Answers = {mrYes};
+    TToolsPageDriver::Click(editor->BDelete);
+    ASSERT_EQ(tool->Charts()->Count(), 1);
+    EXPECT_EQ(tool->Charts()->Item(0)->Chart()->Name(), "Prices");
+}
+
+// Numbers typed into the position boxes place the selected chart, as the arrows do.
+TEST(SubChartEditing, TypedPositionsPlaceTheChart) {
+    TToolBench bench;
+    TRecordingDialogService dialogs;
+    TToolsPageDriver page{bench};
+    auto* tool = dynamic_cast<TSubChartTool*>(page.AddFromGallery(&TSubChartTool::StaticClass()));
+    ASSERT_NE(tool, nullptr);
+    auto* editor = page.Editor<TSubChartEditor>();
+    ASSERT_NE(editor, nullptr);
+    dialogs.InputAnswers = {std::string("Prices")};
+    editor->BAdd->Click();
+    ASSERT_EQ(tool->Charts()->Count(), 1);
+    TInnerChart* chart = tool->Charts()->Item(0)->Chart();
+    const TRect before = chart->BoundsRect();
+    const struct {
+        TEdit* edit;
+        TUpDown* upDown;
+    } boxes[] = {{editor->Edit1, editor->UDLeft},
+                 {editor->Edit2, editor->UDTop},
+                 {editor->Edit3, editor->UDWidth},
+                 {editor->Edit4, editor->UDHeight}};
+    for (const auto& b : boxes) ASSERT_EQ(b.upDown->Associate(), b.edit);
+    TUserInput::Type(editor->Edit1, "30");
+    TUserInput::Type(editor->Edit2, "40");
+    TUserInput::Type(editor->Edit3, "120");
+    TUserInput::Type(editor->Edit4, "90");
+    EXPECT_NE(chart->BoundsRect(), before);
+    EXPECT_EQ(chart->BoundsRect(), (TRect{30, 40, 150, 130}));
 }
 
 }  // namespace

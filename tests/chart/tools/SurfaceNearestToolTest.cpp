@@ -1,6 +1,6 @@
 // The surface nearest tool: a cell under the mouse recolours its cell, row and column once, the
-// points' own colours come back when the mouse leaves; only surface series are taken; its
-// stream and its editor.
+// points' own colours come back when the mouse leaves, those of points added meanwhile too;
+// only surface series are taken; its stream and its editor.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -70,6 +70,64 @@ TEST_F(SurfaceNearestToolTest, HighlightsOnceAndGivesTheOwnColoursBack) {
     EXPECT_EQ(selections, 2);
     EXPECT_EQ(surface->StoredPointColor(0), clYellow);
     for (int i = 1; i < surface->Count(); ++i) EXPECT_EQ(surface->StoredPointColor(i), clDefault);
+}
+
+TEST_F(SurfaceNearestToolTest, PointsAddedDuringAHighlightKeepTheirOwnColours) {
+    // A 3 x 3 surface highlighted, grown to 4 x 4 with points of their own colour, another cell,
+    // then off the surface: every point has its own colour, in the chart and in its stream.
+    surface->Clear();
+    for (int x = 0; x < 3; ++x)
+        for (int z = 0; z < 3; ++z) surface->AddXYZValues(x, x + z, z);
+    surface->SetPointColor(0, clYellow);
+    bench.Render();
+    int px = 0, py = 0;
+    ASSERT_TRUE(PointOverSurface(px, py));
+    bench.Move(px, py);
+    ASSERT_GE(tool->Cell(), 0);
+    for (int x = 0; x < 4; ++x)
+        for (int z = 0; z < 4; ++z)
+            if (x == 3 || z == 3) surface->AddXYZPoint(x, x + z, z, "", clFuchsia);
+    ASSERT_EQ(surface->Count(), 16);
+    bench.Render();
+    const int first = tool->Cell();
+    int qx = -1, qy = -1;
+    for (int y = 20; y < TToolBench::Height - 20 && qx < 0; y += 3)
+        for (int x = 20; x < TToolBench::Width - 20 && qx < 0; x += 3)
+            if (const int c = surface->ValueIndexAt(x, y); c >= 0 && c != first) {
+                qx = x;
+                qy = y;
+            }
+    ASSERT_GE(qx, 0);
+    bench.Move(qx, qy);
+    ASSERT_NE(tool->Cell(), first);
+    const std::set<TColor> allowed = {clYellow, clDefault, clFuchsia, clRed, clGreen, clBlue};
+    for (int i = 0; i < surface->Count(); ++i)
+        EXPECT_TRUE(allowed.count(surface->StoredPointColor(i))) << i;
+    bench.Move(2, 2);
+    ASSERT_EQ(tool->Cell(), -1);
+    TComponent owner(nullptr);
+    auto* read = dynamic_cast<TSurfaceNearestTool*>(ReadBackTool(bench, *tool, false, owner));
+    ASSERT_NE(read, nullptr);
+    ASSERT_NE(read->Series(), nullptr);
+    for (TChartSeries* s : {static_cast<TChartSeries*>(surface), read->Series()}) {
+        ASSERT_EQ(s->Count(), 16);
+        for (int i = 0; i < 16; ++i) {
+            const TColor own = i == 0 ? clYellow : i < 9 ? clDefault : clFuchsia;
+            EXPECT_EQ(s->StoredPointColor(i), own) << i;
+        }
+    }
+}
+
+TEST_F(SurfaceNearestToolTest, ASurfaceFreedDuringAHighlightIsNotRecoloured) {
+    int px = 0, py = 0;
+    ASSERT_TRUE(PointOverSurface(px, py));
+    bench.Move(px, py);
+    ASSERT_GE(tool->Cell(), 0);
+    TObject::Free(surface);  // its colours are not put back into its freed values
+    EXPECT_EQ(tool->Series(), nullptr);
+    EXPECT_EQ(tool->Cell(), -1);
+    bench.Move(px + 1, py);
+    bench.Render();
 }
 
 TEST_F(SurfaceNearestToolTest, OnlySurfacesAndStreamedAndEdited) {

@@ -12,6 +12,8 @@
 #include "platform/classes/Object.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ListBox.h"
+#include "platform/ui/RecordingDialogService.h"
+#include "platform/ui/SpeedButton.h"
 #include "platform/ui/TabControl.h"
 #include "tests/chart/editors/ModalRunner.h"
 #include "tests/chart/tools/ToolBench.h"
@@ -50,6 +52,18 @@ public:
         EXPECT_TRUE(runner.Ran());
         if (!listed || Page->Tools()->Count() != before + 1) return nullptr;
         return Page->SelectedTool();
+    }
+    // The tool's row selected, "Delete" clicked and the question answered Yes; true when the
+    // tool left the chart's list.
+    bool Delete(TTeeCustomTool* tool) {
+        Page->Reload();
+        Page->SelectTool(tool);
+        if (Page->SelectedTool() != tool) return false;
+        const int before = Page->Tools()->Count();
+        TRecordingDialogService dialogs;
+        dialogs.Answers = {mrYes};
+        Click(Page->BDelete);
+        return Page->Tools()->Count() == before - 1 && Page->Tools()->IndexOf(tool) < 0;
     }
     // The embedded editor of the selected tool, as its class.
     template <class TEditor>

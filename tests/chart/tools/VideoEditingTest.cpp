@@ -1,16 +1,20 @@
 // The video tools made from the tools page's gallery and edited through their forms: the
 // recorder's duration, compressor, quality and file with Start and Stop counting frames; the
-// player's file, delay, loop, Play / Stop and the picture the frames go to.
+// player's file, delay, loop, Play / Stop and the picture the frames go to, which it lets go
+// of when its holder is deleted.
 #include <gtest/gtest.h>
 
 #include "chart/engine/Chart.h"
 #include "chart/engine/ChartLegend.h"
 #include "chart/engine/ChartWalls.h"
 #include "chart/foundation/BackImage.h"
+#include "chart/tools/annotation/AnnotationTool.h"
+#include "chart/tools/annotation/TextShape.h"
 #include "chart/tools/media/VideoPlayerEditor.h"
 #include "chart/tools/media/VideoPlayerTool.h"
 #include "chart/tools/media/VideoTool.h"
 #include "chart/tools/media/VideoToolEditor.h"
+#include "chart/tools/view/ChartImageTool.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
@@ -115,6 +119,54 @@ TEST(VideoEditing, ThePlayerFormPlaysIntoTheChosenPicture) {
     EXPECT_EQ(tool->Target(), chart.Legend()->Picture());
     EXPECT_FALSE(editor->CBItem->Enabled());
     EXPECT_EQ(chart.Walls()->Back()->Picture()->Graphic(), nullptr);
+}
+
+// The player's target chosen among the annotations and the image tools; an annotation deleted
+// on the tools page takes the target along, and the frames go to the back image again.
+TEST(VideoEditing, ThePlayerLetsGoOfADeletedAnnotationsPicture) {
+    TToolBench bench;
+    TTempDir dir;
+    const std::string file = dir.File("v.avi");
+    {
+        auto* recorder = bench.AddTool<TVideoTool>();
+        recorder->StartRecording(file);
+        bench.Render();
+        recorder->StopRecording();
+        recorder->SetActive(false);
+    }
+    auto* note = bench.AddTool<TAnnotationTool>();
+    auto* image = bench.AddTool<TChartImageTool>();
+    TToolsPageDriver page{bench};
+    auto* tool =
+        dynamic_cast<TVideoPlayerTool*>(page.AddFromGallery(&TVideoPlayerTool::StaticClass()));
+    ASSERT_NE(tool, nullptr);
+    tool->SetFileName(file);
+    auto* editor = page.Editor<TVideoPlayerEditor>();
+    ASSERT_NE(editor, nullptr);
+    TToolsPageDriver::Click(editor->RBOther);
+    Choose(editor->CBDisplay, 1);  // "Image Tool"
+    ASSERT_EQ(editor->CBItem->Items()->Count(), 1);
+    EXPECT_EQ(editor->CBItem->Items()->Strings(0), image->Name());
+    Choose(editor->CBItem, 0);
+    EXPECT_EQ(tool->Target(), image->Picture());
+    // Shown again, the form finds the image tool that holds the target.
+    page.Page->Reload();
+    editor = page.Editor<TVideoPlayerEditor>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->CBDisplay->ItemIndex(), 1);
+    EXPECT_EQ(editor->CBItem->ItemIndex(), 0);
+
+    Choose(editor->CBDisplay, 0);  // "Annotation"
+    ASSERT_EQ(editor->CBItem->Items()->Count(), 1);
+    EXPECT_EQ(editor->CBItem->Items()->Strings(0), note->Name());
+    Choose(editor->CBItem, 0);
+    EXPECT_EQ(tool->Target(), note->Shape()->Picture());
+    ASSERT_TRUE(page.Delete(note));
+    EXPECT_EQ(tool->Target(), nullptr);
+    tool->Play();
+    bench.Clock.Advance(1);
+    EXPECT_EQ(bench.Chart().BackImage()->Width(), 400);
+    tool->Stop();
 }
 
 }  // namespace

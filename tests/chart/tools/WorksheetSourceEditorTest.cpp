@@ -11,6 +11,7 @@
 #include "chart/engine/ChartSeries.h"
 #include "chart/engine/ChartValueList.h"
 #include "chart/engine/PointSeries.h"
+#include "chart/export/ChartStream.h"
 #include "chart/foundation/ComboFlat.h"
 #include "chart/tools/sources/ExcelSource.h"
 #include "chart/tools/sources/ExcelSourceEditor.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/RecordingDialogService.h"
 #include "tests/platform/ui/UserInput.h"
+#include "tests/support/PublishedValues.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -96,6 +98,50 @@ TEST_F(WorksheetSourceEditorTest, EachMissingChoiceIsRefusedAndACompleteOneLoads
     EXPECT_EQ(again->CBWorkSheet->ItemIndex(), 0);
     EXPECT_TRUE(again->EValTo->Enabled());
     EXPECT_FALSE(again->BApply->Enabled());
+}
+
+// The source the page made is the series' own: the chart stream holds it inside the series and
+// reads it back bound to the read series, with its choices, loading the same points.
+TEST_F(WorksheetSourceEditorTest, TheSourceThePageMadeReadsBackWithTheSeries) {
+    Series->SetName("Series1");
+    TExcelSourceForm* page = Open();
+    std::string workbook = KV_TOOLS_DATA;
+    page->EFileName->SetText(workbook.append("/chart.xlsx"));
+    page->FillWorkSheets();
+    page->CBWorkSheet->SetItemIndex(0);
+    page->CBWorkSheet->OnChange(page->CBWorkSheet);
+    page->EValFrom->SetText("C2");
+    page->EValTo->SetText("C6");
+    page->ELabFrom->SetText("A2");
+    page->ELabTo->SetText("A6");
+    page->BApplyClick();
+    TTeeExcelSource* source = page->Source();
+    ASSERT_EQ(Series->DataSource(), source);
+    EXPECT_EQ(source->Owner(), Series);
+    EXPECT_EQ(source->Name(), "ExcelSource1");
+
+    for (bool asText : {false, true}) {
+        TMemoryStream s;
+        WriteChartStream(*Chart, s, false, asText);
+        s.SetPosition(0);
+        TComponent owner{nullptr};
+        TChart readBack(&owner);
+        std::string errors;
+        ReadChartStreamEx(readBack, s, false, [&](const std::string& message) {
+            errors += message + "\n";
+            return true;
+        });
+        EXPECT_EQ(errors, "") << (asText ? "text" : "binary");
+        ASSERT_EQ(readBack.SeriesCount(), 1);
+        TChartSeries* series = readBack.GetSeries(0);
+        auto* read = dynamic_cast<TTeeExcelSource*>(series->DataSource());
+        ASSERT_NE(read, nullptr) << (asText ? "text" : "binary");
+        EXPECT_EQ(read->Owner(), series);
+        EXPECT_EQ(PublishedValues(read), PublishedValues(source));
+        ASSERT_EQ(series->Count(), 5);
+        EXPECT_EQ(series->YValues()[4], 30);
+        EXPECT_EQ(series->Labels().Label(0), "Jan");
+    }
 }
 
 TEST_F(WorksheetSourceEditorTest, AnUnreadableFileLeavesTheSheetListEmptyAndDisabled) {

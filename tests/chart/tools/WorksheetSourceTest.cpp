@@ -3,7 +3,11 @@
 // loading rules for columns, rows, blocks, extra value lists and labels, and every failure.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "ToolBench.h"
 #include "chart/engine/ChartSeries.h"
@@ -175,6 +179,81 @@ TEST(WorksheetFiles, MissingEmptyForeignAndDamagedWorkbooksAreRefused) {
     source->SetActive(false);
     source->SetFileName(dir.File("absent.xlsx"));
     EXPECT_THROW(source->SetActive(true), EFOpenError);
+}
+
+// A workbook archive with its members stored as they are.
+std::string StoredZip(const std::vector<std::pair<std::string, std::string>>& members) {
+    auto crc32 = [](const std::string& bytes) {
+        uint32_t crc = 0xFFFFFFFF;
+        for (unsigned char b : bytes) {
+            crc ^= b;
+            for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
+        }
+        return ~crc;
+    };
+    auto put = [](std::string& out, uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i) out += char((value >> (8 * i)) & 0xFF);
+    };
+    std::string zip, directory;
+    for (const auto& [name, bytes] : members) {
+        const uint32_t offset = uint32_t(zip.size()), crc = crc32(bytes);
+        const uint32_t size = uint32_t(bytes.size()), nameSize = uint32_t(name.size());
+        put(zip, 0x04034b50, 4);
+        for (uint32_t v : {20u, 0u, 0u, 0u, 0u}) put(zip, v, 2);
+        for (uint32_t v : {crc, size, size}) put(zip, v, 4);
+        put(zip, nameSize, 2);
+        put(zip, 0, 2);
+        zip += name + bytes;
+        put(directory, 0x02014b50, 4);
+        for (uint32_t v : {20u, 20u, 0u, 0u, 0u, 0u}) put(directory, v, 2);
+        for (uint32_t v : {crc, size, size}) put(directory, v, 4);
+        for (uint32_t v : {nameSize, 0u, 0u, 0u, 0u}) put(directory, v, 2);
+        put(directory, 0, 4);
+        put(directory, offset, 4);
+        directory += name;
+    }
+    const uint32_t directoryAt = uint32_t(zip.size());
+    zip += directory;
+    put(zip, 0x06054b50, 4);
+    for (uint32_t v : {0u, 0u, uint32_t(members.size()), uint32_t(members.size())}) put(zip, v, 2);
+    put(zip, uint32_t(directory.size()), 4);
+    put(zip, directoryAt, 4);
+    put(zip, 0, 2);
+    return zip;
+}
+
+// sheets sheets, all of the part of cells cells down column A, the first sheet's relation id
+// given relations times.
+std::string SharedPartWorkbook(int sheets, int cells, int relations) {
+    std::string book = "<workbook xmlns:r=\"urn:r\"><sheets>", rels = "<Relationships>",
+                part = "<sheetData>";
+    for (int i = 1; i <= sheets; ++i)
+        book += "<sheet name=\"S" + std::to_string(i) + "\" r:id=\"rId1\"/>";
+    for (int i = 0; i < relations; ++i)
+        rels += "<Relationship Id=\"rId1\" Target=\"worksheets/sheet1.xml\"/>";
+    for (int i = 1; i <= cells; ++i)
+        part += "<c r=\"A" + std::to_string(i) + "\"><v>" + std::to_string(i) + "</v></c>";
+    return StoredZip({{"xl/workbook.xml", book + "</sheets></workbook>"},
+                      {"xl/_rels/workbook.xml.rels", rels + "</Relationships>"},
+                      {"xl/worksheets/sheet1.xml", part + "</sheetData>"}});
+}
+
+// A part is read once however many relations or sheets name it; what the sheets expand to is
+// bounded.
+TEST(WorksheetFiles, SharedPartsAndTheWorkbookLimits) {
+    TTempDir dir;
+    const std::string file = dir.File("book.xlsx");
+    std::ofstream(file, std::ios::binary) << SharedPartWorkbook(300, 20, 5000);
+    const auto book = OpenWorkbook(file);
+    ASSERT_EQ(book->Sheets.size(), 300u);
+    for (const TWorksheet& sheet : book->Sheets) {
+        ASSERT_EQ(sheet.Cells.size(), 20u) << sheet.Name;
+        EXPECT_EQ(sheet.Cells.at({20, 1}).Number, 20) << sheet.Name;
+    }
+    // Each sheet holds a copy of the part's cells: 1001 sheets of 1000 cells pass the limit.
+    std::ofstream(file, std::ios::binary) << SharedPartWorkbook(1001, 1000, 1);
+    EXPECT_EQ(SheetMessageOf([&] { OpenWorkbook(file); }),
+              "The workbook is too large: more than 1000000 cells");
 }
 
 TEST(WorksheetFiles, CellReferences) {

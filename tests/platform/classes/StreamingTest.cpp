@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 #include <sstream>
 
@@ -372,6 +374,72 @@ TEST_F(Streaming, DamagedStreamsRaiseInsteadOfMisreading) {
           "object A: TTestShape\n  Caption = 'open\nend\n", "thing A: TTestShape\nend\n"}) {
         EXPECT_THROW(ToBinary(text), EParserError) << text;
     }
+}
+
+namespace {
+
+// Memory of freed parts stays mapped, filled with a mark, until the test ends: a write to a part
+// after it was freed shows as a changed byte.
+std::vector<std::pair<unsigned char*, size_t>>& FreedParts() {
+    static std::vector<std::pair<unsigned char*, size_t>> blocks;
+    return blocks;
+}
+constexpr unsigned char FreedMark = 0xA5;
+
+// A part read as a holder's child and owned by the stream's owner; the holder frees it.
+class TPart : public TComponent {
+    KV_DECLARE_CLASS(TPart, TComponent)
+public:
+    using TComponent::TComponent;
+    bool HasParent() const override { return true; }
+    void SetParentComponent(TComponent* parent) override;
+    static void* operator new(size_t size) { return ::operator new(size); }
+    static void operator delete(void* p, size_t size) {
+        std::memset(p, FreedMark, size);
+        FreedParts().emplace_back(static_cast<unsigned char*>(p), size);
+    }
+};
+
+class THolder : public TComponent {
+    KV_DECLARE_CLASS(THolder, TComponent)
+public:
+    using TComponent::TComponent;
+    ~THolder() override { TObject::Free(Part); }
+    TPart* Part = nullptr;
+};
+
+void TPart::SetParentComponent(TComponent* parent) {
+    if (auto* holder = dynamic_cast<THolder*>(parent)) holder->Part = this;
+}
+
+}  // namespace
+
+TEST_F(Streaming, AFailedReadTouchesNothingItFreedOnTheWay) {
+    RegisterClasses({&TPart::StaticClass(), &THolder::StaticClass()});
+    const std::string whole =
+        Bytes(*ToBinary("object A: TTestShape\n  object H: THolder\n    object P: TPart\n"
+                        "    end\n  end\nend\n"));
+    // Cut after the part: its holder's list of children has no end.
+    const std::string cut = whole.substr(0, whole.size() - 2);
+    for (bool intoExisting : {true, false}) {
+        TComponent form(nullptr);
+        auto* root = intoExisting ? new TTestShape(&form) : nullptr;
+        TMemoryStream s;
+        s.WriteBuffer(cut.data(), int64_t(cut.size()));
+        s.SetPosition(0);
+        const size_t freedBefore = FreedParts().size();
+        EXPECT_THROW(ReadComponentFromStream(s, root, &form), EReadError);
+        ASSERT_EQ(FreedParts().size(), freedBefore + 1) << "the part is freed once";
+        const auto [block, size] = FreedParts().back();
+        EXPECT_EQ(std::count(block, block + size, FreedMark), std::ptrdiff_t(size))
+            << "a freed part was written to";
+        if (root) {
+            EXPECT_EQ(root->ComponentCount(), 0);
+        }
+    }
+    for (const auto& [block, size] : FreedParts()) ::operator delete(block, size);
+    FreedParts().clear();
+    UnRegisterClasses({&TPart::StaticClass(), &THolder::StaticClass()});
 }
 
 namespace {

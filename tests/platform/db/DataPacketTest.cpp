@@ -234,6 +234,22 @@ TEST(DataPacket, ReaderCutsLongNamesAndReadsNegativeCountsAsEmpty) {
     EXPECT_EQ(back.Rows[0].Values[1], TPacketValue(2.5));
 }
 
+// A packet may also begin with 0x0000ABCD; its version words are then any.
+TEST(DataPacket, PacketsOfTheUncheckedSignatureReadWhateverTheirVersion) {
+    TDataPacket packet{MetadataOf(ResultsColumns(), 17), {}};
+    packet.Rows.push_back(ResultsRun("run", 45000.0, "memo", 2, 3));
+    const std::string good = EncodeDataPacket(packet);
+    for (const char* versions : {"\x02\0\x02\0", "\x07\0\x09\0", "\xFF\xFF\xFF\xFF"}) {
+        std::string bytes = good;
+        bytes.replace(0, 4, std::string("\xCD\xAB\0\0", 4));
+        bytes.replace(4, 4, std::string(versions, 4));
+        const TDataPacket back = DecodeDataPacket(bytes);
+        ASSERT_EQ(back.Rows.size(), 1u);
+        // Read as the same packet: written again it is the original, signature and all.
+        EXPECT_EQ(EncodeDataPacket(back), good);
+    }
+}
+
 TEST(DataPacket, DamagedPacketsAreRefusedWithTheOffset) {
     TDataPacket packet{MetadataOf(ResultsColumns(), 17), {}};
     packet.Rows.push_back(ResultsRun("run", 45000.0, "memo", 2, 3));
@@ -253,7 +269,7 @@ TEST(DataPacket, DamagedPacketsAreRefusedWithTheOffset) {
     const Case cases[] = {
         {"empty file", "", "at byte 0: the file is empty"},
         {"text file", "<?xml version=\"1.0\"?><DATAPACKET Version=\"2.0\"/>", "not a binary"},
-        {"other magic", patched(0, std::string("\xCD\xAB\0\0", 4)), "not a binary"},
+        {"other magic", patched(0, std::string("\xCD\xAB\0\x01", 4)), "not a binary"},
         {"version 4", patched(4, std::string("\x04\0", 2)), "at byte 4: unsupported version 4.0"},
         {"minor version 4", patched(6, std::string("\x04\0", 2)), "unsupported version 2.4"},
         {"flags without bit 0", patched(18, std::string("\x02\0\0\0", 4)), "at byte 18"},

@@ -29,6 +29,10 @@ TEST(RtlMath, RoundToIntSaturatesForDrawing) {
                  {-2.5, -2},
                  {-0.4, 0},
                  {1e9, 1000000000},
+                 {RoundToIntLimit - 0.5, RoundToIntLimit},  // halves to even at the limit
+                 {RoundToIntLimit - 1.5, RoundToIntLimit - 2},
+                 {-(RoundToIntLimit - 0.5), -RoundToIntLimit},
+                 {-(RoundToIntLimit - 2.5), -(RoundToIntLimit - 2)},
                  {1e300, RoundToIntLimit},
                  {-1e300, -RoundToIntLimit},
                  {double(INT32_MAX) + 10, RoundToIntLimit},

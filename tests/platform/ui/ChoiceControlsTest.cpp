@@ -16,6 +16,7 @@
 #include "platform/ui/ScrollBar.h"
 #include "platform/ui/SpinEdit.h"
 #include "platform/ui/UpDown.h"
+#include "tests/platform/ui/UserInput.h"
 #include "tests/support/OffscreenApplication.h"
 
 namespace {
@@ -144,6 +145,34 @@ TEST(UpDown, StepsFromTheNumberInItsEditWithinTheRange) {
     EXPECT_EQ(arrows->Position(), 201);
     TObject::Free(edit);  // the arrows let go of a freed edit
     EXPECT_EQ(arrows->Associate(), nullptr);
+}
+
+// A number typed into the edit is the position, brought within the range; a text that is no
+// number leaves the last position.
+TEST(UpDown, PositionIsTheNumberTypedIntoItsEdit) {
+    TForm form(nullptr);
+    auto* edit = new TEdit(&form);
+    edit->SetParent(&form);
+    edit->SetBounds(10, 10, 60, 21);
+    auto* arrows = new TUpDown(&form);
+    arrows->SetMin(-5);
+    arrows->SetMax(50);
+    arrows->SetPosition(15);
+    arrows->SetAssociate(edit);
+    form.Show();
+    const struct {
+        const char* typed;
+        int position;
+    } cases[] = {{"30", 30}, {"-4", -4}, {"80", 50}, {"-9", -5}, {"x", 15}, {"", 15}};
+    for (const auto& c : cases) {
+        arrows->SetPosition(15);
+        TUserInput::Type(edit, c.typed);
+        EXPECT_EQ(edit->Text(), c.typed);
+        EXPECT_EQ(arrows->Position(), c.position) << c.typed;
+    }
+    TUserInput::Type(edit, "30");
+    arrows->Step(btNext);
+    EXPECT_EQ(edit->Text(), "31");
 }
 
 TEST(Image, DestinationRectangle) {

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
+#include <string>
 
 #include "platform/ui/Control.h"
 
@@ -54,7 +55,27 @@ public:
         QApplication::sendEvent(w, &up);
     }
 
+    // Types text into an edit as the user does: the edit takes the focus, Ctrl+A selects what it
+    // holds, and each character comes as its key, so that the typed text replaces the old one
+    // (an empty text: Backspace clears it).
+    static void Type(TControl* edit, const std::string& text) {
+        QWidget* w = edit->Widget();
+        w->setFocus();
+        SendKey(w, Qt::Key_A, {}, Qt::ControlModifier);
+        if (text.empty()) SendKey(w, Qt::Key_Backspace, {}, Qt::NoModifier);
+        for (char c : text) {
+            const QChar ch = QChar::fromLatin1(c);
+            SendKey(w, ch.toUpper().unicode(), QString(ch), Qt::NoModifier);
+        }
+    }
+
 private:
+    static void SendKey(QWidget* w, int key, const QString& text, Qt::KeyboardModifiers mods) {
+        QKeyEvent down(QEvent::KeyPress, key, mods, text);
+        QApplication::sendEvent(w, &down);
+        QKeyEvent up(QEvent::KeyRelease, key, mods, text);
+        QApplication::sendEvent(w, &up);
+    }
     QPoint InOrigin(TControl* c, QPoint at) const {
         return FOrigin->mapFromGlobal(c->Widget()->mapToGlobal(at));
     }

@@ -3,14 +3,19 @@
 // scale moving to the other axis; the gallery entries and the editor.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "chart/engine/AxisTitle.h"
 #include "chart/engine/ChartAxis.h"
 #include "chart/foundation/TeeFont.h"
+#include "chart/series/gauge/CircularGauge.h"
 #include "chart/series/gauge/GaugeSeriesPointer.h"
 #include "chart/series/gauge/LinearGauge.h"
+#include "platform/classes/Reader.h"
+#include "platform/classes/Writer.h"
+#include "platform/rtl/Streams.h"
 #include "tests/chart/series/GalleryRoundTrip.h"
 #include "tests/chart/series/gauge/GaugeChartFixture.h"
 
@@ -162,6 +167,31 @@ TEST_F(LinearGaugeTest, SwitchingDirectionMovesTheScaleToTheOtherAxis) {
     EXPECT_EQ(left->LabelsFont()->Name(), "Arial");
     EXPECT_EQ(left->LabelsFont()->Size(), 10);
     EXPECT_TRUE(left->LabelsFont()->Style().Contains(fsBold));
+}
+
+// Each end of each colour range set to 0, alone, on both gauges that start their ranges
+// elsewhere; the component stream's own reader reads the saved gauge back.
+TEST_F(LinearGaugeTest, ColourRangeEndsOfZeroReadBack) {
+    using TEnd = void (TGaugePointerRange::*)(double);
+    auto ends = [](const TCustomGaugeMinMax& g) {
+        return std::vector<double>{g.RedLine()->StartValue(), g.RedLine()->EndValue(),
+                                   g.GreenLine()->StartValue(), g.GreenLine()->EndValue()};
+    };
+    for (TClass cls :
+         {TClass(&TLinearGauge::StaticClass()), TClass(&TCircularGauge::StaticClass())})
+        for (bool red : {true, false})
+            for (TEnd setEnd :
+                 {&TGaugePointerRange::SetStartValue, &TGaugePointerRange::SetEndValue}) {
+                std::unique_ptr<TObject> made(cls->Create(nullptr));
+                auto& gauge = *As<TCustomGaugeMinMax>(made.get());
+                ((red ? *gauge.RedLine() : *gauge.GreenLine()).*setEnd)(0);
+                TMemoryStream stream;
+                WriteComponentToStream(stream, &gauge);
+                stream.SetPosition(0);
+                std::unique_ptr<TComponent> back(ReadComponentFromStream(stream));
+                EXPECT_EQ(ends(*As<TCustomGaugeMinMax>(back.get())), ends(gauge))
+                    << cls->ClassName() << (red ? " red" : " green");
+            }
 }
 
 TEST_F(LinearGaugeTest, GalleryEntriesDrawEditAndStream) {

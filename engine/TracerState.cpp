@@ -1,0 +1,62 @@
+#include "engine/TracerState.h"
+
+template <class F>
+void TTracerGeometry<F>::Load(const TSharedData& s) {
+    NodeCount = s.NodeCount;
+    ViewIndex = s.CurViewIndex;
+    for (long i = 0; i < kNodes; ++i) {
+        NodeZ[i] = F(s.NodeZ.Data()[i]);
+        NodeR[i] = F(s.NodeR.Data()[i]);
+        NodeXi[i] = F(s.NodeXi.Data()[i]);
+        Emissivity[i] = F(s.SurfEmissivity.Data()[i]);
+        Reflectivity[i] = F(s.SurfReflectivity.Data()[i]);
+        Diffusity[i] = F(s.SurfDiffusity.Data()[i]);
+        Kind[i] = s.SurfKind.Data()[i];
+        Sign[i] = F(s.SurfSign.Data()[i]);
+        NormalX[i] = F(s.SurfNormalX.Data()[i]);
+        NormalY[i] = F(s.SurfNormalY.Data()[i]);
+        NormalZ[i] = F(s.SurfNormalZ.Data()[i]);
+        RadialCos[i] = F(s.SurfRadialCos.Data()[i]);
+        Slope2[i] = F(s.SurfSlope2.Data()[i]);
+        Z0[i] = F(s.SurfZ0.Data()[i]);
+        Length[i] = F(s.SurfLength.Data()[i]);
+    }
+    TempPointCount = s.TempPointCount;
+    for (long j = 0; j < kTemps; ++j) {
+        TempXi[j] = F(s.TempPointXi.Data()[j]);
+        TempT[j] = F(s.TempPointT.Data()[j]);
+    }
+    Tref = F(s.CurTref);
+    Tbg = F(s.CurTbg);
+    Threshold = F(s.CurThreshold);
+    CavZMax = F(s.CavZMax);
+    CavZRange = F(s.CavZRange);
+}
+
+template struct TTracerGeometry<double>;
+template struct TTracerGeometry<Real>;
+
+namespace {
+TTracerGeometry<double> RunGeometryDouble;
+TTracerGeometry<Real> RunGeometryExtended;
+thread_local TTracerGeometry<Real> CurrentGeometryExtended;
+}  // namespace
+
+template <>
+TTracerGeometry<double>& RunGeometry<double>() {
+    return RunGeometryDouble;
+}
+template <>
+TTracerGeometry<Real>& RunGeometry<Real>() {
+    return RunGeometryExtended;
+}
+
+const TTracerGeometry<Real>& CurrentGeometry() {
+    CurrentGeometryExtended.Load(Shared);
+    return CurrentGeometryExtended;
+}
+
+void LoadRunGeometry() {
+    RunGeometryDouble.Load(Shared);
+    RunGeometryExtended.Load(Shared);
+}

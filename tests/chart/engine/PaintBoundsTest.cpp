@@ -1,0 +1,171 @@
+// Settings that a chart file or a caller can give any number, each at its extreme: the setter
+// brings it within what a paint can do, and the paint ends without an exception. A hang fails
+// the test by the time limit of the program.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <limits>
+#include <string>
+
+#include "ChartStubs.h"
+#include "chart/engine/Chart.h"
+#include "chart/engine/ChartLegend.h"
+#include "chart/engine/LineSeries.h"
+#include "chart/engine/grid3d/ContourSeries.h"
+#include "chart/engine/grid3d/SurfaceSeries.h"
+#include "chart/foundation/ChartPen.h"
+#include "chart/foundation/TeeShadow.h"
+#include "platform/classes/PropAccess.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/rtl/FormatSettings.h"
+
+namespace {
+
+constexpr int BoundsWidth = 320;
+constexpr int BoundsHeight = 240;
+
+struct TBoundsScene {
+    TFormatSettingsGuard Pinned{TFormatSettings{}};
+    TComponent Form{nullptr};
+    TChart* Chart = new TChart(&Form);
+    TBitmap Target{BoundsWidth, BoundsHeight};
+
+    TBoundsScene() {
+        RegisterTestChartClasses();
+        Chart->SetBounds(0, 0, BoundsWidth, BoundsHeight);
+        Chart->SetView3D(false);
+        Target.SetPixelFormat(pf24bit);
+    }
+    TLineSeries* AddLine() {
+        auto* line = new TLineSeries(&Form);
+        Chart->AddSeries(line);
+        for (int i = 0; i < 10; ++i) line->AddXYPoint(i, 1 + i * i);
+        return line;
+    }
+    template <class Grid>
+    Grid* AddGrid() {
+        auto* grid = new Grid(&Form);
+        Chart->AddSeries(grid);
+        for (int x = 0; x < 5; ++x)
+            for (int z = 0; z < 5; ++z) grid->AddXYZValues(x, x * z, z);
+        return grid;
+    }
+    void Paint() { Chart->Draw(Target.Canvas(), TRect{0, 0, BoundsWidth, BoundsHeight}); }
+    std::string Pixels() const {
+        std::string bytes;
+        for (int y = 0; y < BoundsHeight; ++y)
+            bytes.append(reinterpret_cast<const char*>(Target.ScanLine(y)), BoundsWidth * 3);
+        return bytes;
+    }
+};
+
+TEST(PaintBounds, EachSettingAtItsExtremeIsBoundedAndPaints) {
+    struct TCase {
+        const char* Name;
+        std::function<void(TBoundsScene&)> Set;
+        std::function<bool(TBoundsScene&)> Bounded;
+    };
+    const TCase cases[] = {
+        {"contour levels from a file",
+         [](TBoundsScene& s) { SetOrdProp(s.AddGrid<TContourSeries>(), "NumLevels", 100'000'000); },
+         [](TBoundsScene& s) {
+             auto* c = static_cast<TContourSeries*>(s.Chart->GetSeries(0));
+             return c->NumLevels() == MaxContourLevels && c->Levels()->Count() <= MaxContourLevels;
+         }},
+        {"palette steps from a file",
+         [](TBoundsScene& s) {
+             SetOrdProp(s.AddGrid<TSurfaceSeries>(), "PaletteSteps", 100'000'000);
+         },
+         [](TBoundsScene& s) {
+             auto* g = static_cast<TSurfaceSeries*>(s.Chart->GetSeries(0));
+             return g->PaletteSteps() == MaxPaletteSteps;
+         }},
+        {"legend shadow of a million from code",
+         [](TBoundsScene& s) {
+             s.AddLine();
+             s.Chart->Legend()->Shadow()->SetHorizSize(1'000'000);
+             s.Chart->Legend()->Shadow()->SetVertSize(-1'000'000);
+         },
+         [](TBoundsScene& s) {
+             const TTeeShadow& shadow = *s.Chart->Legend()->Shadow();
+             return shadow.HorizSize() == 1000 && shadow.VertSize() == -1000;
+         }},
+        {"smooth legend shadow of 5000",
+         [](TBoundsScene& s) {
+             s.AddLine();
+             s.Chart->Legend()->Shadow()->SetSmooth(true);
+             s.Chart->Legend()->Shadow()->SetCommonSize(5000);
+         },
+         [](TBoundsScene& s) { return s.Chart->Legend()->Shadow()->GetCommonSize() == 1000; }},
+        {"logarithmic base a hair above 1",
+         [](TBoundsScene& s) {
+             s.AddLine();
+             s.Chart->LeftAxis()->SetLogarithmicBase(1 + 1e-12);
+             s.Chart->LeftAxis()->SetLogarithmic(true);
+         },
+         [](TBoundsScene&) { return true; }},
+        {"logarithmic base a hair below 1",
+         [](TBoundsScene& s) {
+             s.AddLine();
+             s.Chart->LeftAxis()->SetLogarithmicBase(1 - 1e-12);
+             s.Chart->LeftAxis()->SetLogarithmic(true);
+         },
+         [](TBoundsScene&) { return true; }},
+        {"a billion minor ticks from a file",
+         [](TBoundsScene& s) {
+             s.AddLine();
+             SetOrdProp(s.Chart->LeftAxis(), "MinorTickCount", 1'000'000'000);
+             s.Chart->LeftAxis()->MinorGrid()->SetVisible(true);
+         },
+         [](TBoundsScene&) { return true; }},
+        {"manual range of the whole doubles",
+         [](TBoundsScene& s) {
+             s.AddLine();
+             s.Chart->LeftAxis()->SetLimits(-1e308, 1e308);
+             s.Chart->BottomAxis()->SetLimits(-1e308, 1e308);
+         },
+         [](TBoundsScene&) { return true; }},
+    };
+    for (const TCase& c : cases)
+        for (const bool view3D : {false, true}) {
+            SCOPED_TRACE(std::string(c.Name) + (view3D ? " in 3-D" : ""));
+            TBoundsScene scene;
+            scene.Chart->SetView3D(view3D);
+            c.Set(scene);
+            EXPECT_TRUE(c.Bounded(scene));
+            EXPECT_NO_THROW(scene.Paint());
+            EXPECT_NO_THROW(scene.Paint());
+        }
+}
+
+// Past twice the pixels of a gap every pixel of the gap holds a minor mark: a billion marks draw
+// exactly what ten thousand draw.
+TEST(PaintBounds, ABillionMinorMarksDrawWhatEnoughForEveryPixelDraw) {
+    auto draw = [](int count) {
+        TBoundsScene scene;
+        scene.AddLine();
+        TChartAxis& axis = *scene.Chart->LeftAxis();
+        axis.MinorGrid()->SetVisible(true);
+        axis.MinorGrid()->SetColor(clRed);
+        axis.MinorGrid()->SetStyle(psSolid);
+        axis.MinorTicks()->SetColor(clBlue);
+        axis.SetMinorTickCount(count);
+        scene.Paint();
+        return scene.Pixels();
+    };
+    const std::string many = draw(10'000);
+    EXPECT_EQ(draw(1'000'000'000), many);
+    EXPECT_NE(draw(3), many);
+}
+
+TEST(PaintBounds, AnInfiniteOrUndefinedLogarithmicBaseIsRefused) {
+    TBoundsScene scene;
+    for (const double base : {std::numeric_limits<double>::infinity(),
+                              std::numeric_limits<double>::quiet_NaN(), 1.0, 0.0, -2.0}) {
+        EXPECT_THROW(scene.Chart->LeftAxis()->SetLogarithmicBase(base), Exception) << base;
+        EXPECT_EQ(scene.Chart->LeftAxis()->LogarithmicBase(), 10);
+    }
+}
+
+}  // namespace
