@@ -4,9 +4,11 @@
 
 #include "chart/engine/ChartSeries.h"
 #include "chart/engine/ChartValueList.h"
+#include "chart/tools/sources/UrlStreamCache.h"
 #include "chart/tools/sources/Workbook.h"
 #include "platform/rtl/FloatFormat.h"
 #include "platform/rtl/NumberText.h"
+#include "platform/rtl/Streams.h"
 
 namespace {
 
@@ -102,17 +104,23 @@ void TTeeExcelSource::SetRangeFrom(const std::string& value) { SetClosing(FRange
 void TTeeExcelSource::SetRangeTo(const std::string& value) { SetClosing(FRangeTo, value); }
 void TTeeExcelSource::SetWorkSheet(const std::string& value) { SetClosing(FWorkSheet, value); }
 
-std::vector<std::string> TTeeExcelSource::WorkSheetNames() const {
+std::unique_ptr<TWorkbook> TTeeExcelSource::OpenBook() const {
     if (FileName().empty()) throw Exception("Excel file empty");
+    if (!IsUrlName(FileName())) return OpenWorkbook(FileName());
+    TMemoryStream stream;
+    DownloadUrl(FileName(), stream);
+    return ReadWorkbook(std::string(stream.Memory(), size_t(stream.Size())), FileName());
+}
+
+std::vector<std::string> TTeeExcelSource::WorkSheetNames() const {
     std::vector<std::string> names;
-    const std::unique_ptr<TWorkbook> book = OpenWorkbook(FileName());
+    const std::unique_ptr<TWorkbook> book = OpenBook();
     for (const TWorksheet& sheet : book->Sheets) names.push_back(sheet.Name);
     return names;
 }
 
 void TTeeExcelSource::LoadData() {
-    if (FileName().empty()) throw Exception("Excel file empty");
-    const std::unique_ptr<TWorkbook> book = OpenWorkbook(FileName());
+    const std::unique_ptr<TWorkbook> book = OpenBook();
     const TWorksheet* sheet = book->SheetNamed(FWorkSheet);
     if (!sheet) throw ChartException("Worksheet " + FWorkSheet + " not found in " + FileName());
     TChartSeries* series = Series();

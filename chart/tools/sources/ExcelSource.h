@@ -1,6 +1,7 @@
 #pragma once
 // The worksheet source: fills a series with the values, and optionally the point labels, of cell
-// ranges of one worksheet of a workbook file (.xlsx or .xls), which it reads itself.
+// ranges of one worksheet of a workbook file (.xlsx or .xls), which it reads itself. The file name
+// may be an internet address: the workbook is then downloaded afresh at each opening.
 //
 // Loading: the values range (RangeFrom..RangeTo, or the mandatory value list's ValueSource
 // "B2:B9" when RangeFrom is empty) replaces the series' points: a single column is read top to
@@ -10,10 +11,13 @@
 // growing the label list past the last point when longer. A range that loads no value (a
 // reference that is no cell, or cells that are all empty) is a failure, reported before the
 // series is touched. Empty cells inside a range count 0, and a text cell must read as a number.
+#include <memory>
 #include <string>
 
 #include "chart/tools/sources/SeriesSourceFile.h"
 #include "platform/classes/Publisher.h"
+
+class TWorkbook;
 
 class TTeeExcelSource : public TTeeSeriesSourceFile {
     KV_DECLARE_CLASS(TTeeExcelSource, TTeeSeriesSourceFile)
@@ -48,6 +52,8 @@ protected:
 
 private:
     void SetClosing(std::string& field, const std::string& value);
+    // The workbook of FileName, from the disk or downloaded; "Excel file empty" without a name.
+    std::unique_ptr<TWorkbook> OpenBook() const;
 
     std::string FLabelsFrom, FLabelsTo, FRangeFrom, FRangeTo, FWorkSheet;
 };

@@ -51,6 +51,7 @@ TExcelSourceForm::TExcelSourceForm(TComponent* owner) : TBaseSourceEditor(owner)
     SetRangesEnabled(false);
 
     Button1->OnClick = [this](TObject*) { Button1Click(); };
+    EFileName->OnExit = [this](TObject*) { EFileNameExit(); };
     CBWorkSheet->OnChange = [this](TObject*) { CBWorkSheetChange(); };
     for (TEdit* edit : {EFileName, EValFrom, EValTo, ELabFrom, ELabTo})
         edit->OnChange = [this](TObject*) { BApply->SetEnabled(true); };
@@ -99,6 +100,7 @@ void TExcelSourceForm::DoShow() {
 }
 
 void TExcelSourceForm::FillWorkSheets() {
+    FListedName = EFileName->Text();
     CBWorkSheet->Items()->Clear();
     struct TEnableAfter {
         TComboFlat* Combo;
@@ -120,6 +122,11 @@ void TExcelSourceForm::Button1Click() {
     CBWorkSheet->Items()->Clear();
     CBWorkSheet->SetEnabled(false);
     if (FileExists(dialog.FileName())) FillWorkSheets();
+}
+
+void TExcelSourceForm::EFileNameExit() {
+    if (Trim(EFileName->Text()).empty() || EFileName->Text() == FListedName) return;
+    FillWorkSheets();
 }
 
 void TExcelSourceForm::CBWorkSheetChange() {

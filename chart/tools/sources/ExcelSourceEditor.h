@@ -2,6 +2,8 @@
 // The data-source page of the worksheet source: the workbook file (typed or browsed), the
 // worksheet chosen from the file's sheets, and the values and labels ranges. Apply checks the
 // choices, writes them into the source, binds it to the edited series and loads it.
+#include <string>
+
 #include "chart/editors/SourceEditorBase.h"
 
 class TButton;
@@ -31,8 +33,10 @@ public:
     // The source the page edits: the series' worksheet source, or one made for the series.
     TTeeExcelSource* Source() const { return FSource; }
 
-    // Fills the worksheet list from the file named in the edit; the list is enabled when it
-    // holds a name, also when reading the file fails (which passes on).
+    // Fills the worksheet list from the file (or address) named in the edit; the list is enabled
+    // when it holds a name, also when reading the file fails (which passes on). Besides Browse
+    // and the page's opening, leaving the file edit with a name not listed yet fills it, so that
+    // a typed name, an address above all, offers its sheets too.
     void FillWorkSheets();
     // "Excel file empty", "Excel WorkSheet must be specified" and "Range must be specified.
     // (ie: From A1 to A10)" for missing choices; otherwise writes them into the source, binds and
@@ -45,8 +49,10 @@ protected:
 
 private:
     void Button1Click();
+    void EFileNameExit();
     void CBWorkSheetChange();
     void SetRangesEnabled(bool value);
 
     TTeeExcelSource* FSource = nullptr;
+    std::string FListedName;  // the file name the worksheet list was last filled from
 };

@@ -24,8 +24,7 @@ void TTeeSeriesSourceFile::LoadFromFile(const std::string& fileName) {
     LoadFromStream(stream);
 }
 
-void TTeeSeriesSourceFile::LoadFromUrl(const std::string& address) {
-    TMemoryStream stream;
+void TTeeSeriesSourceFile::DownloadUrl(const std::string& address, TMemoryStream& stream) {
     const int code = DownloadUrlToStream(address, stream);
     if (code != 0) {
         std::string where = address;
@@ -34,6 +33,11 @@ void TTeeSeriesSourceFile::LoadFromUrl(const std::string& address) {
             Format("Error code: %d downloading Series data from URL: %s", {code, where}));
     }
     stream.SetPosition(0);
+}
+
+void TTeeSeriesSourceFile::LoadFromUrl(const std::string& address) {
+    TMemoryStream stream;
+    DownloadUrl(address, stream);
     LoadFromStream(stream);
 }
 

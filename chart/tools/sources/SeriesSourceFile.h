@@ -7,6 +7,7 @@
 
 #include "chart/engine/SeriesSource.h"
 
+class TMemoryStream;
 class TStream;
 
 class TTeeSeriesSourceFile : public TTeeSeriesSource {
@@ -31,6 +32,9 @@ public:
 protected:
     // Nothing without a series or a file name; an address downloads, anything else is a file.
     void LoadData() override;
+    // Downloads the address into stream and puts it at its start; a failure raises the message
+    // of LoadFromUrl.
+    static void DownloadUrl(const std::string& address, TMemoryStream& stream);
 
 private:
     std::string FFileName;

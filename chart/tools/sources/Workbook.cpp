@@ -1,6 +1,10 @@
 #include "chart/tools/sources/Workbook.h"
 
+#include <unistd.h>
+
 #include <cctype>
+#include <cstdio>
+#include <filesystem>
 
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/Streams.h"
@@ -15,6 +19,46 @@ std::string WorkbookTooLarge(const std::string& limit) {
     return "The workbook is too large: more than " + limit;
 }
 
+namespace {
+
+bool IsZipArchive(const std::string& bytes) { return bytes.starts_with("PK\x03\x04"); }
+bool IsCompoundFile(const std::string& bytes) {
+    return bytes.starts_with("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1");
+}
+
+// A file of the system's temporary folder holding the given bytes, removed with the object: the
+// .xls reader reads files only.
+class TWorkbookTempFile {
+public:
+    explicit TWorkbookTempFile(const std::string& bytes) {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "kv-workbook-XXXXXX").string();
+        const int fd = mkstemp(pattern.data());
+        if (fd < 0) throw EWorkbookError("Cannot create a temporary file for the workbook");
+        FName = pattern;
+        size_t done = 0;
+        while (done < bytes.size()) {
+            const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+            if (n <= 0) break;
+            done += size_t(n);
+        }
+        ::close(fd);
+        if (done < bytes.size()) {
+            std::remove(FName.c_str());
+            throw EWorkbookError("Cannot write a temporary file for the workbook");
+        }
+    }
+    ~TWorkbookTempFile() { std::remove(FName.c_str()); }
+    TWorkbookTempFile(const TWorkbookTempFile&) = delete;
+    TWorkbookTempFile& operator=(const TWorkbookTempFile&) = delete;
+    const std::string& Name() const { return FName; }
+
+private:
+    std::string FName;
+};
+
+}  // namespace
+
 std::unique_ptr<TWorkbook> OpenWorkbook(const std::string& fileName) {
     std::string bytes;
     {
@@ -22,9 +66,17 @@ std::unique_ptr<TWorkbook> OpenWorkbook(const std::string& fileName) {
         bytes.resize(size_t(file.Size()));
         if (!bytes.empty()) file.Read(bytes.data(), int64_t(bytes.size()));
     }
-    if (bytes.starts_with("PK\x03\x04")) return ReadXlsxWorkbook(std::move(bytes));
-    if (bytes.starts_with("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1")) return ReadXlsWorkbook(fileName);
-    throw EWorkbookError("Not a workbook file: " + fileName);
+    if (IsCompoundFile(bytes)) return ReadXlsWorkbook(fileName, fileName);
+    return ReadWorkbook(std::move(bytes), fileName);
+}
+
+std::unique_ptr<TWorkbook> ReadWorkbook(std::string bytes, const std::string& name) {
+    if (IsZipArchive(bytes)) return ReadXlsxWorkbook(std::move(bytes));
+    if (IsCompoundFile(bytes)) {
+        const TWorkbookTempFile file(bytes);
+        return ReadXlsWorkbook(file.Name(), name);
+    }
+    throw EWorkbookError("Not a workbook file: " + name);
 }
 
 bool ParseCellReference(const std::string& text, int& row, int& column) {

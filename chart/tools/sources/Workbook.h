@@ -44,10 +44,14 @@ public:
 
 // EFOpenError when the file cannot be opened.
 std::unique_ptr<TWorkbook> OpenWorkbook(const std::string& fileName);
+// A workbook held in memory (a download); name stands for it in the messages.
+std::unique_ptr<TWorkbook> ReadWorkbook(std::string bytes, const std::string& name);
 
-// The two readers, each given the whole file.
+// The two readers, each given the whole file; the .xls reader reads it from the disk and names it
+// shownName in its messages.
 std::unique_ptr<TWorkbook> ReadXlsxWorkbook(std::string bytes);
-std::unique_ptr<TWorkbook> ReadXlsWorkbook(const std::string& fileName);
+std::unique_ptr<TWorkbook> ReadXlsWorkbook(const std::string& fileName,
+                                           const std::string& shownName);
 
 // "B12" or "$B$12" as (row 12, column 2); false for anything else.
 bool ParseCellReference(const std::string& text, int& row, int& column);

@@ -22,25 +22,26 @@ void Check(int result, const std::string& fileName) {
 
 }  // namespace
 
-std::unique_ptr<TWorkbook> ReadXlsWorkbook(const std::string& fileName) {
+std::unique_ptr<TWorkbook> ReadXlsWorkbook(const std::string& fileName,
+                                           const std::string& shownName) {
     TFreeXLHandle xls;
-    Check(freexl_open(fileName.c_str(), &xls.Handle), fileName);
+    Check(freexl_open(fileName.c_str(), &xls.Handle), shownName);
     unsigned int count = 0;
-    Check(freexl_get_info(xls.Handle, FREEXL_BIFF_SHEET_COUNT, &count), fileName);
+    Check(freexl_get_info(xls.Handle, FREEXL_BIFF_SHEET_COUNT, &count), shownName);
     auto book = std::make_unique<TWorkbook>();
     for (unsigned int index = 0; index < count && index < 65535; ++index) {
         TWorksheet sheet;
         const char* name = nullptr;
-        Check(freexl_get_worksheet_name(xls.Handle, (unsigned short)index, &name), fileName);
+        Check(freexl_get_worksheet_name(xls.Handle, (unsigned short)index, &name), shownName);
         sheet.Name = name ? name : "";
-        Check(freexl_select_active_worksheet(xls.Handle, (unsigned short)index), fileName);
+        Check(freexl_select_active_worksheet(xls.Handle, (unsigned short)index), shownName);
         unsigned int rows = 0;
         unsigned short columns = 0;
-        Check(freexl_worksheet_dimensions(xls.Handle, &rows, &columns), fileName);
+        Check(freexl_worksheet_dimensions(xls.Handle, &rows, &columns), shownName);
         for (unsigned int r = 0; r < rows; ++r)
             for (unsigned short c = 0; c < columns; ++c) {
                 FreeXL_CellValue value;
-                Check(freexl_get_cell_value(xls.Handle, r, c, &value), fileName);
+                Check(freexl_get_cell_value(xls.Handle, r, c, &value), shownName);
                 TWorkbookCell cell;
                 switch (value.type) {
                     case FREEXL_CELL_INT:

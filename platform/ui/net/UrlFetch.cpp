@@ -1,47 +1,109 @@
-// The fetch runs a private event loop on the calling thread around one request of a network
-// manager made for it, so that callers on any thread get a plain blocking call; the loop ends on
-// the reply's end or on the inactivity timer, which the arrival of data restarts.
+// Each fetch is one transfer of the system's URL client library on a handle of its own, so that
+// threads share nothing but the library's process-wide set-up, which the first fetch does. The
+// client is held to the three protocols an address may name, also across redirections, so that
+// an address that merely contains "http://" cannot reach any other protocol the library knows.
 #include "platform/ui/net/UrlFetch.h"
 
-#include <QCoreApplication>
-#include <QEventLoop>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QTimer>
-#include <QUrl>
+#include <curl/curl.h>
+
 #include <atomic>
-#include <cctype>
+#include <chrono>
+#include <exception>
 #include <memory>
-#include <vector>
+#include <mutex>
 
 #include "platform/rtl/Streams.h"
 
 namespace {
 
 std::atomic<int> TimeoutMs{30000};
-constexpr qint64 ChunkSize = 128 * 1024;
+constexpr long FetchChunkSize = 128 * 1024;
+static_assert(UrlFetchTimedOut == CURLE_OPERATION_TIMEDOUT);
 
-// The scheme in lower case: the toolkit knows "http", not "HTTP".
-QUrl UrlOf(const std::string& address) {
-    std::string text = address;
-    const size_t start = text.find_first_not_of(" \t\r\n");
-    const size_t end = text.find_last_not_of(" \t\r\n");
-    text = start == std::string::npos ? std::string() : text.substr(start, end - start + 1);
-    const size_t colon = text.find("://");
-    if (colon != std::string::npos)
-        for (size_t i = 0; i < colon; ++i)
-            text[i] = char(std::tolower(static_cast<unsigned char>(text[i])));
-    return QUrl(QString::fromStdString(text), QUrl::StrictMode);
+using TFetchClock = std::chrono::steady_clock;
+
+// What the callbacks of one transfer share.
+struct TTransfer {
+    TStream* Destination = nullptr;
+    std::exception_ptr Failure;  // raised by the stream, passed on once the transfer is closed
+    std::chrono::milliseconds Timeout{0};
+    curl_off_t Received = -1;
+    curl_off_t Sent = -1;
+    TFetchClock::time_point LastActivity = TFetchClock::now();
+    bool TimedOut = false;
+};
+
+size_t ReceiveChunk(char* data, size_t size, size_t count, void* user) {
+    auto* transfer = static_cast<TTransfer*>(user);
+    const size_t bytes = size * count;
+    try {
+        transfer->Destination->Write(data, int64_t(bytes));
+    } catch (...) {
+        transfer->Failure = std::current_exception();
+        return 0;  // a short count ends the transfer
+    }
+    return bytes;
 }
 
-// Appends what the reply holds, chunk by chunk.
-void Drain(QNetworkReply& reply, TStream& destination, std::vector<char>& buffer) {
-    while (reply.bytesAvailable() > 0) {
-        const qint64 n = reply.read(buffer.data(), ChunkSize);
-        if (n <= 0) break;
-        destination.Write(buffer.data(), n);
+// Called all along the transfer, also while nothing moves: a transfer silent for the timeout is
+// given up, however long the whole may take while bytes keep coming.
+int WatchTransfer(void* user, curl_off_t, curl_off_t received, curl_off_t, curl_off_t sent) {
+    auto* transfer = static_cast<TTransfer*>(user);
+    const TFetchClock::time_point now = TFetchClock::now();
+    if (received != transfer->Received || sent != transfer->Sent) {
+        transfer->Received = received;
+        transfer->Sent = sent;
+        transfer->LastActivity = now;
+        return 0;
     }
+    if (now - transfer->LastActivity < transfer->Timeout) return 0;
+    transfer->TimedOut = true;
+    return 1;
+}
+
+std::string TrimmedAddress(const std::string& address) {
+    const size_t start = address.find_first_not_of(" \t\r\n");
+    if (start == std::string::npos) return {};
+    return address.substr(start, address.find_last_not_of(" \t\r\n") - start + 1);
+}
+
+void StartFetchLibrary() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+struct TCurlCleanup {
+    void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
+};
+struct TCurlListCleanup {
+    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+};
+
+// Fresh content only: the request says so to the server and to any cache on the way, and the
+// connection is not kept for a later fetch.
+void SetUpTransfer(CURL* handle, const std::string& url, curl_slist* headers, TTransfer& transfer) {
+    const long timeout = long(transfer.Timeout.count());
+    curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https,ftp");
+    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https,ftp");
+    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(handle, CURLOPT_MAXREDIRS, 20L);
+    curl_easy_setopt(handle, CURLOPT_USERAGENT, "Tee");
+    curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers);
+    curl_easy_setopt(handle, CURLOPT_FAILONERROR, 1L);
+    curl_easy_setopt(handle, CURLOPT_FRESH_CONNECT, 1L);
+    curl_easy_setopt(handle, CURLOPT_FORBID_REUSE, 1L);
+    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(handle, CURLOPT_BUFFERSIZE, FetchChunkSize);
+    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &ReceiveChunk);
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer);
+    curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &WatchTransfer);
+    curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &transfer);
+    // The same limit for the steps before any byte of the body moves: connecting, and each
+    // answer of an FTP server on its command connection (whole seconds there).
+    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, timeout);
+    curl_easy_setopt(handle, CURLOPT_SERVER_RESPONSE_TIMEOUT, (timeout + 999) / 1000);
 }
 
 }  // namespace
@@ -50,94 +112,65 @@ int UrlFetchTimeout() { return TimeoutMs.load(); }
 void SetUrlFetchTimeout(int milliseconds) { TimeoutMs.store(milliseconds > 0 ? milliseconds : 1); }
 
 int FetchUrl(const std::string& address, TStream& destination) {
-    if (!QCoreApplication::instance()) return UrlFetchNoApplication;
-    const QUrl url = UrlOf(address);
-    QNetworkAccessManager manager;
-    manager.setAutoDeleteReplies(false);
-    QNetworkRequest request(url);
-    request.setRawHeader("User-Agent", "Tee");
-    request.setRawHeader("Cache-Control", "no-cache");
-    request.setRawHeader("Pragma", "no-cache");
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
-                         QNetworkRequest::AlwaysNetwork);
-    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    StartFetchLibrary();
+    const std::unique_ptr<CURL, TCurlCleanup> handle(curl_easy_init());
+    if (!handle) return CURLE_FAILED_INIT;
+    curl_slist* first = curl_slist_append(nullptr, "Cache-Control: no-cache");
+    const std::unique_ptr<curl_slist, TCurlListCleanup> headers(first);
+    if (!first || !curl_slist_append(first, "Pragma: no-cache")) return CURLE_OUT_OF_MEMORY;
 
     const int64_t start = destination.Position();
-    std::vector<char> buffer(ChunkSize);
-    std::unique_ptr<QNetworkReply> reply(manager.get(request));
-    QEventLoop loop;
-    QTimer idle;
-    idle.setSingleShot(true);
-    bool timedOut = false;
-    // Named handlers: the debug information must name each slot type once.
-    struct TIdleTimeout {
-        bool* TimedOut;
-        QEventLoop* Loop;
-        void operator()() const {
-            *TimedOut = true;
-            Loop->quit();
-        }
-    };
-    struct TChunkArrived {
-        QTimer* Idle;
-        QNetworkReply* Reply;
-        TStream* Destination;
-        std::vector<char>* Buffer;
-        void operator()() const {
-            Idle->start(UrlFetchTimeout());
-            Drain(*Reply, *Destination, *Buffer);
-        }
-    };
-    QObject::connect(&idle, &QTimer::timeout, &loop, TIdleTimeout{&timedOut, &loop});
-    QObject::connect(reply.get(), &QNetworkReply::readyRead, &loop,
-                     TChunkArrived{&idle, reply.get(), &destination, &buffer});
-    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    idle.start(UrlFetchTimeout());
-    if (!reply->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
-    idle.stop();
+    TTransfer transfer;
+    transfer.Destination = &destination;
+    transfer.Timeout = std::chrono::milliseconds(UrlFetchTimeout());
+    SetUpTransfer(handle.get(), TrimmedAddress(address), headers.get(), transfer);
+    const CURLcode result = curl_easy_perform(handle.get());
 
-    int code = 0;
-    if (timedOut) {
-        reply->abort();
+    int code = int(result);
+    if (result == CURLE_HTTP_RETURNED_ERROR) {
+        long status = 0;
+        curl_easy_getinfo(handle.get(), CURLINFO_RESPONSE_CODE, &status);
+        if (status >= 400) code = int(status);
+    } else if (result == CURLE_ABORTED_BY_CALLBACK && transfer.TimedOut) {
         code = UrlFetchTimedOut;
-    } else {
-        Drain(*reply, destination, buffer);
-        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        if (status.isValid() && status.toInt() >= 400)
-            code = status.toInt();
-        else if (reply->error() != QNetworkReply::NoError)
-            code = int(reply->error());
     }
-    if (code != 0) destination.SetSize(start);
+    if (code != 0 || transfer.Failure) destination.SetSize(start);
     destination.SetPosition(start);
+    if (transfer.Failure) std::rethrow_exception(transfer.Failure);
     return code;
 }
 
 std::string UrlFetchErrorText(int code) {
     if (code == 0) return {};
-    if (code >= 400 && code <= 599)
-        return "The server answered with HTTP status " + std::to_string(code);
+    if (code >= 400) return "The server answered with HTTP status " + std::to_string(code);
     switch (code) {
-        case UrlFetchNoApplication:
-            return "No application object to run the transfer";
-        case QNetworkReply::ConnectionRefusedError:
-            return "The server refused the connection";
-        case QNetworkReply::RemoteHostClosedError:
-            return "The server closed the connection";
-        case QNetworkReply::HostNotFoundError:
-            return "The server name was not found";
-        case UrlFetchTimedOut:
-            return "The server did not answer in time";
-        case QNetworkReply::SslHandshakeFailedError:
-            return "The secure connection could not be set up";
-        case QNetworkReply::ProtocolUnknownError:
+        case CURLE_UNSUPPORTED_PROTOCOL:
             return "The address names a protocol that cannot be fetched";
-        case QNetworkReply::ProtocolInvalidOperationError:
-        case QNetworkReply::ProtocolFailure:
-            return "The server's answer broke the protocol";
-        case QNetworkReply::ContentNotFoundError:
+        case CURLE_URL_MALFORMAT:
+            return "The address is not well formed";
+        case CURLE_COULDNT_RESOLVE_HOST:
+            return "The server name was not found";
+        case CURLE_COULDNT_CONNECT:
+            return "The server refused the connection";
+        case CURLE_OPERATION_TIMEDOUT:
+            return "The server did not answer in time";
+        case CURLE_SSL_CONNECT_ERROR:
+        case CURLE_PEER_FAILED_VERIFICATION:
+            return "The secure connection could not be set up";
+        case CURLE_REMOTE_FILE_NOT_FOUND:
             return "The address was not found on the server";
+        case CURLE_LOGIN_DENIED:
+            return "The server refused the login";
+        case CURLE_REMOTE_ACCESS_DENIED:
+            return "The server refused access to the address";
+        case CURLE_GOT_NOTHING:
+            return "The server closed the connection";
+        case CURLE_WEIRD_SERVER_REPLY:
+            return "The server's answer broke the protocol";
         default:
-            return "Network error " + std::to_string(code);
+            break;
     }
+    std::string text = curl_easy_strerror(CURLcode(code));
+    while (!text.empty() && (text.back() == '.' || text.back() == ' ')) text.pop_back();
+    return text.empty() ? "Network error " + std::to_string(code) : text;
 }

@@ -1,10 +1,12 @@
 // The download cache, the file and address source base, and the markup texts' image loader,
-// against a server on the loopback that each test starts and stops.
+// against an HTTP or FTP server on the loopback that each test starts and stops.
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 #include <thread>
 
+#include "LoopbackFtpServer.h"
 #include "LoopbackHttpServer.h"
 #include "ToolBench.h"
 #include "chart/engine/ChartSeries.h"
@@ -98,12 +100,23 @@ TEST_F(UrlCacheTest, FailuresAndErrorStatusesAreNotKeptButAnEmptyBodyIs) {
     EXPECT_EQ(Read(refused), "");
     EXPECT_NE(Code, 0);
     EXPECT_EQ(UrlErrorText(Code), "The server refused the connection");
-    // The toolkit's client fetches no FTP: such an address fails, and is not kept either.
-    std::string ftp = "FTP://127.0.0.1:";
-    ftp.append(std::to_string(ClosedLoopbackPort())).append("/x");
-    EXPECT_EQ(Read(ftp), "");
-    EXPECT_NE(Code, 0);
     EXPECT_EQ(UrlStreamCacheCount(), kept + 1);
+}
+
+// A name counts as an address when it merely holds "http://": whatever protocol it begins with,
+// only the three of addresses are fetched (a local file is not read through it).
+TEST_F(UrlCacheTest, OnlyTheProtocolsOfAddressesAreFetched) {
+    TTempDir dir;
+    const std::string file = dir.File("secret.txt");
+    std::ofstream(file) << "local bytes";
+    for (const std::string& address :
+         {"file://" + file + "?http://x",
+          "dict://127.0.0.1:" + std::to_string(ClosedLoopbackPort()) + "/http://"}) {
+        ASSERT_TRUE(IsUrlName(address));
+        EXPECT_EQ(Read(address), "") << address;
+        EXPECT_EQ(UrlErrorText(Code), "The address names a protocol that cannot be fetched")
+            << address;
+    }
 }
 
 TEST_F(UrlCacheTest, AServerThatNeverAnswersIsGivenUpAfterTheTimeout) {
@@ -137,6 +150,69 @@ TEST_F(UrlCacheTest, ThreadsReadThroughOneCache) {
     EXPECT_EQ(Server.Hits("/shared"), 1);
     EXPECT_EQ(Read(Server.Url("/fresh")), "fetched on a thread");
     EXPECT_EQ(Server.Hits("/fresh"), 1);
+}
+
+// One server for the suite (each start costs an interpreter's start-up), over a folder holding
+// a file larger than one chunk of the transfer, with every byte value, and an empty one; each
+// test asks for files of its own, so that the counts of requests are its own.
+struct FtpDownloadTest : ::testing::Test {
+    static inline std::unique_ptr<TTempDir> Folder;
+    static inline std::unique_ptr<TLoopbackFtpServer> Server;
+    static inline std::string Large;
+    static void SetUpTestSuite() {
+        Folder = std::make_unique<TTempDir>();
+        Large.clear();
+        for (int i = 0; i < 300 * 1024; ++i) Large.push_back(char((i * 7 + i / 256) & 0xFF));
+        std::ofstream(Folder->File("large.bin"), std::ios::binary) << Large;
+        std::ofstream(Folder->File("empty.bin"), std::ios::binary);
+        std::ofstream(Folder->File("points.txt")) << "over ftp";
+        Server = std::make_unique<TLoopbackFtpServer>(Folder->Str());
+    }
+    static void TearDownTestSuite() {
+        Server.reset();
+        Folder.reset();
+    }
+    TToolsLibrary Library;
+    void SetUp() override { ASSERT_TRUE(Server->Started()) << Server->Problem(); }
+};
+
+TEST_F(FtpDownloadTest, TheFetchReadsAFileWhole) {
+    TMemoryStream stream;
+    stream.Write("ab", 2);
+    EXPECT_EQ(FetchUrl(Server->Url("large.bin"), stream), 0);
+    EXPECT_EQ(stream.Position(), 2);
+    EXPECT_EQ(BytesOf(stream), "ab" + Large);
+
+    TMemoryStream missing;
+    missing.Write("ab", 2);
+    const int code = FetchUrl(Server->Url("absent.bin"), missing);
+    EXPECT_NE(code, 0);
+    EXPECT_EQ(UrlFetchErrorText(code), "The address was not found on the server");
+    EXPECT_EQ(BytesOf(missing), "ab");
+}
+
+TEST_F(FtpDownloadTest, TheCacheKeepsDownloadsOnlyAndAnyLetterCaseFindsThem) {
+    const int kept = UrlStreamCacheCount();
+    std::ofstream(Folder->File("kept.bin"), std::ios::binary) << Large;
+    const std::string address = Server->Url("kept.bin");
+    const std::string upper = "FTP" + address.substr(3);  // the name on the server as it is
+    for (const std::string& asked : {upper, address, UpperCase(address)}) {
+        TMemoryStream stream;
+        EXPECT_EQ(ReadUrlCached(asked, stream), 0) << asked;
+        EXPECT_EQ(BytesOf(stream), Large) << asked;
+    }
+    EXPECT_EQ(Server->Requests("kept.bin"), 1);
+
+    for (int round = 0; round < 2; ++round) {
+        TMemoryStream empty, missing;
+        EXPECT_EQ(ReadUrlCached(Server->Url("empty.bin"), empty), 0);
+        EXPECT_EQ(empty.Size(), 0);
+        EXPECT_NE(ReadUrlCached(Server->Url("missing.bin"), missing), 0);
+        EXPECT_EQ(missing.Size(), 0);
+    }
+    EXPECT_EQ(Server->Requests("empty.bin"), 1);
+    EXPECT_EQ(Server->Requests("missing.bin"), 2);
+    EXPECT_EQ(UrlStreamCacheCount(), kept + 2);
 }
 
 // A source kind that keeps what it was given to read.
@@ -196,6 +272,29 @@ TEST_F(UrlCacheTest, TheFileSourceReadsFilesAndAddressesAndReportsFailures) {
                   " The server answered with HTTP status 404");
     source->SetFileName(dir.File("absent.txt"));
     EXPECT_THROW(source->Reload(), EFOpenError);
+    EXPECT_EQ(source->Read.size(), 2u);
+}
+
+TEST_F(FtpDownloadTest, TheFileSourceDownloadsAnFtpAddressAfreshAtEachLoad) {
+    TComponent form(nullptr);
+    auto* chart = new TChart(&form);
+    auto* series = new TPointSeries(&form);
+    chart->AddSeries(series);
+    auto* source = new TRecordingFileSource(&form);
+    source->SetSeries(series);
+    source->SetFileName(" " + Server->Url("points.txt"));
+    source->SetActive(true);
+    source->Reload();
+    EXPECT_EQ(source->Read, (std::vector<std::string>{"over ftp", "over ftp"}));
+    EXPECT_EQ(Server->Requests("points.txt"), 2);
+
+    source->SetFileName(Server->Url("gone.txt"));
+    const std::string message = UrlMessageOf([&] { source->Reload(); });
+    EXPECT_EQ(message.find("Error code: "), 0u) << message;
+    EXPECT_NE(message.find(" downloading Series data from URL: " + Server->Url("gone.txt") +
+                           " The address was not found on the server"),
+              std::string::npos)
+        << message;
     EXPECT_EQ(source->Read.size(), 2u);
 }
 

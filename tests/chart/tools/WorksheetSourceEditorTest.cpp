@@ -1,7 +1,11 @@
 // The worksheet source's page: each missing choice refused with its message, a complete one
-// binding and loading the source, and the page reopened on the bound source showing its choices.
+// binding and loading the source, the page reopened on the bound source showing its choices, and
+// a workbook typed as an FTP address, downloaded from a server on the loopback.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "LoopbackFtpServer.h"
 #include "ToolBench.h"
 #include "chart/editors/EditorRoutines.h"
 #include "chart/engine/ChartSeries.h"
@@ -15,6 +19,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/RecordingDialogService.h"
+#include "tests/platform/ui/UserInput.h"
 #include "tests/support/PublishedValues.h"
 #include "tests/support/TempDir.h"
 
@@ -147,6 +153,67 @@ TEST_F(WorksheetSourceEditorTest, AnUnreadableFileLeavesTheSheetListEmptyAndDisa
     EXPECT_THROW(page->FillWorkSheets(), Exception);
     EXPECT_EQ(page->CBWorkSheet->Items()->Count(), 0);
     EXPECT_FALSE(page->CBWorkSheet->Enabled());
+}
+
+// What the user types: each character a key of its own, on the edit with the focus.
+void TypeKeys(TEdit* edit, const std::string& text) {
+    TUserInput::Key(edit, Qt::Key_A, {}, Qt::ControlModifier);  // over what the edit holds
+    for (QChar c : QString::fromStdString(text)) TUserInput::Key(edit, 0, QString(c));
+}
+
+void ClickOn(TControl* control) {
+    TUserInput().Click(control, QPoint(control->Width() / 2, control->Height() / 2));
+}
+
+// The user types an FTP address, leaves the edit (its sheets are listed), picks the first sheet
+// with the keyboard, types the ranges and clicks Apply: the workbook is downloaded from the
+// server and loads, for either kind of workbook.
+TEST_F(WorksheetSourceEditorTest, AWorkbookAtAnFtpAddressIsListedAndLoaded) {
+    TTempDir served;
+    for (const char* name : {"chart.xlsx", "chart.xls"}) {
+        std::string from = KV_TOOLS_DATA;  // appended: GCC 12 warns falsely on + here
+        std::filesystem::copy_file(from.append("/").append(name), served.File(name));
+    }
+    TLoopbackFtpServer server(served.Str());
+    ASSERT_TRUE(server.Started()) << server.Problem();
+    TRecordingDialogService dialogs;  // what the handlers report
+    Window.Show();
+    QApplication::setActiveWindow(Window.Widget());  // the focus moves inside it only when active
+
+    for (const char* name : {"chart.xlsx", "chart.xls"}) {
+        SCOPED_TRACE(name);
+        TExcelSourceForm* page = Open();
+        page->EFileName->SetFocus();
+        TypeKeys(page->EFileName, server.Url(name));
+        EXPECT_EQ(server.Requests(name), 0);  // typing fetches nothing
+        ASSERT_TRUE(page->EFileName->Focused());
+        TUserInput::Key(page->EFileName, Qt::Key_Tab);
+        ASSERT_EQ(page->CBWorkSheet->Items()->Count(), 3);
+        EXPECT_TRUE(page->CBWorkSheet->Enabled());
+        page->CBWorkSheet->SetFocus();
+        TUserInput::Key(page->CBWorkSheet, Qt::Key_Down);
+        EXPECT_EQ(page->CBWorkSheet->ItemIndex(), 0);
+        const std::pair<TEdit*, const char*> ranges[] = {{page->EValFrom, "C2"},
+                                                         {page->EValTo, "C6"},
+                                                         {page->ELabFrom, "A2"},
+                                                         {page->ELabTo, "A6"}};
+        for (const auto& [edit, text] : ranges) {
+            ClickOn(edit);
+            TypeKeys(edit, text);
+        }
+        ClickOn(page->BApply);
+        EXPECT_TRUE(dialogs.Messages.empty())
+            << (dialogs.Messages.empty() ? "" : dialogs.Messages[0].Text);
+        EXPECT_EQ(page->Source()->FileName(), server.Url(name));
+        EXPECT_EQ(Series->DataSource(), page->Source());
+        ASSERT_EQ(Series->Count(), 5);
+        EXPECT_EQ(Series->YValues()[0], 10.5);
+        EXPECT_EQ(Series->YValues()[4], 30);
+        EXPECT_EQ(Series->Labels().Label(0), "Jan");
+        EXPECT_EQ(server.Requests(name), 2);  // the sheets listed, then the cells loaded
+        TObject::Free(page);
+        Series->Clear();
+    }
 }
 
 }  // namespace
