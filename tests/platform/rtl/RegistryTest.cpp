@@ -12,6 +12,7 @@
 #include "platform/rtl/Registry.h"
 #include "tests/support/KeptInputs.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestProgramName.h"
 
 namespace {
 
@@ -167,6 +168,7 @@ TEST(Registry, DefaultFileIsNamedAfterTheProgram) {
 TEST(Registry, TestProgramsKeepTheStoreInATemporaryFolder) {
     // However the program was started (ctest, scripts/repeat-tests, by hand), its settings go to
     // a temporary folder of its own, never to the user's configuration folder.
+    SetProgramName(TestProgramName);  // whichever test ran before
     const std::string store = TRegistry::DefaultFileName();
     const std::string temp = std::filesystem::temp_directory_path().string() + "/";
     EXPECT_EQ(store.rfind(temp, 0), 0u) << store;
