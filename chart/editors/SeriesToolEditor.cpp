@@ -10,6 +10,7 @@
 #include "chart/foundation/ComboFlat.h"
 #include "chart/foundation/EditorHooks.h"
 #include "chart/foundation/LibraryTexts.h"
+#include "chart/foundation/TeeButtons.h"
 #include "platform/rtl/Strings.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
@@ -64,11 +65,24 @@ void TSeriesToolEditor::Notification(TComponent* component, TOperation operation
         // The tool is gone: the tag no longer names it, and the chooser lists for no one.
         if (TagObject() == component) SetTagObject(nullptr);
         CBSeries->SetEnabled(false);
+        ForgetToolsParts();
     }
     for (TComboFlat* combo : FSeriesCombos) {
         TStrings& items = *combo->Items();
         for (int i = items.Count() - 1; i >= 0; --i)
             if (items.Objects(i) == component) items.Delete(i);
+    }
+}
+
+void TSeriesToolEditor::ForgetToolsParts() {
+    // The pen, gradient, brush and colour buttons of the editors built on this form link to the
+    // tool's own parts, which went with it: they let go of them and edit nothing more.
+    for (int i = 0; i < ComponentCount(); ++i) {
+        auto* button = dynamic_cast<TTeeButton*>(Components(i));
+        if (!button) continue;
+        button->LinkToProperty(nullptr, "");
+        if (auto* color = dynamic_cast<TButtonColor*>(button)) color->ColorQuery = nullptr;
+        button->SetEnabled(false);
     }
 }
 

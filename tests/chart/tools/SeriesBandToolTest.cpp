@@ -6,9 +6,12 @@
 
 #include <vector>
 
+#include "chart/editors/GradientEditor.h"
+#include "chart/editors/PenDialog.h"
 #include "chart/engine/PointSeries.h"
 #include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ComboFlat.h"
+#include "chart/foundation/TeeButtons.h"
 #include "chart/tools/ChainedHook.h"
 #include "chart/tools/fill/SeriesBandTool.h"
 #include "chart/tools/fill/SeriesBandToolEditor.h"
@@ -133,6 +136,25 @@ TEST_F(SeriesBandToolTest, StreamedAndEdited) {
     editor->CBSeries2->SetItemIndex(0);
     editor->CBSeries2->OnChange(editor->CBSeries2);
     EXPECT_EQ(band->Series2(), nullptr);
+}
+
+// The editor may outlive its tool: its pen and gradient buttons then let go of the tool's parts
+// and a click on them edits nothing.
+TEST_F(SeriesBandToolTest, TheEditorsButtonsLetGoOfAFreedToolsParts) {
+    TComponent owner(nullptr);
+    auto* editor = ShowToolEditor<TSeriesBandToolEdit>(bench, *band, owner);
+    ASSERT_EQ(editor->BPen->LinkedObject(), band->Pen());
+    ASSERT_NE(editor->BGradient->LinkedObject(), nullptr);
+    TObject::Free(band);
+    band = nullptr;
+    EXPECT_EQ(editor->Tool(), nullptr);
+    for (TTeeButton* button :
+         {static_cast<TTeeButton*>(editor->BPen), static_cast<TTeeButton*>(editor->BGradient)}) {
+        EXPECT_EQ(button->LinkedObject(), nullptr) << button->Caption();
+        EXPECT_FALSE(button->Enabled()) << button->Caption();
+        TToolsPageDriver::Click(button);  // no dialog on a freed part
+        button->Repaint();
+    }
 }
 
 }  // namespace
