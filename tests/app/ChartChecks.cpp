@@ -18,7 +18,9 @@
 #include "chart/export/ChartStream.h"
 #include "chart/series/gauge/NumericGauge.h"
 #include "chart/series/gauge/NumericMarker.h"
+#include "chart/series/polar/ClockSeries.h"
 #include "platform/graphics/Bitmap.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/Streams.h"
 
 namespace {
@@ -145,6 +147,13 @@ std::string BoundedPaint(const std::string& what, const std::function<void()>& p
 }
 
 std::vector<uint8_t> ChartPixels(TCustomChart& chart, const std::string& what) {
+    // A clock shows the time of its paint: pinned, so that two paints a second apart, and paints
+    // at any hour, draw the same hands.
+    for (TChartSeries* series : chart.SeriesList())
+        if (auto* clock = dynamic_cast<TClockSeries*>(series))
+            clock->OnGetTime = [](TClockSeries&, TDateTime& time) {
+                time = EncodeTime(10, 8, 30, 0);
+            };
     TBitmap target(ChartCheckWidth, ChartCheckHeight);
     target.SetPixelFormat(pf24bit);
     const std::string raised = BoundedPaint(what, [&] {
