@@ -18,6 +18,7 @@
 #include "chart/series/algo/GaugeScale.h"
 #include "chart/series/gauge/FramedBorder.h"
 #include "chart/series/gauge/GaugeHand.h"
+#include "chart/series/gauge/GaugePaletteDefaults.h"
 #include "chart/series/gauge/GaugePalettes.h"
 #include "platform/classes/NestedDefaults.h"
 #include "platform/classes/Publisher.h"
@@ -368,24 +369,9 @@ void TCircularGauge::Publish(TPublisher<TCircularGauge>& p) {
     p.Float("TotalAngle", &G::TotalAngle, &G::SetTotalAngle).Default(300);
     // The values the constructor starts its sub-objects at (its palette's colours among them),
     // as their defaults here.
-    NestedDefault(p, "Face", "Gradient.Direction", gdBottomTop);
-    NestedDefault(p, "Face", "Gradient.EndColor", TColor(0x0F0F0F));
-    NestedDefault(p, "Face", "Gradient.MidColor", TColor(0x484848));
-    NestedDefault(p, "Face", "Gradient.StartColor", TColor(0x0F0F0F));
-    NestedDefault(p, "Face", "Gradient.Visible", true);
+    FrameAndFaceDefaults(p, GaugeScalePalette);
+    ScaleDefaults(p, GaugeScalePalette);
     NestedDefault(p, "Face", "ShapeStyle", fosEllipse);
-    NestedDefault(p, "Frame", "InnerBrush.BackColor", TColor(0x646464));
-    NestedDefault(p, "Frame", "InnerBrush.Gradient.EndColor", TColor(0x646464));
-    NestedDefault(p, "Frame", "MiddleBrush.BackColor", TColor(0x323232));
-    NestedDefault(p, "Frame", "MiddleBrush.Gradient.EndColor", TColor(0x323232));
-    NestedDefault(p, "Frame", "OuterBrush.BackColor", TColor(0x282828));
-    NestedDefault(p, "Frame", "OuterBrush.Gradient.EndColor", TColor(0x282828));
-    NestedDefault(p, "GreenLine", "Brush.Color", TColor(0x1EC81E));
-    NestedDefault(p, "GreenLine", "Gradient.Direction", gdBottomTop);
-    NestedDefault(p, "GreenLine", "Gradient.EndColor", TColor(0x1EC81E));
-    NestedDefault(p, "GreenLine", "Gradient.StartColor", TColor(0x646464));
-    NestedDefault(p, "GreenLine", "Gradient.Visible", true);
-    NestedDefault(p, "GreenLine", "VertSize", 5);
     NestedDefault(p, "Hand", "Brush.Color", clBlack);
     NestedDefault(p, "Hand", "Gradient.Direction", gdLeftRight);
     NestedDefault(p, "Hand", "Gradient.EndColor", clRed);
@@ -393,22 +379,7 @@ void TCircularGauge::Publish(TPublisher<TCircularGauge>& p) {
     NestedDefault(p, "Hand", "Gradient.StartColor", TColor(0x0A3296));
     NestedDefault(p, "Hand", "Gradient.Visible", true);
     NestedDefault(p, "Hand", "HorizSize", 5);
-    NestedDefault(p, "Hand", "Pen.Color", TColor(0x3C73C8));
-    NestedDefault(p, "Hand", "Transparency", 70);
     NestedDefault(p, "Hand", "VertSize", 30);
-    NestedDefault(p, "MinorTicks", "Brush.Color", clNone);
-    NestedDefault(p, "MinorTicks", "HorizSize", 1);
-    NestedDefault(p, "MinorTicks", "Pen.Color", TColor(0x646464));
-    NestedDefault(p, "MinorTicks", "VertSize", 1);
-    NestedDefault(p, "RedLine", "Brush.Color", TColor(0x646464));
-    NestedDefault(p, "RedLine", "Gradient.Direction", gdBottomTop);
-    NestedDefault(p, "RedLine", "Gradient.EndColor", TColor(0x646464));
-    NestedDefault(p, "RedLine", "Gradient.StartColor", TColor(0x282864));
-    NestedDefault(p, "RedLine", "Gradient.Visible", true);
-    NestedDefault(p, "RedLine", "VertSize", 5);
-    NestedDefault(p, "Ticks", "Brush.Style", bsClear);
-    NestedDefault(p, "Ticks", "Pen.Color", TColor(0x646464));
-    NestedDefault(p, "Ticks", "VertSize", 10);
     NestedDefault(p, "Center", "Gradient.Visible", true);
     NestedDefault(p, "Center", "HorizSize", 16);
     NestedDefault(p, "Center", "VertSize", 16);

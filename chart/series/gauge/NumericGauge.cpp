@@ -11,6 +11,7 @@
 #include "chart/foundation/TeeFont.h"
 #include "chart/foundation/TeeShadow.h"
 #include "chart/series/gauge/GaugeFonts.h"
+#include "chart/series/gauge/GaugePaletteDefaults.h"
 #include "chart/series/gauge/GaugePalettes.h"
 #include "chart/series/gauge/NumericMarker.h"
 #include "platform/classes/Filer.h"
@@ -207,15 +208,5 @@ void TNumericGauge::Publish(TPublisher<TNumericGauge>& p) {
         .Default(dfBar);
     // The values the constructor starts its sub-objects at (its palette's colours among them),
     // as their defaults here.
-    NestedDefault(p, "Face", "Gradient.Direction", gdBottomTop);
-    NestedDefault(p, "Face", "Gradient.EndColor", TColor(0x82AAAA));
-    NestedDefault(p, "Face", "Gradient.MidColor", TColor(0xC8DBDB));
-    NestedDefault(p, "Face", "Gradient.StartColor", TColor(0x82AAAA));
-    NestedDefault(p, "Face", "Gradient.Visible", true);
-    NestedDefault(p, "Frame", "InnerBrush.BackColor", TColor(0x646464));
-    NestedDefault(p, "Frame", "InnerBrush.Gradient.EndColor", TColor(0x646464));
-    NestedDefault(p, "Frame", "MiddleBrush.BackColor", TColor(0x323232));
-    NestedDefault(p, "Frame", "MiddleBrush.Gradient.EndColor", TColor(0x323232));
-    NestedDefault(p, "Frame", "OuterBrush.BackColor", TColor(0x282828));
-    NestedDefault(p, "Frame", "OuterBrush.Gradient.EndColor", TColor(0x282828));
+    FrameAndFaceDefaults(p, GaugeLCDPalette);
 }
