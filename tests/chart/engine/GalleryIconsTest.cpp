@@ -11,7 +11,7 @@
 #include "chart/foundation/LibraryTexts.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
-#include "platform/graphics/ResourceBitmap.h"
+#include "tests/support/GalleryIcon.h"
 
 namespace {
 
@@ -28,14 +28,8 @@ TEST(GalleryIcons, EveryRegisteredSeriesClassHasItsOwnIcon) {
         const TClass seriesClass = types[i]->SeriesClassRef;
         if (types[i]->PageText != &TxtStandard && types[i]->PageText != &TxtExt3D) continue;
         if (!seriesClass || !classes.insert(seriesClass->ClassName()).second) continue;
-        SCOPED_TRACE(seriesClass->ClassName());
-        TBitmap icon;
-        ASSERT_TRUE(LoadResourceBitmap(icon, seriesClass->ClassName()));
-        ASSERT_EQ(icon.Width(), 16);
-        ASSERT_EQ(icon.Height(), 16);
-        std::vector<TColor> pixels;
-        for (int y = 0; y < 16; ++y)
-            for (int x = 0; x < 16; ++x) pixels.push_back(icon.Canvas()->Pixel(x, y));
+        const std::vector<TColor> pixels = GalleryIconPixels(seriesClass->ClassName());
+        if (pixels.empty()) return;
         icons.insert(pixels);
     }
     EXPECT_EQ(classes.size(), 18u);

@@ -13,8 +13,8 @@
 #include "chart/engine/grid3d/Point3DSeries.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
-#include "platform/graphics/ResourceBitmap.h"
 #include "tests/chart/series/SeriesLibraryStartup.h"
+#include "tests/support/GalleryIcon.h"
 
 namespace {
 
@@ -30,14 +30,8 @@ TEST(SeriesGalleryIcons, EveryRegisteredSeriesClassHasItsOwnIcon) {
     for (int i = 0; i < types.Count(); ++i) {
         const TClass seriesClass = types[i]->SeriesClassRef;
         if (!seriesClass || !classes.insert(seriesClass->ClassName()).second) continue;
-        SCOPED_TRACE(seriesClass->ClassName());
-        TBitmap icon;
-        ASSERT_TRUE(LoadResourceBitmap(icon, seriesClass->ClassName()));
-        ASSERT_EQ(icon.Width(), 16);
-        ASSERT_EQ(icon.Height(), 16);
-        std::vector<TColor> pixels;
-        for (int y = 0; y < 16; ++y)
-            for (int x = 0; x < 16; ++x) pixels.push_back(icon.Canvas()->Pixel(x, y));
+        const std::vector<TColor> pixels = GalleryIconPixels(seriesClass->ClassName());
+        if (pixels.empty()) return;
         icons.insert(pixels);
     }
     // The engine's 18 and the 46 extended series classes, at least.

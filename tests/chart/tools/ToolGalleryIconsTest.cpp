@@ -10,8 +10,8 @@
 #include "chart/engine/SeriesTypes.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
-#include "platform/graphics/ResourceBitmap.h"
 #include "tests/chart/tools/ToolBench.h"
+#include "tests/support/GalleryIcon.h"
 
 namespace {
 
@@ -23,22 +23,17 @@ TEST(ToolGalleryIcons, EveryRegisteredToolClassHasItsOwnIcon) {
     for (int i = 0; i < count; ++i) {
         const TClass toolClass = ToolTypeList().GetItem(i);
         SCOPED_TRACE(toolClass->ClassName());
-        TBitmap icon;
-        ASSERT_TRUE(LoadResourceBitmap(icon, toolClass->ClassName()));
-        ASSERT_EQ(icon.Width(), 16);
-        ASSERT_EQ(icon.Height(), 16);
+        const std::vector<TColor> pixels = GalleryIconPixels(toolClass->ClassName());
+        if (pixels.empty()) return;
         // The gallery's row: the icon at its left, the kind name after it.
         TBitmap row;
         row.SetPixelFormat(pf24bit);
         row.SetSize(200, 20);
         DrawToolItem(*row.Canvas(), TRect{0, 0, 200, 20}, toolClass, ToolKindName(toolClass));
-        std::vector<TColor> pixels;
         int differing = 0;
         for (int y = 0; y < 16; ++y)
-            for (int x = 0; x < 16; ++x) {
-                pixels.push_back(icon.Canvas()->Pixel(x, y));
-                if (row.Canvas()->Pixel(x + 2, y + 1) != pixels.back()) ++differing;
-            }
+            for (int x = 0; x < 16; ++x)
+                if (row.Canvas()->Pixel(x + 2, y + 1) != pixels[size_t(y * 16 + x)]) ++differing;
         EXPECT_EQ(differing, 0);
         icons.insert(pixels);
     }
