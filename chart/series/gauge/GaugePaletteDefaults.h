@@ -5,6 +5,7 @@
 #include "chart/foundation/TeeGradient.h"
 #include "chart/series/gauge/GaugePalettes.h"
 #include "platform/classes/NestedDefaults.h"
+#include "platform/graphics/Brush.h"
 
 // The frame's three rings and the face's gradient.
 template <class T>
