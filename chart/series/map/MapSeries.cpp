@@ -9,6 +9,7 @@
 #include "chart/engine/ChartAxis.h"
 #include "chart/engine/SampleRandom.h"
 #include "chart/engine/SeriesMarks.h"
+#include "chart/engine/grid3d/PaletteSeriesPublish.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ChartPen.h"
@@ -484,4 +485,6 @@ void TMapSeries::Publish(TPublisher<TMapSeries>& p) {
     p.Object("Shapes", &S::Shapes, &S::SetShapes);
     p.Boolean("Transparent", &S::Transparent, &S::SetTransparent).Default(false);
     p.Integer("Transparency", &S::Transparency, &S::SetTransparency).Default(0);
+    // The polygons' colours come from these: without them a map reads back coloured otherwise.
+    PublishPaletteSettings(p);
 }

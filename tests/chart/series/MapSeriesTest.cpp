@@ -12,6 +12,7 @@
 #include "chart/series/algo/PolygonCentroid.h"
 #include "chart/series/map/MapSeries.h"
 #include "chart/series/map/MapSeriesEditor.h"
+#include "platform/graphics/Bitmap.h"
 #include "platform/rtl/Streams.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CheckBox.h"
@@ -124,6 +125,13 @@ TEST(MapStreamTest, PolygonsThroughTextAndBinaryStreams) {
     b->SetColor(clRed);
     b->SetTransparency(30);
     map->Shapes()->GetPolygon(2)->SetZ(0.25);
+    // The other polygons take their colours from a rainbow palette by their values.
+    map->SetUseColorRange(false);
+    map->SetUsePalette(true);
+    map->SetPaletteStyle(psRainbow);
+    map->SetPaletteSteps(5);
+    TBitmap picture(300, 200);
+    chart->Draw(picture.Canvas(), TRect{0, 0, 300, 200});
     const std::string original = ChartSnapshot(*chart);
     for (bool asText : {false, true}) {
         SCOPED_TRACE(asText ? "text" : "binary");
@@ -149,6 +157,10 @@ TEST(MapStreamTest, PolygonsThroughTextAndBinaryStreams) {
             EXPECT_EQ(read->Shapes()->GetPolygon(i)->Text(), map->Shapes()->GetPolygon(i)->Text());
             EXPECT_EQ(read->Shapes()->GetPolygon(i)->Z(), map->Shapes()->GetPolygon(i)->Z());
         }
+        copy->Draw(picture.Canvas(), TRect{0, 0, 300, 200});
+        for (int i = 0; i < 12; ++i)
+            EXPECT_EQ(read->Shapes()->GetPolygon(i)->Color(), map->Shapes()->GetPolygon(i)->Color())
+                << "polygon " << i;
         TTeePolygon* rb = read->Shapes()->GetPolygon(1);
         EXPECT_FALSE(rb->Closed());
         EXPECT_FALSE(rb->ParentPen());
