@@ -56,14 +56,22 @@ TCustom3DPaletteSeries::~TCustom3DPaletteSeries() { FPalette.clear(); }
 
 // --- Settings.
 
+// Turning the colour range or the palette on turns ColorEachPoint off, but not while the series
+// is read: the stream holds ColorEachPoint as it was saved (the user may have turned it on again).
+namespace {
+void TurnColorEachPointOffUnlessReading(TCustom3DPaletteSeries& series) {
+    if (!series.ComponentState().Contains(csLoading)) series.SetColorEachPoint(false);
+}
+}  // namespace
+
 void TCustom3DPaletteSeries::SetUseColorRange(bool value) {
-    if (value) SetColorEachPoint(false);
+    if (value) TurnColorEachPointOffUnlessReading(*this);
     ChangeField(FUseColorRange, value);
 }
 
 void TCustom3DPaletteSeries::SetUsePalette(bool value) {
     if (value) {
-        SetColorEachPoint(false);
+        TurnColorEachPointOffUnlessReading(*this);
         FUsePalette = true;
         EnsurePalette();
     }

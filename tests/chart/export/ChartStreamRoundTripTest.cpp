@@ -16,6 +16,7 @@
 #include "chart/engine/LineSeriesClasses.h"
 #include "chart/engine/SeriesGroups.h"
 #include "chart/engine/SeriesMarks.h"
+#include "chart/engine/grid3d/ContourSeries.h"
 #include "chart/engine/grid3d/GridSeriesRegistration.h"
 #include "chart/engine/grid3d/SurfaceSeries.h"
 #include "chart/export/ChartStream.h"
@@ -284,6 +285,40 @@ TEST_F(ChartStreamRoundTripTest, APaletteReadsBackBuiltForThePoints) {
         for (int i = 0; i < rows; ++i)
             EXPECT_EQ(read.LegendItemText(i, ltsLeftValue), series->LegendItemText(i, ltsLeftValue))
                 << c.Name << " legend row " << i;
+    }
+}
+
+// A palette series whose colours go by point again after its palette was turned on (which turns
+// ColorEachPoint off) reads back coloured by point, whether ColorEachPoint is written (the
+// surface's default is off) or left out (the contour's default is on).
+TEST_F(ChartStreamRoundTripTest, ColorEachPointTurnedOnAfterThePaletteReadsBack) {
+    const TPaletteChange changes[] = {
+        {"contour, palette", &TContourSeries::StaticClass(),
+         [](TCustom3DPaletteSeries& s) { s.SetUsePalette(true); }},
+        {"surface, palette", &TSurfaceSeries::StaticClass(),
+         [](TCustom3DPaletteSeries& s) {
+             s.SetUseColorRange(false);
+             s.SetUsePalette(true);
+         }},
+    };
+    for (const TPaletteChange& c : changes) {
+        TComponent formA{nullptr}, formB{nullptr};
+        TChart* original = MakeChart(formA);
+        auto* series = As<TCustom3DPaletteSeries>(c.SeriesClass->Create(&formA));
+        series->SetName("Surface1");
+        original->AddSeries(series);
+        series->FillSampleValues(4);
+        c.Change(*series);
+        ASSERT_FALSE(series->ColorEachPoint()) << c.Name;
+        series->SetColorEachPoint(true);
+        for (bool asText : {false, true}) {
+            TChart* readBack = MakeChart(formB);
+            CopyThroughStream(*original, *readBack, asText);
+            ASSERT_EQ(readBack->SeriesCount(), 1) << c.Name;
+            EXPECT_TRUE(readBack->GetSeries(0)->ColorEachPoint()) << c.Name;
+            EXPECT_EQ(DifferingPixels(*original, *readBack), 0) << c.Name;
+            TObject::Free(readBack);
+        }
     }
 }
 
