@@ -54,6 +54,9 @@ void TTeeFunction::SetPeriod(double value) {
 }
 
 void TTeeFunction::SetPeriodStyle(TFunctionPeriodStyle value) {
+    // A moving window measures its period in points only: it neither computes by range nor saves
+    // the style, so a range asked of it (by its form's "Every range") is not taken.
+    if (!FPublishesPeriodStyle) value = psNumPoints;
     if (value == FPeriodStyle) return;
     FPeriodStyle = value;
     Recalculate();
@@ -91,7 +94,7 @@ void TTeeFunction::SetParentComponent(TComponent* value) {
 void TTeeFunction::Assign(const TPersistent* source) {
     if (auto* other = dynamic_cast<const TTeeFunction*>(source)) {
         FPeriod = other->FPeriod;
-        FPeriodStyle = other->FPeriodStyle;
+        FPeriodStyle = FPublishesPeriodStyle ? other->FPeriodStyle : psNumPoints;
         FPeriodAlign = other->FPeriodAlign;
     }
 }

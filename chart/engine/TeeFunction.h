@@ -94,6 +94,7 @@ protected:
     // The moving functions keep these apart from the base's.
     double FDefaultPeriod = 0;
     TFunctionPeriodAlign FDefaultPeriodAlign = paCenter;
+    // Off for the moving functions, which keep psNumPoints.
     bool FPublishesPeriodStyle = true;
 
 private:

@@ -215,12 +215,17 @@ TEST(TeeFunctionTest, AFunctionIsStoredAsItsSeriesChildWithItsSettings) {
     RegisterTestChartClasses();
     RegisterClasses({&TTeeMovingFunction::StaticClass(), &TAddTeeFunction::StaticClass()});
     TMemoryStream stream;
+    TFunctionPeriodStyle movingStyle{};
     {
         TTestChart chart(nullptr);
         auto* moving = new TTestSeries(&chart);
         chart.AddSeries(moving);
         auto* mf = new TTeeMovingFunction(&chart);
         mf->SetPeriod(5);
+        // A moving window counts points and does not save its period style: it reads back with
+        // the style it had, a range asked of it or not.
+        mf->SetPeriodStyle(psRange);
+        movingStyle = mf->PeriodStyle();
         moving->SetFunction(mf);
         auto* sum = new TTestSeries(&chart);
         chart.AddSeries(sum);
@@ -238,6 +243,7 @@ TEST(TeeFunctionTest, AFunctionIsStoredAsItsSeriesChildWithItsSettings) {
     ASSERT_NE(mf, nullptr);
     EXPECT_EQ(mf->Period(), 5);
     EXPECT_EQ(mf->PeriodAlign(), paLast);
+    EXPECT_EQ(mf->PeriodStyle(), movingStyle);
     EXPECT_EQ(mf->ParentSeries(), copy.GetSeries(0));
     TTeeFunction* af = copy.GetSeries(1)->Function();
     ASSERT_NE(af, nullptr);
