@@ -172,10 +172,11 @@ bool TAnnotationTool::Clicked(int x, int y) {
 
 void TAnnotationTool::DrawAnnotation() {
     if (!FParentChart) return;
-    // A descendant's text reaches the shape this way.
-    FShape->SetText(GetText());
+    // A descendant's text (a page number) is drawn, not stored: the shape's Text stays the
+    // user's.
     const TAnnotationLayout layout = CalcShapeBounds();
-    FShape->DrawShapeAndText(*FParentChart, layout.Box, layout.LineCount, TextHorizOffset());
+    FShape->DrawShapeAndText(*FParentChart, layout.Box, layout.LineCount, TextHorizOffset(),
+                             GetText());
     TAnnotationCallout& callout = *FCallout;
     if (!callout.Visible() && !callout.Arrow()->Visible()) return;
     TPoint from{callout.XPosition(), callout.YPosition()};

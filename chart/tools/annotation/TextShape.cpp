@@ -73,6 +73,11 @@ void TTextShape::CalcAutoBounds(TCustomAxisPanel* chart) {
 
 void TTextShape::DrawShapeAndText(TCustomAxisPanel& chart, const TRect& box, int lineCount,
                                   int xOffset) {
+    DrawShapeAndText(chart, box, lineCount, xOffset, FText);
+}
+
+void TTextShape::DrawShapeAndText(TCustomAxisPanel& chart, const TRect& box, int lineCount,
+                                  int xOffset, const std::string& shownText) {
     TCanvas3D& canvas = *chart.Canvas3D();
     const TRect& origin = chart.DrawingRect();
     const TRect r{box.Left + origin.Left, box.Top + origin.Top, box.Right + origin.Left,
@@ -99,7 +104,7 @@ void TTextShape::DrawShapeAndText(TCustomAxisPanel& chart, const TRect& box, int
     }
     canvas.UseFont(Font());
     const int h = canvas.MeasureLineHeight();
-    const std::string text = ShapeDrawnText(FText);
+    const std::string text = ShapeDrawnText(shownText);
     const bool markup = TextFormat() == ttfHtml;
     size_t start = 0;
     for (int i = 0; i < lineCount && start <= text.size(); ++i) {

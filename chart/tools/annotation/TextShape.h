@@ -42,6 +42,9 @@ public:
     // The box in Box (moved by the chart's drawing origin), then lineCount lines of the text,
     // each shifted right by xOffset, with the margins the last layout computed.
     void DrawShapeAndText(TCustomAxisPanel& chart, const TRect& box, int lineCount, int xOffset);
+    // The same with a text of the drawing's own (an owner's formatted text), Text left as it is.
+    void DrawShapeAndText(TCustomAxisPanel& chart, const TRect& box, int lineCount, int xOffset,
+                          const std::string& shownText);
 
     // AutoSize, ClipText, Cursor, Margins, Text and TextAlignment, then the positioned shape,
     // then the bounds.

@@ -21,19 +21,22 @@
 #include "tests/chart/tools/ToolBench.h"
 #include "tests/chart/tools/ToolEditorLoad.h"
 #include "tests/chart/tools/ToolRoundTrip.h"
+#include "tests/support/ComponentText.h"
 
 namespace {
 
-// A page number tool a test can put in the loading state, as a stream reader does.
-class TLoadedPageNumTool : public TPageNumTool {
+// A page number tool whose shown text a test reads, and which it can put in the loading state,
+// as a stream reader does.
+class TShownPageNumTool : public TPageNumTool {
 public:
     using TComponent::SetState;
+    using TPageNumTool::GetText;
     using TPageNumTool::TPageNumTool;
 };
 
 struct PageNumToolTest : ::testing::Test {
     TToolBench bench;
-    TPageNumTool* tool = bench.AddTool<TPageNumTool>();
+    TShownPageNumTool* tool = bench.AddTool<TShownPageNumTool>();
     // Nine points three to a page: three pages.
     PageNumToolTest() {
         bench.AddSeries({{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}, {8, 8}, {9, 9}});
@@ -42,7 +45,7 @@ struct PageNumToolTest : ::testing::Test {
     }
     std::string Text() {
         bench.Render();
-        return tool->Shape()->Text();
+        return tool->GetText();
     }
 };
 
@@ -67,12 +70,21 @@ TEST_F(PageNumToolTest, ABadFormatIsRefusedWhenSetAndNeverRaisesInAPaint) {
     }
     // A stream may still bring one; the paint shows it as it is.
     tool->SetParentChart(nullptr);
-    auto* read = bench.AddTool<TLoadedPageNumTool>();
+    auto* read = bench.AddTool<TShownPageNumTool>();
     read->SetState(csLoading, true);
     read->SetFormat("%d %d %d");
     read->SetState(csLoading, false);
     EXPECT_NO_THROW(bench.Render());
-    EXPECT_EQ(read->Shape()->Text(), "%d %d %d");
+    EXPECT_EQ(read->GetText(), "%d %d %d");
+}
+
+// The page text is drawn, not stored: a paint leaves the saved tool as it was.
+TEST_F(PageNumToolTest, ThePaintStoresNotThePageText) {
+    tool->SetFormat("%d/%d");
+    const std::string saved = StreamText(*tool);
+    bench.Render();
+    EXPECT_EQ(StreamText(*tool), saved);
+    EXPECT_EQ(tool->Text(), "");
 }
 
 TEST_F(PageNumToolTest, TheBoxGrowsForTheButtonsOnTheSideAwayFromItsCorner) {
