@@ -47,15 +47,28 @@ void TAnnotationTool::SetPositionUnits(TTeeUnits value) {
     Refresh();
 }
 
+const TTextShape& TAnnotationTool::SizedShape() const {
+    // The layout gives an autosized shape its bounds (as a drawing does); a chart being read
+    // has no layout to give yet.
+    if (FShape->AutoSize() && FParentChart && !ComponentState().Contains(csLoading))
+        const_cast<TAnnotationTool*>(this)->CalcShapeBounds();
+    return *FShape;
+}
+
+void TAnnotationTool::SetAutoSize(bool value) {
+    if (!value) (void)SizedShape();
+    FShape->SetAutoSize(value);
+}
+
 void TAnnotationTool::SetWidth(int value) {
-    if (value == FShape->Width()) return;
+    if (value == Width()) return;
     FShape->SetAutoSize(false);
     FShape->SetWidth(value);
     Refresh();
 }
 
 void TAnnotationTool::SetHeight(int value) {
-    if (value == FShape->Height()) return;
+    if (value == Height()) return;
     FShape->SetAutoSize(false);
     FShape->SetHeight(value);
     Refresh();

@@ -48,7 +48,8 @@ public:
 
     // The shape's settings, as the tool publishes them.
     bool AutoSize() const { return FShape->AutoSize(); }
-    void SetAutoSize(bool value) { FShape->SetAutoSize(value); }
+    // A box that stops sizing itself keeps the size it has.
+    void SetAutoSize(bool value);
     bool ClipText() const { return FShape->ClipText(); }
     void SetClipText(bool value) { FShape->SetClipText(value); }
     TCursor Cursor() const { return FShape->Cursor(); }
@@ -57,10 +58,11 @@ public:
     void SetText(const std::string& value) { FShape->SetText(value); }
     TAlignment TextAlignment() const { return FShape->TextAlignment(); }
     void SetTextAlignment(TAlignment value) { FShape->SetTextAlignment(value); }
-    // A new width or height switches AutoSize off.
-    int Width() const { return FShape->Width(); }
+    // The size of the box: with AutoSize the one its text gives now (whether or not the tool
+    // was drawn since), else the user's. A new width or height switches AutoSize off.
+    int Width() const { return SizedShape().Width(); }
     void SetWidth(int value);
-    int Height() const { return FShape->Height(); }
+    int Height() const { return SizedShape().Height(); }
     void SetHeight(int value);
     // Move the box's edge keeping its size; the box then has a position of its own.
     int Left() const { return FShape->Left(); }
@@ -108,6 +110,9 @@ protected:
     void Refresh();
 
 private:
+    // The shape, its bounds laid out first when it sizes itself to its text.
+    const TTextShape& SizedShape() const;
+
     std::unique_ptr<TTextShape> FShape;
     std::unique_ptr<TAnnotationCallout> FCallout;
     TAnnotationPosition FPosition = ppLeftTop;

@@ -134,6 +134,23 @@ TEST_F(AnnotationToolTest, AnOwnWidthSwitchesAutoSizeOffAndLeftKeepsTheWidth) {
     EXPECT_EQ(note->Height(), 33);
 }
 
+// An autosized box is as large as its text now, drawn or not (a tool switched off, or a chart
+// just read, is not drawn); a box that stops sizing itself keeps that size.
+TEST_F(AnnotationToolTest, AnAutoSizedBoxIsTheSizeOfItsTextWithoutADrawing) {
+    EXPECT_EQ(note->Width(), 42);
+    EXPECT_EQ(note->Height(), 16);
+    note->SetActive(false);
+    note->SetText("Hello\rWorld!");
+    bench.Render();
+    // 42 + 1 + 6 across, 26 + 1 + 2 down.
+    EXPECT_EQ(note->Width(), 49);
+    EXPECT_EQ(note->Height(), 29);
+    note->SetText("Hi");
+    note->SetAutoSize(false);
+    EXPECT_EQ(note->Width(), 14 + 1 + 6);
+    EXPECT_EQ(note->Height(), 16);
+}
+
 TEST_F(AnnotationToolTest, AShapeSizesItselfToItsTextAtTheOrigin) {
     TTextShape shape;
     shape.CalcAutoBounds(nullptr);
