@@ -41,6 +41,8 @@ void TChartBrush::SetImage(const TPicture* value) {
     Changed();
 }
 
+TPicture* TChartBrush::ImageIfAny() const { return IsImageStored() ? FImage.get() : nullptr; }
+
 bool TChartBrush::IsImageStored() const { return FImage && FImage->Graphic(); }
 
 void TChartBrush::Assign(const TPersistent* source) {

@@ -19,8 +19,9 @@ public:
     void SetBackColor(TColor value);
     // Made on first use, telling the brush's owner of every change of its graphic.
     TPicture* Image() const;
-    // Null when the picture was never used.
-    TPicture* ImageIfAny() const { return FImage.get(); }
+    // The picture to fill with; null when there is none (never used, or made by a read of Image
+    // and left empty).
+    TPicture* ImageIfAny() const;
     // Copies value into the brush's picture; null frees it.
     void SetImage(const TPicture* value);
 

@@ -147,6 +147,9 @@ TEST_F(SurfaceSeriesTest, SmoothPaletteAndTransparency) {
     auto* s = Add<TSurfaceSeries>();
     Fill(*s, 2, 2);  // heights 11, 12, 21, 22
     s->SetSmoothPalette(true);
+    // A brush picture made by reading it and left empty is no picture to fill with: the cells
+    // keep their palette colours.
+    (void)s->Brush()->Image();
     PolygonsOf(*s);
     for (const TCanvas3DCall& c : Canvas->Calls()) {
         if (c.Op == "Polygon") {
