@@ -480,6 +480,8 @@ void TMapSeries::DefineProperties(TFiler& filer) {
 
 void TMapSeries::Publish(TPublisher<TMapSeries>& p) {
     using S = TMapSeries;
+    p.Object("Brush", &S::Brush, &S::SetBrush);
+    p.Object("Pen", &S::Pen, &S::SetPen);
     p.Integer("PointSize", &S::PointSize, &S::SetPointSize).Default(1);
     p.Object("Shadow", &S::Shadow, &S::SetShadow);
     p.Object("Shapes", &S::Shapes, &S::SetShapes);

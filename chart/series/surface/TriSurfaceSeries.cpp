@@ -9,6 +9,7 @@
 #include "chart/engine/ChartAxis.h"
 #include "chart/engine/SampleRandom.h"
 #include "chart/engine/SeriesMarks.h"
+#include "chart/engine/grid3d/PaletteSeriesPublish.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ChartPen.h"
@@ -276,7 +277,12 @@ void TCustomTriSurfaceSeries::Assign(const TPersistent* source) {
 void TCustomTriSurfaceSeries::Publish(TPublisher<TCustomTriSurfaceSeries>& p) {
     using S = TCustomTriSurfaceSeries;
     p.Object("Border", &S::Border, &S::SetBorder);
+    p.Object("Brush", &S::Brush, &S::SetBrush);
     p.Boolean("FastBrush", &S::FastBrush, &S::SetFastBrush).Default(false);
     p.Boolean("HideTriangles", &S::HideTriangles, &S::SetHideTriangles).Default(true);
+    p.Object("Pen", &S::Pen, &S::SetPen);
     p.Integer("Transparency", &S::Transparency, &S::SetTransparency).Default(0);
+    // The triangles' colours come from these: without them a surface reads back coloured
+    // otherwise.
+    PublishPaletteSettings(p);
 }

@@ -129,6 +129,27 @@ public:
         return form;
     }
     // Both stream forms read back into a fresh chart give the same chart.
+    // The chart written as a text stream and read into a new chart of owner.
+    TChart* ReadBack(TComponent& owner) {
+        TMemoryStream s;
+        WriteChartStream(*Chart, s, true, true);
+        s.SetPosition(0);
+        auto* copy = new TChart(&owner);
+        ReadChartStream(*copy, s);
+        return copy;
+    }
+    // The pixels that differ between the chart and another drawn at the same size.
+    int PixelsDifferingFrom(TChart& other) {
+        const TRect r{0, 0, 400, 250};
+        TBitmap a(r.Right, r.Bottom), b(r.Right, r.Bottom);
+        Chart->Draw(a.Canvas(), r);
+        other.Draw(b.Canvas(), r);
+        int differ = 0;
+        for (int y = 0; y < r.Bottom; ++y)
+            for (int x = 0; x < r.Right; ++x)
+                differ += a.Canvas()->Pixel(x, y) != b.Canvas()->Pixel(x, y);
+        return differ;
+    }
     void ExpectStreamsBackEqual() {
         const std::string original = ChartSnapshot(*Chart);
         for (bool asText : {false, true}) {

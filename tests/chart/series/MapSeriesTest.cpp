@@ -9,6 +9,7 @@
 
 #include "chart/engine/ChartAxis.h"
 #include "chart/export/ChartStream.h"
+#include "chart/foundation/ChartPen.h"
 #include "chart/series/algo/PolygonCentroid.h"
 #include "chart/series/map/MapSeries.h"
 #include "chart/series/map/MapSeriesEditor.h"
@@ -130,6 +131,7 @@ TEST(MapStreamTest, PolygonsThroughTextAndBinaryStreams) {
     map->SetUsePalette(true);
     map->SetPaletteStyle(psRainbow);
     map->SetPaletteSteps(5);
+    map->Pen()->SetColor(clGreen);
     TBitmap picture(300, 200);
     chart->Draw(picture.Canvas(), TRect{0, 0, 300, 200});
     const std::string original = ChartSnapshot(*chart);
@@ -166,6 +168,7 @@ TEST(MapStreamTest, PolygonsThroughTextAndBinaryStreams) {
         EXPECT_FALSE(rb->ParentPen());
         EXPECT_EQ(rb->Color(), clRed);
         EXPECT_EQ(rb->Transparency(), 30);
+        EXPECT_EQ(read->Pen()->Color(), clGreen);
         EXPECT_EQ(ChartSnapshot(*copy), original);
     }
 }

@@ -164,8 +164,15 @@ TEST(TriSurfaceGalleryTest, TriangleSurfaceThroughItsForm) {
     EXPECT_FALSE(s->HideTriangles());
     form->CBFastBrush->SetChecked(true);
     EXPECT_TRUE(s->FastBrush());
+    // Coloured through a rainbow palette: the chart read back draws the same triangles.
+    s->SetUseColorRange(false);
+    s->SetUsePalette(true);
+    s->SetPaletteStyle(psRainbow);
+    s->Pen()->SetColor(clRed);
     trip.Draw();
     trip.ExpectStreamsBackEqual();
+    TComponent owner(nullptr);
+    EXPECT_EQ(trip.PixelsDifferingFrom(*trip.ReadBack(owner)), 0);
 }
 
 }  // namespace
