@@ -393,6 +393,8 @@ void TGaugeSeries::Publish(TPublisher<TGaugeSeries>& p) {
     p.Integer("MinorTickDistance", &S::MinorTickDistance, &S::SetMinorTickDistance).Default(0);
     p.Enumeration("HandStyle", HandStyleNames(), &S::HandStyle, &S::SetHandStyle)
         .Default(int(hsLine));
+    // The needle's pen (its form's "Line...").
+    p.Object("Pen", &S::Pen, &S::SetPen);
     p.Boolean("LabelsInside", &S::LabelsInside, &S::SetLabelsInside).Default(true);
     // Last: read after the range, whose setters would otherwise pull a stored value into it.
     p.Float(

@@ -346,8 +346,11 @@ TEST_F(GaugeSeriesTest, FromTheGalleryThroughItsFormAndTheStream) {
     form->EFormat->SetText("0.0");
     EXPECT_EQ(gauge->ValueFormat(), "0.0");
     gauge->EndPoint()->SetVisible(true);
+    gauge->Pen()->SetColor(clBlue);  // the needle's, as "Line..." sets it
     trip.Draw();
     trip.ExpectStreamsBackEqual();
+    TComponent owner(nullptr);
+    EXPECT_EQ(trip.PixelsDifferingFrom(*trip.ReadBack(owner)), 0);
 }
 
 }  // namespace
