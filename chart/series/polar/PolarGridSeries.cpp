@@ -115,6 +115,9 @@ void TPolarGridSeries::PrepareForChartDraw() {
     {
         TSeriesUpdate update(*FPaletteSeries);
         FPaletteSeries->Clear();
+        // Built again over the values' range of this drawing (a colour range's palette is not
+        // emptied with the points); a custom palette stays as it is.
+        if (FPaletteSeries->PaletteStyle() != psCustom) FPaletteSeries->ClearPalette();
         FPaletteSeries->AddXYZValues(0, FCellValues->Minimum(), 0);
         FPaletteSeries->AddXYZValues(0, FCellValues->Maximum(), 0);
         FPaletteSeries->SetSeriesColor(SeriesColor());

@@ -89,6 +89,13 @@ TEST_F(PolarGridTest, ColoursAndLegendComeFromThePalette) {
     const int x = (cell[0].X + cell[1].X + cell[2].X + cell[3].X) / 4;
     const int y = (cell[0].Y + cell[1].Y + cell[2].Y + cell[3].Y) / 4;
     EXPECT_EQ(grid->ValueIndexAt(x, y), 5);
+    // New values: the colour range's palette (and the legend) spans them at the next drawing.
+    ASSERT_TRUE(palette.UseColorRange());
+    grid->CellValues().SetValue(0, low - 5);
+    grid->CellValues().SetModified();
+    Draw();
+    ASSERT_FALSE(palette.Palette().empty());
+    EXPECT_EQ(palette.Palette().front().UpToValue, low - 5);
     // A palette change repaints through the private chart.
     grid->Palette()->Series().SetStartColor(clRed);
     EXPECT_EQ(grid->PaletteSeries()->StartColor(), clRed);
