@@ -6,6 +6,7 @@
 #include "chart/engine/ColorPalettes.h"
 #include "chart/engine/SampleRandom.h"
 #include "chart/engine/SeriesTypes.h"
+#include "chart/engine/grid3d/PaletteSeriesPublish.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ChartPen.h"
@@ -160,6 +161,8 @@ void TTagCloudSeries::Publish(TPublisher<TTagCloudSeries>& p) {
     p.Object("Gradient", &S::Gradient, &S::SetGradient);
     p.Object("Pen", &S::Pen, &S::SetPen);
     p.Integer("TagSeparation", &S::TagSeparation, &S::SetTagSeparation).Default(5);
+    // The words' colours come from these: without them a cloud reads back coloured otherwise.
+    PublishPaletteSettings(p);
     // The values the constructor starts its sub-objects at, as their defaults here.
     NestedDefault(p, "Brush", "Style", bsClear);
 }

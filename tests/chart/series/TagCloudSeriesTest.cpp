@@ -91,8 +91,14 @@ TEST_F(TagCloudGalleryTest, FromTheGalleryThroughItsForm) {
     form->CBClip->SetChecked(!trip.Chart->ClipPoints());
     EXPECT_EQ(trip.Chart->ClipPoints(), form->CBClip->Checked());
     s->Font()->SetSize(20);
+    // Coloured through a rainbow palette: the chart read back draws the same words.
+    s->SetUseColorRange(false);
+    s->SetUsePalette(true);
+    s->SetPaletteStyle(psRainbow);
     trip.Draw();
     trip.ExpectStreamsBackEqual();
+    TComponent owner(nullptr);
+    EXPECT_EQ(trip.PixelsDifferingFrom(*trip.ReadBack(owner)), 0);
 }
 
 }  // namespace
