@@ -69,6 +69,17 @@ void TContourSeries::SetNumLevels(int value) {
     Repaint();
 }
 
+void TContourSeries::SetColorEachPoint(bool value) {
+    if (value == ColorEachPoint()) return;
+    TCustom3DGridSeries::SetColorEachPoint(value);
+    // A level that kept the colour of its pen would keep the colour of the old way.
+    if (FAutomaticLevels && !UpdatingLevels) {
+        UpdatingLevels = true;
+        FLevels->Clear();
+        UpdatingLevels = false;
+    }
+}
+
 void TContourSeries::SetFrame(const TChartHiddenPen* value) { FFrame->Assign(value); }
 void TContourSeries::SetPointer(const TSeriesPointer* value) { FPointer->Assign(value); }
 
@@ -101,11 +112,17 @@ void TContourSeries::CreateAutoLevels() {
             color = ColorForValue(value);
         TContourLevel* level =
             reuse ? FLevels->GetLevel(d) : static_cast<TContourLevel*>(FLevels->Add());
-        if (reuse && !level->UsesDefaultPen()) color = level->Pen()->Color();
+        // A pen given a colour of its own keeps it; a pen made by reading it holds the level's
+        // colour, which is no choice to keep (the level would turn that colour from clDefault
+        // into the colour it stands for).
+        if (reuse && !level->UsesDefaultPen() && level->Pen()->Color() != level->ActualColor())
+            color = level->Pen()->Color();
         if (OnGetLevel) OnGetLevel(*this, d, value, color);
         level->SetColor(color);
         level->SetUpToValue(value);
-        if (!level->UsesDefaultPen()) level->Pen()->SetColor(color);
+        // The colour it stands for (clDefault is none a pen draws with), as a pen made by reading
+        // it holds.
+        if (!level->UsesDefaultPen()) level->Pen()->SetColor(level->ActualColor());
     }
 }
 

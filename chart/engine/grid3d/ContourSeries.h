@@ -72,6 +72,8 @@ public:
     // Finds every level's polylines in the grid (the index must be current).
     void TraceLevels();
 
+    // The automatic levels take their colours by it: they are made again at the next drawing.
+    void SetColorEachPoint(bool value) override;
     void SetParentChart(TCustomAxisPanel* value) override;
     void PrepareForChartDraw() override;
     void DrawAllValues() override;

@@ -161,6 +161,32 @@ TEST_F(ContourSeriesTest, AutomaticLevelsSpreadOverTheHeights) {
     EXPECT_EQ(Series->NumLevels(), 1);
 }
 
+// Automatic levels coloured by value take their colours by point once ColorEachPoint is turned
+// on, also a level whose pen was made by reading it (as a form or the property table does).
+TEST_F(ContourSeriesTest, AutomaticLevelsFollowColorEachPoint) {
+    Ramp(10, 3);
+    Series->SetColorEachPoint(false);
+    Series->PrepareForChartDraw();
+    const TColor byValue = Series->Levels()->GetLevel(0)->ActualColor();
+    (void)Series->Levels()->GetLevel(0)->Pen();
+    Series->SetColorEachPoint(true);
+    Series->PrepareForChartDraw();
+    ASSERT_NE(byValue, Chart->PaletteColor(0));
+    TContourLevel& level = *Series->Levels()->GetLevel(0);
+    EXPECT_EQ(level.ActualColor(), Chart->PaletteColor(0));
+    // A pen made by reading it changes nothing at the next drawing: the level still takes its
+    // colour by point (clDefault, the palette's), its pen the colour that stands for.
+    EXPECT_EQ(level.Color(), clDefault);
+    (void)level.Pen();
+    Series->PrepareForChartDraw();
+    EXPECT_EQ(level.Color(), clDefault);
+    EXPECT_EQ(level.Pen()->Color(), Chart->PaletteColor(0));
+    // A pen colour of the user's own stays.
+    level.Pen()->SetColor(clLime);
+    Series->PrepareForChartDraw();
+    EXPECT_EQ(level.ActualColor(), clLime);
+}
+
 TEST_F(ContourSeriesTest, LevelLinesOfARamp) {
     Ramp(5, 3);
     Series->SetNumLevels(4);  // 0, 4/3, 8/3, 4
