@@ -14,13 +14,7 @@ constexpr const char* InfiniteLabel =
 constexpr const char* NonFiniteIncrement =
     "a NaN or infinite value raises \"Invalid floating point operation\" in the axis label "
     "increment: non-finite values are not yet left out of ranges and drawing";
-constexpr const char* PanelSettings =
-    "the panel's settings (View3D and its 3-D options, margins) are not yet published, so the "
-    "chart reads back in the default view";
 constexpr const char* PaintStores = "the paint stores a value it computes into a published setting";
-constexpr const char* DefaultMismatch =
-    "the published default differs from the constructor's value, so a value equal to the "
-    "published default is not written and reads back as the constructor's";
 
 const TCheckException CheckExceptions[] = {
     // Prescribed: the linear gauge's paint sets its hand's size from the value and its colour
@@ -52,7 +46,6 @@ const TCheckException CheckExceptions[] = {
     {"TDataTableTool", PaintWrites, "Top", "the paint stores the table's computed top"},
     {"TExtraLegendTool", PaintWrites, "",
      "the paint stores the extra legend's computed place and style"},
-    {"TPageNumTool", PaintWrites, "Text", "the paint stores the page text it shows"},
 
     // A published value reads back otherwise.
     {"TPerimeterFunction", Stream, "",
@@ -62,32 +55,8 @@ const TCheckException CheckExceptions[] = {
     {"TCustomTeeFunction", Stream, "",
      "a y = f(x) series (no source) reads back without points: nothing recalculates it"},
     {"TCustomTeeFunction", Pixels, "", "a y = f(x) series reads back without points"},
-    {"TAnnotationTool", Stream, "Width",
-     "the shape's size computed by the original's paint differs from the copy's (1)"},
-    {"TAnnotationTool", Stream, "Height",
-     "the shape's size computed by the original's paint differs from the copy's (1)"},
-    {"TLinkTool", Stream, "Width", "the shape's size computed by the paint is not the copy's"},
-    {"TLinkTool", Stream, "Height", "the shape's size computed by the paint is not the copy's"},
-    {"TPageNumTool", Stream, "Width", "the shape's size computed by the paint is not the copy's"},
-    {"TPageNumTool", Stream, "Height", "the shape's size computed by the paint is not the copy's"},
-    {"TContourSeries", Stream, "ColorEachPoint", DefaultMismatch},
-    {"TMomentumFunction", Stream, "PeriodStyle", DefaultMismatch},
-    {"TMomentumDivFunction", Stream, "PeriodStyle", DefaultMismatch},
-    {"TPerformanceFunction", Stream, "PeriodStyle", DefaultMismatch},
-    {"TRSIFunction", Stream, "PeriodStyle", DefaultMismatch},
-    {"TStochasticFunction", Stream, "PeriodStyle", DefaultMismatch},
-    {"TMapSeries", Stream, "Color", "the polygons' colours read back white"},
-    {"TMapSeries", Pixels, "", "the polygons' colours read back white"},
 
     // The chart read back draws otherwise.
-    {"TGaugeSeries", Pixels, "", PanelSettings},
-    {"TPolarGridSeries", Pixels, "", PanelSettings},
-    {"TSurfaceSeries", Pixels, "", PanelSettings},
-    {"TSurfaceNearestTool", Pixels, "", PanelSettings},
-    {"TGridTransposeTool", Pixels, "", PanelSettings},
-    {"TTriSurfaceSeries", Pixels, "", PanelSettings},
-    {"TWaterFallSeries", Pixels, "", PanelSettings},
-    {"TTagCloudSeries", Pixels, "", PanelSettings},
     {"TBar3DSeries", Pixels, "", "the first paint draws other legend symbols than later ones"},
     {"TBarJoinSeries", Pixels, "", "the first paint draws other legend symbols than later ones"},
     {"TImageBarSeries", Pixels, "", "the first paint draws other legend symbols than later ones"},
@@ -149,11 +118,6 @@ const TCheckException CheckExceptions[] = {
     {"TKagiSeries", Edit, "", "its first page has pen buttons only, each opening a dialog"},
     {"TSubChartTool", Edit, "",
      "its first page has the chart list and Add and Delete buttons (a name dialog)"},
-    {"TMomentumFunction", Edit, "", DefaultMismatch},
-    {"TMomentumDivFunction", Edit, "", DefaultMismatch},
-    {"TPerformanceFunction", Edit, "", DefaultMismatch},
-    {"TRSIFunction", Edit, "", DefaultMismatch},
-    {"TStochasticFunction", Edit, "", DefaultMismatch},
     {"TLinearGauge", Edit, "", "the first combo box reopens one item above the one chosen"},
     {"TNumericGauge", Edit, "", "the first combo box reopens with nothing chosen"},
     {"TVideoTool", Edit, "", "the first combo box reopens with nothing chosen"},
