@@ -163,6 +163,8 @@ void TTagCloudSeries::Publish(TPublisher<TTagCloudSeries>& p) {
     p.Integer("TagSeparation", &S::TagSeparation, &S::SetTagSeparation).Default(5);
     // The words' colours come from these: without them a cloud reads back coloured otherwise.
     PublishPaletteSettings(p);
+    if (const std::span<const TColor> opera = PaletteColors(13); !opera.empty())
+        p.Inherited("EndColor").Default(opera[0]);
     // The values the constructor starts its sub-objects at, as their defaults here.
     NestedDefault(p, "Brush", "Style", bsClear);
 }
