@@ -21,10 +21,13 @@ namespace {
 constexpr int MarksWidth = 1000;
 constexpr int MarksHeight = 700;
 
+// Arg 1 of the frames.
+enum class TMarks { Unlifted, Lifted, Hidden };
+
 template <class Series>
 struct TMarksScene {
     TApplication& Application = BenchApplication();
-    TMarksScene(int count, bool lift) {
+    TMarksScene(int count, TMarks marks) {
         LoadCoreTexts();
         ResetDefaultColors();
         Chart->SetBounds(0, 0, MarksWidth, MarksHeight);
@@ -32,8 +35,8 @@ struct TMarksScene {
         Chart->SetBufferedDisplay(false);
         Target.SetPixelFormat(pf32bit);
         Chart->AddSeries(TheSeries);
-        TheSeries->Marks()->SetVisible(true);
-        TheSeries->SetAutoMarkPosition(lift);
+        TheSeries->Marks()->SetVisible(marks != TMarks::Hidden);
+        TheSeries->SetAutoMarkPosition(marks == TMarks::Lifted);
         std::mt19937 random(23);
         for (int i = 0; i < count; ++i) TheSeries->AddY(double(1 + random() % 1000));
     }
@@ -45,9 +48,9 @@ struct TMarksScene {
     TBitmap Target{MarksWidth, MarksHeight};
 };
 
-// Arg 0: the number of bars; arg 1: 1 with the lift, 0 without.
+// Arg 0: the number of bars; arg 1: 1 with the lift, 0 without, 2 without marks.
 void BM_BarMarksFrame(benchmark::State& state) {
-    TMarksScene<TBarSeries> scene(int(state.range(0)), state.range(1) == 1);
+    TMarksScene<TBarSeries> scene(int(state.range(0)), TMarks(state.range(1)));
     for (auto _ : state) scene.Draw();
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -61,13 +64,15 @@ BENCHMARK(BM_BarMarksFrame)
     ->Unit(benchmark::kMillisecond);
 
 void BM_PieMarksFrame(benchmark::State& state) {
-    TMarksScene<TPieSeries> scene(int(state.range(0)), state.range(1) == 1);
+    TMarksScene<TPieSeries> scene(int(state.range(0)), TMarks(state.range(1)));
     for (auto _ : state) scene.Draw();
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_PieMarksFrame)
+    ->Args({2'000, 2})
     ->Args({2'000, 0})
     ->Args({2'000, 1})
+    ->Args({20'000, 2})
     ->Args({20'000, 0})
     ->Args({20'000, 1})
     ->Unit(benchmark::kMillisecond);
