@@ -24,11 +24,20 @@ struct TGsfRef {
     }
 };
 
+// The library's warnings about a damaged file: the reader's refusal says it to the user instead.
+void StartGsf() {
+    gsf_init();
+    for (const char* domain : {"libgsf", "libgsf:msole"})
+        g_log_set_handler(
+            domain, GLogLevelFlags(G_LOG_LEVEL_WARNING | G_LOG_LEVEL_CRITICAL),
+            [](const gchar*, GLogLevelFlags, const gchar*, gpointer) {}, nullptr);
+}
+
 }  // namespace
 
 std::unique_ptr<TWorkbook> ReadXlsWorkbook(const std::string& bytes, const std::string& name) {
     static std::once_flag started;
-    std::call_once(started, gsf_init);
+    std::call_once(started, StartGsf);
     const auto damaged = [&] { return EWorkbookError("Cannot read the workbook " + name); };
     TGsfRef<GsfInput> input{gsf_input_memory_new(reinterpret_cast<const guint8*>(bytes.data()),
                                                  gsf_off_t(bytes.size()), FALSE)};
