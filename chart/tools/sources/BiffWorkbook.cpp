@@ -114,11 +114,12 @@ public:
     }
 
 private:
+    // The next part that holds a byte: a flag byte that would stand alone in its part is read
+    // as a cut text.
     void NextPart() {
-        ++FPart;
         FAt = 0;
-        // A flag byte that would stand alone in its part is read as a cut text.
-        if (FPart < FParts.size() && FParts[FPart].empty()) NextPart();
+        do ++FPart;
+        while (FPart < FParts.size() && FParts[FPart].empty());
     }
     std::vector<std::string_view> FParts;
     size_t FPart = 0, FAt = 0;
