@@ -146,9 +146,12 @@ int TDataTableTool::AxisSpace(TChartAxis& axis, int size) {
 }
 
 void TDataTableTool::PlaceOrigin(TLayout& layout) {
+    FDrawn = true;
     if (!FAutoPosition) {
         layout.Base = layout.Horizontal ? FTop : FLeft;
         layout.Offset = layout.Horizontal ? FLeft : FTop;
+        FDrawnLeft = FLeft;
+        FDrawnTop = FTop;
         return;
     }
     layout.Base = layout.Axis->AxisPosition();
@@ -159,8 +162,9 @@ void TDataTableTool::PlaceOrigin(TLayout& layout) {
         layout.Base += layout.Horizontal ? -depth : depth;
         layout.Offset = layout.Horizontal ? depth : -depth;
     }
-    FTop = layout.Horizontal ? layout.Base : 0;
-    FLeft = layout.Horizontal ? 0 : layout.Base;
+    // The place at the axis is the drawing's own: Left and Top stay the user's.
+    FDrawnTop = layout.Horizontal ? layout.Base : 0;
+    FDrawnLeft = layout.Horizontal ? 0 : layout.Base;
 }
 
 int TDataTableTool::RowLine(const TLayout& layout, int n) const {

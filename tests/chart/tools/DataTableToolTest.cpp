@@ -307,8 +307,11 @@ TEST_F(DataTableTest, StreamedAndEdited) {
     EXPECT_FALSE(editor->Edit1->Enabled());
     editor->Edit2->SetText("77");
     EXPECT_EQ(Tool->Top(), 250);
-    // Leaving the axis again shows where the table was last drawn.
+    // The place at the axis is the drawing's: the saved one stays.
     Render();
+    EXPECT_EQ(Tool->Left(), 40);
+    EXPECT_EQ(Tool->Top(), 250);
+    // Leaving the axis again shows where the table was last drawn.
     editor->CBAutoPos->SetChecked(false);
     EXPECT_FALSE(Tool->AutoPosition());
     EXPECT_EQ(editor->Edit2->Text(), std::to_string(Tool->Top()));
