@@ -30,13 +30,6 @@ const TCheckException CheckExceptions[] = {
     {"TPageNumTool", PaintWrites, "Text", "the paint stores the page text it shows"},
 
     // A published value reads back otherwise.
-    {"TPerimeterFunction", Stream, "",
-     "the outline is computed in pixels of the chart's layout, which a chart just read has not "
-     "made yet: its points are degenerate until the source changes after a drawing"},
-    {"TPerimeterFunction", Pixels, "", "the outline is degenerate until the source changes"},
-    {"TCustomTeeFunction", Stream, "",
-     "a y = f(x) series (no source) reads back without points: nothing recalculates it"},
-    {"TCustomTeeFunction", Pixels, "", "a y = f(x) series reads back without points"},
     {"TAnnotationTool", Stream, "Width",
      "the shape's size computed by the original's paint differs from the copy's (1)"},
     {"TAnnotationTool", Stream, "Height",
