@@ -58,8 +58,6 @@ const TCheckException CheckExceptions[] = {
     {"TTagCloudSeries", Pixels, "", PanelSettings},
 
     // NaN and infinite values raise out of the paint.
-    {"TGanttSeries", NonFinite, "",
-     "a NaN start raises \"Invalid date and time value\" while the axis labels are made"},
 
     // The editor does not follow the user, or shows another value when opened again.
     // Forms whose shown page has only controls that open a dialog or act through a push button,

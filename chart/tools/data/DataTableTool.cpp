@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "chart/engine/AxisLabelFormat.h"
 #include "chart/engine/AxisPanel.h"
 #include "chart/engine/ChartAxis.h"
 #include "chart/engine/ChartLegend.h"
@@ -75,7 +76,9 @@ TChartAxis* TDataTableTool::TableAxis() {
 std::string TDataTableTool::ValueText(TChartSeries& series, int index) {
     const TChartValueList& values = series.MandatoryValueList();
     const double value = values[index];
-    if (values.DateTime()) return FormatDateTime(DateTimeFormatFor(value), value);
+    // A value outside the calendar (NaN, infinite, past the year 9999) has no date text.
+    if (values.DateTime() && HasDateText(value))
+        return FormatDateTime(DateTimeFormatFor(value), value);
     return FormatFloat(series.ValueFormat(), value);
 }
 
