@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "chart/engine/AxisLabelFormat.h"
 #include "chart/engine/AxisPanel.h"
 #include "chart/engine/ChartAxis.h"
 #include "chart/engine/ChartEngineStartup.h"
@@ -20,7 +21,9 @@ std::string TChartSeries::LegendItemText(int legendIndex, TLegendTextStyle style
     const std::string label = PointLabel(i);
     const double v = MandatoryValue(i);
     auto valueText = [&] {
-        if (MandatoryValueList().DateTime()) return FormatDateTime(DateTimeFormatFor(v), v);
+        // A value outside the calendar (NaN, infinite, past the year 9999) has no date text.
+        if (MandatoryValueList().DateTime() && HasDateText(v))
+            return FormatDateTime(DateTimeFormatFor(v), v);
         return FormatFloat(FValueFormat, v);
     };
     // Unlike the marks' percent, the legend keeps the sign of the value.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "chart/engine/ChartAxis.h"
+#include "chart/engine/ChartSeries.h"
 #include "chart/engine/ChartTools.h"
 #include "chart/engine/LineSeries.h"
 #include "chart/engine/SampleRandom.h"
@@ -187,8 +188,10 @@ const TLifetimeScenario LifetimeScenarios[] = {
     {"TLineSeries", "CustomVertAxis of another chart",
      [](TGalleryRoundTrip& trip) {
          auto* other = new TChart(&trip.Window);
-         trip.Series->SetCustomVertAxis(new TChartAxis(other, other->CustomAxes()));
-         ChartPixels(*trip.Chart, "a series on another chart's axis");
+         // Refused: only its own chart tells a series that an axis goes.
+         EXPECT_THROW(trip.Series->SetCustomVertAxis(new TChartAxis(other, other->CustomAxes())),
+                      ChartException);
+         ChartPixels(*trip.Chart, "a series offered another chart's axis");
          TObject::Free(other);
          ChartPixels(*trip.Chart, "the series after the other chart");
          ClickChart(*trip.Chart);
