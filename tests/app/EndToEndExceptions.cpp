@@ -29,11 +29,6 @@ const TCheckException CheckExceptions[] = {
     {"TKagiSeries", Edit, "", "its first page has pen buttons only, each opening a dialog"},
     {"TSubChartTool", Edit, "",
      "its first page has the chart list and Add and Delete buttons (a name dialog)"},
-    {"TLinearGauge", Edit, "", "the first combo box reopens one item above the one chosen"},
-    {"TNumericGauge", Edit, "", "the first combo box reopens with nothing chosen"},
-    {"TVideoTool", Edit, "", "the first combo box reopens with nothing chosen"},
-    {"TVolumePipeSeries", Edit, "",
-     "\"Brush Back Clear\" reopens unticked: a clear brush with a colour reads back solid"},
 };
 
 std::set<const TCheckException*>& UsedExceptions() {
