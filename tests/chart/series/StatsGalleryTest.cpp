@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <cstdlib>
 #include <string>
 
 #include "chart/editors/FunctionOptionEditors.h"
@@ -40,7 +41,8 @@ TTeeSeriesType* FindFunctionEntry(const std::string& name) {
 
 // The outline lies on the screen: a chart read back keeps the outline it was saved with, also
 // through its first drawing, and computes the outline again on a change after that drawing (in
-// its own layout: the values may differ from the saved ones by a pixel's rounding).
+// its own layout: the values may differ from the saved ones by a pixel's rounding, and so may the
+// number of corners, where rounding makes three points collinear or not).
 void ExpectDrawnCopyEqual(TGalleryRoundTrip& trip) {
     const std::string original = ChartSnapshot(*trip.Chart);
     const int corners = trip.Series->Count();
@@ -60,9 +62,11 @@ void ExpectDrawnCopyEqual(TGalleryRoundTrip& trip) {
     TChartSeries& outline = *copy->GetSeries(0);
     ASSERT_NE(outline.Function(), nullptr);
     outline.Function()->Recalculate();
-    ASSERT_EQ(outline.Count(), corners);
-    EXPECT_EQ(outline.XValues()[0], outline.XValues()[corners - 1]);
-    EXPECT_EQ(outline.YValues()[0], outline.YValues()[corners - 1]);
+    const int drawn = outline.Count();
+    ASSERT_GE(drawn, 4) << "a closed outline of at least three corners";
+    EXPECT_LE(std::abs(drawn - corners), 2);
+    EXPECT_EQ(outline.XValues()[0], outline.XValues()[drawn - 1]);
+    EXPECT_EQ(outline.YValues()[0], outline.YValues()[drawn - 1]);
 }
 
 struct StatsEntry {
