@@ -1,6 +1,7 @@
 #include "chart/editors/SeriesToolEditor.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "chart/editors/EditorControls.h"
 #include "chart/engine/AxisPanel.h"
@@ -47,6 +48,14 @@ void TSeriesToolEditor::SetTool(TTeeCustomToolSeries* tool) {
     if (FTool) RemoveFreeNotification(FTool);
     FTool = tool;
     if (FTool) FreeNotification(FTool);
+}
+
+void TSeriesToolEditor::FollowSeriesChoice(std::function<void()> follow) {
+    TNotifyEvent chosen = CBSeries->OnChange;
+    CBSeries->OnChange = [chosen = std::move(chosen), follow = std::move(follow)](TObject* sender) {
+        if (chosen) chosen(sender);
+        follow();
+    };
 }
 
 void TSeriesToolEditor::WatchSeriesOf(TComboFlat& combo) {

@@ -2,6 +2,7 @@
 // The base form of the editors of tools that work on one series: a top panel with the series
 // chooser. The tool editors built on it add their own controls below and use its routines to
 // fill their other series lists. Tag holds the tool.
+#include <functional>
 #include <vector>
 
 #include "chart/editors/EditorForm.h"
@@ -41,6 +42,9 @@ public:
 protected:
     void DoShow() override;
     void Notification(TComponent* component, TOperation operation) override;
+    // Runs follow after the chooser's own handler (which sets the tool's series) each time a
+    // series is chosen, for the controls of a derived editor that depend on the choice.
+    void FollowSeriesChoice(std::function<void()> follow);
 
 private:
     void SetTool(TTeeCustomToolSeries* tool);

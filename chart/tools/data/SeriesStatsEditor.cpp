@@ -72,11 +72,7 @@ TSeriesStatsEditor::TSeriesStatsEditor(TComponent* owner) : TSeriesToolEditor(ow
         if (PageControl1->ActivePage() == TabInfo) RefillInfo();
     };
     // The base combo sets the tool's series; the boxes and the text follow it.
-    auto chosen = CBSeries->OnChange;
-    CBSeries->OnChange = [this, chosen](TObject* sender) {
-        if (chosen) chosen(sender);
-        Refresh();
-    };
+    FollowSeriesChoice([this] { Refresh(); });
 }
 
 TSeriesStatsEditor::~TSeriesStatsEditor() = default;

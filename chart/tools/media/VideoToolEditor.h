@@ -3,6 +3,7 @@
 // buttons that start and stop a recording while the frame count shows. The tool comes in Tag.
 #include "chart/editors/EditorControls.h"
 #include "chart/editors/EditorForm.h"
+#include "chart/tools/media/FrameCounter.h"
 
 class TButton;
 class TComboBox;
@@ -44,6 +45,5 @@ private:
     void UnchainFrames();
 
     TVideoTool* FTool = nullptr;
-    bool FChained = false;
-    TNotifyEvent FOldNewFrame;
+    TFrameCounter FFrames;
 };

@@ -27,11 +27,7 @@ TCursorToolEditor::TCursorToolEditor(TComponent* owner) : TSeriesToolEditor(owne
     BindProperties();
     CBStyle->OnChange = [this](TObject*) { CBStyleChange(); };
     // A series chosen anew changes what snapping may do.
-    const TNotifyEvent seriesChange = CBSeries->OnChange;
-    CBSeries->OnChange = [this, seriesChange](TObject* sender) {
-        if (seriesChange) seriesChange(sender);
-        EnableControls();
-    };
+    FollowSeriesChoice([this] { EnableControls(); });
 }
 
 TCursorToolEditor::~TCursorToolEditor() = default;

@@ -30,11 +30,7 @@ TDragPointToolEdit::TDragPointToolEdit(TComponent* owner) : TSeriesToolEditor(ow
             TCursor(NameToCursor(tool->Series()->Cursor(), CBCursor->Text())));
     };
     // A series chosen or taken away decides whether its cursor can be edited.
-    auto chosen = CBSeries->OnChange;
-    CBSeries->OnChange = [this, chosen](TObject* sender) {
-        if (chosen) chosen(sender);
-        LoadCursor();
-    };
+    FollowSeriesChoice([this] { LoadCursor(); });
 }
 
 TDragPointToolEdit::~TDragPointToolEdit() = default;

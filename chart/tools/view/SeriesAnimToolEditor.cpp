@@ -58,11 +58,7 @@ TSeriesAnimToolEditor::TSeriesAnimToolEditor(TComponent* owner) : TSeriesToolEdi
     };
     BExecute->OnClick = [this](TObject*) { ExecuteClick(); };
     // The series chooser also decides whether there is anything to run.
-    auto chosen = CBSeries->OnChange;
-    CBSeries->OnChange = [this, chosen](TObject* sender) {
-        if (chosen) chosen(sender);
-        EnableControls();
-    };
+    FollowSeriesChoice([this] { EnableControls(); });
 }
 
 TSeriesAnimToolEditor::~TSeriesAnimToolEditor() {
