@@ -11,6 +11,9 @@
 #include "chart/foundation/ChartPen.h"
 #include "tests/chart/engine/LabelHostStub.h"
 
+// The four places an axis stands, for the tests that put one axis on each side in turn.
+enum TSide { Bottom, Top, Left, Right };
+
 class TAxisRecordingCanvas : public TFixedMetricsCanvas {
 public:
     std::vector<std::string> Calls;

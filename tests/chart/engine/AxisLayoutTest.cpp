@@ -8,8 +8,6 @@ namespace {
 
 using TCalls = std::vector<std::string>;
 
-enum TSide { Bottom, Top, Left, Right };
-
 class AxisLayoutTest : public ::testing::Test {
 protected:
     TDrawHostStub Host;

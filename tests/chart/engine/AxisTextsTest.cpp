@@ -6,8 +6,6 @@ namespace {
 
 using TCalls = std::vector<std::string>;
 
-enum TSide { Bottom, Top, Left, Right };
-
 class AxisTextsTest : public ::testing::Test {
 protected:
     TDrawHostStub Host;
