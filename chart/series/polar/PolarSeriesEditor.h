@@ -4,7 +4,7 @@
 // angle labels) and "Font" (their font), plus the circled-series page and a "Point" page for
 // the markers on the series page that holds the form. The series comes in Tag; each change is
 // written at once. The wind rose, clock and polar grid editors extend it.
-#include "chart/editors/EditorForm.h"
+#include "chart/editors/forms/EditorForm.h"
 
 class TButton;
 class TButtonColor;

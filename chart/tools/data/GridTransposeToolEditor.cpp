@@ -1,6 +1,6 @@
 #include "chart/tools/data/GridTransposeToolEditor.h"
 
-#include "chart/editors/EditorControls.h"
+#include "chart/editors/forms/EditorControls.h"
 #include "chart/engine/grid3d/Custom3DGridSeries.h"
 #include "chart/foundation/ComboFlat.h"
 #include "chart/tools/data/GridTransposeTool.h"

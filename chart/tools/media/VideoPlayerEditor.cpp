@@ -1,9 +1,9 @@
 #include "chart/tools/media/VideoPlayerEditor.h"
 
-#include "chart/editors/EditorBindings.h"
-#include "chart/editors/FiltersEditor.h"
-#include "chart/engine/Chart.h"
-#include "chart/engine/ChartLegend.h"
+#include "chart/editors/dialogs/FiltersEditor.h"
+#include "chart/editors/forms/EditorBindings.h"
+#include "chart/engine/legend/ChartLegend.h"
+#include "chart/engine/panel/Chart.h"
 #include "chart/foundation/BackImage.h"
 #include "chart/tools/media/ChartPictures.h"
 #include "chart/tools/media/VideoPlayerTool.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "chart/editors/EditorControls.h"
-#include "chart/editors/EditorForm.h"
+#include "chart/editors/forms/EditorControls.h"
+#include "chart/editors/forms/EditorForm.h"
 #include "chart/tools/media/ChartPictures.h"
 #include "chart/tools/media/FrameCounter.h"
 

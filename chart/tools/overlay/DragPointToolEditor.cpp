@@ -1,9 +1,9 @@
 #include "chart/tools/overlay/DragPointToolEditor.h"
 
-#include "chart/editors/EditorBindings.h"
-#include "chart/editors/EditorControls.h"
-#include "chart/editors/EditorRoutines.h"
-#include "chart/engine/ChartSeries.h"
+#include "chart/editors/forms/EditorBindings.h"
+#include "chart/editors/forms/EditorControls.h"
+#include "chart/editors/forms/EditorRoutines.h"
+#include "chart/engine/series/ChartSeries.h"
 #include "chart/foundation/ComboFlat.h"
 #include "chart/tools/overlay/DragPointTool.h"
 #include "platform/rtl/StringList.h"

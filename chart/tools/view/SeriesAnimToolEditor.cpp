@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "chart/editors/EditorBindings.h"
-#include "chart/editors/EditorControls.h"
+#include "chart/editors/forms/EditorBindings.h"
+#include "chart/editors/forms/EditorControls.h"
 #include "chart/foundation/ComboFlat.h"
 #include "chart/tools/view/SeriesAnimationTool.h"
 #include "platform/rtl/FloatFormat.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "chart/engine/AxisGridPen.h"
+#include "chart/engine/axes/AxisGridPen.h"
 #include "chart/foundation/ChartPen.h"
 #include "tests/chart/engine/LabelHostStub.h"
 

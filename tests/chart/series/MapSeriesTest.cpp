@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "chart/engine/ChartAxis.h"
+#include "chart/engine/axes/ChartAxis.h"
 #include "chart/export/ChartStream.h"
-#include "chart/series/algo/PolygonCentroid.h"
+#include "chart/series/kernels/PolygonCentroid.h"
 #include "chart/series/map/MapSeries.h"
 #include "chart/series/map/MapSeriesEditor.h"
 #include "platform/rtl/Streams.h"

@@ -6,9 +6,9 @@
 #include <iterator>
 #include <string>
 
-#include "chart/engine/Chart.h"
+#include "chart/engine/panel/Chart.h"
 #include "chart/export/ChartStream.h"
-#include "chart/series/algo/PolarLabels.h"
+#include "chart/series/kernels/PolarLabels.h"
 #include "chart/series/polar/ClockEditor.h"
 #include "chart/series/polar/ClockSeries.h"
 #include "chart/series/polar/PolarBarSeries.h"

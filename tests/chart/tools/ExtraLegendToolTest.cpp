@@ -2,9 +2,9 @@
 // style apart from the chart's legend, its stream and its editor.
 #include <gtest/gtest.h>
 
-#include "chart/editors/LegendPage.h"
-#include "chart/engine/ChartLegend.h"
-#include "chart/engine/PointSeries.h"
+#include "chart/editors/pages/LegendPage.h"
+#include "chart/engine/legend/ChartLegend.h"
+#include "chart/engine/standard/PointSeries.h"
 #include "chart/tools/legend/ExtraLegendEditor.h"
 #include "chart/tools/legend/ExtraLegendTool.h"
 #include "tests/chart/tools/ToolBench.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "chart/engine/AxisTitle.h"
-#include "chart/engine/ChartAxis.h"
+#include "chart/engine/axes/AxisTitle.h"
+#include "chart/engine/axes/ChartAxis.h"
 #include "chart/foundation/TeeFont.h"
 #include "chart/series/gauge/CircularGauge.h"
 #include "chart/series/gauge/GaugeSeriesPointer.h"
