@@ -1,7 +1,7 @@
 // The marks of many bars and slices lifted off the earlier ones (AutoMarkPosition): a whole
 // drawing of a bar series and of a pie with every mark shown, against the same drawing without
-// the lift, and the overlap sums alone. The lift should add a share of a frame that grows with
-// the logarithm of the number of marks, not with their number.
+// the lift, the overlap sums alone and the lift alone. The lift should add a share of a frame
+// that grows with the logarithm of the number of marks, not with their number.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -21,10 +21,13 @@ namespace {
 constexpr int MarksWidth = 1000;
 constexpr int MarksHeight = 700;
 
+// Arg 1 of the frames.
+enum class TMarks { Unlifted, Lifted, Hidden };
+
 template <class Series>
 struct TMarksScene {
     TApplication& Application = BenchApplication();
-    TMarksScene(int count, bool lift) {
+    TMarksScene(int count, TMarks marks) {
         LoadCoreTexts();
         ResetDefaultColors();
         Chart->SetBounds(0, 0, MarksWidth, MarksHeight);
@@ -32,8 +35,8 @@ struct TMarksScene {
         Chart->SetBufferedDisplay(false);
         Target.SetPixelFormat(pf32bit);
         Chart->AddSeries(TheSeries);
-        TheSeries->Marks()->SetVisible(true);
-        TheSeries->SetAutoMarkPosition(lift);
+        TheSeries->Marks()->SetVisible(marks != TMarks::Hidden);
+        TheSeries->SetAutoMarkPosition(marks == TMarks::Lifted);
         std::mt19937 random(23);
         for (int i = 0; i < count; ++i) TheSeries->AddY(double(1 + random() % 1000));
     }
@@ -45,9 +48,9 @@ struct TMarksScene {
     TBitmap Target{MarksWidth, MarksHeight};
 };
 
-// Arg 0: the number of bars; arg 1: 1 with the lift, 0 without.
+// Arg 0: the number of bars; arg 1: 1 with the lift, 0 without, 2 without marks.
 void BM_BarMarksFrame(benchmark::State& state) {
-    TMarksScene<TBarSeries> scene(int(state.range(0)), state.range(1) == 1);
+    TMarksScene<TBarSeries> scene(int(state.range(0)), TMarks(state.range(1)));
     for (auto _ : state) scene.Draw();
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -61,13 +64,15 @@ BENCHMARK(BM_BarMarksFrame)
     ->Unit(benchmark::kMillisecond);
 
 void BM_PieMarksFrame(benchmark::State& state) {
-    TMarksScene<TPieSeries> scene(int(state.range(0)), state.range(1) == 1);
+    TMarksScene<TPieSeries> scene(int(state.range(0)), TMarks(state.range(1)));
     for (auto _ : state) scene.Draw();
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_PieMarksFrame)
+    ->Args({2'000, 2})
     ->Args({2'000, 0})
     ->Args({2'000, 1})
+    ->Args({20'000, 2})
     ->Args({20'000, 0})
     ->Args({20'000, 1})
     ->Unit(benchmark::kMillisecond);
@@ -92,6 +97,40 @@ void BM_MarkOverlapSums(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_MarkOverlapSums)->Arg(1'000)->Arg(10'000)->Arg(40'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MarkOverlapSums)
+    ->Arg(1'000)
+    ->Arg(10'000)
+    ->Arg(40'000)
+    ->Arg(100'000)
+    ->Unit(benchmark::kMillisecond);
+
+// The lift alone as a bar series makes it: boxes of 20 to 40 x 13 pixels over bars left to right
+// at random heights across 1000 x 700 pixels, each moved by its sum before it is placed. The
+// time per mark should stay nearly the same from a thousand marks to a hundred thousand.
+void BM_MarkLift(benchmark::State& state) {
+    const int count = int(state.range(0));
+    std::mt19937 random(31);
+    std::vector<TRect> boxes;
+    for (int i = 0; i < count; ++i) {
+        const int x = int(int64_t(i) * 1000 / count), y = int(random() % 700);
+        boxes.push_back(TRect{x - 10, y, x + 10 + int(random() % 21), y + 13});
+    }
+    for (auto _ : state) {
+        TMarkOverlaps overlaps;
+        for (TRect box : boxes) {
+            const int lift = int(overlaps.Overlap(box));
+            box.Top -= lift;
+            box.Bottom -= lift;
+            overlaps.Add(box);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_MarkLift)
+    ->Arg(1'000)
+    ->Arg(10'000)
+    ->Arg(40'000)
+    ->Arg(100'000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The worksheet source's reader: the file opened as a workbook (the reader picked by its first
-// bytes: a zip archive for .xlsx, an OLE compound file for .xls), every sheet's cells read, then
-// the worksheet source loading a row, a long column with labels and a short column with labels
-// from its first sheet into a series, and the chart drawn.
+// bytes: a zip archive for .xlsx, an OLE compound file or a bare BIFF2 stream for .xls), every
+// sheet's cells read, then the worksheet source loading a row, a long column with labels and a
+// short column with labels from its first sheet into a series, and the chart drawn.
 #include <bit>
 #include <cstdint>
 #include <string>

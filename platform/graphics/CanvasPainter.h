@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/graphics/Canvas.h"
+#include "platform/graphics/SectorRows.h"
 #include "platform/graphics/ShapeMask.h"
 
 // A pixel value as the image keeps it: 0x00RRGGBB.
@@ -94,6 +95,8 @@ public:
 
     // A reusable grid for the shapes of the current primitive.
     TShapeMask& Mask() { return FMask; }
+    // Likewise for the rows of a pie sector.
+    TSectorRows& Sector() { return FSector; }
 
 private:
     void PaintRun(uint8_t* row, int y, int x0, int x1, const TPaint& paint);
@@ -116,6 +119,7 @@ private:
     std::vector<TRect> FClipRects;
     std::vector<std::pair<int, int>> FClipRows;
     TShapeMask FMask;
+    TSectorRows FSector;
 };
 
 // The paints of the canvas's current pen and brush; the brush's Kind is Solid with Rop pmNop

@@ -316,8 +316,24 @@ void TCanvas::BoxShape(TShapeKind kind, TRect box, int ew, int eh, TPoint start,
     // The cut by distance needs to see beyond the surface as far as the outline's width; the
     // inset outline needs only the surface.
     const int depth = insetOutline ? -1 : OutlineDepth(w, box);
-    mask.Reset(IntersectRect(box, FPainter->Surface(depth + 1)));
-    if (mask.Empty()) return Changed();
+    const TRect bounds = IntersectRect(box, FPainter->Surface(depth + 1));
+    if (bounds.IsEmpty()) return Changed();
+    const TPaint brush = BrushPaint(*this, FPen->Mode());
+    const TPaint pen = PenPaint(*this);
+    auto paint = [&](int y, int x0, int x1, uint8_t v) {
+        if (v == TShapeMask::Edge)
+            FPainter->Run(y, x0, x1, pen);
+        else if (!PaintsNothing(brush))
+            FPainter->Run(y, x0, x1, brush);
+    };
+    if (kind == skPie) {
+        // Row by row: a pie of many thin slices would otherwise cost its area for each slice.
+        TSectorRows& sector = FPainter->Sector();
+        sector.Build(bounds, box, start, end, depth);
+        sector.ForEachRun(paint);
+        return Changed();
+    }
+    mask.Reset(bounds);
     switch (kind) {
         case skEllipse:
             mask.AddEllipse(box);
@@ -329,9 +345,7 @@ void TCanvas::BoxShape(TShapeKind kind, TRect box, int ew, int eh, TPoint start,
                 mask.AddRoundRect(inner, std::max(0, ew - 2 * w), std::max(0, eh - 2 * w),
                                   TShapeMask::Interior);
             break;
-        case skPie:
-            mask.AddEllipse(box);
-            mask.KeepSector(box, start, end);
+        case skPie:  // above
             break;
         case skChord:
             mask.AddEllipse(box);
@@ -339,14 +353,7 @@ void TCanvas::BoxShape(TShapeKind kind, TRect box, int ew, int eh, TPoint start,
             break;
     }
     if (depth >= 0) mask.MarkInterior(depth);
-    const TPaint brush = BrushPaint(*this, FPen->Mode());
-    const TPaint pen = PenPaint(*this);
-    mask.ForEachRun([&](int y, int x0, int x1, uint8_t v) {
-        if (v == TShapeMask::Edge)
-            FPainter->Run(y, x0, x1, pen);
-        else if (!PaintsNothing(brush))
-            FPainter->Run(y, x0, x1, brush);
-    });
+    mask.ForEachRun(paint);
     Changed();
 }
 

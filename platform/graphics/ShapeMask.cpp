@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
+
+#include "platform/graphics/SectorRows.h"
 
 namespace {
-
-constexpr double TwoPi = 2 * std::numbers::pi;
 
 struct TEllipseFrame {
     double Cx, Cy, A, B;
@@ -18,12 +17,6 @@ struct TEllipseFrame {
     // Angle of a point counter-clockwise from the positive x axis, as seen on screen (y down).
     double AngleOf(double x, double y) const { return std::atan2(-(y - Cy), x - Cx); }
 };
-
-// The counter-clockwise turn from angle a to angle b in [0, 2 pi); 2 pi when they are equal.
-double Sweep(double a, double b) {
-    double s = std::fmod(b - a + 2 * TwoPi, TwoPi);
-    return s == 0 ? TwoPi : s;
-}
 
 }  // namespace
 
@@ -104,27 +97,13 @@ void TShapeMask::AddJoin(TPoint from, TPoint at, TPoint to, int width, TLineJoin
 }
 
 void TShapeMask::KeepSector(const TRect& box, TPoint start, TPoint end) {
-    const TEllipseFrame e(box);
-    const double a0 = e.AngleOf(start.X, start.Y);
-    const double a1 = e.AngleOf(end.X, end.Y);
-    const double sweep = Sweep(a0, a1);
-    if (sweep >= TwoPi) return;
-    // Side tests against the two radials instead of an angle per cell (axes with y up).
-    const double su = std::cos(a0), sv = std::sin(a0), eu = std::cos(a1), ev = std::sin(a1);
-    const bool narrow = sweep <= std::numbers::pi;
+    const TSectorTurn turn(box, start, end);
+    if (turn.Whole) return;
     for (int y = FBounds.Top; y < FBounds.Bottom; ++y) {
         uint8_t* row = Row(y);
-        const double pv = -(y + 0.5 - e.Cy);
         for (int x = FBounds.Left; x < FBounds.Right; ++x) {
             uint8_t& c = row[x - FBounds.Left];
-            if (c == Outside) continue;
-            const double pu = x + 0.5 - e.Cx;
-            if (pu == 0 && pv == 0) continue;            // the centre belongs to every sector
-            const double fromStart = su * pv - sv * pu;  // > 0: counter-clockwise of start
-            const double toEnd = pu * ev - pv * eu;      // > 0: clockwise of end
-            const bool inside =
-                narrow ? fromStart >= 0 && toEnd >= 0 : !(fromStart < 0 && toEnd < 0);
-            if (!inside) c = Outside;
+            if (c != Outside && !turn.Contains(x, y)) c = Outside;
         }
     }
 }

@@ -13,6 +13,7 @@
 
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/panel/ChartTools.h"
+#include "chart/engine/series/ChartSeries.h"
 #include "chart/engine/series/SampleRandom.h"
 #include "chart/engine/series/SeriesTypes.h"
 #include "chart/engine/standard/LineSeries.h"
@@ -187,8 +188,10 @@ const TLifetimeScenario LifetimeScenarios[] = {
     {"TLineSeries", "CustomVertAxis of another chart",
      [](TGalleryRoundTrip& trip) {
          auto* other = new TChart(&trip.Window);
-         trip.Series->SetCustomVertAxis(new TChartAxis(other, other->CustomAxes()));
-         ChartPixels(*trip.Chart, "a series on another chart's axis");
+         // Refused: only its own chart tells a series that an axis goes.
+         EXPECT_THROW(trip.Series->SetCustomVertAxis(new TChartAxis(other, other->CustomAxes())),
+                      ChartException);
+         ChartPixels(*trip.Chart, "a series offered another chart's axis");
          TObject::Free(other);
          ChartPixels(*trip.Chart, "the series after the other chart");
          ClickChart(*trip.Chart);

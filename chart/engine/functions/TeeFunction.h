@@ -58,6 +58,9 @@ public:
     // What the chart calls: nothing while updating or without a source; across the sources
     // when the parent has several.
     virtual void ComputeFromSources(TChartSeries* source);
+    // False while the points cannot be computed from source yet: the parent series keeps the
+    // points it has (those it was read with) instead of being cleared.
+    virtual bool CanComputeFrom(const TChartSeries&) const { return true; }
     virtual void ComputeFromSeries(TChartSeries& source, TChartValueList& positions);
     virtual void ComputePeriod(TChartSeries& source, int first, int last, double position);
     virtual void ComputeWholeRange(TChartSeries& source, TChartValueList& positions);

@@ -385,7 +385,12 @@ void TChartLegend::Publish(TPublisher<TChartLegend>& p) {
     });
     p.Integer("HorizMargin", &T::HorizMargin, &T::SetHorizMargin).Default(0);
     p.Boolean("Inverted", &T::Inverted, &T::SetInverted).Default(false);
-    p.Integer("Left", &T::Left, &T::SetLeft).Stored([](const T& t) { return t.CustomPosition(); });
+    // A place in percent is turned into Left and Top by each drawing: they are saved only as
+    // the place in pixels.
+    const auto placeInPixels = [](const T& t) {
+        return t.CustomPosition() && t.PositionUnits() == muPixels;
+    };
+    p.Integer("Left", &T::Left, &T::SetLeft).Stored(placeInPixels);
     p.Integer("LeftPercent", &T::LeftPercent, &T::SetLeftPercent).Default(0);
     p.Enumeration("LegendStyle", LegendStyleNames(), &T::LegendStyle, &T::SetLegendStyle)
         .Default(lsAuto);
@@ -403,7 +408,7 @@ void TChartLegend::Publish(TPublisher<TChartLegend>& p) {
     p.Enumeration("TextStyle", LegendTextStyleNames(), &T::TextStyle, &T::SetTextStyle)
         .Default(ltsLeftValue);
     p.Object("Title", &T::Title, &T::SetTitle);
-    p.Integer("Top", &T::Top, &T::SetTop).Stored([](const T& t) { return t.CustomPosition(); });
+    p.Integer("Top", &T::Top, &T::SetTop).Stored(placeInPixels);
     p.Integer("TopPercent", &T::TopPercent, &T::SetTopPercent).Default(0);
     p.Integer("TopPos", &T::TopPos, &T::SetTopPos).Default(10);
     p.Integer("Transparency", &T::Transparency, &T::SetTransparency).Default(0);

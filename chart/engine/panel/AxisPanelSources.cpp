@@ -26,8 +26,10 @@ void TCustomAxisPanel::LoadSeriesFromSource(TChartSeries* series) {
     } else if (auto* component = dynamic_cast<TTeeSeriesSource*>(first)) {
         component->Reload();
     } else if (!first && series->Function() && series->Function()->NoSourceRequired) {
+        // The function clears the series when it computes points; one that computes none (a
+        // formula without its handler) leaves the points the series has, read from a stream
+        // among them.
         TSeriesUpdate update(*series);
-        series->Clear();
         series->Function()->ComputeFromSources(nullptr);
     }
     // Without either, a series in design state would show sample values; there is none.

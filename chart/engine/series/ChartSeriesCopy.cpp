@@ -32,6 +32,7 @@ int TChartSeries::AddPointFrom(const TChartSeries& source, int i) {
 }
 
 void TChartSeries::LoadFromSeries(const TChartSeries& source) {
+    if (FFunction && !FFunction->CanComputeFrom(source)) return;
     TSeriesUpdate update(*this);
     Clear();
     if (FFunction) {

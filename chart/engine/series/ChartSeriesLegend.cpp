@@ -4,6 +4,7 @@
 #include <string>
 
 #include "chart/engine/ChartEngineStartup.h"
+#include "chart/engine/axes/AxisLabelFormat.h"
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/panel/AxisPanel.h"
 #include "chart/engine/series/ChartSeries.h"
@@ -20,7 +21,9 @@ std::string TChartSeries::LegendItemText(int legendIndex, TLegendTextStyle style
     const std::string label = PointLabel(i);
     const double v = MandatoryValue(i);
     auto valueText = [&] {
-        if (MandatoryValueList().DateTime()) return FormatDateTime(DateTimeFormatFor(v), v);
+        // A value outside the calendar (NaN, infinite, past the year 9999) has no date text.
+        if (MandatoryValueList().DateTime() && HasDateText(v))
+            return FormatDateTime(DateTimeFormatFor(v), v);
         return FormatFloat(FValueFormat, v);
     };
     // Unlike the marks' percent, the legend keeps the sign of the value.

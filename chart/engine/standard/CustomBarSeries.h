@@ -200,6 +200,9 @@ protected:
     void DrawBarShape(TCanvas3D& canvas, TBarStyle style, bool view3D, int barStart, int barEnd);
 
 private:
+    // other as a bar series of this one's kind; none for another kind, and for a series of an
+    // ancestor class that is no bar (a plain chart series is of every series' kind).
+    const TCustomBarSeries* BarOfSameKind(const TChartSeries& other) const;
     double StackValueOf(const TChartSeries& series, int valueIndex) const;
     bool StacksWith(const TChartSeries& other) const;
     double ValueExtreme(bool maximum);

@@ -29,9 +29,8 @@ void TCustomBarSeries::PrepareForChartDraw() {
         TChartSeries* s = chart->GetSeries(i);
         if (!s->Active()) continue;
         const int count = s->Count();
-        if (IsSameKindAs(*s)) {
+        if (const TCustomBarSeries* bar = BarOfSameKind(*s)) {
             found = found || s == this;
-            auto* bar = static_cast<TCustomBarSeries*>(s);
             if (count > MaxBarPoints || MaxBarPoints == -1)
                 MaxBarPoints = count + (bar->FSideMargins && count > 0 ? 1 : 0);
             switch (bar->FMultiBar) {
@@ -132,9 +131,14 @@ double TCustomBarSeries::StackValueOf(const TChartSeries& series, int valueIndex
     return const_cast<TChartSeries&>(series).ValueForStacking(valueIndex);
 }
 
+const TCustomBarSeries* TCustomBarSeries::BarOfSameKind(const TChartSeries& other) const {
+    return IsSameKindAs(other) ? dynamic_cast<const TCustomBarSeries*>(&other) : nullptr;
+}
+
 bool TCustomBarSeries::StacksWith(const TChartSeries& other) const {
-    if (!other.Active() || !IsSameKindAs(other)) return false;
-    return static_cast<const TCustomBarSeries&>(other).FStackGroup == FStackGroup;
+    if (!other.Active()) return false;
+    const TCustomBarSeries* bar = BarOfSameKind(other);
+    return bar && bar->FStackGroup == FStackGroup;
 }
 
 double TCustomBarSeries::StackOrigin(int valueIndex, bool all) const {

@@ -11,6 +11,7 @@
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ChartPen.h"
+#include "chart/foundation/GradientDirectionScope.h"
 #include "chart/foundation/TeeFont.h"
 #include "chart/foundation/TeeGradient.h"
 #include "chart/foundation/TeeShape.h"
@@ -123,12 +124,19 @@ void TLinearGauge::CalcValueArea() {
 }
 
 void TLinearGauge::DrawAllValues() {
-    if (!Horizontal()) {
-        FMaxValueIndicator->SetStyle(psLeftTriangle);
-        Face()->Gradient()->SetDirection(gdRightLeft);
-    }
     TCustomGaugeMinMax::DrawAllValues();
     if (FMaxValueIndicator->Visible()) DrawMaxValueIndicator();
+}
+
+void TLinearGauge::DrawFace() {
+    if (Horizontal()) {
+        TCustomGaugeMinMax::DrawFace();
+        return;
+    }
+    // A vertical face is shaded across the gauge, for this drawing only: its saved direction
+    // stays the user's.
+    TGradientDirectionScope across(*Face()->Gradient(), gdRightLeft);
+    TCustomGaugeMinMax::DrawFace();
 }
 
 void TLinearGauge::DrawMaxValueIndicator() {
@@ -138,8 +146,11 @@ void TLinearGauge::DrawMaxValueIndicator() {
     TGaugeSeriesPointer& indicator = *FMaxValueIndicator;
     indicator.PrepareCanvas(canvas, indicator.BrushColor());
     const TPoint p = Horizontal() ? TPoint{r.Left + at, r.Bottom} : TPoint{r.Right, r.Bottom - at};
+    // Beside a vertical strip the indicator is a triangle pointing left at it, whatever style is
+    // saved.
+    const TSeriesPointerStyle style = Horizontal() ? indicator.Style() : psLeftTriangle;
     indicator.DrawOnCanvas(canvas, false, p.X, p.Y, indicator.HorizSize(), indicator.VertSize(),
-                           indicator.BrushColor(), indicator.Style());
+                           indicator.BrushColor(), style);
 }
 
 void TLinearGauge::DrawScale() {

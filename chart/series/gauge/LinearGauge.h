@@ -42,6 +42,8 @@ public:
     TChartAxis* ScaleAxis() const override;
     void CalcFaceRect() override;
     void DrawAllValues() override;
+    // Vertical: the face is shaded from right to left, whatever direction is saved.
+    void DrawFace() override;
     void DrawScale() override;
     void DrawHand() override;
     void SetParentChart(TCustomAxisPanel* value) override;

@@ -44,16 +44,26 @@ TPerimeterFunction::TPerimeterFunction(TComponent* owner) : TTeeFunction(owner) 
     SingleSource = true;
 }
 
+bool TPerimeterFunction::CanComputeFrom(const TChartSeries& source) const {
+    const TCustomAxisPanel* chart = source.ParentChart();
+    if (source.Count() == 0 || !chart || !chart->Canvas3D()) return true;
+    for (const TChartAxis* axis : {source.ResolvedHorizAxis(), source.ResolvedVertAxis()})
+        if (!axis || axis->AxisSize() == 0) return false;
+    return true;
+}
+
 void TPerimeterFunction::ComputeFromSources(TChartSeries* source) {
     TChartSeries* parent = ParentSeries();
-    if (Updating() || !source || !parent) return;
+    // Until the chart is laid out the series keeps the points it has (the outline it was read
+    // with); the outline follows its source from the first change after a drawing.
+    if (Updating() || !source || !parent || !CanComputeFrom(*source)) return;
     parent->Clear();
     const int n = source->Count();
     TCustomAxisPanel* chart = source->ParentChart();
     if (n == 0 || !chart || !chart->Canvas3D()) return;
     // Pixels need axes that know their range.
     for (TChartAxis* axis : {source->ResolvedHorizAxis(), source->ResolvedVertAxis()})
-        if (axis && (axis->AxisSize() == 0 || axis->WorkingRange() == 0)) axis->ComputeRange();
+        if (axis->WorkingRange() == 0) axis->ComputeRange();
     std::vector<TPoint> points(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i)
         points[size_t(i)] = chart->Canvas3D()->ProjectPoint(

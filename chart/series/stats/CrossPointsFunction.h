@@ -18,5 +18,7 @@ class TPerimeterFunction : public TTeeFunction {
     KV_DECLARE_CLASS(TPerimeterFunction, TTeeFunction)
 public:
     explicit TPerimeterFunction(TComponent* owner);
+    // Not before a drawing has laid the source's chart out: every point would fall on one pixel.
+    bool CanComputeFrom(const TChartSeries& source) const override;
     void ComputeFromSources(TChartSeries* source) override;
 };

@@ -105,8 +105,11 @@ void TDataTableEditor::AutoPositionClicked() {
     EnablePosition();
     if (Loading() || !FTool) return;
     FTool->SetAutoPosition(CBAutoPos->Checked());
+    if (CBAutoPos->Checked()) return;
     // Leaving the axis, the table starts from where it was last drawn.
-    if (!CBAutoPos->Checked()) LoadBindings();
+    FTool->SetLeft(FTool->DrawnLeft());
+    FTool->SetTop(FTool->DrawnTop());
+    LoadBindings();
 }
 
 void TDataTableEditor::DoShow() {

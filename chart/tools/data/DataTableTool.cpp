@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "chart/engine/axes/AxisLabelFormat.h"
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/legend/ChartLegend.h"
 #include "chart/engine/panel/AxisPanel.h"
@@ -75,7 +76,9 @@ TChartAxis* TDataTableTool::TableAxis() {
 std::string TDataTableTool::ValueText(TChartSeries& series, int index) {
     const TChartValueList& values = series.MandatoryValueList();
     const double value = values[index];
-    if (values.DateTime()) return FormatDateTime(DateTimeFormatFor(value), value);
+    // A value outside the calendar (NaN, infinite, past the year 9999) has no date text.
+    if (values.DateTime() && HasDateText(value))
+        return FormatDateTime(DateTimeFormatFor(value), value);
     return FormatFloat(series.ValueFormat(), value);
 }
 
@@ -146,9 +149,12 @@ int TDataTableTool::AxisSpace(TChartAxis& axis, int size) {
 }
 
 void TDataTableTool::PlaceOrigin(TLayout& layout) {
+    FDrawn = true;
     if (!FAutoPosition) {
         layout.Base = layout.Horizontal ? FTop : FLeft;
         layout.Offset = layout.Horizontal ? FLeft : FTop;
+        FDrawnLeft = FLeft;
+        FDrawnTop = FTop;
         return;
     }
     layout.Base = layout.Axis->AxisPosition();
@@ -159,8 +165,9 @@ void TDataTableTool::PlaceOrigin(TLayout& layout) {
         layout.Base += layout.Horizontal ? -depth : depth;
         layout.Offset = layout.Horizontal ? depth : -depth;
     }
-    FTop = layout.Horizontal ? layout.Base : 0;
-    FLeft = layout.Horizontal ? 0 : layout.Base;
+    // The place at the axis is the drawing's own: Left and Top stay the user's.
+    FDrawnTop = layout.Horizontal ? layout.Base : 0;
+    FDrawnLeft = layout.Horizontal ? 0 : layout.Base;
 }
 
 int TDataTableTool::RowLine(const TLayout& layout, int n) const {

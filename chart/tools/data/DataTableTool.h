@@ -30,7 +30,7 @@ public:
     explicit TDataTableTool(TComponent* owner);
     ~TDataTableTool() override;
 
-    // The table sits at the axis, Left and Top computed at each drawing.
+    // The table sits at the axis, its place computed at each drawing (Left and Top unused).
     bool AutoPosition() const { return FAutoPosition; }
     void SetAutoPosition(bool value) { ChangeField(FAutoPosition, value); }
     // Kept and streamed; the drawing does not clip.
@@ -50,6 +50,10 @@ public:
     void SetLeft(int value) { ChangeField(FLeft, value); }
     int Top() const { return FTop; }
     void SetTop(int value) { ChangeField(FTop, value); }
+    // Where the last drawing put the table: Left and Top, or its place at the axis; Left and
+    // Top before any drawing.
+    int DrawnLeft() const { return FDrawn ? FDrawnLeft : FLeft; }
+    int DrawnTop() const { return FDrawn ? FDrawnTop : FTop; }
     TTableLegend* Legend() const { return FLegend.get(); }
     void SetLegend(const TTableLegend* value);
     // The tool's own pen: the lines along a horizontal axis (across a vertical one).
@@ -124,4 +128,7 @@ private:
     int FLeft = 0;
     std::unique_ptr<TTableLegend> FLegend;
     int FTop = 0;
+    bool FDrawn = false;
+    int FDrawnLeft = 0;
+    int FDrawnTop = 0;
 };

@@ -62,7 +62,9 @@ void TExtraLegendTool::Assign(const TPersistent* source) {
 
 void TExtraLegendTool::Publish(TPublisher<TExtraLegendTool>& p) {
     using T = TExtraLegendTool;
-    p.Object("Legend", &T::Legend, &T::SetLegend).Stored([](const T& t) { return t.HasLegend(); });
+    // Always saved (made when first written): the first drawing, which makes it too, changes
+    // nothing saved.
+    p.Object("Legend", &T::Legend, &T::SetLegend);
     // The values the constructor starts its sub-objects at, as their defaults here.
     NestedDefault(p, "Legend", "CustomPosition", true);
     NestedDefault(p, "Legend", "LegendStyle", lsValues);

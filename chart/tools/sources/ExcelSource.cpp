@@ -1,5 +1,6 @@
 #include "chart/tools/sources/ExcelSource.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "chart/engine/series/ChartSeries.h"
@@ -12,43 +13,45 @@
 
 namespace {
 
-// The cells of a range as the rows and columns of a block, the first at [0][0].
-using TCellBlock = std::vector<std::vector<const TWorkbookCell*>>;
-
 std::string RangeText(const std::string& from, const std::string& to) {
     std::string text = from;
     text.append(":").append(to);
     return text;
 }
 
-TCellBlock BlockOf(const TWorksheet& sheet, const std::string& from, const std::string& to) {
+// What a range reads: a column top to bottom, or (a row, a block) its first row left to right;
+// labels always read down the first column.
+enum class TRangeLine { Values, FirstColumn };
+
+// The cells a range reads (null where a cell is empty), up to the last row and the last column
+// of the sheet that hold data: a range far past the data costs what the data costs. A range
+// holding no cell at all fails.
+std::vector<const TWorkbookCell*> LineOf(const TWorksheet& sheet, const std::string& from,
+                                         const std::string& to, TRangeLine line) {
     int r0, c0, r1, c1;
     if (!ParseCellReference(from, r0, c0) || !ParseCellReference(to, r1, c1))
         throw ChartException("Range " + RangeText(from, to) + " is not a range of cells");
     if (r1 < r0) std::swap(r0, r1);
     if (c1 < c0) std::swap(c0, c1);
-    if (int64_t(r1 - r0 + 1) * (c1 - c0 + 1) > 10000000)
-        throw ChartException("Range " + RangeText(from, to) + " is too large");
-    TCellBlock block(size_t(r1 - r0 + 1), std::vector<const TWorkbookCell*>(size_t(c1 - c0 + 1)));
+    const bool down = line == TRangeLine::FirstColumn || c0 == c1;
+    int lastRow = 0, lastColumn = 0;
+    for (const auto& [at, cell] : sheet.Cells) lastColumn = std::max(lastColumn, at.second);
+    if (!sheet.Cells.empty()) lastRow = sheet.Cells.rbegin()->first.first;
+    r1 = std::min(r1, lastRow);
+    c1 = std::min(c1, lastColumn);
     bool any = false;
-    for (int r = r0; r <= r1; ++r)
-        for (int c = c0; c <= c1; ++c)
-            if (auto it = sheet.Cells.find({r, c}); it != sheet.Cells.end()) {
-                block[size_t(r - r0)][size_t(c - c0)] = &it->second;
-                any = true;
-            }
+    for (auto it = sheet.Cells.lower_bound({r0, c0});
+         !any && it != sheet.Cells.end() && it->first.first <= r1; ++it)
+        any = it->first.second >= c0 && it->first.second <= c1;
     if (!any) throw ChartException("Range " + RangeText(from, to) + " holds no values");
-    return block;
-}
-
-// One column top to bottom, otherwise the first row left to right.
-std::vector<const TWorkbookCell*> LineOf(const TCellBlock& block) {
-    if (block.front().size() == 1) {
-        std::vector<const TWorkbookCell*> column;
-        for (const auto& row : block) column.push_back(row.front());
-        return column;
+    const int count = down ? r1 - r0 + 1 : c1 - c0 + 1;
+    if (count > 10000000) throw ChartException("Range " + RangeText(from, to) + " is too large");
+    std::vector<const TWorkbookCell*> cells(size_t(count), nullptr);
+    for (int i = 0; i < count; ++i) {
+        const auto it = sheet.Cells.find(down ? std::pair{r0 + i, c0} : std::pair{r0, c0 + i});
+        if (it != sheet.Cells.end()) cells[size_t(i)] = &it->second;
     }
-    return block.front();
+    return cells;
 }
 
 double NumberOf(const TWorkbookCell* cell) {
@@ -130,7 +133,7 @@ void TTeeExcelSource::LoadData() {
 
     // Every range is read and converted before the series changes, so a failure leaves it whole.
     std::vector<double> values;
-    for (const TWorkbookCell* cell : LineOf(BlockOf(*sheet, FRangeFrom, FRangeTo)))
+    for (const TWorkbookCell* cell : LineOf(*sheet, FRangeFrom, FRangeTo, TRangeLine::Values))
         values.push_back(NumberOf(cell));
     struct TExtra {
         TChartValueList* List;
@@ -143,14 +146,15 @@ void TTeeExcelSource::LoadData() {
         SplitRange(list->ValueSource(), from, to);
         if (from.empty() || to.empty()) continue;
         TExtra extra{list, {}};
-        for (const TWorkbookCell* cell : LineOf(BlockOf(*sheet, from, to)))
+        for (const TWorkbookCell* cell : LineOf(*sheet, from, to, TRangeLine::Values))
             extra.Values.push_back(NumberOf(cell));
         extras.push_back(std::move(extra));
     }
     std::vector<std::string> labels;
     if (!FLabelsFrom.empty() && !FLabelsTo.empty())
-        for (const auto& row : BlockOf(*sheet, FLabelsFrom, FLabelsTo))
-            labels.push_back(TextOf(row.front()));
+        for (const TWorkbookCell* cell :
+             LineOf(*sheet, FLabelsFrom, FLabelsTo, TRangeLine::FirstColumn))
+            labels.push_back(TextOf(cell));
 
     series->Clear();
     for (double value : values) series->AddY(value, {}, clDefault);

@@ -1,10 +1,6 @@
 #include "chart/tools/sources/Workbook.h"
 
-#include <unistd.h>
-
 #include <cctype>
-#include <cstdio>
-#include <filesystem>
 
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/Streams.h"
@@ -15,47 +11,17 @@ const TWorksheet* TWorkbook::SheetNamed(const std::string& name) const {
     return nullptr;
 }
 
-std::string WorkbookTooLarge(const std::string& limit) {
-    return "The workbook is too large: more than " + limit;
-}
-
 namespace {
 
 bool IsZipArchive(const std::string& bytes) { return bytes.starts_with("PK\x03\x04"); }
 bool IsCompoundFile(const std::string& bytes) {
     return bytes.starts_with("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1");
 }
-
-// A file of the system's temporary folder holding the given bytes, removed with the object: the
-// .xls reader reads files only.
-class TWorkbookTempFile {
-public:
-    explicit TWorkbookTempFile(const std::string& bytes) {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "kv-workbook-XXXXXX").string();
-        const int fd = mkstemp(pattern.data());
-        if (fd < 0) throw EWorkbookError("Cannot create a temporary file for the workbook");
-        FName = pattern;
-        size_t done = 0;
-        while (done < bytes.size()) {
-            const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-            if (n <= 0) break;
-            done += size_t(n);
-        }
-        ::close(fd);
-        if (done < bytes.size()) {
-            std::remove(FName.c_str());
-            throw EWorkbookError("Cannot write a temporary file for the workbook");
-        }
-    }
-    ~TWorkbookTempFile() { std::remove(FName.c_str()); }
-    TWorkbookTempFile(const TWorkbookTempFile&) = delete;
-    TWorkbookTempFile& operator=(const TWorkbookTempFile&) = delete;
-    const std::string& Name() const { return FName; }
-
-private:
-    std::string FName;
-};
+// A BIFF2 worksheet's BOF record: its type, 9, and a length of 4 to 8.
+bool IsBiff2Stream(const std::string& bytes) {
+    return bytes.size() >= 4 && bytes[0] == '\x09' && bytes[1] == 0 && bytes[2] >= 4 &&
+           bytes[2] <= 8 && bytes[3] == 0;
+}
 
 }  // namespace
 
@@ -66,16 +32,13 @@ std::unique_ptr<TWorkbook> OpenWorkbook(const std::string& fileName) {
         bytes.resize(size_t(file.Size()));
         if (!bytes.empty()) file.Read(bytes.data(), int64_t(bytes.size()));
     }
-    if (IsCompoundFile(bytes)) return ReadXlsWorkbook(fileName, fileName);
     return ReadWorkbook(std::move(bytes), fileName);
 }
 
 std::unique_ptr<TWorkbook> ReadWorkbook(std::string bytes, const std::string& name) {
     if (IsZipArchive(bytes)) return ReadXlsxWorkbook(std::move(bytes));
-    if (IsCompoundFile(bytes)) {
-        const TWorkbookTempFile file(bytes);
-        return ReadXlsWorkbook(file.Name(), name);
-    }
+    if (IsCompoundFile(bytes)) return ReadXlsWorkbook(bytes, name);
+    if (IsBiff2Stream(bytes)) return ReadBiffWorkbook(bytes, name);
     throw EWorkbookError("Not a workbook file: " + name);
 }
 

@@ -2,11 +2,13 @@
 // A workbook file read whole into memory: its worksheets by name, in order, each a sparse table
 // of cells holding a number or a text. Opening picks the reader by the file's first bytes: a zip
 // archive is an Office Open XML workbook (.xlsx), an OLE compound file a BIFF5 or BIFF8 workbook
-// (.xls). A file of neither kind, or a damaged one, raises EWorkbookError.
+// (.xls), a bare BIFF2 stream a one-sheet workbook (.xls, as the chart's data export writes it).
+// A file of none of these kinds, or a damaged one, raises EWorkbookError.
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -19,7 +21,9 @@ KV_EXCEPTION_CLASS(EWorkbookError, Exception)
 // "The workbook is too large: more than 1000000 cells" (or "... 268435456 bytes").
 inline constexpr uint64_t MaxWorkbookCells = 1000000;
 inline constexpr uint64_t MaxWorkbookBytes = 256ull * 1024 * 1024;
-std::string WorkbookTooLarge(const std::string& limit);
+inline std::string WorkbookTooLarge(const std::string& limit) {
+    return "The workbook is too large: more than " + limit;
+}
 
 struct TWorkbookCell {
     bool IsText = false;
@@ -47,11 +51,13 @@ std::unique_ptr<TWorkbook> OpenWorkbook(const std::string& fileName);
 // A workbook held in memory (a download); name stands for it in the messages.
 std::unique_ptr<TWorkbook> ReadWorkbook(std::string bytes, const std::string& name);
 
-// The two readers, each given the whole file; the .xls reader reads it from the disk and names it
-// shownName in its messages.
+// The readers, each given the whole file (the .xls readers name it name in their messages): the
+// .xlsx archive, the OLE compound file of a BIFF5 or BIFF8 workbook, and a BIFF record stream (a
+// compound file's workbook stream, or a bare BIFF2 worksheet, whose one sheet is named after the
+// file).
 std::unique_ptr<TWorkbook> ReadXlsxWorkbook(std::string bytes);
-std::unique_ptr<TWorkbook> ReadXlsWorkbook(const std::string& fileName,
-                                           const std::string& shownName);
+std::unique_ptr<TWorkbook> ReadXlsWorkbook(const std::string& bytes, const std::string& name);
+std::unique_ptr<TWorkbook> ReadBiffWorkbook(std::string_view stream, const std::string& name);
 
 // "B12" or "$B$12" as (row 12, column 2); false for anything else.
 bool ParseCellReference(const std::string& text, int& row, int& column);

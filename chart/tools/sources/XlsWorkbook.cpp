@@ -1,65 +1,66 @@
-// BIFF5 and BIFF8 workbooks through the FreeXL library, which decodes the OLE compound file and
-// the records; every sheet is read into memory and the file closed again.
-#include <freexl.h>
+// A BIFF5 or BIFF8 workbook in its OLE compound file: the structured-file library finds the
+// workbook stream ("Workbook" in BIFF8, "Book" in BIFF5, in any letter case) in the file held in
+// memory, and our BIFF reader reads its records.
+#include <gsf/gsf-infile-msole.h>
+#include <gsf/gsf-infile.h>
+#include <gsf/gsf-input-memory.h>
+#include <gsf/gsf-input.h>
+#include <gsf/gsf-utils.h>
+
+#include <mutex>
+#include <string_view>
 
 #include "chart/tools/sources/Workbook.h"
+#include "platform/rtl/StrUtils.h"
 
 namespace {
 
-// Closes the handle on every path.
-struct TFreeXLHandle {
-    const void* Handle = nullptr;
-    ~TFreeXLHandle() {
-        if (Handle) freexl_close(Handle);
+// Drops the library's object on every path.
+template <typename T>
+struct TGsfRef {
+    T* Object = nullptr;
+    ~TGsfRef() {
+        if (Object) g_object_unref(Object);
     }
 };
 
-void Check(int result, const std::string& fileName) {
-    if (result != FREEXL_OK)
-        throw EWorkbookError("Cannot read the workbook " + fileName + " (error " +
-                             std::to_string(result) + ")");
+// The library's warnings about a damaged file: the reader's refusal says it to the user instead.
+void StartGsf() {
+    gsf_init();
+    for (const char* domain : {"libgsf", "libgsf:msole"})
+        g_log_set_handler(
+            domain, GLogLevelFlags(G_LOG_LEVEL_WARNING | G_LOG_LEVEL_CRITICAL),
+            [](const gchar*, GLogLevelFlags, const gchar*, gpointer) {}, nullptr);
 }
 
 }  // namespace
 
-std::unique_ptr<TWorkbook> ReadXlsWorkbook(const std::string& fileName,
-                                           const std::string& shownName) {
-    TFreeXLHandle xls;
-    Check(freexl_open(fileName.c_str(), &xls.Handle), shownName);
-    unsigned int count = 0;
-    Check(freexl_get_info(xls.Handle, FREEXL_BIFF_SHEET_COUNT, &count), shownName);
-    auto book = std::make_unique<TWorkbook>();
-    for (unsigned int index = 0; index < count && index < 65535; ++index) {
-        TWorksheet sheet;
-        const char* name = nullptr;
-        Check(freexl_get_worksheet_name(xls.Handle, (unsigned short)index, &name), shownName);
-        sheet.Name = name ? name : "";
-        Check(freexl_select_active_worksheet(xls.Handle, (unsigned short)index), shownName);
-        unsigned int rows = 0;
-        unsigned short columns = 0;
-        Check(freexl_worksheet_dimensions(xls.Handle, &rows, &columns), shownName);
-        for (unsigned int r = 0; r < rows; ++r)
-            for (unsigned short c = 0; c < columns; ++c) {
-                FreeXL_CellValue value;
-                Check(freexl_get_cell_value(xls.Handle, r, c, &value), shownName);
-                TWorkbookCell cell;
-                switch (value.type) {
-                    case FREEXL_CELL_INT:
-                        cell.Number = value.value.int_value;
-                        break;
-                    case FREEXL_CELL_DOUBLE:
-                        cell.Number = value.value.double_value;
-                        break;
-                    case FREEXL_CELL_NULL:
-                        continue;
-                    default:  // texts, and dates and times as FreeXL writes them
-                        cell.IsText = true;
-                        cell.Text = value.value.text_value ? value.value.text_value : "";
-                        break;
-                }
-                sheet.Cells[{int(r) + 1, int(c) + 1}] = std::move(cell);
-            }
-        book->Sheets.push_back(std::move(sheet));
+std::unique_ptr<TWorkbook> ReadXlsWorkbook(const std::string& bytes, const std::string& name) {
+    static std::once_flag started;
+    std::call_once(started, StartGsf);
+    const auto damaged = [&] { return EWorkbookError("Cannot read the workbook " + name); };
+    TGsfRef<GsfInput> input{gsf_input_memory_new(reinterpret_cast<const guint8*>(bytes.data()),
+                                                 gsf_off_t(bytes.size()), FALSE)};
+    if (!input.Object) throw damaged();
+    GError* error = nullptr;
+    TGsfRef<GsfInfile> file{gsf_infile_msole_new(input.Object, &error)};
+    if (error) g_error_free(error);
+    if (!file.Object) throw damaged();
+    TGsfRef<GsfInput> stream;
+    for (int i = 0; i < gsf_infile_num_children(file.Object) && !stream.Object; ++i) {
+        const char* child = gsf_infile_name_by_index(file.Object, i);
+        const std::string upper = UpperCase(child ? child : "");
+        if (upper == "WORKBOOK" || upper == "BOOK")
+            stream.Object = gsf_infile_child_by_index(file.Object, i);
     }
-    return book;
+    if (!stream.Object)
+        throw EWorkbookError("Cannot read the workbook " + name + ": no workbook stream");
+    // A stream cannot be longer than the file that holds it: a larger size is a damaged entry.
+    const gsf_off_t size = gsf_input_size(stream.Object);
+    if (size < 0 || uint64_t(size) > bytes.size()) throw damaged();
+    std::string records(size_t(size), '\0');
+    if (size > 0 &&
+        !gsf_input_read(stream.Object, size_t(size), reinterpret_cast<guint8*>(records.data())))
+        throw damaged();
+    return ReadBiffWorkbook(records, name);
 }

@@ -16,6 +16,7 @@
 #include "chart/engine/grid3d/SurfaceSeries.h"
 #include "chart/engine/grid3d/TowerSeries.h"
 #include "chart/engine/grid3d/Vector3DSeries.h"
+#include "chart/engine/legend/ChartLegend.h"
 #include "chart/engine/panel/Chart.h"
 #include "chart/engine/series/SeriesCreation.h"
 #include "chart/engine/standard/AreaSeries.h"
@@ -26,6 +27,7 @@
 #include "chart/engine/standard/PieSeries.h"
 #include "chart/engine/standard/PointSeries.h"
 #include "platform/graphics/Bitmap.h"
+#include "platform/rtl/FloatFormat.h"
 #include "platform/rtl/FormatSettings.h"
 
 namespace {
@@ -134,6 +136,29 @@ TEST(NonFiniteFunction, AverageLeavesOutInfiniteValues) {
     EXPECT_NO_THROW(chart->Draw(target.Canvas(), TRect{0, 0, 320, 240}));
     ASSERT_GT(average->Count(), 0);
     for (int i = 0; i < average->Count(); ++i) EXPECT_DOUBLE_EQ(average->YValues().Value(i), 2.0);
+}
+
+// Date values outside the calendar among dates: the legend writes them as numbers, and the
+// paint ends.
+TEST(NonFiniteDates, TheLegendWritesThemAsNumbers) {
+    RegisterTestChartClasses();
+    const TFormatSettingsGuard pinned{TFormatSettings{}};
+    TComponent form(nullptr);
+    auto* chart = new TChart(&form);
+    chart->SetBounds(0, 0, 320, 240);
+    auto* series = new TLineSeries(&form);
+    chart->AddSeries(series);
+    series->YValues().SetDateTime(true);
+    const double values[] = {45000, NotANumber, PlusInfinity, 1e12, 45001};
+    for (const double v : values) series->AddY(v);
+    for (const TLegendTextStyle style : {ltsLeftValue, ltsValue}) {
+        chart->Legend()->SetTextStyle(style);
+        TBitmap target(320, 240);
+        EXPECT_NO_THROW(chart->Draw(target.Canvas(), TRect{0, 0, 320, 240}));
+    }
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_EQ(series->LegendItemText(i, ltsValue),
+                  FormatFloat(series->ValueFormat(), values[i]));
 }
 
 }  // namespace

@@ -38,10 +38,12 @@ TTeeSeriesType* FindFunctionEntry(const std::string& name) {
     return nullptr;
 }
 
-// The outline lies on the screen, so a chart read back shows the same outline once it is drawn
-// at the same size and the function computes again.
+// The outline lies on the screen: a chart read back keeps the outline it was saved with, also
+// through its first drawing, and computes the outline again on a change after that drawing (in
+// its own layout: the values may differ from the saved ones by a pixel's rounding).
 void ExpectDrawnCopyEqual(TGalleryRoundTrip& trip) {
     const std::string original = ChartSnapshot(*trip.Chart);
+    const int corners = trip.Series->Count();
     TMemoryStream s;
     WriteChartStream(*trip.Chart, s, true, false);
     s.SetPosition(0);
@@ -50,12 +52,17 @@ void ExpectDrawnCopyEqual(TGalleryRoundTrip& trip) {
     auto* copy = new TChart(&window);
     copy->SetParent(&window);
     ReadChartStream(*copy, s);
+    EXPECT_EQ(ChartSnapshot(*copy), original) << "the outline read is kept";
     TBitmap target(400, 250);
     target.SetPixelFormat(pf24bit);
     copy->Draw(target.Canvas(), TRect{0, 0, 400, 250});
-    ASSERT_NE(copy->GetSeries(0)->Function(), nullptr);
-    copy->GetSeries(0)->Function()->Recalculate();
-    EXPECT_EQ(ChartSnapshot(*copy), original);
+    EXPECT_EQ(ChartSnapshot(*copy), original) << "the drawing kept it";
+    TChartSeries& outline = *copy->GetSeries(0);
+    ASSERT_NE(outline.Function(), nullptr);
+    outline.Function()->Recalculate();
+    ASSERT_EQ(outline.Count(), corners);
+    EXPECT_EQ(outline.XValues()[0], outline.XValues()[corners - 1]);
+    EXPECT_EQ(outline.YValues()[0], outline.YValues()[corners - 1]);
 }
 
 struct StatsEntry {

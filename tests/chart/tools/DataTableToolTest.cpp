@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "chart/tools/data/DataTableTool.h"
 #include "chart/tools/data/TableLegend.h"
 #include "platform/rtl/DateTimeFormat.h"
+#include "platform/rtl/FloatFormat.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/Edit.h"
@@ -270,6 +272,12 @@ TEST(DataTableValueText, DatesTimesAndNumbers) {
               FormatDateTime(FormatSettings().ShortDateFormat, 2.5));
     EXPECT_EQ(TDataTableTool::ValueText(*s, 1),
               FormatDateTime(FormatSettings().ShortTimeFormat, 0.25));
+    // Values outside the calendar are written as numbers rather than failing.
+    for (const double odd : {std::numeric_limits<double>::quiet_NaN(),
+                             std::numeric_limits<double>::infinity(), 1e12}) {
+        s->YValues().SetValue(2, odd);
+        EXPECT_EQ(TDataTableTool::ValueText(*s, 2), FormatFloat(s->ValueFormat(), odd));
+    }
 }
 
 TEST_F(DataTableTest, StreamedAndEdited) {
@@ -307,8 +315,11 @@ TEST_F(DataTableTest, StreamedAndEdited) {
     EXPECT_FALSE(editor->Edit1->Enabled());
     editor->Edit2->SetText("77");
     EXPECT_EQ(Tool->Top(), 250);
-    // Leaving the axis again shows where the table was last drawn.
+    // The place at the axis is the drawing's: the saved one stays.
     Render();
+    EXPECT_EQ(Tool->Left(), 40);
+    EXPECT_EQ(Tool->Top(), 250);
+    // Leaving the axis again shows where the table was last drawn.
     editor->CBAutoPos->SetChecked(false);
     EXPECT_FALSE(Tool->AutoPosition());
     EXPECT_EQ(editor->Edit2->Text(), std::to_string(Tool->Top()));

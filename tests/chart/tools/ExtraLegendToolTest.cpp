@@ -2,6 +2,8 @@
 // style apart from the chart's legend, its stream and its editor.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "chart/editors/pages/LegendPage.h"
 #include "chart/engine/legend/ChartLegend.h"
 #include "chart/engine/standard/PointSeries.h"
@@ -10,6 +12,7 @@
 #include "tests/chart/tools/ToolBench.h"
 #include "tests/chart/tools/ToolEditorLoad.h"
 #include "tests/chart/tools/ToolRoundTrip.h"
+#include "tests/support/ComponentText.h"
 
 namespace {
 
@@ -47,6 +50,27 @@ TEST(ExtraLegendTool, ListsItsSeriesValuesAtItsOwnPlace) {
     legend.SetVisible(false);
     bench.Render();
     EXPECT_EQ(bench.FrontPixels(), without);
+}
+
+// A drawing changes nothing saved: not the legend it makes, nor the place in pixels it takes
+// from a place in percent.
+TEST(ExtraLegendTool, DrawingChangesNothingSaved) {
+    TToolBench bench;
+    TPointSeries* series = bench.AddSeries({{1, 10}, {2, 20}});
+    auto* tool = bench.AddTool<TExtraLegendTool>();
+    tool->SetSeries(series);
+    const std::string fresh = StreamText(*tool);
+    bench.Render();
+    EXPECT_EQ(StreamText(*tool), fresh);
+
+    TChartLegend& legend = *tool->Legend();
+    legend.SetPositionUnits(muPercent);
+    legend.SetLeftPercent(50);
+    legend.SetTopPercent(20);
+    const std::string inPercent = StreamText(*tool);
+    bench.Render();
+    EXPECT_EQ(StreamText(*tool), inPercent);
+    EXPECT_EQ(legend.ShapeBounds().Left, TToolBench::Width / 2);
 }
 
 TEST(ExtraLegendTool, StreamedAndEdited) {

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr TColor LevelColors[] = {TColor(0x0000C0), TColor(0x00C000), TColor(0xC00000)};
+constexpr TColor FibonacciLevelColors[] = {TColor(0x0000C0), TColor(0x00C000), TColor(0xC00000)};
 
 struct FibonacciToolTest : ::testing::Test {
     TToolBench bench;
@@ -24,7 +24,8 @@ struct FibonacciToolTest : ::testing::Test {
     FibonacciToolTest() {
         fib->SetShowLabels(false);
         fib->TrendPen()->SetVisible(false);
-        for (int i = 0; i < 3; ++i) fib->Levels()->Level(i)->Pen()->SetColor(LevelColors[i]);
+        for (int i = 0; i < 3; ++i)
+            fib->Levels()->Level(i)->Pen()->SetColor(FibonacciLevelColors[i]);
     }
     // Whether the colour is at (x, y) or one pixel around it (the arcs are rasterised).
     bool ColorNear(int x, int y, TColor color) {
@@ -74,9 +75,9 @@ TEST_F(FibonacciToolTest, ArcsAreUpperHalvesForARisingTrendAndWholeCirclesForAFa
         for (int i = 0; i < 3; ++i) {
             const int r = Radius(percents[i]);
             ASSERT_GT(r, 5);
-            EXPECT_TRUE(ColorNear(a.X, a.Y - r, LevelColors[i])) << i;
-            EXPECT_TRUE(ColorNear(a.X - r, a.Y, LevelColors[i])) << i;
-            EXPECT_EQ(ColorNear(a.X, a.Y + r, LevelColors[i]), c.Whole) << i;
+            EXPECT_TRUE(ColorNear(a.X, a.Y - r, FibonacciLevelColors[i])) << i;
+            EXPECT_TRUE(ColorNear(a.X - r, a.Y, FibonacciLevelColors[i])) << i;
+            EXPECT_EQ(ColorNear(a.X, a.Y + r, FibonacciLevelColors[i]), c.Whole) << i;
         }
     }
 }
@@ -90,7 +91,8 @@ TEST_F(FibonacciToolTest, FansRunFromTheStartToTheSeriesLastX) {
     // 38.2 keeps 61.8 % of the slope, 50 half of it, 61.8 keeps 38.2 %.
     const double ends[] = {12.36, 10, 7.64};
     for (int i = 0; i < 3; ++i)
-        EXPECT_TRUE(ColorNear(bench.XPixel(20), bench.YPixel(ends[i]), LevelColors[i])) << i;
+        EXPECT_TRUE(ColorNear(bench.XPixel(20), bench.YPixel(ends[i]), FibonacciLevelColors[i]))
+            << i;
 }
 
 TEST_F(FibonacciToolTest, AVerticalTrendDrawsNoFans) {
@@ -115,7 +117,7 @@ TEST_F(FibonacciToolTest, ACopyOwnsItsLevelsAndTheToolRoundTrips) {
     EXPECT_EQ(copy.EndY(), 4);
     EXPECT_EQ(copy.DrawStyle(), fsFan);
     copy.Levels()->Level(0)->Pen()->SetColor(clWhite);
-    EXPECT_EQ(fib->Levels()->Level(0)->Pen()->Color(), LevelColors[0]);
+    EXPECT_EQ(fib->Levels()->Level(0)->Pen()->Color(), FibonacciLevelColors[0]);
     // A level's pen tells the tool's chart to repaint.
     const int64_t before = bench.Chart().Invalidations;
     fib->Levels()->Level(1)->Pen()->SetWidth(3);

@@ -1,9 +1,12 @@
 // The worksheet source over the checked-in workbooks (data/chart.xlsx and data/chart.xls, made by
 // data/make_workbooks.py): a chart's exported points read back equal from either file, the
-// loading rules for columns, rows, blocks, extra value lists and labels, and every failure.
+// loading rules for columns, rows, blocks, extra value lists and labels, and every failure. Then
+// the workbooks a spreadsheet program saved (workbooks/, see its README) with their formula
+// results and dates, and the chart's own data export read back.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <string>
 #include <utility>
@@ -13,13 +16,16 @@
 #include "chart/engine/series/ChartSeries.h"
 #include "chart/engine/series/ChartValueList.h"
 #include "chart/engine/standard/PointSeries.h"
+#include "chart/export/ChartDataExport.h"
 #include "chart/tools/sources/ExcelSource.h"
 #include "chart/tools/sources/Workbook.h"
+#include "platform/rtl/Streams.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
 const std::string DataFolder = KV_TOOLS_DATA;
+const std::string SavedFolder = KV_TOOLS_WORKBOOKS;
 
 std::string SheetMessageOf(const std::function<void()>& f) {
     try {
@@ -142,6 +148,107 @@ TEST_P(WorksheetSourceTest, RangesThatLoadNothingFailAndLeaveTheSeries) {
 
 INSTANTIATE_TEST_SUITE_P(BothFormats, WorksheetSourceTest,
                          ::testing::Values("chart.xlsx", "chart.xls"));
+
+// A workbook saved by a spreadsheet program: Sales (texts, numbers, formulas, dates) and, but in
+// the BIFF5 file, Long (300 texts, which the BIFF8 shared-text table holds across records).
+struct SavedWorkbookTest : ::testing::TestWithParam<std::pair<const char*, bool>> {
+    TToolsLibrary Library;
+    TComponent Form{nullptr};
+    TChart* Chart = new TChart(&Form);
+    TPointSeries* Series = new TPointSeries(&Form);
+    TTeeExcelSource* Source = new TTeeExcelSource(&Form);
+    SavedWorkbookTest() {
+        Chart->AddSeries(Series);
+        Source->SetFileName(SavedFolder + "/" + GetParam().first);
+        Source->SetSeries(Series);
+    }
+    // The values and labels of a load.
+    std::pair<std::vector<double>, std::vector<std::string>> Load(
+        const std::string& sheet, const std::string& from, const std::string& to,
+        const std::string& labelsFrom = {}, const std::string& labelsTo = {}) {
+        Source->SetActive(false);
+        Source->SetWorkSheet(sheet);
+        Source->SetRangeFrom(from);
+        Source->SetRangeTo(to);
+        Source->SetLabelsFrom(labelsFrom);
+        Source->SetLabelsTo(labelsTo);
+        Source->SetActive(true);
+        std::pair<std::vector<double>, std::vector<std::string>> loaded;
+        for (int i = 0; i < Series->Count(); ++i) loaded.first.push_back(Series->YValues()[i]);
+        for (int i = 0; i < Series->Labels().Count(); ++i)
+            loaded.second.push_back(Series->Labels().Label(i));
+        return loaded;
+    }
+};
+
+TEST_P(SavedWorkbookTest, FormulaResultsDatesTextsAndNumbers) {
+    using V = std::vector<double>;
+    using L = std::vector<std::string>;
+    // Formulas give the results they were saved with, a text result included, as labels.
+    EXPECT_EQ(Load("Sales", "D2", "D5", "F2", "F4"),
+              std::pair(V{21, 40, 14.5, 75.5}, L{"APPLE", "PEAR", "CAFÉ"}));
+    // Dates give their serial numbers; texts in the file's code page.
+    EXPECT_EQ(Load("Sales", "E2", "E4", "A2", "A4"),
+              std::pair(V{43845, 43862, 43900}, L{"Apple", "Pear", "Café"}));
+    EXPECT_EQ(Load("Sales", "B2", "C2").first, (V{3.5, 6}));
+    // A range far past the data stops at the sheet's last row that holds data.
+    EXPECT_EQ(Load("Sales", "D2", "D9999999").first, (V{21, 40, 14.5, 75.5}));
+    EXPECT_EQ(Load("Sales", "B5", "XFD5").first, (V{0, 0, 75.5, 0, 0}));
+    if (!GetParam().second) return;
+    const auto [values, labels] = Load("Long", "B1", "B300", "A1", "A300");
+    ASSERT_EQ(values.size(), 300u);
+    ASSERT_EQ(labels.size(), 300u);
+    for (int i = 1; i <= 300; ++i) {
+        char text[64];
+        std::snprintf(text, sizeof text,
+                      i % 3 == 0 ? "Row %03d Ωμέγα wide" : "Row %03d plain text, one byte", i);
+        EXPECT_EQ(labels[size_t(i - 1)], text);
+        EXPECT_EQ(values[size_t(i - 1)], i);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ThreeFormats, SavedWorkbookTest,
+                         ::testing::Values(std::pair("sales-biff8.xls", true),
+                                           std::pair("sales-biff5.xls", false),
+                                           std::pair("sales.xlsx", true)));
+
+// The chart's data export writes a one-sheet workbook, named after the file, that the worksheet
+// source reads back.
+TEST(WorksheetFiles, AChartsExportedDataLoadsBack) {
+    TToolsLibrary library;
+    TTempDir dir;
+    TComponent form(nullptr);
+    auto* chart = new TChart(&form);
+    auto* exported = new TPointSeries(&form);
+    chart->AddSeries(exported);
+    exported->AddY(10.5, "Jan");
+    exported->AddY(-3.25, "Café");
+    exported->AddY(1e6, "Mar");
+    TSeriesDataXLS xls(chart, exported);
+    xls.SetIncludeLabels(true);
+    const std::string file = dir.File("points.xls");
+    {
+        TFileStream out(file, fmCreate);
+        xls.SaveToStream(out);
+    }
+    auto* series = new TPointSeries(&form);
+    chart->AddSeries(series);
+    auto* source = new TTeeExcelSource(&form);
+    source->SetFileName(file);
+    EXPECT_EQ(source->WorkSheetNames(), std::vector<std::string>{"points"});
+    source->SetWorkSheet("points");
+    source->SetRangeFrom("B1");
+    source->SetRangeTo("B100");
+    source->SetLabelsFrom("A1");
+    source->SetLabelsTo("A100");
+    source->SetSeries(series);
+    source->SetActive(true);
+    ASSERT_EQ(series->Count(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(series->YValues()[i], exported->YValues()[i]) << i;
+        EXPECT_EQ(series->Labels().Label(i), exported->Labels().Label(i)) << i;
+    }
+}
 
 TEST(WorksheetFiles, MissingEmptyForeignAndDamagedWorkbooksAreRefused) {
     TToolsLibrary library;

@@ -173,6 +173,27 @@ TEST(BasicFunctionsTest, TheFormulaFunctionStepsXFromStartX) {
     EXPECT_EQ(series->YValues()[2], 3);
 }
 
+// A chart refreshes a y = f(x) series without a handler (as after reading it) without losing
+// the points it has; with a handler the computed points replace them.
+TEST(BasicFunctionsTest, AFormulaWithoutItsHandlerKeepsThePointsOfItsSeries) {
+    RegisterTestChartClasses();
+    TComponent form(nullptr);
+    auto* chart = new TTestChart(&form);
+    auto* series = new TTestSeries(&form);
+    chart->AddSeries(series);
+    auto* f = new TCustomTeeFunction(&form);
+    f->SetNumPoints(2);
+    series->SetFunction(f);
+    for (double y : {4.0, 5.0, 6.0}) series->AddY(y);
+    series->RefreshFromSource();
+    ASSERT_EQ(series->Count(), 3);
+    EXPECT_EQ(series->YValues()[2], 6);
+    f->OnCalculate = [](TTeeFunction&, double, double& y) { y = 7; };
+    series->RefreshFromSource();
+    ASSERT_EQ(series->Count(), 2);
+    EXPECT_EQ(series->YValues()[0], 7);
+}
+
 TEST(BasicFunctionsTest, RegisteredInGalleryOrderWithTheirNamesAndEditors) {
     LoadCoreTexts();
     BasicFunctionsUnitStartup();

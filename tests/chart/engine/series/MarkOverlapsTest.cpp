@@ -1,6 +1,6 @@
 // The overlap sums of mark boxes: the same as comparing a new box with every placed one, on
-// boxes that touch, nest, repeat and have no inside; and the marks of a bar series lifted by the
-// sums exactly where the pairwise lift puts them.
+// boxes that pile up, touch, nest, repeat, lie far out and have no inside; and the marks of a bar
+// series and of a pie lifted by the sums exactly where the pairwise lift puts them.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -32,24 +32,93 @@ int64_t PairwiseOverlap(const TRect& box, const std::vector<TRect>& placed) {
     return sum;
 }
 
-TEST(MarkOverlaps, SumsEqualThePairwiseComparison) {
+// Boxes lifted one after another as the marks are: each moved by its sum, then placed.
+void ExpectLiftedAsPairwise(const std::vector<TRect>& boxes) {
+    TMarkOverlaps overlaps;
+    std::vector<TRect> placed;
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        const int64_t sum = overlaps.Overlap(boxes[i]);
+        ASSERT_EQ(sum, PairwiseOverlap(boxes[i], placed)) << "box " << i;
+        TRect moved = boxes[i];
+        moved.Top -= int(sum);
+        moved.Bottom -= int(sum);
+        overlaps.Add(moved);
+        placed.push_back(moved);
+    }
+    overlaps.Clear();
+    EXPECT_EQ(overlaps.Overlap(TRect{0, 0, 10, 10}), 0);
+}
+
+TEST(MarkOverlaps, LiftsAsThePairwiseComparisonOnCraftedBoxes) {
+    // Enough boxes for the large blocks and their levels to take part.
+    constexpr int many = 2500;
+    auto repeated = [](int count, auto box) {
+        std::vector<TRect> boxes;
+        for (int i = 0; i < count; ++i) boxes.push_back(box(i));
+        return boxes;
+    };
+    const struct {
+        const char* Name;
+        std::vector<TRect> Boxes;
+    } cases[] = {
+        {"one box again and again", repeated(many,
+                                             [](int) {
+                                                 return TRect{0, 0, 30, 12};
+                                             })},
+        // Marks of equal bars pile up at one place; a slightly lower mark meets the whole pile.
+        {"piles met from below", repeated(many,
+                                          [](int i) {
+                                              const int y = i % 100 < 50 ? 0 : 3;
+                                              return TRect{0, y, 30, y + 12};
+                                          })},
+        {"edges that only touch",
+         repeated(many,
+                  [](int i) {
+                      return TRect{(i % 7) * 10, (i % 5) * 6, (i % 7) * 10 + 10, (i % 5) * 6 + 6};
+                  })},
+        {"nested boxes", repeated(many,
+                                  [](int i) {
+                                      const int d = i % 20;
+                                      return TRect{d, d, 60 - d, 60 - d};
+                                  })},
+        {"a row of bars left to right",
+         repeated(many,
+                  [](int i) {
+                      const int y = 200 - (i * 37) % 90;
+                      return TRect{i / 8, y, i / 8 + 25 + i % 9, y + 13};
+                  })},
+        {"wide boxes over narrow ones",
+         repeated(many,
+                  [](int i) {
+                      return i % 3 == 0 ? TRect{-500, i % 11, 500, i % 11 + 4}
+                                        : TRect{i % 40, 0, i % 40 + 2, 15};
+                  })},
+        {"far out",
+         repeated(many,
+                  [](int i) {
+                      const int x = (i % 2 ? 1 : -1) * 2'000'000'000 + (i % 13);
+                      return TRect{x - 8, 1'000'000 + i % 17, x + 8, 1'000'000 + i % 17 + 9};
+                  })},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ExpectLiftedAsPairwise(c.Boxes);
+    }
+}
+
+TEST(MarkOverlaps, LiftsAsThePairwiseComparisonOnRandomBoxes) {
     // Small coordinates make many boxes touch, repeat, nest or have no inside.
     for (const int spread : {6, 40, 400}) {
+        SCOPED_TRACE(spread);
         std::mt19937 random{uint32_t(spread)};
-        TMarkOverlaps overlaps;
-        std::vector<TRect> placed;
-        for (int i = 0; i < 700; ++i) {
+        std::vector<TRect> boxes;
+        for (int i = 0; i < 3000; ++i) {
             const int x = int(random() % uint32_t(spread)) - spread / 2;
             const int y = int(random() % uint32_t(spread)) - spread / 2;
-            const int w = int(random() % 12), h = int(random() % 8);
-            const TRect box{x, y, x + w, y + h};
-            ASSERT_EQ(overlaps.Overlap(box), PairwiseOverlap(box, placed))
-                << "spread " << spread << ", box " << i;
-            overlaps.Add(box);
-            placed.push_back(box);
+            const int w = int(random() % 40), h = int(random() % 15);
+            boxes.push_back(TRect{x, y, x + w, y + h});
         }
-        overlaps.Clear();
-        EXPECT_EQ(overlaps.Overlap(TRect{0, 0, 10, 10}), 0);
+        ExpectLiftedAsPairwise(boxes);
     }
 }
 
@@ -73,7 +142,7 @@ TEST(MarkOverlaps, MarksOfBarsAndSlicesLiftAsComparedPairwise) {
         marks.Shadow()->SetHorizSize(2);
         marks.Shadow()->SetVertSize(-1);
         std::mt19937 random(7);
-        for (int i = 0; i < 250; ++i) series->AddY(double(1 + random() % 100000));
+        for (int i = 0; i < 1500; ++i) series->AddY(double(1 + random() % 100000));
         auto lift = [&](bool on) {
             if (auto* bar = dynamic_cast<TBarSeries*>(series)) bar->SetAutoMarkPosition(on);
             if (auto* slices = dynamic_cast<TPieSeries*>(series)) slices->SetAutoMarkPosition(on);

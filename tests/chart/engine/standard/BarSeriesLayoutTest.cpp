@@ -181,6 +181,27 @@ TEST_F(BarSeriesLayoutTest, BarsOfOneClassShareMultiBarAndSideMargins) {
     EXPECT_FALSE(c->SideMargins());
 }
 
+// A plain chart series is of every series' kind, but no bar: it takes no slot or stack beside
+// the bars, and only widens the points' count like any other series.
+TEST_F(BarSeriesLayoutTest, APlainSeriesIsNoBarOfTheLayout) {
+    auto* plain = new TChartSeries(&Form);
+    Chart->AddSeries(plain);
+    for (int i = 0; i < 10; ++i) plain->AddY(50);
+    TBarSeries* bars = NewBars({4, 6, 8});
+    for (const TMultiBar layout : {mbSide, mbStacked}) {
+        SCOPED_TRACE(layout);
+        bars->SetMultiBar(layout);
+        Draw();
+        EXPECT_EQ(bars->NumBars, 1);
+        EXPECT_EQ(bars->OrderPos, 1);
+        EXPECT_EQ(bars->PreviousCount, 0);
+        EXPECT_EQ(bars->MaxBarPoints, 10);
+        TRect r;
+        bars->CalcBarRect(1, r);
+        EXPECT_EQ(r.Top, Py(6)) << "the bar stands on the origin, not on the plain series";
+    }
+}
+
 TEST_F(BarSeriesLayoutTest, DepthPercentLeavesRoomInFrontAndBehind) {
     auto* s = new TBarSeries(&Form);  // no chart: the series' own depth of 20
     s->SetDepth(20);

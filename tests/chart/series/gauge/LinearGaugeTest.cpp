@@ -3,6 +3,7 @@
 // scale moving to the other axis; the gallery entries and the editor.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,8 @@
 #include "chart/engine/axes/AxisTitle.h"
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/foundation/TeeFont.h"
+#include "chart/foundation/TeeGradient.h"
+#include "chart/foundation/TeeShape.h"
 #include "chart/series/gauge/CircularGauge.h"
 #include "chart/series/gauge/GaugeSeriesPointer.h"
 #include "chart/series/gauge/LinearGauge.h"
@@ -39,6 +42,20 @@ protected:
         std::vector<std::string> texts;
         for (const TCanvas3DCall& c : LabelCalls()) texts.push_back(c.Text);
         return texts;
+    }
+    std::vector<std::vector<int>> PolygonsIn(TColor color) const {
+        std::vector<std::vector<int>> out;
+        for (const TCanvas3DCall& c : CallsOf("Polygon"))
+            if (c.BrushColor == color) out.push_back(c.Args);
+        return out;
+    }
+    std::vector<TColor> FacePixels(const TLinearGauge& gauge) {
+        std::vector<TColor> pixels;
+        const TRect& face = gauge.FaceRect();
+        for (int y = face.Top; y < face.Bottom; ++y)
+            for (int x = face.Left; x < face.Right; ++x)
+                pixels.push_back(Target.Canvas()->Pixel(x, y));
+        return pixels;
     }
     // The filled rectangles drawn in the brush colour.
     std::vector<std::vector<int>> RectanglesIn(TColor color) const {
@@ -118,7 +135,29 @@ TEST_F(LinearGaugeTest, VerticalLabelsRunFromMaximumAtTheTopDownToMinimum) {
         EXPECT_GT(c.Args[1], lastY) << c.Text;
         lastY = c.Args[1];
     }
-    EXPECT_EQ(gauge->MaxValueIndicator()->Style(), psLeftTriangle);
+}
+
+// A vertical gauge shades its face across itself and points its indicator left at the strip,
+// for the drawing only: what is saved stays as the user set it.
+TEST_F(LinearGaugeTest, AVerticalGaugeTurnsItsFaceAndIndicatorWhileDrawingOnly) {
+    auto* gauge = AddGauge(30);
+    gauge->SetHorizontal(false);
+    Draw();
+    EXPECT_EQ(gauge->MaxValueIndicator()->Style(), psTriangle);
+    EXPECT_EQ(gauge->Face()->Gradient()->Direction(), gdBottomTop);
+    const TRect& strip = gauge->ValueAreaRect();
+    const int x = strip.Right;
+    const int y = strip.Bottom - gauge->ValueToPixel(gauge->LargestValue());
+    const int h = gauge->MaxValueIndicator()->HorizSize();
+    const int v = gauge->MaxValueIndicator()->VertSize();
+    const std::vector<int> leftTriangle{x - h, y, x + h, y + v, x + h, y - v};
+    const std::vector<std::vector<int>> triangles = PolygonsIn(clRed);
+    EXPECT_NE(std::find(triangles.begin(), triangles.end(), leftTriangle), triangles.end());
+    // The face is drawn as one saved right to left.
+    const std::vector<TColor> drawn = FacePixels(*gauge);
+    gauge->Face()->Gradient()->SetDirection(gdRightLeft);
+    Draw();
+    EXPECT_TRUE(FacePixels(*gauge) == drawn);
 }
 
 TEST_F(LinearGaugeTest, TheIndicatorKeepsTheLargestValueAndASmallValueDrawsNoHand) {
