@@ -93,9 +93,19 @@ void TPropList::Withdraw(std::string_view name) {
     for (auto p = FItems.begin(); p != FItems.end(); ++p)
         if (SameText(p->Name, name)) {
             FItems.erase(p);
+            FWithdrawn.emplace_back(name);
             return;
         }
     throw EInvalidOperation("No inherited property " + std::string(name));
 }
 
-void TPropList::CopyFrom(const TPropList& inherited) { FItems = inherited.FItems; }
+bool TPropList::IsWithdrawn(std::string_view name) const {
+    for (const std::string& w : FWithdrawn)
+        if (SameText(w, name)) return true;
+    return false;
+}
+
+void TPropList::CopyFrom(const TPropList& inherited) {
+    FItems = inherited.FItems;
+    FWithdrawn = inherited.FWithdrawn;
+}

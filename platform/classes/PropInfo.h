@@ -115,6 +115,9 @@ public:
     // An inherited entry this class does not publish; the entries after it move up, so a
     // class withdraws before it adds or adjusts.
     void Withdraw(std::string_view name);
+    // The class or an ancestor withdrew it: a stream written before still names it, and a
+    // reader passes its value by.
+    bool IsWithdrawn(std::string_view name) const;
     void CopyFrom(const TPropList& inherited);
 
     auto begin() const { return FItems.begin(); }
@@ -122,4 +125,5 @@ public:
 
 private:
     std::deque<TPropInfo> FItems;  // entries keep their address while the table grows
+    std::vector<std::string> FWithdrawn;
 };

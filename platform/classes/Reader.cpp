@@ -253,6 +253,16 @@ bool TReader::Error(const std::string& message) {
     return handled;
 }
 
+namespace {
+
+// A property the object's class no longer publishes, that streams written before may hold: its
+// value is passed by without a word, as the class keeps no such setting.
+bool WithdrawnByClass(const TPersistent& instance, std::string_view name) {
+    return instance.ClassType().Properties().IsWithdrawn(name);
+}
+
+}  // namespace
+
 void TReader::ReadProperty(TPersistent* instance) {
     std::string path = ReadStr();
     int64_t valueStart = FStream.Position();
@@ -263,6 +273,10 @@ void TReader::ReadProperty(TPersistent* instance) {
             const TPropInfo* prop = GetPropInfo(target, rest.substr(0, dot));
             if (prop && prop->Kind == tkStrings && SameText(rest.substr(dot + 1), "Strings")) {
                 ReadStrings(prop->GetStrings(target));
+                return;
+            }
+            if (!prop && WithdrawnByClass(*target, rest.substr(0, dot))) {
+                SkipValue();
                 return;
             }
             auto* sub = prop && prop->Kind == tkClass
@@ -277,6 +291,10 @@ void TReader::ReadProperty(TPersistent* instance) {
         } else {
             FPropName = std::string(rest);
             target->DefineProperties(*this);
+            if (!FPropName.empty() && WithdrawnByClass(*target, rest)) {
+                FPropName.clear();
+                SkipValue();
+            }
             if (!FPropName.empty()) Fail(FormatClassMessage(SUnknownProperty, {path}), valueStart);
         }
     } catch (Exception& e) {

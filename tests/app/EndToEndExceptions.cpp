@@ -73,11 +73,6 @@ const TCheckException CheckExceptions[] = {
     {"TPerformanceFunction", Edit, "", DefaultMismatch},
     {"TRSIFunction", Edit, "", DefaultMismatch},
     {"TStochasticFunction", Edit, "", DefaultMismatch},
-    {"TLinearGauge", Edit, "", "the first combo box reopens one item above the one chosen"},
-    {"TNumericGauge", Edit, "", "the first combo box reopens with nothing chosen"},
-    {"TVideoTool", Edit, "", "the first combo box reopens with nothing chosen"},
-    {"TVolumePipeSeries", Edit, "",
-     "\"Brush Back Clear\" reopens unticked: a clear brush with a colour reads back solid"},
 };
 
 std::set<const TCheckException*>& UsedExceptions() {

@@ -14,6 +14,7 @@
 #include "chart/foundation/EditorHooks.h"
 #include "chart/foundation/ResourceRoutines.h"
 #include "platform/classes/ClassRegistry.h"
+#include "platform/classes/PropAccess.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Picture.h"
@@ -197,9 +198,11 @@ void TFormTeeSeries::LoadSeries(const std::string& returnCaption) {
     ImageSeries->SetVisible(true);
     PageSeries->SetVisible(true);
     TabGeneral->SetTabVisible(GeneralAllowed);
-    TabMarks->SetTabVisible(MarksAllowed);
+    // A series class that leaves out its marks or its data source (the clock) is not offered
+    // them.
+    TabMarks->SetTabVisible(MarksAllowed && GetPropInfo(FSeries, "Marks"));
     const int style = FSeries->SeriesStyleFlags();
-    TabDataSource->SetTabVisible(DataSourceAllowed &&
+    TabDataSource->SetTabVisible(DataSourceAllowed && GetPropInfo(FSeries, "DataSource") &&
                                  (style & (StyleTemplate | StyleNoDataSource)) == 0);
     std::string caption = returnCaption;
     if (caption.empty() || (caption == TabDataSource->Caption() && !TabDataSource->TabVisible()))

@@ -1,5 +1,7 @@
 #include "chart/editors/series/CircledSeriesEditor.h"
 
+#include <initializer_list>
+
 #include "chart/editors/dialogs/GradientEditor.h"
 #include "chart/editors/dialogs/ShadowEditor.h"
 #include "chart/editors/forms/EditorBindings.h"
@@ -10,9 +12,11 @@
 #include "chart/foundation/EditorHooks.h"
 #include "chart/foundation/TeeButtons.h"
 #include "chart/foundation/TeeGradient.h"
+#include "platform/classes/PropAccess.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/Edit.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/UpDown.h"
 
@@ -45,7 +49,7 @@ void TCircledSeriesEditor::BuildControls() {
 
     CBCircled = MakeCheckBox(TabOptions, 8, 8, 110, "&Circled");
     CB3D = MakeCheckBox(TabOptions, 8, 32, 110, "&3 Dimensions");
-    MakeLabel(TabOptions, 8, 64, "&Rotation:");
+    LRotation = MakeLabel(TabOptions, 8, 64, "&Rotation:");
     TUpDownEdit rotation = MakeUpDownEdit(TabOptions, 70, 60, 45, 0, 360, 5);
     Edit1 = rotation.Edit;
     UDRot = rotation.UpDown;
@@ -132,9 +136,21 @@ void TCircledSeriesEditor::DoShow() {
         BGradient->LinkGradient(FSeries->Gradient());
         if (!FShadowEditor) FShadowEditor.reset(EmbedShadowEditor(TabShadow));
         FShadowEditor->LoadShadow(FSeries->Shadow());
+        HideUnpublishedControls();
     }
     ApplyFormHook(this);
     TForm::DoShow();
+}
+
+// A series class that leaves a circle setting out (the radar its rotation, the clock its radii and
+// shadow) is not offered it.
+void TCircledSeriesEditor::HideUnpublishedControls() {
+    auto published = [this](const char* property) { return GetPropInfo(FSeries, property); };
+    if (!published("RotationAngle"))
+        for (TControl* control : std::initializer_list<TControl*>{LRotation, Edit1, UDRot})
+            control->SetVisible(false);
+    if (!published("CustomXRadius") && !published("CustomYRadius")) TabRadius->SetTabVisible(false);
+    if (!published("Shadow")) TabShadow->SetTabVisible(false);
 }
 
 TCircledSeriesEditor* EmbedCircledSeriesEditor(TForm* form, TCircledSeries* series) {

@@ -2,7 +2,8 @@
 // The page of what every circular series shares: the circled shape, the chart's 3-D view, the
 // rotation, fixed radii, the circle's background colour and gradient, and the shadow. No series
 // names it: the pie editor and the editors of other circular series add it to the series page
-// as a page of its own, "Circled". Tag holds the series.
+// as a page of its own, "Circled". Tag holds the series; a setting its class leaves out is not
+// offered.
 #include "chart/editors/forms/EditorForm.h"
 #include "chart/editors/forms/OwnedForm.h"
 
@@ -11,6 +12,7 @@ class TButtonGradient;
 class TCheckBox;
 class TCircledSeries;
 class TEdit;
+class TLabel;
 class TPageControl;
 class TTabSheet;
 class TTeeShadowEditor;
@@ -30,6 +32,7 @@ public:
     TTabSheet* TabShadow;
     TCheckBox* CBCircled;
     TCheckBox* CB3D;
+    TLabel* LRotation;
     TEdit* Edit1;
     TUpDown* UDRot;
     TButtonColor* BBack;
@@ -50,6 +53,7 @@ private:
     void BindProperties();
     // "Transparent" checked drops the circle's colour and gradient.
     void TransparentClicked();
+    void HideUnpublishedControls();
     // A visible background of its own was chosen: the circle is no longer transparent.
     void BackgroundChosen();
 

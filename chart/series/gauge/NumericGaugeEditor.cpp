@@ -1,5 +1,9 @@
 #include "chart/series/gauge/NumericGaugeEditor.h"
 
+#include <algorithm>
+#include <span>
+#include <vector>
+
 #include "chart/editors/dialogs/BrushDialog.h"
 #include "chart/editors/dialogs/GradientEditor.h"
 #include "chart/editors/dialogs/ShadowEditor.h"
@@ -26,6 +30,25 @@
 #include "platform/ui/RadioGroup.h"
 #include "platform/ui/SpeedButton.h"
 #include "platform/ui/UpDown.h"
+
+namespace {
+
+// The palette combo's item for the palette the gauge holds, so that the form opened again shows
+// the choice made: "Current" for none (the chart's colours), the gauge's LCD and LED palettes, a
+// library palette; no item for a palette given otherwise.
+int GaugePaletteItem(const std::vector<TColor>& palette) {
+    auto holds = [&palette](std::span<const TColor> colors) {
+        return std::ranges::equal(palette, colors);
+    };
+    if (palette.empty()) return 0;
+    if (holds(GaugeLCDPalette)) return 1;
+    if (holds(GaugeLEDPalette)) return 2;
+    for (int k = 1; k <= ColorPaletteCount; ++k)
+        if (holds(PaletteColors(k))) return 3 + k;
+    return -1;
+}
+
+}  // namespace
 
 TNumericGaugeEditor::TNumericGaugeEditor(TComponent* owner) : TEditorForm(owner, true) {
     SetBounds(0, 0, 430, 280);
@@ -182,7 +205,7 @@ void TNumericGaugeEditor::DoShow() {
         auto loading = LoadGuard();
         LoadBindings();
         EValue->SetText(FloatToStr(FGauge->Value()));
-        CBPalette->SetItemIndex(-1);
+        CBPalette->SetItemIndex(GaugePaletteItem(FGauge->Palette()));
         PageControl1->SetActivePage(TabOptions);
         PageFrame->SetActivePage(TabFrameGeneral);
     }

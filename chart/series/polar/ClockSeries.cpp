@@ -5,6 +5,7 @@
 #include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/series/kernels/PolarLabels.h"
+#include "platform/classes/NestedDefaults.h"
 #include "platform/classes/Publisher.h"
 #include "platform/rtl/DateTimeFormat.h"
 #include "platform/rtl/FormatSettings.h"
@@ -129,9 +130,17 @@ void TClockSeries::Assign(const TPersistent* source) {
 
 void TClockSeries::Publish(TPublisher<TClockSeries>& p) {
     using S = TClockSeries;
-    // The clock draws the time, not points: none of the polar settings of points and angles.
-    p.Withdraw({"AngleIncrement", "AngleValues", "ClockWiseLabels", "CloseCircle", "LabelsMargin",
-                "Pointer", "RadiusIncrement", "RadiusValues", "TreatNulls"});
+    // The clock draws the time, not points: it keeps the face (circle, numerals, hands) and none
+    // of the settings of points, values, axes, marks or titles.
+    p.Withdraw({"AngleIncrement", "AngleValues", "ClockWiseLabels", "CloseCircle",
+                "LabelsMargin",   "Pen",         "Pointer",         "RadiusIncrement",
+                "RadiusValues",   "TreatNulls",  "ShowInEditor",    "Title",
+                "ColorEachPoint", "ColorSource", "Cursor",          "DataSource",
+                "Depth",          "HorizAxis",   "Marks",           "PercentFormat",
+                "SeriesColor",    "ValueFormat", "VertAxis",        "XLabelsSource",
+                "XValues",        "YValues",     "CustomXRadius",   "CustomYRadius",
+                "Shadow"});
+    NestedDefault(p, "Brush", "Style", bsSolid);
     p.Inherited("Circled").Default(true);
     p.Inherited("CircleLabels").Default(true);
     p.Object("PenHours", &S::PenHours, &S::SetPenHours);

@@ -17,6 +17,7 @@
 #include "chart/foundation/View3DOptions.h"
 #include "chart/series/kernels/FiniteRange.h"
 #include "chart/series/kernels/PolarScale.h"
+#include "platform/classes/NestedDefaults.h"
 #include "platform/classes/Publisher.h"
 
 namespace {
@@ -333,6 +334,9 @@ void TCustomPolarSeries::Publish(TPublisher<TCustomPolarSeries>& p) {
     p.Object(
         "AngleValues", [](const S& s) { return const_cast<TChartValueList*>(&s.XValues()); },
         [](S& s, const TChartValueList* v) { s.SetAngleValues(v); });
+    // The fill between the centre and the line; none until a style is chosen.
+    p.Object("Brush", &S::Brush, &S::SetBrush);
+    NestedDefault(p, "Brush", "Style", bsClear);
     p.Boolean("CircleLabels", &S::CircleLabels, &S::SetCircleLabels).Default(false);
     p.Object("CircleLabelsFont", &S::CircleLabelsFont, &S::SetCircleLabelsFont);
     p.Boolean("CircleLabelsInside", &S::CircleLabelsInside, &S::SetCircleLabelsInside)
@@ -343,6 +347,7 @@ void TCustomPolarSeries::Publish(TPublisher<TCustomPolarSeries>& p) {
     p.Boolean("ClockWiseLabels", &S::ClockWiseLabels, &S::SetClockWiseLabels).Default(false);
     p.Boolean("CloseCircle", &S::CloseCircle, &S::SetCloseCircle).Default(true);
     p.Integer("LabelsMargin", &S::LabelsMargin, &S::SetLabelsMargin).Default(3);
+    p.Object("Pen", &S::Pen, &S::SetPen);
     p.Object("Pointer", &S::Pointer, &S::SetPointer);
     p.Float("RadiusIncrement", &S::RadiusIncrement, &S::SetRadiusIncrement).Stored(false);
     p.Object(

@@ -11,6 +11,7 @@
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/HitTests.h"
 #include "chart/series/kernels/PolarScale.h"
+#include "platform/classes/NestedDefaults.h"
 #include "platform/classes/Publisher.h"
 #include "platform/rtl/NumberText.h"
 
@@ -264,6 +265,7 @@ void TPolarGridSeries::Assign(const TPersistent* source) {
 
 void TPolarGridSeries::Publish(TPublisher<TPolarGridSeries>& p) {
     using S = TPolarGridSeries;
+    NestedDefault(p, "Brush", "Style", bsSolid);
     p.Object("CellValues", [](const S& s) { return s.FCellValues; });
     p.Boolean("Centered", &S::Centered, &S::SetCentered).Default(true);
     p.Integer("NumSectors", &S::NumSectors, &S::SetNumSectors).Default(10);

@@ -1,5 +1,7 @@
 #include "chart/series/polar/PolarSeriesEditor.h"
 
+#include <initializer_list>
+
 #include "chart/editors/dialogs/BrushDialog.h"
 #include "chart/editors/dialogs/FontEditor.h"
 #include "chart/editors/dialogs/PenDialog.h"
@@ -11,6 +13,7 @@
 #include "chart/foundation/TeeButtons.h"
 #include "chart/series/polar/CustomPolarSeries.h"
 #include "chart/series/polar/PolarSeries.h"
+#include "platform/classes/PropAccess.h"
 #include "platform/rtl/FloatFormat.h"
 #include "platform/rtl/NumberText.h"
 #include "platform/ui/Button.h"
@@ -52,11 +55,11 @@ void TPolarSeriesEditor::BuildOptionsPage() {
     EAngleInc = MakeControl<TEdit>(TabOptions, 220, 8, 60, 21);
     LRadiusInc = MakeLabel(TabOptions, 110, 40, "Radius Increment:");
     ERadiusInc = MakeControl<TEdit>(TabOptions, 220, 36, 60, 21);
-    MakeLabel(TabOptions, 110, 68, "&Transparency:");
+    LTransp = MakeLabel(TabOptions, 110, 68, "&Transparency:");
     TUpDownEdit transparency = MakeUpDownEdit(TabOptions, 220, 64, 45, 0, 100, 5);
     ETransp = transparency.Edit;
     UDTransp = transparency.UpDown;
-    MakeLabel(TabOptions, 110, 96, "Treat &nulls:");
+    LNulls = MakeLabel(TabOptions, 110, 96, "Treat &nulls:");
     CBNulls = MakeComboBox(TabOptions, 220, 92, 100, {"Dont Paint", "Skip", "Ignore"});
     BCircle = MakeControl<TButtonPen>(TabOptions, 8, 98, 90, 25);
     BCircle->SetCaption("&Circle...");
@@ -69,7 +72,7 @@ void TPolarSeriesEditor::BuildLabelsPage() {
     CBRotated = MakeCheckBox(TabLabels, 24, 32, 100, "R&otated");
     CBClockWise = MakeCheckBox(TabLabels, 24, 56, 100, "ClockWise");
     CBInside = MakeCheckBox(TabLabels, 24, 80, 100, "I&nside");
-    MakeLabel(TabLabels, 150, 12, "&Margin %:");
+    LMargin = MakeLabel(TabLabels, 150, 12, "&Margin %:");
     TUpDownEdit margin = MakeUpDownEdit(TabLabels, 220, 8, 50, -200, 200);
     EMargin = margin.Edit;
     UDMargin = margin.UpDown;
@@ -115,6 +118,30 @@ void TPolarSeriesEditor::EnableLabelControls() {
     CBClockWise->SetEnabled(CBLabels->Checked());
 }
 
+// Hidden only: a descendant's editor may have hidden a published one for a control of its own.
+void TPolarSeriesEditor::HideUnpublishedControls() {
+    auto hideUnless = [this](const char* property, std::initializer_list<TControl*> controls) {
+        if (GetPropInfo(FSeries, property)) return;
+        for (TControl* control : controls) control->SetVisible(false);
+    };
+    hideUnless("Pen", {BPen});
+    hideUnless("Brush", {BBrush});
+    hideUnless("SeriesColor", {BColor});
+    hideUnless("AngleIncrement", {LAngleInc, EAngleInc});
+    hideUnless("RadiusIncrement", {LRadiusInc, ERadiusInc});
+    hideUnless("Transparency", {LTransp, ETransp, UDTransp});
+    hideUnless("TreatNulls", {LNulls, CBNulls});
+    hideUnless("CirclePen", {BCircle});
+    hideUnless("CloseCircle", {CBClose});
+    hideUnless("ColorEachPoint", {CBColorEach});
+    hideUnless("CircleLabels", {CBLabels});
+    hideUnless("CircleLabelsRotated", {CBRotated});
+    hideUnless("ClockWiseLabels", {CBClockWise});
+    hideUnless("CircleLabelsInside", {CBInside});
+    hideUnless("LabelsMargin", {LMargin, EMargin, UDMargin});
+    if (!GetPropInfo(FSeries, "CircleLabelsFont")) TabFont->SetTabVisible(false);
+}
+
 void TPolarSeriesEditor::ShowAngleIncrementControls() {
     const bool visible = dynamic_cast<TPolarSeries*>(FSeries) != nullptr;
     LAngleInc->SetVisible(visible);
@@ -139,9 +166,10 @@ void TPolarSeriesEditor::LoadSeries() {
     ERadiusInc->SetText(FloatToStr(FSeries->RadiusIncrement()));
     FFontEditor->LoadFont(FSeries->CircleLabelsFont());
     ShowAngleIncrementControls();
+    HideUnpublishedControls();
     if (!FPagesEmbedded) {
         FPagesEmbedded = true;
         EmbedCircledSeriesEditor(this, FSeries);
-        EmbedPointerEditor(this, FSeries->Pointer(), "Point");
+        if (GetPropInfo(FSeries, "Pointer")) EmbedPointerEditor(this, FSeries->Pointer(), "Point");
     }
 }

@@ -3,7 +3,9 @@
 // increments, transparency, nulls, circle pen, closing, a colour per point), "Labels" (the
 // angle labels) and "Font" (their font), plus the circled-series page and a "Point" page for
 // the markers on the series page that holds the form. The series comes in Tag; each change is
-// written at once. The wind rose, clock and polar grid editors extend it.
+// written at once. A control shows only when the series' class publishes the setting it edits
+// (the radar, wind rose and clock each publish their own share). The wind rose, clock and polar
+// grid editors extend it.
 #include "chart/editors/forms/EditorForm.h"
 
 class TButton;
@@ -38,8 +40,10 @@ public:
     TEdit* EAngleInc;
     TLabel* LRadiusInc;
     TEdit* ERadiusInc;
+    TLabel* LTransp;
     TEdit* ETransp;
     TUpDown* UDTransp;
+    TLabel* LNulls;
     TComboBox* CBNulls;
     TButtonPen* BCircle;
     TCheckBox* CBClose;
@@ -48,6 +52,7 @@ public:
     TCheckBox* CBRotated;
     TCheckBox* CBClockWise;
     TCheckBox* CBInside;
+    TLabel* LMargin;
     TEdit* EMargin;
     TUpDown* UDMargin;
 
@@ -65,6 +70,7 @@ private:
     void BindProperties();
     void ConnectHandlers();
     void LoadSeries();
+    void HideUnpublishedControls();
     void EnableLabelControls();
 
     TCustomPolarSeries* FSeries = nullptr;

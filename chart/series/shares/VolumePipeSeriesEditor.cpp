@@ -72,6 +72,8 @@ void TVolumePipeSeriesEditor::DoShow() {
         UpDown1->SetPosition(FSeries->ConePercent());
         ButtonPen1->LinkPen(FSeries->Pen());
         ButtonPen2->LinkPen(FSeries->LinesPen());
+        // A brush without a back colour is what the box made: it shows ticked.
+        CheckBox1->SetChecked(FSeries->Brush()->Color() == clNone);
         LoadBindings();
     }
     ApplyFormHook(this);

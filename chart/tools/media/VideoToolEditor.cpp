@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "chart/tools/media/VideoTool.h"
+#include "platform/rtl/StrUtils.h"
 #include "platform/rtl/StringList.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
@@ -125,8 +126,14 @@ void TVideoToolEditor::DoShow() {
         TStringList compressors;
         tool->ListCompressors(compressors);
         CBCompress->Items()->Assign(compressors);
-        CBCompress->SetItemIndex(0);
-        BEdit->SetEnabled(false);
+        // The compressor the tool holds (its item begins with its four-letter code), else
+        // "No Compression".
+        int compressor = 0;
+        for (int i = 1; i < CBCompress->Items()->Count() && !tool->Compression().empty(); ++i)
+            if (SameText(CBCompress->Items()->Strings(i).substr(0, 4), tool->Compression()))
+                compressor = i;
+        CBCompress->SetItemIndex(compressor);
+        BEdit->SetEnabled(compressor > 0 && tool->CanConfigureCompressor());
         int quality = 0;
         for (int i = 0; i < int(std::size(QualityValues)); ++i)
             if (QualityValues[i] == tool->CompressionQuality()) quality = i;

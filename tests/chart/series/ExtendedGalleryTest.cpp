@@ -33,6 +33,7 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Edit.h"
 #include "tests/chart/series/GalleryRoundTrip.h"
+#include "tests/platform/ui/UserInput.h"
 
 namespace {
 
@@ -231,6 +232,21 @@ TEST_F(ExtendedGalleryTest, VolumePipeThroughItsForm) {
     EXPECT_EQ(p->Brush()->Color(), clNone);
     trip.Draw();
     trip.ExpectStreamsBackEqual();
+}
+
+// "Brush Back Clear" ticked with the mouse takes the brush's back colour away; the form opened
+// again shows the box ticked.
+TEST_F(ExtendedGalleryTest, VolumePipeBrushBackClearIsShownAgain) {
+    TGalleryRoundTrip trip(*FindGalleryEntry("VolumePipe"));
+    auto* form = dynamic_cast<TVolumePipeSeriesEditor*>(trip.OpenEditor());
+    ASSERT_NE(form, nullptr);
+    EXPECT_FALSE(form->CheckBox1->Checked());
+    TUserInput().Click(form->CheckBox1, QPoint(6, form->CheckBox1->Widget()->height() / 2));
+    EXPECT_EQ(trip.Series->Brush()->Color(), clNone);
+    TObject::Free(form);
+    form = dynamic_cast<TVolumePipeSeriesEditor*>(trip.OpenEditor());
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(form->CheckBox1->Checked());
 }
 
 }  // namespace

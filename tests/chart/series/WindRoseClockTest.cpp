@@ -5,24 +5,40 @@
 
 #include <iterator>
 #include <string>
+#include <vector>
 
+#include "chart/editors/dialogs/PenDialog.h"
+#include "chart/editors/pages/SeriesPage.h"
+#include "chart/editors/series/CircledSeriesEditor.h"
 #include "chart/engine/panel/Chart.h"
+#include "chart/engine/series/SeriesMarks.h"
+#include "chart/engine/series/SeriesPointer.h"
 #include "chart/export/ChartStream.h"
+#include "chart/foundation/ChartBrush.h"
+#include "chart/foundation/ChartPen.h"
+#include "chart/foundation/TeeButtons.h"
 #include "chart/series/kernels/PolarLabels.h"
 #include "chart/series/polar/ClockEditor.h"
 #include "chart/series/polar/ClockSeries.h"
 #include "chart/series/polar/PolarBarSeries.h"
 #include "chart/series/polar/PolarSeries.h"
+#include "chart/series/polar/PolarSeriesEditor.h"
 #include "chart/series/polar/RadarSeries.h"
 #include "chart/series/polar/WindRoseEditor.h"
 #include "chart/series/polar/WindRoseSeries.h"
+#include "platform/classes/ClassRegistry.h"
 #include "platform/classes/PropAccess.h"
 #include "platform/rtl/DateTimeFormat.h"
 #include "platform/rtl/Streams.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CheckBox.h"
+#include "platform/ui/ComboBox.h"
 #include "platform/ui/Edit.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/PageControl.h"
 #include "platform/ui/Timer.h"
 #include "tests/chart/series/GalleryRoundTrip.h"
+#include "tests/platform/ui/UserInput.h"
 
 namespace {
 
@@ -65,6 +81,177 @@ TEST(PolarFamilyPublishingTest, WithdrawnSettingsStayOutOfTheStream) {
     const std::string text(static_cast<const char*>(s.Memory()), size_t(s.Size()));
     EXPECT_NE(text.find("MirrorAngles"), std::string::npos) << text;
     EXPECT_EQ(text.find("LabelsMargin"), std::string::npos) << text;
+}
+
+// A form on the chart editor's series page offers only the settings its series' class
+// publishes, on its own pages and on the "Circled" and "Point" pages it adds there.
+TEST(PolarFamilyPublishingTest, EachFormShowsTheControlsOfWhatItsSeriesPublishes) {
+    TSeriesLibraryStartup library;
+    struct Case {
+        TClass cls;
+        // One letter per control, y shown: pen, pattern, colour, angle and radius increments,
+        // transparency, nulls, circle pen, close circle, colour each; labels visible, rotated,
+        // clockwise, inside, margin; the font page, the point page; the circled page's rotation,
+        // its radius and shadow pages.
+        const char* shown;
+    };
+    const Case cases[] = {
+        {&TPolarSeries::StaticClass(), "yyyyyyyyyyyyyyyyyyyy"},
+        {&TRadarSeries::StaticClass(), "yyynyynyyyyynnyyynyy"},
+        {&TWindRoseSeries::StaticClass(), "yyyyyyyyyyyynynyyyyy"},
+        {&TClockSeries::StaticClass(), "nynnnynynnyynynynynn"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cls->ClassName());
+        TForm window(nullptr);
+        window.SetBounds(0, 0, 700, 500);
+        auto* chart = new TChart(&window);
+        chart->SetParent(&window);
+        auto* series = CreateAs<TChartSeries>(c.cls, &window);
+        series->SetParentChart(chart);
+        auto* page = new TFormTeeSeries(&window);
+        page->SetParent(&window);
+        page->SetChart(chart);
+        window.Show();
+        page->Show();
+        page->SelectSeries(series);
+        auto* form = dynamic_cast<TPolarSeriesEditor*>(page->TheTabSheet->Controls(0));
+        ASSERT_NE(form, nullptr);
+        TCircledSeriesEditor* circled = nullptr;
+        for (int i = 0; i < page->ComponentCount() && !circled; ++i)
+            circled = dynamic_cast<TCircledSeriesEditor*>(page->Components(i));
+        ASSERT_NE(circled, nullptr);
+        bool pointPage = false;
+        for (int i = 0; i < page->PageSeries->PageCount(); ++i) {
+            TTabSheet* sheet = page->PageSeries->Pages(i);
+            pointPage |= sheet->Caption() == "Point" && sheet->TabVisible();
+            // The circled page loads its series when it is first shown.
+            if (sheet->Caption() == "Circled") page->PageSeries->SetActivePage(sheet);
+        }
+        const bool shown[] = {form->BPen->Visible(),
+                              form->BBrush->Visible(),
+                              form->BColor->Visible(),
+                              form->EAngleInc->Visible(),
+                              form->ERadiusInc->Visible(),
+                              form->ETransp->Visible(),
+                              form->CBNulls->Visible(),
+                              form->BCircle->Visible(),
+                              form->CBClose->Visible(),
+                              form->CBColorEach->Visible(),
+                              form->CBLabels->Visible(),
+                              form->CBRotated->Visible(),
+                              form->CBClockWise->Visible(),
+                              form->CBInside->Visible(),
+                              form->EMargin->Visible(),
+                              form->TabFont->TabVisible(),
+                              pointPage,
+                              circled->Edit1->Visible(),
+                              circled->TabRadius->TabVisible(),
+                              circled->TabShadow->TabVisible()};
+        std::string letters;
+        for (bool b : shown) letters += b ? 'y' : 'n';
+        EXPECT_EQ(letters, c.shown);
+        // Nor are a clock's marks or data source offered.
+        const bool general = c.cls != &TClockSeries::StaticClass();
+        EXPECT_EQ(page->TabMarks->TabVisible(), general);
+        EXPECT_EQ(page->TabDataSource->TabVisible(), general);
+    }
+}
+
+// A clock writes the settings of its face and none of a series' general ones, whatever they
+// hold; read from the text of the saved stream.
+TEST(PolarFamilyPublishingTest, AClockWritesOnlyItsOwnSettings) {
+    TSeriesLibraryStartup library;
+    TComponent owner(nullptr);
+    auto* chart = new TChart(&owner);
+    auto* clock = new TClockSeries(&owner);
+    clock->SetName("Clock1");
+    chart->AddSeries(clock);
+    clock->SetStyle(cssDecimal);
+    clock->SetCircleLabelsInside(true);
+    clock->SetTitle("Tick");
+    clock->SetSeriesColor(clRed);
+    clock->Marks()->SetVisible(true);
+    clock->Pointer()->SetVisible(true);
+    clock->Pen()->SetWidth(3);
+    clock->SetCustomXRadius(40);
+    TMemoryStream s;
+    WriteChartStream(*chart, s, false, true);
+    const std::string text(static_cast<const char*>(s.Memory()), size_t(s.Size()));
+    const size_t at = text.find("object Clock1: TClockSeries");
+    ASSERT_NE(at, std::string::npos) << text;
+    const std::string body = text.substr(at, text.find("\n  end", at) - at);
+    EXPECT_NE(body.find("Style = cssDecimal"), std::string::npos) << body;
+    EXPECT_NE(body.find("CircleLabelsInside = True"), std::string::npos) << body;
+    for (const char* name : {"Title", "SeriesColor", "Marks", "Pointer", "Pen.", "CustomXRadius",
+                             "XValues", "YValues", "HorizAxis", "ShowInEditor"})
+        EXPECT_EQ(body.find(std::string("\n    ") + name), std::string::npos) << name << body;
+}
+
+// The fill and the line are saved: a filled polar series and a clock with a clear face read back
+// as they were (each class starts from its own brush style).
+TEST(PolarFamilyPublishingTest, TheBrushAndPenReadBack) {
+    TSeriesLibraryStartup library;
+    struct Case {
+        TClass cls;
+        TBrushStyle style;
+        int penWidth;  // read back after 3 is set: the clock draws no line, its pen is not saved
+    };
+    const Case cases[] = {{&TPolarSeries::StaticClass(), bsSolid, 3},
+                          {&TClockSeries::StaticClass(), bsClear, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cls->ClassName());
+        TComponent owner(nullptr);
+        auto* chart = new TChart(&owner);
+        auto* series = CreateAs<TChartSeries>(c.cls, &owner);
+        series->SetName("Series1");
+        chart->AddSeries(series);
+        series->Brush()->SetStyle(c.style);
+        series->Pen()->SetWidth(3);
+        TMemoryStream s;
+        WriteChartStream(*chart, s, false, false);
+        s.SetPosition(0);
+        auto* copy = new TChart(&owner);
+        ReadChartStream(*copy, s);
+        ASSERT_EQ(copy->SeriesCount(), 1);
+        EXPECT_EQ(copy->GetSeries(0)->Brush()->Style(), c.style);
+        EXPECT_EQ(copy->GetSeries(0)->Pen()->Width(), c.penWidth);
+    }
+}
+
+// A chart saved while the clock still wrote the general series settings reads without a
+// complaint: those settings are passed by, the clock's own are read.
+TEST(PolarFamilyPublishingTest, AClockSavedWithGeneralSettingsReadsWithoutComplaint) {
+    TSeriesLibraryStartup library;
+    const std::string saved =
+        "object Chart1: TChart\n"
+        "  object Clock1: TClockSeries\n"
+        "    Marks.Visible = True\n"
+        "    Marks.Callout.Length = 8\n"
+        "    Title = 'Tick'\n"
+        "    SeriesColor = clRed\n"
+        "    Pointer.Visible = True\n"
+        "    CloseCircle = False\n"
+        "    XValues.Name = 'Angle'\n"
+        "    Style = cssDecimal\n"
+        "  end\n"
+        "end\n";
+    TMemoryStream s;
+    s.WriteBuffer(saved.data(), int64_t(saved.size()));
+    s.SetPosition(0);
+    TComponent owner(nullptr);
+    auto* chart = new TChart(&owner);
+    std::vector<std::string> complaints;
+    ReadChartStreamEx(*chart, s, false, [&](const std::string& message) {
+        complaints.push_back(message);
+        return true;
+    });
+    EXPECT_TRUE(complaints.empty()) << complaints.front();
+    ASSERT_EQ(chart->SeriesCount(), 1);
+    auto* clock = dynamic_cast<TClockSeries*>(chart->GetSeries(0));
+    ASSERT_NE(clock, nullptr);
+    EXPECT_EQ(clock->Style(), cssDecimal);
+    EXPECT_FALSE(clock->Marks()->Visible());
 }
 
 TEST(PolarLabelsTest, CompassPointsAndHours) {

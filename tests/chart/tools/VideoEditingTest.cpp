@@ -25,6 +25,7 @@
 #include "tests/chart/editors/EditorSteps.h"
 #include "tests/chart/tools/ToolBench.h"
 #include "tests/chart/tools/ToolsPageDriver.h"
+#include "tests/platform/ui/UserInput.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -69,6 +70,22 @@ TEST(VideoEditing, TheRecorderFormRecordsAndCountsFrames) {
     EXPECT_EQ(tool->FileName(), dir.File("v.avi"));
     bench.Render();
     EXPECT_EQ(ownFrames, 2);
+}
+
+// The compressor chosen with the keyboard is the one the form shows when it opens again.
+TEST(VideoEditing, TheRecorderFormShowsTheCompressorChosen) {
+    TToolBench bench;
+    TToolsPageDriver page{bench};
+    auto* tool = dynamic_cast<TVideoTool*>(page.AddFromGallery(&TVideoTool::StaticClass()));
+    ASSERT_NE(tool, nullptr);
+    auto* editor = page.Editor<TVideoToolEditor>();
+    ASSERT_NE(editor, nullptr);
+    TUserInput::Key(editor->CBCompress, Qt::Key_Down);
+    EXPECT_EQ(tool->Compression(), "MJPG");
+    page.Page->Reload();
+    editor = page.Editor<TVideoToolEditor>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->CBCompress->ItemIndex(), 1);
 }
 
 TEST(VideoEditing, ThePlayerFormPlaysIntoTheChosenPicture) {

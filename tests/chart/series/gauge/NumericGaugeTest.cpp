@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "chart/foundation/TeeFont.h"
 #include "chart/series/gauge/GaugeFonts.h"
 #include "chart/series/gauge/GaugePalettes.h"
+#include "chart/series/gauge/LinearGauge.h"
 #include "chart/series/gauge/MarkersEditor.h"
 #include "chart/series/gauge/NumericGauge.h"
 #include "chart/series/gauge/NumericGaugeEditor.h"
@@ -23,6 +25,7 @@
 #include "platform/rtl/Streams.h"
 #include "platform/rtl/StringList.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ComboBox.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/PageControl.h"
@@ -31,6 +34,7 @@
 #include "platform/ui/SpeedButton.h"
 #include "tests/chart/series/GalleryRoundTrip.h"
 #include "tests/chart/series/gauge/GaugeChartFixture.h"
+#include "tests/platform/ui/UserInput.h"
 
 namespace {
 
@@ -346,6 +350,36 @@ TEST_F(NumericGaugeTest, EditorShowsTheMarkersPageWhichAddsClonesAndDeletes) {
     EXPECT_GT(Chart->Invalidations, repaints);
     EXPECT_EQ(MarkerTexts(*gauge), (std::vector<std::string>{"10", "MHz", "Marker", "MHz"}));
     EXPECT_EQ(page->LBTools->Count(), 4);
+}
+
+// The palette combo shows the palette the gauge holds, so the one chosen with the keyboard is the
+// one shown when the form opens again: the numeric gauge opens on its LCD palette and moves to
+// LED; the linear gauge's scale palette is none of the list's, and the first item ("Current")
+// leaves the gauge the chart's colours.
+TEST_F(NumericGaugeTest, ThePaletteChosenIsShownAgain) {
+    struct Case {
+        TClass cls;
+        int shown, chosen;
+        std::span<const TColor> palette;  // the gauge's palette after the choice
+    };
+    const Case cases[] = {
+        {&TNumericGauge::StaticClass(), 1, 2, GaugeLEDPalette},
+        {&TLinearGauge::StaticClass(), -1, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cls->ClassName());
+        TGalleryRoundTrip trip(c.cls);
+        auto* form = dynamic_cast<TNumericGaugeEditor*>(trip.OpenEditor());
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(form->CBPalette->ItemIndex(), c.shown);
+        TUserInput::Key(form->CBPalette, Qt::Key_Down);
+        auto* gauge = static_cast<TCustomGauge*>(trip.Series);
+        EXPECT_TRUE(std::ranges::equal(gauge->Palette(), c.palette));
+        TObject::Free(form);
+        form = dynamic_cast<TNumericGaugeEditor*>(trip.OpenEditor());
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(form->CBPalette->ItemIndex(), c.chosen);
+    }
 }
 
 TEST_F(NumericGaugeTest, GalleryEntryDrawsEditsAndStreams) {
