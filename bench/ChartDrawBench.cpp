@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "bench/support/BenchChart.h"
-#include "chart/engine/ChartAxis.h"
-#include "chart/engine/ChartSeries.h"
+#include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/series/ChartSeries.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/DefaultColors.h"
 #include "chart/foundation/LibraryTexts.h"

@@ -6,9 +6,9 @@
 #include <random>
 #include <vector>
 
-#include "chart/engine/ChartAxis.h"
-#include "chart/engine/ChartSeries.h"
-#include "chart/engine/ChartValueList.h"
+#include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/series/ChartSeries.h"
+#include "chart/engine/series/ChartValueList.h"
 
 namespace {
 

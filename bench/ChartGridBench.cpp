@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/BenchChart.h"
-#include "chart/editors/ChartGrid.h"
-#include "chart/engine/LineSeries.h"
+#include "chart/editors/grid/ChartGrid.h"
+#include "chart/engine/standard/LineSeries.h"
 #include "platform/ui/Form.h"
 
 namespace {

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "bench/support/BenchChart.h"
-#include "chart/engine/ChartAxis.h"
-#include "chart/engine/FastLineSeries.h"
+#include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/standard/FastLineSeries.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/DefaultColors.h"
 #include "chart/foundation/LibraryTexts.h"

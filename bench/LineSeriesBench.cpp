@@ -8,7 +8,7 @@
 
 #include "bench/support/BenchChart.h"
 #include "bench/support/CountedAllocations.h"
-#include "chart/engine/LineSeries.h"
+#include "chart/engine/standard/LineSeries.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/DefaultColors.h"
 #include "chart/foundation/LibraryTexts.h"

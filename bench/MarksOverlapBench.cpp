@@ -8,10 +8,10 @@
 #include <string>
 
 #include "bench/support/BenchChart.h"
-#include "chart/engine/BarSeries.h"
-#include "chart/engine/MarkOverlaps.h"
-#include "chart/engine/PieSeries.h"
-#include "chart/engine/SeriesMarks.h"
+#include "chart/engine/series/MarkOverlaps.h"
+#include "chart/engine/series/SeriesMarks.h"
+#include "chart/engine/standard/BarSeries.h"
+#include "chart/engine/standard/PieSeries.h"
 #include "chart/foundation/DefaultColors.h"
 #include "chart/foundation/LibraryTexts.h"
 #include "platform/graphics/Bitmap.h"

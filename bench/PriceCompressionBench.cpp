@@ -7,7 +7,7 @@
 
 #include "bench/support/BenchChart.h"
 #include "chart/foundation/LibraryTexts.h"
-#include "chart/series/algo/OHLCCompression.h"
+#include "chart/series/kernels/OHLCCompression.h"
 #include "chart/series/price/CompressFunction.h"
 #include "chart/series/price/OHLCSeries.h"
 

@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "bench/support/BenchChart.h"
-#include "chart/engine/ChartSeries.h"
+#include "chart/engine/series/ChartSeries.h"
 #include "chart/foundation/LibraryTexts.h"
 #include "chart/series/price/ADXFunction.h"
 #include "chart/series/price/BollingerFunction.h"

@@ -6,10 +6,10 @@
 #include <cstdint>
 
 #include "bench/support/BenchChart.h"
-#include "chart/engine/AxisPanel.h"
-#include "chart/engine/ChartSeries.h"
-#include "chart/engine/SmoothingFunction.h"
-#include "chart/engine/TeeFunction.h"
+#include "chart/engine/functions/SmoothingFunction.h"
+#include "chart/engine/functions/TeeFunction.h"
+#include "chart/engine/panel/AxisPanel.h"
+#include "chart/engine/series/ChartSeries.h"
 #include "chart/foundation/LibraryTexts.h"
 
 namespace {

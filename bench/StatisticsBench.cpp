@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "bench/support/BenchChart.h"
-#include "chart/engine/LineSeries.h"
+#include "chart/engine/standard/LineSeries.h"
 #include "chart/foundation/LibraryTexts.h"
-#include "chart/series/numeric/DownSampling.h"
-#include "chart/series/numeric/Moments.h"
-#include "chart/series/numeric/TrendSums.h"
+#include "chart/series/kernels/DownSampling.h"
+#include "chart/series/kernels/Moments.h"
+#include "chart/series/kernels/TrendSums.h"
 #include "chart/series/stats/DownSamplingFunction.h"
 #include "chart/series/stats/StatisticFunctions.h"
 

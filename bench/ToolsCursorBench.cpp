@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "bench/support/BenchChart.h"
-#include "chart/engine/ChartAxis.h"
-#include "chart/engine/FastLineSeries.h"
+#include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/standard/FastLineSeries.h"
 #include "chart/tools/overlay/CursorTool.h"
 #include "platform/graphics/Geometry.h"
 #include "tests/chart/tools/ToolBench.h"

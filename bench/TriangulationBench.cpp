@@ -5,7 +5,7 @@
 #include <random>
 #include <vector>
 
-#include "chart/series/algo/Triangulation.h"
+#include "chart/series/kernels/Triangulation.h"
 
 namespace {
 

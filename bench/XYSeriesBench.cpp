@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/BenchChart.h"
-#include "chart/engine/SeriesMarks.h"
+#include "chart/engine/series/SeriesMarks.h"
 #include "chart/foundation/DefaultColors.h"
 #include "chart/foundation/LibraryTexts.h"
 #include "chart/series/xy/BubbleSeries.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "chart/engine/Chart.h"
+#include "chart/engine/panel/Chart.h"
 #include "chart/foundation/BackImage.h"
 #include "chart/tools/media/AviReader.h"
 #include "chart/tools/media/AviWriter.h"

@@ -4,7 +4,7 @@
 #include <exception>
 
 #include "app/Startup.h"
-#include "chart/engine/Chart.h"
+#include "chart/engine/panel/Chart.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/rtl/ProgramName.h"

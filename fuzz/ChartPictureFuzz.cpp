@@ -4,11 +4,11 @@
 // brush dialog and the colour grid's "Load picture".
 #include <string>
 
-#include "chart/editors/BrushDialog.h"
-#include "chart/editors/ColorGridEditor.h"
-#include "chart/engine/Chart.h"
-#include "chart/engine/ChartWalls.h"
+#include "chart/editors/dialogs/BrushDialog.h"
+#include "chart/editors/series/ColorGridEditor.h"
 #include "chart/engine/grid3d/ColorGridSeries.h"
+#include "chart/engine/panel/Chart.h"
+#include "chart/engine/panel/ChartWalls.h"
 #include "chart/tools/sources/ChartImage.h"
 #include "fuzz/ChartFuzzing.h"
 #include "fuzz/FuzzBytes.h"

@@ -2,7 +2,7 @@
 // forms, and each form reads back to a chart that writes the same binary bytes.
 #include <string>
 
-#include "chart/engine/Chart.h"
+#include "chart/engine/panel/Chart.h"
 #include "chart/export/ChartStream.h"
 #include "fuzz/ChartFuzzing.h"
 #include "fuzz/FuzzBytes.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "chart/engine/Chart.h"
-#include "chart/engine/ChartValueList.h"
-#include "chart/engine/PointSeries.h"
+#include "chart/engine/panel/Chart.h"
+#include "chart/engine/series/ChartValueList.h"
+#include "chart/engine/standard/PointSeries.h"
 #include "chart/tools/sources/ExcelSource.h"
 #include "chart/tools/sources/Workbook.h"
 #include "fuzz/ChartFuzzing.h"

@@ -1,7 +1,7 @@
 #pragma once
 // What the chart benchmarks share: the least concrete chart (no walls, no titles, no legend) and
 // the one application the program needs because a chart is a control (made by the main).
-#include "chart/engine/AxisPanel.h"
+#include "chart/engine/panel/AxisPanel.h"
 #include "platform/ui/Application.h"
 
 class TBenchChart : public TCustomAxisPanel {

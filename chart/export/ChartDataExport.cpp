@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <vector>
 
-#include "chart/engine/AxisPanel.h"
-#include "chart/engine/ChartSeries.h"
-#include "chart/engine/ChartValueList.h"
-#include "chart/engine/SeriesDataStream.h"
-#include "chart/engine/SeriesTypes.h"
+#include "chart/engine/panel/AxisPanel.h"
+#include "chart/engine/series/ChartSeries.h"
+#include "chart/engine/series/ChartValueList.h"
+#include "chart/engine/series/SeriesDataStream.h"
+#include "chart/engine/series/SeriesTypes.h"
 #include "chart/foundation/TextFormToXml.h"
 #include "platform/classes/Publisher.h"
 #include "platform/rtl/Cp1252.h"

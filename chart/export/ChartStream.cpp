@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "chart/engine/ChartSeries.h"
+#include "chart/engine/series/ChartSeries.h"
 #include "chart/foundation/LibraryTexts.h"
 #include "chart/foundation/TextFormToXml.h"
 #include "platform/classes/ClassRegistry.h"

@@ -14,7 +14,7 @@
 #include <functional>
 #include <string>
 
-#include "chart/engine/Chart.h"
+#include "chart/engine/panel/Chart.h"
 #include "platform/classes/Reader.h"
 
 class TStream;

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "chart/editors/EditorControls.h"
-#include "chart/editors/EditorRoutines.h"
-#include "chart/editors/FormatEditor.h"
-#include "chart/editors/StringsEditor.h"
-#include "chart/engine/AxisPanel.h"
-#include "chart/engine/Chart.h"
+#include "chart/editors/dialogs/FormatEditor.h"
+#include "chart/editors/dialogs/StringsEditor.h"
+#include "chart/editors/forms/EditorControls.h"
+#include "chart/editors/forms/EditorRoutines.h"
 #include "chart/engine/ChartEngineStartup.h"
-#include "chart/engine/ChartSeries.h"
+#include "chart/engine/panel/AxisPanel.h"
+#include "chart/engine/panel/Chart.h"
+#include "chart/engine/series/ChartSeries.h"
 #include "chart/export/ChartDataExport.h"
 #include "chart/export/ChartPictureExport.h"
 #include "chart/export/ChartStream.h"

@@ -1,8 +1,8 @@
 #include "chart/export/ExportEditorPages.h"
 
-#include "chart/editors/EditorHostedPages.h"
-#include "chart/editors/EditorRoutines.h"
-#include "chart/engine/Chart.h"
+#include "chart/editors/forms/EditorRoutines.h"
+#include "chart/editors/shell/EditorHostedPages.h"
+#include "chart/engine/panel/Chart.h"
 #include "chart/export/ChartDataExport.h"
 #include "chart/export/ExportDialog.h"
 #include "chart/export/PrintPreview.h"

@@ -1,7 +1,7 @@
 #include "chart/export/PictureExportOptions.h"
 
-#include "chart/editors/EditorControls.h"
-#include "chart/editors/FiltersEditor.h"
+#include "chart/editors/dialogs/FiltersEditor.h"
+#include "chart/editors/forms/EditorControls.h"
 #include "chart/export/ChartPictureExport.h"
 #include "chart/foundation/ImageFiltered.h"
 #include "platform/graphics/Bitmap.h"

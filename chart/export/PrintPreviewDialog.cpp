@@ -1,6 +1,6 @@
 #include "chart/export/PrintPreviewDialog.h"
 
-#include "chart/editors/EditorControls.h"
+#include "chart/editors/forms/EditorControls.h"
 #include "chart/export/PrintPreview.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/TeeGradient.h"

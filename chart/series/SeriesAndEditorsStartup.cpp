@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "chart/engine/SeriesTypes.h"
+#include "chart/engine/series/SeriesTypes.h"
 #include "chart/foundation/LibraryTexts.h"
 #include "chart/series/calendar/CalendarSeries.h"
 #include "chart/series/calendar/CalendarSeriesEditor.h"

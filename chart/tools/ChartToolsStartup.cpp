@@ -1,8 +1,8 @@
 #include "chart/tools/ChartToolsStartup.h"
 
-#include "chart/editors/PagingPage.h"
-#include "chart/engine/SeriesSource.h"
-#include "chart/engine/SeriesTypes.h"
+#include "chart/editors/pages/PagingPage.h"
+#include "chart/engine/series/SeriesSource.h"
+#include "chart/engine/series/SeriesTypes.h"
 #include "chart/foundation/TeeFilter.h"
 #include "chart/foundation/TeeHtml.h"
 #include "chart/tools/annotation/AnnotationTool.h"

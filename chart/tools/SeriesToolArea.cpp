@@ -1,8 +1,8 @@
 #include "chart/tools/SeriesToolArea.h"
 
-#include "chart/engine/AxisPanel.h"
-#include "chart/engine/ChartAxis.h"
-#include "chart/engine/ChartTools.h"
+#include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/panel/AxisPanel.h"
+#include "chart/engine/panel/ChartTools.h"
 #include "chart/foundation/Canvas3D.h"
 
 TRect SeriesToolArea(const TTeeCustomToolSeries& tool) {

@@ -1,6 +1,6 @@
 #include "chart/tools/ToolEditorFields.h"
 
-#include "chart/editors/EditorForm.h"
+#include "chart/editors/forms/EditorForm.h"
 #include "platform/rtl/FloatFormat.h"
 #include "platform/rtl/NumberText.h"
 #include "platform/ui/Edit.h"

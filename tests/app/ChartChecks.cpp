@@ -12,9 +12,9 @@
 #include <sstream>
 #include <thread>
 
-#include "chart/engine/Chart.h"
-#include "chart/engine/ChartSeries.h"
-#include "chart/engine/DataSourcesList.h"
+#include "chart/engine/panel/Chart.h"
+#include "chart/engine/series/ChartSeries.h"
+#include "chart/engine/series/DataSourcesList.h"
 #include "chart/export/ChartStream.h"
 #include "chart/series/gauge/NumericGauge.h"
 #include "chart/series/gauge/NumericMarker.h"

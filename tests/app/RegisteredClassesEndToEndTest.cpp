@@ -27,11 +27,11 @@
 #include <string>
 #include <vector>
 
-#include "chart/engine/ChartAxis.h"
-#include "chart/engine/ChartTools.h"
-#include "chart/engine/PointSeries.h"
-#include "chart/engine/SampleRandom.h"
-#include "chart/engine/SeriesTypes.h"
+#include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/panel/ChartTools.h"
+#include "chart/engine/series/SampleRandom.h"
+#include "chart/engine/series/SeriesTypes.h"
+#include "chart/engine/standard/PointSeries.h"
 #include "chart/foundation/ComponentNames.h"
 #include "chart/series/SeriesAndEditorsStartup.h"
 #include "chart/series/gauge/NumericGauge.h"

@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "chart/engine/ChartAxis.h"
-#include "chart/engine/ChartSeries.h"
-#include "chart/engine/ChartTools.h"
-#include "chart/engine/LineSeries.h"
-#include "chart/engine/SampleRandom.h"
-#include "chart/engine/SeriesTypes.h"
+#include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/panel/ChartTools.h"
+#include "chart/engine/series/ChartSeries.h"
+#include "chart/engine/series/SampleRandom.h"
+#include "chart/engine/series/SeriesTypes.h"
+#include "chart/engine/standard/LineSeries.h"
 #include "chart/foundation/BackImage.h"
 #include "chart/foundation/ComponentNames.h"
 #include "chart/tools/annotation/AnnotationTool.h"

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "chart/engine/ChartAxis.h"
-#include "chart/engine/ChartTools.h"
-#include "chart/engine/PointSeries.h"
+#include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/panel/ChartTools.h"
+#include "chart/engine/standard/PointSeries.h"
 #include "chart/foundation/ComponentNames.h"
 #include "platform/classes/ClassRegistry.h"
 #include "tests/chart/series/GalleryRoundTrip.h"

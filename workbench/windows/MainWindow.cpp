@@ -4,9 +4,9 @@
 #include <system_error>
 #include <vector>
 
-#include "chart/engine/Chart.h"
-#include "chart/engine/DBChart.h"
-#include "chart/engine/PointSeries.h"
+#include "chart/engine/dataset/DBChart.h"
+#include "chart/engine/panel/Chart.h"
+#include "chart/engine/standard/PointSeries.h"
 #include "controls/RzBalloonHints.h"
 #include "engine/Global.h"
 #include "engine/Loaders.h"

@@ -1,8 +1,8 @@
 // The Cavity page of the main window: the profile plot at equal scales with the highlighted
 // surface, the start node, the generatrix rows with their hidden key, the surface range dialogs
 // and the generatrix text files.
-#include "chart/engine/Chart.h"
 #include "chart/engine/grid3d/Point3DSeries.h"
+#include "chart/engine/panel/Chart.h"
 #include "engine/CavityOutline.h"
 #include "engine/Loaders.h"
 #include "platform/ui/CheckBox.h"

@@ -1,10 +1,10 @@
 // The Temperatures page of the main window: the reference and background temperatures, the
 // temperature points with their commands, the points drawn on the profile and the temperature
 // plotted against Xi.
-#include "chart/engine/DBChart.h"
-#include "chart/engine/LineSeries.h"
-#include "chart/engine/PointSeries.h"
+#include "chart/engine/dataset/DBChart.h"
 #include "chart/engine/grid3d/Point3DSeries.h"
+#include "chart/engine/standard/LineSeries.h"
+#include "chart/engine/standard/PointSeries.h"
 #include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ChartPen.h"
 #include "engine/CavityOutline.h"

@@ -1,6 +1,6 @@
 #include "workbench/windows/NewTemperaturePointDialog.h"
 
-#include "chart/engine/PointSeries.h"
+#include "chart/engine/standard/PointSeries.h"
 #include "engine/CavityOutline.h"
 #include "engine/Global.h"
 #include "platform/rtl/FloatFormat.h"

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "chart/engine/AxisTitle.h"
-#include "chart/engine/Chart.h"
-#include "chart/engine/ChartAxis.h"
-#include "chart/engine/LineSeries.h"
+#include "chart/engine/axes/AxisTitle.h"
+#include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/panel/Chart.h"
+#include "chart/engine/standard/LineSeries.h"
 #include "controls/RzSpinEdit.h"
 #include "engine/Global.h"
 #include "engine/VC.h"

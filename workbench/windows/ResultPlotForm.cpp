@@ -1,8 +1,8 @@
 #include "workbench/windows/ResultPlotForm.h"
 
-#include "chart/engine/Chart.h"
-#include "chart/engine/ChartLegend.h"
-#include "chart/engine/LineSeries.h"
+#include "chart/engine/legend/ChartLegend.h"
+#include "chart/engine/panel/Chart.h"
+#include "chart/engine/standard/LineSeries.h"
 #include "platform/ui/BitBtn.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/Panel.h"

@@ -2,10 +2,10 @@
 
 #include <chrono>
 
-#include "chart/engine/AxisTitle.h"
-#include "chart/engine/Chart.h"
-#include "chart/engine/ChartAxis.h"
+#include "chart/engine/axes/AxisTitle.h"
+#include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/grid3d/Point3DSeries.h"
+#include "chart/engine/panel/Chart.h"
 #include "chart/foundation/TeeCanvas3D.h"
 #include "engine/Global.h"
 #include "engine/Launchers.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "chart/engine/AxisPanel.h"
-#include "chart/engine/Callout.h"
-#include "chart/engine/ChartAxis.h"
-#include "chart/engine/SeriesMarks.h"
+#include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/panel/AxisPanel.h"
+#include "chart/engine/series/Callout.h"
+#include "chart/engine/series/SeriesMarks.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/LibraryTexts.h"
 #include "platform/classes/Publisher.h"

@@ -4,10 +4,10 @@
 #include <array>
 #include <cmath>
 
-#include "chart/engine/AxisPanel.h"
-#include "chart/engine/BlendScope.h"
-#include "chart/engine/ChartAxis.h"
+#include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/grid3d/ColorGridSeries.h"
+#include "chart/engine/panel/AxisPanel.h"
+#include "chart/engine/series/BlendScope.h"
 #include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/TeeFilter.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "chart/engine/AxisPanel.h"
-#include "chart/engine/SeriesMarks.h"
 #include "chart/engine/grid3d/ContourSeries.h"
+#include "chart/engine/panel/AxisPanel.h"
+#include "chart/engine/series/SeriesMarks.h"
 #include "chart/foundation/ChartPen.h"
 #include "platform/classes/Publisher.h"
 

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "chart/engine/AxisPanel.h"
-#include "chart/engine/SeriesMarks.h"
 #include "chart/engine/grid3d/ContourSeries.h"
+#include "chart/engine/panel/AxisPanel.h"
+#include "chart/engine/series/SeriesMarks.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/TeeFont.h"

@@ -4,14 +4,14 @@
 #include <cmath>
 #include <optional>
 
-#include "chart/engine/AxisPanel.h"
-#include "chart/engine/BSpline.h"
-#include "chart/engine/ChartAxis.h"
 #include "chart/engine/ChartEngineStartup.h"
-#include "chart/engine/SeriesMarkPositions.h"
-#include "chart/engine/SeriesMarks.h"
-#include "chart/engine/SeriesPointer.h"
+#include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/functions/BSpline.h"
 #include "chart/engine/grid3d/IsoSurfaceSeries.h"
+#include "chart/engine/panel/AxisPanel.h"
+#include "chart/engine/series/SeriesMarkPositions.h"
+#include "chart/engine/series/SeriesMarks.h"
+#include "chart/engine/series/SeriesPointer.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ChartPen.h"

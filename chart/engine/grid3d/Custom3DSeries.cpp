@@ -1,10 +1,10 @@
 #include "chart/engine/grid3d/Custom3DSeries.h"
 
-#include "chart/engine/AxisPanel.h"
-#include "chart/engine/Chart.h"
-#include "chart/engine/ChartAxis.h"
-#include "chart/engine/ChartLegend.h"
-#include "chart/engine/SeriesMarks.h"
+#include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/legend/ChartLegend.h"
+#include "chart/engine/panel/AxisPanel.h"
+#include "chart/engine/panel/Chart.h"
+#include "chart/engine/series/SeriesMarks.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/View3DOptions.h"
 

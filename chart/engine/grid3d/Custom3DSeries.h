@@ -2,7 +2,7 @@
 // The base of every series with a third coordinate: a Z value per point on the chart's depth
 // axis. Points keep the order in which they were added and are all drawn (no visible range);
 // the workbench fills its cavity outlines and traced rays through AddXYZValues.
-#include "chart/engine/ChartSeries.h"
+#include "chart/engine/series/ChartSeries.h"
 
 class TCustom3DSeries : public TChartSeries {
     KV_DECLARE_CLASS(TCustom3DSeries, TChartSeries)

@@ -1,12 +1,12 @@
 #include "chart/engine/grid3d/GridSeriesRegistration.h"
 
-#include "chart/engine/SeriesTypes.h"
 #include "chart/engine/grid3d/ColorGridSeries.h"
 #include "chart/engine/grid3d/ContourSeries.h"
 #include "chart/engine/grid3d/IsoSurfaceSeries.h"
 #include "chart/engine/grid3d/SurfaceSeries.h"
 #include "chart/engine/grid3d/TowerSeries.h"
 #include "chart/engine/grid3d/Vector3DSeries.h"
+#include "chart/engine/series/SeriesTypes.h"
 #include "chart/foundation/LibraryTexts.h"
 
 void GridSeriesUnitStartup() {

@@ -5,10 +5,10 @@
 #include <limits>
 #include <utility>
 
-#include "chart/engine/AxisPanel.h"
-#include "chart/engine/BlendScope.h"
-#include "chart/engine/ChartAxis.h"
-#include "chart/engine/ChartLists.h"
+#include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/panel/AxisPanel.h"
+#include "chart/engine/panel/ChartLists.h"
+#include "chart/engine/series/BlendScope.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ChartPen.h"

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "chart/engine/AxisPanel.h"
-#include "chart/engine/ChartAxis.h"
-#include "chart/engine/PointerSizesKept.h"
-#include "chart/engine/SampleRandom.h"
-#include "chart/engine/SeriesMarks.h"
-#include "chart/engine/SeriesTypes.h"
+#include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/panel/AxisPanel.h"
+#include "chart/engine/series/PointerSizesKept.h"
+#include "chart/engine/series/SampleRandom.h"
+#include "chart/engine/series/SeriesMarks.h"
+#include "chart/engine/series/SeriesTypes.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ChartPen.h"

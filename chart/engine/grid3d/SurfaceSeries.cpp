@@ -5,11 +5,11 @@
 #include <cmath>
 #include <utility>
 
-#include "chart/engine/AxisPanel.h"
-#include "chart/engine/BlendScope.h"
-#include "chart/engine/Chart.h"
-#include "chart/engine/ChartAxis.h"
-#include "chart/engine/ChartWalls.h"
+#include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/panel/AxisPanel.h"
+#include "chart/engine/panel/Chart.h"
+#include "chart/engine/panel/ChartWalls.h"
+#include "chart/engine/series/BlendScope.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ChartPen.h"

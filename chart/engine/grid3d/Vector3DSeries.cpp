@@ -4,9 +4,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "chart/engine/AxisPanel.h"
-#include "chart/engine/ChartAxis.h"
+#include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/grid3d/PaletteSeriesPublish.h"
+#include "chart/engine/panel/AxisPanel.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartPen.h"
 #include "platform/classes/NestedDefaults.h"

@@ -7,10 +7,10 @@
 #include <functional>
 #include <memory>
 
-#include "chart/engine/ChartSeries.h"
+#include "chart/engine/series/ChartSeries.h"
 #include "chart/foundation/TeePanel.h"
-#include "chart/series/algo/CalendarLayout.h"
 #include "chart/series/calendar/CalendarCell.h"
+#include "chart/series/kernels/CalendarLayout.h"
 
 class TChartPen;
 class TPopupMenu;

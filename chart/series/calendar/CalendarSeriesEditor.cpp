@@ -1,9 +1,9 @@
 #include "chart/series/calendar/CalendarSeriesEditor.h"
 
-#include "chart/editors/EditorBindings.h"
-#include "chart/editors/EditorControls.h"
-#include "chart/editors/PenDialog.h"
-#include "chart/editors/ShapeEditor.h"
+#include "chart/editors/dialogs/PenDialog.h"
+#include "chart/editors/dialogs/ShapeEditor.h"
+#include "chart/editors/forms/EditorBindings.h"
+#include "chart/editors/forms/EditorControls.h"
 #include "chart/series/calendar/CalendarSeries.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/PageControl.h"

@@ -4,8 +4,8 @@
 // Tag; each change is written at once.
 #include <array>
 
-#include "chart/editors/EditorForm.h"
-#include "chart/editors/OwnedForm.h"
+#include "chart/editors/forms/EditorForm.h"
+#include "chart/editors/forms/OwnedForm.h"
 
 class TButtonPen;
 class TCalendarSeries;

@@ -1,8 +1,8 @@
 #include "chart/series/gauge/CircularGaugeEditor.h"
 
-#include "chart/editors/EditorBindings.h"
-#include "chart/editors/EditorControls.h"
-#include "chart/editors/PointerEditor.h"
+#include "chart/editors/dialogs/PointerEditor.h"
+#include "chart/editors/forms/EditorBindings.h"
+#include "chart/editors/forms/EditorControls.h"
 #include "chart/series/gauge/CircularGauge.h"
 #include "chart/series/gauge/GaugeHand.h"
 #include "platform/rtl/RtlMath.h"

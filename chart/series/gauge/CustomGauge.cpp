@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "chart/engine/AxisPanel.h"
-#include "chart/engine/SampleRandom.h"
+#include "chart/engine/panel/AxisPanel.h"
+#include "chart/engine/series/SampleRandom.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/TeeGradient.h"

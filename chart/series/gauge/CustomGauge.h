@@ -9,7 +9,7 @@
 #include <span>
 #include <vector>
 
-#include "chart/engine/ChartSeries.h"
+#include "chart/engine/series/ChartSeries.h"
 #include "platform/graphics/Geometry.h"
 
 class TFramedBorder;

@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "chart/editors/FontNameHook.h"
+#include "chart/editors/dialogs/FontNameHook.h"
 #include "platform/graphics/PrivateFonts.h"
 #include "platform/rtl/Strings.h"
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "chart/engine/AxisDrawParts.h"
-#include "chart/engine/AxisPanel.h"
-#include "chart/engine/AxisTitle.h"
-#include "chart/engine/ChartAxis.h"
-#include "chart/engine/SampleRandom.h"
+#include "chart/engine/axes/AxisDrawParts.h"
+#include "chart/engine/axes/AxisTitle.h"
+#include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/panel/AxisPanel.h"
+#include "chart/engine/series/SampleRandom.h"
 #include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/TeeFont.h"

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <numbers>
 
-#include "chart/engine/AxisPanel.h"
-#include "chart/engine/Chart.h"
-#include "chart/engine/ChartAxis.h"
-#include "chart/engine/SampleRandom.h"
-#include "chart/engine/SeriesPointer.h"
+#include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/panel/AxisPanel.h"
+#include "chart/engine/panel/Chart.h"
+#include "chart/engine/series/SampleRandom.h"
+#include "chart/engine/series/SeriesPointer.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ChartPen.h"

@@ -15,8 +15,8 @@
 // after any number of moves is the one a fresh pass would give.
 #include <memory>
 
-#include "chart/engine/CircledSeries.h"
-#include "chart/series/algo/GaugeScale.h"  // MaxGaugeTicks
+#include "chart/engine/standard/CircledSeries.h"
+#include "chart/series/kernels/GaugeScale.h"  // MaxGaugeTicks
 #include "platform/graphics/Geometry.h"
 
 class TChartAxis;

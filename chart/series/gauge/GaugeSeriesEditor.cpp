@@ -2,13 +2,13 @@
 
 #include <initializer_list>
 
-#include "chart/editors/CircledSeriesEditor.h"
-#include "chart/editors/EditorBindings.h"
-#include "chart/editors/EditorControls.h"
-#include "chart/editors/FontEditor.h"
-#include "chart/editors/PenDialog.h"
-#include "chart/editors/PointerEditor.h"
-#include "chart/engine/ChartAxis.h"
+#include "chart/editors/dialogs/FontEditor.h"
+#include "chart/editors/dialogs/PenDialog.h"
+#include "chart/editors/dialogs/PointerEditor.h"
+#include "chart/editors/forms/EditorBindings.h"
+#include "chart/editors/forms/EditorControls.h"
+#include "chart/editors/series/CircledSeriesEditor.h"
+#include "chart/engine/axes/ChartAxis.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/series/gauge/GaugeSeries.h"
 #include "platform/rtl/RtlMath.h"

@@ -4,7 +4,7 @@
 // sizes), plus the circled-series page on the series page that holds the form. The series comes
 // in Tag; each change is written at once. The scale's settings are those of the series' vertical
 // axis: their controls work only while the series has one, and are disabled otherwise.
-#include "chart/editors/EditorForm.h"
+#include "chart/editors/forms/EditorForm.h"
 
 class TButton;
 class TButtonPen;

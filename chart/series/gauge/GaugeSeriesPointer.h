@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "chart/engine/SeriesPointer.h"
+#include "chart/engine/series/SeriesPointer.h"
 
 class TCustomTeeGradient;
 

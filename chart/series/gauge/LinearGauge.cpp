@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "chart/engine/AxisDrawParts.h"
-#include "chart/engine/AxisPanel.h"
-#include "chart/engine/AxisTitle.h"
-#include "chart/engine/ChartAxis.h"
-#include "chart/engine/SampleRandom.h"
+#include "chart/engine/axes/AxisDrawParts.h"
+#include "chart/engine/axes/AxisTitle.h"
+#include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/panel/AxisPanel.h"
+#include "chart/engine/series/SampleRandom.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ChartPen.h"
@@ -15,9 +15,9 @@
 #include "chart/foundation/TeeFont.h"
 #include "chart/foundation/TeeGradient.h"
 #include "chart/foundation/TeeShape.h"
-#include "chart/series/algo/GaugeScale.h"
 #include "chart/series/gauge/GaugePaletteDefaults.h"
 #include "chart/series/gauge/GaugeSeriesPointer.h"
+#include "chart/series/kernels/GaugeScale.h"
 #include "platform/classes/NestedDefaults.h"
 #include "platform/classes/Publisher.h"
 #include "platform/rtl/FloatFormat.h"

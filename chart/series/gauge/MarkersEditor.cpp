@@ -1,6 +1,6 @@
 #include "chart/series/gauge/MarkersEditor.h"
 
-#include "chart/engine/SeriesCreation.h"
+#include "chart/engine/series/SeriesCreation.h"
 #include "chart/series/gauge/NumericGauge.h"
 #include "chart/series/gauge/NumericMarker.h"
 #include "platform/ui/Button.h"

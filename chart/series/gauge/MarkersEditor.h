@@ -3,7 +3,7 @@
 // the chart's tools. Add appends a marker with the text "Marker" (markers are of one kind, so no
 // gallery is shown), Clone appends a copy of the selected marker, Delete frees it (which takes
 // it out of the gauge's list); each marker's own editor is the annotation editor.
-#include "chart/editors/ToolsPage.h"
+#include "chart/editors/pages/ToolsPage.h"
 
 class TNumericGauge;
 

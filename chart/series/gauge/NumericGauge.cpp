@@ -4,8 +4,8 @@
 #include <array>
 #include <cstdint>
 
-#include "chart/engine/AxisPanel.h"
-#include "chart/engine/SampleRandom.h"
+#include "chart/engine/panel/AxisPanel.h"
+#include "chart/engine/series/SampleRandom.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/LibraryTexts.h"
 #include "chart/foundation/TeeFont.h"

@@ -4,14 +4,14 @@
 #include <span>
 #include <vector>
 
-#include "chart/editors/BrushDialog.h"
-#include "chart/editors/EditorBindings.h"
-#include "chart/editors/EditorControls.h"
-#include "chart/editors/EditorRoutines.h"
-#include "chart/editors/GradientEditor.h"
-#include "chart/editors/ShadowEditor.h"
-#include "chart/editors/ShapeEditor.h"
-#include "chart/engine/ColorPalettes.h"
+#include "chart/editors/dialogs/BrushDialog.h"
+#include "chart/editors/dialogs/GradientEditor.h"
+#include "chart/editors/dialogs/ShadowEditor.h"
+#include "chart/editors/dialogs/ShapeEditor.h"
+#include "chart/editors/forms/EditorBindings.h"
+#include "chart/editors/forms/EditorControls.h"
+#include "chart/editors/forms/EditorRoutines.h"
+#include "chart/engine/panel/ColorPalettes.h"
 #include "chart/foundation/TeeGradient.h"
 #include "chart/foundation/TeeShape.h"
 #include "chart/series/gauge/CustomGauge.h"

@@ -7,7 +7,7 @@
 // "Back": the face. The gauge comes in Tag; each change is written at once.
 #include <array>
 
-#include "chart/editors/EditorForm.h"
+#include "chart/editors/forms/EditorForm.h"
 
 class TBrushDialog;
 class TButton;

@@ -1,6 +1,6 @@
 #include "chart/series/gauge/NumericMarker.h"
 
-#include "chart/engine/AxisPanel.h"
+#include "chart/engine/panel/AxisPanel.h"
 #include "chart/series/gauge/NumericGauge.h"
 
 TNumericMarker::TNumericMarker(TComponent* owner) : TAnnotationTool(owner) {}

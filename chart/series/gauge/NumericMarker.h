@@ -3,7 +3,7 @@
 // gauge's marker list rather than among the chart's tools. A marker's shape draws on the gauge's
 // chart, but the marker joins no chart itself, so the chart neither draws it as a tool nor
 // stores it among its tools: the gauge draws and stores its markers.
-#include "chart/engine/ChartLists.h"
+#include "chart/engine/panel/ChartLists.h"
 #include "chart/tools/annotation/AnnotationTool.h"
 
 class TNumericGauge;

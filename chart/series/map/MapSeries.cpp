@@ -4,12 +4,12 @@
 #include <array>
 #include <vector>
 
-#include "chart/engine/AxisPanel.h"
-#include "chart/engine/BlendScope.h"
-#include "chart/engine/ChartAxis.h"
-#include "chart/engine/SampleRandom.h"
-#include "chart/engine/SeriesMarks.h"
+#include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/grid3d/PaletteSeriesPublish.h"
+#include "chart/engine/panel/AxisPanel.h"
+#include "chart/engine/series/BlendScope.h"
+#include "chart/engine/series/SampleRandom.h"
+#include "chart/engine/series/SeriesMarks.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ChartPen.h"
@@ -18,7 +18,7 @@
 #include "chart/foundation/QuickSortWithCallbacks.h"
 #include "chart/foundation/TeeGradient.h"
 #include "chart/foundation/TeeShadow.h"
-#include "chart/series/algo/PolygonCentroid.h"
+#include "chart/series/kernels/PolygonCentroid.h"
 #include "platform/classes/Filer.h"
 #include "platform/classes/Publisher.h"
 #include "platform/rtl/RtlMath.h"

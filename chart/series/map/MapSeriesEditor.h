@@ -5,8 +5,8 @@
 // chosen polygon the pages "Values" (text, value), "Format" (pen, brush, gradient, colour,
 // closing, visibility, transparency) and "Points" (its outline in a data grid). The series comes
 // in Tag; each change is written at once.
-#include "chart/editors/EditorForm.h"
-#include "chart/editors/Grid3DPageSlot.h"
+#include "chart/editors/forms/EditorForm.h"
+#include "chart/editors/series/Grid3DPageSlot.h"
 
 class TButton;
 class TButtonColor;

@@ -1,7 +1,7 @@
 #pragma once
 // The outline points of one polygon of a map. It is never on a chart: its changes repaint the
 // map that owns its polygon, and it makes no sample values of its own.
-#include "chart/engine/ChartSeries.h"
+#include "chart/engine/series/ChartSeries.h"
 
 class TMapSeries;
 class TTeePolygon;

@@ -1,10 +1,10 @@
 #include "chart/series/polar/ClockSeries.h"
 
-#include "chart/engine/AxisPanel.h"
+#include "chart/engine/panel/AxisPanel.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ChartPen.h"
-#include "chart/series/algo/PolarLabels.h"
+#include "chart/series/kernels/PolarLabels.h"
 #include "platform/classes/NestedDefaults.h"
 #include "platform/classes/Publisher.h"
 #include "platform/rtl/DateTimeFormat.h"

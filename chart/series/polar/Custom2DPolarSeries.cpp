@@ -1,6 +1,6 @@
 #include "chart/series/polar/Custom2DPolarSeries.h"
 
-#include "chart/engine/AxisPanel.h"
+#include "chart/engine/panel/AxisPanel.h"
 #include "chart/foundation/TeeFont.h"
 
 void TCustom2DPolarSeries::Apply3DFromGallery(bool enabled) {

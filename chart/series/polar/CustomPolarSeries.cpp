@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "chart/engine/AxisPanel.h"
-#include "chart/engine/BlendScope.h"
-#include "chart/engine/ChartAxis.h"
-#include "chart/engine/SampleRandom.h"
-#include "chart/engine/SeriesMarks.h"
+#include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/panel/AxisPanel.h"
+#include "chart/engine/series/BlendScope.h"
+#include "chart/engine/series/SampleRandom.h"
+#include "chart/engine/series/SeriesMarks.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ChartPen.h"
@@ -15,8 +15,8 @@
 #include "chart/foundation/LibraryTexts.h"
 #include "chart/foundation/TeeFont.h"
 #include "chart/foundation/View3DOptions.h"
-#include "chart/series/algo/FiniteRange.h"
-#include "chart/series/algo/PolarScale.h"
+#include "chart/series/kernels/FiniteRange.h"
+#include "chart/series/kernels/PolarScale.h"
 #include "platform/classes/NestedDefaults.h"
 #include "platform/classes/Publisher.h"
 

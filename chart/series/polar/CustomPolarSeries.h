@@ -13,9 +13,9 @@
 #include <memory>
 #include <string>
 
-#include "chart/engine/CircledSeries.h"
-#include "chart/engine/CustomLineSeries.h"
-#include "chart/engine/SeriesPointer.h"
+#include "chart/engine/series/SeriesPointer.h"
+#include "chart/engine/standard/CircledSeries.h"
+#include "chart/engine/standard/CustomLineSeries.h"
 
 class TChartAxis;
 class TChartPen;

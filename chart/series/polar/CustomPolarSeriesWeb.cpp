@@ -6,9 +6,9 @@
 #include <cmath>
 #include <vector>
 
-#include "chart/engine/AxisGridPen.h"
-#include "chart/engine/AxisPanel.h"
-#include "chart/engine/ChartAxis.h"
+#include "chart/engine/axes/AxisGridPen.h"
+#include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/panel/AxisPanel.h"
 #include "chart/foundation/BackImage.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartBrush.h"
@@ -16,7 +16,7 @@
 #include "chart/foundation/TeeFont.h"
 #include "chart/foundation/TeeGradient.h"
 #include "chart/foundation/View3DOptions.h"
-#include "chart/series/algo/PolarScale.h"
+#include "chart/series/kernels/PolarScale.h"
 #include "chart/series/polar/CustomPolarSeries.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/rtl/RtlMath.h"

@@ -1,9 +1,9 @@
 #include "chart/series/polar/PolarGridEditor.h"
 
-#include "chart/editors/EditorBindings.h"
-#include "chart/editors/EditorControls.h"
-#include "chart/editors/EditorRoutines.h"
-#include "chart/editors/Grid3DSeriesEditor.h"
+#include "chart/editors/forms/EditorBindings.h"
+#include "chart/editors/forms/EditorControls.h"
+#include "chart/editors/forms/EditorRoutines.h"
+#include "chart/editors/series/Grid3DSeriesEditor.h"
 #include "chart/foundation/EditorHooks.h"
 #include "chart/series/polar/PolarGridSeries.h"
 #include "platform/ui/CheckBox.h"

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "chart/engine/AxisPanel.h"
-#include "chart/engine/BlendScope.h"
-#include "chart/engine/Chart.h"
+#include "chart/engine/panel/AxisPanel.h"
+#include "chart/engine/panel/Chart.h"
+#include "chart/engine/series/BlendScope.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/HitTests.h"
-#include "chart/series/algo/PolarScale.h"
+#include "chart/series/kernels/PolarScale.h"
 #include "platform/classes/NestedDefaults.h"
 #include "platform/classes/Publisher.h"
 #include "platform/rtl/NumberText.h"

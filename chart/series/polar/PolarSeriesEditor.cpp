@@ -2,13 +2,13 @@
 
 #include <initializer_list>
 
-#include "chart/editors/BrushDialog.h"
-#include "chart/editors/CircledSeriesEditor.h"
-#include "chart/editors/EditorBindings.h"
-#include "chart/editors/EditorControls.h"
-#include "chart/editors/FontEditor.h"
-#include "chart/editors/PenDialog.h"
-#include "chart/editors/PointerEditor.h"
+#include "chart/editors/dialogs/BrushDialog.h"
+#include "chart/editors/dialogs/FontEditor.h"
+#include "chart/editors/dialogs/PenDialog.h"
+#include "chart/editors/dialogs/PointerEditor.h"
+#include "chart/editors/forms/EditorBindings.h"
+#include "chart/editors/forms/EditorControls.h"
+#include "chart/editors/series/CircledSeriesEditor.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/TeeButtons.h"
 #include "chart/series/polar/CustomPolarSeries.h"

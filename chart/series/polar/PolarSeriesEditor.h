@@ -6,7 +6,7 @@
 // written at once. A control shows only when the series' class publishes the setting it edits
 // (the radar, wind rose and clock each publish their own share). The wind rose, clock and polar
 // grid editors extend it.
-#include "chart/editors/EditorForm.h"
+#include "chart/editors/forms/EditorForm.h"
 
 class TButton;
 class TButtonColor;

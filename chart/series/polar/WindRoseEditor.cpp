@@ -1,7 +1,7 @@
 #include "chart/series/polar/WindRoseEditor.h"
 
-#include "chart/editors/EditorBindings.h"
-#include "chart/editors/EditorControls.h"
+#include "chart/editors/forms/EditorBindings.h"
+#include "chart/editors/forms/EditorControls.h"
 #include "chart/series/polar/WindRoseSeries.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/PageControl.h"

@@ -1,7 +1,7 @@
 #include "chart/series/polar/WindRoseSeries.h"
 
 #include "chart/foundation/LibraryTexts.h"
-#include "chart/series/algo/PolarLabels.h"
+#include "chart/series/kernels/PolarLabels.h"
 #include "platform/classes/Publisher.h"
 
 namespace {

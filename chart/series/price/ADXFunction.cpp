@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "chart/engine/FastLineSeries.h"
+#include "chart/engine/standard/FastLineSeries.h"
 #include "chart/series/price/InternalSeries.h"
 #include "chart/series/price/OHLCSeries.h"
 #include "chart/series/price/TrendKernels.h"

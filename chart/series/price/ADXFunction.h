@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "chart/engine/TeeFunction.h"
+#include "chart/engine/functions/TeeFunction.h"
 
 class TChartPen;
 class TFastLineSeries;

@@ -1,8 +1,8 @@
 #include "chart/series/price/BigCandleSeries.h"
 
-#include "chart/engine/Callout.h"
-#include "chart/engine/SeriesMarkPositions.h"
-#include "chart/engine/SeriesMarks.h"
+#include "chart/engine/series/Callout.h"
+#include "chart/engine/series/SeriesMarkPositions.h"
+#include "chart/engine/series/SeriesMarks.h"
 #include "platform/classes/Publisher.h"
 #include "platform/rtl/FloatFormat.h"
 

@@ -1,6 +1,6 @@
 #include "chart/series/price/BollingerFunction.h"
 
-#include "chart/engine/FastLineSeries.h"
+#include "chart/engine/standard/FastLineSeries.h"
 #include "chart/series/price/BollingerKernel.h"
 #include "chart/series/price/InternalSeries.h"
 #include "platform/classes/Publisher.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "chart/engine/ChartSeries.h"
+#include "chart/engine/series/ChartSeries.h"
 #include "chart/series/price/OHLCSeries.h"
 #include "chart/series/price/OscillatorKernels.h"
 #include "platform/classes/Publisher.h"

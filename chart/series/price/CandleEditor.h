@@ -3,7 +3,7 @@
 // the bar style, the 3-D body, the border and wick pens ("Options"), and the up and down
 // colours and gradients with the colour rule ("Colors"). Controls that a style does not use
 // are disabled. The series comes in Tag; each change is written at once.
-#include "chart/editors/EditorForm.h"
+#include "chart/editors/forms/EditorForm.h"
 
 class TButtonColor;
 class TButtonGradient;

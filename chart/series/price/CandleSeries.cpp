@@ -1,10 +1,10 @@
 #include "chart/series/price/CandleSeries.h"
 
-#include "chart/engine/AxisPanel.h"
+#include "chart/engine/panel/AxisPanel.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/LibraryTexts.h"
 #include "chart/foundation/TeeGradient.h"
-#include "chart/series/algo/CandleColorRule.h"
+#include "chart/series/kernels/CandleColorRule.h"
 #include "platform/classes/NestedDefaults.h"
 #include "platform/classes/Publisher.h"
 

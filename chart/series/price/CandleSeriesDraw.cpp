@@ -4,7 +4,7 @@
 // rectangle fill leaves out its right and bottom edges.
 #include <algorithm>
 
-#include "chart/engine/AxisPanel.h"
+#include "chart/engine/panel/AxisPanel.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/HitTests.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "chart/editors/EditorControls.h"
-#include "chart/editors/SeriesEditorControls.h"
+#include "chart/editors/forms/EditorControls.h"
+#include "chart/editors/series/SeriesEditorControls.h"
 #include "chart/series/price/CompressFunction.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Edit.h"

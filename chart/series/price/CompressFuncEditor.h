@@ -3,7 +3,7 @@
 // per bar, one of the three chosen in RGPeriod (items in that order). Its controls only enable
 // Apply of the page that embeds it; applying writes Compress from the calendar or clock choice,
 // then Period: the point count when that is the choice, else 0.
-#include "chart/editors/SourceEditorBase.h"
+#include "chart/editors/series/SourceEditorBase.h"
 
 class TComboBox;
 class TEdit;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "chart/engine/AxisPanel.h"
-#include "chart/engine/SeriesCreation.h"
+#include "chart/engine/panel/AxisPanel.h"
+#include "chart/engine/series/SeriesCreation.h"
 #include "chart/series/price/CandleSeries.h"
 #include "platform/classes/Publisher.h"
 #include "platform/rtl/RtlMath.h"

@@ -7,8 +7,8 @@
 // read.
 #include <functional>
 
-#include "chart/engine/TeeFunction.h"
-#include "chart/series/algo/OHLCCompression.h"
+#include "chart/engine/functions/TeeFunction.h"
+#include "chart/series/kernels/OHLCCompression.h"
 
 class TOHLCSeries;
 

@@ -1,7 +1,7 @@
 #include "chart/series/price/DarvasSeries.h"
 
-#include "chart/engine/AxisPanel.h"
-#include "chart/engine/BlendScope.h"
+#include "chart/engine/panel/AxisPanel.h"
+#include "chart/engine/series/BlendScope.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ChartPen.h"

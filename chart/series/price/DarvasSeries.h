@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "chart/series/algo/DarvasBoxes.h"
+#include "chart/series/kernels/DarvasBoxes.h"
 #include "chart/series/price/CandleSeries.h"
 
 class TChartBrush;

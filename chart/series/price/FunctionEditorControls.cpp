@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "chart/editors/SourceEditorBase.h"
-#include "chart/engine/ChartSeries.h"
-#include "chart/engine/TeeFunction.h"
+#include "chart/editors/series/SourceEditorBase.h"
+#include "chart/engine/functions/TeeFunction.h"
+#include "chart/engine/series/ChartSeries.h"
 #include "platform/rtl/NumberText.h"
 #include "platform/rtl/StringList.h"
 #include "platform/ui/ComboBox.h"

@@ -1,7 +1,7 @@
 #pragma once
 // What the price functions' options forms share: reading an edit that goes with an up-down, a
 // number typed as text, and the list of volume series a function may read.
-#include "chart/editors/EditorControls.h"
+#include "chart/editors/forms/EditorControls.h"
 
 class TBaseFunctionEditor;
 class TChartSeries;

@@ -1,6 +1,6 @@
 #include "chart/series/price/IndicatorFunctionEditors.h"
 
-#include "chart/editors/PenDialog.h"
+#include "chart/editors/dialogs/PenDialog.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/series/price/BollingerFunction.h"
 #include "chart/series/price/FunctionEditorControls.h"

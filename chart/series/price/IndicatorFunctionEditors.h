@@ -3,7 +3,7 @@
 // the Bollinger bands' period, kind, deviation and pens, the volume series of the close
 // location value and the on-balance volume, and the volume oscillator's periods. Each control
 // only enables Apply; the function takes the values when the page applies.
-#include "chart/editors/SourceEditorBase.h"
+#include "chart/editors/series/SourceEditorBase.h"
 
 class TButtonPen;
 class TCheckBox;

@@ -4,7 +4,7 @@
 // series lists and the chart's stream; and before each computation they take the parent
 // series' chart, vertical axis, X date-time flag and draw-values events, so that they are drawn
 // with it.
-#include "chart/engine/ChartSeries.h"
+#include "chart/engine/series/ChartSeries.h"
 
 // Marks a series just made by a function as one of its own, in colour (clDefault: as made).
 void MarkInternalSeries(TChartSeries& series, TColor color);

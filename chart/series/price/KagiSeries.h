@@ -5,7 +5,7 @@
 // (KagiColumns). The horizontal axis counts columns.
 #include <memory>
 
-#include "chart/engine/ChartSeries.h"
+#include "chart/engine/series/ChartSeries.h"
 
 class TSeriesPointer;
 struct TKagiColumns;

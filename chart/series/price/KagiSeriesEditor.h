@@ -2,7 +2,7 @@
 // The kagi options on three pages: "Lines" with the up-swing and down-swing pens, "Buy" and
 // "Sell" each with a point-marker editor for its symbol. The reversal has no control here. The
 // series comes in Tag; each change is written at once.
-#include "chart/editors/EditorForm.h"
+#include "chart/editors/forms/EditorForm.h"
 
 class TButtonPen;
 class TKagiSeries;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "chart/engine/FastLineSeries.h"
+#include "chart/engine/standard/FastLineSeries.h"
 #include "chart/series/price/AverageSpreadKernels.h"
 #include "chart/series/price/InternalSeries.h"
 #include "chart/series/price/MovingAverageFunctions.h"

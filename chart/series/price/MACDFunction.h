@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "chart/engine/TeeFunction.h"
+#include "chart/engine/functions/TeeFunction.h"
 
 class TChartPen;
 class TExpMovAveFunction;

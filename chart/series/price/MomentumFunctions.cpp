@@ -1,6 +1,6 @@
 #include "chart/series/price/MomentumFunctions.h"
 
-#include "chart/engine/ChartSeries.h"
+#include "chart/engine/series/ChartSeries.h"
 #include "chart/series/price/OHLCSeries.h"
 #include "platform/classes/Publisher.h"
 

@@ -1,6 +1,6 @@
 #include "chart/series/price/MovingAverageFunctions.h"
 
-#include "chart/engine/ChartSeries.h"
+#include "chart/engine/series/ChartSeries.h"
 #include "chart/foundation/LibraryTexts.h"
 #include "chart/series/price/MovingAverageKernels.h"
 #include "platform/classes/Publisher.h"

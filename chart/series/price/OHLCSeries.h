@@ -4,7 +4,7 @@
 // Nothing ties the four prices together: high may lie below low, and drawing and extremes take
 // the values as stored. Used alone it draws as a line through the closes; the candle series and
 // the price functions read or fill it.
-#include "chart/engine/CustomSeries.h"
+#include "chart/engine/standard/CustomSeries.h"
 
 class TOHLCSeries : public TCustomSeries {
     KV_DECLARE_CLASS(TOHLCSeries, TCustomSeries)

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "chart/engine/ChartSeries.h"
+#include "chart/engine/series/ChartSeries.h"
 #include "chart/series/price/AverageSpreadKernels.h"
 #include "platform/classes/Publisher.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "chart/engine/TeeFunction.h"
+#include "chart/engine/functions/TeeFunction.h"
 
 class TPVOFunction : public TTeeFunction {
     KV_DECLARE_CLASS(TPVOFunction, TTeeFunction)

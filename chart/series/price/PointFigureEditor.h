@@ -4,7 +4,7 @@
 // for the two symbols. The series comes in Tag; each change is written at once.
 #include <vector>
 
-#include "chart/editors/EditorForm.h"
+#include "chart/editors/forms/EditorForm.h"
 
 class TEdit;
 class TPointFigureSeries;

@@ -2,13 +2,13 @@
 
 #include <span>
 
-#include "chart/engine/AxisPanel.h"
-#include "chart/engine/SeriesPointer.h"
+#include "chart/engine/panel/AxisPanel.h"
+#include "chart/engine/series/SeriesPointer.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/LibraryTexts.h"
-#include "chart/series/algo/PointFigureColumns.h"
+#include "chart/series/kernels/PointFigureColumns.h"
 #include "platform/classes/NestedDefaults.h"
 #include "platform/classes/Publisher.h"
 

@@ -1,7 +1,7 @@
 #include "chart/series/price/PriceFunctionEditors.h"
 
-#include "chart/editors/PenDialog.h"
-#include "chart/engine/FastLineSeries.h"
+#include "chart/editors/dialogs/PenDialog.h"
+#include "chart/engine/standard/FastLineSeries.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/series/price/ADXFunction.h"
 #include "chart/series/price/CCIFunction.h"

@@ -3,7 +3,7 @@
 // alignment; the two-point blend's weight; the channel index's constant and period; the ADX's
 // period and line pens; the parabolic SAR's acceleration and its bound. Each control only
 // enables Apply; the function takes the values when the page applies.
-#include "chart/editors/SourceEditorBase.h"
+#include "chart/editors/series/SourceEditorBase.h"
 
 class TButtonPen;
 class TComboBox;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "chart/engine/ChartSeries.h"
+#include "chart/engine/series/ChartSeries.h"
 
 void TPriceMovingFunction::ComputeFromSeries(TChartSeries& source, TChartValueList& positions) {
     if (!(std::nearbyint(Period()) >= 1)) return;  // NaN included

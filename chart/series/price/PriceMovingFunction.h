@@ -3,7 +3,7 @@
 // over the source and each window's value is placed at its first, middle or last position.
 // A period that rounds below one point gives no points at all (the engine's window pass would
 // take one point instead), as a period typed as 0 or as text is meant as no window.
-#include "chart/engine/TeeFunction.h"
+#include "chart/engine/functions/TeeFunction.h"
 
 class TPriceMovingFunction : public TTeeMovingFunction {
     KV_DECLARE_CLASS(TPriceMovingFunction, TTeeMovingFunction)

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <span>
 
-#include "chart/engine/AxisPanel.h"
-#include "chart/engine/BlendScope.h"
-#include "chart/engine/SampleRandom.h"
+#include "chart/engine/panel/AxisPanel.h"
+#include "chart/engine/series/BlendScope.h"
+#include "chart/engine/series/SampleRandom.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/LibraryTexts.h"
-#include "chart/series/algo/RenkoBricks.h"
+#include "chart/series/kernels/RenkoBricks.h"
 #include "platform/classes/Publisher.h"
 
 TRenkoSeries::TRenkoSeries(TComponent* owner) : TChartSeries(owner) {

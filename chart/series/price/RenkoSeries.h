@@ -2,7 +2,7 @@
 // A renko chart of a row of prices (the Y values): equal bricks of BoxSize price units, one
 // column each, rising ones in UpSwingColor and falling ones in DownSwingColor (RenkoBricks).
 // The horizontal axis counts bricks, the value axis spans the levels the bricks reached.
-#include "chart/engine/ChartSeries.h"
+#include "chart/engine/series/ChartSeries.h"
 
 struct TRenkoBricks;
 

@@ -2,7 +2,7 @@
 // The renko options: the box size as a typed number (a text that is no number keeps the present
 // value), the transparency, bricks as cubes in 3-D, the up and down colours, the brick outline
 // and the brick brush. The series comes in Tag; each change is written at once.
-#include "chart/editors/EditorForm.h"
+#include "chart/editors/forms/EditorForm.h"
 
 class TButton;
 class TButtonColor;

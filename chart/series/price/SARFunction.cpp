@@ -1,6 +1,6 @@
 #include "chart/series/price/SARFunction.h"
 
-#include "chart/engine/ChartSeries.h"
+#include "chart/engine/series/ChartSeries.h"
 #include "chart/series/price/OHLCSeries.h"
 #include "chart/series/price/TrendKernels.h"
 #include "platform/classes/Publisher.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "chart/engine/AxisPanel.h"
-#include "chart/engine/ChartSeries.h"
+#include "chart/engine/panel/AxisPanel.h"
+#include "chart/engine/series/ChartSeries.h"
 #include "chart/series/price/OHLCSeries.h"
 #include "chart/series/price/VolumeKernels.h"
 #include "platform/classes/Publisher.h"

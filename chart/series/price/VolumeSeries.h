@@ -3,7 +3,7 @@
 // being the bottom of the vertical axis (its top when the axis is inverted) or, with
 // UseYOrigin, the pixel of YOrigin. The second series of a price chart and the histogram of
 // the MACD function.
-#include "chart/engine/CustomSeries.h"
+#include "chart/engine/standard/CustomSeries.h"
 
 class TVolumeSeries : public TCustomSeries {
     KV_DECLARE_CLASS(TVolumeSeries, TCustomSeries)

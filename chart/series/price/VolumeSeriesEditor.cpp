@@ -1,6 +1,6 @@
 #include "chart/series/price/VolumeSeriesEditor.h"
 
-#include "chart/editors/EditorControls.h"
+#include "chart/editors/forms/EditorControls.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/TeeButtons.h"
 #include "chart/series/price/VolumeSeries.h"

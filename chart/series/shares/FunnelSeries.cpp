@@ -1,9 +1,9 @@
 #include "chart/series/shares/FunnelSeries.h"
 
-#include "chart/engine/AxisPanel.h"
-#include "chart/engine/ChartAxis.h"
-#include "chart/engine/SampleRandom.h"
-#include "chart/engine/SeriesMarkPositions.h"
+#include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/panel/AxisPanel.h"
+#include "chart/engine/series/SampleRandom.h"
+#include "chart/engine/series/SeriesMarkPositions.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/LibraryTexts.h"
 #include "chart/foundation/PointRoutines.h"

@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "chart/engine/ChartSeries.h"
-#include "chart/series/algo/FunnelSegments.h"
+#include "chart/engine/series/ChartSeries.h"
+#include "chart/series/kernels/FunnelSegments.h"
 
 class TFunnelSeries : public TChartSeries {
     KV_DECLARE_CLASS(TFunnelSeries, TChartSeries)

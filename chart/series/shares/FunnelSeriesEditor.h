@@ -2,7 +2,7 @@
 // The funnel's options: the lines and border pens, the fill pattern, the three colours and the
 // difference limit (a whole number 1..50). The series comes in Tag; each change is written at
 // once.
-#include "chart/editors/EditorForm.h"
+#include "chart/editors/forms/EditorForm.h"
 
 class TButton;
 class TButtonColor;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "chart/engine/AxisPanel.h"
-#include "chart/engine/ChartAxis.h"
-#include "chart/engine/SeriesMarkPositions.h"
+#include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/panel/AxisPanel.h"
+#include "chart/engine/series/SeriesMarkPositions.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/PointRoutines.h"
 #include "platform/classes/Publisher.h"

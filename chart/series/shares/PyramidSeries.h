@@ -5,8 +5,8 @@
 // place in the chart's series list.
 #include <vector>
 
-#include "chart/engine/ChartSeries.h"
-#include "chart/series/algo/PyramidSlices.h"
+#include "chart/engine/series/ChartSeries.h"
+#include "chart/series/kernels/PyramidSlices.h"
 
 class TPyramidSeries : public TChartSeries {
     KV_DECLARE_CLASS(TPyramidSeries, TChartSeries)

@@ -2,7 +2,7 @@
 // The pyramid's options: the border pen, the base width in percent of the axis, a colour per
 // slice or the series colour, and the fill pattern. The series comes in Tag; each change is
 // written at once.
-#include "chart/editors/EditorForm.h"
+#include "chart/editors/forms/EditorForm.h"
 
 class TButton;
 class TButtonColor;

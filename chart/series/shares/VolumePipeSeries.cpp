@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <memory>
 
-#include "chart/engine/AxisLabelFormat.h"
-#include "chart/engine/AxisPanel.h"
-#include "chart/engine/ChartAxis.h"
-#include "chart/engine/SampleRandom.h"
-#include "chart/engine/SeriesMarkPositions.h"
-#include "chart/engine/SeriesMarks.h"
+#include "chart/engine/axes/AxisLabelFormat.h"
+#include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/panel/AxisPanel.h"
+#include "chart/engine/series/SampleRandom.h"
+#include "chart/engine/series/SeriesMarkPositions.h"
+#include "chart/engine/series/SeriesMarks.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/GradientColorsScope.h"
 #include "chart/foundation/LibraryTexts.h"

@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "chart/engine/ChartSeries.h"
+#include "chart/engine/series/ChartSeries.h"
 #include "chart/foundation/TeeGradient.h"
-#include "chart/series/algo/PipeSegments.h"
+#include "chart/series/kernels/PipeSegments.h"
 
 // The pipe's shading: shown from the start, so that a pipe whose gradient was turned off says so
 // in its stream.

@@ -1,9 +1,9 @@
 #include "chart/series/shares/VolumePipeSeriesEditor.h"
 
-#include "chart/editors/BrushDialog.h"
-#include "chart/editors/EditorBindings.h"
-#include "chart/editors/EditorControls.h"
-#include "chart/editors/PenDialog.h"
+#include "chart/editors/dialogs/BrushDialog.h"
+#include "chart/editors/dialogs/PenDialog.h"
+#include "chart/editors/forms/EditorBindings.h"
+#include "chart/editors/forms/EditorControls.h"
 #include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/EditorHooks.h"
 #include "chart/foundation/TeeButtons.h"

@@ -3,7 +3,7 @@
 // conversion error and changes nothing), the border and lines pens, the fill pattern with an
 // option to clear the brush's background colour, the gradient and its direction. The series
 // comes in Tag; each change is written at once.
-#include "chart/editors/EditorForm.h"
+#include "chart/editors/forms/EditorForm.h"
 
 class TButton;
 class TButtonPen;

@@ -10,8 +10,8 @@
 #include <optional>
 #include <string>
 
-#include "chart/engine/CircledSeries.h"
-#include "chart/engine/SeriesPointer.h"
+#include "chart/engine/series/SeriesPointer.h"
+#include "chart/engine/standard/CircledSeries.h"
 
 class TChartPen;
 class TTeeFont;

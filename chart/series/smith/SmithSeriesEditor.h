@@ -4,7 +4,7 @@
 // axes), the circle and line pens, a colour per point, the two label fonts and the imaginary
 // symbol, with the circled-series page beside them. The series comes in Tag; each change is
 // written at once.
-#include "chart/editors/EditorForm.h"
+#include "chart/editors/forms/EditorForm.h"
 
 class TButton;
 class TButtonPen;

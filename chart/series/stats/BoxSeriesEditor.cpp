@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "chart/editors/EditorControls.h"
-#include "chart/editors/PenDialog.h"
-#include "chart/editors/PointerEditor.h"
-#include "chart/editors/SeriesEditorControls.h"
+#include "chart/editors/dialogs/PenDialog.h"
+#include "chart/editors/dialogs/PointerEditor.h"
+#include "chart/editors/forms/EditorControls.h"
+#include "chart/editors/series/SeriesEditorControls.h"
 #include "chart/foundation/EditorHooks.h"
 #include "chart/foundation/LibraryTexts.h"
 #include "chart/foundation/TeeButtons.h"

@@ -5,7 +5,7 @@
 // series comes in Tag; each change is written at once.
 #include <vector>
 
-#include "chart/editors/EditorForm.h"
+#include "chart/editors/forms/EditorForm.h"
 
 class TButtonPen;
 class TCustomBoxSeries;

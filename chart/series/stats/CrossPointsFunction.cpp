@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "chart/engine/AxisPanel.h"
-#include "chart/engine/ChartAxis.h"
-#include "chart/engine/ChartSeries.h"
-#include "chart/engine/ChartValueList.h"
-#include "chart/engine/DataSourcesList.h"
+#include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/panel/AxisPanel.h"
+#include "chart/engine/series/ChartSeries.h"
+#include "chart/engine/series/ChartValueList.h"
+#include "chart/engine/series/DataSourcesList.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/HitTests.h"
 #include "chart/foundation/PointRoutines.h"

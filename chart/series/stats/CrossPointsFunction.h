@@ -4,7 +4,7 @@
 // points as drawn on the screen, closed (TPerimeterFunction).
 #include <string>
 
-#include "chart/engine/TeeFunction.h"
+#include "chart/engine/functions/TeeFunction.h"
 
 class TCrossPointsFunction : public TTeeFunction {
     KV_DECLARE_CLASS(TCrossPointsFunction, TTeeFunction)

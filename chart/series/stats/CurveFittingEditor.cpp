@@ -1,7 +1,7 @@
 #include "chart/series/stats/CurveFittingEditor.h"
 
-#include "chart/editors/EditorControls.h"
-#include "chart/editors/SeriesEditorControls.h"
+#include "chart/editors/forms/EditorControls.h"
+#include "chart/editors/series/SeriesEditorControls.h"
 #include "chart/series/stats/CurveFittingFunction.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/Edit.h"

@@ -3,7 +3,7 @@
 // points per interval, the fitted range and the drawn range (-1: from the first, or to the
 // last point; "All" sets both ends to -1). Applying writes PolyDegree, Factor, FirstCalcPoint,
 // LastCalcPoint, FirstPoint and LastPoint, in that order.
-#include "chart/editors/SourceEditorBase.h"
+#include "chart/editors/series/SourceEditorBase.h"
 
 class TCheckBox;
 class TEdit;

@@ -8,8 +8,8 @@
 // raises "Cannot process fitting" from the change that caused it and leaves the series empty.
 #include <string>
 
-#include "chart/engine/TeeFunction.h"
-#include "chart/series/numeric/PolynomialFit.h"
+#include "chart/engine/functions/TeeFunction.h"
+#include "chart/series/kernels/PolynomialFit.h"
 
 enum TTypeFitting { cfPolynomial };
 const TEnumInfo& TypeFittingNames();

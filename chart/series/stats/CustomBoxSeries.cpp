@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "chart/engine/AxisPanel.h"
-#include "chart/engine/Callout.h"
-#include "chart/engine/ChartAxis.h"
-#include "chart/engine/SampleRandom.h"
-#include "chart/engine/SeriesMarkPositions.h"
-#include "chart/engine/SeriesMarks.h"
+#include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/panel/AxisPanel.h"
+#include "chart/engine/series/Callout.h"
+#include "chart/engine/series/SampleRandom.h"
+#include "chart/engine/series/SeriesMarkPositions.h"
+#include "chart/engine/series/SeriesMarks.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/PointRoutines.h"
 #include "platform/classes/NestedDefaults.h"

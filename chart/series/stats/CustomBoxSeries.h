@@ -7,8 +7,8 @@
 // each drawing unless UseCustomValues gives them (they are then stored with the series).
 #include <memory>
 
-#include "chart/engine/PointSeries.h"
-#include "chart/series/algo/BoxStatistics.h"
+#include "chart/engine/standard/PointSeries.h"
+#include "chart/series/kernels/BoxStatistics.h"
 
 class TCustomBoxSeries : public TPointSeries {
     KV_DECLARE_CLASS(TCustomBoxSeries, TPointSeries)

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <span>
 
-#include "chart/engine/AxisPanel.h"
-#include "chart/engine/ChartSeries.h"
-#include "chart/engine/ChartValueList.h"
+#include "chart/engine/panel/AxisPanel.h"
+#include "chart/engine/series/ChartSeries.h"
+#include "chart/engine/series/ChartValueList.h"
 #include "platform/classes/Publisher.h"
 #include "platform/graphics/Metafile.h"
 

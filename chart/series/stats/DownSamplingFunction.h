@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "chart/engine/TeeFunction.h"
-#include "chart/series/numeric/DownSampling.h"
+#include "chart/engine/functions/TeeFunction.h"
+#include "chart/series/kernels/DownSampling.h"
 
 const TEnumInfo& DownSampleMethodNames();
 

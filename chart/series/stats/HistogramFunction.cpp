@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "chart/engine/ChartSeries.h"
-#include "chart/engine/ChartValueList.h"
-#include "chart/series/numeric/Histogram.h"
+#include "chart/engine/series/ChartSeries.h"
+#include "chart/engine/series/ChartValueList.h"
+#include "chart/series/kernels/Histogram.h"
 #include "platform/classes/Publisher.h"
 
 const TEnumInfo& HistogramDataStyleNames() {

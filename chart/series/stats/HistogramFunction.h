@@ -3,7 +3,7 @@
 // the series receives the bin centres as positions and the counts as values.
 #include <vector>
 
-#include "chart/engine/TeeFunction.h"
+#include "chart/engine/functions/TeeFunction.h"
 
 enum TDataStyle { hdsTruncate, hdsRound };
 const TEnumInfo& HistogramDataStyleNames();

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "chart/engine/AxisPanel.h"
-#include "chart/engine/BlendScope.h"
-#include "chart/engine/ChartAxis.h"
+#include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/panel/AxisPanel.h"
+#include "chart/engine/series/BlendScope.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/LibraryTexts.h"
 #include "chart/foundation/PointRoutines.h"

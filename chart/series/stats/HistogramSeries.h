@@ -5,7 +5,7 @@
 // horizontal histogram lays the bars along the vertical axis.
 #include <memory>
 
-#include "chart/engine/CustomLineSeries.h"
+#include "chart/engine/standard/CustomLineSeries.h"
 
 class THistogramSeries : public TCustomLineSeries {
     KV_DECLARE_CLASS(THistogramSeries, TCustomLineSeries)

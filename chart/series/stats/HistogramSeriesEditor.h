@@ -2,7 +2,7 @@
 // The histogram's options: a colour per point or the series colour, the lines and border pens,
 // the fill pattern and the transparency. The series comes in Tag; each change is written at
 // once, the transparency only after the first show has loaded it.
-#include "chart/editors/EditorForm.h"
+#include "chart/editors/forms/EditorForm.h"
 
 class TButton;
 class TButtonColor;

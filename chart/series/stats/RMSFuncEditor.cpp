@@ -1,6 +1,6 @@
 #include "chart/series/stats/RMSFuncEditor.h"
 
-#include "chart/editors/EditorControls.h"
+#include "chart/editors/forms/EditorControls.h"
 #include "chart/series/stats/StatisticFunctions.h"
 #include "platform/ui/CheckBox.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The options of the standard deviation and the root mean square: the period controls and
 // whether the divisor counts every value (Complete).
-#include "chart/editors/FunctionOptionEditors.h"
+#include "chart/editors/series/FunctionOptionEditors.h"
 
 class TCheckBox;
 

@@ -1,8 +1,8 @@
 #include "chart/series/stats/StatisticFunctions.h"
 
-#include "chart/engine/ChartSeries.h"
-#include "chart/engine/ChartValueList.h"
-#include "chart/series/numeric/Moments.h"
+#include "chart/engine/series/ChartSeries.h"
+#include "chart/engine/series/ChartValueList.h"
+#include "chart/series/kernels/Moments.h"
 #include "platform/classes/Publisher.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "chart/engine/TeeFunction.h"
+#include "chart/engine/functions/TeeFunction.h"
 
 // The standard deviation over n - 1 values of freedom, or over n when Complete.
 class TStdDeviationFunction : public TTeeFunction {

@@ -1,8 +1,8 @@
 #include "chart/series/stats/SubsetFuncEditor.h"
 
-#include "chart/editors/EditorControls.h"
-#include "chart/engine/ChartSeries.h"
-#include "chart/engine/ChartValueList.h"
+#include "chart/editors/forms/EditorControls.h"
+#include "chart/engine/series/ChartSeries.h"
+#include "chart/engine/series/ChartValueList.h"
 #include "chart/series/stats/SubsetFunction.h"
 #include "platform/rtl/FloatFormat.h"
 #include "platform/rtl/NumberText.h"

@@ -3,7 +3,7 @@
 // (written as the value source of its mandatory list). Choosing a list fills the limits with
 // that list's extremes in the source, unless the series already names a value source; opening
 // shows the stored limits (a new function's, both 0, are filled in the same way).
-#include "chart/editors/SourceEditorBase.h"
+#include "chart/editors/series/SourceEditorBase.h"
 
 class TComboBox;
 class TEdit;

@@ -1,7 +1,7 @@
 #include "chart/series/stats/SubsetFunction.h"
 
-#include "chart/engine/ChartSeries.h"
-#include "chart/engine/ChartValueList.h"
+#include "chart/engine/series/ChartSeries.h"
+#include "chart/engine/series/ChartValueList.h"
 #include "platform/classes/Publisher.h"
 
 void TSubsetTeeFunction::Publish(TPublisher<TSubsetTeeFunction>& p) {

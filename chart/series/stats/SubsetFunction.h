@@ -4,7 +4,7 @@
 // names as its value source.
 #include <string>
 
-#include "chart/engine/TeeFunction.h"
+#include "chart/engine/functions/TeeFunction.h"
 
 class TSubsetTeeFunction : public TTeeFunction {
     KV_DECLARE_CLASS(TSubsetTeeFunction, TTeeFunction)

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "chart/engine/ChartSeries.h"
-#include "chart/engine/ChartValueList.h"
+#include "chart/engine/series/ChartSeries.h"
+#include "chart/engine/series/ChartValueList.h"
 
 TCustomTrendFunction::TCustomTrendFunction(TComponent* owner) : TTeeFunction(owner) {}
 

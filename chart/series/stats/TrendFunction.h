@@ -9,8 +9,8 @@
 // that are not there.
 #include <vector>
 
-#include "chart/engine/TeeFunction.h"
-#include "chart/series/numeric/TrendSums.h"
+#include "chart/engine/functions/TeeFunction.h"
+#include "chart/series/kernels/TrendSums.h"
 
 enum TTrendStyle : unsigned char { tsNormal = 0, tsExponential = 2 };
 

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <limits>
 
-#include "chart/engine/AxisPanel.h"
-#include "chart/engine/BlendScope.h"
-#include "chart/engine/ChartAxis.h"
-#include "chart/engine/SampleRandom.h"
-#include "chart/engine/SeriesMarks.h"
+#include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/grid3d/PaletteSeriesPublish.h"
+#include "chart/engine/panel/AxisPanel.h"
+#include "chart/engine/series/BlendScope.h"
+#include "chart/engine/series/SampleRandom.h"
+#include "chart/engine/series/SeriesMarks.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ChartPen.h"

@@ -11,8 +11,8 @@
 #include "chart/engine/grid3d/Custom3DPaletteSeries.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartPen.h"
-#include "chart/series/algo/FiniteRange.h"
-#include "chart/series/algo/Triangulation.h"
+#include "chart/series/kernels/FiniteRange.h"
+#include "chart/series/kernels/Triangulation.h"
 
 // The points do not make a surface: they coincide or lie on one line.
 KV_EXCEPTION_CLASS(ETriSurfaceException, ChartException)

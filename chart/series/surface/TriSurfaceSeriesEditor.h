@@ -2,8 +2,8 @@
 // The tri-surface's options: pen, brush, hull outline, fast brush, painter's order and
 // transparency, with the palette editor of 3-D palette series beside them on the series page.
 // The series comes in Tag; each change is written at once.
-#include "chart/editors/EditorForm.h"
-#include "chart/editors/Grid3DPageSlot.h"
+#include "chart/editors/forms/EditorForm.h"
+#include "chart/editors/series/Grid3DPageSlot.h"
 
 class TButton;
 class TButtonPen;

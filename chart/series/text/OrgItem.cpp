@@ -1,6 +1,6 @@
 #include "chart/series/text/OrgItem.h"
 
-#include "chart/engine/AxisPanel.h"
+#include "chart/engine/panel/AxisPanel.h"
 #include "chart/series/text/OrgSeries.h"
 #include "platform/classes/Publisher.h"
 

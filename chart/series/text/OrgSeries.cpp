@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 
-#include "chart/engine/AxisPanel.h"
 #include "chart/engine/ChartEngineStartup.h"
-#include "chart/engine/SampleRandom.h"
+#include "chart/engine/panel/AxisPanel.h"
+#include "chart/engine/series/SampleRandom.h"
 #include "chart/foundation/ChartPen.h"
 #include "platform/classes/Publisher.h"
 #include "platform/rtl/RtlMath.h"

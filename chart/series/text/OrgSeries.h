@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "chart/engine/ChartSeries.h"
+#include "chart/engine/series/ChartSeries.h"
 #include "chart/series/text/OrgItem.h"
 #include "chart/series/text/Spacing.h"
 

@@ -2,8 +2,8 @@
 // top, each group of children centred under its parent, with the connectors to the parents.
 #include <algorithm>
 
-#include "chart/engine/AxisPanel.h"
 #include "chart/engine/ChartEngineStartup.h"
+#include "chart/engine/panel/AxisPanel.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/series/text/OrgSeries.h"

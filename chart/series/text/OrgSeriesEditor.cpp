@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <string>
 
-#include "chart/editors/AlignmentItems.h"
-#include "chart/editors/EditorBindings.h"
-#include "chart/editors/EditorRoutines.h"
-#include "chart/editors/MarginsEditor.h"
-#include "chart/editors/MemoText.h"
-#include "chart/editors/PenDialog.h"
-#include "chart/editors/ShapeEditor.h"
-#include "chart/editors/StringsEditor.h"
+#include "chart/editors/dialogs/MarginsEditor.h"
+#include "chart/editors/dialogs/PenDialog.h"
+#include "chart/editors/dialogs/ShapeEditor.h"
+#include "chart/editors/dialogs/StringsEditor.h"
+#include "chart/editors/forms/AlignmentItems.h"
+#include "chart/editors/forms/EditorBindings.h"
+#include "chart/editors/forms/EditorRoutines.h"
+#include "chart/editors/forms/MemoText.h"
 #include "chart/engine/ChartEngineStartup.h"
 #include "chart/foundation/EditorHooks.h"
 #include "chart/series/text/OrgSeries.h"

@@ -6,9 +6,9 @@
 // series comes in Tag; each change is written at once.
 #include <vector>
 
-#include "chart/editors/EditorControls.h"
-#include "chart/editors/EditorForm.h"
-#include "chart/editors/OwnedForm.h"
+#include "chart/editors/forms/EditorControls.h"
+#include "chart/editors/forms/EditorForm.h"
+#include "chart/editors/forms/OwnedForm.h"
 
 class TButton;
 class TButtonPen;

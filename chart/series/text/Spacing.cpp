@@ -1,6 +1,6 @@
 #include "chart/series/text/Spacing.h"
 
-#include "chart/engine/ChartSeries.h"
+#include "chart/engine/series/ChartSeries.h"
 #include "platform/classes/Publisher.h"
 
 TSpacing::TSpacing(TChartSeries* series) : FSeries(series) {}

@@ -4,8 +4,8 @@
 // largest word's font and page "Gradient" with the background gradient. On a series page the
 // palette settings come as a grid 3-D page beside it. The series comes in Tag; each change is
 // written at once.
-#include "chart/editors/EditorForm.h"
-#include "chart/editors/Grid3DPageSlot.h"
+#include "chart/editors/forms/EditorForm.h"
+#include "chart/editors/series/Grid3DPageSlot.h"
 
 class TButton;
 class TButtonPen;

@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
-#include "chart/engine/AxisPanel.h"
-#include "chart/engine/ColorPalettes.h"
-#include "chart/engine/SampleRandom.h"
-#include "chart/engine/SeriesTypes.h"
 #include "chart/engine/grid3d/PaletteSeriesPublish.h"
+#include "chart/engine/panel/AxisPanel.h"
+#include "chart/engine/panel/ColorPalettes.h"
+#include "chart/engine/series/SampleRandom.h"
+#include "chart/engine/series/SeriesTypes.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/TeeFont.h"
 #include "chart/foundation/TeeGradient.h"
-#include "chart/series/algo/TagCloudLayout.h"
+#include "chart/series/kernels/TagCloudLayout.h"
 #include "platform/classes/NestedDefaults.h"
 #include "platform/classes/Publisher.h"
 #include "platform/graphics/Canvas.h"

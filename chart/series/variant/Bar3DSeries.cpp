@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "chart/engine/ChartAxis.h"
-#include "chart/engine/SampleRandom.h"
+#include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/series/SampleRandom.h"
 #include "chart/foundation/LibraryTexts.h"
 #include "platform/classes/Publisher.h"
 #include "platform/rtl/RtlMath.h"

@@ -2,7 +2,7 @@
 // A bar series whose bars float: each point carries the offset its bar starts at, so the bar
 // reaches from its offset to its value wherever the bars stand on their origin (UseYOrigin or
 // a stacked mode).
-#include "chart/engine/BarSeries.h"
+#include "chart/engine/standard/BarSeries.h"
 
 class TBar3DSeries : public TBarSeries {
     KV_DECLARE_CLASS(TBar3DSeries, TBarSeries)

@@ -1,6 +1,6 @@
 #pragma once
 // The bar join series' options: the bar editor with a button for the joining lines' pen.
-#include "chart/editors/BarSeriesEditor.h"
+#include "chart/editors/series/BarSeriesEditor.h"
 
 class TButtonPen;
 

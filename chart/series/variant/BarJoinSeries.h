@@ -4,7 +4,7 @@
 // pointed and round styles.
 #include <memory>
 
-#include "chart/engine/BarSeries.h"
+#include "chart/engine/standard/BarSeries.h"
 
 class TBarJoinSeries : public TBarSeries {
     KV_DECLARE_CLASS(TBarJoinSeries, TBarSeries)

@@ -4,8 +4,8 @@
 // NumBezierPoints straight pieces (in the platform style of a flat chart, by the device's own
 // cubic curves), and a pointer at every point. It has no options form of its own: the custom
 // series' form edits it.
-#include "chart/engine/CustomSeries.h"
-#include "chart/series/algo/BezierCurves.h"
+#include "chart/engine/standard/CustomSeries.h"
+#include "chart/series/kernels/BezierCurves.h"
 
 const TEnumInfo& BezierStyleNames();
 

@@ -1,7 +1,7 @@
 #pragma once
 // A pie with a hole: half the pie's diameter from the start, and kept when a plain pie is
 // assigned to it.
-#include "chart/engine/PieSeries.h"
+#include "chart/engine/standard/PieSeries.h"
 
 class TDonutSeries : public TPieSeries {
     KV_DECLARE_CLASS(TDonutSeries, TPieSeries)

@@ -1,7 +1,7 @@
 #pragma once
 // The donut's options: the hole's size, and on a series page the pie's own options as the page
 // "Donut". The series comes in Tag; each change is written at once.
-#include "chart/editors/EditorForm.h"
+#include "chart/editors/forms/EditorForm.h"
 
 class TDonutSeries;
 class TEdit;

@@ -1,7 +1,7 @@
 #include "chart/series/variant/LinePointEditor.h"
 
-#include "chart/editors/EditorControls.h"
-#include "chart/editors/PenDialog.h"
+#include "chart/editors/dialogs/PenDialog.h"
+#include "chart/editors/forms/EditorControls.h"
 #include "chart/foundation/TeeButtons.h"
 #include "chart/series/variant/LinePointSeries.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The line point series' options: the point-marker editor with a button for the guide lines'
 // pen.
-#include "chart/editors/PointerEditor.h"
+#include "chart/editors/dialogs/PointerEditor.h"
 
 class TMyPointSeries;
 

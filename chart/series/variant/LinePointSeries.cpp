@@ -1,7 +1,7 @@
 #include "chart/series/variant/LinePointSeries.h"
 
-#include "chart/engine/AxisPanel.h"
-#include "chart/engine/ChartAxis.h"
+#include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/panel/AxisPanel.h"
 #include "chart/foundation/Canvas3D.h"
 #include "platform/classes/NestedDefaults.h"
 #include "platform/classes/Publisher.h"

@@ -3,7 +3,7 @@
 // point and down to the horizontal axis, wherever those axes are placed.
 #include <memory>
 
-#include "chart/engine/PointSeries.h"
+#include "chart/engine/standard/PointSeries.h"
 
 class TMyPointSeries : public TPointSeries {
     KV_DECLARE_CLASS(TMyPointSeries, TPointSeries)

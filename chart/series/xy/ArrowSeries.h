@@ -2,7 +2,7 @@
 // One arrow a point, from its start (X, Y) to its end (EndX, EndY), all in axis values. The
 // pointer gives the head's size, pen and brush: lines in 2-D, a filled outline in 3-D whose
 // shaft is ArrowPercent of the head's width.
-#include "chart/engine/PointSeries.h"
+#include "chart/engine/standard/PointSeries.h"
 
 class TArrowSeries : public TPointSeries {
     KV_DECLARE_CLASS(TArrowSeries, TPointSeries)

@@ -2,7 +2,7 @@
 // The arrows' options: the pointer's border and pattern, the head's width and length, the
 // shaft's size in percent of the head, a colour per point and the series colour. Tag holds the
 // series.
-#include "chart/editors/EditorForm.h"
+#include "chart/editors/forms/EditorForm.h"
 
 class TArrowSeries;
 class TButton;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "chart/engine/SampleRandom.h"
+#include "chart/engine/series/SampleRandom.h"
 #include "chart/foundation/LibraryTexts.h"
 #include "platform/classes/Publisher.h"
 #include "platform/rtl/RtlMath.h"

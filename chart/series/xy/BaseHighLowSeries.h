@@ -1,7 +1,7 @@
 #pragma once
 // Two values a point, a high (the Y list, named "High") and a low (a list of its own): the base
 // of the high-low band and of the high-low lines. The axes cover both lists.
-#include "chart/engine/ChartSeries.h"
+#include "chart/engine/series/ChartSeries.h"
 
 class TBaseHighLowSeries : public TChartSeries {
     KV_DECLARE_CLASS(TBaseHighLowSeries, TChartSeries)

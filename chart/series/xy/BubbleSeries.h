@@ -4,7 +4,7 @@
 // Squared, on the horizontal axis across), unchecked, so that a radius of 0 draws nothing. Those
 // sizes last for that point only: the pointer's own, saved with the series, come back after. The
 // vertical axis covers every bubble's top and bottom.
-#include "chart/engine/PointSeries.h"
+#include "chart/engine/standard/PointSeries.h"
 
 class TBubbleSeries : public TPointSeries {
     KV_DECLARE_CLASS(TBubbleSeries, TPointSeries)

@@ -5,7 +5,7 @@
 // in a colour that stands out from the fill.
 #include <memory>
 
-#include "chart/engine/ChartSeries.h"
+#include "chart/engine/series/ChartSeries.h"
 #include "platform/ui/Label.h"
 
 class TStringList;

@@ -1,8 +1,8 @@
 // The shape's figure, its text and its legend symbol.
 #include <algorithm>
 
-#include "chart/engine/AxisPanel.h"
-#include "chart/engine/BlendScope.h"
+#include "chart/engine/panel/AxisPanel.h"
+#include "chart/engine/series/BlendScope.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/PointRoutines.h"
 #include "chart/foundation/TeeFont.h"

@@ -5,7 +5,7 @@
 // shape.
 #include <memory>
 
-#include "chart/editors/EditorForm.h"
+#include "chart/editors/forms/EditorForm.h"
 
 class TButton;
 class TButtonColor;

@@ -4,10 +4,10 @@
 #include <array>
 #include <cmath>
 
-#include "chart/engine/AxisPanel.h"
-#include "chart/engine/ChartAxis.h"
-#include "chart/engine/SampleRandom.h"
-#include "chart/engine/SeriesMarks.h"
+#include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/panel/AxisPanel.h"
+#include "chart/engine/series/SampleRandom.h"
+#include "chart/engine/series/SeriesMarks.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/HitTests.h"
 #include "chart/foundation/LibraryTexts.h"

@@ -6,7 +6,7 @@
 #include <array>
 #include <memory>
 
-#include "chart/engine/BarSeries.h"
+#include "chart/engine/standard/BarSeries.h"
 
 enum TErrorSeriesStyle { essLeft, essRight, essLeftRight, essTop, essBottom, essTopBottom };
 const TEnumInfo& ErrorSeriesStyleNames();

@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "chart/engine/PointSeries.h"
+#include "chart/engine/standard/PointSeries.h"
 
 class TTeePicture;
 class TCustomImagePointSeries;

@@ -1,6 +1,6 @@
 #include "chart/series/xy/DeltaPointSeries.h"
 
-#include "chart/engine/PointerSizesKept.h"
+#include "chart/engine/series/PointerSizesKept.h"
 #include "chart/foundation/ResourceRoutines.h"
 #include "chart/foundation/TeeFilterPicture.h"
 #include "platform/classes/Publisher.h"

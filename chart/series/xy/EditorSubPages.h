@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "chart/editors/SeriesEditorControls.h"
+#include "chart/editors/series/SeriesEditorControls.h"
 #include "platform/ui/Form.h"
 
 class TEditorSubPages {

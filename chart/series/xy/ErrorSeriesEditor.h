@@ -2,7 +2,7 @@
 // The error series' options: the cross stroke's width and its units, the whiskers' direction
 // (plain error series only), a colour per point and the error pen; on an error-bar series the
 // bar editor joins the series page as "Bar". Tag holds the series.
-#include "chart/editors/EditorForm.h"
+#include "chart/editors/forms/EditorForm.h"
 #include "chart/series/xy/EditorSubPages.h"
 
 class TButtonPen;

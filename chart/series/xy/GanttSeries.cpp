@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "chart/engine/AxisPanel.h"
-#include "chart/engine/SampleRandom.h"
-#include "chart/engine/SeriesMarkPositions.h"
+#include "chart/engine/panel/AxisPanel.h"
+#include "chart/engine/series/SampleRandom.h"
+#include "chart/engine/series/SeriesMarkPositions.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/LibraryTexts.h"

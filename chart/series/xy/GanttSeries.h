@@ -3,7 +3,7 @@
 // start (X) to its end ("End"), at its row (Y), half Pointer.VertSize high; and, when the
 // connecting pen shows, an elbow from the end of a task to the start of the task named in its
 // "NextTask" value (-1: none). Clicking anywhere on a bar finds the task.
-#include "chart/engine/PointSeries.h"
+#include "chart/engine/standard/PointSeries.h"
 
 class TGanttSeries : public TPointSeries {
     KV_DECLARE_CLASS(TGanttSeries, TPointSeries)

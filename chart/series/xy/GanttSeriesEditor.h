@@ -2,7 +2,7 @@
 // The Gantt series' options: the connecting lines' pen, the bars' height, the series colour or
 // a colour per task, and the transparency; on a series page the point-marker editor of its bars
 // joins as "Gantt", without its size controls. Tag holds the series.
-#include "chart/editors/EditorForm.h"
+#include "chart/editors/forms/EditorForm.h"
 #include "chart/series/xy/EditorSubPages.h"
 
 class TButtonColor;

@@ -1,7 +1,7 @@
 #pragma once
 // The high-low band's options: the vertical lines' pen, the high and low edges, the two fills,
 // a colour per point, the series colour and the band's transparency. Tag holds the series.
-#include "chart/editors/EditorForm.h"
+#include "chart/editors/forms/EditorForm.h"
 
 class TButton;
 class TButtonColor;

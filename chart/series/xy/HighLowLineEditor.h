@@ -1,7 +1,7 @@
 #pragma once
 // The high-low lines' options: the lines' pen, the series colour, a colour per point, and on a
 // series page the two markers' pages, "High" and "Low". Tag holds the series.
-#include "chart/editors/EditorForm.h"
+#include "chart/editors/forms/EditorForm.h"
 #include "chart/series/xy/EditorSubPages.h"
 
 class TButtonColor;

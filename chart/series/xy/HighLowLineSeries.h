@@ -4,7 +4,7 @@
 // point.
 #include <memory>
 
-#include "chart/engine/SeriesPointer.h"
+#include "chart/engine/series/SeriesPointer.h"
 #include "chart/series/xy/BaseHighLowSeries.h"
 
 class THighLowLineSeries : public TBaseHighLowSeries {

@@ -1,7 +1,7 @@
 #include "chart/series/xy/HighLowSeries.h"
 
-#include "chart/engine/AxisPanel.h"
-#include "chart/engine/BlendScope.h"
+#include "chart/engine/panel/AxisPanel.h"
+#include "chart/engine/series/BlendScope.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/HitTests.h"
 #include "chart/foundation/LibraryTexts.h"

@@ -4,7 +4,7 @@
 // bar's front face, and a bar seen from behind gets none.
 #include <memory>
 
-#include "chart/engine/BarSeries.h"
+#include "chart/engine/standard/BarSeries.h"
 
 class TTeePicture;
 

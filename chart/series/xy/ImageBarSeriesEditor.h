@@ -2,7 +2,7 @@
 // The image bar series' picture: a preview, one button that loads a picture or clears the one
 // there, tiling, the picture's filters and its transparency; the bar editor joins the series
 // page as "Bar", without its bar-style choice. Tag holds the series.
-#include "chart/editors/EditorForm.h"
+#include "chart/editors/forms/EditorForm.h"
 #include "chart/series/xy/EditorSubPages.h"
 
 class TButton;

@@ -1,6 +1,6 @@
 #include "chart/series/xy/ImagePointSeries.h"
 
-#include "chart/engine/SeriesPointer.h"
+#include "chart/engine/series/SeriesPointer.h"
 #include "chart/foundation/ResourceRoutines.h"
 #include "chart/foundation/TeeFilterPicture.h"
 #include "chart/series/xy/OwnDefaultEntry.h"

@@ -1,7 +1,7 @@
 #include "chart/series/xy/OwnDefaultEntry.h"
 
-#include "chart/engine/CustomSeries.h"
-#include "chart/engine/SeriesMarks.h"
+#include "chart/engine/series/SeriesMarks.h"
+#include "chart/engine/standard/CustomSeries.h"
 
 void DefineMarksAndPointerEntries(TFiler& filer, TCustomSeries& series) {
     TSeriesPointer* pointer = series.Pointer();

@@ -1,7 +1,7 @@
 #pragma once
 // The arrow of an annotation: from a point of the chart (in pixels, at a depth) to the box. A
 // new one is hidden and its arrow pen off, so a new annotation shows no callout.
-#include "chart/engine/Callout.h"
+#include "chart/engine/series/Callout.h"
 
 class TAnnotationCallout : public TCallout {
     KV_DECLARE_CLASS(TAnnotationCallout, TCallout)

@@ -1,8 +1,8 @@
 #include "chart/tools/annotation/AnnotationTool.h"
 
-#include "chart/engine/AxisLabelFormat.h"
-#include "chart/engine/AxisPanel.h"
-#include "chart/engine/ShapeMargins.h"
+#include "chart/engine/axes/AxisLabelFormat.h"
+#include "chart/engine/panel/AxisPanel.h"
+#include "chart/engine/series/ShapeMargins.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/PointRoutines.h"

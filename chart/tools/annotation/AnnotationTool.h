@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "chart/engine/ChartTools.h"
+#include "chart/engine/panel/ChartTools.h"
 #include "chart/foundation/TeePanel.h"
 #include "chart/tools/annotation/AnnotationCallout.h"
 #include "chart/tools/annotation/TextShape.h"

@@ -2,9 +2,9 @@
 // The annotation editor: the text and its options, the automatic or custom position, the size,
 // the callout and the margins, with the shape editor's pages for the box itself. The tool comes
 // in Tag (or through SetTool); every change is written at once.
-#include "chart/editors/EditorControls.h"
-#include "chart/editors/EditorForm.h"
-#include "chart/editors/OwnedForm.h"
+#include "chart/editors/forms/EditorControls.h"
+#include "chart/editors/forms/EditorForm.h"
+#include "chart/editors/forms/OwnedForm.h"
 
 class TAnnotationCallout;
 class TAnnotationTool;

@@ -1,6 +1,6 @@
 #include "chart/tools/annotation/BannerEditor.h"
 
-#include "chart/editors/EditorBindings.h"
+#include "chart/editors/forms/EditorBindings.h"
 #include "chart/tools/annotation/BannerTool.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"

@@ -1,6 +1,6 @@
 #include "chart/tools/annotation/LinkTool.h"
 
-#include "chart/engine/AxisPanel.h"
+#include "chart/engine/panel/AxisPanel.h"
 #include "chart/foundation/ResourceRoutines.h"
 #include "chart/foundation/TeeFont.h"
 #include "chart/foundation/TeeShadow.h"

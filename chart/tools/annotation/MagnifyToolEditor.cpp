@@ -1,8 +1,8 @@
 #include "chart/tools/annotation/MagnifyToolEditor.h"
 
-#include "chart/editors/EditorBindings.h"
-#include "chart/editors/EditorRoutines.h"
-#include "chart/editors/PenDialog.h"
+#include "chart/editors/dialogs/PenDialog.h"
+#include "chart/editors/forms/EditorBindings.h"
+#include "chart/editors/forms/EditorRoutines.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/EditorHooks.h"
 #include "chart/tools/annotation/AnnotationToolEditor.h"

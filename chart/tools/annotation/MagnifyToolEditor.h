@@ -3,8 +3,8 @@
 // taken from a hidden annotation editor bound to the same tool.
 #include <memory>
 
-#include "chart/editors/EditorControls.h"
-#include "chart/editors/EditorForm.h"
+#include "chart/editors/forms/EditorControls.h"
+#include "chart/editors/forms/EditorForm.h"
 
 class TAnnotationToolEdit;
 class TButtonPen;

@@ -1,7 +1,7 @@
 #include "chart/tools/annotation/PageNumTool.h"
 
-#include "chart/engine/AxisPanel.h"
-#include "chart/engine/ChartPage.h"
+#include "chart/engine/panel/AxisPanel.h"
+#include "chart/engine/panel/ChartPage.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/PointRoutines.h"

@@ -1,8 +1,8 @@
 #include "chart/tools/annotation/PageNumToolEditor.h"
 
-#include "chart/editors/EditorBindings.h"
-#include "chart/editors/GradientEditor.h"
-#include "chart/editors/PenDialog.h"
+#include "chart/editors/dialogs/GradientEditor.h"
+#include "chart/editors/dialogs/PenDialog.h"
+#include "chart/editors/forms/EditorBindings.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/TeeGradient.h"
 #include "chart/tools/annotation/PageNumTool.h"

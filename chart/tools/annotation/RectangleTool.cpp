@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "chart/engine/AxisPanel.h"
+#include "chart/engine/panel/AxisPanel.h"
 #include "chart/foundation/PointRoutines.h"
 #include "chart/foundation/TeeCanvas3D.h"
 #include "chart/foundation/TeeShadow.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "chart/engine/Chart.h"
-#include "chart/engine/ChartTools.h"
+#include "chart/engine/panel/Chart.h"
+#include "chart/engine/panel/ChartTools.h"
 #include "chart/foundation/TeePanel.h"
 #include "platform/classes/Cursors.h"
 #include "platform/classes/Events.h"

@@ -2,7 +2,7 @@
 // The selector tool's editor (TSelectorToolEditor): the handles' pen, colour and size, whether
 // parts may be dragged and the chart resized, and the cursor over a selectable part. Tag holds
 // the tool.
-#include "chart/editors/EditorForm.h"
+#include "chart/editors/forms/EditorForm.h"
 
 class TButtonColor;
 class TButtonPen;

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "chart/engine/AxisLabelFormat.h"
-#include "chart/engine/AxisPanel.h"
 #include "chart/engine/ChartEngineStartup.h"
-#include "chart/engine/ShapeMargins.h"
+#include "chart/engine/axes/AxisLabelFormat.h"
+#include "chart/engine/panel/AxisPanel.h"
+#include "chart/engine/series/ShapeMargins.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/TeeFont.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "chart/engine/TeeShapePosition.h"
+#include "chart/engine/panel/TeeShapePosition.h"
 #include "platform/classes/Cursors.h"
 #include "platform/ui/Label.h"
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "chart/engine/ChartTools.h"
+#include "chart/engine/panel/ChartTools.h"
 #include "platform/classes/PropInfo.h"
 
 enum TAxisArrowToolPosition { aaStart, aaEnd, aaBoth };

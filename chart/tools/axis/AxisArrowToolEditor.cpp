@@ -1,8 +1,8 @@
 #include "chart/tools/axis/AxisArrowToolEditor.h"
 
-#include "chart/editors/BrushDialog.h"
-#include "chart/editors/EditorBindings.h"
-#include "chart/editors/EditorControls.h"
+#include "chart/editors/dialogs/BrushDialog.h"
+#include "chart/editors/forms/EditorBindings.h"
+#include "chart/editors/forms/EditorControls.h"
 #include "chart/tools/axis/AxisArrowTool.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CheckBox.h"

@@ -2,7 +2,7 @@
 // The axis arrow tool's editor, below the axis chooser and the pen button: the arrows' pattern,
 // length, position, head width and shaft size, and how far and which way a click scrolls.
 // Tag holds the tool.
-#include "chart/editors/AxisToolEditor.h"
+#include "chart/editors/forms/AxisToolEditor.h"
 
 class TAxisArrowTool;
 class TButton;

@@ -1,8 +1,8 @@
 #include "chart/tools/axis/AxisScrollEditor.h"
 
-#include "chart/editors/EditorBindings.h"
-#include "chart/editors/EditorControls.h"
-#include "chart/editors/PenDialog.h"
+#include "chart/editors/dialogs/PenDialog.h"
+#include "chart/editors/forms/EditorBindings.h"
+#include "chart/editors/forms/EditorControls.h"
 #include "chart/tools/axis/AxisScrollTool.h"
 #include "platform/ui/CheckBox.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The axis scroll tool's editor, below the axis chooser (the tool has no pen): which way a drag
 // scrolls. Tag holds the tool.
-#include "chart/editors/AxisToolEditor.h"
+#include "chart/editors/forms/AxisToolEditor.h"
 
 class TAxisScrollTool;
 class TCheckBox;

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "chart/engine/AxisPanel.h"
-#include "chart/engine/ChartAxis.h"
-#include "chart/engine/ChartLists.h"
-#include "chart/engine/ChartSeries.h"
+#include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/panel/AxisPanel.h"
+#include "chart/engine/panel/ChartLists.h"
+#include "chart/engine/series/ChartSeries.h"
 #include "platform/classes/Cursors.h"
 #include "platform/classes/Publisher.h"
 

@@ -3,7 +3,7 @@
 // of the same orientation that a series uses together with the dragged one.
 #include <string>
 
-#include "chart/engine/ChartTools.h"
+#include "chart/engine/panel/ChartTools.h"
 
 class TAxisScrollTool : public TTeeCustomToolAxis {
     KV_DECLARE_CLASS(TAxisScrollTool, TTeeCustomToolAxis)

@@ -2,13 +2,13 @@
 
 #include <tuple>
 
-#include "chart/editors/BackImageEditor.h"
-#include "chart/editors/BrushDialog.h"
-#include "chart/editors/EditorBindings.h"
-#include "chart/editors/EditorControls.h"
-#include "chart/editors/EditorRoutines.h"
-#include "chart/editors/GradientEditor.h"
-#include "chart/editors/PenDialog.h"
+#include "chart/editors/dialogs/BackImageEditor.h"
+#include "chart/editors/dialogs/BrushDialog.h"
+#include "chart/editors/dialogs/GradientEditor.h"
+#include "chart/editors/dialogs/PenDialog.h"
+#include "chart/editors/forms/EditorBindings.h"
+#include "chart/editors/forms/EditorControls.h"
+#include "chart/editors/forms/EditorRoutines.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/TeeButtons.h"
 #include "chart/foundation/TeeGradient.h"

@@ -3,8 +3,8 @@
 // and the two draggable lines on "Values"; transparency, cursor, gradient, colour and drawing
 // order on "Options"; its picture on "Picture" (the picture editor is made when that page is
 // first shown). Tag holds the tool.
-#include "chart/editors/AxisToolEditor.h"
-#include "chart/editors/OwnedForm.h"
+#include "chart/editors/forms/AxisToolEditor.h"
+#include "chart/editors/forms/OwnedForm.h"
 
 class TBackImageEditor;
 class TButton;

@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <utility>
 
-#include "chart/engine/AxisPanel.h"
-#include "chart/engine/ChartAxis.h"
+#include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/panel/AxisPanel.h"
 #include "chart/foundation/Canvas3D.h"
 #include "platform/classes/Cursors.h"
 #include "platform/classes/Publisher.h"

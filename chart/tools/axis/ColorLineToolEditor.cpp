@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "chart/editors/EditorBindings.h"
-#include "chart/editors/EditorControls.h"
+#include "chart/editors/forms/EditorBindings.h"
+#include "chart/editors/forms/EditorControls.h"
 #include "chart/tools/ToolEditorFields.h"
 #include "chart/tools/axis/ColorLineTool.h"
 #include "platform/ui/CheckBox.h"

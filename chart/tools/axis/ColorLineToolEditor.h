@@ -2,7 +2,7 @@
 // The colour line's editor, below the axis chooser and the pen button: its value and style on
 // the "Value" page (the value only for a custom line), dragging and drawing on "Options".
 // Tag holds the tool.
-#include "chart/editors/AxisToolEditor.h"
+#include "chart/editors/forms/AxisToolEditor.h"
 
 class TCheckBox;
 class TColorLineTool;

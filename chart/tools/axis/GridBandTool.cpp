@@ -3,10 +3,10 @@
 #include <memory>
 #include <utility>
 
-#include "chart/engine/AxisPanel.h"
-#include "chart/engine/Chart.h"
-#include "chart/engine/ChartAxis.h"
-#include "chart/engine/ChartWalls.h"
+#include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/panel/AxisPanel.h"
+#include "chart/engine/panel/Chart.h"
+#include "chart/engine/panel/ChartWalls.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/TeeBlend.h"
 #include "chart/foundation/TeeGradient.h"

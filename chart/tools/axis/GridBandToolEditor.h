@@ -3,7 +3,7 @@
 // for each of the two brushes, with a preview of the brush (a click on it picks the brush's
 // colour), its pattern, background colour, transparency and gradient. It opens on "Band 1".
 // Tag holds the tool.
-#include "chart/editors/AxisToolEditor.h"
+#include "chart/editors/forms/AxisToolEditor.h"
 
 class TButton;
 class TButtonColor;

@@ -2,8 +2,8 @@
 // The data table's editor: the grid's pens, its order and its place; the legend column's
 // visibility, colours, side, symbol and font; the cells' font. The tool comes in Tag; every
 // change is written at once.
-#include "chart/editors/EditorForm.h"
-#include "chart/editors/OwnedForm.h"
+#include "chart/editors/forms/EditorForm.h"
+#include "chart/editors/forms/OwnedForm.h"
 
 class TButtonPen;
 class TCheckBox;

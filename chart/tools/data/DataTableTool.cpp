@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "chart/engine/AxisLabelFormat.h"
-#include "chart/engine/AxisPanel.h"
-#include "chart/engine/ChartAxis.h"
-#include "chart/engine/ChartLegend.h"
-#include "chart/engine/ChartLists.h"
-#include "chart/engine/ChartSeries.h"
-#include "chart/engine/ChartValueList.h"
+#include "chart/engine/axes/AxisLabelFormat.h"
+#include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/legend/ChartLegend.h"
+#include "chart/engine/panel/AxisPanel.h"
+#include "chart/engine/panel/ChartLists.h"
+#include "chart/engine/series/ChartSeries.h"
+#include "chart/engine/series/ChartValueList.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/DateTimeSteps.h"

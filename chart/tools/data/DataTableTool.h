@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "chart/engine/ChartTools.h"
+#include "chart/engine/panel/ChartTools.h"
 
 class TChartAxis;
 class TChartPen;

@@ -2,7 +2,7 @@
 // Swaps the X and Z coordinates of a 3-D grid series' cells, on command; draws nothing.
 #include <string>
 
-#include "chart/engine/ChartTools.h"
+#include "chart/engine/panel/ChartTools.h"
 
 class TCustom3DGridSeries;
 

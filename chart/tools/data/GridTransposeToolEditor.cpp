@@ -1,6 +1,6 @@
 #include "chart/tools/data/GridTransposeToolEditor.h"
 
-#include "chart/editors/EditorControls.h"
+#include "chart/editors/forms/EditorControls.h"
 #include "chart/engine/grid3d/Custom3DGridSeries.h"
 #include "chart/foundation/ComboFlat.h"
 #include "chart/tools/data/GridTransposeTool.h"
@@ -10,11 +10,7 @@ TGridTransposeToolEdit::TGridTransposeToolEdit(TComponent* owner) : TSeriesToolE
     BTranspose = MakePushButton(this, 8, 44, 110, "&Transpose now");
     BTranspose->SetEnabled(false);
     // The base combo sets the tool's series; the command follows the choice.
-    auto chosen = CBSeries->OnChange;
-    CBSeries->OnChange = [this, chosen](TObject* sender) {
-        if (chosen) chosen(sender);
-        BTranspose->SetEnabled(CBSeries->ItemIndex() >= 0);
-    };
+    FollowSeriesChoice([this] { BTranspose->SetEnabled(CBSeries->ItemIndex() >= 0); });
     BTranspose->OnClick = [this](TObject*) {
         if (TGridTransposeTool* tool = GridTool()) tool->Transpose();
     };

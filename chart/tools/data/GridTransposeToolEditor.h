@@ -1,6 +1,6 @@
 #pragma once
 // The grid transpose tool's editor: the chart's 3-D grid series to choose from and the command.
-#include "chart/editors/SeriesToolEditor.h"
+#include "chart/editors/forms/SeriesToolEditor.h"
 
 class TButton;
 class TGridTransposeTool;

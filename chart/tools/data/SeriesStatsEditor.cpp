@@ -1,11 +1,11 @@
 #include "chart/tools/data/SeriesStatsEditor.h"
 
-#include "chart/editors/EditorControls.h"
-#include "chart/editors/SeriesPage.h"
-#include "chart/engine/AxisPanel.h"
-#include "chart/engine/BasicFunctions.h"
-#include "chart/engine/ChartSeries.h"
-#include "chart/engine/TeeFunction.h"
+#include "chart/editors/forms/EditorControls.h"
+#include "chart/editors/pages/SeriesPage.h"
+#include "chart/engine/functions/BasicFunctions.h"
+#include "chart/engine/functions/TeeFunction.h"
+#include "chart/engine/panel/AxisPanel.h"
+#include "chart/engine/series/ChartSeries.h"
 #include "chart/foundation/ComboFlat.h"
 #include "chart/tools/data/SeriesStatsTool.h"
 #include "platform/classes/ClassRegistry.h"
@@ -72,11 +72,7 @@ TSeriesStatsEditor::TSeriesStatsEditor(TComponent* owner) : TSeriesToolEditor(ow
         if (PageControl1->ActivePage() == TabInfo) RefillInfo();
     };
     // The base combo sets the tool's series; the boxes and the text follow it.
-    auto chosen = CBSeries->OnChange;
-    CBSeries->OnChange = [this, chosen](TObject* sender) {
-        if (chosen) chosen(sender);
-        Refresh();
-    };
+    FollowSeriesChoice([this] { Refresh(); });
 }
 
 TSeriesStatsEditor::~TSeriesStatsEditor() = default;

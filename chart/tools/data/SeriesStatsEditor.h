@@ -4,7 +4,7 @@
 // statistics text.
 #include <array>
 
-#include "chart/editors/SeriesToolEditor.h"
+#include "chart/editors/forms/SeriesToolEditor.h"
 
 class TButton;
 class TCheckBox;

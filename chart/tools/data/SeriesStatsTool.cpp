@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "chart/engine/BasicFunctions.h"
-#include "chart/engine/ChartSeries.h"
-#include "chart/engine/ChartValueList.h"
-#include "chart/engine/TeeFunction.h"
+#include "chart/engine/functions/BasicFunctions.h"
+#include "chart/engine/functions/TeeFunction.h"
+#include "chart/engine/series/ChartSeries.h"
+#include "chart/engine/series/ChartValueList.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/rtl/FloatFormat.h"
 #include "platform/rtl/StringList.h"

@@ -5,7 +5,7 @@
 // leaves its line without a value.
 #include <string>
 
-#include "chart/engine/ChartTools.h"
+#include "chart/engine/panel/ChartTools.h"
 
 class TStrings;
 

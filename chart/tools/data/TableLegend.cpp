@@ -1,6 +1,6 @@
 #include "chart/tools/data/TableLegend.h"
 
-#include "chart/engine/ChartLegend.h"
+#include "chart/engine/legend/ChartLegend.h"
 #include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/TeeFont.h"

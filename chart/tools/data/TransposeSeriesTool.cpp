@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "chart/engine/AxisPanel.h"
-#include "chart/engine/ChartSeries.h"
+#include "chart/engine/panel/AxisPanel.h"
+#include "chart/engine/series/ChartSeries.h"
 
 void TTransposeSeriesTool::Transpose() {
     TCustomAxisPanel* chart = ParentChart();

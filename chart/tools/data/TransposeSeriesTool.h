@@ -3,7 +3,7 @@
 // on command; draws nothing.
 #include <string>
 
-#include "chart/engine/ChartTools.h"
+#include "chart/engine/panel/ChartTools.h"
 
 class TTransposeSeriesTool : public TTeeCustomTool {
     KV_DECLARE_CLASS(TTransposeSeriesTool, TTeeCustomTool)

@@ -1,6 +1,6 @@
 #include "chart/tools/data/TransposeSeriesToolEditor.h"
 
-#include "chart/editors/EditorControls.h"
+#include "chart/editors/forms/EditorControls.h"
 #include "chart/tools/data/TransposeSeriesTool.h"
 #include "platform/ui/Button.h"
 

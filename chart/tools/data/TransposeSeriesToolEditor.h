@@ -1,6 +1,6 @@
 #pragma once
 // The series transpose tool's editor: the one command. The tool comes in Tag.
-#include "chart/editors/EditorForm.h"
+#include "chart/editors/forms/EditorForm.h"
 
 class TButton;
 class TTransposeSeriesTool;

@@ -1,8 +1,8 @@
 #pragma once
 // The series band tool's editor: the second series, the fill, the outline, the drawing order
 // and the see-through.
-#include "chart/editors/EditorControls.h"
-#include "chart/editors/SeriesToolEditor.h"
+#include "chart/editors/forms/EditorControls.h"
+#include "chart/editors/forms/SeriesToolEditor.h"
 
 class TButton;
 class TButtonGradient;

@@ -3,8 +3,8 @@
 // gradient.
 #include <memory>
 
-#include "chart/editors/EditorControls.h"
-#include "chart/editors/SeriesToolEditor.h"
+#include "chart/editors/forms/EditorControls.h"
+#include "chart/editors/forms/SeriesToolEditor.h"
 
 class TButton;
 class TButtonColor;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "chart/editors/EditorBindings.h"
-#include "chart/editors/FontEditor.h"
-#include "chart/editors/PenDialog.h"
+#include "chart/editors/dialogs/FontEditor.h"
+#include "chart/editors/dialogs/PenDialog.h"
+#include "chart/editors/forms/EditorBindings.h"
 #include "chart/tools/ToolEditorFields.h"
 #include "chart/tools/financial/FibonacciTool.h"
 #include "platform/rtl/FloatFormat.h"

@@ -1,8 +1,8 @@
 #pragma once
 // The Fibonacci tool's editor: the style, the trend line's pen and points, the levels (added,
 // removed, reset, each with its value and pen) and the labels. The tool comes in Tag.
-#include "chart/editors/EditorControls.h"
-#include "chart/editors/SeriesToolEditor.h"
+#include "chart/editors/forms/EditorControls.h"
+#include "chart/editors/forms/SeriesToolEditor.h"
 
 class TButton;
 class TButtonPen;

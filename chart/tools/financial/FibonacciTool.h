@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "chart/engine/ChartTools.h"
+#include "chart/engine/panel/ChartTools.h"
 #include "chart/foundation/ChartPen.h"
 #include "platform/classes/Collection.h"
 

@@ -1,7 +1,7 @@
 #include "chart/tools/legend/ExtraLegendEditor.h"
 
-#include "chart/editors/EditorRoutines.h"
-#include "chart/editors/LegendPage.h"
+#include "chart/editors/forms/EditorRoutines.h"
+#include "chart/editors/pages/LegendPage.h"
 #include "chart/tools/legend/ExtraLegendTool.h"
 
 TExtraLegendEditor::TExtraLegendEditor(TComponent* owner) : TSeriesToolEditor(owner) {}

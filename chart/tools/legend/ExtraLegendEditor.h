@@ -1,7 +1,7 @@
 #pragma once
 // The extra legend tool's editor: the series combo, and the chart editor's legend page on the
 // tool's own legend filling the rest of the form.
-#include "chart/editors/SeriesToolEditor.h"
+#include "chart/editors/forms/SeriesToolEditor.h"
 
 class TExtraLegendTool;
 class TFormTeeLegend;

@@ -1,7 +1,7 @@
 #include "chart/tools/legend/ExtraLegendTool.h"
 
-#include "chart/engine/Chart.h"
-#include "chart/engine/ChartLegend.h"
+#include "chart/engine/legend/ChartLegend.h"
+#include "chart/engine/panel/Chart.h"
 #include "platform/classes/NestedDefaults.h"
 #include "platform/classes/Publisher.h"
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "chart/editors/AxisPage.h"
-#include "chart/editors/EditorBindings.h"
-#include "chart/editors/EditorRoutines.h"
-#include "chart/editors/PanelPage.h"
-#include "chart/editors/PenDialog.h"
-#include "chart/engine/ChartAxis.h"
+#include "chart/editors/dialogs/PenDialog.h"
+#include "chart/editors/forms/EditorBindings.h"
+#include "chart/editors/forms/EditorRoutines.h"
+#include "chart/editors/pages/AxisPage.h"
+#include "chart/editors/pages/PanelPage.h"
+#include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/grid3d/Custom3DPaletteSeries.h"
 #include "chart/foundation/ComboFlat.h"
 #include "chart/foundation/EditorHooks.h"

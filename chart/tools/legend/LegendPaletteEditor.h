@@ -2,8 +2,8 @@
 // The legend palette tool's editor: the series (the palette series of the chart), the pen,
 // the axis side, transparency, smoothing, orientation and inversion, the border, the position
 // and its units, the size, and the small chart's panel and axis pages. The tool comes in Tag.
-#include "chart/editors/EditorControls.h"
-#include "chart/editors/SeriesToolEditor.h"
+#include "chart/editors/forms/EditorControls.h"
+#include "chart/editors/forms/SeriesToolEditor.h"
 
 class TButtonPen;
 class TCheckBox;

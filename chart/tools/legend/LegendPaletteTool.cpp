@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "chart/engine/AxisPanel.h"
-#include "chart/engine/ChartAxis.h"
+#include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/grid3d/ContourSeries.h"
 #include "chart/engine/grid3d/Custom3DPaletteSeries.h"
+#include "chart/engine/panel/AxisPanel.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/TeeGradient.h"

@@ -1,8 +1,8 @@
 #include "chart/tools/legend/LegendScrollBar.h"
 
-#include "chart/engine/Chart.h"
-#include "chart/engine/ChartLegend.h"
-#include "chart/engine/ChartPage.h"
+#include "chart/engine/legend/ChartLegend.h"
+#include "chart/engine/panel/Chart.h"
+#include "chart/engine/panel/ChartPage.h"
 #include "chart/tools/ChainedHook.h"
 
 TLegendScrollBar::TLegendScrollBar(TComponent* owner) : TTeeScrollBar(owner) {}

@@ -1,9 +1,9 @@
 #include "chart/tools/legend/PaletteChart.h"
 
-#include "chart/engine/AxisGridPen.h"
-#include "chart/engine/ChartAxis.h"
-#include "chart/engine/ChartLegend.h"
-#include "chart/engine/ChartTools.h"
+#include "chart/engine/axes/AxisGridPen.h"
+#include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/legend/ChartLegend.h"
+#include "chart/engine/panel/ChartTools.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/TeeZoom.h"
 #include "platform/ui/Panel.h"

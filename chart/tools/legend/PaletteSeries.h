@@ -2,7 +2,7 @@
 // The series of a legend palette tool's chart: one point a palette entry (its index along one
 // axis, its value along the other, its colour), each drawn as a band from the previous entry's
 // value to its own across the chart, flat or as a gradient from the previous entry's colour.
-#include "chart/engine/ChartSeries.h"
+#include "chart/engine/series/ChartSeries.h"
 
 class TLegendPaletteTool;
 

@@ -1,8 +1,8 @@
 #pragma once
 // The drawn scroll bar's editor: repeat and sizes, the bar's look, and the thumb's look. The bar
 // comes in Tag; every change is written at once.
-#include "chart/editors/EditorControls.h"
-#include "chart/editors/EditorForm.h"
+#include "chart/editors/forms/EditorControls.h"
+#include "chart/editors/forms/EditorForm.h"
 
 class TButton;
 class TButtonColor;

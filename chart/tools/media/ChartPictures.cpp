@@ -2,11 +2,11 @@
 
 #include <utility>
 
-#include "chart/engine/Chart.h"
-#include "chart/engine/ChartLegend.h"
-#include "chart/engine/ChartLists.h"
-#include "chart/engine/ChartTitle.h"
-#include "chart/engine/ChartWalls.h"
+#include "chart/engine/legend/ChartLegend.h"
+#include "chart/engine/panel/Chart.h"
+#include "chart/engine/panel/ChartLists.h"
+#include "chart/engine/panel/ChartTitle.h"
+#include "chart/engine/panel/ChartWalls.h"
 #include "chart/foundation/BackImage.h"
 #include "chart/tools/annotation/AnnotationTool.h"
 #include "chart/tools/annotation/TextShape.h"

@@ -1,9 +1,9 @@
 #include "chart/tools/media/VideoPlayerEditor.h"
 
-#include "chart/editors/EditorBindings.h"
-#include "chart/editors/FiltersEditor.h"
-#include "chart/engine/Chart.h"
-#include "chart/engine/ChartLegend.h"
+#include "chart/editors/dialogs/FiltersEditor.h"
+#include "chart/editors/forms/EditorBindings.h"
+#include "chart/engine/legend/ChartLegend.h"
+#include "chart/engine/panel/Chart.h"
 #include "chart/foundation/BackImage.h"
 #include "chart/tools/media/ChartPictures.h"
 #include "chart/tools/media/VideoPlayerTool.h"
@@ -111,29 +111,22 @@ void TVideoPlayerEditor::Notification(TComponent* component, TOperation operatio
     TEditorForm::Notification(component, operation);
     if (operation == opRemove && component == FTool) {
         FTool = nullptr;
-        FChained = false;
+        FFrames.Forget();
     }
 }
 
 void TVideoPlayerEditor::ChainFrames() {
-    if (!FTool || FChained) return;
-    FOldFrame = FTool->OnFrame;
-    FChained = true;
-    FSpan = FTool->LastFrame() - FTool->FirstFrame();
-    FTool->OnFrame = [this](TObject* sender) {
-        if (FOldFrame) FOldFrame(sender);
+    if (!FTool) return;
+    const int span = FTool->LastFrame() - FTool->FirstFrame();
+    FFrames.Chain(FTool->OnFrame, [this, span] {
         std::string text = std::to_string(FTool->CurrentFrame());
         text.append(" / ");
-        text.append(std::to_string(FSpan));
+        text.append(std::to_string(span));
         LFrame->SetCaption(text);
-    };
+    });
 }
 
-void TVideoPlayerEditor::UnchainFrames() {
-    if (!FTool || !FChained) return;
-    FTool->OnFrame = FOldFrame;
-    FChained = false;
-}
+void TVideoPlayerEditor::UnchainFrames() { FFrames.Unchain(); }
 
 void TVideoPlayerEditor::ShowBack() {
     if (!FTool) return;

@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "chart/editors/EditorControls.h"
-#include "chart/editors/EditorForm.h"
+#include "chart/editors/forms/EditorControls.h"
+#include "chart/editors/forms/EditorForm.h"
 #include "chart/tools/media/ChartPictures.h"
+#include "chart/tools/media/FrameCounter.h"
 
 class TButton;
 class TCheckBox;
@@ -59,8 +60,6 @@ private:
     void FillItems(int display);
 
     TVideoPlayerTool* FTool = nullptr;
-    bool FChained = false;
-    int FSpan = 0;
-    TNotifyEvent FOldFrame;
+    TFrameCounter FFrames;
     std::vector<TChartPicture> FItems;
 };

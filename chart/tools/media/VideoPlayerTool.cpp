@@ -1,7 +1,7 @@
 #include "chart/tools/media/VideoPlayerTool.h"
 
-#include "chart/engine/AxisPanel.h"
-#include "chart/engine/Chart.h"
+#include "chart/engine/panel/AxisPanel.h"
+#include "chart/engine/panel/Chart.h"
 #include "chart/foundation/BackImage.h"
 #include "chart/foundation/TeeFilter.h"
 #include "chart/foundation/TeeGradient.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "chart/engine/AxisPanel.h"
+#include "chart/engine/panel/AxisPanel.h"
 #include "chart/foundation/TeeCanvas3D.h"
 #include "chart/tools/media/AviWriter.h"
 #include "platform/classes/Publisher.h"

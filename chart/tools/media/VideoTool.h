@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "chart/engine/ChartTools.h"
+#include "chart/engine/panel/ChartTools.h"
 
 class TAviWriter;
 class TBitmap;

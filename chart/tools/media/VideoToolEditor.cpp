@@ -91,25 +91,17 @@ void TVideoToolEditor::Notification(TComponent* component, TOperation operation)
     TEditorForm::Notification(component, operation);
     if (operation == opRemove && component == FTool) {
         FTool = nullptr;
-        FChained = false;
+        FFrames.Forget();
     }
 }
 
 void TVideoToolEditor::ChainFrames() {
-    if (!FTool || FChained) return;
-    FOldNewFrame = FTool->OnNewFrame;
-    FChained = true;
-    FTool->OnNewFrame = [this](TObject* sender) {
-        if (FOldNewFrame) FOldNewFrame(sender);
-        LFrame->SetCaption(std::to_string(FTool->Frames()));
-    };
+    if (FTool)
+        FFrames.Chain(FTool->OnNewFrame,
+                      [this] { LFrame->SetCaption(std::to_string(FTool->Frames())); });
 }
 
-void TVideoToolEditor::UnchainFrames() {
-    if (!FTool || !FChained) return;
-    FTool->OnNewFrame = FOldNewFrame;
-    FChained = false;
-}
+void TVideoToolEditor::UnchainFrames() { FFrames.Unchain(); }
 
 void TVideoToolEditor::EnableButtons() {
     const bool recording = FTool && FTool->IsRecording();

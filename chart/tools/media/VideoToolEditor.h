@@ -1,8 +1,9 @@
 #pragma once
 // The video recording tool's editor: frame duration, compressor and quality, the file, and
 // buttons that start and stop a recording while the frame count shows. The tool comes in Tag.
-#include "chart/editors/EditorControls.h"
-#include "chart/editors/EditorForm.h"
+#include "chart/editors/forms/EditorControls.h"
+#include "chart/editors/forms/EditorForm.h"
+#include "chart/tools/media/FrameCounter.h"
 
 class TButton;
 class TComboBox;
@@ -44,6 +45,5 @@ private:
     void UnchainFrames();
 
     TVideoTool* FTool = nullptr;
-    bool FChained = false;
-    TNotifyEvent FOldNewFrame;
+    TFrameCounter FFrames;
 };

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "chart/engine/AxisPanel.h"
-#include "chart/engine/ChartAxis.h"
-#include "chart/engine/ChartSeries.h"
+#include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/panel/AxisPanel.h"
+#include "chart/engine/series/ChartSeries.h"
 #include "chart/foundation/Canvas3D.h"
 #include "platform/classes/Cursors.h"
 #include "platform/classes/Publisher.h"

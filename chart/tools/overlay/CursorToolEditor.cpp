@@ -1,8 +1,8 @@
 #include "chart/tools/overlay/CursorToolEditor.h"
 
-#include "chart/editors/EditorBindings.h"
-#include "chart/editors/EditorControls.h"
-#include "chart/editors/PenDialog.h"
+#include "chart/editors/dialogs/PenDialog.h"
+#include "chart/editors/forms/EditorBindings.h"
+#include "chart/editors/forms/EditorControls.h"
 #include "chart/foundation/ComboFlat.h"
 #include "chart/foundation/EditorHooks.h"
 #include "chart/tools/overlay/CursorTool.h"
@@ -27,11 +27,7 @@ TCursorToolEditor::TCursorToolEditor(TComponent* owner) : TSeriesToolEditor(owne
     BindProperties();
     CBStyle->OnChange = [this](TObject*) { CBStyleChange(); };
     // A series chosen anew changes what snapping may do.
-    const TNotifyEvent seriesChange = CBSeries->OnChange;
-    CBSeries->OnChange = [this, seriesChange](TObject* sender) {
-        if (seriesChange) seriesChange(sender);
-        EnableControls();
-    };
+    FollowSeriesChoice([this] { EnableControls(); });
 }
 
 TCursorToolEditor::~TCursorToolEditor() = default;

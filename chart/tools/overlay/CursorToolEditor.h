@@ -2,7 +2,7 @@
 // The cursor tool's editor, below the series chooser: its style, line sizes, scope and pen on
 // the "Style" page, snapping on "Snap" and the mouse on "Mouse". Every change is written to the
 // tool at once. Tag holds the tool.
-#include "chart/editors/SeriesToolEditor.h"
+#include "chart/editors/forms/SeriesToolEditor.h"
 
 class TButtonPen;
 class TCheckBox;

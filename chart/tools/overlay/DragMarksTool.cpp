@@ -1,8 +1,8 @@
 #include "chart/tools/overlay/DragMarksTool.h"
 
-#include "chart/engine/AxisPanel.h"
-#include "chart/engine/ChartSeries.h"
-#include "chart/engine/SeriesMarks.h"
+#include "chart/engine/panel/AxisPanel.h"
+#include "chart/engine/series/ChartSeries.h"
+#include "chart/engine/series/SeriesMarks.h"
 #include "platform/classes/Cursors.h"
 
 TDragMarksTool::TDragMarksTool(TComponent* owner) : TTeeCustomToolSeries(owner) {}

@@ -3,7 +3,7 @@
 // A dragged mark keeps its new place as a custom position of its series' marks.
 #include <functional>
 
-#include "chart/engine/ChartTools.h"
+#include "chart/engine/panel/ChartTools.h"
 
 class TDragMarksTool;
 

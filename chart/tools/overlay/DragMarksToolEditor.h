@@ -1,7 +1,7 @@
 #pragma once
 // The drag marks tool's editor: the series ("(all)" for every series) and a button that puts
 // the marks back where the series places them. The tool comes in Tag.
-#include "chart/editors/SeriesToolEditor.h"
+#include "chart/editors/forms/SeriesToolEditor.h"
 
 class TButton;
 class TDragMarksTool;

@@ -1,8 +1,8 @@
 #include "chart/tools/overlay/DragPointTool.h"
 
-#include "chart/engine/AxisPanel.h"
-#include "chart/engine/ChartAxis.h"
-#include "chart/engine/ChartSeries.h"
+#include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/panel/AxisPanel.h"
+#include "chart/engine/series/ChartSeries.h"
 #include "platform/classes/Publisher.h"
 
 namespace {

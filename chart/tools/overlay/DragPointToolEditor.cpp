@@ -1,9 +1,9 @@
 #include "chart/tools/overlay/DragPointToolEditor.h"
 
-#include "chart/editors/EditorBindings.h"
-#include "chart/editors/EditorControls.h"
-#include "chart/editors/EditorRoutines.h"
-#include "chart/engine/ChartSeries.h"
+#include "chart/editors/forms/EditorBindings.h"
+#include "chart/editors/forms/EditorControls.h"
+#include "chart/editors/forms/EditorRoutines.h"
+#include "chart/engine/series/ChartSeries.h"
 #include "chart/foundation/ComboFlat.h"
 #include "chart/tools/overlay/DragPointTool.h"
 #include "platform/rtl/StringList.h"
@@ -30,11 +30,7 @@ TDragPointToolEdit::TDragPointToolEdit(TComponent* owner) : TSeriesToolEditor(ow
             TCursor(NameToCursor(tool->Series()->Cursor(), CBCursor->Text())));
     };
     // A series chosen or taken away decides whether its cursor can be edited.
-    auto chosen = CBSeries->OnChange;
-    CBSeries->OnChange = [this, chosen](TObject* sender) {
-        if (chosen) chosen(sender);
-        LoadCursor();
-    };
+    FollowSeriesChoice([this] { LoadCursor(); });
 }
 
 TDragPointToolEdit::~TDragPointToolEdit() = default;

@@ -2,7 +2,7 @@
 // The drag point tool's editor (TDragPointToolEdit), below the series chooser: which values a
 // drag changes, and the cursor the chart shows over the tool's series (enabled only while the
 // tool has a series). Tag holds the tool.
-#include "chart/editors/SeriesToolEditor.h"
+#include "chart/editors/forms/SeriesToolEditor.h"
 
 class TComboBox;
 class TDragPointTool;

@@ -1,7 +1,7 @@
 #include "chart/tools/overlay/DrawLineEditor.h"
 
-#include "chart/editors/EditorBindings.h"
-#include "chart/editors/PenDialog.h"
+#include "chart/editors/dialogs/PenDialog.h"
+#include "chart/editors/forms/EditorBindings.h"
 #include "chart/tools/overlay/DrawLineTool.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"

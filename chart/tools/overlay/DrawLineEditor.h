@@ -1,8 +1,8 @@
 #pragma once
 // The draw line tool's editor: the mouse button, drawing and selecting switches, the click
 // tolerance, and the style and pen of new lines. The tool comes in Tag.
-#include "chart/editors/EditorControls.h"
-#include "chart/editors/SeriesToolEditor.h"
+#include "chart/editors/forms/EditorControls.h"
+#include "chart/editors/forms/SeriesToolEditor.h"
 
 class TButtonPen;
 class TCheckBox;

@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "chart/engine/ChartTools.h"
+#include "chart/engine/panel/ChartTools.h"
 #include "chart/tools/overlay/DrawLine.h"
 
 class TDrawLineTool;

@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 
-#include "chart/engine/Chart.h"
-#include "chart/engine/ChartAxis.h"
-#include "chart/engine/CustomSeries.h"
-#include "chart/engine/SeriesPointer.h"
+#include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/panel/Chart.h"
+#include "chart/engine/series/SeriesPointer.h"
+#include "chart/engine/standard/CustomSeries.h"
 #include "platform/classes/Publisher.h"
 
 namespace {

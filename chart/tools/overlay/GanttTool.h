@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "chart/engine/ChartTools.h"
+#include "chart/engine/panel/ChartTools.h"
 #include "platform/classes/Cursors.h"
 #include "platform/classes/PropInfo.h"
 

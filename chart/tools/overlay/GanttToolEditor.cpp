@@ -1,7 +1,7 @@
 #include "chart/tools/overlay/GanttToolEditor.h"
 
-#include "chart/editors/EditorBindings.h"
-#include "chart/editors/EditorRoutines.h"
+#include "chart/editors/forms/EditorBindings.h"
+#include "chart/editors/forms/EditorRoutines.h"
 #include "chart/foundation/ComboFlat.h"
 #include "chart/tools/overlay/GanttTool.h"
 #include "platform/classes/ClassRegistry.h"

@@ -2,8 +2,8 @@
 // The Gantt drag tool's editor, below a series chooser that lists only the chart's Gantt series:
 // the pixel tolerance that catches a bar end, whether bars may be moved and resized, and the
 // cursor shown for each. Tag holds the tool.
-#include "chart/editors/EditorControls.h"
-#include "chart/editors/SeriesToolEditor.h"
+#include "chart/editors/forms/EditorControls.h"
+#include "chart/editors/forms/SeriesToolEditor.h"
 
 class TCheckBox;
 class TComboBox;

@@ -1,6 +1,6 @@
 #include "chart/tools/overlay/LightTool.h"
 
-#include "chart/engine/AxisPanel.h"
+#include "chart/engine/panel/AxisPanel.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/TeeCanvas3D.h"
 #include "platform/classes/Publisher.h"

@@ -1,8 +1,8 @@
 #include "chart/tools/overlay/LightToolEditor.h"
 
-#include "chart/editors/EditorBindings.h"
-#include "chart/editors/EditorControls.h"
-#include "chart/engine/AxisPanel.h"
+#include "chart/editors/forms/EditorBindings.h"
+#include "chart/editors/forms/EditorControls.h"
+#include "chart/engine/panel/AxisPanel.h"
 #include "chart/foundation/EditorHooks.h"
 #include "chart/tools/overlay/LightTool.h"
 #include "platform/ui/CheckBox.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The lighting tool's editor: whether the light follows the mouse, its place, its strength and
 // its law. The tool comes in Tag.
-#include "chart/editors/EditorForm.h"
+#include "chart/editors/forms/EditorForm.h"
 
 class TCheckBox;
 class TComboBox;

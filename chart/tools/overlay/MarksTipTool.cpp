@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "chart/engine/AxisPanel.h"
-#include "chart/engine/ChartSeries.h"
+#include "chart/engine/panel/AxisPanel.h"
+#include "chart/engine/series/ChartSeries.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/TeePanel.h"
 #include "platform/classes/Publisher.h"

@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "chart/engine/ChartTools.h"
-#include "chart/engine/SeriesMarks.h"
+#include "chart/engine/panel/ChartTools.h"
+#include "chart/engine/series/SeriesMarks.h"
 
 class TMarksTipTool;
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "chart/editors/EditorBindings.h"
-#include "chart/editors/SeriesPage.h"
+#include "chart/editors/forms/EditorBindings.h"
+#include "chart/editors/pages/SeriesPage.h"
 #include "chart/foundation/ComboFlat.h"
 #include "chart/foundation/LibraryTexts.h"
 #include "chart/tools/overlay/MarksTipTool.h"

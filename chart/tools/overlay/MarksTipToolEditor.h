@@ -2,8 +2,8 @@
 // The marks tip tool's editor: the series ("(all)" for every series), whether a move or a click
 // shows the tip, the mark style of the tip, and the application's hint delays. The style names
 // are the series editor's own list. The tool comes in Tag.
-#include "chart/editors/EditorControls.h"
-#include "chart/editors/SeriesToolEditor.h"
+#include "chart/editors/forms/EditorControls.h"
+#include "chart/editors/forms/SeriesToolEditor.h"
 
 class TComboBox;
 class TMarksTipTool;

@@ -4,7 +4,7 @@
 // NOT-XOR over the finished chart, so moving the mouse never repaints the chart.
 #include <memory>
 
-#include "chart/engine/ChartTools.h"
+#include "chart/engine/panel/ChartTools.h"
 
 class TChartPen;
 

@@ -1,8 +1,8 @@
 #include "chart/tools/overlay/NearestToolEditor.h"
 
-#include "chart/editors/BrushDialog.h"
-#include "chart/editors/EditorBindings.h"
-#include "chart/editors/PenDialog.h"
+#include "chart/editors/dialogs/BrushDialog.h"
+#include "chart/editors/dialogs/PenDialog.h"
+#include "chart/editors/forms/EditorBindings.h"
 #include "chart/tools/overlay/NearestTool.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CheckBox.h"

@@ -1,8 +1,8 @@
 #pragma once
 // The nearest point tool's editor: the mark's pen, brush, style and size, the line's pen and
 // whether the chart is drawn again on every move. The tool comes in Tag.
-#include "chart/editors/EditorControls.h"
-#include "chart/editors/SeriesToolEditor.h"
+#include "chart/editors/forms/EditorControls.h"
+#include "chart/editors/forms/SeriesToolEditor.h"
 
 class TButton;
 class TButtonPen;

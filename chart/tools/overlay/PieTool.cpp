@@ -3,9 +3,9 @@
 #include <chrono>
 #include <thread>
 
-#include "chart/engine/AxisPanel.h"
-#include "chart/engine/PieSeries.h"
-#include "chart/engine/PieSeriesParts.h"
+#include "chart/engine/panel/AxisPanel.h"
+#include "chart/engine/standard/PieSeries.h"
+#include "chart/engine/standard/PieSeriesParts.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartPen.h"
 #include "platform/classes/NestedDefaults.h"

@@ -4,7 +4,7 @@
 // mouse move, 30 repaints with a pause between them. Leaving a slice unmarks it.
 #include <string>
 
-#include "chart/engine/ChartTools.h"
+#include "chart/engine/panel/ChartTools.h"
 #include "platform/classes/PropInfo.h"
 #include "platform/graphics/Colors.h"
 

@@ -2,7 +2,7 @@
 // The pie slice tool's editor (TPieToolEditor): the chart's pie series to mark slices of (the
 // list is disabled when the chart has none), the way of marking and the outline pen. Tag holds
 // the tool.
-#include "chart/editors/EditorForm.h"
+#include "chart/editors/forms/EditorForm.h"
 
 class TButtonPen;
 class TComboFlat;

@@ -1,7 +1,7 @@
 #include "chart/tools/overlay/SurfaceNearestEditor.h"
 
-#include "chart/editors/BrushDialog.h"
-#include "chart/editors/EditorControls.h"
+#include "chart/editors/dialogs/BrushDialog.h"
+#include "chart/editors/forms/EditorControls.h"
 #include "chart/engine/grid3d/SurfaceSeries.h"
 #include "chart/foundation/ComboFlat.h"
 #include "chart/foundation/TeeButtons.h"

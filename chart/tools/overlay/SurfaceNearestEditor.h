@@ -3,7 +3,7 @@
 // with "Default" and "None".
 #include <array>
 
-#include "chart/editors/SeriesToolEditor.h"
+#include "chart/editors/forms/SeriesToolEditor.h"
 
 class TButtonColor;
 class TCheckBox;

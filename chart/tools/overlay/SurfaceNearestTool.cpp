@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "chart/engine/AxisPanel.h"
 #include "chart/engine/grid3d/SurfaceSeries.h"
+#include "chart/engine/panel/AxisPanel.h"
 #include "platform/classes/Publisher.h"
 
 TSurfaceNearestTool::TSurfaceNearestTool(TComponent* owner) : TTeeCustomToolSeries(owner) {}

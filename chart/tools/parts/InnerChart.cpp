@@ -1,7 +1,7 @@
 #include "chart/tools/parts/InnerChart.h"
 
-#include "chart/engine/ChartLegend.h"
-#include "chart/engine/ChartTitle.h"
+#include "chart/engine/legend/ChartLegend.h"
+#include "chart/engine/panel/ChartTitle.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/TeeZoom.h"
 #include "chart/tools/parts/SubChartTool.h"

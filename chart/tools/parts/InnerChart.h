@@ -3,7 +3,7 @@
 // own; the tool draws it onto the outer chart's canvas at its bounds (pixel positions in the outer
 // chart) and hands it the mouse events that fall there. A new one shows no legend, titles,
 // margins or bevel, over a transparent background.
-#include "chart/engine/Chart.h"
+#include "chart/engine/panel/Chart.h"
 
 class TSubChart;
 class TSubChartTool;

@@ -1,8 +1,8 @@
 #include "chart/tools/parts/SubChartEditor.h"
 
-#include "chart/editors/ChartEditForm.h"
-#include "chart/editors/ChartEditorPanel.h"
-#include "chart/editors/EditorRoutines.h"
+#include "chart/editors/forms/EditorRoutines.h"
+#include "chart/editors/shell/ChartEditForm.h"
+#include "chart/editors/shell/ChartEditorPanel.h"
 #include "chart/foundation/TeeGradient.h"
 #include "chart/tools/parts/InnerChart.h"
 #include "chart/tools/parts/SubChartTool.h"

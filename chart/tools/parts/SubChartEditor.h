@@ -2,8 +2,8 @@
 // The sub-chart tool's editor: the list of inner charts (added, deleted, renamed, moved up and
 // down), the selected chart's position and transparency, and the chart editor embedded for it.
 // The tool comes in Tag.
-#include "chart/editors/EditorControls.h"
-#include "chart/editors/EditorForm.h"
+#include "chart/editors/forms/EditorControls.h"
+#include "chart/editors/forms/EditorForm.h"
 
 class TButton;
 class TChartEditorPanel;

@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "chart/engine/AxisPanel.h"
-#include "chart/engine/ChartLists.h"
-#include "chart/engine/ChartSeries.h"
+#include "chart/engine/panel/AxisPanel.h"
+#include "chart/engine/panel/ChartLists.h"
+#include "chart/engine/series/ChartSeries.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/tools/parts/InnerChart.h"
 #include "platform/classes/Filer.h"

@@ -6,7 +6,7 @@
 // stored inside the tool's stream as complete component streams ("InnerChart").
 #include <string>
 
-#include "chart/engine/ChartTools.h"
+#include "chart/engine/panel/ChartTools.h"
 #include "platform/classes/Collection.h"
 
 class TChart;

@@ -1,6 +1,6 @@
 #include "chart/tools/sources/ChartImage.h"
 
-#include "chart/engine/Chart.h"
+#include "chart/engine/panel/Chart.h"
 #include "chart/export/ChartStream.h"
 #include "platform/graphics/Brush.h"
 #include "platform/graphics/Canvas.h"

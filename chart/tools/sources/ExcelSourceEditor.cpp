@@ -1,7 +1,7 @@
 #include "chart/tools/sources/ExcelSourceEditor.h"
 
-#include "chart/editors/EditorControls.h"
-#include "chart/engine/ChartSeries.h"
+#include "chart/editors/forms/EditorControls.h"
+#include "chart/engine/series/ChartSeries.h"
 #include "chart/foundation/ComboFlat.h"
 #include "chart/foundation/ComponentNames.h"
 #include "chart/tools/sources/ExcelSource.h"

@@ -4,7 +4,7 @@
 // choices, writes them into the source, binds it to the edited series and loads it.
 #include <string>
 
-#include "chart/editors/SourceEditorBase.h"
+#include "chart/editors/series/SourceEditorBase.h"
 
 class TButton;
 class TComboFlat;

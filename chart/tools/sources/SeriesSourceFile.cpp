@@ -1,6 +1,6 @@
 #include "chart/tools/sources/SeriesSourceFile.h"
 
-#include "chart/engine/ChartSeries.h"
+#include "chart/engine/series/ChartSeries.h"
 #include "chart/tools/sources/UrlStreamCache.h"
 #include "platform/rtl/Format.h"
 #include "platform/rtl/Streams.h"

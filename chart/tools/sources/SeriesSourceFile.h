@@ -5,7 +5,7 @@
 // class itself parses nothing and is no source kind of its own.
 #include <string>
 
-#include "chart/engine/SeriesSource.h"
+#include "chart/engine/series/SeriesSource.h"
 
 class TMemoryStream;
 class TStream;

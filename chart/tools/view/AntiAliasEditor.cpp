@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "chart/editors/EditorBindings.h"
-#include "chart/editors/EditorControls.h"
-#include "chart/editors/FiltersEditor.h"
-#include "chart/engine/AxisPanel.h"
+#include "chart/editors/dialogs/FiltersEditor.h"
+#include "chart/editors/forms/EditorBindings.h"
+#include "chart/editors/forms/EditorControls.h"
+#include "chart/engine/panel/AxisPanel.h"
 #include "chart/tools/view/AntiAliasTool.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/ui/Button.h"

@@ -2,7 +2,7 @@
 // The anti-alias tool's editor (TAntiAliasEditor): smoothing on or off, and the filters the
 // tool runs over the finished chart, edited over a picture of the chart drawn without them.
 // Tag holds the tool.
-#include "chart/editors/EditorForm.h"
+#include "chart/editors/forms/EditorForm.h"
 
 class TAntiAliasTool;
 class TButton;

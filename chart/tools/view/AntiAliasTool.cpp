@@ -1,6 +1,6 @@
 #include "chart/tools/view/AntiAliasTool.h"
 
-#include "chart/engine/AxisPanel.h"
+#include "chart/engine/panel/AxisPanel.h"
 #include "chart/foundation/TeeCanvas3D.h"
 #include "chart/foundation/TeeFilter.h"
 #include "chart/foundation/TeeFilterPicture.h"

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "chart/editors/EditorControls.h"
-#include "chart/editors/FiltersEditor.h"
-#include "chart/editors/PenDialog.h"
-#include "chart/editors/PictureRoutines.h"
+#include "chart/editors/dialogs/FiltersEditor.h"
+#include "chart/editors/dialogs/PenDialog.h"
+#include "chart/editors/forms/EditorControls.h"
+#include "chart/editors/forms/PictureRoutines.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/TeeFilterPicture.h"
 #include "chart/tools/view/ChartImageTool.h"

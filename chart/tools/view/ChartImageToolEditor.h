@@ -2,7 +2,7 @@
 // The image tool's editor (TChartImageToolEditor), below the series chooser: a preview of the
 // picture, a button that clears it or loads one, saving it, its filters, and the border pen.
 // Tag holds the tool.
-#include "chart/editors/SeriesToolEditor.h"
+#include "chart/editors/forms/SeriesToolEditor.h"
 
 class TButton;
 class TButtonPen;

@@ -1,7 +1,7 @@
 #include "chart/tools/view/ClipSeriesTool.h"
 
-#include "chart/engine/AxisPanel.h"
-#include "chart/engine/ChartAxis.h"
+#include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/panel/AxisPanel.h"
 #include "chart/foundation/Canvas3D.h"
 
 TClipSeriesTool::TClipSeriesTool(TComponent* owner) : TTeeCustomToolSeries(owner) {}

@@ -3,7 +3,7 @@
 // before the series draws its values and the clip removed just after.
 #include <string>
 
-#include "chart/engine/ChartTools.h"
+#include "chart/engine/panel/ChartTools.h"
 
 class TClipSeriesTool : public TTeeCustomToolSeries {
     KV_DECLARE_CLASS(TClipSeriesTool, TTeeCustomToolSeries)

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "chart/editors/EditorBindings.h"
-#include "chart/engine/AxisPanel.h"
+#include "chart/editors/forms/EditorBindings.h"
+#include "chart/engine/panel/AxisPanel.h"
 #include "chart/foundation/TeeButtons.h"
 #include "chart/tools/view/FaderTool.h"
 #include "platform/rtl/FloatFormat.h"

@@ -2,8 +2,8 @@
 // The fader tool's editor: speed, colour, style and first delay, and buttons to run a fade and
 // to show the chart normally again. While the form lives, a finished fade enables its buttons
 // again; the tool's own stop handler comes back when the form goes. The tool comes in Tag.
-#include "chart/editors/EditorControls.h"
-#include "chart/editors/EditorForm.h"
+#include "chart/editors/forms/EditorControls.h"
+#include "chart/editors/forms/EditorForm.h"
 #include "platform/classes/Component.h"
 
 class TButton;

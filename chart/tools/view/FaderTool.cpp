@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "chart/engine/AxisPanel.h"
+#include "chart/engine/panel/AxisPanel.h"
 #include "chart/foundation/TeeBlend.h"
 #include "chart/foundation/TeeCanvas3D.h"
 #include "platform/classes/Publisher.h"

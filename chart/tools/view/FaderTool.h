@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "chart/engine/ChartTools.h"
+#include "chart/engine/panel/ChartTools.h"
 #include "platform/graphics/Colors.h"
 
 class TBitmap;

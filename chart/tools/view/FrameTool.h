@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "chart/engine/ChartTools.h"
+#include "chart/engine/panel/ChartTools.h"
 
 class TBitmap;
 class TRotateFilter;

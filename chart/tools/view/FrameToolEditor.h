@@ -3,7 +3,7 @@
 // own or a browsed one for "Custom"), its filters and whether the chart's margins follow;
 // "Paspartou": the mat's width, brush and outline; "Color": a colour filter on the picture,
 // its red, green and blue shifts. Tag holds the tool.
-#include "chart/editors/EditorForm.h"
+#include "chart/editors/forms/EditorForm.h"
 
 class TButton;
 class TButtonPen;

@@ -1,6 +1,6 @@
 #include "chart/tools/view/FullScreenTool.h"
 
-#include "chart/engine/AxisPanel.h"
+#include "chart/engine/panel/AxisPanel.h"
 #include "platform/classes/Publisher.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Screen.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "chart/engine/ChartTools.h"
+#include "chart/engine/panel/ChartTools.h"
 #include "platform/ui/ControlTypes.h"
 
 class TForm;

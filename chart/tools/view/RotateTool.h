@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "chart/engine/ChartTools.h"
+#include "chart/engine/panel/ChartTools.h"
 #include "platform/classes/Cursors.h"
 #include "platform/classes/Events.h"
 #include "platform/classes/PropInfo.h"

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "chart/editors/EditorBindings.h"
-#include "chart/editors/EditorControls.h"
-#include "chart/editors/EditorRoutines.h"
-#include "chart/editors/PenDialog.h"
+#include "chart/editors/dialogs/PenDialog.h"
+#include "chart/editors/forms/EditorBindings.h"
+#include "chart/editors/forms/EditorControls.h"
+#include "chart/editors/forms/EditorRoutines.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/tools/view/RotateTool.h"
 #include "platform/ui/CheckBox.h"

@@ -2,7 +2,7 @@
 // The rotate tool's editor (TRotateToolEditor): on "Options" the direction, the angles it turns,
 // the button, the speed and the inertia; on "Format" the outline pen and the cursor with a
 // picture of it. Every control writes the tool at once. Tag holds the tool.
-#include "chart/editors/EditorForm.h"
+#include "chart/editors/forms/EditorForm.h"
 
 class TButtonPen;
 class TCheckBox;

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "chart/editors/EditorBindings.h"
-#include "chart/editors/EditorControls.h"
+#include "chart/editors/forms/EditorBindings.h"
+#include "chart/editors/forms/EditorControls.h"
 #include "chart/foundation/ComboFlat.h"
 #include "chart/tools/view/SeriesAnimationTool.h"
 #include "platform/rtl/FloatFormat.h"
@@ -58,11 +58,7 @@ TSeriesAnimToolEditor::TSeriesAnimToolEditor(TComponent* owner) : TSeriesToolEdi
     };
     BExecute->OnClick = [this](TObject*) { ExecuteClick(); };
     // The series chooser also decides whether there is anything to run.
-    auto chosen = CBSeries->OnChange;
-    CBSeries->OnChange = [this, chosen](TObject* sender) {
-        if (chosen) chosen(sender);
-        EnableControls();
-    };
+    FollowSeriesChoice([this] { EnableControls(); });
 }
 
 TSeriesAnimToolEditor::~TSeriesAnimToolEditor() {

@@ -2,7 +2,7 @@
 // The series animation tool's editor (TSeriesAnimToolEditor), below the series chooser: steps,
 // start value, groups, delay and loop, and a button that runs the animation and, while it
 // runs, stops it. The form does not close while a run goes on. Tag holds the tool.
-#include "chart/editors/SeriesToolEditor.h"
+#include "chart/editors/forms/SeriesToolEditor.h"
 
 class TButton;
 class TCheckBox;

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "chart/engine/AxisPanel.h"
-#include "chart/engine/ChartSeries.h"
-#include "chart/engine/ChartValueList.h"
+#include "chart/engine/panel/AxisPanel.h"
+#include "chart/engine/series/ChartSeries.h"
+#include "chart/engine/series/ChartValueList.h"
 #include "platform/classes/Publisher.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Timer.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "chart/engine/ChartTools.h"
+#include "chart/engine/panel/ChartTools.h"
 #include "platform/classes/Events.h"
 #include "platform/classes/PropInfo.h"
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "chart/editors/BrushDialog.h"
-#include "chart/editors/EditorBindings.h"
-#include "chart/editors/FontEditor.h"
-#include "chart/editors/StringsEditor.h"
+#include "chart/editors/dialogs/BrushDialog.h"
+#include "chart/editors/dialogs/FontEditor.h"
+#include "chart/editors/dialogs/StringsEditor.h"
+#include "chart/editors/forms/EditorBindings.h"
 #include "chart/foundation/View3DOptions.h"
 #include "chart/tools/view/Text3DTool.h"
 #include "platform/rtl/RtlMath.h"

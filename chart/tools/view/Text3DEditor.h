@@ -3,8 +3,8 @@
 // depth) and the extra rotation (rotation, elevation and tilt). The tool comes in Tag.
 #include <memory>
 
-#include "chart/editors/EditorControls.h"
-#include "chart/editors/EditorForm.h"
+#include "chart/editors/forms/EditorControls.h"
+#include "chart/editors/forms/EditorForm.h"
 
 class TButton;
 class TEdit;

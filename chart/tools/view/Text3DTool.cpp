@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "chart/engine/AxisLabelFormat.h"
-#include "chart/engine/AxisPanel.h"
 #include "chart/engine/ChartEngineStartup.h"
+#include "chart/engine/axes/AxisLabelFormat.h"
+#include "chart/engine/panel/AxisPanel.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/PointRoutines.h"

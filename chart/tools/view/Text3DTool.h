@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "chart/engine/ChartTools.h"
+#include "chart/engine/panel/ChartTools.h"
 #include "chart/tools/view/GlyphPolygons.h"
 
 class TCanvas3D;

@@ -8,10 +8,10 @@
 #include <functional>
 #include <string>
 
-#include "chart/editors/ChartEditForm.h"
-#include "chart/editors/ChartEditor.h"
-#include "chart/engine/Chart.h"
-#include "chart/engine/LineSeries.h"
+#include "chart/editors/shell/ChartEditForm.h"
+#include "chart/editors/shell/ChartEditor.h"
+#include "chart/engine/panel/Chart.h"
+#include "chart/engine/standard/LineSeries.h"
 #include "platform/classes/Writer.h"
 #include "platform/rtl/Streams.h"
 #include "platform/ui/Button.h"

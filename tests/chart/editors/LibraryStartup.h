@@ -1,8 +1,8 @@
 #pragma once
 // The chart library's start-up, as the program runs it before any editor opens.
-#include "chart/editors/CircledAnd3DEditorsStartup.h"
-#include "chart/editors/EditorFormsStartup.h"
-#include "chart/editors/StandardSeriesEditors.h"
+#include "chart/editors/forms/EditorFormsStartup.h"
+#include "chart/editors/series/CircledAnd3DEditorsStartup.h"
+#include "chart/editors/series/StandardSeriesEditors.h"
 #include "chart/engine/ChartEngineStartup.h"
 #include "chart/foundation/FoundationStartup.h"
 #include "chart/foundation/LibraryTexts.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "chart/engine/Chart.h"
+#include "chart/engine/panel/Chart.h"
 #include "platform/classes/Writer.h"
 #include "platform/rtl/Streams.h"
 #include "platform/ui/Control.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "chart/editors/SeriesPage.h"
+#include "chart/editors/pages/SeriesPage.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/PageControl.h"
 

@@ -7,9 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "chart/engine/AxisGridPen.h"
+#include "chart/engine/axes/AxisGridPen.h"
 #include "chart/foundation/ChartPen.h"
 #include "tests/chart/engine/LabelHostStub.h"
+
+// The four places an axis stands, for the tests that put one axis on each side in turn.
+enum TSide { Bottom, Top, Left, Right };
 
 class TAxisRecordingCanvas : public TFixedMetricsCanvas {
 public:

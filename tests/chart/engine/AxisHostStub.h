@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "chart/engine/ChartAxis.h"
+#include "chart/engine/axes/ChartAxis.h"
 #include "chart/foundation/LibraryTexts.h"
 
 class TAxisHostStub : public TAxisHost {

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "ChartStubs.h"
-#include "chart/engine/Chart.h"
+#include "chart/engine/panel/Chart.h"
 #include "platform/graphics/Bitmap.h"
 #include "tests/chart/foundation/RecordingCanvas3D.h"
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "chart/engine/ChartEngineStartup.h"
-#include "chart/engine/SampleRandom.h"
+#include "chart/engine/series/SampleRandom.h"
 #include "chart/foundation/LibraryTexts.h"
 
 namespace {

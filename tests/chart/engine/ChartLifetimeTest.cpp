@@ -7,8 +7,8 @@
 #include <string>
 
 #include "ChartStubs.h"
-#include "chart/engine/AxisGridPen.h"
-#include "chart/engine/SeriesGroups.h"
+#include "chart/engine/axes/AxisGridPen.h"
+#include "chart/engine/series/SeriesGroups.h"
 #include "chart/foundation/TeeFont.h"
 #include "platform/classes/Reader.h"
 #include "platform/classes/Writer.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "chart/engine/ChartSeries.h"
+#include "chart/engine/series/ChartSeries.h"
 #include "chart/foundation/TeeCanvas3D.h"
 #include "platform/rtl/FormatSettings.h"
 #include "tests/chart/engine/AxisHostStub.h"

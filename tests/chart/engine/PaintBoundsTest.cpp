@@ -9,11 +9,11 @@
 #include <string>
 
 #include "ChartStubs.h"
-#include "chart/engine/Chart.h"
-#include "chart/engine/ChartLegend.h"
-#include "chart/engine/LineSeries.h"
 #include "chart/engine/grid3d/ContourSeries.h"
 #include "chart/engine/grid3d/SurfaceSeries.h"
+#include "chart/engine/legend/ChartLegend.h"
+#include "chart/engine/panel/Chart.h"
+#include "chart/engine/standard/LineSeries.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/TeeShadow.h"
 #include "platform/classes/PropAccess.h"

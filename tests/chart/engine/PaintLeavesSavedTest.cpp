@@ -7,12 +7,12 @@
 #include <string>
 
 #include "ChartStubs.h"
-#include "chart/engine/AreaSeries.h"
-#include "chart/engine/Chart.h"
-#include "chart/engine/LineSeries.h"
-#include "chart/engine/SeriesMarks.h"
-#include "chart/engine/SeriesPointer.h"
 #include "chart/engine/grid3d/Point3DSeries.h"
+#include "chart/engine/panel/Chart.h"
+#include "chart/engine/series/SeriesMarks.h"
+#include "chart/engine/series/SeriesPointer.h"
+#include "chart/engine/standard/AreaSeries.h"
+#include "chart/engine/standard/LineSeries.h"
 #include "platform/classes/ObjectText.h"
 #include "platform/classes/Writer.h"
 #include "platform/graphics/Bitmap.h"

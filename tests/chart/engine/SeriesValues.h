@@ -2,7 +2,7 @@
 // The values of a series, in point order.
 #include <vector>
 
-#include "chart/engine/ChartSeries.h"
+#include "chart/engine/series/ChartSeries.h"
 
 inline std::vector<double> Xs(const TChartSeries& s) {
     std::vector<double> v;

@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "chart/engine/Chart.h"
 #include "chart/engine/ChartEngineStartup.h"
-#include "chart/engine/LineSeries.h"
-#include "chart/engine/LineSeriesClasses.h"
-#include "chart/engine/PointSeries.h"
-#include "chart/engine/SeriesTypes.h"
+#include "chart/engine/panel/Chart.h"
+#include "chart/engine/series/SeriesTypes.h"
+#include "chart/engine/standard/LineSeries.h"
+#include "chart/engine/standard/LineSeriesClasses.h"
+#include "chart/engine/standard/PointSeries.h"
 #include "chart/export/ChartDataExport.h"
 #include "chart/foundation/FoundationStartup.h"
 #include "chart/foundation/LibraryTexts.h"

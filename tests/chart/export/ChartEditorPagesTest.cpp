@@ -4,11 +4,11 @@
 // and refilled on later visits, and opening them leaves the chart as it was.
 #include <gtest/gtest.h>
 
-#include "chart/editors/ChartEditForm.h"
-#include "chart/editors/EditorHostedPages.h"
-#include "chart/engine/Chart.h"
+#include "chart/editors/shell/ChartEditForm.h"
+#include "chart/editors/shell/EditorHostedPages.h"
 #include "chart/engine/ChartEngineStartup.h"
-#include "chart/engine/LineSeries.h"
+#include "chart/engine/panel/Chart.h"
+#include "chart/engine/standard/LineSeries.h"
 #include "chart/export/ChartPictureExport.h"
 #include "chart/export/ExportDialog.h"
 #include "chart/export/ExportEditorPages.h"

@@ -7,9 +7,9 @@
 #include <fstream>
 #include <string>
 
-#include "chart/engine/Chart.h"
 #include "chart/engine/ChartEngineStartup.h"
-#include "chart/engine/LineSeries.h"
+#include "chart/engine/panel/Chart.h"
+#include "chart/engine/standard/LineSeries.h"
 #include "chart/export/ChartPictureExport.h"
 #include "chart/foundation/FoundationStartup.h"
 #include "chart/foundation/LibraryTexts.h"

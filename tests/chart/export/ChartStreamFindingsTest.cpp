@@ -7,12 +7,12 @@
 #include <memory>
 #include <string>
 
-#include "chart/engine/Chart.h"
 #include "chart/engine/ChartEngineStartup.h"
-#include "chart/engine/ChartLegend.h"
-#include "chart/engine/ChartTitle.h"
 #include "chart/engine/grid3d/ContourSeries.h"
 #include "chart/engine/grid3d/GridSeriesRegistration.h"
+#include "chart/engine/legend/ChartLegend.h"
+#include "chart/engine/panel/Chart.h"
+#include "chart/engine/panel/ChartTitle.h"
 #include "chart/export/ChartStream.h"
 #include "chart/foundation/BackImage.h"
 #include "chart/foundation/FoundationStartup.h"

@@ -6,14 +6,14 @@
 #include <fstream>
 #include <sstream>
 
-#include "chart/editors/EditorRoutines.h"
-#include "chart/editors/FiltersEditor.h"
-#include "chart/editors/FormatEditor.h"
-#include "chart/editors/StringsEditor.h"
-#include "chart/engine/Chart.h"
+#include "chart/editors/dialogs/FiltersEditor.h"
+#include "chart/editors/dialogs/FormatEditor.h"
+#include "chart/editors/dialogs/StringsEditor.h"
+#include "chart/editors/forms/EditorRoutines.h"
 #include "chart/engine/ChartEngineStartup.h"
-#include "chart/engine/LineSeries.h"
-#include "chart/engine/LineSeriesClasses.h"
+#include "chart/engine/panel/Chart.h"
+#include "chart/engine/standard/LineSeries.h"
+#include "chart/engine/standard/LineSeriesClasses.h"
 #include "chart/export/ChartDataExport.h"
 #include "chart/export/ChartPictureExport.h"
 #include "chart/export/ChartStream.h"

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "chart/engine/AxisTitle.h"
-#include "chart/engine/Chart.h"
-#include "chart/engine/ChartAxis.h"
 #include "chart/engine/ChartEngineStartup.h"
-#include "chart/engine/ChartTitle.h"
-#include "chart/engine/LineSeries.h"
+#include "chart/engine/axes/AxisTitle.h"
+#include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/panel/Chart.h"
+#include "chart/engine/panel/ChartTitle.h"
+#include "chart/engine/standard/LineSeries.h"
 #include "chart/export/PrintPreview.h"
 #include "chart/export/PrintPreviewDialog.h"
 #include "chart/foundation/FoundationStartup.h"

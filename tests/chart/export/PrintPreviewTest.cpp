@@ -9,11 +9,11 @@
 #include <memory>
 #include <string>
 
-#include "chart/engine/Chart.h"
 #include "chart/engine/ChartEngineStartup.h"
-#include "chart/engine/ChartLegend.h"
-#include "chart/engine/ChartTitle.h"
-#include "chart/engine/LineSeries.h"
+#include "chart/engine/legend/ChartLegend.h"
+#include "chart/engine/panel/Chart.h"
+#include "chart/engine/panel/ChartTitle.h"
+#include "chart/engine/standard/LineSeries.h"
 #include "chart/export/PrintPreview.h"
 #include "chart/foundation/FoundationStartup.h"
 #include "chart/foundation/LibraryTexts.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "chart/engine/ChartAxis.h"
+#include "chart/engine/axes/ChartAxis.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/View3DOptions.h"
 #include "chart/series/xy/ArrowSeries.h"

@@ -9,10 +9,10 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "chart/engine/ChartAxis.h"
-#include "chart/series/algo/CalendarLayout.h"
+#include "chart/engine/axes/ChartAxis.h"
 #include "chart/series/calendar/CalendarSeries.h"
 #include "chart/series/calendar/CalendarSeriesEditor.h"
+#include "chart/series/kernels/CalendarLayout.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/Menus.h"

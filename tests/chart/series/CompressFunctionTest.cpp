@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "chart/engine/Chart.h"
-#include "chart/engine/LineSeries.h"
+#include "chart/engine/panel/Chart.h"
+#include "chart/engine/standard/LineSeries.h"
 #include "chart/series/price/CompressFuncEditor.h"
 #include "chart/series/price/CompressFunction.h"
 #include "chart/series/price/OHLCSeries.h"

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "chart/engine/SeriesMarkPositions.h"
-#include "chart/engine/SeriesMarks.h"
+#include "chart/engine/series/SeriesMarkPositions.h"
+#include "chart/engine/series/SeriesMarks.h"
 #include "chart/foundation/View3DOptions.h"
-#include "chart/series/algo/DarvasBoxes.h"
+#include "chart/series/kernels/DarvasBoxes.h"
 #include "chart/series/price/BigCandleSeries.h"
 #include "chart/series/price/DarvasSeries.h"
 #include "tests/chart/series/PriceChartFixture.h"

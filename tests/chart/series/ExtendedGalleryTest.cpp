@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "chart/editors/BarSeriesEditor.h"
-#include "chart/editors/PenDialog.h"
+#include "chart/editors/dialogs/PenDialog.h"
+#include "chart/editors/series/BarSeriesEditor.h"
 #include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/TeeButtons.h"
 #include "chart/foundation/TeeGradient.h"

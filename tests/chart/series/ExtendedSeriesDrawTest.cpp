@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "chart/engine/Chart.h"
-#include "chart/engine/ChartLegend.h"
-#include "chart/engine/ChartTitle.h"
-#include "chart/engine/PieSeries.h"
-#include "chart/engine/SeriesPointer.h"
+#include "chart/engine/legend/ChartLegend.h"
+#include "chart/engine/panel/Chart.h"
+#include "chart/engine/panel/ChartTitle.h"
+#include "chart/engine/series/SeriesPointer.h"
+#include "chart/engine/standard/PieSeries.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/LibraryTexts.h"
 #include "chart/series/shares/FunnelSeries.h"

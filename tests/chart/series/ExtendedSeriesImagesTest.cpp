@@ -8,11 +8,11 @@
 
 #include <string>
 
-#include "chart/engine/Chart.h"
-#include "chart/engine/ChartAxis.h"
-#include "chart/engine/ChartLegend.h"
-#include "chart/engine/ChartTitle.h"
-#include "chart/engine/SeriesMarks.h"
+#include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/legend/ChartLegend.h"
+#include "chart/engine/panel/Chart.h"
+#include "chart/engine/panel/ChartTitle.h"
+#include "chart/engine/series/SeriesMarks.h"
 #include "chart/series/shares/FunnelSeries.h"
 #include "chart/series/shares/PyramidSeries.h"
 #include "chart/series/shares/VolumePipeSeries.h"

@@ -13,13 +13,13 @@
 #include <memory>
 #include <string>
 
-#include "chart/editors/SourceEditorBase.h"
-#include "chart/engine/Chart.h"
-#include "chart/engine/ChartSeries.h"
-#include "chart/engine/LineSeries.h"
-#include "chart/engine/SeriesCreation.h"
-#include "chart/engine/SeriesTypes.h"
-#include "chart/engine/TeeFunction.h"
+#include "chart/editors/series/SourceEditorBase.h"
+#include "chart/engine/functions/TeeFunction.h"
+#include "chart/engine/panel/Chart.h"
+#include "chart/engine/series/ChartSeries.h"
+#include "chart/engine/series/SeriesCreation.h"
+#include "chart/engine/series/SeriesTypes.h"
+#include "chart/engine/standard/LineSeries.h"
 #include "chart/export/ChartStream.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/graphics/Bitmap.h"

@@ -3,7 +3,7 @@
 // over the ends, the sample tasks, and the end value an append leaves pending.
 #include <gtest/gtest.h>
 
-#include "chart/engine/SampleRandom.h"
+#include "chart/engine/series/SampleRandom.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/View3DOptions.h"
 #include "chart/series/xy/GanttSeries.h"

@@ -9,11 +9,11 @@
 #include <memory>
 #include <vector>
 
-#include "chart/editors/CircledSeriesEditor.h"
-#include "chart/editors/GradientEditor.h"
-#include "chart/engine/ChartAxis.h"
-#include "chart/engine/ChartLegend.h"
-#include "chart/engine/SeriesPointer.h"
+#include "chart/editors/dialogs/GradientEditor.h"
+#include "chart/editors/series/CircledSeriesEditor.h"
+#include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/legend/ChartLegend.h"
+#include "chart/engine/series/SeriesPointer.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/TeeButtons.h"
 #include "chart/series/gauge/GaugeSeries.h"

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "chart/engine/SeriesMarks.h"
+#include "chart/engine/series/SeriesMarks.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/ResourceRoutines.h"
 #include "chart/foundation/TeeFilterPicture.h"

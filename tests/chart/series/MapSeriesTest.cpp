@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "chart/engine/ChartAxis.h"
+#include "chart/engine/axes/ChartAxis.h"
 #include "chart/export/ChartStream.h"
 #include "chart/foundation/ChartPen.h"
-#include "chart/series/algo/PolygonCentroid.h"
+#include "chart/series/kernels/PolygonCentroid.h"
 #include "chart/series/map/MapSeries.h"
 #include "chart/series/map/MapSeriesEditor.h"
 #include "platform/graphics/Bitmap.h"

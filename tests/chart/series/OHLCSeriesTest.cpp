@@ -6,8 +6,8 @@
 #include <array>
 #include <vector>
 
-#include "chart/engine/LineSeries.h"
-#include "chart/engine/SampleRandom.h"
+#include "chart/engine/series/SampleRandom.h"
+#include "chart/engine/standard/LineSeries.h"
 #include "chart/series/price/CandleSeries.h"
 #include "chart/series/price/OHLCSeries.h"
 #include "tests/chart/series/SeriesLibraryStartup.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "chart/engine/AxisPanel.h"
+#include "chart/engine/panel/AxisPanel.h"
 #include "chart/foundation/TeeShadow.h"
 #include "chart/series/text/OrgSeries.h"
 #include "chart/series/text/OrgSeriesEditor.h"

@@ -5,12 +5,12 @@
 #include <cstring>
 #include <string>
 
-#include "chart/engine/AreaSeries.h"
-#include "chart/engine/AxisGridPen.h"
-#include "chart/engine/ChartAxis.h"
-#include "chart/engine/ChartLegend.h"
-#include "chart/engine/LineSeries.h"
-#include "chart/engine/PieSeries.h"
+#include "chart/engine/axes/AxisGridPen.h"
+#include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/legend/ChartLegend.h"
+#include "chart/engine/standard/AreaSeries.h"
+#include "chart/engine/standard/LineSeries.h"
+#include "chart/engine/standard/PieSeries.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/TeeGradient.h"
 #include "chart/series/polar/PolarGridSeries.h"

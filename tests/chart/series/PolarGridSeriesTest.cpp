@@ -6,11 +6,11 @@
 
 #include <array>
 
-#include "chart/editors/Grid3DSeriesEditor.h"
-#include "chart/engine/Chart.h"
-#include "chart/engine/ChartAxis.h"
-#include "chart/engine/ChartLegend.h"
-#include "chart/engine/ChartTitle.h"
+#include "chart/editors/series/Grid3DSeriesEditor.h"
+#include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/legend/ChartLegend.h"
+#include "chart/engine/panel/Chart.h"
+#include "chart/engine/panel/ChartTitle.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/series/polar/PolarGridEditor.h"
 #include "chart/series/polar/PolarGridSeries.h"

@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "chart/engine/AxisGridPen.h"
-#include "chart/engine/ChartAxis.h"
-#include "chart/engine/SeriesPointer.h"
+#include "chart/engine/axes/AxisGridPen.h"
+#include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/series/SeriesPointer.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/View3DOptions.h"
-#include "chart/series/algo/PolarScale.h"
+#include "chart/series/kernels/PolarScale.h"
 #include "chart/series/polar/PolarBarSeries.h"
 #include "chart/series/polar/PolarSeries.h"
 #include "chart/series/polar/PolarSeriesEditor.h"

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "chart/engine/Chart.h"
-#include "chart/engine/ChartAxis.h"
-#include "chart/engine/ChartLegend.h"
-#include "chart/engine/ChartTitle.h"
+#include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/legend/ChartLegend.h"
+#include "chart/engine/panel/Chart.h"
+#include "chart/engine/panel/ChartTitle.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/rtl/FormatSettings.h"
 #include "tests/chart/foundation/RecordingCanvas3D.h"

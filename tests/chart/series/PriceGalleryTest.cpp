@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "chart/editors/PenDialog.h"
+#include "chart/editors/dialogs/PenDialog.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/LibraryTexts.h"
 #include "chart/series/price/CandleEditor.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "chart/editors/PointerEditor.h"
-#include "chart/engine/SeriesPointer.h"
+#include "chart/editors/dialogs/PointerEditor.h"
+#include "chart/engine/series/SeriesPointer.h"
 #include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/series/price/KagiSeries.h"

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "chart/engine/SeriesTypes.h"
-#include "chart/engine/StandardSeries.h"
 #include "chart/engine/grid3d/GridSeriesRegistration.h"
 #include "chart/engine/grid3d/Point3DSeries.h"
+#include "chart/engine/series/SeriesTypes.h"
+#include "chart/engine/standard/StandardSeries.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
 #include "tests/chart/series/SeriesLibraryStartup.h"

@@ -1,9 +1,9 @@
 #pragma once
 // The chart library's start-up up to the extended series, as the program runs it, and the
 // chart stream's classes for reading charts back; undone in reverse order.
-#include "chart/editors/CircledAnd3DEditorsStartup.h"
-#include "chart/editors/EditorFormsStartup.h"
-#include "chart/editors/StandardSeriesEditors.h"
+#include "chart/editors/forms/EditorFormsStartup.h"
+#include "chart/editors/series/CircledAnd3DEditorsStartup.h"
+#include "chart/editors/series/StandardSeriesEditors.h"
 #include "chart/engine/ChartEngineStartup.h"
 #include "chart/export/ChartStream.h"
 #include "chart/foundation/FoundationStartup.h"

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <vector>
 
-#include "chart/series/algo/BezierCurves.h"
-#include "chart/series/algo/FunnelSegments.h"
-#include "chart/series/algo/PipeSegments.h"
-#include "chart/series/algo/PyramidSlices.h"
+#include "chart/series/kernels/BezierCurves.h"
+#include "chart/series/kernels/FunnelSegments.h"
+#include "chart/series/kernels/PipeSegments.h"
+#include "chart/series/kernels/PyramidSlices.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include <optional>
 
-#include "chart/engine/ChartAxis.h"
+#include "chart/engine/axes/ChartAxis.h"
 #include "chart/foundation/View3DOptions.h"
-#include "chart/series/algo/SmithMapping.h"
+#include "chart/series/kernels/SmithMapping.h"
 #include "chart/series/smith/SmithSeries.h"
 #include "chart/series/smith/SmithSeriesEditor.h"
 #include "platform/ui/CheckBox.h"

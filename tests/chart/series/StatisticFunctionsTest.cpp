@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "chart/engine/BarSeries.h"
-#include "chart/engine/LineSeries.h"
-#include "chart/engine/TeeFunction.h"
+#include "chart/engine/functions/TeeFunction.h"
+#include "chart/engine/standard/BarSeries.h"
+#include "chart/engine/standard/LineSeries.h"
 #include "chart/series/stats/CrossPointsFunction.h"
 #include "chart/series/stats/CurveFittingFunction.h"
 #include "chart/series/stats/DownSamplingFunction.h"

@@ -7,11 +7,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "chart/editors/FunctionOptionEditors.h"
-#include "chart/engine/ChartValueList.h"
-#include "chart/engine/DataSourcesList.h"
-#include "chart/engine/LineSeriesClasses.h"
-#include "chart/engine/SmoothingFunction.h"
+#include "chart/editors/series/FunctionOptionEditors.h"
+#include "chart/engine/functions/SmoothingFunction.h"
+#include "chart/engine/series/ChartValueList.h"
+#include "chart/engine/series/DataSourcesList.h"
+#include "chart/engine/standard/LineSeriesClasses.h"
 #include "chart/series/stats/CurveFittingEditor.h"
 #include "chart/series/stats/CurveFittingFunction.h"
 #include "chart/series/stats/DownSamplingFunction.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "chart/engine/AxisPanel.h"
+#include "chart/engine/panel/AxisPanel.h"
 #include "chart/foundation/TeeFont.h"
 #include "chart/series/text/TagCloudEditor.h"
 #include "chart/series/text/TagCloudSeries.h"

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "chart/engine/ChartAxis.h"
+#include "chart/engine/axes/ChartAxis.h"
 #include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/series/surface/TriSurfaceSeries.h"

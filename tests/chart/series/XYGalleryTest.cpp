@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "chart/editors/PointerEditor.h"
+#include "chart/editors/dialogs/PointerEditor.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/TeeButtons.h"
 #include "chart/foundation/TeeFilterPicture.h"

@@ -2,7 +2,7 @@
 // lines draw there, against the same points drawn flat.
 #include <gtest/gtest.h>
 
-#include "chart/engine/ChartAxis.h"
+#include "chart/engine/axes/ChartAxis.h"
 #include "chart/foundation/View3DOptions.h"
 #include "chart/series/xy/BubbleSeries.h"
 #include "chart/series/xy/ErrorSeries.h"

@@ -2,7 +2,7 @@
 // annotation editor embedded there, and streamed: every property the form wrote comes back.
 #include <gtest/gtest.h>
 
-#include "chart/engine/ShapeMargins.h"
+#include "chart/engine/series/ShapeMargins.h"
 #include "chart/tools/annotation/AnnotationToolEditor.h"
 #include "chart/tools/annotation/RectangleTool.h"
 #include "platform/classes/Cursors.h"

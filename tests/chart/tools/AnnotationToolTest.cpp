@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "chart/engine/ShapeMargins.h"
+#include "chart/engine/series/ShapeMargins.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/PointRoutines.h"
 #include "chart/foundation/TeeCanvas3D.h"

@@ -8,9 +8,9 @@
 #include <memory>
 #include <vector>
 
-#include "chart/editors/FiltersEditor.h"
-#include "chart/engine/ChartWalls.h"
-#include "chart/engine/LineSeries.h"
+#include "chart/editors/dialogs/FiltersEditor.h"
+#include "chart/engine/panel/ChartWalls.h"
+#include "chart/engine/standard/LineSeries.h"
 #include "chart/foundation/TeeCanvas3D.h"
 #include "chart/foundation/TeeFilter.h"
 #include "chart/foundation/TeeFilterTransforms.h"

@@ -3,8 +3,8 @@
 // stream, text and binary, with every setting equal.
 #include <gtest/gtest.h>
 
-#include "chart/editors/PenDialog.h"
-#include "chart/engine/ChartAxis.h"
+#include "chart/editors/dialogs/PenDialog.h"
+#include "chart/engine/axes/ChartAxis.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/ComboFlat.h"
 #include "chart/foundation/TeeGradient.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "chart/engine/ChartAxis.h"
+#include "chart/engine/axes/ChartAxis.h"
 #include "chart/foundation/TeeFont.h"
 #include "chart/tools/annotation/BannerEditor.h"
 #include "chart/tools/annotation/BannerTool.h"

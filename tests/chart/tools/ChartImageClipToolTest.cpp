@@ -6,9 +6,9 @@
 #include <memory>
 #include <vector>
 
-#include "chart/engine/ChartSeries.h"
-#include "chart/engine/LineSeries.h"
-#include "chart/engine/PointSeries.h"
+#include "chart/engine/series/ChartSeries.h"
+#include "chart/engine/standard/LineSeries.h"
+#include "chart/engine/standard/PointSeries.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/TeeFilterPicture.h"
 #include "chart/tools/view/ChartImageTool.h"

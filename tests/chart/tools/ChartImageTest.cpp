@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "chart/engine/Chart.h"
-#include "chart/engine/ChartSeries.h"
-#include "chart/engine/PointSeries.h"
+#include "chart/engine/panel/Chart.h"
+#include "chart/engine/series/ChartSeries.h"
+#include "chart/engine/standard/PointSeries.h"
 #include "chart/foundation/TeeHtml.h"
 #include "chart/tools/sources/ChartImage.h"
 #include "platform/graphics/Bitmap.h"

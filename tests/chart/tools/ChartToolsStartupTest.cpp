@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "chart/engine/ChartElement.h"
-#include "chart/engine/SeriesTypes.h"
+#include "chart/engine/panel/ChartElement.h"
+#include "chart/engine/series/SeriesTypes.h"
 #include "chart/tools/ChartToolsStartup.h"
 #include "chart/tools/view/FullScreenTool.h"
 #include "platform/classes/ClassRegistry.h"

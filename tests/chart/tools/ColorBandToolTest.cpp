@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "chart/engine/ChartAxis.h"
+#include "chart/engine/axes/ChartAxis.h"
 #include "chart/foundation/TeeFilterPicture.h"
 #include "chart/foundation/TeeGradient.h"
 #include "chart/foundation/TeeZoom.h"

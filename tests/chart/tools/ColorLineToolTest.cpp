@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "chart/engine/ChartAxis.h"
+#include "chart/engine/axes/ChartAxis.h"
 #include "chart/tools/axis/ColorLineTool.h"
 #include "tests/chart/tools/ToolBench.h"
 

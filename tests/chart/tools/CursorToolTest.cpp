@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "chart/engine/ChartAxis.h"
-#include "chart/engine/PointSeries.h"
+#include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/standard/PointSeries.h"
 #include "chart/foundation/ComboFlat.h"
 #include "chart/foundation/TeeZoom.h"
 #include "chart/tools/overlay/CursorTool.h"

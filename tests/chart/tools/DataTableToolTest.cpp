@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "chart/engine/ChartAxis.h"
-#include "chart/engine/ChartLegend.h"
-#include "chart/engine/PointSeries.h"
-#include "chart/engine/SeriesCreation.h"
+#include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/grid3d/Point3DSeries.h"
+#include "chart/engine/legend/ChartLegend.h"
+#include "chart/engine/series/SeriesCreation.h"
+#include "chart/engine/standard/PointSeries.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/DateTimeSteps.h"
 #include "chart/foundation/TeeCanvas3D.h"

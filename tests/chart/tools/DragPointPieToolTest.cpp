@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "chart/engine/ChartAxis.h"
-#include "chart/engine/PieSeries.h"
-#include "chart/engine/PieSeriesParts.h"
-#include "chart/engine/PointSeries.h"
+#include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/standard/PieSeries.h"
+#include "chart/engine/standard/PieSeriesParts.h"
+#include "chart/engine/standard/PointSeries.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/ComboFlat.h"
 #include "chart/tools/overlay/DragPointTool.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "chart/engine/ChartAxis.h"
+#include "chart/engine/axes/ChartAxis.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/tools/overlay/DrawLineTool.h"
 #include "platform/classes/Cursors.h"

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "chart/editors/LegendPage.h"
-#include "chart/engine/ChartLegend.h"
-#include "chart/engine/PointSeries.h"
+#include "chart/editors/pages/LegendPage.h"
+#include "chart/engine/legend/ChartLegend.h"
+#include "chart/engine/standard/PointSeries.h"
 #include "chart/tools/legend/ExtraLegendEditor.h"
 #include "chart/tools/legend/ExtraLegendTool.h"
 #include "tests/chart/tools/ToolBench.h"

@@ -2,7 +2,7 @@
 // trend points, the level list (add, remove, reset, a level's value and pen) and the labels.
 #include <gtest/gtest.h>
 
-#include "chart/editors/PenDialog.h"
+#include "chart/editors/dialogs/PenDialog.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/tools/financial/FibonacciEditor.h"
 #include "chart/tools/financial/FibonacciTool.h"

@@ -5,8 +5,8 @@
 
 #include <cmath>
 
-#include "chart/engine/ChartAxis.h"
-#include "chart/engine/PointSeries.h"
+#include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/standard/PointSeries.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/PointRoutines.h"
 #include "chart/tools/financial/FibonacciTool.h"

@@ -3,8 +3,8 @@
 // class left alone; and the tool from the gallery, edited and streamed.
 #include <gtest/gtest.h>
 
-#include "chart/engine/ChartAxis.h"
-#include "chart/engine/PointSeries.h"
+#include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/standard/PointSeries.h"
 #include "chart/foundation/ComboFlat.h"
 #include "chart/series/SeriesAndEditorsStartup.h"
 #include "chart/series/xy/GanttSeries.h"

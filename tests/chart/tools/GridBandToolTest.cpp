@@ -6,9 +6,9 @@
 #include <set>
 #include <vector>
 
-#include "chart/engine/Chart.h"
-#include "chart/engine/ChartAxis.h"
-#include "chart/engine/ChartWalls.h"
+#include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/panel/Chart.h"
+#include "chart/engine/panel/ChartWalls.h"
 #include "chart/tools/axis/GridBandBrush.h"
 #include "chart/tools/axis/GridBandTool.h"
 #include "tests/chart/tools/ToolBench.h"

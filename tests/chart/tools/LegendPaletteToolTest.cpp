@@ -5,10 +5,10 @@
 
 #include <vector>
 
-#include "chart/engine/ChartAxis.h"
-#include "chart/engine/PointSeries.h"
+#include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/grid3d/ContourSeries.h"
 #include "chart/engine/grid3d/GridSeriesRegistration.h"
+#include "chart/engine/standard/PointSeries.h"
 #include "chart/foundation/ComboFlat.h"
 #include "chart/foundation/TeeZoom.h"
 #include "chart/series/polar/PolarGridSeries.h"

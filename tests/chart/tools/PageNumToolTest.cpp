@@ -4,10 +4,10 @@
 // and the paging page's "Show Page Number" and "Edit..." controls.
 #include <gtest/gtest.h>
 
-#include "chart/editors/PagingPage.h"
-#include "chart/engine/ChartLists.h"
-#include "chart/engine/ChartPage.h"
-#include "chart/engine/PointSeries.h"
+#include "chart/editors/pages/PagingPage.h"
+#include "chart/engine/panel/ChartLists.h"
+#include "chart/engine/panel/ChartPage.h"
+#include "chart/engine/standard/PointSeries.h"
 #include "chart/foundation/TeeGradient.h"
 #include "chart/tools/annotation/PageNumTool.h"
 #include "chart/tools/annotation/PageNumToolEditor.h"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "chart/engine/PointSeries.h"
+#include "chart/engine/standard/PointSeries.h"
 #include "chart/tools/annotation/AnnotationTool.h"
 #include "chart/tools/overlay/DrawLineTool.h"
 #include "chart/tools/overlay/NearestTool.h"

@@ -3,9 +3,9 @@
 // wrote comes back.
 #include <gtest/gtest.h>
 
-#include "chart/editors/PenDialog.h"
-#include "chart/engine/PointSeries.h"
-#include "chart/engine/SeriesMarks.h"
+#include "chart/editors/dialogs/PenDialog.h"
+#include "chart/engine/series/SeriesMarks.h"
+#include "chart/engine/standard/PointSeries.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/ComboFlat.h"
 #include "chart/tools/overlay/DragMarksTool.h"

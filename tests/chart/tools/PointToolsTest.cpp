@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "chart/engine/PointSeries.h"
-#include "chart/engine/SeriesMarks.h"
+#include "chart/engine/series/SeriesMarks.h"
+#include "chart/engine/standard/PointSeries.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/TeeCanvas3D.h"
 #include "chart/tools/overlay/DragMarksTool.h"

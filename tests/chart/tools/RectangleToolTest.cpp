@@ -7,7 +7,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "chart/engine/ChartAxis.h"
+#include "chart/engine/axes/ChartAxis.h"
 #include "chart/foundation/TeeCanvas3D.h"
 #include "chart/foundation/TeeShadow.h"
 #include "chart/tools/annotation/RectangleTool.h"

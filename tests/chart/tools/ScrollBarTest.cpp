@@ -5,9 +5,9 @@
 // presets from the program's pictures; the stream and the editor.
 #include <gtest/gtest.h>
 
-#include "chart/engine/ChartLegend.h"
-#include "chart/engine/ChartPage.h"
-#include "chart/engine/ChartSeries.h"
+#include "chart/engine/legend/ChartLegend.h"
+#include "chart/engine/panel/ChartPage.h"
+#include "chart/engine/series/ChartSeries.h"
 #include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/TeeFilterPicture.h"
 #include "chart/tools/legend/LegendScrollBar.h"

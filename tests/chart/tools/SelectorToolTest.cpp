@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "chart/engine/ChartSeries.h"
-#include "chart/engine/PointSeries.h"
+#include "chart/engine/series/ChartSeries.h"
+#include "chart/engine/standard/PointSeries.h"
 #include "chart/tools/annotation/AnnotationTool.h"
 #include "chart/tools/annotation/SelectorTool.h"
 #include "chart/tools/annotation/SelectorToolEditor.h"

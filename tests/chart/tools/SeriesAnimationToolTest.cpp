@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "chart/engine/ChartSeries.h"
-#include "chart/engine/PointSeries.h"
+#include "chart/engine/series/ChartSeries.h"
+#include "chart/engine/standard/PointSeries.h"
 #include "chart/foundation/ComboFlat.h"
 #include "chart/tools/view/SeriesAnimToolEditor.h"
 #include "chart/tools/view/SeriesAnimationTool.h"

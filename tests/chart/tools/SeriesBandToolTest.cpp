@@ -6,9 +6,9 @@
 
 #include <vector>
 
-#include "chart/editors/GradientEditor.h"
-#include "chart/editors/PenDialog.h"
-#include "chart/engine/PointSeries.h"
+#include "chart/editors/dialogs/GradientEditor.h"
+#include "chart/editors/dialogs/PenDialog.h"
+#include "chart/engine/standard/PointSeries.h"
 #include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ComboFlat.h"
 #include "chart/foundation/TeeButtons.h"

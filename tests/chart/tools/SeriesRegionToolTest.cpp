@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "chart/engine/ChartAxis.h"
-#include "chart/engine/PointSeries.h"
+#include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/standard/PointSeries.h"
 #include "chart/foundation/ChartBrush.h"
 #include "chart/tools/fill/SeriesRegionEditor.h"
 #include "chart/tools/fill/SeriesRegionTool.h"

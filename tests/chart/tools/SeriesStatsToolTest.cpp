@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "chart/engine/ChartSeries.h"
-#include "chart/engine/PointSeries.h"
-#include "chart/engine/TeeFunction.h"
+#include "chart/engine/functions/TeeFunction.h"
+#include "chart/engine/series/ChartSeries.h"
+#include "chart/engine/standard/PointSeries.h"
 #include "chart/series/SeriesAndEditorsStartup.h"
 #include "chart/tools/data/SeriesStatsEditor.h"
 #include "chart/tools/data/SeriesStatsTool.h"

@@ -3,7 +3,7 @@
 // selected one.
 #include <gtest/gtest.h>
 
-#include "chart/editors/ChartEditorPanel.h"
+#include "chart/editors/shell/ChartEditorPanel.h"
 #include "chart/tools/parts/InnerChart.h"
 #include "chart/tools/parts/SubChartEditor.h"
 #include "chart/tools/parts/SubChartTool.h"

@@ -3,10 +3,10 @@
 // copies owning their inner charts, and inner charts through the text and binary chart stream.
 #include <gtest/gtest.h>
 
-#include "chart/engine/ChartLegend.h"
-#include "chart/engine/ChartLists.h"
-#include "chart/engine/ChartTitle.h"
-#include "chart/engine/PointSeries.h"
+#include "chart/engine/legend/ChartLegend.h"
+#include "chart/engine/panel/ChartLists.h"
+#include "chart/engine/panel/ChartTitle.h"
+#include "chart/engine/standard/PointSeries.h"
 #include "chart/foundation/PointRoutines.h"
 #include "chart/foundation/TeeZoom.h"
 #include "chart/tools/parts/InnerChart.h"

@@ -5,10 +5,10 @@
 
 #include <set>
 
-#include "chart/engine/ChartAxis.h"
-#include "chart/engine/PointSeries.h"
+#include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/grid3d/GridSeriesRegistration.h"
 #include "chart/engine/grid3d/SurfaceSeries.h"
+#include "chart/engine/standard/PointSeries.h"
 #include "chart/foundation/ComboFlat.h"
 #include "chart/tools/overlay/SurfaceNearestEditor.h"
 #include "chart/tools/overlay/SurfaceNearestTool.h"

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "chart/editors/CircledAnd3DEditorsStartup.h"
-#include "chart/editors/EditorFormsStartup.h"
-#include "chart/editors/SeriesGallery.h"
-#include "chart/editors/StandardSeriesEditors.h"
-#include "chart/engine/ChartAxis.h"
+#include "chart/editors/forms/EditorFormsStartup.h"
+#include "chart/editors/gallery/SeriesGallery.h"
+#include "chart/editors/series/CircledAnd3DEditorsStartup.h"
+#include "chart/editors/series/StandardSeriesEditors.h"
 #include "chart/engine/ChartEngineStartup.h"
-#include "chart/engine/ChartLegend.h"
-#include "chart/engine/PointSeries.h"
+#include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/legend/ChartLegend.h"
+#include "chart/engine/standard/PointSeries.h"
 #include "chart/export/ChartStream.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ComponentNames.h"

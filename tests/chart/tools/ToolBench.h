@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "chart/engine/Chart.h"
-#include "chart/engine/ChartTools.h"
+#include "chart/engine/panel/Chart.h"
+#include "chart/engine/panel/ChartTools.h"
 #include "platform/classes/Component.h"
 #include "platform/ui/HintWindow.h"
 #include "platform/ui/Timer.h"

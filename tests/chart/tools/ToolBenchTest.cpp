@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "chart/engine/ChartTools.h"
+#include "chart/engine/panel/ChartTools.h"
 #include "chart/foundation/Canvas3D.h"
 #include "platform/graphics/Pen.h"
 #include "platform/ui/Application.h"

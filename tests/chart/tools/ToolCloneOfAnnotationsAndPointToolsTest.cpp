@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "chart/engine/PointSeries.h"
-#include "chart/engine/SeriesCreation.h"
-#include "chart/engine/ShapeMargins.h"
+#include "chart/engine/series/SeriesCreation.h"
+#include "chart/engine/series/ShapeMargins.h"
+#include "chart/engine/standard/PointSeries.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/tools/annotation/RectangleTool.h"
 #include "chart/tools/overlay/DragMarksTool.h"

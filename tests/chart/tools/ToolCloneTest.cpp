@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "chart/engine/PointSeries.h"
-#include "chart/engine/SeriesCreation.h"
+#include "chart/engine/series/SeriesCreation.h"
+#include "chart/engine/standard/PointSeries.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/tools/axis/ColorBandTool.h"
 #include "chart/tools/axis/ColorLineTool.h"

@@ -6,8 +6,8 @@
 #include <set>
 #include <vector>
 
-#include "chart/editors/ToolsGallery.h"
-#include "chart/engine/SeriesTypes.h"
+#include "chart/editors/gallery/ToolsGallery.h"
+#include "chart/engine/series/SeriesTypes.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
 #include "tests/chart/tools/ToolBench.h"

@@ -8,9 +8,9 @@
 
 #include <string>
 
-#include "chart/engine/Chart.h"
-#include "chart/engine/ChartLists.h"
-#include "chart/engine/ChartTools.h"
+#include "chart/engine/panel/Chart.h"
+#include "chart/engine/panel/ChartLists.h"
+#include "chart/engine/panel/ChartTools.h"
 #include "chart/export/ChartStream.h"
 #include "platform/rtl/Streams.h"
 #include "tests/chart/tools/ToolBench.h"

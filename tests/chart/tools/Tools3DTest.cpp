@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "chart/engine/ChartAxis.h"
-#include "chart/engine/PointSeries.h"
+#include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/standard/PointSeries.h"
 #include "chart/tools/axis/AxisArrowTool.h"
 #include "chart/tools/axis/ColorBandTool.h"
 #include "chart/tools/axis/ColorLineTool.h"

@@ -6,9 +6,9 @@
 
 #include <QPoint>
 
-#include "chart/editors/ToolsGallery.h"
-#include "chart/editors/ToolsPage.h"
-#include "chart/engine/ChartTools.h"
+#include "chart/editors/gallery/ToolsGallery.h"
+#include "chart/editors/pages/ToolsPage.h"
+#include "chart/engine/panel/ChartTools.h"
 #include "platform/classes/Object.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ListBox.h"

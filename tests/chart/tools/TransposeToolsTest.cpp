@@ -5,10 +5,10 @@
 
 #include <vector>
 
-#include "chart/engine/ChartSeries.h"
-#include "chart/engine/PointSeries.h"
 #include "chart/engine/grid3d/ColorGridSeries.h"
 #include "chart/engine/grid3d/GridSeriesRegistration.h"
+#include "chart/engine/series/ChartSeries.h"
+#include "chart/engine/standard/PointSeries.h"
 #include "chart/foundation/ComboFlat.h"
 #include "chart/tools/data/GridTransposeTool.h"
 #include "chart/tools/data/GridTransposeToolEditor.h"

@@ -4,9 +4,9 @@
 // of when its holder is deleted.
 #include <gtest/gtest.h>
 
-#include "chart/engine/Chart.h"
-#include "chart/engine/ChartLegend.h"
-#include "chart/engine/ChartWalls.h"
+#include "chart/engine/legend/ChartLegend.h"
+#include "chart/engine/panel/Chart.h"
+#include "chart/engine/panel/ChartWalls.h"
 #include "chart/foundation/BackImage.h"
 #include "chart/tools/annotation/AnnotationTool.h"
 #include "chart/tools/annotation/TextShape.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "chart/engine/PointSeries.h"
+#include "chart/engine/standard/PointSeries.h"
 #include "chart/foundation/BackImage.h"
 #include "chart/foundation/TeeGradient.h"
 #include "chart/tools/media/AviReader.h"

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "ToolBench.h"
-#include "chart/engine/ChartSeries.h"
-#include "chart/engine/ChartValueList.h"
-#include "chart/engine/PointSeries.h"
+#include "chart/engine/series/ChartSeries.h"
+#include "chart/engine/series/ChartValueList.h"
+#include "chart/engine/standard/PointSeries.h"
 #include "chart/export/ChartDataExport.h"
 #include "chart/tools/sources/ExcelSource.h"
 #include "chart/tools/sources/Workbook.h"

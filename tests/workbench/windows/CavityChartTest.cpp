@@ -1,11 +1,11 @@
 // The Cavity page's profile plot: the profile and its mirror drawn at equal scales (limits for a
 // long and for a tall profile), the highlighted surface following the current row and the check
 // box, and the plot following a changed profile, as the temperature points chart does.
-#include "chart/engine/AxisTitle.h"
-#include "chart/engine/Chart.h"
-#include "chart/engine/ChartAxis.h"
-#include "chart/engine/ChartTitle.h"
+#include "chart/engine/axes/AxisTitle.h"
+#include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/grid3d/Point3DSeries.h"
+#include "chart/engine/panel/Chart.h"
+#include "chart/engine/panel/ChartTitle.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/TeeFont.h"
 #include "platform/ui/CheckBox.h"

@@ -5,7 +5,7 @@
 #include <QTest>
 #include <fstream>
 
-#include "chart/engine/Chart.h"
+#include "chart/engine/panel/Chart.h"
 #include "platform/ui/BitBtn.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/DBEdit.h"

@@ -15,10 +15,10 @@
 #include <QTableView>
 #include <functional>
 
-#include "chart/editors/ChartEditForm.h"
-#include "chart/editors/EditorHostedPages.h"
-#include "chart/engine/Chart.h"
-#include "chart/engine/LineSeries.h"
+#include "chart/editors/shell/ChartEditForm.h"
+#include "chart/editors/shell/EditorHostedPages.h"
+#include "chart/engine/panel/Chart.h"
+#include "chart/engine/standard/LineSeries.h"
 #include "chart/export/ExportDialog.h"
 #include "chart/export/PrintPreviewDialog.h"
 #include "platform/rtl/DateTime.h"

@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "chart/editors/ChartEditForm.h"
-#include "chart/editors/ChartEditor.h"
-#include "chart/engine/AxisTitle.h"
-#include "chart/engine/Chart.h"
-#include "chart/engine/ChartAxis.h"
-#include "chart/engine/ChartLegend.h"
-#include "chart/engine/ChartTitle.h"
-#include "chart/engine/LineSeries.h"
+#include "chart/editors/shell/ChartEditForm.h"
+#include "chart/editors/shell/ChartEditor.h"
+#include "chart/engine/axes/AxisTitle.h"
+#include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/legend/ChartLegend.h"
+#include "chart/engine/panel/Chart.h"
+#include "chart/engine/panel/ChartTitle.h"
+#include "chart/engine/standard/LineSeries.h"
 #include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ChartPen.h"
 #include "controls/RzSpinEdit.h"

@@ -7,10 +7,10 @@
 #include <QTimer>
 #include <functional>
 
-#include "chart/engine/Chart.h"
-#include "chart/engine/ChartAxis.h"
-#include "chart/engine/ChartTitle.h"
+#include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/grid3d/Point3DSeries.h"
+#include "chart/engine/panel/Chart.h"
+#include "chart/engine/panel/ChartTitle.h"
 #include "engine/MT19937.h"
 #include "engine/Preprocess.h"
 #include "engine/Trace.h"

@@ -1,12 +1,12 @@
 // The Temperatures page's two charts: the temperature plot follows the table's posts, deletes and
 // the dataset shown; the points chart marks every point, the current one and the dialog's offered
 // one on the profile, at equal scales.
-#include "chart/engine/AxisTitle.h"
-#include "chart/engine/ChartAxis.h"
-#include "chart/engine/ChartTitle.h"
-#include "chart/engine/DBChart.h"
-#include "chart/engine/LineSeries.h"
-#include "chart/engine/PointSeries.h"
+#include "chart/engine/axes/AxisTitle.h"
+#include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/dataset/DBChart.h"
+#include "chart/engine/panel/ChartTitle.h"
+#include "chart/engine/standard/LineSeries.h"
+#include "chart/engine/standard/PointSeries.h"
 #include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/TeeFont.h"

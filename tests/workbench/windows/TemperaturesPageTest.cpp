@@ -1,6 +1,6 @@
 // The Temperatures page: points derived from Xi on the profile, Add Nodes, Split, the two clears
 // and the Add New Point dialog.
-#include "chart/engine/PointSeries.h"
+#include "chart/engine/standard/PointSeries.h"
 #include "platform/ui/BitBtn.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Edit.h"

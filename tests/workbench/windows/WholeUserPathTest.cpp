@@ -16,11 +16,11 @@
 #include <string>
 #include <vector>
 
-#include "chart/editors/ChartEditForm.h"
-#include "chart/editors/ChartEditor.h"
-#include "chart/editors/EditorHostedPages.h"
-#include "chart/engine/Chart.h"
-#include "chart/engine/LineSeries.h"
+#include "chart/editors/shell/ChartEditForm.h"
+#include "chart/editors/shell/ChartEditor.h"
+#include "chart/editors/shell/EditorHostedPages.h"
+#include "chart/engine/panel/Chart.h"
+#include "chart/engine/standard/LineSeries.h"
 #include "chart/export/ChartPictureExport.h"
 #include "chart/export/ExportDialog.h"
 #include "chart/export/ExportEditorPages.h"

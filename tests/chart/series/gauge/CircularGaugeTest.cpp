@@ -10,15 +10,15 @@
 #include <numbers>
 #include <string>
 
-#include "chart/engine/AxisTitle.h"
-#include "chart/engine/ChartAxis.h"
+#include "chart/engine/axes/AxisTitle.h"
+#include "chart/engine/axes/ChartAxis.h"
 #include "chart/foundation/TeeFont.h"
-#include "chart/series/algo/GaugeScale.h"
 #include "chart/series/gauge/CircularGauge.h"
 #include "chart/series/gauge/CircularGaugeEditor.h"
 #include "chart/series/gauge/FramedBorder.h"
 #include "chart/series/gauge/GaugeHand.h"
 #include "chart/series/gauge/GaugeSeriesPointer.h"
+#include "chart/series/kernels/GaugeScale.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/Edit.h"

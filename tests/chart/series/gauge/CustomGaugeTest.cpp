@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "chart/engine/ColorPalettes.h"
+#include "chart/engine/panel/ColorPalettes.h"
 #include "chart/foundation/TeeGradient.h"
 #include "chart/foundation/TeeShadow.h"
 #include "chart/foundation/TeeShape.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "chart/engine/AxisTitle.h"
-#include "chart/engine/ChartAxis.h"
+#include "chart/engine/axes/AxisTitle.h"
+#include "chart/engine/axes/ChartAxis.h"
 #include "chart/foundation/TeeFont.h"
 #include "chart/foundation/TeeGradient.h"
 #include "chart/foundation/TeeShape.h"

@@ -7,13 +7,13 @@
 #include <functional>
 #include <string>
 
-#include "chart/editors/FunctionOptionEditors.h"
-#include "chart/editors/SourceEditorBase.h"
-#include "chart/engine/ChartAxis.h"
-#include "chart/engine/ChartLists.h"
-#include "chart/engine/FastLineSeries.h"
-#include "chart/engine/SeriesCreation.h"
-#include "chart/engine/SeriesTypes.h"
+#include "chart/editors/series/FunctionOptionEditors.h"
+#include "chart/editors/series/SourceEditorBase.h"
+#include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/panel/ChartLists.h"
+#include "chart/engine/series/SeriesCreation.h"
+#include "chart/engine/series/SeriesTypes.h"
+#include "chart/engine/standard/FastLineSeries.h"
 #include "chart/export/ChartStream.h"
 #include "chart/series/price/ADXFunction.h"
 #include "chart/series/price/BollingerFunction.h"

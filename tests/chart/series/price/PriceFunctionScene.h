@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "chart/engine/Chart.h"
-#include "chart/engine/LineSeries.h"
-#include "chart/engine/TeeFunction.h"
+#include "chart/engine/functions/TeeFunction.h"
+#include "chart/engine/panel/Chart.h"
+#include "chart/engine/standard/LineSeries.h"
 #include "chart/series/price/OHLCSeries.h"
 
 struct TPricePoint {

@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "chart/engine/FastLineSeries.h"
+#include "chart/engine/standard/FastLineSeries.h"
 #include "chart/series/price/ADXFunction.h"
 #include "chart/series/price/BollingerFunction.h"
 #include "chart/series/price/CCIFunction.h"

@@ -1,0 +1,136 @@
+#include "chart/editors/forms/SeriesToolEditor.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "chart/editors/forms/EditorControls.h"
+#include "chart/engine/ChartEngineStartup.h"
+#include "chart/engine/panel/AxisPanel.h"
+#include "chart/engine/panel/ChartTools.h"
+#include "chart/engine/series/ChartSeries.h"
+#include "chart/foundation/ComboFlat.h"
+#include "chart/foundation/EditorHooks.h"
+#include "chart/foundation/LibraryTexts.h"
+#include "chart/foundation/TeeButtons.h"
+#include "platform/rtl/Strings.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
+
+namespace {
+
+int IndexOfObject(const TStrings& items, const TObject* object) {
+    for (int i = 0; i < items.Count(); ++i)
+        if (items.Objects(i) == object) return i;
+    return -1;
+}
+
+}  // namespace
+
+TSeriesToolEditor::TSeriesToolEditor(TComponent* owner) : TEditorForm(owner) {
+    SetBounds(0, 0, 300, 120);
+    PanelTop = MakeControl<TPanel>(this, 0, 0, 300, 34);
+    PanelTop->SetAlign(alTop);
+    PanelTop->SetBevelOuter(bvNone);
+    Label1 = MakeLabel(PanelTop, 8, 10, "&Series:");
+    CBSeries = MakeControl<TComboFlat>(PanelTop, 60, 6, 160, 23);
+    Label1->SetFocusControl(CBSeries);
+    CBSeries->OnChange = [this](TObject*) {
+        if (FTool) FTool->SetSeries(dynamic_cast<TChartSeries*>(CBSeries->GetSelectedObject()));
+    };
+    DoCreate();
+    SetAlign(alClient);
+}
+
+TSeriesToolEditor::~TSeriesToolEditor() { SetTool(nullptr); }
+
+void TSeriesToolEditor::SetTool(TTeeCustomToolSeries* tool) {
+    if (tool == FTool) return;
+    if (FTool) RemoveFreeNotification(FTool);
+    FTool = tool;
+    if (FTool) FreeNotification(FTool);
+}
+
+void TSeriesToolEditor::FollowSeriesChoice(std::function<void()> follow) {
+    TNotifyEvent chosen = CBSeries->OnChange;
+    CBSeries->OnChange = [chosen = std::move(chosen), follow = std::move(follow)](TObject* sender) {
+        if (chosen) chosen(sender);
+        follow();
+    };
+}
+
+void TSeriesToolEditor::WatchSeriesOf(TComboFlat& combo) {
+    if (std::find(FSeriesCombos.begin(), FSeriesCombos.end(), &combo) == FSeriesCombos.end())
+        FSeriesCombos.push_back(&combo);
+    const TStrings& items = *combo.Items();
+    for (int i = 0; i < items.Count(); ++i)
+        if (auto* series = dynamic_cast<TChartSeries*>(items.Objects(i))) FreeNotification(series);
+}
+
+void TSeriesToolEditor::Notification(TComponent* component, TOperation operation) {
+    TEditorForm::Notification(component, operation);
+    if (operation != opRemove) return;
+    if (component == FTool) {
+        FTool = nullptr;
+        // The tool is gone: the tag no longer names it, and the chooser lists for no one.
+        if (TagObject() == component) SetTagObject(nullptr);
+        CBSeries->SetEnabled(false);
+        ForgetToolsParts();
+    }
+    for (TComboFlat* combo : FSeriesCombos) {
+        TStrings& items = *combo->Items();
+        for (int i = items.Count() - 1; i >= 0; --i)
+            if (items.Objects(i) == component) items.Delete(i);
+    }
+}
+
+void TSeriesToolEditor::ForgetToolsParts() {
+    // The pen, gradient, brush and colour buttons of the editors built on this form link to the
+    // tool's own parts, which went with it: they let go of them and edit nothing more.
+    for (int i = 0; i < ComponentCount(); ++i) {
+        auto* button = dynamic_cast<TTeeButton*>(Components(i));
+        if (!button) continue;
+        button->LinkToProperty(nullptr, "");
+        if (auto* color = dynamic_cast<TButtonColor*>(button)) color->ColorQuery = nullptr;
+        button->SetEnabled(false);
+    }
+}
+
+void TSeriesToolEditor::FillSeriesCombo(TComboFlat& combo, TChartSeries* series,
+                                        TCustomAxisPanel* chart) {
+    TStrings& items = *combo.Items();
+    if (chart) {
+        AddSeriesToStrings(items, chart->SeriesList(), true);
+        combo.SetEnabled(chart->SeriesCount() > 0);
+    }
+    items.InsertObject(0, TxtNone, nullptr);
+    combo.SetItemIndex(series ? IndexOfObject(items, series) : 0);
+}
+
+void TSeriesToolEditor::FillSeriesComboOfClass(TComboFlat& combo, TClass seriesClass,
+                                               bool clearFirst) {
+    TStrings& items = *combo.Items();
+    if (clearFirst) items.Clear();
+    TCustomAxisPanel* chart = FTool ? FTool->ParentChart() : nullptr;
+    if (chart) {
+        for (int i = 0; i < chart->SeriesCount(); ++i) {
+            TChartSeries* series = chart->GetSeries(i);
+            if (series->InheritsFrom(seriesClass))
+                items.AddObject(chart->SeriesTitleText(series), series);
+        }
+    }
+    combo.SetEnabled(items.Count() > 0);
+    combo.SetItemIndex(FTool && FTool->Series() ? IndexOfObject(items, FTool->Series()) : -1);
+    WatchSeriesOf(combo);
+}
+
+void TSeriesToolEditor::DoShow() {
+    if (auto* tool = dynamic_cast<TTeeCustomToolSeries*>(TagObject())) SetTool(tool);
+    if (FTool) {
+        // Shown again (its tab revisited), the chooser is filled anew rather than appended to.
+        CBSeries->Items()->Clear();
+        FillSeriesCombo(*CBSeries, FTool->Series(), FTool->ParentChart());
+        WatchSeriesOf(*CBSeries);
+    }
+    ApplyFormHook(this);
+    TForm::DoShow();
+}
