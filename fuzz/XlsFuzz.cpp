@@ -27,8 +27,7 @@ std::vector<std::string> XlsFuzzContents(const TWorkbook& book) {
 }
 
 std::unique_ptr<TWorkbook> XlsFuzzRead(const std::string& bytes) {
-    if (bytes.starts_with("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1"))
-        return ReadXlsWorkbook(bytes, "book.xls");
+    if (IsCompoundFile(bytes)) return ReadXlsWorkbook(bytes, "book.xls");
     return ReadBiffWorkbook(bytes, "book.xls");
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "platform/graphics/ShapeRows.h"
 
@@ -49,8 +50,7 @@ void TSectorRows::Build(const TRect& bounds, const TRect& box, TPoint start, TPo
             low = std::min(low, y);
             high = std::max(high, y);
         };
-        for (const double t : {turn.A0, turn.A1}) {
-            const double c = std::cos(t), s = std::sin(t);
+        for (const auto& [c, s] : {std::pair{turn.Su, turn.Sv}, std::pair{turn.Eu, turn.Ev}}) {
             reach(turn.Cy -
                   s / std::sqrt((c / turn.A) * (c / turn.A) + (s / turn.B) * (s / turn.B)));
         }

@@ -197,7 +197,7 @@ void TMarkOverlaps::Add(const TRect& box) {
     }
     if (k == FBlocks.size()) FBlocks.emplace_back();
     TBlock& block = FBlocks[k];
-    block.Boxes.assign(FCarry.begin(), FCarry.end());
+    block.Boxes.swap(FCarry);  // the block's former storage is the next carry's
     block.Extent = extent;
     block.HasCorners = false;
 }

@@ -9,6 +9,7 @@
 class TFrameCounter {
 public:
     TFrameCounter() = default;
+    ~TFrameCounter() { Unchain(); }                // the event never calls a freed counter
     TFrameCounter(const TFrameCounter&) = delete;  // the handler it hangs points at it
     TFrameCounter& operator=(const TFrameCounter&) = delete;
 

@@ -9,7 +9,6 @@
 #include <cstring>
 #include <map>
 #include <optional>
-#include <set>
 #include <string_view>
 
 #include "chart/tools/sources/Workbook.h"
@@ -458,17 +457,22 @@ std::unique_ptr<TWorkbook> ReadBiff58(std::string_view stream, const std::string
         if (start <= UINT32_MAX) parts[uint32_t(start)] = std::move(sheet.Cells);
     }
     auto workbook = std::make_unique<TWorkbook>();
-    std::set<uint32_t> used;
+    std::map<uint32_t, size_t> placed;  // a part's offset, and the first sheet that took it
     for (TBiffSheetEntry& entry : entries) {
         const auto part = parts.find(entry.Offset);
         if (part == parts.end()) BiffDamaged(name, "the sheet " + entry.Name + " is missing");
-        // A second sheet naming the same part holds a copy of its cells.
-        if (!used.insert(entry.Offset).second) {
-            size_t textBytes = 0;
-            for (const auto& [at, cell] : part->second) textBytes += cell.Text.size();
-            book.Count(part->second.size(), textBytes);
+        const auto [first, isFirst] = placed.try_emplace(entry.Offset, workbook->Sheets.size());
+        if (isFirst) {
+            workbook->Sheets.push_back({std::move(entry.Name), std::move(part->second)});
+            continue;
         }
-        workbook->Sheets.push_back({std::move(entry.Name), part->second});
+        // A second sheet naming the same part holds a copy of its cells.
+        const TWorksheetCells& shared = workbook->Sheets[first->second].Cells;
+        size_t textBytes = 0;
+        for (const auto& [at, cell] : shared) textBytes += cell.Text.size();
+        book.Count(shared.size(), textBytes);
+        TWorksheetCells cells = shared;
+        workbook->Sheets.push_back({std::move(entry.Name), std::move(cells)});
     }
     return workbook;
 }

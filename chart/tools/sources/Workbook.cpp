@@ -14,9 +14,6 @@ const TWorksheet* TWorkbook::SheetNamed(const std::string& name) const {
 namespace {
 
 bool IsZipArchive(const std::string& bytes) { return bytes.starts_with("PK\x03\x04"); }
-bool IsCompoundFile(const std::string& bytes) {
-    return bytes.starts_with("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1");
-}
 // A BIFF2 worksheet's BOF record: its type, 9, and a length of 4 to 8.
 bool IsBiff2Stream(const std::string& bytes) {
     return bytes.size() >= 4 && bytes[0] == '\x09' && bytes[1] == 0 && bytes[2] >= 4 &&

@@ -51,6 +51,11 @@ std::unique_ptr<TWorkbook> OpenWorkbook(const std::string& fileName);
 // A workbook held in memory (a download); name stands for it in the messages.
 std::unique_ptr<TWorkbook> ReadWorkbook(std::string bytes, const std::string& name);
 
+// The file begins as an OLE compound file (an .xls of BIFF5 or BIFF8) does.
+inline bool IsCompoundFile(const std::string& bytes) {
+    return bytes.starts_with("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1");
+}
+
 // The readers, each given the whole file (the .xls readers name it name in their messages): the
 // .xlsx archive, the OLE compound file of a BIFF5 or BIFF8 workbook, and a BIFF record stream (a
 // compound file's workbook stream, or a bare BIFF2 worksheet, whose one sheet is named after the
