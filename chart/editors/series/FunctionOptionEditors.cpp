@@ -15,6 +15,7 @@
 #include "platform/rtl/FloatFormat.h"
 #include "platform/rtl/NumberText.h"
 #include "platform/rtl/RtlMath.h"
+#include "platform/rtl/Strings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
@@ -51,6 +52,12 @@ TTeeFunctionEditor::TTeeFunctionEditor(TComponent* owner) : TBaseFunctionEditor(
 
 void TTeeFunctionEditor::LoadFunction() {
     const bool moving = IFunction->InheritsFrom(TTeeMovingFunction::StaticClass());
+    // A moving function counts points and keeps no range: it is not offered one.
+    TStrings& styles = *CBStyle->Items();
+    if (moving && styles.Count() > styleRange)
+        styles.Delete(styleRange);
+    else if (!moving && styles.Count() == styleRange)
+        styles.Add("Every range");
     if (IFunction->PeriodStyle() == psRange && !moving)
         CBStyle->SetItemIndex(styleRange);
     else if (Round(IFunction->Period()) != 0)

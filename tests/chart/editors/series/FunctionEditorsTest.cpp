@@ -237,6 +237,8 @@ TEST_F(FunctionEditorsTest, PeriodFormLoadsAndApplies) {
         EXPECT_EQ(form.ENum->Enabled(), c.numberEnabled);
         EXPECT_EQ(form.BChange->Enabled(), c.changeEnabled);
         EXPECT_EQ(form.CBAlign->Text(), "Last");
+        // A moving function keeps no range, so none is offered.
+        EXPECT_EQ(form.CBStyle->Items()->IndexOf("Every range") >= 0, !c.moving);
         TObject::Free(f);
     }
 
