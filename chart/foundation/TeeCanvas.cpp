@@ -106,7 +106,7 @@ void TTeeCanvas::UsePenWithColor(const TPen* Pen, TColor Colour) {
 void TTeeCanvas::UseBrushColors(const TChartBrush* Brush, TColor FillColor, TColor BackColor) {
     if (GetMonochrome()) FillColor = clWhite;
     TBitmap* pattern = nullptr;
-    if (TPicture* image = Brush->ImageIfAny(); image && image->Graphic()) {
+    if (TPicture* image = Brush->ImageIfAny()) {
         pattern = dynamic_cast<TBitmap*>(image->Graphic());
         if (!pattern) {
             // Another kind of picture paints through a bitmap copy; the brush keeps its own.

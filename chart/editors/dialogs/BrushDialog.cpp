@@ -181,7 +181,7 @@ void TBrushDialog::DoShow() {
     if (TheBrush) {
         FBackup->Assign(TheBrush);
         const TPicture* image = TheBrush->ImageIfAny();
-        LStyle->SetItemIndex(image && image->Graphic() ? -1 : int(TheBrush->Style()));
+        LStyle->SetItemIndex(image ? -1 : int(TheBrush->Style()));
         BColor->LinkToProperty(TheBrush, "Color");
         BBackColor->LinkToProperty(TheBrush, "BackColor");
         CheckImageButton();
@@ -201,7 +201,7 @@ void TBrushDialog::CheckColorControls() {
 
 void TBrushDialog::CheckImageButton() {
     const TPicture* image = TheBrush->ImageIfAny();
-    if (image && image->Graphic()) {
+    if (image) {
         Image1->SetPicture(image);
     } else if (TheBrush->Bitmap()) {
         TPicture picture;

@@ -47,11 +47,7 @@ TContourSeries::~TContourSeries() {
 
 void TContourSeries::SetAutomaticLevels(bool value) {
     FAutomaticLevels = value;
-    if (value) {
-        UpdatingLevels = true;
-        FLevels->Clear();
-        UpdatingLevels = false;
-    }
+    if (value) ClearAutomaticLevels();
     Repaint();
 }
 
@@ -61,11 +57,7 @@ void TContourSeries::SetNumLevels(int value) {
     // Each level is traced through every cell at each paint: a huge number (from a file or a
     // caller) is brought down to what a paint can trace.
     FNumLevels = std::min(value, MaxContourLevels);
-    if (FAutomaticLevels) {
-        UpdatingLevels = true;
-        FLevels->Clear();
-        UpdatingLevels = false;
-    }
+    if (FAutomaticLevels) ClearAutomaticLevels();
     Repaint();
 }
 
@@ -73,11 +65,13 @@ void TContourSeries::SetColorEachPoint(bool value) {
     if (value == ColorEachPoint()) return;
     TCustom3DGridSeries::SetColorEachPoint(value);
     // A level that kept the colour of its pen would keep the colour of the old way.
-    if (FAutomaticLevels && !UpdatingLevels) {
-        UpdatingLevels = true;
-        FLevels->Clear();
-        UpdatingLevels = false;
-    }
+    if (FAutomaticLevels && !UpdatingLevels) ClearAutomaticLevels();
+}
+
+void TContourSeries::ClearAutomaticLevels() {
+    UpdatingLevels = true;
+    FLevels->Clear();
+    UpdatingLevels = false;
 }
 
 void TContourSeries::SetFrame(const TChartHiddenPen* value) { FFrame->Assign(value); }

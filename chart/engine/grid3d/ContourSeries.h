@@ -99,6 +99,9 @@ private:
     friend class TContourLevels;
     // The level's index of legend row k.
     int LegendLevelIndex(int legendIndex) const;
+    // Empties the level list, to be made again at the next drawing, without the list telling
+    // the series it was changed by hand.
+    void ClearAutomaticLevels();
     void FillBands();
     void DrawLevelLines();
     // The polyline's screen points: X, and Z on the depth axis (3-D) or the vertical axis.

@@ -101,7 +101,7 @@ void TChartSeries::DrawLegendSymbol(int valueIndex, const TRect& rect) {
     if (back == clDefault) back = chart.Color();
     // A brush with a picture keeps its style: the picture is the fill.
     const TPicture* picture = brush.ImageIfAny();
-    const bool restyle = style != brush.Style() && (!picture || !picture->Graphic());
+    const bool restyle = style != brush.Style() && !picture;
     const TBrushStyleGuard styled(brush, restyle ? style : brush.Style());
     chart.ApplyBrush(canvas.Brush()->Color(), &brush, back);
     DrawLegendShape(valueIndex, rect);

@@ -161,7 +161,7 @@ void TCustomBarSeries::PrepareLegendCanvas(int valueIndex, TColor& backColor, TB
 
 void TCustomBarSeries::DrawLegendShape(int valueIndex, const TRect& rect) {
     const TPicture* image = Brush()->ImageIfAny();
-    if (image && image->Graphic()) ParentChart()->Canvas3D()->UseBrush(Brush());
+    if (image) ParentChart()->Canvas3D()->UseBrush(Brush());
     TChartSeries::DrawLegendShape(valueIndex, rect);
 }
 

@@ -10,7 +10,6 @@
 #include "platform/ui/PageControl.h"
 
 TClockEditor::TClockEditor(TComponent* owner) : TPolarSeriesEditor(owner) {
-    CBColorEach->Hide();
     CBRoman = MakeCheckBox(TabOptions, 130, 130, 100, "&Roman");
     TTabSheet* hands = MakeTabSheet(this, PageControl1, "Hands");
     auto penButton = [hands](int top, const char* caption) {

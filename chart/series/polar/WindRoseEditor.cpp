@@ -7,7 +7,6 @@
 #include "platform/ui/PageControl.h"
 
 TWindRoseEditor::TWindRoseEditor(TComponent* owner) : TPolarSeriesEditor(owner) {
-    CBClockWise->Hide();
     CBMirrorAngles = MakeCheckBox(TabLabels, 150, 40, 120, "&Mirror Angles");
     CBMirrorLabels = MakeCheckBox(TabLabels, 150, 64, 120, "Mirr&ored");
     auto rose = [this] { return dynamic_cast<TWindRoseSeries*>(Series()); };

@@ -83,7 +83,9 @@ void TBannerTool::ScrollTick() {
 
 int TBannerTool::TextHorizOffset() {
     if (!FScrollTimer->Enabled()) return 0;
-    return FScrollDirection == sdLeftRight ? FOffset - Width() : FOffset + Width();
+    // Asked while drawing, after the drawing sized the shape: its width as it stands.
+    const int width = Shape()->Width();
+    return FScrollDirection == sdLeftRight ? FOffset - width : FOffset + width;
 }
 
 void TBannerTool::ChartDrawEvent(TChartToolEvent event) {
