@@ -112,7 +112,12 @@ bool LoadCavityOutline(std::string& message) {
         return false;
     }
     if (cavity->RecNo() < 1) return false;
-    s.NodeCount = CheckedCount(cavity->RecordCount(), 202);
+    if (cavity->RecordCount() > 202) {
+        message = "Dataset '" + name + "':\r" +
+                  TooManyRowsText("nodes in cavity generatrix", cavity->RecordCount(), 202);
+        return false;
+    }
+    s.NodeCount = static_cast<uint8_t>(cavity->RecordCount());
     {
         TTableWalk walk(*cavity, true);
         const TField& z = *cavity->FieldByName("Z");

@@ -54,12 +54,13 @@ bool PrepareRun(std::string& message) {
 
 bool CheckRunParameters(Real nrf, Real threshold, std::string& message) {
     message.clear();
-    if (nrf < 1 || nrf > 1e9L) {
+    // Written as what may pass, so that NaN (a damaged file's value) passes neither test.
+    if (!(nrf >= 1 && nrf <= 1e9L)) {
         message =
             "Incorrect value for Number of Rays.\rNumber of Rays must be from 1 to 1,000,000,000";
         return false;
     }
-    if (threshold < 0 || threshold - 0.001L > 1e-9L) {
+    if (!(threshold >= 0 && threshold - 0.001L <= 1e-9L)) {
         message = "Incorrect value for Threshold.\rThreshold must be from 0 to 0.001";
         return false;
     }

@@ -1,5 +1,7 @@
 #include "engine/Loaders.h"
 
+#include <cmath>
+
 #include "engine/EngineHost.h"
 #include "engine/EngineTables.h"
 #include "engine/Global.h"
@@ -89,12 +91,16 @@ bool LoadViewIndex(const TDataSet& main, std::string& message) {
 
 bool Blank(const TField& field) { return Trim(field.AsString()).empty(); }
 
-// The surface number of a temperature point: 1..202, the range error otherwise.
-uint8_t SurfaceNumber(const TField& field) {
-    const int32_t isf = field.AsInteger();
-    if (isf < 1 || isf > 202) RaiseRangeError();
-    return static_cast<uint8_t>(isf);
+// A count of rows that fits the arrays, or false with the text that names the excess.
+bool FitsArrays(int count, int limit, const char* what, std::string& message) {
+    if (count <= limit) return true;
+    message = TooManyRowsText(what, count, limit);
+    return false;
 }
+
+// A number that can be taken at all: NaN and the infinities a damaged or foreign file may hold
+// fail every range test of the dataset's fields.
+bool Finite(Real value) { return std::isfinite(value); }
 
 // The position fields of the temperature table.
 struct TTempPointFields {
@@ -103,13 +109,20 @@ struct TTempPointFields {
           Z(Field(table, "Z")),
           R(Field(table, "R")),
           Isf(Field(table, "isf")) {}
-    // Xi, Z, R and isf of the current row into point i.
-    void Read(long i) const {
+    // Xi, Z, R and isf of the current row into point i; false with its message when the surface
+    // number is none of the generatrix's 1..202 (a point whose Xi could not be placed).
+    bool Read(long i, std::string& message) const {
         TSharedData& s = Shared;
         s.TempPointXi[i] = Xi.AsFloat();
         s.TempPointZ[i] = Z.AsFloat();
         s.TempPointR[i] = R.AsFloat();
-        s.TempPointSurf[i] = SurfaceNumber(Isf);
+        const int32_t isf = Isf.AsInteger();
+        if (Isf.IsNull() || isf < 1 || isf > 202) {
+            message = "Invalid surface number in temperature point # " + IntToStr(i);
+            return false;
+        }
+        s.TempPointSurf[i] = static_cast<uint8_t>(isf);
+        return true;
     }
     const TField &Xi, &Z, &R, &Isf;
 };
@@ -130,24 +143,24 @@ bool LoadMainFields(std::string& message) {
     if (!LoadName(*main, "Dataset Name cannot be blanck", message)) return false;
     s.CurDateTime = Field(*main, "DateTime").AsDateTime();
     s.CurTref = Field(*main, "Tref").AsFloat();
-    if (!(s.CurTref > 0)) {
+    if (!(s.CurTref > 0) || !Finite(s.CurTref)) {
         message = "Invalid Value for Reference Temperature ";
         return false;
     }
     s.CurTbg = Field(*main, "Tbg").AsFloat();
-    if (s.CurTbg < 0) {
+    if (!(s.CurTbg >= 0) || !Finite(s.CurTbg)) {
         message = "Negative Value for Background Temperature";
         return false;
     }
     const TField& nrf = Field(*main, "NRF");
     s.CurNRF = nrf.AsFloat();
-    if (!(s.CurNRF > 0)) {
+    if (!(s.CurNRF > 0) || !Finite(s.CurNRF)) {
         message = "Invalid Value for Number of Rays (" + nrf.AsString() + ")";
         return false;
     }
     const TField& threshold = Field(*main, "Threshold");
     s.CurThreshold = threshold.AsFloat();
-    if (s.CurThreshold < 0) {
+    if (!(s.CurThreshold >= 0) || !Finite(s.CurThreshold)) {
         message = "Invalid Value for Flux Threshold (" + threshold.AsString() + ")";
         return false;
     }
@@ -174,7 +187,11 @@ bool LoadCavity(std::string& message) {
 
     TDataSet* cavity = EngineTables.cdsCavity;
     if (!IsOpen(cavity)) return false;
-    s.NodeCount = CheckedCount(cavity->RecordCount(), 202);
+    if (!FitsArrays(cavity->RecordCount(), 202, "nodes in cavity generatrix", message)) {
+        message = "Dataset '" + s.CurDatasetName + "':\r" + message;
+        return false;
+    }
+    s.NodeCount = static_cast<uint8_t>(cavity->RecordCount());
     if (s.NodeCount == 0) {
         message = "Dataset '" + s.CurDatasetName +
                   "':\rInsufficient number of nodes in cavity generatrix (" +
@@ -216,16 +233,17 @@ bool LoadTemperatures(std::string& message) {
     TDataSet* table = EngineTables.cdsTemperatures;
     s.TempPointCount = 0;
     if (!IsOpen(table)) return true;  // no table holds no points: an isothermal cavity
-    s.TempPointCount = CheckedCount(table->RecordCount(), 101);
+    if (!FitsArrays(table->RecordCount(), 101, "temperature points", message)) return false;
+    s.TempPointCount = static_cast<uint8_t>(table->RecordCount());
 
     TTableWalk walk(*table, true);
     const TTempPointFields position(*table);
     const TField& t = Field(*table, "T");
     table->First();
     for (long i = 1; !table->Eof(); table->Next(), ++i) {
-        position.Read(i);
+        if (!position.Read(i, message)) return false;
         s.TempPointT[i] = t.AsFloat();
-        if (!(s.TempPointT[i] > 0)) {
+        if (!(s.TempPointT[i] > 0) || !Finite(s.TempPointT[i])) {
             message = "Invalid Temperature Value for Temperature in point # " + IntToStr(i);
             return false;
         }
@@ -237,11 +255,13 @@ bool LoadTempPointPositions(std::string& message) {
     message.clear();
     TDataSet* table = EngineTables.cdsTemperatures;
     if (!IsOpen(table) || table->IsEmpty() || table->RecNo() < 1) return false;
-    Shared.TempPointCount = CheckedCount(table->RecordCount(), 101);
+    if (!FitsArrays(table->RecordCount(), 101, "temperature points", message)) return false;
+    Shared.TempPointCount = static_cast<uint8_t>(table->RecordCount());
     TTableWalk walk(*table, true);
     const TTempPointFields position(*table);
     table->First();
-    for (long i = 1; !table->Eof(); table->Next(), ++i) position.Read(i);
+    for (long i = 1; !table->Eof(); table->Next(), ++i)
+        if (!position.Read(i, message)) return false;
     return true;
 }
 
@@ -250,7 +270,11 @@ bool LoadWavelengths(std::string& message) {
     ClearWavelengths();
     TSharedData& s = Shared;
     TDataSet* table = EngineTables.cdsWavelengths;
-    s.WavelengthCount = IsOpen(table) ? CheckedCount(table->RecordCount(), 201) : 0;
+    s.WavelengthCount = 0;
+    if (IsOpen(table)) {
+        if (!FitsArrays(table->RecordCount(), 201, "wavelengths", message)) return false;
+        s.WavelengthCount = static_cast<uint8_t>(table->RecordCount());
+    }
     if (s.WavelengthCount == 0) {
         message = "Wavelengths are not specified\rAt least one wavelength is needed";
         return false;
@@ -260,8 +284,13 @@ bool LoadWavelengths(std::string& message) {
     const TField& wavelength = Field(*table, "Wavelength");
     table->First();
     for (long i = 1; !table->Eof(); table->Next(), ++i) {
+        // An empty row is named as such; it is no wavelength of 0.
+        if (wavelength.IsNull()) {
+            message = "Wavelength # " + IntToStr(i) + " is not specified";
+            return false;
+        }
         s.CurWavelengths[i] = wavelength.AsFloat();
-        if (s.CurWavelengths[i] < 0.01L || s.CurWavelengths[i] > 1000) {
+        if (!(s.CurWavelengths[i] >= 0.01L && s.CurWavelengths[i] <= 1000)) {
             message = "Invalid Value for Wavelength # " + IntToStr(i) +
                       "\rWavelength must be from " + FloatToStr(0.01) + " \xC2\xB5m to " +
                       FloatToStr(1000) + " \xC2\xB5m";
@@ -276,7 +305,11 @@ bool LoadViewingConditions(std::string& message) {
     TSharedData& s = Shared;
     const long kind = s.CurViewIndex;
     TDataSet* table = EngineTables.VCDataSets.at(kind);
-    s.VCCount = IsOpen(table) ? CheckedCount(table->RecordCount(), 201) : 0;
+    s.VCCount = 0;
+    if (IsOpen(table)) {
+        if (!FitsArrays(table->RecordCount(), 201, "viewing conditions", message)) return false;
+        s.VCCount = static_cast<uint8_t>(table->RecordCount());
+    }
     if (s.VCCount == 0) {
         message = "No Viewing Conditions are Specified";
         return false;
@@ -289,8 +322,19 @@ bool LoadViewingConditions(std::string& message) {
     TTableWalk walk(*table, false);
     const long fields = table->FieldCount();
     table->First();
+    const long typed = ViewParamCounts.at(size_t(kind));
     for (long v = 1; !table->Eof(); table->Next(), ++v) {
-        for (long p = 1; p <= fields; ++p) s.VCParams[p][v] = table->Fields(p - 1)->AsFloat();
+        for (long p = 1; p <= fields; ++p) {
+            const TField& field = *table->Fields(p - 1);
+            // A parameter the user types that was left empty is named; it is no parameter of 0.
+            // (The wall point's Z, Y and surface follow from its Xi and are checked below.)
+            if (p <= typed && field.IsNull()) {
+                message = field.FieldName() + " for viewing condition # " + IntToStr(v) +
+                          " is not specified";
+                return false;
+            }
+            s.VCParams[p][v] = field.AsFloat();
+        }
         // A wall point must lie on one of the generatrix's surfaces.
         if (kind == 4 && !(s.VCParams[4][v] >= 1 && s.VCParams[4][v] <= surfaces)) {
             message = "Invalid surface number in viewing condition # " + IntToStr(v);

@@ -2,8 +2,9 @@
 // Copying the current dataset of the main window into the shared area, with its checks, and
 // clearing the area. Every loader empties `message` first, answers true on success and, on
 // failure, false with the text the caller shows in a message box (an empty text means there is
-// nothing to report). Fields are read by name without regard to case. Counts beyond the arrays
-// and surface numbers outside 1..202 stop a load with ERangeError.
+// nothing to report). Fields are read by name without regard to case. Counts beyond the arrays,
+// surface numbers outside 1..202 and values that are no finite numbers fail with a text that
+// names them, so that whatever a database holds can be drawn and told.
 #include <string>
 
 class TDataSet;

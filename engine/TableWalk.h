@@ -2,6 +2,7 @@
 // Small helpers of the routines that read the workbench's tables: whether a table can be read, a
 // count that must fit its array, and the walk over a table with its controls suspended.
 #include <cstdint>
+#include <string>
 
 #include "platform/db/DataSet.h"
 #include "platform/rtl/Exceptions.h"
@@ -14,6 +15,15 @@ inline bool IsOpen(const TDataSet* table) { return table && table->Active(); }
 inline uint8_t CheckedCount(int count, int limit) {
     if (count > limit) RaiseRangeError();
     return static_cast<uint8_t>(count);
+}
+
+// A table of the dataset database may hold more rows than the shared arrays take (a file written
+// elsewhere, or before the tables refused the extra rows): the loaders then fail with this text,
+// "Too many " + what + " (" + count + ")\rOnly " + limit + " allowed", rather than end whatever
+// drew or ran the dataset.
+inline std::string TooManyRowsText(const char* what, int count, int limit) {
+    return std::string("Too many ") + what + " (" + std::to_string(count) + ")\rOnly " +
+           std::to_string(limit) + " allowed";
 }
 
 // Suspends the table's controls for a walk over its rows and resumes them on every path out of

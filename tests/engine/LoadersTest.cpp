@@ -1,3 +1,4 @@
+#include <cmath>
 #include <functional>
 
 #include "TablesFixture.h"
@@ -134,6 +135,43 @@ TEST_F(LoadersTest, EachFaultGivesItsMessage) {
          "Wavelengths are not specified\rAt least one wavelength is needed"},
         {"no viewing conditions", [&](TDatasetTables& d) { emptyTable(d.VC[0]); },
          "No Viewing Conditions are Specified"},
+        // What a damaged file may hold fails each field's own range test.
+        {"Tref infinite", [](TDatasetTables& d) { d.SetMain("Tref", INFINITY); },
+         "Invalid Value for Reference Temperature "},
+        {"Tbg NaN", [](TDatasetTables& d) { d.SetMain("Tbg", NAN); },
+         "Negative Value for Background Temperature"},
+        {"Tbg infinite", [](TDatasetTables& d) { d.SetMain("Tbg", INFINITY); },
+         "Negative Value for Background Temperature"},
+        {"threshold NaN", [](TDatasetTables& d) { d.SetMain("Threshold", NAN); },
+         "Invalid Value for Flux Threshold (NAN)"},
+        {"T NaN at point 2", [&](TDatasetTables& d) { setRow(d.cdsTemperatures, 2, "T", NAN); },
+         "Invalid Temperature Value for Temperature in point # 2"},
+        {"wavelength NaN",
+         [&](TDatasetTables& d) {
+             emptyTable(d.cdsWavelengths);
+             AppendRow(d.cdsWavelengths, {NAN});
+         },
+         "Invalid Value for Wavelength # 1\rWavelength must be from 0.01 \xC2\xB5m to 1000 "
+         "\xC2\xB5m"},
+        // An empty row is missing, not a row of zeros.
+        {"empty wavelength row", [](TDatasetTables& d) { AppendRow(d.cdsWavelengths, {{}}); },
+         "Wavelength # 1 is not specified"},
+        {"empty viewing condition",
+         [](TDatasetTables& d) {
+             AppendRow(d.VC[0], {{}, {}});
+         },
+         "YB for viewing condition # 3 is not specified"},
+        {"wall point without Xi",
+         [](TDatasetTables& d) {
+             d.SetMain("ViewIndex", 4);
+             AppendRow(d.VC[4], {{}, {}, {}, {}});
+         },
+         "Xi for viewing condition # 1 is not specified"},
+        {"temperature point off the profile",
+         [](TDatasetTables& d) {
+             AppendRow(d.cdsTemperatures, {0.95, {}, {}, {}, 900});
+         },
+         "Invalid surface number in temperature point # 3"},
         {"wall point on surface 0",
          [](TDatasetTables& d) {
              d.SetMain("ViewIndex", 4);
@@ -233,12 +271,14 @@ TEST_F(LoadersTest, DatasetWithoutTemperaturePointsLoads) {
     EXPECT_EQ(Shared.TempPointCount, 0);
 }
 
-TEST_F(LoadersTest, CountsBeyondTheArraysAreRangeErrors) {
+// A database may hold more rows than the arrays take: the load fails with a text that names
+// the excess, so that whatever draws or runs the dataset can tell it.
+TEST_F(LoadersTest, CountsBeyondTheArraysAreNamed) {
     struct Case {
         const char* what;
         std::function<void(TDatasetTables&)> fill;
         std::function<bool(std::string&)> load;
-        bool ok;
+        const char* message;  // none: the load succeeds
     };
     auto nodes = [](int n) {
         std::vector<TNode> v;
@@ -247,39 +287,51 @@ TEST_F(LoadersTest, CountsBeyondTheArraysAreRangeErrors) {
     };
     const Case cases[] = {
         // 202 nodes load (though no run can use them); 203 do not fit.
-        {"202 nodes", [&](TDatasetTables& d) { d.AddCavity(nodes(202)); }, LoadCavity, true},
-        {"203 nodes", [&](TDatasetTables& d) { d.AddCavity(nodes(203)); }, LoadCavity, false},
+        {"202 nodes", [&](TDatasetTables& d) { d.AddCavity(nodes(202)); }, LoadCavity, nullptr},
+        {"203 nodes", [&](TDatasetTables& d) { d.AddCavity(nodes(203)); },
+         [](std::string& message) { return LoadMainFields(message) && LoadCavity(message); },
+         "Dataset 'Big':\rToo many nodes in cavity generatrix (203)\rOnly 202 allowed"},
+        {"203 nodes in the outline", [&](TDatasetTables& d) { d.AddCavity(nodes(203)); },
+         LoadCavityOutline,
+         "Dataset 'Big':\rToo many nodes in cavity generatrix (203)\rOnly 202 allowed"},
         {"102 temperature points",
          [](TDatasetTables& d) {
              for (int i = 1; i <= 102; ++i) AppendRow(d.cdsTemperatures, {i / 200.0, 0, 0, 1, 300});
          },
-         LoadTemperatures, false},
+         LoadTemperatures, "Too many temperature points (102)\rOnly 101 allowed"},
+        {"102 temperature points drawn",
+         [](TDatasetTables& d) {
+             for (int i = 1; i <= 102; ++i) AppendRow(d.cdsTemperatures, {i / 200.0, 0, 0, 1, 300});
+         },
+         LoadTempPointPositions, "Too many temperature points (102)\rOnly 101 allowed"},
         {"temperature point on surface 0",
          [](TDatasetTables& d) {
              AppendRow(d.cdsTemperatures, {0.5, 0, 0, 0, 300});
          },
-         LoadTemperatures, false},
+         LoadTemperatures, "Invalid surface number in temperature point # 1"},
         {"temperature point on surface 203",
          [](TDatasetTables& d) {
              AppendRow(d.cdsTemperatures, {0.5, 0, 0, 203, 300});
          },
-         LoadTempPointPositions, false},
+         LoadTempPointPositions, "Invalid surface number in temperature point # 1"},
         {"202 wavelengths",
          [](TDatasetTables& d) {
              for (int i = 1; i <= 202; ++i) AppendRow(d.cdsWavelengths, {i * 0.1});
          },
-         LoadWavelengths, false},
+         LoadWavelengths, "Too many wavelengths (202)\rOnly 201 allowed"},
+        {"202 viewing conditions",
+         [](TDatasetTables& d) {
+             for (int i = 1; i <= 202; ++i) AppendRow(d.VC[0], {0, i * 0.001});
+         },
+         LoadViewingConditions, "Too many viewing conditions (202)\rOnly 201 allowed"},
     };
     for (const Case& c : cases) {
         TDatasetTables db;
         db.AddDataset("Big");
         c.fill(db);
         std::string message;
-        if (c.ok) {
-            EXPECT_TRUE(c.load(message)) << c.what << ": " << message;
-        } else {
-            EXPECT_THROW(c.load(message), ERangeError) << c.what;
-        }
+        EXPECT_EQ(c.load(message), !c.message) << c.what << ": " << message;
+        EXPECT_EQ(message, c.message ? c.message : "") << c.what;
         for (TDataSet* t : {&db.cdsCavity, &db.cdsTemperatures, &db.cdsWavelengths})
             EXPECT_FALSE(t->ControlsDisabled()) << c.what;
     }
