@@ -91,8 +91,13 @@ void TDBNavigator::UpdateButtons() {
     const bool active = dataSet != nullptr;
     const bool editing = active && (dataSet->State() == dsEdit || dataSet->State() == dsInsert);
     const bool canModify = active && !FLink->ReadOnly();
-    const bool bof = !active || dataSet->Bof();
-    const bool eof = !active || dataSet->Eof();
+    // The ends as the rows stand, not only as the last move left them: a row posted or inserted
+    // under disabled controls can be the first (or last) without a move there having set the
+    // flag, and its buttons must not look as if there were rows beyond it.
+    const bool browsing = active && dataSet->State() == dsBrowse;
+    const int row = browsing ? dataSet->RecNo() : -1;
+    const bool bof = !active || dataSet->Bof() || row == 1;
+    const bool eof = !active || dataSet->Eof() || (row >= 1 && row == dataSet->RecordCount());
     FEnabled[nbFirst] = FEnabled[nbPrior] = active && !bof;
     FEnabled[nbNext] = FEnabled[nbLast] = active && !eof;
     FEnabled[nbInsert] = canModify;

@@ -4,6 +4,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 #include "platform/rtl/ProgramName.h"
 #include "platform/rtl/StrUtils.h"
 
@@ -15,9 +17,13 @@ bool TInstanceLock::Acquire(const std::string& folder, const std::string& fileNa
     Release();
     const std::string name = fileName.empty() ? "." + LowerCase(ProgramName()) + ".lock" : fileName;
     const std::string path = folder.empty() ? name : folder + "/" + name;
+    FHeldElsewhere = false;
     int handle = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // A lock needs no write access: a file that is there locks as well opened for reading.
+    if (handle < 0) handle = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (handle < 0) return false;
     if (::flock(handle, LOCK_EX | LOCK_NB) != 0) {
+        FHeldElsewhere = errno == EWOULDBLOCK;
         ::close(handle);
         return false;
     }

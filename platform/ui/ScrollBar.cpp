@@ -1,5 +1,6 @@
 #include "platform/ui/ScrollBar.h"
 
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <algorithm>
 
@@ -51,6 +52,19 @@ void TScrollBar::SetParams(int position, int min, int max) {
     FPosition = position;
     Apply();
     if (changed && OnChange) Fire([this] { OnChange(this); });
+}
+
+bool TScrollBar::ToolkitEvent(QEvent* event) {
+    if (TWinControl::ToolkitEvent(event)) return true;
+    // The toolkit's bar turns its arrow keys round (so that Up moves a vertical thumb up), which
+    // also turns Left and Right round on a horizontal one: they step here the way they point.
+    if (event->type() != QEvent::KeyPress || FKind != sbHorizontal) return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Left && key != Qt::Key_Right) return false;
+    const bool towardsMax = (key == Qt::Key_Right) != Widget()->isRightToLeft();
+    Bar(Widget())->triggerAction(towardsMax ? QAbstractSlider::SliderSingleStepAdd
+                                            : QAbstractSlider::SliderSingleStepSub);
+    return true;
 }
 
 void TScrollBar::Apply() {

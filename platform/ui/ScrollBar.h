@@ -30,6 +30,9 @@ public:
 
     TNotifyEvent OnChange;
 
+protected:
+    bool ToolkitEvent(QEvent* event) override;
+
 private:
     void Apply();
     TScrollBarKind FKind = sbHorizontal;

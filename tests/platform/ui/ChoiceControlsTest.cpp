@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QRadioButton>
 #include <QTabBar>
 
@@ -116,6 +118,31 @@ TEST(ScrollBar, PositionStaysInRangeWithThePage) {
     bar->SetPosition(-5);
     EXPECT_EQ(seen, (std::vector<int>{500, 99001, 0}));
     EXPECT_THROW(bar->SetParams(0, 10, 5), EInvalidOperation);
+}
+
+// The arrow keys move the thumb the way they point: Right and Down towards Max, Left and Up
+// towards Min, whichever way the bar lies; Page Down and Page Up by the large change.
+TEST(ScrollBar, KeysStepTheWayTheyPoint) {
+    const struct {
+        TScrollBarKind kind;
+        int key;
+        int position;
+    } cases[] = {
+        {sbHorizontal, Qt::Key_Right, 501},    {sbHorizontal, Qt::Key_Left, 499},
+        {sbVertical, Qt::Key_Down, 501},       {sbVertical, Qt::Key_Up, 499},
+        {sbHorizontal, Qt::Key_PageDown, 600}, {sbVertical, Qt::Key_PageUp, 400},
+    };
+    for (const auto& c : cases) {
+        TForm form(nullptr);
+        auto* bar = new TScrollBar(&form);
+        bar->SetParent(&form);
+        bar->SetKind(c.kind);
+        bar->SetLargeChange(100);
+        bar->SetParams(500, 0, 1000);
+        QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier);
+        QCoreApplication::sendEvent(bar->Widget(), &press);
+        EXPECT_EQ(bar->Position(), c.position) << c.kind << " " << c.key;
+    }
 }
 
 TEST(UpDown, StepsFromTheNumberInItsEditWithinTheRange) {

@@ -41,9 +41,13 @@ TEST(InstanceLock, SecondHolderIsRefusedUntilTheFirstLetsGo) {
     ASSERT_TRUE(first.Acquire(folder));
     EXPECT_FALSE(second.Acquire(folder));  // another open of the same file
     EXPECT_FALSE(second.Held());
+    EXPECT_TRUE(second.HeldElsewhere());
     first.Release();
     EXPECT_TRUE(second.Acquire(folder));
-    EXPECT_FALSE(TInstanceLock().Acquire(folder + "/missing"));
+    // A file that cannot be opened is no lock held by anyone.
+    TInstanceLock nowhere;
+    EXPECT_FALSE(nowhere.Acquire(folder + "/missing"));
+    EXPECT_FALSE(nowhere.HeldElsewhere());
     // The file is named after the program the test program gave.
     EXPECT_EQ(access((folder + "/.kavri320-tests.lock").c_str(), F_OK), 0);
     EXPECT_EQ(AlreadyRunningText(), "kavri320-tests is already running");

@@ -1,0 +1,8 @@
+#pragma once
+// The control of a window not shown yet that takes the keyboard focus when the window is shown
+// (where the window would otherwise give it to the first control of its tab order).
+class TWinControl;
+
+// Does nothing for a control that cannot take the focus (disabled); a control of a window that
+// is showing takes the focus at once.
+void FocusOnShow(TWinControl& control);
