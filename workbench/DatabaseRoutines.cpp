@@ -68,18 +68,12 @@ TDatabaseFile LoadOrCreateDatabase(TClientDataSet& table, const std::string& fil
     std::error_code error;
     const bool existed = std::filesystem::exists(fileName, error) || error;  // in doubt, it did
     if (existed) file.WriteBlocked = KeepAside(fileName);
-    std::string text = message;
-    auto addLine = [&text](const std::string& line) {
-        if (line.empty()) return;
-        text += (text.empty() ? "" : "\r") + line;
-    };
-    if (!message.empty() && existed) addLine(reason);
-    if (!file.WriteBlocked.empty()) {
-        if (message.empty()) addLine(reason);  // the silent database must still say why
-        addLine("The file " + fileName + " is left as it is: " + file.WriteBlocked +
-                ". This database will not be saved.");
-    }
-    if (!text.empty()) messages.ShowMessage(text);
+    // The database's own message says no more than it always did; a file that must stay as it
+    // is gets a message of its own, with the reader's reason (also for the silent database).
+    if (!message.empty()) messages.ShowMessage(message);
+    if (!file.WriteBlocked.empty())
+        messages.ShowMessage(reason + "\rThe file " + fileName + " is left as it is: " +
+                             file.WriteBlocked + ". This database will not be saved.");
     if (table.Active()) table.Close();
     table.CreateDataSet();
     table.SetLogChanges(false);

@@ -36,9 +36,9 @@ struct TDatabaseFile {
 
 // Loads the table from its file. When that fails for any reason, an existing unreadable file is
 // kept under its name plus ".bad" (replacing an older one) and the table is created empty with
-// its change log off. `message` is shown when it is not empty, followed, for a file that exists,
-// by a line with the reader's reason. When the file cannot be kept aside, the user is told where
-// it is and why, whatever `message` is, and the answer forbids writing it at close.
+// its change log off. `message` is shown, as it is, when it is not empty. When the file cannot be
+// kept aside, a second message tells the reader's reason, where the file is and why it is left,
+// whatever `message` is, and the answer forbids writing it at close.
 TDatabaseFile LoadOrCreateDatabase(TClientDataSet& table, const std::string& fileName,
                                    const std::string& message, IMessageService& messages);
 

@@ -7,6 +7,7 @@
 #include "platform/rtl/MessageService.h"
 #include "workbench/DatabaseRoutines.h"
 #include "workbench/ProgramFolders.h"
+#include "workbench/TemperatureEdits.h"
 
 namespace {
 
@@ -42,6 +43,12 @@ TDatasetDatabase::TDatasetDatabase(IMessageService& messages)
     cdsMain.BeforeDelete = [this](TDataSet*) { MainBeforeDelete(); };
     cdsCavity.BeforeInsert = [this](TDataSet*) { CavityBeforeInsert(); };
     cdsCavity.AfterInsert = [this](TDataSet*) { cdsCavityD->SetAsFloat(PendingCavityKey); };
+    // Whatever path a new temperature point comes by (the grid, the dialogs, a split, an import),
+    // the table never holds more points than the engine takes.
+    cdsTemperatures.BeforePost = [](TDataSet* table) {
+        if (table->State() == dsInsert && table->RecordCount() >= MaxTemperaturePoints)
+            throw EDatabaseError(TooManyTemperaturePointsText());
+    };
 
     const std::pair<TDataSource*, TClientDataSet*> sources[] = {{&dsMain, &cdsMain},
                                                                 {&dsCavity, &cdsCavity},

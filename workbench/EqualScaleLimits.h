@@ -5,13 +5,14 @@
 #include <optional>
 
 // The outline's extent: Z along the axis, Y across it (YMin = -YMax for a profile and its mirror),
-// and the two ranges.
+// and the two ranges. Extended, as the outline is kept: a range of two extremes near the largest
+// double (a viewing condition far out) still has its width.
 struct TProfileBounds {
-    double ZMin = 0, ZMax = 0, YMin = 0, YMax = 0, ZRange = 0, YRange = 0;
+    long double ZMin = 0, ZMax = 0, YMin = 0, YMax = 0, ZRange = 0, YRange = 0;
 };
 
 struct TAxisLimits {
-    double Min = 0, Max = 0;
+    long double Min = 0, Max = 0;
 };
 
 struct TEqualScaleLimits {

@@ -6,8 +6,8 @@
 #include "engine/VC.h"
 #include "platform/rtl/FloatFormat.h"
 
-TTargetingRanges TargetingRanges(int kind, const std::array<double, 4>& params,
-                                 const TProfileBounds& outline, double lastNodeZ) {
+TTargetingRanges TargetingRanges(int kind, const std::array<long double, 4>& params,
+                                 const TProfileBounds& outline, long double lastNodeZ) {
     TTargetingRanges r;
     r.ZMin = outline.ZMin;
     r.ZMax = outline.ZMax;
@@ -16,12 +16,12 @@ TTargetingRanges TargetingRanges(int kind, const std::array<double, 4>& params,
     switch (kind) {
         case 0:
         case 4:
-            r.ZMax += 0.1 * (outline.ZRange != 0 ? outline.ZRange : outline.YRange);
+            r.ZMax += 0.1L * (outline.ZRange != 0 ? outline.ZRange : outline.YRange);
             break;
         case 1: {
             // The beam's angle is in degrees, as the launcher takes it.
-            const double zb = params[0], rb = params[1];
-            const double halfHeight = std::cos(params[2] * M_PI / 180) * rb;
+            const long double zb = params[0], rb = params[1];
+            const long double halfHeight = std::cos(params[2] * (M_PIl / 180)) * rb;
             r.YZMin = std::min(-halfHeight, outline.YMin);
             r.YZMax = std::max(halfHeight, outline.YMax);
             r.ZMin = std::min(zb - rb, outline.ZMin);
@@ -29,7 +29,7 @@ TTargetingRanges TargetingRanges(int kind, const std::array<double, 4>& params,
             break;
         }
         case 3: {
-            const double yd = params[0], rd = params[1], h = params[2];
+            const long double yd = params[0], rd = params[1], h = params[2];
             r.YZMin = std::min(yd - rd, outline.YMin);
             r.YZMax = std::max(yd + rd, outline.YMax);
             r.ZMax = lastNodeZ + h;

@@ -8,11 +8,12 @@
 #include "workbench/EqualScaleLimits.h"
 
 // The Z range shared by both projections and the vertical range of each: Y on the YZ plane, X on
-// the XZ plane (the cavity's radial range).
+// the XZ plane (the cavity's radial range). Extended reals, so that a condition far out (a beam
+// radius near the largest double) still gives finite ranges.
 struct TTargetingRanges {
-    double ZMin = 0, ZMax = 0;
-    double YZMin = 0, YZMax = 0;
-    double XZMin = 0, XZMax = 0;
+    long double ZMin = 0, ZMax = 0;
+    long double YZMin = 0, YZMax = 0;
+    long double XZMin = 0, XZMax = 0;
 
     // What EqualScaleLimits needs of one projection.
     TProfileBounds YZBounds() const {
@@ -30,8 +31,8 @@ struct TTargetingRanges {
 // - Directional (ZB, RB, b in degrees): the tilted beam's disk, RB about (ZB, 0), cos(b) RB high;
 // - Right Conical: the cavity alone;
 // - Integrated (YD, RD, H): the detector disk at the last node's Z + H, RD about YD.
-TTargetingRanges TargetingRanges(int kind, const std::array<double, 4>& params,
-                                 const TProfileBounds& outline, double lastNodeZ);
+TTargetingRanges TargetingRanges(int kind, const std::array<long double, 4>& params,
+                                 const TProfileBounds& outline, long double lastNodeZ);
 
 // The chart titles' two lines: the dataset's name and the kind's name, then the condition's
 // parameters; a local-hemispherical condition adds its wall point and surface.

@@ -14,7 +14,7 @@ const TProfileBounds Cavity{0, 4, -1, 1, 4, 2};
 TEST(TargetingView, RangesPerKind) {
     struct TCase {
         int kind;
-        std::array<double, 4> params;
+        std::array<long double, 4> params;
         TTargetingRanges want;
     } cases[] = {
         // Normal and Local Hemispherical: 10 % of the length beyond the end.

@@ -58,7 +58,7 @@ TEST(WorkbenchData, UnreadableFilesAreKeptAsBadAndReplacedByEmptyDatabases) {
     struct Case {
         const char* what;
         std::string datasetFile, resultsFile;
-        const char* reason;  // the reader's, shown below the message
+        const char* reason;  // the reader's
     } cases[] = {
         {"version word 4", Damaged(dataset, 4, "\x04"), Damaged(results, 4, "\x04"),
          "Invalid data packet at byte 4: unsupported version 4.0"},
@@ -84,10 +84,17 @@ TEST(WorkbenchData, UnreadableFilesAreKeptAsBadAndReplacedByEmptyDatabases) {
         TWorkbenchData data(messages, exe.Str());
         data.StartUp();
 
-        // One message, the dataset database's with the reason on a line of its own.
-        ASSERT_EQ(messages.Shown.size(), 1u);
-        EXPECT_TRUE(messages.Shown[0].starts_with(EmptyDatabaseMessage + std::string("\r")));
-        EXPECT_TRUE(messages.Shown[0].ends_with(c.reason)) << messages.Shown[0];
+        // One message, the dataset database's, as it always reads.
+        EXPECT_EQ(messages.Shown, std::vector<std::string>{EmptyDatabaseMessage});
+        // The damage kept aside is the one the reader finds.
+        TDatasetDatabase probe(messages);
+        probe.cdsMain.SetFileName(exe.Str() + "/db/kavri320.dbs.bad");
+        try {
+            probe.cdsMain.LoadFromFile();
+            ADD_FAILURE() << "the damaged file was read";
+        } catch (const std::exception& e) {
+            EXPECT_TRUE(std::string(e.what()).ends_with(c.reason)) << e.what();
+        }
         EXPECT_EQ(LoadFileBytes(exe.Str() + "/db/kavri320.dbs.bad"), c.datasetFile);
         EXPECT_EQ(LoadFileBytes(exe.Str() + "/db/kavri320res.dbs.bad"), c.resultsFile);
         EXPECT_FALSE(fs::exists(exe.Path() / "db/kavri320.dbs"));
@@ -233,13 +240,14 @@ TEST(WorkbenchData, DamagedFilesThatCannotBeKeptAsideAreNeverWritten) {
         TRecordingMessages messages;
         TWorkbenchData data(messages, exe.Str());
         data.StartUp();
-        // Each database says which file is left, and why; the dataset database's message keeps
-        // its text and the reader's reason first.
-        ASSERT_EQ(messages.Shown.size(), 2u) << ::testing::PrintToString(messages.Shown);
-        EXPECT_TRUE(messages.Shown[0].starts_with(
-            EmptyDatabaseMessage + std::string("\rInvalid data packet at byte 399: ")));
-        for (const auto& [text, name] : {std::pair{messages.Shown[0], "kavri320.dbs"},
-                                         std::pair{messages.Shown[1], "kavri320res.dbs"}}) {
+        // The dataset database's message as it always reads; then each database says which
+        // file is left, and why, after the reader's reason.
+        ASSERT_EQ(messages.Shown.size(), 3u) << ::testing::PrintToString(messages.Shown);
+        EXPECT_EQ(messages.Shown[0], EmptyDatabaseMessage);
+        EXPECT_TRUE(messages.Shown[1].starts_with("Invalid data packet at byte 399: "))
+            << messages.Shown[1];
+        for (const auto& [text, name] : {std::pair{messages.Shown[1], "kavri320.dbs"},
+                                         std::pair{messages.Shown[2], "kavri320res.dbs"}}) {
             const std::string path = (db / name).string();
             EXPECT_NE(text.find("\rThe file " + path +
                                 " is left as it is: it could not be read "

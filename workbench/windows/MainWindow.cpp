@@ -61,7 +61,9 @@ void TFMainDB::FormCreate(const std::string& exeDir) {
     const TProgramFolders folders = ProgramFoldersOf(exeDir);
     std::error_code ignored;
     std::filesystem::create_directories(folders.DbDir, ignored);
-    if (!FLock.Acquire(folders.DbDir, InstanceLockFile)) {
+    // A lock file that cannot be opened (a folder the user cannot write) guards nothing, but
+    // no other copy holds it either: the program runs, and only saving its databases will fail.
+    if (!FLock.Acquire(folders.DbDir, InstanceLockFile) && FLock.HeldElsewhere()) {
         FStartRefused = true;
         std::string message(DefaultTitle);
         ShowMessage(message.append(" is already running"));
@@ -87,7 +89,14 @@ void TFMainDB::FormCreate(const std::string& exeDir) {
     rgSort->SetItemIndex(db.SortChoice());
     edFind->SetVisible(db.FindVisible());
     PageControl1->SetActivePage(tsCavity);
-    FormShow();
+    // Whatever the database holds, the window starts and shows it: a fault of a first redraw is
+    // reported like one of any later redraw, and the user can reach the data to mend it.
+    try {
+        FormShow();
+    } catch (...) {
+        if (!Application) throw;
+        Application->HandleException(std::current_exception());
+    }
     DoCreate();
 }
 
@@ -259,6 +268,18 @@ void TFMainDB::dsMainDataChange() {
     std::string position;
     ShowRecordPosition(db.cdsMain, position);
     sbDatasets->SetSimpleText(position);
+}
+
+void TFMainDB::FocusGridOnInsert(TDBNavigator& nav, TDBGrid& grid) {
+    // Taking the focus first lets an edit left behind store its text, and sends the keys that
+    // follow to the new row rather than to whatever control held the focus (the datasets grid).
+    nav.BeforeAction = [&grid](TObject*, TNavigateBtn button) {
+        if (button == nbInsert && grid.CanFocus()) grid.SetFocus();
+    };
+    nav.OnClick = [&grid](TObject*, TNavigateBtn button) {
+        if (button == nbInsert && grid.VisibleColumnCount() > 0)
+            grid.SetSelectedIndex(grid.VisibleColumn(0)->Index());
+    };
 }
 
 void TFMainDB::FormClose(TCloseAction& action) {

@@ -168,6 +168,9 @@ private:
     void FormCreate(const std::string& exeDir);
     void FormShow();
     void FormClose(TCloseAction& action);
+    // A row inserted with the navigator's + is there to be typed into: the grid takes the focus
+    // before the insert and shows the new row's first cell.
+    static void FocusGridOnInsert(TDBNavigator& nav, TDBGrid& grid);
     // The kind of viewing condition of the current dataset (0 when it has none).
     int CurrentKind() const;
     void ShowVCPosition();

@@ -116,15 +116,11 @@ void TFMainDB::BindCavityPage() {
         if (key == VK_UP) PostIfEditing(FData->Main.cdsCavity);
     };
     dbgCavity->OnExit = [this](TObject*) { PostIfEditing(FData->Main.cdsCavity); };
-    // A new row is there to be typed into: the grid takes the focus before the insert (so that
-    // the edit left behind stores its text first) and shows the new row's first cell.
-    dnCavity->BeforeAction = [this](TObject*, TNavigateBtn button) {
-        if (button == nbInsert && dbgCavity->CanFocus()) dbgCavity->SetFocus();
-    };
-    dnCavity->OnClick = [this](TObject*, TNavigateBtn button) {
+    FocusGridOnInsert(*dnCavity, *dbgCavity);
+    dnCavity->OnClick = [this, showNewRow = dnCavity->OnClick](TObject* sender,
+                                                               TNavigateBtn button) {
         FData->Main.CavityGridAppend = false;
-        if (button == nbInsert && dbgCavity->VisibleColumnCount() > 0)
-            dbgCavity->SetSelectedIndex(dbgCavity->VisibleColumn(0)->Index());
+        showNewRow(sender, button);
     };
     auto showPosition = [this] {
         std::string text;
@@ -183,17 +179,21 @@ void TFMainDB::BindCavityPage() {
 }
 
 void TFMainDB::DrawCavity() {
-    // An outline that cannot be loaded leaves the plot empty without a message: the commands
-    // that need the outline tell why.
+    // An outline that cannot be loaded leaves the plot empty, with the loader's reason in its
+    // foot (no message box: the plot is redrawn at every change of the dataset).
     for (TPoint3DSeries* s : {sUpper, sLower, ssUpper, ssLower}) s->Clear();
     std::string message;
-    if (!LoadCavityOutline(message)) return;
+    if (!LoadCavityOutline(message)) {
+        ShowChartProblem(*chCavity, message);
+        return;
+    }
     AddOutline(*sUpper, *sLower);
     std::vector<std::string> title;
     if (FData->Main.cdsMain.Active() && !FData->Main.cdsMain.IsEmpty())
         title.push_back(FData->Main.cdsMainDatasetName->AsString());
     SetChartTitle(*chCavity, title);
-    FixEqualScales(*chCavity, OutlineBounds());
+    const bool fits = FixEqualScales(*chCavity, OutlineBounds()) != TScaleFit::OutOfRange;
+    ShowChartProblem(*chCavity, fits ? "" : OutOfDrawingRangeText);
     // The highlight follows the outline just drawn.
     HighlightCurrentSurface();
 }

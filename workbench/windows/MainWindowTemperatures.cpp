@@ -144,6 +144,7 @@ void TFMainDB::BindTemperaturesPage() {
     }
     dbgT->SetDataSource(&db.dsTemperatures);
     dbnT->SetDataSource(&db.dsTemperatures);
+    FocusGridOnInsert(*dbnT, *dbgT);
     db.dsTemperatures.OnDataChange = [this](TDataSource*, TField*) {
         std::string text;
         ShowRecordPosition(FData->Main.cdsTemperatures, text);
@@ -158,7 +159,11 @@ void TFMainDB::BindTemperaturesPage() {
     seTemperature->YValues().SetValueSource("T");
     seTemperature->SetDataSource(&t);
     // The cursor stays on the posted row, wherever its Xi put it in the key order.
-    t.BeforePost = [this](TDataSet* table) { FLastPostedXi = table->FieldByName("Xi")->AsFloat(); };
+    // (After the table's own rule, which may refuse the row.)
+    t.BeforePost = [this, rule = t.BeforePost](TDataSet* table) {
+        if (rule) rule(table);
+        FLastPostedXi = table->FieldByName("Xi")->AsFloat();
+    };
     t.AfterPost = [this](TDataSet* table) {
         if (table->ControlsDisabled()) return;
         FData->Main.cdsTemperatures.FindNearest({TFieldValue(FLastPostedXi)});
@@ -194,15 +199,25 @@ void TFMainDB::DrawTemperaturePoints() {
     for (TChartSeries* s :
          std::initializer_list<TChartSeries*>{sCavityUpper, sCavityLower, sPoints})
         s->Clear();
+    // What keeps the profile or the points from being drawn is told in the plot's foot.
     std::string message;
-    if (!LoadCavityOutline(message)) return;
+    if (!LoadCavityOutline(message)) {
+        ShowChartProblem(*chTDPoints, message);
+        return;
+    }
     AddOutline(*sCavityUpper, *sCavityLower);
     std::vector<std::string> title;
     if (FData->Main.cdsMain.Active() && !FData->Main.cdsMain.IsEmpty())
         title.push_back(FData->Main.cdsMainDatasetName->AsString());
     SetChartTitle(*chTDPoints, title);
-    if (!FixEqualScales(*chTDPoints, OutlineBounds())) return;
-    if (!LoadTempPointPositions(message)) return;
+    const TScaleFit fit = FixEqualScales(*chTDPoints, OutlineBounds());
+    if (fit != TScaleFit::Fitted) {
+        ShowChartProblem(*chTDPoints, fit == TScaleFit::OutOfRange ? OutOfDrawingRangeText : "");
+        return;
+    }
+    const bool loaded = LoadTempPointPositions(message);
+    ShowChartProblem(*chTDPoints, message);
+    if (!loaded) return;
     for (int i = 1; i <= Shared.TempPointCount; ++i)
         sPoints->AddXYPoint(double(Shared.TempPointZ[i]), double(Shared.TempPointR[i]));
 }

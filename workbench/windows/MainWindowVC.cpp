@@ -92,6 +92,7 @@ void TFMainDB::BindVCPage() {
         PostIfEditing(*FData->Main.VCDataSets[size_t(CurrentKind())]);
         PostIfEditing(FData->Main.cdsMain);
     };
+    FocusGridOnInsert(*dbnVC, *dbgVC);
     for (int kind = 0; kind < ViewKindCount; ++kind)
         db.VCDataSources[size_t(kind)]->OnDataChange = [this, kind](TDataSource*, TField*) {
             if (kind == CurrentKind()) ShowVCPosition();

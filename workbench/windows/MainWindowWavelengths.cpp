@@ -42,6 +42,7 @@ void TFMainDB::BindWavelengthsPage() {
     TDatasetDatabase& db = FData->Main;
     dbgW->SetDataSource(&db.dsWavelengths);
     dbnW->SetDataSource(&db.dsWavelengths);
+    FocusGridOnInsert(*dbnW, *dbgW);
     db.dsWavelengths.OnDataChange = [this](TDataSource*, TField*) {
         std::string text;
         ShowRecordPosition(FData->Main.cdsWavelengths, text);

@@ -1,5 +1,6 @@
 #include "workbench/windows/PlotAgainstVCWindow.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "chart/engine/axes/AxisTitle.h"
@@ -47,8 +48,7 @@ TFPlotAgainstVC::TFPlotAgainstVC(TComponent* owner, TResultsDatabase& db)
     gbWavelength->SetBounds(8, 2, 120, 50);
     seiW = MakeControl<TRzSpinEdit>(gbWavelength);
     seiW->SetBounds(10, 20, 90, 23);
-    seiW->SetIntegersOnly(true);
-    seiW->SetCheckRange(true);
+    SetUpNumberSpin(*seiW);
     rgParameter = MakeControl<TRadioGroup>(pControls);
     rgParameter->SetCaption("Parameter");
     rgParameter->SetHint("Choose Viewing Conditions Parameter for Abscissa");
@@ -88,10 +88,12 @@ void TFPlotAgainstVC::UpdatePlots() {
     const TRunPlotData& data = Data();
     for (TChart* chart : {chEE, chRT})
         for (int i = 0; i < chart->SeriesCount(); ++i) chart->GetSeries(i)->Clear();
-    const int64_t w = seiW->GetIntValue();
+    // A number typed beyond the run shows its nearest wavelength until the edit, left, shows
+    // that number too (no range error at every key).
+    const int64_t w = std::clamp<int64_t>(seiW->GetIntValue(), 0, data.WavelengthCount);
     const int p = rgParameter->ItemIndex();
     const size_t kind = size_t(data.Kind);
-    if (w < 0 || w > data.WavelengthCount || p < 0 || p >= ViewParamCounts[kind]) RaiseRangeError();
+    if (p < 0 || p >= ViewParamCounts[kind]) RaiseRangeError();
     const size_t k = size_t(w);
 
     const float wavelength = data.Wavelengths[k];

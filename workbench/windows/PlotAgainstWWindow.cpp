@@ -1,5 +1,6 @@
 #include "workbench/windows/PlotAgainstWWindow.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "chart/engine/axes/AxisTitle.h"
@@ -9,7 +10,6 @@
 #include "controls/RzSpinEdit.h"
 #include "engine/Global.h"
 #include "engine/VC.h"
-#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FloatFormat.h"
 #include "platform/rtl/ValueGuard.h"
 #include "platform/ui/BitBtn.h"
@@ -47,8 +47,7 @@ TFPlotAgainstW::TFPlotAgainstW(TComponent* owner, TResultsDatabase& db)
     Label1->SetBounds(12, 16, 130, 16);
     seiVC = MakeControl<TRzSpinEdit>(pControls);
     seiVC->SetBounds(146, 12, 70, 23);
-    seiVC->SetIntegersOnly(true);
-    seiVC->SetCheckRange(true);
+    SetUpNumberSpin(*seiVC);
     btnClose->SetBounds(Width() - 112, 10, 90, 27);
 
     for (TChart* chart : {chEE, chRT})
@@ -83,8 +82,9 @@ void TFPlotAgainstW::UpdatePlots() {
     for (TChart* chart : {chEE, chRT})
         for (int i = 0; i < chart->SeriesCount(); ++i) chart->GetSeries(i)->Clear();
     if (data.VCCount == 0) return;
-    const int64_t v = seiVC->GetIntValue();
-    if (v < 1 || v > data.VCCount) RaiseRangeError();
+    // A number typed beyond the run shows its nearest condition until the edit, left, shows
+    // that number too (no range error at every key).
+    const int64_t v = std::clamp<int64_t>(seiVC->GetIntValue(), 1, data.VCCount);
     const size_t vc = size_t(v - 1);
     PlotAgainstWavelength(*Isothermal, data, data.EEiso[vc]);
     PlotAgainstWavelength(*Nonisothermal, data, data.EE[vc]);

@@ -6,6 +6,7 @@
 #include "platform/ui/BitBtn.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/Edit.h"
+#include "platform/ui/FocusOnShow.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RadioGroup.h"
 #include "platform/ui/UpDown.h"
@@ -68,7 +69,8 @@ void TFRegularW::rgSpecifyClick() {
     UpDown1->SetVisible(number);
     edSpecify->EditLabel()->SetCaption(number ? "Number of Wavelengths: " : "Step in \u00B5m: ");
     edSpecify->SetText(number ? "2" : "");
-    if (Visible()) edSpecify->SetFocus();
+    // The number or step is what the user types next, also when the dialog opens.
+    FocusOnShow(*edSpecify);
 }
 
 void TFRegularW::btnAppendWClick() {

@@ -3,6 +3,7 @@
 #include "chart/engine/legend/ChartLegend.h"
 #include "chart/engine/panel/Chart.h"
 #include "chart/engine/standard/LineSeries.h"
+#include "controls/RzSpinEdit.h"
 #include "platform/ui/BitBtn.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/Panel.h"
@@ -68,6 +69,14 @@ void TResultPlotForm::ShowLegend(int symbolWidth) {
     legend->SetAlignment(laBottom);
     legend->SetCheckBoxes(true);
     legend->Symbol()->SetWidth(symbolWidth);
+}
+
+void TResultPlotForm::SetUpNumberSpin(TRzSpinEdit& spin) {
+    spin.SetIntegersOnly(true);
+    spin.SetAllowKeyEdit(true);
+    spin.SetCheckRange(true);
+    spin.SetFrameHotTrack(true);
+    spin.SetFrameVisible(true);
 }
 
 void TResultPlotForm::SetPanelText(int index, const std::string& text) {

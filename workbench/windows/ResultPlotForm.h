@@ -17,6 +17,7 @@ class TLineSeries;
 class TPageControl;
 class TPanel;
 class TResultsDatabase;
+class TRzSpinEdit;
 class TStatusBar;
 struct TRunPlotData;
 
@@ -47,6 +48,9 @@ protected:
     // wide.
     void ShowLegend(int symbolWidth);
     void SetPanelText(int index, const std::string& text);
+    // The window's spin edit of a whole number: typed as well as stepped, kept within its range,
+    // framed, the frame lit under the mouse.
+    static void SetUpNumberSpin(TRzSpinEdit& spin);
 
 private:
     std::unique_ptr<TRunPlotData> FData;

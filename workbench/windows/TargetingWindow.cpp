@@ -34,10 +34,10 @@ namespace {
 
 constexpr int MaxRays = 100000;
 
-// The current condition's parameters 1..4.
-std::array<double, 4> CurrentParams() {
-    std::array<double, 4> params{};
-    for (int p = 1; p <= 4; ++p) params[size_t(p - 1)] = double(Shared.VCParams[p][Shared.CurVC]);
+// The current condition's parameters 1..4, extended as the shared area keeps them.
+std::array<long double, 4> CurrentParams() {
+    std::array<long double, 4> params{};
+    for (int p = 1; p <= 4; ++p) params[size_t(p - 1)] = Shared.VCParams[p][Shared.CurVC];
     return params;
 }
 
@@ -150,13 +150,20 @@ void TFTargeting::RebuildView() {
         lower->Clear();
         AddOutline(*upper, *lower);
     }
-    const std::array<double, 4> params = CurrentParams();
+    const std::array<long double, 4> params = CurrentParams();
     const TTargetingRanges ranges = TargetingRanges(Shared.CurViewIndex, params, OutlineBounds(),
-                                                    double(Shared.NodeZ[Shared.NodeCount]));
-    // Each projection at equal scales over its own vertical range.
-    FixEqualScales(*chYZ, ranges.YZBounds());
-    FixEqualScales(*chXZ, ranges.XZBounds());
-    const auto title = TargetingTitle(Shared.CurDatasetName, Shared.CurViewIndex, params);
+                                                    Shared.NodeZ[Shared.NodeCount]);
+    // Each projection at equal scales over its own vertical range, so that the XZ plane keeps
+    // equal scales too where the YZ range is the wider one. Limits no axis can hold (a condition
+    // far out) are told on the chart rather than drawn as an empty view.
+    for (auto [chart, bounds] :
+         {std::pair{chYZ, ranges.YZBounds()}, std::pair{chXZ, ranges.XZBounds()}}) {
+        const bool fits = FixEqualScales(*chart, bounds) != TScaleFit::OutOfRange;
+        ShowChartProblem(*chart, fits ? "" : OutOfDrawingRangeText);
+    }
+    const auto title = TargetingTitle(
+        Shared.CurDatasetName, Shared.CurViewIndex,
+        {double(params[0]), double(params[1]), double(params[2]), double(params[3])});
     for (TChart* chart : FCharts) SetChartTitle(*chart, {title[0], title[1]});
 }
 
@@ -198,9 +205,9 @@ void TFTargeting::DrawRays(TChart& chart) {
     const bool yz = &chart == chYZ;
     if (Shared.CurViewIndex == 3) {
         // The detector disk edge-on, one pixel right of its plane.
-        const std::array<double, 4> p = CurrentParams();
-        const double centre = yz ? p[0] : 0, rd = p[1];
-        const int x = h.PixelOfValue(double(Shared.NodeZ[Shared.NodeCount]) + p[2]) + 1;
+        const std::array<long double, 4> p = CurrentParams();
+        const double centre = yz ? double(p[0]) : 0, rd = double(p[1]);
+        const int x = h.PixelOfValue(double(Shared.NodeZ[Shared.NodeCount] + p[2])) + 1;
         canvas.Pen()->SetColor(clNavy);
         canvas.Pen()->SetWidth(2);
         canvas.Pen()->SetStyle(psSolid);

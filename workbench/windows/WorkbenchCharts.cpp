@@ -1,5 +1,8 @@
 #include "workbench/windows/WorkbenchCharts.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "chart/editors/shell/ChartEditor.h"
 #include "chart/engine/axes/AxisTitle.h"
 #include "chart/engine/axes/ChartAxis.h"
@@ -59,6 +62,24 @@ void SetChartTitle(TCustomChart& chart, const std::vector<std::string>& lines) {
     for (const std::string& line : lines) text->Add(line);
 }
 
+void ShowChartProblem(TCustomChart& chart, const std::string& problem) {
+    TStrings* text = chart.Foot()->Text();
+    std::vector<std::string> lines;
+    for (size_t start = 0; start <= problem.size() && !problem.empty();) {
+        const size_t end = std::min(problem.find('\r', start), problem.size());
+        lines.push_back(problem.substr(start, end - start));
+        start = end + 1;
+    }
+    if (lines.size() == size_t(text->Count())) {
+        bool same = true;
+        for (size_t i = 0; i < lines.size() && same; ++i) same = text->Strings(int(i)) == lines[i];
+        if (same) return;  // a redraw that finds the same problem leaves the chart alone
+    }
+    text->Clear();
+    for (const std::string& line : lines) text->Add(line);
+    chart.Foot()->Font()->SetStyle({fsBold});
+}
+
 void SetUpResultSeries(TCustomSeries& series, const std::string& title, TColor lineColor,
                        TColor pointerFill, TColor pointerOutline) {
     series.SetTitle(title);
@@ -94,16 +115,22 @@ void AddOutline(TPoint3DSeries& upper, TPoint3DSeries& lower) {
 }
 
 TProfileBounds OutlineBounds() {
-    return {double(Shared.CavZMin), double(Shared.CavZMax),   double(Shared.CavYMin),
-            double(Shared.CavYMax), double(Shared.CavZRange), double(Shared.CavYRange)};
+    const TSharedData& s = Shared;
+    return {s.CavZMin, s.CavZMax, s.CavYMin, s.CavYMax, s.CavZRange, s.CavYRange};
 }
 
-bool FixEqualScales(TCustomChart& chart, const TProfileBounds& bounds) {
+TScaleFit FixEqualScales(TCustomChart& chart, const TProfileBounds& bounds) {
     chart.DrawToClient();
     const TRect plot = chart.ChartRect();
     const auto limits = EqualScaleLimits(bounds, plot.Width(), plot.Height());
-    if (!limits) return false;
-    chart.BottomAxis()->SetLimits(limits->Horizontal.Min, limits->Horizontal.Max);
-    chart.LeftAxis()->SetLimits(limits->Vertical.Min, limits->Vertical.Max);
-    return true;
+    if (!limits) return TScaleFit::None;
+    // The axes keep doubles: limits beyond them would turn into infinities and draw nothing.
+    const double h0 = double(limits->Horizontal.Min), h1 = double(limits->Horizontal.Max);
+    const double v0 = double(limits->Vertical.Min), v1 = double(limits->Vertical.Max);
+    for (double limit : {h0, h1, v0, v1})
+        if (!std::isfinite(limit)) return TScaleFit::OutOfRange;
+    if (!(h0 < h1) || !(v0 < v1)) return TScaleFit::OutOfRange;  // too narrow for a double
+    chart.BottomAxis()->SetLimits(h0, h1);
+    chart.LeftAxis()->SetLimits(v0, v1);
+    return TScaleFit::Fitted;
 }

@@ -36,6 +36,11 @@ void SetUpAxis(TChartAxis& axis, const std::string& title, const std::string& fo
 // The chart's title, one line per text.
 void SetChartTitle(TCustomChart& chart, const std::vector<std::string>& lines);
 
+// What keeps the chart from showing its data (a dataset the engine refuses to load, a view that
+// cannot be scaled), in the chart's foot, one line per "\r"-separated part; an empty text
+// clears it. The chart still draws what it can.
+void ShowChartProblem(TCustomChart& chart, const std::string& problem);
+
 // Circle pointers 3 x 3 pixels, marks hidden: the points of the line series that plot results.
 void SetUpResultSeries(TCustomSeries& series, const std::string& title, TColor lineColor,
                        TColor pointerFill, TColor pointerOutline);
@@ -53,6 +58,11 @@ void AddOutline(TPoint3DSeries& upper, TPoint3DSeries& lower);
 TProfileBounds OutlineBounds();
 
 // Draws the chart once, so that its plotting area is laid out, then fixes both axes so that one
-// unit spans the same number of pixels across and along the profile. False, axes untouched,
-// when the plotting area has no pixels or the profile no height.
-bool FixEqualScales(TCustomChart& chart, const TProfileBounds& bounds);
+// unit spans the same number of pixels across and along the profile. The axes stay untouched
+// when the plotting area has no pixels or the profile no height (None), or when the limits lie
+// beyond what an axis holds (OutOfRange).
+enum class TScaleFit { Fitted, None, OutOfRange };
+// What a chart whose limits are out of range tells in its foot.
+inline constexpr const char* OutOfDrawingRangeText =
+    "The range to be shown is too large to be drawn";
+TScaleFit FixEqualScales(TCustomChart& chart, const TProfileBounds& bounds);

@@ -12,6 +12,7 @@
 #include "platform/ui/BitBtn.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/DBComboBox.h"
+#include "platform/ui/DBNavigator.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Memo.h"
 #include "platform/ui/ProgressBar.h"
@@ -147,6 +148,13 @@ TEST_F(ComputeDialogTest, ACompletedRunIsSavedWithTheEngineValues) {
     EXPECT_EQ(browser->sbResults->SimpleText(), "Record 1 of 1");
     EXPECT_EQ(browser->sbSEERT->SimpleText(), "Record 6 of 6");
     EXPECT_EQ(browser->StatusBar1->Panels()->Items(1)->Text(), "300 rays.    Threshold = 1E-6");
+    // The navigators show the ends the rows stand at: no run before or after the only one, no
+    // result after the last.
+    for (TNavigateBtn button : {nbFirst, nbPrior, nbNext, nbLast})
+        EXPECT_FALSE(browser->DBNavigator1->ButtonEnabled(button)) << button;
+    EXPECT_TRUE(browser->dbnSEERT->ButtonEnabled(nbPrior));
+    EXPECT_FALSE(browser->dbnSEERT->ButtonEnabled(nbNext));
+    EXPECT_FALSE(browser->dbnSEERT->ButtonEnabled(nbLast));
 }
 
 TEST_F(ComputeDialogTest, StopEndsALongRunAndSavesNothing) {

@@ -7,7 +7,10 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <filesystem>
+#include <functional>
 
+#include "chart/engine/panel/Chart.h"
+#include "chart/engine/panel/ChartTitle.h"
 #include "controls/RzBalloonHintWindow.h"
 #include "platform/graphics/Font.h"
 #include "platform/ui/Application.h"
@@ -27,13 +30,23 @@
 #include "tests/platform/ui/UserInput.h"
 #include "tests/support/OffscreenApplication.h"
 #include "tests/support/TempDir.h"
+#include "tests/workbench/WorkbenchFixtures.h"
 #include "tests/workbench/windows/WindowFixture.h"
+#include "workbench/ProfileEdits.h"
+#include "workbench/WorkbenchData.h"
 #include "workbench/windows/MainWindow.h"
 
 namespace {
 
 const char* const EmptyDatabaseMessage =
     "File kavri320.dbs not found or corrupted\rEmpty database will be created";
+
+// The text of a string list holding the "\r"-separated parts of `text`, one a line.
+std::string TextLines(const std::string& text) {
+    std::string lines;
+    for (char c : text) lines += c == '\r' ? std::string("\r\n") : std::string(1, c);
+    return text.empty() ? "" : lines + "\r\n";
+}
 
 TEST(MainWindow, AnEmptyDatabaseShowsTheLabelInPlaceOfThePages) {
     TMainWindowFixture f;
@@ -242,6 +255,86 @@ TEST(MainWindow, ASecondStartIsRefusedByTheLock) {
     EXPECT_FALSE(f.Start().StartRefused());
 }
 
+// A lock file that cannot be opened (here a link into a folder that is not there, which stops a
+// superuser as well as a folder without write permission) is no other copy running.
+TEST(MainWindow, ALockFileThatCannotBeOpenedDoesNotStopTheStart) {
+    TMainWindowFixture f;
+    std::filesystem::create_directories(f.dir.Path() / "db");
+    std::filesystem::create_symlink(f.dir.Path() / "gone" / "lock",
+                                    f.dir.Path() / "db" / InstanceLockFile);
+    TFMainDB& w = f.Start();
+    EXPECT_FALSE(w.StartRefused());
+    EXPECT_EQ(f.Messages(), std::vector<std::string>{EmptyDatabaseMessage});
+    EXPECT_TRUE(w.Visible());
+}
+
+// What ordinary edits could leave in a database before the tables refused it, or a file from
+// elsewhere: the window starts on it, each plot tells in its foot what keeps it from drawing,
+// and Compute names the fault.
+TEST(MainWindow, ADatasetTheEngineRefusesIsShownAndTold) {
+    using TFill = std::function<void(TDatasetDatabase&)>;
+    const TFill profile = [](TDatasetDatabase& db) {
+        AddRow(db.cdsCavity, {{"D", 1}, {"Z", 0}, {"R", 1}, {"Emissivity", 0.9}, {"Diffusity", 1}});
+        AddRow(db.cdsCavity, {{"D", 2}, {"Z", 2}, {"R", 1}, {"Emissivity", 0.9}, {"Diffusity", 1}});
+    };
+    const struct {
+        const char* what;
+        TFill fill;
+        const char* cavityFoot;
+        const char* pointsFoot;
+        const char* compute;
+    } cases[] = {
+        {"102 temperature points",
+         [&](TDatasetDatabase& db) {
+             profile(db);
+             db.cdsTemperatures.BeforePost = nullptr;  // as an older program let them in
+             for (int i = 0; i <= 101; ++i)
+                 AddRow(db.cdsTemperatures, {{"Xi", i / 101.0}, {"Z", 0}, {"R", 1}, {"isf", 1}});
+         },
+         "", "Too many temperature points (102)\rOnly 101 allowed",
+         "Too many temperature points (102)\rOnly 101 allowed"},
+        {"a point at Xi 1.5",
+         [&](TDatasetDatabase& db) {
+             profile(db);
+             AddRow(db.cdsTemperatures, {{"Xi", 1.5}, {"T", 900}});
+         },
+         "", "Invalid surface number in temperature point # 1",
+         "Invalid surface number in temperature point # 1"},
+        {"203 nodes",
+         [](TDatasetDatabase& db) {
+             for (int i = 1; i <= 203; ++i)
+                 AddRow(db.cdsCavity,
+                        {{"D", i}, {"Z", i}, {"R", 1}, {"Emissivity", 0.9}, {"Diffusity", 1}});
+         },
+         "Dataset 'Edited':\rToo many nodes in cavity generatrix (203)\rOnly 202 allowed",
+         "Dataset 'Edited':\rToo many nodes in cavity generatrix (203)\rOnly 202 allowed",
+         "Dataset 'Edited':\rToo many nodes in cavity generatrix (203)\rOnly 202 allowed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TMainWindowFixture f;
+        {
+            TRecordingMessages messages;
+            TWorkbenchData data(messages, f.dir.Str());
+            data.StartUp();
+            data.Main.cdsMain.Append();
+            data.Main.cdsMainDatasetName->SetAsString("Edited");
+            data.Main.cdsMain.FieldByName("Tref")->SetAsFloat(1000);
+            data.Main.cdsMain.Post();
+            c.fill(data.Main);
+            PostIfEditing(data.Main.cdsMain);
+            ASSERT_TRUE(data.Close());
+        }
+        TFMainDB& w = f.Start();
+        EXPECT_TRUE(f.Messages().empty()) << ::testing::PrintToString(f.Messages());
+        EXPECT_TRUE(w.PageControl1->Visible());
+        EXPECT_EQ(w.chCavity->Foot()->Text()->Text(), TextLines(c.cavityFoot));
+        EXPECT_EQ(w.chTDPoints->Foot()->Text()->Text(), TextLines(c.pointsFoot));
+        f.Click(w.btnCompute);
+        EXPECT_EQ(f.Messages(), std::vector<std::string>{c.compute});
+    }
+}
+
 TEST(MainWindow, ComputeAndResultsStopWithTheirMessages) {
     TMainWindowFixture f;
     TFMainDB& w = f.Start();
@@ -277,6 +370,45 @@ TEST(MainWindow, ComputeAndResultsStopWithTheirMessages) {
 }  // namespace
 
 namespace {
+
+// A row inserted with a page's + takes the keys the user types next: its grid has the focus, not
+// the datasets grid that held it before (which would take them as a new name and date).
+TEST(MainWindow, APagesPlusSendsTheNextKeysToTheNewRow) {
+    TMainWindowFixture f;
+    TFMainDB& w = f.Start();
+    f.InsertDataset("Cone");
+    ReplaceGeneratrix(f.Db(), {{0, 1}, {{2, 1}, {2, 0}}});
+    f.dialogs.Messages.clear();
+    const struct {
+        TTabSheet* page;
+        TDBNavigator* nav;
+        TClientDataSet* table;
+        const char* keys;
+        std::vector<std::pair<const char*, double>> row;
+    } cases[] = {
+        {w.tsVC, w.dbnVC, &f.Db().cdsVC0, "5\t7", {{"YB", 5}, {"RB", 7}}},
+        {w.tsW, w.dbnW, &f.Db().cdsWavelengths, "5", {{"Wavelength", 5}}},
+        {w.tsTemperature, w.dbnT, &f.Db().cdsTemperatures, "0.5", {{"Xi", 0.5}, {"isf", 1}}},
+        {w.tsCavity, w.dnCavity, &f.Db().cdsCavity, "3\t4", {{"Z", 3}, {"R", 4}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page->Caption());
+        w.PageControl1->SetActivePage(c.page);
+        QApplication::setActiveWindow(w.Widget());
+        w.dbgDatasets->SetFocus();
+        const int before = c.table->RecordCount();
+        f.ClickNavigator(c.nav, nbInsert);
+        for (char key : std::string(c.keys))
+            TUserInput::Key(&w, key == '\t' ? Qt::Key_Tab : 0,
+                            key == '\t' ? QString() : QString(QChar(key)));
+        f.ClickNavigator(c.nav, nbPost);
+        EXPECT_EQ(f.Db().cdsMainDatasetName->AsString(), "Cone");
+        EXPECT_EQ(c.table->RecordCount(), before + 1);
+        for (const auto& [field, value] : c.row)
+            EXPECT_EQ(c.table->FieldByName(field)->AsFloat(), value) << field;
+    }
+    EXPECT_TRUE(f.Messages().empty()) << ::testing::PrintToString(f.Messages());
+}
 
 // Leaving an editing control commits what it edited to the dataset row.
 TEST(MainWindow, LeavingAGridCommitsItsRowsToTheDataset) {

@@ -12,6 +12,8 @@
 
 #include "platform/ui/InstanceLock.h"
 #include "tests/support/TempDir.h"
+#include "tests/workbench/WorkbenchFixtures.h"
+#include "workbench/WorkbenchData.h"
 #include "workbench/windows/MainWindow.h"
 
 namespace fs = std::filesystem;
@@ -61,6 +63,54 @@ TEST(Program, FirstStartMakesTheDatabasesAndTheNextReadsThem) {
 
     ASSERT_EQ(program.Run(err), 0) << err;
     EXPECT_EQ(err.find("kavri320.dbs"), std::string::npos) << err;
+}
+
+// Databases that ordinary edits used to leave (more points or nodes than the engine takes, a
+// point off the profile): the program starts on them, shows them, closes normally and writes
+// every row back.
+TEST(Program, StartsWhateverTheDatabaseHolds) {
+    const struct {
+        const char* what;
+        const char* table;
+        int rows;
+    } cases[] = {
+        {"102 temperature points", "Temperatures", 102},
+        {"a temperature point at Xi 1.5", "Temperatures", 1},
+        {"203 generatrix nodes", "Cavity", 203},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TProgramCopy program;
+        auto database = [&program](auto&& use) {
+            TRecordingMessages messages;
+            TWorkbenchData data(messages, program.dir.Str());
+            data.StartUp();
+            use(data.Main);
+            PostIfEditing(data.Main.cdsMain);
+            ASSERT_TRUE(data.Close());
+        };
+        database([&c](TDatasetDatabase& db) {
+            db.cdsMain.Append();
+            db.cdsMainDatasetName->SetAsString("Edited");
+            db.cdsMain.Post();
+            for (int i = 1; i <= 2; ++i) AddRow(db.cdsCavity, {{"D", i}, {"Z", i}, {"R", 1}});
+            db.cdsTemperatures.BeforePost = nullptr;  // as an older program let them in
+            for (int i = 1; i <= c.rows; ++i) {
+                if (std::string(c.table) == "Cavity")
+                    AddRow(db.cdsCavity, {{"D", 2 + i}, {"Z", 2 + i}, {"R", 1}});
+                else
+                    AddRow(db.cdsTemperatures, {{"Xi", c.rows == 1 ? 1.5 : i / 200.0}});
+            }
+        });
+        std::string err;
+        EXPECT_EQ(program.Run(err), 0) << err;
+        database([&c](TDatasetDatabase& db) {
+            const int rows = std::string(c.table) == "Cavity" ? 2 + c.rows : c.rows;
+            EXPECT_EQ((std::string(c.table) == "Cavity" ? db.cdsCavity : db.cdsTemperatures)
+                          .RecordCount(),
+                      rows);
+        });
+    }
 }
 
 TEST(Program, ASecondCopyEndsAtOnceWithItsMessage) {

@@ -90,10 +90,10 @@ std::string FileBytes(const std::string& name) {
 
 TEST_F(ReportWindowTest, OpensFromTheBrowserEditsAndSaves) {
     AddRun("Older run", 46010);
-    AddRun("Chosen run", 46011);  // newest calculation: selected at first
-    ASSERT_EQ(Db().cdsResults.FieldByName("DatasetName")->AsString(), "Chosen run");
+    AddRun("Chosen run \u00E9t\u00E9", 46011);  // newest calculation: selected at first
+    ASSERT_EQ(Db().cdsResults.FieldByName("DatasetName")->AsString(), "Chosen run \u00E9t\u00E9");
     const std::vector<std::string> expected = BuildReport(ReadStoredRun(Db()), "KAVRI320").Lines;
-    const std::string file = (f.dir.Path() / "chosen.txt").string();
+    const std::string file = (f.dir.Path() / "chosen \u00E9t\u00E9.txt").string();
     const std::string bad = (f.dir.Path() / "missing" / "x.txt").string();
 
     WithReport([&](TFReport& r) {
@@ -105,7 +105,7 @@ TEST_F(ReportWindowTest, OpensFromTheBrowserEditsAndSaves) {
         for (int i = 0; i < r.Memo1->Lines()->Count(); ++i)
             shown.push_back(r.Memo1->Lines()->Get(i));
         EXPECT_EQ(shown, expected);
-        EXPECT_EQ(shown[2], "Dataset name: Chosen run");
+        EXPECT_EQ(shown[2], "Dataset name: Chosen run \u00E9t\u00E9");
 
         // Read-only at first: typing changes nothing.
         EXPECT_TRUE(r.Memo1->ReadOnly());
@@ -123,13 +123,15 @@ TEST_F(ReportWindowTest, OpensFromTheBrowserEditsAndSaves) {
         ASSERT_EQ(f.dialogs.FileRequests.size(), 1u);
         const auto& request = f.dialogs.FileRequests[0];
         EXPECT_EQ(request.Title, "KAVRI320: Save Report in Text File");
-        EXPECT_EQ(request.FileName, "Chosen run");
+        EXPECT_EQ(request.FileName, "Chosen run \u00E9t\u00E9");
         EXPECT_EQ(request.InitialDir, Shared.ReportsDir);
         EXPECT_EQ(request.Filter, "Text Files (*.txt)|*.txt|All Files (*.*)|*.*");
         std::vector<std::string> edited = expected;
         edited[0] = "Edited " + edited[0];
         EXPECT_EQ(FileBytes(file), TextFileBytes(edited));
         EXPECT_NE(FileBytes(file).find("Wavelength (\xB5m)"), std::string::npos);
+        EXPECT_NE(FileBytes(file).find("Dataset name: Chosen run \xE9t\xE9\r\n"),
+                  std::string::npos);
 
         // Cancelled: nothing written, nothing said.
         f.dialogs.FileAnswers.push_back({""});

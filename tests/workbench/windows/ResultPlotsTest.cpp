@@ -3,6 +3,7 @@
 // titles and axis titles as the choices change, and the local-hemispherical kind.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTimer>
 #include <functional>
 #include <string>
@@ -239,6 +240,37 @@ TEST_F(ResultPlotsTest, AgainstAParameterAtAWavelengthOrTheTotal) {
                   (TPoints{{10, double(float(0.721))}, {20, double(float(0.711))}}));
         EXPECT_EQ(PointsOf(w.Series10), (TPoints{{10, 1202}, {20, 1201}}));
     });
+}
+
+// The number of the condition or wavelength shown is typed over the selected one as well as
+// stepped; a number beyond the run shows the last one, and leaving the edit shows its number.
+TEST_F(ResultPlotsTest, TheNumbersAreTyped) {
+    AddRun("Cone", 1, {10, 20, 30});
+    auto typeInto = [&](TControl* spin, const std::string& text) {
+        f.Click(spin, QPoint(8, spin->Height() / 2));
+        TUserInput::Type(spin, text);
+    };
+    WithPlot<TFPlotAgainstW>(browser->btnPlotAgainstW, [&](TFPlotAgainstW& w) {
+        const std::string third =
+            "Cone: Directional Effective Emissivity\r\nZB = 30.0; RB = 5.0; b (\u00B0) = 30.0\r\n";
+        typeInto(w.seiVC, "3");
+        EXPECT_EQ(w.seiVC->IntValue(), 3);
+        EXPECT_EQ(TitleOf(w.chEE), third);
+        EXPECT_EQ(PointsOf(w.LineSeries1), (TPoints{{1, 1103}, {2.5, 1203}, {4, 1303}}));
+        typeInto(w.seiVC, "2");
+        typeInto(w.seiVC, "9");
+        EXPECT_EQ(TitleOf(w.chEE), third);
+        QApplication::setActiveWindow(w.Widget());
+        TUserInput::Key(&w, Qt::Key_Tab);
+        EXPECT_FALSE(w.seiVC->Focused());
+        EXPECT_EQ(w.seiVC->IntValue(), 3);
+    });
+    WithPlot<TFPlotAgainstVC>(browser->btnPlotAgainstVC, [&](TFPlotAgainstVC& w) {
+        typeInto(w.seiW, "2");
+        EXPECT_EQ(w.seiW->IntValue(), 2);
+        EXPECT_EQ(TitleOf(w.chEE), "Cone; Wavelength =    2.5000 \u00B5m\r\n");
+    });
+    EXPECT_TRUE(f.Messages().empty()) << ::testing::PrintToString(f.Messages());
 }
 
 TEST_F(ResultPlotsTest, LocalHemisphericalPlotsAgainstXiAndOneConditionGivesOnePoint) {

@@ -118,8 +118,10 @@ TEST_F(ResultsWindowTest, ColumnsStatusSortFindAndDeletes) {
 }
 
 TEST_F(ResultsWindowTest, SaveAsWritesTheRunsTextFile) {
-    AddRun("Normal", 46010, 0, 2);
-    const std::string file = (f.dir.Path() / "normal.txt").string();
+    // A name beyond ASCII, in the run and in the file's name: the file holds the name in the
+    // text files' code page.
+    AddRun("Normal \u00E9t\u00E9", 46010, 0, 2);
+    const std::string file = (f.dir.Path() / "normal \u00E9t\u00E9.txt").string();
     f.dialogs.FileAnswers.push_back({file});
     f.Click(w->btnSave);
     ASSERT_EQ(f.dialogs.FileRequests.size(), 1u);
@@ -128,6 +130,7 @@ TEST_F(ResultsWindowTest, SaveAsWritesTheRunsTextFile) {
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     Db().cdsSEERT.First();
     EXPECT_EQ(bytes, TextFileBytes(ResultsTextLines(Db())));
+    EXPECT_NE(bytes.find("// Dataset Name:\r\nNormal \xE9t\xE9\r\n"), std::string::npos);
     EXPECT_NE(bytes.find("Wavelength_(um) VC_# YB RB EEIso   EE    RT (K)\r\n0 1 "),
               std::string::npos);
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QTimer>
+#include <cmath>
 #include <functional>
 
 #include "chart/engine/axes/ChartAxis.h"
@@ -26,6 +27,7 @@
 #include "workbench/ProfileEdits.h"
 #include "workbench/TargetingView.h"
 #include "workbench/windows/TargetingWindow.h"
+#include "workbench/windows/WorkbenchCharts.h"
 
 namespace {
 
@@ -215,6 +217,41 @@ TEST(TargetingWindow, ADetectorThatNeverSeesTheApertureSaysSo) {
                   "aperture in 1000000 tries");
     });
     EXPECT_TRUE(f.Messages().empty());
+}
+
+// A Directional beam as wide as a double goes (the grid takes it): each chart either draws
+// within finite, ordered limits or says in its foot that its range is too large, never an empty
+// view over infinite limits.
+TEST(TargetingWindow, ABeamTooWideToDrawIsToldOnTheCharts) {
+    TTargetingFixture f;
+    f.ClickRadio(f.window->dbrgVC, 1);
+    for (auto [zb, rb] : {std::pair{2.0, 1e308}, std::pair{1e308, 1.7e308}}) {
+        f.Db().cdsVC1.Append();
+        for (auto [field, value] : {std::pair{"ZB", zb}, {"RB", rb}, {"b", 0.0}})
+            f.Db().cdsVC1.FieldByName(field)->SetAsFloat(value);
+        f.Db().cdsVC1.Post();
+    }
+    PostIfEditing(f.Db().cdsMain);
+    f.WithView([&](TFTargeting& v) {
+        for (int vc : {1, 2}) {
+            v.seiVC->SetValue(vc);
+            for (TChart* chart : {v.chYZ, v.chXZ}) {
+                SCOPED_TRACE(std::string(chart == v.chYZ ? "YZ " : "XZ ") + std::to_string(vc));
+                const std::string foot = chart->Foot()->Text()->Text();
+                if (!foot.empty()) {
+                    EXPECT_EQ(foot, std::string(OutOfDrawingRangeText) + "\r\n");
+                    continue;
+                }
+                for (const TChartAxis* axis : {chart->BottomAxis(), chart->LeftAxis()}) {
+                    EXPECT_TRUE(std::isfinite(axis->Minimum()) && std::isfinite(axis->Maximum()));
+                    EXPECT_LT(axis->Minimum(), axis->Maximum());
+                }
+            }
+        }
+        // The beam reaching beyond the largest double cannot be drawn on either plane.
+        for (TChart* chart : {v.chYZ, v.chXZ})
+            EXPECT_EQ(chart->Foot()->Text()->Text(), std::string(OutOfDrawingRangeText) + "\r\n");
+    });
 }
 
 // A long trace leaves the window alive: its input is handled while the rays are traced, and

@@ -35,6 +35,9 @@ TEST(RegularWavelengthsDialog, AppendsTheSetAndStaysOpenOnEveryMessage) {
     EXPECT_EQ(d.rgSpecify->ItemIndex(), 1);
     EXPECT_FALSE(d.UpDown1->Visible());
     EXPECT_EQ(d.edSpecify->EditLabel()->Caption(), "Step in \u00B5m: ");
+    // The step is what the user types first: it has the focus once the dialog is active.
+    QApplication::setActiveWindow(d.Widget());
+    EXPECT_TRUE(d.edSpecify->Focused());
 
     f.Type(d.edLeft, "1");
     f.Type(d.edRight, "2");
@@ -131,15 +134,16 @@ TEST(WavelengthsPage, FilesAndClear) {
     EXPECT_EQ(w.sbW->SimpleText(), "Dataset is empty");
 }
 
+// Also with a name beyond ASCII, in the dataset and in the file's name.
 TEST(MainWindow, ADatasetSavedAsTextComesBackAsANewDataset) {
     TMainWindowFixture f;
     TFMainDB& w = f.Start();
-    f.InsertDataset("Cylinder");
+    f.InsertDataset("Cylindre \u00E9t\u00E9");
     TDatasetDatabase& db = f.Db();
     db.cdsMain.Edit();
     db.cdsMain.FieldByName("Tref")->SetAsFloat(1000);
     db.cdsMain.FieldByName("R0")->SetAsFloat(1);
-    db.cdsMain.FieldByName("Rem")->SetAsString("first line\r\nsecond line");
+    db.cdsMain.FieldByName("Rem")->SetAsString("first line\r\nsecond \u00B0 line");
     db.cdsMain.Post();
     ReplaceGeneratrix(db, {{0, 1}, {{2, 1}, {2, 0}}});
     AssignSurfaceValues(db, {1, 2}, 0.9, 1);
@@ -159,7 +163,7 @@ TEST(MainWindow, ADatasetSavedAsTextComesBackAsANewDataset) {
     PostIfEditing(db.cdsMain);
     f.dialogs.Messages.clear();
 
-    const std::string file = f.dir.File("cylinder.txt");
+    const std::string file = f.dir.File("cylindre \u00E9t\u00E9.txt");
     f.dialogs.FileAnswers.push_back({file});
     f.Click(w.btnSaveDataset);
     EXPECT_EQ(f.Messages(), std::vector<std::string>{});
@@ -170,9 +174,10 @@ TEST(MainWindow, ADatasetSavedAsTextComesBackAsANewDataset) {
     f.Click(w.btnLoadDataset);
     EXPECT_EQ(f.Messages(), std::vector<std::string>{});
     ASSERT_EQ(db.cdsMain.RecordCount(), 2);
-    EXPECT_EQ(db.cdsMainDatasetName->AsString(), "Cylinder");
+    EXPECT_EQ(db.cdsMainDatasetName->AsString(), "Cylindre \u00E9t\u00E9");
     EXPECT_EQ(db.cdsMain.FieldByName("Rem")->AsString(),
-              "first line\r\nsecond line\r\nLoaded from " + file);
+              "first line\r\nsecond \u00B0 line\r\nLoaded from " + file);
+    EXPECT_NE(FileText(file).find("   DatasetName:\r\nCylindre \xE9t\xE9\r\n"), std::string::npos);
     EXPECT_EQ(GeneratrixOfDataset(db).Nodes.size(), 2u);
     EXPECT_EQ(WavelengthsOfDataset(db), (std::vector<double>{1, 10}));
     ASSERT_EQ(db.cdsTemperatures.RecordCount(), 1);
