@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/MessageService.h"
 #include "workbench/DatabaseRoutines.h"
 #include "workbench/ProgramFolders.h"
@@ -45,9 +46,12 @@ TDatasetDatabase::TDatasetDatabase(IMessageService& messages)
     cdsCavity.AfterInsert = [this](TDataSet*) { cdsCavityD->SetAsFloat(PendingCavityKey); };
     // Whatever path a new temperature point comes by (the grid, the dialogs, a split, an import),
     // the table never holds more points than the engine takes.
-    cdsTemperatures.BeforePost = [](TDataSet* table) {
-        if (table->State() == dsInsert && table->RecordCount() >= MaxTemperaturePoints)
-            throw EDatabaseError(TooManyTemperaturePointsText());
+    // The refusal is told as it is worded (an error's report would end it with a full stop),
+    // then the post unwinds silently with the row left to be cancelled.
+    cdsTemperatures.BeforePost = [this](TDataSet* table) {
+        if (table->State() != dsInsert || table->RecordCount() < MaxTemperaturePoints) return;
+        FMessages.ShowMessage(TooManyTemperaturePointsText());
+        Abort();
     };
 
     const std::pair<TDataSource*, TClientDataSet*> sources[] = {{&dsMain, &cdsMain},

@@ -103,6 +103,13 @@ TEST(NewTemperaturePointDialog, TheSliderPlacesThePoint) {
     EXPECT_EQ(d.edZ->Text(), "0.75000");  // a quarter of the length 3
     EXPECT_EQ(d.edR->Text(), "1.00000");
     EXPECT_EQ(d.edIsf->Text(), "1");
+    // The arrow keys move the point the way they point.
+    f.Key(d.sbXi, Qt::Key_Right);
+    EXPECT_EQ(d.edXi->Text(), "0.25001");
+    f.Key(d.sbXi, Qt::Key_Left);
+    f.Key(d.sbXi, Qt::Key_Left);
+    EXPECT_EQ(d.edXi->Text(), "0.24999");
+    d.sbXi->SetPosition(25000);
     f.Click(d.btnAppend);
     f.Click(d.btnAppend);
     EXPECT_EQ(f.Messages(), std::vector<std::string>{"Possible Xi duplication"});
@@ -130,8 +137,16 @@ TEST(NewTemperaturePointDialog, NoPointPastTheLimit) {
     }
     f.T().SetRecNo(50);
     f.Click(f.window->btnSplit);
+    // Nor a point typed into the grid after its navigator's +: the row stays to be cancelled.
+    f.ClickNavigator(f.window->dbnT, nbInsert);
+    TUserInput::Key(f.window, 0, "0");
+    TUserInput::Key(f.window, 0, ".");
+    TUserInput::Key(f.window, 0, "9");
+    f.ClickNavigator(f.window->dbnT, nbPost);
     EXPECT_EQ(f.Messages(), (std::vector<std::string>{"Too many points\rOnly 101 allowed",
+                                                      "Too many points\rOnly 101 allowed",
                                                       "Too many points\rOnly 101 allowed"}));
+    f.ClickNavigator(f.window->dbnT, nbCancel);
     EXPECT_EQ(f.T().RecordCount(), 101);
     EXPECT_EQ(Column(f.T(), "Xi").back(), 0.5);
     EXPECT_EQ(f.window->sPoints->Count(), 101);
