@@ -30,8 +30,16 @@ TEST_F(ComputeTest, RayCountAndThresholdOutsideTheirRangesAreRefused) {
         std::string message;
     };
     const Case cases[] = {
-        {0.5L, 0, rays},         {2e9L, 0, rays},          {1e9L, -0.1L, threshold},
-        {5, 0.0011L, threshold}, {5, 0.001000000001L, ""}, {1, 0, ""},
+        {0.5L, 0, rays},
+        {2e9L, 0, rays},
+        {1e9L, -0.1L, threshold},
+        {5, 0.0011L, threshold},
+        {5, 0.001000000001L, ""},
+        {1, 0, ""},
+        // What a damaged file may hold passes neither test.
+        {NAN, 0, rays},
+        {5, NAN, threshold},
+        {INFINITY, 0, rays},
     };
     for (const Case& c : cases) {
         std::string message;

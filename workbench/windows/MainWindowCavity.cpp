@@ -176,6 +176,9 @@ void TFMainDB::BindCavityPage() {
         range([this] { return new TFEraseED(nullptr, FData->Main); });
     };
     OnResize = [this](TObject*) { FormResize(); };
+    // Its equal scales depend on its size, also when only the plot changes size (the pages
+    // shown again, the first layout).
+    chCavity->OnResize = [this](TObject*) { DrawCavity(); };
 }
 
 void TFMainDB::DrawCavity() {
