@@ -11,18 +11,20 @@ TTeeTransparency ClampTransparency(int value) { return std::clamp(value, 0, 100)
 TTeeShadow::TTeeShadow(TNotifyEvent onChange) : OnChange(std::move(onChange)) {}
 TTeeShadow::~TTeeShadow() = default;
 
-// Clip, Smooth, SmoothBlur and Transparency are written always, whatever their value.
+// Clip, Smooth, SmoothBlur and Transparency are written only when they differ from their
+// defaults: written always, they would change what is saved whenever an editor merely looks at
+// an optional shadow (a font's, made on first use).
 void TTeeShadow::Publish(TPublisher<TTeeShadow>& p) {
-    p.Boolean("Clip", &TTeeShadow::Clip, &TTeeShadow::SetClip).NoDefault();
+    p.Boolean("Clip", &TTeeShadow::Clip, &TTeeShadow::SetClip).Default(false);
     p.Color("Color", &TTeeShadow::Color, &TTeeShadow::SetColor)
         .Stored(&TTeeShadow::IsColorStored)
         .OwnerDefault();
     p.Integer("HorizSize", &TTeeShadow::HorizSize, &TTeeShadow::SetHorizSize)
         .Stored(&TTeeShadow::IsHorizSizeStored)
         .OwnerDefault();
-    p.Boolean("Smooth", &TTeeShadow::Smooth, &TTeeShadow::SetSmooth).NoDefault();
-    p.Integer("SmoothBlur", &TTeeShadow::SmoothBlur, &TTeeShadow::SetSmoothBlur).NoDefault();
-    p.Integer("Transparency", &TTeeShadow::Transparency, &TTeeShadow::SetTransparency).NoDefault();
+    p.Boolean("Smooth", &TTeeShadow::Smooth, &TTeeShadow::SetSmooth).Default(true);
+    p.Integer("SmoothBlur", &TTeeShadow::SmoothBlur, &TTeeShadow::SetSmoothBlur).Default(0);
+    p.Integer("Transparency", &TTeeShadow::Transparency, &TTeeShadow::SetTransparency).Default(0);
     p.Integer("VertSize", &TTeeShadow::VertSize, &TTeeShadow::SetVertSize)
         .Stored(&TTeeShadow::IsVertSizeStored)
         .OwnerDefault();

@@ -203,7 +203,9 @@ std::vector<TPropertyDifference> ReadBackDifferences(TCustomChart& chart, TObjec
     const TPublishedDump values = PublishedValues(element, "");
     try {
         TMemoryStream binary;
-        WriteChartStream(chart, binary, true, false);
+        // Without the points: the settings are the question here, and the walk's earlier
+        // step reads the points back.
+        WriteChartStream(chart, binary, false, false);
         binary.SetPosition(0);
         TMemoryStream text, again;
         ChartStreamToText(binary, text);

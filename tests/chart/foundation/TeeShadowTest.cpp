@@ -10,11 +10,9 @@ TEST(TeeShadowTest, DefaultsFollowTheOwnersKind) {
     EXPECT_EQ(shadow.Color(), clSilver);
     EXPECT_TRUE(shadow.Visible());
     EXPECT_TRUE(shadow.Smooth());
-    for (const char* name : {"Color", "HorizSize", "VertSize", "Visible"})
+    for (const char* name : {"Clip", "Color", "HorizSize", "VertSize", "Smooth", "SmoothBlur",
+                             "Transparency", "Visible"})
         EXPECT_FALSE(Writes(shadow, name)) << name;
-    // These four are written always, whatever their value.
-    for (const char* name : {"Clip", "Smooth", "SmoothBlur", "Transparency"})
-        EXPECT_TRUE(Writes(shadow, name)) << name;
 
     shadow.SetDefaults(clBlack, 3);
     EXPECT_EQ(shadow.Color(), clBlack);

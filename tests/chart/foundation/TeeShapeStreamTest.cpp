@@ -64,16 +64,7 @@ TEST(TeeShapeStream, FramedShapeRoundTripsThroughTheComponentStream) {
     RegisterStandardGraphicFormats();
     RegisterClasses({&TInvertFilter::StaticClass()});
     TShapeHolder holder(nullptr);
-    // A new shape writes only what is written always: four settings of its shadow.
-    std::string fresh = StreamText(holder);
-    for (const std::string line :
-         {"Shape.Shadow.Clip = False", "Shape.Shadow.Smooth = True", "Shape.Shadow.SmoothBlur = 0",
-          "Shape.Shadow.Transparency = 0"}) {
-        const size_t at = fresh.find(line);
-        ASSERT_NE(at, std::string::npos) << line << "\n" << fresh;
-        fresh.erase(at, line.size());
-    }
-    EXPECT_EQ(fresh.find("Shape."), std::string::npos) << fresh;
+    EXPECT_EQ(StreamText(holder).find("Shape."), std::string::npos) << StreamText(holder);
 
     TTeeShape& s = *holder.Shape();
     s.SetBevel(bvRaised);

@@ -280,7 +280,7 @@ TEST(PolarFamilyPublishingTest, TheBrushAndPenReadBack) {
 }
 
 // A chart saved while the clock still wrote the general series settings reads without a
-// complaint: those settings are passed by, the clock's own are read.
+// complaint: the clock still has those settings, so they are read, as its own are.
 TEST(PolarFamilyPublishingTest, AClockSavedWithGeneralSettingsReadsWithoutComplaint) {
     TSeriesLibraryStartup library;
     const std::string saved =
@@ -289,7 +289,7 @@ TEST(PolarFamilyPublishingTest, AClockSavedWithGeneralSettingsReadsWithoutCompla
         "    Marks.Visible = True\n"
         "    Marks.Callout.Length = 8\n"
         "    Title = 'Tick'\n"
-        "    SeriesColor = clRed\n"
+        "    SeriesColor = 255\n"
         "    Pointer.Visible = True\n"
         "    CloseCircle = False\n"
         "    XValues.Name = 'Angle'\n"
@@ -306,12 +306,17 @@ TEST(PolarFamilyPublishingTest, AClockSavedWithGeneralSettingsReadsWithoutCompla
         complaints.push_back(message);
         return true;
     });
-    EXPECT_TRUE(complaints.empty()) << complaints.front();
+    std::string heard;
+    for (const std::string& c : complaints) heard += c + "\n";
+    EXPECT_TRUE(complaints.empty()) << heard;
     ASSERT_EQ(chart->SeriesCount(), 1);
     auto* clock = dynamic_cast<TClockSeries*>(chart->GetSeries(0));
     ASSERT_NE(clock, nullptr);
     EXPECT_EQ(clock->Style(), cssDecimal);
-    EXPECT_FALSE(clock->Marks()->Visible());
+    EXPECT_TRUE(clock->Marks()->Visible());
+    EXPECT_EQ(clock->SeriesColor(), TColor(255));
+    EXPECT_EQ(clock->Title(), "Tick");
+    EXPECT_FALSE(clock->CloseCircle());
 }
 
 TEST(PolarLabelsTest, CompassPointsAndHours) {

@@ -244,6 +244,10 @@ TEST_F(OptionFormCreatorTest, TypedNumbersAreHeldToTheArrowsRange) {
     for (const char* digit : {"4", "0", "0", "0", "0"})
         TUserInput::Key(width, Qt::Key(Qt::Key_0 + (digit[0] - '0')), digit);
     EXPECT_EQ(resize->Width(), 10000);
+}
+
+TEST_F(OptionFormCreatorTest, TypedTileCountsAreHeldToTheArrowsRange) {
+    form.Show();
     auto* tile = static_cast<TTileFilter*>(Build(&TTileFilter::StaticClass()));
     TEdit* cols = Nth<TEdit>();
     cols->SetFocus();

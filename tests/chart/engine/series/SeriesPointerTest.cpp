@@ -276,10 +276,8 @@ TEST(SeriesPointer, PublishedPropertiesStream) {
     };
     const std::string plain = text(holder);
     EXPECT_NE(plain.find("Pointer.Style = psRectangle"), std::string::npos) << plain;
-    // The shadow's Clip, Smooth, SmoothBlur and Transparency are written always; nothing else
-    // of it at its defaults.
-    for (const char* absent : {"HorizSize", "Callout.Length", "Callout.Visible", "Draw3D",
-                               "Shadow.Visible", "Shadow.Color", "Shadow.VertSize"})
+    for (const char* absent :
+         {"HorizSize", "Callout.Length", "Callout.Visible", "Draw3D", "Shadow"})
         EXPECT_EQ(plain.find(absent), std::string::npos) << absent << "\n" << plain;
 
     holder.Pointer()->SetStyle(psHexagon);
