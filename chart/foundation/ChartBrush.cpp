@@ -3,6 +3,7 @@
 #include "platform/classes/Publisher.h"
 #include "platform/graphics/Graphic.h"
 #include "platform/graphics/Picture.h"
+#include "platform/rtl/ValueGuard.h"
 
 TChartBrush::TChartBrush(TNotifyEvent onChange) {
     SetColor(clDefault);
@@ -34,10 +35,14 @@ TPicture* TChartBrush::Image() const {
 }
 
 void TChartBrush::SetImage(const TPicture* value) {
-    if (value)
-        Image()->Assign(value);
-    else
+    if (value) {
+        // One notice for the whole change: the picture's own stays quiet while it is copied.
+        TPicture* image = Image();
+        const TValueGuard<TNotifyEvent> quiet(image->OnChange, nullptr);
+        image->Assign(value);
+    } else {
         FImage.reset();
+    }
     Changed();
 }
 

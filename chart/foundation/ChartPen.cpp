@@ -12,11 +12,13 @@ TChartPen::~TChartPen() = default;
 
 void TChartPen::Publish(TPublisher<TChartPen>& p) {
     p.Enumeration("EndStyle", PenEndStyleNames(), &TChartPen::EndStyle, &TChartPen::SetEndStyle)
-        .Stored(&TChartPen::IsEndStyleStored);
+        .Stored(&TChartPen::IsEndStyleStored)
+        .OwnerDefault();
     p.Boolean("SmallDots", &TChartPen::SmallDots, &TChartPen::SetSmallDots).Default(false);
     p.Integer("SmallSpace", &TChartPen::SmallSpace, &TChartPen::SetSmallSpace).Default(0);
     p.Boolean("Visible", &TChartPen::Visible, &TChartPen::SetVisible)
-        .Stored(&TChartPen::IsVisibleStored);
+        .Stored(&TChartPen::IsVisibleStored)
+        .OwnerDefault();
 }
 
 void TChartPen::SetEndStyle(TPenEndStyle value) {

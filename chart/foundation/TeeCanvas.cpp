@@ -1,7 +1,10 @@
 #include "chart/foundation/TeeCanvas.h"
 
+#include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "chart/foundation/ChartBrush.h"
@@ -21,6 +24,9 @@
 #include "platform/rtl/Utf8.h"
 
 namespace {
+
+// A frame's edge moved by a width that may not fit: kept at the ends of the integers.
+int FrameEdge(int64_t value) { return int(std::clamp<int64_t>(value, INT_MIN, INT_MAX)); }
 
 void EndStyleToCaps(TPenEndStyle style, TPen& pen) {
     switch (style) {
@@ -72,7 +78,9 @@ void TTeeCanvas::ResetDrawingState() {
     FFont->SetStyle({});
     FFont->SetCharset(1);
     FFont->SetName(DefaultChartFontName);
-    FFont->SetSize(DefaultChartFontSize);
+    // In a Japanese environment the size is the platform's default font's, in points.
+    FFont->SetSize(UserLanguageIsJapanese() ? -TFont().Height() * 72 / ScreenPixelsPerInch
+                                            : DefaultChartFontSize);
     FBlendPercent = 0;
     FSelectedFont = nullptr;
     // After the brush: selecting a brush sets the background on its own.
@@ -205,6 +213,14 @@ void TTeeCanvas::DrawBevelFrame(TRect& Rect, TColor TopLeftColour, TColor Bottom
     --Rect.Right;
     std::array<TPoint, 3> corner;
     for (int i = 0; i < Width; ++i) {
+        // Nothing is left to frame: the rest of the width moves the edges without drawing.
+        if (Rect.Left > Rect.Right || Rect.Top > Rect.Bottom) {
+            const int rest = Width - i;
+            Rect = TRect{FrameEdge(int64_t(Rect.Left) + rest), FrameEdge(int64_t(Rect.Top) + rest),
+                         FrameEdge(int64_t(Rect.Right) - rest),
+                         FrameEdge(int64_t(Rect.Bottom) - rest)};
+            break;
+        }
         FPen->SetColor(TopLeftColour);
         corner = {TPoint{Rect.Left, Rect.Bottom}, TPoint{Rect.Left, Rect.Top},
                   TPoint{Rect.Right, Rect.Top}};

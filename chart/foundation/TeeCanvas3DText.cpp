@@ -2,8 +2,11 @@
 // font selected last: a shadow that never pushes the text up or left, an outline, and gradient
 // or picture fills of the glyphs through a text path.
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 
+#include "chart/foundation/AngleReduction.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/SavedClipRegion.h"
 #include "chart/foundation/TeeCanvas3D.h"
@@ -60,12 +63,14 @@ int AlignedTextLeft(unsigned Flags, int X, int Width) {
 }  // namespace
 
 int TTeeCanvas3D::MeasureTextWidth(std::string_view Text) {
-    int width = BoundCanvas()->TextWidth(Text);
+    // In 64 bits: spacing times a long text stays a width, at most the largest integer.
+    int64_t width = BoundCanvas()->TextWidth(Text);
     if (CharacterExtra() != 0) {
         for (size_t i = 0; i < Text.size(); i += SequenceLength(Text[i])) width += CharacterExtra();
     }
     const TTeeShadow* shadow = VisibleShadow(SelectedFont());
-    return shadow ? width + std::abs(shadow->HorizSize()) : width;
+    if (shadow) width += std::abs(shadow->HorizSize());
+    return int(std::clamp<int64_t>(width, INT_MIN, INT_MAX));
 }
 
 int TTeeCanvas3D::MeasureTextHeight(std::string_view Text) {
@@ -195,7 +200,10 @@ void TTeeCanvas3D::DrawTextAt(int X, int Y, std::string_view Text) {
 }
 
 void TTeeCanvas3D::DrawRotatedText(int X, int Y, std::string_view Text, double Angle) {
-    while (Angle > 360) Angle -= 360;
+    // A text turned by no angle at all (NaN, an infinity) has no direction to be drawn in.
+    if (!std::isfinite(Angle)) return;
+    Angle = AngleNotAbove360(Angle);
+    if (Angle < -360) Angle = std::fmod(Angle, 360.0);  // the same direction, within reach
     Brush()->SetStyle(bsClear);
     TFont* font = Font();
     const int savedOrientation = font->Orientation();

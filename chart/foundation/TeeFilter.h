@@ -107,8 +107,11 @@ public:
     using TConvolveFilter::TConvolveFilter;
     int Amount() const { return FAmount; }
     void SetAmount(int value) { FAmount = value; }
+    // 0 to MaxSteps, the editor's range: every step is a pass over the picture at each paint,
+    // and a file may ask for billions.
+    static constexpr int MaxSteps = 20;
     int Steps() const { return FSteps; }
-    void SetSteps(int value) { FSteps = value; }
+    void SetSteps(int value) { FSteps = value < 0 ? 0 : value > MaxSteps ? MaxSteps : value; }
 
     void ApplyToRect(TBitmap& Bitmap, const TRect& Rect) override;
     std::string GetCaption() const override;

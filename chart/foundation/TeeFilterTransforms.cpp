@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "chart/foundation/AngleReduction.h"
 #include "chart/foundation/LibraryTexts.h"
 #include "chart/foundation/TeeFilters.h"
 #include "chart/foundation/TeeGradient.h"
@@ -77,8 +78,13 @@ void TZoomFilter::Publish(TPublisher<TZoomFilter>& p) {
 
 void TZoomFilter::ApplyToRect(TBitmap& Bitmap, const TRect& Rect) {
     TTeeFilter::ApplyToRect(Bitmap, Rect);
+    // No percentage at all (NaN, an infinity) zooms nothing. Past 100 % either way the crop is
+    // a point or twice the picture, as at 100 %: any percentage a file holds keeps the crop
+    // within the picture's reach.
+    if (!std::isfinite(FPercent)) return;
+    const double percent = std::clamp(FPercent, -100.0, 100.0);
     const int w = Rect.Right - Rect.Left + 1, h = Rect.Bottom - Rect.Top + 1;
-    const int dx = int(Round(w * FPercent * 0.005)), dy = int(Round(h * FPercent * 0.005));
+    const int dx = int(Round(w * percent * 0.005)), dy = int(Round(h * percent * 0.005));
     TCropFilter crop;
     crop.SetWidth(std::max(1, w - 2 * dx));
     crop.SetHeight(std::max(1, h - 2 * dy));
@@ -115,8 +121,9 @@ void TRotateFilter::Publish(TPublisher<TRotateFilter>& p) {
 void TRotateFilter::ApplyToRect(TBitmap& Bitmap, const TRect& Rect) {
     TTeeFilter::ApplyToRect(Bitmap, Rect);
     if (Bitmap.Empty()) return;
-    double angle = FAngle;
-    while (angle > 360) angle -= 360;
+    // No angle at all (NaN, an infinity) turns nothing.
+    if (!std::isfinite(FAngle)) return;
+    const double angle = AngleNotAbove360(FAngle);
     if (angle == 0) return;
     const int W = Bitmap.Width(), H = Bitmap.Height();
     if (angle == 180) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "chart/foundation/LibraryTexts.h"
@@ -87,11 +88,12 @@ void TMosaicFilter::ApplyToRect(TBitmap& Bitmap, const TRect& Rect) {
     const int size = Amount();
     if (ScanLines().empty() || size < 1) return;
     TScanLines& lines = ScanLines();
-    for (int top = Rect.Top; top <= Rect.Bottom; top += size) {
-        const int bottom = std::min(top + size - 1, Rect.Bottom);
-        for (int left = Rect.Left; left <= Rect.Right; left += size) {
-            const int right = std::min(left + size - 1, Rect.Right);
-            const TRect cell{left, top, right, bottom};
+    // In 64 bits: a cell of any size (a file may hold billions) ends the walk at the edge.
+    for (int64_t top = Rect.Top; top <= Rect.Bottom; top += size) {
+        const int bottom = int(std::min<int64_t>(top + size - 1, Rect.Bottom));
+        for (int64_t left = Rect.Left; left <= Rect.Right; left += size) {
+            const int right = int(std::min<int64_t>(left + size - 1, Rect.Right));
+            const TRect cell{int(left), int(top), right, bottom};
             int64_t sum[3] = {0, 0, 0};
             ForEachPixel(lines, cell, [&sum](uint8_t& b, uint8_t& g, uint8_t& r) {
                 sum[0] += b;
@@ -116,7 +118,9 @@ void TBrightnessFilter::ApplyToRect(TBitmap& Bitmap, const TRect& Rect) {
     TTeeFilter::ApplyToRect(Bitmap, Rect);
     if (ScanLines().empty() || Amount() == 0) return;
     const float a = Percent() ? float(Amount() * 0.01f) : float(Amount());
-    const int step = Percent() ? int(Round(a * 255.0f)) : Amount();
+    // A step past a channel's whole range does what that range does: any amount a file holds
+    // stays within the integers.
+    const int step = int(std::clamp<int64_t>(Percent() ? Round(a * 255.0f) : Amount(), -255, 255));
     ForEachChannel(ScanLines(), Rect, [step](uint8_t v) { return Clamp255(v + step); });
 }
 
@@ -139,7 +143,7 @@ std::string TContrastFilter::GetCaption() const { return TxtContrast; }
 void TGammaCorrectionFilter::ApplyToRect(TBitmap& Bitmap, const TRect& Rect) {
     TTeeFilter::ApplyToRect(Bitmap, Rect);
     if (ScanLines().empty()) return;
-    const double g = std::max(std::abs(Amount()) * 0.01, 0.001);
+    const double g = std::max(std::abs(double(Amount())) * 0.01, 0.001);
     std::array<uint8_t, 256> table;
     table[0] = 0;
     for (int i = 1; i < 256; ++i)
@@ -186,7 +190,7 @@ void TColorFilter::Publish(TPublisher<TColorFilter>& p) {
 void TColorFilter::ApplyToRect(TBitmap& Bitmap, const TRect& Rect) {
     TTeeFilter::ApplyToRect(Bitmap, Rect);
     if (ScanLines().empty() || (FRed == 0 && FGreen == 0 && FBlue == 0)) return;
-    const int red = FRed, green = FGreen, blue = FBlue;
+    const int64_t red = FRed, green = FGreen, blue = FBlue;  // any amount, without overflow
     ForEachPixel(ScanLines(), Rect, [=](uint8_t& b, uint8_t& g, uint8_t& r) {
         b = Clamp255(b + blue);
         g = Clamp255(g + green);
@@ -211,9 +215,9 @@ void THueLumSatFilter::ApplyToRect(TBitmap& Bitmap, const TRect& Rect) {
     ForEachPixel(ScanLines(), Rect, [=](uint8_t& b, uint8_t& g, uint8_t& r) {
         int h, l, s;
         ColorToHueLumSat(RGB(r, g, b), h, l, s);
-        if (dh != 0) h = std::clamp(h + dh, 0, 255);
-        if (dl != 0) l = std::clamp(l + dl, 0, 255);
-        if (ds != 0) s = std::clamp(s + ds, 0, 255);
+        if (dh != 0) h = int(std::clamp<int64_t>(int64_t(h) + dh, 0, 255));
+        if (dl != 0) l = int(std::clamp<int64_t>(int64_t(l) + dl, 0, 255));
+        if (ds != 0) s = int(std::clamp<int64_t>(int64_t(s) + ds, 0, 255));
         const TColor c = HueLumSatToColor(h, l, s);
         b = GetBValue(c);
         g = GetGValue(c);
@@ -257,8 +261,8 @@ void TBevelFilter::ApplyToRect(TBitmap& Bitmap, const TRect& Rect) {
     TTeeFilter::ApplyToRect(Bitmap, Rect);
     if (ScanLines().empty()) return;
     TScanLines& lines = ScanLines();
-    const int bright = FBright;
-    auto shade = [&lines](int x, int y, int delta) {
+    const int64_t bright = FBright;  // any amount, without overflow
+    auto shade = [&lines](int x, int y, int64_t delta) {
         uint8_t* p = lines[size_t(y)] + x * 3;
         for (int c = 0; c < 3; ++c) p[c] = Clamp255(p[c] + delta);
     };

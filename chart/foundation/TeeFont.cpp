@@ -1,5 +1,7 @@
 #include "chart/foundation/TeeFont.h"
 
+#include <algorithm>
+
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/DefaultChartFont.h"
 #include "chart/foundation/TeeFilterPicture.h"
@@ -18,10 +20,10 @@ TTeeFont::TTeeFont(TNotifyEvent onChange) {
 TTeeFont::~TTeeFont() = default;
 
 void TTeeFont::Publish(TPublisher<TTeeFont>& p) {
-    p.Inherited("Color").NoDefault().Stored(&TTeeFont::IsColorStored);
-    p.Inherited("Height").Stored(&TTeeFont::IsHeightStored);
-    p.Inherited("Name").Stored(&TTeeFont::IsNameStored);
-    p.Inherited("Style").NoDefault().Stored(&TTeeFont::IsStyleStored);
+    p.Inherited("Color").NoDefault().Stored(&TTeeFont::IsColorStored).OwnerDefault();
+    p.Inherited("Height").Stored(&TTeeFont::IsHeightStored).OwnerDefault();
+    p.Inherited("Name").Stored(&TTeeFont::IsNameStored).OwnerDefault();
+    p.Inherited("Style").NoDefault().Stored(&TTeeFont::IsStyleStored).OwnerDefault();
     p.Integer("InterCharSize", &TTeeFont::InterCharSize, &TTeeFont::SetInterCharSize).Default(0);
     p.Object("OutLine", &TTeeFont::OutLine, &TTeeFont::SetOutLine).Stored([](const TTeeFont& f) {
         return f.FOutLine != nullptr;
@@ -53,6 +55,8 @@ void TTeeFont::SetDefaultColor(TColor value) {
 }
 
 void TTeeFont::SetInterCharSize(int value) {
+    // Wider spacing than any drawing (a file may hold billions) adds nothing but overflow.
+    value = std::clamp(value, -MaxInterCharSize, MaxInterCharSize);
     if (value == FInterCharSize) return;
     FInterCharSize = value;
     Changed();

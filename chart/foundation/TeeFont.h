@@ -30,6 +30,8 @@ public:
     void SetDefaultColor(TColor value);
 
     // Extra pixels between characters.
+    // Extra pixels between characters, -MaxInterCharSize to MaxInterCharSize.
+    static constexpr int MaxInterCharSize = 10000;
     int InterCharSize() const { return FInterCharSize; }
     void SetInterCharSize(int value);
 

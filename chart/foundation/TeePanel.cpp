@@ -59,12 +59,16 @@ void TCustomPanelNoCaption::SetBevelOuter(TBevelCut value) {
     FBevelOuter = value;
     Invalidate();
 }
+int BoundedFrameWidth(int value) { return std::clamp(value, 0, MaxFrameWidth); }
+
 void TCustomPanelNoCaption::SetBevelWidth(int value) {
+    value = std::max(1, BoundedFrameWidth(value));  // a bevel is one pixel wide at least
     if (value == FBevelWidth) return;
     FBevelWidth = value;
     Invalidate();
 }
 void TCustomPanelNoCaption::SetBorderWidth(int value) {
+    value = BoundedFrameWidth(value);
     if (value == FBorderWidth) return;
     FBorderWidth = value;
     Invalidate();

@@ -303,6 +303,11 @@ private:
 class TTeeCanvas;
 // A raised, lowered or space bevel drawn inside Rect, which then shrinks past it.
 void PaintBevel(TTeeCanvas& Canvas, TBevelCut Bevel, TRect& Rect, int RoundSize, int Width);
+// The widest bevel or border a panel or a framed shape takes (a file may ask for millions): wider
+// than any drawing, and small enough for the frame arithmetic never to overflow.
+inline constexpr int MaxFrameWidth = 10000;
+// A frame width as the setters keep it: 0 to MaxFrameWidth.
+int BoundedFrameWidth(int value);
 // The device's physical width over its height, 0 for a device without height.
 double DeviceSizeRatio(TCanvas* Canvas);
 

@@ -1,5 +1,7 @@
 // The chart panel's drawing passes: to its window, unbuffered to any canvas, into bitmaps and
 // metafiles; the chart rectangle; the frame and bevels.
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include "chart/foundation/ChartPen.h"
@@ -27,20 +29,25 @@ void TCustomTeePanel::Draw(TCanvas* TargetCanvas, const TRect& Rect) {
 }
 
 void TCustomTeePanel::ComputeChartRect() {
-    int frame = BorderWidth();
+    int64_t frame = BorderWidth();
     if (BevelInner() != bvNone) frame += BevelWidth();
     if (BevelOuter() != bvNone) frame += BevelWidth();
     if (FBorder->Visible()) frame += FBorder->Width();
 
     const int w = FDrawingRect.Width();
     const int h = FDrawingRect.Height();
-    auto pixels = [&](int margin, int size) {
-        return FMarginUnits == muPixels ? margin : margin * size / 100;
+    // A side's inset, frame and margin, in 64 bits and within the drawing's reach: a margin of
+    // any size (a percentage of millions, from a file) leaves no room instead of overflowing
+    // into a rectangle elsewhere.
+    const int64_t reach = int64_t(std::max(std::abs(w), std::abs(h))) + 1;
+    auto inset = [&](int margin, int size) {
+        const int64_t pixels =
+            FMarginUnits == muPixels ? int64_t(margin) : int64_t(margin) * size / 100;
+        return int(std::clamp<int64_t>(frame + pixels, -reach, reach));
     };
-    FChartRect = TRect{FDrawingRect.Left + frame + pixels(FMargins[0], w),
-                       FDrawingRect.Top + frame + pixels(FMargins[1], h),
-                       FDrawingRect.Right - frame - pixels(FMargins[2], w),
-                       FDrawingRect.Bottom - frame - pixels(FMargins[3], h)};
+    FChartRect = TRect{
+        FDrawingRect.Left + inset(FMargins[0], w), FDrawingRect.Top + inset(FMargins[1], h),
+        FDrawingRect.Right - inset(FMargins[2], w), FDrawingRect.Bottom - inset(FMargins[3], h)};
     if (FShadow->Visible()) {
         const int hs = FShadow->HorizSize();
         const int vs = FShadow->VertSize();

@@ -11,18 +11,26 @@ TTeeTransparency ClampTransparency(int value) { return std::clamp(value, 0, 100)
 TTeeShadow::TTeeShadow(TNotifyEvent onChange) : OnChange(std::move(onChange)) {}
 TTeeShadow::~TTeeShadow() = default;
 
+// Clip, Smooth, SmoothBlur and Transparency are written only when they differ from their
+// defaults: written always, they would change what is saved whenever an editor merely looks at
+// an optional shadow (a font's, made on first use).
 void TTeeShadow::Publish(TPublisher<TTeeShadow>& p) {
     p.Boolean("Clip", &TTeeShadow::Clip, &TTeeShadow::SetClip).Default(false);
-    p.Color("Color", &TTeeShadow::Color, &TTeeShadow::SetColor).Stored(&TTeeShadow::IsColorStored);
+    p.Color("Color", &TTeeShadow::Color, &TTeeShadow::SetColor)
+        .Stored(&TTeeShadow::IsColorStored)
+        .OwnerDefault();
     p.Integer("HorizSize", &TTeeShadow::HorizSize, &TTeeShadow::SetHorizSize)
-        .Stored(&TTeeShadow::IsHorizSizeStored);
+        .Stored(&TTeeShadow::IsHorizSizeStored)
+        .OwnerDefault();
     p.Boolean("Smooth", &TTeeShadow::Smooth, &TTeeShadow::SetSmooth).Default(true);
     p.Integer("SmoothBlur", &TTeeShadow::SmoothBlur, &TTeeShadow::SetSmoothBlur).Default(0);
     p.Integer("Transparency", &TTeeShadow::Transparency, &TTeeShadow::SetTransparency).Default(0);
     p.Integer("VertSize", &TTeeShadow::VertSize, &TTeeShadow::SetVertSize)
-        .Stored(&TTeeShadow::IsVertSizeStored);
+        .Stored(&TTeeShadow::IsVertSizeStored)
+        .OwnerDefault();
     p.Boolean("Visible", &TTeeShadow::Visible, &TTeeShadow::SetVisible)
-        .Stored(&TTeeShadow::IsVisibleStored);
+        .Stored(&TTeeShadow::IsVisibleStored)
+        .OwnerDefault();
 }
 
 void TTeeShadow::Changed() {

@@ -103,7 +103,8 @@ void TTeeCustomShape::SetBevel(TBevelCut value) {
     if (AssignIfChanged(FBevel, value)) Repaint();
 }
 void TTeeCustomShape::SetBevelWidth(int value) {
-    if (AssignIfChanged(FBevelWidth, value)) Repaint();
+    // A bevel is one pixel wide at least.
+    if (AssignIfChanged(FBevelWidth, std::max(1, BoundedFrameWidth(value)))) Repaint();
 }
 void TTeeCustomShape::SetRoundSize(int value) {
     if (AssignIfChanged(FRoundSize, value)) Repaint();
@@ -229,9 +230,9 @@ void TTeeShape::Publish(TPublisher<TTeeShape>& p) {
     p.Object("Shadow", &T::Shadow, &T::SetShadow);
     p.Enumeration("ShapeStyle", ShapeStyleNames(), &T::ShapeStyle, &T::SetShapeStyle)
         .Default(fosRectangle);
-    p.Boolean("Transparent", &T::Transparent, &T::SetTransparent).Stored([](const T& t) {
-        return t.IsTransparentStored();
-    });
+    p.Boolean("Transparent", &T::Transparent, &T::SetTransparent)
+        .Stored([](const T& t) { return t.IsTransparentStored(); })
+        .OwnerDefault();
     p.Boolean("Visible", &T::Visible, &T::SetVisible).Default(true);
 }
 

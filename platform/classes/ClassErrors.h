@@ -19,6 +19,7 @@ inline constexpr const char* SUnknownProperty = "Property %s does not exist";
 inline constexpr const char* SInvalidPropertyValue = "Invalid property value";
 inline constexpr const char* SInvalidPropertyElement = "Invalid property element: %s";
 inline constexpr const char* SUnresolvedReference = "Property %s refers to %s, which is not there";
+inline constexpr const char* SComponentNotHeld = "Component %s (%s) cannot be placed in %s";
 
 // The message with each %s and %d replaced, in order, by the given texts.
 std::string FormatClassMessage(const char* pattern, std::initializer_list<std::string> args);

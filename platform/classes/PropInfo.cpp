@@ -92,17 +92,17 @@ TPropInfo& TPropList::Inherited(std::string_view name) {
 void TPropList::Withdraw(std::string_view name) {
     for (auto p = FItems.begin(); p != FItems.end(); ++p)
         if (SameText(p->Name, name)) {
+            FWithdrawn.push_back(std::move(*p));
             FItems.erase(p);
-            FWithdrawn.emplace_back(name);
             return;
         }
     throw EInvalidOperation("No inherited property " + std::string(name));
 }
 
-bool TPropList::IsWithdrawn(std::string_view name) const {
-    for (const std::string& w : FWithdrawn)
-        if (SameText(w, name)) return true;
-    return false;
+const TPropInfo* TPropList::FindWithdrawn(std::string_view name) const {
+    for (const TPropInfo& w : FWithdrawn)
+        if (SameText(w.Name, name)) return &w;
+    return nullptr;
 }
 
 void TPropList::CopyFrom(const TPropList& inherited) {

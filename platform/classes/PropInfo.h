@@ -88,6 +88,11 @@ struct TPropInfo {
     std::string StrDefault;
     std::function<bool(const TObject*)> StoredFn;  // none: stored
     bool StoredFlag = true;
+    // The default is the value the owner's constructor gives it (a pen an owner hides, a shadow
+    // an owner sizes), which the stored rule compares with a default the object keeps: a writer
+    // that has a new owner of the same class at hand compares with that one's value instead, so
+    // a constructor that sets the value without setting the object's default loses nothing.
+    bool OwnerDefault = false;
 
     bool IsReadOnly() const;
     bool IsStored(const TObject* instance) const;
@@ -115,9 +120,11 @@ public:
     // An inherited entry this class does not publish; the entries after it move up, so a
     // class withdraws before it adds or adjusts.
     void Withdraw(std::string_view name);
-    // The class or an ancestor withdrew it: a stream written before still names it, and a
-    // reader passes its value by.
-    bool IsWithdrawn(std::string_view name) const;
+    // The class or an ancestor withdrew it: a stream written before still names it.
+    bool IsWithdrawn(std::string_view name) const { return FindWithdrawn(name) != nullptr; }
+    // The entry withdrawn under that name, whose accessors still reach the setting the object
+    // keeps (a reader reads a value a stream written before holds); null when none was.
+    const TPropInfo* FindWithdrawn(std::string_view name) const;
     void CopyFrom(const TPropList& inherited);
 
     auto begin() const { return FItems.begin(); }
@@ -125,5 +132,5 @@ public:
 
 private:
     std::deque<TPropInfo> FItems;  // entries keep their address while the table grows
-    std::vector<std::string> FWithdrawn;
+    std::deque<TPropInfo> FWithdrawn;
 };

@@ -171,6 +171,7 @@ public:
     TPropRef& Stored(bool stored) {
         FInfo.StoredFlag = stored;
         FInfo.StoredFn = nullptr;
+        FInfo.OwnerDefault = false;
         return *this;
     }
     // A predicate: a const member function returning bool, or a lambda on the object.
@@ -178,6 +179,13 @@ public:
     requires std::is_invocable_r_v<bool, F, const T&> TPropRef& Stored(F predicate) {
         FInfo.StoredFlag = true;
         FInfo.StoredFn = kv_detail::Predicate(kv_detail::ReaderOf<T>(predicate));
+        FInfo.OwnerDefault = false;
+        return *this;
+    }
+    // The stored rule compares with a default the object keeps, which its owner sets
+    // (TPropInfo::OwnerDefault).
+    TPropRef& OwnerDefault() {
+        FInfo.OwnerDefault = true;
         return *this;
     }
     // Names for some of an integer property's values.

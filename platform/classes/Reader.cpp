@@ -233,6 +233,24 @@ TComponent* TReader::ReadComponent() {
         FLoaded.push_back(c);
         if (created) c->SetName(name);
         if (c->HasParent()) c->SetParentComponent(FParent);
+        // A component that the enclosing one cannot hold (a series inside another series' block,
+        // a series' source at the chart's level) would stay in nothing: left out of the next save
+        // while the references to it were written. It is refused; when the error hook lets the
+        // reading go on, it is passed by with its block, and references to it stay unresolved.
+        if (created && c->HasParent() && FParent && c->GetParentComponent() != FParent) {
+            const std::string message = FormatClassMessage(
+                SComponentNotHeld,
+                {name, className,
+                 FParent->Name().empty() ? FParent->ClassName() : FParent->Name()});
+            if (!Error(message)) Fail(message, FStream.Position());
+            std::vector<TComponent*> others;
+            for (TComponent* loaded : FLoaded)
+                if (loaded != c) others.push_back(loaded);
+            FLoaded = FreeKeepingSurvivors(c, std::move(others));
+            created = false;  // gone: nothing left for the failure path to free
+            SkipComponentData();
+            return nullptr;
+        }
         ReadComponentData(c);
     } catch (...) {
         if (created) {
@@ -247,6 +265,25 @@ TComponent* TReader::ReadComponent() {
     return c;
 }
 
+void TReader::SkipComponentData() {
+    TNestingGuard nesting(FDepth);
+    while (!EndOfList()) {
+        ReadStr();
+        SkipValue();
+    }
+    ReadListEnd();
+    while (!EndOfList()) {
+        if (const uint8_t prefix = uint8_t(NextValue()); (prefix & 0xF0) == 0xF0) {
+            ReadValue();
+            if (prefix & ffChildPos) ReadInteger();
+        }
+        ReadStr();
+        ReadStr();
+        SkipComponentData();
+    }
+    ReadListEnd();
+}
+
 bool TReader::Error(const std::string& message) {
     bool handled = false;
     if (OnError) OnError(*this, message, handled);
@@ -255,10 +292,11 @@ bool TReader::Error(const std::string& message) {
 
 namespace {
 
-// A property the object's class no longer publishes, that streams written before may hold: its
-// value is passed by without a word, as the class keeps no such setting.
-bool WithdrawnByClass(const TPersistent& instance, std::string_view name) {
-    return instance.ClassType().Properties().IsWithdrawn(name);
+// A property the object's class no longer publishes, that streams written before may hold. The
+// object still has the setting (it draws with it), so its value is read; a withdrawn entry that
+// cannot be set has its value passed by.
+const TPropInfo* WithdrawnByClass(const TPersistent& instance, std::string_view name) {
+    return instance.ClassType().Properties().FindWithdrawn(name);
 }
 
 }  // namespace
@@ -271,12 +309,9 @@ void TReader::ReadProperty(TPersistent* instance) {
         std::string_view rest = path;
         for (size_t dot; (dot = rest.find('.')) != std::string_view::npos;) {
             const TPropInfo* prop = GetPropInfo(target, rest.substr(0, dot));
+            if (!prop) prop = WithdrawnByClass(*target, rest.substr(0, dot));
             if (prop && prop->Kind == tkStrings && SameText(rest.substr(dot + 1), "Strings")) {
                 ReadStrings(prop->GetStrings(target));
-                return;
-            }
-            if (!prop && WithdrawnByClass(*target, rest.substr(0, dot))) {
-                SkipValue();
                 return;
             }
             auto* sub = prop && prop->Kind == tkClass
@@ -291,9 +326,13 @@ void TReader::ReadProperty(TPersistent* instance) {
         } else {
             FPropName = std::string(rest);
             target->DefineProperties(*this);
-            if (!FPropName.empty() && WithdrawnByClass(*target, rest)) {
+            if (const TPropInfo* withdrawn = WithdrawnByClass(*target, rest);
+                !FPropName.empty() && withdrawn) {
                 FPropName.clear();
-                SkipValue();
+                if (withdrawn->Kind != tkClass && withdrawn->IsReadOnly())
+                    SkipValue();
+                else
+                    ReadPropValue(target, *withdrawn);
             }
             if (!FPropName.empty()) Fail(FormatClassMessage(SUnknownProperty, {path}), valueStart);
         }

@@ -94,6 +94,8 @@ private:
     // the components read into a given one.
     void ForgetFailedRoot(TComponent* root, bool created);
     void ReadComponentData(TComponent* component);
+    // Passes by the properties and children of a component whose header was read.
+    void SkipComponentData();
     void ReadPropValue(TPersistent* instance, const TPropInfo& prop);
     void ReadSetValue(TPersistent* instance, const TPropInfo& prop);
     void FixupReferences();

@@ -10,6 +10,7 @@
 #include "platform/classes/Collection.h"
 #include "platform/classes/Component.h"
 #include "platform/classes/NestedDefaults.h"
+#include "platform/classes/NewObjectPlace.h"
 #include "platform/classes/PropAccess.h"
 #include "platform/rtl/Cp1252.h"
 #include "platform/rtl/Strings.h"
@@ -26,20 +27,23 @@ void PutLE(TStream& s, I value) {
     s.WriteBuffer(bytes, sizeof(I));
 }
 
-// The nested defaults (NestedDefaults.h) that apply to the object a writer is writing, one scope
-// for each component, collection item and sub-object on the way down. A writer that another one
-// starts while it writes (a custom property's own) finds no scope of its own and compares with
-// the declared defaults.
+// The nested defaults (NestedDefaults.h) that apply to the object a writer is writing, and the
+// same place in a new component of the class being written (NewObjectPlace.h), one scope for each
+// component, collection item and sub-object on the way down. A writer that another one starts
+// while it writes (a custom property's own) finds no scope of its own and compares with the
+// declared defaults and the stored rules.
 struct TWriterDefaults {
     const TWriter* Writer;
     TDefaultsInScope Scope;
+    const TNewObjectPlace* AsNew;
 };
 thread_local const TWriterDefaults* WriterDefaults = nullptr;
 
 class TWriterDefaultsScope {
 public:
-    TWriterDefaultsScope(const TWriter* writer, TDefaultsInScope scope)
-        : FSaved(WriterDefaults), FOwn{writer, std::move(scope)} {
+    TWriterDefaultsScope(const TWriter* writer, TDefaultsInScope scope,
+                         const TNewObjectPlace* asNew)
+        : FSaved(WriterDefaults), FOwn{writer, std::move(scope), asNew} {
         WriterDefaults = &FOwn;
     }
     ~TWriterDefaultsScope() { WriterDefaults = FSaved; }
@@ -54,6 +58,25 @@ private:
 const TDefaultsInScope& DefaultsOf(const TWriter* writer) {
     static const TDefaultsInScope none;
     return WriterDefaults && WriterDefaults->Writer == writer ? WriterDefaults->Scope : none;
+}
+
+const TNewObjectPlace* AsNewOf(const TWriter* writer) {
+    return WriterDefaults && WriterDefaults->Writer == writer ? WriterDefaults->AsNew : nullptr;
+}
+
+// The value equals the one a reader would find in a new object, so the property is left out. A
+// property whose default its owner sets compares with a new owner's value where there is one; an
+// owner's nested default for it decides over the object's own stored rule; every other property
+// follows its stored rule and its default.
+bool LeftOut(const TWriter* writer, const TPersistent* instance, const TPropInfo& prop) {
+    const TDefaultsInScope& scope = DefaultsOf(writer);
+    if (prop.OwnerDefault) {
+        if (const TNewObjectPlace* place = AsNewOf(writer))
+            if (const TObject* asNew = place->Get())
+                return SamePropertyValue(prop, instance, asNew);
+        if (scope.Find(prop.Name)) return scope.IsDefaultValue(prop, instance);
+    }
+    return !prop.IsStored(instance) || scope.IsDefaultValue(prop, instance);
 }
 
 }  // namespace
@@ -83,8 +106,11 @@ void TWriter::WriteComponent(TComponent* component) {
     WriteStr(component->Name());
     std::string savedPath = std::move(FPropPath);
     FPropPath.clear();
-    const TWriterDefaultsScope defaults(this, TDefaultsInScope{});
-    WriteProperties(component);
+    {
+        const TNewObjectPlace asNew(*component);
+        const TWriterDefaultsScope defaults(this, TDefaultsInScope{}, &asNew);
+        WriteProperties(component);
+    }
     WriteListEnd();
     component->GetChildren([this](TComponent* child) { WriteComponent(child); }, FRoot);
     WriteListEnd();
@@ -94,8 +120,11 @@ void TWriter::WriteComponent(TComponent* component) {
 void TWriter::WriteProperties(const TPersistent* instance) {
     // A read-only value could not be read back, so it is not written; sub-objects and lists
     // are filled in place and always qualify.
-    for (const TPropInfo& prop : instance->ClassType().Properties())
-        if (!prop.IsReadOnly() && prop.IsStored(instance)) WriteProperty(instance, prop);
+    for (const TPropInfo& prop : instance->ClassType().Properties()) {
+        if (prop.IsReadOnly()) continue;
+        if (prop.Kind == tkClass ? prop.IsStored(instance) : !LeftOut(this, instance, prop))
+            WriteProperty(instance, prop);
+    }
     const_cast<TPersistent*>(instance)->DefineProperties(*this);
 }
 
@@ -105,18 +134,20 @@ void TWriter::WriteProperty(const TPersistent* instance, const TPropInfo& prop) 
         if (auto* collection = dynamic_cast<const TCollection*>(value)) {
             if (collection->Count() == 0) return;
             WritePropName(prop.Name);
-            WriteCollection(collection);
+            const TNewObjectPlace asNew(AsNewOf(this), prop, *collection);
+            WriteCollectionItems(collection, &asNew);
         } else if (auto* sub = dynamic_cast<const TPersistent*>(value);
                    sub && !dynamic_cast<const TComponent*>(value)) {
             std::string saved = FPropPath;
             FPropPath += prop.Name + ".";
-            const TWriterDefaultsScope defaults(this, DefaultsOf(this).Enter(*instance, prop));
+            const TNewObjectPlace asNew(AsNewOf(this), prop, *sub);
+            const TWriterDefaultsScope defaults(this, DefaultsOf(this).Enter(*instance, prop),
+                                                &asNew);
             WriteProperties(sub);
             FPropPath = std::move(saved);
         }
         return;
     }
-    if (DefaultsOf(this).IsDefaultValue(prop, instance)) return;
     if (prop.Kind == tkStrings) {
         const TStrings* lines = prop.GetStrings(instance);
         WritePropName(prop.Name + ".Strings");
@@ -288,11 +319,17 @@ void TWriter::WriteBinary(const void* data, uint32_t size) {
 }
 
 void TWriter::WriteCollection(const TCollection* collection) {
+    WriteCollectionItems(collection, nullptr);
+}
+
+void TWriter::WriteCollectionItems(const TCollection* collection,
+                                   const TNewObjectPlace* collectionAsNew) {
     WriteValue(vaCollection);
     std::string saved = std::move(FPropPath);
     FPropPath.clear();
-    const TWriterDefaultsScope defaults(this, TDefaultsInScope{});
     for (int i = 0; i < collection->Count(); ++i) {
+        const TNewObjectPlace asNew(collectionAsNew, i, *collection->Items(i));
+        const TWriterDefaultsScope defaults(this, TDefaultsInScope{}, &asNew);
         WriteListBegin();
         WriteProperties(collection->Items(i));
         WriteListEnd();

@@ -8,6 +8,7 @@
 #include "platform/classes/Filer.h"
 
 class TCollection;
+class TNewObjectPlace;
 class TPersistent;
 struct TPropInfo;
 
@@ -54,6 +55,10 @@ public:
 
 private:
     void WriteProperty(const TPersistent* instance, const TPropInfo& prop);
+    // The items, each compared with an item added to the collection at that place (none: with
+    // their declared defaults and stored rules).
+    void WriteCollectionItems(const TCollection* collection,
+                              const TNewObjectPlace* collectionAsNew);
     void WritePropName(const std::string& name) { WriteStr(FPropPath + name); }
     std::string ComponentRefName(const TComponent* component) const;
 

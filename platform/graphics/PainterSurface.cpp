@@ -76,10 +76,10 @@ double ArcAngle(const TRect& box, TPoint p) {
 
 // Counter-clockwise from start to end; equal radials go all the way round.
 double Sweep(double start, double end) {
-    double sweep = end - start;
-    while (sweep <= 0) sweep += 360;
-    while (sweep > 360) sweep -= 360;
-    return sweep;
+    // In one step whatever the angles' size; no sweep at all for a non-finite one.
+    const double sweep = std::fmod(end - start, 360.0);
+    if (!std::isfinite(sweep)) return 0;
+    return sweep <= 0 ? sweep + 360 : sweep;
 }
 
 }  // namespace

@@ -18,6 +18,36 @@ const TCheckException CheckExceptions[] = {
     {"TLinearGauge", PaintWrites, "RedLine.Gradient.Direction",
      "prescribed: a range's gradient runs along the gauge"},
 
+    // A setting changed alone, or set back to its class's value, reads back otherwise.
+    {"TMapSeries", Setting, "",
+     "its shapes go with its points: reading the points, which come after the shapes in the "
+     "stream, clears the shapes read and makes new ones"},
+    {"TOrgSeries", Setting, "",
+     "its items go with its points, and reading the points makes them anew; the boxes' sizes "
+     "are laid out by the paint"},
+    {"TBoxSeries", Setting, "", "its statistics are computed from the points as they are read"},
+    {"THorizBoxSeries", Setting, "",
+     "its statistics are computed from the points as they are read"},
+    {"TBollingerFunction", Setting, "LowBandPen.Color",
+     "the lower band takes the upper band's pen at each computation"},
+    {"TNumericMarker", Setting, "",
+     "its size is laid out by the paint, and the chart read back is not painted"},
+    {"TSurfaceSeries", Setting, "XValues.Order",
+     "a grid's Clear puts its X values in grid order, "
+     "and reading the points clears the series"},
+    {"TContourSeries", Setting, "XValues.Order",
+     "a grid's Clear puts its X values in grid order, "
+     "and reading the points clears the series"},
+    {"TWaterFallSeries", Setting, "XValues.Order",
+     "a grid's Clear puts its X values in grid order, and reading the points clears the series"},
+    {"TColorGridSeries", Setting, "XValues.Order",
+     "a grid's Clear puts its X values in grid order, and reading the points clears the series"},
+    {"TTowerSeries", Setting, "XValues.Order",
+     "a grid's Clear puts its X values in grid order, "
+     "and reading the points clears the series"},
+    {"TIsoSurfaceSeries", Setting, "XValues.Order",
+     "a grid's Clear puts its X values in grid order, and reading the points clears the series"},
+
     // NaN and infinite values raise out of the paint.
 
     // The editor does not follow the user, or shows another value when opened again.
@@ -59,6 +89,8 @@ const char* CheckStepName(TCheckStep step) {
             return "edit";
         case Lifetime:
             return "lifetime";
+        case Setting:
+            return "setting alone";
     }
     return "?";
 }

@@ -11,13 +11,15 @@ enum class TCheckStep {
     NonFinite,    // a paint with NaN and infinite values raises
     Edit,         // no control of the editor changes the object through a key
     Lifetime,     // a reference to a freed component is not cleared
+    Setting,      // a setting changed alone, or set back to its class's value, reads back otherwise
 };
 const char* CheckStepName(TCheckStep step);
 
 struct TCheckException {
     const char* Class;
     TCheckStep Step;
-    // A property name (its last dotted parts, "Hand.HorizSize"); empty: the whole step.
+    // A property name (its last dotted parts, "Hand.HorizSize"; for the setting step, the
+    // setting changed); empty: the whole step.
     const char* Property;
     const char* Why;
 };

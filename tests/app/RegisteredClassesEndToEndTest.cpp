@@ -8,6 +8,9 @@
 //   the object, and the form opened again shows the changed value;
 // - written as a binary and as a text stream and read back into a new chart, which draws the same
 //   pixels and has the same published values, property by property, points included;
+// - each of its published settings (those of its sub-objects and collection items too) changed
+//   alone, and set back to its class's value after a change, each time written in both stream
+//   forms and read back with the same published values (SettingRoundTrips.h);
 // - painted with NaN and infinite values (a series), without an exception leaving the paint.
 // Every paint runs under a watchdog, so a paint without end stops the program with its name.
 // A class that does not yet pass a step is excused by a named row of EndToEndExceptions.cpp,
@@ -35,6 +38,7 @@
 #include "chart/foundation/ComponentNames.h"
 #include "chart/series/SeriesAndEditorsStartup.h"
 #include "chart/series/gauge/NumericGauge.h"
+#include "chart/series/gauge/NumericMarker.h"
 #include "chart/tools/ChartToolsStartup.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/ui/CheckBox.h"
@@ -45,6 +49,7 @@
 #include "tests/app/ChartChecks.h"
 #include "tests/app/EndToEndExceptions.h"
 #include "tests/app/ProgramUnits.h"
+#include "tests/app/SettingRoundTrips.h"
 #include "tests/app/ToolSamples.h"
 #include "tests/chart/series/GalleryRoundTrip.h"
 #include "tests/platform/ui/UserInput.h"
@@ -200,6 +205,30 @@ void ExpectNonFinitePaint(TClass seriesClass, const std::string& what) {
     if (!raised.empty() && !FindCheckException(seriesClass->ClassName(), NonFinite))
         ADD_FAILURE() << what
                       << " with NaN and infinite values raised out of the paint: " << raised;
+}
+
+// Each setting of the element alone through a save; the element's counterpart in a chart read
+// back is found by find.
+int SettingsTried = 0;
+void ExpectSettingsKept(TCustomChart& chart, TObject& element, const TFindReadBack& find,
+                        const std::string& cls, const std::string& what) {
+    TSettingsOutcome outcome = SettingsThroughSaves(chart, element, find);
+    SettingsTried += outcome.Tried;
+    std::vector<TLostSetting> lost;
+    for (TLostSetting& l : outcome.Lost)
+        if (!FindCheckException(cls, Setting, l.Setting)) lost.push_back(std::move(l));
+    EXPECT_TRUE(lost.empty()) << what << ": settings that do not come back from a save:"
+                              << LostSettingsText(lost);
+}
+
+int SeriesIndex(const TCustomChart& chart, const TChartSeries* series) {
+    for (int i = 0; i < chart.SeriesCount(); ++i)
+        if (chart.GetSeries(i) == series) return i;
+    return -1;
+}
+
+TChartSeries* SeriesAt(TCustomChart& chart, int index) {
+    return index >= 0 && index < chart.SeriesCount() ? chart.GetSeries(index) : nullptr;
 }
 
 // The controls of a form and of the forms embedded in it.
@@ -373,6 +402,10 @@ void SeriesEndToEnd(const TGalleryKey& key, const std::string& what) {
                                TCustomChartElement::EditorClassNameOf(&trip.Series->ClassType()),
                                TForm::StaticClass(), cls, what);
     ExpectReadsBackSame(*trip.Chart, cls, what);
+    const int at = SeriesIndex(*trip.Chart, trip.Series);
+    ExpectSettingsKept(
+        *trip.Chart, *trip.Series, [at](TCustomChart& back) { return SeriesAt(back, at); }, cls,
+        what);
     if (key.Variant == 0) ExpectNonFinitePaint(key.Series, what);
 }
 
@@ -412,6 +445,14 @@ void FunctionEndToEnd(const TGalleryKey& key, const std::string& what) {
     ExpectEditorFollowsTheUser(trip, trip.Function(), trip.Function()->EditorClassName(),
                                TBaseFunctionEditor::StaticClass(), cls, what);
     ExpectReadsBackSame(*trip.Chart, cls, what);
+    const int at = SeriesIndex(*trip.Chart, trip.Series);
+    ExpectSettingsKept(
+        *trip.Chart, *trip.Function(),
+        [at](TCustomChart& back) -> TObject* {
+            TChartSeries* series = SeriesAt(back, at);
+            return series ? series->Function() : nullptr;
+        },
+        cls, what);
 }
 
 void ToolEndToEnd(TClass toolClass, const std::string& what) {
@@ -422,6 +463,13 @@ void ToolEndToEnd(TClass toolClass, const std::string& what) {
     ExpectEditorFollowsTheUser(trip, tool, TCustomChartElement::EditorClassNameOf(toolClass),
                                TForm::StaticClass(), cls, what);
     ExpectReadsBackSame(*trip.Chart, cls, what);
+    const int at = trip.Chart->Tools().IndexOf(tool);
+    ExpectSettingsKept(
+        *trip.Chart, *tool,
+        [at](TCustomChart& back) -> TObject* {
+            return at >= 0 && at < back.Tools().Count() ? back.Tools().GetTool(at) : nullptr;
+        },
+        cls, what);
 }
 
 // A class registered for streams only: a series on a chart of its own, a numeric marker among
@@ -434,9 +482,17 @@ void StreamOnlyEndToEnd(TClass cls, const std::string& what) {
     TGalleryRoundTrip trip(&TNumericGauge::StaticClass());
     auto& gauge = static_cast<TNumericGauge&>(*trip.Series);
     ASSERT_TRUE(cls->InheritsFrom(TTeeCustomTool::StaticClass())) << what;
-    gauge.AddMarker("kPa");
+    TNumericMarker* marker = gauge.AddMarker("kPa");
     ExpectPaintLeavesStreamAlone(*trip.Chart, cls->ClassName(), what);
     ExpectReadsBackSame(*trip.Chart, cls->ClassName(), what);
+    const int at = gauge.Markers().Count() - 1;
+    ExpectSettingsKept(
+        *trip.Chart, *marker,
+        [at](TCustomChart& back) -> TObject* {
+            auto* copy = dynamic_cast<TNumericGauge*>(SeriesAt(back, 0));
+            return copy && at < copy->Markers().Count() ? copy->Markers().Marker(at) : nullptr;
+        },
+        cls->ClassName(), what);
 }
 
 class RegisteredClassesEndToEnd : public ::testing::Test {
@@ -484,6 +540,9 @@ TEST_F(RegisteredClassesEndToEnd, EveryRegisteredSeriesFunctionAndTool) {
         RecordProperty("functions", functions);
         RecordProperty("tools", int(tools.size()));
         RecordProperty("stream_only", streamOnly);
+        RecordProperty("settings_tried", SettingsTried);
+        std::cout << "Settings changed alone and set back through both stream forms: "
+                  << SettingsTried << "\n";
         EXPECT_GT(series, 0);
         EXPECT_GT(functions, 0);
         EXPECT_FALSE(tools.empty());

@@ -1,11 +1,14 @@
 #include "chart/editors/dialogs/OptionFormCreator.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "chart/editors/forms/EditorControls.h"
 #include "chart/foundation/ComboFlat.h"
 #include "chart/foundation/TeeButtons.h"
 #include "platform/classes/PropAccess.h"
+#include "platform/rtl/NumberText.h"
+#include "platform/rtl/StrUtils.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Label.h"
@@ -118,7 +121,14 @@ void TOptionFormCreator::AddIntegerEditor(const std::string& PropertyName,
     upDown->SetMax(Maximum);
     upDown->SetAssociate(edit);
     upDown->SetPosition(ReadInteger(FFilter, PropertyName));
-    edit->OnChange = [this, &item, edit](TObject*) { WriteBack(item, edit->Text()); };
+    // A typed number is held to the arrows' range: a size typed far beyond it would cost every
+    // paint of the picture seconds and gigabytes.
+    edit->OnChange = [this, &item, edit, Minimum, Maximum](TObject*) {
+        if (int typed = 0; TryStrToInt(Trim(edit->Text()), typed))
+            WriteBack(item, std::clamp(typed, Minimum, Maximum));
+        else
+            WriteBack(item, edit->Text());
+    };
     FTop += edit->Height() + 6;
 }
 

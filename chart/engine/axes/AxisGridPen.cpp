@@ -13,7 +13,8 @@ void TAxisGridPen::Publish(TPublisher<TAxisGridPen>& p) {
     // keeps a 0 on an axis whose default is 100 from being taken for the default and lost.
     p.Float("ZPosition", &TAxisGridPen::ZPosition, &TAxisGridPen::SetZPosition)
         .Default(std::numeric_limits<double>::quiet_NaN())
-        .Stored([](const TAxisGridPen& g) { return g.FZPosition != g.FDefaultZPosition; });
+        .Stored([](const TAxisGridPen& g) { return g.FZPosition != g.FDefaultZPosition; })
+        .OwnerDefault();
 }
 
 void TAxisGridPen::SetCentered(bool value) {

@@ -41,9 +41,9 @@ void TChartAxisTitle::Assign(const TPersistent* source) {
 void TChartAxisTitle::Publish(TPublisher<TChartAxisTitle>& p) {
     using T = TChartAxisTitle;
     p.String("Caption", &T::Caption, &T::SetCaption).Default(std::string());
-    p.Integer("Angle", &T::Angle, &T::SetAngle).Stored([](const T& t) {
-        return t.FAngle != t.FDefaultAngle;
-    });
+    p.Integer("Angle", &T::Angle, &T::SetAngle)
+        .Stored([](const T& t) { return t.FAngle != t.FDefaultAngle; })
+        .OwnerDefault();
     p.Object("Brush", &T::Brush, &T::SetBrush);
     p.Object("Pen", &T::Pen, &T::SetPen);
     p.Integer("Transparency", &T::Transparency, &T::SetTransparency).Default(0);

@@ -19,13 +19,17 @@ void ResolveGroup(const TChartValueList& list, int& first, int& last) {
     }
 }
 
-// The value lists of the sources that have point index, in source order.
+// An infinite or undefined value has no place among the others: every basic function leaves it
+// out, over a whole source, a group of points or the points of several sources alike, as the
+// value lists' own totals and extremes do.
+
+// The finite values of the sources that have point index, in source order.
 template <class F>
 void ForEachValueAt(const TTeeFunction& f, const std::vector<TChartSeries*>& sources, int index,
                     F&& proc) {
     for (TChartSeries* s : sources) {
         const TChartValueList& list = f.SourceValueList(*s);
-        if (index < list.Count()) proc(*s, list[index]);
+        if (index < list.Count() && std::isfinite(list[index])) proc(*s, list[index]);
     }
 }
 
@@ -37,7 +41,8 @@ double TAddTeeFunction::Calculate(TChartSeries& source, int first, int last) {
     TChartValueList& list = SourceValueList(source);
     if (first == -1) return list.Sum();
     double sum = 0;
-    for (int i = first; i <= last; ++i) sum += list[i];
+    for (int i = first; i <= last; ++i)
+        if (std::isfinite(list[i])) sum += list[i];
     return sum;
 }
 
@@ -71,20 +76,24 @@ template <class Better>
 double Extreme(TChartValueList& list, int first, int last, double (TChartValueList::*whole)(),
                Better better) {
     if (first == -1) return (list.*whole)();
-    if (last < first) return 0;
-    double result = list[first];
-    for (int i = first + 1; i <= last; ++i)
-        if (better(list[i], result)) result = list[i];
+    double result = 0;
+    bool found = false;
+    for (int i = first; i <= last; ++i)
+        if (std::isfinite(list[i]) && (!found || better(list[i], result))) {
+            result = list[i];
+            found = true;
+        }
     return result;
 }
 
 template <class Better>
 double ExtremeAcross(const TTeeFunction& f, const std::vector<TChartSeries*>& sources, int index,
                      Better better) {
+    // The first source starts the comparison when it has the point; otherwise 0 does.
     double result = 0;
     for (size_t j = 0; j < sources.size(); ++j) {
         const TChartValueList& list = f.SourceValueList(*sources[j]);
-        if (index >= list.Count()) continue;
+        if (index >= list.Count() || !std::isfinite(list[index])) continue;
         if (j == 0 || better(list[index], result)) result = list[index];
     }
     return result;
@@ -204,7 +213,8 @@ double TCustomSortedFunction::Calculate(TChartSeries& source, int first, int las
     if (last == -1) last = list.Count() - 1;
     FSorted.clear();
     for (int i = first; i <= last; ++i)
-        if (FIncludeNulls || !source.IsNullValue(i)) InsertSorted(list[i]);
+        if ((FIncludeNulls || !source.IsNullValue(i)) && std::isfinite(list[i]))
+            InsertSorted(list[i]);
     return FromTaken();
 }
 
@@ -213,7 +223,8 @@ double TCustomSortedFunction::CalculateAcross(const std::vector<TChartSeries*>& 
     FSorted.clear();
     for (TChartSeries* s : sources) {
         const TChartValueList& list = s->MandatoryValueList();
-        if (index < list.Count() && (FIncludeNulls || !s->IsNullValue(index)))
+        if (index < list.Count() && (FIncludeNulls || !s->IsNullValue(index)) &&
+            std::isfinite(list[index]))
             InsertSorted(list[index]);
     }
     return FromTaken();
@@ -230,7 +241,8 @@ double TModeTeeFunction::ValueFromSorted(const std::vector<double>& t) const {
     double best = t[0];
     size_t bestRun = 0;
     for (size_t i = 0; i < t.size();) {
-        size_t j = i;
+        // A run is at least its first value (a NaN equals nothing, itself included).
+        size_t j = i + 1;
         while (j < t.size() && t[j] == t[i]) ++j;
         if (j - i > bestRun) {
             bestRun = j - i;

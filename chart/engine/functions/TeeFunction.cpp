@@ -32,11 +32,12 @@ TTeeFunction::~TTeeFunction() {
 
 void TTeeFunction::Publish(TPublisher<TTeeFunction>& p) {
     using F = TTeeFunction;
-    p.Float("Period", &F::Period, &F::SetPeriod).Stored([](const F& f) {
-        return f.FPeriod != f.FDefaultPeriod;
-    });
+    p.Float("Period", &F::Period, &F::SetPeriod)
+        .Stored([](const F& f) { return f.FPeriod != f.FDefaultPeriod; })
+        .OwnerDefault();
     p.Enumeration("PeriodAlign", FunctionPeriodAlignNames(), &F::PeriodAlign, &F::SetPeriodAlign)
-        .Stored([](const F& f) { return f.FPeriodAlign != f.FDefaultPeriodAlign; });
+        .Stored([](const F& f) { return f.FPeriodAlign != f.FDefaultPeriodAlign; })
+        .OwnerDefault();
     p.Enumeration("PeriodStyle", FunctionPeriodStyleNames(), &F::PeriodStyle, &F::SetPeriodStyle)
         .Stored(
             [](const F& f) { return f.FPublishesPeriodStyle && f.FPeriodStyle != psNumPoints; });
@@ -166,6 +167,28 @@ void TTeeFunction::ComputeWholeRange(TChartSeries& source, TChartValueList& posi
     }
 }
 
+namespace {
+
+// Every range of positions gives a point, an empty one too: a period far below the spread of the
+// positions would make points without end (1e-7 over ten points makes 90 million).
+constexpr double MaxRangePeriodPoints = 1e6;
+constexpr const char* TxtRangePeriodTooSmall =
+    "Function Period makes more than 1,000,000 points over the range of its source";
+
+// The first and the last of the finite positions; false when there is none.
+bool FiniteSpan(const TChartValueList& L, int n, double& lowest, double& highest) {
+    bool found = false;
+    for (int i = 0; i < n; ++i)
+        if (std::isfinite(L[i])) {
+            lowest = found ? std::min(lowest, L[i]) : L[i];
+            highest = found ? std::max(highest, L[i]) : L[i];
+            found = true;
+        }
+    return found;
+}
+
+}  // namespace
+
 void TTeeFunction::ComputeByPeriod(TChartSeries& source, TChartValueList& L) {
     const int n = std::min(source.Count(), L.Count());
     if (n == 0) return;
@@ -175,7 +198,23 @@ void TTeeFunction::ComputeByPeriod(TChartSeries& source, TChartValueList& L) {
     TChartAxis* axis = FParent->ResolvedHorizAxis();
     int k = 0;
     double x = L[0];
+    if (byRange) {
+        // A point without a finite position lies in no range: the ranges span the others, and
+        // a period that would make too many of them is refused before any is made.
+        double lowest = 0, highest = 0;
+        if (!FiniteSpan(L, n, lowest, highest)) return;
+        if ((highest - lowest) / FPeriod > MaxRangePeriodPoints)
+            throw ChartException(TxtRangePeriodTooSmall);
+        while (!std::isfinite(L[k])) ++k;
+        x = L[k];
+    }
+    int made = 0;
     while (k <= n - 1) {
+        if (byRange && !std::isfinite(L[k])) {
+            ++k;
+            continue;
+        }
+        if (byRange && ++made > MaxRangePeriodPoints) break;
         int i = k;
         double first = 0, last = 0;
         bool hasPoints = true;

@@ -78,7 +78,7 @@ void TChartWall::Publish(TPublisher<TChartWall>& p) {
     using W = TChartWall;
     p.Boolean("AutoHide", &W::AutoHide, &W::SetAutoHide).Default(false);
     p.Object("Brush", &W::Brush, &W::SetBrush);
-    p.Color("Color", &W::Color, &W::SetColor).Stored(&W::IsColorStored);
+    p.Color("Color", &W::Color, &W::SetColor).Stored(&W::IsColorStored).OwnerDefault();
     p.Boolean("Dark3D", &W::Dark3D, &W::SetDark3D).Default(true);
     p.Integer("EndPosition", &W::EndPosition, &W::SetEndPosition).Default(100);
     p.Object("Gradient", &W::Gradient, &W::SetGradient).Stored([](const W& w) {
@@ -88,9 +88,9 @@ void TChartWall::Publish(TPublisher<TChartWall>& p) {
     p.Integer("Size", &W::Size, &W::SetSize).Default(0);
     p.Integer("StartPosition", &W::StartPosition, &W::SetStartPosition).Default(0);
     p.Integer("Transparency", &W::Transparency, &W::SetTransparency).Default(0);
-    p.Boolean("Transparent", &W::Transparent, &W::SetTransparent).Stored([](const W& w) {
-        return w.IsTransparentStored();
-    });
+    p.Boolean("Transparent", &W::Transparent, &W::SetTransparent)
+        .Stored([](const W& w) { return w.IsTransparentStored(); })
+        .OwnerDefault();
     p.Boolean("Visible", &W::Visible, &W::SetVisible).Default(true);
 }
 

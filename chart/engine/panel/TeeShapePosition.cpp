@@ -52,7 +52,8 @@ void TTeeShapePosition::Publish(TPublisher<TTeeShapePosition>& p) {
     p.Object("Brush", &T::Brush, &T::SetBrush);
     p.Color("Color", &T::Color, &T::SetColor).Default(clWhite);
     p.Boolean("CustomPosition", &T::CustomPosition, &T::SetCustomPosition)
-        .Stored(&T::IsCustomPositionStored);
+        .Stored(&T::IsCustomPositionStored)
+        .OwnerDefault();
     p.Object("Font", &T::Font, &T::SetFont);
     p.Object("Frame", &T::Frame, &T::SetFrame);
     p.Object("Gradient", &T::Gradient, &T::SetGradient).Stored([](const T& t) {
@@ -67,8 +68,8 @@ void TTeeShapePosition::Publish(TPublisher<TTeeShapePosition>& p) {
         .Default(fosRectangle);
     p.Integer("Top", &T::Top, &T::SetTop).Stored([](const T& t) { return t.CustomPosition(); });
     p.Integer("Transparency", &T::Transparency, &T::SetTransparency).Default(0);
-    p.Boolean("Transparent", &T::Transparent, &T::SetTransparent).Stored([](const T& t) {
-        return t.IsTransparentStored();
-    });
+    p.Boolean("Transparent", &T::Transparent, &T::SetTransparent)
+        .Stored([](const T& t) { return t.IsTransparentStored(); })
+        .OwnerDefault();
     p.Boolean("Visible", &T::Visible, &T::SetVisible).Default(true);
 }

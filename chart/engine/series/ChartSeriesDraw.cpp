@@ -12,7 +12,9 @@
 bool TChartSeries::DrawsValuesForward() const {
     const TChartAxis* across = FYMandatory ? FResolvedHorizAxis : FResolvedVertAxis;
     const bool forward = !(across && across->Inverted());
-    return FParentChart && FParentChart->ViewTurnedRound ? !forward : forward;
+    // A turned view reverses the points of a vertical series only: a horizontal one runs up
+    // its vertical axis, which the turn leaves as it was.
+    return FYMandatory && FParentChart && FParentChart->ViewTurnedRound ? !forward : forward;
 }
 
 bool TChartSeries::DrawsSeriesForward(int /*valueIndex*/) const {

@@ -145,13 +145,14 @@ private:
 
 void TChartSeries::ReadDataStream(TStream& stream) {
     Clear();
-    const uint8_t flags = ReadRaw<uint8_t>(stream);
-    const int32_t n = ReadRaw<int32_t>(stream);
     const TStoredOrderScope storedOrder(FValueLists);
     BeginUpdate();
-    // A block that ends early keeps the points read before; the chart and dependents hear of
-    // them once, and the damage is reported after that.
+    // The block is trusted: one that ends before its count of points is complete keeps the
+    // points read before and fails nothing (a damaged file still opens with what it holds). The
+    // chart and dependents hear of the points once.
     try {
+        const uint8_t flags = ReadRaw<uint8_t>(stream);
+        const int32_t n = ReadRaw<int32_t>(stream);
         for (int32_t i = 0; i < n; ++i) {
             const double p = flags & sdfPositions ? ReadRaw<double>(stream) : double(i);
             const double v = ReadRaw<double>(stream);
@@ -178,6 +179,8 @@ void TChartSeries::ReadDataStream(TStream& stream) {
                 positions.Ensure(positions.Count()) = mark;
             }
         }
+    } catch (const EReadError&) {
+        // The end of the block: no further points.
     } catch (...) {
         DataEnteredByHand = true;
         EndUpdate();

@@ -19,15 +19,16 @@ const TEnumInfo& SeriesPointerStyleNames() {
     return names;
 }
 
+// Hidden is the default of its visibility, as black and 3 are of its colour and size: an owner
+// that shows it (a gauge's hand) and a user who hides it again are both written.
 TPointerShadow::TPointerShadow(TNotifyEvent onChange) : TTeeShadow(nullptr) {
     SetDefaults(clBlack, 3);
-    SetVisible(false);
+    SetDefaultVisible(false);
     OnChange = std::move(onChange);
 }
 
-void TPointerShadow::Publish(TPublisher<TPointerShadow>& p) {
-    p.Inherited("Visible").Stored([](const TPointerShadow& s) { return s.Visible(); });
-}
+// Nothing of its own: the shadow's settings with the defaults above.
+void TPointerShadow::Publish(TPublisher<TPointerShadow>&) {}
 
 TSeriesPointer::TSeriesPointer(TChartSeries* series)
     : FSeries(series),

@@ -127,6 +127,7 @@ void TFramedBorder::Publish(TPublisher<TFramedBorder>& p) {
     p.Object("Brush", &F::Brush, &F::SetBrush);
     p.Boolean("Circled", &F::Circled, &F::SetCircled)
         .Stored([](const F& f) { return f.FCircled != f.FDefaultCircled; })
+        .OwnerDefault()
         .NoDefault();
     p.Object("InnerBrush", &F::InnerBrush, &F::SetInnerBrush);
     p.Object("MiddleBrush", &F::MiddleBrush, &F::SetMiddleBrush);

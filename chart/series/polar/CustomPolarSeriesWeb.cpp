@@ -9,6 +9,7 @@
 #include "chart/engine/axes/AxisGridPen.h"
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/panel/AxisPanel.h"
+#include "chart/foundation/AngleReduction.h"
 #include "chart/foundation/BackImage.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartBrush.h"
@@ -277,9 +278,8 @@ void TCustomPolarSeries::DrawAngleLabel(double angle, int index) {
     yr += RoundToInt(yr * margin / 100.0);
     int x = 0, y = 0;
     AngleToPointDegrees(angle, xr, yr, x, y);
-    double g = angle + RotationAngle();
-    while (g >= 360) g -= 360;
-    while (g < 0) g += 360;
+    const double g = AngleInOneTurn(angle + RotationAngle());
+    if (!std::isfinite(g)) return;
     if (FCircleLabelsRotated) {
         const int s = (g <= 90 || g >= 270) ? -1 : 1;
         x += s * RoundToInt(std::sin(g * 0.017453292519943295) * h / 2);

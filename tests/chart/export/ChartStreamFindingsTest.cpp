@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "chart/engine/ChartEngineStartup.h"
 #include "chart/engine/grid3d/ContourSeries.h"
@@ -13,6 +14,7 @@
 #include "chart/engine/legend/ChartLegend.h"
 #include "chart/engine/panel/Chart.h"
 #include "chart/engine/panel/ChartTitle.h"
+#include "chart/engine/series/ChartSeries.h"
 #include "chart/export/ChartStream.h"
 #include "chart/foundation/BackImage.h"
 #include "chart/foundation/FoundationStartup.h"
@@ -220,6 +222,40 @@ TEST_F(ChartStreamFindingsTest, AnEmptiedValueListNameReadsBackEmpty) {
         EXPECT_EQ(back.GetSeries(0)->XValues().Name(), "") << asText;
         EXPECT_EQ(back.GetSeries(0)->YValues().Name(), "Y") << asText;
     }
+}
+
+// A series block inside another series' block names a component that the enclosing series cannot
+// hold: it is refused through the error hook, and with its refusal goes every reference to it, so
+// that what is read is what is saved. A hook that does not go on refuses the whole stream.
+TEST_F(ChartStreamFindingsTest, ASeriesNestedInAnotherSeriesIsRefusedWithItsReferences) {
+    const std::string text =
+        KeptInputBytes("chart-stream", "roundtrip-nested-series-as-source.txt");
+    auto readWith = [&](TChart& chart, const TChartReadError& hook) {
+        TMemoryStream in;
+        in.WriteBuffer(text.data(), int64_t(text.size()));
+        in.SetPosition(0);
+        ReadChartStreamEx(chart, in, true, hook);
+    };
+    std::vector<std::string> heard;
+    TChart chart(&Form);
+    readWith(chart, [&](const std::string& message) {
+        heard.push_back(message);
+        return true;
+    });
+    ASSERT_EQ(chart.SeriesCount(), 1);
+    EXPECT_EQ(chart.GetSeries(0)->Name(), "Series1");
+    EXPECT_EQ(chart.GetSeries(0)->DataSource(), nullptr);
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard[0], "Component Series2 (TPointSeries) cannot be placed in Series1");
+    TChart refused(&Form);
+    EXPECT_THROW(readWith(refused, [](const std::string&) { return false; }), Exception);
+
+    Read(*Chart, text);
+    ASSERT_EQ(Chart->SeriesCount(), 1);
+    EXPECT_EQ(Chart->GetSeries(0)->DataSource(), nullptr);
+    EXPECT_EQ(Write(*Chart, true).find("Series2"), std::string::npos);
+    ExpectReadsBackAsWritten(false);
+    ExpectReadsBackAsWritten(true);
 }
 
 }  // namespace

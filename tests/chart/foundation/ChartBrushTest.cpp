@@ -40,7 +40,9 @@ TEST(ChartBrushTest, ImageTellsTheOwnerAndNullFreesIt) {
 
     TPicture picture;
     picture.SetBitmap(&bitmap);
+    changes = 0;
     brush.SetImage(&picture);
+    EXPECT_EQ(changes, 1);  // one notice for the copied picture
     ASSERT_NE(brush.ImageIfAny(), nullptr);
     EXPECT_NE(brush.ImageIfAny(), &picture);  // a copy, owned by the brush
     EXPECT_EQ(brush.ImageIfAny()->Width(), 3);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <string>
 
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/TeeCanvas3D.h"
@@ -11,6 +13,7 @@
 #include "chart/foundation/TeeShadow.h"
 #include "chart/foundation/View3DOptions.h"
 #include "platform/graphics/Bitmap.h"
+#include "platform/rtl/RtlMath.h"
 #include "tests/chart/foundation/SurfaceFixture.h"
 
 namespace {
@@ -91,6 +94,13 @@ TEST(TeeCanvas3DTextTest, CharacterSpacingWidensMeasuringAndOutput) {
     const TInk spaced = InkOf(f, Dark);
     EXPECT_EQ(spaced.Left, reference.Left);
     EXPECT_EQ(spaced.Right, reference.Right + 6);
+
+    // Spacing a file may hold (two billion) is kept to what a drawing can show, and a width
+    // never overflows into a negative one.
+    f.Font.SetInterCharSize(2147483647);
+    EXPECT_EQ(f.Font.InterCharSize(), TTeeFont::MaxInterCharSize);
+    f.Select();
+    EXPECT_GT(f.Surface.MeasureTextWidth(std::string(300000, 'I')), 0);
 }
 
 TEST(TeeCanvas3DTextTest, OutlineAndGradientPaintTheGlyphsThroughTheirPath) {
@@ -193,12 +203,21 @@ TEST(TeeCanvas3DTextTest, TurnedTextReducesTheAngleAndDepthTextFollowsTheZoom) {
         double Angle;
         int Orientation;
     };
-    for (const TCase& c : {TCase{450, 900}, TCase{-30, -300}, TCase{360, 3600}}) {
+    // Huge angles are reduced in one step (1e12 once took seconds, 1e300 never ended), to the
+    // turn that subtracting 360 while above 360 leaves: 1e300 is a whole number of turns.
+    for (const TCase& c : {TCase{450, 900}, TCase{-30, -300}, TCase{360, 3600}, TCase{720, 3600},
+                           TCase{1e12 + 45, 3250}, TCase{1e300, 3600}, TCase{-1e12 - 45, -3250}}) {
         f.Surface.Seen.clear();
         f.Surface.DrawRotatedText(0, 0, "x", c.Angle);
         ASSERT_EQ(f.Surface.Seen.size(), 1u);
         EXPECT_EQ(f.Surface.Seen[0].first, c.Orientation) << c.Angle;
         EXPECT_EQ(f.Surface.Font()->Orientation(), 0);
+    }
+    // No angle at all: nothing is drawn.
+    for (double angle : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+        f.Surface.Seen.clear();
+        f.Surface.DrawRotatedText(0, 0, "x", angle);
+        EXPECT_TRUE(f.Surface.Seen.empty()) << angle;
     }
 
     TView3DOptions options;

@@ -75,6 +75,19 @@ TEST(TeeCanvasDrawTest, BevelFrameWalksInwardAndInsetsTheRect) {
         EXPECT_EQ(f.At(p.X, p.Y), p.Color) << "at (" << p.X << ", " << p.Y << ")";
 }
 
+// A frame wider than what it frames draws the frames that fit and moves the edges by the rest at
+// once: a width of two billion, read from a file, once drew two billion frames at every paint.
+TEST(TeeCanvasDrawTest, ABevelFrameWiderThanItsRectangleStopsThere) {
+    const int width = 2000000000;
+    TRecorded f(10, 10);
+    TRect r{1, 1, 9, 9};
+    f.Surface.DrawBevelFrame(r, clRed, clBlue, width);
+    int polylines = 0;
+    for (const auto& call : f.Surface.Calls()) polylines += call.Op == "Polyline";
+    EXPECT_EQ(polylines, 8);  // the four frames of an 8 x 8 square
+    EXPECT_EQ(r, (TRect{width + 1, width + 1, 9 - width, 9 - width}));
+}
+
 TEST(TeeCanvasDrawTest, DonutSliceFillsTheRingBetweenTheRadii) {
     struct TSample {
         double Radius;

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ChartPen.h"
+#include "chart/foundation/DefaultChartFont.h"
 #include "chart/foundation/TeeCanvas3D.h"
 #include "chart/foundation/TeeFont.h"
 #include "platform/graphics/Picture.h"
@@ -157,6 +161,20 @@ TEST(TeeCanvasSelectionTest, FontIsZoomedAndRemembered) {
     EXPECT_EQ(font.FontOwnerSurface, &f.Surface);
     f.Surface.ResetDrawingState();
     EXPECT_EQ(f.Surface.SelectedFont(), nullptr);
+    EXPECT_EQ(f.Surface.Font()->Size(), DefaultChartFontSize);
+
+    // In a Japanese environment the size is the platform's default font's in points: 8 (an
+    // 11-pixel font at 96 pixels per inch), not the chart's default 9.
+    const char* saved = std::getenv("LC_ALL");
+    const std::string was = saved ? saved : "";
+    setenv("LC_ALL", "ja_JP.UTF-8", 1);
+    f.Surface.ResetDrawingState();
+    const int japanese = f.Surface.Font()->Size();
+    if (saved)
+        setenv("LC_ALL", was.c_str(), 1);
+    else
+        unsetenv("LC_ALL");
+    EXPECT_EQ(japanese, 8);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chart/foundation/LibraryTexts.h"
@@ -122,6 +123,21 @@ TEST(TeeFilterTest, BlurChangesOnlyTheInteriorOfItsRectangle) {
         EXPECT_EQ(changed, c.changes) << c.steps;
         EXPECT_FALSE(blur.KeepScanLines());
     }
+}
+
+// Steps a file may hold are kept to the editor's range: each step is a pass over the picture
+// at every paint (two billion never finished).
+TEST(TeeFilterTest, BlurStepsStayInTheEditorsRange) {
+    TBlurFilter blur;
+    for (const auto& [asked, kept] :
+         {std::pair{2000000000, 20}, std::pair{-5, 0}, std::pair{7, 7}}) {
+        blur.SetSteps(asked);
+        EXPECT_EQ(blur.Steps(), kept) << asked;
+    }
+    blur.SetSteps(2000000000);
+    TBitmap bitmap;
+    Fill(bitmap, 6, 6, Pattern);
+    ApplyToBitmap(blur, bitmap);
 }
 
 TEST(TeeFilterTest, BlurAveragesTheNeighbourhood) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "chart/foundation/TeeFilterTransforms.h"
 #include "chart/foundation/TeeFilters.h"
 #include "chart/foundation/TeeGradient.h"
@@ -51,6 +53,43 @@ TEST(TeeFilterTransformsTest, RotateBy540IsFlipAndReverse) {
     ApplyToBitmap(flip, expected);
     ApplyToBitmap(reverse, expected);
     ExpectSame(turned, expected, "540");
+}
+
+// Angles and percentages a file may hold: a huge angle is reduced in one step (1e300 once never
+// left the reduction), no angle at all (NaN, an infinity) turns nothing, and a zoom without a
+// percentage or beyond 100 % either way neither raises nor asks for gigabytes.
+TEST(TeeFilterTransformsTest, ExtremeAnglesAndPercentagesStayWithinReach) {
+    const double undefined = std::nan(""), infinity = HUGE_VAL;
+    for (double angle : {undefined, infinity, -infinity, 1e300, 1e300 + 1e285}) {
+        SCOPED_TRACE(angle);
+        TBitmap bitmap, original;
+        Fill(bitmap, 5, 3, Pattern);
+        Fill(original, 5, 3, Pattern);
+        TRotateFilter rotate;
+        rotate.SetAngle(angle);
+        ApplyToBitmap(rotate, bitmap);
+        if (!std::isfinite(angle)) {
+            ExpectSame(bitmap, original, "no angle");
+            continue;
+        }
+        // Turned as by the angle's remainder of a turn.
+        TBitmap expected;
+        Fill(expected, 5, 3, Pattern);
+        TRotateFilter same;
+        same.SetAngle(std::fmod(angle, 360.0));
+        ApplyToBitmap(same, expected);
+        ExpectSame(bitmap, expected, "reduced");
+    }
+    for (double percent : {undefined, infinity, -infinity, -1e7, 1e7}) {
+        SCOPED_TRACE(percent);
+        TBitmap bitmap;
+        Fill(bitmap, 20, 12, [](int, int) { return TPx{40, 80, 160}; });
+        TZoomFilter zoom;
+        zoom.SetPercent(percent);
+        EXPECT_NO_THROW(ApplyToBitmap(zoom, bitmap));
+        EXPECT_EQ(bitmap.Width(), 20);
+        EXPECT_EQ(bitmap.Height(), 12);
+    }
 }
 
 TEST(TeeFilterTransformsTest, RotateByOtherAnglesGrowsAndFillsTheCorners) {

@@ -98,6 +98,41 @@ TEST(TeeFiltersTest, PixelFormulas) {
          },
          {250, 7, 100},
          {255, 7, 0}},
+        // Amounts a file may hold: past a channel's range they do what that range does.
+        {"brightness of the largest amount",
+         [] {
+             auto f = std::make_unique<TBrightnessFilter>();
+             f->SetAmount(2147483647);
+             return f;
+         },
+         {0, 100, 250},
+         {255, 255, 255}},
+        {"brightness of the smallest amount, in steps",
+         [] {
+             auto f = std::make_unique<TBrightnessFilter>();
+             f->SetAmount(-2147483647 - 1);
+             f->SetPercent(false);
+             return f;
+         },
+         {0, 100, 250},
+         {0, 0, 0}},
+        {"colour of the largest amounts",
+         [] {
+             auto f = std::make_unique<TColorFilter>();
+             f->SetRed(2147483647);
+             f->SetBlue(-2147483647 - 1);
+             return f;
+         },
+         {250, 7, 100},
+         {0, 7, 255}},
+        {"gamma of the smallest amount",
+         [] {
+             auto f = std::make_unique<TGammaCorrectionFilter>();
+             f->SetAmount(-2147483647 - 1);
+             return f;
+         },
+         {0, 128, 255},
+         {0, 255, 255}},  // the exponent 1 / g all but 0
         {"hue,lum,sat lum +240",
          [] {
              auto f = std::make_unique<THueLumSatFilter>();

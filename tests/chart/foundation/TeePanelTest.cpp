@@ -69,6 +69,10 @@ TEST(TeePanel, ChartRectLeavesFrameMarginsAndShadow) {
         {"pixels", muPixels, 10, 0, 0, false, {11, 11, 789, 589}},
         {"shadow left", muPercent, 10, -3, 2, true, {87, 61, 719, 535}},
         {"shadow right", muPercent, 10, 3, -2, true, {81, 65, 713, 539}},
+        // Margins a file may hold: no room is left (or all of it), never a rectangle elsewhere
+        // through an overflow.
+        {"huge percent", muPercent, 50000000, 0, 0, false, {801, 801, 802, 802}},
+        {"huge negative pixels", muPixels, -2147483000, 0, 0, false, {0, 0, 1601, 1401}},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -279,6 +283,23 @@ TEST(TeePanel, FrameDrawsBorderThenBevels) {
         for (const auto& [p, colour] : c.pixels)
             EXPECT_EQ(image->Canvas()->Pixel(p.X, p.Y), colour) << p.X << "," << p.Y;
     }
+}
+
+// Widths a file may hold (two billion) are kept to what a drawing can show, and each frame stops
+// at the rectangle it frames: the paint ends at once (it once took a minute and more).
+TEST(TeePanel, HugeBevelAndBorderWidthsAreBoundedAndPaintAtOnce) {
+    TProbePanel panel(nullptr);
+    panel.Bevels = true;
+    panel.SetBevelInner(bvLowered);
+    panel.SetBevelWidth(2000000000);
+    panel.SetBorderWidth(2000000000);
+    EXPECT_EQ(panel.BevelWidth(), MaxFrameWidth);
+    EXPECT_EQ(panel.BorderWidth(), MaxFrameWidth);
+    auto image = panel.RenderRectToBitmap(clWhite, TRect{0, 0, 40, 30}, pf32bit);
+    EXPECT_EQ(image->Canvas()->Pixel(0, 0), ColorToRGB(clBtnHighlight));
+    EXPECT_EQ(image->Canvas()->Pixel(39, 29), ColorToRGB(clBtnShadow));
+    panel.SetBorderWidth(-1);
+    EXPECT_EQ(panel.BorderWidth(), 0);
 }
 
 std::string StreamText(TComponent& c) {

@@ -80,6 +80,20 @@ TEST(TeeShape, ShadowFillFrameAndBevelFollowTheSettings) {
     }
 }
 
+// A bevel width a file may hold (two billion) is kept to what a drawing can show, and the bevel
+// stops at the shape it frames: the paint ends at once and looks as a wide bevel does.
+TEST(TeeShape, AHugeBevelWidthIsBoundedAndPaintsAtOnce) {
+    const TColor light = ColorToRGB(clBtnHighlight), dark = ColorToRGB(clBtnShadow);
+    TShapeBench bench;
+    bench.shape.SetBevel(bvRaised);
+    bench.shape.SetBevelWidth(2000000000);
+    EXPECT_EQ(bench.shape.BevelWidth(), MaxFrameWidth);
+    bench.shape.DrawRectRotated(bench.shape.ShapeBounds(), 0, 0);
+    bench.Expect({{10, 10, light}, {20, 18, light}, {49, 29, dark}});
+    bench.shape.SetBevelWidth(-3);
+    EXPECT_EQ(bench.shape.BevelWidth(), 1);
+}
+
 TEST(TeeShape, SizesAreInclusive) {
     TTeeCustomShape shape(nullptr);
     shape.SetShapeBounds(TRect{5, 7, 5, 7});

@@ -3,6 +3,7 @@
 // gallery through their forms and the stream.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -28,6 +29,8 @@
 #include "chart/series/polar/WindRoseSeries.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/classes/PropAccess.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Canvas.h"
 #include "platform/rtl/DateTimeFormat.h"
 #include "platform/rtl/Streams.h"
 #include "platform/ui/Button.h"
@@ -81,6 +84,63 @@ TEST(PolarFamilyPublishingTest, WithdrawnSettingsStayOutOfTheStream) {
     const std::string text(static_cast<const char*>(s.Memory()), size_t(s.Size()));
     EXPECT_NE(text.find("MirrorAngles"), std::string::npos) << text;
     EXPECT_EQ(text.find("LabelsMargin"), std::string::npos) << text;
+}
+
+// A stream written before a class withdrew a setting still holds it, and the series still draws
+// with it: the setting is read, and the chart read draws as the one written (a radar with its
+// labels inside once read back drawing them outside). A setting no object has is passed by.
+TEST(PolarFamilyPublishingTest, WithdrawnSettingsAStreamHoldsAreRead) {
+    TSeriesLibraryStartup library;
+    struct Case {
+        const char* gallery;
+        const char* line;
+        std::function<void(TCustomPolarSeries&)> set;
+        std::function<bool(TCustomPolarSeries&)> read;
+    };
+    const Case cases[] = {
+        {"Radar", "CircleLabelsInside = True",
+         [](TCustomPolarSeries& s) { s.SetCircleLabelsInside(true); },
+         [](TCustomPolarSeries& s) { return s.CircleLabelsInside(); }},
+        {"Radar", "ClockWiseLabels = True",
+         [](TCustomPolarSeries& s) { s.SetClockWiseLabels(true); },
+         [](TCustomPolarSeries& s) { return s.ClockWiseLabels(); }},
+        {"Wind Rose", "LabelsMargin = 40", [](TCustomPolarSeries& s) { s.SetLabelsMargin(40); },
+         [](TCustomPolarSeries& s) { return s.LabelsMargin() == 40; }},
+        {"Clock", "Pointer.Visible = False",
+         [](TCustomPolarSeries& s) { s.Pointer()->SetVisible(false); },
+         [](TCustomPolarSeries& s) { return !s.Pointer()->Visible(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        TGalleryRoundTrip trip(*FindGalleryEntry(c.gallery));
+        auto& series = dynamic_cast<TCustomPolarSeries&>(*trip.Series);
+        c.set(series);
+        std::string text = ChartSnapshot(*trip.Chart);
+        const std::string head = "object " + series.Name() + ": " + series.ClassName();
+        const size_t at = text.find(head);
+        ASSERT_NE(at, std::string::npos) << text;
+        const size_t lineEnd = text.find('\n', at) + 1;
+        text.insert(lineEnd, "      " + std::string(c.line) + "\r\n      NoSuchSetting = 1\r\n");
+        TForm window(nullptr);
+        auto* copy = new TChart(&window);
+        copy->SetBounds(0, 0, 400, 250);
+        TMemoryStream in;
+        in.WriteBuffer(text.data(), int64_t(text.size()));
+        in.SetPosition(0);
+        ReadChartStreamEx(*copy, in, true, [](const std::string&) { return true; });
+        ASSERT_EQ(copy->SeriesCount(), 1);
+        auto& back = dynamic_cast<TCustomPolarSeries&>(*copy->GetSeries(0));
+        EXPECT_TRUE(c.read(back));
+        if (std::string(c.gallery) == "Clock") continue;  // it draws the time of the paint
+        TBitmap written(400, 250), read(400, 250);
+        trip.Chart->Draw(written.Canvas(), TRect{0, 0, 400, 250});
+        copy->Draw(read.Canvas(), TRect{0, 0, 400, 250});
+        int differing = 0;
+        for (int y = 0; y < 250; ++y)
+            for (int x = 0; x < 400; ++x)
+                differing += written.Canvas()->Pixel(x, y) != read.Canvas()->Pixel(x, y);
+        EXPECT_EQ(differing, 0);
+    }
 }
 
 // A form on the chart editor's series page offers only the settings its series' class
@@ -220,7 +280,7 @@ TEST(PolarFamilyPublishingTest, TheBrushAndPenReadBack) {
 }
 
 // A chart saved while the clock still wrote the general series settings reads without a
-// complaint: those settings are passed by, the clock's own are read.
+// complaint: the clock still has those settings, so they are read, as its own are.
 TEST(PolarFamilyPublishingTest, AClockSavedWithGeneralSettingsReadsWithoutComplaint) {
     TSeriesLibraryStartup library;
     const std::string saved =
@@ -229,7 +289,7 @@ TEST(PolarFamilyPublishingTest, AClockSavedWithGeneralSettingsReadsWithoutCompla
         "    Marks.Visible = True\n"
         "    Marks.Callout.Length = 8\n"
         "    Title = 'Tick'\n"
-        "    SeriesColor = clRed\n"
+        "    SeriesColor = 255\n"
         "    Pointer.Visible = True\n"
         "    CloseCircle = False\n"
         "    XValues.Name = 'Angle'\n"
@@ -246,12 +306,17 @@ TEST(PolarFamilyPublishingTest, AClockSavedWithGeneralSettingsReadsWithoutCompla
         complaints.push_back(message);
         return true;
     });
-    EXPECT_TRUE(complaints.empty()) << complaints.front();
+    std::string heard;
+    for (const std::string& c : complaints) heard += c + "\n";
+    EXPECT_TRUE(complaints.empty()) << heard;
     ASSERT_EQ(chart->SeriesCount(), 1);
     auto* clock = dynamic_cast<TClockSeries*>(chart->GetSeries(0));
     ASSERT_NE(clock, nullptr);
     EXPECT_EQ(clock->Style(), cssDecimal);
-    EXPECT_FALSE(clock->Marks()->Visible());
+    EXPECT_TRUE(clock->Marks()->Visible());
+    EXPECT_EQ(clock->SeriesColor(), TColor(255));
+    EXPECT_EQ(clock->Title(), "Tick");
+    EXPECT_FALSE(clock->CloseCircle());
 }
 
 TEST(PolarLabelsTest, CompassPointsAndHours) {

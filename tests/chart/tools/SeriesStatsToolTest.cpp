@@ -3,9 +3,11 @@
 // series and switching them off, and its text page.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "chart/engine/functions/BasicFunctions.h"
 #include "chart/engine/functions/TeeFunction.h"
 #include "chart/engine/series/ChartSeries.h"
 #include "chart/engine/standard/PointSeries.h"
@@ -115,6 +117,35 @@ TEST_F(SeriesStatsToolTest, TheEditorAddsFunctionSeriesAndSwitchesThemOff) {
                 memo = dynamic_cast<TControl*>(owner->Components(i));
     ASSERT_NE(memo, nullptr);
     EXPECT_NE(memo->Text().find("Number of values: 3"), std::string::npos);
+}
+
+// A value that is no number is left out of the median and the mode, as the totals leave it out:
+// the statistics page once froze on it for good, and so did a Mode function series.
+TEST_F(SeriesStatsToolTest, UndefinedValuesAreLeftOutAndNothingFreezes) {
+    const double undefined = std::nan("");
+    TPointSeries* series =
+        bench.AddSeries({{0, undefined}, {1, 3}, {2, undefined}, {3, 3}, {4, 1}});
+    tool->SetSeries(series);
+    TComponent owner(nullptr);
+    auto* editor = ShowToolEditor<TSeriesStatsEditor>(bench, *tool, owner);
+    editor->PageControl1->SetActivePage(editor->TabInfo);
+    editor->PageControl1->OnChange(editor->PageControl1);
+    TControl* memo = nullptr;
+    for (TComponent* holder :
+         {static_cast<TComponent*>(editor), static_cast<TComponent*>(editor->TabInfo)})
+        for (int i = 0; i < holder->ComponentCount(); ++i)
+            if (holder->Components(i)->ClassName() == "TMemo")
+                memo = dynamic_cast<TControl*>(holder->Components(i));
+    ASSERT_NE(memo, nullptr);
+    EXPECT_NE(memo->Text().find("Median: 3"), std::string::npos) << memo->Text();
+    EXPECT_NE(memo->Text().find("Mode: 3"), std::string::npos) << memo->Text();
+
+    // The chart's own Mode function over the same points.
+    TPointSeries* mode = bench.AddSeries();
+    mode->SetFunction(new TModeTeeFunction(&bench.Form()));
+    mode->SetDataSource(series);
+    ASSERT_GT(mode->Count(), 0);
+    for (int i = 0; i < mode->Count(); ++i) EXPECT_EQ(mode->YValues()[i], 3);
 }
 
 }  // namespace

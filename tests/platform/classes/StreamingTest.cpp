@@ -392,12 +392,16 @@ class TPart : public TComponent {
 public:
     using TComponent::TComponent;
     bool HasParent() const override { return true; }
+    TComponent* GetParentComponent() const override { return FHolder; }
     void SetParentComponent(TComponent* parent) override;
     static void* operator new(size_t size) { return ::operator new(size); }
     static void operator delete(void* p, size_t size) {
         std::memset(p, FreedMark, size);
         FreedParts().emplace_back(static_cast<unsigned char*>(p), size);
     }
+
+private:
+    TComponent* FHolder = nullptr;
 };
 
 class THolder : public TComponent {
@@ -409,7 +413,10 @@ public:
 };
 
 void TPart::SetParentComponent(TComponent* parent) {
-    if (auto* holder = dynamic_cast<THolder*>(parent)) holder->Part = this;
+    if (auto* holder = dynamic_cast<THolder*>(parent)) {
+        holder->Part = this;
+        FHolder = holder;
+    }
 }
 
 }  // namespace

@@ -233,6 +233,33 @@ TEST_F(OptionFormCreatorTest, ClicksAndKeysWriteTheProperties) {
     EXPECT_EQ(changes, before + 1);
 }
 
+// A number typed past the arrows' range is held to it, as the arrows hold theirs: a resize typed
+// 40000 x 40000 once made every paint of the picture take most of a minute and gigabytes.
+TEST_F(OptionFormCreatorTest, TypedNumbersAreHeldToTheArrowsRange) {
+    form.Show();
+    auto* resize = static_cast<TResizeFilter*>(Build(&TResizeFilter::StaticClass()));
+    TEdit* width = Nth<TEdit>();
+    width->SetFocus();
+    width->SelectAll();
+    for (const char* digit : {"4", "0", "0", "0", "0"})
+        TUserInput::Key(width, Qt::Key(Qt::Key_0 + (digit[0] - '0')), digit);
+    EXPECT_EQ(resize->Width(), 10000);
+}
+
+TEST_F(OptionFormCreatorTest, TypedTileCountsAreHeldToTheArrowsRange) {
+    form.Show();
+    auto* tile = static_cast<TTileFilter*>(Build(&TTileFilter::StaticClass()));
+    TEdit* cols = Nth<TEdit>();
+    cols->SetFocus();
+    cols->SelectAll();
+    for (const char* digit : {"5", "0", "0", "0"})
+        TUserInput::Key(cols, Qt::Key(Qt::Key_0 + (digit[0] - '0')), digit);
+    EXPECT_EQ(tile->NumCols(), 1000);
+    cols->SelectAll();
+    TUserInput::Key(cols, Qt::Key_0, "0");
+    EXPECT_EQ(tile->NumCols(), 1);
+}
+
 // A text that is no number fails in the property write, which the application reports: the
 // filter keeps its value and the editor is not told of a change.
 TEST_F(OptionFormCreatorTest, ANonNumberKeepsTheValue) {

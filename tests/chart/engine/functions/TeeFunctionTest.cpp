@@ -155,12 +155,48 @@ TEST(TeeFunctionTest, RangesOverDailyDataGiveZeroForEmptyWeeks) {
 
 TEST(TeeFunctionTest, ARangeLostInThePrecisionOfThePositionsEnds) {
     TScene scene;
-    for (int i = 0; i < 3; ++i) scene.Source->AddXYPoint(1e6 + i, 1);
+    for (int i = 0; i < 3; ++i) scene.Source->AddXYPoint(1e15 + i, 1);
     auto* f = new TAddTeeFunction(&scene.Form);
     f->SetPeriodStyle(psRange);
-    f->SetPeriod(1e-300);
+    f->SetPeriod(1e-5);
     scene.Compute(f);
     EXPECT_EQ(scene.Result->Count(), 0);
+}
+
+// Every range makes a point, an empty one too: a period that would make more than a million is
+// refused, with its message, before any point is made (1e-7 over ten points once made 90
+// million, 1e-9 never finished). A point without a finite position lies in no range (X values
+// 0, NaN and 2 once kept the walk going for ever).
+TEST(TeeFunctionTest, ARangePeriodMakesBoundedPointsAndPassesNonFinitePositionsBy) {
+    for (double period : {1e-7, 1e-9, 1e-300}) {
+        SCOPED_TRACE(period);
+        TScene scene;
+        for (int i = 0; i < 10; ++i) scene.Source->AddXYPoint(i, 1);
+        auto* f = new TAddTeeFunction(&scene.Form);
+        f->SetPeriodStyle(psRange);
+        f->SetPeriod(period);
+        try {
+            scene.Compute(f);
+            ADD_FAILURE() << "no exception";
+        } catch (const ChartException& e) {
+            EXPECT_EQ(e.Message(),
+                      "Function Period makes more than 1,000,000 points over the range of its "
+                      "source");
+        }
+        EXPECT_EQ(scene.Result->Count(), 0);
+    }
+    const double undefined = std::nan("");
+    for (const std::vector<double>& xs :
+         {std::vector<double>{0, undefined, 2}, std::vector<double>{undefined, 0, 2, HUGE_VAL}}) {
+        TScene scene;
+        for (double x : xs) scene.Source->AddXYPoint(x, 1);
+        auto* f = new TAddTeeFunction(&scene.Form);
+        f->SetPeriodStyle(psRange);
+        f->SetPeriod(1);
+        f->SetPeriodAlign(paFirst);
+        scene.Compute(f);
+        ExpectPoints(ValuePoints(*scene.Result), {{0, 1}, {1, 0}, {2, 1}});
+    }
 }
 
 TEST(TeeFunctionTest, ANegativePeriodRaisesAndIsNotKept) {

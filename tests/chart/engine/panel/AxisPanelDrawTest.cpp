@@ -178,6 +178,28 @@ TEST_F(AxisPanelDrawTest, PointOrderFollowsTheAxisAcrossTheValues) {
     EXPECT_TRUE(a->DrawsValuesForward());
 }
 
+// A view from behind reverses the points of a vertical series only: a horizontal series runs up
+// its vertical axis, which the turn leaves as it was.
+TEST_F(AxisPanelDrawTest, ATurnedViewReversesTheValuesOfAVerticalSeriesOnly) {
+    TPointLogSeries* vertical = NewSeries("V", 3);
+    TPointLogSeries* horizontal = NewSeries("H", 3);
+    horizontal->MakeXMandatory();
+    struct Case {
+        bool inverted, turned, verticalForward, horizontalForward;
+    };
+    for (const Case& c : {Case{false, false, true, true}, Case{false, true, false, true},
+                          Case{true, false, false, false}, Case{true, true, true, false}}) {
+        SCOPED_TRACE(std::to_string(c.inverted) + " " + std::to_string(c.turned));
+        Chart->BottomAxis()->SetInverted(c.inverted);
+        Chart->LeftAxis()->SetInverted(c.inverted);
+        Draw();
+        Chart->ViewTurnedRound = c.turned;
+        EXPECT_EQ(vertical->DrawsValuesForward(), c.verticalForward);
+        EXPECT_EQ(horizontal->DrawsValuesForward(), c.horizontalForward);
+        Chart->ViewTurnedRound = false;
+    }
+}
+
 TEST_F(AxisPanelDrawTest, DepthRowsIn3DAndSeriesOfOneRowDrawnPointByPoint) {
     Chart->SetView3D(true);
     TPointLogSeries* a = NewSeries("A", 2);

@@ -92,8 +92,14 @@ TEST(ChartValueListTest, StorageGrowsByTheProcessWideStep) {
     EXPECT_EQ(ValueListGrowthStep(), 1000);  // the scope restored it
     TChartValueList list(nullptr, "Y");
     list.AddValue(1);
+    // Cleared, the list has no capacity left and grows again from nothing, step by step, as a
+    // new one does (its memory block is kept for the refill, which no capacity shows).
     list.Clear();
-    EXPECT_EQ(list.Capacity(), 0);  // clearing releases the storage
+    EXPECT_EQ(list.Capacity(), 0);
+    list.AddValue(2);
+    EXPECT_EQ(list.Capacity(), 1000);
+    EXPECT_EQ(list.Count(), 1);
+    EXPECT_EQ(list.LastValue(), 2);
 }
 
 TEST(ChartValueListTest, StatisticsAreRecomputedOnFirstReadAfterAChange) {

@@ -129,20 +129,29 @@ TEST(SeriesDataStreamTest, AHorizontalSeriesReadsBackTheSamePointsInPlaceOfOldOn
     EXPECT_EQ(Write(copy), bytes);
 }
 
-TEST(SeriesDataStreamTest, ABlockCutShortKeepsThePointsBeforeAndRaises) {
+TEST(SeriesDataStreamTest, ABlockCutShortKeepsThePointsBeforeAndFailsNothing) {
     LoadCoreTexts();
     TTestSeries s(nullptr);
     for (double v : {5, 7, 9}) s.AddY(v);
     const std::string bytes = Write(s);
-    TTestSeries copy(nullptr);
-    int fullChanges = 0;
-    copy.OnLinkedChange = [&](TChartSeries&, TLinkedSeriesChange kind, int) {
-        if (kind == lscFull) ++fullChanges;
+    // Cut inside the last record, after the second, inside the count, and before anything.
+    struct Case {
+        size_t length;
+        int points;
     };
-    EXPECT_THROW(Read(copy, bytes.substr(0, bytes.size() - 3)), Exception);
-    EXPECT_EQ(copy.Count(), 2);
-    EXPECT_FALSE(copy.Updating());
-    EXPECT_EQ(fullChanges, 1);
+    for (const Case& c : {Case{bytes.size() - 3, 2}, Case{5 + 16, 2}, Case{3, 0}, Case{0, 0}}) {
+        TTestSeries copy(nullptr);
+        int fullChanges = 0;
+        copy.OnLinkedChange = [&](TChartSeries&, TLinkedSeriesChange kind, int) {
+            if (kind == lscFull) ++fullChanges;
+        };
+        EXPECT_NO_THROW(Read(copy, bytes.substr(0, c.length))) << c.length;
+        ASSERT_EQ(copy.Count(), c.points) << c.length;
+        for (int i = 0; i < c.points; ++i) EXPECT_EQ(copy.YValues()[i], s.YValues()[i]);
+        EXPECT_FALSE(copy.Updating());
+        EXPECT_TRUE(copy.DataEnteredByHand);
+        EXPECT_EQ(fullChanges, 1) << c.length;
+    }
 }
 
 TEST(SeriesDataStreamTest, MarkPositionsGoWithTheDataWhenOneIsCustom) {
@@ -192,7 +201,7 @@ TEST(SeriesDataStreamTest, MarkPositionsGoWithTheDataWhenOneIsCustom) {
 
     // A record cut short adds neither its point nor its position.
     TTestSeries cut(nullptr);
-    EXPECT_THROW(Read(cut, bytes.substr(0, bytes.size() - 10)), Exception);
+    EXPECT_NO_THROW(Read(cut, bytes.substr(0, bytes.size() - 10)));
     EXPECT_EQ(cut.Count(), 2);
     EXPECT_EQ(cut.Marks()->Positions().Count(), 2);
 }
