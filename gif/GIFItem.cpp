@@ -253,6 +253,7 @@ void TGIFHeader::LoadFromStream(TStream& stream) {
         const int count = 2 << (lsd[4] & 7);
         if (count < 2 || count > 256) throw GIFException(sBadScreenColors);
         FColorMap.LoadFromStream(stream, count);
+        // The sort flag comes along, so that the table saves with it as it was read.
         FColorMap.SetOptimized((lsd[4] & 0x08) != 0);
     } else {
         FColorMap.Clear();

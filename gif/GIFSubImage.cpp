@@ -252,6 +252,7 @@ void TGIFSubImage::LoadFromStream(TStream& stream, TGIFLoadBudget& budget) {
         const int count = 2 << (packed & 7);
         if (count < 2 || count > 256) throw GIFException(sBadImageColors);
         FColorMap.LoadFromStream(stream, count);
+        // The sort flag comes along, so that the table saves with it as it was read.
         FColorMap.SetOptimized((packed & 0x20) != 0);
     }
     budget.TakeFrame(Left(), Top(), Width(), Height());
