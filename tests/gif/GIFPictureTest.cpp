@@ -55,6 +55,14 @@ TEST(GIFPictureFormat, RegistersTheExtensionAndTheClassName) {
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(PixelsOf(*loaded->Bitmap()), PixelsOf(*image.Bitmap()));
 
+    // The same file without its trailer, as a download cut short leaves it, opens the same.
+    std::filesystem::resize_file(file, std::filesystem::file_size(file) - 1);
+    TPicture cut;
+    cut.LoadFromFile(file);
+    auto* kept = dynamic_cast<TGIFImage*>(cut.Graphic());
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(PixelsOf(*kept->Bitmap()), PixelsOf(*image.Bitmap()));
+
     UnregisterGIFImageFormat();
     EXPECT_EQ(GraphicClassOfExtension("gif"), nullptr);
 }
