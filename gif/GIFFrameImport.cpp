@@ -112,9 +112,8 @@ void TGIFSubImage::AssignBitmap(const TBitmap& source) {
 
 void TGIFSubImage::ImportColors(const uint8_t* rgb, int width, int height) {
     // Neighbouring pixels mostly repeat a few colours: a small ring of recent (colour, index)
-    // pairs spares most table searches.
-    // The search runs back from the most recent slot and stops at an empty one, so a slot is
-    // only ever compared once it has been written.
+    // pairs spares most table searches. The search runs back from the most recent slot and stops
+    // at an empty one, so a slot is only ever compared once this import has written it.
     struct TSlot {
         uint32_t Color = 0;
         int Index = -1;  // empty
