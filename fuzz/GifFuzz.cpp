@@ -1,5 +1,9 @@
 // The GIF reader: a picture that reads draws its first frame into a small bitmap, saves, reads
-// back with as many frames and the same screen, and saves to the same bytes again.
+// back with as many frames of pixels, every extension and the same screen, and saves to the same
+// bytes again. A frame without pixels is written as its extensions alone, which read back with
+// the frame after them: the number of frames may shrink, nothing they hold may.
+#include <utility>
+
 #include "fuzz/FuzzBytes.h"
 #include "fuzz/FuzzSupport.h"
 #include "gif/GIFImage.h"
@@ -19,6 +23,17 @@ int64_t FramePixels(TGIFImage& image) {
         pixels +=
             int64_t(image.Images().SubImages(i)->Width()) * image.Images().SubImages(i)->Height();
     return pixels;
+}
+
+// Frames with pixels, and extensions of all frames.
+std::pair<int, int> Contents(TGIFImage& image) {
+    int frames = 0, extensions = 0;
+    for (int i = 0; i < image.Images().Count(); ++i) {
+        TGIFSubImage& frame = *image.Images().SubImages(i);
+        frames += frame.Empty() ? 0 : 1;
+        extensions += frame.Extensions().Count();
+    }
+    return {frames, extensions};
 }
 
 std::string Save(TGIFImage& image) {
@@ -50,8 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             again.LoadFromStream(back);
             return 0;
         });
-        FuzzCheck(again.Images().Count() == image.Images().Count(),
-                  "the GIF read back has another number of frames");
+        FuzzCheck(Contents(again) == Contents(image),
+                  "the GIF read back has another number of frames or extensions");
         FuzzCheck(again.Width() == image.Width() && again.Height() == image.Height(),
                   "the GIF read back has another screen size");
         FuzzCheck(Save(again) == saved, "the GIF read back saves other bytes");

@@ -59,6 +59,18 @@ uint8_t TFloydSteinbergDitherer::Dither(uint8_t red, uint8_t green, uint8_t blue
     return index;
 }
 
+void TFloydSteinbergDitherer::SkipColumn() {
+    // The running sums shift on as after a pixel whose error is zero; the error carried to this
+    // pixel is dropped with it.
+    for (size_t c = 0; c < 3; ++c) {
+        FErrors[c][size_t(FPosition)] = FBelowBehind[c];
+        FBelowBehind[c] = FBelow[c];
+        FBelow[c] = FRight[c] = 0;
+    }
+    FPosition += FDirection;
+    FColumn += FDirection;
+}
+
 void TFloydSteinbergDitherer::NextLine() {
     for (size_t c = 0; c < 3; ++c) {
         FErrors[c][size_t(FPosition)] = FBelowBehind[c];

@@ -25,9 +25,9 @@ public:
     virtual uint8_t Dither(uint8_t red, uint8_t green, uint8_t blue, uint8_t& r, uint8_t& g,
                            uint8_t& b);
     virtual void NextLine();
-    // Passes over the pixel at Column without dithering it (a transparent pixel): only the
-    // column moves on.
-    void SkipColumn() { FColumn += FDirection; }
+    // Passes over the pixel at Column without dithering it (a transparent pixel): it takes no
+    // error and gives none, and the next pixel's error lands where it would without the skip.
+    virtual void SkipColumn() { FColumn += FDirection; }
 
 protected:
     // v := c + (E + D div 2) div D, truncated toward zero, clamped to 0..255.
@@ -46,6 +46,8 @@ public:
     uint8_t Dither(uint8_t red, uint8_t green, uint8_t blue, uint8_t& r, uint8_t& g,
                    uint8_t& b) override;
     void NextLine() override;
+    // The write position moves with the column, as if the pixel had no error.
+    void SkipColumn() override;
 
 private:
     // Cell k belongs to column k - 1; cells 0 and Width + 1 are margins.

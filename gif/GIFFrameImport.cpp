@@ -112,13 +112,14 @@ void TGIFSubImage::AssignBitmap(const TBitmap& source) {
 
 void TGIFSubImage::ImportColors(const uint8_t* rgb, int width, int height) {
     // Neighbouring pixels mostly repeat a few colours: a small ring of recent (colour, index)
-    // pairs spares most table searches.
+    // pairs spares most table searches. The search runs back from the most recent slot and stops
+    // at an empty one, so a slot is only ever compared once this import has written it.
     struct TSlot {
-        uint32_t Color;
-        int Index;
+        uint32_t Color = 0;
+        int Index = -1;  // empty
     };
     TSlot cache[8];
-    int used = 0, recent = 0;
+    int recent = 0;
     const int h = height;
     for (int y = 0; y < height; ++y) {
         if (y % 32 == 0 && FImage)
@@ -128,7 +129,8 @@ void TGIFSubImage::ImportColors(const uint8_t* rgb, int width, int height) {
         for (int x = 0; x < width; ++x, in += 3) {
             const uint32_t color = uint32_t(in[2]) | uint32_t(in[1]) << 8 | uint32_t(in[0]) << 16;
             int index = -1;
-            for (int k = 0, slot = recent; k < used; ++k, slot = (slot + 7) % 8) {
+            for (int k = 0, slot = recent; k < 8 && cache[slot].Index >= 0;
+                 ++k, slot = (slot + 7) % 8) {
                 if (cache[slot].Color != color) continue;
                 index = cache[slot].Index;
                 recent = slot;
@@ -136,9 +138,8 @@ void TGIFSubImage::ImportColors(const uint8_t* rgb, int width, int height) {
             }
             if (index < 0) {
                 index = FColorMap.AddUnique(color);
-                recent = used == 0 ? 0 : (recent + 1) % 8;
+                if (cache[recent].Index >= 0) recent = (recent + 1) % 8;
                 cache[recent] = TSlot{color, index};
-                used = std::min(used + 1, 8);
             }
             out[x] = uint8_t(index);
         }

@@ -33,8 +33,9 @@ void TGIFImage::SetWidth(int value) {
         const TGIFSubImage* frame = FImages.SubImages(i);
         if (value < frame->Left() + frame->Width()) throw GIFException(sImageWidthTooSmall);
     }
-    CheckGIFScreenSize(std::clamp(value, 0, 0xFFFF), Height());
-    FHeader.LogicalScreenDescriptor().ScreenWidth = uint16_t(std::clamp(value, 0, 0xFFFF));
+    const uint16_t width = GIFField(value, "width");
+    CheckGIFScreenSize(width, Height());
+    FHeader.LogicalScreenDescriptor().ScreenWidth = width;
     FreeBitmap();
     Changed();
 }
@@ -44,8 +45,9 @@ void TGIFImage::SetHeight(int value) {
         const TGIFSubImage* frame = FImages.SubImages(i);
         if (value < frame->Top() + frame->Height()) throw GIFException(sImageHeightTooSmall);
     }
-    CheckGIFScreenSize(Width(), std::clamp(value, 0, 0xFFFF));
-    FHeader.LogicalScreenDescriptor().ScreenHeight = uint16_t(std::clamp(value, 0, 0xFFFF));
+    const uint16_t height = GIFField(value, "height");
+    CheckGIFScreenSize(Width(), height);
+    FHeader.LogicalScreenDescriptor().ScreenHeight = height;
     FreeBitmap();
     Changed();
 }
@@ -140,6 +142,11 @@ void TGIFImage::Assign(const TGIFImage& source) {
     FColorReduction = source.FColorReduction;
     FDitherMode = source.FDitherMode;
     FForceFrame = source.FForceFrame;
+    OnStartPaint = source.OnStartPaint;
+    OnPaint = source.OnPaint;
+    OnEndPaint = source.OnEndPaint;
+    OnAfterPaint = source.OnAfterPaint;
+    OnLoop = source.OnLoop;
     {
         // The copy reports through the source's handlers while it runs, and keeps none
         // afterwards.

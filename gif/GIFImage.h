@@ -169,7 +169,7 @@ public:
     bool SaveToClipboardFormat(std::string& format, TStream& data);
     // Puts the picture on the clipboard as its GIF file and, for other programs, its Bitmap;
     // raises "Failed to store GIF on clipboard" when the clipboard does not take them. An empty
-    // picture empties the clipboard.
+    // picture leaves the clipboard as it is.
     void SaveToClipboard();
     void LoadFromFile(const std::string& fileName);
     // The file is written only once the whole picture has been encoded.

@@ -133,10 +133,8 @@ bool TGIFImage::SaveToClipboardFormat(std::string& format, TStream& data) {
 void TGIFImage::SaveToClipboard() {
     std::string format;
     TMemoryStream data;
-    if (!SaveToClipboardFormat(format, data)) {
-        Clipboard()->Clear();
-        return;
-    }
+    // An empty picture has nothing to give: the clipboard keeps what it holds.
+    if (!SaveToClipboardFormat(format, data)) return;
     if (!Clipboard()->SetAsBytes(format, std::string(data.Memory(), size_t(data.Size())), Bitmap()))
         throw GIFException(sFailedClipboard);
 }

@@ -109,11 +109,16 @@ bool NextBlockByte(TStream& stream, uint8_t& b) {
 }  // namespace
 
 void TGIFImageList::LoadFromStream(TStream& stream, TGIFImage* parent) {
-    uint8_t b = 0;
-    // Only the trailer ends a whole picture: a stream that ends before it was cut short.
-    if (!NextBlockByte(stream, b)) throw GIFException(sOutOfData);
     TGIFLoadBudget budget(parent ? parent->Width() : 0, parent ? parent->Height() : 0);
-    while (b != bsTrailer) {
+    uint8_t b = 0;
+    // The end of the stream ends the frames as the trailer does: a picture cut short (a partial
+    // download, a writer that left the trailer out) keeps what was read, its last frame's
+    // missing pixels filled by the decoder.
+    while (NextBlockByte(stream, b)) {
+        if (b == bsTrailer) {
+            stream.Seek(-1, soCurrent);  // the trailer reads its own byte
+            return;
+        }
         if (b != bsExtensionIntroducer && b != bsImageSeparator) {
             Warning(GIFWarningSeverity, sUnknownBlock);
             stream.Seek(-1, soCurrent);
@@ -129,11 +134,9 @@ void TGIFImageList::LoadFromStream(TStream& stream, TGIFImage* parent) {
         if (parent) {
             const int64_t size = stream.Size();
             const int percent = size > 0 ? int(stream.Position() * 100 / size) : 100;
-            parent->Progress(parent, gpsRunning, percent, false, sProgressLoading);
+            parent->Progress(parent, gpsRunning, percent, RenderOnLoad(), sProgressLoading);
         }
-        if (!NextBlockByte(stream, b)) throw GIFException(sOutOfData);
     }
-    stream.Seek(-1, soCurrent);  // the trailer reads its own byte
 }
 
 // ---- TGIFExtensionList ----
@@ -250,6 +253,7 @@ void TGIFHeader::LoadFromStream(TStream& stream) {
         const int count = 2 << (lsd[4] & 7);
         if (count < 2 || count > 256) throw GIFException(sBadScreenColors);
         FColorMap.LoadFromStream(stream, count);
+        // The sort flag comes along, so that the table saves with it as it was read.
         FColorMap.SetOptimized((lsd[4] & 0x08) != 0);
     } else {
         FColorMap.Clear();

@@ -5,6 +5,13 @@
 
 #include "gif/GIFTypes.h"
 
+uint16_t GIFField(int value, const char* name) {
+    if (value < 0 || value > 0xFFFF)
+        throw GIFException(std::string(sBadImageDimensions) + ": " + name + " " +
+                           std::to_string(value) + " is outside 0..65535");
+    return uint16_t(value);
+}
+
 void CheckGIFScreenSize(int64_t width, int64_t height) {
     if (width * height > GIFMaxScreenPixels)
         throw GIFException(std::string(sPictureTooLarge) + ": its logical screen of " +

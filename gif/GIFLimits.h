@@ -12,6 +12,11 @@ inline constexpr int64_t GIFMaxTotalPixels = int64_t(1) << 28;
 // 32 M pixels (8192 × 4096), 128 MB as a 32-bit bitmap.
 inline constexpr int64_t GIFMaxScreenPixels = int64_t(1) << 25;
 
+// A size or position as the stream stores it, a 16-bit field: a value outside 0..65535 raises
+// GIFException "Invalid image dimensions: <name> <value> is outside 0..65535" instead of being
+// cut to fit.
+uint16_t GIFField(int value, const char* name);
+
 // Raises GIFException when a logical screen of width × height exceeds GIFMaxScreenPixels.
 void CheckGIFScreenSize(int64_t width, int64_t height);
 

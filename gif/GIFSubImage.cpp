@@ -22,6 +22,8 @@ TGIFSubImage::~TGIFSubImage() {
 void TGIFSubImage::Assign(const TGIFSubImage& source) {
     if (&source == this) return;
     Clear();
+    // A frame without pixels is copied too: its extensions (a comment after the last image,
+    // the control of an empty frame) are what it holds, and a copy of the picture keeps them.
     FImageDescriptor = source.FImageDescriptor;
     FData = source.FData;
     FColorMap.Assign(source.FColorMap);
@@ -58,19 +60,20 @@ void TGIFSubImage::SetWidth(int value) { SetBounds(Left(), Top(), value, Height(
 void TGIFSubImage::SetHeight(int value) { SetBounds(Left(), Top(), Width(), value); }
 
 void TGIFSubImage::SetBounds(int left, int top, int width, int height) {
-    auto field = [](int v) { return uint16_t(std::clamp(v, 0, 0xFFFF)); };
+    // Refused before anything changes: a value the stream cannot hold, or a picture that could
+    // not be drawn.
+    const uint16_t l = GIFField(left, "left"), t = GIFField(top, "top");
+    const uint16_t w = GIFField(width, "width"), h = GIFField(height, "height");
     if (FImage) {
-        // Refused before anything changes: the picture could not be drawn.
         const TLogicalScreenDescriptor& screen = FImage->Header().LogicalScreenDescriptor();
-        CheckGIFScreenSize(
-            std::max<int64_t>(screen.ScreenWidth, std::min(field(left) + field(width), 0xFFFF)),
-            std::max<int64_t>(screen.ScreenHeight, std::min(field(top) + field(height), 0xFFFF)));
+        CheckGIFScreenSize(std::max<int64_t>(screen.ScreenWidth, std::min(l + w, 0xFFFF)),
+                           std::max<int64_t>(screen.ScreenHeight, std::min(t + h, 0xFFFF)));
     }
-    const bool sizeChanged = field(width) != Width() || field(height) != Height();
-    FImageDescriptor.Left = field(left);
-    FImageDescriptor.Top = field(top);
-    FImageDescriptor.Width = field(width);
-    FImageDescriptor.Height = field(height);
+    const bool sizeChanged = w != Width() || h != Height();
+    FImageDescriptor.Left = l;
+    FImageDescriptor.Top = t;
+    FImageDescriptor.Width = w;
+    FImageDescriptor.Height = h;
     if (sizeChanged) {
         FreeBitmap();
         FData.clear();
@@ -249,15 +252,19 @@ void TGIFSubImage::LoadFromStream(TStream& stream, TGIFLoadBudget& budget) {
         const int count = 2 << (packed & 7);
         if (count < 2 || count > 256) throw GIFException(sBadImageColors);
         FColorMap.LoadFromStream(stream, count);
+        // The sort flag comes along, so that the table saves with it as it was read.
         FColorMap.SetOptimized((packed & 0x20) != 0);
     }
     budget.TakeFrame(Left(), Top(), Width(), Height());
     Decode(stream);
-    // Still without pixels at the screen's size (an empty screen): nothing to show and nothing
-    // the writer would write, so the frame holds nothing, its extensions included, and the list
-    // leaves it out.
+    // Still without pixels at the screen's size (an empty screen): nothing to show, and the
+    // writer writes only the extensions of such a frame, so it keeps those alone (the list
+    // leaves it out when it has none).
     if (Empty()) {
-        Clear();
+        FreeBitmap();
+        FData.clear();
+        FImageDescriptor = TImageDescriptor{};
+        FColorMap.Clear();
         return;
     }
     CoverPixelIndices();

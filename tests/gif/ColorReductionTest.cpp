@@ -3,10 +3,13 @@
 
 #include <algorithm>
 #include <functional>
+#include <random>
+#include <string>
 
 #include "gif/ColorLookup.h"
 #include "gif/DitherEngine.h"
 #include "gif/ReduceColors.h"
+#include "tests/gif/DitherReference.h"
 
 namespace {
 
@@ -211,6 +214,76 @@ TEST(DitherEngine, OnePixelWideImages) {
         auto ditherer = MakeDitherer(mode, 1, mono);
         EXPECT_EQ(DitherImage(Uniform(1, 9, {200, 90, 30}), *ditherer).size(), 9u);
     }
+}
+
+// Indices of a picture dithered as the frame renderer walks it: a transparent pixel is passed
+// over with SkipColumn and keeps index 0.
+std::vector<uint8_t> DitherWithSkips(const std::vector<std::array<uint8_t, 3>>& pixels,
+                                     const std::vector<bool>& skip, int width, int height,
+                                     TDitherEngine& ditherer) {
+    std::vector<uint8_t> indices(pixels.size(), 0);
+    uint8_t r, g, b;
+    for (int y = 0; y < height; ++y) {
+        while (ditherer.Column() >= 0 && ditherer.Column() < width) {
+            const size_t at = size_t(y) * size_t(width) + size_t(ditherer.Column());
+            if (skip[at]) {
+                ditherer.SkipColumn();
+                continue;
+            }
+            indices[at] = ditherer.Dither(pixels[at][0], pixels[at][1], pixels[at][2], r, g, b);
+        }
+        ditherer.NextLine();
+    }
+    return indices;
+}
+
+TEST(DitherEngine, EveryKernelAgreesWithAPlainReferenceAroundTransparentPixels) {
+    struct TFrame {
+        const char* Name;
+        int Width, Height;
+        int TransparentEvery;  // 0: none
+    };
+    const TFrame frames[] = {{"opaque", 9, 6, 0},       {"every third transparent", 9, 6, 3},
+                             {"every fifth", 11, 5, 5}, {"one column", 1, 7, 2},
+                             {"two columns", 2, 5, 3},  {"first pixel only", 8, 4, -1}};
+    std::mt19937 random(74);
+    for (const TFrame& f : frames) {
+        std::vector<std::array<uint8_t, 3>> pixels(size_t(f.Width * f.Height));
+        std::vector<bool> skip(pixels.size(), false);
+        for (size_t i = 0; i < pixels.size(); ++i) {
+            pixels[i] = {uint8_t(random()), uint8_t(random()), uint8_t(random())};
+            skip[i] = f.TransparentEvery > 0 ? i % size_t(f.TransparentEvery) == 1 : false;
+        }
+        if (f.TransparentEvery < 0) skip[0] = true;
+        for (int mode = 0; mode <= 6; ++mode) {
+            for (const bool mono : {false, true}) {
+                SCOPED_TRACE(std::string(f.Name) + ", mode " + std::to_string(mode) +
+                             (mono ? ", black and white" : ", web colours"));
+                TNetscapeColorLookup web, webReference;
+                TMonochromeLookup black, blackReference;
+                TColorLookup& lookup = mono ? static_cast<TColorLookup&>(black) : web;
+                TColorLookup& reference =
+                    mono ? static_cast<TColorLookup&>(blackReference) : webReference;
+                auto ditherer = MakeDitherer(mode, f.Width, lookup);
+                EXPECT_EQ(DitherWithSkips(pixels, skip, f.Width, f.Height, *ditherer),
+                          ReferenceDither(pixels, skip, f.Width, f.Height,
+                                          DitherKernels()[size_t(mode)], reference));
+            }
+        }
+    }
+    // Grey 127 over grey 64 in black and white, eight wide, the first pixel transparent. Row 0
+    // gives 0 1 0 1 0 1 0 and leaves row 1 the errors 381 419 55 150 -64 97 -88 356 (sixteenths);
+    // walked right to left, only column 1 turns white. A write position left one column behind
+    // put the errors one column off and made column 0 white instead.
+    std::vector<std::array<uint8_t, 3>> greys(16, {127, 127, 127});
+    std::fill(greys.begin() + 8, greys.end(), std::array<uint8_t, 3>{64, 64, 64});
+    std::vector<bool> first(16, false);
+    first[0] = true;
+    TMonochromeLookup mono;
+    TFloydSteinbergDitherer ditherer(8, mono);
+    const auto indices = DitherWithSkips(greys, first, 8, 2, ditherer);
+    EXPECT_EQ(std::vector<uint8_t>(indices.begin() + 8, indices.end()),
+              (std::vector<uint8_t>{0, 1, 0, 0, 0, 0, 0, 0}));
 }
 
 // Colours sorted as the octree walks them: bits interleaved red, green, blue from the top.

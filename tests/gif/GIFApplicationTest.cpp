@@ -109,10 +109,13 @@ TEST_F(GIFInApplication, PictureRoundTripsThroughTheClipboard) {
     ASSERT_EQ(back.Height(), 2);
     EXPECT_EQ(PixelsOf(*back.Bitmap()), PixelsOf(*source.Bitmap()));
 
-    // An empty picture leaves nothing behind; a bitmap on the clipboard is no GIF.
+    // An empty picture has nothing to put: the clipboard keeps the picture it holds. A bitmap
+    // on the clipboard is no GIF.
     TGIFImage empty;
     Clipboard()->Assign(empty);
-    EXPECT_FALSE(Clipboard()->HasFormat("GIF Image"));
+    TGIFImage kept;
+    ASSERT_TRUE(Clipboard()->GetGraphic(kept));
+    EXPECT_EQ(PixelsOf(*kept.Bitmap()), PixelsOf(*source.Bitmap()));
     Clipboard()->Assign(*FilledBitmap(2, 2, clRed));
     EXPECT_FALSE(Clipboard()->GetGraphic(back));
     EXPECT_EQ(back.Width(), 4);

@@ -146,11 +146,17 @@ TEST(GIFExtension, TextAndGraphicControlRoundTrip) {
 }
 
 TEST(GIFExtension, BodiesCutShortByTheEndOfTheStream) {
-    // A graphic control body cut short warns (the picture, cut short, is then refused); a text
-    // body raises.
+    // A graphic control body cut short warns and is kept as read, in a frame of its own at the
+    // picture's end (the transparent flag that did arrive is not taken); a text body raises.
     TLoadedGif gce;
-    EXPECT_THROW(gce.Load(TByteBuilder().Header(1, 1).Add({0x21, 0xF9, 4, 1}).Bytes), GIFException);
+    gce.Load(TByteBuilder().Header(1, 1).Add({0x21, 0xF9, 4, 1}).Bytes);
     EXPECT_TRUE(gce.Warned(sOutOfData));
+    ASSERT_EQ(gce.Image.Images().Count(), 1);
+    TGIFSubImage& kept = *gce.Image.Images().SubImages(0);
+    EXPECT_TRUE(kept.Empty());
+    ASSERT_EQ(kept.Extensions().Count(), 1);
+    EXPECT_EQ(kept.GraphicControlExtension(), kept.Extensions().Extensions(0));
+    EXPECT_FALSE(kept.Transparent());
     TLoadedGif text;
     try {
         text.Load(TByteBuilder().Header(1, 1).Add({0x21, 0x01, 12, 0, 0}).Bytes);

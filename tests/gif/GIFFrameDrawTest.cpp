@@ -6,6 +6,7 @@
 #include "gif/GIFFrameRenderer.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/rtl/Exceptions.h"
+#include "tests/gif/DitherReference.h"
 #include "tests/gif/GifPictureFixtures.h"
 
 namespace {
@@ -200,6 +201,38 @@ TEST(GIFFrameRender, DitheringGivesWebColoursAndFillsTransparencyWithTheNearestO
     f->SetPixels(0, 0, 0);
     EXPECT_EQ(PixelsOf(*f->Bitmap()), std::vector<TColor>(64, TColor(0x808080)));
     EXPECT_EQ(f->Bitmap()->ColorTable(), (std::vector<uint32_t>{0x808080, 0xFFFFFF, 0}));
+}
+
+TEST(GIFFrameRender, DitheringKeepsItsPlaceAcrossTransparentPixels) {
+    // Greys and colours in no web entry, a transparent pixel (index 5) first in row 0 and
+    // scattered after it: every other pixel gets what error diffusion over the opaque pixels
+    // alone gives.
+    TGIFImage image;
+    for (TColor c : {TColor(0x7F7F7F), TColor(0x404040), TColor(0x2080C0), TColor(0xC02010),
+                     TColor(0x10A060), clWhite})
+        image.GlobalColorMap().Add(c);
+    TGIFSubImage* f = AddFrame(image, 0, 0, {"50000000", "11111111", "23452345", "34125403"}, 5);
+    image.SetDrawOptions(GIFDefaultDrawOptions & ~GIFDrawFlag(drawAutoDither));
+    std::vector<std::array<uint8_t, 3>> colors;
+    std::vector<bool> transparent;
+    for (int y = 0; y < f->Height(); ++y)
+        for (int x = 0; x < f->Width(); ++x) {
+            const TGIFColor& e = image.GlobalColorMap().Entry(f->Pixels(x, y));
+            colors.push_back({e.Red, e.Green, e.Blue});
+            transparent.push_back(f->Pixels(x, y) == 5);
+        }
+    TNetscapeColorLookup web;
+    const std::vector<uint8_t> expected =
+        ReferenceDither(colors, transparent, 8, 4, DitherKernels()[1], web);
+    TBitmap* bitmap = f->Bitmap();
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 8; ++x) {
+            const size_t at = size_t(y * 8 + x);
+            if (transparent[at]) continue;
+            const int i = expected[at];  // web entry r × 36 + g × 6 + b, levels of 51
+            EXPECT_EQ(bitmap->Canvas()->Pixel(x, y), RGB(i / 36 * 51, i / 6 % 6 * 51, i % 6 * 51))
+                << x << "," << y;
+        }
 }
 
 }  // namespace

@@ -112,6 +112,38 @@ TEST(GIFFrameImport, AnEightBitFileKeepsItsIndicesAndDrawingFallsBackToColours) 
     EXPECT_EQ(FrameIndices(drawn), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
 }
 
+TEST(GIFFrameImport, TrueColourPixelsTakeTheIndexOfTheirOwnColour) {
+    // Without colour reduction every colour gets its own entry. The second bitmap repeats a
+    // colour (A B A) and then meets the eighth colour of the first one: the colours recently
+    // seen must be this bitmap's own, never what an earlier import left behind (valgrind
+    // reports such a read).
+    const auto rowOf = [](std::initializer_list<uint32_t> colors) {
+        auto bitmap = std::make_unique<TBitmap>(int(colors.size()), 1);
+        bitmap->SetPixelFormat(pf24bit);
+        int x = 0;
+        for (uint32_t c : colors) bitmap->Canvas()->SetPixel(x++, 0, TColor(c));
+        return bitmap;
+    };
+    const uint32_t a = 0x102030, b = 0x405060, d = 0x708090;
+    TGIFImage image;
+    image.SetColorReduction(reduceNone);
+    image.Add(*rowOf({1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(FrameIndices(*image.Images().SubImages(0)),
+              (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+    image.Add(*rowOf({a, b, a, 8, d}));
+    TGIFSubImage& frame = *image.Images().SubImages(1);
+    EXPECT_EQ(FrameIndices(frame), (std::vector<int>{0, 1, 0, 2, 3}));
+    ASSERT_EQ(frame.ColorMap().Count(), 4);
+    EXPECT_EQ(GIFColorValue(frame.ColorMap().Entry(2)), 8u);
+    // The colours as the platform gives them, saved and read back.
+    TMemoryStream stream;
+    image.SaveToStream(stream);
+    stream.SetPosition(0);
+    TGIFImage back;
+    back.LoadFromStream(stream);
+    EXPECT_EQ(FrameIndices(*back.Images().SubImages(1)), (std::vector<int>{0, 1, 0, 2, 3}));
+}
+
 TEST(GIFFrameImport, AMetafileIsTransparentWhereItDoesNotDraw) {
     TMetafile metafile;
     metafile.SetWidth(6);

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "gif/GIFFormat.h"
+#include "gif/GIFPainter.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/classes/Writer.h"
 #include "platform/graphics/GraphicFormats.h"
@@ -51,6 +55,14 @@ TEST(GIFPictureFormat, RegistersTheExtensionAndTheClassName) {
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(PixelsOf(*loaded->Bitmap()), PixelsOf(*image.Bitmap()));
 
+    // The same file without its trailer, as a download cut short leaves it, opens the same.
+    std::filesystem::resize_file(file, std::filesystem::file_size(file) - 1);
+    TPicture cut;
+    cut.LoadFromFile(file);
+    auto* kept = dynamic_cast<TGIFImage*>(cut.Graphic());
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(PixelsOf(*kept->Bitmap()), PixelsOf(*image.Bitmap()));
+
     UnregisterGIFImageFormat();
     EXPECT_EQ(GraphicClassOfExtension("gif"), nullptr);
 }
@@ -69,6 +81,31 @@ TEST(GIFPicture, SizeBelowAFrameIsRefusedAndKeepsTheOldSize) {
     image.SetWidth(8);
     EXPECT_EQ(image.Width(), 8);
     EXPECT_EQ(changes, 1);
+
+    // Sizes and places are 16-bit fields: what does not fit is refused, not cut to 65535.
+    TGIFSubImage& frame = *image.Images().SubImages(0);
+    const struct {
+        const char* Name;
+        std::function<void()> Set;
+    } beyond[] = {
+        {"width 65536", [&] { image.SetWidth(65536); }},
+        {"height 70000", [&] { image.SetHeight(70000); }},
+        {"frame width 65536", [&] { frame.SetWidth(65536); }},
+        {"frame left -1", [&] { frame.SetLeft(-1); }},
+        {"frame top 100000", [&] { frame.SetBounds(0, 100000, 1, 1); }},
+    };
+    for (const auto& c : beyond) {
+        SCOPED_TRACE(c.Name);
+        const std::string message = MessageOf(c.Set);
+        EXPECT_EQ(message.rfind("Invalid image dimensions: ", 0), 0u) << message;
+        EXPECT_NE(message.find("65535"), std::string::npos) << message;
+    }
+    EXPECT_EQ(image.Width(), 8);
+    EXPECT_EQ(image.Height(), 3);
+    EXPECT_EQ(Bounds(frame.Left(), frame.Top(), frame.Width(), frame.Height()), Rect(2, 1, 4, 3));
+    EXPECT_EQ(changes, 1);
+    image.SetWidth(65535);
+    EXPECT_EQ(image.Width(), 65535);
 }
 
 TEST(GIFPicture, ACopyIsIndependentAndKeepsNoHandlers) {
@@ -82,10 +119,28 @@ TEST(GIFPicture, ACopyIsIndependentAndKeepsNoHandlers) {
     source.OnWarning = [](TObject*, int, const std::string&) {};
     source.OnProgress = [](TObject*, TGIFProgressStage, int, bool, const std::string&) {};
 
+    // The paint handlers come along: drawing the copy calls them as drawing the source does.
+    std::vector<std::string> events;
+    const auto note = [&events](const char* name) {
+        return [&events, name](TGIFPainter*) { events.push_back(name); };
+    };
+    source.OnStartPaint = note("start");
+    source.OnPaint = note("paint");
+    source.OnAfterPaint = note("after");
+    source.OnLoop = note("loop");
+    source.OnEndPaint = note("end");
+    TBitmap target(2, 1);
+    source.InternalPaint(target.Canvas(), TRect{0, 0, 2, 1}, GIFDefaultDrawOptions);
+    const std::vector<std::string> sourceEvents = events;
+    EXPECT_FALSE(sourceEvents.empty());
+
     TGIFImage copy;
     copy.Assign(static_cast<const TPersistent*>(&source));
     EXPECT_FALSE(copy.OnWarning);
     EXPECT_FALSE(copy.OnProgress);
+    events.clear();
+    copy.InternalPaint(target.Canvas(), TRect{0, 0, 2, 1}, GIFDefaultDrawOptions);
+    EXPECT_EQ(events, sourceEvents);
     EXPECT_EQ(copy.ForceFrame(), 0);
     EXPECT_EQ(copy.DitherMode(), ditherBurkes);
     // Not copied.

@@ -131,8 +131,6 @@ TEST(GIFStream, FailuresRaiseAndRestoreTheStreamPosition) {
     truncatedTable.resize(16);
     TBytes unknownExtension = SmallGif();
     unknownExtension.insert(unknownExtension.begin() + 19, {0x21, 0x77, 0});
-    TBytes noTrailer = SmallGif();
-    noTrailer.pop_back();
     const TCase cases[] = {
         {"not a picture",
          {'P', 'N', 'G', 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
@@ -141,7 +139,6 @@ TEST(GIFStream, FailuresRaiseAndRestoreTheStreamPosition) {
         {"short header", {'G', 'I', 'F', '8'}, sOutOfData, 4},
         {"table cut short", truncatedTable, sOutOfData, 16},
         {"unknown extension label", unknownExtension, sUnknownExtension, 20},
-        {"no trailer", noTrailer, sOutOfData, int64_t(noTrailer.size())},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -176,8 +173,12 @@ TEST(GIFStream, ReaderWarnings) {
     zeros.insert(zeros.begin() + 19, {0, 0});
     TBytes zeroSize = SmallGif();
     zeroSize[19 + 5] = 0;  // frame width 0
+    TBytes noTrailer = SmallGif();
+    noTrailer.pop_back();
     const TCase cases[] = {
         {"unknown block", unknownBlock, {sUnknownBlock, sBadTrailer}, 1},
+        // The stream's end ends the picture; the trailer warns only about a byte it read.
+        {"no trailer", noTrailer, {}, 1},
         {"zero bytes between blocks", zeros, {}, 1},
         {"frame of width 0", zeroSize, {sImageExceedsScreen}, 1},
     };
@@ -191,26 +192,37 @@ TEST(GIFStream, ReaderWarnings) {
     }
 }
 
-TEST(GIFStream, ZeroHeightFrameOnAnEmptyScreenIsLeftOutWithItsExtensions) {
-    // Screen 0 x 0; a frame 2 x 0 after a control extension and a comment; then a frame 1 x 1.
-    TByteBuilder b;
-    b.Header(0, 0).Add({0x21, 0xF9, 4, 0, 7, 0, 0, 0}).Add({0x21, 0xFE, 1, 'c', 0});
-    b.Descriptor(0, 0, 2, 0).Add({2}).SubBlocks(TBitPacker().Code(4, 3).Code(5, 3).Finish());
-    b.Descriptor(0, 0, 1, 1).Add({2});
-    b.SubBlocks(TBitPacker().Code(4, 3).Code(1, 3).Code(5, 3).Finish()).Add({0x3B});
-    TLoadedGif gif;
-    gif.Load(b.Bytes);
-    EXPECT_TRUE(gif.Warned(sImageExceedsScreen));
-    ASSERT_EQ(gif.Image.Images().Count(), 1);
-    TGIFSubImage& kept = *gif.Image.Images().SubImages(0);
-    EXPECT_EQ(kept.Extensions().Count(), 0);
-    EXPECT_EQ(FramePixels(kept), TBytes{1});
-    // What was read saves, and reads back with as many frames and the same bytes.
-    const TBytes saved = SaveBytes(gif.Image);
-    TLoadedGif back;
-    back.Load(saved);
-    EXPECT_EQ(back.Image.Images().Count(), 1);
-    EXPECT_EQ(SaveBytes(back.Image), saved);
+TEST(GIFStream, AnEmptyFrameOnAnEmptyScreenKeepsItsExtensions) {
+    // Screen 0 x 0; a frame of no pixels after a control extension and a comment; then a frame
+    // 1 x 1. The empty frame keeps its extensions, which the writer writes; read back they
+    // belong to the frame after them, and the bytes stay the same.
+    for (const int width : {2, 0}) {
+        SCOPED_TRACE(width);
+        TByteBuilder b;
+        b.Header(0, 0).Add({0x21, 0xF9, 4, 0, 7, 0, 0, 0}).Add({0x21, 0xFE, 1, 'c', 0});
+        b.Descriptor(0, 0, width, 0).Add({2});
+        b.SubBlocks(TBitPacker().Code(4, 3).Code(5, 3).Finish());
+        b.Descriptor(0, 0, 1, 1).Add({2});
+        b.SubBlocks(TBitPacker().Code(4, 3).Code(1, 3).Code(5, 3).Finish()).Add({0x3B});
+        TLoadedGif gif;
+        gif.Load(b.Bytes);
+        EXPECT_TRUE(gif.Warned(sImageExceedsScreen));
+        ASSERT_EQ(gif.Image.Images().Count(), 2);
+        TGIFSubImage& empty = *gif.Image.Images().SubImages(0);
+        EXPECT_TRUE(empty.Empty());
+        ASSERT_EQ(empty.Extensions().Count(), 2);
+        ASSERT_NE(empty.GraphicControlExtension(), nullptr);
+        EXPECT_EQ(empty.GraphicControlExtension()->Delay(), 7);
+        EXPECT_EQ(FramePixels(*gif.Image.Images().SubImages(1)), TBytes{1});
+        const TBytes saved = SaveBytes(gif.Image);
+        TLoadedGif back;
+        back.Load(saved);
+        ASSERT_EQ(back.Image.Images().Count(), 1);
+        TGIFSubImage& joined = *back.Image.Images().SubImages(0);
+        EXPECT_EQ(joined.Extensions().Count(), 2);
+        EXPECT_EQ(FramePixels(joined), TBytes{1});
+        EXPECT_EQ(SaveBytes(back.Image), saved);
+    }
 }
 
 TEST(GIFStream, ScreenGrowsToHoldItsFrames) {
@@ -296,10 +308,18 @@ TEST(GIFStream, AFailedSaveLeavesTheFileAlone) {
 
 namespace {
 
+// Rows of an interlaced picture of the given height in the order the data hold them.
+std::vector<int> InterlacedRows(int height) {
+    std::vector<int> rows;
+    for (const auto& [start, step] : {std::pair{0, 8}, {4, 8}, {2, 4}, {1, 2}})
+        for (int y = start; y < height; y += step) rows.push_back(y);
+    return rows;
+}
+
 TEST(GIFStream, CorruptInputFailsCleanly) {
-    // Every truncation of a small animated picture is refused, and many random byte changes
-    // either load or raise GIFException; nothing else may escape (run it under the address
-    // sanitizer too).
+    // A small picture cut short anywhere keeps what was read before the cut, and many random
+    // byte changes either load or raise GIFException; nothing else may escape (run it under
+    // the address sanitizer too).
     auto image = MakeImage(9, 7, Pattern9x7(), 3, true);
     auto* frame = image->Images().SubImages(0);
     auto gce = std::make_unique<TGIFGraphicControlExtension>(frame);
@@ -311,11 +331,66 @@ TEST(GIFStream, CorruptInputFailsCleanly) {
     frame->Extensions().Add(std::move(comment));
     const TBytes good = SaveBytes(*image);
 
-    // A stream that ends before the trailer was cut short, wherever it ends.
+    // Where the parts of the saved picture end: signature, screen and 8 colours; the control
+    // extension; the comment ("note"); the descriptor; then the data and the trailer.
+    const size_t header = 13 + 8 * 3, control = header + 8, note = control + 8;
+    const size_t descriptor = note + 10, trailer = good.size() - 1;
+    ASSERT_EQ(good[header], 0x21);
+    ASSERT_EQ(good[note], 0x2C);
+    ASSERT_EQ(good[trailer], 0x3B);
+    const TBytes pixels = Pattern9x7();
+    const std::vector<int> rowOrder = InterlacedRows(7);
+    size_t decodedBefore = 0;
     for (size_t n = 0; n < good.size(); ++n) {
         SCOPED_TRACE(n);
+        const TBytes cut(good.begin(), good.begin() + long(n));
+        // A fixed-size part cut short, or an introducer without its label, is refused.
+        const bool refused = n < header || n == header + 1 || n == control + 1 ||
+                             (n > control + 2 && n < note - 1) || (n > note && n < descriptor);
         TLoadedGif gif;
-        EXPECT_THROW(gif.Load(TBytes(good.begin(), good.begin() + long(n))), GIFException);
+        if (refused) {
+            try {
+                gif.Load(cut);
+                ADD_FAILURE() << "loaded";
+            } catch (const GIFException& e) {
+                EXPECT_TRUE(FaultText(e) == sOutOfData || FaultText(e) == sUnknownExtension)
+                    << e.Message();
+            }
+            continue;
+        }
+        gif.Load(cut);
+        EXPECT_FALSE(gif.Warned(sBadTrailer));
+        if (n == header) {
+            EXPECT_EQ(gif.Image.Images().Count(), 0);
+            continue;
+        }
+        ASSERT_EQ(gif.Image.Images().Count(), 1);
+        TGIFSubImage& kept = *gif.Image.Images().SubImages(0);
+        // The extensions read so far; a control body cut short is kept as read, with a warning.
+        EXPECT_EQ(kept.Extensions().Count(), n <= control ? 1 : 2);
+        if (n < descriptor) {
+            EXPECT_EQ(gif.Warned(sOutOfData), n < control);
+            EXPECT_TRUE(kept.Empty());
+            continue;
+        }
+        // The pixels decoded before the cut, in the data's interlaced row order, then the fill
+        // (the transparent index) for the rest; more data never decode fewer pixels.
+        ASSERT_EQ(kept.Width(), 9);
+        std::vector<uint8_t> inOrder;
+        std::vector<uint8_t> expectedOrder;
+        for (int y : rowOrder)
+            for (int x = 0; x < 9; ++x) {
+                inOrder.push_back(kept.Pixels(x, y));
+                expectedOrder.push_back(pixels[size_t(y * 9 + x)]);
+            }
+        size_t decoded = 0;
+        while (decoded < inOrder.size() && inOrder[decoded] == expectedOrder[decoded]) ++decoded;
+        for (size_t i = decoded; i < inOrder.size(); ++i) EXPECT_EQ(inOrder[i], 2) << i;
+        EXPECT_GE(decoded, decodedBefore);
+        decodedBefore = decoded;
+        if (n >= trailer) {
+            EXPECT_EQ(FramePixels(kept), pixels);
+        }
     }
     std::vector<TBytes> variants;
     std::mt19937 random(7);

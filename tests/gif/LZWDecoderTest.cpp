@@ -125,12 +125,18 @@ TEST(LZWDecoder, CodesBeyondTheTerminatorWarnOfAnUnderrun) {
     EXPECT_FALSE(gif.Warned(sBadTrailer));
 }
 
-TEST(LZWDecoder, ASubBlockLongerThanTheStreamWarnsAndTheCutPictureIsRefused) {
+TEST(LZWDecoder, ASubBlockLongerThanTheStreamWarnsAndTheCutPictureKeepsItsFrame) {
+    // A sub-block of 10 bytes of which one arrives (clear, 1), in a frame whose transparent
+    // index 3 fills what the data do not give.
     TByteBuilder b;
-    b.Header(2, 1).Descriptor(0, 0, 2, 1).Add({2, 10, 0x04});
+    b.Header(3, 1).Add({0x21, 0xF9, 4, 0x01, 0, 0, 3, 0}).Descriptor(0, 0, 3, 1);
+    b.Add({2, 10}).Add(TBitPacker().Code(4, 3).Code(1, 3).Finish());
     TLoadedGif gif;
-    EXPECT_THROW(gif.Load(b.Bytes), GIFException);
+    gif.Load(b.Bytes);
     EXPECT_TRUE(gif.Warned(sOutOfData));
+    EXPECT_FALSE(gif.Warned(sBadTrailer));
+    ASSERT_EQ(gif.Image.Images().Count(), 1);
+    EXPECT_EQ(FramePixels(*gif.Image.Images().SubImages(0)), (TBytes{1, 3, 3}));
 }
 
 TEST(LZWDecoder, TableCyclesAreStopped) {
