@@ -85,6 +85,8 @@ void TPieSeries::DrawAllValues() {
     if (FirstInView < 0) return;
     TCustomAxisPanel& chart = *ParentChart();
     TCanvas3D& canvas = *chart.Canvas3D();
+    // The biggest slice is moved out before each drawing, as ExplodeBiggest asks: a paint
+    // writes that slice's entry of the explode list (saved with the series).
     ApplyExplodeBiggest();
     int mostExploded = -1;
     for (int i = FirstInView; i <= LastInView; ++i)
