@@ -13,7 +13,11 @@ void TDBChartDataSource::Bind(TCustomDBChart* chart, TDataSet* dataSet, bool wat
     SetDataSet(dataSet);
     OnStateChange = [this](TObject*) { StateChanged(); };
     OnUpdateData = [this](TObject*) { UpdateData(); };
-    if (watchDataChange) OnDataChange = [this](TDataSource*, TField*) { DataChanged(); };
+    if (watchDataChange) WatchDataChange();
+}
+
+void TDBChartDataSource::WatchDataChange() {
+    OnDataChange = [this](TDataSource*, TField*) { DataChanged(); };
 }
 
 TDBChartDataSource::~TDBChartDataSource() {
@@ -42,6 +46,10 @@ void TDBChartDataSource::UpdateData() {
 }
 
 void TDBChartDataSource::DataChanged() {
+    // A record being edited or inserted is left alone: a refill would walk the records and so
+    // take the dataset off it. Its post refills the series when it returns to browsing.
+    const TDataSetState state = State();
+    if (state == dsEdit || state == dsInsert) return;
     if (!FChart || !FChart->Refreshing()) Opened();
 }
 
@@ -111,7 +119,12 @@ void TCustomDBChart::RefreshAll() {
 }
 
 void TCustomDBChart::WatchDataSet(TDataSet* dataSet, bool watchDataChange) {
-    if (FWatchers.IndexOfDataSet(dataSet) >= 0) return;
+    if (const int i = FWatchers.IndexOfDataSet(dataSet); i >= 0) {
+        // A series bound through a data source follows the record moves, also when a series
+        // bound to the dataset itself made its watcher first.
+        if (watchDataChange) FWatchers.GetItem(i)->WatchDataChange();
+        return;
+    }
     auto watcher = std::make_unique<TDBChartDataSource>();
     watcher->OnOpened = [this](TDataSet* d) { DataSetOpened(d); };
     watcher->OnClosed = [this](TDataSet* d) { DataSetClosed(d); };

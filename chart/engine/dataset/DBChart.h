@@ -42,6 +42,8 @@ public:
     ~TDBChartDataSource() override;
     // Watches the dataset for the chart; data changes only when asked.
     void Bind(TCustomDBChart* chart, TDataSet* dataSet, bool watchDataChange);
+    // From now on data changes too (a series bound through a data source joined).
+    void WatchDataChange();
 
     TDataSetCallback OnOpened;
     TDataSetCallback OnClosed;

@@ -1,6 +1,7 @@
 #include "chart/engine/functions/SmoothingFunction.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "chart/engine/functions/BSpline.h"
 #include "chart/engine/series/ChartSeries.h"
@@ -47,14 +48,19 @@ void TSmoothingFunction::ComputeFromSources(TChartSeries* source) {
         parent->MandatoryValueList().SetOrder(sameKind ? loNone : loAscending);
         parent->ClipsToAxisRange = sameKind;
     }
-    const int count = source->Count();
-    if (count == 0) return;
-
-    TBSpline spline;
-    spline.Resize(count);
     const TChartValueList& values = SourceValueList(*source);
     const TChartValueList& positions = parent->YMandatory() ? source->XValues() : source->YValues();
-    for (int i = 0; i < count; ++i) spline.AppendControlPoint(positions[i], values[i]);
+    TBSpline spline;
+    spline.Resize(source->Count());
+    // A point whose position or value is no number has none on the curve either (the solve
+    // of an interpolating curve would spread it over every vertex).
+    int count = 0;
+    for (int i = 0; i < source->Count(); ++i)
+        if (std::isfinite(positions[i]) && std::isfinite(values[i])) {
+            spline.AppendControlPoint(positions[i], values[i]);
+            ++count;
+        }
+    if (count == 0) return;
     spline.SetInterpolate(FInterpolate);
     spline.SetSegmentCount(
         int(std::min<long long>(1LL * count * FFactor, TBSpline::MaxSegmentCount)));

@@ -27,6 +27,7 @@ TColorGridSeries::TColorGridSeries(TComponent* owner)
       FFrame(std::make_unique<TChartHiddenPen>(StyleChangedEvent())) {
     FBitmap->SetPixelFormat(pf24bit);
     Marks()->Callout()->SetLength(0);
+    Marks()->Callout()->DefaultLength = 0;
 }
 TColorGridSeries::~TColorGridSeries() = default;
 

@@ -213,29 +213,33 @@ void TIsoSurfaceSeries::DrawCell(int row, int column) {
         const int i = CellIndex[k];
         corners[k] = TBandVertex{double(XValueToPixel(XValues()[i])), ZValues()[i], YValues()[i]};
     }
-    const TPenStyle penStyle = canvas.Pen()->Style();
-    canvas.Pen()->SetStyle(psClear);
-    canvas.Brush()->SetStyle(Brush()->Style() == bsClear ? bsSolid : Brush()->Style());
-    {
-        TRect bounds{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
-        if (Transparency() > 0) {
-            for (const TBandVertex& v : corners) {
-                const bool view3D = FParentChart->View3D();
-                const int y = !view3D         ? YValueToPixel(v.Z)
-                              : FUseYPosition ? FYPositionPixel
-                                              : YValueToPixel(v.H);
-                const TPoint p = canvas.ProjectPoint(
-                    RoundToInt(v.X), y, view3D ? FParentChart->DepthAxis()->PixelOfValue(v.Z) : 0);
-                bounds.Left = std::min(bounds.Left, p.X);
-                bounds.Top = std::min(bounds.Top, p.Y);
-                bounds.Right = std::max(bounds.Right, p.X);
-                bounds.Bottom = std::max(bounds.Bottom, p.Y);
+    // A clear series brush leaves the bands hollow: only their lines are drawn.
+    if (Brush()->Style() != bsClear) {
+        const TPenStyle penStyle = canvas.Pen()->Style();
+        canvas.Pen()->SetStyle(psClear);
+        canvas.Brush()->SetStyle(Brush()->Style());
+        {
+            TRect bounds{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+            if (Transparency() > 0) {
+                for (const TBandVertex& v : corners) {
+                    const bool view3D = FParentChart->View3D();
+                    const int y = !view3D         ? YValueToPixel(v.Z)
+                                  : FUseYPosition ? FYPositionPixel
+                                                  : YValueToPixel(v.H);
+                    const TPoint p = canvas.ProjectPoint(
+                        RoundToInt(v.X), y,
+                        view3D ? FParentChart->DepthAxis()->PixelOfValue(v.Z) : 0);
+                    bounds.Left = std::min(bounds.Left, p.X);
+                    bounds.Top = std::min(bounds.Top, p.Y);
+                    bounds.Right = std::max(bounds.Right, p.X);
+                    bounds.Bottom = std::max(bounds.Bottom, p.Y);
+                }
             }
+            TBlendScope blend(canvas, bounds, Transparency());
+            DrawBands(corners.data(), 4);
         }
-        TBlendScope blend(canvas, bounds, Transparency());
-        DrawBands(corners.data(), 4);
+        canvas.Pen()->SetStyle(penStyle);
     }
-    canvas.Pen()->SetStyle(penStyle);
     if (FBandPen->Visible()) DrawBandLines(corners.data(), 4);
 }
 

@@ -126,11 +126,13 @@ int TPoint3DSeries::ValueIndexAt(int x, int y) {
     if (found != -1 || !FPointer->Visible() || !FParentChart) return found;
     TCanvas3D& canvas = *FParentChart->Canvas3D();
     for (int i = 0; i < Count(); ++i) {
+        // A null point is not drawn, so nothing there answers a click.
+        if (int32_t(ValueColor(i)) >= int32_t(clNone)) continue;
         // The mouse on the plane at the point's depth.
         int mx = x, my = y;
         canvas.UnprojectPoint(mx, my, PointZPixel(i));
-        if (std::abs(PointXPixel(i) - mx) < FPointer->HorizSize() &&
-            std::abs(PointYPixel(i) - my) < FPointer->VertSize()) {
+        if (std::abs(PointXPixel(i) - mx) < PointerHorizSize(i) &&
+            std::abs(PointYPixel(i) - my) < PointerVertSize(i)) {
             if (OnClickPointer) OnClickPointer(*this, i, x, y);
             return i;
         }
@@ -264,10 +266,14 @@ void TBubble3DSeries::DrawValue(int valueIndex) {
     // (saved with the chart, and read by the margins), which a paint leaves as they were.
     const TPointerSizesKept kept(*Pointer());
     TSeriesPointer& pointer = *Pointer();
-    const int size = ResolvedVertAxis()->ValueSizeInPixels((*FRadius)[valueIndex]);
+    const int size = PointerHorizSize(valueIndex);
     pointer.StoreHorizSize(size);
     pointer.StoreVertSize(size);
     TPoint3DSeries::DrawValue(valueIndex);
+}
+
+int TBubble3DSeries::PointerHorizSize(int valueIndex) const {
+    return ResolvedVertAxis()->ValueSizeInPixels((*FRadius)[valueIndex]);
 }
 
 double TBubble3DSeries::ExtremeWithRadius(const TChartValueList& list, bool isMax,

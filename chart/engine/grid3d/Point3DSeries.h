@@ -41,6 +41,9 @@ public:
     // Half the pointer's depth in pixels.
     virtual int PointDepthExtent(int valueIndex);
     virtual bool HasPointerStyleVariants() const { return true; }
+    // The pixel size of the point's pointer as drawn (and so as clicked).
+    virtual int PointerHorizSize(int /*valueIndex*/) const { return FPointer->HorizSize(); }
+    virtual int PointerVertSize(int /*valueIndex*/) const { return FPointer->VertSize(); }
 
     void SetParentChart(TCustomAxisPanel* value) override;
     void HorizontalMarginsNeeded(int& left, int& right) override;
@@ -84,6 +87,9 @@ public:
     // The radius in depth pixels (not halved).
     int PointDepthExtent(int valueIndex) override;
     bool HasPointerStyleVariants() const override { return false; }
+    // The radius in vertical pixels, both ways.
+    int PointerHorizSize(int valueIndex) const override;
+    int PointerVertSize(int valueIndex) const override { return PointerHorizSize(valueIndex); }
     void DrawValue(int valueIndex) override;
     double GetMaxYValue() override;
     double GetMinYValue() override;

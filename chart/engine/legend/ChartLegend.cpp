@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "chart/engine/ChartEngineStartup.h"
+#include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/panel/AxisPanel.h"
 #include "chart/engine/series/ChartSeries.h"
 #include "chart/engine/series/SeriesGroups.h"
@@ -71,6 +72,8 @@ void TLegendSymbol::SetPen(const TChartPen* value) { FPen->Assign(value); }
 void TLegendSymbol::SetShadow(const TTeeShadow* value) { FShadow->Assign(value); }
 
 void TLegendSymbol::SetWidth(int value) {
+    // Pixels, or percent of the legend's width: either way within the pixels an axis maps to.
+    value = std::clamp(value, 0, AxisPixelLimit);
     if (FPanel)
         FPanel->SetIntegerValue(FWidth, value);
     else
@@ -82,7 +85,7 @@ int TLegendSymbol::WidthInPixels(int legendWidth) const {
     if (FSquared) return (FItemHeight ? FItemHeight() : 0) - 5;
     if (FWidthUnits == lcsPixels) return FWidth;
     // The default rounding mode rounds halves to even.
-    return int(std::nearbyint(legendWidth * FWidth * 0.01));
+    return int(std::min(std::nearbyint(legendWidth * FWidth * 0.01), double(AxisPixelLimit)));
 }
 
 void TLegendSymbol::DrawSymbol(TColor color, const TRect& rect) const {
@@ -273,9 +276,14 @@ void TLegendTitle::Assign(const TPersistent* source) {
 
 void TLegendTitle::Publish(TPublisher<TLegendTitle>& p) {
     using T = TLegendTitle;
+    p.Object("Brush", &T::Brush, &T::SetBrush);
+    p.Object("Frame", &T::Pen, &T::SetPen);
     p.Strings("Text", [](const T& t) -> TStrings* { return &t.Text(); });
     p.Enumeration("TextAlignment", AlignmentNames(), &T::TextAlignment, &T::SetTextAlignment)
         .Default(taLeftJustify);
+    p.Enumeration("TextFormat", TextFormatNames(), &T::TextFormat, &T::SetTextFormat)
+        .Default(ttfNormal);
+    p.Integer("Transparency", &T::Transparency, &T::SetTransparency).Default(0);
 }
 
 // --- Legend settings.
@@ -316,6 +324,10 @@ void TChartLegend::SetDividingLines(const TChartHiddenPen* value) { FDividingLin
 void TChartLegend::SetFirstValue(int value) {
     if (value < 0) throw LegendException("First Legend Value must be > 0");
     Change(FFirstValue, value);
+}
+
+void TChartLegend::SetVertSpacing(int value) {
+    Change(FVertSpacing, std::clamp(value, -AxisPixelLimit, AxisPixelLimit));
 }
 
 void TChartLegend::SetLegendStyle(TLegendStyle value) {
@@ -507,7 +519,8 @@ int TChartLegend::ItemHeight() const {
     if (HasCheckBoxes()) height = std::max(height, 17);
     height += FVertSpacing;
     if (IsVertical() && FDividingLines->Visible()) height += FDividingLines->Width();
-    return height;
+    // A spacing below the text's height still leaves every row a pixel.
+    return std::max(height, 1);
 }
 
 bool TChartLegend::TitleShown() const { return FTitle->Visible() && FTitle->Text().Count() > 0; }

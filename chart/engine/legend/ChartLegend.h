@@ -270,7 +270,8 @@ public:
     int VertMargin() const { return FVertMargin; }
     void SetVertMargin(int value) { Change(FVertMargin, value); }
     int VertSpacing() const { return FVertSpacing; }
-    void SetVertSpacing(int value) { Change(FVertSpacing, value); }
+    // Pixels added to each row (taken away when negative), within the pixels an axis maps to.
+    void SetVertSpacing(int value);
     TLegendItems& Items() { return FItems; }
     // Lets a chart tool widen a left or right legend or move a bottom legend up.
     TLegendSizeEvent OnSize;

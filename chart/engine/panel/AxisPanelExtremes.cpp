@@ -56,6 +56,18 @@ void TCustomAxisPanel::CustomAxesFollowMaster(TChartAxis* master, double minimum
 
 // --- Extremes.
 
+// The smallest (isMin) or largest finite value of list[from..to]; false when there is none.
+static bool FiniteExtremeOf(const TChartValueList& list, int from, int to, bool isMin, double& v) {
+    bool found = false;
+    for (int i = from; i <= to; ++i) {
+        const double x = list[i];
+        if (!std::isfinite(x)) continue;
+        if (!found || (isMin ? x < v : x > v)) v = x;
+        found = true;
+    }
+    return found;
+}
+
 double TCustomAxisPanel::Extreme(bool isMin, bool isX, const TChartAxis* axis) {
     if (axis->IsDepthAxis) {
         // A depth axis labelled by values (series spread over depth) scales by the Z values;
@@ -66,6 +78,7 @@ double TCustomAxisPanel::Extreme(bool isMin, bool isX, const TChartAxis* axis) {
         for (TChartSeries* s : *FSeriesList) {
             if (!s->Active()) continue;
             const double v = isMin ? s->GetMinZValue() : s->GetMaxZValue();
+            if (!std::isfinite(v)) continue;  // no place on the axis
             if (!any || (isMin ? v < result : v > result)) result = v;
             any = true;
         }
@@ -85,30 +98,25 @@ double TCustomAxisPanel::Extreme(bool isMin, bool isX, const TChartAxis* axis) {
         const bool uses = isX ? (s->HorizAxis() == aBothHorizAxis || s->ResolvedHorizAxis() == axis)
                               : (s->VertAxis() == aBothVertAxis || s->ResolvedVertAxis() == axis);
         if (!uses) continue;
-        double v;
+        double v = 0;
         if (autoScale) {
             // The points of the current page only.
             const int from = FPages->FirstPointOfPage();
             if (from >= s->Count()) continue;
             const int to = std::min(s->Count(), from + MaxPointsPerPage()) - 1;
-            const TChartValueList& list = isX ? s->XValues() : s->YValues();
-            bool found = false;
-            v = 0;
-            for (int i = from; i <= to; ++i) {
-                const double x = list[i];
-                if (!std::isfinite(x)) continue;
-                if (!found || (isMin ? x < v : x > v)) v = x;
-                found = true;
-            }
-            if (!found) continue;
-        } else if (isX) {
-            v = isMin ? s->GetMinXValue() : s->GetMaxXValue();
+            if (!FiniteExtremeOf(isX ? s->XValues() : s->YValues(), from, to, isMin, v)) continue;
         } else {
-            v = isMin ? s->GetMinYValue() : s->GetMaxYValue();
+            if (isX)
+                v = isMin ? s->GetMinXValue() : s->GetMaxXValue();
+            else
+                v = isMin ? s->GetMinYValue() : s->GetMaxYValue();
+            // An extreme that is infinite or undefined (a sum of stacked values or an origin
+            // that is no number, say) has no place on the axis: the series' finite values keep
+            // theirs.
+            if (!std::isfinite(v) &&
+                !FiniteExtremeOf(isX ? s->XValues() : s->YValues(), 0, s->Count() - 1, isMin, v))
+                continue;
         }
-        // An infinite or undefined value (of a sum of stacked values, say) has no place on the
-        // axis: the range is that of the finite values.
-        if (!std::isfinite(v)) continue;
         if (!any || (isMin ? v < result : v > result)) result = v;
         any = true;
     }

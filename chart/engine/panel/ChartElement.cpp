@@ -1,5 +1,8 @@
 #include "chart/engine/panel/ChartElement.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "chart/engine/panel/AxisPanel.h"
 #include "platform/classes/Publisher.h"
 
@@ -30,6 +33,14 @@ TNotifyEvent TCustomChartElement::StyleChangedEvent() {
 void TCustomChartElement::SetActive(bool value) { ChangeField(FActive, value); }
 
 void TCustomChartElement::StyleChanged() { Repaint(); }
+
+bool TCustomChartElement::ChangeBoundedField(int& field, int value, int low, int high) {
+    return ChangeField(field, std::clamp(value, low, high));
+}
+
+bool TCustomChartElement::ChangeFiniteField(double& field, double value) {
+    return std::isfinite(value) && ChangeField(field, value);
+}
 
 void TCustomChartElement::Repaint() {
     if (FParentChart) FParentChart->Invalidate();

@@ -82,6 +82,12 @@ protected:
         Repaint();
         return true;
     }
+    // ChangeField of value brought within low..high: a size or a share read from a file or
+    // given in code stays within what a paint can do.
+    bool ChangeBoundedField(int& field, int value, int low, int high);
+    // ChangeField of a value that is a number; one that is infinite or undefined has no place
+    // on an axis and leaves the field as it was.
+    bool ChangeFiniteField(double& field, double value);
     TNotifyEvent StyleChangedEvent();
 
     TCustomAxisPanel* FParentChart = nullptr;

@@ -56,9 +56,9 @@ TChartPartHit TCustomChart::FindPart(int x, int y, bool clickableOnly) {
     }
 
     for (TChartAxis* axis : Axes().List()) {
-        if (axis->ContainsPoint(x, y))
-            hit.Part = ckAxis;
-        else if (axis->Title()->ContainsPoint(x, y))
+        if (axis->ContainsPoint(x, y)) hit.Part = ckAxis;
+        // The title is drawn with its axis: a hidden axis' title keeps only the box it had.
+        else if (IsAxisShown(axis) && axis->Title()->ContainsPoint(x, y))
             hit.Part = ckAxisTitle;
         else
             continue;

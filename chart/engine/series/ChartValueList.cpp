@@ -181,6 +181,7 @@ int TChartValueList::IndexOfValueIn(int first, int last, double value) const {
 
 void TChartValueList::RecomputeStatistics() {
     FMinimum = FMaximum = FSum = FAbsoluteSum = 0;
+    FNonFinite = false;
     if (FCount > 0) UpdateStatisticsFrom(0);
     FModified = false;
 }
@@ -191,7 +192,10 @@ void TChartValueList::UpdateStatisticsFrom(int index) {
     bool first = index == 0;
     for (int i = index; i < FCount; ++i) {
         const double x = FValues[i];
-        if (!std::isfinite(x)) continue;
+        if (!std::isfinite(x)) {
+            FNonFinite = true;
+            continue;
+        }
         if (first) {
             FMinimum = FMaximum = x;
             first = false;
@@ -203,6 +207,11 @@ void TChartValueList::UpdateStatisticsFrom(int index) {
         FSum += x;
         FAbsoluteSum += std::fabs(x);
     }
+}
+
+bool TChartValueList::HasNonFiniteValues() {
+    if (FModified) RecomputeStatistics();
+    return FNonFinite;
 }
 
 double TChartValueList::Maximum() {

@@ -95,6 +95,8 @@ public:
     double Minimum();
     double Sum();
     double AbsoluteSum();
+    // True when a value is infinite or undefined (left out of the statistics above).
+    bool HasNonFiniteValues();
     // Replaces the absolute sum until the next change (a pie's "other" slice repeats values the
     // sum already holds).
     void SetAbsoluteSum(double value) {
@@ -146,6 +148,7 @@ private:
     double FMinimum = 0;
     double FSum = 0;
     double FAbsoluteSum = 0;
+    bool FNonFinite = false;
     double* FValues = nullptr;
     int FCount = 0;
     int FCapacity = 0;

@@ -1,5 +1,7 @@
 #include "chart/engine/series/SeriesPointer.h"
 
+#include <algorithm>
+
 #include "chart/engine/panel/AxisPanel.h"
 #include "chart/engine/series/ChartSeries.h"
 #include "chart/foundation/Canvas3D.h"
@@ -80,7 +82,7 @@ void TSeriesPointer::SetStyle(TSeriesPointerStyle value) {
 }
 
 void TSeriesPointer::SetTransparency(int value) {
-    if (AssignIfChanged(FTransparency, value)) Changed();
+    if (AssignIfChanged(FTransparency, std::clamp(value, 0, 100))) Changed();
 }
 
 TColor TSeriesPointer::BrushColor() const { return Brush()->Color(); }

@@ -23,7 +23,8 @@ public:
     bool UseYOrigin() const { return FUseYOrigin; }
     void SetUseYOrigin(bool value) { ChangeField(FUseYOrigin, value); }
     double YOrigin() const { return FYOrigin; }
-    void SetYOrigin(double value) { ChangeField(FYOrigin, value); }
+    // A value that is no number is refused: the origin stays.
+    void SetYOrigin(double value) { ChangeFiniteField(FYOrigin, value); }
 
     bool StacksWith(const TChartSeries& series) const override;
     void AssignZOrder() override;

@@ -75,11 +75,15 @@ void TCircledSeries::SetCircled(bool value) {
 }
 
 void TCircledSeries::SetCustomXRadius(int value) {
-    ForEachOfClass([value](TCircledSeries& s) { s.ChangeField(s.FCustomXRadius, value); });
+    ForEachOfClass([value](TCircledSeries& s) {
+        s.ChangeBoundedField(s.FCustomXRadius, value, 0, MaxCustomRadius);
+    });
 }
 
 void TCircledSeries::SetCustomYRadius(int value) {
-    ForEachOfClass([value](TCircledSeries& s) { s.ChangeField(s.FCustomYRadius, value); });
+    ForEachOfClass([value](TCircledSeries& s) {
+        s.ChangeBoundedField(s.FCustomYRadius, value, 0, MaxCustomRadius);
+    });
 }
 
 void TCircledSeries::SetRotationAngle(int value) {

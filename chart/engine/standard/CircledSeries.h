@@ -18,6 +18,11 @@ class TCustomTeePanel;
 class TTeeGradient;
 class TView3DOptions;
 
+// The largest custom radius, in pixels: a circle 4096 pixels across, larger than the windows
+// and pictures a chart is drawn on, whose rasters (the smooth shadow's mask, the clip) a paint
+// still makes quickly.
+inline constexpr int MaxCustomRadius = 2048;
+
 // The circle's shadow: grey 0xA0A0A0 by default.
 class TCircledShadow : public TTeeShadow {
     KV_DECLARE_CLASS(TCircledShadow, TTeeShadow)

@@ -2,6 +2,7 @@
 // gallery previews.
 #include "chart/engine/standard/CustomBarSeries.h"
 
+#include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/panel/AxisPanel.h"
 #include "chart/engine/series/Callout.h"
 #include "chart/engine/series/SeriesCreation.h"
@@ -35,7 +36,9 @@ TCustomBarSeries::TCustomBarSeries(TComponent* owner)
       FTickLines(std::make_unique<TChartHiddenPen>(StyleChangedEvent())) {
     FShadow->SetDefaults(0x808080, 0);
     Marks()->SetVisible(true);
+    // A bar's marks stand 20 pixels off, and a stream leaves out that length, not another.
     Marks()->Callout()->SetLength(20);
+    Marks()->Callout()->DefaultLength = 20;
     ReachesRangeEdge = false;
 }
 
@@ -69,6 +72,12 @@ void TCustomBarSeries::Publish(TPublisher<TCustomBarSeries>& p) {
     p.Float("YOrigin", &S::YOrigin, &S::SetYOrigin).Default(0);
 }
 
+void TCustomBarSeries::SetBarWidthPercent(int value) {
+    ChangeBoundedField(FBarWidthPercent, value, 0, 100);
+}
+void TCustomBarSeries::SetCustomBarWidth(int value) {
+    ChangeBoundedField(FCustomBarWidth, value, 0, AxisPixelLimit);
+}
 void TCustomBarSeries::SetGradient(const TBarSeriesGradient* value) { FGradient->Assign(value); }
 void TCustomBarSeries::SetShadow(const TTeeShadow* value) { FShadow->Assign(value); }
 void TCustomBarSeries::SetTickLines(const TChartHiddenPen* value) { FTickLines->Assign(value); }

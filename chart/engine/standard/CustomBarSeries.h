@@ -63,15 +63,16 @@ public:
     TBarStyle BarStyle() const { return FBarStyle; }
     void SetBarStyle(TBarStyle value) { ChangeField(FBarStyle, value); }
     int BarWidthPercent() const { return FBarWidthPercent; }
-    void SetBarWidthPercent(int value) { ChangeField(FBarWidthPercent, value); }
+    // 0..100.
+    void SetBarWidthPercent(int value);
     int BevelSize() const { return FBevelSize; }
     void SetBevelSize(int value) { ChangeField(FBevelSize, value); }
     // The size of a cone's top handed to the surface (not stored).
     int ConePercent() const { return FConePercent; }
     void SetConePercent(int value) { ChangeField(FConePercent, value); }
-    // Fixed bar width in pixels; 0: from the axis.
+    // Fixed bar width in pixels, at most the pixels an axis maps to; 0: from the axis.
     int CustomBarWidth() const { return FCustomBarWidth; }
-    void SetCustomBarWidth(int value) { ChangeField(FCustomBarWidth, value); }
+    void SetCustomBarWidth(int value);
     bool Dark3D() const { return FDark3D; }
     void SetDark3D(bool value) { ChangeField(FDark3D, value); }
     // Above 0: outlines in the point's colour darkened by 255 - DarkPen per channel.
@@ -96,11 +97,13 @@ public:
     TChartHiddenPen* TickLines() const { return FTickLines.get(); }
     void SetTickLines(const TChartHiddenPen* value);
     int Transparency() const { return FTransparency; }
-    void SetTransparency(int value) { ChangeField(FTransparency, value); }
+    // 0..100 percent.
+    void SetTransparency(int value) { ChangeBoundedField(FTransparency, value, 0, 100); }
     bool UseYOrigin() const { return FUseYOrigin; }
     void SetUseYOrigin(bool value) { ChangeField(FUseYOrigin, value); }
     double YOrigin() const { return FYOrigin; }
-    void SetYOrigin(double value) { ChangeField(FYOrigin, value); }
+    // A value that is no number is refused: the origin stays.
+    void SetYOrigin(double value) { ChangeFiniteField(FYOrigin, value); }
     TBarStyleEvent OnGetBarStyle;
 
     // --- Layout of the current drawing.
@@ -203,6 +206,7 @@ private:
     // other as a bar series of this one's kind; none for another kind, and for a series of an
     // ancestor class that is no bar (a plain chart series is of every series' kind).
     const TCustomBarSeries* BarOfSameKind(const TChartSeries& other) const;
+    // The value a point adds to a stack: 0 for one that is no number.
     double StackValueOf(const TChartSeries& series, int valueIndex) const;
     bool StacksWith(const TChartSeries& other) const;
     double ValueExtreme(bool maximum);

@@ -128,7 +128,9 @@ int TCustomBarSeries::CategoryPixel(int valueIndex) const {
 
 double TCustomBarSeries::StackValueOf(const TChartSeries& series, int valueIndex) const {
     // ValueForStacking only reads, but descendants declare it without const.
-    return const_cast<TChartSeries&>(series).ValueForStacking(valueIndex);
+    const double v = const_cast<TChartSeries&>(series).ValueForStacking(valueIndex);
+    // A value that is no number has no height: the bars above stack on the others.
+    return std::isfinite(v) ? v : 0;
 }
 
 const TCustomBarSeries* TCustomBarSeries::BarOfSameKind(const TChartSeries& other) const {
@@ -240,7 +242,8 @@ double TCustomBarSeries::ValueExtreme(bool maximum) {
             for (int i = 0; i < Count(); ++i) result += StackValueOf(*this, i);
         } else if (FMultiBar == mbStacked) {
             for (int i = 0; i < Count(); ++i)
-                result = std::max(result, StackOrigin(i, false) + values[i]);
+                if (std::isfinite(values[i]))
+                    result = std::max(result, StackOrigin(i, false) + values[i]);
         }
         return FUseYOrigin ? std::max(result, FYOrigin) : result;
     }
@@ -249,14 +252,15 @@ double TCustomBarSeries::ValueExtreme(bool maximum) {
         for (int i = 0; i < Count(); ++i) {
             const double total = StackOrigin(i, true);
             // A point whose stack totals 0 has no percentage.
-            if (total != 0)
+            if (total != 0 && std::isfinite(values[i]))
                 result = std::min(result, (StackOrigin(i, false) + values[i]) * 100 / total);
         }
         return result;
     }
     if (FMultiBar == mbStacked || FMultiBar == mbSelfStack)
         for (int i = 0; i < Count(); ++i)
-            result = std::min(result, StackOrigin(i, false) + values[i]);
+            if (std::isfinite(values[i]))
+                result = std::min(result, StackOrigin(i, false) + values[i]);
     return FUseYOrigin ? std::min(result, FYOrigin) : result;
 }
 
@@ -386,7 +390,11 @@ void TCustomBarSeries::ListSeriesOrder(int first, int count, int valueIndex,
         const TChartSeries* s = chart->GetSeries(i);
         return s->Active() && s->Count() > valueIndex;
     };
-    auto below = [&](int i) { return chart->GetSeries(i)->MandatoryValue(valueIndex) < FYOrigin; };
+    // A value that is no number stands nowhere: with the bars above.
+    auto below = [&](int i) {
+        const double v = chart->GetSeries(i)->MandatoryValue(valueIndex);
+        return std::isfinite(v) && v < FYOrigin;
+    };
     for (int i = count - 1; i >= first; --i)
         if (hasValue(i) && below(i)) order.push_back(i);
     for (int i = first; i < count; ++i)
@@ -406,7 +414,8 @@ void TCustomBarSeries::ListValueOrder(int first, int last, std::vector<int>& ord
     for (bool belowOrigin : {false, true}) {
         for (int k = first; k <= last; ++k) {
             const int i = backwards ? first + last - k : k;
-            if ((values[i] < FYOrigin) == belowOrigin) order.push_back(i);
+            const bool below = std::isfinite(values[i]) && values[i] < FYOrigin;
+            if (below == belowOrigin) order.push_back(i);
         }
     }
 }

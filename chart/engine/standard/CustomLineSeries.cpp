@@ -8,6 +8,10 @@ const TEnumInfo& TreatNullsStyleNames() {
 TCustomLineSeries::TCustomLineSeries(TComponent* owner) : TChartSeries(owner) {}
 TCustomLineSeries::~TCustomLineSeries() = default;
 
+TTreatNullsStyle TCustomLineSeries::TreatNullsAt(int valueIndex) const {
+    return FTreatNulls == tnIgnore && !HasFiniteValues(valueIndex) ? tnSkip : FTreatNulls;
+}
+
 void TCustomLineSeries::Assign(const TPersistent* source) {
     if (auto* other = dynamic_cast<const TCustomLineSeries*>(source))
         FTreatNulls = other->FTreatNulls;

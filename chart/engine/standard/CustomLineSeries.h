@@ -15,6 +15,10 @@ public:
     // tnDontPaint leaves a gap at a null point, tnSkip joins its neighbours, tnIgnore draws it.
     TTreatNullsStyle TreatNulls() const { return FTreatNulls; }
     void SetTreatNulls(TTreatNullsStyle value) { ChangeField(FTreatNulls, value); }
+    // What drawing does at one point: as TreatNulls says, except that a point with an infinite
+    // or undefined value has no position to draw "like any other" at, so tnIgnore joins its
+    // neighbours there as tnSkip does.
+    TTreatNullsStyle TreatNullsAt(int valueIndex) const;
     TChartPen* LinePen() const { return Pen(); }
     void SetLinePen(const TChartPen* value) { SetPen(value); }
 

@@ -129,7 +129,8 @@ double TCustomSeries::PreviousStackSum(int valueIndex, bool all) const {
         if (!all && s == this) break;
         if (!s->Active() || !StacksWith(*s) || s->Count() <= valueIndex) continue;
         const double v = s->ValueForStacking(valueIndex);
-        sum += all ? std::fabs(v) : v;
+        // A value that is no number has no height: the series above stack on the others.
+        if (std::isfinite(v)) sum += all ? std::fabs(v) : v;
     }
     return sum;
 }
@@ -189,6 +190,7 @@ double TCustomSeries::MandatoryMinMax(bool isMin) const {
     for (int i = 0; i < Count(); ++i) {
         if (TreatNulls() != tnIgnore && IsNullValue(i)) continue;
         const double v = values[i];
+        if (!std::isfinite(v)) continue;  // no place on an axis, whatever TreatNulls says
         if (!found || (isMin ? v < result : v > result)) result = v;
         found = true;
     }
@@ -200,7 +202,8 @@ double TCustomSeries::ValueMaximum() {
     double result = MandatoryMinMax(false);
     if (FStacked == cssStack)
         for (int i = 0; i < Count(); ++i)
-            result = std::max(result, PreviousStackSum(i, false) + MandatoryValue(i));
+            if (std::isfinite(MandatoryValue(i)))
+                result = std::max(result, PreviousStackSum(i, false) + MandatoryValue(i));
     return result;
 }
 
@@ -210,7 +213,7 @@ double TCustomSeries::ValueMinimum(bool verticalRule) {
         double result = 0;
         for (int i = 0; i < Count(); ++i) {
             const double total = PreviousStackSum(i, true);
-            if (total != 0)
+            if (total != 0 && std::isfinite(MandatoryValue(i)))
                 result = std::min(result,
                                   (PreviousStackSum(i, false) + MandatoryValue(i)) * 100 / total);
         }
@@ -219,7 +222,8 @@ double TCustomSeries::ValueMinimum(bool verticalRule) {
     double result = MandatoryMinMax(true);
     if (FStacked == cssStack && verticalRule)
         for (int i = 0; i < Count(); ++i)
-            result = std::min(result, PreviousStackSum(i, false) + MandatoryValue(i));
+            if (std::isfinite(MandatoryValue(i)))
+                result = std::min(result, PreviousStackSum(i, false) + MandatoryValue(i));
     return result;
 }
 

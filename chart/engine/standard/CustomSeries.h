@@ -98,7 +98,7 @@ public:
     virtual bool PointerContains(int valueIndex, int x, int y, int mouseX, int mouseY);
     virtual TTeeGradient* GetGradient() const { return FGradient.get(); }
     virtual int GetTransparency() const { return FTransparency; }
-    virtual void SetTransparency(int value) { ChangeField(FTransparency, value); }
+    virtual void SetTransparency(int value) { ChangeBoundedField(FTransparency, value, 0, 100); }
     // Per-point preparation of the pointer before it is drawn or hit-tested.
     virtual void PreparePointer(int /*valueIndex*/) {}
     virtual bool StacksWith(const TChartSeries& series) const;
@@ -160,6 +160,15 @@ private:
     void DrawStairArea(int x, int y);
     void DrawLineHeight(int valueIndex, int x, int y);
     void DrawTopEdges(int x, int y);
+    // The parts that draw a step, each turning at its own corner: the 2-D line, the 3-D
+    // planes along the depth, and the area's rectangle with its top and riser edges.
+    enum TStairPart { spFlatLine, spPlanes, spArea };
+    // Whether a step drawn by part runs along X first (then rises to the next point's Y).
+    bool StairRunsAlongX(TStairPart part) const;
+    // The corner a step from `from` to `to` (in drawing order) turns at as part draws it.
+    TPoint StairCorner(TPoint from, TPoint to, TStairPart part) const {
+        return StairRunsAlongX(part) ? TPoint{to.X, from.Y} : TPoint{from.X, to.Y};
+    }
     // Clicks (CustomSeriesClick.cpp).
     bool SegmentContains(TPoint mouse, TPoint prev, TPoint point, int prevBase, int base) const;
     // The passes of DrawAllValues.

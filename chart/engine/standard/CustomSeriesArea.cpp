@@ -96,10 +96,7 @@ void TCustomSeries::DrawStairPlanes(int x, int y, TColor color) {
         canvas.FillPlaneAtY(from, at, to, FrontDepth, BackDepth);
         if (FDark3D && !vertical) canvas.Brush()->SetColor(color);
     };
-    // Normal stairs run first and rise after (along X for a vertical series, along Y for a
-    // horizontal one); inverted stairs rise first.
-    const bool runFirst = FInvertedStairs == !vertical;
-    if (runFirst) {
+    if (StairRunsAlongX(spPlanes)) {
         planeAtY(PrevX, PrevY, x);
         planeAtX(x, PrevY, y);
     } else {
@@ -257,11 +254,26 @@ void TCustomSeries::DrawTopEdges(int x, int y) {
         else
             canvas.DrawLine(x0, y0, x1, y1);
     };
-    if (FInvertedStairs) {
-        line(PrevX, PrevY, PrevX, y);
-        line(PrevX, y, x, y);
-    } else {
-        line(PrevX, PrevY, x, PrevY);
-        line(x, PrevY, x, y);
+    const TPoint corner = StairCorner({PrevX, PrevY}, {x, y}, spArea);
+    line(PrevX, PrevY, corner.X, corner.Y);
+    line(corner.X, corner.Y, x, y);
+}
+
+bool TCustomSeries::StairRunsAlongX(TStairPart part) const {
+    const bool vertical = YMandatory();
+    switch (part) {
+        case spFlatLine:
+            // Normal stairs run along X and rise after; inverted ones rise first.
+            return !FInvertedStairs;
+        case spPlanes:
+            // As the line, with X and Y in each other's roles for a horizontal series.
+            return FInvertedStairs != vertical;
+        case spArea:
+        default: {
+            // The rectangle stands at the height of the earlier point (of the later one when
+            // inverted), whichever way the points are drawn; its top runs across to the other.
+            const bool atTo = FInvertedStairs != !DrawsValuesForward();
+            return atTo != vertical;
+        }
     }
 }

@@ -10,8 +10,11 @@
 
 bool TCustomSeries::SegmentContains(TPoint mouse, TPoint prev, TPoint point, int prevBase,
                                     int base) const {
-    // The stair shape passes through this corner.
-    const TPoint corner = FInvertedStairs ? TPoint{prev.X, point.Y} : TPoint{point.X, prev.Y};
+    // The drawing passes the two points in its own order, backwards when the values are drawn
+    // so; each part of a step turns at the corner it draws.
+    const bool forward = DrawsValuesForward();
+    const TPoint from = forward ? prev : point, to = forward ? point : prev;
+    auto corner = [&](TStairPart part) { return StairCorner(from, to, part); };
     if (FParentChart->View3D()) {
         const int dx = FParentChart->Width3D(), dy = -FParentChart->Height3D();
         auto band = [&](TPoint a, TPoint b) {
@@ -19,24 +22,32 @@ bool TCustomSeries::SegmentContains(TPoint mouse, TPoint prev, TPoint point, int
                                           TPoint{a.X + dx, a.Y + dy}};
             return PointInPolygon(mouse, p, 3);
         };
-        if (FStairs ? band(prev, corner) || band(corner, point) : band(prev, point)) return true;
-    } else if (FStairs ? IsPointOnLinePoints(mouse, prev, corner) ||
-                             IsPointOnLinePoints(mouse, corner, point)
-                       : IsPointOnLinePoints(mouse, prev, point)) {
+        const TPoint c = corner(spPlanes);
+        if (FStairs ? band(from, c) || band(c, to) : band(prev, point)) return true;
+    } else if (FStairs) {
+        // An area draws its steps' top edges, a line its own stairs.
+        const TPoint c = corner(FDrawArea ? spArea : spFlatLine);
+        if (IsPointOnLinePoints(mouse, from, c) || IsPointOnLinePoints(mouse, c, to)) return true;
+    } else if (IsPointOnLinePoints(mouse, prev, point)) {
         return true;
     }
     if (!FDrawArea) return false;
     std::array<TPoint, 4> area;
-    if (YMandatory()) {
-        area = FStairs ? std::array<TPoint, 4>{TPoint{prev.X, prevBase}, TPoint{prev.X, prev.Y},
-                                               TPoint{point.X, prev.Y}, TPoint{point.X, prevBase}}
-                       : std::array<TPoint, 4>{TPoint{prev.X, prevBase}, prev, point,
-                                               TPoint{point.X, base}};
+    if (FStairs) {
+        // One rectangle per step, at the earlier point's height and origin (the later one's
+        // when inverted).
+        const TPoint step = FInvertedStairs ? point : prev;
+        const int stepBase = FInvertedStairs ? base : prevBase;
+        area = YMandatory()
+                   ? std::array<TPoint, 4>{TPoint{prev.X, stepBase}, TPoint{prev.X, step.Y},
+                                           TPoint{point.X, step.Y}, TPoint{point.X, stepBase}}
+                   : std::array<TPoint, 4>{TPoint{stepBase, prev.Y}, TPoint{step.X, prev.Y},
+                                           TPoint{step.X, point.Y}, TPoint{stepBase, point.Y}};
     } else {
-        area = FStairs ? std::array<TPoint, 4>{TPoint{prevBase, prev.Y}, TPoint{prev.X, prev.Y},
-                                               TPoint{prev.X, point.Y}, TPoint{prevBase, point.Y}}
-                       : std::array<TPoint, 4>{TPoint{prevBase, prev.Y}, prev, point,
-                                               TPoint{base, point.Y}};
+        area = YMandatory() ? std::array<TPoint, 4>{TPoint{prev.X, prevBase}, prev, point,
+                                                    TPoint{point.X, base}}
+                            : std::array<TPoint, 4>{TPoint{prevBase, prev.Y}, prev, point,
+                                                    TPoint{base, point.Y}};
     }
     return PointInPolygon(mouse, area, 3);
 }

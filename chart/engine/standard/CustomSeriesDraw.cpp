@@ -93,10 +93,10 @@ void TCustomSeries::DrawValue(int valueIndex) {
     int x = PointXPixel(valueIndex);
     int y = PointYPixel(valueIndex);
     const int first = FirstDrawnIndex();
-    if (TreatNulls() == tnSkip && IsNullValue(valueIndex)) {
+    if (TreatNullsAt(valueIndex) == tnSkip && IsNullValue(valueIndex)) {
         if (valueIndex == first) {
             for (int i = 0; i < Count(); ++i)
-                if (!IsNullValue(i)) {
+                if (!IsNullValue(i) || TreatNullsAt(i) == tnIgnore) {
                     x = PointXPixel(i);
                     y = PointYPixel(i);
                     break;
@@ -171,7 +171,7 @@ int TCustomSeries::InterpolatedY(int prevIndex, double xValue) const {
 void TCustomSeries::DrawSegment(int valueIndex, int x, int y, TColor color, bool withPointer) {
     const bool is3D = FParentChart->View3D();
     const bool moved = x != PrevX || y != PrevY;
-    if (moved && (color != clNone || TreatNulls() == tnIgnore)) {
+    if (moved && (color != clNone || TreatNullsAt(valueIndex) == tnIgnore)) {
         if (is3D && (FDrawLine || FDrawArea)) DrawRibbon(valueIndex, x, y, color);
         if (FDrawArea)
             DrawAreaPart(valueIndex, x, y, color);
@@ -199,10 +199,8 @@ void TCustomSeries::DrawFlatLine(int x, int y, TColor color) {
     const TBlendScope blend(canvas, box, GetTransparency());
     canvas.MovePenTo(PrevX, PrevY);
     if (FStairs) {
-        if (FInvertedStairs)
-            canvas.DrawLineTo(PrevX, y);
-        else
-            canvas.DrawLineTo(x, PrevY);
+        const TPoint corner = StairCorner({PrevX, PrevY}, {x, y}, spFlatLine);
+        canvas.DrawLineTo(corner.X, corner.Y);
     }
     canvas.DrawLineTo(x, y);
 }

@@ -128,10 +128,10 @@ void TFastLineSeries::DrawPointOn(TCanvas3D& canvas, int valueIndex, bool view3D
     // Same column: with DrawAllPoints only an exact repeat is dropped, without it any point.
     if (x == PrevX && (!FDrawAllPoints || y == PrevY)) return;
     bool draw = true;
-    if (mayHaveNulls && TreatNulls() != tnIgnore) {
+    if (mayHaveNulls && TreatNullsAt(valueIndex) != tnIgnore) {
         if (IsNullValue(valueIndex)) {
             draw = false;
-            if (TreatNulls() == tnSkip) {
+            if (TreatNullsAt(valueIndex) == tnSkip) {
                 x = PrevX;  // the pen stays where the last drawn point left it
                 y = PrevY;
             }
@@ -166,21 +166,26 @@ void TFastLineSeries::DrawAllValues() {
     canvas.UsePen(Pen());
     canvas.Brush()->SetStyle(bsClear);
     canvas.SetBackgroundMode(TRANSPARENT);
-    const int first = FirstInView;
     // One polyline call per run of segments rather than one call per segment: the same pixels
     // where the pen and the canvas allow it, at a fraction of the cost for a million points.
     FDrawingRuns = MayDrawRuns(canvas, view3D);
     if (FDrawingRuns) FRun.reserve(RunLength);
-    PointPixel(first > 0 ? first - 1 : 0, PrevX, PrevY);
+    // Null points exist only where a point has a colour of its own (or the series has none),
+    // or a value that is no number.
+    const bool mayHaveNulls = HasPointColors() || SeriesColor() == clNone ||
+                              XValues().HasNonFiniteValues() || YValues().HasNonFiniteValues();
+    // The pen starts at the point before the first one in view, or at the first one that has a
+    // position.
+    int start = FirstInView > 0 ? FirstInView - 1 : 0;
+    if (mayHaveNulls)
+        while (start < LastInView && !HasFiniteValues(start)) ++start;
+    PointPixel(start, PrevX, PrevY);
     MovePen(canvas, view3D, PrevX, PrevY);
-    // Null points exist only where a point has a colour of its own (or the series has none).
-    const bool mayHaveNulls = HasPointColors() || SeriesColor() == clNone;
     // Always first to last: the pen walks forward along the points.
     if (FDrawingRuns && !mayHaveNulls && !FStairs)
-        GatherPlainWalk(canvas, first > 0 ? first : 1);
+        GatherPlainWalk(canvas, start + 1);
     else
-        for (int i = first > 0 ? first : 1; i <= LastInView; ++i)
-            DrawPointOn(canvas, i, view3D, mayHaveNulls);
+        for (int i = start + 1; i <= LastInView; ++i) DrawPointOn(canvas, i, view3D, mayHaveNulls);
     if (FDrawingRuns) FlushRun(canvas);
     FDrawingRuns = false;
 }
@@ -197,7 +202,10 @@ void TFastLineSeries::NotifyValueAdded(int valueIndex) {
     if (!ResolvedHorizAxis() || !ResolvedVertAxis()) return;
     TCanvas3D& canvas = *chart.Canvas3D();
     const bool view3D = chart.View3D();
-    PointPixel(valueIndex > 0 ? valueIndex - 1 : 0, PrevX, PrevY);
+    // A point before that is no number gives no place to draw from.
+    const int from =
+        valueIndex > 0 && HasFiniteValues(valueIndex - 1) ? valueIndex - 1 : valueIndex;
+    PointPixel(from, PrevX, PrevY);
     // The fast pen only takes the line pen's colour; the style and width stay those of the
     // pen selected last, as the held platform pen would.
     if (FastPen)

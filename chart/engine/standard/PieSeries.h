@@ -39,7 +39,8 @@ public:
     int DarkPen() const { return FDarkPen; }
     void SetDarkPen(int value) { ChangeField(FDarkPen, value); }
     int DonutPercent() const { return FDonutPercent; }
-    void SetDonutPercent(int value) { ChangeField(FDonutPercent, value); }
+    // The hole in percent of the radius, 0..100.
+    void SetDonutPercent(int value) { ChangeBoundedField(FDonutPercent, value, 0, 100); }
     TSliceValueList& ExplodedSlice() { return FExploded; }
     TSliceValueList& SliceHeights() { return FHeights; }
     // The biggest slice moves out by this percent of the radius.
@@ -135,7 +136,8 @@ private:
     // Each slice's brush and pen, then DrawSlice.
     void PrepareSlice(int valueIndex, TColor color);
     // Far side of the pie first.
-    void DrawSlicesFarSideFirst();
+    // exploded: some slice in view is moved out of the pie.
+    void DrawSlicesFarSideFirst(bool exploded);
     TColor SliceColor(int valueIndex) const;
 
     int FAngleSize = 360;

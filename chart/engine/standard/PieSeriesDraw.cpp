@@ -85,6 +85,8 @@ void TPieSeries::DrawAllValues() {
     if (FirstInView < 0) return;
     TCustomAxisPanel& chart = *ParentChart();
     TCanvas3D& canvas = *chart.Canvas3D();
+    // The biggest slice is moved out before each drawing, as ExplodeBiggest asks: a paint
+    // writes that slice's entry of the explode list (saved with the series).
     ApplyExplodeBiggest();
     int mostExploded = -1;
     for (int i = FirstInView; i <= LastInView; ++i)
@@ -109,7 +111,7 @@ void TPieSeries::DrawAllValues() {
     if (!chart.View3D() || canvas.SupportsFreeRotation() || plainFull3D)
         TCircledSeries::DrawAllValues();
     else
-        DrawSlicesFarSideFirst();
+        DrawSlicesFarSideFirst(mostExploded != -1);
     if (TChartLegend* legend = FOtherSlice->LegendIfAny(); legend && legend->Visible()) {
         DrawingOtherLegend = true;
         struct TReset {
@@ -120,7 +122,7 @@ void TPieSeries::DrawAllValues() {
     }
 }
 
-void TPieSeries::DrawSlicesFarSideFirst() {
+void TPieSeries::DrawSlicesFarSideFirst(bool exploded) {
     const std::vector<TSliceAngles>& angles = Angles();
     const double size = FAngleSize * Pi / 180;
     std::vector<int> order;
@@ -140,17 +142,18 @@ void TPieSeries::DrawSlicesFarSideFirst() {
             return da < db ? -1 : (da > db ? 1 : 0);
         },
         [&](int a, int b) { std::swap(order[size_t(a)], order[size_t(b)]); });
-    // A donut or a partial pie shows its cut sides at the first and the last slice.
-    const bool sides = FExploded.Count() == 0 && (FDonutPercent > 0 || FAngleSize != 360);
-    const bool exploded = HasExplodedSlice;
+    // A donut or a partial pie shows its cut sides at the first and the last slice, unless a
+    // slice is moved out (an explode list of zeros moves none).
+    const bool sides = !exploded && (FDonutPercent > 0 || FAngleSize != 360);
+    const bool drawnSides = HasExplodedSlice;
     TCanvas3D& canvas = *ParentChart()->Canvas3D();
     for (int i : order) {
-        if (sides) HasExplodedSlice = exploded || i == FirstInView || i == LastInView;
+        if (sides) HasExplodedSlice = drawnSides || i == FirstInView || i == LastInView;
         canvas.BeginNamedPart(std::to_string(i));
         DrawValue(i);
         canvas.EndNamedPart();
     }
-    HasExplodedSlice = exploded;
+    HasExplodedSlice = drawnSides;
 }
 
 // --- One slice.

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "ChartStubs.h"
 #include "chart/engine/functions/BasicFunctions.h"
@@ -60,20 +63,19 @@ protected:
         RegisterTestChartClasses();
         Chart->SetBounds(0, 0, 320, 240);
     }
-    // Points 1..5 (or a 4 x 4 grid of values 1..16), the one at badIndex replaced by bad.
-    void Fill(TChartSeries& series, double bad, int badIndex) {
+    // Points 1..5 (or a 4 x 4 grid of values 1..16), value list `list` of the one at badIndex
+    // replaced by bad.
+    void Fill(TChartSeries& series, double bad, int badIndex, int list) {
         auto* s3 = dynamic_cast<TCustom3DSeries*>(&series);
         if (GetParam().Grid) {
             for (int x = 0; x < 4; ++x)
-                for (int z = 0; z < 4; ++z) {
-                    const int i = x * 4 + z;
-                    s3->AddXYZValues(x, i == badIndex ? bad : i + 1, z);
-                }
+                for (int z = 0; z < 4; ++z) s3->AddXYZValues(x, x * 4 + z + 1, z);
         } else if (s3) {
-            for (int i = 0; i < 5; ++i) s3->AddXYZValues(i, i == badIndex ? bad : i + 1, i % 3);
+            for (int i = 0; i < 5; ++i) s3->AddXYZValues(i, i + 1, i % 3);
         } else {
-            for (int i = 0; i < 5; ++i) series.AddXYPoint(i, i == badIndex ? bad : i + 1);
+            for (int i = 0; i < 5; ++i) series.AddXYPoint(i, i + 1);
         }
+        series.ValueLists().ValueList(list)->SetValue(badIndex, bad);
     }
     // Draws the chart; false when an exception escaped.
     bool Paint() {
@@ -96,28 +98,164 @@ protected:
 };
 
 TEST_P(NonFiniteValues, PaintsEndAndTheRangesStayFinite) {
+    const int lists = [&] {
+        std::unique_ptr<TChartSeries> s(CreateChartSeries(&Form, nullptr, GetParam().SeriesClass));
+        return s->ValueLists().Count();
+    }();
+    const std::vector<int> badIndexes =
+        GetParam().Grid ? std::vector<int>{0, 5, 15} : std::vector<int>{0, 2, 4};
     for (const bool view3D : {false, true})
         for (const double bad : {PlusInfinity, -PlusInfinity, NotANumber})
-            for (const int badIndex : {0, 2}) {
-                SCOPED_TRACE(std::string(view3D ? "3-D " : "2-D ") + std::to_string(bad) + " at " +
-                             std::to_string(badIndex));
-                Chart->SetView3D(view3D);
-                TChartSeries* series = CreateChartSeries(&Form, Chart, GetParam().SeriesClass);
-                Fill(*series, bad, badIndex);
-                series->Marks()->SetVisible(true);
-                ASSERT_TRUE(Paint());
-                const TChartAxis* axes[] = {Chart->LeftAxis(), Chart->BottomAxis(),
-                                            Chart->DepthAxis()};
-                for (const TChartAxis* axis : axes)
-                    EXPECT_TRUE(FiniteRange(*axis)) << axis->Minimum() << " .. " << axis->Maximum();
-                EXPECT_TRUE(std::isfinite(series->GetMaxYValue()));
-                EXPECT_TRUE(std::isfinite(series->GetMinYValue()));
-                delete series;
-            }
+            for (int list = 0; list < lists; ++list)
+                for (const int badIndex : badIndexes) {
+                    SCOPED_TRACE(std::string(view3D ? "3-D " : "2-D ") + std::to_string(bad) +
+                                 " in list " + std::to_string(list) + " at " +
+                                 std::to_string(badIndex));
+                    Chart->SetView3D(view3D);
+                    TChartSeries* series = CreateChartSeries(&Form, Chart, GetParam().SeriesClass);
+                    Fill(*series, bad, badIndex, list);
+                    series->Marks()->SetVisible(true);
+                    ASSERT_TRUE(Paint());
+                    const TChartAxis* axes[] = {Chart->LeftAxis(), Chart->BottomAxis(),
+                                                Chart->DepthAxis()};
+                    for (const TChartAxis* axis : axes)
+                        EXPECT_TRUE(FiniteRange(*axis))
+                            << axis->Minimum() << " .. " << axis->Maximum();
+                    EXPECT_TRUE(std::isfinite(series->GetMaxYValue()));
+                    EXPECT_TRUE(std::isfinite(series->GetMinYValue()));
+                    delete series;
+                }
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySeries, NonFiniteValues, ::testing::ValuesIn(NonFiniteCases),
                          [](const auto& info) { return NonFiniteCaseName(info.param); });
+
+// Two series of one class, the lower one (first in the list) holding an infinite or undefined
+// value: the axis keeps the finite range of both, and the chart draws exactly what it draws when
+// that point is a null point of value 0 (the upper series stacking on the others alone), in
+// every stacking mode, every way of treating nulls, in 2-D and 3-D. A point that is no number
+// has no position, so where nulls are drawn like any other they are joined over instead.
+struct StackedCase {
+    TClass SeriesClass;
+    std::vector<int> Modes;  // Stacked of a line-family series, MultiBar of a bar series
+    bool Bars;
+};
+
+std::string StackedCaseName(const StackedCase& c) { return c.SeriesClass->ClassName(); }
+
+const std::vector<int> LineStackModes{cssNone, cssStack, cssStack100};
+const StackedCase StackedCases[] = {
+    {&TLineSeries::StaticClass(), LineStackModes, false},
+    {&TAreaSeries::StaticClass(), LineStackModes, false},
+    {&TPointSeries::StaticClass(), LineStackModes, false},
+    {&THorizLineSeries::StaticClass(), LineStackModes, false},
+    {&THorizAreaSeries::StaticClass(), LineStackModes, false},
+    {&TFastLineSeries::StaticClass(), {0}, false},
+    {&TBarSeries::StaticClass(), {mbSide, mbStacked, mbStacked100, mbSelfStack}, true},
+    {&THorizBarSeries::StaticClass(), {mbSide, mbStacked, mbStacked100, mbSelfStack}, true},
+};
+
+class StackedNonFiniteValues : public ::testing::TestWithParam<StackedCase> {
+protected:
+    struct TScene {
+        TComponent Form{nullptr};
+        TChart* Chart = new TChart(&Form);
+        TBitmap Target{320, 240};
+        TChartSeries* Series[2] = {nullptr, nullptr};
+    };
+    // The lower series 1..5 with bad at badIndex (or a null point of 0 there when reference),
+    // the upper one 2, 3, 1, 4, 2.
+    void Build(TScene& scene, int mode, TTreatNullsStyle treat, bool view3D, double bad,
+               int badIndex, bool reference) {
+        scene.Target.SetPixelFormat(pf24bit);
+        scene.Chart->SetBounds(0, 0, 320, 240);
+        scene.Chart->SetView3D(view3D);
+        scene.Chart->Legend()->SetVisible(false);
+        const double upper[] = {2, 3, 1, 4, 2};
+        for (int k = 0; k < 2; ++k) {
+            TChartSeries* s = CreateChartSeries(&scene.Form, scene.Chart, GetParam().SeriesClass);
+            scene.Series[k] = s;
+            s->Marks()->SetVisible(true);
+            if (auto* line = dynamic_cast<TCustomLineSeries*>(s)) line->SetTreatNulls(treat);
+            if (auto* c = dynamic_cast<TCustomSeries*>(s)) c->SetStacked(TCustomSeriesStack(mode));
+            if (auto* b = dynamic_cast<TCustomBarSeries*>(s)) b->SetMultiBar(TMultiBar(mode));
+            for (int i = 0; i < 5; ++i) {
+                double v = k == 0 ? i + 1 : upper[i];
+                if (k == 0 && i == badIndex) v = reference ? 0 : bad;
+                if (s->YMandatory())
+                    s->AddXYPoint(i, v);
+                else
+                    s->AddXYPoint(v, i);
+            }
+            if (k == 0 && reference) s->SetPointColor(badIndex, clNone);
+        }
+    }
+    static void Paint(TScene& scene) {
+        scene.Chart->Draw(scene.Target.Canvas(), TRect{0, 0, 320, 240});
+    }
+    // Both charts on the reference's axes.
+    static void PinAxes(TScene& scene, const TScene& from) {
+        for (TChartAxis* axis : {scene.Chart->LeftAxis(), scene.Chart->BottomAxis()}) {
+            const TChartAxis* model =
+                axis == scene.Chart->LeftAxis() ? from.Chart->LeftAxis() : from.Chart->BottomAxis();
+            axis->SetLimits(model->Minimum(), model->Maximum());
+            axis->SetAutomatic(false);
+        }
+    }
+    // The rows where the two drawings differ.
+    static int DifferentRows(const TScene& a, const TScene& b) {
+        int differ = 0;
+        for (int y = 0; y < 240; ++y)
+            differ += std::memcmp(a.Target.ScanLine(y), b.Target.ScanLine(y), 320 * 3) != 0;
+        return differ;
+    }
+    TFormatSettingsGuard PinnedFormats{TFormatSettings{}};
+};
+
+TEST_P(StackedNonFiniteValues, TheRangeStaysAndThePointsAreDrawnAsAtANullPoint) {
+    RegisterTestChartClasses();
+    const bool lineFamily = !GetParam().Bars;
+    for (const int mode : GetParam().Modes)
+        for (const TTreatNullsStyle treat : {tnDontPaint, tnSkip, tnIgnore}) {
+            if (!lineFamily && treat != tnDontPaint) continue;
+            for (const bool view3D : {false, true})
+                for (const double bad : {PlusInfinity, -PlusInfinity, NotANumber})
+                    for (const int badIndex : {0, 2, 4}) {
+                        SCOPED_TRACE("mode " + std::to_string(mode) + ", nulls " +
+                                     std::to_string(int(treat)) + (view3D ? ", 3-D, " : ", 2-D, ") +
+                                     std::to_string(bad) + " at " + std::to_string(badIndex));
+                        TScene scene, reference;
+                        Build(scene, mode, treat, view3D, bad, badIndex, false);
+                        // A fast line starts its pen at the first point with a position (a
+                        // null point has one), as after a gap.
+                        const bool fastStart = badIndex == 0 && GetParam().SeriesClass ==
+                                                                    &TFastLineSeries::StaticClass();
+                        Build(reference, mode,
+                              fastStart           ? tnDontPaint
+                              : treat == tnIgnore ? tnSkip
+                                                  : treat,
+                              view3D, bad, badIndex, true);
+                        ASSERT_NO_THROW(Paint(scene));
+                        Paint(reference);
+                        const TChartAxis& values = scene.Series[0]->YMandatory()
+                                                       ? *scene.Chart->LeftAxis()
+                                                       : *scene.Chart->BottomAxis();
+                        EXPECT_TRUE(std::isfinite(values.Minimum()) &&
+                                    std::isfinite(values.Maximum()) &&
+                                    values.Maximum() > values.Minimum() && values.Maximum() >= 4 &&
+                                    values.Maximum() - values.Minimum() < 1000)
+                            << values.Minimum() << " .. " << values.Maximum();
+                        PinAxes(scene, reference);
+                        PinAxes(reference, reference);
+                        Paint(scene);
+                        Paint(reference);
+                        EXPECT_EQ(DifferentRows(scene, reference), 0);
+                    }
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySeries, StackedNonFiniteValues, ::testing::ValuesIn(StackedCases),
+                         [](const auto& info) { return StackedCaseName(info.param); });
 
 // The average of a source holding an infinite value: the value is left out.
 TEST(NonFiniteFunction, AverageLeavesOutInfiniteValues) {

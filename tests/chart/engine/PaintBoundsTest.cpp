@@ -13,7 +13,10 @@
 #include "chart/engine/grid3d/SurfaceSeries.h"
 #include "chart/engine/legend/ChartLegend.h"
 #include "chart/engine/panel/Chart.h"
+#include "chart/engine/standard/AreaSeries.h"
+#include "chart/engine/standard/BarSeries.h"
 #include "chart/engine/standard/LineSeries.h"
+#include "chart/engine/standard/PieSeries.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/TeeShadow.h"
 #include "platform/classes/PropAccess.h"
@@ -42,6 +45,19 @@ struct TBoundsScene {
         Chart->AddSeries(line);
         for (int i = 0; i < 10; ++i) line->AddXYPoint(i, 1 + i * i);
         return line;
+    }
+    TPieSeries* AddPie() {
+        auto* pie = new TPieSeries(&Form);
+        Chart->AddSeries(pie);
+        for (int i = 0; i < 5; ++i) pie->AddY(1 + i);
+        pie->Marks()->SetVisible(true);
+        return pie;
+    }
+    TBarSeries* AddBars() {
+        auto* bars = new TBarSeries(&Form);
+        Chart->AddSeries(bars);
+        for (int i = 0; i < 5; ++i) bars->AddXYPoint(i, 1 + i);
+        return bars;
     }
     template <class Grid>
     Grid* AddGrid() {
@@ -119,6 +135,92 @@ TEST(PaintBounds, EachSettingAtItsExtremeIsBoundedAndPaints) {
              s.Chart->LeftAxis()->MinorGrid()->SetVisible(true);
          },
          [](TBoundsScene&) { return true; }},
+        {"custom radii of two billion from a file",
+         [](TBoundsScene& s) {
+             TPieSeries* pie = s.AddPie();
+             SetOrdProp(pie, "CustomXRadius", 2'000'000'000);
+             SetOrdProp(pie, "CustomYRadius", 2'000'000'000);
+         },
+         [](TBoundsScene& s) {
+             auto* pie = static_cast<TPieSeries*>(s.Chart->GetSeries(0));
+             return pie->CustomXRadius() == MaxCustomRadius &&
+                    pie->CustomYRadius() == MaxCustomRadius;
+         }},
+        {"a donut hole of two billion percent",
+         [](TBoundsScene& s) { s.AddPie()->SetDonutPercent(2'000'000'000); },
+         [](TBoundsScene& s) {
+             return static_cast<TPieSeries*>(s.Chart->GetSeries(0))->DonutPercent() == 100;
+         }},
+        {"legend symbol width of the largest integer from a file",
+         [](TBoundsScene& s) {
+             s.AddLine();
+             SetOrdProp(s.Chart->Legend(), "ColorWidth", 2147483647);
+         },
+         [](TBoundsScene& s) { return s.Chart->Legend()->Symbol()->Width() == AxisPixelLimit; }},
+        {"legend symbol width of ten million pixels",
+         [](TBoundsScene& s) {
+             s.AddLine();
+             s.Chart->Legend()->Symbol()->SetWidthUnits(lcsPixels);
+             SetOrdProp(s.Chart->Legend(), "ColorWidth", 10'000'000);
+         },
+         [](TBoundsScene& s) { return s.Chart->Legend()->Symbol()->Width() == AxisPixelLimit; }},
+        {"legend row spacing of minus two billion from a file",
+         [](TBoundsScene& s) {
+             s.AddLine();
+             SetOrdProp(s.Chart->Legend(), "VertSpacing", -2'000'000'000);
+         },
+         [](TBoundsScene& s) { return s.Chart->Legend()->VertSpacing() == -AxisPixelLimit; }},
+        {"legend row spacing of two billion from a file",
+         [](TBoundsScene& s) {
+             s.AddLine();
+             SetOrdProp(s.Chart->Legend(), "VertSpacing", 2'000'000'000);
+         },
+         [](TBoundsScene& s) { return s.Chart->Legend()->VertSpacing() == AxisPixelLimit; }},
+        {"bar width, width percent and transparency of two billion from a file",
+         [](TBoundsScene& s) {
+             TBarSeries* bars = s.AddBars();
+             SetOrdProp(bars, "CustomBarWidth", 2'000'000'000);
+             SetOrdProp(bars, "BarWidthPercent", 2'000'000'000);
+             SetOrdProp(bars, "Transparency", 2'000'000'000);
+         },
+         [](TBoundsScene& s) {
+             auto* bars = static_cast<TBarSeries*>(s.Chart->GetSeries(0));
+             return bars->CustomBarWidth() == AxisPixelLimit && bars->BarWidthPercent() == 100 &&
+                    bars->Transparency() == 100;
+         }},
+        {"negative bar width, width percent and transparency from a file",
+         [](TBoundsScene& s) {
+             TBarSeries* bars = s.AddBars();
+             SetOrdProp(bars, "BarWidthPercent", -2'000'000'000);
+             SetOrdProp(bars, "Transparency", -5);
+             bars->SetCustomBarWidth(-40);
+         },
+         [](TBoundsScene& s) {
+             auto* bars = static_cast<TBarSeries*>(s.Chart->GetSeries(0));
+             return bars->CustomBarWidth() == 0 && bars->BarWidthPercent() == 0 &&
+                    bars->Transparency() == 0;
+         }},
+        {"line transparency of two billion from a file",
+         [](TBoundsScene& s) { SetOrdProp(s.AddLine(), "Transparency", 2'000'000'000); },
+         [](TBoundsScene& s) {
+             return static_cast<TLineSeries*>(s.Chart->GetSeries(0))->Transparency() == 100;
+         }},
+        {"infinite origins from a file",
+         [](TBoundsScene& s) {
+             SetFloatProp(s.AddBars(), "YOrigin", std::numeric_limits<double>::infinity());
+             auto* area = new TAreaSeries(&s.Form);
+             s.Chart->AddSeries(area);
+             for (int i = 0; i < 5; ++i) area->AddXYPoint(i, 2 + i);
+             area->SetUseYOrigin(true);
+             SetFloatProp(area, "YOrigin", -std::numeric_limits<double>::infinity());
+         },
+         [](TBoundsScene& s) {
+             s.Paint();
+             const TChartAxis& axis = *s.Chart->LeftAxis();
+             return static_cast<TBarSeries*>(s.Chart->GetSeries(0))->YOrigin() == 0 &&
+                    static_cast<TAreaSeries*>(s.Chart->GetSeries(1))->YOrigin() == 0 &&
+                    axis.Minimum() == 0 && axis.Maximum() >= 6 && axis.Maximum() < 100;
+         }},
         {"manual range of the whole doubles",
          [](TBoundsScene& s) {
              s.AddLine();

@@ -338,6 +338,38 @@ TEST_F(DBChartTest, SeriesThroughDataSourceGainsCurrentRecordUntilNextFullRefill
     EXPECT_EQ(direct->Count(), 0);
 }
 
+// A record appended and posted while series are bound both ways, in either order: the walk of
+// the table waits for the post (it would leave the new record), so the record is kept, the
+// series bound to the table gets it and the one fed through the data source follows the moves.
+TEST_F(DBChartTest, AppendingWhileBoundBothWaysKeepsTheRecord) {
+    for (const bool sourceFirst : {true, false}) {
+        SCOPED_TRACE(sourceFirst ? "data source first" : "table first");
+        Table.Close();
+        Table.CreateDataSet();
+        Fill();
+        TDataSource source(nullptr);
+        source.SetDataSet(&Table);
+        Table.First();
+        TTestSeries* fed = nullptr;
+        TTestSeries* direct = nullptr;
+        if (sourceFirst) fed = Bind(&source, "", "T");
+        direct = Bind(&Table, "Xi", "T");
+        if (!sourceFirst) fed = Bind(&source, "", "T");
+        Table.Next();
+        EXPECT_EQ(Ys(*fed), (std::vector<double>{30, 10}));
+        ASSERT_NO_THROW(Add({5, 50, "e", 1, 9}));
+        EXPECT_EQ(Table.RecordCount(), 5);
+        EXPECT_EQ(Ys(*direct), (std::vector<double>{10, 20, 30, 40, 50}));
+        EXPECT_EQ(fed->Count() > 0 ? Ys(*fed).back() : 0.0, 50);
+        Table.First();
+        EXPECT_EQ(Ys(*fed).back(), 30);
+        fed->SetDataSource(nullptr);
+        direct->SetDataSource(nullptr);
+        Chart->RemoveSeries(fed);
+        Chart->RemoveSeries(direct);
+    }
+}
+
 // Fed one record at a time, an average is the mean of the records its label was given so far,
 // in the series' own colour.
 TEST_F(DBChartTest, AnAverageFedThroughADataSourceShowsMeansNotSums) {

@@ -231,6 +231,32 @@ TEST(SmoothingFunctionTest, OnePointAndNoPoint) {
     EXPECT_EQ(scene.Result->Count(), 0);
 }
 
+// A source point whose position or value is no number is left out, as everywhere in the chart:
+// the curve is the one of the other points, all of it finite (one such point used to spread NaN
+// over every vertex of the interpolating solve).
+TEST(SmoothingFunctionTest, APointThatIsNoNumberIsLeftOut) {
+    const std::vector<T2DPoint> points = Wavy(11);
+    std::vector<T2DPoint> finite = points;
+    finite.erase(finite.begin() + 5);
+    TSmoothScene reference;
+    reference.Smooth(finite);
+    ASSERT_EQ(reference.Result->Count(), 41);
+    const double bad[] = {std::nan(""), HUGE_VAL, -HUGE_VAL};
+    for (const bool inX : {false, true})
+        for (const double b : bad) {
+            SCOPED_TRACE(std::to_string(b) + (inX ? " in X" : " in Y"));
+            std::vector<T2DPoint> source = points;
+            (inX ? source[5].X : source[5].Y) = b;
+            TSmoothScene scene;
+            scene.Smooth(source);
+            ASSERT_EQ(scene.Result->Count(), 41);
+            for (int i = 0; i < 41; ++i) {
+                EXPECT_EQ(scene.Point(i).X, reference.Point(i).X) << i;
+                EXPECT_EQ(scene.Point(i).Y, reference.Point(i).Y) << i;
+            }
+        }
+}
+
 // A large source is solved in linear time and memory: 10,001 points interpolated (a full
 // matrix would need 800 MB), sampled into 600 segments of which every third lands on a point.
 TEST(SmoothingFunctionTest, LargeSourceIsInterpolatedWithoutAFullMatrix) {

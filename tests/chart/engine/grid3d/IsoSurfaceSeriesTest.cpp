@@ -10,6 +10,8 @@
 
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/grid3d/IsoSurfaceSeries.h"
+#include "chart/engine/legend/ChartLegend.h"
+#include "chart/engine/panel/Chart.h"
 #include "chart/engine/panel/ChartLists.h"
 #include "chart/foundation/ChartPen.h"
 #include "platform/classes/Reader.h"
@@ -176,6 +178,41 @@ TEST_F(IsoSurfaceSeriesTest, BandLinesAndHandColouredCells) {
     const std::vector<TCanvas3DCall> drawn = Polygons();
     ASSERT_EQ(drawn.size(), 1u);
     EXPECT_EQ(drawn[0].BrushColor, clLime);
+}
+
+// A hollow (clear) series brush leaves the bands unfilled, in 2-D and 3-D: only the band lines
+// are drawn.
+TEST(HollowIsoSurfaceTest, AClearBrushFillsNoBand) {
+    RegisterTestChartClasses();
+    for (const bool view3D : {false, true}) {
+        SCOPED_TRACE(view3D ? "3-D" : "2-D");
+        auto bandPixels = [view3D](TBrushStyle style) {
+            TComponent form(nullptr);
+            auto* chart = new TChart(&form);
+            chart->SetBounds(0, 0, 300, 300);
+            chart->SetView3D(view3D);
+            chart->Legend()->SetVisible(false);
+            auto* series = new TIsoSurfaceSeries(&form);
+            chart->AddSeries(series);
+            series->SetPaletteStyle(psCustom);
+            for (int x = 0; x < 3; ++x)
+                for (int z = 0; z < 3; ++z) series->AddXYZValues(x, 10.0 * (x + z), z);
+            series->SetPalette(std::vector<TPaletteEntry>{{15, clRed}, {100, clBlue}});
+            series->Brush()->SetStyle(style);
+            TBitmap target(300, 300);
+            target.SetPixelFormat(pf24bit);
+            chart->Draw(target.Canvas(), TRect{0, 0, 300, 300});
+            int count = 0;
+            for (int y = 0; y < 300; ++y)
+                for (int x = 0; x < 300; ++x) {
+                    const TColor c = target.Canvas()->Pixel(x, y);
+                    count += c == clRed || c == clBlue;
+                }
+            return count;
+        };
+        EXPECT_GT(bandPixels(bsSolid), 2000);
+        EXPECT_EQ(bandPixels(bsClear), 0);
+    }
 }
 
 TEST_F(IsoSurfaceSeriesTest, WithUseYPositionEveryBandLiesFlat) {

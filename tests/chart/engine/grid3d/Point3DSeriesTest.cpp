@@ -17,6 +17,7 @@
 #include "platform/graphics/Bitmap.h"
 #include "platform/rtl/Streams.h"
 #include "tests/chart/engine/ChartStubs.h"
+#include "tests/chart/engine/HitsAgainstPixels.h"
 #include "tests/chart/engine/WidthRecorder.h"
 #include "tests/chart/foundation/RecordingCanvas3D.h"
 
@@ -190,6 +191,43 @@ TEST_F(Point3DSeriesTest, DrawingBubblesChangesNothingSaved) {
     Drawn();
     EXPECT_EQ(saved(), before);
     EXPECT_EQ(b->Pointer()->VertSize(), 4);
+}
+
+// A bubble answers a click anywhere on what it paints, at its own size, in 2-D and 3-D, through
+// the chart's hit test as well; only a little beyond its edge does it stop answering.
+TEST(Bubble3DSeriesClickTest, ABubbleIsClickedWhereverItIsPainted) {
+    RegisterTestChartClasses();
+    for (const bool view3D : {false, true}) {
+        SCOPED_TRACE(view3D ? "3-D" : "2-D");
+        TComponent form(nullptr);
+        auto* chart = new TChart(&form);
+        chart->SetBounds(0, 0, 400, 300);
+        chart->SetView3D(view3D);
+        chart->Legend()->SetVisible(false);
+        for (TChartAxis* axis : std::initializer_list<TChartAxis*>{
+                 chart->LeftAxis(), chart->BottomAxis(), chart->DepthAxis()}) {
+            axis->SetLimits(0, 10);
+            axis->SetAutomatic(false);
+        }
+        auto* bubbles = new TBubble3DSeries(&form);
+        chart->AddSeries(bubbles);
+        bubbles->AddBubble(5, 5, 5, 2);
+        const THitsAgainstPixels hits = HitsAgainstPixels(*chart, *bubbles, 400, 300);
+        EXPECT_GT(hits.Painted, 2000);
+        EXPECT_GT(hits.PaintedShare(), 0.97) << hits.PaintedHit << " of " << hits.Painted;
+        // The click test takes the square around the circle (a fifth more than it).
+        EXPECT_LT(hits.UnpaintedHit, hits.Painted / 3);
+        // The pointer keeps its own size for what it saves.
+        EXPECT_EQ(bubbles->Pointer()->HorizSize(), 4);
+        // Right of the centre as the mouse sees it, on the bubble's own pixels.
+        const TPoint centre = chart->Canvas3D()->ProjectPoint(
+            bubbles->PointXPixel(0), bubbles->PointYPixel(0), bubbles->PointZPixel(0));
+        for (const int dx : {5, 10, 20}) {
+            const TChartPartHit hit = chart->PartAtPoint(centre.X + dx, centre.Y);
+            EXPECT_EQ(hit.Part, ckSeries) << dx;
+            EXPECT_EQ(hit.PointIndex, 0) << dx;
+        }
+    }
 }
 
 // A continuous legend joins its symbols into one band: a 3-D series draws its symbol without an

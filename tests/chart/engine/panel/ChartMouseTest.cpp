@@ -525,6 +525,23 @@ TEST_F(ChartMouseTest, ALegendLeftOutOfTheLastDrawingIsNotClicked) {
     EXPECT_EQ(told, std::vector<std::string>{"legend"});
 }
 
+// The left axis is hidden: its title, no longer drawn, leaves its box to the plot, and a drag
+// starting there zooms.
+TEST_F(ChartMouseTest, AHiddenAxisTitleLeavesItsBoxToThePlot) {
+    Chart->LeftAxis()->Title()->SetCaption("Values");
+    Draw();
+    const TPoint title = Centre(Chart->LeftAxis()->Title()->ShapeBounds());
+    ASSERT_EQ(Chart->PartAtPoint(title.X, title.Y).Part, ckAxisTitle);
+
+    Chart->LeftAxis()->SetVisible(false);
+    Draw();
+    const TRect& plot = Chart->ChartRect();
+    ASSERT_TRUE(title.X > plot.Left && title.Y > plot.Top && title.Y + 40 < plot.Bottom);
+    EXPECT_EQ(Chart->PartAtPoint(title.X, title.Y).Part, ckChartRect);
+    Drag(mbLeft, title, TPoint{title.X + 60, title.Y + 40});
+    EXPECT_TRUE(Chart->Zoomed());
+}
+
 TEST_F(ChartMouseTest, ToolsHearEveryMouseEventInOrderUntilOneTakesIt) {
     std::vector<std::string> first, second;
     auto* one = new TLogTool(&Form);

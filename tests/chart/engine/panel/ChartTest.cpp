@@ -389,6 +389,33 @@ TEST_F(ChartTest, StreamOnlyBackColourAndPaletteIndex) {
     }
 }
 
+// The legend title's look as the editor's title pages set it, written and read into a fresh
+// chart: every setting comes back.
+TEST_F(ChartTest, TheLegendTitleKeepsItsFormatBrushFrameAndTransparency) {
+    TComponent form(nullptr);
+    auto* written = new TChart(&form);
+    written->SetName("Chart1");
+    written->SetBounds(0, 0, 400, 300);
+    TLegendTitle& title = *written->Legend()->Title();
+    title.SetCaption("<b>Key</b>");
+    title.SetTextFormat(ttfHtml);
+    title.SetTransparent(false);
+    title.SetTransparency(40);
+    title.Pen()->SetColor(clRed);
+    title.Pen()->SetWidth(3);
+    title.Brush()->SetStyle(bsCross);
+
+    TChart read(nullptr);
+    read.SetBounds(0, 0, 400, 300);
+    ReadFromText(StreamText(written), &read);
+    const TLegendTitle& back = *read.Legend()->Title();
+    EXPECT_EQ(back.TextFormat(), ttfHtml);
+    EXPECT_EQ(back.Transparency(), 40);
+    EXPECT_EQ(back.Pen()->Color(), clRed);
+    EXPECT_EQ(back.Pen()->Width(), 3);
+    EXPECT_EQ(back.Brush()->Style(), bsCross);
+}
+
 // A chart written as a descendant of another keeps its palette index only when it differs from
 // the ancestor's; without an ancestor, only an applied palette.
 TEST_F(ChartTest, PaletteIndexIsWrittenAgainstTheAncestor) {

@@ -23,6 +23,7 @@
 #include "platform/graphics/Bitmap.h"
 #include "platform/rtl/Streams.h"
 #include "tests/chart/engine/ChartStubs.h"
+#include "tests/chart/engine/HitsAgainstPixels.h"
 #include "tests/chart/engine/WidthRecorder.h"
 #include "tests/chart/foundation/RecordingCanvas3D.h"
 
@@ -230,6 +231,48 @@ TEST_F(LineSeriesDrawTest, ClicksOnPointersAndSegments) {
     EXPECT_EQ(s->ValueIndexAt(mx, my - 40), -1);
     s->SetClickableLine(false);
     EXPECT_EQ(s->ValueIndexAt(mx, my), -1);
+}
+
+// An area answers a click where it paints: plain, in normal and in inverted stairs, vertical and
+// horizontal, in 2-D and 3-D (inverted stairs were tested as normal ones).
+TEST(AreaSeriesClickTest, AnAreaIsClickedWhereItIsPainted) {
+    RegisterTestChartClasses();
+    struct TCase {
+        bool Horizontal, Stairs, Inverted, View3D;
+    };
+    std::vector<TCase> cases;
+    for (const bool horizontal : {false, true})
+        for (const int stairs : {0, 1, 2})
+            for (const bool view3D : {false, true})
+                cases.push_back({horizontal, stairs > 0, stairs == 2, view3D});
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string(c.Horizontal ? "horizontal" : "vertical") +
+                     (c.Stairs ? (c.Inverted ? ", inverted stairs" : ", stairs") : "") +
+                     (c.View3D ? ", 3-D" : ", 2-D"));
+        TComponent form(nullptr);
+        auto* chart = new TChart(&form);
+        chart->SetBounds(0, 0, 400, 300);
+        chart->SetView3D(c.View3D);
+        chart->Legend()->SetVisible(false);
+        TAreaSeries* area = c.Horizontal ? new THorizAreaSeries(&form) : new TAreaSeries(&form);
+        chart->AddSeries(area);
+        const double values[] = {3, 7, 2, 8, 5};
+        for (int i = 0; i < 5; ++i)
+            c.Horizontal ? area->AddXYPoint(values[i], i) : area->AddXYPoint(i, values[i]);
+        area->SetStairs(c.Stairs);
+        area->SetInvertedStairs(c.Inverted);
+        TChartAxis* positions = c.Horizontal ? chart->LeftAxis() : chart->BottomAxis();
+        TChartAxis* heights = c.Horizontal ? chart->BottomAxis() : chart->LeftAxis();
+        positions->SetLimits(0, 4);
+        heights->SetLimits(0, 10);
+        positions->SetAutomatic(false);
+        heights->SetAutomatic(false);
+        const THitsAgainstPixels hits = HitsAgainstPixels(*chart, *area, 400, 300);
+        EXPECT_GT(hits.Painted, 10000);
+        // Less the outline's pixels and, in 3-D, the edges of the planes along the depth.
+        EXPECT_GT(hits.PaintedShare(), 0.85) << hits.PaintedHit << " of " << hits.Painted;
+        EXPECT_LT(hits.UnpaintedHit, hits.Painted / 25);
+    }
 }
 
 TEST_F(LineSeriesDrawTest, ShadowAndOutlineLeaveTheSeriesColourAsItWas) {

@@ -15,6 +15,7 @@
 #include "chart/engine/standard/PieSeries.h"
 #include "chart/foundation/TeeShadow.h"
 #include "chart/foundation/View3DOptions.h"
+#include "platform/graphics/Bitmap.h"
 #include "platform/rtl/Streams.h"
 #include "tests/chart/engine/SeriesDrawFixture.h"
 
@@ -300,6 +301,43 @@ TEST_F(PieSeriesTest, In3DTheFarSideIsDrawnFirst) {
         last = distance;
     }
     EXPECT_NEAR(slices->Starts.back(), 3 * Pi / 4, 1e-12);
+}
+
+// A half pie and a half donut in 3-D show the cut faces of their first and last slices while no
+// slice is moved out, also after a slice was moved out and back (the explode list then holds a
+// 0): the drawing is the one of a pie never exploded.
+TEST(PieCutSidesTest, AHalfPieNotExplodedShowsItsCutSides) {
+    RegisterTestChartClasses();
+    for (const int donut : {0, 40}) {
+        SCOPED_TRACE(donut ? "donut" : "pie");
+        auto pixels = [donut](bool explodedAndBack, bool exploded) {
+            TComponent form(nullptr);
+            auto* chart = new TChart(&form);
+            chart->SetBounds(0, 0, 300, 300);
+            chart->Legend()->SetVisible(false);
+            chart->SetView3D(true);
+            auto* pie = new TPieSeries(&form);
+            chart->AddSeries(pie);
+            for (const double v : {3.0, 2.0, 4.0, 1.0}) pie->AddValue(v);
+            pie->Marks()->SetVisible(false);
+            pie->SetAngleSize(180);
+            pie->SetDonutPercent(donut);
+            if (explodedAndBack || exploded) {
+                pie->ExplodedSlice().PutValue(2, 25);
+                if (!exploded) pie->ExplodedSlice().PutValue(2, 0);
+            }
+            TBitmap target(300, 300);
+            target.SetPixelFormat(pf24bit);
+            chart->Draw(target.Canvas(), TRect{0, 0, 300, 300});
+            std::string bytes;
+            for (int y = 0; y < 300; ++y)
+                bytes.append(reinterpret_cast<const char*>(target.ScanLine(y)), 300 * 3);
+            return bytes;
+        };
+        const std::string never = pixels(false, false);
+        EXPECT_EQ(pixels(true, false), never);
+        EXPECT_NE(pixels(false, true), never);
+    }
 }
 
 TEST_F(PieSeriesTest, MarksSitOutsideTheSliceWithAnOptionalLeg) {

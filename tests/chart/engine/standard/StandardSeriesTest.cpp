@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "chart/engine/grid3d/ColorGridSeries.h"
+#include "chart/engine/series/SeriesMarks.h"
 #include "chart/engine/series/SeriesTypes.h"
 #include "chart/engine/standard/AreaSeries.h"
 #include "chart/engine/standard/BarSeries.h"
@@ -133,6 +135,33 @@ TEST(StandardSeries, SettingsSurviveTheStream) {
         EXPECT_EQ(copy->PieMarks()->LegSize(), 6);
         EXPECT_EQ(text.find("OtherSlice.Text"), std::string::npos) << text;
     }
+}
+
+// The marks' arrow length of each type, at its type's own length and at others, comes back
+// from the stream (a bar's 8 came back as its own 20).
+TEST(StandardSeries, TheMarksArrowLengthSurvivesTheStreamPerType) {
+    LoadCoreTexts();
+    auto check = [](auto& series, int ownLength) {
+        SCOPED_TRACE(series.ClassName());
+        EXPECT_EQ(series.Marks()->ArrowLength(), ownLength);
+        for (const int length : {0, 8, 20, 33}) {
+            series.Marks()->SetArrowLength(length);
+            std::string text;
+            EXPECT_EQ(Streamed(series, &text)->Marks()->ArrowLength(), length) << text;
+        }
+    };
+    TBarSeries bars(nullptr);
+    check(bars, 20);
+    THorizBarSeries horizBars(nullptr);
+    check(horizBars, 20);
+    TLineSeries line(nullptr);
+    check(line, 8);
+    TPointSeries points(nullptr);
+    check(points, 0);
+    TPieSeries pie(nullptr);
+    check(pie, 8);
+    TColorGridSeries grid(nullptr);
+    check(grid, 0);
 }
 
 }  // namespace
