@@ -44,7 +44,7 @@ public:
     void LoadFromStream(TStream& stream) override;
     void SaveToStream(TStream& stream) override;
     // ".tee" is added to a name without extension.
-    void SaveToFile(const std::string& fileName);
+    void SaveToFile(const std::string& fileName) override;
 
 protected:
     // A white ground, then the chart drawn into the rectangle.
