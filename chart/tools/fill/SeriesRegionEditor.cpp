@@ -89,6 +89,10 @@ void TSeriesRegionEditor::EnableBounds() {
     EUpper->SetEnabled(custom);
 }
 
+void TSeriesRegionEditor::EditedFreed() {
+    if (GradientEditor) GradientEditor->LoadGradient(nullptr);
+}
+
 void TSeriesRegionEditor::DoShow() {
     TSeriesToolEditor::DoShow();
     TSeriesRegionTool* region = RegionTool();
