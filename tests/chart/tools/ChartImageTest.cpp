@@ -90,6 +90,15 @@ TEST_F(ChartImageTest, ASavedPictureOpensByItsExtensionAndDrawsTheSamePixels) {
     EXPECT_EQ(series->Labels().Label(1), "p7");
     EXPECT_EQ(loaded->Width(), 200);
 
+    // Saved through a picture or any graphic reference, the name gets its extension too.
+    picture.SaveToFile(Dir.File("again"));
+    static_cast<TGraphic&>(image).SaveToFile(Dir.File("third"));
+    for (const char* name : {"again.tee", "third.tee"}) {
+        EXPECT_TRUE(std::filesystem::exists(Dir.File(name))) << name;
+        EXPECT_FALSE(std::filesystem::exists(Dir.File(std::string(name, 5)))) << name;
+    }
+    EXPECT_EQ(Bytes(Dir.File("third.tee")), Bytes(file));
+
     const std::vector<uint8_t> drawn = Pixels(image);
     EXPECT_EQ(Pixels(*loaded), drawn);
     // Something besides the white ground was drawn.
