@@ -156,6 +156,17 @@ TEST_F(ChartImageTest, AssignCopiesTheChartApartAndABorrowedChartStaysItsGivers)
     }
     borrowed.SetWidth(10);  // still alive
     EXPECT_EQ(borrowed.Width(), 10);
+
+    // Freed by its giver, a borrowed chart leaves the picture empty, and the picture makes a
+    // chart of its own when one is needed.
+    TChartImage holder;
+    {
+        TChart given(nullptr);
+        holder.SetChart(&given);
+    }
+    EXPECT_TRUE(holder.Empty());
+    EXPECT_GT(holder.Width(), 0);
+    EXPECT_NE(holder.Chart(), nullptr);
 }
 
 TEST_F(ChartImageTest, TransparentClearsTheBackColourAndOpaqueBringsItBack) {
