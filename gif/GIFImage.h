@@ -173,7 +173,7 @@ public:
     void SaveToClipboard();
     void LoadFromFile(const std::string& fileName);
     // The file is written only once the whole picture has been encoded.
-    void SaveToFile(const std::string& fileName);
+    void SaveToFile(const std::string& fileName) override;
 
     virtual void ReportWarning(TObject* sender, int severity, const std::string& message);
     void Progress(TObject* sender, TGIFProgressStage stage, int percent, bool redraw,

@@ -43,7 +43,8 @@ public:
     virtual void WriteData(TStream& stream) { SaveToStream(stream); }
     // Through a file stream: EFOpenError / EFCreateError when the file cannot be used.
     void LoadFromFile(const std::string& fileName);
-    void SaveToFile(const std::string& fileName);
+    // A format may name or write its file its own way.
+    virtual void SaveToFile(const std::string& fileName);
     // Published on its own (a button's glyph), a picture is stored as its format's bytes,
     // "Data"; an empty one is not stored.
     void DefineProperties(TFiler& filer) override;

@@ -50,11 +50,9 @@ void TAxisToolEditor::Notification(TComponent* component, TOperation operation) 
     TEditorForm::Notification(component, operation);
     if (operation != opRemove || component != FTool) return;
     FTool = nullptr;
-    // The tool's pen went with it; the tag no longer names it.
-    if (TagObject() == component) SetTagObject(nullptr);
-    BPen->LinkPen(nullptr);
-    BPen->SetEnabled(false);
+    // The tool's parts went with it: every button that edited one, wherever it sits, lets go.
     CBAxis->SetEnabled(false);
+    LetGoOfEdited(component);
 }
 
 int TAxisToolEditor::ItemOfAxis(TCustomAxisPanel& chart, const TChartAxis* axis) const {

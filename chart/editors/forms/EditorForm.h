@@ -29,7 +29,20 @@ protected:
     // Loads every bound control from its property, under the guard.
     void LoadBindings();
 
+    // A tool's editor (the tool in the tag) watches it from its showing on.
+    void DoShow() override;
+    // Watches the edited component (none: nothing): once it is freed, the form lets go of it.
+    void WatchEdited(TComponent* edited);
+    // The edited component is being freed: the tag stops naming it; every pen, brush, gradient
+    // and colour button of the form, wherever it sits (on a page, a panel, an embedded form),
+    // lets go of what it linked to and is disabled; then EditedFreed runs.
+    void LetGoOfEdited(TComponent* edited);
+    // What a form keeps of the freed component by itself (a pointer, an embedded editor).
+    virtual void EditedFreed() {}
+    void Notification(TComponent* component, TOperation operation) override;
+
 private:
+    TComponent* FEdited = nullptr;
     bool FLoading = false;
     std::vector<std::function<void()>> FBindingLoads;
 };

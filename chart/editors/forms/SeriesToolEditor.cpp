@@ -71,27 +71,15 @@ void TSeriesToolEditor::Notification(TComponent* component, TOperation operation
     if (operation != opRemove) return;
     if (component == FTool) {
         FTool = nullptr;
-        // The tool is gone: the tag no longer names it, and the chooser lists for no one.
-        if (TagObject() == component) SetTagObject(nullptr);
+        // The tool is gone with its parts: the chooser lists for no one, and every button that
+        // edited a part of it, wherever it sits, lets go.
         CBSeries->SetEnabled(false);
-        ForgetToolsParts();
+        LetGoOfEdited(component);
     }
     for (TComboFlat* combo : FSeriesCombos) {
         TStrings& items = *combo->Items();
         for (int i = items.Count() - 1; i >= 0; --i)
             if (items.Objects(i) == component) items.Delete(i);
-    }
-}
-
-void TSeriesToolEditor::ForgetToolsParts() {
-    // The pen, gradient, brush and colour buttons of the editors built on this form link to the
-    // tool's own parts, which went with it: they let go of them and edit nothing more.
-    for (int i = 0; i < ComponentCount(); ++i) {
-        auto* button = dynamic_cast<TTeeButton*>(Components(i));
-        if (!button) continue;
-        button->LinkToProperty(nullptr, "");
-        if (auto* color = dynamic_cast<TButtonColor*>(button)) color->ColorQuery = nullptr;
-        button->SetEnabled(false);
     }
 }
 

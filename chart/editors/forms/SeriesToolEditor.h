@@ -48,8 +48,6 @@ protected:
 
 private:
     void SetTool(TTeeCustomToolSeries* tool);
-    // Unlinks and disables the form's buttons that edit parts of the freed tool.
-    void ForgetToolsParts();
 
     // Cleared when the tool is freed (its editor may outlive it).
     TTeeCustomToolSeries* FTool = nullptr;

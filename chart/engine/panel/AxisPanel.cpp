@@ -178,9 +178,7 @@ void TCustomAxisPanel::AxisDestroying(TChartAxis& axis) {
     if (!FAxes) return;
     FAxes->Remove(&axis);
     for (TChartSeries* s : *FSeriesList) s->AxisFreed(&axis);
-    for (TTeeCustomTool* tool : *FTools)
-        if (auto* t = dynamic_cast<TTeeCustomToolAxis*>(tool); t && t->Axis() == &axis)
-            t->ForgetAxis();
+    for (TTeeCustomTool* tool : *FTools) tool->ChartAxisFreed(axis);
 }
 
 // --- Children, copying and storing.

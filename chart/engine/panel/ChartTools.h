@@ -58,6 +58,8 @@ public:
                                  int /*y*/) {}
     virtual void SeriesDrawEvent(TChartSeriesToolEvent) {}
     virtual void ChartWheelEvent(int /*kind*/, int /*delta*/, int /*x*/, int /*y*/) {}
+    // The chart is freeing one of its axes: a tool that keeps it lets go, without repainting.
+    virtual void ChartAxisFreed(const TChartAxis& /*axis*/) {}
     static std::string KindName() { return {}; }
     static std::string KindDescription() { return {}; }
 };
@@ -96,8 +98,9 @@ public:
     TChartAxis* Axis() const { return FAxis; }
     // Joins the axis' chart (none for no axis) and repaints.
     virtual void SetAxis(TChartAxis* value);
-    // The chart is freeing the axis: forget it without repainting.
-    void ForgetAxis() { FAxis = nullptr; }
+    void ChartAxisFreed(const TChartAxis& axis) override {
+        if (FAxis == &axis) FAxis = nullptr;
+    }
     // A tool that moves to another chart lets go of its axis, which belongs to the first one.
     void SetParentChart(TCustomAxisPanel* value) override;
 

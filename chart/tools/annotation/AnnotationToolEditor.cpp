@@ -200,6 +200,7 @@ void TAnnotationToolEdit::EnablePosition() {
 void TAnnotationToolEdit::SetTool(TAnnotationTool* tool) {
     FTool = tool;
     if (!tool) return;
+    WatchEdited(tool);
     if (!FShapeEditor) {
         // The shape's pages join after the editor's own; the page shown stays.
         TTabSheet* active = PageControl1->ActivePage();
@@ -215,6 +216,13 @@ void TAnnotationToolEdit::SetTool(TAnnotationTool* tool) {
     EnablePosition();
     MarginsEditor->LoadMargins(tool->Shape()->Margins());
     FShapeEditor->LoadShape(tool->Shape());
+}
+
+// The shape's pages and the margins edited parts of the freed tool: they let go of them too.
+void TAnnotationToolEdit::EditedFreed() {
+    FTool = nullptr;
+    MarginsEditor->LoadMargins(nullptr);
+    FShapeEditor.reset();
 }
 
 void TAnnotationToolEdit::DoShow() {

@@ -63,6 +63,7 @@ public:
 
 protected:
     void DoShow() override;
+    void EditedFreed() override;
 
 private:
     void BuildOptions();

@@ -8,6 +8,7 @@
 #include "chart/tools/annotation/AnnotationToolEditor.h"
 #include "chart/tools/annotation/MagnifyTool.h"
 #include "platform/rtl/RtlMath.h"
+#include "platform/rtl/StringList.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/PageControl.h"
@@ -47,6 +48,7 @@ TMagnifyToolEditor::TMagnifyToolEditor(TComponent* owner) : TEditorForm(owner) {
     BindUpDownEdit(*this, wheel, tool, &T::WheelZoom, &T::SetWheelZoom);
     MakeLabel(TabOptions, 8, 130, "&Cursor:");
     CBCursor = MakeComboBox(TabOptions, 120, 126, 120, {});
+    static_cast<TStringList*>(CBCursor->Items())->SetSorted(true);
     CBCursor->OnChange = [this](TObject*) {
         if (FTool && !Loading()) FTool->SetCursor(NameToCursor(FTool->Cursor(), CBCursor->Text()));
     };

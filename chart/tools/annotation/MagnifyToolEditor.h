@@ -41,6 +41,7 @@ public:
 
 protected:
     void DoShow() override;
+    void EditedFreed() override { FTool = nullptr; }
 
 private:
     TMagnifyTool* FTool = nullptr;

@@ -85,17 +85,37 @@ void TSelectorTool::SetParentChart(TCustomAxisPanel* value) {
 
 void TSelectorTool::Notification(TComponent* component, TOperation operation) {
     TTeeCustomTool::Notification(component, operation);
-    if (operation != opRemove) return;
+    if (operation != opRemove || !component) return;
     if (component == FPart.Series) {
         FPart.Series = nullptr;
-        SetSelectedSeries(nullptr);
-    } else if (component && component == FSelectedAnnotation) {
+        EndSelection();
+    } else if (component == FSelectedAnnotation) {
         // Its shape goes with it: no handles are drawn from a freed annotation.
         FSelectedAnnotation = nullptr;
         FSelectedShape = nullptr;
-        FDragging = false;
-        DoSelected();
+        EndSelection();
     }
+}
+
+void TSelectorTool::ChartAxisFreed(const TChartAxis& axis) {
+    if (FPart.Axis != &axis) return;
+    FPart.Axis = nullptr;
+    EndSelection();
+}
+
+// What was selected is gone (freed, or taken out of the chart): nothing stays selected, and a
+// drag of it ends.
+void TSelectorTool::EndSelection() {
+    FDragging = false;
+    ClearQuietly();
+    TCustomAxisPanel* chart = ParentChart();
+    if (!chart || !chart->ComponentState().Contains(csDestroying)) DoSelected();
+}
+
+// A series or an annotation taken out of the chart without being freed.
+bool TSelectorTool::SelectionLeftChart() const {
+    return (FPart.Series && FPart.Series->ParentChart() != ParentChart()) ||
+           (FSelectedAnnotation && FSelectedAnnotation->ParentChart() != ParentChart());
 }
 
 void TSelectorTool::DoSelected() {
@@ -136,9 +156,10 @@ void TSelectorTool::SetSelectedSeries(TChartSeries* series) {
 
 void TSelectorTool::HandleTeeEvent(TTeeEvent* event) {
     auto* seriesEvent = dynamic_cast<TTeeSeriesEvent*>(event);
-    if (!seriesEvent || FDestroying || seriesEvent->Event != seChangeActive) return;
-    if (FPart.Part == ckSeries && FPart.Series &&
-        static_cast<TCustomChartSeries*>(FPart.Series) == seriesEvent->Series)
+    if (!seriesEvent || FDestroying) return;
+    if (seriesEvent->Event != seChangeActive && seriesEvent->Event != seRemove) return;
+    // Its marks as well as the series itself.
+    if (FPart.Series && static_cast<TCustomChartSeries*>(FPart.Series) == seriesEvent->Series)
         ClearSelection();
 }
 
@@ -154,6 +175,7 @@ void TSelectorTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton button, 
                                     int x, int y) {
     TCustomAxisPanel* chart = ParentChart();
     if (!chart || shift.Contains(ssDouble)) return;
+    if (SelectionLeftChart()) EndSelection();
     switch (kind) {
         case cmeDown:
             if (button != mbLeft) return;
@@ -263,7 +285,7 @@ std::vector<TPoint> TSelectorTool::HandleCentres(std::vector<int>* depths) {
     std::vector<TPoint> centres;
     if (depths) depths->clear();
     TCustomAxisPanel* chart = ParentChart();
-    if (!chart) return centres;
+    if (!chart || SelectionLeftChart()) return centres;
     const int flat = -1;
     if (FSelectedAnnotation) {
         AddCorners(centres, depths, FSelectedAnnotation->ShapeBounds(), flat);

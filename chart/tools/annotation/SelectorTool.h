@@ -3,7 +3,8 @@
 // under the mouse), draws handles around it, and lets the user drag the movable ones (the
 // legend, the titles, annotations) once the mouse moved more than 2 pixels. Near the chart's
 // bottom-right corner a press resizes the whole chart instead. The tool listens to its chart:
-// a selected series that is switched off loses the selection.
+// a selected series that is switched off or taken out loses the selection, and so does a part
+// that is freed (a series, an annotation, an axis).
 #include <string>
 #include <vector>
 
@@ -65,6 +66,7 @@ public:
     void ChartMouseEvent(TChartMouseEvent kind, TMouseButton button, TShiftState shift, int x,
                          int y) override;
     void HandleTeeEvent(TTeeEvent* event) override;
+    void ChartAxisFreed(const TChartAxis& axis) override;
 
     static std::string KindName() { return "Selector"; }
     static std::string KindDescription() {
@@ -85,6 +87,8 @@ private:
     void Hover(int x, int y);
     TAnnotationTool* AnnotationAt(int x, int y) const;
     void ClearQuietly();
+    void EndSelection();
+    bool SelectionLeftChart() const;
 
     bool FAllowDrag = true;
     bool FAllowResizeChart = false;

@@ -130,6 +130,9 @@ void TColorBandToolEditor::PageChanged() {
     FPictureEditor->LoadImageSettings(band->Picture());
 }
 
+// The picture page edited the freed tool's picture: it goes with it.
+void TColorBandToolEditor::EditedFreed() { FPictureEditor.reset(); }
+
 void TColorBandToolEditor::DoShow() {
     TAxisToolEditor::DoShow();
     TColorBandTool* band = Band();

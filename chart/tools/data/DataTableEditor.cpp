@@ -112,6 +112,14 @@ void TDataTableEditor::AutoPositionClicked() {
     LoadBindings();
 }
 
+// The symbol and font editors edited parts of the freed tool: they let go of them too.
+void TDataTableEditor::EditedFreed() {
+    FTool = nullptr;
+    SymbolEditor->LoadSymbol(nullptr);
+    FLegendFont.reset();
+    FFont.reset();
+}
+
 void TDataTableEditor::DoShow() {
     if (auto* tool = dynamic_cast<TDataTableTool*>(TagObject())) FTool = tool;
     if (FTool) {
@@ -125,8 +133,8 @@ void TDataTableEditor::DoShow() {
         ButtonPen2->LinkPen(FTool->ColumnPen());
         SymbolEditor->Show();
         SymbolEditor->LoadSymbol(FTool->Legend()->Symbol());
-        FLegendFont->LoadFont(FTool->Legend()->Font());
-        FFont->LoadFont(FTool->Font());
+        if (FLegendFont) FLegendFont->LoadFont(FTool->Legend()->Font());
+        if (FFont) FFont->LoadFont(FTool->Font());
     }
     ApplyFormHook(this);
     TEditorForm::DoShow();

@@ -50,6 +50,7 @@ public:
 
 protected:
     void DoShow() override;
+    void EditedFreed() override;
 
 private:
     void BuildControls();

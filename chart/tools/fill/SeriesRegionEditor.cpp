@@ -1,5 +1,7 @@
 #include "chart/tools/fill/SeriesRegionEditor.h"
 
+#include <cmath>
+
 #include "chart/editors/dialogs/BrushDialog.h"
 #include "chart/editors/dialogs/GradientEditor.h"
 #include "chart/editors/dialogs/PenDialog.h"
@@ -71,11 +73,13 @@ TSeriesRegionTool* TSeriesRegionEditor::RegionTool() const {
 
 void TSeriesRegionEditor::BindNumber(TEdit* edit, double (TSeriesRegionTool::*get)() const,
                                      void (TSeriesRegionTool::*set)(double)) {
-    // A text that is no number keeps the value.
+    // A text that is no number keeps the value, and so does one past the range of a double
+    // ("1e999"), which no bound or origin can be.
     edit->OnChange = [this, edit, set](TObject*) {
         TSeriesRegionTool* region = RegionTool();
         long double value = 0;
-        if (region && !Loading() && TryStrToFloat(edit->Text(), value))
+        if (region && !Loading() && TryStrToFloat(edit->Text(), value) &&
+            std::isfinite(double(value)))
             (region->*set)(double(value));
     };
     AddBinding([this, edit, get] {
@@ -87,6 +91,10 @@ void TSeriesRegionEditor::EnableBounds() {
     const bool custom = !CBAutoBounds->Checked();
     ELower->SetEnabled(custom);
     EUpper->SetEnabled(custom);
+}
+
+void TSeriesRegionEditor::EditedFreed() {
+    if (GradientEditor) GradientEditor->LoadGradient(nullptr);
 }
 
 void TSeriesRegionEditor::DoShow() {

@@ -47,6 +47,7 @@ public:
 
 protected:
     void DoShow() override;
+    void EditedFreed() override;
 
 private:
     void BindNumber(TEdit* edit, double (TSeriesRegionTool::*get)() const,

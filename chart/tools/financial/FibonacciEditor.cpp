@@ -162,7 +162,9 @@ void TFibonacciEditor::ShowLevels(int index) {
         ELevelValue->SetText(FloatToStr(level->Value()));
         BLevelPen->LinkPen(level->Pen());
     } else {
+        // The last level went: its pen went with it.
         ELevelValue->SetText("");
+        BLevelPen->LinkPen(nullptr);
     }
 }
 

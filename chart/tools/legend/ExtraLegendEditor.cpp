@@ -12,6 +12,12 @@ TExtraLegendTool* TExtraLegendEditor::LegendTool() const {
     return dynamic_cast<TExtraLegendTool*>(Tool());
 }
 
+// The legend page edited the freed tool's legend: it goes with it.
+void TExtraLegendEditor::EditedFreed() {
+    TObject::Free(FLegendPage);
+    FLegendPage = nullptr;
+}
+
 void TExtraLegendEditor::DoShow() {
     TSeriesToolEditor::DoShow();
     TExtraLegendTool* tool = LegendTool();

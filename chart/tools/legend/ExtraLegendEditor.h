@@ -18,6 +18,7 @@ public:
 
 protected:
     void DoShow() override;
+    void EditedFreed() override;
 
 private:
     TFormTeeLegend* FLegendPage = nullptr;

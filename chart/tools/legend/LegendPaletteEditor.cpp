@@ -128,6 +128,14 @@ void TLegendPaletteEditor::PageChanged() {
     }
 }
 
+// The panel and axis pages edited the freed tool's own small chart: they go with it.
+void TLegendPaletteEditor::EditedFreed() {
+    TObject::Free(FPanelPage);
+    FPanelPage = nullptr;
+    TObject::Free(FAxisPage);
+    FAxisPage = nullptr;
+}
+
 void TLegendPaletteEditor::DoShow() {
     TSeriesToolEditor::DoShow();
     TLegendPaletteTool* tool = Palette();

@@ -141,8 +141,9 @@ void TLegendPaletteTool::Assign(const TPersistent* source) {
 TRect TLegendPaletteTool::BarRect() const {
     TPoint at{FLeft, FTop};
     if (FPositionUnits == muPercent && ParentChart())
-        at = TPoint{RoundToInt(ParentChart()->Width() * FLeft * 0.01),
-                    RoundToInt(ParentChart()->Height() * FTop * 0.01)};
+        // In floating point: a huge Left or Top from a file must not overflow the product.
+        at = TPoint{RoundToInt(double(ParentChart()->Width()) * FLeft * 0.01),
+                    RoundToInt(double(ParentChart()->Height()) * FTop * 0.01)};
     return TRect{at.X, at.Y, at.X + FWidth, at.Y + FHeight};
 }
 

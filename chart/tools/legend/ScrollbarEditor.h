@@ -51,6 +51,7 @@ public:
 
 protected:
     void DoShow() override;
+    void EditedFreed() override { FBar = nullptr; }
 
 private:
     void BuildControls();

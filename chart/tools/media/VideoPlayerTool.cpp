@@ -44,14 +44,29 @@ int TVideoPlayerTool::Delay() const { return FTimer->Interval(); }
 void TVideoPlayerTool::SetDelay(int value) { FTimer->SetInterval(value); }
 void TVideoPlayerTool::SetFilters(const TFilterItems* value) { FFilters->Assign(value); }
 
+// The holder of a target is watched from the moment the tool has a chart to find it in: a
+// picture named before the tool joins a chart is looked up when it joins. A picture of no
+// chart's (one the caller keeps) stays as it is. Before the tool has a chart nothing is written
+// to a target, whose holder could go unseen.
 void TVideoPlayerTool::SetTarget(TTeePicture* picture) {
     if (picture == FTarget) return;
-    if (FTarget) FTarget->SetGraphic(nullptr);
+    if (FTarget && (FTargetHolder || ParentChart())) FTarget->SetGraphic(nullptr);
     if (FTargetHolder) FTargetHolder->RemoveFreeNotification(this);
     FTarget = picture;
+    FTargetHolder = nullptr;
+    WatchTarget();
+}
+
+void TVideoPlayerTool::WatchTarget() {
     auto* chart = dynamic_cast<TCustomChart*>(ParentChart());
-    FTargetHolder = chart ? ChartPictureHolder(*chart, picture) : nullptr;
+    if (!FTarget || FTargetHolder || !chart) return;
+    FTargetHolder = ChartPictureHolder(*chart, FTarget);
     if (FTargetHolder) FTargetHolder->FreeNotification(this);
+}
+
+void TVideoPlayerTool::SetParentChart(TCustomAxisPanel* value) {
+    TTeeCustomTool::SetParentChart(value);
+    WatchTarget();
 }
 
 void TVideoPlayerTool::Notification(TComponent* component, TOperation operation) {

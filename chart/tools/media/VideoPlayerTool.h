@@ -55,6 +55,8 @@ public:
     static std::string KindDescription() { return "Play videos inside Chart regions"; }
     static std::string EditorClassName() { return "TVideoPlayerEditor"; }
 
+    // Joining a chart finds the holder of a target named before.
+    void SetParentChart(TCustomAxisPanel* value) override;
     void Assign(const TPersistent* source) override;
     static void Publish(TPublisher<TVideoPlayerTool>& p);
 
@@ -66,6 +68,7 @@ private:
     void CloseVideo();
     void Tick();
     void ShowFrame();
+    void WatchTarget();
 
     std::string FFileName;
     std::unique_ptr<TFilterItems> FFilters;

@@ -12,9 +12,11 @@
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/JpegCodec.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/NumberText.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/Strings.h"
 #include "platform/rtl/ValueGuard.h"
+#include "platform/ui/Dialogs.h"
 
 namespace {
 
@@ -83,6 +85,22 @@ void TVideoTool::SetCompression(const std::string& value) {
         }
     }
     FCompression = value;
+}
+
+bool TVideoTool::CanConfigureCompressor() const {
+    return !FCompression.empty() && FourCCOf(UpperCase(FCompression)) == MotionJpeg;
+}
+
+bool TVideoTool::ConfigureCompressor() {
+    if (!CanConfigureCompressor()) return false;
+    // The compressor's quality in percent, as the tool keeps it in hundredths of a percent.
+    std::string value =
+        std::to_string(std::clamp(int(std::lround(FCompressionQuality / 100.0)), 1, 100));
+    if (!InputQuery("Motion JPEG", "&Quality (1 to 100):", value)) return false;
+    int quality = 0;
+    if (!TryStrToInt(Trim(value), quality) || quality < 1 || quality > 100) return false;
+    SetCompressionQuality(quality * 100);
+    return true;
 }
 
 void TVideoTool::StartRecording(const std::string& fileName) {

@@ -46,8 +46,12 @@ public:
     // "No Compression", then each compressor that can take the chart's frames: its code, a
     // blank and its short name.
     void ListCompressors(TStrings& list) const;
-    // Whether the chosen compressor has a settings dialog of its own; none of ours has.
-    bool CanConfigureCompressor() const { return false; }
+    // Whether the chosen compressor has a settings dialog of its own: Motion-JPEG has, which
+    // asks its picture quality.
+    bool CanConfigureCompressor() const;
+    // Shows the chosen compressor's own settings dialog, when it has one; true when the user
+    // accepted a setting. A quality that is no whole number from 1 to 100 changes nothing.
+    bool ConfigureCompressor();
 
     void ChartDrawEvent(TChartToolEvent event) override;
 

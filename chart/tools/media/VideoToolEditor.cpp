@@ -66,6 +66,9 @@ TVideoToolEditor::TVideoToolEditor(TComponent* owner) : TEditorForm(owner) {
         const int index = CBQuality->ItemIndex();
         if (FTool && !Loading() && index >= 0) FTool->SetCompressionQuality(QualityValues[index]);
     };
+    BEdit->OnClick = [this](TObject*) {
+        if (FTool) FTool->ConfigureCompressor();
+    };
     EFile->OnChange = [this](TObject*) { EnableButtons(); };
     SpeedButton1->OnClick = [this](TObject*) {
         SaveDialog1->SetFileName(EFile->Text());

@@ -16,9 +16,13 @@ int TLightFilter::Amount(double r, int width, int height) const {
     double b = FFactor * 0.01;
     if (FStyle == lsLinear) b *= 20;
     const double c = 100 / std::sqrt(double(width) * width + double(height) * height);
-    if (FStyle == lsLinear) return int(Round(b * c * r));
     const double scaled = (r + 1) * c;
-    return int(Round(b * scaled * scaled));
+    const double a = FStyle == lsLinear ? b * c * r : b * scaled * scaled;
+    // Only "none" (0 or less) and "all" (255 or more) matter past the bytes' range: a huge
+    // factor or light position from a file darkens fully instead of wrapping round.
+    if (!(a < 255)) return 255;
+    if (a <= -1) return -1;
+    return int(Round(a));
 }
 
 void TLightFilter::ApplyToRect(TBitmap& Bitmap, const TRect& Rect) {

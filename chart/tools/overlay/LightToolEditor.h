@@ -24,6 +24,7 @@ public:
 
 protected:
     void DoShow() override;
+    void EditedFreed() override { FTool = nullptr; }
 
 private:
     TLightTool* FTool = nullptr;

@@ -3,7 +3,8 @@
 // with the code page, the sheet list and the shared texts, then one part per sheet). Every length
 // is checked against its record and every record against the stream; cells are kept as they
 // come, so what an open costs follows the cells the file holds, not the extent it claims.
-// A number is a number whatever its cell's format: a date is its serial number.
+// A number is a number whatever its cell's format: a date is its serial number, in the 1900
+// date system (a workbook of the 1904 system, DATEMODE 1, has its date cells moved to it).
 #include <iconv.h>
 
 #include <cstring>
@@ -18,7 +19,8 @@
 namespace {
 
 namespace BiffRecord {
-constexpr uint16_t Eof = 0x000A, Continue = 0x003C, CodePage = 0x0042, FilePass = 0x002F;
+constexpr uint16_t Eof = 0x000A, Continue = 0x003C, CodePage = 0x0042, FilePass = 0x002F,
+                   DateMode = 0x0022, Format = 0x041E, Xf = 0x00E0;
 constexpr uint16_t Bof2 = 0x0009, Integer2 = 0x0002, Number2 = 0x0003, Label2 = 0x0004,
                    BoolErr2 = 0x0005, Formula2 = 0x0006, String2 = 0x0007;
 constexpr uint16_t Bof = 0x0809, BoundSheet = 0x0085, Sst = 0x00FC, LabelSst = 0x00FD,
@@ -217,13 +219,30 @@ public:
         if (FBytes > MaxWorkbookBytes)
             throw EWorkbookError(WorkbookTooLarge(std::to_string(MaxWorkbookBytes) + " bytes"));
     }
+    void CountSharedText(size_t textBytes) {
+        if (++FTexts > MaxWorkbookTexts)
+            throw EWorkbookError(
+                WorkbookTooLarge(std::to_string(MaxWorkbookTexts) + " shared texts"));
+        Count(0, WorkbookTextOverhead + textBytes);
+    }
+    // The number of a date cell, in the 1900 date system.
+    double CellNumber(double value, uint16_t xf) const {
+        if (!Date1904 || xf >= XfFormats.size()) return value;
+        const uint16_t format = XfFormats[xf];
+        const auto code = FormatIsDate.find(format);
+        const bool date = code != FormatIsDate.end() ? code->second : IsDateFormatId(format);
+        return date ? value + Date1904Offset : value;
+    }
     const int Version;  // 2, 5 or 8
     const std::string& Name;
     TBiffCodePage CodePage;
     std::vector<std::string> Shared;
+    bool Date1904 = false;
+    std::vector<uint16_t> XfFormats;        // the number format of each cell style
+    std::map<uint16_t, bool> FormatIsDate;  // the workbook's own formats
 
 private:
-    uint64_t FCells = 0, FBytes = 0;
+    uint64_t FCells = 0, FBytes = 0, FTexts = 0;
 };
 
 // The value an RK number packs in 32 bits: a 30-bit integer or the high 30 bits of a double,
@@ -258,7 +277,11 @@ public:
         FPendingText.reset();
         const int row = in.U16() + 1;
         const int column = in.U16() + 1;
-        if (type != R::MulRk) in.Take(old ? 3 : 2);  // the cell's attributes or format
+        uint16_t xf = 0;  // the cell's style
+        if (old)
+            in.Take(3);  // the cell's attributes
+        else if (type != R::MulRk)
+            xf = in.U16();
         const std::pair at{row, column};
         if (old) {
             switch (type) {
@@ -276,13 +299,13 @@ public:
         }
         switch (type) {
             case R::Number:
-                return Put(at, Number(in.F64()));
+                return Put(at, Number(FBook.CellNumber(in.F64(), xf)));
             case R::Rk:
-                return Put(at, Number(BiffRkValue(in.U32())));
+                return Put(at, Number(FBook.CellNumber(BiffRkValue(in.U32()), xf)));
             case R::BoolErr:
                 return BoolErr(at, in);
             case R::Formula:
-                return Formula(at, in);
+                return Formula(at, in, xf);
             case R::LabelSst: {
                 const uint32_t index = in.U32();
                 if (index >= FBook.Shared.size())
@@ -293,8 +316,9 @@ public:
                 // (format, RK) pairs for the columns from the first on, then the last column.
                 const size_t count = in.Left() / 6;
                 for (size_t i = 0; i < count; ++i) {
-                    in.U16();
-                    Put({row, column + int(i)}, Number(BiffRkValue(in.U32())));
+                    const uint16_t style = in.U16();
+                    Put({row, column + int(i)},
+                        Number(FBook.CellNumber(BiffRkValue(in.U32()), style)));
                 }
                 return;
             }
@@ -334,12 +358,12 @@ private:
     }
     // The result the formula was last computed to: a number, or (when its last two bytes are
     // all ones) a text in the STRING record that follows, a boolean, an error or an empty text.
-    void Formula(std::pair<int, int> at, TBiffBytes& in) {
+    void Formula(std::pair<int, int> at, TBiffBytes& in, uint16_t xf = 0) {
         const std::string_view result = in.Take(8);
         if (uint8_t(result[6]) != 0xFF || uint8_t(result[7]) != 0xFF) {
             double value;
             std::memcpy(&value, result.data(), 8);
-            return Put(at, Number(value));
+            return Put(at, Number(FBook.CellNumber(value, xf)));
         }
         switch (uint8_t(result[0])) {
             case 0:
@@ -413,6 +437,22 @@ std::unique_ptr<TWorkbook> ReadBiff58(std::string_view stream, const std::string
         TBiffBytes in(data, name);
         if (type == R::FilePass) BiffDamaged(name, "it is protected by a password");
         if (type == R::CodePage) book.CodePage.Set(in.U16());
+        if (type == R::DateMode) book.Date1904 = in.U16() != 0;
+        if (type == R::Xf) {
+            in.U16();  // the font
+            book.XfFormats.push_back(in.U16());
+        }
+        if (type == R::Format) {
+            const uint16_t format = in.U16();
+            std::string code;
+            if (book.Version == 5) {
+                code = book.CodePage.Text(in.Take(in.U8()));
+            } else {
+                TBiffContinued text({data.substr(2)}, name);
+                code = BiffUnicodeText(text, true);
+            }
+            book.FormatIsDate[format] = IsDateFormatCode(code);
+        }
         if (type == R::BoundSheet) {
             const uint32_t offset = in.U32();
             in.U8();                     // visibility
@@ -429,7 +469,11 @@ std::unique_ptr<TWorkbook> ReadBiff58(std::string_view stream, const std::string
             records.Continues(parts);
             TBiffContinued in8(std::move(parts), name);
             in8.Skip(8);  // the counts of texts, which the texts themselves tell
-            while (!in8.AtEnd()) book.Shared.push_back(BiffUnicodeText(in8, true));
+            while (!in8.AtEnd()) {
+                book.Shared.push_back(BiffUnicodeText(in8, true));
+                // Counted as they come: many empty texts cost memory all the same.
+                book.CountSharedText(book.Shared.back().size());
+            }
         }
     }
 

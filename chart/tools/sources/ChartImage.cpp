@@ -1,11 +1,39 @@
 #include "chart/tools/sources/ChartImage.h"
 
+#include <functional>
+#include <utility>
+
 #include "chart/engine/panel/Chart.h"
 #include "chart/export/ChartStream.h"
 #include "platform/graphics/Brush.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/GraphicFormats.h"
 #include "platform/rtl/Streams.h"
+
+namespace {
+
+// Hears when a borrowed chart is freed, and says so.
+class TBorrowedChartWatch : public TComponent {
+public:
+    TBorrowedChartWatch(TChart& chart, std::function<void()> gone)
+        : TComponent(nullptr), FChart(&chart), FGone(std::move(gone)) {
+        FreeNotification(FChart);
+    }
+
+protected:
+    void Notification(TComponent* component, TOperation operation) override {
+        TComponent::Notification(component, operation);
+        if (operation != opRemove || component != FChart) return;
+        FChart = nullptr;
+        FGone();
+    }
+
+private:
+    TChart* FChart;
+    std::function<void()> FGone;
+};
+
+}  // namespace
 
 TChartImage::TChartImage() = default;
 
@@ -24,8 +52,14 @@ TChart* TChartImage::Chart() const {
 
 void TChartImage::SetChart(TChart* value) {
     if (FOwnsChart && FChart != value) delete FChart;
+    FBorrowWatch.reset();
     FChart = value;
     FOwnsChart = false;
+    if (value)
+        FBorrowWatch = std::make_unique<TBorrowedChartWatch>(*value, [this] {
+            FChart = nullptr;
+            FOwnsChart = true;
+        });
     Changed();
 }
 

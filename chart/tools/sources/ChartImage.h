@@ -6,13 +6,16 @@
 // format "tee".
 //
 // The chart is made on the first use that needs one and is then the picture's own; a chart
-// handed in through SetChart stays its giver's and is never freed here.
+// handed in through SetChart stays its giver's and is never freed here; when its giver frees
+// it, the picture holds no chart any more.
+#include <memory>
 #include <string>
 
 #include "platform/graphics/Colors.h"
 #include "platform/graphics/Graphic.h"
 
 class TChart;
+class TComponent;
 
 class TChartImage : public TGraphic {
     KV_DECLARE_CLASS(TChartImage, TGraphic)
@@ -44,7 +47,7 @@ public:
     void LoadFromStream(TStream& stream) override;
     void SaveToStream(TStream& stream) override;
     // ".tee" is added to a name without extension.
-    void SaveToFile(const std::string& fileName);
+    void SaveToFile(const std::string& fileName) override;
 
 protected:
     // A white ground, then the chart drawn into the rectangle.
@@ -53,6 +56,7 @@ protected:
 private:
     mutable TChart* FChart = nullptr;
     mutable bool FOwnsChart = true;
+    std::unique_ptr<TComponent> FBorrowWatch;  // told when a borrowed chart is freed
     TColor FKeptColor = clWhite;
     bool FColorKept = false;
 };

@@ -23,35 +23,45 @@ std::string RangeText(const std::string& from, const std::string& to) {
 // labels always read down the first column.
 enum class TRangeLine { Values, FirstColumn };
 
-// The cells a range reads (null where a cell is empty), up to the last row and the last column
-// of the sheet that hold data: a range far past the data costs what the data costs. A range
-// holding no cell at all fails.
+struct TCellRange {
+    int Row0, Column0, Row1, Column1;
+    bool OneCell() const { return Row0 == Row1 && Column0 == Column1; }
+};
+
+TCellRange ParseRange(const std::string& from, const std::string& to) {
+    TCellRange r;
+    if (!ParseCellReference(from, r.Row0, r.Column0) || !ParseCellReference(to, r.Row1, r.Column1))
+        throw ChartException("Range " + RangeText(from, to) + " is not a range of cells");
+    if (r.Row1 < r.Row0) std::swap(r.Row0, r.Row1);
+    if (r.Column1 < r.Column0) std::swap(r.Column0, r.Column1);
+    return r;
+}
+
+// The cells a range reads (null where a cell is empty), up to the last cell the sheet holds in
+// the column (or row) read: a range far past the data costs what the data there costs, however
+// far another column reaches. A range holding no cell at all fails.
 std::vector<const TWorkbookCell*> LineOf(const TWorksheet& sheet, const std::string& from,
                                          const std::string& to, TRangeLine line) {
-    int r0, c0, r1, c1;
-    if (!ParseCellReference(from, r0, c0) || !ParseCellReference(to, r1, c1))
-        throw ChartException("Range " + RangeText(from, to) + " is not a range of cells");
-    if (r1 < r0) std::swap(r0, r1);
-    if (c1 < c0) std::swap(c0, c1);
-    const bool down = line == TRangeLine::FirstColumn || c0 == c1;
-    int lastRow = 0, lastColumn = 0;
-    for (const auto& [at, cell] : sheet.Cells) lastColumn = std::max(lastColumn, at.second);
-    if (!sheet.Cells.empty()) lastRow = sheet.Cells.rbegin()->first.first;
-    r1 = std::min(r1, lastRow);
-    c1 = std::min(c1, lastColumn);
-    bool any = false;
-    for (auto it = sheet.Cells.lower_bound({r0, c0});
-         !any && it != sheet.Cells.end() && it->first.first <= r1; ++it)
-        any = it->first.second >= c0 && it->first.second <= c1;
-    if (!any) throw ChartException("Range " + RangeText(from, to) + " holds no values");
-    const int count = down ? r1 - r0 + 1 : c1 - c0 + 1;
+    const TCellRange r = ParseRange(from, to);
+    const bool down = line == TRangeLine::FirstColumn || r.Column0 == r.Column1;
+    std::vector<std::pair<int, const TWorkbookCell*>> held;  // place along the line, cell
+    for (const auto& [at, cell] : sheet.Cells) {
+        if (down ? at.second == r.Column0 && at.first >= r.Row0 && at.first <= r.Row1
+                 : at.first == r.Row0 && at.second >= r.Column0 && at.second <= r.Column1)
+            held.emplace_back(down ? at.first - r.Row0 : at.second - r.Column0, &cell);
+        if (at.first > (down ? r.Row1 : r.Row0)) break;
+    }
+    if (held.empty()) throw ChartException("Range " + RangeText(from, to) + " holds no values");
+    const int count = held.back().first + 1;  // the cells are in order along the line
     if (count > 10000000) throw ChartException("Range " + RangeText(from, to) + " is too large");
     std::vector<const TWorkbookCell*> cells(size_t(count), nullptr);
-    for (int i = 0; i < count; ++i) {
-        const auto it = sheet.Cells.find(down ? std::pair{r0 + i, c0} : std::pair{r0, c0 + i});
-        if (it != sheet.Cells.end()) cells[size_t(i)] = &it->second;
-    }
+    for (const auto& [i, cell] : held) cells[size_t(i)] = cell;
     return cells;
+}
+
+// A range of one cell is not read: what it would fill stays as it was.
+bool IsOneCell(const std::string& from, const std::string& to) {
+    return ParseRange(from, to).OneCell();
 }
 
 double NumberOf(const TWorkbookCell* cell) {
@@ -132,9 +142,11 @@ void TTeeExcelSource::LoadData() {
         SplitRange(series->MandatoryValueList().ValueSource(), FRangeFrom, FRangeTo);
 
     // Every range is read and converted before the series changes, so a failure leaves it whole.
+    const bool readValues = !IsOneCell(FRangeFrom, FRangeTo);
     std::vector<double> values;
-    for (const TWorkbookCell* cell : LineOf(*sheet, FRangeFrom, FRangeTo, TRangeLine::Values))
-        values.push_back(NumberOf(cell));
+    if (readValues)
+        for (const TWorkbookCell* cell : LineOf(*sheet, FRangeFrom, FRangeTo, TRangeLine::Values))
+            values.push_back(NumberOf(cell));
     struct TExtra {
         TChartValueList* List;
         std::vector<double> Values;
@@ -144,20 +156,22 @@ void TTeeExcelSource::LoadData() {
         if (list == &series->MandatoryValueList()) continue;
         std::string from, to;
         SplitRange(list->ValueSource(), from, to);
-        if (from.empty() || to.empty()) continue;
+        if (from.empty() || to.empty() || IsOneCell(from, to)) continue;
         TExtra extra{list, {}};
         for (const TWorkbookCell* cell : LineOf(*sheet, from, to, TRangeLine::Values))
             extra.Values.push_back(NumberOf(cell));
         extras.push_back(std::move(extra));
     }
     std::vector<std::string> labels;
-    if (!FLabelsFrom.empty() && !FLabelsTo.empty())
+    if (!FLabelsFrom.empty() && !FLabelsTo.empty() && !IsOneCell(FLabelsFrom, FLabelsTo))
         for (const TWorkbookCell* cell :
              LineOf(*sheet, FLabelsFrom, FLabelsTo, TRangeLine::FirstColumn))
             labels.push_back(TextOf(cell));
 
-    series->Clear();
-    for (double value : values) series->AddY(value, {}, clDefault);
+    if (readValues) {
+        series->Clear();
+        for (double value : values) series->AddY(value, {}, clDefault);
+    }
     for (TExtra& extra : extras)
         for (size_t i = 0; i < extra.Values.size() && int(i) < series->Count(); ++i)
             extra.List->SetValue(int(i), extra.Values[i]);

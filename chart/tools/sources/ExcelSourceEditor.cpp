@@ -72,12 +72,12 @@ void TExcelSourceForm::DoShow() {
     TBaseSourceEditor::DoShow();
     TChartSeries* series = TheSeries();
     if (!series) return;
-    FSource = dynamic_cast<TTeeExcelSource*>(series->DataSource());
-    if (!FSource) {
-        // Named within the series, which writes it as its child: "Series1.ExcelSource1".
-        FSource = new TTeeExcelSource(series);
-        FSource->SetName(UniqueComponentName(series, "ExcelSource"));
-    }
+    if (auto* bound = dynamic_cast<TTeeExcelSource*>(series->DataSource()))
+        FSource = bound;
+    else if (!FSource || FSource->Owner() != this)
+        // The page's own until Apply gives it to the series: a source never applied is freed
+        // with the page, and no chart stores it.
+        FSource = new TTeeExcelSource(this);
     FSource->FreeNotification(this);
     {
         auto loading = LoadGuard();
@@ -151,6 +151,18 @@ void TExcelSourceForm::BApplyClick() {
     FSource->SetRangeTo(EValTo->Text());
     FSource->SetLabelsFrom(ELabFrom->Text());
     FSource->SetLabelsTo(ELabTo->Text());
+    if (FSource->Owner() == this) {
+        // Named within the series, which writes it as its child: "Series1.ExcelSource1".
+        TChartSeries* series = TheSeries();
+        if (!series) return;
+        // Leaving the page tells the page it went: the page takes it back as the series' own.
+        TTeeExcelSource* source = FSource;
+        RemoveComponent(source);
+        series->InsertComponent(source);
+        source->SetName(UniqueComponentName(series, "ExcelSource"));
+        FSource = source;
+        FSource->FreeNotification(this);
+    }
     ConnectSource(FSource);
     FSource->Activate();
     BApply->SetEnabled(false);

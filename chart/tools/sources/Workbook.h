@@ -64,5 +64,18 @@ std::unique_ptr<TWorkbook> ReadXlsxWorkbook(std::string bytes);
 std::unique_ptr<TWorkbook> ReadXlsWorkbook(const std::string& bytes, const std::string& name);
 std::unique_ptr<TWorkbook> ReadBiffWorkbook(std::string_view stream, const std::string& name);
 
+// A number format shows a date or a time: one of the built-in date formats, or a format code
+// with a day, month, year, hour or second field outside quotes, escapes and brackets.
+bool IsDateFormatId(int id);
+bool IsDateFormatCode(std::string_view code);
+// A workbook of the 1904 date system counts its dates from 1 January 1904; the same day in the
+// serial numbers of the 1900 system, which the series reads, is this many days later.
+inline constexpr double Date1904Offset = 1462;
+// The shared texts of a workbook: no more than cells may use ("The workbook is too large: more
+// than 1000000 shared texts"), each costing its characters and what keeping a text costs, so that
+// a table of many empty texts is refused as soon as it passes what the workbook could need.
+inline constexpr uint64_t MaxWorkbookTexts = MaxWorkbookCells;
+inline constexpr uint64_t WorkbookTextOverhead = sizeof(std::string);
+
 // "B12" or "$B$12" as (row 12, column 2); false for anything else.
 bool ParseCellReference(const std::string& text, int& row, int& column);

@@ -2,7 +2,9 @@
 // xl/_rels/workbook.xml.rels maps the ids to the sheet parts, xl/sharedStrings.xml holds the
 // texts that cells of type "s" index, and each sheet part lists its cells as <c r="B2" t="..">
 // with a <v> value or an inline <is><t> text. Each part is read once, however many sheets or
-// relations name it, and what the workbook expands to stays within the workbook limits.
+// relations name it, and what the workbook expands to stays within the workbook limits. In a
+// workbook of the 1904 date system (workbookPr date1904), the cells whose style (xl/styles.xml)
+// shows a date are moved to the 1900 system's days.
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -26,6 +28,12 @@ public:
         AddBytes(FZip.Size(part));
         return FZip.Extract(part);
     }
+    void AddSharedText(size_t textBytes) {
+        if (++FTexts > MaxWorkbookTexts)
+            throw EWorkbookError(
+                WorkbookTooLarge(std::to_string(MaxWorkbookTexts) + " shared texts"));
+        AddBytes(WorkbookTextOverhead + textBytes);
+    }
     void AddCells(size_t cells, size_t textBytes) {
         FCells += cells;
         if (FCells > MaxWorkbookCells)
@@ -41,6 +49,7 @@ private:
     }
     const TZipReader& FZip;
     uint64_t FCells = 0;
+    uint64_t FTexts = 0;
     uint64_t FBytes = 0;
 };
 
@@ -57,13 +66,53 @@ std::vector<std::string> SharedStrings(const TZipReader& zip, TExpansion& expans
     bool inText = false;
     for (TXmlToken t = xml.Next(); t != xtEnd; t = xml.Next()) {
         if (t == xtError) Fail("xl/sharedStrings.xml", xml);
-        if (t == xtStartElement && xml.Name() == "si") strings.emplace_back();
+        if (t == xtStartElement && xml.Name() == "si") {
+            // Counted as they come: a table of many empty texts costs memory all the same.
+            if (!strings.empty()) expansion.AddSharedText(strings.back().size());
+            strings.emplace_back();
+        }
         if (t == xtStartElement && xml.Name() == "t") inText = true;
         if (t == xtEndElement && xml.Name() == "t") inText = false;
         if (t == xtText && inText && !strings.empty()) strings.back() += xml.Text();
     }
+    if (!strings.empty()) expansion.AddSharedText(strings.back().size());
     return strings;
 }
+
+bool IsTrue(const std::string& value) { return value == "1" || value == "true"; }
+
+// Whether each cell style (the index a cell's s attribute gives) shows a date.
+std::vector<bool> DateStyles(const TZipReader& zip, TExpansion& expansion) {
+    std::vector<bool> dates;
+    if (!zip.Has("xl/styles.xml")) return dates;
+    std::map<int, bool> codes;  // the workbook's own formats
+    TXmlReader xml(expansion.Extract("xl/styles.xml"));
+    bool inCellStyles = false;
+    for (TXmlToken t = xml.Next(); t != xtEnd; t = xml.Next()) {
+        if (t == xtError) Fail("xl/styles.xml", xml);
+        if (t == xtEndElement && xml.Name() == "cellXfs") inCellStyles = false;
+        if (t != xtStartElement) continue;
+        const std::string name = xml.Name();
+        if (name == "numFmt") {
+            codes[std::atoi(xml.Attribute("numFmtId").c_str())] =
+                IsDateFormatCode(xml.Attribute("formatCode"));
+        } else if (name == "cellXfs") {
+            inCellStyles = true;
+        } else if (name == "xf" && inCellStyles) {
+            const int id = std::atoi(xml.Attribute("numFmtId").c_str());
+            const auto code = codes.find(id);
+            dates.push_back(code != codes.end() ? code->second : IsDateFormatId(id));
+        }
+    }
+    return dates;
+}
+
+// What the cells of a part are read with.
+struct TCellContext {
+    const std::vector<std::string>& Strings;
+    const std::vector<bool>& DateStyles;
+    bool Date1904 = false;
+};
 
 // The sheet part a relation target names, relative to xl/ unless absolute.
 std::string PartOf(const std::string& target) {
@@ -71,14 +120,14 @@ std::string PartOf(const std::string& target) {
     return "xl/" + target;
 }
 
-TPartCells ReadCells(const std::string& part, const std::vector<std::string>& strings,
-                     TExpansion& expansion) {
+TPartCells ReadCells(const std::string& part, const TCellContext& context, TExpansion& expansion) {
+    const std::vector<std::string>& strings = context.Strings;
     TPartCells read;
     TWorksheetCells& cells = read.Cells;
     TXmlReader xml(expansion.Extract(part));
     int row = 0, column = 0;
     std::string type, value;
-    bool inCell = false, inValue = false;
+    bool inCell = false, inValue = false, dateStyle = false;
     for (TXmlToken t = xml.Next(); t != xtEnd; t = xml.Next()) {
         if (t == xtError) Fail(part, xml);
         if (t == xtStartElement) {
@@ -86,6 +135,10 @@ TPartCells ReadCells(const std::string& part, const std::vector<std::string>& st
             if (name == "c") {
                 inCell = ParseCellReference(xml.Attribute("r"), row, column);
                 type = xml.Attribute("t");
+                const std::string style = xml.Attribute("s");
+                const long index = style.empty() ? -1 : std::strtol(style.c_str(), nullptr, 10);
+                dateStyle = index >= 0 && size_t(index) < context.DateStyles.size() &&
+                            context.DateStyles[size_t(index)];
                 value.clear();
             } else if (inCell && (name == "v" || name == "t")) {
                 inValue = true;
@@ -105,13 +158,15 @@ TPartCells ReadCells(const std::string& part, const std::vector<std::string>& st
                                          ": a shared text out of range");
                 cell.IsText = true;
                 cell.Text = strings[size_t(index)];
-            } else if (type == "str" || type == "inlineStr" || type == "e") {
+            } else if (type == "str" || type == "inlineStr") {
                 cell.IsText = true;
                 cell.Text = value;
-            } else if (value.empty()) {
+            } else if (type == "e" || value.empty()) {
+                // An error ("#DIV/0!") holds no value, as in a workbook of the older format.
                 continue;
             } else {
                 cell.Number = std::strtod(value.c_str(), nullptr);
+                if (context.Date1904 && dateStyle && type != "b") cell.Number += Date1904Offset;
             }
             // Counted as they come, so that a part of many cells (or of long shared texts
             // repeated) stops at the limit rather than after it.
@@ -138,24 +193,40 @@ std::unique_ptr<TWorkbook> ReadXlsxWorkbook(std::string bytes) {
         }
     }
     const std::vector<std::string> strings = SharedStrings(zip, expansion);
-    std::map<std::string, TPartCells> parts;  // each sheet part read once
+    // The sheets by name and relation id, and the date system, before any cell is read.
+    std::vector<std::pair<std::string, std::string>> listed;
+    bool date1904 = false;
+    {
+        TXmlReader xml(expansion.Extract("xl/workbook.xml"));
+        for (TXmlToken t = xml.Next(); t != xtEnd; t = xml.Next()) {
+            if (t == xtError) Fail("xl/workbook.xml", xml);
+            if (t != xtStartElement) continue;
+            if (xml.Name() == "workbookPr") date1904 = IsTrue(xml.Attribute("date1904"));
+            if (xml.Name() == "sheet")
+                listed.emplace_back(xml.Attribute("name"), xml.Attribute("id"));
+        }
+    }
+    const std::vector<bool> dateStyles =
+        date1904 ? DateStyles(zip, expansion) : std::vector<bool>{};
+    const TCellContext context{strings, dateStyles, date1904};
+    // Each sheet part read once: its cells move into the first sheet that names it, and a later
+    // sheet of the same part copies them from there, so no cell is held twice but by two sheets.
+    std::map<std::string, std::pair<size_t, size_t>> parts;  // sheet index, text bytes
     auto book = std::make_unique<TWorkbook>();
-    TXmlReader xml(expansion.Extract("xl/workbook.xml"));
-    for (TXmlToken t = xml.Next(); t != xtEnd; t = xml.Next()) {
-        if (t == xtError) Fail("xl/workbook.xml", xml);
-        if (t != xtStartElement || xml.Name() != "sheet") continue;
+    for (auto& [name, id] : listed) {
         TWorksheet sheet;
-        sheet.Name = xml.Attribute("name");
-        if (const auto target = targets.find(xml.Attribute("id")); target != targets.end()) {
+        sheet.Name = std::move(name);
+        if (const auto target = targets.find(id); target != targets.end()) {
             const std::string part = PartOf(target->second);
-            auto read = parts.find(part);
-            if (read == parts.end()) {
-                read = parts.emplace(part, ReadCells(part, strings, expansion)).first;
+            if (const auto read = parts.find(part); read != parts.end()) {
+                const auto [first, textBytes] = read->second;
+                expansion.AddCells(book->Sheets[first].Cells.size(), textBytes);
+                sheet.Cells = book->Sheets[first].Cells;
             } else {
-                // Another sheet of the same part holds a copy of its cells.
-                expansion.AddCells(read->second.Cells.size(), read->second.TextBytes);
+                TPartCells cells = ReadCells(part, context, expansion);
+                parts.emplace(part, std::pair{book->Sheets.size(), cells.TextBytes});
+                sheet.Cells = std::move(cells.Cells);
             }
-            sheet.Cells = read->second.Cells;
         }
         book->Sheets.push_back(std::move(sheet));
     }

@@ -72,7 +72,11 @@ void TFaderTool::Stop() {
 void TFaderTool::FadeStep() {
     FTimer->SetEnabled(false);
     TCustomAxisPanel* chart = ParentChart();
-    if (!chart) return;
+    if (!chart) {
+        // Nothing to fade: the fade ends, and says so, as when it reached its end.
+        Stop();
+        return;
+    }
     // The picture the chart drew last: its buffer, or, for a chart that draws unbuffered, a
     // fresh image of it. Blending makes its source 24-bit: it works on a copy, so the chart's
     // own buffer keeps its format.

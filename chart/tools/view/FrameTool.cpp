@@ -1,5 +1,6 @@
 #include "chart/tools/view/FrameTool.h"
 
+#include <algorithm>
 #include <array>
 
 #include "chart/engine/panel/AxisPanel.h"
@@ -56,7 +57,10 @@ TFrameTool::~TFrameTool() {
 
 void TFrameTool::Publish(TPublisher<TFrameTool>& p) {
     using T = TFrameTool;
-    p.Object("Frame", &T::Frame, &T::SetFrame).Stored([](const T& t) { return t.Style() == 0; });
+    // A program frame is its style, but the filters the user gave it are kept with the picture.
+    p.Object("Frame", &T::Frame, &T::SetFrame).Stored([](const T& t) {
+        return t.Style() == 0 || t.Frame()->HasFilters();
+    });
     p.Integer("Paspartou", &T::Paspartou, &T::SetPaspartou).Default(16);
     p.Boolean("ResizeChart", &T::ResizeChart, &T::SetResizeChart).Default(true);
     p.Integer("Size", &T::Size, &T::SetSize).Default(16);
@@ -88,6 +92,7 @@ void TFrameTool::SetFrame(const TTeePicture* value) {
 }
 
 void TFrameTool::SetPaspartou(int value) {
+    value = std::clamp(value, 0, MaxPaspartou);
     if (value == FPaspartou) return;
     FPaspartou = value;
     Repaint();
@@ -102,6 +107,7 @@ void TFrameTool::SetResizeChart(bool value) {
 }
 
 void TFrameTool::SetSize(int value) {
+    value = std::clamp(value, MinSize, MaxSize);
     if (value == FSize) return;
     FSize = value;
     Repaint();

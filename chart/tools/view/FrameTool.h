@@ -20,6 +20,9 @@ public:
     ~TFrameTool() override;
 
     static constexpr int StyleCount = 8;  // 0 custom, 1..7 the program's own frames
+    // The widths the editor's bars offer, to which a stored one is held too: a frame of 100000
+    // pixels would take seconds and megabytes a paint, a negative one turn the margins inside out.
+    static constexpr int MinSize = 1, MaxSize = 300, MaxPaspartou = 100;
 
     // The strip of the left side, drawn upright.
     TTeePicture* Frame() const { return FFrame.get(); }

@@ -121,6 +121,9 @@ void TText3DEditor::ShowAngles() {
     LTilt->SetCaption(std::to_string(TBTilt->Position()));
 }
 
+// The font page edited the freed tool's font: it goes with it.
+void TText3DEditor::EditedFreed() { FFontEditor.reset(); }
+
 void TText3DEditor::DoShow() {
     TEditorForm::DoShow();
     TText3DTool* tool = Tool();

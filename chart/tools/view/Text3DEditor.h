@@ -49,6 +49,7 @@ public:
 
 protected:
     void DoShow() override;
+    void EditedFreed() override;
 
 private:
     void BuildControls();

@@ -17,8 +17,10 @@
 namespace {
 
 std::atomic<int> TimeoutMs{30000};
+std::atomic<int64_t> SizeLimit{UrlFetchDefaultSizeLimit};
 constexpr long FetchChunkSize = 128 * 1024;
 static_assert(UrlFetchTimedOut == CURLE_OPERATION_TIMEDOUT);
+static_assert(UrlFetchTooLarge == CURLE_FILESIZE_EXCEEDED);
 
 using TFetchClock = std::chrono::steady_clock;
 
@@ -27,6 +29,9 @@ struct TTransfer {
     TStream* Destination = nullptr;
     std::exception_ptr Failure;  // raised by the stream, passed on once the transfer is closed
     std::chrono::milliseconds Timeout{0};
+    int64_t SizeLimit = 0;
+    int64_t Kept = 0;  // body bytes written so far
+    bool TooLarge = false;
     curl_off_t Received = -1;
     curl_off_t Sent = -1;
     TFetchClock::time_point LastActivity = TFetchClock::now();
@@ -36,6 +41,13 @@ struct TTransfer {
 size_t ReceiveChunk(char* data, size_t size, size_t count, void* user) {
     auto* transfer = static_cast<TTransfer*>(user);
     const size_t bytes = size * count;
+    // A body past the bound is refused before it is kept, whether or not the server announced
+    // its length: a huge answer must not take the memory of the program.
+    if (int64_t(bytes) > transfer->SizeLimit - transfer->Kept) {
+        transfer->TooLarge = true;
+        return 0;
+    }
+    transfer->Kept += int64_t(bytes);
     try {
         transfer->Destination->Write(data, int64_t(bytes));
     } catch (...) {
@@ -104,12 +116,19 @@ void SetUpTransfer(CURL* handle, const std::string& url, curl_slist* headers, TT
     // answer of an FTP server on its command connection (whole seconds there).
     curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, timeout);
     curl_easy_setopt(handle, CURLOPT_SERVER_RESPONSE_TIMEOUT, (timeout + 999) / 1000);
+    // The whole transfer is bounded too, so that a server dripping a byte now and then, which
+    // restarts the limit above at each byte, cannot hold the calling thread for ever.
+    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, long(UrlFetchOverallTimeout(int(timeout))));
+    curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(transfer.SizeLimit));
 }
 
 }  // namespace
 
 int UrlFetchTimeout() { return TimeoutMs.load(); }
 void SetUrlFetchTimeout(int milliseconds) { TimeoutMs.store(milliseconds > 0 ? milliseconds : 1); }
+int64_t UrlFetchOverallTimeout(int timeout) { return int64_t(timeout) * UrlFetchOverallFactor; }
+int64_t UrlFetchSizeLimit() { return SizeLimit.load(); }
+void SetUrlFetchSizeLimit(int64_t bytes) { SizeLimit.store(bytes >= 0 ? bytes : 0); }
 
 int FetchUrl(const std::string& address, TStream& destination) {
     StartFetchLibrary();
@@ -123,6 +142,7 @@ int FetchUrl(const std::string& address, TStream& destination) {
     TTransfer transfer;
     transfer.Destination = &destination;
     transfer.Timeout = std::chrono::milliseconds(UrlFetchTimeout());
+    transfer.SizeLimit = UrlFetchSizeLimit();
     SetUpTransfer(handle.get(), TrimmedAddress(address), headers.get(), transfer);
     const CURLcode result = curl_easy_perform(handle.get());
 
@@ -133,6 +153,8 @@ int FetchUrl(const std::string& address, TStream& destination) {
         if (status >= 400) code = int(status);
     } else if (result == CURLE_ABORTED_BY_CALLBACK && transfer.TimedOut) {
         code = UrlFetchTimedOut;
+    } else if (transfer.TooLarge) {
+        code = UrlFetchTooLarge;
     }
     if (code != 0 || transfer.Failure) destination.SetSize(start);
     destination.SetPosition(start);
@@ -154,6 +176,8 @@ std::string UrlFetchErrorText(int code) {
             return "The server refused the connection";
         case CURLE_OPERATION_TIMEDOUT:
             return "The server did not answer in time";
+        case CURLE_FILESIZE_EXCEEDED:
+            return "The download is larger than the program takes";
         case CURLE_SSL_CONNECT_ERROR:
         case CURLE_PEER_FAILED_VERIFICATION:
             return "The secure connection could not be set up";

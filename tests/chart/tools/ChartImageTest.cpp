@@ -90,6 +90,15 @@ TEST_F(ChartImageTest, ASavedPictureOpensByItsExtensionAndDrawsTheSamePixels) {
     EXPECT_EQ(series->Labels().Label(1), "p7");
     EXPECT_EQ(loaded->Width(), 200);
 
+    // Saved through a picture or any graphic reference, the name gets its extension too.
+    picture.SaveToFile(Dir.File("again"));
+    static_cast<TGraphic&>(image).SaveToFile(Dir.File("third"));
+    for (const char* name : {"again.tee", "third.tee"}) {
+        EXPECT_TRUE(std::filesystem::exists(Dir.File(name))) << name;
+        EXPECT_FALSE(std::filesystem::exists(Dir.File(std::string(name, 5)))) << name;
+    }
+    EXPECT_EQ(Bytes(Dir.File("third.tee")), Bytes(file));
+
     const std::vector<uint8_t> drawn = Pixels(image);
     EXPECT_EQ(Pixels(*loaded), drawn);
     // Something besides the white ground was drawn.
@@ -147,6 +156,17 @@ TEST_F(ChartImageTest, AssignCopiesTheChartApartAndABorrowedChartStaysItsGivers)
     }
     borrowed.SetWidth(10);  // still alive
     EXPECT_EQ(borrowed.Width(), 10);
+
+    // Freed by its giver, a borrowed chart leaves the picture empty, and the picture makes a
+    // chart of its own when one is needed.
+    TChartImage holder;
+    {
+        TChart given(nullptr);
+        holder.SetChart(&given);
+    }
+    EXPECT_TRUE(holder.Empty());
+    EXPECT_GT(holder.Width(), 0);
+    EXPECT_NE(holder.Chart(), nullptr);
 }
 
 TEST_F(ChartImageTest, TransparentClearsTheBackColourAndOpaqueBringsItBack) {

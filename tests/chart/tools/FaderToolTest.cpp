@@ -129,4 +129,14 @@ TEST_F(FaderToolTest, ASpeedThatNeverArrivesEndsWithTheNextFrame) {
     ExpectToolRoundTrips(bench, *fader);
 }
 
+// Without a chart there is nothing to fade: the first tick ends the fade and tells so, so that
+// whoever waits for the end (the editor's buttons) is not left waiting.
+TEST_F(FaderToolTest, WithoutAChartAFadeEndsAtOnceAndSaysSo) {
+    fader->SetParentChart(nullptr);
+    fader->Start();
+    bench.Clock.Advance(5);
+    EXPECT_FALSE(fader->Fading());
+    EXPECT_EQ(stops, 1);
+}
+
 }  // namespace

@@ -20,13 +20,21 @@
 
 namespace {
 
-TEST(FibonacciEditing, TheFormEditsTheTrendTheLevelsAndTheLabels) {
+// A Fibonacci tool made from the tools page's gallery, and its form as the page embeds it.
+struct FibonacciEditing : ::testing::Test {
     TToolBench bench;
     TToolsPageDriver page{bench};
-    auto* tool = dynamic_cast<TFibonacciTool*>(page.AddFromGallery(&TFibonacciTool::StaticClass()));
-    ASSERT_NE(tool, nullptr);
-    auto* editor = page.Editor<TFibonacciEditor>();
-    ASSERT_NE(editor, nullptr);
+    TFibonacciTool* tool = nullptr;
+    TFibonacciEditor* editor = nullptr;
+    void SetUp() override {
+        tool = dynamic_cast<TFibonacciTool*>(page.AddFromGallery(&TFibonacciTool::StaticClass()));
+        ASSERT_NE(tool, nullptr);
+        editor = page.Editor<TFibonacciEditor>();
+        ASSERT_NE(editor, nullptr);
+    }
+};
+
+TEST_F(FibonacciEditing, TheFormEditsTheTrendTheLevelsAndTheLabels) {
     EXPECT_EQ(editor->RGStyle->ItemIndex(), int(fsArc));
     EXPECT_EQ(editor->UDAngle->Position(), 90);
     EXPECT_EQ(editor->ELevelValue->Text(), "38.2");
@@ -64,13 +72,7 @@ TEST(FibonacciEditing, TheFormEditsTheTrendTheLevelsAndTheLabels) {
 
 // A level number typed into its box picks the level, as a step of the arrows does: its value
 // shows, a value typed goes to it, and "Remove" takes it out.
-TEST(FibonacciEditing, ALevelNumberTypedPicksTheLevel) {
-    TToolBench bench;
-    TToolsPageDriver page{bench};
-    auto* tool = dynamic_cast<TFibonacciTool*>(page.AddFromGallery(&TFibonacciTool::StaticClass()));
-    ASSERT_NE(tool, nullptr);
-    auto* editor = page.Editor<TFibonacciEditor>();
-    ASSERT_NE(editor, nullptr);
+TEST_F(FibonacciEditing, ALevelNumberTypedPicksTheLevel) {
     ASSERT_EQ(tool->Levels()->Count(), 3);
     const double third = tool->Levels()->Level(2)->Value();
     TUserInput::Type(editor->ELevel, "2");
@@ -82,6 +84,22 @@ TEST(FibonacciEditing, ALevelNumberTypedPicksTheLevel) {
     ASSERT_EQ(tool->Levels()->Count(), 2);
     EXPECT_EQ(tool->Levels()->Level(0)->Value(), 38.2);
     EXPECT_EQ(tool->Levels()->Level(1)->Value(), 50);
+}
+
+// A level removed takes its pen away from the level's pen button, the last one too: the form
+// paints and clicks without it.
+TEST_F(FibonacciEditing, TheLastLevelRemovedTakesItsPenAlong) {
+    while (tool->Levels()->Count() > 0) {
+        TToolsPageDriver::Click(editor->BRemoveLevel);
+        if (tool->Levels()->Count() > 0) {
+            EXPECT_EQ(editor->BLevelPen->LinkedObject(),
+                      tool->Levels()->Level(editor->UDLevel->Position())->Pen());
+        }
+    }
+    EXPECT_EQ(editor->BLevelPen->LinkedObject(), nullptr);
+    editor->BLevelPen->Repaint();
+    TToolsPageDriver::Click(editor->BLevelPen);
+    bench.Render();
 }
 
 }  // namespace

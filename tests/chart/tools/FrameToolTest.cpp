@@ -156,6 +156,47 @@ TEST(FrameTool, AVisibleChartShadowShrinksTheFrame) {
     EXPECT_TRUE(NearColour(bench.FrontPixel(w / 2, h - 4), left));
 }
 
+// The widths are held to the editor's ranges, wherever they come from: a frame far wider than a
+// chart, or negative, is neither drawn nor given to the margins.
+TEST(FrameTool, SizeAndMatWidthsStayWithinTheEditorsRanges) {
+    TToolBench bench;
+    auto* tool = bench.AddTool<TFrameTool>();
+    tool->Brush()->SetStyle(bsSolid);
+    const struct {
+        int Size, Paspartou, Margin;
+    } cases[] = {{100000, 16, 316}, {-50, 16, 17}, {16, -50, 16}, {16, 100000, 116}};
+    for (const auto& c : cases) {
+        tool->SetSize(c.Size);
+        tool->SetPaspartou(c.Paspartou);
+        EXPECT_EQ(bench.Chart().MarginLeft(), c.Margin) << c.Size << " " << c.Paspartou;
+        EXPECT_GE(tool->Size(), TFrameTool::MinSize);
+        EXPECT_LE(tool->Size(), TFrameTool::MaxSize);
+        bench.Render();
+    }
+}
+
+// A program frame is stored by its style, and its filters with it: they read back.
+TEST(FrameTool, TheFiltersOfAProgramFrameAreKept) {
+    StandardFormats formats;
+    RegisterImageFilters();
+    TToolBench bench;
+    auto* tool = bench.AddTool<TFrameTool>();
+    tool->SetStyle(2);
+    auto* filter = static_cast<TColorFilter*>(
+        tool->Frame()->Filters()->AddFilterOfClass(&TColorFilter::StaticClass()));
+    filter->SetRed(40);
+    for (const bool asText : {true, false}) {
+        TComponent owner(nullptr);
+        auto* read = dynamic_cast<TFrameTool*>(ReadBackTool(bench, *tool, asText, owner));
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(read->Style(), 2);
+        ASSERT_TRUE(read->Frame()->HasFilters()) << asText;
+        auto* kept = dynamic_cast<TColorFilter*>(read->Frame()->Filters()->GetFilter(0));
+        ASSERT_NE(kept, nullptr);
+        EXPECT_EQ(kept->Red(), 40);
+    }
+}
+
 TEST(FrameToolEditing, FromTheGalleryEditedAndStreamed) {
     StandardFormats formats;
     RegisterImageFilters();  // as the program does: filters are read back by class name

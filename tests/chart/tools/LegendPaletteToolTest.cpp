@@ -110,6 +110,19 @@ TEST_F(LegendPaletteToolTest, PlacedInPercentAndTurnedOnItsSide) {
     EXPECT_EQ(BandColor(3), LevelColors[3]);
 }
 
+// A percent from a file far past any chart puts the bar far outside, not (its product wrapping
+// round) back over the chart: 400 x 10737419 is just past 2^32.
+TEST_F(LegendPaletteToolTest, AHugePercentPlacesTheBarOutside) {
+    tool->SetPositionUnits(muPercent);
+    tool->SetLeft(10737419);
+    EXPECT_GT(tool->BarRect().Left, TToolBench::Width);
+    bench.Render();
+    const std::vector<uint8_t> shown = bench.FrontPixels();
+    tool->SetActive(false);
+    bench.Render();
+    EXPECT_EQ(shown, bench.FrontPixels());
+}
+
 TEST_F(LegendPaletteToolTest, APressOnTheBarGoesNoFurther) {
     bench.Render();
     bench.Press(60, 100);

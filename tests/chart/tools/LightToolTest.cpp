@@ -61,6 +61,9 @@ TEST(LightFilter, WorkedCases) {
         // Spotlight, factor 50: a = Round(0.5 x ((r + 1) x 2)^2).
         {lsSpotLight, 50, 15, 20, {13, 98, 198}},  // r = 0: 2
         {lsSpotLight, 50, 18, 24, {0, 28, 128}},   // r = 5: 72
+        // A factor from a file far past the bar's: everything but the light's pixel goes dark.
+        {lsLinear, 2000000000, 18, 24, {0, 0, 0}},
+        {lsSpotLight, 2000000000, 15, 20, {0, 0, 0}},
     };
     for (const auto& c : cases) {
         TLightFilter filter;
@@ -77,6 +80,9 @@ TEST(LightFilter, WorkedCases) {
     const auto lit = LitPicture(filter);
     EXPECT_EQ(BGR(*lit, 0, 0), (TBGR{15, 100, 200}));
     EXPECT_EQ(BGR(*lit, 3, 4), (TBGR{0, 80, 180}));
+    // A light placed far away darkens everything.
+    filter.SetLeft(2000000000);
+    EXPECT_EQ(BGR(*LitPicture(filter), 0, 0), (TBGR{0, 0, 0}));
     EXPECT_EQ(filter.GetCaption(), "2D Lighting");
 }
 

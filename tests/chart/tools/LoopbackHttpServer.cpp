@@ -53,6 +53,7 @@ TLoopbackHttpServer::TLoopbackHttpServer() {
 TLoopbackHttpServer::~TLoopbackHttpServer() {
     FStop = true;
     FThread.join();
+    for (std::thread& stream : FStreams) stream.join();
     for (int fd : FSilentConnections) ::close(fd);
     ::close(FListener);
 }
@@ -65,6 +66,21 @@ void TLoopbackHttpServer::Serve(const std::string& path, const std::string& body
 void TLoopbackHttpServer::Silence(const std::string& path) {
     std::lock_guard<std::mutex> guard(FLock);
     FRoutes[path] = TRoute{{}, 0, true};
+}
+
+void TLoopbackHttpServer::Trickle(const std::string& path, int intervalMs) {
+    std::lock_guard<std::mutex> guard(FLock);
+    TRoute route;
+    route.TrickleMs = intervalMs > 0 ? intervalMs : 1;
+    FRoutes[path] = route;
+}
+
+void TLoopbackHttpServer::Pour(const std::string& path, int64_t announced) {
+    std::lock_guard<std::mutex> guard(FLock);
+    TRoute route;
+    route.Pour = true;
+    route.Announced = announced;
+    FRoutes[path] = route;
 }
 
 std::string TLoopbackHttpServer::Url(const std::string& path) const {
@@ -111,6 +127,10 @@ void TLoopbackHttpServer::Answer(int connection) {
             FSilentConnections.push_back(connection);
             return;
         }
+        if (route.TrickleMs > 0 || route.Pour) {
+            FStreams.emplace_back([this, connection, route] { Stream(connection, route); });
+            return;
+        }
     }
     std::string answer = "HTTP/1.1 ";
     answer.append(std::to_string(route.Status)).append(route.Status < 400 ? " OK" : " Failed");
@@ -119,5 +139,24 @@ void TLoopbackHttpServer::Answer(int connection) {
     answer.append(route.Body);
     SendAll(connection, answer);
     ::shutdown(connection, SHUT_WR);
+    ::close(connection);
+}
+
+// Runs on a thread of its own until the client goes or the server stops.
+void TLoopbackHttpServer::Stream(int connection, TRoute route) {
+    std::string head = "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\n";
+    const int64_t announced = route.TrickleMs > 0 ? int64_t(1) << 20 : route.Announced;
+    if (announced > 0) head.append("Content-Length: ").append(std::to_string(announced) + "\r\n");
+    head.append("Connection: close\r\n\r\n");
+    bool open = ::send(connection, head.data(), head.size(), MSG_NOSIGNAL) > 0;
+    const std::string chunk(route.Pour ? 64 * 1024 : 1, '\0');
+    while (open && !FStop) {
+        if (route.TrickleMs > 0) {
+            // Sleep in short steps so that the server's stop is not held up.
+            for (int waited = 0; waited < route.TrickleMs && !FStop; waited += 10)
+                ::poll(nullptr, 0, 10);
+        }
+        open = ::send(connection, chunk.data(), chunk.size(), MSG_NOSIGNAL) > 0;
+    }
     ::close(connection);
 }

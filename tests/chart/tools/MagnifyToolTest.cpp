@@ -3,6 +3,11 @@
 // the mouse; its stream and its editor.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "chart/editors/forms/EditorRoutines.h"
 #include "chart/engine/panel/AxisPanel.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartBrush.h"
@@ -10,7 +15,10 @@
 #include "chart/tools/annotation/AnnotationToolEditor.h"
 #include "chart/tools/annotation/MagnifyTool.h"
 #include "chart/tools/annotation/MagnifyToolEditor.h"
+#include "platform/classes/Cursors.h"
+#include "platform/rtl/StrUtils.h"
 #include "platform/ui/CheckBox.h"
+#include "platform/ui/ComboBox.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/TrackBar.h"
 #include "tests/chart/tools/ToolBench.h"
@@ -123,6 +131,15 @@ TEST_F(MagnifyToolTest, StreamedAndEdited) {
     EXPECT_DOUBLE_EQ(glass->Percent(), 70);
     editor->CBFollow->SetChecked(false);
     EXPECT_FALSE(glass->FollowMouse());
+    // The cursor names in alphabetical order, the glass's own picked.
+    std::vector<std::string> names;
+    for (int i = 0; i < editor->CBCursor->Items()->Count(); ++i)
+        names.push_back(editor->CBCursor->Items()->Get(i));
+    EXPECT_GT(names.size(), 10u);
+    EXPECT_TRUE(std::is_sorted(
+        names.begin(), names.end(),
+        [](const std::string& a, const std::string& b) { return CompareText(a, b) < 0; }));
+    EXPECT_EQ(NameToCursor(crDefault, editor->CBCursor->Text()), glass->Cursor());
 }
 
 }  // namespace

@@ -5,7 +5,11 @@
 
 #include <vector>
 
+#include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/panel/ChartLists.h"
 #include "chart/engine/series/ChartSeries.h"
+#include "chart/engine/series/SeriesMarkPositions.h"
+#include "chart/engine/series/SeriesMarks.h"
 #include "chart/engine/standard/PointSeries.h"
 #include "chart/tools/annotation/AnnotationTool.h"
 #include "chart/tools/annotation/SelectorTool.h"
@@ -30,6 +34,14 @@ struct SelectorToolTest : testing::Test {
         note->SetText("A note");
         tool->OnSelected = [this](TObject*) { ++selected; };
         bench.Render();
+    }
+    // The pixel is the chart's own, as drawn without the tool: no handle there.
+    void ExpectNoHandleAt(int x, int y) {
+        bench.Render();
+        const TColor withTool = bench.FrontPixel(x, y);
+        tool->SetActive(false);
+        bench.Render();
+        EXPECT_EQ(withTool, bench.FrontPixel(x, y));
     }
     TPoint InNote() {
         const TRect r = note->ShapeBounds();
@@ -160,15 +172,68 @@ TEST_F(SelectorToolTest, ADeletedAnnotationTakesItsHandlesAlong) {
     EXPECT_EQ(tool->SelectedShape(), nullptr);
     EXPECT_EQ(selected, 2);  // selected, then let go
     // No handle is drawn where the annotation was: the pixel is the chart's own.
-    bench.Render();
-    const TColor withTool = bench.FrontPixel(r.Left, r.Top);
-    tool->SetActive(false);
-    bench.Render();
-    EXPECT_EQ(withTool, bench.FrontPixel(r.Left, r.Top));
+    ExpectNoHandleAt(r.Left, r.Top);
     // A press there selects the chart's part under it, and moves nothing.
     tool->SetActive(true);
     bench.Drag(r.Left + 2, r.Top + 2, r.Left + 30, r.Top + 30);
     EXPECT_EQ(tool->SelectedAnnotation(), nullptr);
+}
+
+// What is selected may go in other ways than a press elsewhere: a custom axis deleted, a series
+// or an annotation taken out of the chart. Each ends the selection, and the next paint and press
+// touch nothing of it (the freed axis runs under valgrind's memcheck too).
+TEST_F(SelectorToolTest, APartThatGoesEndsTheSelection) {
+    auto* axis = new TChartAxis(bench.Chart().CustomAxes());
+    axis->SetPositionPercent(50);
+    series->SetCustomVertAxis(axis);
+    bench.Render();
+    const TRect bounds = axis->AxisBounds();
+    const TPoint onAxis{(bounds.Left + bounds.Right) / 2, bounds.Top + 5};  // clear of the points
+    bench.Press(onAxis.X, onAxis.Y);
+    bench.Release(onAxis.X, onAxis.Y);
+    ASSERT_EQ(tool->Part().Part, ckAxis);
+    ASSERT_EQ(tool->Part().Axis, axis);
+    const int selections = selected;
+    TObject::Free(axis);  // the Axes page's Delete
+    EXPECT_EQ(tool->Part().Part, ckNone);
+    EXPECT_EQ(tool->Part().Axis, nullptr);
+    EXPECT_EQ(selected, selections + 1);
+    bench.Render();
+
+    // A series taken out of the chart, and its marks.
+    for (const TChartClickPart kind : {ckSeries, ckSeriesMark}) {
+        bench.Chart().AddSeries(series);
+        if (kind == ckSeries) {
+            tool->SetSelectedSeries(series);
+        } else {
+            series->Marks()->SetVisible(true);
+            bench.Render();
+            const TRect mark = series->Marks()->Positions().Position(1)->Bounds();
+            bench.Press(mark.Left + 2, mark.Top + 2);
+            bench.Release(mark.Left + 2, mark.Top + 2);
+        }
+        ASSERT_EQ(tool->Part().Part, kind);
+        const int before = selected;
+        bench.Chart().RemoveSeries(series);
+        EXPECT_EQ(tool->Part().Part, ckNone) << kind;
+        EXPECT_EQ(tool->Part().Series, nullptr) << kind;
+        EXPECT_EQ(selected, before + 1) << kind;
+        bench.Render();
+    }
+
+    // An annotation taken out of the chart: no handles where it was, and no drag of it.
+    const TRect r = note->ShapeBounds();
+    bench.Press(InNote().X, InNote().Y);
+    bench.Release(InNote().X, InNote().Y);
+    ASSERT_EQ(tool->SelectedAnnotation(), note);
+    note->SetParentChart(nullptr);
+    EXPECT_TRUE(tool->HandleCentres().empty());
+    ExpectNoHandleAt(r.Left, r.Top);
+    tool->SetActive(true);
+    const int left = note->Shape()->Left();
+    bench.Drag(r.Left + 2, r.Top + 2, r.Left + 30, r.Top + 30);
+    EXPECT_EQ(tool->SelectedAnnotation(), nullptr);
+    EXPECT_EQ(note->Shape()->Left(), left);
 }
 
 TEST(SelectorToolEditing, FromTheGalleryEditedAndStreamed) {

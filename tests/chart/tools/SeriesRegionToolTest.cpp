@@ -104,6 +104,13 @@ TEST_F(SeriesRegionToolTest, StreamedAndEdited) {
     EXPECT_EQ(region->LowerBound(), 1.5);
     editor->ELower->SetText("2.5");
     EXPECT_EQ(region->LowerBound(), 2.5);
+    // Past a double's range is no number either, for each of the three.
+    region->SetOrigin(4);
+    for (TEdit* edit : {editor->ELower, editor->EUpper, editor->EOrigin})
+        for (const char* text : {"1e999", "-1e999"}) edit->SetText(text);
+    EXPECT_EQ(region->LowerBound(), 2.5);
+    EXPECT_EQ(region->UpperBound(), 8.25);
+    EXPECT_EQ(region->Origin(), 4);
     editor->CBAutoBounds->SetChecked(true);
     EXPECT_TRUE(region->AutoBounds());
     EXPECT_FALSE(editor->ELower->Enabled());

@@ -229,6 +229,18 @@ public:
     }
 };
 
+// A point series in a chart, with a recording source bound to it, all owned by Form.
+struct TSourcedSeries {
+    TComponent Form{nullptr};
+    TChart* Chart = new TChart(&Form);
+    TPointSeries* Series = new TPointSeries(&Form);
+    TRecordingFileSource* Source = new TRecordingFileSource(&Form);
+    TSourcedSeries() {
+        Chart->AddSeries(Series);
+        Source->SetSeries(Series);
+    }
+};
+
 std::string UrlMessageOf(const std::function<void()>& f) {
     try {
         f();
@@ -275,13 +287,50 @@ TEST_F(UrlCacheTest, TheFileSourceReadsFilesAndAddressesAndReportsFailures) {
     EXPECT_EQ(source->Read.size(), 2u);
 }
 
+// Bytes that keep coming restart the silence limit, so the whole transfer has a bound of its own
+// (a few timeouts); a body past the size bound is refused whether announced or not. None is
+// kept, and each failure reaches the source's message with its code.
+TEST_F(UrlCacheTest, EndlessAndHugeDownloadsEndWithAnError) {
+    Server.Trickle("/drip", 40);
+    Server.Pour("/huge", int64_t(1) << 30);
+    Server.Pour("/unsized", 0);
+    const int timeout = UrlFetchTimeout();
+    const int64_t limit = UrlFetchSizeLimit();
+    SetUrlFetchTimeout(250);
+    SetUrlFetchSizeLimit(1 << 20);
+    const int kept = UrlStreamCacheCount();
+    const struct {
+        const char* Path;
+        int Code;
+        const char* Text;
+    } cases[] = {
+        {"/drip", UrlFetchTimedOut, "The server did not answer in time"},
+        {"/huge", UrlFetchTooLarge, "The download is larger than the program takes"},
+        {"/unsized", UrlFetchTooLarge, "The download is larger than the program takes"},
+    };
+    TSourcedSeries sourced;
+    TRecordingFileSource* source = sourced.Source;
+    source->SetActive(true);
+    for (const auto& c : cases) {
+        EXPECT_EQ(Read(Server.Url(c.Path)), "") << c.Path;
+        EXPECT_EQ(Code, c.Code) << c.Path;
+        source->SetFileName(Server.Url(c.Path));
+        EXPECT_EQ(UrlMessageOf([&] { source->Reload(); }),
+                  "Error code: " + std::to_string(c.Code) +
+                      " downloading Series data from URL: " + Server.Url(c.Path) + " " + c.Text);
+    }
+    SetUrlFetchTimeout(timeout);
+    SetUrlFetchSizeLimit(limit);
+    EXPECT_TRUE(source->Read.empty());
+    EXPECT_EQ(UrlStreamCacheCount(), kept);
+    EXPECT_EQ(Server.Hits("/drip"), 2);
+    EXPECT_EQ(UrlFetchOverallTimeout(3000), 12000);  // a dripping download ends within a minute
+    EXPECT_LT(UrlFetchDefaultSizeLimit, int64_t(1) << 30);
+}
+
 TEST_F(FtpDownloadTest, TheFileSourceDownloadsAnFtpAddressAfreshAtEachLoad) {
-    TComponent form(nullptr);
-    auto* chart = new TChart(&form);
-    auto* series = new TPointSeries(&form);
-    chart->AddSeries(series);
-    auto* source = new TRecordingFileSource(&form);
-    source->SetSeries(series);
+    TSourcedSeries sourced;
+    TRecordingFileSource* source = sourced.Source;
     source->SetFileName(" " + Server->Url("points.txt"));
     source->SetActive(true);
     source->Reload();

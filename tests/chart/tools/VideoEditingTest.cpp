@@ -20,6 +20,7 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RecordingDialogService.h"
 #include "platform/ui/ScrollBar.h"
 #include "platform/ui/UpDown.h"
 #include "tests/chart/editors/EditorSteps.h"
@@ -86,6 +87,20 @@ TEST(VideoEditing, TheRecorderFormShowsTheCompressorChosen) {
     editor = page.Editor<TVideoToolEditor>();
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->CBCompress->ItemIndex(), 1);
+
+    // Motion-JPEG has a settings dialog of its own, behind "...": it asks the quality in percent.
+    ASSERT_TRUE(editor->BEdit->Enabled());
+    TRecordingDialogService dialogs;
+    dialogs.InputAnswers = {std::string("35"), std::string("x"), std::string("101"), std::nullopt};
+    for (int click = 0; click < 4; ++click) TToolsPageDriver::Click(editor->BEdit);
+    ASSERT_EQ(dialogs.InputQueries.size(), 4u);
+    EXPECT_EQ(dialogs.InputQueries[0].Caption, "Motion JPEG");
+    EXPECT_EQ(dialogs.InputQueries[0].Value, "80");
+    EXPECT_EQ(dialogs.InputQueries[1].Value, "35");
+    EXPECT_EQ(tool->CompressionQuality(), 3500);  // what is no quality changes nothing
+    // Without a compressor there is nothing to set.
+    TUserInput::Key(editor->CBCompress, Qt::Key_Up);
+    EXPECT_FALSE(editor->BEdit->Enabled());
 }
 
 TEST(VideoEditing, ThePlayerFormPlaysIntoTheChosenPicture) {

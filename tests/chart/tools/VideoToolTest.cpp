@@ -13,6 +13,8 @@
 #include "chart/engine/standard/PointSeries.h"
 #include "chart/foundation/BackImage.h"
 #include "chart/foundation/TeeGradient.h"
+#include "chart/tools/annotation/AnnotationTool.h"
+#include "chart/tools/annotation/TextShape.h"
 #include "chart/tools/media/AviReader.h"
 #include "chart/tools/media/AviWriter.h"
 #include "chart/tools/media/VideoPlayerTool.h"
@@ -311,6 +313,22 @@ TEST_F(VideoToolTest, ThePlayerShowsEveryFrameThenStopsOrLoops) {
     player->SetTarget(&second);
     EXPECT_EQ(first.Graphic(), nullptr);
     player->SetTarget(nullptr);
+}
+
+// A picture named as the target before the player joins a chart is watched once it joins: when
+// its holder goes, the player lets go of it and writes no frame, and no emptying, into it.
+TEST(VideoPlayerTargetTest, ATargetNamedBeforeTheChartIsLetGoWithItsHolder) {
+    TToolBench bench;
+    auto* note = bench.AddTool<TAnnotationTool>();
+    auto* player = new TVideoPlayerTool(&bench.Form());
+    player->SetTarget(note->Shape()->Picture());
+    player->SetParentChart(&bench.Chart());
+    TObject::Free(note);
+    EXPECT_EQ(player->Target(), nullptr);
+    TTeePicture other;
+    player->SetTarget(&other);
+    player->SetTarget(nullptr);
+    bench.Render();
 }
 
 }  // namespace

@@ -144,6 +144,42 @@ TEST_F(WorksheetSourceEditorTest, TheSourceThePageMadeReadsBackWithTheSeries) {
     }
 }
 
+// A source the user never applied is not the series': pages opened and left without Apply add
+// nothing to what the chart stores; the one applied is stored once.
+TEST_F(WorksheetSourceEditorTest, OnlyAnAppliedSourceIsStored) {
+    Series->SetName("Series1");
+    const auto storedSources = [&] {
+        TMemoryStream s;
+        WriteChartStream(*Chart, s, false, true);
+        const std::string text(s.Memory(), size_t(s.Size()));
+        int count = 0;
+        for (size_t at = text.find("TTeeExcelSource"); at != std::string::npos;
+             at = text.find("TTeeExcelSource", at + 1))
+            ++count;
+        return count;
+    };
+    TExcelSourceForm* first = Open();
+    TExcelSourceForm* second = Open();
+    EXPECT_NE(first->Source(), second->Source());
+    EXPECT_EQ(storedSources(), 0);
+    TObject::Free(first);
+    EXPECT_EQ(storedSources(), 0);
+
+    std::string workbook = KV_TOOLS_DATA;
+    second->EFileName->SetText(workbook.append("/chart.xlsx"));
+    second->FillWorkSheets();
+    second->CBWorkSheet->SetItemIndex(0);
+    second->CBWorkSheet->OnChange(second->CBWorkSheet);
+    second->EValFrom->SetText("C2");
+    second->EValTo->SetText("C6");
+    second->BApplyClick();
+    EXPECT_EQ(storedSources(), 1);
+    TObject::Free(second);
+    TObject::Free(Open());
+    EXPECT_EQ(storedSources(), 1);
+    EXPECT_EQ(Series->Count(), 5);
+}
+
 TEST_F(WorksheetSourceEditorTest, AnUnreadableFileLeavesTheSheetListEmptyAndDisabled) {
     TTempDir dir;
     const std::string file = dir.File("notes.xls");

@@ -105,10 +105,26 @@ TEST_P(WorksheetSourceTest, RowsBlocksExtraListsAndLongerLabelRanges) {
     EXPECT_EQ(Values(Series->XValues()), (std::vector<double>{11, 21}));
     EXPECT_EQ(Labels(), (std::vector<std::string>{"11", "21", "31"}));
 
-    // A number kept as text reads as its number; one cell is one point.
+    // A range of one cell (values, labels or an extra list) leaves what it would fill as it was
+    // (new ranges close the source, which empties the series: the load after shows it).
+    Series->XValues().SetValueSource("A5:A5");
+    Load("E7", "E7", "A1", "A1");
+    EXPECT_EQ(Series->Count(), 0);
+    Series->AddXYPoint(7, 8, "kept");
+    Source->Reload();
+    EXPECT_EQ(Values(Series->YValues()), (std::vector<double>{8}));
+    EXPECT_EQ(Values(Series->XValues()), (std::vector<double>{7}));
+    EXPECT_EQ(Labels(), (std::vector<std::string>{"kept"}));
+    // The values' range of several cells loads, the one-cell ones still leave theirs.
+    Source->SetActive(false);
+    Load("A3", "A4", "A1", "A1");
+    EXPECT_EQ(Values(Series->YValues()), (std::vector<double>{11, 21}));
+    EXPECT_EQ(Values(Series->XValues()), (std::vector<double>{0, 1}));
+
+    // A number kept as text reads as its number.
     Series->XValues().SetValueSource("");
-    Load("E7", "E7");
-    EXPECT_EQ(Values(Series->YValues()), (std::vector<double>{12.5}));
+    Load("E6", "E7");
+    EXPECT_EQ(Values(Series->YValues()), (std::vector<double>{0, 12.5}));
 }
 
 TEST_P(WorksheetSourceTest, RangesThatLoadNothingFailAndLeaveTheSeries) {
@@ -126,7 +142,7 @@ TEST_P(WorksheetSourceTest, RangesThatLoadNothingFailAndLeaveTheSeries) {
         {"Empty", "A1", "A10", "", "Range A1:A10 holds no values"},
         {"Chart", "Q", "Z", "", "Range Q:Z is not a range of cells"},
         {"Chart", "C2", "", "", "Range C2: is not a range of cells"},
-        {"Other", "F8", "F8", "", "'abc' is not a valid floating point value"},
+        {"Other", "F7", "F8", "", "'abc' is not a valid floating point value"},
         {"Chart", "C2", "C6", "H1", "Range H1:H9 holds no values"},
         {"Nope", "A1", "A2", "", "Worksheet Nope not found in " + file},
     };
@@ -148,6 +164,22 @@ TEST_P(WorksheetSourceTest, RangesThatLoadNothingFailAndLeaveTheSeries) {
 
 INSTANTIATE_TEST_SUITE_P(BothFormats, WorksheetSourceTest,
                          ::testing::Values("chart.xlsx", "chart.xls"));
+
+// Workbooks of the 1904 date system (data/edges.xlsx and data/edges.xls): date cells, in a
+// built-in format or one of the workbook's own, read as the same days as in a workbook of the
+// 1900 system; numbers in other formats as they are; an error cell as an empty one, in both
+// formats. A stray cell far down another column does not stretch a range.
+TEST_P(WorksheetSourceTest, DatesOf1904ErrorCellsAndAStrayCell) {
+    const std::string edges = std::string(GetParam()).replace(0, 5, "edges");
+    Source->SetFileName(DataFolder + "/" + edges);
+    Source->SetWorkSheet("Dates");
+    Load("A1", "A5");
+    EXPECT_EQ(Values(Series->YValues()), (std::vector<double>{43845, 42383, 0, 7, 43900}));
+    Source->SetActive(false);
+    Source->SetWorkSheet("Stray");
+    Load("B2", "B9999999");
+    EXPECT_EQ(Values(Series->YValues()), (std::vector<double>{1, 2, 3}));
+}
 
 // A workbook saved by a spreadsheet program: Sales (texts, numbers, formulas, dates) and, but in
 // the BIFF5 file, Long (300 texts, which the BIFF8 shared-text table holds across records).
@@ -191,9 +223,9 @@ TEST_P(SavedWorkbookTest, FormulaResultsDatesTextsAndNumbers) {
     EXPECT_EQ(Load("Sales", "E2", "E4", "A2", "A4"),
               std::pair(V{43845, 43862, 43900}, L{"Apple", "Pear", "Café"}));
     EXPECT_EQ(Load("Sales", "B2", "C2").first, (V{3.5, 6}));
-    // A range far past the data stops at the sheet's last row that holds data.
+    // A range far past the data stops at the last cell its column (or row) holds.
     EXPECT_EQ(Load("Sales", "D2", "D9999999").first, (V{21, 40, 14.5, 75.5}));
-    EXPECT_EQ(Load("Sales", "B5", "XFD5").first, (V{0, 0, 75.5, 0, 0}));
+    EXPECT_EQ(Load("Sales", "B5", "XFD5").first, (V{0, 0, 75.5}));
     if (!GetParam().second) return;
     const auto [values, labels] = Load("Long", "B1", "B300", "A1", "A300");
     ASSERT_EQ(values.size(), 300u);
@@ -361,6 +393,39 @@ TEST(WorksheetFiles, SharedPartsAndTheWorkbookLimits) {
     std::ofstream(file, std::ios::binary) << SharedPartWorkbook(1001, 1000, 1);
     EXPECT_EQ(SheetMessageOf([&] { OpenWorkbook(file); }),
               "The workbook is too large: more than 1000000 cells");
+}
+
+// A shared-text table cannot hold more texts than cells may use, however short they are: one
+// empty text past the limit refuses the workbook before it takes the memory of millions.
+TEST(WorksheetFiles, SharedTextTablesCountAgainstTheLimits) {
+    const int texts = int(MaxWorkbookTexts) + 1;
+    const std::string expected = "The workbook is too large: more than 1000000 shared texts";
+
+    auto record = [](uint16_t type, const std::string& data) {
+        std::string r{char(type & 0xFF), char(type >> 8), char(data.size() & 0xFF),
+                      char(data.size() >> 8)};
+        return r + data;
+    };
+    std::string stream = record(0x0809, std::string("\x00\x06\x05\x00", 4) + std::string(12, '\0'));
+    const std::string emptyText(3, '\0');  // no characters, one byte each
+    std::string data(8, '\0');
+    for (int i = 0; i < texts; ++i) {
+        if (data.size() + emptyText.size() > 8224) {
+            stream += record(stream.size() > 20 ? 0x003C : 0x00FC, data);
+            data.clear();
+        }
+        data += emptyText;
+    }
+    stream += record(0x003C, data) + record(0x000A, {});
+    EXPECT_EQ(SheetMessageOf([&] { ReadBiffWorkbook(stream, "book.xls"); }), expected);
+
+    std::string strings = "<sst>";
+    for (int i = 0; i < texts; ++i) strings += "<si><t></t></si>";
+    const std::string xlsx =
+        StoredZip({{"xl/workbook.xml", "<workbook><sheets></sheets></workbook>"},
+                   {"xl/_rels/workbook.xml.rels", "<Relationships></Relationships>"},
+                   {"xl/sharedStrings.xml", strings + "</sst>"}});
+    EXPECT_EQ(SheetMessageOf([&] { ReadWorkbook(xlsx, "book.xlsx"); }), expected);
 }
 
 TEST(WorksheetFiles, CellReferences) {

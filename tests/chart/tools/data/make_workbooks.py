@@ -6,6 +6,14 @@ zip of XML parts) and chart.xls (BIFF8, through python3-xlwt). Both hold the sam
   "Other": a row A1:D1, a 3 x 3 block A3:C5, a number kept as text in E7 and a word in F8.
   "Empty": no cells.
 
+and edges.xlsx and edges.xls, two workbooks of the 1904 date system, each with the sheets:
+
+  "Dates": A1 the date 2020-01-15 in a built-in date format (.xlsx) or a format of its own (.xls),
+           A2 the same serial number as a plain number, A3 the error #DIV/0!, A4 7 in a number
+           format of its own, A5 the date 2020-03-10 in a date format of its own.
+  "Stray": B2:B4 hold 1, 2, 3, and one stray cell lies far below in column A (A9999999 in the
+           .xlsx, A65000 in the .xls, whose sheets end at row 65536).
+
 Run from this folder: python3 make_workbooks.py
 """
 import zipfile
@@ -124,6 +132,70 @@ def write_xls(path):
     book.save(path)
 
 
+# Serial numbers of the 1904 date system: days since 1 January 1904.
+JAN15_1904 = 43845 - 1462
+MAR10_1904 = 43900 - 1462
+
+
+def write_edges_xlsx(path):
+    dates = ('<row r="1"><c r="A1" s="1"><v>%d</v></c></row>'
+             '<row r="2"><c r="A2"><v>%d</v></c></row>'
+             '<row r="3"><c r="A3" t="e"><v>#DIV/0!</v></c></row>'
+             '<row r="4"><c r="A4" s="2"><v>7</v></c></row>'
+             '<row r="5"><c r="A5" s="3"><v>%d</v></c></row>' % (JAN15_1904, JAN15_1904, MAR10_1904))
+    stray = "".join(f'<row r="{r}"><c r="B{r}"><v>{r - 1}</v></c></row>' for r in (2, 3, 4))
+    stray += '<row r="9999999"><c r="A9999999"><v>1</v></c></row>'
+    ns = 'xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"'
+    head = '<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n'
+    parts = {
+        "xl/worksheets/sheet1.xml": f"{head}<worksheet {ns}><sheetData>{dates}</sheetData></worksheet>",
+        "xl/worksheets/sheet2.xml": f"{head}<worksheet {ns}><sheetData>{stray}</sheetData></worksheet>",
+        "xl/workbook.xml": (
+            f'{head}<workbook {ns} '
+            'xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships">'
+            '<workbookPr date1904="1"/><sheets><sheet name="Dates" sheetId="1" r:id="rId1"/>'
+            '<sheet name="Stray" sheetId="2" r:id="rId2"/></sheets></workbook>'),
+        "xl/_rels/workbook.xml.rels": (
+            f'{head}<Relationships '
+            'xmlns="http://schemas.openxmlformats.org/package/2006/relationships">' + "".join(
+                f'<Relationship Id="rId{i}" Type="http://schemas.openxmlformats.org/'
+                f'officeDocument/2006/relationships/worksheet" Target="worksheets/sheet{i}.xml"/>'
+                for i in (1, 2)) +
+            '<Relationship Id="rId3" Type="http://schemas.openxmlformats.org/officeDocument/'
+            '2006/relationships/styles" Target="styles.xml"/></Relationships>'),
+        "xl/styles.xml": (
+            f'{head}<styleSheet {ns}><numFmts count="2">'
+            '<numFmt numFmtId="164" formatCode="[Red]0.00;\\-0.00"/>'
+            '<numFmt numFmtId="165" formatCode="d&quot; of &quot;mmm yyyy"/></numFmts>'
+            '<cellStyleXfs count="1"><xf numFmtId="14"/></cellStyleXfs>'
+            '<cellXfs count="4"><xf numFmtId="0"/><xf numFmtId="14"/><xf numFmtId="164"/>'
+            '<xf numFmtId="165"/></cellXfs></styleSheet>'),
+    }
+    with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as z:
+        for name, text in parts.items():
+            info = zipfile.ZipInfo(name, date_time=(2020, 1, 1, 0, 0, 0))
+            info.compress_type = zipfile.ZIP_DEFLATED
+            z.writestr(info, text)
+
+
+def write_edges_xls(path):
+    book = xlwt.Workbook()
+    book.dates_1904 = True
+    dates = book.add_sheet("Dates")
+    dates.write(0, 0, JAN15_1904, xlwt.easyxf(num_format_str="YYYY-MM-DD"))
+    dates.write(1, 0, JAN15_1904)
+    dates.row(2).set_cell_error(0, "#DIV/0!")
+    dates.write(3, 0, 7, xlwt.easyxf(num_format_str="[Red]0.00"))
+    dates.write(4, 0, MAR10_1904, xlwt.easyxf(num_format_str='d" of "mmm yyyy'))
+    stray = book.add_sheet("Stray")
+    for r in (1, 2, 3):
+        stray.write(r, 1, r)
+    stray.write(64999, 0, 1)
+    book.save(path)
+
+
 if __name__ == "__main__":
     write_xlsx("chart.xlsx")
     write_xls("chart.xls")
+    write_edges_xlsx("edges.xlsx")
+    write_edges_xls("edges.xls")

@@ -1,0 +1,158 @@
+// An editor of a tool may outlive the tool. Once the tool is freed, every pen, brush, gradient and
+// colour button of the editor, wherever it sits (on a tab page, a panel, a group), lets go of the
+// tool's part and is disabled, and a click or a paint of it touches nothing; the other controls
+// write nowhere. Run under valgrind's memcheck too, where a read of the freed tool is an error.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/standard/PointSeries.h"
+#include "chart/foundation/TeeButtons.h"
+#include "chart/tools/annotation/PageNumTool.h"
+#include "chart/tools/annotation/PageNumToolEditor.h"
+#include "chart/tools/axis/ColorBandTool.h"
+#include "chart/tools/axis/ColorBandToolEditor.h"
+#include "chart/tools/data/DataTableEditor.h"
+#include "chart/tools/data/DataTableTool.h"
+#include "chart/tools/fill/SeriesRegionEditor.h"
+#include "chart/tools/fill/SeriesRegionTool.h"
+#include "chart/tools/financial/FibonacciEditor.h"
+#include "chart/tools/financial/FibonacciTool.h"
+#include "chart/tools/legend/ExtraLegendEditor.h"
+#include "chart/tools/legend/ExtraLegendTool.h"
+#include "chart/tools/legend/LegendPaletteEditor.h"
+#include "chart/tools/legend/LegendPaletteTool.h"
+#include "chart/tools/overlay/CursorTool.h"
+#include "chart/tools/overlay/CursorToolEditor.h"
+#include "chart/tools/overlay/LightTool.h"
+#include "chart/tools/overlay/LightToolEditor.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Edit.h"
+#include "platform/ui/PageControl.h"
+#include "platform/ui/TrackBar.h"
+#include "tests/chart/tools/ToolBench.h"
+#include "tests/chart/tools/ToolEditorLoad.h"
+#include "tests/chart/tools/ToolsPageDriver.h"
+#include "tests/platform/ui/UserInput.h"
+
+namespace {
+
+// The buttons of the tree of components owner owns.
+void CollectButtons(TComponent& owner, std::vector<TTeeButton*>& buttons) {
+    for (int i = 0; i < owner.ComponentCount(); ++i) {
+        if (auto* button = dynamic_cast<TTeeButton*>(owner.Components(i)))
+            buttons.push_back(button);
+        CollectButtons(*owner.Components(i), buttons);
+    }
+}
+
+// Every page of the editor's page controls brought to the front in turn, so that each is
+// painted and each page made on demand exists.
+void ShowEveryPage(TComponent& owner) {
+    for (int i = 0; i < owner.ComponentCount(); ++i) {
+        if (auto* pages = dynamic_cast<TPageControl*>(owner.Components(i)))
+            for (int p = 0; p < pages->PageCount(); ++p) {
+                pages->SetActivePage(pages->Pages(p));
+                if (pages->OnChange) pages->OnChange(pages);
+                pages->Repaint();
+            }
+        ShowEveryPage(*owner.Components(i));
+    }
+}
+
+struct TFreedToolCase {
+    const char* Name;
+    // The tool, in the bench's chart, and its editor shown on it, owned by owner.
+    std::function<TComponent*(TToolBench&, TComponent* tool, TComponent& owner)> Editor;
+    std::function<TComponent*(TToolBench&)> Tool;
+    // What the user does with the editor's own controls once the tool is gone.
+    std::function<void(TComponent* editor)> Afterwards;
+};
+
+template <class TTool>
+std::function<TComponent*(TToolBench&)> Made(std::function<void(TTool&, TToolBench&)> setUp = {}) {
+    return [setUp](TToolBench& bench) {
+        TTool* tool = bench.AddTool<TTool>();
+        if (setUp) setUp(*tool, bench);
+        return tool;
+    };
+}
+
+template <class TEditor>
+TComponent* Shown(TToolBench& bench, TComponent* tool, TComponent& owner) {
+    return ShowToolEditor<TEditor>(bench, *tool, owner);
+}
+
+template <class TTool>
+void OnTheSeries(TTool& tool, TToolBench& bench) {
+    tool.SetSeries(bench.AddSeries({{10, 10}, {50, 60}, {90, 30}}));
+}
+
+TEST(ToolEditorFreedTest, EveryButtonLetsGoOfAFreedToolsParts) {
+    const TFreedToolCase cases[] = {
+        {"light", Shown<TLightToolEditor>, Made<TLightTool>(),
+         [](TComponent* e) {
+             auto* editor = static_cast<TLightToolEditor*>(e);
+             TUserInput::Key(editor->TBFactor, Qt::Key_Right);
+             editor->TBFactor->SetPosition(70);
+         }},
+        {"page number", Shown<TPageNumToolEdit>, Made<TPageNumTool>(),
+         [](TComponent* e) { TUserInput::Type(static_cast<TPageNumToolEdit*>(e)->EWidth, "25"); }},
+        {"legend palette",
+         Shown<TLegendPaletteEditor>,
+         Made<TLegendPaletteTool>(OnTheSeries<TLegendPaletteTool>),
+         {}},
+        {"series region",
+         Shown<TSeriesRegionEditor>,
+         Made<TSeriesRegionTool>(OnTheSeries<TSeriesRegionTool>),
+         {}},
+        {"cursor", Shown<TCursorToolEditor>, Made<TCursorTool>(OnTheSeries<TCursorTool>), {}},
+        {"colour band",
+         Shown<TColorBandToolEditor>,
+         Made<TColorBandTool>([](TColorBandTool& t, TToolBench& b) { t.SetAxis(&b.Left()); }),
+         {}},
+        {"data table", Shown<TDataTableEditor>, Made<TDataTableTool>(), {}},
+        {"extra legend",
+         Shown<TExtraLegendEditor>,
+         Made<TExtraLegendTool>(OnTheSeries<TExtraLegendTool>),
+         {}},
+        {"fibonacci",
+         Shown<TFibonacciEditor>,
+         Made<TFibonacciTool>(OnTheSeries<TFibonacciTool>),
+         {}},
+    };
+    for (const TFreedToolCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TToolBench bench;
+        TComponent owner(nullptr);
+        TComponent* tool = c.Tool(bench);
+        TComponent* editor = c.Editor(bench, tool, owner);
+        ShowEveryPage(*editor);
+        std::vector<TTeeButton*> buttons;
+        CollectButtons(*editor, buttons);
+        int linked = 0;
+        for (TTeeButton* button : buttons) linked += button->LinkedObject() != nullptr;
+        if (!buttons.empty()) {
+            EXPECT_GT(linked, 0);
+        }
+
+        TObject::Free(tool);
+        buttons.clear();
+        CollectButtons(*editor, buttons);
+        for (TTeeButton* button : buttons) {
+            EXPECT_EQ(button->LinkedObject(), nullptr) << button->Caption();
+            EXPECT_FALSE(button->Enabled()) << button->Caption();
+            TToolsPageDriver::Click(button);  // no dialog on a freed part
+            button->Repaint();
+        }
+        ShowEveryPage(*editor);
+        if (c.Afterwards) c.Afterwards(editor);
+        bench.Render();
+    }
+}
+
+}  // namespace
