@@ -3,6 +3,7 @@
 #include "chart/editors/forms/EditorControls.h"
 #include "chart/export/PrintPreview.h"
 #include "chart/foundation/ChartPen.h"
+#include "chart/foundation/EditorHooks.h"
 #include "chart/foundation/TeeGradient.h"
 #include "chart/foundation/TeePanel.h"
 #include "chart/foundation/TeeShadow.h"
@@ -32,6 +33,7 @@ TChartPreview::TChartPreview(TComponent* owner) : TForm(owner) {
     SetCaption("DarEzaro Print Preview");
     SetPosition(poScreenCenter);
     SetBounds(0, 0, 640, 460);
+    SetKeyPreview(true);
 
     // Laid out to fit the chart editor's page too (about 414 x 313), where the close button is
     // hidden: the printer list takes the width the buttons at the right leave, the view options
@@ -150,6 +152,8 @@ void TChartPreview::HideCloseButton() { PanelClose->SetVisible(false); }
 void TChartPreview::DoShow() {
     FormShow();
     TForm::DoShow();
+    // The preview has the keys first (before the printer list and the margin boxes).
+    if (TeePreviewPanel1->CanFocus()) TeePreviewPanel1->SetFocus();
 }
 
 void TChartPreview::FillPrinters() {
@@ -191,6 +195,7 @@ void TChartPreview::FormShow() {
     FUpdating = false;
     BReset->SetEnabled(false);
     CBBitmap->SetChecked(TeePreviewPanel1->AsBitmap());
+    ApplyFormHook(this);
 }
 
 void TChartPreview::LoadMargins() {

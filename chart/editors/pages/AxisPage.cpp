@@ -6,6 +6,7 @@
 #include "chart/editors/dialogs/AxisIncrementDialog.h"
 #include "chart/editors/dialogs/PenDialog.h"
 #include "chart/editors/dialogs/ShapeEditor.h"
+#include "chart/editors/forms/EditorBindings.h"
 #include "chart/editors/forms/EditorControls.h"
 #include "chart/editors/forms/EditorRoutines.h"
 #include "chart/editors/forms/OwnedForm.h"
@@ -140,10 +141,9 @@ TTabSheet* TFormTeeAxis::AddSheet(TPageControl* pages, const char* caption) {
 }
 
 void TFormTeeAxis::BindNumber(TEdit* edit, TUpDown* upDown, std::function<void(int)> write) {
-    edit->OnChange = [this, edit, upDown, write = std::move(write)](TObject*) {
-        int value = 0;
-        if (Loading() || FQuiet || !TryStrToInt(edit->Text(), value)) return;
-        if (value >= upDown->Min() && value <= upDown->Max()) write(value);
+    edit->OnChange = [this, upDown, write = std::move(write)](TObject*) {
+        if (Loading() || FQuiet) return;
+        if (const auto value = TypedUpDownNumber(*upDown)) write(*value);
     };
 }
 
@@ -309,10 +309,10 @@ void TFormTeeAxis::CBLogarithmicClick() {
 
 void TFormTeeAxis::ELogBaseChange() {
     if (Loading() || FQuiet) return;
-    long double value = FAxis->LogarithmicBase();
+    double value = FAxis->LogarithmicBase();
     if (!TryStrToFloat(ELogBase->Text(), value)) value = FAxis->LogarithmicBase();
     // 1 and 0 are no bases: ignored while typing.
-    if (value != 1 && value != 0) FAxis->SetLogarithmicBase(double(value));
+    if (value != 1 && value != 0) FAxis->SetLogarithmicBase(value);
     const bool isE = FAxis->LogarithmicBase() == std::numbers::e;
     TValueGuard<bool> quiet(FQuiet, true);
     LogE->SetChecked(isE);

@@ -211,6 +211,8 @@ private:
     void ShowTitleShape();
     void StartChanged();
     void EndChanged();
+    // The start and end edits show the stored positions.
+    void ShowStartAndEnd();
     TCustomAxisPanel* Chart() const;
 
     TChartAxis* FAxis;

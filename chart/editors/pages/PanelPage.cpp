@@ -4,6 +4,7 @@
 #include "chart/editors/dialogs/GradientEditor.h"
 #include "chart/editors/dialogs/PenDialog.h"
 #include "chart/editors/dialogs/ShadowEditor.h"
+#include "chart/editors/forms/EditorBindings.h"
 #include "chart/editors/forms/EditorControls.h"
 #include "chart/editors/forms/EditorRoutines.h"
 #include "chart/foundation/BackImage.h"
@@ -105,17 +106,17 @@ TFormTeePanel::TFormTeePanel(TComponent* owner, TCustomTeePanelExtended* panel)
     CBImageInside->OnClick = [this](TObject*) {
         if (!Loading()) FPanel->SetBackImageInside(CBImageInside->Checked());
     };
-    auto number = [](TEdit* e, int fallback) { return StrToIntDef(e->Text(), fallback); };
-    SEPanelWi->OnChange = [=, this](TObject*) {
-        int v = number(SEPanelWi, FPanel->BevelWidth());
-        if (!Loading() && v >= 1 && v != FPanel->BevelWidth()) FPanel->SetBevelWidth(v);
+    SEPanelWi->OnChange = [this](TObject*) {
+        const auto v = TypedUpDownNumber(*UDPanelWi);
+        if (!Loading() && v && *v != FPanel->BevelWidth()) FPanel->SetBevelWidth(*v);
     };
-    SEPanelBor->OnChange = [=, this](TObject*) {
-        int v = number(SEPanelBor, FPanel->BorderWidth());
-        if (!Loading() && v >= 0 && v != FPanel->BorderWidth()) FPanel->SetBorderWidth(v);
+    SEPanelBor->OnChange = [this](TObject*) {
+        const auto v = TypedUpDownNumber(*UDPanelBor);
+        if (!Loading() && v && *v != FPanel->BorderWidth()) FPanel->SetBorderWidth(*v);
     };
-    ERound->OnChange = [=, this](TObject*) {
-        if (!Loading()) FPanel->SetBorderRound(number(ERound, FPanel->BorderRound()));
+    ERound->OnChange = [this](TObject*) {
+        const auto v = TypedUpDownNumber(*UDRound);
+        if (!Loading() && v) FPanel->SetBorderRound(*v);
     };
     CBInner->OnChange = [this](TObject*) {
         TBevelCut v = TBevelCut(CBInner->ItemIndex());
@@ -202,9 +203,9 @@ void TFormTeePanel::SetMarginRanges() {
 
 void TFormTeePanel::MarginChanged(int index, TUpDown* upDown) {
     if (Loading()) return;
-    TEdit* edit = static_cast<TEdit*>(upDown->Associate());
-    int value = 0;
-    if (!TryStrToInt(edit->Text(), value) || value == PanelMargin(*FPanel, index)) return;
+    const auto typed = TypedUpDownNumber(*upDown);
+    if (!typed || *typed == PanelMargin(*FPanel, index)) return;
+    const int value = *typed;
     if (PanelMarginAccepted(FPanel->MarginUnits(), value, PanelMargin(*FPanel, (index + 2) % 4))) {
         FPanel->SetMargin(index, value);
         return;

@@ -259,6 +259,13 @@ TEST_F(PieEditorTest, OtherValueThatIsNoNumberIsReportedAndKept) {
     EXPECT_EQ(pie->OtherSlice()->Value(), 3);
     ASSERT_EQ(dialogs.Messages.size(), 1u);
     EXPECT_EQ(dialogs.Messages[0].Text, "'1e' is not a valid floating point value.");
+    // A number past a double's range is no number either: it was stored as an infinity.
+    for (const char* text : {"1e400", "-1e999"}) {
+        editor->EOtherValue->SetText(text);
+        EXPECT_EQ(pie->OtherSlice()->Value(), 3) << text;
+        EXPECT_EQ(dialogs.Messages.back().Text,
+                  "'" + std::string(text) + "' is not a valid floating point value.");
+    }
 }
 
 TEST_F(PieEditorTest, EnablingRules) {
