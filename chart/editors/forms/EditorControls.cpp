@@ -40,10 +40,10 @@ bool HasAccessKey(const std::string& caption) {
 bool IsLabelTarget(const TWinControl* control) {
     return dynamic_cast<const TEdit*>(control) || dynamic_cast<const TMemo*>(control) ||
            dynamic_cast<const TComboBox*>(control) || dynamic_cast<const TListBox*>(control) ||
-           dynamic_cast<const TCheckListBox*>(control) ||
-           dynamic_cast<const TTrackBar*>(control) || dynamic_cast<const TScrollBar*>(control) ||
-           dynamic_cast<const TSpinEdit*>(control) || dynamic_cast<const TCustomGrid*>(control) ||
-           dynamic_cast<const TTreeView*>(control) || dynamic_cast<const TButton*>(control);
+           dynamic_cast<const TCheckListBox*>(control) || dynamic_cast<const TTrackBar*>(control) ||
+           dynamic_cast<const TScrollBar*>(control) || dynamic_cast<const TSpinEdit*>(control) ||
+           dynamic_cast<const TCustomGrid*>(control) || dynamic_cast<const TTreeView*>(control) ||
+           dynamic_cast<const TButton*>(control);
 }
 
 }  // namespace

@@ -56,11 +56,10 @@ void TChartGridModel::Recalc3D() {
     // The first point (in point order) at a place is the cell's.
     std::stable_sort(FCellPoints.begin(), FCellPoints.end(),
                      [](const TGridCell& a, const TGridCell& b) { return a.Place < b.Place; });
-    FCellPoints.erase(std::unique(FCellPoints.begin(), FCellPoints.end(),
-                                  [](const TGridCell& a, const TGridCell& b) {
-                                      return a.Place == b.Place;
-                                  }),
-                      FCellPoints.end());
+    FCellPoints.erase(
+        std::unique(FCellPoints.begin(), FCellPoints.end(),
+                    [](const TGridCell& a, const TGridCell& b) { return a.Place == b.Place; }),
+        FCellPoints.end());
     FCellPoints.shrink_to_fit();
 }
 
@@ -68,9 +67,9 @@ int TChartGridModel::FindGridPoint(int col, int row) const {
     const int r = row - FirstDataRow();
     if (!FZSeries || col < 1 || col > FCellsX || r < 0 || r >= FCellsZ) return -1;
     const int64_t place = int64_t(r) * FCellsX + (col - 1);
-    const auto at = std::lower_bound(
-        FCellPoints.begin(), FCellPoints.end(), place,
-        [](const TGridCell& cell, int64_t wanted) { return cell.Place < wanted; });
+    const auto at =
+        std::lower_bound(FCellPoints.begin(), FCellPoints.end(), place,
+                         [](const TGridCell& cell, int64_t wanted) { return cell.Place < wanted; });
     return at != FCellPoints.end() && at->Place == place ? at->Point : -1;
 }
 

@@ -164,8 +164,9 @@ void TFormTeeAxis::BuildScales() {
         MakeLabel(tab, 148, top, caption);
         automatic = MakeCheckBox(tab, 148, top + 16, 52, "A&uto");
         round = MakeCheckBox(tab, 202, top + 16, 58, "Round");
-        value = MakeLabel(tab, 148, top + 42, placeholder);
-        change = MakePushButton(tab, 196, top + 38, 70, "&Change...");
+        // The value at the right of its button, so that a long number is not covered.
+        change = MakePushButton(tab, 148, top + 38, 64, "&Change...");
+        value = MakeLabel(tab, 216, top + 42, placeholder);
         MakeLabel(tab, 148, top + 70, "&Offset:");
         TUpDownEdit off = MakeUpDownEdit(tab, 196, top + 66, 50, -10000, 10000);
         offset = off.Edit;

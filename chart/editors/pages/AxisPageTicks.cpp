@@ -119,8 +119,12 @@ void TFormTeeAxis::BuildPosition() {
     BindNumber(EPos, UDPos, [this](int v) { FAxis->SetPositionPercent(v); });
     EStart->OnChange = [this](TObject*) { StartChanged(); };
     EEnd->OnChange = [this](TObject*) { EndChanged(); };
-    EStart->OnExit = [this](TObject*) { ShowStartAndEnd(); };
-    EEnd->OnExit = [this](TObject*) { ShowStartAndEnd(); };
+    EStart->OnEnter = [this](TObject*) {
+        FPositionsOnEnter = {FAxis->StartPosition(), FAxis->EndPosition()};
+    };
+    EEnd->OnEnter = EStart->OnEnter;
+    EStart->OnExit = [this](TObject*) { LeaveStartOrEnd(UDStart, true); };
+    EEnd->OnExit = [this](TObject*) { LeaveStartOrEnd(UDEnd, false); };
     BindNumber(Edit1, UDZ, [this](int v) { FAxis->SetZPosition(v); });
     CBPosUnits->OnChange = [this](TObject*) {
         if (!Loading() && CBPosUnits->ItemIndex() >= 0)
@@ -164,6 +168,22 @@ void TFormTeeAxis::EndChanged() {
     const auto value = TypedUpDownNumber(*UDEnd);
     if (Loading() || FQuiet || !value || *value <= FAxis->StartPosition()) return;
     FAxis->SetEndPosition(*value);
+}
+
+void TFormTeeAxis::LeaveStartOrEnd(const TUpDown* upDown, bool start) {
+    // Left with a number that crosses the other end, the edit's value goes back to what it was
+    // when the user came in (the keys typed before may have written a part of the number).
+    const auto typed = TypedUpDownNumber(*upDown);
+    const bool crosses =
+        typed && (start ? *typed >= FAxis->EndPosition() : *typed <= FAxis->StartPosition());
+    if (crosses && FPositionsOnEnter) {
+        if (start)
+            FAxis->SetStartPosition(FPositionsOnEnter->first);
+        else
+            FAxis->SetEndPosition(FPositionsOnEnter->second);
+    }
+    FPositionsOnEnter.reset();
+    ShowStartAndEnd();
 }
 
 void TFormTeeAxis::ShowStartAndEnd() {

@@ -313,7 +313,8 @@ void TFormTeeLegend::RefreshCustomPosition() {
 
 void TFormTeeLegend::CustomPositionChanged(bool left) {
     int v = 0;
-    if (Loading() || FQuiet || !FLegend->CustomPosition() || !EditNumber(left ? UDLeft : UDTop, v)) return;
+    if (Loading() || FQuiet || !FLegend->CustomPosition() || !EditNumber(left ? UDLeft : UDTop, v))
+        return;
     if (FLegend->PositionUnits() == muPercent) {
         if (left)
             FLegend->SetLeftPercent(v);

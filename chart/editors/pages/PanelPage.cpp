@@ -126,6 +126,27 @@ TFormTeePanel::TFormTeePanel(TComponent* owner, TCustomTeePanelExtended* panel)
         TBevelCut v = TBevelCut(CBOuter->ItemIndex());
         if (!Loading() && v != FPanel->BevelOuter()) FPanel->SetBevelOuter(v);
     };
+    // Left with a margin refused, the edit's margin goes back to what it was when the user came
+    // in (the keys typed before may have written a part of the number); then the four edits
+    // show the margins stored.
+    TUpDown* const margins[4] = {UDLeftMa, UDTopMa, UDRightMa, UDBotMa};
+    for (int index = 0; index < 4; ++index) {
+        TWinControl* edit = margins[index]->Associate();
+        edit->OnEnter = [this, index](TObject*) {
+            FMarginOnEnter = PanelMargin(*FPanel, index);
+            FMarginRefused = false;
+        };
+        edit->OnExit = [this, index](TObject*) {
+            if (FMarginRefused && FMarginOnEnter) FPanel->SetMargin(index, *FMarginOnEnter);
+            FMarginOnEnter.reset();
+            FMarginRefused = false;
+            TValueGuard<bool> showing(FShowingMargins, true);
+            UDLeftMa->SetPosition(FPanel->MarginLeft());
+            UDTopMa->SetPosition(FPanel->MarginTop());
+            UDRightMa->SetPosition(FPanel->MarginRight());
+            UDBotMa->SetPosition(FPanel->MarginBottom());
+        };
+    }
     SELeftMa->OnChange = [this](TObject*) { MarginChanged(0, UDLeftMa); };
     SETopMa->OnChange = [this](TObject*) { MarginChanged(1, UDTopMa); };
     SERightMa->OnChange = [this](TObject*) { MarginChanged(2, UDRightMa); };
@@ -202,14 +223,13 @@ void TFormTeePanel::SetMarginRanges() {
 }
 
 void TFormTeePanel::MarginChanged(int index, TUpDown* upDown) {
-    if (Loading()) return;
+    if (Loading() || FShowingMargins) return;
     const auto typed = TypedUpDownNumber(*upDown);
     if (!typed || *typed == PanelMargin(*FPanel, index)) return;
     const int value = *typed;
-    if (PanelMarginAccepted(FPanel->MarginUnits(), value, PanelMargin(*FPanel, (index + 2) % 4))) {
-        FPanel->SetMargin(index, value);
-        return;
-    }
-    // Refused: the control shows the margin again.
-    upDown->SetPosition(PanelMargin(*FPanel, index));
+    FMarginRefused =
+        !PanelMarginAccepted(FPanel->MarginUnits(), value, PanelMargin(*FPanel, (index + 2) % 4));
+    if (!FMarginRefused) FPanel->SetMargin(index, value);
+    // Refused: not written, and left in the edit while the user types (the "5" of 50 may follow
+    // a refused 5); the edit shows the margin stored when left.
 }

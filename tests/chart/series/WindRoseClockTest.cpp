@@ -157,9 +157,9 @@ TEST(PolarFamilyPublishingTest, EachFormShowsTheControlsOfWhatItsSeriesPublishes
         EXPECT_EQ(page->TabDataSource->TabVisible(), general);
         // Nor, on the General tab, the settings a clock does not save: what was typed there
         // was lost at the next save.
-        for (TControl* control : std::initializer_list<TControl*>{
-                 page->EDepth, page->CBDepth, page->CBCursor, page->EPercentFormat,
-                 page->CBFormat, page->CBSort})
+        for (TControl* control :
+             std::initializer_list<TControl*>{page->EDepth, page->CBDepth, page->CBCursor,
+                                              page->EPercentFormat, page->CBFormat, page->CBSort})
             EXPECT_EQ(control->Visible(), general) << control->ClassName();
         EXPECT_TRUE(page->CBShowInLegend->Visible());
     }

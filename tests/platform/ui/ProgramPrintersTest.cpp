@@ -60,6 +60,7 @@ TEST(ProgramPrinters, ThePdfFileTakesItsExtension) {
         printer.Canvas()->TextOut(100, 100, "Cavity");
         printer.EndDoc();
         EXPECT_TRUE(std::filesystem::exists(dir.File(c.written))) << c.typed;
-        if (std::string(c.typed) != c.written) EXPECT_FALSE(std::filesystem::exists(dir.File(c.typed)));
+        if (std::string(c.typed) != c.written)
+            EXPECT_FALSE(std::filesystem::exists(dir.File(c.typed)));
     }
 }

@@ -144,8 +144,7 @@ TEST_F(FormatEditorTest, TheFocusStartsOnThePatternsComboAndLabelsFocusTheirEdit
     for (const auto& c : cases) {
         Run(c.pattern, true, [&](TFormatEditor& d) {
             QApplication::setActiveWindow(d.Widget());
-            EXPECT_TRUE(QTest::qWaitFor([&] { return (d.*c.combo)->Focused(); }))
-                << c.pattern;
+            EXPECT_TRUE(QTest::qWaitFor([&] { return (d.*c.combo)->Focused(); })) << c.pattern;
             Click(d.Button1);
         });
     }

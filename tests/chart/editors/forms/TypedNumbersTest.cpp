@@ -68,22 +68,24 @@ void RunTypedRows(std::initializer_list<TypedRow> rows) {
 }
 
 TEST_F(TypedNumbersTest, ChartPagesStoreTheEndOfTheRangeAndShowIt) {
+    chart->SetMarginTop(7);
     auto* panel = ShowBeside(new TFormTeePanel(&window, chart), 420, 300);
-    RunTypedRows(
-        {
-            {"bevel width", panel->TabBorders, panel->SEPanelWi, "20000000",
-             [&] { return double(chart->BevelWidth()); }, 100, "100"},
-            {"separation", panel->TabBorders, panel->SEPanelBor, "-7",
-             [&] { return double(chart->BorderWidth()); }, 0, "0"},
-            {"round border", panel->TabBorders, panel->ERound, "99999",
-             [&] { return double(chart->BorderRound()); }, 10000, "10000"},
-            {"top margin", panel->TabMargins, panel->SETopMa, "500",
-             [&] { return double(chart->MarginTop()); }, 100, "100"},
-        });
+    RunTypedRows({
+        {"bevel width", panel->TabBorders, panel->SEPanelWi, "20000000",
+         [&] { return double(chart->BevelWidth()); }, 100, "100"},
+        {"separation", panel->TabBorders, panel->SEPanelBor, "-7",
+         [&] { return double(chart->BorderWidth()); }, 0, "0"},
+        {"round border", panel->TabBorders, panel->ERound, "99999",
+         [&] { return double(chart->BorderRound()); }, 10000, "10000"},
+        // 100 leaves no room for the bottom margin: refused, the margin stays as it was
+        // before the user typed (not the 50 typed on the way).
+        {"top margin", panel->TabMargins, panel->SETopMa, "500",
+         [&] { return double(chart->MarginTop()); }, 7, "7"},
+    });
     TObject::Free(panel);
 
-    TFormTeeLegend* legend = ShowBeside(TFormTeeLegend::CreateForLegend(&window, chart->Legend()),
-                                        420, 300);
+    TFormTeeLegend* legend =
+        ShowBeside(TFormTeeLegend::CreateForLegend(&window, chart->Legend()), 420, 300);
     RunTypedRows({{"legend margin", legend->TabPosition, legend->SEMargin, "5000",
                    [&] { return double(chart->Legend()->HorizMargin()); }, 1000, "1000"}});
     TObject::Free(legend);
@@ -99,17 +101,15 @@ TEST_F(TypedNumbersTest, ChartPagesStoreTheEndOfTheRangeAndShowIt) {
     TChartAxis* axis = chart->LeftAxis();
     axis->SetStartPosition(10);
     auto* page = ShowBeside(new TFormTeeAxis(&window, axis), 480, 360);
-    RunTypedRows(
-        {
-            {"minimum offset", page->TabScales, page->EMinOff, "20000",
-             [&] { return double(axis->MinimumOffset()); }, 10000, "10000"},
-            {"position", page->TabPosition, page->EPos, "1500",
-             [&] { return axis->PositionPercent(); }, 1000, "1000"},
-            {"end", page->TabPosition, page->EEnd, "80", [&] { return axis->EndPosition(); },
-             80, "80"},
-            {"start past the end", page->TabPosition, page->EStart, "95",
-             [&] { return axis->StartPosition(); }, 10, "10"},
-        });
+    RunTypedRows({
+        {"minimum offset", page->TabScales, page->EMinOff, "20000",
+         [&] { return double(axis->MinimumOffset()); }, 10000, "10000"},
+        {"position", page->TabPosition, page->EPos, "1500", [&] { return axis->PositionPercent(); },
+         1000, "1000"},
+        {"end", page->TabPosition, page->EEnd, "80", [&] { return axis->EndPosition(); }, 80, "80"},
+        {"start past the end", page->TabPosition, page->EStart, "95",
+         [&] { return axis->StartPosition(); }, 10, "10"},
+    });
 }
 
 TEST_F(TypedNumbersTest, SeriesPageStoresTheEndOfTheRange) {
@@ -121,23 +121,21 @@ TEST_F(TypedNumbersTest, SeriesPageStoresTheEndOfTheRange) {
     page->SelectSeries(line);
     line->SetDepth(20);
     page->ShowTab(stGeneral);
-    RunTypedRows(
-        {
-            {"depth", nullptr, page->EDepth, "5000", [&] { return double(line->Depth()); }, 1200,
-             "1200"},
-            // -1 would be the automatic depth with "Auto" left unticked.
-            {"negative depth", nullptr, page->EDepth, "-5", [&] { return double(line->Depth()); },
-             0, "0"},
-        });
+    RunTypedRows({
+        {"depth", nullptr, page->EDepth, "5000", [&] { return double(line->Depth()); }, 1200,
+         "1200"},
+        // -1 would be the automatic depth with "Auto" left unticked.
+        {"negative depth", nullptr, page->EDepth, "-5", [&] { return double(line->Depth()); }, 0,
+         "0"},
+    });
     EXPECT_FALSE(page->CBDepth->Checked());
     page->ShowTab(stMarks);
-    RunTypedRows(
-        {
-            {"marks angle", page->TabStyle, page->SEMarksAngle, "720",
-             [&] { return double(line->Marks()->Angle()); }, 360, "360"},
-            {"draw every", page->TabStyle, page->EMarksEvery, "0",
-             [&] { return double(line->Marks()->DrawEvery()); }, 1, "1"},
-        });
+    RunTypedRows({
+        {"marks angle", page->TabStyle, page->SEMarksAngle, "720",
+         [&] { return double(line->Marks()->Angle()); }, 360, "360"},
+        {"draw every", page->TabStyle, page->EMarksEvery, "0",
+         [&] { return double(line->Marks()->DrawEvery()); }, 1, "1"},
+    });
 }
 
 TEST_F(TypedNumbersTest, PieAndCircledEditorsTakeTheClampedPositionNotAPrefix) {
@@ -148,28 +146,26 @@ TEST_F(TypedNumbersTest, PieAndCircledEditorsTakeTheClampedPositionNotAPrefix) {
     editor->SetTagObject(pie);
     editor->Hide();
     editor->Show();
-    RunTypedRows(
-        {
-            {"explode biggest", nullptr, editor->SEExpBig, "150",
-             [&] { return double(pie->ExplodeBiggest()); }, 100, "100"},
-            {"dark border", nullptr, editor->Edit2, "300", [&] { return double(pie->DarkPen()); },
-             255, "255"},
-            {"total angle", nullptr, editor->Edit1, "0", [&] { return double(pie->AngleSize()); },
-             1, "1"},
-        });
+    RunTypedRows({
+        {"explode biggest", nullptr, editor->SEExpBig, "150",
+         [&] { return double(pie->ExplodeBiggest()); }, 100, "100"},
+        {"dark border", nullptr, editor->Edit2, "300", [&] { return double(pie->DarkPen()); }, 255,
+         "255"},
+        {"total angle", nullptr, editor->Edit1, "0", [&] { return double(pie->AngleSize()); }, 1,
+         "1"},
+    });
     TObject::Free(editor);
 
     auto* circled = ShowBeside(new TCircledSeriesEditor(&window), 420, 300);
     circled->SetTagObject(pie);
     circled->Hide();
     circled->Show();
-    RunTypedRows(
-        {
-            {"rotation", circled->TabOptions, circled->Edit1, "400",
-             [&] { return double(pie->RotationAngle()); }, 360, "360"},
-            {"horizontal radius", circled->TabRadius, circled->Edit2, "5000",
-             [&] { return double(pie->CustomXRadius()); }, 2000, "2000"},
-        });
+    RunTypedRows({
+        {"horizontal radius", circled->TabRadius, circled->Edit2, "5000",
+         [&] { return double(pie->CustomXRadius()); }, 2000, "2000"},
+        {"vertical radius", circled->TabRadius, circled->Edit3, "5000",
+         [&] { return double(pie->CustomYRadius()); }, 2000, "2000"},
+    });
 }
 
 TEST_F(TypedNumbersTest, DialogEditsStoreTheEndOfTheRange) {

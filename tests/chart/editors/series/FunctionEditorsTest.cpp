@@ -293,6 +293,7 @@ TEST_F(FunctionEditorsTest, ANewMovingFunctionIsOfferedNoRange) {
     TTeeFuncEditor* page = Open(result);
     Choose(page->CBSources, moving);
     page->CBSourcesChange();
+    page->PageControl1->SetActivePage(page->TabOptions);
     auto* options = dynamic_cast<TTeeFunctionEditor*>(page->OptionsEditor());
     ASSERT_NE(options, nullptr);
     EXPECT_LT(options->CBStyle->Items()->IndexOf("Every range"), 0);
@@ -300,6 +301,7 @@ TEST_F(FunctionEditorsTest, ANewMovingFunctionIsOfferedNoRange) {
     // A function that is no moving one is offered the range as before.
     Choose(page->CBSources, "Average");
     page->CBSourcesChange();
+    page->PageControl1->SetActivePage(page->TabOptions);
     options = dynamic_cast<TTeeFunctionEditor*>(page->OptionsEditor());
     ASSERT_NE(options, nullptr);
     EXPECT_GE(options->CBStyle->Items()->IndexOf("Every range"), 0);

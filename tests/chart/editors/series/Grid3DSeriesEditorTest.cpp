@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-
 #include <string>
 #include <vector>
 
@@ -188,6 +187,8 @@ TEST_F(Grid3DSeriesEditorTest, ThePaletteGridEditsOnlyItsColours) {
     const int rows = e.ChartGrid1->RowCount();
     int valueCol = 1;
     while (valueCol == e.ChartGrid1->ColorsColumn()) ++valueCol;
+    Visit(e.PageControl1, e.TabPalette);
+    e.PageControl2->SetActivePage(e.TabColors);
     QApplication::setActiveWindow(window.Widget());
     e.ChartGrid1->SetFocus();
     e.ChartGrid1->SetCol(valueCol);

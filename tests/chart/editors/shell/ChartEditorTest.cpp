@@ -20,7 +20,6 @@
 #include "chart/editors/shell/ChartEditForm.h"
 #include "chart/editors/shell/ChartEditor.h"
 #include "chart/editors/shell/ChartEditorPanel.h"
-#include "platform/graphics/Font.h"
 #include "chart/editors/shell/ChartListBox.h"
 #include "chart/engine/ChartEngineStartup.h"
 #include "chart/engine/axes/ChartAxis.h"
@@ -38,6 +37,7 @@
 #include "platform/classes/Reader.h"
 #include "platform/classes/Writer.h"
 #include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Font.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/Registry.h"
 #include "platform/rtl/Streams.h"
@@ -300,9 +300,11 @@ TEST_F(ChartEditorTest, PanelMarginsAndDefaultColour) {
         ASSERT_NE(page, nullptr);
         EXPECT_TRUE(page->CBColorDef->Checked());
         EXPECT_FALSE(page->CBColorDef->Enabled());
-        // In percent a top margin of 60 beside a bottom one of 40 is refused.
+        // In percent a top margin of 60 beside a bottom one of 40 is refused: not written, and
+        // the edit shows the margin stored once left.
         page->SETopMa->SetText("60");
         EXPECT_EQ(chart->MarginTop(), 40);
+        page->SETopMa->OnExit(page->SETopMa);
         EXPECT_EQ(page->UDTopMa->Position(), 40);
         page->SETopMa->SetText("55");
         EXPECT_EQ(chart->MarginTop(), 55);
