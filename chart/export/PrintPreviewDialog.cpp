@@ -19,6 +19,7 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/PrintDialog.h"
 #include "platform/ui/RadioGroup.h"
+#include "platform/ui/Timer.h"
 #include "platform/ui/TrackBar.h"
 #include "platform/ui/UpDown.h"
 
@@ -152,8 +153,17 @@ void TChartPreview::HideCloseButton() { PanelClose->SetVisible(false); }
 void TChartPreview::DoShow() {
     FormShow();
     TForm::DoShow();
-    // The preview has the keys first (before the printer list and the margin boxes).
-    if (TeePreviewPanel1->CanFocus()) TeePreviewPanel1->SetFocus();
+    // The preview has the keys first (before the printer list and the margin boxes): once the
+    // window is on the screen, which it is not yet while it is being shown.
+    if (!FFocusTimer) {
+        FFocusTimer = new TTimer(this);
+        FFocusTimer->SetInterval(1);
+        FFocusTimer->OnTimer = [this](TObject*) {
+            FFocusTimer->SetEnabled(false);
+            if (TeePreviewPanel1->CanFocus()) TeePreviewPanel1->SetFocus();
+        };
+    }
+    FFocusTimer->SetEnabled(true);
 }
 
 void TChartPreview::FillPrinters() {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTest>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -88,7 +89,7 @@ TEST_F(PrintPreviewDialogTest, ShowingHooksTheFormAndFocusesThePreview) {
     Dialog.Show();
     QApplication::setActiveWindow(Dialog.Widget());
     EXPECT_GE(hooked, 1);
-    EXPECT_TRUE(Dialog.TeePreviewPanel1->Focused());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Dialog.TeePreviewPanel1->Focused(); }));
     FormHook = nullptr;
 }
 

@@ -60,7 +60,8 @@ TEST(ProgramPrinters, ThePdfFileTakesItsExtension) {
         printer.Canvas()->TextOut(100, 100, "Cavity");
         printer.EndDoc();
         EXPECT_TRUE(std::filesystem::exists(dir.File(c.written))) << c.typed;
-        if (std::string(c.typed) != c.written)
+        if (std::string(c.typed) != c.written) {
             EXPECT_FALSE(std::filesystem::exists(dir.File(c.typed)));
+        }
     }
 }
