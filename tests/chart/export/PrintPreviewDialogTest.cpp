@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QTest>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -89,7 +88,10 @@ TEST_F(PrintPreviewDialogTest, ShowingHooksTheFormAndFocusesThePreview) {
     Dialog.Show();
     QApplication::setActiveWindow(Dialog.Widget());
     EXPECT_GE(hooked, 1);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Dialog.TeePreviewPanel1->Focused(); }));
+    // The focus comes once the window is on the screen: events are let through until then.
+    for (int i = 0; i < 500 && !Dialog.TeePreviewPanel1->Focused(); ++i)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_TRUE(Dialog.TeePreviewPanel1->Focused());
     FormHook = nullptr;
 }
 

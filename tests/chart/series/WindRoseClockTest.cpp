@@ -157,6 +157,7 @@ TEST(PolarFamilyPublishingTest, EachFormShowsTheControlsOfWhatItsSeriesPublishes
         EXPECT_EQ(page->TabDataSource->TabVisible(), general);
         // Nor, on the General tab, the settings a clock does not save: what was typed there
         // was lost at the next save.
+        page->ShowTab(stGeneral);
         for (TControl* control :
              std::initializer_list<TControl*>{page->EDepth, page->CBDepth, page->CBCursor,
                                               page->EPercentFormat, page->CBFormat, page->CBSort})
