@@ -122,7 +122,9 @@ void TTeeExportForm::BuildPictureTab() {
     LBFormat = MakeControl<TListBox>(TabPicture, 6, 20, 120, 200);
     LBFormat->SetSorted(true);
     LBFormat->SetAnchors({akLeft, akTop, akBottom});
-    MakeControl<TLabel>(TabPicture, 6, 4, 60, 15)->SetCaption("&Format");
+    auto* formatLabel = MakeControl<TLabel>(TabPicture, 6, 4, 60, 15);
+    formatLabel->SetCaption("&Format");
+    formatLabel->SetFocusControl(LBFormat);
     PageOptions = MakeControl<TPageControl>(TabPicture, 132, 4, 190, 250);
     PageOptions->SetAnchors({akLeft, akTop, akRight, akBottom});
     TabOptions = MakeTabSheet(PageOptions, PageOptions, "Options");

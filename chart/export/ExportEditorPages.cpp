@@ -23,15 +23,14 @@ TForm* CreateExportPage(TComponent* owner, TWinControl& sheet, TCustomChart& cha
 
 void ShowExportPage(TForm& form, bool hideNative) {
     auto& page = static_cast<TTeeExportForm&>(form);
-    // The size estimates write the whole chart: they wait until asked for again.
-    page.CBFileSize->SetChecked(false);
-    page.CBPicSize->SetChecked(false);
     page.TabNative->SetTabVisible(!hideNative);
     if (hideNative && page.PageControl1->ActivePage() == page.TabNative)
         page.PageControl1->SetActivePage(page.TabPicture);
     // Shown again, the page refills itself from the chart as it is now.
     page.FormShow();
     page.EnableButtons();
+    // The ticked size estimates stay ticked and are taken of the chart as it is now.
+    page.RefreshNativeSize();
 }
 
 TForm* CreatePrintPage(TComponent* owner, TWinControl& sheet, TCustomChart& chart) {

@@ -24,9 +24,9 @@ TEMFOptions::TEMFOptions(TComponent* owner) : TForm(owner) {
 TBMPOptions::TBMPOptions(TComponent* owner, TBMPExportFormat& format)
     : TForm(owner), FFormat(format) {
     SetBorderStyle(bsNone);
-    // Narrow enough for the options tab of the export dialog also where the chart editor hosts
-    // it, in a page smaller than the dialog's own window.
-    SetBounds(0, 0, 162, 196);
+    // Small enough for the options tab of the export dialog also where the chart editor hosts
+    // it, in a page smaller than the dialog's own window (173 pixels high there).
+    SetBounds(0, 0, 162, 170);
     LabelColors = MakeControl<TLabel>(this, 8, 12, 50, 15);
     LabelColors->SetCaption("&Colors:");
     CBColors = MakeControl<TComboBox>(this, 60, 8, 94, 23);
@@ -39,9 +39,9 @@ TBMPOptions::TBMPOptions(TComponent* owner, TBMPExportFormat& format)
     Button1 = MakeControl<TButton>(this, 8, 62, 80, 25);
     Button1->SetCaption("&Filters...");
     Button1->OnClick = [this](TObject*) { Button1Click(); };
-    GroupPreview = MakeControl<TGroupBox>(this, 8, 92, 146, 100);
+    GroupPreview = MakeControl<TGroupBox>(this, 8, 92, 146, 76);
     GroupPreview->SetCaption("Preview:");
-    ImageFiltered1 = MakeControl<TImageFiltered>(GroupPreview, 8, 18, 130, 74);
+    ImageFiltered1 = MakeControl<TImageFiltered>(GroupPreview, 8, 18, 130, 52);
     ImageFiltered1->SetStretch(true);
     CBColors->OnChange = [this](TObject*) {
         FFormat.ColorsIndex = CBColors->ItemIndex();

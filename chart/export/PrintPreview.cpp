@@ -315,16 +315,13 @@ TRect TTeePreviewPanel::DraggedRect(int x, int y) const {
             if (right && bottom) r.Right = x, r.Bottom = y;
             break;
         case pdMove: {
-            TRect moved = FDragStartRect;
-            const int dx = x - FDragStart.X;
-            const int dy = y - FDragStart.Y;
-            moved =
-                TRect{std::max(p.Left, moved.Left + dx), std::max(p.Top, moved.Top + dy),
-                      std::min(p.Right, moved.Right + dx), std::min(p.Bottom, moved.Bottom + dy)};
-            if (Inside(p, moved.Left, moved.Top) && Inside(p, moved.Right, moved.Bottom) &&
-                moved.Width() == FDragStartRect.Width() &&
-                moved.Height() == FDragStartRect.Height())
-                r = moved;
+            // The chart follows the mouse as far as the paper's edges, which it meets however
+            // fast the mouse goes past them: the offset is limited, never the size.
+            const TRect& s = FDragStartRect;
+            const int dx = std::max(p.Left - s.Left, std::min(p.Right - s.Right, x - FDragStart.X));
+            const int dy = std::max(p.Top - s.Top, std::min(p.Bottom - s.Bottom, y - FDragStart.Y));
+            const TRect moved{s.Left + dx, s.Top + dy, s.Right + dx, s.Bottom + dy};
+            if (Inside(p, moved.Left, moved.Top) && Inside(p, moved.Right, moved.Bottom)) r = moved;
             break;
         }
         case pdNone:

@@ -3,6 +3,7 @@
 #include "chart/editors/forms/EditorControls.h"
 #include "chart/export/PrintPreview.h"
 #include "chart/foundation/ChartPen.h"
+#include "chart/foundation/EditorHooks.h"
 #include "chart/foundation/TeeGradient.h"
 #include "chart/foundation/TeePanel.h"
 #include "chart/foundation/TeeShadow.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/PrintDialog.h"
 #include "platform/ui/RadioGroup.h"
+#include "platform/ui/Timer.h"
 #include "platform/ui/TrackBar.h"
 #include "platform/ui/UpDown.h"
 
@@ -32,6 +34,7 @@ TChartPreview::TChartPreview(TComponent* owner) : TForm(owner) {
     SetCaption("DarEzaro Print Preview");
     SetPosition(poScreenCenter);
     SetBounds(0, 0, 640, 460);
+    SetKeyPreview(true);
 
     // Laid out to fit the chart editor's page too (about 414 x 313), where the close button is
     // hidden: the printer list takes the width the buttons at the right leave, the view options
@@ -150,6 +153,17 @@ void TChartPreview::HideCloseButton() { PanelClose->SetVisible(false); }
 void TChartPreview::DoShow() {
     FormShow();
     TForm::DoShow();
+    // The preview has the keys first (before the printer list and the margin boxes): once the
+    // window is on the screen, which it is not yet while it is being shown.
+    if (!FFocusTimer) {
+        FFocusTimer = new TTimer(this);
+        FFocusTimer->SetInterval(1);
+        FFocusTimer->OnTimer = [this](TObject*) {
+            FFocusTimer->SetEnabled(false);
+            if (TeePreviewPanel1->CanFocus()) TeePreviewPanel1->SetFocus();
+        };
+    }
+    FFocusTimer->SetEnabled(true);
 }
 
 void TChartPreview::FillPrinters() {
@@ -191,6 +205,7 @@ void TChartPreview::FormShow() {
     FUpdating = false;
     BReset->SetEnabled(false);
     CBBitmap->SetChecked(TeePreviewPanel1->AsBitmap());
+    ApplyFormHook(this);
 }
 
 void TChartPreview::LoadMargins() {

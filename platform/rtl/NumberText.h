@@ -26,3 +26,6 @@ long double StrToFloatDef(std::string_view s, long double defaultValue);
 bool TryStrToFloat(std::string_view s, long double& value);
 bool TryStrToFloat(std::string_view s, long double& value, const TFormatSettings& settings);
 bool TryStrToFloat(std::string_view s, double& value);
+// StrToFloat into a double: a number past a double's range (as "1e400") raises the same error,
+// so that no text typed becomes an infinity.
+double StrToDouble(std::string_view s);

@@ -5,6 +5,7 @@
 #include "platform/graphics/Printer.h"
 #include "platform/graphics/PrinterSystem.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FileFilter.h"
 
 void AddProgramPrinters(TPrinter& printer) {
     AddSystemPrinters(printer);
@@ -16,7 +17,8 @@ void AddProgramPrinters(TPrinter& printer) {
         request.Filter = "PDF files (*.pdf)|*.pdf";
         request.FileName = fileName;
         if (!DialogService().ExecuteFileDialog(request) || request.FileName.empty()) return false;
-        fileName = request.FileName;
+        // A name typed without an extension gets ".pdf", as the picture exports add theirs.
+        fileName = ApplyDefaultExt(request.FileName, "pdf");
         return true;
     };
     printer.AddDevice(std::move(pdf));

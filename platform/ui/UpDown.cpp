@@ -1,5 +1,6 @@
 #include "platform/ui/UpDown.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -7,6 +8,33 @@
 #include <algorithm>
 
 #include "platform/rtl/NumberText.h"
+
+namespace {
+
+// The associate's keys and focus as the up-down sees them: Up and Down step as the arrows do, and
+// leaving the edit shows the position a typed number stands for.
+class TUpDownKeys : public QObject {
+public:
+    TUpDownKeys(TUpDown* upDown, QObject* parent) : QObject(parent), FUpDown(upDown) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+            if (plain && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
+                FUpDown->Step(key->key() == Qt::Key_Up ? btNext : btPrev);
+                return true;
+            }
+        } else if (event->type() == QEvent::FocusOut) {
+            FUpDown->ShowPosition();
+        }
+        return false;
+    }
+
+private:
+    TUpDown* FUpDown;
+};
+
+}  // namespace
 
 TUpDown::TUpDown(TComponent* owner) : TWinControl(owner, new QWidget) {
     auto* layout = new QVBoxLayout(Widget());
@@ -32,7 +60,11 @@ TUpDown::~TUpDown() {
 }
 
 void TUpDown::Notification(TComponent* component, TOperation operation) {
-    if (operation == opRemove && component == FAssociate) FAssociate = nullptr;
+    if (operation == opRemove && component == FAssociate) {
+        FAssociate = nullptr;
+        delete FKeys;
+        FKeys = nullptr;
+    }
     TWinControl::Notification(component, operation);
 }
 
@@ -40,13 +72,19 @@ void TUpDown::SetAssociate(TWinControl* value) {
     if (FAssociate) {
         FAssociate->RemoveFreeNotification(this);
         QObject::disconnect(FAssociate->Widget(), nullptr, Widget(), nullptr);
+        delete FKeys;
+        FKeys = nullptr;
     }
     FAssociate = value;
     if (!value) return;
     value->FreeNotification(this);
     // A number typed into the edit moves the position as a step does, and tells OnChange.
-    if (auto* line = qobject_cast<QLineEdit*>(value->Widget()))
+    if (auto* line = qobject_cast<QLineEdit*>(value->Widget())) {
         QObject::connect(line, &QLineEdit::textChanged, Widget(), [this] { AssociateTyped(); });
+        // Owned by the arrows' widget, so that it goes with them.
+        FKeys = new TUpDownKeys(this, Widget());
+        line->installEventFilter(FKeys);
+    }
     // The arrows take the right end of the edit.
     SetParent(value->Parent());
     value->SetWidth(value->Width() - Width());
@@ -71,6 +109,13 @@ void TUpDown::SetPosition(int value) {
     FPosition = value;
     if (FAssociate) FAssociate->SetText(std::to_string(value));
     if (changed && OnChange) Fire([this] { OnChange(this); });
+}
+
+void TUpDown::ShowPosition() {
+    // Only a number past the range is replaced; a text that is no number is left as typed.
+    int typed = 0;
+    if (!FAssociate || !TryStrToInt(FAssociate->Text(), typed) || typed == Position()) return;
+    FAssociate->SetText(std::to_string(Position()));
 }
 
 int TUpDown::Shown() const {

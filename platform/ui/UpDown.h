@@ -1,8 +1,12 @@
 #pragma once
 // Up and down arrows that step Position between Min and Max; bound to an edit (Associate) they
 // sit at its right edge and show Position in it, and a number typed into the edit is the
-// position: each step starts from it, and Position reads it.
+// position: each step starts from it, and Position reads it. The Up and Down keys in the edit
+// step as the arrows do; leaving the edit shows the position there (a number typed past the
+// range shows as the end it was brought to).
 #include "platform/ui/Control.h"
+
+class QObject;
 
 enum TUDBtnType { btNext, btPrev };
 
@@ -31,6 +35,8 @@ public:
 
     // What a click on an arrow does: one Increment up (btNext) or down, then OnClick.
     void Step(TUDBtnType button);
+    // A number past the range in the associate becomes the end it was brought to.
+    void ShowPosition();
 
     TNotifyEvent OnChange;
 
@@ -44,6 +50,7 @@ private:
     void AssociateTyped();
 
     TWinControl* FAssociate = nullptr;
+    QObject* FKeys = nullptr;  // the associate's key filter, owned by the arrows' widget
     int FMin = 0;
     int FMax = 100;
     int FIncrement = 1;

@@ -151,28 +151,36 @@ TImage* TBrushDialog::TextureImage(int index) const {
     return images[index];
 }
 
-// Each entry shows a sample of its fill, in the brush's colours, left of its name.
+// Each entry but "None" shows a black sample of its fill left of its name; "None" is its name
+// alone.
 void TBrushDialog::DrawStyleItem(int index, const TRect& rect) {
     TCanvas& canvas = *LStyle->Canvas();
     canvas.FillRect(rect);
-    const TRect sample{rect.Left + 2, rect.Top + 2, rect.Left + 30, rect.Bottom - 2};
-    if (index < FirstPattern) {
-        const TColor fore =
-            TheBrush && TheBrush->Color() != clDefault ? TheBrush->Color() : clBlack;
-        const TBrushStyle style = canvas.Brush()->Style();
-        const TColor color = canvas.Brush()->Color();
-        canvas.Pen()->SetColor(clBlack);
-        canvas.Brush()->SetColor(fore);
-        canvas.Brush()->SetStyle(TBrushStyle(index));
-        canvas.Rectangle(sample);
-        canvas.Brush()->SetStyle(style);
-        canvas.Brush()->SetColor(color);
-    } else if (index < FirstTexture) {
-        canvas.StretchDraw(sample, FPatterns[size_t(index - FirstPattern)].get());
-    } else {
-        canvas.StretchDraw(sample, TextureImage(index - FirstTexture)->Picture()->Graphic());
+    const TBrushStyle style = canvas.Brush()->Style();
+    const TColor color = canvas.Brush()->Color();
+    if (index != int(bsClear)) {
+        const TRect sample{rect.Left + 2, rect.Top + 2, rect.Left + 16, rect.Bottom - 2};
+        const TColor text = canvas.Font()->Color();
+        const int mode = canvas.BkMode();
+        canvas.SetBkColor(clWhite);
+        canvas.SetBkMode(TRANSPARENT);
+        canvas.Font()->SetColor(clBlack);
+        if (index < FirstPattern) {
+            canvas.Brush()->SetColor(clBlack);
+            canvas.Brush()->SetStyle(TBrushStyle(index));
+            canvas.FillRect(sample);
+        } else if (index < FirstTexture) {
+            canvas.StretchDraw(sample, FPatterns[size_t(index - FirstPattern)].get());
+        } else {
+            canvas.StretchDraw(sample, TextureImage(index - FirstTexture)->Picture()->Graphic());
+        }
+        canvas.Font()->SetColor(text);
+        canvas.SetBkMode(mode);
     }
-    canvas.TextOut(rect.Left + 34, rect.Top + 1, LStyle->Items()->Get(index));
+    canvas.Brush()->SetStyle(bsClear);
+    canvas.TextOut(rect.Left + 20, rect.Top, LStyle->Items()->Get(index));
+    canvas.Brush()->SetStyle(style);
+    canvas.Brush()->SetColor(color);
 }
 
 void TBrushDialog::DoShow() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "chart/editors/dialogs/OptionFormCreator.h"
+#include "chart/editors/forms/EditorBindings.h"
 #include "chart/editors/forms/EditorControls.h"
 #include "chart/foundation/EditorHooks.h"
 #include "chart/foundation/FilterRegion.h"
@@ -157,19 +158,19 @@ void TFiltersEditor::BuildRegionPage() {
         label->SetFocusControl(pair.Edit);
         *field.edit = pair.Edit;
         *field.upDown = pair.UpDown;
-        TEdit* edit = pair.Edit;
+        TUpDown* upDown = pair.UpDown;
         auto set = field.set;
-        edit->OnChange = [this, edit, set](TObject*) { RegionChanged(edit, set); };
+        pair.Edit->OnChange = [this, upDown, set](TObject*) { RegionChanged(upDown, set); };
         top += 30;
     }
 }
 
-void TFiltersEditor::RegionChanged(TEdit* Edit, void (*Set)(TTeeFilter&, int)) {
+void TFiltersEditor::RegionChanged(const TUpDown* upDown, void (*Set)(TTeeFilter&, int)) {
     if (Loading()) return;
     TTeeFilter* filter = Selected();
-    int value = 0;
-    if (!filter || !TryStrToInt(Edit->Text(), value)) return;
-    Set(*filter, value);
+    const auto value = TypedUpDownNumber(*upDown);
+    if (!filter || !value) return;
+    Set(*filter, *value);
     RefreshPreview();
 }
 

@@ -81,7 +81,7 @@ private:
     void FillFilterMenu();
     void UpdateButtons();
     void ClearOptions();
-    void RegionChanged(TEdit* Edit, void (*Set)(TTeeFilter&, int));
+    void RegionChanged(const TUpDown* upDown, void (*Set)(TTeeFilter&, int));
     void PreviewClick();
     void SetScaled(bool value);
 

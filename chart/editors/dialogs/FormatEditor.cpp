@@ -11,6 +11,7 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/GroupBox.h"
+#include "platform/ui/Timer.h"
 #include "platform/ui/UpDown.h"
 
 namespace {
@@ -84,6 +85,22 @@ std::string TFormatEditor::ShowFormatDialog(TComponent* owner, const std::string
     return dialog->ShowModal() == mrOk ? dialog->BuildFormat() : pattern;
 }
 
+void TFormatEditor::DoShow() {
+    TForm::DoShow();
+    // The combo of the pattern's kind takes the focus, as choosing the kind gives it: once the
+    // window is on the screen, which it is not yet while it is being shown.
+    if (!FFocusOnShow) return;
+    if (!FFocusTimer) {
+        FFocusTimer = new TTimer(this);
+        FFocusTimer->SetInterval(1);
+        FFocusTimer->OnTimer = [this](TObject*) {
+            FFocusTimer->SetEnabled(false);
+            if (FFocusOnShow && FFocusOnShow->CanFocus()) FFocusOnShow->SetFocus();
+        };
+    }
+    FFocusTimer->SetEnabled(true);
+}
+
 void TFormatEditor::ShowInCombo(TComboBox* combo, const std::string& text) {
     combo->SetEnabled(true);
     if (combo->Items()->IndexOf(text) < 0) combo->Items()->Add(text);
@@ -99,16 +116,20 @@ void TFormatEditor::LoadPattern(const std::string& pattern) {
         case fkDateTime:
             ShowInCombo(CBDate, c.Text);
             RBDate->SetChecked(true);
+            FFocusOnShow = CBDate;
             return;
         case fkGeographic:
             ShowInCombo(CBGeo, c.Text);
             RBGeo->SetChecked(true);
+            FFocusOnShow = CBGeo;
             return;
         case fkCustom:
             ShowInCombo(CBCustom, c.Text);
             RBCustom->SetChecked(true);
+            FFocusOnShow = CBCustom;
             return;
         case fkNumber:
+            FFocusOnShow = nullptr;
             break;
     }
     CBPercent->SetChecked(c.Percent);

@@ -5,6 +5,7 @@
 
 #include "chart/editors/dialogs/GradientPresets.h"
 #include "chart/editors/dialogs/PreviewGradient.h"
+#include "chart/editors/forms/EditorBindings.h"
 #include "chart/editors/forms/EditorControls.h"
 #include "chart/editors/forms/EditorRoutines.h"
 #include "chart/editors/forms/OwnedForm.h"
@@ -393,9 +394,9 @@ void TTeeGradientEditor::ColorClick(TButtonColor* button) {
 }
 
 void TTeeGradientEditor::AngleChanged() {
-    int value = 0;
-    if (Loading() || !FGradient || !Showing() || !TryStrToInt(EAngle->Text(), value)) return;
-    FGradient->SetAngle(value);
+    const auto value = TypedUpDownNumber(*UDAngle);
+    if (Loading() || !FGradient || !Showing() || !value) return;
+    FGradient->SetAngle(*value);
     Changed();
 }
 

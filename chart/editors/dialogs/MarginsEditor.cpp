@@ -1,10 +1,12 @@
 #include "chart/editors/dialogs/MarginsEditor.h"
 
+#include "chart/editors/forms/EditorBindings.h"
 #include "chart/editors/forms/EditorControls.h"
 #include "chart/engine/series/ShapeMargins.h"
 #include "chart/foundation/EditorHooks.h"
 #include "platform/rtl/NumberText.h"
 #include "platform/rtl/Strings.h"
+#include "platform/rtl/ValueGuard.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/RadioGroup.h"
 #include "platform/ui/UpDown.h"
@@ -46,25 +48,27 @@ TMarginsEditor::TMarginsEditor(TComponent* owner) : TForm(owner) {
     UDBottom = edits[3].UpDown;
 
     RGUnits->OnClick = [this](TObject*) {
-        if (FMargins && RGUnits->ItemIndex() >= 0)
+        if (FMargins && !FLoading && RGUnits->ItemIndex() >= 0)
             FMargins->SetUnits(UnitsOfItem(RGUnits->ItemIndex()));
     };
-    ELeft->OnChange = [this](TObject*) { EditChanged(ELeft, &TMargins::SetLeft); };
-    ETop->OnChange = [this](TObject*) { EditChanged(ETop, &TMargins::SetTop); };
-    ERight->OnChange = [this](TObject*) { EditChanged(ERight, &TMargins::SetRight); };
-    EBottom->OnChange = [this](TObject*) { EditChanged(EBottom, &TMargins::SetBottom); };
+    ELeft->OnChange = [this](TObject*) { EditChanged(UDLeft, &TMargins::SetLeft); };
+    ETop->OnChange = [this](TObject*) { EditChanged(UDTop, &TMargins::SetTop); };
+    ERight->OnChange = [this](TObject*) { EditChanged(UDRight, &TMargins::SetRight); };
+    EBottom->OnChange = [this](TObject*) { EditChanged(UDBottom, &TMargins::SetBottom); };
     DoCreate();
 }
 
-void TMarginsEditor::EditChanged(TEdit* edit, void (TMargins::*set)(int)) {
-    int value = 0;
-    if (!FMargins || !Showing() || !TryStrToInt(edit->Text(), value)) return;
-    (FMargins->*set)(value);
+void TMarginsEditor::EditChanged(const TUpDown* upDown, void (TMargins::*set)(int)) {
+    const auto value = TypedUpDownNumber(*upDown);
+    if (!FMargins || FLoading || !Showing() || !value) return;
+    (FMargins->*set)(*value);
 }
 
 void TMarginsEditor::LoadMargins(TMargins* margins) {
     FMargins = margins;
     if (!FMargins) return;
+    // The controls show the margins; a margin past the edits' range stays as it is stored.
+    TValueGuard<bool> loading(FLoading, true);
     RGUnits->SetItemIndex(ItemOfUnits(FMargins->Units()));
     UDLeft->SetPosition(FMargins->Left());
     UDTop->SetPosition(FMargins->Top());

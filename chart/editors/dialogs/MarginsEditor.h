@@ -32,7 +32,8 @@ protected:
 
 private:
     // The edit's number into the margin, only while the user can see the form.
-    void EditChanged(TEdit* edit, void (TMargins::*set)(int));
+    void EditChanged(const TUpDown* upDown, void (TMargins::*set)(int));
 
     TMargins* FMargins = nullptr;
+    bool FLoading = false;
 };

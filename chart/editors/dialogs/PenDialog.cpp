@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "chart/editors/forms/EditorBindings.h"
 #include "chart/editors/forms/EditorControls.h"
 #include "chart/editors/forms/OwnedForm.h"
 #include "chart/foundation/ChartPen.h"
@@ -22,6 +23,10 @@ namespace {
 
 // The style list's last entry on a chart pen: single dots.
 constexpr int SmallDotsItem = 5;
+
+// The style list's entry of a pen style: none for a style the list does not offer (a clear pen
+// is no dash-dot-dot line).
+int PenStyleItem(TPenStyle style) { return int(style) <= int(psDashDotDot) ? int(style) : -1; }
 
 }  // namespace
 
@@ -62,15 +67,15 @@ TPenDialog::TPenDialog(TComponent* owner) : TEditorForm(owner) {
     };
     CBStyle->OnChange = [this](TObject*) { CBStyleChange(); };
     SEWidth->OnChange = [this](TObject*) {
-        int value = 0;
-        if (Loading() || !ThePen || !TryStrToInt(SEWidth->Text(), value) || value < 1) return;
-        ThePen->SetWidth(value);
+        const auto value = TypedUpDownNumber(*UDWidth);
+        if (Loading() || !ThePen || !value) return;
+        ThePen->SetWidth(*value);
         FModified = true;
     };
     ESpace->OnChange = [this](TObject*) {
-        int value = 0;
-        if (Loading() || !ChartPen() || !TryStrToInt(ESpace->Text(), value)) return;
-        ChartPen()->SetSmallSpace(value);
+        const auto value = TypedUpDownNumber(*UDSpace);
+        if (Loading() || !ChartPen() || !value) return;
+        ChartPen()->SetSmallSpace(*value);
         FModified = true;
     };
     CBEndStyle->OnChange = [this](TObject*) {
@@ -100,14 +105,13 @@ void TPenDialog::DoShow() {
             FBackup->SetVisible(pen->Visible());
             if (CBStyle->Items()->Count() == SmallDotsItem) CBStyle->Items()->Add(TxtSmallDots);
             EnableSmallDots(pen->SmallDots());
-            CBStyle->SetItemIndex(pen->SmallDots() ? SmallDotsItem
-                                                   : std::min(int(pen->Style()), 4));
+            CBStyle->SetItemIndex(pen->SmallDots() ? SmallDotsItem : PenStyleItem(pen->Style()));
             CBEndStyle->SetItemIndex(int(pen->EndStyle()));
             UDSpace->SetPosition(pen->SmallSpace());
         } else {
             CBVisible->Hide();
             CBEndStyle->Hide();
-            CBStyle->SetItemIndex(std::min(int(ThePen->Style()), 4));
+            CBStyle->SetItemIndex(PenStyleItem(ThePen->Style()));
         }
         UDWidth->SetPosition(ThePen->Width());
         BColor->LinkToProperty(ThePen, "Color");
@@ -180,7 +184,24 @@ TPenDialog* CreatePenDialog(TControl* control, TPen* pen, bool hideColor) {
 
 TButtonPen::TButtonPen(TComponent* owner) : TTeeButton(owner) {}
 
-TButtonPen::~TButtonPen() = default;
+TButtonPen::~TButtonPen() {
+    // A dialog still open outlives the button: it gets its own handler back.
+    if (FDialog) FDialog->OnDestroy = FDialogDestroy;
+}
+
+TPenDialog* TButtonPen::GetDialog() {
+    if (FDialog) return FDialog;
+    FDialog = CreatePenDialog(this, Pen(), HideColor);
+    FDialogDestroy = FDialog->OnDestroy;
+    FDialog->OnDestroy = [this](TObject* sender) { DialogDestroyed(sender); };
+    return FDialog;
+}
+
+void TButtonPen::DialogDestroyed(TObject* sender) {
+    if (FDialogDestroy) FDialogDestroy(sender);
+    FDialog = nullptr;
+    FDialogDestroy = nullptr;
+}
 
 void TButtonPen::LinkPen(TPen* pen) {
     LinkToProperty(pen, "");
@@ -194,7 +215,7 @@ void TButtonPen::Click() {
         TTeeButton::Click();
         return;
     }
-    TOwnedForm<TPenDialog> dialog(CreatePenDialog(this, Pen(), HideColor));
+    TOwnedForm<TPenDialog> dialog(GetDialog());
     ApplyFormHook(dialog.get());
     const bool accepted = dialog->ShowModal() == mrOk;
     dialog.reset();

@@ -67,7 +67,15 @@ public:
     bool HideColor = false;
     // Opens the dialog on the pen; OnClick follows an accepted change only.
     void Click() override;
+    // The dialog open on the pen, or a new one for it (unshown); the button forgets it when it
+    // is freed, after the dialog's own OnDestroy has run.
+    TPenDialog* GetDialog();
 
 protected:
     void DrawSymbol(TTeeCanvas3D& Canvas) override;
+
+private:
+    void DialogDestroyed(TObject* sender);
+    TPenDialog* FDialog = nullptr;
+    TNotifyEvent FDialogDestroy;
 };

@@ -11,6 +11,12 @@
 #include "platform/ui/TrackBar.h"
 #include "platform/ui/UpDown.h"
 
+std::optional<int> TypedUpDownNumber(const TUpDown& upDown) {
+    int value = 0;
+    if (!upDown.Associate() || !TryStrToInt(upDown.Associate()->Text(), value)) return std::nullopt;
+    return WithinUpDownRange(upDown, value);
+}
+
 namespace editor_binding {
 
 namespace {
@@ -22,15 +28,11 @@ std::optional<int> TypedNumber(const TUpDownEdit& edit, TTypedNumber typed) {
     // take from this box, however many digits are typed.
     switch (typed) {
         case TTypedNumber::Any:
-            if (TryStrToInt(edit.Edit->Text(), value))
-                return WithinUpDownRange(*edit.UpDown, value);
-            return std::nullopt;
+        case TTypedNumber::InRange:
+            return TypedUpDownNumber(*edit.UpDown);
         case TTypedNumber::Positive:
             if (TryStrToInt(edit.Edit->Text(), value) && value > 0)
                 return WithinUpDownRange(*edit.UpDown, value);
-            return std::nullopt;
-        case TTypedNumber::InRange:
-            if (UpDownValue(*edit.UpDown, value)) return value;
             return std::nullopt;
         case TTypedNumber::Clamped:
             return UpDownPosition(*edit.UpDown);

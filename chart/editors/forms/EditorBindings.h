@@ -27,14 +27,16 @@ class TComboBox;
 class TEditorForm;
 class TRadioGroup;
 class TTrackBar;
+class TUpDown;
 
 // How the text typed in an up-down edit becomes the property's number. Whatever the rule, no
-// number outside the up-down's range is written.
+// number outside the up-down's range is written: a number typed past it writes the end it passes
+// (never a prefix of what was typed), and leaving the edit shows that end.
 enum class TTypedNumber {
     Any,       // every whole number typed, brought into the range
     Positive,  // a whole number above 0 (a size), brought into the range; any other text writes
                // nothing
-    InRange,   // a whole number within the up-down's range; any other text writes nothing
+    InRange,   // as Any: a number past the range writes the end it passes
     Clamped,   // the up-down's position as its edit shows it (UpDownPosition): the typed number
                // brought into the range, or the last position while the text is no number
 };
@@ -45,6 +47,11 @@ struct TNumberEditRule {
     // Written only while the form shows: building a form gives its edits their first texts.
     bool OnlyWhileShowing = false;
 };
+
+// The whole number typed in the up-down's edit, brought into the up-down's range; none while the
+// text is no whole number. Every number an editor reads from an up-down's edit comes through here
+// (or through BindUpDownEdit), so that none past the range is stored.
+std::optional<int> TypedUpDownNumber(const TUpDown& upDown);
 
 namespace editor_binding {
 

@@ -1,6 +1,7 @@
 #pragma once
 // The few lines every editor page repeats when it builds its controls in code.
 #include <string>
+#include <type_traits>
 
 #include "platform/ui/Control.h"
 
@@ -13,18 +14,28 @@ class TComboBox;
 class TPageControl;
 class TTabSheet;
 
-// A control owned by and shown in parent, at (left, top) with the given size.
+// Makes control the focus target of the label with an access key (MakeLabel) that came into
+// parent last, when no control that takes one came in between; control takes it when it is one
+// a label names (an edit, a list, a combo box, a slider, a grid, a button).
+void TakeWaitingLabel(TWinControl* parent, TWinControl* control);
+
+// A control owned by and shown in parent, at (left, top) with the given size. A control that
+// follows a label made with MakeLabel is the label's focus target, so that Alt and the label's
+// key focus it.
 template <class T>
 T* MakeControl(TWinControl* parent, int left = 0, int top = 0, int width = 0, int height = 0) {
     T* control = new T(parent);
     control->SetParent(parent);
     if (width > 0 && height > 0) control->SetBounds(left, top, width, height);
+    if constexpr (std::is_base_of_v<TWinControl, T>) TakeWaitingLabel(parent, control);
     return control;
 }
 
 // A new last page of pages with the caption, owned (and so freed) by owner.
 TTabSheet* MakeTabSheet(TComponent* owner, TPageControl* pages, const std::string& caption);
 
+// A label at (left, top); with an access key in caption, the next control made in parent with
+// MakeControl becomes its focus target.
 TLabel* MakeLabel(TWinControl* parent, int left, int top, const std::string& caption);
 TCheckBox* MakeCheckBox(TWinControl* parent, int left, int top, int width,
                         const std::string& caption);

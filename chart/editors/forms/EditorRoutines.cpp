@@ -7,9 +7,11 @@
 #include "chart/foundation/ResourceRoutines.h"
 #include "platform/classes/Cursors.h"
 #include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Font.h"
 #include "platform/graphics/Picture.h"
 #include "platform/graphics/ResourceBitmap.h"
 #include "platform/rtl/Format.h"
+#include "platform/rtl/RtlMath.h"
 #include "platform/rtl/Strings.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Control.h"
@@ -48,6 +50,30 @@ TForm* CreateEditorDialog(const TClassInfo& formClass, TControl* control) {
 }
 
 void ScaleToParentForm(TForm&) {}
+
+namespace {
+
+void ScaleChildrenBy(TWinControl& parent, int multiply, int divide) {
+    for (int i = 0; i < parent.ControlCount(); ++i) {
+        TControl* c = parent.Controls(i);
+        c->SetBounds(MulDiv(c->Left(), multiply, divide), MulDiv(c->Top(), multiply, divide),
+                     MulDiv(c->Width(), multiply, divide), MulDiv(c->Height(), multiply, divide));
+        if (!c->ParentFont()) c->Font()->SetSize(MulDiv(c->Font()->Size(), multiply, divide));
+        if (auto* win = dynamic_cast<TWinControl*>(c)) ScaleChildrenBy(*win, multiply, divide);
+    }
+}
+
+}  // namespace
+
+void ScaleFormBy(TForm& form, int multiply, int divide) {
+    if (multiply == divide || divide == 0) return;
+    const int clientWidth = form.ClientWidth(), clientHeight = form.ClientHeight();
+    form.Font()->SetSize(MulDiv(form.Font()->Size(), multiply, divide));
+    ScaleChildrenBy(form, multiply, divide);
+    form.SetBounds(form.Left(), form.Top(),
+                   form.Width() + MulDiv(clientWidth, multiply, divide) - clientWidth,
+                   form.Height() + MulDiv(clientHeight, multiply, divide) - clientHeight);
+}
 
 bool ConfirmDialog(const std::string& message, TControl* control) {
     Screen()->SetCursor(crDefault);

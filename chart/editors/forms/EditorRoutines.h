@@ -46,6 +46,10 @@ T* CreateEditorDialog(TControl* control) {
 // layer is laid out at the screen's fixed pixels per inch, so the two never differ and nothing
 // is rescaled; the routine is kept so that embedding reads the same everywhere.
 void ScaleToParentForm(TForm& form);
+// Scales form by multiply / divide, as it would be laid out at another pixels per inch: its
+// client size, and the place, size and own font size of every control on it (a control that
+// takes its parent's font follows that one).
+void ScaleFormBy(TForm& form, int multiply, int divide);
 
 // Makes form a borderless page of parent, its Tag the edited object, and shows it (its OnShow
 // loads it); the page starts at most 4 pixels down and parent's visibility is kept.

@@ -112,6 +112,11 @@ void TTeeGalleryForm::FillPages() {
 
 void TTeeGalleryForm::ConnectHandlers() {
     ChartGalleryPanel1->OnSelectedChart = [this](TObject*) { SetModalResult(mrOk); };
+    // Keys pressed anywhere on the form move through the samples, as on the panel itself.
+    SetKeyPreview(true);
+    OnKeyDown = [this](TObject*, int& key, TShiftState shift) {
+        ChartGalleryPanel1->HandleKey(key, shift);
+    };
     CBPage->OnChange = [this](TObject*) { CBPageChange(); };
     ChartListBox1->OnClick = [this](TObject*) { ChartListBox1Click(); };
     CB3D->OnClick = [this](TObject*) { ChartGalleryPanel1->SetView3D(CB3D->Checked()); };
@@ -158,7 +163,7 @@ void TTeeGalleryForm::ChartListBox1Click() {
     const TTeeSeriesType* entry = SeriesTypeList().FindBySeriesClass(&series->ClassType());
     panel->ShowVariantsOf(&series->ClassType(), entry ? entry->SampleSeriesCount : 1);
     const int count = panel->Charts().Count();
-    if (count > panel->NumRows() * panel->NumCols())
+    if (panel->NumCols() > 0 && count > panel->NumRows() * panel->NumCols())
         panel->SetNumRows(count / panel->NumCols() + 1);
     panel->ShowSelectedLooks();
     FShownClass = &series->ClassType();

@@ -157,7 +157,11 @@ void TChartGalleryPanel::CreateGalleryPage(const std::string& page) {
     int count = 0;
     for (int i = 0; i < types.Count(); ++i)
         if (MatchesMode(*types[i], page, FunctionsMode)) ++count;
-    FNumRows = count > (FNumRows - 1) * FNumCols ? (count - 1) / FNumCols + 1 : 3;
+    // Without columns no chart has a cell (the layout gives them none): the rows stay three.
+    if (FNumCols > 0 && count > (FNumRows - 1) * FNumCols)
+        FNumRows = (count - 1) / FNumCols + 1;
+    else
+        FNumRows = 3;
     ComputeCells();
     ClearCharts();
     for (int i = 0; i < types.Count(); ++i)
@@ -327,6 +331,7 @@ void TChartGalleryPanel::ChartChosen(TGalleryChart* chart) {
 }
 
 void TChartGalleryPanel::FocusCell(int column, int row) {
+    if (FNumCols <= 0) return;
     const int index = row * FNumCols + column;
     if (index < 0 || index >= FCharts.Count()) return;
     TGalleryChart* chart = FCharts[index];

@@ -360,7 +360,7 @@ void TCustomChartGrid::StopEditing(bool cancel) {
 // --- Rows.
 
 void TCustomChartGrid::InsertRow() {
-    if (IsReadOnly()) return;
+    if (IsReadOnly() || !AllowInsertRows) return;
     FModel.InsertRow();
     Recalc();
     SetRow(RowCount() - 1);

@@ -52,6 +52,8 @@ public:
     bool AllowInsertSeries() const { return FModel.AllowInsertSeries; }
     void SetAllowInsertSeries(bool value) { FModel.AllowInsertSeries = value; }
     bool AllowAppendRows = false;
+    // Insert (the key and InsertRow) adds a row.
+    bool AllowInsertRows = true;
     bool EditSourcedSeries = false;
     bool HeaderColorEdit = true;
     bool Grid3DMode() const { return FModel.Grid3DMode; }

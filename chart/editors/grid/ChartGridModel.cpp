@@ -9,6 +9,7 @@
 #include "chart/engine/standard/BarSeries.h"
 #include "platform/classes/PropInfo.h"
 #include "platform/rtl/DateTimeFormat.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FloatFormat.h"
 #include "platform/rtl/NumberText.h"
 #include "platform/rtl/StrUtils.h"
@@ -94,10 +95,17 @@ TChartSeries* TChartGridModel::SeriesOfColumn(int col, TChartValueList** list,
 void TChartGridModel::ValueText(const TChartSeries& series, const TChartValueList& list, int index,
                                 std::string& out) const {
     const double v = list[index];
-    if (list.DateTime())
-        out = v >= 1 ? DateTimeToStr(v) : TimeToStr(v);
-    else
-        out = FormatFloat(series.ValueFormat(), v);
+    if (list.DateTime()) {
+        // A value that is no date of years 1 to 9999 (not a number, infinite, past 9999: a file
+        // may hold one) shows as the number it is: the cell's text must not raise, or every
+        // cell painted after it would stay blank.
+        try {
+            out = v >= 1 ? DateTimeToStr(v) : TimeToStr(v);
+            return;
+        } catch (const EConvertError&) {
+        }
+    }
+    out = FormatFloat(series.ValueFormat(), v);
 }
 
 void TChartGridModel::CellText(int col, int row, std::string& out) const {

@@ -13,6 +13,7 @@
 // whether a series shows X. Reading a cell never walks the points: the per-series column table
 // is small and a cell reads its one value, so a screen of rows costs the same wherever it lies in
 // a long series.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -140,5 +141,10 @@ private:
     int FMinZ = 0;
     int FCellsX = 0;
     int FCellsZ = 0;
-    std::vector<int> FCellPoints;
+    // The 3-D table's cells that hold a point, sorted by place (row * columns + column).
+    struct TGridCell {
+        int64_t Place;
+        int Point;
+    };
+    std::vector<TGridCell> FCellPoints;
 };

@@ -43,21 +43,34 @@ void TChartGridModel::Recalc3D() {
     FRowCount = 2 + FCellsZ;
     FMinX = int(std::lround(xs.Count() ? *std::min_element(xs.Data(), xs.Data() + xs.Count()) : 0));
     FMinZ = int(std::lround(zs.Count() ? *std::min_element(zs.Data(), zs.Data() + zs.Count()) : 0));
-    FCellPoints.assign(size_t(FCellsX) * size_t(FCellsZ), -1);
+    // Only the cells that hold a point are kept, by their place in the table (row by row):
+    // scattered points would make a table of millions of empty cells.
+    FCellPoints.reserve(size_t(series.Count()));
     for (int i = 0; i < series.Count(); ++i) {
         // Only points at whole X and Z have a cell.
         const double x = xs[i] - FMinX + 1, z = zs[i] - FMinZ + 1;
         if (x != std::floor(x) || z != std::floor(z)) continue;
         if (x < 1 || x > FCellsX || z < 1 || z > FCellsZ) continue;
-        int& cell = FCellPoints[size_t(z - 1) * size_t(FCellsX) + size_t(x - 1)];
-        if (cell < 0) cell = i;
+        FCellPoints.push_back({int64_t(z - 1) * FCellsX + int64_t(x - 1), i});
     }
+    // The first point (in point order) at a place is the cell's.
+    std::stable_sort(FCellPoints.begin(), FCellPoints.end(),
+                     [](const TGridCell& a, const TGridCell& b) { return a.Place < b.Place; });
+    FCellPoints.erase(
+        std::unique(FCellPoints.begin(), FCellPoints.end(),
+                    [](const TGridCell& a, const TGridCell& b) { return a.Place == b.Place; }),
+        FCellPoints.end());
+    FCellPoints.shrink_to_fit();
 }
 
 int TChartGridModel::FindGridPoint(int col, int row) const {
     const int r = row - FirstDataRow();
     if (!FZSeries || col < 1 || col > FCellsX || r < 0 || r >= FCellsZ) return -1;
-    return FCellPoints[size_t(r) * size_t(FCellsX) + size_t(col - 1)];
+    const int64_t place = int64_t(r) * FCellsX + (col - 1);
+    const auto at =
+        std::lower_bound(FCellPoints.begin(), FCellPoints.end(), place,
+                         [](const TGridCell& cell, int64_t wanted) { return cell.Place < wanted; });
+    return at != FCellPoints.end() && at->Place == place ? at->Point : -1;
 }
 
 void TChartGridModel::CellText3D(int col, int row, std::string& out) const {

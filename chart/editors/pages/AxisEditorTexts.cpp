@@ -108,17 +108,17 @@ std::string IncrementText(bool isDateTime, bool exact, const std::string& values
 }
 
 double ParseCustomIncrement(bool isDateTime, const std::string& text) {
-    if (!isDateTime) return double(StrToFloat(text));
+    if (!isDateTime) return StrToDouble(text);
     size_t blank = text.find(' ');
     if (blank != std::string::npos) {
-        double days = double(StrToFloat(text.substr(0, blank)));
+        double days = StrToDouble(text.substr(0, blank));
         return days + StrToTime(text.substr(blank + 1, 255));
     }
-    long double number = 0;
-    if (TryStrToFloat(text, number)) return double(number);
+    double number = 0;
+    if (TryStrToFloat(text, number)) return number;
     TDateTime time = 0;
     if (TryStrToTime(text, time)) return time;
-    return double(StrToFloat(text));
+    return StrToDouble(text);
 }
 
 std::string LimitDateText(double value) { return HasDate(value) ? DateToStr(value) : ""; }
@@ -131,7 +131,7 @@ std::string LimitLabelText(bool isDateTime, const std::string& valuesFormat, dou
 }
 
 double ParseAxisLimit(bool isDateTime, const std::string& dateText, const std::string& timeText) {
-    if (!isDateTime) return double(StrToFloat(dateText));
+    if (!isDateTime) return StrToDouble(dateText);
     if (!dateText.empty()) return StrToDateTime(dateText + " " + timeText);
     return StrToTime(timeText);
 }

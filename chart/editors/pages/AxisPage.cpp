@@ -6,6 +6,7 @@
 #include "chart/editors/dialogs/AxisIncrementDialog.h"
 #include "chart/editors/dialogs/PenDialog.h"
 #include "chart/editors/dialogs/ShapeEditor.h"
+#include "chart/editors/forms/EditorBindings.h"
 #include "chart/editors/forms/EditorControls.h"
 #include "chart/editors/forms/EditorRoutines.h"
 #include "chart/editors/forms/OwnedForm.h"
@@ -140,10 +141,9 @@ TTabSheet* TFormTeeAxis::AddSheet(TPageControl* pages, const char* caption) {
 }
 
 void TFormTeeAxis::BindNumber(TEdit* edit, TUpDown* upDown, std::function<void(int)> write) {
-    edit->OnChange = [this, edit, upDown, write = std::move(write)](TObject*) {
-        int value = 0;
-        if (Loading() || FQuiet || !TryStrToInt(edit->Text(), value)) return;
-        if (value >= upDown->Min() && value <= upDown->Max()) write(value);
+    edit->OnChange = [this, upDown, write = std::move(write)](TObject*) {
+        if (Loading() || FQuiet) return;
+        if (const auto value = TypedUpDownNumber(*upDown)) write(*value);
     };
 }
 
@@ -164,8 +164,9 @@ void TFormTeeAxis::BuildScales() {
         MakeLabel(tab, 148, top, caption);
         automatic = MakeCheckBox(tab, 148, top + 16, 52, "A&uto");
         round = MakeCheckBox(tab, 202, top + 16, 58, "Round");
-        value = MakeLabel(tab, 148, top + 42, placeholder);
-        change = MakePushButton(tab, 196, top + 38, 70, "&Change...");
+        // The value at the right of its button, so that a long number is not covered.
+        change = MakePushButton(tab, 148, top + 38, 64, "&Change...");
+        value = MakeLabel(tab, 216, top + 42, placeholder);
         MakeLabel(tab, 148, top + 70, "&Offset:");
         TUpDownEdit off = MakeUpDownEdit(tab, 196, top + 66, 50, -10000, 10000);
         offset = off.Edit;
@@ -309,10 +310,10 @@ void TFormTeeAxis::CBLogarithmicClick() {
 
 void TFormTeeAxis::ELogBaseChange() {
     if (Loading() || FQuiet) return;
-    long double value = FAxis->LogarithmicBase();
+    double value = FAxis->LogarithmicBase();
     if (!TryStrToFloat(ELogBase->Text(), value)) value = FAxis->LogarithmicBase();
     // 1 and 0 are no bases: ignored while typing.
-    if (value != 1 && value != 0) FAxis->SetLogarithmicBase(double(value));
+    if (value != 1 && value != 0) FAxis->SetLogarithmicBase(value);
     const bool isE = FAxis->LogarithmicBase() == std::numbers::e;
     TValueGuard<bool> quiet(FQuiet, true);
     LogE->SetChecked(isE);

@@ -5,7 +5,9 @@
 // and TAxisMaxMin, the dialog that enters one limit. Only the tab in front is read from the axis,
 // each time it comes to the front.
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "chart/editors/forms/OwnedForm.h"
 #include "chart/editors/pages/ChartPageForm.h"
@@ -211,9 +213,16 @@ private:
     void ShowTitleShape();
     void StartChanged();
     void EndChanged();
+    // The start and end edits show the stored positions.
+    void ShowStartAndEnd();
+    // The start's or end's edit left: a number typed there that crosses the other end is put
+    // back.
+    void LeaveStartOrEnd(const TUpDown* upDown, bool start);
     TCustomAxisPanel* Chart() const;
 
     TChartAxis* FAxis;
+    // The start and end positions when the user entered one of their edits.
+    std::optional<std::pair<double, double>> FPositionsOnEnter;
     TTeeFontEditor* FLabelsFont = nullptr;
     TOwnedForm<TFormTeeShape> FTitleShape;
     // Set while the page puts a control back itself.

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "chart/editors/dialogs/PenDialog.h"
+#include "chart/editors/forms/EditorBindings.h"
 #include "chart/editors/forms/EditorControls.h"
 #include "chart/editors/pages/AxisPage.h"
 #include "chart/engine/axes/AxisGridPen.h"
@@ -118,6 +119,12 @@ void TFormTeeAxis::BuildPosition() {
     BindNumber(EPos, UDPos, [this](int v) { FAxis->SetPositionPercent(v); });
     EStart->OnChange = [this](TObject*) { StartChanged(); };
     EEnd->OnChange = [this](TObject*) { EndChanged(); };
+    EStart->OnEnter = [this](TObject*) {
+        FPositionsOnEnter = {FAxis->StartPosition(), FAxis->EndPosition()};
+    };
+    EEnd->OnEnter = EStart->OnEnter;
+    EStart->OnExit = [this](TObject*) { LeaveStartOrEnd(UDStart, true); };
+    EEnd->OnExit = [this](TObject*) { LeaveStartOrEnd(UDEnd, false); };
     BindNumber(Edit1, UDZ, [this](int v) { FAxis->SetZPosition(v); });
     CBPosUnits->OnChange = [this](TObject*) {
         if (!Loading() && CBPosUnits->ItemIndex() >= 0)
@@ -149,27 +156,38 @@ void TFormTeeAxis::LoadPosition() {
 }
 
 // The start must stay below the end, and the end above the start: a value that crosses the
-// other is put back.
+// other is not written. It is left in the edit while the user types (the "8" of an end of 80
+// lies below a start of 10), and the edit shows the stored position again when left.
 void TFormTeeAxis::StartChanged() {
-    int value = 0;
-    if (Loading() || FQuiet || !TryStrToInt(EStart->Text(), value)) return;
-    if (value < UDStart->Min() || value > UDStart->Max()) return;
-    if (value >= FAxis->EndPosition()) {
-        TValueGuard<bool> quiet(FQuiet, true);
-        UDStart->SetPosition(Rounded(FAxis->StartPosition()));
-        return;
-    }
-    FAxis->SetStartPosition(value);
+    const auto value = TypedUpDownNumber(*UDStart);
+    if (Loading() || FQuiet || !value || *value >= FAxis->EndPosition()) return;
+    FAxis->SetStartPosition(*value);
 }
 
 void TFormTeeAxis::EndChanged() {
-    int value = 0;
-    if (Loading() || FQuiet || !TryStrToInt(EEnd->Text(), value)) return;
-    if (value < UDEnd->Min() || value > UDEnd->Max()) return;
-    if (value <= FAxis->StartPosition()) {
-        TValueGuard<bool> quiet(FQuiet, true);
-        UDEnd->SetPosition(Rounded(FAxis->EndPosition()));
-        return;
+    const auto value = TypedUpDownNumber(*UDEnd);
+    if (Loading() || FQuiet || !value || *value <= FAxis->StartPosition()) return;
+    FAxis->SetEndPosition(*value);
+}
+
+void TFormTeeAxis::LeaveStartOrEnd(const TUpDown* upDown, bool start) {
+    // Left with a number that crosses the other end, the edit's value goes back to what it was
+    // when the user came in (the keys typed before may have written a part of the number).
+    const auto typed = TypedUpDownNumber(*upDown);
+    const bool crosses =
+        typed && (start ? *typed >= FAxis->EndPosition() : *typed <= FAxis->StartPosition());
+    if (crosses && FPositionsOnEnter) {
+        if (start)
+            FAxis->SetStartPosition(FPositionsOnEnter->first);
+        else
+            FAxis->SetEndPosition(FPositionsOnEnter->second);
     }
-    FAxis->SetEndPosition(value);
+    FPositionsOnEnter.reset();
+    ShowStartAndEnd();
+}
+
+void TFormTeeAxis::ShowStartAndEnd() {
+    TValueGuard<bool> quiet(FQuiet, true);
+    UDStart->SetPosition(Rounded(FAxis->StartPosition()));
+    UDEnd->SetPosition(Rounded(FAxis->EndPosition()));
 }

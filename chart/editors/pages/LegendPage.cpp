@@ -93,8 +93,8 @@ TFormTeeLegend::TFormTeeLegend(TComponent* owner, TChartLegend* legend)
     CBCheckBoxes->OnChange = [this](TObject*) { CheckBoxesChanged(); };
     SEMargin->OnChange = [this](TObject*) { MarginChanged(); };
     CBCustPos->OnClick = [this](TObject*) { CustomPositionClicked(); };
-    ECustLeft->OnChange = [this](TObject*) { CustomPositionChanged(ECustLeft, true); };
-    ECustTop->OnChange = [this](TObject*) { CustomPositionChanged(ECustTop, false); };
+    ECustLeft->OnChange = [this](TObject*) { CustomPositionChanged(true); };
+    ECustTop->OnChange = [this](TObject*) { CustomPositionChanged(false); };
     CBPosPercent->OnClick = [this](TObject*) { PositionUnitsClicked(); };
     MemoText->OnChange = [this](TObject*) { TitleTextChanged(); };
     Button1->OnClick = [this](TObject*) { EditTitleText(); };
@@ -241,7 +241,7 @@ void TFormTeeLegend::CheckBoxesChanged() {
 void TFormTeeLegend::MarginChanged() {
     // The margin is the one across the legend: horizontal beside the chart, vertical above it.
     int v = 0;
-    if (Loading() || !EditNumber(SEMargin, v)) return;
+    if (Loading() || !EditNumber(UDMargin, v)) return;
     if (Vertical())
         FLegend->SetHorizMargin(v);
     else
@@ -290,8 +290,10 @@ bool TFormTeeLegend::Vertical() const {
     return FLegend->Alignment() == laLeft || FLegend->Alignment() == laRight;
 }
 
-bool TFormTeeLegend::EditNumber(TEdit* edit, int& value) {
-    return TryStrToInt(edit->Text(), value);
+bool TFormTeeLegend::EditNumber(const TUpDown* upDown, int& value) {
+    const auto typed = TypedUpDownNumber(*upDown);
+    if (typed) value = *typed;
+    return typed.has_value();
 }
 
 void TFormTeeLegend::RefreshCustomPosition() {
@@ -309,9 +311,10 @@ void TFormTeeLegend::RefreshCustomPosition() {
         c->SetEnabled(!custom);
 }
 
-void TFormTeeLegend::CustomPositionChanged(TEdit* edit, bool left) {
+void TFormTeeLegend::CustomPositionChanged(bool left) {
     int v = 0;
-    if (Loading() || FQuiet || !FLegend->CustomPosition() || !EditNumber(edit, v)) return;
+    if (Loading() || FQuiet || !FLegend->CustomPosition() || !EditNumber(left ? UDLeft : UDTop, v))
+        return;
     if (FLegend->PositionUnits() == muPercent) {
         if (left)
             FLegend->SetLeftPercent(v);

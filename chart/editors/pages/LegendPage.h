@@ -117,9 +117,10 @@ private:
     bool Vertical() const;
     void RefreshCustomPosition();
     // Writes a custom left or top edit in the legend's position units.
-    void CustomPositionChanged(TEdit* edit, bool left);
+    void CustomPositionChanged(bool left);
     // The number in an edit, or none while it holds no number.
-    static bool EditNumber(TEdit* edit, int& value);
+    // The number typed in the up-down's edit, brought into its range.
+    static bool EditNumber(const TUpDown* upDown, int& value);
 
     TChartLegend* FLegend;
     // Set while the page puts controls right itself.

@@ -4,6 +4,7 @@
 #include "chart/editors/dialogs/GradientEditor.h"
 #include "chart/editors/dialogs/PenDialog.h"
 #include "chart/editors/dialogs/ShadowEditor.h"
+#include "chart/editors/forms/EditorBindings.h"
 #include "chart/editors/forms/EditorControls.h"
 #include "chart/editors/forms/EditorRoutines.h"
 #include "chart/foundation/BackImage.h"
@@ -105,17 +106,17 @@ TFormTeePanel::TFormTeePanel(TComponent* owner, TCustomTeePanelExtended* panel)
     CBImageInside->OnClick = [this](TObject*) {
         if (!Loading()) FPanel->SetBackImageInside(CBImageInside->Checked());
     };
-    auto number = [](TEdit* e, int fallback) { return StrToIntDef(e->Text(), fallback); };
-    SEPanelWi->OnChange = [=, this](TObject*) {
-        int v = number(SEPanelWi, FPanel->BevelWidth());
-        if (!Loading() && v >= 1 && v != FPanel->BevelWidth()) FPanel->SetBevelWidth(v);
+    SEPanelWi->OnChange = [this](TObject*) {
+        const auto v = TypedUpDownNumber(*UDPanelWi);
+        if (!Loading() && v && *v != FPanel->BevelWidth()) FPanel->SetBevelWidth(*v);
     };
-    SEPanelBor->OnChange = [=, this](TObject*) {
-        int v = number(SEPanelBor, FPanel->BorderWidth());
-        if (!Loading() && v >= 0 && v != FPanel->BorderWidth()) FPanel->SetBorderWidth(v);
+    SEPanelBor->OnChange = [this](TObject*) {
+        const auto v = TypedUpDownNumber(*UDPanelBor);
+        if (!Loading() && v && *v != FPanel->BorderWidth()) FPanel->SetBorderWidth(*v);
     };
-    ERound->OnChange = [=, this](TObject*) {
-        if (!Loading()) FPanel->SetBorderRound(number(ERound, FPanel->BorderRound()));
+    ERound->OnChange = [this](TObject*) {
+        const auto v = TypedUpDownNumber(*UDRound);
+        if (!Loading() && v) FPanel->SetBorderRound(*v);
     };
     CBInner->OnChange = [this](TObject*) {
         TBevelCut v = TBevelCut(CBInner->ItemIndex());
@@ -125,6 +126,27 @@ TFormTeePanel::TFormTeePanel(TComponent* owner, TCustomTeePanelExtended* panel)
         TBevelCut v = TBevelCut(CBOuter->ItemIndex());
         if (!Loading() && v != FPanel->BevelOuter()) FPanel->SetBevelOuter(v);
     };
+    // Left with a margin refused, the edit's margin goes back to what it was when the user came
+    // in (the keys typed before may have written a part of the number); then the four edits
+    // show the margins stored.
+    TUpDown* const margins[4] = {UDLeftMa, UDTopMa, UDRightMa, UDBotMa};
+    for (int index = 0; index < 4; ++index) {
+        TWinControl* edit = margins[index]->Associate();
+        edit->OnEnter = [this, index](TObject*) {
+            FMarginOnEnter = PanelMargin(*FPanel, index);
+            FMarginRefused = false;
+        };
+        edit->OnExit = [this, index](TObject*) {
+            if (FMarginRefused && FMarginOnEnter) FPanel->SetMargin(index, *FMarginOnEnter);
+            FMarginOnEnter.reset();
+            FMarginRefused = false;
+            TValueGuard<bool> showing(FShowingMargins, true);
+            UDLeftMa->SetPosition(FPanel->MarginLeft());
+            UDTopMa->SetPosition(FPanel->MarginTop());
+            UDRightMa->SetPosition(FPanel->MarginRight());
+            UDBotMa->SetPosition(FPanel->MarginBottom());
+        };
+    }
     SELeftMa->OnChange = [this](TObject*) { MarginChanged(0, UDLeftMa); };
     SETopMa->OnChange = [this](TObject*) { MarginChanged(1, UDTopMa); };
     SERightMa->OnChange = [this](TObject*) { MarginChanged(2, UDRightMa); };
@@ -201,14 +223,13 @@ void TFormTeePanel::SetMarginRanges() {
 }
 
 void TFormTeePanel::MarginChanged(int index, TUpDown* upDown) {
-    if (Loading()) return;
-    TEdit* edit = static_cast<TEdit*>(upDown->Associate());
-    int value = 0;
-    if (!TryStrToInt(edit->Text(), value) || value == PanelMargin(*FPanel, index)) return;
-    if (PanelMarginAccepted(FPanel->MarginUnits(), value, PanelMargin(*FPanel, (index + 2) % 4))) {
-        FPanel->SetMargin(index, value);
-        return;
-    }
-    // Refused: the control shows the margin again.
-    upDown->SetPosition(PanelMargin(*FPanel, index));
+    if (Loading() || FShowingMargins) return;
+    const auto typed = TypedUpDownNumber(*upDown);
+    if (!typed || *typed == PanelMargin(*FPanel, index)) return;
+    const int value = *typed;
+    FMarginRefused =
+        !PanelMarginAccepted(FPanel->MarginUnits(), value, PanelMargin(*FPanel, (index + 2) % 4));
+    if (!FMarginRefused) FPanel->SetMargin(index, value);
+    // Refused: not written, and left in the edit while the user types (the "5" of 50 may follow
+    // a refused 5); the edit shows the margin stored when left.
 }

@@ -1,5 +1,7 @@
 #pragma once
 // The panel page: the chart panel's colour, bevels, borders, margins, gradient and shadow.
+#include <optional>
+
 #include "chart/editors/forms/OwnedForm.h"
 #include "chart/editors/pages/ChartPageForm.h"
 #include "chart/foundation/TeePanel.h"
@@ -75,6 +77,11 @@ private:
 
     TCustomTeePanelExtended* FPanel;
     bool FRefreshingColor = false;
+    // The margin edits: showing the stored margins, the margin when the user entered one, and
+    // whether the last number typed there was refused.
+    bool FShowingMargins = false;
+    std::optional<int> FMarginOnEnter;
+    bool FMarginRefused = false;
     TTeeGradientEditor* FGradientEditor = nullptr;
     // Unowned: freed with the page.
     TOwnedForm<TTeeShadowEditor> FShadowEditor;

@@ -207,8 +207,8 @@ void TFormTeeSeries::LoadSeries(const std::string& returnCaption) {
     std::string caption = returnCaption;
     if (caption.empty() || (caption == TabDataSource->Caption() && !TabDataSource->TabVisible()))
         caption = TheTabSheet->Caption();
-    GroupHorizAxis->SetVisible(FSeries->UsesAxes());
-    GroupVertAxis->SetVisible(FSeries->UsesAxes());
+    GroupHorizAxis->SetVisible(FSeries->UsesAxes() && GetPropInfo(FSeries, "HorizAxis"));
+    GroupVertAxis->SetVisible(FSeries->UsesAxes() && GetPropInfo(FSeries, "VertAxis"));
     if (FEditorsOf != FSeries) {
         ClearEditors();
         EmbedSeriesEditor();

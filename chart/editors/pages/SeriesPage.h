@@ -120,6 +120,9 @@ public:
     TCheckBox* CBShowInLegend;
     TComboBox* CBCursor;
     TLabel* LabelDepth;
+    TLabel* LabelCursor;
+    TLabel* LabelFormat;
+    TLabel* LabelPercentFormat;
     TEdit* EDepth;
     TUpDown* UDDepth;
     TCheckBox* CBDepth;
@@ -210,6 +213,8 @@ private:
     // SeriesPageGeneral.cpp
     void BuildGeneralTab();
     void LoadGeneralTab();
+    // Shows the General tab's controls of the settings the series' class saves, hides the rest.
+    void ShowPublishedGeneralControls();
     void FillAxisCombo(TComboBox& combo, bool horizontal);
     void CBSortChange();
 

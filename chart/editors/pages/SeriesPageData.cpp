@@ -29,6 +29,8 @@ namespace {
 
 // The form class of the function editor, found by name: it is registered at start-up.
 constexpr const char* FunctionEditorClassName = "TTeeFuncEditor";
+// The largest sample count the random source takes.
+constexpr int MaxSampleValues = 1000000;
 
 TPanel* MakeBarePanel(TWinControl* parent, TAlign align) {
     TPanel* panel = MakeControl<TPanel>(parent);
@@ -86,6 +88,10 @@ void TFormTeeSeries::BuildDataSourceTab() {
         if (TChartSeries* series = ChartGrid1->Series()) series->SignalDataChanged();
     };
     ESamples->OnChange = [this](TObject*) { ESamplesChange(); };
+    // Left, the edit shows the count kept.
+    ESamples->OnExit = [this](TObject*) {
+        if (FSeries && PanelRandomSource->Visible()) ShowRandomSource();
+    };
     CBSamplesDefault->OnClick = [this](TObject*) { SamplesDefaultChange(); };
     BApplyRandom->OnClick = [this](TObject*) {
         if (!FSeries) return;
@@ -251,7 +257,9 @@ void TFormTeeSeries::DetachSource() {
 
 void TFormTeeSeries::ESamplesChange() {
     if (FQuiet || !FSeries) return;
-    FSeries->NumSampleValues = StrToIntDef(ESamples->Text(), 0);
+    // Random values are a sample: a count past a million would only exhaust the memory
+    // (two thousand million points end the program); a negative count means the default.
+    FSeries->NumSampleValues = std::clamp(StrToIntDef(ESamples->Text(), 0), 0, MaxSampleValues);
     const int count = FSeries->NumSampleValues;
     const bool isDefault = count == 0 || count == FSeries->DefaultSampleCount();
     {

@@ -1,5 +1,6 @@
 // The General tab of the series page: legend, cursor, depth, value formats, axes and sorting.
 #include "chart/editors/dialogs/FormatEditor.h"
+#include "chart/editors/forms/EditorBindings.h"
 #include "chart/editors/forms/EditorControls.h"
 #include "chart/editors/forms/EditorRoutines.h"
 #include "chart/editors/pages/SeriesPage.h"
@@ -8,6 +9,7 @@
 #include "chart/engine/panel/ChartLists.h"
 #include "chart/engine/series/ChartSeries.h"
 #include "chart/foundation/FieldLists.h"
+#include "platform/classes/PropAccess.h"
 #include "platform/rtl/NumberText.h"
 #include "platform/rtl/ValueGuard.h"
 #include "platform/ui/Button.h"
@@ -44,7 +46,7 @@ TChartValueList* DepthValueList(TChartSeries& series) {
 void TFormTeeSeries::BuildGeneralTab() {
     TGroupBox* general = MakeGroup(TabGeneral, 6, 4, 190, 100, "General:");
     CBShowInLegend = MakeCheckBox(general, 8, 18, 170, "&Show In Legend");
-    MakeLabel(general, 8, 44, "&Cursor:");
+    LabelCursor = MakeLabel(general, 8, 44, "&Cursor:");
     CBCursor = MakeComboBox(general, 70, 40, 110, {});
     LabelDepth = MakeLabel(general, 8, 72, "&Depth:");
     TUpDownEdit depth = MakeUpDownEdit(general, 70, 68, 40, 0, 1200);
@@ -53,10 +55,10 @@ void TFormTeeSeries::BuildGeneralTab() {
     CBDepth = MakeCheckBox(general, 132, 70, 50, "Auto");
 
     TGroupBox* formats = MakeGroup(TabGeneral, 202, 4, 200, 100, "Formats:");
-    MakeLabel(formats, 8, 26, "&Values:");
+    LabelFormat = MakeLabel(formats, 8, 26, "&Values:");
     CBFormat = MakeComboBox(formats, 70, 22, 90, {}, true);
     Button1 = MakePushButton(formats, 164, 22, 28, "...");
-    MakeLabel(formats, 8, 60, "&Percents:");
+    LabelPercentFormat = MakeLabel(formats, 8, 60, "&Percents:");
     EPercentFormat = MakeControl<TEdit>(formats, 70, 56, 90, 23);
     Button2 = MakePushButton(formats, 164, 56, 28, "...");
 
@@ -84,9 +86,10 @@ void TFormTeeSeries::BuildGeneralTab() {
         if (CanWrite() && !FQuiet) FSeries->SetDepth(CBDepth->Checked() ? -1 : UDDepth->Position());
     };
     EDepth->OnChange = [this](TObject*) {
-        int depth = 0;
-        if (!CanWrite() || !TryStrToInt(EDepth->Text(), depth)) return;
-        FSeries->SetDepth(depth);
+        // Brought into 0..1200: a typed -1 is no way to ask for the automatic depth.
+        const auto depth = TypedUpDownNumber(*UDDepth);
+        if (!CanWrite() || !depth) return;
+        FSeries->SetDepth(*depth);
         TValueGuard<bool> quiet(FQuiet, true);
         CBDepth->SetChecked(false);
     };
@@ -177,11 +180,32 @@ void TFormTeeSeries::LoadGeneralTab() {
             CBSort->SetItemIndex(2);
             break;
     }
+    ShowPublishedGeneralControls();
     // Series with more than two value lists have no single order, nor a depth of their own.
-    const bool twoLists = FSeries->ValueLists().Count() <= 2;
-    for (TControl* control :
-         std::initializer_list<TControl*>{CBSort, LabelSort, LabelDepth, EDepth, UDDepth, CBDepth})
-        control->SetVisible(twoLists);
+    if (FSeries->ValueLists().Count() > 2)
+        for (TControl* control : std::initializer_list<TControl*>{CBSort, LabelSort, LabelDepth,
+                                                                  EDepth, UDDepth, CBDepth})
+            control->SetVisible(false);
+}
+
+void TFormTeeSeries::ShowPublishedGeneralControls() {
+    // A setting the series' class does not save is not offered: what is typed there would be
+    // lost at the next save (the clock keeps none of them).
+    const struct {
+        const char* property;
+        std::initializer_list<TControl*> controls;
+    } settings[] = {
+        {"ShowInLegend", {CBShowInLegend}},
+        {"Cursor", {LabelCursor, CBCursor}},
+        {"Depth", {LabelDepth, EDepth, UDDepth, CBDepth}},
+        {"ValueFormat", {LabelFormat, CBFormat, Button1}},
+        {"PercentFormat", {LabelPercentFormat, EPercentFormat, Button2}},
+        {"YValues", {LabelSort, CBSort}},
+    };
+    for (const auto& setting : settings) {
+        const bool published = GetPropInfo(FSeries, setting.property) != nullptr;
+        for (TControl* control : setting.controls) control->SetVisible(published);
+    }
 }
 
 void TFormTeeSeries::RefreshAxisChoices() {

@@ -9,6 +9,7 @@
 #include "chart/editors/dialogs/PenDialog.h"
 #include "chart/editors/dialogs/PointerEditor.h"
 #include "chart/editors/dialogs/ShapeEditor.h"
+#include "chart/editors/forms/EditorBindings.h"
 #include "chart/editors/forms/EditorControls.h"
 #include "chart/editors/forms/EditorRoutines.h"
 #include "chart/editors/pages/SeriesPage.h"
@@ -32,7 +33,12 @@
 namespace {
 
 // The edit's text as a number; false while it is none (the user is still typing).
-bool EditInt(const TEdit* edit, int& value) { return TryStrToInt(edit->Text(), value); }
+// The number typed beside the up-down, brought into its range.
+bool EditInt(const TUpDown* upDown, int& value) {
+    const auto typed = TypedUpDownNumber(*upDown);
+    if (typed) value = *typed;
+    return typed.has_value();
+}
 
 }  // namespace
 
@@ -92,11 +98,11 @@ void TFormTeeSeries::BuildMarksStyleTab() {
     };
     SEMarksAngle->OnChange = [this](TObject*) {
         int angle = 0;
-        if (CanWrite() && EditInt(SEMarksAngle, angle)) FSeries->Marks()->SetAngle(angle);
+        if (CanWrite() && EditInt(UDMarksAngle, angle)) FSeries->Marks()->SetAngle(angle);
     };
     EMarksEvery->OnChange = [this](TObject*) {
         int every = 0;
-        if (CanWrite() && EditInt(EMarksEvery, every)) FSeries->Marks()->SetDrawEvery(every);
+        if (CanWrite() && EditInt(UDEvery, every)) FSeries->Marks()->SetDrawEvery(every);
     };
     CBMultiLine->OnClick = [this](TObject*) {
         if (CanWrite()) FSeries->Marks()->SetMultiLine(CBMultiLine->Checked());
@@ -150,11 +156,11 @@ void TFormTeeSeries::BuildMarksArrowsTab() {
     };
     SEArrowLength->OnChange = [this](TObject*) {
         int value = 0;
-        if (CanWrite() && EditInt(SEArrowLength, value)) FSeries->Marks()->SetArrowLength(value);
+        if (CanWrite() && EditInt(UDArrowsLength, value)) FSeries->Marks()->SetArrowLength(value);
     };
     EArrowDist->OnChange = [this](TObject*) {
         int value = 0;
-        if (CanWrite() && EditInt(EArrowDist, value))
+        if (CanWrite() && EditInt(UDArrowDist, value))
             FSeries->Marks()->Callout()->SetDistance(value);
     };
     CBHead->OnChange = [this](TObject*) {
@@ -163,7 +169,7 @@ void TFormTeeSeries::BuildMarksArrowsTab() {
     };
     Edit1->OnChange = [this](TObject*) {
         int value = 0;
-        if (CanWrite() && EditInt(Edit1, value))
+        if (CanWrite() && EditInt(UDHeadSize, value))
             FSeries->Marks()->Callout()->SetArrowHeadSize(value);
     };
     BCalloutPointer->OnClick = [this](TObject*) {

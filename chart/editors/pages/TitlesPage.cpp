@@ -2,6 +2,7 @@
 
 #include "chart/editors/dialogs/ShapeEditor.h"
 #include "chart/editors/dialogs/StringsEditor.h"
+#include "chart/editors/forms/EditorBindings.h"
 #include "chart/editors/forms/EditorControls.h"
 #include "chart/engine/panel/Chart.h"
 #include "chart/engine/panel/ChartTitle.h"
@@ -38,6 +39,8 @@ TFormTeeTitle::TFormTeeTitle(TComponent* owner, TChartTitle* title, TCustomChart
     CBTitles = MakeComboBox(TabStyle, 8, 8, 120, {"Title", "SubTitle", "SubFoot", "Foot"});
     MakeLabel(TabStyle, 8, 40, "&Text:");
     MText = MakeControl<TMemo>(TabStyle, 8, 58, 250, 90);
+    // A title's lines are shown as they are drawn: one line each, long ones scrolled.
+    MText->SetWordWrap(false);
     CBVisible = MakeCheckBox(TabStyle, 270, 58, 120, "&Visible");
     CBAdjust = MakeCheckBox(TabStyle, 270, 82, 120, "&Adjust Frame");
     MakeLabel(TabStyle, 270, 110, "Alig&nment:");
@@ -63,20 +66,18 @@ TFormTeeTitle::TFormTeeTitle(TComponent* owner, TChartTitle* title, TCustomChart
     };
     // Custom left and top are written only when they differ from the title's.
     ECustLeft->OnChange = [this](TObject*) {
-        int v = 0;
-        if (!Loading() && !FQuiet && FTitle->CustomPosition() &&
-            TryStrToInt(ECustLeft->Text(), v) && v != FTitle->Left())
-            FTitle->SetLeft(v);
+        const auto v = TypedUpDownNumber(*UDLeft);
+        if (!Loading() && !FQuiet && FTitle->CustomPosition() && v && *v != FTitle->Left())
+            FTitle->SetLeft(*v);
     };
     ECustTop->OnChange = [this](TObject*) {
-        int v = 0;
-        if (!Loading() && !FQuiet && FTitle->CustomPosition() && TryStrToInt(ECustTop->Text(), v) &&
-            v != FTitle->Top())
-            FTitle->SetTop(v);
+        const auto v = TypedUpDownNumber(*UDTop);
+        if (!Loading() && !FQuiet && FTitle->CustomPosition() && v && *v != FTitle->Top())
+            FTitle->SetTop(*v);
     };
     Edit1->OnChange = [this](TObject*) {
-        int v = 0;
-        if (!Loading() && TryStrToInt(Edit1->Text(), v)) FTitle->SetVertMargin(v);
+        const auto v = TypedUpDownNumber(*UDMargin);
+        if (!Loading() && Showing() && v) FTitle->SetVertMargin(*v);
     };
     CBTitles->OnChange = [this](TObject*) { CBTitlesChange(); };
     MText->OnChange = [this](TObject*) { MTextChange(); };

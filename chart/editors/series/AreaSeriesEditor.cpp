@@ -1,5 +1,8 @@
 #include "chart/editors/series/AreaSeriesEditor.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "chart/editors/dialogs/BrushDialog.h"
 #include "chart/editors/dialogs/GradientEditor.h"
 #include "chart/editors/dialogs/PenDialog.h"
@@ -103,9 +106,16 @@ void TAreaSeriesEditor::BindProperties() {
                  [this] { EnableOrigin(); });
     // The edits write only once the editor shows: building it gives them their first texts.
     const TNumberEditRule shown{.Typed = TTypedNumber::Clamped, .OnlyWhileShowing = true};
+    // An origin past the range shows as the end it lies beyond (brought there as a double: a
+    // whole number of -3e9 does not fit the edit's integer).
     BindUpDownEdit(
         *this, {EOrigin, UDOrigin}, series,
-        [](const A& area) { return int(Round(area.YOrigin())); }, &A::SetYOrigin, shown);
+        [this](const A& area) {
+            const double origin = area.YOrigin();
+            if (std::isnan(origin)) return UDOrigin->Position();
+            return int(Round(std::clamp(origin, double(UDOrigin->Min()), double(UDOrigin->Max()))));
+        },
+        &A::SetYOrigin, shown);
     BindUpDownEdit(*this, {EGroup, UDGroup}, series, &A::StackGroup, &A::SetStackGroup, shown);
     BindUpDownEdit(*this, {ETransp, UDTransp}, series, &A::Transparency, &A::SetTransparency,
                    shown);
@@ -133,6 +143,8 @@ void TAreaSeriesEditor::DoShow() {
 
 void TAreaSeriesEditor::LoadSeries() {
     CBInvStairs->SetEnabled(FSeries->Stairs());
+    // An origin that is no number shows no number: any whole number would be a value it is not.
+    if (std::isnan(FSeries->YOrigin())) EOrigin->SetText("");
     BAreaLinesPen->LinkPen(FSeries->AreaLinesPen());
     BAreaLinePen->LinkPen(FSeries->LinePen());
     BAreaColor->LinkToProperty(FSeries, "SeriesColor");

@@ -86,7 +86,7 @@ void TCircledSeriesEditor::BindProperties() {
             if (s.ParentChart()) s.ParentChart()->SetView3D(on);
         });
     // The edits write only once the editor shows: building it gives them their first texts.
-    const TNumberEditRule shown{.Typed = TTypedNumber::InRange, .OnlyWhileShowing = true};
+    const TNumberEditRule shown{.Typed = TTypedNumber::Clamped, .OnlyWhileShowing = true};
     BindUpDownEdit(*this, {Edit1, UDRot}, series, &C::RotationAngle, &C::SetRotationAngle, shown);
     // A custom radius typed (or stepped) checks its Auto box exactly at 0.
     BindUpDownEdit(

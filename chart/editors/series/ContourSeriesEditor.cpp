@@ -207,7 +207,7 @@ void TContourSeriesEditor::ConnectLevelHandlers() {
         TContourLevel* level = CurrentLevel();
         if (Loading() || !level || !EValue->Enabled()) return;
         // Text that is no number raises the conversion error, which the application reports.
-        level->SetUpToValue(double(StrToFloat(EValue->Text())));
+        level->SetUpToValue(StrToDouble(EValue->Text()));
         ReadAutomatic();
     };
     SHColor->OnClick = [this](TObject*) { SwatchClicked(); };

@@ -50,14 +50,24 @@ TTeeFunctionEditor::TTeeFunctionEditor(TComponent* owner) : TBaseFunctionEditor(
     BChange->OnClick = [this](TObject*) { BChangeClick(); };
 }
 
-void TTeeFunctionEditor::LoadFunction() {
-    const bool moving = IFunction->InheritsFrom(TTeeMovingFunction::StaticClass());
+void TTeeFunctionEditor::OfferStyles(bool moving) {
     // A moving function counts points and keeps no range: it is not offered one.
     TStrings& styles = *CBStyle->Items();
     if (moving && styles.Count() > styleRange)
         styles.Delete(styleRange);
     else if (!moving && styles.Count() == styleRange)
         styles.Add("Every range");
+}
+
+void TTeeFunctionEditor::LoadNewFunction(TClass functionClass) {
+    OfferStyles(functionClass->InheritsFrom(TTeeMovingFunction::StaticClass()));
+    if (CBStyle->ItemIndex() >= CBStyle->Items()->Count()) CBStyle->SetItemIndex(styleAll);
+    EnableStyleControls();
+}
+
+void TTeeFunctionEditor::LoadFunction() {
+    const bool moving = IFunction->InheritsFrom(TTeeMovingFunction::StaticClass());
+    OfferStyles(moving);
     if (IFunction->PeriodStyle() == psRange && !moving)
         CBStyle->SetItemIndex(styleRange);
     else if (Round(IFunction->Period()) != 0)
@@ -96,7 +106,9 @@ void TTeeFunctionEditor::BChangeClick() {
     TChartSeries* series = IFunction ? IFunction->ParentSeries() : nullptr;
     auto* source = series ? dynamic_cast<TChartSeries*>(series->DataSource()) : nullptr;
     const bool dateTime = source && source->XValues().DateTime();
-    dialog->Prepare(dateTime, true, StrToFloatDef(ENum->Text(), 0));
+    double period = 0;
+    if (!TryStrToFloat(ENum->Text(), period)) period = 0;
+    dialog->Prepare(dateTime, true, period);
     ApplyFormHook(dialog.get());
     if (dialog->ShowModal() == mrOk) ENum->SetText(FloatToStr(dialog->Increment()));
 }
@@ -104,7 +116,9 @@ void TTeeFunctionEditor::BChangeClick() {
 void TTeeFunctionEditor::ApplyFunction() {
     IFunction->SetPeriodAlign(TFunctionPeriodAlign(std::max(0, CBAlign->ItemIndex())));
     IFunction->SetPeriodStyle(CBStyle->ItemIndex() == styleRange ? psRange : psNumPoints);
-    IFunction->SetPeriod(double(StrToFloatDef(ENum->Text(), 0)));
+    double period = 0;
+    if (!TryStrToFloat(ENum->Text(), period)) period = 0;
+    IFunction->SetPeriod(period);
 }
 
 // --- Average.
@@ -154,8 +168,8 @@ void TCustomFunctionEditor::ApplyFunction() {
     auto* custom = dynamic_cast<TCustomTeeFunction*>(IFunction);
     if (!custom) return;
     // Converted first, so that a bad text leaves the function as it was.
-    const double start = double(StrToFloat(EStart->Text()));
-    const double step = double(StrToFloat(EStep->Text()));
+    const double start = StrToDouble(EStart->Text());
+    const double step = StrToDouble(EStep->Text());
     const int count = StrToInt(ENum->Text());
     custom->SetStartX(start);
     custom->SetPeriod(step);

@@ -27,6 +27,7 @@ public:
     TButton* BChange;
 
     void LoadFunction() override;
+    void LoadNewFunction(TClass functionClass) override;
     void ApplyFunction() override;
     // Enables the number and Change... for the style and shows the period the style reads.
     void CBStyleChange();
@@ -34,6 +35,8 @@ public:
 
 private:
     void EnableStyleControls();
+    // "Every range" is offered unless the function is a moving one.
+    void OfferStyles(bool moving);
 };
 
 class TAverageFuncEditor : public TTeeFunctionEditor {

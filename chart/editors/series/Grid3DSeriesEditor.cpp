@@ -125,6 +125,11 @@ void TGrid3DSeriesEditor::BuildPalettePages() {
     ChartGrid1 = MakeControl<TChartGrid>(TabColors, 130, 4, 140, 160);
     ChartGrid1->SetShowLabels(false);
     ChartGrid1->SetShowColors(true);
+    ChartGrid1->SetTwoHeaderRows(false);
+    // The entries are the palette's: only their colours are edited here, never an up-to value
+    // (the private series would take it and the next refresh would drop it) nor a row.
+    ChartGrid1->AllowInsertRows = false;
+    ChartGrid1->OnEditingCell = [](TCustomChartGrid*, int, int, bool& allow) { allow = false; };
     ChartGrid1->SetSeries(FPaletteSeries);
     PopupMenu1 = new TPopupMenu(this);
     Invert1 = new TMenuItem(this);

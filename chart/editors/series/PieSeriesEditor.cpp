@@ -121,7 +121,7 @@ void TPieSeriesEditor::BindProperties() {
     auto series = [this] { return FSeries; };
     BindCheckBox(*this, CBPatterns, series, &P::UsePatterns, &P::SetUsePatterns);
     // The edits write only once the editor shows: building it gives them their first texts.
-    const TNumberEditRule shown{.Typed = TTypedNumber::InRange, .OnlyWhileShowing = true};
+    const TNumberEditRule shown{.Typed = TTypedNumber::Clamped, .OnlyWhileShowing = true};
     BindUpDownEdit(*this, {SEExpBig, UDExpBig}, series, &P::ExplodeBiggest, &P::SetExplodeBiggest,
                    shown);
     BindUpDownEdit(*this, {Edit1, UDAngleSize}, series, &P::AngleSize, &P::SetAngleSize, shown);
@@ -148,11 +148,12 @@ void TPieSeriesEditor::ConnectHandlers() {
         if (!Loading()) FSeries->SetGradientBright(TBBright->Position());
         LBright->SetCaption(IntToStr(FSeries->GradientBright()));
     };
-    // Each complete number is taken as it is typed; a text that is not one raises the
-    // conversion error, which the application reports, and leaves the value as it was.
+    // Each complete number is taken as it is typed; a text that is not one (a number past a
+    // double's range too) raises the conversion error, which the application reports, and
+    // leaves the value as it was.
     EOtherValue->OnChange = [this](TObject*) {
         if (Loading() || !FSeries || EOtherValue->Text().empty()) return;
-        FSeries->OtherSlice()->SetValue(double(StrToFloat(EOtherValue->Text())));
+        FSeries->OtherSlice()->SetValue(StrToDouble(EOtherValue->Text()));
     };
     EOtherLabel->OnChange = [this](TObject*) {
         if (!Loading() && FSeries) FSeries->OtherSlice()->SetText(EOtherLabel->Text());

@@ -121,6 +121,9 @@ void TBaseFunctionEditor::DoShow() {
         if (IFunction) {
             LoadFunction();
             if (TBaseSourceEditor* page = SourcePage()) page->BApply->SetEnabled(false);
+        } else if (TBaseSourceEditor* page = SourcePage()) {
+            if (const TClass chosen = SelectedFunctionClass(*page->CBSources))
+                LoadNewFunction(chosen);
         }
     }
     TForm::DoShow();

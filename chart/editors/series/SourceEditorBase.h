@@ -58,6 +58,9 @@ public:
 
     virtual void ApplyFunction() {}
     virtual void LoadFunction() {}
+    // Shown before there is a function (applying makes one of the class chosen on the owning
+    // page): the controls offer what a function of that class takes.
+    virtual void LoadNewFunction(TClass /*functionClass*/) {}
     // Enables Apply of the source page that embeds this form.
     void EnableApply();
     // The series of the chart holding the function's series, by title, each with its series.

@@ -155,10 +155,20 @@ void TChartEditForm::AssignChart(TCustomChart* chart) {
     if (FChart != chart) {
         if (FChart) FChart->RemoveFreeNotification(this);
         ListenTo(nullptr);
+        FreeChartPages();
         FChart = chart;
         if (FChart) {
             FChart->FreeNotification(this);
             ListenTo(FChart);
+        }
+        if (FSeriesPage) FSeriesPage->SetChart(FChart);
+        // The page showing is made again for the new chart (the editor in a panel stays shown).
+        if (FChart && Showing()) {
+            LBSeries->SetChart(FChart);
+            if (FTreeMode) FillTree();
+            MainPageChange();
+            if (MainPage->ActivePage() == TabChart) SubPageChange();
+            if (FTreeMode) ShowSelectedTreeNode();
         }
     }
     LBSeries->SetChart(FChart);
@@ -201,7 +211,9 @@ void TChartEditForm::Notification(TComponent* component, TOperation operation) {
     if (operation != opRemove) return;
     if (component == FChart) {
         ListenTo(nullptr);
+        FreeChartPages();
         FChart = nullptr;
+        if (FSeriesPage) FSeriesPage->SetChart(nullptr);
     }
     if (component == TheSeries) TheSeries = nullptr;
 }
@@ -227,6 +239,17 @@ bool TChartEditForm::CloseQuery() {
 }
 
 // --- Showing.
+
+void TChartEditForm::FreeChartPages() {
+    // The pages keep the elements of the chart they were made for (its axes, legend, tools):
+    // they go with it, and are made again for the next chart when shown.
+    if (FTreeMode) PutPagesBack();
+    for (int i = 0; i < ChartSubPageCount; ++i) TObject::Free(SubPageForm(i));
+    TObject::Free(FToolsPage);
+    FToolsPage = nullptr;
+    TObject::Free(HostedPageOf(*TabExport));
+    TObject::Free(HostedPageOf(*TabPrint));
+}
 
 void TChartEditForm::DoShow() {
     if (FChart) {

@@ -215,6 +215,8 @@ private:
     void ToolAdded(TTeeCustomTool* tool);
     void ToolDeleted(TTeeCustomTool* tool);
     void ListenTo(TCustomChart* chart);
+    // Frees the pages made for the chart (see ChartEditForm.cpp).
+    void FreeChartPages();
 
     TCustomChart* FChart = nullptr;
     TFormTeeSeries* FSeriesPage = nullptr;

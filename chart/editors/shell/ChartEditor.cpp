@@ -1,10 +1,12 @@
 #include "chart/editors/shell/ChartEditor.h"
 
+#include "chart/editors/forms/EditorRoutines.h"
 #include "chart/editors/shell/ChartEditForm.h"
 #include "chart/editors/shell/ChartListBox.h"
 #include "chart/engine/panel/Chart.h"
 #include "chart/engine/series/ChartSeries.h"
 #include "chart/foundation/EditorHooks.h"
+#include "platform/ui/Screen.h"
 
 TCustomChartEditor::TCustomChartEditor(TComponent* owner) : TComponent(owner) {}
 
@@ -86,8 +88,10 @@ void TChartEditor::Execute() {
             chart->SetAutoRepaint(false);
         }
         ApplyFormHook(form);
-        // The form is laid out at the screen's resolution already; PixelsPerInch only matters
-        // where that differs, which it never does here.
+        // The form is laid out at the screen's pixels per inch; another resolution asked for
+        // scales it.
+        if (PixelsPerInch != 0 && PixelsPerInch != Screen()->PixelsPerInch())
+            ScaleFormBy(*form, PixelsPerInch, Screen()->PixelsPerInch());
         form->ShowModal();
     } catch (...) {
         finish();

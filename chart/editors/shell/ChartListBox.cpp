@@ -206,6 +206,15 @@ TChartSeries* TChartListBox::SeriesAt(int index) const {
 TChartSeries* TChartListBox::SelectedSeriesObject() const { return SeriesAt(ItemIndex()); }
 
 void TChartListBox::SelectSeries(int index) {
+    // Only this row: choosing a series (in the chooser, by opening the editor on it, through the
+    // tree) never adds it to rows chosen before, which a Delete would remove with it.
+    if (MultiSelect())
+        for (int i = 0; i < Count(); ++i)
+            if (i != index && Selected(i)) SetSelected(i, false);
+    AddToSelection(index);
+}
+
+void TChartListBox::AddToSelection(int index) {
     if (MultiSelect()) {
         SetSelected(index, true);
         if (ItemIndex() != index) SetItemIndex(index);
@@ -531,9 +540,11 @@ void TChartListBox::ChangeTypeOfSelected() {
     chosen.front() = first;
     if (newClass)
         for (size_t i = 1; i < chosen.size(); ++i) ChangeSeriesClass(chosen[i], newClass);
+    if (MultiSelect())
+        for (int i = 0; i < Count(); ++i) SetSelected(i, false);
     for (TChartSeries* s : chosen)
         for (int i = 0; i < Count(); ++i)
-            if (Items()->Objects(i) == s) SelectSeries(i);
+            if (Items()->Objects(i) == s) AddToSelection(i);
     Refreshed();
 }
 

@@ -119,6 +119,8 @@ protected:
     void Notification(TComponent* component, TOperation operation) override;
 
 private:
+    // Selects the row too, keeping the rows selected before (under MultiSelect).
+    void AddToSelection(int index);
     void PaintColorSymbol(TCanvas& canvas, TChartSeries& series, const TRect& box);
     struct TSection {
         int Width;

@@ -17,6 +17,7 @@ constexpr int MaxPlainLogGrowths = 64;
 
 double NextNiceStep(double x) {
     if (std::isinf(x) || x <= 0) return 1;
+    const double from = x;
     // Scaled into 1 .. 10 by tens, then scaled back by as many tens, in the same order of
     // multiplications as the recursive definition so the results agree to the bit.
     int tens = 0;
@@ -31,7 +32,10 @@ double NextNiceStep(double x) {
     double step = x < 2 ? 2 : x < 5 ? 5 : 10;
     for (; tens > 0; --tens) step *= 10;
     for (; tens < 0; ++tens) step *= 0.1;
-    return step;
+    // Among the subnormal numbers the tenths lose their digits and may bring the step back to
+    // where it was (or below): the searches that grow a step until it fits would never end.
+    // Such a step doubles instead.
+    return step > from ? step : from * 2;
 }
 
 double TChartAxis::RoundToLogPower(double x) const {

@@ -145,9 +145,10 @@ void TAnnotationToolEdit::BuildCallout() {
     BCalloutPointer->OnClick = [this](TObject*) {
         if (FTool) ShowPointerEditor(this, FTool->Callout());
     };
-    MakeLabel(TabCallout, 8, 44, "P&osition:");
+    TLabel* positionLabel = MakeLabel(TabCallout, 8, 44, "P&osition:");
     MakeLabel(TabCallout, 8, 66, "&X:");
     EXPos = MakeControl<TEdit>(TabCallout, 26, 62, 50, 21);
+    positionLabel->SetFocusControl(EXPos);
     MakeLabel(TabCallout, 84, 66, "&Y:");
     EYPos = MakeControl<TEdit>(TabCallout, 102, 62, 50, 21);
     MakeLabel(TabCallout, 160, 66, "&Z:");

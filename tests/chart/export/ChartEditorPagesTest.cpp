@@ -94,17 +94,17 @@ TEST_F(ChartEditorPagesTest, ExportPageIsTheExportDialogOnTheChart) {
     EXPECT_EQ(page->CBSeries->Items()->CommaText(), "(all),EE");
     EXPECT_EQ(Bytes(), before);
 
-    // Away and back: the same page, refilled from the chart as it is now, its size estimate
-    // off again, and the native export offered once the settings allow it.
-    page->CBPicSize->SetChecked(true);
+    // Away and back: the same page, refilled from the chart as it is now, its ticked size
+    // estimate kept and taken again, and the native export offered once the settings allow it.
+    page->CBFileSize->SetChecked(true);
     Visit(form->TabChart);
     AddLine("RT");
     form->HideTabs = {};
     Visit(form->TabExport);
     EXPECT_EQ(HostedPageOf(*form->TabExport), page);
     EXPECT_EQ(page->CBSeries->Items()->CommaText(), "(all),EE,RT");
-    EXPECT_FALSE(page->CBPicSize->Checked());
-    EXPECT_EQ(page->LabelPicSize->Caption(), "?");
+    EXPECT_TRUE(page->CBFileSize->Checked());
+    EXPECT_NE(page->LabelSize->Caption(), "?");
     EXPECT_TRUE(page->TabNative->TabVisible());
 
     // Hidden again while the Native tab was open: the page goes back to Picture.

@@ -4,6 +4,7 @@
 // "Print to PDF file" printer reached by a click on Print, its file read by an independent reader.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -18,6 +19,7 @@
 #include "chart/engine/standard/LineSeries.h"
 #include "chart/export/PrintPreview.h"
 #include "chart/export/PrintPreviewDialog.h"
+#include "chart/foundation/EditorHooks.h"
 #include "chart/foundation/FoundationStartup.h"
 #include "chart/foundation/LibraryTexts.h"
 #include "chart/foundation/TeeGradient.h"
@@ -76,6 +78,22 @@ protected:
     TChart Chart{nullptr};
     TChartPreview Dialog{nullptr};
 };
+
+// Each showing applies the form hook, gives the preview the focus and lets the form see the
+// keys first.
+TEST_F(PrintPreviewDialogTest, ShowingHooksTheFormAndFocusesThePreview) {
+    int hooked = 0;
+    FormHook = [&](TForm* form, void*, int) { hooked += form == &Dialog; };
+    EXPECT_TRUE(Dialog.KeyPreview());
+    Dialog.Show();
+    QApplication::setActiveWindow(Dialog.Widget());
+    EXPECT_GE(hooked, 1);
+    // The focus comes once the window is on the screen: events are let through until then.
+    for (int i = 0; i < 500 && !Dialog.TeePreviewPanel1->Focused(); ++i)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_TRUE(Dialog.TeePreviewPanel1->Focused());
+    FormHook = nullptr;
+}
 
 TEST_F(PrintPreviewDialogTest, MarginsMeetingTheOppositeOneAreRefused) {
     Dialog.Show();

@@ -178,15 +178,18 @@ TEST_F(PrintPreviewTest, DraggingChangesTheMargins) {
     Preview.Release(m.Right + 2, m.Top + 30);
     ASSERT_EQ(reported.size(), 2u);
 
-    // Moving the chart keeps its size and stops at the paper's edge.
+    // Moving the chart keeps its size and stops at the paper's edge, which a quick move past
+    // it reaches (it stopped short there, where the last move within the paper had left it).
     const TRect before = Preview.MarginsRect();
     Preview.Press(before.Left + 40, before.Top + 40);
     Preview.Move(before.Left + 50, before.Top + 45);
     EXPECT_EQ(Preview.MarginsRect(),
               (TRect{before.Left + 10, before.Top + 5, before.Right + 10, before.Bottom + 5}));
-    Preview.Move(paper.Right, before.Top + 45);  // would leave the paper
-    EXPECT_EQ(Preview.MarginsRect().Left, before.Left + 10);
-    Preview.Release(paper.Right, before.Top + 45);
+    Preview.Move(paper.Right, paper.Bottom);  // would leave the paper
+    EXPECT_EQ(Preview.MarginsRect(),
+              (TRect{paper.Right - before.Width(), paper.Bottom - before.Height(), paper.Right,
+                     paper.Bottom}));
+    Preview.Release(paper.Right, paper.Bottom);
     EXPECT_EQ(Chart->PrintMargins(), PercentMargins(paper, Preview.MarginsRect()));
 }
 

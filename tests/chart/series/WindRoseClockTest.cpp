@@ -215,6 +215,14 @@ TEST(PolarFamilyPublishingTest, EachFormShowsTheControlsOfWhatItsSeriesPublishes
         const bool general = c.cls != &TClockSeries::StaticClass();
         EXPECT_EQ(page->TabMarks->TabVisible(), general);
         EXPECT_EQ(page->TabDataSource->TabVisible(), general);
+        // Nor, on the General tab, the settings a clock does not save: what was typed there
+        // was lost at the next save.
+        page->ShowTab(stGeneral);
+        for (TControl* control :
+             std::initializer_list<TControl*>{page->EDepth, page->CBDepth, page->CBCursor,
+                                              page->EPercentFormat, page->CBFormat, page->CBSort})
+            EXPECT_EQ(control->Visible(), general) << control->ClassName();
+        EXPECT_TRUE(page->CBShowInLegend->Visible());
     }
 }
 

@@ -41,3 +41,27 @@ TEST(ProgramPrinters, ThePdfFilePrinterAsksForItsFileAtEachDocument) {
     ASSERT_EQ(dialogs.FileRequests.size(), 3u);
     EXPECT_EQ(dialogs.FileRequests[2].FileName, file);
 }
+
+// A name typed without an extension is written with ".pdf", as the picture exports add theirs; a
+// name with one is kept.
+TEST(ProgramPrinters, ThePdfFileTakesItsExtension) {
+    TPrinter printer;
+    AddProgramPrinters(printer);
+    printer.SetPrinterIndex(int(printer.Printers().size()) - 1);
+    const TTempDir dir;
+    const struct {
+        const char* typed;
+        const char* written;
+    } cases[] = {{"plot", "plot.pdf"}, {"plot.v2", "plot.v2"}};
+    for (const auto& c : cases) {
+        TRecordingDialogService dialogs;
+        dialogs.FileAnswers.push_back({dir.File(c.typed)});
+        printer.BeginDoc();
+        printer.Canvas()->TextOut(100, 100, "Cavity");
+        printer.EndDoc();
+        EXPECT_TRUE(std::filesystem::exists(dir.File(c.written))) << c.typed;
+        if (std::string(c.typed) != c.written) {
+            EXPECT_FALSE(std::filesystem::exists(dir.File(c.typed)));
+        }
+    }
+}

@@ -28,6 +28,7 @@
 #include "platform/ui/RecordingDialogService.h"
 #include "platform/ui/StatusBar.h"
 #include "tests/platform/ui/UserInput.h"
+#include "tests/support/ControlLayout.h"
 #include "tests/support/OffscreenApplication.h"
 #include "tests/support/TempDir.h"
 #include "tests/workbench/WorkbenchFixtures.h"
@@ -492,34 +493,6 @@ TEST(MainWindow, LeavingARowControlPostsTheRowButTheTemperatureEditsDoNot) {
 
 // Every control shown on the main window lies inside its parent's client area when the window
 // has its minimum size, so that nothing is cut off by the window's lower or right edge.
-void ExpectInsideItsParent(TWinControl* parent, std::vector<std::string>& outside) {
-    const TRect client = parent->ClientRect();
-    for (int i = 0; i < parent->ControlCount(); ++i) {
-        TControl* c = parent->Controls(i);
-        if (!c->Visible()) continue;
-        if (c->Left() < client.Left || c->Top() < client.Top ||
-            c->Left() + c->Width() > client.Right || c->Top() + c->Height() > client.Bottom)
-            outside.push_back(c->ClassName() + " '" + c->Text() + "' in " + parent->ClassName() +
-                              " '" + parent->Text() + "' at " + std::to_string(c->Left()) + "," +
-                              std::to_string(c->Top()) + " " + std::to_string(c->Width()) + "x" +
-                              std::to_string(c->Height()) + " of " +
-                              std::to_string(client.Width()) + "x" +
-                              std::to_string(client.Height()));
-        // Nor does it lie over a sibling shown beside it (the pages of a page control share
-        // their place).
-        for (int j = 0; j < i && !dynamic_cast<TPageControl*>(parent); ++j) {
-            TControl* d = parent->Controls(j);
-            if (!d->Visible()) continue;
-            if (c->Left() < d->Left() + d->Width() && d->Left() < c->Left() + c->Width() &&
-                c->Top() < d->Top() + d->Height() && d->Top() < c->Top() + c->Height())
-                outside.push_back(c->ClassName() + " '" + c->Text() + "' over " + d->ClassName() +
-                                  " '" + d->Text() + "' in " + parent->ClassName() + " '" +
-                                  parent->Text() + "'");
-        }
-        if (auto* win = dynamic_cast<TWinControl*>(c)) ExpectInsideItsParent(win, outside);
-    }
-}
-
 TEST(MainWindow, EverythingShownLiesInsideTheWindowAtItsMinimumSize) {
     TMainWindowFixture f;
     TFMainDB& w = f.Start();
@@ -534,7 +507,7 @@ TEST(MainWindow, EverythingShownLiesInsideTheWindowAtItsMinimumSize) {
         w.SetBounds(0, 0, 800, 600);
         TApplication::ProcessMessages();
         std::vector<std::string> outside;
-        ExpectInsideItsParent(&w, outside);
+        CollectMisplacedControls(&w, outside);
         EXPECT_TRUE(outside.empty())
             << (withDataset ? "with a dataset: " : "empty: ") << ::testing::PrintToString(outside);
     }

@@ -2,6 +2,9 @@
 // colours and transparency, a picture file as the pattern, and Cancel putting the wall back.
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QListWidget>
+
 #include "chart/editors/dialogs/BrushDialog.h"
 #include "chart/engine/panel/Chart.h"
 #include "chart/engine/panel/ChartWalls.h"
@@ -108,6 +111,30 @@ TEST_F(BrushDialogTest, EveryStyleEntrySetsTheBrush) {
         Click(d.Button2);
     });
     EXPECT_EQ(clicks, 1);
+}
+
+// The style list draws each entry's sample in black, left of its name at 20 pixels, whatever the
+// brush's colour; "None" is its name alone.
+TEST_F(BrushDialogTest, TheStyleListDrawsBlackSamplesAndNoneAsTextAlone) {
+    brush->SetColor(clRed);
+    brush->SetStyle(bsSolid);
+    Run([&](TBrushDialog& d) {
+        auto* view = static_cast<QListWidget*>(d.LStyle->Widget());
+        const QImage shown = view->viewport()->grab().toImage();
+        auto samplePixels = [&](int item, QRgb rgb) {
+            const QRect r = view->visualItemRect(view->item(item));
+            int n = 0;
+            for (int y = r.top() + 2; y < r.bottom() - 2; ++y)
+                for (int x = r.left() + 2; x < r.left() + 16; ++x)
+                    n += (shown.pixel(x, y) & 0xFFFFFF) == (rgb & 0xFFFFFF);
+            return n;
+        };
+        EXPECT_EQ(samplePixels(1, qRgb(0, 0, 0)), 0) << "None";
+        EXPECT_GT(samplePixels(2, qRgb(0, 0, 0)), 0) << "Horizontal";
+        EXPECT_EQ(samplePixels(2, qRgb(255, 0, 0)), 0) << "Horizontal";
+        EXPECT_GT(samplePixels(0, qRgb(0, 0, 0)), 0) << "Solid";
+        Click(d.Button3);
+    });
 }
 
 TEST_F(BrushDialogTest, CancelPutsTheBrushBackByteForByte) {

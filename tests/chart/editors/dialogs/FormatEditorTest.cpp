@@ -1,11 +1,15 @@
 // The format dialog driven as the user drives it: opened on a pattern, clicked, closed.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTest>
+
 #include "chart/editors/dialogs/FormatEditor.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/Edit.h"
 #include "platform/ui/UpDown.h"
 #include "tests/chart/editors/ModalRunner.h"
 #include "tests/platform/ui/UserInput.h"
@@ -126,6 +130,32 @@ TEST_F(FormatEditorTest, GeographicChoiceStartsOnTheFirstPreset) {
                       Click(d.Button1);
                   }),
               "ddd\u00B0 mm' ss\".zzz");
+}
+
+// Opened on a pattern of the lower kinds, the dialog gives the focus to that kind's combo; the
+// access keys of the number's labels focus their edits.
+TEST_F(FormatEditorTest, TheFocusStartsOnThePatternsComboAndLabelsFocusTheirEdits) {
+    const struct {
+        const char* pattern;
+        TComboBox* TFormatEditor::*combo;
+    } cases[] = {{"mmm", &TFormatEditor::CBDate},
+                 {"ddd\u00B0 mm' ss\".zzz", &TFormatEditor::CBGeo},
+                 {"00e-0", &TFormatEditor::CBCustom}};
+    for (const auto& c : cases) {
+        Run(c.pattern, true, [&](TFormatEditor& d) {
+            QApplication::setActiveWindow(d.Widget());
+            EXPECT_TRUE(QTest::qWaitFor([&] { return (d.*c.combo)->Focused(); })) << c.pattern;
+            Click(d.Button1);
+        });
+    }
+    Run("0.00", true, [&](TFormatEditor& d) {
+        QApplication::setActiveWindow(d.Widget());
+        QTest::keyClick(d.Widget()->windowHandle(), Qt::Key_E, Qt::AltModifier);
+        EXPECT_TRUE(d.Edit1->Focused());
+        QTest::keyClick(d.Widget()->windowHandle(), Qt::Key_F, Qt::AltModifier);
+        EXPECT_TRUE(d.Edit2->Focused());
+        Click(d.Button1);
+    });
 }
 
 }  // namespace

@@ -195,3 +195,31 @@ TEST(PenButtonSymbol, AShortLineInThePenAtMostSixPixelsWide) {
 }
 
 }  // namespace
+
+namespace {
+
+// A clear pen opens with no style chosen: it is no "Dash Dot Dot" line.
+TEST_F(PenDialogTest, AClearPenOpensWithNoStyleChosen) {
+    pen.SetStyle(psClear);
+    Run([&](TPenDialog& d) {
+        EXPECT_EQ(d.CBStyle->ItemIndex(), -1);
+        Click(d.BCancel);
+    });
+    EXPECT_EQ(pen.Style(), psClear);
+}
+
+// The button keeps its dialog while it lives and runs the dialog's own OnDestroy before
+// forgetting it.
+TEST_F(PenDialogTest, TheButtonsDialogIsKeptUntilItIsFreed) {
+    TPenDialog* dialog = button->GetDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(button->GetDialog(), dialog);
+    EXPECT_EQ(dialog->ThePen, &pen);
+    TObject::Free(dialog);
+    TPenDialog* again = button->GetDialog();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->ThePen, &pen);
+    TObject::Free(again);
+}
+
+}  // namespace

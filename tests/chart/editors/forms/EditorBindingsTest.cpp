@@ -126,8 +126,8 @@ TEST_F(EditorBindingsTest, UpDownEditWritesByItsNumberRule) {
         {TTypedNumber::Any, "7", 7},       {TTypedNumber::Positive, "99999999", 10},
         {TTypedNumber::Any, "2x", {}},     {TTypedNumber::Positive, "7", 7},
         {TTypedNumber::Positive, "0", {}}, {TTypedNumber::Positive, "-1", {}},
-        {TTypedNumber::InRange, "10", 10}, {TTypedNumber::InRange, "11", {}},
-        {TTypedNumber::InRange, "0", {}},  {TTypedNumber::Clamped, "11", 10},
+        {TTypedNumber::InRange, "10", 10}, {TTypedNumber::InRange, "11", 10},
+        {TTypedNumber::InRange, "0", 1},   {TTypedNumber::Clamped, "11", 10},
         {TTypedNumber::Clamped, "-4", 1},  {TTypedNumber::Clamped, "x", 5},
     };
     for (const Case& c : cases) {

@@ -2,6 +2,7 @@
 // types, the variants pop-up) and the gallery dialogs behind the series list's Add and Change.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTest>
 #include <QWindow>
 
@@ -122,6 +123,19 @@ TEST(GalleryPanel, RowsFollowTheCountOfThePageAndChartsSitInTheirCells) {
     EXPECT_FALSE(f.panel->Charts()[1]->Lit());
     EXPECT_EQ(f.panel->Charts()[0]->SeriesCount(), 2);
     EXPECT_EQ(f.panel->Charts()[5]->SeriesCount(), 1);  // the pie
+}
+
+// Without columns a page is filled without a division by zero: no chart gets a cell.
+TEST(GalleryPanel, NoColumnsFillsAPageWithoutCells) {
+    TPanelFixture f;
+    RegisterPage(PageA, 6);
+    f.panel->SetNumCols(0);
+    f.panel->CreateGalleryPage(PageA);
+    EXPECT_EQ(f.panel->Charts().Count(), 6);
+    EXPECT_EQ(f.panel->NumRows(), 3);
+    f.Show();
+    TUserInput::Key(&f.form, Qt::Key_Right);
+    EXPECT_EQ(f.Focused(), 0);
 }
 
 // A function that shows itself over bars instead of the line series its sample is made with,
@@ -468,6 +482,29 @@ TEST(SeriesGallery, GalleryModeOneOpensTheAlternateGallery) {
     EXPECT_EQ(listed, 9);
     ASSERT_NE(added, nullptr);
     EXPECT_EQ(added->ClassName(), "TBarSeries");
+}
+
+// The alternate gallery previews the keys: the arrows move through the variants shown wherever
+// the focus is on the form.
+TEST(SeriesGallery, TheAlternateGalleryMovesThroughTheVariantsWithTheArrowKeys) {
+    TDialogFixture f;
+    WriteEditorOptionInt("GalleryMode", 1);
+    TModalRunner<TTeeGalleryForm> run(&f.form, [&](TTeeGalleryForm& g) {
+        const int bar = g.ChartListBox1->Items()->IndexOf(TxtBar);
+        ASSERT_GE(bar, 0);
+        g.ChartListBox1->SetItemIndex(bar);
+        g.ChartListBox1Click();
+        TChartList& charts = g.ChartGalleryPanel1->Charts();
+        ASSERT_GT(charts.Count(), 1);
+        QApplication::setActiveWindow(g.Widget());
+        g.ChartListBox1->SetFocus();
+        EXPECT_EQ(charts.IndexOf(g.ChartGalleryPanel1->SelectedChart()), 0);
+        TUserInput::Key(&g, Qt::Key_Right);
+        EXPECT_EQ(charts.IndexOf(g.ChartGalleryPanel1->SelectedChart()), 1);
+        TUserInput().Click(g.BCancel, {9, 9});
+    });
+    f.list->AddSeries();
+    ASSERT_TRUE(run.Ran());
 }
 
 TEST(SeriesGallery, TheStoredSizeIsAtLeastAHundred) {

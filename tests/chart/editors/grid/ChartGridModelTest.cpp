@@ -1,6 +1,7 @@
 // The chart grid's columns, texts and stores, without a window.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "chart/editors/grid/ChartGridModel.h"
@@ -8,6 +9,7 @@
 #include "chart/engine/panel/Chart.h"
 #include "chart/engine/standard/LineSeries.h"
 #include "platform/rtl/DateTimeFormat.h"
+#include "platform/rtl/FloatFormat.h"
 
 namespace {
 
@@ -127,6 +129,23 @@ TEST_F(ChartGridModelTest, DateTimeListsShowTimeBelowOneDay) {
     Grid.Bind(nullptr, s);
     EXPECT_EQ(Grid.CellText(2, 2), TimeToStr(0.5));
     EXPECT_EQ(Grid.CellText(2, 3), DateTimeToStr(2.5));
+}
+
+// A value of a date list that is no date of years 1 to 9999 (a file may hold one) shows as the
+// number it is; the cells after it show their dates.
+TEST_F(ChartGridModelTest, DateTimeListsShowNonDatesAsNumbers) {
+    const double values[] = {std::nan(""), INFINITY, -INFINITY, 1e7, -1e6, 2.5};
+    TLineSeries* s = AddLine({});
+    for (double v : values) s->AddY(v);
+    s->YValues().SetDateTime(true);
+    Grid.Bind(nullptr, s);
+    for (int i = 0; i < 5; ++i) {
+        std::string text;
+        EXPECT_NO_THROW(text = Grid.CellText(2, 2 + i)) << values[i];
+        EXPECT_FALSE(text.empty()) << values[i];
+    }
+    EXPECT_EQ(Grid.CellText(2, 5), FormatFloat(s->ValueFormat(), 1e7));
+    EXPECT_EQ(Grid.CellText(2, 7), DateTimeToStr(2.5));
 }
 
 TEST_F(ChartGridModelTest, TypingBeyondTheEndAppendsNullPointsThenARealOne) {
@@ -273,6 +292,24 @@ TEST_F(ChartGridModelTest, Grid3DShowsXColumnsByZRows) {
     EXPECT_EQ(Grid.StoreText(2, 4, "x", false), TChartGridModel::srRejected);
     EXPECT_EQ(Grid.CellText(2, 4), "5.5");
     EXPECT_FALSE(Grid.AppendRow(1));
+}
+
+// Scattered points make a table of as many columns and rows as points: the grid keeps only the
+// cells that hold one (a table of every cell would take 40 GB here).
+TEST_F(ChartGridModelTest, Grid3DKeepsOnlyTheCellsThatHoldAPoint) {
+    auto* s = new TCustom3DSeries(&Owner);
+    Chart->AddSeries(s);
+    constexpr int count = 100000;
+    for (int i = 0; i < count; ++i) s->AddXYZValues(i, i, (i * 7919) % count);
+    Grid.Grid3DMode = true;
+    Grid.Bind(nullptr, s);
+    EXPECT_EQ(Grid.ColCount(), count + 1);
+    EXPECT_EQ(Grid.RowCount(), count + 2);
+    for (int i : {0, 1, 4242, count - 1}) {
+        const int row = 2 + (i * 7919) % count;
+        EXPECT_EQ(Grid.FindGridPoint(1 + i, row), i) << i;
+        EXPECT_EQ(Grid.FindGridPoint(2 + i == count + 1 ? 1 : 2 + i, row), -1) << i;
+    }
 }
 
 TEST_F(ChartGridModelTest, Grid3DCellWithoutAPointStoresNothing) {

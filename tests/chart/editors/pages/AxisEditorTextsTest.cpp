@@ -78,7 +78,11 @@ TEST(AxisEditorTexts, CustomIncrementsParse) {
                                   {true, "x 01:00:00"},
                                   {true, "1 nonsense"},
                                   {false, "12:00:00"},
-                                  {false, ""}})
+                                  {false, ""},
+                                  // past a double's range: no infinite increment
+                                  {false, "1e400"},
+                                  {true, "1e400"},
+                                  {true, "1e400 01:00:00"}})
         EXPECT_THROW(ParseCustomIncrement(dateTime, text), EConvertError) << text;
 }
 
@@ -95,6 +99,9 @@ TEST(AxisEditorTexts, LimitsShowAndParse) {
     EXPECT_DOUBLE_EQ(ParseAxisLimit(true, "", "06:00:00"), 0.25);
     EXPECT_DOUBLE_EQ(ParseAxisLimit(true, "12/31/1899", "12:00:00"), 1.5);
     EXPECT_THROW(ParseAxisLimit(false, "x", ""), EConvertError);
+    // An infinite limit was stored, saved and read back.
+    EXPECT_THROW(ParseAxisLimit(false, "1e400", ""), EConvertError);
+    EXPECT_THROW(ParseAxisLimit(false, "-1e999", ""), EConvertError);
     EXPECT_THROW(ParseAxisLimit(true, "13/45/2000", "00:00:00"), EConvertError);
 }
 

@@ -123,11 +123,13 @@ TEST_F(AxisTabsTest, EachNumberEditWritesItsProperty) {
         row.edit->SetText(row.text);
         EXPECT_EQ(row.value(), row.expected) << row.text;
     }
-    // Text that is no number, or a number beyond the up-down's range, writes nothing.
+    // A number beyond the up-down's range writes the end it passes; text that is no number
+    // writes nothing.
     ClickPage(page->TabTicks);
     page->SEInnerTicksLength->SetText("-1");
+    EXPECT_EQ(a->TickInnerLength(), 0);
     page->SEInnerTicksLength->SetText("x");
-    EXPECT_EQ(a->TickInnerLength(), 9);
+    EXPECT_EQ(a->TickInnerLength(), 0);
     // The minor count is one property shown on two tabs.
     ClickPage(page->TabTicks);
     EXPECT_EQ(page->Edit3->Text(), "6");
@@ -205,11 +207,16 @@ TEST_F(AxisTabsTest, StartAndEndNeverCross) {
     a->SetEndPosition(60);
     ShowPage(a);
     ClickPage(page->TabPosition);
+    // A crossing number is not written; it stays in the edit while the user types (an end of
+    // 80 starts with the 8 below a start of 10) and the edit shows the stored one when left.
     page->EStart->SetText("60");
     EXPECT_EQ(a->StartPosition(), 20);
-    EXPECT_EQ(page->UDStart->Position(), 20);
+    EXPECT_EQ(page->EStart->Text(), "60");
+    page->EStart->OnExit(page->EStart);
+    EXPECT_EQ(page->EStart->Text(), "20");
     page->EEnd->SetText("20");
     EXPECT_EQ(a->EndPosition(), 60);
+    page->EEnd->OnExit(page->EEnd);
     EXPECT_EQ(page->EEnd->Text(), "60");
     page->EStart->SetText("59");
     EXPECT_EQ(a->StartPosition(), 59);

@@ -3,6 +3,9 @@
 // element the page shows and build their sub-editors there.
 #include <gtest/gtest.h>
 
+#include <QPlainTextEdit>
+#include <QScrollBar>
+
 #include "chart/editors/dialogs/FontEditor.h"
 #include "chart/editors/dialogs/ShapeEditor.h"
 #include "chart/editors/pages/LegendPage.h"
@@ -15,6 +18,7 @@
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Edit.h"
+#include "platform/ui/Memo.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/RecordingDialogService.h"
 #include "tests/chart/editors/LibraryStartup.h"
@@ -111,6 +115,22 @@ TEST_F(ShapeEditorHostsTest, TitlesPageFollowsTheChosenTitle) {
     EXPECT_NE(chart->Title()->BevelWidth(), 6);
     Visit(page->PageControl1, shape.TabImage);
     EXPECT_EQ(shape.TabImage->ControlCount(), 1);
+    TObject::Free(page);
+}
+
+}  // namespace
+
+namespace {
+
+// The title's memo keeps each line whole, as the title draws it: a long line scrolls rather than
+// wraps.
+TEST_F(ShapeEditorHostsTest, TheTitleMemoDoesNotWrapALongLine) {
+    chart->Title()->Text()->Clear();
+    chart->Title()->Text()->Add(
+        "Effective emissivity of the isothermal cavity against the wavelength in micrometres");
+    TFormTeeTitle* page = Show(TFormTeeTitle::CreateForTitle(&window, chart->Title(), chart));
+    auto* memo = static_cast<QPlainTextEdit*>(page->MText->Widget());
+    EXPECT_GT(memo->horizontalScrollBar()->maximum(), 0);
     TObject::Free(page);
 }
 

@@ -112,8 +112,8 @@ TEST_F(PageTest, WallControlsWriteTheirProperties) {
         {page->Edit1, "40", [w] { return w->Transparency(); }, 40},
         {page->Edit2, "10", [w] { return w->StartPosition(); }, 10},
         {page->Edit3, "90", [w] { return w->EndPosition(); }, 90},
-        {page->Edit3, "101", [w] { return w->EndPosition(); }, 90},  // beyond the range
-        {page->Edit2, "", [w] { return w->StartPosition(); }, 10},   // not a number
+        {page->Edit3, "101", [w] { return w->EndPosition(); }, 100},  // beyond: the end
+        {page->Edit2, "", [w] { return w->StartPosition(); }, 10},    // not a number
     };
     for (const auto& e : edits) {
         e.edit->SetText(e.text);
@@ -218,7 +218,7 @@ TEST_F(PageTest, Page3DControlsWriteTheirProperties) {
         int expected;
     } edits[] = {
         {page->SE3d, "40", [this] { return chart->Chart3DPercent(); }, 40},
-        {page->SE3d, "0", [this] { return chart->Chart3DPercent(); }, 40},
+        {page->SE3d, "0", [this] { return chart->Chart3DPercent(); }, 1},  // beyond: the end
         {page->EOrthoAngle, "135", [&view] { return view.OrthoAngle(); }, 135},
         {page->ETextSize, "250", [&view] { return view.FontZoom(); }, 250},
     };
@@ -324,7 +324,7 @@ TEST_F(PageTest, GeneralPageWritesZoomAndScrollSettings) {
 
     page->SEAniZoomSteps->SetText("20");
     page->EMinPix->SetText("30");
-    page->EMinPix->SetText("300");  // beyond the range
+    page->EMinPix->SetText("300");  // beyond the range: its end
     page->CBDir->SetItemIndex(1);
     page->CBDir->OnChange(page->CBDir);
     page->CBZoomMouse->SetItemIndex(2);
@@ -332,7 +332,7 @@ TEST_F(PageTest, GeneralPageWritesZoomAndScrollSettings) {
     Click(page->CBAnimatedZoom);
     Click(page->CBUpLeft);
     EXPECT_EQ(z.AnimatedSteps(), 20);
-    EXPECT_EQ(z.MinimumPixels(), 30);
+    EXPECT_EQ(z.MinimumPixels(), 100);
     EXPECT_EQ(z.Direction(), tzdVertical);
     EXPECT_EQ(z.MouseButton(), mbMiddle);
     EXPECT_TRUE(z.Animated());

@@ -1,5 +1,6 @@
 // The area series editor: loading writes nothing back, each control writes its property, the
 // enabling rules, the colour sample and the two brush dialogs.
+#include <cmath>
 #include <functional>
 
 #include "chart/editors/dialogs/BrushDialog.h"
@@ -46,6 +47,24 @@ TEST_F(AreaSeriesEditorTest, LoadingWritesNothingBack) {
     EXPECT_EQ(editor->CBNulls->ItemIndex(), int(tnIgnore));
     EXPECT_EQ(editor->BAreaLinesPen->Pen(), area->AreaLinesPen());
     EXPECT_EQ(editor->BAreaLinePen->Pen(), area->LinePen());
+}
+
+// An origin the edit cannot hold shows as the end it lies beyond, or as no number when it is
+// none; showing writes nothing back.
+TEST_F(AreaSeriesEditorTest, AnOriginPastTheRangeShowsItsEnd) {
+    const struct {
+        double origin;
+        const char* shown;
+    } cases[] = {{-3e9, "-30000"}, {3e9, "30000"}, {1e300, "30000"}, {std::nan(""), ""}};
+    for (const auto& c : cases) {
+        area->SetUseYOrigin(true);
+        area->SetYOrigin(c.origin);
+        const std::string before = Bytes();
+        auto* shown = Open<TAreaSeriesEditor>(area);
+        EXPECT_EQ(shown->EOrigin->Text(), c.shown) << c.origin;
+        EXPECT_EQ(Bytes(), before) << c.origin;
+        TObject::Free(shown);
+    }
 }
 
 TEST_F(AreaSeriesEditorTest, EachControlWritesItsProperty) {

@@ -96,7 +96,7 @@ TEST_F(CircledEditorTest, AutoRadiusFollowsTheNumberTyped) {
         const char* typed;
         int radius;
         bool automatic;
-    } cases[] = {{"0", 0, true}, {"50", 50, false}, {"5x", 50, false}, {"2001", 50, false}};
+    } cases[] = {{"0", 0, true}, {"50", 50, false}, {"5x", 50, false}, {"2001", 2000, false}};
     for (const auto& c : cases) {
         editor->Edit2->SetText(c.typed);
         EXPECT_EQ(pie->CustomXRadius(), c.radius) << c.typed;
@@ -218,8 +218,8 @@ TEST_F(PieEditorTest, EachControlWritesItsProperty) {
         {"patterns", [&] { Click(editor->CBPatterns); }, [&] { return pie->UsePatterns(); }},
         {"total angle", [&] { editor->Edit1->SetText("270"); },
          [&] { return pie->AngleSize() == 270; }},
-        {"total angle 0 is out of range", [&] { editor->Edit1->SetText("0"); },
-         [&] { return pie->AngleSize() == 270; }},
+        {"total angle 0 is brought into the range", [&] { editor->Edit1->SetText("0"); },
+         [&] { return pie->AngleSize() == 1; }},
         {"dark border", [&] { editor->Edit2->SetText("60"); },
          [&] { return pie->DarkPen() == 60; }},
         {"dark 3-D", [&] { Click(editor->CBDark3d); }, [&] { return !pie->Dark3D(); }},
@@ -259,6 +259,13 @@ TEST_F(PieEditorTest, OtherValueThatIsNoNumberIsReportedAndKept) {
     EXPECT_EQ(pie->OtherSlice()->Value(), 3);
     ASSERT_EQ(dialogs.Messages.size(), 1u);
     EXPECT_EQ(dialogs.Messages[0].Text, "'1e' is not a valid floating point value.");
+    // A number past a double's range is no number either: it was stored as an infinity.
+    for (const char* text : {"1e400", "-1e999"}) {
+        editor->EOtherValue->SetText(text);
+        EXPECT_EQ(pie->OtherSlice()->Value(), 3) << text;
+        EXPECT_EQ(dialogs.Messages.back().Text,
+                  "'" + std::string(text) + "' is not a valid floating point value.");
+    }
 }
 
 TEST_F(PieEditorTest, EnablingRules) {

@@ -285,6 +285,28 @@ TEST_F(FunctionEditorsTest, PeriodFormLoadsAndApplies) {
     EXPECT_DOUBLE_EQ(f.Period(), 3);
 }
 
+// A moving function chosen for a series that has none yet is offered no "Every range" either:
+// it counts points and keeps no range, so the choice would look taken and do nothing.
+TEST_F(FunctionEditorsTest, ANewMovingFunctionIsOfferedNoRange) {
+    static const std::string moving = "Moving";
+    RegisterStandardFunction(&TTeeMovingFunction::StaticClass(), &moving);
+    TTeeFuncEditor* page = Open(result);
+    Choose(page->CBSources, moving);
+    page->CBSourcesChange();
+    page->PageControl1->SetActivePage(page->TabOptions);
+    auto* options = dynamic_cast<TTeeFunctionEditor*>(page->OptionsEditor());
+    ASSERT_NE(options, nullptr);
+    EXPECT_LT(options->CBStyle->Items()->IndexOf("Every range"), 0);
+    EXPECT_EQ(options->CBStyle->Items()->Count(), 2);
+    // A function that is no moving one is offered the range as before.
+    Choose(page->CBSources, "Average");
+    page->CBSourcesChange();
+    page->PageControl1->SetActivePage(page->TabOptions);
+    options = dynamic_cast<TTeeFunctionEditor*>(page->OptionsEditor());
+    ASSERT_NE(options, nullptr);
+    EXPECT_GE(options->CBStyle->Items()->IndexOf("Every range"), 0);
+}
+
 TEST_F(FunctionEditorsTest, ApplyingTheAverageAndItsSource) {
     TTeeFuncEditor* page = Open(result);
     Choose(page->CBSources, "Average");

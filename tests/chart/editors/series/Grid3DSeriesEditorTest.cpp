@@ -3,6 +3,7 @@
 // one, and each control writes its property.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <string>
 #include <vector>
 
@@ -168,6 +169,40 @@ TEST_F(Grid3DSeriesEditorTest, InvertMakesTheReversedPaletteCustom) {
     e.ChartGrid1->SetRow(e.ChartGrid1->FirstDataRow() + 1);
     e.ChartGrid1->SetCurrentColor(clFuchsia);
     EXPECT_EQ(surface->Palette()[1].Color, clFuchsia);
+}
+
+// The palette grid has one header row; under the Custom style only the colours are edited there:
+// an up-to value cannot be typed (the refresh would drop it) and Insert adds no row without a
+// palette entry.
+TEST_F(Grid3DSeriesEditorTest, ThePaletteGridEditsOnlyItsColours) {
+    surface->SetPaletteStyle(psRainbow);
+    surface->SetUseColorRange(false);
+    surface->SetUsePalette(true);
+    TGrid3DSeriesEditor& e = Open(surface);
+    Click(e.Button4);  // Invert: the style becomes Custom
+    ASSERT_EQ(surface->PaletteStyle(), psCustom);
+    ASSERT_FALSE(e.ChartGrid1->IsReadOnly());
+    EXPECT_EQ(e.ChartGrid1->FirstDataRow(), 1);
+    const std::vector<TPaletteEntry> before(surface->Palette().begin(), surface->Palette().end());
+    const int rows = e.ChartGrid1->RowCount();
+    int valueCol = 1;
+    while (valueCol == e.ChartGrid1->ColorsColumn()) ++valueCol;
+    Visit(e.PageControl1, e.TabPalette);
+    e.PageControl2->SetActivePage(e.TabColors);
+    QApplication::setActiveWindow(window.Widget());
+    e.ChartGrid1->SetFocus();
+    e.ChartGrid1->SetCol(valueCol);
+    e.ChartGrid1->SetRow(e.ChartGrid1->FirstDataRow());
+    TUserInput::Key(e.ChartGrid1, Qt::Key_7, "7");
+    TUserInput::Key(e.ChartGrid1, Qt::Key_Return);
+    EXPECT_FALSE(e.ChartGrid1->Editing());
+    TUserInput::Key(e.ChartGrid1, Qt::Key_Insert);
+    EXPECT_EQ(e.ChartGrid1->RowCount(), rows);
+    ASSERT_EQ(surface->Palette().size(), before.size());
+    for (size_t i = 0; i < before.size(); ++i) {
+        EXPECT_EQ(surface->Palette()[i].UpToValue, before[i].UpToValue) << i;
+        EXPECT_EQ(surface->Palette()[i].Color, before[i].Color) << i;
+    }
 }
 
 // Digits typed past the steps box's 1000 write 1000: the palette a paint goes through stays

@@ -224,6 +224,10 @@ TEST_F(ContourEditorTest, EditingALevelEndsAutomaticLevelsUntilTurnedOnAgain) {
     ASSERT_EQ(dialogs.Messages.size(), 1u);
     EXPECT_EQ(dialogs.Messages[0].Text, "'three' is not a valid floating point value.");
     EXPECT_EQ(contour->Levels()->GetLevel(2)->UpToValue(), 3.25);
+    // Nor is a number past a double's range (it was stored as an infinity and saved as INF).
+    e.EValue->SetText("1e999");
+    EXPECT_EQ(dialogs.Messages.back().Text, "'1e999' is not a valid floating point value.");
+    EXPECT_EQ(contour->Levels()->GetLevel(2)->UpToValue(), 3.25);
 
     Click(e.CBAutoLevels);
     EXPECT_TRUE(contour->AutomaticLevels());

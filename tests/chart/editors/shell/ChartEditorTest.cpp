@@ -37,6 +37,7 @@
 #include "platform/classes/Reader.h"
 #include "platform/classes/Writer.h"
 #include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Font.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/Registry.h"
 #include "platform/rtl/Streams.h"
@@ -299,9 +300,11 @@ TEST_F(ChartEditorTest, PanelMarginsAndDefaultColour) {
         ASSERT_NE(page, nullptr);
         EXPECT_TRUE(page->CBColorDef->Checked());
         EXPECT_FALSE(page->CBColorDef->Enabled());
-        // In percent a top margin of 60 beside a bottom one of 40 is refused.
+        // In percent a top margin of 60 beside a bottom one of 40 is refused: not written, and
+        // the edit shows the margin stored once left.
         page->SETopMa->SetText("60");
         EXPECT_EQ(chart->MarginTop(), 40);
+        page->SETopMa->OnExit(page->SETopMa);
         EXPECT_EQ(page->UDTopMa->Position(), 40);
         page->SETopMa->SetText("55");
         EXPECT_EQ(chart->MarginTop(), 55);
@@ -638,6 +641,51 @@ TEST_F(ChartEditorTest, APanelKeepsTheEditorEmbedded) {
 }  // namespace
 
 namespace {
+
+// Given a second chart, the panel's pages edit that one; the first one freed, a click on the
+// page shown reaches no freed axis.
+TEST_F(ChartEditorTest, APanelGivenAnotherChartEditsThatOne) {
+    window.SetBounds(0, 0, 800, 500);
+    window.Show();
+    auto* panel = new TChartEditorPanel(&window);
+    panel->SetParent(&window);
+    panel->SetBounds(300, 0, 414, 320);
+    panel->SetChart(chart);
+    TChartEditForm& f = *panel->Editor();
+    f.MainPage->SetActivePage(f.TabChart);
+    ShowSubPage(f, f.TabAxis);
+    auto* page = dynamic_cast<TFormTeeAxis*>(f.SubPageForm(cetAxis));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->Axis(), chart->LeftAxis());
+
+    auto* second = new TChart(&window);
+    second->SetParent(&window);
+    second->SetBounds(0, 210, 300, 200);
+    panel->SetChart(second);
+    page = dynamic_cast<TFormTeeAxis*>(f.SubPageForm(cetAxis));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->Axis(), second->LeftAxis());
+    TObject::Free(chart);
+    chart = nullptr;
+    Click(page->CBInverted);
+    EXPECT_TRUE(second->LeftAxis()->Inverted());
+    TObject::Free(second);
+    EXPECT_EQ(f.SubPageForm(cetAxis), nullptr);
+}
+
+// Asked for another resolution than the screen's, the dialog is scaled to it.
+TEST_F(ChartEditorTest, PixelsPerInchScalesTheDialog) {
+    int widths[2] = {}, fontSizes[2] = {};
+    for (const int run : {0, 1}) {
+        ce->PixelsPerInch = run ? 192 : 0;
+        Edit([&](TChartEditForm& f) {
+            widths[run] = f.ClientWidth();
+            fontSizes[run] = f.Font()->Size();
+        });
+    }
+    EXPECT_EQ(widths[1], 2 * widths[0]);
+    EXPECT_EQ(fontSizes[1], 2 * fontSizes[0]);
+}
 
 TEST_F(ChartEditorTest, PanelPageBackImageInsideAndThePageEmbeddedForAPanel) {
     Edit([&](TChartEditForm& f) {

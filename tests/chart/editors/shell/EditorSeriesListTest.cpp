@@ -34,6 +34,7 @@
 #include "platform/ui/SpeedButton.h"
 #include "platform/ui/TabControl.h"
 #include "tests/chart/editors/ChartPageFixture.h"
+#include "tests/chart/editors/EditorSteps.h"
 #include "tests/chart/editors/MenuChoice.h"
 #include "tests/chart/editors/ModalRunner.h"
 #include "tests/support/ScratchSettings.h"
@@ -152,6 +153,26 @@ TEST_F(EditorSeriesListTest, AddCloneChangeAndDeleteThroughTheGallery) {
         Click(f.BDeleteSeries);
         EXPECT_EQ(dialogs.Messages.back().Text, "Delete (Selected Series) ?");
         EXPECT_EQ(ChartSeries(), "Series4:BarS ");
+    });
+}
+
+// Choosing a series, by opening the editor on it or in the series page's chooser, selects that
+// one alone: Delete then removes only it.
+TEST_F(EditorSeriesListTest, ChoosingASeriesSelectsItAlone) {
+    auto* third = new TLineSeries(&window);
+    third->SetName("Series3");
+    chart->AddSeries(third);
+    ce->SetSeries(chart->GetSeries(1));
+    Edit([&](TChartEditForm& f) {
+        EXPECT_EQ(f.LBSeries->SelCount(), 1);
+        ClickPage(f.TabSeries);
+        ASSERT_NE(f.SeriesPage(), nullptr);
+        Choose(f.SeriesPage()->CBSeries, 2);
+        ClickPage(f.TabChart);
+        EXPECT_EQ(f.LBSeries->SelCount(), 1);
+        dialogs.Answers = {mrYes};
+        Click(f.BDeleteSeries);
+        EXPECT_EQ(ChartSeries(), "Series1:Line Series2:Line ");
     });
 }
 

@@ -37,6 +37,30 @@ TEST(NextNiceStepTest, StepsUpTheOneTwoFiveSequence) {
     for (const auto& c : cases) EXPECT_TRUE(Near(NextNiceStep(c.X), c.Step)) << c.X;
 }
 
+// Among the subnormal numbers the tenths lose their digits: each step still grows, so that the
+// searches that grow a step until the labels fit end (a desired increment of 1e-310 froze every
+// paint).
+TEST(NextNiceStepTest, SubnormalStepsStillGrow) {
+    for (double x : {1e-310, 4.9e-324, 2.2250738585072014e-308, 3e-320}) {
+        double step = x;
+        for (int i = 0; i < 2000 && step < 1; ++i) {
+            const double next = NextNiceStep(step);
+            ASSERT_GT(next, step) << x << " at " << step;
+            step = next;
+        }
+        EXPECT_GE(step, 1) << x;
+    }
+}
+
+TEST_F(AxisLabelIncrementTest, AStoredSubnormalIncrementGrowsToTheLabelsThatFit) {
+    Axis.SetIncrement(1e-310);
+    Axis.SetLabelsSeparation(10);
+    Place(0, 100);
+    const double step = Axis.IncrementForLabelCount(10);
+    EXPECT_GE(step, 10);
+    EXPECT_LE(step, 20);
+}
+
 TEST_F(AxisLabelIncrementTest, RoundToLogPowerTakesTheNearestPowerOfTheBase) {
     const struct {
         double Base, X, Power;

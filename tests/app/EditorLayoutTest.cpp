@@ -1,0 +1,196 @@
+// The chart editor at the size it opens with, walked page by page (every tab of every page
+// control, as the user brings each to the front), with the series page on a series of every
+// registered type and function and the tools page on every registered tool: no control lies
+// outside what holds it or over a sibling, and every label with an access key names the control
+// its key focuses.
+//
+// The layouts still to be mended (embedded editors taller than the sheets the editor gives them,
+// the tool forms' right-hand columns) are printed and counted: a count may only fall, and every
+// new misplaced control or label without its control fails at once as the count grows.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "chart/editors/pages/SeriesPage.h"
+#include "chart/editors/pages/ToolsPage.h"
+#include "chart/editors/shell/ChartEditForm.h"
+#include "chart/engine/panel/ChartTools.h"
+#include "chart/engine/series/SeriesTypes.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/PageControl.h"
+#include "tests/app/ProgramUnits.h"
+#include "tests/app/ToolSamples.h"
+#include "tests/chart/series/GalleryRoundTrip.h"
+#include "tests/support/ControlLayout.h"
+#include "tests/support/ScratchSettings.h"
+
+namespace {
+
+bool HasAccessKey(const std::string& caption) {
+    for (size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] != '&') continue;
+        if (i + 1 < caption.size() && caption[i + 1] != '&') return true;
+        ++i;
+    }
+    return false;
+}
+
+// Labels shown below parent whose access key focuses nothing.
+void CollectLabelsWithoutTarget(TWinControl* parent, std::vector<std::string>& found,
+                                const std::string& where) {
+    for (int i = 0; i < parent->ControlCount(); ++i) {
+        TControl* c = parent->Controls(i);
+        if (!c->Showing()) continue;
+        if (auto* label = dynamic_cast<TLabel*>(c);
+            label && !label->FocusControl() && HasAccessKey(label->Caption()))
+            found.push_back(where + "label '" + label->Caption() + "' in " + parent->ClassName() +
+                            " '" + parent->Text() + "' focuses nothing");
+        if (auto* win = dynamic_cast<TWinControl*>(c))
+            CollectLabelsWithoutTarget(win, found, where);
+    }
+}
+
+// Checks what root shows, then brings every tab of every page control below it to the front in
+// turn (as a click on its tab does) and checks again.
+class TLayoutWalk {
+public:
+    std::vector<std::string> Found;
+
+    void Walk(TWinControl* root, const std::string& where) {
+        TApplication::ProcessMessages();
+        std::vector<std::string> misplaced;
+        CollectMisplacedControls(root, misplaced, where + ": ", true);
+        for (const std::string& m : misplaced) Add(m);
+        std::vector<std::string> labels;
+        CollectLabelsWithoutTarget(root, labels, where + ": ");
+        for (const std::string& l : labels) Add(l);
+        for (TPageControl* pages : ShownPageControls(root)) {
+            TTabSheet* was = pages->ActivePage();
+            for (int i = 0; i < pages->PageCount(); ++i) {
+                TTabSheet* sheet = pages->Pages(i);
+                if (!sheet->TabVisible() || sheet == was) continue;
+                pages->SetActivePage(sheet);
+                if (pages->OnChange) pages->OnChange(pages);
+                Walk(sheet, where + "/" + sheet->Caption());
+            }
+            if (was && pages->ActivePage() != was) {
+                pages->SetActivePage(was);
+                if (pages->OnChange) pages->OnChange(pages);
+            }
+        }
+    }
+
+private:
+    void Add(const std::string& line) {
+        // A control lying wrong on a page shared by many forms is told once.
+        for (const std::string& f : Found)
+            if (f.substr(f.find(": ") + 2) == line.substr(line.find(": ") + 2)) return;
+        Found.push_back(line);
+    }
+    static std::vector<TPageControl*> ShownPageControls(TWinControl* root) {
+        std::vector<TPageControl*> found;
+        std::function<void(TWinControl*)> look = [&](TWinControl* c) {
+            for (int i = 0; i < c->ControlCount(); ++i) {
+                auto* win = dynamic_cast<TWinControl*>(c->Controls(i));
+                if (!win || !win->Showing()) continue;
+                if (auto* pages = dynamic_cast<TPageControl*>(win))
+                    found.push_back(pages);
+                else
+                    look(win);
+            }
+        };
+        look(root);
+        return found;
+    }
+};
+
+std::string Lines(const std::vector<std::string>& lines) {
+    std::string all;
+    for (const std::string& l : lines) all += l + "\n";
+    return all;
+}
+
+// Every label names its control; the misplaced controls are listed and no more than known.
+void ExpectLayout(const std::vector<std::string>& found, size_t knownMisplaced) {
+    std::vector<std::string> labels;
+    for (const std::string& f : found)
+        if (f.find("focuses nothing") != std::string::npos) labels.push_back(f);
+    EXPECT_EQ(Lines(labels), "");
+    std::cout << "Misplaced controls still to be mended:\n" << Lines(found);
+    EXPECT_LE(found.size() - labels.size(), knownMisplaced) << Lines(found);
+}
+
+// The editor on chart as it first opens: its own size, the pages in their page controls.
+struct TOpenEditor {
+    TChartEditForm Form{nullptr};
+    explicit TOpenEditor(TCustomChart* chart) {
+        Form.TreeVisible = false;
+        Form.AssignChart(chart);
+        Form.Show();
+    }
+    void ShowMain(TTabSheet* page) {
+        Form.MainPage->SetActivePage(page);
+        Form.MainPageChange();
+    }
+};
+
+class EditorLayout : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { RegisterProgramUnitsOnce(); }
+    TScratchSettings Settings;
+};
+
+TEST_F(EditorLayout, EveryPageOfTheEditorLiesInsideItsPlace) {
+    TGalleryRoundTrip trip(&TLineSeries::StaticClass());
+    TOpenEditor editor(trip.Chart);
+    EXPECT_EQ(editor.Form.Width(), 414);
+    TLayoutWalk walk;
+    for (int i = 0; i < editor.Form.MainPage->PageCount(); ++i) {
+        TTabSheet* page = editor.Form.MainPage->Pages(i);
+        if (!page->TabVisible()) continue;
+        editor.ShowMain(page);
+        walk.Walk(&editor.Form, page->Caption());
+    }
+    ExpectLayout(walk.Found, 61);
+}
+
+TEST_F(EditorLayout, EverySeriesAndFunctionFormLiesInsideItsPlace) {
+    TLayoutWalk walk;
+    for (int i = 0; i < SeriesTypeList().Count(); ++i) {
+        const TTeeSeriesType& entry = *SeriesTypeList()[i];
+        if (entry.VariantIndex != 0) continue;
+        TGalleryRoundTrip trip(entry);
+        TOpenEditor editor(trip.Chart);
+        editor.ShowMain(editor.Form.TabSeries);
+        TFormTeeSeries* page = editor.Form.SeriesPage();
+        ASSERT_NE(page, nullptr);
+        page->SelectSeries(trip.Series);
+        walk.Walk(page, trip.Series->ClassName() + (entry.FunctionClassRef
+                                                        ? " " + entry.FunctionClassRef->ClassName()
+                                                        : std::string()));
+    }
+    ExpectLayout(walk.Found, 36);
+}
+
+TEST_F(EditorLayout, EveryToolFormLiesInsideItsPlace) {
+    TLayoutWalk walk;
+    for (int i = 0; i < ToolTypeList().Count(); ++i) {
+        const TClass toolClass = ToolTypeList().GetItem(i);
+        TGalleryRoundTrip trip(ToolSampleSeriesClass(toolClass));
+        TTeeCustomTool* tool = AddToolSample(trip, toolClass);
+        TOpenEditor editor(trip.Chart);
+        editor.ShowMain(editor.Form.TabTools);
+        TFormTeeTools* page = editor.Form.ToolsPage();
+        ASSERT_NE(page, nullptr);
+        page->SelectTool(tool);
+        walk.Walk(page, toolClass->ClassName());
+    }
+    ExpectLayout(walk.Found, 267);
+}
+
+}  // namespace

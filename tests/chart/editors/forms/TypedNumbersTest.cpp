@@ -1,0 +1,214 @@
+// Numbers typed into the editors' up-down edits, as the user types them: a number past the
+// control's range stores the end it passes (never a prefix of what was typed, never the number
+// itself), the edit shows what is stored once left, and the arrow keys step the edit as the
+// arrows do.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <functional>
+#include <string>
+
+#include "chart/editors/dialogs/GradientEditor.h"
+#include "chart/editors/dialogs/MarginsEditor.h"
+#include "chart/editors/pages/AxisPage.h"
+#include "chart/editors/pages/LegendPage.h"
+#include "chart/editors/pages/PanelPage.h"
+#include "chart/editors/pages/SeriesPage.h"
+#include "chart/editors/pages/TitlesPage.h"
+#include "chart/editors/series/CircledSeriesEditor.h"
+#include "chart/editors/series/PieSeriesEditor.h"
+#include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/legend/ChartLegend.h"
+#include "chart/engine/panel/ChartTitle.h"
+#include "chart/engine/series/SeriesMarks.h"
+#include "chart/engine/series/ShapeMargins.h"
+#include "chart/engine/standard/PieSeries.h"
+#include "chart/foundation/TeeGradient.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/Edit.h"
+#include "platform/ui/PageControl.h"
+#include "platform/ui/UpDown.h"
+#include "tests/chart/editors/ChartPageFixture.h"
+#include "tests/platform/ui/UserInput.h"
+
+namespace {
+
+struct TypedNumbersTest : ChartPageFixture<> {
+    TLineSeries* line = AddParabola("Series1");
+
+    TypedNumbersTest() : ChartPageFixture(900) {
+        window.Show();
+        QApplication::setActiveWindow(window.Widget());
+    }
+    // Types text into edit key by key, then leaves it with Tab.
+    static void TypeAndLeave(TEdit* edit, const std::string& text) {
+        TUserInput::Type(edit, text);
+        TUserInput::Key(edit, Qt::Key_Tab);
+    }
+};
+
+// One number typed on a page: the tab it lies on, the edit, and what is stored after.
+struct TypedRow {
+    const char* what;
+    TTabSheet* tab;
+    TEdit* edit;
+    const char* typed;
+    std::function<double()> stored;
+    double expected;
+    const char* shown;  // the edit's text once left
+};
+
+void RunTypedRows(std::initializer_list<TypedRow> rows) {
+    for (const TypedRow& row : rows) {
+        if (row.tab) ClickPage(row.tab);
+        TypedNumbersTest::TypeAndLeave(row.edit, row.typed);
+        EXPECT_EQ(row.stored(), row.expected) << row.what << ": " << row.typed;
+        EXPECT_EQ(row.edit->Text(), row.shown) << row.what << ": " << row.typed;
+    }
+}
+
+TEST_F(TypedNumbersTest, ChartPagesStoreTheEndOfTheRangeAndShowIt) {
+    chart->SetMarginTop(7);
+    auto* panel = ShowBeside(new TFormTeePanel(&window, chart), 420, 300);
+    RunTypedRows({
+        {"bevel width", panel->TabBorders, panel->SEPanelWi, "20000000",
+         [&] { return double(chart->BevelWidth()); }, 100, "100"},
+        {"separation", panel->TabBorders, panel->SEPanelBor, "-7",
+         [&] { return double(chart->BorderWidth()); }, 0, "0"},
+        {"round border", panel->TabBorders, panel->ERound, "99999",
+         [&] { return double(chart->BorderRound()); }, 10000, "10000"},
+        // 100 leaves no room for the bottom margin: refused, the margin stays as it was
+        // before the user typed (not the 50 typed on the way).
+        {"top margin", panel->TabMargins, panel->SETopMa, "500",
+         [&] { return double(chart->MarginTop()); }, 7, "7"},
+    });
+    TObject::Free(panel);
+
+    TFormTeeLegend* legend =
+        ShowBeside(TFormTeeLegend::CreateForLegend(&window, chart->Legend()), 420, 300);
+    RunTypedRows({{"legend margin", legend->TabPosition, legend->SEMargin, "5000",
+                   [&] { return double(chart->Legend()->HorizMargin()); }, 1000, "1000"}});
+    TObject::Free(legend);
+
+    TFormTeeTitle* title =
+        ShowBeside(TFormTeeTitle::CreateForTitle(&window, chart->Title(), chart), 420, 300);
+    RunTypedRows({{"title margin", title->TabStyle, title->Edit1, "9999",
+                   [&] { return double(chart->Title()->VertMargin()); }, 500, "500"}});
+    TObject::Free(title);
+
+    // The axis page's numbers: the offset and position were stored as the last keystroke
+    // within the range (2000 of 20000); an end of 80 is typed past a start of 10.
+    TChartAxis* axis = chart->LeftAxis();
+    axis->SetStartPosition(10);
+    auto* page = ShowBeside(new TFormTeeAxis(&window, axis), 480, 360);
+    RunTypedRows({
+        {"minimum offset", page->TabScales, page->EMinOff, "20000",
+         [&] { return double(axis->MinimumOffset()); }, 10000, "10000"},
+        {"position", page->TabPosition, page->EPos, "1500", [&] { return axis->PositionPercent(); },
+         1000, "1000"},
+        {"end", page->TabPosition, page->EEnd, "80", [&] { return axis->EndPosition(); }, 80, "80"},
+        {"start past the end", page->TabPosition, page->EStart, "95",
+         [&] { return axis->StartPosition(); }, 10, "10"},
+    });
+}
+
+TEST_F(TypedNumbersTest, SeriesPageStoresTheEndOfTheRange) {
+    auto* page = new TFormTeeSeries(&window);
+    page->SetParent(&window);
+    page->SetBounds(300, 0, 480, 420);
+    page->Show();
+    page->SetChart(chart);
+    page->SelectSeries(line);
+    line->SetDepth(20);
+    page->ShowTab(stGeneral);
+    RunTypedRows({
+        {"depth", nullptr, page->EDepth, "5000", [&] { return double(line->Depth()); }, 1200,
+         "1200"},
+        // -1 would be the automatic depth with "Auto" left unticked.
+        {"negative depth", nullptr, page->EDepth, "-5", [&] { return double(line->Depth()); }, 0,
+         "0"},
+    });
+    EXPECT_FALSE(page->CBDepth->Checked());
+    page->ShowTab(stMarks);
+    RunTypedRows({
+        {"marks angle", page->TabStyle, page->SEMarksAngle, "720",
+         [&] { return double(line->Marks()->Angle()); }, 360, "360"},
+        {"draw every", page->TabStyle, page->EMarksEvery, "0",
+         [&] { return double(line->Marks()->DrawEvery()); }, 1, "1"},
+    });
+}
+
+TEST_F(TypedNumbersTest, PieAndCircledEditorsTakeTheClampedPositionNotAPrefix) {
+    auto* pie = new TPieSeries(&window);
+    chart->AddSeries(pie);
+    pie->FillSampleValues(5);
+    auto* editor = ShowBeside(new TPieSeriesEditor(&window), 420, 300);
+    editor->SetTagObject(pie);
+    editor->Hide();
+    editor->Show();
+    RunTypedRows({
+        {"explode biggest", nullptr, editor->SEExpBig, "150",
+         [&] { return double(pie->ExplodeBiggest()); }, 100, "100"},
+        {"dark border", nullptr, editor->Edit2, "300", [&] { return double(pie->DarkPen()); }, 255,
+         "255"},
+        {"total angle", nullptr, editor->Edit1, "0", [&] { return double(pie->AngleSize()); }, 1,
+         "1"},
+    });
+    TObject::Free(editor);
+
+    auto* circled = ShowBeside(new TCircledSeriesEditor(&window), 420, 300);
+    circled->SetTagObject(pie);
+    circled->Hide();
+    circled->Show();
+    RunTypedRows({
+        {"horizontal radius", circled->TabRadius, circled->Edit2, "5000",
+         [&] { return double(pie->CustomXRadius()); }, 2000, "2000"},
+        {"vertical radius", circled->TabRadius, circled->Edit3, "5000",
+         [&] { return double(pie->CustomYRadius()); }, 2000, "2000"},
+    });
+}
+
+TEST_F(TypedNumbersTest, DialogEditsStoreTheEndOfTheRange) {
+    TTeeGradient gradient;
+    TTeeGradientEditor* gradientEditor = TTeeGradientEditor::CreateEmbedded(&window, &gradient);
+    ShowBeside(gradientEditor, 420, 320);
+    RunTypedRows({{"gradient angle", gradientEditor->TabOptions, gradientEditor->EAngle, "100000",
+                   [&] { return double(gradient.Angle()); }, 360, "360"}});
+    TObject::Free(gradientEditor);
+
+    TMargins margins;
+    auto* marginsEditor = ShowBeside(new TMarginsEditor(&window), 260, 150);
+    marginsEditor->LoadMargins(&margins);
+    RunTypedRows({{"bottom margin", nullptr, marginsEditor->EBottom, "99999",
+                   [&] { return double(margins.Bottom()); }, 32000, "32000"}});
+    // Margins loaded while the editor shows stay as they are stored, past the edits' range too.
+    TMargins wide;
+    wide.SetBottom(-45000);
+    marginsEditor->LoadMargins(&wide);
+    EXPECT_EQ(wide.Bottom(), -45000);
+    TObject::Free(marginsEditor);
+}
+
+// The Up and Down keys in the edit step the up-down, as its arrows do; a number typed there is
+// where the step starts.
+TEST_F(TypedNumbersTest, ArrowKeysStepTheUpDownOfTheEdit) {
+    auto* pie = new TPieSeries(&window);
+    chart->AddSeries(pie);
+    pie->FillSampleValues(5);
+    auto* editor = ShowBeside(new TPieSeriesEditor(&window), 420, 300);
+    editor->SetTagObject(pie);
+    editor->Hide();
+    editor->Show();
+    TUserInput::Type(editor->SEExpBig, "40");
+    TUserInput::Key(editor, Qt::Key_Up);
+    EXPECT_EQ(editor->SEExpBig->Text(), "45");
+    EXPECT_EQ(pie->ExplodeBiggest(), 45);
+    TUserInput::Key(editor, Qt::Key_Down);
+    TUserInput::Key(editor, Qt::Key_Down);
+    EXPECT_EQ(pie->ExplodeBiggest(), 35);
+    TUserInput::Type(editor->SEExpBig, "100");
+    TUserInput::Key(editor, Qt::Key_Up);
+    EXPECT_EQ(pie->ExplodeBiggest(), 100);
+}
+
+}  // namespace
