@@ -157,6 +157,12 @@ long double StrToFloat(std::string_view s, const TFormatSettings& settings) {
 
 long double StrToFloat(std::string_view s) { return StrToFloat(s, FormatSettings()); }
 
+double StrToDouble(std::string_view s) {
+    double value = 0;
+    if (!TryStrToFloat(s, value)) RaiseNotFloat(s);
+    return value;
+}
+
 long double StrToFloatDef(std::string_view s, long double defaultValue) {
     long double value = 0;
     return TryStrToFloat(s, value) ? value : defaultValue;

@@ -26,3 +26,6 @@ long double StrToFloatDef(std::string_view s, long double defaultValue);
 bool TryStrToFloat(std::string_view s, long double& value);
 bool TryStrToFloat(std::string_view s, long double& value, const TFormatSettings& settings);
 bool TryStrToFloat(std::string_view s, double& value);
+// As StrToFloat, for a double: a number past the double's range is refused with the same error
+// (it would otherwise be taken as an infinity).
+double StrToDouble(std::string_view s);
