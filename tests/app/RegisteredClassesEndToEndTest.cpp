@@ -188,7 +188,8 @@ void ExpectReadsBackSame(TCustomChart& chart, const std::string& cls, const std:
     }
 }
 
-// NaN and infinities among the values of the series paint without an exception escaping.
+// NaN and infinities as the values of the series paint without an exception escaping: every
+// point it has (a gauge's one too) takes each of the three in turn, one paint a turn.
 void ExpectNonFinitePaint(TClass seriesClass, const std::string& what) {
     TGalleryRoundTrip trip(seriesClass);
     TChartSeries& series = *trip.Series;
@@ -197,14 +198,16 @@ void ExpectNonFinitePaint(TClass seriesClass, const std::string& what) {
     const double odd[] = {std::numeric_limits<double>::quiet_NaN(),
                           std::numeric_limits<double>::infinity(),
                           -std::numeric_limits<double>::infinity()};
-    for (int i = 0; i < 3 && i + 1 < values.Count(); ++i) values.SetValue(i + 1, odd[i]);
     TBitmap target(ChartCheckWidth, ChartCheckHeight);
-    const std::string raised = BoundedPaint(what + " with NaN and infinities", [&] {
-        trip.Chart->Draw(target.Canvas(), TRect{0, 0, ChartCheckWidth, ChartCheckHeight});
-    });
-    if (!raised.empty() && !FindCheckException(seriesClass->ClassName(), NonFinite))
-        ADD_FAILURE() << what
-                      << " with NaN and infinite values raised out of the paint: " << raised;
+    for (int turn = 0; turn < 3; ++turn) {
+        for (int i = 0; i < values.Count(); ++i) values.SetValue(i, odd[(i + turn) % 3]);
+        const std::string raised = BoundedPaint(what + " with NaN and infinities", [&] {
+            trip.Chart->Draw(target.Canvas(), TRect{0, 0, ChartCheckWidth, ChartCheckHeight});
+        });
+        if (!raised.empty() && !FindCheckException(seriesClass->ClassName(), NonFinite))
+            ADD_FAILURE() << what
+                          << " with NaN and infinite values raised out of the paint: " << raised;
+    }
 }
 
 // Each setting of the element alone through a save; the element's counterpart in a chart read

@@ -208,7 +208,9 @@ void TButtonPen::LinkPen(TPen* pen) {
     Invalidate();
 }
 
-TPen* TButtonPen::Pen() const { return dynamic_cast<TPen*>(LinkedObject()); }
+TPen* TButtonPen::Pen() const {
+    return PenQuery ? PenQuery() : dynamic_cast<TPen*>(LinkedObject());
+}
 
 void TButtonPen::Click() {
     if (!Pen()) {

@@ -3,6 +3,7 @@
 // chart repaints while the user works, and Cancel puts back the pen it was shown with; a chart
 // pen also offers Visible, the small-dots style, its dot spacing and its end style. The pen
 // button paints a sample of its pen and opens the dialog on it.
+#include <functional>
 #include <memory>
 
 #include "chart/editors/forms/EditorForm.h"
@@ -63,8 +64,12 @@ public:
     ~TButtonPen() override;
 
     void LinkPen(TPen* pen);
+    // PenQuery's answer when set, else the linked pen.
     TPen* Pen() const;
     bool HideColor = false;
+    // When set, the pen shown and edited is asked for at each use: a pen its owner may trade
+    // for another while the form shows (an axis' grid pen, gone with its axis).
+    std::function<TPen*()> PenQuery;
     // Opens the dialog on the pen; OnClick follows an accepted change only.
     void Click() override;
     // The dialog open on the pen, or a new one for it (unshown); the button forgets it when it

@@ -149,8 +149,14 @@ void TBaseFunctionEditor::EnableApply() {
     if (TBaseSourceEditor* page = SourcePage()) page->BApply->SetEnabled(true);
 }
 
+TChartSeries* TBaseFunctionEditor::EditedSeries() const {
+    if (IFunction) return IFunction->ParentSeries();
+    const TBaseSourceEditor* page = SourcePage();
+    return page ? page->TheSeries() : nullptr;
+}
+
 void TBaseFunctionEditor::ListChartSeries(TStrings& list) const {
-    TChartSeries* series = IFunction ? IFunction->ParentSeries() : nullptr;
+    TChartSeries* series = EditedSeries();
     if (TCustomAxisPanel* chart = series ? series->ParentChart() : nullptr)
         AddSeriesToStrings(list, chart->SeriesList(), true);
 }

@@ -63,7 +63,10 @@ public:
     virtual void LoadNewFunction(TClass /*functionClass*/) {}
     // Enables Apply of the source page that embeds this form.
     void EnableApply();
-    // The series of the chart holding the function's series, by title, each with its series.
+    // The series the function computes into: its parent, or, for a function not made yet, the
+    // series of the source page that will take it.
+    TChartSeries* EditedSeries() const;
+    // The series of the chart holding the edited series, by title, each with its series.
     void ListChartSeries(TStrings& list) const;
     // Creates the function when there is none yet (of the class chosen on the owning page, for
     // its series), then writes the controls into it under one recalculation.

@@ -48,7 +48,8 @@ void TTeeFunction::PrepareGalleryChart(TCustomAxisPanel& chart) {
 }
 
 void TTeeFunction::SetPeriod(double value) {
-    if (value < 0) throw ChartException(TxtFunctionPeriodShouldBe0);
+    // NaN and the infinities are no period either: every count and window is taken from it.
+    if (!(value >= 0) || std::isinf(value)) throw ChartException(TxtFunctionPeriodShouldBe0);
     if (value == FPeriod) return;
     FPeriod = value;
     Recalculate();

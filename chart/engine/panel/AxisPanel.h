@@ -109,6 +109,10 @@ public:
 
     // --- Axes and series.
     bool IsAxisShown(const TChartAxis* axis) const;
+    // Hides the axis for the drawing under way only (a series that draws its own scale in the
+    // axis' place asks it as it prepares): its saved Visible stays the user's, and the next
+    // drawing asks again.
+    void HideAxisWhileDrawing(const TChartAxis* axis);
     // What the active series say about the axis; fallback when there are none.
     bool SeriesUseAxis(const TChartAxis* axis, bool fallback) const;
     bool NoActiveSeriesUsesAxis(const TChartAxis* axis) const;
@@ -294,4 +298,6 @@ private:
     std::unique_ptr<TChartPage> FPages;
     // The series are clipped until UnclipSeries.
     bool FSeriesClipped = false;
+    // Axes hidden for the drawing under way (HideAxisWhileDrawing); empty between drawings.
+    std::vector<const TChartAxis*> FAxesHiddenWhileDrawing;
 };

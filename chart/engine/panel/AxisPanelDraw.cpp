@@ -27,11 +27,26 @@ private:
     TCustomAxisPanel& FChart;
 };
 
+// The axes a series hid for one drawing are shown again by the next, whichever way it ends.
+class TAxesHiddenWhileDrawingGuard {
+public:
+    explicit TAxesHiddenWhileDrawingGuard(std::vector<const TChartAxis*>& axes) : FAxes(axes) {
+        FAxes.clear();
+    }
+    ~TAxesHiddenWhileDrawingGuard() { FAxes.clear(); }
+    TAxesHiddenWhileDrawingGuard(const TAxesHiddenWhileDrawingGuard&) = delete;
+    TAxesHiddenWhileDrawingGuard& operator=(const TAxesHiddenWhileDrawingGuard&) = delete;
+
+private:
+    std::vector<const TChartAxis*>& FAxes;
+};
+
 }  // namespace
 
 void TCustomAxisPanel::InternalDraw(const TRect& rect) {
     const TAutoRepaintGuard noRepaints(*this);
     const TSeriesClipGuard noClipLeft(*this);
+    const TAxesHiddenWhileDrawingGuard axesAsSaved(FAxesHiddenWhileDrawing);
     const TView3DOptions* view = View3DOptions();
     ViewTurnedRound =
         View3D() && view && (view->Orthogonal() ? view->OrthoAngle() > 90 : view->Rotation() < 180);

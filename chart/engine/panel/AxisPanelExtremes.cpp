@@ -11,8 +11,15 @@
 
 bool TCustomAxisPanel::IsAxisShown(const TChartAxis* axis) const {
     if (!FAxisVisible || !axis->Visible()) return false;
+    if (std::find(FAxesHiddenWhileDrawing.begin(), FAxesHiddenWhileDrawing.end(), axis) !=
+        FAxesHiddenWhileDrawing.end())
+        return false;
     if (axis->IsDepthAxis) return View3D();
     return SeriesUseAxis(axis, true);
+}
+
+void TCustomAxisPanel::HideAxisWhileDrawing(const TChartAxis* axis) {
+    if (axis) FAxesHiddenWhileDrawing.push_back(axis);
 }
 
 bool TCustomAxisPanel::SeriesUseAxis(const TChartAxis* axis, bool fallback) const {

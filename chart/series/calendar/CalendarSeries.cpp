@@ -63,15 +63,40 @@ TCalendarSeries::~TCalendarSeries() {
 
 // --- Date.
 
+namespace {
+// Raises the platform's error for a date no calendar shows (NaN, infinite, outside 0001 ..
+// 9999).
+void CheckCalendarDate(TDateTime date) {
+    int year = 0, month = 0, day = 0;
+    DecodeDate(date, year, month, day);
+}
+}  // namespace
+
 void TCalendarSeries::SetDate(TDateTime value) {
-    if (OnChange && value != FDate) OnChange(*this, value);
+    // Such a date (a file may hold one) is refused, and so is one OnChange gives back: kept, it
+    // would fail every drawing after.
+    CheckCalendarDate(value);
+    if (OnChange && value != FDate) {
+        OnChange(*this, value);
+        CheckCalendarDate(value);
+    }
     if (value == FDate) return;
     FDate = value;
     Repaint();
 }
 
-void TCalendarSeries::NextMonth() { SetDate(IncMonth(FDate, 1)); }
-void TCalendarSeries::PreviousMonth() { SetDate(IncMonth(FDate, -1)); }
+// December 9999 has no next month and January 0001 no previous one: the buttons do nothing
+// there.
+void TCalendarSeries::NextMonth() {
+    int year = 0, month = 0, day = 0;
+    DecodeDate(FDate, year, month, day);
+    if (year < 9999 || month < 12) SetDate(IncMonth(FDate, 1));
+}
+void TCalendarSeries::PreviousMonth() {
+    int year = 0, month = 0, day = 0;
+    DecodeDate(FDate, year, month, day);
+    if (year > 1 || month > 1) SetDate(IncMonth(FDate, -1));
+}
 
 void TCalendarSeries::SelectMonth(int month) {
     int year = 0, m = 0, d = 0;

@@ -243,7 +243,9 @@ void TCircularGauge::DrawLabel(TChartAxis& axis, TCanvas3D& canvas, const std::s
         const double ly = FLabelsInside ? ryi + r : ry + r;
         const TPoint p{FDialCenter.X - RoundToInt(lx * std::cos(angle)),
                        FDialCenter.Y - RoundToInt(ly * std::sin(angle))};
-        canvas.DrawRotatedText(p.X, p.Y, text, 90 - f);
+        // Within one turn: a stored angle of any size (a file's 1e300) turns the text as its
+        // remainder does, and the text's turning never counts the turns.
+        canvas.DrawRotatedText(p.X, p.Y, text, std::fmod(90 - f, 360.0));
         return;
     }
     TPoint p;
@@ -308,7 +310,7 @@ void TCircularGauge::DrawHand() {
         const int storedAngle = gradient.Angle();
         TNotifyEvent onChange = std::move(gradient.OnChange);
         gradient.OnChange = nullptr;
-        gradient.SetAngle(RoundToInt(angle) + 90);
+        gradient.SetAngle(RoundToInt(std::fmod(angle, 360.0)) + 90);
         FCenter->PrepareCanvas(canvas, FCenter->BrushColor());
         const TRect& chart = FParentChart->ChartRect();
         FCenter->DrawAt((chart.Left + chart.Right) / 2, (FGaugeRect.Top + FGaugeRect.Bottom) / 2);

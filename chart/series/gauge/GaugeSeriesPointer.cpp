@@ -128,7 +128,8 @@ void TGaugePointerRange::DrawArcBand(TCanvas3D& canvas, const TRect& rect, doubl
     if (band.empty()) return;
     const int lastIndex = int(band.size()) - 1;
     if (Gradient()->Visible())
-        canvas.FillPolygonGradient(band, lastIndex, GradientAtAngle(RoundToInt(startAngle - 90)));
+        canvas.FillPolygonGradient(band, lastIndex,
+                                   GradientAtAngle(RoundToInt(std::fmod(startAngle - 90, 360.0))));
     else
         canvas.DrawPolygon(band, lastIndex);
 }

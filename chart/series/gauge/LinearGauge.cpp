@@ -243,8 +243,10 @@ void TLinearGauge::DrawMinorTicks(TChartAxis& axis, double increment, int penWid
     canvas.UsePen(MinorTicks()->Pen());
     const TRect& r = FValueAreaRect;
     const int length = StripLength();
-    const double step = length / range * increment;
-    const double minorStep = increment / (perStep + 1) * length / range;
+    // Pixels along the strip from its Minimum end, whichever end Maximum is at: a reversed
+    // scale (Minimum above Maximum) keeps its minor ticks on the strip, not mirrored off it.
+    const double step = std::abs(length / range * increment);
+    const double minorStep = std::abs(increment / (perStep + 1) * length / range);
     const int inset = (StripThickness() - penWidth) / 2;
     const int half = MinorTicks()->HorizSize() / 2;
     const int height = MinorTicks()->VertSize();
@@ -268,6 +270,9 @@ void TLinearGauge::DrawMinorTicks(TChartAxis& axis, double increment, int penWid
     }
 }
 
+// A range reaching beyond the scale is drawn only where it meets the scale, not unclipped: the
+// ends of a range far larger than the scale (1e300 against 0 .. 100) would otherwise lie far off
+// the surface, and the band's paint has to stay bounded whatever the values.
 void TLinearGauge::DrawRange(TGaugePointerRange& range, int penWidth) {
     if (!range.Visible()) return;
     TCanvas3D& canvas = *FParentChart->Canvas3D();

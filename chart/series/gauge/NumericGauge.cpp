@@ -124,6 +124,9 @@ void TNumericGauge::DrawAllValues() {
         TNumericMarker& marker = *FMarkers->Marker(i);
         if (!marker.Active()) continue;
         TTextShape& shape = *marker.Shape();
+        // The gauge's digital face is written into each marker's own font at every paint, and
+        // saved as drawn: the bar and dot faces are the gauge's setting, not the marker's (only
+        // dfCustom leaves a marker its own font name).
         if (FDigitalFont == dfBar)
             shape.Font()->SetName(DigitalBarFontName);
         else if (FDigitalFont == dfDot)

@@ -35,6 +35,7 @@ bool CalendarCellDate(TDateTime date, const TCalendarCellPlace& place, int colum
         if (!place.Trailing) return false;
         const int prevYear = month == 1 ? year - 1 : year;
         const int prevMonth = month == 1 ? 12 : month - 1;
+        if (prevYear < 1) return false;  // no day before 1 January 0001
         const int prevDays = DaysInAMonth(prevYear, prevMonth);
         result = EncodeDate(prevYear, prevMonth, column + prevDays - place.FirstColumn + 1);
         return true;
@@ -50,7 +51,7 @@ bool CalendarCellDate(TDateTime date, const TCalendarCellPlace& place, int colum
     const int nextYear = month == 12 ? year + 1 : year;
     const int nextMonth = month == 12 ? 1 : month + 1;
     const int nextDay = d - length;
-    if (nextDay > DaysInAMonth(nextYear, nextMonth)) return false;
+    if (nextYear > 9999 || nextDay > DaysInAMonth(nextYear, nextMonth)) return false;
     result = EncodeDate(nextYear, nextMonth, nextDay);
     return true;
 }

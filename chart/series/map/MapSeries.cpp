@@ -179,6 +179,7 @@ void TMapSeries::SetShadow(const TTeeShadow* value) { FShadow->Assign(value); }
 void TMapSeries::SetShapes(const TTeePolygonList* value) { FShapes->Assign(value); }
 
 void TMapSeries::SetTransparency(int value) {
+    value = ClampTransparency(value);  // a percentage, whatever a file holds
     if (FTransparency == value) return;
     FTransparency = value;
     for (int i = 0; i < FShapes->Count(); ++i) FShapes->GetPolygon(i)->SetTransparency(value);

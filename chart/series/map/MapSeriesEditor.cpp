@@ -10,6 +10,7 @@
 #include "chart/editors/forms/EditorControls.h"
 #include "chart/editors/forms/EditorRoutines.h"
 #include "chart/editors/grid/ChartGrid.h"
+#include "chart/editors/shell/ChartListBox.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/TeeButtons.h"
 #include "chart/foundation/TeeGradient.h"
@@ -20,7 +21,6 @@
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/ListBox.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/UpDown.h"
 
@@ -44,7 +44,16 @@ TMapSeriesEditor::~TMapSeriesEditor() {
 
 void TMapSeriesEditor::Notification(TComponent* component, TOperation operation) {
     TForm::Notification(component, operation);
-    if (operation == opRemove) FGrid3D.Forget(component);
+    if (operation != opRemove) return;
+    FGrid3D.Forget(component);
+    if (component == LBShapes) LBShapes = nullptr;
+    // A polygon freed from elsewhere (its map point deleted) leaves the list at once.
+    if (!LBShapes || ComponentState().Contains(csDestroying)) return;
+    for (int i = LBShapes->Count() - 1; i >= 0; --i)
+        if (LBShapes->Items()->Objects(i) == component) {
+            auto loading = LoadGuard();
+            LBShapes->Items()->Delete(i);
+        }
 }
 
 // --- Building.
@@ -67,7 +76,18 @@ void TMapSeriesEditor::BuildGlobalPages() {
 }
 
 void TMapSeriesEditor::BuildShapePages() {
-    LBShapes = MakeControl<TListBox>(TabShapes, 8, 8, 110, 180);
+    LBShapes = MakeControl<TChartListBox>(TabShapes, 8, 8, 110, 180);
+    // The polygons' series are on no chart and in no gallery: a row shows the Visible box and
+    // the caption, one row is chosen at a time, and the list adds, deletes, retypes, recolours
+    // and reorders nothing of its own ("+" and "-" do that).
+    LBShapes->SetMultiSelect(false);
+    LBShapes->SetShowSection(clsIcon, false);
+    LBShapes->SetShowSection(clsColor, false);
+    LBShapes->AllowAddSeries = false;
+    LBShapes->AllowDeleteSeries = false;
+    LBShapes->EnableChangeType = false;
+    LBShapes->EnableChangeColor = false;
+    LBShapes->EnableDragSeries = false;
     BAdd = MakePushButton(TabShapes, 8, 194, 50, "+");
     BDelete = MakePushButton(TabShapes, 68, 194, 50, "-");
     PageShape = MakeControl<TPageControl>(TabShapes, 126, 4, 280, 220);
@@ -117,13 +137,18 @@ void TMapSeriesEditor::BindProperties() {
     BindCheckBox(*this, CBClosed, polygon, &P::Closed, &P::SetClosed);
     BindCheckBox(
         *this, CBVisible, polygon, [](const P& p) { return p.Points()->Active(); },
-        [](P& p, bool visible) { p.Points()->SetActive(visible); });
+        [](P& p, bool visible) { p.Points()->SetActive(visible); },
+        [this] { LBShapes->Invalidate(); });
     BindUpDownEdit(*this, {EShapeTransp, UDShapeTransp}, polygon, &P::Transparency,
                    &P::SetTransparency, {.OnlyWhileShowing = true});
 }
 
 void TMapSeriesEditor::ConnectShapeHandlers() {
-    LBShapes->OnClick = [this](TObject*) { LoadPolygon(); };
+    LBShapes->OnClick = [this](TObject*) {
+        if (!Loading() && LBShapes->ItemIndex() >= 0) FRememberedRow = LBShapes->ItemIndex();
+        LoadPolygon();
+    };
+    LBShapes->OnChangeActive = [this](TChartListBox*, TCustomChartSeries*) { LoadPolygon(); };
     BAdd->OnClick = [this](TObject*) { AddClicked(); };
     BDelete->OnClick = [this](TObject*) { DeleteClicked(); };
     EText->OnChange = [this](TObject*) {
@@ -181,9 +206,14 @@ void TMapSeriesEditor::FillShapes(int index) {
     auto loading = LoadGuard();
     LBShapes->Clear();
     if (FSeries)
-        for (int i = 0; i < FSeries->Shapes()->Count(); ++i)
-            LBShapes->Items()->Add(FSeries->Shapes()->GetPolygon(i)->DisplayName());
-    LBShapes->SetItemIndex(index < LBShapes->Count() ? index : -1);
+        for (int i = 0; i < FSeries->Shapes()->Count(); ++i) {
+            TTeePolygon* p = FSeries->Shapes()->GetPolygon(i);
+            p->Points()->FreeNotification(this);
+            LBShapes->Items()->AddObject(p->DisplayName(), p->Points());
+        }
+    if (index < 0 || index >= LBShapes->Count()) index = LBShapes->Count() > 0 ? 0 : -1;
+    LBShapes->SetItemIndex(index);
+    if (index >= 0) FRememberedRow = index;
     LoadPolygon();
 }
 
@@ -240,7 +270,7 @@ void TMapSeriesEditor::DoShow() {
         PageControl1->SetActivePage(TabGlobal);
         PageShape->SetActivePage(TabValues);
     }
-    FillShapes(0);
+    FillShapes(FRememberedRow);
     LoadingDone();
     TEditorForm::DoShow();
 }

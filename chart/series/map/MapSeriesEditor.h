@@ -12,10 +12,10 @@ class TButton;
 class TButtonColor;
 class TButtonPen;
 class TChartGrid;
+class TChartListBox;
 class TCheckBox;
 class TEdit;
 class TLabel;
-class TListBox;
 class TMapSeries;
 class TPageControl;
 class TTabSheet;
@@ -31,7 +31,8 @@ public:
 
     // The polygon of the list's chosen row, or none.
     TTeePolygon* SelectedPolygon() const;
-    // Fills the list from the polygons and chooses row index (none when out of range).
+    // Fills the list from the polygons and chooses row index (the first when out of range, none
+    // without polygons).
     void FillShapes(int index);
 
     TPageControl* PageControl1;
@@ -45,7 +46,8 @@ public:
     TCheckBox* CBTransparent;
     TEdit* EPointSize;
     TUpDown* UDPointSize;
-    TListBox* LBShapes;
+    // One row per polygon, bound to its point series: the row's box is the polygon's Visible.
+    TChartListBox* LBShapes = nullptr;
     TButton* BAdd;
     TButton* BDelete;
     TPageControl* PageShape;
@@ -82,6 +84,8 @@ private:
     void DeleteClicked();
 
     TMapSeries* FSeries = nullptr;
+    // The row of the polygon last chosen: the list opens on it again.
+    int FRememberedRow = 0;
     TTeeShadowEditor* FShadowEditor = nullptr;
     TGrid3DPageSlot FGrid3D{this};
 };

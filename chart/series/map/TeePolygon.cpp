@@ -3,6 +3,7 @@
 #include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/TeeGradient.h"
+#include "chart/foundation/TeeShadow.h"
 #include "chart/series/map/MapSeries.h"
 #include "platform/classes/Filer.h"
 #include "platform/classes/Publisher.h"
@@ -87,6 +88,7 @@ void TTeePolygon::SetText(const std::string& value) {
 }
 
 void TTeePolygon::SetTransparency(int value) {
+    value = ClampTransparency(value);  // a percentage, whatever a file holds
     if (FTransparency == value) return;
     FTransparency = value;
     Repaint();

@@ -268,6 +268,8 @@ void TPolarGridSeries::Assign(const TPersistent* source) {
 
 void TPolarGridSeries::Publish(TPublisher<TPolarGridSeries>& p) {
     using S = TPolarGridSeries;
+    // The rings follow the sectors and the cells have no markers: neither is a setting here.
+    p.Withdraw({"CloseCircle", "Pointer"});
     NestedDefault(p, "Brush", "Style", bsSolid);
     p.Object("CellValues", [](const S& s) { return s.FCellValues; });
     p.Boolean("Centered", &S::Centered, &S::SetCentered).Default(true);

@@ -9,6 +9,8 @@
 TBigCandleSeries::TBigCandleSeries(TComponent* owner) : TCandleSeries(owner) {
     Marks()->SetVisible(true);
     Marks()->Callout()->SetLength(0);
+    // Saved against its own start, so that any other length (the usual 8 too) is written.
+    Marks()->Callout()->DefaultLength = 0;
 }
 
 void TBigCandleSeries::DrawMark(int valueIndex, const std::string& /*text*/,

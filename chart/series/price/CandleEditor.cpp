@@ -4,7 +4,6 @@
 #include "chart/editors/dialogs/PenDialog.h"
 #include "chart/editors/forms/EditorBindings.h"
 #include "chart/editors/forms/EditorControls.h"
-#include "chart/editors/series/SeriesEditorControls.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/EditorHooks.h"
 #include "chart/foundation/TeeButtons.h"
@@ -29,10 +28,11 @@ TCandleEditor::TCandleEditor(TComponent* owner) : TEditorForm(owner) {
     RGStyle = MakeControl<TRadioGroup>(TabOptions, 8, 4, 100, 110);
     RGStyle->SetCaption("Style:");
     for (const char* item : {"&Stick", "&Bar", "Ope&n Close", "&Line"}) RGStyle->Items()->Add(item);
-    MakeLabel(TabOptions, 120, 10, "Candle &Width:");
+    TLabel* widthLabel = MakeLabel(TabOptions, 120, 10, "Candle &Width:");
     TUpDownEdit width = MakeUpDownEdit(TabOptions, 200, 6, 40, 0, 100);
     SEWidth = width.Edit;
     UDWidth = width.UpDown;
+    widthLabel->SetFocusControl(SEWidth);
     CBShowOpen = MakeCheckBox(TabOptions, 120, 34, 95, "Show &Open");
     CBShowClose = MakeCheckBox(TabOptions, 220, 34, 95, "Show &Close");
     CBDraw3D = MakeCheckBox(TabOptions, 120, 58, 95, "Draw &3D");
@@ -50,18 +50,13 @@ TCandleEditor::TCandleEditor(TComponent* owner) : TEditorForm(owner) {
     BDownColor->SetCaption("&Down Close...");
     BDownGradient = MakeControl<TButtonGradient>(TabColors, 116, 40, 100, 25);
     BDownGradient->SetCaption("G&radient...");
-    MakeLabel(TabColors, 8, 80, "&Color style:");
+    TLabel* colorStyleLabel = MakeLabel(TabColors, 8, 80, "&Color style:");
     CBColorStyle =
         MakeComboBox(TabColors, 80, 76, 170, {"Relative to Open", "Relative to previous Close"});
+    colorStyleLabel->SetFocusControl(CBColorStyle);
 
     BindProperties();
     RGStyle->OnClick = [this](TObject*) { RGStyleClick(); };
-    // The width is taken only from a user typing while the form shows.
-    SEWidth->OnChange = [this](TObject*) {
-        int value = 0;
-        if (!Loading() && FSeries && Showing() && UpDownValue(*UDWidth, value))
-            FSeries->SetCandleWidth(value);
-    };
     DoCreate();
 }
 
@@ -75,6 +70,10 @@ void TCandleEditor::BindProperties() {
     BindCheckBox(*this, CBDraw3D, series, &S::Draw3D, &S::SetDraw3D);
     BindCheckBox(*this, CBDark3D, series, &S::Dark3D, &S::SetDark3D);
     BindComboBox(*this, CBColorStyle, series, &S::ColorStyle, &S::SetColorStyle);
+    // The width is taken only from a user typing while the form shows, brought into the
+    // up-down's range as its arrows would (a width typed past 100 is 100, not its first digits).
+    BindUpDownEdit(*this, TUpDownEdit{SEWidth, UDWidth}, series, &S::CandleWidth,
+                   &S::SetCandleWidth, TNumberEditRule{TTypedNumber::Any, true});
 }
 
 void TCandleEditor::RGStyleClick() {
@@ -102,7 +101,6 @@ void TCandleEditor::DoShow() {
     if (FSeries) {
         auto loading = LoadGuard();
         RGStyle->SetItemIndex(int(FSeries->CandleStyle()));
-        UDWidth->SetPosition(FSeries->CandleWidth());
         Button1->LinkPen(FSeries->CandlePen());
         BHighLow->LinkPen(FSeries->HighLowPen());
         BUpColor->LinkToProperty(FSeries, "UpCloseColor");

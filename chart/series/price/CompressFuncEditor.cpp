@@ -39,9 +39,16 @@ TCompressFuncEditor::TCompressFuncEditor(TComponent* owner) : TBaseFunctionEdito
     CBTimePeriod->OnChange = [this](TObject*) { Choose(pcTime); };
     CBTimePeriod->OnClick = CBTimePeriod->OnChange;
     ENum->OnClick = [this](TObject*) { Choose(pcPoints); };
+    // A count typed in the edit, however the edit was reached (a click or the keyboard), or set
+    // with the arrows, is the count's own choice; a count the form sets itself is not.
     ENum->OnChange = [this](TObject*) {
-        if (!Loading()) EnableApply();
+        if (Loading()) return;
+        if (ENum->Focused())
+            Choose(pcPoints);
+        else
+            EnableApply();
     };
+    UpDown1->OnClick = [this](TObject*) { Choose(pcPoints); };
 }
 
 void TCompressFuncEditor::Choose(TPeriodChoice choice) {
@@ -55,11 +62,11 @@ void TCompressFuncEditor::PeriodChosen() {
     if (Loading()) return;
     switch (RGPeriod->ItemIndex()) {
         case pcDate:
-            UpDown1->SetPosition(0);
+            ClearCount();
             if (CBDatePeriod->CanFocus()) CBDatePeriod->SetFocus();
             break;
         case pcTime:
-            UpDown1->SetPosition(0);
+            ClearCount();
             if (CBTimePeriod->CanFocus()) CBTimePeriod->SetFocus();
             break;
         case pcPoints:
@@ -69,6 +76,12 @@ void TCompressFuncEditor::PeriodChosen() {
             break;
     }
     EnableApply();
+}
+
+// The form's own change of the count, which is no choice of the count.
+void TCompressFuncEditor::ClearCount() {
+    auto loading = LoadGuard();
+    UpDown1->SetPosition(0);
 }
 
 void TCompressFuncEditor::LoadFunction() {

@@ -27,5 +27,7 @@ public:
 
 private:
     void PeriodChosen();
+    // Sets the count to 0 for a calendar or clock period, as no choice of the count.
+    void ClearCount();
     void Choose(TPeriodChoice choice);
 };

@@ -5,6 +5,7 @@
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ChartPen.h"
+#include "chart/foundation/TeeShadow.h"
 #include "platform/classes/NestedDefaults.h"
 #include "platform/classes/Publisher.h"
 
@@ -57,6 +58,10 @@ void TDarvasSeries::Assign(const TPersistent* source) {
         FBoxPen->Assign(other->FBoxPen.get());
     }
     TCandleSeries::Assign(source);
+}
+
+void TDarvasSeries::SetTransparency(int value) {
+    TCandleSeries::SetTransparency(ClampTransparency(value));
 }
 
 void TDarvasSeries::Publish(TPublisher<TDarvasSeries>& p) {

@@ -27,6 +27,8 @@ public:
 
     void DrawAllValues() override;
     void Assign(const TPersistent* source) override;
+    // The boxes' transparency, held to 0 .. 100 percent whatever a file holds.
+    void SetTransparency(int value) override;
     static void Publish(TPublisher<TDarvasSeries>& p);
 
 private:

@@ -44,16 +44,29 @@ TEdit* MakeFunctionEdit(TBaseFunctionEditor* form, int top, const char* caption,
     return edit;
 }
 
-void FillVolumeCombo(TComboBox& combo, const TBaseFunctionEditor& form, TChartSeries* volume) {
+void FillVolumeCombo(TComboBox& combo, TBaseFunctionEditor& form, TChartSeries* volume) {
     TStringList series;
     form.ListChartSeries(series);
     TStrings& items = *combo.Items();
     items.Clear();
     items.AddObject("(none)", nullptr);
-    const TChartSeries* own = form.IFunction ? form.IFunction->ParentSeries() : nullptr;
+    const TChartSeries* own = form.EditedSeries();
     for (int i = 0; i < series.Count(); ++i)
-        if (series.Objects(i) != own) items.AddObject(series.Get(i), series.Objects(i));
+        if (auto* s = dynamic_cast<TChartSeries*>(series.Objects(i)); s && s != own) {
+            items.AddObject(series.Get(i), s);
+            s->FreeNotification(&form);
+        }
     combo.SetItemIndex(std::max(0, items.IndexOfObject(volume)));
+}
+
+void ForgetVolume(TComboBox& combo, const TComponent* series) {
+    TStrings& items = *combo.Items();
+    for (int i = items.Count() - 1; i > 0; --i) {
+        if (items.Objects(i) != series) continue;
+        const bool chosen = combo.ItemIndex() == i;
+        items.Delete(i);
+        if (chosen) combo.SetItemIndex(0);
+    }
 }
 
 TChartSeries* SelectedVolume(const TComboBox& combo) {

@@ -21,7 +21,10 @@ TUpDownEdit MakeFunctionUpDown(TBaseFunctionEditor* form, int top, const char* c
 TEdit* MakeFunctionEdit(TBaseFunctionEditor* form, int top, const char* caption,
                         const std::string& text);
 // "(none)" and then the series of the function's chart other than its own series, each with
-// its series; selects volume ("(none)" for none).
-void FillVolumeCombo(TComboBox& combo, const TBaseFunctionEditor& form, TChartSeries* volume);
+// its series; selects volume ("(none)" for none). The form is told when a listed series is freed
+// (its free notification), so that it can take the series out of the list.
+void FillVolumeCombo(TComboBox& combo, TBaseFunctionEditor& form, TChartSeries* volume);
+// Takes series out of the list; the list shows "(none)" when series was the one chosen.
+void ForgetVolume(TComboBox& combo, const TComponent* series);
 // The series of the selected item; none for "(none)" or no selection.
 TChartSeries* SelectedVolume(const TComboBox& combo);

@@ -95,7 +95,7 @@ void TBollingerFuncEditor::LoadFunction() {
 void TBollingerFuncEditor::ApplyFunction() {
     auto* f = dynamic_cast<TBollingerFunction*>(IFunction);
     if (!f) return;
-    const double deviation = double(StrToFloat(Edit1->Text()));
+    const double deviation = StrToDouble(Edit1->Text());
     f->SetPeriod(EditedPosition(*UpDown1));
     f->SetExponential(CheckBox1->Checked());
     f->SetDeviation(deviation);
@@ -120,8 +120,25 @@ void TOBVFuncEditor::ApplyFunction() {
         f->SetVolume(SelectedVolume(*CBVolume));
 }
 
+void TOBVFuncEditor::DoShow() {
+    TBaseFunctionEditor::DoShow();
+    if (IFunction) return;
+    auto loading = LoadGuard();
+    FillVolumeCombo(*CBVolume, *this, nullptr);
+}
+
+void TOBVFuncEditor::Notification(TComponent* component, TOperation operation) {
+    TBaseFunctionEditor::Notification(component, operation);
+    if (operation != opRemove) return;
+    if (component == CBVolume) CBVolume = nullptr;
+    if (CBVolume && !ComponentState().Contains(csDestroying)) ForgetVolume(*CBVolume, component);
+}
+
 TCLVFuncEditor::TCLVFuncEditor(TComponent* owner) : TOBVFuncEditor(owner) {
     CBAccumulate = MakeFunctionCheckBox(this, 40, "&Accumulate");
+    // The function's default, for a function the form makes.
+    auto loading = LoadGuard();
+    CBAccumulate->SetChecked(true);
 }
 
 void TCLVFuncEditor::LoadFunction() {

@@ -52,10 +52,16 @@ class TOBVFuncEditor : public TBaseFunctionEditor {
 public:
     explicit TOBVFuncEditor(TComponent* owner);
 
-    TComboBox* CBVolume;
+    TComboBox* CBVolume = nullptr;
 
     void LoadFunction() override;
     void ApplyFunction() override;
+
+protected:
+    // A function not made yet (chosen on the source page) shows the chart's series too.
+    void DoShow() override;
+    // A listed series that is freed leaves the list, so Apply never hands it on.
+    void Notification(TComponent* component, TOperation operation) override;
 };
 
 class TCLVFuncEditor : public TOBVFuncEditor {

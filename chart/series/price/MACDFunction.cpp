@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "chart/engine/standard/FastLineSeries.h"
+#include "chart/foundation/LibraryTexts.h"
 #include "chart/series/price/AverageSpreadKernels.h"
 #include "chart/series/price/InternalSeries.h"
 #include "chart/series/price/MovingAverageFunctions.h"
@@ -46,6 +47,8 @@ void TMACDFunction::Notification(TComponent* component, TOperation operation) {
 }
 
 void TMACDFunction::SetPeriod2(double value) {
+    // NaN and the infinities are no period, as for every function's Period.
+    if (std::isnan(value) || std::isinf(value)) throw ChartException(TxtFunctionPeriodShouldBe0);
     if (value == FFastPeriod) return;
     FFastPeriod = std::max(1.0, value);
     Recalculate();

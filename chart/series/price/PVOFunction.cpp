@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "chart/engine/series/ChartSeries.h"
+#include "chart/foundation/LibraryTexts.h"
 #include "chart/series/price/AverageSpreadKernels.h"
 #include "platform/classes/Publisher.h"
 
@@ -22,6 +23,8 @@ void TPVOFunction::Publish(TPublisher<TPVOFunction>& p) {
 int TPVOFunction::Period2() const { return int(std::nearbyint(FSlowPeriod)); }
 
 void TPVOFunction::SetPeriod2(int value) {
+    // The slow average's period, refused below 0 as every function's period is.
+    if (value < 0) throw ChartException(TxtFunctionPeriodShouldBe0);
     FSlowPeriod = value;
     Recalculate();
 }

@@ -10,6 +10,7 @@
 #include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/LibraryTexts.h"
+#include "chart/foundation/TeeShadow.h"
 #include "chart/series/kernels/RenkoBricks.h"
 #include "platform/classes/Publisher.h"
 
@@ -96,6 +97,10 @@ void TRenkoSeries::Assign(const TPersistent* source) {
         FUpSwingColor = other->FUpSwingColor;
     }
     TChartSeries::Assign(source);
+}
+
+void TRenkoSeries::SetTransparency(int value) {
+    ChangeField(FTransparency, ClampTransparency(value));
 }
 
 void TRenkoSeries::Publish(TPublisher<TRenkoSeries>& p) {

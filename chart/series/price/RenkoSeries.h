@@ -21,7 +21,8 @@ public:
     bool Draw3D() const { return FDraw3D; }
     void SetDraw3D(bool value) { ChangeField(FDraw3D, value); }
     int Transparency() const { return FTransparency; }
-    void SetTransparency(int value) { ChangeField(FTransparency, value); }
+    // Held to 0 .. 100 percent, whatever a file holds.
+    void SetTransparency(int value);
     TColor UpSwingColor() const { return FUpSwingColor; }
     void SetUpSwingColor(TColor value) { ChangeField(FUpSwingColor, value); }
 

@@ -6,7 +6,7 @@
 TDirectionalCounts DirectionalMovement(const double* high, const double* low, const double* close,
                                        int n, double p, double* up, double* down, double* adx) {
     TDirectionalCounts counts;
-    if (p < 2 || 2 * p > n) return counts;
+    if (!(p >= 2) || !(2 * p <= n)) return counts;  // NaN included
     const int rp = int(std::nearbyint(p));
     const int firstADX = int(std::nearbyint(2 * p - 2));
     counts.DIFirst = rp;

@@ -21,6 +21,7 @@ TVolumeSeriesEditor::TVolumeSeriesEditor(TComponent* owner) : TPenDialog(owner) 
     CBUseOrigin = MakeCheckBox(this, 290, 8, 110, "&Use Origin");
     LOrigin = MakeLabel(this, 290, 38, "&Origin:");
     EOrigin = MakeControl<TEdit>(this, 340, 34, 60, 21);
+    LOrigin->SetFocusControl(EOrigin);
 
     TNotifyEvent penColorClick = BColor->OnClick;
     BColor->OnClick = [this, penColorClick](TObject* sender) {

@@ -1,5 +1,7 @@
 #include "chart/series/shares/FunnelSeries.h"
 
+#include <cmath>
+
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/panel/AxisPanel.h"
 #include "chart/engine/series/SampleRandom.h"
@@ -29,7 +31,8 @@ void TFunnelSeries::SetAutoUpdate(bool value) {
 }
 
 void TFunnelSeries::SetDifferenceLimit(double value) {
-    if (value == FDifferenceLimit) return;
+    // No percentage is NaN or infinite (a file may hold one): the limit stays.
+    if (!std::isfinite(value) || value == FDifferenceLimit) return;
     FDifferenceLimit = value;
     if (FAutoUpdate) RecalcFunnel();
     Repaint();
@@ -133,13 +136,12 @@ int TFunnelSeries::ValueIndexAt(int x, int y) {
     return -1;
 }
 
-// Joining a chart hides its vertical axis, once, so that drawing changes nothing saved; a chart
-// read from a file keeps the setting stored with it.
-void TFunnelSeries::AttachedToChart() {
-    TChartSeries::AttachedToChart();
-    if (ComponentState().Contains(csLoading) || ParentChart()->ComponentState().Contains(csLoading))
-        return;
-    if (Active() && ResolvedVertAxis()) ResolvedVertAxis()->SetVisible(false);
+// Every drawing while the series is active hides its vertical axis, whichever it is and however
+// the series came to be active, for that drawing only: the axis' saved Visible stays the user's.
+void TFunnelSeries::PrepareForChartDraw() {
+    TChartSeries::PrepareForChartDraw();
+    if (Active() && FParentChart && ResolvedVertAxis())
+        FParentChart->HideAxisWhileDrawing(ResolvedVertAxis());
 }
 
 TColor TFunnelSeries::LegendItemColor(int legendIndex) const {

@@ -61,7 +61,7 @@ public:
     double GetMinYValue() override { return 0; }
     double GetMinXValue() override { return -0.5; }
     double GetMaxXValue() override { return Count() - 0.5; }
-    void AttachedToChart() override;
+    void PrepareForChartDraw() override;
     int CountLegendItems() const override { return 3; }
     TColor LegendItemColor(int legendIndex) const override;
     std::string LegendItemText(int legendIndex, TLegendTextStyle style) override;

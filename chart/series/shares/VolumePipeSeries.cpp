@@ -112,13 +112,12 @@ void TVolumePipeSeries::DrawSegment(const TPipeSegment& s, int& z0, int& z1) {
     }
 }
 
-// Joining a chart hides its vertical axis, once, so that drawing changes nothing saved; a chart
-// read from a file keeps the setting stored with it.
-void TVolumePipeSeries::AttachedToChart() {
-    TChartSeries::AttachedToChart();
-    if (ComponentState().Contains(csLoading) || ParentChart()->ComponentState().Contains(csLoading))
-        return;
-    if (Active() && ResolvedVertAxis()) ResolvedVertAxis()->SetVisible(false);
+// Every drawing while the series is active hides its vertical axis, whichever it is and however
+// the series came to be active, for that drawing only: the axis' saved Visible stays the user's.
+void TVolumePipeSeries::PrepareForChartDraw() {
+    TChartSeries::PrepareForChartDraw();
+    if (Active() && FParentChart && ResolvedVertAxis())
+        FParentChart->HideAxisWhileDrawing(ResolvedVertAxis());
 }
 
 void TVolumePipeSeries::DrawMark(int valueIndex, const std::string& text,

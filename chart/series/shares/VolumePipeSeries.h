@@ -2,6 +2,7 @@
 // One horizontal pipe filling the chart rectangle and narrowing from left to right, cut into one
 // segment per point so that each segment's area is the point's share of the total; cone frusta
 // lying on their side in a 3-D chart. It ignores the axes and hides the vertical one.
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -27,7 +28,9 @@ public:
 
     // How much lower the right end is than the left, in percent; drawn as 100 above 100.
     int ConePercent() const { return FConePercent; }
-    void SetConePercent(int value) { ChangeField(FConePercent, value); }
+    // Above 100 the right end would open again: the setter sets it back to 100, so the value
+    // saved and shown is the one drawn.
+    void SetConePercent(int value) { ChangeField(FConePercent, std::min(value, 100)); }
     TVolumePipeGradient* Gradient() const { return FGradient.get(); }
     void SetGradient(const TTeeGradient* value);
     TChartPen* LinesPen() const { return FLinesPen.get(); }
@@ -43,7 +46,7 @@ public:
     void DrawValue(int /*valueIndex*/) override {}
     bool UsesAxes() const override { return false; }
     bool IsValueInChartRect(int /*valueIndex*/) const override { return true; }
-    void AttachedToChart() override;
+    void PrepareForChartDraw() override;
     void DrawMark(int valueIndex, const std::string& text, TSeriesMarkPosition& position) override;
     int ValueIndexAt(int x, int y) override;
     int DefaultSampleCount() const override { return 5; }

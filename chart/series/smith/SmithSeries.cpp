@@ -341,6 +341,10 @@ void TSmithSeries::Assign(const TPersistent* source) {
 
 void TSmithSeries::Publish(TPublisher<TSmithSeries>& p) {
     using S = TSmithSeries;
+    // Kept on the axes, which save them: published for access by name, not stored twice.
+    p.Object("CCirclePen", &S::CCirclePen, &S::SetCCirclePen).Stored(false);
+    p.Boolean("CLabels", &S::CLabels, &S::SetCLabels).Stored(false);
+    p.Object("CLabelsFont", &S::CLabelsFont, &S::SetCLabelsFont).Stored(false);
     p.Object("CirclePen", &S::CirclePen, &S::SetCirclePen);
     p.String("ImagSymbol", &S::ImagSymbol, &S::SetImagSymbol).Default(std::string("i"));
     p.Object("Pointer", &S::Pointer, &S::SetPointer);
@@ -350,4 +354,7 @@ void TSmithSeries::Publish(TPublisher<TSmithSeries>& p) {
     p.Object(
         "ResistanceValues", [](const S& s) { return const_cast<TChartValueList*>(&s.XValues()); },
         [](S& s, const TChartValueList* v) { s.SetXValues(v); });
+    p.Object("RCirclePen", &S::RCirclePen, &S::SetRCirclePen).Stored(false);
+    p.Boolean("RLabels", &S::RLabels, &S::SetRLabels).Stored(false);
+    p.Object("RLabelsFont", &S::RLabelsFont, &S::SetRLabelsFont).Stored(false);
 }

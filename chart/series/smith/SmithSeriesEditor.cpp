@@ -41,6 +41,10 @@ TSmithSeriesEdit::TSmithSeriesEdit(TComponent* owner) : TEditorForm(owner, true)
     BRFont->OnClick = [this](TObject*) {
         if (FSeries) ShowFontEditor(this, FSeries->RLabelsFont());
     };
+    // The circle pens are the axes' grid pens: asked for at each use, so that a custom axis
+    // freed while the form shows leaves the buttons on the axis the series moved back to.
+    BCPen->PenQuery = [this]() -> TPen* { return FSeries ? FSeries->CCirclePen() : nullptr; };
+    BRPen->PenQuery = [this]() -> TPen* { return FSeries ? FSeries->RCirclePen() : nullptr; };
     EImag->OnChange = [this](TObject*) {
         if (!Loading() && FSeries) FSeries->SetImagSymbol(EImag->Text());
     };
@@ -54,8 +58,8 @@ void TSmithSeriesEdit::DoShow() {
     if (FSeries) {
         auto loading = LoadGuard();
         LoadBindings();
-        BCPen->LinkPen(FSeries->CCirclePen());
-        BRPen->LinkPen(FSeries->RCirclePen());
+        BCPen->Invalidate();
+        BRPen->Invalidate();
         BCircle->LinkPen(FSeries->CirclePen());
         BBorder->LinkPen(FSeries->Pen());
         EImag->SetText(FSeries->ImagSymbol());

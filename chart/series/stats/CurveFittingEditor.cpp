@@ -17,7 +17,7 @@ TCurveFittingEditor::TCurveFittingEditor(TComponent* owner) : TBaseFunctionEdito
     };
     GBPolynomy = group(4, "&Polynomy:");
     Edit1 = RangeEdit(GBPolynomy, 20, "&Degree:", 1, MaxPolyTerms, UDDegree);
-    Edit2 = RangeEdit(GBPolynomy, 50, "&Factor:", 1, 32767, UDFactor);
+    Edit2 = RangeEdit(GBPolynomy, 50, "&Factor:", 1, MaxFittingFactor, UDFactor);
     UDDegree->SetPosition(5);
     UDFactor->SetPosition(1);
 

@@ -41,7 +41,10 @@ void TCustomFittingFunction::Change(T& field, T value) {
     Recalculate();
 }
 
-void TCustomFittingFunction::SetFactor(int value) { Change(FFactor, std::max(1, value)); }
+// Held to the form's 1 .. 32767: a file's count of points per interval is a count to allocate.
+void TCustomFittingFunction::SetFactor(int value) {
+    Change(FFactor, std::clamp(value, 1, MaxFittingFactor));
+}
 void TCustomFittingFunction::SetFirstPoint(int value) { Change(FFirstPoint, value); }
 void TCustomFittingFunction::SetFirstCalcPoint(int value) { Change(FFirstCalcPoint, value); }
 void TCustomFittingFunction::SetLastPoint(int value) { Change(FLastPoint, value); }
@@ -75,6 +78,9 @@ void TCustomFittingFunction::ComputeFromSources(TChartSeries* source) {
     }
     if (!FitPolynomial(xs, ys, FPolyDegree, FCoefficients)) {
         FCoefficients = TPolyVector{};
+        // A chart being read gets its series as saved (empty): reading goes on, and the failure
+        // shows where the fit is computed next, at the change that asks for it.
+        if (ComponentState().Contains(csLoading)) return;
         throw Exception(TxtExtCannotProcessFitting);
     }
     ComputeFitPoints(*source);

@@ -5,13 +5,16 @@
 // normal equations far better conditioned than raw positions such as dates.
 //
 // The drawn range is kept within the source's points. A fit the normal equations cannot give
-// raises "Cannot process fitting" from the change that caused it and leaves the series empty.
+// raises "Cannot process fitting" from the change that caused it and leaves the series empty;
+// while the function is being read it only leaves the series empty, so the chart reads back.
 #include <string>
 
 #include "chart/engine/functions/TeeFunction.h"
 #include "chart/series/kernels/PolynomialFit.h"
 
 enum TTypeFitting { cfPolynomial };
+// The most drawn points per source interval (the form's limit too).
+constexpr int MaxFittingFactor = 32767;
 const TEnumInfo& TypeFittingNames();
 
 class TCustomFittingFunction : public TTeeFunction {
@@ -20,7 +23,7 @@ public:
     explicit TCustomFittingFunction(TComponent* owner);
     ~TCustomFittingFunction() override;
 
-    // Drawn points per source interval; at least 1.
+    // Drawn points per source interval; 1 .. MaxFittingFactor.
     int Factor() const { return FFactor; }
     void SetFactor(int value);
     int FirstPoint() const { return FFirstPoint; }

@@ -9,6 +9,7 @@
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/LibraryTexts.h"
 #include "chart/foundation/PointRoutines.h"
+#include "chart/foundation/TeeShadow.h"
 #include "platform/classes/Publisher.h"
 #include "platform/rtl/RtlMath.h"
 
@@ -250,6 +251,10 @@ void THistogramSeries::Assign(const TPersistent* source) {
         FTransparency = other->FTransparency;
     }
     TCustomLineSeries::Assign(source);
+}
+
+void THistogramSeries::SetTransparency(int value) {
+    ChangeField(FTransparency, ClampTransparency(value));
 }
 
 void THistogramSeries::Publish(TPublisher<THistogramSeries>& p) {

@@ -17,7 +17,8 @@ public:
     TChartHiddenPen* LinesPen() const { return FLinesPen.get(); }
     void SetLinesPen(const TChartHiddenPen* value);
     int Transparency() const { return FTransparency; }
-    void SetTransparency(int value) { ChangeField(FTransparency, value); }
+    // Held to 0 .. 100 percent, whatever a file holds.
+    void SetTransparency(int value);
 
     // The bar of point i in drawing order: after the first drawn bar, each starts where the
     // previous one ended, so bars are computed in the order they are drawn.

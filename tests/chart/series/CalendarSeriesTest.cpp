@@ -8,15 +8,18 @@
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
+#include <cmath>
 
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/series/calendar/CalendarSeries.h"
 #include "chart/series/calendar/CalendarSeriesEditor.h"
 #include "chart/series/kernels/CalendarLayout.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/SpeedButton.h"
+#include "tests/chart/series/ChartText.h"
 #include "tests/chart/series/GalleryRoundTrip.h"
 #include "tests/platform/ui/UserInput.h"
 
@@ -50,6 +53,7 @@ TEST(CalendarLayoutTest, DateOfEachKindOfCell) {
         {2025, 6, 3, 2, true, false, 0, 0, 0},      // week-day header
         {2025, 1, 1, 3, true, true, 2024, 12, 30},  // before January: December before
         {2025, 12, 4, 7, true, true, 2026, 1, 1},   // after December: January after
+        {9999, 12, 6, 7, true, false, 0, 0, 0},     // no January after December 9999
     };
     for (const Case& c : cases) {
         const TDateTime date = EncodeDate(c.year, c.month, 10);
@@ -159,6 +163,14 @@ TEST_F(CalendarSeriesTest, ButtonsStepMonthsClampingTheDay) {
     Series->SetDate(EncodeDate(2025, 12, 31));
     ClickAt(centreOf(next));
     EXPECT_EQ(Series->Date(), EncodeDate(2026, 1, 31));
+    // The ends of the calendar: the buttons do nothing there.
+    Series->SetDate(EncodeDate(9999, 12, 15));
+    EXPECT_NO_THROW(Series->NextMonth());
+    EXPECT_EQ(Series->Date(), EncodeDate(9999, 12, 15));
+    Series->SetDate(EncodeDate(1, 1, 15));
+    EXPECT_NO_THROW(Series->PreviousMonth());
+    EXPECT_EQ(Series->Date(), EncodeDate(1, 1, 15));
+    Series->SetDate(EncodeDate(2025, 12, 31));
     // Inactive, the buttons go; on another chart they are made anew, still hidden when asked.
     Series->SetActive(false);
     EXPECT_FALSE(next->Visible());
@@ -170,6 +182,25 @@ TEST_F(CalendarSeriesTest, ButtonsStepMonthsClampingTheDay) {
     EXPECT_FALSE(Series->NextButton()->Visible());
     EXPECT_TRUE(Series->PreviousButton()->Visible());
     Series->SetParentChart(nullptr);
+}
+
+// A date no calendar shows is refused, from code with the platform's error and from a file by
+// keeping the series' own: kept, it would fail every drawing after.
+TEST_F(CalendarSeriesTest, DatesNoCalendarShowsAreRefused) {
+    const TDateTime shown = Series->Date();
+    for (double v : {std::nan(""), HUGE_VAL, -HUGE_VAL, -700000.0, 3e6}) {
+        EXPECT_THROW(Series->SetDate(v), EConvertError) << v;
+        EXPECT_EQ(Series->Date(), shown);
+    }
+    const std::string text = ChartText(*Chart);
+    for (const char* value : {"NAN", "INF", "-INF", "3000000", "-700000"}) {
+        SCOPED_TRACE(value);
+        TChart copy(nullptr);
+        ReadChartText(copy, WithProperty(text, "Date", value));
+        ASSERT_EQ(copy.SeriesCount(), 1);
+        TBitmap target(400, 300);
+        EXPECT_NO_THROW(copy.Draw(target.Canvas(), TRect{0, 0, 400, 300}));
+    }
 }
 
 TEST_F(CalendarSeriesTest, MonthMenuAndChangeVeto) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <QWindow>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Edit.h"
+#include "platform/ui/RadioGroup.h"
 #include "tests/chart/series/SeriesLibraryStartup.h"
 
 namespace {
@@ -217,6 +219,32 @@ TEST_F(CompressFunctionTest, FormKeepsACalendarPeriodTheUserPicks) {
     EXPECT_EQ(Function->Compress(), ocMonth);
     Bars->RefreshFromSource();
     EXPECT_EQ(Bars->Count(), 2);  // January and the first days of February
+}
+
+// A count typed in the edit reached with the keyboard (no click on it) is the count's own
+// choice: applying writes it.
+TEST_F(CompressFunctionTest, FormTakesACountTypedFromTheKeyboard) {
+    auto* chart = new TChart(&Form);
+    chart->AddSeries(Prices);
+    chart->AddSeries(Bars);
+    Bars->SetDataSource(Prices);
+    TCompressFuncEditor form(nullptr);
+    form.SetTagObject(Function);
+    form.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.Widget()->windowHandle()));
+    ASSERT_EQ(form.RGPeriod->ItemIndex(), TCompressFuncEditor::pcDate);
+    form.ENum->SetFocus();
+    ASSERT_TRUE(form.ENum->Focused());
+    QTest::keyClick(form.ENum->Widget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(form.ENum->Widget(), "5");
+    EXPECT_EQ(form.RGPeriod->ItemIndex(), TCompressFuncEditor::pcPoints);
+    form.ApplyFunction();
+    EXPECT_EQ(Function->Period(), 5);
+    // The form's own change of the count (a calendar period chosen) chooses nothing.
+    form.RGPeriod->SetItemIndex(TCompressFuncEditor::pcDate);
+    EXPECT_EQ(form.RGPeriod->ItemIndex(), TCompressFuncEditor::pcDate);
+    form.ApplyFunction();
+    EXPECT_EQ(Function->Period(), 0);
 }
 
 }  // namespace

@@ -10,7 +10,9 @@
 #include "chart/engine/legend/ChartLegend.h"
 #include "chart/engine/panel/Chart.h"
 #include "chart/engine/panel/ChartTitle.h"
+#include "chart/engine/series/SeriesMarks.h"
 #include "chart/engine/series/SeriesPointer.h"
+#include "chart/engine/standard/LineSeries.h"
 #include "chart/engine/standard/PieSeries.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/LibraryTexts.h"
@@ -26,6 +28,7 @@
 #include "chart/series/variant/LinePointSeries.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
+#include "tests/chart/series/ChartText.h"
 #include "tests/chart/series/PriceChartFixture.h"
 
 namespace {
@@ -417,7 +420,7 @@ TEST_F(ExtendedSeriesDrawTest, FunnelOrdersItsQuotesAndExplainsThreeColours) {
     Chart->BottomAxis()->SetLimits(-0.5, 2.5);
     Chart->LeftAxis()->SetLimits(0, 30);
     Draw();
-    EXPECT_FALSE(Chart->LeftAxis()->Visible());
+    EXPECT_TRUE(Chart->LeftAxis()->Visible()) << "hidden for the drawing only";
     f->ComputeVisibleRange();
     const auto filled = f->FillPolygon(2);
     EXPECT_EQ(filled.size(), 4u);  // a full segment
@@ -431,6 +434,64 @@ TEST_F(ExtendedSeriesDrawTest, FunnelOrdersItsQuotesAndExplainsThreeColours) {
     EXPECT_EQ(sorted->QuoteValues()[1], 30);
 }
 
+// The texts written in the left half of the chart (the left axis' labels) and in the right half
+// (the right axis'), where no other text is written.
+std::pair<int, int> SideLabels(const std::vector<TCanvas3DCall>& calls) {
+    int left = 0, right = 0;
+    for (const TCanvas3DCall& c : calls)
+        if (c.Op == "Text") c.Args[0] < 400 ? ++left : ++right;
+    return {left, right};
+}
+
+TEST_F(ExtendedSeriesDrawTest, FunnelHidesItsVerticalAxisAtEveryDrawingAndSavesNothing) {
+    Chart->SetAxisVisible(true);
+    Chart->BottomAxis()->SetLimits(-0.5, 2.5);
+    Chart->BottomAxis()->SetLabels(false);  // only the vertical scales write beside the plot
+    Chart->LeftAxis()->SetLimits(0, 30);
+    Chart->RightAxis()->SetLimits(0, 30);
+    auto* line = Add<TLineSeries>();  // on the left axis, which it shows
+    line->AddXYPoint(0, 10);
+    line->AddXYPoint(2, 20);
+    auto* f = Add<TFunnelSeries>();
+    for (double q : {10, 30, 20}) f->AddSegment(q, q);
+    f->Marks()->SetVisible(false);
+    f->SetActive(false);
+    Draw();
+    ASSERT_GT(SideLabels(Canvas->Calls()).first, 0) << "the scale shows without an active funnel";
+    const std::string saved = ChartText(*Chart);
+    struct Case {
+        const char* name;
+        TVertAxis axis;
+        bool leftShown;  // by the line series
+    };
+    for (const Case& c :
+         {Case{"made active later", aLeftAxis, false}, Case{"on the right", aRightAxis, true}}) {
+        SCOPED_TRACE(c.name);
+        f->SetVertAxis(c.axis);
+        f->SetActive(true);
+        Draw();
+        Draw();  // and at every drawing
+        const std::pair<int, int> labels = SideLabels(Canvas->Calls());
+        EXPECT_EQ(labels.first > 0, c.leftShown);
+        EXPECT_EQ(labels.second, 0);
+        EXPECT_TRUE(Chart->LeftAxis()->Visible());
+        EXPECT_TRUE(Chart->RightAxis()->Visible());
+    }
+    f->SetVertAxis(aLeftAxis);
+    f->SetActive(false);
+    EXPECT_EQ(ChartText(*Chart), saved) << "what is saved is the user's";
+    Draw();
+    EXPECT_GT(SideLabels(Canvas->Calls()).first, 0) << "and the scale is back";
+}
+
+TEST_F(ExtendedSeriesDrawTest, FunnelKeepsItsLimitAgainstNonFiniteValues) {
+    auto* f = Add<TFunnelSeries>();
+    for (double v : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+        f->SetDifferenceLimit(v);
+        EXPECT_EQ(f->LegendItemText(1, ltsPlain), "30.00 % within quota");
+    }
+}
+
 TEST_F(ExtendedSeriesDrawTest, PipeSegmentsSplitTheChartRectangleByShare) {
     auto* p = Add<TVolumePipeSeries>();
     p->Marks()->SetVisible(false);
@@ -441,7 +502,7 @@ TEST_F(ExtendedSeriesDrawTest, PipeSegmentsSplitTheChartRectangleByShare) {
     ASSERT_EQ(p->Segments().size(), 4u);
     for (const TPipeSegment& s : p->Segments()) EXPECT_NEAR(s.Right - s.Left, 149, 1);
     EXPECT_EQ(CallsOf("Polygon").size(), 5u);  // four segments and the outline
-    EXPECT_FALSE(Chart->LeftAxis()->Visible());
+    EXPECT_TRUE(Chart->LeftAxis()->Visible()) << "hidden for the drawing only";
     const TPipeSegment& third = p->Segments()[2];
     EXPECT_EQ(p->ValueIndexAt((third.Left + third.Right) / 2, 150), 2);
     // Beyond 100 it draws like 100, every cut a number within the pipe.

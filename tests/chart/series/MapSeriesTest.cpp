@@ -1,12 +1,17 @@
 // The map series: one map point per polygon, the sample outlines, deleting points, extremes,
 // one-point polygons by PointSize, the centroid, the 3-D order by value, and the polygons with
-// their outlines and properties through the text and the binary chart stream.
+// their outlines and properties through the text and the binary chart stream, and the form's
+// shapes list.
 #include <gtest/gtest.h>
 
+#include <QListWidget>
+#include <QTest>
+#include <QWindow>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "chart/editors/shell/ChartListBox.h"
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/export/ChartStream.h"
 #include "chart/foundation/ChartPen.h"
@@ -19,6 +24,7 @@
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/ListBox.h"
+#include "platform/ui/PageControl.h"
 #include "tests/chart/series/GalleryRoundTrip.h"
 #include "tests/chart/series/PriceChartFixture.h"
 
@@ -210,6 +216,45 @@ TEST(MapGalleryTest, MapThroughItsForm) {
     EXPECT_EQ(map->Count(), 11);
     trip.Draw();
     trip.ExpectStreamsBackEqual();
+}
+
+// The shapes list is bound to the polygons' series: a row's box is its polygon's Visible, a
+// polygon freed from elsewhere leaves the list, and the form opens again on the polygon last
+// chosen.
+TEST(MapGalleryTest, ShapesListBoundToThePolygons) {
+    TSeriesLibraryStartup library;
+    TGalleryRoundTrip trip(*FindGalleryEntry("Map"));
+    auto* map = static_cast<TMapSeries*>(trip.Series);
+    auto* form = dynamic_cast<TMapSeriesEditor*>(trip.OpenEditor());
+    ASSERT_NE(form, nullptr);
+    form->PageControl1->SetActivePage(form->TabShapes);
+    QWindow* window = trip.Window.Widget()->windowHandle();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    TChartListBox* list = form->LBShapes;
+    ASSERT_EQ(list->Count(), 12);
+    EXPECT_EQ(list->Items()->Objects(2), map->Shapes()->GetPolygon(2)->Points());
+    auto at = [&](int row, int x) {
+        auto* view = static_cast<QListWidget*>(list->Widget());
+        const QRect r = view->visualItemRect(view->item(row));
+        return view->viewport()->mapTo(trip.Window.Widget(), QPoint(x, r.center().y()));
+    };
+    QTest::mouseClick(window, Qt::LeftButton, {}, at(4, list->SectionLeft(clsTitle) + 10));
+    ASSERT_EQ(form->SelectedPolygon(), map->Shapes()->GetPolygon(4));
+    QTest::mouseClick(window, Qt::LeftButton, {}, at(4, list->SectionLeft(clsActive) + 8));
+    EXPECT_FALSE(map->Shapes()->GetPolygon(4)->Points()->Active());
+    EXPECT_FALSE(form->CBVisible->Checked());
+    form->CBVisible->SetChecked(true);
+    EXPECT_TRUE(map->Shapes()->GetPolygon(4)->Points()->Active());
+
+    form->Hide();
+    form->Show();
+    EXPECT_EQ(list->ItemIndex(), 4);
+    EXPECT_EQ(form->EText->Text(), "E");
+
+    map->Delete(0);
+    EXPECT_EQ(list->Count(), 11);
+    list->Repaint();
+    trip.Draw();
 }
 
 }  // namespace

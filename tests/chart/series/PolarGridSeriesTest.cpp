@@ -11,9 +11,11 @@
 #include "chart/engine/legend/ChartLegend.h"
 #include "chart/engine/panel/Chart.h"
 #include "chart/engine/panel/ChartTitle.h"
+#include "chart/engine/series/SeriesPointer.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/series/polar/PolarGridEditor.h"
 #include "chart/series/polar/PolarGridSeries.h"
+#include "platform/classes/PropAccess.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/ui/CheckBox.h"
@@ -153,6 +155,23 @@ TEST(PolarGridGalleryTest, PolarGridThroughItsForm) {
     EXPECT_EQ(form->PaletteEditor()->Series(), grid->PaletteSeries());
     trip.Draw();
     trip.ExpectStreamsBackEqual();
+}
+
+// The grid's rings follow its sectors and its cells have no markers: the closing of the circle
+// and the pointer are no settings of it, neither saved nor reached by name.
+TEST(PolarGridGalleryTest, NoCloseCircleNorPointerSettings) {
+    TSeriesLibraryStartup library;
+    TGalleryRoundTrip trip(*FindGalleryEntry("Polar Grid"));
+    auto* grid = static_cast<TPolarGridSeries*>(trip.Series);
+    grid->SetCloseCircle(false);
+    grid->Pointer()->SetVisible(true);
+    grid->SetCentered(false);
+    const std::string text = ChartSnapshot(*trip.Chart);
+    for (const char* name : {"CloseCircle", "Pointer"}) {
+        EXPECT_EQ(text.find(name), std::string::npos) << name;
+        EXPECT_EQ(GetPropInfo(grid, name), nullptr) << name;
+    }
+    EXPECT_NE(text.find("Centered"), std::string::npos) << "its own settings are saved";
 }
 
 }  // namespace

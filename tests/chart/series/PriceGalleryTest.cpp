@@ -3,11 +3,15 @@
 // each created from its entry, filled, drawn, edited through its form and streamed back.
 #include <gtest/gtest.h>
 
+#include <QTest>
+#include <QWindow>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "chart/editors/dialogs/PenDialog.h"
+#include "chart/engine/series/Callout.h"
+#include "chart/engine/series/SeriesMarks.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/LibraryTexts.h"
 #include "chart/series/price/CandleEditor.h"
@@ -19,7 +23,9 @@
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Edit.h"
+#include "platform/ui/PageControl.h"
 #include "platform/ui/RadioGroup.h"
+#include "platform/ui/UpDown.h"
 #include "tests/chart/series/GalleryRoundTrip.h"
 
 namespace {
@@ -121,6 +127,35 @@ TEST_F(PriceGalleryTest, VolumeThroughItsForm) {
     trip.ExpectStreamsBackEqual();
 }
 
+// The forms' numbers and lists are reached with their labels' access keys, and a candle width
+// typed past the up-down's range is taken as its arrows take it: the widest, not the digits
+// typed before the last one.
+TEST_F(PriceGalleryTest, CandleAndVolumeFormsFromTheKeyboard) {
+    TGalleryRoundTrip trip(*FindGalleryEntry("Candle"));
+    auto* series = static_cast<TCandleSeries*>(trip.Series);
+    auto* form = dynamic_cast<TCandleEditor*>(trip.OpenEditor());
+    ASSERT_NE(form, nullptr);
+    QWindow* window = trip.Window.Widget()->windowHandle();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, Qt::Key_W, Qt::AltModifier);
+    ASSERT_TRUE(form->SEWidth->Focused());
+    QTest::keyClick(form->SEWidth->Widget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(form->SEWidth->Widget(), "150");
+    EXPECT_EQ(series->CandleWidth(), 100);
+    form->PageControl1->SetActivePage(form->TabColors);
+    QTest::keyClick(window, Qt::Key_C, Qt::AltModifier);
+    EXPECT_TRUE(form->CBColorStyle->Focused());
+
+    TGalleryRoundTrip volume(*FindGalleryEntry("Volume"));
+    auto* pens = dynamic_cast<TVolumeSeriesEditor*>(volume.OpenEditor());
+    ASSERT_NE(pens, nullptr);
+    pens->CBUseOrigin->SetChecked(true);
+    QWindow* second = volume.Window.Widget()->windowHandle();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(second));
+    QTest::keyClick(second, Qt::Key_O, Qt::AltModifier);
+    EXPECT_TRUE(pens->EOrigin->Focused());
+}
+
 TEST_F(PriceGalleryTest, DarvasAndBigCandleUseTheCandleForm) {
     for (const char* name : {"Darvas", "Big Candle"}) {
         SCOPED_TRACE(name);
@@ -131,6 +166,26 @@ TEST_F(PriceGalleryTest, DarvasAndBigCandleUseTheCandleForm) {
         form->CBDark3D->SetChecked(false);
         EXPECT_FALSE(static_cast<TCandleSeries*>(trip.Series)->Dark3D());
         trip.ExpectStreamsBackEqual();
+    }
+}
+
+// A big candle's marks start with no arrow; whatever length it is given, the usual 8 too, is
+// what a chart read from its file has, in both forms of the stream.
+TEST_F(PriceGalleryTest, BigCandleArrowLengthReadsBack) {
+    for (int length : {8, 0, 15}) {
+        for (bool asText : {false, true}) {
+            SCOPED_TRACE(std::to_string(length) + (asText ? " text" : " binary"));
+            TGalleryRoundTrip trip(*FindGalleryEntry("Big Candle"));
+            trip.Series->Marks()->Callout()->SetLength(length);
+            TMemoryStream s;
+            WriteChartStream(*trip.Chart, s, true, asText);
+            s.SetPosition(0);
+            TComponent owner{nullptr};
+            TChart copy(&owner);
+            ReadChartStream(copy, s);
+            ASSERT_EQ(copy.SeriesCount(), 1);
+            EXPECT_EQ(copy.GetSeries(0)->Marks()->Callout()->Length(), length);
+        }
     }
 }
 

@@ -6,11 +6,16 @@
 
 #include <optional>
 
+#include "chart/editors/dialogs/PenDialog.h"
+#include "chart/engine/axes/AxisGridPen.h"
 #include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/panel/ChartLists.h"
+#include "chart/foundation/TeeFont.h"
 #include "chart/foundation/View3DOptions.h"
 #include "chart/series/kernels/SmithMapping.h"
 #include "chart/series/smith/SmithSeries.h"
 #include "chart/series/smith/SmithSeriesEditor.h"
+#include "platform/classes/PropAccess.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/Edit.h"
 #include "tests/chart/series/GalleryRoundTrip.h"
@@ -44,6 +49,11 @@ TEST_F(SmithChartTest, ImpedancesOnTheUnitCircle) {
         {1, 1, 460, 98},   // (1 + i): 0.2 + 0.4 i
         {0, 1, 400, 20},   // i: straight up
         {1e9, 0, 700, 150},
+        // Where r squared overflows, large r still goes to the right end.
+        {1.35e154, 0, 700, 150},
+        {1e300, 1e300, 700, 150},
+        {0, 1e300, 700, 150},
+        {1e300, -1, 700, 150},
     };
     for (const Case& c : cases) {
         const std::optional<TPoint> p = s->ZToPoint(c.r, c.x);
@@ -102,6 +112,40 @@ TEST(SmithGalleryTest, SmithThroughItsForm) {
     EXPECT_FALSE(s->CLabels());
     trip.Draw();
     trip.ExpectStreamsBackEqual();
+}
+
+// The settings the series keeps on its axes are its own by name too, as a stream or the
+// editors reach them; the form's circle pens follow the axis the series is on, also after a
+// custom axis it was on is freed while the form shows.
+TEST(SmithGalleryTest, AxisSettingsByNameAndAFreedCustomAxis) {
+    TSeriesLibraryStartup library;
+    TGalleryRoundTrip trip(*FindGalleryEntry("Smith"));
+    auto* s = static_cast<TSmithSeries*>(trip.Series);
+    auto* axis = new TChartAxis(trip.Chart, trip.Chart->CustomAxes());
+    s->SetCustomVertAxis(axis);
+    struct Case {
+        const char* name;
+        TChartAxis* axis;
+    };
+    for (const Case& c : {Case{"CLabels", axis}, Case{"RLabels", trip.Chart->BottomAxis()}}) {
+        SetOrdProp(s, c.name, 0);
+        EXPECT_FALSE(c.axis->Labels()) << c.name;
+    }
+    auto object = [](TPersistent* p) { return static_cast<TObject*>(p); };
+    EXPECT_EQ(GetObjectProp(s, "CCirclePen"), object(axis->Grid()));
+    EXPECT_EQ(GetObjectProp(s, "RCirclePen"), object(trip.Chart->BottomAxis()->Grid()));
+    EXPECT_EQ(GetObjectProp(s, "CLabelsFont"), object(axis->LabelsFont()));
+    EXPECT_EQ(GetObjectProp(s, "RLabelsFont"), object(trip.Chart->BottomAxis()->LabelsFont()));
+
+    auto* form = dynamic_cast<TSmithSeriesEdit*>(trip.OpenEditor());
+    ASSERT_NE(form, nullptr);
+    auto pen = [](TPen* p) { return p; };
+    EXPECT_EQ(form->BCPen->Pen(), pen(axis->Grid()));
+    trip.Chart->CustomAxes()->Delete(0);
+    EXPECT_EQ(form->BCPen->Pen(), pen(trip.Chart->LeftAxis()->Grid()));
+    EXPECT_EQ(form->BRPen->Pen(), pen(trip.Chart->BottomAxis()->Grid()));
+    form->BCPen->Repaint();
+    trip.Draw();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "chart/engine/functions/TeeFunction.h"
 #include "chart/engine/standard/BarSeries.h"
 #include "chart/engine/standard/LineSeries.h"
+#include "chart/export/ChartStream.h"
 #include "chart/series/stats/CrossPointsFunction.h"
 #include "chart/series/stats/CurveFittingFunction.h"
 #include "chart/series/stats/DownSamplingFunction.h"
@@ -18,6 +19,7 @@
 #include "chart/series/stats/SubsetFunction.h"
 #include "chart/series/stats/TrendFunction.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Streams.h"
 #include "tests/chart/series/PriceChartFixture.h"
 
 namespace {
@@ -246,6 +248,47 @@ TEST_F(StatsChartTest, FittingFailuresRaiseTheirMessages) {
         EXPECT_EQ(e.Message(), "Cannot process fitting");
     }
     EXPECT_EQ(r->Count(), 0);
+}
+
+// A chart saved with a fit that cannot be computed reads back, in both stream forms, with the
+// fit's settings and its empty series; the failure shows again where the fit is computed.
+TEST_F(StatsChartTest, ASingularFitReadsBack) {
+    TLineSeries* source = Values({1, 4, 9, 16, 25, 36});
+    source->SetName("Source1");
+    auto* f = new TCurveFittingFunction(&Form);
+    f->SetName("Fitting1");
+    f->SetPolyDegree(3);
+    f->SetFirstCalcPoint(2);  // two fitted points for three coefficients
+    f->SetLastCalcPoint(3);
+    f->SetFactor(2);
+    EXPECT_THROW(Result(f, {source}), Exception);
+    TChartSeries* fit = Chart->GetSeries(1);
+    fit->SetName("Fit1");
+    ASSERT_EQ(fit->DataSource(), source);
+    for (bool asText : {false, true}) {
+        SCOPED_TRACE(asText ? "text" : "binary");
+        TMemoryStream s;
+        WriteChartStream(*Chart, s, true, asText);
+        s.SetPosition(0);
+        TComponent owner{nullptr};
+        TChart copy(&owner);
+        ASSERT_NO_THROW(ReadChartStream(copy, s));
+        ASSERT_EQ(copy.SeriesCount(), 2);
+        EXPECT_EQ(copy.GetSeries(0)->Count(), 6);
+        auto* read = dynamic_cast<TCurveFittingFunction*>(copy.GetSeries(1)->Function());
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(read->PolyDegree(), 3);
+        EXPECT_EQ(read->FirstCalcPoint(), 2);
+        EXPECT_EQ(read->LastCalcPoint(), 3);
+        EXPECT_EQ(read->Factor(), 2);
+        EXPECT_EQ(copy.GetSeries(1)->Count(), 0);
+        try {
+            read->Recalculate();
+            ADD_FAILURE() << "a singular fit";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), "Cannot process fitting");
+        }
+    }
 }
 
 TEST_F(StatsChartTest, FittingOfTwentyCoefficientsIsRefusedNotDrawnAsNoise) {

@@ -76,6 +76,17 @@ TEST(NumberText, StrToFloatIsStrict) {
         }
         EXPECT_EQ(StrToFloatDef(c.text, -7), c.ok ? c.value : -7) << c.text;
     }
+    EXPECT_EQ(StrToDouble("1e300"), 1e300);
+    EXPECT_EQ(StrToDouble("-2.5"), -2.5);
+    for (const char* bad : {"1e400", "-1e400"}) {
+        try {
+            StrToDouble(bad);  // an extended number past the double's range
+            FAIL() << bad;
+        } catch (const EConvertError& e) {
+            EXPECT_EQ(e.Message(),
+                      std::string("'") + bad + "' is not a valid floating point value");
+        }
+    }
     for (const char* bad : {"1,000", "1.5x", ""}) {
         try {
             StrToFloat(bad);

@@ -123,6 +123,24 @@ TEST_F(CircularGaugeTest, RangeBandsAreClippedToTheScaleAndBounded) {
     }
 }
 
+// A stored angle of any size (a file may hold one) paints promptly: the scale's labels turn by
+// its remainder within one turn, and the paint never counts the turns.
+TEST_F(CircularGaugeTest, AnyStoredAnglePaintsWithinOneTurn) {
+    struct Case {
+        double totalAngle, rotationAngle;
+    };
+    const Case cases[] = {{1e12, 0}, {1e300, 0}, {-1e300, 0}, {300, -1e12}, {300, 1e300}};
+    auto* dial = Add<TCircularGauge>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.totalAngle << " turned " << c.rotationAngle);
+        dial->SetTotalAngle(c.totalAngle);
+        dial->SetRotationAngle(c.rotationAngle);
+        Draw();
+        EXPECT_FALSE(Canvas->RotatedTexts.empty());
+        for (const auto& text : Canvas->RotatedTexts) EXPECT_LT(std::abs(text.Angle), 360);
+    }
+}
+
 TEST_F(CircularGaugeTest, DefaultsOfTheDial) {
     auto* dial = Add<TCircularGauge>();
     EXPECT_DOUBLE_EQ(dial->StartAngle(), 30);

@@ -211,6 +211,15 @@ TEST_F(LinearGaugeTest, AnEmptyOrReversedRangePaintsWithoutAnException) {
             EXPECT_EQ(gauge->ValueToPixel(30), 0);
         } else {
             EXPECT_FALSE(Labels().empty());
+            // The minor ticks lie on the strip, not mirrored off its Minimum end.
+            const TRect& strip = gauge->ValueAreaRect();
+            const std::vector<TCanvas3DCall> minors = CallsOf("Ellipse");
+            EXPECT_FALSE(minors.empty());
+            for (const TCanvas3DCall& m : minors) {
+                const int x = (m.Args[0] + m.Args[2]) / 2, y = (m.Args[1] + m.Args[3]) / 2;
+                EXPECT_GE(c.Horizontal ? x : y, c.Horizontal ? strip.Left : strip.Top);
+                EXPECT_LE(c.Horizontal ? x : y, c.Horizontal ? strip.Right : strip.Bottom);
+            }
         }
     }
 }

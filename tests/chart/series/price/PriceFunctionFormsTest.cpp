@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "chart/editors/series/FuncEditor.h"
+#include "chart/editors/series/FunctionChoices.h"
 #include "chart/editors/series/FunctionOptionEditors.h"
 #include "chart/editors/series/SourceEditorBase.h"
 #include "chart/engine/axes/ChartAxis.h"
@@ -34,6 +36,7 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/PageControl.h"
 #include "tests/chart/series/GalleryRoundTrip.h"
 #include "tests/chart/series/price/PriceFunctionScene.h"
 
@@ -257,10 +260,14 @@ TEST_F(PriceFunctionFormsTest, RefusedTextsInTheForms) {
     bollinger.Show();
     EXPECT_EQ(bollinger.Edit1->Text(), "2");
     bollinger.ENum->SetText("4");
-    bollinger.Edit1->SetText("wide");
-    EXPECT_THROW(bollinger.ApplyFunction(), EConvertError);
-    EXPECT_EQ(bands->Period(), 10) << "nothing is taken";
-    EXPECT_EQ(bands->Deviation(), 2);
+    // A number past the double's range is no number either: it would make both bands infinite.
+    for (const char* text : {"wide", "1e400", "-1e400"}) {
+        SCOPED_TRACE(text);
+        bollinger.Edit1->SetText(text);
+        EXPECT_THROW(bollinger.ApplyFunction(), EConvertError);
+        EXPECT_EQ(bands->Period(), 10) << "nothing is taken";
+        EXPECT_EQ(bands->Deviation(), 2);
+    }
 
     // Typed beyond the up-down's range, a period is held to it.
     auto* adx = new TADXFunction(&scene.Form);
@@ -272,6 +279,64 @@ TEST_F(PriceFunctionFormsTest, RefusedTextsInTheForms) {
     period.EPeriod->SetText("1");
     period.ApplyFunction();
     EXPECT_EQ(adx->Period(), 2);
+}
+
+// Chosen on the data-source page for a series without a function, a volume indicator's form
+// lists the chart's series and starts from the function's defaults; a listed volume series
+// freed before Apply leaves the list and is never handed on.
+TEST_F(PriceFunctionFormsTest, VolumeIndicatorsMadeOnTheSourcePage) {
+    const TClass functionClasses[] = {&TCLVFunction::StaticClass(), &TOBVFunction::StaticClass()};
+    for (TClass functionClass : functionClasses) {
+        for (bool freeVolume : {false, true}) {
+            SCOPED_TRACE(functionClass->ClassName() + (freeVolume ? " volume freed" : ""));
+            TPriceScene scene;
+            scene.Prices->FillSampleValues(20);
+            auto* volume = new TVolumeSeries(&scene.Form);
+            volume->SetName("Volume1");
+            scene.Chart->AddSeries(volume);
+            volume->FillSampleValues(20);
+            TForm window(nullptr);
+            window.SetBounds(0, 0, 500, 400);
+            auto* page = new TTeeFuncEditor(&window);
+            page->SetParent(&window);
+            page->SetBounds(0, 0, 460, 300);
+            page->SetTagObject(scene.Result);
+            window.Show();
+            page->Show();
+            ASSERT_TRUE(SelectFunctionClass(*page->CBSources, functionClass));
+            page->CBSourcesChange();
+            auto* options = dynamic_cast<TOBVFuncEditor*>(page->OptionsEditor());
+            ASSERT_NE(options, nullptr);
+            page->PageControl1->SetActivePage(page->TabOptions);  // the user turns to it
+            TStrings& items = *options->CBVolume->Items();
+            EXPECT_EQ(items.Get(0), "(none)");
+            EXPECT_EQ(items.IndexOfObject(scene.Result), -1);
+            ASSERT_GT(items.IndexOfObject(volume), 0);
+            if (auto* clv = dynamic_cast<TCLVFuncEditor*>(options)) {
+                EXPECT_TRUE(clv->CBAccumulate->Checked()) << "the function's default";
+            }
+            options->CBVolume->SetItemIndex(items.IndexOfObject(volume));
+            if (freeVolume) {
+                TObject::Free(volume);
+                EXPECT_EQ(items.IndexOfObject(volume), -1);
+                EXPECT_EQ(options->CBVolume->ItemIndex(), 0);
+            }
+            // One source: the page's single-source list.
+            page->CBSingle->SetItemIndex(page->CBSingle->Items()->IndexOfObject(scene.Prices));
+            ASSERT_GE(page->CBSingle->ItemIndex(), 0);
+            page->CBSingleChange();
+            page->BApply->Click();
+            auto* f = dynamic_cast<TVolumeIndicatorFunction*>(scene.Result->Function());
+            ASSERT_NE(f, nullptr);
+            EXPECT_EQ(f->Volume(), freeVolume ? nullptr : volume);
+            auto* clv = dynamic_cast<TCLVFunction*>(f);
+            if (clv) {
+                EXPECT_TRUE(clv->Accumulate());
+            }
+            // On-balance volume has no line without a volume series.
+            EXPECT_EQ(scene.Result->Count() > 0, clv || !freeVolume);
+        }
+    }
 }
 
 // The series a function keeps for its extra lines: drawn with the parent, cleared with it,

@@ -18,6 +18,7 @@
 #include "chart/series/price/SARFunction.h"
 #include "chart/series/price/VolumeIndicatorFunctions.h"
 #include "chart/series/price/VolumeSeries.h"
+#include "tests/chart/series/ChartText.h"
 #include "tests/chart/series/SeriesLibraryStartup.h"
 #include "tests/chart/series/price/PriceFunctionScene.h"
 
@@ -250,6 +251,42 @@ TEST_F(PriceFunctionsTest, ADXOf28PointsAndFlatPrices) {
     still->SetPeriod(2);
     ExpectPricePoints(PricePoints(*flat.Result), {{3, 0}, {4, 0}});
     ExpectPricePoints(PricePoints(*still->UpLine()), {{3, 0}, {4, 0}});
+}
+
+// A period is a number of points or a range: NaN and the infinities are refused from code, and
+// a chart file that holds one keeps the function's own period, so no window of no size is read.
+TEST_F(PriceFunctionsTest, NonFinitePeriodsAreRefused) {
+    const TKnownClassGuard lines(&TLineSeries::StaticClass());
+    TPriceScene scene;
+    for (int i = 0; i < 28; ++i) scene.Prices->AddQuote(i, 7, 10 + i % 5, 5 + i % 3, 7 + i % 4);
+    auto* adx = scene.Compute(new TADXFunction(&scene.Form));
+    const double none[] = {std::nan(""), HUGE_VAL, -HUGE_VAL};
+    for (double v : none) {
+        SCOPED_TRACE(v);
+        EXPECT_THROW(adx->SetPeriod(v), ChartException);
+        EXPECT_EQ(adx->Period(), 14);
+    }
+    EXPECT_EQ(scene.Result->Count(), 2);
+    adx->SetPeriod(13);
+    for (const char* text : {"NAN", "INF", "-INF"}) {
+        SCOPED_TRACE(text);
+        TComponent owner{nullptr};
+        TChart copy(&owner);
+        ReadChartText(copy, WithProperty(ChartText(*scene.Chart), "Period", text));
+        ASSERT_GE(copy.SeriesCount(), 2);  // and the function's two lines
+        TChartSeries* result = copy.GetSeries(1);
+        ASSERT_EQ(result->Name(), "Result");
+        ASSERT_NE(result->Function(), nullptr);
+        EXPECT_EQ(result->Function()->Period(), 14);
+        EXPECT_EQ(result->Count(), 2);
+    }
+    // The MACD's fast period and the volume oscillator's slow one are periods too.
+    auto* macd = new TMACDFunction(&scene.Form);
+    for (double v : none) EXPECT_THROW(macd->SetPeriod2(v), ChartException) << v;
+    EXPECT_EQ(macd->Period2(), 12);
+    auto* pvo = new TPVOFunction(&scene.Form);
+    EXPECT_THROW(pvo->SetPeriod2(-3), ChartException);
+    EXPECT_EQ(pvo->Period2(), 26);
 }
 
 TEST_F(PriceFunctionsTest, MACDAndBollingerBands) {

@@ -242,6 +242,10 @@ TEST(PriceKernels, DirectionalMovement) {
     high.pop_back(), low.pop_back(), close.pop_back();
     EXPECT_EQ(RunDirectional(high, low, close, 14).Counts.DICount, 0) << "2 x period > points";
     EXPECT_EQ(RunDirectional(high, low, close, 1.5).Counts.DICount, 0) << "period below 2";
+    for (double none : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+        const TTrendRun r = RunDirectional(high, low, close, none);
+        EXPECT_EQ(r.Counts.DICount + r.Counts.ADXCount, 0) << none;
+    }
 
     // Prices without any range: the smoothed true range stays 0 and both DI are 0.
     const TTrendRun flat = RunDirectional({5, 5, 5, 5}, {5, 5, 5, 5}, {5, 5, 5, 5}, 2);

@@ -1,0 +1,84 @@
+// Numbers a chart file may hold that no form lets through, read back as the series can draw
+// them: percentages are held to 0 .. 100 and counts to what the forms allow, whatever the file
+// says.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "chart/engine/series/SeriesCreation.h"
+#include "chart/engine/standard/LineSeries.h"
+#include "chart/series/map/MapSeries.h"
+#include "chart/series/map/TeePolygon.h"
+#include "chart/series/price/DarvasSeries.h"
+#include "chart/series/price/RenkoSeries.h"
+#include "chart/series/shares/VolumePipeSeries.h"
+#include "chart/series/stats/CurveFittingFunction.h"
+#include "chart/series/stats/HistogramSeries.h"
+#include "platform/classes/PropAccess.h"
+#include "tests/chart/series/ChartText.h"
+#include "tests/chart/series/GalleryRoundTrip.h"
+
+namespace {
+
+struct TPercentCase {
+    TClass seriesClass;
+    const char* property;
+    int written, expected;
+};
+
+TEST(FileValuesTest, PercentagesAreHeldToTheirRange) {
+    TSeriesLibraryStartup library;
+    const TPercentCase cases[] = {
+        {&TRenkoSeries::StaticClass(), "Transparency", 150, 100},
+        {&TRenkoSeries::StaticClass(), "Transparency", -20, 0},
+        {&TMapSeries::StaticClass(), "Transparency", 150, 100},
+        {&TMapSeries::StaticClass(), "Transparency", -20, 0},
+        {&TDarvasSeries::StaticClass(), "Transparency", 150, 100},
+        {&THistogramSeries::StaticClass(), "Transparency", 150, 100},
+        {&TVolumePipeSeries::StaticClass(), "ConePercent", 150, 100},
+    };
+    for (const TPercentCase& c : cases) {
+        SCOPED_TRACE(c.seriesClass->ClassName() + " " + c.property + " " +
+                     std::to_string(c.written));
+        TGalleryRoundTrip trip(c.seriesClass);
+        SetOrdProp(trip.Series, c.property, 40);
+        // Every one: a map's polygons save theirs too.
+        const std::string text =
+            WithProperty(ChartText(*trip.Chart), c.property, std::to_string(c.written), true);
+        TComponent owner{nullptr};
+        TChart copy(&owner);
+        ReadChartText(copy, text);
+        ASSERT_EQ(copy.SeriesCount(), 1);
+        TChartSeries* read = copy.GetSeries(0);
+        EXPECT_EQ(GetOrdProp(read, c.property), c.expected);
+        if (auto* map = dynamic_cast<TMapSeries*>(read)) {
+            ASSERT_GT(map->Shapes()->Count(), 0);
+            for (int i = 0; i < map->Shapes()->Count(); ++i)
+                EXPECT_EQ(map->Shapes()->GetPolygon(i)->Transparency(), c.expected) << i;
+        }
+    }
+}
+
+// The fit's drawn points per source interval, a count to allocate, is held to the form's limit.
+TEST(FileValuesTest, FittingFactorIsHeldToTheFormsLimit) {
+    TSeriesLibraryStartup library;
+    const TKnownClassGuard lines(&TLineSeries::StaticClass());
+    TGalleryRoundTrip trip(&TLineSeries::StaticClass(), &TCurveFittingFunction::StaticClass());
+    TChartSeries* source = CreateChartSeries(&trip.Window, trip.Chart, &TLineSeries::StaticClass());
+    for (double y : {1, 4, 2}) source->AddY(y);
+    auto* fit = static_cast<TCurveFittingFunction*>(trip.Function());
+    fit->SetPolyDegree(2);
+    fit->SetFactor(3);
+    trip.Series->SetDataSource(source);
+    ASSERT_EQ(trip.Series->Count(), 7);
+    TComponent owner{nullptr};
+    TChart copy(&owner);
+    ReadChartText(copy, WithProperty(ChartText(*trip.Chart), "Factor", "2000000000"));
+    ASSERT_EQ(copy.SeriesCount(), 2);
+    TChartSeries* read = copy.GetSeries(0);
+    ASSERT_NE(read->Function(), nullptr);
+    EXPECT_EQ(static_cast<TCurveFittingFunction*>(read->Function())->Factor(), MaxFittingFactor);
+    EXPECT_EQ(read->Count(), 2 * MaxFittingFactor + 1);
+}
+
+}  // namespace
