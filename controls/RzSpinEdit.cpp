@@ -236,6 +236,14 @@ void TRzSpinEdit::KeyPress(char& key) {
     }
 }
 
+void TRzSpinEdit::PasteFromClipboard() {
+    if (FAllowKeyEdit && !ReadOnly()) TRzCustomEdit::PasteFromClipboard();
+}
+
+void TRzSpinEdit::CutToClipboard() {
+    if (FAllowKeyEdit && !ReadOnly()) TRzCustomEdit::CutToClipboard();
+}
+
 bool TRzSpinEdit::AcceptsChar(char key) {
     const char separator = FormatSettings().DecimalSeparator;
     const unsigned char code = static_cast<unsigned char>(key);
@@ -288,8 +296,19 @@ void TRzSpinEdit::SetBounds(int left, int top, int width, int height) {
     if (FButtons) PositionButtons();
 }
 
-// The buttons sit inside the edit's two-pixel border, on the right: (Width - W - 4, 0) of the
-// area within the border, which starts at (2, 2) of the control.
+TRect SpinButtonsBounds(const TSpinButtonsLook& look, int buttonsWidth, int width, int height) {
+    const int w = buttonsWidth;
+    if (look.RightToLeft) return Bounds(0, 0, w, height - 4);
+    if (!look.FramedOr3D) return Bounds(width - w - 1, 1, w, height - 2);
+    if (!look.Themed) return Bounds(width - w - 4, 0, w, height - 4);
+    if (!look.VistaOrLater) return Bounds(width - w - 3, -1, w, height - 2);
+    return Bounds(width - w - 3, look.Vertical ? 0 : -1, w, height - 3);
+}
+
+// The platform's edit always has its sunken 3-D border, two pixels wide, inside which its client
+// area lies; the buttons are children of the whole edit, so they move by the border.
+constexpr int kSpinEditBorder = 2;
+
 void TRzSpinEdit::PositionButtons() {
     if (ComponentState().Contains(csLoading)) return;
     // Too short for its font, the edit first grows; the resize places the buttons.
@@ -300,16 +319,29 @@ void TRzSpinEdit::PositionButtons() {
         SetBounds(Left(), Top(), Width(), minimum);
         if (Height() >= minimum) return;
     }
-    const int w = FButtons->Width();
-    FButtons->SetBounds(Width() - w - 2, 2, w, std::max(Height() - 4, 0));
+    TSpinButtonsLook look;
+    look.RightToLeft = UseRightToLeftReading();
+    look.FramedOr3D = true;
+    look.Themed = UseThemedFrame();
+    look.VistaOrLater = WindowsVersionAtLeast(wvWinVista);
+    look.Vertical = Orientation() == orVertical;
+    const TRect r = SpinButtonsBounds(look, FButtons->Width(), Width(), Height());
+    FButtons->SetBounds(r.Left + kSpinEditBorder, r.Top + kSpinEditBorder, r.Width(),
+                        std::max(r.Height(), 0));
     UpdateEditMargins();
 }
 
+// The margin on the buttons' side keeps the text clear of them.
 void TRzSpinEdit::UpdateEditMargins() {
-    if (ReadOnly())
+    if (ReadOnly()) {
         SetEditMargins(*this, 0, 0);
-    else if (!ComponentState().Contains(csLoading))
-        SetEditMargins(*this, 0, FButtons->Width() + 2);
+    } else if (!ComponentState().Contains(csLoading)) {
+        const int margin = FButtons->Width() + 2;
+        if (UseRightToLeftReading())
+            SetEditMargins(*this, margin, 0);
+        else
+            SetEditMargins(*this, 0, margin);
+    }
 }
 
 TRect TRzSpinEdit::GetInteriorRect() const {
@@ -359,6 +391,14 @@ void TRzSpinEdit::SetEnabled(bool value) {
     FButtons->SetEnabled(value);
     if (FlatButtons()) FButtons->SetButtonsColor(Color());
     UpdateEditMargins();
+}
+
+// A new font may need a taller edit; the margins and the buttons follow.
+void TRzSpinEdit::FontChanged() {
+    TRzCustomEdit::FontChanged();
+    if (!FButtons) return;
+    FButtons->SetEnabled(Enabled());
+    PositionButtons();
 }
 
 void TRzSpinEdit::ColorChanged() {

@@ -377,6 +377,10 @@ void TControl::PassFontToChildren() {
         if (c->FParentFont) c->TakeParentFont();
 }
 
+bool TControl::UseRightToLeftReading() const {
+    return FWidget->layoutDirection() == Qt::RightToLeft;
+}
+
 void TControl::FontChanged() {
     FWidget->setFont(ToolkitFont(*FFont));
     // The font's colour is the text colour of an enabled control only: the disabled group keeps
@@ -682,6 +686,24 @@ void TWinControl::SetTabStop(bool value) {
 
 bool TWinControl::Focused() const { return Widget()->hasFocus(); }
 
+// A control that kept the focus of its window while the window had no input, and lost it there
+// meanwhile (the focus was set elsewhere in the inactive window), never heard its exit: it hears
+// it first.
+void TWinControl::FocusCameIn() {
+    for (QWidget* w : Widget()->window()->findChildren<QWidget*>()) {
+        auto* other = dynamic_cast<TWinControl*>(ControlOfWidget(w));
+        if (!other || other == this || !other->FEntered) continue;
+        if (other->ComponentState().Contains(csDestroying)) continue;
+        other->DoExit();
+    }
+    DoEnter();
+}
+
+void TWinControl::TabToNextControl() {
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QCoreApplication::sendEvent(Widget(), &tab);
+}
+
 namespace {
 // Whether the modal window shown last keeps input from `window` (it is neither that window
 // nor one of its own).
@@ -776,10 +798,12 @@ void TWinControl::Resize() {
 }
 
 void TWinControl::DoEnter() {
+    FEntered = true;
     if (OnEnter) Fire([this] { OnEnter(this); });
 }
 
 void TWinControl::DoExit() {
+    FEntered = false;
     if (OnExit) Fire([this] { OnExit(this); });
 }
 
@@ -830,15 +854,17 @@ bool TWinControl::ToolkitEvent(QEvent* event) {
             return false;
         }
         case QEvent::FocusIn:
+            // Also the focus a window gives as it opens; coming back to a control that kept
+            // its window's focus is no new enter.
+            if (!FEntered) FocusCameIn();
+            return false;
         case QEvent::FocusOut: {
-            // Switching to another program's window is no exit from the control.
+            // Switching to another window, or opening a popup, is no exit from the control: it
+            // keeps its window's focus.
             auto reason = static_cast<QFocusEvent*>(event)->reason();
             if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
                 return false;
-            if (event->type() == QEvent::FocusIn)
-                DoEnter();
-            else
-                DoExit();
+            DoExit();
             return false;
         }
         default:

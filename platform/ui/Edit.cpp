@@ -1,10 +1,59 @@
 #include "platform/ui/Edit.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 
 #include "platform/ui/Label.h"
 
-TEdit::TEdit(TComponent* owner) : TWinControl(owner, new QLineEdit) {
+namespace {
+
+// The toolkit's line edit, whose paste and cut, from its menu or its keys, go through the edit's
+// PasteFromClipboard and CutToClipboard, which a descendant may refuse.
+class TLineEditWidget : public QLineEdit {
+public:
+    explicit TLineEditWidget(TEdit* edit) : FEdit(edit) {}
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override {
+        QMenu* menu = createStandardContextMenu();
+        Reroute(*menu, QLineEdit::tr("&Paste"), &TEdit::PasteFromClipboard);
+        Reroute(*menu, QLineEdit::tr("Cu&t"), &TEdit::CutToClipboard);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(event->globalPos());
+    }
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event == QKeySequence::Paste) {
+            FEdit->PasteFromClipboard();
+            event->accept();
+        } else if (event == QKeySequence::Cut) {
+            FEdit->CutToClipboard();
+            event->accept();
+        } else {
+            QLineEdit::keyPressEvent(event);
+        }
+    }
+
+private:
+    // The menu's action of that text (its short cut follows a tab) does the edit's operation.
+    void Reroute(QMenu& menu, const QString& text, void (TEdit::*operation)()) {
+        for (QAction* action : menu.actions()) {
+            if (action->text().section(QLatin1Char('\t'), 0, 0) != text) continue;
+            QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+            TEdit* edit = FEdit;
+            QObject::connect(action, &QAction::triggered,
+                             [edit, operation] { (edit->*operation)(); });
+        }
+    }
+
+    TEdit* FEdit;
+};
+
+}  // namespace
+
+TEdit::TEdit(TComponent* owner) : TWinControl(owner, new TLineEditWidget(this)) {
     QObject::connect(static_cast<QLineEdit*>(Widget()), &QLineEdit::textChanged,
                      [this](const QString& text) {
                          StoreText(text.toStdString());
@@ -27,6 +76,10 @@ void TEdit::SetMaxLength(int value) {
 }
 
 void TEdit::SelectAll() { static_cast<QLineEdit*>(Widget())->selectAll(); }
+
+void TEdit::PasteFromClipboard() { static_cast<QLineEdit*>(Widget())->paste(); }
+
+void TEdit::CutToClipboard() { static_cast<QLineEdit*>(Widget())->cut(); }
 
 void TEdit::TextChanged() {
     // The widget's change signal stores the text and fires OnChange.
