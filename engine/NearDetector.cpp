@@ -44,7 +44,7 @@ bool CheckNearDetectors(std::string& message) {
         message = "The aperture is too small as seen from the detector of viewing condition # " +
                   IntToStr(v) + ": a ray passes through it once in " +
                   FloatToStrF(1 / chance, ffExponent, 3, 0) +
-                  " tries at best, and a run allows 100,000,000 at most";
+                  " tries at best, and a run allows 1,000,000 at most";
         return false;
     }
     return true;

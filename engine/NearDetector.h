@@ -7,9 +7,11 @@
 
 #include "engine/Global.h"
 
-// Below this chance per try a near detector is refused: a ray would take more than a hundred
-// million tries on average (seconds each; a run of a thousand rays, hours).
-inline constexpr Real NearDetectorPassFloor = 1e-8L;
+// Below this chance per try a near detector is refused: a ray would take more than a million
+// tries on average, a good part of a second each, and the targeting view, which traces its rays
+// one by one between the window's events, would hardly answer. (A detector of 1000 times the
+// aperture's radius, within two of those radii of it, is still computed.)
+inline constexpr Real NearDetectorPassFloor = 1e-6L;
 
 // The chance that one try of the launch passes through an aperture of radius ra, at most, for a
 // detector disk of radius rd centred yd off the axis, h above the aperture plane: the smaller of

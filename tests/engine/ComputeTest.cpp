@@ -175,7 +175,7 @@ TEST_F(ComputeTest, NearDetectorsRunToTheirEndOrAreRefusedBeforeTheRun) {
     const std::string prefix =
         "The aperture is too small as seen from the detector of viewing condition # 2: a ray "
         "passes through it once in ";
-    const std::string suffix = " tries at best, and a run allows 100,000,000 at most";
+    const std::string suffix = " tries at best, and a run allows 1,000,000 at most";
     struct Case {
         Real yd, rd;
         std::string message;  // empty: the run completes

@@ -240,10 +240,12 @@ TEST_F(ComputeDialogTest, ARefusedValueIsNeverStoredAndTheDialogIsReadyAgain) {
     EXPECT_EQ(Runs().RecordCount(), 1);
 }
 
-// An Integrated condition whose detector, 1 above the aperture of radius 0.5, spreads over a
-// radius of `rd`: at 2000, a ray takes about 16 million tries of its launch, so a run of a billion
-// rays goes on until stopped; at 1e300 no try ever passes, and the run is refused.
+// An Integrated condition whose detector, 1 above the aperture of radius 1, spreads over a
+// radius of `rd`: at 900, a ray takes about 800,000 tries of its launch, so a run of a billion
+// rays goes on until stopped; at 1e300 no try ever passes, and the run is refused. The shared
+// area is left with a point detector, quick to trace for a window that traces what it holds.
 struct ComputeDialogWideDetectorTest : ComputeDialogTest {
+    void TearDown() override { Shared.VCParams[2][1] = 0; }
     void SetDetector(double rd) {
         TDatasetDatabase& db = f.Db();
         db.cdsMain.Edit();
@@ -257,7 +259,7 @@ struct ComputeDialogWideDetectorTest : ComputeDialogTest {
 // No bound limits a launch, so Stop ends a run whose rays take long to launch: a real click on it
 // does, within a few seconds (the bound only catches a hang), and nothing is saved.
 TEST_F(ComputeDialogWideDetectorTest, StopEndsARunWhoseRaysLaunchSlowly) {
-    SetDetector(2000);
+    SetDetector(900);
     using TClock = std::chrono::steady_clock;
     TClock::time_point clickedAt, endedAt;
     Compute([&](TFCompute& d) {
@@ -292,7 +294,7 @@ TEST_F(ComputeDialogWideDetectorTest, ADetectorThatCannotSeeTheApertureIsRefused
     SetDetector(1e300);
     const std::string message =
         "The aperture is too small as seen from the detector of viewing condition # 1: a ray "
-        "passes through it once in 4.00E+600 tries at best, and a run allows 100,000,000 at most";
+        "passes through it once in 1.00E+600 tries at best, and a run allows 1,000,000 at most";
     Compute([&](TFCompute& d) {
         f.Click(d.btnRun);
         const std::vector<std::string> log = LogLines(d);
