@@ -14,6 +14,7 @@
 #include "platform/rtl/RtlMath.h"
 #include "platform/rtl/ValueGuard.h"
 #include "platform/ui/EditCaret.h"
+#include "platform/ui/FocusReason.h"
 
 TRzSpinEdit::TRzSpinEdit(TComponent* owner) : TRzCustomEdit(owner) {
     SetAlignment(taRightJustify);
@@ -275,9 +276,11 @@ bool TRzSpinEdit::MouseWheel(TShiftState shift, int wheelDelta, int x, int y) {
     return true;
 }
 
+// Entered by a key or by its window, the edit selects its text, so that typing replaces it.
 void TRzSpinEdit::DoEnter() {
     TRzCustomEdit::DoEnter();
     UpdateEditMargins();
+    if (!FocusComesFromMouse()) SelectAll();
 }
 
 // Leaving the edit always shows the clamped, formatted value (a blank may stay blank).

@@ -21,6 +21,7 @@
 #include "platform/graphics/FontEngine.h"
 #include "platform/rtl/ValueGuard.h"
 #include "platform/ui/DragOperation.h"
+#include "platform/ui/FocusReason.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/Mouse.h"
@@ -686,6 +687,13 @@ void TWinControl::SetTabStop(bool value) {
 
 bool TWinControl::Focused() const { return Widget()->hasFocus(); }
 
+namespace {
+// Set while a control's DoEnter runs for a focus a press of the mouse brought.
+bool EnteringByMouse = false;
+}  // namespace
+
+bool FocusComesFromMouse() { return EnteringByMouse; }
+
 // A control that kept the focus of its window while the window had no input, and lost it there
 // meanwhile (the focus was set elsewhere in the inactive window), never heard its exit: it hears
 // it first.
@@ -856,7 +864,11 @@ bool TWinControl::ToolkitEvent(QEvent* event) {
         case QEvent::FocusIn:
             // Also the focus a window gives as it opens; coming back to a control that kept
             // its window's focus is no new enter.
-            if (!FEntered) FocusCameIn();
+            if (!FEntered) {
+                const auto reason = static_cast<QFocusEvent*>(event)->reason();
+                TValueGuard<bool> byMouse(EnteringByMouse, reason == Qt::MouseFocusReason);
+                FocusCameIn();
+            }
             return false;
         case QEvent::FocusOut: {
             // Switching to another window, or opening a popup, is no exit from the control: it

@@ -7,6 +7,8 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QWidget>
@@ -446,4 +448,27 @@ TEST(RzSpinEdit, AFontChangeRefreshesTheLayout) {
     EXPECT_GE(edit.Height(), needed);
     EXPECT_EQ(edit.Buttons()->Height(), edit.Height() - 4);
     EXPECT_EQ(EditRightMargin(edit), 19);
+}
+
+// Entered by its window as it opens (or by a key), the edit selects its value, so that a typed
+// number replaces it; a mouse press leaves the caret where it fell.
+TEST(RzSpinEdit, TypingIntoTheEditFocusedAsItsWindowOpensReplacesTheValue) {
+    TForm form(nullptr);
+    auto* edit = new TTestSpinEdit(&form);
+    edit->SetParent(&form);
+    edit->SetAllowKeyEdit(true);
+    edit->SetValue(1);
+    form.Show();
+    QApplication::setActiveWindow(form.Widget());
+    ASSERT_TRUE(edit->Focused());
+    QKeyEvent three(QEvent::KeyPress, Qt::Key_3, Qt::NoModifier, "3");
+    QApplication::sendEvent(edit->Widget(), &three);
+    EXPECT_EQ(edit->Text(), "3");
+
+    edit->SetValue(1);
+    QFocusEvent out(QEvent::FocusOut, Qt::MouseFocusReason);
+    QApplication::sendEvent(edit->Widget(), &out);
+    QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
+    QApplication::sendEvent(edit->Widget(), &in);
+    EXPECT_EQ(EditSelLength(*edit), 0);
 }
