@@ -4,6 +4,7 @@
 #include "controls/RzOldPropReader.h"
 #include "platform/classes/Publisher.h"
 #include "platform/ui/EditCaret.h"
+#include "platform/ui/Focus.h"
 #include "platform/ui/OverlayPainter.h"
 
 const TEnumInfo& FrameStyleNames() {
@@ -362,4 +363,4 @@ void TRzCustomEdit::RejectKey() {
 }
 
 // As the Tab key: through the window's whole tab order, out of a panel the edit sits in.
-void TRzCustomEdit::FocusNextControl() { TabToNextControl(); }
+void TRzCustomEdit::FocusNextControl() { TabToNextControl(*this); }

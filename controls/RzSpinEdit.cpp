@@ -14,7 +14,8 @@
 #include "platform/rtl/RtlMath.h"
 #include "platform/rtl/ValueGuard.h"
 #include "platform/ui/EditCaret.h"
-#include "platform/ui/FocusReason.h"
+#include "platform/ui/EditClipboard.h"
+#include "platform/ui/Focus.h"
 
 TRzSpinEdit::TRzSpinEdit(TComponent* owner) : TRzCustomEdit(owner) {
     SetAlignment(taRightJustify);
@@ -26,6 +27,8 @@ TRzSpinEdit::TRzSpinEdit(TComponent* owner) : TRzCustomEdit(owner) {
     FButtons->OnDownLeftClick = [this](TObject*) { StepDown(); };
     SetText("0");
     SetBounds(Left(), Top(), 47, Height());
+    // Pasted or cut text reaches the edit only while it may be edited by keys.
+    SetEditClipboardGuard(*this, [this] { return FAllowKeyEdit && !ReadOnly(); });
 }
 
 TRzSpinEdit::~TRzSpinEdit() = default;
@@ -237,14 +240,6 @@ void TRzSpinEdit::KeyPress(char& key) {
     }
 }
 
-void TRzSpinEdit::PasteFromClipboard() {
-    if (FAllowKeyEdit && !ReadOnly()) TRzCustomEdit::PasteFromClipboard();
-}
-
-void TRzSpinEdit::CutToClipboard() {
-    if (FAllowKeyEdit && !ReadOnly()) TRzCustomEdit::CutToClipboard();
-}
-
 bool TRzSpinEdit::AcceptsChar(char key) {
     const char separator = FormatSettings().DecimalSeparator;
     const unsigned char code = static_cast<unsigned char>(key);
@@ -323,7 +318,7 @@ void TRzSpinEdit::PositionButtons() {
         if (Height() >= minimum) return;
     }
     TSpinButtonsLook look;
-    look.RightToLeft = UseRightToLeftReading();
+    look.RightToLeft = UseRightToLeftReading(*this);
     look.FramedOr3D = true;
     look.Themed = UseThemedFrame();
     look.VistaOrLater = WindowsVersionAtLeast(wvWinVista);
@@ -340,7 +335,7 @@ void TRzSpinEdit::UpdateEditMargins() {
         SetEditMargins(*this, 0, 0);
     } else if (!ComponentState().Contains(csLoading)) {
         const int margin = FButtons->Width() + 2;
-        if (UseRightToLeftReading())
+        if (UseRightToLeftReading(*this))
             SetEditMargins(*this, margin, 0);
         else
             SetEditMargins(*this, 0, margin);

@@ -92,9 +92,6 @@ public:
     void SetFrameStyle(TFrameStyle value) override;
     void SetBounds(int left, int top, int width, int height) override;
     void SetEnabled(bool value) override;
-    // Pasted or cut text reaches the edit only while it may be edited by keys.
-    void PasteFromClipboard() override;
-    void CutToClipboard() override;
 
     TSpinChangingEvent OnChanging;
     TSpinButtonEvent OnButtonClick;

@@ -14,6 +14,7 @@
 #include <QWheelEvent>
 #include <QWidget>
 #include <algorithm>
+#include <unordered_set>
 
 #include "platform/classes/Publisher.h"
 #include "platform/graphics/Bitmap.h"
@@ -21,7 +22,7 @@
 #include "platform/graphics/FontEngine.h"
 #include "platform/rtl/ValueGuard.h"
 #include "platform/ui/DragOperation.h"
-#include "platform/ui/FocusReason.h"
+#include "platform/ui/Focus.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/Mouse.h"
@@ -378,8 +379,8 @@ void TControl::PassFontToChildren() {
         if (c->FParentFont) c->TakeParentFont();
 }
 
-bool TControl::UseRightToLeftReading() const {
-    return FWidget->layoutDirection() == Qt::RightToLeft;
+bool UseRightToLeftReading(const TControl& control) {
+    return control.Widget()->layoutDirection() == Qt::RightToLeft;
 }
 
 void TControl::FontChanged() {
@@ -627,12 +628,24 @@ bool TControl::ToolkitEvent(QEvent* event) {
 // ---------------------------------------------------------------------------------------------
 // TWinControl
 
+namespace {
+// Set while a control's DoEnter runs for a focus a press of the mouse brought.
+bool EnteringByMouse = false;
+
+// The controls between their DoEnter and DoExit.
+std::unordered_set<const TWinControl*>& EnteredControls() {
+    static std::unordered_set<const TWinControl*> entered;
+    return entered;
+}
+}  // namespace
+
 TWinControl::TWinControl(TComponent* owner, QWidget* widget) : TControl(owner, widget) {
     FLaidOutWidth = Width();
     FLaidOutHeight = Height();
 }
 
 TWinControl::~TWinControl() {
+    EnteredControls().erase(this);
     Destroying();
     // The owned controls go while this window still stands; the others are only let go.
     DestroyComponents();
@@ -687,29 +700,11 @@ void TWinControl::SetTabStop(bool value) {
 
 bool TWinControl::Focused() const { return Widget()->hasFocus(); }
 
-namespace {
-// Set while a control's DoEnter runs for a focus a press of the mouse brought.
-bool EnteringByMouse = false;
-}  // namespace
-
 bool FocusComesFromMouse() { return EnteringByMouse; }
 
-// A control that kept the focus of its window while the window had no input, and lost it there
-// meanwhile (the focus was set elsewhere in the inactive window), never heard its exit: it hears
-// it first.
-void TWinControl::FocusCameIn() {
-    for (QWidget* w : Widget()->window()->findChildren<QWidget*>()) {
-        auto* other = dynamic_cast<TWinControl*>(ControlOfWidget(w));
-        if (!other || other == this || !other->FEntered) continue;
-        if (other->ComponentState().Contains(csDestroying)) continue;
-        other->DoExit();
-    }
-    DoEnter();
-}
-
-void TWinControl::TabToNextControl() {
+void TabToNextControl(TWinControl& control) {
     QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-    QCoreApplication::sendEvent(Widget(), &tab);
+    QCoreApplication::sendEvent(control.Widget(), &tab);
 }
 
 namespace {
@@ -806,12 +801,12 @@ void TWinControl::Resize() {
 }
 
 void TWinControl::DoEnter() {
-    FEntered = true;
+    EnteredControls().insert(this);
     if (OnEnter) Fire([this] { OnEnter(this); });
 }
 
 void TWinControl::DoExit() {
-    FEntered = false;
+    EnteredControls().erase(this);
     if (OnExit) Fire([this] { OnExit(this); });
 }
 
@@ -863,11 +858,19 @@ bool TWinControl::ToolkitEvent(QEvent* event) {
         }
         case QEvent::FocusIn:
             // Also the focus a window gives as it opens; coming back to a control that kept
-            // its window's focus is no new enter.
-            if (!FEntered) {
+            // its window's focus is no new enter. A control that kept the focus of its window
+            // while the window had no input, and lost it there meanwhile (the focus was set
+            // elsewhere in the inactive window), never heard its exit: it hears it first.
+            if (!EnteredControls().contains(this)) {
+                for (QWidget* w : Widget()->window()->findChildren<QWidget*>()) {
+                    auto* other = dynamic_cast<TWinControl*>(ControlOfWidget(w));
+                    if (!other || other == this || !EnteredControls().contains(other)) continue;
+                    if (other->ComponentState().Contains(csDestroying)) continue;
+                    other->DoExit();
+                }
                 const auto reason = static_cast<QFocusEvent*>(event)->reason();
                 TValueGuard<bool> byMouse(EnteringByMouse, reason == Qt::MouseFocusReason);
-                FocusCameIn();
+                DoEnter();
             }
             return false;
         case QEvent::FocusOut: {

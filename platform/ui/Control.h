@@ -72,8 +72,6 @@ public:
     bool Showing() const;
     bool Enabled() const { return FEnabled; }
     virtual void SetEnabled(bool value);
-    // Whether the control reads right to left (the application's or its own layout direction).
-    bool UseRightToLeftReading() const;
 
     const std::string& Hint() const { return FHint; }
     void SetHint(const std::string& value) { FHint = value; }
@@ -276,9 +274,6 @@ public:
     bool Focused() const;
     bool CanFocus() const;
     virtual void SetFocus();
-    // Moves the focus on as the Tab key does (the key goes to this control first): through the
-    // window's whole tab order, into and out of panels and groups.
-    void TabToNextControl();
 
     // Lays out the aligned children in the client area: top ones first, then bottom, left,
     // right, and the client-aligned one in what is left.
@@ -308,13 +303,10 @@ protected:
 private:
     friend class TControl;
     void MoveAnchored(int dx, int dy);
-    // The focus came in to a control that is not entered: its enter.
-    void FocusCameIn();
 
     std::vector<TControl*> FControls;    // in the order they came in
     std::vector<TWinControl*> FTabList;  // the windowed children in tab order
     bool FTabStop = true;
-    bool FEntered = false;  // from DoEnter to DoExit
     int FLaidOutWidth = -1;
     int FLaidOutHeight = -1;
     bool FAligning = false;

@@ -6,54 +6,53 @@
 #include <QLineEdit>
 #include <QMenu>
 
+#include "platform/ui/EditClipboard.h"
 #include "platform/ui/Label.h"
 
 namespace {
 
-// The toolkit's line edit, whose paste and cut, from its menu or its keys, go through the edit's
-// PasteFromClipboard and CutToClipboard, which a descendant may refuse.
+// The toolkit's line edit, whose paste and cut, from its menu or its keys, happen only while the
+// edit's guard allows them (SetEditClipboardGuard).
 class TLineEditWidget : public QLineEdit {
 public:
-    explicit TLineEditWidget(TEdit* edit) : FEdit(edit) {}
+    std::function<bool()> Allowed;
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override {
         QMenu* menu = createStandardContextMenu();
-        Reroute(*menu, QLineEdit::tr("&Paste"), &TEdit::PasteFromClipboard);
-        Reroute(*menu, QLineEdit::tr("Cu&t"), &TEdit::CutToClipboard);
+        Guard(*menu, QLineEdit::tr("&Paste"), &QLineEdit::paste);
+        Guard(*menu, QLineEdit::tr("Cu&t"), &QLineEdit::cut);
         menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->popup(event->globalPos());
     }
     void keyPressEvent(QKeyEvent* event) override {
-        if (event == QKeySequence::Paste) {
-            FEdit->PasteFromClipboard();
+        if ((event == QKeySequence::Paste || event == QKeySequence::Cut) && Allowed && !Allowed()) {
             event->accept();
-        } else if (event == QKeySequence::Cut) {
-            FEdit->CutToClipboard();
-            event->accept();
-        } else {
-            QLineEdit::keyPressEvent(event);
+            return;
         }
+        QLineEdit::keyPressEvent(event);
     }
 
 private:
-    // The menu's action of that text (its short cut follows a tab) does the edit's operation.
-    void Reroute(QMenu& menu, const QString& text, void (TEdit::*operation)()) {
+    // The menu's action of that text (its short cut follows a tab) asks the guard first.
+    void Guard(QMenu& menu, const QString& text, void (QLineEdit::*operation)()) {
         for (QAction* action : menu.actions()) {
             if (action->text().section(QLatin1Char('\t'), 0, 0) != text) continue;
             QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
-            TEdit* edit = FEdit;
-            QObject::connect(action, &QAction::triggered,
-                             [edit, operation] { (edit->*operation)(); });
+            QObject::connect(action, &QAction::triggered, this, [this, operation] {
+                if (!Allowed || Allowed()) (this->*operation)();
+            });
         }
     }
-
-    TEdit* FEdit;
 };
 
 }  // namespace
 
-TEdit::TEdit(TComponent* owner) : TWinControl(owner, new TLineEditWidget(this)) {
+void SetEditClipboardGuard(TEdit& edit, std::function<bool()> allowed) {
+    static_cast<TLineEditWidget*>(edit.Widget())->Allowed = std::move(allowed);
+}
+
+TEdit::TEdit(TComponent* owner) : TWinControl(owner, new TLineEditWidget) {
     QObject::connect(static_cast<QLineEdit*>(Widget()), &QLineEdit::textChanged,
                      [this](const QString& text) {
                          StoreText(text.toStdString());
@@ -76,10 +75,6 @@ void TEdit::SetMaxLength(int value) {
 }
 
 void TEdit::SelectAll() { static_cast<QLineEdit*>(Widget())->selectAll(); }
-
-void TEdit::PasteFromClipboard() { static_cast<QLineEdit*>(Widget())->paste(); }
-
-void TEdit::CutToClipboard() { static_cast<QLineEdit*>(Widget())->cut(); }
 
 void TEdit::TextChanged() {
     // The widget's change signal stores the text and fires OnChange.

@@ -20,11 +20,6 @@ public:
     int MaxLength() const { return FMaxLength; }
     void SetMaxLength(int value);
     void SelectAll();
-    // The clipboard's text in place of the selection, and the selection moved to the clipboard:
-    // what the edit's menu and its keys (Ctrl+V, Ctrl+X, Shift+Insert, Shift+Delete) ask for. A
-    // descendant may refuse them.
-    virtual void PasteFromClipboard();
-    virtual void CutToClipboard();
 
     TNotifyEvent OnChange;
 
