@@ -81,9 +81,15 @@ int TRadioGroup::ItemsTop() const {
     QWidget* w = Widget();
     const int top = std::max(ClientRect().Top, w->contentsRect().top());
     if (w->width() < 8 || w->height() < 2) return top;
+    // A stand-alone copy is drawn: drawing the group itself would make its window take the
+    // toolkit's default size when it has not been shown yet.
+    QGroupBox copy(static_cast<QGroupBox*>(w)->title());
+    copy.setFont(w->font());
+    copy.setStyle(w->style());
+    copy.resize(w->size());
     QImage frame(w->size(), QImage::Format_RGB32);
     frame.fill(Qt::white);
-    w->render(&frame, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    copy.render(&frame, QPoint(), QRegion(), QWidget::DrawWindowBackground);
     const int x = w->width() - 6;
     for (int y = 1; y < w->height() / 2; ++y)
         if (frame.pixel(x, y) != frame.pixel(x, 0)) return std::max(top, y + 3);
