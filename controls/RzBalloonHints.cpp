@@ -56,11 +56,14 @@ void TRzBalloonHints::Publish(TPublisher<TRzBalloonHints>& p) {
     using B = TRzBalloonHints;
     p.Enumeration("Alignment", AlignmentNames(), &B::Alignment, &B::SetAlignment)
         .Default(taLeftJustify);
+    // The bitmaps and the font are always written, as they are.
+    p.Object("Bitmaps", &B::Bitmaps);
     p.Integer("CaptionWidth", &B::CaptionWidth, &B::SetCaptionWidth).Default(100);
     // The stored defaults differ from the initial values, so the initial ones are written.
     p.Integer("CenterThreshold", &B::CenterThreshold, &B::SetCenterThreshold).Default(80);
     p.Color("Color", &B::Color, &B::SetColor).Default(clInfoBk);
     p.Enumeration("Corner", HintCornerNames(), &B::Corner, &B::SetCorner).Default(hcUpperRight);
+    p.Object("Font", &B::Font, &B::SetFont);
     p.Color("FrameColor", &B::FrameColor, &B::SetFrameColor).Default(clInfoText);
     p.Integer("HintPause", &B::GetHintPause, &B::SetHintPause).Default(500);
     p.Integer("HintShortPause", &B::GetHintShortPause, &B::SetHintShortPause).Default(0);

@@ -1,12 +1,10 @@
 #include "controls/RzCustomEdit.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "controls/RzFrameController.h"
 #include "controls/RzOldPropReader.h"
 #include "platform/classes/Publisher.h"
 #include "platform/ui/EditCaret.h"
+#include "platform/ui/Focus.h"
 #include "platform/ui/OverlayPainter.h"
 
 const TEnumInfo& FrameStyleNames() {
@@ -364,22 +362,5 @@ void TRzCustomEdit::RejectKey() {
     if (FBeepOnInvalidKey) Beep();
 }
 
-// The next control of the same parent in tab order that takes the focus, wrapping round.
-void TRzCustomEdit::FocusNextControl() {
-    TWinControl* parent = Parent();
-    if (!parent) return;
-    std::vector<TWinControl*> order;
-    for (int i = 0; i < parent->ControlCount(); ++i)
-        if (auto* w = dynamic_cast<TWinControl*>(parent->Controls(i))) order.push_back(w);
-    std::stable_sort(order.begin(), order.end(),
-                     [](TWinControl* a, TWinControl* b) { return a->TabOrder() < b->TabOrder(); });
-    const auto self = std::find(order.begin(), order.end(), this);
-    if (self == order.end()) return;
-    for (size_t step = 1; step < order.size(); ++step) {
-        TWinControl* next = order[(size_t(self - order.begin()) + step) % order.size()];
-        if (next->TabStop() && next->CanFocus()) {
-            next->SetFocus();
-            return;
-        }
-    }
-}
+// As the Tab key: through the window's whole tab order, out of a panel the edit sits in.
+void TRzCustomEdit::FocusNextControl() { TabToNextControl(*this); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "controls/RzWrappedText.h"
+#include "platform/classes/Publisher.h"
 #include "platform/graphics/Brush.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Font.h"
@@ -109,6 +110,22 @@ void TRzBalloonBitmaps::SetBitmap(TRzHintCorner corner, const TBitmap* value) {
     if (OnChange) OnChange(this);
 }
 
+void TRzBalloonBitmaps::Publish(TPublisher<TRzBalloonBitmaps>& p) {
+    using B = TRzBalloonBitmaps;
+    // In slot order.
+    const std::pair<const char*, TRzHintCorner> corners[] = {{"LowerRight", hcLowerRight},
+                                                             {"LowerLeft", hcLowerLeft},
+                                                             {"UpperLeft", hcUpperLeft},
+                                                             {"UpperRight", hcUpperRight}};
+    for (const auto& [name, corner] : corners) {
+        p.Object(
+             name, [corner](const B& b) { return b.Bitmap(corner); },
+             [corner](B& b, const TBitmap* value) { b.SetBitmap(corner, value); })
+            .Stored([corner](const B& b) { return !b.Bitmap(corner)->Empty(); });
+    }
+    p.Color("TransparentColor", &B::TransparentColor, &B::SetTransparentColor);
+}
+
 bool TRzBalloonBitmaps::AnySet() const {
     return std::any_of(std::begin(FBitmaps), std::end(FBitmaps),
                        [](const auto& b) { return !b->Empty(); });
@@ -130,7 +147,9 @@ TBitmap* TRzBalloonBitmaps::Choose(TRzHintCorner corner, bool& mirrorX, bool& mi
 // --- The window.
 
 TRzCustomHintWindow::TRzCustomHintWindow(TComponent* owner)
-    : TComponent(owner), FFont(std::make_unique<TFont>()) {
+    : TComponent(owner),
+      FFont(std::make_unique<TFont>()),
+      FCanvasBitmap(std::make_unique<TBitmap>(1, 1)) {
     // The face name is the window's own default; the font mapping replaces it.
     FFont->SetName("Tohoma");
     FFont->SetSize(8);
@@ -139,6 +158,13 @@ TRzCustomHintWindow::TRzCustomHintWindow(TComponent* owner)
 TRzCustomHintWindow::~TRzCustomHintWindow() = default;
 
 void TRzCustomHintWindow::SetFont(const TFont* value) { FFont->Assign(value); }
+
+TCanvas* TRzCustomHintWindow::Canvas() const {
+    TCanvas* canvas = FCanvasBitmap->Canvas();
+    canvas->SetFont(FFont.get());
+    canvas->Brush()->SetStyle(bsClear);
+    return canvas;
+}
 
 TPoint TRzCustomHintWindow::HintTip(const TRect& control, TPoint cursor) const {
     if (FShowBalloon && control.Width() <= FCenterThreshold && control.Height() <= FCenterThreshold)
@@ -150,7 +176,7 @@ void TRzCustomHintWindow::ActivateHint(TRect r, const std::string& hint, TPoint 
                                        const std::function<TRect(TPoint)>& workAreaAt) {
     FEffectiveCorner = FCorner;
     FCaption = hint;
-    if (OnSetHintRect) OnSetHintRect(this, nullptr, r, hint, FEffectiveCorner);
+    if (OnSetHintRect) OnSetHintRect(this, Canvas(), r, hint, FEffectiveCorner);
     const bool balloon = FShowBalloon && FCorner != hcNone;
     const int grow = balloon ? 4 : 2;
     r = Rect(r.Left - grow, r.Top - grow, r.Right + grow, r.Bottom + grow);
@@ -160,7 +186,7 @@ void TRzCustomHintWindow::ActivateHint(TRect r, const std::string& hint, TPoint 
     }
     if (balloon) r = Bounds(tip.X, tip.Y, r.Width(), r.Height());
     int w = std::max(r.Width(), kMinWidth), h = r.Height();
-    if (OnSetHintWinSize) OnSetHintWinSize(this, nullptr, w, h, hint, FEffectiveCorner);
+    if (OnSetHintWinSize) OnSetHintWinSize(this, Canvas(), w, h, hint, FEffectiveCorner);
     w = std::max(w, kMinWidth);
     if (!FShowBalloon) FEffectiveCorner = hcLowerRight;
 

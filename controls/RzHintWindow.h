@@ -52,6 +52,9 @@ public:
 
     TNotifyEvent OnChange;
 
+    // The four bitmaps (each stored when it holds a picture) and TransparentColor (always).
+    static void Publish(TPublisher<TRzBalloonBitmaps>& p);
+
 private:
     std::unique_ptr<TBitmap> FBitmaps[4];
     TColor FTransparentColor = clOlive;
@@ -83,6 +86,9 @@ public:
     void SetFrameColor(TColor value) { FFrameColor = value; }
     bool ShowBalloon() const { return FShowBalloon; }
     void SetShowBalloon(bool value) { FShowBalloon = value; }
+    // The window's canvas, with its font and a clear brush: what the hint events get to measure
+    // text with while the hint is placed (a paint gives them the canvas it paints on).
+    TCanvas* Canvas() const;
 
     // The tip for a hint of a control whose client area lies at controlScreen on the screen:
     // its centre when it is small enough (CenterThreshold), else the cursor.
@@ -109,7 +115,8 @@ private:
     void PaintBalloonBitmap(TCanvas& canvas, int width, int height);
 
     std::unique_ptr<TFont> FFont;
-    TRzBalloonBitmaps* FBitmaps = nullptr;  // the linked component's
+    std::unique_ptr<TBitmap> FCanvasBitmap;  // holds Canvas
+    TRzBalloonBitmaps* FBitmaps = nullptr;   // the linked component's
     std::string FCaption;
     TRect FBoundsRect;
     TAlignment FAlignment = taLeftJustify;

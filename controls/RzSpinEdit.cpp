@@ -14,6 +14,8 @@
 #include "platform/rtl/RtlMath.h"
 #include "platform/rtl/ValueGuard.h"
 #include "platform/ui/EditCaret.h"
+#include "platform/ui/EditClipboard.h"
+#include "platform/ui/Focus.h"
 
 TRzSpinEdit::TRzSpinEdit(TComponent* owner) : TRzCustomEdit(owner) {
     SetAlignment(taRightJustify);
@@ -25,6 +27,8 @@ TRzSpinEdit::TRzSpinEdit(TComponent* owner) : TRzCustomEdit(owner) {
     FButtons->OnDownLeftClick = [this](TObject*) { StepDown(); };
     SetText("0");
     SetBounds(Left(), Top(), 47, Height());
+    // Pasted or cut text reaches the edit only while it may be edited by keys.
+    SetEditClipboardGuard(*this, [this] { return FAllowKeyEdit && !ReadOnly(); });
 }
 
 TRzSpinEdit::~TRzSpinEdit() = default;
@@ -267,9 +271,11 @@ bool TRzSpinEdit::MouseWheel(TShiftState shift, int wheelDelta, int x, int y) {
     return true;
 }
 
+// Entered by a key or by its window, the edit selects its text, so that typing replaces it.
 void TRzSpinEdit::DoEnter() {
     TRzCustomEdit::DoEnter();
     UpdateEditMargins();
+    if (!FocusComesFromMouse()) SelectAll();
 }
 
 // Leaving the edit always shows the clamped, formatted value (a blank may stay blank).
@@ -288,8 +294,19 @@ void TRzSpinEdit::SetBounds(int left, int top, int width, int height) {
     if (FButtons) PositionButtons();
 }
 
-// The buttons sit inside the edit's two-pixel border, on the right: (Width - W - 4, 0) of the
-// area within the border, which starts at (2, 2) of the control.
+TRect SpinButtonsBounds(const TSpinButtonsLook& look, int buttonsWidth, int width, int height) {
+    const int w = buttonsWidth;
+    if (look.RightToLeft) return Bounds(0, 0, w, height - 4);
+    if (!look.FramedOr3D) return Bounds(width - w - 1, 1, w, height - 2);
+    if (!look.Themed) return Bounds(width - w - 4, 0, w, height - 4);
+    if (!look.VistaOrLater) return Bounds(width - w - 3, -1, w, height - 2);
+    return Bounds(width - w - 3, look.Vertical ? 0 : -1, w, height - 3);
+}
+
+// The platform's edit always has its sunken 3-D border, two pixels wide, inside which its client
+// area lies; the buttons are children of the whole edit, so they move by the border.
+constexpr int kSpinEditBorder = 2;
+
 void TRzSpinEdit::PositionButtons() {
     if (ComponentState().Contains(csLoading)) return;
     // Too short for its font, the edit first grows; the resize places the buttons.
@@ -300,16 +317,29 @@ void TRzSpinEdit::PositionButtons() {
         SetBounds(Left(), Top(), Width(), minimum);
         if (Height() >= minimum) return;
     }
-    const int w = FButtons->Width();
-    FButtons->SetBounds(Width() - w - 2, 2, w, std::max(Height() - 4, 0));
+    TSpinButtonsLook look;
+    look.RightToLeft = UseRightToLeftReading(*this);
+    look.FramedOr3D = true;
+    look.Themed = UseThemedFrame();
+    look.VistaOrLater = WindowsVersionAtLeast(wvWinVista);
+    look.Vertical = Orientation() == orVertical;
+    const TRect r = SpinButtonsBounds(look, FButtons->Width(), Width(), Height());
+    FButtons->SetBounds(r.Left + kSpinEditBorder, r.Top + kSpinEditBorder, r.Width(),
+                        std::max(r.Height(), 0));
     UpdateEditMargins();
 }
 
+// The margin on the buttons' side keeps the text clear of them.
 void TRzSpinEdit::UpdateEditMargins() {
-    if (ReadOnly())
+    if (ReadOnly()) {
         SetEditMargins(*this, 0, 0);
-    else if (!ComponentState().Contains(csLoading))
-        SetEditMargins(*this, 0, FButtons->Width() + 2);
+    } else if (!ComponentState().Contains(csLoading)) {
+        const int margin = FButtons->Width() + 2;
+        if (UseRightToLeftReading(*this))
+            SetEditMargins(*this, margin, 0);
+        else
+            SetEditMargins(*this, 0, margin);
+    }
 }
 
 TRect TRzSpinEdit::GetInteriorRect() const {
@@ -359,6 +389,14 @@ void TRzSpinEdit::SetEnabled(bool value) {
     FButtons->SetEnabled(value);
     if (FlatButtons()) FButtons->SetButtonsColor(Color());
     UpdateEditMargins();
+}
+
+// A new font may need a taller edit; the margins and the buttons follow.
+void TRzSpinEdit::FontChanged() {
+    TRzCustomEdit::FontChanged();
+    if (!FButtons) return;
+    FButtons->SetEnabled(Enabled());
+    PositionButtons();
 }
 
 void TRzSpinEdit::ColorChanged() {

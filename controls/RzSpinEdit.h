@@ -15,6 +15,20 @@ using TSpinChangingEvent =
     std::function<void(TObject* sender, long double newValue, bool& allowChange)>;
 using TSpinButtonEvent = std::function<void(TObject* sender, TSpinButtonType button)>;
 
+// What decides where the spin buttons sit in their edit.
+struct TSpinButtonsLook {
+    bool RightToLeft = false;
+    bool FramedOr3D = true;  // FrameVisible, or the sunken 3-D border
+    bool Themed = false;     // the platform's visual themes are active
+    bool VistaOrLater = true;
+    bool Vertical = true;  // the buttons one above the other
+};
+
+// The spin buttons' bounds (left, top, right, bottom) in the client area of an edit of the given
+// size (within its border), for buttons `buttonsWidth` wide: at the left edge when reading right
+// to left, else inside the right edge, as the edit's border and the themes' buttons need.
+TRect SpinButtonsBounds(const TSpinButtonsLook& look, int buttonsWidth, int width, int height);
+
 class TRzSpinEdit : public TRzCustomEdit {
     KV_DECLARE_CLASS(TRzSpinEdit, TRzCustomEdit)
 public:
@@ -94,6 +108,7 @@ protected:
     void ReadOnlyChanged() override;
     void UpdateFrameState(bool focusState, bool value) override;
     void ColorChanged() override;
+    void FontChanged() override;
     void DoEnter() override;
     void DoExit() override;
     void KeyDown(int& key, TShiftState shift) override;

@@ -12,6 +12,7 @@
 #include "engine/Launchers.h"
 #include "engine/Loaders.h"
 #include "engine/MT19937.h"
+#include "engine/NearDetector.h"
 #include "engine/Preprocess.h"
 #include "engine/Radiance.h"
 #include "engine/SaveResults.h"
@@ -46,6 +47,7 @@ bool PrepareRun(std::string& message) {
     // The launchers and the wall temperatures read the outline's bounds and node Xi: take them
     // from the nodes being run rather than from whatever outline was loaded last.
     if (!ComputeOutline(s.CurDatasetName, message)) return false;
+    if (!CheckNearDetectors(message)) return false;
     s.RayLauncher = LauncherOfKind(s.CurViewIndex);
     LoadRunGeometry();
     RadianceRatios.Prepare();

@@ -34,9 +34,6 @@ struct TRunOptions {
     unsigned Threads = 0;
     // The seed PrepareRun gives the generator; none takes one from the clock.
     std::optional<uint32_t> Seed;
-    // Directions a near detector tries for one ray before its viewing condition fails: past a
-    // million, the aperture looks too small from the detector for any run to end.
-    uint32_t LaunchTries = 1000000;
     // Every bounce in extended precision rather than double: the reference the double tracer is
     // measured against.
     bool Extended = false;

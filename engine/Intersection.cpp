@@ -184,12 +184,22 @@ bool InsideApertureOf(const TTracerGeometry<F>& g, const TTracerRay<F>& ray) {
     const F za = g.NodeZ[n];
     const F ra = g.NodeR[n];
     if (ray.DZ == 0) return false;
-    // The crossing parameter of the aperture plane, from above or from below it.
+    // The crossing parameter of the aperture plane. A point below the plane (part of a tilted
+    // beam's disk centred in it) has crossed the plane already on its way in: its crossing lies
+    // behind it and counts as well.
     const F t = (za - ray.Z) / ray.DZ;
-    if (t < 0) return false;
+    if (t < 0 && ray.Z >= za) return false;
     const F x = ray.X + ray.DX * t;
     const F y = ray.Y + ray.DY * t;
     return x * x + y * y < ra * ra;
+}
+
+template <class F>
+void EnterThroughApertureOf(const TTracerGeometry<F>& g, TTracerRay<F>& ray) {
+    const F za = g.NodeZ[g.NodeCount];
+    if (!(ray.Z < za)) return;
+    MoveRay(ray, (za - ray.Z) / ray.DZ);
+    ray.Z = za;
 }
 
 template bool FindFirstHitOf(const TTracerGeometry<double>&, TTracerRay<double>&);
@@ -198,6 +208,8 @@ template void FindNextHitOf(const TTracerGeometry<double>&, TTracerRay<double>&)
 template void FindNextHitOf(const TTracerGeometry<Real>&, TTracerRay<Real>&);
 template bool InsideApertureOf(const TTracerGeometry<double>&, const TTracerRay<double>&);
 template bool InsideApertureOf(const TTracerGeometry<Real>&, const TTracerRay<Real>&);
+template void EnterThroughApertureOf(const TTracerGeometry<double>&, TTracerRay<double>&);
+template void EnterThroughApertureOf(const TTracerGeometry<Real>&, TTracerRay<Real>&);
 
 Real DistanceToSurface(long i) {
     if (i < 1 || i > TNodeReals::HighBound || Ray.CurSurface > TNodeReals::HighBound)

@@ -28,7 +28,8 @@ bool FindFirstHit();
 // The same search over surfaces 1..NodeCount+1; always sets CurSurface (0 when nothing is ahead)
 // and moves the point by the best distance, NoHit when nothing was found.
 void FindNextHit();
-// Whether the ray, going on from its point, crosses the aperture plane strictly inside the rim.
+// Whether the ray crosses the aperture plane strictly inside the rim: going on from its point, or,
+// for a point below the plane, where it came through on its way there.
 bool InsideAperture();
 
 template <class F>
@@ -37,3 +38,7 @@ template <class F>
 void FindNextHitOf(const TTracerGeometry<F>& g, TTracerRay<F>& ray);
 template <class F>
 bool InsideApertureOf(const TTracerGeometry<F>& g, const TTracerRay<F>& ray);
+// A ray launched below the aperture plane is taken back to where it came through the plane, so
+// that no wall between there and its point is passed over (DZ must not be 0).
+template <class F>
+void EnterThroughApertureOf(const TTracerGeometry<F>& g, TTracerRay<F>& ray);

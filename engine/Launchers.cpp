@@ -9,7 +9,6 @@
 #include "engine/MT19937.h"
 #include "engine/Radiance.h"
 #include "engine/Reflection.h"
-#include "platform/rtl/NumberText.h"
 #include "platform/rtl/RtlMath.h"
 
 namespace {
@@ -25,12 +24,6 @@ thread_local const std::atomic<bool>* LaunchStopFlag = nullptr;
 // Tries between two looks at the stop flag: a look costs next to nothing, a try a few hundred
 // nanoseconds.
 constexpr uint32_t kTriesPerStopLook = 1024;
-
-[[noreturn]] void GiveUpNearDetector(uint32_t tries) {
-    throw EEngineError("No direction from the detector of viewing condition " +
-                       IntToStr(Shared.CurVC) + " passes through the aperture in " +
-                       IntToStr(int64_t(tries)) + " tries");
-}
 
 template <class F>
 inline void StartOutside(TTracerRay<F>& ray, F weight) {
@@ -114,10 +107,10 @@ void LaunchIntegratedOf(const TTracerGeometry<F>& g, TTracerRay<F>& ray) {
     const F ra = g.NodeR[n];
     ray.Z = g.NodeZ[n] + h;
     F v;
-    RandomInDiskOf(ray.X, v, rd);
-    ray.Y = v + yd;
     if (h / ra > 2) {
         // A distant detector: aim at a uniform point of the aperture, weight cos^2 / d^2.
+        RandomInDiskOf(ray.X, v, rd);
+        ray.Y = v + yd;
         F ax, ay;
         RandomInDiskOf(ax, ay, ra);
         const F ex = ax - ray.X, ey = ay - ray.Y;
@@ -127,25 +120,28 @@ void LaunchIntegratedOf(const TTracerGeometry<F>& g, TTracerRay<F>& ray) {
         ray.DY = ey / d;
         ray.DZ = -h / d;
         StartOutside(ray, ray.DZ * ray.DZ / d2);
-    } else {
-        // A near detector: cosine-weighted directions until one passes through the aperture.
-        // The aperture may look so small from the detector that no direction ever passes: the
-        // search is bounded, and gives way to a stop.
-        const uint32_t limit = RunOptions.LaunchTries;
-        uint32_t tries = 0;
-        do {
-            if (tries == limit) GiveUpNearDetector(tries);
-            if (++tries % kTriesPerStopLook == 0 && LaunchStopFlag &&
-                LaunchStopFlag->load(std::memory_order_relaxed))
-                throw TLaunchStopped();
-            F dx, dy, dz;
-            CosineDirectionOf(dx, dy, dz);
-            ray.DX = -dx;
-            ray.DY = -dy;
-            ray.DZ = -dz;
-        } while (!InsideApertureOf(g, ray));
-        StartOutside(ray, F(1));
+        return;
     }
+    // A near detector: a detector point and a cosine-weighted direction from it, drawn anew
+    // together until the pair passes through the aperture. Keeping the point and redrawing only
+    // the direction would count every point alike, however little of the aperture it sees; drawn
+    // in pairs, each point counts by the aperture's share of its view, as the distant detector's
+    // weights count it. The search ends with probability one (PrepareRun refuses a detector that
+    // sees too little of the aperture for any run to end); a stop of the run ends it too.
+    uint32_t tries = 0;
+    do {
+        if (++tries % kTriesPerStopLook == 0 && LaunchStopFlag &&
+            LaunchStopFlag->load(std::memory_order_relaxed))
+            throw TLaunchStopped();
+        RandomInDiskOf(ray.X, v, rd);
+        ray.Y = v + yd;
+        F dx, dy, dz;
+        CosineDirectionOf(dx, dy, dz);
+        ray.DX = -dx;
+        ray.DY = -dy;
+        ray.DZ = -dz;
+    } while (!InsideApertureOf(g, ray));
+    StartOutside(ray, F(1));
 }
 
 template <class F>

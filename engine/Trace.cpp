@@ -57,6 +57,7 @@ bool TraceRayOf(const TTracerGeometry<F>& g, std::string& message) {
         message = SOutOfAperture;
         return false;
     }
+    if (!fromWall) EnterThroughApertureOf(g, ray);
 
     F w = ray.Weight;
     F iso = 0;
@@ -96,7 +97,7 @@ bool TraceFirstBounce(Real& x0, Real& y0, Real& z0, Real& x1, Real& y1, Real& z1
     try {
         s.RayLauncher();
     } catch (const EEngineError& e) {
-        message = e.Message();  // no direction found for the condition
+        message = e.Message();  // a degenerate geometry met by the launch
         return false;
     }
     x0 = Ray.RayX;
@@ -107,6 +108,9 @@ bool TraceFirstBounce(Real& x0, Real& y0, Real& z0, Real& x1, Real& y1, Real& z1
             message = SOutOfAperture;
             return false;
         }
+        TTracerRay<Real> ray = TracerRayOf<Real>(Ray);
+        EnterThroughApertureOf(CurrentGeometry(), ray);
+        StoreTracerRay(ray, Ray);
         if (!FindFirstHit()) {
             message = SNoFirstBounce;
             return false;

@@ -1,22 +1,60 @@
 #include "platform/graphics/Font.h"
 
 #include <cctype>
+#include <string_view>
+#include <utility>
 
 #include "platform/classes/PropAccess.h"
 #include "platform/classes/Publisher.h"
 #include "platform/graphics/PrivateFonts.h"
 #include "platform/rtl/RtlMath.h"
+#include "platform/rtl/StrUtils.h"
 
 const TEnumInfo& FontStyleNames() {
     static const TEnumInfo names{"fsBold", "fsItalic", "fsUnderline", "fsStrikeOut"};
     return names;
 }
 
+namespace {
+// The character sets' names, as form files give them ("Font.Charset = DEFAULT_CHARSET").
+const std::pair<int64_t, const char*> kCharsetNames[] = {
+    {0, "ANSI_CHARSET"},      {1, "DEFAULT_CHARSET"},    {2, "SYMBOL_CHARSET"},
+    {77, "MAC_CHARSET"},      {128, "SHIFTJIS_CHARSET"}, {129, "HANGEUL_CHARSET"},
+    {130, "JOHAB_CHARSET"},   {134, "GB2312_CHARSET"},   {136, "CHINESEBIG5_CHARSET"},
+    {161, "GREEK_CHARSET"},   {162, "TURKISH_CHARSET"},  {163, "VIETNAMESE_CHARSET"},
+    {177, "HEBREW_CHARSET"},  {178, "ARABIC_CHARSET"},   {186, "BALTIC_CHARSET"},
+    {204, "RUSSIAN_CHARSET"}, {222, "THAI_CHARSET"},     {238, "EASTEUROPE_CHARSET"},
+    {255, "OEM_CHARSET"},
+};
+
+bool CharsetToIdent(int64_t value, std::string& ident) {
+    for (const auto& [number, name] : kCharsetNames)
+        if (number == value) {
+            ident = name;
+            return true;
+        }
+    return false;
+}
+
+bool IdentToCharset(std::string_view ident, int64_t& value) {
+    for (const auto& [number, name] : kCharsetNames)
+        if (SameText(ident, name)) {
+            value = number;
+            return true;
+        }
+    return false;
+}
+
+const TIdentConverter kCharsetIdents{&CharsetToIdent, &IdentToCharset};
+}  // namespace
+
 TFont::TFont() = default;
 TFont::~TFont() = default;
 
 void TFont::Publish(TPublisher<TFont>& p) {
-    p.Integer("Charset", &TFont::Charset, &TFont::SetCharset).Default(DEFAULT_CHARSET);
+    p.Integer("Charset", &TFont::Charset, &TFont::SetCharset)
+        .Default(DEFAULT_CHARSET)
+        .Idents(kCharsetIdents);
     p.Color("Color", &TFont::Color, &TFont::SetColor).Default(clWindowText);
     p.Integer("Height", &TFont::Height, &TFont::SetHeight).NoDefault();
     p.String("Name", &TFont::Name, &TFont::SetName).NoDefault();

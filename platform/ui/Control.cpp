@@ -14,6 +14,7 @@
 #include <QWheelEvent>
 #include <QWidget>
 #include <algorithm>
+#include <unordered_set>
 
 #include "platform/classes/Publisher.h"
 #include "platform/graphics/Bitmap.h"
@@ -21,6 +22,7 @@
 #include "platform/graphics/FontEngine.h"
 #include "platform/rtl/ValueGuard.h"
 #include "platform/ui/DragOperation.h"
+#include "platform/ui/Focus.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/Mouse.h"
@@ -377,6 +379,10 @@ void TControl::PassFontToChildren() {
         if (c->FParentFont) c->TakeParentFont();
 }
 
+bool UseRightToLeftReading(const TControl& control) {
+    return control.Widget()->layoutDirection() == Qt::RightToLeft;
+}
+
 void TControl::FontChanged() {
     FWidget->setFont(ToolkitFont(*FFont));
     // The font's colour is the text colour of an enabled control only: the disabled group keeps
@@ -622,12 +628,24 @@ bool TControl::ToolkitEvent(QEvent* event) {
 // ---------------------------------------------------------------------------------------------
 // TWinControl
 
+namespace {
+// Set while a control's DoEnter runs for a focus a press of the mouse brought.
+bool EnteringByMouse = false;
+
+// The controls between their DoEnter and DoExit.
+std::unordered_set<const TWinControl*>& EnteredControls() {
+    static std::unordered_set<const TWinControl*> entered;
+    return entered;
+}
+}  // namespace
+
 TWinControl::TWinControl(TComponent* owner, QWidget* widget) : TControl(owner, widget) {
     FLaidOutWidth = Width();
     FLaidOutHeight = Height();
 }
 
 TWinControl::~TWinControl() {
+    EnteredControls().erase(this);
     Destroying();
     // The owned controls go while this window still stands; the others are only let go.
     DestroyComponents();
@@ -681,6 +699,13 @@ void TWinControl::SetTabStop(bool value) {
 }
 
 bool TWinControl::Focused() const { return Widget()->hasFocus(); }
+
+bool FocusComesFromMouse() { return EnteringByMouse; }
+
+void TabToNextControl(TWinControl& control) {
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QCoreApplication::sendEvent(control.Widget(), &tab);
+}
 
 namespace {
 // Whether the modal window shown last keeps input from `window` (it is neither that window
@@ -776,10 +801,12 @@ void TWinControl::Resize() {
 }
 
 void TWinControl::DoEnter() {
+    EnteredControls().insert(this);
     if (OnEnter) Fire([this] { OnEnter(this); });
 }
 
 void TWinControl::DoExit() {
+    EnteredControls().erase(this);
     if (OnExit) Fire([this] { OnExit(this); });
 }
 
@@ -830,15 +857,29 @@ bool TWinControl::ToolkitEvent(QEvent* event) {
             return false;
         }
         case QEvent::FocusIn:
+            // Also the focus a window gives as it opens; coming back to a control that kept
+            // its window's focus is no new enter. A control that kept the focus of its window
+            // while the window had no input, and lost it there meanwhile (the focus was set
+            // elsewhere in the inactive window), never heard its exit: it hears it first.
+            if (!EnteredControls().contains(this)) {
+                for (QWidget* w : Widget()->window()->findChildren<QWidget*>()) {
+                    auto* other = dynamic_cast<TWinControl*>(ControlOfWidget(w));
+                    if (!other || other == this || !EnteredControls().contains(other)) continue;
+                    if (other->ComponentState().Contains(csDestroying)) continue;
+                    other->DoExit();
+                }
+                const auto reason = static_cast<QFocusEvent*>(event)->reason();
+                TValueGuard<bool> byMouse(EnteringByMouse, reason == Qt::MouseFocusReason);
+                DoEnter();
+            }
+            return false;
         case QEvent::FocusOut: {
-            // Switching to another program's window is no exit from the control.
+            // Switching to another window, or opening a popup, is no exit from the control: it
+            // keeps its window's focus.
             auto reason = static_cast<QFocusEvent*>(event)->reason();
             if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
                 return false;
-            if (event->type() == QEvent::FocusIn)
-                DoEnter();
-            else
-                DoExit();
+            DoExit();
             return false;
         }
         default:

@@ -17,14 +17,18 @@ QString BoxText(const std::string& text) {
     return s;
 }
 
-QString QtFilter(const std::string& filter) {
-    QStringList parts;
+// The toolkit's name filters: each description followed by its patterns in parentheses, which is
+// how the toolkit learns them. The dialog hides that part (HideNameFilterDetails), so it shows
+// each description as the program gives it, and descriptions that name their patterns already
+// ("PDF files (*.pdf)") do not show them twice.
+QStringList QtFilters(const std::string& filter) {
+    QStringList filters;
     for (const TFileFilterItem& item : ParseFileFilter(filter)) {
         QStringList patterns;
         for (const std::string& p : item.Patterns) patterns << QString::fromStdString(p);
-        parts << QString::fromStdString(item.Description) + " (" + patterns.join(' ') + ")";
+        filters << QString::fromStdString(item.Description) + " (" + patterns.join(' ') + ")";
     }
-    return parts.join(QLatin1String(";;"));
+    return filters;
 }
 
 QColor ToQColor(TColor color) {
@@ -91,8 +95,8 @@ public:
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
         dialog.setAcceptMode(request.Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::AnyFile);
-        QStringList filters =
-            QtFilter(request.Filter).split(QLatin1String(";;"), Qt::SkipEmptyParts);
+        dialog.setOption(QFileDialog::HideNameFilterDetails);
+        const QStringList filters = QtFilters(request.Filter);
         if (!filters.isEmpty()) {
             dialog.setNameFilters(filters);
             int index = request.FilterIndex >= 1 && request.FilterIndex <= filters.size()
@@ -103,7 +107,11 @@ public:
         if (!request.FileName.empty()) dialog.selectFile(QString::fromStdString(request.FileName));
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
         request.FileName = dialog.selectedFiles().first().toStdString();
-        int chosen = filters.indexOf(dialog.selectedNameFilter());
+        // The chosen filter, whole or as the dialog shows it.
+        const QString selected = dialog.selectedNameFilter();
+        int chosen = filters.indexOf(selected);
+        for (int i = 0; chosen < 0 && i < filters.size(); ++i)
+            if (filters[i].left(filters[i].lastIndexOf(" (")).trimmed() == selected) chosen = i;
         if (chosen >= 0) request.FilterIndex = chosen + 1;
         return true;
     }

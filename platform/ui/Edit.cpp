@@ -1,10 +1,58 @@
 #include "platform/ui/Edit.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 
+#include "platform/ui/EditClipboard.h"
 #include "platform/ui/Label.h"
 
-TEdit::TEdit(TComponent* owner) : TWinControl(owner, new QLineEdit) {
+namespace {
+
+// The toolkit's line edit, whose paste and cut, from its menu or its keys, happen only while the
+// edit's guard allows them (SetEditClipboardGuard).
+class TLineEditWidget : public QLineEdit {
+public:
+    std::function<bool()> Allowed;
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override {
+        QMenu* menu = createStandardContextMenu();
+        Guard(*menu, QLineEdit::tr("&Paste"), &QLineEdit::paste);
+        Guard(*menu, QLineEdit::tr("Cu&t"), &QLineEdit::cut);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(event->globalPos());
+    }
+    void keyPressEvent(QKeyEvent* event) override {
+        if ((event == QKeySequence::Paste || event == QKeySequence::Cut) && Allowed && !Allowed()) {
+            event->accept();
+            return;
+        }
+        QLineEdit::keyPressEvent(event);
+    }
+
+private:
+    // The menu's action of that text (its short cut follows a tab) asks the guard first.
+    void Guard(QMenu& menu, const QString& text, void (QLineEdit::*operation)()) {
+        for (QAction* action : menu.actions()) {
+            if (action->text().section(QLatin1Char('\t'), 0, 0) != text) continue;
+            QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+            QObject::connect(action, &QAction::triggered, this, [this, operation] {
+                if (!Allowed || Allowed()) (this->*operation)();
+            });
+        }
+    }
+};
+
+}  // namespace
+
+void SetEditClipboardGuard(TEdit& edit, std::function<bool()> allowed) {
+    static_cast<TLineEditWidget*>(edit.Widget())->Allowed = std::move(allowed);
+}
+
+TEdit::TEdit(TComponent* owner) : TWinControl(owner, new TLineEditWidget) {
     QObject::connect(static_cast<QLineEdit*>(Widget()), &QLineEdit::textChanged,
                      [this](const QString& text) {
                          StoreText(text.toStdString());

@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QGroupBox>
+#include <QImage>
 #include <QRadioButton>
 #include <algorithm>
 
@@ -57,14 +58,48 @@ void TRadioGroup::SetColumns(int value) {
     ArrangeButtons();
 }
 
+void TRadioGroup::TextChanged() {
+    TGroupBox::TextChanged();
+    ArrangeButtons();
+}
+
+void TRadioGroup::FontChanged() {
+    TGroupBox::FontChanged();
+    ArrangeButtons();
+}
+
 void TRadioGroup::Resize() {
     ArrangeButtons();
     TGroupBox::Resize();
 }
 
+// Where the group's frame leaves room for the items: below its top line. The style draws that
+// line where it likes (some below the caption's height, with a highlight under it), so the group
+// finds it in a drawing of its own frame: the first row, near its right end, that differs from
+// the row above the frame.
+int TRadioGroup::ItemsTop() const {
+    QWidget* w = Widget();
+    const int top = std::max(ClientRect().Top, w->contentsRect().top());
+    if (w->width() < 8 || w->height() < 2) return top;
+    // A stand-alone copy is drawn: drawing the group itself would make its window take the
+    // toolkit's default size when it has not been shown yet.
+    QGroupBox copy(static_cast<QGroupBox*>(w)->title());
+    copy.setFont(w->font());
+    copy.setStyle(w->style());
+    copy.resize(w->size());
+    QImage frame(w->size(), QImage::Format_RGB32);
+    frame.fill(Qt::white);
+    copy.render(&frame, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    const int x = w->width() - 6;
+    for (int y = 1; y < w->height() / 2; ++y)
+        if (frame.pixel(x, y) != frame.pixel(x, 0)) return std::max(top, y + 3);
+    return top;
+}
+
 void TRadioGroup::ArrangeButtons() {
     if (FButtons.empty()) return;
     TRect r = ClientRect();
+    r.Top = std::min(ItemsTop(), r.Bottom);
     r.Left += 6;
     int count = int(FButtons.size());
     int rows = (count + FColumns - 1) / FColumns;

@@ -26,10 +26,14 @@ public:
 
 protected:
     void Resize() override;
+    // The caption and the font move the frame's top line: the items follow.
+    void TextChanged() override;
+    void FontChanged() override;
 
 private:
     void ItemsChanged();
     void ArrangeButtons();
+    int ItemsTop() const;
     void ShowItemIndex();
     void ButtonClicked(int index);
 

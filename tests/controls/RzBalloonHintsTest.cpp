@@ -10,7 +10,9 @@
 #include "platform/classes/PropInfo.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Font.h"
+#include "platform/graphics/GraphicsInit.h"
 #include "platform/ui/Application.h"
+#include "tests/support/ComponentText.h"
 
 namespace {
 const TRect kWorkArea = Rect(0, 0, 1000, 800);
@@ -354,4 +356,70 @@ TEST(RzBalloonHints, PausesAreTheApplications) {
     EXPECT_FALSE(shortPause->IsDefaultValue(&hints));
     hints.SetHintShortPause(0);
     EXPECT_TRUE(shortPause->IsDefaultValue(&hints));
+}
+
+// The main window's balloon-hint component as its form stores it: the bitmaps' transparent colour
+// and the font are read into the component, which writes them back (always, as they are).
+TEST(RzBalloonHints, TheMainWindowsStoredSettingsReadAndWriteBack) {
+    RegisterGraphicsClasses();  // the colour names
+    TRzBalloonHints hints(nullptr);
+    ReadText(
+        "object RzBalloonHints1: TRzBalloonHints\r\n"
+        "  Bitmaps.TransparentColor = clOlive\r\n"
+        "  CenterThreshold = 0\r\n"
+        "  FrameColor = cl3DDkShadow\r\n"
+        "  Font.Charset = DEFAULT_CHARSET\r\n"
+        "  Font.Color = clInfoText\r\n"
+        "  Font.Height = -11\r\n"
+        "  Font.Name = 'Tahoma'\r\n"
+        "  Font.Style = []\r\n"
+        "end\r\n",
+        hints);
+    EXPECT_EQ(hints.Bitmaps()->TransparentColor(), clOlive);
+    EXPECT_EQ(hints.CenterThreshold(), 0);
+    EXPECT_EQ(hints.FrameColor(), cl3DDkShadow);
+    EXPECT_EQ(hints.Font()->Height(), -11);
+    EXPECT_EQ(hints.Font()->Name(), "Tahoma");
+    EXPECT_EQ(hints.Font()->Color(), clInfoText);
+
+    const std::string written = StreamText(hints);
+    for (const char* line :
+         {"Bitmaps.TransparentColor = clOlive", "CenterThreshold = 0", "FrameColor = cl3DDkShadow",
+          "Font.Height = -11", "Font.Name = 'Tahoma'", "Font.Color = clInfoText"})
+        EXPECT_NE(written.find(line), std::string::npos) << line << "\n" << written;
+    // Read back into a fresh component, the same settings.
+    TRzBalloonHints again(nullptr);
+    ReadText(written, again);
+    EXPECT_EQ(again.Bitmaps()->TransparentColor(), clOlive);
+    EXPECT_EQ(again.Font()->Height(), -11);
+    EXPECT_EQ(StreamText(again), written);
+}
+
+// Both hint events get a canvas to measure with while the hint is placed, set in the window's
+// font: a handler that sizes the balloon to a text's width works.
+TEST(RzHintWindow, HintEventsMeasureWithTheWindowsCanvas) {
+    TRzCustomHintWindow window(nullptr);
+    window.SetShowBalloon(true);
+    TFont font;
+    font.SetName("Tahoma");
+    font.SetHeight(-20);
+    window.SetFont(&font);
+    int measured = 0, fontHeight = 0;
+    window.OnSetHintRect = [&](TObject*, TCanvas* canvas, TRect&, const std::string& hint,
+                               TRzHintCorner) {
+        ASSERT_NE(canvas, nullptr);
+        fontHeight = canvas->Font()->Height();
+        measured = canvas->TextWidth(hint);
+    };
+    int sizedTo = 0;
+    window.OnSetHintWinSize = [&](TObject*, TCanvas* canvas, int& width, int&,
+                                  const std::string& hint, TRzHintCorner) {
+        ASSERT_NE(canvas, nullptr);
+        width = sizedTo = canvas->TextWidth(hint + hint);
+    };
+    window.ActivateHint(Rect(100, 100, 140, 116), "Wide hint text", Point(100, 100), kWorkArea);
+    EXPECT_EQ(fontHeight, -20);
+    EXPECT_GT(measured, 0);
+    EXPECT_GT(sizedTo, measured);
+    EXPECT_EQ(window.BoundsRect().Width(), sizedTo);
 }

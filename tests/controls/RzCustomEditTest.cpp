@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QWidget>
 
 #include "controls/RzCustomEdit.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Panel.h"
 
 namespace {
 class TTestEdit : public TRzCustomEdit {
@@ -155,4 +157,46 @@ TEST(RzCustomEdit, FrameShowsOnTheControl) {
     EXPECT_EQ(leftEdge(), clRed);
     edit->MouseLeave();
     EXPECT_EQ(leftEdge(), clBlue);
+}
+
+// Enter in an edit inside a panel moves on as Tab does, through the window's whole tab order:
+// out of the panel, to the edit after it.
+TEST(RzCustomEdit, EnterMovesOnThroughTheWindowsTabOrder) {
+    TForm form(nullptr);
+    auto* panel = new TPanel(&form);
+    panel->SetParent(&form);
+    auto* inPanel = new TTestEdit(&form);
+    inPanel->SetParent(panel);
+    inPanel->SetTabOnEnter(true);
+    auto* after = new TTestEdit(&form);
+    after->SetParent(&form);
+    form.Show();
+    QApplication::setActiveWindow(form.Widget());
+    inPanel->SetFocus();
+    ASSERT_TRUE(inPanel->Focused());
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+    QApplication::sendEvent(inPanel->Widget(), &enter);
+    EXPECT_TRUE(after->Focused());
+    EXPECT_EQ(inPanel->Text(), "");
+}
+
+// The edit a window focuses as it opens shows its focus state at once: the focus colour and the
+// hot frame, before any Tab.
+TEST(RzCustomEdit, TheEditFocusedAsItsWindowOpensShowsItsFocusState) {
+    TForm form(nullptr);
+    auto* edit = new TTestEdit(&form);
+    edit->SetParent(&form);
+    edit->SetBounds(0, 0, 40, 20);
+    edit->SetFocusColor(clAqua);
+    edit->SetFrameColor(clBlue);
+    edit->SetFrameHotColor(clRed);
+    edit->SetFrameHotTrack(true);
+    form.Show();
+    QApplication::setActiveWindow(form.Widget());
+    ASSERT_TRUE(edit->Focused());
+    EXPECT_TRUE(edit->FocusState());
+    EXPECT_EQ(edit->Color(), clAqua);
+    TBitmap shot(40, 20);
+    edit->PaintTo(shot, 0, 0);
+    EXPECT_EQ(shot.Canvas()->Pixel(0, 10), clRed);
 }

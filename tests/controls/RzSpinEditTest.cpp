@@ -2,7 +2,14 @@
 // precision; keys, wheel and the held arrow button step it; typing is filtered.
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QWidget>
 #include <functional>
@@ -11,6 +18,8 @@
 #include "controls/RzControlButton.h"
 #include "controls/RzSpinEdit.h"
 #include "platform/graphics/Canvas.h"
+#include "platform/graphics/Font.h"
+#include "platform/graphics/TextMeasurer.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/ui/EditCaret.h"
 #include "platform/ui/Form.h"
@@ -371,4 +380,95 @@ TEST(RzSpinEdit, ArrowFacesKeepTheButtonFaceOnAColouredEdit) {
     lone.SetColor(clYellow);
     lone.Repaint();
     EXPECT_EQ(lone.Canvas()->Pixel(3, 10), ColorToRGB(clYellow));
+}
+
+// The edit's own menu, opened by a right click: Paste and Cut reach the text only while the edit
+// may be edited by keys and is not read-only.
+TEST(RzSpinEdit, MenuPasteAndCutOnlyWithKeyEditing) {
+    struct TCase {
+        const char* Action;
+        bool AllowKeyEdit;
+        const char* Text;
+    } cases[] = {
+        {"&Paste", false, "0"},
+        {"Cu&t", false, "0"},
+        {"&Paste", true, "0abc"},
+        {"Cu&t", true, ""},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string(c.Action) + (c.AllowKeyEdit ? " with key editing" : ""));
+        TForm form(nullptr);
+        auto* edit = new TTestSpinEdit(&form);
+        edit->SetParent(&form);
+        edit->SetAllowKeyEdit(c.AllowKeyEdit);
+        form.Show();
+        QApplication::clipboard()->setText("abc");
+        if (std::string(c.Action) == "Cu&t") edit->SelectAll();
+        QWidget* widget = edit->Widget();
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                widget->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(widget, &click);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        QAction* action = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->text().section('\t', 0, 0) == c.Action) action = a;
+        ASSERT_NE(action, nullptr);
+        action->trigger();
+        menu->close();
+        EXPECT_EQ(edit->Text(), c.Text);
+    }
+}
+
+// A right-to-left edit carries its buttons inside its left border and keeps its text clear of
+// them on that side.
+TEST(RzSpinEdit, ButtonsFollowTheReadingOrder) {
+    TTestSpinEdit edit(nullptr);
+    edit.Widget()->setLayoutDirection(Qt::RightToLeft);
+    edit.SetBounds(0, 0, 60, 21);
+    EXPECT_EQ(edit.Buttons()->Left(), 2);
+    EXPECT_EQ(edit.Buttons()->Top(), 2);
+    EXPECT_EQ(edit.Buttons()->Height(), 21 - 4);
+    EXPECT_EQ(EditLeftMargin(edit), 19);
+    EXPECT_EQ(EditRightMargin(edit), 0);
+    edit.Widget()->setLayoutDirection(Qt::LeftToRight);
+    edit.SetBounds(0, 0, 60, 21);
+    EXPECT_EQ(edit.Buttons()->Left(), 60 - 17 - 2);
+    EXPECT_EQ(EditLeftMargin(edit), 0);
+    EXPECT_EQ(EditRightMargin(edit), 19);
+}
+
+// A larger font makes the edit tall enough for its text, and the buttons follow its new height.
+TEST(RzSpinEdit, AFontChangeRefreshesTheLayout) {
+    TTestSpinEdit edit(nullptr);
+    edit.SetBounds(0, 0, 60, 21);
+    edit.Font()->SetHeight(-30);
+    const int needed = FontTextMeasurer().Metrics(*edit.Font()).Height() + 2;
+    ASSERT_GT(needed, 21);
+    EXPECT_GE(edit.Height(), needed);
+    EXPECT_EQ(edit.Buttons()->Height(), edit.Height() - 4);
+    EXPECT_EQ(EditRightMargin(edit), 19);
+}
+
+// Entered by its window as it opens (or by a key), the edit selects its value, so that a typed
+// number replaces it; a mouse press leaves the caret where it fell.
+TEST(RzSpinEdit, TypingIntoTheEditFocusedAsItsWindowOpensReplacesTheValue) {
+    TForm form(nullptr);
+    auto* edit = new TTestSpinEdit(&form);
+    edit->SetParent(&form);
+    edit->SetAllowKeyEdit(true);
+    edit->SetValue(1);
+    form.Show();
+    QApplication::setActiveWindow(form.Widget());
+    ASSERT_TRUE(edit->Focused());
+    QKeyEvent three(QEvent::KeyPress, Qt::Key_3, Qt::NoModifier, "3");
+    QApplication::sendEvent(edit->Widget(), &three);
+    EXPECT_EQ(edit->Text(), "3");
+
+    edit->SetValue(1);
+    QFocusEvent out(QEvent::FocusOut, Qt::MouseFocusReason);
+    QApplication::sendEvent(edit->Widget(), &out);
+    QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
+    QApplication::sendEvent(edit->Widget(), &in);
+    EXPECT_EQ(EditSelLength(*edit), 0);
 }

@@ -174,6 +174,43 @@ TEST_F(ComputeTest, BeamMissingTheApertureFailsTheRun) {
     EXPECT_EQ(Messages.Shown, std::vector<std::string>{"OUT OF APERTURE"});
 }
 
+// Integrated conditions on an aperture of radius 0.5 (the cylinder closed by an annular disk). A
+// near detector draws its points and directions until a pair passes through the aperture, with no
+// bound on the tries: one as wide as 25 needs about 2500 tries a ray and completes. One that sees
+// too little of the aperture for any run to end is refused before the run, by its geometry:
+// spread over a radius of 1e300, or far off the axis.
+TEST_F(ComputeTest, NearDetectorsRunToTheirEndOrAreRefusedBeforeTheRun) {
+    const std::string prefix =
+        "The aperture is too small as seen from the detector of viewing condition # 2: a ray "
+        "passes through it once in ";
+    const std::string suffix = " tries at best, and a run allows 1,000,000 at most";
+    struct Case {
+        Real yd, rd;
+        std::string message;  // empty: the run completes
+    };
+    const Case cases[] = {
+        {0, 25, ""},
+        {0, 1e300L, prefix + "4.00E+600" + suffix},
+        {1e4L, 1, prefix + "4.00E+16" + suffix},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(double(c.rd));
+        SetGeneratrix({{0, 0}, {0, 1}, {2, 1}, {2, 0.5L}}, 0.8L, 1);
+        SetConditions(3, {{0, 0.4L, 1}, {c.yd, c.rd, 1}});
+        SetRun(1000, 300);
+        Messages.Shown.clear();
+        if (c.message.empty()) {
+            ASSERT_EQ(Run(), TRunOutcome::Completed) << Message;
+            EXPECT_GT(EEiso(2, 0), 0.8L);
+            continue;
+        }
+        ASSERT_EQ(Run(), TRunOutcome::PreparationFailed);
+        EXPECT_EQ(Message, c.message);
+        EXPECT_EQ(Monitor.Lines.back(), "Failed: " + c.message);
+        EXPECT_EQ(Messages.Shown, std::vector<std::string>{c.message});
+    }
+}
+
 TEST_F(ComputeTest, FailedPreprocessingIsLoggedAndShown) {
     Shared.NodeZ[2] = 0;  // node 2 falls onto node 1
     SetRun(10, 300);

@@ -1,8 +1,9 @@
 // Regression guard of the tracer's arithmetic: fixed-seed runs over the reference cavities and
 // every kind of launch must reproduce the sums recorded from the engine at the commit that added
 // this test, before its hot path was tuned for speed; EE was re-recorded once, deliberately, when
-// the radiance ratios moved to the double kernel, and the paths on cones once more when the
-// surface normals stopped being re-normalised in place. The numbers have no physical meaning of
+// the radiance ratios moved to the double kernel, the paths on cones once more when the
+// surface normals stopped being re-normalised in place, and the near detector's when it came to
+// draw its point anew with every direction. The numbers have no physical meaning of
 // their own (a few thousand rays); what they pin is the exact order of the random draws, the
 // tolerances and tie rules of the hit search and the extended-precision arithmetic of every
 // bounce, so a change that alters any of these shows here, however small. Only a deliberate
@@ -110,10 +111,10 @@ TEST_F(GoldenRunTest, FixedSeedRunsReproduceTheRecordedSums) {
          4287924638u},
         {"cone bottom, near detector", ConeBottomNodes(), 0.7L, 0.3L,
          3, {0, 0.3L, 0.5L}, 1000, 300, 0, false,
-         3000L, 0.99378638684134780755L,
-         {0.864689228454462501265L, 1.09176131255347038501e+26L, 0.493490979784313756078L,
-          0.927859426349204168775L, 0.959934165515739494187L},
-         3404319573u},
+         3000L, 0.994189049690284390719L,
+         {0.868877956724075799059L, 1.11549897497378997806e+26L, 0.511559125720083143892L,
+          0.930160900609374964186L, 0.961247026424905228099L},
+         3094553235u},
         {"cylinder, far detector", DiffuseCylinderNodes(), 0.8L, 1,
          3, {0.1L, 0.2L, 2}, 1000, 0, 1e-3L, false,
          696.669495036209329986L, 0.996742589823358424422L,

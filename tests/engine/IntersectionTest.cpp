@@ -71,9 +71,12 @@ TEST_F(IntersectionTest, InsideAperture) {
         {0.25L, 3, 0, 1, false},  // going away
         {0.25L, 3, 1, 0, false},  // parallel to the plane
         {0.25L, 2, 0, -1, true},  // on the plane: t = 0 counts
-        // Below the plane: the crossing parameter (Za - Z) / DZ.
+        // Below the plane the ray has come through it already (a tilted beam's disk reaches
+        // there): where it crossed, behind the point, decides.
         {0.25L, 1.5L, 0, 1, true},
-        {0.25L, 1.5L, 0, -1, false},
+        {0.25L, 1.5L, 0, -1, true},
+        {0.25L, 1.5L, -0.6L, -0.8L, false},  // came through beyond the rim
+        {0.25L, 1.5L, 0.6L, -0.8L, true},
     };
     for (const Case& c : cases) {
         SetRay(0, c.y, c.z, 0, c.dy, c.dz, 0);

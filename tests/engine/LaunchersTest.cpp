@@ -1,3 +1,4 @@
+#include <atomic>
 #include <cmath>
 
 #include "EngineFixture.h"
@@ -117,43 +118,34 @@ TEST_F(LaunchersTest, IntegratedDetectorBranches) {
     }
 }
 
-// A detector 1 above an aperture of radius 1 but spread over a radius of 1e300: no direction from
-// it ever passes through the aperture. The search gives up after the bound of tries, naming the
-// condition, and gives way to a stop before that.
-TEST_F(LaunchersTest, ANearDetectorThatNeverSeesTheApertureGivesUp) {
+// A detector 1 above an aperture of radius 1 but spread over a radius of 1e300: no try of its
+// launch ever passes through the aperture (a run refuses it before it starts), yet a stop still
+// ends the search, at its first look.
+TEST_F(LaunchersTest, AStopEndsANearDetectorsSearch) {
     SetGeneratrix({{0, 0}, {0, 1}, {2, 1}});
-    Shared.VCCount = 2;
-    Shared.CurVC = 2;
-    Shared.CurViewIndex = 3;
-    for (auto [p, value] : {std::pair{1, 0.0L}, {2, 1e300L}, {3, 1.0L}})
-        Shared.VCParams[p][2] = value;
-    Shared.RayLauncher = LauncherOfKind(3);
-
-    {
-        TRunOptions fewTries;
-        fewTries.LaunchTries = 5000;
-        const TRunOptionsGuard options(fewTries);
-        try {
-            Shared.RayLauncher();
-            ADD_FAILURE() << "the launch did not give up";
-        } catch (const EEngineError& e) {
-            EXPECT_EQ(e.Message(),
-                      "No direction from the detector of viewing condition 2 passes through the "
-                      "aperture in 5000 tries");
-        }
-        Real x0, y0, z0, x1, y1, z1;
-        std::string message;
-        EXPECT_FALSE(TraceFirstBounce(x0, y0, z0, x1, y1, z1, message));
-        EXPECT_EQ(message.rfind("No direction from the detector of viewing condition 2", 0), 0u);
-    }
-
-    // A stop already asked for: the launch leaves at its first look, long before the bound.
-    TRunOptions unbounded;
-    unbounded.LaunchTries = UINT32_MAX;
-    const TRunOptionsGuard endless(unbounded);
+    SetCondition(3, {0, 1e300L, 1});
     std::atomic<bool> stop{true};
     const TLaunchStop watch(stop);
     EXPECT_THROW(Shared.RayLauncher(), TLaunchStopped);
+}
+
+// A near detector wider than the aperture: each try draws its detector point anew with its
+// direction, so the points of the rays launched gather where more of the aperture is seen (over
+// it, and not at the rim of a detector of radius 3 above an aperture of radius 1).
+TEST_F(LaunchersTest, ANearDetectorDrawsItsPointWithEveryTry) {
+    SetGeneratrix({{0, 0}, {0, 1}, {2, 1}});
+    SetCondition(3, {0, 3, 1});
+    int overAperture = 0;
+    const int rays = 2000;
+    for (int i = 0; i < rays; ++i) {
+        Shared.RayLauncher();
+        ASSERT_TRUE(InsideAperture());
+        if (std::hypot(Ray.RayX, Ray.RayY) < 1) ++overAperture;
+    }
+    // Uniform points would put 1/9 of the rays over the aperture; drawn in pairs with their
+    // directions, about 0.43 start there (the aperture's share of each point's view, summed over
+    // the points within radius 1 against the whole detector).
+    EXPECT_GT(overAperture, rays / 4);
 }
 
 TEST_F(LaunchersTest, LocalHemisphericalLeavesNodesAlongTheirSurface) {

@@ -5,7 +5,33 @@
 
 namespace {
 
-class PhysicsTest : public RunTest {};
+class PhysicsTest : public RunTest {
+protected:
+    // EEiso of viewing condition 1 from rays traced one by one from `seed`, with its standard
+    // error: the ratio of the rays' sums to their start weights (1 but for a distant detector),
+    // whose variance is that of x - R w over the square of the weights' sum.
+    struct TEstimate {
+        Real Mean = 0, Sigma = 0;
+    };
+    static ::testing::AssertionResult Estimate(int rays, uint32_t seed, TEstimate& e) {
+        std::string message;
+        if (!PrepareRun(message)) return ::testing::AssertionFailure() << message;
+        MTSeed(seed);
+        Shared.CurVC = 1;
+        Real sx = 0, sw = 0, sxx = 0, sxw = 0, sww = 0;
+        for (int r = 0; r < rays; ++r) {
+            if (!TraceRay(message)) return ::testing::AssertionFailure() << message;
+            const Real x = Ray.RaySums[0][0], w = Ray.RayWeight;
+            sx += x, sw += w, sxx += x * x, sxw += x * w, sww += w * w;
+        }
+        e.Mean = sx / sw;
+        e.Sigma = std::sqrt((sxx - 2 * e.Mean * sxw + e.Mean * e.Mean * sww) / (sw * sw));
+        return ::testing::AssertionSuccess();
+    }
+};
+
+// A cylinder of radius 1 and depth 2, open at the top, every wall diffuse of emissivity 0.5.
+const std::vector<TNode> kOpenCylinder = {{0, 0}, {0, 1}, {2, 1}};
 
 // A cylinder of radius 1 and depth 4 with a flat bottom and an aperture of radius 0.5.
 const std::vector<TNode> kStepCylinder = {{0, 0}, {0, 1}, {4, 1}, {4, 0.5L}};
@@ -166,6 +192,59 @@ TEST_F(PhysicsTest, DiffuseSphereMatchesTheClosedForm) {
     ASSERT_EQ(Run(), TRunOutcome::Completed) << Message;
     EXPECT_NEAR(EEiso(1, 0), expected, 5 * sigma + 3e-4L)
         << "seed " << seed << ", sigma " << double(sigma);
+}
+
+// A detector of radius 3 above the open cylinder. Near the aperture (H / Ra <= 2) each ray's
+// detector point is drawn with its direction, so each point counts by how much of the aperture it
+// sees, as the distant detector's aiming with weights cos^2 / d^2 counts it: at H = 1 the result
+// is the flux-weighted 0.8157 (an independent tracer), and at H = 2, the last near detector, it
+// agrees with the first distant one just above.
+TEST_F(PhysicsTest, NearDetectorAgreesWithTheDistantDetectorsAiming) {
+    const uint32_t seed = 4242;
+    const int rays = 40000;
+    auto estimate = [&](Real h) {
+        SetGeneratrix(kOpenCylinder, 0.5L, 1);
+        SetConditions(3, {{0, 3, h}});
+        SetWavelengths({});
+        SetRun(1, 1000);
+        TEstimate e;
+        EXPECT_TRUE(Estimate(rays, seed, e));
+        return e;
+    };
+    const TEstimate h1 = estimate(1);
+    EXPECT_NEAR(h1.Mean, 0.8157L, 4 * h1.Sigma + 5e-4L)
+        << "seed " << seed << ", sigma " << double(h1.Sigma);
+
+    const TEstimate nearest = estimate(2), distant = estimate(2 + 1e-7L);
+    const Real sigma = std::hypot(nearest.Sigma, distant.Sigma);
+    EXPECT_NEAR(nearest.Mean, distant.Mean, 4 * sigma)
+        << "seed " << seed << ", sigma " << double(sigma) << ", near " << double(nearest.Mean)
+        << ", distant " << double(distant.Mean);
+}
+
+// A Directional beam centred in the aperture plane: at b = 0 (taken as 1e-6 degrees) half its
+// disk starts a hair below the plane, through which it came. It runs to its end and sees what a
+// Normal beam of the same radius sees.
+TEST_F(PhysicsTest, DirectionalBeamCentredInTheApertureAgreesWithANormalBeam) {
+    const uint32_t seed = 777;
+    const int rays = 40000;
+    TEstimate e[2];
+    const std::vector<Real> conditions[2] = {{0, 0.5L}, {2, 0.5L, 0}};
+    for (uint8_t kind : {0, 1}) {
+        SCOPED_TRACE("kind " + std::to_string(kind));
+        SetGeneratrix(kOpenCylinder, 0.5L, 1);
+        SetConditions(kind, {conditions[kind]});
+        SetWavelengths({});
+        SetRun(1, 1000);
+        ASSERT_TRUE(Estimate(rays, seed + kind, e[kind]));
+    }
+    const Real sigma = std::hypot(e[0].Sigma, e[1].Sigma);
+    EXPECT_NEAR(e[0].Mean, e[1].Mean, 4 * sigma) << "seed " << seed << ", sigma " << double(sigma);
+
+    // The same through the run loop, to its end.
+    SetRun(2000, 1000);
+    ASSERT_EQ(Run(), TRunOutcome::Completed) << Message;
+    EXPECT_NEAR(EEiso(1, 0), e[0].Mean, 4 * sigma + 5 * e[0].Sigma * std::sqrt(20.0L));
 }
 
 }  // namespace

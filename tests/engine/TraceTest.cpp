@@ -111,4 +111,32 @@ TEST_F(TraceTest, ThresholdEndsTheRayAfterTenHalvings) {
     EXPECT_GT(full, 100);
 }
 
+// A tilted beam whose disk is centred in the aperture plane: the half below the plane has come
+// through the aperture already, and starts there. Under a funnel that narrows from the rim
+// (radius 1) to a thin shaft within 0.2 of the plane, many of those points lie beyond the
+// funnel's wall; every ray still meets its first wall from inside the cavity, against the wall's
+// inward normal, and mostly on the funnel.
+TEST_F(TraceTest, ABeamStartingBelowTheApertureEntersThroughIt) {
+    SetGeneratrix({{0, 0}, {0, 0.1L}, {1.8L, 0.1L}, {2, 1}});
+    SetConditions(1, {{2, 0.7L, 45}});
+    SetRun(1, 300);
+    Prepare();
+    int below = 0, onFunnel = 0;
+    const int rays = 400;
+    for (int r = 0; r < rays; ++r) {
+        Real x0, y0, z0, x1, y1, z1;
+        std::string message;
+        ASSERT_TRUE(TraceFirstBounce(x0, y0, z0, x1, y1, z1, message)) << message;
+        if (z0 < 2) ++below;
+        if (Ray.CurSurface == 3) ++onFunnel;
+        Real nx, ny, nz;
+        SurfaceNormal(Ray.CurSurface, x1, y1, z1, nx, ny, nz);
+        EXPECT_LT(Ray.RayDX * nx + Ray.RayDY * ny + Ray.RayDZ * nz, 0)
+            << "ray " << r << " from (" << double(x0) << ", " << double(y0) << ", " << double(z0)
+            << ") onto surface " << int(Ray.CurSurface);
+    }
+    EXPECT_GT(below, rays / 4);
+    EXPECT_GT(onFunnel, rays / 2);
+}
+
 }  // namespace

@@ -49,6 +49,10 @@ TFAbout::TFAbout(TComponent* owner) : TForm(owner) {
     imgSmallPicture = MakeResourceImage(Panel1, "AboutSmallPicture", 16, 24);
     for (TImage* image : {imgPicture, imgSmallPicture})
         image->OnClick = [this](TObject*) { Panel1->Click(); };
+    // The title keeps its centre but clears the small picture beside it.
+    const int centre = lTitle->Left() + lTitle->Width() / 2;
+    const int left = imgSmallPicture->Left() + imgSmallPicture->Width() + 4;
+    lTitle->SetBounds(left, lTitle->Top(), 2 * (centre - left), lTitle->Height());
     // The link opens the page and does not close the box.
     lLink = new TLabel(Panel1);
     lLink->SetParent(Panel1);

@@ -23,8 +23,6 @@
 
 namespace {
 
-constexpr TColor DarkBlue = 10485760;  // RGB 0, 0, 160
-
 // One point per viewing condition: its parameter p against its result at wavelength index k. The
 // series keep their X values in ascending order, so conditions given in another order still draw
 // as a line from left to right.
@@ -60,7 +58,8 @@ TFPlotAgainstVC::TFPlotAgainstVC(TComponent* owner, TResultsDatabase& db)
     for (TChart* chart : {chEE, chRT}) SetUpAxis(*chart->BottomAxis(), "", "##0.######");
     SetUpAxis(*chEE->LeftAxis(), "Effective Emissivity", "   ##0.########");
     SetUpAxis(*chRT->LeftAxis(), "", "   ###0.###");
-    Isothermal = AddResultSeries(chEE, "Isothermal", "Isothermal", DarkBlue, clWhite, DarkBlue);
+    Isothermal = AddResultSeries(chEE, "Isothermal", "Isothermal", ResultPlotDarkBlue, clWhite,
+                                 ResultPlotDarkBlue);
     Nonisothermal = AddResultSeries(chEE, "Nonisothermal", "Nonisothermal", clRed, clWhite, clRed);
     Series10 = AddResultSeries(chRT, "Series10", "", clMaroon, clWhite, clMaroon);
     ShowLegend(30);

@@ -23,8 +23,6 @@
 
 namespace {
 
-constexpr TColor DarkBlue = 10485760;  // RGB 0, 0, 160
-
 // The run's results of one viewing condition against wavelength, the total left out; a value
 // the run does not hold is no point.
 void PlotAgainstWavelength(TLineSeries& series, const TRunPlotData& data,
@@ -54,9 +52,10 @@ TFPlotAgainstW::TFPlotAgainstW(TComponent* owner, TResultsDatabase& db)
         SetUpAxis(*chart->BottomAxis(), "Wavelength (\u00B5m)", "##0.######");
     SetUpAxis(*chEE->LeftAxis(), "Effective Emissivity", "          ##0.######");
     SetUpAxis(*chRT->LeftAxis(), "Radiance Temperature (K)", "            ####0.####");
-    Isothermal = AddResultSeries(chEE, "Isothermal", "Isothermal", DarkBlue, DarkBlue, DarkBlue);
-    Nonisothermal =
-        AddResultSeries(chEE, "Nonisothermal", "Nonisothermal", DarkBlue, clWhite, DarkBlue);
+    Isothermal = AddResultSeries(chEE, "Isothermal", "Isothermal", ResultPlotDarkBlue,
+                                 ResultPlotDarkBlue, ResultPlotDarkBlue);
+    Nonisothermal = AddResultSeries(chEE, "Nonisothermal", "Nonisothermal", ResultPlotDarkBlue,
+                                    clWhite, ResultPlotDarkBlue);
     LineSeries1 =
         AddResultSeries(chRT, "LineSeries1", "Nonisothermal", clMaroon, clWhite, clMaroon);
     ShowLegend(35);

@@ -136,7 +136,7 @@ TFRegularVCLH::TFRegularVCLH(TComponent* owner, TDatasetDatabase& db) : TForm(ow
     SetBorderStyle(bsDialog);
     SetPosition(poScreenCenter);
     SetCaption(Shared.ProgramTitle + ": Regular Viewing Conditions");
-    SetBounds(0, 0, 470, 330);
+    SetBounds(0, 0, 470, 346);
     StatusBar1 = MakeStatus(this, "Local Hemispherical Effective Emissivity");
     const int nodes = Shared.NodeCount;
 
@@ -153,7 +153,7 @@ TFRegularVCLH::TFRegularVCLH(TComponent* owner, TDatasetDatabase& db) : TForm(ow
     cbAllSurfaces->SetBounds(200, 10, 160, 20);
 
     gbSurfaces = MakeControl<TGroupBox>(this);
-    gbSurfaces->SetBounds(8, 40, 450, 170);
+    gbSurfaces->SetBounds(8, 40, 450, 186);
     auto spin = [&](int left, const char* label, int max, TLabel*& l) {
         l = MakeControl<TLabel>(gbSurfaces);
         l->SetCaption(label);
@@ -173,21 +173,23 @@ TFRegularVCLH::TFRegularVCLH(TComponent* owner, TDatasetDatabase& db) : TForm(ow
         e->SetColor(clMoneyGreen);
         return e;
     };
+    // Each edit has its label above it: the rows are 44 apart, so that a label keeps clear of
+    // the edit of the row above.
     edXiFrom = boundary(10, 66, "Boundary Xi ");
-    edZFrom = boundary(10, 106, "Boundary Z");
-    edYFrom = boundary(10, 140, "Boundary Y");
+    edZFrom = boundary(10, 110, "Boundary Z");
+    edYFrom = boundary(10, 154, "Boundary Y");
     edXiTo = boundary(230, 66, "Boundary Xi");
-    edZTo = boundary(230, 106, "Boundary Z");
-    edYTo = boundary(230, 140, "Boundary Y");
-    edNPTotal = MakeEdit(this, 8, 236, 80, "Total Number of Points ");
+    edZTo = boundary(230, 110, "Boundary Z");
+    edYTo = boundary(230, 154, "Boundary Y");
+    edNPTotal = MakeEdit(this, 8, 252, 80, "Total Number of Points ");
     edNPTotal->SetReadOnly(true);
     cbClear = MakeControl<TCheckBox>(this);
     cbClear->SetCaption("Clear Existing Points");
-    cbClear->SetBounds(110, 236, 160, 20);
-    btnAppend = MakeButton(this, 270, 230, 90, "Append");
+    cbClear->SetBounds(110, 252, 160, 20);
+    btnAppend = MakeButton(this, 270, 246, 90, "Append");
     btnClose = MakeControl<TBitBtn>(this);
     btnClose->SetKind(bkClose);
-    btnClose->SetBounds(370, 230, 90, 27);
+    btnClose->SetBounds(370, 246, 90, 27);
 
     seFrom->OnChange = [this](TObject*) { seFromChange(); };
     seTo->OnChange = [this](TObject*) { seToChange(); };

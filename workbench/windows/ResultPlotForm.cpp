@@ -1,9 +1,13 @@
 #include "workbench/windows/ResultPlotForm.h"
 
+#include <string>
+#include <vector>
+
 #include "chart/engine/legend/ChartLegend.h"
 #include "chart/engine/panel/Chart.h"
 #include "chart/engine/standard/LineSeries.h"
 #include "controls/RzSpinEdit.h"
+#include "engine/VC.h"
 #include "platform/ui/BitBtn.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/Panel.h"
@@ -11,6 +15,7 @@
 #include "workbench/ResultPlotData.h"
 #include "workbench/StoredRun.h"
 #include "workbench/windows/ControlBuilding.h"
+#include "workbench/windows/StatusPanelFit.h"
 #include "workbench/windows/WorkbenchCharts.h"
 
 namespace {
@@ -33,6 +38,11 @@ TResultPlotForm::TResultPlotForm(TComponent* owner, TResultsDatabase& db,
     SetPosition(poScreenCenter);
     StatusBar1 = MakeControl<TStatusBar>(this, alBottom);
     for (int i = 0; i < statusPanels; ++i) StatusBar1->Panels()->Add()->SetWidth(250);
+    // The first panel names the run's kind of viewing condition, the longest of which is wider.
+    std::vector<std::string> kindTexts;
+    for (const char* kind : ViewKindNames)
+        kindTexts.push_back(std::string(kind) + " and Radiance Temperature");
+    FitStatusPanel(*StatusBar1, 0, kindTexts);
     pControls = MakeControl<TPanel>(this, alTop);
     pControls->SetHeight(48);
     pControls->SetBevelOuter(bvNone);

@@ -21,6 +21,9 @@ class TRzSpinEdit;
 class TStatusBar;
 struct TRunPlotData;
 
+// The dark blue of the plots' emissivity lines (RGB 0, 0, 160).
+inline constexpr TColor ResultPlotDarkBlue = 10485760;
+
 class TResultPlotForm : public TForm {
     KV_DECLARE_CLASS(TResultPlotForm, TForm)
 public:

@@ -31,6 +31,7 @@
 #include "workbench/windows/PlotAgainstVCWindow.h"
 #include "workbench/windows/PlotAgainstWWindow.h"
 #include "workbench/windows/ReportWindow.h"
+#include "workbench/windows/StatusPanelFit.h"
 
 namespace {
 
@@ -99,6 +100,8 @@ void TFResults::BuildBottom() {
     StatusBar1 = MakeControl<TStatusBar>(this, alBottom);
     StatusBar1->Panels()->Add()->SetWidth(200);
     StatusBar1->Panels()->Add()->SetWidth(400);
+    FitStatusPanel(*StatusBar1, 0,
+                   std::vector<std::string>(ViewKindNames.begin(), ViewKindNames.end()));
     TPanel* bottom = MakeControl<TPanel>(this, alBottom);
     bottom->SetHeight(40);
     bottom->SetBevelOuter(bvNone);

@@ -7,6 +7,7 @@
 #include <QTabBar>
 
 #include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Canvas.h"
 #include "platform/graphics/Picture.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
@@ -53,6 +54,42 @@ TEST(RadioGroup, ItemIndexMayBeNoneAndChangesFireOnClick) {
     group->Items()->Delete(1);
     group->Items()->Delete(0);
     EXPECT_EQ(group->ItemIndex(), -1);
+}
+
+// The radio buttons sit inside the group's frame, below its top line, however many items share
+// the height: the frame's top line is found in the drawing of the group without items, at its
+// right end (clear of the caption), and no item reaches it.
+TEST(RadioGroup, ItemsLieBelowTheFramesTopLine) {
+    struct TCase {
+        int Height, Items;
+    } cases[] = {{80, 3}, {105, 5}, {60, 4}, {40, 2}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Items) + " items in " + std::to_string(c.Height));
+        TForm form(nullptr);
+        form.SetBounds(0, 0, 300, 200);
+        auto* group = new TRadioGroup(&form);
+        group->SetParent(&form);
+        group->SetCaption("Sort By");
+        group->SetBounds(0, 0, 220, c.Height);
+        form.Show();
+        TBitmap empty(220, c.Height);
+        group->PaintTo(empty, 0, 0);
+        const TColor above = empty.Canvas()->Pixel(200, 0);
+        int line = -1;
+        for (int y = 1; y < c.Height / 2 && line < 0; ++y)
+            if (empty.Canvas()->Pixel(200, y) != above) line = y;
+        ASSERT_GE(line, 0);
+        for (int i = 0; i < c.Items; ++i) group->Items()->Add("Item " + std::to_string(i));
+        const QRect first = group->Widget()->findChildren<QRadioButton*>()[0]->geometry();
+        EXPECT_GT(first.top(), line + 1) << "frame line at " << line;
+        // And the drawing shows the line whole where the first item is.
+        TBitmap filled(220, c.Height);
+        group->PaintTo(filled, 0, 0);
+        int covered = 0;
+        for (int x = first.left(); x < first.right(); ++x)
+            covered += filled.Canvas()->Pixel(x, line) != empty.Canvas()->Pixel(x, line);
+        EXPECT_EQ(covered, 0) << "pixels of the frame line covered";
+    }
 }
 
 TEST(PageControl, HiddenTabsKeepTheirPagesReachable) {

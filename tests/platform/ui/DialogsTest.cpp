@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
 
@@ -113,6 +117,38 @@ TEST(FileDialogs, OverwritePromptAsksAgainUntilYes) {
     dialogs.FileAnswers = {{dir.File("new")}};
     EXPECT_EQ(SaveTextFile("Save", "Text|*.txt", "", ""), dir.File("new.txt"));
     EXPECT_EQ(dialogs.Messages.size(), 2u);
+}
+
+// The toolkit's file dialog lists each filter by its description as the program gives it (here
+// naming its patterns already, as the program's filters do), and hands back the one chosen.
+TEST(FileDialogs, TheToolkitDialogShowsEachFilterOnce) {
+    TTempDir dir;
+    TFileDialogRequest request;
+    request.Save = true;
+    request.Filter = "PDF files (*.pdf)|*.pdf|Text Files (*.txt)|*.txt;*.text";
+    request.InitialDir = dir.Path().string();
+    request.FileName = (dir.Path() / "report.txt").string();
+    QStringList shown;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        timer.stop();
+        auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
+        if (types) {
+            for (int i = 0; i < types->count(); ++i) shown << types->itemText(i);
+            types->setCurrentIndex(1);
+            types->activated(1);  // as a choice of the user
+        }
+        QMetaObject::invokeMethod(dialog, "accept");  // as Save does
+    });
+    timer.start(0);
+    TDialogService* former = SetDialogService(nullptr);  // the toolkit's dialogs
+    const bool chosen = DialogService().ExecuteFileDialog(request);
+    SetDialogService(former);
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(shown, (QStringList{"PDF files (*.pdf)", "Text Files (*.txt)"}));
+    EXPECT_EQ(request.FilterIndex, 2);
 }
 
 TEST(ColorDialogs, OkSetsTheColourAndCancelKeepsIt) {

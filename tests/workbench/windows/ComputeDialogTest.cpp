@@ -248,24 +248,26 @@ TEST_F(ComputeDialogTest, ARefusedValueIsNeverStoredAndTheDialogIsReadyAgain) {
     EXPECT_EQ(Runs().RecordCount(), 1);
 }
 
-// An Integrated condition whose detector, 1 above the aperture, spreads over a radius of 1e300:
-// no direction from it passes through the aperture, so a ray's launch never ends on its own.
-struct ComputeDialogEndlessLaunchTest : ComputeDialogTest {
-    void SetUp() override {
-        ComputeDialogTest::SetUp();
+// An Integrated condition whose detector, 1 above the aperture of radius 1, spreads over a
+// radius of `rd`: at 900, a ray takes about 800,000 tries of its launch, so a run of a billion
+// rays goes on until stopped; at 1e300 no try ever passes, and the run is refused. The shared
+// area is left with a point detector, quick to trace for a window that traces what it holds.
+struct ComputeDialogWideDetectorTest : ComputeDialogTest {
+    void TearDown() override { Shared.VCParams[2][1] = 0; }
+    void SetDetector(double rd) {
         TDatasetDatabase& db = f.Db();
         db.cdsMain.Edit();
         SetField(db.cdsMain, "ViewIndex", 3);
         db.cdsMain.Post();
-        AddRow(db.cdsVC3, {{"YD", 0}, {"RD", 1e300}, {"H", 1}});
+        AddRow(db.cdsVC3, {{"YD", 0}, {"RD", rd}, {"H", 1}});
         PostIfEditing(db.cdsMain);
     }
 };
 
-// With no bound to the launch, only Stop can end the run: a real click on it does, within a few
-// seconds (the bound only catches a hang), and nothing is saved.
-TEST_F(ComputeDialogEndlessLaunchTest, StopEndsARunWhoseRaysNeverLaunch) {
-    const TRunOptionsGuard endless(TRunOptions{2, 20261210u, UINT32_MAX});
+// No bound limits a launch, so Stop ends a run whose rays take long to launch: a real click on it
+// does, within a few seconds (the bound only catches a hang), and nothing is saved.
+TEST_F(ComputeDialogWideDetectorTest, StopEndsARunWhoseRaysLaunchSlowly) {
+    SetDetector(900);
     using TClock = std::chrono::steady_clock;
     TClock::time_point clickedAt, endedAt;
     Compute([&](TFCompute& d) {
@@ -294,16 +296,18 @@ TEST_F(ComputeDialogEndlessLaunchTest, StopEndsARunWhoseRaysNeverLaunch) {
     EXPECT_EQ(Runs().RecordCount(), 0);
 }
 
-// With the bound of tries the run fails by itself, naming the viewing condition, saving nothing.
-TEST_F(ComputeDialogEndlessLaunchTest, ALaunchPastTheBoundFailsTheRun) {
+// A detector that sees too little of the aperture for any run to end is refused before the run,
+// with the reason its geometry gives; nothing is saved.
+TEST_F(ComputeDialogWideDetectorTest, ADetectorThatCannotSeeTheApertureIsRefused) {
+    SetDetector(1e300);
     const std::string message =
-        "No direction from the detector of viewing condition 1 passes through the aperture in "
-        "1000000 tries";
+        "The aperture is too small as seen from the detector of viewing condition # 1: a ray "
+        "passes through it once in 1.00E+600 tries at best, and a run allows 1,000,000 at most";
     Compute([&](TFCompute& d) {
         f.Click(d.btnRun);
         const std::vector<std::string> log = LogLines(d);
-        ASSERT_FALSE(log.empty());
-        EXPECT_EQ(log.back(), "Failed: " + message);
+        EXPECT_EQ(log,
+                  (std::vector<std::string>{"Geometry preprocessing...", "Failed: " + message}));
         EXPECT_EQ(resultsShown, 0);
     });
     EXPECT_EQ(f.Messages(), std::vector<std::string>{message});

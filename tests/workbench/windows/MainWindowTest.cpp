@@ -13,6 +13,7 @@
 #include "chart/engine/panel/ChartTitle.h"
 #include "controls/RzBalloonHintWindow.h"
 #include "platform/graphics/Font.h"
+#include "platform/graphics/TextMeasurer.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/BitBtn.h"
 #include "platform/ui/Button.h"
@@ -26,6 +27,7 @@
 #include "platform/ui/PageControl.h"
 #include "platform/ui/RadioGroup.h"
 #include "platform/ui/RecordingDialogService.h"
+#include "platform/ui/SizeConstraints.h"
 #include "platform/ui/StatusBar.h"
 #include "tests/platform/ui/UserInput.h"
 #include "tests/support/ControlLayout.h"
@@ -35,7 +37,19 @@
 #include "tests/workbench/windows/WindowFixture.h"
 #include "workbench/ProfileEdits.h"
 #include "workbench/WorkbenchData.h"
+#include "workbench/windows/AboutBox.h"
+#include "workbench/windows/ComputeDialog.h"
 #include "workbench/windows/MainWindow.h"
+#include "workbench/windows/NewTemperaturePointDialog.h"
+#include "workbench/windows/PlotAgainstVCWindow.h"
+#include "workbench/windows/PlotAgainstWWindow.h"
+#include "workbench/windows/RegularVCDialogs.h"
+#include "workbench/windows/RegularWavelengthsDialog.h"
+#include "workbench/windows/ReportWindow.h"
+#include "workbench/windows/ResultsWindow.h"
+#include "workbench/windows/StatusPanelFit.h"
+#include "workbench/windows/SurfaceRangeDialogs.h"
+#include "workbench/windows/TargetingWindow.h"
 
 namespace {
 
@@ -491,8 +505,39 @@ TEST(MainWindow, LeavingARowControlPostsTheRowButTheTemperatureEditsDoNot) {
     }
 }
 
+// What a status bar's panels (or its one simple text) show that their cells cut off.
+void ExpectStatusTextsWhole(const TStatusBar& bar, std::vector<std::string>& cut) {
+    auto check = [&](const std::string& text, int room) {
+        const int needs = FontTextMeasurer().TextWidth(*bar.Font(), text) + StatusPanelTextInsets;
+        if (needs > room)
+            cut.push_back("status text '" + text + "' needs " + std::to_string(needs) + ", has " +
+                          std::to_string(room));
+    };
+    if (bar.SimplePanel()) return check(bar.SimpleText(), bar.Width());
+    int x = 0;
+    const TStatusPanels& panels = *bar.Panels();
+    for (int i = 0; i < panels.Count(); ++i) {
+        // The last panel takes the rest of the bar.
+        const int w = i + 1 == panels.Count() ? bar.Width() - x : panels[i]->Width();
+        check(panels[i]->Text(), w);
+        x += w;
+    }
+}
+
 // Every control shown on the main window lies inside its parent's client area when the window
 // has its minimum size, so that nothing is cut off by the window's lower or right edge.
+// The shared layout walk, and every status text below parent shown whole in its cell.
+void ExpectInsideItsParent(TWinControl* parent, std::vector<std::string>& outside) {
+    CollectMisplacedControls(parent, outside);
+    std::function<void(TWinControl*)> statusTexts = [&](TWinControl* p) {
+        if (auto* bar = dynamic_cast<TStatusBar*>(p)) ExpectStatusTextsWhole(*bar, outside);
+        for (int i = 0; i < p->ControlCount(); ++i)
+            if (auto* win = dynamic_cast<TWinControl*>(p->Controls(i)); win && win->Visible())
+                statusTexts(win);
+    };
+    statusTexts(parent);
+}
+
 TEST(MainWindow, EverythingShownLiesInsideTheWindowAtItsMinimumSize) {
     TMainWindowFixture f;
     TFMainDB& w = f.Start();
@@ -507,10 +552,69 @@ TEST(MainWindow, EverythingShownLiesInsideTheWindowAtItsMinimumSize) {
         w.SetBounds(0, 0, 800, 600);
         TApplication::ProcessMessages();
         std::vector<std::string> outside;
-        CollectMisplacedControls(&w, outside);
+        ExpectInsideItsParent(&w, outside);
         EXPECT_TRUE(outside.empty())
             << (withDataset ? "with a dataset: " : "empty: ") << ::testing::PrintToString(outside);
     }
+}
+
+// The same for every other window and dialog of the workbench, at its minimum size where it has
+// one: no control outside its parent or over a sibling, no status text cut. The stored run is of
+// the kind with the longest name, which the results and plot windows show in their status bars.
+TEST(MainWindow, EveryWorkbenchWindowLiesInsideItselfAtItsMinimumSize) {
+    TMainWindowFixture f;
+    TFMainDB& w = f.Start();
+    f.InsertDataset("Layout");
+    TDatasetDatabase& db = f.Db();
+    TResultsDatabase& results = w.Data().Results;
+    TClientDataSet& run = results.cdsResults;
+    run.Append();
+    run.FieldByName("DatasetName")->SetAsString("Layout");
+    run.FieldByName("ViewIndex")->SetAsInteger(4);
+    run.FieldByName("NRF")->SetAsFloat(1e9);
+    run.FieldByName("Threshold")->SetAsFloat(1e-6);
+    run.FieldByName("Tref")->SetAsFloat(1273.15);
+    run.FieldByName("nw")->SetAsInteger(201);
+    run.FieldByName("nv")->SetAsInteger(201);
+    run.Post();
+    TClientDataSet& values = results.cdsSEERT;
+    values.Append();
+    values.FieldByName("Wavelength")->SetAsFloat(0);
+    values.FieldByName("ivc")->SetAsInteger(1);
+    values.FieldByName("param1")->SetAsFloat(0.5);
+    values.Post();
+
+    std::vector<std::pair<std::unique_ptr<TForm>, std::string>> forms;
+    forms.emplace_back(std::make_unique<TFAbout>(nullptr), "TFAbout");
+    forms.emplace_back(std::make_unique<TFCompute>(nullptr, db, [] {}), "TFCompute");
+    forms.emplace_back(std::make_unique<TFRegularW>(nullptr, db), "TFRegularW");
+    for (int kind = 1; kind <= 4; ++kind)
+        forms.emplace_back(std::make_unique<TFRegularVC>(nullptr, db, kind),
+                           "TFRegularVC" + std::to_string(kind));
+    forms.emplace_back(std::make_unique<TFRegularVCLH>(nullptr, db), "TFRegularVCLH");
+    forms.emplace_back(std::make_unique<TFDelete>(nullptr, db), "TFDelete");
+    forms.emplace_back(std::make_unique<TFAssignED>(nullptr, db), "TFAssignED");
+    forms.emplace_back(std::make_unique<TFEraseED>(nullptr, db), "TFEraseED");
+    forms.emplace_back(std::make_unique<TFNewTPoint>(nullptr, db, *w.sFloatingPoint),
+                       "TFNewTPoint");
+    forms.emplace_back(std::make_unique<TFResults>(nullptr, results), "TFResults");
+    forms.emplace_back(std::make_unique<TFReport>(nullptr, results), "TFReport");
+    forms.emplace_back(std::make_unique<TFPlotAgainstW>(nullptr, results), "TFPlotAgainstW");
+    forms.emplace_back(std::make_unique<TFPlotAgainstVC>(nullptr, results), "TFPlotAgainstVC");
+    forms.emplace_back(std::make_unique<TFTargeting>(nullptr), "TFTargeting");
+    std::vector<std::string> outside;
+    for (auto& [form, name] : forms) {
+        const TSizeConstraints& least = *form->Constraints();
+        if (least.MinWidth() > 0 && least.MinHeight() > 0)
+            form->SetBounds(0, 0, least.MinWidth(), least.MinHeight());
+        form->Show();
+        TApplication::ProcessMessages();
+        std::vector<std::string> found;
+        ExpectInsideItsParent(form.get(), found);
+        for (const std::string& what : found) outside.push_back(name + ": " + what);
+    }
+    forms.clear();
+    EXPECT_TRUE(outside.empty()) << ::testing::PrintToString(outside);
 }
 
 }  // namespace

@@ -197,8 +197,7 @@ TEST(TargetingWindow, AMissedApertureWritesItsTextAndEndsTheRays) {
 }
 
 // An Integrated detector 1 above the aperture but spread over a radius of 1e300: no direction from
-// it passes through the aperture. The view still opens: its first ray gives up after the bound of
-// tries, and the charts say so.
+// it ever passes through the aperture. The view does not open; the button says why.
 TEST(TargetingWindow, ADetectorThatNeverSeesTheApertureSaysSo) {
     TTargetingFixture f;
     f.ClickRadio(f.window->dbrgVC, 3);
@@ -207,16 +206,15 @@ TEST(TargetingWindow, ADetectorThatNeverSeesTheApertureSaysSo) {
         f.Db().cdsVC3.FieldByName(field)->SetAsFloat(value);
     f.Db().cdsVC3.Post();
     PostIfEditing(f.Db().cdsMain);
-    f.WithView([&](TFTargeting& v) {
-        EXPECT_EQ(v.TracedRayCount(), 0);
-        v.chYZ->ReplaceCanvas(std::make_unique<TRecordingCanvas3D>());
-        auto& canvas = static_cast<TRecordingCanvas3D&>(*v.chYZ->Canvas3D());
-        v.chYZ->DrawToClient();
-        EXPECT_EQ(canvas.Calls().back().Text,
-                  "No direction from the detector of viewing condition 1 passes through the "
-                  "aperture in 1000000 tries");
-    });
-    EXPECT_TRUE(f.Messages().empty());
+    bool opened = false;
+    f.window->ShowTargetingView = [&] { opened = true; };
+    f.Click(f.window->btnTargeting);
+    EXPECT_FALSE(opened);
+    ASSERT_EQ(f.Messages().size(), 1u);
+    EXPECT_EQ(
+        f.Messages()[0].rfind(
+            "The aperture is too small as seen from the detector of viewing condition # 1", 0),
+        0u);
 }
 
 // A Directional beam as wide as a double goes (the grid takes it): each chart either draws
@@ -255,13 +253,13 @@ TEST(TargetingWindow, ABeamTooWideToDrawIsToldOnTheCharts) {
 }
 
 // A long trace leaves the window alive: its input is handled while the rays are traced, and
-// closing it ends the trace (a detector of radius 8, 1 above an aperture of radius 0.5, needs a
-// few thousand tries for a ray, so 100000 rays take minutes).
+// closing it ends the trace (a detector of radius 40, 1 above an aperture of radius 0.5, needs
+// several thousand tries for a ray, so 100000 rays take minutes).
 TEST(TargetingWindow, ClosingTheViewEndsALongTrace) {
     TTargetingFixture f;
     f.ClickRadio(f.window->dbrgVC, 3);
     f.Db().cdsVC3.Append();
-    for (auto [field, value] : {std::pair{"YD", 0.0}, {"RD", 8.0}, {"H", 1.0}})
+    for (auto [field, value] : {std::pair{"YD", 0.0}, {"RD", 40.0}, {"H", 1.0}})
         f.Db().cdsVC3.FieldByName(field)->SetAsFloat(value);
     f.Db().cdsVC3.Post();
     PostIfEditing(f.Db().cdsMain);
