@@ -42,6 +42,9 @@ void CollectSettings(TObject& object, const std::string& prefix, std::set<const 
     for (const TPropInfo& prop : object.ClassType().Properties()) {
         const std::string at = prefix + prop.Name;
         if (prop.Kind == tkClass) {
+            // A sub-object its class never stores is another's, published here under a second
+            // name (the Smith chart's circles are its axes'): its owner keeps it.
+            if (!prop.StoredFn && !prop.StoredFlag) continue;
             TObject* sub = prop.GetObject ? prop.GetObject(&object) : nullptr;
             if (!sub || dynamic_cast<TComponent*>(sub)) continue;
             if (auto* items = dynamic_cast<TCollection*>(sub)) {

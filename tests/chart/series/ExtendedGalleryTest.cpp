@@ -203,8 +203,8 @@ TEST_F(ExtendedGalleryTest, PyramidAndFunnelThroughTheirForms) {
         EXPECT_EQ(form->Edit1->Text(), "30");
         form->Edit1->SetText("20");
         EXPECT_EQ(f->DifferenceLimit(), 20);
-        form->Edit1->SetText("60");  // beyond 1..50
-        EXPECT_EQ(f->DifferenceLimit(), 20);
+        form->Edit1->SetText("60");  // beyond 1..50: stops at the end
+        EXPECT_EQ(f->DifferenceLimit(), 50);
         trip.Draw();
         trip.ExpectStreamsBackEqual();
     }

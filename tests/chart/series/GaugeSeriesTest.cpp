@@ -335,12 +335,13 @@ TEST_F(GaugeSeriesTest, FromTheGalleryThroughItsFormAndTheStream) {
     EXPECT_FALSE(gauge->LabelsInside());
     form->SEValue->SetText("40");
     EXPECT_EQ(gauge->Value(), 40);
-    // The maximum cannot be stepped below the minimum; within the range it clamps the value.
+    // The maximum cannot be stepped below the minimum; within the range it clamps the value. A
+    // minimum typed past the maximum stops at it, as every typed number stops at its range's end.
     form->SEMaximum->SetText("30");
     EXPECT_EQ(gauge->Maximum(), 30);
     EXPECT_EQ(gauge->Value(), 30);
     form->SEMinimum->SetText("31");
-    EXPECT_EQ(gauge->Minimum(), -0.25);
+    EXPECT_EQ(gauge->Minimum(), 30);
     form->SEIncrement->SetText("5");
     EXPECT_EQ(gauge->ScaleAxis()->Increment(), 5);
     form->EFormat->SetText("0.0");

@@ -49,13 +49,13 @@ TEST_F(AreaSeriesEditorTest, LoadingWritesNothingBack) {
     EXPECT_EQ(editor->BAreaLinePen->Pen(), area->LinePen());
 }
 
-// An origin the edit cannot hold shows as the end it lies beyond, or as no number when it is
-// none; showing writes nothing back.
+// An origin the edit cannot hold shows as the end it lies beyond (the series refuses one that is
+// no number); showing writes nothing back.
 TEST_F(AreaSeriesEditorTest, AnOriginPastTheRangeShowsItsEnd) {
     const struct {
         double origin;
         const char* shown;
-    } cases[] = {{-3e9, "-30000"}, {3e9, "30000"}, {1e300, "30000"}, {std::nan(""), ""}};
+    } cases[] = {{-3e9, "-30000"}, {3e9, "30000"}, {1e300, "30000"}};
     for (const auto& c : cases) {
         area->SetUseYOrigin(true);
         area->SetYOrigin(c.origin);
