@@ -15,6 +15,7 @@
 #include "chart/engine/panel/Chart.h"
 #include "chart/engine/panel/ChartTitle.h"
 #include "chart/engine/series/ChartSeries.h"
+#include "chart/engine/standard/LineSeriesClasses.h"
 #include "chart/export/ChartStream.h"
 #include "chart/foundation/BackImage.h"
 #include "chart/foundation/FoundationStartup.h"
@@ -42,6 +43,7 @@ protected:
         RegisterMetafileFormats();
         FoundationUnitStartup();
         ChartEngineUnitStartup();
+        RegisterLineSeriesClasses();  // the nested-series finding names line and point series
         GridSeriesUnitStartup();
         RegisterImageFilters();
         ChartStreamUnitStartup();
