@@ -10,6 +10,7 @@
 #include "chart/engine/functions/TeeFunction.h"
 #include "chart/engine/standard/BarSeries.h"
 #include "chart/engine/standard/LineSeries.h"
+#include "chart/engine/standard/LineSeriesClasses.h"
 #include "chart/export/ChartStream.h"
 #include "chart/series/stats/CrossPointsFunction.h"
 #include "chart/series/stats/CurveFittingFunction.h"
@@ -253,6 +254,7 @@ TEST_F(StatsChartTest, FittingFailuresRaiseTheirMessages) {
 // A chart saved with a fit that cannot be computed reads back, in both stream forms, with the
 // fit's settings and its empty series; the failure shows again where the fit is computed.
 TEST_F(StatsChartTest, ASingularFitReadsBack) {
+    RegisterLineSeriesClasses();  // the stream names the line series it reads
     TLineSeries* source = Values({1, 4, 9, 16, 25, 36});
     source->SetName("Source1");
     auto* f = new TCurveFittingFunction(&Form);
