@@ -1,5 +1,7 @@
 #include "controls/RzBalloonHints.h"
 
+#include <utility>
+
 #include "controls/RzBalloonHintWindow.h"
 #include "controls/RzOldPropReader.h"
 #include "platform/classes/Publisher.h"
@@ -90,8 +92,8 @@ void TRzBalloonHints::LinkHintWindow(TRzCustomHintWindow* window) {
     window->SetShowBalloon(FShowBalloon);
     window->SetAlignment(FAlignment);
     window->SetBitmaps(FBitmaps.get());
-    window->OnSetHintWinSize = OnSetHintWinSize;
-    window->OnSetHintRect = OnSetHintRect;
+    window->OnSetHintWinSize = FOnSetHintWinSize;
+    window->OnSetHintRect = FOnSetHintRect;
     window->SetFont(FFont.get());
 }
 
@@ -135,6 +137,16 @@ void TRzBalloonHints::SetFrameColor(TColor value) {
 void TRzBalloonHints::SetShowBalloon(bool value) {
     FShowBalloon = value;
     if (FHintWindow) FHintWindow->SetShowBalloon(value);
+}
+
+void TRzBalloonHints::SetOnSetHintWinSize(TSetHintWinSizeEvent value) {
+    FOnSetHintWinSize = std::move(value);
+    if (FHintWindow) FHintWindow->OnSetHintWinSize = FOnSetHintWinSize;
+}
+
+void TRzBalloonHints::SetOnSetHintRect(TSetHintRectEvent value) {
+    FOnSetHintRect = std::move(value);
+    if (FHintWindow) FHintWindow->OnSetHintRect = FOnSetHintRect;
 }
 
 namespace {

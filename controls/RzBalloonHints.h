@@ -43,8 +43,12 @@ public:
     void LinkHintWindow(TRzCustomHintWindow* window);
     TRzCustomHintWindow* HintWindow() const { return FHintWindow; }
 
-    TSetHintWinSizeEvent OnSetHintWinSize;
-    TSetHintRectEvent OnSetHintRect;
+    // The sizing events, handed to the linked window at once (at run time the window is made
+    // and linked as the component is, before any handler is set).
+    const TSetHintWinSizeEvent& OnSetHintWinSize() const { return FOnSetHintWinSize; }
+    virtual void SetOnSetHintWinSize(TSetHintWinSizeEvent value);
+    const TSetHintRectEvent& OnSetHintRect() const { return FOnSetHintRect; }
+    virtual void SetOnSetHintRect(TSetHintRectEvent value);
     // Called with the application's hint record while the linked window is in use.
     TShowHintEvent OnShowHint;
 
@@ -65,6 +69,8 @@ private:
     std::unique_ptr<TRzBalloonBitmaps> FBitmaps;
     std::unique_ptr<TFont> FFont;
     TRzCustomHintWindow* FHintWindow = nullptr;
+    TSetHintWinSizeEvent FOnSetHintWinSize;
+    TSetHintRectEvent FOnSetHintRect;
     TAlignment FAlignment = taLeftJustify;
     int FCaptionWidth = 100;
     int FCenterThreshold = 0;

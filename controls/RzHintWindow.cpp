@@ -166,6 +166,20 @@ TCanvas* TRzCustomHintWindow::Canvas() const {
     return canvas;
 }
 
+void TRzCustomHintWindow::SetCaption(const std::string& value) {
+    if (value == FCaption) return;
+    FCaption = value;
+    TCanvas* canvas = Canvas();
+    const TSize extent = WrapText(*canvas, FCaption, FCaptionWidth).Extent;
+    TRect r = Rect(0, 0, extent.cx, extent.cy);
+    if (OnSetHintRect) OnSetHintRect(this, canvas, r, FCaption, FEffectiveCorner);
+    int w = std::max(r.Width(), kMinWidth), h = r.Height();
+    if (OnSetHintWinSize) OnSetHintWinSize(this, canvas, w, h, FCaption, FEffectiveCorner);
+    w = std::max(w, kMinWidth);
+    FBoundsRect.Bottom = FBoundsRect.Top + h;
+    FBoundsRect.Right = FBoundsRect.Left + w;
+}
+
 TPoint TRzCustomHintWindow::HintTip(const TRect& control, TPoint cursor) const {
     if (FShowBalloon && control.Width() <= FCenterThreshold && control.Height() <= FCenterThreshold)
         return Point(control.Left + control.Width() / 2, control.Top + control.Height() / 2);
@@ -175,8 +189,9 @@ TPoint TRzCustomHintWindow::HintTip(const TRect& control, TPoint cursor) const {
 void TRzCustomHintWindow::ActivateHint(TRect r, const std::string& hint, TPoint tip,
                                        const std::function<TRect(TPoint)>& workAreaAt) {
     FEffectiveCorner = FCorner;
-    FCaption = hint;
+    SetCaption(hint);
     if (OnSetHintRect) OnSetHintRect(this, Canvas(), r, hint, FEffectiveCorner);
+    FBoundsRect = r;
     const bool balloon = FShowBalloon && FCorner != hcNone;
     const int grow = balloon ? 4 : 2;
     r = Rect(r.Left - grow, r.Top - grow, r.Right + grow, r.Bottom + grow);

@@ -71,7 +71,9 @@ public:
     TBitmap* BitmapsUsed() const;
     void SetBitmaps(TRzBalloonBitmaps* value) { FBitmaps = value; }
     const std::string& Caption() const { return FCaption; }
-    void SetCaption(const std::string& value) { FCaption = value; }
+    // A new text sizes the window to it: measured at CaptionWidth, then passed through
+    // OnSetHintRect and OnSetHintWinSize, at least 55 wide. The position stays.
+    void SetCaption(const std::string& value);
     int CaptionWidth() const { return FCaptionWidth; }
     void SetCaptionWidth(int value) { FCaptionWidth = value; }
     int CenterThreshold() const { return FCenterThreshold; }

@@ -76,7 +76,7 @@ bool RegularLocalHemispherical(double a, double b, int n, int existing, std::vec
                                int& total, std::string& message) {
     message.clear();
     xi.clear();
-    total = existing;
+    total = 0;
     if (!(b > a)) {
         message = "Xi Starting Value must be less than Xi Ending Value";
         return false;

@@ -26,7 +26,7 @@ bool RegularViewingConditions(const std::vector<TRegularParameter>& parameters,
 
 // n points from Xi a to Xi b, the first raised and the last lowered by 1e-12 so that no point
 // sits on a node. `total` is the number of points afterwards (existing + n), also on the
-// "Too many points" refusal.
+// "Too many points" refusal; 0 when the range is refused (no total is counted then).
 bool RegularLocalHemispherical(double a, double b, int n, int existing, std::vector<double>& xi,
                                int& total, std::string& message);
 

@@ -159,6 +159,22 @@ TEST_F(BalloonHintsInstalled, FormerClassComesBackInAnyOrderOfFreeing) {
     Application->OnShowHint = nullptr;
 }
 
+// The sizing events a program sets on the component once it exists (its window is made with it)
+// size the balloon the user sees.
+TEST_F(BalloonHintsInstalled, SizingEventsSetOnTheComponentSizeTheBalloon) {
+    TRzBalloonHints hints(nullptr);
+    hints.SetOnSetHintWinSize(
+        [](TObject*, TCanvas*, int& width, int& height, const std::string&, TRzHintCorner) {
+            width = 200;
+            height = 70;
+        });
+    HelpAt(60, 70);
+    ASSERT_NE(Installed(), nullptr);
+    ASSERT_TRUE(Installed()->Shaped().Visible());
+    EXPECT_EQ(Installed()->Shaped().BoundsRect().Width(), 200);
+    EXPECT_EQ(Installed()->Shaped().BoundsRect().Height(), 70);
+}
+
 TEST_F(BalloonHintsInstalled, WithoutTheComponentTheDefaultTooltipIsUsed) {
     { TRzBalloonHints hints(nullptr); }
     EXPECT_EQ(Installed(), nullptr);

@@ -423,3 +423,46 @@ TEST(RzHintWindow, HintEventsMeasureWithTheWindowsCanvas) {
     EXPECT_GT(sizedTo, measured);
     EXPECT_EQ(window.BoundsRect().Width(), sizedTo);
 }
+
+// A new text sizes the window: measured at the caption width from (0, 0), passed through both
+// sizing events (set on the component after it linked its window), at least 55 wide; the
+// same text again changes nothing.
+TEST(RzHintWindow, ANewCaptionSizesTheWindowThroughTheHintEvents) {
+    TRzBalloonHints hints(nullptr);
+    TRzCustomHintWindow window(nullptr);
+    hints.LinkHintWindow(&window);
+    std::vector<TRect> rects;
+    int extra = 0;
+    hints.SetOnSetHintRect([&](TObject*, TCanvas*, TRect& r, const std::string&, TRzHintCorner) {
+        rects.push_back(r);
+    });
+    hints.SetOnSetHintWinSize([&](TObject*, TCanvas*, int& width, int&, const std::string&,
+                                  TRzHintCorner) { width += extra; });
+    TBitmap bitmap(1, 1);
+    TCanvas& canvas = *bitmap.Canvas();
+    canvas.SetFont(window.Font());
+    const std::string longText = "A hint long enough to need two lines or more";
+    const TWrappedText wrapped = WrapText(canvas, longText, window.CaptionWidth());
+    ASSERT_GE(wrapped.Lines.size(), 2u);
+    struct TCase {
+        std::string Text;
+        int Extra;
+        size_t Events;  // OnSetHintRect calls so far
+        TSize Size;
+    } cases[] = {
+        {"Hi", 0, 1, {55, WrapText(canvas, "Hi", 100).Extent.cy}},
+        {longText, 0, 2, wrapped.Extent},
+        {longText, 0, 2, wrapped.Extent},                                 // unchanged: no events
+        {"Ho", 70, 3, {55 + 70, WrapText(canvas, "Ho", 100).Extent.cy}},  // widened after the 55
+    };
+    for (const TCase& c : cases) {
+        extra = c.Extra;
+        window.SetCaption(c.Text);
+        ASSERT_EQ(rects.size(), c.Events) << c.Text;
+        EXPECT_EQ(rects.back().Left, 0) << c.Text;
+        EXPECT_EQ(rects.back().Top, 0) << c.Text;
+        EXPECT_EQ(window.BoundsRect().Width(), c.Size.cx) << c.Text;
+        EXPECT_EQ(window.BoundsRect().Height(), c.Size.cy) << c.Text;
+    }
+    EXPECT_EQ(rects[1].Width(), wrapped.Extent.cx);
+}

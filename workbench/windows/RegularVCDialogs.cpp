@@ -240,6 +240,7 @@ void TFRegularVCLH::btnAppendClick() {
     std::string message;
     const bool ok = RegularLocalHemispherical(double(a), double(b), seNP->Value(),
                                               table.RecordCount(), xi, total, message);
+    // The total is counted only once the range holds; a reversed range leaves it as it was.
     if (total > 0) edNPTotal->SetText(std::to_string(total));
     if (!ok) {
         ShowMessage(message);

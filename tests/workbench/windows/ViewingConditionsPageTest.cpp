@@ -214,6 +214,17 @@ TEST(RegularVCDialog, LocalHemisphericalPointsOverTheWholeProfile) {
     f.Click(d.btnAppend);
     EXPECT_EQ(f.Messages(), std::vector<std::string>{"Too many points\rOnly 201 allowed"});
     EXPECT_EQ(t.RecordCount(), 3);
+    EXPECT_EQ(d.edNPTotal->Text(), "203");
+
+    // A reversed range is refused before any total is counted: the total shown stays.
+    f.Click(d.cbAllSurfaces, QPoint(6, d.cbAllSurfaces->Height() / 2));
+    d.seFrom->SetValue(2);
+    d.seTo->SetValue(1);
+    d.seNP->SetValue(2);
+    f.Click(d.btnAppend);
+    EXPECT_EQ(f.Messages().back(), "Xi Starting Value must be less than Xi Ending Value");
+    EXPECT_EQ(d.edNPTotal->Text(), "203");
+    EXPECT_EQ(t.RecordCount(), 3);
 }
 
 }  // namespace
