@@ -70,10 +70,10 @@ void TChartPageNavigator::BtnClick(TTeeNavigateBtn index) {
                 pages.SetCurrent(1);
                 break;
             case nbPrior:
-                pages.Previous();
+                pages.PreviousPage();
                 break;
             case nbNext:
-                pages.Next();
+                pages.NextPage();
                 break;
             case nbLast:
                 pages.SetCurrent(PageCount());

@@ -80,11 +80,11 @@ int TChartPage::Count() const {
     return std::max(AxisPageCount(a), AxisPageCount(b));
 }
 
-void TChartPage::Next() {
+void TChartPage::NextPage() {
     if (FMaxPointsPerPage > 0 && FCurrent < Count()) SetCurrent(FCurrent + 1);
 }
 
-void TChartPage::Previous() {
+void TChartPage::PreviousPage() {
     if (FMaxPointsPerPage > 0 && FCurrent > 1) SetCurrent(FCurrent - 1);
 }
 

@@ -27,8 +27,8 @@ public:
     void SetScaleLastPage(bool value);
 
     int Count() const;
-    void Next();
-    void Previous();
+    void NextPage();
+    void PreviousPage();
     int FirstPointOfPage() const { return (FCurrent - 1) * FMaxPointsPerPage; }
 
     void Assign(const TPersistent* source) override;

@@ -134,9 +134,9 @@ void TPageNumTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton button, T
         if (kind == cmeDown && button == mbLeft && (onPrevious || onNext)) {
             TTeeCustomTool::ChartMouseEvent(kind, button, shift, x, y);
             if (onPrevious)
-                pages.Previous();
+                pages.PreviousPage();
             else
-                pages.Next();
+                pages.NextPage();
             return;
         }
         if (kind == cmeMove &&

@@ -138,9 +138,9 @@ TEST_F(AxisPanelTest, PagingCountsClampsAndRaises) {
         EXPECT_EQ(pages.Current(), c.got) << c.asked;
     }
     pages.SetCurrent(3);
-    pages.Next();
+    pages.NextPage();
     EXPECT_EQ(pages.Current(), 3);
-    pages.Previous();
+    pages.PreviousPage();
     EXPECT_EQ(pages.Current(), 2);
     EXPECT_THROW(pages.SetMaxPointsPerPage(-1), ChartException);
     try {
