@@ -15,6 +15,8 @@
 #include "chart/series/stats/CurveFittingFunction.h"
 #include "chart/series/stats/HistogramFunction.h"
 #include "chart/series/stats/HistogramSeries.h"
+#include "chart/series/xy/ChartShape.h"
+#include "chart/series/xy/HighLowSeries.h"
 #include "platform/classes/PropAccess.h"
 #include "tests/chart/series/ChartText.h"
 #include "tests/chart/series/GalleryRoundTrip.h"
@@ -36,6 +38,8 @@ TEST(FileValuesTest, PercentagesAreHeldToTheirRange) {
         {&TMapSeries::StaticClass(), "Transparency", -20, 0},
         {&TDarvasSeries::StaticClass(), "Transparency", 150, 100},
         {&THistogramSeries::StaticClass(), "Transparency", 150, 100},
+        {&THighLowSeries::StaticClass(), "Transparency", 150, 100},
+        {&TChartShape::StaticClass(), "Transparency", -20, 0},
         {&TVolumePipeSeries::StaticClass(), "ConePercent", 150, 100},
     };
     for (const TPercentCase& c : cases) {
