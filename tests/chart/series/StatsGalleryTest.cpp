@@ -6,6 +6,7 @@
 #include <QTest>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "chart/editors/series/FunctionOptionEditors.h"
 #include "chart/engine/functions/SmoothingFunction.h"
@@ -295,6 +296,12 @@ TEST_F(StatsGalleryTest, SmoothingFormThroughTheGallery) {
         ASSERT_TRUE(form->CloseQuery());
         EXPECT_FALSE(f->Interpolate());
         EXPECT_EQ(f->Factor(), 7);
+        // Typed past the arrows' range, a factor stops at its end, as the arrows do.
+        for (const auto& [typed, factor] : {std::pair{"5000", 1000}, std::pair{"0", 1}}) {
+            form->Edit1->SetText(typed);
+            form->ApplyFunction();
+            EXPECT_EQ(f->Factor(), factor) << typed;
+        }
         trip.Draw();
         trip.ExpectStreamsBackEqual();
     }
