@@ -2,10 +2,15 @@
 
 #include <iterator>
 #include <set>
+#include <string_view>
 
 namespace {
 
 using enum TCheckStep;
+
+const char* const BoxStatistics =
+    "Median Quartile1 Quartile3 InnerFence1 InnerFence3 OuterFence1 OuterFence3 AdjacentPoint1 "
+    "AdjacentPoint3";
 
 const TCheckException CheckExceptions[] = {
     // Prescribed: the linear gauge's paint sets its hand's size from the value and its colour
@@ -25,11 +30,14 @@ const TCheckException CheckExceptions[] = {
     {"TOrgSeries", Setting, "",
      "its items go with its points, and reading the points makes them anew; the boxes' sizes "
      "are laid out by the paint"},
-    {"TBoxSeries", Setting, "", "its statistics are computed from the points as they are read"},
-    {"THorizBoxSeries", Setting, "",
-     "its statistics are computed from the points as they are read"},
+    // Prescribed: the box's statistics are stored only while UseCustomValues gives them;
+    // otherwise they are computed from the samples at each drawing.
+    {"TBoxSeries", Setting, BoxStatistics, "prescribed: computed, stored only when given"},
+    {"THorizBoxSeries", Setting, BoxStatistics, "prescribed: computed, stored only when given"},
+    // Prescribed: at each computation the lower band takes the upper band's series colour (and,
+    // when both are line series of one class, its whole pen).
     {"TBollingerFunction", Setting, "LowBandPen.Color",
-     "the lower band takes the upper band's pen at each computation"},
+     "prescribed: the lower band takes the upper band's colour at each computation"},
     {"TNumericMarker", Setting, "",
      "its size is laid out by the paint, and the chart read back is not painted"},
     {"TContourSeries", Setting, "XValues.Order",
@@ -66,6 +74,16 @@ bool PropertyMatches(const std::string& path, const std::string& property) {
            path[path.size() - property.size() - 1] == '.';
 }
 
+// One of the names the row lists, separated by blanks.
+bool AnyPropertyMatches(const std::string& path, std::string_view properties) {
+    while (!properties.empty()) {
+        const size_t blank = properties.find(' ');
+        if (PropertyMatches(path, std::string(properties.substr(0, blank)))) return true;
+        properties.remove_prefix(blank == std::string_view::npos ? properties.size() : blank + 1);
+    }
+    return false;
+}
+
 }  // namespace
 
 const char* CheckStepName(TCheckStep step) {
@@ -92,7 +110,7 @@ const TCheckException* FindCheckException(const std::string& className, TCheckSt
                                           const std::string& property) {
     for (const TCheckException& e : CheckExceptions)
         if (e.Step == step && className == e.Class &&
-            (!*e.Property || PropertyMatches(property, e.Property))) {
+            (!*e.Property || AnyPropertyMatches(property, e.Property))) {
             UsedExceptions().insert(&e);
             return &e;
         }

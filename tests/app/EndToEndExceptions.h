@@ -19,7 +19,7 @@ struct TCheckException {
     const char* Class;
     TCheckStep Step;
     // A property name (its last dotted parts, "Hand.HorizSize"; for the setting step, the
-    // setting changed); empty: the whole step.
+    // setting changed), or several separated by blanks; empty: the whole step.
     const char* Property;
     const char* Why;
 };

@@ -1,10 +1,14 @@
 #include "chart/series/price/BigCandleSeries.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "chart/engine/series/Callout.h"
 #include "chart/engine/series/SeriesMarkPositions.h"
 #include "chart/engine/series/SeriesMarks.h"
 #include "platform/classes/Publisher.h"
 #include "platform/rtl/FloatFormat.h"
+#include "platform/rtl/RtlMath.h"
 
 TBigCandleSeries::TBigCandleSeries(TComponent* owner) : TCandleSeries(owner) {
     Marks()->SetVisible(true);
@@ -15,18 +19,25 @@ TBigCandleSeries::TBigCandleSeries(TComponent* owner) : TCandleSeries(owner) {
 
 void TBigCandleSeries::DrawMark(int valueIndex, const std::string& /*text*/,
                                 TSeriesMarkPosition& position) {
-    const int w = position.Width, h = position.Height, x0 = position.LeftTop.X;
-    const int half = w / 2 + FHorizGap;
+    const int64_t w = position.Width, h = position.Height, x0 = position.LeftTop.X;
+    const int64_t half = w / 2 + FHorizGap;
+    // The gaps are any int a file gives: the places are summed in 64 bits and saturate as
+    // drawn coordinates do, so that each mark stays on its side of the candle.
+    auto pixel = [](int64_t v) {
+        return int(std::clamp<int64_t>(v, -RoundToIntLimit, RoundToIntLimit));
+    };
     auto draw = [&](double price) {
         TOHLCSeries::DrawMark(valueIndex, FormatFloat(ValueFormat(), price), position);
     };
-    position.LeftTop = TPoint{x0 - half, YValueToPixel(OpenValues()[valueIndex]) - h / 2};
+    position.LeftTop =
+        TPoint{pixel(x0 - half), pixel(YValueToPixel(OpenValues()[valueIndex]) - h / 2)};
     draw(OpenValues()[valueIndex]);
-    position.LeftTop = TPoint{x0 + half, YValueToPixel(CloseValues()[valueIndex]) - h / 2};
+    position.LeftTop =
+        TPoint{pixel(x0 + half), pixel(YValueToPixel(CloseValues()[valueIndex]) - h / 2)};
     draw(CloseValues()[valueIndex]);
-    position.LeftTop.Y = YValueToPixel(HighValues()[valueIndex]) - (h + FVertGap);
+    position.LeftTop.Y = pixel(YValueToPixel(HighValues()[valueIndex]) - (h + FVertGap));
     draw(HighValues()[valueIndex]);
-    position.LeftTop.Y = YValueToPixel(LowValues()[valueIndex]) + FVertGap;
+    position.LeftTop.Y = pixel(YValueToPixel(LowValues()[valueIndex]) + int64_t(FVertGap));
     draw(LowValues()[valueIndex]);
 }
 

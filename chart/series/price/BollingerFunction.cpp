@@ -56,6 +56,9 @@ void TBollingerFunction::SeriesCleared() {
 void TBollingerFunction::ComputeFromSources(TChartSeries* source) {
     TChartSeries* parent = ParentSeries();
     if (Updating() || !source || !parent) return;
+    // The lower band is drawn as the upper band's twin: at each computation it takes its colour
+    // (and, for a parent of its own class, its whole pen), so a colour given to the lower band's
+    // pen lasts until the next computation.
     if (FLow) {
         FollowParentSeries(*FLow, *parent);
         FLow->SetSeriesColor(parent->SeriesColor());

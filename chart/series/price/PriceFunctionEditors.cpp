@@ -87,7 +87,7 @@ void TExpAveFuncEditor::ApplyFunction() {
     auto* f = dynamic_cast<TExpAverageFunction*>(IFunction);
     if (!f) return;
     if (CBAlign->ItemIndex() >= 0) f->SetPeriodAlign(TFunctionPeriodAlign(CBAlign->ItemIndex()));
-    f->SetWeight(double(StrToFloat(Edit1->Text())));
+    f->SetWeight(StrToDouble(Edit1->Text()));
 }
 
 // --- Commodity channel index.

@@ -41,7 +41,7 @@ TBoxSeriesEditor::~TBoxSeriesEditor() {
 
 void TBoxSeriesEditor::ApplyTyped(TEdit* edit, void (TCustomBoxSeries::*set)(double)) {
     if (Loading() || !FSeries || !Showing() || edit->Text().empty()) return;
-    (FSeries->*set)(double(StrToFloat(edit->Text())));
+    (FSeries->*set)(StrToDouble(edit->Text()));
 }
 
 void TBoxSeriesEditor::Notification(TComponent* component, TOperation operation) {

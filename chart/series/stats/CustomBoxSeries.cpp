@@ -1,6 +1,7 @@
 #include "chart/series/stats/CustomBoxSeries.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "chart/engine/axes/ChartAxis.h"
@@ -45,8 +46,12 @@ void TCustomBoxSeries::SetSampleValues(const TChartValueList* value) {
 
 void TCustomBoxSeries::ComputeBoxStatistics() {
     const TChartValueList& list = MandatoryValueList();
-    std::vector<double> samples(size_t(list.Count()));
-    for (int i = 0; i < list.Count(); ++i) samples[size_t(i)] = list[i];
+    // A NaN sample has no place in the order (sorting with it is undefined, and its place would
+    // decide the statistics): it is left out of them.
+    std::vector<double> samples;
+    samples.reserve(size_t(list.Count()));
+    for (int i = 0; i < list.Count(); ++i)
+        if (!std::isnan(list[i])) samples.push_back(list[i]);
     std::sort(samples.begin(), samples.end());
     ::ComputeBoxStatistics(samples, FWhiskerLength, FStats);
 }

@@ -37,7 +37,11 @@ void THistogramFunction::Change(T& field, T value) {
 }
 
 void THistogramFunction::SetCumulative(bool value) { Change(FCumulative, value); }
-void THistogramFunction::SetNumBins(int value) { Change(FNumBins, std::max(1, value)); }
+// Held to at most MaxHistogramBins as well as at least 1: a count read from a file of 2e9 would
+// make the series allocate and draw that many points.
+void THistogramFunction::SetNumBins(int value) {
+    Change(FNumBins, std::clamp(value, 1, MaxHistogramBins));
+}
 void THistogramFunction::SetIncludeNulls(bool value) { Change(FIncludeNulls, value); }
 void THistogramFunction::SetDataStyle(TDataStyle value) { Change(FDataStyle, value); }
 

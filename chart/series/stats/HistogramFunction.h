@@ -6,6 +6,8 @@
 #include "chart/engine/functions/TeeFunction.h"
 
 enum TDataStyle { hdsTruncate, hdsRound };
+// The most bins: every bin is a point of the series, and a file's count is a count to allocate.
+constexpr int MaxHistogramBins = 32767;
 const TEnumInfo& HistogramDataStyleNames();
 
 class THistogramFunction : public TTeeFunction {
@@ -17,7 +19,7 @@ public:
     // Running totals over the bins.
     bool Cumulative() const { return FCumulative; }
     void SetCumulative(bool value);
-    // At least 1.
+    // 1 .. MaxHistogramBins.
     int NumBins() const { return FNumBins; }
     void SetNumBins(int value);
     // Null points are counted too (they always widen the range).

@@ -87,8 +87,8 @@ void TSubsetFuncEditor::FillLimits() {
 void TSubsetFuncEditor::ApplyFunction() {
     auto* f = dynamic_cast<TSubsetTeeFunction*>(IFunction);
     if (!f || !f->ParentSeries()) return;
-    const double start = double(StrToFloat(EStart->Text()));
-    const double end = double(StrToFloat(EEnd->Text()));
+    const double start = StrToDouble(EStart->Text());
+    const double end = StrToDouble(EEnd->Text());
     f->SetStartValue(start);
     f->SetEndValue(end);
     // The position list names the limits' range, not values to copy: choosing it copies the

@@ -1,6 +1,7 @@
 #include "chart/series/xy/ChartShape.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "chart/engine/panel/AxisPanel.h"
 #include "chart/engine/series/SampleRandom.h"
@@ -10,6 +11,7 @@
 #include "chart/foundation/PointRoutines.h"
 #include "chart/foundation/TeeFont.h"
 #include "chart/foundation/TeeGradient.h"
+#include "chart/foundation/TeeShadow.h"
 #include "chart/series/xy/OwnDefaultEntry.h"
 #include "platform/classes/NestedDefaults.h"
 #include "platform/classes/Publisher.h"
@@ -77,16 +79,30 @@ void TChartShape::SetCorner(int index, bool isX, double value) {
     Repaint();
 }
 
+namespace {
+
+// A pixel value truncated toward zero for drawing. A file or code may give any double: beyond an
+// int the plain conversion is undefined (and gives the most negative int here, which drew the
+// figure mirrored to the far left), so the value saturates as rounded coordinates do, and NaN
+// gives 0.
+int TruncatedPixel(double value) {
+    if (std::isnan(value)) return 0;
+    return int(std::clamp(value, -double(RoundToIntLimit), double(RoundToIntLimit)));
+}
+
+}  // namespace
+
 TRect TChartShape::GetShapeRect() const {
     switch (FXYStyle) {
         case xysPixels:
-            return TRect{int(XValues()[0]), int(YValues()[0]), int(XValues()[1]),
-                         int(YValues()[1])};
+            return TRect{TruncatedPixel(XValues()[0]), TruncatedPixel(YValues()[0]),
+                         TruncatedPixel(XValues()[1]), TruncatedPixel(YValues()[1])};
         case xysAxis:
             return TRect{PointXPixel(0), PointYPixel(0), PointXPixel(1), PointYPixel(1)};
         case xysAxisOrigin: {
             const int left = PointXPixel(0), top = PointYPixel(0);
-            return TRect{left, top, left + int(XValues()[1]), top + int(YValues()[1])};
+            return TRect{left, top, left + TruncatedPixel(XValues()[1]),
+                         top + TruncatedPixel(YValues()[1])};
         }
     }
     return {};
@@ -186,6 +202,10 @@ void TChartShape::PrepareForGallery(bool enabled) {
     SetStyle(second ? chasCircle : chasTriangle);
     FText->Add(second ? TxtAbc : Txt123);
     Brush()->SetColor(enabled ? clDefault : clSilver);
+}
+
+void TChartShape::SetTransparency(int value) {
+    ChangeField(FTransparency, ClampTransparency(value));
 }
 
 void TChartShape::Assign(const TPersistent* source) {

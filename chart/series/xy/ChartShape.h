@@ -56,7 +56,8 @@ public:
     // Copies the lines and repaints.
     virtual void SetText(const TStrings* value);
     int Transparency() const { return FTransparency; }
-    void SetTransparency(int value) { ChangeField(FTransparency, value); }
+    // Held to 0 .. 100, also when read from a file.
+    void SetTransparency(int value);
     bool Transparent() const { return FTransparent; }
     void SetTransparent(bool value) { ChangeField(FTransparent, value); }
     TTeeVertAlign VertAlign() const { return FVertAlign; }

@@ -131,7 +131,13 @@ TCustomErrorSeries::TWhisker TCustomErrorSeries::WhiskerOf(int valueIndex, const
     w.Y = MultiBar() == mbStacked100 ? YValueToPixel(100) : YValueToPixel(YValues()[valueIndex]);
     w.Stroke = StrokeWidth(bar.Right - bar.Left);
     const TChartAxis& axis = IsHorizontalStyle() ? *ResolvedHorizAxis() : *ResolvedVertAxis();
-    w.Length = axis.ValueSizeInPixels(std::fabs((*FErrorValues)[valueIndex]));
+    const double y = YValues()[valueIndex], e = (*FErrorValues)[valueIndex];
+    // On a logarithmic axis the length is the distance from the value to the value plus the
+    // error. On a linear one that is the error's own size, which is taken as such: measured from
+    // zero (|y + e| less |y|) a negative value's whisker came out shortened or turned round.
+    w.Length = axis.Logarithmic()
+                   ? axis.ValueSizeInPixels(std::fabs(y + e)) - axis.ValueSizeInPixels(std::fabs(y))
+                   : axis.ValueSizeInPixels(std::fabs(e));
     // A bar below its origin carries its whiskers away from the origin: downwards.
     if (PointsDown(valueIndex) && !IsHorizontalStyle()) w.Length = -w.Length;
     return w;

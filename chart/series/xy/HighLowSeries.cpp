@@ -6,6 +6,7 @@
 #include "chart/foundation/HitTests.h"
 #include "chart/foundation/LibraryTexts.h"
 #include "chart/foundation/PointRoutines.h"
+#include "chart/foundation/TeeShadow.h"
 #include "chart/series/xy/OwnDefaultEntry.h"
 #include "platform/classes/NestedDefaults.h"
 #include "platform/classes/Publisher.h"
@@ -127,6 +128,10 @@ void THighLowSeries::ApplyGalleryVariant(TChartSeries* series, int index) {
         default:
             TBaseHighLowSeries::ApplyGalleryVariant(series, index);
     }
+}
+
+void THighLowSeries::SetTransparency(int value) {
+    ChangeField(FTransparency, ClampTransparency(value));
 }
 
 void THighLowSeries::Assign(const TPersistent* source) {

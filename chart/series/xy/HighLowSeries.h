@@ -24,7 +24,8 @@ public:
     TChartBrush* LowBrush() const { return FLowBrush.get(); }
     void SetLowBrush(const TChartBrush* value) { FLowBrush->Assign(value); }
     int Transparency() const { return FTransparency; }
-    void SetTransparency(int value) { ChangeField(FTransparency, value); }
+    // Held to 0 .. 100, also when read from a file.
+    void SetTransparency(int value);
 
     void DrawValue(int valueIndex) override;
     int ValueIndexAt(int x, int y) override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "chart/engine/panel/AxisPanel.h"
 #include "chart/foundation/Canvas3D.h"
@@ -21,6 +22,32 @@ TImageBarSeries::TImageBarSeries(TComponent* owner)
 TImageBarSeries::~TImageBarSeries() = default;
 
 void TImageBarSeries::SetImage(const TTeePicture* value) { FImage->Assign(value); }
+
+namespace {
+
+// Copies of the picture, each the bar's width and the picture's height, from the bar's base
+// (its bottom, or its top for a bar drawn downwards) along the bar. Only the tiles that reach the
+// drawing's bounds are drawn: a bar whose value lies far beyond a fixed axis range is a billion
+// pixels long, and drawing every tile of it made the paint last for minutes.
+void DrawTiles(TCanvas3D& canvas, const TRect& r, bool downwards, TGraphic* graphic, int64_t tile) {
+    if (tile <= 0) return;
+    int64_t top = r.Top, bottom = r.Bottom;
+    if (const TRect bounds = canvas.PaintBounds(); bounds.Bottom > bounds.Top) {
+        top = std::max<int64_t>(top, bounds.Top);
+        bottom = std::min<int64_t>(bottom, bounds.Bottom);
+    }
+    if (top >= bottom) return;
+    // The tiles' offsets y from the base, from the first that reaches the visible part.
+    const int64_t height = int64_t(r.Bottom) - r.Top;
+    const int64_t hidden = downwards ? top - r.Top : r.Bottom - bottom;
+    for (int64_t y = hidden / tile * tile; y < height; y += tile) {
+        const int64_t from = downwards ? r.Top + y : r.Bottom - y - tile;
+        if (downwards ? from >= bottom : from + tile <= top) break;
+        canvas.StretchDrawGraphic(TRect{r.Left, int(from), r.Right, int(from + tile)}, graphic);
+    }
+}
+
+}  // namespace
 
 void TImageBarSeries::DrawBar(int valueIndex, int barStart, int barEnd) {
     TBarSeries::DrawBar(valueIndex, barStart, barEnd);
@@ -57,13 +84,7 @@ void TImageBarSeries::DrawPicture(int /*valueIndex*/) {
     TGraphic* filtered = FImage->FilteredGraphic();
     if (FImageTiled) {
         canvas.ClipToRectangle(r);
-        const int tile = FImage->Height();
-        const int height = r.Bottom - r.Top;
-        for (int y = 0; tile > 0 && y < height; y += tile) {
-            const TRect t = downwards ? TRect{r.Left, r.Top + y, r.Right, r.Top + y + tile}
-                                      : TRect{r.Left, r.Bottom - y - tile, r.Right, r.Bottom - y};
-            canvas.StretchDrawGraphic(t, filtered);
-        }
+        DrawTiles(canvas, r, downwards, filtered, FImage->Height());
         canvas.RemoveClipping();
     } else if (oblique) {
         canvas.DrawPictureOnPlane(r, filtered, cpZ, FrontDepth);

@@ -4,6 +4,8 @@
 // hit test of each figure.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "chart/foundation/TeeFont.h"
 #include "chart/foundation/TeeGradient.h"
 #include "chart/foundation/View3DOptions.h"
@@ -156,6 +158,25 @@ TEST_F(ChartShapeTest, PixelShapesAreFlatAndTakeNoDepthRow) {
     EXPECT_EQ(Shape->GetShapeRect(),
               (TRect{Shape->PointXPixel(0), Shape->PointYPixel(0), Shape->PointXPixel(0) + 200,
                      Shape->PointYPixel(0) + 200}));
+}
+
+// A pixel corner far beyond the surface, or NaN, still lies on its side of the other corner: the
+// figure reaches off the surface that way (it was drawn mirrored to the far left when the
+// truncation overflowed).
+TEST_F(ChartShapeTest, PixelCornersBeyondAnIntStayOnTheirSide) {
+    Shape->SetX0(100);
+    Shape->SetY0(100);
+    for (TChartShapeXYStyle style : {xysPixels, xysAxisOrigin}) {
+        SCOPED_TRACE(style);
+        Shape->SetXYStyle(style);
+        Shape->SetX1(1e300);
+        Shape->SetY1(-1e300);
+        const TRect far = Shape->GetShapeRect();
+        EXPECT_GT(far.Right, far.Left + 1000000);
+        EXPECT_LT(far.Bottom, far.Top - 1000000);
+        Shape->SetX1(std::nan(""));
+        EXPECT_EQ(Shape->GetShapeRect().Right, style == xysPixels ? 0 : far.Left);
+    }
 }
 
 TEST_F(ChartShapeTest, HitTestOfEachFigure) {

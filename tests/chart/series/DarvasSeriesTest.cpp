@@ -122,6 +122,15 @@ TEST_F(DarvasSeriesTest, BigCandleMarksSurroundTheBody) {
     std::vector<std::string> texts;
     for (const TCanvas3DCall& c : CallsOf("Text")) texts.push_back(c.Text);
     EXPECT_EQ(texts, (std::vector<std::string>{"100", "120", "150", "50"}));
+
+    // Gaps read from a file at the ends of an int keep each mark on its side (the sums wrapped
+    // round and put the close mark left of the candle and the low mark above it).
+    s->SetHorizGap(2147483647);
+    s->SetVertGap(2147483647);
+    position.LeftTop = TPoint{290, 0};
+    s->DrawMark(0, "ignored", position);
+    EXPECT_GT(position.LeftTop.X, 290);
+    EXPECT_GT(position.LeftTop.Y, s->YValueToPixel(50));
 }
 
 }  // namespace

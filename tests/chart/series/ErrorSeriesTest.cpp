@@ -120,6 +120,20 @@ TEST_F(ErrorSeriesTest, ExtremesCoverTheWhiskerEnds) {
     EXPECT_EQ(bars->GetMaxYValue(), 70);
 }
 
+// On a logarithmic axis the whisker reaches the pixel of the value plus the error, not the length
+// the error alone would have from 1; the lower whisker is as long.
+TEST_F(ErrorSeriesTest, WhiskersOnALogarithmicAxisEndAtTheirValue) {
+    Chart->LeftAxis()->SetLogarithmic(true);
+    Chart->LeftAxis()->SetLimits(1, 1000);
+    Errors->SetErrorStyle(essTopBottom);
+    const std::vector<std::vector<int>> got = Whiskers();
+    ASSERT_EQ(got.size(), 4u);
+    const int yp = Errors->YValueToPixel(100);
+    EXPECT_EQ(got[0][1], yp);
+    EXPECT_NEAR(got[0][3], Errors->YValueToPixel(120), 1);
+    EXPECT_EQ(got[2][3] - yp, yp - got[0][3]);
+}
+
 TEST_F(ErrorSeriesTest, NegativeBarsCarryTheirWhiskerDownwards) {
     Chart->LeftAxis()->SetLimits(-130, 130);
     Errors->SetActive(false);

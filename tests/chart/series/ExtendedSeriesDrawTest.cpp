@@ -78,6 +78,25 @@ TEST_F(ExtendedSeriesDrawTest, BoxOfTheWorkedSampleAndItsExtremeOutlier) {
     EXPECT_EQ(box->ValueIndexAt(420, box->YValueToPixel(5)), -1);
 }
 
+// A NaN sample has no place in the order: wherever it stands, the statistics are those of the
+// other samples.
+TEST_F(ExtendedSeriesDrawTest, ANaNSampleIsLeftOutOfTheBoxStatistics) {
+    const std::vector<double> worked{100, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    for (size_t at : {size_t(0), size_t(5), worked.size()}) {
+        SCOPED_TRACE(at);
+        std::vector<double> samples = worked;
+        samples.insert(samples.begin() + ptrdiff_t(at), std::nan(""));
+        auto* box = Add<TBoxSeries>();
+        for (double v : samples) box->AddValue(v);
+        box->ComputeBoxStatistics();
+        EXPECT_DOUBLE_EQ(box->Median(), 5.5);
+        EXPECT_DOUBLE_EQ(box->Quartile1(), 2.75);
+        EXPECT_DOUBLE_EQ(box->Quartile3(), 8.25);
+        EXPECT_EQ(box->AdjacentPoint1(), 1);
+        EXPECT_EQ(box->AdjacentPoint3(), 9);
+    }
+}
+
 TEST_F(ExtendedSeriesDrawTest, OutlierMarkersAtTheFenceBoundaries) {
     auto* box = Add<TBoxSeries>();
     box->SetPosition(300);

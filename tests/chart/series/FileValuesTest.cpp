@@ -13,7 +13,10 @@
 #include "chart/series/price/RenkoSeries.h"
 #include "chart/series/shares/VolumePipeSeries.h"
 #include "chart/series/stats/CurveFittingFunction.h"
+#include "chart/series/stats/HistogramFunction.h"
 #include "chart/series/stats/HistogramSeries.h"
+#include "chart/series/xy/ChartShape.h"
+#include "chart/series/xy/HighLowSeries.h"
 #include "platform/classes/PropAccess.h"
 #include "tests/chart/series/ChartText.h"
 #include "tests/chart/series/GalleryRoundTrip.h"
@@ -35,6 +38,8 @@ TEST(FileValuesTest, PercentagesAreHeldToTheirRange) {
         {&TMapSeries::StaticClass(), "Transparency", -20, 0},
         {&TDarvasSeries::StaticClass(), "Transparency", 150, 100},
         {&THistogramSeries::StaticClass(), "Transparency", 150, 100},
+        {&THighLowSeries::StaticClass(), "Transparency", 150, 100},
+        {&TChartShape::StaticClass(), "Transparency", -20, 0},
         {&TVolumePipeSeries::StaticClass(), "ConePercent", 150, 100},
     };
     for (const TPercentCase& c : cases) {
@@ -79,6 +84,32 @@ TEST(FileValuesTest, FittingFactorIsHeldToTheFormsLimit) {
     ASSERT_NE(read->Function(), nullptr);
     EXPECT_EQ(static_cast<TCurveFittingFunction*>(read->Function())->Factor(), MaxFittingFactor);
     EXPECT_EQ(read->Count(), 2 * MaxFittingFactor + 1);
+}
+
+// The histogram's bins, each a point of the series it fills, are held to their limit, and the chart
+// read back draws.
+TEST(FileValuesTest, HistogramBinsAreHeldToTheirLimit) {
+    TSeriesLibraryStartup library;
+    const TKnownClassGuard lines(&TLineSeries::StaticClass());
+    TGalleryRoundTrip trip(&TLineSeries::StaticClass(), &THistogramFunction::StaticClass());
+    TChartSeries* source = CreateChartSeries(&trip.Window, trip.Chart, &TLineSeries::StaticClass());
+    for (double y : {1, 4, 2}) source->AddY(y);
+    static_cast<THistogramFunction*>(trip.Function())->SetNumBins(5);
+    trip.Series->SetDataSource(source);
+    ASSERT_EQ(trip.Series->Count(), 5);
+    for (const char* written : {"1000000", "2000000000"}) {
+        SCOPED_TRACE(written);
+        TComponent owner{nullptr};
+        TChart copy(&owner);
+        ReadChartText(copy, WithProperty(ChartText(*trip.Chart), "NumBins", written));
+        ASSERT_EQ(copy.SeriesCount(), 2);
+        TChartSeries* read = copy.GetSeries(0);
+        ASSERT_NE(read->Function(), nullptr);
+        EXPECT_EQ(static_cast<THistogramFunction*>(read->Function())->NumBins(), MaxHistogramBins);
+        EXPECT_EQ(read->Count(), MaxHistogramBins);
+        TBitmap target(300, 200);
+        copy.Draw(target.Canvas(), TRect{0, 0, 300, 200});
+    }
 }
 
 }  // namespace

@@ -121,6 +121,23 @@ TEST_F(ImageSeriesTest, TilesRunFromTheBase) {
         else
             EXPECT_EQ(first.Bottom, clip.Bottom);
     }
+    // A value far beyond the axis makes a bar a billion pixels long: only the tiles on the
+    // drawing are drawn, each still in its place counted from the base.
+    for (double value : {1e12, -1e12}) {
+        SCOPED_TRACE(value);
+        bars->Clear();
+        bars->AddXYPoint(100, value);
+        DrawImages(*bars);
+        const TRect bounds = Canvas->PaintBounds();
+        ASSERT_GT(bounds.Height(), 0);
+        ASSERT_FALSE(Pictures->Stretched.empty());
+        EXPECT_LE(Pictures->Stretched.size(), size_t(bounds.Height() / tile + 2));
+        const TRect clip = Pictures->Clips[0];
+        for (const TRect& t : Pictures->Stretched) {
+            EXPECT_EQ((value > 0 ? clip.Bottom - t.Bottom : t.Top - clip.Top) % tile, 0);
+            EXPECT_TRUE(t.Bottom > bounds.Top && t.Top < bounds.Bottom);
+        }
+    }
 }
 
 TEST_F(ImageSeriesTest, ObliqueViewPicturesOnlyTheFrontFacesSeen) {

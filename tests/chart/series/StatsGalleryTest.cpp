@@ -6,6 +6,7 @@
 #include <QTest>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "chart/editors/series/FunctionOptionEditors.h"
 #include "chart/engine/functions/SmoothingFunction.h"
@@ -251,10 +252,13 @@ TEST_F(StatsGalleryTest, SubsetFormFillsLimitsFromTheChosenList) {
     // The positions' list copies the series' own values.
     EXPECT_EQ(trip.Series->MandatoryValueList().ValueSource(), "");
     EXPECT_EQ(trip.Series->YValues()[3], source->YValues()[3]);
-    // Not a number: the conversion error, and the limits stay.
-    form->EStart->SetText("three");
-    EXPECT_THROW(form->ApplyFunction(), EConvertError);
-    EXPECT_EQ(f->StartValue(), source->XValues().Minimum());
+    // Not a number, or past a double's range (an infinite limit): the conversion error, and the
+    // limits stay.
+    for (const char* text : {"three", "1e400"}) {
+        form->EStart->SetText(text);
+        EXPECT_THROW(form->ApplyFunction(), EConvertError) << text;
+        EXPECT_EQ(f->StartValue(), source->XValues().Minimum()) << text;
+    }
     form->EStart->SetText("2");
     form->EEnd->SetText("4");
     ASSERT_TRUE(form->CloseQuery());
@@ -292,6 +296,12 @@ TEST_F(StatsGalleryTest, SmoothingFormThroughTheGallery) {
         ASSERT_TRUE(form->CloseQuery());
         EXPECT_FALSE(f->Interpolate());
         EXPECT_EQ(f->Factor(), 7);
+        // Typed past the arrows' range, a factor stops at its end, as the arrows do.
+        for (const auto& [typed, factor] : {std::pair{"5000", 1000}, std::pair{"0", 1}}) {
+            form->Edit1->SetText(typed);
+            form->ApplyFunction();
+            EXPECT_EQ(f->Factor(), factor) << typed;
+        }
         trip.Draw();
         trip.ExpectStreamsBackEqual();
     }

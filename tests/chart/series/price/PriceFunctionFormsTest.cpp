@@ -247,7 +247,7 @@ TEST_F(PriceFunctionFormsTest, RefusedTextsInTheForms) {
     form.SetTagObject(blend);
     form.Show();
     EXPECT_EQ(form.Edit1->Text(), "0.2");
-    for (const char* text : {"abc", "1.5"}) {
+    for (const char* text : {"abc", "1.5", "1e400"}) {
         form.Edit1->SetText(text);
         EXPECT_THROW(form.ApplyFunction(), Exception) << text;
         EXPECT_EQ(blend->Weight(), 0.2) << text;
