@@ -13,6 +13,8 @@
 #include "chart/engine/grid3d/SurfaceSeries.h"
 #include "chart/engine/legend/ChartLegend.h"
 #include "chart/engine/panel/Chart.h"
+#include "chart/engine/series/SeriesMarks.h"
+#include "chart/engine/series/ShapeMargins.h"
 #include "chart/engine/standard/AreaSeries.h"
 #include "chart/engine/standard/BarSeries.h"
 #include "chart/engine/standard/LineSeries.h"
@@ -221,6 +223,18 @@ TEST(PaintBounds, EachSettingAtItsExtremeIsBoundedAndPaints) {
                     static_cast<TAreaSeries*>(s.Chart->GetSeries(1))->YOrigin() == 0 &&
                     axis.Minimum() == 0 && axis.Maximum() >= 6 && axis.Maximum() < 100;
          }},
+        // The marks' smooth shadows once blurred a mask of the whole box: 500 s a paint.
+        {"marks with the editor's largest margins of 32000 pixels",
+         [](TBoundsScene& s) {
+             TLineSeries* line = s.AddLine();
+             line->Marks()->SetVisible(true);
+             TMargins& margins = *line->Marks()->Margins();
+             margins.SetUnits(maPixels);
+             for (auto set : {&TMargins::SetLeft, &TMargins::SetTop, &TMargins::SetRight,
+                              &TMargins::SetBottom})
+                 (margins.*set)(32000);
+         },
+         [](TBoundsScene&) { return true; }},
         {"manual range of the whole doubles",
          [](TBoundsScene& s) {
              s.AddLine();
