@@ -245,19 +245,24 @@ std::vector<TPropertyDifference> Less(std::vector<TPropertyDifference> found,
 }  // namespace
 
 TSettingsOutcome SettingsThroughSaves(TCustomChart& chart, TObject& element,
-                                      const TFindReadBack& findReadBack) {
+                                      const TFindReadBack& findReadBack, bool freshChart) {
     TSettingsOutcome outcome;
     std::vector<std::string> paths;
     std::set<const TObject*> seen;
     CollectSettings(element, "", seen, paths);
     TComponent owner(nullptr);
-    auto* copy = new TChart(&owner);
-    copy->SetName(chart.Name());
-    const std::vector<TPropertyDifference> known =
-        ReadBackDifferences(chart, element, findReadBack, *copy);
+    TChart* copy = nullptr;
+    auto readBack = [&] {
+        if (freshChart) delete copy;
+        if (!copy || freshChart) {
+            copy = new TChart(&owner);
+            copy->SetName(chart.Name());
+        }
+        return ReadBackDifferences(chart, element, findReadBack, *copy);
+    };
+    const std::vector<TPropertyDifference> known = readBack();
     auto check = [&](const std::string& path, const std::string& step) {
-        std::vector<TPropertyDifference> lost =
-            Less(ReadBackDifferences(chart, element, findReadBack, *copy), known);
+        std::vector<TPropertyDifference> lost = Less(readBack(), known);
         if (!lost.empty()) outcome.Lost.push_back({path, step, std::move(lost)});
     };
     for (const std::string& path : paths) {

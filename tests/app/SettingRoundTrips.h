@@ -31,9 +31,11 @@ struct TSettingsOutcome {
 
 // Every setting of element (in chart) alone through a save. A setting whose setter
 // refuses every other value, or that the class keeps out of the stream at that value on purpose
-// (its stored rule says so), is not tried.
+// (its stored rule says so), is not tried. A series or tool is made anew by every reading, so one
+// chart reads them all; an element the chart itself keeps (an axis, the pages) would keep what an
+// earlier reading gave it, so freshChart reads each save into a new chart.
 TSettingsOutcome SettingsThroughSaves(TCustomChart& chart, TObject& element,
-                                      const TFindReadBack& findReadBack);
+                                      const TFindReadBack& findReadBack, bool freshChart = false);
 
 // The losses as lines for a failure message.
 std::string LostSettingsText(const std::vector<TLostSetting>& lost, size_t limit = 30);

@@ -5,6 +5,7 @@
 
 #include "chart/engine/axes/AxisGridPen.h"
 #include "chart/engine/axes/AxisItems.h"
+#include "chart/engine/axes/BoundedPixelSize.h"
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/panel/NamedPartGuard.h"
 #include "chart/foundation/Canvas3D.h"
@@ -26,17 +27,21 @@ void SetDrawSetting(TChartAxis& axis, V& field, V value) {
 
 }  // namespace
 
-void TChartAxis::SetTickLength(int value) { SetDrawSetting(*this, FParts->TickLength, value); }
+void TChartAxis::SetTickLength(int value) {
+    SetDrawSetting(*this, FParts->TickLength, BoundedPixelSize(value));
+}
 void TChartAxis::SetTickInnerLength(int value) {
-    SetDrawSetting(*this, FParts->TickInnerLength, value);
+    SetDrawSetting(*this, FParts->TickInnerLength, BoundedPixelSize(value));
 }
 void TChartAxis::SetMinorTickLength(int value) {
-    SetDrawSetting(*this, FParts->MinorTickLength, value);
+    SetDrawSetting(*this, FParts->MinorTickLength, BoundedPixelSize(value));
 }
 void TChartAxis::SetMinorTickCount(int value) {
     SetDrawSetting(*this, FParts->MinorTickCount, value);
 }
-void TChartAxis::SetTitleSize(int value) { SetDrawSetting(*this, FParts->TitleSize, value); }
+void TChartAxis::SetTitleSize(int value) {
+    SetDrawSetting(*this, FParts->TitleSize, BoundedPixelSize(value));
+}
 
 bool TChartAxis::GridCentered() const { return FGrid->Centered(); }
 void TChartAxis::SetGridCentered(bool value) { FGrid->SetCentered(value); }

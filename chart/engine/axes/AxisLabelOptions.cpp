@@ -1,4 +1,5 @@
 #include "chart/engine/axes/AxisItems.h"
+#include "chart/engine/axes/BoundedPixelSize.h"
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/foundation/LibraryTexts.h"
 #include "chart/foundation/TeeFont.h"
@@ -62,7 +63,9 @@ void TChartAxis::SetLabelsSeparation(int value) {
     if (value < 0) throw AxisException(TxtLabelsSeparationMustBeGreaterThan);
     SetLabelSetting(*this, FLabels.LabelsSeparation, value);
 }
-void TChartAxis::SetLabelsSize(int value) { SetLabelSetting(*this, FLabels.LabelsSize, value); }
+void TChartAxis::SetLabelsSize(int value) {
+    SetLabelSetting(*this, FLabels.LabelsSize, BoundedPixelSize(value));
+}
 void TChartAxis::SetLabelStyle(TAxisLabelStyle value) {
     SetLabelSetting(*this, FLabels.LabelStyle, value);
 }

@@ -6,6 +6,7 @@
 
 #include "chart/engine/axes/AxisGridPen.h"
 #include "chart/engine/axes/AxisItems.h"
+#include "chart/engine/axes/BoundedPixelSize.h"
 #include "chart/foundation/LibraryTexts.h"
 #include "chart/foundation/TeeUnitsNames.h"
 #include "platform/classes/Publisher.h"
@@ -133,8 +134,12 @@ void TChartAxis::SetIncrement(double value) {
     SetSetting(FIncrement, value);
 }
 
-void TChartAxis::SetMaximumOffset(int value) { SetSetting(FMaximumOffset, value); }
-void TChartAxis::SetMinimumOffset(int value) { SetSetting(FMinimumOffset, value); }
+void TChartAxis::SetMaximumOffset(int value) {
+    SetSetting(FMaximumOffset, BoundedPixelSize(value));
+}
+void TChartAxis::SetMinimumOffset(int value) {
+    SetSetting(FMinimumOffset, BoundedPixelSize(value));
+}
 void TChartAxis::SetMaximumRound(bool value) { SetSetting(FMaximumRound, value); }
 void TChartAxis::SetMinimumRound(bool value) { SetSetting(FMinimumRound, value); }
 void TChartAxis::SetVisible(bool value) { SetSetting(FVisible, value); }

@@ -1,5 +1,6 @@
 #include "chart/engine/series/Callout.h"
 
+#include "chart/engine/axes/BoundedPixelSize.h"
 #include "chart/engine/series/ChartSeries.h"
 #include "chart/engine/series/SeriesMarkPositions.h"
 #include "chart/foundation/Canvas3D.h"
@@ -30,11 +31,13 @@ void TCallout::SetArrow(const TWhitePen* value) { FArrow->Assign(value); }
 void TCallout::SetArrowHead(TArrowHeadStyle value) {
     if (AssignIfChanged(FArrowHead, value)) Changed();
 }
+// Lengths beyond the largest pixel coordinate draw nothing more, and summed with a mark's
+// position they would wrap round.
 void TCallout::SetArrowHeadSize(int value) {
-    if (AssignIfChanged(FArrowHeadSize, value)) Changed();
+    if (AssignIfChanged(FArrowHeadSize, BoundedPixelSize(value))) Changed();
 }
 void TCallout::SetDistance(int value) {
-    if (AssignIfChanged(FDistance, value)) Changed();
+    if (AssignIfChanged(FDistance, BoundedPixelSize(value))) Changed();
 }
 
 void TCallout::Draw(TColor lineColor, TPoint tip, TPoint elbow, TPoint start, int z,
@@ -101,7 +104,7 @@ void TCallout::Publish(TPublisher<TCallout>& p) {
 TMarksCallout::TMarksCallout(TChartSeries* series) : TCallout(series) { FVisible = false; }
 
 void TMarksCallout::SetLength(int value) {
-    if (!AssignIfChanged(FLength, value)) return;
+    if (!AssignIfChanged(FLength, BoundedPixelSize(value))) return;
     Changed();
 }
 

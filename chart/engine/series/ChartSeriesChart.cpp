@@ -2,6 +2,7 @@
 // axes, depth rows, update brackets and the extra stored properties.
 #include <algorithm>
 
+#include "chart/engine/axes/BoundedPixelSize.h"
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/panel/AxisPanel.h"
 #include "chart/engine/series/ChartSeries.h"
@@ -235,7 +236,8 @@ void TChartSeries::AssignZOrder() {
 void TChartSeries::ComputeDepthRange() {
     const int rowSize = FParentChart ? FParentChart->DepthRowSize : 0;
     FrontDepth = rowSize * DrawDepthIndex;
-    BackDepth = FrontDepth + (FDepth == -1 ? rowSize : FDepth);
+    // A depth beyond the largest pixel coordinate draws nothing more, and would wrap round.
+    BackDepth = FrontDepth + (FDepth == -1 ? rowSize : BoundedPixelSize(FDepth));
     MidDepth = (FrontDepth + BackDepth) / 2;
     FMarks->ZPosition = MidDepth;
 }

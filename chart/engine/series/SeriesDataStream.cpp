@@ -10,6 +10,8 @@
 #include "platform/rtl/Cp1252.h"
 #include "platform/rtl/Streams.h"
 
+// The three tests look at every point: a position, colour or label that sits beyond the first
+// points would otherwise not be saved at all, and the file would read back without it.
 bool SeriesHasExplicitXValues(const TChartSeries& series) {
     const int n = series.Count();
     if (!series.UsesPositionList || n == 0) return false;
@@ -105,6 +107,8 @@ void TChartSeries::WriteDataStream(TStream& stream) {
         WriteRaw<double>(stream, values[i]);
         if (flags & sdfColors) WriteRaw<uint32_t>(stream, uint32_t(StoredPointColor(i)));
         if (flags & sdfLabels) {
+            // A longer label keeps as much as its length byte can say, rather than the length
+            // modulo 256 (a label of 300 characters would keep 44).
             std::string text = Utf8ToCp1252(FLabels.Label(i));
             if (text.size() > MaxStoredLabelLength) text.resize(MaxStoredLabelLength);
             WriteRaw<uint8_t>(stream, uint8_t(text.size()));

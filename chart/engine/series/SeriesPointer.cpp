@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "chart/engine/axes/BoundedPixelSize.h"
 #include "chart/engine/panel/AxisPanel.h"
 #include "chart/engine/series/ChartSeries.h"
 #include "chart/foundation/Canvas3D.h"
@@ -62,14 +63,15 @@ void TSeriesPointer::ChangeBool(bool& field, bool value) {
 void TSeriesPointer::SetGradient(const TTeeGradient* value) { FGradient->Assign(value); }
 void TSeriesPointer::SetShadow(const TTeeShadow* value) { FShadow->Assign(value); }
 
+// A pointer wider than any surface draws nothing more; its margins are its size plus one.
 void TSeriesPointer::SetHorizSize(int value) {
     if (value <= 0) throw ChartException(TxtPointerSizeMustBeGreaterThan);
-    if (AssignIfChanged(FHorizSize, value)) Changed();
+    if (AssignIfChanged(FHorizSize, std::min(value, AxisPixelLimit))) Changed();
 }
 
 void TSeriesPointer::SetVertSize(int value) {
     if (value <= 0) throw ChartException(TxtPointerSizeMustBeGreaterThan);
-    if (AssignIfChanged(FVertSize, value)) Changed();
+    if (AssignIfChanged(FVertSize, std::min(value, AxisPixelLimit))) Changed();
 }
 
 void TSeriesPointer::SetSize(int value) {

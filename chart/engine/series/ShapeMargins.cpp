@@ -1,5 +1,6 @@
 #include "chart/engine/series/ShapeMargins.h"
 
+#include "chart/engine/axes/BoundedPixelSize.h"
 #include "chart/foundation/TeeShape.h"
 #include "platform/classes/AssignIfChanged.h"
 #include "platform/classes/Publisher.h"
@@ -14,7 +15,8 @@ TMargins::TMargins(TTeeCustomShapeBrushPen* owner, int horizDefault)
     : FOwner(owner), FLeft(horizDefault), FRight(horizDefault), FHorizDefault(horizDefault) {}
 
 void TMargins::Change(int& field, int value) {
-    if (AssignIfChanged(field, value) && FOwner) FOwner->Repaint();
+    // Added to a box's size, a margin beyond the largest pixel coordinate would wrap round.
+    if (AssignIfChanged(field, BoundedPixelSize(value)) && FOwner) FOwner->Repaint();
 }
 
 void TMargins::SetUnits(TMarginUnits value) {

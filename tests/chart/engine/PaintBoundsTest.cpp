@@ -13,6 +13,10 @@
 #include "chart/engine/grid3d/SurfaceSeries.h"
 #include "chart/engine/legend/ChartLegend.h"
 #include "chart/engine/panel/Chart.h"
+#include "chart/engine/series/Callout.h"
+#include "chart/engine/series/SeriesMarks.h"
+#include "chart/engine/series/SeriesPointer.h"
+#include "chart/engine/series/ShapeMargins.h"
 #include "chart/engine/standard/AreaSeries.h"
 #include "chart/engine/standard/BarSeries.h"
 #include "chart/engine/standard/LineSeries.h"
@@ -221,6 +225,18 @@ TEST(PaintBounds, EachSettingAtItsExtremeIsBoundedAndPaints) {
                     static_cast<TAreaSeries*>(s.Chart->GetSeries(1))->YOrigin() == 0 &&
                     axis.Minimum() == 0 && axis.Maximum() >= 6 && axis.Maximum() < 100;
          }},
+        // The marks' smooth shadows once blurred a mask of the whole box: 500 s a paint.
+        {"marks with the editor's largest margins of 32000 pixels",
+         [](TBoundsScene& s) {
+             TLineSeries* line = s.AddLine();
+             line->Marks()->SetVisible(true);
+             TMargins& margins = *line->Marks()->Margins();
+             margins.SetUnits(maPixels);
+             for (auto set : {&TMargins::SetLeft, &TMargins::SetTop, &TMargins::SetRight,
+                              &TMargins::SetBottom})
+                 (margins.*set)(32000);
+         },
+         [](TBoundsScene&) { return true; }},
         {"manual range of the whole doubles",
          [](TBoundsScene& s) {
              s.AddLine();
@@ -271,3 +287,64 @@ TEST(PaintBounds, AnInfiniteOrUndefinedLogarithmicBaseIsRefused) {
 }
 
 }  // namespace
+
+// A pixel size a file gives beyond any surface (the largest integer) draws what the largest
+// pixel coordinate of an axis draws: the room the axes, marks and pointers take is added up in
+// integers, which must not wrap round.
+TEST(PaintBounds, PixelSizesBeyondTheAxisLimitDrawAsAtTheLimit) {
+    struct TCase {
+        const char* Name;
+        std::function<TObject*(TBoundsScene&)> Holder;
+        const char* Property;
+    };
+    auto leftAxis = [](TBoundsScene& s) -> TObject* { return s.Chart->LeftAxis(); };
+    auto bottomAxis = [](TBoundsScene& s) -> TObject* { return s.Chart->BottomAxis(); };
+    auto line = [](TBoundsScene& s) -> TObject* { return s.Chart->GetSeries(0); };
+    auto pointer = [](TBoundsScene& s) -> TObject* {
+        return static_cast<TLineSeries*>(s.Chart->GetSeries(0))->Pointer();
+    };
+    auto margins = [](TBoundsScene& s) -> TObject* {
+        return s.Chart->GetSeries(0)->Marks()->Margins();
+    };
+    auto callout = [](TBoundsScene& s) -> TObject* {
+        return s.Chart->GetSeries(0)->Marks()->Callout();
+    };
+    const TCase cases[] = {
+        {"tick length", leftAxis, "TickLength"},
+        {"inner tick length", bottomAxis, "TickInnerLength"},
+        {"minor tick length", leftAxis, "MinorTickLength"},
+        {"title size", bottomAxis, "TitleSize"},
+        {"labels size", leftAxis, "LabelsSize"},
+        {"minimum offset", leftAxis, "MinimumOffset"},
+        {"maximum offset", bottomAxis, "MaximumOffset"},
+        {"series depth", line, "Depth"},
+        {"pointer width", pointer, "HorizSize"},
+        {"pointer height", pointer, "VertSize"},
+        {"mark margin", margins, "Top"},
+        {"callout length", callout, "Length"},
+        {"callout distance", callout, "Distance"},
+    };
+    for (const TCase& c : cases)
+        for (const bool view3D : {false, true})
+            for (const int sign : {1, -1}) {
+                SCOPED_TRACE(std::string(c.Name) + (view3D ? " in 3-D" : "") +
+                             (sign < 0 ? ", negative" : ""));
+                auto draw = [&](int64_t value) {
+                    TBoundsScene scene;
+                    scene.Chart->SetView3D(view3D);
+                    TLineSeries* series = scene.AddLine();
+                    series->Pointer()->SetVisible(true);
+                    series->Marks()->SetVisible(true);
+                    scene.Chart->LeftAxis()->SetLabelsAlternate(true);
+                    scene.Chart->BottomAxis()->Title()->SetCaption("x");
+                    try {
+                        SetOrdProp(c.Holder(scene), c.Property, value);
+                    } catch (const Exception&) {
+                        return std::string("refused");
+                    }
+                    scene.Paint();
+                    return scene.Pixels();
+                };
+                EXPECT_TRUE(draw(sign * int64_t(2147483647)) == draw(sign * AxisPixelLimit));
+            }
+}

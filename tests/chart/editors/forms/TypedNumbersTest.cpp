@@ -181,11 +181,12 @@ TEST_F(TypedNumbersTest, DialogEditsStoreTheEndOfTheRange) {
     marginsEditor->LoadMargins(&margins);
     RunTypedRows({{"bottom margin", nullptr, marginsEditor->EBottom, "99999",
                    [&] { return double(margins.Bottom()); }, 32000, "32000"}});
-    // Margins loaded while the editor shows stay as they are stored, past the edits' range too.
+    // Margins loaded while the editor shows stay as they are stored, past the edits' range too
+    // (the margins themselves stop at the largest pixel coordinate, 32767).
     TMargins wide;
-    wide.SetBottom(-45000);
+    wide.SetBottom(-32500);
     marginsEditor->LoadMargins(&wide);
-    EXPECT_EQ(wide.Bottom(), -45000);
+    EXPECT_EQ(wide.Bottom(), -32500);
     TObject::Free(marginsEditor);
 }
 
