@@ -4,9 +4,10 @@
 // outside what holds it or over a sibling, and every label with an access key names the control
 // its key focuses.
 //
-// The layouts still to be mended (embedded editors taller than the sheets the editor gives them,
-// the tool forms' right-hand columns) are printed and counted: a count may only fall, and every
-// new misplaced control or label without its control fails at once as the count grows.
+// The layouts still to be mended (a gradient editor nested four sheets deep, a few series forms,
+// the tool forms' right-hand columns in the tools page's narrow place) are printed and counted: a
+// count may only fall, and every new misplaced control or label without its control fails at once
+// as the count grows.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -156,7 +157,7 @@ TEST_F(EditorLayout, EveryPageOfTheEditorLiesInsideItsPlace) {
         editor.ShowMain(page);
         walk.Walk(&editor.Form, page->Caption());
     }
-    ExpectLayout(walk.Found, 61);
+    ExpectLayout(walk.Found, 1);
 }
 
 TEST_F(EditorLayout, EverySeriesAndFunctionFormLiesInsideItsPlace) {
@@ -174,7 +175,7 @@ TEST_F(EditorLayout, EverySeriesAndFunctionFormLiesInsideItsPlace) {
                                                         ? " " + entry.FunctionClassRef->ClassName()
                                                         : std::string()));
     }
-    ExpectLayout(walk.Found, 36);
+    ExpectLayout(walk.Found, 12);
 }
 
 TEST_F(EditorLayout, EveryToolFormLiesInsideItsPlace) {
@@ -190,7 +191,7 @@ TEST_F(EditorLayout, EveryToolFormLiesInsideItsPlace) {
         page->SelectTool(tool);
         walk.Walk(page, toolClass->ClassName());
     }
-    ExpectLayout(walk.Found, 267);
+    ExpectLayout(walk.Found, 224);
 }
 
 }  // namespace
