@@ -175,7 +175,7 @@ TEST_F(EditorLayout, EverySeriesAndFunctionFormLiesInsideItsPlace) {
                                                         ? " " + entry.FunctionClassRef->ClassName()
                                                         : std::string()));
     }
-    ExpectLayout(walk.Found, 10);
+    ExpectLayout(walk.Found, 0);
 }
 
 TEST_F(EditorLayout, EveryToolFormLiesInsideItsPlace) {
