@@ -50,12 +50,12 @@ TTeeShadowEditor::TTeeShadowEditor(TComponent* owner) : TEditorForm(owner, true)
 
 // Laid out to fit the smallest sheet it is embedded in: four rows of at most 240 pixels.
 void TTeeShadowEditor::BuildControls() {
-    CBVisible = MakeCheckBox(this, 8, 6, 90, "&Visible");
-    LTransp = MakeLabel(this, 110, 8, "&Transparency:");
-    TUpDownEdit transp = MakeUpDownEdit(this, 190, 4, 45, 0, 100);
+    CBVisible = MakeCheckBox(this, 8, 4, 90, "&Visible");
+    LTransp = MakeLabel(this, 110, 6, "&Transparency:");
+    TUpDownEdit transp = MakeUpDownEdit(this, 190, 2, 45, 0, 100);
     EShadowTransp = transp.Edit;
     UDShadowTransp = transp.UpDown;
-    GroupBox1 = MakeControl<TGroupBox>(this, 8, 28, 232, 48);
+    GroupBox1 = MakeControl<TGroupBox>(this, 8, 26, 232, 48);
     GroupBox1->SetCaption("Size:");
     MakeLabel(GroupBox1, 8, 20, "&Horiz:");
     TUpDownEdit horiz = MakeUpDownEdit(GroupBox1, 46, 16, 50, -1000, 1000);
@@ -65,17 +65,17 @@ void TTeeShadowEditor::BuildControls() {
     TUpDownEdit vert = MakeUpDownEdit(GroupBox1, 156, 16, 50, -1000, 1000);
     EVertSize = vert.Edit;
     UDShaVert = vert.UpDown;
-    BShadowColor = MakeControl<TButtonColor>(this, 8, 80, 100, 25);
+    BShadowColor = MakeControl<TButtonColor>(this, 8, 77, 100, 25);
     BShadowColor->SetCaption("&Color...");
-    TBColor = MakeTrackBar(this, 112, 80, 128, 0, 240);
+    TBColor = MakeTrackBar(this, 112, 77, 128, 0, 240);
     TBColor->SetLineSize(5);
     TBColor->SetPageSize(20);
-    CBSmooth = MakeCheckBox(this, 8, 110, 66, "&Smooth");
+    CBSmooth = MakeCheckBox(this, 8, 107, 66, "&Smooth");
     CBSmooth->SetChecked(true);
-    MakeLabel(this, 76, 112, "&Blur:");
-    TBBlur = MakeTrackBar(this, 104, 108, 84, -75, 75);
+    MakeLabel(this, 76, 109, "&Blur:");
+    TBBlur = MakeTrackBar(this, 104, 104, 84, -75, 75);
     TBBlur->SetPageSize(10);
-    CBClip = MakeCheckBox(this, 192, 110, 48, "Cl&ip");
+    CBClip = MakeCheckBox(this, 192, 107, 48, "Cl&ip");
     BOK = MakePushButton(this, 165, 140, 75, "OK");
     BOK->SetDefault(true);
     BOK->SetModalResult(mrOk);
