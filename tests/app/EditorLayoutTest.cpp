@@ -191,7 +191,7 @@ TEST_F(EditorLayout, EveryToolFormLiesInsideItsPlace) {
         page->SelectTool(tool);
         walk.Walk(page, toolClass->ClassName());
     }
-    ExpectLayout(walk.Found, 146);
+    ExpectLayout(walk.Found, 140);
 }
 
 }  // namespace
