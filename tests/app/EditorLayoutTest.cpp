@@ -4,10 +4,11 @@
 // outside what holds it or over a sibling, and every label with an access key names the control
 // its key focuses.
 //
-// The layouts still to be mended (a gradient editor nested four sheets deep, a few series forms,
-// the tool forms' right-hand columns in the tools page's narrow place) are printed and counted: a
-// count may only fall, and every new misplaced control or label without its control fails at once
-// as the count grows.
+// The series forms lie wholly inside their places. The layouts still to be mended (on the editor
+// pages a gradient editor nested five sheets deep; on the tool forms the axis and legend pages the
+// legend palette and extra legend tools embed, and the sub-chart editor) are printed and counted:
+// a count may only fall, and every new misplaced control or label without its control fails at
+// once as the count grows.
 #include <gtest/gtest.h>
 
 #include <functional>
