@@ -70,11 +70,11 @@ TChartPreview::TChartPreview(TComponent* owner) : TForm(owner) {
     viewOptions->SetBevelOuter(bvNone);
     Panel2 = MakeControl<TPanel>(this, 0, 37, 150, 398);
     Panel2->SetAlign(alLeft);
-    Orientation = MakeControl<TRadioGroup>(Panel2, 6, 4, 138, 56);
+    Orientation = MakeControl<TRadioGroup>(Panel2, 6, 2, 138, 50);
     Orientation->SetCaption("Orien&tation:");
     Orientation->Items()->Add("P&ortrait");
     Orientation->Items()->Add("&Landscape");
-    GBMargins = MakeControl<TGroupBox>(Panel2, 6, 62, 138, 98);
+    GBMargins = MakeControl<TGroupBox>(Panel2, 6, 54, 138, 90);
     GBMargins->SetCaption("Margins (%)");
     auto margin = [&](TEdit*& edit, TUpDown*& upDown, int left, int top) {
         edit = MakeControl<TEdit>(GBMargins, left, top, 34, 23);
@@ -88,19 +88,21 @@ TChartPreview::TChartPreview(TComponent* owner) : TForm(owner) {
         edit->OnChange = [this, ud](TObject*) { MarginChanged(ud); };
     };
     margin(SETopMa, UDTopMa, 44, 16);
-    margin(SELeftMa, UDLeftMa, 8, 42);
-    margin(SERightMa, UDRightMa, 80, 42);
-    margin(SEBotMa, UDBotMa, 44, 68);
-    ChangeDetailGroup = MakeControl<TGroupBox>(Panel2, 6, 162, 138, 60);
+    margin(SELeftMa, UDLeftMa, 8, 40);
+    margin(SERightMa, UDRightMa, 80, 40);
+    margin(SEBotMa, UDBotMa, 44, 64);
+    // The detail's two ends stand beside its bar, which leaves room below for the reset button
+    // in the editor's Print page.
+    ChangeDetailGroup = MakeControl<TGroupBox>(Panel2, 6, 146, 138, 46);
     ChangeDetailGroup->SetCaption("Detail:");
-    MakeControl<TLabel>(ChangeDetailGroup, 8, 41, 40, 15)->SetCaption("More");
-    MakeControl<TLabel>(ChangeDetailGroup, 90, 41, 40, 15)->SetCaption("Normal");
-    Resolution = MakeControl<TTrackBar>(ChangeDetailGroup, 4, 15, 130, 26);
+    MakeControl<TLabel>(ChangeDetailGroup, 4, 22, 28, 15)->SetCaption("More");
+    MakeControl<TLabel>(ChangeDetailGroup, 100, 22, 36, 15)->SetCaption("Normal");
+    Resolution = MakeControl<TTrackBar>(ChangeDetailGroup, 32, 16, 66, 26);
     Resolution->SetMin(0);
     Resolution->SetMax(100);
     Resolution->SetLineSize(2);
     Resolution->SetFrequency(10);
-    BReset = MakeControl<TButton>(Panel2, 6, 225, 138, 25);
+    BReset = MakeControl<TButton>(Panel2, 6, 195, 138, 25);
     BReset->SetCaption("Reset &Margins");
     BReset->SetEnabled(false);
     ShowMargins = MakeControl<TCheckBox>(viewOptions, 8, 3, 110, 19);

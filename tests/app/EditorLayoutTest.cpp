@@ -4,9 +4,11 @@
 // outside what holds it or over a sibling, and every label with an access key names the control
 // its key focuses.
 //
-// The layouts still to be mended (embedded editors taller than the sheets the editor gives them,
-// the tool forms' right-hand columns) are printed and counted: a count may only fall, and every
-// new misplaced control or label without its control fails at once as the count grows.
+// The series forms lie wholly inside their places. The layouts still to be mended (on the editor
+// pages a gradient editor nested five sheets deep; on the tool forms the axis and legend pages the
+// legend palette and extra legend tools embed, and the sub-chart editor) are printed and counted:
+// a count may only fall, and every new misplaced control or label without its control fails at
+// once as the count grows.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -156,7 +158,7 @@ TEST_F(EditorLayout, EveryPageOfTheEditorLiesInsideItsPlace) {
         editor.ShowMain(page);
         walk.Walk(&editor.Form, page->Caption());
     }
-    ExpectLayout(walk.Found, 61);
+    ExpectLayout(walk.Found, 1);
 }
 
 TEST_F(EditorLayout, EverySeriesAndFunctionFormLiesInsideItsPlace) {
@@ -174,7 +176,7 @@ TEST_F(EditorLayout, EverySeriesAndFunctionFormLiesInsideItsPlace) {
                                                         ? " " + entry.FunctionClassRef->ClassName()
                                                         : std::string()));
     }
-    ExpectLayout(walk.Found, 36);
+    ExpectLayout(walk.Found, 0);
 }
 
 TEST_F(EditorLayout, EveryToolFormLiesInsideItsPlace) {
@@ -190,7 +192,7 @@ TEST_F(EditorLayout, EveryToolFormLiesInsideItsPlace) {
         page->SelectTool(tool);
         walk.Walk(page, toolClass->ClassName());
     }
-    ExpectLayout(walk.Found, 267);
+    ExpectLayout(walk.Found, 140);
 }
 
 }  // namespace

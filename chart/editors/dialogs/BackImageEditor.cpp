@@ -23,7 +23,7 @@
 #include "platform/ui/UpDown.h"
 
 TBackImageEditor::TBackImageEditor(TComponent* owner) : TEditorForm(owner) {
-    SetBounds(0, 0, 300, 200);
+    SetBounds(0, 0, 250, 136);
     BuildControls();
     BindProperties();
     BBrowse->OnClick = [this](TObject*) {
@@ -46,34 +46,36 @@ TBackImageEditor::TBackImageEditor(TComponent* owner) : TEditorForm(owner) {
 TBackImageEditor::~TBackImageEditor() = default;
 
 void TBackImageEditor::BuildControls() {
-    Image1 = MakeControl<TImage>(this, 8, 8, 90, 90);
+    // Three columns of at most 240 pixels and 130 high, so that it fits the small sheets it is
+    // embedded in.
+    Image1 = MakeControl<TImage>(this, 8, 4, 64, 64);
     Image1->SetStretch(true);
-    LabelSize = MakeLabel(this, 8, 104, "");
-    LabelExt = MakeLabel(this, 8, 122, "");
-    BBrowse = MakePushButton(this, 8, 142, 90, "B&rowse...");
-    RGBitmap = MakeControl<TRadioGroup>(this, 110, 4, 90, 110);
+    LabelSize = MakeLabel(this, 8, 72, "");
+    LabelExt = MakeLabel(this, 8, 88, "");
+    BBrowse = MakePushButton(this, 8, 104, 70, "B&rowse...");
+    RGBitmap = MakeControl<TRadioGroup>(this, 84, 0, 76, 100);
     RGBitmap->SetCaption("St&yle");
     for (const char* item : {"Stretch", "Tile", "Center", "C&ustom"}) RGBitmap->Items()->Add(item);
-    CBTransp = MakeCheckBox(this, 110, 120, 100, "&Transparent");
-    Button1 = MakePushButton(this, 110, 142, 90, "&Filters...");
-    GBPosition = MakeControl<TGroupBox>(this, 208, 4, 88, 110);
+    Button1 = MakePushButton(this, 84, 104, 76, "&Filters...");
+    GBPosition = MakeControl<TGroupBox>(this, 166, 0, 74, 100);
     GBPosition->SetCaption("Position:");
-    MakeLabel(GBPosition, 6, 22, "&Left:");
-    TUpDownEdit left = MakeUpDownEdit(GBPosition, 6, 38, 45, 0, 100);
+    MakeLabel(GBPosition, 6, 18, "&Left:");
+    TUpDownEdit left = MakeUpDownEdit(GBPosition, 6, 32, 45, 0, 100);
     ELeft = left.Edit;
     UDLeft = left.UpDown;
-    MakeLabel(GBPosition, 6, 64, "T&op:");
-    TUpDownEdit top = MakeUpDownEdit(GBPosition, 6, 80, 45, 0, 100);
+    MakeLabel(GBPosition, 6, 58, "T&op:");
+    TUpDownEdit top = MakeUpDownEdit(GBPosition, 6, 72, 45, 0, 100);
     ETop = top.Edit;
     UDTop = top.UpDown;
-    PanelButtons = MakeControl<TPanel>(this, 0, 0, 300, 34);
+    CBTransp = MakeCheckBox(this, 166, 107, 80, "&Transparent");
+    PanelButtons = MakeControl<TPanel>(this, 0, 0, 250, 34);
     PanelButtons->SetAlign(alBottom);
     PanelButtons->SetBevelOuter(bvNone);
     PanelButtons->Hide();
-    BOk = MakePushButton(PanelButtons, 130, 4, 75, "OK");
+    BOk = MakePushButton(PanelButtons, 84, 4, 75, "OK");
     BOk->SetDefault(true);
     BOk->SetModalResult(mrOk);
-    BCancel = MakePushButton(PanelButtons, 215, 4, 75, "Cancel");
+    BCancel = MakePushButton(PanelButtons, 166, 4, 75, "Cancel");
     BCancel->SetCancel(true);
     BCancel->SetModalResult(mrCancel);
 }

@@ -52,8 +52,9 @@ void TTeeFontEditor::BuildControls() {
     TabGradient = MakeTabSheet(this, PageControl1, "Gradient");
     TabPicture = MakeTabSheet(this, PageControl1, "Picture");
 
-    MakeLabel(TabFont, 8, 8, "&Name:");
-    CBName = MakeComboBox(TabFont, 8, 26, 170, {});
+    // The font page keeps within 240 by 120 pixels, the smallest sheet it is embedded in.
+    MakeLabel(TabFont, 8, 6, "&Name:");
+    CBName = MakeComboBox(TabFont, 8, 22, 150, {});
     CBName->SetStyle(csDropDownList);
     CBName->SetDropDownCount(15);
     TStringList names;
@@ -61,19 +62,19 @@ void TTeeFontEditor::BuildControls() {
     for (const std::string& name : Screen()->Fonts()) names.Add(name);
     if (FontListHook) FontListHook(names);
     CBName->Items()->Assign(names);
-    MakeLabel(TabFont, 190, 8, "&Size:");
-    TUpDownEdit size = MakeUpDownEdit(TabFont, 190, 26, 45, 1, 1500);
+    MakeLabel(TabFont, 166, 6, "&Size:");
+    TUpDownEdit size = MakeUpDownEdit(TabFont, 166, 22, 45, 1, 1500);
     ESize = size.Edit;
     UDSize = size.UpDown;
-    GBStyle = MakeControl<TGroupBox>(TabFont, 8, 58, 170, 100);
+    GBStyle = MakeControl<TGroupBox>(TabFont, 8, 50, 150, 70);
     GBStyle->SetCaption("Style:");
-    CBBold = MakeCheckBox(GBStyle, 8, 18, 75, "&Bold");
-    CBItalic = MakeCheckBox(GBStyle, 88, 18, 75, "&Italic");
-    CBUnder = MakeCheckBox(GBStyle, 8, 44, 75, "&Underline");
-    CBStrike = MakeCheckBox(GBStyle, 88, 44, 75, "Strikeout");
-    BColor = MakeControl<TButtonColor>(TabFont, 190, 62, 100, 25);
+    CBBold = MakeCheckBox(GBStyle, 6, 20, 70, "&Bold");
+    CBItalic = MakeCheckBox(GBStyle, 78, 20, 68, "&Italic");
+    CBUnder = MakeCheckBox(GBStyle, 6, 44, 70, "&Underline");
+    CBStrike = MakeCheckBox(GBStyle, 78, 44, 68, "Strikeout");
+    BColor = MakeControl<TButtonColor>(TabFont, 166, 56, 76, 25);
     BColor->SetCaption("&Color...");
-    Button3 = MakePushButton(TabFont, 190, 96, 100, "&Edit...");
+    Button3 = MakePushButton(TabFont, 166, 88, 76, "&Edit...");
 
     MakeLabel(TabOptions, 8, 12, "&Inter-char spacing:");
     TUpDownEdit inter = MakeUpDownEdit(TabOptions, 130, 8, 45, -100, 100);

@@ -47,7 +47,7 @@ TObject* IndexObject(int index) { return reinterpret_cast<TObject*>(intptr_t(ind
 int ObjectIndex(TObject* object) { return int(reinterpret_cast<intptr_t>(object)); }
 
 TTrackBar* MakeOffsetBar(TWinControl* parent, int left, int top) {
-    TTrackBar* bar = MakeControl<TTrackBar>(parent, left, top, 150, 25);
+    TTrackBar* bar = MakeControl<TTrackBar>(parent, left, top, 110, 25);
     bar->SetMin(-300);
     bar->SetMax(300);
     bar->SetTickStyle(tsNone);
@@ -83,9 +83,9 @@ void TTeeGradientEditor::BuildPanels() {
     PanelTop = MakeControl<TPanel>(this, 0, 0, 390, 34);
     PanelTop->SetAlign(alTop);
     PanelTop->SetBevelOuter(bvNone);
-    CBVisible = MakeCheckBox(PanelTop, 8, 8, 80, "&Visible");
-    MakeLabel(PanelTop, 120, 10, "&Direction:");
-    CBDirection = MakeControl<TComboFlat>(PanelTop, 180, 6, 140, 23);
+    CBVisible = MakeCheckBox(PanelTop, 8, 8, 64, "&Visible");
+    MakeLabel(PanelTop, 76, 10, "&Direction:");
+    CBDirection = MakeControl<TComboFlat>(PanelTop, 130, 6, 120, 23);
     CBDirection->SetDropDownCount(10);
     for (const char* name : DirectionNames) CBDirection->AppendItem(name);
 
@@ -118,14 +118,15 @@ void TTeeGradientEditor::BuildPages() {
     FPreview = MakeControl<TPreviewGradient>(TabDefault);
     FPreview->SetAlign(alClient);
 
-    BStart = MakeControl<TButtonColor>(TabColors, 10, 12, 100, 25);
+    // Two rows, so that the colours show in the short sheets the editor is embedded in.
+    BStart = MakeControl<TButtonColor>(TabColors, 10, 6, 80, 25);
     BStart->SetCaption("&Start...");
-    BMid = MakeControl<TButtonColor>(TabColors, 10, 46, 100, 25);
-    BMid->SetCaption("&Middle...");
-    CBMid = MakeCheckBox(TabColors, 120, 50, 100, "&No Middle");
-    BEnd = MakeControl<TButtonColor>(TabColors, 10, 80, 100, 25);
+    BEnd = MakeControl<TButtonColor>(TabColors, 96, 6, 80, 25);
     BEnd->SetCaption("&End...");
-    BSwap = MakePushButton(TabColors, 120, 80, 75, "S&wap");
+    BSwap = MakePushButton(TabColors, 182, 6, 60, "S&wap");
+    BMid = MakeControl<TButtonColor>(TabColors, 10, 36, 80, 25);
+    BMid->SetCaption("&Middle...");
+    CBMid = MakeCheckBox(TabColors, 96, 39, 100, "&No Middle");
 
     BuildOptionsTab();
 
@@ -145,21 +146,37 @@ void TTeeGradientEditor::BuildPages() {
 }
 
 void TTeeGradientEditor::BuildOptionsTab() {
-    MakeLabel(TabOptions, 8, 10, "&Balance:");
-    SBBalance = MakeScrollBar(TabOptions, 70, 8, 180);
-    LabelBalance = MakeLabel(TabOptions, 258, 10, "");
-    GroupBox1 = MakeControl<TGroupBox>(TabOptions, 8, 36, 260, 80);
+    MakeLabel(TabOptions, 8, 8, "&Balance:");
+    SBBalance = MakeScrollBar(TabOptions, 60, 6, 120);
+    LabelBalance = MakeLabel(TabOptions, 186, 8, "");
+    GroupBox1 = MakeControl<TGroupBox>(TabOptions, 8, 28, 180, 74);
     GroupBox1->SetCaption("Radial offset:");
-    MakeLabel(GroupBox1, 8, 24, "&Horiz:");
-    TrackBar1 = MakeOffsetBar(GroupBox1, 50, 20);
-    LRadialX = MakeLabel(GroupBox1, 206, 24, "");
-    MakeLabel(GroupBox1, 8, 52, "&Vert:");
-    TrackBar2 = MakeOffsetBar(GroupBox1, 50, 48);
-    LRadialY = MakeLabel(GroupBox1, 206, 52, "");
-    MakeLabel(TabOptions, 8, 130, "&Angle:");
-    TUpDownEdit angle = MakeUpDownEdit(TabOptions, 60, 126, 45, 0, 360);
+    MakeLabel(GroupBox1, 8, 20, "&Horiz:");
+    TrackBar1 = MakeOffsetBar(GroupBox1, 40, 16);
+    LRadialX = MakeLabel(GroupBox1, 152, 20, "");
+    MakeLabel(GroupBox1, 8, 46, "&Vert:");
+    TrackBar2 = MakeOffsetBar(GroupBox1, 40, 42);
+    LRadialY = MakeLabel(GroupBox1, 152, 46, "");
+    LAngle = MakeLabel(TabOptions, 8, 108, "&Angle:");
+    TUpDownEdit angle = MakeUpDownEdit(TabOptions, 44, 104, 45, 0, 360);
     EAngle = angle.Edit;
     UDAngle = angle.UpDown;
+    TabOptions->OnResize = [this](TObject*) { PlaceAngle(); };
+}
+
+// The angle goes beside the radial offsets when the sheet is wide enough, else below them, so
+// that it shows in the short sheets the editor is embedded in.
+void TTeeGradientEditor::PlaceAngle() {
+    const int besideLeft = GroupBox1->Left() + GroupBox1->Width() + 8;
+    const bool beside =
+        TabOptions->ClientWidth() >= besideLeft + 36 + EAngle->Width() + UDAngle->Width();
+    const int left = beside ? besideLeft : GroupBox1->Left();
+    const int top = beside ? GroupBox1->Top() + 8 : GroupBox1->Top() + GroupBox1->Height() + 6;
+    LAngle->SetBounds(left, top + 4, LAngle->Width(), LAngle->Height());
+    EAngle->SetLeft(left + 36);
+    EAngle->SetTop(top);
+    UDAngle->SetLeft(EAngle->Left() + EAngle->Width());
+    UDAngle->SetTop(top);
 }
 
 void TTeeGradientEditor::ConnectHandlers() {

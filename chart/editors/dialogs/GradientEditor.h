@@ -79,6 +79,7 @@ public:
     TLabel* LRadialY;
     TEdit* EAngle;
     TUpDown* UDAngle;
+    TLabel* LAngle;
     TChartGalleryPanel* Directions;
     TButtonGradient* BSubEdit;
     TScrollBar* SBTransp;
@@ -94,6 +95,7 @@ private:
     void BuildPanels();
     void BuildPages();
     void BuildOptionsTab();
+    void PlaceAngle();
     void BuildDirectionSamples();
     void ConnectHandlers();
     void EnableControls();

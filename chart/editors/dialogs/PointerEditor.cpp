@@ -50,38 +50,40 @@ TSeriesPointerEditor::TSeriesPointerEditor(TComponent* owner) : TEditorForm(owne
 }
 
 void TSeriesPointerEditor::BuildControls() {
-    GPPoint = MakeControl<TGroupBox>(this, 4, 4, 320, 210);
+    // Rows close enough that "Color Each" and "Gradient..." show below the group in the series
+    // page's Point sheet.
+    GPPoint = MakeControl<TGroupBox>(this, 4, 4, 320, 180);
     CBDrawPoint = MakeCheckBox(GPPoint, 8, 16, 90, "&Visible");
-    MakeLabel(GPPoint, 8, 44, "&Style:");
+    MakeLabel(GPPoint, 8, 42, "&Style:");
     CBStyle = MakeComboBox(
-        GPPoint, 50, 40, 130,
+        GPPoint, 50, 38, 130,
         {"Square", "Circle", "Triangle", "Down Triangle", "Cross", "Diagonal Cross", "Star",
          "Diamond", "Small Dot", "Nothing", "Left Triangle", "Right Triangle", "Hexagon"});
     CBStyle->SetStyle(csOwnerDrawFixed);
     CBStyle->SetItemHeight(16);
     CBStyle->SetDropDownCount(12);
-    LWidth = MakeLabel(GPPoint, 8, 74, "&Width:");
-    TUpDownEdit width = MakeUpDownEdit(GPPoint, 60, 70, 45, 1, 1000);
+    LWidth = MakeLabel(GPPoint, 8, 70, "&Width:");
+    TUpDownEdit width = MakeUpDownEdit(GPPoint, 60, 66, 45, 1, 1000);
     SEPointHorizSize = width.Edit;
     UDPointHorizSize = width.UpDown;
-    LHeight = MakeLabel(GPPoint, 8, 102, "&Height:");
-    TUpDownEdit height = MakeUpDownEdit(GPPoint, 60, 98, 45, 1, 1000);
+    LHeight = MakeLabel(GPPoint, 8, 96, "&Height:");
+    TUpDownEdit height = MakeUpDownEdit(GPPoint, 60, 92, 45, 1, 1000);
     SEPointVertSize = height.Edit;
     UDPointVertSize = height.UpDown;
-    CB3dPoint = MakeCheckBox(GPPoint, 130, 72, 80, "&3D");
-    CBPoDark = MakeCheckBox(GPPoint, 130, 96, 90, "Dar&k 3D");
+    CB3dPoint = MakeCheckBox(GPPoint, 130, 68, 80, "&3D");
+    CBPoDark = MakeCheckBox(GPPoint, 130, 94, 90, "Dar&k 3D");
     CBInflate = MakeCheckBox(GPPoint, 200, 16, 115, "Inflate &Margins");
-    BPointFillColor = MakePushButton(GPPoint, 220, 40, 90, "&Pattern...");
-    CBDefBrushColor = MakeCheckBox(GPPoint, 220, 72, 90, "&Default");
-    BPoinPenCol = MakeControl<TButtonPen>(GPPoint, 220, 96, 90, 25);
+    BPointFillColor = MakePushButton(GPPoint, 220, 38, 90, "&Pattern...");
+    CBDefBrushColor = MakeCheckBox(GPPoint, 220, 68, 90, "&Default");
+    BPoinPenCol = MakeControl<TButtonPen>(GPPoint, 220, 92, 90, 25);
     BPoinPenCol->SetCaption("B&order...");
-    MakeLabel(GPPoint, 8, 134, "&Transparency:");
-    TBTransp = MakeControl<TTrackBar>(GPPoint, 90, 128, 120, 28);
+    MakeLabel(GPPoint, 8, 126, "&Transparency:");
+    TBTransp = MakeControl<TTrackBar>(GPPoint, 90, 120, 120, 28);
     TBTransp->SetMax(100);
-    Button2 = MakePushButton(GPPoint, 220, 128, 90, "Sh&adow...");
-    CBIgnoreNulls = MakeCheckBox(GPPoint, 8, 172, 120, "&Ignore nulls");
-    CBColorEach = MakeCheckBox(this, 8, 222, 100, "&Color Each ");
-    BGradient = MakePushButton(this, 120, 218, 90, "&Gradient...");
+    Button2 = MakePushButton(GPPoint, 220, 120, 90, "Sh&adow...");
+    CBIgnoreNulls = MakeCheckBox(GPPoint, 8, 152, 120, "&Ignore nulls");
+    CBColorEach = MakeCheckBox(this, 8, 192, 100, "&Color Each ");
+    BGradient = MakePushButton(this, 120, 188, 90, "&Gradient...");
     PanelBottom = MakeControl<TPanel>(this, 0, 0, 330, 34);
     PanelBottom->SetAlign(alBottom);
     PanelBottom->SetBevelOuter(bvNone);

@@ -32,7 +32,7 @@ TTeeShadowEditor::TTeeShadowEditor(TComponent* owner) : TEditorForm(owner, true)
     SetCaption("Shadow editor");
     SetBorderStyle(bsDialog);
     SetPosition(poScreenCenter);
-    SetBounds(0, 0, 290, 215);
+    SetBounds(0, 0, 250, 205);
     BuildControls();
     BindProperties();
     BShadowColor->OnClick = [this](TObject*) {
@@ -48,34 +48,35 @@ TTeeShadowEditor::TTeeShadowEditor(TComponent* owner) : TEditorForm(owner, true)
     DoCreate();
 }
 
+// Laid out to fit the smallest sheet it is embedded in: four rows of at most 240 pixels.
 void TTeeShadowEditor::BuildControls() {
-    CBVisible = MakeCheckBox(this, 8, 8, 100, "&Visible");
-    GroupBox1 = MakeControl<TGroupBox>(this, 8, 32, 130, 78);
-    GroupBox1->SetCaption("Size:");
-    MakeLabel(GroupBox1, 8, 22, "&Horiz:");
-    TUpDownEdit horiz = MakeUpDownEdit(GroupBox1, 56, 18, 50, -1000, 1000);
-    Edit1 = horiz.Edit;
-    UDShadowSize = horiz.UpDown;
-    MakeLabel(GroupBox1, 8, 50, "V&ert:");
-    TUpDownEdit vert = MakeUpDownEdit(GroupBox1, 56, 46, 50, -1000, 1000);
-    EVertSize = vert.Edit;
-    UDShaVert = vert.UpDown;
-    LTransp = MakeLabel(this, 150, 40, "&Transparency:");
-    TUpDownEdit transp = MakeUpDownEdit(this, 150, 58, 45, 0, 100);
+    CBVisible = MakeCheckBox(this, 8, 4, 90, "&Visible");
+    LTransp = MakeLabel(this, 110, 6, "&Transparency:");
+    TUpDownEdit transp = MakeUpDownEdit(this, 190, 2, 45, 0, 100);
     EShadowTransp = transp.Edit;
     UDShadowTransp = transp.UpDown;
-    BShadowColor = MakeControl<TButtonColor>(this, 8, 118, 100, 25);
+    GroupBox1 = MakeControl<TGroupBox>(this, 8, 26, 232, 48);
+    GroupBox1->SetCaption("Size:");
+    MakeLabel(GroupBox1, 8, 20, "&Horiz:");
+    TUpDownEdit horiz = MakeUpDownEdit(GroupBox1, 46, 16, 50, -1000, 1000);
+    Edit1 = horiz.Edit;
+    UDShadowSize = horiz.UpDown;
+    MakeLabel(GroupBox1, 120, 20, "V&ert:");
+    TUpDownEdit vert = MakeUpDownEdit(GroupBox1, 156, 16, 50, -1000, 1000);
+    EVertSize = vert.Edit;
+    UDShaVert = vert.UpDown;
+    BShadowColor = MakeControl<TButtonColor>(this, 8, 77, 100, 25);
     BShadowColor->SetCaption("&Color...");
-    TBColor = MakeTrackBar(this, 114, 118, 160, 0, 240);
+    TBColor = MakeTrackBar(this, 112, 77, 128, 0, 240);
     TBColor->SetLineSize(5);
     TBColor->SetPageSize(20);
-    CBSmooth = MakeCheckBox(this, 8, 152, 80, "&Smooth");
+    CBSmooth = MakeCheckBox(this, 8, 107, 66, "&Smooth");
     CBSmooth->SetChecked(true);
-    MakeLabel(this, 92, 154, "&Blur:");
-    TBBlur = MakeTrackBar(this, 124, 150, 100, -75, 75);
+    MakeLabel(this, 76, 109, "&Blur:");
+    TBBlur = MakeTrackBar(this, 104, 104, 84, -75, 75);
     TBBlur->SetPageSize(10);
-    CBClip = MakeCheckBox(this, 228, 152, 55, "Cl&ip");
-    BOK = MakePushButton(this, 200, 8, 75, "OK");
+    CBClip = MakeCheckBox(this, 192, 107, 48, "Cl&ip");
+    BOK = MakePushButton(this, 165, 140, 75, "OK");
     BOK->SetDefault(true);
     BOK->SetModalResult(mrOk);
 }

@@ -121,6 +121,29 @@ void CursorToPicture(int cursor, TPicture& picture) {
         picture.SetGraphic(nullptr);
 }
 
+namespace {
+
+// An embedded form keeps no more than what it shows (its controls and a margin of 4), so that a
+// form designed larger than its content does not reach past a smaller sheet. A form whose
+// controls align to it already takes the place it is given.
+void FitFormToContent(TForm& form) {
+    int right = 0, bottom = 0;
+    for (int i = 0; i < form.ControlCount(); ++i) {
+        const TControl* c = form.Controls(i);
+        if (!c->Visible()) continue;
+        if (c->Align() != alNone) return;
+        right = std::max(right, c->Left() + c->Width());
+        bottom = std::max(bottom, c->Top() + c->Height());
+    }
+    if (right == 0 || bottom == 0) return;
+    const int width = std::min(form.ClientWidth(), right + 4);
+    const int height = std::min(form.ClientHeight(), bottom + 4);
+    form.SetBounds(form.Left(), form.Top(), form.Width() - form.ClientWidth() + width,
+                   form.Height() - form.ClientHeight() + height);
+}
+
+}  // namespace
+
 void EmbedTaggedEditorForm(TForm& form, TWinControl& parent, TObject* edited) {
     form.SetParentColor(true);
     form.SetPosition(poDesigned);
@@ -135,6 +158,10 @@ void EmbedTaggedEditorForm(TForm& form, TWinControl& parent, TObject* edited) {
     form.SetTop(std::min(4, std::abs(parent.ClientHeight() - form.ClientHeight()) / 2));
     ScaleToParentForm(form);
     form.Show();
+    if (form.Align() == alNone) {
+        FitFormToContent(form);
+        form.SetTop(std::min(4, std::abs(parent.ClientHeight() - form.ClientHeight()) / 2));
+    }
     parent.SetVisible(wasVisible);
 }
 

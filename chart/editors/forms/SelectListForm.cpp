@@ -13,6 +13,8 @@ namespace {
 TListBox* MakeList(TSelectListForm* form, int left, const char* caption, const char* hint) {
     MakeLabel(form, left, 4, caption);
     TListBox* list = MakeControl<TListBox>(form, left, 22, 130, 180);
+    // The lists take the height the form is given, so that they end inside a short host.
+    list->SetAnchors({akLeft, akTop, akBottom});
     list->SetMultiSelect(true);
     list->SetHint(hint);
     list->SetShowHint(true);
@@ -26,10 +28,10 @@ TSelectListForm::TSelectListForm(TComponent* owner) : TForm(owner) {
     SetBounds(0, 0, 340, 210);
     FromList = MakeList(this, 4, "A&vailable:", "Items that can be chosen");
     ToList = MakeList(this, 176, "&Selected: ", "Items chosen, in their order");
-    BRightOne = MakePushButton(this, 138, 30, 34, ">");
-    BRightAll = MakePushButton(this, 138, 60, 34, ">>");
-    BLeftOne = MakePushButton(this, 138, 100, 34, "<");
-    BLeftAll = MakePushButton(this, 138, 130, 34, "<<");
+    BRightOne = MakePushButton(this, 138, 22, 34, ">");
+    BRightAll = MakePushButton(this, 138, 48, 34, ">>");
+    BLeftOne = MakePushButton(this, 138, 76, 34, "<");
+    BLeftAll = MakePushButton(this, 138, 101, 34, "<<");
     BMoveUP = MakeControl<TSpeedButton>(this, 310, 40, 24, 24);
     BMoveDown = MakeControl<TSpeedButton>(this, 310, 70, 24, 24);
     TBitmap up, down;

@@ -55,24 +55,25 @@ void TFormTeeSeries::BuildMarksTab() {
 }
 
 void TFormTeeSeries::BuildMarksStyleTab() {
-    CBMarksVisible = MakeCheckBox(TabStyle, 8, 8, 100, "&Visible");
-    CBMarkClip = MakeCheckBox(TabStyle, 8, 32, 100, "Cl&ipped");
-    MakeLabel(TabStyle, 8, 62, "&Angle:");
-    TUpDownEdit angle = MakeUpDownEdit(TabStyle, 90, 58, 44, 0, 360, 5);
+    // A narrow column of settings and the styles in a column of the sheet's height beside it.
+    CBMarksVisible = MakeCheckBox(TabStyle, 8, 4, 100, "&Visible");
+    CBMarkClip = MakeCheckBox(TabStyle, 8, 24, 100, "Cl&ipped");
+    MakeLabel(TabStyle, 8, 50, "&Angle:");
+    TUpDownEdit angle = MakeUpDownEdit(TabStyle, 72, 46, 44, 0, 360, 5);
     SEMarksAngle = angle.Edit;
     UDMarksAngle = angle.UpDown;
     UDMarksAngle->SetWrap(true);
-    MakeLabel(TabStyle, 8, 92, "Draw &every:");
-    TUpDownEdit every = MakeUpDownEdit(TabStyle, 90, 88, 44, 1, 5000);
+    MakeLabel(TabStyle, 8, 76, "Draw &every:");
+    TUpDownEdit every = MakeUpDownEdit(TabStyle, 72, 72, 44, 1, 5000);
     EMarksEvery = every.Edit;
     UDEvery = every.UpDown;
-    CBMultiLine = MakeCheckBox(TabStyle, 8, 120, 140, "&Multi line");
-    CBAllVisible = MakeCheckBox(TabStyle, 8, 144, 160, "All Series Visi&ble");
-    MakeLabel(TabStyle, 8, 174, "&Text Align:");
-    CBTextAlign = MakeComboBox(TabStyle, 90, 170, 80, {"Left", "Right", "Center"});
+    CBMultiLine = MakeCheckBox(TabStyle, 8, 98, 130, "&Multi line");
+    CBAllVisible = MakeCheckBox(TabStyle, 8, 120, 130, "All Series Visi&ble");
+    MakeLabel(TabStyle, 8, 146, "&Text Align:");
+    CBTextAlign = MakeComboBox(TabStyle, 72, 142, 70, {"Left", "Right", "Center"});
     CBTextAlign->SetItemIndex(2);
-    CBFontSeriesColor = MakeCheckBox(TabStyle, 8, 202, 160, "&Font Series Color");
-    RGMarkStyle = MakeControl<TRadioGroup>(TabStyle, 180, 4, 200, 240);
+    CBFontSeriesColor = MakeCheckBox(TabStyle, 8, 170, 130, "&Font Series Color");
+    RGMarkStyle = MakeControl<TRadioGroup>(TabStyle, 150, 2, 248, 189);
     RGMarkStyle->SetCaption("&Style:");
     for (const char* style : {"Value", "Percent", "Label", "Label and Percent", "Label and Value",
                               "Legend", "Percent Total", "Label and Percent Total", "X value",

@@ -60,7 +60,8 @@ void TFormTeeTools::BuildControls() {
 
     LBTools = MakeControl<TListBox>(this);
     LBTools->SetAlign(alLeft);
-    LBTools->SetWidth(140);
+    // Narrow enough to leave the tool editors the width they are laid out for.
+    LBTools->SetWidth(110);
     LBTools->SetStyle(lbOwnerDrawFixed);
     LBTools->SetItemHeight(20);
     Splitter1 = MakeControl<TSplitter>(this);

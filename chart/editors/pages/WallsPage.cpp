@@ -53,7 +53,8 @@ void TFormTeeWall::BuildControls() {
     EAllSize = all.Edit;
     UDAllSize = all.UpDown;
 
-    TabSubWalls = MakeControl<TTabControl>(this, 4, 32, 392, 244);
+    // Tall enough for the six buttons, short enough for the editor's page.
+    TabSubWalls = MakeControl<TTabControl>(this, 4, 32, 392, 218);
     for (const char* tab : {"Left", "Right", "Bottom", "Back"}) TabSubWalls->Tabs()->Add(tab);
     TWinControl* area = TabSubWalls;
     const TRect r = TabSubWalls->DisplayRect();

@@ -122,7 +122,7 @@ void TGrid3DSeriesEditor::BuildPalettePages() {
     TColorPalettes::AddNamesTo(*CBPalettes->Items(), false);
     Button3 = MakePushButton(TabColors, 8, 102, 80, "&New...");
     Button4 = MakePushButton(TabColors, 8, 134, 80, "&Invert");
-    ChartGrid1 = MakeControl<TChartGrid>(TabColors, 130, 4, 140, 160);
+    ChartGrid1 = MakeControl<TChartGrid>(TabColors, 124, 4, 140, 160);
     ChartGrid1->SetShowLabels(false);
     ChartGrid1->SetShowColors(true);
     ChartGrid1->SetTwoHeaderRows(false);

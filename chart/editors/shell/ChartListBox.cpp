@@ -157,8 +157,9 @@ void TChartListBox::SetSeriesGroup(TSeriesGroup* value) {
 void TChartListBox::SetCheckStyle(TCheckBoxesStyle value) {
     if (value == FCheckStyle) return;
     FCheckStyle = value;
-    // Radio buttons: only the first active series stays active.
-    if (value == cbsRadio && Parent() && Parent()->Visible()) {
+    // Radio buttons: only the first active series stays active, once the list is on the screen
+    // (a list being set up off the screen leaves the chart's series as they are).
+    if (value == cbsRadio && Parent() && Parent()->Showing()) {
         bool seen = false;
         for (int i = 0; i < Count(); ++i) {
             TChartSeries* s = SeriesAt(i);

@@ -31,16 +31,18 @@ void TCircularGaugeEditor::BuildControls() {
         edit = e.Edit;
         ud = e.UpDown;
     };
-    upDown(124, "&Total Angle:", 360, ETotalAngle, UDTotalAngle);
-    upDown(152, "&Hand distance:", 10000, EHandDistance, UDHandDistance);
-    upDown(180, "Hand &Offset:", 10000, EHandOffset, UDHandOffset);
-    upDown(208, "Rotation:", 360, ERotation, UDRotation);
+    // Below the value and palette (the digital font is a numeric gauge's only), and left of the
+    // buttons' column, so that every setting shows in the Options sheet.
+    upDown(68, "&Total Angle:", 360, ETotalAngle, UDTotalAngle);
+    upDown(94, "&Hand distance:", 10000, EHandDistance, UDHandDistance);
+    upDown(120, "Hand &Offset:", 10000, EHandOffset, UDHandOffset);
+    upDown(146, "Rotation:", 360, ERotation, UDRotation);
     BDialHand = MakePushButton(page, 230, 104, 110, "&Hand...");
     BCenter = MakePushButton(page, 230, 136, 110, "&Center...");
     BEndPoint = MakePushButton(page, 230, 168, 110, "&End Point...");
-    CBLabelsInside = MakeCheckBox(page, 350, 8, 110, "Labels &Inside");
-    CBRotateLabels = MakeCheckBox(page, 350, 32, 110, "&Rotate Labels");
-    CBCircled = MakeCheckBox(page, 350, 56, 110, "Circled");
+    CBLabelsInside = MakeCheckBox(page, 8, 174, 108, "Labels &Inside");
+    CBRotateLabels = MakeCheckBox(page, 118, 174, 108, "&Rotate Labels");
+    CBCircled = MakeCheckBox(page, 164, 148, 62, "Circled");
 }
 
 void TCircularGaugeEditor::BindProperties() {

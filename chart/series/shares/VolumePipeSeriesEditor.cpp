@@ -30,8 +30,9 @@ TVolumePipeSeriesEditor::TVolumePipeSeriesEditor(TComponent* owner) : TEditorFor
     Button1 = MakePushButton(this, 8, 72, 90, "&Pattern...");
     CheckBox1 = MakeCheckBox(this, 106, 76, 130, "&Brush Back Clear");
     CheckGradient = MakeCheckBox(this, 160, 8, 90, "&Gradient");
-    MakeLabel(this, 204, 44, "Gradient &Direction:");
-    CBDirection = MakeComboBox(this, 204, 60, 100, {"Top Bottom", "Left Right"});
+    // Right of "Brush Back Clear", which shares its row.
+    MakeLabel(this, 250, 44, "Gradient &Direction:");
+    CBDirection = MakeComboBox(this, 250, 60, 100, {"Top Bottom", "Left Right"});
 
     // The typed text must be a whole number; another text raises the conversion error.
     Edit2->OnChange = [this](TObject*) {

@@ -11,7 +11,7 @@
 
 TCurveFittingEditor::TCurveFittingEditor(TComponent* owner) : TBaseFunctionEditor(owner) {
     auto group = [this](int left, const char* caption) {
-        TGroupBox* box = MakeControl<TGroupBox>(this, left, 4, 130, 110);
+        TGroupBox* box = MakeControl<TGroupBox>(this, left, 4, 124, 110);
         box->SetCaption(caption);
         return box;
     };
@@ -21,12 +21,13 @@ TCurveFittingEditor::TCurveFittingEditor(TComponent* owner) : TBaseFunctionEdito
     UDDegree->SetPosition(5);
     UDFactor->SetPosition(1);
 
-    GBCalculate = group(140, "&Calculate:");
+    GBCalculate = group(132, "&Calculate:");
     Edit3 = RangeEdit(GBCalculate, 20, "F&irst:", -1, 32767, UDFirstCalc);
     Edit4 = RangeEdit(GBCalculate, 50, "&Last:", -1, 32767, UDLastCalc);
     CBAllCalc = MakeCheckBox(GBCalculate, 8, 82, 100, "&All");
 
-    GBDisplay = group(276, "&Display:");
+    // Three groups side by side fit the options sheet.
+    GBDisplay = group(260, "&Display:");
     Edit5 = RangeEdit(GBDisplay, 20, "Fi&rst:", -1, 32767, UDFirst);
     Edit6 = RangeEdit(GBDisplay, 50, "La&st:", -1, 32767, UDLast);
     CBAllDisp = MakeCheckBox(GBDisplay, 8, 82, 100, "All");

@@ -4,9 +4,11 @@
 #include "chart/editors/forms/EditorControls.h"
 #include "chart/foundation/TeeButtons.h"
 #include "chart/series/variant/BarJoinSeries.h"
+#include "platform/ui/PageControl.h"
 
 TBarJoinEditor::TBarJoinEditor(TComponent* owner) : TBarSeriesEditor(owner) {
-    BJoin = MakeControl<TButtonPen>(this, Width() - 98, Height() - 30, 90, 25);
+    // Under the bar's own buttons on the Format sheet: the pages fill the whole form.
+    BJoin = MakeControl<TButtonPen>(TabFormat, 185, 128, 95, 25);
     BJoin->SetCaption("&Join...");
 }
 

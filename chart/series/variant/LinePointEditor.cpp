@@ -6,7 +6,9 @@
 #include "chart/series/variant/LinePointSeries.h"
 
 TLinePointEditor::TLinePointEditor(TComponent* owner) : TSeriesPointerEditor(owner) {
-    BLines = MakeControl<TButtonPen>(this, 8, Height() - 30, 90, 25);
+    // Beside the gradient button, in the row below the pointer's group.
+    BLines = MakeControl<TButtonPen>(this, BGradient->Left() + BGradient->Width() + 10,
+                                     BGradient->Top(), 90, 25);
     BLines->SetCaption("&Lines...");
 }
 

@@ -53,11 +53,12 @@ void TAnnotationToolEdit::BuildOptions() {
     const auto tool = [this] { return FTool; };
     TabOptions = MakeTabSheet(this, PageControl1, "Options");
     MakeLabel(TabOptions, 8, 8, "&Text:")
-        ->SetFocusControl(MemoText = MakeControl<TMemo>(TabOptions, 8, 26, 220, 90));
+        ->SetFocusControl(MemoText = MakeControl<TMemo>(TabOptions, 8, 26, 200, 90));
     MemoText->OnChange = [this](TObject*) {
         if (!Loading() && FTool) FTool->SetText(TextOfMemo(MemoText->Text()));
     };
-    BEdit = MakePushButton(TabOptions, 236, 26, 75, "&Edit...");
+    // The right-hand column ends inside the tools page's editor place.
+    BEdit = MakePushButton(TabOptions, 214, 26, 75, "&Edit...");
     BEdit->OnClick = [this](TObject*) {
         TStringList lines;
         lines.Assign(*MemoText->Lines());
@@ -72,14 +73,14 @@ void TAnnotationToolEdit::BuildOptions() {
             if (item >= 0 && item < 3) t.SetTextAlignment(AlignmentOfItem[item]);
         });
     MakeLabel(TabOptions, 8, 156, "&Cursor:");
-    CBCursor = MakeComboBox(TabOptions, 110, 152, 120, {});
+    CBCursor = MakeComboBox(TabOptions, 110, 152, 100, {});
     CBCursor->OnChange = [this](TObject*) {
         if (!Loading() && FTool)
             FTool->SetCursor(TCursor(NameToCursor(FTool->Cursor(), CBCursor->Text())));
     };
-    CBVisible = MakeCheckBox(TabOptions, 236, 126, 120, "&Visible");
+    CBVisible = MakeCheckBox(TabOptions, 214, 126, 76, "&Visible");
     BindCheckBox(*this, CBVisible, tool, &TAnnotationTool::Active, &TAnnotationTool::SetActive);
-    CBClipText = MakeCheckBox(TabOptions, 236, 150, 120, "C&lip Text");
+    CBClipText = MakeCheckBox(TabOptions, 214, 150, 76, "C&lip Text");
     BindCheckBox(*this, CBClipText, tool, &TAnnotationTool::ClipText,
                  &TAnnotationTool::SetClipText);
 }

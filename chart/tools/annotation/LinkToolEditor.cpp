@@ -8,11 +8,12 @@
 TLinkToolEditor::TLinkToolEditor(TComponent* owner) : TAnnotationToolEdit(owner) {
     TabLink = MakeTabSheet(this, PageControl1, "Link");
     MakeLabel(TabLink, 8, 12, "&URL:");
-    EURL = MakeControl<TEdit>(TabLink, 60, 8, 250, 21);
+    // The edits end inside the tools page's editor place.
+    EURL = MakeControl<TEdit>(TabLink, 60, 8, 228, 21);
     MakeLabel(TabLink, 8, 42, "&Hint:");
-    EHint = MakeControl<TEdit>(TabLink, 60, 38, 250, 21);
+    EHint = MakeControl<TEdit>(TabLink, 60, 38, 228, 21);
     MakeLabel(TabLink, 8, 72, "&Text:");
-    EText = MakeControl<TEdit>(TabLink, 60, 68, 250, 21);
+    EText = MakeControl<TEdit>(TabLink, 60, 68, 228, 21);
     EURL->OnChange = [this](TObject*) {
         TLinkTool* link = Link();
         if (!link || Loading()) return;

@@ -24,7 +24,7 @@ TMagnifyToolEditor::TMagnifyToolEditor(TComponent* owner) : TEditorForm(owner) {
     CBFollow = MakeCheckBox(TabOptions, 8, 8, 130, "&Follow mouse");
     BindCheckBox(*this, CBFollow, tool, &T::FollowMouse, &T::SetFollowMouse);
     MakeLabel(TabOptions, 8, 36, "&Zoom %:");
-    TBFactor = MakeControl<TTrackBar>(TabOptions, 70, 30, 150, 30);
+    TBFactor = MakeControl<TTrackBar>(TabOptions, 70, 30, 130, 30);
     TBFactor->SetMin(1);
     TBFactor->SetMax(100);
     TBFactor->SetFrequency(5);
@@ -32,13 +32,14 @@ TMagnifyToolEditor::TMagnifyToolEditor(TComponent* owner) : TEditorForm(owner) {
     TBFactor->OnChange = [this](TObject*) {
         if (FTool && !Loading()) FTool->SetPercent(TBFactor->Position());
     };
-    BBorder = MakeControl<TButtonPen>(TabOptions, 230, 30, 90, 25);
+    // The right-hand column ends inside the tools page's editor place.
+    BBorder = MakeControl<TButtonPen>(TabOptions, 206, 30, 84, 25);
     BBorder->SetCaption("&Border...");
-    CBCircled = MakeCheckBox(TabOptions, 8, 68, 100, "C&ircled");
+    CBCircled = MakeCheckBox(TabOptions, 8, 68, 80, "C&ircled");
     BindCheckBox(*this, CBCircled, tool, &T::Circled, &T::SetCircled);
-    CBDrag = MakeCheckBox(TabOptions, 110, 68, 100, "Allow &Drag");
+    CBDrag = MakeCheckBox(TabOptions, 92, 68, 96, "Allow &Drag");
     BindCheckBox(*this, CBDrag, tool, &T::AllowDrag, &T::SetAllowDrag);
-    CBResize = MakeCheckBox(TabOptions, 212, 68, 110, "Allow &Resize");
+    CBResize = MakeCheckBox(TabOptions, 192, 68, 100, "Allow &Resize");
     BindCheckBox(*this, CBResize, tool, &T::AllowResize, &T::SetAllowResize);
     MakeLabel(TabOptions, 8, 100, "Mouse &Wheel zoom:");
     const TUpDownEdit wheel = MakeUpDownEdit(TabOptions, 120, 96, 50, -100, 100);

@@ -42,7 +42,6 @@ TColorBandTool* TColorBandToolEditor::Band() const { return dynamic_cast<TColorB
 
 void TColorBandToolEditor::BuildControls() {
     SetBounds(0, 0, 320, 200);
-    BPattern = MakePushButton(PanelTop, 284, 4, 80, "&Pattern...");
     PageControl1 = MakeControl<TPageControl>(this);
     PageControl1->SetAlign(alClient);
     TabValues = MakeTabSheet(this, PageControl1, "Values");
@@ -67,11 +66,13 @@ void TColorBandToolEditor::BuildControls() {
     ETransparency = transparency.Edit;
     UDTransparency = transparency.UpDown;
     MakeLabel(TabOptions, 8, 40, "C&ursor:");
-    CBCursor = MakeComboBox(TabOptions, 90, 36, 110, {});
-    BGradient = MakeControl<TButtonGradient>(TabOptions, 210, 4, 90, 25);
+    CBCursor = MakeComboBox(TabOptions, 90, 36, 104, {});
+    // The band's fill buttons stand in one column, inside the tools page's editor place.
+    BGradient = MakeControl<TButtonGradient>(TabOptions, 200, 4, 90, 25);
     BGradient->SetCaption("&Gradient...");
-    BColor = MakeControl<TButtonColor>(TabOptions, 210, 34, 90, 25);
+    BColor = MakeControl<TButtonColor>(TabOptions, 200, 34, 90, 25);
     BColor->SetCaption("&Color...");
+    BPattern = MakePushButton(TabOptions, 200, 64, 90, "&Pattern...");
     CBDrawBehind = MakeCheckBox(TabOptions, 8, 70, 150, "&Draw Behind");
     CBDrawBehindAxes = MakeCheckBox(TabOptions, 8, 92, 150, "&Draw Behind A&xes");
 }

@@ -38,7 +38,8 @@ void TDataTableEditor::BuildControls() {
     ButtonPen2 = MakeControl<TButtonPen>(TabFormat, 8, 38, 90, 25);
     ButtonPen2->SetCaption("&Columns...");
     CBInverted = MakeCheckBox(TabFormat, 8, 72, 100, "&Inverted");
-    GroupPosition = MakeControl<TGroupBox>(TabFormat, 120, 6, 180, 110);
+    // Inside the tools page's editor place.
+    GroupPosition = MakeControl<TGroupBox>(TabFormat, 120, 6, 170, 110);
     GroupPosition->SetCaption("Position:");
     CBAutoPos = MakeCheckBox(GroupPosition, 8, 20, 120, "&Automatic");
     MakeLabel(GroupPosition, 8, 50, "&Left:");

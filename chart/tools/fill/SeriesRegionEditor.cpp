@@ -29,23 +29,24 @@ TSeriesRegionEditor::TSeriesRegionEditor(TComponent* owner) : TSeriesToolEditor(
     TabFormat = MakeTabSheet(this, PageControl1, "Format");
     TabGradient = MakeTabSheet(this, PageControl1, "Gradient");
 
-    GroupBounds = MakeControl<TGroupBox>(TabOptions, 8, 4, 150, 100);
+    // Two groups side by side in the tools page's editor place.
+    GroupBounds = MakeControl<TGroupBox>(TabOptions, 8, 4, 140, 100);
     GroupBounds->SetCaption("&Bounds:");
     CBAutoBounds = MakeCheckBox(GroupBounds, 8, 18, 120, "&Automatic");
     BindCheckBox(*this, CBAutoBounds, tool, &T::AutoBounds, &T::SetAutoBounds,
                  [this] { EnableBounds(); });
     MakeLabel(GroupBounds, 8, 46, "&Lower:");
-    ELower = MakeControl<TEdit>(GroupBounds, 60, 42, 80, 21);
+    ELower = MakeControl<TEdit>(GroupBounds, 60, 42, 74, 21);
     MakeLabel(GroupBounds, 8, 72, "&Upper:");
-    EUpper = MakeControl<TEdit>(GroupBounds, 60, 68, 80, 21);
+    EUpper = MakeControl<TEdit>(GroupBounds, 60, 68, 74, 21);
     BindNumber(ELower, &T::LowerBound, &T::SetLowerBound);
     BindNumber(EUpper, &T::UpperBound, &T::SetUpperBound);
-    GroupOrigin = MakeControl<TGroupBox>(TabOptions, 166, 4, 150, 100);
+    GroupOrigin = MakeControl<TGroupBox>(TabOptions, 152, 4, 140, 100);
     GroupOrigin->SetCaption("Origin:");
     CBUseOrigin = MakeCheckBox(GroupOrigin, 8, 18, 120, "&Use origin");
     BindCheckBox(*this, CBUseOrigin, tool, &T::UseOrigin, &T::SetUseOrigin);
     MakeLabel(GroupOrigin, 8, 46, "&Origin:");
-    EOrigin = MakeControl<TEdit>(GroupOrigin, 60, 42, 80, 21);
+    EOrigin = MakeControl<TEdit>(GroupOrigin, 60, 42, 74, 21);
     BindNumber(EOrigin, &T::Origin, &T::SetOrigin);
 
     ButtonPen1 = MakeControl<TButtonPen>(TabFormat, 8, 8, 90, 25);

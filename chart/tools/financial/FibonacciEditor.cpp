@@ -71,7 +71,8 @@ void TFibonacciEditor::BuildControls() {
     RGStyle->Items()->Add("&Arcs");
     RGStyle->Items()->Add("&Fans");
     RGStyle->SetColumns(2);
-    PageControl1 = MakeControl<TPageControl>(this, 0, 80, 340, 170);
+    // As wide as the tools page's editor place.
+    PageControl1 = MakeControl<TPageControl>(this, 0, 80, 296, 170);
     TabTrend = MakeTabSheet(this, PageControl1, "Trendline");
     TabLevels = MakeTabSheet(this, PageControl1, "Levels");
     TabLabels = MakeTabSheet(this, PageControl1, "Labels");
@@ -79,7 +80,7 @@ void TFibonacciEditor::BuildControls() {
     BTrendPen = MakeControl<TButtonPen>(TabTrend, 8, 8, 80, 25);
     BTrendPen->SetCaption("&Trend...");
     auto pointGroup = [this](int left, const char* caption, TEdit*& x, TEdit*& y) {
-        auto* group = MakeControl<TGroupBox>(TabTrend, left, 40, 150, 80);
+        auto* group = MakeControl<TGroupBox>(TabTrend, left, 40, 138, 80);
         group->SetCaption(caption);
         MakeLabel(group, 8, 22, "X:");
         x = MakeControl<TEdit>(group, 30, 18, 100, 21);
@@ -87,7 +88,7 @@ void TFibonacciEditor::BuildControls() {
         y = MakeControl<TEdit>(group, 30, 46, 100, 21);
     };
     pointGroup(8, "Start:", EXStart, EYStart);
-    pointGroup(166, "End:", EXEnd, EYEnd);
+    pointGroup(150, "End:", EXEnd, EYEnd);
 
     Button1 = MakePushButton(TabLevels, 8, 8, 70, "Add");
     BRemoveLevel = MakePushButton(TabLevels, 8, 38, 70, "Remove");

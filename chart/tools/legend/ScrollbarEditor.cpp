@@ -82,7 +82,8 @@ void TScrollbarEditor::BuildControls() {
     BThumbGrad->SetCaption("&Gradient...");
     CBStyle =
         MakeComboBox(TabThumb, 8, 70, 100, {"Custom", "Thumb 1", "Thumb 2", "Thumb 3", "Thumb 4"});
-    GroupImage = MakeControl<TGroupBox>(TabThumb, 120, 66, 180, 56);
+    // Inside the tools page's editor place.
+    GroupImage = MakeControl<TGroupBox>(TabThumb, 120, 66, 170, 56);
     GroupImage->SetCaption("&Image:");
     BBrowse = MakePushButton(GroupImage, 8, 20, 75, "&Browse...");
     BFilters = MakePushButton(GroupImage, 90, 20, 75, "&Filters...");

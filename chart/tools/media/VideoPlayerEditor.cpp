@@ -34,8 +34,9 @@ TVideoPlayerEditor::TVideoPlayerEditor(TComponent* owner) : TEditorForm(owner) {
     OpenDialog1->SetOptions(OpenDialog1->Options().Include(ofFileMustExist));
 
     MakeLabel(this, 8, 10, "&File name:");
-    EName = MakeControl<TEdit>(this, 80, 6, 200, 21);
-    SpeedButton1 = MakeControl<TSpeedButton>(this, 284, 5, 25, 23);
+    // Everything ends inside the tools page's editor place.
+    EName = MakeControl<TEdit>(this, 80, 6, 176, 21);
+    SpeedButton1 = MakeControl<TSpeedButton>(this, 260, 5, 25, 23);
     SpeedButton1->SetCaption("...");
     MakeLabel(this, 8, 38, "&Delay:");
     TUpDownEdit delay = MakeUpDownEdit(this, 80, 34, 60, 0, 32767);
@@ -45,15 +46,15 @@ TVideoPlayerEditor::TVideoPlayerEditor(TComponent* owner) : TEditorForm(owner) {
     Button1 = MakePushButton(this, 8, 64, 90, "F&ilters...");
     BPlay = MakePushButton(this, 106, 64, 75, "&Play");
     LFrame = MakeLabel(this, 190, 68, "Frame: 0");
-    auto* display = MakeControl<TGroupBox>(this, 8, 96, 310, 120);
+    auto* display = MakeControl<TGroupBox>(this, 8, 96, 282, 120);
     display->SetCaption("Display:");
     RBBack = MakeControl<TRadioButton>(display, 8, 20, 120, 20);
     RBBack->SetCaption("&Background");
     RBOther = MakeControl<TRadioButton>(display, 8, 46, 80, 20);
     RBOther->SetCaption("&Other:");
     CBDisplay =
-        MakeComboBox(display, 90, 44, 100, {"Annotation", "Image Tool", "Legend", "Title", "Wall"});
-    CBItem = MakeComboBox(display, 196, 44, 100, {});
+        MakeComboBox(display, 90, 44, 90, {"Annotation", "Image Tool", "Legend", "Title", "Wall"});
+    CBItem = MakeComboBox(display, 184, 44, 94, {});
 
     const auto tool = [this] { return FTool; };
     using T = TVideoPlayerTool;

@@ -44,7 +44,8 @@ TVideoToolEditor::TVideoToolEditor(TComponent* owner) : TEditorForm(owner) {
     EFile = MakeControl<TEdit>(this, 100, 90, 150, 21);
     SpeedButton1 = MakeControl<TSpeedButton>(this, 256, 89, 25, 23);
     SpeedButton1->SetCaption("...");
-    auto* record = MakeControl<TGroupBox>(this, 8, 120, 290, 70);
+    // Inside the tools page's editor place.
+    auto* record = MakeControl<TGroupBox>(this, 8, 120, 282, 70);
     record->SetCaption("Record");
     BStart = MakePushButton(record, 8, 20, 75, "Start");
     BStop = MakePushButton(record, 90, 20, 75, "Stop");

@@ -30,12 +30,13 @@ TGanttToolEditor::TGanttToolEditor(TComponent* owner) : TSeriesToolEditor(owner)
     const TUpDownEdit minPixels = MakeUpDownEdit(this, 150, 38, 40, 0, 100);
     Edit1 = minPixels.Edit;
     UpDown1 = minPixels.UpDown;
-    CBAllowDrag = MakeCheckBox(this, 8, 70, 130, "Allow &Drag");
-    CBAllowResize = MakeCheckBox(this, 8, 100, 130, "Allow &Resize");
-    MakeLabel(this, 150, 72, "&Cursor:");
-    CBCursorDrag = MakeComboBox(this, 200, 68, 110, {});
-    MakeLabel(this, 150, 102, "C&ursor:");
-    CBCursorResize = MakeComboBox(this, 200, 98, 110, {});
+    CBAllowDrag = MakeCheckBox(this, 8, 70, 110, "Allow &Drag");
+    CBAllowResize = MakeCheckBox(this, 8, 100, 110, "Allow &Resize");
+    // The cursors end inside the tools page's editor place.
+    MakeLabel(this, 124, 72, "&Cursor:");
+    CBCursorDrag = MakeComboBox(this, 170, 68, 120, {});
+    MakeLabel(this, 124, 102, "C&ursor:");
+    CBCursorResize = MakeComboBox(this, 170, 98, 120, {});
     const auto tool = [this] { return Gantt(); };
     BindUpDownEdit(*this, minPixels, tool, &TGanttTool::MinPixels, &TGanttTool::SetMinPixels);
     BindCheckBox(*this, CBAllowDrag, tool, &TGanttTool::AllowDrag, &TGanttTool::SetAllowDrag);

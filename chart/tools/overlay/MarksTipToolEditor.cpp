@@ -27,7 +27,7 @@ TMarksTipToolEdit::TMarksTipToolEdit(TComponent* owner) : TSeriesToolEditor(owne
         if (TMarksTipTool* t = MarksTipTool()) RGMouseAction->SetItemIndex(int(t->MouseAction()));
     });
     MakeLabel(this, 140, 46, "S&tyle:");
-    CBStyle = MakeComboBox(this, 180, 42, 150, {});
+    CBStyle = MakeComboBox(this, 180, 42, 114, {});
     BindComboBox(*this, CBStyle, tool, &T::Style, &T::SetStyle);
     MakeLabel(this, 140, 78, "&Delay:");
     Delay = MakeUpDownEdit(this, 200, 74, 60, 0, 32000, 50);

@@ -25,7 +25,8 @@ TChartImageToolEditor::TChartImageToolEditor(TComponent* owner) : TSeriesToolEdi
     BBrowse = MakePushButton(GBImage, 120, 18, 90, "B&rowse...");
     BSave = MakePushButton(GBImage, 120, 48, 90, "&Save...");
     BFilters = MakePushButton(GBImage, 120, 78, 90, "&Filters...");
-    BPen = MakeControl<TButtonPen>(this, 236, 36, 75, 25);
+    // Below the image group, inside the tools page's editor place.
+    BPen = MakeControl<TButtonPen>(this, 8, 162, 90, 25);
     BPen->SetCaption("&Border...");
     BBrowse->OnClick = [this](TObject*) { BrowseClick(); };
     BSave->OnClick = [this](TObject*) { SaveClick(); };

@@ -51,7 +51,8 @@ void TText3DEditor::BuildControls() {
     MakeLabel(TabFormat, 8, 8, "&Text:");
     MemoText = MakeControl<TMemo>(TabFormat, 8, 24, 200, 90);
     Button2 = MakePushButton(TabFormat, 8, 120, 80, "&Edit...");
-    Button1 = MakePushButton(TabFormat, 220, 24, 90, "&Pattern...");
+    // Beside the text, inside the tools page's editor place.
+    Button1 = MakePushButton(TabFormat, 214, 24, 76, "&Pattern...");
 
     auto position = [this](int top, const char* caption, TEdit*& edit, TUpDown*& upDown) {
         MakeLabel(TabPosition, 8, top + 4, caption);

@@ -19,6 +19,7 @@
 #include "platform/ui/Edit.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Mouse.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/RecordingDialogService.h"
 
 namespace {
@@ -177,6 +178,20 @@ TEST(ChartListBox, CheckBoxesSwitchSeriesOnAndOff) {
     // A click on a title switches nothing.
     QTest::mouseClick(window, Qt::LeftButton, {}, f.At(0, 120));
     EXPECT_EQ(f.Active(), "001");
+}
+
+// Switching to radio buttons deactivates series only while the list's parent is on the screen:
+// a list on a visible panel of a hidden window leaves every series as it is.
+TEST(ChartListBox, RadioButtonsOffTheScreenDeactivateNothing) {
+    TListFixture f;
+    auto* panel = new TPanel(&f.form);
+    panel->SetParent(&f.form);
+    panel->SetBounds(0, 0, 380, 180);
+    f.list->SetParent(panel);
+    ASSERT_TRUE(panel->Visible());
+    ASSERT_FALSE(panel->Showing());
+    f.list->SetCheckStyle(cbsRadio);
+    EXPECT_EQ(f.Active(), "111");
 }
 
 TEST(ChartListBox, DraggingARowReordersTheChartsSeries) {
