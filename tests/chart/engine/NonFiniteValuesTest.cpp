@@ -338,3 +338,41 @@ TEST(NonFiniteClicks, APointThatIsNotPaintedTakesNoClick) {
                     << seriesClass->ClassName() << (view3D ? " 3-D" : " 2-D") << ", case " << bad;
         }
 }
+
+// A grid of 4 x 4 heights with one height that is no number: the cells around it are not drawn
+// (no spike to the window's edge) and take no click, and every cell drawn answers a click where
+// it is painted, the isosurface's flat bands in 2-D and the colour grid's cells at their depth
+// in 3-D too.
+TEST(NonFiniteClicks, AGridCellIsClickedWhereItIsPainted) {
+    RegisterTestChartClasses();
+    const auto measure = [](TClass seriesClass, bool view3D, bool bad) {
+        TComponent form(nullptr);
+        auto* chart = new TChart(&form);
+        chart->SetBounds(0, 0, 400, 300);
+        chart->SetView3D(view3D);
+        chart->Legend()->SetVisible(false);
+        auto* series = static_cast<TCustom3DSeries*>(CreateChartSeries(&form, chart, seriesClass));
+        for (int x = 0; x < 4; ++x)
+            for (int z = 0; z < 4; ++z) series->AddXYZValues(x, (x * 7 + z * 3) % 5 + 1, z);
+        if (bad) series->YValues().SetValue(5, NotANumber);
+        for (TChartAxis* axis : std::initializer_list<TChartAxis*>{
+                 chart->BottomAxis(), chart->LeftAxis(), chart->DepthAxis()}) {
+            axis->SetLimits(-1, 7);
+            axis->SetAutomatic(false);
+        }
+        return HitsAgainstPixels(*chart, *series, 400, 300);
+    };
+    for (TClass seriesClass : std::initializer_list<TClass>{
+             &TSurfaceSeries::StaticClass(), &TWaterFallSeries::StaticClass(),
+             &TColorGridSeries::StaticClass(), &TTowerSeries::StaticClass(),
+             &TIsoSurfaceSeries::StaticClass()})
+        for (const bool view3D : {false, true}) {
+            SCOPED_TRACE(std::string(seriesClass->ClassName()) + (view3D ? ", 3-D" : ", 2-D"));
+            const THitsAgainstPixels finite = measure(seriesClass, view3D, false);
+            const THitsAgainstPixels bad = measure(seriesClass, view3D, true);
+            EXPECT_LE(bad.Painted, finite.Painted);
+            // Less a cell edge or two, rounded otherwise around the hole.
+            EXPECT_LE(bad.UnpaintedHit, finite.UnpaintedHit + finite.Painted / 100);
+            EXPECT_LT(finite.UnpaintedHit, finite.Painted / 25);
+        }
+}
