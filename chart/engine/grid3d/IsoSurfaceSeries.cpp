@@ -76,6 +76,8 @@ bool TIsoSurfaceSeries::HasSides() const {
 }
 
 void TIsoSurfaceSeries::DrawAllValues() {
+    // The bands are the palette's: with the colour range on, each drawing colours the palette
+    // entries from the range (so a custom palette saved afterwards holds the range's colours).
     if (UseColorRange()) RecolorPaletteFromRange();
     if (FParentChart) FYPositionPixel = YValueToPixel(FYPosition);
     TSurfaceSeries::DrawAllValues();
