@@ -330,7 +330,9 @@ TEST(NonFiniteClicks, APointThatIsNotPaintedTakesNoClick) {
     };
     for (TClass seriesClass : std::initializer_list<TClass>{
              &TLineSeries::StaticClass(), &TAreaSeries::StaticClass(), &TPointSeries::StaticClass(),
-             &TFastLineSeries::StaticClass(), &TBarSeries::StaticClass()})
+             &TFastLineSeries::StaticClass(), &TBarSeries::StaticClass(),
+             &THorizLineSeries::StaticClass(), &THorizAreaSeries::StaticClass(),
+             &THorizBarSeries::StaticClass()})
         for (const bool view3D : {false, true}) {
             const int finite = unpaintedHits(seriesClass, tnDontPaint, view3D, bdNone);
             for (const TBad bad : {bdNaNValue, bdNaNPosition, bdNullPoint})
