@@ -89,6 +89,9 @@ bool TCustom3DGridSeries::GetCellIndices(int row, int column) {
 
 void TCustom3DGridSeries::FillGridIndex() {
     if (FIrregularGrid || !FillRegularGridIndex()) FillIrregularGridIndex();
+    // The grid's size follows its points: every drawing rebuilds the index, so a drawing sets
+    // NumXValues and NumZValues (saved with the series) to the size found, without the refill
+    // their setters do.
     FNumXValues = FGridRows - 1;
     FNumZValues = FGridColumns - 1;
 }
