@@ -40,14 +40,6 @@ const TCheckException CheckExceptions[] = {
      "prescribed: the lower band takes the upper band's colour at each computation"},
     {"TNumericMarker", Setting, "",
      "its size is laid out by the paint, and the chart read back is not painted"},
-    {"TContourSeries", Setting, "XValues.Order",
-     "a grid's Clear puts its X values in grid order, "
-     "and reading the points clears the series"},
-    {"TColorGridSeries", Setting, "XValues.Order",
-     "a grid's Clear puts its X values in grid order, and reading the points clears the series"},
-    {"TTowerSeries", Setting, "XValues.Order",
-     "a grid's Clear puts its X values in grid order, "
-     "and reading the points clears the series"},
 
     // NaN and infinite values raise out of the paint.
 

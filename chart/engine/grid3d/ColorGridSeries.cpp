@@ -118,6 +118,9 @@ void TColorGridSeries::DrawMark(int valueIndex, const std::string& text,
 
 int TColorGridSeries::ValueIndexAt(int x, int y) {
     if (Count() == 0 || !FParentChart) return -1;
+    // In 3-D the cells lie at their depth: the mouse is taken there.
+    if (FParentChart->View3D() && FDrawPlane3D == cpZ)
+        FParentChart->Canvas3D()->UnprojectPoint(x, y, MidDepth + FDrawPosition);
     const double shift = FCenteredPoints ? 0.5 : 0;
     const double vx = PixelToXValue(x) + shift, vz = PixelToYValue(y) + shift;
     if (IrregularGrid()) {
@@ -128,7 +131,8 @@ int TColorGridSeries::ValueIndexAt(int x, int y) {
     const int column = PositionAt(ZValues(), FZCells, vz);
     if (row < 1 || row > NumXValues() || column < 1 || column > NumZValues()) return -1;
     const int i = GridIndex(row, column);
-    return i < Count() ? i : -1;
+    // A null cell (an infinite or undefined value makes one) is a hole.
+    return i >= 0 && i < Count() && !IsNullValue(i) ? i : -1;
 }
 
 // --- Pictures.

@@ -45,14 +45,21 @@ TCustom3DGridSeries::~TCustom3DGridSeries() = default;
 void TCustom3DGridSeries::SetNumXValues(int value) {
     if (value == FNumXValues) return;
     FNumXValues = value;
-    Clear();
-    FillGridValues(FNumXValues, FNumZValues);
+    RefillForNewSize();
 }
 
 void TCustom3DGridSeries::SetNumZValues(int value) {
     if (value == FNumZValues) return;
     FNumZValues = value;
+    RefillForNewSize();
+}
+
+void TCustom3DGridSeries::RefillForNewSize() {
+    // A file gives the size after the X order of the value lists: the Clear that puts X in grid
+    // order would lose the order the file stored.
+    const TChartListOrder order = XValues().Order();
     Clear();
+    if (ComponentState().Contains(csLoading)) XValues().SetOrder(order);
     FillGridValues(FNumXValues, FNumZValues);
 }
 
@@ -82,6 +89,9 @@ bool TCustom3DGridSeries::GetCellIndices(int row, int column) {
 
 void TCustom3DGridSeries::FillGridIndex() {
     if (FIrregularGrid || !FillRegularGridIndex()) FillIrregularGridIndex();
+    // The grid's size follows its points: every drawing rebuilds the index, so a drawing sets
+    // NumXValues and NumZValues (saved with the series) to the size found, without the refill
+    // their setters do.
     FNumXValues = FGridRows - 1;
     FNumZValues = FGridColumns - 1;
 }

@@ -72,6 +72,8 @@ public:
     static void Publish(TPublisher<TCustom3DGridSeries>& p);
 
 private:
+    // A new grid size: the points go and the grid is generated anew when it can be.
+    void RefillForNewSize();
     // Resized to numX + 1 rows and numZ + 1 columns, all empty.
     void ResetGridIndex(int numX, int numZ);
     // False when the grid the rounded extremes ask for is too large to hold.

@@ -314,6 +314,8 @@ void TCustom3DPaletteSeries::DrawLegendShape(int valueIndex, const TRect& rect) 
 
 void TCustom3DPaletteSeries::PrepareForChartDraw() {
     TCustom3DSeries::PrepareForChartDraw();
+    // The palette is built when first needed: a drawing fills an empty one (a custom palette so
+    // built is then saved with the series).
     EnsurePalette();
 }
 

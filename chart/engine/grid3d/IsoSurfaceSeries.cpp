@@ -76,6 +76,8 @@ bool TIsoSurfaceSeries::HasSides() const {
 }
 
 void TIsoSurfaceSeries::DrawAllValues() {
+    // The bands are the palette's: with the colour range on, each drawing colours the palette
+    // entries from the range (so a custom palette saved afterwards holds the range's colours).
     if (UseColorRange()) RecolorPaletteFromRange();
     if (FParentChart) FYPositionPixel = YValueToPixel(FYPosition);
     TSurfaceSeries::DrawAllValues();
@@ -241,6 +243,27 @@ void TIsoSurfaceSeries::DrawCell(int row, int column) {
         canvas.Pen()->SetStyle(penStyle);
     }
     if (FBandPen->Visible()) DrawBandLines(corners.data(), 4);
+}
+
+// The bands of a cell lie where they are drawn: in 2-D flat in X and Z (Z upwards), in 3-D at
+// their heights or flat at YPosition. A cell coloured by hand is drawn as on a plain surface.
+std::array<TPoint, 4> TIsoSurfaceSeries::CellClickCorners() {
+    if (StoredPointColor(CellIndex[0]) != clDefault) return TSurfaceSeries::CellClickCorners();
+    TCanvas3D& canvas = *FParentChart->Canvas3D();
+    const bool view3D = FParentChart->View3D();
+    std::array<TPoint, 4> corners;
+    for (size_t k = 0; k < 4; ++k) {
+        const int i = CellIndex[k];
+        const int x = XValueToPixel(XValues()[i]);
+        if (!view3D) {
+            corners[k] = TPoint{x, YValueToPixel(ZValues()[i])};
+            continue;
+        }
+        const int y = FUseYPosition ? FYPositionPixel : YValueToPixel(YValues()[i]);
+        corners[k] =
+            canvas.ProjectPoint(x, y, FParentChart->DepthAxis()->PixelOfValue(ZValues()[i]));
+    }
+    return corners;
 }
 
 // A side panel cut into bands at the vertical pixels of the palette bounds.

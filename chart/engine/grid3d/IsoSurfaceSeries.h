@@ -68,6 +68,7 @@ public:
     void DrawAllValues() override;
     void DrawCell(int row, int column) override;
     void DrawCellShape(std::span<const TPoint, 4> points, int z0, int z1) override;
+    std::array<TPoint, 4> CellClickCorners() override;
     bool CanvasDrawsMesh() override { return false; }
     bool HasSides() const override;
     void PrepareForGallery(bool enabled) override;

@@ -86,6 +86,10 @@ void TSurfaceSeries::CalcCellDrawOrder() {
 
 bool TSurfaceSeries::CellPoints(int row, int column) {
     if (!GetCellIndices(row, column)) return false;
+    // A corner with an infinite or undefined value has no place: its cell is not drawn, as a
+    // cell with a missing corner is not (it would reach to the edge of the window).
+    for (const int i : CellIndex)
+        if (!HasFiniteValues(i)) return false;
     for (size_t k = 0; k < 4; ++k) {
         const int i = CellIndex[k];
         FCellPoints[k] = TPoint{XValueToPixel(XValues()[i]), YValueToPixel(YValues()[i])};
@@ -132,7 +136,7 @@ void TSurfaceSeries::DrawCell(int row, int column) {
     if (FWaterFall) {
         // Only the segment along the row: (row, col) and (row + step, col).
         const int a = GridIndex(row, column), b = GridIndex(row + CellRowStep, column);
-        if (a == -1 || b == -1) return;
+        if (a == -1 || b == -1 || !HasFiniteValues(a) || !HasFiniteValues(b)) return;
         CellIndex = {a, b, b, a};
         for (size_t k = 0; k < 4; ++k) {
             const int i = CellIndex[k];
@@ -388,22 +392,26 @@ void TSurfaceSeries::DrawSideWalls(bool backPass) {
 
 int TSurfaceSeries::ValueIndexAt(int x, int y) {
     if (Count() == 0 || !FParentChart) return -1;
-    TCanvas3D& canvas = *FParentChart->Canvas3D();
     CellRowStep = CellColumnStep = -1;
     CalcCellDrawOrder();
     const TPoint p{x, y};
     // The nearest columns first.
     for (auto c = FColumns.rbegin(); c != FColumns.rend(); ++c)
         for (int row : FRows) {
-            if (!CellPoints(row, *c)) continue;
-            const int z0 = PointZPixel(CellIndex[0]), z1 = PointZPixel(CellIndex[2]);
-            std::array<TPoint, 4> projected;
-            for (size_t k = 0; k < 4; ++k)
-                projected[k] =
-                    canvas.ProjectPoint(FCellPoints[k].X, FCellPoints[k].Y, k < 2 ? z0 : z1);
-            if (PointInPolygon(p, projected)) return CellIndex[0];
+            // A cell that is not drawn takes no click.
+            if (!CellPoints(row, *c) || IsNullValue(CellIndex[size_t(ColorCorner())])) continue;
+            if (PointInPolygon(p, CellClickCorners())) return CellIndex[0];
         }
     return -1;
+}
+
+std::array<TPoint, 4> TSurfaceSeries::CellClickCorners() {
+    TCanvas3D& canvas = *FParentChart->Canvas3D();
+    const int z0 = PointZPixel(CellIndex[0]), z1 = PointZPixel(CellIndex[2]);
+    std::array<TPoint, 4> projected;
+    for (size_t k = 0; k < 4; ++k)
+        projected[k] = canvas.ProjectPoint(FCellPoints[k].X, FCellPoints[k].Y, k < 2 ? z0 : z1);
+    return projected;
 }
 
 // --- Gallery and settings.

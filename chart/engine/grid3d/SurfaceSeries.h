@@ -68,6 +68,9 @@ public:
     const std::array<TPoint, 4>& CellScreenPoints() const { return FCellPoints; }
 
     virtual void DrawCell(int row, int column);
+    // The screen corners of the cell whose corners CellPoints found, as it is drawn: the click
+    // test looks for the mouse in them.
+    virtual std::array<TPoint, 4> CellClickCorners();
     // The quadrilateral with its first two points at depth z0 and the last two at z1.
     virtual void DrawCellShape(std::span<const TPoint, 4> points, int z0, int z1);
     // The surface draws the whole mesh itself (a freely rotating surface would).

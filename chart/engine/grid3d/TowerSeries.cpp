@@ -145,7 +145,8 @@ int TTowerSeries::ValueIndexAt(int x, int y) {
         const int row = rowsUp ? r + 1 : rows - r;
         for (int c = 0; c < columns; ++c) {
             const int i = GridIndex(row, columnsUp ? c + 1 : columns - c);
-            if (i < 0 || i >= Count() || StoredPointColor(i) == clNone) continue;
+            // A null tower (an infinite or undefined value makes one) is not drawn.
+            if (i < 0 || i >= Count() || IsNullValue(i)) continue;
             const TTowerBox b = TowerBox(i);
             const std::array<TPoint, 4> top{canvas.ProjectPoint(b.Left, b.Top, b.Near),
                                             canvas.ProjectPoint(b.Right, b.Top, b.Near),

@@ -9,6 +9,7 @@
 #include "chart/engine/panel/AxisPanel.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartPen.h"
+#include "chart/foundation/HitTests.h"
 #include "platform/classes/NestedDefaults.h"
 #include "platform/classes/Publisher.h"
 #include "platform/rtl/RtlMath.h"
@@ -62,6 +63,23 @@ void TVector3DSeries::DrawValue(int valueIndex) {
     const double s = std::sin(angle), c = std::cos(angle);
     if (FStartArrow->Visible()) DrawArrowHead(*FStartArrow, color, start.X, start.Y, start.Z, s, c);
     if (FEndArrow->Visible()) DrawArrowHead(*FEndArrow, color, end.X, end.Y, end.Z, s, c);
+}
+
+int TVector3DSeries::ValueIndexAt(int x, int y) {
+    if (!FParentChart) return -1;
+    TCanvas3D& canvas = *FParentChart->Canvas3D();
+    const TPoint mouse{x, y};
+    // A vector is a line on the screen: it answers where it is drawn.
+    for (int i = Count() - 1; i >= 0; --i) {
+        if (ValueColor(i) == clNone) continue;
+        const TPoint from =
+            canvas.ProjectPoint3D(TPointXYZ{PointXPixel(i), PointYPixel(i), PointZPixel(i)});
+        const TPoint to =
+            canvas.ProjectPoint3D(TPointXYZ{XValueToPixel((*FEndX)[i]), YValueToPixel((*FEndY)[i]),
+                                            FParentChart->DepthAxis()->PixelOfValue((*FEndZ)[i])});
+        if (mouse == from || IsPointOnLinePoints(mouse, from, to)) return i;
+    }
+    return -1;
 }
 
 void TVector3DSeries::DrawArrowHead(const TChartPen& pen, TColor color, int x, int y, int z,

@@ -41,6 +41,8 @@ public:
                   const std::string& label = {}, TColor color = clDefault);
 
     void DrawValue(int valueIndex) override;
+    // The vector whose line passes under the point, the last drawn first.
+    int ValueIndexAt(int x, int y) override;
     // The axes' ranges hold the ends as well as the starts.
     double GetMaxXValue() override;
     double GetMinXValue() override;

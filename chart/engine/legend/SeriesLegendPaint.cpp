@@ -2,9 +2,11 @@
 
 #include <memory>
 
+#include "chart/engine/legend/ChartLegend.h"
 #include "chart/engine/panel/Chart.h"
 #include "chart/engine/series/ChartSeries.h"
 #include "chart/foundation/Canvas3D.h"
+#include "platform/graphics/Canvas.h"
 
 namespace {
 
@@ -31,6 +33,8 @@ public:
     TBorrowedSurface(const TBorrowedSurface&) = delete;
     TBorrowedSurface& operator=(const TBorrowedSurface&) = delete;
 
+    TCanvas3D& Surface() const { return *FSurface; }
+
 private:
     TChartSeries& FSeries;
     const bool FAttached;
@@ -39,10 +43,31 @@ private:
     TCanvas* FFormer = nullptr;
 };
 
+// The surface draws flat while it lives, whatever view the chart was last drawn in.
+class TFlatDrawing {
+public:
+    explicit TFlatDrawing(TCanvas3D& surface) : FSurface(surface) { surface.SuspendRotation(); }
+    ~TFlatDrawing() { FSurface.ResumeRotation(); }
+    TFlatDrawing(const TFlatDrawing&) = delete;
+    TFlatDrawing& operator=(const TFlatDrawing&) = delete;
+
+private:
+    TCanvas3D& FSurface;
+};
+
 }  // namespace
 
 void PaintSeriesLegend(TChartSeries& series, TCanvas& canvas, const TRect& rect,
                        TCustomAxisPanel* chart) {
     const TBorrowedSurface surface(series, canvas, chart);
+    // The symbol is drawn as the chart's legend draws it: on the legend's colour and with the
+    // legend's symbol pen, also before the chart was ever drawn.
+    if (const auto* owner = dynamic_cast<const TCustomChart*>(series.ParentChart())) {
+        canvas.Brush()->SetStyle(bsSolid);
+        canvas.Brush()->SetColor(owner->Legend()->Color());
+        owner->Legend()->PrepareSymbolPen();
+    }
+    if (surface.Surface().SupportsFreeRotation()) return;
+    const TFlatDrawing flat(surface.Surface());
     series.DrawLegendSymbol(-1, rect);
 }

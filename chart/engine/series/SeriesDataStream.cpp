@@ -125,7 +125,8 @@ namespace {
 // The points of a block come in the order they were saved, which is the series' order: a list
 // whose Order was set without sorting its values keeps them as they were, and so does a series
 // that mirrors its stored values. The lists append while the block is read, then take their
-// Order back without sorting.
+// Order back without sorting. The Order is the one read with the settings before the block: a
+// series whose Clear sets an Order of its own (a grid puts X in grid order) keeps the stored one.
 class TStoredOrderScope {
 public:
     explicit TStoredOrderScope(TChartValueLists& lists) : FLists(lists) {
@@ -148,8 +149,8 @@ private:
 }  // namespace
 
 void TChartSeries::ReadDataStream(TStream& stream) {
-    Clear();
     const TStoredOrderScope storedOrder(FValueLists);
+    Clear();
     BeginUpdate();
     // The block is trusted: one that ends before its count of points is complete keeps the
     // points read before and fails nothing (a damaged file still opens with what it holds). The

@@ -429,8 +429,9 @@ bool TCustomBarSeries::DrawsSeriesForward(int /*valueIndex*/) const {
 int TCustomBarSeries::ValueIndexAt(int x, int y) {
     if (FirstInView < 0) return -1;
     const TPoint p{x, y};
+    // A null bar (an infinite or undefined value makes one) is not drawn and takes no click.
     for (int i = FirstInView; i <= LastInView; ++i)
-        if (BarContains(i, p)) return i;
+        if (!IsNullValue(i) && BarContains(i, p)) return i;
     return -1;
 }
 

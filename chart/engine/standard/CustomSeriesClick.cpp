@@ -60,18 +60,42 @@ int TCustomSeries::ValueIndexAt(int x, int y) {
     const int start = FClickableLine ? std::max(0, FirstInView - 1) : FirstInView;
     const TPoint mouse{x, y};
     TPoint prev;
+    bool prevNull = false;
+    // The points and segments are taken as the drawing takes them: a null point (an infinite
+    // or undefined value is one) that is not painted, and the gap it leaves, take no click.
     for (int i = start; i <= LastInView && i < Count(); ++i) {
-        const TPoint point{PointXPixel(i), PointYPixel(i)};
-        if (FPointer->Visible() && PointerContains(i, point.X, point.Y, x, y)) {
-            if (OnClickPointer) OnClickPointer(*this, i, x, y);
-            return i;
+        const bool null = IsNullValue(i);
+        const TTreatNullsStyle treat = TreatNullsAt(i);
+        TPoint point{PointXPixel(i), PointYPixel(i)};
+        if (null && treat == tnSkip) {
+            // A skipped point leaves the line where it was (the first point drawn where the
+            // first point with a place is).
+            if (i > start)
+                point = prev;
+            else
+                for (int j = i; j < Count(); ++j)
+                    if (!IsNullValue(j) || TreatNullsAt(j) == tnIgnore) {
+                        point = TPoint{PointXPixel(j), PointYPixel(j)};
+                        break;
+                    }
         }
-        if (point == mouse) return i;
+        if (!null || treat != tnDontPaint) {
+            if (FPointer->Visible() && PointerContains(i, point.X, point.Y, x, y)) {
+                if (OnClickPointer) OnClickPointer(*this, i, x, y);
+                return i;
+            }
+            if (point == mouse) return i;
+        }
+        // After a gap the line starts afresh.
+        if (prevNull && TreatNulls() == tnDontPaint) prev = point;
         const int base = OriginPosition(i);
-        if (i > start && FClickableLine && SegmentContains(mouse, prev, point, PrevBaseY, base))
+        const bool drawn = point != prev && (!null || treat == tnIgnore);
+        if (i > start && FClickableLine && drawn &&
+            SegmentContains(mouse, prev, point, PrevBaseY, base))
             return i - 1;
         prev = point;
         PrevBaseY = base;
+        prevNull = null;
     }
     return -1;
 }

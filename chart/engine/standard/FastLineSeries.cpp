@@ -244,11 +244,28 @@ int TFastLineSeries::ValueIndexAt(int x, int y) {
     ParentChart()->Canvas3D()->UnprojectPoint(x, y, MidDepth);
     const TPoint p{x, y};
     int oldX = 0, oldY = 0;
-    for (int i = FirstInView; i <= LastInView; ++i) {
+    // The walk of the drawing: it starts at the first point with a position, and a null point
+    // (an infinite or undefined value is one) and the segments not drawn around it take no
+    // click.
+    int start = FirstInView;
+    while (start < LastInView && !HasFiniteValues(start)) ++start;
+    for (int i = start; i <= LastInView; ++i) {
         int px, py;
         PointPixel(i, px, py);
-        if (px == x && py == y) return i;
-        if (i > FirstInView) {
+        bool drawn = true, shown = true;
+        if (i > start && TreatNullsAt(i) != tnIgnore) {
+            if (IsNullValue(i)) {
+                drawn = shown = false;
+                if (TreatNullsAt(i) == tnSkip) {
+                    px = oldX;
+                    py = oldY;
+                }
+            } else if (TreatNulls() == tnDontPaint && IsNullValue(i - 1)) {
+                drawn = false;
+            }
+        }
+        if (shown && px == x && py == y) return i;
+        if (i > start && drawn) {
             bool on;
             if (FStairs)
                 on = IsPointOnLine(p, px, py, px, oldY) || IsPointOnLine(p, oldX, oldY, px, oldY);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ChartStubs.h"
+#include "HitsAgainstPixels.h"
 #include "chart/engine/functions/BasicFunctions.h"
 #include "chart/engine/grid3d/ColorGridSeries.h"
 #include "chart/engine/grid3d/ContourSeries.h"
@@ -300,3 +301,80 @@ TEST(NonFiniteDates, TheLegendWritesThemAsNumbers) {
 }
 
 }  // namespace
+
+// A point with an infinite or undefined value, like a null point that is not painted, takes no
+// click, nor does the gap the line or area leaves around it: the pixels that answer a click
+// without being painted are no more than when every point is finite.
+TEST(NonFiniteClicks, APointThatIsNotPaintedTakesNoClick) {
+    RegisterTestChartClasses();
+    enum TBad { bdNone, bdNaNValue, bdNaNPosition, bdNullPoint };
+    const auto unpaintedHits = [](TClass seriesClass, TTreatNullsStyle treat, bool view3D,
+                                  TBad bad) {
+        TComponent form(nullptr);
+        auto* chart = new TChart(&form);
+        chart->SetBounds(0, 0, 400, 300);
+        chart->SetView3D(view3D);
+        chart->Legend()->SetVisible(false);
+        TChartSeries* series = CreateChartSeries(&form, chart, seriesClass);
+        if (auto* line = dynamic_cast<TCustomLineSeries*>(series)) line->SetTreatNulls(treat);
+        const double values[] = {3, 7, 2, 8, 5};
+        for (int i = 0; i < 5; ++i) series->AddXYPoint(i, values[i]);
+        if (bad == bdNaNValue) series->YValues().SetValue(2, NotANumber);
+        if (bad == bdNaNPosition) series->XValues().SetValue(2, NotANumber);
+        if (bad == bdNullPoint) series->SetPointColor(2, clNone);
+        for (TChartAxis* axis : {chart->BottomAxis(), chart->LeftAxis()}) {
+            axis->SetLimits(0, axis == chart->LeftAxis() ? 10 : 4);
+            axis->SetAutomatic(false);
+        }
+        return HitsAgainstPixels(*chart, *series, 400, 300).UnpaintedHit;
+    };
+    for (TClass seriesClass : std::initializer_list<TClass>{
+             &TLineSeries::StaticClass(), &TAreaSeries::StaticClass(), &TPointSeries::StaticClass(),
+             &TFastLineSeries::StaticClass(), &TBarSeries::StaticClass(),
+             &THorizLineSeries::StaticClass(), &THorizAreaSeries::StaticClass(),
+             &THorizBarSeries::StaticClass()})
+        for (const bool view3D : {false, true}) {
+            const int finite = unpaintedHits(seriesClass, tnDontPaint, view3D, bdNone);
+            for (const TBad bad : {bdNaNValue, bdNaNPosition, bdNullPoint})
+                EXPECT_LE(unpaintedHits(seriesClass, tnDontPaint, view3D, bad), finite)
+                    << seriesClass->ClassName() << (view3D ? " 3-D" : " 2-D") << ", case " << bad;
+        }
+}
+
+// A grid of 4 x 4 heights with one height that is no number: the cells around it are not drawn
+// (no spike to the window's edge) and take no click, and every cell drawn answers a click where
+// it is painted, the isosurface's flat bands in 2-D and the colour grid's cells at their depth
+// in 3-D too.
+TEST(NonFiniteClicks, AGridCellIsClickedWhereItIsPainted) {
+    RegisterTestChartClasses();
+    const auto measure = [](TClass seriesClass, bool view3D, bool bad) {
+        TComponent form(nullptr);
+        auto* chart = new TChart(&form);
+        chart->SetBounds(0, 0, 400, 300);
+        chart->SetView3D(view3D);
+        chart->Legend()->SetVisible(false);
+        auto* series = static_cast<TCustom3DSeries*>(CreateChartSeries(&form, chart, seriesClass));
+        for (int x = 0; x < 4; ++x)
+            for (int z = 0; z < 4; ++z) series->AddXYZValues(x, (x * 7 + z * 3) % 5 + 1, z);
+        if (bad) series->YValues().SetValue(5, NotANumber);
+        for (TChartAxis* axis : std::initializer_list<TChartAxis*>{
+                 chart->BottomAxis(), chart->LeftAxis(), chart->DepthAxis()}) {
+            axis->SetLimits(-1, 7);
+            axis->SetAutomatic(false);
+        }
+        return HitsAgainstPixels(*chart, *series, 400, 300);
+    };
+    for (TClass seriesClass : std::initializer_list<TClass>{
+             &TSurfaceSeries::StaticClass(), &TWaterFallSeries::StaticClass(),
+             &TColorGridSeries::StaticClass(), &TTowerSeries::StaticClass(),
+             &TIsoSurfaceSeries::StaticClass()})
+        for (const bool view3D : {false, true}) {
+            SCOPED_TRACE(std::string(seriesClass->ClassName()) + (view3D ? ", 3-D" : ", 2-D"));
+            const THitsAgainstPixels finite = measure(seriesClass, view3D, false);
+            const THitsAgainstPixels bad = measure(seriesClass, view3D, true);
+            EXPECT_LE(bad.Painted, finite.Painted);
+            // Less a cell edge or two, rounded otherwise around the hole.
+            EXPECT_LE(bad.UnpaintedHit, finite.UnpaintedHit + finite.Painted / 100);
+            EXPECT_LT(finite.UnpaintedHit, finite.Painted / 25);
+        }
+}

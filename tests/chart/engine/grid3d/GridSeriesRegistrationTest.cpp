@@ -1,12 +1,15 @@
 // The 3-D grid series on the gallery's "3D" page, in gallery order, and off it again; the colour
-// grid, vector and tower settings through the component stream.
+// grid, vector and tower settings and every grid series' X order through the component stream.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "chart/engine/grid3d/ColorGridSeries.h"
+#include "chart/engine/grid3d/ContourSeries.h"
 #include "chart/engine/grid3d/GridSeriesRegistration.h"
+#include "chart/engine/grid3d/IsoSurfaceSeries.h"
+#include "chart/engine/grid3d/SurfaceSeries.h"
 #include "chart/engine/grid3d/TowerSeries.h"
 #include "chart/engine/grid3d/Vector3DSeries.h"
 #include "chart/engine/series/SeriesTypes.h"
@@ -90,6 +93,39 @@ TEST(GridSeriesRegistrationTest, SettingsGoThroughTheStream) {
     EXPECT_EQ(gridRead.DrawPlane3D(), cpY) << text;
     EXPECT_EQ(gridRead.XGridEvery(), 3) << text;
     EXPECT_TRUE(gridRead.Frame()->Visible()) << text;
+}
+
+// A grid's Clear puts X in grid order, and reading the points clears the series first: the
+// order read with the settings before the points must still be there after them, in the file
+// saved again too.
+template <class S>
+void CheckXOrderSurvivesThePoints() {
+    S series(nullptr), read(nullptr);
+    series.AddXYZValues(2, 5, 1);
+    series.AddXYZValues(2, 6, 2);
+    series.AddXYZValues(1, 7, 1);
+    series.AddXYZValues(1, 8, 2);
+    series.XValues().SetOrder(loDescending);
+    series.DataEnteredByHand = true;  // as the data grid leaves it: the points are saved
+    series.PrepareForChartDraw();     // as a drawing leaves it: the grid's size is saved too
+    const std::string text = RoundTrip(series, read);
+    ASSERT_NE(text.find("XValues.Order = loDescending"), std::string::npos) << text;
+    EXPECT_EQ(read.XValues().Order(), loDescending) << series.ClassName();
+    ASSERT_EQ(read.Count(), 4) << series.ClassName();
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(read.YValues()[i], 5 + i) << series.ClassName();
+    S again(nullptr);
+    EXPECT_NE(RoundTrip(read, again).find("XValues.Order = loDescending"), std::string::npos)
+        << series.ClassName();
+}
+
+TEST(GridSeriesRegistrationTest, EveryGridSeriesKeepsItsXOrderThroughThePoints) {
+    RegisterTestChartClasses();
+    CheckXOrderSurvivesThePoints<TSurfaceSeries>();
+    CheckXOrderSurvivesThePoints<TWaterFallSeries>();
+    CheckXOrderSurvivesThePoints<TContourSeries>();
+    CheckXOrderSurvivesThePoints<TColorGridSeries>();
+    CheckXOrderSurvivesThePoints<TTowerSeries>();
+    CheckXOrderSurvivesThePoints<TIsoSurfaceSeries>();
 }
 
 }  // namespace

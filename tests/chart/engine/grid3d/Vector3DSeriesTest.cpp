@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "chart/engine/grid3d/Vector3DSeries.h"
+#include "chart/engine/panel/Chart.h"
 #include "chart/foundation/ChartPen.h"
 #include "tests/chart/engine/Chart3DDrawFixture.h"
+#include "tests/chart/engine/HitsAgainstPixels.h"
 
 namespace {
 
@@ -147,6 +149,37 @@ TEST_F(Vector3DSeriesTest, SamplesCopiesAndArrowSettings) {
     EXPECT_FALSE(copy->StartArrow()->Visible());
     EXPECT_TRUE(copy->CanCopyFrom(*Series));
     EXPECT_FALSE(copy->CanCopyFrom(*new TTestSeries(&Form)));
+}
+
+}  // namespace
+
+namespace {
+
+// A vector answers a click along the line it draws, in 2-D and in 3-D, and nowhere far from it.
+TEST(Vector3DSeriesClickTest, AVectorIsClickedWhereItIsDrawn) {
+    RegisterTestChartClasses();
+    for (const bool view3D : {false, true}) {
+        SCOPED_TRACE(view3D ? "3-D" : "2-D");
+        TComponent form(nullptr);
+        auto* chart = new TChart(&form);
+        chart->SetBounds(0, 0, 400, 300);
+        chart->SetView3D(view3D);
+        chart->Legend()->SetVisible(false);
+        auto* vectors = new TVector3DSeries(&form);
+        chart->AddSeries(vectors);
+        vectors->AddVector(0, 0, 0, 6, 5, 2, "", clDefault);
+        vectors->AddVector(1, 6, 1, 5, 1, 4, "", clDefault);
+        for (TChartAxis* axis : std::initializer_list<TChartAxis*>{
+                 chart->BottomAxis(), chart->LeftAxis(), chart->DepthAxis()}) {
+            axis->SetLimits(-1, 7);
+            axis->SetAutomatic(false);
+        }
+        const THitsAgainstPixels hits = HitsAgainstPixels(*chart, *vectors, 400, 300);
+        EXPECT_GT(hits.Painted, 300);
+        EXPECT_GT(hits.PaintedShare(), 0.9) << hits.PaintedHit << " of " << hits.Painted;
+        // The line's width in the click test's tolerance around it.
+        EXPECT_LT(hits.UnpaintedHit, 3 * hits.Painted);
+    }
 }
 
 }  // namespace

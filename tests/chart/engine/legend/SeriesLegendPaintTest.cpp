@@ -2,9 +2,11 @@
 // colour, and neither the series nor the chart's surface keeps anything of the borrowing.
 #include <gtest/gtest.h>
 
+#include "chart/engine/legend/ChartLegend.h"
 #include "chart/engine/legend/SeriesLegendPaint.h"
 #include "chart/engine/panel/Chart.h"
 #include "chart/engine/standard/PointSeries.h"
+#include "chart/foundation/ChartPen.h"
 #include "chart/foundation/TeeCanvas3D.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
@@ -51,6 +53,21 @@ TEST_F(SeriesLegendPaintTest, TheChartSurfaceGetsItsCanvasAndBufferBack) {
     EXPECT_EQ(series->ParentChart(), &chart);
     EXPECT_EQ(surface->BoundCanvas(), bound);
     EXPECT_EQ(surface->BufferBitmap(), buffer);
+}
+
+// The editor's lists show a series' symbol as the chart's legend draws it, before the chart was
+// ever drawn too: with the legend's own symbol pen.
+TEST_F(SeriesLegendPaintTest, TheSymbolTakesTheLegendsPenBeforeAnyDrawing) {
+    TCustomChart chart(nullptr);
+    auto* series = new TPointSeries(&chart);
+    chart.AddSeries(series);
+    series->SetSeriesColor(Colour);
+    constexpr TColor penColour = TColor(0x10A020);
+    chart.Legend()->Symbol()->SetDefaultPen(false);
+    chart.Legend()->Symbol()->Pen()->SetColor(penColour);
+    PaintSeriesLegend(*series, *target.Canvas(), Rect(5, 5, 25, 25), nullptr);
+    EXPECT_GT(PixelsOf(penColour), 0);
+    EXPECT_GT(PixelsOf(Colour), 0);
 }
 
 }  // namespace
