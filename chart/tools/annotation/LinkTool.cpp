@@ -24,6 +24,17 @@ TLinkTool::TLinkTool(TComponent* owner) : TAnnotationTool(owner) {
     shape.Font()->SetStyle({fsUnderline});
 }
 
+// The chart's hint is its own setting, saved with it: the link's hint never stays in its place,
+// neither after the mouse left the chart straight from the link nor after the tool went.
+TLinkTool::~TLinkTool() {
+    if (FHintShown && ParentChart()) HideLinkHint();
+}
+
+void TLinkTool::ChartDrawEvent(TChartToolEvent event) {
+    TAnnotationTool::ChartDrawEvent(event);
+    if (event == cteMouseLeave && FHintShown && ParentChart()) HideLinkHint();
+}
+
 void TLinkTool::SetURL(const std::string& value) {
     if (value == FURL) return;
     FURL = value;
@@ -66,6 +77,7 @@ void TLinkTool::ShowLinkHint(int x, int y) {
     chart->SetShowHint(true);
     FSavedHint = chart->Hint();
     chart->SetHint(FHint);
+    FHintShown = true;
     if (!Application) return;
     const TPoint origin = chart->ClientToScreen(TPoint{0, 0});
     Application->ActivateHint(
@@ -76,6 +88,7 @@ void TLinkTool::ShowLinkHint(int x, int y) {
 void TLinkTool::HideLinkHint() {
     if (Application) Application->CancelHint();
     ParentChart()->SetHint(FSavedHint);
+    FHintShown = false;
 }
 
 void TLinkTool::Assign(const TPersistent* source) {

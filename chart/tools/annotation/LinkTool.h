@@ -9,6 +9,7 @@ class TLinkTool : public TAnnotationTool {
     KV_DECLARE_CLASS(TLinkTool, TAnnotationTool)
 public:
     explicit TLinkTool(TComponent* owner);
+    ~TLinkTool() override;
 
     const std::string& Hint() const { return FHint; }
     void SetHint(const std::string& value) { FHint = value; }
@@ -22,6 +23,8 @@ public:
 
     void ChartMouseEvent(TChartMouseEvent kind, TMouseButton button, TShiftState shift, int x,
                          int y) override;
+    // The mouse leaving the chart from the link takes the link's hint away.
+    void ChartDrawEvent(TChartToolEvent event) override;
 
     static std::string KindName() { return "Link"; }
     static std::string KindDescription() {
@@ -39,4 +42,6 @@ private:
     std::string FHint;
     std::string FURL;
     std::string FSavedHint;
+    // The chart shows the link's hint in place of its own (FSavedHint).
+    bool FHintShown = false;
 };

@@ -73,8 +73,14 @@ void TMagnifyTool::ChartDrawEvent(TChartToolEvent event) {
 void TMagnifyTool::DrawGlass() {
     TCustomAxisPanel& chart = *ParentChart();
     const TRect r = ShapeBounds();
+    // The glass enlarges what lies under it on the chart: a box reaching past the chart (a size
+    // from a file may be any) would otherwise need a picture of its whole size, which ran out
+    // of memory and failed every paint of the chart.
+    const TRect shown{std::max(r.Left, 0), std::max(r.Top, 0), std::min(r.Right, chart.Width() - 1),
+                      std::min(r.Bottom, chart.Height() - 1)};
+    if (shown.Left > shown.Right || shown.Top > shown.Bottom) return;
     auto* buffered = dynamic_cast<TTeeCanvas3D*>(chart.Canvas3D());
-    std::unique_ptr<TBitmap> picture = ChartBitmap(!buffered || !buffered->BufferBitmap());
+    std::unique_ptr<TBitmap> picture = ChartBitmap(!buffered || !buffered->BufferBitmap(), shown);
     if (!picture) return;
     {
         TZoomFilter zoom;
@@ -86,7 +92,7 @@ void TMagnifyTool::DrawGlass() {
     if (FCircled) c.ClipToEllipse(r, false);
     {
         const TBlendScope blend(c, r, Shape()->Transparency());
-        c.DrawGraphic(r.Left, r.Top, picture.get());
+        c.DrawGraphic(shown.Left, shown.Top, picture.get());
     }
     if (FCircled) c.RemoveClipping();
     if (!Pen()->Visible()) return;

@@ -83,7 +83,10 @@ void TRectangleTool::MoveBoxTo(int left, int top) {
 }
 
 std::unique_ptr<TBitmap> TRectangleTool::ChartBitmap(bool fullRedraw) {
-    const TRect box = ShapeBounds();
+    return ChartBitmap(fullRedraw, ShapeBounds());
+}
+
+std::unique_ptr<TBitmap> TRectangleTool::ChartBitmap(bool fullRedraw, const TRect& box) {
     auto bitmap = std::make_unique<TBitmap>(box.Right - box.Left + 1, box.Bottom - box.Top + 1);
     TCustomAxisPanel* chart = ParentChart();
     if (!chart) return bitmap;

@@ -40,6 +40,8 @@ public:
     // tool (fullRedraw), else copied from the chart's buffer bitmap; blank when the chart draws
     // through no buffer.
     std::unique_ptr<TBitmap> ChartBitmap(bool fullRedraw);
+    // The same for a part of the chart given as a box (edges included) instead of the tool's.
+    std::unique_ptr<TBitmap> ChartBitmap(bool fullRedraw, const TRect& box);
 
     void ChartMouseEvent(TChartMouseEvent kind, TMouseButton button, TShiftState shift, int x,
                          int y) override;

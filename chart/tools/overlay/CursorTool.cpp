@@ -179,7 +179,9 @@ int TCursorTool::NearestPointIndex() const {
         const double d = by == TSnapStyle::ssHorizontal ? std::fabs(dy)
                          : by == TSnapStyle::ssVertical ? std::fabs(dx)
                                                         : std::sqrt(dx * dx + dy * dy);
-        // A later point must be strictly closer: ties go to the lowest index.
+        // A point without a value (NaN) is no place to snap to: the cursor would leave the
+        // chart. A later point must be strictly closer: ties go to the lowest index.
+        if (std::isnan(d)) continue;
         if (best == -1 || d < bestDistance) {
             best = i;
             bestDistance = d;

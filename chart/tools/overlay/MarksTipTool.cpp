@@ -123,6 +123,12 @@ void TMarksTipTool::AddPointHints(ITeePointHints& hints, TChartSeries& series) {
 
 void TMarksTipTool::ChartDrawEvent(TChartToolEvent event) {
     TTeeCustomToolSeries::ChartDrawEvent(event);
+    // The mouse leaving the chart leaves every point: the tip, which is the chart's hint, goes
+    // as it goes off a point; it stayed, and a chart saved then kept the mark text as its hint.
+    if (event == cteMouseLeave && Active()) {
+        if (TCustomAxisPanel* chart = HintChart(); chart && !chart->Hint().empty()) CancelHint();
+        return;
+    }
     if (event != cteAfterDraw) return;
     ITeePointHints* hints = PointHints();
     if (!hints) return;

@@ -35,6 +35,15 @@ TPieToolEditor::TPieToolEditor(TComponent* owner) : TEditorForm(owner) {
 
 TPieToolEditor::~TPieToolEditor() = default;
 
+void TPieToolEditor::Notification(TComponent* component, TOperation operation) {
+    TEditorForm::Notification(component, operation);
+    if (operation != opRemove) return;
+    TStrings& items = *CBPieSeries->Items();
+    for (int i = items.Count() - 1; i >= 0; --i)
+        if (items.Objects(i) == component) items.Delete(i);
+    CBPieSeries->SetEnabled(items.Count() > 0);
+}
+
 TPieTool* TPieToolEditor::Tool() const { return dynamic_cast<TPieTool*>(TagObject()); }
 
 void TPieToolEditor::DoShow() {
@@ -46,9 +55,13 @@ void TPieToolEditor::DoShow() {
         if (tool->ParentChart()) {
             // The chart's pie series, by title; the combo is enabled only with some.
             TCustomAxisPanel& chart = *tool->ParentChart();
+            // Each listed series is watched: one freed while the form shows leaves the list,
+            // which once handed the freed series to the tool when chosen.
             for (int i = 0; i < chart.SeriesCount(); ++i)
-                if (auto* pie = dynamic_cast<TPieSeries*>(chart.GetSeries(i)))
+                if (auto* pie = dynamic_cast<TPieSeries*>(chart.GetSeries(i))) {
                     CBPieSeries->Items()->AddObject(chart.SeriesTitleText(pie), pie);
+                    FreeNotification(pie);
+                }
             CBPieSeries->SetEnabled(CBPieSeries->Items()->Count() > 0);
             CBPieSeries->SetItemIndex(CBPieSeries->Items()->IndexOfObject(tool->Series()));
         }

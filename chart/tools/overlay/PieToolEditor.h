@@ -25,4 +25,6 @@ public:
 
 protected:
     void DoShow() override;
+    // A listed pie series that is freed leaves the list.
+    void Notification(TComponent* component, TOperation operation) override;
 };

@@ -8,7 +8,9 @@
 
 TSurfaceNearestTool::TSurfaceNearestTool(TComponent* owner) : TTeeCustomToolSeries(owner) {}
 
-TSurfaceNearestTool::~TSurfaceNearestTool() = default;
+// The highlight is no colour of the series' own: a tool freed while a cell shows gives the points
+// their colours back, as they were left highlighted for good (and saved so with the chart).
+TSurfaceNearestTool::~TSurfaceNearestTool() { RestoreColors(); }
 
 TSurfaceSeries* TSurfaceNearestTool::Surface() const {
     return dynamic_cast<TSurfaceSeries*>(Series());
@@ -60,6 +62,15 @@ void TSurfaceNearestTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton bu
     if (cell == FCell) return;
     FCell = cell;
     Select(cell);
+}
+
+void TSurfaceNearestTool::ChartDrawEvent(TChartToolEvent event) {
+    TTeeCustomToolSeries::ChartDrawEvent(event);
+    // The mouse can only leave the chart from the surface's edge: the cell there stayed
+    // highlighted, and a chart saved then kept the highlight as its points' colours.
+    if (event != cteMouseLeave || FCell == -1 || !Surface()) return;
+    FCell = -1;
+    Select(-1);
 }
 
 void TSurfaceNearestTool::Select(int cell) {

@@ -29,6 +29,8 @@ public:
     void SetSeries(TChartSeries* value) override;
     void ChartMouseEvent(TChartMouseEvent kind, TMouseButton button, TShiftState shift, int x,
                          int y) override;
+    // The mouse leaving the chart leaves the surface too.
+    void ChartDrawEvent(TChartToolEvent event) override;
 
     static std::string KindName() { return "Surface Nearest"; }
     static std::string KindDescription() {

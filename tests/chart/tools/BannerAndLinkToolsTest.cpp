@@ -203,6 +203,35 @@ TEST(LinkTool, AClickOpensTheAddressAndStopsTheChartsOwnHandling) {
     EXPECT_EQ(bench.Bottom().Minimum(), 0);
 }
 
+// The chart's hint is its own, saved with it: leaving the chart straight from the link, or the
+// link freed while its hint shows, gives it back; the link's hint once stayed and was saved.
+TEST(LinkTool, TheChartsHintComesBackWhenTheMouseLeavesOrTheLinkGoes) {
+    for (const bool freed : {false, true}) {
+        SCOPED_TRACE(freed ? "link freed" : "mouse left the chart");
+        TToolBench bench;
+        auto* link = bench.AddTool<TLinkTool>();
+        link->SetText("Example");
+        link->SetHint("Go there");
+        bench.Render();
+        const TRect box = link->ShapeBounds();
+        bench.Chart().SetHint("chart hint");
+        bench.Move((box.Left + box.Right) / 2, (box.Top + box.Bottom) / 2);
+        ASSERT_EQ(bench.Chart().Hint(), "Go there");
+        if (freed)
+            TObject::Free(link);
+        else
+            bench.Leave();
+        EXPECT_EQ(bench.Chart().Hint(), "chart hint");
+        TComponent owner(nullptr);
+        TMemoryStream stream;
+        WriteChartStream(bench.Chart(), stream, true, false);
+        stream.SetPosition(0);
+        auto* saved = new TChart(&owner);
+        ReadChartStream(*saved, stream);
+        EXPECT_EQ(saved->Hint(), "chart hint");
+    }
+}
+
 // Typing an address into the editor's "&URL:" box: the link's text, empty before, follows the
 // whole address, not its first letter, and the "&Text:" box shows it; a text of the user's own
 // stays.

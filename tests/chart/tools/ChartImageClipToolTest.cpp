@@ -1,8 +1,9 @@
 // The image tool painting its picture over the rectangle of its series' data (nothing at all
 // without a picture), the clip series tool keeping a series inside its axes, and the image
-// tool's editor.
+// tool's editor with its file buttons.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <memory>
 #include <vector>
 
@@ -15,10 +16,13 @@
 #include "chart/tools/view/ChartImageToolEditor.h"
 #include "chart/tools/view/ClipSeriesTool.h"
 #include "platform/graphics/Bitmap.h"
+#include "platform/graphics/GraphicFormats.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RecordingDialogService.h"
 #include "tests/chart/tools/ToolBench.h"
 #include "tests/chart/tools/ToolRoundTrip.h"
 #include "tests/chart/tools/ToolsPageDriver.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -99,6 +103,47 @@ TEST(ChartImageToolEditing, FromTheGalleryClearedAndStreamed) {
         dynamic_cast<TClipSeriesTool*>(page.AddFromGallery(&TClipSeriesTool::StaticClass()));
     ASSERT_NE(clip, nullptr);
     ExpectToolRoundTrips(bench, *clip);
+}
+
+// The file buttons: a picture file browsed for becomes the tool's picture and the chart shows
+// it; saved, the file read by another reader holds the same pixels.
+TEST(ChartImageToolEditing, ABrowsedPictureIsShownAndSavedAsItIs) {
+    RegisterStandardGraphicFormats();  // as the program's start-up does
+    TTempDir dir;
+    const std::string picked = dir.File("picked.bmp");
+    {
+        QImage image(6, 4, QImage::Format_RGB32);
+        image.fill(QColor(0, 160, 0));
+        image.setPixel(1, 2, qRgb(200, 10, 30));
+        ASSERT_TRUE(image.save(QString::fromStdString(picked), "BMP"));
+    }
+    TToolBench bench;
+    TRecordingDialogService dialogs;
+    TPointSeries* series = bench.AddSeries({{20, 30}, {80, 70}});
+    TToolsPageDriver page{bench};
+    auto* tool =
+        dynamic_cast<TChartImageTool*>(page.AddFromGallery(&TChartImageTool::StaticClass()));
+    ASSERT_NE(tool, nullptr);
+    tool->SetSeries(series);
+    auto* editor = page.Editor<TChartImageToolEditor>();
+    ASSERT_NE(editor, nullptr);
+    dialogs.FileAnswers.push_back({picked, 0});
+    TToolsPageDriver::Click(editor->BBrowse);
+    ASSERT_NE(tool->Picture()->Graphic(), nullptr);
+    EXPECT_EQ(editor->BBrowse->Caption(), "Clea&r");
+    EXPECT_TRUE(editor->BSave->Enabled());
+    bench.Render();
+    EXPECT_EQ(bench.FrontPixel(bench.XPixel(50), bench.YPixel(50)), TColor(0x00A000));
+
+    const std::string saved = dir.File("saved.bmp");
+    dialogs.FileAnswers.push_back({saved, 0});
+    TToolsPageDriver::Click(editor->BSave);
+    ASSERT_FALSE(dialogs.FileRequests.empty());
+    QImage back(QString::fromStdString(saved));
+    ASSERT_FALSE(back.isNull());
+    ASSERT_EQ(back.size(), QSize(6, 4));
+    EXPECT_EQ(back.pixel(0, 0) & 0xFFFFFF, 0x00A000u);
+    EXPECT_EQ(back.pixel(1, 2) & 0xFFFFFF, 0xC80A1Eu);
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 // The cursor tool through real mouse sequences on the bench: where it first stands, snapping
-// (ties to the lowest index, nothing to snap to on an empty series), the hit test of every
-// style, dragging one line at a time and never out of the axes, the claim that keeps later
-// tools and the chart's zoom from a press, and its XOR figure that a move takes away again
-// without a drawing pass. Then the tool made from the tools page, edited there and streamed.
+// (ties to the lowest index, nothing to snap to on an empty series, never onto a point without
+// values), the hit test of every style, dragging one line at a time and never out of the axes,
+// the claim that keeps later tools and the chart's zoom from a press, and its XOR figure that a
+// move takes away again without a drawing pass. Then the tool made from the tools page, edited
+// there and streamed.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -123,6 +125,31 @@ TEST_F(CursorToolTest, OnAnEmptySeriesNothingIsSnappedAndTheIndexIsMinusOne) {
     EXPECT_EQ(changes[1].Index, -1);
     EXPECT_NEAR(cursor->XValue(), 20, 0.5);
     EXPECT_NEAR(cursor->YValue(), 30, 0.5);
+}
+
+// A value that is no number gives no distance: such a point is passed over, where the cursor
+// once snapped onto the first of them and left the chart.
+TEST_F(CursorToolTest, PointsWithoutValuesAreNeverSnappedTo) {
+    const double none = std::nan("");
+    TPointSeries* series = bench.AddSeries({{none, none}, {30, 30}, {70, none}});
+    cursor->SetSnap(true);
+    cursor->SetFollowMouse(true);
+    cursor->SetSeries(series);
+    const struct {
+        TCursorToolStyle Style;
+        int Index;  // near (71, 69): the point with both values, or the X alone counts
+        double XValue;
+    } cases[] = {{cssBoth, 1, 30}, {cssVertical, 2, 70}};
+    for (const auto& c : cases) {
+        cursor->SetStyle(c.Style);
+        bench.Render();
+        changes.clear();
+        MoveToValues(71, 69);
+        ASSERT_EQ(changes.size(), 1u);
+        EXPECT_EQ(changes[0].Index, c.Index);
+        EXPECT_EQ(cursor->XValue(), c.XValue);
+        EXPECT_TRUE(std::isfinite(cursor->YValue()));
+    }
 }
 
 TEST_F(CursorToolTest, OnSnapChangeFiresOnlyWhenTheSnappedPointChanges) {

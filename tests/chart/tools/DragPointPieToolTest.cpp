@@ -1,6 +1,7 @@
 // The drag point and pie slice tools through the bench's mouse: a point dragged in both values
 // or one, also over an axis that shows a single value; slices marked and unmarked as the mouse
-// moves, outlined or exploded; and both tools from the gallery, edited and streamed.
+// moves, outlined or exploded; and both tools from the gallery, edited and streamed, the pie
+// list letting go of a freed series.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -22,8 +23,10 @@
 #include "platform/ui/RadioGroup.h"
 #include "tests/chart/editors/EditorSteps.h"
 #include "tests/chart/tools/ToolBench.h"
+#include "tests/chart/tools/ToolEditorLoad.h"
 #include "tests/chart/tools/ToolRoundTrip.h"
 #include "tests/chart/tools/ToolsPageDriver.h"
+#include "tests/platform/ui/UserInput.h"
 
 namespace {
 
@@ -215,6 +218,31 @@ TEST(DragPointPieEditing, FromTheGalleryEditedAndStreamed) {
     pieEditor->RGStyle->SetItemIndex(1);
     EXPECT_EQ(pieTool->Style(), ptExplode);
     ExpectToolRoundTrips(bench, *pieTool);
+}
+
+// A pie series freed while the form lists it leaves the list: chosen there, it was handed to the
+// tool after it was freed.
+TEST(DragPointPieEditing, AFreedPieSeriesLeavesTheList) {
+    TToolBench bench;
+    TPieSeries* pies[2];
+    for (TPieSeries*& pie : pies) {
+        pie = new TPieSeries(&bench.Form());
+        bench.Chart().AddSeries(pie);
+        pie->AddValue(5);
+    }
+    auto* tool = bench.AddTool<TPieTool>();
+    tool->SetSeries(pies[0]);
+    TComponent owner(nullptr);
+    auto* editor = ShowToolEditor<TPieToolEditor>(bench, *tool, owner);
+    ASSERT_EQ(editor->CBPieSeries->Items()->Count(), 2);
+    delete pies[1];
+    EXPECT_EQ(editor->CBPieSeries->Items()->Count(), 1);
+    TUserInput::Key(editor->CBPieSeries, Qt::Key_Down);
+    EXPECT_EQ(tool->Series(), pies[0]);
+    delete pies[0];
+    EXPECT_EQ(editor->CBPieSeries->Items()->Count(), 0);
+    EXPECT_FALSE(editor->CBPieSeries->Enabled());
+    EXPECT_EQ(tool->Series(), nullptr);
 }
 
 }  // namespace

@@ -70,6 +70,22 @@ TEST_F(MagnifyToolTest, ShowsTheCentreOfItsBoxEnlarged) {
     EXPECT_EQ(bench.FrontPixel(34, 30), clBlue);
 }
 
+// A glass far larger than the chart (sizes from a file) enlarges what lies under it on the
+// chart; it once asked for a picture of its whole size, ran out of memory and failed the paint.
+TEST_F(MagnifyToolTest, AGlassLargerThanTheChartShowsThePartOnTheChart) {
+    glass->Pen()->SetVisible(false);
+    for (const int size : {100000, 1000000000}) {
+        SCOPED_TRACE(size);
+        glass->SetWidth(size);
+        glass->SetHeight(size);
+        EXPECT_NO_THROW(bench.Render());
+        // The stripes left of the chart's middle are enlarged out of sight; beside the box they
+        // stay.
+        EXPECT_NE(bench.FrontPixel(12, 30), clRed);
+        EXPECT_EQ(bench.FrontPixel(5, 30), clRed);
+    }
+}
+
 TEST_F(MagnifyToolTest, TheOutlineSquareOrRound) {
     glass->Pen()->SetColor(clLime);
     bench.Render();

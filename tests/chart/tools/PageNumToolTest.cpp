@@ -21,6 +21,7 @@
 #include "tests/chart/tools/ToolBench.h"
 #include "tests/chart/tools/ToolEditorLoad.h"
 #include "tests/chart/tools/ToolRoundTrip.h"
+#include "tests/platform/ui/UserInput.h"
 #include "tests/support/ComponentText.h"
 
 namespace {
@@ -169,6 +170,10 @@ TEST_F(PageNumToolTest, StreamedAndEdited) {
     EXPECT_TRUE(tool->ShowButtons());
     editor->EWidth->SetText("15");
     EXPECT_EQ(tool->ButtonWidth(), 15);
+    // Typed past the arrows' range (0 to 100, the width having no range of its own), the width
+    // stops at its end, as the arrows would.
+    TUserInput::Type(editor->EWidth, "150");
+    EXPECT_EQ(tool->ButtonWidth(), 100);
 }
 
 TEST_F(PageNumToolTest, ThePagingPageShowsFindsAndMakesThePageNumberTool) {

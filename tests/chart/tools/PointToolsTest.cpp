@@ -2,7 +2,8 @@
 // point (ties in whole pixels go to the lower index; nothing without a series; gone when the
 // mouse leaves; drawn in NOT-XOR without repainting when asked), the marks tip (the point's
 // mark text in the tool's style as the chart's hint, a second tool on the chart keeping its
-// hint, the delays being the application's), and dragging marks to places of their own.
+// hint, the tip gone when the mouse leaves the chart, the delays being the application's), and
+// dragging marks to places of their own.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,12 +14,14 @@
 
 #include "chart/engine/series/SeriesMarks.h"
 #include "chart/engine/standard/PointSeries.h"
+#include "chart/export/ChartStream.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/TeeCanvas3D.h"
 #include "chart/tools/overlay/DragMarksTool.h"
 #include "chart/tools/overlay/MarksTipTool.h"
 #include "chart/tools/overlay/NearestTool.h"
 #include "platform/classes/Cursors.h"
+#include "platform/rtl/Streams.h"
 #include "platform/ui/Application.h"
 #include "tests/chart/tools/ToolBench.h"
 
@@ -124,6 +127,27 @@ TEST_F(MarksTipToolTest, ThePointsMarkTextInTheToolsStyleIsTheChartsHint) {
     // Off every point the hint goes.
     bench.Move(5, 5);
     EXPECT_EQ(bench.Chart().Hint(), "");
+}
+
+// The tip is the chart's hint, a setting saved with the chart: the mouse leaving the chart from a
+// point takes it away, where the mark text once stayed and was saved as the chart's hint.
+TEST_F(MarksTipToolTest, LeavingTheChartFromAPointTakesTheTipAway) {
+    int cancelled = 0;
+    tool->OnCancelHint = [&](TObject*) { ++cancelled; };
+    OverPoint(1);
+    ASSERT_EQ(bench.Chart().Hint(), "second");
+    const int hidden = bench.Hints.Hidden;
+    bench.Leave();
+    EXPECT_EQ(bench.Chart().Hint(), "");
+    EXPECT_EQ(cancelled, 1);
+    EXPECT_GT(bench.Hints.Hidden, hidden);
+    TMemoryStream stream;
+    WriteChartStream(bench.Chart(), stream, true, false);
+    stream.SetPosition(0);
+    TComponent owner(nullptr);
+    auto* saved = new TChart(&owner);
+    ReadChartStream(*saved, stream);
+    EXPECT_EQ(saved->Hint(), "");
 }
 
 TEST_F(MarksTipToolTest, AClickToolIgnoresMoves) {

@@ -1,6 +1,7 @@
 // The surface nearest tool: a cell under the mouse recolours its cell, row and column once, the
-// points' own colours come back when the mouse leaves, those of points added meanwhile too;
-// only surface series are taken; its stream and its editor.
+// points' own colours come back when the mouse leaves the surface or the chart and when the tool
+// is freed, those of points added meanwhile too; only surface series are taken; its stream and
+// its editor.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -114,6 +115,39 @@ TEST_F(SurfaceNearestToolTest, PointsAddedDuringAHighlightKeepTheirOwnColours) {
         for (int i = 0; i < 16; ++i) {
             const TColor own = i == 0 ? clYellow : i < 9 ? clDefault : clFuchsia;
             EXPECT_EQ(s->StoredPointColor(i), own) << i;
+        }
+    }
+}
+
+// The highlight ends when the mouse leaves the chart and when the tool is freed: the points had
+// kept the highlight as their own colours, and a chart saved then stored it.
+TEST_F(SurfaceNearestToolTest, LeavingTheChartOrFreeingTheToolGivesTheOwnColoursBack) {
+    for (const bool freed : {false, true}) {
+        SCOPED_TRACE(freed ? "tool freed" : "mouse left the chart");
+        int selections = 0;
+        tool->OnSelectCell = [&](TObject*) { ++selections; };
+        int px = 0, py = 0;
+        ASSERT_TRUE(PointOverSurface(px, py));
+        bench.Move(px, py);
+        ASSERT_GE(tool->Cell(), 0);
+        if (freed) {
+            TObject::Free(tool);
+        } else {
+            bench.Leave();
+            EXPECT_EQ(tool->Cell(), -1);
+            EXPECT_EQ(selections, 2);
+        }
+        TMemoryStream stream;
+        WriteChartStream(bench.Chart(), stream, true, false);
+        stream.SetPosition(0);
+        TComponent owner(nullptr);
+        auto* saved = new TChart(&owner);
+        ReadChartStream(*saved, stream);
+        ASSERT_EQ(saved->SeriesCount(), 1);
+        for (TChartSeries* s : {static_cast<TChartSeries*>(surface), saved->GetSeries(0)}) {
+            ASSERT_EQ(s->Count(), 16);
+            EXPECT_EQ(s->StoredPointColor(0), clYellow);
+            for (int i = 1; i < 16; ++i) EXPECT_EQ(s->StoredPointColor(i), clDefault) << i;
         }
     }
 }
