@@ -95,6 +95,61 @@ TEST_F(ChartShapeTest, FiguresIn3DStandAtTheSeriesDepth) {
     EXPECT_TRUE(CallsOf("RoundRect").empty());
 }
 
+// Every flat figure of the 3-D table stands at the series' middle depth: its corners are the
+// table's points of the figure's rectangle projected there, in the table's order.
+TEST_F(ChartShapeTest, FlatFiguresIn3DAtTheMiddleDepth) {
+    Chart->SetView3D(true);
+    Chart->View3DOptions()->SetOrthogonal(true);
+    Figure(chasRectangle);
+    const TRect r = Shape->NormalizedShapeRect();  // the plot is smaller in 3-D
+    const int cx = (r.Left + r.Right) / 2, cy = (r.Top + r.Bottom) / 2;
+    ASSERT_NE(Shape->MidDepth, Shape->FrontDepth);
+    struct Case {
+        TChartShapeStyle style;
+        std::vector<std::string> ops;
+        std::vector<TPoint> points;
+    };
+    const Case cases[] = {
+        {chasRectangle,
+         {"Polygon"},
+         {{r.Left, r.Top}, {r.Right, r.Top}, {r.Right, r.Bottom}, {r.Left, r.Bottom}}},
+        {chasCircle, {"Ellipse"}, {{r.Left, r.Top}, {r.Right, r.Bottom}}},
+        {chasVertLine, {"MoveTo", "LineTo"}, {{cx, r.Top}, {cx, r.Bottom}}},
+        {chasHorizLine, {"MoveTo", "LineTo"}, {{r.Left, cy}, {r.Right, cy}}},
+        {chasTriangle, {"Polygon"}, {{r.Left, r.Bottom}, {cx, r.Top}, {r.Right, r.Bottom}}},
+        {chasInvertTriangle, {"Polygon"}, {{r.Left, r.Top}, {cx, r.Bottom}, {r.Right, r.Top}}},
+        // From point 0, at the lower left, to point 1.
+        {chasLine, {"MoveTo", "LineTo"}, {{r.Left, r.Bottom}, {r.Right, r.Top}}},
+        {chasDiamond, {"Polygon"}, {{r.Left, cy}, {cx, r.Top}, {r.Right, cy}, {cx, r.Bottom}}},
+        {chasStar,
+         {"MoveTo", "LineTo", "MoveTo", "LineTo", "MoveTo", "LineTo", "MoveTo", "LineTo"},
+         {{cx, r.Top},
+          {cx, r.Bottom},
+          {r.Left, cy},
+          {r.Right, cy},
+          {r.Left, r.Top},
+          {r.Right, r.Bottom},
+          {r.Left, r.Bottom},
+          {r.Right, r.Top}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.style);
+        Figure(c.style);
+        std::vector<std::string> ops;
+        std::vector<int> args, expected;
+        for (const TCanvas3DCall& call : Canvas->Calls()) {
+            ops.push_back(call.Op);
+            args.insert(args.end(), call.Args.begin(), call.Args.end());
+        }
+        for (const TPoint& p : c.points) {
+            const TPoint at = Chart->Canvas3D()->ProjectPoint(p.X, p.Y, Shape->MidDepth);
+            expected.insert(expected.end(), {at.X, at.Y});
+        }
+        EXPECT_EQ(ops, c.ops);
+        EXPECT_EQ(args, expected);
+    }
+}
+
 TEST_F(ChartShapeTest, RoundCornersTakeNoGradient) {
     Shape->Gradient()->SetVisible(true);
     Figure(chasRectangle);
