@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "chart/series/price/MovingAverageKernels.h"
 
@@ -15,12 +16,16 @@ double Performance(const double* v, int last) {
     return v[0] == 0 ? 0 : (v[last] - v[0]) * 100 / v[0];
 }
 
+// A price that is not a number anywhere in the window leaves the result unknown (a gap in the
+// parent), as the momentum's does: std::min and std::max would keep it at the window's first
+// point only and pass over it elsewhere, so where it stood decided the value.
 double Stochastic(const double* v, const double* low, const double* high, int first, int last) {
     double lowest = low[first], highest = high[first];
     for (int k = first + 1; k <= last; ++k) {
-        lowest = std::min(lowest, low[k]);
-        highest = std::max(highest, high[k]);
+        lowest = std::isnan(low[k]) ? low[k] : std::min(lowest, low[k]);
+        highest = std::isnan(high[k]) ? high[k] : std::max(highest, high[k]);
     }
+    if (std::isnan(lowest) || std::isnan(highest)) return std::numeric_limits<double>::quiet_NaN();
     return highest == lowest ? 0 : (v[last] - lowest) * 100 / (highest - lowest);
 }
 
@@ -29,7 +34,13 @@ double RelativeStrength(const double* close, const double* open, int first, int 
     double up = 0, down = 0;
     if (style == rsiOpenClose) {
         // The sums are of close prices, not of changes: the indicator's own definition.
-        for (int k = first; k <= last; ++k) (open[k] > close[k] ? down : up) += close[k];
+        // An open that is not a number would count its candle as rising; either unknown price
+        // leaves the window's strength unknown, not 100.
+        for (int k = first; k <= last; ++k) {
+            if (std::isnan(open[k]) || std::isnan(close[k]))
+                return std::numeric_limits<double>::quiet_NaN();
+            (open[k] > close[k] ? down : up) += close[k];
+        }
     } else {
         for (int k = first + 1; k <= last; ++k) {
             const double d = close[k] - close[k - 1];

@@ -1,7 +1,8 @@
 #pragma once
 // The oscillators of a price list, as plain functions over arrays. The window forms read the
 // points first .. last only (the performance also reads the very first point); the commodity
-// channel index runs once over the whole list. No function allocates.
+// channel index runs once over the whole list. A price in the window that is not a number gives
+// a result that is not one either. No function allocates.
 
 // v[last] - v[first]: a window of P points looks P - 1 points back.
 double Momentum(const double* v, int first, int last);

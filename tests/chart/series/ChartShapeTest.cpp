@@ -4,8 +4,13 @@
 // hit test of each figure.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <memory>
 
+#include "chart/foundation/ChartPen.h"
+#include "chart/foundation/TeeCanvas3D.h"
 #include "chart/foundation/TeeFont.h"
 #include "chart/foundation/TeeGradient.h"
 #include "chart/foundation/View3DOptions.h"
@@ -90,6 +95,61 @@ TEST_F(ChartShapeTest, FiguresIn3DStandAtTheSeriesDepth) {
     EXPECT_TRUE(CallsOf("RoundRect").empty());
 }
 
+// Every flat figure of the 3-D table stands at the series' middle depth: its corners are the
+// table's points of the figure's rectangle projected there, in the table's order.
+TEST_F(ChartShapeTest, FlatFiguresIn3DAtTheMiddleDepth) {
+    Chart->SetView3D(true);
+    Chart->View3DOptions()->SetOrthogonal(true);
+    Figure(chasRectangle);
+    const TRect r = Shape->NormalizedShapeRect();  // the plot is smaller in 3-D
+    const int cx = (r.Left + r.Right) / 2, cy = (r.Top + r.Bottom) / 2;
+    ASSERT_NE(Shape->MidDepth, Shape->FrontDepth);
+    struct Case {
+        TChartShapeStyle style;
+        std::vector<std::string> ops;
+        std::vector<TPoint> points;
+    };
+    const Case cases[] = {
+        {chasRectangle,
+         {"Polygon"},
+         {{r.Left, r.Top}, {r.Right, r.Top}, {r.Right, r.Bottom}, {r.Left, r.Bottom}}},
+        {chasCircle, {"Ellipse"}, {{r.Left, r.Top}, {r.Right, r.Bottom}}},
+        {chasVertLine, {"MoveTo", "LineTo"}, {{cx, r.Top}, {cx, r.Bottom}}},
+        {chasHorizLine, {"MoveTo", "LineTo"}, {{r.Left, cy}, {r.Right, cy}}},
+        {chasTriangle, {"Polygon"}, {{r.Left, r.Bottom}, {cx, r.Top}, {r.Right, r.Bottom}}},
+        {chasInvertTriangle, {"Polygon"}, {{r.Left, r.Top}, {cx, r.Bottom}, {r.Right, r.Top}}},
+        // From point 0, at the lower left, to point 1.
+        {chasLine, {"MoveTo", "LineTo"}, {{r.Left, r.Bottom}, {r.Right, r.Top}}},
+        {chasDiamond, {"Polygon"}, {{r.Left, cy}, {cx, r.Top}, {r.Right, cy}, {cx, r.Bottom}}},
+        {chasStar,
+         {"MoveTo", "LineTo", "MoveTo", "LineTo", "MoveTo", "LineTo", "MoveTo", "LineTo"},
+         {{cx, r.Top},
+          {cx, r.Bottom},
+          {r.Left, cy},
+          {r.Right, cy},
+          {r.Left, r.Top},
+          {r.Right, r.Bottom},
+          {r.Left, r.Bottom},
+          {r.Right, r.Top}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.style);
+        Figure(c.style);
+        std::vector<std::string> ops;
+        std::vector<int> args, expected;
+        for (const TCanvas3DCall& call : Canvas->Calls()) {
+            ops.push_back(call.Op);
+            args.insert(args.end(), call.Args.begin(), call.Args.end());
+        }
+        for (const TPoint& p : c.points) {
+            const TPoint at = Chart->Canvas3D()->ProjectPoint(p.X, p.Y, Shape->MidDepth);
+            expected.insert(expected.end(), {at.X, at.Y});
+        }
+        EXPECT_EQ(ops, c.ops);
+        EXPECT_EQ(args, expected);
+    }
+}
+
 TEST_F(ChartShapeTest, RoundCornersTakeNoGradient) {
     Shape->Gradient()->SetVisible(true);
     Figure(chasRectangle);
@@ -136,6 +196,97 @@ TEST_F(ChartShapeTest, TextStandsOutFromTheFill) {
         EXPECT_EQ(texts[1].Args[1] - texts[0].Args[1], Canvas->MeasureLineHeight());
         EXPECT_EQ(Shape->Font()->Color(), c.font);  // the shape's own font keeps its colour
     }
+}
+
+// The text block by its pixels: each line starts the pen's width and 4 pixels inside the figure
+// (left), ends there (right) or is centred on it, and the block stands at the top, the middle or
+// the bottom. The ink of the drawing with text against the one without gives where it lies; the
+// ink's offset from the line's own corner is the font's, the same in every placement. In 3-D the
+// text stands at the series' front depth; a pixel shape's text is flat.
+TEST_F(ChartShapeTest, TextPlacementByPixels) {
+    Chart->ReplaceCanvas(std::make_unique<TTeeCanvas3D>());
+    Canvas = nullptr;  // the recording surface is gone
+    TBitmap target(800, 300);
+    target.SetPixelFormat(pf24bit);
+    const auto paint = [&] {
+        target.Canvas()->Brush()->SetColor(clWhite);
+        target.Canvas()->FillRect(TRect{0, 0, 800, 300});
+        Chart->Draw(target.Canvas(), TRect{0, 0, 800, 300});
+        std::string pixels;
+        for (int y = 0; y < 300; ++y)
+            pixels.append(reinterpret_cast<const char*>(target.ScanLine(y)), 800 * 3);
+        return pixels;
+    };
+    // Where the text changes the picture, as left, top (the ink's corner).
+    const auto ink = [&] {
+        Shape->Text()->Clear();
+        const std::string plain = paint();
+        Shape->Text()->Add("Hg");
+        Shape->Text()->Add("Hg");
+        const std::string text = paint();
+        TPoint corner{800, 300};
+        for (int y = 0; y < 300; ++y)
+            for (int x = 0; x < 800; ++x)
+                if (std::memcmp(&plain[size_t(y * 800 + x) * 3], &text[size_t(y * 800 + x) * 3],
+                                3)) {
+                    corner.X = std::min(corner.X, x);
+                    corner.Y = std::min(corner.Y, y);
+                }
+        return corner;
+    };
+    Shape->SetStyle(chasRectangle);
+    Shape->SetTransparent(true);
+    Shape->Pen()->SetWidth(3);
+    Shape->Pen()->SetColor(clWhite);  // the frame hides no ink of the text
+    Shape->Font()->SetColor(clBlack);
+    ink();
+    TCanvas3D& canvas = *Chart->Canvas3D();
+    canvas.UseFont(Shape->Font());
+    const int h = canvas.MeasureLineHeight(), w = canvas.MeasureTextWidth("Hg");
+    // R = (200, 80, 300, 180), centre (250, 130); two lines.
+    struct Case {
+        TAlignment align;
+        TTeeVertAlign vert;
+        TPoint line;  // the first line's corner
+    };
+    const Case cases[] = {
+        {taLeftJustify, vaTop, {200 + 3 + 4, 80}},
+        {taCenter, vaCenter, {250 - w / 2, 130 - h}},
+        {taRightJustify, vaBottom, {300 - 3 - w - 4, 180 - 2 * h}},
+        {taLeftJustify, vaBottom, {207, 180 - 2 * h}},
+        {taRightJustify, vaTop, {300 - 3 - w - 4, 80}},
+    };
+    TPoint offset{};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.align << " " << c.vert);
+        Shape->SetAlignment(c.align);
+        Shape->SetVertAlign(c.vert);
+        const TPoint at = ink();
+        if (&c == cases) {
+            offset = {at.X - c.line.X, at.Y - c.line.Y};
+            ASSERT_GE(offset.X, 0);
+            ASSERT_LE(offset.X, 3);
+            ASSERT_GE(offset.Y, 0);
+            ASSERT_LT(offset.Y, h);
+        }
+        EXPECT_EQ(at.X - c.line.X, offset.X);
+        EXPECT_EQ(at.Y - c.line.Y, offset.Y);
+    }
+    Shape->SetAlignment(taLeftJustify);
+    Shape->SetVertAlign(vaTop);
+    Chart->SetView3D(true);
+    Chart->View3DOptions()->SetOrthogonal(true);
+    ink();
+    ASSERT_NE(Shape->FrontDepth, Shape->MidDepth);
+    const TRect r = Shape->NormalizedShapeRect();  // the plot is smaller in 3-D
+    const TPoint front = Chart->Canvas3D()->ProjectPoint(r.Left + 7, r.Top, Shape->FrontDepth);
+    EXPECT_EQ(ink(), (TPoint{front.X + offset.X, front.Y + offset.Y}));
+    Shape->SetXYStyle(xysPixels);  // the same rectangle on the screen
+    Shape->SetX0(200);
+    Shape->SetY0(80);
+    Shape->SetX1(300);
+    Shape->SetY1(180);
+    EXPECT_EQ(ink(), (TPoint{207 + offset.X, 80 + offset.Y}));
 }
 
 TEST_F(ChartShapeTest, CornersMadeOnFirstUse) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -151,6 +152,25 @@ TEST(PriceKernels, Oscillators) {
          [] { return TValues{RelativeStrength(ocClose, flat, 0, 0, rsiOpenClose)}; },
          {100}},
     });
+}
+
+// An unknown price anywhere in the window leaves the window's result unknown (a gap), wherever it
+// stands: the stochastic's lowest low and highest high, and the open-close strength, once took it
+// only at the window's first point and otherwise passed over it.
+TEST(PriceKernels, AnUnknownPriceInTheWindowGivesNoValue) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (int at = 0; at < 3; ++at) {
+        for (int which = 0; which < 4; ++which) {
+            SCOPED_TRACE(::testing::Message() << "point " << at << ", list " << which);
+            double close[] = {5, 6, 7}, open[] = {4, 5, 6}, low[] = {4, 5, 6}, high[] = {6, 8, 7};
+            double* lists[] = {low, high, close, open};
+            lists[which][at] = nan;
+            // Every candle rises: the strength is 100 without the unknown price.
+            const double got = which < 2 ? Stochastic(close, low, high, 0, 2)
+                                         : RelativeStrength(close, open, 0, 2, rsiOpenClose);
+            EXPECT_TRUE(std::isnan(got)) << got;
+        }
+    }
 }
 
 TValues CciPairs(TValues values, int p) {
