@@ -308,8 +308,9 @@ void TTeeCanvas3D::DrawPieSlice3D(int XCenter, int YCenter, int XRadius, int YRa
 
 void TTeeCanvas3D::DrawArrow(bool Filled, TPoint FromPoint, TPoint ToPoint, int HeadWidth,
                              int HeadHeight, int Z, int ShaftPercent) {
-    const double dx = ToPoint.X - FromPoint.X;
-    const double dy = FromPoint.Y - ToPoint.Y;
+    // In double: the ends of a mark far off the axis range lie near the int limits.
+    const double dx = double(ToPoint.X) - FromPoint.X;
+    const double dy = double(FromPoint.Y) - ToPoint.Y;
     const double length = std::sqrt(dx * dx + dy * dy);
     if (length == 0) return;
     const double h = std::min(HeadHeight, RoundToInt(length));

@@ -185,6 +185,16 @@ TEST(TeeCanvas3DSolidsTest, ArrowHeadAndShaft) {
         EXPECT_EQ(calls[3].Args[1], 0);            // the head's corners lie level with the tail
         EXPECT_EQ(calls[5].Args[1], 0);
     }
+    {
+        // Ends further apart than an int holds still point the head along +X: the first head
+        // corner lies below the axis and the second above, as for the short arrow above.
+        TSolids f;
+        f.Surface.DrawArrow(true, {-2000000000, 0}, {2000000000, 0}, 10, 10, 0, 50);
+        ASSERT_EQ(f.Calls().size(), 1u);
+        const TArgs& a = f.Calls()[0].Args;
+        EXPECT_EQ(a[7], -5);
+        EXPECT_EQ(a[11], 5);
+    }
 }
 
 }  // namespace
