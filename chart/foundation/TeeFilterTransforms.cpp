@@ -37,6 +37,9 @@ void TResizeFilter::Publish(TPublisher<TResizeFilter>& p) {
     p.Integer("Height", &TResizeFilter::Height, &TResizeFilter::SetHeight).Default(0);
 }
 
+void TResizeFilter::SetWidth(int value) { FWidth = std::min(value, MaxFilteredSide); }
+void TResizeFilter::SetHeight(int value) { FHeight = std::min(value, MaxFilteredSide); }
+
 void TResizeFilter::ApplyToRect(TBitmap& Bitmap, const TRect& Rect) {
     TTeeFilter::ApplyToRect(Bitmap, Rect);
     if (FWidth <= 0 || FHeight <= 0) return;
@@ -54,6 +57,11 @@ void TCropFilter::Publish(TPublisher<TCropFilter>& p) {
     p.Integer("Top", &TCropFilter::Top, &TCropFilter::SetTop).Default(0);
     p.Boolean("Smooth", &TCropFilter::Smooth, &TCropFilter::SetSmooth).Default(false);
 }
+
+void TCropFilter::SetLeft(int value) {
+    FLeft = std::clamp(value, -MaxFilteredSide, MaxFilteredSide);
+}
+void TCropFilter::SetTop(int value) { FTop = std::clamp(value, -MaxFilteredSide, MaxFilteredSide); }
 
 void TCropFilter::ApplyToRect(TBitmap& Bitmap, const TRect& Rect) {
     TTeeFilter::ApplyToRect(Bitmap, Rect);
