@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "chart/foundation/AngleReduction.h"
@@ -208,6 +209,12 @@ void TMirrorFilter::ApplyToRect(TBitmap& Bitmap, const TRect& Rect) {
     if (Bitmap.Empty()) return;
     const int W = Bitmap.Width(), H = Bitmap.Height();
     const bool across = FDirection == mdRight || FDirection == mdLeft;
+    // A list of mirrors doubles the picture again and again: one that would make it wider or
+    // higher than twice the largest a resize makes, or hold more pixels than that, leaves it.
+    const int64_t doubledSide = 2 * int64_t(across ? W : H);
+    if (doubledSide > 2 * MaxFilteredSide ||
+        2 * int64_t(W) * H > int64_t(MaxFilteredSide) * MaxFilteredSide)
+        return;
     TBitmap image, mirrored;
     image.Assign(&Bitmap);
     mirrored.Assign(&Bitmap);

@@ -126,6 +126,20 @@ TEST(TeeFilterTransformsTest, SizesFromAFileStopAtTheEditorsRange) {
     }
 }
 
+// Mirrors listed one after another stop doubling before the picture grows past twice the
+// largest side a resize makes.
+TEST(TeeFilterTransformsTest, AListOfMirrorsStopsDoubling) {
+    TBitmap bitmap;
+    Fill(bitmap, 1, 1, Pattern);
+    TFilterItems filters(nullptr);
+    for (int i = 0; i < 40; ++i)
+        static_cast<TMirrorFilter*>(filters.AddFilterOfClass(&TMirrorFilter::StaticClass()))
+            ->SetDirection(mdRight);
+    filters.ApplyAll(bitmap);
+    EXPECT_EQ(bitmap.Width(), 16384);  // the next doubling would pass 20000
+    EXPECT_EQ(bitmap.Height(), 1);
+}
+
 TEST(TeeFilterTransformsTest, RotateByOtherAnglesGrowsAndFillsTheCorners) {
     TBitmap bitmap;
     Fill(bitmap, 10, 10, [](int, int) { return TPx{0, 0, 0}; });
