@@ -1,5 +1,8 @@
 #include "chart/foundation/BackImage.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/TeePanelExtended.h"
 #include "platform/classes/AssignIfChanged.h"
@@ -91,9 +94,21 @@ void DrawPictureInRect(TBackImage& Image, TCustomTeePanel& Panel, const TRect& R
             c.DrawGraphic(x, y, g);
     };
     if (Image.Mode() == pbmTile) {
-        if (pw > 0 && ph > 0)
-            for (int y = 0; y < r.Bottom - r.Top; y += ph)
-                for (int x = 0; x < r.Right - r.Left; x += pw) place(r.Left + x, r.Top + y);
+        if (pw > 0 && ph > 0) {
+            // Copies drawn flat are laid only where they meet the surface: a small picture over
+            // a rectangle far larger than the chart (a wall at a high zoom) would otherwise be
+            // drawn billions of times on every paint.
+            int64_t x0 = 0, y0 = 0, x1 = int64_t(r.Right) - r.Left, y1 = int64_t(r.Bottom) - r.Top;
+            if (!onPlane) {
+                const TRect seen = c.PaintBounds();
+                x0 = std::max<int64_t>(0, (int64_t(seen.Left) - r.Left) / pw * pw);
+                y0 = std::max<int64_t>(0, (int64_t(seen.Top) - r.Top) / ph * ph);
+                x1 = std::min<int64_t>(x1, int64_t(seen.Right) - r.Left);
+                y1 = std::min<int64_t>(y1, int64_t(seen.Bottom) - r.Top);
+            }
+            for (int64_t y = y0; y < y1; y += ph)
+                for (int64_t x = x0; x < x1; x += pw) place(int(r.Left + x), int(r.Top + y));
+        }
     } else {
         if (auto* extended = dynamic_cast<TCustomTeePanelExtended*>(&Panel))
             extended->FillPanelBackground(Rect);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "chart/foundation/AngleReduction.h"
@@ -37,6 +38,9 @@ void TResizeFilter::Publish(TPublisher<TResizeFilter>& p) {
     p.Integer("Height", &TResizeFilter::Height, &TResizeFilter::SetHeight).Default(0);
 }
 
+void TResizeFilter::SetWidth(int value) { FWidth = std::min(value, MaxFilteredSide); }
+void TResizeFilter::SetHeight(int value) { FHeight = std::min(value, MaxFilteredSide); }
+
 void TResizeFilter::ApplyToRect(TBitmap& Bitmap, const TRect& Rect) {
     TTeeFilter::ApplyToRect(Bitmap, Rect);
     if (FWidth <= 0 || FHeight <= 0) return;
@@ -54,6 +58,11 @@ void TCropFilter::Publish(TPublisher<TCropFilter>& p) {
     p.Integer("Top", &TCropFilter::Top, &TCropFilter::SetTop).Default(0);
     p.Boolean("Smooth", &TCropFilter::Smooth, &TCropFilter::SetSmooth).Default(false);
 }
+
+void TCropFilter::SetLeft(int value) {
+    FLeft = std::clamp(value, -MaxFilteredSide, MaxFilteredSide);
+}
+void TCropFilter::SetTop(int value) { FTop = std::clamp(value, -MaxFilteredSide, MaxFilteredSide); }
 
 void TCropFilter::ApplyToRect(TBitmap& Bitmap, const TRect& Rect) {
     TTeeFilter::ApplyToRect(Bitmap, Rect);
@@ -200,6 +209,12 @@ void TMirrorFilter::ApplyToRect(TBitmap& Bitmap, const TRect& Rect) {
     if (Bitmap.Empty()) return;
     const int W = Bitmap.Width(), H = Bitmap.Height();
     const bool across = FDirection == mdRight || FDirection == mdLeft;
+    // A list of mirrors doubles the picture again and again: one that would make it wider or
+    // higher than twice the largest a resize makes, or hold more pixels than that, leaves it.
+    const int64_t doubledSide = 2 * int64_t(across ? W : H);
+    if (doubledSide > 2 * MaxFilteredSide ||
+        2 * int64_t(W) * H > int64_t(MaxFilteredSide) * MaxFilteredSide)
+        return;
     TBitmap image, mirrored;
     image.Assign(&Bitmap);
     mirrored.Assign(&Bitmap);

@@ -3,14 +3,19 @@
 // mirror and tile; the start-up registration of every image filter in the editor's order.
 #include "chart/foundation/TeeFilter.h"
 
+// The largest width and height, in pixels, a resize or a crop makes or reads from: the editor's
+// range. A file may hold any number, and a picture that large, made on every paint, would never
+// finish (or fail for want of memory).
+inline constexpr int MaxFilteredSide = 10000;
+
 class TResizeFilter : public TTeeFilter {
     KV_DECLARE_CLASS(TResizeFilter, TTeeFilter)
 public:
     using TTeeFilter::TTeeFilter;
     int Width() const { return FWidth; }
-    void SetWidth(int value) { FWidth = value; }
+    void SetWidth(int value);  // at most MaxFilteredSide
     int Height() const { return FHeight; }
-    void SetHeight(int value) { FHeight = value; }
+    void SetHeight(int value);  // at most MaxFilteredSide
     void ApplyToRect(TBitmap& Bitmap, const TRect& Rect) override;
     std::string GetCaption() const override;
     void BuildEditor(TFormCreator& Creator, TNotifyEvent OnChange) override;
@@ -27,9 +32,9 @@ class TCropFilter : public TResizeFilter {
 public:
     using TResizeFilter::TResizeFilter;
     int Left() const { return FLeft; }
-    void SetLeft(int value) { FLeft = value; }
+    void SetLeft(int value);  // within +-MaxFilteredSide
     int Top() const { return FTop; }
-    void SetTop(int value) { FTop = value; }
+    void SetTop(int value);  // within +-MaxFilteredSide
     bool Smooth() const { return FSmooth; }
     void SetSmooth(bool value) { FSmooth = value; }
     void ApplyToRect(TBitmap& Bitmap, const TRect& Rect) override;

@@ -28,8 +28,9 @@ void TTeeFont::Publish(TPublisher<TTeeFont>& p) {
     p.Object("OutLine", &TTeeFont::OutLine, &TTeeFont::SetOutLine).Stored([](const TTeeFont& f) {
         return f.FOutLine != nullptr;
     });
+    // A shadow an editor page made by looking at it holds nothing a reader would not make.
     p.Object("Shadow", &TTeeFont::Shadow, &TTeeFont::SetShadow).Stored([](const TTeeFont& f) {
-        return f.FShadow != nullptr;
+        return f.FShadow && !f.FShadow->HoldsOnlyNewSettings();
     });
     p.Object("Gradient", &TTeeFont::Gradient, &TTeeFont::SetGradient).Stored([](const TTeeFont& f) {
         return f.FGradient != nullptr;

@@ -4,6 +4,8 @@
 #include <cstdlib>
 
 #include "platform/classes/AssignIfChanged.h"
+#include "platform/classes/NewObjectPlace.h"
+#include "platform/classes/PropInfo.h"
 #include "platform/classes/Publisher.h"
 
 TTeeTransparency ClampTransparency(int value) { return std::clamp(value, 0, 100); }
@@ -11,26 +13,33 @@ TTeeTransparency ClampTransparency(int value) { return std::clamp(value, 0, 100)
 TTeeShadow::TTeeShadow(TNotifyEvent onChange) : OnChange(std::move(onChange)) {}
 TTeeShadow::~TTeeShadow() = default;
 
-// Clip, Smooth, SmoothBlur and Transparency are written only when they differ from their
-// defaults: written always, they would change what is saved whenever an editor merely looks at
-// an optional shadow (a font's, made on first use).
+// Clip, Smooth, SmoothBlur and Transparency are written whenever the shadow is. An owner whose
+// shadow is made on first use (a font's) writes it only when it holds something a new shadow
+// does not, so an editor page that merely looks at it changes nothing saved.
 void TTeeShadow::Publish(TPublisher<TTeeShadow>& p) {
-    p.Boolean("Clip", &TTeeShadow::Clip, &TTeeShadow::SetClip).Default(false);
+    p.Boolean("Clip", &TTeeShadow::Clip, &TTeeShadow::SetClip).NoDefault();
     p.Color("Color", &TTeeShadow::Color, &TTeeShadow::SetColor)
         .Stored(&TTeeShadow::IsColorStored)
         .OwnerDefault();
     p.Integer("HorizSize", &TTeeShadow::HorizSize, &TTeeShadow::SetHorizSize)
         .Stored(&TTeeShadow::IsHorizSizeStored)
         .OwnerDefault();
-    p.Boolean("Smooth", &TTeeShadow::Smooth, &TTeeShadow::SetSmooth).Default(true);
-    p.Integer("SmoothBlur", &TTeeShadow::SmoothBlur, &TTeeShadow::SetSmoothBlur).Default(0);
-    p.Integer("Transparency", &TTeeShadow::Transparency, &TTeeShadow::SetTransparency).Default(0);
+    p.Boolean("Smooth", &TTeeShadow::Smooth, &TTeeShadow::SetSmooth).NoDefault();
+    p.Integer("SmoothBlur", &TTeeShadow::SmoothBlur, &TTeeShadow::SetSmoothBlur).NoDefault();
+    p.Integer("Transparency", &TTeeShadow::Transparency, &TTeeShadow::SetTransparency).NoDefault();
     p.Integer("VertSize", &TTeeShadow::VertSize, &TTeeShadow::SetVertSize)
         .Stored(&TTeeShadow::IsVertSizeStored)
         .OwnerDefault();
     p.Boolean("Visible", &TTeeShadow::Visible, &TTeeShadow::SetVisible)
         .Stored(&TTeeShadow::IsVisibleStored)
         .OwnerDefault();
+}
+
+bool TTeeShadow::HoldsOnlyNewSettings() const {
+    static const TTeeShadow fresh;
+    for (const TPropInfo& prop : ClassType().Properties())
+        if (!SamePropertyValue(prop, this, &fresh)) return false;
+    return true;
 }
 
 void TTeeShadow::Changed() {

@@ -47,6 +47,10 @@ public:
     // The owner's kind of shadow is hidden (or shown) by default: the visibility and its default.
     void SetDefaultVisible(bool value) { FVisible = FDefaultVisible = value; }
 
+    // Every published setting is that of a new shadow: an owner that makes its shadow on first
+    // use has nothing of it to store.
+    bool HoldsOnlyNewSettings() const;
+
     // Everything but Clip, with one change notice.
     void Assign(const TPersistent* source) override;
     static void Publish(TPublisher<TTeeShadow>& p);

@@ -1,6 +1,7 @@
 // How a shadow draws itself through a drawing surface: solid, a stepped fade to white, or a
 // Gaussian blur of a mask of the shape laid over the surface's buffer bitmap.
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -75,45 +76,25 @@ int PixelBytes(TBitmap& bitmap) {
 // large shadow keeps its offset but blurs no wider.
 constexpr int MaxShadowBlurRadius = 64;
 
-// The part of a shape's whole mask (size w by h, laid at x, y on a target of size tw by th) that
-// is drawn: the pixels over the target and, around them, the reach of the blur. A shape far
-// larger than the surface (a mark with margins of thousands of pixels) then costs what the
-// surface costs, not what the shape would.
-struct TMaskCrop {
-    int Left = 0, Top = 0, Width = 0, Height = 0;  // in the whole mask
-    int WholeWidth = 0, WholeHeight = 0;
-};
-
-TMaskCrop CropOfMask(int w, int h, int x, int y, int tw, int th) {
-    const int reach = MaxShadowBlurRadius + 1;
-    TMaskCrop c;
-    c.WholeWidth = w;
-    c.WholeHeight = h;
-    c.Left = std::clamp(-x - reach, 0, w);
-    c.Top = std::clamp(-y - reach, 0, h);
-    c.Width = std::clamp(tw - x + reach, 0, w) - c.Left;
-    c.Height = std::clamp(th - y + reach, 0, h) - c.Top;
-    return c;
-}
-
 // Darkens Target by the blurred Mask laid at (x, y): white mask pixels leave it, shadow-coloured
-// ones bring it toward the shadow colour. The mask holds the crop of the shape's whole mask. Unless
-// full, only the whole mask's last 2 oy + 1 rows and 2 ox + 1 columns are blurred (the strips that
-// show beside the shape), ox and oy being the shadow's offsets; the blur's radius is the offset up
-// to MaxShadowBlurRadius. x and y are where the whole mask lies, already moved back for negative
-// offsets.
-void BlurShadowMask(TBitmap& mask, const TMaskCrop& crop, TBitmap& target, int x, int y, bool clip,
-                    TCanvas3D& canvas, bool full, double base, int ox, int oy) {
+// ones bring it toward the shadow colour. Unless full, only the mask's last 2 oy + 1 rows and
+// 2 ox + 1 columns are blurred (the strips that show beside the shape), ox and oy being the
+// shadow's offsets; the blur's radius is the offset up to MaxShadowBlurRadius.
+//
+// The mask may be the part of a larger one that can reach the target: extentW and extentH are
+// the larger mask's columns and rows from this part's top-left corner on.
+void BlurShadowMask(TBitmap& mask, TBitmap& target, int x, int y, bool clip, TCanvas3D& canvas,
+                    bool full, double base, int ox, int oy, int64_t extentW, int64_t extentH) {
     if (ox < 0) {
         ox = -ox;
+        x -= 2 * ox;
         full = true;
     }
     if (oy < 0) {
         oy = -oy;
+        y -= 2 * oy;
         full = true;
     }
-    x += crop.Left;
-    y += crop.Top;
     const int rx = std::min(ox, MaxShadowBlurRadius), ry = std::min(oy, MaxShadowBlurRadius);
     // Below 1 the weights would grow away from the centre and overflow.
     base = std::max(base, 1.01);
@@ -130,8 +111,7 @@ void BlurShadowMask(TBitmap& mask, const TMaskCrop& crop, TBitmap& target, int x
     auto wanted = [&](int col, int row) {
         const int tx = x + col, ty = y + row;
         if (tx < 0 || ty < 0 || tx >= tw || ty >= th) return false;
-        return full || crop.Top + row >= crop.WholeHeight - (2 * oy + 1) ||
-               crop.Left + col >= crop.WholeWidth - (2 * ox + 1);
+        return full || row >= extentH - (2 * oy + 1) || col >= extentW - (2 * ox + 1);
     };
 
     // Pass 1: across, into a buffer of the mask's size.
@@ -177,34 +157,47 @@ void BlurShadowMask(TBitmap& mask, const TMaskCrop& crop, TBitmap& target, int x
     }
 }
 
+// The mask is the shape grown by twice the shadow's size, but only the part of it that can reach
+// the surface is made: a shape far larger than the surface (a mark in a huge font, a wall at a
+// high zoom) would otherwise cost a mask of its own size on every paint. The part left out lies
+// beyond the blur's reach of every pixel drawn, so the shadow is the same.
 void BlurShape(const TTeeShadow& shadow, TCanvas3D& canvas, const TRect& rect,
                std::span<const TPoint> points, int roundSize, bool isPolygon, bool isEllipse) {
+    TBitmap& target = *BlurTarget(canvas);
     const int ah = std::abs(shadow.HorizSize());
     const int av = std::abs(shadow.VertSize());
-    const int64_t wholeWidth = std::max<int64_t>(1, int64_t(rect.Right) + 2 * ah - rect.Left + 1);
-    const int64_t wholeHeight = std::max<int64_t>(1, int64_t(rect.Bottom) + 2 * av - rect.Top + 1);
-    // The whole mask lies at the shape's corner, moved back by twice a negative offset.
-    const int x = rect.Left - (shadow.HorizSize() < 0 ? 2 * ah : 0);
-    const int y = rect.Top - (shadow.VertSize() < 0 ? 2 * av : 0);
-    TBitmap& target = *BlurTarget(canvas);
-    const TMaskCrop crop = CropOfMask(int(std::min<int64_t>(wholeWidth, RoundToIntLimit)),
-                                      int(std::min<int64_t>(wholeHeight, RoundToIntLimit)), x, y,
-                                      target.Width(), target.Height());
-    if (crop.Width <= 0 || crop.Height <= 0) return;
+    const int64_t fullW = std::max<int64_t>(1, int64_t(rect.Right) + 2 * ah - rect.Left + 1);
+    const int64_t fullH = std::max<int64_t>(1, int64_t(rect.Bottom) + 2 * av - rect.Top + 1);
+    // Where the mask's top-left corner lies on the target (a negative size draws it up or left).
+    const int64_t maskX = int64_t(rect.Left) - (shadow.HorizSize() < 0 ? 2 * ah : 0);
+    const int64_t maskY = int64_t(rect.Top) - (shadow.VertSize() < 0 ? 2 * av : 0);
+    const int64_t reachX = std::min(ah, MaxShadowBlurRadius);
+    const int64_t reachY = std::min(av, MaxShadowBlurRadius);
+    const int64_t c0 = std::clamp<int64_t>(-maskX - reachX, 0, fullW);
+    const int64_t c1 = std::clamp<int64_t>(target.Width() - maskX + reachX, 0, fullW);
+    const int64_t r0 = std::clamp<int64_t>(-maskY - reachY, 0, fullH);
+    const int64_t r1 = std::clamp<int64_t>(target.Height() - maskY + reachY, 0, fullH);
+    if (c0 >= c1 || r0 >= r1) return;
+    const int dx = int(-c0), dy = int(-r0);
+    auto moved = [&](int64_t left, int64_t top, int64_t right, int64_t bottom) {
+        return TRect{int(std::clamp<int64_t>(left + dx, INT_MIN, INT_MAX)),
+                     int(std::clamp<int64_t>(top + dy, INT_MIN, INT_MAX)),
+                     int(std::clamp<int64_t>(right + dx, INT_MIN, INT_MAX)),
+                     int(std::clamp<int64_t>(bottom + dy, INT_MIN, INT_MAX))};
+    };
+
     TBitmap mask;
     mask.SetPixelFormat(pf24bit);
-    mask.SetSize(crop.Width, crop.Height);
-    // The shape drawn in the crop's coordinates.
-    const int dx = -crop.Left, dy = -crop.Top;
-    const TRect inner{ah + dx, av + dy, crop.WholeWidth - ah + dx, crop.WholeHeight - av + dy};
+    mask.SetSize(int(c1 - c0), int(r1 - r0));
+    const TRect inner = moved(ah, av, fullW - ah, fullH - av);
     TCanvas* m = mask.Canvas();
     m->Brush()->SetColor(shadow.Color());
     m->Brush()->SetStyle(bsSolid);
     m->Pen()->SetStyle(psClear);
     if (isPolygon) {
-        std::vector<TPoint> moved(points.begin(), points.end());
-        for (TPoint& p : moved) p = TPoint{p.X + dx, p.Y + dy};
-        m->Polygon(moved);
+        std::vector<TPoint> shifted(points.begin(), points.end());
+        for (TPoint& p : shifted) p = TPoint{p.X + dx, p.Y + dy};
+        m->Polygon(shifted);
     } else if (isEllipse) {
         m->Ellipse(inner);
     } else if (roundSize != 0) {
@@ -213,8 +206,9 @@ void BlurShape(const TTeeShadow& shadow, TCanvas3D& canvas, const TRect& rect,
         m->Rectangle(inner);
     }
     const bool full = isPolygon || isEllipse || shadow.BlurWholeShape || roundSize != 0;
-    BlurShadowMask(mask, crop, target, x, y, shadow.Clip(), canvas, full,
-                   (shadow.SmoothBlur() + 180) * 0.01, shadow.HorizSize(), shadow.VertSize());
+    BlurShadowMask(mask, target, int(rect.Left + c0), int(rect.Top + r0), shadow.Clip(), canvas,
+                   full, (shadow.SmoothBlur() + 180) * 0.01, shadow.HorizSize(), shadow.VertSize(),
+                   fullW - c0, fullH - r0);
 }
 
 void SolidShadow(const TTeeShadow& shadow, TCanvas3D& canvas, const TRect& rect, int angle,

@@ -18,6 +18,7 @@
 #include "platform/classes/Publisher.h"
 #include "platform/classes/Reader.h"
 #include "platform/classes/Writer.h"
+#include "platform/classes/WrittenAlike.h"
 #include "platform/rtl/Streams.h"
 #include "platform/rtl/StringList.h"
 
@@ -318,8 +319,9 @@ void TSeriesMarks::Publish(TPublisher<TSeriesMarks>& p) {
     p.Enumeration("ShapeStyle", ShapeStyleNames(), &M::ShapeStyle, &M::SetShapeStyle)
         .Default(fosRectangle);
     p.Enumeration("Style", SeriesMarksStyleNames(), &M::Style, &M::SetStyle).Default(smsLabel);
+    // A symbol an editor page made by looking at it holds nothing a reader would not make.
     p.Object("Symbol", &M::Symbol, &M::SetSymbol).Stored([](const M& m) {
-        return m.FSymbol != nullptr;
+        return m.FSymbol && !WrittenAlike(*m.FSymbol, TSeriesMarksSymbol(nullptr));
     });
     p.Enumeration("TextAlign", AlignmentNames(), &M::TextAlign, &M::SetTextAlign).Default(taCenter);
     p.Integer("Transparency", &M::Transparency, &M::SetTransparency).Default(0);

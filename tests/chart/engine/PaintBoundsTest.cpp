@@ -13,6 +13,7 @@
 #include "chart/engine/grid3d/SurfaceSeries.h"
 #include "chart/engine/legend/ChartLegend.h"
 #include "chart/engine/panel/Chart.h"
+#include "chart/engine/panel/ChartWalls.h"
 #include "chart/engine/series/Callout.h"
 #include "chart/engine/series/SeriesMarks.h"
 #include "chart/engine/series/SeriesPointer.h"
@@ -21,8 +22,10 @@
 #include "chart/engine/standard/BarSeries.h"
 #include "chart/engine/standard/LineSeries.h"
 #include "chart/engine/standard/PieSeries.h"
+#include "chart/foundation/BackImage.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/TeeShadow.h"
+#include "chart/foundation/View3DOptions.h"
 #include "platform/classes/PropAccess.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/rtl/FormatSettings.h"
@@ -118,6 +121,22 @@ TEST(PaintBounds, EachSettingAtItsExtremeIsBoundedAndPaints) {
              s.Chart->Legend()->Shadow()->SetCommonSize(5000);
          },
          [](TBoundsScene& s) { return s.Chart->Legend()->Shadow()->GetCommonSize() == 1000; }},
+        {"marks in a font a thousand times the size, each with a smooth shadow",
+         [](TBoundsScene& s) {
+             s.AddBars()->Marks()->SetVisible(true);
+             SetOrdProp(s.Chart->View3DOptions(), "FontZoom", 100'000);
+             s.Chart->GetSeries(0)->Marks()->Shadow()->SetSmooth(true);
+         },
+         [](TBoundsScene&) { return true; }},
+        {"a one-pixel picture tiled over a wall at a zoom of a million",
+         [](TBoundsScene& s) {
+             s.AddBars();
+             const TBitmap pixel(1, 1);
+             s.Chart->BackWall()->Picture()->SetGraphic(&pixel);
+             s.Chart->BackWall()->Picture()->SetMode(pbmTile);
+             SetOrdProp(s.Chart->View3DOptions(), "Zoom", 1'000'000);
+         },
+         [](TBoundsScene&) { return true; }},
         {"logarithmic base a hair above 1",
          [](TBoundsScene& s) {
              s.AddLine();

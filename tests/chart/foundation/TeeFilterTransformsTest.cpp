@@ -5,6 +5,7 @@
 #include "chart/foundation/TeeFilterTransforms.h"
 #include "chart/foundation/TeeFilters.h"
 #include "chart/foundation/TeeGradient.h"
+#include "platform/classes/PropAccess.h"
 #include "tests/chart/foundation/TeeFilterFixture.h"
 
 namespace {
@@ -90,6 +91,53 @@ TEST(TeeFilterTransformsTest, ExtremeAnglesAndPercentagesStayWithinReach) {
         EXPECT_EQ(bitmap.Width(), 20);
         EXPECT_EQ(bitmap.Height(), 12);
     }
+}
+
+// Sizes and corners a file may hold stop at the editor's range: a picture is never made
+// larger, and a crop reads no farther off.
+TEST(TeeFilterTransformsTest, SizesFromAFileStopAtTheEditorsRange) {
+    constexpr int huge = 2'000'000'000;
+    TBitmap resized;
+    Fill(resized, 5, 3, Pattern);
+    TResizeFilter resize;
+    SetOrdProp(&resize, "Width", huge);
+    SetOrdProp(&resize, "Height", 2);
+    ApplyToBitmap(resize, resized);
+    EXPECT_EQ(resized.Width(), MaxFilteredSide);
+    EXPECT_EQ(resized.Height(), 2);
+
+    struct TCrop {
+        int Left, Top, Width, Height;
+    };
+    for (const TCrop c :
+         {TCrop{0, 0, huge, 1}, TCrop{huge, -huge, 2, 2}, TCrop{-huge, 0, 3, huge}}) {
+        SCOPED_TRACE(testing::Message()
+                     << c.Left << " " << c.Top << " " << c.Width << " " << c.Height);
+        TBitmap bitmap;
+        Fill(bitmap, 5, 3, Pattern);
+        TCropFilter crop;
+        SetOrdProp(&crop, "Left", c.Left);
+        SetOrdProp(&crop, "Top", c.Top);
+        SetOrdProp(&crop, "Width", c.Width);
+        SetOrdProp(&crop, "Height", c.Height);
+        EXPECT_NO_THROW(ApplyToBitmap(crop, bitmap));
+        EXPECT_EQ(bitmap.Width(), 5);
+        EXPECT_EQ(bitmap.Height(), 3);
+    }
+}
+
+// Mirrors listed one after another stop doubling before the picture grows past twice the
+// largest side a resize makes.
+TEST(TeeFilterTransformsTest, AListOfMirrorsStopsDoubling) {
+    TBitmap bitmap;
+    Fill(bitmap, 1, 1, Pattern);
+    TFilterItems filters(nullptr);
+    for (int i = 0; i < 40; ++i)
+        static_cast<TMirrorFilter*>(filters.AddFilterOfClass(&TMirrorFilter::StaticClass()))
+            ->SetDirection(mdRight);
+    filters.ApplyAll(bitmap);
+    EXPECT_EQ(bitmap.Width(), 16384);  // the next doubling would pass 20000
+    EXPECT_EQ(bitmap.Height(), 1);
 }
 
 TEST(TeeFilterTransformsTest, RotateByOtherAnglesGrowsAndFillsTheCorners) {

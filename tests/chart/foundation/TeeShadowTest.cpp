@@ -10,9 +10,10 @@ TEST(TeeShadowTest, DefaultsFollowTheOwnersKind) {
     EXPECT_EQ(shadow.Color(), clSilver);
     EXPECT_TRUE(shadow.Visible());
     EXPECT_TRUE(shadow.Smooth());
-    for (const char* name : {"Clip", "Color", "HorizSize", "VertSize", "Smooth", "SmoothBlur",
-                             "Transparency", "Visible"})
+    for (const char* name : {"Color", "HorizSize", "VertSize", "Visible"})
         EXPECT_FALSE(Writes(shadow, name)) << name;
+    for (const char* name : {"Clip", "Smooth", "SmoothBlur", "Transparency"})
+        EXPECT_TRUE(Writes(shadow, name)) << name;  // whenever the shadow is written
 
     shadow.SetDefaults(clBlack, 3);
     EXPECT_EQ(shadow.Color(), clBlack);

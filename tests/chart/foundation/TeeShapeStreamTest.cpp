@@ -64,7 +64,12 @@ TEST(TeeShapeStream, FramedShapeRoundTripsThroughTheComponentStream) {
     RegisterStandardGraphicFormats();
     RegisterClasses({&TInvertFilter::StaticClass()});
     TShapeHolder holder(nullptr);
-    EXPECT_EQ(StreamText(holder).find("Shape."), std::string::npos) << StreamText(holder);
+    // A new shape writes nothing but its shadow's four settings that are always written.
+    const std::string fresh = StreamText(holder);
+    EXPECT_EQ(fresh.find("Shape."), fresh.find("Shape.Shadow.Clip = False")) << fresh;
+    EXPECT_EQ(fresh.find("Shape.", fresh.find("Shape.Shadow.Transparency = 0") + 1),
+              std::string::npos)
+        << fresh;
 
     TTeeShape& s = *holder.Shape();
     s.SetBevel(bvRaised);

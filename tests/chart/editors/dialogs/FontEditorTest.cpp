@@ -9,6 +9,8 @@
 #include "chart/foundation/TeeButtons.h"
 #include "chart/foundation/TeeFont.h"
 #include "chart/foundation/TeeGradient.h"
+#include "chart/foundation/TeeShadow.h"
+#include "platform/classes/ObjectText.h"
 #include "platform/classes/Writer.h"
 #include "platform/rtl/Streams.h"
 #include "platform/rtl/StringList.h"
@@ -163,6 +165,50 @@ TEST_F(FontEditorTest, PicturePageBuildsAPictureEditorWithoutPlacementOnce) {
     editor->PageControl1->OnChange(editor->PageControl1);
     EXPECT_EQ(editor->TabPicture->Controls(0), picture);
     TObject::Free(editor);
+}
+
+}  // namespace
+
+namespace {
+
+// Every page of the font editor makes the effect it shows on first use; a look changes no byte
+// saved. A shadow written at all is written with its clip, smoothing, blur and transparency.
+TEST_F(FontEditorTest, LookingAtEveryPageChangesNothingSavedAndAShadowIsWrittenWhole) {
+    TPageControl* pages = new TPageControl(&window);
+    pages->SetParent(&window);
+    pages->SetBounds(0, 0, 380, 280);
+    TTabSheet* sheet = new TTabSheet(&window);
+    sheet->SetPageControl(pages);
+    window.Show();
+    const std::string before = Bytes();
+    TTeeFontEditor* editor = EmbedFontEditor(sheet);
+    editor->LoadFont(&Font());
+    for (TTabSheet* page :
+         {editor->TabShadow, editor->TabGradient, editor->TabPicture, editor->TabOptions}) {
+        editor->PageControl1->SetActivePage(page);
+        editor->PageControl1->OnChange(editor->PageControl1);
+    }
+    ASSERT_NE(Font().ShadowIfAny(), nullptr);  // the shadow page looked at it
+    EXPECT_EQ(Bytes(), before);
+    TObject::Free(editor);
+
+    auto text = [&] {
+        TStringStream binary(Bytes()), out;
+        ObjectBinaryToText(binary, out);
+        return out.DataString();
+    };
+    // The panel's shadow is always written, so its four settings always are.
+    const std::string saved = text();
+    for (const char* line : {"\n  Shadow.Clip = False", "\n  Shadow.Smooth = True",
+                             "\n  Shadow.SmoothBlur = 0", "\n  Shadow.Transparency = 0"})
+        EXPECT_NE(saved.find(line), std::string::npos) << line;
+    EXPECT_EQ(saved.find("Title.Font.Shadow"), std::string::npos);
+    Font().Shadow()->SetHorizSize(2);
+    const std::string written = text();
+    for (const char* line : {"Title.Font.Shadow.Clip = False", "Title.Font.Shadow.HorizSize = 2",
+                             "Title.Font.Shadow.Smooth = True", "Title.Font.Shadow.SmoothBlur = 0",
+                             "Title.Font.Shadow.Transparency = 0"})
+        EXPECT_NE(written.find(line), std::string::npos) << line << "\n" << written;
 }
 
 }  // namespace

@@ -277,7 +277,7 @@ TEST(SeriesPointer, PublishedPropertiesStream) {
     const std::string plain = text(holder);
     EXPECT_NE(plain.find("Pointer.Style = psRectangle"), std::string::npos) << plain;
     for (const char* absent :
-         {"HorizSize", "Callout.Length", "Callout.Visible", "Draw3D", "Shadow"})
+         {"HorizSize", "Callout.Length", "Callout.Visible", "Draw3D", "Shadow.Visible"})
         EXPECT_EQ(plain.find(absent), std::string::npos) << absent << "\n" << plain;
 
     holder.Pointer()->SetStyle(psHexagon);
