@@ -225,9 +225,10 @@ void TCustomAxisPanel::DrawSeriesAndMarks(TChartSeries& s) {
     }
     if (!s.IsFirstOfDepthRow()) return;
     // The whole row point by point: each point of every series of the row before the next.
-    const int row = s.GetDepthIndex();
+    // The row drawn, as the series decide their siblings by.
+    const int row = s.DrawDepthIndex;
     const int start = SeriesList().IndexOf(&s);
-    auto inRow = [row](const TChartSeries* t) { return t->Active() && t->GetDepthIndex() == row; };
+    auto inRow = [row](const TChartSeries* t) { return t->Active() && t->DrawDepthIndex == row; };
     std::vector<TChartSeries*> shown;
     int first = -1, last = -1;
     for (int i = start; i < SeriesCount(); ++i) {

@@ -46,12 +46,16 @@ void TChartSeries::DrawAllValues() {
         for (int i = LastInView; i >= FirstInView; --i) drawOne(i);
 }
 
+// Series share a row when they are drawn at the same depth. Once the rows are counted back
+// from the rearmost, the depth index of a series with a row of its own no longer names the row
+// the others are numbered by; the row drawn does, so a series given the row of an earlier one
+// is drawn point by point with that one, never with a series in front of it.
 bool TChartSeries::HasZOrderSiblings() const {
     if (!FParentChart || !FParentChart->ZOrderingEnabled()) return false;
-    const int row = GetDepthIndex();
+    const int row = DrawDepthIndex;
     for (int i = 0; i < FParentChart->SeriesCount(); ++i) {
         const TChartSeries* s = FParentChart->GetSeries(i);
-        if (s != this && s->Active() && !s->HasOwnDepth && s->GetDepthIndex() == row) return true;
+        if (s != this && s->Active() && !s->HasOwnDepth && s->DrawDepthIndex == row) return true;
     }
     return false;
 }
@@ -59,11 +63,11 @@ bool TChartSeries::HasZOrderSiblings() const {
 bool TChartSeries::IsFirstOfDepthRow() const {
     if (!Active()) return false;
     if (!FParentChart) return true;
-    const int row = GetDepthIndex();
+    const int row = DrawDepthIndex;
     for (int i = 0; i < FParentChart->SeriesCount(); ++i) {
         const TChartSeries* s = FParentChart->GetSeries(i);
         if (s == this) break;
-        if (s->Active() && s->GetDepthIndex() == row) return false;
+        if (s->Active() && s->DrawDepthIndex == row) return false;
     }
     return true;
 }

@@ -236,6 +236,35 @@ TEST_F(AxisPanelDrawTest, DepthRowsIn3DAndSeriesOfOneRowDrawnPointByPoint) {
     EXPECT_EQ(draws, (std::vector<std::string>{"draw A 0", "draw B 0", "draw A 1", "draw B 1"}));
 }
 
+// A series given the row of an earlier one by its DepthIndex is drawn in that row, with that
+// series, however the depth axis runs; never point by point with a series of another row.
+TEST_F(AxisPanelDrawTest, AnExplicitRowIsDrawnWithTheSeriesOfThatRow) {
+    Chart->SetView3D(true);
+    Chart->SetClipPoints(false);
+    TPointLogSeries* a = NewSeries("A", 2);
+    TPointLogSeries* b = NewSeries("B", 2);
+    TPointLogSeries* c = NewSeries("C", 2);
+    c->SetDepthIndex(0);  // the row A takes by itself
+    for (bool inverted : {false, true}) {
+        SCOPED_TRACE(inverted);
+        Chart->DepthAxis()->SetInverted(inverted);
+        Draw();
+        EXPECT_EQ(c->DrawDepthIndex, a->DrawDepthIndex);
+        EXPECT_NE(b->DrawDepthIndex, a->DrawDepthIndex);
+        std::vector<std::string> draws;
+        for (const std::string& call : Log())
+            if (call.starts_with("draw")) draws.push_back(call);
+        std::vector<std::string> rowOfA{"draw A 0", "draw C 0", "draw A 1", "draw C 1"};
+        const std::vector<std::string> rowOfB{"draw B 0", "draw B 1"};
+        // The rear row first.
+        if (inverted)
+            rowOfA.insert(rowOfA.begin(), rowOfB.begin(), rowOfB.end());
+        else
+            rowOfA.insert(rowOfA.end(), rowOfB.begin(), rowOfB.end());
+        EXPECT_EQ(draws, rowOfA);
+    }
+}
+
 TEST_F(AxisPanelDrawTest, APointFailingToDrawLeavesNoClipAndRepaintsOn) {
     TPointLogSeries* a = NewSeries("A", 2);
     a->FailAt = 1;

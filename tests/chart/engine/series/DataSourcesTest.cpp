@@ -380,4 +380,65 @@ TEST_F(DataSourcesTest, OneSourceIsStoredAsDataSourceAndSeveralAsDataSources) {
     EXPECT_EQ(Ys(*sum), (std::vector<double>{11, 2}));
 }
 
+// A function over several sources: a source that leaves (taken out of the list or freed) leaves
+// the result of the others; the first one leaving takes every source with it.
+TEST_F(DataSourcesTest, AFunctionOverSeveralSourcesFollowsEachSourceLeaving) {
+    const struct {
+        const char* what;
+        bool first;
+        bool free;
+    } cases[] = {
+        {"second taken out", false, false},
+        {"second freed", false, true},
+        {"first taken out", true, false},
+        {"first freed", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TComponent form(nullptr);
+        auto* chart = new TTestChart(&form);
+        auto make = [&](const char* name) {
+            auto* s = new TTestSeries(&form);
+            s->SetName(name);
+            chart->AddSeries(s);
+            return s;
+        };
+        TTestSeries* a = make("A");
+        TTestSeries* b = make("B");
+        TTestSeries* sum = make("Sum");
+        TTestSeries* follower = make("Follower");
+        for (double v : {1, 2}) a->AddY(v);
+        for (double v : {10, 20, 30}) b->AddY(v);
+        sum->SetFunction(new TAddTeeFunction(&form));
+        sum->DataSources().AddSource(a);
+        sum->DataSources().AddSource(b);
+        follower->SetDataSource(sum);
+        ASSERT_EQ(Ys(*sum), (std::vector<double>{11, 22, 30}));
+        ASSERT_EQ(Ys(*follower), Ys(*sum));
+        TTestSeries* going = c.first ? a : b;
+        TTestSeries* staying = c.first ? b : a;
+        if (c.free)
+            delete going;
+        else
+            sum->DataSources().Remove(going);
+        if (c.first) {
+            EXPECT_EQ(sum->DataSources().Count(), 0);
+            EXPECT_EQ(Ys(*sum), std::vector<double>{});
+        } else {
+            EXPECT_EQ(sum->DataSources().Count(), 1);
+            EXPECT_EQ(Ys(*sum), std::vector<double>{3});
+        }
+        EXPECT_EQ(Ys(*follower), Ys(*sum));
+        // The one that stays feeds the sum only while it is still a source.
+        staying->AddY(100);
+        staying->BeginUpdate();
+        staying->EndUpdate();
+        EXPECT_EQ(Ys(*sum), c.first ? std::vector<double>{} : std::vector<double>{103});
+        EXPECT_EQ(Ys(*follower), Ys(*sum));
+        if (!c.free) delete going;
+        delete staying;
+        delete chart;
+    }
+}
+
 }  // namespace
