@@ -46,6 +46,10 @@ struct NonFiniteCase {
 
 std::string NonFiniteCaseName(const NonFiniteCase& c) { return c.SeriesClass->ClassName(); }
 
+// The cases' names: otherwise the framework prints a case's bytes, padding included, which a
+// memory checker reports as read before being written.
+void PrintTo(const NonFiniteCase& c, std::ostream* os) { *os << NonFiniteCaseName(c); }
+
 const NonFiniteCase NonFiniteCases[] = {
     {&TLineSeries::StaticClass(), false},      {&TBarSeries::StaticClass(), false},
     {&THorizBarSeries::StaticClass(), false},  {&TAreaSeries::StaticClass(), false},
@@ -143,6 +147,7 @@ struct StackedCase {
 };
 
 std::string StackedCaseName(const StackedCase& c) { return c.SeriesClass->ClassName(); }
+void PrintTo(const StackedCase& c, std::ostream* os) { *os << StackedCaseName(c); }
 
 const std::vector<int> LineStackModes{cssNone, cssStack, cssStack100};
 const StackedCase StackedCases[] = {
