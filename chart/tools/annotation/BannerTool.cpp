@@ -1,5 +1,9 @@
 #include "chart/tools/annotation/BannerTool.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
 #include "platform/classes/Publisher.h"
 #include "platform/ui/Timer.h"
 
@@ -69,7 +73,9 @@ void TBannerTool::BlinkTick() {
 
 void TBannerTool::ScrollTick() {
     FScrollTimer->SetEnabled(false);
-    const int limit = 2 * Width();
+    // Twice a width near INT_MAX (from a file) overflowed and the text never moved; the limit
+    // also keeps the offset itself in range.
+    const int limit = int(std::min<int64_t>(2 * int64_t(Width()), INT_MAX - ScrollStep));
     if (FScrollDirection == sdLeftRight) {
         FOffset += ScrollStep;
         if (FOffset > limit) FOffset = 0;

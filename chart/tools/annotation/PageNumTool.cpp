@@ -1,5 +1,7 @@
 #include "chart/tools/annotation/PageNumTool.h"
 
+#include <algorithm>
+
 #include "chart/engine/panel/AxisPanel.h"
 #include "chart/engine/panel/ChartPage.h"
 #include "chart/foundation/Canvas3D.h"
@@ -47,6 +49,9 @@ void TPageNumTool::SetShowButtons(bool value) {
 }
 
 void TPageNumTool::SetButtonWidth(int value) {
+    // A width from a file may be any number: near INT_MAX the box's growth (twice the width)
+    // overflowed, and a negative width turned the triangles inside out.
+    value = std::clamp(value, 0, MaxButtonWidth);
     if (value == FButtonWidth) return;
     FButtonWidth = value;
     Refresh();

@@ -20,6 +20,8 @@ public:
     void SetButtonPen(const TChartPen* value);
     bool ShowButtons() const { return FShowButtons; }
     void SetShowButtons(bool value);
+    // The widest triangle a width is bounded to.
+    static constexpr int MaxButtonWidth = 1000;
     int ButtonWidth() const { return FButtonWidth; }
     void SetButtonWidth(int value);
     TTeeGradient* DisabledButton() const { return FDisabledButton.get(); }

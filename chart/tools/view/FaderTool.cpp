@@ -18,6 +18,9 @@ const TEnumInfo& FaderStyleNames() {
 
 namespace {
 
+// The least a frame adds, in percentage points: the form's lowest speed.
+constexpr double MinFrameStep = 0.1;
+
 // A 24-bit bitmap of the size, made again only when the size changes.
 void FitBitmap(std::unique_ptr<TBitmap>& bitmap, int width, int height) {
     if (bitmap && bitmap->Width() == width && bitmap->Height() == height) return;
@@ -102,7 +105,9 @@ void TFaderTool::FadeStep() {
         Stop();
         return;
     }
-    FPercent = FSpeed > 0 ? std::min(100.0, FPercent + FSpeed) : 100.0;
+    // A tiny positive speed from a file (1e-9) would run a fade of billions of frames: each frame
+    // adds at least the smallest step the form offers, so a fade ends within about a thousand.
+    FPercent = FSpeed > 0 ? std::min(100.0, FPercent + std::max(FSpeed, MinFrameStep)) : 100.0;
     if (FFirstFrame) {
         if (FTimer->Interval() == 1) {
             FTimer->SetInterval(std::max(1, FInitialDelay));

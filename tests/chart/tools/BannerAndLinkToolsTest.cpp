@@ -3,6 +3,7 @@
 // streamed and edited.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,20 @@ TEST(BannerTool, ScrollsAtOnceRightToLeftAndBlinksOnlyWhenAsked) {
     banner->SetScroll(false);
     EXPECT_EQ(banner->TextHorizOffset(), 0);
     EXPECT_TRUE(banner->Shown());
+}
+
+// A width near INT_MAX (from a file): twice it overflowed, the limit came out negative and the
+// text went home at every step.
+TEST(BannerTool, AHugeWidthStillScrolls) {
+    TToolBench bench;
+    auto* banner = bench.AddTool<TBannerTool>();
+    banner->SetText("Banner text");
+    for (TScrollDirection direction : {sdRightLeft, sdLeftRight}) {
+        banner->SetScrollDirection(direction);
+        banner->SetWidth(INT_MAX);
+        bench.Clock.Advance(100);
+        EXPECT_EQ(banner->ScrollOffset(), direction == sdLeftRight ? 10 : -10);
+    }
 }
 
 TEST(BannerTool, BlinksOnAndOffForItsOwnDelays) {

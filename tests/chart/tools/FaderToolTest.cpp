@@ -129,6 +129,19 @@ TEST_F(FaderToolTest, ASpeedThatNeverArrivesEndsWithTheNextFrame) {
     ExpectToolRoundTrips(bench, *fader);
 }
 
+// A speed from a file may be tiny: each frame still adds the form's smallest step, so the fade
+// ends in about a thousand frames rather than billions.
+TEST_F(FaderToolTest, ATinySpeedStillEndsTheFade) {
+    fader->SetSpeed(1e-9);
+    int frames = 0;
+    const std::vector<double> seen = RunFade(frames);
+    EXPECT_EQ(stops, 1);
+    EXPECT_LE(frames, 1002);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.back(), 100.0);
+    EXPECT_EQ(fader->Speed(), 1e-9);
+}
+
 // Without a chart there is nothing to fade: the first tick ends the fade and tells so, so that
 // whoever waits for the end (the editor's buttons) is not left waiting.
 TEST_F(FaderToolTest, WithoutAChartAFadeEndsAtOnceAndSaysSo) {

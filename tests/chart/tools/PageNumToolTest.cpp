@@ -113,6 +113,30 @@ TEST_F(PageNumToolTest, TheBoxGrowsForTheButtonsOnTheSideAwayFromItsCorner) {
     EXPECT_EQ(own.Right - own.Left + 1, 150);
 }
 
+// Any width may come from a file: the box grows by twice the bounded width, never by an
+// overflowed one, and a negative width counts as none.
+TEST_F(PageNumToolTest, AButtonWidthFromAFileIsBounded) {
+    tool->SetShowButtons(false);
+    bench.Render();
+    const TRect plain = tool->ShapeBounds();
+    tool->SetShowButtons(true);
+    const std::string saved = StreamText(*tool);
+    const struct {
+        const char* Stored;
+        int Width;
+    } cases[] = {{"2147483647", TPageNumTool::MaxButtonWidth}, {"-40", 0}, {"-2147483648", 0}};
+    for (const auto& c : cases) {
+        std::string text = saved;
+        text.insert(text.find('\n') + 1, std::string("  ButtonWidth = ") + c.Stored + "\n");
+        ReadText(text, *tool);
+        bench.Render();
+        EXPECT_EQ(tool->ButtonWidth(), c.Width) << c.Stored;
+        EXPECT_EQ(tool->ShapeBounds(),
+                  (TRect{plain.Left, plain.Top, plain.Right + 2 * c.Width + 8, plain.Bottom}))
+            << c.Stored;
+    }
+}
+
 TEST_F(PageNumToolTest, ButtonsFillByWhetherTheyCanActAndStepThePages) {
     const TRect box = tool->ShapeBounds();
     const auto inside = [](const TPageNumTool::TTriangle& t) {
