@@ -337,8 +337,40 @@ void TChartLegend::SetLegendStyle(TLegendStyle value) {
     Repaint();
 }
 
+// Hears when the legend's bound series is freed, and forgets it: the legend is no component and
+// cannot be told itself, and Series() must never give back a freed series.
+class TLegendSeriesWatch : public TComponent {
+public:
+    TLegendSeriesWatch(TChartSeries& series, TChartSeries*& bound)
+        : TComponent(nullptr), FSeries(&series), FBound(bound) {
+        FreeNotification(FSeries);
+    }
+    ~TLegendSeriesWatch() override {
+        // A series still alive forgets this watch quietly.
+        if (FSeries) RemoveFreeNotification(FSeries);
+    }
+    TLegendSeriesWatch(const TLegendSeriesWatch&) = delete;
+    TLegendSeriesWatch& operator=(const TLegendSeriesWatch&) = delete;
+
+protected:
+    void Notification(TComponent* component, TOperation operation) override {
+        TComponent::Notification(component, operation);
+        if (operation != opRemove || component != FSeries) return;
+        FSeries = nullptr;
+        FBound = nullptr;
+    }
+
+private:
+    TChartSeries* FSeries;
+    TChartSeries*& FBound;
+};
+
 void TChartLegend::SetSeries(TChartSeries* value) {
-    FSeries = value;
+    if (value != FSeries) {
+        FSeriesWatch.reset();
+        FSeries = value;
+        if (value) FSeriesWatch = std::make_unique<TLegendSeriesWatch>(*value, FSeries);
+    }
     Repaint();
 }
 

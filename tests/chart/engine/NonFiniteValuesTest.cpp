@@ -143,6 +143,9 @@ struct StackedCase {
 };
 
 std::string StackedCaseName(const StackedCase& c) { return c.SeriesClass->ClassName(); }
+// The test framework would otherwise print the case's bytes, padding included, which memcheck
+// reports as a read of memory never written.
+void PrintTo(const StackedCase& c, std::ostream* os) { *os << StackedCaseName(c); }
 
 const std::vector<int> LineStackModes{cssNone, cssStack, cssStack100};
 const StackedCase StackedCases[] = {
