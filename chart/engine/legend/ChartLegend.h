@@ -30,7 +30,6 @@ class TTeeCanvas;
 class TTeeGradient;
 class TTeeShadow;
 class TChartLegend;
-class TLegendSeriesWatch;
 
 KV_EXCEPTION_CLASS(LegendException, Exception)
 
@@ -256,7 +255,6 @@ public:
     void SetPositionUnits(TTeeUnits value) { Change(FPositionUnits, value); }
     bool ResizeChart() const { return FResizeChart; }
     void SetResizeChart(bool value) { Change(FResizeChart, value); }
-    // The bound series; it goes back to none when that series is freed.
     TChartSeries* Series() const { return FSeries; }
     void SetSeries(TChartSeries* value);
     TLegendSymbol* Symbol() const { return FSymbol.get(); }
@@ -380,7 +378,6 @@ private:
     TTeeUnits FPositionUnits = muPixels;
     bool FResizeChart = true;
     TChartSeries* FSeries = nullptr;
-    std::unique_ptr<TLegendSeriesWatch> FSeriesWatch;  // hears when FSeries is freed
     std::unique_ptr<TLegendSymbol> FSymbol;
     TLegendTextStyle FTextStyle = ltsLeftValue;
     std::unique_ptr<TLegendTitle> FTitle;
