@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
+#include <unordered_map>
 
 #include "chart/engine/ChartEngineStartup.h"
 #include "chart/engine/axes/ChartAxis.h"
@@ -288,6 +290,48 @@ void TLegendTitle::Publish(TPublisher<TLegendTitle>& p) {
 
 // --- Legend settings.
 
+namespace {
+
+// Hears when a legend's bound series is freed, and forgets it: the legend is no component and
+// cannot be told itself, and Series() must never give back a freed series.
+class TLegendSeriesWatch : public TComponent {
+public:
+    TLegendSeriesWatch(TChartSeries& series, TChartSeries*& bound)
+        : TComponent(nullptr), FSeries(&series), FBound(bound) {
+        FreeNotification(FSeries);
+    }
+    ~TLegendSeriesWatch() override {
+        // A series still alive forgets this watch quietly.
+        if (FSeries) RemoveFreeNotification(FSeries);
+    }
+    TLegendSeriesWatch(const TLegendSeriesWatch&) = delete;
+    TLegendSeriesWatch& operator=(const TLegendSeriesWatch&) = delete;
+
+protected:
+    void Notification(TComponent* component, TOperation operation) override {
+        TComponent::Notification(component, operation);
+        if (operation != opRemove || component != FSeries) return;
+        FSeries = nullptr;
+        FBound = nullptr;
+    }
+
+private:
+    TChartSeries* FSeries;
+    TChartSeries*& FBound;
+};
+
+// The watch of each legend bound to a series. Kept beside the legends rather than in them, so
+// that the legend's declaration, which nearly every chart file reads, stays as it is. Legends,
+// like the charts that hold them, live on the user-interface thread.
+// Never freed: a legend freed during the program's exit may still look here.
+std::unordered_map<const TChartLegend*, std::unique_ptr<TLegendSeriesWatch>>& SeriesWatches() {
+    static auto* watches =
+        new std::unordered_map<const TChartLegend*, std::unique_ptr<TLegendSeriesWatch>>;
+    return *watches;
+}
+
+}  // namespace
+
 TChartLegend::TChartLegend(TCustomAxisPanel* panel, ILegendChart* chart)
     : TTeeCustomShapePosition(panel),
       FChart(panel),
@@ -298,7 +342,7 @@ TChartLegend::TChartLegend(TCustomAxisPanel* panel, ILegendChart* chart)
     SetParentChart(panel);
 }
 
-TChartLegend::~TChartLegend() = default;
+TChartLegend::~TChartLegend() { SeriesWatches().erase(this); }
 
 TClass TChartLegend::GradientClassToCreate() const { return &TChartLegendGradient::StaticClass(); }
 
@@ -338,7 +382,11 @@ void TChartLegend::SetLegendStyle(TLegendStyle value) {
 }
 
 void TChartLegend::SetSeries(TChartSeries* value) {
-    FSeries = value;
+    if (value != FSeries) {
+        SeriesWatches().erase(this);
+        FSeries = value;
+        if (value) SeriesWatches()[this] = std::make_unique<TLegendSeriesWatch>(*value, FSeries);
+    }
     Repaint();
 }
 
