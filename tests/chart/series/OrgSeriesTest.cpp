@@ -1,8 +1,8 @@
 // The organisation chart: boxes of a fixed size laid out row by row under their parents with
 // both connector styles, a tree as deep as a file can make it, what is left out of the layout,
-// deleting a box with the boxes below it
-// (also when parents loop back), the items that follow the points, and the series as the program
-// meets it: from its gallery entry, through its editor, written and read back.
+// deleting a box with the boxes below it (also when parents loop back), the items that follow the
+// points, and the series as the program meets it: from its gallery entry, through its editor,
+// written and read back.
 #include <gtest/gtest.h>
 
 #include <algorithm>
