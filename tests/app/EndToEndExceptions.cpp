@@ -25,8 +25,9 @@ const TCheckException CheckExceptions[] = {
 
     // A setting changed alone, or set back to its class's value, reads back otherwise.
     {"TMapSeries", Setting, "",
-     "its shapes go with its points: reading the points, which come after the shapes in the "
-     "stream, clears the shapes read and makes new ones"},
+     "a polygon's brush style, Transparent and gradient read back otherwise (the map's "
+     "points are not in the stream; what re-sets the polygons while the map is read is not yet "
+     "found)"},
     {"TOrgSeries", Setting, "",
      "its items go with its points, and reading the points makes them anew; the boxes' sizes "
      "are laid out by the paint"},

@@ -6,6 +6,7 @@
 // and joined to the parent by squared or diagonal connector lines drawn with the series' pen.
 // Deleting a box deletes the boxes below it and renumbers the parent indexes of the others.
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "chart/engine/series/ChartSeries.h"
@@ -70,9 +71,9 @@ private:
     void AppendItems(int count, bool withLabels);
     // Gives every box's format the chart (or none).
     void AttachFormats(TCustomAxisPanel* chart);
-    // One row: the boxes of row centred on centreX with their tops at top, their connectors to
-    // the parent, then the rows below them.
-    void LayoutRow(int parent, int centreX, int top);
+    // One row: the children of parent (-1: the top row) with their tops at top, centred under
+    // it, with their connectors to it; the rows below them join FPendingRows.
+    void LayoutRow(int parent, int top);
     // The visible children of every box with an item, gathered once a drawing: those of parent
     // p (-1 for the top row) are FChildren[FChildStart[p + 1] .. FChildStart[p + 2]).
     void GatherChildren();
@@ -87,4 +88,6 @@ private:
     std::vector<int> FChildStart;
     std::vector<int> FChildren;
     std::vector<int> FChildNext;
+    // The rows a drawing has still to lay out: a box and the top of its children's row.
+    std::vector<std::pair<int, int>> FPendingRows;
 };

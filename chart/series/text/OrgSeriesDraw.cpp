@@ -54,11 +54,19 @@ void TOrgSeries::DrawAllValues() {
     }
     FLaidOut.assign(size_t(Count()), false);
     GatherChildren();
-    const TRect& area = chart.ChartRect();
-    LayoutRow(-1, (area.Left + area.Right) / 2, area.Top);
+    // The rows wait on a stack of their own rather than one call per level, so that a tree as
+    // deep as a file makes it draws without exhausting the program's stack. The rows are drawn
+    // in the same order as a walk down each box's children in turn.
+    std::vector<std::pair<int, int>>& pending = FPendingRows;
+    pending.assign(1, {-1, chart.ChartRect().Top});
+    while (!pending.empty()) {
+        const auto [parent, top] = pending.back();
+        pending.pop_back();
+        LayoutRow(parent, top);
+    }
 }
 
-void TOrgSeries::LayoutRow(int parent, int centreX, int top) {
+void TOrgSeries::LayoutRow(int parent, int top) {
     TCustomAxisPanel& chart = *FParentChart;
     TCanvas3D& canvas = *chart.Canvas3D();
     const int first = FChildStart[size_t(parent) + 1];
@@ -76,6 +84,10 @@ void TOrgSeries::LayoutRow(int parent, int centreX, int top) {
     const auto boxOf = [this](int i) -> const TRect& {
         return FItems->Item(i)->Format()->ShapeBounds();
     };
+    // The top row is centred on the chart rectangle, a group of children under its parent.
+    const TRect& area = chart.ChartRect();
+    const int centreX =
+        parent == -1 ? (area.Left + area.Right) / 2 : CentreX(boxOf(parent)) - chart.Width3D();
 
     int groupWidth = horizontal * (count - 1);
     for (int k = first; k < last; ++k) {
@@ -86,6 +98,11 @@ void TOrgSeries::LayoutRow(int parent, int centreX, int top) {
     // so that the rows below do not drift by one offset more at each level.
     const int rowTop = top + chart.Height3D();
     const int level = rowTop - halfVertical;  // where a group's connectors meet
+    // Down from the parent to the level where its children's connectors meet.
+    if (parent != -1 && count > 1 && squared) {
+        const TRect& above = boxOf(parent);
+        connect(CentreX(above), above.Bottom, CentreX(above), level);
+    }
     const TRect& origin = chart.DrawingRect();
     int x = centreX + chart.Width3D() - groupWidth / 2;
     int rowHeight = 0;
@@ -117,16 +134,9 @@ void TOrgSeries::LayoutRow(int parent, int centreX, int top) {
     }
     if (squared && count > 1 && parent != -1) connect(firstCentre, level, lastCentre, level);
 
+    // The rows below, the first box's taken first.
     const int nextTop = top + rowHeight + FSpacing->Vertical();
-    for (int k = first; k < last; ++k) {
-        const int i = FChildren[size_t(k)];
-        const int children = ChildCount(i);
-        if (children == 0) continue;
-        const TRect& box = boxOf(i);
-        const int centre = CentreX(box);
-        // Down to the level where the children's connectors meet.
-        if (children > 1 && squared)
-            connect(centre, box.Bottom, centre, nextTop + chart.Height3D() - halfVertical);
-        LayoutRow(i, centre - chart.Width3D(), nextTop);
-    }
+    for (int k = last - 1; k >= first; --k)
+        if (const int i = FChildren[size_t(k)]; ChildCount(i) > 0)
+            FPendingRows.emplace_back(i, nextTop);
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "chart/editors/dialogs/MarginsEditor.h"
 #include "chart/editors/dialogs/PenDialog.h"
@@ -28,6 +30,8 @@ namespace {
 
 constexpr int SizeLimit = 32000;
 constexpr int SpacingLimit = 100;
+// The deepest indent of the nodes list, in spaces: far wider than the list shows.
+constexpr int MaxNodeIndent = 256;
 
 }  // namespace
 
@@ -176,29 +180,44 @@ TOrgShape* TOrgSeriesEditor::SelectedFormat() const {
     return FSeries->Items()->Item(node)->Format();
 }
 
-void TOrgSeriesEditor::ListNode(int index, int level, std::vector<bool>& listed) {
-    listed[size_t(index)] = true;
-    std::string text = FSeries->Labels().Label(index);
-    text = std::string(size_t(level), ' ') + text.substr(0, text.find(LineSeparator));
-    LBNodes->Items()->Add(text);
-    FNodeIndexes.push_back(index);
-    std::vector<int> children;
-    FSeries->Children(index, false, children);
-    for (int child : children)
-        if (!listed[size_t(child)]) ListNode(child, level + 1, listed);
-}
-
 void TOrgSeriesEditor::FillNodeList() {
     LBNodes->Clear();
     FNodeIndexes.clear();
     if (!FSeries) return;
     const int n = std::min(FSeries->Count(), FSeries->Items()->Count());
+    // Each box's children, gathered in one pass; the tree is walked with a stack of its own
+    // rather than one call per level, so that a tree as deep as a file makes it lists without
+    // exhausting the program's stack.
+    std::vector<std::vector<int>> children(size_t(n) + 1);  // slot 0: the top boxes
+    for (int i = 0; i < n; ++i)
+        if (const int parent = FSeries->ParentOf(i); parent >= -1 && parent < n)
+            children[size_t(parent + 1)].push_back(i);
     std::vector<bool> listed(size_t(n), false);
-    std::vector<int> top;
-    FSeries->Children(-1, false, top);
-    for (int index : top) ListNode(index, 0, listed);
-    for (int index = 0; index < n; ++index)
-        if (!listed[size_t(index)]) ListNode(index, 0, listed);
+    std::vector<std::pair<int, int>> pending;  // a box and its level
+    const auto list = [&](int root) {
+        pending.assign(1, {root, 0});
+        while (!pending.empty()) {
+            const auto [index, level] = pending.back();
+            pending.pop_back();
+            if (listed[size_t(index)]) continue;
+            listed[size_t(index)] = true;
+            std::string text = FSeries->Labels().Label(index);
+            // The indent stops growing past a list box's width: a deep tree would otherwise
+            // fill the memory with spaces.
+            text = std::string(size_t(std::min(level, MaxNodeIndent)), ' ') +
+                   text.substr(0, text.find(LineSeparator));
+            LBNodes->Items()->Add(text);
+            FNodeIndexes.push_back(index);
+            const std::vector<int>& below = children[size_t(index) + 1];
+            for (auto it = below.rbegin(); it != below.rend(); ++it)
+                if (!listed[size_t(*it)]) pending.emplace_back(*it, level + 1);
+        }
+    };
+    // One update of the shown list, not one per line.
+    LBNodes->Items()->BeginUpdate();
+    for (int index : children[0]) list(index);
+    for (int index = 0; index < n; ++index) list(index);
+    LBNodes->Items()->EndUpdate();
     BDelete->SetEnabled(n > 0);
 }
 

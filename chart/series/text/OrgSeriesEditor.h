@@ -76,7 +76,6 @@ private:
     // The tree of boxes, depth first in point order: the boxes at the top and those below them,
     // then any box no parent chain leads to from the top, each with those below it.
     void FillNodeList();
-    void ListNode(int index, int level, std::vector<bool>& listed);
     void LoadNode();
     void AddNode();
     void DeleteNode();

@@ -1,9 +1,11 @@
 // The organisation chart: boxes of a fixed size laid out row by row under their parents with
-// both connector styles, what is left out of the layout, deleting a box with the boxes below it
-// (also when parents loop back), the items that follow the points, and the series as the program
-// meets it: from its gallery entry, through its editor, written and read back.
+// both connector styles, a tree as deep as a file can make it, what is left out of the layout,
+// deleting a box with the boxes below it (also when parents loop back), the items that follow the
+// points, and the series as the program meets it: from its gallery entry, through its editor,
+// written and read back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -106,6 +108,22 @@ TEST_F(OrgSeriesTest, HiddenOrphanedAndLoopingBoxesAreNotLaidOut) {
     EXPECT_EQ(CallsOf("Rectangle").size(), 2u);
     EXPECT_TRUE(Lines().empty());            // no connector between boxes at the top
     EXPECT_EQ(s->ValueIndexAt(10, 10), -1);  // where the boxes not laid out were sized
+}
+
+// A chain of boxes, each the child of the one before, as deep as a file can make it: every row
+// is laid out under its parent, without one call per level exhausting the stack.
+TEST_F(OrgSeriesTest, DeepTreeIsLaidOutRowByRow) {
+    constexpr int depth = 100000;
+    std::vector<int> parents(depth);
+    for (int i = 0; i < depth; ++i) parents[size_t(i)] = i - 1;
+    TOrgSeries* s = Tree(parents);
+    s->Pen()->SetVisible(false);
+    DrawPoints(*s);
+    for (int i : {0, 1, depth / 2, depth - 1}) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(s->WasLaidOut(i));
+        EXPECT_EQ(Box(*s, i), (TRect{370, 20 + 36 * i, 430, 39 + 36 * i}));
+    }
 }
 
 TEST_F(OrgSeriesTest, DeletingABoxDeletesTheBoxesBelowItAndRenumbersTheParents) {
@@ -237,6 +255,24 @@ TEST_F(OrgGalleryTest, FromTheGalleryThroughItsFormAndTheStream) {
     trip.ExpectStreamsBackEqual();
     EXPECT_NE(ChartSnapshot(*trip.Chart).find("Items"), std::string::npos);
     EXPECT_NE(ChartSnapshot(*trip.Chart).find("Width = 90"), std::string::npos);
+}
+
+// The form lists a chain of boxes as deep as a file can make it, each box once, depth first,
+// the indent stopping at a width no list shows.
+TEST_F(OrgGalleryTest, FormListsADeepTree) {
+    TGalleryRoundTrip trip(*FindGalleryEntry("Org.Chart"));
+    auto* s = static_cast<TOrgSeries*>(trip.Series);
+    s->Clear();
+    constexpr int depth = 100000;
+    for (int i = 0; i < depth; ++i) s->Add("Box" + std::to_string(i), i - 1);
+    auto* form = dynamic_cast<TOrgSeriesEditor*>(trip.OpenEditor());
+    ASSERT_NE(form, nullptr);
+    ASSERT_EQ(form->NodeIndexes().size(), size_t(depth));
+    for (int line : {0, 3, depth - 1}) {
+        EXPECT_EQ(form->NodeIndexes()[size_t(line)], line);
+        EXPECT_EQ(form->LBNodes->Items()->Strings(line),
+                  std::string(size_t(std::min(line, 256)), ' ') + "Box" + std::to_string(line));
+    }
 }
 
 }  // namespace
