@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cstdlib>
 #include <list>
 #include <map>
@@ -170,9 +171,12 @@ void ApplyFontTag(TFont& font, std::string_view tag) {
         if (key == "NAME" || key == "FAMILY") {
             font.SetName(value);
         } else if (key == "SIZE") {
-            const int n = std::atoi(value.c_str());
-            font.SetSize(!value.empty() && (value[0] == '+' || value[0] == '-') ? font.Size() + n
-                                                                                : n);
+            // Summed in 64 bits and held to an int: a text may add a huge step again and again.
+            const long long n =
+                std::clamp<long long>(std::strtoll(value.c_str(), nullptr, 10), INT_MIN, INT_MAX);
+            const bool relative = !value.empty() && (value[0] == '+' || value[0] == '-');
+            font.SetSize(
+                int(std::clamp<long long>(relative ? font.Size() + n : n, INT_MIN, INT_MAX)));
         } else if (key == "COLOR") {
             font.SetColor(MarkupColour(value));
         } else if (key == "WEIGHT") {
