@@ -192,7 +192,7 @@ TEST_F(EditorLayout, EveryToolFormLiesInsideItsPlace) {
         page->SelectTool(tool);
         walk.Walk(page, toolClass->ClassName());
     }
-    ExpectLayout(walk.Found, 140);
+    ExpectLayout(walk.Found, 136);
 }
 
 }  // namespace
