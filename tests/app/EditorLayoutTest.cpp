@@ -4,11 +4,10 @@
 // outside what holds it or over a sibling, and every label with an access key names the control
 // its key focuses.
 //
-// The series forms lie wholly inside their places. The layouts still to be mended (on the editor
-// pages a gradient editor nested five sheets deep; on the tool forms the axis and legend pages the
-// legend palette and extra legend tools embed, and the sub-chart editor) are printed and counted:
-// a count may only fall, and every new misplaced control or label without its control fails at
-// once as the count grows.
+// The series forms lie wholly inside their places. The layouts still to be mended (a gradient
+// editor nested five sheets deep, on the editor pages and in the extra legend tool's title; the
+// axis page the legend palette tool embeds) are printed and counted: a count may only fall, and
+// every new misplaced control or label without its control fails at once as the count grows.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -192,7 +191,7 @@ TEST_F(EditorLayout, EveryToolFormLiesInsideItsPlace) {
         page->SelectTool(tool);
         walk.Walk(page, toolClass->ClassName());
     }
-    ExpectLayout(walk.Found, 140);
+    ExpectLayout(walk.Found, 123);
 }
 
 }  // namespace

@@ -122,14 +122,14 @@ void TFormTeeLegend::BuildControls() {
                      {"Plain", "Left Value", "Right Value", "Left Percent", "Right Percent",
                       "X Value", "Value", "Percent", "X and Value", "X and Percent"});
     CBLegStyle->SetDropDownCount(11);
-    CBFontColor = MakeCheckBox(TabStyle, 180, 40, 160, "&Font Series Color");
+    CBFontColor = MakeCheckBox(TabStyle, 166, 40, 120, "&Font Series Color");
     CBCheckBoxes =
-        MakeComboBox(TabStyle, 180, 70, 150, {"No check boxes", "Check boxes", "Radio buttons"});
-    MakeLabel(TabStyle, 180, 104, "V&ert. Spacing:");
-    TUpDownEdit spacing = MakeUpDownEdit(TabStyle, 270, 100, 45, -10, 100);
+        MakeComboBox(TabStyle, 166, 70, 120, {"No check boxes", "Check boxes", "Radio buttons"});
+    MakeLabel(TabStyle, 8, 160, "V&ert. Spacing:");
+    TUpDownEdit spacing = MakeUpDownEdit(TabStyle, 96, 156, 45, -10, 100);
     EVertSpacing = spacing.Edit;
     UDVertSpacing = spacing.UpDown;
-    BDivLines = MakeControl<TButtonPen>(TabStyle, 180, 8, 130, 25);
+    BDivLines = MakeControl<TButtonPen>(TabStyle, 166, 8, 120, 25);
     BDivLines->SetCaption("&Dividing Lines...");
     BuildPositionTab();
     BuildTitleTab();
@@ -141,23 +141,23 @@ void TFormTeeLegend::BuildControls() {
 void TFormTeeLegend::BuildPositionTab() {
     CBResizeChart = MakeCheckBox(TabPosition, 140, 8, 140, "Resi&ze Chart");
     MakeLabel(TabPosition, 140, 36, "&Position Offset %:");
-    TUpDownEdit topPos = MakeUpDownEdit(TabPosition, 260, 32, 45, -100, 100);
+    TUpDownEdit topPos = MakeUpDownEdit(TabPosition, 236, 32, 38, -100, 100);
     SETopPos = topPos.Edit;
     UDTopPos = topPos.UpDown;
     MakeLabel(TabPosition, 140, 66, "&Margin:");
-    TUpDownEdit margin = MakeUpDownEdit(TabPosition, 260, 62, 45, -1000, 1000);
+    TUpDownEdit margin = MakeUpDownEdit(TabPosition, 236, 62, 38, -1000, 1000);
     SEMargin = margin.Edit;
     UDMargin = margin.UpDown;
-    CBCustPos = MakeCheckBox(TabPosition, 140, 96, 100, "&Custom:");
+    CBCustPos = MakeCheckBox(TabPosition, 140, 96, 70, "&Custom:");
     MakeLabel(TabPosition, 140, 126, "L&eft:");
-    TUpDownEdit left = MakeUpDownEdit(TabPosition, 190, 122, 50, -100, 9000, 5);
+    TUpDownEdit left = MakeUpDownEdit(TabPosition, 180, 122, 50, -100, 9000, 5);
     ECustLeft = left.Edit;
     UDLeft = left.UpDown;
-    MakeLabel(TabPosition, 260, 126, "T&op:");
-    TUpDownEdit top = MakeUpDownEdit(TabPosition, 300, 122, 50, -100, 9000, 5);
+    MakeLabel(TabPosition, 140, 156, "T&op:");
+    TUpDownEdit top = MakeUpDownEdit(TabPosition, 180, 152, 50, -100, 9000, 5);
     ECustTop = top.Edit;
     UDTop = top.UpDown;
-    CBPosPercent = MakeCheckBox(TabPosition, 140, 152, 100, "Percent");
+    CBPosPercent = MakeCheckBox(TabPosition, 214, 96, 70, "Percent");
     RGPosition = MakeControl<TRadioGroup>(TabPosition, 8, 8, 120, 120);
     RGPosition->SetCaption("Position");
     for (const char* item : {"&Left", "&Right", "&Top", "&Bottom"}) RGPosition->Items()->Add(item);
@@ -171,11 +171,11 @@ void TFormTeeLegend::BuildTitleTab() {
     TabTitleOptions->SetPageControl(PageControl2);
     TabTitleOptions->SetCaption("Options");
     MakeLabel(TabTitleOptions, 8, 8, "&Text:");
-    MemoText = MakeControl<TMemo>(TabTitleOptions, 8, 26, 200, 90);
-    CBTitleVisible = MakeCheckBox(TabTitleOptions, 220, 26, 100, "&Visible");
-    MakeLabel(TabTitleOptions, 220, 56, "Text &alignment:");
-    CBTextAlign = MakeComboBox(TabTitleOptions, 220, 74, 100, {"Left", "Center", "Right"});
-    Button1 = MakePushButton(TabTitleOptions, 220, 108, 75, "&Edit...");
+    MemoText = MakeControl<TMemo>(TabTitleOptions, 8, 26, 160, 90);
+    CBTitleVisible = MakeCheckBox(TabTitleOptions, 176, 26, 100, "&Visible");
+    MakeLabel(TabTitleOptions, 176, 56, "Text &alignment:");
+    CBTextAlign = MakeComboBox(TabTitleOptions, 176, 74, 100, {"Left", "Center", "Right"});
+    Button1 = MakePushButton(TabTitleOptions, 176, 108, 75, "&Edit...");
 }
 
 void TFormTeeLegend::BindProperties() {

@@ -109,24 +109,27 @@ TInnerChart* TSubChartEditor::SelectedChart() const {
 }
 
 void TSubChartEditor::BuildControls() {
-    SetBounds(0, 0, 520, 360);
-    LBCharts = MakeControl<TListBox>(this, 8, 8, 130, 200);
-    BAdd = MakePushButton(this, 8, 214, 80, "&Add...");
-    BDelete = MakePushButton(this, 8, 244, 80, "&Delete");
-    BRename = MakePushButton(this, 8, 274, 80, "&Rename...");
-    BUp = MakeControl<TSpeedButton>(this, 96, 214, 25, 25);
-    BDown = MakeControl<TSpeedButton>(this, 96, 244, 25, 25);
+    // Laid out for the place the tools page gives a tool editor; the page control takes whatever
+    // room more the form is given.
+    SetBounds(0, 0, 297, 252);
+    LBCharts = MakeControl<TListBox>(this, 8, 8, 100, 132);
+    BAdd = MakePushButton(this, 8, 146, 70, "&Add...");
+    BDelete = MakePushButton(this, 8, 176, 70, "&Delete");
+    BRename = MakePushButton(this, 8, 206, 70, "&Rename...");
+    BUp = MakeControl<TSpeedButton>(this, 83, 146, 25, 25);
+    BDown = MakeControl<TSpeedButton>(this, 83, 176, 25, 25);
     TBitmap up, down;
     LoadArrowBitmaps(up, down);
     BUp->SetGlyph(&up);
     BDown->SetGlyph(&down);
 
-    PageControl1 = MakeControl<TPageControl>(this, 146, 8, 366, 344);
+    PageControl1 = MakeControl<TPageControl>(this, 116, 8, 173, 236);
+    PageControl1->SetAnchors({akLeft, akTop, akRight, akBottom});
     TabPosition = MakeTabSheet(this, PageControl1, "Position");
     TabChart = MakeTabSheet(this, PageControl1, "Chart");
     const auto field = [this](int top, const char* caption, int min, TEdit*& edit, TUpDown*& ud) {
         MakeLabel(TabPosition, 8, top + 4, caption);
-        TUpDownEdit e = MakeUpDownEdit(TabPosition, 70, top, 60, min, 32767);
+        TUpDownEdit e = MakeUpDownEdit(TabPosition, 60, top, 60, min, 32767);
         edit = e.Edit;
         ud = e.UpDown;
     };
