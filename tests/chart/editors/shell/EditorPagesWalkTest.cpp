@@ -20,10 +20,12 @@
 #include "chart/engine/grid3d/SurfaceSeries.h"
 #include "chart/engine/series/SeriesMarks.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PageControl.h"
+#include "platform/ui/RecordingDialogService.h"
 #include "platform/ui/UpDown.h"
 #include "tests/chart/editors/ChartPageFixture.h"
 #include "tests/chart/editors/EditorSteps.h"
@@ -93,6 +95,29 @@ bool RefusesCrossing(const TUpDown* upDown) {
     return false;
 }
 
+// The shown check boxes directly on root's sheet (not inside its page controls), by where they
+// lie and what they say; a caption met twice is told apart by its count.
+std::vector<std::pair<std::string, TCheckBox*>> ShownCheckBoxes(TWinControl* root,
+                                                                const std::string& where) {
+    std::vector<std::pair<std::string, TCheckBox*>> found;
+    std::map<std::string, int> seen;
+    std::function<void(TWinControl*)> look = [&](TWinControl* c) {
+        for (int i = 0; i < c->ControlCount(); ++i) {
+            TControl* child = c->Controls(i);
+            if (!child->Showing()) continue;
+            if (auto* box = dynamic_cast<TCheckBox*>(child)) {
+                const std::string key = where + " '" + box->Caption() + "'";
+                found.push_back({key + "#" + std::to_string(seen[key]++), box});
+            }
+            if (auto* win = dynamic_cast<TWinControl*>(child);
+                win && !dynamic_cast<TPageControl*>(win))
+                look(win);
+        }
+    };
+    look(root);
+    return found;
+}
+
 // Visits root, then brings each tab of each page control shown below it to the front with a
 // click, visiting every sheet; the tab that was in front comes back at the end.
 void WalkTabs(TWinControl* root, const std::string& where,
@@ -126,6 +151,7 @@ std::string Parting(const std::string& a, const std::string& b) {
 
 struct EditorPagesWalk : ChartPageFixture<> {
     TScratchSettings settings;
+    TRecordingDialogService dialogs;  // the messages of refused settings, answered at once
     TLineSeries* line = AddParabola("Series1");
     TContourSeries* contour = new TContourSeries(&window);
     TSurfaceSeries* surface = new TSurfaceSeries(&window);
@@ -140,51 +166,54 @@ struct EditorPagesWalk : ChartPageFixture<> {
         }
         // The marks' symbol is made on first use, and saves its shadow from then on (the same
         // values a symbol made on reading has): made before the walks, as the editor makes it.
-        for (TChartSeries* s :
-             {static_cast<TChartSeries*>(line), static_cast<TChartSeries*>(contour),
-              static_cast<TChartSeries*>(surface)})
-            s->Marks()->Symbol();
+        for (TChartSeries* s : AllSeries()) s->Marks()->Symbol();
         window.Show();
     }
+
+    std::vector<TChartSeries*> AllSeries() const { return {line, contour, surface}; }
 
     // What the chart and its series save.
     std::string Saved() {
         std::string all = Bytes(chart);
-        for (TChartSeries* s :
-             {static_cast<TChartSeries*>(line), static_cast<TChartSeries*>(contour),
-              static_cast<TChartSeries*>(surface)})
-            all += Bytes(s);
+        for (TChartSeries* s : AllSeries()) all += Bytes(s);
         return all;
     }
 
     // The editor opened on the chart beside it, walked over every page; visit sees each sheet.
-    void WalkEditor(const std::function<void(TWinControl*, const std::string&)>& visit) {
+    // The editor opened on the chart beside it, walked over every page once per visit given (in
+    // turn, before it closes); a visit sees each sheet.
+    using TVisit = std::function<void(TWinControl*, const std::string&)>;
+    void WalkEditor(std::initializer_list<TVisit> visits) {
         TChartEditForm form(nullptr);
         form.TreeVisible = false;
         form.AssignChart(chart);
         form.SetParent(&window);
         form.SetBounds(300, 0, 900, 680);
         form.Show();
-        for (int i = 0; i < form.SubPage->PageCount(); ++i) {
-            TTabSheet* sheet = form.SubPage->Pages(i);
-            if (!sheet->TabVisible()) continue;
-            ClickPage(sheet);
-            WalkTabs(sheet, "Chart/" + sheet->Caption(), visit);
-        }
-        ClickPage(form.TabSeries);
-        TFormTeeSeries* page = form.SeriesPage();
-        ASSERT_NE(page, nullptr);
-        for (int i = 0; i < page->CBSeries->Items()->Count(); ++i) {
-            Choose(page->CBSeries, i);
-            WalkTabs(page, "Series/" + page->CBSeries->Items()->Strings(i), visit);
+        for (const TVisit& visit : visits) {
+            for (int i = 0; i < form.SubPage->PageCount(); ++i) {
+                TTabSheet* sheet = form.SubPage->Pages(i);
+                if (!sheet->TabVisible()) continue;
+                ClickPage(sheet);
+                WalkTabs(sheet, "Chart/" + sheet->Caption(), visit);
+            }
+            ClickPage(form.TabSeries);
+            TFormTeeSeries* page = form.SeriesPage();
+            ASSERT_NE(page, nullptr);
+            for (int i = 0; i < page->CBSeries->Items()->Count(); ++i) {
+                Choose(page->CBSeries, i);
+                WalkTabs(page, "Series/" + page->CBSeries->Items()->Strings(i), visit);
+            }
+            ClickPage(form.TabChart);
         }
         TObject::Free(form.SeriesPage());  // before the form's pages go: it listens to the chart
     }
+    void WalkEditor(const TVisit& visit) { WalkEditor({visit}); }
 };
 
 TEST_F(EditorPagesWalk, TypedNumbersStoreTheEndOfTheRangeAndTheEditorShowsThemAgain) {
     const std::string before = Saved();
-    WalkEditor([](TWinControl*, const std::string&) {});
+    WalkEditor({[](TWinControl*, const std::string&) {}});
     const std::string walked = Saved();
     EXPECT_EQ(walked == before, true)
         << "walking the pages changed the chart" << Parting(walked, before);
@@ -228,6 +257,39 @@ TEST_F(EditorPagesWalk, TypedNumbersStoreTheEndOfTheRangeAndTheEditorShowsThemAg
         if (shown[i] != again[i]) differ += shown[i] + " reopened as " + again[i] + "\n";
     EXPECT_EQ(differ, "");
     EXPECT_EQ(shown.size(), again.size());
+}
+
+// A click on each check box shows at once, and the editor opened again shows every check box as
+// the clicks left it: no click is shown and then lost.
+TEST_F(EditorPagesWalk, ClickedCheckBoxesShowTheClickAndTheEditorShowsThemAgain) {
+    std::map<std::string, bool> shown;
+    auto record = [&](std::map<std::string, bool>& states) {
+        return [&states](TWinControl* sheet, const std::string& where) {
+            for (const auto& [key, box] : ShownCheckBoxes(sheet, where))
+                states[key] = box->Checked();
+        };
+    };
+    WalkEditor({[&](TWinControl* sheet, const std::string& where) {
+                    for (const auto& [key, box] : ShownCheckBoxes(sheet, where)) {
+                        if (!box->Showing() || !box->Enabled()) continue;
+                        const bool was = box->Checked();
+                        const size_t messages = dialogs.Messages.size();
+                        Click(box);
+                        // A setting the chart refuses is told, and the box goes back.
+                        if (dialogs.Messages.size() == messages) {
+                            EXPECT_NE(box->Checked(), was) << key;
+                        }
+                    }
+                },
+                record(shown)});
+    EXPECT_GT(shown.size(), 50u);
+    std::map<std::string, bool> again;
+    WalkEditor({record(again)});
+    std::string differ;
+    for (const auto& [key, checked] : again)
+        if (auto it = shown.find(key); it != shown.end() && it->second != checked)
+            differ += key + (checked ? " checked again\n" : " unchecked again\n");
+    EXPECT_EQ(differ, "");
 }
 
 }  // namespace
