@@ -40,19 +40,22 @@ struct TNumberEdit {
     std::string Where;
 };
 
+// Calls see on every control shown below root, not looking into page controls (see meets them).
+void ForShownControls(TWinControl* root, const std::function<void(TControl*)>& see) {
+    for (int i = 0; i < root->ControlCount(); ++i) {
+        TControl* child = root->Controls(i);
+        if (!child->Showing()) continue;
+        see(child);
+        if (auto* win = dynamic_cast<TWinControl*>(child); win && !dynamic_cast<TPageControl*>(win))
+            ForShownControls(win, see);
+    }
+}
+
 std::vector<TPageControl*> ShownPageControls(TWinControl* root) {
     std::vector<TPageControl*> found;
-    std::function<void(TWinControl*)> look = [&](TWinControl* c) {
-        for (int i = 0; i < c->ControlCount(); ++i) {
-            auto* win = dynamic_cast<TWinControl*>(c->Controls(i));
-            if (!win || !win->Showing()) continue;
-            if (auto* pages = dynamic_cast<TPageControl*>(win))
-                found.push_back(pages);
-            else
-                look(win);
-        }
-    };
-    look(root);
+    ForShownControls(root, [&](TControl* c) {
+        if (auto* pages = dynamic_cast<TPageControl*>(c)) found.push_back(pages);
+    });
     return found;
 }
 
@@ -61,19 +64,11 @@ void CollectNumberEdits(TWinControl* root, const std::string& where,
                         std::vector<TNumberEdit>& found) {
     std::map<TWinControl*, std::string> labels;
     std::vector<TUpDown*> upDowns;
-    std::function<void(TWinControl*)> look = [&](TWinControl* c) {
-        for (int i = 0; i < c->ControlCount(); ++i) {
-            TControl* child = c->Controls(i);
-            if (!child->Showing()) continue;
-            if (auto* label = dynamic_cast<TLabel*>(child); label && label->FocusControl())
-                labels[label->FocusControl()] = label->Caption();
-            if (auto* upDown = dynamic_cast<TUpDown*>(child)) upDowns.push_back(upDown);
-            if (auto* win = dynamic_cast<TWinControl*>(child);
-                win && !dynamic_cast<TPageControl*>(win))
-                look(win);
-        }
-    };
-    look(root);
+    ForShownControls(root, [&](TControl* c) {
+        if (auto* label = dynamic_cast<TLabel*>(c); label && label->FocusControl())
+            labels[label->FocusControl()] = label->Caption();
+        if (auto* upDown = dynamic_cast<TUpDown*>(c)) upDowns.push_back(upDown);
+    });
     for (TUpDown* upDown : upDowns) {
         auto* edit = dynamic_cast<TEdit*>(upDown->Associate());
         if (!edit || !edit->Showing() || !edit->Enabled() || !upDown->Enabled()) continue;
@@ -101,20 +96,12 @@ std::vector<std::pair<std::string, TCheckBox*>> ShownCheckBoxes(TWinControl* roo
                                                                 const std::string& where) {
     std::vector<std::pair<std::string, TCheckBox*>> found;
     std::map<std::string, int> seen;
-    std::function<void(TWinControl*)> look = [&](TWinControl* c) {
-        for (int i = 0; i < c->ControlCount(); ++i) {
-            TControl* child = c->Controls(i);
-            if (!child->Showing()) continue;
-            if (auto* box = dynamic_cast<TCheckBox*>(child)) {
-                const std::string key = where + " '" + box->Caption() + "'";
-                found.push_back({key + "#" + std::to_string(seen[key]++), box});
-            }
-            if (auto* win = dynamic_cast<TWinControl*>(child);
-                win && !dynamic_cast<TPageControl*>(win))
-                look(win);
+    ForShownControls(root, [&](TControl* c) {
+        if (auto* box = dynamic_cast<TCheckBox*>(c)) {
+            const std::string key = where + " '" + box->Caption() + "'";
+            found.push_back({key + "#" + std::to_string(seen[key]++), box});
         }
-    };
-    look(root);
+    });
     return found;
 }
 
