@@ -540,6 +540,12 @@ void TControl::Resize() {
 
 bool TControl::ToolkitEvent(QEvent* event) {
     switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Hide:
+            // The window system's own show and hide (a window restored or minimised) leave
+            // Showing as it was.
+            if (!event->spontaneous()) ShowingChanged();
+            return false;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick: {
             auto* e = static_cast<QMouseEvent*>(event);
@@ -765,6 +771,10 @@ void TWinControl::Realign() {
             }
         }
     }
+}
+
+void TWinControl::UpdateControlState() {
+    if (Showing()) Realign();
 }
 
 void TWinControl::MoveAnchored(int dx, int dy) {

@@ -205,6 +205,9 @@ protected:
     virtual bool ClicksOnMouseUp() const { return true; }
     // Any toolkit event of the widget; true when handled (the widget does not see it).
     virtual bool ToolkitEvent(QEvent* event);
+    // The control came into view or left it (it, or a parent, was shown or hidden); the base
+    // does nothing.
+    virtual void ShowingChanged() {}
 
     void Notification(TComponent* component, TOperation operation) override;
     // Makes an inner part of the widget (the list area of a scrolled list) give its mouse
@@ -278,6 +281,9 @@ public:
     // Lays out the aligned children in the client area: top ones first, then bottom, left,
     // right, and the client-aligned one in what is left.
     void Realign();
+    // A child came into view or left it: once this control and its parents are showing, its
+    // aligned children are laid out again.
+    void UpdateControlState();
 
     TNotifyEvent OnEnter;
     TNotifyEvent OnExit;

@@ -126,8 +126,11 @@ void TFormTeePage::PointsPerPageChanged() {
     // An empty edit is no paging.
     if (Loading()) return;
     int v = 0;
-    if (!SEPointsPerPage->Text().empty() && !TryStrToInt(SEPointsPerPage->Text(), v)) return;
-    if (v < 0 || v > 32000) return;
+    if (!SEPointsPerPage->Text().empty()) {
+        const std::optional<int> typed = TypedUpDownNumber(*UDPointsPerPage);
+        if (!typed) return;
+        v = *typed;
+    }
     FChart->Pages()->SetMaxPointsPerPage(v);
     RefreshNoPages();
     RefreshLabel();

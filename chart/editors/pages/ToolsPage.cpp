@@ -118,6 +118,11 @@ void TFormTeeTools::DoShow() {
     TForm::DoShow();
 }
 
+void TFormTeeTools::ShowingChanged() {
+    TEditorForm::ShowingChanged();
+    if (Parent()) Parent()->UpdateControlState();
+}
+
 void TFormTeeTools::FillTools() {
     auto loading = LoadGuard();
     PBottom->SetCaption("");

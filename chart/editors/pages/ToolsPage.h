@@ -68,6 +68,8 @@ public:
 
 protected:
     void DoShow() override;
+    // Coming into view or leaving it, the page has its host lay its children out again.
+    void ShowingChanged() override;
 
 private:
     void BuildControls();

@@ -157,10 +157,15 @@ void TFormTeeWall::LoadControls() {
 
 void TFormTeeWall::AllSizeChanged() {
     // The common size shows the edited wall's and sets all four.
-    int v = 0;
-    if (Loading() || !TryStrToInt(EAllSize->Text(), v) || v < 0 || v > 100) return;
-    WallsOf(*FWall).SetSize(v);
+    const std::optional<int> v = TypedUpDownNumber(*UDAllSize);
+    if (Loading() || !v) return;
+    WallsOf(*FWall).SetSize(*v);
+    // The page shows the new sizes, while the common size keeps what is being typed there (left,
+    // it shows the size stored).
+    const std::string typed = EAllSize->Text();
     Reload();
+    auto loading = LoadGuard();
+    EAllSize->SetText(typed);
 }
 
 void TFormTeeWall::TabChanged() {

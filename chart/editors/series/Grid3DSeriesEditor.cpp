@@ -335,10 +335,9 @@ void TGrid3DSeriesEditor::PageChanged() {
 
 void TGrid3DSeriesEditor::GridSizeChanged() {
     auto* grid = dynamic_cast<TCustom3DGridSeries*>(FSeries);
-    int x = 0, z = 0;
-    if (Loading() || !grid || !TryStrToInt(SEXGrid->Text(), x) || !TryStrToInt(SEZGrid->Text(), z))
-        return;
-    if (x != grid->NumXValues() || z != grid->NumZValues()) grid->FillGridValues(x, z);
+    const std::optional<int> x = TypedUpDownNumber(*UDXGrid), z = TypedUpDownNumber(*UDZGrid);
+    if (Loading() || !grid || !x || !z) return;
+    if (*x != grid->NumXValues() || *z != grid->NumZValues()) grid->FillGridValues(*x, *z);
 }
 
 void TGrid3DSeriesEditor::PaletteChosen() {

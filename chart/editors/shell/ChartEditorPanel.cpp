@@ -34,3 +34,8 @@ void TChartEditorPanel::Notification(TComponent* component, TOperation operation
     TCustomPanelNoCaption::Notification(component, operation);
     if (operation == opRemove && component == FChart) FChart = nullptr;
 }
+
+void TChartEditorPanel::ShowingChanged() {
+    TCustomPanelNoCaption::ShowingChanged();
+    if (Parent()) Parent()->UpdateControlState();
+}

@@ -18,6 +18,8 @@ public:
 
 protected:
     void Notification(TComponent* component, TOperation operation) override;
+    // Coming into view or leaving it, the panel has its parent lay its children out again.
+    void ShowingChanged() override;
 
 private:
     TCustomChart* FChart = nullptr;

@@ -5,6 +5,7 @@
 #include "chart/editors/pages/LegendPage.h"
 #include "chart/editors/pages/PagingPage.h"
 #include "chart/editors/pages/PanelPage.h"
+#include "chart/editors/pages/SeriesPage.h"
 #include "chart/editors/pages/TitlesPage.h"
 #include "chart/editors/pages/View3DPage.h"
 #include "chart/editors/pages/WallsPage.h"
@@ -17,8 +18,15 @@ TForm* CreateChartSubPage(TChartEditForm* dialog, TCustomChart& chart, int index
     switch (index) {
         case cetGeneral:
             return new TFormTeeGeneral(dialog, &chart);
-        case cetAxis:
-            return new TFormTeeAxis(dialog, chart.LeftAxis());
+        case cetAxis: {
+            auto* page = new TFormTeeAxis(dialog, chart.LeftAxis());
+            // A custom axis turned horizontal or vertical moves between the series page's axis
+            // lists.
+            page->OnHorizontalChange = [dialog](TChartAxis*) {
+                if (TFormTeeSeries* series = dialog->SeriesPage()) series->RefreshAxisChoices();
+            };
+            return page;
+        }
         case cetTitles:
             return TFormTeeTitle::CreateForTitle(dialog, chart.Title(), &chart);
         case cetLegend:

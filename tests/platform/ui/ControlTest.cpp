@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <QWidget>
+#include <vector>
 
 #include "platform/classes/PropAccess.h"
 #include "platform/graphics/Font.h"
@@ -58,6 +59,28 @@ TEST(Controls, AlignedControlsShareTheClientAreaAndAnchorsFollowResizing) {
 
     top->SetVisible(false);  // hidden controls give their room back
     EXPECT_EQ(left->BoundsRect(), Rect(0, 0, 50, 331));
+}
+
+// A control hears when it comes into view or leaves it, through its parents as through itself.
+TEST(Controls, ShowingChangesReachTheControlThroughItsParents) {
+    struct TWatched : TPanel {
+        using TPanel::TPanel;
+        std::vector<bool> Heard;
+        void ShowingChanged() override { Heard.push_back(Showing()); }
+    };
+    TForm form(nullptr);
+    form.SetBounds(0, 0, 200, 100);
+    auto* holder = Make<TPanel>(form);
+    auto* watched = new TWatched(&form);
+    watched->SetParent(holder);
+    EXPECT_TRUE(watched->Heard.empty());  // nothing shows before the form does
+    form.Show();
+    holder->Hide();
+    holder->Show();
+    watched->Hide();
+    watched->Hide();  // hidden already: no change
+    watched->Show();
+    EXPECT_EQ(watched->Heard, (std::vector<bool>{true, false, true, false, true}));
 }
 
 TEST(Controls, PropertiesAreReachableByName) {

@@ -219,6 +219,24 @@ TEST_F(Grid3DSeriesEditorTest, TypedPaletteStepsStayWithinTheBoxsRange) {
     EXPECT_EQ(surface->Palette().size(), 1000u);
 }
 
+// The grid size typed past the boxes' 1..1000 makes a grid of the end it passes, not of the
+// number typed (99999999 columns would not fit in memory) nor of its last keystroke within.
+TEST_F(Grid3DSeriesEditorTest, TypedGridSizesStayWithinTheBoxesRange) {
+    surface->OnGetYValue = [](TChartSeries&, int x, int z) { return double(x + z); };
+    TGrid3DSeriesEditor& e = Open(surface);
+    QApplication::setActiveWindow(window.Widget());  // the edit is left with Tab
+    const struct {
+        const char* typed;
+        int columns;
+    } rows[] = {{"99999999", 1000}, {"0", 1}, {"-5", 1}, {"12", 12}};
+    for (const auto& row : rows) {
+        TUserInput::Type(e.SEXGrid, row.typed);
+        EXPECT_EQ(surface->NumXValues(), row.columns) << row.typed;
+        TUserInput::Key(e.SEXGrid, Qt::Key_Tab);
+        EXPECT_EQ(e.SEXGrid->Text(), std::to_string(row.columns)) << row.typed;
+    }
+}
+
 TEST_F(Grid3DSeriesEditorTest, EachControlWritesItsProperty) {
     surface->SetPointColor(4, clFuchsia);
     surface->SetMidColor(clYellow);

@@ -72,6 +72,15 @@ struct ChartEditorTest : ::testing::Test {
     TPointSeries* points = nullptr;
     TChartEditor* ce = nullptr;
 
+    // A chart editor panel in the window, shown.
+    TChartEditorPanel* PanelInShownWindow() {
+        window.SetBounds(0, 0, 800, 500);
+        window.Show();
+        auto* panel = new TChartEditorPanel(&window);
+        panel->SetParent(&window);
+        return panel;
+    }
+
     ChartEditorTest() {
         chart = new TChart(&window);
         chart->SetName("chCavity");
@@ -642,13 +651,35 @@ TEST_F(ChartEditorTest, APanelKeepsTheEditorEmbedded) {
 
 namespace {
 
+// A panel out of view when it is given its chart shows the chart once it comes into view: its
+// editor comes into view with it, filling it, the first series chosen, and so again each time.
+TEST_F(ChartEditorTest, APanelComingIntoViewShowsItsEditorOnTheChart) {
+    TChartEditorPanel* panel = PanelInShownWindow();
+    auto* holder = new TPanel(&window);
+    holder->SetParent(&window);
+    holder->SetBounds(0, 0, 520, 400);
+    holder->Hide();
+    panel->SetParent(holder);
+    panel->SetAlign(alClient);
+    panel->SetChart(chart);
+    TChartEditForm& f = *panel->Editor();
+    EXPECT_FALSE(f.Showing());
+    for (int shown = 0; shown < 2; ++shown) {
+        holder->Show();
+        EXPECT_TRUE(panel->Showing());
+        EXPECT_TRUE(f.Showing());
+        EXPECT_EQ(f.BoundsRect(), panel->ClientRect());
+        EXPECT_EQ(f.LBSeries->ItemIndex(), 0);
+        holder->Hide();
+        EXPECT_FALSE(f.Showing());
+        f.LBSeries->SetItemIndex(-1);
+    }
+}
+
 // Given a second chart, the panel's pages edit that one; the first one freed, a click on the
 // page shown reaches no freed axis.
 TEST_F(ChartEditorTest, APanelGivenAnotherChartEditsThatOne) {
-    window.SetBounds(0, 0, 800, 500);
-    window.Show();
-    auto* panel = new TChartEditorPanel(&window);
-    panel->SetParent(&window);
+    TChartEditorPanel* panel = PanelInShownWindow();
     panel->SetBounds(300, 0, 414, 320);
     panel->SetChart(chart);
     TChartEditForm& f = *panel->Editor();
