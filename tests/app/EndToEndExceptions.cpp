@@ -24,10 +24,10 @@ const TCheckException CheckExceptions[] = {
      "prescribed: a range's gradient runs along the gauge"},
 
     // A setting changed alone, or set back to its class's value, reads back otherwise.
-    {"TMapSeries", Setting, "",
-     "a polygon's brush style, Transparent and gradient read back otherwise (the map's "
-     "points are not in the stream; what re-sets the polygons while the map is read is not yet "
-     "found)"},
+    // The colours a map's polygons show come from its palette, which the map builds anew when
+    // it is drawn; the chart read back has not been drawn. Nothing saved is lost.
+    {"TMapSeries", Setting, "PaletteStyle UseColorRange UsePaletteMin",
+     "the polygons' shown colours follow the palette the drawing builds"},
     {"TOrgSeries", Setting, "",
      "its items go with its points, and reading the points makes them anew; the boxes' sizes "
      "are laid out by the paint"},

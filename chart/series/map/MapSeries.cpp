@@ -182,14 +182,18 @@ void TMapSeries::SetTransparency(int value) {
     value = ClampTransparency(value);  // a percentage, whatever a file holds
     if (FTransparency == value) return;
     FTransparency = value;
-    for (int i = 0; i < FShapes->Count(); ++i) FShapes->GetPolygon(i)->SetTransparency(value);
+    // While the map is read its polygons come with their own settings, which a setting of the
+    // whole map read after them must not overwrite.
+    if (!ComponentState().Contains(csLoading))
+        for (int i = 0; i < FShapes->Count(); ++i) FShapes->GetPolygon(i)->SetTransparency(value);
     Repaint();
 }
 
 void TMapSeries::SetTransparent(bool value) {
     if (FTransparent == value) return;
     FTransparent = value;
-    for (int i = 0; i < FShapes->Count(); ++i) FShapes->GetPolygon(i)->SetTransparent(value);
+    if (!ComponentState().Contains(csLoading))  // as Transparency
+        for (int i = 0; i < FShapes->Count(); ++i) FShapes->GetPolygon(i)->SetTransparent(value);
     Repaint();
 }
 

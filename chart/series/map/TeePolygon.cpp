@@ -158,7 +158,9 @@ void TTeePolygon::Publish(TPublisher<TTeePolygon>& p) {
     p.Object(
          "Gradient", [](const P& s) { return const_cast<P&>(s).Gradient(); },
          [](P& s, const TTeeGradient* g) { s.SetGradient(g); })
-        .Stored([](const P& s) { return s.HasVisibleGradient(); });
+        // Once made, also while hidden: its settings are the user's until the polygon goes
+        // (only those that differ from a new gradient's are written).
+        .Stored([](const P& s) { return s.FGradient != nullptr; });
     p.Boolean("ParentBrush", &P::ParentBrush, &P::SetParentBrush).Default(true);
     p.Boolean("ParentPen", &P::ParentPen, &P::SetParentPen).Default(true);
     p.Object("Pen", &P::Pen, &P::SetPen);
