@@ -29,7 +29,6 @@ public:
     // black one is written).
     void SetDefaultColor(TColor value);
 
-    // Extra pixels between characters.
     // Extra pixels between characters, -MaxInterCharSize to MaxInterCharSize.
     static constexpr int MaxInterCharSize = 10000;
     int InterCharSize() const { return FInterCharSize; }

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "chart/engine/ChartEngineStartup.h"
+#include "chart/engine/axes/BoundedPixelSize.h"
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/panel/AxisPanel.h"
 #include "chart/engine/series/ChartSeries.h"
@@ -370,9 +371,7 @@ void TChartLegend::SetFirstValue(int value) {
     Change(FFirstValue, value);
 }
 
-void TChartLegend::SetVertSpacing(int value) {
-    Change(FVertSpacing, std::clamp(value, -AxisPixelLimit, AxisPixelLimit));
-}
+void TChartLegend::SetVertSpacing(int value) { Change(FVertSpacing, BoundedPixelSize(value)); }
 
 void TChartLegend::SetLegendStyle(TLegendStyle value) {
     if (FLegendStyle == value) return;
