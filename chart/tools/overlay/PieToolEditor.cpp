@@ -38,6 +38,8 @@ TPieToolEditor::~TPieToolEditor() = default;
 void TPieToolEditor::Notification(TComponent* component, TOperation operation) {
     TEditorForm::Notification(component, operation);
     if (operation != opRemove) return;
+    if (component == CBPieSeries) CBPieSeries = nullptr;
+    if (!CBPieSeries || ComponentState().Contains(csDestroying)) return;
     TStrings& items = *CBPieSeries->Items();
     for (int i = items.Count() - 1; i >= 0; --i)
         if (items.Objects(i) == component) items.Delete(i);

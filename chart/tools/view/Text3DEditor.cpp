@@ -131,7 +131,7 @@ void TText3DEditor::DoShow() {
     if (!tool) return;
     auto loading = LoadGuard();
     MemoText->Lines()->SetText(tool->Text());
-    FFontEditor->LoadFont(tool->Font());
+    if (FFontEditor) FFontEditor->LoadFont(tool->Font());  // gone with a freed tool
     LoadBindings();
     ShowAngles();
 }
