@@ -113,11 +113,13 @@ void TTeeGalleryForm::FillPages() {
 void TTeeGalleryForm::ConnectHandlers() {
     ChartGalleryPanel1->OnSelectedChart = [this](TObject*) { SetModalResult(mrOk); };
     // Keys pressed anywhere on the form move through the samples, as on the panel itself, but
-    // for the controls that use them: the list and the page combo take their arrows, and the
-    // buttons their Return.
+    // for the keys the other controls use: Up and Down in the list and the page combo, Return on
+    // a button.
     SetKeyPreview(true);
     OnKeyDown = [this](TObject*, int& key, TShiftState shift) {
-        if (ChartListBox1->Focused() || CBPage->Focused() || BOK->Focused() || BCancel->Focused())
+        const bool vertical = key == VK_UP || key == VK_DOWN;
+        if ((vertical && (ChartListBox1->Focused() || CBPage->Focused())) ||
+            (key == VK_RETURN && (BOK->Focused() || BCancel->Focused())))
             return;
         ChartGalleryPanel1->HandleKey(key, shift);
     };
