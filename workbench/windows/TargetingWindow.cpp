@@ -9,6 +9,7 @@
 #include "chart/foundation/TeeCanvas3D.h"
 #include "engine/Global.h"
 #include "engine/Launchers.h"
+#include "engine/NearDetector.h"
 #include "engine/Preprocess.h"
 #include "engine/Trace.h"
 #include "engine/VC.h"
@@ -173,7 +174,11 @@ void TFTargeting::TraceRays() {
     FRayFailure.clear();
     std::string message;
     FGeometryPrepared = PreprocessGeometry(message);
-    if (FGeometryPrepared) {
+    // A near detector that hardly sees the aperture would search for ever for its first ray:
+    // the window says so instead, whatever condition the shared area holds.
+    if (FGeometryPrepared && !CheckNearDetectors(message)) {
+        FRayFailure = message;
+    } else if (FGeometryPrepared) {
         FRays.reserve(size_t(FRayCount));
         // How long the window's input waits at most while rays are traced.
         constexpr auto kPumpInterval = std::chrono::milliseconds(40);

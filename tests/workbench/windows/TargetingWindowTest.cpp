@@ -215,6 +215,17 @@ TEST(TargetingWindow, ADetectorThatNeverSeesTheApertureSaysSo) {
         f.Messages()[0].rfind(
             "The aperture is too small as seen from the detector of viewing condition # 1", 0),
         0u);
+    // Opened on that condition all the same (the shared area keeps it), the view traces no ray
+    // and writes the reason on its charts rather than searching for ever for a first one.
+    TFTargeting view(nullptr);
+    view.chXZ->ReplaceCanvas(std::make_unique<TRecordingCanvas3D>());
+    auto& canvas = static_cast<TRecordingCanvas3D&>(*view.chXZ->Canvas3D());
+    view.Show();
+    EXPECT_EQ(view.TracedRayCount(), 0);
+    view.chXZ->DrawToClient();
+    ASSERT_FALSE(canvas.Calls().empty());
+    EXPECT_EQ(canvas.Calls().back().Op, "Text");
+    EXPECT_EQ(canvas.Calls().back().Text.rfind("The aperture is too small", 0), 0u);
 }
 
 // A Directional beam as wide as a double goes (the grid takes it): each chart either draws
