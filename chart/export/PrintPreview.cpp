@@ -224,6 +224,13 @@ void TTeePreviewPanel::DrawPanelImage(TCanvas& canvas) {
     if (!FShowImage) return;
     const TRect target = FMarginsRect;
     if (target.Width() <= 0 || target.Height() <= 0) return;
+    // The panel draws as it prints (no panel decoration unless printed, no selection handles),
+    // so that the paper shows what the printer will.
+    struct TPrintingPass {
+        TCustomTeePanel& Panel;
+        explicit TPrintingPass(TCustomTeePanel& panel) : Panel(panel) { panel.SetPrinting(true); }
+        ~TPrintingPass() { Panel.SetPrinting(false); }
+    } printing(*FPanel);
     canvas.IntersectClipRect(FPanel->ClipAllowed() ? target : FPaperRect);
     // The chart laid out at the size it prints at (its Detail), then scaled onto the paper: a
     // finer detail shows smaller text and thinner lines on the same paper, as the page has them.

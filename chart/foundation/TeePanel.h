@@ -140,6 +140,8 @@ public:
     bool CancelMouse() const { return FCancelMouse; }
     void SetCancelMouse(bool value) { FCancelMouse = value; }
     bool Printing() const { return FPrinting; }
+    // A preview draws the panel as it prints: decoration and on-screen aids left out.
+    void SetPrinting(bool value) { FPrinting = value; }
     // The cursor the panel shows when nothing under the mouse sets another.
     TCursor SavedCursor() const { return FSavedCursor; }
     void SetSavedCursor(TCursor value) { FSavedCursor = value; }

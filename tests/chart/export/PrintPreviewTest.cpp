@@ -207,6 +207,13 @@ TEST_F(PrintPreviewTest, DrawsPaperChartAndMargins) {
         for (int x = m.Left; x < m.Right && !red; ++x) red = picture.Canvas()->Pixel(x, y) == clRed;
     EXPECT_TRUE(red);
 
+    // The chart is drawn as it prints: its panel colour is decoration, which the printer leaves
+    // out, so the paper shows under the chart's corner.
+    Chart->SetColor(clLime);
+    Preview.Draw(picture.Canvas(), TRect{0, 0, 500, 300});
+    EXPECT_NE(picture.Canvas()->Pixel(m.Left + 2, m.Top + 2), clLime);
+    EXPECT_FALSE(Chart->Printing());
+
     // Freeing the chart leaves an empty paper.
     delete Chart;
     Chart = nullptr;
