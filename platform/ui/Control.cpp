@@ -1,5 +1,6 @@
 #include "platform/ui/Control.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QEvent>
@@ -493,9 +494,17 @@ void TControl::Click() {
     if (OnClick) Fire([this] { OnClick(this); });
 }
 
-void TControl::Invalidate() { FWidget->update(); }
-void TControl::Repaint() { FWidget->repaint(); }
-void TControl::Update() { FWidget->repaint(); }
+// A scrolling control (list, memo, grid) draws its contents in its viewport, which an update of
+// its frame leaves as it was.
+void TControl::Invalidate() {
+    FWidget->update();
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(FWidget)) area->viewport()->update();
+}
+void TControl::Repaint() {
+    FWidget->repaint();
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(FWidget)) area->viewport()->repaint();
+}
+void TControl::Update() { TControl::Repaint(); }
 
 void TControl::PaintTo(TBitmap& bitmap, int x, int y) {
     QPainter painter(&bitmap.Image());

@@ -246,6 +246,11 @@ void TChartListBox::Refreshed() {
 
 void TChartListBox::HandleTeeEvent(TTeeEvent* event) {
     if (ComponentState().Contains(csDestroying)) return;
+    // The symbols in the colour boxes follow the chart's 3-D view.
+    if (dynamic_cast<TTeeView3DEvent*>(event)) {
+        Invalidate();
+        return;
+    }
     auto* e = dynamic_cast<TTeeSeriesEvent*>(event);
     if (!e) return;
     auto* series = dynamic_cast<TChartSeries*>(e->Series);

@@ -299,6 +299,31 @@ TEST(ChartListBox, RowsShowTheSeriesColourAndTitleColour) {
     EXPECT_NE(pixel(0, f.list->SectionLeft(clsTitle) + 150), ColorToRGB(f.list->Color()));
 }
 
+// The colour boxes draw the series' symbols as the chart shows them: switching the chart's 3-D
+// view repaints the list's rows, and so does a series' new colour.
+TEST(ChartListBox, TheChartsThreeDSwitchRepaintsTheList) {
+    TListFixture f;
+    f.Show();
+    auto* view = static_cast<QListWidget*>(f.list->Widget());
+    // Whatever the first showing has still to paint is painted before counting.
+    QTest::qWait(100);
+    struct TPaints : QObject {
+        int Count = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint) ++Count;
+            return false;
+        }
+    } paints;
+    view->viewport()->installEventFilter(&paints);
+    f.chart->SetView3D(!f.chart->View3D());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return paints.Count > 0; }, 5000)) << "3-D";
+    // So does a series' new colour, which its box shows.
+    paints.Count = 0;
+    f.series[1]->SetSeriesColor(clRed);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return paints.Count > 0; }, 5000)) << "colour";
+    view->viewport()->removeEventFilter(&paints);
+}
+
 }  // namespace
 
 namespace {
