@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/TeePanelExtended.h"
@@ -57,6 +58,59 @@ TRect ProjectedAt(TCanvas3D& c, const TCustomTeePanel& Panel, const TRect& Rect,
     return r;
 }
 
+// Lays the copies of a tiled picture mapped onto the plane at depth Z of a turned view, only those
+// whose projection meets the surface: a block of copies whose projected corners miss it is passed
+// by whole, one that meets it is halved until single copies remain. A small picture over a wall
+// seen at a high zoom thus costs the copies on the surface, not every copy of the wall.
+class TTilesOnPlane {
+public:
+    TTilesOnPlane(TCanvas3D& c, TGraphic* g, const TRect& r, int pw, int ph, int z)
+        : C(c), G(g), R(r), PW(pw), PH(ph), Z(z), Seen(c.PaintBounds()) {}
+
+    void Lay() {
+        const int64_t across = (int64_t(R.Right) - R.Left + PW - 1) / PW;
+        const int64_t down = (int64_t(R.Bottom) - R.Top + PH - 1) / PH;
+        if (across > 0 && down > 0) LayBlock(0, across, 0, down);
+    }
+
+private:
+    static int Clamped(int64_t v) {
+        return int(std::clamp<int64_t>(v, std::numeric_limits<int>::min(),
+                                       std::numeric_limits<int>::max()));
+    }
+    // The plane rectangle of copies [i0, i1) across and [j0, j1) down.
+    TRect Block(int64_t i0, int64_t i1, int64_t j0, int64_t j1) const {
+        return TRect{Clamped(R.Left + i0 * PW), Clamped(R.Top + j0 * PH), Clamped(R.Left + i1 * PW),
+                     Clamped(R.Top + j1 * PH)};
+    }
+    void LayBlock(int64_t i0, int64_t i1, int64_t j0, int64_t j1) {
+        const TRect block = Block(i0, i1, j0, j1);
+        const TRect shown = C.ProjectedRectBounds(block, Z);
+        if (shown.Right < Seen.Left || shown.Left > Seen.Right || shown.Bottom < Seen.Top ||
+            shown.Top > Seen.Bottom)
+            return;
+        // Rows are halved before columns, so the copies come row by row, left to right, as a
+        // walk over every copy lays them (where copies overlap, the later one shows).
+        if (j1 - j0 > 1) {
+            const int64_t mid = j0 + (j1 - j0) / 2;
+            LayBlock(i0, i1, j0, mid);
+            LayBlock(i0, i1, mid, j1);
+        } else if (i1 - i0 > 1) {
+            const int64_t mid = i0 + (i1 - i0) / 2;
+            LayBlock(i0, mid, j0, j1);
+            LayBlock(mid, i1, j0, j1);
+        } else {
+            C.DrawPictureOnPlane(block, G, cpZ, Z);
+        }
+    }
+
+    TCanvas3D& C;
+    TGraphic* G;
+    const TRect R;
+    const int PW, PH, Z;
+    const TRect Seen;
+};
+
 }  // namespace
 
 void DrawPictureInRect(TBackImage& Image, TCustomTeePanel& Panel, const TRect& Rect, int Z) {
@@ -93,19 +147,20 @@ void DrawPictureInRect(TBackImage& Image, TCustomTeePanel& Panel, const TRect& R
         else
             c.DrawGraphic(x, y, g);
     };
-    if (Image.Mode() == pbmTile) {
+    if (Image.Mode() == pbmTile && onPlane) {
+        if (pw > 0 && ph > 0) TTilesOnPlane(c, g, r, pw, ph, Z).Lay();
+    } else if (Image.Mode() == pbmTile) {
         if (pw > 0 && ph > 0) {
             // Copies drawn flat are laid only where they meet the surface: a small picture over
             // a rectangle far larger than the chart (a wall at a high zoom) would otherwise be
             // drawn billions of times on every paint.
-            int64_t x0 = 0, y0 = 0, x1 = int64_t(r.Right) - r.Left, y1 = int64_t(r.Bottom) - r.Top;
-            if (!onPlane) {
-                const TRect seen = c.PaintBounds();
-                x0 = std::max<int64_t>(0, (int64_t(seen.Left) - r.Left) / pw * pw);
-                y0 = std::max<int64_t>(0, (int64_t(seen.Top) - r.Top) / ph * ph);
-                x1 = std::min<int64_t>(x1, int64_t(seen.Right) - r.Left);
-                y1 = std::min<int64_t>(y1, int64_t(seen.Bottom) - r.Top);
-            }
+            const TRect seen = c.PaintBounds();
+            const int64_t x0 = std::max<int64_t>(0, (int64_t(seen.Left) - r.Left) / pw * pw);
+            const int64_t y0 = std::max<int64_t>(0, (int64_t(seen.Top) - r.Top) / ph * ph);
+            const int64_t x1 =
+                std::min<int64_t>(int64_t(r.Right) - r.Left, int64_t(seen.Right) - r.Left);
+            const int64_t y1 =
+                std::min<int64_t>(int64_t(r.Bottom) - r.Top, int64_t(seen.Bottom) - r.Top);
             for (int64_t y = y0; y < y1; y += ph)
                 for (int64_t x = x0; x < x1; x += pw) place(int(r.Left + x), int(r.Top + y));
         }

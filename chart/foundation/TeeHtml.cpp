@@ -192,6 +192,9 @@ public:
     TMarkupWalk(TTeeCanvas& surface, int x, int y, bool drawing, std::string_view text)
         : S(surface), Text(text), Left(x), X(x), Y(y), Drawing(drawing) {
         LineHeight = S.MeasureLineHeight();
+        // Each text starts with empty stacks: a tag one text leaves open (a mark's bold, a
+        // title's BIG) would otherwise be closed by the next text's generic close, and the stacks
+        // would grow with every paint of every text that leaves one open.
         StyleStack().clear();
         FontStack().clear();
     }

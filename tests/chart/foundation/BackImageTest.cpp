@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +31,8 @@ public:
     TRect Area{5, 5, 35, 25};
     int Depth = 0;
     bool Decoration = false;
+    // Called after the drawing, while its projection holds.
+    std::function<void(TCanvas3D&)> Drawn;
 
 protected:
     void InternalDraw(const TRect& Rect) override {
@@ -36,6 +40,7 @@ protected:
             DrawPanel(Rect);
         else
             DrawPictureInRect(*BackImage(), *this, Area, Depth);
+        if (Drawn) Drawn(*Canvas3D());
     }
 };
 
@@ -141,6 +146,71 @@ TEST(DrawPictureInRect, AtDepthOnAnOrthogonalViewTheRectangleIsProjected) {
         EXPECT_EQ(image->Canvas()->Pixel(15, 5), clBlue) << mode;
         EXPECT_EQ(image->Canvas()->Pixel(14, 5), clWhite) << mode;
         EXPECT_EQ(image->Canvas()->Pixel(15, 4), clWhite) << mode;
+    }
+}
+
+// Tiled at depth on a turned view, every copy over the surface is laid and the copies beyond it
+// cost nothing: a small picture over a wall far larger than the surface, or seen at a huge zoom,
+// made each paint walk every copy of the wall.
+TEST(DrawPictureInRect, TilesAtDepthOnATurnedViewCoverWhatIsSeen) {
+    struct TCase {
+        const char* name;
+        int size;
+        TRect area;
+        int zoom;
+        int perspective;
+    };
+    // Without perspective a far wall keeps in front of the eye.
+    const TCase cases[] = {
+        {"within the surface", 8, {5, 5, 45, 37}, 100, 15},
+        {"a wall far larger than the surface", 8, {-40000, -40000, 40000, 40000}, 100, 0},
+        {"a one-pixel picture at a huge zoom", 1, {0, 0, 600, 400}, 1000000, 15},
+    };
+    constexpr int W = 60, H = 50;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TImagePanel panel(nullptr);
+        panel.SetView3D(true);
+        panel.View3DOptions()->SetOrthogonal(false);
+        panel.View3DOptions()->SetZoom(c.zoom);
+        panel.View3DOptions()->SetPerspective(c.perspective);
+        panel.SetWidth3D(10);
+        panel.Area = c.area;
+        panel.Depth = 10;
+        // A red picture whose top-left quarter is blue.
+        TBitmap picture;
+        picture.SetPixelFormat(pf24bit);
+        picture.SetSize(c.size, c.size);
+        picture.Canvas()->Brush()->SetColor(clRed);
+        picture.Canvas()->FillRect(TRect{0, 0, c.size, c.size});
+        picture.Canvas()->Brush()->SetColor(clBlue);
+        picture.Canvas()->FillRect(TRect{0, 0, std::max(1, c.size / 2), std::max(1, c.size / 2)});
+        panel.BackImage()->SetGraphic(&picture);
+        panel.BackImage()->SetMode(pbmTile);
+        // Where the middle of each copy's blue and red quarters is seen, for the copies near the
+        // surface (-96 is on the grid of copies of every wall here).
+        std::vector<TPixel> expected;
+        panel.Drawn = [&](TCanvas3D& canvas) {
+            const int step = c.size, quarter = c.size / 4;
+            for (int y = std::max(c.area.Top, -96); y < std::min(c.area.Bottom, 150); y += step)
+                for (int x = std::max(c.area.Left, -96); x < std::min(c.area.Right, 160);
+                     x += step) {
+                    if (c.size == 1) {
+                        expected.push_back({W / 2, H / 2, clBlue});
+                        continue;
+                    }
+                    for (const TPixel& at : {TPixel{x + quarter, y + quarter, clBlue},
+                                             TPixel{x + 3 * quarter, y + 3 * quarter, clRed}}) {
+                        const TPoint p = canvas.ProjectPoint(at.X, at.Y, 10);
+                        if (p.X >= 1 && p.X < W - 1 && p.Y >= 1 && p.Y < H - 1)
+                            expected.push_back({p.X, p.Y, at.Colour});
+                    }
+                }
+        };
+        auto image = panel.RenderRectToBitmap(clWhite, TRect{0, 0, W, H}, pf32bit);
+        ASSERT_FALSE(expected.empty());
+        for (const TPixel& p : expected)
+            ASSERT_EQ(image->Canvas()->Pixel(p.X, p.Y), p.Colour) << p.X << "," << p.Y;
     }
 }
 
