@@ -14,8 +14,11 @@ void TChartPen::Publish(TPublisher<TChartPen>& p) {
     p.Enumeration("EndStyle", PenEndStyleNames(), &TChartPen::EndStyle, &TChartPen::SetEndStyle)
         .Stored(&TChartPen::IsEndStyleStored)
         .OwnerDefault();
-    p.Boolean("SmallDots", &TChartPen::SmallDots, &TChartPen::SetSmallDots).Default(false);
-    p.Integer("SmallSpace", &TChartPen::SmallSpace, &TChartPen::SetSmallSpace).Default(0);
+    // Written whenever the pen is. An owner that makes a pen on first use (a font's outline)
+    // writes it only when it holds something a new pen does not, so that looking at it in an
+    // editor changes nothing saved.
+    p.Boolean("SmallDots", &TChartPen::SmallDots, &TChartPen::SetSmallDots).NoDefault();
+    p.Integer("SmallSpace", &TChartPen::SmallSpace, &TChartPen::SetSmallSpace).NoDefault();
     p.Boolean("Visible", &TChartPen::Visible, &TChartPen::SetVisible)
         .Stored(&TChartPen::IsVisibleStored)
         .OwnerDefault();

@@ -8,6 +8,7 @@
 #include "chart/foundation/TeeGradient.h"
 #include "chart/foundation/TeeShadow.h"
 #include "platform/classes/Publisher.h"
+#include "platform/classes/WrittenAlike.h"
 
 TTeeFont::TTeeFont(TNotifyEvent onChange) {
     SetColor(clBlack);
@@ -25,13 +26,16 @@ void TTeeFont::Publish(TPublisher<TTeeFont>& p) {
     p.Inherited("Name").Stored(&TTeeFont::IsNameStored).OwnerDefault();
     p.Inherited("Style").NoDefault().Stored(&TTeeFont::IsStyleStored).OwnerDefault();
     p.Integer("InterCharSize", &TTeeFont::InterCharSize, &TTeeFont::SetInterCharSize).Default(0);
-    p.Object("OutLine", &TTeeFont::OutLine, &TTeeFont::SetOutLine).Stored([](const TTeeFont& f) {
-        return f.FOutLine != nullptr;
-    });
-    // A shadow an editor page made by looking at it holds nothing a reader would not make.
-    p.Object("Shadow", &TTeeFont::Shadow, &TTeeFont::SetShadow).Stored([](const TTeeFont& f) {
-        return f.FShadow && !f.FShadow->HoldsOnlyNewSettings();
-    });
+    // An outline or shadow an editor page made by looking at it holds nothing a reader would
+    // not make; one that a new owner's font holds otherwise is written all the same.
+    p.Object("OutLine", &TTeeFont::OutLine, &TTeeFont::SetOutLine)
+        .Stored([](const TTeeFont& f) {
+            return f.FOutLine && !WrittenAlike(*f.FOutLine, TChartHiddenPen());
+        })
+        .OwnerDefault();
+    p.Object("Shadow", &TTeeFont::Shadow, &TTeeFont::SetShadow)
+        .Stored([](const TTeeFont& f) { return f.FShadow && !f.FShadow->HoldsOnlyNewSettings(); })
+        .OwnerDefault();
     p.Object("Gradient", &TTeeFont::Gradient, &TTeeFont::SetGradient).Stored([](const TTeeFont& f) {
         return f.FGradient != nullptr;
     });

@@ -1,6 +1,8 @@
 // How a gradient paints itself through a drawing surface.
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 
 #include "chart/foundation/TeeBlend.h"
 #include "chart/foundation/TeeCanvas3D.h"
@@ -160,22 +162,38 @@ TSize RotatedGradientSize(int Width, int Height, int Angle) {
                  std::abs(RoundToInt(Width * s - Height * c)) + 2};
 }
 
+// A turned gradient whose bitmap would be longer than this on a side is painted that much smaller
+// and stretched over its place: its bands are smooth, and the bitmap of a large shape (a wall at
+// a high zoom) would not fit in memory, failing every paint.
+constexpr int64_t MaxTurnedGradientSide = 2048;
+
 void TCustomTeeGradient::DrawRotated(TTeeCanvas& Canvas, const TRect& Rect) const {
-    const int w = Rect.Right - Rect.Left;
-    const int h = Rect.Bottom - Rect.Top;
-    const TSize size = RotatedGradientSize(w, h, FAngle);
-    TBitmap bitmap(size.cx, size.cy);
+    auto fit = [](int64_t v) { return int(std::clamp<int64_t>(v, INT_MIN, INT_MAX)); };
+    const int64_t w = int64_t(Rect.Right) - Rect.Left;
+    const int64_t h = int64_t(Rect.Bottom) - Rect.Top;
+    const TSize size = RotatedGradientSize(fit(w), fit(h), FAngle);
+    const int64_t longest = std::max(size.cx, size.cy);
+    const bool shrunk = longest > MaxTurnedGradientSide;
+    const auto shrink = [&](int v) {
+        return shrunk ? int(std::max<int64_t>(1, int64_t(v) * MaxTurnedGradientSide / longest)) : v;
+    };
+    TBitmap bitmap(shrink(size.cx), shrink(size.cy));
     {
         TTeeCanvas3D painter;
         painter.SetBufferedDisplay(false);
-        painter.PrepareDrawing(bitmap.Canvas(), nullptr, clWhite, false,
-                               TRect{0, 0, size.cx, size.cy});
-        DrawUnrotated(painter, TRect{0, 0, size.cx, size.cy}, 0);
+        const TRect all{0, 0, bitmap.Width(), bitmap.Height()};
+        painter.PrepareDrawing(bitmap.Canvas(), nullptr, clWhite, false, all);
+        DrawUnrotated(painter, all, 0);
     }
     if (GradientRotationHook) GradientRotationHook(*this, bitmap);
     Canvas.ClipToRectangle(Rect);
-    Canvas.DrawGraphic(Rect.Left - (bitmap.Width() - w) / 2, Rect.Top - (bitmap.Height() - h) / 2,
-                       &bitmap);
+    const int64_t left = Rect.Left - (size.cx - w) / 2, top = Rect.Top - (size.cy - h) / 2;
+    if (shrunk) {
+        Canvas.StretchDrawGraphic(
+            TRect{fit(left), fit(top), fit(left + size.cx), fit(top + size.cy)}, &bitmap);
+    } else {
+        Canvas.DrawGraphic(fit(left), fit(top), &bitmap);
+    }
     Canvas.Brush()->SetStyle(bsClear);
     Canvas.DrawRectangleFromRect(Rect);
     Canvas.RemoveClipping();

@@ -1,6 +1,7 @@
 #include "chart/foundation/TeeZoom.h"
 
 #include "platform/classes/Publisher.h"
+#include "platform/classes/WrittenAlike.h"
 
 const TEnumInfo& ZoomDirectionNames() {
     static const TEnumInfo names{"tzdHorizontal", "tzdVertical", "tzdBoth"};
@@ -40,7 +41,10 @@ void TTeeZoom::Publish(TPublisher<TTeeZoom>& p) {
     p.Integer("MinimumPixels", &T::MinimumPixels, &T::SetMinimumPixels).Default(16);
     p.Enumeration("MouseButton", MouseButtonIdents(), &T::MouseButton, &T::SetMouseButton)
         .Default(mbLeft);
-    p.Object("Pen", &T::Pen, &T::SetPen).Stored([](const T& z) { return z.FPen != nullptr; });
+    // A pen the zoom page made by looking at it holds nothing a reader would not make.
+    p.Object("Pen", &T::Pen, &T::SetPen)
+        .Stored([](const T& z) { return z.FPen && !WrittenAlike(*z.FPen, TTeeZoomPen()); })
+        .OwnerDefault();
     p.Boolean("UpLeftZooms", &T::UpLeftZooms, &T::SetUpLeftZooms).Default(false);
 }
 

@@ -79,6 +79,18 @@ bool LeftOut(const TWriter* writer, const TPersistent* instance, const TPropInfo
     return !prop.IsStored(instance) || scope.IsDefaultValue(prop, instance);
 }
 
+// A sub-object is written when its stored rule says so. One that its owner makes on first use
+// and whose stored rule leaves it out while it holds only what a new one holds (OwnerDefault on an
+// object property) is written all the same where a new owner holds one that its own stored rule
+// would write: a reader would otherwise keep that one (an outline its owner's constructor shows).
+bool SubObjectWritten(const TWriter* writer, const TPersistent* instance, const TPropInfo& prop) {
+    if (prop.IsStored(instance)) return true;
+    if (!prop.OwnerDefault) return false;
+    const TNewObjectPlace* place = AsNewOf(writer);
+    const TObject* asNew = place ? place->Get() : nullptr;
+    return asNew && prop.IsStored(asNew);
+}
+
 }  // namespace
 
 TWriter::~TWriter() = default;
@@ -122,7 +134,8 @@ void TWriter::WriteProperties(const TPersistent* instance) {
     // are filled in place and always qualify.
     for (const TPropInfo& prop : instance->ClassType().Properties()) {
         if (prop.IsReadOnly()) continue;
-        if (prop.Kind == tkClass ? prop.IsStored(instance) : !LeftOut(this, instance, prop))
+        if (prop.Kind == tkClass ? SubObjectWritten(this, instance, prop)
+                                 : !LeftOut(this, instance, prop))
             WriteProperty(instance, prop);
     }
     const_cast<TPersistent*>(instance)->DefineProperties(*this);

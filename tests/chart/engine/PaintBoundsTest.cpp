@@ -24,6 +24,7 @@
 #include "chart/engine/standard/PieSeries.h"
 #include "chart/foundation/BackImage.h"
 #include "chart/foundation/ChartPen.h"
+#include "chart/foundation/TeeGradient.h"
 #include "chart/foundation/TeeShadow.h"
 #include "chart/foundation/View3DOptions.h"
 #include "platform/classes/PropAccess.h"
@@ -135,6 +136,22 @@ TEST(PaintBounds, EachSettingAtItsExtremeIsBoundedAndPaints) {
              s.Chart->BackWall()->Picture()->SetGraphic(&pixel);
              s.Chart->BackWall()->Picture()->SetMode(pbmTile);
              SetOrdProp(s.Chart->View3DOptions(), "Zoom", 1'000'000);
+         },
+         [](TBoundsScene&) { return true; }},
+        {"wall gradients in four directions, one turned, at a zoom of three hundred million",
+         [](TBoundsScene& s) {
+             s.AddBars();
+             TChartWall* walls[] = {s.Chart->BackWall(), s.Chart->LeftWall(), s.Chart->BottomWall(),
+                                    s.Chart->RightWall()};
+             const TGradientDirection directions[] = {gdTopBottom, gdFromCenter, gdFromTopLeft,
+                                                      gdDiagonalUp};
+             for (int i = 0; i < 4; ++i) {
+                 walls[i]->SetVisible(true);
+                 walls[i]->Gradient()->SetVisible(true);
+                 walls[i]->Gradient()->SetDirection(directions[i]);
+             }
+             s.Chart->BackWall()->Gradient()->SetAngle(30);
+             SetOrdProp(s.Chart->View3DOptions(), "Zoom", 300'000'000);
          },
          [](TBoundsScene&) { return true; }},
         {"logarithmic base a hair above 1",

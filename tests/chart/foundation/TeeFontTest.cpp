@@ -52,8 +52,9 @@ TEST_F(TeeFontTest, EffectsAreMadeOnFirstUseAndReportToTheFont) {
     TTeeFont font([&](TObject*) { ++changes; });
     EXPECT_EQ(font.OutLineIfAny(), nullptr);
     EXPECT_FALSE(font.OutLine()->Visible());  // a hidden pen
-    EXPECT_TRUE(Writes(font, "OutLine"));
+    EXPECT_FALSE(Writes(font, "OutLine"));    // it holds only what a new outline holds
     font.OutLine()->SwitchOn();
+    EXPECT_TRUE(Writes(font, "OutLine"));
     font.Shadow()->SetHorizSize(2);
     font.Gradient()->SetVisible(true);
     font.SetInterCharSize(1);

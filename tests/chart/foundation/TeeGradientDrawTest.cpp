@@ -57,6 +57,47 @@ TEST(TeeGradientDrawTest, EachDirectionPutsItsColoursAtItsEdges) {
     }
 }
 
+// A surface shows of a gradient larger than itself the part that lies on it, pixel for pixel as
+// a surface large enough for the whole gradient shows it, in every direction, with or without a
+// clip; the fill costs what the surface shows.
+TEST(TeeGradientDrawTest, ASurfaceShowsItsPartOfAGradientLargerThanItself) {
+    constexpr int W = 300, H = 200;  // the gradient, whose pattern may reach one pixel beyond
+    const TPoint offsets[] = {{-2, -2}, {-130, -87}, {-262, -172}, {-7, -170}, {-255, 3}};
+    for (int d = 0; d <= gdDiagonalDown; ++d) {
+        const auto direction = TGradientDirection(d);
+        for (const int balance : {50, 80}) {
+            if (direction == gdRadial && balance == 80) continue;
+            TDrawn whole(W + 4, H + 4);
+            whole.Surface.FillGradient(TRect{2, 2, W + 2, H + 2}, clRed, clBlue, direction, balance,
+                                       0, 0);
+            for (const TPoint o : offsets)
+                for (const bool clipped : {false, true}) {
+                    SCOPED_TRACE(testing::Message()
+                                 << "direction " << d << " balance " << balance << " at " << o.X
+                                 << "," << o.Y << (clipped ? " clipped" : ""));
+                    TDrawn part(40, 30);
+                    const TRect clip{9, 7, 31, 22};
+                    if (clipped) part.Surface.ClipToRectangle(clip);
+                    part.Surface.FillGradient(TRect{o.X, o.Y, o.X + W, o.Y + H}, clRed, clBlue,
+                                              direction, balance, 0, 0);
+                    if (clipped) part.Surface.RemoveClipping();
+                    int differences = 0;
+                    for (int y = 0; y < 30; ++y)
+                        for (int x = 0; x < 40; ++x) {
+                            const bool shown = !clipped || (x >= clip.Left && x < clip.Right &&
+                                                            y >= clip.Top && y < clip.Bottom);
+                            const int wx = x - o.X + 2, wy = y - o.Y + 2;
+                            const bool inWhole = wx >= 0 && wy >= 0 && wx < W + 4 && wy < H + 4;
+                            const TColor expected =
+                                shown && inWhole ? whole.At(wx, wy) : TColor(clWhite);
+                            if (part.At(x, y) != expected) ++differences;
+                        }
+                    EXPECT_EQ(differences, 0);
+                }
+        }
+    }
+}
+
 TEST(TeeGradientDrawTest, BalanceBendsTheSteps) {
     // Eleven rows, one band each, black to white: band i is row 10 - i.
     struct TCase {
@@ -141,24 +182,44 @@ TEST(TeeGradientDrawTest, SubGradientIsLaidOverThroughItsTransparency) {
     }
 }
 
-TEST(TeeGradientDrawTest, TurnedGradientGoesThroughTheRotationHookAndStaysInItsRect) {
+// A red gradient turned by 30 degrees painted into Rect, with no pen; the size of the bitmap the
+// rotation hook turned.
+TSize PaintTurnedRed(TDrawn& f, const TRect& rect) {
     static TSize turned;
     GradientRotationHook = [](const TCustomTeeGradient&, TBitmap& bitmap) {
         turned = TSize{bitmap.Width(), bitmap.Height()};
     };
-    TDrawn f(130, 80);
     f.Surface.Pen()->SetStyle(psClear);
     TTeeGradient g;
     g.SetStartColor(clRed);
     g.SetEndColor(clRed);
     g.SetAngle(30);
-    g.DrawInRect(f.Surface, TRect{10, 10, 110, 60});
+    turned = TSize{};
+    EXPECT_NO_THROW(g.DrawInRect(f.Surface, rect));
     GradientRotationHook = nullptr;
+    return turned;
+}
+
+TEST(TeeGradientDrawTest, TurnedGradientGoesThroughTheRotationHookAndStaysInItsRect) {
+    TDrawn f(130, 80);
+    const TSize turned = PaintTurnedRed(f, TRect{10, 10, 110, 60});
     EXPECT_EQ(turned, (TSize{114, 95}));
     EXPECT_EQ(f.At(10, 10), clRed);
     EXPECT_EQ(f.At(109, 59), clRed);
     EXPECT_EQ(f.At(9, 9), clWhite);
     EXPECT_EQ(f.At(110, 60), clWhite);
+    EXPECT_EQ(SavedClipCount(), 0);
+}
+
+// Over a shape far larger than any surface (a wall at a high zoom) the turned gradient is painted
+// smaller and stretched over its place, instead of failing every paint for want of memory.
+TEST(TeeGradientDrawTest, ATurnedGradientOverAHugeShapeIsPaintedSmallerAndStretched) {
+    TDrawn f(40, 30);
+    const TSize turned = PaintTurnedRed(f, TRect{-100'000'000, -50'000'000, 100'000'000, 100});
+    EXPECT_LE(std::max(turned.cx, turned.cy), 2048);
+    EXPECT_GT(std::min(turned.cx, turned.cy), 500);
+    for (const TPoint p : {TPoint{0, 0}, TPoint{39, 29}, TPoint{20, 15}})
+        EXPECT_EQ(f.At(p.X, p.Y), clRed);
     EXPECT_EQ(SavedClipCount(), 0);
 }
 

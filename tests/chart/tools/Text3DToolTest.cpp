@@ -226,6 +226,21 @@ TEST(Text3DTool, StreamsAndItsEditorLoadsWithoutChangingTheChart) {
     EXPECT_EQ(editor->LElevation->Caption(), "40");
 }
 
+// The tool's outline starts white and shown; set to a new outline's black and hidden, it is saved
+// so, though a font's outline is otherwise written only when it differs from a new one.
+TEST(Text3DTool, AnOutlineSetToANewOutlinesValuesComesBackSo) {
+    TToolBench bench;
+    TText3DTool* tool = AddText(bench, "O");
+    tool->Font()->OutLine()->SetVisible(false);
+    tool->Font()->OutLine()->SetColor(clBlack);
+    ExpectToolRoundTrips(bench, *tool);
+    TComponent owner(nullptr);
+    auto* read = dynamic_cast<TText3DTool*>(ReadBackTool(bench, *tool, true, owner));
+    ASSERT_NE(read, nullptr);
+    EXPECT_FALSE(read->Font()->OutLine()->Visible());
+    EXPECT_EQ(read->Font()->OutLine()->Color(), clBlack);
+}
+
 TEST(Text3DTool, TheGalleryMakesOneAndThePageShowsItsEditor) {
     TToolBench bench;
     TToolsPageDriver page{bench};
