@@ -24,6 +24,11 @@ struct TBarChart {
         Chart->SetBounds(0, 0, 240, 160);
         Chart->SetView3D(view3D);
         Chart->Legend()->SetVisible(false);
+        // A plot area that the bars' margins do not move, without axes: what differs with and
+        // without the bars is theirs alone.
+        Chart->SetAxisVisible(false);
+        Chart->SetUseCustomChartRect(true);
+        Chart->SetCustomChartRect(TRect{30, 20, 210, 140});
         Bars = horizontal ? static_cast<TCustomBarSeries*>(new THorizBarSeries(&Form))
                           : new TBarSeries(&Form);
         Chart->AddSeries(Bars);
@@ -83,6 +88,32 @@ TEST(BarSeriesPixels, GradientAndBevelStayWithinTheBar) {
                     EXPECT_EQ(outside, 0);
                     EXPECT_EQ(missing, 0);
                 }
+}
+
+}  // namespace
+
+namespace {
+
+// A click finds a bar on the pixels it paints, whatever its shape, standing or hanging, lying or
+// upright, flat or in 3-D. In 3-D the click is taken on the bar's front (the top and the side
+// faces do not answer), and arrows and diamonds answer in the whole box of the bar.
+TEST(BarSeriesPixels, ABarIsClickedWhereItIsPainted) {
+    for (const bool view3D : {false, true})
+        for (const bool horizontal : {false, true})
+            for (int style = bsRectangle; style <= bsInvCone; ++style) {
+                SCOPED_TRACE(std::string(view3D ? "3-D " : "2-D ") +
+                             (horizontal ? "horizontal" : "vertical") + ", style " +
+                             std::to_string(style));
+                TBarChart c(horizontal, view3D);
+                c.Bars->SetBarStyle(TBarStyle(style));
+                const THitsAgainstPixels hits = HitsAgainstPixels(*c.Chart, *c.Bars, 240, 160);
+                EXPECT_GT(hits.Painted, 1000);
+                EXPECT_GT(hits.PaintedShare(), 0.75) << hits.PaintedHit << " of " << hits.Painted;
+                const bool boxed = style == bsArrow || style == bsInvArrow || style == bsDiamond;
+                if (!boxed) {
+                    EXPECT_LT(hits.UnpaintedHit, hits.Painted / 8);
+                }
+            }
 }
 
 }  // namespace
