@@ -352,26 +352,29 @@ TEST(ContourSeriesClickTest, ALevelIsClickedWhereItsLineIsPainted) {
             SCOPED_TRACE(std::string(view3D ? "3-D" : "2-D") + (smooth ? ", smoothed" : ""));
             TComponent form(nullptr);
             auto* chart = new TChart(&form);
-            chart->SetBounds(0, 0, 300, 220);
+            chart->SetBounds(0, 0, 240, 180);
             chart->SetView3D(view3D);
             chart->Legend()->SetVisible(false);
             auto* contour = new TContourSeries(&form);
             chart->AddSeries(contour);
             // A bump: closed rings around the middle of the grid.
-            for (int z = 0; z < 9; ++z)
-                for (int x = 0; x < 9; ++x)
-                    contour->AddXYZValues(x, 16 - (x - 4) * (x - 4) - (z - 4) * (z - 4), z);
+            // A coarse one, so that the smoothed lines leave the straight ones.
+            for (int z = 0; z < 5; ++z)
+                for (int x = 0; x < 5; ++x)
+                    contour->AddXYZValues(x, 8 - (x - 2) * (x - 2) - (z - 2) * (z - 2), z);
             contour->SetNumLevels(4);
             contour->Smoothing()->SetActive(smooth);
             for (TChartAxis* axis : std::initializer_list<TChartAxis*>{
                      chart->BottomAxis(), chart->LeftAxis(), chart->DepthAxis()}) {
                 axis->SetAutomatic(false);
-                axis->SetLimits(view3D && axis == chart->LeftAxis() ? -20 : -1,
-                                view3D && axis == chart->LeftAxis() ? 20 : 9);
+                if (view3D && axis == chart->LeftAxis())
+                    axis->SetLimits(-10, 10);
+                else
+                    axis->SetLimits(-0.5, 4.5);
             }
-            const THitsAgainstPixels hits = HitsAgainstPixels(*chart, *contour, 300, 220);
+            const THitsAgainstPixels hits = HitsAgainstPixels(*chart, *contour, 240, 180);
             EXPECT_GT(hits.Painted, 200);
-            EXPECT_GT(hits.PaintedShare(), 0.9) << hits.PaintedHit << " of " << hits.Painted;
+            EXPECT_GT(hits.PaintedShare(), 0.97) << hits.PaintedHit << " of " << hits.Painted;
             // A click takes a line from a pixel beside it too.
             EXPECT_LT(hits.UnpaintedHit, hits.Painted * 9 / 4);
         }
