@@ -16,6 +16,13 @@ TCustom3DSeries::TCustom3DSeries(TComponent* owner)
 }
 TCustom3DSeries::~TCustom3DSeries() = default;
 
+// The chart's depth is a row's size times the rows the series claim: a count from a file is
+// held to what a picture can show, so that the sum stays a number of pixels (a count near the
+// int limit wrapped it round to a chart without depth).
+void TCustom3DSeries::SetTimesZOrder(int value) {
+    ChangeBoundedField(FTimesZOrder, value, 0, MaxTimesZOrder);
+}
+
 int TCustom3DSeries::AddXYZValues(double x, double y, double z) {
     return AddXYZPoint(x, y, z, {}, clDefault);
 }

@@ -15,7 +15,8 @@ public:
     void SetZValues(const TChartValueList* value) { AssignValueList(*FZ, value); }
     // The depth rows of the chart the series claims.
     int TimesZOrder() const { return FTimesZOrder; }
-    void SetTimesZOrder(int value) { ChangeField(FTimesZOrder, value); }
+    void SetTimesZOrder(int value);
+    static constexpr int MaxTimesZOrder = 1000;
 
     // The new point's index, -1 when OnBeforeAdd refused it.
     int AddXYZValues(double x, double y, double z);
