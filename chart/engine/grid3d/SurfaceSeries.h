@@ -96,6 +96,7 @@ protected:
     void SetCellBrushColor(TColor color);
 
 private:
+    bool WaterFallBandContains(int row, int column, const TPoint& p);
     void DrawCellsInOrder();
     void DrawCellsSorted();
     // The rotations at which cells hide others wrongly unless sorted; sets the sort direction.
