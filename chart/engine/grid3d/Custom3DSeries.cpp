@@ -1,5 +1,7 @@
 #include "chart/engine/grid3d/Custom3DSeries.h"
 
+#include <algorithm>
+
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/legend/ChartLegend.h"
 #include "chart/engine/panel/AxisPanel.h"
@@ -15,13 +17,6 @@ TCustom3DSeries::TCustom3DSeries(TComponent* owner)
     XValues().SetOrder(loNone);
 }
 TCustom3DSeries::~TCustom3DSeries() = default;
-
-// The chart's depth is a row's size times the rows the series claim: a count from a file is
-// held to what a picture can show, so that the sum stays a number of pixels (a count near the
-// int limit wrapped it round to a chart without depth).
-void TCustom3DSeries::SetTimesZOrder(int value) {
-    ChangeBoundedField(FTimesZOrder, value, 0, MaxTimesZOrder);
-}
 
 int TCustom3DSeries::AddXYZValues(double x, double y, double z) {
     return AddXYZPoint(x, y, z, {}, clDefault);
@@ -47,7 +42,11 @@ void TCustom3DSeries::PrepareLegendCanvas(int valueIndex, TColor& backColor, TBr
 
 void TCustom3DSeries::AssignZOrder() {
     TChartSeries::AssignZOrder();
-    if (FParentChart) FParentChart->DepthRowCount = FTimesZOrder;
+    // The chart's depth is a row's size times its rows: a count from a file is held to what a
+    // picture can show, so that the depth stays a number of pixels (a count near the int limit
+    // wrapped it round to a chart without depth).
+    constexpr int maxRows = 1000;
+    if (FParentChart) FParentChart->DepthRowCount = std::clamp(FTimesZOrder, 0, maxRows);
 }
 
 void TCustom3DSeries::DrawMark(int valueIndex, const std::string& text,

@@ -15,8 +15,7 @@ public:
     void SetZValues(const TChartValueList* value) { AssignValueList(*FZ, value); }
     // The depth rows of the chart the series claims.
     int TimesZOrder() const { return FTimesZOrder; }
-    void SetTimesZOrder(int value);
-    static constexpr int MaxTimesZOrder = 1000;
+    void SetTimesZOrder(int value) { ChangeField(FTimesZOrder, value); }
 
     // The new point's index, -1 when OnBeforeAdd refused it.
     int AddXYZValues(double x, double y, double z);

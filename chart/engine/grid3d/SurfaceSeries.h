@@ -96,7 +96,6 @@ protected:
     void SetCellBrushColor(TColor color);
 
 private:
-    bool WaterFallBandContains(int row, int column, const TPoint& p);
     void DrawCellsInOrder();
     void DrawCellsSorted();
     // The rotations at which cells hide others wrongly unless sorted; sets the sort direction.

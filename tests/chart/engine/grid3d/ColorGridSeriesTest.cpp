@@ -224,11 +224,8 @@ TEST(ColorGridSeriesClickTest, ACellIsClickedWhereItIsPainted) {
             SCOPED_TRACE(std::string(orthogonal ? "orthogonal" : "turned") + ", plane " +
                          std::to_string(int(plane)));
             TComponent form(nullptr);
-            auto* chart = new TChart(&form);
-            chart->SetBounds(0, 0, 400, 300);
-            chart->SetView3D(true);
+            auto* chart = NewHitsChart(form, 400, 300, true);
             chart->View3DOptions()->SetOrthogonal(orthogonal);
-            chart->Legend()->SetVisible(false);
             auto* grid = new TColorGridSeries(&form);
             chart->AddSeries(grid);
             grid->Pen()->SetVisible(false);

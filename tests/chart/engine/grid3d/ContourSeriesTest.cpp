@@ -351,10 +351,7 @@ TEST(ContourSeriesClickTest, ALevelIsClickedWhereItsLineIsPainted) {
         for (const bool smooth : {false, true}) {
             SCOPED_TRACE(std::string(view3D ? "3-D" : "2-D") + (smooth ? ", smoothed" : ""));
             TComponent form(nullptr);
-            auto* chart = new TChart(&form);
-            chart->SetBounds(0, 0, 240, 180);
-            chart->SetView3D(view3D);
-            chart->Legend()->SetVisible(false);
+            auto* chart = NewHitsChart(form, 240, 180, view3D);
             auto* contour = new TContourSeries(&form);
             chart->AddSeries(contour);
             // A bump: closed rings around the middle of the grid.

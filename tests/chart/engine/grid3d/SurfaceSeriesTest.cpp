@@ -362,11 +362,8 @@ TEST(GridSeriesClickTest, CellsAndTowersAreClickedWhereTheyArePainted) {
         for (const bool orthogonal : {true, false}) {
             SCOPED_TRACE(std::to_string(int(kind)) + (orthogonal ? " orthogonal" : " turned"));
             TComponent form(nullptr);
-            auto* chart = new TChart(&form);
-            chart->SetBounds(0, 0, 300, 220);
-            chart->SetView3D(true);
+            auto* chart = NewHitsChart(form, 300, 220, true);
             chart->View3DOptions()->SetOrthogonal(orthogonal);
-            chart->Legend()->SetVisible(false);
             TCustom3DGridSeries* grid =
                 kind == Towers      ? static_cast<TCustom3DGridSeries*>(new TTowerSeries(&form))
                 : kind == WaterFall ? new TWaterFallSeries(&form)

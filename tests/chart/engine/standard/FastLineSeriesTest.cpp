@@ -211,10 +211,7 @@ TEST(FastLineSeriesClickTest, StepsAreClickedWhereTheyArePainted) {
         for (const bool inverted : {false, true}) {
             SCOPED_TRACE(std::string(view3D ? "3-D" : "2-D") + (inverted ? ", inverted" : ""));
             TComponent form(nullptr);
-            auto* chart = new TChart(&form);
-            chart->SetBounds(0, 0, 300, 200);
-            chart->SetView3D(view3D);
-            chart->Legend()->SetVisible(false);
+            auto* chart = NewHitsChart(form, 300, 200, view3D);
             auto* line = new TFastLineSeries(&form);
             chart->AddSeries(line);
             line->SetStairs(true);
