@@ -1,12 +1,14 @@
 #include "chart/engine/grid3d/ColorGridSeries.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/panel/AxisPanel.h"
 #include "chart/engine/series/Callout.h"
 #include "chart/engine/series/SeriesMarks.h"
+#include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/LibraryTexts.h"
 #include "platform/classes/Publisher.h"
@@ -19,6 +21,43 @@ const TEnumInfo& Canvas3DPlaneNames() {
     static const TEnumInfo names{"cpX", "cpY", "cpZ"};
     return names;
 }
+
+// The point of a plane under a screen point. The plane's rectangle `rect` shows on screen as
+// the quadrilateral `quad` (its corners left-top, right-top, right-bottom, left-bottom); a view,
+// turned or not, maps a plane onto the screen as a projective map, which those four corners fix.
+// False when the plane is seen edge-on.
+bool ColorGridPlanePoint(const std::array<TPoint, 4>& quad, const TRect& rect, int& x, int& y) {
+    // The map of the unit square onto the quadrilateral: screen = (a s + b t + c, d s + e t + f)
+    // / (g s + h t + 1).
+    const double x0 = quad[0].X, y0 = quad[0].Y, x1 = quad[1].X, y1 = quad[1].Y;
+    const double x2 = quad[2].X, y2 = quad[2].Y, x3 = quad[3].X, y3 = quad[3].Y;
+    const double sx = x0 - x1 + x2 - x3, sy = y0 - y1 + y2 - y3;
+    double g = 0, h = 0;
+    if (sx != 0 || sy != 0) {
+        const double dx1 = x1 - x2, dx2 = x3 - x2, dy1 = y1 - y2, dy2 = y3 - y2;
+        const double den = dx1 * dy2 - dx2 * dy1;
+        if (den == 0) return false;
+        g = (sx * dy2 - dx2 * sy) / den;
+        h = (dx1 * sy - sx * dy1) / den;
+    }
+    const double a = x1 - x0 + g * x1, b = x3 - x0 + h * x3, c = x0;
+    const double d = y1 - y0 + g * y1, e = y3 - y0 + h * y3, f = y0;
+    // Back from the screen: the adjugate of the map's matrix.
+    const double A = e - f * h, B = c * h - b, C = b * f - c * e;
+    const double D = f * g - d, E = a - c * g, F = c * d - a * f;
+    const double G = d * h - e * g, H = b * g - a * h, I = a * e - b * d;
+    const double w = G * x + H * y + I;
+    if (w == 0 || !std::isfinite(w)) return false;
+    const double s = (A * x + B * y + C) / w, t = (D * x + E * y + F) / w;
+    const double u = rect.Left + s * (rect.Right - rect.Left);
+    const double v = rect.Top + t * (rect.Bottom - rect.Top);
+    // Far outside the plane's rectangle is no cell either.
+    if (!(std::fabs(u) < 1e6 && std::fabs(v) < 1e6)) return false;
+    x = RoundToInt(u);
+    y = RoundToInt(v);
+    return true;
+}
+
 }  // namespace
 
 TColorGridSeries::TColorGridSeries(TComponent* owner)
@@ -118,9 +157,19 @@ void TColorGridSeries::DrawMark(int valueIndex, const std::string& text,
 
 int TColorGridSeries::ValueIndexAt(int x, int y) {
     if (Count() == 0 || !FParentChart) return -1;
-    // In 3-D the cells lie at their depth: the mouse is taken there.
-    if (FParentChart->View3D() && FDrawPlane3D == cpZ)
-        FParentChart->Canvas3D()->UnprojectPoint(x, y, MidDepth + FDrawPosition);
+    // In 3-D the mouse is taken on the plane the cells are painted on: at their depth, or on
+    // the upright plane across the horizontal or the vertical axis (irregular grids paint
+    // their cells at the series' middle depth).
+    if (FParentChart->View3D()) {
+        TCanvas3D& canvas = *FParentChart->Canvas3D();
+        const TRect& r = FParentChart->ChartRect();
+        auto screen = [&](int u, int v) {
+            return IrregularGrid() ? canvas.ProjectPoint(u, v, MidDepth) : OnPlane(canvas, u, v);
+        };
+        const std::array<TPoint, 4> quad{screen(r.Left, r.Top), screen(r.Right, r.Top),
+                                         screen(r.Right, r.Bottom), screen(r.Left, r.Bottom)};
+        if (!ColorGridPlanePoint(quad, r, x, y)) return -1;
+    }
     const double shift = FCenteredPoints ? 0.5 : 0;
     const double vx = PixelToXValue(x) + shift, vz = PixelToYValue(y) + shift;
     if (IrregularGrid()) {

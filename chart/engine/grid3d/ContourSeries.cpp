@@ -364,6 +364,8 @@ int TContourSeries::ValueIndexAt(int x, int y) {
             FYPositionLevel ? YValueToPixel(level.UpToValue()) : YValueToPixel(FYPosition);
         for (const TLevelSegment& line : level.Segments) {
             ScreenPoints(line);
+            // The line as it is drawn: smoothed when the drawing smooths it.
+            if (FSmoothing->Active() && FScreen.size() > 1) Smooth();
             for (TPoint& s : FScreen)
                 if (view3D) s = canvas.ProjectPoint(s.X, yPixel, s.Y);
             for (size_t i = 1; i < FScreen.size(); ++i)

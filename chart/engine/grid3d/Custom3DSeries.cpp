@@ -1,5 +1,7 @@
 #include "chart/engine/grid3d/Custom3DSeries.h"
 
+#include <algorithm>
+
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/legend/ChartLegend.h"
 #include "chart/engine/panel/AxisPanel.h"
@@ -40,7 +42,11 @@ void TCustom3DSeries::PrepareLegendCanvas(int valueIndex, TColor& backColor, TBr
 
 void TCustom3DSeries::AssignZOrder() {
     TChartSeries::AssignZOrder();
-    if (FParentChart) FParentChart->DepthRowCount = FTimesZOrder;
+    // The chart's depth is a row's size times its rows: a count from a file is held to what a
+    // picture can show, so that the depth stays a number of pixels (a count near the int limit
+    // wrapped it round to a chart without depth).
+    constexpr int maxRows = 1000;
+    if (FParentChart) FParentChart->DepthRowCount = std::clamp(FTimesZOrder, 0, maxRows);
 }
 
 void TCustom3DSeries::DrawMark(int valueIndex, const std::string& text,

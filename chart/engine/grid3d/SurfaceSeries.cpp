@@ -395,9 +395,28 @@ int TSurfaceSeries::ValueIndexAt(int x, int y) {
     CellRowStep = CellColumnStep = -1;
     CalcCellDrawOrder();
     const TPoint p{x, y};
+    // A water fall paints no cell between two rows but the band under the row's segment, down
+    // to the bottom of the vertical axis at the segment's depth: that band takes the click.
+    auto bandContains = [&](int row, int column) {
+        const int a = GridIndex(row, column), b = GridIndex(row + CellRowStep, column);
+        if (a == -1 || b == -1 || !HasFiniteValues(a) || !HasFiniteValues(b)) return false;
+        if (IsNullValue(CellRowStep > 0 ? a : b)) return false;
+        TCanvas3D& canvas = *FParentChart->Canvas3D();
+        const int z = PointZPixel(a), base = ResolvedVertAxis()->EndPos();
+        const int ax = XValueToPixel(XValues()[a]), ay = YValueToPixel(YValues()[a]);
+        const int bx = XValueToPixel(XValues()[b]), by = YValueToPixel(YValues()[b]);
+        const std::array<TPoint, 4> band{
+            canvas.ProjectPoint(ax, ay, z), canvas.ProjectPoint(bx, by, z),
+            canvas.ProjectPoint(bx, base, z), canvas.ProjectPoint(ax, base, z)};
+        return PointInPolygon(p, band);
+    };
     // The nearest columns first.
     for (auto c = FColumns.rbegin(); c != FColumns.rend(); ++c)
         for (int row : FRows) {
+            if (FWaterFall) {
+                if (bandContains(row, *c)) return GridIndex(row, *c);
+                continue;
+            }
             // A cell that is not drawn takes no click.
             if (!CellPoints(row, *c) || IsNullValue(CellIndex[size_t(ColorCorner())])) continue;
             if (PointInPolygon(p, CellClickCorners())) return CellIndex[0];

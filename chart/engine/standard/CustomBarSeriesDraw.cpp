@@ -295,12 +295,16 @@ void TCustomBarSeries::FillBarGradient(int valueIndex, const TRect& rect) {
     FGradient->SetEndColor(FGradient->Relative() ? RelativeGradientColor(valueIndex)
                                                  : CurrentBarColor);
     const int pen = Pen()->Visible() ? Pen()->Width() : 0;
-    if (!chart.View3D()) {
+    if (pen == 0 && (!chart.View3D() || chart.View3DOptions()->Orthogonal())) {
+        // The insets keep the outline's pixels; without one the gradient covers the bar's
+        // fill exactly, which ends a column and a row before its bounds.
+        const TRect r{rect.Left, rect.Top, rect.Right - 1, rect.Bottom - 1};
+        FGradient->DrawInRect(canvas, chart.View3D() ? canvas.ProjectRect(r, FrontDepth) : r);
+    } else if (!chart.View3D()) {
         const TRect r{rect.Left + 1, rect.Top + 1, rect.Right - pen, rect.Bottom - pen};
         FGradient->DrawInRect(canvas, r);
     } else if (chart.View3DOptions()->Orthogonal()) {
-        const int inset = pen > 0 ? pen - 1 : 0;
-        const TRect r{rect.Left + 1, rect.Top + 1, rect.Right - inset, rect.Bottom - inset};
+        const TRect r{rect.Left + 1, rect.Top + 1, rect.Right - (pen - 1), rect.Bottom - (pen - 1)};
         FGradient->DrawInRect(canvas, canvas.ProjectRect(r, FrontDepth));
     } else {
         const TRect r{rect.Left + pen, rect.Top + pen, rect.Right - pen, rect.Bottom - pen};
@@ -322,6 +326,11 @@ void TCustomBarSeries::DrawBarBevel() {
             ++r.Right;
             ++r.Bottom;
         }
+    } else {
+        // Without an outline the bar's fill ends a column and a row before its bounds: the
+        // frame's lower and right edges lie on the fill, not beside it.
+        --r.Right;
+        --r.Bottom;
     }
     if (view3D) r = canvas.ProjectRect(r, FrontDepth);
     canvas.DrawBevelFrame(r, LightenColor(CurrentBarColor, 128), DarkenColor(CurrentBarColor, 64),

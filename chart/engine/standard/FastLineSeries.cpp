@@ -267,7 +267,10 @@ int TFastLineSeries::ValueIndexAt(int x, int y) {
         if (shown && px == x && py == y) return i;
         if (i > start && drawn) {
             bool on;
-            if (FStairs)
+            // The steps as drawn: inverted ones rise at the previous point and run after.
+            if (FStairs && FInvertedStairs)
+                on = IsPointOnLine(p, oldX, oldY, oldX, py) || IsPointOnLine(p, oldX, py, px, py);
+            else if (FStairs)
                 on = IsPointOnLine(p, px, py, px, oldY) || IsPointOnLine(p, oldX, oldY, px, oldY);
             else
                 on = IsPointOnLine(p, oldX, oldY, px, py);

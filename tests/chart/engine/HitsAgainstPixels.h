@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ChartStubs.h"
+#include "chart/engine/legend/ChartLegend.h"
 #include "chart/engine/panel/Chart.h"
 #include "chart/engine/series/ChartSeries.h"
 #include "platform/graphics/Bitmap.h"
@@ -16,6 +17,15 @@ struct THitsAgainstPixels {
     int UnpaintedHit = 0;  // pixels it does not paint where the click test finds one
     double PaintedShare() const { return Painted ? double(PaintedHit) / Painted : 0; }
 };
+
+// A chart of the given size, flat or in 3-D, without a legend: what a click test is held against.
+inline TChart* NewHitsChart(TComponent& form, int width, int height, bool view3D) {
+    auto* chart = new TChart(&form);
+    chart->SetBounds(0, 0, width, height);
+    chart->SetView3D(view3D);
+    chart->Legend()->SetVisible(false);
+    return chart;
+}
 
 inline std::string ChartPixelsOf(TChart& chart, int width, int height) {
     TBitmap target(width, height);

@@ -7,10 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/grid3d/ColorGridSeries.h"
+#include "chart/engine/legend/ChartLegend.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/View3DOptions.h"
 #include "tests/chart/engine/Chart3DDrawFixture.h"
+#include "tests/chart/engine/HitsAgainstPixels.h"
 
 namespace {
 
@@ -210,6 +213,37 @@ TEST_F(ColorGridSeriesTest, ClicksFindTheCellUnderTheMouse) {
             EXPECT_EQ(Series->ValueIndexAt(1, 1), -1);
         }
     }
+}
+
+// A cell answers a click where it is painted, on whichever plane the map is drawn in 3-D, in an
+// orthogonal and in a turned view.
+TEST(ColorGridSeriesClickTest, ACellIsClickedWhereItIsPainted) {
+    RegisterTestChartClasses();
+    for (const bool orthogonal : {true, false})
+        for (const TCanvas3DPlane plane : {cpZ, cpX, cpY}) {
+            SCOPED_TRACE(std::string(orthogonal ? "orthogonal" : "turned") + ", plane " +
+                         std::to_string(int(plane)));
+            TComponent form(nullptr);
+            auto* chart = NewHitsChart(form, 400, 300, true);
+            chart->View3DOptions()->SetOrthogonal(orthogonal);
+            auto* grid = new TColorGridSeries(&form);
+            chart->AddSeries(grid);
+            grid->Pen()->SetVisible(false);
+            grid->SetDrawPlane3D(plane);
+            for (int z = 0; z < 4; ++z)
+                for (int x = 0; x < 5; ++x) grid->AddXYZValues(x, x + z, z);
+            // The map takes a third of each axis. On an upright plane the cells' pixels along
+            // one axis become depths: the map is placed where the plane stays on the picture
+            // (low on the vertical axis for the vertical plane, high for the horizontal one).
+            chart->BottomAxis()->SetLimits(0, 15);
+            chart->LeftAxis()->SetLimits(plane == cpY ? -11 : 0, plane == cpY ? 4 : 15);
+            chart->BottomAxis()->SetAutomatic(false);
+            chart->LeftAxis()->SetAutomatic(false);
+            const THitsAgainstPixels hits = HitsAgainstPixels(*chart, *grid, 400, 300);
+            EXPECT_GT(hits.Painted, 1000);
+            EXPECT_GT(hits.PaintedShare(), 0.95) << hits.PaintedHit << " of " << hits.Painted;
+            EXPECT_LT(hits.UnpaintedHit, hits.Painted / 15);
+        }
 }
 
 }  // namespace

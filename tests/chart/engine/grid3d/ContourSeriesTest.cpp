@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/functions/BasicFunctions.h"
 #include "chart/engine/grid3d/ContourSeries.h"
 #include "chart/engine/grid3d/GridSeriesRegistration.h"
+#include "chart/engine/legend/ChartLegend.h"
 #include "chart/engine/series/SeriesMarks.h"
 #include "chart/engine/series/SeriesTypes.h"
 #include "chart/foundation/ChartBrush.h"
@@ -23,6 +25,7 @@
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/Streams.h"
 #include "tests/chart/engine/ChartStubs.h"
+#include "tests/chart/engine/HitsAgainstPixels.h"
 #include "tests/chart/foundation/RecordingCanvas3D.h"
 
 namespace {
@@ -339,6 +342,39 @@ TEST_F(ContourSeriesTest, RegisteredOnThe3DPage) {
     ASSERT_NE(contour, nullptr);
     EXPECT_EQ(*contour->DescriptionText, "Contour");
     GridSeriesUnitShutdown();
+}
+
+// A level answers a click where its line is painted, straight or smoothed, flat or in 3-D.
+TEST(ContourSeriesClickTest, ALevelIsClickedWhereItsLineIsPainted) {
+    RegisterTestChartClasses();
+    for (const bool view3D : {false, true})
+        for (const bool smooth : {false, true}) {
+            SCOPED_TRACE(std::string(view3D ? "3-D" : "2-D") + (smooth ? ", smoothed" : ""));
+            TComponent form(nullptr);
+            auto* chart = NewHitsChart(form, 240, 180, view3D);
+            auto* contour = new TContourSeries(&form);
+            chart->AddSeries(contour);
+            // A bump: closed rings around the middle of the grid.
+            // A coarse one, so that the smoothed lines leave the straight ones.
+            for (int z = 0; z < 5; ++z)
+                for (int x = 0; x < 5; ++x)
+                    contour->AddXYZValues(x, 8 - (x - 2) * (x - 2) - (z - 2) * (z - 2), z);
+            contour->SetNumLevels(4);
+            contour->Smoothing()->SetActive(smooth);
+            for (TChartAxis* axis : std::initializer_list<TChartAxis*>{
+                     chart->BottomAxis(), chart->LeftAxis(), chart->DepthAxis()}) {
+                axis->SetAutomatic(false);
+                if (view3D && axis == chart->LeftAxis())
+                    axis->SetLimits(-10, 10);
+                else
+                    axis->SetLimits(-0.5, 4.5);
+            }
+            const THitsAgainstPixels hits = HitsAgainstPixels(*chart, *contour, 240, 180);
+            EXPECT_GT(hits.Painted, 200);
+            EXPECT_GT(hits.PaintedShare(), 0.97) << hits.PaintedHit << " of " << hits.Painted;
+            // A click takes a line from a pixel beside it too.
+            EXPECT_LT(hits.UnpaintedHit, hits.Painted * 9 / 4);
+        }
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "chart/engine/series/SeriesTypes.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/LibraryTexts.h"
+#include "platform/classes/ObjectText.h"
+#include "platform/classes/Reader.h"
 #include "platform/classes/Writer.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/rtl/Streams.h"
@@ -274,6 +276,37 @@ TEST_F(Point3DSeriesTest, RegisteredOnThe3DPage) {
     EXPECT_EQ(point->SampleSeriesCount, 1);
     Point3DSeriesUnitShutdown();
     EXPECT_EQ(SeriesTypeList().FindBySeriesClass(&TPoint3DSeries::StaticClass()), nullptr);
+}
+
+// A series read from a file claims at most the depth rows a picture can show: a huge count makes
+// a deep chart, not one whose depth wrapped round to nothing.
+TEST(Custom3DSeriesDepthTest, ARowCountFromAFileKeepsTheChartDeep) {
+    RegisterTestChartClasses();
+    auto depthOf = [](const std::string& times) {
+        TComponent form(nullptr);
+        auto* chart = new TChart(&form);
+        chart->SetBounds(0, 0, 400, 300);
+        chart->SetView3D(true);
+        auto* series = new TPoint3DSeries(&form);
+        TMemoryStream text, binary;
+        const std::string source = "object S: TPoint3DSeries\n  TimesZOrder = " + times + "\nend\n";
+        text.Write(source.data(), int64_t(source.size()));
+        text.SetPosition(0);
+        ObjectTextToBinary(text, binary);
+        binary.SetPosition(0);
+        ReadComponentFromStream(binary, series);
+        chart->AddSeries(series);
+        series->AddXYZValues(1, 2, 3);
+        ChartPixelsOf(*chart, 400, 300);
+        return chart->Width3D();
+    };
+    const int usual = depthOf("3");
+    EXPECT_GT(usual, 0);
+    for (const char* times : {"1000000", "536870912", "2147483647"}) {
+        SCOPED_TRACE(times);
+        EXPECT_GT(depthOf(times), usual);
+    }
+    EXPECT_GT(depthOf("-2147483648"), 0);
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/grid3d/GridSeriesRegistration.h"
 #include "chart/engine/grid3d/SurfaceSeries.h"
+#include "chart/engine/grid3d/TowerSeries.h"
+#include "chart/engine/legend/ChartLegend.h"
 #include "chart/engine/panel/Chart.h"
 #include "chart/engine/series/SeriesTypes.h"
 #include "chart/foundation/ChartBrush.h"
@@ -21,6 +23,7 @@
 #include "platform/graphics/Bitmap.h"
 #include "platform/rtl/Streams.h"
 #include "tests/chart/engine/ChartStubs.h"
+#include "tests/chart/engine/HitsAgainstPixels.h"
 #include "tests/chart/foundation/RecordingCanvas3D.h"
 
 namespace {
@@ -348,6 +351,36 @@ TEST_F(SurfaceSeriesTest, RegisteredOnThe3DPage) {
     EXPECT_EQ(*water->DescriptionText, "Water Fall");
     GridSeriesUnitShutdown();
     EXPECT_EQ(SeriesTypeList().FindBySeriesClass(&TSurfaceSeries::StaticClass()), nullptr);
+}
+
+// The surface, the water fall and the towers answer a click where they are painted, in an
+// orthogonal and in a turned view (the water fall's bands were tested as surface cells).
+TEST(GridSeriesClickTest, CellsAndTowersAreClickedWhereTheyArePainted) {
+    RegisterTestChartClasses();
+    enum TKind { Surface, WaterFall, Towers };
+    for (const TKind kind : {Surface, WaterFall, Towers})
+        for (const bool orthogonal : {true, false}) {
+            SCOPED_TRACE(std::to_string(int(kind)) + (orthogonal ? " orthogonal" : " turned"));
+            TComponent form(nullptr);
+            auto* chart = NewHitsChart(form, 300, 220, true);
+            chart->View3DOptions()->SetOrthogonal(orthogonal);
+            TCustom3DGridSeries* grid =
+                kind == Towers      ? static_cast<TCustom3DGridSeries*>(new TTowerSeries(&form))
+                : kind == WaterFall ? new TWaterFallSeries(&form)
+                                    : new TSurfaceSeries(&form);
+            chart->AddSeries(grid);
+            for (int z = 1; z <= 4; ++z)
+                for (int x = 1; x <= 4; ++x) grid->AddXYZValues(x, 1 + (x * z) % 5, z);
+            for (TChartAxis* axis : std::initializer_list<TChartAxis*>{
+                     chart->BottomAxis(), chart->LeftAxis(), chart->DepthAxis()}) {
+                axis->SetAutomatic(false);
+                axis->SetLimits(0, 6);
+            }
+            const THitsAgainstPixels hits = HitsAgainstPixels(*chart, *grid, 300, 220);
+            EXPECT_GT(hits.Painted, 1000);
+            EXPECT_GT(hits.PaintedShare(), 0.9) << hits.PaintedHit << " of " << hits.Painted;
+            EXPECT_LT(hits.UnpaintedHit, hits.Painted / 10);
+        }
 }
 
 }  // namespace

@@ -2,11 +2,14 @@
 // point added without repainting, its margins, clicks and the pen kept in step with the colour.
 #include <set>
 
+#include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/legend/ChartLegend.h"
 #include "chart/engine/series/SeriesMarks.h"
 #include "chart/engine/standard/FastLineSeries.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/LibraryTexts.h"
 #include "platform/graphics/Colors.h"
+#include "tests/chart/engine/HitsAgainstPixels.h"
 #include "tests/chart/engine/SeriesDrawFixture.h"
 
 namespace {
@@ -199,3 +202,30 @@ TEST_F(FastLineSeriesTest, GalleryVariants) {
 }
 
 }  // namespace
+
+// A stepped fast line answers a click on the steps it paints, normal or inverted, flat or in 3-D
+// (inverted steps were tested as normal ones).
+TEST(FastLineSeriesClickTest, StepsAreClickedWhereTheyArePainted) {
+    RegisterTestChartClasses();
+    for (const bool view3D : {false, true})
+        for (const bool inverted : {false, true}) {
+            SCOPED_TRACE(std::string(view3D ? "3-D" : "2-D") + (inverted ? ", inverted" : ""));
+            TComponent form(nullptr);
+            auto* chart = NewHitsChart(form, 300, 200, view3D);
+            auto* line = new TFastLineSeries(&form);
+            chart->AddSeries(line);
+            line->SetStairs(true);
+            line->SetInvertedStairs(inverted);
+            const double values[] = {3, 7, 2, 8, 5};
+            for (int i = 0; i < 5; ++i) line->AddXYPoint(i, values[i]);
+            chart->BottomAxis()->SetLimits(-1, 5);
+            chart->LeftAxis()->SetLimits(0, 10);
+            chart->BottomAxis()->SetAutomatic(false);
+            chart->LeftAxis()->SetAutomatic(false);
+            const THitsAgainstPixels hits = HitsAgainstPixels(*chart, *line, 300, 200);
+            EXPECT_GT(hits.Painted, 300);
+            EXPECT_GT(hits.PaintedShare(), 0.9) << hits.PaintedHit << " of " << hits.Painted;
+            // A click takes a line from a pixel beside it too.
+            EXPECT_LT(hits.UnpaintedHit, hits.Painted * 9 / 4);
+        }
+}

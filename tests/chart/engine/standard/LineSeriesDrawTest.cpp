@@ -528,3 +528,54 @@ TEST_F(LineSeriesDrawTest, GalleryVariantsOfLinesAndAreas) {
 }
 
 }  // namespace
+
+// The marks of the horizontal line and area, painted: each beside its point along X (the area's
+// always to the right, the line's to the left of a point left of its origin), centred on the
+// point's row.
+TEST(HorizontalSeriesMarksPixels, MarksSitBesideTheirPoint) {
+    RegisterTestChartClasses();
+    for (const bool area : {false, true}) {
+        SCOPED_TRACE(area ? "area" : "line");
+        TComponent form(nullptr);
+        auto* chart = new TTestChart(&form);
+        chart->SetBounds(0, 0, 300, 200);
+        chart->SetView3D(false);
+        chart->SetAxisVisible(false);
+        chart->BottomAxis()->SetLimits(-10, 10);
+        chart->LeftAxis()->SetLimits(-1, 2);
+        TCustomSeries* s = area ? static_cast<TCustomSeries*>(new THorizAreaSeries(&form))
+                                : new THorizLineSeries(&form);
+        chart->AddSeries(s);
+        s->SetSeriesColor(clBlue);
+        s->AddXYPoint(6, 0);
+        s->AddXYPoint(-6, 1);
+        s->Marks()->SetVisible(true);
+        s->Marks()->SetBackColor(clYellow);
+        s->Marks()->Callout()->SetLength(10);
+        std::unique_ptr<TBitmap> image = chart->RenderToBitmap();
+        for (int i = 0; i < 2; ++i) {
+            SCOPED_TRACE(i);
+            const int x = s->PointXPixel(i), y = s->PointYPixel(i);
+            // The yellow box on the point's row: its extent along the row and down the column.
+            int left = -1, right = -1;
+            for (int px = 0; px < 300; ++px)
+                if (image->Canvas()->Pixel(px, y) == clYellow) {
+                    if (left < 0) left = px;
+                    right = px;
+                }
+            ASSERT_GE(left, 0) << "no mark on the point's row";
+            int top = y, bottom = y;
+            while (top > 0 && image->Canvas()->Pixel(left, top - 1) == clYellow) --top;
+            while (bottom < 199 && image->Canvas()->Pixel(left, bottom + 1) == clYellow) ++bottom;
+            const bool toTheLeft = !area && x < s->OriginPosition(i);
+            if (toTheLeft) {
+                EXPECT_LT(right, x - 10);
+                EXPECT_GT(right, x - 16);
+            } else {
+                EXPECT_GT(left, x + 10);
+                EXPECT_LT(left, x + 16);
+            }
+            EXPECT_LE(std::abs((top + bottom) / 2 - y), 2) << top << ".." << bottom;
+        }
+    }
+}

@@ -1,0 +1,119 @@
+// Bars as the user sees them: the pixels each style and outline covers, and where a click finds a
+// bar against where it is painted.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/legend/ChartLegend.h"
+#include "chart/engine/series/SeriesMarks.h"
+#include "chart/engine/standard/BarSeries.h"
+#include "chart/engine/standard/BarSeriesGradient.h"
+#include "chart/engine/standard/HorizBarSeries.h"
+#include "chart/foundation/ChartPen.h"
+#include "tests/chart/engine/ChartStubs.h"
+#include "tests/chart/engine/HitsAgainstPixels.h"
+
+namespace {
+
+struct TBarChart {
+    explicit TBarChart(bool horizontal, bool view3D) {
+        RegisterTestChartClasses();
+        Chart->SetBounds(0, 0, 240, 160);
+        Chart->SetView3D(view3D);
+        Chart->Legend()->SetVisible(false);
+        // A plot area that the bars' margins do not move, without axes: what differs with and
+        // without the bars is theirs alone.
+        Chart->SetAxisVisible(false);
+        Chart->SetUseCustomChartRect(true);
+        Chart->SetCustomChartRect(TRect{30, 20, 210, 140});
+        Bars = horizontal ? static_cast<TCustomBarSeries*>(new THorizBarSeries(&Form))
+                          : new TBarSeries(&Form);
+        Chart->AddSeries(Bars);
+        Bars->Marks()->SetVisible(false);
+        Bars->SetSeriesColor(clRed);
+        Bars->Gradient()->SetStartColor(clLime);
+        Bars->SetBevelSize(2);
+        Bars->Pen()->SetColor(clBlue);
+        // One bar standing on its origin, one hanging from it: both away from the axes.
+        Bars->SetYOrigin(5);
+        for (double v : {8.0, 2.0}) Bars->AddValue(v);
+        TChartAxis* values = horizontal ? Chart->BottomAxis() : Chart->LeftAxis();
+        TChartAxis* categories = horizontal ? Chart->LeftAxis() : Chart->BottomAxis();
+        values->SetLimits(0, 10);
+        categories->SetLimits(-0.5, 1.5);
+        values->SetAutomatic(false);
+        categories->SetAutomatic(false);
+    }
+    // The pixels the bars paint: those that differ from the chart drawn without them.
+    std::vector<bool> Painted() {
+        Bars->SetActive(false);
+        const std::string without = ChartPixelsOf(*Chart, 240, 160);
+        Bars->SetActive(true);
+        const std::string with = ChartPixelsOf(*Chart, 240, 160);
+        std::vector<bool> painted(240 * 160);
+        for (size_t i = 0; i < painted.size(); ++i)
+            painted[i] = std::memcmp(&with[i * 3], &without[i * 3], 3) != 0;
+        return painted;
+    }
+    TComponent Form{nullptr};
+    TChart* Chart = new TChart(&Form);
+    TCustomBarSeries* Bars = nullptr;
+};
+
+// A gradient or a bevel fills the bar it decorates: it covers the pixels of the plain bar of the
+// same outline, not one column or row beyond it, in 2-D and on the front of a 3-D bar.
+TEST(BarSeriesPixels, GradientAndBevelStayWithinTheBar) {
+    for (const bool view3D : {false, true})
+        for (const bool horizontal : {false, true})
+            for (const int pen : {0, 1, 2})
+                for (const TBarStyle style : {bsRectGradient, bsBevel}) {
+                    SCOPED_TRACE(std::string(view3D ? "3-D " : "2-D ") +
+                                 (horizontal ? "horizontal" : "vertical") + ", pen " +
+                                 std::to_string(pen) + ", style " + std::to_string(int(style)));
+                    TBarChart plain(horizontal, view3D), styled(horizontal, view3D);
+                    for (TBarChart* c : {&plain, &styled}) {
+                        c->Bars->Pen()->SetVisible(pen > 0);
+                        if (pen) c->Bars->Pen()->SetWidth(pen);
+                    }
+                    styled.Bars->SetBarStyle(style);
+                    const std::vector<bool> want = plain.Painted(), got = styled.Painted();
+                    int outside = 0, missing = 0;
+                    for (size_t i = 0; i < want.size(); ++i) {
+                        outside += got[i] && !want[i];
+                        missing += want[i] && !got[i];
+                    }
+                    EXPECT_EQ(outside, 0);
+                    EXPECT_EQ(missing, 0);
+                }
+}
+
+}  // namespace
+
+namespace {
+
+// A click finds a bar on the pixels it paints, whatever its shape, standing or hanging, lying or
+// upright, flat or in 3-D. In 3-D the click is taken on the bar's front (the top and the side
+// faces do not answer), and arrows and diamonds answer in the whole box of the bar.
+TEST(BarSeriesPixels, ABarIsClickedWhereItIsPainted) {
+    for (const bool view3D : {false, true})
+        for (const bool horizontal : {false, true})
+            for (int style = bsRectangle; style <= bsInvCone; ++style) {
+                SCOPED_TRACE(std::string(view3D ? "3-D " : "2-D ") +
+                             (horizontal ? "horizontal" : "vertical") + ", style " +
+                             std::to_string(style));
+                TBarChart c(horizontal, view3D);
+                c.Bars->SetBarStyle(TBarStyle(style));
+                const THitsAgainstPixels hits = HitsAgainstPixels(*c.Chart, *c.Bars, 240, 160);
+                EXPECT_GT(hits.Painted, 1000);
+                EXPECT_GT(hits.PaintedShare(), 0.75) << hits.PaintedHit << " of " << hits.Painted;
+                const bool boxed = style == bsArrow || style == bsInvArrow || style == bsDiamond;
+                if (!boxed) {
+                    EXPECT_LT(hits.UnpaintedHit, hits.Painted / 8);
+                }
+            }
+}
+
+}  // namespace
