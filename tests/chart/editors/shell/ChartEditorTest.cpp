@@ -584,6 +584,10 @@ TEST_F(ChartEditorTest, TitlesPageSwitchesTitlesAndWritesOnlyChanges) {
         const std::string before = Bytes(chart);
         page->MText->SetText("Foot text");
         EXPECT_EQ(Bytes(chart), before);
+        // The place of the title is on its own tab, after "Style".
+        EXPECT_EQ(page->TabPosition->PageIndex(), page->TabStyle->PageIndex() + 1);
+        EXPECT_EQ(page->TabPosition->Caption(), "Position");
+        ClickPage(page->TabPosition);
         Click(page->CBCustPos);
         EXPECT_TRUE(chart->Foot()->CustomPosition());
         page->ECustTop->SetText("25");
