@@ -12,7 +12,6 @@
 #include "chart/engine/panel/ChartWalls.h"
 #include "chart/foundation/BackImage.h"
 #include "chart/foundation/TeeFont.h"
-#include "platform/classes/Reader.h"
 #include "platform/classes/Writer.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/GraphicFormats.h"
@@ -30,6 +29,7 @@
 #include "tests/chart/editors/LibraryStartup.h"
 #include "tests/chart/editors/ModalRunner.h"
 #include "tests/platform/ui/UserInput.h"
+#include "tests/support/ComponentBytes.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -200,14 +200,10 @@ TEST_F(BackImageEditorTest, APositionTypedPastItsRangeStoresTheEnd) {
     EXPECT_EQ(editor->ELeft->Text(), "100");
     EXPECT_EQ(editor->ETop->Text(), "0");
     TObject::Free(editor);
-    TMemoryStream s;
-    WriteComponentToStream(s, chart);
-    s.SetPosition(0);
-    TChart copy(nullptr);
-    ReadComponentFromStream(s, &copy);
-    ASSERT_NE(copy.BackImageIfAny(), nullptr);
-    EXPECT_EQ(copy.BackImageIfAny()->Left(), 100);
-    EXPECT_EQ(copy.BackImageIfAny()->Top(), 0);
+    const std::unique_ptr<TChart> copy = ReadBack<TChart>(chart);
+    ASSERT_NE(copy->BackImageIfAny(), nullptr);
+    EXPECT_EQ(copy->BackImageIfAny()->Left(), 100);
+    EXPECT_EQ(copy->BackImageIfAny()->Top(), 0);
 }
 
 }  // namespace

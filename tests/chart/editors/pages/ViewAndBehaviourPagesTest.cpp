@@ -24,7 +24,6 @@
 #include "chart/engine/standard/PieSeries.h"
 #include "chart/foundation/TeeZoom.h"
 #include "chart/foundation/View3DOptions.h"
-#include "platform/classes/Reader.h"
 #include "platform/classes/Writer.h"
 #include "platform/rtl/Streams.h"
 #include "platform/ui/Button.h"
@@ -39,6 +38,7 @@
 #include "platform/ui/UpDown.h"
 #include "tests/chart/editors/ChartPageFixture.h"
 #include "tests/platform/ui/UserInput.h"
+#include "tests/support/ComponentBytes.h"
 #include "tests/support/ScratchSettings.h"
 
 namespace {
@@ -202,13 +202,9 @@ TEST_F(PageTest, EveryWallTabStoresTheEndOfTheRangeTypedPast) {
         }
         TObject::Free(page);
         line->SetParentChart(nullptr);  // the chart alone: its walls are what is read back
-        TMemoryStream s;
-        WriteComponentToStream(s, chart);
+        const std::unique_ptr<TChart> copy = ReadBack<TChart>(chart);
         line->SetParentChart(chart);
-        s.SetPosition(0);
-        TChart copy(nullptr);
-        ReadComponentFromStream(s, &copy);
-        TChartWalls& read = *copy.Walls();
+        TChartWalls& read = *copy->Walls();
         const std::pair<TChartWall*, TChartWall*> pairs[] = {{walls.Left(), read.Left()},
                                                              {walls.Right(), read.Right()},
                                                              {walls.Bottom(), read.Bottom()},
