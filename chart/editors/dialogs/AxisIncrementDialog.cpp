@@ -15,6 +15,7 @@
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Edit.h"
+#include "platform/ui/FocusOnShow.h"
 #include "platform/ui/RadioGroup.h"
 
 TAxisIncrement::TAxisIncrement(TComponent* owner) : TEditorForm(owner) {
@@ -60,6 +61,9 @@ void TAxisIncrement::Prepare(bool isDateTime, bool exact, double increment) {
         RGIncrement->Hide();
         CBExact->Hide();
         ECustom->SetText(FloatToStr(increment));
+        // What the user types replaces the shown increment.
+        ECustom->SelectAll();
+        FocusOnShow(*ECustom);
         return;
     }
     CBExact->SetChecked(exact);
@@ -71,6 +75,7 @@ void TAxisIncrement::Prepare(bool isDateTime, bool exact, double increment) {
         CBSteps->SetItemIndex(step);
         ECustom->SetText("");
         ECustom->SetEnabled(false);
+        FocusOnShow(*CBSteps);
     } else {
         RGIncrement->SetItemIndex(1);
         CBSteps->SetItemIndex(-1);
@@ -87,8 +92,10 @@ void TAxisIncrement::ChooseStandard(bool standard) {
     CBSteps->SetEnabled(standard);
     if (standard) {
         if (CBSteps->ItemIndex() < 0) CBSteps->SetItemIndex(0);
+        FocusOnShow(*CBSteps);
     } else {
         ECustom->SetText(CustomIncrementText(FIncrement));
+        FocusOnShow(*ECustom);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "chart/editors/dialogs/OptionFormCreator.h"
 #include "chart/editors/forms/EditorBindings.h"
 #include "chart/editors/forms/EditorControls.h"
+#include "chart/editors/forms/EditorRoutines.h"
 #include "chart/foundation/EditorHooks.h"
 #include "chart/foundation/FilterRegion.h"
 #include "chart/foundation/TeeFilterPicture.h"
@@ -71,9 +72,12 @@ void TFiltersEditor::BuildControls() {
     Filters = MakeControl<TCheckListBox>(this, 8, 8, 200, 140);
     BAdd = MakeSpeedButton(this, 8, 152, "+");
     BDelete = MakeSpeedButton(this, 36, 152, "-");
-    // Arrow glyphs drawn as text until the editors' arrow bitmaps are shared.
-    BMoveUp = MakeSpeedButton(this, 64, 152, "\u25B2");
-    BMoveDown = MakeSpeedButton(this, 92, 152, "\u25BC");
+    BMoveUp = MakeSpeedButton(this, 64, 152, "");
+    BMoveDown = MakeSpeedButton(this, 92, 152, "");
+    TBitmap up, down;
+    LoadArrowBitmaps(up, down);
+    BMoveUp->SetGlyph(&up);
+    BMoveDown->SetGlyph(&down);
     for (TSpeedButton* b : {BDelete, BMoveUp, BMoveDown}) b->SetEnabled(false);
     MenuFilters = new TPopupMenu(this);
 

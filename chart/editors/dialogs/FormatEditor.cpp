@@ -112,26 +112,22 @@ void TFormatEditor::LoadPattern(const std::string& pattern) {
     FillCombo(CBGeo, GeographicFormatPresets());
     TFormatChoices c = DecomposeFormat(pattern);
     TValueGuard<bool> changing(FChanging, true);
-    switch (c.Kind) {
-        case fkDateTime:
-            ShowInCombo(CBDate, c.Text);
-            RBDate->SetChecked(true);
-            FFocusOnShow = CBDate;
-            return;
-        case fkGeographic:
-            ShowInCombo(CBGeo, c.Text);
-            RBGeo->SetChecked(true);
-            FFocusOnShow = CBGeo;
-            return;
-        case fkCustom:
-            ShowInCombo(CBCustom, c.Text);
-            RBCustom->SetChecked(true);
-            FFocusOnShow = CBCustom;
-            return;
-        case fkNumber:
-            FFocusOnShow = nullptr;
-            break;
+    FFocusOnShow = nullptr;
+    if (c.Kind == fkDateTime) {
+        ShowInCombo(CBDate, c.Text);
+        RBDate->SetChecked(true);
+        FFocusOnShow = CBDate;
+        return;
     }
+    if (c.Kind == fkGeographic) {
+        ShowInCombo(CBGeo, c.Text);
+        RBGeo->SetChecked(true);
+        FFocusOnShow = CBGeo;
+        return;
+    }
+    // The number controls show the number parts of a custom pattern too. "Number" itself stays
+    // clear then: it is the only way back from the custom choice, and a click on a checked
+    // radio button does nothing.
     CBPercent->SetChecked(c.Percent);
     CBPercentClick();
     CBCurrency->SetChecked(c.Currency);
@@ -139,6 +135,12 @@ void TFormatEditor::LoadPattern(const std::string& pattern) {
     UpDown1->SetPosition(c.Decimals);
     CBFixedDecimals->SetChecked(c.FixedDecimals);
     UpDown2->SetPosition(c.FixedDigits);
+    if (c.Kind == fkCustom) {
+        ShowInCombo(CBCustom, c.Text);
+        RBCustom->SetChecked(true);
+        FFocusOnShow = CBCustom;
+        return;
+    }
     RBInteger->SetChecked(true);
 }
 

@@ -77,11 +77,12 @@ TFormatChoices DecomposeFormat(const std::string& pattern) {
         c.FixedDecimals = c.Decimals >= 1 && copy[dot + 1] == '0';
         copy.erase(dot, end - dot);
     }
+    // A custom pattern keeps the number parts taken from it (not its fixed digits), so that
+    // choosing Number starts from them.
     if (copy.find_first_not_of("#0") != std::string::npos) {
-        TFormatChoices custom;
-        custom.Kind = fkCustom;
-        custom.Text = pattern;
-        return custom;
+        c.Kind = fkCustom;
+        c.Text = pattern;
+        return c;
     }
     c.Kind = fkNumber;
     c.FixedDigits = int(std::count(copy.begin(), copy.end(), '0'));

@@ -386,6 +386,8 @@ void TTeeGradientEditor::PresetClick() {
     SelectDirectionSample();
 }
 
+// Every change marks the gradient modified, the angle's and the sub-gradient's too: Cancel takes
+// back whatever the user did, as the pen and brush dialogs do.
 void TTeeGradientEditor::ChangeGradient(const std::function<void()>& change) {
     if (Loading() || !FGradient) return;
     change();

@@ -4,6 +4,7 @@
 
 #include "chart/editors/forms/EditorBindings.h"
 #include "chart/editors/forms/EditorControls.h"
+#include "chart/editors/forms/EditorRoutines.h"
 #include "chart/editors/forms/OwnedForm.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/EditorHooks.h"
@@ -97,7 +98,8 @@ TChartPen* TPenDialog::ChartPen() const { return dynamic_cast<TChartPen*>(ThePen
 
 void TPenDialog::DoShow() {
     auto loading = LoadGuard();
-    if (!FBackup) FBackup = std::make_unique<TChartPen>();
+    const bool firstShow = !FBackup;
+    if (firstShow) FBackup = std::make_unique<TChartPen>();
     if (ThePen) {
         FBackup->Assign(ThePen);
         if (TChartPen* pen = ChartPen()) {
@@ -116,6 +118,7 @@ void TPenDialog::DoShow() {
         UDWidth->SetPosition(ThePen->Width());
         BColor->LinkToProperty(ThePen, "Color");
     }
+    if (firstShow) ApplyFormHook(this);
     FModified = false;
     TForm::DoShow();
 }
@@ -176,7 +179,8 @@ void TPenDialog::BCancelClick() {
 }
 
 TPenDialog* CreatePenDialog(TControl* control, TPen* pen, bool hideColor) {
-    TPenDialog* dialog = new TPenDialog(control ? control->ParentForm() : nullptr);
+    // Owned by the control's window and centred on it.
+    TPenDialog* dialog = CreateEditorDialog<TPenDialog>(control);
     dialog->ThePen = pen;
     if (hideColor) dialog->BColor->Hide();
     return dialog;
@@ -218,7 +222,6 @@ void TButtonPen::Click() {
         return;
     }
     TOwnedForm<TPenDialog> dialog(GetDialog());
-    ApplyFormHook(dialog.get());
     const bool accepted = dialog->ShowModal() == mrOk;
     dialog.reset();
     if (!accepted) return;

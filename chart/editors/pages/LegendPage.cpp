@@ -193,7 +193,10 @@ void TFormTeeLegend::BindProperties() {
     BindCheckBox(
         *this, CBTitleVisible, [this] { return FLegend ? FLegend->Title() : nullptr; },
         &TLegendTitle::Visible, &TLegendTitle::SetVisible);
-    BindRadioGroup(*this, RGPosition, legend, &L::Alignment, &L::SetAlignment);
+    // The margin box holds the margin across the legend: a new side shows that side's margin,
+    // which the box's arrows and keys then change.
+    BindRadioGroup(*this, RGPosition, legend, &L::Alignment, &L::SetAlignment,
+                   [this] { LoadMargin(); });
 }
 
 TFormTeeLegend::~TFormTeeLegend() = default;
@@ -219,7 +222,7 @@ void TFormTeeLegend::LoadControls() {
     CBCheckBoxes->SetItemIndex(!FLegend->CheckBoxes()                   ? 0
                                : FLegend->CheckBoxesStyle() == cbsRadio ? 2
                                                                         : 1);
-    UDMargin->SetPosition(Vertical() ? FLegend->HorizMargin() : FLegend->VertMargin());
+    LoadMargin();
     CBCustPos->SetChecked(FLegend->CustomPosition());
     RefreshCustomPosition();
     MemoText->Lines()->Assign(FLegend->Title()->Text());
@@ -236,6 +239,11 @@ void TFormTeeLegend::CheckBoxesChanged() {
     const int index = CBCheckBoxes->ItemIndex();
     FLegend->SetCheckBoxes(index > 0);
     if (index > 0) FLegend->SetCheckBoxesStyle(index == 2 ? cbsRadio : cbsCheck);
+}
+
+void TFormTeeLegend::LoadMargin() {
+    auto loading = LoadGuard();
+    UDMargin->SetPosition(Vertical() ? FLegend->HorizMargin() : FLegend->VertMargin());
 }
 
 void TFormTeeLegend::MarginChanged() {

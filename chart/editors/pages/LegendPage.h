@@ -108,6 +108,7 @@ private:
     void BuildTitleTab();
     void BindProperties();
     void CheckBoxesChanged();
+    void LoadMargin();
     void MarginChanged();
     void CustomPositionClicked();
     void PositionUnitsClicked();

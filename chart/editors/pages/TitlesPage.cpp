@@ -46,17 +46,21 @@ TFormTeeTitle::TFormTeeTitle(TComponent* owner, TChartTitle* title, TCustomChart
     MakeLabel(TabStyle, 270, 110, "Alig&nment:");
     CBAlign = MakeComboBox(TabStyle, 270, 128, 110, {"Left", "Center", "Right"});
     Button1 = MakePushButton(TabStyle, 183, 154, 75, "&Edit...");
-    CBCustPos = MakeCheckBox(TabStyle, 8, 160, 100, "&Custom:");
-    MakeLabel(TabStyle, 8, 190, "L&eft:");
-    TUpDownEdit left = MakeUpDownEdit(TabStyle, 50, 186, 50, -1000, 1000, 5);
+    // Where the title stands: its custom place and its vertical margin.
+    TabPosition = new TTabSheet(this);
+    TabPosition->SetPageControl(PageControl1);
+    TabPosition->SetCaption("Position");
+    CBCustPos = MakeCheckBox(TabPosition, 8, 8, 100, "&Custom:");
+    MakeLabel(TabPosition, 8, 40, "L&eft:");
+    TUpDownEdit left = MakeUpDownEdit(TabPosition, 50, 36, 50, -1000, 1000, 5);
     ECustLeft = left.Edit;
     UDLeft = left.UpDown;
-    MakeLabel(TabStyle, 120, 190, "T&op:");
-    TUpDownEdit top = MakeUpDownEdit(TabStyle, 160, 186, 50, -1000, 1000, 5);
+    MakeLabel(TabPosition, 120, 40, "T&op:");
+    TUpDownEdit top = MakeUpDownEdit(TabPosition, 160, 36, 50, -1000, 1000, 5);
     ECustTop = top.Edit;
     UDTop = top.UpDown;
-    MakeLabel(TabStyle, 240, 190, "&Vert. Margin:");
-    TUpDownEdit margin = MakeUpDownEdit(TabStyle, 320, 186, 45, -500, 500);
+    MakeLabel(TabPosition, 8, 76, "&Vert. Margin:");
+    TUpDownEdit margin = MakeUpDownEdit(TabPosition, 100, 72, 45, -500, 500);
     Edit1 = margin.Edit;
     UDMargin = margin.UpDown;
     CBCustPos->OnClick = [this](TObject*) {

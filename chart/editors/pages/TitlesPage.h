@@ -22,7 +22,8 @@ public:
     TFormTeeTitle(TComponent* owner, TChartTitle* title, TCustomChart* chart);
     ~TFormTeeTitle() override;
 
-    // The page on title with the pages of a shape editor for it after its own "Style" tab.
+    // The page on title with the pages of a shape editor for it after its own "Style" and
+    // "Position" tabs.
     static TFormTeeTitle* CreateForTitle(TComponent* owner, TChartTitle* title,
                                          TCustomChart* chart);
     TFormTeeShape* ShapeEditor() const { return FShapeEditor.get(); }
@@ -31,6 +32,7 @@ public:
 
     TPageControl* PageControl1;
     TTabSheet* TabStyle;
+    TTabSheet* TabPosition;
     TComboBox* CBTitles;
     TMemo* MText;
     TCheckBox* CBVisible;

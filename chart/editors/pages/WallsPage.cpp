@@ -100,7 +100,7 @@ void TFormTeeWall::BindProperties() {
     BindCheckBox(
         *this, CBView3dWalls, [this] { return FWall ? &WallsOf(*FWall) : nullptr; },
         &TChartWalls::View3D, &TChartWalls::SetView3D);
-    // A number outside the edits' 0..100 writes nothing.
+    // A number typed past the edits' 0..100 writes the end it passes.
     const TNumberEditRule percent{.Typed = TTypedNumber::InRange};
     // Dark 3-D sides need a wall with a thickness.
     BindUpDownEdit(

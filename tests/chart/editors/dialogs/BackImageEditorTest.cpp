@@ -2,6 +2,8 @@
 // the controls follow the graphic and the mode, each control writes the picture.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
 #include "chart/editors/dialogs/BackImageEditor.h"
 #include "chart/editors/pages/PanelPage.h"
 #include "chart/editors/pages/WallsPage.h"
@@ -27,6 +29,7 @@
 #include "tests/chart/editors/LibraryStartup.h"
 #include "tests/chart/editors/ModalRunner.h"
 #include "tests/platform/ui/UserInput.h"
+#include "tests/support/ComponentBytes.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -174,6 +177,33 @@ TEST_F(BackImageEditorTest, PanelPageImageTabEditsTheBackImage) {
     page->PageControl1->OnChange(page->PageControl1);  // built once
     EXPECT_EQ(page->TabImage->ControlCount(), 1);
     TObject::Free(page);
+}
+
+// A custom position typed past 0..100 stores the end it passes; the edit shows it once left, an
+// editor opened again shows it, and the chart read back from its file keeps it.
+TEST_F(BackImageEditorTest, APositionTypedPastItsRangeStoresTheEnd) {
+    TBackImage& image = *chart->BackImage();
+    image.LoadFromFile(file);
+    image.SetMode(pbmCustom);
+    TBackImageEditor* editor = CreateBackImageEditorPage(sheet);
+    editor->LoadImageSettings(&image);
+    QApplication::setActiveWindow(window.Widget());
+    TUserInput::Type(editor->ELeft, "150");
+    TUserInput::Key(editor->ELeft, Qt::Key_Tab);
+    TUserInput::Type(editor->ETop, "-3");
+    TUserInput::Key(editor->ETop, Qt::Key_Tab);
+    EXPECT_EQ(editor->ELeft->Text(), "100");
+    EXPECT_EQ(editor->ETop->Text(), "0");
+    TObject::Free(editor);
+    editor = CreateBackImageEditorPage(sheet);
+    editor->LoadImageSettings(&image);
+    EXPECT_EQ(editor->ELeft->Text(), "100");
+    EXPECT_EQ(editor->ETop->Text(), "0");
+    TObject::Free(editor);
+    const std::unique_ptr<TChart> copy = ReadBack<TChart>(chart);
+    ASSERT_NE(copy->BackImageIfAny(), nullptr);
+    EXPECT_EQ(copy->BackImageIfAny()->Left(), 100);
+    EXPECT_EQ(copy->BackImageIfAny()->Top(), 0);
 }
 
 }  // namespace

@@ -2,11 +2,14 @@
 // changed, the preview watched, and the element's filters left as they were after Cancel.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QListWidget>
+#include <QWidget>
 #include <string>
 
 #include "chart/editors/dialogs/FiltersEditor.h"
 #include "chart/editors/dialogs/OptionFormCreator.h"
+#include "chart/editors/forms/EditorRoutines.h"
 #include "chart/foundation/ImageFiltered.h"
 #include "chart/foundation/LibraryTexts.h"
 #include "chart/foundation/TeeFilterPicture.h"
@@ -244,6 +247,28 @@ TEST_F(FiltersEditorTest, APictureTellsItsOwnerAfterOkOnly) {
         EXPECT_EQ(changes, ok ? 1 : 0);
         EXPECT_EQ(picture.Filters()->GetFilter(0)->Enabled(), !ok);
     }
+}
+
+// The move buttons show the editors' arrows, as a speed button given them draws them.
+TEST_F(FiltersEditorTest, TheMoveButtonsShowTheEditorsArrows) {
+    TBitmap up, down;
+    LoadArrowBitmaps(up, down);
+    Run([&](TFiltersEditor& d) {
+        const struct {
+            TSpeedButton* button;
+            TBitmap* arrow;
+        } cases[] = {{d.BMoveUp, &up}, {d.BMoveDown, &down}};
+        for (const auto& c : cases) {
+            TSpeedButton twin(&d);
+            twin.SetParent(&d);
+            twin.SetBounds(0, 0, c.button->Width(), c.button->Height());
+            twin.SetFlat(true);
+            twin.SetEnabled(c.button->Enabled());
+            twin.SetGlyph(c.arrow);
+            EXPECT_EQ(c.button->Widget()->grab().toImage(), twin.Widget()->grab().toImage());
+        }
+        Click(d.BOK);
+    });
 }
 
 }  // namespace

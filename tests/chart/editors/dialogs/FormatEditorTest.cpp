@@ -57,7 +57,11 @@ TEST_F(FormatEditorTest, TypedDecimalsAndFixedDigitsMakeThePattern) {
         const char* decimals;
         const char* fixed;
         const char* pattern;
-    } cases[] = {{"1", "1", "#,##0.#"}, {"3", "3", "#,000.###"}, {"0", "2", "#,#00"}};
+    } cases[] = {{"1", "1", "#,##0.#"},
+                 {"3", "3", "#,000.###"},
+                 {"0", "2", "#,#00"},
+                 // Past the range: its end.
+                 {"25", "99", "00000000000000000,000.####################"}};
     for (const auto& c : cases)
         EXPECT_EQ(Run("#,##0.###", false,
                       [&](TFormatEditor& d) {
@@ -111,6 +115,18 @@ TEST_F(FormatEditorTest, CustomAndDatePatternsOpenInTheirCombos) {
                       Click(d.Button1);
                   }),
               "mmm");
+    // A custom pattern's number parts but its fixed digits wait in the number controls for a
+    // click on Number.
+    EXPECT_EQ(Run("#,##0.00 kg", false,
+                  [](TFormatEditor& d) {
+                      EXPECT_TRUE(d.RBCustom->Checked());
+                      EXPECT_FALSE(d.RBInteger->Checked());
+                      Click(d.RBInteger);
+                      EXPECT_FALSE(d.RBCustom->Checked());
+                      EXPECT_FALSE(d.CBCustom->Enabled());
+                      Click(d.Button1);
+                  }),
+              "#,###.00");
     // Choosing Number again builds from the number controls.
     EXPECT_EQ(Run("mmm", true,
                   [](TFormatEditor& d) {

@@ -223,3 +223,15 @@ TEST_F(PenDialogTest, TheButtonsDialogIsKeptUntilItIsFreed) {
 }
 
 }  // namespace
+
+// The dialog opens in the middle of the button's window, wherever that window is.
+TEST_F(PenDialogTest, TheDialogOpensCentredOnTheButtonsWindow) {
+    window.SetBounds(40, 30, 700, 500);
+    window.Show();
+    Run([&](TPenDialog& d) {
+        const QRect dialog = d.Widget()->frameGeometry(), owner = window.Widget()->frameGeometry();
+        EXPECT_LE(std::abs(dialog.center().x() - owner.center().x()), 2);
+        EXPECT_LE(std::abs(dialog.center().y() - owner.center().y()), 2);
+        Click(d.BCancel);
+    });
+}

@@ -2,7 +2,9 @@
 // position in pixels or percent, and the title's lines edited in the text editor.
 #include <gtest/gtest.h>
 
+#include <QRadioButton>
 #include <QTabBar>
+#include <QTest>
 #include <functional>
 #include <string>
 
@@ -176,6 +178,25 @@ TEST_F(LegendPositionTest, EachControlWritesItsProperty) {
     ClickPage(page->TabPosition);
     page->RGPosition->SetItemIndex(2);
     EXPECT_EQ(legend->Alignment(), laTop);
+}
+
+// The margin box shows the margin across the legend where it stands now: moved from the left to
+// the top, the box shows the vertical margin that its arrows then step.
+TEST_F(LegendPositionTest, TheMarginFollowsTheLegendToItsNewSide) {
+    legend->SetAlignment(laLeft);
+    legend->SetHorizMargin(40);
+    legend->SetVertMargin(7);
+    ShowPage();
+    ClickPage(page->TabPosition);
+    EXPECT_EQ(page->SEMargin->Text(), "40");
+    const QList<QRadioButton*> sides = page->RGPosition->Widget()->findChildren<QRadioButton*>();
+    ASSERT_EQ(sides.size(), 4);
+    QTest::mouseClick(sides[2], Qt::LeftButton, {}, QPoint(6, sides[2]->height() / 2));
+    ASSERT_EQ(legend->Alignment(), laTop);
+    EXPECT_EQ(page->SEMargin->Text(), "7");
+    Click(page->UDMargin);  // the upper arrow
+    EXPECT_EQ(legend->VertMargin(), 8);
+    EXPECT_EQ(legend->HorizMargin(), 40);
 }
 
 }  // namespace

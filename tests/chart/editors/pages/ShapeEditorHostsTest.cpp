@@ -99,8 +99,8 @@ TEST_F(ShapeEditorHostsTest, TitlesPageFollowsTheChosenTitle) {
     const std::string before = Bytes();
     TFormTeeTitle* page = Show(TFormTeeTitle::CreateForTitle(&window, chart->Title(), chart));
     EXPECT_EQ(Bytes(), before);
-    EXPECT_EQ(Captions(page->PageControl1),
-              (TCaptions{"Style", "Format", "Border", "Text", "Gradient", "Shadow", "Picture"}));
+    EXPECT_EQ(Captions(page->PageControl1), (TCaptions{"Style", "Position", "Format", "Border",
+                                                       "Text", "Gradient", "Shadow", "Picture"}));
     EXPECT_EQ(page->PageControl1->ActivePage(), page->TabStyle);
     TFormTeeShape& shape = *page->ShapeEditor();
     EXPECT_EQ(shape.Shape(), chart->Title());

@@ -2,6 +2,7 @@
 // leaves in the chart, and what each control writes.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTabBar>
 #include <functional>
 #include <string>
@@ -37,6 +38,7 @@
 #include "platform/ui/UpDown.h"
 #include "tests/chart/editors/ChartPageFixture.h"
 #include "tests/platform/ui/UserInput.h"
+#include "tests/support/ComponentBytes.h"
 #include "tests/support/ScratchSettings.h"
 
 namespace {
@@ -177,6 +179,50 @@ TEST_F(PageTest, TheCommonSizeShowsTheEditedWallsSizeAndStepsFromIt) {
     walls.Back()->SetSize(7);
     ClickTab(page->TabSubWalls, 3);
     EXPECT_EQ(page->EAllSize->Text(), "7");
+}
+
+// On every wall's tab, numbers typed past the edits' 0..100 store the end they pass, the edit
+// shows it once left, and a page opened again and the chart read back from its file keep it.
+TEST_F(PageTest, EveryWallTabStoresTheEndOfTheRangeTypedPast) {
+    TChartWalls& walls = *chart->Walls();
+    const struct {
+        const char* text;
+        int expected;
+    } typed[] = {{"150", 100}, {"-7", 0}};
+    QApplication::setActiveWindow(window.Widget());  // a window that gets focus changes
+    for (const auto& t : typed) {
+        TFormTeeWall* page = WallPage();
+        for (int tab = 0; tab < 4; ++tab) {
+            ClickTab(page->TabSubWalls, tab);
+            for (TEdit* edit : {page->SEWallSize, page->Edit1, page->Edit2, page->Edit3}) {
+                TUserInput::Type(edit, t.text);
+                TUserInput::Key(edit, Qt::Key_Tab);
+                EXPECT_EQ(edit->Text(), std::to_string(t.expected)) << tab << " " << t.text;
+            }
+        }
+        TObject::Free(page);
+        line->SetParentChart(nullptr);  // the chart alone: its walls are what is read back
+        const std::unique_ptr<TChart> copy = ReadBack<TChart>(chart);
+        line->SetParentChart(chart);
+        TChartWalls& read = *copy->Walls();
+        const std::pair<TChartWall*, TChartWall*> pairs[] = {{walls.Left(), read.Left()},
+                                                             {walls.Right(), read.Right()},
+                                                             {walls.Bottom(), read.Bottom()},
+                                                             {walls.Back(), read.Back()}};
+        for (int tab = 0; tab < 4; ++tab) {
+            for (TChartWall* w : {pairs[tab].first, pairs[tab].second}) {
+                EXPECT_EQ(w->Size(), t.expected) << tab << " " << t.text;
+                EXPECT_EQ(w->Transparency(), t.expected) << tab;
+                EXPECT_EQ(w->StartPosition(), t.expected) << tab;
+                EXPECT_EQ(w->EndPosition(), t.expected) << tab;
+            }
+            page = WallPage();
+            ClickTab(page->TabSubWalls, tab);
+            for (TEdit* edit : {page->SEWallSize, page->Edit1, page->Edit2, page->Edit3})
+                EXPECT_EQ(edit->Text(), std::to_string(t.expected)) << tab;
+            TObject::Free(page);
+        }
+    }
 }
 
 // --- 3-D.

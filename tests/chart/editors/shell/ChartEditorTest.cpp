@@ -34,7 +34,6 @@
 #include "chart/foundation/EditorOptions.h"
 #include "chart/foundation/FoundationStartup.h"
 #include "chart/foundation/LibraryTexts.h"
-#include "platform/classes/Reader.h"
 #include "platform/classes/Writer.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Font.h"
@@ -57,6 +56,7 @@
 #include "tests/chart/editors/ChartPageFixture.h"
 #include "tests/chart/editors/ModalRunner.h"
 #include "tests/platform/ui/UserInput.h"
+#include "tests/support/ComponentBytes.h"
 #include "tests/support/ScratchSettings.h"
 #include "tests/support/TempDir.h"
 
@@ -584,6 +584,10 @@ TEST_F(ChartEditorTest, TitlesPageSwitchesTitlesAndWritesOnlyChanges) {
         const std::string before = Bytes(chart);
         page->MText->SetText("Foot text");
         EXPECT_EQ(Bytes(chart), before);
+        // The place of the title is on its own tab, after "Style".
+        EXPECT_EQ(page->TabPosition->PageIndex(), page->TabStyle->PageIndex() + 1);
+        EXPECT_EQ(page->TabPosition->Caption(), "Position");
+        ClickPage(page->TabPosition);
         Click(page->CBCustPos);
         EXPECT_TRUE(chart->Foot()->CustomPosition());
         page->ECustTop->SetText("25");
@@ -757,17 +761,13 @@ TEST_F(ChartEditorTest, PanelPageBackImageInsideWithoutAPictureIsKept) {
     // The chart alone, without the series this program does not register for reading.
     line->SetParentChart(nullptr);
     points->SetParentChart(nullptr);
-    TMemoryStream s;
-    WriteComponentToStream(s, chart);
-    s.SetPosition(0);
-    TChart copy(nullptr);
-    ReadComponentFromStream(s, &copy);
-    ASSERT_NE(copy.BackImageIfAny(), nullptr);
-    EXPECT_TRUE(copy.BackImageIfAny()->Inside());
+    const std::unique_ptr<TChart> copy = ReadBack<TChart>(chart);
+    ASSERT_NE(copy->BackImageIfAny(), nullptr);
+    EXPECT_TRUE(copy->BackImageIfAny()->Inside());
     auto picture = std::make_unique<TBitmap>();
     picture->SetSize(4, 4);
-    copy.BackImage()->SetGraphic(picture.get());
-    EXPECT_TRUE(copy.BackImageInside());
+    copy->BackImage()->SetGraphic(picture.get());
+    EXPECT_TRUE(copy->BackImageInside());
 }
 
 TEST_F(ChartEditorTest, TitlesPageEditsItsTextInTheTextEditor) {

@@ -1,0 +1,175 @@
+// The axis page's limit and increment dialogs driven with the user's keys and clicks: what the
+// page shows afterwards, and what the chart keeps.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QRadioButton>
+#include <QTest>
+#include <functional>
+#include <string>
+
+#include "chart/editors/dialogs/AxisIncrementDialog.h"
+#include "chart/editors/pages/AxisPage.h"
+#include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/panel/Chart.h"
+#include "chart/engine/standard/LineSeries.h"
+#include "platform/rtl/DateTimeFormat.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/Edit.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RadioGroup.h"
+#include "platform/ui/RecordingDialogService.h"
+#include "tests/chart/editors/ChartPageFixture.h"
+#include "tests/chart/editors/ModalRunner.h"
+#include "tests/platform/ui/UserInput.h"
+
+namespace {
+
+struct AxisRangeDialogsTest : ChartPageFixture<> {
+    TRecordingDialogService dialogs;
+    TDialogService* former = SetDialogService(&dialogs);
+    TLineSeries* line = AddParabola("Series1");
+    TFormTeeAxis* page = nullptr;
+
+    AxisRangeDialogsTest() { window.Show(); }
+    ~AxisRangeDialogsTest() override { SetDialogService(former); }
+    void Open(TChartAxis* axis) { page = ShowBeside(new TFormTeeAxis(&window, axis), 480, 360); }
+    // A click on the radio button of item in group.
+    static void ClickItem(TRadioGroup* group, int item) {
+        QList<QRadioButton*> buttons = group->Widget()->findChildren<QRadioButton*>();
+        ASSERT_GT(buttons.size(), item);
+        QTest::mouseClick(buttons[item], Qt::LeftButton, {},
+                          QPoint(6, buttons[item]->height() / 2));
+    }
+
+    // Clicks button on the page and lets act do the user's part in the dialog it opens.
+    template <class TDialog>
+    void InDialog(TButton* button, std::function<void(TDialog&)> act) {
+        // A dialog the user's part left open is cancelled, so that a failure ends the test.
+        TModalRunner<TDialog> runner(page, [&](TDialog& d) {
+            act(d);
+            if (d.ModalResult() == mrNone) d.SetModalResult(mrCancel);
+        });
+        Click(button);
+        EXPECT_TRUE(runner.Ran());
+    }
+    // The keys of text, one by one, into the control that has the focus in dialog.
+    static void TypeKeys(TForm& dialog, const std::string& text) {
+        QApplication::setActiveWindow(dialog.Widget());
+        for (char ch : text) QTest::keyClick(dialog.Widget()->windowHandle(), ch);
+    }
+    std::vector<std::string> Shown() const {
+        std::vector<std::string> texts;
+        for (const auto& m : dialogs.Messages) texts.push_back(m.Text);
+        return texts;
+    }
+};
+
+TEST_F(AxisRangeDialogsTest, TypedLimitsAreKeptOrRefusedWithTheirReason) {
+    Open(chart->LeftAxis());
+    // A number: the fixed maximum, its Auto box cleared, its label showing it.
+    InDialog<TAxisMaxMin>(page->BAxisMax, [](TAxisMaxMin& d) {
+        EXPECT_EQ(d.Caption(), "Maximum Left Axis");
+        EXPECT_FALSE(d.EMinimum->Visible());
+        TUserInput::Type(d.EMaximum, "30.5");
+        Click(d.BOk);
+    });
+    EXPECT_EQ(chart->LeftAxis()->Maximum(), 30.5);
+    EXPECT_FALSE(chart->LeftAxis()->AutomaticMaximum());
+    EXPECT_FALSE(page->CBAutoMax->Checked());
+    EXPECT_EQ(page->LAxisMax->Caption(), "30.5");
+    // No number, or one past a double's range: the reason, and the dialog stays.
+    for (const char* text : {"abc", "1e400"}) {
+        InDialog<TAxisMaxMin>(page->BAxisMax, [&](TAxisMaxMin& d) {
+            TUserInput::Type(d.EMaximum, text);
+            Click(d.BOk);
+            EXPECT_TRUE(d.Visible()) << text;
+            Click(d.BCancel);
+        });
+        EXPECT_EQ(Shown().back(), "Incorrect value. Reason: '" + std::string(text) +
+                                      "' is not a valid floating point value");
+        EXPECT_EQ(chart->LeftAxis()->Maximum(), 30.5) << text;
+    }
+    // A minimum past the maximum: the axis's reason, and nothing changes.
+    const double minimum = chart->LeftAxis()->Minimum();
+    InDialog<TAxisMaxMin>(page->BAxisMin, [](TAxisMaxMin& d) {
+        TUserInput::Type(d.EMaximum, "40");
+        Click(d.BOk);
+    });
+    EXPECT_NE(Shown().back().find("Axis Minimum Value must be <= Maximum"), std::string::npos)
+        << Shown().back();
+    EXPECT_EQ(chart->LeftAxis()->Minimum(), minimum);
+}
+
+TEST_F(AxisRangeDialogsTest, ANumericIncrementIsTypedOverTheShownOne) {
+    chart->LeftAxis()->SetIncrement(0.5);
+    Open(chart->LeftAxis());
+    // The edit has the focus with its text selected, so the keys replace it.
+    InDialog<TAxisIncrement>(page->BIncre, [](TAxisIncrement& d) {
+        EXPECT_EQ(d.Caption(), "Desired Left Axis Increment");
+        EXPECT_FALSE(d.RGIncrement->Visible());
+        EXPECT_EQ(d.ECustom->Text(), "0.5");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return d.ECustom->Focused(); }));
+        TypeKeys(d, "2.25");
+        Click(d.BOk);
+    });
+    EXPECT_EQ(chart->LeftAxis()->Increment(), 2.25);
+    EXPECT_EQ(page->LAxisIncre->Caption(), "2.25");
+    // A negative increment is the axis's to refuse; what is no number is the dialog's.
+    InDialog<TAxisIncrement>(page->BIncre, [](TAxisIncrement& d) {
+        TUserInput::Type(d.ECustom, "1e400");
+        Click(d.BOk);
+        EXPECT_TRUE(d.Visible());
+        TUserInput::Type(d.ECustom, "-1");
+        Click(d.BOk);
+    });
+    EXPECT_EQ(Shown().front(),
+              "Incorrect value. Reason: '1e400' is not a valid floating point value");
+    EXPECT_NE(Shown().back().find("Axis increment must be >= 0"), std::string::npos)
+        << Shown().back();
+    EXPECT_EQ(chart->LeftAxis()->Increment(), 2.25);
+}
+
+TEST_F(AxisRangeDialogsTest, ADateTimeIncrementIsAStandardStepOrDaysAndATime) {
+    line->XValues().SetDateTime(true);
+    TChartAxis* bottom = chart->BottomAxis();
+    bottom->SetIncrement(7);
+    bottom->SetExactDateTime(true);
+    Open(bottom);
+    EXPECT_EQ(page->LAxisIncre->Caption(), "One Week");
+    // Opened on a standard step, the list has it and the focus; Custom takes "days time".
+    InDialog<TAxisIncrement>(page->BIncre, [](TAxisIncrement& d) {
+        EXPECT_EQ(d.RGIncrement->ItemIndex(), 0);
+        EXPECT_EQ(d.CBSteps->Text(), "One Week");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return d.CBSteps->Focused(); }));
+        EXPECT_FALSE(d.ECustom->Enabled());
+        ClickItem(d.RGIncrement, 1);
+        EXPECT_EQ(d.RGIncrement->ItemIndex(), 1);
+        EXPECT_FALSE(d.CBExact->Checked());
+        EXPECT_FALSE(d.CBSteps->Enabled());
+        EXPECT_EQ(d.ECustom->Text(), "7");
+        EXPECT_TRUE(d.ECustom->Focused());
+        TUserInput::Type(d.ECustom, "1 " + TimeToStr(0.5));
+        Click(d.BOk);
+    });
+    EXPECT_EQ(bottom->Increment(), 1.5);
+    EXPECT_FALSE(bottom->ExactDateTime());
+    EXPECT_EQ(page->LAxisIncre->Caption(), "1 " + TimeToStr(0.5));
+    // Back to a standard step: the list starts on the first one when none was chosen.
+    InDialog<TAxisIncrement>(page->BIncre, [](TAxisIncrement& d) {
+        EXPECT_EQ(d.RGIncrement->ItemIndex(), 1);
+        ClickItem(d.RGIncrement, 0);
+        EXPECT_TRUE(d.CBExact->Checked());
+        EXPECT_TRUE(d.CBSteps->Focused());
+        EXPECT_EQ(d.CBSteps->ItemIndex(), 0);
+        d.CBSteps->SetItemIndex(16);
+        Click(d.BOk);
+    });
+    EXPECT_EQ(bottom->Increment(), 1.0);
+    EXPECT_TRUE(bottom->ExactDateTime());
+    EXPECT_EQ(page->LAxisIncre->Caption(), "One Day");
+}
+
+}  // namespace
