@@ -1,5 +1,6 @@
 #include "chart/tools/annotation/AnnotationCallout.h"
 
+#include "chart/engine/axes/BoundedPixelSize.h"
 #include "chart/foundation/ChartPen.h"
 #include "platform/classes/Publisher.h"
 
@@ -9,6 +10,7 @@ TAnnotationCallout::TAnnotationCallout(TChartSeries* series) : TCallout(series) 
 }
 
 void TAnnotationCallout::ChangePosition(int& field, int value) {
+    value = BoundedPixelSize(value);
     if (field == value) return;
     field = value;
     Changed();
