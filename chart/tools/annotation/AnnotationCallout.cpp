@@ -1,6 +1,5 @@
 #include "chart/tools/annotation/AnnotationCallout.h"
 
-#include "chart/engine/axes/BoundedPixelSize.h"
 #include "chart/foundation/ChartPen.h"
 #include "platform/classes/Publisher.h"
 
@@ -10,7 +9,6 @@ TAnnotationCallout::TAnnotationCallout(TChartSeries* series) : TCallout(series) 
 }
 
 void TAnnotationCallout::ChangePosition(int& field, int value) {
-    value = BoundedPixelSize(value);
     if (field == value) return;
     field = value;
     Changed();

@@ -8,7 +8,6 @@ class TAnnotationCallout : public TCallout {
 public:
     explicit TAnnotationCallout(TChartSeries* series = nullptr);
 
-    // Held at the largest pixel coordinate: a line beyond it is not drawn at all.
     int XPosition() const { return FXPosition; }
     void SetXPosition(int value) { ChangePosition(FXPosition, value); }
     int YPosition() const { return FYPosition; }

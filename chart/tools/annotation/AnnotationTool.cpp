@@ -211,7 +211,9 @@ void TAnnotationTool::DrawAnnotation() {
                              GetText());
     TAnnotationCallout& callout = *FCallout;
     if (!callout.Visible() && !callout.Arrow()->Visible()) return;
-    TPoint from{callout.XPosition(), callout.YPosition()};
+    // The point as typed is kept; drawn, it is held at the largest pixel coordinate, where the
+    // arrow's sums cannot wrap round.
+    TPoint from{BoundedPixelSize(callout.XPosition()), BoundedPixelSize(callout.YPosition())};
     const TPoint end = CalloutEndPoint(layout.Box, from);
     const int distance = BoundedPixelSize(callout.Distance());
     if (distance != 0) from = PointBeforeEnd(end, from, distance);
