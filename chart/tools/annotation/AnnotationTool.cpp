@@ -1,6 +1,10 @@
 #include "chart/tools/annotation/AnnotationTool.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "chart/engine/axes/AxisLabelFormat.h"
+#include "chart/engine/axes/BoundedPixelSize.h"
 #include "chart/engine/panel/AxisPanel.h"
 #include "chart/engine/series/ShapeMargins.h"
 #include "chart/foundation/Canvas3D.h"
@@ -60,7 +64,10 @@ void TAnnotationTool::SetAutoSize(bool value) {
     FShape->SetAutoSize(value);
 }
 
+// A place or a size beyond the largest pixel coordinate (from a file) is held at it: summed
+// into the box's far edge it would wrap round to the other side of the chart.
 void TAnnotationTool::SetWidth(int value) {
+    value = BoundedPixelSize(value);
     if (value == Width()) return;
     FShape->SetAutoSize(false);
     FShape->SetWidth(value);
@@ -68,6 +75,7 @@ void TAnnotationTool::SetWidth(int value) {
 }
 
 void TAnnotationTool::SetHeight(int value) {
+    value = BoundedPixelSize(value);
     if (value == Height()) return;
     FShape->SetAutoSize(false);
     FShape->SetHeight(value);
@@ -76,13 +84,13 @@ void TAnnotationTool::SetHeight(int value) {
 
 void TAnnotationTool::SetLeft(int value) {
     const int width = FShape->Width();
-    FShape->SetLeft(value);
+    FShape->SetLeft(BoundedPixelSize(value));
     FShape->SetWidth(width);
 }
 
 void TAnnotationTool::SetTop(int value) {
     const int height = FShape->Height();
-    FShape->SetTop(value);
+    FShape->SetTop(BoundedPixelSize(value));
     FShape->SetHeight(height);
 }
 
@@ -94,6 +102,17 @@ void TAnnotationTool::SetParentChart(TCustomAxisPanel* value) {
     FCallout->SetParentChart(value);
     Refresh();
 }
+
+namespace {
+
+// A percentage of an extent in pixels, held at the largest pixel coordinate like a place in
+// pixels is.
+int BoundedPercentPixel(int percent, int extent) {
+    return int(
+        std::clamp<int64_t>(Round(percent * extent * 0.01L), -AxisPixelLimit, AxisPixelLimit));
+}
+
+}  // namespace
 
 TAnnotationLayout TAnnotationTool::CalcBoundsInRect(TCustomAxisPanel& chart, const TRect& rect) {
     TAnnotationLayout layout;
@@ -131,8 +150,8 @@ TAnnotationLayout TAnnotationTool::CalcBoundsInRect(TCustomAxisPanel& chart, con
             x = shape.Left();
             y = shape.Top();
         } else {
-            x = int(Round(shape.Left() * rw * 0.01L));
-            y = int(Round(shape.Top() * rh * 0.01L));
+            x = BoundedPercentPixel(shape.Left(), rw);
+            y = BoundedPercentPixel(shape.Top(), rh);
         }
     } else {
         const int right = rect.Left + rw - w - hm;
@@ -192,9 +211,12 @@ void TAnnotationTool::DrawAnnotation() {
                              GetText());
     TAnnotationCallout& callout = *FCallout;
     if (!callout.Visible() && !callout.Arrow()->Visible()) return;
-    TPoint from{callout.XPosition(), callout.YPosition()};
+    // The point as typed is kept; drawn, it is held at the largest pixel coordinate, where the
+    // arrow's sums cannot wrap round.
+    TPoint from{BoundedPixelSize(callout.XPosition()), BoundedPixelSize(callout.YPosition())};
     const TPoint end = CalloutEndPoint(layout.Box, from);
-    if (callout.Distance() != 0) from = PointBeforeEnd(end, from, callout.Distance());
+    const int distance = BoundedPixelSize(callout.Distance());
+    if (distance != 0) from = PointBeforeEnd(end, from, distance);
     callout.Draw(clNone, from, TPoint{}, end, callout.ZPosition(), false);
 }
 

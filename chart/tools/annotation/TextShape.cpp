@@ -4,6 +4,7 @@
 
 #include "chart/engine/ChartEngineStartup.h"
 #include "chart/engine/axes/AxisLabelFormat.h"
+#include "chart/engine/axes/BoundedPixelSize.h"
 #include "chart/engine/panel/AxisPanel.h"
 #include "chart/engine/series/ShapeMargins.h"
 #include "chart/foundation/Canvas3D.h"
@@ -133,6 +134,11 @@ void TTextShape::Assign(const TPersistent* source) {
 
 void TTextShape::Publish(TPublisher<TTextShape>& p) {
     using T = TTextShape;
+    // A place read beyond the largest pixel coordinate is held at it, so that the box's far edge
+    // (its place plus its size) cannot wrap round.
+    const auto custom = [](const T& t) { return t.CustomPosition(); };
+    p.Integer("Left", &T::Left, [](T& t, int v) { t.SetLeft(BoundedPixelSize(v)); }).Stored(custom);
+    p.Integer("Top", &T::Top, [](T& t, int v) { t.SetTop(BoundedPixelSize(v)); }).Stored(custom);
     p.Object("Margins", &T::Margins, &T::SetMargins);
     p.Enumeration("TextFormat", TextFormatNames(), &T::TextFormat, &T::SetTextFormat)
         .Default(ttfNormal);

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "chart/engine/axes/BoundedPixelSize.h"
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/panel/Chart.h"
 #include "chart/engine/series/ChartSeries.h"
@@ -17,6 +18,8 @@ const TEnumInfo& AxisArrowToolPositionNames() {
 TAxisArrowTool::TAxisArrowTool(TComponent* owner) : TTeeCustomToolAxis(owner) {}
 
 TAxisArrowTool::~TAxisArrowTool() = default;
+
+void TAxisArrowTool::SetLength(int value) { ChangeField(FLength, BoundedPixelSize(value)); }
 
 void TAxisArrowTool::Publish(TPublisher<TAxisArrowTool>& p) {
     using A = TAxisArrowTool;

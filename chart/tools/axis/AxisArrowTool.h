@@ -25,7 +25,8 @@ public:
     int HeadWidth() const { return FHeadWidth; }
     void SetHeadWidth(int value) { ChangeField(FHeadWidth, value); }
     int Length() const { return FLength; }
-    void SetLength(int value) { ChangeField(FLength, value); }
+    // Held at the largest pixel coordinate: added to the axis's ends it must not wrap round.
+    void SetLength(int value);
     TAxisArrowToolPosition Position() const { return FPosition; }
     void SetPosition(TAxisArrowToolPosition value) { ChangeField(FPosition, value); }
     bool ScrollInverted() const { return FScrollInverted; }

@@ -119,7 +119,7 @@ void TColorBandToolEditor::BindProperties() {
         };
     }
     BindUpDownEdit(*this, {ETransparency, UDTransparency}, band, &B::Transparency,
-                   &B::SetTransparency);
+                   &B::SetTransparency, TNumberEditRule{TTypedNumber::Any, true});
     BindCheckBox(*this, CBDrawBehind, band, &B::DrawBehind, &B::SetDrawBehind);
     BindCheckBox(*this, CBDrawBehindAxes, band, &B::DrawBehindAxes, &B::SetDrawBehindAxes);
 }

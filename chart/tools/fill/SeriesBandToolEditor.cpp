@@ -36,8 +36,9 @@ TSeriesBandToolEdit::TSeriesBandToolEdit(TComponent* owner) : TSeriesToolEditor(
     const TUpDownEdit transparency = MakeUpDownEdit(this, 96, 130, 45, 0, 100);
     ETransp = transparency.Edit;
     UDTransp = transparency.UpDown;
+    // Written only while the form shows.
     BindUpDownEdit(*this, transparency, tool, &TSeriesBandTool::Transparency,
-                   &TSeriesBandTool::SetTransparency);
+                   &TSeriesBandTool::SetTransparency, TNumberEditRule{TTypedNumber::Any, true});
 }
 
 TSeriesBandToolEdit::~TSeriesBandToolEdit() = default;

@@ -1,5 +1,8 @@
 #include "chart/tools/legend/ScrollBarThumb.h"
 
+#include <algorithm>
+
+#include "chart/engine/axes/ChartAxis.h"
 #include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/TeeFilterPicture.h"
 #include "chart/foundation/TeeGradient.h"
@@ -34,7 +37,10 @@ void TScrollBarThumb::SetBrush(const TChartBrush* value) { FBrush->Assign(value)
 void TScrollBarThumb::SetGradient(const TTeeGradient* value) { FGradient->Assign(value); }
 void TScrollBarThumb::SetImage(const TTeePicture* value) { FImage->Assign(value); }
 
+int BoundedBarPixels(int value) { return std::clamp(value, 0, AxisPixelLimit); }
+
 void TScrollBarThumb::SetSize(int value) {
+    value = BoundedBarPixels(value);
     if (value == FSize) return;
     FSize = value;
     Repaint();

@@ -47,3 +47,8 @@ private:
     int FSize = 0;
     TScrollThumbStyle FStyle = stsCustom;
 };
+
+// A bar's thickness or a thumb's length as the bar takes it: within the chart's pixels, and never
+// less than none (summed with the legend's size and the bar's place, a larger one would wrap
+// round, and a negative one would turn the parts inside out).
+int BoundedBarPixels(int value);

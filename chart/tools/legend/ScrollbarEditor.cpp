@@ -93,9 +93,13 @@ void TScrollbarEditor::BindProperties() {
     using B = TTeeScrollBar;
     const auto bar = [this] { return FBar; };
     BindCheckBox(*this, CBAuto, bar, &B::AutoRepeat, &B::SetAutoRepeat);
-    BindUpDownEdit(*this, TUpDownEdit{Edit1, UDSize}, bar, &B::Size, &B::SetSize);
-    BindUpDownEdit(*this, TUpDownEdit{Edit2, UDDelay}, bar, &B::InitialDelay, &B::SetInitialDelay);
-    BindUpDownEdit(*this, TUpDownEdit{Edit3, UDThumbSize}, bar, &B::ThumbSize, &B::SetThumbSize);
+    // The numbers are written only while the form shows.
+    const TNumberEditRule whileShowing{TTypedNumber::Any, true};
+    BindUpDownEdit(*this, TUpDownEdit{Edit1, UDSize}, bar, &B::Size, &B::SetSize, whileShowing);
+    BindUpDownEdit(*this, TUpDownEdit{Edit2, UDDelay}, bar, &B::InitialDelay, &B::SetInitialDelay,
+                   whileShowing);
+    BindUpDownEdit(*this, TUpDownEdit{Edit3, UDThumbSize}, bar, &B::ThumbSize, &B::SetThumbSize,
+                   whileShowing);
     BindComboBox(*this, ComboBox1, bar, &B::Bevel, &B::SetBevel);
     BindComboBox(
         *this, CBStyle, [this] { return FBar ? FBar->Thumb() : nullptr; }, &TScrollBarThumb::Style,

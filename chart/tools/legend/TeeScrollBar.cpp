@@ -58,9 +58,12 @@ TColor TTeeScrollBar::BackColor() const { return Brush()->BackColor(); }
 void TTeeScrollBar::SetBackColor(TColor value) { Brush()->SetBackColor(value); }
 void TTeeScrollBar::SetBevel(TBevelCut value) { ChangeField(FBevel, value); }
 void TTeeScrollBar::SetDrawStyle(TTeeScrollBarDrawStyle value) { ChangeField(FDrawStyle, value); }
-void TTeeScrollBar::SetMinThumbSize(int value) { ChangeField(FMinThumbSize, value); }
+void TTeeScrollBar::SetMinThumbSize(int value) {
+    ChangeField(FMinThumbSize, BoundedBarPixels(value));
+}
 
 void TTeeScrollBar::SetSize(int value) {
+    value = BoundedBarPixels(value);
     if (value == FSize) return;
     FSize = value;
     Repaint();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "chart/engine/axes/BoundedPixelSize.h"
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/panel/AxisPanel.h"
 #include "chart/engine/series/ChartSeries.h"
@@ -72,6 +73,10 @@ void TCursorTool::Assign(const TPersistent* source) {
     }
     TTeeCustomToolSeries::Assign(source);
 }
+
+void TCursorTool::SetHorizSize(int value) { ChangeField(FHorizSize, BoundedPixelSize(value)); }
+void TCursorTool::SetScopeSize(int value) { ChangeField(FScopeSize, BoundedPixelSize(value)); }
+void TCursorTool::SetVertSize(int value) { ChangeField(FVertSize, BoundedPixelSize(value)); }
 
 void TCursorTool::SetStyle(TCursorToolStyle value) {
     if (value == FStyle) return;

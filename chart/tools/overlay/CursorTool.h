@@ -49,9 +49,11 @@ public:
     bool FollowMouse() const { return FFollowMouse; }
     void SetFollowMouse(bool value) { FFollowMouse = value; }
     int HorizSize() const { return FHorizSize; }
-    void SetHorizSize(int value) { ChangeField(FHorizSize, value); }
+    // The sizes are held at the largest pixel coordinate: around the crossing they must not
+    // wrap round.
+    void SetHorizSize(int value);
     int ScopeSize() const { return FScopeSize; }
-    void SetScopeSize(int value) { ChangeField(FScopeSize, value); }
+    void SetScopeSize(int value);
     TScopeCursorStyle ScopeStyle() const { return FScopeStyle; }
     void SetScopeStyle(TScopeCursorStyle value) { ChangeField(FScopeStyle, value); }
     bool Snap() const { return FSnap; }
@@ -64,7 +66,7 @@ public:
     bool UseSeriesZ() const { return FUseSeriesZ; }
     void SetUseSeriesZ(bool value) { ChangeField(FUseSeriesZ, value); }
     int VertSize() const { return FVertSize; }
-    void SetVertSize(int value) { ChangeField(FVertSize, value); }
+    void SetVertSize(int value);
 
     // Forgets the last snapped point; a series set outside stream reading is snapped to at once.
     void SetSeries(TChartSeries* value) override;

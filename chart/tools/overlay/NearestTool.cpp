@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "chart/engine/axes/BoundedPixelSize.h"
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/grid3d/Custom3DSeries.h"
 #include "chart/engine/panel/AxisPanel.h"
@@ -45,6 +46,8 @@ TNearestTool::TNearestTool(TComponent* owner)
 }
 
 TNearestTool::~TNearestTool() = default;
+
+void TNearestTool::SetSize(int value) { ChangeField(FSize, BoundedPixelSize(value)); }
 
 bool TNearestTool::DrawLine() const { return FLinePen->Visible(); }
 void TNearestTool::SetDrawLine(bool value) { FLinePen->SetVisible(value); }

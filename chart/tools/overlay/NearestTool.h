@@ -25,7 +25,9 @@ public:
     TChartPen* LinePen() const { return FLinePen.get(); }
     void SetLinePen(const TChartPen* value);
     int Size() const { return FSize; }
-    void SetSize(int value) { ChangeField(FSize, value); }
+    // Held at the largest pixel coordinate: around the point the mark's sides must not wrap
+    // round.
+    void SetSize(int value);
     TNearestToolStyle Style() const { return FStyle; }
     void SetStyle(TNearestToolStyle value) { ChangeField(FStyle, value); }
 

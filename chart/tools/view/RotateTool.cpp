@@ -72,6 +72,10 @@ void TRotateTool::Assign(const TPersistent* source) {
     TTeeCustomTool::Assign(source);
 }
 
+void TRotateTool::SetInertia(int value) { FInertia = std::clamp(value, 0, 100); }
+
+void TRotateTool::SetSpeed(int value) { FSpeed = std::clamp(value, 0, 300); }
+
 bool TRotateTool::OutlineMode() const { return Pen()->Visible(); }
 
 bool TRotateTool::Turning() const { return FTimer && FTimer->Enabled(); }

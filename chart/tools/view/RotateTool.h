@@ -27,12 +27,15 @@ public:
     void SetButton(TMouseButton value) { FButton = value; }
     TCursor Cursor() const { return FCursor; }
     void SetCursor(TCursor value) { FCursor = value; }
+    // Held to 0..100 and 0..300, the form's ranges: an inertia above 100 would speed the turn up
+    // at each drawing without end, and a faster speed would turn the view by more than a circle
+    // at a move, past what the angle limits bring back.
     int Inertia() const { return FInertia; }
-    void SetInertia(int value) { FInertia = value; }
+    void SetInertia(int value);
     bool Inverted() const { return FInverted; }
     void SetInverted(bool value) { FInverted = value; }
     int Speed() const { return FSpeed; }
-    void SetSpeed(int value) { FSpeed = value; }
+    void SetSpeed(int value);
     TRotateToolStyles Style() const { return FStyle; }
     void SetStyle(TRotateToolStyles value) { FStyle = value; }
 

@@ -19,6 +19,7 @@
 #include "platform/classes/Cursors.h"
 #include "platform/graphics/Canvas.h"
 #include "tests/chart/tools/ToolBench.h"
+#include "tests/support/ComponentText.h"
 
 namespace {
 
@@ -326,6 +327,98 @@ TEST_F(AnnotationToolTest, ClicksInsideTheBoxAndItsCursor) {
     note->SetCursor(crHandPoint);
     bench.Move(box.Left + 5, box.Top + 5);
     EXPECT_EQ(bench.Chart().Cursor(), crHandPoint);
+}
+
+// Any number may come from a file: a box at a place or of a size beyond the largest pixel
+// coordinate, or a callout's point there, still draws what lies on the chart, and no sum of them
+// wraps round to the other side.
+TEST_F(AnnotationToolTest, PlacesAndSizesFromAFileBeyondThePixelsDrawWhatIsOnTheChart) {
+    note->SetLeft(10);
+    note->SetTop(10);
+    note->SetAutoSize(false);
+    note->SetWidth(50);
+    note->SetHeight(30);
+    note->Shape()->SetColor(clYellow);
+    note->Shape()->Pen()->SetVisible(false);
+    note->Callout()->Arrow()->SetColor(clRed);
+    const std::string saved = StreamText(*note);
+    const auto with = [&](std::string text, std::string_view line, std::string_view value) {
+        const size_t at = text.find(line);
+        if (at == std::string::npos)
+            text.insert(text.find('\n') + 1, "  " + std::string(line) + std::string(value) + "\n");
+        else
+            text.replace(at, text.find('\n', at) - at, std::string(line) + std::string(value));
+        return text;
+    };
+    // Each text into a tool of its own, as a chart read from a file has.
+    const auto readAfresh = [&](const std::string& text) {
+        delete note;
+        note = bench.AddTool<TAnnotationTool>();
+        ReadText(text, *note);
+    };
+    constexpr std::string_view huge = "2147483647", least = "-2147483648";
+    const struct {
+        const char* What;
+        std::vector<std::pair<std::string_view, std::string_view>> Stored;
+        std::vector<TPoint> Yellow, Plain;
+    } cases[] = {
+        {"huge width", {{"Width = ", huge}}, {{11, 20}, {398, 20}}, {{9, 20}, {20, 45}}},
+        {"huge height", {{"Height = ", huge}}, {{20, 11}, {20, 298}}, {{20, 9}, {65, 20}}},
+        {"far right", {{"Shape.Left = ", huge}}, {}, {{11, 20}, {398, 20}, {0, 20}}},
+        {"far down", {{"Shape.Top = ", huge}}, {}, {{20, 11}, {20, 298}, {20, 0}}},
+        {"far left and huge",
+         {{"Shape.Left = ", least}, {"Width = ", huge}},
+         {},
+         {{0, 20}, {11, 20}, {398, 20}}},
+        {"far right in percent",
+         {{"PositionUnits = ", "muPercent"}, {"Shape.Left = ", huge}},
+         {},
+         {{0, 20}, {11, 20}, {398, 20}}},
+        {"far left in percent",
+         {{"PositionUnits = ", "muPercent"}, {"Shape.Left = ", least}},
+         {},
+         {{0, 20}, {11, 20}, {398, 20}}},
+    };
+    const struct {
+        const char* What;
+        std::vector<std::pair<std::string_view, std::string_view>> Stored;
+        std::vector<TPoint> Red, Plain;
+    } callouts[] = {
+        {"callout from far right", {{"Callout.XPosition = ", huge}}, {{61, 24}, {398, 24}}, {}},
+        {"callout from far down", {{"Callout.YPosition = ", huge}}, {{34, 41}, {34, 298}}, {}},
+        {"callout from far left", {{"Callout.XPosition = ", least}}, {{0, 24}, {9, 24}}, {}},
+        {"callout far short of its point",
+         {{"Callout.XPosition = ", huge}, {"Callout.Distance = ", huge}},
+         {},
+         {{61, 24}, {398, 24}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        std::string text = saved;
+        for (const auto& [line, value] : c.Stored) text = with(text, line, value);
+        readAfresh(text);
+        bench.Render();
+        for (const TPoint p : c.Yellow)
+            EXPECT_EQ(bench.FrontPixel(p.X, p.Y), clYellow) << p.X << "," << p.Y;
+        for (const TPoint p : c.Plain)
+            EXPECT_NE(bench.FrontPixel(p.X, p.Y), clYellow) << p.X << "," << p.Y;
+    }
+    readAfresh(saved);
+    note->Callout()->Arrow()->SetVisible(true);
+    note->Callout()->SetYPosition(25);
+    note->Callout()->SetXPosition(35);
+    const std::string withCallout = StreamText(*note);
+    for (const auto& c : callouts) {
+        SCOPED_TRACE(c.What);
+        std::string text = withCallout;
+        for (const auto& [line, value] : c.Stored) text = with(text, line, value);
+        readAfresh(text);
+        bench.Render();
+        for (const TPoint p : c.Red)
+            EXPECT_EQ(bench.FrontPixel(p.X, p.Y), clRed) << p.X << "," << p.Y;
+        for (const TPoint p : c.Plain)
+            EXPECT_NE(bench.FrontPixel(p.X, p.Y), clRed) << p.X << "," << p.Y;
+    }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "chart/tools/axis/AxisScrollTool.h"
 #include "platform/classes/Cursors.h"
 #include "tests/chart/tools/ToolBench.h"
+#include "tests/support/ComponentText.h"
 
 namespace {
 
@@ -136,6 +137,22 @@ TEST_F(AxisArrowToolTest, AHiddenAxisTakesNoClickAndNoAxisDrawsNoArrows) {
     arrows->SetParentChart(&bench.Chart());
     bench.Render();
     EXPECT_EQ(bench.FrontPixels(), without);
+}
+
+// A length from a file beyond the largest pixel coordinate still points the arrow at its end
+// from inside the axis: the whole axis line is its shaft and takes the click.
+TEST_F(AxisArrowToolTest, AHugeLengthFromAFileSpansTheAxis) {
+    arrows->SetPosition(aaStart);
+    arrows->Brush()->SetColor(clRed);
+    arrows->Pen()->SetColor(clRed);
+    std::string text = StreamText(*arrows);
+    text.insert(text.find('\n') + 1, "  Length = 2147483647\n");
+    ReadText(text, *arrows);
+    bench.Render();
+    const TPoint middle = OnAxis((bench.Bottom().EndPos() - bench.Bottom().StartPos()) / 2);
+    EXPECT_EQ(bench.FrontPixel(middle.X, middle.Y), clRed);
+    Click(middle);
+    EXPECT_EQ(clicks, std::vector<bool>{true});
 }
 
 struct AxisScrollToolTest : ::testing::Test {

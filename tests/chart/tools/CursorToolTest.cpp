@@ -25,6 +25,7 @@
 #include "tests/chart/tools/ToolBench.h"
 #include "tests/chart/tools/ToolRoundTrip.h"
 #include "tests/chart/tools/ToolsPageDriver.h"
+#include "tests/support/ComponentText.h"
 
 namespace {
 
@@ -338,6 +339,32 @@ TEST_F(CursorToolTest, ItDrawsOnlyOverTheFinishedChart) {
     const TColor xorColor = ColorToRGB(clRed) ^ ColorToRGB(bench.Chart().Color());
     EXPECT_EQ(probe->Seen[4].Color, under ^ xorColor);
     EXPECT_EQ(bench.FrontPixel(probe->At.X, probe->At.Y), under ^ xorColor);
+}
+
+// Line sizes from a file beyond the largest pixel coordinate draw the lines across the whole
+// plot, as an axis-long line would: the ends around the crossing do not wrap round.
+TEST_F(CursorToolTest, LineSizesFromAFileBeyondThePixelsSpanThePlot) {
+    bench.Render();
+    const TPoint at{cursor->XPixel(), cursor->YPixel()};
+    const TPoint off[] = {
+        {at.X - 100, at.Y}, {at.X + 100, at.Y}, {at.X, at.Y - 100}, {at.X, at.Y + 100}};
+    cursor->SetActive(false);
+    bench.Render();
+    std::vector<TColor> plain;
+    for (const TPoint p : off) plain.push_back(bench.FrontPixel(p.X, p.Y));
+    cursor->SetActive(true);
+    const std::string saved = StreamText(*cursor);
+    for (const char* stored : {"  HorizSize = 2147483647\n  VertSize = 2147483647\n",
+                               "  HorizSize = -2147483648\n  VertSize = -2147483648\n"}) {
+        SCOPED_TRACE(stored);
+        std::string text = saved;
+        text.insert(text.find('\n') + 1, stored);
+        ReadText(text, *cursor);
+        bench.Render();
+        for (size_t i = 0; i < std::size(off); ++i)
+            EXPECT_NE(bench.FrontPixel(off[i].X, off[i].Y), plain[i])
+                << off[i].X << "," << off[i].Y;
+    }
 }
 
 TEST_F(CursorToolTest, SettingTheStyleSnapsAgainAtOnce) {

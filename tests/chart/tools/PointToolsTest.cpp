@@ -24,6 +24,7 @@
 #include "platform/rtl/Streams.h"
 #include "platform/ui/Application.h"
 #include "tests/chart/tools/ToolBench.h"
+#include "tests/support/ComponentText.h"
 
 namespace {
 
@@ -98,6 +99,25 @@ TEST_F(NearestToolTest, WithoutFullRepaintTheMarkIsNotXorAndGoesAwayWithTheMouse
     EXPECT_EQ(bench.FrontPixels(), drawn);
     EXPECT_EQ(bench.Chart().DrawPasses, passes);
     EXPECT_EQ(bench.Chart().Invalidations, invalidations);
+}
+
+// A mark size from a file beyond the largest pixel coordinate makes a mark larger than the
+// chart, not one whose far sides wrap round to nothing.
+TEST_F(NearestToolTest, AHugeSizeFromAFileCoversTheChartAroundThePoint) {
+    tool->SetSeries(series);
+    tool->SetStyle(hsRectangle);
+    tool->SetDrawLine(false);
+    tool->Brush()->SetStyle(bsSolid);
+    tool->Brush()->SetColor(clRed);
+    std::string text = StreamText(*tool);
+    text.insert(text.find('\n') + 1, "  Size = 2147483647\n");
+    ReadText(text, *tool);
+    const TPoint at{bench.XPixel(40), bench.YPixel(40)};
+    bench.Move(at.X + 5, at.Y + 5);
+    ASSERT_EQ(tool->Point(), 1);
+    bench.Render();
+    for (const TPoint p : {TPoint{at.X - 30, at.Y - 30}, TPoint{at.X + 30, at.Y + 30}})
+        EXPECT_EQ(bench.FrontPixel(p.X, p.Y), clRed) << p.X << "," << p.Y;
 }
 
 struct MarksTipToolTest : ::testing::Test {

@@ -21,6 +21,7 @@
 #include "tests/chart/tools/ToolBench.h"
 #include "tests/chart/tools/ToolRoundTrip.h"
 #include "tests/chart/tools/ToolsPageDriver.h"
+#include "tests/support/ComponentText.h"
 
 namespace {
 
@@ -142,6 +143,27 @@ TEST_F(RotateToolTest, InertiaSlowsDownAtEachDrawingAndStops) {
     const double stopped = View().RotationExact();
     bench.Clock.Advance(100);
     EXPECT_EQ(View().RotationExact(), stopped);
+}
+
+// A speed and an inertia from a file beyond the form's ranges turn the view no faster than the
+// fastest the form gives, and a turn never gathers speed by itself: the angles stay within a
+// circle.
+TEST_F(RotateToolTest, SpeedAndInertiaFromAFileAreHeldToTheFormsRanges) {
+    std::string text = StreamText(*tool);
+    text.insert(text.find('\n') + 1, "  Inertia = 1000\n  Speed = 100000\n");
+    ReadText(text, *tool);
+    SetAngles(100, 300);
+    bench.Render();
+    DragBy(40, 0);
+    const double first = tool->RotationIncrement();
+    EXPECT_NEAR(first, 40 * 90.0 / TToolBench::Width * 3.5, 1e-12);
+    for (int tick = 0; tick < 200 && tool->Turning(); ++tick) {
+        bench.Clock.Advance(1);
+        bench.Render();
+        ASSERT_LE(std::fabs(tool->RotationIncrement()), std::fabs(first)) << tick;
+        ASSERT_GE(View().RotationExact(), 0) << tick;
+        ASSERT_LE(View().RotationExact(), 360) << tick;
+    }
 }
 
 TEST_F(RotateToolTest, OutlineModeRepaintsOnceAtTheRelease) {

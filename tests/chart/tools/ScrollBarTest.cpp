@@ -23,6 +23,7 @@
 #include "tests/chart/tools/ToolEditorLoad.h"
 #include "tests/chart/tools/ToolRoundTrip.h"
 #include "tests/chart/tools/ToolsPageDriver.h"
+#include "tests/support/ComponentText.h"
 
 namespace {
 
@@ -337,6 +338,30 @@ TEST_F(LegendScrollBarTest, StreamedAndEdited) {
     EXPECT_EQ(bar->Thumb()->Image()->Graphic(), nullptr);
     EXPECT_FALSE(editor->BFilters->Enabled());
     UnregisterStandardGraphicFormats();
+}
+
+// A thickness from a file, however large or negative, widens the legend by the bar's room and
+// never narrows it: the room a bar takes is held within the pixels the chart has, and a bar
+// takes no room less than none.
+TEST_F(LegendScrollBarTest, AThicknessFromAFileNeverNarrowsTheLegend) {
+    TChartLegend& legend = *bench.Chart().Legend();
+    const auto width = [&] { return legend.ShapeBounds().Right - legend.ShapeBounds().Left; };
+    const int plain = width();
+    auto* bar = bench.AddTool<TLegendScrollBar>();
+    const std::string saved = StreamText(*bar);
+    int widest = plain;
+    for (const char* size : {"300", "2147483647", "-50", "-2147483648"}) {
+        SCOPED_TRACE(size);
+        std::string text = saved;
+        text.insert(text.find('\n') + 1, std::string("  Size = ") + size + "\n");
+        ReadText(text, *bar);
+        bench.Render();
+        EXPECT_GT(width(), plain);
+        if (size[0] != '-') {
+            EXPECT_GE(width(), widest);
+            widest = width();
+        }
+    }
 }
 
 }  // namespace
