@@ -2,16 +2,10 @@
 // control, as the user brings each to the front), with the series page on a series of every
 // registered type and function and the tools page on every registered tool: no control lies
 // outside what holds it or over a sibling, and every label with an access key names the control
-// its key focuses.
-//
-// The series forms lie wholly inside their places. The layouts still to be mended (a gradient
-// editor nested five sheets deep, on the editor pages and in the extra legend tool's title; the
-// axis page the legend palette tool embeds) are printed and counted: a count may only fall, and
-// every new misplaced control or label without its control fails at once as the count grows.
+// its key focuses. A walk fails on any control out of place, and lists every one.
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -116,15 +110,8 @@ std::string Lines(const std::vector<std::string>& lines) {
     return all;
 }
 
-// Every label names its control; the misplaced controls are listed and no more than known.
-void ExpectLayout(const std::vector<std::string>& found, size_t knownMisplaced) {
-    std::vector<std::string> labels;
-    for (const std::string& f : found)
-        if (f.find("focuses nothing") != std::string::npos) labels.push_back(f);
-    EXPECT_EQ(Lines(labels), "");
-    std::cout << "Misplaced controls still to be mended:\n" << Lines(found);
-    EXPECT_LE(found.size() - labels.size(), knownMisplaced) << Lines(found);
-}
+// No control lies out of place and every label names its control.
+void ExpectLayout(const std::vector<std::string>& found) { EXPECT_EQ(Lines(found), ""); }
 
 // The editor on chart as it first opens: its own size, the pages in their page controls.
 struct TOpenEditor {
@@ -157,7 +144,7 @@ TEST_F(EditorLayout, EveryPageOfTheEditorLiesInsideItsPlace) {
         editor.ShowMain(page);
         walk.Walk(&editor.Form, page->Caption());
     }
-    ExpectLayout(walk.Found, 1);
+    ExpectLayout(walk.Found);
 }
 
 TEST_F(EditorLayout, EverySeriesAndFunctionFormLiesInsideItsPlace) {
@@ -175,7 +162,7 @@ TEST_F(EditorLayout, EverySeriesAndFunctionFormLiesInsideItsPlace) {
                                                         ? " " + entry.FunctionClassRef->ClassName()
                                                         : std::string()));
     }
-    ExpectLayout(walk.Found, 0);
+    ExpectLayout(walk.Found);
 }
 
 TEST_F(EditorLayout, EveryToolFormLiesInsideItsPlace) {
@@ -191,7 +178,7 @@ TEST_F(EditorLayout, EveryToolFormLiesInsideItsPlace) {
         page->SelectTool(tool);
         walk.Walk(page, toolClass->ClassName());
     }
-    ExpectLayout(walk.Found, 123);
+    ExpectLayout(walk.Found);
 }
 
 }  // namespace

@@ -7,13 +7,16 @@
 
 #include "platform/ui/Control.h"
 #include "platform/ui/PageControl.h"
+#include "platform/ui/ScrollBox.h"
 
 // Appends a line for each control shown below parent that lies outside its parent or over a
 // sibling: its class, text, place and its parent's. onlyShowing passes over what is not on the
-// screen (the pages of a page control behind the one in front).
+// screen (the pages of a page control behind the one in front). What a scroll box holds lies
+// inside it while its scroll bars reach it.
 inline void CollectMisplacedControls(TWinControl* parent, std::vector<std::string>& misplaced,
                                      const std::string& where = {}, bool onlyShowing = false) {
-    const TRect client = parent->ClientRect();
+    auto* scrolled = dynamic_cast<TScrollBox*>(parent);
+    const TRect client = scrolled ? scrolled->ScrollRect() : parent->ClientRect();
     auto name = [](const TControl* c) { return c->ClassName() + " '" + c->Text() + "'"; };
     for (int i = 0; i < parent->ControlCount(); ++i) {
         TControl* c = parent->Controls(i);

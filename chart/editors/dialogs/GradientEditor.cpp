@@ -47,7 +47,7 @@ TObject* IndexObject(int index) { return reinterpret_cast<TObject*>(intptr_t(ind
 int ObjectIndex(TObject* object) { return int(reinterpret_cast<intptr_t>(object)); }
 
 TTrackBar* MakeOffsetBar(TWinControl* parent, int left, int top) {
-    TTrackBar* bar = MakeControl<TTrackBar>(parent, left, top, 110, 25);
+    TTrackBar* bar = MakeControl<TTrackBar>(parent, left, top, 92, 24);
     bar->SetMin(-300);
     bar->SetMax(300);
     bar->SetTickStyle(tsNone);
@@ -146,37 +146,57 @@ void TTeeGradientEditor::BuildPages() {
 }
 
 void TTeeGradientEditor::BuildOptionsTab() {
-    MakeLabel(TabOptions, 8, 8, "&Balance:");
+    LBalance = MakeLabel(TabOptions, 8, 8, "&Balance:");
     SBBalance = MakeScrollBar(TabOptions, 60, 6, 120);
     LabelBalance = MakeLabel(TabOptions, 186, 8, "");
-    GroupBox1 = MakeControl<TGroupBox>(TabOptions, 8, 28, 180, 74);
+    GroupBox1 = MakeControl<TGroupBox>(TabOptions, 8, 28, 164, 66);
     GroupBox1->SetCaption("Radial offset:");
     MakeLabel(GroupBox1, 8, 20, "&Horiz:");
     TrackBar1 = MakeOffsetBar(GroupBox1, 40, 16);
-    LRadialX = MakeLabel(GroupBox1, 152, 20, "");
-    MakeLabel(GroupBox1, 8, 46, "&Vert:");
-    TrackBar2 = MakeOffsetBar(GroupBox1, 40, 42);
-    LRadialY = MakeLabel(GroupBox1, 152, 46, "");
+    LRadialX = MakeLabel(GroupBox1, 136, 20, "");
+    MakeLabel(GroupBox1, 8, 44, "&Vert:");
+    TrackBar2 = MakeOffsetBar(GroupBox1, 40, 40);
+    LRadialY = MakeLabel(GroupBox1, 136, 44, "");
     LAngle = MakeLabel(TabOptions, 8, 108, "&Angle:");
     TUpDownEdit angle = MakeUpDownEdit(TabOptions, 44, 104, 45, 0, 360);
     EAngle = angle.Edit;
     UDAngle = angle.UpDown;
-    TabOptions->OnResize = [this](TObject*) { PlaceAngle(); };
+    TabOptions->OnResize = [this](TObject*) { PlaceOptions(); };
 }
 
-// The angle goes beside the radial offsets when the sheet is wide enough, else below them, so
-// that it shows in the short sheets the editor is embedded in.
-void TTeeGradientEditor::PlaceAngle() {
-    const int besideLeft = GroupBox1->Left() + GroupBox1->Width() + 8;
-    const bool beside =
-        TabOptions->ClientWidth() >= besideLeft + 36 + EAngle->Width() + UDAngle->Width();
-    const int left = beside ? besideLeft : GroupBox1->Left();
-    const int top = beside ? GroupBox1->Top() + 8 : GroupBox1->Top() + GroupBox1->Height() + 6;
-    LAngle->SetBounds(left, top + 4, LAngle->Width(), LAngle->Height());
-    EAngle->SetLeft(left + 36);
-    EAngle->SetTop(top);
+// The sheet is as short as 70 pixels where the editor is nested in other editors' pages. Tall
+// enough, the balance runs above the radial offsets and the angle goes beside them (below them
+// in a narrow sheet); shorter, the offsets start at the top and the balance and the angle stand
+// in a column beside them.
+void TTeeGradientEditor::PlaceOptions() {
+    const int column = GroupBox1->Left() + GroupBox1->Width() + 8;
+    const int angleWidth = 36 + EAngle->Width() + UDAngle->Width();
+    const int balanceRow = SBBalance->Height() + 11;
+    const bool tall = TabOptions->ClientHeight() >= balanceRow + GroupBox1->Height() + 4;
+    int angleLeft = column, angleTop = 0;
+    if (tall) {
+        LBalance->SetBounds(8, 8, LBalance->Width(), LBalance->Height());
+        SBBalance->SetBounds(60, 6, 120, SBBalance->Height());
+        LabelBalance->SetLeft(SBBalance->Left() + SBBalance->Width() + 6);
+        LabelBalance->SetTop(8);
+        GroupBox1->SetTop(balanceRow);
+        const bool beside = TabOptions->ClientWidth() >= column + angleWidth;
+        angleLeft = beside ? column : GroupBox1->Left();
+        angleTop = beside ? GroupBox1->Top() + 8 : GroupBox1->Top() + GroupBox1->Height() + 6;
+    } else {
+        GroupBox1->SetTop(2);
+        LBalance->SetBounds(column, 6, LBalance->Width(), LBalance->Height());
+        LabelBalance->SetLeft(column + LBalance->Width() + 6);
+        LabelBalance->SetTop(6);
+        const int barWidth = std::clamp(TabOptions->ClientWidth() - column - 4, 40, 120);
+        SBBalance->SetBounds(column, 22, barWidth, SBBalance->Height());
+        angleTop = SBBalance->Top() + SBBalance->Height() + 6;
+    }
+    LAngle->SetBounds(angleLeft, angleTop + 4, LAngle->Width(), LAngle->Height());
+    EAngle->SetLeft(angleLeft + 36);
+    EAngle->SetTop(angleTop);
     UDAngle->SetLeft(EAngle->Left() + EAngle->Width());
-    UDAngle->SetTop(top);
+    UDAngle->SetTop(angleTop);
 }
 
 void TTeeGradientEditor::ConnectHandlers() {

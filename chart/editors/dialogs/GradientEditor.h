@@ -70,6 +70,7 @@ public:
     TButtonColor* BEnd;
     TCheckBox* CBMid;
     TButton* BSwap;
+    TLabel* LBalance;
     TScrollBar* SBBalance;
     TGroupBox* GroupBox1;
     TLabel* LabelBalance;
@@ -95,7 +96,7 @@ private:
     void BuildPanels();
     void BuildPages();
     void BuildOptionsTab();
-    void PlaceAngle();
+    void PlaceOptions();
     void BuildDirectionSamples();
     void ConnectHandlers();
     void EnableControls();

@@ -19,6 +19,8 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/ScrollBox.h"
+#include "platform/ui/SizeConstraints.h"
 
 void AddValueFormatPresets(TStrings& list) {
     for (const char* format : {"#,##0.###", "0", "0.0", "0.#", "#.#", "#,##0.00;(#,##0.00)",
@@ -163,6 +165,13 @@ void EmbedTaggedEditorForm(TForm& form, TWinControl& parent, TObject* edited) {
         form.SetTop(std::min(4, std::abs(parent.ClientHeight() - form.ClientHeight()) / 2));
     }
     parent.SetVisible(wasVisible);
+}
+
+void EmbedScrolledEditorForm(TForm& form, TScrollBox& box) {
+    form.Constraints()->SetMinWidth(form.Width());
+    form.Constraints()->SetMinHeight(form.Height());
+    form.SetAlign(alClient);
+    EmbedEditorForm(form, box);
 }
 
 int IndexOfItemObject(const TStrings& items, const TObject* object) {

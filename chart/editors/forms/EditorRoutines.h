@@ -11,6 +11,7 @@ class TPicture;
 class TForm;
 class TListBox;
 class TObject;
+class TScrollBox;
 class TStrings;
 class TWinControl;
 
@@ -57,6 +58,9 @@ void EmbedTaggedEditorForm(TForm& form, TWinControl& parent, TObject* edited);
 inline void EmbedEditorForm(TForm& form, TWinControl& parent) {
     EmbedTaggedEditorForm(form, parent, nullptr);
 }
+// Embeds form as a page that fills box and never shrinks below the size it has now (the size
+// its controls are laid out for), so that in a smaller place it stays whole and box scrolls.
+void EmbedScrolledEditorForm(TForm& form, TScrollBox& box);
 
 // The first item of the list whose object is object; -1 when none is.
 int IndexOfItemObject(const TStrings& items, const TObject* object);

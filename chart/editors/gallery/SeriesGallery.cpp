@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "chart/editors/forms/EditorControls.h"
+#include "chart/editors/forms/EditorRoutines.h"
 #include "chart/editors/forms/OwnedForm.h"
 #include "chart/editors/gallery/GalleryForm.h"
 #include "chart/editors/gallery/GalleryPanel.h"
@@ -204,6 +205,7 @@ bool ShowSeriesGallery(TComponent* owner, TChartSeries* reference, TCustomAxisPa
     choice.PaletteIndex = custom ? custom->ColorPaletteIndex() : 0;
     if (ReadEditorOptionInt("GalleryMode", 0) == 0) {
         TOwnedForm<TTeeGallery> gallery(new TTeeGallery(owner));
+        CenterEditorForm(*gallery);
         TChartGalleryPanel* panel = gallery->ChartGalleryPanel1;
         gallery->CB3D->SetChecked(choice.View3D);
         panel->SelectedSeries = reference;
@@ -218,6 +220,7 @@ bool ShowSeriesGallery(TComponent* owner, TChartSeries* reference, TCustomAxisPa
         return true;
     }
     TOwnedForm<TTeeGalleryForm> gallery(new TTeeGalleryForm(owner));
+    CenterEditorForm(*gallery);
     TChartGalleryPanel* panel = gallery->ChartGalleryPanel1;
     gallery->CB3D->SetChecked(choice.View3D);
     ApplyFormHook(gallery.get());
@@ -252,6 +255,7 @@ TClass ChangeSeriesTypeFromGallery(TComponent* owner, TChartSeries*& series) {
 
 TClass ShowFunctionGallery(TForm* owner) {
     TOwnedForm<TTeeGallery> gallery(new TTeeGallery(owner));
+    CenterEditorForm(*gallery);
     gallery->RemoveSeriesTab();
     if (gallery->ShowModal() != mrOk) return nullptr;
     TClass seriesClass = nullptr;

@@ -82,14 +82,16 @@ void TAxisMaxMin::BOkClick() {
 
 TFormTeeAxis::TFormTeeAxis(TComponent* owner, TChartAxis* axis)
     : TChartPageForm(owner), FAxis(axis) {
-    SetBounds(0, 0, 400, 240);
+    // The size of the chart editor's Axis tab, which the pages nested in the tabs are laid out
+    // for: a smaller host keeps it whole in a box that scrolls.
+    SetBounds(0, 0, 406, 257);
     MakeLabel(this, 8, 4, "A&xes:");
     LBAxes = MakeControl<TListBox>(this, 8, 22, 90, 140);
     CBShow = MakeCheckBox(this, 8, 166, 90, "Visible");
     CBAxisBeh = MakeCheckBox(this, 8, 186, 90, "&Behind");
     BAdd = MakePushButton(this, 8, 208, 42, "+");
     BDelete = MakePushButton(this, 56, 208, 42, "-");
-    PageAxis = MakeControl<TPageControl>(this, 104, 0, 292, 236);
+    PageAxis = MakeControl<TPageControl>(this, 104, 0, 298, 253);
     PageAxis->SetAnchors({akLeft, akTop, akRight, akBottom});
     TabScales = AddSheet(PageAxis, "Scales");
     TabTitle = AddSheet(PageAxis, "Title");

@@ -1,6 +1,7 @@
 #include "chart/tools/legend/LegendPaletteEditor.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "chart/editors/dialogs/PenDialog.h"
 #include "chart/editors/forms/EditorBindings.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/Edit.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/RadioGroup.h"
+#include "platform/ui/ScrollBox.h"
 #include "platform/ui/UpDown.h"
 
 TLegendPaletteEditor::TLegendPaletteEditor(TComponent* owner) : TSeriesToolEditor(owner) {
@@ -43,6 +45,10 @@ void TLegendPaletteEditor::BuildControls() {
     TabSize = MakeTabSheet(this, PageControl1, "Size");
     TabPanel = MakeTabSheet(this, PageControl1, "Panel");
     TabAxes = MakeTabSheet(this, PageControl1, "Axes");
+    for (auto [box, sheet] : {std::pair{&ScrollPanel, TabPanel}, std::pair{&ScrollAxes, TabAxes}}) {
+        *box = MakeControl<TScrollBox>(sheet);
+        (*box)->SetAlign(alClient);
+    }
 
     ButtonPen1 = MakeControl<TButtonPen>(TabOptions, 8, 8, 80, 25);
     ButtonPen1->SetCaption("&Pen...");
@@ -117,13 +123,14 @@ void TLegendPaletteEditor::PageChanged() {
     if (!tool) return;
     TTabSheet* page = PageControl1->ActivePage();
     if (page == TabPanel && !FPanelPage) {
-        FPanelPage = TFormTeePanel::EmbedForPanel(this, *TabPanel, tool->PaletteChart());
+        FPanelPage = new TFormTeePanel(this, tool->PaletteChart());
+        ApplyFormHook(FPanelPage);
+        EmbedScrolledEditorForm(*FPanelPage, *ScrollPanel);
         FPanelPage->Show();
     } else if (page == TabAxes && !FAxisPage) {
         FAxisPage = new TFormTeeAxis(this, tool->PaletteChart()->LeftAxis());
-        FAxisPage->SetAlign(alClient);
         ApplyFormHook(FAxisPage);
-        EmbedEditorForm(*FAxisPage, *TabAxes);
+        EmbedScrolledEditorForm(*FAxisPage, *ScrollAxes);
         FAxisPage->Show();
     }
 }

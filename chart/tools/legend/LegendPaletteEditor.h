@@ -14,6 +14,7 @@ class TFormTeePanel;
 class TLegendPaletteTool;
 class TPageControl;
 class TRadioGroup;
+class TScrollBox;
 class TTabSheet;
 class TUpDown;
 
@@ -47,6 +48,10 @@ public:
     TUpDown* UDWidth;
     TEdit* ECustHeight;
     TUpDown* UDHeight;
+    // The panel and axis pages are laid out for the chart editor's larger place: here each
+    // keeps that size in a box that scrolls.
+    TScrollBox* ScrollPanel;
+    TScrollBox* ScrollAxes;
     // Made on the first visit of their pages.
     TFormTeePanel* PanelPage() const { return FPanelPage; }
     TFormTeeAxis* AxisPage() const { return FAxisPage; }

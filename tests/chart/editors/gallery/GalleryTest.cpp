@@ -507,6 +507,37 @@ TEST(SeriesGallery, TheAlternateGalleryMovesThroughTheVariantsWithTheArrowKeys) 
     ASSERT_TRUE(run.Ran());
 }
 
+// Each gallery opens centred on the form that asks for it: the series gallery, the alternate
+// one and the function gallery.
+TEST(SeriesGallery, EachGalleryOpensCentredOnTheFormThatAsks) {
+    for (int mode : {0, 1, 2}) {
+        SCOPED_TRACE(mode);
+        TDialogFixture f;
+        WriteEditorOptionInt("GalleryMode", mode == 1 ? 1 : 0);
+        f.form.SetBounds(300, 250, 400, 200);
+        TPoint centre{};
+        const auto cancel = [&](TForm& g, TButton* button) {
+            centre = {g.Left() + g.Width() / 2, g.Top() + g.Height() / 2};
+            TUserInput().Click(button, {9, 9});
+        };
+        if (mode == 1) {
+            TModalRunner<TTeeGalleryForm> run(&f.form,
+                                              [&](TTeeGalleryForm& g) { cancel(g, g.BCancel); });
+            f.list->AddSeries();
+            ASSERT_TRUE(run.Ran());
+        } else {
+            TModalRunner<TTeeGallery> run(&f.form, [&](TTeeGallery& g) { cancel(g, g.Button2); });
+            if (mode == 0)
+                f.list->AddSeries();
+            else
+                ShowFunctionGallery(&f.form);
+            ASSERT_TRUE(run.Ran());
+        }
+        EXPECT_NEAR(centre.X, 500, 1);
+        EXPECT_NEAR(centre.Y, 350, 1);
+    }
+}
+
 TEST(SeriesGallery, TheStoredSizeIsAtLeastAHundred) {
     TGalleryStartup startup;
     TScratchSettings settings;
