@@ -6,6 +6,20 @@ TOrgShape::TOrgShape(TCustomTeePanel* panel) : TTextShape(panel) { SetTextAlignm
 
 TOrgShape::~TOrgShape() = default;
 
+void TOrgShape::SetFixedWidth(int value) {
+    if (value == Width()) return;
+    SetWidth(value);
+    SetAutoSize(false);
+    Repaint();
+}
+
+void TOrgShape::SetFixedHeight(int value) {
+    if (value == Height()) return;
+    SetHeight(value);
+    SetAutoSize(false);
+    Repaint();
+}
+
 void TOrgShape::Publish(TPublisher<TOrgShape>& p) {
     using T = TOrgShape;
     const auto sized = [](const T& t) { return !t.AutoSize(); };
@@ -17,6 +31,6 @@ void TOrgShape::Publish(TPublisher<TOrgShape>& p) {
         .Idents(CursorIdentConverter());
     p.Enumeration("TextAlignment", AlignmentNames(), &T::TextAlignment, &T::SetTextAlignment)
         .Default(taCenter);
-    p.Integer("Width", &T::Width, &T::SetWidth).NoDefault().Stored(sized);
-    p.Integer("Height", &T::Height, &T::SetHeight).NoDefault().Stored(sized);
+    p.Integer("Width", &T::Width, &T::SetFixedWidth).NoDefault().Stored(sized);
+    p.Integer("Height", &T::Height, &T::SetFixedHeight).NoDefault().Stored(sized);
 }

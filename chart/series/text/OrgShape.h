@@ -10,5 +10,11 @@ public:
     explicit TOrgShape(TCustomTeePanel* panel = nullptr);
     ~TOrgShape() override;
 
+    // A width or height of the box's own: a value other than the box's switches AutoSize off,
+    // as the editor's size controls do, so that the size set is the one drawn and saved (a box
+    // sized to its text takes its size from the text at each drawing, and stores none).
+    void SetFixedWidth(int value);
+    void SetFixedHeight(int value);
+
     static void Publish(TPublisher<TOrgShape>& p);
 };

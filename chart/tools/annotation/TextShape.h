@@ -33,6 +33,12 @@ public:
     void SetText(const std::string& value) { Change(FText, value); }
     // The number of lines the last CalcAutoBounds found.
     int LineCount() const { return FLineCount; }
+    // Left and Top as the stream, the owners and their editors set them: the box moves whole,
+    // keeping its size. The size of a box that sizes itself to its text is not stored, so a box
+    // read back with a position of its own would otherwise come back with its right edge left of
+    // its left one (a negative width), and moving a box would resize it.
+    void MoveLeft(int value);
+    void MoveTop(int value);
     // For owners whose box has a position of its own from the start, as its stored default.
     void PlaceByOwnPositionByDefault() { SetDefaultCustomPosition(true); }
 
