@@ -1,5 +1,8 @@
 #include "chart/series/text/OrgShape.h"
 
+#include <algorithm>
+
+#include "chart/engine/axes/BoundedPixelSize.h"
 #include "platform/classes/Publisher.h"
 
 TOrgShape::TOrgShape(TCustomTeePanel* panel) : TTextShape(panel) { SetTextAlignment(taCenter); }
@@ -7,6 +10,7 @@ TOrgShape::TOrgShape(TCustomTeePanel* panel) : TTextShape(panel) { SetTextAlignm
 TOrgShape::~TOrgShape() = default;
 
 void TOrgShape::SetFixedWidth(int value) {
+    value = std::max(BoundedPixelSize(value), 0);
     if (value == Width()) return;
     SetWidth(value);
     SetAutoSize(false);
@@ -14,6 +18,7 @@ void TOrgShape::SetFixedWidth(int value) {
 }
 
 void TOrgShape::SetFixedHeight(int value) {
+    value = std::max(BoundedPixelSize(value), 0);
     if (value == Height()) return;
     SetHeight(value);
     SetAutoSize(false);

@@ -67,7 +67,7 @@ void TTextShape::SetMargins(const TMargins* value) { FMargins->Assign(value); }
 
 void TTextShape::MoveLeft(int value) {
     const TRect old = ShapeBounds();
-    SetLeft(value);
+    SetLeft(std::clamp(value, -TextShapeCoordinateLimit, TextShapeCoordinateLimit));
     TRect moved = ShapeBounds();
     moved.Right = MovedFarEdge(old.Left, old.Right, moved.Left);
     SetShapeBounds(moved);
@@ -75,7 +75,7 @@ void TTextShape::MoveLeft(int value) {
 
 void TTextShape::MoveTop(int value) {
     const TRect old = ShapeBounds();
-    SetTop(value);
+    SetTop(std::clamp(value, -TextShapeCoordinateLimit, TextShapeCoordinateLimit));
     TRect moved = ShapeBounds();
     moved.Bottom = MovedFarEdge(old.Top, old.Bottom, moved.Top);
     SetShapeBounds(moved);
