@@ -433,6 +433,29 @@ TEST_F(ExtendedSeriesDrawTest, PyramidSlicesOfOneOneTwo) {
     EXPECT_EQ(p->ValueIndexAt(cx, p->YValueToPixel(3)), 2);
 }
 
+// A base as wide as a file's largest (or smallest) percent reaches out to each side of the
+// pyramid's centre, never round to the other side.
+TEST_F(ExtendedSeriesDrawTest, PyramidBaseOfAHugePercentFromAFile) {
+    for (const char* stored : {"2147483647", "1000000000", "5000000", "-2000000000"}) {
+        SCOPED_TRACE(stored);
+        Chart->FreeSeriesOfClass(&TPyramidSeries::StaticClass());
+        auto* p = Add<TPyramidSeries>();
+        for (double v : {1, 1, 2}) p->AddValue(v);
+        p->SetSizePercent(60);
+        ReadChartText(*Chart, WithProperty(ChartText(*Chart), "SizePercent", stored));
+        auto& read = static_cast<TPyramidSeries&>(*Chart->GetSeries(0));
+        Chart->LeftAxis()->SetLimits(0, 4);
+        DrawPoints(read);
+        const int cx = read.XValueToPixel(0);
+        TRect r;
+        TPyramidSlice slice;
+        ASSERT_TRUE(read.SliceOf(0, r, slice));
+        const bool wide = stored[0] != '-';
+        EXPECT_EQ(r.Left < cx - 1000000, wide) << r.Left;
+        EXPECT_EQ(r.Right > cx + 1000000, wide) << r.Right;
+    }
+}
+
 TEST_F(ExtendedSeriesDrawTest, PyramidOfZeroSumDrawsAndHitsNothing) {
     auto* p = Add<TPyramidSeries>();
     for (double v : {2, -2}) p->AddValue(v);
