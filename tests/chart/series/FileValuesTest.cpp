@@ -9,12 +9,15 @@
 #include "chart/engine/standard/LineSeries.h"
 #include "chart/series/map/MapSeries.h"
 #include "chart/series/map/TeePolygon.h"
+#include "chart/series/polar/PolarSeries.h"
+#include "chart/series/polar/RadarSeries.h"
 #include "chart/series/price/DarvasSeries.h"
 #include "chart/series/price/RenkoSeries.h"
 #include "chart/series/shares/VolumePipeSeries.h"
 #include "chart/series/stats/CurveFittingFunction.h"
 #include "chart/series/stats/HistogramFunction.h"
 #include "chart/series/stats/HistogramSeries.h"
+#include "chart/series/surface/TriSurfaceSeries.h"
 #include "chart/series/xy/ChartShape.h"
 #include "chart/series/xy/HighLowSeries.h"
 #include "platform/classes/PropAccess.h"
@@ -41,6 +44,9 @@ TEST(FileValuesTest, PercentagesAreHeldToTheirRange) {
         {&THighLowSeries::StaticClass(), "Transparency", 150, 100},
         {&TChartShape::StaticClass(), "Transparency", -20, 0},
         {&TVolumePipeSeries::StaticClass(), "ConePercent", 150, 100},
+        {&TPolarSeries::StaticClass(), "Transparency", 150, 100},
+        {&TRadarSeries::StaticClass(), "Transparency", -20, 0},
+        {&TTriSurfaceSeries::StaticClass(), "Transparency", 150, 100},
     };
     for (const TPercentCase& c : cases) {
         SCOPED_TRACE(c.seriesClass->ClassName() + " " + c.property + " " +
