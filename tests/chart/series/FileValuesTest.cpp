@@ -7,6 +7,8 @@
 
 #include "chart/engine/series/SeriesCreation.h"
 #include "chart/engine/standard/LineSeries.h"
+#include "chart/series/gauge/FramedBorder.h"
+#include "chart/series/gauge/NumericGauge.h"
 #include "chart/series/map/MapSeries.h"
 #include "chart/series/map/TeePolygon.h"
 #include "chart/series/polar/PolarSeries.h"
@@ -67,6 +69,26 @@ TEST(FileValuesTest, PercentagesAreHeldToTheirRange) {
             for (int i = 0; i < map->Shapes()->Count(); ++i)
                 EXPECT_EQ(map->Shapes()->GetPolygon(i)->Transparency(), c.expected) << i;
         }
+    }
+}
+
+// A gauge's frame as thick as a file's percent makes it closes over the face, which never
+// reaches outside the gauge's own rectangle.
+TEST(FileValuesTest, GaugeFrameOfAHugePercentStaysInsideTheGauge) {
+    TSeriesLibraryStartup library;
+    for (const char* stored : {"2147483647", "1000000000", "300000000"}) {
+        SCOPED_TRACE(stored);
+        TGalleryRoundTrip trip(&TNumericGauge::StaticClass());
+        static_cast<TNumericGauge*>(trip.Series)->Frame()->SetWidth(20);
+        ReadChartText(*trip.Chart, WithProperty(ChartText(*trip.Chart), "Frame.Width", stored));
+        ASSERT_EQ(trip.Chart->SeriesCount(), 1);
+        auto& gauge = static_cast<TNumericGauge&>(*trip.Chart->GetSeries(0));
+        trip.Draw();
+        const TRect gaugeRect = gauge.GaugeRect(), face = gauge.FaceRect();
+        EXPECT_GE(face.Left, gaugeRect.Left);
+        EXPECT_GE(face.Top, gaugeRect.Top);
+        EXPECT_LE(face.Right, gaugeRect.Right);
+        EXPECT_LE(face.Bottom, gaugeRect.Bottom);
     }
 }
 
