@@ -28,9 +28,6 @@ const TCheckException CheckExceptions[] = {
     // it is drawn; the chart read back has not been drawn. Nothing saved is lost.
     {"TMapSeries", Setting, "PaletteStyle UseColorRange UsePaletteMin",
      "the polygons' shown colours follow the palette the drawing builds"},
-    {"TOrgSeries", Setting, "",
-     "its items go with its points, and reading the points makes them anew; the boxes' sizes "
-     "are laid out by the paint"},
     // Prescribed: the box's statistics are stored only while UseCustomValues gives them;
     // otherwise they are computed from the samples at each drawing.
     {"TBoxSeries", Setting, BoxStatistics, "prescribed: computed, stored only when given"},
@@ -39,8 +36,6 @@ const TCheckException CheckExceptions[] = {
     // when both are line series of one class, its whole pen).
     {"TBollingerFunction", Setting, "LowBandPen.Color",
      "prescribed: the lower band takes the upper band's colour at each computation"},
-    {"TNumericMarker", Setting, "",
-     "its size is laid out by the paint, and the chart read back is not painted"},
 
     // NaN and infinite values raise out of the paint.
 

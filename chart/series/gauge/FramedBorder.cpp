@@ -59,7 +59,9 @@ void TFramedBorder::SetWidth(int value) {
 }
 
 int TFramedBorder::PixelWidth(const TRect& rect) const {
-    return RoundToInt(std::min(rect.Width(), rect.Height()) * FWidth * 0.01);
+    // In floating point from the start: a percent as large as a file holds, times the side,
+    // is beyond an int (it wrapped round to a frame that pushed the face out of the gauge).
+    return RoundToInt(double(std::min(rect.Width(), rect.Height())) * FWidth * 0.01);
 }
 
 std::array<TRect, 4> TFramedBorder::RingRects(const TRect& rect) const {

@@ -3,7 +3,9 @@
 #include "platform/rtl/RtlMath.h"
 
 int PyramidHalfBase(int axisLength, int sizePercent) {
-    return RoundToInt(axisLength * sizePercent * 0.005);
+    // In floating point from the start: a percent as large as a file holds, times the axis'
+    // length, is beyond an int.
+    return RoundToInt(double(axisLength) * sizePercent * 0.005);
 }
 
 bool PyramidSliceShape(int w, double total, double below, double value, int depth,

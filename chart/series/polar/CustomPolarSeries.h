@@ -63,7 +63,8 @@ public:
     TSeriesPointer* Pointer() const { return FPointer.get(); }
     void SetPointer(const TSeriesPointer* value) { FPointer->Assign(value); }
     int Transparency() const { return FTransparency; }
-    void SetTransparency(int value) { ChangeField(FTransparency, value); }
+    // Held to 0 .. 100 (a file may hold any number).
+    void SetTransparency(int value) { ChangeBoundedField(FTransparency, value, 0, 100); }
     TTreatNullsStyle TreatNulls() const { return FTreatNulls; }
     void SetTreatNulls(TTreatNullsStyle value) { ChangeField(FTreatNulls, value); }
 

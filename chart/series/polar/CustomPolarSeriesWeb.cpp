@@ -268,7 +268,8 @@ void TCustomPolarSeries::DrawAngleLabel(double angle, int index) {
     canvas.UseFont(FCircleLabelsFont.get());
     const int h = canvas.MeasureLineHeight();
     double xr = XRadius, yr = YRadius;
-    int margin = FLabelsMargin;
+    // As a real number: the least margin a file holds has no negative integer.
+    double margin = FLabelsMargin;
     if (FCircleLabelsInside) {
         xr -= canvas.MeasureTextWidth("   ");
         yr -= h;

@@ -40,7 +40,8 @@ public:
     bool HideTriangles() const { return FHideTriangles; }
     void SetHideTriangles(bool value) { ChangeField(FHideTriangles, value); }
     int Transparency() const { return FTransparency; }
-    void SetTransparency(int value) { ChangeField(FTransparency, value); }
+    // Held to 0 .. 100 (a file may hold any number).
+    void SetTransparency(int value) { ChangeBoundedField(FTransparency, value, 0, 100); }
     // Not published: flips toward larger angles (on by default), and keeping the triangles
     // between drawings until the points are cleared (off by default).
     bool FlipOptimisation = true;

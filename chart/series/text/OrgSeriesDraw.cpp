@@ -1,6 +1,7 @@
 // The organisation chart's drawing: every box sized to its text, then the rows laid out from the
 // top, each group of children centred under its parent, with the connectors to the parents.
 #include <algorithm>
+#include <cstdint>
 
 #include "chart/engine/ChartEngineStartup.h"
 #include "chart/engine/panel/AxisPanel.h"
@@ -11,6 +12,13 @@
 namespace {
 
 int CentreX(const TRect& r) { return r.Left + (r.Right - r.Left) / 2; }
+
+// A coordinate of the layout, summed in 64 bits along a row or down the rows, placed within the
+// text boxes' bounds: a wide or deep tree with boxes and gaps as large as a file holds then
+// lays out (far off the chart) without wrapping round.
+int LayoutCoordinate(int64_t value) {
+    return int(std::clamp<int64_t>(value, -TextShapeCoordinateLimit, TextShapeCoordinateLimit));
+}
 
 // The lines of a text as the box draws them.
 int TextLineCount(const std::string& text) {
@@ -89,11 +97,13 @@ void TOrgSeries::LayoutRow(int parent, int top) {
     const int centreX =
         parent == -1 ? (area.Left + area.Right) / 2 : CentreX(boxOf(parent)) - chart.Width3D();
 
-    int groupWidth = horizontal * (count - 1);
-    for (int k = first; k < last; ++k) {
-        const TRect& r = boxOf(FChildren[size_t(k)]);
-        groupWidth += std::max(r.Right - r.Left + 1, 0);
-    }
+    // A box's extent as the layout keeps it.
+    const auto extentOf = [](const TRect& r) {
+        return LayoutCoordinate(int64_t(r.Right) - r.Left);
+    };
+    int64_t groupWidth = int64_t(horizontal) * (count - 1);
+    for (int k = first; k < last; ++k)
+        groupWidth += std::max(extentOf(boxOf(FChildren[size_t(k)])) + 1, 0);
     // The drawn row sits at the chart's 3-D offset; the layout's own centres stay without it,
     // so that the rows below do not drift by one offset more at each level.
     const int rowTop = top + chart.Height3D();
@@ -104,14 +114,16 @@ void TOrgSeries::LayoutRow(int parent, int top) {
         connect(CentreX(above), above.Bottom, CentreX(above), level);
     }
     const TRect& origin = chart.DrawingRect();
-    int x = centreX + chart.Width3D() - groupWidth / 2;
+    int64_t x = int64_t(centreX) + chart.Width3D() - groupWidth / 2;
     int rowHeight = 0;
     int firstCentre = 0, lastCentre = 0;
     for (int k = first; k < last; ++k) {
         const int i = FChildren[size_t(k)];
         TOrgShape& format = *FItems->Item(i)->Format();
         const TRect old = format.ShapeBounds();
-        const TRect box{x, rowTop, x + old.Right - old.Left, rowTop + old.Bottom - old.Top};
+        const int left = LayoutCoordinate(x);
+        const TRect box{left, rowTop, left + extentOf(old),
+                        rowTop + LayoutCoordinate(int64_t(old.Bottom) - old.Top)};
         format.SetShapeBounds(box);
         const int centre = CentreX(box);
         if (k == first) firstCentre = centre;
@@ -130,12 +142,12 @@ void TOrgSeries::LayoutRow(int parent, int top) {
             chart, drawn, format.AutoSize() ? format.LineCount() : TextLineCount(format.Text()), 0);
         FLaidOut[size_t(i)] = true;
         rowHeight = std::max(rowHeight, box.Bottom - box.Top + 1);
-        x += box.Right - box.Left + 1 + horizontal;
+        x += int64_t(box.Right) - box.Left + 1 + horizontal;
     }
     if (squared && count > 1 && parent != -1) connect(firstCentre, level, lastCentre, level);
 
     // The rows below, the first box's taken first.
-    const int nextTop = top + rowHeight + FSpacing->Vertical();
+    const int nextTop = LayoutCoordinate(int64_t(top) + rowHeight + FSpacing->Vertical());
     for (int k = last - 1; k >= first; --k)
         if (const int i = FChildren[size_t(k)]; ChildCount(i) > 0)
             FPendingRows.emplace_back(i, nextTop);

@@ -160,10 +160,9 @@ void TOrgSeriesEditor::SizeChanged(int value, bool width) {
     TOrgShape* f = SelectedFormat();
     if (!f || value == (width ? f->Width() : f->Height())) return;
     if (width)
-        f->SetWidth(value);
+        f->SetFixedWidth(value);
     else
-        f->SetHeight(value);
-    f->SetAutoSize(false);
+        f->SetFixedHeight(value);
     auto loading = LoadGuard();
     CBAutoSize->SetChecked(false);
     FSeries->Repaint();

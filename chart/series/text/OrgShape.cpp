@@ -1,10 +1,29 @@
 #include "chart/series/text/OrgShape.h"
 
+#include <algorithm>
+
+#include "chart/engine/axes/BoundedPixelSize.h"
 #include "platform/classes/Publisher.h"
 
 TOrgShape::TOrgShape(TCustomTeePanel* panel) : TTextShape(panel) { SetTextAlignment(taCenter); }
 
 TOrgShape::~TOrgShape() = default;
+
+void TOrgShape::SetFixedWidth(int value) {
+    value = std::max(BoundedPixelSize(value), 0);
+    if (value == Width()) return;
+    SetWidth(value);
+    SetAutoSize(false);
+    Repaint();
+}
+
+void TOrgShape::SetFixedHeight(int value) {
+    value = std::max(BoundedPixelSize(value), 0);
+    if (value == Height()) return;
+    SetHeight(value);
+    SetAutoSize(false);
+    Repaint();
+}
 
 void TOrgShape::Publish(TPublisher<TOrgShape>& p) {
     using T = TOrgShape;
@@ -17,6 +36,6 @@ void TOrgShape::Publish(TPublisher<TOrgShape>& p) {
         .Idents(CursorIdentConverter());
     p.Enumeration("TextAlignment", AlignmentNames(), &T::TextAlignment, &T::SetTextAlignment)
         .Default(taCenter);
-    p.Integer("Width", &T::Width, &T::SetWidth).NoDefault().Stored(sized);
-    p.Integer("Height", &T::Height, &T::SetHeight).NoDefault().Stored(sized);
+    p.Integer("Width", &T::Width, &T::SetFixedWidth).NoDefault().Stored(sized);
+    p.Integer("Height", &T::Height, &T::SetFixedHeight).NoDefault().Stored(sized);
 }

@@ -1,5 +1,6 @@
 #include "chart/series/text/Spacing.h"
 
+#include "chart/engine/axes/BoundedPixelSize.h"
 #include "chart/engine/series/ChartSeries.h"
 #include "platform/classes/Publisher.h"
 
@@ -8,6 +9,9 @@ TSpacing::TSpacing(TChartSeries* series) : FSeries(series) {}
 TSpacing::~TSpacing() = default;
 
 void TSpacing::Change(int& field, int value) {
+    // A gap from a file is bounded as a pixel size: summed along a row or down the rows it
+    // would otherwise wrap round.
+    value = BoundedPixelSize(value);
     if (field == value) return;
     field = value;
     if (FSeries) FSeries->Repaint();

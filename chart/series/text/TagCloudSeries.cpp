@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/grid3d/PaletteSeriesPublish.h"
 #include "chart/engine/panel/AxisPanel.h"
 #include "chart/engine/panel/ColorPalettes.h"
@@ -82,7 +83,12 @@ void TTagCloudSeries::DrawAllValues() {
     const bool is3D = FParentChart->View3D();
     TTagCloudFlow flow;
     flow.Area = area;
-    flow.Gap = RoundToInt(FTagSeparation * 5 * canvas.MeasureTextWidth("W") * 0.01);
+    // In floating point, and held to 0 .. the largest pixel size: a separation as large as a
+    // file holds overflowed the product, and a negative one (the form stops at 0) let a row take
+    // every word, each further to the left, until the positions wrapped round.
+    flow.Gap =
+        std::clamp(RoundToInt(double(FTagSeparation) * 5 * canvas.MeasureTextWidth("W") * 0.01), 0,
+                   AxisPixelLimit);
     flow.TopBased = canvas.GetTextAlignment() < 8;
     flow.Shown = [this](int i) { return Shown(i); };
     flow.Measure = [&](int i, bool drawing) {

@@ -1,5 +1,6 @@
 #include "chart/series/variant/BezierSeries.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "chart/engine/panel/AxisPanel.h"
@@ -44,8 +45,11 @@ void TBezierSeries::DrawCurve(const TBezierCurve& curve, std::span<const TPoint>
         canvas.DrawPolyBezierTo(std::span(control + 1, 3));
         return;
     }
-    for (const TPoint& p :
-         BezierPieceEnds(std::span(control, size_t(curve.Count)), FNumBezierPoints)) {
+    // A count of pieces as large as a file holds draws no finer than some thousands would (a
+    // piece shorter than a pixel adds nothing), and would keep the paint going for minutes:
+    // the drawing takes at most BezierPiecesDrawn, the setting stays as stored.
+    const int pieces = std::min(FNumBezierPoints, BezierPiecesDrawn);
+    for (const TPoint& p : BezierPieceEnds(std::span(control, size_t(curve.Count)), pieces)) {
         if (view3D)
             canvas.DrawLineTo3D(p.X, p.Y, FrontDepth);
         else

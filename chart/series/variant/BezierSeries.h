@@ -9,6 +9,9 @@
 
 const TEnumInfo& BezierStyleNames();
 
+// The most straight pieces a curve is drawn with, whatever NumBezierPoints says.
+inline constexpr int BezierPiecesDrawn = 4096;
+
 class TBezierSeries : public TCustomSeries {
     KV_DECLARE_CLASS(TBezierSeries, TCustomSeries)
 public:

@@ -82,17 +82,9 @@ void TAnnotationTool::SetHeight(int value) {
     Refresh();
 }
 
-void TAnnotationTool::SetLeft(int value) {
-    const int width = FShape->Width();
-    FShape->SetLeft(BoundedPixelSize(value));
-    FShape->SetWidth(width);
-}
+void TAnnotationTool::SetLeft(int value) { FShape->MoveLeft(value); }
 
-void TAnnotationTool::SetTop(int value) {
-    const int height = FShape->Height();
-    FShape->SetTop(BoundedPixelSize(value));
-    FShape->SetHeight(height);
-}
+void TAnnotationTool::SetTop(int value) { FShape->MoveTop(value); }
 
 void TAnnotationTool::SetParentChart(TCustomAxisPanel* value) {
     TTeeCustomTool::SetParentChart(value);

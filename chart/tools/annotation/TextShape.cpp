@@ -1,10 +1,11 @@
 #include "chart/tools/annotation/TextShape.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "chart/engine/ChartEngineStartup.h"
 #include "chart/engine/axes/AxisLabelFormat.h"
-#include "chart/engine/axes/BoundedPixelSize.h"
 #include "chart/engine/panel/AxisPanel.h"
 #include "chart/engine/series/ShapeMargins.h"
 #include "chart/foundation/Canvas3D.h"
@@ -33,6 +34,14 @@ private:
     bool FClipped;
 };
 
+// The far edge of a box moved to start, its extent kept; within the integers a file can hold
+// at either end.
+int MovedFarEdge(int oldStart, int oldEnd, int start) {
+    const int64_t end = int64_t(start) + (int64_t(oldEnd) - oldStart);
+    return int(
+        std::clamp<int64_t>(end, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 }  // namespace
 
 std::string ShapeDrawnText(const std::string& text) {
@@ -55,6 +64,22 @@ TTextShape::TTextShape(TCustomTeePanel* panel)
 TTextShape::~TTextShape() = default;
 
 void TTextShape::SetMargins(const TMargins* value) { FMargins->Assign(value); }
+
+void TTextShape::MoveLeft(int value) {
+    const TRect old = ShapeBounds();
+    SetLeft(std::clamp(value, -TextShapeCoordinateLimit, TextShapeCoordinateLimit));
+    TRect moved = ShapeBounds();
+    moved.Right = MovedFarEdge(old.Left, old.Right, moved.Left);
+    SetShapeBounds(moved);
+}
+
+void TTextShape::MoveTop(int value) {
+    const TRect old = ShapeBounds();
+    SetTop(std::clamp(value, -TextShapeCoordinateLimit, TextShapeCoordinateLimit));
+    TRect moved = ShapeBounds();
+    moved.Bottom = MovedFarEdge(old.Top, old.Bottom, moved.Top);
+    SetShapeBounds(moved);
+}
 
 void TTextShape::CalcAutoBounds(TCustomAxisPanel* chart) {
     if (!chart) return;
@@ -134,11 +159,9 @@ void TTextShape::Assign(const TPersistent* source) {
 
 void TTextShape::Publish(TPublisher<TTextShape>& p) {
     using T = TTextShape;
-    // A place read beyond the largest pixel coordinate is held at it, so that the box's far edge
-    // (its place plus its size) cannot wrap round.
     const auto custom = [](const T& t) { return t.CustomPosition(); };
-    p.Integer("Left", &T::Left, [](T& t, int v) { t.SetLeft(BoundedPixelSize(v)); }).Stored(custom);
-    p.Integer("Top", &T::Top, [](T& t, int v) { t.SetTop(BoundedPixelSize(v)); }).Stored(custom);
+    p.Integer("Left", &T::Left, &T::MoveLeft).Stored(custom);
+    p.Integer("Top", &T::Top, &T::MoveTop).Stored(custom);
     p.Object("Margins", &T::Margins, &T::SetMargins);
     p.Enumeration("TextFormat", TextFormatNames(), &T::TextFormat, &T::SetTextFormat)
         .Default(ttfNormal);

@@ -12,6 +12,10 @@
 class TCustomAxisPanel;
 class TMargins;
 
+// The farthest a text box's edges go from the origin, either way: far beyond any screen or page,
+// and still far within the integers with a box's size and a chart's offsets added.
+inline constexpr int TextShapeCoordinateLimit = 1 << 26;
+
 class TTextShape : public TTeeShapePosition {
     KV_DECLARE_CLASS(TTextShape, TTeeShapePosition)
 public:
@@ -33,6 +37,13 @@ public:
     void SetText(const std::string& value) { Change(FText, value); }
     // The number of lines the last CalcAutoBounds found.
     int LineCount() const { return FLineCount; }
+    // Left and Top as the stream, the owners and their editors set them: the box moves whole,
+    // keeping its size. The size of a box that sizes itself to its text is not stored, so a box
+    // read back with a position of its own would otherwise come back with its right edge left of
+    // its left one (a negative width), and moving a box would resize it. The edge is bounded
+    // to TextShapeCoordinateLimit.
+    void MoveLeft(int value);
+    void MoveTop(int value);
     // For owners whose box has a position of its own from the start, as its stored default.
     void PlaceByOwnPositionByDefault() { SetDefaultCustomPosition(true); }
 

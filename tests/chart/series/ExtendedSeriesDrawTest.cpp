@@ -313,6 +313,29 @@ TEST_F(ExtendedSeriesDrawTest, BezierPointsBelowTwoAreRefused) {
     EXPECT_EQ(b->NumBezierPoints(), 2);
 }
 
+// A count of pieces as large as a file holds is kept as saved, and each curve is drawn with a
+// bounded number of pieces, still ending on its end point.
+TEST_F(ExtendedSeriesDrawTest, BezierPointsFromAFileDrawInBoundedPieces) {
+    for (const char* stored : {"100000", "2000000000"}) {
+        SCOPED_TRACE(stored);
+        Chart->FreeSeriesOfClass(&TBezierSeries::StaticClass());
+        auto* b = Add<TBezierSeries>();
+        b->Pointer()->SetVisible(false);
+        b->SetBezierStyle(bsBezier3);
+        for (int i = 0; i < 3; ++i) b->AddXYPoint(100 * i, i % 2 ? 200 : 0);
+        b->SetNumBezierPoints(33);
+        ReadChartText(*Chart, WithProperty(ChartText(*Chart), "NumBezierPoints", stored));
+        auto& read = static_cast<TBezierSeries&>(*Chart->GetSeries(0));
+        EXPECT_EQ(std::to_string(read.NumBezierPoints()), stored);
+        DrawPoints(read);
+        const auto pieces = CallsOf("LineTo");
+        EXPECT_EQ(int(pieces.size()), BezierPiecesDrawn);
+        ASSERT_FALSE(pieces.empty());
+        EXPECT_EQ(pieces.back().Args[0], 300);
+        EXPECT_EQ(pieces.back().Args[1], 280);
+    }
+}
+
 TEST_F(ExtendedSeriesDrawTest, DonutKeepsItsHole) {
     auto* donut = Add<TDonutSeries>();
     EXPECT_EQ(donut->DonutPercent(), 50);
@@ -408,6 +431,29 @@ TEST_F(ExtendedSeriesDrawTest, PyramidSlicesOfOneOneTwo) {
     }
     EXPECT_FALSE(Canvas->Calls().empty());
     EXPECT_EQ(p->ValueIndexAt(cx, p->YValueToPixel(3)), 2);
+}
+
+// A base as wide as a file's largest (or smallest) percent reaches out to each side of the
+// pyramid's centre, never round to the other side.
+TEST_F(ExtendedSeriesDrawTest, PyramidBaseOfAHugePercentFromAFile) {
+    for (const char* stored : {"2147483647", "1000000000", "5000000", "-2000000000"}) {
+        SCOPED_TRACE(stored);
+        Chart->FreeSeriesOfClass(&TPyramidSeries::StaticClass());
+        auto* p = Add<TPyramidSeries>();
+        for (double v : {1, 1, 2}) p->AddValue(v);
+        p->SetSizePercent(60);
+        ReadChartText(*Chart, WithProperty(ChartText(*Chart), "SizePercent", stored));
+        auto& read = static_cast<TPyramidSeries&>(*Chart->GetSeries(0));
+        Chart->LeftAxis()->SetLimits(0, 4);
+        DrawPoints(read);
+        const int cx = read.XValueToPixel(0);
+        TRect r;
+        TPyramidSlice slice;
+        ASSERT_TRUE(read.SliceOf(0, r, slice));
+        const bool wide = stored[0] != '-';
+        EXPECT_EQ(r.Left < cx - 1000000, wide) << r.Left;
+        EXPECT_EQ(r.Right > cx + 1000000, wide) << r.Right;
+    }
 }
 
 TEST_F(ExtendedSeriesDrawTest, PyramidOfZeroSumDrawsAndHitsNothing) {

@@ -7,14 +7,19 @@
 
 #include "chart/engine/series/SeriesCreation.h"
 #include "chart/engine/standard/LineSeries.h"
+#include "chart/series/gauge/FramedBorder.h"
+#include "chart/series/gauge/NumericGauge.h"
 #include "chart/series/map/MapSeries.h"
 #include "chart/series/map/TeePolygon.h"
+#include "chart/series/polar/PolarSeries.h"
+#include "chart/series/polar/RadarSeries.h"
 #include "chart/series/price/DarvasSeries.h"
 #include "chart/series/price/RenkoSeries.h"
 #include "chart/series/shares/VolumePipeSeries.h"
 #include "chart/series/stats/CurveFittingFunction.h"
 #include "chart/series/stats/HistogramFunction.h"
 #include "chart/series/stats/HistogramSeries.h"
+#include "chart/series/surface/TriSurfaceSeries.h"
 #include "chart/series/xy/ChartShape.h"
 #include "chart/series/xy/HighLowSeries.h"
 #include "platform/classes/PropAccess.h"
@@ -41,6 +46,9 @@ TEST(FileValuesTest, PercentagesAreHeldToTheirRange) {
         {&THighLowSeries::StaticClass(), "Transparency", 150, 100},
         {&TChartShape::StaticClass(), "Transparency", -20, 0},
         {&TVolumePipeSeries::StaticClass(), "ConePercent", 150, 100},
+        {&TPolarSeries::StaticClass(), "Transparency", 150, 100},
+        {&TRadarSeries::StaticClass(), "Transparency", -20, 0},
+        {&TTriSurfaceSeries::StaticClass(), "Transparency", 150, 100},
     };
     for (const TPercentCase& c : cases) {
         SCOPED_TRACE(c.seriesClass->ClassName() + " " + c.property + " " +
@@ -61,6 +69,26 @@ TEST(FileValuesTest, PercentagesAreHeldToTheirRange) {
             for (int i = 0; i < map->Shapes()->Count(); ++i)
                 EXPECT_EQ(map->Shapes()->GetPolygon(i)->Transparency(), c.expected) << i;
         }
+    }
+}
+
+// A gauge's frame as thick as a file's percent makes it closes over the face, which never
+// reaches outside the gauge's own rectangle.
+TEST(FileValuesTest, GaugeFrameOfAHugePercentStaysInsideTheGauge) {
+    TSeriesLibraryStartup library;
+    for (const char* stored : {"2147483647", "1000000000", "300000000"}) {
+        SCOPED_TRACE(stored);
+        TGalleryRoundTrip trip(&TNumericGauge::StaticClass());
+        static_cast<TNumericGauge*>(trip.Series)->Frame()->SetWidth(20);
+        ReadChartText(*trip.Chart, WithProperty(ChartText(*trip.Chart), "Frame.Width", stored));
+        ASSERT_EQ(trip.Chart->SeriesCount(), 1);
+        auto& gauge = static_cast<TNumericGauge&>(*trip.Chart->GetSeries(0));
+        trip.Draw();
+        const TRect gaugeRect = gauge.GaugeRect(), face = gauge.FaceRect();
+        EXPECT_GE(face.Left, gaugeRect.Left);
+        EXPECT_GE(face.Top, gaugeRect.Top);
+        EXPECT_LE(face.Right, gaugeRect.Right);
+        EXPECT_LE(face.Bottom, gaugeRect.Bottom);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chart/engine/panel/AxisPanel.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/Edit.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/PageControl.h"
+#include "tests/chart/series/ChartText.h"
 #include "tests/chart/series/GalleryRoundTrip.h"
 #include "tests/chart/series/PriceChartFixture.h"
 
@@ -123,6 +125,52 @@ TEST_F(OrgSeriesTest, DeepTreeIsLaidOutRowByRow) {
         SCOPED_TRACE(i);
         EXPECT_TRUE(s->WasLaidOut(i));
         EXPECT_EQ(Box(*s, i), (TRect{370, 20 + 36 * i, 430, 39 + 36 * i}));
+    }
+}
+
+// Gaps and box sizes as large (or as small) as a file holds: they come back bounded, and the
+// rows still run from left to right and downwards instead of wrapping round to the other side.
+TEST_F(OrgSeriesTest, HugeGapsAndSizesFromAFileLayOutInOrder) {
+    const char* const huge = "2147483647";
+    const char* const least = "-2147483648";
+    struct TCase {
+        const char* Property;
+        const char* Value;
+    };
+    const TCase cases[] = {
+        {"Spacing.Horizontal", huge}, {"Spacing.Vertical", huge}, {"Format.Width", huge},
+        {"Format.Height", huge},      {"Format.Width", least},    {"Format.Height", least},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string(c.Property) + " = " + c.Value);
+        Chart->FreeSeriesOfClass(&TOrgSeries::StaticClass());
+        // Two boxes at the top, two under the first, one under the last of those.
+        Tree({-1, -1, 0, 0, 3});
+        // The gaps are saved only when not the usual ones; each box's size is saved.
+        const std::string text = ChartText(*Chart);
+        const std::string anchor = "    YValues.Order = loNone\r\n";
+        ReadChartText(*Chart,
+                      std::string(c.Property).starts_with("Spacing")
+                          ? ReplacedOnce(text, anchor,
+                                         anchor + "    " + c.Property + " = " + c.Value + "\r\n")
+                          : WithProperty(text, c.Property, c.Value, true));
+        ASSERT_EQ(Chart->SeriesCount(), 1);
+        auto& s = static_cast<TOrgSeries&>(*Chart->GetSeries(0));
+        EXPECT_LE(s.Spacing()->Horizontal(), 32767);
+        EXPECT_LE(s.Spacing()->Vertical(), 32767);
+        DrawPoints(s);
+        for (int i = 0; i < s.Count(); ++i) {
+            SCOPED_TRACE(i);
+            const TRect r = Box(s, i);
+            EXPECT_TRUE(s.WasLaidOut(i));
+            EXPECT_GE(r.Right - r.Left, -1);  // a width of 0 at the least
+            EXPECT_LE(r.Right - r.Left, 32766);
+            EXPECT_GE(r.Bottom - r.Top, -1);
+        }
+        for (const auto& [before, after] : {std::pair{0, 1}, std::pair{2, 3}})
+            EXPECT_GT(Box(s, after).Left, Box(s, before).Left);
+        for (const auto& [parent, child] : {std::pair{0, 2}, std::pair{3, 4}})
+            EXPECT_GT(Box(s, child).Top, Box(s, parent).Top);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "chart/series/text/TagCloudSeries.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/Edit.h"
+#include "tests/chart/series/ChartText.h"
 #include "tests/chart/series/GalleryRoundTrip.h"
 #include "tests/chart/series/PriceChartFixture.h"
 
@@ -63,6 +64,32 @@ TEST_F(TagCloudSeriesTest, OnDrawTagSeesEveryWordItDraws) {
     Draw();
     // Measured, then drawn: each word twice, in order.
     EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 0, 1, 2}));
+}
+
+// A separation as large or as small as a file holds: the words still follow each other without
+// overlapping, each row below the one before, never wrapped round to the other side.
+TEST_F(TagCloudSeriesTest, SeparationFromAFileKeepsTheWordsApart) {
+    for (const char* stored : {"2000000000", "100000000", "-2000000000", "-1"}) {
+        SCOPED_TRACE(stored);
+        Chart->FreeSeriesOfClass(&TTagCloudSeries::StaticClass());
+        auto* s = Add<TTagCloudSeries>();
+        for (const char* w : {"one", "two", "three", "four"}) s->AddTag(w, 5);
+        s->SetTagSeparation(7);
+        ReadChartText(*Chart, WithProperty(ChartText(*Chart), "TagSeparation", stored));
+        auto& read = static_cast<TTagCloudSeries&>(*Chart->GetSeries(0));
+        Draw();
+        ASSERT_EQ(CallsOf("Text").size(), 4u);
+        const TRect area = Chart->ChartRect();
+        for (size_t k = 0; k < 4; ++k) {
+            SCOPED_TRACE(k);
+            const TRect r = read.TagRects()[k];
+            EXPECT_GE(r.Left, area.Left);
+            if (k == 0) continue;
+            const TRect before = read.TagRects()[k - 1];
+            EXPECT_TRUE(r.Left >= before.Right || r.Top >= before.Bottom)
+                << before.Left << " " << before.Right << " then " << r.Left << " " << r.Right;
+        }
+    }
 }
 
 class TagCloudGalleryTest : public ::testing::Test {
