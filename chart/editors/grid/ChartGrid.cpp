@@ -300,6 +300,13 @@ bool TCustomChartGrid::CanEditShow() const {
     FEditingNewPoint = !series || index < 0 || index >= series->Count() ||
                        series->StoredPointColor(index) == clNone;
     FSavedEditText = FEditingNewPoint ? std::string() : FModel.CellText(Col(), Row());
+    FEditCol = Col();
+    FEditRow = Row();
+    FEditStored = false;
+    TChartValueList* list = nullptr;
+    int point = -1;
+    FHasSavedValue = !FEditingNewPoint && FModel.PointOfCell(Col(), Row(), list, point);
+    if (FHasSavedValue) FSavedValue = (*list)[point];
     return true;
 }
 
@@ -311,10 +318,26 @@ bool TCustomChartGrid::CanEditModify() const {
 
 std::string TCustomChartGrid::GetEditText(int col, int row) { return FModel.CellText(col, row); }
 
+// The text a value cell showed when editing began stands for the exact value it had then:
+// the series' format may show that value rounded ("1,234", "7.123"), and storing the text
+// would change a value the user never changed.
+bool TCustomChartGrid::IsSavedText(int col, int row, const std::string& text) const {
+    return FHasSavedValue && col == FEditCol && row == FEditRow && text == FSavedEditText;
+}
+
 void TCustomChartGrid::SetEditText(int col, int row, const std::string& value) {
     TCustomGrid::SetEditText(col, row, value);
     if (FCancelling) return;  // the cancel puts the saved value back itself
+    if (IsSavedText(col, row, value)) {
+        // Untouched: nothing to store. Typed back to what it showed: the value it had.
+        if (!FEditStored || !FModel.RestoreValue(col, row, FSavedValue)) return;
+        FEditStored = false;
+        RepaintData();
+        if (OnSetEditText) OnSetEditText(this, col, row, value);
+        return;
+    }
     if (FModel.StoreText(col, row, value, !EditorMode()) != TChartGridModel::srStored) return;
+    if (col == FEditCol && row == FEditRow) FEditStored = true;
     // Storing into an empty chart may have added a series.
     if (FModel.ColCount() != ColCount()) Recalc();
     RepaintData();
@@ -345,7 +368,11 @@ void TCustomChartGrid::StopEditing(bool cancel) {
         // Put the value back and keep the point's colour (a colour of its own included); a
         // point that was new stays null, whatever was typed into it meanwhile.
         if (hadPoint) {
-            if (FModel.StoreText(col, row, FSavedEditText, false) == TChartGridModel::srStored) {
+            const bool restored = FHasSavedValue && col == FEditCol && row == FEditRow
+                                      ? FModel.RestoreValue(col, row, FSavedValue)
+                                      : FModel.StoreText(col, row, FSavedEditText, false) ==
+                                            TChartGridModel::srStored;
+            if (restored) {
                 if (series) series->SetPointColor(index, color);
                 if (OnSetEditText) OnSetEditText(this, col, row, FSavedEditText);
             }

@@ -124,6 +124,7 @@ private:
     // The header's 12 by 12 series symbol box of a row-0 cell.
     static TRect SymbolBox(const TRect& cell);
     TChartSeries* SymbolAt(int x, int y) const;
+    bool IsSavedText(int col, int row, const std::string& text) const;
     bool KeyUpOnLastRow();
     void AddSeriesLikeLast();
     bool RemoveEmptyLastSeries();
@@ -136,6 +137,12 @@ private:
     // Set when the editor opens, whichever way it opens.
     mutable std::string FSavedEditText;
     mutable bool FEditingNewPoint = false;
+    // The exact value of the cell being edited when editing began (its text may show it
+    // rounded), and whether a typed text has been stored into it since.
+    mutable int FEditCol = -1, FEditRow = -1;
+    mutable bool FHasSavedValue = false;
+    mutable double FSavedValue = 0;
+    mutable bool FEditStored = false;
     bool FCancelling = false;
     std::string FText;  // the cell text being drawn, reused
     TPoint FMouse{-1, -1};

@@ -223,6 +223,29 @@ TChartGridModel::TStoreResult TChartGridModel::StoreText(int col, int row, const
     return srStored;
 }
 
+TChartSeries* TChartGridModel::PointOfCell(int col, int row, TChartValueList*& list,
+                                           int& index) const {
+    list = nullptr;
+    index = -1;
+    if (row < FirstDataRow() || col == ColorsColumn() || col == LabelsColumn()) return nullptr;
+    TChartSeries* series = SeriesOfColumn(col, &list);
+    if (series && Grid3DMode) list = &series->MandatoryValueList();
+    index = PointIndexOfCell(col, row);
+    if (!series || !list || index < 0 || index >= series->Count()) return nullptr;
+    return series;
+}
+
+bool TChartGridModel::RestoreValue(int col, int row, double value) {
+    TChartValueList* list = nullptr;
+    int index = -1;
+    TChartSeries* series = PointOfCell(col, row, list, index);
+    if (!series) return false;
+    list->SetValue(index, value);
+    list->SetModified();
+    series->SignalDataChanged();
+    return true;
+}
+
 void TChartGridModel::InsertRow() {
     ForEachSeries([](TChartSeries& s) { s.AddNullXYPoint(s.Count(), 0); });
     Recalc();

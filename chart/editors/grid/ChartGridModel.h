@@ -90,7 +90,13 @@ public:
         return Grid3DMode ? FindGridPoint(col, row) : row - FirstDataRow();
     }
 
+    // The series, value list and point index of a value cell whose point exists; none
+    // otherwise (labels, colours and header cells, cells past the points).
+    TChartSeries* PointOfCell(int col, int row, TChartValueList*& list, int& index) const;
+
     // --- Changing the series.
+    // Puts back a value cell's exact value (the cell's text may show it rounded).
+    bool RestoreValue(int col, int row, double value);
     enum TStoreResult { srStored, srRejected, srNoSeries };
     // Stores a typed cell text: appends null points until the row's point exists, converts the
     // text (a rejected text changes nothing), makes a null point real, and an empty text with

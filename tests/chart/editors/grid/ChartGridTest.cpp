@@ -128,6 +128,31 @@ TEST(ChartGrid, TypingStoresAtOnceAndEscPutsTheValueAndColourBack) {
     EXPECT_FALSE(f.IsNull(1));
 }
 
+// A cell shows its value through the series' format ("1,234", "7.123"): neither opening and
+// closing the editor nor Esc after typing may put that rounded text in place of the value.
+TEST(ChartGrid, EditorKeepsTheExactValueItDidNotChange) {
+    for (double value : {1234.0, 7.12345, -98765.4321}) {
+        SCOPED_TRACE(value);
+        TChartGridFixture f;
+        f.series->SetValueFormat("#,##0.###");
+        f.series->YValues().SetValue(0, value);
+        f.grid->SetCol(2);
+        f.Key(Qt::Key_F2);
+        f.Key(Qt::Key_Return, "\r");
+        EXPECT_EQ(f.series->YValues()[0], value);
+        EXPECT_TRUE(f.stored.empty());
+
+        f.grid->SetRow(2);
+        f.Key(Qt::Key_F2);
+        f.Key(Qt::Key_Backspace);
+        f.Type("5");
+        EXPECT_EQ(f.series->YValues()[0], 5);
+        f.Key(Qt::Key_Escape);
+        EXPECT_EQ(f.series->YValues()[0], value);
+        EXPECT_FALSE(f.IsNull(0));
+    }
+}
+
 TEST(ChartGrid, EscOnANewPointLeavesItNull) {
     TChartGridFixture f;
     f.grid->AllowAppendRows = true;
