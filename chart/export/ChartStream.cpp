@@ -206,6 +206,9 @@ void ReadChartStreamEx(TCustomChart& chart, TStream& stream, bool readData,
     TAutoRepaintGuard noRepaint(chart);
     chart.FreeSeriesOfClass(nullptr);
     chart.Tools().Clear();
+    // A stream holds the palette index only when one is applied: one without it means the
+    // default colours, not the palette the chart had before.
+    chart.SetColorPaletteIndex(0);
     size_t next = 0;
     ReadBinaryChart(chart, binary, readData, [&](const std::string&) {
         return next < answers.size() ? bool(answers[next++]) : true;

@@ -293,6 +293,26 @@ TSettingsOutcome SettingsThroughSaves(TCustomChart& chart, TObject& element,
     return outcome;
 }
 
+int ChangeEverySetting(TObject& element) {
+    std::vector<std::string> paths;
+    std::set<const TObject*> seen;
+    CollectSettings(element, "", seen, paths);
+    int changed = 0;
+    for (const std::string& path : paths) {
+        TObject* holder = nullptr;
+        const TPropInfo* prop = nullptr;
+        if (!ResolveSetting(element, path, holder, prop)) continue;
+        const TValue original = GetValue(*prop, holder);
+        for (const TValue& other : OtherValues(*prop, original))
+            if (TrySet(*prop, holder, other) &&
+                !SameValue(*prop, GetValue(*prop, holder), original)) {
+                ++changed;
+                break;
+            }
+    }
+    return changed;
+}
+
 std::string LostSettingsText(const std::vector<TLostSetting>& lost, size_t limit) {
     std::string text;
     for (size_t i = 0; i < lost.size() && i < limit; ++i)

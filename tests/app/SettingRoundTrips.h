@@ -37,5 +37,9 @@ struct TSettingsOutcome {
 TSettingsOutcome SettingsThroughSaves(TCustomChart& chart, TObject& element,
                                       const TFindReadBack& findReadBack, bool freshChart = false);
 
+// Every setting of element changed at once, each to the first other value its setter takes;
+// the number changed.
+int ChangeEverySetting(TObject& element);
+
 // The losses as lines for a failure message.
 std::string LostSettingsText(const std::vector<TLostSetting>& lost, size_t limit = 30);

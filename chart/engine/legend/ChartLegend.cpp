@@ -325,15 +325,16 @@ private:
 // that the legend's declaration, which nearly every chart file reads, stays as it is. Legends,
 // like the charts that hold them, live on the user-interface thread.
 // Never freed: a legend freed during the program's exit may still look here.
-std::unordered_map<const TChartLegend*, std::unique_ptr<TLegendSeriesWatch>>& SeriesWatches() {
+std::unordered_map<const TCustomChartLegend*, std::unique_ptr<TLegendSeriesWatch>>&
+SeriesWatches() {
     static auto* watches =
-        new std::unordered_map<const TChartLegend*, std::unique_ptr<TLegendSeriesWatch>>;
+        new std::unordered_map<const TCustomChartLegend*, std::unique_ptr<TLegendSeriesWatch>>;
     return *watches;
 }
 
 }  // namespace
 
-TChartLegend::TChartLegend(TCustomAxisPanel* panel, ILegendChart* chart)
+TCustomChartLegend::TCustomChartLegend(TCustomAxisPanel* panel, ILegendChart* chart)
     : TTeeCustomShapePosition(panel),
       FChart(panel),
       FChartHooks(chart),
@@ -343,11 +344,13 @@ TChartLegend::TChartLegend(TCustomAxisPanel* panel, ILegendChart* chart)
     SetParentChart(panel);
 }
 
-TChartLegend::~TChartLegend() { SeriesWatches().erase(this); }
+TCustomChartLegend::~TCustomChartLegend() { SeriesWatches().erase(this); }
 
-TClass TChartLegend::GradientClassToCreate() const { return &TChartLegendGradient::StaticClass(); }
+TClass TCustomChartLegend::GradientClassToCreate() const {
+    return &TChartLegendGradient::StaticClass();
+}
 
-void TChartLegend::SetCheckBoxesStyle(TCheckBoxesStyle value) {
+void TCustomChartLegend::SetCheckBoxesStyle(TCheckBoxesStyle value) {
     if (FCheckBoxesStyle == value) return;
     FCheckBoxesStyle = value;
     if (value == cbsRadio && FChart) {
@@ -364,23 +367,27 @@ void TChartLegend::SetCheckBoxesStyle(TCheckBoxesStyle value) {
 int TChartLegend::ColorWidth() const { return FSymbol->Width(); }
 void TChartLegend::SetColorWidth(int value) { FSymbol->SetWidth(value); }
 
-void TChartLegend::SetDividingLines(const TChartHiddenPen* value) { FDividingLines->Assign(value); }
+void TCustomChartLegend::SetDividingLines(const TChartHiddenPen* value) {
+    FDividingLines->Assign(value);
+}
 
-void TChartLegend::SetFirstValue(int value) {
+void TCustomChartLegend::SetFirstValue(int value) {
     if (value < 0) throw LegendException("First Legend Value must be > 0");
     Change(FFirstValue, value);
 }
 
-void TChartLegend::SetVertSpacing(int value) { Change(FVertSpacing, BoundedPixelSize(value)); }
+void TCustomChartLegend::SetVertSpacing(int value) {
+    Change(FVertSpacing, BoundedPixelSize(value));
+}
 
-void TChartLegend::SetLegendStyle(TLegendStyle value) {
+void TCustomChartLegend::SetLegendStyle(TLegendStyle value) {
     if (FLegendStyle == value) return;
     FLegendStyle = value;
     ResolveStyle();
     Repaint();
 }
 
-void TChartLegend::SetSeries(TChartSeries* value) {
+void TCustomChartLegend::SetSeries(TChartSeries* value) {
     if (value != FSeries) {
         SeriesWatches().erase(this);
         FSeries = value;
@@ -389,11 +396,11 @@ void TChartLegend::SetSeries(TChartSeries* value) {
     Repaint();
 }
 
-void TChartLegend::SetSymbol(const TLegendSymbol* value) { FSymbol->Assign(value); }
-void TChartLegend::SetTitle(const TLegendTitle* value) { FTitle->Assign(value); }
+void TCustomChartLegend::SetSymbol(const TLegendSymbol* value) { FSymbol->Assign(value); }
+void TCustomChartLegend::SetTitle(const TLegendTitle* value) { FTitle->Assign(value); }
 
-void TChartLegend::Assign(const TPersistent* source) {
-    if (auto* s = dynamic_cast<const TChartLegend*>(source)) {
+void TCustomChartLegend::Assign(const TPersistent* source) {
+    if (auto* s = dynamic_cast<const TCustomChartLegend*>(source)) {
         FAlignment = s->FAlignment;
         FCheckBoxes = s->FCheckBoxes;
         FCheckBoxesStyle = s->FCheckBoxesStyle;
@@ -479,18 +486,18 @@ void TChartLegend::Publish(TPublisher<TChartLegend>& p) {
 
 // --- Queries.
 
-bool TChartLegend::ShouldDraw() const {
+bool TCustomChartLegend::ShouldDraw() const {
     return Visible() && FChart && (FCheckBoxes || FChart->ActiveSeriesCount() > 0);
 }
 
-void TChartLegend::ResolveStyle() {
+void TCustomChartLegend::ResolveStyle() {
     FEffectiveStyle = FLegendStyle;
     if (FLegendStyle == lsAuto)
         FEffectiveStyle =
             FCheckBoxes || (FChart && FChart->ActiveSeriesCount() > 1) ? lsSeries : lsValues;
 }
 
-TChartSeries* TChartLegend::LegendSeries() const {
+TChartSeries* TCustomChartLegend::LegendSeries() const {
     if (!FChart) return nullptr;
     TChartSeriesList& list = FChart->SeriesList();
     // A bound series counts only while it is in the chart: one freed since is never touched.
@@ -504,11 +511,11 @@ TChartSeries* TChartLegend::LegendSeries() const {
     return firstActive;
 }
 
-TChartSeries* TChartLegend::SeriesOfItem(int index) const {
+TChartSeries* TCustomChartLegend::SeriesOfItem(int index) const {
     return FChart ? FChart->SeriesInLegend(index, !FCheckBoxes) : nullptr;
 }
 
-int TChartLegend::ItemCount() const {
+int TCustomChartLegend::ItemCount() const {
     if (!FChart) return 0;
     int count = 0;
     switch (FEffectiveStyle) {
@@ -528,7 +535,7 @@ int TChartLegend::ItemCount() const {
     return std::max(0, count - FFirstValue);
 }
 
-std::string TChartLegend::ItemText(int index) const {
+std::string TCustomChartLegend::ItemText(int index) const {
     if (!FChart) return {};
     std::string text;
     switch (FEffectiveStyle) {
@@ -552,13 +559,13 @@ std::string TChartLegend::ItemText(int index) const {
     }
 }
 
-std::string TChartLegend::FormattedItemText(int index) {
+std::string TCustomChartLegend::FormattedItemText(int index) {
     std::string text = ItemText(index);
     if (FChartHooks) FChartHooks->LegendTextHook(*this, index, text);
     return text;
 }
 
-int TChartLegend::ItemHeight() const {
+int TCustomChartLegend::ItemHeight() const {
     TCanvas3D* canvas = FChart ? FChart->Canvas3D() : nullptr;
     if (!canvas) return 0;
     canvas->UseFont(Font());
@@ -570,9 +577,11 @@ int TChartLegend::ItemHeight() const {
     return std::max(height, 1);
 }
 
-bool TChartLegend::TitleShown() const { return FTitle->Visible() && FTitle->Text().Count() > 0; }
+bool TCustomChartLegend::TitleShown() const {
+    return FTitle->Visible() && FTitle->Text().Count() > 0;
+}
 
-int TChartLegend::ItemsTop() const {
+int TCustomChartLegend::ItemsTop() const {
     int top = ShapeBounds().Top;
     if (FTitleDrawn) {
         top += FTitleHeight + 2;
@@ -581,14 +590,14 @@ int TChartLegend::ItemsTop() const {
     return top;
 }
 
-int TChartLegend::SizeHookAmount() const {
+int TCustomChartLegend::SizeHookAmount() const {
     if (!OnSize) return 0;
     int size = 0;
-    OnSize(const_cast<TChartLegend&>(*this), size);
+    OnSize(const_cast<TCustomChartLegend&>(*this), size);
     return size;
 }
 
-int TChartLegend::ItemAtPoint(int x, int y) const {
+int TCustomChartLegend::ItemAtPoint(int x, int y) const {
     TRect r = ShapeBounds();
     r.Right -= SizeHookAmount();
     if (x < r.Left || x > r.Right || y < r.Top || y > r.Bottom) return -1;
@@ -621,7 +630,7 @@ int TChartLegend::ItemAtPoint(int x, int y) const {
     return -1;
 }
 
-bool TChartLegend::ClickItem(int index) {
+bool TCustomChartLegend::ClickItem(int index) {
     if (!HasCheckBoxes() || index == -1 || !FChart) return false;
     if (FEffectiveStyle == lsSeriesGroups) {
         TSeriesGroups& groups = *FChart->SeriesGroups();
@@ -646,7 +655,7 @@ bool TChartLegend::ClickItem(int index) {
     return true;
 }
 
-void TChartLegend::PrepareSymbolPen() const {
+void TCustomChartLegend::PrepareSymbolPen() const {
     if (FChart) FChart->LegendSymbolPen = FSymbol->DefaultPen() ? nullptr : FSymbol->Pen();
 }
 

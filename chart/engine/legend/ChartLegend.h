@@ -29,7 +29,7 @@ class TStringList;
 class TTeeCanvas;
 class TTeeGradient;
 class TTeeShadow;
-class TChartLegend;
+class TCustomChartLegend;
 
 KV_EXCEPTION_CLASS(LegendException, Exception)
 
@@ -51,9 +51,10 @@ class ILegendChart {
 public:
     virtual ~ILegendChart() = default;
     // The item's text as the chart's legend-text event leaves it.
-    virtual void LegendTextHook(TChartLegend& legend, int index, std::string& text) = 0;
-    virtual void GetLegendRect(TChartLegend& legend, TRect& rect) = 0;
-    virtual void GetLegendPos(TChartLegend& legend, int index, int& x, int& y, int& xColor) = 0;
+    virtual void LegendTextHook(TCustomChartLegend& legend, int index, std::string& text) = 0;
+    virtual void GetLegendRect(TCustomChartLegend& legend, TRect& rect) = 0;
+    virtual void GetLegendPos(TCustomChartLegend& legend, int index, int& x, int& y,
+                              int& xColor) = 0;
 };
 
 using TLegendSymbolDrawEvent =
@@ -124,7 +125,7 @@ private:
 class TLegendItem : public TPersistent {
     KV_DECLARE_CLASS(TLegendItem, TPersistent)
 public:
-    explicit TLegendItem(TChartLegend* legend = nullptr) : FLegend(legend) {}
+    explicit TLegendItem(TCustomChartLegend* legend = nullptr) : FLegend(legend) {}
 
     int Align() const { return FAlign; }
     int Left() const { return FLeft; }
@@ -137,6 +138,7 @@ public:
     void SetText2(const std::string& value) { SetCustomText(FText2, value); }
 
 private:
+    // The drawing records where and what each item was drawn.
     friend class TChartLegend;
     void SetCustomText(std::string& field, const std::string& value);
 
@@ -146,13 +148,13 @@ private:
     TRect FSymbolRect;
     std::string FText;
     std::string FText2;
-    TChartLegend* FLegend;
+    TCustomChartLegend* FLegend;
 };
 
 // Where and what each item was last drawn, by value index, or texts set by code (Custom).
 class TLegendItems {
 public:
-    explicit TLegendItems(TChartLegend* legend) : FLegend(legend) {}
+    explicit TLegendItems(TCustomChartLegend* legend) : FLegend(legend) {}
     // Grows the list with empty slots up to index and makes the item there on first use.
     TLegendItem& GetItem(int index);
     // The item at index when it was made, else none.
@@ -166,7 +168,7 @@ public:
 
 private:
     std::vector<std::unique_ptr<TLegendItem>> FItems;
-    TChartLegend* FLegend;
+    TCustomChartLegend* FLegend;
 };
 
 class TLegendTitle : public TTeeShape {
@@ -214,13 +216,17 @@ public:
     static void Publish(TPublisher<TChartLegendGradient>&) {}
 };
 
-using TLegendSizeEvent = std::function<void(TChartLegend& sender, int& size)>;
+using TLegendSizeEvent = std::function<void(TCustomChartLegend& sender, int& size)>;
 
-class TChartLegend : public TTeeCustomShapePosition {
-    KV_DECLARE_CLASS(TChartLegend, TTeeCustomShapePosition)
+// What every legend has: its settings, the texts and counts of its items, the item under a point,
+// the check-box click and the working values of its last drawing. The chart's legend, the legend
+// of the pie's other slice and those of the chart tools are all TChartLegend, which publishes the
+// settings and draws.
+class TCustomChartLegend : public TTeeCustomShapePosition {
+    KV_DECLARE_CLASS(TCustomChartLegend, TTeeCustomShapePosition)
 public:
-    explicit TChartLegend(TCustomAxisPanel* panel = nullptr, ILegendChart* chart = nullptr);
-    ~TChartLegend() override;
+    explicit TCustomChartLegend(TCustomAxisPanel* panel = nullptr, ILegendChart* chart = nullptr);
+    ~TCustomChartLegend() override;
 
     // --- Settings.
     TLegendAlignment Alignment() const { return FAlignment; }
@@ -230,8 +236,6 @@ public:
     TCheckBoxesStyle CheckBoxesStyle() const { return FCheckBoxesStyle; }
     // Switching to radio leaves only the first active series of the legend active.
     void SetCheckBoxesStyle(TCheckBoxesStyle value);
-    int ColorWidth() const;
-    void SetColorWidth(int value);
     bool CurrentPage() const { return FCurrentPage; }
     void SetCurrentPage(bool value) { Change(FCurrentPage, value); }
     TChartHiddenPen* DividingLines() const { return FDividingLines.get(); }
@@ -305,36 +309,12 @@ public:
     // The chart's legend-symbol pen becomes Symbol.Pen, or none with DefaultPen.
     void PrepareSymbolPen() const;
 
-    // --- Drawing (ChartLegendLayout.cpp): places, sizes and draws the legend and takes its
-    // space from the chart rectangle. The chart calls it when ShouldDraw.
-    void DrawLegend();
-
+    // The settings, without repaint, then the positioned shape's.
     void Assign(const TPersistent* source) override;
-    static void Publish(TPublisher<TChartLegend>& p);
 
 protected:
     TClass GradientClassToCreate() const override;
-    // The 13 x 13 check or radio glyph at (x, y); a seam for surfaces without a device canvas.
-    virtual void PaintCheckGlyph(int x, int y, bool checked, bool isCheckBox);
 
-private:
-    struct TItemText {
-        std::string Columns[2];
-    };
-    // The pixel positions of one drawing.
-    struct TLayout {
-        int FrameWidth = 0;
-        int ItemHeight = 0;
-        int SpaceWidth = 0;
-        int TextWidth = 0;
-        int ColumnWidths[2] = {0, 0};
-        int TitleHeight = 0;
-        int Margin = 0;
-        int CheckBoxX = 0;
-        int TextX = 0;
-        int SymbolX = 0;
-        std::vector<TItemText> Texts;
-    };
     template <class T>
     void Change(T& field, T value) {
         if (field == value) return;
@@ -345,20 +325,6 @@ private:
     TChartSeries* SeriesOfItem(int index) const;
     int SizeHookAmount() const;
     bool TitleShown() const;
-
-    // ChartLegendLayout.cpp.
-    void BuildTexts(TLayout& layout);
-    void MeasureColumns(TTeeCanvas& canvas, TLayout& layout);
-    void PlaceVertical(TTeeCanvas& canvas, TLayout& layout, int total);
-    void PlaceHorizontal(TTeeCanvas& canvas, TLayout& layout, int total);
-    void PlaceContent(TLayout& layout, int width);
-    void ResizeChartRect();
-    // ChartLegendDraw.cpp.
-    void DrawItems(TTeeCanvas& canvas, const TLayout& layout);
-    void DrawItemTexts(TTeeCanvas& canvas, const TLayout& layout, int value, int position, int x,
-                       int y);
-    void DrawItemSymbol(TTeeCanvas& canvas, const TLayout& layout, int value, int position,
-                        const TRect& symbolRect, int checkX, int y);
 
     TCustomAxisPanel* FChart;
     ILegendChart* FChartHooks;
@@ -394,4 +360,58 @@ private:
     TLegendStyle FEffectiveStyle = lsAuto;
     int FColumns = 0;
     int FRows = 0;
+};
+
+// The legend with its settings published, and its layout and drawing.
+class TChartLegend : public TCustomChartLegend {
+    KV_DECLARE_CLASS(TChartLegend, TCustomChartLegend)
+public:
+    using TCustomChartLegend::TCustomChartLegend;
+
+    // Symbol.Width under the name the legend publishes it by.
+    int ColorWidth() const;
+    void SetColorWidth(int value);
+
+    // --- Drawing (ChartLegendLayout.cpp): places, sizes and draws the legend and takes its
+    // space from the chart rectangle. The chart calls it when ShouldDraw.
+    void DrawLegend();
+
+    static void Publish(TPublisher<TChartLegend>& p);
+
+protected:
+    // The 13 x 13 check or radio glyph at (x, y); a seam for surfaces without a device canvas.
+    virtual void PaintCheckGlyph(int x, int y, bool checked, bool isCheckBox);
+
+private:
+    struct TItemText {
+        std::string Columns[2];
+    };
+    // The pixel positions of one drawing.
+    struct TLayout {
+        int FrameWidth = 0;
+        int ItemHeight = 0;
+        int SpaceWidth = 0;
+        int TextWidth = 0;
+        int ColumnWidths[2] = {0, 0};
+        int TitleHeight = 0;
+        int Margin = 0;
+        int CheckBoxX = 0;
+        int TextX = 0;
+        int SymbolX = 0;
+        std::vector<TItemText> Texts;
+    };
+
+    // ChartLegendLayout.cpp.
+    void BuildTexts(TLayout& layout);
+    void MeasureColumns(TTeeCanvas& canvas, TLayout& layout);
+    void PlaceVertical(TTeeCanvas& canvas, TLayout& layout, int total);
+    void PlaceHorizontal(TTeeCanvas& canvas, TLayout& layout, int total);
+    void PlaceContent(TLayout& layout, int width);
+    void ResizeChartRect();
+    // ChartLegendDraw.cpp.
+    void DrawItems(TTeeCanvas& canvas, const TLayout& layout);
+    void DrawItemTexts(TTeeCanvas& canvas, const TLayout& layout, int value, int position, int x,
+                       int y);
+    void DrawItemSymbol(TTeeCanvas& canvas, const TLayout& layout, int value, int position,
+                        const TRect& symbolRect, int checkX, int y);
 };

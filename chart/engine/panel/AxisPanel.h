@@ -23,7 +23,7 @@
 
 class TChartAxis;
 class TChartDepthAxis;
-class TChartLegend;
+class TCustomChartLegend;
 class TChartSeries;
 class TCustomChartSeries;
 class TChartPen;
@@ -216,7 +216,7 @@ public:
     }
     // legend: the legend asking, none for the series' marks.
     virtual void FormattedLegendText(const TChartSeries*, int /*valueIndex*/, std::string& text,
-                                     const TChartLegend* /*legend*/) {
+                                     const TCustomChartLegend* /*legend*/) {
         text.clear();
     }
 

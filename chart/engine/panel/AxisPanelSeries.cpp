@@ -90,9 +90,11 @@ void TCustomAxisPanel::BroadcastSeriesEvent(TCustomChartSeries* series, TChartSe
 }
 
 void TCustomAxisPanel::ToolsChartEvent(int kind) {
+    // A tool may free another (or itself) during its event: each one is called only while it is
+    // still in the list, never through a pointer to a freed tool.
     const std::vector<TTeeCustomTool*> tools(FTools->begin(), FTools->end());
     for (TTeeCustomTool* t : tools)
-        if (t->Active()) t->ChartDrawEvent(TChartToolEvent(kind));
+        if (FTools->IndexOf(t) >= 0 && t->Active()) t->ChartDrawEvent(TChartToolEvent(kind));
 }
 
 // --- Counts and titles.

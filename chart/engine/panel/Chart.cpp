@@ -110,24 +110,24 @@ bool TCustomChart::IsFreeSeriesColor(TColor color, bool checkBackground,
 }
 
 void TCustomChart::FormattedLegendText(const TChartSeries* series, int valueIndex,
-                                       std::string& text, const TChartLegend* legend) {
+                                       std::string& text, const TCustomChartLegend* legend) {
     text.clear();
     if (!series || valueIndex == -1) return;
-    const TChartLegend& styled = legend && legend->Series() == series ? *legend : *FLegend;
+    const TCustomChartLegend& styled = legend && legend->Series() == series ? *legend : *FLegend;
     // Building the text reads the series' points and axes; it changes nothing.
     text = const_cast<TChartSeries*>(series)->LegendItemText(valueIndex, styled.TextStyle());
     std::replace(text.begin(), text.end(), LineSeparator, ' ');
 }
 
-void TCustomChart::LegendTextHook(TChartLegend& legend, int index, std::string& text) {
+void TCustomChart::LegendTextHook(TCustomChartLegend& legend, int index, std::string& text) {
     if (OnGetLegendText) OnGetLegendText(*this, legend.EffectiveStyle(), index, text);
 }
 
-void TCustomChart::GetLegendRect(TChartLegend&, TRect& rect) {
+void TCustomChart::GetLegendRect(TCustomChartLegend&, TRect& rect) {
     if (OnGetLegendRect) OnGetLegendRect(*this, rect);
 }
 
-void TCustomChart::GetLegendPos(TChartLegend&, int index, int& x, int& y, int& xColor) {
+void TCustomChart::GetLegendPos(TCustomChartLegend&, int index, int& x, int& y, int& xColor) {
     if (OnGetLegendPos) OnGetLegendPos(*this, index, x, y, xColor);
 }
 

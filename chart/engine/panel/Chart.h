@@ -166,14 +166,14 @@ public:
     // legend when that legend is attached to the series (a legend that lists this series'
     // points only), else in the chart legend's.
     void FormattedLegendText(const TChartSeries* series, int valueIndex, std::string& text,
-                             const TChartLegend* legend) override;
+                             const TCustomChartLegend* legend) override;
     // The chart's own colour behind a transparent back wall, else the back wall's.
     TColor GetBackColor() const override;
 
     // --- What the legend asks of the chart.
-    void LegendTextHook(TChartLegend& legend, int index, std::string& text) override;
-    void GetLegendRect(TChartLegend& legend, TRect& rect) override;
-    void GetLegendPos(TChartLegend& legend, int index, int& x, int& y, int& xColor) override;
+    void LegendTextHook(TCustomChartLegend& legend, int index, std::string& text) override;
+    void GetLegendRect(TCustomChartLegend& legend, TRect& rect) override;
+    void GetLegendPos(TCustomChartLegend& legend, int index, int& x, int& y, int& xColor) override;
     void StoreColorPaletteIndex(int number) override { FColorPaletteIndex = number; }
 
     // Palette index, titles, legend, ScrollMouseButton and walls; then the axis panel's.

@@ -198,8 +198,10 @@ public:
     virtual double GetMaxXValue() { return FX->Maximum(); }
     virtual double GetMinYValue() { return FY->Minimum(); }
     virtual double GetMaxYValue() { return FY->Maximum(); }
-    virtual double GetMinZValue() { return GetDepthIndex(); }
-    virtual double GetMaxZValue() { return GetDepthIndex(); }
+    // The row the series is drawn in: a row of its own is renumbered by the drawing like the
+    // automatic ones, so both are counted the one way the depth axis shows them.
+    virtual double GetMinZValue() { return DrawDepthIndex; }
+    virtual double GetMaxZValue() { return DrawDepthIndex; }
 
     // --- Deleting and clearing.
     // Raises for an index outside 0 .. Count-1.

@@ -9,7 +9,7 @@ TLegendScrollBar::TLegendScrollBar(TComponent* owner) : TTeeScrollBar(owner) {}
 
 TLegendScrollBar::~TLegendScrollBar() { Hook(false); }
 
-TChartLegend* TLegendScrollBar::Legend() const {
+TCustomChartLegend* TLegendScrollBar::Legend() const {
     auto* chart = dynamic_cast<TCustomChart*>(FParentChart);
     return chart ? chart->Legend() : nullptr;
 }
@@ -19,14 +19,14 @@ bool TLegendScrollBar::Paged() const {
 }
 
 void TLegendScrollBar::Hook(bool install) {
-    TChartLegend* legend = Legend();
+    TCustomChartLegend* legend = Legend();
     if (!legend) return;
     // Only this bar's link of the legend's size chain comes off: other bars (and whatever else
     // hooked the legend) keep their room.
     UnchainHook(legend->OnSize, this);
     if (!install) return;
     // The legend grows by the bar's thickness and keeps its items out of that strip.
-    ChainHook(legend->OnSize, this, [this](TChartLegend&, int& size) {
+    ChainHook(legend->OnSize, this, [this](TCustomChartLegend&, int& size) {
         TRect bounds;
         if (Active() && CalcBounds(bounds)) size += Size() + 1;
     });
@@ -40,7 +40,7 @@ void TLegendScrollBar::SetParentChart(TCustomAxisPanel* value) {
 
 int TLegendScrollBar::PageSize() {
     if (Paged()) return 1;
-    TChartLegend* legend = Legend();
+    TCustomChartLegend* legend = Legend();
     return legend ? legend->LastValue() - legend->FirstValue() + 1 : 0;
 }
 
@@ -48,25 +48,25 @@ int TLegendScrollBar::PageStep() { return Paged() ? 1 : TTeeScrollBar::PageStep(
 
 int TLegendScrollBar::Position() {
     if (Paged()) return FParentChart->CurrentPage() - 1;
-    TChartLegend* legend = Legend();
+    TCustomChartLegend* legend = Legend();
     return legend ? legend->FirstValue() : 0;
 }
 
 void TLegendScrollBar::SetPosition(int value) {
     if (Paged())
         FParentChart->Pages()->SetCurrent(value + 1);
-    else if (TChartLegend* legend = Legend())
+    else if (TCustomChartLegend* legend = Legend())
         legend->SetFirstValue(value);
 }
 
 int TLegendScrollBar::Max() {
     if (Paged()) return FParentChart->Pages()->Count();
-    TChartLegend* legend = Legend();
+    TCustomChartLegend* legend = Legend();
     return legend ? legend->ItemCount() + legend->FirstValue() : 0;
 }
 
 bool TLegendScrollBar::CalcBounds(TRect& rect) {
-    TChartLegend* legend = Legend();
+    TCustomChartLegend* legend = Legend();
     if (!legend || !legend->ShouldDraw()) return false;
     const int count = legend->ItemCount() + legend->FirstValue();
     if (count <= 0 || legend->LastValue() < 0) return false;

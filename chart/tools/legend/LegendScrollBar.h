@@ -3,7 +3,7 @@
 // chart's pages when the chart is paged, and makes the legend leave room for itself.
 #include "chart/tools/legend/TeeScrollBar.h"
 
-class TChartLegend;
+class TCustomChartLegend;
 
 class TLegendScrollBar : public TTeeScrollBar {
     KV_DECLARE_CLASS(TLegendScrollBar, TTeeScrollBar)
@@ -26,7 +26,7 @@ public:
     }
 
 private:
-    TChartLegend* Legend() const;
+    TCustomChartLegend* Legend() const;
     bool Paged() const;
     void Hook(bool install);
 };

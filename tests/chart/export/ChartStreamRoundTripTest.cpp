@@ -228,6 +228,33 @@ TEST_F(ChartStreamRoundTripTest, AValueSetBackToItsClassDefaultReadsBack) {
     }
 }
 
+// A chart read from a stream takes the stream's palette, also the default colours of a stream
+// that names none: it saves again what it read, and the next series gets the stream's colour.
+TEST_F(ChartStreamRoundTripTest, AChartReadFromAStreamTakesItsPalette) {
+    Original->SetColorPaletteIndex(0);
+    for (int held : {0, 13}) {
+        SCOPED_TRACE(held);
+        Original->SetColorPaletteIndex(held);
+        TMemoryStream saved;
+        WriteChartStream(*Original, saved, false, true);
+        TComponent formB{nullptr};
+        TChart* readBack = MakeChart(formB);
+        readBack->SetColorPaletteIndex(5);
+        for (bool asText : {false, true}) CopyThroughStream(*Original, *readBack, asText);
+        EXPECT_EQ(readBack->ColorPaletteIndex(), held);
+        TMemoryStream again;
+        WriteChartStream(*readBack, again, false, true);
+        EXPECT_EQ(std::string(again.Memory(), size_t(again.Size())),
+                  std::string(saved.Memory(), size_t(saved.Size())));
+        auto* added = new TLineSeries(&formB);
+        readBack->AddSeries(added);
+        auto* expected = new TLineSeries(&FormA);
+        Original->AddSeries(expected);
+        EXPECT_EQ(added->SeriesColor(), expected->SeriesColor());
+        delete expected;
+    }
+}
+
 // The pixels that differ between two charts drawn at one size.
 int DifferingPixels(TChart& a, TChart& b) {
     const TRect r{0, 0, 400, 250};

@@ -280,7 +280,7 @@ TEST_F(LegendScrollBarTest, TwoBarsEachTakeTheirOwnRoomAndGiveBackOnlyIt) {
     };
     const int plain = width();
     // A size hook the legend had before the bars stays in force.
-    legend.OnSize = [](TChartLegend&, int& size) { size += 5; };
+    legend.OnSize = [](TCustomChartLegend&, int& size) { size += 5; };
     auto* wide = bench.AddTool<TLegendScrollBar>();
     auto* narrow = bench.AddTool<TLegendScrollBar>();
     narrow->SetSize(10);

@@ -32,7 +32,7 @@ class TLegendTestChart : public TTestChart {
 public:
     using TTestChart::TTestChart;
     void FormattedLegendText(const TChartSeries*, int index, std::string& text,
-                             const TChartLegend*) override {
+                             const TCustomChartLegend*) override {
         text = ValueText.empty() ? "v" + std::to_string(index) : ValueText;
     }
     std::string ValueText;

@@ -265,6 +265,28 @@ TEST_F(AxisPanelDrawTest, AnExplicitRowIsDrawnWithTheSeriesOfThatRow) {
     }
 }
 
+// A depth axis scaled by values spans the rows the series are drawn in: a series with a row of its
+// own and one numbered automatically report their depth in the same numbering.
+TEST_F(AxisPanelDrawTest, ADepthAxisByValuesSpansTheRowsTheSeriesAreDrawnIn) {
+    Chart->SetView3D(true);
+    Chart->DepthAxis()->SetLabelStyle(talValue);
+    TPointLogSeries* a = NewSeries("A", 2);
+    TPointLogSeries* b = NewSeries("B", 2);
+    a->SetDepthIndex(0);
+    for (bool inverted : {false, true}) {
+        SCOPED_TRACE(inverted);
+        Chart->DepthAxis()->SetInverted(inverted);
+        Draw();
+        ASSERT_NE(a->DrawDepthIndex, b->DrawDepthIndex);
+        for (TChartSeries* s : {static_cast<TChartSeries*>(a), static_cast<TChartSeries*>(b)}) {
+            EXPECT_EQ(s->GetMinZValue(), s->DrawDepthIndex) << s->Name();
+            EXPECT_EQ(s->GetMaxZValue(), s->DrawDepthIndex) << s->Name();
+        }
+        EXPECT_EQ(Chart->DepthAxis()->Minimum(), 0);
+        EXPECT_EQ(Chart->DepthAxis()->Maximum(), 1);
+    }
+}
+
 TEST_F(AxisPanelDrawTest, APointFailingToDrawLeavesNoClipAndRepaintsOn) {
     TPointLogSeries* a = NewSeries("A", 2);
     a->FailAt = 1;

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <initializer_list>
+#include <utility>
+
 #include "chart/engine/ChartEngineStartup.h"
 #include "chart/engine/axes/AxisGridPen.h"
 #include "chart/engine/axes/AxisItems.h"
@@ -56,6 +60,33 @@ TEST_F(ChartToolsGroupsTest, ToolsMoveBetweenChartsAndHearOnlyWhileActive) {
     EXPECT_EQ(TCustomChartElement::EditorClassNameOf(&TTestAxisTool::StaticClass()),
               "TAxisToolEditor");
     EXPECT_EQ(TCustomChartElement::EditorClassNameOf(&TTestSeries::StaticClass()), "");
+}
+
+// A tool that frees another tool, or itself, while the chart passes it an event: the freed one
+// hears nothing more, the rest hear the event as before (run under the memory checker too).
+TEST_F(ChartToolsGroupsTest, AToolFreedDuringAnEventIsNotCalledAfterwards) {
+    struct TFreeingTool : TTestSeriesTool {
+        using TTestSeriesTool::TTestSeriesTool;
+        std::function<void()> OnEvent;
+        void ChartDrawEvent(TChartToolEvent kind) override {
+            TTestSeriesTool::ChartDrawEvent(kind);
+            if (OnEvent) std::exchange(OnEvent, nullptr)();
+        }
+    };
+    auto* first = new TFreeingTool(&Form);
+    auto* second = new TFreeingTool(&Form);
+    auto* last = new TTestSeriesTool(&Form);
+    for (TTeeCustomTool* t : std::initializer_list<TTeeCustomTool*>{first, second, last})
+        Chart->Tools().AddTool(t);
+    first->OnEvent = [&] { delete second; };
+    Chart->ToolsChartEvent(cteAfterDraw);
+    EXPECT_EQ(Chart->Tools().Count(), 2);
+    EXPECT_EQ(last->Kinds, (std::vector<int>{0}));
+    // A tool freeing itself.
+    first->OnEvent = [&] { delete first; };
+    Chart->ToolsChartEvent(cteBeforeDraw);
+    EXPECT_EQ(Chart->Tools().Count(), 1);
+    EXPECT_EQ(last->Kinds, (std::vector<int>{0, 2}));
 }
 
 TEST_F(ChartToolsGroupsTest, MouseLeavingAndStoredChildren) {

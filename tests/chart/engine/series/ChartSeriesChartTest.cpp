@@ -74,7 +74,10 @@ TEST_F(ChartSeriesChartTest, DepthRowsAndRanges) {
     second->SetDepthIndex(5);
     second->AssignZOrder();
     EXPECT_EQ(Chart->DepthRowCount, 5);
-    EXPECT_EQ(second->GetMaxZValue(), 5);
+    // Its depth is the row the drawing puts it in: the rows counted from the back.
+    Chart->AssignDepthRows();
+    EXPECT_EQ(second->GetMaxZValue(), 0);
+    EXPECT_EQ(Series->GetMaxZValue(), 5);
     Chart->SetView3D(false);
     Series->AssignZOrder();
     EXPECT_EQ(Series->DrawDepthIndex, 0);

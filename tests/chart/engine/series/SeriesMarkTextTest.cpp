@@ -17,7 +17,7 @@ class TLegendChart : public TTestChart {
 public:
     using TTestChart::TTestChart;
     void FormattedLegendText(const TChartSeries*, int valueIndex, std::string& text,
-                             const TChartLegend*) override {
+                             const TCustomChartLegend*) override {
         text = "legend\r" + std::to_string(valueIndex);
     }
 };
