@@ -9,6 +9,7 @@
 #include "chart/engine/series/SeriesPointer.h"
 #include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ChartPen.h"
+#include "chart/foundation/LibraryTexts.h"
 #include "chart/foundation/TeeCanvas3D.h"
 #include "chart/foundation/TeeGradient.h"
 #include "chart/foundation/TeeShadow.h"
@@ -130,6 +131,7 @@ TEST(SeriesPointer, ShadowOnlyUnderRectangleCircleAndHexagon) {
 }
 
 TEST(SeriesPointer, SizesAndMargins) {
+    LoadCoreTexts();  // the refusal's message, whatever ran before
     TSeriesPointer pointer;
     for (int bad : {0, -3}) {
         EXPECT_THROW(pointer.SetHorizSize(bad), ChartException);
