@@ -238,11 +238,7 @@ TEST(LinkTool, TheChartsHintComesBackWhenTheMouseLeavesOrTheLinkGoes) {
             bench.Leave();
         EXPECT_EQ(bench.Chart().Hint(), "chart hint");
         TComponent owner(nullptr);
-        TMemoryStream stream;
-        WriteChartStream(bench.Chart(), stream, true, false);
-        stream.SetPosition(0);
-        auto* saved = new TChart(&owner);
-        ReadChartStream(*saved, stream);
+        TChart* saved = ReadBackChart(bench, false, owner);
         EXPECT_EQ(saved->Hint(), "chart hint");
     }
 }

@@ -24,6 +24,7 @@
 #include "platform/rtl/Streams.h"
 #include "platform/ui/Application.h"
 #include "tests/chart/tools/ToolBench.h"
+#include "tests/chart/tools/ToolRoundTrip.h"
 #include "tests/support/ComponentText.h"
 
 namespace {
@@ -161,12 +162,8 @@ TEST_F(MarksTipToolTest, LeavingTheChartFromAPointTakesTheTipAway) {
     EXPECT_EQ(bench.Chart().Hint(), "");
     EXPECT_EQ(cancelled, 1);
     EXPECT_GT(bench.Hints.Hidden, hidden);
-    TMemoryStream stream;
-    WriteChartStream(bench.Chart(), stream, true, false);
-    stream.SetPosition(0);
     TComponent owner(nullptr);
-    auto* saved = new TChart(&owner);
-    ReadChartStream(*saved, stream);
+    TChart* saved = ReadBackChart(bench, false, owner);
     EXPECT_EQ(saved->Hint(), "");
 }
 

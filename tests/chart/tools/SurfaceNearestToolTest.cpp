@@ -137,12 +137,8 @@ TEST_F(SurfaceNearestToolTest, LeavingTheChartOrFreeingTheToolGivesTheOwnColours
             EXPECT_EQ(tool->Cell(), -1);
             EXPECT_EQ(selections, 2);
         }
-        TMemoryStream stream;
-        WriteChartStream(bench.Chart(), stream, true, false);
-        stream.SetPosition(0);
         TComponent owner(nullptr);
-        auto* saved = new TChart(&owner);
-        ReadChartStream(*saved, stream);
+        TChart* saved = ReadBackChart(bench, false, owner);
         ASSERT_EQ(saved->SeriesCount(), 1);
         for (TChartSeries* s : {static_cast<TChartSeries*>(surface), saved->GetSeries(0)}) {
             ASSERT_EQ(s->Count(), 16);

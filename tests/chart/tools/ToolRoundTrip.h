@@ -16,15 +16,21 @@
 #include "tests/chart/tools/ToolBench.h"
 #include "tests/support/ComponentText.h"
 
-// The tool as the chart read back from a stream holds it, or none.
-inline TTeeCustomTool* ReadBackTool(TToolBench& bench, TTeeCustomTool& tool, bool asText,
-                                    TComponent& owner) {
+// The bench's chart written to a stream and read into a new chart of the owner's.
+inline TChart* ReadBackChart(TToolBench& bench, bool asText, TComponent& owner) {
     TMemoryStream stream;
     WriteChartStream(bench.Chart(), stream, true, asText);
     stream.SetPosition(0);
     auto* copy = new TChart(&owner);
     copy->SetBounds(0, 0, TToolBench::Width, TToolBench::Height);
     ReadChartStream(*copy, stream);
+    return copy;
+}
+
+// The tool as the chart read back from a stream holds it, or none.
+inline TTeeCustomTool* ReadBackTool(TToolBench& bench, TTeeCustomTool& tool, bool asText,
+                                    TComponent& owner) {
+    TChart* copy = ReadBackChart(bench, asText, owner);
     const int index = bench.Chart().Tools().IndexOf(&tool);
     if (index < 0 || index >= copy->Tools().Count()) return nullptr;
     return copy->Tools()[index];
