@@ -74,15 +74,19 @@ bool TChartSeries::IsFirstOfDepthRow() const {
 
 namespace {
 
-// The draw event to every active tool of the chart that works on this series.
+// The draw event to every active tool of the chart that works on this series. A tool may free
+// another (or itself) during its event: each one is reached only while it is still in the
+// chart's list, never through a pointer to a freed tool.
 void TellSeriesTools(TCustomAxisPanel* chart, const TChartSeries* series,
                      TChartSeriesToolEvent kind) {
     if (!chart) return;
     const std::vector<TTeeCustomTool*> tools(chart->Tools().begin(), chart->Tools().end());
-    for (TTeeCustomTool* t : tools)
+    for (TTeeCustomTool* t : tools) {
+        if (chart->Tools().IndexOf(t) < 0) continue;
         if (auto* st = dynamic_cast<TTeeCustomToolSeries*>(t);
             st && st->Active() && st->Series() == series)
             st->SeriesDrawEvent(kind);
+    }
 }
 
 }  // namespace

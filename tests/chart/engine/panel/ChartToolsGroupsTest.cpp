@@ -12,6 +12,7 @@
 #include "chart/engine/series/SeriesMarksSymbol.h"
 #include "chart/foundation/TeeShadow.h"
 #include "platform/classes/PropInfo.h"
+#include "platform/graphics/Bitmap.h"
 #include "platform/rtl/StringList.h"
 #include "platform/ui/Dialogs.h"
 #include "tests/chart/engine/ChartStubs.h"
@@ -87,6 +88,43 @@ TEST_F(ChartToolsGroupsTest, AToolFreedDuringAnEventIsNotCalledAfterwards) {
     Chart->ToolsChartEvent(cteBeforeDraw);
     EXPECT_EQ(Chart->Tools().Count(), 1);
     EXPECT_EQ(last->Kinds, (std::vector<int>{0, 2}));
+}
+
+// The same while a series is painted: a tool of the series that frees another one (or itself)
+// in the series' draw event leaves the freed one unheard, and the rest hear both events.
+TEST_F(ChartToolsGroupsTest, AToolFreedDuringAnEventOfItsSeriesIsNotCalledAfterwards) {
+    struct TFreeingTool : TTestSeriesTool {
+        using TTestSeriesTool::TTestSeriesTool;
+        std::function<void()> OnEvent;
+        std::vector<int> SeriesKinds;
+        void SeriesDrawEvent(TChartSeriesToolEvent kind) override {
+            SeriesKinds.push_back(int(kind));
+            if (OnEvent) std::exchange(OnEvent, nullptr)();
+        }
+    };
+    TTestSeries* series = AddSeries();
+    series->AddXYPoint(0, 1);
+    series->AddXYPoint(1, 2);
+    auto* first = new TFreeingTool(&Form);
+    auto* second = new TFreeingTool(&Form);
+    auto* last = new TFreeingTool(&Form);
+    for (TFreeingTool* t : {first, second, last}) {
+        Chart->Tools().AddTool(t);
+        t->SetSeries(series);
+    }
+    Chart->SetBounds(0, 0, 200, 150);
+    auto paint = [&] {
+        TBitmap target(200, 150);
+        Chart->Draw(target.Canvas(), TRect{0, 0, 200, 150});
+    };
+    first->OnEvent = [&] { delete second; };
+    paint();
+    EXPECT_EQ(Chart->Tools().Count(), 2);
+    EXPECT_EQ(last->SeriesKinds, (std::vector<int>{csteBeforeDrawValues, csteAfterDrawValues}));
+    first->OnEvent = [&] { delete first; };
+    paint();
+    EXPECT_EQ(Chart->Tools().Count(), 1);
+    EXPECT_EQ(last->SeriesKinds.size(), 4u);
 }
 
 TEST_F(ChartToolsGroupsTest, MouseLeavingAndStoredChildren) {
