@@ -1,7 +1,8 @@
 // A chart in a shown window, driven by mouse events given to the window as the window system
 // would: the left-button drag shows the inverted zoom rectangle in the chart's image and zooms,
 // the right button pans, a leftward drag undoes, and a turn of the wheel scrolls. A chart that
-// declares a huge size keeps a bounded image of itself.
+// declares a huge size keeps a bounded image of itself. A series with a cursor shows it over
+// its points.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -10,9 +11,12 @@
 #include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
+#include <string>
+#include <vector>
 
 #include "chart/engine/panel/Chart.h"
 #include "chart/engine/panel/ChartWalls.h"
+#include "chart/engine/standard/PointSeries.h"
 #include "chart/foundation/TeeCanvas3D.h"
 #include "chart/foundation/TeeZoom.h"
 #include "platform/graphics/Bitmap.h"
@@ -139,6 +143,48 @@ TEST(ChartWindow, AHugeChartWindowKeepsABoundedImageAndPaintsInIt) {
 
     const std::unique_ptr<TBitmap> copy = chart->RenderToBitmap();
     EXPECT_EQ((TSize{copy->Width(), copy->Height()}), kept);
+}
+
+}  // namespace
+
+namespace {
+
+// The mouse moved over a point of a series with a cursor of its own shows that cursor and tells
+// the series it entered; moved off, the chart's cursor comes back and the series hears it left.
+// A series leaving the chart while its cursor shows gives the chart its own cursor back.
+TEST(ChartWindow, ASeriesCursorShowsOverItsPointsOnly) {
+    RegisterTestChartClasses();
+    TForm form(nullptr);
+    form.SetBounds(100, 50, 420, 320);
+    auto* chart = new TChart(&form);
+    chart->SetParent(&form);
+    chart->SetBounds(0, 0, 400, 300);
+    chart->SetView3D(false);
+    chart->Legend()->SetVisible(false);
+    auto* s = new TPointSeries(&form);
+    chart->AddSeries(s);
+    for (int i = 0; i <= 4; ++i) s->AddXYPoint(i, i);
+    s->SetCursor(crHandPoint);
+    std::vector<std::string> events;
+    s->OnMouseEnter = [&](TObject*) { events.push_back("enter"); };
+    s->OnMouseLeave = [&](TObject*) { events.push_back("leave"); };
+    form.Show();
+    QWindow* window = form.Widget()->windowHandle();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    chart->Repaint();
+    const QPoint on(s->PointXPixel(2), s->PointYPixel(2));
+    const QPoint off(on.x() + 30, on.y() + 40);
+    QTest::mouseMove(window, off);
+    EXPECT_EQ(chart->Widget()->cursor().shape(), Qt::ArrowCursor);
+    QTest::mouseMove(window, on);
+    EXPECT_EQ(chart->Widget()->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseMove(window, off);
+    EXPECT_EQ(chart->Widget()->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(events, (std::vector<std::string>{"enter", "leave"}));
+    QTest::mouseMove(window, on);
+    ASSERT_EQ(chart->Cursor(), crHandPoint);
+    chart->RemoveSeries(s);
+    EXPECT_EQ(chart->Cursor(), crDefault);
 }
 
 }  // namespace
