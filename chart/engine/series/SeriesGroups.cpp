@@ -42,34 +42,76 @@ void TSeriesGroup::SetActive(TSeriesGroupActive value) {
     for (TChartSeries* s : *FSeries) s->SetActive(value == gaYes);
 }
 
+namespace {
+
+// A series' place among the series its chart stores (those made for the system's own use are
+// not stored); -1 when it is in no chart.
+int StoredSeriesIndex(const TChartSeries& series) {
+    TCustomAxisPanel* chart = series.ParentChart();
+    if (!chart) return -1;
+    int index = 0;
+    for (const TChartSeries* s : chart->SeriesList()) {
+        if (s == &series) return index;
+        if (!s->InternalElement) ++index;
+    }
+    return -1;
+}
+
+}  // namespace
+
+// Each series by its name; one without a name, which no name can find again, by its place among
+// the series the chart stores (read back in that order).
 void TSeriesGroup::DefineProperties(TFiler& filer) {
     TCollectionItem::DefineProperties(filer);
     filer.DefineProperty(
         "Series",
         [this](TReader& reader) {
-            FReadSeriesNames.clear();
+            FReadSeries.clear();
             reader.ReadListBegin();
-            while (!reader.EndOfList()) FReadSeriesNames.push_back(reader.ReadString());
+            while (!reader.EndOfList()) {
+                const TValueType type = reader.NextValue();
+                if (type == vaString || type == vaLString || type == vaWString ||
+                    type == vaUTF8String)
+                    FReadSeries.push_back({reader.ReadString(), -1});
+                else
+                    FReadSeries.push_back({{}, reader.ReadInteger()});
+            }
             reader.ReadListEnd();
         },
         [this](TWriter& writer) {
             writer.WriteListBegin();
-            for (const TChartSeries* s : *FSeries) writer.WriteString(s->Name());
+            for (const TChartSeries* s : *FSeries) {
+                if (!s->Name().empty())
+                    writer.WriteString(s->Name());
+                else if (const int index = StoredSeriesIndex(*s); index >= 0)
+                    writer.WriteInteger(index);
+            }
             writer.WriteListEnd();
         },
         FSeries->Count() > 0);
 }
 
 void TSeriesGroup::ResolveReadSeries(const TCustomSeriesList& chartSeries) {
-    if (FReadSeriesNames.empty()) return;
+    if (FReadSeries.empty()) return;
+    std::vector<TChartSeries*> stored;
+    for (TChartSeries* s : chartSeries)
+        if (!s->InternalElement) stored.push_back(s);
     FSeries->Clear();
-    for (const std::string& name : FReadSeriesNames)
-        for (TChartSeries* s : chartSeries)
-            if (SameText(s->Name(), name)) {
-                FSeries->Add(s);
-                break;
-            }
-    FReadSeriesNames.clear();
+    for (const TReadSeries& entry : FReadSeries) {
+        TChartSeries* found = nullptr;
+        if (!entry.Name.empty()) {
+            for (TChartSeries* s : chartSeries)
+                if (SameText(s->Name(), entry.Name)) {
+                    found = s;
+                    break;
+                }
+        } else if (entry.Index >= 0 && entry.Index < int64_t(stored.size())) {
+            found = stored[size_t(entry.Index)];
+        }
+        // An empty name names no series, and no series is a member twice.
+        if (found && FSeries->IndexOf(found) < 0) FSeries->Add(found);
+    }
+    FReadSeries.clear();
 }
 
 void TSeriesGroup::Assign(const TPersistent* source) {

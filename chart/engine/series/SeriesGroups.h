@@ -1,5 +1,6 @@
 #pragma once
 // Named groups of a chart's series that can be switched on and off together.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,8 +33,9 @@ public:
     void Assign(const TPersistent* source) override;
     static void Publish(TPublisher<TSeriesGroup>& p);
 
-    // After reading: the series named in the stream, looked up among chart's series, join the
-    // group in their stored order; a name the chart does not have is left out.
+    // After reading: the series the stream names (by name, or an unnamed one by its place among
+    // the chart's stored series) join the group in their stored order; one the chart does not
+    // have is left out.
     void ResolveReadSeries(const TCustomSeriesList& chartSeries);
 
 protected:
@@ -43,7 +45,12 @@ protected:
 private:
     std::string FName;
     std::unique_ptr<TCustomSeriesList> FSeries;
-    std::vector<std::string> FReadSeriesNames;  // until the chart has read its series
+    // Until the chart has read its series: each by its name, or else by its place.
+    struct TReadSeries {
+        std::string Name;
+        int64_t Index = -1;
+    };
+    std::vector<TReadSeries> FReadSeries;
 };
 
 class TSeriesGroups : public TOwnedCollection {

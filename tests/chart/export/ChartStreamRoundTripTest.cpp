@@ -117,29 +117,33 @@ TEST_F(ChartStreamRoundTripTest, EveryPanelSettingReadsBackAsSet) {
     }
 }
 
-// A series group keeps its series, by name and in their order.
+// A series group keeps its series, in their order: by name, and one without a name (as the
+// program makes them) by its place among the chart's series.
 TEST_F(ChartStreamRoundTripTest, ASeriesGroupReadsBackWithItsSeries) {
-    for (const char* name : {"First", "Second", "Third"}) {
+    for (const char* name : {"First", "", "Third", ""}) {
         auto* s = new TLineSeries(&FormA);
         s->SetName(name);
         Original->AddSeries(s);
     }
     TSeriesGroup* group = Original->SeriesList().AddGroup("Pair");
     group->Add(Original->GetSeries(2));
+    group->Add(Original->GetSeries(3));
     group->Add(Original->GetSeries(0));
+    group->Add(Original->GetSeries(1));
     Original->SeriesList().AddGroup("Empty");
 
     for (bool asText : {false, true}) {
         TComponent formB{nullptr};
         TChart* readBack = MakeChart(formB);
         CopyThroughStream(*Original, *readBack, asText);
+        ASSERT_EQ(readBack->SeriesCount(), 4);
         ASSERT_EQ(readBack->SeriesGroups()->Count(), 2);
         const TSeriesGroup* pair = readBack->SeriesGroups()->GetGroup(0);
         EXPECT_EQ(pair->Name(), "Pair");
-        ASSERT_EQ(pair->Series().Count(), 2) << (asText ? "text" : "binary");
-        EXPECT_EQ(pair->Series()[0], readBack->GetSeries(2));
-        EXPECT_EQ(pair->Series()[0]->Name(), "Third");
-        EXPECT_EQ(pair->Series()[1]->Name(), "First");
+        ASSERT_EQ(pair->Series().Count(), 4) << (asText ? "text" : "binary");
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(pair->Series()[i], readBack->GetSeries((i + 2) % 4))
+                << i << (asText ? " text" : " binary");
         EXPECT_EQ(readBack->SeriesGroups()->GetGroup(1)->Series().Count(), 0);
     }
 }
