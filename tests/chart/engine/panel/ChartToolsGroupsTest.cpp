@@ -286,10 +286,15 @@ public:
 TEST(ChartEngineUnitTest, ErrorBoxCutsLongTextsAndStartUpRegistersTheAxes) {
     TRecordingDialogs dialogs;
     TDialogService* former = SetDialogService(&dialogs);
+    // The first 1,023 characters, of one byte or of two ("\u00b5" as in "\u00b5m").
+    std::string micro;
+    for (int i = 0; i < 2000; ++i) micro += "\u00b5";
     ShowErrorBox(std::string(2000, 'x'));
+    ShowErrorBox(micro);
     SetDialogService(former);
-    ASSERT_EQ(dialogs.Texts.size(), 1u);
-    EXPECT_EQ(dialogs.Texts[0].size(), 1023u);
+    ASSERT_EQ(dialogs.Texts.size(), 2u);
+    EXPECT_EQ(dialogs.Texts[0], std::string(1023, 'x'));
+    EXPECT_EQ(dialogs.Texts[1], micro.substr(0, 2 * 1023));
     EXPECT_EQ(dialogs.Caption, "");
     EXPECT_EQ(dialogs.Type, mtError);
 
