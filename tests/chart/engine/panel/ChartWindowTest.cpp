@@ -29,15 +29,21 @@
 
 namespace {
 
-TEST(ChartWindow, RealMouseEventsZoomPanAndUndo) {
+// A 2-D chart of the given size in a form at (100, 50), the form not shown yet.
+TChart* NewChartInForm(TForm& form, int width, int height) {
     RegisterTestChartClasses();
-    const TFormatSettingsGuard pinned{TFormatSettings{}};
-    TForm form(nullptr);
     form.SetBounds(100, 50, 420, 320);
     auto* chart = new TChart(&form);
     chart->SetParent(&form);
-    chart->SetBounds(0, 0, 400, 300);
+    chart->SetBounds(0, 0, width, height);
     chart->SetView3D(false);
+    return chart;
+}
+
+TEST(ChartWindow, RealMouseEventsZoomPanAndUndo) {
+    const TFormatSettingsGuard pinned{TFormatSettings{}};
+    TForm form(nullptr);
+    TChart* chart = NewChartInForm(form, 400, 300);
     // Grey, so that the white zoom pen shows over the plot.
     chart->SetColor(clBtnFace);
     chart->Legend()->SetVisible(false);
@@ -109,13 +115,8 @@ TEST(ChartWindow, RealMouseEventsZoomPanAndUndo) {
 // in the chart's proportions; the chart lays out and paints in that part, and its copies as a
 // picture are no larger.
 TEST(ChartWindow, AHugeChartWindowKeepsABoundedImageAndPaintsInIt) {
-    RegisterTestChartClasses();
     TForm form(nullptr);
-    form.SetBounds(100, 50, 420, 320);
-    auto* chart = new TChart(&form);
-    chart->SetParent(&form);
-    chart->SetBounds(0, 0, 40000, 20000);
-    chart->SetView3D(false);
+    TChart* chart = NewChartInForm(form, 40000, 20000);
     chart->SetColor(clBtnFace);
     chart->BackWall()->SetTransparent(false);
     chart->BackWall()->SetColor(clYellow);
@@ -145,21 +146,12 @@ TEST(ChartWindow, AHugeChartWindowKeepsABoundedImageAndPaintsInIt) {
     EXPECT_EQ((TSize{copy->Width(), copy->Height()}), kept);
 }
 
-}  // namespace
-
-namespace {
-
 // The mouse moved over a point of a series with a cursor of its own shows that cursor and tells
 // the series it entered; moved off, the chart's cursor comes back and the series hears it left.
 // A series leaving the chart while its cursor shows gives the chart its own cursor back.
 TEST(ChartWindow, ASeriesCursorShowsOverItsPointsOnly) {
-    RegisterTestChartClasses();
     TForm form(nullptr);
-    form.SetBounds(100, 50, 420, 320);
-    auto* chart = new TChart(&form);
-    chart->SetParent(&form);
-    chart->SetBounds(0, 0, 400, 300);
-    chart->SetView3D(false);
+    TChart* chart = NewChartInForm(form, 400, 300);
     chart->Legend()->SetVisible(false);
     auto* s = new TPointSeries(&form);
     chart->AddSeries(s);
