@@ -45,10 +45,10 @@ void TSeriesGroup::SetActive(TSeriesGroupActive value) {
 namespace {
 
 // A series' place among the series its chart stores (those made for the system's own use are
-// not stored); -1 when it is in no chart.
+// not stored); -1 when it is in no chart or not stored itself.
 int StoredSeriesIndex(const TChartSeries& series) {
     TCustomAxisPanel* chart = series.ParentChart();
-    if (!chart) return -1;
+    if (!chart || series.InternalElement) return -1;
     int index = 0;
     for (const TChartSeries* s : chart->SeriesList()) {
         if (s == &series) return index;

@@ -118,18 +118,20 @@ TEST_F(ChartStreamRoundTripTest, EveryPanelSettingReadsBackAsSet) {
 }
 
 // A series group keeps its series, in their order: by name, and one without a name (as the
-// program makes them) by its place among the chart's series.
+// program makes them) by its place among the chart's stored series. A series the system made
+// for its own use is not stored, nor is it in the group read back.
 TEST_F(ChartStreamRoundTripTest, ASeriesGroupReadsBackWithItsSeries) {
+    auto* internal = new TLineSeries(&FormA);
+    internal->InternalElement = true;
+    Original->AddSeries(internal);
     for (const char* name : {"First", "", "Third", ""}) {
         auto* s = new TLineSeries(&FormA);
         s->SetName(name);
         Original->AddSeries(s);
     }
     TSeriesGroup* group = Original->SeriesList().AddGroup("Pair");
-    group->Add(Original->GetSeries(2));
-    group->Add(Original->GetSeries(3));
-    group->Add(Original->GetSeries(0));
-    group->Add(Original->GetSeries(1));
+    group->Add(internal);
+    for (int i : {3, 4, 1, 2}) group->Add(Original->GetSeries(i));
     Original->SeriesList().AddGroup("Empty");
 
     for (bool asText : {false, true}) {
