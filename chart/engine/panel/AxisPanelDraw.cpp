@@ -288,6 +288,9 @@ void TCustomAxisPanel::DrawSeriesMarks(TChartSeries& s) {
 bool TCustomAxisPanel::CheckMouseOverSeries(int x, int y) {
     bool over = false;
     for (int i = SeriesCount() - 1; i >= 0; --i) {
+        // A series' mouse event may free series (itself or others): only those still listed
+        // are asked.
+        if (i >= SeriesCount()) continue;
         TChartSeries* s = GetSeries(i);
         if (s->Active() && s->CheckMouse(x, y)) over = true;
     }

@@ -347,6 +347,26 @@ TEST_F(AxisPanelDrawTest, MouseEntersAndLeavesOnlyASeriesThatListens) {
     EXPECT_EQ(events, (std::vector<std::string>{"enter", "leave"}));
 }
 
+// A series whose mouse event frees series the chart has yet to ask (here the two before it):
+// the chart asks only the series it still holds.
+TEST_F(AxisPanelDrawTest, MouseEventsThatFreeSeriesStopAtTheSeriesLeft) {
+    TMouseSeries* series[3];
+    for (TMouseSeries*& s : series) {
+        s = new TMouseSeries(&Form);
+        Chart->AddSeries(s);
+        s->AddY(1);
+    }
+    int entered = 0;
+    series[2]->OnMouseEnter = [&](TObject*) {
+        ++entered;
+        delete series[0];
+        delete series[1];
+    };
+    EXPECT_TRUE(Chart->CheckMouseOverSeries(5, 5));
+    EXPECT_EQ(Chart->SeriesCount(), 1);
+    EXPECT_EQ(entered, 1);
+}
+
 class LegendProtocolTest : public AxisPanelDrawTest {};
 
 TEST_F(LegendProtocolTest, TextsByStyle) {
