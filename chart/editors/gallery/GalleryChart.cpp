@@ -92,7 +92,9 @@ void TGalleryChart::SetDisabled() {
 }
 
 void TGalleryChart::KeyDown(int& key, TShiftState shift) {
-    if (TChartGalleryPanel* panel = GalleryPanel()) panel->HandleKey(key, shift);
+    // The pop-up of the variants has the keys of its samples first.
+    if (TChartGalleryPanel* panel = GalleryPanel(); panel && !panel->IsSubPanel)
+        panel->HandleKey(key, shift);
     if (key) TCustomChart::KeyDown(key, shift);
 }
 
