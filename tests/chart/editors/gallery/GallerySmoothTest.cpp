@@ -38,17 +38,24 @@ bool HasNavyTextInRows(TBitmap& bitmap, int rows) {
     return false;
 }
 
+// A sample of 120 x 100 with a line of six points, owned by and shown on parent.
+template <class TParent>
+TGalleryChart* MakeSample(TParent* parent) {
+    auto* chart = new TGalleryChart(parent);
+    chart->SetParent(parent);
+    chart->SetBounds(0, 0, 120, 100);
+    auto* series = new TLineSeries(parent);
+    chart->AddSeries(series);
+    for (int i = 0; i < 6; ++i) series->AddXYPoint(i, (i * 7) % 5);
+    return chart;
+}
+
 TEST(GallerySmooth, TheSampleIsDrawnLargeShrunkAndTitledAtItsOwnSize) {
     TLibraryStartup library;
     TScratchSettings settings;
     TForm form(nullptr);
-    auto* chart = new TGalleryChart(&form);
-    chart->SetParent(&form);
-    chart->SetBounds(0, 0, 120, 100);
+    TGalleryChart* chart = MakeSample(&form);
     chart->Title()->Text()->Add("Line");
-    auto* series = new TLineSeries(&form);
-    chart->AddSeries(series);
-    for (int i = 0; i < 6; ++i) series->AddXYPoint(i, (i * 7) % 5);
     const std::string before = Bytes(chart);
 
     auto plain = chart->RenderToBitmap();
@@ -76,14 +83,9 @@ TEST(GallerySmooth, TheArrowMovesInByHalfTheBorderWhenSmoothed) {
     auto* panel = new TChartGalleryPanel(&form);
     panel->SetParent(&form);
     panel->SetBounds(0, 0, 130, 110);
-    auto* chart = new TGalleryChart(panel);
-    chart->SetParent(panel);
-    chart->SetBounds(0, 0, 120, 100);
+    TGalleryChart* chart = MakeSample(panel);
     chart->Gradient()->SetVisible(true);  // the focused look
     chart->Border()->SetWidth(4);
-    auto* series = new TLineSeries(&form);
-    chart->AddSeries(series);
-    for (int i = 0; i < 6; ++i) series->AddXYPoint(i, (i * 7) % 5);
     int lefts[2] = {0, 0};
     for (bool smooth : {false, true}) {
         chart->SmoothDraw = smooth;
