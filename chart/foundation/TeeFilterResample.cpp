@@ -49,8 +49,10 @@ int Reflect(int j, int size) {
 void BuildContributions(int sourceSize, int destSize, bool fast, TContributions& out) {
     const double support = fast ? 1 : 3;
     const double s = double(destSize - 1) / double(sourceSize - 1);
-    const double b = support / s;
     const double f = std::min(s, 1.0);
+    // Shrinking widens the kernel over the source; enlarging keeps its whole width, else the
+    // lobes past the nearest samples go missing and a plain picture comes out in stripes.
+    const double b = support / f;
     out.Start.assign(size_t(destSize) + 1, 0);
     out.Items.clear();
     for (int i = 0; i < destSize; ++i) {

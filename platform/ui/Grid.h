@@ -138,6 +138,9 @@ public:
     TGridCoord MouseCoord(int x, int y) const;
     void InvalidateCell(int col, int row);
 
+    // No column or row is being sized with the mouse and no range is being dragged.
+    bool IsNormalState() const { return FSizing == skNone && !FSelecting; }
+
     // --- The in-place editor (see the opening comment).
     bool EditorMode() const { return FEditorMode; }
     void SetEditorMode(bool value);

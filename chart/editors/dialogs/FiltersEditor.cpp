@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "chart/editors/dialogs/Draw3D.h"
 #include "chart/editors/dialogs/OptionFormCreator.h"
 #include "chart/editors/forms/EditorBindings.h"
 #include "chart/editors/forms/EditorControls.h"
@@ -20,7 +21,6 @@
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/CheckListBox.h"
 #include "platform/ui/Edit.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/PageControl.h"
@@ -86,7 +86,12 @@ void TFiltersEditor::BuildControls() {
     TabRegion = MakeTabSheet(this, PageProps, "Region");
     BuildRegionPage();
 
-    Image = MakeControl<TImage>(this, 216, 8, 290, 310);
+    // The preview is a drawing panel that shows the filtered picture as its back image, placed
+    // at the panel's corner.
+    PagePreview = MakeControl<TPageControl>(this, 216, 8, 290, 310);
+    Image = MakeControl<TDraw3D>(MakeTabSheet(this, PagePreview, "Preview"));
+    Image->SetAlign(alClient);
+    Image->SetBackImageMode(pbmCustom);
     PopupMenu1 = new TPopupMenu(this);
     Scaled1 = new TMenuItem(this);
     Scaled1->SetCaption("&Scaled");
@@ -338,7 +343,7 @@ void TFiltersEditor::PreviewClick() {
     if (CBPreview->Checked())
         RefreshPreview();
     else
-        Image->Picture()->SetGraphic(nullptr);
+        Image->BackImage()->SetGraphic(nullptr);
 }
 
 void TFiltersEditor::SetScaled(bool value) {
@@ -349,6 +354,7 @@ void TFiltersEditor::SetScaled(bool value) {
 
 void TFiltersEditor::RefreshPreview() {
     if (!CBPreview->Checked() || !FFilterList) return;
+    Image->SetBackImageMode(pbmCustom);
     if (!FFiltered) FFiltered = std::make_unique<TTeePicture>();
     FFiltered->SetGraphic(FGraphic);
     // A graphic of another class is drawn into a bitmap first.
@@ -358,9 +364,9 @@ void TFiltersEditor::RefreshPreview() {
         TBitmap scaled;
         scaled.SetSize(Image->Width(), Image->Height());
         ResampleBitmapBest(*filtered, scaled);
-        Image->Picture()->SetBitmap(&scaled);
+        Image->BackImage()->SetBitmap(&scaled);
     } else {
-        Image->Picture()->SetBitmap(filtered);
+        Image->BackImage()->SetBitmap(filtered);
     }
 }
 

@@ -12,10 +12,10 @@ class TBitmap;
 class TButton;
 class TCheckBox;
 class TCheckListBox;
+class TDraw3D;
 class TEdit;
 class TFilterItems;
 class TGraphic;
-class TImage;
 class TMenuItem;
 class TOptionFormCreator;
 class TPageControl;
@@ -56,7 +56,8 @@ public:
     TUpDown* UDWidth;
     TEdit* EHeight;
     TUpDown* UDHeight;
-    TImage* Image;
+    TPageControl* PagePreview;
+    TDraw3D* Image;  // the filtered picture as its back image
     TPopupMenu* PopupMenu1;
     TMenuItem* Scaled1;
     TCheckBox* CBPreview;

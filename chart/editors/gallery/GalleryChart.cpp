@@ -92,7 +92,9 @@ void TGalleryChart::SetDisabled() {
 }
 
 void TGalleryChart::KeyDown(int& key, TShiftState shift) {
-    if (TChartGalleryPanel* panel = GalleryPanel()) panel->HandleKey(key, shift);
+    // The pop-up of the variants has the keys of its samples first.
+    if (TChartGalleryPanel* panel = GalleryPanel(); panel && !panel->IsSubPanel)
+        panel->HandleKey(key, shift);
     if (key) TCustomChart::KeyDown(key, shift);
 }
 
@@ -151,7 +153,7 @@ void TGalleryChart::DrawSmooth(TCanvas& target, const TRect& rect) {
     target.Draw(rect.Left, rect.Top, FShrunk.get());
     if (Title()->Visible()) DrawTitleLines(target, rect);
     const TChartGalleryPanel* panel = GalleryPanel();
-    if (Lit() && panel && panel->DisplaySub) DrawSubArrow(target);
+    if (Lit() && panel && panel->DisplaySub) DrawSubArrow(target, true);
     if (FHover) DrawHoverFrame(target);
 }
 
@@ -173,13 +175,14 @@ void TGalleryChart::AfterDraw() {
     TCanvas* canvas = Canvas3D() ? Canvas3D()->GetDeviceHandle() : nullptr;
     if (!canvas) return;
     const TChartGalleryPanel* panel = GalleryPanel();
-    if (Lit() && panel && panel->DisplaySub) DrawSubArrow(*canvas);
+    if (Lit() && panel && panel->DisplaySub) DrawSubArrow(*canvas, false);
     if (FHover) DrawHoverFrame(*canvas);
 }
 
-void TGalleryChart::DrawSubArrow(TCanvas& canvas) {
-    const int x = 4 + Border()->Width();
-    const int y = Height() - BorderWidth() - Shadow()->VertSize();
+void TGalleryChart::DrawSubArrow(TCanvas& canvas, bool smoothed) {
+    const int divisor = smoothed ? 2 : 1;
+    const int x = 4 + Border()->Width() / divisor;
+    const int y = Height() - (BorderWidth() + Shadow()->VertSize()) / divisor;
     const std::array<TPoint, 3> corners{{{x, y - 8}, {x + 7, y - 8}, {x + 3, y - 4}}};
     TPen* pen = canvas.Pen();
     const TPenMode mode = pen->Mode();

@@ -79,7 +79,10 @@ TChartGalleryPanel::TChartGalleryPanel(TComponent* owner) : TCustomPanelNoCaptio
 }
 
 TChartGalleryPanel::~TChartGalleryPanel() {
-    if (FSmooth != FSmoothAtStart) WriteEditorOptionBool(SmoothGalleryOption, FSmooth);
+    // A sub-gallery only mirrors its main panel's choice: written here it would outlive the
+    // user turning smoothing back off in the main panel.
+    if (!IsSubPanel && FSmooth != FSmoothAtStart)
+        WriteEditorOptionBool(SmoothGalleryOption, FSmooth);
     FSelectedChart = nullptr;
     FCharts.Clear();
 }

@@ -48,7 +48,8 @@ protected:
 
 private:
     void AfterDraw();
-    void DrawSubArrow(TCanvas& canvas);
+    // Smoothed, the arrow moves in by half the border and shadow instead of all of them.
+    void DrawSubArrow(TCanvas& canvas, bool smoothed);
     void DrawHoverFrame(TCanvas& canvas);
     void DrawSmooth(TCanvas& target, const TRect& rect);
     void DrawTitleLines(TCanvas& target, const TRect& rect);

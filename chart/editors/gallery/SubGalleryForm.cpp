@@ -9,6 +9,7 @@
 #include "chart/engine/series/SeriesCreation.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Colors.h"
+#include "platform/ui/ControlTypes.h"
 #include "platform/ui/CustomControl.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Screen.h"
@@ -29,6 +30,16 @@ TSubGalleryForm::TSubGalleryForm(TComponent* owner) : TForm(owner) {
     Gallery->SetAlign(alClient);
     Gallery->DisplaySub = false;
     Gallery->IsSubPanel = true;
+    // Keys anywhere in the pop-up: Escape cancels it, the others go to the variants.
+    SetKeyPreview(true);
+    OnKeyDown = [this](TObject*, int& key, TShiftState shift) {
+        if (key == VK_ESCAPE) {
+            SetModalResult(mrCancel);
+            key = 0;
+            return;
+        }
+        Gallery->HandleKey(key, shift);
+    };
     DoCreate();
 }
 

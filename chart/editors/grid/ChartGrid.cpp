@@ -572,7 +572,8 @@ void TCustomChartGrid::MouseMove(TShiftState shift, int x, int y) {
 void TCustomChartGrid::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
     FMouse = {x, y};
     TCustomGrid::MouseDown(button, shift, x, y);
-    if (button == mbLeft && !SymbolAt(x, y)) {
+    // A press that starts sizing a column is the sizing's alone.
+    if (button == mbLeft && IsNormalState() && !SymbolAt(x, y)) {
         int col = -1, row = -1;
         MouseToCell(x, y, col, row);
         // A press on a column's header selects its data; a second press, the current cell.

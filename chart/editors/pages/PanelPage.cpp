@@ -1,5 +1,7 @@
 #include "chart/editors/pages/PanelPage.h"
 
+#include <algorithm>
+
 #include "chart/editors/dialogs/BackImageEditor.h"
 #include "chart/editors/dialogs/GradientEditor.h"
 #include "chart/editors/dialogs/PenDialog.h"
@@ -140,11 +142,7 @@ TFormTeePanel::TFormTeePanel(TComponent* owner, TCustomTeePanelExtended* panel)
             if (FMarginRefused && FMarginOnEnter) FPanel->SetMargin(index, *FMarginOnEnter);
             FMarginOnEnter.reset();
             FMarginRefused = false;
-            TValueGuard<bool> showing(FShowingMargins, true);
-            UDLeftMa->SetPosition(FPanel->MarginLeft());
-            UDTopMa->SetPosition(FPanel->MarginTop());
-            UDRightMa->SetPosition(FPanel->MarginRight());
-            UDBotMa->SetPosition(FPanel->MarginBottom());
+            ShowMargins();
         };
     }
     SELeftMa->OnChange = [this](TObject*) { MarginChanged(0, UDLeftMa); };
@@ -155,6 +153,8 @@ TFormTeePanel::TFormTeePanel(TComponent* owner, TCustomTeePanelExtended* panel)
         if (Loading()) return;
         FPanel->SetMarginUnits(TTeeUnits(CBMarUnits->ItemIndex()));
         SetMarginRanges();
+        FitMarginsToRanges();
+        ShowMargins();
     };
     DoCreate();
 }
@@ -196,10 +196,7 @@ void TFormTeePanel::LoadControls() {
     CBImageInside->SetChecked(image && image->Inside());
     CBMarUnits->SetItemIndex(int(FPanel->MarginUnits()));
     SetMarginRanges();
-    UDLeftMa->SetPosition(FPanel->MarginLeft());
-    UDTopMa->SetPosition(FPanel->MarginTop());
-    UDRightMa->SetPosition(FPanel->MarginRight());
-    UDBotMa->SetPosition(FPanel->MarginBottom());
+    ShowMargins();
     RefreshColorDefault();
     BBorder->LinkPen(FPanel->Border());
     BPanelColor->LinkToProperty(FPanel, "Color");
@@ -219,6 +216,30 @@ void TFormTeePanel::SetMarginRanges() {
     for (TUpDown* u : {UDTopMa, UDLeftMa, UDBotMa, UDRightMa}) {
         u->SetMin(pixels ? -2000 : 0);
         u->SetMax(pixels ? 2000 : 100);
+    }
+}
+
+void TFormTeePanel::ShowMargins() {
+    TValueGuard<bool> showing(FShowingMargins, true);
+    UDLeftMa->SetPosition(FPanel->MarginLeft());
+    UDTopMa->SetPosition(FPanel->MarginTop());
+    UDRightMa->SetPosition(FPanel->MarginRight());
+    UDBotMa->SetPosition(FPanel->MarginBottom());
+}
+
+// Margins past the ranges of new units stop at the ranges' ends, as typed ones do, so that the
+// edits show what is stored; in percent each pair leaves the chart some room, as typing must,
+// the right (bottom) margin giving way.
+void TFormTeePanel::FitMarginsToRanges() {
+    const bool percent = FPanel->MarginUnits() != muPixels;
+    const TUpDown* const ranges[4] = {UDLeftMa, UDTopMa, UDRightMa, UDBotMa};
+    int fitted[4];
+    for (int index = 0; index < 4; ++index) {
+        int most = ranges[index]->Max();
+        if (percent) most = std::min(most, index < 2 ? 99 : 99 - fitted[index - 2]);
+        fitted[index] =
+            std::clamp(PanelMargin(*FPanel, index), ranges[index]->Min(), std::max(most, 0));
+        if (fitted[index] != PanelMargin(*FPanel, index)) FPanel->SetMargin(index, fitted[index]);
     }
 }
 

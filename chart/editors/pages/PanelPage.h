@@ -72,6 +72,8 @@ private:
     // Builds the gradient, shadow or picture editor on the first visit of its tab.
     void PageChanged();
     void SetMarginRanges();
+    void ShowMargins();
+    void FitMarginsToRanges();
     // A margin edit: index as the panel counts margins (left, top, right, bottom).
     void MarginChanged(int index, TUpDown* upDown);
 

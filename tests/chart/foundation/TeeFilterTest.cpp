@@ -161,8 +161,9 @@ TEST(TeeFilterTest, ResampleKeepsAConstantImageAndStaysInBounds) {
         int sw, sh, dw, dh;
         bool fast;
     } cases[] = {
-        {10, 8, 19, 15, true},   {20, 16, 7, 5, false},   {20, 16, 7, 5, true},
-        {100, 100, 2, 2, false}, {100, 100, 3, 3, false}, {100, 40, 3, 2, true},
+        {10, 8, 19, 15, true},     {20, 16, 7, 5, false},   {20, 16, 7, 5, true},
+        {100, 100, 2, 2, false},   {100, 100, 3, 3, false}, {100, 40, 3, 2, true},
+        {16, 16, 286, 282, false},
     };
     for (const Case& c : cases) {
         TBitmap source, dest;

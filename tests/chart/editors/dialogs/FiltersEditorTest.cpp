@@ -7,9 +7,11 @@
 #include <QWidget>
 #include <string>
 
+#include "chart/editors/dialogs/Draw3D.h"
 #include "chart/editors/dialogs/FiltersEditor.h"
 #include "chart/editors/dialogs/OptionFormCreator.h"
 #include "chart/editors/forms/EditorRoutines.h"
+#include "chart/foundation/BackImage.h"
 #include "chart/foundation/ImageFiltered.h"
 #include "chart/foundation/LibraryTexts.h"
 #include "chart/foundation/TeeFilterPicture.h"
@@ -22,7 +24,6 @@
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/CheckListBox.h"
 #include "platform/ui/Edit.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/ScrollBar.h"
@@ -73,8 +74,13 @@ struct FiltersEditorTest : ::testing::Test {
         TUserInput().Click(d.Filters,
                            w->viewport()->mapTo(w, QPoint(r.right() - 10, r.center().y())));
     }
+    // What the preview panel shows on screen at (x, y).
+    static TColor PanelPixel(TFiltersEditor& d, int x, int y) {
+        const QRgb rgb = d.Image->Widget()->grab().toImage().pixel(x, y);
+        return TColor(qRed(rgb) | qGreen(rgb) << 8 | qBlue(rgb) << 16);
+    }
     static TColor PreviewPixel(TFiltersEditor& d) {
-        return d.Image->Picture()->Bitmap()->Canvas()->Pixel(2, 2);
+        return PanelPixel(d, d.Image->Width() / 2, d.Image->Height() / 2);
     }
     static TScrollBar* FirstBar(TFiltersEditor& d) {
         for (int i = 0; i < d.Properties->ControlCount(); ++i)
@@ -186,7 +192,7 @@ TEST_F(FiltersEditorTest, TheAddMenuIsSortedAndAddingSelectsTheNewFilter) {
 TEST_F(FiltersEditorTest, UncheckedFiltersAndScalingInThePreview) {
     Run([](TFiltersEditor& d) {
         // Scaled: the preview fills the panel.
-        EXPECT_EQ(d.Image->Picture()->Width(), d.Image->Width());
+        EXPECT_EQ(d.Image->BackImage()->Width(), d.Image->Width());
         const TColor both = PreviewPixel(d);
         // The brightness line unchecked: only the inversion is seen.
         TUserInput::Key(d.Filters, Qt::Key_Space, " ");
@@ -194,14 +200,19 @@ TEST_F(FiltersEditorTest, UncheckedFiltersAndScalingInThePreview) {
         EXPECT_EQ(d.Filters->Count(), 2);
         const TColor inverted = PreviewPixel(d);
         EXPECT_NE(inverted, both);
-        EXPECT_EQ(inverted, TColor(0x9B9B9B));
+        // Stretched, the weights of the resampling are rounded: near the picture's own grey.
+        EXPECT_NEAR(inverted & 0xFF, 0x9B, 4);
         // Scaled off: the filtered picture at its own size.
         Click(d.CBScaled);
         EXPECT_FALSE(d.Scaled1->Checked());
-        EXPECT_EQ(d.Image->Picture()->Width(), 16);
+        EXPECT_EQ(d.Image->BackImage()->Width(), 16);
+        // Shown at the panel's corner, the rest of the panel as it is.
+        EXPECT_EQ(PanelPixel(d, 8, 8), TColor(0x9B9B9B));
+        EXPECT_NE(PreviewPixel(d), TColor(0x9B9B9B));
         // Preview off: nothing shown, Scaled disabled.
         Click(d.CBPreview);
-        EXPECT_EQ(d.Image->Picture()->Graphic(), nullptr);
+        EXPECT_EQ(d.Image->BackImage()->Graphic(), nullptr);
+        EXPECT_NE(PanelPixel(d, 8, 8), TColor(0x9B9B9B));
         EXPECT_FALSE(d.CBScaled->Enabled());
         Click(d.BOK);
     });
@@ -226,7 +237,7 @@ TEST_F(FiltersEditorTest, AnEmptyPictureShowsAnEmptyPreview) {
             MenuItem(d, caption)->Click();
         EXPECT_EQ(d.Filters->Count(), 6);
         Click(d.CBScaled);
-        EXPECT_EQ(d.Image->Picture()->Width(), 0);
+        EXPECT_EQ(d.Image->BackImage()->Width(), 0);
         Click(d.BOK);
     }));
 }

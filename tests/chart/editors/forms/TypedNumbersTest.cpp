@@ -25,6 +25,7 @@
 #include "chart/engine/standard/PieSeries.h"
 #include "chart/foundation/TeeGradient.h"
 #include "platform/ui/CheckBox.h"
+#include "platform/ui/ComboBox.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/UpDown.h"
@@ -110,6 +111,37 @@ TEST_F(TypedNumbersTest, ChartPagesStoreTheEndOfTheRangeAndShowIt) {
         {"start past the end", page->TabPosition, page->EStart, "95",
          [&] { return axis->StartPosition(); }, 10, "10"},
     });
+}
+
+// Margins past the range of the units chosen stop at its end: the edits show what is stored,
+// and each pair of percent margins leaves the chart some room.
+TEST_F(TypedNumbersTest, MarginsFollowTheUnitsChosen) {
+    chart->SetMarginUnits(muPixels);
+    chart->SetMarginLeft(60);
+    chart->SetMarginRight(70);
+    chart->SetMarginTop(-40);
+    chart->SetMarginBottom(500);
+    auto* panel = ShowBeside(new TFormTeePanel(&window, chart), 420, 300);
+    ClickPage(panel->TabMargins);
+    panel->CBMarUnits->SetFocus();
+    TUserInput::Key(panel->CBMarUnits, Qt::Key_Up);
+    ASSERT_EQ(chart->MarginUnits(), muPercent);
+    const struct {
+        const char* what;
+        TEdit* edit;
+        std::function<int()> stored;
+        int expected;
+    } rows[] = {
+        {"left", panel->SELeftMa, [&] { return chart->MarginLeft(); }, 60},
+        {"right", panel->SERightMa, [&] { return chart->MarginRight(); }, 39},
+        {"top", panel->SETopMa, [&] { return chart->MarginTop(); }, 0},
+        {"bottom", panel->SEBotMa, [&] { return chart->MarginBottom(); }, 99},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(row.stored(), row.expected) << row.what;
+        EXPECT_EQ(row.edit->Text(), std::to_string(row.stored())) << row.what;
+    }
+    TObject::Free(panel);
 }
 
 TEST_F(TypedNumbersTest, SeriesPageStoresTheEndOfTheRange) {

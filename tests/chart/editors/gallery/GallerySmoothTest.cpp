@@ -7,6 +7,8 @@
 #include "chart/editors/gallery/GalleryPanel.h"
 #include "chart/engine/panel/ChartTitle.h"
 #include "chart/engine/standard/LineSeries.h"
+#include "chart/foundation/ChartPen.h"
+#include "chart/foundation/TeeGradient.h"
 #include "platform/classes/Writer.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
@@ -36,17 +38,24 @@ bool HasNavyTextInRows(TBitmap& bitmap, int rows) {
     return false;
 }
 
+// A sample of 120 x 100 with a line of six points, owned by and shown on parent.
+template <class TParent>
+TGalleryChart* MakeSample(TParent* parent) {
+    auto* chart = new TGalleryChart(parent);
+    chart->SetParent(parent);
+    chart->SetBounds(0, 0, 120, 100);
+    auto* series = new TLineSeries(parent);
+    chart->AddSeries(series);
+    for (int i = 0; i < 6; ++i) series->AddXYPoint(i, (i * 7) % 5);
+    return chart;
+}
+
 TEST(GallerySmooth, TheSampleIsDrawnLargeShrunkAndTitledAtItsOwnSize) {
     TLibraryStartup library;
     TScratchSettings settings;
     TForm form(nullptr);
-    auto* chart = new TGalleryChart(&form);
-    chart->SetParent(&form);
-    chart->SetBounds(0, 0, 120, 100);
+    TGalleryChart* chart = MakeSample(&form);
     chart->Title()->Text()->Add("Line");
-    auto* series = new TLineSeries(&form);
-    chart->AddSeries(series);
-    for (int i = 0; i < 6; ++i) series->AddXYPoint(i, (i * 7) % 5);
     const std::string before = Bytes(chart);
 
     auto plain = chart->RenderToBitmap();
@@ -63,6 +72,35 @@ TEST(GallerySmooth, TheSampleIsDrawnLargeShrunkAndTitledAtItsOwnSize) {
     EXPECT_TRUE(chart->AutoRepaint());
     EXPECT_TRUE(chart->Title()->Visible());
     EXPECT_EQ(Bytes(chart), before);
+}
+
+// The focused sample's arrow sits in from the corner by the border pen's width, by half of it
+// on a smoothed sample.
+TEST(GallerySmooth, TheArrowMovesInByHalfTheBorderWhenSmoothed) {
+    TLibraryStartup library;
+    TScratchSettings settings;
+    TForm form(nullptr);
+    auto* panel = new TChartGalleryPanel(&form);
+    panel->SetParent(&form);
+    panel->SetBounds(0, 0, 130, 110);
+    TGalleryChart* chart = MakeSample(panel);
+    chart->Gradient()->SetVisible(true);  // the focused look
+    chart->Border()->SetWidth(4);
+    int lefts[2] = {0, 0};
+    for (bool smooth : {false, true}) {
+        chart->SmoothDraw = smooth;
+        panel->DisplaySub = true;
+        auto with = chart->RenderToBitmap();
+        panel->DisplaySub = false;
+        auto without = chart->RenderToBitmap();
+        int left = with->Width();
+        for (int y = 0; y < with->Height(); ++y)
+            for (int x = 0; x < left; ++x)
+                if (with->Canvas()->Pixel(x, y) != without->Canvas()->Pixel(x, y)) left = x;
+        lefts[smooth] = left;
+    }
+    // Drawn at twice the size, half the border width is what the shrunk arrow moves in by.
+    EXPECT_EQ(lefts[false] - lefts[true], 4 - 4 / 2);
 }
 
 }  // namespace

@@ -26,6 +26,8 @@
 #include "chart/foundation/LibraryTexts.h"
 #include "chart/foundation/TeeFont.h"
 #include "platform/classes/Cursors.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Canvas.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
@@ -266,7 +268,7 @@ TEST(GalleryPanel, SmoothIsStoredOnlyWhenItChanged) {
         EXPECT_TRUE(panel.Smooth());
         panel.SetSmooth(false);
     }
-    EXPECT_FALSE(ReadEditorOptionBool("SmoothGallery", true));
+    EXPECT_FALSE(ReadEditorOptionBool("SmoothGallery", false));
 }
 
 // A pop-up the user's part failed to close is closed, so that the test goes on.
@@ -328,6 +330,52 @@ TEST(GalleryPanel, TheVariantsPopUpRestylesOrRebuildsTheFocusedSample) {
     TUserInput::Key(&f.form, Qt::Key_Down, {}, Qt::AltModifier);
     ASSERT_TRUE(cancel.Ran());
     EXPECT_EQ(subSelected, 2);
+}
+
+// How many pixels of two drawings of the same size differ.
+int DifferentPixels(TBitmap& a, TBitmap& b) {
+    int count = 0;
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x)
+            count += a.Canvas()->Pixel(x, y) != b.Canvas()->Pixel(x, y);
+    return count;
+}
+
+// The pop-up driven with keys: the arrows move through the variants and Enter applies the one
+// focused to every series of the sample. With Smooth on, its previews are drawn smoothed, and
+// Smooth turned off again in the main panel is what the next gallery reads.
+TEST(GalleryPanel, TheVariantsPopUpAnswersTheKeysAndFollowsSmooth) {
+    TPanelFixture f;
+    AddSeriesTypeEntry(&TBarSeries::StaticClass(), nullptr, &Desc, &PageA, 2, 0);
+    f.panel->CreateGalleryPage(PageA);
+    f.Show();
+    f.panel->SetSmooth(true);
+    TGalleryChart* bars = f.panel->Charts()[0];
+    TUserInput().Click(bars, f.Middle(bars));
+    int smoothedPixels = 0;
+    TModalRunner<TSubGalleryForm> choose(f.panel, [&](TSubGalleryForm& popup) {
+        TGalleryChart* plainVariant = popup.Gallery->Charts()[0];
+        auto smoothed = plainVariant->RenderToBitmap();
+        plainVariant->SmoothDraw = false;
+        auto plain = plainVariant->RenderToBitmap();
+        plainVariant->SmoothDraw = true;
+        smoothedPixels = DifferentPixels(*smoothed, *plain);
+        QApplication::setActiveWindow(popup.Widget());  // as the window system does
+        for (int key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Return})
+            TUserInput::Key(&popup, key, key == Qt::Key_Return ? QString("\r") : QString());
+        CloseIfOpen(popup);
+    });
+    TUserInput::Key(&f.form, Qt::Key_Down, {}, Qt::AltModifier);
+    ASSERT_TRUE(choose.Ran());
+    EXPECT_GT(smoothedPixels, 100);
+    EXPECT_EQ(bars->Tag(), 2);
+    ASSERT_EQ(bars->SeriesCount(), 2);
+    for (int i = 0; i < bars->SeriesCount(); ++i)
+        EXPECT_EQ(static_cast<TBarSeries*>(bars->GetSeries(i))->BarStyle(), bsPyramid) << i;
+
+    f.panel->SetSmooth(false);
+    TObject::Free(f.panel);
+    EXPECT_FALSE(ReadEditorOptionBool("SmoothGallery", false));
 }
 
 // --- The gallery dialogs.

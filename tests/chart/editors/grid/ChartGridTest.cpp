@@ -296,6 +296,26 @@ TEST(ChartGrid, HeaderPressSelectsTheColumnAndASecondPressItsCurrentCell) {
     EXPECT_EQ(f.grid->Selection(), (TGridRect{3, f.grid->Row(), 3, f.grid->Row()}));
 }
 
+TEST(ChartGrid, PressOnAHeaderBorderSizesTheColumnWithoutSelectingIt) {
+    TChartGridFixture f;
+    f.chart->AddSeries(new TLineSeries(&f.form));
+    const TRect header = f.grid->CellRect(3, 1);
+    const TGridRect before = f.grid->Selection();
+    const int width = f.grid->ColWidths(3);
+    auto send = [&](QEvent::Type type, int x, Qt::MouseButtons buttons) {
+        QPointF at(x, header.Top + 5);
+        QMouseEvent e(type, at, at, Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(f.grid->Widget(), &e);
+    };
+    // Just inside the column's right edge: the press takes the border, not the header.
+    send(QEvent::MouseButtonPress, header.Right - 1, Qt::LeftButton);
+    EXPECT_EQ(f.grid->Selection(), before);
+    send(QEvent::MouseMove, header.Right + 20, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, header.Right + 20, Qt::NoButton);
+    EXPECT_EQ(f.grid->Selection(), before);
+    EXPECT_GT(f.grid->ColWidths(3), width);
+}
+
 }  // namespace
 
 namespace {

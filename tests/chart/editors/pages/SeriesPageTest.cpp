@@ -537,6 +537,48 @@ TEST_F(SeriesPageTest, TheRandomPanelTakesTheSampleCount) {
     EXPECT_TRUE(points->DataEnteredByHand);
 }
 
+// The same panels driven only with keys: typed counts, Space on the buttons and the box, the
+// arrow keys in the lists.
+TEST_F(SeriesPageTest, TheDataSourceTabAnswersTheKeys) {
+    QApplication::setActiveWindow(window.Widget());
+    page->SelectSeries(points);
+    page->ShowTab(stDataSource);
+    ASSERT_EQ(page->CBDataSourcestyle->ItemIndex(), int(sdsRandom));
+    auto press = [](TControl* control) { TUserInput::Key(control, Qt::Key_Space, " "); };
+
+    TUserInput::Type(page->ESamples, "12");
+    EXPECT_EQ(points->NumSampleValues, 12);
+    EXPECT_FALSE(page->CBSamplesDefault->Checked());
+    press(page->BApplyRandom);
+    EXPECT_EQ(points->Count(), 12);
+    press(page->CBSamplesDefault);
+    EXPECT_EQ(page->ESamples->Text(), "25");
+    EXPECT_TRUE(page->CBSamplesDefault->Checked());
+    EXPECT_FALSE(page->CBSamplesDefault->Enabled());
+    press(page->BApplyRandom);
+    EXPECT_EQ(points->Count(), 25);
+
+    TUserInput::Key(page->CBDataSourcestyle, Qt::Key_Down);
+    ASSERT_TRUE(page->PanelSeriesSource->Visible());
+    TComboBox* sources = page->CBSeriesSource;
+    TUserInput::Key(sources, Qt::Key_Down);
+    ASSERT_EQ(sources->Items()->Objects(sources->ItemIndex()), line);
+    EXPECT_TRUE(page->BApplySource->Enabled());
+    press(page->BApplySource);
+    EXPECT_EQ(points->DataSource(), line);
+    EXPECT_EQ(points->Count(), 5);
+    press(page->BClearSource);
+    EXPECT_EQ(points->DataSource(), nullptr);
+    EXPECT_FALSE(page->BClearSource->Enabled());
+
+    TUserInput::Key(page->CBDataSourcestyle, Qt::Key_Up);
+    ASSERT_TRUE(page->PanelRandomSource->Visible());
+    press(page->Button3);
+    EXPECT_EQ(points->Count(), 0);
+    EXPECT_EQ(page->CBDataSourcestyle->ItemIndex(), int(sdsManual));
+    EXPECT_TRUE(page->ChartGrid1->Visible());
+}
+
 TEST_F(SeriesPageTest, ASeriesFreedElsewhereIsForgottenAndEveryEventGoesOn) {
     int events = 0;
     page->OnChartEvent = [&](TTeeEvent*) { ++events; };

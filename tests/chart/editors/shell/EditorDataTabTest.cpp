@@ -87,6 +87,36 @@ TEST_F(EditorDataTabTest, TogglesLayTheGridOutAndTheCopyTakesTheirChoice) {
     EXPECT_EQ(copies, (std::vector<std::string>{"chCavity labels colors", "chCavity colors"}));
 }
 
+// Each visit of the Data tab lays the grid out for the first series as it is now: colours of
+// its own bring the colours column, X values other than the point indexes the X column, and
+// the buttons show both; the grid takes the focus.
+TEST_F(EditorDataTabTest, EachVisitLaysTheGridOutForTheFirstSeries) {
+    TLineSeries* line = AddLine();
+    Edit([&](TChartEditForm& f) {
+        const struct {
+            const char* what;
+            std::function<void()> change;
+            bool colors, xs;
+        } visits[] = {
+            {"as added", [] {}, false, false},
+            {"a point colour", [&] { line->SetPointColor(1, TColor(0x123456)); }, true, false},
+            {"X values of its own", [&] { line->XValues().SetValue(3, 7.5); }, true, true},
+            {"no points", [&] { line->Clear(); }, false, false},
+        };
+        for (const auto& visit : visits) {
+            visit.change();
+            ClickPage(f.TabChart);
+            ClickPage(f.TabData);
+            TChartGrid* grid = f.ChartGrid1;
+            EXPECT_EQ(f.SBGridCol->Down(), visit.colors) << visit.what;
+            EXPECT_EQ(grid->ShowColors(), visit.colors) << visit.what;
+            EXPECT_EQ(f.SBGridX->Down(), visit.xs) << visit.what;
+            EXPECT_EQ(grid->ShowXValues(), visit.xs ? cgsYes : cgsNo) << visit.what;
+            EXPECT_TRUE(grid->Focused()) << visit.what;
+        }
+    });
+}
+
 TEST_F(EditorDataTabTest, TheGridMenuEditsPointColoursRowsAndTheFont) {
     TLineSeries* line = AddLine();
     Edit([&](TChartEditForm& f) {
