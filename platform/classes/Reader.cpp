@@ -8,6 +8,7 @@
 #include "platform/classes/ClassRegistry.h"
 #include "platform/classes/Collection.h"
 #include "platform/classes/Component.h"
+#include "platform/classes/ComponentWatch.h"
 #include "platform/classes/PropAccess.h"
 #include "platform/rtl/Cp1252.h"
 #include "platform/rtl/StrUtils.h"
@@ -54,45 +55,10 @@ bool IsOwnedBy(const TComponent* c, const TComponent* owner) {
     return false;
 }
 
-// Hears which of some components are freed while it watches them; the others are the survivors.
-class TFreeWatch : public TComponent {
-public:
-    explicit TFreeWatch(std::vector<TComponent*> watched)
-        : TComponent(nullptr), FWatched(std::move(watched)) {
-        for (TComponent* c : FWatched) FreeNotification(c);
-    }
-    ~TFreeWatch() override {
-        // Each survivor forgets this watch quietly, without a notification running through the
-        // components it owns.
-        for (TComponent* c : FWatched)
-            if (c) RemoveFreeNotification(c);
-    }
-    TFreeWatch(const TFreeWatch&) = delete;
-    TFreeWatch& operator=(const TFreeWatch&) = delete;
-
-    std::vector<TComponent*> Survivors() const {
-        std::vector<TComponent*> alive;
-        for (TComponent* c : FWatched)
-            if (c) alive.push_back(c);
-        return alive;
-    }
-
-protected:
-    void Notification(TComponent* component, TOperation operation) override {
-        if (operation == opRemove)
-            std::replace(FWatched.begin(), FWatched.end(), component,
-                         static_cast<TComponent*>(nullptr));
-        TComponent::Notification(component, operation);
-    }
-
-private:
-    std::vector<TComponent*> FWatched;
-};
-
 // Frees c and answers which of others outlived it: c may free more than it owns (a series
 // frees its function, which the stream's owner owns).
 std::vector<TComponent*> FreeKeepingSurvivors(TComponent* c, std::vector<TComponent*> others) {
-    TFreeWatch watch(std::move(others));
+    TComponentWatch watch(std::move(others), nullptr);
     TObject::Free(c);
     return watch.Survivors();
 }

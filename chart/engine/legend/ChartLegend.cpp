@@ -22,6 +22,7 @@
 #include "chart/foundation/TeeGradient.h"
 #include "chart/foundation/TeeShadow.h"
 #include "chart/foundation/TeeUnitsNames.h"
+#include "platform/classes/ComponentWatch.h"
 #include "platform/classes/Publisher.h"
 #include "platform/rtl/StringList.h"
 
@@ -293,42 +294,13 @@ void TLegendTitle::Publish(TPublisher<TLegendTitle>& p) {
 
 namespace {
 
-// Hears when a legend's bound series is freed, and forgets it: the legend is no component and
-// cannot be told itself, and Series() must never give back a freed series.
-class TLegendSeriesWatch : public TComponent {
-public:
-    TLegendSeriesWatch(TChartSeries& series, TChartSeries*& bound)
-        : TComponent(nullptr), FSeries(&series), FBound(bound) {
-        FreeNotification(FSeries);
-    }
-    ~TLegendSeriesWatch() override {
-        // A series still alive forgets this watch quietly.
-        if (FSeries) RemoveFreeNotification(FSeries);
-    }
-    TLegendSeriesWatch(const TLegendSeriesWatch&) = delete;
-    TLegendSeriesWatch& operator=(const TLegendSeriesWatch&) = delete;
-
-protected:
-    void Notification(TComponent* component, TOperation operation) override {
-        TComponent::Notification(component, operation);
-        if (operation != opRemove || component != FSeries) return;
-        FSeries = nullptr;
-        FBound = nullptr;
-    }
-
-private:
-    TChartSeries* FSeries;
-    TChartSeries*& FBound;
-};
-
 // The watch of each legend bound to a series. Kept beside the legends rather than in them, so
 // that the legend's declaration, which nearly every chart file reads, stays as it is. Legends,
 // like the charts that hold them, live on the user-interface thread.
 // Never freed: a legend freed during the program's exit may still look here.
-std::unordered_map<const TCustomChartLegend*, std::unique_ptr<TLegendSeriesWatch>>&
-SeriesWatches() {
+std::unordered_map<const TCustomChartLegend*, std::unique_ptr<TComponentWatch>>& SeriesWatches() {
     static auto* watches =
-        new std::unordered_map<const TCustomChartLegend*, std::unique_ptr<TLegendSeriesWatch>>;
+        new std::unordered_map<const TCustomChartLegend*, std::unique_ptr<TComponentWatch>>;
     return *watches;
 }
 
@@ -391,7 +363,11 @@ void TCustomChartLegend::SetSeries(TChartSeries* value) {
     if (value != FSeries) {
         SeriesWatches().erase(this);
         FSeries = value;
-        if (value) SeriesWatches()[this] = std::make_unique<TLegendSeriesWatch>(*value, FSeries);
+        // The legend is no component and cannot be told itself, and Series() must never give
+        // back a freed series.
+        if (value)
+            SeriesWatches()[this] =
+                std::make_unique<TComponentWatch>(*value, [this] { FSeries = nullptr; });
     }
     Repaint();
 }

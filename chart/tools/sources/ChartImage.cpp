@@ -5,35 +5,11 @@
 
 #include "chart/engine/panel/Chart.h"
 #include "chart/export/ChartStream.h"
+#include "platform/classes/ComponentWatch.h"
 #include "platform/graphics/Brush.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/GraphicFormats.h"
 #include "platform/rtl/Streams.h"
-
-namespace {
-
-// Hears when a borrowed chart is freed, and says so.
-class TBorrowedChartWatch : public TComponent {
-public:
-    TBorrowedChartWatch(TChart& chart, std::function<void()> gone)
-        : TComponent(nullptr), FChart(&chart), FGone(std::move(gone)) {
-        FreeNotification(FChart);
-    }
-
-protected:
-    void Notification(TComponent* component, TOperation operation) override {
-        TComponent::Notification(component, operation);
-        if (operation != opRemove || component != FChart) return;
-        FChart = nullptr;
-        FGone();
-    }
-
-private:
-    TChart* FChart;
-    std::function<void()> FGone;
-};
-
-}  // namespace
 
 TChartImage::TChartImage() = default;
 
@@ -56,7 +32,7 @@ void TChartImage::SetChart(TChart* value) {
     FChart = value;
     FOwnsChart = false;
     if (value)
-        FBorrowWatch = std::make_unique<TBorrowedChartWatch>(*value, [this] {
+        FBorrowWatch = std::make_unique<TComponentWatch>(*value, [this] {
             FChart = nullptr;
             FOwnsChart = true;
         });

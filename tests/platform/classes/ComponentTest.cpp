@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/classes/ClassErrors.h"
 #include "platform/classes/Component.h"
+#include "platform/classes/ComponentWatch.h"
 
 namespace {
 
@@ -89,6 +91,33 @@ TEST(Component, AReferenceIsClearedWhenItsTargetIsFreed) {
     gLog.clear();
     delete other;
     EXPECT_EQ(gLog, (std::vector<std::string>{"free Other"}));
+}
+
+TEST(Component, AWatchHearsEachFreedComponentOnceAndLeavesTheSurvivorsQuietly) {
+    // A freed owner takes its owned component with it: both are heard, in the order freed.
+    TComponent keep(nullptr);
+    TWatcher* owner = Make(nullptr, "Owner");
+    TWatcher* owned = Make(owner, "Owned");
+    TWatcher* survivor = Make(&keep, "Survivor");
+    std::vector<TComponent*> heard;
+    auto watch = std::make_unique<TComponentWatch>(std::vector<TComponent*>{owner, owned, survivor},
+                                                   [&](TComponent* c) { heard.push_back(c); });
+    TObject::Free(owner);
+    EXPECT_EQ(heard, (std::vector<TComponent*>{owner, owned}));
+    EXPECT_EQ(watch->Survivors(), std::vector<TComponent*>{survivor});
+    // The survivor is not told when the watch goes, and no longer reports to it.
+    gLog.clear();
+    watch.reset();
+    EXPECT_EQ(gLog, std::vector<std::string>{});
+    delete survivor;
+    EXPECT_EQ(gLog, std::vector<std::string>{"free Survivor"});
+    // The single-component form calls its handler without arguments.
+    bool gone = false;
+    TWatcher* one = Make(nullptr, "One");
+    TComponentWatch single(*one, [&] { gone = true; });
+    delete one;
+    EXPECT_TRUE(gone);
+    EXPECT_TRUE(single.Survivors().empty());
 }
 
 TEST(Component, FreeingDuringAWalkOfTheOwnersListIsSafe) {
