@@ -10,4 +10,7 @@ public:
 
 protected:
     void DrawValueLine(int valueIndex, int x, int y) override;
+    // The radial line of the point: neither sectors nor segments join the bars.
+    int ValueLineIndexAt(TPoint p, int valueIndex, TPoint at, int fromIndex,
+                         TPoint from) const override;
 };

@@ -22,6 +22,7 @@
 #include "chart/series/polar/PolarSeries.h"
 #include "chart/series/polar/PolarSeriesEditor.h"
 #include "chart/series/polar/RadarSeries.h"
+#include "platform/graphics/Bitmap.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Edit.h"
@@ -338,6 +339,100 @@ TEST_F(PolarChartTest, HitTestAnswersThePointOrTheSegmentBefore) {
     // Halfway along the segment 0 -> 1.
     EXPECT_EQ(series->ValueIndexAt(475, 118), 0);
     EXPECT_EQ(series->ValueIndexAt(150, 250), -1);
+}
+
+// Clicks land where the series painted: every pixel the series coloured finds a point, and no
+// pixel two or more pixels away from its painting finds one. The series' pixels are those that
+// change with its colour (red against blue); the web and the background stay.
+TEST(PolarHitTest, ClicksFindPaintedPixelsOnly) {
+    TSeriesLibraryStartup library;
+    enum Kind { Polar, Radar, PolarBar };
+    struct Case {
+        const char* name;
+        Kind kind;
+        bool pen, pointer, filled;
+        TTreatNullsStyle nulls;
+        bool view3D;
+    };
+    const Case cases[] = {
+        {"line", Polar, true, false, false, tnIgnore, false},
+        {"markers", Polar, false, true, false, tnIgnore, false},
+        {"filled", Polar, false, false, true, tnIgnore, false},
+        {"gap at a null", Polar, true, false, false, tnDontPaint, false},
+        {"skip a null", Polar, true, false, false, tnSkip, false},
+        {"radar", Radar, true, false, false, tnIgnore, false},
+        {"bars", PolarBar, true, false, false, tnIgnore, false},
+        {"bars with markers", PolarBar, true, true, false, tnIgnore, false},
+        {"line in 3-D", Polar, true, false, false, tnIgnore, true},
+    };
+    constexpr int size = 240;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TComponent owner(nullptr);
+        auto* chart = new TChart(&owner);
+        chart->SetBounds(0, 0, size, size);
+        chart->SetView3D(c.view3D);
+        chart->Legend()->SetVisible(false);
+        chart->Title()->SetVisible(false);
+        TCustomPolarSeries* series = nullptr;
+        if (c.kind == Radar)
+            series = new TRadarSeries(&owner);
+        else if (c.kind == PolarBar)
+            series = new TPolarBarSeries(&owner);
+        else
+            series = new TPolarSeries(&owner);
+        chart->AddSeries(series);
+        const double angles[] = {10, 80, 150, 200, 290};
+        const double radii[] = {90, 60, 80, 50, 70};
+        for (int i = 0; i < 5; ++i) {
+            if (i == 2 && c.nulls != tnIgnore)
+                series->AddNullXYPoint(angles[i], radii[i]);
+            else
+                series->AddXYPoint(angles[i], radii[i]);
+        }
+        series->SetTreatNulls(c.nulls);
+        series->Pen()->SetVisible(c.pen);
+        series->Pen()->SetWidth(2);
+        series->Pointer()->SetVisible(c.pointer);
+        if (c.filled) series->Brush()->SetStyle(bsSolid);
+        chart->LeftAxis()->SetLimits(0, 100);
+        auto picture = [&](TColor color) {
+            series->SetSeriesColor(color);
+            series->Pen()->SetColor(color);
+            TBitmap target(size, size);
+            chart->Draw(target.Canvas(), TRect{0, 0, size, size});
+            std::vector<TColor> pixels;
+            for (int y = 0; y < size; ++y)
+                for (int x = 0; x < size; ++x) pixels.push_back(target.Canvas()->Pixel(x, y));
+            return pixels;
+        };
+        const std::vector<TColor> red = picture(clRed), blue = picture(clBlue);
+        auto painted = [&](int x, int y) {
+            if (x < 0 || y < 0 || x >= size || y >= size) return false;
+            return red[size_t(y * size + x)] != blue[size_t(y * size + x)];
+        };
+        int paintedCount = 0, missed = 0, stray = 0;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const int found = series->ValueIndexAt(x, y);
+                if (painted(x, y)) {
+                    ++paintedCount;
+                    missed += found == -1;
+                    continue;
+                }
+                bool near = false;
+                for (int dy = -2; dy <= 2 && !near; ++dy)
+                    for (int dx = -2; dx <= 2 && !near; ++dx) near = painted(x + dx, y + dy);
+                if (!near && found != -1) {
+                    if (stray == 0)
+                        ADD_FAILURE() << c.name << " found " << found << " at " << x << "," << y;
+                    ++stray;
+                }
+            }
+        EXPECT_GT(paintedCount, 100);
+        EXPECT_EQ(missed, 0) << c.name;
+        EXPECT_EQ(stray, 0) << c.name;
+    }
 }
 
 class PolarGalleryTest : public ::testing::Test {
