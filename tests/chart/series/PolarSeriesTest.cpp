@@ -7,6 +7,8 @@
 // centre is (400, 150), its radii 300 across and 130 down.
 #include <gtest/gtest.h>
 
+#include <QTest>
+#include <QWindow>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -26,6 +28,8 @@
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Edit.h"
+#include "platform/ui/PageControl.h"
+#include "platform/ui/UpDown.h"
 #include "tests/chart/series/GalleryRoundTrip.h"
 #include "tests/chart/series/PriceChartFixture.h"
 
@@ -480,6 +484,69 @@ TEST_F(PolarGalleryTest, EachPolarSeriesThroughItsForm) {
         trip.Draw();
         trip.ExpectStreamsBackEqual();
     }
+}
+
+// The polar form from the keyboard: each label's access key reaches its control, typed numbers
+// are taken as the arrows take them, the form opened again shows what the series holds, and the
+// chart written and read back draws the same.
+TEST_F(PolarGalleryTest, PolarFormFromTheKeyboard) {
+    TGalleryRoundTrip trip(*FindGalleryEntry("Polar"));
+    auto* series = static_cast<TPolarSeries*>(trip.Series);
+    // Clockwise labels mirror the angles on each assignment: loading the form must not assign.
+    series->SetClockWiseLabels(true);
+    const double firstAngle = series->XValues()[0];
+    auto* form = dynamic_cast<TPolarSeriesEditor*>(trip.OpenEditor());
+    ASSERT_NE(form, nullptr);
+    QWindow* window = trip.Window.Widget()->windowHandle();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    auto typeAfter = [&](Qt::Key key, TWinControl* expected, const char* text) {
+        QTest::keyClick(window, key, Qt::AltModifier);
+        EXPECT_TRUE(expected->Focused()) << text;
+        QTest::keyClick(expected->Widget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(expected->Widget(), text);
+    };
+    typeAfter(Qt::Key_T, form->ETransp, "35");
+    EXPECT_EQ(series->Transparency(), 35);
+    typeAfter(Qt::Key_T, form->ETransp, "150");  // past the range: the largest
+    EXPECT_EQ(series->Transparency(), 100);
+    typeAfter(Qt::Key_I, form->EAngleInc, "45");
+    EXPECT_EQ(series->AngleIncrement(), 45);
+    QTest::keyClick(window, Qt::Key_N, Qt::AltModifier);
+    ASSERT_TRUE(form->CBNulls->Focused());
+    QTest::keyClick(form->CBNulls->Widget(), Qt::Key_Up);
+    EXPECT_EQ(series->TreatNulls(), tnSkip);
+    // A check box's access key clicks it once its press has shown.
+    QTest::keyClick(window, Qt::Key_L, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !series->CloseCircle(); }, 5000));
+    form->PageControl1->SetActivePage(form->TabLabels);
+    QTest::keyClick(window, Qt::Key_V, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return series->CircleLabels(); }, 5000));
+    typeAfter(Qt::Key_M, form->EMargin, "-20");
+    EXPECT_EQ(series->LabelsMargin(), -20);
+
+    form->Hide();
+    form->Show();
+    EXPECT_EQ(form->ETransp->Text(), "100");
+    EXPECT_EQ(form->EAngleInc->Text(), "45");
+    EXPECT_EQ(form->CBNulls->ItemIndex(), 1);
+    EXPECT_FALSE(form->CBClose->Checked());
+    EXPECT_TRUE(form->CBLabels->Checked());
+    EXPECT_TRUE(form->CBRotated->Enabled());
+    EXPECT_EQ(form->EMargin->Text(), "-20");
+    EXPECT_TRUE(form->CBClockWise->Checked());
+    EXPECT_EQ(series->XValues()[0], firstAngle);
+
+    trip.ExpectStreamsBackEqual();
+    TComponent owner(nullptr);
+    TChart* copy = trip.ReadBack(owner);
+    auto* back = dynamic_cast<TPolarSeries*>(copy->GetSeries(0));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->Transparency(), 100);
+    EXPECT_EQ(back->AngleIncrement(), 45);
+    EXPECT_EQ(back->TreatNulls(), tnSkip);
+    EXPECT_FALSE(back->CloseCircle());
+    EXPECT_EQ(back->LabelsMargin(), -20);
+    EXPECT_EQ(trip.PixelsDifferingFrom(*copy), 0);
 }
 
 }  // namespace
