@@ -4,6 +4,8 @@
 // centred at (400, 150) with radii 300 and 130.
 #include <gtest/gtest.h>
 
+#include <QTest>
+#include <QWindow>
 #include <optional>
 
 #include "chart/editors/dialogs/PenDialog.h"
@@ -146,6 +148,45 @@ TEST(SmithGalleryTest, AxisSettingsByNameAndAFreedCustomAxis) {
     EXPECT_EQ(form->BRPen->Pen(), pen(trip.Chart->BottomAxis()->Grid()));
     form->BCPen->Repaint();
     trip.Draw();
+}
+
+// The form from the keyboard: the symbol's label reaches its edit, the check boxes' access keys
+// click them, the form opened again shows what the series holds, and the chart read back from
+// its stream draws the same.
+TEST(SmithGalleryTest, FormFromTheKeyboardOpenedAgainAndReadBack) {
+    TSeriesLibraryStartup library;
+    TGalleryRoundTrip trip(*FindGalleryEntry("Smith"));
+    auto* s = static_cast<TSmithSeries*>(trip.Series);
+    auto* form = dynamic_cast<TSmithSeriesEdit*>(trip.OpenEditor());
+    ASSERT_NE(form, nullptr);
+    QWindow* window = trip.Window.Widget()->windowHandle();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, Qt::Key_I, Qt::AltModifier);
+    ASSERT_TRUE(form->EImag->Focused());
+    QTest::keyClick(form->EImag->Widget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(form->EImag->Widget(), " ohm j");
+    EXPECT_EQ(s->ImagSymbol(), " ohm j");
+    QTest::keyClick(window, Qt::Key_R, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !s->RLabels(); }, 5000));
+    QTest::keyClick(window, Qt::Key_O, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return s->ColorEachPoint(); }, 5000));
+
+    form->Hide();
+    form->Show();
+    EXPECT_EQ(form->EImag->Text(), " ohm j");
+    EXPECT_FALSE(form->CBRLabels->Checked());
+    EXPECT_TRUE(form->CBCLabels->Checked());
+    EXPECT_TRUE(form->CBColorEach->Checked());
+
+    trip.ExpectStreamsBackEqual();
+    TComponent owner(nullptr);
+    TChart* copy = trip.ReadBack(owner);
+    auto* back = dynamic_cast<TSmithSeries*>(copy->GetSeries(0));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->ImagSymbol(), " ohm j");
+    EXPECT_FALSE(back->RLabels());
+    EXPECT_TRUE(back->ColorEachPoint());
+    EXPECT_EQ(trip.PixelsDifferingFrom(*copy), 0);
 }
 
 }  // namespace
