@@ -6,7 +6,10 @@
 
 #include <QTest>
 #include <QWindow>
+#include <algorithm>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "chart/editors/dialogs/PenDialog.h"
 #include "chart/engine/axes/AxisGridPen.h"
@@ -94,6 +97,31 @@ TEST_F(SmithChartTest, GridOnlyBehindTheSeriesAndArcsOnlyWhenFlat) {
     Draw();
     EXPECT_EQ(s->ResistanceCircles, 7);
     EXPECT_EQ(s->ReactanceArcs, 0);
+}
+
+// The reactance circle of x = 10 and its mirror, on a circle tall enough that z = 100 + 10i and
+// z = 100 - 10i lie on different rows: the upper arc runs anticlockwise from z = 10i towards
+// z = 100 + 10i, the lower one from the direction of z = 100 + 10i to z = -10i.
+TEST_F(SmithChartTest, ReactanceArcsOfTen) {
+    auto* s = Smith();
+    Chart->SetBounds(0, 0, 800, 700);
+    Chart->SetCustomChartRect(TRect{100, 20, 700, 620});
+    Draw();
+    ASSERT_EQ(s->YRadius, 300);
+    const TPoint top = *s->ZToPoint(0, 10), far = *s->ZToPoint(100, 10);
+    const TPoint bottom = *s->ZToPoint(0, -10);
+    ASSERT_NE(far, *s->ZToPoint(100, -10));
+    auto arc = [](int l, int t, int r, int b, TPoint from, TPoint to) {
+        return "Arc " + std::to_string(l) + " " + std::to_string(t) + " " + std::to_string(r) +
+               " " + std::to_string(b) + " " + std::to_string(from.X) + " " +
+               std::to_string(from.Y) + " " + std::to_string(to.X) + " " + std::to_string(to.Y);
+    };
+    // The circle's right end is at 700, its centre line at 320; the x = 10 circle's radii are
+    // 30 and 30.
+    const std::vector<std::string> arcs = Ops({"Arc"});
+    EXPECT_NE(std::find(arcs.begin(), arcs.end(), arc(670, 260, 730, 320, top, far)), arcs.end());
+    EXPECT_NE(std::find(arcs.begin(), arcs.end(), arc(670, 320, 730, 380, far, bottom)),
+              arcs.end());
 }
 
 TEST(SmithGalleryTest, SmithThroughItsForm) {
