@@ -7,12 +7,16 @@
 #include <QListWidget>
 #include <QTest>
 #include <QWindow>
+#include <cstdlib>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "chart/editors/shell/ChartListBox.h"
 #include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/series/SeriesMarkPositions.h"
+#include "chart/engine/series/SeriesMarks.h"
 #include "chart/export/ChartStream.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/series/kernels/PolygonCentroid.h"
@@ -82,6 +86,63 @@ TEST_F(MapChartTest, OnePointPolygonsBySize) {
     }
     EXPECT_EQ(map->ValueIndexAt(200, 180), 0);
     EXPECT_EQ(map->ValueIndexAt(250, 180), -1);
+}
+
+// A click finds only a polygon that is drawn: a hidden one is passed over, to the one beneath;
+// and a one-point polygon of the largest size a file can hold is hit inside its square.
+TEST_F(MapChartTest, ClicksFindDrawnPolygonsOnly) {
+    auto* map = Add<TMapSeries>();
+    auto square = [&](double left, double bottom, double size) {
+        TTeePolygon* p = map->Shapes()->AddPolygon();
+        p->AddXY(left, bottom);
+        p->AddXY(left + size, bottom);
+        p->AddXY(left + size, bottom + size);
+        p->AddXY(left, bottom + size);
+        return p;
+    };
+    square(100, 50, 200);
+    TTeePolygon* top = square(150, 100, 50);  // inside the first, drawn over it
+    Draw();
+    // (175, 125) lies at pixel (275, 155).
+    EXPECT_EQ(map->ValueIndexAt(275, 155), 1);
+    top->Points()->SetActive(false);
+    Draw();
+    EXPECT_EQ(map->ValueIndexAt(275, 155), 0);
+
+    map->Clear();
+    map->Shapes()->AddPolygon()->AddXY(100, 100);
+    map->SetPointSize(std::numeric_limits<int>::max());
+    Draw();
+    EXPECT_EQ(map->ValueIndexAt(200, 180), 0);
+    EXPECT_EQ(map->ValueIndexAt(600, 30), 0);
+}
+
+// Each polygon's mark is centred on the rectangle round its outline, whatever the map's own
+// points hold.
+TEST_F(MapChartTest, MarksCentredOnThePolygons) {
+    auto* map = Add<TMapSeries>();
+    const double lefts[] = {100, 300};
+    for (double left : lefts) {
+        TTeePolygon* p = map->Shapes()->AddPolygon();
+        p->AddXY(left, 50);
+        p->AddXY(left + 100, 50);
+        p->AddXY(left + 100, 70);  // an L: its centroid lies off the rectangle's centre
+        p->AddXY(left + 20, 70);
+        p->AddXY(left + 20, 150);
+        p->AddXY(left, 150);
+        p->SetText(left == 100 ? "West" : "East");
+    }
+    map->Marks()->SetVisible(true);
+    Draw();
+    for (int i = 0; i < 2; ++i) {
+        const TSeriesMarkPosition* position = map->Marks()->Positions().Position(i);
+        ASSERT_NE(position, nullptr);
+        const TRect box = position->Bounds();
+        // The outline spans 100 pixels across and 100 down: its rectangle's centre.
+        const int cx = 100 + int(lefts[i]) + 50, cy = 280 - 100;
+        EXPECT_LE(std::abs((box.Left + box.Right) / 2 - cx), 1) << i;
+        EXPECT_LE(std::abs((box.Top + box.Bottom) / 2 - cy), 1) << i;
+    }
 }
 
 TEST(PolygonCentroidTest, EitherDirectionGivesTheSameCentroid) {
