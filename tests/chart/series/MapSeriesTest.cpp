@@ -318,4 +318,62 @@ TEST(MapGalleryTest, ShapesListBoundToThePolygons) {
     trip.Draw();
 }
 
+// The map form from the keyboard: the global numbers, then the chosen polygon's value, visibility,
+// transparency and colour; the form opened again shows what the map holds, and the chart read
+// back from its stream draws the same.
+TEST(MapGalleryTest, FormFromTheKeyboardOpenedAgainAndReadBack) {
+    TSeriesLibraryStartup library;
+    TGalleryRoundTrip trip(*FindGalleryEntry("Map"));
+    auto* map = static_cast<TMapSeries*>(trip.Series);
+    auto* form = dynamic_cast<TMapSeriesEditor*>(trip.OpenEditor());
+    ASSERT_NE(form, nullptr);
+    QWindow* window = trip.Window.Widget()->windowHandle();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    auto typeAfter = [&](Qt::Key key, TWinControl* expected, const char* text) {
+        QTest::keyClick(window, key, Qt::AltModifier);
+        EXPECT_TRUE(expected->Focused()) << text;
+        QTest::keyClick(expected->Widget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(expected->Widget(), text);
+    };
+    typeAfter(Qt::Key_T, form->ETransp, "30");
+    EXPECT_EQ(map->Transparency(), 30);
+    EXPECT_EQ(map->Shapes()->GetPolygon(5)->Transparency(), 30);
+    typeAfter(Qt::Key_P, form->EPointSize, "0");  // below the least: the least
+    EXPECT_EQ(map->PointSize(), 1);
+
+    form->PageControl1->SetActivePage(form->TabShapes);
+    form->LBShapes->SetItemIndex(2);
+    form->LBShapes->OnClick(form->LBShapes);
+    TTeePolygon* chosen = map->Shapes()->GetPolygon(2);
+    typeAfter(Qt::Key_Z, form->EZ, "0.75");
+    EXPECT_EQ(chosen->Z(), 0.75);
+    form->PageShape->SetActivePage(form->TabFormat);
+    typeAfter(Qt::Key_T, form->EShapeTransp, "60");
+    EXPECT_EQ(chosen->Transparency(), 60);
+    QTest::keyClick(window, Qt::Key_V, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !chosen->Points()->Active(); }, 5000));
+    EXPECT_TRUE(form->CBDefaultColor->Checked());
+    EXPECT_FALSE(form->CBDefaultColor->Enabled());
+
+    form->Hide();
+    form->Show();
+    EXPECT_EQ(form->ETransp->Text(), "30");
+    EXPECT_EQ(form->EPointSize->Text(), "1");
+    EXPECT_EQ(form->LBShapes->ItemIndex(), 2);
+    EXPECT_EQ(form->EZ->Text(), "0.75");
+    EXPECT_EQ(form->EShapeTransp->Text(), "60");
+    EXPECT_FALSE(form->CBVisible->Checked());
+
+    trip.ExpectStreamsBackEqual();
+    TComponent owner(nullptr);
+    TChart* copy = trip.ReadBack(owner);
+    auto* back = dynamic_cast<TMapSeries*>(copy->GetSeries(0));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->Transparency(), 30);
+    EXPECT_EQ(back->Shapes()->GetPolygon(2)->Transparency(), 60);
+    EXPECT_EQ(back->Shapes()->GetPolygon(2)->Z(), 0.75);
+    EXPECT_FALSE(back->Shapes()->GetPolygon(2)->Points()->Active());
+    EXPECT_EQ(trip.PixelsDifferingFrom(*copy), 0);
+}
+
 }  // namespace
