@@ -374,9 +374,15 @@ void TCustomPolarSeries::Publish(TPublisher<TCustomPolarSeries>& p) {
     p.Object("Pen", &S::Pen, &S::SetPen);
     p.Object("Pointer", &S::Pointer, &S::SetPointer);
     p.Float("RadiusIncrement", &S::RadiusIncrement, &S::SetRadiusIncrement).Stored(false);
+    // Written only when it says more than a new series' radius list does.
     p.Object(
-        "RadiusValues", [](const S& s) { return const_cast<TChartValueList*>(&s.YValues()); },
-        [](S& s, const TChartValueList* v) { s.SetRadiusValues(v); });
+         "RadiusValues", [](const S& s) { return const_cast<TChartValueList*>(&s.YValues()); },
+         [](S& s, const TChartValueList* v) { s.SetRadiusValues(v); })
+        .Stored([](const S& s) {
+            const TChartValueList& radii = s.YValues();
+            return radii.Name() != TxtRadius || radii.DateTime() || radii.Order() != loNone ||
+                   !radii.ValueSource().empty();
+        });
     p.Integer("Transparency", &S::Transparency, &S::SetTransparency).Default(0);
     p.Enumeration("TreatNulls", TreatNullsStyleNames(), &S::TreatNulls, &S::SetTreatNulls)
         .Default(int(tnIgnore));
