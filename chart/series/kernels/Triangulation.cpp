@@ -42,11 +42,11 @@ public:
     TTriangulation Run();
 
 private:
-    // Distinct points, sorted by X then Z, the earliest of equal points kept.
+    // Distinct points, sorted by X then Z, of equal points the one of the lowest rank kept.
     std::vector<int> DistinctPoints() const;
-    // The closest pair of the distinct points (sorted by X): a sweep whose window shrinks with
-    // the best distance found.
-    static std::array<int, 2> ClosestPair(std::span<const TPlanePoint> p, std::span<const int> ids);
+    // The closest pair of the distinct points (sorted by X), of equally close pairs the one whose
+    // ranks come first: a sweep whose window shrinks with the best distance found.
+    std::array<int, 2> ClosestPair(std::span<const int> ids) const;
     bool Seed(std::vector<int>& order);
     void Insert(int point);
     int AddTriangle(int a, int b, int c, int n0, int n1, int n2);
@@ -55,6 +55,9 @@ private:
     void LegalizeFrom(int t, int i);
     bool Visible(int s, int e, int point) const;
     void SetNeighbour(int t, int oldNeighbour, int newNeighbour);
+
+    // The place of a point in the order that settles ties: points 1, 2, ... first, point 0 last.
+    int Rank(int point) const { return point == 0 ? int(P.size()) : point; }
 
     std::span<const TPlanePoint> P;
     bool FlipEdges;
@@ -74,7 +77,7 @@ std::vector<int> TTriangulator::DistinctPoints() const {
     std::sort(ids.begin(), ids.end(), [this](int a, int b) {
         if (P[a].X != P[b].X) return P[a].X < P[b].X;
         if (P[a].Z != P[b].Z) return P[a].Z < P[b].Z;
-        return a < b;
+        return Rank(a) < Rank(b);
     });
     ids.erase(std::unique(ids.begin(), ids.end(),
                           [this](int a, int b) { return P[a].X == P[b].X && P[a].Z == P[b].Z; }),
@@ -82,19 +85,19 @@ std::vector<int> TTriangulator::DistinctPoints() const {
     return ids;
 }
 
-std::array<int, 2> TTriangulator::ClosestPair(std::span<const TPlanePoint> p,
-                                              std::span<const int> ids) {
+std::array<int, 2> TTriangulator::ClosestPair(std::span<const int> ids) const {
+    auto ranks = [this](int a, int b) {
+        return std::pair{std::min(Rank(a), Rank(b)), std::max(Rank(a), Rank(b))};
+    };
     std::array<int, 2> best{ids[0], ids[1]};
-    double bestD = Distance2(p[ids[0]], p[ids[1]]);
+    double bestD = Distance2(P[ids[0]], P[ids[1]]);
     for (size_t i = 0; i + 1 < ids.size(); ++i) {
         for (size_t j = i + 1; j < ids.size(); ++j) {
-            const double dx = p[ids[j]].X - p[ids[i]].X;
-            if (dx * dx >= bestD) break;
-            const double d = Distance2(p[ids[i]], p[ids[j]]);
-            if (d < bestD) {
-                bestD = d;
-                best = {std::min(ids[i], ids[j]), std::max(ids[i], ids[j])};
-            }
+            const double dx = P[ids[j]].X - P[ids[i]].X;
+            if (dx * dx > bestD) break;  // an equally close pair may still come
+            const double d = Distance2(P[ids[i]], P[ids[j]]);
+            if (d < bestD || (d == bestD && ranks(ids[i], ids[j]) < ranks(best[0], best[1])))
+                bestD = d, best = {ids[i], ids[j]};
         }
     }
     return best;
@@ -119,7 +122,7 @@ void TTriangulator::SetNeighbour(int t, int oldNeighbour, int newNeighbour) {
 // the pair's line (by more than a millionth of the pair's distance) completes the first
 // triangle and moves to the front.
 bool TTriangulator::Seed(std::vector<int>& order) {
-    const std::array<int, 2> pair = ClosestPair(P, order);
+    const std::array<int, 2> pair = ClosestPair(order);
     const TPlanePoint& p1 = P[pair[0]];
     const TPlanePoint& p2 = P[pair[1]];
     const TPlanePoint middle{(p1.X + p2.X) / 2, (p1.Z + p2.Z) / 2};
@@ -127,7 +130,7 @@ bool TTriangulator::Seed(std::vector<int>& order) {
     std::vector<double> distance(P.size());
     for (int i : order) distance[i] = Distance2(P[i], middle);
     std::sort(order.begin(), order.end(), [&](int a, int b) {
-        return distance[a] != distance[b] ? distance[a] < distance[b] : a < b;
+        return distance[a] != distance[b] ? distance[a] < distance[b] : Rank(a) < Rank(b);
     });
     const double dmin = Distance2(p1, p2);
     auto third = std::find_if(order.begin(), order.end(),
@@ -167,28 +170,30 @@ void TTriangulator::Insert(int point) {
     int last = HullNext[s];
     while (last != first && Visible(last, HullNext[last], point)) last = HullNext[last];
 
+    // One triangle per visible edge, the edges taken clockwise (last back to first here, as the
+    // ring runs anticlockwise); each is handed out as (edge end, edge start, point) of the
+    // clockwise edge, its first corner the one that colours it.
+    const int firstNew = int(V.size());
     int previous = -1;
-    int firstNew = -1;
-    for (int v = first; v != last;) {
-        const int e = HullNext[v];
-        const int outer = HullTriangle[v];
-        const int t = AddTriangle(v, point, e, previous, -1, outer);
+    for (int v = last; v != first;) {
+        const int s = HullPrev[v];
+        const int outer = HullTriangle[s];
+        const int t = AddTriangle(v, s, point, outer, -1, previous);
         if (previous >= 0) Next[previous][1] = t;
-        if (firstNew < 0) firstNew = t;
-        // The old triangle's edge v -> e now borders the new triangle.
+        // The old triangle's edge s -> v now borders the new triangle.
         for (int i = 0; i < 3; ++i)
-            if (V[outer][i] == v && V[outer][(i + 1) % 3] == e) Next[outer][i] = t;
-        if (v != first) HullNext[v] = HullPrev[v] = HullTriangle[v] = -1;
+            if (V[outer][i] == s && V[outer][(i + 1) % 3] == v) Next[outer][i] = t;
+        if (v != last) HullNext[v] = HullPrev[v] = HullTriangle[v] = -1;
         previous = t;
-        v = e;
+        v = s;
     }
     HullNext[first] = point, HullPrev[point] = first;
     HullNext[point] = last, HullPrev[last] = point;
-    HullTriangle[first] = firstNew;
-    HullTriangle[point] = previous;
+    HullTriangle[first] = previous;
+    HullTriangle[point] = firstNew;
     HullStart = first;
     if (!FlipEdges) return;
-    for (int t = firstNew; t <= previous; ++t) LegalizeFrom(t, 2);
+    for (int t = firstNew; t <= previous; ++t) LegalizeFrom(t, 0);
 }
 
 bool TTriangulator::Legalize(int t, int i) {

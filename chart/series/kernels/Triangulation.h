@@ -9,8 +9,12 @@
 // diagonals of a convex quadrilateral it keeps the one whose adjacent angles have the larger
 // smallest sine.
 //
-// Coinciding points take part once (the earliest) and points with a NaN or infinite coordinate
-// not at all; fewer than three distinct points, or points all on one line, give no triangle.
+// Ties fall by rank: points 1, 2, ... first, point 0 last. Of equally close pairs the one of the
+// lowest ranks seeds, of points equally far from its midpoint the lower rank comes first, and of
+// coinciding points the lowest rank takes part. Each point added makes one triangle (end, start,
+// point) per clockwise hull edge start -> end that it sees, the edges taken clockwise; the first
+// corner is the one that colours a triangle. Points with a NaN or infinite coordinate take no
+// part; fewer than three distinct points, or points all on one line, give no triangle.
 // The input is only read.
 #include <array>
 #include <span>

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <vector>
 
+#include "chart/engine/axes/BoundedPixelSize.h"
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/grid3d/PaletteSeriesPublish.h"
 #include "chart/engine/panel/AxisPanel.h"
@@ -296,8 +298,11 @@ bool TMapSeries::PolygonVisible(int index) const {
 int TMapSeries::DepthOf(int index) const { return FParentChart->View3D() ? PointZPixel(index) : 0; }
 
 TRect TMapSeries::PointRect(TPoint p) const {
-    const int h = (FPointSize + 1) / 2;
-    const int r = (FPointSize + 1) % 2 == 1 ? 1 : 0;
+    // A size a file gives may be any integer: beyond the axis' largest pixel it covers no more,
+    // and unbounded the sums below would wrap round into an inverted square no click finds.
+    const int size = BoundedPixelSize(FPointSize);
+    const int h = (size + 1) / 2;
+    const int r = (size + 1) % 2 == 1 ? 1 : 0;
     return TRect{p.X - h + 1, p.Y - h + 1, p.X + h + r, p.Y + h + r};
 }
 
@@ -395,6 +400,20 @@ void TMapSeries::ValueScreenPoint(int valueIndex, int& x, int& y) const {
 }
 
 void TMapSeries::DrawMark(int valueIndex, const std::string& text, TSeriesMarkPosition& position) {
+    // The map's own points hold no place: the mark sits on the middle of its polygon's outline.
+    if (valueIndex >= 0 && valueIndex < FShapes->Count() &&
+        FShapes->GetPolygon(valueIndex)->Points()->Count() > 0) {
+        ComputeScreenPoints(valueIndex);
+        const std::vector<TPoint>& points = FShapes->GetPolygon(valueIndex)->ScreenPoints;
+        TRect r{points[0].X, points[0].Y, points[0].X, points[0].Y};
+        for (const TPoint& p : points)
+            r = TRect{std::min(r.Left, p.X), std::min(r.Top, p.Y), std::max(r.Right, p.X),
+                      std::max(r.Bottom, p.Y)};
+        const TPoint centre{int((int64_t(r.Left) + r.Right) / 2),
+                            int((int64_t(r.Top) + r.Bottom) / 2)};
+        position.LeftTop = {centre.X - position.Width / 2, centre.Y - position.Height / 2};
+        position.ArrowFrom = position.ArrowTo = centre;
+    }
     TCustom3DPaletteSeries::DrawMark(valueIndex, text, position);
 }
 
@@ -402,7 +421,9 @@ int TMapSeries::ValueIndexAt(int x, int y) {
     if (!FParentChart) return -1;
     for (int i = FShapes->Count() - 1; i >= 0; --i) {
         TTeePolygon& polygon = *FShapes->GetPolygon(i);
-        if (polygon.Points()->Count() == 0 || !PolygonVisible(i)) continue;
+        // A hidden polygon is not drawn (DrawRegion): a click goes through it.
+        if (!polygon.Points()->Active() || polygon.Points()->Count() == 0 || !PolygonVisible(i))
+            continue;
         ComputeScreenPoints(i);
         int px = x, py = y;
         if (FParentChart->View3D()) FParentChart->Canvas3D()->UnprojectPoint(px, py, DepthOf(i));

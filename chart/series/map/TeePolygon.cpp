@@ -94,6 +94,9 @@ void TTeePolygon::SetTransparency(int value) {
     Repaint();
 }
 
+bool TTeePolygon::Visible() const { return FPoints->Active(); }
+void TTeePolygon::SetVisible(bool value) { FPoints->SetActive(value); }
+
 bool TTeePolygon::Transparent() const {
     const TMapSeries* map = Map();
     const TChartBrush* brush = FParentBrush && map ? map->Brush() : Brush();
@@ -167,6 +170,7 @@ void TTeePolygon::Publish(TPublisher<TTeePolygon>& p) {
     p.String("Text", &P::Text, &P::SetText).Default(std::string());
     p.Integer("Transparency", &P::Transparency, &P::SetTransparency).Default(0);
     p.Boolean("Transparent", &P::Transparent, &P::SetTransparent).Stored(false);
+    p.Boolean("Visible", &P::Visible, &P::SetVisible).Default(true);
     p.Float("Z", &P::Z, &P::SetZ).Default(0.0);
 }
 

@@ -45,6 +45,11 @@ public:
     void SetText(const std::string& value);
     int Transparency() const { return FTransparency; }
     void SetTransparency(int value);
+    // Whether the polygon is drawn: its point series' Active, which the form's "Visible" box and
+    // the shapes list switch. Saved with the polygon, so that a hidden region stays hidden when
+    // the chart is read back.
+    bool Visible() const;
+    void SetVisible(bool value);
     bool Transparent() const;
     void SetTransparent(bool value);
     double Z() const;

@@ -228,7 +228,11 @@ void TCustomPolarSeries::DrawLegendShape(int valueIndex, const TRect& rect) {
 // --- Hit test.
 
 bool TCustomPolarSeries::HitsSegment(TPoint p, TPoint from, TPoint to) const {
-    if (Brush()->Style() != bsClear && PointInTriangle(p, Centre(), from, to)) return true;
+    const TPoint centre = Centre();
+    if (Brush()->Style() != bsClear &&
+        (PointInTriangle(p, centre, from, to) || IsPointOnLinePoints(p, centre, from) ||
+         IsPointOnLinePoints(p, from, to) || IsPointOnLinePoints(p, to, centre)))
+        return true;
     return Pen()->Visible() && IsPointNearLine(p, from.X, from.Y, to.X, to.Y, 0);
 }
 
@@ -237,19 +241,39 @@ int TCustomPolarSeries::ValueIndexAt(int x, int y) {
     if (found != -1 || FirstInView < 0 || !FParentChart) return found;
     if (FParentChart->View3D()) FParentChart->Canvas3D()->UnprojectPoint(x, y, FrontDepth);
     const TPoint p{x, y};
-    TPoint previous{};
+    // The walk of the drawing (DrawValue): a click finds only what was painted, so a null point
+    // has no marker, is skipped or leaves a gap as the drawing does, and a point without a place
+    // is passed over.
+    TPoint last{};
+    int lastIndex = -1;
     for (int i = FirstInView; i <= LastInView; ++i) {
         if (!HasFinitePlace(i)) continue;
         const TPoint at{PointXPixel(i), PointYPixel(i)};
+        if (IsNullValue(i) && FTreatNulls != tnIgnore) {
+            if (FTreatNulls == tnDontPaint) {
+                const int next = i < LastInView ? i + 1 : 0;
+                // The pen moves on to the next point: nothing joins it.
+                last = TPoint{PointXPixel(next), PointYPixel(next)};
+            }
+            continue;
+        }
         if (at == p) return i;
         if (FPointer->Visible() && std::abs(at.X - x) < FPointer->HorizSize() &&
             std::abs(at.Y - y) < FPointer->VertSize())
             return i;
-        if (i > FirstInView && HitsSegment(p, previous, at)) return i - 1;
-        previous = at;
+        const int hit = ValueLineIndexAt(p, i, at, lastIndex, last);
+        if (hit != -1) return hit;
+        last = at;
+        lastIndex = i;
     }
-    if (FCloseCircle && LastInView > FirstInView &&
-        HitsSegment(p, previous, TPoint{PointXPixel(FirstInView), PointYPixel(FirstInView)}))
+    return -1;
+}
+
+int TCustomPolarSeries::ValueLineIndexAt(TPoint p, int valueIndex, TPoint at, int fromIndex,
+                                         TPoint from) const {
+    if (fromIndex >= 0 && at != from && HitsSegment(p, from, at)) return fromIndex;
+    if (valueIndex == LastInView && FCloseCircle && LastInView > FirstInView && HasFinitePlace(0) &&
+        HitsSegment(p, at, TPoint{PointXPixel(0), PointYPixel(0)}))
         return LastInView;
     return -1;
 }
@@ -350,9 +374,15 @@ void TCustomPolarSeries::Publish(TPublisher<TCustomPolarSeries>& p) {
     p.Object("Pen", &S::Pen, &S::SetPen);
     p.Object("Pointer", &S::Pointer, &S::SetPointer);
     p.Float("RadiusIncrement", &S::RadiusIncrement, &S::SetRadiusIncrement).Stored(false);
+    // Written only when it says more than a new series' radius list does.
     p.Object(
-        "RadiusValues", [](const S& s) { return const_cast<TChartValueList*>(&s.YValues()); },
-        [](S& s, const TChartValueList* v) { s.SetRadiusValues(v); });
+         "RadiusValues", [](const S& s) { return const_cast<TChartValueList*>(&s.YValues()); },
+         [](S& s, const TChartValueList* v) { s.SetRadiusValues(v); })
+        .Stored([](const S& s) {
+            const TChartValueList& radii = s.YValues();
+            return radii.Name() != TxtRadius || radii.DateTime() || radii.Order() != loNone ||
+                   !radii.ValueSource().empty();
+        });
     p.Integer("Transparency", &S::Transparency, &S::SetTransparency).Default(0);
     p.Enumeration("TreatNulls", TreatNullsStyleNames(), &S::TreatNulls, &S::SetTreatNulls)
         .Default(int(tnIgnore));

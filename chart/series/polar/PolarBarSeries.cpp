@@ -3,6 +3,7 @@
 #include "chart/engine/panel/AxisPanel.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartPen.h"
+#include "chart/foundation/HitTests.h"
 
 TPolarBarSeries::TPolarBarSeries(TComponent* owner) : TPolarSeries(owner) {}
 TPolarBarSeries::~TPolarBarSeries() = default;
@@ -12,4 +13,9 @@ void TPolarBarSeries::DrawValueLine(int valueIndex, int x, int y) {
     TCanvas3D& canvas = *FParentChart->Canvas3D();
     canvas.UsePenWithColor(Pen(), ValueColor(valueIndex));
     canvas.DrawLineAtZ(CircleXCenter, CircleYCenter, x, y, FrontDepth);
+}
+
+int TPolarBarSeries::ValueLineIndexAt(TPoint p, int valueIndex, TPoint at, int /*fromIndex*/,
+                                      TPoint /*from*/) const {
+    return Pen()->Visible() && IsPointOnLinePoints(p, Centre(), at) ? valueIndex : -1;
 }

@@ -4,6 +4,7 @@
 // rectangle fill leaves out its right and bottom edges.
 #include <algorithm>
 
+#include "chart/engine/axes/BoundedPixelSize.h"
 #include "chart/engine/panel/AxisPanel.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartPen.h"
@@ -30,8 +31,11 @@ TCandleSeries::TCandlePixels TCandleSeries::CandlePixelsOf(int valueIndex) const
     p.High = YValueToPixel(HighValues()[valueIndex]);
     p.Low = YValueToPixel(LowValues()[valueIndex]);
     p.Close = YValueToPixel(CloseValues()[valueIndex]);
-    p.LeftHalf = FCandleWidth / 2;
-    p.RightHalf = FCandleWidth - p.LeftHalf;
+    // A width a file or a program gives may be any integer: halves beyond the axis' largest
+    // pixel draw nothing more, and unbounded they would wrap round when added to a date's
+    // pixel that lies far off the drawing (saturated), bringing the candle onto the plot.
+    p.LeftHalf = BoundedPixelSize(FCandleWidth / 2);
+    p.RightHalf = BoundedPixelSize(FCandleWidth - FCandleWidth / 2);
     return p;
 }
 

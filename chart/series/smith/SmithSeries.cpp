@@ -173,8 +173,8 @@ void TSmithSeries::DrawReactanceGrid() {
         if (flat) {
             canvas.UsePen(axis->Grid());
             canvas.Brush()->SetStyle(bsClear);
+            // Both arcs start from the direction of z = 100 + xi, the mirrored one too.
             const TPoint far = *ZToPoint(100, x);
-            const TPoint farBelow = *ZToPoint(100, -x);
             auto arc = [&](TRect box, TPoint from, TPoint to) {
                 if (FParentChart->View3D()) {
                     box = canvas.ProjectRect(box, MidDepth);
@@ -185,8 +185,7 @@ void TSmithSeries::DrawReactanceGrid() {
                                to.Y);
             };
             arc(TRect{right - r, CircleYCenter - 2 * c, right + r, CircleYCenter}, top, far);
-            arc(TRect{right - r, CircleYCenter, right + r, CircleYCenter + 2 * c}, farBelow,
-                bottom);
+            arc(TRect{right - r, CircleYCenter, right + r, CircleYCenter + 2 * c}, far, bottom);
             ReactanceArcs += 2;
         }
         if (CLabels()) DrawReactanceLabel(bottom, -x);

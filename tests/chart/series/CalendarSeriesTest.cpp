@@ -266,4 +266,50 @@ TEST_F(CalendarSeriesTest, FromTheGalleryThroughItsFormAndTheStream) {
     trip.ExpectStreamsBackEqual();
 }
 
+// The options from the keyboard: each check box's access key clicks it, the form opened again
+// shows what the series holds, and the chart read back from its stream draws the same.
+TEST_F(CalendarSeriesTest, OptionsFromTheKeyboardOpenedAgainAndReadBack) {
+    TGalleryRoundTrip trip(*FindGalleryEntry("Calendar"));
+    auto* series = dynamic_cast<TCalendarSeries*>(trip.Series);
+    ASSERT_NE(series, nullptr);
+    series->SetDate(EncodeDate(2025, 6, 15));
+    auto* form = dynamic_cast<TCalendarSeriesEditor*>(trip.OpenEditor());
+    ASSERT_NE(form, nullptr);
+    QWindow* window = trip.Window.Widget()->windowHandle();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    struct Case {
+        Qt::Key key;
+        const char* name;
+        bool (*holds)(const TCalendarSeries&);
+    };
+    const Case cases[] = {
+        {Qt::Key_W, "weekdays hidden",
+         [](const TCalendarSeries& s) { return !s.WeekDays()->Visible(); }},
+        {Qt::Key_P, "months upper case",
+         [](const TCalendarSeries& s) { return s.Months()->UpperCase(); }},
+        {Qt::Key_O, "today hidden", [](const TCalendarSeries& s) { return !s.Today()->Visible(); }},
+        {Qt::Key_E, "no previous button",
+         [](const TCalendarSeries& s) { return !s.PreviousButtonVisible(); }},
+    };
+    for (const Case& c : cases) {
+        QTest::keyClick(window, c.key, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return c.holds(*series); }, 5000)) << c.name;
+    }
+    form->Hide();
+    form->Show();
+    EXPECT_FALSE(form->CBWeekDays->Checked());
+    EXPECT_TRUE(form->CBMonthUpper->Checked());
+    EXPECT_FALSE(form->CBToday->Checked());
+    EXPECT_FALSE(form->CBPrevious->Checked());
+    EXPECT_TRUE(form->CBNext->Checked());
+
+    trip.ExpectStreamsBackEqual();
+    TComponent owner(nullptr);
+    TChart* copy = trip.ReadBack(owner);
+    auto* back = dynamic_cast<TCalendarSeries*>(copy->GetSeries(0));
+    ASSERT_NE(back, nullptr);
+    for (const Case& c : cases) EXPECT_TRUE(c.holds(*back)) << c.name;
+    EXPECT_EQ(trip.PixelsDifferingFrom(*copy), 0);
+}
+
 }  // namespace

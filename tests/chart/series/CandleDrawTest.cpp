@@ -2,6 +2,7 @@
 // symbol; and which point a click hits in each style.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "chart/foundation/TeeGradient.h"
 #include "chart/foundation/View3DOptions.h"
 #include "chart/series/price/CandleSeries.h"
+#include "platform/graphics/Bitmap.h"
 #include "tests/chart/series/PriceChartFixture.h"
 
 namespace {
@@ -178,6 +180,43 @@ TEST_F(CandleDrawTest, ClicksHitPerStyle) {
         Series->SetCandleStyle(c.style);
         Draw();
         EXPECT_EQ(Series->ValueIndexAt(c.x, c.y), c.expected);
+    }
+}
+
+// A lone candle whose date lies far beyond the axis, drawn in the axes' fast pixel mode, sits at a
+// saturated pixel off the drawing; the widest candle width a file can hold leaves it there (no half
+// wraps round onto the plot), in every style that spreads sideways.
+TEST(CandleWidthTest, HugeWidthAtASaturatedPixelStaysOffTheDrawing) {
+    TSeriesLibraryStartup library;
+    auto picture = [](TCandleStyle style, int width) {
+        TComponent owner(nullptr);
+        auto* chart = new TChart(&owner);
+        chart->SetBounds(0, 0, 300, 200);
+        chart->SetView3D(false);
+        chart->Legend()->SetVisible(false);
+        auto* series = new TCandleSeries(&owner);
+        chart->AddSeries(series);
+        series->SetCandleStyle(style);
+        series->SetCandleWidth(width);
+        series->AddQuote(1e12, 100, 150, 50, 120);
+        chart->Axes().SetFastPixelMode(true);
+        chart->BottomAxis()->SetLimits(0, 10);
+        TBitmap target(300, 200);
+        chart->Draw(target.Canvas(), TRect{0, 0, 300, 200});
+        std::vector<TColor> pixels;
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 300; ++x) pixels.push_back(target.Canvas()->Pixel(x, y));
+        return pixels;
+    };
+    for (TCandleStyle style : {csCandleStick, csOpenClose, csCandleBar}) {
+        SCOPED_TRACE(int(style));
+        const std::vector<TColor> narrow = picture(style, 4);
+        for (int width : {INT_MAX, INT_MIN}) {
+            const std::vector<TColor> wide = picture(style, width);
+            int differ = 0;
+            for (size_t i = 0; i < narrow.size(); ++i) differ += wide[i] != narrow[i];
+            EXPECT_EQ(differ, 0) << "width " << width;
+        }
     }
 }
 

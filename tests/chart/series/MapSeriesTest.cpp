@@ -7,12 +7,16 @@
 #include <QListWidget>
 #include <QTest>
 #include <QWindow>
+#include <cstdlib>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "chart/editors/shell/ChartListBox.h"
 #include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/series/SeriesMarkPositions.h"
+#include "chart/engine/series/SeriesMarks.h"
 #include "chart/export/ChartStream.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/series/kernels/PolygonCentroid.h"
@@ -82,6 +86,63 @@ TEST_F(MapChartTest, OnePointPolygonsBySize) {
     }
     EXPECT_EQ(map->ValueIndexAt(200, 180), 0);
     EXPECT_EQ(map->ValueIndexAt(250, 180), -1);
+}
+
+// A click finds only a polygon that is drawn: a hidden one is passed over, to the one beneath;
+// and a one-point polygon of the largest size a file can hold is hit inside its square.
+TEST_F(MapChartTest, ClicksFindDrawnPolygonsOnly) {
+    auto* map = Add<TMapSeries>();
+    auto square = [&](double left, double bottom, double size) {
+        TTeePolygon* p = map->Shapes()->AddPolygon();
+        p->AddXY(left, bottom);
+        p->AddXY(left + size, bottom);
+        p->AddXY(left + size, bottom + size);
+        p->AddXY(left, bottom + size);
+        return p;
+    };
+    square(100, 50, 200);
+    TTeePolygon* top = square(150, 100, 50);  // inside the first, drawn over it
+    Draw();
+    // (175, 125) lies at pixel (275, 155).
+    EXPECT_EQ(map->ValueIndexAt(275, 155), 1);
+    top->Points()->SetActive(false);
+    Draw();
+    EXPECT_EQ(map->ValueIndexAt(275, 155), 0);
+
+    map->Clear();
+    map->Shapes()->AddPolygon()->AddXY(100, 100);
+    map->SetPointSize(std::numeric_limits<int>::max());
+    Draw();
+    EXPECT_EQ(map->ValueIndexAt(200, 180), 0);
+    EXPECT_EQ(map->ValueIndexAt(600, 30), 0);
+}
+
+// Each polygon's mark is centred on the rectangle round its outline, whatever the map's own
+// points hold.
+TEST_F(MapChartTest, MarksCentredOnThePolygons) {
+    auto* map = Add<TMapSeries>();
+    const double lefts[] = {100, 300};
+    for (double left : lefts) {
+        TTeePolygon* p = map->Shapes()->AddPolygon();
+        p->AddXY(left, 50);
+        p->AddXY(left + 100, 50);
+        p->AddXY(left + 100, 70);  // an L: its centroid lies off the rectangle's centre
+        p->AddXY(left + 20, 70);
+        p->AddXY(left + 20, 150);
+        p->AddXY(left, 150);
+        p->SetText(left == 100 ? "West" : "East");
+    }
+    map->Marks()->SetVisible(true);
+    Draw();
+    for (int i = 0; i < 2; ++i) {
+        const TSeriesMarkPosition* position = map->Marks()->Positions().Position(i);
+        ASSERT_NE(position, nullptr);
+        const TRect box = position->Bounds();
+        // The outline spans 100 pixels across and 100 down: its rectangle's centre.
+        const int cx = 100 + int(lefts[i]) + 50, cy = 280 - 100;
+        EXPECT_LE(std::abs((box.Left + box.Right) / 2 - cx), 1) << i;
+        EXPECT_LE(std::abs((box.Top + box.Bottom) / 2 - cy), 1) << i;
+    }
 }
 
 TEST(PolygonCentroidTest, EitherDirectionGivesTheSameCentroid) {
@@ -255,6 +316,64 @@ TEST(MapGalleryTest, ShapesListBoundToThePolygons) {
     EXPECT_EQ(list->Count(), 11);
     list->Repaint();
     trip.Draw();
+}
+
+// The map form from the keyboard: the global numbers, then the chosen polygon's value, visibility,
+// transparency and colour; the form opened again shows what the map holds, and the chart read
+// back from its stream draws the same.
+TEST(MapGalleryTest, FormFromTheKeyboardOpenedAgainAndReadBack) {
+    TSeriesLibraryStartup library;
+    TGalleryRoundTrip trip(*FindGalleryEntry("Map"));
+    auto* map = static_cast<TMapSeries*>(trip.Series);
+    auto* form = dynamic_cast<TMapSeriesEditor*>(trip.OpenEditor());
+    ASSERT_NE(form, nullptr);
+    QWindow* window = trip.Window.Widget()->windowHandle();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    auto typeAfter = [&](Qt::Key key, TWinControl* expected, const char* text) {
+        QTest::keyClick(window, key, Qt::AltModifier);
+        EXPECT_TRUE(expected->Focused()) << text;
+        QTest::keyClick(expected->Widget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(expected->Widget(), text);
+    };
+    typeAfter(Qt::Key_T, form->ETransp, "30");
+    EXPECT_EQ(map->Transparency(), 30);
+    EXPECT_EQ(map->Shapes()->GetPolygon(5)->Transparency(), 30);
+    typeAfter(Qt::Key_P, form->EPointSize, "0");  // below the least: the least
+    EXPECT_EQ(map->PointSize(), 1);
+
+    form->PageControl1->SetActivePage(form->TabShapes);
+    form->LBShapes->SetItemIndex(2);
+    form->LBShapes->OnClick(form->LBShapes);
+    TTeePolygon* chosen = map->Shapes()->GetPolygon(2);
+    typeAfter(Qt::Key_Z, form->EZ, "0.75");
+    EXPECT_EQ(chosen->Z(), 0.75);
+    form->PageShape->SetActivePage(form->TabFormat);
+    typeAfter(Qt::Key_T, form->EShapeTransp, "60");
+    EXPECT_EQ(chosen->Transparency(), 60);
+    QTest::keyClick(window, Qt::Key_V, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !chosen->Points()->Active(); }, 5000));
+    EXPECT_TRUE(form->CBDefaultColor->Checked());
+    EXPECT_FALSE(form->CBDefaultColor->Enabled());
+
+    form->Hide();
+    form->Show();
+    EXPECT_EQ(form->ETransp->Text(), "30");
+    EXPECT_EQ(form->EPointSize->Text(), "1");
+    EXPECT_EQ(form->LBShapes->ItemIndex(), 2);
+    EXPECT_EQ(form->EZ->Text(), "0.75");
+    EXPECT_EQ(form->EShapeTransp->Text(), "60");
+    EXPECT_FALSE(form->CBVisible->Checked());
+
+    trip.ExpectStreamsBackEqual();
+    TComponent owner(nullptr);
+    TChart* copy = trip.ReadBack(owner);
+    auto* back = dynamic_cast<TMapSeries*>(copy->GetSeries(0));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->Transparency(), 30);
+    EXPECT_EQ(back->Shapes()->GetPolygon(2)->Transparency(), 60);
+    EXPECT_EQ(back->Shapes()->GetPolygon(2)->Z(), 0.75);
+    EXPECT_FALSE(back->Shapes()->GetPolygon(2)->Points()->Active());
+    EXPECT_EQ(trip.PixelsDifferingFrom(*copy), 0);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 // centre is (400, 150), its radii 300 across and 130 down.
 #include <gtest/gtest.h>
 
+#include <QTest>
+#include <QWindow>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -22,9 +24,12 @@
 #include "chart/series/polar/PolarSeries.h"
 #include "chart/series/polar/PolarSeriesEditor.h"
 #include "chart/series/polar/RadarSeries.h"
+#include "platform/graphics/Bitmap.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Edit.h"
+#include "platform/ui/PageControl.h"
+#include "platform/ui/UpDown.h"
 #include "tests/chart/series/GalleryRoundTrip.h"
 #include "tests/chart/series/PriceChartFixture.h"
 
@@ -340,6 +345,100 @@ TEST_F(PolarChartTest, HitTestAnswersThePointOrTheSegmentBefore) {
     EXPECT_EQ(series->ValueIndexAt(150, 250), -1);
 }
 
+// Clicks land where the series painted: every pixel the series coloured finds a point, and no
+// pixel two or more pixels away from its painting finds one. The series' pixels are those that
+// change with its colour (red against blue); the web and the background stay.
+TEST(PolarHitTest, ClicksFindPaintedPixelsOnly) {
+    TSeriesLibraryStartup library;
+    enum Kind { Polar, Radar, PolarBar };
+    struct Case {
+        const char* name;
+        Kind kind;
+        bool pen, pointer, filled;
+        TTreatNullsStyle nulls;
+        bool view3D;
+    };
+    const Case cases[] = {
+        {"line", Polar, true, false, false, tnIgnore, false},
+        {"markers", Polar, false, true, false, tnIgnore, false},
+        {"filled", Polar, false, false, true, tnIgnore, false},
+        {"gap at a null", Polar, true, false, false, tnDontPaint, false},
+        {"skip a null", Polar, true, false, false, tnSkip, false},
+        {"radar", Radar, true, false, false, tnIgnore, false},
+        {"bars", PolarBar, true, false, false, tnIgnore, false},
+        {"bars with markers", PolarBar, true, true, false, tnIgnore, false},
+        {"line in 3-D", Polar, true, false, false, tnIgnore, true},
+    };
+    constexpr int size = 240;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TComponent owner(nullptr);
+        auto* chart = new TChart(&owner);
+        chart->SetBounds(0, 0, size, size);
+        chart->SetView3D(c.view3D);
+        chart->Legend()->SetVisible(false);
+        chart->Title()->SetVisible(false);
+        TCustomPolarSeries* series = nullptr;
+        if (c.kind == Radar)
+            series = new TRadarSeries(&owner);
+        else if (c.kind == PolarBar)
+            series = new TPolarBarSeries(&owner);
+        else
+            series = new TPolarSeries(&owner);
+        chart->AddSeries(series);
+        const double angles[] = {10, 80, 150, 200, 290};
+        const double radii[] = {90, 60, 80, 50, 70};
+        for (int i = 0; i < 5; ++i) {
+            if (i == 2 && c.nulls != tnIgnore)
+                series->AddNullXYPoint(angles[i], radii[i]);
+            else
+                series->AddXYPoint(angles[i], radii[i]);
+        }
+        series->SetTreatNulls(c.nulls);
+        series->Pen()->SetVisible(c.pen);
+        series->Pen()->SetWidth(2);
+        series->Pointer()->SetVisible(c.pointer);
+        if (c.filled) series->Brush()->SetStyle(bsSolid);
+        chart->LeftAxis()->SetLimits(0, 100);
+        auto picture = [&](TColor color) {
+            series->SetSeriesColor(color);
+            series->Pen()->SetColor(color);
+            TBitmap target(size, size);
+            chart->Draw(target.Canvas(), TRect{0, 0, size, size});
+            std::vector<TColor> pixels;
+            for (int y = 0; y < size; ++y)
+                for (int x = 0; x < size; ++x) pixels.push_back(target.Canvas()->Pixel(x, y));
+            return pixels;
+        };
+        const std::vector<TColor> red = picture(clRed), blue = picture(clBlue);
+        auto painted = [&](int x, int y) {
+            if (x < 0 || y < 0 || x >= size || y >= size) return false;
+            return red[size_t(y * size + x)] != blue[size_t(y * size + x)];
+        };
+        int paintedCount = 0, missed = 0, stray = 0;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const int found = series->ValueIndexAt(x, y);
+                if (painted(x, y)) {
+                    ++paintedCount;
+                    missed += found == -1;
+                    continue;
+                }
+                bool near = false;
+                for (int dy = -2; dy <= 2 && !near; ++dy)
+                    for (int dx = -2; dx <= 2 && !near; ++dx) near = painted(x + dx, y + dy);
+                if (!near && found != -1) {
+                    if (stray == 0)
+                        ADD_FAILURE() << c.name << " found " << found << " at " << x << "," << y;
+                    ++stray;
+                }
+            }
+        EXPECT_GT(paintedCount, 100);
+        EXPECT_EQ(missed, 0) << c.name;
+        EXPECT_EQ(stray, 0) << c.name;
+    }
+}
+
 class PolarGalleryTest : public ::testing::Test {
 protected:
     TSeriesLibraryStartup Library;
@@ -385,6 +484,69 @@ TEST_F(PolarGalleryTest, EachPolarSeriesThroughItsForm) {
         trip.Draw();
         trip.ExpectStreamsBackEqual();
     }
+}
+
+// The polar form from the keyboard: each label's access key reaches its control, typed numbers
+// are taken as the arrows take them, the form opened again shows what the series holds, and the
+// chart written and read back draws the same.
+TEST_F(PolarGalleryTest, PolarFormFromTheKeyboard) {
+    TGalleryRoundTrip trip(*FindGalleryEntry("Polar"));
+    auto* series = static_cast<TPolarSeries*>(trip.Series);
+    // Clockwise labels mirror the angles on each assignment: loading the form must not assign.
+    series->SetClockWiseLabels(true);
+    const double firstAngle = series->XValues()[0];
+    auto* form = dynamic_cast<TPolarSeriesEditor*>(trip.OpenEditor());
+    ASSERT_NE(form, nullptr);
+    QWindow* window = trip.Window.Widget()->windowHandle();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    auto typeAfter = [&](Qt::Key key, TWinControl* expected, const char* text) {
+        QTest::keyClick(window, key, Qt::AltModifier);
+        EXPECT_TRUE(expected->Focused()) << text;
+        QTest::keyClick(expected->Widget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(expected->Widget(), text);
+    };
+    typeAfter(Qt::Key_T, form->ETransp, "35");
+    EXPECT_EQ(series->Transparency(), 35);
+    typeAfter(Qt::Key_T, form->ETransp, "150");  // past the range: the largest
+    EXPECT_EQ(series->Transparency(), 100);
+    typeAfter(Qt::Key_I, form->EAngleInc, "45");
+    EXPECT_EQ(series->AngleIncrement(), 45);
+    QTest::keyClick(window, Qt::Key_N, Qt::AltModifier);
+    ASSERT_TRUE(form->CBNulls->Focused());
+    QTest::keyClick(form->CBNulls->Widget(), Qt::Key_Up);
+    EXPECT_EQ(series->TreatNulls(), tnSkip);
+    // A check box's access key clicks it once its press has shown.
+    QTest::keyClick(window, Qt::Key_L, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !series->CloseCircle(); }, 5000));
+    form->PageControl1->SetActivePage(form->TabLabels);
+    QTest::keyClick(window, Qt::Key_V, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return series->CircleLabels(); }, 5000));
+    typeAfter(Qt::Key_M, form->EMargin, "-20");
+    EXPECT_EQ(series->LabelsMargin(), -20);
+
+    form->Hide();
+    form->Show();
+    EXPECT_EQ(form->ETransp->Text(), "100");
+    EXPECT_EQ(form->EAngleInc->Text(), "45");
+    EXPECT_EQ(form->CBNulls->ItemIndex(), 1);
+    EXPECT_FALSE(form->CBClose->Checked());
+    EXPECT_TRUE(form->CBLabels->Checked());
+    EXPECT_TRUE(form->CBRotated->Enabled());
+    EXPECT_EQ(form->EMargin->Text(), "-20");
+    EXPECT_TRUE(form->CBClockWise->Checked());
+    EXPECT_EQ(series->XValues()[0], firstAngle);
+
+    trip.ExpectStreamsBackEqual();
+    TComponent owner(nullptr);
+    TChart* copy = trip.ReadBack(owner);
+    auto* back = dynamic_cast<TPolarSeries*>(copy->GetSeries(0));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->Transparency(), 100);
+    EXPECT_EQ(back->AngleIncrement(), 45);
+    EXPECT_EQ(back->TreatNulls(), tnSkip);
+    EXPECT_FALSE(back->CloseCircle());
+    EXPECT_EQ(back->LabelsMargin(), -20);
+    EXPECT_EQ(trip.PixelsDifferingFrom(*copy), 0);
 }
 
 }  // namespace

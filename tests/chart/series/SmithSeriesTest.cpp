@@ -4,7 +4,12 @@
 // centred at (400, 150) with radii 300 and 130.
 #include <gtest/gtest.h>
 
+#include <QTest>
+#include <QWindow>
+#include <algorithm>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "chart/editors/dialogs/PenDialog.h"
 #include "chart/engine/axes/AxisGridPen.h"
@@ -94,6 +99,31 @@ TEST_F(SmithChartTest, GridOnlyBehindTheSeriesAndArcsOnlyWhenFlat) {
     EXPECT_EQ(s->ReactanceArcs, 0);
 }
 
+// The reactance circle of x = 10 and its mirror, on a circle tall enough that z = 100 + 10i and
+// z = 100 - 10i lie on different rows: the upper arc runs anticlockwise from z = 10i towards
+// z = 100 + 10i, the lower one from the direction of z = 100 + 10i to z = -10i.
+TEST_F(SmithChartTest, ReactanceArcsOfTen) {
+    auto* s = Smith();
+    Chart->SetBounds(0, 0, 800, 700);
+    Chart->SetCustomChartRect(TRect{100, 20, 700, 620});
+    Draw();
+    ASSERT_EQ(s->YRadius, 300);
+    const TPoint top = *s->ZToPoint(0, 10), far = *s->ZToPoint(100, 10);
+    const TPoint bottom = *s->ZToPoint(0, -10);
+    ASSERT_NE(far, *s->ZToPoint(100, -10));
+    auto arc = [](int l, int t, int r, int b, TPoint from, TPoint to) {
+        return "Arc " + std::to_string(l) + " " + std::to_string(t) + " " + std::to_string(r) +
+               " " + std::to_string(b) + " " + std::to_string(from.X) + " " +
+               std::to_string(from.Y) + " " + std::to_string(to.X) + " " + std::to_string(to.Y);
+    };
+    // The circle's right end is at 700, its centre line at 320; the x = 10 circle's radii are
+    // 30 and 30.
+    const std::vector<std::string> arcs = Ops({"Arc"});
+    EXPECT_NE(std::find(arcs.begin(), arcs.end(), arc(670, 260, 730, 320, top, far)), arcs.end());
+    EXPECT_NE(std::find(arcs.begin(), arcs.end(), arc(670, 320, 730, 380, far, bottom)),
+              arcs.end());
+}
+
 TEST(SmithGalleryTest, SmithThroughItsForm) {
     TSeriesLibraryStartup library;
     TTeeSeriesType* entry = FindGalleryEntry("Smith");
@@ -146,6 +176,45 @@ TEST(SmithGalleryTest, AxisSettingsByNameAndAFreedCustomAxis) {
     EXPECT_EQ(form->BRPen->Pen(), pen(trip.Chart->BottomAxis()->Grid()));
     form->BCPen->Repaint();
     trip.Draw();
+}
+
+// The form from the keyboard: the symbol's label reaches its edit, the check boxes' access keys
+// click them, the form opened again shows what the series holds, and the chart read back from
+// its stream draws the same.
+TEST(SmithGalleryTest, FormFromTheKeyboardOpenedAgainAndReadBack) {
+    TSeriesLibraryStartup library;
+    TGalleryRoundTrip trip(*FindGalleryEntry("Smith"));
+    auto* s = static_cast<TSmithSeries*>(trip.Series);
+    auto* form = dynamic_cast<TSmithSeriesEdit*>(trip.OpenEditor());
+    ASSERT_NE(form, nullptr);
+    QWindow* window = trip.Window.Widget()->windowHandle();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, Qt::Key_I, Qt::AltModifier);
+    ASSERT_TRUE(form->EImag->Focused());
+    QTest::keyClick(form->EImag->Widget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(form->EImag->Widget(), " ohm j");
+    EXPECT_EQ(s->ImagSymbol(), " ohm j");
+    QTest::keyClick(window, Qt::Key_R, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !s->RLabels(); }, 5000));
+    QTest::keyClick(window, Qt::Key_O, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return s->ColorEachPoint(); }, 5000));
+
+    form->Hide();
+    form->Show();
+    EXPECT_EQ(form->EImag->Text(), " ohm j");
+    EXPECT_FALSE(form->CBRLabels->Checked());
+    EXPECT_TRUE(form->CBCLabels->Checked());
+    EXPECT_TRUE(form->CBColorEach->Checked());
+
+    trip.ExpectStreamsBackEqual();
+    TComponent owner(nullptr);
+    TChart* copy = trip.ReadBack(owner);
+    auto* back = dynamic_cast<TSmithSeries*>(copy->GetSeries(0));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->ImagSymbol(), " ohm j");
+    EXPECT_FALSE(back->RLabels());
+    EXPECT_TRUE(back->ColorEachPoint());
+    EXPECT_EQ(trip.PixelsDifferingFrom(*copy), 0);
 }
 
 }  // namespace

@@ -132,6 +132,22 @@ TEST_F(TriSurfaceTest, PaintedBackToFrontAndHitByTriangleNumber) {
     EXPECT_TRUE(s->PaintedOrder().empty());
 }
 
+// Drawn in index order, each triangle takes the colour of its first corner: the point facing
+// the hull edge's end, not the point added last (the kernel's tests derive these triangles).
+TEST_F(TriSurfaceTest, EachTriangleInTheColourOfItsFirstCorner) {
+    auto* s = Add<TTriSurfaceSeries>();
+    const double x[] = {0, 1, 0.5, 3, -2, 0.5}, z[] = {0, 0, 1, 0.5, 0.4, -3};
+    const TColor colours[] = {clRed, clLime, clBlue, clYellow, clFuchsia, clAqua};
+    for (int i = 0; i < 6; ++i)
+        s->AddXYZPoint(250 + 50 * x[i], 150 + 50 * z[i], 150 + 50 * z[i], "", colours[i]);
+    s->Brush()->SetStyle(bsSolid);
+    s->SetHideTriangles(false);
+    DrawPoints(*s);
+    std::vector<TColor> filled;
+    for (const TCanvas3DCall& call : CallsOf("Polygon")) filled.push_back(call.BrushColor);
+    EXPECT_EQ(filled, (std::vector<TColor>{clLime, clBlue, clLime, clLime, clRed, clFuchsia}));
+}
+
 TEST_F(TriSurfaceTest, KeptTriangulationLastsUntilCleared) {
     auto* s = Surface({{100, 100}, {300, 100}, {200, 200}});
     s->ReuseTriangulation = true;

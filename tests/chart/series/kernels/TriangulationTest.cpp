@@ -191,4 +191,34 @@ TEST(TriangulationTest, ResultDoesNotDependOnFlipsForValidity) {
     EXPECT_EQ(flipped.Triangles.size(), 2 * pts.X.size() - 2 - flipped.Hull.size());
 }
 
+// Which triangles are made, in which order and from which corner, worked out by hand for small
+// sets. Points are ranked 1, 2, ... with point 0 last: the closest pair and the order of the
+// others by their distance from its midpoint fall to the lower rank on ties. The first triangle
+// is the closest pair and the nearest point off its line, clockwise; each further point, nearest
+// first, adds one triangle (end, start, point) per hull edge start -> end it sees, the edges taken
+// clockwise round the hull. A triangle's first corner colours it, and the order is the order of
+// drawing and of the numbers a click answers.
+TEST(TriangulationTest, TrianglesAndTheirOrderFromTheSteps) {
+    struct Case {
+        const char* name;
+        TriPoints points;
+        std::vector<std::array<int, 3>> triangles;
+    };
+    const Case cases[] = {
+        // Closest pair 0-1; then 2, 4, 3, 5 by distance; no edge flips; 5 sees three edges.
+        {"six points",
+         {{0, 1, 0.5, 3, -2, 0.5}, {0, 0, 1, 0.5, 0.4, -3}},
+         {{1, 0, 2}, {2, 0, 4}, {1, 2, 3}, {1, 3, 5}, {0, 1, 5}, {4, 0, 5}}},
+        // Every side of the square is closest: the pair of the lowest ranks, 1-2, wins, and of 3
+        // and 0 (equally far from its midpoint) 3 comes first. The diagonals are equal: no flip.
+        {"square", {{0, 1, 1, 0}, {0, 0, 1, 1}}, {{2, 1, 3}, {3, 1, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TTriangulation t = TriangulatePoints(c.points.X, c.points.Z);
+        EXPECT_EQ(t.Triangles, c.triangles);
+        ExpectProperTriangulation(c.points, t, 0);
+    }
+}
+
 }  // namespace
