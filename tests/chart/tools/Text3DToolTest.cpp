@@ -184,21 +184,55 @@ TEST(Text3DTool, TheExtraRotationTurnsOnlyTheText) {
     EXPECT_EQ(BoundsOfColor(bench, Red), turned);
 }
 
-TEST(Text3DTool, TheShadowIsTheTextMovedInTheShadowsColour) {
-    TToolBench bench;
-    TText3DTool* tool = AddText(bench, "I");
-    tool->Font()->OutLine()->SetVisible(false);
-    tool->Font()->Shadow()->SetVisible(true);
-    tool->Font()->Shadow()->SetColor(Blue);
-    tool->Font()->Shadow()->SetHorizSize(6);
-    tool->Font()->Shadow()->SetVertSize(4);
-    bench.Render();
-    const TRect text = BoundsOfColor(bench, Red);
-    const TRect shadow = BoundsOfColor(bench, Blue);
-    ASSERT_FALSE(text.IsEmpty());
-    // The text covers the shadow's upper left; what shows of it lies right of and below.
-    EXPECT_EQ(shadow.Right, text.Right + 6);
-    EXPECT_EQ(shadow.Bottom, text.Bottom + 4);
+// The shadow lies its sizes right of and below the text on the screen, in a flat chart as in a
+// turned, tilted or zoomed view.
+TEST(Text3DTool, TheShadowIsTheTextMovedOnTheScreenInTheShadowsColour) {
+    struct TView {
+        const char* Name;
+        bool View3D;
+        bool Orthogonal;
+        int Rotation;
+        int Elevation;
+        int Tilt;
+        int Zoom;
+    };
+    const TView views[] = {
+        {"flat", false, true, 345, 345, 0, 100},
+        {"turned in perspective", true, false, 300, 340, 0, 100},
+        {"turned and tilted", true, false, 320, 350, 20, 100},
+        {"orthogonal, zoomed", true, true, 345, 345, 0, 180},
+    };
+    for (const TView& v : views) {
+        SCOPED_TRACE(v.Name);
+        TToolBench bench;
+        bench.Chart().SetView3D(v.View3D);
+        TView3DOptions& view = *bench.Chart().View3DOptions();
+        view.SetOrthogonal(v.Orthogonal);
+        view.SetRotation(v.Rotation);
+        view.SetElevation(v.Elevation);
+        view.SetTilt(v.Tilt);
+        view.SetZoom(v.Zoom);
+        TText3DTool* tool = AddText(bench, "I");
+        tool->Position()->SetX(160);
+        tool->Font()->OutLine()->SetVisible(false);
+        bench.Render();
+        const TRect text = BoundsOfColor(bench, Red);
+        ASSERT_FALSE(text.IsEmpty());
+        const TPoint projected = bench.Chart().Canvas3D()->ProjectPoint(160, 80, 0);
+
+        tool->Font()->Shadow()->SetVisible(true);
+        tool->Font()->Shadow()->SetColor(Blue);
+        tool->Font()->Shadow()->SetHorizSize(6);
+        tool->Font()->Shadow()->SetVertSize(4);
+        bench.Render();
+        const TRect shadow = BoundsOfColor(bench, Blue);
+        // The text covers the shadow's upper left; what shows of it lies right of and below.
+        EXPECT_EQ(shadow.Right, text.Right + 6);
+        EXPECT_EQ(shadow.Bottom, text.Bottom + 4);
+        // The text stays where it was, and so does the view for what is drawn after it.
+        EXPECT_EQ(BoundsOfColor(bench, Red), text);
+        EXPECT_EQ(bench.Chart().Canvas3D()->ProjectPoint(160, 80, 0), projected);
+    }
 }
 
 TEST(Text3DTool, StreamsAndItsEditorLoadsWithoutChangingTheChart) {
