@@ -328,6 +328,37 @@ TEST_F(DataTableTest, StreamedAndEdited) {
     EXPECT_FALSE(Tool->Legend()->Visible());
 }
 
+// A place from a file may be any integer: it is held within the axes' pixel range, so the
+// table lies off the chart on the side the file names, never wrapped round to the other.
+TEST_F(DataTableTest, APlaceFromAFileIsHeldWithinThePixelRange) {
+    bench.AddSeries({{10, 5}, {30, 7}});
+    Tool->SetAutoPosition(false);
+    const std::string saved = StreamText(*Tool);
+    const struct {
+        const char* Property;
+        const char* Value;
+        int Held;
+        bool (*OffTheChart)(const TTextCall&);
+    } cases[] = {
+        {"Left", "2147483647", 32767, [](const TTextCall& t) { return t.X > TToolBench::Width; }},
+        {"Left", "-2147483648", -32767, [](const TTextCall& t) { return t.X < 0; }},
+        {"Top", "2147483647", 32767, [](const TTextCall& t) { return t.Y > TToolBench::Height; }},
+        {"Top", "-2147483648", -32767, [](const TTextCall& t) { return t.Y < 0; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Property) + " " + c.Value);
+        TObject::Free(Tool);
+        Tool = bench.AddTool<TDataTableTool>();
+        std::string text = saved;
+        text.insert(text.find('\n') + 1, "  " + std::string(c.Property) + " = " + c.Value + "\n");
+        ReadText(text, *Tool);
+        EXPECT_EQ(std::string(c.Property) == "Left" ? Tool->Left() : Tool->Top(), c.Held);
+        Render();
+        ASSERT_NE(FindText("5"), nullptr);
+        for (const TTextCall& t : Canvas->Texts) EXPECT_TRUE(c.OffTheChart(t)) << t.Text;
+    }
+}
+
 // A clone (the tools page's Clone) is the same table, its legend on the same side.
 TEST_F(DataTableTest, ClonedWithEverySetting) {
     Tool->SetAutoPosition(false);
