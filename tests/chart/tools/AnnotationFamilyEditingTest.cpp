@@ -2,8 +2,6 @@
 // annotation editor embedded there, and streamed: every property the form wrote comes back.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QTabBar>
 #include <QTest>
 #include <cmath>
 #include <memory>
@@ -20,10 +18,10 @@
 #include "platform/ui/PageControl.h"
 #include "platform/ui/UpDown.h"
 #include "tests/chart/editors/EditorSteps.h"
+#include "tests/chart/tools/FormKeys.h"
 #include "tests/chart/tools/ToolBench.h"
 #include "tests/chart/tools/ToolRoundTrip.h"
 #include "tests/chart/tools/ToolsPageDriver.h"
-#include "tests/platform/ui/UserInput.h"
 
 namespace {
 
@@ -108,51 +106,14 @@ TEST(AnnotationEditing, MadeFromTheToolsPageEditedThroughItsFormAndStreamed) {
     EXPECT_EQ(StreamText(*note), before);
 }
 
-// The user's keys and clicks on the annotation editor of the tools page: a page brought up by
-// its tab, a control reached by its label's access key, what is typed, the arrow keys.
-class TAnnotationKeys {
-public:
-    explicit TAnnotationKeys(TToolsPageDriver& page) : FPage(page) {
-        QApplication::setActiveWindow(page.Window.Widget());
-    }
-    TAnnotationToolEdit* Editor() const { return FPage.Editor<TAnnotationToolEdit>(); }
-    void Page(TTabSheet* sheet) const {
-        TPageControl* pages = sheet->PageControl();
-        QTabBar* bar = pages->Widget()->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly);
-        ASSERT_NE(bar, nullptr);
-        TUserInput().Click(pages,
-                           bar->mapTo(pages->Widget(), bar->tabRect(sheet->PageIndex()).center()));
-        ASSERT_EQ(pages->ActivePage(), sheet);
-    }
-    // Alt and the letter until the control has the focus (a letter two controls of the page share
-    // takes the focus from one to the other); false when it never comes.
-    bool Reach(char letter, TWinControl* control) const {
-        for (int i = 0; i < 3; ++i) {
-            QTest::keyClick(FPage.Window.Widget()->windowHandle(),
-                            Qt::Key(Qt::Key_A + (letter - 'a')), Qt::AltModifier);
-            if (control->Focused()) return true;
-        }
-        return false;
-    }
-    // Typed into the control that has the focus, the old text selected first.
-    void Type(TWinControl* control, const std::string& text) const {
-        TUserInput::Type(control, text);
-    }
-    void Key(TWinControl* control, int key) const { TUserInput::Key(control, key); }
-    void Click(TControl* control) const { TToolsPageDriver::Click(control); }
-
-private:
-    TToolsPageDriver& FPage;
-};
-
 TEST(AnnotationEditing, DrivenWithKeysAndClicksAndShownAgain) {
     TToolBench bench;
     auto page = std::make_unique<TToolsPageDriver>(bench);
     auto* note =
         dynamic_cast<TAnnotationTool*>(page->AddFromGallery(&TAnnotationTool::StaticClass()));
     ASSERT_NE(note, nullptr);
-    TAnnotationKeys user(*page);
-    TAnnotationToolEdit* e = user.Editor();
+    TFormKeys user(&page->Window);
+    TAnnotationToolEdit* e = page->Editor<TAnnotationToolEdit>();
     ASSERT_NE(e, nullptr);
     TWinControl* memo = dynamic_cast<TWinControl*>(OwnedControl(e->TabOptions, "TMemo"));
     ASSERT_NE(memo, nullptr);
