@@ -125,6 +125,13 @@ public:
     // over the view's own, for a figure drawn in an orientation of its own; the view and the
     // pass's perspective stay as they are, and extra angles of 0 turn the rotation back.
     void TurnRotation(double ExtraRotation, double ExtraElevation, int ExtraTilt);
+    // Everything projected from now on lands DX, DY pixels away on the screen, whatever the
+    // view's angles, perspective and zoom (a figure drawn again as its own shadow); -DX, -DY
+    // moves it back. The projection of a 2-D pass places no origin, so there it does nothing.
+    void ShiftOrigin(int DX, int DY) {
+        FOriginX += DX;
+        FOriginY += DY;
+    }
 
     TBitmap* BufferBitmap() const { return FBufferBitmap.get(); }
     bool BufferDirty() const { return FBufferDirty; }

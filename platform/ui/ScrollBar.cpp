@@ -9,6 +9,9 @@ QScrollBar* Bar(QWidget* w) { return static_cast<QScrollBar*>(w); }
 }  // namespace
 
 TScrollBar::TScrollBar(TComponent* owner) : TWinControl(owner, new QScrollBar(Qt::Horizontal)) {
+    // A scroll bar control is a tab stop: the Tab key and its label's access key reach it, and
+    // its arrow keys move it (the toolkit's bar otherwise never takes the focus).
+    Widget()->setFocusPolicy(Qt::StrongFocus);
     QObject::connect(Bar(Widget()), &QScrollBar::valueChanged, [this](int value) {
         if (FApplying || value == FPosition) return;
         FPosition = value;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "chart/engine/axes/AxisLabelFormat.h"
+#include "chart/engine/axes/BoundedPixelSize.h"
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/legend/ChartLegend.h"
 #include "chart/engine/panel/AxisPanel.h"
@@ -147,6 +148,11 @@ int TDataTableTool::AxisSpace(TChartAxis& axis, int size) {
     }
     return size;
 }
+
+// A file may give any integer: the table's place is summed with the axis' pixels and the cells'
+// sizes, which would wrap round past the axes' pixel range.
+void TDataTableTool::SetLeft(int value) { ChangeField(FLeft, BoundedPixelSize(value)); }
+void TDataTableTool::SetTop(int value) { ChangeField(FTop, BoundedPixelSize(value)); }
 
 void TDataTableTool::PlaceOrigin(TLayout& layout) {
     FDrawn = true;

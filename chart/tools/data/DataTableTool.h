@@ -45,11 +45,11 @@ public:
     // Rows in reverse series order.
     bool Inverted() const { return FInverted; }
     void SetInverted(bool value) { ChangeField(FInverted, value); }
-    // Along and across the axis when not automatic.
+    // Along and across the axis when not automatic, held within the axes' pixel range.
     int Left() const { return FLeft; }
-    void SetLeft(int value) { ChangeField(FLeft, value); }
+    void SetLeft(int value);
     int Top() const { return FTop; }
-    void SetTop(int value) { ChangeField(FTop, value); }
+    void SetTop(int value);
     // Where the last drawing put the table: Left and Top, or its place at the axis; Left and
     // Top before any drawing.
     int DrawnLeft() const { return FDrawn ? FDrawnLeft : FLeft; }

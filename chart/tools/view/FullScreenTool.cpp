@@ -40,7 +40,9 @@ void TFullScreenTool::GoFullScreen() {
     TCustomAxisPanel& chart = *ParentChart();
     if (FForm) return;  // already there
     FOldParent = chart.Parent();
+    if (FOldParent) FOldParent->FreeNotification(this);
     FForm = new TForm(nullptr);
+    FForm->FreeNotification(this);
     FForm->SetTagObject(this);
     FForm->SetKeyPreview(true);
     FForm->SetBorderStyle(bsNone);
@@ -56,6 +58,31 @@ void TFullScreenTool::GoFullScreen() {
     // Closed by the user, the window frees itself.
     FForm->OnClose = [](TObject*, TCloseAction& action) { action = caFree; };
     FForm->Show();
+}
+
+void TFullScreenTool::Notification(TComponent* component, TOperation operation) {
+    if (operation == opRemove && component && component == FOldParent) FOldParent = nullptr;
+    if (operation == opRemove && component && component == FForm) {
+        // The window went with the chart on it: the chart goes back as the release key puts it.
+        FForm = nullptr;
+        TCustomAxisPanel* chart = ParentChart();
+        if (chart && !chart->ComponentState().Contains(csDestroying)) {
+            if (chart->Parent() == component) chart->SetParent(nullptr);
+            PutChartBack(*chart);
+        }
+        TTeeCustomTool::SetActive(false);
+    }
+    TTeeCustomTool::Notification(component, operation);
+}
+
+void TFullScreenTool::PutChartBack(TCustomAxisPanel& chart) {
+    TWinControl* parent = FOldParent;
+    if (parent) parent->RemoveFreeNotification(this);
+    if (parent && parent->ComponentState().Contains(csDestroying)) parent = nullptr;
+    chart.SetParent(parent);
+    chart.SetBounds(FOldBounds.Left, FOldBounds.Top, FOldBounds.Width(), FOldBounds.Height());
+    chart.SetAlign(FOldAlign);
+    FOldParent = nullptr;
 }
 
 void TFullScreenTool::FormKeyUp(int& key) {
@@ -79,13 +106,9 @@ void TFullScreenTool::Release() {
     form->SetTagObject(nullptr);
     form->OnKeyUp = nullptr;
     form->OnCloseQuery = nullptr;
-    TWinControl* parent = FOldParent;
-    if (parent && parent->ComponentState().Contains(csDestroying)) parent = nullptr;
-    chart->SetParent(parent);
-    chart->SetBounds(FOldBounds.Left, FOldBounds.Top, FOldBounds.Width(), FOldBounds.Height());
-    chart->SetAlign(FOldAlign);
+    form->RemoveFreeNotification(this);
     FForm = nullptr;
-    FOldParent = nullptr;
+    PutChartBack(*chart);
     // From its own key handler: freed once the event is over.
     if (FFreeForm) form->Release();
 }

@@ -8,6 +8,7 @@
 #include "chart/engine/panel/ChartTools.h"
 #include "platform/ui/ControlTypes.h"
 
+class TCustomAxisPanel;
 class TForm;
 class TWinControl;
 
@@ -36,7 +37,15 @@ public:
     void Assign(const TPersistent* source) override;
     static void Publish(TPublisher<TFullScreenTool>& p);
 
+protected:
+    // The former parent or the window freed by program code while the chart is in full screen:
+    // the tool lets go of it. Without its window the chart goes back and the tool is off;
+    // without its former parent the chart goes back to none.
+    void Notification(TComponent* component, TOperation operation) override;
+
 private:
+    // The chart on its former parent (none when that is gone), bounds and alignment.
+    void PutChartBack(TCustomAxisPanel& chart);
     void FormKeyUp(int& key);
     void FormCloseQuery(bool& canClose);
 

@@ -39,6 +39,36 @@ private:
     TTeeCanvas3D* FSurface;
 };
 
+// The text's drawing moved on the screen while the shadow draws, and back on leaving: the
+// shadow lies its sizes away from the text as the user sees it, whatever the view's turn and
+// zoom. A turned view moves its projection; a flat pass, whose projection places the points as
+// they are, moves the points themselves.
+class TShiftedDrawing {
+public:
+    TShiftedDrawing(TCanvas3D& canvas, TGlyphPolygons& polygons, int dx, int dy)
+        : FSurface(dynamic_cast<TTeeCanvas3D*>(&canvas)), FPolygons(polygons), FX(dx), FY(dy) {
+        if (FSurface && !FSurface->Projected3D()) FSurface = nullptr;
+        Shift(1);
+    }
+    ~TShiftedDrawing() { Shift(-1); }
+    TShiftedDrawing(const TShiftedDrawing&) = delete;
+    TShiftedDrawing& operator=(const TShiftedDrawing&) = delete;
+
+private:
+    void Shift(int sign) {
+        if (FSurface) {
+            FSurface->ShiftOrigin(sign * FX, sign * FY);
+            return;
+        }
+        for (std::vector<TPoint>& polygon : FPolygons)
+            for (TPoint& p : polygon) p = TPoint{p.X + sign * FX, p.Y + sign * FY};
+    }
+    TTeeCanvas3D* FSurface;
+    TGlyphPolygons& FPolygons;
+    int FX;
+    int FY;
+};
+
 // The lines of text as the chart counts them: a last empty line after a separator is none.
 std::vector<std::string_view> TextLines(std::string_view text, int count) {
     std::vector<std::string_view> lines;
@@ -160,17 +190,13 @@ void TText3DTool::DrawGlyphPolygons(TCanvas3D& canvas) {
     if (shadow && shadow->Visible() && (shadow->HorizSize() != 0 || shadow->VertSize() != 0)) {
         // The shadow is the text moved by the shadow's size, all in the shadow's colour.
         canvas.UsePenWithColor(FFont->OutLine(), shadow->Color());
-        MovePolygons(shadow->HorizSize(), shadow->VertSize());
-        FillPolygons(canvas, shadow->Color(), shadow->Color());
-        MovePolygons(-shadow->HorizSize(), -shadow->VertSize());
+        {
+            TShiftedDrawing shifted(canvas, FPolygons, shadow->HorizSize(), shadow->VertSize());
+            FillPolygons(canvas, shadow->Color(), shadow->Color());
+        }
         canvas.UsePen(FFont->OutLine());
     }
     FillPolygons(canvas, Brush()->Color(), FFont->Color());
-}
-
-void TText3DTool::MovePolygons(int dx, int dy) {
-    for (std::vector<TPoint>& polygon : FPolygons)
-        for (TPoint& p : polygon) p = TPoint{p.X + dx, p.Y + dy};
 }
 
 void TText3DTool::FillPolygons(TCanvas3D& canvas, TColor fill, TColor back) {

@@ -59,7 +59,6 @@ private:
     void FillPolygon(TCanvas3D& canvas, size_t index, int z);
     // The projected polygon outlined with a clear brush, then the brush's colours again.
     void OutlinePolygon(TCanvas3D& canvas, const std::vector<TPoint>& polygon, int z);
-    void MovePolygons(int dx, int dy);
 
     double FAngle = 0;
     std::unique_ptr<TTeeFont> FFont;

@@ -2,6 +2,12 @@
 // annotation editor embedded there, and streamed: every property the form wrote comes back.
 #include <gtest/gtest.h>
 
+#include <QTest>
+#include <cmath>
+#include <memory>
+
+#include "chart/editors/forms/EditorRoutines.h"
+#include "chart/editors/forms/MemoText.h"
 #include "chart/engine/series/ShapeMargins.h"
 #include "chart/tools/annotation/AnnotationToolEditor.h"
 #include "chart/tools/annotation/RectangleTool.h"
@@ -12,6 +18,7 @@
 #include "platform/ui/PageControl.h"
 #include "platform/ui/UpDown.h"
 #include "tests/chart/editors/EditorSteps.h"
+#include "tests/chart/tools/FormKeys.h"
 #include "tests/chart/tools/ToolBench.h"
 #include "tests/chart/tools/ToolRoundTrip.h"
 #include "tests/chart/tools/ToolsPageDriver.h"
@@ -97,6 +104,190 @@ TEST(AnnotationEditing, MadeFromTheToolsPageEditedThroughItsFormAndStreamed) {
     const std::string before = StreamText(*note);
     editor->SetTool(note);
     EXPECT_EQ(StreamText(*note), before);
+}
+
+TEST(AnnotationEditing, DrivenWithKeysAndClicksAndShownAgain) {
+    TToolBench bench;
+    auto page = std::make_unique<TToolsPageDriver>(bench);
+    auto* note =
+        dynamic_cast<TAnnotationTool*>(page->AddFromGallery(&TAnnotationTool::StaticClass()));
+    ASSERT_NE(note, nullptr);
+    TFormKeys user(&page->Window);
+    TAnnotationToolEdit* e = page->Editor<TAnnotationToolEdit>();
+    ASSERT_NE(e, nullptr);
+    TWinControl* memo = dynamic_cast<TWinControl*>(OwnedControl(e->TabOptions, "TMemo"));
+    ASSERT_NE(memo, nullptr);
+    RunSteps({
+        {"the text typed",
+         [&] {
+             ASSERT_TRUE(user.Reach('t', memo));
+             user.Type(memo, "Hi");
+             user.Key(memo, Qt::Key_Return);
+             QTest::keyClicks(memo->Widget(), "you");
+         },
+         [&] { return note->Text() == "Hi\ryou"; }},
+        {"centred with the arrow key",
+         [&] {
+             ASSERT_TRUE(user.Reach('a', e->CBTextAlign));
+             user.Key(e->CBTextAlign, Qt::Key_Down);
+         },
+         [&] { return note->TextAlignment() == taCenter; }},
+        {"right with it again", [&] { user.Key(e->CBTextAlign, Qt::Key_Down); },
+         [&] { return note->TextAlignment() == taRightJustify; }},
+        {"another cursor",
+         [&] {
+             ASSERT_TRUE(user.Reach('c', e->CBCursor));
+             user.Key(e->CBCursor, Qt::Key_Down);
+         },
+         [&] { return note->Cursor() != crDefault && !e->CBCursor->Text().empty(); }},
+        {"not clipped", [&] { user.Click(e->CBClipText); }, [&] { return !note->ClipText(); }},
+        {"on the position page, right bottom",
+         [&] {
+             user.Page(e->TabPosition);
+             ASSERT_TRUE(user.Reach('a', e->CBPosition));
+             user.Key(e->CBPosition, Qt::Key_End);
+             user.Key(e->CBPosition, Qt::Key_Up);
+         },
+         [&] { return note->Position() == ppRightBottom; }},
+        {"a custom place", [&] { user.Click(e->CBCustPos); },
+         [&] { return note->Shape()->CustomPosition() && e->LeftEdit.Edit->Enabled(); }},
+        {"left typed",
+         [&] {
+             ASSERT_TRUE(user.Reach('e', e->LeftEdit.Edit));
+             user.Type(e->LeftEdit.Edit, "30");
+         },
+         [&] { return note->Left() == 30; }},
+        {"and one step up by the arrow key", [&] { user.Key(e->LeftEdit.Edit, Qt::Key_Up); },
+         [&] { return note->Left() == 35 && e->LeftEdit.Edit->Text() == "35"; }},
+        {"top typed",
+         [&] {
+             ASSERT_TRUE(user.Reach('o', e->TopEdit.Edit));
+             user.Type(e->TopEdit.Edit, "20");
+         },
+         [&] { return note->Top() == 20; }},
+        {"in percent",
+         [&] {
+             ASSERT_TRUE(user.Reach('u', e->CBUnits));
+             user.Key(e->CBUnits, Qt::Key_Home);
+         },
+         [&] { return note->PositionUnits() == muPercent && e->LeftEdit.UpDown->Max() == 100; }},
+        {"a percent past 100 is held at 100, and the edit says so",
+         [&] {
+             ASSERT_TRUE(user.Reach('e', e->LeftEdit.Edit));
+             user.Type(e->LeftEdit.Edit, "300");
+             user.Key(e->LeftEdit.Edit, Qt::Key_Tab);
+         },
+         [&] { return note->Left() == 100 && e->LeftEdit.Edit->Text() == "100"; }},
+        {"back to 30", [&] { user.Type(e->LeftEdit.Edit, "30"); },
+         [&] { return note->Left() == 30; }},
+        {"on the size page, a size of its own",
+         [&] {
+             user.Page(e->TabSize);
+             user.Click(e->CBAutoSize);
+         },
+         [&] { return !note->AutoSize() && e->WidthEdit.Edit->Enabled(); }},
+        {"width typed",
+         [&] {
+             ASSERT_TRUE(user.Reach('w', e->WidthEdit.Edit));
+             user.Type(e->WidthEdit.Edit, "120");
+         },
+         [&] { return note->Width() == 120; }},
+        {"height typed",
+         [&] {
+             ASSERT_TRUE(user.Reach('h', e->HeightEdit.Edit));
+             user.Type(e->HeightEdit.Edit, "40");
+         },
+         [&] { return note->Height() == 40; }},
+        {"on the callout page, x typed",
+         [&] {
+             user.Page(e->TabCallout);
+             ASSERT_TRUE(user.Reach('x', e->EXPos));
+             user.Type(e->EXPos, "210");
+         },
+         [&] { return note->Callout()->XPosition() == 210; }},
+        {"a y that is no number keeps y",
+         [&] {
+             ASSERT_TRUE(user.Reach('y', e->EYPos));
+             user.Type(e->EYPos, "x1");
+         },
+         [&] { return note->Callout()->YPosition() == 0; }},
+        {"y typed", [&] { user.Type(e->EYPos, "130"); },
+         [&] { return note->Callout()->YPosition() == 130; }},
+        {"z typed",
+         [&] {
+             ASSERT_TRUE(user.Reach('z', e->EZPos));
+             user.Type(e->EZPos, "4");
+         },
+         [&] { return note->Callout()->ZPosition() == 4; }},
+        {"its distance",
+         [&] {
+             ASSERT_TRUE(user.Reach('d', e->DistanceEdit.Edit));
+             user.Type(e->DistanceEdit.Edit, "-12");
+         },
+         [&] { return note->Callout()->Distance() == -12; }},
+        {"a solid head",
+         [&] {
+             ASSERT_TRUE(user.Reach('a', e->CBHead));
+             user.Key(e->CBHead, Qt::Key_End);
+         },
+         [&] { return note->Callout()->ArrowHead() == ahSolid; }},
+        {"of 11",
+         [&] {
+             ASSERT_TRUE(user.Reach('s', e->HeadSizeEdit.Edit));
+             user.Type(e->HeadSizeEdit.Edit, "11");
+         },
+         [&] { return note->Callout()->ArrowHeadSize() == 11; }},
+        {"hidden",
+         [&] {
+             user.Page(e->TabOptions);
+             user.Click(e->CBVisible);
+         },
+         [&] { return !note->Active(); }},
+    });
+    const std::string stored = StreamText(*note);
+
+    // The page closed and opened again on the tool: every control shows what is stored.
+    page.reset();
+    page = std::make_unique<TToolsPageDriver>(bench);
+    page->Page->SelectTool(note);
+    e = page->Editor<TAnnotationToolEdit>();
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->Tool(), note);
+    memo = dynamic_cast<TWinControl*>(OwnedControl(e->TabOptions, "TMemo"));
+    ASSERT_NE(memo, nullptr);
+    EXPECT_EQ(TextOfMemo(memo->Text()), "Hi\ryou");
+    EXPECT_EQ(e->CBTextAlign->ItemIndex(), 2);
+    EXPECT_EQ(NameToCursor(crDefault, e->CBCursor->Text()), int(note->Cursor()));
+    EXPECT_FALSE(e->CBVisible->Checked());
+    EXPECT_FALSE(e->CBClipText->Checked());
+    EXPECT_EQ(e->CBPosition->ItemIndex(), int(ppRightBottom));
+    EXPECT_TRUE(e->CBCustPos->Checked());
+    EXPECT_EQ(e->CBUnits->ItemIndex(), 0);
+    EXPECT_EQ(e->LeftEdit.Edit->Text(), "30");
+    EXPECT_EQ(e->TopEdit.Edit->Text(), "20");
+    EXPECT_TRUE(e->LeftEdit.Edit->Enabled());
+    EXPECT_FALSE(e->CBAutoSize->Checked());
+    EXPECT_EQ(e->WidthEdit.Edit->Text(), "120");
+    EXPECT_EQ(e->HeightEdit.Edit->Text(), "40");
+    EXPECT_EQ(e->EXPos->Text(), "210");
+    EXPECT_EQ(e->EYPos->Text(), "130");
+    EXPECT_EQ(e->EZPos->Text(), "4");
+    EXPECT_EQ(e->DistanceEdit.Edit->Text(), "-12");
+    EXPECT_EQ(e->CBHead->ItemIndex(), 2);
+    EXPECT_EQ(e->HeadSizeEdit.Edit->Text(), "11");
+    EXPECT_EQ(StreamText(*note), stored);
+
+    // Shown again, the box stands where the form put it: 30 % from the left, 20 % down, 120
+    // pixels wide.
+    note->SetActive(true);
+    note->Shape()->SetColor(clYellow);
+    bench.Render();
+    const int left = int(std::lround(0.3 * TToolBench::Width));
+    const int top = int(std::lround(0.2 * TToolBench::Height));
+    EXPECT_EQ(bench.FrontPixel(left + 60, top + 20), clYellow);
+    EXPECT_NE(bench.FrontPixel(left + 60, top - 3), clYellow);
+    EXPECT_NE(bench.FrontPixel(left + 125, top + 20), clYellow);
+    ExpectToolRoundTrips(bench, *note);
 }
 
 TEST(RectangleEditing, MadeFromTheToolsPageEditedWithTheAnnotationFormAndStreamed) {

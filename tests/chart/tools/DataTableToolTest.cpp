@@ -26,6 +26,7 @@
 #include "platform/rtl/FormatSettings.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/Edit.h"
+#include "tests/chart/tools/FormKeys.h"
 #include "tests/chart/tools/ToolBench.h"
 #include "tests/chart/tools/ToolEditorLoad.h"
 #include "tests/chart/tools/ToolRoundTrip.h"
@@ -328,6 +329,37 @@ TEST_F(DataTableTest, StreamedAndEdited) {
     EXPECT_FALSE(Tool->Legend()->Visible());
 }
 
+// A place from a file may be any integer: it is held within the axes' pixel range, so the
+// table lies off the chart on the side the file names, never wrapped round to the other.
+TEST_F(DataTableTest, APlaceFromAFileIsHeldWithinThePixelRange) {
+    bench.AddSeries({{10, 5}, {30, 7}});
+    Tool->SetAutoPosition(false);
+    const std::string saved = StreamText(*Tool);
+    const struct {
+        const char* Property;
+        const char* Value;
+        int Held;
+        bool (*OffTheChart)(const TTextCall&);
+    } cases[] = {
+        {"Left", "2147483647", 32767, [](const TTextCall& t) { return t.X > TToolBench::Width; }},
+        {"Left", "-2147483648", -32767, [](const TTextCall& t) { return t.X < 0; }},
+        {"Top", "2147483647", 32767, [](const TTextCall& t) { return t.Y > TToolBench::Height; }},
+        {"Top", "-2147483648", -32767, [](const TTextCall& t) { return t.Y < 0; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Property) + " " + c.Value);
+        TObject::Free(Tool);
+        Tool = bench.AddTool<TDataTableTool>();
+        std::string text = saved;
+        text.insert(text.find('\n') + 1, "  " + std::string(c.Property) + " = " + c.Value + "\n");
+        ReadText(text, *Tool);
+        EXPECT_EQ(std::string(c.Property) == "Left" ? Tool->Left() : Tool->Top(), c.Held);
+        Render();
+        ASSERT_NE(FindText("5"), nullptr);
+        for (const TTextCall& t : Canvas->Texts) EXPECT_TRUE(c.OffTheChart(t)) << t.Text;
+    }
+}
+
 // A clone (the tools page's Clone) is the same table, its legend on the same side.
 TEST_F(DataTableTest, ClonedWithEverySetting) {
     Tool->SetAutoPosition(false);
@@ -349,6 +381,54 @@ TEST_F(DataTableTest, ClonedWithEverySetting) {
         return text;
     };
     EXPECT_EQ(settings(*copy), settings(*Tool));
+}
+
+// The editor on the tools page, driven with keys and clicks: the place typed and stepped moves
+// the table's cells on the chart; a place past the edits' range is held at its end.
+TEST_F(DataTableTest, ItsEditorDrivenWithKeysMovesTheTable) {
+    bench.AddSeries({{10, 5}, {30, 7}});
+    Tool->SetAutoPosition(false);
+    Tool->SetTop(250);
+    TToolsPageDriver page{bench};
+    page.Page->SelectTool(Tool);
+    auto* e = page.Editor<TDataTableEditor>();
+    ASSERT_NE(e, nullptr);
+    TFormKeys user(&page.Window);
+    ASSERT_TRUE(user.Reach('l', e->Edit1));
+    user.Type(e->Edit1, "40");
+    EXPECT_EQ(Tool->Left(), 40);
+    user.Key(e->Edit1, Qt::Key_Up);
+    EXPECT_EQ(Tool->Left(), 41);
+    ASSERT_TRUE(user.Reach('t', e->Edit2));
+    user.Type(e->Edit2, "2000");
+    user.Key(e->Edit2, Qt::Key_Tab);
+    EXPECT_EQ(Tool->Top(), 1000);
+    EXPECT_EQ(e->Edit2->Text(), "1000");
+    user.Type(e->Edit2, "200");
+    EXPECT_EQ(Tool->Top(), 200);
+
+    // The cells stand 41 pixels right of their points, their row below 200.
+    Render();
+    const TTextCall* five = FindText("5");
+    ASSERT_NE(five, nullptr);
+    EXPECT_EQ(five->X, bench.XPixel(10) + 41);
+    EXPECT_GT(five->Y, 200);
+    EXPECT_LT(five->Y, 200 + 3 * LH);
+
+    // Back at the axis by a click: the edits rest, and the cells sit below the axis.
+    user.Click(e->CBAutoPos);
+    EXPECT_TRUE(Tool->AutoPosition());
+    EXPECT_FALSE(e->Edit1->Enabled());
+    Render();
+    ASSERT_NE(FindText("5"), nullptr);
+    EXPECT_EQ(FindText("5")->X, bench.XPixel(10));
+    EXPECT_GT(FindText("5")->Y, bench.Bottom().AxisPosition());
+    // The legend's page: its check boxes by clicks.
+    user.Page(e->TabLegend);
+    user.Click(e->CBOtherSide);
+    EXPECT_TRUE(Tool->Legend()->OtherSide());
+    user.Click(e->CBLegVisible);
+    EXPECT_FALSE(Tool->Legend()->Visible());
 }
 
 TEST(DataTableGallery, AddedFromTheToolsPageWithItsEditor) {

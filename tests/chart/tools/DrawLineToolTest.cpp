@@ -243,4 +243,26 @@ TEST_F(DrawLineToolTest, LinesGoThroughTheStreamWithAndWithoutTheirOwnPen) {
     EXPECT_EQ(own->LinePen(), tool->Pen());
 }
 
+// A line's own pen holding what a new pen holds, under a tool pen that differs, comes back as
+// the line's own, not as the tool's: the line keeps its look.
+TEST_F(DrawLineToolTest, AnOwnPenLikeANewPenComesBackAsTheLinesOwn) {
+    tool->Pen()->SetColor(clNavy);
+    tool->Pen()->SetWidth(4);
+    TDrawLine* line = AddLine(dlLine, 10, 20, 30, 40);
+    line->Pen()->SetColor(clBlack);
+    line->Pen()->SetWidth(1);
+    for (const bool asText : {true, false}) {
+        SCOPED_TRACE(asText ? "text stream" : "binary stream");
+        TComponent owner(nullptr);
+        auto* read = dynamic_cast<TDrawLineTool*>(ReadBackTool(bench, *tool, asText, owner));
+        ASSERT_NE(read, nullptr);
+        ASSERT_EQ(read->Lines()->Count(), 1);
+        const TDrawLine& l = *read->Lines()->Line(0);
+        EXPECT_TRUE(l.HasOwnPen());
+        EXPECT_EQ(l.LinePen()->Color(), clBlack);
+        EXPECT_EQ(l.LinePen()->Width(), 1);
+        EXPECT_EQ(read->Pen()->Color(), clNavy);
+    }
+}
+
 }  // namespace

@@ -3,6 +3,8 @@
 // handler stands in for the tool's own until the form goes.
 #include <gtest/gtest.h>
 
+#include <QRadioButton>
+
 #include "chart/tools/view/FaderEditor.h"
 #include "chart/tools/view/FaderTool.h"
 #include "platform/ui/Button.h"
@@ -11,6 +13,7 @@
 #include "platform/ui/RadioGroup.h"
 #include "platform/ui/ScrollBar.h"
 #include "tests/chart/editors/EditorSteps.h"
+#include "tests/chart/tools/FormKeys.h"
 #include "tests/chart/tools/ToolBench.h"
 #include "tests/chart/tools/ToolsPageDriver.h"
 
@@ -56,6 +59,41 @@ TEST(FaderEditing, TheFormSetsTheFadeAndRunsIt) {
     tool->Start();
     bench.Clock.Advance(10000);
     EXPECT_EQ(ownStops, 1);
+}
+
+// The same form driven with keys and clicks: the speed bar reached by its label's access key
+// and moved by the arrow keys, the delay typed, the style and the Fade button clicked.
+TEST(FaderEditing, DrivenWithKeysAndClicks) {
+    TToolBench bench;
+    TToolsPageDriver page{bench};
+    auto* tool = dynamic_cast<TFaderTool*>(page.AddFromGallery(&TFaderTool::StaticClass()));
+    ASSERT_NE(tool, nullptr);
+    auto* e = page.Editor<TFaderEditor>();
+    ASSERT_NE(e, nullptr);
+    TFormKeys user(&page.Window);
+    ASSERT_TRUE(user.Reach('s', e->SBSpeed));
+    user.Key(e->SBSpeed, Qt::Key_Left);
+    EXPECT_DOUBLE_EQ(tool->Speed(), 2.9);
+    EXPECT_EQ(e->Label2->Caption(), "2.9");
+    ASSERT_TRUE(user.Reach('d', e->Edit1));
+    user.Type(e->Edit1, "40000");
+    user.Key(e->Edit1, Qt::Key_Tab);
+    EXPECT_EQ(tool->InitialDelay(), 32767);
+    EXPECT_EQ(e->Edit1->Text(), "32767");
+    user.Type(e->Edit1, "40");
+    EXPECT_EQ(tool->InitialDelay(), 40);
+    const QList<QRadioButton*> styles = e->RGStyle->Widget()->findChildren<QRadioButton*>();
+    ASSERT_EQ(styles.size(), 2);
+    TUserInput().Click(e->RGStyle,
+                       styles[1]->mapTo(e->RGStyle->Widget(), styles[1]->rect().center()));
+    EXPECT_EQ(tool->Style(), fsFadeOut);
+    bench.Render();
+    user.Click(e->BStart);
+    EXPECT_TRUE(tool->Fading());
+    EXPECT_FALSE(e->BStart->Enabled());
+    bench.Clock.Advance(10000);
+    EXPECT_FALSE(tool->Fading());
+    EXPECT_TRUE(e->BStart->Enabled());
 }
 
 }  // namespace

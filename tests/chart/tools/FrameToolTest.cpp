@@ -19,8 +19,10 @@
 #include "platform/graphics/GraphicFormats.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/ScrollBar.h"
 #include "tests/chart/editors/EditorSteps.h"
+#include "tests/chart/tools/FormKeys.h"
 #include "tests/chart/tools/ToolBench.h"
 #include "tests/chart/tools/ToolRoundTrip.h"
 #include "tests/chart/tools/ToolsPageDriver.h"
@@ -228,6 +230,75 @@ TEST(FrameToolEditing, FromTheGalleryEditedAndStreamed) {
          [&] { return !tool->ResizeChart() && bench.Chart().MarginUnits() == muPercent; }},
     });
     // Style 0 stores the picture with its filter.
+    ExpectToolRoundTrips(bench, *tool);
+}
+
+// The editor on the tools page, driven with keys and clicks; the chart's margins follow the
+// frame's size, and the form shown again shows what the tool holds.
+TEST(FrameToolEditing, DrivenWithKeysAndClicksAndShownAgain) {
+    StandardFormats formats;
+    RegisterImageFilters();
+    TToolBench bench;
+    auto page = std::make_unique<TToolsPageDriver>(bench);
+    auto* tool = dynamic_cast<TFrameTool*>(page->AddFromGallery(&TFrameTool::StaticClass()));
+    ASSERT_NE(tool, nullptr);
+    auto* e = page->Editor<TFrameToolEditor>();
+    ASSERT_NE(e, nullptr);
+    TFormKeys user(&page->Window);
+    ASSERT_TRUE(user.Reach('s', e->SBSize));
+    user.Key(e->SBSize, Qt::Key_Right);
+    EXPECT_EQ(tool->Size(), 17);
+    EXPECT_EQ(e->LSize->Caption(), "17");
+    EXPECT_EQ(bench.Chart().MarginTop(), 17);
+    user.Key(e->SBSize, Qt::Key_End);
+    EXPECT_EQ(tool->Size(), 300);
+    user.Key(e->SBSize, Qt::Key_Home);
+    EXPECT_EQ(tool->Size(), 1);
+    for (int i = 0; i < 19; ++i) user.Key(e->SBSize, Qt::Key_Right);
+    EXPECT_EQ(tool->Size(), 20);
+    EXPECT_EQ(bench.Chart().MarginLeft(), 20);
+    ASSERT_TRUE(user.Reach('e', e->CBStyle));
+    user.Key(e->CBStyle, Qt::Key_Down);
+    EXPECT_EQ(tool->Style(), 2);
+    EXPECT_FALSE(e->BBrowse->Enabled());
+    user.Click(e->CBResize);
+    EXPECT_FALSE(tool->ResizeChart());
+
+    user.Page(e->TabPaspartou);
+    ASSERT_TRUE(user.Reach('s', e->SBPasSize));
+    user.Key(e->SBPasSize, Qt::Key_Home);
+    EXPECT_EQ(tool->Paspartou(), 0);
+    for (int i = 0; i < 10; ++i) user.Key(e->SBPasSize, Qt::Key_Right);
+    EXPECT_EQ(tool->Paspartou(), 10);
+    EXPECT_EQ(e->LPasSize->Caption(), "10");
+
+    user.Page(e->TabColor);
+    user.Click(e->CBChangeColor);
+    ASSERT_TRUE(e->SBRed->Enabled());
+    // The bar after the check box in the Tab order.
+    e->CBChangeColor->SetFocus();
+    user.Key(e->CBChangeColor, Qt::Key_Tab);
+    ASSERT_TRUE(e->SBRed->Focused());
+    user.Key(e->SBRed, Qt::Key_Left);
+    auto* filter = dynamic_cast<TColorFilter*>(tool->Frame()->Filters()->GetFilter(0));
+    ASSERT_NE(filter, nullptr);
+    EXPECT_TRUE(filter->Enabled());
+    EXPECT_EQ(filter->Red(), -1);
+    EXPECT_EQ(e->LRed->Caption(), "-1");
+
+    page.reset();
+    page = std::make_unique<TToolsPageDriver>(bench);
+    page->Page->SelectTool(tool);
+    e = page->Editor<TFrameToolEditor>();
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->SBSize->Position(), 20);
+    EXPECT_EQ(e->LSize->Caption(), "20");
+    EXPECT_EQ(e->CBStyle->ItemIndex(), 2);
+    EXPECT_FALSE(e->CBResize->Checked());
+    EXPECT_EQ(e->SBPasSize->Position(), 10);
+    EXPECT_TRUE(e->CBChangeColor->Checked());
+    EXPECT_EQ(e->SBRed->Position(), -1);
+    EXPECT_EQ(e->LRed->Caption(), "-1");
     ExpectToolRoundTrips(bench, *tool);
 }
 

@@ -96,6 +96,53 @@ TEST_F(FullScreenToolTest, ClosingTheWindowPutsTheChartBackAndFreesItOnce) {
     Settle();
 }
 
+// Program code may free the chart's former parent, or the full-screen window itself, while the
+// chart is in full screen: leaving full screen then reads neither (valgrind runs this too).
+TEST(FullScreenToolFreedParent, LeavingAfterTheFormerParentOrTheWindowWentReadsNeither) {
+    for (const bool windowFreed : {false, true}) {
+        SCOPED_TRACE(windowFreed ? "window freed" : "former parent freed");
+        TToolBench bench;
+        auto* tool = bench.AddTool<TFullScreenTool>();
+        auto* host = new TForm(nullptr);
+        host->SetBounds(10, 20, 500, 400);
+        bench.Chart().SetParent(host);
+        bench.Chart().SetBounds(7, 9, 300, 200);
+        bench.Chart().SetAlign(alRight);
+        host->Show();
+        const TRect bounds = bench.Chart().BoundsRect();
+        tool->SetActive(true);
+        TForm* form = tool->FullScreenForm();
+        ASSERT_NE(form, nullptr);
+        if (windowFreed) {
+            // The chart goes back where it was, and the tool is off.
+            TObject::Free(form);
+            EXPECT_EQ(tool->FullScreenForm(), nullptr);
+            EXPECT_FALSE(tool->Active());
+            EXPECT_EQ(bench.Chart().Parent(), host);
+            EXPECT_EQ(bench.Chart().BoundsRect(), bounds);
+            EXPECT_EQ(bench.Chart().Align(), alRight);
+            // Full screen again on a new window, left with the release key.
+            tool->SetActive(true);
+            ASSERT_NE(tool->FullScreenForm(), nullptr);
+            TUserInput::Key(tool->FullScreenForm(), Qt::Key_Escape);
+            EXPECT_EQ(bench.Chart().Parent(), host);
+            EXPECT_EQ(bench.Chart().BoundsRect(), bounds);
+            bench.Chart().SetParent(nullptr);
+            TObject::Free(host);
+        } else {
+            TObject::Free(host);
+            TUserInput::Key(form, Qt::Key_Escape);
+            EXPECT_FALSE(tool->Active());
+            EXPECT_EQ(tool->FullScreenForm(), nullptr);
+            // The chart, with nowhere to go back to, has no parent, its bounds as they were.
+            EXPECT_EQ(bench.Chart().Parent(), nullptr);
+            EXPECT_EQ(bench.Chart().BoundsRect(), bounds);
+            EXPECT_EQ(bench.Chart().Align(), alRight);
+        }
+        FullScreenToolTest::Settle();
+    }
+}
+
 TEST(FullScreenToolAlone, WithoutAChartOnlyTheFlagIsStored) {
     TToolBench bench;
     TFullScreenTool tool(nullptr);

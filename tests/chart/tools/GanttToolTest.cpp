@@ -3,6 +3,7 @@
 // class left alone; and the tool from the gallery, edited and streamed.
 #include <gtest/gtest.h>
 
+#include "chart/editors/forms/EditorRoutines.h"
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/standard/PointSeries.h"
 #include "chart/foundation/ComboFlat.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/Edit.h"
 #include "platform/ui/UpDown.h"
 #include "tests/chart/editors/EditorSteps.h"
+#include "tests/chart/tools/FormKeys.h"
 #include "tests/chart/tools/ToolBench.h"
 #include "tests/chart/tools/ToolRoundTrip.h"
 #include "tests/chart/tools/ToolsPageDriver.h"
@@ -134,6 +136,38 @@ TEST_F(GanttToolTest, ASeriesOfAnotherClassIsLeftAlone) {
     bench.Drag(bench.XPixel(10), bench.YPixel(1), bench.XPixel(30), bench.YPixel(1));
     EXPECT_EQ(tool->BarIndex(), -1);
     EXPECT_EQ(points->XValues()[0], 10);
+}
+
+// The editor on the tools page, driven with keys: the tolerance typed (held within the edit's
+// range) decides how far from a bar's end a press still takes that end.
+TEST_F(GanttToolTest, ItsToleranceTypedDecidesWhereAPressTakesAnEnd) {
+    TToolsPageDriver page{bench};
+    page.Page->SelectTool(tool);
+    auto* e = page.Editor<TGanttToolEditor>();
+    ASSERT_NE(e, nullptr);
+    TFormKeys user(&page.Window);
+    ASSERT_TRUE(user.Reach('r', e->Edit1));
+    user.Type(e->Edit1, "200");
+    user.Key(e->Edit1, Qt::Key_Tab);
+    EXPECT_EQ(tool->MinPixels(), 100);
+    EXPECT_EQ(e->Edit1->Text(), "100");
+    ASSERT_TRUE(user.Reach('r', e->Edit1));
+    user.Type(e->Edit1, "2");
+    EXPECT_EQ(tool->MinPixels(), 2);
+    // Four pixels before the start is beyond a tolerance of 2, and within one of 8.
+    bench.Press(bench.XPixel(40) - 4, Row(2));
+    EXPECT_NE(tool->BarPart(), pbStart);
+    bench.Release(bench.XPixel(40) - 4, Row(2));
+    user.Type(e->Edit1, "8");
+    bench.Press(bench.XPixel(40) - 4, Row(2));
+    EXPECT_EQ(tool->BarIndex(), 2);
+    EXPECT_EQ(tool->BarPart(), pbStart);
+    bench.Release(bench.XPixel(40) - 4, Row(2));
+    ASSERT_TRUE(user.Reach('c', e->CBCursorDrag));
+    const std::string cursor = e->CBCursorDrag->Text();
+    user.Key(e->CBCursorDrag, Qt::Key_Down);
+    EXPECT_NE(e->CBCursorDrag->Text(), cursor);
+    EXPECT_EQ(NameToCursor(crDefault, e->CBCursorDrag->Text()), int(tool->CursorDrag()));
 }
 
 TEST(GanttToolEditing, FromTheGalleryEditedAndStreamed) {

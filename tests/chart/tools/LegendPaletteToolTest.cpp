@@ -19,6 +19,7 @@
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/UpDown.h"
+#include "tests/chart/tools/FormKeys.h"
 #include "tests/chart/tools/ToolBench.h"
 #include "tests/chart/tools/ToolEditorLoad.h"
 #include "tests/chart/tools/ToolRoundTrip.h"
@@ -158,6 +159,36 @@ TEST_F(LegendPaletteToolTest, APolarGridShowsItsPaletteInItsCellColours) {
         EXPECT_EQ(Bar().YValues()[i], entries[size_t(i)].UpToValue);
         EXPECT_EQ(Bar().ValueColor(i), grid->CellValueColor(entries[size_t(i)].UpToValue));
     }
+}
+
+// The position page of the editor on the tools page, driven with keys: the units picked by the
+// arrow keys, the place typed; back in percent, a left past 100 comes back to 100, and the bar
+// stands where the form says.
+TEST_F(LegendPaletteToolTest, ItsPositionPageDrivenWithKeysPlacesTheBar) {
+    TToolsPageDriver page{bench};
+    page.Page->SelectTool(tool);
+    auto* e = page.Editor<TLegendPaletteEditor>();
+    ASSERT_NE(e, nullptr);
+    TFormKeys user(&page.Window);
+    user.Page(e->TabPosition);
+    ASSERT_TRUE(user.Reach('u', e->CBUnits));
+    user.Key(e->CBUnits, Qt::Key_End);
+    EXPECT_EQ(tool->PositionUnits(), muPixels);
+    ASSERT_TRUE(user.Reach('e', e->ECustLeft));
+    user.Type(e->ECustLeft, "150");
+    EXPECT_EQ(tool->BarRect().Left, 150);
+    ASSERT_TRUE(user.Reach('u', e->CBUnits));
+    user.Key(e->CBUnits, Qt::Key_Home);
+    EXPECT_EQ(tool->PositionUnits(), muPercent);
+    EXPECT_EQ(tool->Left(), 100);
+    EXPECT_EQ(e->ECustLeft->Text(), "100");
+    ASSERT_TRUE(user.Reach('e', e->ECustLeft));
+    user.Type(e->ECustLeft, "50");
+    ASSERT_TRUE(user.Reach('o', e->ECustTop));
+    user.Type(e->ECustTop, "10");
+    EXPECT_EQ(tool->BarRect(), (TRect{200, 30, 300, 230}));
+    bench.Render();
+    EXPECT_EQ(BandColor(3), LevelColors[3]);
 }
 
 TEST_F(LegendPaletteToolTest, StreamsAndItsEditorLoadsWithoutChangingTheChart) {

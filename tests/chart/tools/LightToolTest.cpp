@@ -14,10 +14,13 @@
 #include "chart/tools/overlay/LightToolEditor.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/ui/CheckBox.h"
+#include "platform/ui/ComboBox.h"
 #include "platform/ui/TrackBar.h"
+#include "tests/chart/tools/FormKeys.h"
 #include "tests/chart/tools/ToolBench.h"
 #include "tests/chart/tools/ToolEditorLoad.h"
 #include "tests/chart/tools/ToolRoundTrip.h"
+#include "tests/chart/tools/ToolsPageDriver.h"
 
 namespace {
 
@@ -128,6 +131,50 @@ TEST(LightTool, StreamedAndEdited) {
     EXPECT_TRUE(editor->CheckBox2->Checked());
     editor->TBTop->SetPosition(40);
     EXPECT_EQ(light->Top(), 40);
+}
+
+// The editor on the tools page, driven with keys: the light's place moved to either corner by
+// the keys on its bars, where the chart is then as bright as without the tool; the strength and
+// the style by the keys.
+TEST(LightTool, ItsEditorDrivenWithKeysMovesTheLight) {
+    TToolBench bench;
+    bench.Render();
+    const TColor topLeft = bench.FrontPixel(0, 0);
+    const TColor bottomRight = bench.FrontPixel(TToolBench::Width - 1, TToolBench::Height - 1);
+    TToolsPageDriver page{bench};
+    auto* light = dynamic_cast<TLightTool*>(page.AddFromGallery(&TLightTool::StaticClass()));
+    ASSERT_NE(light, nullptr);
+    auto* e = page.Editor<TLightToolEditor>();
+    ASSERT_NE(e, nullptr);
+    TFormKeys user(&page.Window);
+    ASSERT_TRUE(user.Reach('l', e->TBLeft));
+    user.Key(e->TBLeft, Qt::Key_Home);
+    ASSERT_TRUE(user.Reach('t', e->TBTop));
+    user.Key(e->TBTop, Qt::Key_Home);
+    EXPECT_EQ(light->Left(), 0);
+    EXPECT_EQ(light->Top(), 0);
+    bench.Render();
+    EXPECT_EQ(bench.FrontPixel(0, 0), topLeft);
+    EXPECT_NE(bench.FrontPixel(TToolBench::Width - 1, TToolBench::Height - 1), bottomRight);
+    user.Key(e->TBTop, Qt::Key_End);
+    ASSERT_TRUE(user.Reach('l', e->TBLeft));
+    user.Key(e->TBLeft, Qt::Key_End);
+    EXPECT_EQ(light->Left(), TToolBench::Width);
+    EXPECT_EQ(light->Top(), TToolBench::Height);
+    bench.Render();
+    EXPECT_NE(bench.FrontPixel(0, 0), topLeft);
+    // The light stands at the bar's end, one pixel past the corner: darkened by 1 at most.
+    const TColor corner = bench.FrontPixel(TToolBench::Width - 1, TToolBench::Height - 1);
+    for (const int shift : {0, 8, 16})
+        EXPECT_LE(((bottomRight >> shift) & 0xFF) - ((corner >> shift) & 0xFF), 1) << shift;
+
+    ASSERT_TRUE(user.Reach('a', e->TBFactor));
+    user.Key(e->TBFactor, Qt::Key_Right);
+    EXPECT_EQ(light->Factor(), 11);
+    ASSERT_TRUE(user.Reach('s', e->CBStyle));
+    user.Key(e->CBStyle, Qt::Key_Down);
+    EXPECT_EQ(light->Style(), lsSpotLight);
+    ExpectToolRoundTrips(bench, *light);
 }
 
 }  // namespace

@@ -19,11 +19,14 @@
 #include "platform/rtl/StrUtils.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/Edit.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/TrackBar.h"
+#include "tests/chart/tools/FormKeys.h"
 #include "tests/chart/tools/ToolBench.h"
 #include "tests/chart/tools/ToolEditorLoad.h"
 #include "tests/chart/tools/ToolRoundTrip.h"
+#include "tests/chart/tools/ToolsPageDriver.h"
 
 namespace {
 
@@ -156,6 +159,45 @@ TEST_F(MagnifyToolTest, StreamedAndEdited) {
         names.begin(), names.end(),
         [](const std::string& a, const std::string& b) { return CompareText(a, b) < 0; }));
     EXPECT_EQ(NameToCursor(crDefault, editor->CBCursor->Text()), glass->Cursor());
+}
+
+// The editor on the tools page, driven with keys and clicks: the zoom bar reached by its
+// label's access key and moved by the arrow and page keys, the wheel's step typed (held within
+// its range), the cursor picked by the arrow key, the round glass clicked.
+TEST_F(MagnifyToolTest, ItsEditorDrivenWithKeys) {
+    stripes->SetParentChart(nullptr);
+    TToolsPageDriver page{bench};
+    page.Page->SelectTool(glass);
+    auto* e = page.Editor<TMagnifyToolEditor>();
+    ASSERT_NE(e, nullptr);
+    TFormKeys user(&page.Window);
+    const int percent = e->TBFactor->Position();
+    ASSERT_TRUE(user.Reach('z', e->TBFactor));
+    user.Key(e->TBFactor, Qt::Key_Right);
+    EXPECT_DOUBLE_EQ(glass->Percent(), percent + 1);
+    // Page Down moves a track bar towards its end by a page, as the system's bar does.
+    user.Key(e->TBFactor, Qt::Key_PageDown);
+    EXPECT_DOUBLE_EQ(glass->Percent(), percent + 11);
+    user.Key(e->TBFactor, Qt::Key_End);
+    EXPECT_DOUBLE_EQ(glass->Percent(), 100);
+    ASSERT_TRUE(user.Reach('w', e->Edit1));
+    user.Type(e->Edit1, "-150");
+    user.Key(e->Edit1, Qt::Key_Tab);
+    EXPECT_EQ(glass->WheelZoom(), -100);
+    EXPECT_EQ(e->Edit1->Text(), "-100");
+    user.Type(e->Edit1, "12");
+    EXPECT_EQ(glass->WheelZoom(), 12);
+    ASSERT_TRUE(user.Reach('c', e->CBCursor));
+    const int cursor = e->CBCursor->ItemIndex();
+    user.Key(e->CBCursor, Qt::Key_Down);
+    ASSERT_NE(e->CBCursor->ItemIndex(), cursor);
+    EXPECT_EQ(NameToCursor(crDefault, e->CBCursor->Text()), glass->Cursor());
+    const bool circled = glass->Circled();
+    user.Click(e->CBCircled);
+    EXPECT_NE(glass->Circled(), circled);
+    user.Click(e->CBResize);
+    EXPECT_FALSE(glass->AllowResize());
+    ExpectToolRoundTrips(bench, *glass);
 }
 
 }  // namespace

@@ -18,9 +18,11 @@
 #include "platform/ui/Edit.h"
 #include "platform/ui/PageControl.h"
 #include "tests/chart/editors/ModalRunner.h"
+#include "tests/chart/tools/FormKeys.h"
 #include "tests/chart/tools/ToolBench.h"
 #include "tests/chart/tools/ToolEditorLoad.h"
 #include "tests/chart/tools/ToolRoundTrip.h"
+#include "tests/chart/tools/ToolsPageDriver.h"
 #include "tests/platform/ui/UserInput.h"
 #include "tests/support/ComponentText.h"
 
@@ -111,6 +113,33 @@ TEST_F(PageNumToolTest, TheBoxGrowsForTheButtonsOnTheSideAwayFromItsCorner) {
     bench.Render();
     const TRect own = tool->ShapeBounds();
     EXPECT_EQ(own.Right - own.Left + 1, 150);
+}
+
+// The paging page of the editor on the tools page, driven with clicks and keys: the buttons
+// switched by a click, their width typed (held within the edit's range); the box follows.
+TEST_F(PageNumToolTest, ThePagingPageDrivenWithKeysSizesTheButtons) {
+    TToolsPageDriver page{bench};
+    page.Page->SelectTool(tool);
+    auto* e = page.Editor<TPageNumToolEdit>();
+    ASSERT_NE(e, nullptr);
+    TFormKeys user(&page.Window);
+    user.Page(e->TabPaging);
+    if (tool->ShowButtons()) user.Click(e->CBButtons);
+    ASSERT_FALSE(tool->ShowButtons());
+    bench.Render();
+    const TRect plain = tool->ShapeBounds();
+    user.Click(e->CBButtons);
+    ASSERT_TRUE(tool->ShowButtons());
+    ASSERT_TRUE(user.Reach('w', e->EWidth));
+    user.Type(e->EWidth, "150");
+    user.Key(e->EWidth, Qt::Key_Tab);
+    EXPECT_EQ(tool->ButtonWidth(), 100);
+    EXPECT_EQ(e->EWidth->Text(), "100");
+    user.Type(e->EWidth, "20");
+    EXPECT_EQ(tool->ButtonWidth(), 20);
+    bench.Render();
+    EXPECT_EQ(tool->ShapeBounds(),
+              (TRect{plain.Left, plain.Top, plain.Right + 2 * 20 + 8, plain.Bottom}));
 }
 
 // Any width may come from a file: the box grows by twice the bounded width, never by an

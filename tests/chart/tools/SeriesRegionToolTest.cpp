@@ -12,9 +12,12 @@
 #include "chart/tools/fill/SeriesRegionTool.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/Edit.h"
+#include "platform/ui/PageControl.h"
+#include "tests/chart/tools/FormKeys.h"
 #include "tests/chart/tools/ToolBench.h"
 #include "tests/chart/tools/ToolEditorLoad.h"
 #include "tests/chart/tools/ToolRoundTrip.h"
+#include "tests/chart/tools/ToolsPageDriver.h"
 
 namespace {
 
@@ -114,6 +117,44 @@ TEST_F(SeriesRegionToolTest, StreamedAndEdited) {
     editor->CBAutoBounds->SetChecked(true);
     EXPECT_TRUE(region->AutoBounds());
     EXPECT_FALSE(editor->ELower->Enabled());
+}
+
+// The editor on the tools page, driven with keys and clicks: the bounds and the origin typed
+// (a text that is no number keeps the value) move the filled region on the chart.
+TEST_F(SeriesRegionToolTest, ItsEditorDrivenWithKeysMovesTheRegion) {
+    TToolsPageDriver page{bench};
+    page.Page->SelectTool(region);
+    auto* e = page.Editor<TSeriesRegionEditor>();
+    ASSERT_NE(e, nullptr);
+    TFormKeys user(&page.Window);
+    user.Click(e->CBAutoBounds);
+    ASSERT_FALSE(region->AutoBounds());
+    ASSERT_TRUE(e->ELower->Enabled());
+    ASSERT_TRUE(user.Reach('l', e->ELower));
+    user.Type(e->ELower, "2.5");
+    ASSERT_TRUE(user.Reach('u', e->EUpper));
+    user.Type(e->EUpper, "7.5x");
+    EXPECT_EQ(region->LowerBound(), 2.5);
+    EXPECT_EQ(region->UpperBound(), 7.5);
+    ASSERT_TRUE(user.Reach('o', e->EOrigin));
+    user.Type(e->EOrigin, "20");
+    EXPECT_EQ(region->Origin(), 20);
+    bench.Render();
+    // Filled between the bounds, above the origin and under the line.
+    EXPECT_EQ(bench.FrontPixel(bench.XPixel(5), bench.YPixel(30)), clRed);
+    EXPECT_NE(bench.FrontPixel(bench.XPixel(5), bench.YPixel(10)), clRed);
+    EXPECT_NE(bench.FrontPixel(bench.XPixel(8.5), bench.YPixel(40)), clRed);
+    EXPECT_NE(bench.FrontPixel(bench.XPixel(1.5), bench.YPixel(12)), clRed);
+
+    user.Page(e->TabFormat);
+    ASSERT_TRUE(user.Reach('t', e->ETransp));
+    user.Type(e->ETransp, "150");
+    user.Key(e->ETransp, Qt::Key_Tab);
+    EXPECT_EQ(region->Transparency(), 100);
+    EXPECT_EQ(e->ETransp->Text(), "100");
+    user.Click(e->CBBehind);
+    EXPECT_FALSE(region->DrawBehindSeries());
+    ExpectToolRoundTrips(bench, *region);
 }
 
 }  // namespace

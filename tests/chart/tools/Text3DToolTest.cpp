@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "chart/engine/ChartEngineStartup.h"
@@ -18,10 +19,13 @@
 #include "chart/tools/view/Text3DTool.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Path.h"
+#include "platform/ui/Edit.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Memo.h"
 #include "platform/ui/TrackBar.h"
 #include "platform/ui/UpDown.h"
+#include "tests/chart/editors/EditorSteps.h"
+#include "tests/chart/tools/FormKeys.h"
 #include "tests/chart/tools/ToolBench.h"
 #include "tests/chart/tools/ToolEditorLoad.h"
 #include "tests/chart/tools/ToolRoundTrip.h"
@@ -184,21 +188,55 @@ TEST(Text3DTool, TheExtraRotationTurnsOnlyTheText) {
     EXPECT_EQ(BoundsOfColor(bench, Red), turned);
 }
 
-TEST(Text3DTool, TheShadowIsTheTextMovedInTheShadowsColour) {
-    TToolBench bench;
-    TText3DTool* tool = AddText(bench, "I");
-    tool->Font()->OutLine()->SetVisible(false);
-    tool->Font()->Shadow()->SetVisible(true);
-    tool->Font()->Shadow()->SetColor(Blue);
-    tool->Font()->Shadow()->SetHorizSize(6);
-    tool->Font()->Shadow()->SetVertSize(4);
-    bench.Render();
-    const TRect text = BoundsOfColor(bench, Red);
-    const TRect shadow = BoundsOfColor(bench, Blue);
-    ASSERT_FALSE(text.IsEmpty());
-    // The text covers the shadow's upper left; what shows of it lies right of and below.
-    EXPECT_EQ(shadow.Right, text.Right + 6);
-    EXPECT_EQ(shadow.Bottom, text.Bottom + 4);
+// The shadow lies its sizes right of and below the text on the screen, in a flat chart as in a
+// turned, tilted or zoomed view.
+TEST(Text3DTool, TheShadowIsTheTextMovedOnTheScreenInTheShadowsColour) {
+    struct TView {
+        const char* Name;
+        bool View3D;
+        bool Orthogonal;
+        int Rotation;
+        int Elevation;
+        int Tilt;
+        int Zoom;
+    };
+    const TView views[] = {
+        {"flat", false, true, 345, 345, 0, 100},
+        {"turned in perspective", true, false, 300, 340, 0, 100},
+        {"turned and tilted", true, false, 320, 350, 20, 100},
+        {"orthogonal, zoomed", true, true, 345, 345, 0, 180},
+    };
+    for (const TView& v : views) {
+        SCOPED_TRACE(v.Name);
+        TToolBench bench;
+        bench.Chart().SetView3D(v.View3D);
+        TView3DOptions& view = *bench.Chart().View3DOptions();
+        view.SetOrthogonal(v.Orthogonal);
+        view.SetRotation(v.Rotation);
+        view.SetElevation(v.Elevation);
+        view.SetTilt(v.Tilt);
+        view.SetZoom(v.Zoom);
+        TText3DTool* tool = AddText(bench, "I");
+        tool->Position()->SetX(160);
+        tool->Font()->OutLine()->SetVisible(false);
+        bench.Render();
+        const TRect text = BoundsOfColor(bench, Red);
+        ASSERT_FALSE(text.IsEmpty());
+        const TPoint projected = bench.Chart().Canvas3D()->ProjectPoint(160, 80, 0);
+
+        tool->Font()->Shadow()->SetVisible(true);
+        tool->Font()->Shadow()->SetColor(Blue);
+        tool->Font()->Shadow()->SetHorizSize(6);
+        tool->Font()->Shadow()->SetVertSize(4);
+        bench.Render();
+        const TRect shadow = BoundsOfColor(bench, Blue);
+        // The text covers the shadow's upper left; what shows of it lies right of and below.
+        EXPECT_EQ(shadow.Right, text.Right + 6);
+        EXPECT_EQ(shadow.Bottom, text.Bottom + 4);
+        // The text stays where it was, and so does the view for what is drawn after it.
+        EXPECT_EQ(BoundsOfColor(bench, Red), text);
+        EXPECT_EQ(bench.Chart().Canvas3D()->ProjectPoint(160, 80, 0), projected);
+    }
 }
 
 TEST(Text3DTool, StreamsAndItsEditorLoadsWithoutChangingTheChart) {
@@ -247,6 +285,92 @@ TEST(Text3DTool, TheGalleryMakesOneAndThePageShowsItsEditor) {
     auto* tool = dynamic_cast<TText3DTool*>(page.AddFromGallery(&TText3DTool::StaticClass()));
     ASSERT_NE(tool, nullptr);
     EXPECT_NE(page.Editor<TText3DEditor>(), nullptr);
+}
+
+// The editor on the tools page, driven with keys and clicks: the text typed, the place typed
+// and stepped by the arrow keys, the angles moved by the keys; the text is drawn where the form
+// put it, and the form shown again shows what the tool holds.
+TEST(Text3DTool, ItsEditorDrivenWithKeysMovesTheText) {
+    TToolBench bench;
+    auto page = std::make_unique<TToolsPageDriver>(bench);
+    auto* tool = dynamic_cast<TText3DTool*>(page->AddFromGallery(&TText3DTool::StaticClass()));
+    ASSERT_NE(tool, nullptr);
+    tool->Font()->SetName("DejaVu Sans");
+    tool->Font()->OutLine()->SetVisible(false);
+    tool->Brush()->SetColor(Red);
+    auto* e = page->Editor<TText3DEditor>();
+    ASSERT_NE(e, nullptr);
+    TFormKeys user(&page->Window);
+    RunSteps({
+        {"the text typed",
+         [&] {
+             ASSERT_TRUE(user.Reach('t', e->MemoText));
+             user.Type(e->MemoText, "I");
+         },
+         // The memo's last line break is kept as a separator, which ends the last line.
+         [&] { return tool->Text() == std::string("I") + LineSeparator; }},
+        {"left typed",
+         [&] {
+             user.Page(e->TabPosition);
+             ASSERT_TRUE(user.Reach('l', e->ECustLeft));
+             user.Type(e->ECustLeft, "120");
+         },
+         [&] { return tool->Position()->X() == 120; }},
+        {"and a step up by the arrow key", [&] { user.Key(e->ECustLeft, Qt::Key_Up); },
+         [&] { return tool->Position()->X() == 125 && e->ECustLeft->Text() == "125"; }},
+        {"top typed",
+         [&] {
+             ASSERT_TRUE(user.Reach('t', e->ECustTop));
+             user.Type(e->ECustTop, "60");
+         },
+         [&] { return tool->Position()->Y() == 60; }},
+        {"depth typed",
+         [&] {
+             ASSERT_TRUE(user.Reach('z', e->Edit1));
+             user.Type(e->Edit1, "-15");
+         },
+         [&] { return tool->Position()->Z() == -15; }},
+    });
+    bench.Render();
+    const TRect at = BoundsOfColor(bench, Red);
+    ASSERT_FALSE(at.IsEmpty());
+    // The glyph starts a little right of its origin, and below it by the font's ascent gap.
+    EXPECT_GE(at.Left, 125);
+    EXPECT_LT(at.Left, 125 + 10);
+    EXPECT_GE(at.Top, 60);
+    EXPECT_LT(at.Top, 60 + 20);
+    // Ten pixels further by the keys, the text moves ten pixels.
+    user.Key(e->ECustLeft, Qt::Key_Up);
+    user.Key(e->ECustLeft, Qt::Key_Up);
+    bench.Render();
+    EXPECT_EQ(BoundsOfColor(bench, Red), (TRect{at.Left + 10, at.Top, at.Right + 10, at.Bottom}));
+
+    // The angles by the keys on the focused bars: a step, the far end, and back.
+    user.Page(e->TabRotation);
+    e->TBElevation->Widget()->setFocus();
+    user.Key(e->TBElevation, Qt::Key_Right);
+    EXPECT_EQ(tool->Rotation()->Y(), 1);
+    EXPECT_EQ(e->LElevation->Caption(), "1");
+    e->TBTilt->Widget()->setFocus();
+    user.Key(e->TBTilt, Qt::Key_End);
+    EXPECT_EQ(tool->Rotation()->Z(), 360);
+    EXPECT_EQ(e->LTilt->Caption(), "360");
+    user.Key(e->TBTilt, Qt::Key_Home);
+    EXPECT_EQ(tool->Rotation()->Z(), 0);
+
+    // Shown again, the form shows what the tool holds.
+    page.reset();
+    page = std::make_unique<TToolsPageDriver>(bench);
+    page->Page->SelectTool(tool);
+    e = page->Editor<TText3DEditor>();
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->MemoText->Lines()->Count(), 1);
+    EXPECT_EQ(e->ECustLeft->Text(), "135");
+    EXPECT_EQ(e->ECustTop->Text(), "60");
+    EXPECT_EQ(e->Edit1->Text(), "-15");
+    EXPECT_EQ(e->TBElevation->Position(), 1);
+    EXPECT_EQ(e->LElevation->Caption(), "1");
+    ExpectToolRoundTrips(bench, *tool);
 }
 
 }  // namespace

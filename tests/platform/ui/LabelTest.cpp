@@ -9,6 +9,7 @@
 #include "platform/ui/Edit.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ScrollBar.h"
 #include "tests/support/OffscreenApplication.h"
 
 namespace {
@@ -100,6 +101,29 @@ TEST(Label, TheAccessKeyFocusesTheFocusControl) {
     TObject::Free(name);  // the label lets go of a control that goes
     EXPECT_EQ(label->FocusControl(), nullptr);
     EXPECT_EQ(Widget(label)->text().toStdString(), "Name & title");
+}
+
+// A scroll bar is a control the keyboard reaches: its label's access key gives it the focus,
+// and the arrow keys then move it.
+TEST(Label, TheAccessKeyFocusesAScrollBar) {
+    TForm form(nullptr);
+    auto* label = new TLabel(&form);
+    label->SetParent(&form);
+    label->SetCaption("&Size:");
+    auto* first = new TEdit(&form);
+    first->SetParent(&form);
+    auto* bar = new TScrollBar(&form);
+    bar->SetParent(&form);
+    bar->SetBounds(10, 40, 150, 17);
+    bar->SetParams(5, 0, 10);
+    label->SetFocusControl(bar);
+    form.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.Widget()->windowHandle()));
+    first->SetFocus();
+    QTest::keyClick(form.Widget()->windowHandle(), Qt::Key_S, Qt::AltModifier);
+    ASSERT_TRUE(bar->Focused());
+    QTest::keyClick(form.Widget()->windowHandle(), Qt::Key_Right);
+    EXPECT_EQ(bar->Position(), 6);
 }
 
 }  // namespace

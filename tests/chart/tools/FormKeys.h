@@ -1,0 +1,52 @@
+#pragma once
+// The user's keys and clicks on an editor form in a window: a page brought up by a click on its
+// tab, a control reached by its label's access key, what is typed, the keys pressed.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPoint>
+#include <QTabBar>
+#include <QTest>
+#include <string>
+
+#include "platform/ui/Control.h"
+#include "platform/ui/PageControl.h"
+#include "tests/platform/ui/UserInput.h"
+
+class TFormKeys {
+public:
+    // window: the top window the form is shown in, made the active one.
+    explicit TFormKeys(TWinControl* window) : FWindow(window) {
+        QApplication::setActiveWindow(window->Widget());
+    }
+    void Page(TTabSheet* sheet) const {
+        TPageControl* pages = sheet->PageControl();
+        QTabBar* bar = pages->Widget()->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_NE(bar, nullptr);
+        const QPoint at = bar->mapTo(pages->Widget(), bar->tabRect(sheet->PageIndex()).center());
+        TUserInput().Click(pages, at);
+        ASSERT_EQ(pages->ActivePage(), sheet) << sheet->Caption();
+    }
+    // Alt and the letter until the control has the focus (a letter that two controls in the
+    // window share takes the focus from one to the other); false when it never comes.
+    bool Reach(char letter, TWinControl* control) const {
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(FWindow->Widget()->windowHandle(), Qt::Key(Qt::Key_A + (letter - 'a')),
+                            Qt::AltModifier);
+            if (control->Focused()) return true;
+        }
+        return false;
+    }
+    // Typed into the control, what it held selected first.
+    static void Type(TWinControl* control, const std::string& text) {
+        TUserInput::Type(control, text);
+    }
+    static void Key(TWinControl* control, int key) { TUserInput::Key(control, key); }
+    // A click near the left end of the control, on its caption's line.
+    static void Click(TControl* control) {
+        TUserInput().Click(control, QPoint(6, control->Height() / 2));
+    }
+
+private:
+    TWinControl* FWindow;
+};
