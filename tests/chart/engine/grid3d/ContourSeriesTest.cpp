@@ -3,6 +3,7 @@
 // clicks answering a level.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -109,6 +110,30 @@ TEST(ContourTracing, SegmentsJoinAndLinesGrowingTogetherMerge) {
     AddLevelSegment(lines, {P{-1, 0}, P{0, 0}});
     EXPECT_EQ(lines[0].Points.front().X, -1);
     EXPECT_EQ(lines[0].Points.size(), 5u);
+}
+
+// Two lines whose ends a new segment joins become one, whichever way each of the three runs: the
+// points in order along it, the shared ones once.
+TEST(ContourTracing, LinesJoinedEndToEndMergeWhicheverWayTheyRun) {
+    for (const bool firstReversed : {false, true})
+        for (const bool secondReversed : {false, true})
+            for (const bool bridgeReversed : {false, true}) {
+                SCOPED_TRACE(std::to_string(firstReversed) + std::to_string(secondReversed) +
+                             std::to_string(bridgeReversed));
+                TLevelSegments lines;
+                AddLevelSegment(lines, firstReversed ? TContourSegment{P{1, 0}, P{0, 0}}
+                                                     : TContourSegment{P{0, 0}, P{1, 0}});
+                AddLevelSegment(lines, secondReversed ? TContourSegment{P{3, 0}, P{2, 0}}
+                                                      : TContourSegment{P{2, 0}, P{3, 0}});
+                ASSERT_EQ(lines.size(), 2u);
+                AddLevelSegment(lines, bridgeReversed ? TContourSegment{P{2, 0}, P{1, 0}}
+                                                      : TContourSegment{P{1, 0}, P{2, 0}});
+                ASSERT_EQ(lines.size(), 1u);
+                std::vector<double> xs;
+                for (const P& q : lines[0].Points) xs.push_back(q.X);
+                if (xs.front() > xs.back()) std::reverse(xs.begin(), xs.end());
+                EXPECT_EQ(xs, (std::vector<double>{0, 1, 2, 3}));
+            }
 }
 
 class ContourSeriesTest : public ::testing::Test {
