@@ -20,6 +20,7 @@
 #include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/LibraryTexts.h"
+#include "chart/foundation/View3DOptions.h"
 #include "platform/classes/Reader.h"
 #include "platform/classes/Writer.h"
 #include "platform/graphics/Bitmap.h"
@@ -369,14 +370,21 @@ TEST_F(ContourSeriesTest, RegisteredOnThe3DPage) {
     GridSeriesUnitShutdown();
 }
 
-// A level answers a click where its line is painted, straight or smoothed, flat or in 3-D.
+// A level answers a click where its line is painted, straight or smoothed, flat or in 3-D
+// (also turned, in perspective).
 TEST(ContourSeriesClickTest, ALevelIsClickedWhereItsLineIsPainted) {
     RegisterTestChartClasses();
-    for (const bool view3D : {false, true})
+    for (const int view : {0, 1, 2})
         for (const bool smooth : {false, true}) {
-            SCOPED_TRACE(std::string(view3D ? "3-D" : "2-D") + (smooth ? ", smoothed" : ""));
+            const bool view3D = view > 0;
+            SCOPED_TRACE(std::string(view == 0   ? "2-D"
+                                     : view == 1 ? "3-D"
+                                                 : "3-D turned") +
+                         (smooth ? ", smoothed" : ""));
             TComponent form(nullptr);
             auto* chart = NewHitsChart(form, 240, 180, view3D);
+            chart->View3DOptions()->SetOrthogonal(view < 2);
+            chart->View3DOptions()->SetPerspective(60);
             auto* contour = new TContourSeries(&form);
             chart->AddSeries(contour);
             // A bump: closed rings around the middle of the grid.
