@@ -41,12 +41,6 @@ void TTeeCanvas3D::SetRotationTerms(double elevation, double rotation, double ti
     FUsesTilt = tilt != 0;
     FUsesPerspective = false;
     FPerspectiveScale = 0;
-    K1 = c2 * s3;
-    K2 = std::max(1e-5, c2 * c3);
-    K3 = std::max(1e-5, s1 * s2 * s3 + c1 * c3);
-    K4 = c3 * s1 * s2 - c1 * s3;
-    K5 = c1 * s2 * s3 - c3 * s1;
-    K6 = c1 * c3 * s2 + s1 * s3;
 }
 
 void TTeeCanvas3D::ComputePerspectiveFactor(const TRect& Rect) {
@@ -114,12 +108,25 @@ void TTeeCanvas3D::UnprojectPoint(int& X, int& Y, int Z) {
         return;
     }
     if (!FProjected3D) return;
-    // Perspective is not undone: hit tests in rotated views are approximate.
+    // The projection read backwards on the plane at depth Z. Untilted, the screen offsets are
+    // a f and b f, with a and b linear in the point's x and y and the perspective factor
+    // f = zoom / D, D linear in x and y as well; so a zoom = A D and b zoom = B D, with A and B
+    // the screen offsets turned back by the tilt, are two linear equations in x and y.
+    const double P = FUsesPerspective ? FPerspectiveScale : 0;
     const double z = Z - FCenterZ;
-    const int x0 = X;
-    const int y0 = Y;
-    X = RoundToInt((i * (x0 - FOriginX) - z * K5 - (y0 - FCenterY) * K1) / K3) + FCenterX;
-    Y = RoundToInt((i * (y0 - FOriginY) - z * K6 - (x0 - FCenterX) * K4) / K2) + FCenterY;
+    const double u = X - FOriginX, v = Y - FOriginY;
+    const double A = c3 * u + s3 * v, B = c3 * v - s3 * u;
+    const double q = P * c1 * c2 * z + 1;
+    const double m11 = FZoomScale * c2 + A * P * c1 * s2, m12 = -A * P * s1;
+    const double m21 = FZoomScale * s1 * s2 + B * P * c1 * s2, m22 = FZoomScale * c1 - B * P * s1;
+    const double r1 = A * q - FZoomScale * s2 * z, r2 = B * q + FZoomScale * s1 * c2 * z;
+    const double det = m11 * m22 - m12 * m21;
+    // A plane seen edge-on has no point under the mouse to give back.
+    if (std::fabs(det) < 1e-9 * FZoomScale * FZoomScale) return;
+    const double x = (r1 * m22 - m12 * r2) / det, y = (m11 * r2 - r1 * m21) / det;
+    if (!(std::fabs(x) < 1e7 && std::fabs(y) < 1e7)) return;
+    X = RoundToInt(x) + FCenterX;
+    Y = RoundToInt(y) + FCenterY;
 }
 
 void TTeeCanvas3D::EnterFlatMode() {

@@ -158,16 +158,13 @@ void TColorGridSeries::DrawMark(int valueIndex, const std::string& text,
 int TColorGridSeries::ValueIndexAt(int x, int y) {
     if (Count() == 0 || !FParentChart) return -1;
     // In 3-D the mouse is taken on the plane the cells are painted on: at their depth, or on
-    // the upright plane across the horizontal or the vertical axis (irregular grids paint
-    // their cells at the series' middle depth).
+    // the upright plane across the horizontal or the vertical axis.
     if (FParentChart->View3D()) {
         TCanvas3D& canvas = *FParentChart->Canvas3D();
         const TRect& r = FParentChart->ChartRect();
-        auto screen = [&](int u, int v) {
-            return IrregularGrid() ? canvas.ProjectPoint(u, v, MidDepth) : OnPlane(canvas, u, v);
-        };
-        const std::array<TPoint, 4> quad{screen(r.Left, r.Top), screen(r.Right, r.Top),
-                                         screen(r.Right, r.Bottom), screen(r.Left, r.Bottom)};
+        const std::array<TPoint, 4> quad{
+            OnPlane(canvas, r.Left, r.Top), OnPlane(canvas, r.Right, r.Top),
+            OnPlane(canvas, r.Right, r.Bottom), OnPlane(canvas, r.Left, r.Bottom)};
         if (!ColorGridPlanePoint(quad, r, x, y)) return -1;
     }
     const double shift = FCenteredPoints ? 0.5 : 0;

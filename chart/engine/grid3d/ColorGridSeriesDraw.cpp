@@ -10,6 +10,7 @@
 #include "chart/engine/series/BlendScope.h"
 #include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ChartPen.h"
+#include "chart/foundation/PointRoutines.h"
 #include "chart/foundation/TeeFilter.h"
 #include "chart/foundation/View3DOptions.h"
 #include "platform/graphics/Bitmap.h"
@@ -113,9 +114,12 @@ void TColorGridSeries::DrawAllValues() {
     const int y0 = ColumnEdgePixel(r.FirstColumn), y1 = ColumnEdgePixel(r.LastColumn + 1);
     const TRect area{std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)};
     {
-        const TBlendScope blend(canvas,
-                                FTransparency > 0 ? canvas.ProjectRect(area, MidDepth) : TRect{},
-                                FTransparency);
+        // The blend covers the cells where they are drawn: on the chosen plane at its position.
+        const std::array<TPoint, 4> corners{
+            OnPlane(canvas, area.Left, area.Top), OnPlane(canvas, area.Right, area.Top),
+            OnPlane(canvas, area.Right, area.Bottom), OnPlane(canvas, area.Left, area.Bottom)};
+        const TBlendScope blend(
+            canvas, FTransparency > 0 ? OuterBoundsOfPoints(corners, 4) : TRect{}, FTransparency);
         if (canvas.IsVectorSurface() || IrregularGrid())
             DrawCellRectangles(canvas, r);
         else
@@ -137,9 +141,20 @@ void TColorGridSeries::DrawCellRectangles(TCanvas3D& canvas, const TCellRange& r
             if (color == clNone) continue;
             canvas.Brush()->SetColor(color);
             const int a = ColumnEdgePixel(column), b = ColumnEdgePixel(column + 1);
-            canvas.DrawRectAtZ(
-                TRect{std::min(left, right), std::min(a, b), std::max(left, right), std::max(a, b)},
-                MidDepth);
+            const TRect cell{std::min(left, right), std::min(a, b), std::max(left, right),
+                             std::max(a, b)};
+            // The cells lie where the picture of cells would (and the grid lines, the frame and
+            // the click test take them): on the chosen plane at its position, not always upright
+            // at the middle depth, which left them apart from their own lines and frame.
+            if (DrawsOnPlane()) {
+                const std::array<TPoint, 4> corners{OnPlane(canvas, cell.Left, cell.Top),
+                                                    OnPlane(canvas, cell.Right, cell.Top),
+                                                    OnPlane(canvas, cell.Right, cell.Bottom),
+                                                    OnPlane(canvas, cell.Left, cell.Bottom)};
+                canvas.DrawPolygon(corners, 3);
+            } else {
+                canvas.DrawRectAtZ(cell, MidDepth + FDrawPosition);
+            }
         }
     }
 }

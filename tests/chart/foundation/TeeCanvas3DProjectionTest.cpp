@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "chart/foundation/TeeCanvas3D.h"
 #include "chart/foundation/View3DOptions.h"
 #include "platform/graphics/Bitmap.h"
@@ -98,6 +100,38 @@ TEST(TeeCanvas3DProjectionTest, UnprojectGivesBackWhatWasProjected) {
             pass.Surface.UnprojectPoint(x, y, p.Z);
             EXPECT_EQ(TPoint(x, y), (TPoint{p.X, p.Y}))
                 << "orthogonal " << view.Orthogonal << " zoom " << view.Zoom;
+        }
+    }
+}
+
+// Turned, tilted and with perspective, the point on a plane of known depth under a screen
+// point is the one projected there (within the pixel the projection rounds to).
+TEST(TeeCanvas3DProjectionTest, UnprojectUndoesTurnTiltAndPerspective) {
+    struct TView {
+        int Rotation, Elevation, Tilt, Perspective, Zoom;
+    };
+    const TView views[] = {{345, 345, 0, 0, 100},  {345, 345, 0, 15, 100}, {320, 340, 0, 60, 100},
+                           {20, 300, 0, 100, 150}, {345, 345, 10, 40, 80}, {0, 0, 0, 100, 100}};
+    for (const TView& view : views) {
+        TPass pass;
+        pass.Options.SetOrthogonal(false);
+        pass.Options.SetRotation(view.Rotation);
+        pass.Options.SetElevation(view.Elevation);
+        pass.Options.SetTilt(view.Tilt);
+        pass.Options.SetPerspective(view.Perspective);
+        pass.Options.SetZoom(view.Zoom);
+        pass.Prepare(true, 80);
+        for (const TPointXYZ& p : {TPointXYZ{37, 250, 0}, TPointXYZ{300, 10, 25},
+                                   TPointXYZ{390, 290, 80}, TPointXYZ{120, 60, 70}}) {
+            const TPoint screen = pass.Surface.ProjectPoint(p.X, p.Y, p.Z);
+            int x = screen.X, y = screen.Y;
+            pass.Surface.UnprojectPoint(x, y, p.Z);
+            EXPECT_LE(std::abs(x - p.X), 1)
+                << view.Rotation << " " << view.Elevation << " " << view.Tilt << " "
+                << view.Perspective << " at " << p.X << "," << p.Y << "," << p.Z;
+            EXPECT_LE(std::abs(y - p.Y), 1)
+                << view.Rotation << " " << view.Elevation << " " << view.Tilt << " "
+                << view.Perspective << " at " << p.X << "," << p.Y << "," << p.Z;
         }
     }
 }

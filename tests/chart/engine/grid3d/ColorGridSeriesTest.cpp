@@ -215,34 +215,114 @@ TEST_F(ColorGridSeriesTest, ClicksFindTheCellUnderTheMouse) {
     }
 }
 
+// A 3-D chart of a 5 x 4 colour grid drawn on the given plane, without grid lines. The map takes
+// a third of each axis. On an upright plane the cells' pixels along one axis become depths: the
+// map is placed where the plane stays on the picture (low on the vertical axis for the vertical
+// plane, high for the horizontal one).
+struct TPlaneGridChart {
+    TPlaneGridChart(TComponent& form, bool orthogonal, TCanvas3DPlane plane)
+        : Chart(NewHitsChart(form, 400, 300, true)), Grid(new TColorGridSeries(&form)) {
+        Chart->View3DOptions()->SetOrthogonal(orthogonal);
+        Chart->AddSeries(Grid);
+        Grid->Pen()->SetVisible(false);
+        Grid->SetDrawPlane3D(plane);
+        for (int z = 0; z < 4; ++z)
+            for (int x = 0; x < 5; ++x) Grid->AddXYZValues(x, x + z, z);
+        Chart->BottomAxis()->SetLimits(0, 15);
+        Chart->LeftAxis()->SetLimits(plane == cpY ? -11 : 0, plane == cpY ? 4 : 15);
+        Chart->BottomAxis()->SetAutomatic(false);
+        Chart->LeftAxis()->SetAutomatic(false);
+    }
+    TChart* Chart;
+    TColorGridSeries* Grid;
+};
+
 // A cell answers a click where it is painted, on whichever plane the map is drawn in 3-D, in an
-// orthogonal and in a turned view.
+// orthogonal and in a turned view, a regular grid and an irregular one alike.
 TEST(ColorGridSeriesClickTest, ACellIsClickedWhereItIsPainted) {
     RegisterTestChartClasses();
     for (const bool orthogonal : {true, false})
+        for (const TCanvas3DPlane plane : {cpZ, cpX, cpY})
+            for (const bool irregular : {false, true}) {
+                SCOPED_TRACE(std::string(orthogonal ? "orthogonal" : "turned") + ", plane " +
+                             std::to_string(int(plane)) + (irregular ? ", irregular" : ""));
+                TComponent form(nullptr);
+                TPlaneGridChart c(form, orthogonal, plane);
+                TChart* chart = c.Chart;
+                TColorGridSeries* grid = c.Grid;
+                grid->SetIrregularGrid(irregular);
+                const THitsAgainstPixels hits = HitsAgainstPixels(*chart, *grid, 400, 300);
+                EXPECT_GT(hits.Painted, 1000);
+                EXPECT_GT(hits.PaintedShare(), 0.95) << hits.PaintedHit << " of " << hits.Painted;
+                EXPECT_LT(hits.UnpaintedHit, hits.Painted / 15);
+            }
+}
+
+}  // namespace
+
+namespace {
+
+// The pixels a colour grid paints in a chart whose axes do not depend on it, as the chart
+// shows them with it, and which of them differ from the chart without it.
+struct TGridPixels {
+    std::string With;
+    std::vector<bool> Painted;
+    int Count = 0;
+};
+
+TGridPixels GridPixels(TChart& chart, TColorGridSeries& grid) {
+    // An empty series keeps the axes shown without the grid, in the same depth row.
+    TTestSeries anchor(nullptr);
+    chart.AddSeries(&anchor);
+    chart.SetZOrderingEnabled(false);
+    grid.SetActive(false);
+    const std::string without = ChartPixelsOf(chart, 400, 300);
+    grid.SetActive(true);
+    TGridPixels out{ChartPixelsOf(chart, 400, 300), std::vector<bool>(400 * 300), 0};
+    chart.RemoveSeries(&anchor);
+    chart.SetZOrderingEnabled(true);
+    for (size_t i = 0; i < out.Painted.size(); ++i) {
+        out.Painted[i] = out.With.compare(i * 3, 3, without, i * 3, 3) != 0;
+        out.Count += out.Painted[i];
+    }
+    return out;
+}
+
+// An irregular grid paints its cells where a regular one paints its picture of cells (on the
+// chosen plane, at its position, with its grid lines and frame); and a see-through grid is
+// see-through on all of them.
+TEST(ColorGridSeriesPixelsTest, CellsLieOnTheChosenPlaneOnEveryPathAndAreSeeThroughThere) {
+    RegisterTestChartClasses();
+    for (const bool orthogonal : {false, true})
         for (const TCanvas3DPlane plane : {cpZ, cpX, cpY}) {
             SCOPED_TRACE(std::string(orthogonal ? "orthogonal" : "turned") + ", plane " +
                          std::to_string(int(plane)));
             TComponent form(nullptr);
-            auto* chart = NewHitsChart(form, 400, 300, true);
-            chart->View3DOptions()->SetOrthogonal(orthogonal);
-            auto* grid = new TColorGridSeries(&form);
-            chart->AddSeries(grid);
-            grid->Pen()->SetVisible(false);
-            grid->SetDrawPlane3D(plane);
-            for (int z = 0; z < 4; ++z)
-                for (int x = 0; x < 5; ++x) grid->AddXYZValues(x, x + z, z);
-            // The map takes a third of each axis. On an upright plane the cells' pixels along
-            // one axis become depths: the map is placed where the plane stays on the picture
-            // (low on the vertical axis for the vertical plane, high for the horizontal one).
-            chart->BottomAxis()->SetLimits(0, 15);
-            chart->LeftAxis()->SetLimits(plane == cpY ? -11 : 0, plane == cpY ? 4 : 15);
-            chart->BottomAxis()->SetAutomatic(false);
-            chart->LeftAxis()->SetAutomatic(false);
-            const THitsAgainstPixels hits = HitsAgainstPixels(*chart, *grid, 400, 300);
-            EXPECT_GT(hits.Painted, 1000);
-            EXPECT_GT(hits.PaintedShare(), 0.95) << hits.PaintedHit << " of " << hits.Painted;
-            EXPECT_LT(hits.UnpaintedHit, hits.Painted / 15);
+            TPlaneGridChart c(form, orthogonal, plane);
+            TChart* chart = c.Chart;
+            TColorGridSeries* grid = c.Grid;
+            if (plane == cpZ) grid->SetDrawPosition(20);
+            for (const bool irregular : {false, true}) {
+                SCOPED_TRACE(irregular ? "irregular" : "regular");
+                grid->SetIrregularGrid(false);
+                const TGridPixels regular = GridPixels(*chart, *grid);
+                grid->SetIrregularGrid(irregular);
+                const TGridPixels opaque = GridPixels(*chart, *grid);
+                ASSERT_GT(regular.Count, 1000);
+                int apart = 0;
+                for (size_t i = 0; i < regular.Painted.size(); ++i)
+                    apart += regular.Painted[i] != opaque.Painted[i];
+                EXPECT_LT(apart, regular.Count / 20) << "of " << regular.Count;
+                // Half see-through: no cell keeps its own colour.
+                grid->SetTransparency(50);
+                const TGridPixels mixed = GridPixels(*chart, *grid);
+                grid->SetTransparency(0);
+                int kept = 0;
+                for (size_t i = 0; i < opaque.Painted.size(); ++i)
+                    kept += opaque.Painted[i] &&
+                            mixed.With.compare(i * 3, 3, opaque.With, i * 3, 3) == 0;
+                EXPECT_LT(kept, opaque.Count / 50) << "of " << opaque.Count;
+            }
         }
 }
 

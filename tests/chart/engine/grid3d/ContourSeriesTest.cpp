@@ -3,6 +3,7 @@
 // clicks answering a level.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -19,6 +20,7 @@
 #include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/LibraryTexts.h"
+#include "chart/foundation/View3DOptions.h"
 #include "platform/classes/Reader.h"
 #include "platform/classes/Writer.h"
 #include "platform/graphics/Bitmap.h"
@@ -109,6 +111,30 @@ TEST(ContourTracing, SegmentsJoinAndLinesGrowingTogetherMerge) {
     AddLevelSegment(lines, {P{-1, 0}, P{0, 0}});
     EXPECT_EQ(lines[0].Points.front().X, -1);
     EXPECT_EQ(lines[0].Points.size(), 5u);
+}
+
+// Two lines whose ends a new segment joins become one, whichever way each of the three runs: the
+// points in order along it, the shared ones once.
+TEST(ContourTracing, LinesJoinedEndToEndMergeWhicheverWayTheyRun) {
+    for (const bool firstReversed : {false, true})
+        for (const bool secondReversed : {false, true})
+            for (const bool bridgeReversed : {false, true}) {
+                SCOPED_TRACE(std::to_string(firstReversed) + std::to_string(secondReversed) +
+                             std::to_string(bridgeReversed));
+                TLevelSegments lines;
+                AddLevelSegment(lines, firstReversed ? TContourSegment{P{1, 0}, P{0, 0}}
+                                                     : TContourSegment{P{0, 0}, P{1, 0}});
+                AddLevelSegment(lines, secondReversed ? TContourSegment{P{3, 0}, P{2, 0}}
+                                                      : TContourSegment{P{2, 0}, P{3, 0}});
+                ASSERT_EQ(lines.size(), 2u);
+                AddLevelSegment(lines, bridgeReversed ? TContourSegment{P{2, 0}, P{1, 0}}
+                                                      : TContourSegment{P{1, 0}, P{2, 0}});
+                ASSERT_EQ(lines.size(), 1u);
+                std::vector<double> xs;
+                for (const P& q : lines[0].Points) xs.push_back(q.X);
+                if (xs.front() > xs.back()) std::reverse(xs.begin(), xs.end());
+                EXPECT_EQ(xs, (std::vector<double>{0, 1, 2, 3}));
+            }
 }
 
 class ContourSeriesTest : public ::testing::Test {
@@ -344,14 +370,21 @@ TEST_F(ContourSeriesTest, RegisteredOnThe3DPage) {
     GridSeriesUnitShutdown();
 }
 
-// A level answers a click where its line is painted, straight or smoothed, flat or in 3-D.
+// A level answers a click where its line is painted, straight or smoothed, flat or in 3-D
+// (also turned, in perspective).
 TEST(ContourSeriesClickTest, ALevelIsClickedWhereItsLineIsPainted) {
     RegisterTestChartClasses();
-    for (const bool view3D : {false, true})
+    for (const int view : {0, 1, 2})
         for (const bool smooth : {false, true}) {
-            SCOPED_TRACE(std::string(view3D ? "3-D" : "2-D") + (smooth ? ", smoothed" : ""));
+            const bool view3D = view > 0;
+            SCOPED_TRACE(std::string(view == 0   ? "2-D"
+                                     : view == 1 ? "3-D"
+                                                 : "3-D turned") +
+                         (smooth ? ", smoothed" : ""));
             TComponent form(nullptr);
             auto* chart = NewHitsChart(form, 240, 180, view3D);
+            chart->View3DOptions()->SetOrthogonal(view < 2);
+            chart->View3DOptions()->SetPerspective(60);
             auto* contour = new TContourSeries(&form);
             chart->AddSeries(contour);
             // A bump: closed rings around the middle of the grid.

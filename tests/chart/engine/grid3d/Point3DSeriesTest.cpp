@@ -13,6 +13,7 @@
 #include "chart/engine/series/SeriesTypes.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/LibraryTexts.h"
+#include "chart/foundation/View3DOptions.h"
 #include "platform/classes/ObjectText.h"
 #include "platform/classes/Reader.h"
 #include "platform/classes/Writer.h"
@@ -195,16 +196,28 @@ TEST_F(Point3DSeriesTest, DrawingBubblesChangesNothingSaved) {
     EXPECT_EQ(b->Pointer()->VertSize(), 4);
 }
 
-// A bubble answers a click anywhere on what it paints, at its own size, in 2-D and 3-D, through
-// the chart's hit test as well; only a little beyond its edge does it stop answering.
+// A bubble answers a click anywhere on what it paints, at its own size, in 2-D and 3-D (also
+// turned, with perspective, far from the view's centre), through the chart's hit test as well;
+// only a little beyond its edge does it stop answering.
 TEST(Bubble3DSeriesClickTest, ABubbleIsClickedWhereverItIsPainted) {
     RegisterTestChartClasses();
-    for (const bool view3D : {false, true}) {
-        SCOPED_TRACE(view3D ? "3-D" : "2-D");
+    struct TView {
+        const char* Name;
+        bool View3D, Orthogonal;
+        double X, Y, Z;  // the bubble's centre
+    };
+    const TView views[] = {{"2-D", false, true, 5, 5, 5},
+                           {"3-D", true, true, 5, 5, 5},
+                           {"turned, perspective", true, false, 5, 5, 5},
+                           {"turned, perspective, near a corner", true, false, 8, 2, 1}};
+    for (const TView& view : views) {
+        SCOPED_TRACE(view.Name);
         TComponent form(nullptr);
         auto* chart = new TChart(&form);
         chart->SetBounds(0, 0, 400, 300);
-        chart->SetView3D(view3D);
+        chart->SetView3D(view.View3D);
+        chart->View3DOptions()->SetOrthogonal(view.Orthogonal);
+        chart->View3DOptions()->SetPerspective(60);
         chart->Legend()->SetVisible(false);
         for (TChartAxis* axis : std::initializer_list<TChartAxis*>{
                  chart->LeftAxis(), chart->BottomAxis(), chart->DepthAxis()}) {
@@ -213,7 +226,7 @@ TEST(Bubble3DSeriesClickTest, ABubbleIsClickedWhereverItIsPainted) {
         }
         auto* bubbles = new TBubble3DSeries(&form);
         chart->AddSeries(bubbles);
-        bubbles->AddBubble(5, 5, 5, 2);
+        bubbles->AddBubble(view.X, view.Y, view.Z, 2);
         const THitsAgainstPixels hits = HitsAgainstPixels(*chart, *bubbles, 400, 300);
         EXPECT_GT(hits.Painted, 2000);
         EXPECT_GT(hits.PaintedShare(), 0.97) << hits.PaintedHit << " of " << hits.Painted;

@@ -13,6 +13,7 @@
 #include "chart/engine/standard/BarSeriesGradient.h"
 #include "chart/engine/standard/HorizBarSeries.h"
 #include "chart/foundation/ChartPen.h"
+#include "chart/foundation/View3DOptions.h"
 #include "tests/chart/engine/ChartStubs.h"
 #include "tests/chart/engine/HitsAgainstPixels.h"
 
@@ -114,6 +115,29 @@ TEST(BarSeriesPixels, ABarIsClickedWhereItIsPainted) {
                     EXPECT_LT(hits.UnpaintedHit, hits.Painted / 8);
                 }
             }
+}
+
+// Turned and seen in perspective, the mouse is taken back onto the bars' front plane exactly: a
+// click still finds a bar where its front is painted, and not far beside it.
+TEST(BarSeriesPixels, ABarIsClickedWhereItIsPaintedInATurnedViewWithPerspective) {
+    struct TView {
+        int Rotation, Elevation, Perspective;
+    };
+    for (const TView view : {TView{345, 345, 60}, TView{320, 340, 100}, TView{25, 330, 80}})
+        for (const bool horizontal : {false, true}) {
+            SCOPED_TRACE(std::to_string(view.Rotation) + " " + std::to_string(view.Elevation) +
+                         " " + std::to_string(view.Perspective) +
+                         (horizontal ? " horizontal" : ""));
+            TBarChart c(horizontal, true);
+            c.Chart->View3DOptions()->SetOrthogonal(false);
+            c.Chart->View3DOptions()->SetRotation(view.Rotation);
+            c.Chart->View3DOptions()->SetElevation(view.Elevation);
+            c.Chart->View3DOptions()->SetPerspective(view.Perspective);
+            const THitsAgainstPixels hits = HitsAgainstPixels(*c.Chart, *c.Bars, 240, 160);
+            EXPECT_GT(hits.Painted, 1000);
+            EXPECT_GT(hits.PaintedShare(), 0.75) << hits.PaintedHit << " of " << hits.Painted;
+            EXPECT_LT(hits.UnpaintedHit, hits.Painted / 8) << hits.UnpaintedHit;
+        }
 }
 
 }  // namespace

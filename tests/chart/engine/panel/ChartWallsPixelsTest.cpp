@@ -1,0 +1,214 @@
+// The walls as the user sees them in 3-D: each in its colour where it stands (plane or slab, at
+// its depth), the sides of a slab darker with Dark3D and not without, a see-through wall mixed
+// with what lies under it, and a wall hidden by AutoHide where it would cover the series; in an
+// orthogonal view and in views turned to either side with perspective.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "chart/engine/legend/ChartLegend.h"
+#include "chart/engine/panel/Chart.h"
+#include "chart/engine/panel/ChartWalls.h"
+#include "chart/foundation/Canvas3D.h"
+#include "chart/foundation/View3DOptions.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Canvas.h"
+#include "tests/chart/engine/ChartStubs.h"
+
+namespace {
+
+struct TWallsView {
+    const char* Name;
+    bool Orthogonal;
+    int Rotation, Elevation, Perspective;
+};
+
+constexpr TWallsView WallsViews[] = {{"orthogonal", true, 0, 0, 0},
+                                     {"turned left", false, 345, 345, 15},
+                                     {"turned right", false, 20, 340, 30}};
+
+// A 400 x 300 chart with an empty series (so that it has axes and walls), deep enough for the
+// side walls to show, each wall in a colour of its own.
+struct TWallsChart {
+    explicit TWallsChart(const TWallsView& view) {
+        RegisterTestChartClasses();
+        Chart->SetBounds(0, 0, 400, 300);
+        Chart->SetView3D(true);
+        Chart->Legend()->SetVisible(false);
+        Chart->AddSeries(new TTestSeries(&Form));
+        Chart->View3DOptions()->SetOrthogonal(view.Orthogonal);
+        Chart->View3DOptions()->SetRotation(view.Rotation);
+        Chart->View3DOptions()->SetElevation(view.Elevation);
+        Chart->View3DOptions()->SetPerspective(view.Perspective);
+        Chart->SetChart3DPercent(40);
+        TChartWalls& walls = *Chart->Walls();
+        walls.Back()->SetTransparent(false);
+        walls.Back()->SetColor(clRed);
+        walls.Left()->SetColor(clLime);
+        walls.Bottom()->SetColor(clBlue);
+        walls.Right()->SetVisible(true);
+        walls.Right()->SetColor(clYellow);
+    }
+    std::vector<TChartWall*> Walls() const {
+        TChartWalls& w = *Chart->Walls();
+        return {w.Back(), w.Left(), w.Bottom(), w.Right()};
+    }
+    void Draw() { Chart->Draw(Target.Canvas(), TRect{0, 0, 400, 300}); }
+    // The colour painted where the chart point (x, y, depth z) shows.
+    TColor At(int x, int y, int z) {
+        const TPoint p = Chart->Canvas3D()->ProjectPoint(x, y, z);
+        return Target.Canvas()->Pixel(p.X, p.Y);
+    }
+
+    TComponent Form{nullptr};
+    TChart* Chart = new TChart(&Form);
+    TBitmap Target{400, 300};
+};
+
+// A face of a wall: the point where it shows, and the wall's colour.
+struct TFace {
+    std::string Name;
+    TPointXYZ Point;
+    TColor Color;
+};
+
+// The faces of the walls as planes (Size 0), in the order of TWallsChart::Walls: the back wall at
+// the chart's depth, the left wall at the chart's left edge, the floor at its bottom and the right
+// wall at its right edge, each halfway in depth.
+std::vector<TFace> PlaneFaces(TChart& chart) {
+    const TRect r = chart.ChartRect();
+    const int depth = chart.Width3D();
+    const int x = r.Left + (r.Right - r.Left) * 3 / 10, y = r.Top + (r.Bottom - r.Top) * 3 / 10;
+    return {{"back", {x, y, depth}, clRed},
+            {"left", {r.Left, y, depth / 2}, clLime},
+            {"bottom", {x, r.Bottom, depth / 2}, clBlue},
+            {"right", {r.Right, y, depth / 2}, clYellow}};
+}
+
+// The faces of slabs `size` thick: the fronts (nearest the viewer at depth 0, the back wall's at
+// the chart's depth), and the sides (the back wall's top, the left wall's top, the right wall's
+// face seen, the floor's top).
+std::vector<TFace> SlabFaces(TChart& chart, int size, bool sides) {
+    const TRect r = chart.ChartRect();
+    const int depth = chart.Width3D();
+    const int x = r.Left + (r.Right - r.Left) * 3 / 10, y = r.Top + (r.Bottom - r.Top) * 3 / 10;
+    if (!sides)
+        return {{"back front", {x, y, depth}, clRed},
+                {"left front", {r.Left - size / 2, y, 0}, clLime},
+                {"right front", {r.Right + size / 2, y, 0}, clYellow},
+                {"bottom front", {x, r.Bottom + size / 2, 0}, clBlue}};
+    return {{"back top", {x, r.Top, depth + size / 2}, clRed},
+            {"left top", {r.Left - size / 2, r.Top, depth / 2}, clLime},
+            // The right wall's outer face when it faces the viewer, else its inner one.
+            {"right side",
+             {chart.Walls()->RightWallFacesViewer() ? r.Right + size : r.Right, y, depth / 2},
+             clYellow},
+            {"bottom top", {x, r.Bottom, depth / 2}, clBlue}};
+}
+
+// The same hue, darker: every channel scaled by one factor below 1.
+bool DarkerShadeOf(TColor shade, TColor color) {
+    bool darker = false;
+    for (int shift : {0, 8, 16}) {
+        const int s = int(shade >> shift) & 0xFF, c = int(color >> shift) & 0xFF;
+        if (c == 0 && s != 0) return false;
+        if (s > c) return false;
+        darker = darker || s < c;
+    }
+    return darker;
+}
+
+TEST(ChartWallsPixels, EachWallInItsColourWhereItStands) {
+    for (const TWallsView& view : WallsViews) {
+        SCOPED_TRACE(view.Name);
+        TWallsChart c(view);
+        c.Draw();
+        for (const TFace& face : PlaneFaces(*c.Chart)) {
+            EXPECT_EQ(c.At(face.Point.X, face.Point.Y, face.Point.Z), face.Color) << face.Name;
+        }
+    }
+}
+
+TEST(ChartWallsPixels, SlabsShowTheirFrontsInTheirColourAndTheirSidesDarkerWithDark3D) {
+    for (const TWallsView& view : WallsViews)
+        for (const bool dark : {true, false}) {
+            SCOPED_TRACE(std::string(view.Name) + (dark ? ", dark sides" : ", plain sides"));
+            TWallsChart c(view);
+            for (TChartWall* wall : c.Walls()) {
+                wall->SetSize(8);
+                wall->SetDark3D(dark);
+            }
+            c.Draw();
+            for (const TFace& face : SlabFaces(*c.Chart, 8, false)) {
+                EXPECT_EQ(c.At(face.Point.X, face.Point.Y, face.Point.Z), face.Color) << face.Name;
+            }
+            for (const TFace& face : SlabFaces(*c.Chart, 8, true)) {
+                const TColor seen = c.At(face.Point.X, face.Point.Y, face.Point.Z);
+                if (dark) {
+                    EXPECT_TRUE(DarkerShadeOf(seen, face.Color))
+                        << face.Name << " " << std::hex << seen;
+                } else {
+                    EXPECT_EQ(seen, face.Color) << face.Name;
+                }
+            }
+        }
+}
+
+// Each wall in turn see-through by half: where it stands, half its colour and half of what the
+// chart shows there without it.
+TEST(ChartWallsPixels, ASeeThroughWallIsMixedWithWhatLiesUnderIt) {
+    for (const TWallsView& view : WallsViews) {
+        TWallsChart c(view);
+        const std::vector<TChartWall*> walls = c.Walls();
+        for (size_t i = 0; i < walls.size(); ++i) {
+            c.Draw();
+            const TFace face = PlaneFaces(*c.Chart)[i];
+            SCOPED_TRACE(std::string(view.Name) + ", " + face.Name);
+            const TPointXYZ& p = face.Point;
+            walls[i]->SetVisible(false);
+            c.Draw();
+            const TColor under = c.At(p.X, p.Y, p.Z);
+            walls[i]->SetVisible(true);
+            walls[i]->SetTransparency(50);
+            c.Draw();
+            const TColor mixed = c.At(p.X, p.Y, p.Z);
+            walls[i]->SetTransparency(0);
+            ASSERT_NE(under, face.Color);
+            for (int shift : {0, 8, 16}) {
+                const int m = int(mixed >> shift) & 0xFF, u = int(under >> shift) & 0xFF,
+                          w = int(face.Color >> shift) & 0xFF;
+                EXPECT_NEAR(m, (u + w) / 2, 2) << std::hex << mixed << " over " << under;
+            }
+        }
+    }
+}
+
+// A side wall between the viewer and the series is drawn over them; AutoHide leaves it out.
+TEST(ChartWallsPixels, AutoHideLeavesOutTheSideWallFacingTheViewer) {
+    for (const TWallsView& view : WallsViews) {
+        SCOPED_TRACE(view.Name);
+        TWallsChart c(view);
+        c.Draw();
+        TChartWalls& walls = *c.Chart->Walls();
+        const bool rightFaces = walls.RightWallFacesViewer();
+        const bool leftFaces = walls.LeftWallFacesViewer();
+        ASSERT_NE(rightFaces, leftFaces);
+        walls.Left()->SetAutoHide(true);
+        walls.Right()->SetAutoHide(true);
+        c.Draw();
+        const std::vector<TFace> faces = PlaneFaces(*c.Chart);
+        for (const TFace& face : faces) {
+            const bool hidden =
+                (face.Name == "right" && rightFaces) || (face.Name == "left" && leftFaces);
+            const TColor seen = c.At(face.Point.X, face.Point.Y, face.Point.Z);
+            if (hidden) {
+                EXPECT_NE(seen, face.Color) << face.Name;
+            } else {
+                EXPECT_EQ(seen, face.Color) << face.Name;
+            }
+        }
+    }
+}
+
+}  // namespace
