@@ -9,6 +9,7 @@
 #include <limits>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "chart/engine/axes/AxisTitle.h"
 #include "chart/engine/axes/ChartAxis.h"
@@ -215,6 +216,33 @@ TEST_F(CircularGaugeTest, TicksAndLabelsFollowTheRange) {
     EXPECT_EQ(Canvas->RotatedTexts.front().Text, "50");
     // Rotated by 90 - F, F the screen angle (the start angle less 90).
     EXPECT_DOUBLE_EQ(Canvas->RotatedTexts.front().Angle, 90 - (30 - 90));
+}
+
+// A dial turned a whole turn is the same dial: its upright labels, inside or outside the scale,
+// stand where those of the dial not turned stand.
+TEST_F(CircularGaugeTest, UprightLabelsOfADialTurnedAWholeTurnStandInTheSamePlaces) {
+    auto* dial = Add<TCircularGauge>();
+    dial->SetRotateLabels(false);
+    auto labels = [&] {
+        std::vector<std::vector<int>> at;
+        for (const TCanvas3DCall& c : CallsOf("Text"))
+            if (!c.Text.empty() && c.Text.find_first_not_of("0123456789") == std::string::npos)
+                at.push_back(c.Args);
+        return at;
+    };
+    for (bool inside : {true, false}) {
+        SCOPED_TRACE(inside ? "inside" : "outside");
+        dial->SetLabelsInside(inside);
+        dial->SetRotationAngle(0);
+        Draw();
+        const std::vector<std::vector<int>> unturned = labels();
+        ASSERT_EQ(unturned.size(), 11u);
+        for (double turn : {360.0, -360.0}) {
+            dial->SetRotationAngle(turn);
+            Draw();
+            EXPECT_EQ(labels(), unturned) << turn;
+        }
+    }
 }
 
 TEST_F(CircularGaugeTest, HandOfDistanceHundredIsOnePixelLong) {
