@@ -1,5 +1,6 @@
 #include "chart/series/gauge/GaugeSeriesEditor.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 #include "chart/editors/dialogs/FontEditor.h"
@@ -127,7 +128,11 @@ void TGaugeSeriesEditor::BindSeries() {
     BindUpDownEdit(
         *this, {SEValue, UDValue}, series,
         [](const S& s) { return s.Count() > 0 ? RoundToInt(s.YValues()[0]) : 0; },
-        [](S& s, int value) { s.SetValue(value); }, WhileShowing);
+        [this](S& s, int value) {
+            s.SetValue(value);
+            FKeptValue = s.Value();
+        },
+        WhileShowing);
     BindComboBox(*this, CBHandStyle, series, &S::HandStyle, &S::SetHandStyle);
     BindCheckBox(*this, CBFullRepaint, series, &S::FullRepaint, &S::SetFullRepaint);
     BindCheckBox(*this, CBInside, series, &S::LabelsInside, &S::SetLabelsInside);
@@ -135,6 +140,7 @@ void TGaugeSeriesEditor::BindSeries() {
         *this, {SEMinimum, UDMinimum}, series, [](const S& s) { return RoundToInt(s.Minimum()); },
         [this](S& s, int value) {
             s.SetMinimum(value);
+            KeepValueWithinRange(s);
             LimitRange(value, UDMaximum->Position());
         },
         WhileShowing);
@@ -142,6 +148,7 @@ void TGaugeSeriesEditor::BindSeries() {
         *this, {SEMaximum, UDMaximum}, series, [](const S& s) { return RoundToInt(s.Maximum()); },
         [this](S& s, int value) {
             s.SetMaximum(value);
+            KeepValueWithinRange(s);
             LimitRange(UDMinimum->Position(), value);
         },
         WhileShowing);
@@ -180,6 +187,16 @@ void TGaugeSeriesEditor::ConnectHandlers() {
     };
 }
 
+void TGaugeSeriesEditor::KeepValueWithinRange(TGaugeSeries& series) {
+    // A limit is typed digit by digit: on the way to a maximum of 80 the series is given 8, which
+    // pulls its value down to 8. The value the user gave (or the form opened on) is brought
+    // within the limits now shown instead, so that the value ends as one setting of the limit
+    // typed would leave it.
+    if (series.Minimum() > series.Maximum()) return;
+    const double kept = std::clamp(FKeptValue, series.Minimum(), series.Maximum());
+    if (series.Value() != kept) series.SetValue(kept);
+}
+
 TChartAxis* TGaugeSeriesEditor::Axis() const { return FSeries ? FSeries->ScaleAxis() : nullptr; }
 
 void TGaugeSeriesEditor::LimitRange(int minimum, int maximum) {
@@ -201,6 +218,7 @@ void TGaugeSeriesEditor::DoShow() {
 
 void TGaugeSeriesEditor::LoadSeries() {
     auto loading = LoadGuard();
+    FKeptValue = FSeries->Count() > 0 ? FSeries->YValues()[0] : 0;
     // The full range first, so that neither end is held by the other's old limit.
     UDMinimum->SetMax(32767);
     UDMaximum->SetMin(-32767);

@@ -81,7 +81,11 @@ private:
     TChartAxis* Axis() const;
     // Neither end of the range can be stepped past the other.
     void LimitRange(int minimum, int maximum);
+    // After a limit changed: the value the user gave, within the range.
+    void KeepValueWithinRange(TGaugeSeries& series);
 
     TGaugeSeries* FSeries = nullptr;
     TCircledSeriesEditor* FCircledEditor = nullptr;
+    // The value as the form opened on it or the user last set it.
+    double FKeptValue = 0;
 };
