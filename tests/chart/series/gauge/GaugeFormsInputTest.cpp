@@ -15,6 +15,7 @@
 #include "chart/engine/axes/AxisTitle.h"
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/panel/ColorPalettes.h"
+#include "chart/foundation/TeeShape.h"
 #include "chart/series/gauge/CircularGauge.h"
 #include "chart/series/gauge/CircularGaugeEditor.h"
 #include "chart/series/gauge/FramedBorder.h"
@@ -159,6 +160,18 @@ TEST_F(GaugeFormsInputTest, TheGaugeFormFollowsKeysAndClicks) {
         EXPECT_NE(PixelAt(picture, band.Left + 1, (band.Top + band.Bottom) / 2), library[0]);
     }
 
+    // The face's own page: made transparent, the face is not filled.
+    form->PageControl1->SetActivePage(form->TabBack);
+    QCheckBox* faceTransparent = nullptr;
+    for (QCheckBox* box : form->TabBack->Widget()->findChildren<QCheckBox*>())
+        if (box->text().remove('&') == "Transparent") faceTransparent = box;
+    ASSERT_NE(faceTransparent, nullptr);
+    const std::vector<TColor> filled = Drawn(trip);
+    QTest::mouseClick(faceTransparent, Qt::LeftButton, {},
+                      QPoint(6, faceTransparent->height() / 2));
+    EXPECT_TRUE(gauge->Face()->Transparent());
+    EXPECT_NE(Drawn(trip), filled);
+
     TNumericGaugeEditor* again = Reopen<TNumericGaugeEditor>(trip, opened);
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->EValue->Text(), "4");
@@ -166,6 +179,11 @@ TEST_F(GaugeFormsInputTest, TheGaugeFormFollowsKeysAndClicks) {
     EXPECT_EQ(again->RGDigitalFont->ItemIndex(), int(dfCustom));
     EXPECT_TRUE(again->CBFrameVisible->Checked());
     EXPECT_EQ(again->EFrameWidth->Text(), "21");
+    again->PageControl1->SetActivePage(again->TabBack);
+    bool transparentShown = false;
+    for (QCheckBox* box : again->TabBack->Widget()->findChildren<QCheckBox*>())
+        transparentShown |= box->text().remove('&') == "Transparent" && box->isChecked();
+    EXPECT_TRUE(transparentShown);
     ExpectReadBackDrawsTheSame(trip);
 }
 
