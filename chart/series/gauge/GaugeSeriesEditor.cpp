@@ -130,7 +130,7 @@ void TGaugeSeriesEditor::BindSeries() {
         [](const S& s) { return s.Count() > 0 ? RoundToInt(s.YValues()[0]) : 0; },
         [this](S& s, int value) {
             s.SetValue(value);
-            FKeptValue = s.Value();
+            FKeptValue = FLeftValue = s.Value();
         },
         WhileShowing);
     BindComboBox(*this, CBHandStyle, series, &S::HandStyle, &S::SetHandStyle);
@@ -139,6 +139,7 @@ void TGaugeSeriesEditor::BindSeries() {
     BindUpDownEdit(
         *this, {SEMinimum, UDMinimum}, series, [](const S& s) { return RoundToInt(s.Minimum()); },
         [this](S& s, int value) {
+            NoteValueBeforeLimit(s);
             s.SetMinimum(value);
             KeepValueWithinRange(s);
             LimitRange(value, UDMaximum->Position());
@@ -147,6 +148,7 @@ void TGaugeSeriesEditor::BindSeries() {
     BindUpDownEdit(
         *this, {SEMaximum, UDMaximum}, series, [](const S& s) { return RoundToInt(s.Maximum()); },
         [this](S& s, int value) {
+            NoteValueBeforeLimit(s);
             s.SetMaximum(value);
             KeepValueWithinRange(s);
             LimitRange(UDMinimum->Position(), value);
@@ -187,14 +189,21 @@ void TGaugeSeriesEditor::ConnectHandlers() {
     };
 }
 
+void TGaugeSeriesEditor::NoteValueBeforeLimit(TGaugeSeries& series) {
+    // A value set elsewhere since (a gauge fed while its form is open) is the one to keep.
+    if (series.Value() != FLeftValue) FKeptValue = series.Value();
+}
+
 void TGaugeSeriesEditor::KeepValueWithinRange(TGaugeSeries& series) {
     // A limit is typed digit by digit: on the way to a maximum of 80 the series is given 8, which
     // pulls its value down to 8. The value the user gave (or the form opened on) is brought
     // within the limits now shown instead, so that the value ends as one setting of the limit
     // typed would leave it.
-    if (series.Minimum() > series.Maximum()) return;
-    const double kept = std::clamp(FKeptValue, series.Minimum(), series.Maximum());
-    if (series.Value() != kept) series.SetValue(kept);
+    if (series.Minimum() <= series.Maximum()) {
+        const double kept = std::clamp(FKeptValue, series.Minimum(), series.Maximum());
+        if (series.Value() != kept) series.SetValue(kept);
+    }
+    FLeftValue = series.Value();
 }
 
 TChartAxis* TGaugeSeriesEditor::Axis() const { return FSeries ? FSeries->ScaleAxis() : nullptr; }
@@ -218,7 +227,7 @@ void TGaugeSeriesEditor::DoShow() {
 
 void TGaugeSeriesEditor::LoadSeries() {
     auto loading = LoadGuard();
-    FKeptValue = FSeries->Count() > 0 ? FSeries->YValues()[0] : 0;
+    FKeptValue = FLeftValue = FSeries->Count() > 0 ? FSeries->YValues()[0] : 0;
     // The full range first, so that neither end is held by the other's old limit.
     UDMinimum->SetMax(32767);
     UDMaximum->SetMin(-32767);

@@ -474,6 +474,10 @@ TEST_F(GaugeSeriesTest, TheFormFollowsKeysAndClicks) {
     EXPECT_EQ(gauge->Value(), 64);
     TUserInput::Type(form->SEMinimum, "-20");
     EXPECT_EQ(gauge->Minimum(), -20);
+    // A value the program sets while the form is open is the one the limits keep next.
+    gauge->SetValue(12);
+    TUserInput::Type(form->SEMaximum, "70");
+    EXPECT_EQ(gauge->Value(), 12);
     const int minorCount = axis.MinorTickCount();
     clickUp(form->UDMinorCount);
     EXPECT_EQ(axis.MinorTickCount(), minorCount + 1);
@@ -490,14 +494,14 @@ TEST_F(GaugeSeriesTest, TheFormFollowsKeysAndClicks) {
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->SETotalAngle->Text(), "180");
     EXPECT_EQ(form->SEDistance->Text(), "-12");
-    EXPECT_EQ(form->SEValue->Text(), "64");
+    EXPECT_EQ(form->SEValue->Text(), "12");
     EXPECT_EQ(form->CBHandStyle->ItemIndex(), int(hsTriangle));
     EXPECT_EQ(form->CBFullRepaint->Checked(), !fullRepaint);
     EXPECT_EQ(form->EFormat->Text(), "0.0");
     EXPECT_EQ(form->SEIncrement->Text(), "20");
     EXPECT_FALSE(form->CBInside->Checked());
     EXPECT_TRUE(form->CBShowLabels->Checked());
-    EXPECT_EQ(form->SEMaximum->Text(), "80");
+    EXPECT_EQ(form->SEMaximum->Text(), "70");
     EXPECT_EQ(form->SEMinimum->Text(), "-20");
     EXPECT_EQ(form->SEMinorCount->Text(), std::to_string(minorCount + 1));
     EXPECT_EQ(form->SETickLength->Text(), "9");
