@@ -245,6 +245,24 @@ TEST_F(CircularGaugeTest, UprightLabelsOfADialTurnedAWholeTurnStandInTheSamePlac
     }
 }
 
+// A label the chart's label event makes empty is not drawn, and the labels after it keep their
+// own place in the count the event is told.
+TEST_F(CircularGaugeTest, AnEmptiedLabelIsSkippedButCounted) {
+    Add<TCircularGauge>();
+    std::vector<int> told;
+    Chart->OnGetAxisLabel = [&](TChartAxis&, TChartSeries* series, int index, std::string& text) {
+        if (series) return;
+        told.push_back(index);
+        if (index % 2 == 1) text.clear();
+    };
+    Draw();
+    Chart->OnGetAxisLabel = nullptr;
+    EXPECT_EQ(told, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    std::vector<std::string> drawn;
+    for (const auto& text : Canvas->RotatedTexts) drawn.push_back(text.Text);
+    EXPECT_EQ(drawn, (std::vector<std::string>{"0", "20", "40", "60", "80", "100"}));
+}
+
 TEST_F(CircularGaugeTest, HandOfDistanceHundredIsOnePixelLong) {
     auto* dial = Add<TCircularGauge>();
     Draw();
