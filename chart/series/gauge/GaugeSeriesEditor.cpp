@@ -220,9 +220,15 @@ void TGaugeSeriesEditor::LimitRange(int minimum, int maximum) {
 
 void TGaugeSeriesEditor::DoShow() {
     FSeries = dynamic_cast<TGaugeSeries*>(TagObject());
+    WatchEdited(FSeries);
     if (FSeries) LoadSeries();
     LoadingDone();
     TEditorForm::DoShow();
+}
+
+void TGaugeSeriesEditor::EditedFreed() {
+    FSeries = nullptr;
+    PageControl1->SetEnabled(false);
 }
 
 void TGaugeSeriesEditor::LoadSeries() {
