@@ -378,4 +378,43 @@ TEST_F(EditorSeriesListTest, ASeriesDroppedOnAGroupMovesIntoIt) {
     });
 }
 
+// The groups chosen with the mouse and the arrow keys, and their checks clicked: the list shows
+// the chosen group's series, and the check switches them.
+TEST_F(EditorSeriesListTest, GroupsFollowTheMouseAndTheArrowKeys) {
+    ce->Options.Include(ceGroups);
+    ce->Options.Include(ceGroupAll);
+    chart->SeriesList().AddGroup("Hot");
+    chart->SeriesList().AddGroup("Cold");
+    chart->SeriesGroups()->GetGroup(0)->Add(chart->GetSeries(1));
+    Edit([&](TChartEditForm& f) {
+        auto* view = static_cast<QListWidget*>(f.Groups->Widget());
+        auto click = [&](int row, int x) {
+            const QRect r = view->visualItemRect(view->item(row));
+            TUserInput().Click(f.Groups,
+                               view->viewport()->mapTo(view, QPoint(r.left() + x, r.center().y())));
+        };
+        const int onText = 40, onBox = 8;
+        click(1, onText);
+        EXPECT_EQ(Rows(f.LBSeries), "Series2 ");
+        EXPECT_TRUE(f.BDeleteGroup->Enabled());
+        click(1, onBox);
+        EXPECT_EQ(GroupRows(f.Groups), "(all)- Hot- Cold+ ");
+        EXPECT_FALSE(chart->GetSeries(1)->Active());
+        click(0, onBox);
+        EXPECT_EQ(GroupRows(f.Groups), "(all)+ Hot+ Cold+ ");
+        EXPECT_EQ(Rows(f.LBSeries), "Series1 Series2 ");
+        EXPECT_FALSE(f.BDeleteGroup->Enabled());
+
+        click(2, onText);
+        EXPECT_EQ(Rows(f.LBSeries), "");
+        TUserInput::Key(f.Groups, Qt::Key_Up);
+        EXPECT_EQ(f.Groups->ItemIndex(), 1);
+        EXPECT_EQ(Rows(f.LBSeries), "Series2 ");
+        EXPECT_TRUE(f.BRenameGroup->Enabled());
+        TUserInput::Key(f.Groups, Qt::Key_Up);
+        EXPECT_EQ(Rows(f.LBSeries), "Series1 Series2 ");
+        EXPECT_FALSE(f.BRenameGroup->Enabled());
+    });
+}
+
 }  // namespace
