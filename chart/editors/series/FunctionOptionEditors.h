@@ -74,5 +74,6 @@ public:
     TUpDown* UpDown1;
 
     void LoadFunction() override;
+    void LoadNewFunction(TClass functionClass) override;
     void ApplyFunction() override;
 };
