@@ -267,6 +267,11 @@ void TTeeExportForm::DoShow() {
     TForm::DoShow();
 }
 
+void TTeeExportForm::ShowingChanged() {
+    TForm::ShowingChanged();
+    if (Parent()) Parent()->UpdateControlState();
+}
+
 void TTeeExportForm::FormShow() {
     RGText->SetItemIndex(fmtText);
     if (auto* panel = dynamic_cast<TCustomTeePanel*>(TagObject())) FPanel = panel;

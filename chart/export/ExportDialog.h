@@ -97,6 +97,8 @@ public:
 
 protected:
     void DoShow() override;
+    // Coming into view or leaving it, the page has its host lay its children out again.
+    void ShowingChanged() override;
 
 private:
     void BuildPictureTab();
