@@ -104,6 +104,14 @@ struct EditorSeriesListTest : ::testing::Test {
         }
         return out;
     }
+    // The groups shown with their "(all)" row: "Hot" holds the second series, "Cold" none.
+    void ShowHotAndColdGroups() {
+        ce->Options.Include(ceGroups);
+        ce->Options.Include(ceGroupAll);
+        chart->SeriesList().AddGroup("Hot");
+        chart->SeriesList().AddGroup("Cold");
+        chart->SeriesGroups()->GetGroup(0)->Add(chart->GetSeries(1));
+    }
     static void SelectRow(TChartListBox* list, int row) {
         auto* view = static_cast<QListWidget*>(list->Widget());
         const QRect r = view->visualItemRect(view->item(row));
@@ -329,11 +337,7 @@ TEST_F(EditorSeriesListTest, GroupsAreAddedRenamedCheckedAndDeleted) {
 }
 
 TEST_F(EditorSeriesListTest, ASeriesDroppedOnAGroupMovesIntoIt) {
-    ce->Options.Include(ceGroups);
-    ce->Options.Include(ceGroupAll);
-    chart->SeriesList().AddGroup("Hot");
-    chart->SeriesList().AddGroup("Cold");
-    chart->SeriesGroups()->GetGroup(0)->Add(chart->GetSeries(1));
+    ShowHotAndColdGroups();
     Edit([&](TChartEditForm& f) {
         QWindow* window = f.Widget()->windowHandle();
         ASSERT_NE(window, nullptr);
@@ -381,11 +385,7 @@ TEST_F(EditorSeriesListTest, ASeriesDroppedOnAGroupMovesIntoIt) {
 // The groups chosen with the mouse and the arrow keys, and their checks clicked: the list shows
 // the chosen group's series, and the check switches them.
 TEST_F(EditorSeriesListTest, GroupsFollowTheMouseAndTheArrowKeys) {
-    ce->Options.Include(ceGroups);
-    ce->Options.Include(ceGroupAll);
-    chart->SeriesList().AddGroup("Hot");
-    chart->SeriesList().AddGroup("Cold");
-    chart->SeriesGroups()->GetGroup(0)->Add(chart->GetSeries(1));
+    ShowHotAndColdGroups();
     Edit([&](TChartEditForm& f) {
         auto* view = static_cast<QListWidget*>(f.Groups->Widget());
         auto click = [&](int row, int x) {
