@@ -437,6 +437,10 @@ TEST_F(EditorShellTest, TreeNodesAnswerTheUsersClicksAndKeys) {
         ASSERT_EQ(chart->SeriesCount(), 2);  // only the series chosen last
         EXPECT_EQ(chart->GetSeries(1)->Name(), "Series3");
         EXPECT_EQ(f.SeriesNode()->Count(), 2);
+        // A series renamed with the Title button: its node takes the new text.
+        dialogs.InputAnswers = {std::string("Radiance")};
+        Click(f.BRenameSeries);
+        EXPECT_EQ(f.SeriesNode()->Item(f.LBSeries->ItemIndex())->Text(), "Radiance");
         clickNode("Bottom Axis");
         auto* axisPage = dynamic_cast<TFormTeeAxis*>(f.SubPageForm(cetAxis));
         ASSERT_NE(axisPage, nullptr);
