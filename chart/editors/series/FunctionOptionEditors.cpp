@@ -25,23 +25,7 @@
 
 namespace {
 enum { styleAll, styleNumPoints, styleRange };
-
-// Shown before its function exists, a form shows what a new function of the chosen class has:
-// applying it untouched then stores the class's own settings, not the blank or unticked
-// controls of a form that was never loaded.
-void LoadFromNewFunction(TBaseFunctionEditor& editor, TClass functionClass) {
-    struct TSample {
-        TBaseFunctionEditor& Editor;
-        TTeeFunction* Function;
-        ~TSample() {
-            Editor.IFunction = nullptr;
-            TObject::Free(Function);
-        }
-    } sample{editor, CreateAs<TTeeFunction>(functionClass, nullptr)};
-    editor.IFunction = sample.Function;
-    editor.LoadFunction();
 }
-}  // namespace
 
 // --- Period.
 
@@ -73,10 +57,6 @@ void TTeeFunctionEditor::OfferStyles(bool moving) {
         styles.Delete(styleRange);
     else if (!moving && styles.Count() == styleRange)
         styles.Add("Every range");
-}
-
-void TTeeFunctionEditor::LoadNewFunction(TClass functionClass) {
-    LoadFromNewFunction(*this, functionClass);
 }
 
 void TTeeFunctionEditor::LoadFunction() {
@@ -209,10 +189,6 @@ void TSmoothFuncEditor::LoadFunction() {
     if (!smoothing) return;
     CBInterp->SetChecked(smoothing->Interpolate());
     UpDown1->SetPosition(smoothing->Factor());
-}
-
-void TSmoothFuncEditor::LoadNewFunction(TClass functionClass) {
-    LoadFromNewFunction(*this, functionClass);
 }
 
 void TSmoothFuncEditor::ApplyFunction() {

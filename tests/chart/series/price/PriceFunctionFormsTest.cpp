@@ -339,6 +339,40 @@ TEST_F(PriceFunctionFormsTest, VolumeIndicatorsMadeOnTheSourcePage) {
     }
 }
 
+// A function chosen on the source page shows, before it is made, its kind's own settings; Apply
+// clicked on the untouched form stores them.
+TEST_F(PriceFunctionFormsTest, ANewFunctionAppliedUntouchedKeepsItsKindsSettings) {
+    const TClass functionClasses[] = {
+        &TMovingAverageFunction::StaticClass(), &TExpAverageFunction::StaticClass(),
+        &TCCIFunction::StaticClass(), &TADXFunction::StaticClass(), &TMACDFunction::StaticClass()};
+    for (TClass functionClass : functionClasses) {
+        SCOPED_TRACE(functionClass->ClassName());
+        TPriceScene scene;
+        scene.Prices->FillSampleValues(40);
+        TForm window(nullptr);
+        window.SetBounds(0, 0, 500, 400);
+        auto* page = new TTeeFuncEditor(&window);
+        page->SetParent(&window);
+        page->SetBounds(0, 0, 460, 300);
+        page->SetTagObject(scene.Result);
+        window.Show();
+        page->Show();
+        ASSERT_TRUE(SelectFunctionClass(*page->CBSources, functionClass));
+        page->CBSourcesChange();
+        ASSERT_NE(page->OptionsEditor(), nullptr);
+        page->PageControl1->SetActivePage(page->TabOptions);
+        page->CBSingle->SetItemIndex(page->CBSingle->Items()->IndexOfObject(scene.Prices));
+        page->CBSingleChange();
+        page->BApply->Click();
+        TTeeFunction* made = scene.Result->Function();
+        ASSERT_NE(made, nullptr);
+        TTeeFunction* fresh = CreateAs<TTeeFunction>(functionClass, nullptr);
+        EXPECT_EQ(made->Period(), fresh->Period());
+        EXPECT_EQ(made->PeriodAlign(), fresh->PeriodAlign());
+        TObject::Free(fresh);
+    }
+}
+
 // The series a function keeps for its extra lines: drawn with the parent, cleared with it,
 // freed with the function, never stored.
 TEST_F(PriceFunctionFormsTest, InternalSeriesLiveWithTheirFunction) {
