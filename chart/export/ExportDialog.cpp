@@ -33,10 +33,12 @@
 #include "platform/ui/Edit.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/FileFilter.h"
+#include "platform/ui/GroupBox.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/RadioGroup.h"
+#include "platform/ui/Splitter.h"
 #include "platform/ui/UpDown.h"
 
 namespace {
@@ -99,6 +101,7 @@ std::string DataFileExtension(int filterPosition) {
 
 TTeeExportForm::TTeeExportForm(TComponent* owner) : TForm(owner) {
     SetCaption("Export Dialog");
+    SetBorderIcons({biSystemMenu});
     SetPosition(poScreenCenter);
     SetBounds(0, 0, 430, 330);
     // The pages take what the window gives beyond its designed size, and what the chart
@@ -118,15 +121,19 @@ TTeeExportForm::TTeeExportForm(TComponent* owner) : TForm(owner) {
 }
 
 void TTeeExportForm::BuildPictureTab() {
-    // The formats and the size.
-    LBFormat = MakeControl<TListBox>(TabPicture, 6, 20, 120, 200);
+    // The formats at a fixed width on the left, the splitter after them, and the options and
+    // the size taking the rest.
+    GroupFormat = MakeControl<TGroupBox>(TabPicture, 0, 0, 126, 250);
+    GroupFormat->SetCaption("&Format");
+    GroupFormat->SetAlign(alLeft);
+    LBFormat = MakeControl<TListBox>(GroupFormat);
     LBFormat->SetSorted(true);
-    LBFormat->SetAnchors({akLeft, akTop, akBottom});
-    auto* formatLabel = MakeControl<TLabel>(TabPicture, 6, 4, 60, 15);
-    formatLabel->SetCaption("&Format");
-    formatLabel->SetFocusControl(LBFormat);
-    PageOptions = MakeControl<TPageControl>(TabPicture, 132, 4, 190, 250);
-    PageOptions->SetAnchors({akLeft, akTop, akRight, akBottom});
+    LBFormat->SetAlign(alClient);
+    SplitterFormat = MakeControl<TSplitter>(TabPicture);
+    SplitterFormat->SetLeft(GroupFormat->Width());
+    SplitterFormat->SetAlign(alLeft);
+    PageOptions = MakeControl<TPageControl>(TabPicture);
+    PageOptions->SetAlign(alClient);
     TabOptions = MakeTabSheet(PageOptions, PageOptions, "Options");
     TabSize = MakeTabSheet(PageOptions, PageOptions, "Size");
     auto sizeBox = [&](TEdit*& edit, TUpDown*& upDown, int top, const char* caption) {
@@ -170,15 +177,18 @@ void TTeeExportForm::BuildDataTab() {
     for (const char* item : {"Text", "XML", "HTML Table", "Excel"}) RGText->Items()->Add(item);
     RGText->SetItemIndex(fmtText);
     CBUseSeriesFormat = MakeCheck(TabData, 136, 32, "Use Series Format", false);
-    SeriesValueFormat = MakeControl<TComboBox>(TabData, 136, 56, 150, 23);
+    MakeControl<TLabel>(TabData, 136, 54, 100, 15)->SetCaption("&Value Format:");
+    SeriesValueFormat = MakeControl<TComboBox>(TabData, 136, 70, 150, 23);
     SeriesValueFormat->SetAnchors({akLeft, akTop, akRight});
-    BFormat = MakeControl<TButton>(TabData, 290, 56, 24, 23);
+    BFormat = MakeControl<TButton>(TabData, 290, 70, 24, 23);
     BFormat->SetAnchors({akTop, akRight});
     BFormat->SetCaption("...");
-    CBIndex = MakeCheck(TabData, 136, 86, "Point &Index", false);
-    CBLabels = MakeCheck(TabData, 136, 106, "Point &Labels", true);
-    CBHeader = MakeCheck(TabData, 136, 126, "&Header", true);
-    CBColors = MakeCheck(TabData, 136, 146, "Point &Colors", false);
+    GroupInclude = MakeControl<TGroupBox>(TabData, 136, 98, 166, 100);
+    GroupInclude->SetCaption("&Include:");
+    CBIndex = MakeCheck(GroupInclude, 8, 16, "Point &Index", false);
+    CBLabels = MakeCheck(GroupInclude, 8, 36, "Point &Labels", true);
+    CBHeader = MakeCheck(GroupInclude, 8, 56, "&Header", true);
+    CBColors = MakeCheck(GroupInclude, 8, 76, "Point &Colors", false);
     MakeControl<TLabel>(TabData, 6, 142, 60, 15)->SetCaption("&Delimiter:");
     CBDelim = MakeControl<TComboBox>(TabData, 6, 160, 80, 23);
     CBDelim->SetStyle(csDropDownList);
@@ -255,6 +265,11 @@ TTeeExportForm::~TTeeExportForm() {
 void TTeeExportForm::DoShow() {
     FormShow();
     TForm::DoShow();
+}
+
+void TTeeExportForm::ShowingChanged() {
+    TForm::ShowingChanged();
+    if (Parent()) Parent()->UpdateControlState();
 }
 
 void TTeeExportForm::FormShow() {

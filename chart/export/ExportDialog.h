@@ -14,12 +14,14 @@ class TCheckBox;
 class TComboBox;
 class TCustomTeePanel;
 class TEdit;
+class TGroupBox;
 class TLabel;
 class TListBox;
 class TMemoryStream;
 class TPageControl;
 class TRadioGroup;
 class TSaveDialog;
+class TSplitter;
 class TSeriesData;
 class TTabSheet;
 class TTeeExportFormat;
@@ -38,7 +40,9 @@ public:
 
     TPageControl* PageControl1;
     TTabSheet *TabPicture, *TabNative, *TabData;
+    TGroupBox* GroupFormat;
     TListBox* LBFormat;
+    TSplitter* SplitterFormat;
     TPageControl* PageOptions;
     TTabSheet *TabOptions, *TabSize;
     TEdit *EWidth, *EHeight;
@@ -51,7 +55,9 @@ public:
     TButton* BViewNative;
     TComboBox* CBSeries;
     TRadioGroup* RGText;
-    TCheckBox *CBUseSeriesFormat, *CBIndex, *CBLabels, *CBHeader, *CBColors;
+    TCheckBox* CBUseSeriesFormat;
+    TGroupBox* GroupInclude;
+    TCheckBox *CBIndex, *CBLabels, *CBHeader, *CBColors;
     TComboBox *SeriesValueFormat, *CBDelim;
     TButton* BFormat;
     TEdit *ECustom, *EQuotes;
@@ -91,6 +97,8 @@ public:
 
 protected:
     void DoShow() override;
+    // Coming into view or leaving it, the page has its host lay its children out again.
+    void ShowingChanged() override;
 
 private:
     void BuildPictureTab();

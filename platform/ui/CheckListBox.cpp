@@ -1,5 +1,6 @@
 #include "platform/ui/CheckListBox.h"
 
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QStyle>
@@ -16,6 +17,8 @@ namespace {
 class TCheckListWidget : public QListWidget {
 public:
     std::function<bool(int x, int y)> OnPress;
+    // A key that moved the selection (the arrows, Home, End, the page keys).
+    std::function<void()> OnKeyMoved;
 
     QRect BoxRect(QListWidgetItem* item) const {
         QStyleOptionViewItem option;
@@ -30,6 +33,11 @@ protected:
         const QPoint p = e->position().toPoint();
         if (e->button() == Qt::LeftButton && OnPress && OnPress(p.x(), p.y())) return;
         QListWidget::mousePressEvent(e);
+    }
+    void keyPressEvent(QKeyEvent* e) override {
+        const int before = currentRow();
+        QListWidget::keyPressEvent(e);
+        if (currentRow() != before && OnKeyMoved) OnKeyMoved();
     }
 };
 
@@ -56,8 +64,10 @@ TCheckListBox::TCheckListBox(TComponent* owner)
     TCheckListWidget* list = List(Widget());
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->OnPress = [this](int x, int y) { return BoxPressed(x, y); };
-    // The clicks land on the list's viewport, which reports them itself.
+    // The clicks land on the list's viewport, which reports them itself. A key that moves the
+    // selection is a click as well, as in any list box: what follows the selection follows it.
     QObject::connect(list, &QListWidget::itemClicked, [this](QListWidgetItem*) { Click(); });
+    list->OnKeyMoved = [this] { Click(); };
     FItems->OnChange = [this](TStrings*) { ItemsChanged(); };
     SetColor(clWindow);
     SetBounds(0, 0, 121, 97);

@@ -59,12 +59,6 @@ void TTeeFunctionEditor::OfferStyles(bool moving) {
         styles.Add("Every range");
 }
 
-void TTeeFunctionEditor::LoadNewFunction(TClass functionClass) {
-    OfferStyles(functionClass->InheritsFrom(TTeeMovingFunction::StaticClass()));
-    if (CBStyle->ItemIndex() >= CBStyle->Items()->Count()) CBStyle->SetItemIndex(styleAll);
-    EnableStyleControls();
-}
-
 void TTeeFunctionEditor::LoadFunction() {
     const bool moving = IFunction->InheritsFrom(TTeeMovingFunction::StaticClass());
     OfferStyles(moving);

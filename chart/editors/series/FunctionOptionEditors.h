@@ -27,7 +27,6 @@ public:
     TButton* BChange;
 
     void LoadFunction() override;
-    void LoadNewFunction(TClass functionClass) override;
     void ApplyFunction() override;
     // Enables the number and Change... for the style and shows the period the style reads.
     void CBStyleChange();

@@ -129,6 +129,21 @@ void TBaseFunctionEditor::DoShow() {
     TForm::DoShow();
 }
 
+void TBaseFunctionEditor::LoadNewFunction(TClass functionClass) {
+    // A function of the class made only to be shown, never the edited one: it has no series
+    // and goes at the end, whatever its loading raised.
+    struct TSample {
+        TBaseFunctionEditor& Editor;
+        TTeeFunction* Function;
+        ~TSample() {
+            Editor.IFunction = nullptr;
+            TObject::Free(Function);
+        }
+    } sample{*this, CreateAs<TTeeFunction>(functionClass, nullptr)};
+    IFunction = sample.Function;
+    LoadFunction();
+}
+
 void TBaseFunctionEditor::SetEditedFunction(TTeeFunction* function) {
     if (function == IFunction) return;
     if (IFunction) IFunction->RemoveFreeNotification(this);
@@ -150,7 +165,8 @@ void TBaseFunctionEditor::EnableApply() {
 }
 
 TChartSeries* TBaseFunctionEditor::EditedSeries() const {
-    if (IFunction) return IFunction->ParentSeries();
+    // A function shown before it is made has no series yet: the page's series will take it.
+    if (IFunction && IFunction->ParentSeries()) return IFunction->ParentSeries();
     const TBaseSourceEditor* page = SourcePage();
     return page ? page->TheSeries() : nullptr;
 }

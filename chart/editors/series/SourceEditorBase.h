@@ -59,8 +59,9 @@ public:
     virtual void ApplyFunction() {}
     virtual void LoadFunction() {}
     // Shown before there is a function (applying makes one of the class chosen on the owning
-    // page): the controls offer what a function of that class takes.
-    virtual void LoadNewFunction(TClass /*functionClass*/) {}
+    // page): the controls show what a new function of that class has, so that applying them
+    // untouched stores the class's own settings.
+    virtual void LoadNewFunction(TClass functionClass);
     // Enables Apply of the source page that embeds this form.
     void EnableApply();
     // The series the function computes into: its parent, or, for a function not made yet, the

@@ -2,6 +2,10 @@
 // filter arithmetic, and saving a picture, a native stream and data through scripted dialogs.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTest>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -34,11 +38,13 @@
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Edit.h"
+#include "platform/ui/GroupBox.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/Memo.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/RadioGroup.h"
 #include "platform/ui/RecordingDialogService.h"
+#include "platform/ui/Splitter.h"
 #include "platform/ui/UpDown.h"
 #include "tests/chart/editors/ModalRunner.h"
 #include "tests/platform/ui/UserInput.h"
@@ -364,6 +370,60 @@ TEST_F(ExportDialogTest, BitmapFiltersAreEditedOnTheFormat) {
 TEST_F(ExportDialogTest, SendWithoutMailDisablesItself) {
     Form.BSendClick();
     EXPECT_FALSE(Form.BSend->Enabled());
+}
+
+// Driven as the user drives it: the tabs and the radio buttons clicked, the access keys pressed
+// and the splitter dragged.
+TEST_F(ExportDialogTest, AccessKeysTabsAndTheSplitterWork) {
+    EXPECT_FALSE(Form.Widget()->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(Form.Widget()->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QApplication::setActiveWindow(Form.Widget());
+    auto clickTab = [&](TPageControl* pages, TTabSheet* sheet) {
+        auto* bar = pages->Widget()->findChild<QTabBar*>();
+        int tab = 0;
+        for (int i = 0; i < sheet->PageIndex(); ++i) tab += pages->Pages(i)->TabVisible();
+        TUserInput().Click(pages, bar->mapTo(pages->Widget(), bar->tabRect(tab).center()));
+        EXPECT_EQ(pages->ActivePage(), sheet);
+    };
+    auto pressAlt = [&](int key, TWinControl* focused) {
+        QTest::keyClick(Form.Widget()->windowHandle(), key, Qt::AltModifier);
+        EXPECT_TRUE(focused->Focused()) << char(key);
+    };
+    clickTab(Form.PageControl1, Form.TabData);
+    for (auto [key, control] :
+         std::initializer_list<std::pair<int, TWinControl*>>{{Qt::Key_R, Form.CBSeries},
+                                                             {Qt::Key_V, Form.SeriesValueFormat},
+                                                             {Qt::Key_D, Form.CBDelim},
+                                                             {Qt::Key_Q, Form.EQuotes}})
+        pressAlt(key, control);
+    // "Excel" takes the delimiter and Copy away; shown again, the page is back on "Text".
+    auto* excel = Form.RGText->Widget()->findChildren<QRadioButton*>().at(3);
+    QTest::mouseClick(excel, Qt::LeftButton, {}, QPoint(5, excel->height() / 2));
+    EXPECT_EQ(Form.RGText->ItemIndex(), 3);
+    EXPECT_FALSE(Form.BCopy->Enabled());
+    EXPECT_FALSE(Form.CBDelim->Enabled());
+    Form.Hide();
+    Form.Show();
+    EXPECT_EQ(Form.RGText->ItemIndex(), 0);
+    EXPECT_TRUE(Form.CBDelim->Enabled());
+    EXPECT_TRUE(Form.BCopy->Enabled());
+
+    QApplication::setActiveWindow(Form.Widget());
+    clickTab(Form.PageControl1, Form.TabPicture);
+    pressAlt(Qt::Key_F, Form.LBFormat);
+    clickTab(Form.PageOptions, Form.TabSize);
+    pressAlt(Qt::Key_W, Form.EWidth);
+    pressAlt(Qt::Key_H, Form.EHeight);
+    // The splitter gives the format list the width it is dragged to; the options take the rest.
+    const int listWidth = Form.GroupFormat->Width();
+    const int optionsWidth = Form.PageOptions->Width();
+    TUserInput drag;
+    const QPoint grip(Form.SplitterFormat->Width() / 2, 40);
+    drag.Press(Form.SplitterFormat, grip);
+    drag.Move(Form.SplitterFormat, grip + QPoint(30, 0));
+    drag.Release(Form.SplitterFormat, grip + QPoint(30, 0));
+    EXPECT_EQ(Form.GroupFormat->Width(), listWidth + 30);
+    EXPECT_EQ(Form.PageOptions->Width(), optionsWidth - 30);
 }
 
 }  // namespace

@@ -192,4 +192,21 @@ TEST(CheckListBox, StatesFromCodeDisabledItemsAndChangingItems) {
     EXPECT_THROW(f.list->SetState(-1, cbChecked), EListError);
 }
 
+// The arrow keys move the selection as clicks do, and each move is reported as a click.
+TEST(CheckListBox, KeysThatMoveTheSelectionClick) {
+    CheckList f;
+    f.list->SetFocus();
+    f.list->SetItemIndex(0);
+    EXPECT_EQ(f.clicks, 0);
+    TUserInput::Key(f.list, Qt::Key_Down);
+    EXPECT_EQ(f.list->ItemIndex(), 1);
+    EXPECT_EQ(f.clicks, 1);
+    TUserInput::Key(f.list, Qt::Key_End);
+    EXPECT_EQ(f.list->ItemIndex(), 2);
+    EXPECT_EQ(f.clicks, 2);
+    TUserInput::Key(f.list, Qt::Key_Down);  // at the end: no move, no click
+    EXPECT_EQ(f.clicks, 2);
+    EXPECT_EQ(f.clickChecks, 0);
+}
+
 }  // namespace

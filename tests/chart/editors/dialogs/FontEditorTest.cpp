@@ -51,6 +51,17 @@ struct FontEditorTest : ::testing::Test {
         return std::string(s.Memory(), size_t(s.Size()));
     }
     static void Click(TControl* c) { TUserInput().Click(c, QPoint(6, c->Height() / 2)); }
+    // The editor embedded in a page of a page control on the shown window, as a page that
+    // edits a font hosts it.
+    TTeeFontEditor* EmbedInPage() {
+        auto* pages = new TPageControl(&window);
+        pages->SetParent(&window);
+        pages->SetBounds(0, 0, 380, 280);
+        auto* sheet = new TTabSheet(&window);
+        sheet->SetPageControl(pages);
+        window.Show();
+        return EmbedFontEditor(sheet);
+    }
     // Every change the editor offers, each with the font it then has.
     void ChangeEverything(TTeeFontEditor& e) {
         e.CBName->SetItemIndex(e.CBName->Items()->IndexOf(OwnFont));
@@ -75,13 +86,7 @@ struct FontEditorTest : ::testing::Test {
 };
 
 TEST_F(FontEditorTest, EmbeddedPageLoadsWithoutChangingAndWritesAtOnce) {
-    TPageControl* pages = new TPageControl(&window);
-    pages->SetParent(&window);
-    pages->SetBounds(0, 0, 380, 280);
-    TTabSheet* sheet = new TTabSheet(&window);
-    sheet->SetPageControl(pages);
-    window.Show();
-    TTeeFontEditor* editor = EmbedFontEditor(sheet);
+    TTeeFontEditor* editor = EmbedInPage();
     const std::string before = Bytes();
     editor->LoadFont(&Font());
     EXPECT_EQ(Bytes(), before);
@@ -145,13 +150,7 @@ TEST_F(FontEditorTest, PlatformDialogReloadsFaceSizeAndStyle) {
 namespace {
 
 TEST_F(FontEditorTest, PicturePageBuildsAPictureEditorWithoutPlacementOnce) {
-    TPageControl* pages = new TPageControl(&window);
-    pages->SetParent(&window);
-    pages->SetBounds(0, 0, 380, 280);
-    TTabSheet* sheet = new TTabSheet(&window);
-    sheet->SetPageControl(pages);
-    window.Show();
-    TTeeFontEditor* editor = EmbedFontEditor(sheet);
+    TTeeFontEditor* editor = EmbedInPage();
     editor->LoadFont(&Font());
     EXPECT_EQ(editor->TabPicture->ControlCount(), 0);
     editor->PageControl1->SetActivePage(editor->TabPicture);
@@ -174,14 +173,8 @@ namespace {
 // Every page of the font editor makes the effect it shows on first use; a look changes no byte
 // saved. A shadow written at all is written with its clip, smoothing, blur and transparency.
 TEST_F(FontEditorTest, LookingAtEveryPageChangesNothingSavedAndAShadowIsWrittenWhole) {
-    TPageControl* pages = new TPageControl(&window);
-    pages->SetParent(&window);
-    pages->SetBounds(0, 0, 380, 280);
-    TTabSheet* sheet = new TTabSheet(&window);
-    sheet->SetPageControl(pages);
-    window.Show();
     const std::string before = Bytes();
-    TTeeFontEditor* editor = EmbedFontEditor(sheet);
+    TTeeFontEditor* editor = EmbedInPage();
     editor->LoadFont(&Font());
     for (TTabSheet* page :
          {editor->TabShadow, editor->TabGradient, editor->TabPicture, editor->TabOptions}) {

@@ -3,6 +3,9 @@
 // not.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QImage>
+#include <QListWidget>
 #include <QTabBar>
 
 #include "chart/editors/gallery/ToolsGallery.h"
@@ -13,6 +16,7 @@
 #include "chart/engine/series/SeriesTypes.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/classes/Writer.h"
+#include "platform/graphics/Colors.h"
 #include "platform/rtl/Streams.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CheckBox.h"
@@ -298,6 +302,79 @@ TEST_F(ToolsPageTest, TheGalleryListsEachKindOnItsTab) {
     EXPECT_EQ(tabs, (std::vector<std::vector<std::string>>{
                         {"Mark Tips"}, {"Axis Lines"}, {"Annotation"}}));
     TObject::Free(gallery);
+}
+
+// Clicks and keys as the user gives them: the list's rows, its arrow keys, the Active box, the
+// move buttons, and the gallery's tabs, arrow keys, double click and Enter.
+TEST_F(ToolsPageTest, TheUsersClicksAndKeysDriveThePageAndTheGallery) {
+    TMarkTool* mark = AddTool<TMarkTool>("ChartTool1");
+    TLineTool* lines = AddTool<TLineTool>("ChartTool2");
+    AddTool<TNoteTool>("ChartTool3");
+    ShowPage();
+    QApplication::setActiveWindow(window.Widget());
+    auto row = [&](TListBox* list, int i) {
+        auto* view = static_cast<QListWidget*>(list->Widget());
+        const QRect r = view->visualItemRect(view->item(i));
+        return view->viewport()->mapTo(view, r.center());
+    };
+    TUserInput().Click(page->LBTools, row(page->LBTools, 1));
+    EXPECT_EQ(page->SelectedTool(), lines);
+    EXPECT_EQ(page->ToolEditor(), nullptr);
+    Click(page->CBActive);
+    EXPECT_FALSE(lines->Active());
+    EXPECT_FALSE(page->CBActive->Checked());
+    page->LBTools->SetFocus();
+    TUserInput::Key(page->LBTools, Qt::Key_Up);
+    EXPECT_EQ(page->SelectedTool(), mark);
+    EXPECT_TRUE(page->CBActive->Checked());
+    ASSERT_NE(page->ToolEditor(), nullptr);
+    TUserInput::Key(page->LBTools, Qt::Key_Down);
+    EXPECT_FALSE(page->CBActive->Checked());
+    EXPECT_EQ(page->ToolEditor(), nullptr);
+    // The selected row is drawn on the highlight colour, the others on the list's.
+    const QImage shown = page->LBTools->Widget()->grab().toImage();
+    auto background = [&](int i) {
+        const QPoint at = row(page->LBTools, i) + QPoint(50, -7);
+        return TColor(RGB(qRed(shown.pixel(at)), qGreen(shown.pixel(at)), qBlue(shown.pixel(at))));
+    };
+    EXPECT_EQ(background(1), ColorToRGB(clHighlight));
+    EXPECT_EQ(background(0), ColorToRGB(page->LBTools->Color()));
+    Click(page->BMoveUp);
+    EXPECT_EQ(page->SelectedTool(), lines);
+    EXPECT_EQ(page->LBTools->ItemIndex(), 0);
+    EXPECT_EQ(page->LBTools->Items()->Get(0), "Axis Lines");
+    // The gallery: a tab clicked lists its kinds; the arrow keys choose, a double click adds.
+    TModalRunner<TTeeToolsGallery> runner(&window, [&](TTeeToolsGallery& g) {
+        auto* bar = g.TabControl1->Widget()->findChild<QTabBar*>();
+        TUserInput().Click(g.TabControl1,
+                           bar->mapTo(g.TabControl1->Widget(), bar->tabRect(2).center()));
+        EXPECT_EQ(g.LBTool->Count(), 1);
+        EXPECT_FALSE(g.BOk->Enabled());
+        g.LBTool->SetFocus();
+        TUserInput::Key(g.LBTool, Qt::Key_Down);
+        EXPECT_TRUE(g.BOk->Enabled());
+        EXPECT_EQ(g.MemoDesc->Lines()->Get(0), "A text on the chart.");
+        TUserInput().Click(g.TabControl1,
+                           bar->mapTo(g.TabControl1->Widget(), bar->tabRect(0).center()));
+        EXPECT_FALSE(g.BOk->Enabled());
+        EXPECT_EQ(g.MemoDesc->Lines()->Count(), 0);
+        TUserInput().DoubleClick(g.LBTool, row(g.LBTool, 0));
+    });
+    Click(page->BAdd);
+    EXPECT_TRUE(runner.Ran());
+    ASSERT_EQ(chart->Tools().Count(), 4);
+    EXPECT_EQ(chart->Tools()[3]->ClassType().ClassName(), "TMarkTool");
+    EXPECT_EQ(page->SelectedTool(), chart->Tools()[3]);
+    EXPECT_TRUE(page->LBTools->Focused());
+    // Enter presses the default button, Add.
+    TModalRunner<TTeeToolsGallery> runner2(&window, [&](TTeeToolsGallery& g) {
+        g.LBTool->SetFocus();
+        TUserInput::Key(g.LBTool, Qt::Key_Down);
+        TUserInput::Key(g.LBTool, Qt::Key_Return);
+    });
+    Click(page->BAdd);
+    EXPECT_TRUE(runner2.Ran());
+    EXPECT_EQ(chart->Tools().Count(), 5);
 }
 
 }  // namespace

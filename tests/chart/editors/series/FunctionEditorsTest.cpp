@@ -3,6 +3,9 @@
 // applying keeps the series as it was, and the source lists and checks.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <functional>
+
 #include "chart/editors/forms/SelectListForm.h"
 #include "chart/editors/series/FuncEditor.h"
 #include "chart/editors/series/FunctionChoices.h"
@@ -29,6 +32,7 @@
 #include "platform/ui/RecordingDialogService.h"
 #include "platform/ui/UpDown.h"
 #include "tests/chart/editors/LibraryStartup.h"
+#include "tests/platform/ui/UserInput.h"
 
 namespace {
 
@@ -460,6 +464,57 @@ TEST_F(FunctionEditorsTest, CircularSourceRaisesAndKeepsTheSources) {
     TObject::Free(c);
     EXPECT_EQ(from->Count(), before);
     EXPECT_EQ(page->CBSingle->Items()->IndexOf("C"), -1);
+}
+
+// A function chosen with the keys shows, before it exists, what a new one of its kind has; Apply
+// clicked without touching the options stores exactly that.
+TEST_F(FunctionEditorsTest, ANewFunctionAppliedUntouchedKeepsItsKindsSettings) {
+    const struct {
+        const char* kind;
+        std::function<void(TBaseFunctionEditor&)> shows;
+        std::function<void(TTeeFunction&)> stored;
+    } cases[] = {
+        {"Average",
+         [](TBaseFunctionEditor& form) {
+             auto& average = dynamic_cast<TAverageFuncEditor&>(form);
+             EXPECT_EQ(average.CBAlign->Text(), "Center");
+             EXPECT_EQ(average.CBStyle->Text(), "All points");
+             EXPECT_TRUE(average.CBNulls->Checked());
+         },
+         [](TTeeFunction& f) {
+             EXPECT_EQ(f.PeriodAlign(), paCenter);
+             EXPECT_TRUE(dynamic_cast<TAverageTeeFunction&>(f).IncludeNulls());
+         }},
+        {"Smoothing",
+         [](TBaseFunctionEditor& form) {
+             auto& smooth = dynamic_cast<TSmoothFuncEditor&>(form);
+             EXPECT_TRUE(smooth.CBInterp->Checked());
+             EXPECT_EQ(smooth.Edit1->Text(), "4");
+         },
+         [](TTeeFunction& f) {
+             auto& smoothing = dynamic_cast<TSmoothingFunction&>(f);
+             EXPECT_TRUE(smoothing.Interpolate());
+             EXPECT_EQ(smoothing.Factor(), 4);
+         }},
+    };
+    for (const auto& c : cases) {
+        result->SetFunction(nullptr);
+        TTeeFuncEditor* page = Open(result);
+        QApplication::setActiveWindow(window.Widget());
+        page->CBSources->SetFocus();
+        // The sorted choices start on "Copy"; the arrow keys walk to the kind.
+        const int target = page->CBSources->Items()->IndexOf(c.kind);
+        while (page->CBSources->ItemIndex() != target)
+            TUserInput::Key(page->CBSources,
+                            page->CBSources->ItemIndex() < target ? Qt::Key_Down : Qt::Key_Up);
+        ASSERT_NE(page->OptionsEditor(), nullptr) << c.kind;
+        page->PageControl1->SetActivePage(page->TabOptions);
+        c.shows(*page->OptionsEditor());
+        TUserInput().Click(page->BApply, QPoint(10, 10));
+        ASSERT_NE(result->Function(), nullptr) << c.kind;
+        c.stored(*result->Function());
+        TObject::Free(page);
+    }
 }
 
 }  // namespace

@@ -104,6 +104,14 @@ struct EditorSeriesListTest : ::testing::Test {
         }
         return out;
     }
+    // The groups shown with their "(all)" row: "Hot" holds the second series, "Cold" none.
+    void ShowHotAndColdGroups() {
+        ce->Options.Include(ceGroups);
+        ce->Options.Include(ceGroupAll);
+        chart->SeriesList().AddGroup("Hot");
+        chart->SeriesList().AddGroup("Cold");
+        chart->SeriesGroups()->GetGroup(0)->Add(chart->GetSeries(1));
+    }
     static void SelectRow(TChartListBox* list, int row) {
         auto* view = static_cast<QListWidget*>(list->Widget());
         const QRect r = view->visualItemRect(view->item(row));
@@ -329,11 +337,7 @@ TEST_F(EditorSeriesListTest, GroupsAreAddedRenamedCheckedAndDeleted) {
 }
 
 TEST_F(EditorSeriesListTest, ASeriesDroppedOnAGroupMovesIntoIt) {
-    ce->Options.Include(ceGroups);
-    ce->Options.Include(ceGroupAll);
-    chart->SeriesList().AddGroup("Hot");
-    chart->SeriesList().AddGroup("Cold");
-    chart->SeriesGroups()->GetGroup(0)->Add(chart->GetSeries(1));
+    ShowHotAndColdGroups();
     Edit([&](TChartEditForm& f) {
         QWindow* window = f.Widget()->windowHandle();
         ASSERT_NE(window, nullptr);
@@ -375,6 +379,41 @@ TEST_F(EditorSeriesListTest, ASeriesDroppedOnAGroupMovesIntoIt) {
         drag(1, 0);
         EXPECT_EQ(hot->Series().Count(), 1);
         EXPECT_EQ(f.LBSeries->Count(), 2);
+    });
+}
+
+// The groups chosen with the mouse and the arrow keys, and their checks clicked: the list shows
+// the chosen group's series, and the check switches them.
+TEST_F(EditorSeriesListTest, GroupsFollowTheMouseAndTheArrowKeys) {
+    ShowHotAndColdGroups();
+    Edit([&](TChartEditForm& f) {
+        auto* view = static_cast<QListWidget*>(f.Groups->Widget());
+        auto click = [&](int row, int x) {
+            const QRect r = view->visualItemRect(view->item(row));
+            TUserInput().Click(f.Groups,
+                               view->viewport()->mapTo(view, QPoint(r.left() + x, r.center().y())));
+        };
+        const int onText = 40, onBox = 8;
+        click(1, onText);
+        EXPECT_EQ(Rows(f.LBSeries), "Series2 ");
+        EXPECT_TRUE(f.BDeleteGroup->Enabled());
+        click(1, onBox);
+        EXPECT_EQ(GroupRows(f.Groups), "(all)- Hot- Cold+ ");
+        EXPECT_FALSE(chart->GetSeries(1)->Active());
+        click(0, onBox);
+        EXPECT_EQ(GroupRows(f.Groups), "(all)+ Hot+ Cold+ ");
+        EXPECT_EQ(Rows(f.LBSeries), "Series1 Series2 ");
+        EXPECT_FALSE(f.BDeleteGroup->Enabled());
+
+        click(2, onText);
+        EXPECT_EQ(Rows(f.LBSeries), "");
+        TUserInput::Key(f.Groups, Qt::Key_Up);
+        EXPECT_EQ(f.Groups->ItemIndex(), 1);
+        EXPECT_EQ(Rows(f.LBSeries), "Series2 ");
+        EXPECT_TRUE(f.BRenameGroup->Enabled());
+        TUserInput::Key(f.Groups, Qt::Key_Up);
+        EXPECT_EQ(Rows(f.LBSeries), "Series1 Series2 ");
+        EXPECT_FALSE(f.BRenameGroup->Enabled());
     });
 }
 

@@ -4,6 +4,8 @@
 
 #include <QTabBar>
 #include <QTimer>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include "chart/editors/gallery/ToolsGallery.h"
 #include "chart/editors/pages/AxisPage.h"
@@ -40,6 +42,7 @@
 #include "tests/chart/editors/ChartPageFixture.h"
 #include "tests/chart/editors/ModalRunner.h"
 #include "tests/platform/ui/UserInput.h"
+#include "tests/support/ControlLayout.h"
 #include "tests/support/ScratchSettings.h"
 
 namespace {
@@ -382,6 +385,89 @@ TEST_F(EditorShellTest, TreeFollowsHiddenTabsSeriesAndTools) {
         dialogs.Answers = {mrYes};
         Click(page.BDelete);
         EXPECT_EQ(f.ToolsNode()->Count(), 0);
+    });
+}
+
+// The tree driven by the user's clicks and keys: each node shows its page, or the part of it,
+// within the content panel; series nodes chosen one after another leave one row selected.
+TEST_F(EditorShellTest, TreeNodesAnswerTheUsersClicksAndKeys) {
+    RegisterTool();
+    auto* tool = new TShellTool(&window);
+    tool->SetParentChart(chart);
+    AddSeries(1);
+    ce->TreeView = true;
+    Edit([&](TChartEditForm& f) {
+        auto* view = static_cast<QTreeWidget*>(f.Tree->Widget());
+        auto clickNode = [&](const std::string& text) {
+            TTreeNode* node = NodeNamed(f.Tree, text);
+            ASSERT_NE(node, nullptr) << text;
+            QTreeWidgetItem* item = nullptr;
+            for (QTreeWidgetItemIterator it(view); *it && !item; ++it)
+                if ((*it)->text(0).toStdString() == text) item = *it;
+            ASSERT_NE(item, nullptr);
+            view->scrollToItem(item);
+            const QRect r = view->visualItemRect(item);
+            TUserInput().Click(f.Tree,
+                               view->viewport()->mapTo(view, QPoint(r.left() + 8, r.center().y())));
+            EXPECT_EQ(f.Tree->Selected(), node) << text;
+            std::vector<std::string> misplaced;
+            CollectMisplacedControls(f.TreeContent(), misplaced, text + ": ", true);
+            EXPECT_EQ(misplaced, std::vector<std::string>{});
+        };
+        auto content = [&]() -> TControl* {
+            return f.TreeContent()->ControlCount() == 1 ? f.TreeContent()->Controls(0) : nullptr;
+        };
+        clickNode("Series2");
+        EXPECT_EQ(content(), f.TabSeries);
+        EXPECT_EQ(f.SeriesPage()->Series(), chart->GetSeries(1));
+        clickNode("Series3");
+        EXPECT_EQ(f.SeriesPage()->Series(), chart->GetSeries(2));
+        EXPECT_EQ(f.LBSeries->SelCount(), 1);
+        clickNode("Series1");
+        EXPECT_EQ(f.LBSeries->SelCount(), 1);
+        f.Tree->SetFocus();
+        TUserInput::Key(f.Tree, Qt::Key_Down);
+        EXPECT_EQ(f.Tree->Selected()->Text(), "Series2");
+        EXPECT_EQ(f.SeriesPage()->Series(), chart->GetSeries(1));
+        clickNode("Series");
+        EXPECT_EQ(content(), f.TabSeriesList);
+        EXPECT_EQ(f.LBSeries->SelCount(), 1);
+        dialogs.Answers = {mrYes};
+        Click(f.BDeleteSeries);
+        ASSERT_EQ(chart->SeriesCount(), 2);  // only the series chosen last
+        EXPECT_EQ(chart->GetSeries(1)->Name(), "Series3");
+        EXPECT_EQ(f.SeriesNode()->Count(), 2);
+        // A series renamed with the Title button: its node takes the new text.
+        dialogs.InputAnswers = {std::string("Radiance")};
+        Click(f.BRenameSeries);
+        EXPECT_EQ(f.SeriesNode()->Item(f.LBSeries->ItemIndex())->Text(), "Radiance");
+        clickNode("Bottom Axis");
+        auto* axisPage = dynamic_cast<TFormTeeAxis*>(f.SubPageForm(cetAxis));
+        ASSERT_NE(axisPage, nullptr);
+        EXPECT_EQ(content(), axisPage->PageAxis);
+        EXPECT_EQ(axisPage->Axis(), chart->BottomAxis());
+        clickNode("Footer");
+        auto* titlePage = dynamic_cast<TFormTeeTitle*>(f.SubPageForm(cetTitles));
+        EXPECT_EQ(content(), titlePage->PageControl1);
+        EXPECT_EQ(titlePage->Title(), chart->Foot());
+        clickNode("Back");
+        EXPECT_EQ(content(), f.TabWalls);
+        clickNode("Shell Tool");
+        EXPECT_EQ(content(), f.ToolsPage()->PanelToolEditor);
+        EXPECT_EQ(f.ToolsPage()->SelectedTool(), tool);
+        clickNode("Chart");
+        EXPECT_EQ(content(), f.SubPage);
+        clickNode("Tools");
+        EXPECT_EQ(content(), f.TabTools);
+        dialogs.Answers = {mrYes};
+        Click(f.ToolsPage()->BDelete);
+        EXPECT_EQ(f.ToolsNode()->Count(), 0);
+        clickNode("Data");
+        EXPECT_EQ(content(), f.TabData);
+        clickNode("Export");
+        EXPECT_EQ(content(), f.TabExport);
+        clickNode("Legend");
+        EXPECT_EQ(content(), f.TabLegend);
     });
 }
 

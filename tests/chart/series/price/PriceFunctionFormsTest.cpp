@@ -55,6 +55,22 @@ struct PriceFunctionFormsTest : ::testing::Test {
     }
 };
 
+// The function page on a series, in a window on the screen, with a function class chosen.
+struct TFunctionPage {
+    TForm Window{nullptr};
+    TTeeFuncEditor* Page = new TTeeFuncEditor(&Window);
+    TFunctionPage(TChartSeries* series, TClass functionClass) {
+        Window.SetBounds(0, 0, 500, 400);
+        Page->SetParent(&Window);
+        Page->SetBounds(0, 0, 460, 300);
+        Page->SetTagObject(series);
+        Window.Show();
+        Page->Show();
+        EXPECT_TRUE(SelectFunctionClass(*Page->CBSources, functionClass));
+        Page->CBSourcesChange();
+    }
+};
+
 template <class E>
 E& Form(TBaseFunctionEditor& form) {
     return dynamic_cast<E&>(form);
@@ -295,16 +311,8 @@ TEST_F(PriceFunctionFormsTest, VolumeIndicatorsMadeOnTheSourcePage) {
             volume->SetName("Volume1");
             scene.Chart->AddSeries(volume);
             volume->FillSampleValues(20);
-            TForm window(nullptr);
-            window.SetBounds(0, 0, 500, 400);
-            auto* page = new TTeeFuncEditor(&window);
-            page->SetParent(&window);
-            page->SetBounds(0, 0, 460, 300);
-            page->SetTagObject(scene.Result);
-            window.Show();
-            page->Show();
-            ASSERT_TRUE(SelectFunctionClass(*page->CBSources, functionClass));
-            page->CBSourcesChange();
+            TFunctionPage source(scene.Result, functionClass);
+            TTeeFuncEditor* page = source.Page;
             auto* options = dynamic_cast<TOBVFuncEditor*>(page->OptionsEditor());
             ASSERT_NE(options, nullptr);
             page->PageControl1->SetActivePage(page->TabOptions);  // the user turns to it
@@ -336,6 +344,32 @@ TEST_F(PriceFunctionFormsTest, VolumeIndicatorsMadeOnTheSourcePage) {
             // On-balance volume has no line without a volume series.
             EXPECT_EQ(scene.Result->Count() > 0, clv || !freeVolume);
         }
+    }
+}
+
+// A function chosen on the source page shows, before it is made, its kind's own settings; Apply
+// clicked on the untouched form stores them.
+TEST_F(PriceFunctionFormsTest, ANewFunctionAppliedUntouchedKeepsItsKindsSettings) {
+    const TClass functionClasses[] = {
+        &TMovingAverageFunction::StaticClass(), &TExpAverageFunction::StaticClass(),
+        &TCCIFunction::StaticClass(), &TADXFunction::StaticClass(), &TMACDFunction::StaticClass()};
+    for (TClass functionClass : functionClasses) {
+        SCOPED_TRACE(functionClass->ClassName());
+        TPriceScene scene;
+        scene.Prices->FillSampleValues(40);
+        TFunctionPage source(scene.Result, functionClass);
+        TTeeFuncEditor* page = source.Page;
+        ASSERT_NE(page->OptionsEditor(), nullptr);
+        page->PageControl1->SetActivePage(page->TabOptions);
+        page->CBSingle->SetItemIndex(page->CBSingle->Items()->IndexOfObject(scene.Prices));
+        page->CBSingleChange();
+        page->BApply->Click();
+        TTeeFunction* made = scene.Result->Function();
+        ASSERT_NE(made, nullptr);
+        TTeeFunction* fresh = CreateAs<TTeeFunction>(functionClass, nullptr);
+        EXPECT_EQ(made->Period(), fresh->Period());
+        EXPECT_EQ(made->PeriodAlign(), fresh->PeriodAlign());
+        TObject::Free(fresh);
     }
 }
 
