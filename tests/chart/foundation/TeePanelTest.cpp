@@ -202,6 +202,30 @@ TEST(TeePanel, ProportionalMarginsFillSeventyPercentOfThePage) {
     SetPrinter(old);
 }
 
+// Print margins from a file may hold any percentage: the page rectangle stays within a page of
+// the paper on each side instead of overflowing to a place no printer reaches.
+TEST(TeePanel, HugePrintMarginsFromAFileKeepThePageNearThePaper) {
+    const std::string source =
+        "object Chart1: TCustomTeePanel\r\n"
+        "  PrintMargins = (\r\n    2000000000\r\n    15\r\n    15\r\n    -2000000000)\r\n"
+        "end\r\n";
+    TMemoryStream in, binary;
+    in.WriteBuffer(source.data(), int64_t(source.size()));
+    in.SetPosition(0);
+    ObjectTextToBinary(in, binary);
+    binary.SetPosition(0);
+    TProbePanel panel(nullptr);
+    panel.SetPrintProportional(false);
+    ReadComponentFromStream(binary, &panel);
+    EXPECT_EQ(panel.PrintMargins(), (TRect{2000000000, 15, 15, -2000000000}));  // kept as read
+
+    TPrinter fake;
+    fake.AddDevice(std::make_unique<TImagePrinterDevice>("img", 100, TSize{25400, 50800}));
+    TPrinter* old = SetPrinter(&fake);
+    EXPECT_EQ(panel.PrintPageRect(), (TRect{1000, 300, 850, 4000}));
+    SetPrinter(old);
+}
+
 TEST(TeePanel, ListenersAreKeptOnceAndCancelMouseStopsTheRest) {
     TProbePanel panel(nullptr);
     TRecorder first, second;
