@@ -3,16 +3,21 @@
 // the test by the time limit of the program.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "ChartStubs.h"
+#include "chart/engine/grid3d/ColorGridSeries.h"
 #include "chart/engine/grid3d/ContourSeries.h"
 #include "chart/engine/grid3d/SurfaceSeries.h"
+#include "chart/engine/grid3d/TowerSeries.h"
 #include "chart/engine/legend/ChartLegend.h"
 #include "chart/engine/panel/Chart.h"
+#include "chart/engine/panel/ChartTitle.h"
 #include "chart/engine/panel/ChartWalls.h"
 #include "chart/engine/series/Callout.h"
 #include "chart/engine/series/SeriesMarks.h"
@@ -27,9 +32,12 @@
 #include "chart/foundation/TeeGradient.h"
 #include "chart/foundation/TeeShadow.h"
 #include "chart/foundation/View3DOptions.h"
+#include "platform/classes/ObjectText.h"
 #include "platform/classes/PropAccess.h"
+#include "platform/classes/Writer.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/Streams.h"
 
 namespace {
 
@@ -320,6 +328,52 @@ TEST(PaintBounds, AnInfiniteOrUndefinedLogarithmicBaseIsRefused) {
         EXPECT_THROW(scene.Chart->LeftAxis()->SetLogarithmicBase(base), Exception) << base;
         EXPECT_EQ(scene.Chart->LeftAxis()->LogarithmicBase(), 10);
     }
+}
+
+// The transparencies of the chart's text form, in the order written.
+std::vector<long> SavedTransparencies(TComponent& component) {
+    TMemoryStream binary, text;
+    WriteComponentToStream(binary, &component);
+    binary.SetPosition(0);
+    ObjectBinaryToText(binary, text);
+    const std::string saved(static_cast<const char*>(text.Memory()), size_t(text.Size()));
+    std::vector<long> found;
+    const std::string key = "Transparency = ";
+    for (size_t at = saved.find(key); at != std::string::npos; at = saved.find(key, at + 1))
+        found.push_back(std::stol(saved.substr(at + key.size())));
+    return found;
+}
+
+// A transparency is a percentage wherever it is kept: one that a file gives beyond 0..100 is
+// saved within it, for every shape and for the series that blend their own drawing.
+TEST(PaintBounds, TransparencyFromAFileIsSavedAsAPercentage) {
+    const struct {
+        const char* Name;
+        std::function<TPersistent*(TBoundsScene&)> Holder;
+    } cases[] = {
+        {"title", [](TBoundsScene& s) { return s.Chart->Title(); }},
+        {"legend", [](TBoundsScene& s) { return s.Chart->Legend(); }},
+        {"back wall", [](TBoundsScene& s) { return s.Chart->Walls()->Back(); }},
+        {"surface", [](TBoundsScene& s) { return s.AddGrid<TSurfaceSeries>(); }},
+        {"tower", [](TBoundsScene& s) { return s.AddGrid<TTowerSeries>(); }},
+        {"colour grid", [](TBoundsScene& s) { return s.AddGrid<TColorGridSeries>(); }},
+        {"contour", [](TBoundsScene& s) { return s.AddGrid<TContourSeries>(); }},
+    };
+    for (const auto& c : cases)
+        for (const int given : {250, 2'000'000'000, -5}) {
+            SCOPED_TRACE(std::string(c.Name) + " given " + std::to_string(given));
+            TBoundsScene scene;
+            scene.Chart->SetName("Chart1");
+            SetOrdProp(c.Holder(scene), "Transparency", given);
+            const std::vector<long> saved = SavedTransparencies(*scene.Chart);
+            for (const long value : saved) {
+                EXPECT_GE(value, 0);
+                EXPECT_LE(value, 100);
+            }
+            // Beyond the top it is wholly transparent; below the bottom it is the default 0.
+            EXPECT_EQ(std::count(saved.begin(), saved.end(), 100L), given > 0 ? 1 : 0);
+            EXPECT_NO_THROW(scene.Paint());
+        }
 }
 
 }  // namespace
