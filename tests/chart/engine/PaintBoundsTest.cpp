@@ -3,12 +3,10 @@
 // the test by the time limit of the program.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <limits>
 #include <string>
-#include <vector>
 
 #include "ChartStubs.h"
 #include "chart/engine/grid3d/ColorGridSeries.h"
@@ -32,12 +30,11 @@
 #include "chart/foundation/TeeGradient.h"
 #include "chart/foundation/TeeShadow.h"
 #include "chart/foundation/View3DOptions.h"
-#include "platform/classes/ObjectText.h"
 #include "platform/classes/PropAccess.h"
-#include "platform/classes/Writer.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/rtl/FormatSettings.h"
-#include "platform/rtl/Streams.h"
+#include "tests/support/ComponentText.h"
+#include "tests/support/SavedPercentages.h"
 
 namespace {
 
@@ -330,20 +327,6 @@ TEST(PaintBounds, AnInfiniteOrUndefinedLogarithmicBaseIsRefused) {
     }
 }
 
-// The transparencies of the chart's text form, in the order written.
-std::vector<long> SavedTransparencies(TComponent& component) {
-    TMemoryStream binary, text;
-    WriteComponentToStream(binary, &component);
-    binary.SetPosition(0);
-    ObjectBinaryToText(binary, text);
-    const std::string saved(static_cast<const char*>(text.Memory()), size_t(text.Size()));
-    std::vector<long> found;
-    const std::string key = "Transparency = ";
-    for (size_t at = saved.find(key); at != std::string::npos; at = saved.find(key, at + 1))
-        found.push_back(std::stol(saved.substr(at + key.size())));
-    return found;
-}
-
 // A transparency is a percentage wherever it is kept: one that a file gives beyond 0..100 is
 // saved within it, for every shape and for the series that blend their own drawing.
 TEST(PaintBounds, TransparencyFromAFileIsSavedAsAPercentage) {
@@ -365,13 +348,7 @@ TEST(PaintBounds, TransparencyFromAFileIsSavedAsAPercentage) {
             TBoundsScene scene;
             scene.Chart->SetName("Chart1");
             SetOrdProp(c.Holder(scene), "Transparency", given);
-            const std::vector<long> saved = SavedTransparencies(*scene.Chart);
-            for (const long value : saved) {
-                EXPECT_GE(value, 0);
-                EXPECT_LE(value, 100);
-            }
-            // Beyond the top it is wholly transparent; below the bottom it is the default 0.
-            EXPECT_EQ(std::count(saved.begin(), saved.end(), 100L), given > 0 ? 1 : 0);
+            ExpectSavedAsPercentage(SavedValues(StreamText(*scene.Chart), "Transparency"), given);
             EXPECT_NO_THROW(scene.Paint());
         }
 }

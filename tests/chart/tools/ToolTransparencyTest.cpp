@@ -1,10 +1,8 @@
 // A tool's transparency is a percentage: one that a file gives beyond 0..100 is saved within it.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "chart/export/ChartStream.h"
 #include "chart/tools/axis/ColorBandTool.h"
@@ -15,19 +13,15 @@
 #include "platform/classes/PropAccess.h"
 #include "platform/rtl/Streams.h"
 #include "tests/chart/tools/ToolBench.h"
+#include "tests/support/SavedPercentages.h"
 
 namespace {
 
-// The transparencies of the bench chart's saved text, in the order written.
-std::vector<long> SavedTransparencies(TToolBench& bench) {
+// The bench chart's saved text.
+std::string SavedText(TToolBench& bench) {
     TMemoryStream stream;
     WriteChartStream(bench.Chart(), stream, false, true);
-    const std::string saved(static_cast<const char*>(stream.Memory()), size_t(stream.Size()));
-    std::vector<long> found;
-    const std::string key = "Transparency = ";
-    for (size_t at = saved.find(key); at != std::string::npos; at = saved.find(key, at + 1))
-        found.push_back(std::stol(saved.substr(at + key.size())));
-    return found;
+    return std::string(static_cast<const char*>(stream.Memory()), size_t(stream.Size()));
 }
 
 TEST(ToolTransparency, AFilesTransparencyIsSavedAsAPercentage) {
@@ -45,13 +39,7 @@ TEST(ToolTransparency, AFilesTransparencyIsSavedAsAPercentage) {
             SCOPED_TRACE(std::string(c.Name) + " given " + std::to_string(given));
             TToolBench bench;
             SetOrdProp(c.Holder(bench), "Transparency", given);
-            const std::vector<long> saved = SavedTransparencies(bench);
-            for (const long value : saved) {
-                EXPECT_GE(value, 0);
-                EXPECT_LE(value, 100);
-            }
-            // Beyond the top it is wholly transparent; below the bottom it is the default 0.
-            EXPECT_EQ(std::count(saved.begin(), saved.end(), 100L), given > 0 ? 1 : 0);
+            ExpectSavedAsPercentage(SavedValues(SavedText(bench), "Transparency"), given);
             EXPECT_NO_THROW(bench.Render());
         }
 }
