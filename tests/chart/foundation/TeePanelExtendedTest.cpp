@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/TeePanelExtended.h"
@@ -7,6 +9,7 @@
 #include "chart/foundation/TeeZoom.h"
 #include "platform/classes/ObjectText.h"
 #include "platform/classes/Reader.h"
+#include "platform/classes/Writer.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/rtl/Streams.h"
@@ -83,6 +86,28 @@ TEST(TeePanelExtended, UndoZoomTellsAndForgetsAndOldZoomPropertiesRead) {
     EXPECT_FALSE(panel.Zoom()->Allow());
     EXPECT_TRUE(panel.Zoom()->Animated());
     EXPECT_EQ(panel.Zoom()->AnimatedSteps(), 3);
+}
+
+// Every step of an animated zoom is a whole repaint: the steps a file asks for, in either form,
+// are saved at most as many as the editor offers.
+TEST(TeePanelExtended, AnimatedZoomStepsFromAFileAreBounded) {
+    for (const char* setting : {"Zoom.AnimatedSteps", "AnimatedZoomSteps"}) {
+        SCOPED_TRACE(setting);
+        const std::string file = std::string("object Chart1: TDecoratedPanel\r\n  ") + setting +
+                                 " = 2000000000\r\nend\r\n";
+        TMemoryStream in, binary, saved, text;
+        in.WriteBuffer(file.data(), int64_t(file.size()));
+        in.SetPosition(0);
+        ObjectTextToBinary(in, binary);
+        binary.SetPosition(0);
+        TDecoratedPanel panel(nullptr);
+        ReadComponentFromStream(binary, &panel);
+        WriteComponentToStream(saved, &panel);
+        saved.SetPosition(0);
+        ObjectBinaryToText(saved, text);
+        const std::string written(static_cast<const char*>(text.Memory()), size_t(text.Size()));
+        EXPECT_NE(written.find("Zoom.AnimatedSteps = 100\r\n"), std::string::npos) << written;
+    }
 }
 
 }  // namespace
