@@ -9,10 +9,10 @@
 #include "chart/foundation/TeeZoom.h"
 #include "platform/classes/ObjectText.h"
 #include "platform/classes/Reader.h"
-#include "platform/classes/Writer.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/rtl/Streams.h"
+#include "tests/support/ComponentText.h"
 
 namespace {
 
@@ -93,19 +93,11 @@ TEST(TeePanelExtended, UndoZoomTellsAndForgetsAndOldZoomPropertiesRead) {
 TEST(TeePanelExtended, AnimatedZoomStepsFromAFileAreBounded) {
     for (const char* setting : {"Zoom.AnimatedSteps", "AnimatedZoomSteps"}) {
         SCOPED_TRACE(setting);
-        const std::string file = std::string("object Chart1: TDecoratedPanel\r\n  ") + setting +
-                                 " = 2000000000\r\nend\r\n";
-        TMemoryStream in, binary, saved, text;
-        in.WriteBuffer(file.data(), int64_t(file.size()));
-        in.SetPosition(0);
-        ObjectTextToBinary(in, binary);
-        binary.SetPosition(0);
         TDecoratedPanel panel(nullptr);
-        ReadComponentFromStream(binary, &panel);
-        WriteComponentToStream(saved, &panel);
-        saved.SetPosition(0);
-        ObjectBinaryToText(saved, text);
-        const std::string written(static_cast<const char*>(text.Memory()), size_t(text.Size()));
+        ReadText(std::string("object Chart1: TDecoratedPanel\r\n  ") + setting +
+                     " = 2000000000\r\nend\r\n",
+                 panel);
+        const std::string written = StreamText(panel);
         EXPECT_NE(written.find("Zoom.AnimatedSteps = 100\r\n"), std::string::npos) << written;
     }
 }

@@ -17,6 +17,7 @@
 #include "platform/rtl/RtlMath.h"
 #include "platform/ui/Screen.h"
 #include "tests/chart/foundation/GeometryPrinters.h"
+#include "tests/support/ComponentText.h"
 
 namespace {
 
@@ -205,18 +206,13 @@ TEST(TeePanel, ProportionalMarginsFillSeventyPercentOfThePage) {
 // Print margins from a file may hold any percentage: the page rectangle stays within a page of
 // the paper on each side instead of overflowing to a place no printer reaches.
 TEST(TeePanel, HugePrintMarginsFromAFileKeepThePageNearThePaper) {
-    const std::string source =
-        "object Chart1: TCustomTeePanel\r\n"
-        "  PrintMargins = (\r\n    2000000000\r\n    15\r\n    15\r\n    -2000000000)\r\n"
-        "end\r\n";
-    TMemoryStream in, binary;
-    in.WriteBuffer(source.data(), int64_t(source.size()));
-    in.SetPosition(0);
-    ObjectTextToBinary(in, binary);
-    binary.SetPosition(0);
     TProbePanel panel(nullptr);
     panel.SetPrintProportional(false);
-    ReadComponentFromStream(binary, &panel);
+    ReadText(
+        "object Chart1: TCustomTeePanel\r\n"
+        "  PrintMargins = (\r\n    2000000000\r\n    15\r\n    15\r\n    -2000000000)\r\n"
+        "end\r\n",
+        panel);
     EXPECT_EQ(panel.PrintMargins(), (TRect{2000000000, 15, 15, -2000000000}));  // kept as read
 
     TPrinter fake;
@@ -324,14 +320,6 @@ TEST(TeePanel, HugeBevelAndBorderWidthsAreBoundedAndPaintAtOnce) {
     EXPECT_EQ(image->Canvas()->Pixel(39, 29), ColorToRGB(clBtnShadow));
     panel.SetBorderWidth(-1);
     EXPECT_EQ(panel.BorderWidth(), 0);
-}
-
-std::string StreamText(TComponent& c) {
-    TMemoryStream binary, text;
-    WriteComponentToStream(binary, &c);
-    binary.SetPosition(0);
-    ObjectBinaryToText(binary, text);
-    return std::string(text.Memory(), size_t(text.Size()));
 }
 
 TEST(TeePanel, PrintMarginsStreamOnlyWhenChangedAndOldBorderStyleReads) {
