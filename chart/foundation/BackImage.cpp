@@ -111,6 +111,14 @@ private:
     const TRect Seen;
 };
 
+// A corner for a picture, held far outside any surface: an offset from a file may be any
+// integer, and added to the rectangle's corner (or by the drawing to the picture's size) it would
+// wrap round to the other side.
+int PictureCorner(int64_t v) {
+    constexpr int64_t reach = int64_t(1) << 30;
+    return int(std::clamp<int64_t>(v, -reach, reach));
+}
+
 }  // namespace
 
 void DrawPictureInRect(TBackImage& Image, TCustomTeePanel& Panel, const TRect& Rect, int Z) {
@@ -168,10 +176,12 @@ void DrawPictureInRect(TBackImage& Image, TCustomTeePanel& Panel, const TRect& R
         if (auto* extended = dynamic_cast<TCustomTeePanelExtended*>(&Panel))
             extended->FillPanelBackground(Rect);
         // The centred image grows Rect by half the difference on each side.
-        const TPoint at = Image.Mode() == pbmCustom
-                              ? TPoint{r.Left + Image.Left(), r.Top + Image.Top()}
-                              : TPoint{r.Left - (pw - (r.Right - r.Left)) / 2,
-                                       r.Top - (ph - (r.Bottom - r.Top)) / 2};
+        const TPoint at =
+            Image.Mode() == pbmCustom
+                ? TPoint{PictureCorner(int64_t(r.Left) + Image.Left()),
+                         PictureCorner(int64_t(r.Top) + Image.Top())}
+                : TPoint{PictureCorner(r.Left - (int64_t(pw) - (int64_t(r.Right) - r.Left)) / 2),
+                         PictureCorner(r.Top - (int64_t(ph) - (int64_t(r.Bottom) - r.Top)) / 2)};
         place(at.X, at.Y);
     }
     if (clip) c.RemoveClipping();

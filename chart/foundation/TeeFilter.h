@@ -2,10 +2,8 @@
 // The filter framework: a filter changes the pixels of a 24-bit bitmap inside an optional
 // region; a filter list applies its enabled filters in order; the convolution filter and the
 // blur built on it; the resampler used for smooth stretching; the list of filter classes the
-// filter editor offers.
-//
-// Not here yet: the filters' editor builders (they belong to the editor's form builder), the
-// picture class that carries a filter list and its "FilterItems" stream property.
+// filter editor offers. The filters' editor builders are in TeeFilterEditors.cpp; the picture
+// that carries a filter list and streams it is in TeeFilterPicture.h.
 #include <cstdint>
 #include <memory>
 #include <string>

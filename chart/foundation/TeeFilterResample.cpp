@@ -46,6 +46,11 @@ int Reflect(int j, int size) {
     return std::clamp(j, 0, size - 1);
 }
 
+// Each weight is the kernel value rounded to 1/1024. Rounded one by one, the weights of a strong
+// reduction (hundreds of source pixels per destination pixel, each weighing less than one unit)
+// mostly round to 0 and the picture turns dark. The rounding errors are therefore carried so that
+// the weights of each destination pixel sum to the rounded total of the exact weights; where plain
+// rounding already keeps that total, its weights are kept as they are.
 void BuildContributions(int sourceSize, int destSize, bool fast, TContributions& out) {
     const double support = fast ? 1 : 3;
     const double s = double(destSize - 1) / double(sourceSize - 1);
@@ -55,16 +60,43 @@ void BuildContributions(int sourceSize, int destSize, bool fast, TContributions&
     const double b = support / f;
     out.Start.assign(size_t(destSize) + 1, 0);
     out.Items.clear();
+    std::vector<double> exact;
+    std::vector<int> rounded;
+    std::vector<size_t> order;
     for (int i = 0; i < destSize; ++i) {
         out.Start[size_t(i)] = int(out.Items.size());
         const double d = i / s;
         const int first = int(std::floor(d - b));
         const int last = int(std::ceil(d + b));
+        exact.clear();
+        rounded.clear();
+        double total = 0;
+        int roundedTotal = 0;
         for (int j = first; j <= last; ++j) {
             const double k = fast ? TriangleKernel(f * (d - j)) : LanczosKernel(f * (d - j));
-            const int w = int(Round(k * f * 1024));
-            if (w != 0) out.Items.push_back({Reflect(j, sourceSize), w});
+            exact.push_back(k * f * 1024);
+            rounded.push_back(int(Round(exact.back())));
+            total += exact.back();
+            roundedTotal += rounded.back();
         }
+        int missing = int(Round(total)) - roundedTotal;
+        if (missing != 0) {
+            // The units go to the weights that rounding cut the most (or are taken from those it
+            // raised the most).
+            order.resize(exact.size());
+            for (size_t n = 0; n < order.size(); ++n) order[n] = n;
+            const auto cut = [&](size_t n) { return exact[n] - rounded[n]; };
+            std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t c) {
+                return missing > 0 ? cut(a) > cut(c) : cut(a) < cut(c);
+            });
+            for (size_t n = 0; missing != 0 && n < order.size(); ++n) {
+                rounded[order[n]] += missing > 0 ? 1 : -1;
+                missing += missing > 0 ? -1 : 1;
+            }
+        }
+        for (size_t n = 0; n < rounded.size(); ++n)
+            if (rounded[n] != 0)
+                out.Items.push_back({Reflect(first + int(n), sourceSize), rounded[n]});
     }
     out.Start[size_t(destSize)] = int(out.Items.size());
 }

@@ -79,13 +79,17 @@ TRect TCustomTeePanel::PrintPageRect() {
     const int ly = c->DeviceCaps(LOGPIXELSY);
     const int pw = printer->PageWidth();
     const int ph = printer->PageHeight();
+    // A margin read from a file may hold any percentage; the stored one is kept, but what prints
+    // goes no further than a whole page beyond either edge, where a percentage of millions would
+    // overflow into a rectangle no printer reaches.
+    const auto percent = [](int margin) { return std::clamp(margin, -100, 100); };
     double t = pw * 0.01 / lx;
     TRect r;
-    r.Left = static_cast<int>(Round(lx * FPrintMargins.Left * t));
-    r.Right = pw - static_cast<int>(Round(lx * FPrintMargins.Right * t));
+    r.Left = static_cast<int>(Round(lx * percent(FPrintMargins.Left) * t));
+    r.Right = pw - static_cast<int>(Round(lx * percent(FPrintMargins.Right) * t));
     t = ph * 0.01 / ly;
-    r.Top = static_cast<int>(Round(ly * FPrintMargins.Top * t));
-    r.Bottom = ph - static_cast<int>(Round(ly * FPrintMargins.Bottom * t));
+    r.Top = static_cast<int>(Round(ly * percent(FPrintMargins.Top) * t));
+    r.Bottom = ph - static_cast<int>(Round(ly * percent(FPrintMargins.Bottom) * t));
     return r;
 }
 

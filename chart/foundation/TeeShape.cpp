@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "chart/foundation/BackImage.h"
 #include "chart/foundation/Canvas3D.h"
@@ -115,8 +117,27 @@ void TTeeCustomShape::SetShapeStyle(TChartObjectShapeStyle value) {
 void TTeeCustomShape::SetTextFormat(TTextFormat value) {
     if (AssignIfChanged(FTextFormat, value)) Repaint();
 }
+namespace {
+// The inclusive far edge of a side of Size from Near, held within the integers.
+int FarEdge(int Near, int Size) {
+    const int64_t size =
+        std::clamp(Size, -TTeeCustomShape::MaxShapeSize, TTeeCustomShape::MaxShapeSize);
+    return int(std::clamp<int64_t>(Near + size - 1, std::numeric_limits<int>::min(),
+                                   std::numeric_limits<int>::max()));
+}
+}  // namespace
+
+void TTeeCustomShape::SetWidth(int value) {
+    FShapeBounds.Right = FarEdge(FShapeBounds.Left, value);
+}
+void TTeeCustomShape::SetHeight(int value) {
+    FShapeBounds.Bottom = FarEdge(FShapeBounds.Top, value);
+}
+
 void TTeeCustomShape::SetTransparency(int value) {
-    if (AssignIfChanged(FTransparency, value)) Repaint();
+    // A percentage, whatever a file holds: the blending would take any number, and the file
+    // saved next would keep it.
+    if (AssignIfChanged(FTransparency, ClampTransparency(value))) Repaint();
 }
 
 void TTeeCustomShape::SetColor(TColor value) {

@@ -95,11 +95,13 @@ public:
 
     const TRect& ShapeBounds() const { return FShapeBounds; }
     void SetShapeBounds(const TRect& value) { FShapeBounds = value; }
-    // Inclusive sizes: right = left + width - 1.
+    // Inclusive sizes: right = left + width - 1. A size beyond MaxShapeSize either way is held
+    // at it: added to the corner, any integer a holder passes on would wrap the far edge round.
+    static constexpr int MaxShapeSize = 32767;
     int Width() const { return FShapeBounds.Right - FShapeBounds.Left + 1; }
-    void SetWidth(int value) { FShapeBounds.Right = FShapeBounds.Left + value - 1; }
+    void SetWidth(int value);
     int Height() const { return FShapeBounds.Bottom - FShapeBounds.Top + 1; }
-    void SetHeight(int value) { FShapeBounds.Bottom = FShapeBounds.Top + value - 1; }
+    void SetHeight(int value);
 
     void Draw() { DrawRectRotated(FShapeBounds, 0, 0); }
     void DrawRectRotated(const TRect& Rect, int Angle, int Z);

@@ -1,6 +1,7 @@
 #pragma once
 // The zoom settings of a chart panel: whether and how the user may zoom by dragging a rectangle,
 // with the corners of the rectangle being dragged. The mouse logic lives with the chart.
+#include <algorithm>
 #include <memory>
 
 #include "chart/foundation/ZoomPanning.h"
@@ -19,11 +20,13 @@ public:
 
     bool Allow() const { return FAllow; }
     void SetAllow(bool value) { FAllow = value; }
-    // Zooms in AnimatedSteps steps.
+    // Zooms in AnimatedSteps steps, each a whole repaint; at most MaxAnimatedSteps (the editor's
+    // top), as a file may ask for billions and each one is painted while the user waits.
     bool Animated() const { return FAnimated; }
     void SetAnimated(bool value) { FAnimated = value; }
+    static constexpr int MaxAnimatedSteps = 100;
     int AnimatedSteps() const { return FAnimatedSteps; }
-    void SetAnimatedSteps(int value) { FAnimatedSteps = value; }
+    void SetAnimatedSteps(int value) { FAnimatedSteps = std::min(value, MaxAnimatedSteps); }
     // Made on first use; null frees it, another brush is copied in.
     TTeeZoomBrush* Brush() const;
     TTeeZoomBrush* BrushIfAny() const { return FBrush.get(); }

@@ -37,7 +37,7 @@ public:
     bool SmoothBitmap() const { return FSmoothBitmap; }
     void SetSmoothBitmap(bool value) { ChangeField(FSmoothBitmap, value); }
     int Transparency() const { return FTransparency; }
-    void SetTransparency(int value) { ChangeField(FTransparency, value); }
+    void SetTransparency(int value) { ChangeBoundedField(FTransparency, value, 0, 100); }
     // Grid lines (in the series Pen) between every n-th row and column.
     int XGridEvery() const { return FXGridEvery; }
     void SetXGridEvery(int value) { ChangeField(FXGridEvery, value); }

@@ -56,7 +56,7 @@ public:
     TSmoothPoints* Smoothing() const { return FSmoothing.get(); }
     void SetSmoothing(const TSmoothPoints* value) { FSmoothing->Assign(value); }
     int Transparency() const { return FTransparency; }
-    void SetTransparency(int value) { ChangeField(FTransparency, value); }
+    void SetTransparency(int value) { ChangeBoundedField(FTransparency, value, 0, 100); }
     double YPosition() const { return FYPosition; }
     void SetYPosition(double value) { ChangeField(FYPosition, value); }
     // Each level's lines at the level's own value.

@@ -49,7 +49,7 @@ public:
     void SetSmoothPalette(bool value) { ChangeField(FSmoothPalette, value); }
     // 0 opaque .. 100.
     int Transparency() const { return FTransparency; }
-    void SetTransparency(int value) { ChangeField(FTransparency, value); }
+    void SetTransparency(int value) { ChangeBoundedField(FTransparency, value, 0, 100); }
     bool WaterFall() const { return FWaterFall; }
     void SetWaterFall(bool value) { ChangeField(FWaterFall, value); }
     TChartPen* WaterLines() const { return FWaterLines.get(); }

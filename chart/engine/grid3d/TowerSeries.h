@@ -40,7 +40,7 @@ public:
     TTowerStyle TowerStyle() const { return FTowerStyle; }
     void SetTowerStyle(TTowerStyle value) { ChangeField(FTowerStyle, value); }
     int Transparency() const { return FTransparency; }
-    void SetTransparency(int value) { ChangeField(FTransparency, value); }
+    void SetTransparency(int value) { ChangeBoundedField(FTransparency, value, 0, 100); }
 
     // The screen box of point i's tower: left and right, top and bottom (top above bottom),
     // and its near and far depth.

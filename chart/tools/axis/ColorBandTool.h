@@ -57,7 +57,7 @@ public:
     void SetStartValue(double value);
     // 0 .. 100 percent.
     int Transparency() const { return FTransparency; }
-    void SetTransparency(int value) { ChangeField(FTransparency, value); }
+    void SetTransparency(int value) { ChangeBoundedField(FTransparency, value, 0, 100); }
 
     // The two lines keep the band's axis; they are not in the chart's list.
     void SetAxis(TChartAxis* value) override;

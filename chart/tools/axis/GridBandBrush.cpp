@@ -1,6 +1,7 @@
 #include "chart/tools/axis/GridBandBrush.h"
 
 #include "chart/foundation/TeeGradient.h"
+#include "chart/foundation/TeeShadow.h"
 #include "platform/classes/Publisher.h"
 
 TGridBandBrush::TGridBandBrush(TNotifyEvent onChange)
@@ -20,6 +21,7 @@ void TGridBandBrush::Publish(TPublisher<TGridBandBrush>& p) {
 void TGridBandBrush::SetGradient(const TTeeGradient* value) { FGradient->Assign(value); }
 
 void TGridBandBrush::SetTransparency(int value) {
+    value = ClampTransparency(value);  // a percentage, whatever a file holds
     if (value == FTransparency) return;
     FTransparency = value;
     if (OnChange) OnChange(this);

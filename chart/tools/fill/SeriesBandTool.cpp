@@ -28,7 +28,9 @@ TSeriesBandTool::~TSeriesBandTool() {
 
 void TSeriesBandTool::SetDrawBehindSeries(bool value) { ChangeField(FDrawBehindSeries, value); }
 void TSeriesBandTool::SetGradient(const TTeeGradient* value) { FGradient->Assign(value); }
-void TSeriesBandTool::SetTransparency(int value) { ChangeField(FTransparency, value); }
+void TSeriesBandTool::SetTransparency(int value) {
+    ChangeBoundedField(FTransparency, value, 0, 100);
+}
 void TSeriesBandTool::SetBoundValue(double value) { ChangeField(FBoundValue, value); }
 
 void TSeriesBandTool::SetSeries2(TChartSeries* value) {

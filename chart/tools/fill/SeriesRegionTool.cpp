@@ -31,7 +31,9 @@ void TSeriesRegionTool::SetLowerBound(double value) { ChangeField(FLowerBound, v
 void TSeriesRegionTool::SetUpperBound(double value) { ChangeField(FUpperBound, value); }
 void TSeriesRegionTool::SetOrigin(double value) { ChangeField(FOrigin, value); }
 void TSeriesRegionTool::SetUseOrigin(bool value) { ChangeField(FUseOrigin, value); }
-void TSeriesRegionTool::SetTransparency(int value) { ChangeField(FTransparency, value); }
+void TSeriesRegionTool::SetTransparency(int value) {
+    ChangeBoundedField(FTransparency, value, 0, 100);
+}
 
 void TSeriesRegionTool::SetSeries(TChartSeries* value) {
     TTeeCustomToolSeries::SetSeries(value);

@@ -9,10 +9,13 @@
 #include <string>
 
 #include "ChartStubs.h"
+#include "chart/engine/grid3d/ColorGridSeries.h"
 #include "chart/engine/grid3d/ContourSeries.h"
 #include "chart/engine/grid3d/SurfaceSeries.h"
+#include "chart/engine/grid3d/TowerSeries.h"
 #include "chart/engine/legend/ChartLegend.h"
 #include "chart/engine/panel/Chart.h"
+#include "chart/engine/panel/ChartTitle.h"
 #include "chart/engine/panel/ChartWalls.h"
 #include "chart/engine/series/Callout.h"
 #include "chart/engine/series/SeriesMarks.h"
@@ -30,6 +33,8 @@
 #include "platform/classes/PropAccess.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/rtl/FormatSettings.h"
+#include "tests/support/ComponentText.h"
+#include "tests/support/SavedPercentages.h"
 
 namespace {
 
@@ -320,6 +325,32 @@ TEST(PaintBounds, AnInfiniteOrUndefinedLogarithmicBaseIsRefused) {
         EXPECT_THROW(scene.Chart->LeftAxis()->SetLogarithmicBase(base), Exception) << base;
         EXPECT_EQ(scene.Chart->LeftAxis()->LogarithmicBase(), 10);
     }
+}
+
+// A transparency is a percentage wherever it is kept: one that a file gives beyond 0..100 is
+// saved within it, for every shape and for the series that blend their own drawing.
+TEST(PaintBounds, TransparencyFromAFileIsSavedAsAPercentage) {
+    const struct {
+        const char* Name;
+        std::function<TPersistent*(TBoundsScene&)> Holder;
+    } cases[] = {
+        {"title", [](TBoundsScene& s) { return s.Chart->Title(); }},
+        {"legend", [](TBoundsScene& s) { return s.Chart->Legend(); }},
+        {"back wall", [](TBoundsScene& s) { return s.Chart->Walls()->Back(); }},
+        {"surface", [](TBoundsScene& s) { return s.AddGrid<TSurfaceSeries>(); }},
+        {"tower", [](TBoundsScene& s) { return s.AddGrid<TTowerSeries>(); }},
+        {"colour grid", [](TBoundsScene& s) { return s.AddGrid<TColorGridSeries>(); }},
+        {"contour", [](TBoundsScene& s) { return s.AddGrid<TContourSeries>(); }},
+    };
+    for (const auto& c : cases)
+        for (const int given : {250, 2'000'000'000, -5}) {
+            SCOPED_TRACE(std::string(c.Name) + " given " + std::to_string(given));
+            TBoundsScene scene;
+            scene.Chart->SetName("Chart1");
+            SetOrdProp(c.Holder(scene), "Transparency", given);
+            ExpectSavedAsPercentage(SavedValues(StreamText(*scene.Chart), "Transparency"), given);
+            EXPECT_NO_THROW(scene.Paint());
+        }
 }
 
 }  // namespace

@@ -114,6 +114,13 @@ TEST(DrawPictureInRect, EachModeByPixels) {
          3,
          2,
          {{8, 7, clBlue}, {9, 8, clRed}, {7, 7, clYellow}, {16, 15, clYellow}}},
+        // Offsets of any size (from a file) place the picture beyond the rectangle, not round.
+        {"custom far off",
+         pbmCustom,
+         8,
+         2147483647,
+         -2147483647 - 1,
+         {{5, 5, clYellow}, {34, 24, clYellow}, {4, 4, clWhite}}},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -155,15 +155,17 @@ TEST(TeeFilterTest, BlurAveragesTheNeighbourhood) {
 
 // The weights are rounded to 1/1024 and not normalised, so a constant stays only near itself;
 // the Lanczos lobes move it further. The kernel reaches past both edges of a large
-// source stretched into 2 or 3 pixels.
+// source stretched into 2 or 3 pixels. Reductions of thousands to one, where each single weight
+// rounds to 0 or 1, must not darken the picture.
 TEST(TeeFilterTest, ResampleKeepsAConstantImageAndStaysInBounds) {
     struct Case {
         int sw, sh, dw, dh;
         bool fast;
     } cases[] = {
-        {10, 8, 19, 15, true},     {20, 16, 7, 5, false},   {20, 16, 7, 5, true},
-        {100, 100, 2, 2, false},   {100, 100, 3, 3, false}, {100, 40, 3, 2, true},
-        {16, 16, 286, 282, false},
+        {10, 8, 19, 15, true},   {20, 16, 7, 5, false},     {20, 16, 7, 5, true},
+        {100, 100, 2, 2, false}, {100, 100, 3, 3, false},   {100, 40, 3, 2, true},
+        {3000, 4, 2, 2, true},   {4, 3000, 2, 3, false},    {5000, 2, 3, 2, false},
+        {1200, 3, 2, 2, true},   {16, 16, 286, 282, false},
     };
     for (const Case& c : cases) {
         TBitmap source, dest;

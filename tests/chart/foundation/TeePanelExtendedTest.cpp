@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/TeePanelExtended.h"
@@ -10,6 +12,7 @@
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/rtl/Streams.h"
+#include "tests/support/ComponentText.h"
 
 namespace {
 
@@ -83,6 +86,20 @@ TEST(TeePanelExtended, UndoZoomTellsAndForgetsAndOldZoomPropertiesRead) {
     EXPECT_FALSE(panel.Zoom()->Allow());
     EXPECT_TRUE(panel.Zoom()->Animated());
     EXPECT_EQ(panel.Zoom()->AnimatedSteps(), 3);
+}
+
+// Every step of an animated zoom is a whole repaint: the steps a file asks for, in either form,
+// are saved at most as many as the editor offers.
+TEST(TeePanelExtended, AnimatedZoomStepsFromAFileAreBounded) {
+    for (const char* setting : {"Zoom.AnimatedSteps", "AnimatedZoomSteps"}) {
+        SCOPED_TRACE(setting);
+        TDecoratedPanel panel(nullptr);
+        ReadText(std::string("object Chart1: TDecoratedPanel\r\n  ") + setting +
+                     " = 2000000000\r\nend\r\n",
+                 panel);
+        const std::string written = StreamText(panel);
+        EXPECT_NE(written.find("Zoom.AnimatedSteps = 100\r\n"), std::string::npos) << written;
+    }
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "platform/rtl/RtlMath.h"
 #include "platform/ui/Screen.h"
 #include "tests/chart/foundation/GeometryPrinters.h"
+#include "tests/support/ComponentText.h"
 
 namespace {
 
@@ -202,6 +203,25 @@ TEST(TeePanel, ProportionalMarginsFillSeventyPercentOfThePage) {
     SetPrinter(old);
 }
 
+// Print margins from a file may hold any percentage: the page rectangle stays within a page of
+// the paper on each side instead of overflowing to a place no printer reaches.
+TEST(TeePanel, HugePrintMarginsFromAFileKeepThePageNearThePaper) {
+    TProbePanel panel(nullptr);
+    panel.SetPrintProportional(false);
+    ReadText(
+        "object Chart1: TCustomTeePanel\r\n"
+        "  PrintMargins = (\r\n    2000000000\r\n    15\r\n    15\r\n    -2000000000)\r\n"
+        "end\r\n",
+        panel);
+    EXPECT_EQ(panel.PrintMargins(), (TRect{2000000000, 15, 15, -2000000000}));  // kept as read
+
+    TPrinter fake;
+    fake.AddDevice(std::make_unique<TImagePrinterDevice>("img", 100, TSize{25400, 50800}));
+    TPrinter* old = SetPrinter(&fake);
+    EXPECT_EQ(panel.PrintPageRect(), (TRect{1000, 300, 850, 4000}));
+    SetPrinter(old);
+}
+
 TEST(TeePanel, ListenersAreKeptOnceAndCancelMouseStopsTheRest) {
     TProbePanel panel(nullptr);
     TRecorder first, second;
@@ -300,14 +320,6 @@ TEST(TeePanel, HugeBevelAndBorderWidthsAreBoundedAndPaintAtOnce) {
     EXPECT_EQ(image->Canvas()->Pixel(39, 29), ColorToRGB(clBtnShadow));
     panel.SetBorderWidth(-1);
     EXPECT_EQ(panel.BorderWidth(), 0);
-}
-
-std::string StreamText(TComponent& c) {
-    TMemoryStream binary, text;
-    WriteComponentToStream(binary, &c);
-    binary.SetPosition(0);
-    ObjectBinaryToText(binary, text);
-    return std::string(text.Memory(), size_t(text.Size()));
 }
 
 TEST(TeePanel, PrintMarginsStreamOnlyWhenChangedAndOldBorderStyleReads) {

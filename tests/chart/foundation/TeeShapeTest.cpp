@@ -105,6 +105,17 @@ TEST(TeeShape, SizesAreInclusive) {
     EXPECT_EQ(shape.Height(), 3);
 }
 
+// A size of any integer reaches past the picture on the far side; it never wraps round to the
+// other side of the shape's corner.
+TEST(TeeShape, AHugeSizeReachesOnwardsAndNeverWrapsRound) {
+    TShapeBench bench;
+    bench.shape.Shadow()->SetVisible(false);
+    bench.shape.SetWidth(2147483647);
+    bench.shape.SetHeight(2147483647);
+    bench.shape.Draw();
+    bench.Expect({{5, 5, clWhite}, {5, 45, clWhite}, {55, 5, clWhite}, {55, 45, clYellow}});
+}
+
 TEST(TeeShape, RotatedCornersTurnAboutTheCentre) {
     const auto corners = RectCornersRotated(TRect{10, 10, 50, 30}, 90);
     const std::array<TPoint, 4> expected{TPoint{20, 40}, TPoint{20, 0}, TPoint{40, 0},
