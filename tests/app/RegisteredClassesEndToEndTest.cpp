@@ -168,7 +168,30 @@ void ExpectSamePixels(const std::vector<uint8_t>& original, const std::vector<ui
 // published values, points included.
 void ExpectReadsBackSame(TCustomChart& chart, const std::string& cls, const std::string& what) {
     const std::vector<uint8_t> pixels = ChartPixels(chart, what);
+    // The stream names a stored series that has no name (so that what refers to it finds it
+    // again): such a series is compared under the name its copy bears, and gets its empty name
+    // back afterwards.
+    std::vector<TChartSeries*> unnamed;
+    {
+        TMemoryStream s;
+        WriteChartStream(chart, s, false, false);
+        s.SetPosition(0);
+        TComponent owner(nullptr);
+        auto* named = new TChart(&owner);
+        ReadChartStream(*named, s);
+        int stored = 0;
+        for (int i = 0; i < chart.SeriesCount(); ++i) {
+            TChartSeries* series = chart.GetSeries(i);
+            if (series->InternalElement) continue;
+            if (series->Name().empty() && stored < named->SeriesCount()) {
+                series->SetName(named->GetSeries(stored)->Name());
+                unnamed.push_back(series);
+            }
+            ++stored;
+        }
+    }
     const TPublishedDump values = ChartValues(chart);
+    for (TChartSeries* series : unnamed) series->SetName("");
     for (bool asText : {false, true}) {
         SCOPED_TRACE(asText ? "text stream" : "binary stream");
         TMemoryStream s;

@@ -1,6 +1,7 @@
 #include "chart/tools/sources/ChartImage.h"
 
 #include <functional>
+#include <memory>
 #include <utility>
 
 #include "chart/engine/panel/Chart.h"
@@ -75,10 +76,27 @@ void TChartImage::SetTransparent(bool value) {
     TGraphic::SetTransparent(value);
 }
 
+// A chart stream holds only what differs from a new chart, and reading it frees no more than
+// the series and tools of the chart it goes into: read into the chart a former load or copy left,
+// the picture would show the loaded chart mixed with that one's title, axes, groups and view.
+// The picture's own chart is therefore read afresh, and replaces the old one only once the
+// stream was read whole; a borrowed chart stays its giver's and is read into as it is.
 void TChartImage::LoadFromStream(TStream& stream) {
-    TChart* chart = Chart();
-    ReadChartStream(*chart, stream);
-    chart->SetBufferedDisplay(false);
+    if (!FChart || !FOwnsChart) {
+        TChart* chart = Chart();
+        ReadChartStream(*chart, stream);
+        chart->SetBufferedDisplay(false);
+        return;
+    }
+    auto fresh = std::make_unique<TChart>(nullptr);
+    ReadChartStream(*fresh, stream);
+    fresh->SetBufferedDisplay(false);
+    delete FChart;
+    FChart = fresh.release();
+    if (Transparent()) {
+        FColorKept = false;
+        SetTransparent(true);
+    }
 }
 
 void TChartImage::SaveToStream(TStream& stream) { WriteChartStream(*Chart(), stream, true, false); }

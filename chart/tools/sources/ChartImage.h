@@ -43,7 +43,9 @@ public:
     void SetTransparent(bool value) override;
 
     // The native chart stream, binary, with the points; reading raises the chart stream's
-    // messages for an empty, foreign or damaged stream and leaves the chart as it was.
+    // messages for an empty, foreign or damaged stream and leaves the chart as it was. The
+    // picture's own chart is replaced by the one read, nothing of it kept; a borrowed chart is
+    // read into.
     void LoadFromStream(TStream& stream) override;
     void SaveToStream(TStream& stream) override;
     // ".tee" is added to a name without extension.

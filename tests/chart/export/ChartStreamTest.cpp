@@ -10,6 +10,7 @@
 #include "chart/engine/functions/BasicFunctions.h"
 #include "chart/engine/grid3d/Point3DSeries.h"
 #include "chart/engine/panel/ChartTitle.h"
+#include "chart/engine/series/DataSourcesList.h"
 #include "chart/engine/series/SeriesDataStream.h"
 #include "chart/engine/series/SeriesTypes.h"
 #include "chart/engine/standard/AreaSeries.h"
@@ -121,6 +122,66 @@ TEST_F(ChartStreamTest, BothFormsReadBackTheSameChart) {
         EXPECT_EQ(static_cast<TMarkerTool*>(copy.Tools()[0])->Series(), copy.GetSeries(2));
     }
     EXPECT_EQ(Chart->Name(), "Chart1");  // writing gives the name back
+}
+
+// What refers to a series without a name (as the program's own windows make them) keeps it
+// through the stream: a function's one source and its several sources, and a tool's series. The
+// chart read into another form computes the same points and shows the same legend texts, and
+// the chart written keeps its series unnamed.
+TEST_F(ChartStreamTest, ReferencesToUnnamedSeriesReadBack) {
+    TComponent formA{nullptr};
+    auto* chart = new TChart(&formA);
+    auto* other = new TLineSeries(&formA);  // a name the stream must not take for another
+    other->SetName("Series2");
+    auto* first = new TLineSeries(&formA);
+    auto* second = new TLineSeries(&formA);
+    for (TChartSeries* s : {first, second}) {
+        chart->AddSeries(s);
+        for (int i = 0; i < 4; ++i) s->AddXYPoint(i, s == first ? i * 2 : 10 - i);
+    }
+    auto* average = new TLineSeries(&formA);
+    chart->AddSeries(average);
+    average->SetFunction(new TAverageTeeFunction(&formA));
+    average->SetDataSource(first);
+    auto* sum = new TLineSeries(&formA);
+    chart->AddSeries(sum);
+    sum->SetFunction(new TAddTeeFunction(&formA));
+    sum->DataSources().AddSource(first);
+    sum->DataSources().AddSource(second);
+    sum->RefreshFromSource();
+    auto* tool = new TMarkerTool(&formA);
+    tool->SetSeries(second);
+    chart->Tools().AddTool(tool);
+    const std::string written = Snapshot(*chart);
+
+    for (bool asText : {false, true}) {
+        SCOPED_TRACE(asText ? "text" : "binary");
+        TMemoryStream s;
+        WriteChartStream(*chart, s, true, asText);
+        s.SetPosition(0);
+        TComponent formB{nullptr};
+        auto* copy = new TChart(&formB);
+        ReadChartStream(*copy, s);
+        ASSERT_EQ(copy->SeriesCount(), 4);
+        EXPECT_EQ(copy->GetSeries(2)->DataSource(), copy->GetSeries(0));
+        ASSERT_EQ(copy->GetSeries(3)->DataSources().Count(), 2);
+        EXPECT_EQ(copy->GetSeries(3)->DataSources()[0], copy->GetSeries(0));
+        EXPECT_EQ(copy->GetSeries(3)->DataSources()[1], copy->GetSeries(1));
+        ASSERT_EQ(copy->Tools().Count(), 1);
+        EXPECT_EQ(static_cast<TMarkerTool*>(copy->Tools()[0])->Series(), copy->GetSeries(1));
+        for (int i = 2; i < 4; ++i) {
+            ASSERT_EQ(copy->GetSeries(i)->Count(), chart->GetSeries(i)->Count()) << i;
+            for (int j = 0; j < copy->GetSeries(i)->Count(); ++j)
+                EXPECT_EQ(copy->GetSeries(i)->YValues()[j], chart->GetSeries(i)->YValues()[j]);
+        }
+        // The second series' number is the name of another component of the form: only its
+        // legend text differs.
+        for (int i : {0, 2, 3})
+            EXPECT_EQ(copy->SeriesTitleText(copy->GetSeries(i)),
+                      chart->SeriesTitleText(chart->GetSeries(i)));
+    }
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(chart->GetSeries(i)->Name(), "") << i;
+    EXPECT_EQ(Snapshot(*chart), written);
 }
 
 TEST_F(ChartStreamTest, BinaryLayoutAndUnnamedRoot) {

@@ -5,8 +5,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
+#include "chart/engine/legend/ChartLegend.h"
 #include "chart/engine/panel/Chart.h"
+#include "chart/engine/panel/ChartTitle.h"
 #include "chart/engine/series/ChartSeries.h"
 #include "chart/engine/standard/PointSeries.h"
 #include "chart/foundation/TeeHtml.h"
@@ -167,6 +170,34 @@ TEST_F(ChartImageTest, AssignCopiesTheChartApartAndABorrowedChartStaysItsGivers)
     EXPECT_TRUE(holder.Empty());
     EXPECT_GT(holder.Width(), 0);
     EXPECT_NE(holder.Chart(), nullptr);
+}
+
+// A picture that already holds a chart, given another one by a copy or a load, shows that one
+// alone: nothing of the former chart's title, legend or walls stays.
+TEST_F(ChartImageTest, ALoadedChartReplacesTheFormerOneWhole) {
+    TChartImage source;
+    Fill(source);
+    TMemoryStream saved;
+    source.SaveToStream(saved);
+    const std::vector<uint8_t> expected = Pixels(source);
+
+    const std::function<void(TChartImage&)> ways[] = {
+        [&](TChartImage& image) { image.Assign(&source); },
+        [&](TChartImage& image) {
+            saved.SetPosition(0);
+            image.LoadFromStream(saved);
+        },
+    };
+    for (const auto& give : ways) {
+        TChartImage image;
+        Fill(image);
+        image.Chart()->Title()->Text()->SetText("Former");
+        image.Chart()->Legend()->SetVisible(false);
+        image.Chart()->SetView3DWalls(false);
+        ASSERT_NE(Pixels(image), expected);
+        give(image);
+        EXPECT_EQ(Pixels(image), expected);
+    }
 }
 
 TEST_F(ChartImageTest, TransparentClearsTheBackColourAndOpaqueBringsItBack) {
