@@ -1,9 +1,13 @@
 #include "chart/editors/forms/EditorBindings.h"
 
+#include <memory>
+#include <string>
+
 #include "chart/editors/forms/EditorForm.h"
 #include "chart/editors/series/SeriesEditorControls.h"
 #include "chart/foundation/TeeButtons.h"
 #include "platform/rtl/NumberText.h"
+#include "platform/rtl/ValueGuard.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Edit.h"
@@ -82,9 +86,26 @@ void RadioGroup(TEditorForm& form, TRadioGroup* group, std::function<std::option
 
 void UpDownEdit(TEditorForm& form, const TUpDownEdit& edit, std::function<std::optional<int>()> get,
                 std::function<void(int)> set, TNumberEditRule rule) {
-    edit.Edit->OnChange = [&form, edit, set, rule](TObject*) {
-        if (form.Loading() || (rule.OnlyWhileShowing && !form.Showing())) return;
+    // Set while the edit is given the stored number back: that is no typing to write.
+    auto reshowing = std::make_shared<bool>(false);
+    edit.Edit->OnChange = [&form, edit, set, rule, reshowing](TObject*) {
+        if (*reshowing || form.Loading() || (rule.OnlyWhileShowing && !form.Showing())) return;
         if (const auto value = TypedNumber(edit, rule.Typed)) set(*value);
+    };
+    // Left, or with Enter pressed, the edit shows what is stored, as the form opened anew would:
+    // a number typed past the range (or one the object refused or changed) would otherwise stay
+    // on show beside a different stored one. While the user types, the text is left alone, so
+    // that the digits on the way to a number in range are never cut short.
+    const auto showStored = [&form, upDown = edit.UpDown, get, reshowing] {
+        if (form.ComponentState().Contains(csDestroying) || !upDown->Associate()) return;
+        const auto value = get();
+        if (!value || upDown->Associate()->Text() == std::to_string(*value)) return;
+        TValueGuard<bool> quiet(*reshowing, true);
+        upDown->SetPosition(*value);
+    };
+    edit.Edit->OnExit = [showStored](TObject*) { showStored(); };
+    edit.Edit->OnKeyDown = [showStored](TObject*, int& key, TShiftState) {
+        if (key == VK_RETURN) showStored();
     };
     form.AddBinding([upDown = edit.UpDown, get] {
         if (const auto value = get()) upDown->SetPosition(*value);
