@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "chart/foundation/ChartPen.h"
+#include "chart/foundation/RotationSuspended.h"
 #include "chart/foundation/TeeCanvas3D.h"
 #include "chart/foundation/TeePanel.h"
 #include "chart/foundation/TeeShadow.h"
@@ -177,7 +178,7 @@ void PaintBevel(TTeeCanvas& Canvas, TBevelCut Bevel, TRect& Rect, int RoundSize,
 
 void TCustomTeePanel::DrawPanelBevels(const TRect& Rect) {
     TRect r = Rect;
-    FCanvas->SuspendRotation();
+    const TRotationSuspended flat(*FCanvas);
     FCanvas->Brush()->SetStyle(bsClear);
     if (FBorder->Visible()) {
         int a;
@@ -213,7 +214,6 @@ void TCustomTeePanel::DrawPanelBevels(const TRect& Rect) {
         if (BorderWidth() != 0) FCanvas->DrawBevelFrame(r, Color(), Color(), BorderWidth());
         PaintBevel(*FCanvas, BevelInner(), r, FBorderRound, BevelWidth());
     }
-    FCanvas->ResumeRotation();
 }
 
 double DeviceSizeRatio(TCanvas* Canvas) {

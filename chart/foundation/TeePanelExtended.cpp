@@ -5,6 +5,7 @@
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ChartPen.h"
+#include "chart/foundation/RotationSuspended.h"
 #include "chart/foundation/TeeGradient.h"
 #include "chart/foundation/TeeShadow.h"
 #include "chart/foundation/TeeShape.h"
@@ -149,17 +150,16 @@ void TCustomTeePanelExtended::FillPanelRect(const TRect& Rect, TColor Colour, in
 
 void TCustomTeePanelExtended::FillPanelBackground(const TRect& Rect) {
     TCanvas3D& c = *Canvas3D();
-    c.SuspendRotation();
+    const TRotationSuspended flat(c);
     if (FGradient && FGradient->Visible())
         FGradient->DrawInRect(c, Rect, BorderRound());
     else
         FillPanelRect(Rect, Color(), BorderRound());
-    c.ResumeRotation();
 }
 
 void TCustomTeePanelExtended::DrawPanel(const TRect& Rect) {
     TCanvas3D& c = *Canvas3D();
-    c.SuspendRotation();
+    const TRotationSuspended flat(c);
     TRect r = Rect;
     TTeeShadow& shadow = *Shadow();
     if (shadow.Visible() && shadow.GetCommonSize() != 0) {
@@ -190,7 +190,6 @@ void TCustomTeePanelExtended::DrawPanel(const TRect& Rect) {
     FillPanelBackground(r);
     if (BackImageAssigned() && !FBackImage->Inside()) PaintBackImage(r, 0);
     DrawPanelBevels(r);
-    c.ResumeRotation();
 }
 
 void TCustomTeePanelExtended::DrawZoomRectangle() {

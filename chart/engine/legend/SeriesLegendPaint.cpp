@@ -6,6 +6,7 @@
 #include "chart/engine/panel/Chart.h"
 #include "chart/engine/series/ChartSeries.h"
 #include "chart/foundation/Canvas3D.h"
+#include "chart/foundation/RotationSuspended.h"
 #include "platform/graphics/Canvas.h"
 
 namespace {
@@ -43,18 +44,6 @@ private:
     TCanvas* FFormer = nullptr;
 };
 
-// The surface draws flat while it lives, whatever view the chart was last drawn in.
-class TFlatDrawing {
-public:
-    explicit TFlatDrawing(TCanvas3D& surface) : FSurface(surface) { surface.SuspendRotation(); }
-    ~TFlatDrawing() { FSurface.ResumeRotation(); }
-    TFlatDrawing(const TFlatDrawing&) = delete;
-    TFlatDrawing& operator=(const TFlatDrawing&) = delete;
-
-private:
-    TCanvas3D& FSurface;
-};
-
 }  // namespace
 
 void PaintSeriesLegend(TChartSeries& series, TCanvas& canvas, const TRect& rect,
@@ -68,6 +57,7 @@ void PaintSeriesLegend(TChartSeries& series, TCanvas& canvas, const TRect& rect,
         owner->Legend()->PrepareSymbolPen();
     }
     if (surface.Surface().SupportsFreeRotation()) return;
-    const TFlatDrawing flat(surface.Surface());
+    // Flat, whatever view the chart was last drawn in.
+    const TRotationSuspended flat(surface.Surface());
     series.DrawLegendSymbol(-1, rect);
 }

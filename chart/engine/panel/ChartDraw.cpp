@@ -8,23 +8,8 @@
 #include "chart/engine/panel/ChartWalls.h"
 #include "chart/engine/panel/NamedPartGuard.h"
 #include "chart/foundation/Canvas3D.h"
+#include "chart/foundation/RotationSuspended.h"
 #include "chart/foundation/View3DOptions.h"
-
-namespace {
-
-// Texts and the legend are laid out flat even on a surface that turns the scene.
-class TRotationSuspended {
-public:
-    explicit TRotationSuspended(TCanvas3D& canvas) : FCanvas(canvas) { canvas.SuspendRotation(); }
-    ~TRotationSuspended() { FCanvas.ResumeRotation(); }
-    TRotationSuspended(const TRotationSuspended&) = delete;
-    TRotationSuspended& operator=(const TRotationSuspended&) = delete;
-
-private:
-    TCanvas3D& FCanvas;
-};
-
-}  // namespace
 
 void TCustomChart::DrawTitles(bool customPositioned) {
     const struct {
