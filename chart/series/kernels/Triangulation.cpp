@@ -68,6 +68,9 @@ private:
     std::vector<std::pair<int, int>> Stack;
 };
 
+// Of points that coincide in X and Z the one of lowest rank (point 0 last) stays, which is the
+// one the closest-pair scan would keep; the working set is sorted once here instead of being
+// compacted by moving the last point into each gap, so ties fall by rank alone.
 std::vector<int> TTriangulator::DistinctPoints() const {
     // A point without a finite place (NaN or infinite X or Z) has no place in the plane.
     std::vector<int> ids;
@@ -149,7 +152,11 @@ bool TTriangulator::Seed(std::vector<int>& order) {
     return true;
 }
 
-// The point lies clearly outside the edge s -> e (on its right).
+// The point lies clearly outside the edge s -> e (on its right). Each edge is judged alone, with
+// a margin relative to its own length, rather than by searching the two tangent points with a
+// margin relative to the extreme point's distance: judged so, the visible edges always form the
+// one unbroken chain that Insert replaces. The two differ only for a point within about 1e-6 rad
+// of a hull edge's line.
 bool TTriangulator::Visible(int s, int e, int point) const {
     const double c = Cross(P[s], P[e], P[point]);
     if (c >= 0) return false;
@@ -218,7 +225,11 @@ bool TTriangulator::Legalize(int t, int i) {
     return true;
 }
 
-// Depth first: the two edges facing the inserted point after each flip.
+// Depth first: the two edges facing the inserted point after each flip. The flip rule is the
+// max-min angle rule of the sweeps that would run over a stack of pushed edges, but each flip's
+// two triangles are known here, where a sweep finds them by scanning back from the newest
+// triangle, which makes a large surface quadratic. The sweeps over every edge after the last
+// insertion settle what a flip leaves behind elsewhere.
 void TTriangulator::LegalizeFrom(int t, int i) {
     Stack.clear();
     Stack.emplace_back(t, i);

@@ -278,6 +278,8 @@ void TCustomTriSurfaceSeries::Publish(TPublisher<TCustomTriSurfaceSeries>& p) {
     using S = TCustomTriSurfaceSeries;
     p.Object("Border", &S::Border, &S::SetBorder);
     p.Object("Brush", &S::Brush, &S::SetBrush);
+    // This platform has no stock device brush, so FastBrush changes nothing drawn; it is still
+    // kept and saved, so that a chart read and saved again keeps what its file held.
     p.Boolean("FastBrush", &S::FastBrush, &S::SetFastBrush).Default(false);
     p.Boolean("HideTriangles", &S::HideTriangles, &S::SetHideTriangles).Default(true);
     p.Object("Pen", &S::Pen, &S::SetPen);
