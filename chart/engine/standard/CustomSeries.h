@@ -169,8 +169,9 @@ private:
     TPoint StairCorner(TPoint from, TPoint to, TStairPart part) const {
         return StairRunsAlongX(part) ? TPoint{to.X, from.Y} : TPoint{from.X, to.Y};
     }
-    // Clicks (CustomSeriesClick.cpp).
-    bool SegmentContains(TPoint mouse, TPoint prev, TPoint point, int prevBase, int base) const;
+    // Clicks (CustomSeriesClick.cpp): mouse on the front plane, screen where the pointer is.
+    bool SegmentContains(TPoint mouse, TPoint screen, TPoint prev, TPoint point, int prevBase,
+                         int base) const;
     // The passes of DrawAllValues.
     void ShadowPass();
     void OutlinePass();

@@ -7,20 +7,26 @@
 #include "chart/engine/standard/CustomSeries.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/HitTests.h"
+#include "chart/foundation/View3DOptions.h"
 
-bool TCustomSeries::SegmentContains(TPoint mouse, TPoint prev, TPoint point, int prevBase,
-                                    int base) const {
+bool TCustomSeries::SegmentContains(TPoint mouse, TPoint screen, TPoint prev, TPoint point,
+                                    int prevBase, int base) const {
     // The drawing passes the two points in its own order, backwards when the values are drawn
     // so; each part of a step turns at the corner it draws.
     const bool forward = DrawsValuesForward();
     const TPoint from = forward ? prev : point, to = forward ? point : prev;
     auto corner = [&](TStairPart part) { return StairCorner(from, to, part); };
-    if (FParentChart->View3D()) {
-        const int dx = FParentChart->Width3D(), dy = -FParentChart->Height3D();
+    const bool is3D = FParentChart->View3D();
+    TCanvas3D& canvas = *FParentChart->Canvas3D();
+    if (is3D) {
+        // The planes along the depth are held against the screen as projected: the chart's 3-D
+        // offsets shift them right only for a view that is not turned, and in a turned or
+        // perspective view they lie elsewhere (a band above a falling segment took clicks).
         auto band = [&](TPoint a, TPoint b) {
-            const std::array<TPoint, 4> p{a, b, TPoint{b.X + dx, b.Y + dy},
-                                          TPoint{a.X + dx, a.Y + dy}};
-            return PointInPolygon(mouse, p, 3);
+            const std::array<TPoint, 4> p{
+                canvas.ProjectPointAtZ(a, FrontDepth), canvas.ProjectPointAtZ(b, FrontDepth),
+                canvas.ProjectPointAtZ(b, BackDepth), canvas.ProjectPointAtZ(a, BackDepth)};
+            return PointInPolygon(screen, p, 3);
         };
         const TPoint c = corner(spPlanes);
         if (FStairs ? band(from, c) || band(c, to) : band(prev, point)) return true;
@@ -49,11 +55,24 @@ bool TCustomSeries::SegmentContains(TPoint mouse, TPoint prev, TPoint point, int
                             : std::array<TPoint, 4>{TPoint{prevBase, prev.Y}, prev, point,
                                                     TPoint{base, point.Y}};
     }
-    return PointInPolygon(mouse, area, 3);
+    if (!is3D) return PointInPolygon(mouse, area, 3);
+    // In 3-D the face is held against the screen at each depth it is drawn at: the front, or
+    // the back when the view turns the plain area's front away, and both when the view turns
+    // freely.
+    const int rotation = FParentChart->View3DOptions()->Rotation();
+    const bool turnedAway = !FStairs && rotation > 90 && rotation < 270;
+    auto faceAt = [&](int depth) {
+        std::array<TPoint, 4> face;
+        for (size_t i = 0; i < area.size(); ++i) face[i] = canvas.ProjectPointAtZ(area[i], depth);
+        return PointInPolygon(screen, face, 3);
+    };
+    if (faceAt(turnedAway ? BackDepth : FrontDepth)) return true;
+    return canvas.SupportsFreeRotation() && !turnedAway && faceAt(BackDepth);
 }
 
 int TCustomSeries::ValueIndexAt(int x, int y) {
     if (!FParentChart) return -1;
+    const TPoint screen{x, y};
     FParentChart->Canvas3D()->UnprojectPoint(x, y, FrontDepth);
     const int found = TCustomLineSeries::ValueIndexAt(x, y);
     if (found != -1 || FirstInView < 0) return found;
@@ -91,7 +110,7 @@ int TCustomSeries::ValueIndexAt(int x, int y) {
         const int base = OriginPosition(i);
         const bool drawn = point != prev && (!null || treat == tnIgnore);
         if (i > start && FClickableLine && drawn &&
-            SegmentContains(mouse, prev, point, PrevBaseY, base))
+            SegmentContains(mouse, screen, prev, point, PrevBaseY, base))
             return i - 1;
         prev = point;
         PrevBaseY = base;

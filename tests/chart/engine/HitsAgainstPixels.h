@@ -2,6 +2,7 @@
 // A series' click test held against what it paints: the chart is drawn with the series and
 // without it, and every pixel that differs is one of the series' own. A sound click test answers
 // on (nearly) all of them and (nearly) nowhere else.
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -15,6 +16,9 @@ struct THitsAgainstPixels {
     int Painted = 0;       // pixels the series paints
     int PaintedHit = 0;    // of those, the ones where its click test finds a point
     int UnpaintedHit = 0;  // pixels it does not paint where the click test finds one
+    // Of those, the ones more than three pixels from any it paints: not an edge rounded the
+    // other way, nor one under an axis line drawn over it, but a click answered where nothing is.
+    int FarUnpaintedHit = 0;
     double PaintedShare() const { return Painted ? double(PaintedHit) / Painted : 0; }
 };
 
@@ -57,15 +61,25 @@ inline THitsAgainstPixels HitsAgainstPixels(TChart& chart, TChartSeries& series,
     const std::string without = ChartPixelsOf(chart, width, height);
     series.SetActive(true);
     const std::string with = ChartPixelsOf(chart, width, height);
+    auto paintedAt = [&](int x, int y) {
+        const size_t at = (size_t(y) * size_t(width) + size_t(x)) * 3;
+        return std::memcmp(&with[at], &without[at], 3) != 0;
+    };
+    auto paintedNear = [&](int x, int y) {
+        for (int ny = std::max(0, y - 3); ny <= std::min(height - 1, y + 3); ++ny)
+            for (int nx = std::max(0, x - 3); nx <= std::min(width - 1, x + 3); ++nx)
+                if (paintedAt(nx, ny)) return true;
+        return false;
+    };
     THitsAgainstPixels count;
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
-            const size_t at = (size_t(y) * size_t(width) + size_t(x)) * 3;
-            const bool painted = std::memcmp(&with[at], &without[at], 3) != 0;
+            const bool painted = paintedAt(x, y);
             const bool hit = series.ValueIndexAt(x, y) != -1;
             count.Painted += painted;
             count.PaintedHit += painted && hit;
             count.UnpaintedHit += !painted && hit;
+            count.FarUnpaintedHit += !painted && hit && !paintedNear(x, y);
         }
     return count;
 }

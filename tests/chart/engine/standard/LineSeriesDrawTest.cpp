@@ -17,6 +17,7 @@
 #include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/TeeShadow.h"
+#include "chart/foundation/View3DOptions.h"
 #include "platform/classes/ObjectText.h"
 #include "platform/classes/Reader.h"
 #include "platform/classes/Writer.h"
@@ -234,26 +235,36 @@ TEST_F(LineSeriesDrawTest, ClicksOnPointersAndSegments) {
 }
 
 // An area answers a click where it paints: plain, in normal and in inverted stairs, vertical and
-// horizontal, in 2-D and 3-D (inverted stairs were tested as normal ones).
+// horizontal, in 2-D and 3-D, also turned in perspective (inverted stairs were tested as normal
+// ones; the turned view took clicks in a band above the top of each falling segment).
 TEST(AreaSeriesClickTest, AnAreaIsClickedWhereItIsPainted) {
     RegisterTestChartClasses();
     struct TCase {
-        bool Horizontal, Stairs, Inverted, View3D;
+        bool Horizontal, Stairs, Inverted, View3D, Turned;
     };
     std::vector<TCase> cases;
     for (const bool horizontal : {false, true})
         for (const int stairs : {0, 1, 2})
-            for (const bool view3D : {false, true})
-                cases.push_back({horizontal, stairs > 0, stairs == 2, view3D});
+            for (const int view : {0, 1, 2})
+                cases.push_back({horizontal, stairs > 0, stairs == 2, view > 0, view == 2});
     for (const TCase& c : cases) {
         SCOPED_TRACE(std::string(c.Horizontal ? "horizontal" : "vertical") +
                      (c.Stairs ? (c.Inverted ? ", inverted stairs" : ", stairs") : "") +
-                     (c.View3D ? ", 3-D" : ", 2-D"));
+                     (c.Turned   ? ", turned 3-D"
+                      : c.View3D ? ", 3-D"
+                                 : ", 2-D"));
         TComponent form(nullptr);
         auto* chart = new TChart(&form);
         chart->SetBounds(0, 0, 400, 300);
         chart->SetView3D(c.View3D);
         chart->Legend()->SetVisible(false);
+        if (c.Turned) {
+            TView3DOptions& view = *chart->View3DOptions();
+            view.SetOrthogonal(false);
+            view.SetRotation(345);
+            view.SetElevation(345);
+            view.SetPerspective(60);
+        }
         TAreaSeries* area = c.Horizontal ? new THorizAreaSeries(&form) : new TAreaSeries(&form);
         chart->AddSeries(area);
         const double values[] = {3, 7, 2, 8, 5};
@@ -272,6 +283,7 @@ TEST(AreaSeriesClickTest, AnAreaIsClickedWhereItIsPainted) {
         // Less the outline's pixels and, in 3-D, the edges of the planes along the depth.
         EXPECT_GT(hits.PaintedShare(), 0.85) << hits.PaintedHit << " of " << hits.Painted;
         EXPECT_LT(hits.UnpaintedHit, hits.Painted / 25);
+        EXPECT_EQ(hits.FarUnpaintedHit, 0);
     }
 }
 
