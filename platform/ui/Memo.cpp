@@ -1,7 +1,10 @@
 #include "platform/ui/Memo.h"
 
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QTextCursor>
+
+#include "platform/graphics/Colors.h"
 
 namespace {
 QPlainTextEdit* Edit(QWidget* w) { return static_cast<QPlainTextEdit*>(w); }
@@ -17,6 +20,34 @@ TMemo::TMemo(TComponent* owner)
 }
 
 TMemo::~TMemo() { FLines->OnChange = nullptr; }
+
+void TMemo::SetFlatBorder(bool value) {
+    if (value == FFlatBorder) return;
+    FFlatBorder = value;
+    ApplyBorder();
+}
+
+void TMemo::FontChanged() {
+    TWinControl::FontChanged();
+    // The font's colour is also the window text colour, which a flat border is drawn in.
+    if (FFlatBorder) ApplyBorder();
+}
+
+void TMemo::ApplyBorder() {
+    QPlainTextEdit* edit = Edit(Widget());
+    if (!FFlatBorder) {
+        edit->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+        return;
+    }
+    // A plain frame is drawn in the window text colour, which the memo's own text does not use.
+    QPalette palette = edit->palette();
+    const TColor shadow = ColorToRGB(clBtnShadow);
+    palette.setColor(QPalette::WindowText,
+                     QColor(GetRValue(shadow), GetGValue(shadow), GetBValue(shadow)));
+    edit->setPalette(palette);
+    edit->setFrameStyle(QFrame::Box | QFrame::Plain);
+    edit->setLineWidth(1);
+}
 
 void TMemo::LinesChanged() {
     if (FSyncing) return;

@@ -23,6 +23,10 @@ public:
     // Long lines wrap at the edge unless WordWrap is off or there is a horizontal scroll bar.
     bool WordWrap() const { return FWordWrap; }
     void SetWordWrap(bool value);
+    // A flat single line in the button shadow colour instead of the sunken frame: a memo without a
+    // border of its own that gets a flat bevel.
+    bool FlatBorder() const { return FFlatBorder; }
+    void SetFlatBorder(bool value);
     void Clear() { FLines->Clear(); }
     // The selected text, its line breaks as CR LF like Text; "" when nothing is selected.
     std::string SelText() const;
@@ -34,16 +38,19 @@ public:
 protected:
     const std::string& GetText() const override;
     void TextChanged() override;
+    void FontChanged() override;
 
 private:
     void LinesChanged();
     void WidgetChanged();
     void ApplyWrap();
+    void ApplyBorder();
 
     std::unique_ptr<TStringList> FLines;
     bool FReadOnly = false;
     TScrollStyle FScrollBars = ssNone;
     bool FWordWrap = true;
+    bool FFlatBorder = false;
     bool FSyncing = false;
     mutable std::string FTextCache;
 };

@@ -384,7 +384,10 @@ bool ShowFiltersEditor(TComponent* Owner, const TGraphic* Graphic, TFilterItems*
         throw;
     }
     TObject::Free(editor);
-    // Without OK the list takes back its stream; unchanged lists keep their very filters.
+    // Without OK the list takes back its stream; unchanged lists keep their very filters. The
+    // list is edited in place, so a dialog with OK alone would keep every trial the user made,
+    // and closing the window would keep them too: the Cancel button and the window's close take
+    // them back, as in every other editor dialog.
     if (!ok && StreamBytes(*Filters) != before) {
         backup.Seek(0, soBeginning);
         TReader reader(backup);

@@ -113,6 +113,7 @@ void TTeeToolsGallery::DoShow() {
     CBView3D->SetVisible(false);
     TabControl1->SetAlign(alClient);
     SetWidth(300);
+    MemoDesc->SetFlatBorder(true);
     ApplyFormHook(this);
     TForm::DoShow();
 }

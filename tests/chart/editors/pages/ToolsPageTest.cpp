@@ -296,6 +296,22 @@ TEST_F(ToolsPageTest, TheGalleryListsEachKindOnItsTab) {
         EXPECT_EQ(g.SelectedClass(), &TMarkTool::StaticClass());
         EXPECT_EQ(g.Width(), 300);
         EXPECT_FALSE(g.PanelDemos->Visible());
+        // The description box has no frame of its own, only a flat line in the shadow colour.
+        const QImage memo = g.MemoDesc->Widget()->grab().toImage();
+        const auto rgb = [](TColor c) {
+            c = ColorToRGB(c);
+            return qRgb(GetRValue(c), GetGValue(c), GetBValue(c));
+        };
+        const int w = memo.width(), h = memo.height();
+        int off = 0;
+        for (int x = 0; x < w; ++x)
+            off += int(memo.pixel(x, 0) != rgb(clBtnShadow)) +
+                   int(memo.pixel(x, h - 1) != rgb(clBtnShadow));
+        for (int y = 0; y < h; ++y)
+            off += int(memo.pixel(0, y) != rgb(clBtnShadow)) +
+                   int(memo.pixel(w - 1, y) != rgb(clBtnShadow));
+        EXPECT_EQ(off, 0);
+        EXPECT_EQ(memo.pixel(1, h - 2), rgb(clInfoBk));
         Click(g.BCan);
     });
     EXPECT_EQ(gallery->ShowModal(), mrCancel);
