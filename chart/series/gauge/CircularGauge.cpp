@@ -115,6 +115,16 @@ void TCircularGauge::DoBeforeDrawValues() {
     CalcRadii(FFaceRect);
 }
 
+double TCircularGauge::ScreenAngle(double value) const {
+    // Brought into [-90, 270), where the scale of a dial not turned lies (from -60 to 240 with
+    // the default angles): the upright labels' placement reads the angle itself (how far it
+    // lies from straight up, which side it leans to), so a dial turned by whole turns places
+    // them where the same dial not turned does.
+    double f = std::fmod(ValueAngle(value), 360.0);
+    if (f < 0) f += 360;
+    return f - 90;
+}
+
 TPoint TCircularGauge::ScalePoint(double f, double rx, double ry) const {
     const double a = f * ToRadians;
     return TPoint{FDialCenter.X - RoundToInt(rx * std::cos(a)),
@@ -210,7 +220,7 @@ void TCircularGauge::DrawTicksAndLabels(TChartAxis& axis, TCanvas3D& canvas, int
     const double spread = Ticks()->HorizSize();
     for (int k = 0; k < count; ++k) {
         const double value = Minimum() + k * axis.Increment();
-        const double f = ValueAngle(value) - 90;
+        const double f = ScreenAngle(value);
         const TPoint outer = ScalePoint(f, rx, ry);
         Ticks()->DrawGauge(
             canvas,
@@ -271,7 +281,7 @@ void TCircularGauge::DrawMinorTicks(TChartAxis& axis, int rx, int ry) {
     for (int j = 0; j + 1 < count; ++j) {
         const double value = Minimum() + j * axis.Increment();
         for (int k = 1; k <= perStep; ++k) {
-            const double f = ValueAngle(value + k * step) - 90;
+            const double f = ScreenAngle(value + k * step);
             const TPoint p = ScalePoint(f, rx - distance, ry - distance);
             MinorTicks()->DrawGauge(*FParentChart->Canvas3D(), {p, p, p, p}, p);
         }

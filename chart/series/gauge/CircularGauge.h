@@ -70,6 +70,8 @@ public:
 
 private:
     void CalcRadii(const TRect& rect);
+    // The screen angle of a value on the scale: its dial angle less 90, within one turn.
+    double ScreenAngle(double value) const;
     // The point at screen angle f degrees (dial angle less 90) on radii rx, ry.
     TPoint ScalePoint(double f, double rx, double ry) const;
     void DrawRange(TGaugePointerRange& range, TCanvas3D& canvas);

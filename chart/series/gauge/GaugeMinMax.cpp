@@ -89,8 +89,14 @@ void TCustomGaugeMinMax::SetParentChart(TCustomAxisPanel* value) {
          {static_cast<TGaugeSeriesPointer*>(FGreenLine.get()), FHand.get(), FMinorTicks.get(),
           static_cast<TGaugeSeriesPointer*>(FRedLine.get()), FTicks.get()})
         marker->SetParentChart(value);
-    // A chart read from a stream has the axis as it was saved.
-    if (FScalePrepared || ComponentState().Contains(csLoading)) return;
+    if (FScalePrepared) return;
+    // A chart read from a stream has the axis as it was saved, with the look the gauge gave it
+    // then and the user's changes since: it counts as prepared, so that the gauge taken off the
+    // chart and attached again keeps it.
+    if (ComponentState().Contains(csLoading)) {
+        FScalePrepared = value && ScaleAxis();
+        return;
+    }
     if (TChartAxis* axis = ScaleAxis()) {
         PrepareScaleAxis(*axis);
         FScalePrepared = true;

@@ -1,5 +1,6 @@
 #include "chart/series/gauge/GaugeSeriesEditor.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 #include "chart/editors/dialogs/FontEditor.h"
@@ -127,21 +128,29 @@ void TGaugeSeriesEditor::BindSeries() {
     BindUpDownEdit(
         *this, {SEValue, UDValue}, series,
         [](const S& s) { return s.Count() > 0 ? RoundToInt(s.YValues()[0]) : 0; },
-        [](S& s, int value) { s.SetValue(value); }, WhileShowing);
+        [this](S& s, int value) {
+            s.SetValue(value);
+            FKeptValue = FLeftValue = s.Value();
+        },
+        WhileShowing);
     BindComboBox(*this, CBHandStyle, series, &S::HandStyle, &S::SetHandStyle);
     BindCheckBox(*this, CBFullRepaint, series, &S::FullRepaint, &S::SetFullRepaint);
     BindCheckBox(*this, CBInside, series, &S::LabelsInside, &S::SetLabelsInside);
     BindUpDownEdit(
         *this, {SEMinimum, UDMinimum}, series, [](const S& s) { return RoundToInt(s.Minimum()); },
         [this](S& s, int value) {
+            NoteValueBeforeLimit(s);
             s.SetMinimum(value);
+            KeepValueWithinRange(s);
             LimitRange(value, UDMaximum->Position());
         },
         WhileShowing);
     BindUpDownEdit(
         *this, {SEMaximum, UDMaximum}, series, [](const S& s) { return RoundToInt(s.Maximum()); },
         [this](S& s, int value) {
+            NoteValueBeforeLimit(s);
             s.SetMaximum(value);
+            KeepValueWithinRange(s);
             LimitRange(UDMinimum->Position(), value);
         },
         WhileShowing);
@@ -180,6 +189,23 @@ void TGaugeSeriesEditor::ConnectHandlers() {
     };
 }
 
+void TGaugeSeriesEditor::NoteValueBeforeLimit(TGaugeSeries& series) {
+    // A value set elsewhere since (a gauge fed while its form is open) is the one to keep.
+    if (series.Value() != FLeftValue) FKeptValue = series.Value();
+}
+
+void TGaugeSeriesEditor::KeepValueWithinRange(TGaugeSeries& series) {
+    // A limit is typed digit by digit: on the way to a maximum of 80 the series is given 8, which
+    // pulls its value down to 8. The value the user gave (or the form opened on) is brought
+    // within the limits now shown instead, so that the value ends as one setting of the limit
+    // typed would leave it.
+    if (series.Minimum() <= series.Maximum()) {
+        const double kept = std::clamp(FKeptValue, series.Minimum(), series.Maximum());
+        if (series.Value() != kept) series.SetValue(kept);
+    }
+    FLeftValue = series.Value();
+}
+
 TChartAxis* TGaugeSeriesEditor::Axis() const { return FSeries ? FSeries->ScaleAxis() : nullptr; }
 
 void TGaugeSeriesEditor::LimitRange(int minimum, int maximum) {
@@ -194,13 +220,20 @@ void TGaugeSeriesEditor::LimitRange(int minimum, int maximum) {
 
 void TGaugeSeriesEditor::DoShow() {
     FSeries = dynamic_cast<TGaugeSeries*>(TagObject());
+    WatchEdited(FSeries);
     if (FSeries) LoadSeries();
     LoadingDone();
     TEditorForm::DoShow();
 }
 
+void TGaugeSeriesEditor::EditedFreed() {
+    FSeries = nullptr;
+    PageControl1->SetEnabled(false);
+}
+
 void TGaugeSeriesEditor::LoadSeries() {
     auto loading = LoadGuard();
+    FKeptValue = FLeftValue = FSeries->Count() > 0 ? FSeries->YValues()[0] : 0;
     // The full range first, so that neither end is held by the other's old limit.
     UDMinimum->SetMax(32767);
     UDMaximum->SetMin(-32767);

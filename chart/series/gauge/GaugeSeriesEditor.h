@@ -69,6 +69,8 @@ public:
 
 protected:
     void DoShow() override;
+    // The edited series freed: the form lets go of it and of every part of it it shows.
+    void EditedFreed() override;
 
 private:
     void BuildOptionsPage();
@@ -81,7 +83,15 @@ private:
     TChartAxis* Axis() const;
     // Neither end of the range can be stepped past the other.
     void LimitRange(int minimum, int maximum);
+    // Before a limit changes: the value to keep, when it was set elsewhere since.
+    void NoteValueBeforeLimit(TGaugeSeries& series);
+    // After a limit changed: the value the user gave, within the range.
+    void KeepValueWithinRange(TGaugeSeries& series);
 
     TGaugeSeries* FSeries = nullptr;
     TCircledSeriesEditor* FCircledEditor = nullptr;
+    // The value as the form opened on it or the user (or the program) last set it, and the
+    // value as the last change of a limit left it.
+    double FKeptValue = 0;
+    double FLeftValue = 0;
 };

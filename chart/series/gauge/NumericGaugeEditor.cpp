@@ -26,6 +26,7 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ListBox.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/RadioGroup.h"
 #include "platform/ui/SpeedButton.h"
@@ -193,12 +194,26 @@ void TNumericGaugeEditor::EmbedMarkersEditor(TNumericGauge& gauge) {
     EmbedEditorForm(*FMarkersEditor, *TabMarkers);
 }
 
+void TNumericGaugeEditor::EditedFreed() {
+    // The frame's rings, its shadow, the face and the markers went with the gauge: the pages
+    // that edit them can no longer be used, and the markers' list no longer names them.
+    FGauge = nullptr;
+    for (TBrushDialog* editor : FRingEditors)
+        if (editor) editor->TheBrush = nullptr;
+    if (FMarkersEditor) {
+        FMarkersEditor->SetGauge(nullptr);
+        FMarkersEditor->LBTools->Clear();
+    }
+    PageControl1->SetEnabled(false);
+}
+
 // --- Loading.
 
 void TNumericGaugeEditor::DoShow() {
     TCustomGauge* gauge = dynamic_cast<TCustomGauge*>(TagObject());
     if (gauge && !FGauge) {
         FGauge = gauge;
+        WatchEdited(gauge);
         EmbedSubEditors();
     }
     if (FGauge) {

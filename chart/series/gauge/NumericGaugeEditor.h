@@ -65,6 +65,8 @@ public:
 
 protected:
     void DoShow() override;
+    // The edited series freed: the form lets go of it and of every part of it it shows.
+    void EditedFreed() override;
 
 private:
     void BuildOptionsPage();

@@ -262,8 +262,17 @@ void TOrgSeriesEditor::DeleteNode() {
     SelectNode(std::min(std::max(node - 1, 0), FSeries->Count() - 1));
 }
 
+void TOrgSeriesEditor::EditedFreed() {
+    // The boxes' formats went with the series: the list and the box's pages let go of them.
+    FSeries = nullptr;
+    FillNodeList();
+    PageNode->Hide();
+    PageControl1->SetEnabled(false);
+}
+
 void TOrgSeriesEditor::DoShow() {
     if (auto* series = dynamic_cast<TOrgSeries*>(TagObject())) FSeries = series;
+    WatchEdited(FSeries);
     if (FSeries) {
         auto loading = LoadGuard();
         BLines->LinkPen(FSeries->Pen());

@@ -62,12 +62,20 @@ TTagCloudEditor::~TTagCloudEditor() {
 }
 
 void TTagCloudEditor::Notification(TComponent* component, TOperation operation) {
-    TForm::Notification(component, operation);
+    // The editor form's own first: it lets go of the series once it is freed.
+    TEditorForm::Notification(component, operation);
     if (operation == opRemove) FGrid3D.Forget(component);
+}
+
+void TTagCloudEditor::EditedFreed() {
+    // The font and gradient pages edit parts of the series: they can no longer be used.
+    FSeries = nullptr;
+    PageControl1->SetEnabled(false);
 }
 
 void TTagCloudEditor::DoShow() {
     if (auto* series = dynamic_cast<TTagCloudSeries*>(TagObject())) FSeries = series;
+    WatchEdited(FSeries);
     if (FSeries) {
         auto loading = LoadGuard();
         EFilter->SetText(FSeries->Filter());

@@ -4,9 +4,11 @@
 // form and both forms of the chart stream.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "chart/editors/dialogs/GradientEditor.h"
@@ -348,6 +350,163 @@ TEST_F(GaugeSeriesTest, FromTheGalleryThroughItsFormAndTheStream) {
     EXPECT_EQ(gauge->ValueFormat(), "0.0");
     gauge->EndPoint()->SetVisible(true);
     gauge->Pen()->SetColor(clBlue);  // the needle's, as "Line..." sets it
+    trip.Draw();
+    trip.ExpectStreamsBackEqual();
+    TComponent owner(nullptr);
+    EXPECT_EQ(trip.PixelsDifferingFrom(*trip.ReadBack(owner)), 0);
+}
+
+// Each label alone on the picture (the others made empty), at the top of the scale and at its
+// right end, inside and outside the ticks: inside, the top label is centred below its tick and
+// the right one leans away from the rim; outside, both stand beyond the rim, the top one centred
+// on the scale's middle.
+TEST_F(GaugeSeriesTest, LabelsStandWhereTheirTicksAre) {
+    Scale().Ticks()->SetVisible(false);
+    Scale().MinorTicks()->SetVisible(false);
+    Scale().Axis()->SetVisible(false);
+    Gauge->Pen()->SetVisible(false);
+    Gauge->Center()->SetVisible(false);
+    Scale().SetIncrement(10);
+    // The pixels of one drawing, with only the label of index shown (none with -1).
+    auto picture = [&](int shown) {
+        Chart->OnGetAxisLabel = [shown](TChartAxis&, TChartSeries*, int index, std::string& text) {
+            if (index != shown) text.clear();
+        };
+        TBitmap target(Width, Height);
+        Chart->Draw(target.Canvas(), TRect{0, 0, Width, Height});
+        Chart->OnGetAxisLabel = nullptr;
+        std::vector<TColor> pixels;
+        for (int y = 0; y < Height; ++y)
+            for (int x = 0; x < Width; ++x) pixels.push_back(target.Canvas()->Pixel(x, y));
+        return pixels;
+    };
+    struct Case {
+        bool inside;
+        int index;  // 5: 50, straight up; 10: 100, at the right end (135 degrees)
+    };
+    const Case cases[] = {{true, 5}, {true, 10}, {false, 5}, {false, 10}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.inside ? "inside " : "outside ") << c.index);
+        Gauge->SetLabelsInside(c.inside);
+        const std::vector<TColor> empty = picture(-1);
+        const std::vector<TColor> one = picture(c.index);
+        int left = Width, top = Height, right = -1, bottom = -1;
+        for (int y = 0; y < Height; ++y)
+            for (int x = 0; x < Width; ++x)
+                if (one[size_t(y * Width + x)] != empty[size_t(y * Width + x)]) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        ASSERT_GE(right, left);
+        const double angle = Gauge->ValueAngle(c.index * 10.0);
+        const int length = Scale().TickLength();
+        const TPoint inner =
+            Gauge->AngleToPointDegrees(angle, Gauge->XRadius - length, Gauge->YRadius - length);
+        const TPoint rim = Gauge->AngleToPointDegrees(angle, Gauge->XRadius, Gauge->YRadius);
+        if (c.index == 5) {
+            // Centred on the scale's middle, below the tick inside, above the rim outside.
+            EXPECT_NEAR((left + right) / 2.0, Gauge->CircleXCenter, 2);
+            if (c.inside)
+                EXPECT_GE(top, inner.Y);
+            else
+                EXPECT_LT(bottom, rim.Y);
+        } else if (c.inside) {
+            // Left of the tick's inner end, not past the rim.
+            EXPECT_LT(right, rim.X);
+            EXPECT_LT(left, inner.X);
+            EXPECT_GE(top, inner.Y - 1);
+        } else {
+            // Beyond the rim, to the upper right.
+            EXPECT_GT(right, rim.X);
+            EXPECT_LT(top, rim.Y);
+        }
+    }
+}
+
+// The form as the user works it: keys typed, the hand style chosen with the keyboard, boxes and
+// arrows clicked; the form opened again shows each choice and the chart read back draws the same.
+TEST_F(GaugeSeriesTest, TheFormFollowsKeysAndClicks) {
+    TGalleryRoundTrip trip(*FindGalleryEntry("Gauge"));
+    auto* gauge = dynamic_cast<TGaugeSeries*>(trip.Series);
+    ASSERT_NE(gauge, nullptr);
+    TForm* opened = trip.OpenEditor();
+    auto* form = dynamic_cast<TGaugeSeriesEditor*>(opened);
+    ASSERT_NE(form, nullptr);
+    TChartAxis& axis = *gauge->ScaleAxis();
+    auto clickBox = [](TCheckBox* box) {
+        TUserInput().Click(box, QPoint(6, box->Widget()->height() / 2));
+    };
+    auto clickUp = [](TUpDown* arrows) {
+        const QWidget* w = arrows->Widget();
+        TUserInput().Click(arrows, QPoint(w->width() / 2, w->height() / 4));
+    };
+
+    TUserInput::Type(form->SETotalAngle, "180");
+    EXPECT_EQ(gauge->TotalAngle(), 180);
+    TUserInput::Type(form->SEDistance, "-12");
+    EXPECT_EQ(gauge->HandDistance(), -12);
+    TUserInput::Type(form->SEValue, "64");
+    EXPECT_EQ(gauge->Value(), 64);
+    TUserInput::Key(form->CBHandStyle, Qt::Key_Down);
+    EXPECT_EQ(gauge->HandStyle(), hsTriangle);
+    const bool fullRepaint = gauge->FullRepaint();
+    clickBox(form->CBFullRepaint);
+    EXPECT_EQ(gauge->FullRepaint(), !fullRepaint);
+
+    form->PageControl1->SetActivePage(form->TabLabels);
+    TUserInput::Type(form->EFormat, "0.0");
+    EXPECT_EQ(gauge->ValueFormat(), "0.0");
+    TUserInput::Type(form->SEIncrement, "20");
+    EXPECT_EQ(axis.Increment(), 20);
+    clickBox(form->CBInside);
+    EXPECT_FALSE(gauge->LabelsInside());
+    clickBox(form->CBShowLabels);
+    clickBox(form->CBShowLabels);
+    EXPECT_TRUE(axis.Labels());
+
+    form->PageControl1->SetActivePage(form->TabTicks);
+    // Typed digit by digit, the maximum passes through 8 on its way to 80: the value above 8
+    // and below 80 stays.
+    TUserInput::Type(form->SEMaximum, "80");
+    EXPECT_EQ(gauge->Maximum(), 80);
+    EXPECT_EQ(gauge->Value(), 64);
+    TUserInput::Type(form->SEMinimum, "-20");
+    EXPECT_EQ(gauge->Minimum(), -20);
+    // A value the program sets while the form is open is the one the limits keep next.
+    gauge->SetValue(12);
+    TUserInput::Type(form->SEMaximum, "70");
+    EXPECT_EQ(gauge->Value(), 12);
+    const int minorCount = axis.MinorTickCount();
+    clickUp(form->UDMinorCount);
+    EXPECT_EQ(axis.MinorTickCount(), minorCount + 1);
+    TUserInput::Type(form->SETickLength, "9");
+    EXPECT_EQ(axis.TickLength(), 9);
+    TUserInput::Type(form->SEMinorLength, "4");
+    EXPECT_EQ(axis.MinorTickLength(), 4);
+    TUserInput::Type(form->SEMinorDistance, "2");
+    EXPECT_EQ(gauge->MinorTickDistance(), 2);
+
+    TObject::Free(opened);
+    opened = trip.OpenEditor();
+    form = dynamic_cast<TGaugeSeriesEditor*>(opened);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->SETotalAngle->Text(), "180");
+    EXPECT_EQ(form->SEDistance->Text(), "-12");
+    EXPECT_EQ(form->SEValue->Text(), "12");
+    EXPECT_EQ(form->CBHandStyle->ItemIndex(), int(hsTriangle));
+    EXPECT_EQ(form->CBFullRepaint->Checked(), !fullRepaint);
+    EXPECT_EQ(form->EFormat->Text(), "0.0");
+    EXPECT_EQ(form->SEIncrement->Text(), "20");
+    EXPECT_FALSE(form->CBInside->Checked());
+    EXPECT_TRUE(form->CBShowLabels->Checked());
+    EXPECT_EQ(form->SEMaximum->Text(), "70");
+    EXPECT_EQ(form->SEMinimum->Text(), "-20");
+    EXPECT_EQ(form->SEMinorCount->Text(), std::to_string(minorCount + 1));
+    EXPECT_EQ(form->SETickLength->Text(), "9");
+    EXPECT_EQ(form->SEMinorLength->Text(), "4");
+    EXPECT_EQ(form->SEMinorDistance->Text(), "2");
     trip.Draw();
     trip.ExpectStreamsBackEqual();
     TComponent owner(nullptr);

@@ -5,6 +5,7 @@
 // written and read back.
 #include <gtest/gtest.h>
 
+#include <QTest>
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -14,15 +15,20 @@
 #include "chart/foundation/TeeShadow.h"
 #include "chart/series/text/OrgSeries.h"
 #include "chart/series/text/OrgSeriesEditor.h"
+#include "platform/rtl/StringList.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/ListBox.h"
+#include "platform/ui/Memo.h"
 #include "platform/ui/PageControl.h"
+#include "platform/ui/ScrollBar.h"
+#include "platform/ui/UpDown.h"
 #include "tests/chart/series/ChartText.h"
 #include "tests/chart/series/GalleryRoundTrip.h"
 #include "tests/chart/series/PriceChartFixture.h"
+#include "tests/platform/ui/UserInput.h"
 
 namespace {
 
@@ -321,6 +327,117 @@ TEST_F(OrgGalleryTest, FormListsADeepTree) {
         EXPECT_EQ(form->LBNodes->Items()->Strings(line),
                   std::string(size_t(std::min(line, 256)), ' ') + "Box" + std::to_string(line));
     }
+}
+
+// The form as the user works it: the line style chosen and the spacing stepped with the keys, a
+// box picked in the list with the keys, one added and its text typed, its alignment, width and
+// visibility changed, another deleted with its boxes, by the mouse; the form opened again shows
+// it all and the chart read back draws the same.
+TEST_F(OrgGalleryTest, TheFormFollowsKeysAndClicks) {
+    TGalleryRoundTrip trip(*FindGalleryEntry("Org.Chart"));
+    auto* s = static_cast<TOrgSeries*>(trip.Series);
+    TForm* opened = trip.OpenEditor();
+    auto* form = dynamic_cast<TOrgSeriesEditor*>(opened);
+    ASSERT_NE(form, nullptr);
+    auto click = [](TControl* c) {
+        TUserInput().Click(c, QPoint(c->Widget()->width() / 2, c->Widget()->height() / 2));
+    };
+
+    TUserInput::Key(form->CBLineStyle, Qt::Key_Down);
+    EXPECT_EQ(s->LineStyle(), lsDiagonal);
+    form->SBHoriz->Widget()->setFocus();
+    TUserInput::Key(form->SBHoriz, Qt::Key_Right);
+    EXPECT_EQ(s->Spacing()->Horizontal(), 9);
+    form->SBVert->Widget()->setFocus();
+    TUserInput::Key(form->SBVert, Qt::Key_Left);
+    EXPECT_EQ(s->Spacing()->Vertical(), 15);
+
+    form->PageControl1->SetActivePage(form->TabNodes);
+    // The third line: "Product Manager", box 2.
+    form->LBNodes->Widget()->setFocus();
+    TUserInput::Key(form->LBNodes, Qt::Key_Home);
+    TUserInput::Key(form->LBNodes, Qt::Key_Down);
+    TUserInput::Key(form->LBNodes, Qt::Key_Down);
+    ASSERT_EQ(form->SelectedNode(), 2);
+    EXPECT_TRUE(form->PageNode->Visible());
+    click(form->BAdd);
+    ASSERT_EQ(s->Count(), 7);
+    EXPECT_EQ(s->ParentOf(6), 2);
+    ASSERT_EQ(form->SelectedNode(), 6);
+    form->MemoText->Widget()->setFocus();
+    QTest::keyClick(form->MemoText->Widget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(form->MemoText->Widget(), "Clerk");
+    EXPECT_EQ(s->PointLabel(6), "Clerk");
+    TOrgShape* format = s->Items()->Item(6)->Format();
+    EXPECT_EQ(format->Text(), "Clerk");
+    EXPECT_EQ(form->LBNodes->Items()->Strings(form->LBNodes->ItemIndex()), "  Clerk");
+    TUserInput::Key(form->CBTextAlign, Qt::Key_Down);
+    EXPECT_EQ(format->TextAlignment(), taRightJustify);
+    form->PageNode->SetActivePage(form->TabSize);
+    TUserInput::Type(form->WidthEdit.Edit, "90");
+    EXPECT_EQ(format->Width(), 90);
+    EXPECT_FALSE(format->AutoSize());
+    form->PageNode->SetActivePage(form->TabText);
+    TUserInput().Click(form->CBVisible, QPoint(6, form->CBVisible->Widget()->height() / 2));
+    EXPECT_FALSE(format->Visible());
+
+    // "Human Relations" (box 3, the fifth line) and "Assistant" below it, deleted.
+    form->LBNodes->Widget()->setFocus();
+    TUserInput::Key(form->LBNodes, Qt::Key_Home);
+    for (int i = 0; i < 5; ++i) TUserInput::Key(form->LBNodes, Qt::Key_Down);
+    ASSERT_EQ(form->SelectedNode(), 3);
+    click(form->BDelete);
+    ASSERT_EQ(s->Count(), 5);
+    EXPECT_EQ(s->PointLabel(4), "Clerk");
+    EXPECT_EQ(s->ParentOf(4), 2);
+
+    TObject::Free(opened);
+    opened = trip.OpenEditor();
+    form = dynamic_cast<TOrgSeriesEditor*>(opened);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->CBLineStyle->ItemIndex(), int(lsDiagonal));
+    EXPECT_EQ(form->SBHoriz->Position(), 9);
+    EXPECT_EQ(form->SBVert->Position(), 15);
+    EXPECT_EQ(form->LBNodes->Count(), 5);
+    form->SelectNode(4);
+    ASSERT_EQ(form->MemoText->Lines()->Count(), 1);
+    EXPECT_EQ(form->MemoText->Lines()->Strings(0), "Clerk");
+    EXPECT_EQ(form->CBTextAlign->ItemIndex(), 2);
+    EXPECT_FALSE(form->CBVisible->Checked());
+    EXPECT_EQ(form->WidthEdit.Edit->Text(), "90");
+    EXPECT_FALSE(form->CBAutoSize->Checked());
+    trip.Draw();
+    trip.ExpectStreamsBackEqual();
+    TComponent owner(nullptr);
+    EXPECT_EQ(trip.PixelsDifferingFrom(*trip.ReadBack(owner)), 0);
+}
+
+// On an empty chart the first box added is a top-level one, the next goes under it; once the
+// last box is deleted "-" is disabled.
+TEST_F(OrgGalleryTest, TheFormBuildsATreeFromNothing) {
+    TGalleryRoundTrip trip(*FindGalleryEntry("Org.Chart"));
+    auto* s = static_cast<TOrgSeries*>(trip.Series);
+    s->Clear();
+    auto* form = dynamic_cast<TOrgSeriesEditor*>(trip.OpenEditor());
+    ASSERT_NE(form, nullptr);
+    form->PageControl1->SetActivePage(form->TabNodes);
+    EXPECT_FALSE(form->BDelete->Enabled());
+    auto click = [](TControl* c) {
+        TUserInput().Click(c, QPoint(c->Widget()->width() / 2, c->Widget()->height() / 2));
+    };
+    click(form->BAdd);
+    click(form->BAdd);
+    ASSERT_EQ(s->Count(), 2);
+    EXPECT_EQ(s->ParentOf(0), -1);
+    EXPECT_EQ(s->ParentOf(1), 0);
+    EXPECT_EQ(s->PointLabel(0), "#0");
+    EXPECT_EQ(form->LBNodes->Items()->Strings(1), " #1");
+    form->SelectNode(0);
+    click(form->BDelete);
+    EXPECT_EQ(s->Count(), 0);
+    EXPECT_EQ(form->LBNodes->Count(), 0);
+    EXPECT_FALSE(form->BDelete->Enabled());
+    EXPECT_FALSE(form->PageNode->Visible());
 }
 
 }  // namespace

@@ -6,15 +6,21 @@
 #include <string>
 #include <vector>
 
+#include "chart/editors/dialogs/FontEditor.h"
+#include "chart/editors/dialogs/GradientEditor.h"
 #include "chart/engine/panel/AxisPanel.h"
 #include "chart/foundation/TeeFont.h"
+#include "chart/foundation/TeeGradient.h"
 #include "chart/series/text/TagCloudEditor.h"
 #include "chart/series/text/TagCloudSeries.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/Edit.h"
+#include "platform/ui/PageControl.h"
+#include "platform/ui/UpDown.h"
 #include "tests/chart/series/ChartText.h"
 #include "tests/chart/series/GalleryRoundTrip.h"
 #include "tests/chart/series/PriceChartFixture.h"
+#include "tests/platform/ui/UserInput.h"
 
 namespace {
 
@@ -122,6 +128,76 @@ TEST_F(TagCloudGalleryTest, FromTheGalleryThroughItsForm) {
     s->SetUseColorRange(false);
     s->SetUsePalette(true);
     s->SetPaletteStyle(psRainbow);
+    trip.Draw();
+    trip.ExpectStreamsBackEqual();
+    TComponent owner(nullptr);
+    EXPECT_EQ(trip.PixelsDifferingFrom(*trip.ReadBack(owner)), 0);
+}
+
+// The form as the user works it: a filter typed, the separation typed and stepped, the clipping
+// clicked, the largest word's size typed on the font page and the background gradient switched on
+// on the gradient page. Each shows on the drawn cloud; the form opened again shows it all, and
+// the chart read back draws the same.
+TEST_F(TagCloudGalleryTest, TheFormFollowsKeysAndClicks) {
+    TGalleryRoundTrip trip(*FindGalleryEntry("Tag Cloud"));
+    auto* s = static_cast<TTagCloudSeries*>(trip.Series);
+    s->Clear();
+    for (const char* word : {"Alpha", "Beta", "Gamma", "Delta", "Epsilon", "Zeta"})
+        s->AddTag(word, 10.0 * std::string(word).size());
+    trip.Draw();
+    TForm* opened = trip.OpenEditor();
+    auto* form = dynamic_cast<TTagCloudEditor*>(opened);
+    ASSERT_NE(form, nullptr);
+    auto clickBox = [](TCheckBox* box) {
+        TUserInput().Click(box, QPoint(6, box->Widget()->height() / 2));
+    };
+    // The words drawn, by their rectangles of the last drawing.
+    auto drawn = [&] {
+        trip.Draw();
+        std::vector<int> words;
+        for (int i = 0; i < int(s->TagRects().size()); ++i)
+            if (!s->TagRects()[size_t(i)].IsEmpty()) words.push_back(i);
+        return words;
+    };
+    ASSERT_EQ(drawn().size(), 6u);
+
+    TUserInput::Type(form->EFilter, "ta");
+    EXPECT_EQ(s->Filter(), "ta");
+    EXPECT_EQ(drawn(), (std::vector<int>{1, 3, 5}));  // Beta, Delta, Zeta
+    const int gap = s->TagRects()[3].Left - s->TagRects()[1].Right;
+    TUserInput::Type(form->ESeparation, "40");
+    EXPECT_EQ(s->TagSeparation(), 40);
+    const QWidget* arrows = form->UDSeparation->Widget();
+    TUserInput().Click(form->UDSeparation, QPoint(arrows->width() / 2, arrows->height() / 4));
+    EXPECT_EQ(s->TagSeparation(), 41);
+    drawn();
+    EXPECT_GT(s->TagRects()[3].Left - s->TagRects()[1].Right, gap);
+    const bool clip = trip.Chart->ClipPoints();
+    clickBox(form->CBClip);
+    EXPECT_EQ(trip.Chart->ClipPoints(), !clip);
+
+    form->PageControl1->SetActivePage(form->TabFont);
+    const int height = s->TagRects()[5].Height();
+    TUserInput::Type(form->FontEditor->ESize, "48");
+    EXPECT_EQ(s->Font()->Size(), 48);
+    drawn();
+    EXPECT_GT(s->TagRects()[5].Height(), height);
+    form->PageControl1->SetActivePage(form->TabGradient);
+    ASSERT_NE(form->GradientEditor, nullptr);
+    clickBox(form->GradientEditor->CBVisible);
+    EXPECT_TRUE(s->Gradient()->Visible());
+
+    TObject::Free(opened);
+    opened = trip.OpenEditor();
+    form = dynamic_cast<TTagCloudEditor*>(opened);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->EFilter->Text(), "ta");
+    EXPECT_EQ(form->ESeparation->Text(), "41");
+    EXPECT_EQ(form->CBClip->Checked(), !clip);
+    EXPECT_EQ(form->FontEditor->ESize->Text(), "48");
+    form->PageControl1->SetActivePage(form->TabGradient);
+    ASSERT_NE(form->GradientEditor, nullptr);
+    EXPECT_TRUE(form->GradientEditor->CBVisible->Checked());
     trip.Draw();
     trip.ExpectStreamsBackEqual();
     TComponent owner(nullptr);

@@ -9,6 +9,7 @@
 #include <limits>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "chart/engine/axes/AxisTitle.h"
 #include "chart/engine/axes/ChartAxis.h"
@@ -215,6 +216,51 @@ TEST_F(CircularGaugeTest, TicksAndLabelsFollowTheRange) {
     EXPECT_EQ(Canvas->RotatedTexts.front().Text, "50");
     // Rotated by 90 - F, F the screen angle (the start angle less 90).
     EXPECT_DOUBLE_EQ(Canvas->RotatedTexts.front().Angle, 90 - (30 - 90));
+}
+
+// A dial turned a whole turn is the same dial: its upright labels, inside or outside the scale,
+// stand where those of the dial not turned stand.
+TEST_F(CircularGaugeTest, UprightLabelsOfADialTurnedAWholeTurnStandInTheSamePlaces) {
+    auto* dial = Add<TCircularGauge>();
+    dial->SetRotateLabels(false);
+    auto labels = [&] {
+        std::vector<std::vector<int>> at;
+        for (const TCanvas3DCall& c : CallsOf("Text"))
+            if (!c.Text.empty() && c.Text.find_first_not_of("0123456789") == std::string::npos)
+                at.push_back(c.Args);
+        return at;
+    };
+    for (bool inside : {true, false}) {
+        SCOPED_TRACE(inside ? "inside" : "outside");
+        dial->SetLabelsInside(inside);
+        dial->SetRotationAngle(0);
+        Draw();
+        const std::vector<std::vector<int>> unturned = labels();
+        ASSERT_EQ(unturned.size(), 11u);
+        for (double turn : {360.0, -360.0}) {
+            dial->SetRotationAngle(turn);
+            Draw();
+            EXPECT_EQ(labels(), unturned) << turn;
+        }
+    }
+}
+
+// A label the chart's label event makes empty is not drawn, and the labels after it keep their
+// own place in the count the event is told.
+TEST_F(CircularGaugeTest, AnEmptiedLabelIsSkippedButCounted) {
+    Add<TCircularGauge>();
+    std::vector<int> told;
+    Chart->OnGetAxisLabel = [&](TChartAxis&, TChartSeries* series, int index, std::string& text) {
+        if (series) return;
+        told.push_back(index);
+        if (index % 2 == 1) text.clear();
+    };
+    Draw();
+    Chart->OnGetAxisLabel = nullptr;
+    EXPECT_EQ(told, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    std::vector<std::string> drawn;
+    for (const auto& text : Canvas->RotatedTexts) drawn.push_back(text.Text);
+    EXPECT_EQ(drawn, (std::vector<std::string>{"0", "20", "40", "60", "80", "100"}));
 }
 
 TEST_F(CircularGaugeTest, HandOfDistanceHundredIsOnePixelLong) {

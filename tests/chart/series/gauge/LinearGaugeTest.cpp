@@ -10,6 +10,7 @@
 
 #include "chart/engine/axes/AxisTitle.h"
 #include "chart/engine/axes/ChartAxis.h"
+#include "chart/export/ChartStream.h"
 #include "chart/foundation/TeeFont.h"
 #include "chart/foundation/TeeGradient.h"
 #include "chart/foundation/TeeShape.h"
@@ -262,6 +263,26 @@ TEST_F(LinearGaugeTest, ColourRangeEndsOfZeroReadBack) {
                 EXPECT_EQ(ends(*As<TCustomGaugeMinMax>(back.get())), ends(gauge))
                     << cls->ClassName() << (red ? " red" : " green");
             }
+}
+
+// A gauge read from a file has its scale axis as it was saved: moved off the chart and back (as
+// the chart editor's series list does), it keeps the axis' title and labels font.
+TEST_F(LinearGaugeTest, AScaleReadFromAFileKeepsItsLookWhenTheGaugeIsAttachedAgain) {
+    auto* gauge = AddGauge(10);
+    gauge->ScaleAxis()->Title()->SetCaption("Speed");
+    gauge->ScaleAxis()->LabelsFont()->SetName("Courier New");
+    TMemoryStream s;
+    WriteChartStream(*Chart, s, true, true);
+    s.SetPosition(0);
+    auto* copy = new TChart(&Form);
+    ReadChartStream(*copy, s);
+    ASSERT_EQ(copy->SeriesCount(), 1);
+    TChartSeries* read = copy->GetSeries(0);
+    copy->RemoveSeries(read);
+    copy->AddSeries(read);
+    TChartAxis* axis = static_cast<TLinearGauge*>(read)->ScaleAxis();
+    EXPECT_EQ(axis->Title()->Caption(), "Speed");
+    EXPECT_EQ(axis->LabelsFont()->Name(), "Courier New");
 }
 
 TEST_F(LinearGaugeTest, GalleryEntriesDrawEditAndStream) {
