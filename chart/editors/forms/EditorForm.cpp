@@ -1,5 +1,8 @@
 #include "chart/editors/forms/EditorForm.h"
 
+#include <QEvent>
+
+#include "chart/engine/panel/ChartElement.h"
 #include "chart/engine/panel/ChartTools.h"
 #include "chart/foundation/TeeButtons.h"
 
@@ -15,6 +18,19 @@ void ForgetLinkedButtons(TComponent& owner) {
             button->SetEnabled(false);
         }
         ForgetLinkedButtons(*component);
+    }
+}
+
+// Every form in the tree of components owned by owner that edits edited lets go of it: a page
+// embedded in the form, shown or not, keeps its own pointers to the freed component.
+void LetEmbeddedFormsGo(TComponent& owner, TComponent* edited,
+                        const std::function<void(TEditorForm&)>& letGo) {
+    for (int i = 0; i < owner.ComponentCount(); ++i) {
+        TComponent* component = owner.Components(i);
+        if (auto* form = dynamic_cast<TEditorForm*>(component); form && form->TagObject() == edited)
+            letGo(*form);
+        else
+            LetEmbeddedFormsGo(*component, edited, letGo);
     }
 }
 
@@ -36,9 +52,24 @@ void TEditorForm::LoadBindings() {
     for (const auto& load : FBindingLoads) load();
 }
 
-void TEditorForm::DoShow() {
-    if (auto* tool = dynamic_cast<TTeeCustomTool*>(TagObject())) WatchEdited(tool);
-    TForm::DoShow();
+void TEditorForm::SetVisible(bool value) {
+    if (value && WatchesTaggedElement()) WatchTaggedElement();
+    TForm::SetVisible(value);
+}
+
+bool TEditorForm::ToolkitEvent(QEvent* event) {
+    // An embedded form's showing comes with the toolkit's show event (and its OnShow with it).
+    if (event->type() == QEvent::Show && WatchesTaggedElement()) WatchTaggedElement();
+    return TForm::ToolkitEvent(event);
+}
+
+void TEditorForm::WatchTaggedElement() {
+    // Each series form and the pages it embeds keep raw pointers to their series: watching it
+    // here, for every class, lets each of them go when the series is freed while the form is
+    // open (by the program, or from another window).
+    if (auto* element = dynamic_cast<TCustomChartElement*>(TagObject());
+        element && element != FEdited)
+        WatchEdited(element);
 }
 
 void TEditorForm::WatchEdited(TComponent* edited) {
@@ -50,7 +81,12 @@ void TEditorForm::LetGoOfEdited(TComponent* edited) {
     if (FEdited == edited) FEdited = nullptr;
     if (TagObject() == edited) SetTagObject(nullptr);
     ForgetLinkedButtons(*this);
+    LetEmbeddedFormsGo(*this, edited, [edited](TEditorForm& form) { form.LetGoOfEdited(edited); });
     EditedFreed();
+}
+
+void TEditorForm::EditedFreed() {
+    for (int i = 0; i < ControlCount(); ++i) Controls(i)->SetEnabled(false);
 }
 
 void TEditorForm::Notification(TComponent* component, TOperation operation) {
