@@ -21,16 +21,18 @@ void ForgetLinkedButtons(TComponent& owner) {
     }
 }
 
-// Every form in the tree of components owned by owner that edits edited lets go of it: a page
-// embedded in the form, shown or not, keeps its own pointers to the freed component.
-void LetEmbeddedFormsGo(TComponent& owner, TComponent* edited,
+// Every form in the tree of components owned by owner that edits edited (every form, when all
+// is true) lets go of it: a page embedded in the form, shown or not, keeps its own pointers to
+// the freed component or to the parts of it it edits (a pen, a pointer).
+void LetEmbeddedFormsGo(TComponent& owner, TComponent* edited, bool all,
                         const std::function<void(TEditorForm&)>& letGo) {
     for (int i = 0; i < owner.ComponentCount(); ++i) {
         TComponent* component = owner.Components(i);
-        if (auto* form = dynamic_cast<TEditorForm*>(component); form && form->TagObject() == edited)
+        auto* form = dynamic_cast<TEditorForm*>(component);
+        if (form && (all || form->TagObject() == edited))
             letGo(*form);
         else
-            LetEmbeddedFormsGo(*component, edited, letGo);
+            LetEmbeddedFormsGo(*component, edited, all, letGo);
     }
 }
 
@@ -79,9 +81,13 @@ void TEditorForm::WatchEdited(TComponent* edited) {
 
 void TEditorForm::LetGoOfEdited(TComponent* edited) {
     if (FEdited == edited) FEdited = nullptr;
-    if (TagObject() == edited) SetTagObject(nullptr);
+    // The form's own element freed takes every part its embedded pages edit along; a component
+    // the element only refers to (a tool's series) takes only the pages that edit it.
+    const bool whole = TagObject() == edited;
+    if (whole) SetTagObject(nullptr);
     ForgetLinkedButtons(*this);
-    LetEmbeddedFormsGo(*this, edited, [edited](TEditorForm& form) { form.LetGoOfEdited(edited); });
+    LetEmbeddedFormsGo(*this, edited, whole,
+                       [edited](TEditorForm& form) { form.LetGoOfEdited(edited); });
     EditedFreed();
 }
 
