@@ -1,9 +1,6 @@
 #include "chart/editors/forms/EditorForm.h"
 
-#include <QEvent>
-
 #include "chart/engine/panel/ChartElement.h"
-#include "chart/engine/panel/ChartTools.h"
 #include "chart/foundation/TeeButtons.h"
 
 namespace {
@@ -54,15 +51,10 @@ void TEditorForm::LoadBindings() {
     for (const auto& load : FBindingLoads) load();
 }
 
-void TEditorForm::SetVisible(bool value) {
-    if (value && WatchesTaggedElement()) WatchTaggedElement();
-    TForm::SetVisible(value);
-}
-
-bool TEditorForm::ToolkitEvent(QEvent* event) {
-    // An embedded form's showing comes with the toolkit's show event (and its OnShow with it).
-    if (event->type() == QEvent::Show && WatchesTaggedElement()) WatchTaggedElement();
-    return TForm::ToolkitEvent(event);
+void TEditorForm::ShowingChanged() {
+    // Every form passes here when it shows, whether its own DoShow reaches this class's or not.
+    if (Showing() && WatchesTaggedElement()) WatchTaggedElement();
+    TForm::ShowingChanged();
 }
 
 void TEditorForm::WatchTaggedElement() {

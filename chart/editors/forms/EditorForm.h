@@ -31,8 +31,7 @@ protected:
 
     // The editor of a series or a tool (the element in the tag) watches it from its showing on,
     // as a window or as a page embedded in another form, whatever its class.
-    void SetVisible(bool value) override;
-    bool ToolkitEvent(QEvent* event) override;
+    void ShowingChanged() override;
     // False for a form that chooses and follows the element it shows by itself.
     virtual bool WatchesTaggedElement() const { return true; }
     // Watches the edited component (none: nothing): once it is freed, the form lets go of it.
