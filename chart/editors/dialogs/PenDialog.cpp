@@ -123,6 +123,11 @@ void TPenDialog::DoShow() {
     TForm::DoShow();
 }
 
+void TPenDialog::EditedFreed() {
+    ThePen = nullptr;
+    TEditorForm::EditedFreed();
+}
+
 void TPenDialog::DrawStyleItem(int index, const TRect& rect, TOwnerDrawState state) {
     TCanvas& canvas = *CBStyle->Canvas();
     canvas.FillRect(rect);

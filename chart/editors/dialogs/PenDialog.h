@@ -41,6 +41,9 @@ public:
 
 protected:
     void DoShow() override;
+    // Embedded in a form whose element is freed: the pen went with it, and the style list no
+    // longer draws its samples in its colour.
+    void EditedFreed() override;
 
 private:
     TChartPen* ChartPen() const;

@@ -223,6 +223,8 @@ void TSeriesPointerEditor::DoShow() {
             CBIgnoreNulls->Show();
         }
         if (FPointer) {
+            // A page given the pointer alone watches the series that owns it.
+            WatchEdited(FPointer->Series());
             CBDrawPoint->SetChecked(FPointer->Visible());
             CB3dPoint->SetChecked(FPointer->Draw3D());
             ApplyVisible(FPointer->Visible());
@@ -235,6 +237,13 @@ void TSeriesPointerEditor::DoShow() {
     }
     ApplyFormHook(this);
     TForm::DoShow();
+}
+
+void TSeriesPointerEditor::EditedFreed() {
+    FPointer = nullptr;
+    FSeries = nullptr;
+    SetTagObject(nullptr);
+    TEditorForm::EditedFreed();
 }
 
 void TSeriesPointerEditor::DrawStyleItem(int index, const TRect& rect) {

@@ -54,6 +54,9 @@ public:
 
 protected:
     void DoShow() override;
+    // The series owning the pointer freed: the pointer went with it, and the style list no longer
+    // draws its samples with it.
+    void EditedFreed() override;
 
 private:
     void BuildControls();

@@ -29,19 +29,26 @@ protected:
     // Loads every bound control from its property, under the guard.
     void LoadBindings();
 
-    // A tool's editor (the tool in the tag) watches it from its showing on.
-    void DoShow() override;
+    // The editor of a series or a tool (the element in the tag) watches it from its showing on,
+    // as a window or as a page embedded in another form, whatever its class.
+    void ShowingChanged() override;
+    // False for a form that chooses and follows the element it shows by itself.
+    virtual bool WatchesTaggedElement() const { return true; }
     // Watches the edited component (none: nothing): once it is freed, the form lets go of it.
     void WatchEdited(TComponent* edited);
     // The edited component is being freed: the tag stops naming it; every pen, brush, gradient
     // and colour button of the form, wherever it sits (on a page, a panel, an embedded form),
-    // lets go of what it linked to and is disabled; then EditedFreed runs.
+    // lets go of what it linked to and is disabled; every form it embeds that edits the same
+    // component lets go of it too; then EditedFreed runs.
     void LetGoOfEdited(TComponent* edited);
-    // What a form keeps of the freed component by itself (a pointer, an embedded editor).
-    virtual void EditedFreed() {}
+    // What a form keeps of the freed component by itself (a pointer, an embedded editor). By
+    // default its controls are disabled: whatever they would change went with the component.
+    virtual void EditedFreed();
     void Notification(TComponent* component, TOperation operation) override;
 
 private:
+    void WatchTaggedElement();
+
     TComponent* FEdited = nullptr;
     bool FLoading = false;
     std::vector<std::function<void()>> FBindingLoads;

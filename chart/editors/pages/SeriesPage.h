@@ -200,6 +200,9 @@ protected:
     void LoadControls() override;
     void DoShow() override;
     void Notification(TComponent* component, TOperation operation) override;
+    // The page follows the series its chooser names (and lets go of it) by itself: a series
+    // freed leaves it usable for the others.
+    bool WatchesTaggedElement() const override { return false; }
 
 private:
     void FillChooser();

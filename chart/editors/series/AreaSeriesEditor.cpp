@@ -128,7 +128,7 @@ TAreaSeriesEditor::~TAreaSeriesEditor() { FreeSubPage(FPointPage); }
 void TAreaSeriesEditor::Notification(TComponent* component, TOperation operation) {
     if (operation == opRemove && component == FPointPage) FPointPage = nullptr;
     if (operation == opRemove && component == FGradientPage) FGradientPage = nullptr;
-    TForm::Notification(component, operation);
+    TEditorForm::Notification(component, operation);
 }
 
 void TAreaSeriesEditor::DoShow() {

@@ -118,7 +118,7 @@ TBarSeriesEditor::~TBarSeriesEditor() {
 
 void TBarSeriesEditor::Notification(TComponent* component, TOperation operation) {
     if (operation == opRemove && component == FStackPage) FStackPage = nullptr;
-    TForm::Notification(component, operation);
+    TEditorForm::Notification(component, operation);
 }
 
 void TBarSeriesEditor::DoShow() {

@@ -85,7 +85,7 @@ void TColorGridEditor::BindProperties() {
 TColorGridEditor::~TColorGridEditor() = default;
 
 void TColorGridEditor::Notification(TComponent* component, TOperation operation) {
-    TForm::Notification(component, operation);
+    TEditorForm::Notification(component, operation);
     if (operation == opRemove) FGrid3D.Forget(component);
 }
 

@@ -51,7 +51,7 @@ TContourSeriesEditor::~TContourSeriesEditor() {
 }
 
 void TContourSeriesEditor::Notification(TComponent* component, TOperation operation) {
-    TForm::Notification(component, operation);
+    TEditorForm::Notification(component, operation);
     if (operation == opRemove) FGrid3D.Forget(component);
 }
 

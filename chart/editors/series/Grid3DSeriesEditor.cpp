@@ -235,7 +235,7 @@ void TGrid3DSeriesEditor::Listen(TCustomTeePanel* chart) {
 }
 
 void TGrid3DSeriesEditor::Notification(TComponent* component, TOperation operation) {
-    TForm::Notification(component, operation);
+    TEditorForm::Notification(component, operation);
     if (operation != opRemove) return;
     if (component == FChart) FChart = nullptr;
     if (component == FSeries) FSeries = nullptr;

@@ -95,7 +95,7 @@ TCustomSeriesEditor::~TCustomSeriesEditor() { FreeSubPage(FPointPage); }
 
 void TCustomSeriesEditor::Notification(TComponent* component, TOperation operation) {
     if (operation == opRemove && component == FPointPage) FPointPage = nullptr;
-    TForm::Notification(component, operation);
+    TEditorForm::Notification(component, operation);
 }
 
 void TCustomSeriesEditor::DoShow() {

@@ -51,7 +51,7 @@ TPieSeriesEditor::~TPieSeriesEditor() {
 
 void TPieSeriesEditor::Notification(TComponent* component, TOperation operation) {
     if (operation == opRemove && component == FCircledPage) FCircledPage = nullptr;
-    TForm::Notification(component, operation);
+    TEditorForm::Notification(component, operation);
 }
 
 void TPieSeriesEditor::BuildOptionsPage() {

@@ -53,7 +53,7 @@ TPoint3DSeriesEditor::~TPoint3DSeriesEditor() {
 
 void TPoint3DSeriesEditor::Notification(TComponent* component, TOperation operation) {
     if (operation == opRemove && component == FPointPage) FPointPage = nullptr;
-    TForm::Notification(component, operation);
+    TEditorForm::Notification(component, operation);
 }
 
 void TPoint3DSeriesEditor::DoShow() {

@@ -58,7 +58,7 @@ void TBaseSourceEditor::DoShow() {
 }
 
 void TBaseSourceEditor::Notification(TComponent* component, TOperation operation) {
-    TForm::Notification(component, operation);
+    TEditorForm::Notification(component, operation);
     if (operation != opRemove) return;
     if (component == FTheSeries) FTheSeries = nullptr;
     if (component == FTheChart) FTheChart = nullptr;
@@ -152,7 +152,7 @@ void TBaseFunctionEditor::SetEditedFunction(TTeeFunction* function) {
 }
 
 void TBaseFunctionEditor::Notification(TComponent* component, TOperation operation) {
-    TForm::Notification(component, operation);
+    TEditorForm::Notification(component, operation);
     if (operation == opRemove && component == IFunction) {
         IFunction = nullptr;
         SetTagObject(nullptr);

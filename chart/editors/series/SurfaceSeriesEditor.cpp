@@ -88,7 +88,7 @@ void TSurfaceSeriesEditor::DrawingModeClicked() {
 }
 
 void TSurfaceSeriesEditor::Notification(TComponent* component, TOperation operation) {
-    TForm::Notification(component, operation);
+    TEditorForm::Notification(component, operation);
     if (operation == opRemove) FGrid3D.Forget(component);
 }
 

@@ -80,7 +80,7 @@ void TTowerSeriesEditor::BindProperties() {
 }
 
 void TTowerSeriesEditor::Notification(TComponent* component, TOperation operation) {
-    TForm::Notification(component, operation);
+    TEditorForm::Notification(component, operation);
     if (operation == opRemove) FGrid3D.Forget(component);
 }
 

@@ -45,7 +45,7 @@ TVectorSeriesEditor::TVectorSeriesEditor(TComponent* owner) : TEditorForm(owner)
 TVectorSeriesEditor::~TVectorSeriesEditor() = default;
 
 void TVectorSeriesEditor::Notification(TComponent* component, TOperation operation) {
-    TForm::Notification(component, operation);
+    TEditorForm::Notification(component, operation);
     if (operation == opRemove) FGrid3D.Forget(component);
 }
 

@@ -220,7 +220,6 @@ void TGaugeSeriesEditor::LimitRange(int minimum, int maximum) {
 
 void TGaugeSeriesEditor::DoShow() {
     FSeries = dynamic_cast<TGaugeSeries*>(TagObject());
-    WatchEdited(FSeries);
     if (FSeries) LoadSeries();
     LoadingDone();
     TEditorForm::DoShow();
@@ -228,7 +227,7 @@ void TGaugeSeriesEditor::DoShow() {
 
 void TGaugeSeriesEditor::EditedFreed() {
     FSeries = nullptr;
-    PageControl1->SetEnabled(false);
+    TEditorForm::EditedFreed();
 }
 
 void TGaugeSeriesEditor::LoadSeries() {

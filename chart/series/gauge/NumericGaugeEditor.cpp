@@ -204,7 +204,7 @@ void TNumericGaugeEditor::EditedFreed() {
         FMarkersEditor->SetGauge(nullptr);
         FMarkersEditor->LBTools->Clear();
     }
-    PageControl1->SetEnabled(false);
+    TEditorForm::EditedFreed();
 }
 
 // --- Loading.
@@ -213,7 +213,6 @@ void TNumericGaugeEditor::DoShow() {
     TCustomGauge* gauge = dynamic_cast<TCustomGauge*>(TagObject());
     if (gauge && !FGauge) {
         FGauge = gauge;
-        WatchEdited(gauge);
         EmbedSubEditors();
     }
     if (FGauge) {

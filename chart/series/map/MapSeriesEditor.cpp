@@ -43,7 +43,7 @@ TMapSeriesEditor::~TMapSeriesEditor() {
 }
 
 void TMapSeriesEditor::Notification(TComponent* component, TOperation operation) {
-    TForm::Notification(component, operation);
+    TEditorForm::Notification(component, operation);
     if (operation != opRemove) return;
     FGrid3D.Forget(component);
     if (component == LBShapes) LBShapes = nullptr;

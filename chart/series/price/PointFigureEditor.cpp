@@ -45,7 +45,7 @@ void TPointFigureEditor::Notification(TComponent* component, TOperation operatio
         std::erase_if(FPages, [component](TForm* page) {
             return static_cast<TComponent*>(page) == component;
         });
-    TForm::Notification(component, operation);
+    TEditorForm::Notification(component, operation);
 }
 
 void TPointFigureEditor::DoShow() {

@@ -71,3 +71,8 @@ void TSmithSeriesEdit::DoShow() {
     LoadingDone();
     TEditorForm::DoShow();
 }
+
+void TSmithSeriesEdit::EditedFreed() {
+    FSeries = nullptr;
+    TEditorForm::EditedFreed();
+}

@@ -30,6 +30,8 @@ public:
     TEdit* EImag;
 
 protected:
+    // The circle pens' buttons ask the series for their pen: freed, it is asked no more.
+    void EditedFreed() override;
     void DoShow() override;
 
 private:

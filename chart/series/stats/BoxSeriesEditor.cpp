@@ -49,7 +49,7 @@ void TBoxSeriesEditor::Notification(TComponent* component, TOperation operation)
         std::erase_if(FPages, [component](TForm* page) {
             return static_cast<TComponent*>(page) == component;
         });
-    TForm::Notification(component, operation);
+    TEditorForm::Notification(component, operation);
 }
 
 void TBoxSeriesEditor::DoShow() {

@@ -41,7 +41,7 @@ TTriSurfaceSeriesEditor::TTriSurfaceSeriesEditor(TComponent* owner) : TEditorFor
 TTriSurfaceSeriesEditor::~TTriSurfaceSeriesEditor() = default;
 
 void TTriSurfaceSeriesEditor::Notification(TComponent* component, TOperation operation) {
-    TForm::Notification(component, operation);
+    TEditorForm::Notification(component, operation);
     if (operation == opRemove) FGrid3D.Forget(component);
 }
 

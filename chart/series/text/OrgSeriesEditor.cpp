@@ -267,12 +267,11 @@ void TOrgSeriesEditor::EditedFreed() {
     FSeries = nullptr;
     FillNodeList();
     PageNode->Hide();
-    PageControl1->SetEnabled(false);
+    TEditorForm::EditedFreed();
 }
 
 void TOrgSeriesEditor::DoShow() {
     if (auto* series = dynamic_cast<TOrgSeries*>(TagObject())) FSeries = series;
-    WatchEdited(FSeries);
     if (FSeries) {
         auto loading = LoadGuard();
         BLines->LinkPen(FSeries->Pen());

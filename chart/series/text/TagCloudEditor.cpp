@@ -70,12 +70,11 @@ void TTagCloudEditor::Notification(TComponent* component, TOperation operation) 
 void TTagCloudEditor::EditedFreed() {
     // The font and gradient pages edit parts of the series: they can no longer be used.
     FSeries = nullptr;
-    PageControl1->SetEnabled(false);
+    TEditorForm::EditedFreed();
 }
 
 void TTagCloudEditor::DoShow() {
     if (auto* series = dynamic_cast<TTagCloudSeries*>(TagObject())) FSeries = series;
-    WatchEdited(FSeries);
     if (FSeries) {
         auto loading = LoadGuard();
         EFilter->SetText(FSeries->Filter());

@@ -26,7 +26,7 @@ TDonutSeriesEditor::~TDonutSeriesEditor() { FreeSubPage(FPiePage); }
 
 void TDonutSeriesEditor::Notification(TComponent* component, TOperation operation) {
     if (operation == opRemove && component == FPiePage) FPiePage = nullptr;
-    TForm::Notification(component, operation);
+    TEditorForm::Notification(component, operation);
 }
 
 void TDonutSeriesEditor::DoShow() {

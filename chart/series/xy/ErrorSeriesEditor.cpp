@@ -58,7 +58,7 @@ TErrorSeriesEditor::~TErrorSeriesEditor() = default;
 
 void TErrorSeriesEditor::Notification(TComponent* component, TOperation operation) {
     if (operation == opRemove) FPages.Forget(component);
-    TForm::Notification(component, operation);
+    TEditorForm::Notification(component, operation);
 }
 
 void TErrorSeriesEditor::DoShow() {

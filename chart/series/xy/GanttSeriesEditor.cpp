@@ -56,7 +56,7 @@ TGanttSeriesEditor::~TGanttSeriesEditor() = default;
 
 void TGanttSeriesEditor::Notification(TComponent* component, TOperation operation) {
     if (operation == opRemove) FPages.Forget(component);
-    TForm::Notification(component, operation);
+    TEditorForm::Notification(component, operation);
 }
 
 void TGanttSeriesEditor::DoShow() {

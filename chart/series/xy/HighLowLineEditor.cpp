@@ -26,7 +26,7 @@ THighLowLineEditor::~THighLowLineEditor() = default;
 
 void THighLowLineEditor::Notification(TComponent* component, TOperation operation) {
     if (operation == opRemove) FPages.Forget(component);
-    TForm::Notification(component, operation);
+    TEditorForm::Notification(component, operation);
 }
 
 void THighLowLineEditor::DoShow() {

@@ -48,7 +48,7 @@ TImageBarSeriesEditor::~TImageBarSeriesEditor() = default;
 
 void TImageBarSeriesEditor::Notification(TComponent* component, TOperation operation) {
     if (operation == opRemove) FPages.Forget(component);
-    TForm::Notification(component, operation);
+    TEditorForm::Notification(component, operation);
 }
 
 void TImageBarSeriesEditor::RefreshPicture() {

@@ -1,7 +1,14 @@
 // A series freed while its form is open: the form lets go of it (its tag no longer names it) and
-// whatever the user then types, ticks or picks on the form reaches nothing freed.
+// whatever the user then types, ticks or picks on the form reaches nothing freed. The program has
+// a memcheck run of these tests, where a freed series read is an error even when the ordinary
+// run survives it.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -33,6 +40,81 @@ void WorkEveryControl(TComponent& owner) {
         else if (auto* edit = dynamic_cast<TEdit*>(c))
             TUserInput::Type(edit, "7");
         WorkEveryControl(*c);
+    }
+}
+
+// Every series class of the gallery that names a registered editor form.
+std::vector<TClass> SeriesClassesWithForms() {
+    std::vector<TClass> classes;
+    std::set<TClass> seen;
+    for (int i = 0; i < SeriesTypeList().Count(); ++i) {
+        const TTeeSeriesType* entry = SeriesTypeList()[i];
+        const TClass cls = entry->SeriesClassRef;
+        if (!cls || entry->FunctionClassRef || !seen.insert(cls).second) continue;
+        const std::string name = TCustomChartElement::EditorClassNameOf(cls);
+        if (!name.empty() && GetClass(name)) classes.push_back(cls);
+    }
+    return classes;
+}
+
+// What the user can still reach on the form: its shown, enabled widgets, by their class and name.
+std::vector<QWidget*> ReachableWidgets(TForm& form) {
+    std::vector<QWidget*> reachable;
+    for (QWidget* w : form.Widget()->findChildren<QWidget*>())
+        if (w->isVisible() && w->isEnabled()) reachable.push_back(w);
+    return reachable;
+}
+
+// The form painted, every widget the user can still reach clicked, then the keyboard: Tab
+// through the form with Space and Up on each stop. A dialog a click opens is closed at once.
+void DriveEveryControl(TForm& form) {
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+    });
+    closer.start(20);
+    form.Widget()->grab();
+    for (QWidget* w : ReachableWidgets(form))
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+    form.Widget()->activateWindow();
+    form.Widget()->setFocus();
+    for (int i = 0; i < 40; ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus) break;
+        QTest::keyClick(focus, Qt::Key_Space);
+        QTest::keyClick(focus, Qt::Key_Up);
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    form.Widget()->grab();
+}
+
+TEST(SeriesFormFreed, EverySeriesFormLetsGoOfItsFreedSeries) {
+    TSeriesLibraryStartup library;
+    const std::vector<TClass> classes = SeriesClassesWithForms();
+    EXPECT_GT(classes.size(), 20u);
+    for (TClass cls : classes) {
+        SCOPED_TRACE(cls->ClassName());
+        TGalleryRoundTrip trip(cls);
+        // Opened as OpenEditor does, without its snapshot of the chart (a series' picture with
+        // no file format has no stream).
+        auto* form =
+            CreateAs<TForm>(GetClass(TCustomChartElement::EditorClassNameOf(cls)), &trip.Window);
+        form->SetBorderStyle(bsNone);
+        form->SetTagObject(trip.Series);
+        form->SetParent(trip.Host);
+        trip.Window.Show();
+        form->Show();
+        form->Widget()->grab();
+        TObject::Free(trip.Series);
+        trip.Series = nullptr;
+        EXPECT_EQ(form->TagObject(), nullptr);
+        // Whatever the form's controls changed went with the series: none is left to use.
+        for (QWidget* w : ReachableWidgets(*form))
+            ADD_FAILURE() << "still enabled: " << w->metaObject()->className() << " "
+                          << w->objectName().toStdString();
+        DriveEveryControl(*form);
+        trip.Draw();
+        TObject::Free(form);
     }
 }
 
