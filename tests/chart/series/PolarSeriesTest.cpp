@@ -30,6 +30,7 @@
 #include "platform/ui/Edit.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/UpDown.h"
+#include "tests/chart/series/AccessKeyTyping.h"
 #include "tests/chart/series/GalleryRoundTrip.h"
 #include "tests/chart/series/PriceChartFixture.h"
 
@@ -500,10 +501,7 @@ TEST_F(PolarGalleryTest, PolarFormFromTheKeyboard) {
     QWindow* window = trip.Window.Widget()->windowHandle();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     auto typeAfter = [&](Qt::Key key, TWinControl* expected, const char* text) {
-        QTest::keyClick(window, key, Qt::AltModifier);
-        EXPECT_TRUE(expected->Focused()) << text;
-        QTest::keyClick(expected->Widget(), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(expected->Widget(), text);
+        TypeAfterAccessKey(window, key, expected, text);
     };
     typeAfter(Qt::Key_T, form->ETransp, "35");
     EXPECT_EQ(series->Transparency(), 35);
