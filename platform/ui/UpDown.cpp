@@ -12,7 +12,8 @@
 namespace {
 
 // The associate's keys and focus as the up-down sees them: Up and Down step as the arrows do, and
-// leaving the edit shows the position a typed number stands for.
+// Enter or leaving the edit shows the position a typed number stands for. Enter goes on to the
+// edit and its form (a default button still answers it).
 class TUpDownKeys : public QObject {
 public:
     TUpDownKeys(TUpDown* upDown, QObject* parent) : QObject(parent), FUpDown(upDown) {}
@@ -24,6 +25,8 @@ public:
                 FUpDown->Step(key->key() == Qt::Key_Up ? btNext : btPrev);
                 return true;
             }
+            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+                FUpDown->ShowPosition();
         } else if (event->type() == QEvent::FocusOut) {
             FUpDown->ShowPosition();
         }

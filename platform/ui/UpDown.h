@@ -2,8 +2,8 @@
 // Up and down arrows that step Position between Min and Max; bound to an edit (Associate) they
 // sit at its right edge and show Position in it, and a number typed into the edit is the
 // position: each step starts from it, and Position reads it. The Up and Down keys in the edit
-// step as the arrows do; leaving the edit shows the position there (a number typed past the
-// range shows as the end it was brought to).
+// step as the arrows do; Enter, or leaving the edit, shows the position there (a number typed past
+// the range shows as the end it was brought to).
 #include "platform/ui/Control.h"
 
 class QObject;

@@ -104,9 +104,7 @@ void UpDownEdit(TEditorForm& form, const TUpDownEdit& edit, std::function<std::o
         upDown->SetPosition(*value);
     };
     edit.Edit->OnExit = [showStored](TObject*) { showStored(); };
-    edit.Edit->OnKeyDown = [showStored](TObject*, int& key, TShiftState) {
-        if (key == VK_RETURN) showStored();
-    };
+    EnterKeyFinishesEdit(edit.Edit);
     form.AddBinding([upDown = edit.UpDown, get] {
         if (const auto value = get()) upDown->SetPosition(*value);
     });

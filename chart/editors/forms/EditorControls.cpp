@@ -102,3 +102,11 @@ TUpDownEdit MakeUpDownEdit(TWinControl* parent, int left, int top, int width, in
     upDown->SetAssociate(edit);
     return {edit, upDown};
 }
+
+void EnterKeyFinishesEdit(TWinControl* edit) {
+    edit->OnKeyDown = [edit](TObject*, int& key, TShiftState) {
+        if (key != VK_RETURN) return;
+        if (edit->OnExit) edit->OnExit(edit);
+        if (edit->OnEnter) edit->OnEnter(edit);
+    };
+}

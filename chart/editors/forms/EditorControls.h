@@ -51,3 +51,7 @@ struct TUpDownEdit {
 };
 TUpDownEdit MakeUpDownEdit(TWinControl* parent, int left, int top, int width, int min, int max,
                            int increment = 1);
+// Enter in edit counts as leaving it and coming back: its OnExit runs, then its OnEnter (both as
+// they are set when Enter is pressed). For an edit whose number is settled once the user is done
+// with it (a number past the range shown as the end stored, a refused number taken back).
+void EnterKeyFinishesEdit(TWinControl* edit);

@@ -125,6 +125,8 @@ void TFormTeeAxis::BuildPosition() {
     EEnd->OnEnter = EStart->OnEnter;
     EStart->OnExit = [this](TObject*) { LeaveStartOrEnd(UDStart, true); };
     EEnd->OnExit = [this](TObject*) { LeaveStartOrEnd(UDEnd, false); };
+    EnterKeyFinishesEdit(EStart);
+    EnterKeyFinishesEdit(EEnd);
     BindNumber(Edit1, UDZ, [this](int v) { FAxis->SetZPosition(v); });
     CBPosUnits->OnChange = [this](TObject*) {
         if (!Loading() && CBPosUnits->ItemIndex() >= 0)

@@ -144,6 +144,7 @@ TFormTeePanel::TFormTeePanel(TComponent* owner, TCustomTeePanelExtended* panel)
             FMarginRefused = false;
             ShowMargins();
         };
+        EnterKeyFinishesEdit(edit);
     }
     SELeftMa->OnChange = [this](TObject*) { MarginChanged(0, UDLeftMa); };
     SETopMa->OnChange = [this](TObject*) { MarginChanged(1, UDTopMa); };

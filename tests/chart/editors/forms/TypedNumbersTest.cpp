@@ -10,19 +10,25 @@
 
 #include "chart/editors/dialogs/GradientEditor.h"
 #include "chart/editors/dialogs/MarginsEditor.h"
+#include "chart/editors/dialogs/PenDialog.h"
 #include "chart/editors/pages/AxisPage.h"
 #include "chart/editors/pages/LegendPage.h"
+#include "chart/editors/pages/PagingPage.h"
 #include "chart/editors/pages/PanelPage.h"
 #include "chart/editors/pages/SeriesPage.h"
 #include "chart/editors/pages/TitlesPage.h"
+#include "chart/editors/pages/WallsPage.h"
 #include "chart/editors/series/CircledSeriesEditor.h"
 #include "chart/editors/series/PieSeriesEditor.h"
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/legend/ChartLegend.h"
+#include "chart/engine/panel/ChartPage.h"
 #include "chart/engine/panel/ChartTitle.h"
+#include "chart/engine/panel/ChartWalls.h"
 #include "chart/engine/series/SeriesMarks.h"
 #include "chart/engine/series/ShapeMargins.h"
 #include "chart/engine/standard/PieSeries.h"
+#include "chart/foundation/ChartPen.h"
 #include "chart/foundation/TeeGradient.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
@@ -41,11 +47,6 @@ struct TypedNumbersTest : ChartPageFixture<> {
         window.Show();
         QApplication::setActiveWindow(window.Widget());
     }
-    // Types text into edit key by key, then leaves it with Tab.
-    static void TypeAndLeave(TEdit* edit, const std::string& text) {
-        TUserInput::Type(edit, text);
-        TUserInput::Key(edit, Qt::Key_Tab);
-    }
 };
 
 // One number typed on a page: the tab it lies on, the edit, and what is stored after.
@@ -56,15 +57,21 @@ struct TypedRow {
     const char* typed;
     std::function<double()> stored;
     double expected;
-    const char* shown;  // the edit's text once left
+    const char* shown;  // the edit's text once Enter is pressed, and once left
 };
 
+// Types each row's text key by key, presses Enter, then leaves the edit with Tab.
 void RunTypedRows(std::initializer_list<TypedRow> rows) {
     for (const TypedRow& row : rows) {
+        SCOPED_TRACE(std::string(row.what) + ": " + row.typed);
         if (row.tab) ClickPage(row.tab);
-        TypedNumbersTest::TypeAndLeave(row.edit, row.typed);
-        EXPECT_EQ(row.stored(), row.expected) << row.what << ": " << row.typed;
-        EXPECT_EQ(row.edit->Text(), row.shown) << row.what << ": " << row.typed;
+        TUserInput::Type(row.edit, row.typed);
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Tab}) {
+            TUserInput::Key(row.edit, key);
+            const char* after = key == Qt::Key_Tab ? "after Tab" : "after Enter";
+            EXPECT_EQ(row.stored(), row.expected) << after;
+            EXPECT_EQ(row.edit->Text(), row.shown) << after;
+        }
     }
 }
 
@@ -90,6 +97,18 @@ TEST_F(TypedNumbersTest, ChartPagesStoreTheEndOfTheRangeAndShowIt) {
     RunTypedRows({{"legend margin", legend->TabPosition, legend->SEMargin, "5000",
                    [&] { return double(chart->Legend()->HorizMargin()); }, 1000, "1000"}});
     TObject::Free(legend);
+
+    // Edits each page wires by hand: the common wall size keeps the typing on show while the
+    // page reloads the walls, and an empty points-per-page edit means no paging.
+    TFormTeeWall* walls = ShowBeside(new TFormTeeWall(&window, chart->Walls()->Left()), 420, 300);
+    RunTypedRows({{"wall size", nullptr, walls->EAllSize, "500",
+                   [&] { return double(chart->Walls()->Back()->Size()); }, 100, "100"}});
+    TObject::Free(walls);
+    TFormTeePage* paging = ShowBeside(new TFormTeePage(&window, chart), 420, 300);
+    RunTypedRows({{"points per page", nullptr, paging->SEPointsPerPage, "99999",
+                   [&] { return double(chart->Pages()->MaxPointsPerPage()); }, 32000, "32000"}});
+    chart->Pages()->SetMaxPointsPerPage(0);
+    TObject::Free(paging);
 
     TFormTeeTitle* title =
         ShowBeside(TFormTeeTitle::CreateForTitle(&window, chart->Title(), chart), 420, 300);
@@ -207,6 +226,14 @@ TEST_F(TypedNumbersTest, DialogEditsStoreTheEndOfTheRange) {
     RunTypedRows({{"gradient angle", gradientEditor->TabOptions, gradientEditor->EAngle, "100000",
                    [&] { return double(gradient.Angle()); }, 360, "360"}});
     TObject::Free(gradientEditor);
+
+    TChartPen pen;
+    auto* penDialog = new TPenDialog(&window);
+    penDialog->ThePen = &pen;
+    ShowBeside(penDialog, 300, 200);
+    RunTypedRows({{"pen width", nullptr, penDialog->SEWidth, "500",
+                   [&] { return double(pen.Width()); }, 100, "100"}});
+    TObject::Free(penDialog);
 
     TMargins margins;
     auto* marginsEditor = ShowBeside(new TMarginsEditor(&window), 260, 150);
