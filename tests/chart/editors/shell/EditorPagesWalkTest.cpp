@@ -2,8 +2,8 @@
 // to the front with a click on its tab, on the chart-wide pages and on the series page of each
 // series. Walking changes nothing the chart saves; every number typed into an up-down's edit is
 // stored as the end of its range once past it (the same as typing that end), as it is typed, and
-// the edit shows that end once left; the editor opened again shows in every such edit what was
-// stored.
+// the edit shows that end once Enter is pressed and once left; the editor opened again shows in
+// every such edit what was stored.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -223,6 +223,9 @@ TEST_F(EditorPagesWalk, TypedNumbersStoreTheEndOfTheRangeAndTheEditorShowsThemAg
                 const std::string typed = Saved();
                 EXPECT_EQ(typed == atEnd || RefusesCrossing(e.UpDown), true)
                     << e.Where << " typed " << past << Parting(typed, atEnd);
+                TUserInput::Key(e.Edit, Qt::Key_Return);
+                EXPECT_EQ(Saved() == atEnd, true) << e.Where << " Enter at " << past;
+                EXPECT_EQ(e.Edit->Text(), endShown) << e.Where << " Enter at " << past;
                 TUserInput::Key(e.Edit, Qt::Key_Tab);
                 EXPECT_EQ(Saved() == atEnd, true) << e.Where << " left at " << past;
                 EXPECT_EQ(e.Edit->Text(), endShown) << e.Where << " typed " << past;
