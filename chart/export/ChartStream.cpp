@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "chart/engine/series/ChartSeries.h"
+#include "chart/export/NamedStoredSeries.h"
 #include "chart/foundation/LibraryTexts.h"
 #include "chart/foundation/TextFormToXml.h"
 #include "platform/classes/ClassRegistry.h"
@@ -79,47 +80,6 @@ public:
 private:
     TComponent& FComponent;
     std::string FName;
-};
-
-// A stored series without a name could not be found again by what refers to it (a function's
-// source, a tool's series, a group), so the reference was lost at save. While the chart is
-// written, each such series carries a name free in its owner and in the stream's root: the one
-// its legend shows (the series' number) when free. The chart gets its unnamed series back on
-// every path; the chart read back has them named.
-class TNamedStoredSeries {
-public:
-    TNamedStoredSeries(TCustomChart& chart, const TComponent& root) : FRoot(root) {
-        // The numbers the legend shows first, so that a taken one moves no other series' name.
-        std::vector<TChartSeries*> moved;
-        for (int i = 0; i < chart.SeriesCount(); ++i) {
-            TChartSeries* s = chart.GetSeries(i);
-            if (s->InternalElement || !s->Name().empty()) continue;
-            if (!Name(*s, i + 1)) moved.push_back(s);
-        }
-        for (int number = chart.SeriesCount() + 1; !moved.empty(); ++number)
-            if (Name(*moved.front(), number)) moved.erase(moved.begin());
-    }
-    ~TNamedStoredSeries() {
-        for (TChartSeries* s : FNamed) s->SetName("");
-    }
-    TNamedStoredSeries(const TNamedStoredSeries&) = delete;
-    TNamedStoredSeries& operator=(const TNamedStoredSeries&) = delete;
-
-private:
-    // Names the series by the word of the legend's number (unless a translation made it no
-    // name) and the number, when that name is free.
-    bool Name(TChartSeries& series, int number) {
-        const std::string word = IsValidIdent(TxtSeries + "1") ? TxtSeries : std::string("Series");
-        const std::string name = word + std::to_string(number);
-        if (FRoot.FindComponent(name) || (series.Owner() && series.Owner()->FindComponent(name)))
-            return false;
-        series.SetName(name);
-        FNamed.push_back(&series);
-        return true;
-    }
-
-    const TComponent& FRoot;
-    std::vector<TChartSeries*> FNamed;
 };
 
 void WriteBinaryChart(TCustomChart& chart, TStream& stream, bool includeData) {

@@ -173,7 +173,8 @@ void TTeePreviewPanel::CalcPaperRect() {
     }
     if (FPanel->PrintProportional() && !Printer()->Printers().empty())
         FPanel->SetPrintMargins(FPanel->ProportionalPrintMargins());
-    FMarginsRect = MarginsOnPaper(FPaperRect, FPanel->PrintMargins());
+    // The margins as they print: a file's percentage of millions lies a page off the paper.
+    FMarginsRect = MarginsOnPaper(FPaperRect, FPanel->PrintedMargins());
 }
 
 TPreviewDragKind TTeePreviewPanel::HitTest(int x, int y) const {

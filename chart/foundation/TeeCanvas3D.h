@@ -181,7 +181,6 @@ private:
     bool FUsesPerspective = false;
     double FPerspectiveScale = 0;
     bool FUsesTilt = false;
-    // Sines and cosines of -Elevation, -Rotation and Tilt, and the terms of the inverse.
+    // Sines and cosines of -Elevation, -Rotation and Tilt.
     double s1 = 0, c1 = 1, s2 = 0, c2 = 1, s3 = 0, c3 = 1;
-    double K1 = 0, K2 = 1, K3 = 1, K4 = 0, K5 = 0, K6 = 0;
 };

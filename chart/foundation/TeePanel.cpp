@@ -116,6 +116,7 @@ TRect TCustomTeePanel::BoundedPanelRect() const {
 void TCustomTeePanel::SetBorder(const TChartHiddenPen* value) { FBorder->Assign(value); }
 
 void TCustomTeePanel::SetBorderRound(int value) {
+    value = std::min(value, MaxBorderRound);
     if (value == FBorderRound) return;
     FBorderRound = value;
     if (!ComponentState().Contains(csLoading)) ApplyRoundRegion();

@@ -100,6 +100,10 @@ public:
     // --- Settings.
     TChartHiddenPen* Border() const { return FBorder.get(); }
     void SetBorder(const TChartHiddenPen* value);
+    // The corners' rounding, at most MaxBorderRound (the editor's top): a rounding past half the
+    // panel's shorter side draws as that half, and no panel the program draws is 20000 pixels
+    // on its shorter side, so a file's billions are kept as a rounding the editor can show.
+    static constexpr int MaxBorderRound = 10000;
     int BorderRound() const { return FBorderRound; }
     void SetBorderRound(int value);
     bool BufferedDisplay() const;
@@ -125,6 +129,9 @@ public:
     // Percentages of the page: left, top, right, bottom.
     const TRect& PrintMargins() const { return FPrintMargins; }
     void SetPrintMargins(const TRect& value) { FPrintMargins = value; }
+    // The print margins as printed and previewed: each within a whole page beyond the paper's
+    // edge either way (-100 .. 100 %), whatever a file stored.
+    TRect PrintedMargins() const;
     TTeeShadow* Shadow() const { return FShadow.get(); }
     void SetShadow(const TTeeShadow* value);
     bool View3D() const { return FView3D; }

@@ -79,18 +79,24 @@ TRect TCustomTeePanel::PrintPageRect() {
     const int ly = c->DeviceCaps(LOGPIXELSY);
     const int pw = printer->PageWidth();
     const int ph = printer->PageHeight();
-    // A margin read from a file may hold any percentage; the stored one is kept, but what prints
-    // goes no further than a whole page beyond either edge, where a percentage of millions would
-    // overflow into a rectangle no printer reaches.
-    const auto percent = [](int margin) { return std::clamp(margin, -100, 100); };
+    const TRect m = PrintedMargins();
     double t = pw * 0.01 / lx;
     TRect r;
-    r.Left = static_cast<int>(Round(lx * percent(FPrintMargins.Left) * t));
-    r.Right = pw - static_cast<int>(Round(lx * percent(FPrintMargins.Right) * t));
+    r.Left = static_cast<int>(Round(lx * m.Left * t));
+    r.Right = pw - static_cast<int>(Round(lx * m.Right * t));
     t = ph * 0.01 / ly;
-    r.Top = static_cast<int>(Round(ly * percent(FPrintMargins.Top) * t));
-    r.Bottom = ph - static_cast<int>(Round(ly * percent(FPrintMargins.Bottom) * t));
+    r.Top = static_cast<int>(Round(ly * m.Top * t));
+    r.Bottom = ph - static_cast<int>(Round(ly * m.Bottom * t));
     return r;
+}
+
+// A margin read from a file may hold any percentage; the stored one is kept, but what prints goes
+// no further than a whole page beyond either edge, where a percentage of millions would overflow
+// into a rectangle no printer reaches.
+TRect TCustomTeePanel::PrintedMargins() const {
+    const auto percent = [](int margin) { return std::clamp(margin, -100, 100); };
+    return TRect{percent(FPrintMargins.Left), percent(FPrintMargins.Top),
+                 percent(FPrintMargins.Right), percent(FPrintMargins.Bottom)};
 }
 
 namespace {

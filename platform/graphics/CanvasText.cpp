@@ -16,6 +16,7 @@
 #include "platform/graphics/RecordingCanvas.h"
 #include "platform/graphics/RegionImpl.h"
 #include "platform/graphics/TextMeasurer.h"
+#include "platform/graphics/ToolkitColor.h"
 
 const TFont& TCanvas::DeviceFont() {
     if (FMapping.Mode == MM_TEXT) return *FFont;
@@ -136,8 +137,7 @@ void TCanvas::DrawText(int x, int y, std::string_view text, const TRect* cellRec
             clipped = true;
         }
         if (clipped) painter.setClipRegion(clip);
-        const TColor color = ColorToRGB(FTextColor);
-        painter.setPen(QColor(GetRValue(color), GetGValue(color), GetBValue(color)));
+        painter.setPen(ToolkitColor(FTextColor));
         painter.setFont(ToolkitFont(font));
         painter.translate(x, y);
         if (angle != 0) painter.rotate(-angle);

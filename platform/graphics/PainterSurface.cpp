@@ -14,13 +14,9 @@
 #include "platform/graphics/FontEngine.h"
 #include "platform/graphics/Path.h"
 #include "platform/graphics/TextMeasurer.h"
+#include "platform/graphics/ToolkitColor.h"
 
 namespace {
-
-QColor ToolkitColor(TColor color) {
-    const TColor c = ColorToRGB(color);
-    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
-}
 
 // The colour a pen or brush of mode rop leaves on white paper; false when the mode inverts what
 // is there or leaves it (nothing to put on paper).

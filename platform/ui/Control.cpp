@@ -21,6 +21,7 @@
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Font.h"
 #include "platform/graphics/FontEngine.h"
+#include "platform/graphics/ToolkitColor.h"
 #include "platform/rtl/ValueGuard.h"
 #include "platform/ui/DragOperation.h"
 #include "platform/ui/Focus.h"
@@ -35,11 +36,6 @@ namespace {
 const char* const ControlProperty = "kvControl";
 
 TControl* ControlOfWidget(QWidget* w) { return ControlOfToolkitWidget(w); }
-
-QColor ToQColor(TColor color) {
-    TColor rgb = ColorToRGB(color);
-    return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
-}
 
 TMouseButton MouseButtonOf(Qt::MouseButton b) {
     return b == Qt::RightButton ? mbRight : b == Qt::MiddleButton ? mbMiddle : mbLeft;
@@ -344,9 +340,9 @@ void TControl::ColorChanged() {
         FWidget->setAutoFillBackground(false);
         return;
     }
-    palette.setColor(QPalette::Window, ToQColor(FColor));
-    palette.setColor(QPalette::Base, ToQColor(FColor));
-    palette.setColor(QPalette::Button, ToQColor(FColor));
+    palette.setColor(QPalette::Window, ToolkitColor(FColor));
+    palette.setColor(QPalette::Base, ToolkitColor(FColor));
+    palette.setColor(QPalette::Button, ToolkitColor(FColor));
     FWidget->setPalette(palette);
     FWidget->setAutoFillBackground(true);
 }
@@ -389,7 +385,7 @@ void TControl::FontChanged() {
     // The font's colour is the text colour of an enabled control only: the disabled group keeps
     // the desktop's greyed text, so that a disabled control looks disabled whatever its font.
     QPalette palette = FWidget->palette();
-    const QColor text = ToQColor(FFont->Color());
+    const QColor text = ToolkitColor(FFont->Color());
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
         for (QPalette::ColorRole role :
              {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})

@@ -8,6 +8,7 @@
 #include <QTableView>
 #include <algorithm>
 
+#include "platform/graphics/ToolkitColor.h"
 #include "platform/rtl/Cp1252.h"
 #include "platform/ui/DBControlConsts.h"
 #include "platform/ui/Dialogs.h"
@@ -39,11 +40,6 @@ public:
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
 };
-
-QColor QtColor(TColor color) {
-    const TColor rgb = ColorToRGB(color);
-    return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
-}
 
 // Lets a field read another row of its dataset for as long as it lives.
 class TDisplayRecordScope {
@@ -107,7 +103,7 @@ public:
             case Qt::TextAlignmentRole:
                 return int(QtAlignment(column->Alignment()));
             case Qt::BackgroundRole:
-                return QtColor(column->Color());
+                return ToolkitColor(column->Color());
             default:
                 return {};
         }

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "platform/graphics/ToolkitColor.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FileFilter.h"
 
@@ -29,11 +30,6 @@ QStringList QtFilters(const std::string& filter) {
         filters << QString::fromStdString(item.Description) + " (" + patterns.join(' ') + ")";
     }
     return filters;
-}
-
-QColor ToQColor(TColor color) {
-    TColor rgb = ColorToRGB(color);
-    return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
 }
 
 TColor FromQColor(const QColor& c) { return TColor(c.red() | (c.green() << 8) | (c.blue() << 16)); }
@@ -118,8 +114,9 @@ public:
 
     bool ExecuteColorDialog(TColor& color, std::vector<TColor>& customColors) override {
         int count = std::min<int>(QColorDialog::customCount(), int(customColors.size()));
-        for (int i = 0; i < count; ++i) QColorDialog::setCustomColor(i, ToQColor(customColors[i]));
-        QColorDialog dialog(ToQColor(color), QApplication::activeWindow());
+        for (int i = 0; i < count; ++i)
+            QColorDialog::setCustomColor(i, ToolkitColor(customColors[i]));
+        QColorDialog dialog(ToolkitColor(color), QApplication::activeWindow());
         dialog.setOption(QColorDialog::DontUseNativeDialog);
         bool ok = dialog.exec() == QDialog::Accepted;
         customColors.resize(QColorDialog::customCount());

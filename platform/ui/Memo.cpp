@@ -4,7 +4,7 @@
 #include <QPlainTextEdit>
 #include <QTextCursor>
 
-#include "platform/graphics/Colors.h"
+#include "platform/graphics/ToolkitColor.h"
 
 namespace {
 QPlainTextEdit* Edit(QWidget* w) { return static_cast<QPlainTextEdit*>(w); }
@@ -41,9 +41,7 @@ void TMemo::ApplyBorder() {
     }
     // A plain frame is drawn in the window text colour, which the memo's own text does not use.
     QPalette palette = edit->palette();
-    const TColor shadow = ColorToRGB(clBtnShadow);
-    palette.setColor(QPalette::WindowText,
-                     QColor(GetRValue(shadow), GetGValue(shadow), GetBValue(shadow)));
+    palette.setColor(QPalette::WindowText, ToolkitColor(clBtnShadow));
     edit->setPalette(palette);
     edit->setFrameStyle(QFrame::Box | QFrame::Plain);
     edit->setLineWidth(1);

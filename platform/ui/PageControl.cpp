@@ -7,17 +7,12 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "platform/graphics/Colors.h"
+#include "platform/graphics/ToolkitColor.h"
 #include "platform/rtl/ValueGuard.h"
 
 namespace {
 // The frame around the display area, in pixels.
 constexpr int FrameWidth = 2;
-
-QColor SystemQColor(TColor color) {
-    const TColor rgb = ColorToRGB(color);
-    return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
-}
 
 // A tab bar that draws the tabs the page control marks on the highlight colour, over the
 // toolkit's own drawing of the tab.
@@ -34,8 +29,8 @@ protected:
         for (int i = 0; i < count(); ++i) {
             if (!IsHighlighted(i)) continue;
             const QRect inner = tabRect(i).adjusted(3, 3, -3, -1);
-            painter.fillRect(inner, SystemQColor(clHighlight));
-            painter.setPen(SystemQColor(clHighlightText));
+            painter.fillRect(inner, ToolkitColor(clHighlight));
+            painter.setPen(ToolkitColor(clHighlightText));
             painter.drawText(inner, Qt::AlignCenter | Qt::TextShowMnemonic, tabText(i));
         }
     }

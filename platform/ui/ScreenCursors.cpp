@@ -10,6 +10,7 @@
 #include <map>
 
 #include "platform/graphics/Bitmap.h"
+#include "platform/graphics/ToolkitColor.h"
 #include "platform/rtl/Resources.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/ScreenCursorService.h"
@@ -240,10 +241,7 @@ bool TScreen::HasCursor(TCursor id) const { return EntryOf(id) || IsStandard(id)
 
 void TScreen::SetCursorImage(TCursor id, const TBitmap& image, TPoint hotSpot) {
     QImage picture = image.Image().convertToFormat(QImage::Format_ARGB32);
-    const QRgb clear = QColor(ColorToRGB(image.TransparentColor()) & 0xFF,
-                              (ColorToRGB(image.TransparentColor()) >> 8) & 0xFF,
-                              (ColorToRGB(image.TransparentColor()) >> 16) & 0xFF)
-                           .rgb();
+    const QRgb clear = ToolkitColor(image.TransparentColor()).rgb();
     for (int y = 0; y < picture.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
         for (int x = 0; x < picture.width(); ++x)

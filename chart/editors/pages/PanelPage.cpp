@@ -73,7 +73,7 @@ TFormTeePanel::TFormTeePanel(TComponent* owner, TCustomTeePanelExtended* panel)
     SEPanelBor = bor.Edit;
     UDPanelBor = bor.UpDown;
     MakeLabel(TabBorders, 8, 106, "&Round border:");
-    TUpDownEdit round = MakeUpDownEdit(TabBorders, 90, 102, 45, 0, 10000);
+    TUpDownEdit round = MakeUpDownEdit(TabBorders, 90, 102, 45, 0, TCustomTeePanel::MaxBorderRound);
     ERound = round.Edit;
     UDRound = round.UpDown;
     MakeLabel(TabBorders, 8, 136, "Bevel &inner:");

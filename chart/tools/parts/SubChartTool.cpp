@@ -6,6 +6,7 @@
 #include "chart/engine/panel/AxisPanel.h"
 #include "chart/engine/panel/ChartLists.h"
 #include "chart/engine/series/ChartSeries.h"
+#include "chart/export/NamedStoredSeries.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/tools/parts/InnerChart.h"
 #include "platform/classes/Filer.h"
@@ -34,6 +35,14 @@ std::string StreamRootClass(TStream& stream) {
     }
     stream.SetPosition(start);
     return name;
+}
+
+// The inner chart is a stream's root of its own: its unnamed series (the data grid adds them
+// without a name or an owner) carry a name while it is written, so that a function's source or a
+// tool's series among them is found again.
+void WriteNamedSeriesChart(TStream& stream, TInnerChart& chart) {
+    const TNamedStoredSeries named(chart, chart);
+    WriteComponentToStream(stream, &chart);
 }
 
 }  // namespace
@@ -98,7 +107,7 @@ void TSubChart::Assign(const TPersistent* source) {
         stored.push_back(s->AlwaysStoreData);
         s->AlwaysStoreData = true;
     }
-    WriteComponentToStream(stream, chart);
+    WriteNamedSeriesChart(stream, *chart);
     for (int i = 0; i < int(stored.size()); ++i)
         chart->SeriesList()[i]->AlwaysStoreData = stored[i];
     stream.SetPosition(0);
@@ -125,7 +134,7 @@ void TSubChart::DefineProperties(TFiler& filer) {
         [this](TStream& s) { WriteInnerChart(s); }, true);
 }
 
-void TSubChart::WriteInnerChart(TStream& stream) { WriteComponentToStream(stream, Chart()); }
+void TSubChart::WriteInnerChart(TStream& stream) { WriteNamedSeriesChart(stream, *Chart()); }
 
 void TSubChart::ReadInnerChart(TStream& stream) {
     if (!SameText(StreamRootClass(stream), TInnerChart::StaticClass().ClassName()))

@@ -24,8 +24,10 @@
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/GraphicsInit.h"
 #include "platform/graphics/Printer.h"
+#include "platform/rtl/RtlMath.h"
 #include "platform/rtl/Streams.h"
 #include "platform/rtl/Strings.h"
+#include "tests/support/ComponentText.h"
 #include "tests/support/PdfTools.h"
 #include "tests/support/TempDir.h"
 
@@ -191,6 +193,24 @@ TEST_F(PrintPreviewTest, DraggingChangesTheMargins) {
                      paper.Bottom}));
     Preview.Release(paper.Right, paper.Bottom);
     EXPECT_EQ(Chart->PrintMargins(), PercentMargins(paper, Preview.MarginsRect()));
+}
+
+// Margins of any size read from a file are previewed where they print: the chart starts a page
+// left of the paper on both, where the preview's percentage of millions used to overflow to
+// the paper's edge.
+TEST_F(PrintPreviewTest, HugeMarginsFromAFileArePreviewedWhereTheyPrint) {
+    ReadText(
+        "object Chart1: TChart\r\n  PrintMargins = (\r\n    -2000000000\r\n    15\r\n"
+        "    15\r\n    15)\r\nend\r\n",
+        *Chart);
+    ASSERT_EQ(Chart->PrintMargins().Left, -2000000000);  // kept as read
+    Preview.CalcPaperRect();
+    const TRect paper = Preview.PaperRect();
+    EXPECT_EQ(Preview.MarginsRect(),
+              (TRect{paper.Left - paper.Width(), paper.Top + MulDiv(15, paper.Height(), 100),
+                     paper.Right - MulDiv(15, paper.Width(), 100),
+                     paper.Bottom - MulDiv(15, paper.Height(), 100)}));
+    EXPECT_EQ(Chart->PrintPageRect().Left, -Pdf.Get().PageWidth());
 }
 
 TEST_F(PrintPreviewTest, DrawsPaperChartAndMargins) {

@@ -89,16 +89,23 @@ TEST(TeePanelExtended, UndoZoomTellsAndForgetsAndOldZoomPropertiesRead) {
 }
 
 // Every step of an animated zoom is a whole repaint: the steps a file asks for, in either form,
-// are saved at most as many as the editor offers.
+// are saved at most as many as the editor offers. A border's rounding past the editor's top
+// draws as a panel's whole side, and is saved as the top, which the editor shows.
 TEST(TeePanelExtended, AnimatedZoomStepsFromAFileAreBounded) {
-    for (const char* setting : {"Zoom.AnimatedSteps", "AnimatedZoomSteps"}) {
-        SCOPED_TRACE(setting);
+    const struct {
+        const char* read;
+        const char* saved;
+    } cases[] = {{"Zoom.AnimatedSteps = 2000000000", "Zoom.AnimatedSteps = 100\r\n"},
+                 {"AnimatedZoomSteps = 2000000000", "Zoom.AnimatedSteps = 100\r\n"},
+                 {"BorderRound = 2000000000", "BorderRound = 10000\r\n"},
+                 {"BorderRound = 9999", "BorderRound = 9999\r\n"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.read);
         TDecoratedPanel panel(nullptr);
-        ReadText(std::string("object Chart1: TDecoratedPanel\r\n  ") + setting +
-                     " = 2000000000\r\nend\r\n",
+        ReadText(std::string("object Chart1: TDecoratedPanel\r\n  ") + c.read + "\r\nend\r\n",
                  panel);
         const std::string written = StreamText(panel);
-        EXPECT_NE(written.find("Zoom.AnimatedSteps = 100\r\n"), std::string::npos) << written;
+        EXPECT_NE(written.find(c.saved), std::string::npos) << written;
     }
 }
 

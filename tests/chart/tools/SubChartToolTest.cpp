@@ -3,12 +3,15 @@
 // copies owning their inner charts, and inner charts through the text and binary chart stream.
 #include <gtest/gtest.h>
 
+#include "chart/engine/functions/BasicFunctions.h"
 #include "chart/engine/legend/ChartLegend.h"
 #include "chart/engine/panel/ChartLists.h"
 #include "chart/engine/panel/ChartTitle.h"
+#include "chart/engine/standard/LineSeries.h"
 #include "chart/engine/standard/PointSeries.h"
 #include "chart/foundation/PointRoutines.h"
 #include "chart/foundation/TeeZoom.h"
+#include "chart/tools/overlay/MarksTipTool.h"
 #include "chart/tools/parts/InnerChart.h"
 #include "chart/tools/parts/SubChartTool.h"
 #include "platform/ui/Panel.h"
@@ -183,4 +186,45 @@ TEST_F(SubChartToolTest, AStreamedChartThatIsNoInnerChartIsRefused) {
     EXPECT_EQ(chart->SeriesList().Count(), 0);
 }
 
+}  // namespace
+
+namespace {
+// What refers to a series of an inner chart without a name or an owner (as the data grid adds
+// them) keeps it through the chart stream and in a copy of the tool: a function's source and a
+// tool's series. The inner chart written keeps its series unnamed.
+TEST_F(SubChartToolTest, ReferencesToUnnamedInnerSeriesReadBack) {
+    BasicFunctionsUnitStartup();
+    TInnerChart* chart = tool->Charts()->AddChart()->Chart();
+    TChartSeries* points = chart->AddSeriesOfClass(&TPointSeries::StaticClass());
+    points->AlwaysStoreData = true;
+    for (int i = 0; i < 4; ++i) points->AddXYPoint(i, i * 2);
+    TChartSeries* average = chart->AddSeriesOfClass(&TLineSeries::StaticClass());
+    average->SetFunction(new TAverageTeeFunction(average->Owner()));
+    average->SetDataSource(points);
+    auto* tip = new TMarksTipTool(nullptr);
+    chart->Tools().AddTool(tip);
+    tip->SetSeries(points);
+    ASSERT_EQ(points->Name(), "");
+    ASSERT_GT(average->Count(), 0);
+    for (const bool asText : {true, false}) {
+        SCOPED_TRACE(asText ? "text" : "binary");
+        TComponent owner(nullptr);
+        auto* read = dynamic_cast<TSubChartTool*>(ReadBackTool(bench, *tool, asText, owner));
+        ASSERT_NE(read, nullptr);
+        TInnerChart* readChart = read->Charts()->Item(0)->Chart();
+        ASSERT_EQ(readChart->SeriesList().Count(), 2);
+        EXPECT_EQ(readChart->SeriesList()[1]->DataSource(), readChart->SeriesList()[0]);
+        EXPECT_EQ(readChart->SeriesList()[1]->Count(), average->Count());
+        ASSERT_EQ(readChart->Tools().Count(), 1);
+        EXPECT_EQ(static_cast<TMarksTipTool*>(readChart->Tools()[0])->Series(),
+                  readChart->SeriesList()[0]);
+    }
+    TSubChartTool copy(nullptr);
+    copy.Assign(tool);
+    TInnerChart* mine = copy.Charts()->Item(0)->Chart();
+    ASSERT_EQ(mine->SeriesList().Count(), 2);
+    EXPECT_EQ(mine->SeriesList()[1]->DataSource(), mine->SeriesList()[0]);
+    EXPECT_EQ(points->Name(), "");
+    EXPECT_EQ(average->Name(), "");
+}
 }  // namespace
