@@ -121,9 +121,10 @@ void TCanvas::Stroke(std::span<const TPoint> points, bool closed) {
     // One-pixel pens: each pixel's place along the whole line (counted across corners) decides
     // whether a dash, a dot or a gap falls on it.
     const TDashes* dashes = DashesOf(pen.Style());
-    int period = 1;
+    // 64 bits: a dot space read from a file can be the largest int.
+    int64_t period = 1;
     if (pen.Dotted())
-        period = pen.DotSpace() <= 0 ? 2 : pen.DotSpace() + 1;
+        period = pen.DotSpace() <= 0 ? 2 : int64_t(pen.DotSpace()) + 1;
     else if (dashes) {
         period = 0;
         for (int k = 0; k < dashes->Count; ++k) period += dashes->Lengths[k];
