@@ -1,9 +1,10 @@
-// A tool that holds one series in two ways (a band's series and its second series) hears of that
-// series' end through one free notification link, which a component keeps once whatever the number
-// of its uses. Letting go of the series in one way keeps the other way watched: freed, the series
-// is then forgotten there too, and drawing and dragging afterwards touch nothing freed (valgrind
-// runs these too). The series are the chart's own, as those of a chart read from a file are, and
-// the tools the form's: the news of a freed series then reaches the tool only through that link.
+// A tool that holds one series in two ways (a band's series and its second series, the drag
+// marks tool's series and the series whose mark it dragged) hears of that series' end through one
+// free notification link, which a component keeps once whatever the number of its uses. Letting
+// go of the series in one way keeps the other way watched: freed, the series is then forgotten
+// there too, and drawing and dragging afterwards touch nothing freed (valgrind runs these too).
+// The series are the chart's own, as those of a chart read from a file are, and the tools the
+// form's: the news of a freed series then reaches the tool only through that link.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,6 +12,7 @@
 #include "chart/engine/series/SeriesMarks.h"
 #include "chart/engine/standard/PointSeries.h"
 #include "chart/tools/fill/SeriesBandTool.h"
+#include "chart/tools/overlay/DragMarksTool.h"
 #include "tests/chart/tools/ToolBench.h"
 
 namespace {
@@ -57,6 +59,20 @@ const THeldTwice HeldTwiceCases[] = {
          return band;
      },
      [](TTeeCustomTool& tool) { return static_cast<TSeriesBandTool&>(tool).Series() == nullptr; }},
+    {"drag marks tool given another series after a drag",
+     [](TToolBench& bench, TPointSeries* kept, TPointSeries* other) {
+         auto* drag = bench.AddTool<TDragMarksTool>();
+         drag->SetSeries(kept);
+         bench.Render();
+         const TPoint c = MarkCentre(*kept, 0);
+         bench.Drag(c.X, c.Y, c.X + 10, c.Y + 10);
+         EXPECT_EQ(drag->DraggedSeries(), kept);
+         drag->SetSeries(other);
+         return drag;
+     },
+     [](TTeeCustomTool& tool) {
+         return static_cast<TDragMarksTool&>(tool).DraggedSeries() == nullptr;
+     }},
 };
 
 TEST(SeriesHeldTwiceFreed, TheWayStillHoldingItForgetsIt) {
