@@ -18,6 +18,17 @@ void TCustomTeePanel::Draw(TCanvas* TargetCanvas, const TRect& Rect) {
     if (FUseCustomChartRect && FCustomChartRect.IsEmpty()) FCustomChartRect = FChartRect;
     FDrawingRect =
         FCanvas->PrepareDrawing(TargetCanvas, FView3DOptions.get(), Color(), FView3D, Rect);
+    // A pass that fails half way leaves the surface on the panel's own canvas as a finished one
+    // does: bound to the target (a bitmap its caller frees on the way out), the next mouse
+    // event's measuring or the next paint would use that freed canvas.
+    struct TRebind {
+        TCanvas3D& Surface;
+        TCanvas* Own;
+        bool Finished = false;
+        ~TRebind() {
+            if (!Finished) Surface.BindCanvas(Own);
+        }
+    } rebind{*FCanvas, CanvasAsIs()};
     ComputeChartRect();
     if (FUseCustomChartRect) FChartRect = FCustomChartRect;
     RecomputeChartSize();
@@ -27,6 +38,7 @@ void TCustomTeePanel::Draw(TCanvas* TargetCanvas, const TRect& Rect) {
     // metafile, a chart takes the target's size, never the Width x Height it declares (a chart
     // read from a file may declare 40000 x 20000). Drawing on the window sized it already.
     FCanvas->ShowBuffer(TargetCanvas, CanvasAsIs(), Rect);
+    rebind.Finished = true;
 }
 
 void TCustomTeePanel::ComputeChartRect() {

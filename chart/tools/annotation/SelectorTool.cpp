@@ -77,8 +77,16 @@ void TSelectorTool::Assign(const TPersistent* source) {
 }
 
 void TSelectorTool::SetParentChart(TCustomAxisPanel* value) {
-    if (ParentChart() && !ParentChart()->ComponentState().Contains(csDestroying))
-        ParentChart()->Listeners().Remove(this);
+    const bool oldGoing = ParentChart() && ParentChart()->ComponentState().Contains(csDestroying);
+    if (ParentChart() && !oldGoing) ParentChart()->Listeners().Remove(this);
+    // What is selected is a part of the chart being left, which tells only its own tools when it
+    // frees one (an axis, a series): drawn on the next chart, its handles would read it.
+    if (value != ParentChart()) {
+        if (oldGoing)
+            ClearQuietly();
+        else
+            ClearSelection();
+    }
     TTeeCustomTool::SetParentChart(value);
     if (ParentChart()) ParentChart()->Listeners().Add(this);
 }
@@ -144,12 +152,13 @@ void TSelectorTool::SetSelectedSeries(TChartSeries* series) {
     if (!series && FPart.Part != ckSeries) return;
     ClearQuietly();
     if (series) {
+        // The series' chart first: moving there leaves nothing of this one selected.
+        if (series->ParentChart() && series->ParentChart() != ParentChart())
+            SetParentChart(series->ParentChart());
         series->FreeNotification(this);
         FPart.Part = ckSeries;
         FPart.Series = series;
         FPart.PointIndex = -1;
-        if (series->ParentChart() && series->ParentChart() != ParentChart())
-            SetParentChart(series->ParentChart());
     }
     DoSelected();
 }

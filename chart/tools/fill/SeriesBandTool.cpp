@@ -33,10 +33,15 @@ void TSeriesBandTool::SetTransparency(int value) {
 }
 void TSeriesBandTool::SetBoundValue(double value) { ChangeField(FBoundValue, value); }
 
+void TSeriesBandTool::SetSeries(TChartSeries* value) {
+    TTeeCustomToolSeries::SetSeries(value);
+    if (FSeries2) FSeries2->FreeNotification(this);
+}
+
 void TSeriesBandTool::SetSeries2(TChartSeries* value) {
     if (value == FSeries2) return;
     DetachSeries2();
-    if (FSeries2) FSeries2->RemoveFreeNotification(this);
+    if (FSeries2 && FSeries2 != Series()) FSeries2->RemoveFreeNotification(this);
     FSeries2 = value;
     if (FSeries2) FSeries2->FreeNotification(this);
     AttachSeries2();

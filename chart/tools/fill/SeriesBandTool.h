@@ -22,6 +22,9 @@ public:
     void SetDrawBehindSeries(bool value);
     TTeeGradient* Gradient() const { return FGradient.get(); }
     void SetGradient(const TTeeGradient* value);
+    // The one free notification link with a series serves both references: letting go of it as
+    // one keeps the link while it is still the other.
+    void SetSeries(TChartSeries* value) override;
     TChartSeries* Series2() const { return FSeries2; }
     virtual void SetSeries2(TChartSeries* value);
     int Transparency() const { return FTransparency; }

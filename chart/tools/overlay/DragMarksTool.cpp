@@ -7,6 +7,11 @@
 
 TDragMarksTool::TDragMarksTool(TComponent* owner) : TTeeCustomToolSeries(owner) {}
 
+void TDragMarksTool::SetSeries(TChartSeries* value) {
+    TTeeCustomToolSeries::SetSeries(value);
+    if (FDragSeries) FDragSeries->FreeNotification(this);
+}
+
 void TDragMarksTool::Notification(TComponent* component, TOperation operation) {
     if (operation == opRemove && component == FDragSeries) {
         FDragSeries = nullptr;
@@ -47,7 +52,7 @@ void TDragMarksTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton button,
             TChartSeries* series = nullptr;
             const int index = MarkUnder(x, y, series);
             if (!series) return;
-            if (FDragSeries) FDragSeries->RemoveFreeNotification(this);
+            if (FDragSeries && FDragSeries != Series()) FDragSeries->RemoveFreeNotification(this);
             FDragSeries = series;
             FDragSeries->FreeNotification(this);
             FDragIndex = index;

@@ -18,6 +18,9 @@ public:
     // The mark being dragged: its series and point, -1 when none.
     TChartSeries* DraggedSeries() const { return FDragSeries; }
     int DraggedIndex() const { return FDragIndex; }
+    // The one free notification link with a series serves both: a series given up as the
+    // tool's own stays watched while its mark is the one dragged.
+    void SetSeries(TChartSeries* value) override;
 
     void ChartMouseEvent(TChartMouseEvent kind, TMouseButton button, TShiftState shift, int x,
                          int y) override;

@@ -9,9 +9,7 @@ TFullScreenTool::TFullScreenTool(TComponent* owner) : TTeeCustomTool(owner) {
     TTeeCustomTool::SetActive(false);
 }
 
-TFullScreenTool::~TFullScreenTool() {
-    if (Active()) Release();
-}
+TFullScreenTool::~TFullScreenTool() { Release(); }
 
 void TFullScreenTool::Publish(TPublisher<TFullScreenTool>& p) {
     p.Inherited("Active").Default(false);
@@ -77,11 +75,15 @@ void TFullScreenTool::Notification(TComponent* component, TOperation operation) 
 
 void TFullScreenTool::PutChartBack(TCustomAxisPanel& chart) {
     TWinControl* parent = FOldParent;
-    if (parent) parent->RemoveFreeNotification(this);
+    ForgetOldParent();
     if (parent && parent->ComponentState().Contains(csDestroying)) parent = nullptr;
     chart.SetParent(parent);
     chart.SetBounds(FOldBounds.Left, FOldBounds.Top, FOldBounds.Width(), FOldBounds.Height());
     chart.SetAlign(FOldAlign);
+}
+
+void TFullScreenTool::ForgetOldParent() {
+    if (FOldParent) FOldParent->RemoveFreeNotification(this);
     FOldParent = nullptr;
 }
 
@@ -99,16 +101,24 @@ void TFullScreenTool::FormCloseQuery(bool& canClose) {
 }
 
 void TFullScreenTool::Release() {
-    TCustomAxisPanel* chart = ParentChart();
-    if (!chart || !FForm) return;
-    auto* form = dynamic_cast<TForm*>(chart->Parent());
-    if (form != FForm || form->TagObject() != this) return;
+    TForm* form = FForm;
+    if (!form) return;
+    // The window's handlers call this tool: whatever became of the chart (program code may have
+    // taken it off the window, or the tool off the chart), the window keeps none of them.
     form->SetTagObject(nullptr);
     form->OnKeyUp = nullptr;
     form->OnCloseQuery = nullptr;
     form->RemoveFreeNotification(this);
     FForm = nullptr;
-    PutChartBack(*chart);
+    if (TCustomAxisPanel* chart = ParentChart(); chart && chart->Parent() == form)
+        PutChartBack(*chart);
+    else
+        ForgetOldParent();
     // From its own key handler: freed once the event is over.
     if (FFreeForm) form->Release();
+}
+
+void TFullScreenTool::SetParentChart(TCustomAxisPanel* value) {
+    if (value != ParentChart()) Release();
+    TTeeCustomTool::SetParentChart(value);
 }

@@ -24,10 +24,14 @@ public:
     void SetReleaseKey(int value) { FReleaseKey = uint16_t(value); }
     // Stored; then, with a chart (and not while designed), full screen is entered or left.
     void SetActive(bool value) override;
+    // A tool leaving its chart in full screen puts the chart back first.
+    void SetParentChart(TCustomAxisPanel* value) override;
 
     // The window the chart is shown on, none while not in full screen.
     TForm* FullScreenForm() const { return FForm; }
     void GoFullScreen();
+    // Lets go of the window (its handlers call the tool no more) and puts the chart back when
+    // it is still on it.
     void Release();
 
     static std::string KindName() { return "Full Screen"; }
@@ -46,6 +50,7 @@ protected:
 private:
     // The chart on its former parent (none when that is gone), bounds and alignment.
     void PutChartBack(TCustomAxisPanel& chart);
+    void ForgetOldParent();
     void FormKeyUp(int& key);
     void FormCloseQuery(bool& canClose);
 

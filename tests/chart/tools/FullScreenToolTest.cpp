@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <functional>
 
 #include "chart/tools/view/FullScreenTool.h"
 #include "platform/ui/Application.h"
@@ -140,6 +141,48 @@ TEST(FullScreenToolFreedParent, LeavingAfterTheFormerParentOrTheWindowWentReadsN
             EXPECT_EQ(bench.Chart().Align(), alRight);
         }
         FullScreenToolTest::Settle();
+    }
+}
+
+// Program code may take the tool off its chart, or the chart off the full-screen window, while
+// the chart is in full screen: the window is freed then, and the release key pressed on it before
+// that, once the tool is freed, calls nothing freed (valgrind runs this too).
+TEST(FullScreenToolFreedParent, AToolOffItsChartOrAChartOffItsWindowLeavesNoHandlerBehind) {
+    const struct {
+        const char* What;
+        bool ChartBackHome;
+        std::function<void(TFullScreenTool&, TCustomAxisPanel&, TForm& host)> Leave;
+    } cases[] = {
+        {"tool off its chart", true,
+         [](TFullScreenTool& tool, TCustomAxisPanel&, TForm&) { tool.SetParentChart(nullptr); }},
+        {"chart off its window", false,
+         [](TFullScreenTool&, TCustomAxisPanel& chart, TForm&) { chart.SetParent(nullptr); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        TToolBench bench;
+        auto* tool = bench.AddTool<TFullScreenTool>();
+        TForm host(nullptr);
+        host.SetBounds(10, 20, 500, 400);
+        bench.Chart().SetParent(&host);
+        bench.Chart().SetBounds(7, 9, 300, 200);
+        host.Show();
+        tool->SetActive(true);
+        TForm* form = tool->FullScreenForm();
+        ASSERT_NE(form, nullptr);
+        int freed = 0;
+        form->OnDestroy = [&](TObject*) { ++freed; };
+        c.Leave(*tool, bench.Chart(), host);
+        if (c.ChartBackHome) {
+            EXPECT_EQ(tool->FullScreenForm(), nullptr);
+            EXPECT_EQ(bench.Chart().Parent(), &host);
+            EXPECT_EQ(bench.Chart().BoundsRect(), (TRect{7, 9, 307, 209}));
+        }
+        TObject::Free(tool);
+        if (freed == 0) TUserInput::Key(form, Qt::Key_Escape);
+        FullScreenToolTest::Settle();
+        EXPECT_EQ(freed, 1);
+        bench.Chart().SetParent(nullptr);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/panel/Chart.h"
 #include "chart/engine/panel/ChartLists.h"
 #include "chart/engine/series/ChartSeries.h"
 #include "chart/engine/series/SeriesMarkPositions.h"
@@ -234,6 +235,32 @@ TEST_F(SelectorToolTest, APartThatGoesEndsTheSelection) {
     bench.Drag(r.Left + 2, r.Top + 2, r.Left + 30, r.Top + 30);
     EXPECT_EQ(tool->SelectedAnnotation(), nullptr);
     EXPECT_EQ(note->Shape()->Left(), left);
+}
+
+// A selector taken to another chart by program code leaves the parts of its former chart
+// unselected: that chart tells only its own tools when it frees a part (an axis here), and the
+// selector would draw the handles of the freed part on its new chart (valgrind runs this too).
+TEST_F(SelectorToolTest, ASelectorLeavingItsChartKeepsNoneOfItsParts) {
+    auto* axis = new TChartAxis(bench.Chart().CustomAxes());
+    axis->SetPositionPercent(50);
+    series->SetCustomVertAxis(axis);
+    bench.Render();
+    const TRect bounds = axis->AxisBounds();
+    bench.Press((bounds.Left + bounds.Right) / 2, bounds.Top + 5);
+    bench.Release((bounds.Left + bounds.Right) / 2, bounds.Top + 5);
+    ASSERT_EQ(tool->Part().Axis, axis);
+    TChart other(nullptr);
+    other.SetBounds(0, 0, TToolBench::Width, TToolBench::Height);
+    const int before = selected;
+    tool->SetParentChart(&other);
+    EXPECT_EQ(tool->Part().Part, ckNone);
+    EXPECT_EQ(tool->Part().Axis, nullptr);
+    EXPECT_EQ(selected, before + 1);
+    TObject::Free(axis);
+    // Drawn with its handles round the whole chart, as with nothing selected.
+    EXPECT_EQ(tool->HandleCentres().size(), 4u);
+    other.RenderToBitmap();
+    tool->SetParentChart(&bench.Chart());
 }
 
 TEST(SelectorToolEditing, FromTheGalleryEditedAndStreamed) {
