@@ -407,7 +407,10 @@ void TControl::SetText(const std::string& value) {
 
 void TControl::SetPopupMenu(TPopupMenu* value) {
     if (value == FPopupMenu) return;
-    if (FPopupMenu) FPopupMenu->RemoveFreeNotification(this);
+    // The menu popped up from this control last refers to it through the same link, which
+    // stays so that the menu hears of this control's end.
+    if (FPopupMenu && FPopupMenu->PopupComponent() != this)
+        FPopupMenu->RemoveFreeNotification(this);
     FPopupMenu = value;
     if (value) value->FreeNotification(this);
 }

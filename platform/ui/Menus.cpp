@@ -136,7 +136,10 @@ TPopupMenu::~TPopupMenu() {
 }
 
 void TPopupMenu::SetPopupComponent(TControl* value) {
-    if (FPopupComponent) FPopupComponent->RemoveFreeNotification(this);
+    // One free notification link serves this reference and the control's own to its menu: it
+    // stays while the control still has this menu, which then hears of the menu's end.
+    if (FPopupComponent && FPopupComponent->PopupMenu() != this)
+        FPopupComponent->RemoveFreeNotification(this);
     FPopupComponent = value;
     if (value) value->FreeNotification(this);
 }

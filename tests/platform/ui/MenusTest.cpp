@@ -146,6 +146,58 @@ TEST(PopupMenu, ItemsAndMenusFreedWhileTheMenuShowsAreNotClicked) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// A menu and a control it popped up from refer to each other through one free notification
+// link: letting go one way (the menu popped up from another control sharing it, the control
+// given another menu) keeps the link while the other way still holds, so that the one still
+// holding hears of the other's end. Menu and controls have different owners here, whose own
+// news never reaches the other side (valgrind runs these too).
+TEST(PopupMenuHeldBothWays, TheSideStillHoldingHearsOfTheOthersEnd) {
+    const struct {
+        const char* what;
+        bool freeMenu;  // else the first control is freed
+    } cases[] = {{"menu popped up from a second control, then freed", true},
+                 {"control given no menu, then freed", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TForm form{nullptr};
+        auto* menus = new TComponent(nullptr);
+        auto* menu = new TPopupMenu(menus);
+        auto* item = new TMenuItem(menus);
+        item->SetCaption("Copy");
+        menu->Items()->Add(item);
+        auto* first = new TPanel(&form);
+        first->SetParent(&form);
+        auto* second = new TPanel(&form);
+        second->SetParent(&form);
+        first->SetPopupMenu(menu);
+        second->SetPopupMenu(menu);
+        auto rightClick = [](TControl* control) {
+            QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), QPoint(40, 40));
+            QCoreApplication::sendEvent(control->Widget(), &click);
+            if (QWidget* shown = QApplication::activePopupWidget()) shown->hide();
+        };
+        rightClick(first);
+        ASSERT_EQ(menu->PopupComponent(), first);
+        if (c.freeMenu) {
+            rightClick(second);
+            EXPECT_EQ(menu->PopupComponent(), second);
+            TObject::Free(menus);
+            EXPECT_EQ(first->PopupMenu(), nullptr);
+            EXPECT_EQ(second->PopupMenu(), nullptr);
+            rightClick(first);  // a control still holding the freed menu would pop it up
+            rightClick(second);
+        } else {
+            first->SetPopupMenu(nullptr);
+            TObject::Free(first);
+            EXPECT_EQ(menu->PopupComponent(), nullptr);
+            rightClick(second);
+            EXPECT_EQ(menu->PopupComponent(), second);
+            TObject::Free(menus);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST(ShortCut, KeysAndModifiersAsText) {
     const struct {
         int key;
