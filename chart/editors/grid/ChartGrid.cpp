@@ -89,7 +89,9 @@ void TCustomChartGrid::SetSeries(TChartSeries* series) {
 
 void TCustomChartGrid::SetNavigator(TChartGridNavigator* navigator) {
     if (navigator == FNavigator) return;
-    if (FNavigator) FNavigator->RemoveFreeNotification(this);
+    // One link serves both ways: a navigator still bound to this grid must go on hearing of its
+    // end.
+    if (FNavigator && FNavigator->Grid() != this) FNavigator->RemoveFreeNotification(this);
     FNavigator = navigator;
     if (FNavigator) FNavigator->FreeNotification(this);
 }
@@ -185,8 +187,10 @@ void TCustomChartGrid::WatchListedSeries() {
     if (Chart())
         for (int i = 0; i < FModel.ListedSeriesCount(); ++i)
             listed.push_back(FModel.ListedSeries(i));
+    // The series the grid shows alone shares its link with the list it was watched in.
     for (TChartSeries* s : FWatched)
-        if (std::find(listed.begin(), listed.end(), s) == listed.end()) RemoveFreeNotification(s);
+        if (s != Series() && std::find(listed.begin(), listed.end(), s) == listed.end())
+            RemoveFreeNotification(s);
     for (TChartSeries* s : listed) FreeNotification(s);
     FWatched = std::move(listed);
 }

@@ -101,6 +101,32 @@ TEST(ChartGrid, SeriesThatLeaveTheChartLeaveTheGrid) {
     }
 }
 
+// What the grid still holds, freed by an owner of its own, is forgotten: a series of the chart it
+// listed that it then shows alone, and a navigator still bound to it after it took another (the
+// navigator forgets the grid freed).
+TEST(ChartGrid, WhatItStillHoldsIsForgottenWhenFreedByAnotherOwner) {
+    TChartGridFixture f;
+    TComponent elsewhere(nullptr);
+    auto* alone = new TLineSeries(&elsewhere);
+    f.chart->AddSeries(alone);
+    alone->AddY(3);
+    f.grid->SetSeries(alone);
+    ASSERT_EQ(f.grid->Series(), alone);
+    delete alone;
+    EXPECT_EQ(f.grid->Series(), nullptr);
+    f.grid->Recalc();
+    f.grid->Repaint();
+
+    auto* bound = new TChartGridNavigator(&elsewhere);
+    auto* other = new TChartGridNavigator(&elsewhere);
+    auto* grid = new TChartGrid(&elsewhere);
+    bound->SetGrid(grid);
+    grid->SetNavigator(other);
+    delete grid;
+    EXPECT_EQ(bound->Grid(), nullptr);
+    EXPECT_EQ(other->Grid(), nullptr);
+}
+
 TEST(ChartGrid, TypingStoresAtOnceAndEscPutsTheValueAndColourBack) {
     TChartGridFixture f;
     f.series->SetPointColor(0, clRed);
