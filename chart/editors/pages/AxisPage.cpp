@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "chart/editors/dialogs/AxisIncrementDialog.h"
+#include "chart/editors/dialogs/FontEditor.h"
 #include "chart/editors/dialogs/PenDialog.h"
 #include "chart/editors/dialogs/ShapeEditor.h"
 #include "chart/editors/forms/EditorBindings.h"
@@ -127,9 +128,14 @@ TFormTeeAxis::TFormTeeAxis(TComponent* owner, TChartAxis* axis)
         TCustomAxisPanel* chart = Chart();
         int index = LBAxes->ItemIndex();
         if (!chart || index <= 5) return;
+        // The axis listed before it takes its place. The title and labels font editors point
+        // at it before the axis goes: shown again, they would first load what they pointed at.
+        TChartAxis* next = AxisOfListIndex(*chart, index - 1);
+        if (FTitleShape) FTitleShape->LoadShape(next->Title());
+        if (FLabelsFont) FLabelsFont->LoadFont(next->LabelsFont());
         // The chart binds the axis's series to their standard axes as it goes.
         TObject::Free(FAxis);
-        FAxis = AxisOfListIndex(*chart, index - 1);
+        FAxis = next;
         Reload();
     };
     DoCreate();

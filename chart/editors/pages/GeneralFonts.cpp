@@ -104,6 +104,7 @@ void TFormTeeGeneral::FillFonts() {
     auto add = [&items](const std::string& name, TTeeFont* font) {
         items.AddObject(Hooked(name), font);
     };
+    std::vector<std::pair<TTeeFont*, TComponent*>> owned;
     add("Legend", FChart->Legend()->Font());
     add("Legend title", FChart->Legend()->Title()->Font());
     add("Title", FChart->Title()->Font());
@@ -114,11 +115,19 @@ void TFormTeeGeneral::FillFonts() {
         TChartSeries& series = *FChart->GetSeries(i);
         const std::string title = FChart->SeriesTitleText(&series);
         TTeeFont* marks = series.Marks()->Font();
-        if (TTeeFont* own = FindPublishedFont(series, marks)) add(title, own);
+        if (TTeeFont* own = FindPublishedFont(series, marks)) {
+            add(title, own);
+            owned.emplace_back(own, &series);
+        }
         items.AddObject(Hooked(title) + " (" + Hooked("marks") + ")", marks);
+        owned.emplace_back(marks, &series);
     }
     for (TTeeCustomTool* tool : FChart->Tools())
-        if (TTeeFont* font = FindPublishedFont(*tool, nullptr)) add(tool->Name(), font);
+        if (TTeeFont* font = FindPublishedFont(*tool, nullptr)) {
+            add(tool->Name(), font);
+            owned.emplace_back(font, tool);
+        }
+    WatchFontOwners(std::move(owned));
     auto axis = [&](const std::string& name, TChartAxis* a) {
         add(name, a->LabelsFont());
         items.AddObject(Hooked(name) + " (" + Hooked("Axis Title") + ")", a->Title()->Font());
@@ -176,6 +185,49 @@ void TFormTeeGeneral::StopListening() {
     FEditedFont = nullptr;
     FKeptChange = nullptr;
     FFontCopy.reset();
+}
+
+void TFormTeeGeneral::ForgetEditedFont() {
+    FEditedFont = nullptr;
+    FKeptChange = nullptr;
+    FFontCopy.reset();
+    TObject::Free(FFontEditor);
+    FFontEditor = nullptr;
+}
+
+void TFormTeeGeneral::WatchFontOwners(std::vector<std::pair<TTeeFont*, TComponent*>> owned) {
+    // A component no longer listed stays watched: its news finds none of its fonts here.
+    FOwnedFonts = std::move(owned);
+    for (const auto& entry : FOwnedFonts) entry.second->FreeNotification(this);
+}
+
+void TFormTeeGeneral::Notification(TComponent* component, TOperation operation) {
+    TChartPageForm::Notification(component, operation);
+    if (operation != opRemove || !component) return;
+    // The chart and the parts of it freed before its news comes (its series' marks, its title)
+    // are not told that the page stops listening to them.
+    if (component == FChart) {
+        FChart = nullptr;
+        FOwnedFonts.clear();
+        ForgetEditedFont();
+        if (ComponentState().Contains(csDestroying)) return;
+        LBFonts->Clear();
+        LetGoOfEdited(component);
+        return;
+    }
+    for (auto entry = FOwnedFonts.begin(); entry != FOwnedFonts.end();) {
+        if (entry->second != component) {
+            ++entry;
+            continue;
+        }
+        if (entry->first == FEditedFont) ForgetEditedFont();
+        if (!ComponentState().Contains(csDestroying)) {
+            TStrings& items = *LBFonts->Items();
+            const int index = items.IndexOfObject(entry->first);
+            if (index >= 0) items.Delete(index);
+        }
+        entry = FOwnedFonts.erase(entry);
+    }
 }
 
 void TFormTeeGeneral::DoHide() {

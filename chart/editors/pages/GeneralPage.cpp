@@ -24,7 +24,11 @@ TFormTeeGeneral::TFormTeeGeneral(TComponent* owner, TCustomChart* chart)
     SetBounds(0, 0, 400, 260);
     BuildControls();
     BindProperties();
-    BZoomColor->OnClick = [this](TObject*) { ShowBrushDialog(this, FChart->Zoom()->Brush()); };
+    BZoomColor->OnClick = [this](TObject*) {
+        if (FChart) ShowBrushDialog(this, FChart->Zoom()->Brush());
+    };
+    // Told when the chart goes, also where no editor dialog frees the page with it.
+    if (FChart) FChart->FreeNotification(this);
     DoCreate();
 }
 

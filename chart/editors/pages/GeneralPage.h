@@ -2,6 +2,8 @@
 // The general page: how the user zooms and scrolls the chart with the mouse, and the fonts of
 // every text of the chart, edited several at a time from one list.
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "chart/editors/pages/ChartPageForm.h"
 
@@ -58,6 +60,9 @@ public:
 protected:
     void LoadControls() override;
     void DoHide() override;
+    // The chart, or a series or tool whose fonts the list holds, is being freed: its fonts leave
+    // the list, and the edited font, when it was one of them, is let go without being written.
+    void Notification(TComponent* component, TOperation operation) override;
 
 private:
     void BuildControls();
@@ -79,6 +84,10 @@ private:
     // own, which it calls on): a change reaches every other selected font.
     void EditedFontChanged(TObject* sender);
     void StopListening();
+    // Lets go of the edited font without a word to it (it goes with what is freed), and of the
+    // font editor that holds it.
+    void ForgetEditedFont();
+    void WatchFontOwners(std::vector<std::pair<TTeeFont*, TComponent*>> owned);
 
     TCustomChart* FChart;
     TTeeFontEditor* FFontEditor = nullptr;
@@ -86,4 +95,6 @@ private:
     // The edited font as it was before its last change.
     std::unique_ptr<TTeeFont> FFontCopy;
     TNotifyEvent FKeptChange;
+    // The listed fonts of the series and tools, each with its component, which is watched.
+    std::vector<std::pair<TTeeFont*, TComponent*>> FOwnedFonts;
 };

@@ -14,6 +14,7 @@
 #include "chart/foundation/EditorHooks.h"
 #include "chart/foundation/ResourceRoutines.h"
 #include "platform/classes/ClassRegistry.h"
+#include "platform/classes/ComponentWatch.h"
 #include "platform/classes/PropAccess.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"

@@ -9,6 +9,7 @@
 // SeriesPageMarks.cpp and SeriesPageData.cpp. Only the active tab is read from the series, when
 // the series is loaded and each time the tab is shown again.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@ class TCheckBox;
 class TClassInfo;
 class TControl;
 class TComboBox;
+class TComponentWatch;
 class TCustomAxisPanel;
 class TEdit;
 class TGroupBox;
@@ -228,6 +230,8 @@ private:
     void LoadMarksTab();
     // The marks' and the symbol's shape editors, into the Marks tab's pages.
     void BuildMarksShapeEditors(TSeriesMarks* marks);
+    // Frees the editors of the marks of FMarksOf, which is being freed.
+    void FreeMarksEditors();
     // Multi-line marks only for the styles that write two texts.
     void EnableMultiLine();
     bool AllMarksVisible() const;
@@ -255,6 +259,11 @@ private:
     TMarginsEditor* FMarginsEditor = nullptr;
     TOwnedForm<TFormTeeShape> FMarksShape;
     TFormTeeShape* FSymbolShape = nullptr;
+    // The series whose marks the marks editors were last loaded with, watched: once it is freed
+    // the editors go (they would load its marks again as they show), and the next visit of the
+    // Marks tab makes them anew.
+    TChartSeries* FMarksOf = nullptr;
+    std::unique_ptr<TComponentWatch> FMarksWatch;
     TChartSeries* FLastSeries = nullptr;
     // The series whose editors the page holds: showing the page again keeps them.
     TChartSeries* FEditorsOf = nullptr;

@@ -19,6 +19,7 @@
 #include "chart/engine/series/SeriesMarks.h"
 #include "chart/engine/series/SeriesMarksSymbol.h"
 #include "chart/foundation/TeeButtons.h"
+#include "platform/classes/ComponentWatch.h"
 #include "platform/rtl/NumberText.h"
 #include "platform/rtl/ValueGuard.h"
 #include "platform/ui/Button.h"
@@ -196,8 +197,24 @@ void TFormTeeSeries::BuildMarksShapeEditors(TSeriesMarks* marks) {
     };
 }
 
+void TFormTeeSeries::FreeMarksEditors() {
+    FMarksOf = nullptr;
+    if (ComponentState().Contains(csDestroying)) return;
+    FMarksShape.reset();
+    TObject::Free(FSymbolShape);
+    FSymbolShape = nullptr;
+    CBSymbolVisible = nullptr;  // it sat on the symbol editor's page
+    TObject::Free(FMarginsEditor);
+    FMarginsEditor = nullptr;
+    BMarkLinCol->LinkPen(nullptr);
+}
+
 void TFormTeeSeries::LoadMarksTab() {
     TSeriesMarks* marks = FSeries->Marks();
+    if (FMarksOf != FSeries) {
+        FMarksOf = FSeries;
+        FMarksWatch = std::make_unique<TComponentWatch>(*FSeries, [this] { FreeMarksEditors(); });
+    }
     if (!FMarginsEditor) {
         FMarginsEditor = new TMarginsEditor(this);
         EmbedTaggedEditorForm(*FMarginsEditor, *TabMargins, marks->Margins());

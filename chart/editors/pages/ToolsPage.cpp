@@ -123,6 +123,20 @@ void TFormTeeTools::ShowingChanged() {
     if (Parent()) Parent()->UpdateControlState();
 }
 
+void TFormTeeTools::Notification(TComponent* component, TOperation operation) {
+    TEditorForm::Notification(component, operation);
+    if (operation != opRemove || ComponentState().Contains(csDestroying)) return;
+    const int index = IndexOfItemObject(*LBTools->Items(), component);
+    if (index < 0) return;
+    if (index == LBTools->ItemIndex()) {
+        FreeToolEditor();
+        LBTools->SetItemIndex(-1);
+    }
+    LBTools->Items()->Delete(index);
+    UpdateButtons();
+    CBActive->SetEnabled(LBTools->Count() > 0);
+}
+
 void TFormTeeTools::FillTools() {
     auto loading = LoadGuard();
     PBottom->SetCaption("");
@@ -133,6 +147,9 @@ void TFormTeeTools::FillTools() {
             if (tool->ShowInEditor())
                 LBTools->Items()->AddObject(ToolKindName(&tool->ClassType()), tool);
     LBTools->Items()->EndUpdate();
+    // Watched while listed; one no longer listed is left watched, its news finds no entry.
+    for (int i = 0; i < LBTools->Count(); ++i)
+        FreeNotification(static_cast<TTeeCustomTool*>(LBTools->Items()->Objects(i)));
     const bool any = LBTools->Count() > 0;
     CBActive->SetEnabled(any);
     if (CBShowInEditor->Visible()) CBShowInEditor->SetEnabled(any);
@@ -261,6 +278,7 @@ void TFormTeeTools::BCloneClick() {
     TTeeCustomTool* copy = CloneTool(tool);
     if (OnToolAdded) OnToolAdded(copy);
     LBTools->Items()->AddObject(ToolKindName(&copy->ClassType()), copy);
+    FreeNotification(copy);
     SelectAndLoad(LBTools->Count() - 1);
 }
 

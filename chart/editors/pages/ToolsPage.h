@@ -70,6 +70,9 @@ protected:
     void DoShow() override;
     // Coming into view or leaving it, the page has its host lay its children out again.
     void ShowingChanged() override;
+    // A listed tool freed elsewhere (by the program, from another window) leaves the list, and
+    // its editor goes when it was the one shown.
+    void Notification(TComponent* component, TOperation operation) override;
 
 private:
     void BuildControls();

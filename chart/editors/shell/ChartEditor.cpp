@@ -6,6 +6,7 @@
 #include "chart/engine/panel/Chart.h"
 #include "chart/engine/series/ChartSeries.h"
 #include "chart/foundation/EditorHooks.h"
+#include "platform/classes/ComponentWatch.h"
 #include "platform/ui/Screen.h"
 
 TCustomChartEditor::TCustomChartEditor(TComponent* owner) : TComponent(owner) {}
@@ -58,9 +59,12 @@ void TChartEditor::Execute() {
     TChartEditForm* form = new TChartEditForm(nullptr);
     bool repaintHeld = false;
     bool formerAutoRepaint = chart->AutoRepaint();
+    // The chart may be freed while the dialog shows (by the program, a timer's or a tool's
+    // event): then nothing is given back to it.
+    TComponentWatch chartWatch(*chart, [&chart] { chart = nullptr; });
     // What always happens when the dialog ends: the chart repaints again, OnClose, the form freed.
     auto finish = [&] {
-        if (repaintHeld) {
+        if (repaintHeld && chart) {
             chart->SetAutoRepaint(formerAutoRepaint);
             chart->Invalidate();
         }

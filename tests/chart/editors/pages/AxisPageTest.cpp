@@ -19,6 +19,7 @@
 #include "chart/foundation/TeeFont.h"
 #include "platform/classes/Writer.h"
 #include "platform/rtl/Streams.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Edit.h"
@@ -291,6 +292,32 @@ TEST_F(AxisTabsTest, TitleShapePagesMovedInOnceAndFollowTheAxis) {
     EXPECT_EQ(editor->TabGradient->ControlCount(), 0);
     ClickPage(editor->TabGradient);
     EXPECT_GT(editor->TabGradient->ControlCount(), 0);
+}
+
+// A custom axis deleted after its title's shape pages (the last one, the image, in front) and its
+// labels font were edited: those editors follow the axis that takes its place, and showing
+// their tabs again reads nothing of the deleted one.
+TEST_F(AxisTabsTest, ADeletedCustomAxisLeavesTheTitleAndFontEditorsToTheNext) {
+    new TChartAxis(chart->CustomAxes());
+    ShowPage(chart->LeftAxis());
+    PickAxis(page->LBAxes->Count() - 1);
+    ClickPage(page->TabTitle);
+    ClickPage(page->TabTitleFormat);
+    TPageControl* shapePages = page->PageTitleFormat;
+    shapePages->SetActivePage(shapePages->Pages(shapePages->PageCount() - 1));
+    shapePages->OnChange(shapePages);
+    ClickPage(page->TabLabels);
+    ClickPage(page->TabLabelsText);
+    ClickPage(page->TabScales);
+    Click(page->BDelete);
+    ASSERT_EQ(chart->CustomAxes()->Count(), 0);
+    TChartAxis* next = page->Axis();
+    EXPECT_EQ(page->TitleShapeEditor()->Shape(), next->Title());
+    EXPECT_EQ(page->LabelsFontEditor()->Font(), next->LabelsFont());
+    ClickPage(page->TabTitle);
+    ClickPage(page->TabLabels);
+    page->LabelsFontEditor()->ESize->SetText("19");
+    EXPECT_EQ(next->LabelsFont()->Size(), 19);
 }
 
 TEST_F(AxisTabsTest, FormatListAndItsLabelFollowTheAxisKind) {

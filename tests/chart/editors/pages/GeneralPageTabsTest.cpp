@@ -146,6 +146,44 @@ TEST_F(GeneralFontsTest, FreedSeriesLeaveTheListWhenItShowsAgain) {
     EXPECT_EQ(page->EditedFont(), chart->Title()->Font());
 }
 
+// What the page holds goes while it shows: a series takes its entries and the edited font along,
+// the chart every entry and every control; a click on what is left edits it, and the page goes
+// quietly.
+TEST_F(GeneralFontsTest, FreedWhileShownTakesItsFontsAlong) {
+    auto clickEntry = [this](const std::string& name) {
+        const int index = IndexOf(name);
+        ASSERT_GE(index, 0) << name;
+        TUserInput().Click(page->LBFonts, QPoint(8, page->LBFonts->ItemRect(index).Top + 4));
+    };
+    // The series first: the chart stays for the second case.
+    for (const bool wholeChart : {false, true}) {
+        SCOPED_TRACE(wholeChart ? "chart" : "series");
+        ShowPage();
+        TLineSeries* series = wholeChart ? first : second;
+        clickEntry(std::string(wholeChart ? "Series1" : "Series2") + " (marks)");
+        ASSERT_EQ(page->EditedFont(), series->Marks()->Font());
+        if (wholeChart) {
+            delete chart;
+            chart = nullptr;
+            EXPECT_EQ(page->LBFonts->Count(), 0);
+            EXPECT_EQ(page->FontEditor(), nullptr);
+            EXPECT_FALSE(page->PageControl1->Enabled());
+            page->Repaint();
+        } else {
+            delete second;
+            EXPECT_EQ(IndexOf("Series2 (marks)"), -1);
+            EXPECT_EQ(page->EditedFont(), nullptr);
+            EXPECT_EQ(page->FontEditor(), nullptr);
+            clickEntry("Legend");
+            ASSERT_NE(page->FontEditor(), nullptr);
+            page->FontEditor()->ESize->SetText("23");
+            EXPECT_EQ(chart->Legend()->Font()->Size(), 23);
+            EXPECT_NE(first->Marks()->Font()->Size(), 23);
+        }
+        TObject::Free(page);
+    }
+}
+
 // A cursor file of a 32 x 32 picture with its hot spot at (3, 5).
 void WriteCursorFile(const std::string& path) {
     QImage image(32, 32, QImage::Format_ARGB32);

@@ -155,6 +155,29 @@ TEST_F(ToolsPageTest, ListsTheToolsShownInTheEditorAndEmbedsTheirEditors) {
     EXPECT_EQ(Bytes(chart), before);
 }
 
+// A tool freed elsewhere while the page shows (by the program, from another window) leaves the
+// list, the shown one with its editor; a click on what is left reaches only living tools.
+TEST_F(ToolsPageTest, AToolFreedElsewhereLeavesTheList) {
+    TMarkTool* mark = AddTool<TMarkTool>("ChartTool1");
+    TLineTool* lines = AddTool<TLineTool>("ChartTool2");
+    TNoteTool* note = AddTool<TNoteTool>("ChartTool3");
+    ShowPage();
+    ASSERT_NE(page->ToolEditor(), nullptr);  // the mark tool's, shown first
+    delete lines;                            // listed, not shown
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"Mark Tips", "Annotation"}));
+    EXPECT_EQ(page->SelectedTool(), mark);
+    delete mark;  // the one shown
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"Annotation"}));
+    EXPECT_EQ(page->ToolEditor(), nullptr);
+    EXPECT_EQ(page->SelectedTool(), nullptr);
+    EXPECT_FALSE(page->BDelete->Enabled());
+    window.Repaint();
+    TUserInput().Click(page->LBTools, QPoint(10, page->LBTools->ItemRect(0).Top + 3));
+    EXPECT_EQ(page->SelectedTool(), note);
+    Click(page->CBActive);
+    EXPECT_FALSE(note->Active());
+}
+
 TEST_F(ToolsPageTest, AnEditorThatRefusesToCloseKeepsItsTool) {
     TMarkTool* mark = AddTool<TMarkTool>("ChartTool1");
     AddTool<TNoteTool>("ChartTool2");

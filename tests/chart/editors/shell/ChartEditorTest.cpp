@@ -170,6 +170,21 @@ TEST_F(ChartEditorTest, OnCloseFiresAndTheRepaintSwitchComesBackWhenShowingFails
     EXPECT_FALSE(chart->CancelMouse());
 }
 
+// The chart freed while the dialog shows (by the program, a timer's or a tool's event): the
+// dialog closes without giving the freed chart its repaints back.
+TEST_F(ChartEditorTest, AChartFreedWhileTheDialogShowsIsNotTouchedOnClose) {
+    ce->AutoRepaint = false;
+    bool closed = false;
+    ce->OnClose = [&](TObject*) { closed = true; };
+    Edit([&](TChartEditForm& f) {
+        TObject::Free(chart);
+        chart = nullptr;
+        EXPECT_EQ(f.Chart(), nullptr);
+    });
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(ce->Chart(), nullptr);
+}
+
 TEST_F(ChartEditorTest, SeriesAndChartFollowEachOther) {
     TChart other(&window);
     auto* s = new TLineSeries(&window);

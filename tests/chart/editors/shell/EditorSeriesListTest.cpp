@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include "chart/editors/dialogs/ShapeEditor.h"
 #include "chart/editors/gallery/GalleryPanel.h"
 #include "chart/editors/gallery/SeriesGallery.h"
 #include "chart/editors/pages/SeriesPage.h"
@@ -19,6 +20,7 @@
 #include "chart/engine/panel/Chart.h"
 #include "chart/engine/panel/ChartLists.h"
 #include "chart/engine/series/SeriesGroups.h"
+#include "chart/engine/series/SeriesMarks.h"
 #include "chart/engine/series/SeriesTypes.h"
 #include "chart/engine/standard/BarSeries.h"
 #include "chart/engine/standard/LineSeries.h"
@@ -27,6 +29,7 @@
 #include "chart/foundation/LibraryTexts.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CheckListBox.h"
+#include "platform/ui/ComboBox.h"
 #include "platform/ui/Mouse.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/Panel.h"
@@ -223,6 +226,52 @@ TEST_F(EditorSeriesListTest, TheSeriesPageFollowsADeletionAndATypeChange) {
         EXPECT_EQ(f.SeriesPage()->Series(), chart->GetSeries(0));
         EXPECT_EQ(chart->GetSeries(0)->Name(), "Series2");
     });
+}
+
+// The Marks tab's editors were made for the second series, one of their pages left in front; that
+// series deleted or changed into another type, the tab shown again edits the first one's marks.
+TEST_F(EditorSeriesListTest, TheMarksEditorsLetGoOfADeletedOrChangedSeries) {
+    enum TFront { frSymbol, frMargins, frFormat };
+    const struct {
+        TFront Front;
+        bool Delete;  // else a change of type
+    } cases[] = {{frSymbol, true}, {frMargins, false}, {frFormat, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.Front) * 2 + c.Delete);
+        Edit([&](TChartEditForm& f) {
+            SelectRow(f.LBSeries, 1);
+            ClickPage(f.TabSeries);
+            TFormTeeSeries& page = *f.SeriesPage();
+            ASSERT_EQ(page.Series(), chart->GetSeries(1));
+            ClickPage(page.TabMarks);
+            ClickPage(page.MarksShapeEditor()->TabFormat);
+            ClickPage(c.Front == frSymbol    ? page.TabSymbol
+                      : c.Front == frMargins ? page.TabMargins
+                                             : page.MarksShapeEditor()->TabFormat);
+            ClickPage(f.TabChart);
+            SelectRow(f.LBSeries, 1);
+            if (c.Delete) {
+                dialogs.Answers = {mrYes};
+                Click(f.BDeleteSeries);
+            } else {
+                ChooseInGallery(f, f.BChangeTypeSeries, &TBarSeries::StaticClass());
+            }
+            SelectRow(f.LBSeries, 0);
+            ClickPage(f.TabSeries);
+            ASSERT_EQ(page.Series(), chart->GetSeries(0));
+            ASSERT_EQ(page.PageSeries->ActivePage(), page.TabMarks);
+            ClickPage(page.MarksShapeEditor()->TabBorder);
+            Choose(page.MarksShapeEditor()->CBBevel, 1);
+            EXPECT_EQ(chart->GetSeries(0)->Marks()->Bevel(), bvLowered);
+        });
+        // Each case on a chart of two series again.
+        while (chart->SeriesCount() > 0) delete chart->GetSeries(0);
+        for (int n = 1; n <= 2; ++n) {
+            auto* s = new TLineSeries(&window);
+            s->SetName("Series" + std::to_string(n));
+            chart->AddSeries(s);
+        }
+    }
 }
 
 TEST_F(EditorSeriesListTest, OptionsDecideWhatTheButtonsDo) {
