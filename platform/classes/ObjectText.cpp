@@ -200,9 +200,11 @@ private:
         Write("end\r\n");
     }
 
-    // A name as the text form reads it back: one symbol.
+    // A name as the text form reads it back: one symbol, and not INF or NAN, which the text form
+    // reads as a float (a class or property so named would give a text that does not read).
     static const std::string& TextName(const std::string& name) {
-        if (!IsTextSymbol(name)) throw EReadError(FormatClassMessage(SNotAnIdentifier, {name}));
+        if (!IsTextSymbol(name) || IsNonFiniteWord(name))
+            throw EReadError(FormatClassMessage(SNotAnIdentifier, {name}));
         return name;
     }
 
@@ -265,7 +267,7 @@ private:
                 // An identifier the text form would read as something else has no text.
                 std::string ident = TextName(FReader.ReadIdent());
                 for (const char* word : {"False", "True", "nil", "Null"})
-                    if (ident == word || IsNonFiniteWord(ident))
+                    if (ident == word)
                         throw EReadError(FormatClassMessage(SNotAnIdentifier, {ident}));
                 Write(ident);
                 break;

@@ -108,6 +108,9 @@ TEST_F(ObjectText, WhatTheTextCannotHoldIsRefusedByName) {
          "'1x' is not a valid identifier"},
         {ShapeStream("Tag", "\x07\x04True"), "'True' is not a valid identifier"},
         {ShapeStream("Tag", "\x07\x03INF"), "'INF' is not a valid identifier"},
+        // Names the text form would read as floats.
+        {ShapeStream("NANd", "\x02\x01"), "'NANd' is not a valid identifier"},
+        {std::string("TPF0\x03NAN\0\0\0", 11), "'NAN' is not a valid identifier"},
         {ShapeStream("Options", std::string("\x0B\x03"
                                             "a b\0",
                                             6)),
