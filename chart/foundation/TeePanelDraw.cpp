@@ -13,6 +13,7 @@
 #include "platform/graphics/Mapping.h"
 #include "platform/graphics/Metafile.h"
 #include "platform/graphics/MetafileCanvas.h"
+#include "platform/rtl/ValueGuard.h"
 
 void TCustomTeePanel::Draw(TCanvas* TargetCanvas, const TRect& Rect) {
     if (FUseCustomChartRect && FCustomChartRect.IsEmpty()) FCustomChartRect = FChartRect;
@@ -21,14 +22,10 @@ void TCustomTeePanel::Draw(TCanvas* TargetCanvas, const TRect& Rect) {
     // A pass that fails half way leaves the surface on the panel's own canvas as a finished one
     // does: bound to the target (a bitmap its caller frees on the way out), the next mouse
     // event's measuring or the next paint would use that freed canvas.
-    struct TRebind {
-        TCanvas3D& Surface;
-        TCanvas* Own;
-        bool Finished = false;
-        ~TRebind() {
-            if (!Finished) Surface.BindCanvas(Own);
-        }
-    } rebind{*FCanvas, CanvasAsIs()};
+    bool finished = false;
+    TOnScopeExit rebind([this, own = CanvasAsIs(), &finished] {
+        if (!finished) FCanvas->BindCanvas(own);
+    });
     ComputeChartRect();
     if (FUseCustomChartRect) FChartRect = FCustomChartRect;
     RecomputeChartSize();
@@ -38,7 +35,7 @@ void TCustomTeePanel::Draw(TCanvas* TargetCanvas, const TRect& Rect) {
     // metafile, a chart takes the target's size, never the Width x Height it declares (a chart
     // read from a file may declare 40000 x 20000). Drawing on the window sized it already.
     FCanvas->ShowBuffer(TargetCanvas, CanvasAsIs(), Rect);
-    rebind.Finished = true;
+    finished = true;
 }
 
 void TCustomTeePanel::ComputeChartRect() {

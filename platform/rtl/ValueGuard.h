@@ -1,4 +1,6 @@
 #pragma once
+#include <utility>
+
 // Sets a variable for a scope and gives it back its former value on every path out of it, an
 // exception included (busy flags, re-entry guards).
 template <class T>
@@ -12,4 +14,17 @@ public:
 private:
     T& FVariable;
     T FFormer;
+};
+
+// Runs a restoring step on every path out of the scope, an exception included.
+template <class F>
+class TOnScopeExit {
+public:
+    explicit TOnScopeExit(F f) : FRestore(std::move(f)) {}
+    ~TOnScopeExit() { FRestore(); }
+    TOnScopeExit(const TOnScopeExit&) = delete;
+    TOnScopeExit& operator=(const TOnScopeExit&) = delete;
+
+private:
+    F FRestore;
 };

@@ -12,23 +12,7 @@
 #include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/TeeShadow.h"
-
-namespace {
-
-// Runs a restoring step on every path out of the scope.
-template <class F>
-class TOnScopeExit {
-public:
-    explicit TOnScopeExit(F f) : FRestore(std::move(f)) {}
-    ~TOnScopeExit() { FRestore(); }
-    TOnScopeExit(const TOnScopeExit&) = delete;
-    TOnScopeExit& operator=(const TOnScopeExit&) = delete;
-
-private:
-    F FRestore;
-};
-
-}  // namespace
+#include "platform/rtl/ValueGuard.h"
 
 // --- The passes.
 
