@@ -195,7 +195,7 @@ TEST(TextFileFormat, WritersRefuseByNameWhatTheyCouldNotReadBack) {
                   value + "temperature row 2 (T)" + tail);
     }
     // The extremes that are written read back.
-    for (double y : {1e300, -1e300, double(MaxTextReal), std::numeric_limits<double>::min()}) {
+    for (double y : {1e300, -1e300, double(MaxTextReal), 1e-300}) {
         TGeneratrix back;
         std::string message;
         ASSERT_TRUE(

@@ -186,7 +186,7 @@ TEST_F(StatsChartTest, TrendsAndCorrelationLeaveNonFiniteValuesOut) {
     const double nan = std::numeric_limits<double>::quiet_NaN(),
                  inf = std::numeric_limits<double>::infinity();
     const std::vector<TXY> finite = {{0, 1}, {1, 3}, {3, 2}, {4, 9}};
-    for (const TXY odd : {TXY{2, nan}, TXY{2, inf}, TXY{2, -inf}, TXY{nan, 5}, TXY{inf, 5}}) {
+    for (const TXY& odd : {TXY{2, nan}, TXY{2, inf}, TXY{2, -inf}, TXY{nan, 5}, TXY{inf, 5}}) {
         SCOPED_TRACE(std::to_string(odd.first) + ", " + std::to_string(odd.second));
         std::vector<TXY> held = finite;
         held.insert(held.begin() + 2, odd);

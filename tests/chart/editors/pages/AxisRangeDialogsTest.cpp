@@ -13,9 +13,7 @@
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/panel/Chart.h"
 #include "chart/engine/standard/LineSeries.h"
-#include "chart/export/ChartStream.h"
 #include "platform/rtl/DateTimeFormat.h"
-#include "platform/rtl/Streams.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
@@ -26,6 +24,7 @@
 #include "tests/chart/editors/ChartPageFixture.h"
 #include "tests/chart/editors/ModalRunner.h"
 #include "tests/platform/ui/UserInput.h"
+#include "tests/support/ComponentText.h"
 
 namespace {
 
@@ -178,18 +177,14 @@ TEST_F(AxisRangeDialogsTest, ADateTimeIncrementIsAStandardStepOrDaysAndATime) {
 // date-time axis shows them as their numbers, opens both dialogs on them, and loads the controls
 // after them, with no message.
 TEST_F(AxisRangeDialogsTest, ADateTimeAxisHoldingNonFiniteLimitsIsShownWithoutAMessage) {
+    // Hidden, the chart does not paint while the dialogs show: a paint computes the automatic
+    // axis' limits anew.
+    chart->Hide();
     line->XValues().SetDateTime(true);
-    TMemoryStream written;
-    WriteChartStream(*chart, written, true, true);
-    std::string text(written.Memory(), size_t(written.Size()));
-    const size_t firstLineEnd = text.find('\n') + 1;
-    text.insert(firstLineEnd,
-                "  BottomAxis.Maximum = INF\n  BottomAxis.Minimum = NAN\n"
-                "  BottomAxis.Increment = INF\n");
-    TMemoryStream read;
-    read.WriteBuffer(text.data(), int64_t(text.size()));
-    read.SetPosition(0);
-    ReadChartStream(*chart, read);
+    ReadText(
+        "object chCavity: TChart\n  BottomAxis.Maximum = INF\n  BottomAxis.Minimum = NAN\n"
+        "  BottomAxis.Increment = INF\nend\n",
+        *chart);
     TChartAxis* bottom = chart->BottomAxis();
     ASSERT_TRUE(bottom->IsDateTimeAxis());
     ASSERT_TRUE(bottom->Automatic());
