@@ -48,6 +48,7 @@
 #include "platform/ui/UpDown.h"
 #include "tests/app/ChartChecks.h"
 #include "tests/app/EndToEndExceptions.h"
+#include "tests/app/GallerySamples.h"
 #include "tests/app/ProgramUnits.h"
 #include "tests/app/SettingRoundTrips.h"
 #include "tests/app/ToolSamples.h"
@@ -58,17 +59,6 @@ namespace {
 
 using enum TCheckStep;
 
-// One gallery entry by what it registers.
-struct TGalleryKey {
-    TClass Series;
-    TClass Function;
-    const std::string* Description;
-    const std::string* Page;
-    int SampleSeries;
-    int Variant;
-    bool operator==(const TGalleryKey&) const = default;
-};
-
 struct TRegistries {
     std::vector<TGalleryKey> Gallery;
     std::vector<TClass> Tools;
@@ -78,11 +68,7 @@ struct TRegistries {
 
 TRegistries RegistriesNow() {
     TRegistries now;
-    for (int i = 0; i < SeriesTypeList().Count(); ++i) {
-        const TTeeSeriesType& e = *SeriesTypeList()[i];
-        now.Gallery.push_back({e.SeriesClassRef, e.FunctionClassRef, e.DescriptionText, e.PageText,
-                               e.SampleSeriesCount, e.VariantIndex});
-    }
+    now.Gallery = GalleryKeys();
     for (int i = 0; i < ToolTypeList().Count(); ++i) now.Tools.push_back(ToolTypeList().GetItem(i));
     now.Classes = RegisteredClasses();
     return now;
@@ -110,16 +96,6 @@ struct TLibrariesDown {
     TLibrariesDown(const TLibrariesDown&) = delete;
     TLibrariesDown& operator=(const TLibrariesDown&) = delete;
 };
-
-std::string EntryName(const TGalleryKey& e) {
-    const TClass cls = e.Function ? e.Function : e.Series;
-    return cls->ClassName() + " \"" + (e.Description ? *e.Description : std::string()) + "\"" +
-           (e.Variant ? " variant " + std::to_string(e.Variant) : std::string());
-}
-
-TTeeSeriesType EntryOf(const TGalleryKey& k) {
-    return {k.Series, k.Function, k.Description, k.Page, k.SampleSeries, k.Variant};
-}
 
 // A fault of one class is that class's failure: the walk goes on to the next one. Each walk
 // starts the sample values' generator from a seed of its own name, so that a failure repeats
@@ -435,20 +411,6 @@ void SeriesEndToEnd(const TGalleryKey& key, const std::string& what) {
     if (key.Variant == 0) ExpectNonFinitePaint(key.Series, what);
 }
 
-// The first series class of the gallery that the function takes as a source, none when it
-// takes none of them.
-TClass GallerySourceClassFor(const TChartSeries& series) {
-    for (int i = 0; i < SeriesTypeList().Count(); ++i) {
-        const TTeeSeriesType& e = *SeriesTypeList()[i];
-        if (!e.SeriesClassRef || e.FunctionClassRef || e.VariantIndex != 0) continue;
-        TChartSeries* candidate = CreateAs<TChartSeries>(e.SeriesClassRef, nullptr);
-        const bool taken = series.AcceptsAsSource(candidate);
-        TObject::Free(candidate);
-        if (taken) return e.SeriesClassRef;
-    }
-    return nullptr;
-}
-
 void FunctionEndToEnd(const TGalleryKey& key, const std::string& what) {
     const TTeeSeriesType entry = EntryOf(key);
     TGalleryRoundTrip trip(entry);
@@ -456,17 +418,7 @@ void FunctionEndToEnd(const TGalleryKey& key, const std::string& what) {
     ASSERT_NE(trip.Function(), nullptr);
     const std::string cls = trip.Function()->ClassName();
     ExpectPaintLeavesStreamAlone(*trip.Chart, cls, what + " (gallery sample)");
-    if (!trip.Function()->NoSourceRequired) {
-        const TClass sourceClass = GallerySourceClassFor(*trip.Series);
-        ASSERT_NE(sourceClass, nullptr) << "no series of the gallery is a source it takes";
-        trip.FillSource(sourceClass);
-        // A function over several sources gets a second one.
-        if (!trip.Function()->SingleSource) {
-            TChartSeries* second = CreateChartSeries(&trip.Window, trip.Chart, sourceClass);
-            second->FillSampleValues();
-            trip.Series->ValidateAndAddSource(second, false);
-        }
-    }
+    if (!GiveFunctionSources(trip)) return;
     ExpectPaintLeavesStreamAlone(*trip.Chart, cls, what);
     ExpectEditorFollowsTheUser(trip, trip.Function(), trip.Function()->EditorClassName(),
                                TBaseFunctionEditor::StaticClass(), cls, what);
@@ -551,14 +503,7 @@ TEST_F(RegisteredClassesEndToEnd, EveryRegisteredSeriesFunctionAndTool) {
         for (TClass tool : tools)
             Guarded(tool->ClassName(), [&] { ToolEndToEnd(tool, tool->ClassName()); });
         // The classes registered for streams only: neither in a gallery nor among the tools.
-        for (TClass cls : Added(before.Classes, up.Classes)) {
-            const bool listed =
-                std::any_of(entries.begin(), entries.end(),
-                            [&](const TGalleryKey& e) { return e.Series == cls; }) ||
-                std::find(tools.begin(), tools.end(), cls) != tools.end();
-            if (listed || !(cls->InheritsFrom(TChartSeries::StaticClass()) ||
-                            cls->InheritsFrom(TTeeCustomTool::StaticClass())))
-                continue;
+        for (TClass cls : StreamOnlyClasses(before.Classes)) {
             ++streamOnly;
             Guarded(cls->ClassName(), [&] { StreamOnlyEndToEnd(cls, cls->ClassName()); });
         }
