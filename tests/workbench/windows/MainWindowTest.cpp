@@ -219,7 +219,7 @@ TEST(MainWindow, TypingIntoTheDatasetsEditsAndCommentsKeepsTheCaret) {
     f.InsertDataset("Cone");
     TDatasetDatabase& db = f.Db();
     w.PageControl1->SetActivePage(w.tsTemperature);
-    QApplication::setActiveWindow(w.Widget());
+    TUserInput::Activate(w.Widget());
     w.DBEdit1->SetFocus();
     f.Type(w.DBEdit1, "1000");
     f.ClickNavigator(w.dbnDatasets, nbPost);
@@ -409,7 +409,7 @@ TEST(MainWindow, APagesPlusSendsTheNextKeysToTheNewRow) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.page->Caption());
         w.PageControl1->SetActivePage(c.page);
-        QApplication::setActiveWindow(w.Widget());
+        TUserInput::Activate(w.Widget());
         w.dbgDatasets->SetFocus();
         const int before = c.table->RecordCount();
         f.ClickNavigator(c.nav, nbInsert);
@@ -431,7 +431,7 @@ TEST(MainWindow, LeavingAGridCommitsItsRowsToTheDataset) {
     TFMainDB& w = f.Start();
     f.InsertDataset("Cone");
     w.PageControl1->SetActivePage(w.tsW);
-    QApplication::setActiveWindow(w.Widget());
+    TUserInput::Activate(w.Widget());
     w.dbgW->SetFocus();
     f.Key(w.dbgW, Qt::Key_Insert);
     f.Type(w.dbgW, "2.5");
@@ -480,7 +480,7 @@ TEST(MainWindow, LeavingARowControlPostsTheRowButTheTemperatureEditsDoNot) {
     TMainWindowFixture f;
     TFMainDB& w = f.Start();
     f.InsertDataset("Cone");
-    QApplication::setActiveWindow(w.Widget());
+    TUserInput::Activate(w.Widget());
     const struct {
         const char* name;
         TTabSheet* page;
