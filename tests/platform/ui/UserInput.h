@@ -157,6 +157,10 @@ private:
     static QWindow* TypingWindow(QWidget* w) {
         QWidget* top = w->window();
         if (QWidget* popup = QApplication::activePopupWidget()) return popup->windowHandle();
+        // A window the program has just shown and activated becomes active as soon as the
+        // window system's pending events are handled, before a key can reach it.
+        for (int i = 0; i < 10 && top->isVisible() && QApplication::activeWindow() != top; ++i)
+            QApplication::processEvents();
         if (QApplication::activeWindow() != top || !top->windowHandle()) {
             ADD_FAILURE() << "typing into a window that is not active (\""
                           << top->windowTitle().toStdString()

@@ -26,13 +26,14 @@ TEST(WholeProgram, ADatasetMadeThroughTheWindowsSurvivesARestart) {
     w.PageControl1->SetActivePage(w.tsCavity);
     f.Retype(w.DBEdit4, "1");
     f.Key(w.DBEdit4, Qt::Key_Return);
+    f.Click(w.dbgCavity);
     f.Key(w.dbgCavity, Qt::Key_Insert);
-    w.dbgCavity->SetSelectedIndex(0);
+    f.ClickCell(w.dbgCavity, w.dbgCavity->CurrentRow(), 0);
     for (const char* cell : {"2", "1", "0.9", "1"}) {
         f.Type(w.dbgCavity, cell);
         f.Key(w.dbgCavity, Qt::Key_Tab);
     }
-    w.dbgCavity->SetSelectedIndex(0);
+    f.ClickCell(w.dbgCavity, w.dbgCavity->CurrentRow(), 0);
     for (const char* cell : {"2", "0", "0.8"}) {
         f.Type(w.dbgCavity, cell);
         f.Key(w.dbgCavity, Qt::Key_Tab);

@@ -109,7 +109,9 @@ struct TMainWindowFixture {
     // A click on a grid's cell (row among the rows shown, column among the visible columns).
     static void ClickCell(TDBGrid* grid, int row, int column) {
         auto* view = static_cast<QTableView*>(grid->Widget());
-        const QRect cell = view->visualRect(view->model()->index(row, column));
+        const QModelIndex index = view->model()->index(row, column);
+        view->scrollTo(index);  // as the user scrolls the row into view first
+        const QRect cell = view->visualRect(index);
         ASSERT_TRUE(cell.isValid()) << "no cell " << row << ", " << column;
         const QPoint at = view->viewport()->mapTo(view, cell.center());
         TUserInput().Click(grid, at);
