@@ -16,12 +16,14 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTabBar>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
 #include <string>
 
 #include "platform/ui/Control.h"
+#include "platform/ui/PageControl.h"
 
 // The window system's entry for mouse events (the toolkit's test library uses it too).
 extern Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local,
@@ -128,6 +130,17 @@ public:
     static void TypeAndTab(TControl* edit, const std::string& text) {
         Type(edit, text);
         Tab(edit);
+    }
+
+    // A click on the tab of a page control's sheet (among the tabs shown).
+    static void ClickTab(TTabSheet* sheet) {
+        TPageControl* pages = sheet->PageControl();
+        QTabBar* bar = pages->Widget()->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_NE(bar, nullptr);
+        int tab = 0;
+        for (int i = 0; i < sheet->PageIndex(); ++i) tab += pages->Pages(i)->TabVisible() ? 1 : 0;
+        TUserInput().Click(pages, bar->mapTo(pages->Widget(), bar->tabRect(tab).center()));
+        ASSERT_EQ(pages->ActivePage(), sheet) << sheet->Caption();
     }
 
     // True when the focus is on c or inside it.

@@ -36,7 +36,7 @@ struct TCavityFixture : TMainWindowFixture {
     explicit TCavityFixture(int rows) {
         Start();
         InsertDataset("Cylinder");
-        window->PageControl1->SetActivePage(window->tsCavity);
+        TUserInput::ClickTab(window->tsCavity);
         TGeneratrix g{{0, 0}, {}};
         for (int i = 1; i <= rows; ++i) g.Nodes.push_back({double(i), 1});
         if (rows) ReplaceGeneratrix(Db(), g);
@@ -304,7 +304,7 @@ TEST(CavityPage, TheProfileTakesTheRoomOfALargerWindow) {
     EXPECT_EQ(w.chCavity->Width(), w.tsCavity->ClientWidth());
     EXPECT_EQ(w.dbgCavity->Height(), grid);
     // The temperature page's plots the same.
-    w.PageControl1->SetActivePage(w.tsTemperature);
+    TUserInput::ClickTab(w.tsTemperature);
     const int plots = w.pcT->Height(), points = w.dbgT->Height();
     w.Widget()->resize(w.Width(), w.Height() + 100);
     EXPECT_EQ(w.pcT->Height(), plots + 100);
@@ -348,7 +348,7 @@ TEST(MainWindowPages, EachPagesControlsFollowALargerWindow) {
     const int width = w.Width(), height = w.Height();
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        if (c.Page) w.PageControl1->SetActivePage(c.Page);
+        if (c.Page) TUserInput::ClickTab(c.Page);
         const TRect before = bounds(c.Control);
         w.Widget()->resize(width + dx, height + dy);
         const TRect after = bounds(c.Control);

@@ -152,7 +152,7 @@ TEST(WavelengthsPage, FilesAndClear) {
         std::ofstream out(file, std::ios::binary);
         out << WavelengthFileBytes({0.5, 10, 3});
     }
-    w.PageControl1->SetActivePage(w.tsW);
+    TUserInput::ClickTab(w.tsW);
     f.dialogs.FileAnswers.push_back({file});
     f.Click(w.btnLoadW);
     ASSERT_EQ(f.dialogs.FileRequests.size(), 1u);
