@@ -49,7 +49,8 @@ public:
         for (int i = 0; i < 50 && QApplication::activeWindow() != top; ++i)
             QApplication::processEvents();
         if (QApplication::activeWindow() != top) {
-            ADD_FAILURE() << "the window did not become active: " << top->windowTitle().toStdString();
+            ADD_FAILURE() << "the window did not become active: "
+                          << top->windowTitle().toStdString();
             return false;
         }
         return true;

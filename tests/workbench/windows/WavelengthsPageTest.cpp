@@ -102,7 +102,8 @@ TEST(RegularWavelengthsDialog, AWholeNumberStepIsTheStepUsed) {
         f.Click(d.btnAppendW);
         EXPECT_EQ(f.Messages(), std::vector<std::string>{}) << c.Step;
         EXPECT_EQ(d.edSpecify->Text(), c.Step);
-        EXPECT_EQ(WavelengthsOfDataset(f.Db()), c.Expected) << c.Min << ".." << c.Max << " by " << c.Step;
+        EXPECT_EQ(WavelengthsOfDataset(f.Db()), c.Expected)
+            << c.Min << ".." << c.Max << " by " << c.Step;
     }
 }
 
