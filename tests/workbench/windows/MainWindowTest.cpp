@@ -77,6 +77,24 @@ TEST(MainWindow, AnEmptyDatabaseShowsTheLabelInPlaceOfThePages) {
     EXPECT_TRUE(std::filesystem::is_directory(f.dir.Path() / "data" / "Cavities"));
 }
 
+// The datasets navigator's + hands the keyboard to the new row's name cell: what the user types
+// next names the dataset, even when a button had the focus (a space no longer presses it).
+TEST(MainWindow, TheNameIsTypedRightAfterThePlus) {
+    TMainWindowFixture f;
+    TFMainDB& w = f.Start();
+    f.dialogs.Messages.clear();
+    f.dialogs.FileAnswers.push_back({""});  // the file dialog the click opens is cancelled
+    f.Click(w.btnLoadDataset);
+    ASSERT_EQ(f.dialogs.FileRequests.size(), 1u);
+    ASSERT_TRUE(w.btnLoadDataset->Focused());
+    f.ClickNavigator(w.dbnDatasets, nbInsert);
+    TUserInput::Keys(&w, "Open cone");
+    f.ClickNavigator(w.dbnDatasets, nbPost);
+    EXPECT_EQ(f.dialogs.FileRequests.size(), 1u);
+    EXPECT_EQ(f.Db().cdsMainDatasetName->AsString(), "Open cone");
+    EXPECT_TRUE(f.Messages().empty()) << ::testing::PrintToString(f.Messages());
+}
+
 TEST(MainWindow, InsertingADatasetShowsThePages) {
     TMainWindowFixture f;
     TFMainDB& w = f.Start();
