@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QComboBox>
-#include <QCoreApplication>
-#include <QKeyEvent>
 #include <QRadioButton>
 #include <QTabBar>
 
@@ -47,7 +44,9 @@ TEST(RadioGroup, ItemIndexMayBeNoneAndChangesFireOnClick) {
     EXPECT_EQ(group->ItemIndex(), 2);
     EXPECT_EQ(clicks, 3);
 
-    group->Widget()->findChildren<QRadioButton*>()[0]->click();  // the user's choice
+    form.Show();
+    QRadioButton* first = group->Widget()->findChildren<QRadioButton*>()[0];
+    TUserInput().Click(first, QPoint(6, first->height() / 2));  // on its circle
     EXPECT_EQ(group->ItemIndex(), 0);
     EXPECT_EQ(clicks, 4);
     group->Items()->Delete(2);
@@ -118,7 +117,9 @@ TEST(PageControl, HiddenTabsKeepTheirPagesReachable) {
     EXPECT_EQ(sheets[2]->PageIndex(), 2);
     EXPECT_EQ(changes, 0);  // changes from code are not the user's
 
-    tabs->setCurrentIndex(1);  // the user picks the last tab
+    form.Show();
+    TUserInput().Click(pages, tabs->mapTo(pages->Widget(), tabs->tabRect(1).center()));
+    // the user picked the last tab
     EXPECT_EQ(pages->ActivePage(), sheets[2]);
     EXPECT_EQ(changes, 1);
 
@@ -137,7 +138,8 @@ TEST(CheckBox, CheckedFromCodeOrClickFiresOnClick) {
     box->OnClick = [&](TObject*) { ++clicks; };
     box->SetChecked(true);
     box->SetChecked(true);
-    static_cast<QAbstractButton*>(box->Widget())->click();
+    form.Show();
+    TUserInput().Click(box, QPoint(6, box->Height() / 2));  // on its box
     EXPECT_FALSE(box->Checked());
     EXPECT_EQ(clicks, 2);
 }
@@ -176,8 +178,9 @@ TEST(ScrollBar, KeysStepTheWayTheyPoint) {
         bar->SetKind(c.kind);
         bar->SetLargeChange(100);
         bar->SetParams(500, 0, 1000);
-        QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier);
-        QCoreApplication::sendEvent(bar->Widget(), &press);
+        ASSERT_TRUE(TUserInput::Activate(&form));
+        ASSERT_TRUE(bar->Focused());  // the window's only control
+        TUserInput::Key(bar, c.key);
         EXPECT_EQ(bar->Position(), c.position) << c.kind << " " << c.key;
     }
 }
@@ -283,7 +286,10 @@ TEST(ComboBox, ItemsFollowAndOnlyTheUserFiresOnChange) {
     combo->SetItemIndex(-1);
     EXPECT_EQ(combo->Text(), "");
     EXPECT_EQ(changes, 0);
-    static_cast<QComboBox*>(combo->Widget())->activated(2);  // what a choice in the list sends
+    ASSERT_TRUE(TUserInput::Activate(&form));
+    ASSERT_TRUE(combo->Focused());
+    TUserInput::Key(combo, Qt::Key_Down);  // the user's choice of the first item
+    EXPECT_EQ(combo->Text(), "0.5");
     EXPECT_EQ(changes, 1);
 }
 
