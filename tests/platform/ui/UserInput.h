@@ -137,7 +137,12 @@ public:
     // the active one.
     static void Key(TControl* c, int key, const QString& text = {},
                     Qt::KeyboardModifiers mods = Qt::NoModifier) {
-        QWindow* window = TypingWindow(c->Widget());
+        Key(c->Widget(), key, text, mods);
+    }
+    // The same for a window of the toolkit's own (its file dialog): w is a widget of it.
+    static void Key(QWidget* w, int key, const QString& text = {},
+                    Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QWindow* window = TypingWindow(w);
         if (!window) return;
         QTest::sendKeyEvent(QTest::Click, window, Qt::Key(key), text, mods);
     }
