@@ -215,12 +215,17 @@ TEST(UpDown, StepsFromTheNumberInItsEditWithinTheRange) {
 }
 
 // A number typed into the edit is the position, brought within the range; a text that is no
-// number leaves the last position.
+// number leaves the last position. Leaving the edit (Tab or Enter) shows the position a number
+// past the range stands for; a hidden or disabled up-down is not there for the user, and what
+// its edit holds then is left as typed.
 TEST(UpDown, PositionIsTheNumberTypedIntoItsEdit) {
     TForm form(nullptr);
     auto* edit = new TEdit(&form);
     edit->SetParent(&form);
     edit->SetBounds(10, 10, 60, 21);
+    auto* next = new TEdit(&form);  // where Tab goes
+    next->SetParent(&form);
+    next->SetBounds(10, 40, 60, 21);
     auto* arrows = new TUpDown(&form);
     arrows->SetMin(-5);
     arrows->SetMax(50);
@@ -230,16 +235,35 @@ TEST(UpDown, PositionIsTheNumberTypedIntoItsEdit) {
     const struct {
         const char* typed;
         int position;
-    } cases[] = {{"30", 30}, {"-4", -4}, {"80", 50}, {"-9", -5}, {"x", 15}, {"", 15}};
-    for (const auto& c : cases) {
-        arrows->SetPosition(15);
-        TUserInput::Type(edit, c.typed);
-        EXPECT_EQ(edit->Text(), c.typed);
-        EXPECT_EQ(arrows->Position(), c.position) << c.typed;
+        const char* left;  // the text once the edit is left
+    } cases[] = {{"30", 30, "30"}, {"-4", -4, "-4"}, {"80", 50, "50"},
+                 {"-9", -5, "-5"}, {"x", 15, "x"},   {"", 15, ""}};
+    for (bool byEnter : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.typed) + (byEnter ? " and Enter" : " and Tab"));
+            arrows->SetPosition(15);
+            TUserInput::Type(edit, c.typed);
+            EXPECT_EQ(edit->Text(), c.typed);
+            EXPECT_EQ(arrows->Position(), c.position);
+            byEnter ? TUserInput::Enter(edit) : TUserInput::Tab(edit);
+            EXPECT_EQ(edit->Text(), c.left);
+        }
     }
     TUserInput::Type(edit, "30");
     arrows->Step(btNext);
     EXPECT_EQ(edit->Text(), "31");
+
+    for (bool hidden : {true, false}) {
+        SCOPED_TRACE(hidden ? "hidden" : "disabled");
+        arrows->SetVisible(!hidden);
+        arrows->SetEnabled(hidden);
+        TUserInput::Type(edit, "80");
+        TUserInput::Tab(edit);
+        EXPECT_EQ(edit->Text(), "80");
+        TUserInput::Type(edit, "80");
+        TUserInput::Enter(edit);
+        EXPECT_EQ(edit->Text(), "80");
+    }
 }
 
 TEST(Image, DestinationRectangle) {
