@@ -15,8 +15,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QEnterEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QSpontaneKeyEvent>
 #include <QTest>
 #include <QWheelEvent>
@@ -235,8 +237,8 @@ private:
     }
     void Mouse(QWidget* w, QPoint at, Qt::MouseButton b, QEvent::Type type,
                Qt::KeyboardModifiers mods) {
-        QWidget* top = w->window();
-        QWindow* window = top->windowHandle();
+        const QPointer<QWidget> top = w->window();
+        const QPointer<QWindow> window = top->windowHandle();
         if (!window) {
             ADD_FAILURE() << "a mouse event for a window that was never shown";
             return;
@@ -246,6 +248,28 @@ private:
         Clock() += 1;
         qt_handleMouseEvent(window, local, global, Held(), b, type, mods, Clock());
         QApplication::processEvents();
+        if (!window || !top) return;  // the event closed it (a menu chosen from)
+        // The pointer came into the window: off screen the window system says so only after the
+        // first event, as though the pointer stood at the window's corner, and the widget there
+        // believes itself under the pointer. The window then hears the pointer leave and come in
+        // where it is, which puts the widgets' enter and leave right.
+        if (PointerWindow() == window) return;
+        PointerWindow() = window;
+        QWidget* under = top->childAt(local.toPoint());
+        if (!under) under = top;
+        bool right = under->underMouse();
+        for (QWidget* other : top->findChildren<QWidget*>())
+            if (other->underMouse() && other != under && !other->isAncestorOf(under)) right = false;
+        if (right) return;
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(window, &leave);
+        QEnterEvent enter(local, local, global);
+        QApplication::sendEvent(window, &enter);
+    }
+    // The window the pointer was last in.
+    static QPointer<QWindow>& PointerWindow() {
+        static QPointer<QWindow> window;
+        return window;
     }
     static int DoubleClickGap() { return QApplication::doubleClickInterval() + 100; }
     // The events' time stamps: the window system makes a double click of two presses only when
