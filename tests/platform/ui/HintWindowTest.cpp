@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QHelpEvent>
@@ -10,6 +9,7 @@
 
 #include "platform/ui/Form.h"
 #include "platform/ui/Panel.h"
+#include "tests/platform/ui/UserInput.h"
 #include "tests/support/OffscreenApplication.h"
 
 namespace {
@@ -51,10 +51,13 @@ protected:
         Application->OnShowHint = nullptr;
         Application->SetHintHidePause(2500);
     }
+    // The toolkit's question for the hint of the point, which it asks when the pointer has
+    // rested there a while: sent at once, since these tests are of what the application does
+    // with the question (ThePointerRestingOverTheControlShowsItsHint has the whole way).
     void HelpAt(int x, int y) {
         QWidget* w = panel->Widget();
         QHelpEvent e(QEvent::ToolTip, QPoint(x, y), w->mapToGlobal(QPoint(x, y)));
-        QCoreApplication::sendEvent(w, &e);
+        TUserInput::StraightToWidget(w, &e);
     }
 
     THintLog log;
@@ -81,10 +84,31 @@ TEST_F(HintWindowHook, InstalledWindowIsAskedWithControlTextAndPlace) {
     EXPECT_EQ(Application->HintControl(), panel);
 }
 
+// The pointer comes to rest over the panel of the active window: after the toolkit's pause the
+// hint window is asked for the panel's hint.
+TEST_F(HintWindowHook, ThePointerRestingOverTheControlShowsItsHint) {
+    ASSERT_TRUE(TUserInput::Activate(&form));
+    TUserInput input;
+    input.Move(panel, QPoint(5, 5));
+    input.Move(panel, QPoint(7, 9));
+    QElapsedTimer clock;
+    clock.start();
+    while (log.Shown.empty() && clock.elapsed() < 5000) TApplication::HandleMessage();
+    ASSERT_EQ(log.Shown.size(), 1u);
+    EXPECT_EQ(log.Shown[0].HintControl, panel);
+    EXPECT_EQ(log.Shown[0].HintStr, "Short");
+    EXPECT_EQ(log.Shown[0].CursorPos.X, 7);
+    EXPECT_EQ(log.Shown[0].CursorPos.Y, 9);
+    input.Move(&form, QPoint(250, 150));  // and goes when the pointer leaves
+    EXPECT_GE(log.Hidden, 1);
+    EXPECT_EQ(Application->HintControl(), nullptr);
+}
+
 TEST_F(HintWindowHook, HintGoesOnLeaveOnTimeoutAndWhenHintsAreOff) {
+    TUserInput input;
+    input.Move(panel, QPoint(1, 1));
     HelpAt(1, 1);
-    QEvent leave(QEvent::Leave);
-    QCoreApplication::sendEvent(panel->Widget(), &leave);
+    input.Move(&form, QPoint(250, 150));  // off the panel
     EXPECT_GE(log.Hidden, 1);
     EXPECT_EQ(Application->HintControl(), nullptr);
 
