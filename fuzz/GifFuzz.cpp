@@ -1,8 +1,10 @@
 // The GIF reader: a picture that reads draws its first frame into a small bitmap, saves, reads
-// back with as many frames of pixels, every extension and the same screen, and saves to the same
-// bytes again. A frame without pixels is written as its extensions alone, which read back with
-// the frame after them: the number of frames may shrink, nothing they hold may.
+// back with as many frames of pixels, every extension, the same screen and the same pixels in the
+// same colours (drawn the same), and saves to the same bytes again. A frame without pixels is
+// written as its extensions alone, which read back with the frame after them: the number of
+// frames may shrink, nothing they hold may.
 #include <utility>
+#include <vector>
 
 #include "fuzz/FuzzBytes.h"
 #include "fuzz/FuzzSupport.h"
@@ -36,6 +38,35 @@ std::pair<int, int> Contents(TGIFImage& image) {
     return {frames, extensions};
 }
 
+// The frames with pixels, each as it shows: its place, its indices, and the colour each index
+// takes from the frame's table (all ones without one: the index is drawn as it is).
+std::vector<uint64_t> Shown(TGIFImage& image) {
+    std::vector<uint64_t> shown;
+    for (int i = 0; i < image.Images().Count(); ++i) {
+        TGIFSubImage& frame = *image.Images().SubImages(i);
+        if (frame.Empty()) continue;
+        shown.insert(shown.end(), {uint64_t(frame.Left()), uint64_t(frame.Top()),
+                                   uint64_t(frame.Width()), uint64_t(frame.Height())});
+        TGIFColorMap& map = frame.ActiveColorMap();
+        const uint8_t* pixels = frame.Data();
+        for (int64_t p = 0; p < frame.DataSize(); ++p) {
+            const int index = pixels[p];
+            shown.push_back(uint64_t(index) << 32 |
+                            (index < map.Count() ? GIFColorValue(map.Entry(index)) : 0xFFFFFFFFu));
+        }
+    }
+    return shown;
+}
+
+std::vector<TColor> Drawn(TGIFImage& image) {
+    TBitmap surface(32, 32);
+    surface.Canvas()->StretchDraw(TRect{0, 0, 32, 32}, &image);
+    std::vector<TColor> pixels;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) pixels.push_back(surface.Canvas()->Pixel(x, y));
+    return pixels;
+}
+
 std::string Save(TGIFImage& image) {
     TMemoryStream out;
     image.SaveToStream(out);
@@ -55,10 +86,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         // A stream whose blocks the reader warned away may leave no frame; a picture without a
         // frame has no version and the writer refuses it by design.
         if (image.Images().Count() == 0) return;
-        TBitmap surface(32, 32);
-        surface.Canvas()->StretchDraw(TRect{0, 0, 32, 32}, &image);
+        const std::vector<TColor> drawn = Drawn(image);
         const std::string saved = MustAccept("the GIF writer", [&] { return Save(image); });
         TGIFImage again;
+        again.SetDrawOptions(0);
         MustAccept("the GIF reader", [&] {
             TMemoryStream back;
             FillStream(back, saved.data(), saved.size());
@@ -69,6 +100,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                   "the GIF read back has another number of frames or extensions");
         FuzzCheck(again.Width() == image.Width() && again.Height() == image.Height(),
                   "the GIF read back has another screen size");
+        FuzzCheck(Shown(again) == Shown(image), "the GIF read back shows other pixels");
+        // A frame without pixels goes with the frame after it: the first frame drawn is the same
+        // one when the number of frames is.
+        if (again.Images().Count() == image.Images().Count())
+            FuzzCheck(Drawn(again) == drawn, "the GIF read back draws other pixels");
         FuzzCheck(Save(again) == saved, "the GIF read back saves other bytes");
     });
 }
