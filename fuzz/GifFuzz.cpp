@@ -18,6 +18,9 @@ namespace {
 // Drawing and saving a picture near the reader's size limit takes seconds, which a fuzzing run
 // cannot spend on every input: larger pictures are only read.
 constexpr int64_t kDrawnPixels = int64_t(1) << 22;
+// The picture read back is drawn again only when small: its pixels and colours are compared in
+// any case, and a second rendering near the limit costs seconds under the sanitizers.
+constexpr int64_t kDrawnAgainPixels = int64_t(1) << 18;
 
 int64_t FramePixels(TGIFImage& image) {
     int64_t pixels = 0;
@@ -38,24 +41,32 @@ std::pair<int, int> Contents(TGIFImage& image) {
     return {frames, extensions};
 }
 
-// The frames with pixels, each as it shows: its place, its indices, and the colour each index
-// takes from the frame's table (all ones without one: the index is drawn as it is).
-std::vector<uint64_t> Shown(TGIFImage& image) {
-    std::vector<uint64_t> shown;
-    for (int i = 0; i < image.Images().Count(); ++i) {
-        TGIFSubImage& frame = *image.Images().SubImages(i);
-        if (frame.Empty()) continue;
-        shown.insert(shown.end(), {uint64_t(frame.Left()), uint64_t(frame.Top()),
-                                   uint64_t(frame.Width()), uint64_t(frame.Height())});
-        TGIFColorMap& map = frame.ActiveColorMap();
-        const uint8_t* pixels = frame.Data();
-        for (int64_t p = 0; p < frame.DataSize(); ++p) {
-            const int index = pixels[p];
-            shown.push_back(uint64_t(index) << 32 |
-                            (index < map.Count() ? GIFColorValue(map.Entry(index)) : 0xFFFFFFFFu));
+// The frames with pixels, one by one: the same place, the same indices, and the same colour
+// each index takes from the frame's table (or no table for both: the index is drawn as it is).
+bool SamePixels(TGIFImage& a, TGIFImage& b) {
+    const auto next = [](TGIFImage& image, int& i) -> TGIFSubImage* {
+        for (; i < image.Images().Count(); ++i)
+            if (!image.Images().SubImages(i)->Empty()) return image.Images().SubImages(i++);
+        return nullptr;
+    };
+    int ia = 0, ib = 0;
+    while (true) {
+        TGIFSubImage* fa = next(a, ia);
+        TGIFSubImage* fb = next(b, ib);
+        if (!fa || !fb) return !fa && !fb;
+        if (fa->Left() != fb->Left() || fa->Top() != fb->Top() || fa->Width() != fb->Width() ||
+            fa->Height() != fb->Height())
+            return false;
+        TGIFColorMap& ma = fa->ActiveColorMap();
+        TGIFColorMap& mb = fb->ActiveColorMap();
+        const uint8_t* pa = fa->Data();
+        const uint8_t* pb = fb->Data();
+        for (int64_t p = 0; p < fa->DataSize(); ++p) {
+            const int index = pa[p];
+            if (pb[p] != index || (index < ma.Count()) != (index < mb.Count())) return false;
+            if (index < ma.Count() && !(ma.Entry(index) == mb.Entry(index))) return false;
         }
     }
-    return shown;
 }
 
 std::vector<TColor> Drawn(TGIFImage& image) {
@@ -100,10 +111,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                   "the GIF read back has another number of frames or extensions");
         FuzzCheck(again.Width() == image.Width() && again.Height() == image.Height(),
                   "the GIF read back has another screen size");
-        FuzzCheck(Shown(again) == Shown(image), "the GIF read back shows other pixels");
+        FuzzCheck(SamePixels(image, again), "the GIF read back shows other pixels");
         // A frame without pixels goes with the frame after it: the first frame drawn is the same
         // one when the number of frames is.
-        if (again.Images().Count() == image.Images().Count())
+        if (again.Images().Count() == image.Images().Count() &&
+            FramePixels(image) <= kDrawnAgainPixels)
             FuzzCheck(Drawn(again) == drawn, "the GIF read back draws other pixels");
         FuzzCheck(Save(again) == saved, "the GIF read back saves other bytes");
     });
