@@ -14,13 +14,13 @@
 #include "chart/engine/panel/ChartTitle.h"
 #include "chart/engine/panel/ChartTools.h"
 #include "chart/engine/series/ChartSeries.h"
-#include "chart/engine/series/SeriesTypes.h"
 #include "chart/engine/standard/PointSeries.h"
 #include "chart/export/ChartStream.h"
 #include "chart/foundation/BackImage.h"
 #include "chart/foundation/LibraryTexts.h"
 #include "chart/foundation/TeeHtml.h"
 #include "chart/tools/sources/ChartImage.h"
+#include "platform/classes/ClassRegistry.h"
 #include "platform/classes/StoreNesting.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/GraphicFormats.h"
@@ -82,7 +82,8 @@ struct ChartImageTest : ::testing::Test {
     // on, levels charts in all, each holding a read counter. Made of live charts, each picture
     // borrowing the chart below it, so that making it reads nothing.
     std::string NestedPictures(int levels) {
-        RegisterToolClasses({&TReadCounterTool::StaticClass()});
+        // Known to the stream by its class name, kept out of the tools gallery.
+        RegisterClass(&TReadCounterTool::StaticClass());
         std::vector<std::unique_ptr<TChart>> charts;
         for (int i = 0; i < levels; ++i) {
             auto chart = std::make_unique<TChart>(nullptr);
