@@ -6,6 +6,7 @@
 #include "chart/engine/panel/AxisPanel.h"
 #include "chart/engine/panel/ChartLists.h"
 #include "chart/engine/series/ChartSeries.h"
+#include "chart/export/ChartStream.h"
 #include "chart/export/NamedStoredSeries.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/tools/parts/InnerChart.h"
@@ -137,6 +138,7 @@ void TSubChart::DefineProperties(TFiler& filer) {
 void TSubChart::WriteInnerChart(TStream& stream) { WriteNamedSeriesChart(stream, *Chart()); }
 
 void TSubChart::ReadInnerChart(TStream& stream) {
+    const TNestedChartRead nested;
     if (!SameText(StreamRootClass(stream), TInnerChart::StaticClass().ClassName()))
         throw EReadError("Invalid property value");
     // The stream leaves out what equals the published defaults: read into a chart set to them,
