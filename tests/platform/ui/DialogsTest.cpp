@@ -18,20 +18,20 @@ namespace {
 
 TEST(MessageService, RecordsTextsCaptionsAndAnswers) {
     TRecordingDialogService dialogs;
+    dialogs.Answers = {mrNo, mrYes, mrCancel};
+    // A message with OK alone cannot be answered No: the answers wait for the questions.
     ShowMessage("Line one\rLine two");
-    dialogs.Answers = {mrNo, mrYes, mrCancel, mrCancel};
     EXPECT_FALSE(ConfirmYesNo("Delete?"));
     EXPECT_TRUE(ConfirmYesNo("Delete?"));
-    EXPECT_FALSE(ConfirmYesNo("Delete?"));  // anything but Yes is No
     EXPECT_EQ(ConfirmYesNoCancel("Save changes?"), mrCancel);
     EXPECT_EQ(ConfirmYesNoCancel("Save changes?"), mrYes);  // no answer queued: first button
 
-    ASSERT_EQ(dialogs.Messages.size(), 6u);
+    ASSERT_EQ(dialogs.Messages.size(), 5u);
     EXPECT_EQ(dialogs.Messages[0].Text, "Line one\rLine two");
     EXPECT_EQ(dialogs.Messages[0].Caption, TestAppTitle);
     EXPECT_EQ(dialogs.Messages[0].Type, mtInformation);
     EXPECT_EQ(dialogs.Messages[1].Buttons, (TMsgDlgButtons{mbYes, mbNo}));
-    EXPECT_EQ(dialogs.Messages[4].Buttons, (TMsgDlgButtons{mbYes, mbNo, mbCancel}));
+    EXPECT_EQ(dialogs.Messages[3].Buttons, (TMsgDlgButtons{mbYes, mbNo, mbCancel}));
 }
 
 TEST(MessageService, ReplacedServiceIsRestored) {

@@ -2,7 +2,6 @@
 // rule of its grid, the generatrix file, the temperature points following the profile, and the
 // three surface range dialogs.
 #include <QTableView>
-#include <QTest>
 #include <fstream>
 #include <functional>
 
@@ -42,7 +41,7 @@ struct TCavityFixture : TMainWindowFixture {
     explicit TCavityFixture(int rows) {
         Start();
         InsertDataset("Cylinder");
-        window->PageControl1->SetActivePage(window->tsCavity);
+        TUserInput::ClickTab(window->tsCavity);
         TGeneratrix g{{0, 0}, {}};
         for (int i = 1; i <= rows; ++i) g.Nodes.push_back({double(i), 1});
         if (rows) ReplaceGeneratrix(Db(), g);
@@ -54,14 +53,15 @@ TEST(CavityPage, KeysOfNewRowsFollowTheGridKeysAndTheNavigator) {
     TCavityFixture f(0);
     TFMainDB& w = *f.window;
     TClientDataSet& t = f.Db().cdsCavity;
+    f.Click(w.dbgCavity);
     f.Key(w.dbgCavity, Qt::Key_Insert);  // into the empty table
-    w.dbgCavity->SetSelectedIndex(0);
+    f.ClickCell(w.dbgCavity, w.dbgCavity->CurrentRow(), 0);
     f.Type(w.dbgCavity, "1");
     f.Key(w.dbgCavity, Qt::Key_Tab);
     f.Type(w.dbgCavity, "1");
     f.Key(w.dbgCavity, Qt::Key_Down);  // posts the last row and appends after it
     EXPECT_EQ(t.State(), dsInsert);
-    w.dbgCavity->SetSelectedIndex(0);
+    f.ClickCell(w.dbgCavity, w.dbgCavity->CurrentRow(), 0);
     f.Type(w.dbgCavity, "2");
     f.Key(w.dbgCavity, Qt::Key_Tab);
     f.Type(w.dbgCavity, "1");
@@ -91,8 +91,9 @@ TEST(CavityPage, KeysOfNewRowsFollowTheGridKeysAndTheNavigator) {
 TEST(CavityPage, ARowThatCannotBePostedIsDroppedSilently) {
     TCavityFixture f(2);
     TFMainDB& w = *f.window;
+    f.Click(w.dbgCavity);
     f.Key(w.dbgCavity, Qt::Key_Insert);
-    w.dbgCavity->SetSelectedIndex(0);
+    f.ClickCell(w.dbgCavity, w.dbgCavity->CurrentRow(), 0);
     f.Type(w.dbgCavity, "7");
     f.ClickNavigator(w.dnCavity, nbPost);
     EXPECT_EQ(f.Messages(), std::vector<std::string>{});
@@ -101,8 +102,9 @@ TEST(CavityPage, ARowThatCannotBePostedIsDroppedSilently) {
     EXPECT_EQ(f.Db().cdsMain.State(), dsBrowse);
 
     // The same row met by the post of its dataset: the row goes, the dataset is posted.
+    f.Click(w.dbgCavity);
     f.Key(w.dbgCavity, Qt::Key_Insert);
-    w.dbgCavity->SetSelectedIndex(0);
+    f.ClickCell(w.dbgCavity, w.dbgCavity->CurrentRow(), 0);
     f.Type(w.dbgCavity, "7");
     f.ClickNavigator(w.dbnDatasets, nbPost);
     EXPECT_EQ(f.Messages(), std::vector<std::string>{});
@@ -118,8 +120,7 @@ TEST(CavityPage, AnInvalidNumberIsReportedOnceAndCancelDropsItSilently) {
     TFMainDB& w = *f.window;
     TClientDataSet& t = f.Db().cdsCavity;
     f.ClickNavigator(w.dnCavity, nbFirst);
-    w.dbgCavity->SetSelectedIndex(0);
-    w.dbgCavity->SetFocus();
+    f.ClickCell(w.dbgCavity, w.dbgCavity->CurrentRow(), 0);
     ASSERT_TRUE(w.dbgCavity->Focused());
     f.Type(w.dbgCavity, "abc");
     f.Key(w.dbgCavity, Qt::Key_Down);
@@ -127,10 +128,7 @@ TEST(CavityPage, AnInvalidNumberIsReportedOnceAndCancelDropsItSilently) {
     EXPECT_EQ(f.Messages()[0], "'abc' is not a valid floating point value for field 'Z'");
     EXPECT_EQ(t.RecNo(), 1);  // the refused cell holds the row
     f.dialogs.Messages.clear();
-    // A click as the window system delivers it, which moves the focus as clicks do.
-    QWidget* cancel = w.dnCavity->Widget()->findChildren<QPushButton*>(
-        QString(), Qt::FindDirectChildrenOnly)[nbCancel];
-    QTest::mouseClick(cancel, Qt::LeftButton);
+    f.ClickNavigator(w.dnCavity, nbCancel);
     EXPECT_TRUE(w.dbgCavity->Focused());
     EXPECT_EQ(f.Messages(), std::vector<std::string>{});
     EXPECT_EQ(t.State(), dsBrowse);
@@ -144,7 +142,7 @@ TEST(CavityPage, AnInvalidNumberIsReportedOnceAndCancelDropsItSilently) {
 
     // The same in a new row, left by a click on another row and by Tab.
     f.ClickNavigator(w.dnCavity, nbInsert);
-    w.dbgCavity->SetSelectedIndex(0);
+    f.ClickCell(w.dbgCavity, w.dbgCavity->CurrentRow(), 0);
     f.Type(w.dbgCavity, "abc");
     f.Key(w.dbgCavity, Qt::Key_Tab);
     EXPECT_EQ(f.Messages().size(), 1u);
@@ -178,11 +176,9 @@ TEST(CavityPage, ANewRowOfTheNavigatorTakesTheFocusInItsFirstCell) {
     TCavityFixture f(2);
     TFMainDB& w = *f.window;
     f.ClickNavigator(w.dnCavity, nbFirst);
-    w.DBEdit3->SetFocus();
-    w.dbgCavity->SetSelectedIndex(w.dbgCavity->VisibleColumn(1)->Index());
-    QWidget* insert = w.dnCavity->Widget()->findChildren<QPushButton*>(
-        QString(), Qt::FindDirectChildrenOnly)[nbInsert];
-    QTest::mouseClick(insert, Qt::LeftButton);
+    f.ClickCell(w.dbgCavity, w.dbgCavity->CurrentRow(), 1);
+    f.Click(w.DBEdit3);
+    f.ClickNavigator(w.dnCavity, nbInsert);
     EXPECT_EQ(f.Db().cdsCavity.State(), dsInsert);
     EXPECT_TRUE(w.dbgCavity->Focused());
     EXPECT_EQ(w.dbgCavity->SelectedIndex(), w.dbgCavity->VisibleColumn(0)->Index());
@@ -374,7 +370,7 @@ TEST(CavityPage, TheProfileTakesTheRoomOfALargerWindow) {
     EXPECT_EQ(w.chCavity->Width(), w.tsCavity->ClientWidth());
     EXPECT_EQ(w.dbgCavity->Height(), grid);
     // The temperature page's plots the same.
-    w.PageControl1->SetActivePage(w.tsTemperature);
+    TUserInput::ClickTab(w.tsTemperature);
     const int plots = w.pcT->Height(), points = w.dbgT->Height();
     w.Widget()->resize(w.Width(), w.Height() + 100);
     EXPECT_EQ(w.pcT->Height(), plots + 100);
@@ -418,7 +414,7 @@ TEST(MainWindowPages, EachPagesControlsFollowALargerWindow) {
     const int width = w.Width(), height = w.Height();
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        if (c.Page) w.PageControl1->SetActivePage(c.Page);
+        if (c.Page) TUserInput::ClickTab(c.Page);
         const TRect before = bounds(c.Control);
         w.Widget()->resize(width + dx, height + dy);
         const TRect after = bounds(c.Control);
