@@ -201,8 +201,9 @@ void TSubChartTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton button, 
                                     int x, int y) {
     if (!Active() || !ParentChart()) return;
     TCanvas* canvas = ParentChart()->Canvas3D()->GetDeviceHandle();
-    // The topmost chart under the mouse first: the one drawn last.
-    for (int i = FCharts->Count() - 1; i >= 0; --i) {
+    // In the order of the collection: where charts overlap, the earlier one has the first say,
+    // although the later one is drawn over it.
+    for (int i = 0; i < FCharts->Count(); ++i) {
         TInnerChart* chart = FCharts->Item(i)->Chart();
         const TRect r = chart->BoundsRect();
         if (x < r.Left || x >= r.Right || y < r.Top || y >= r.Bottom) continue;

@@ -1,5 +1,5 @@
 // The sub-chart tool on the bench: a new entry's inner chart, inner charts drawn onto the outer
-// chart (later ones on top, none while inactive), the mouse going to the topmost chart under it,
+// chart (later ones on top, none while inactive), the mouse going to the earliest chart under it,
 // copies owning their inner charts, and inner charts through the text and binary chart stream, up
 // to a bound on inner charts nested in one another.
 #include <gtest/gtest.h>
@@ -80,7 +80,7 @@ TEST_F(SubChartToolTest, InnerChartsDrawInOrderOntoTheOuterChartOnlyWhileActive)
     EXPECT_NE(bench.FrontPixel(110, 82), clBlue);
 }
 
-TEST_F(SubChartToolTest, TheMouseGoesToTheTopmostChartUnderIt) {
+TEST_F(SubChartToolTest, TheMouseGoesToTheEarliestChartUnderIt) {
     TInnerChart* lower = AddChart("Lower", {20, 20, 220, 170}, clRed);
     TInnerChart* upper = AddChart("Upper", {100, 80, 300, 230}, clBlue);
     auto* lowerProbe = new TPhaseProbe(lower);
@@ -88,19 +88,24 @@ TEST_F(SubChartToolTest, TheMouseGoesToTheTopmostChartUnderIt) {
     auto* upperProbe = new TPhaseProbe(upper);
     upperProbe->SetParentChart(upper);
     bench.Render();
-    // Where they overlap, inside the upper chart's plot, the upper chart takes the press (its
-    // zoom starts) and keeps it.
+    // Where they overlap, inside both plots, the earlier chart takes the press (its zoom
+    // starts) and keeps it, although the later one is drawn over it there.
+    ASSERT_TRUE(PointInRectXY(lower->ChartRect(), 160, 125));
     ASSERT_TRUE(PointInRectXY(upper->ChartRect(), 160, 125));
     bench.Press(160, 125);
+    EXPECT_TRUE(lower->Zoom()->Active);
+    EXPECT_FALSE(upper->Zoom()->Active);
+    EXPECT_EQ(lowerProbe->Mouse, (std::vector<TChartMouseEvent>{cmeDown}));
+    EXPECT_TRUE(upperProbe->Mouse.empty());
+    bench.Release(160, 125);
+    lowerProbe->Mouse.clear();
+    // Where only the later one lies, it has it.
+    ASSERT_TRUE(PointInRectXY(upper->ChartRect(), 260, 200));
+    bench.Press(260, 200);
     EXPECT_TRUE(upper->Zoom()->Active);
     EXPECT_EQ(upperProbe->Mouse, (std::vector<TChartMouseEvent>{cmeDown}));
     EXPECT_TRUE(lowerProbe->Mouse.empty());
-    bench.Release(160, 125);
-    lowerProbe->Mouse.clear();
-    // Where only the lower one lies, it has it.
-    bench.Press(30, 30);
-    EXPECT_EQ(lowerProbe->Mouse, (std::vector<TChartMouseEvent>{cmeDown}));
-    bench.Release(30, 30);
+    bench.Release(260, 200);
     // An inactive tool forwards nothing.
     tool->SetActive(false);
     lowerProbe->Mouse.clear();

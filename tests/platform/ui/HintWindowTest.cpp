@@ -3,12 +3,19 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QHelpEvent>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QToolTip>
 #include <QWidget>
+#include <memory>
 #include <vector>
 
+#include "platform/db/ClientDataSet.h"
+#include "platform/db/NumericField.h"
+#include "platform/ui/DBNavigator.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/RadioGroup.h"
 #include "tests/platform/ui/UserInput.h"
 #include "tests/support/OffscreenApplication.h"
 
@@ -141,6 +148,63 @@ TEST_F(HintWindowHook, ShowHintEventChangesOrRefusesTheHint) {
     ASSERT_EQ(log.Shown.size(), 1u);
     EXPECT_EQ(log.Shown[0].HintStr, "Other!");
     EXPECT_EQ(log.Shown[0].HintMaxWidth, 77);
+}
+
+// A help event on a part of a control (a radio item, a navigator button) comes up to the
+// control, which shows its hint there (a navigator: the hint of the button under the pointer);
+// no parent of the control replaces or hides it afterwards.
+TEST_F(HintWindowHook, APartOfAControlShowsTheHintAndNoParentHidesIt) {
+    auto* group = new TRadioGroup(&form);
+    group->SetParent(panel);
+    group->SetBounds(0, 0, 100, 50);
+    group->Items()->Add("One");
+    group->SetHint("Pick one");
+    TClientDataSet rows;
+    rows.AddField<TFloatField>("X");
+    rows.CreateDataSet();
+    TDataSource source;
+    source.SetDataSet(&rows);
+    // Freed before the rows it shows.
+    auto owned = std::make_unique<TDBNavigator>(nullptr);
+    TDBNavigator* nav = owned.get();
+    nav->SetParent(&form);
+    nav->SetBounds(0, 100, 300, 25);
+    nav->SetDataSource(&source);
+    nav->Hints()->Add("Go to the first node");
+    struct Case {
+        const char* what;
+        QWidget* part;
+        bool showHint;
+        const char* shown;  // null: none
+        TControl* control;
+    };
+    auto button = [nav](TNavigateBtn b) -> QWidget* {
+        return nav->Widget()->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly)[b];
+    };
+    const Case cases[] = {
+        {"radio item", group->Widget()->findChildren<QRadioButton*>()[0], true, "Pick one", group},
+        {"own button hint", button(nbFirst), true, "Go to the first node", nav},
+        {"default button hint", button(nbInsert), true, "Insert record", nav},
+        {"navigator without hints", button(nbInsert), false, nullptr, nav},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        group->SetShowHint(c.showHint);
+        nav->SetShowHint(c.showHint);
+        log = {};
+        const QPoint at = c.part->rect().center();
+        QHelpEvent e(QEvent::ToolTip, at, c.part->mapToGlobal(at));
+        QCoreApplication::sendEvent(c.part, &e);
+        if (!c.shown) {
+            EXPECT_TRUE(log.Shown.empty());
+            continue;
+        }
+        ASSERT_EQ(log.Shown.size(), 1u);
+        EXPECT_EQ(log.Shown[0].HintStr, c.shown);
+        EXPECT_EQ(log.Shown[0].HintControl, c.control);
+        EXPECT_EQ(log.Hidden, 0);
+        EXPECT_EQ(Application->HintControl(), c.control);
+    }
 }
 
 TEST_F(HintWindowHook, SwitchingHintsOnMakesAWindowOfTheClassInForce) {

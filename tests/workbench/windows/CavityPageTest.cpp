@@ -3,9 +3,14 @@
 // three surface range dialogs.
 #include <QTableView>
 #include <fstream>
+#include <functional>
 
+#include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/panel/Chart.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Canvas.h"
 #include "platform/ui/BitBtn.h"
+#include "platform/ui/CheckBox.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBGridColumns.h"
@@ -182,6 +187,67 @@ TEST(CavityPage, ANewRowOfTheNavigatorTakesTheFocusInItsFirstCell) {
     TUserInput::Key(&w, Qt::Key_1, "1");
     f.ClickNavigator(w.dnCavity, nbPost);
     EXPECT_EQ(Column(f.Db().cdsCavity, "Z"), (std::vector<double>{5, 1, 2}));
+}
+
+// The colour the profile plot shows at a point of the profile's plane.
+TColor PlotColorAt(TCustomChart& chart, double z, double y) {
+    TBitmap shot(chart.Width(), chart.Height());
+    chart.PaintTo(shot, 0, 0);
+    return shot.Canvas()->Pixel(chart.BottomAxis()->PixelOfValue(z),
+                                chart.LeftAxis()->PixelOfValue(y));
+}
+
+// What posts the dataset row (Z0 or Y0 left after an edit, a new generatrix row cancelled by
+// Esc or by the navigator) leaves the user's generatrix row current: the grid's cursor, the
+// position shown below it and the red highlight stay on row 3.
+TEST(CavityPage, PostingTheDatasetRowKeepsTheUsersGeneratrixRow) {
+    const struct {
+        const char* what;
+        std::function<void(TCavityFixture&)> act;
+    } cases[] = {
+        {"Z0 left after an edit",
+         [](TCavityFixture& f) {
+             TUserInput::Type(f.window->DBEdit3, "-0.5");
+             f.Click(f.window->DBEdit4);
+             f.window->DBEdit4->SetFocus();
+         }},
+        {"Y0 left after an edit",
+         [](TCavityFixture& f) {
+             TUserInput::Type(f.window->DBEdit4, "0.25");
+             f.Click(f.window->DBEdit3);
+             f.window->DBEdit3->SetFocus();
+         }},
+        {"new row cancelled with Esc",
+         [](TCavityFixture& f) {
+             f.ClickNavigator(f.window->dnCavity, nbInsert);
+             ASSERT_EQ(f.Db().cdsCavity.State(), dsInsert);
+             TUserInput::Key(f.window, Qt::Key_Escape);
+         }},
+        {"new row cancelled by the navigator",
+         [](TCavityFixture& f) {
+             f.ClickNavigator(f.window->dnCavity, nbInsert);
+             ASSERT_EQ(f.Db().cdsCavity.State(), dsInsert);
+             f.ClickNavigator(f.window->dnCavity, nbCancel);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TCavityFixture f(4);  // nodes (1, 1) .. (4, 1) after the start node (0, 0)
+        TFMainDB& w = *f.window;
+        QApplication::setActiveWindow(w.Widget());
+        f.Click(w.cbHighlight, QPoint(6, w.cbHighlight->Height() / 2));
+        auto* view = static_cast<QTableView*>(w.dbgCavity->Widget());
+        f.Click(w.dbgCavity,
+                view->viewport()->mapTo(view, view->visualRect(view->model()->index(2, 0)).center()));
+        ASSERT_EQ(w.sbCavity->SimpleText(), "Record 3 of 4");
+        ASSERT_EQ(PlotColorAt(*w.chCavity, 2.5, 1), clRed);
+        c.act(f);
+        EXPECT_EQ(f.Db().cdsMain.State(), dsBrowse);  // the dataset row was posted
+        EXPECT_EQ(w.sbCavity->SimpleText(), "Record 3 of 4");
+        EXPECT_EQ(view->currentIndex().row(), 2);
+        EXPECT_EQ(PlotColorAt(*w.chCavity, 2.5, 1), clRed);    // surface 3, from node 2 to 3
+        EXPECT_NE(PlotColorAt(*w.chCavity, 0.5, 0.5), clRed);  // surface 1
+    }
 }
 
 TEST(CavityPage, TheLastColumnFillsTheGridBut40Pixels) {

@@ -6,6 +6,7 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QToolTip>
 #include <filesystem>
 #include <functional>
 
@@ -480,6 +481,20 @@ TEST(MainWindow, HintsAreBalloonsWhileTheWindowLives) {
     QCoreApplication::sendEvent(button, &help);
     EXPECT_EQ(balloon->Window().Caption(), "Perform Monte Carlo Calculations");
     EXPECT_TRUE(balloon->Shaped().Visible());
+    Application->CancelHint();
+
+    // The cavity navigator's buttons too: resting on its + shows the button's hint as a balloon
+    // pointing there, and no plain tooltip.
+    f.InsertDataset("Cone");
+    w.PageControl1->SetActivePage(w.tsCavity);
+    QPushButton* insert = w.dnCavity->Widget()->findChildren<QPushButton*>(
+        QString(), Qt::FindDirectChildrenOnly)[nbInsert];
+    const QPoint onInsert = insert->rect().center();
+    QHelpEvent hover(QEvent::ToolTip, onInsert, insert->mapToGlobal(onInsert));
+    QCoreApplication::sendEvent(insert, &hover);
+    EXPECT_EQ(balloon->Window().Caption(), "Insert record");
+    EXPECT_TRUE(balloon->Shaped().Visible());
+    EXPECT_FALSE(QToolTip::isVisible());
     Application->CancelHint();
 
     f.Stop();
