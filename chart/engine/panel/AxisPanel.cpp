@@ -182,6 +182,9 @@ void TCustomAxisPanel::AxisDestroying(TChartAxis& axis) {
     FAxes->Remove(&axis);
     for (TChartSeries* s : *FSeriesList) s->AxisFreed(&axis);
     for (TTeeCustomTool* tool : *FTools) tool->ChartAxisFreed(axis);
+    TChartAxisFreeing event;
+    event.Axis = &axis;
+    BroadcastTeeEvent(&event);
 }
 
 // --- Children, copying and storing.
