@@ -10,6 +10,7 @@
 #include "platform/graphics/Canvas.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Panel.h"
+#include "tests/platform/ui/UserInput.h"
 
 namespace {
 class TTestEdit : public TRzCustomEdit {
@@ -118,7 +119,7 @@ TEST(RzCustomEdit, EnterActsAsTabWhenAsked) {
     auto* second = new TTestEdit(&form);
     second->SetParent(&form);
     form.Show();
-    QApplication::setActiveWindow(form.Widget());  // focus needs an active window
+    TUserInput::Activate(form.Widget());  // focus needs an active window
     first->SetFocus();
     ASSERT_TRUE(first->Focused());
 
@@ -171,7 +172,7 @@ TEST(RzCustomEdit, EnterMovesOnThroughTheWindowsTabOrder) {
     auto* after = new TTestEdit(&form);
     after->SetParent(&form);
     form.Show();
-    QApplication::setActiveWindow(form.Widget());
+    TUserInput::Activate(form.Widget());
     inPanel->SetFocus();
     ASSERT_TRUE(inPanel->Focused());
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
@@ -192,7 +193,7 @@ TEST(RzCustomEdit, TheEditFocusedAsItsWindowOpensShowsItsFocusState) {
     edit->SetFrameHotColor(clRed);
     edit->SetFrameHotTrack(true);
     form.Show();
-    QApplication::setActiveWindow(form.Widget());
+    TUserInput::Activate(form.Widget());
     ASSERT_TRUE(edit->Focused());
     EXPECT_TRUE(edit->FocusState());
     EXPECT_EQ(edit->Color(), clAqua);

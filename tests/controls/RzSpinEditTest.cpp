@@ -24,6 +24,7 @@
 #include "platform/ui/EditCaret.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Timer.h"
+#include "tests/platform/ui/UserInput.h"
 
 namespace {
 
@@ -459,7 +460,7 @@ TEST(RzSpinEdit, TypingIntoTheEditFocusedAsItsWindowOpensReplacesTheValue) {
     edit->SetAllowKeyEdit(true);
     edit->SetValue(1);
     form.Show();
-    QApplication::setActiveWindow(form.Widget());
+    TUserInput::Activate(form.Widget());
     ASSERT_TRUE(edit->Focused());
     QKeyEvent three(QEvent::KeyPress, Qt::Key_3, Qt::NoModifier, "3");
     QApplication::sendEvent(edit->Widget(), &three);

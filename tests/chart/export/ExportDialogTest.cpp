@@ -377,7 +377,7 @@ TEST_F(ExportDialogTest, SendWithoutMailDisablesItself) {
 TEST_F(ExportDialogTest, AccessKeysTabsAndTheSplitterWork) {
     EXPECT_FALSE(Form.Widget()->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_FALSE(Form.Widget()->windowFlags() & Qt::WindowMinimizeButtonHint);
-    QApplication::setActiveWindow(Form.Widget());
+    TUserInput::Activate(Form.Widget());
     auto clickTab = [&](TPageControl* pages, TTabSheet* sheet) {
         auto* bar = pages->Widget()->findChild<QTabBar*>();
         int tab = 0;
@@ -408,7 +408,7 @@ TEST_F(ExportDialogTest, AccessKeysTabsAndTheSplitterWork) {
     EXPECT_TRUE(Form.CBDelim->Enabled());
     EXPECT_TRUE(Form.BCopy->Enabled());
 
-    QApplication::setActiveWindow(Form.Widget());
+    TUserInput::Activate(Form.Widget());
     clickTab(Form.PageControl1, Form.TabPicture);
     pressAlt(Qt::Key_F, Form.LBFormat);
     clickTab(Form.PageOptions, Form.TabSize);

@@ -13,6 +13,7 @@
 #include "platform/ui/DrawGrid.h"
 #include "platform/ui/Form.h"
 #include "tests/support/OffscreenApplication.h"
+#include "tests/platform/ui/UserInput.h"
 
 namespace {
 
@@ -253,7 +254,7 @@ TEST(Grid, FocusInTheEditorIsTheGridsAndLeavingItCommits) {
     g->OnEnter = [&](TObject*) { focus.push_back("enter"); };
     g->OnExit = [&](TObject*) { focus.push_back("exit"); };
     f.form.Show();
-    QApplication::setActiveWindow(f.form.Widget());
+    TUserInput::Activate(f.form.Widget());
     g->SetFocus();
     f.Key(Qt::Key_F2);
     f.Type("3");

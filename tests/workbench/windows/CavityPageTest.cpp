@@ -2,7 +2,6 @@
 // rule of its grid, the generatrix file, the temperature points following the profile, and the
 // three surface range dialogs.
 #include <QTableView>
-#include <QTest>
 #include <fstream>
 
 #include "chart/engine/panel/Chart.h"
@@ -49,14 +48,15 @@ TEST(CavityPage, KeysOfNewRowsFollowTheGridKeysAndTheNavigator) {
     TCavityFixture f(0);
     TFMainDB& w = *f.window;
     TClientDataSet& t = f.Db().cdsCavity;
+    f.Click(w.dbgCavity);
     f.Key(w.dbgCavity, Qt::Key_Insert);  // into the empty table
-    w.dbgCavity->SetSelectedIndex(0);
+    f.ClickCell(w.dbgCavity, w.dbgCavity->CurrentRow(), 0);
     f.Type(w.dbgCavity, "1");
     f.Key(w.dbgCavity, Qt::Key_Tab);
     f.Type(w.dbgCavity, "1");
     f.Key(w.dbgCavity, Qt::Key_Down);  // posts the last row and appends after it
     EXPECT_EQ(t.State(), dsInsert);
-    w.dbgCavity->SetSelectedIndex(0);
+    f.ClickCell(w.dbgCavity, w.dbgCavity->CurrentRow(), 0);
     f.Type(w.dbgCavity, "2");
     f.Key(w.dbgCavity, Qt::Key_Tab);
     f.Type(w.dbgCavity, "1");
@@ -86,8 +86,9 @@ TEST(CavityPage, KeysOfNewRowsFollowTheGridKeysAndTheNavigator) {
 TEST(CavityPage, ARowThatCannotBePostedIsDroppedSilently) {
     TCavityFixture f(2);
     TFMainDB& w = *f.window;
+    f.Click(w.dbgCavity);
     f.Key(w.dbgCavity, Qt::Key_Insert);
-    w.dbgCavity->SetSelectedIndex(0);
+    f.ClickCell(w.dbgCavity, w.dbgCavity->CurrentRow(), 0);
     f.Type(w.dbgCavity, "7");
     f.ClickNavigator(w.dnCavity, nbPost);
     EXPECT_EQ(f.Messages(), std::vector<std::string>{});
@@ -96,8 +97,9 @@ TEST(CavityPage, ARowThatCannotBePostedIsDroppedSilently) {
     EXPECT_EQ(f.Db().cdsMain.State(), dsBrowse);
 
     // The same row met by the post of its dataset: the row goes, the dataset is posted.
+    f.Click(w.dbgCavity);
     f.Key(w.dbgCavity, Qt::Key_Insert);
-    w.dbgCavity->SetSelectedIndex(0);
+    f.ClickCell(w.dbgCavity, w.dbgCavity->CurrentRow(), 0);
     f.Type(w.dbgCavity, "7");
     f.ClickNavigator(w.dbnDatasets, nbPost);
     EXPECT_EQ(f.Messages(), std::vector<std::string>{});
@@ -113,8 +115,7 @@ TEST(CavityPage, AnInvalidNumberIsReportedOnceAndCancelDropsItSilently) {
     TFMainDB& w = *f.window;
     TClientDataSet& t = f.Db().cdsCavity;
     f.ClickNavigator(w.dnCavity, nbFirst);
-    w.dbgCavity->SetSelectedIndex(0);
-    w.dbgCavity->SetFocus();
+    f.ClickCell(w.dbgCavity, w.dbgCavity->CurrentRow(), 0);
     ASSERT_TRUE(w.dbgCavity->Focused());
     f.Type(w.dbgCavity, "abc");
     f.Key(w.dbgCavity, Qt::Key_Down);
@@ -122,10 +123,7 @@ TEST(CavityPage, AnInvalidNumberIsReportedOnceAndCancelDropsItSilently) {
     EXPECT_EQ(f.Messages()[0], "'abc' is not a valid floating point value for field 'Z'");
     EXPECT_EQ(t.RecNo(), 1);  // the refused cell holds the row
     f.dialogs.Messages.clear();
-    // A click as the window system delivers it, which moves the focus as clicks do.
-    QWidget* cancel = w.dnCavity->Widget()->findChildren<QPushButton*>(
-        QString(), Qt::FindDirectChildrenOnly)[nbCancel];
-    QTest::mouseClick(cancel, Qt::LeftButton);
+    f.ClickNavigator(w.dnCavity, nbCancel);
     EXPECT_TRUE(w.dbgCavity->Focused());
     EXPECT_EQ(f.Messages(), std::vector<std::string>{});
     EXPECT_EQ(t.State(), dsBrowse);
@@ -139,7 +137,7 @@ TEST(CavityPage, AnInvalidNumberIsReportedOnceAndCancelDropsItSilently) {
 
     // The same in a new row, left by a click on another row and by Tab.
     f.ClickNavigator(w.dnCavity, nbInsert);
-    w.dbgCavity->SetSelectedIndex(0);
+    f.ClickCell(w.dbgCavity, w.dbgCavity->CurrentRow(), 0);
     f.Type(w.dbgCavity, "abc");
     f.Key(w.dbgCavity, Qt::Key_Tab);
     EXPECT_EQ(f.Messages().size(), 1u);
@@ -173,11 +171,9 @@ TEST(CavityPage, ANewRowOfTheNavigatorTakesTheFocusInItsFirstCell) {
     TCavityFixture f(2);
     TFMainDB& w = *f.window;
     f.ClickNavigator(w.dnCavity, nbFirst);
-    w.DBEdit3->SetFocus();
-    w.dbgCavity->SetSelectedIndex(w.dbgCavity->VisibleColumn(1)->Index());
-    QWidget* insert = w.dnCavity->Widget()->findChildren<QPushButton*>(
-        QString(), Qt::FindDirectChildrenOnly)[nbInsert];
-    QTest::mouseClick(insert, Qt::LeftButton);
+    f.ClickCell(w.dbgCavity, w.dbgCavity->CurrentRow(), 1);
+    f.Click(w.DBEdit3);
+    f.ClickNavigator(w.dnCavity, nbInsert);
     EXPECT_EQ(f.Db().cdsCavity.State(), dsInsert);
     EXPECT_TRUE(w.dbgCavity->Focused());
     EXPECT_EQ(w.dbgCavity->SelectedIndex(), w.dbgCavity->VisibleColumn(0)->Index());

@@ -83,7 +83,6 @@ TEST(MainWindow, InsertingADatasetShowsThePages) {
     f.ClickNavigator(w.dbnDatasets, nbInsert);
     EXPECT_EQ(f.Db().cdsMain.State(), dsInsert);
     EXPECT_EQ(w.sbDatasets->SimpleText(), "");  // a row being inserted has no number
-    w.dbgDatasets->SetSelectedIndex(0);
     f.Type(w.dbgDatasets, "Cone");
     f.ClickNavigator(w.dbnDatasets, nbPost);
     EXPECT_EQ(f.Db().cdsMain.State(), dsBrowse);
@@ -157,8 +156,9 @@ TEST(MainWindow, CloseSavesTheCavityRowsPostedInTheGrid) {
     f.InsertDataset("Cylinder");
     w.PageControl1->SetActivePage(w.tsCavity);
     for (const char* z : {"1", "2"}) {
+        f.Click(w.dbgCavity);
         f.Key(w.dbgCavity, Qt::Key_Insert);
-        w.dbgCavity->SetSelectedIndex(0);
+        f.ClickCell(w.dbgCavity, w.dbgCavity->CurrentRow(), 0);
         f.Type(w.dbgCavity, z);
         f.Key(w.dbgCavity, Qt::Key_Tab);
         f.Type(w.dbgCavity, "1");
@@ -195,8 +195,11 @@ TEST(MainWindow, AnErasedNameIsRefusedAndCloseAsksBeforeDroppingTheRow) {
 
     f.dialogs.Messages.clear();
     f.dialogs.Answers.push_back(mrNo);
+    // The click on Close leaves the grid first, whose post is refused and reported; then Close
+    // asks.
     f.Click(w.btnClose);
-    EXPECT_EQ(f.Messages(), std::vector<std::string>{missing + DiscardDatasetQuestion});
+    EXPECT_EQ(f.Messages(), (std::vector<std::string>{ExceptionReportText(missing),
+                                                      missing + DiscardDatasetQuestion}));
     EXPECT_TRUE(w.Visible());
     EXPECT_EQ(f.Db().cdsMain.State(), dsInsert);
 
@@ -219,7 +222,7 @@ TEST(MainWindow, TypingIntoTheDatasetsEditsAndCommentsKeepsTheCaret) {
     f.InsertDataset("Cone");
     TDatasetDatabase& db = f.Db();
     w.PageControl1->SetActivePage(w.tsTemperature);
-    QApplication::setActiveWindow(w.Widget());
+    TUserInput::Activate(w.Widget());
     w.DBEdit1->SetFocus();
     f.Type(w.DBEdit1, "1000");
     f.ClickNavigator(w.dbnDatasets, nbPost);
@@ -409,7 +412,7 @@ TEST(MainWindow, APagesPlusSendsTheNextKeysToTheNewRow) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.page->Caption());
         w.PageControl1->SetActivePage(c.page);
-        QApplication::setActiveWindow(w.Widget());
+        TUserInput::Activate(w.Widget());
         w.dbgDatasets->SetFocus();
         const int before = c.table->RecordCount();
         f.ClickNavigator(c.nav, nbInsert);
@@ -431,7 +434,7 @@ TEST(MainWindow, LeavingAGridCommitsItsRowsToTheDataset) {
     TFMainDB& w = f.Start();
     f.InsertDataset("Cone");
     w.PageControl1->SetActivePage(w.tsW);
-    QApplication::setActiveWindow(w.Widget());
+    TUserInput::Activate(w.Widget());
     w.dbgW->SetFocus();
     f.Key(w.dbgW, Qt::Key_Insert);
     f.Type(w.dbgW, "2.5");
@@ -480,7 +483,7 @@ TEST(MainWindow, LeavingARowControlPostsTheRowButTheTemperatureEditsDoNot) {
     TMainWindowFixture f;
     TFMainDB& w = f.Start();
     f.InsertDataset("Cone");
-    QApplication::setActiveWindow(w.Widget());
+    TUserInput::Activate(w.Widget());
     const struct {
         const char* name;
         TTabSheet* page;
@@ -544,7 +547,6 @@ TEST(MainWindow, EverythingShownLiesInsideTheWindowAtItsMinimumSize) {
     for (bool withDataset : {false, true}) {
         if (withDataset) {
             f.ClickNavigator(w.dbnDatasets, nbInsert);
-            w.dbgDatasets->SetSelectedIndex(0);
             f.Type(w.dbgDatasets, "Layout");
             f.ClickNavigator(w.dbnDatasets, nbPost);
             ASSERT_TRUE(w.PageControl1->Visible());

@@ -260,7 +260,7 @@ TEST_F(ResultPlotsTest, TheNumbersAreTyped) {
         typeInto(w.seiVC, "2");
         typeInto(w.seiVC, "9");
         EXPECT_EQ(TitleOf(w.chEE), third);
-        QApplication::setActiveWindow(w.Widget());
+        TUserInput::Activate(w.Widget());
         TUserInput::Key(&w, Qt::Key_Tab);
         EXPECT_FALSE(w.seiVC->Focused());
         EXPECT_EQ(w.seiVC->IntValue(), 3);

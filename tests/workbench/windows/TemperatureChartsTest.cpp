@@ -132,7 +132,7 @@ TEST(TemperatureCharts, ThePlotsAreTitledWithTheDatasetsName) {
     ASSERT_EQ(f.Db().cdsMainDatasetName->AsString(), "Cylinder");
     EXPECT_EQ(w.dbchTD->Title()->Text()->Text(), "Cylinder\r\n");
     EXPECT_EQ(w.chCavity->Title()->Text()->Text(), "Cylinder\r\n");
-    QApplication::setActiveWindow(w.Widget());
+    TUserInput::Activate(w.Widget());
     w.dbgDatasets->SetFocus();
     f.Key(w.dbgDatasets, Qt::Key_Down);
     ASSERT_EQ(f.Db().cdsMainDatasetName->AsString(), "No profile");

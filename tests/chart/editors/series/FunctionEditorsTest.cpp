@@ -500,7 +500,7 @@ TEST_F(FunctionEditorsTest, ANewFunctionAppliedUntouchedKeepsItsKindsSettings) {
     for (const auto& c : cases) {
         result->SetFunction(nullptr);
         TTeeFuncEditor* page = Open(result);
-        QApplication::setActiveWindow(window.Widget());
+        TUserInput::Activate(window.Widget());
         page->CBSources->SetFocus();
         // The sorted choices start on "Copy"; the arrow keys walk to the kind.
         const int target = page->CBSources->Items()->IndexOf(c.kind);
