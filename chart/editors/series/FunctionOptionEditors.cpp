@@ -60,15 +60,15 @@ void TTeeFunctionEditor::OfferStyles(bool moving) {
 }
 
 void TTeeFunctionEditor::LoadFunction() {
-    const bool moving = IFunction->InheritsFrom(TTeeMovingFunction::StaticClass());
+    const bool moving = EditedFunction()->InheritsFrom(TTeeMovingFunction::StaticClass());
     OfferStyles(moving);
-    if (IFunction->PeriodStyle() == psRange && !moving)
+    if (EditedFunction()->PeriodStyle() == psRange && !moving)
         CBStyle->SetItemIndex(styleRange);
-    else if (Round(IFunction->Period()) != 0)
+    else if (Round(EditedFunction()->Period()) != 0)
         CBStyle->SetItemIndex(styleNumPoints);
     else
         CBStyle->SetItemIndex(styleAll);
-    CBAlign->SetItemIndex(int(IFunction->PeriodAlign()));
+    CBAlign->SetItemIndex(int(EditedFunction()->PeriodAlign()));
     CBStyleChange();
 }
 
@@ -79,7 +79,7 @@ void TTeeFunctionEditor::EnableStyleControls() {
 
 void TTeeFunctionEditor::CBStyleChange() {
     EnableStyleControls();
-    const double period = IFunction ? IFunction->Period() : 0;
+    const double period = EditedFunction() ? EditedFunction()->Period() : 0;
     switch (CBStyle->ItemIndex()) {
         case styleNumPoints:
             ENum->SetText(IntToStr(std::max<int64_t>(0, Round(period))));
@@ -97,7 +97,7 @@ void TTeeFunctionEditor::CBStyleChange() {
 void TTeeFunctionEditor::BChangeClick() {
     TOwnedForm<TAxisIncrement> dialog(new TAxisIncrement(this));
     dialog->SetCaption("Period range");
-    TChartSeries* series = IFunction ? IFunction->ParentSeries() : nullptr;
+    TChartSeries* series = EditedFunction() ? EditedFunction()->ParentSeries() : nullptr;
     auto* source = series ? dynamic_cast<TChartSeries*>(series->DataSource()) : nullptr;
     const bool dateTime = source && source->XValues().DateTime();
     double period = 0;
@@ -108,11 +108,11 @@ void TTeeFunctionEditor::BChangeClick() {
 }
 
 void TTeeFunctionEditor::ApplyFunction() {
-    IFunction->SetPeriodAlign(TFunctionPeriodAlign(std::max(0, CBAlign->ItemIndex())));
-    IFunction->SetPeriodStyle(CBStyle->ItemIndex() == styleRange ? psRange : psNumPoints);
+    EditedFunction()->SetPeriodAlign(TFunctionPeriodAlign(std::max(0, CBAlign->ItemIndex())));
+    EditedFunction()->SetPeriodStyle(CBStyle->ItemIndex() == styleRange ? psRange : psNumPoints);
     double period = 0;
     if (!TryStrToFloat(ENum->Text(), period)) period = 0;
-    IFunction->SetPeriod(period);
+    EditedFunction()->SetPeriod(period);
 }
 
 // --- Average.
@@ -124,13 +124,13 @@ TAverageFuncEditor::TAverageFuncEditor(TComponent* owner) : TTeeFunctionEditor(o
 
 void TAverageFuncEditor::LoadFunction() {
     TTeeFunctionEditor::LoadFunction();
-    if (auto* average = dynamic_cast<TAverageTeeFunction*>(IFunction))
+    if (auto* average = dynamic_cast<TAverageTeeFunction*>(EditedFunction()))
         CBNulls->SetChecked(average->IncludeNulls());
 }
 
 void TAverageFuncEditor::ApplyFunction() {
     TTeeFunctionEditor::ApplyFunction();
-    if (auto* average = dynamic_cast<TAverageTeeFunction*>(IFunction))
+    if (auto* average = dynamic_cast<TAverageTeeFunction*>(EditedFunction()))
         average->SetIncludeNulls(CBNulls->Checked());
 }
 
@@ -151,7 +151,7 @@ TCustomFunctionEditor::TCustomFunctionEditor(TComponent* owner) : TBaseFunctionE
 }
 
 void TCustomFunctionEditor::LoadFunction() {
-    auto* custom = dynamic_cast<TCustomTeeFunction*>(IFunction);
+    auto* custom = dynamic_cast<TCustomTeeFunction*>(EditedFunction());
     if (!custom) return;
     EStart->SetText(FloatToStr(custom->StartX()));
     EStep->SetText(FloatToStr(custom->Period()));
@@ -159,7 +159,7 @@ void TCustomFunctionEditor::LoadFunction() {
 }
 
 void TCustomFunctionEditor::ApplyFunction() {
-    auto* custom = dynamic_cast<TCustomTeeFunction*>(IFunction);
+    auto* custom = dynamic_cast<TCustomTeeFunction*>(EditedFunction());
     if (!custom) return;
     // Converted first, so that a bad text leaves the function as it was.
     const double start = StrToDouble(EStart->Text());
@@ -185,14 +185,14 @@ TSmoothFuncEditor::TSmoothFuncEditor(TComponent* owner) : TBaseFunctionEditor(ow
 }
 
 void TSmoothFuncEditor::LoadFunction() {
-    auto* smoothing = dynamic_cast<TSmoothingFunction*>(IFunction);
+    auto* smoothing = dynamic_cast<TSmoothingFunction*>(EditedFunction());
     if (!smoothing) return;
     CBInterp->SetChecked(smoothing->Interpolate());
     UpDown1->SetPosition(smoothing->Factor());
 }
 
 void TSmoothFuncEditor::ApplyFunction() {
-    auto* smoothing = dynamic_cast<TSmoothingFunction*>(IFunction);
+    auto* smoothing = dynamic_cast<TSmoothingFunction*>(EditedFunction());
     if (!smoothing) return;
     smoothing->SetInterpolate(CBInterp->Checked());
     // The factor as the edit shows it: a number typed there counts, not only the arrows.
