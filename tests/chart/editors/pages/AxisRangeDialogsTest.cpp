@@ -13,7 +13,9 @@
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/panel/Chart.h"
 #include "chart/engine/standard/LineSeries.h"
+#include "chart/export/ChartStream.h"
 #include "platform/rtl/DateTimeFormat.h"
+#include "platform/rtl/Streams.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
@@ -170,6 +172,46 @@ TEST_F(AxisRangeDialogsTest, ADateTimeIncrementIsAStandardStepOrDaysAndATime) {
     EXPECT_EQ(bottom->Increment(), 1.0);
     EXPECT_TRUE(bottom->ExactDateTime());
     EXPECT_EQ(page->LAxisIncre->Caption(), "One Day");
+}
+
+// A chart text may hold limits and an increment that are no number or infinite: the page on a
+// date-time axis shows them as their numbers, opens both dialogs on them, and loads the controls
+// after them, with no message.
+TEST_F(AxisRangeDialogsTest, ADateTimeAxisHoldingNonFiniteLimitsIsShownWithoutAMessage) {
+    line->XValues().SetDateTime(true);
+    TMemoryStream written;
+    WriteChartStream(*chart, written, true, true);
+    std::string text(written.Memory(), size_t(written.Size()));
+    const size_t firstLineEnd = text.find('\n') + 1;
+    text.insert(firstLineEnd,
+                "  BottomAxis.Maximum = INF\n  BottomAxis.Minimum = NAN\n"
+                "  BottomAxis.Increment = INF\n");
+    TMemoryStream read;
+    read.WriteBuffer(text.data(), int64_t(text.size()));
+    read.SetPosition(0);
+    ReadChartStream(*chart, read);
+    TChartAxis* bottom = chart->BottomAxis();
+    ASSERT_TRUE(bottom->IsDateTimeAxis());
+    ASSERT_TRUE(bottom->Automatic());
+    Open(bottom);
+    ClickPage(page->TabTitle);
+    ClickPage(page->TabScales);
+    EXPECT_EQ(Shown(), std::vector<std::string>{});
+    EXPECT_EQ(page->LAxisMax->Caption(), "INF");
+    EXPECT_EQ(page->LAxisMin->Caption(), "NAN");
+    EXPECT_EQ(page->LAxisIncre->Caption(), "INF");
+    EXPECT_TRUE(page->CBAutomatic->Checked());
+    InDialog<TAxisMaxMin>(page->BAxisMax, [](TAxisMaxMin& d) {
+        EXPECT_EQ(d.EMaximum->Text(), "INF");
+        EXPECT_EQ(d.EMinimum->Text(), "");
+    });
+    InDialog<TAxisMaxMin>(page->BAxisMin,
+                          [](TAxisMaxMin& d) { EXPECT_EQ(d.EMaximum->Text(), "NAN"); });
+    InDialog<TAxisIncrement>(page->BIncre, [](TAxisIncrement& d) {
+        EXPECT_EQ(d.RGIncrement->ItemIndex(), 1);
+        EXPECT_EQ(d.ECustom->Text(), "INF");
+    });
+    EXPECT_EQ(Shown(), std::vector<std::string>{});
 }
 
 }  // namespace
