@@ -14,6 +14,7 @@
 #include "chart/export/ChartDataExport.h"
 #include "chart/export/ChartPictureExport.h"
 #include "chart/export/ChartStream.h"
+#include "chart/foundation/EditorHooks.h"
 #include "chart/foundation/FieldLists.h"
 #include "chart/foundation/LibraryTexts.h"
 #include "chart/foundation/TeePanel.h"
@@ -275,7 +276,11 @@ void TTeeExportForm::ShowingChanged() {
 void TTeeExportForm::FormShow() {
     RGText->SetItemIndex(fmtText);
     if (auto* panel = dynamic_cast<TCustomTeePanel*>(TagObject())) FPanel = panel;
-    if (!FPanel) return;
+    // The program's form hook sees the form as it is shown, filled or not.
+    if (!FPanel) {
+        ApplyFormHook(this);
+        return;
+    }
     FUpdating = true;
     UDWidth->SetPosition(FPanel->Width());
     UDHeight->SetPosition(FPanel->Height());
@@ -290,6 +295,7 @@ void TTeeExportForm::FormShow() {
     LBFormatClick();
     EnableButtons();
     FUpdating = false;
+    ApplyFormHook(this);
 }
 
 void TTeeExportForm::PrepareDataTab() {
@@ -314,6 +320,7 @@ void TTeeExportForm::LBFormatClick() {
         options->SetParent(TabOptions);
         options->SetBounds(4, 4, options->Width(), options->Height());
         options->Show();
+        ApplyFormHook(options);
     } else {
         PageOptions->SetActivePage(TabSize);
     }

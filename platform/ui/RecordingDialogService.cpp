@@ -6,11 +6,23 @@ TRecordingDialogService::TRecordingDialogService() : FFormer(SetDialogService(th
 
 TRecordingDialogService::~TRecordingDialogService() { SetDialogService(FFormer); }
 
+namespace {
+
+bool Offers(TMsgDlgButtons buttons, TModalResult answer) {
+    for (TMsgDlgBtn b : {mbYes, mbNo, mbOK, mbCancel, mbAbort, mbRetry, mbIgnore, mbAll})
+        if (buttons.Contains(b) && ModalResultOfButton(b) == answer) return true;
+    return false;
+}
+
+}  // namespace
+
 TModalResult TRecordingDialogService::MessageBox(const std::string& text,
                                                  const std::string& caption, TMsgDlgType type,
                                                  TMsgDlgButtons buttons) {
     Messages.push_back({text, caption, type, buttons, std::nullopt});
-    if (!Answers.empty()) {
+    // An answer is taken by the first message that offers it, as a user can only click a button
+    // the message shows (a report with OK alone leaves the answer to the question after it).
+    if (!Answers.empty() && Offers(buttons, Answers.front())) {
         TModalResult answer = Answers.front();
         Answers.pop_front();
         return answer;

@@ -21,6 +21,8 @@ public:
         if (event->type() == QEvent::KeyPress) {
             const auto* key = static_cast<QKeyEvent*>(event);
             const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+            // A hidden or disabled up-down is not there for the user: its keys go to the edit.
+            if (!FUpDown->Active()) return false;
             if (plain && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
                 FUpDown->Step(key->key() == Qt::Key_Up ? btNext : btPrev);
                 return true;
@@ -114,10 +116,15 @@ void TUpDown::SetPosition(int value) {
     if (changed && OnChange) Fire([this] { OnChange(this); });
 }
 
+bool TUpDown::Active() const { return Visible() && Enabled(); }
+
 void TUpDown::ShowPosition() {
-    // Only a number past the range is replaced; a text that is no number is left as typed.
+    // Only a number past the range is replaced; a text that is no number is left as typed. A
+    // hidden or disabled up-down leaves the edit alone: the edit then holds another quantity
+    // (a form may use one edit for a counted number and for a free one).
     int typed = 0;
-    if (!FAssociate || !TryStrToInt(FAssociate->Text(), typed) || typed == Position()) return;
+    if (!Active() || !FAssociate || !TryStrToInt(FAssociate->Text(), typed) || typed == Position())
+        return;
     FAssociate->SetText(std::to_string(Position()));
 }
 

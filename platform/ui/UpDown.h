@@ -37,6 +37,8 @@ public:
     void Step(TUDBtnType button);
     // A number past the range in the associate becomes the end it was brought to.
     void ShowPosition();
+    // Shown and enabled: only then do its keys step and does it rewrite the associate.
+    bool Active() const;
 
     TNotifyEvent OnChange;
 

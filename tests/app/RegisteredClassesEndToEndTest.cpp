@@ -18,6 +18,7 @@
 // before their start-up.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -277,9 +278,10 @@ bool ChartChanged(TCustomChart& chart, const TPublishedDump& before) {
 }
 
 // In the editor the class names, a check box clicked with the mouse (or, in a form without one
-// that acts, a combo box moved by the Down key, else an up-down's upper arrow clicked, else a
-// digit typed into an edit, else a letter into a memo) changes the edited object; the form opened
-// again shows the changed value. Classes without an editor of their own are edited through the
+// that acts, the next item of a combo box taken with the Down key, else an up-down's upper arrow
+// clicked, else a digit typed into an edit that is then left with Tab, else a letter into a memo)
+// changes the edited object; the form opened again shows the changed value. The user clicks into
+// a control before typing into it. Classes without an editor of their own are edited through the
 // chart editor's common pages only (the Bezier series' page is being added; the cross points
 // function and the full-screen tool have no settings of their own to edit).
 void ExpectEditorFollowsTheUser(TGalleryRoundTrip& trip, TObject* edited, const std::string& name,
@@ -309,7 +311,11 @@ void ExpectEditorFollowsTheUser(TGalleryRoundTrip& trip, TObject* edited, const 
     }
     if (boxAt < 0)
         for (auto [place, combo] : UsableControls<TComboBox>(form)) {
+            // A click opens a list's drop-down, where Down and Enter take the next item; into
+            // a combo one may type in, it only gives the focus.
+            TUserInput().Click(combo, QPoint(6, combo->Widget()->height() / 2));
             TUserInput::Key(combo, Qt::Key_Down);
+            if (QApplication::activePopupWidget()) TUserInput::Enter(combo);
             if (changed()) {
                 comboAt = place;
                 index = combo->ItemIndex();
@@ -329,7 +335,10 @@ void ExpectEditorFollowsTheUser(TGalleryRoundTrip& trip, TObject* edited, const 
     std::string typed;
     if (boxAt < 0 && comboAt < 0 && arrowsAt < 0)
         for (auto [place, edit] : UsableControls<TEdit>(form)) {
+            TUserInput().Click(edit,
+                               QPoint(edit->Widget()->width() - 4, edit->Widget()->height() / 2));
             TUserInput::Key(edit, Qt::Key_7, "7");
+            TUserInput::Tab(edit);
             if (changed()) {
                 editAt = place;
                 typed = edit->Text();
@@ -340,6 +349,7 @@ void ExpectEditorFollowsTheUser(TGalleryRoundTrip& trip, TObject* edited, const 
     std::string memoText;
     if (boxAt < 0 && comboAt < 0 && arrowsAt < 0 && editAt < 0)
         for (auto [place, memo] : UsableControls<TMemo>(form)) {
+            TUserInput().Click(memo, QPoint(8, 8));
             TUserInput::Key(memo, Qt::Key_K, "k");
             if (changed()) {
                 memoAt = place;

@@ -63,8 +63,10 @@ TComponent* MakeReferenced(TGalleryRoundTrip& trip, TClass cls) {
     return nullptr;
 }
 
-// A click as the window system delivers it, at a point of the chart (its middle by default).
+// A click as the window system delivers it, at a point of the chart (its middle by default), in
+// its window shown.
 void ClickChart(TCustomChart& chart, QPoint at = {ChartCheckWidth / 2, ChartCheckHeight / 2}) {
+    if (TForm* form = chart.ParentForm()) form->Show();
     TUserInput mouse;
     mouse.Move(&chart, at - QPoint(5, 5));
     mouse.Press(&chart, at);
@@ -150,6 +152,7 @@ const TLifetimeScenario LifetimeScenarios[] = {
          TAnnotationTool* note = AddAnnotation(trip);
          ChartPixels(*trip.Chart, "selector and annotation");
          const TRect box = note->ShapeBounds();
+         trip.Window.Show();
          TUserInput().Click(trip.Chart,
                             QPoint((box.Left + box.Right) / 2, (box.Top + box.Bottom) / 2));
          EXPECT_EQ(selector->SelectedAnnotation(), note) << "a click on the annotation selects it";

@@ -206,6 +206,8 @@ void TFMainDB::BuildDatasetsPanel() {
     dbnDatasets->SetAnchors({akLeft, akRight, akBottom});
     dbnDatasets->SetVisibleButtons(
         {nbFirst, nbPrior, nbNext, nbLast, nbInsert, nbDelete, nbEdit, nbPost, nbCancel});
+    // What the user types after + names the new dataset.
+    FocusGridOnInsert(*dbnDatasets, *dbgDatasets);
     sbDatasets = MakeControl<TStatusBar>(pDatasets);
     sbDatasets->SetSimplePanel(true);
     sbDatasets->SetBounds(4, 356, 312, 20);

@@ -86,7 +86,7 @@ TEST_F(PrintPreviewDialogTest, ShowingHooksTheFormAndFocusesThePreview) {
     FormHook = [&](TForm* form, void*, int) { hooked += form == &Dialog; };
     EXPECT_TRUE(Dialog.KeyPreview());
     Dialog.Show();
-    QApplication::setActiveWindow(Dialog.Widget());
+    TUserInput::Activate(Dialog.Widget());
     EXPECT_GE(hooked, 1);
     // The focus comes once the window is on the screen: events are let through until then.
     for (int i = 0; i < 500 && !Dialog.TeePreviewPanel1->Focused(); ++i)

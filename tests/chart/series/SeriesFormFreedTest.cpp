@@ -76,7 +76,7 @@ void DriveEveryControl(TForm& form) {
     form.Widget()->grab();
     for (QWidget* w : ReachableWidgets(form))
         QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-    form.Widget()->activateWindow();
+    TUserInput::Activate(form.Widget());
     form.Widget()->setFocus();
     for (int i = 0; i < 40; ++i) {
         QWidget* focus = QApplication::focusWidget();

@@ -16,9 +16,7 @@
 class TFormKeys {
 public:
     // window: the top window the form is shown in, made the active one.
-    explicit TFormKeys(TWinControl* window) : FWindow(window) {
-        QApplication::setActiveWindow(window->Widget());
-    }
+    explicit TFormKeys(TWinControl* window) : FWindow(window) { TUserInput::Activate(window); }
     void Page(TTabSheet* sheet) const {
         TPageControl* pages = sheet->PageControl();
         QTabBar* bar = pages->Widget()->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly);

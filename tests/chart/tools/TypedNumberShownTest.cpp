@@ -31,7 +31,7 @@ struct TypedForm {
 TEditorForm* ShowActive(TEditorForm* form, TComponent* object) {
     form->SetTagObject(object);
     form->Show();
-    QApplication::setActiveWindow(form->Widget());
+    TUserInput::Activate(form->Widget());
     return form;
 }
 

@@ -214,7 +214,7 @@ TEST_F(WorksheetSourceEditorTest, AWorkbookAtAnFtpAddressIsListedAndLoaded) {
     ASSERT_TRUE(server.Started()) << server.Problem();
     TRecordingDialogService dialogs;  // what the handlers report
     Window.Show();
-    QApplication::setActiveWindow(Window.Widget());  // the focus moves inside it only when active
+    TUserInput::Activate(Window.Widget());  // the focus moves inside it only when active
 
     for (const char* name : {"chart.xlsx", "chart.xls"}) {
         SCOPED_TRACE(name);

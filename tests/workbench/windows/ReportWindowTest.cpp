@@ -73,6 +73,11 @@ struct ReportWindowTest : ::testing::Test {
             ran = true;
             timer.stop();
             inside(*report);
+            // A failed assertion leaves `inside` early: the modal window must still end.
+            if (report->Visible() && report->ModalResult() == mrNone) {
+                ADD_FAILURE() << "the report window was left open";
+                report->Close();
+            }
         });
         timer.start(0);
         f.Click(browser->btnCreateReport);
@@ -109,12 +114,15 @@ TEST_F(ReportWindowTest, OpensFromTheBrowserEditsAndSaves) {
 
         // Read-only at first: typing changes nothing.
         EXPECT_TRUE(r.Memo1->ReadOnly());
+        f.Click(r.Memo1);
         f.Key(r.Memo1, Qt::Key_Home, {}, Qt::ControlModifier);
         f.Type(r.Memo1, "Edited ");
         EXPECT_EQ(r.Memo1->Lines()->Get(0), expected[0]);
         // Unchecked, the memo takes the user's edits, and the saved file has them.
         f.Click(r.cbReadOnly, QPoint(6, r.cbReadOnly->Height() / 2));
         EXPECT_FALSE(r.Memo1->ReadOnly());
+        f.Click(r.Memo1);
+        f.Key(r.Memo1, Qt::Key_Home, {}, Qt::ControlModifier);
         f.Type(r.Memo1, "Edited ");
         ASSERT_EQ(r.Memo1->Lines()->Get(0), "Edited " + expected[0]);
 

@@ -55,6 +55,7 @@ struct ResultsWindowTest : ::testing::Test {
             s.Post();
         }
         r.First();
+        Db().cdsSEERT.First();  // as a stored run is shown: from its first row
     }
     std::string Panel(int i) const { return w->StatusBar1->Panels()->Items(i)->Text(); }
     std::vector<std::pair<std::string, bool>> ParamColumns() const {

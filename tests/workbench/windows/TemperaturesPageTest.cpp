@@ -32,7 +32,7 @@ struct TTemperaturesFixture : TMainWindowFixture {
     TTemperaturesFixture() {
         Start();
         InsertDataset("Cylinder");
-        window->PageControl1->SetActivePage(window->tsTemperature);
+        TUserInput::ClickTab(window->tsTemperature);
         ReplaceGeneratrix(Db(), {{0, 1}, {{2, 1}, {2, 0}}});
         dialogs.Messages.clear();
     }
@@ -135,7 +135,8 @@ TEST(NewTemperaturePointDialog, NoPointPastTheLimit) {
         d.sbXi->SetPosition(90000);
         f.Click(d.btnAppend);
     }
-    f.T().SetRecNo(50);
+    f.ClickCell(f.window->dbgT, 49, 0);
+    ASSERT_EQ(f.T().RecNo(), 50);
     f.Click(f.window->btnSplit);
     // Nor a point typed into the grid after its navigator's +: the row stays to be cancelled.
     f.ClickNavigator(f.window->dbnT, nbInsert);

@@ -2,6 +2,9 @@
 // and dataset text files through the file dialogs.
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/ui/BitBtn.h"
 #include "platform/ui/Button.h"
@@ -36,7 +39,7 @@ TEST(RegularWavelengthsDialog, AppendsTheSetAndStaysOpenOnEveryMessage) {
     EXPECT_FALSE(d.UpDown1->Visible());
     EXPECT_EQ(d.edSpecify->EditLabel()->Caption(), "Step in \u00B5m: ");
     // The step is what the user types first: it has the focus once the dialog is active.
-    QApplication::setActiveWindow(d.Widget());
+    TUserInput::Activate(d.Widget());
     EXPECT_TRUE(d.edSpecify->Focused());
 
     f.Type(d.edLeft, "1");
@@ -72,6 +75,52 @@ TEST(RegularWavelengthsDialog, AppendsTheSetAndStaysOpenOnEveryMessage) {
     EXPECT_EQ(f.Db().cdsMain.State(), dsBrowse);
 }
 
+// A step typed as a whole number is the step: the number box's up-down (2..201), hidden in step
+// mode, leaves the edit's text alone when the edit is left, by Tab or by the click on Append.
+TEST(RegularWavelengthsDialog, AWholeNumberStepIsTheStepUsed) {
+    struct TCase {
+        const char *Min, *Max, *Step;
+        bool LeaveByTab;
+        std::vector<double> Expected;
+    };
+    const TCase cases[] = {
+        {"1", "10", "1", false, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+        {"1", "1000", "250", true, {1, 251, 501, 751}},
+        {"5", "6", "1", true, {5, 6}},
+    };
+    for (const TCase& c : cases) {
+        TMainWindowFixture f;
+        f.Start();
+        f.InsertDataset("Cone");
+        f.dialogs.Messages.clear();
+        TFRegularW d(nullptr, f.Db());
+        d.Show();
+        f.Retype(d.edLeft, c.Min);
+        f.Retype(d.edRight, c.Max);
+        f.Retype(d.edSpecify, c.Step);
+        if (c.LeaveByTab) f.Tab(d.edSpecify);
+        f.Click(d.btnAppendW);
+        EXPECT_EQ(f.Messages(), std::vector<std::string>{}) << c.Step;
+        EXPECT_EQ(d.edSpecify->Text(), c.Step);
+        EXPECT_EQ(WavelengthsOfDataset(f.Db()), c.Expected)
+            << c.Min << ".." << c.Max << " by " << c.Step;
+    }
+}
+
+// In number mode the up-down's range holds: a count past it becomes its end when left.
+TEST(RegularWavelengthsDialog, ACountPastTheRangeBecomesItsEnd) {
+    TMainWindowFixture f;
+    f.Start();
+    TFRegularW d(nullptr, f.Db());
+    d.Show();
+    f.ClickRadio(d.rgSpecify, 0);
+    for (auto [typed, shown] : {std::pair{"1", "2"}, {"500", "201"}, {"7", "7"}}) {
+        f.Retype(d.edSpecify, typed);
+        f.Tab(d.edSpecify);
+        EXPECT_EQ(d.edSpecify->Text(), shown) << typed;
+    }
+}
+
 // The label of the number or step field keeps clear of the field whatever its caption: a click
 // on the field's left half reaches the field, and what is typed there is shown.
 TEST(RegularWavelengthsDialog, TheSpecifyLabelStaysLeftOfItsField) {
@@ -104,7 +153,7 @@ TEST(WavelengthsPage, FilesAndClear) {
         std::ofstream out(file, std::ios::binary);
         out << WavelengthFileBytes({0.5, 10, 3});
     }
-    w.PageControl1->SetActivePage(w.tsW);
+    TUserInput::ClickTab(w.tsW);
     f.dialogs.FileAnswers.push_back({file});
     f.Click(w.btnLoadW);
     ASSERT_EQ(f.dialogs.FileRequests.size(), 1u);

@@ -23,16 +23,17 @@ TEST(WholeProgram, ADatasetMadeThroughTheWindowsSurvivesARestart) {
     f.InsertDataset("Cylinder");
 
     // Profile: the start node in its edits, two nodes typed into the grid.
-    w.PageControl1->SetActivePage(w.tsCavity);
+    TUserInput::ClickTab(w.tsCavity);
     f.Retype(w.DBEdit4, "1");
     f.Key(w.DBEdit4, Qt::Key_Return);
+    f.Click(w.dbgCavity);
     f.Key(w.dbgCavity, Qt::Key_Insert);
-    w.dbgCavity->SetSelectedIndex(0);
+    f.ClickCell(w.dbgCavity, w.dbgCavity->CurrentRow(), 0);
     for (const char* cell : {"2", "1", "0.9", "1"}) {
         f.Type(w.dbgCavity, cell);
         f.Key(w.dbgCavity, Qt::Key_Tab);
     }
-    w.dbgCavity->SetSelectedIndex(0);
+    f.ClickCell(w.dbgCavity, w.dbgCavity->CurrentRow(), 0);
     for (const char* cell : {"2", "0", "0.8"}) {
         f.Type(w.dbgCavity, cell);
         f.Key(w.dbgCavity, Qt::Key_Tab);
@@ -42,7 +43,7 @@ TEST(WholeProgram, ADatasetMadeThroughTheWindowsSurvivesARestart) {
     ASSERT_EQ(f.Db().cdsCavity.RecordCount(), 2);
 
     // Temperatures at the nodes, and the reference temperature.
-    w.PageControl1->SetActivePage(w.tsTemperature);
+    TUserInput::ClickTab(w.tsTemperature);
     f.Click(w.btnAddNodes);
     ASSERT_EQ(f.Db().cdsTemperatures.RecordCount(), 3) << testing::PrintToString(f.Messages());
     f.Retype(w.DBEdit1, "1000");
@@ -52,10 +53,12 @@ TEST(WholeProgram, ADatasetMadeThroughTheWindowsSurvivesARestart) {
     {
         TFRegularW d(nullptr, f.Db());
         d.Show();
-        f.Type(d.edLeft, "1");
-        f.Type(d.edRight, "3");
-        f.Type(d.edSpecify, "1");
+        // A whole-number step, each edit left by a click into the next, as a user types it.
+        f.Retype(d.edLeft, "1");
+        f.Retype(d.edRight, "10");
+        f.Retype(d.edSpecify, "1");
         f.Click(d.btnAppendW);
+        EXPECT_EQ(d.edSpecify->Text(), "1");
     }
     {
         TFRegularVC d(nullptr, f.Db(), 0);
@@ -80,7 +83,7 @@ TEST(WholeProgram, ADatasetMadeThroughTheWindowsSurvivesARestart) {
     ASSERT_EQ(g.Nodes.size(), 2u);
     EXPECT_EQ(g.Nodes[1].Z, 2);
     EXPECT_EQ(db.cdsTemperatures.RecordCount(), 3);
-    EXPECT_EQ(WavelengthsOfDataset(db), (std::vector<double>{1, 2, 3}));
+    EXPECT_EQ(WavelengthsOfDataset(db), (std::vector<double>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
     EXPECT_EQ(db.cdsVC0.RecordCount(), 2);
     EXPECT_TRUE(again.PageControl1->Visible());
     EXPECT_EQ(again.sbDatasets->SimpleText(), "Record 1 of 1");

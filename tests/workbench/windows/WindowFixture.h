@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 #include <string>
 #include <vector>
 
@@ -58,7 +59,10 @@ struct TMainWindowFixture {
     TFMainDB& Start() {
         StartChartUnits();
         window = new TFMainDB(nullptr, dir.Str());
-        if (!window->StartRefused()) window->Show();
+        if (!window->StartRefused()) {
+            window->Show();
+            TUserInput::Activate(window);
+        }
         return *window;
     }
     void Stop() {
@@ -86,26 +90,37 @@ struct TMainWindowFixture {
         QRadioButton* b = group->Widget()->findChildren<QRadioButton*>()[index];
         TUserInput().Click(group, b->mapTo(group->Widget(), QPoint(6, b->height() / 2)));
     }
+    // A key to what has the focus in the control's window (which must be the active one).
     static void Key(TControl* control, int qtKey, const QString& text = {},
                     Qt::KeyboardModifiers mods = Qt::NoModifier) {
-        QKeyEvent press(QEvent::KeyPress, qtKey, mods, text);
-        QCoreApplication::sendEvent(control->Widget(), &press);
+        TUserInput::Key(control, qtKey, text, mods);
     }
-    // UTF-8 text, one key a character.
+    // UTF-8 text, one key a character, to the control, which has the focus or takes it by a
+    // click (a grid's current cell is chosen by ClickCell first).
     static void Type(TControl* control, const std::string& text) {
-        for (QChar c : QString::fromStdString(text)) Key(control, 0, QString(c));
+        if (!TUserInput::FocusIn(control)) Click(control);
+        EXPECT_TRUE(TUserInput::FocusIn(control)) << "typing into a control without the focus";
+        TUserInput::Keys(control, text);
     }
-    // Selects the whole text of an edit and types over it.
-    static void Retype(TControl* edit, const std::string& text) {
-        Key(edit, Qt::Key_A, {}, Qt::ControlModifier);
-        Key(edit, Qt::Key_Delete);
-        Type(edit, text);
+    // Selects the whole text of an edit and types over it (the edit is not left).
+    static void Retype(TControl* edit, const std::string& text) { TUserInput::Type(edit, text); }
+    // Tab, as the user leaves an edit.
+    static void Tab(TControl* control) { TUserInput::Tab(control); }
+    // A click on a grid's cell (row among the rows shown, column among the visible columns).
+    static void ClickCell(TDBGrid* grid, int row, int column) {
+        auto* view = static_cast<QTableView*>(grid->Widget());
+        const QModelIndex index = view->model()->index(row, column);
+        view->scrollTo(index);  // as the user scrolls the row into view first
+        const QRect cell = view->visualRect(index);
+        ASSERT_TRUE(cell.isValid()) << "no cell " << row << ", " << column;
+        const QPoint at = view->viewport()->mapTo(view, cell.center());
+        TUserInput().Click(grid, at);
     }
     // A new dataset row inserted through the navigator, with `name` typed into its name cell.
     void TypeNewDataset(const std::string& name) {
         ClickNavigator(window->dbnDatasets, nbInsert);
-        window->dbgDatasets->SetSelectedIndex(0);
-        Type(window->dbgDatasets, name);
+        // The + leaves the focus in the new row's name cell, so the name is simply typed.
+        TUserInput::Keys(window, name);
     }
     // A named dataset, inserted and posted through the navigator and the grid.
     void InsertDataset(const std::string& name) {

@@ -187,7 +187,7 @@ TEST_F(BackImageEditorTest, APositionTypedPastItsRangeStoresTheEnd) {
     image.SetMode(pbmCustom);
     TBackImageEditor* editor = CreateBackImageEditorPage(sheet);
     editor->LoadImageSettings(&image);
-    QApplication::setActiveWindow(window.Widget());
+    TUserInput::Activate(window.Widget());
     TUserInput::Type(editor->ELeft, "150");
     TUserInput::Key(editor->ELeft, Qt::Key_Tab);
     TUserInput::Type(editor->ETop, "-3");

@@ -159,13 +159,13 @@ TEST_F(FormatEditorTest, TheFocusStartsOnThePatternsComboAndLabelsFocusTheirEdit
                  {"00e-0", &TFormatEditor::CBCustom}};
     for (const auto& c : cases) {
         Run(c.pattern, true, [&](TFormatEditor& d) {
-            QApplication::setActiveWindow(d.Widget());
+            TUserInput::Activate(d.Widget());
             EXPECT_TRUE(QTest::qWaitFor([&] { return (d.*c.combo)->Focused(); })) << c.pattern;
             Click(d.Button1);
         });
     }
     Run("0.00", true, [&](TFormatEditor& d) {
-        QApplication::setActiveWindow(d.Widget());
+        TUserInput::Activate(d.Widget());
         QTest::keyClick(d.Widget()->windowHandle(), Qt::Key_E, Qt::AltModifier);
         EXPECT_TRUE(d.Edit1->Focused());
         QTest::keyClick(d.Widget()->windowHandle(), Qt::Key_F, Qt::AltModifier);

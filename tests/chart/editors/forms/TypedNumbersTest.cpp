@@ -45,7 +45,7 @@ struct TypedNumbersTest : ChartPageFixture<> {
 
     TypedNumbersTest() : ChartPageFixture(900) {
         window.Show();
-        QApplication::setActiveWindow(window.Widget());
+        TUserInput::Activate(window.Widget());
     }
 };
 

@@ -360,7 +360,7 @@ TEST(GalleryPanel, TheVariantsPopUpAnswersTheKeysAndFollowsSmooth) {
         auto plain = plainVariant->RenderToBitmap();
         plainVariant->SmoothDraw = true;
         smoothedPixels = DifferentPixels(*smoothed, *plain);
-        QApplication::setActiveWindow(popup.Widget());  // as the window system does
+        TUserInput::Activate(popup.Widget());  // as the window system does
         for (int key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Return})
             TUserInput::Key(&popup, key, key == Qt::Key_Return ? QString("\r") : QString());
         CloseIfOpen(popup);
@@ -544,7 +544,7 @@ TEST(SeriesGallery, TheAlternateGalleryMovesThroughTheVariantsWithTheArrowKeys) 
         g.ChartListBox1Click();
         TChartList& charts = g.ChartGalleryPanel1->Charts();
         ASSERT_GT(charts.Count(), 1);
-        QApplication::setActiveWindow(g.Widget());
+        TUserInput::Activate(g.Widget());
         g.ChartListBox1->SetFocus();
         EXPECT_EQ(charts.IndexOf(g.ChartGalleryPanel1->SelectedChart()), 0);
         TUserInput::Key(&g, Qt::Key_Right);

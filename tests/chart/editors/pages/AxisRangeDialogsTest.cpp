@@ -58,7 +58,7 @@ struct AxisRangeDialogsTest : ChartPageFixture<> {
     }
     // The keys of text, one by one, into the control that has the focus in dialog.
     static void TypeKeys(TForm& dialog, const std::string& text) {
-        QApplication::setActiveWindow(dialog.Widget());
+        TUserInput::Activate(dialog.Widget());
         for (char ch : text) QTest::keyClick(dialog.Widget()->windowHandle(), ch);
     }
     std::vector<std::string> Shown() const {

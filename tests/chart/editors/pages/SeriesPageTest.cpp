@@ -540,7 +540,7 @@ TEST_F(SeriesPageTest, TheRandomPanelTakesTheSampleCount) {
 // The same panels driven only with keys: typed counts, Space on the buttons and the box, the
 // arrow keys in the lists.
 TEST_F(SeriesPageTest, TheDataSourceTabAnswersTheKeys) {
-    QApplication::setActiveWindow(window.Widget());
+    TUserInput::Activate(window.Widget());
     page->SelectSeries(points);
     page->ShowTab(stDataSource);
     ASSERT_EQ(page->CBDataSourcestyle->ItemIndex(), int(sdsRandom));

@@ -350,7 +350,7 @@ TEST_F(ToolsPageTest, TheUsersClicksAndKeysDriveThePageAndTheGallery) {
     TLineTool* lines = AddTool<TLineTool>("ChartTool2");
     AddTool<TNoteTool>("ChartTool3");
     ShowPage();
-    QApplication::setActiveWindow(window.Widget());
+    TUserInput::Activate(window.Widget());
     auto row = [&](TListBox* list, int i) {
         auto* view = static_cast<QListWidget*>(list->Widget());
         const QRect r = view->visualItemRect(view->item(i));

@@ -189,7 +189,7 @@ TEST_F(PageTest, EveryWallTabStoresTheEndOfTheRangeTypedPast) {
         const char* text;
         int expected;
     } typed[] = {{"150", 100}, {"-7", 0}};
-    QApplication::setActiveWindow(window.Widget());  // a window that gets focus changes
+    TUserInput::Activate(window.Widget());  // a window that gets focus changes
     for (const auto& t : typed) {
         TFormTeeWall* page = WallPage();
         for (int tab = 0; tab < 4; ++tab) {

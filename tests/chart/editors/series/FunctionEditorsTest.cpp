@@ -201,7 +201,7 @@ TEST_F(FunctionEditorsTest, EveryOptionsFormLoadsWithoutWriting) {
         TTeeFuncEditor* page = Open(result);
         ASSERT_NE(page->OptionsEditor(), nullptr);
         EXPECT_EQ(page->OptionsEditor()->ClassName(), c.editorClass);
-        EXPECT_EQ(page->OptionsEditor()->IFunction, f);
+        EXPECT_EQ(page->OptionsEditor()->EditedFunction(), f);
         EXPECT_EQ(Bytes(), before);
         TObject::Free(page);
         result->SetFunction(nullptr);
@@ -500,7 +500,7 @@ TEST_F(FunctionEditorsTest, ANewFunctionAppliedUntouchedKeepsItsKindsSettings) {
     for (const auto& c : cases) {
         result->SetFunction(nullptr);
         TTeeFuncEditor* page = Open(result);
-        QApplication::setActiveWindow(window.Widget());
+        TUserInput::Activate(window.Widget());
         page->CBSources->SetFocus();
         // The sorted choices start on "Copy"; the arrow keys walk to the kind.
         const int target = page->CBSources->Items()->IndexOf(c.kind);

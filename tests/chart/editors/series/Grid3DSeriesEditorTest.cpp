@@ -189,7 +189,7 @@ TEST_F(Grid3DSeriesEditorTest, ThePaletteGridEditsOnlyItsColours) {
     while (valueCol == e.ChartGrid1->ColorsColumn()) ++valueCol;
     Visit(e.PageControl1, e.TabPalette);
     e.PageControl2->SetActivePage(e.TabColors);
-    QApplication::setActiveWindow(window.Widget());
+    TUserInput::Activate(window.Widget());
     e.ChartGrid1->SetFocus();
     e.ChartGrid1->SetCol(valueCol);
     e.ChartGrid1->SetRow(e.ChartGrid1->FirstDataRow());
@@ -224,7 +224,7 @@ TEST_F(Grid3DSeriesEditorTest, TypedPaletteStepsStayWithinTheBoxsRange) {
 TEST_F(Grid3DSeriesEditorTest, TypedGridSizesStayWithinTheBoxesRange) {
     surface->OnGetYValue = [](TChartSeries&, int x, int z) { return double(x + z); };
     TGrid3DSeriesEditor& e = Open(surface);
-    QApplication::setActiveWindow(window.Widget());  // the edit is left with Tab
+    TUserInput::Activate(window.Widget());  // the edit is left with Tab
     const struct {
         const char* typed;
         int columns;
