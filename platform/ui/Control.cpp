@@ -639,8 +639,8 @@ void TControl::ShowHintAt(const std::string& hint, TPoint pos) {
     }
     // The application's hint window shows it (the toolkit's tooltip by default).
     const QPoint origin = FWidget->mapToGlobal(QPoint(0, 0));
-    const TRect client = Rect(origin.x(), origin.y(), origin.x() + FWidget->width(),
-                              origin.y() + FWidget->height());
+    const TRect client =
+        Rect(origin.x(), origin.y(), origin.x() + FWidget->width(), origin.y() + FWidget->height());
     Application->ActivateHint(this, ShortHint(hint).toStdString(), pos, client);
 }
 

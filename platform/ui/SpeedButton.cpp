@@ -81,10 +81,7 @@ void TSpeedButton::Paint() {
     TCanvas& canvas = *Canvas();
     canvas.Font()->Assign(Font());
     TButtonLook look = GlyphLook(Caption());
-    look.State = !Enabled()              ? bsDisabled
-                 : HeldDown()            ? bsDown
-                 : FDown                 ? bsExclusive
-                                         : bsUp;
+    look.State = !Enabled() ? bsDisabled : HeldDown() ? bsDown : FDown ? bsExclusive : bsUp;
     look.Flat = FFlat;
     look.Hot = FHot;
     DrawButton(canvas, Rect(0, 0, Width(), Height()), look);

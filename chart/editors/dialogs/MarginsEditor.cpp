@@ -34,8 +34,8 @@ TMarginsEditor::TMarginsEditor(TComponent* owner) : TEditorForm(owner) {
         *this, RGUnits, margins, [](const TMargins& m) { return ItemOfUnits(m.Units()); },
         [](TMargins& m, int item) { m.SetUnits(UnitsOfItem(item)); });
     const char* captions[4] = {"&Left:", "&Top:", "&Right:", "&Bottom:"};
-    int (TMargins::*const get[4])() const = {&TMargins::Left, &TMargins::Top, &TMargins::Right,
-                                             &TMargins::Bottom};
+    int (TMargins::*const get[4])()
+        const = {&TMargins::Left, &TMargins::Top, &TMargins::Right, &TMargins::Bottom};
     void (TMargins::*const set[4])(int) = {&TMargins::SetLeft, &TMargins::SetTop,
                                            &TMargins::SetRight, &TMargins::SetBottom};
     TUpDownEdit edits[4];

@@ -10,8 +10,8 @@
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/ui/BitBtn.h"
-#include "platform/ui/CheckBox.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CheckBox.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBGridColumns.h"
 #include "platform/ui/DBMemo.h"
@@ -237,8 +237,8 @@ TEST(CavityPage, PostingTheDatasetRowKeepsTheUsersGeneratrixRow) {
         QApplication::setActiveWindow(w.Widget());
         f.Click(w.cbHighlight, QPoint(6, w.cbHighlight->Height() / 2));
         auto* view = static_cast<QTableView*>(w.dbgCavity->Widget());
-        f.Click(w.dbgCavity,
-                view->viewport()->mapTo(view, view->visualRect(view->model()->index(2, 0)).center()));
+        f.Click(w.dbgCavity, view->viewport()->mapTo(
+                                 view, view->visualRect(view->model()->index(2, 0)).center()));
         ASSERT_EQ(w.sbCavity->SimpleText(), "Record 3 of 4");
         ASSERT_EQ(PlotColorAt(*w.chCavity, 2.5, 1), clRed);
         c.act(f);
