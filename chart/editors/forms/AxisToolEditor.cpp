@@ -37,16 +37,22 @@ TAxisToolEditor::TAxisToolEditor(TComponent* owner) : TEditorForm(owner) {
     DoCreate();
 }
 
-TAxisToolEditor::~TAxisToolEditor() = default;
+TAxisToolEditor::~TAxisToolEditor() { SetTool(nullptr); }
 
-TTeeCustomToolAxis* TAxisToolEditor::Tool() const { return EditedAs<TTeeCustomToolAxis>(); }
+void TAxisToolEditor::SetTool(TTeeCustomToolAxis* tool) {
+    if (tool == FTool) return;
+    if (FTool) RemoveFreeNotification(FTool);
+    FTool = tool;
+    if (FTool) FreeNotification(FTool);
+}
 
 void TAxisToolEditor::Notification(TComponent* component, TOperation operation) {
-    // The base lets go of the freed tool and of every part its buttons edited; the chooser then
-    // lists for no one.
-    const bool toolFreed = operation == opRemove && component && component == Tool();
     TEditorForm::Notification(component, operation);
-    if (toolFreed) CBAxis->SetEnabled(false);
+    if (operation != opRemove || component != FTool) return;
+    FTool = nullptr;
+    // The tool's parts went with it: every button that edited one, wherever it sits, lets go.
+    CBAxis->SetEnabled(false);
+    LetGoOfEdited(component);
 }
 
 int TAxisToolEditor::ItemOfAxis(TCustomAxisPanel& chart, const TChartAxis* axis) const {
@@ -62,29 +68,28 @@ TChartAxis* TAxisToolEditor::AxisOfItem(TCustomAxisPanel& chart, int item) const
 }
 
 void TAxisToolEditor::CBAxisChange() {
-    TTeeCustomToolAxis* tool = Tool();
-    if (!tool || !tool->ParentChart()) return;
-    tool->SetAxis(AxisOfItem(*tool->ParentChart(), CBAxis->ItemIndex()));
+    if (!FTool || !FTool->ParentChart()) return;
+    FTool->SetAxis(AxisOfItem(*FTool->ParentChart(), CBAxis->ItemIndex()));
 }
 
 void TAxisToolEditor::DoShow() {
-    TTeeCustomToolAxis* tool = Tool();
-    if (!tool) {
+    if (auto* tool = dynamic_cast<TTeeCustomToolAxis*>(TagObject())) SetTool(tool);
+    if (!FTool) {
         BPen->SetEnabled(false);
         CBAxis->SetEnabled(false);
     } else {
-        TCustomAxisPanel* chart = tool->ParentChart();
+        TCustomAxisPanel* chart = FTool->ParentChart();
         CBAxis->Items()->Clear();
         if (chart) AddAxisNames(*chart, *CBAxis->Items(), ListDepthAxes);
-        auto* pen = dynamic_cast<TPen*>(IsPublishedProp(tool, "Pen") ? GetObjectProp(tool, "Pen")
-                                                                     : nullptr);
+        auto* pen = dynamic_cast<TPen*>(IsPublishedProp(FTool, "Pen") ? GetObjectProp(FTool, "Pen")
+                                                                      : nullptr);
         BPen->SetEnabled(true);
         BPen->LinkPen(pen);
         CBAxis->SetEnabled(chart != nullptr);
-        if (chart) CBAxis->SetItemIndex(ItemOfAxis(*chart, tool->Axis()));
+        if (chart) CBAxis->SetItemIndex(ItemOfAxis(*chart, FTool->Axis()));
         // A tool on no axis (a new one) is put on the first listed, the left axis. A tool on an
         // axis this editor does not list keeps it: showing the editor does not move the tool.
-        if (!tool->Axis() && CBAxis->Items()->Count() > 0) {
+        if (!FTool->Axis() && CBAxis->Items()->Count() > 0) {
             CBAxis->SetItemIndex(0);
             CBAxisChange();
         }

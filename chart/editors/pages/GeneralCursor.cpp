@@ -36,9 +36,7 @@ void TFormTeeGeneral::BuildCursor() {
 }
 
 void TFormTeeGeneral::LoadCursorList() {
-    TCustomChart* chart = Chart();
-    if (!chart) return;
-    FillCursorCombo(*CBCursor, chart->Cursor());
+    FillCursorCombo(*CBCursor, FChart->Cursor());
     // The names in alphabetical order, the chart's still selected.
     const int chosen = CBCursor->ItemIndex();
     const std::string name = chosen >= 0 ? CBCursor->Items()->Strings(chosen) : std::string();
@@ -47,16 +45,15 @@ void TFormTeeGeneral::LoadCursorList() {
     names.Sort();
     CBCursor->Items()->Assign(names);
     CBCursor->SetItemIndex(name.empty() ? -1 : CBCursor->Items()->IndexOf(name));
-    CursorToPicture(chart->Cursor(), *ImageCursor->Picture());
+    CursorToPicture(FChart->Cursor(), *ImageCursor->Picture());
 }
 
 void TFormTeeGeneral::CursorChosen() {
-    TCustomChart* chart = Chart();
-    if (Loading() || !chart || CBCursor->ItemIndex() < 0) return;
-    const TCursor cursor = NameToCursor(chart->Cursor(), CBCursor->Text());
-    chart->SetCursor(cursor);
+    if (Loading() || CBCursor->ItemIndex() < 0) return;
+    const TCursor cursor = NameToCursor(FChart->Cursor(), CBCursor->Text());
+    FChart->SetCursor(cursor);
     // The chart returns to it when the mouse leaves a series.
-    chart->SetSavedCursor(cursor);
+    FChart->SetSavedCursor(cursor);
     CursorToPicture(cursor, *ImageCursor->Picture());
 }
 
@@ -68,10 +65,7 @@ void TFormTeeGeneral::LoadCursorFile() {
     TCursor slot = FirstLoadedCursor;
     while (Screen()->HasCursor(slot)) ++slot;
     if (!Screen()->LoadCursorFromFile(slot, dialog.FileName())) return;
-    // The chart may have gone while the file dialog showed.
-    TCustomChart* chart = Chart();
-    if (!chart) return;
-    chart->SetCursor(slot);
+    FChart->SetCursor(slot);
     CBCursor->SetItemIndex(-1);
     CursorToPicture(slot, *ImageCursor->Picture());
 }

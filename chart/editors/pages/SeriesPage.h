@@ -254,8 +254,7 @@ private:
     void SamplesDefaultChange();
     void Timer1Timer();
 
-    // The chart listened to: the page's edited component.
-    TCustomAxisPanel* Chart() const;
+    TCustomAxisPanel* FChart = nullptr;
     bool FSwitchingTabs = false;
     TMarginsEditor* FMarginsEditor = nullptr;
     TOwnedForm<TFormTeeShape> FMarksShape;

@@ -49,17 +49,15 @@ public:
 
 protected:
     void LoadControls() override;
-    // The chart freed: so is its title, and the shape pages that edited it go.
-    void EditedFreed() override;
 
 private:
-    TCustomChart* Chart() const;
     void CBTitlesChange();
     void MTextChange();
     void Button1Click();
     void RefreshCustom();
 
-    TChartTitle* FTitle;  // a part of the edited chart
+    TCustomChart* FChart;
+    TChartTitle* FTitle;
     bool FQuiet = false;
     TOwnedForm<TFormTeeShape> FShapeEditor;
 };

@@ -11,7 +11,6 @@
 class TButton;
 class TCheckBox;
 class TChartTools;
-class TCustomAxisPanel;
 class TListBox;
 class TPanel;
 class TSpeedButton;
@@ -26,9 +25,9 @@ public:
     explicit TFormTeeTools(TComponent* owner);
     ~TFormTeeTools() override;
 
-    // The list edited: the tools of the chart edited (given, or the one in its Tag at show).
-    virtual TChartTools* Tools() const;
-    void SetChart(TCustomAxisPanel* chart) { SetEdited(chart); }
+    // The list edited; without one, the page takes the tools of the chart in its Tag at show.
+    TChartTools* Tools() const { return FTools; }
+    void SetTools(TChartTools* tools) { FTools = tools; }
     // The selected tool, or none.
     TTeeCustomTool* SelectedTool() const;
     // The editor form embedded for the selected tool, or none.
@@ -83,6 +82,7 @@ private:
     void FreeToolEditor();
     void SelectAndLoad(int index);
 
+    TChartTools* FTools = nullptr;
     TForm* FToolEditor = nullptr;
     bool FShownOnce = false;
 };

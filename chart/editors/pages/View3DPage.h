@@ -74,7 +74,7 @@ private:
     // page itself focuses a sample.
     void ViewChosen();
 
-    TCustomChart* Chart() const;
+    TCustomChart* FChart;
     bool FAllowRotation = true;
     bool FSelectingView = false;
 };

@@ -50,8 +50,6 @@ public:
 
 protected:
     void LoadControls() override;
-    // The chart freed: so is its wall.
-    void EditedFreed() override;
 
 private:
     void BuildControls();
@@ -61,5 +59,5 @@ private:
     void GradientClicked();
     void SelectTab();
 
-    TChartWall* FWall;  // a part of the edited chart
+    TChartWall* FWall;
 };

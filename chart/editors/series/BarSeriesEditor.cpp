@@ -27,7 +27,7 @@ TBarSeriesEditor::TBarSeriesEditor(TComponent* owner) : TEditorForm(owner, true)
     BuildControls();
     BindProperties();
     BBarBrush->OnClick = [this](TObject*) {
-        if (Series()) ShowBrushDialog(BBarBrush, Series()->Brush());
+        if (FSeries) ShowBrushDialog(BBarBrush, FSeries->Brush());
     };
     BGradient->OnClick = [this](TObject*) { BGradientClick(); };
     PageControl1->SetActivePage(TabFormat);
@@ -91,7 +91,7 @@ void TBarSeriesEditor::BuildControls() {
 
 void TBarSeriesEditor::BindProperties() {
     using B = TCustomBarSeries;
-    auto series = [this] { return Series(); };
+    auto series = [this] { return FSeries; };
     BindComboBox(*this, CBBarStyle, series, &B::BarStyle, &B::SetBarStyle,
                  [this] { ApplyStyleRules(); });
     const TNumberEditRule position{.Typed = TTypedNumber::Clamped};
@@ -116,35 +116,34 @@ TBarSeriesEditor::~TBarSeriesEditor() {
     FreeSubPage(FStackPage);
 }
 
-TCustomBarSeries* TBarSeriesEditor::Series() const { return EditedAs<TCustomBarSeries>(); }
-
 void TBarSeriesEditor::Notification(TComponent* component, TOperation operation) {
     if (operation == opRemove && component == FStackPage) FStackPage = nullptr;
     TEditorForm::Notification(component, operation);
 }
 
 void TBarSeriesEditor::DoShow() {
-    if (TCustomBarSeries* series = Series()) {
+    if (auto* series = dynamic_cast<TCustomBarSeries*>(TagObject())) {
+        FSeries = series;
         auto loading = LoadGuard();
         LoadBindings();
-        LoadSeries(*series);
+        LoadSeries();
     }
     LoadingDone();
     TForm::DoShow();
 }
 
-void TBarSeriesEditor::LoadSeries(TCustomBarSeries& series) {
-    BBarPen->LinkPen(series.Pen());
-    BTickLines->LinkPen(series.TickLines());
+void TBarSeriesEditor::LoadSeries() {
+    BBarPen->LinkPen(FSeries->Pen());
+    BTickLines->LinkPen(FSeries->TickLines());
     if (!FShadowEditor) FShadowEditor.reset(EmbedShadowEditor(TabShadow));
-    FShadowEditor->LoadShadow(series.Shadow());
+    FShadowEditor->LoadShadow(FSeries->Shadow());
     ApplyStyleRules();
-    BBarColor->LinkToProperty(&series, "SeriesColor");
+    BBarColor->LinkToProperty(FSeries, "SeriesColor");
     EnableColorButton();
     if (!FStackPage)
         FStackPage = WatchSubPage(
             this, TFormTeeSeries::InsertEditorPage(this, TStackBarSeriesEditor::StaticClass(),
-                                                   "Stack", &series, 1));
+                                                   "Stack", FSeries, 1));
 }
 
 void TBarSeriesEditor::ApplyStyleRules() {
@@ -163,10 +162,10 @@ void TBarSeriesEditor::EnableColorButton() {
 }
 
 void TBarSeriesEditor::BGradientClick() {
-    if (!Series()) return;
+    if (!FSeries) return;
     // The gradient shows only on rectangle-gradient bars, so the style comes first; it stays
     // whatever the dialog's answer.
-    Series()->SetBarStyle(bsRectGradient);
+    FSeries->SetBarStyle(bsRectGradient);
     CBBarStyle->SetItemIndex(int(bsRectGradient));
-    ShowGradientEditor(this, Series()->Gradient(), true, true);
+    ShowGradientEditor(this, FSeries->Gradient(), true, true);
 }

@@ -22,7 +22,7 @@ public:
     explicit TColorGridEditor(TComponent* owner);
     ~TColorGridEditor() override;
 
-    TColorGridSeries* Series() const;
+    TColorGridSeries* Series() const { return FSeries; }
     // The grid 3-D page, once the editor has been shown with a series.
     TGrid3DSeriesEditor* Grid3DEditor() const { return FGrid3D.Page(); }
 
@@ -54,5 +54,7 @@ private:
     void BindProperties();
     // Asks for a picture file and makes the grid of its pixels.
     void LoadPicture();
+
+    TColorGridSeries* FSeries = nullptr;
     TGrid3DPageSlot FGrid3D{this};
 };

@@ -36,7 +36,7 @@ TFastLineSeriesEditor::TFastLineSeriesEditor(TComponent* owner) : TPenDialog(own
     TNotifyEvent penColorClick = BColor->OnClick;
     BColor->OnClick = [this, penColorClick](TObject* sender) {
         if (penColorClick) penColorClick(sender);
-        if (Series() && ThePen) Series()->SetSeriesColor(ThePen->Color());
+        if (FSeries && ThePen) FSeries->SetSeriesColor(ThePen->Color());
         CBStyle->Invalidate();
     };
     BindProperties();
@@ -44,7 +44,7 @@ TFastLineSeriesEditor::TFastLineSeriesEditor(TComponent* owner) : TPenDialog(own
 
 void TFastLineSeriesEditor::BindProperties() {
     using F = TFastLineSeries;
-    auto series = [this] { return Series(); };
+    auto series = [this] { return FSeries; };
     BindCheckBox(*this, CBDrawAll, series, &F::DrawAllPoints, &F::SetDrawAllPoints);
     // Inverted stairs need stairs.
     BindCheckBox(*this, CBStairs, series, &F::Stairs, &F::SetStairs,
@@ -59,10 +59,9 @@ void TFastLineSeriesEditor::BindProperties() {
 
 TFastLineSeriesEditor::~TFastLineSeriesEditor() = default;
 
-TFastLineSeries* TFastLineSeriesEditor::Series() const { return EditedAs<TFastLineSeries>(); }
-
 void TFastLineSeriesEditor::DoShow() {
-    if (TFastLineSeries* series = Series()) {
+    if (auto* series = dynamic_cast<TFastLineSeries*>(TagObject())) {
+        FSeries = series;
         auto loading = LoadGuard();
         ThePen = series->LinePen();
         LoadBindings();

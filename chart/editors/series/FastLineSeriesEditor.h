@@ -15,7 +15,7 @@ public:
     explicit TFastLineSeriesEditor(TComponent* owner);
     ~TFastLineSeriesEditor() override;
 
-    TFastLineSeries* Series() const;
+    TFastLineSeries* Series() const { return FSeries; }
 
     TCheckBox* CBDrawAll;
     TGroupBox* GBStair;
@@ -29,4 +29,6 @@ protected:
 
 private:
     void BindProperties();
+
+    TFastLineSeries* FSeries = nullptr;
 };

@@ -54,13 +54,10 @@ TGrid3DSeriesEditor::TGrid3DSeriesEditor(TComponent* owner)
 
 TGrid3DSeriesEditor::~TGrid3DSeriesEditor() {
     Listen(nullptr);
+    if (FSeries) FSeries->RemoveFreeNotification(this);
     // The grid goes first: it must not outlive the series it shows.
     TObject::Free(ChartGrid1);
     delete FPaletteSeries;
-}
-
-TCustom3DPaletteSeries* TGrid3DSeriesEditor::Series() const {
-    return EditedAs<TCustom3DPaletteSeries>();
 }
 
 void TGrid3DSeriesEditor::BuildRightPanel() {
@@ -143,11 +140,11 @@ void TGrid3DSeriesEditor::BuildPalettePages() {
 
 void TGrid3DSeriesEditor::BindProperties() {
     using P = TCustom3DPaletteSeries;
-    auto series = [this] { return Series(); };
+    auto series = [this] { return FSeries; };
     BindUpDownEdit(*this, {EDepth, UDDepth}, series, &P::TimesZOrder, &P::SetTimesZOrder);
     // Only a grid series can be irregular.
     BindCheckBox(
-        *this, CBIrreg, [this] { return dynamic_cast<TCustom3DGridSeries*>(Series()); },
+        *this, CBIrreg, [this] { return dynamic_cast<TCustom3DGridSeries*>(FSeries); },
         &TCustom3DGridSeries::IrregularGrid, &TCustom3DGridSeries::SetIrregularGrid);
     BindUpDownEdit(*this, {Edit1, UDLegendEvery}, series, &P::LegendEvery, &P::SetLegendEvery);
     // The minimum serves only while it is used.
@@ -158,15 +155,15 @@ void TGrid3DSeriesEditor::BindProperties() {
 void TGrid3DSeriesEditor::ConnectHandlers() {
     PageControl1->OnChange = [this](TObject*) { PageChanged(); };
     BRemove->OnClick = [this](TObject*) {
-        if (!Series()) return;
-        for (int i = 0; i < Series()->Count(); ++i) Series()->SetPointColor(i, clDefault);
+        if (!FSeries) return;
+        for (int i = 0; i < FSeries->Count(); ++i) FSeries->SetPointColor(i, clDefault);
         BRemove->SetEnabled(false);
     };
     SEXGrid->OnChange = [this](TObject*) { GridSizeChanged(); };
     SEZGrid->OnChange = [this](TObject*) { GridSizeChanged(); };
     CheckBox1->OnClick = [this](TObject*) {
-        if (Loading() || !Series() || !CheckBox1->Checked()) return;
-        Series()->SetMidColor(clNone);
+        if (Loading() || !FSeries || !CheckBox1->Checked()) return;
+        FSeries->SetMidColor(clNone);
         BMidColor->Repaint();
         CheckBox1->SetEnabled(false);
     };
@@ -174,10 +171,10 @@ void TGrid3DSeriesEditor::ConnectHandlers() {
     BMidColor->OnClick = [this](TObject*) { LoadMiddleBox(); };
     Button2->OnClick = [this](TObject*) { RangeFromGallery(); };
     Button1->OnClick = [this](TObject*) {
-        if (!Series()) return;
-        const TColor start = Series()->StartColor();
-        Series()->SetStartColor(Series()->EndColor());
-        Series()->SetEndColor(start);
+        if (!FSeries) return;
+        const TColor start = FSeries->StartColor();
+        FSeries->SetStartColor(FSeries->EndColor());
+        FSeries->SetEndColor(start);
         BFromColor->Repaint();
         BToColor->Repaint();
     };
@@ -187,19 +184,19 @@ void TGrid3DSeriesEditor::ConnectHandlers() {
 void TGrid3DSeriesEditor::ConnectPaletteHandlers() {
     // The steps are written only while their up-down shows; the palette view follows them.
     SEPalette->OnChange = [this](TObject*) {
-        if (Loading() || !Series() || !UDPalette->Showing()) return;
+        if (Loading() || !FSeries || !UDPalette->Showing()) return;
         int value = 0;
         if (TryStrToInt(SEPalette->Text(), value))
-            Series()->SetPaletteSteps(WithinUpDownRange(*UDPalette, value));
+            FSeries->SetPaletteSteps(WithinUpDownRange(*UDPalette, value));
         UpdatePaletteView();
     };
     auto realChanged = [this](TEdit* edit, void (TCustom3DPaletteSeries::*set)(double)) {
         double value = 0;
         // Text that is no number keeps the value. The setter is called through std::invoke: the
-        // sanitizer build's compiler reports a `(Series()->*set)(value)` here as a member access
+        // sanitizer build's compiler reports a `(FSeries->*set)(value)` here as a member access
         // through a null editor, though the editor is plainly not null.
-        if (!Loading() && Series() && TryStrToFloat(edit->Text(), value))
-            std::invoke(set, Series(), value);
+        if (!Loading() && FSeries && TryStrToFloat(edit->Text(), value))
+            std::invoke(set, FSeries, value);
     };
     EPaletteMin->OnChange = [this, realChanged](TObject*) {
         realChanged(EPaletteMin, &TCustom3DPaletteSeries::SetPaletteMin);
@@ -208,15 +205,15 @@ void TGrid3DSeriesEditor::ConnectPaletteHandlers() {
         realChanged(EPaletteStep, &TCustom3DPaletteSeries::SetPaletteStep);
     };
     CBPalStyle->OnChange = [this](TObject*) {
-        if (!Series() || CBPalStyle->ItemIndex() < 0) return;
-        Series()->SetPaletteStyle(TTeePaletteStyle(CBPalStyle->ItemIndex()));
+        if (!FSeries || CBPalStyle->ItemIndex() < 0) return;
+        FSeries->SetPaletteStyle(TTeePaletteStyle(CBPalStyle->ItemIndex()));
         UpdatePaletteView();
     };
     CBPalettes->OnChange = [this](TObject*) { PaletteChosen(); };
     Button3->OnClick = [this](TObject*) { NewPalette(); };
     auto invert = [this](TObject*) {
-        if (!Series()) return;
-        Series()->ReversePaletteColors();
+        if (!FSeries) return;
+        FSeries->ReversePaletteColors();
         MakeCustom();
     };
     Button4->OnClick = invert;
@@ -241,6 +238,7 @@ void TGrid3DSeriesEditor::Notification(TComponent* component, TOperation operati
     TEditorForm::Notification(component, operation);
     if (operation != opRemove) return;
     if (component == FChart) FChart = nullptr;
+    if (component == FSeries) FSeries = nullptr;
 }
 
 void TGrid3DSeriesEditor::HandleTeeEvent(TTeeEvent* event) {
@@ -250,11 +248,15 @@ void TGrid3DSeriesEditor::HandleTeeEvent(TTeeEvent* event) {
 }
 
 void TGrid3DSeriesEditor::LoadSeries(TCustom3DPaletteSeries* series) {
-    SetEdited(series);
-    if (!series) return;
+    if (series != FSeries) {
+        if (FSeries) FSeries->RemoveFreeNotification(this);
+        FSeries = series;
+        if (FSeries) FSeries->FreeNotification(this);
+    }
+    if (!FSeries) return;
     auto loading = LoadGuard();
     LoadBindings();
-    if (auto* grid = dynamic_cast<TCustom3DGridSeries*>(series)) {
+    if (auto* grid = dynamic_cast<TCustom3DGridSeries*>(FSeries)) {
         UDXGrid->SetPosition(grid->NumXValues());
         UDZGrid->SetPosition(grid->NumZValues());
         CBIrreg->Show();
@@ -263,76 +265,76 @@ void TGrid3DSeriesEditor::LoadSeries(TCustom3DPaletteSeries* series) {
         SetControlsEnabled(false, {SEXGrid, UDXGrid, SEZGrid, UDZGrid});
         CBIrreg->Hide();
     }
-    UDPalette->SetPosition(series->PaletteSteps());
-    CBPalStyle->SetItemIndex(int(series->PaletteStyle()));
+    UDPalette->SetPosition(FSeries->PaletteSteps());
+    CBPalStyle->SetItemIndex(int(FSeries->PaletteStyle()));
     UpdatePaletteView();
-    if (series->UseColorRange()) {
+    if (FSeries->UseColorRange()) {
         PageControl1->SetActivePage(TabRange);
-    } else if (series->UsePalette()) {
+    } else if (FSeries->UsePalette()) {
         PageControl1->SetActivePage(TabPalette);
         PageControl2->SetActivePage(TabSteps);
     } else {
         PageControl1->SetActivePage(TabSingle);
     }
-    EPaletteMin->SetText(FloatToStr(series->PaletteMin()));
-    EPaletteMin->SetEnabled(series->UsePaletteMin());
-    EPaletteStep->SetText(FloatToStr(series->PaletteStep()));
+    EPaletteMin->SetText(FloatToStr(FSeries->PaletteMin()));
+    EPaletteMin->SetEnabled(FSeries->UsePaletteMin());
+    EPaletteStep->SetText(FloatToStr(FSeries->PaletteStep()));
     LoadMiddleBox();
-    BRemove->SetEnabled(SeriesHasPointColors(*series));
-    BColor->LinkToProperty(series, "SeriesColor");
-    BFromColor->LinkToProperty(series, "StartColor");
-    BMidColor->LinkToProperty(series, "MidColor");
-    BToColor->LinkToProperty(series, "EndColor");
-    Listen(series->ParentChart());
+    BRemove->SetEnabled(SeriesHasPointColors(*FSeries));
+    BColor->LinkToProperty(FSeries, "SeriesColor");
+    BFromColor->LinkToProperty(FSeries, "StartColor");
+    BMidColor->LinkToProperty(FSeries, "MidColor");
+    BToColor->LinkToProperty(FSeries, "EndColor");
+    Listen(FSeries->ParentChart());
 }
 
 void TGrid3DSeriesEditor::LoadMiddleBox() {
-    if (!Series()) return;
+    if (!FSeries) return;
     auto loading = LoadGuard();
-    CheckBox1->SetChecked(Series()->MidColor() == clNone);
+    CheckBox1->SetChecked(FSeries->MidColor() == clNone);
     CheckBox1->SetEnabled(!CheckBox1->Checked());
 }
 
 void TGrid3DSeriesEditor::DoShow() {
-    if (TCustom3DPaletteSeries* series = Series()) LoadSeries(series);
+    if (auto* series = dynamic_cast<TCustom3DPaletteSeries*>(TagObject())) LoadSeries(series);
     LoadingDone();
     TForm::DoShow();
 }
 
 void TGrid3DSeriesEditor::UpdatePaletteView() {
-    const bool custom = Series()->PaletteStyle() == psCustom;
+    const bool custom = FSeries->PaletteStyle() == psCustom;
     CBPalettes->SetEnabled(custom);
     ChartGrid1->SetReadOnly(!custom);
-    if (!custom && Series()->Palette().empty()) Series()->BuildPalette();
+    if (!custom && FSeries->Palette().empty()) FSeries->BuildPalette();
     FPaletteSeries->Clear();
-    for (const TPaletteEntry& entry : Series()->Palette())
+    for (const TPaletteEntry& entry : FSeries->Palette())
         FPaletteSeries->AddY(entry.UpToValue, {}, entry.Color);
     ChartGrid1->Recalc();
     ChartGrid1->Invalidate();
 }
 
 void TGrid3DSeriesEditor::PageChanged() {
-    if (Loading() || !Series()) return;
+    if (Loading() || !FSeries) return;
     TTabSheet* page = PageControl1->ActivePage();
     if (page == TabSingle) {
-        Series()->SetColorEachPoint(true);
-        Series()->SetColorEachPoint(false);
-        Series()->SetUseColorRange(false);
-        Series()->SetUsePalette(false);
+        FSeries->SetColorEachPoint(true);
+        FSeries->SetColorEachPoint(false);
+        FSeries->SetUseColorRange(false);
+        FSeries->SetUsePalette(false);
     } else if (page == TabRange) {
-        Series()->SetUseColorRange(true);
-        Series()->SetUsePalette(false);
+        FSeries->SetUseColorRange(true);
+        FSeries->SetUsePalette(false);
     } else if (page == TabPalette) {
-        Series()->SetUseColorRange(false);
-        Series()->SetUsePalette(true);
+        FSeries->SetUseColorRange(false);
+        FSeries->SetUsePalette(true);
         // A palette of a style is built anew from the series' values.
-        if (Series()->PaletteStyle() != psCustom) Series()->ClearPalette();
+        if (FSeries->PaletteStyle() != psCustom) FSeries->ClearPalette();
         UpdatePaletteView();
     }
 }
 
 void TGrid3DSeriesEditor::GridSizeChanged() {
-    auto* grid = dynamic_cast<TCustom3DGridSeries*>(Series());
+    auto* grid = dynamic_cast<TCustom3DGridSeries*>(FSeries);
     const std::optional<int> x = TypedUpDownNumber(*UDXGrid), z = TypedUpDownNumber(*UDZGrid);
     if (Loading() || !grid || !x || !z) return;
     if (*x != grid->NumXValues() || *z != grid->NumZValues()) grid->FillGridValues(*x, *z);
@@ -340,12 +342,12 @@ void TGrid3DSeriesEditor::GridSizeChanged() {
 
 void TGrid3DSeriesEditor::PaletteChosen() {
     const int index = CBPalettes->ItemIndex();
-    if (!Series() || index < 0) return;
+    if (!FSeries || index < 0) return;
     // The first name stands for the library's default colour list.
     if (index == 0)
-        Series()->SetPaletteColors(std::vector<TColor>(DefaultColors));
+        FSeries->SetPaletteColors(std::vector<TColor>(DefaultColors));
     else
-        Series()->SetPaletteColors(PaletteColors(index));
+        FSeries->SetPaletteColors(PaletteColors(index));
     UpdatePaletteView();
 }
 
@@ -363,22 +365,22 @@ bool TGrid3DSeriesEditor::ChooseGradientColors(TTeeGradient& gradient, bool with
 }
 
 void TGrid3DSeriesEditor::RangeFromGallery() {
-    if (!Series()) return;
+    if (!FSeries) return;
     TTeeGradient gradient;
     gradient.SetVisible(true);
-    gradient.SetStartColor(Series()->StartColor());
-    gradient.SetMidColor(Series()->MidColor());
-    gradient.SetEndColor(Series()->EndColor());
+    gradient.SetStartColor(FSeries->StartColor());
+    gradient.SetMidColor(FSeries->MidColor());
+    gradient.SetEndColor(FSeries->EndColor());
     if (!ChooseGradientColors(gradient, false)) return;
-    Series()->SetStartColor(gradient.StartColor());
-    Series()->SetMidColor(gradient.MidColor());
-    Series()->SetEndColor(gradient.EndColor());
+    FSeries->SetStartColor(gradient.StartColor());
+    FSeries->SetMidColor(gradient.MidColor());
+    FSeries->SetEndColor(gradient.EndColor());
     for (TButtonColor* b : {BFromColor, BMidColor, BToColor}) b->Repaint();
     LoadMiddleBox();
 }
 
 void TGrid3DSeriesEditor::NewPalette() {
-    if (!Series()) return;
+    if (!FSeries) return;
     TTeeGradient gradient;
     gradient.SetVisible(true);
     gradient.SetStartColor(clRed);
@@ -387,23 +389,23 @@ void TGrid3DSeriesEditor::NewPalette() {
     if (!ChooseGradientColors(gradient, true)) return;
     // The palette takes the colours the chosen range gives its entries' values; the series'
     // own range colours are kept.
-    const TColor start = Series()->StartColor(), middle = Series()->MidColor(),
-                 end = Series()->EndColor();
-    Series()->SetUseColorRange(true);
-    Series()->SetStartColor(gradient.StartColor());
-    Series()->SetMidColor(gradient.MidColor());
-    Series()->SetEndColor(gradient.EndColor());
-    Series()->RecolorPaletteFromRange();
-    Series()->SetStartColor(start);
-    Series()->SetMidColor(middle);
-    Series()->SetEndColor(end);
-    Series()->SetUseColorRange(false);
-    Series()->SetUsePalette(true);
+    const TColor start = FSeries->StartColor(), middle = FSeries->MidColor(),
+                 end = FSeries->EndColor();
+    FSeries->SetUseColorRange(true);
+    FSeries->SetStartColor(gradient.StartColor());
+    FSeries->SetMidColor(gradient.MidColor());
+    FSeries->SetEndColor(gradient.EndColor());
+    FSeries->RecolorPaletteFromRange();
+    FSeries->SetStartColor(start);
+    FSeries->SetMidColor(middle);
+    FSeries->SetEndColor(end);
+    FSeries->SetUseColorRange(false);
+    FSeries->SetUsePalette(true);
     MakeCustom();
 }
 
 void TGrid3DSeriesEditor::MakeCustom() {
-    Series()->SetPaletteStyle(psCustom);
+    FSeries->SetPaletteStyle(psCustom);
     CBPalStyle->SetItemIndex(int(psCustom));
     CBPalettes->SetItemIndex(-1);
     UpdatePaletteView();
@@ -411,11 +413,11 @@ void TGrid3DSeriesEditor::MakeCustom() {
 
 void TGrid3DSeriesEditor::GridColorChanged() {
     const int index = ChartGrid1->Row() - ChartGrid1->FirstDataRow();
-    if (!Series() || index < 0 || index >= int(Series()->Palette().size())) return;
-    std::vector<TPaletteEntry> palette(Series()->Palette().begin(), Series()->Palette().end());
+    if (!FSeries || index < 0 || index >= int(FSeries->Palette().size())) return;
+    std::vector<TPaletteEntry> palette(FSeries->Palette().begin(), FSeries->Palette().end());
     palette[size_t(index)].Color = FPaletteSeries->ValueColor(index);
-    Series()->SetPalette(palette);
-    Series()->Repaint();
+    FSeries->SetPalette(palette);
+    FSeries->Repaint();
 }
 
 TGrid3DSeriesEditor* EmbedGrid3DEditor(TWinControl* parent, TCustom3DPaletteSeries* series) {

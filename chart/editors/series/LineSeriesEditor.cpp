@@ -28,7 +28,7 @@ TCustomSeriesEditor::TCustomSeriesEditor(TComponent* owner) : TEditorForm(owner)
     BindProperties();
     Button1->OnClick = [this](TObject*) { Button1Click(); };
     BBrush->OnClick = [this](TObject*) {
-        if (Series()) ShowBrushDialog(BBrush, Series()->Brush());
+        if (FSeries) ShowBrushDialog(BBrush, FSeries->Brush());
     };
     // The pen's sample and the colour's show the same colour.
     BLineColor->OnClick = [this](TObject*) { BLineBorder->Invalidate(); };
@@ -72,7 +72,7 @@ void TCustomSeriesEditor::BuildControls() {
 
 void TCustomSeriesEditor::BindProperties() {
     using S = TCustomSeries;
-    auto series = [this] { return Series(); };
+    auto series = [this] { return FSeries; };
     BindCheckBox(*this, CBColorEach, series, &S::ColorEachPoint, &S::SetColorEachPoint);
     BindCheckBox(*this, CBClick, series, &S::ClickableLine, &S::SetClickableLine);
     BindCheckBox(*this, CheckBox1, series, &S::ColorEachLine, &S::SetColorEachLine);
@@ -81,7 +81,7 @@ void TCustomSeriesEditor::BindProperties() {
     BindComboBox(*this, CBNulls, series, &S::TreatNulls, &S::SetTreatNulls);
     // The ribbon, stairs and fill of a line belong to the line series alone: other series hide
     // their controls.
-    auto line = [this]() -> S* { return dynamic_cast<TLineSeries*>(Series()); };
+    auto line = [this]() -> S* { return dynamic_cast<TLineSeries*>(FSeries); };
     BindCheckBox(*this, CBStairs, line, &S::Stairs, &S::SetStairs,
                  [this] { CBInvStairs->SetEnabled(CBStairs->Checked()); });
     BindCheckBox(*this, CBInvStairs, line, &S::InvertedStairs, &S::SetInvertedStairs);
@@ -98,35 +98,34 @@ void TCustomSeriesEditor::Notification(TComponent* component, TOperation operati
     TEditorForm::Notification(component, operation);
 }
 
-TCustomSeries* TCustomSeriesEditor::Series() const { return EditedAs<TCustomSeries>(); }
-
 void TCustomSeriesEditor::DoShow() {
-    if (TCustomSeries* series = Series()) {
+    if (auto* series = dynamic_cast<TCustomSeries*>(TagObject())) {
+        FSeries = series;
         auto loading = LoadGuard();
         LoadBindings();
-        LoadSeries(*series);
+        LoadSeries();
     }
     TForm::DoShow();
 }
 
-void TCustomSeriesEditor::LoadSeries(TCustomSeries& series) {
-    BLineBorder->LinkPen(series.LinePen());
-    if (dynamic_cast<TLineSeries*>(&series)) {
+void TCustomSeriesEditor::LoadSeries() {
+    BLineBorder->LinkPen(FSeries->LinePen());
+    if (dynamic_cast<TLineSeries*>(FSeries)) {
         CBInvStairs->SetEnabled(CBStairs->Checked());
-        BOutline->LinkPen(series.OutLine());
-        BGradient->LinkGradient(series.GetGradient());
+        BOutline->LinkPen(FSeries->OutLine());
+        BGradient->LinkGradient(FSeries->GetGradient());
     } else {
         SetControlsVisible(false, {BBrush, BOutline, GBStair, CBDark3D, LHeight, EHeight, UDHeight,
                                    BGradient, TBTransp});
     }
-    BLineColor->LinkToProperty(&series, "SeriesColor");
-    if (Parent() && !FPointPage) FPointPage = AddPointPage(this, series.Pointer());
+    BLineColor->LinkToProperty(FSeries, "SeriesColor");
+    if (Parent() && !FPointPage) FPointPage = AddPointPage(this, FSeries->Pointer());
 }
 
 void TCustomSeriesEditor::Button1Click() {
-    if (!Series()) return;
+    if (!FSeries) return;
     TOwnedForm<TTeeShadowEditor> editor(CreateEditorDialog<TTeeShadowEditor>(this));
-    editor->LoadShadow(Series()->Shadow());
+    editor->LoadShadow(FSeries->Shadow());
     SetControlsVisible(
         false, {editor->CBSmooth, editor->UDShadowTransp, editor->EShadowTransp, editor->LTransp});
     editor->ShowModal();

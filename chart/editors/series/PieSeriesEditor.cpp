@@ -49,8 +49,6 @@ TPieSeriesEditor::~TPieSeriesEditor() {
     }
 }
 
-TPieSeries* TPieSeriesEditor::Series() const { return EditedAs<TPieSeries>(); }
-
 void TPieSeriesEditor::Notification(TComponent* component, TOperation operation) {
     if (operation == opRemove && component == FCircledPage) FCircledPage = nullptr;
     TEditorForm::Notification(component, operation);
@@ -120,7 +118,7 @@ void TPieSeriesEditor::BuildOtherPages() {
 
 void TPieSeriesEditor::BindProperties() {
     using P = TPieSeries;
-    auto series = [this] { return Series(); };
+    auto series = [this] { return FSeries; };
     BindCheckBox(*this, CBPatterns, series, &P::UsePatterns, &P::SetUsePatterns);
     // The edits write only once the editor shows: building it gives them their first texts.
     const TNumberEditRule shown{.Typed = TTypedNumber::Clamped, .OnlyWhileShowing = true};
@@ -131,43 +129,43 @@ void TPieSeriesEditor::BindProperties() {
     BindComboBox(*this, CBMultiple, series, &P::MultiPie, &P::SetMultiPie);
     // Grouping the small slices gives the other slice its value and label.
     BindComboBox(
-        *this, CBOther, [this] { return Series() ? Series()->OtherSlice() : nullptr; },
+        *this, CBOther, [this] { return FSeries ? FSeries->OtherSlice() : nullptr; },
         &TPieOtherSlice::Style, &TPieOtherSlice::SetStyle, [this] { EnableOtherSlice(); });
     BindCheckBox(*this, CBColorEach, series, &P::ColorEachPoint, &P::SetColorEachPoint,
                  [this] { EnableColors(); });
     BindCheckBox(*this, CBMarksAutoPosition, series, &P::AutoMarkPosition, &P::SetAutoMarkPosition);
     BindCheckBox(
-        *this, CBVertCenter, [this] { return Series() ? Series()->PieMarks() : nullptr; },
+        *this, CBVertCenter, [this] { return FSeries ? FSeries->PieMarks() : nullptr; },
         &TPieMarks::VertCenter, &TPieMarks::SetVertCenter);
 }
 
 void TPieSeriesEditor::ConnectHandlers() {
     CBDark3d->OnClick = [this](TObject*) {
-        if (!Loading() && Series() && Showing()) Series()->SetDark3D(CBDark3d->Checked());
+        if (!Loading() && FSeries && Showing()) FSeries->SetDark3D(CBDark3d->Checked());
     };
     TBBright->OnChange = [this](TObject*) {
-        if (!Series()) return;
-        if (!Loading()) Series()->SetGradientBright(TBBright->Position());
-        LBright->SetCaption(IntToStr(Series()->GradientBright()));
+        if (!FSeries) return;
+        if (!Loading()) FSeries->SetGradientBright(TBBright->Position());
+        LBright->SetCaption(IntToStr(FSeries->GradientBright()));
     };
     // Each complete number is taken as it is typed; a text that is not one (a number past a
     // double's range too) raises the conversion error, which the application reports, and
     // leaves the value as it was.
     EOtherValue->OnChange = [this](TObject*) {
-        if (Loading() || !Series() || EOtherValue->Text().empty()) return;
-        Series()->OtherSlice()->SetValue(StrToDouble(EOtherValue->Text()));
+        if (Loading() || !FSeries || EOtherValue->Text().empty()) return;
+        FSeries->OtherSlice()->SetValue(StrToDouble(EOtherValue->Text()));
     };
     EOtherLabel->OnChange = [this](TObject*) {
-        if (!Loading() && Series()) Series()->OtherSlice()->SetText(EOtherLabel->Text());
+        if (!Loading() && FSeries) FSeries->OtherSlice()->SetText(EOtherLabel->Text());
     };
     Button2->OnClick = [this](TObject*) { EditOtherLegend(); };
     CBPalette->OnChange = [this](TObject*) {
-        auto* chart = Series() ? dynamic_cast<TCustomChart*>(Series()->ParentChart()) : nullptr;
+        auto* chart = FSeries ? dynamic_cast<TCustomChart*>(FSeries->ParentChart()) : nullptr;
         if (!Loading() && chart && CBPalette->ItemIndex() >= 0)
             chart->SetColorPaletteIndex(CBPalette->ItemIndex() - 1);
     };
     SBLegSize->OnChange = [this](TObject*) {
-        if (!Loading() && Series()) Series()->PieMarks()->SetLegSize(SBLegSize->Position());
+        if (!Loading() && FSeries) FSeries->PieMarks()->SetLegSize(SBLegSize->Position());
     };
 }
 
@@ -183,8 +181,8 @@ void TPieSeriesEditor::EnableColors() {
 }
 
 void TPieSeriesEditor::EditOtherLegend() {
-    if (!Series()) return;
-    TOwnedForm<TFormTeeLegend> page(new TFormTeeLegend(this, Series()->OtherSlice()->Legend()));
+    if (!FSeries) return;
+    TOwnedForm<TFormTeeLegend> page(new TFormTeeLegend(this, FSeries->OtherSlice()->Legend()));
     page->SetBorderStyle(bsDialog);
     page->SetCaption("Legend");
     CenterEditorForm(*page);
@@ -192,7 +190,7 @@ void TPieSeriesEditor::EditOtherLegend() {
 }
 
 void TPieSeriesEditor::LoadSeries() {
-    TPieSeries& pie = *Series();
+    TPieSeries& pie = *FSeries;
     TCustomAxisPanel* chart = pie.ParentChart();
     LoadBindings();
     BColor->LinkToProperty(&pie, "SeriesColor");
@@ -227,7 +225,8 @@ void TPieSeriesEditor::LoadSeries() {
 void TPieSeriesEditor::DoShow() {
     {
         auto loading = LoadGuard();
-        if (Series()) LoadSeries();
+        if (auto* pie = dynamic_cast<TPieSeries*>(TagObject())) FSeries = pie;
+        if (FSeries) LoadSeries();
     }
     PageControl1->SetActivePage(TabOptions);
     ApplyFormHook(this);

@@ -27,7 +27,7 @@ public:
     explicit TPieSeriesEditor(TComponent* owner);
     ~TPieSeriesEditor() override;
 
-    TPieSeries* Series() const;
+    TPieSeries* Series() const { return FSeries; }
     TCircledSeriesEditor* CircledPage() const { return FCircledPage; }
 
     TPageControl* PageControl1;
@@ -81,5 +81,7 @@ private:
     void EnableColors();
     // The other slice's legend in the legend page, as a modal dialog.
     void EditOtherLegend();
+
+    TPieSeries* FSeries = nullptr;
     TCircledSeriesEditor* FCircledPage = nullptr;
 };

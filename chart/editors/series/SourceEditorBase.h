@@ -27,10 +27,9 @@ public:
     TPanel* PanelApply;
     TButton* BApply;
 
-    // The edited series (the one in the tag, or the one added to the chart in the tag), and the
-    // chart in the tag or the edited series' chart.
-    TCustomAxisPanel* TheChart() const;
-    TChartSeries* TheSeries() const;
+    // The chart the page was opened on (none when opened on a series) and the edited series.
+    TCustomAxisPanel* TheChart() const { return FTheChart; }
+    TChartSeries* TheSeries() const { return FTheSeries; }
     virtual bool OptionalQuery() { return false; }
     // Makes component the series' data source (adding a series to the chart first when the
     // page was opened on a chart that has none).
@@ -43,6 +42,10 @@ public:
 
 protected:
     void DoShow() override;
+    void Notification(TComponent* component, TOperation operation) override;
+
+    TCustomAxisPanel* FTheChart = nullptr;
+    TChartSeries* FTheSeries = nullptr;
 };
 
 class TBaseFunctionEditor : public TEditorForm {
@@ -51,7 +54,7 @@ public:
     explicit TBaseFunctionEditor(TComponent* owner);
 
     // The edited function: the Tag when shown, or the one applying created.
-    TTeeFunction* EditedFunction() const;
+    TTeeFunction* IFunction = nullptr;
 
     virtual void ApplyFunction() {}
     virtual void LoadFunction() {}
@@ -72,5 +75,8 @@ public:
 
 protected:
     void DoShow() override;
+    void Notification(TComponent* component, TOperation operation) override;
     TBaseSourceEditor* SourcePage() const;
+    // Makes function the edited one and asks to hear when it is freed.
+    void SetEditedFunction(TTeeFunction* function);
 };

@@ -16,25 +16,23 @@ TStackBarSeriesEditor::TStackBarSeriesEditor(TComponent* owner) : TEditorForm(ow
     BuildControls();
     BindProperties();
     CBYOrigin->OnClick = [this](TObject*) {
-        if (Loading() || !Series()) return;
-        Series()->SetUseYOrigin(CBYOrigin->Checked());
-        EYOrigin->SetEnabled(Series()->UseYOrigin());
+        if (Loading() || !FSeries) return;
+        FSeries->SetUseYOrigin(CBYOrigin->Checked());
+        EYOrigin->SetEnabled(FSeries->UseYOrigin());
         if (EYOrigin->Enabled() && EYOrigin->Showing()) EYOrigin->SetFocus();
     };
     EYOrigin->OnChange = [this](TObject*) {
-        if (Loading() || !Series()) return;
+        if (Loading() || !FSeries) return;
         // Text that is no number (half typed, or a slip) keeps the origin the series has.
-        double value = Series()->YOrigin();
-        if (!TryStrToFloat(EYOrigin->Text(), value)) value = Series()->YOrigin();
-        Series()->SetYOrigin(value);
+        double value = FSeries->YOrigin();
+        if (!TryStrToFloat(EYOrigin->Text(), value)) value = FSeries->YOrigin();
+        FSeries->SetYOrigin(value);
     };
     DoCreate();
     SetAlign(alClient);
 }
 
 TStackBarSeriesEditor::~TStackBarSeriesEditor() = default;
-
-TCustomBarSeries* TStackBarSeriesEditor::Series() const { return EditedAs<TCustomBarSeries>(); }
 
 void TStackBarSeriesEditor::BuildControls() {
     CBYOrigin = MakeCheckBox(this, 8, 10, 90, "Use &Origin:");
@@ -53,7 +51,7 @@ void TStackBarSeriesEditor::BuildControls() {
 
 void TStackBarSeriesEditor::BindProperties() {
     using B = TCustomBarSeries;
-    auto series = [this] { return Series(); };
+    auto series = [this] { return FSeries; };
     BindRadioGroup(*this, RGMultiBar, series, &B::MultiBar, &B::SetMultiBar,
                    [this] { EnableGroup(); });
     BindUpDownEdit(*this, {EGroup, UDGroup}, series, &B::StackGroup, &B::SetStackGroup,
@@ -61,7 +59,8 @@ void TStackBarSeriesEditor::BindProperties() {
 }
 
 void TStackBarSeriesEditor::DoShow() {
-    if (TCustomBarSeries* series = Series()) {
+    if (auto* series = dynamic_cast<TCustomBarSeries*>(TagObject())) {
+        FSeries = series;
         auto loading = LoadGuard();
         CBYOrigin->SetChecked(series->UseYOrigin());
         EYOrigin->SetText(FloatToStr(series->YOrigin()));

@@ -25,17 +25,15 @@ TSurfaceSeriesEditor::TSurfaceSeriesEditor(TComponent* owner) : TEditorForm(owne
     BindProperties();
     RadioGroup1->OnClick = [this](TObject*) { DrawingModeClicked(); };
     Button3->OnClick = [this](TObject*) {
-        if (Series()) ShowBrushDialog(Button3, Series()->Brush());
+        if (FSeries) ShowBrushDialog(Button3, FSeries->Brush());
     };
     Button1->OnClick = [this](TObject*) {
-        if (Series()) ShowBrushDialog(Button1, Series()->SideBrush());
+        if (FSeries) ShowBrushDialog(Button1, FSeries->SideBrush());
     };
     DoCreate();
 }
 
 TSurfaceSeriesEditor::~TSurfaceSeriesEditor() = default;
-
-TSurfaceSeries* TSurfaceSeriesEditor::Series() const { return EditedAs<TSurfaceSeries>(); }
 
 void TSurfaceSeriesEditor::BuildControls() {
     RadioGroup1 = MakeControl<TRadioGroup>(this, 8, 4, 310, 44);
@@ -59,7 +57,7 @@ void TSurfaceSeriesEditor::BuildControls() {
 
 void TSurfaceSeriesEditor::BindProperties() {
     using S = TSurfaceSeries;
-    auto series = [this] { return Series(); };
+    auto series = [this] { return FSeries; };
     BindCheckBox(*this, CBSmooth, series, &S::SmoothPalette, &S::SetSmoothPalette);
     // Transparency writes only once the editor shows: building it gives the edit its first text.
     BindUpDownEdit(*this, {Edit1, UDTransp}, series, &S::Transparency, &S::SetTransparency,
@@ -73,18 +71,18 @@ void TSurfaceSeriesEditor::BindProperties() {
 }
 
 void TSurfaceSeriesEditor::DrawingModeClicked() {
-    if (Loading() || !Series() || !Showing()) return;
+    if (Loading() || !FSeries || !Showing()) return;
     // The two frame modes exclude each other; solid is neither.
     switch (RadioGroup1->ItemIndex()) {
         case dmSolid:
-            Series()->SetDotFrame(false);
-            Series()->SetWireFrame(false);
+            FSeries->SetDotFrame(false);
+            FSeries->SetWireFrame(false);
             break;
         case dmWireFrame:
-            Series()->SetWireFrame(true);
+            FSeries->SetWireFrame(true);
             break;
         case dmDotFrame:
-            Series()->SetDotFrame(true);
+            FSeries->SetDotFrame(true);
             break;
     }
 }
@@ -95,15 +93,16 @@ void TSurfaceSeriesEditor::Notification(TComponent* component, TOperation operat
 }
 
 void TSurfaceSeriesEditor::DoShow() {
-    if (TSurfaceSeries* series = Series()) {
+    FSeries = dynamic_cast<TSurfaceSeries*>(TagObject());
+    if (FSeries) {
         auto loading = LoadGuard();
-        RadioGroup1->SetItemIndex(series->WireFrame()  ? dmWireFrame
-                                  : series->DotFrame() ? dmDotFrame
-                                                       : dmSolid);
+        RadioGroup1->SetItemIndex(FSeries->WireFrame()  ? dmWireFrame
+                                  : FSeries->DotFrame() ? dmDotFrame
+                                                        : dmSolid);
         LoadBindings();
-        Button2->LinkPen(series->Pen());
-        BSideLines->LinkPen(series->SideLines());
-        FGrid3D.Load(Parent(), series);
+        Button2->LinkPen(FSeries->Pen());
+        BSideLines->LinkPen(FSeries->SideLines());
+        FGrid3D.Load(Parent(), FSeries);
     }
     LoadingDone();
     TForm::DoShow();

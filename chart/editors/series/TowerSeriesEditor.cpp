@@ -22,20 +22,18 @@ TTowerSeriesEditor::TTowerSeriesEditor(TComponent* owner) : TEditorForm(owner) {
     BuildControls();
     BindProperties();
     Button1->OnClick = [this](TObject*) {
-        if (Series()) ShowBrushDialog(Button1, Series()->Brush());
+        if (FSeries) ShowBrushDialog(Button1, FSeries->Brush());
     };
     // An incomplete number (or none) keeps the origin as it is.
     EOrigin->OnChange = [this](TObject*) {
         double origin = 0;
-        if (!Loading() && Series() && TryStrToFloat(EOrigin->Text(), origin))
-            Series()->SetOrigin(origin);
+        if (!Loading() && FSeries && TryStrToFloat(EOrigin->Text(), origin))
+            FSeries->SetOrigin(origin);
     };
     DoCreate();
 }
 
 TTowerSeriesEditor::~TTowerSeriesEditor() = default;
-
-TTowerSeries* TTowerSeriesEditor::Series() const { return EditedAs<TTowerSeries>(); }
 
 void TTowerSeriesEditor::BuildControls() {
     ButtonPen1 = MakeControl<TButtonPen>(this, 8, 8, 90, 25);
@@ -70,7 +68,7 @@ void TTowerSeriesEditor::BuildControls() {
 
 void TTowerSeriesEditor::BindProperties() {
     using T = TTowerSeries;
-    auto series = [this] { return Series(); };
+    auto series = [this] { return FSeries; };
     BindCheckBox(*this, CBDark3D, series, &T::Dark3D, &T::SetDark3D);
     BindCheckBox(*this, CBOrigin, series, &T::UseOrigin, &T::SetUseOrigin);
     BindComboBox(*this, CBStyle, series, &T::TowerStyle, &T::SetTowerStyle);
@@ -89,13 +87,14 @@ void TTowerSeriesEditor::Notification(TComponent* component, TOperation operatio
 void TTowerSeriesEditor::DoShow() {
     {
         auto loading = LoadGuard();
-        if (TTowerSeries* series = Series()) {
+        if (auto* series = dynamic_cast<TTowerSeries*>(TagObject())) FSeries = series;
+        if (FSeries) {
             LoadBindings();
-            ButtonPen1->LinkPen(series->Pen());
-            EOrigin->SetText(FloatToStr(series->Origin()));
+            ButtonPen1->LinkPen(FSeries->Pen());
+            EOrigin->SetText(FloatToStr(FSeries->Origin()));
         }
     }
-    FGrid3D.Load(Parent(), Series());
+    FGrid3D.Load(Parent(), FSeries);
     ApplyFormHook(this);
     TForm::DoShow();
 }

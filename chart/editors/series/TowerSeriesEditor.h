@@ -20,7 +20,7 @@ public:
     explicit TTowerSeriesEditor(TComponent* owner);
     ~TTowerSeriesEditor() override;
 
-    TTowerSeries* Series() const;
+    TTowerSeries* Series() const { return FSeries; }
     // The grid 3-D page, once the editor has been shown with a series.
     TGrid3DSeriesEditor* Grid3DEditor() const { return FGrid3D.Page(); }
 
@@ -46,5 +46,7 @@ protected:
 private:
     void BuildControls();
     void BindProperties();
+
+    TTowerSeries* FSeries = nullptr;
     TGrid3DPageSlot FGrid3D{this};
 };

@@ -53,7 +53,7 @@ TCalendarSeriesEditor::TCalendarSeriesEditor(TComponent* owner) : TEditorForm(ow
     }
 
     using S = TCalendarSeries;
-    auto series = [this] { return Series(); };
+    auto series = [this] { return FSeries; };
     auto visible = [](auto cell) { return [cell](const S& s) { return (s.*cell)()->Visible(); }; };
     auto setVisible = [](auto cell) {
         return [cell](S& s, bool v) { (s.*cell)()->SetVisible(v); };
@@ -76,17 +76,16 @@ TCalendarSeriesEditor::TCalendarSeriesEditor(TComponent* owner) : TEditorForm(ow
 
 TCalendarSeriesEditor::~TCalendarSeriesEditor() = default;
 
-TCalendarSeries* TCalendarSeriesEditor::Series() const { return EditedAs<TCalendarSeries>(); }
-
 void TCalendarSeriesEditor::DoShow() {
-    if (TCalendarSeries* series = Series()) {
+    FSeries = dynamic_cast<TCalendarSeries*>(TagObject());
+    if (FSeries) {
         auto loading = LoadGuard();
         LoadBindings();
-        BLines->LinkPen(series->Pen());
+        BLines->LinkPen(FSeries->Pen());
         for (size_t i = 0; i < CellPages.size(); ++i) {
             if (FCellEditors[i]) continue;
             FCellEditors[i].reset(
-                EmbedShapeEditorPages(CellPages[i], CalendarCellOf(*series, int(i))));
+                EmbedShapeEditorPages(CellPages[i], CalendarCellOf(*FSeries, int(i))));
             // The moved pages build their editors on their first visit.
             CellPages[i]->OnChange = [this, i](TObject* sender) {
                 FCellEditors[i]->PC1Change(sender);

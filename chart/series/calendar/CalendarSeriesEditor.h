@@ -39,7 +39,6 @@ protected:
     void DoShow() override;
 
 private:
-    TCalendarSeries* Series() const;
-
+    TCalendarSeries* FSeries = nullptr;
     std::array<TOwnedForm<TFormTeeShape>, 6> FCellEditors;
 };

@@ -59,8 +59,6 @@ TGaugeSeriesEditor::TGaugeSeriesEditor(TComponent* owner) : TEditorForm(owner, t
 
 TGaugeSeriesEditor::~TGaugeSeriesEditor() = default;
 
-TGaugeSeries* TGaugeSeriesEditor::Series() const { return EditedAs<TGaugeSeries>(); }
-
 // --- Building.
 
 void TGaugeSeriesEditor::BuildOptionsPage() {
@@ -119,7 +117,7 @@ void TGaugeSeriesEditor::BuildTicksPage() {
 
 void TGaugeSeriesEditor::BindSeries() {
     using S = TGaugeSeries;
-    auto series = [this] { return Series(); };
+    auto series = [this] { return FSeries; };
     BindUpDownEdit(
         *this, {SETotalAngle, UDTotalAngle}, series,
         [](const S& s) { return RoundToInt(s.TotalAngle()); },
@@ -178,16 +176,16 @@ void TGaugeSeriesEditor::BindAxis() {
 
 void TGaugeSeriesEditor::ConnectHandlers() {
     BCenter->OnClick = [this](TObject*) {
-        if (Series()) ShowPointerEditor(this, Series()->Center());
+        if (FSeries) ShowPointerEditor(this, FSeries->Center());
     };
     BEndPoint->OnClick = [this](TObject*) {
-        if (Series()) ShowPointerEditor(this, Series()->EndPoint());
+        if (FSeries) ShowPointerEditor(this, FSeries->EndPoint());
     };
     BFont->OnClick = [this](TObject*) {
         if (TChartAxis* axis = Axis()) ShowFontEditor(this, axis->LabelsFont());
     };
     EFormat->OnChange = [this](TObject*) {
-        if (!Loading() && Series()) Series()->SetValueFormat(EFormat->Text());
+        if (!Loading() && FSeries) FSeries->SetValueFormat(EFormat->Text());
     };
 }
 
@@ -208,7 +206,7 @@ void TGaugeSeriesEditor::KeepValueWithinRange(TGaugeSeries& series) {
     FLeftValue = series.Value();
 }
 
-TChartAxis* TGaugeSeriesEditor::Axis() const { return Series() ? Series()->ScaleAxis() : nullptr; }
+TChartAxis* TGaugeSeriesEditor::Axis() const { return FSeries ? FSeries->ScaleAxis() : nullptr; }
 
 void TGaugeSeriesEditor::LimitRange(int minimum, int maximum) {
     // A new limit shows the up-down's position again: that is no change of the user's, and the
@@ -221,21 +219,27 @@ void TGaugeSeriesEditor::LimitRange(int minimum, int maximum) {
 // --- Loading.
 
 void TGaugeSeriesEditor::DoShow() {
-    if (Series()) LoadSeries();
+    FSeries = dynamic_cast<TGaugeSeries*>(TagObject());
+    if (FSeries) LoadSeries();
     LoadingDone();
     TEditorForm::DoShow();
 }
 
+void TGaugeSeriesEditor::EditedFreed() {
+    FSeries = nullptr;
+    TEditorForm::EditedFreed();
+}
+
 void TGaugeSeriesEditor::LoadSeries() {
     auto loading = LoadGuard();
-    FKeptValue = FLeftValue = Series()->Count() > 0 ? Series()->YValues()[0] : 0;
+    FKeptValue = FLeftValue = FSeries->Count() > 0 ? FSeries->YValues()[0] : 0;
     // The full range first, so that neither end is held by the other's old limit.
     UDMinimum->SetMax(32767);
     UDMaximum->SetMin(-32767);
     LoadBindings();
     LimitRange(UDMinimum->Position(), UDMaximum->Position());
-    EFormat->SetText(Series()->ValueFormat());
-    BLine->LinkPen(Series()->Pen());
+    EFormat->SetText(FSeries->ValueFormat());
+    BLine->LinkPen(FSeries->Pen());
     TChartAxis* axis = Axis();
     if (axis) {
         BAxis->LinkPen(axis->Axis());
@@ -247,7 +251,7 @@ void TGaugeSeriesEditor::LoadSeries() {
              UDMinorCount, SETickLength, UDTickLength, SEMinorLength, UDMinorLength})
         control->SetEnabled(axis != nullptr);
     if (!FCircledEditor) {
-        FCircledEditor = EmbedCircledSeriesEditor(this, Series());
+        FCircledEditor = EmbedCircledSeriesEditor(this, FSeries);
         // The gauge paints no circle colour of its own: only its gradient.
         FCircledEditor->BBack->SetVisible(false);
         FCircledEditor->CBTransp->SetVisible(false);

@@ -9,7 +9,7 @@
 TMarkersEditor::TMarkersEditor(TComponent* owner) : TFormTeeTools(owner) {
     // The marker list has no chart to repaint: the gauge repaints its chart after each change.
     const auto repaint = [this] {
-        if (TNumericGauge* gauge = Gauge()) gauge->Repaint();
+        if (FGauge) FGauge->Repaint();
     };
     BDelete->OnClick = [this, repaint](TObject*) {
         BDeleteClick();
@@ -27,30 +27,25 @@ TMarkersEditor::TMarkersEditor(TComponent* owner) : TFormTeeTools(owner) {
 
 TMarkersEditor::~TMarkersEditor() = default;
 
-TNumericGauge* TMarkersEditor::Gauge() const { return EditedAs<TNumericGauge>(); }
-
-void TMarkersEditor::SetGauge(TNumericGauge* gauge) { SetEdited(gauge); }
-
-TChartTools* TMarkersEditor::Tools() const {
-    TNumericGauge* gauge = Gauge();
-    return gauge ? &gauge->Markers() : nullptr;
+void TMarkersEditor::SetGauge(TNumericGauge* gauge) {
+    FGauge = gauge;
+    SetTools(gauge ? &gauge->Markers() : nullptr);
 }
 
 TTeeCustomTool* TMarkersEditor::CloneTool(TTeeCustomTool* tool) {
     auto* copy = static_cast<TNumericMarker*>(CloneChartTool(tool, tool->Owner()));
     // Markers are not components of a form: they go by their place in the list, not by name.
     copy->SetName({});
-    if (TNumericGauge* gauge = Gauge()) {
-        gauge->Markers().Adopt(copy);
-        gauge->Repaint();
+    if (FGauge) {
+        FGauge->Markers().Adopt(copy);
+        FGauge->Repaint();
     }
     return copy;
 }
 
 TTeeCustomTool* TMarkersEditor::CreateToolFromGallery() {
-    TNumericGauge* gauge = Gauge();
-    if (!gauge) return nullptr;
-    TNumericMarker* marker = gauge->AddMarker("Marker");
-    gauge->Repaint();
+    if (!FGauge) return nullptr;
+    TNumericMarker* marker = FGauge->AddMarker("Marker");
+    FGauge->Repaint();
     return marker;
 }

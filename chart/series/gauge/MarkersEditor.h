@@ -13,12 +13,13 @@ public:
     explicit TMarkersEditor(TComponent* owner);
     ~TMarkersEditor() override;
 
-    TNumericGauge* Gauge() const;
+    TNumericGauge* Gauge() const { return FGauge; }
     // Edits the gauge's markers (before the page shows).
     void SetGauge(TNumericGauge* gauge);
-    // The gauge's markers.
-    TChartTools* Tools() const override;
 
     TTeeCustomTool* CloneTool(TTeeCustomTool* tool) override;
     TTeeCustomTool* CreateToolFromGallery() override;
+
+private:
+    TNumericGauge* FGauge = nullptr;
 };

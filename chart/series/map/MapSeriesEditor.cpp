@@ -42,8 +42,6 @@ TMapSeriesEditor::~TMapSeriesEditor() {
     if (FShadowEditor) TObject::Free(FShadowEditor);
 }
 
-TMapSeries* TMapSeriesEditor::Series() const { return EditedAs<TMapSeries>(); }
-
 void TMapSeriesEditor::Notification(TComponent* component, TOperation operation) {
     TEditorForm::Notification(component, operation);
     if (operation != opRemove) return;
@@ -122,14 +120,14 @@ void TMapSeriesEditor::BuildShapePages() {
 
 void TMapSeriesEditor::BindProperties() {
     using M = TMapSeries;
-    auto series = [this] { return Series(); };
+    auto series = [this] { return FSeries; };
     BindUpDownEdit(*this, {ETransp, UDTransp}, series, &M::Transparency, &M::SetTransparency,
                    {.OnlyWhileShowing = true});
     BindCheckBox(*this, CBTransparent, series, &M::Transparent, &M::SetTransparent);
     BindUpDownEdit(*this, {EPointSize, UDPointSize}, series, &M::PointSize, &M::SetPointSize,
                    {.Typed = TTypedNumber::Positive, .OnlyWhileShowing = true});
     BBrush->OnClick = [this](TObject*) {
-        if (Series()) ShowBrushDialog(this, Series()->Brush());
+        if (FSeries) ShowBrushDialog(this, FSeries->Brush());
     };
 
     using P = TTeePolygon;
@@ -198,18 +196,18 @@ void TMapSeriesEditor::ConnectShapeHandlers() {
 // --- Polygons.
 
 TTeePolygon* TMapSeriesEditor::SelectedPolygon() const {
-    if (!Series()) return nullptr;
+    if (!FSeries) return nullptr;
     const int row = LBShapes->ItemIndex();
-    return row >= 0 && row < Series()->Shapes()->Count() ? Series()->Shapes()->GetPolygon(row)
-                                                         : nullptr;
+    return row >= 0 && row < FSeries->Shapes()->Count() ? FSeries->Shapes()->GetPolygon(row)
+                                                        : nullptr;
 }
 
 void TMapSeriesEditor::FillShapes(int index) {
     auto loading = LoadGuard();
     LBShapes->Clear();
-    if (Series())
-        for (int i = 0; i < Series()->Shapes()->Count(); ++i) {
-            TTeePolygon* p = Series()->Shapes()->GetPolygon(i);
+    if (FSeries)
+        for (int i = 0; i < FSeries->Shapes()->Count(); ++i) {
+            TTeePolygon* p = FSeries->Shapes()->GetPolygon(i);
             p->Points()->FreeNotification(this);
             LBShapes->Items()->AddObject(p->DisplayName(), p->Points());
         }
@@ -221,7 +219,7 @@ void TMapSeriesEditor::FillShapes(int index) {
 
 void TMapSeriesEditor::LoadPolygon() {
     TTeePolygon* p = SelectedPolygon();
-    const bool any = Series() && Series()->Shapes()->Count() > 0;
+    const bool any = FSeries && FSeries->Shapes()->Count() > 0;
     TabValues->SetEnabled(any);
     TabFormat->SetEnabled(any);
     TabPoints->SetEnabled(any);
@@ -236,7 +234,7 @@ void TMapSeriesEditor::LoadPolygon() {
     EText->SetText(p->Text());
     EZ->SetText(FloatToStr(p->Z()));
     BShapeBorder->LinkPen(p->Pen());
-    const bool defaultColor = Series()->StoredPointColor(p->Index()) == clDefault;
+    const bool defaultColor = FSeries->StoredPointColor(p->Index()) == clDefault;
     CBDefaultColor->SetChecked(defaultColor);
     CBDefaultColor->SetEnabled(!defaultColor);
     BColor->SetStoredColor(p->Color());
@@ -244,30 +242,31 @@ void TMapSeriesEditor::LoadPolygon() {
 }
 
 void TMapSeriesEditor::AddClicked() {
-    if (!Series()) return;
-    const int before = Series()->Count();
-    Series()->Shapes()->AddPolygon()->SetText(IntToStr(before));
-    FillShapes(Series()->Shapes()->Count() - 1);
+    if (!FSeries) return;
+    const int before = FSeries->Count();
+    FSeries->Shapes()->AddPolygon()->SetText(IntToStr(before));
+    FillShapes(FSeries->Shapes()->Count() - 1);
 }
 
 void TMapSeriesEditor::DeleteClicked() {
     TTeePolygon* p = SelectedPolygon();
     if (!p) return;
     const int row = p->Index();
-    Series()->Delete(row);
-    const int count = Series()->Shapes()->Count();
+    FSeries->Delete(row);
+    const int count = FSeries->Shapes()->Count();
     FillShapes(count == 0 ? -1 : std::min(row, count - 1));
 }
 
 // --- Loading.
 
 void TMapSeriesEditor::DoShow() {
-    if (TMapSeries* series = Series()) {
+    FSeries = dynamic_cast<TMapSeries*>(TagObject());
+    if (FSeries) {
         auto loading = LoadGuard();
         LoadBindings();
-        BBorder->LinkPen(series->Pen());
-        FShadowEditor->LoadShadow(series->Shadow());
-        FGrid3D.Load(Parent(), series);
+        BBorder->LinkPen(FSeries->Pen());
+        FShadowEditor->LoadShadow(FSeries->Shadow());
+        FGrid3D.Load(Parent(), FSeries);
         PageControl1->SetActivePage(TabGlobal);
         PageShape->SetActivePage(TabValues);
     }

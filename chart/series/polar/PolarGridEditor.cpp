@@ -15,7 +15,7 @@ TPolarGridEditor::TPolarGridEditor(TComponent* owner) : TPolarSeriesEditor(owner
     CBCentered = MakeCheckBox(TabOptions, CBClose->Left(), CBClose->Top(), 110, "&Centered");
     TabPalette = MakeTabSheet(this, PageControl1, "Palette");
     BindCheckBox(
-        *this, CBCentered, [this] { return Grid(); }, &TPolarGridSeries::Centered,
+        *this, CBCentered, [this] { return FGrid; }, &TPolarGridSeries::Centered,
         &TPolarGridSeries::SetCentered);
 }
 
@@ -23,14 +23,13 @@ TPolarGridEditor::~TPolarGridEditor() {
     if (FPaletteEditor) TObject::Free(FPaletteEditor);
 }
 
-TPolarGridSeries* TPolarGridEditor::Grid() const { return EditedAs<TPolarGridSeries>(); }
-
 void TPolarGridEditor::DoShow() {
-    if (TPolarGridSeries* grid = Grid(); grid && !FPaletteEditor) {
+    FGrid = dynamic_cast<TPolarGridSeries*>(TagObject());
+    if (FGrid && !FPaletteEditor) {
         FPaletteEditor = new TGrid3DSeriesEditor(nullptr);
         FPaletteEditor->PanelRight->Hide();
-        EmbedTaggedEditorForm(*FPaletteEditor, *TabPalette, grid->PaletteSeries());
-        FPaletteEditor->LoadSeries(grid->PaletteSeries());
+        EmbedTaggedEditorForm(*FPaletteEditor, *TabPalette, FGrid->PaletteSeries());
+        FPaletteEditor->LoadSeries(FGrid->PaletteSeries());
         ApplyFormHook(FPaletteEditor);
     }
     TPolarSeriesEditor::DoShow();

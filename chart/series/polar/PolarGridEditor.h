@@ -21,7 +21,6 @@ protected:
     void DoShow() override;
 
 private:
-    TPolarGridSeries* Grid() const;
-
+    TPolarGridSeries* FGrid = nullptr;
     TGrid3DSeriesEditor* FPaletteEditor = nullptr;
 };

@@ -27,7 +27,7 @@ public:
     explicit TPolarSeriesEditor(TComponent* owner);
     ~TPolarSeriesEditor() override;
 
-    TCustomPolarSeries* Series() const;
+    TCustomPolarSeries* Series() const { return FSeries; }
 
     TPageControl* PageControl1;
     TTabSheet* TabOptions;
@@ -72,6 +72,8 @@ private:
     void LoadSeries();
     void HideUnpublishedControls();
     void EnableLabelControls();
+
+    TCustomPolarSeries* FSeries = nullptr;
     TTeeFontEditor* FFontEditor = nullptr;
     bool FPagesEmbedded = false;
 };

@@ -62,11 +62,9 @@ TCandleEditor::TCandleEditor(TComponent* owner) : TEditorForm(owner) {
 
 TCandleEditor::~TCandleEditor() = default;
 
-TCandleSeries* TCandleEditor::Series() const { return EditedAs<TCandleSeries>(); }
-
 void TCandleEditor::BindProperties() {
     using S = TCandleSeries;
-    auto series = [this] { return Series(); };
+    auto series = [this] { return FSeries; };
     BindCheckBox(*this, CBShowOpen, series, &S::ShowOpenTick, &S::SetShowOpenTick);
     BindCheckBox(*this, CBShowClose, series, &S::ShowCloseTick, &S::SetShowCloseTick);
     BindCheckBox(*this, CBDraw3D, series, &S::Draw3D, &S::SetDraw3D);
@@ -79,8 +77,8 @@ void TCandleEditor::BindProperties() {
 }
 
 void TCandleEditor::RGStyleClick() {
-    if (!Loading() && Series() && RGStyle->ItemIndex() >= 0)
-        Series()->SetCandleStyle(TCandleStyle(RGStyle->ItemIndex()));
+    if (!Loading() && FSeries && RGStyle->ItemIndex() >= 0)
+        FSeries->SetCandleStyle(TCandleStyle(RGStyle->ItemIndex()));
     EnableStyleControls();
 }
 
@@ -99,15 +97,16 @@ void TCandleEditor::EnableStyleControls() {
 }
 
 void TCandleEditor::DoShow() {
-    if (TCandleSeries* series = Series()) {
+    if (auto* series = dynamic_cast<TCandleSeries*>(TagObject())) FSeries = series;
+    if (FSeries) {
         auto loading = LoadGuard();
-        RGStyle->SetItemIndex(int(series->CandleStyle()));
-        Button1->LinkPen(series->CandlePen());
-        BHighLow->LinkPen(series->HighLowPen());
-        BUpColor->LinkToProperty(series, "UpCloseColor");
-        BDownColor->LinkToProperty(series, "DownCloseColor");
-        BUpGradient->LinkGradient(series->UpCloseGradient());
-        BDownGradient->LinkGradient(series->DownCloseGradient());
+        RGStyle->SetItemIndex(int(FSeries->CandleStyle()));
+        Button1->LinkPen(FSeries->CandlePen());
+        BHighLow->LinkPen(FSeries->HighLowPen());
+        BUpColor->LinkToProperty(FSeries, "UpCloseColor");
+        BDownColor->LinkToProperty(FSeries, "DownCloseColor");
+        BUpGradient->LinkGradient(FSeries->UpCloseGradient());
+        BDownGradient->LinkGradient(FSeries->DownCloseGradient());
         LoadBindings();
         EnableStyleControls();
     }

@@ -23,7 +23,7 @@ public:
     explicit TCandleEditor(TComponent* owner);
     ~TCandleEditor() override;
 
-    TCandleSeries* Series() const;
+    TCandleSeries* Series() const { return FSeries; }
 
     TPageControl* PageControl1;
     TTabSheet* TabOptions;
@@ -51,4 +51,6 @@ private:
     void RGStyleClick();
     // Enables the controls the current style uses.
     void EnableStyleControls();
+
+    TCandleSeries* FSeries = nullptr;
 };

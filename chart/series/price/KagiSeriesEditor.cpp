@@ -30,18 +30,17 @@ TKagiSeriesEditor::~TKagiSeriesEditor() {
     if (SellEditor) TObject::Free(SellEditor);
 }
 
-TKagiSeries* TKagiSeriesEditor::Series() const { return EditedAs<TKagiSeries>(); }
-
 void TKagiSeriesEditor::DoShow() {
-    if (TKagiSeries* series = Series()) {
+    if (auto* series = dynamic_cast<TKagiSeries*>(TagObject())) FSeries = series;
+    if (FSeries) {
         auto loading = LoadGuard();
-        BUp->LinkPen(series->UpSwing());
-        BDown->LinkPen(series->DownSwing());
+        BUp->LinkPen(FSeries->UpSwing());
+        BDown->LinkPen(FSeries->DownSwing());
         if (!BuyEditor) {
             BuyEditor = new TSeriesPointerEditor(nullptr);
-            EmbedTaggedEditorForm(*BuyEditor, *TabBuy, series->BuySymbol());
+            EmbedTaggedEditorForm(*BuyEditor, *TabBuy, FSeries->BuySymbol());
             SellEditor = new TSeriesPointerEditor(nullptr);
-            EmbedTaggedEditorForm(*SellEditor, *TabSell, series->SellSymbol());
+            EmbedTaggedEditorForm(*SellEditor, *TabSell, FSeries->SellSymbol());
         }
     }
     ApplyFormHook(this);

@@ -16,7 +16,7 @@ public:
     explicit TKagiSeriesEditor(TComponent* owner);
     ~TKagiSeriesEditor() override;
 
-    TKagiSeries* Series() const;
+    TKagiSeries* Series() const { return FSeries; }
 
     TPageControl* PageControl1;
     TTabSheet* TabLines;
@@ -32,4 +32,5 @@ protected:
     void DoShow() override;
 
 private:
+    TKagiSeries* FSeries = nullptr;
 };

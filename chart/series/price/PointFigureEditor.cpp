@@ -22,13 +22,13 @@ TPointFigureEditor::TPointFigureEditor(TComponent* owner) : TEditorForm(owner) {
     EReversal = MakeControl<TEdit>(this, 120, 40, 70, 21);
     EReversal->SetText("3");
     EBoxSize->OnChange = [this](TObject*) {
-        if (Series() && Showing() && !Loading())
-            Series()->SetBoxSize(double(StrToFloatDef(EBoxSize->Text(), Series()->BoxSize())));
+        if (FSeries && Showing() && !Loading())
+            FSeries->SetBoxSize(double(StrToFloatDef(EBoxSize->Text(), FSeries->BoxSize())));
     };
     EReversal->OnChange = [this](TObject*) {
-        if (Series() && Showing() && !Loading())
-            Series()->SetReversalAmount(
-                double(StrToFloatDef(EReversal->Text(), Series()->ReversalAmount())));
+        if (FSeries && Showing() && !Loading())
+            FSeries->SetReversalAmount(
+                double(StrToFloatDef(EReversal->Text(), FSeries->ReversalAmount())));
     };
     DoCreate();
 }
@@ -40,8 +40,6 @@ TPointFigureEditor::~TPointFigureEditor() {
     for (TForm* page : pages) FreeSubPage(page);
 }
 
-TPointFigureSeries* TPointFigureEditor::Series() const { return EditedAs<TPointFigureSeries>(); }
-
 void TPointFigureEditor::Notification(TComponent* component, TOperation operation) {
     if (operation == opRemove)
         std::erase_if(FPages, [component](TForm* page) {
@@ -51,13 +49,14 @@ void TPointFigureEditor::Notification(TComponent* component, TOperation operatio
 }
 
 void TPointFigureEditor::DoShow() {
-    if (TPointFigureSeries* series = Series()) {
+    if (auto* series = dynamic_cast<TPointFigureSeries*>(TagObject())) FSeries = series;
+    if (FSeries) {
         auto loading = LoadGuard();
-        EBoxSize->SetText(FloatToStr(series->BoxSize()));
-        EReversal->SetText(FloatToStr(series->ReversalAmount()));
+        EBoxSize->SetText(FloatToStr(FSeries->BoxSize()));
+        EReversal->SetText(FloatToStr(FSeries->ReversalAmount()));
         if (Parent() && FPages.empty()) {
             const std::pair<TSeriesPointer*, const std::string*> pages[] = {
-                {series->UpSymbol(), &TxtExtUp}, {series->DownSymbol(), &TxtExtDown}};
+                {FSeries->UpSymbol(), &TxtExtUp}, {FSeries->DownSymbol(), &TxtExtDown}};
             for (const auto& [pointer, caption] : pages)
                 if (TForm* page = EmbedPointerEditor(this, pointer, *caption))
                     FPages.push_back(WatchSubPage(this, page));

@@ -15,7 +15,7 @@ public:
     explicit TPointFigureEditor(TComponent* owner);
     ~TPointFigureEditor() override;
 
-    TPointFigureSeries* Series() const;
+    TPointFigureSeries* Series() const { return FSeries; }
 
     TEdit* EBoxSize;
     TEdit* EReversal;
@@ -25,5 +25,6 @@ protected:
     void Notification(TComponent* component, TOperation operation) override;
 
 private:
+    TPointFigureSeries* FSeries = nullptr;
     std::vector<TForm*> FPages;
 };

@@ -51,7 +51,7 @@ TMovAveFuncEditor::TMovAveFuncEditor(TComponent* owner) : TBaseFunctionEditor(ow
 }
 
 void TMovAveFuncEditor::LoadFunction() {
-    auto* f = dynamic_cast<TMovingAverageFunction*>(EditedFunction());
+    auto* f = dynamic_cast<TMovingAverageFunction*>(IFunction);
     if (!f) return;
     UpDown1->SetPosition(RoundToInt(f->Period()));
     CBStyle->SetItemIndex(f->Weighted()        ? averageWeighted
@@ -61,7 +61,7 @@ void TMovAveFuncEditor::LoadFunction() {
 }
 
 void TMovAveFuncEditor::ApplyFunction() {
-    auto* f = dynamic_cast<TMovingAverageFunction*>(EditedFunction());
+    auto* f = dynamic_cast<TMovingAverageFunction*>(IFunction);
     if (!f) return;
     f->SetPeriod(EditedPosition(*UpDown1));
     f->SetWeighted(CBStyle->ItemIndex() == averageWeighted);
@@ -77,14 +77,14 @@ TExpAveFuncEditor::TExpAveFuncEditor(TComponent* owner) : TBaseFunctionEditor(ow
 }
 
 void TExpAveFuncEditor::LoadFunction() {
-    auto* f = dynamic_cast<TExpAverageFunction*>(EditedFunction());
+    auto* f = dynamic_cast<TExpAverageFunction*>(IFunction);
     if (!f) return;
     Edit1->SetText(FloatToStr(f->Weight()));
     CBAlign->SetItemIndex(int(f->PeriodAlign()));
 }
 
 void TExpAveFuncEditor::ApplyFunction() {
-    auto* f = dynamic_cast<TExpAverageFunction*>(EditedFunction());
+    auto* f = dynamic_cast<TExpAverageFunction*>(IFunction);
     if (!f) return;
     if (CBAlign->ItemIndex() >= 0) f->SetPeriodAlign(TFunctionPeriodAlign(CBAlign->ItemIndex()));
     f->SetWeight(StrToDouble(Edit1->Text()));
@@ -100,14 +100,14 @@ TCCIFuncEditor::TCCIFuncEditor(TComponent* owner) : TBaseFunctionEditor(owner) {
 }
 
 void TCCIFuncEditor::LoadFunction() {
-    auto* f = dynamic_cast<TCCIFunction*>(EditedFunction());
+    auto* f = dynamic_cast<TCCIFunction*>(IFunction);
     if (!f) return;
     EConst->SetText(FloatToStr(f->Constant()));
     UDPeriod->SetPosition(RoundToInt(f->Period()));
 }
 
 void TCCIFuncEditor::ApplyFunction() {
-    auto* f = dynamic_cast<TCCIFunction*>(EditedFunction());
+    auto* f = dynamic_cast<TCCIFunction*>(IFunction);
     if (!f) return;
     f->SetConstant(EditedFloat(*EConst, f->Constant()));
     f->SetPeriod(EditedPosition(*UDPeriod));
@@ -124,7 +124,7 @@ TADXFuncEditor::TADXFuncEditor(TComponent* owner) : TBaseFunctionEditor(owner) {
 }
 
 void TADXFuncEditor::LoadFunction() {
-    auto* f = dynamic_cast<TADXFunction*>(EditedFunction());
+    auto* f = dynamic_cast<TADXFunction*>(IFunction);
     if (!f) return;
     UDPeriod->SetPosition(RoundToInt(f->Period()));
     BUp->LinkPen(f->UpLinePen());
@@ -132,8 +132,7 @@ void TADXFuncEditor::LoadFunction() {
 }
 
 void TADXFuncEditor::ApplyFunction() {
-    if (auto* f = dynamic_cast<TADXFunction*>(EditedFunction()))
-        f->SetPeriod(EditedPosition(*UDPeriod));
+    if (auto* f = dynamic_cast<TADXFunction*>(IFunction)) f->SetPeriod(EditedPosition(*UDPeriod));
 }
 
 // --- Parabolic SAR.
@@ -144,14 +143,14 @@ TSARFuncEditor::TSARFuncEditor(TComponent* owner) : TBaseFunctionEditor(owner) {
 }
 
 void TSARFuncEditor::LoadFunction() {
-    auto* f = dynamic_cast<TSARFunction*>(EditedFunction());
+    auto* f = dynamic_cast<TSARFunction*>(IFunction);
     if (!f) return;
     EAccel->SetText(FloatToStr(f->AccelerationFactor()));
     EMaxStep->SetText(FloatToStr(f->MaxStep()));
 }
 
 void TSARFuncEditor::ApplyFunction() {
-    auto* f = dynamic_cast<TSARFunction*>(EditedFunction());
+    auto* f = dynamic_cast<TSARFunction*>(IFunction);
     if (!f) return;
     f->SetAccelerationFactor(EditedFloat(*EAccel, f->AccelerationFactor()));
     f->SetMaxStep(EditedFloat(*EMaxStep, f->MaxStep()));

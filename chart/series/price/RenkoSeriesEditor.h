@@ -18,7 +18,7 @@ public:
     explicit TRenkoSeriesEditor(TComponent* owner);
     ~TRenkoSeriesEditor() override;
 
-    TRenkoSeries* Series() const;
+    TRenkoSeries* Series() const { return FSeries; }
 
     TEdit* EBoxSize;
     TEdit* ETransparency;
@@ -33,4 +33,5 @@ protected:
     void DoShow() override;
 
 private:
+    TRenkoSeries* FSeries = nullptr;
 };

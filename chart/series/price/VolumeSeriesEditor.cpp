@@ -26,27 +26,25 @@ TVolumeSeriesEditor::TVolumeSeriesEditor(TComponent* owner) : TPenDialog(owner) 
     TNotifyEvent penColorClick = BColor->OnClick;
     BColor->OnClick = [this, penColorClick](TObject* sender) {
         if (penColorClick) penColorClick(sender);
-        if (Series() && ThePen) Series()->SetSeriesColor(ThePen->Color());
+        if (FSeries && ThePen) FSeries->SetSeriesColor(ThePen->Color());
     };
     CBColorEach->OnClick = [this](TObject*) {
-        if (!Loading() && Series()) Series()->SetColorEachPoint(CBColorEach->Checked());
+        if (!Loading() && FSeries) FSeries->SetColorEachPoint(CBColorEach->Checked());
         EnableControls();
     };
     CBUseOrigin->OnClick = [this](TObject*) {
-        if (!Loading() && Series()) Series()->SetUseYOrigin(CBUseOrigin->Checked());
+        if (!Loading() && FSeries) FSeries->SetUseYOrigin(CBUseOrigin->Checked());
         EnableControls();
     };
     // A text that is no number keeps the origin.
     EOrigin->OnChange = [this](TObject*) {
         double value = 0;
-        if (!Loading() && Series() && Showing() && TryStrToFloat(EOrigin->Text(), value))
-            Series()->SetYOrigin(value);
+        if (!Loading() && FSeries && Showing() && TryStrToFloat(EOrigin->Text(), value))
+            FSeries->SetYOrigin(value);
     };
 }
 
 TVolumeSeriesEditor::~TVolumeSeriesEditor() = default;
-
-TVolumeSeries* TVolumeSeriesEditor::Series() const { return EditedAs<TVolumeSeries>(); }
 
 void TVolumeSeriesEditor::EnableControls() {
     BColor->SetEnabled(!CBColorEach->Checked());
@@ -55,7 +53,8 @@ void TVolumeSeriesEditor::EnableControls() {
 }
 
 void TVolumeSeriesEditor::DoShow() {
-    if (TVolumeSeries* series = Series()) {
+    if (auto* series = dynamic_cast<TVolumeSeries*>(TagObject())) {
+        FSeries = series;
         auto loading = LoadGuard();
         ThePen = series->LinePen();
         CBColorEach->SetChecked(series->ColorEachPoint());

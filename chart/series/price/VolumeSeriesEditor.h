@@ -13,7 +13,7 @@ public:
     explicit TVolumeSeriesEditor(TComponent* owner);
     ~TVolumeSeriesEditor() override;
 
-    TVolumeSeries* Series() const;
+    TVolumeSeries* Series() const { return FSeries; }
 
     TCheckBox* CBColorEach;
     TCheckBox* CBUseOrigin;
@@ -25,4 +25,6 @@ protected:
 
 private:
     void EnableControls();
+
+    TVolumeSeries* FSeries = nullptr;
 };

@@ -29,30 +29,29 @@ TFunnelSeriesEditor::TFunnelSeriesEditor(TComponent* owner) : TEditorForm(owner)
     Edit1 = limit.Edit;
     DifLimit = limit.UpDown;
 
-    auto series = [this] { return Series(); };
+    auto series = [this] { return FSeries; };
     BindUpDownEdit(
         *this, limit, series,
         [](const TFunnelSeries& s) { return RoundToInt(s.DifferenceLimit()); },
         [](TFunnelSeries& s, int value) { s.SetDifferenceLimit(value); },
         TNumberEditRule{TTypedNumber::InRange, true});
     Button1->OnClick = [this](TObject*) {
-        if (Series() && ShowBrushDialog(this, Series()->Brush())) Series()->Repaint();
+        if (FSeries && ShowBrushDialog(this, FSeries->Brush())) FSeries->Repaint();
     };
     DoCreate();
 }
 
 TFunnelSeriesEditor::~TFunnelSeriesEditor() = default;
 
-TFunnelSeries* TFunnelSeriesEditor::Series() const { return EditedAs<TFunnelSeries>(); }
-
 void TFunnelSeriesEditor::DoShow() {
-    if (TFunnelSeries* series = Series()) {
+    if (auto* series = dynamic_cast<TFunnelSeries*>(TagObject())) FSeries = series;
+    if (FSeries) {
         auto loading = LoadGuard();
-        ButtonPen1->LinkPen(series->LinesPen());
-        ButtonPen2->LinkPen(series->Pen());
-        AboveColor->LinkToProperty(series, "AboveColor");
-        WithinColor->LinkToProperty(series, "WithinColor");
-        BelowColor->LinkToProperty(series, "BelowColor");
+        ButtonPen1->LinkPen(FSeries->LinesPen());
+        ButtonPen2->LinkPen(FSeries->Pen());
+        AboveColor->LinkToProperty(FSeries, "AboveColor");
+        WithinColor->LinkToProperty(FSeries, "WithinColor");
+        BelowColor->LinkToProperty(FSeries, "BelowColor");
         LoadBindings();
     }
     ApplyFormHook(this);

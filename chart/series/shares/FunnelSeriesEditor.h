@@ -17,7 +17,7 @@ public:
     explicit TFunnelSeriesEditor(TComponent* owner);
     ~TFunnelSeriesEditor() override;
 
-    TFunnelSeries* Series() const;
+    TFunnelSeries* Series() const { return FSeries; }
 
     TButtonPen* ButtonPen1;
     TButtonPen* ButtonPen2;
@@ -32,4 +32,5 @@ protected:
     void DoShow() override;
 
 private:
+    TFunnelSeries* FSeries = nullptr;
 };

@@ -18,7 +18,7 @@ public:
     explicit TPyramidSeriesEditor(TComponent* owner);
     ~TPyramidSeriesEditor() override;
 
-    TPyramidSeries* Series() const;
+    TPyramidSeries* Series() const { return FSeries; }
 
     TButtonPen* BPen;
     TEdit* Edit1;
@@ -31,4 +31,5 @@ protected:
     void DoShow() override;
 
 private:
+    TPyramidSeries* FSeries = nullptr;
 };

@@ -19,7 +19,7 @@ public:
     explicit TVolumePipeSeriesEditor(TComponent* owner);
     ~TVolumePipeSeriesEditor() override;
 
-    TVolumePipeSeries* Series() const;
+    TVolumePipeSeries* Series() const { return FSeries; }
 
     TEdit* Edit2;
     TUpDown* UpDown1;
@@ -35,4 +35,6 @@ protected:
 
 private:
     void ClearBrushBack();
+
+    TVolumePipeSeries* FSeries = nullptr;
 };

@@ -30,10 +30,11 @@ public:
     TEdit* EImag;
 
 protected:
+    // The circle pens' buttons ask the series for their pen: freed, it is asked no more.
+    void EditedFreed() override;
     void DoShow() override;
 
 private:
-    TSmithSeries* Series() const;
-
+    TSmithSeries* FSeries = nullptr;
     bool FCircledEmbedded = false;
 };

@@ -39,11 +39,9 @@ TBoxSeriesEditor::~TBoxSeriesEditor() {
     for (TForm* page : pages) FreeSubPage(page);
 }
 
-TCustomBoxSeries* TBoxSeriesEditor::Series() const { return EditedAs<TCustomBoxSeries>(); }
-
 void TBoxSeriesEditor::ApplyTyped(TEdit* edit, void (TCustomBoxSeries::*set)(double)) {
-    if (Loading() || !Series() || !Showing() || edit->Text().empty()) return;
-    (Series()->*set)(StrToDouble(edit->Text()));
+    if (Loading() || !FSeries || !Showing() || edit->Text().empty()) return;
+    (FSeries->*set)(StrToDouble(edit->Text()));
 }
 
 void TBoxSeriesEditor::Notification(TComponent* component, TOperation operation) {
@@ -55,17 +53,18 @@ void TBoxSeriesEditor::Notification(TComponent* component, TOperation operation)
 }
 
 void TBoxSeriesEditor::DoShow() {
-    if (TCustomBoxSeries* series = Series()) {
+    if (auto* series = dynamic_cast<TCustomBoxSeries*>(TagObject())) FSeries = series;
+    if (FSeries) {
         auto loading = LoadGuard();
-        BMedian->LinkPen(series->MedianPen());
-        BWhisker->LinkPen(series->WhiskerPen());
-        ELength->SetText(FloatToStr(series->WhiskerLength()));
-        EPos->SetText(FloatToStr(series->Position()));
+        BMedian->LinkPen(FSeries->MedianPen());
+        BWhisker->LinkPen(FSeries->WhiskerPen());
+        ELength->SetText(FloatToStr(FSeries->WhiskerLength()));
+        EPos->SetText(FloatToStr(FSeries->Position()));
         if (Parent() && FPages.empty()) {
             const std::pair<TSeriesPointer*, const std::string*> pages[] = {
-                {series->Pointer(), &TxtExtBox},
-                {series->ExtrOut(), &TxtExtExtrOut},
-                {series->MildOut(), &TxtExtMildOut}};
+                {FSeries->Pointer(), &TxtExtBox},
+                {FSeries->ExtrOut(), &TxtExtExtrOut},
+                {FSeries->MildOut(), &TxtExtMildOut}};
             for (const auto& [pointer, caption] : pages)
                 if (TForm* page = EmbedPointerEditor(this, pointer, *caption))
                     FPages.push_back(WatchSubPage(this, page));

@@ -30,28 +30,27 @@ THistogramSeriesEditor::THistogramSeriesEditor(TComponent* owner) : TEditorForm(
     UDTransp = transparency.UpDown;
 
     using S = THistogramSeries;
-    auto series = [this] { return Series(); };
+    auto series = [this] { return FSeries; };
     BindCheckBox(*this, CBColorEach, series, &S::ColorEachPoint, &S::SetColorEachPoint,
                  [this] { BAreaColor->SetEnabled(!CBColorEach->Checked()); });
     // The guard of the first show: loading the edit writes nothing back.
     BindUpDownEdit(*this, transparency, series, &S::Transparency, &S::SetTransparency,
                    TNumberEditRule{TTypedNumber::InRange, true});
     Button1->OnClick = [this](TObject*) {
-        if (Series() && ShowBrushDialog(this, Series()->Brush())) Series()->Repaint();
+        if (FSeries && ShowBrushDialog(this, FSeries->Brush())) FSeries->Repaint();
     };
     DoCreate();
 }
 
 THistogramSeriesEditor::~THistogramSeriesEditor() = default;
 
-THistogramSeries* THistogramSeriesEditor::Series() const { return EditedAs<THistogramSeries>(); }
-
 void THistogramSeriesEditor::DoShow() {
-    if (THistogramSeries* series = Series()) {
+    if (auto* series = dynamic_cast<THistogramSeries*>(TagObject())) FSeries = series;
+    if (FSeries) {
         auto loading = LoadGuard();
-        BAreaColor->LinkToProperty(series, "SeriesColor");
-        BAreaLinesPen->LinkPen(series->LinesPen());
-        BAreaLinePen->LinkPen(series->Pen());
+        BAreaColor->LinkToProperty(FSeries, "SeriesColor");
+        BAreaLinesPen->LinkPen(FSeries->LinesPen());
+        BAreaLinePen->LinkPen(FSeries->Pen());
         LoadBindings();
     }
     ApplyFormHook(this);

@@ -18,7 +18,7 @@ public:
     explicit THistogramSeriesEditor(TComponent* owner);
     ~THistogramSeriesEditor() override;
 
-    THistogramSeries* Series() const;
+    THistogramSeries* Series() const { return FSeries; }
 
     TCheckBox* CBColorEach;
     TButtonColor* BAreaColor;
@@ -32,4 +32,5 @@ protected:
     void DoShow() override;
 
 private:
+    THistogramSeries* FSeries = nullptr;
 };

@@ -11,16 +11,16 @@ TRMSFuncEditor::TRMSFuncEditor(TComponent* owner) : TTeeFunctionEditor(owner) {
 
 void TRMSFuncEditor::LoadFunction() {
     TTeeFunctionEditor::LoadFunction();
-    if (auto* rms = dynamic_cast<TRMSFunction*>(EditedFunction()))
+    if (auto* rms = dynamic_cast<TRMSFunction*>(IFunction))
         CBComplete->SetChecked(rms->Complete());
-    else if (auto* deviation = dynamic_cast<TStdDeviationFunction*>(EditedFunction()))
+    else if (auto* deviation = dynamic_cast<TStdDeviationFunction*>(IFunction))
         CBComplete->SetChecked(deviation->Complete());
 }
 
 void TRMSFuncEditor::ApplyFunction() {
     TTeeFunctionEditor::ApplyFunction();
-    if (auto* rms = dynamic_cast<TRMSFunction*>(EditedFunction()))
+    if (auto* rms = dynamic_cast<TRMSFunction*>(IFunction))
         rms->SetComplete(CBComplete->Checked());
-    else if (auto* deviation = dynamic_cast<TStdDeviationFunction*>(EditedFunction()))
+    else if (auto* deviation = dynamic_cast<TStdDeviationFunction*>(IFunction))
         deviation->SetComplete(CBComplete->Checked());
 }

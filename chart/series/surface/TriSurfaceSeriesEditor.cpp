@@ -27,22 +27,18 @@ TTriSurfaceSeriesEditor::TTriSurfaceSeriesEditor(TComponent* owner) : TEditorFor
     UDTransp = transparency.UpDown;
 
     using S = TCustomTriSurfaceSeries;
-    auto series = [this] { return Series(); };
+    auto series = [this] { return FSeries; };
     BindCheckBox(*this, CBFastBrush, series, &S::FastBrush, &S::SetFastBrush);
     BindCheckBox(*this, CBHide, series, &S::HideTriangles, &S::SetHideTriangles);
     BindUpDownEdit(*this, {ETransp, UDTransp}, series, &S::Transparency, &S::SetTransparency,
                    {.OnlyWhileShowing = true});
     BBrush->OnClick = [this](TObject*) {
-        if (Series()) ShowBrushDialog(this, Series()->Brush());
+        if (FSeries) ShowBrushDialog(this, FSeries->Brush());
     };
     DoCreate();
 }
 
 TTriSurfaceSeriesEditor::~TTriSurfaceSeriesEditor() = default;
-
-TCustomTriSurfaceSeries* TTriSurfaceSeriesEditor::Series() const {
-    return EditedAs<TCustomTriSurfaceSeries>();
-}
 
 void TTriSurfaceSeriesEditor::Notification(TComponent* component, TOperation operation) {
     TEditorForm::Notification(component, operation);
@@ -50,12 +46,13 @@ void TTriSurfaceSeriesEditor::Notification(TComponent* component, TOperation ope
 }
 
 void TTriSurfaceSeriesEditor::DoShow() {
-    if (TCustomTriSurfaceSeries* series = Series()) {
+    FSeries = dynamic_cast<TCustomTriSurfaceSeries*>(TagObject());
+    if (FSeries) {
         auto loading = LoadGuard();
         LoadBindings();
-        BPen->LinkPen(series->Pen());
-        BOutline->LinkPen(series->Border());
-        FGrid3D.Load(Parent(), series);
+        BPen->LinkPen(FSeries->Pen());
+        BOutline->LinkPen(FSeries->Border());
+        FGrid3D.Load(Parent(), FSeries);
     }
     LoadingDone();
     TEditorForm::DoShow();

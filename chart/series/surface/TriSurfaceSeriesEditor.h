@@ -31,7 +31,6 @@ protected:
     void Notification(TComponent* component, TOperation operation) override;
 
 private:
-    TCustomTriSurfaceSeries* Series() const;
-
+    TCustomTriSurfaceSeries* FSeries = nullptr;
     TGrid3DPageSlot FGrid3D{this};
 };

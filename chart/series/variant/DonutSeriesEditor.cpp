@@ -17,7 +17,7 @@ TDonutSeriesEditor::TDonutSeriesEditor(TComponent* owner) : TEditorForm(owner) {
     EDonut = hole.Edit;
     UDDonut = hole.UpDown;
     BindUpDownEdit(
-        *this, hole, [this] { return Series(); }, &TDonutSeries::DonutPercent,
+        *this, hole, [this] { return FSeries; }, &TDonutSeries::DonutPercent,
         &TDonutSeries::SetDonutPercent, TNumberEditRule{TTypedNumber::InRange, true});
     DoCreate();
 }
@@ -29,16 +29,15 @@ void TDonutSeriesEditor::Notification(TComponent* component, TOperation operatio
     TEditorForm::Notification(component, operation);
 }
 
-TDonutSeries* TDonutSeriesEditor::Series() const { return EditedAs<TDonutSeries>(); }
-
 void TDonutSeriesEditor::DoShow() {
-    if (TDonutSeries* series = Series()) {
+    if (auto* series = dynamic_cast<TDonutSeries*>(TagObject())) FSeries = series;
+    if (FSeries) {
         auto loading = LoadGuard();
         LoadBindings();
         if (!FPiePage)
             FPiePage = WatchSubPage(
                 this, TFormTeeSeries::InsertEditorPage(this, TPieSeriesEditor::StaticClass(),
-                                                       TxtExtDonut, series, 1));
+                                                       TxtExtDonut, FSeries, 1));
     }
     ApplyFormHook(this);
     TForm::DoShow();

@@ -42,16 +42,16 @@ TArrowSeriesEditor::TArrowSeriesEditor(TComponent* owner) : TEditorForm(owner) {
     BArrowColor->SetCaption("&Color...");
 
     using S = TArrowSeries;
-    auto showing = [this] { return Showing() ? Series() : nullptr; };
+    auto showing = [this] { return Showing() ? FSeries : nullptr; };
     BindUpDownEdit(*this, {SEArrowWidth, UDArrowWidth}, showing, &S::ArrowWidth, &S::SetArrowWidth);
     BindUpDownEdit(*this, {SEArrowHeight, UDArrowHeight}, showing, &S::ArrowHeight,
                    &S::SetArrowHeight);
     SBPercent->OnChange = [this](TObject*) {
         LPercent->SetCaption(std::to_string(SBPercent->Position()) + "%");
-        if (!Loading() && Series()) Series()->SetArrowPercent(SBPercent->Position());
+        if (!Loading() && FSeries) FSeries->SetArrowPercent(SBPercent->Position());
     };
     BBrush->OnClick = [this](TObject*) {
-        if (Series()) ShowBrushDialog(BBrush, Series()->Pointer()->Brush());
+        if (FSeries) ShowBrushDialog(BBrush, FSeries->Pointer()->Brush());
     };
     CBColorEach->OnClick = [this](TObject*) { ColorEachClicked(); };
     DoCreate();
@@ -59,27 +59,26 @@ TArrowSeriesEditor::TArrowSeriesEditor(TComponent* owner) : TEditorForm(owner) {
 
 TArrowSeriesEditor::~TArrowSeriesEditor() = default;
 
-TArrowSeries* TArrowSeriesEditor::Series() const { return EditedAs<TArrowSeries>(); }
-
 // Each point's own colour needs the pointer's brush in its automatic colour.
 void TArrowSeriesEditor::ColorEachClicked() {
-    if (!Loading() && Series()) {
-        Series()->SetColorEachPoint(CBColorEach->Checked());
-        if (CBColorEach->Checked()) Series()->Pointer()->SetBrushColor(clDefault);
+    if (!Loading() && FSeries) {
+        FSeries->SetColorEachPoint(CBColorEach->Checked());
+        if (CBColorEach->Checked()) FSeries->Pointer()->SetBrushColor(clDefault);
     }
     BArrowColor->SetEnabled(!CBColorEach->Checked());
 }
 
 void TArrowSeriesEditor::DoShow() {
-    if (TArrowSeries* series = Series()) {
+    if (auto* series = dynamic_cast<TArrowSeries*>(TagObject())) FSeries = series;
+    if (FSeries) {
         auto loading = LoadGuard();
-        BPen->LinkPen(series->Pointer()->Pen());
-        BArrowColor->LinkToProperty(series, "SeriesColor");
-        UDArrowWidth->SetPosition(series->ArrowWidth());
-        UDArrowHeight->SetPosition(series->ArrowHeight());
-        SBPercent->SetPosition(series->ArrowPercent());
-        CBColorEach->SetChecked(series->ColorEachPoint());
-        BArrowColor->SetEnabled(!series->ColorEachPoint());
+        BPen->LinkPen(FSeries->Pointer()->Pen());
+        BArrowColor->LinkToProperty(FSeries, "SeriesColor");
+        UDArrowWidth->SetPosition(FSeries->ArrowWidth());
+        UDArrowHeight->SetPosition(FSeries->ArrowHeight());
+        SBPercent->SetPosition(FSeries->ArrowPercent());
+        CBColorEach->SetChecked(FSeries->ColorEachPoint());
+        BArrowColor->SetEnabled(!FSeries->ColorEachPoint());
         LoadBindings();
     }
     ApplyFormHook(this);

@@ -20,7 +20,7 @@ public:
     explicit TArrowSeriesEditor(TComponent* owner);
     ~TArrowSeriesEditor() override;
 
-    TArrowSeries* Series() const;
+    TArrowSeries* Series() const { return FSeries; }
 
     TButtonPen* BPen;
     TButton* BBrush;
@@ -38,4 +38,6 @@ protected:
 
 private:
     void ColorEachClicked();
+
+    TArrowSeries* FSeries = nullptr;
 };

@@ -18,7 +18,7 @@ public:
     explicit TErrorSeriesEditor(TComponent* owner);
     ~TErrorSeriesEditor() override;
 
-    TCustomErrorSeries* Series() const;
+    TCustomErrorSeries* Series() const { return FSeries; }
 
     TEdit* SEBarwidth;
     TUpDown* UDBarWidth;
@@ -32,5 +32,6 @@ protected:
     void Notification(TComponent* component, TOperation operation) override;
 
 private:
+    TCustomErrorSeries* FSeries = nullptr;
     TEditorSubPages FPages{this};
 };

@@ -38,8 +38,8 @@ TGanttSeriesEditor::TGanttSeriesEditor(TComponent* owner) : TEditorForm(owner) {
     CBColorEach = MakeCheckBox(GPLine, 8, 46, 100, "Color &Each");
 
     using S = TGanttSeries;
-    auto series = [this] { return Series(); };
-    auto showing = [this] { return Showing() ? Series() : nullptr; };
+    auto series = [this] { return FSeries; };
+    auto showing = [this] { return Showing() ? FSeries : nullptr; };
     BindUpDownEdit(*this, {SEPointVertSize, UDPointVertSize}, showing, &PointerVertSize,
                    &SetPointerVertSize);
     BindUpDownEdit(*this, {Edit1, UpDown1}, showing, &S::Transparency, &S::SetTransparency);
@@ -47,14 +47,12 @@ TGanttSeriesEditor::TGanttSeriesEditor(TComponent* owner) : TEditorForm(owner) {
                  [this] { BColor->SetEnabled(!CBColorEach->Checked()); });
     // Picking one colour ends the colour per task.
     BColor->OnClick = [this](TObject*) {
-        if (Series()) Series()->SetColorEachPoint(false);
+        if (FSeries) FSeries->SetColorEachPoint(false);
     };
     DoCreate();
 }
 
 TGanttSeriesEditor::~TGanttSeriesEditor() = default;
-
-TGanttSeries* TGanttSeriesEditor::Series() const { return EditedAs<TGanttSeries>(); }
 
 void TGanttSeriesEditor::Notification(TComponent* component, TOperation operation) {
     if (operation == opRemove) FPages.Forget(component);
@@ -62,16 +60,17 @@ void TGanttSeriesEditor::Notification(TComponent* component, TOperation operatio
 }
 
 void TGanttSeriesEditor::DoShow() {
-    if (TGanttSeries* series = Series()) {
+    if (auto* series = dynamic_cast<TGanttSeries*>(TagObject())) FSeries = series;
+    if (FSeries) {
         auto loading = LoadGuard();
-        BConnLines->LinkPen(series->ConnectingPen());
-        BColor->LinkToProperty(series, "SeriesColor");
-        UDPointVertSize->SetPosition(series->Pointer()->VertSize());
-        UpDown1->SetPosition(series->Transparency());
+        BConnLines->LinkPen(FSeries->ConnectingPen());
+        BColor->LinkToProperty(FSeries, "SeriesColor");
+        UDPointVertSize->SetPosition(FSeries->Pointer()->VertSize());
+        UpDown1->SetPosition(FSeries->Transparency());
         LoadBindings();
         if (FPages.Empty())
             if (auto* pointer = dynamic_cast<TSeriesPointerEditor*>(
-                    FPages.Add(EmbedPointerEditor(this, series, "Gantt"))))
+                    FPages.Add(EmbedPointerEditor(this, FSeries, "Gantt"))))
                 pointer->HideSizeControls();
     }
     ApplyFormHook(this);

@@ -19,7 +19,7 @@ public:
     explicit TGanttSeriesEditor(TComponent* owner);
     ~TGanttSeriesEditor() override;
 
-    TGanttSeries* Series() const;
+    TGanttSeries* Series() const { return FSeries; }
 
     TButtonPen* BConnLines;
     TEdit* SEPointVertSize;
@@ -35,5 +35,6 @@ protected:
     void Notification(TComponent* component, TOperation operation) override;
 
 private:
+    TGanttSeries* FSeries = nullptr;
     TEditorSubPages FPages{this};
 };

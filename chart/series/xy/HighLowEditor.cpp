@@ -31,33 +31,32 @@ THighLowEditor::THighLowEditor(TComponent* owner) : TEditorForm(owner) {
     UDTransp = transparency.UpDown;
 
     using S = THighLowSeries;
-    auto series = [this] { return Series(); };
+    auto series = [this] { return FSeries; };
     BindCheckBox(*this, CBColorEach, series, &S::ColorEachPoint, &S::SetColorEachPoint);
     // Written only while the form shows.
     BindUpDownEdit(
-        *this, {Edit1, UDTransp}, [this] { return Showing() ? Series() : nullptr; },
+        *this, {Edit1, UDTransp}, [this] { return Showing() ? FSeries : nullptr; },
         &S::Transparency, &S::SetTransparency);
     BBrush->OnClick = [this](TObject*) {
-        if (Series()) ShowBrushDialog(BBrush, Series()->HighBrush());
+        if (FSeries) ShowBrushDialog(BBrush, FSeries->HighBrush());
     };
     BLowBrush->OnClick = [this](TObject*) {
-        if (Series()) ShowBrushDialog(BLowBrush, Series()->LowBrush());
+        if (FSeries) ShowBrushDialog(BLowBrush, FSeries->LowBrush());
     };
     DoCreate();
 }
 
 THighLowEditor::~THighLowEditor() = default;
 
-THighLowSeries* THighLowEditor::Series() const { return EditedAs<THighLowSeries>(); }
-
 void THighLowEditor::DoShow() {
-    if (THighLowSeries* series = Series()) {
+    if (auto* series = dynamic_cast<THighLowSeries*>(TagObject())) FSeries = series;
+    if (FSeries) {
         auto loading = LoadGuard();
-        BPen->LinkPen(series->Pen());
-        BHighPen->LinkPen(series->HighPen());
-        BLowPen->LinkPen(series->LowPen());
-        BColor->LinkToProperty(series, "SeriesColor");
-        UDTransp->SetPosition(series->Transparency());
+        BPen->LinkPen(FSeries->Pen());
+        BHighPen->LinkPen(FSeries->HighPen());
+        BLowPen->LinkPen(FSeries->LowPen());
+        BColor->LinkToProperty(FSeries, "SeriesColor");
+        UDTransp->SetPosition(FSeries->Transparency());
         LoadBindings();
     }
     ApplyFormHook(this);

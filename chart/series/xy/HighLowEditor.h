@@ -17,7 +17,7 @@ public:
     explicit THighLowEditor(TComponent* owner);
     ~THighLowEditor() override;
 
-    THighLowSeries* Series() const;
+    THighLowSeries* Series() const { return FSeries; }
 
     TButtonPen* BPen;
     TButtonPen* BHighPen;
@@ -33,4 +33,5 @@ protected:
     void DoShow() override;
 
 private:
+    THighLowSeries* FSeries = nullptr;
 };

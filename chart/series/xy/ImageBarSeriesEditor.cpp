@@ -30,23 +30,21 @@ TImageBarSeriesEditor::TImageBarSeriesEditor(TComponent* owner) : TEditorForm(ow
     CBTransp = MakeCheckBox(GroupImage, 110, 108, 110, "Tr&ansparent");
 
     using S = TImageBarSeries;
-    auto series = [this] { return Series(); };
+    auto series = [this] { return FSeries; };
     BindCheckBox(*this, CBTiled, series, &S::ImageTiled, &S::SetImageTiled);
     BindCheckBox(*this, CBTransp, series, &S::ImageTransparent, &S::SetImageTransparent);
     BBrowse->OnClick = [this](TObject*) {
-        if (!Series()) return;
-        ChooseOrClearPicture(this, *Series()->Image());
+        if (!FSeries) return;
+        ChooseOrClearPicture(this, *FSeries->Image());
         RefreshPicture();
     };
     Button1->OnClick = [this](TObject*) {
-        if (Series() && ShowPictureFiltersEditor(this, Series()->Image())) RefreshPicture();
+        if (FSeries && ShowPictureFiltersEditor(this, FSeries->Image())) RefreshPicture();
     };
     DoCreate();
 }
 
 TImageBarSeriesEditor::~TImageBarSeriesEditor() = default;
-
-TImageBarSeries* TImageBarSeriesEditor::Series() const { return EditedAs<TImageBarSeries>(); }
 
 void TImageBarSeriesEditor::Notification(TComponent* component, TOperation operation) {
     if (operation == opRemove) FPages.Forget(component);
@@ -54,21 +52,22 @@ void TImageBarSeriesEditor::Notification(TComponent* component, TOperation opera
 }
 
 void TImageBarSeriesEditor::RefreshPicture() {
-    const bool has = Series() && Series()->Image()->Graphic();
+    const bool has = FSeries && FSeries->Image()->Graphic();
     BBrowse->SetCaption(has ? "Clea&r" : "B&rowse...");
     CBTiled->SetEnabled(has);
-    if (Series()) Image1->Picture()->Assign(Series()->Image());
+    if (FSeries) Image1->Picture()->Assign(FSeries->Image());
 }
 
 void TImageBarSeriesEditor::DoShow() {
-    if (TImageBarSeries* series = Series()) {
+    if (auto* series = dynamic_cast<TImageBarSeries*>(TagObject())) FSeries = series;
+    if (FSeries) {
         auto loading = LoadGuard();
         LoadBindings();
         RefreshPicture();
         if (FPages.Empty())
             if (auto* bar =
                     dynamic_cast<TBarSeriesEditor*>(FPages.Add(TFormTeeSeries::InsertEditorPage(
-                        this, TBarSeriesEditor::StaticClass(), "Bar", series, 1)))) {
+                        this, TBarSeriesEditor::StaticClass(), "Bar", FSeries, 1)))) {
                 bar->LStyle->Hide();
                 bar->CBBarStyle->Hide();
             }

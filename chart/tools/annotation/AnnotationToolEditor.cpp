@@ -49,15 +49,13 @@ TAnnotationToolEdit::TAnnotationToolEdit(TComponent* owner) : TEditorForm(owner)
 
 TAnnotationToolEdit::~TAnnotationToolEdit() = default;
 
-TAnnotationTool* TAnnotationToolEdit::Tool() const { return EditedAs<TAnnotationTool>(); }
-
 void TAnnotationToolEdit::BuildOptions() {
-    const auto tool = [this] { return Tool(); };
+    const auto tool = [this] { return FTool; };
     TabOptions = MakeTabSheet(this, PageControl1, "Options");
     MakeLabel(TabOptions, 8, 8, "&Text:")
         ->SetFocusControl(MemoText = MakeControl<TMemo>(TabOptions, 8, 26, 200, 90));
     MemoText->OnChange = [this](TObject*) {
-        if (!Loading() && Tool()) Tool()->SetText(TextOfMemo(MemoText->Text()));
+        if (!Loading() && FTool) FTool->SetText(TextOfMemo(MemoText->Text()));
     };
     // The right-hand column ends inside the tools page's editor place.
     BEdit = MakePushButton(TabOptions, 214, 26, 75, "&Edit...");
@@ -77,8 +75,8 @@ void TAnnotationToolEdit::BuildOptions() {
     MakeLabel(TabOptions, 8, 156, "&Cursor:");
     CBCursor = MakeComboBox(TabOptions, 110, 152, 100, {});
     CBCursor->OnChange = [this](TObject*) {
-        if (!Loading() && Tool())
-            Tool()->SetCursor(TCursor(NameToCursor(Tool()->Cursor(), CBCursor->Text())));
+        if (!Loading() && FTool)
+            FTool->SetCursor(TCursor(NameToCursor(FTool->Cursor(), CBCursor->Text())));
     };
     CBVisible = MakeCheckBox(TabOptions, 214, 126, 76, "&Visible");
     BindCheckBox(*this, CBVisible, tool, &TAnnotationTool::Active, &TAnnotationTool::SetActive);
@@ -88,15 +86,15 @@ void TAnnotationToolEdit::BuildOptions() {
 }
 
 void TAnnotationToolEdit::BuildPosition() {
-    const auto tool = [this] { return Tool(); };
+    const auto tool = [this] { return FTool; };
     TabPosition = MakeTabSheet(this, PageControl1, "Position");
     MakeLabel(TabPosition, 8, 12, "&Auto:");
     CBPosition = MakeComboBox(TabPosition, 60, 8, 110,
                               {"Left top", "Left bottom", "Right top", "Right bottom", "Center"});
     CBPosition->OnChange = [this](TObject*) {
-        if (Loading() || !Tool() || CBPosition->ItemIndex() < 0) return;
-        Tool()->SetPosition(TAnnotationPosition(CBPosition->ItemIndex()));
-        CBCustPos->SetChecked(Tool()->Shape()->CustomPosition());
+        if (Loading() || !FTool || CBPosition->ItemIndex() < 0) return;
+        FTool->SetPosition(TAnnotationPosition(CBPosition->ItemIndex()));
+        CBCustPos->SetChecked(FTool->Shape()->CustomPosition());
     };
     CBCustPos = MakeCheckBox(TabPosition, 8, 40, 100, "&Custom");
     BindCheckBox(
@@ -114,13 +112,13 @@ void TAnnotationToolEdit::BuildPosition() {
     CBUnits = MakeComboBox(TabPosition, 200, 64, 90, {"Percent", "Pixels"});
     CBUnits->OnChange = [this](TObject*) {
         EnablePosition();
-        if (!Loading() && Tool() && CBUnits->ItemIndex() >= 0)
-            Tool()->SetPositionUnits(TTeeUnits(CBUnits->ItemIndex()));
+        if (!Loading() && FTool && CBUnits->ItemIndex() >= 0)
+            FTool->SetPositionUnits(TTeeUnits(CBUnits->ItemIndex()));
     };
 }
 
 void TAnnotationToolEdit::BuildSize() {
-    const auto tool = [this] { return Tool(); };
+    const auto tool = [this] { return FTool; };
     TabSize = MakeTabSheet(this, PageControl1, "Size");
     CBAutoSize = MakeCheckBox(TabSize, 8, 10, 120, "&Automatic");
     MakeLabel(TabSize, 8, 40, "&Width:");
@@ -140,13 +138,13 @@ void TAnnotationToolEdit::BuildSize() {
 }
 
 void TAnnotationToolEdit::BuildCallout() {
-    const auto callout = [this] { return Tool() ? Tool()->Callout() : nullptr; };
+    const auto callout = [this] { return FTool ? FTool->Callout() : nullptr; };
     TabCallout = MakeTabSheet(this, PageControl1, "Callout");
     BCalloutPen = MakeControl<TButtonPen>(TabCallout, 8, 8, 90, 25);
     BCalloutPen->SetCaption("&Border...");
     BCalloutPointer = MakePushButton(TabCallout, 106, 8, 90, "&Pointer...");
     BCalloutPointer->OnClick = [this](TObject*) {
-        if (Tool()) ShowPointerEditor(this, Tool()->Callout());
+        if (FTool) ShowPointerEditor(this, FTool->Callout());
     };
     TLabel* positionLabel = MakeLabel(TabCallout, 8, 44, "P&osition:");
     MakeLabel(TabCallout, 8, 66, "&X:");
@@ -160,12 +158,12 @@ void TAnnotationToolEdit::BuildCallout() {
     CalloutPositionChanged(EYPos, &TAnnotationCallout::SetYPosition);
     CalloutPositionChanged(EZPos, &TAnnotationCallout::SetZPosition);
     AddBinding([this] {
-        if (!Tool()) return;
-        const TAnnotationCallout& c = *Tool()->Callout();
+        if (!FTool) return;
+        const TAnnotationCallout& c = *FTool->Callout();
         EXPos->SetText(std::to_string(c.XPosition()));
         EYPos->SetText(std::to_string(c.YPosition()));
         EZPos->SetText(std::to_string(c.ZPosition()));
-        BCalloutPen->LinkPen(Tool()->Callout()->Arrow());
+        BCalloutPen->LinkPen(FTool->Callout()->Arrow());
     });
     MakeLabel(TabCallout, 8, 100, "&Distance:");
     DistanceEdit = MakeUpDownEdit(TabCallout, 90, 96, 60, -CustomLimit, CustomLimit);
@@ -186,8 +184,8 @@ void TAnnotationToolEdit::CalloutPositionChanged(TEdit* edit,
     // A text that is no whole number keeps the position.
     edit->OnChange = [this, edit, set](TObject*) {
         int value = 0;
-        if (!Loading() && Tool() && TryStrToInt(edit->Text(), value))
-            (Tool()->Callout()->*set)(value);
+        if (!Loading() && FTool && TryStrToInt(edit->Text(), value))
+            (FTool->Callout()->*set)(value);
     };
 }
 
@@ -202,8 +200,9 @@ void TAnnotationToolEdit::EnablePosition() {
 }
 
 void TAnnotationToolEdit::SetTool(TAnnotationTool* tool) {
-    SetEdited(tool);
+    FTool = tool;
     if (!tool) return;
+    WatchEdited(tool);
     if (!FShapeEditor) {
         // The shape's pages join after the editor's own; the page shown stays.
         TTabSheet* active = PageControl1->ActivePage();
@@ -223,12 +222,14 @@ void TAnnotationToolEdit::SetTool(TAnnotationTool* tool) {
 
 // The shape's pages and the margins edited parts of the freed tool: they let go of them too.
 void TAnnotationToolEdit::EditedFreed() {
+    FTool = nullptr;
     MarginsEditor->LoadMargins(nullptr);
     FShapeEditor.reset();
 }
 
 void TAnnotationToolEdit::DoShow() {
-    if (TAnnotationTool* tool = Tool()) SetTool(tool);
+    if (auto* tool = dynamic_cast<TAnnotationTool*>(TagObject()); tool && tool != FTool)
+        SetTool(tool);
     ApplyFormHook(this);
     TEditorForm::DoShow();
 }

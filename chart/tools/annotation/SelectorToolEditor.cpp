@@ -42,7 +42,9 @@ TSelectorToolEditor::TSelectorToolEditor(TComponent* owner) : TEditorForm(owner)
 
 TSelectorToolEditor::~TSelectorToolEditor() = default;
 
-TSelectorTool* TSelectorToolEditor::Tool() const { return EditedAs<TSelectorTool>(); }
+TSelectorTool* TSelectorToolEditor::Tool() const {
+    return dynamic_cast<TSelectorTool*>(TagObject());
+}
 
 void TSelectorToolEditor::DoShow() {
     if (TSelectorTool* tool = Tool()) {

@@ -22,7 +22,7 @@ public:
     explicit TDataTableEditor(TComponent* owner);
     ~TDataTableEditor() override;
 
-    TDataTableTool* Tool() const;
+    TDataTableTool* Tool() const { return FTool; }
     TTeeFontEditor* LegendFontEditor() const { return FLegendFont.get(); }
     TTeeFontEditor* FontEditor() const { return FFont.get(); }
 
@@ -57,6 +57,8 @@ private:
     void BindProperties();
     void AutoPositionClicked();
     void EnablePosition();
+
+    TDataTableTool* FTool = nullptr;
     TOwnedForm<TTeeFontEditor> FLegendFont;
     TOwnedForm<TTeeFontEditor> FFont;
 };

@@ -23,28 +23,26 @@ TScrollbarEditor::TScrollbarEditor(TComponent* owner) : TEditorForm(owner) {
     BuildControls();
     BindProperties();
     Button2->OnClick = [this](TObject*) {
-        if (Bar()) ShowBrushDialog(Button2, Bar()->Brush());
+        if (FBar) ShowBrushDialog(Button2, FBar->Brush());
     };
     Button3->OnClick = [this](TObject*) {
-        if (Bar()) ShowBrushDialog(Button3, Bar()->ArrowBrush());
+        if (FBar) ShowBrushDialog(Button3, FBar->ArrowBrush());
     };
     Button1->OnClick = [this](TObject*) {
-        if (Bar()) ShowBrushDialog(Button1, Bar()->ThumbBrush());
+        if (FBar) ShowBrushDialog(Button1, FBar->ThumbBrush());
     };
     BBrowse->OnClick = [this](TObject*) {
-        if (!Bar()) return;
-        ChooseOrClearPicture(this, *Bar()->Thumb()->Image());
+        if (!FBar) return;
+        ChooseOrClearPicture(this, *FBar->Thumb()->Image());
         EnableFilters();
     };
     BFilters->OnClick = [this](TObject*) {
-        if (Bar()) ShowPictureFiltersEditor(this, Bar()->Thumb()->Image());
+        if (FBar) ShowPictureFiltersEditor(this, FBar->Thumb()->Image());
     };
     DoCreate();
 }
 
 TScrollbarEditor::~TScrollbarEditor() = default;
-
-TTeeScrollBar* TScrollbarEditor::Bar() const { return EditedAs<TTeeScrollBar>(); }
 
 void TScrollbarEditor::BuildControls() {
     SetBounds(0, 0, 320, 190);
@@ -93,7 +91,7 @@ void TScrollbarEditor::BuildControls() {
 
 void TScrollbarEditor::BindProperties() {
     using B = TTeeScrollBar;
-    const auto bar = [this] { return Bar(); };
+    const auto bar = [this] { return FBar; };
     BindCheckBox(*this, CBAuto, bar, &B::AutoRepeat, &B::SetAutoRepeat);
     // The numbers are written only while the form shows.
     const TNumberEditRule whileShowing{TTypedNumber::Any, true};
@@ -104,8 +102,8 @@ void TScrollbarEditor::BindProperties() {
                    whileShowing);
     BindComboBox(*this, ComboBox1, bar, &B::Bevel, &B::SetBevel);
     BindComboBox(
-        *this, CBStyle, [this] { return Bar() ? Bar()->Thumb() : nullptr; },
-        &TScrollBarThumb::Style, &TScrollBarThumb::SetStyle,
+        *this, CBStyle, [this] { return FBar ? FBar->Thumb() : nullptr; }, &TScrollBarThumb::Style,
+        &TScrollBarThumb::SetStyle,
         [this] {
             EnableFilters();
             LoadBindings();  // a preset changes the sizes shown
@@ -113,16 +111,17 @@ void TScrollbarEditor::BindProperties() {
 }
 
 void TScrollbarEditor::EnableFilters() {
-    BFilters->SetEnabled(Bar() && Bar()->Thumb()->Image()->Graphic());
+    BFilters->SetEnabled(FBar && FBar->Thumb()->Image()->Graphic());
 }
 
 void TScrollbarEditor::DoShow() {
-    if (TTeeScrollBar* bar = Bar()) {
+    if (auto* bar = dynamic_cast<TTeeScrollBar*>(TagObject())) FBar = bar;
+    if (FBar) {
         LoadBindings();
-        ButtonPen1->LinkPen(bar->Pen());
-        ButtonColor1->LinkToProperty(bar, "BackColor");
-        BGradient->LinkGradient(bar->Gradient());
-        BThumbGrad->LinkGradient(bar->Thumb()->Gradient());
+        ButtonPen1->LinkPen(FBar->Pen());
+        ButtonColor1->LinkToProperty(FBar, "BackColor");
+        BGradient->LinkGradient(FBar->Gradient());
+        BThumbGrad->LinkGradient(FBar->Thumb()->Gradient());
         EnableFilters();
     }
     ApplyFormHook(this);

@@ -56,14 +56,14 @@ TVideoPlayerEditor::TVideoPlayerEditor(TComponent* owner) : TEditorForm(owner) {
         MakeComboBox(display, 90, 44, 90, {"Annotation", "Image Tool", "Legend", "Title", "Wall"});
     CBItem = MakeComboBox(display, 184, 44, 94, {});
 
-    const auto tool = [this] { return Player(); };
+    const auto tool = [this] { return FTool; };
     using T = TVideoPlayerTool;
     BindCheckBox(*this, CBLoop, tool, &T::Loop, &T::SetLoop);
     BindUpDownEdit(*this, delay, tool, &T::Delay, [this](T& t, int v) {
         if (Showing()) t.SetDelay(v);
     });
     EName->OnChange = [this](TObject*) {
-        if (Player() && !Loading()) Player()->SetFileName(EName->Text());
+        if (FTool && !Loading()) FTool->SetFileName(EName->Text());
         BPlay->SetEnabled(!EName->Text().empty());
     };
     SpeedButton1->OnClick = [this](TObject*) {
@@ -71,16 +71,16 @@ TVideoPlayerEditor::TVideoPlayerEditor(TComponent* owner) : TEditorForm(owner) {
         if (OpenDialog1->Execute()) EName->SetText(OpenDialog1->FileName());
     };
     Button1->OnClick = [this](TObject*) {
-        if (Player()) ShowFiltersEditor(this, Player()->FrameBitmap(), Player()->Filters());
+        if (FTool) ShowFiltersEditor(this, FTool->FrameBitmap(), FTool->Filters());
     };
     BPlay->OnClick = [this](TObject*) {
-        if (!Player()) return;
-        if (!Player()->Playing()) {
-            Player()->Play();
+        if (!FTool) return;
+        if (!FTool->Playing()) {
+            FTool->Play();
             ChainFrames();
             BPlay->SetCaption("Stop");
         } else {
-            Player()->Stop();
+            FTool->Stop();
             UnchainFrames();
             BPlay->SetCaption("&Play");
             LFrame->SetCaption("");
@@ -101,29 +101,26 @@ TVideoPlayerEditor::TVideoPlayerEditor(TComponent* owner) : TEditorForm(owner) {
     };
     CBItem->OnChange = [this](TObject*) {
         const int index = CBItem->ItemIndex();
-        if (Player() && !Loading() && index >= 0 && index < int(FItems.size()))
-            Player()->SetTarget(FItems[size_t(index)].Picture);
+        if (FTool && !Loading() && index >= 0 && index < int(FItems.size()))
+            FTool->SetTarget(FItems[size_t(index)].Picture);
     };
 }
 
 TVideoPlayerEditor::~TVideoPlayerEditor() { UnchainFrames(); }
 
-TVideoPlayerTool* TVideoPlayerEditor::Player() const { return EditedAs<TVideoPlayerTool>(); }
-
 void TVideoPlayerEditor::Notification(TComponent* component, TOperation operation) {
-    // The frame handler went with the tool's event: nothing to give back.
-    if (operation == opRemove && component && component == Player()) FFrames.Forget();
     TEditorForm::Notification(component, operation);
+    if (operation == opRemove && component == FTool) {
+        FTool = nullptr;
+        FFrames.Forget();
+    }
 }
 
 void TVideoPlayerEditor::ChainFrames() {
-    TVideoPlayerTool* tool = Player();
-    if (!tool) return;
-    const int span = tool->LastFrame() - tool->FirstFrame();
-    FFrames.Chain(tool->OnFrame, [this, span] {
-        TVideoPlayerTool* shown = Player();
-        if (!shown) return;
-        std::string text = std::to_string(shown->CurrentFrame());
+    if (!FTool) return;
+    const int span = FTool->LastFrame() - FTool->FirstFrame();
+    FFrames.Chain(FTool->OnFrame, [this, span] {
+        std::string text = std::to_string(FTool->CurrentFrame());
         text.append(" / ");
         text.append(std::to_string(span));
         LFrame->SetCaption(text);
@@ -133,18 +130,17 @@ void TVideoPlayerEditor::ChainFrames() {
 void TVideoPlayerEditor::UnchainFrames() { FFrames.Unchain(); }
 
 void TVideoPlayerEditor::ShowBack() {
-    TVideoPlayerTool* tool = Player();
-    if (!tool) return;
-    if (TCustomChart* chart = ChartOf(tool)) {
+    if (!FTool) return;
+    if (TCustomChart* chart = ChartOf(FTool)) {
         chart->BackImage()->SetInside(false);
-        tool->SetTarget(chart->BackImage());
+        FTool->SetTarget(chart->BackImage());
     }
     CBDisplay->SetEnabled(false);
     CBItem->SetEnabled(false);
 }
 
 std::vector<TChartPicture> TVideoPlayerEditor::ListPictures(int display) const {
-    TCustomChart* chart = ChartOf(Player());
+    TCustomChart* chart = ChartOf(FTool);
     if (!chart || display < pdAnnotation || display > pdWall) return {};
     return ChartPictures(*chart, TPictureDisplay(display));
 }
@@ -156,15 +152,14 @@ void TVideoPlayerEditor::FillItems(int display) {
 }
 
 void TVideoPlayerEditor::DisplayChosen() {
-    TVideoPlayerTool* tool = Player();
-    if (!tool) return;
-    tool->SetTarget(nullptr);
+    if (!FTool) return;
+    FTool->SetTarget(nullptr);
     CBItem->SetEnabled(true);
     CBItem->Items()->Clear();
     FItems.clear();
     const int display = CBDisplay->ItemIndex();
     if (display == pdLegend) {
-        if (TCustomChart* chart = ChartOf(tool)) tool->SetTarget(chart->Legend()->Picture());
+        if (TCustomChart* chart = ChartOf(FTool)) FTool->SetTarget(chart->Legend()->Picture());
         CBItem->SetEnabled(false);
         return;
     }
@@ -172,10 +167,8 @@ void TVideoPlayerEditor::DisplayChosen() {
 }
 
 void TVideoPlayerEditor::ShowTarget() {
-    TVideoPlayerTool* tool = Player();
-    if (!tool) return;
-    TCustomChart* chart = ChartOf(tool);
-    TTeePicture* target = tool->Target();
+    TCustomChart* chart = ChartOf(FTool);
+    TTeePicture* target = FTool->Target();
     const auto select = [&](int display, int item) {
         RBOther->SetChecked(true);
         CBDisplay->SetItemIndex(display);
@@ -207,10 +200,14 @@ void TVideoPlayerEditor::ShowTarget() {
 
 void TVideoPlayerEditor::DoShow() {
     TEditorForm::DoShow();
-    TVideoPlayerTool* tool = Player();
+    auto* tool = dynamic_cast<TVideoPlayerTool*>(TagObject());
     if (!tool) return;
-    // Hung on another tool's event (the tag named another tool since), the handler comes out.
-    if (!FFrames.HangsOn(tool->OnFrame)) UnchainFrames();
+    if (tool != FTool) {
+        UnchainFrames();
+        if (FTool) FTool->RemoveFreeNotification(this);
+        FTool = tool;
+        tool->FreeNotification(this);
+    }
     auto loading = LoadGuard();
     LoadBindings();
     EName->SetText(tool->FileName());

@@ -54,22 +54,21 @@ TVideoToolEditor::TVideoToolEditor(TComponent* owner) : TEditorForm(owner) {
 
     SBMsec->OnChange = [this](TObject*) {
         Label2->SetCaption(std::to_string(SBMsec->Position()));
-        if (Video() && !Loading()) Video()->SetFrameDuration(SBMsec->Position());
+        if (FTool && !Loading()) FTool->SetFrameDuration(SBMsec->Position());
     };
     CBCompress->OnChange = [this](TObject*) {
         const int index = CBCompress->ItemIndex();
-        if (!Video() || Loading() || index < 0) return;
-        Video()->SetCompression(index == 0 ? std::string()
-                                           : CBCompress->Items()->Strings(index).substr(0, 4));
-        BEdit->SetEnabled(index > 0 && Video()->CanConfigureCompressor());
+        if (!FTool || Loading() || index < 0) return;
+        FTool->SetCompression(index == 0 ? std::string()
+                                         : CBCompress->Items()->Strings(index).substr(0, 4));
+        BEdit->SetEnabled(index > 0 && FTool->CanConfigureCompressor());
     };
     CBQuality->OnChange = [this](TObject*) {
         const int index = CBQuality->ItemIndex();
-        if (Video() && !Loading() && index >= 0)
-            Video()->SetCompressionQuality(QualityValues[index]);
+        if (FTool && !Loading() && index >= 0) FTool->SetCompressionQuality(QualityValues[index]);
     };
     BEdit->OnClick = [this](TObject*) {
-        if (Video()) Video()->ConfigureCompressor();
+        if (FTool) FTool->ConfigureCompressor();
     };
     EFile->OnChange = [this](TObject*) { EnableButtons(); };
     SpeedButton1->OnClick = [this](TObject*) {
@@ -77,14 +76,14 @@ TVideoToolEditor::TVideoToolEditor(TComponent* owner) : TEditorForm(owner) {
         if (SaveDialog1->Execute()) EFile->SetText(SaveDialog1->FileName());
     };
     BStart->OnClick = [this](TObject*) {
-        if (!Video()) return;
-        Video()->StartRecording(EFile->Text());
+        if (!FTool) return;
+        FTool->StartRecording(EFile->Text());
         ChainFrames();
         EnableButtons();
     };
     BStop->OnClick = [this](TObject*) {
-        if (!Video()) return;
-        Video()->StopRecording();
+        if (!FTool) return;
+        FTool->StopRecording();
         UnchainFrames();
         EnableButtons();
     };
@@ -92,36 +91,38 @@ TVideoToolEditor::TVideoToolEditor(TComponent* owner) : TEditorForm(owner) {
 
 TVideoToolEditor::~TVideoToolEditor() { UnchainFrames(); }
 
-TVideoTool* TVideoToolEditor::Video() const { return EditedAs<TVideoTool>(); }
-
 void TVideoToolEditor::Notification(TComponent* component, TOperation operation) {
-    // The frame handler went with the tool's event: nothing to give back.
-    if (operation == opRemove && component && component == Video()) FFrames.Forget();
     TEditorForm::Notification(component, operation);
+    if (operation == opRemove && component == FTool) {
+        FTool = nullptr;
+        FFrames.Forget();
+    }
 }
 
 void TVideoToolEditor::ChainFrames() {
-    if (TVideoTool* tool = Video())
-        FFrames.Chain(tool->OnNewFrame, [this] {
-            if (TVideoTool* shown = Video()) LFrame->SetCaption(std::to_string(shown->Frames()));
-        });
+    if (FTool)
+        FFrames.Chain(FTool->OnNewFrame,
+                      [this] { LFrame->SetCaption(std::to_string(FTool->Frames())); });
 }
 
 void TVideoToolEditor::UnchainFrames() { FFrames.Unchain(); }
 
 void TVideoToolEditor::EnableButtons() {
-    TVideoTool* tool = Video();
-    const bool recording = tool && tool->IsRecording();
-    BStart->SetEnabled(tool && !EFile->Text().empty() && !recording);
+    const bool recording = FTool && FTool->IsRecording();
+    BStart->SetEnabled(FTool && !EFile->Text().empty() && !recording);
     BStop->SetEnabled(recording);
 }
 
 void TVideoToolEditor::DoShow() {
     TEditorForm::DoShow();
-    TVideoTool* tool = Video();
+    auto* tool = dynamic_cast<TVideoTool*>(TagObject());
     if (!tool) return;
-    // Hung on another tool's event (the tag named another tool since), the handler comes out.
-    if (!FFrames.HangsOn(tool->OnNewFrame)) UnchainFrames();
+    if (tool != FTool) {
+        UnchainFrames();
+        if (FTool) FTool->RemoveFreeNotification(this);
+        FTool = tool;
+        tool->FreeNotification(this);
+    }
     {
         auto loading = LoadGuard();
         SBMsec->SetPosition(tool->FrameDuration());

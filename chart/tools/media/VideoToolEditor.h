@@ -20,7 +20,7 @@ public:
     explicit TVideoToolEditor(TComponent* owner);
     ~TVideoToolEditor() override;
 
-    TVideoTool* Video() const;
+    TVideoTool* Video() const { return FTool; }
 
     TScrollBar* SBMsec;
     TLabel* Label2;
@@ -44,5 +44,6 @@ private:
     void ChainFrames();
     void UnchainFrames();
 
+    TVideoTool* FTool = nullptr;
     TFrameCounter FFrames;
 };

@@ -14,7 +14,7 @@ public:
     explicit TLightToolEditor(TComponent* owner);
     ~TLightToolEditor() override;
 
-    TLightTool* Tool() const;
+    TLightTool* Tool() const { return FTool; }
 
     TCheckBox* CheckBox2;
     TTrackBar* TBLeft;
@@ -24,4 +24,8 @@ public:
 
 protected:
     void DoShow() override;
+    void EditedFreed() override { FTool = nullptr; }
+
+private:
+    TLightTool* FTool = nullptr;
 };

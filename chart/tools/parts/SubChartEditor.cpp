@@ -97,7 +97,9 @@ TSubChartEditor::TSubChartEditor(TComponent* owner) : TEditorForm(owner) {
 
 TSubChartEditor::~TSubChartEditor() = default;
 
-TSubChartTool* TSubChartEditor::SubChart() const { return EditedAs<TSubChartTool>(); }
+TSubChartTool* TSubChartEditor::SubChart() const {
+    return dynamic_cast<TSubChartTool*>(TagObject());
+}
 
 TInnerChart* TSubChartEditor::SelectedChart() const {
     TSubChartTool* tool = SubChart();

@@ -23,7 +23,9 @@ TAntiAliasEditor::TAntiAliasEditor(TComponent* owner) : TEditorForm(owner) {
 
 TAntiAliasEditor::~TAntiAliasEditor() = default;
 
-TAntiAliasTool* TAntiAliasEditor::Tool() const { return EditedAs<TAntiAliasTool>(); }
+TAntiAliasTool* TAntiAliasEditor::Tool() const {
+    return dynamic_cast<TAntiAliasTool*>(TagObject());
+}
 
 void TAntiAliasEditor::EditFilters() {
     TAntiAliasTool* tool = Tool();

@@ -42,49 +42,45 @@ TFaderEditor::TFaderEditor(TComponent* owner) : TEditorForm(owner) {
         if (Showing()) t.SetInitialDelay(v);
     });
     SBSpeed->OnChange = [this](TObject*) {
-        if (!Fader() || Loading()) return;
-        Fader()->SetSpeed(SBSpeed->Position() * 0.1);
+        if (!FTool || Loading()) return;
+        FTool->SetSpeed(SBSpeed->Position() * 0.1);
         ShowSpeed();
     };
     BStart->OnClick = [this](TObject*) {
-        TFaderTool* tool = Fader();
-        if (!tool) return;
+        if (!FTool) return;
         BStart->SetEnabled(false);
         BReset->SetEnabled(false);
-        tool->Start();
+        FTool->Start();
     };
     BReset->OnClick = [this](TObject*) {
-        if (TFaderTool* tool = Fader()) tool->Repaint();
+        if (FTool) FTool->Repaint();
     };
 }
 
 TFaderEditor::~TFaderEditor() { ReleaseTool(); }
 
-TFaderTool* TFaderEditor::Fader() const { return EditedAs<TFaderTool>(); }
-
 void TFaderEditor::ReleaseTool() {
-    if (!FStopEvent) return;
-    *FStopEvent = FOldStop;
-    FStopEvent = nullptr;
+    if (!FTool) return;
+    FTool->OnStop = FOldStop;
+    FTool->RemoveFreeNotification(this);
+    FTool = nullptr;
 }
 
 void TFaderEditor::Notification(TComponent* component, TOperation operation) {
-    // The handler went with the tool's event: nothing to give back.
-    if (operation == opRemove && component && component == Fader()) FStopEvent = nullptr;
     TEditorForm::Notification(component, operation);
+    if (operation == opRemove && component == FTool) FTool = nullptr;
 }
 
-void TFaderEditor::ShowSpeed() {
-    if (TFaderTool* tool = Fader()) Label2->SetCaption(FormatFloat("#.0", tool->Speed()));
-}
+void TFaderEditor::ShowSpeed() { Label2->SetCaption(FormatFloat("#.0", FTool->Speed())); }
 
 void TFaderEditor::DoShow() {
     TEditorForm::DoShow();
-    TFaderTool* tool = Fader();
+    auto* tool = dynamic_cast<TFaderTool*>(TagObject());
     if (!tool) return;
-    if (FStopEvent != &tool->OnStop) {
+    if (tool != FTool) {
         ReleaseTool();
-        FStopEvent = &tool->OnStop;
+        FTool = tool;
+        tool->FreeNotification(this);
         FOldStop = tool->OnStop;
         // The form's own handler: the previous one is not called while the form lives.
         tool->OnStop = [this](TObject*) {

@@ -21,7 +21,7 @@ public:
     explicit TFaderEditor(TComponent* owner);
     ~TFaderEditor() override;
 
-    TFaderTool* Fader() const;
+    TFaderTool* Fader() const { return FTool; }
 
     TScrollBar* SBSpeed;
     TLabel* Label2;
@@ -39,9 +39,9 @@ protected:
 
 private:
     void ShowSpeed();
-    // Gives the tool its own stop handler back.
+    // Gives the tool its own stop handler back and lets it go.
     void ReleaseTool();
 
-    TNotifyEvent* FStopEvent = nullptr;  // the tool's stop event the form's handler hangs on
+    TFaderTool* FTool = nullptr;
     TNotifyEvent FOldStop;
 };

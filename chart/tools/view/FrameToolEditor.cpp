@@ -44,7 +44,7 @@ TFrameToolEditor::TFrameToolEditor(TComponent* owner) : TEditorForm(owner) {
 
 TFrameToolEditor::~TFrameToolEditor() = default;
 
-TFrameTool* TFrameToolEditor::Tool() const { return EditedAs<TFrameTool>(); }
+TFrameTool* TFrameToolEditor::Tool() const { return dynamic_cast<TFrameTool*>(TagObject()); }
 
 void TFrameToolEditor::BuildFormat() {
     const auto tool = [this] { return Tool(); };
