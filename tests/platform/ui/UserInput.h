@@ -17,11 +17,13 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
 #include <string>
 
 #include "platform/ui/Control.h"
+#include "platform/ui/DragOperation.h"
 
 // The window system's entry for mouse events (the toolkit's test library uses it too).
 extern Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local,
@@ -37,6 +39,8 @@ public:
     static bool Activate(QWidget* w) {
         QWidget* top = w->window();
         if (QApplication::activeWindow() == top) return true;
+        // An open popup (a menu, a drop-down list) takes the mouse and the keys as it is.
+        if (top == QApplication::activePopupWidget()) return true;
         if (!top->isVisible()) top->show();
         if (Blocked(top)) {
             ADD_FAILURE() << "a click on a window that a modal window blocks: "
@@ -46,6 +50,16 @@ public:
         top->activateWindow();
         for (int i = 0; i < 50 && QApplication::activeWindow() != top; ++i)
             QApplication::processEvents();
+        // The off-screen platform keeps the focus on a window that hides: shown again, the
+        // window system sees no change and the toolkit hears of no activation. A desktop's
+        // window system activates the window again; so does this.
+        if (QApplication::activeWindow() != top && QGuiApplication::focusWindow() &&
+            QGuiApplication::focusWindow() == top->windowHandle()) {
+            QT_WARNING_PUSH
+            QT_WARNING_DISABLE_DEPRECATED
+            QApplication::setActiveWindow(top);
+            QT_WARNING_POP
+        }
         if (QApplication::activeWindow() != top) {
             ADD_FAILURE() << "the window did not become active: " << top->windowTitle().toStdString();
             return false;
@@ -53,38 +67,76 @@ public:
         return true;
     }
 
-    // Mouse: at is in c's coordinates.
+    // Mouse: at is in c's coordinates. The QWidget forms are for what is no control of its own
+    // (a tab of a tab bar, a button of a radio group, an entry of a popup menu).
     void Press(TControl* c, QPoint at, Qt::MouseButton b = Qt::LeftButton,
                Qt::KeyboardModifiers mods = Qt::NoModifier) {
-        if (!Activate(c)) return;
+        Press(c->Widget(), at, b, mods);
+    }
+    void Press(QWidget* w, QPoint at, Qt::MouseButton b = Qt::LeftButton,
+               Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        if (!Activate(w)) return;
         Held() |= b;
-        Mouse(c, at, b, QEvent::MouseButtonPress, mods);
+        Mouse(w, at, b, QEvent::MouseButtonPress, mods);
     }
     // Moves the pointer, with what is held still held.
     void Move(TControl* c, QPoint at, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-        Mouse(c, at, Qt::NoButton, QEvent::MouseMove, mods);
+        Move(c->Widget(), at, mods);
+    }
+    void Move(QWidget* w, QPoint at, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        Mouse(w, at, Qt::NoButton, QEvent::MouseMove, mods);
     }
     void Release(TControl* c, QPoint at, Qt::MouseButton b = Qt::NoButton,
                  Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        Release(c->Widget(), at, b, mods);
+    }
+    void Release(QWidget* w, QPoint at, Qt::MouseButton b = Qt::NoButton,
+                 Qt::KeyboardModifiers mods = Qt::NoModifier) {
         if (b == Qt::NoButton) b = LowestHeld();
         Held() &= ~b;
-        Mouse(c, at, b, QEvent::MouseButtonRelease, mods);
+        Mouse(w, at, b, QEvent::MouseButtonRelease, mods);
         Clock() += 1;
     }
     void Click(TControl* c, QPoint at, Qt::MouseButton b = Qt::LeftButton,
                Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        Click(c->Widget(), at, b, mods);
+    }
+    void Click(QWidget* w, QPoint at, Qt::MouseButton b = Qt::LeftButton,
+               Qt::KeyboardModifiers mods = Qt::NoModifier) {
         Clock() += DoubleClickGap();  // never the second click of a double click
-        Press(c, at, b, mods);
-        Release(c, at, b, mods);
+        Press(w, at, b, mods);
+        Release(w, at, b, mods);
     }
     // Two clicks in quick succession: the window system makes the second press a double click.
     void DoubleClick(TControl* c, QPoint at, Qt::MouseButton b = Qt::LeftButton) {
-        Click(c, at, b);
-        Press(c, at, b);
-        Release(c, at, b);
+        DoubleClick(c->Widget(), at, b);
+    }
+    void DoubleClick(QWidget* w, QPoint at, Qt::MouseButton b = Qt::LeftButton) {
+        Click(w, at, b);
+        Press(w, at, b);
+        Release(w, at, b);
     }
     // A click in the middle of c.
     void Click(TControl* c) { Click(c, QPoint(c->Width() / 2, c->Height() / 2)); }
+    // A turn of the wheel with the pointer at `at`: it goes to the widget under the pointer, as
+    // the window system sends it (one notch is 120; a negative turn is towards the user).
+    void Wheel(TControl* c, QPoint at, int notches, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QWidget* top = c->Widget()->window();
+        QWindow* window = top->windowHandle();
+        if (!window) {
+            ADD_FAILURE() << "a wheel turned over a window that was never shown";
+            return;
+        }
+        if (Blocked(top)) {
+            ADD_FAILURE() << "a wheel turned over a window that a modal window blocks";
+            return;
+        }
+        const QPointF local = c->Widget()->mapTo(top, at);
+        QWheelEvent turn(local, top->mapToGlobal(local), QPoint(), QPoint(0, 120 * notches),
+                         Held(), mods, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(window, &turn);
+        QApplication::processEvents();
+    }
 
     // A key pressed and released, going to the widget that has the focus in the active window.
     // c is a control of the window the user types into: the test fails when that window is not
@@ -99,6 +151,14 @@ public:
     static void BackTab(TControl* c) { Key(c, Qt::Key_Backtab, {}, Qt::ShiftModifier); }
     static void Enter(TControl* c) { Key(c, Qt::Key_Return, QStringLiteral("\r")); }
     static void Escape(TControl* c) { Key(c, Qt::Key_Escape, QString(QChar(27))); }
+
+    // Tab through c's window until the focus is on c, as the user reaches a control with the
+    // keyboard; false when it never comes (c is out of the window's tab order).
+    static bool TabTo(TControl* c) {
+        if (!Activate(c)) return false;
+        for (int i = 0; i < 60 && !FocusIn(c); ++i) Tab(c);
+        return FocusIn(c);
+    }
 
     // Types UTF-8 text, one key a character, into whatever has the focus in c's window.
     static void Keys(TControl* c, const std::string& text) {
@@ -170,19 +230,33 @@ private:
             if (Held() & b) return b;
         return Qt::LeftButton;
     }
-    void Mouse(TControl* c, QPoint at, Qt::MouseButton b, QEvent::Type type,
+    void Mouse(QWidget* w, QPoint at, Qt::MouseButton b, QEvent::Type type,
                Qt::KeyboardModifiers mods) {
-        QWidget* top = c->Widget()->window();
+        QWidget* top = w->window();
         QWindow* window = top->windowHandle();
         if (!window) {
             ADD_FAILURE() << "a mouse event for a window that was never shown";
             return;
         }
-        const QPointF local = c->Widget()->mapTo(top, at);
+        const QPointF local = w->mapTo(top, at);
         const QPointF global = top->mapToGlobal(local);
+        // A press lands on what shows at the point: a control hidden there (on a page not
+        // brought up, past its parent's edge) or covered by another is not what the user hits.
+        if (type == QEvent::MouseButtonPress) {
+            QWidget* under = top->childAt(local.toPoint());
+            if (!under) under = top;
+            if (under != w && !w->isAncestorOf(under))
+                ADD_FAILURE() << "a press meant for " << Named(w) << " lands on " << Named(under)
+                              << ": the control does not show there";
+        }
         Clock() += 1;
         qt_handleMouseEvent(window, local, global, Held(), b, type, mods, Clock());
         QApplication::processEvents();
+    }
+    // The control (class and name) a widget is part of, for the failure messages.
+    static std::string Named(QWidget* w) {
+        if (TControl* c = ControlOfToolkitWidget(w)) return c->ClassName() + " " + c->Name();
+        return w->metaObject()->className();
     }
     static int DoubleClickGap() { return QApplication::doubleClickInterval() + 100; }
     // The events' time stamps: the window system makes a double click of two presses only when
