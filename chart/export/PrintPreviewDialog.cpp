@@ -14,12 +14,12 @@
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Edit.h"
+#include "platform/ui/FocusOnShow.h"
 #include "platform/ui/GroupBox.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/PrintDialog.h"
 #include "platform/ui/RadioGroup.h"
-#include "platform/ui/Timer.h"
 #include "platform/ui/TrackBar.h"
 #include "platform/ui/UpDown.h"
 
@@ -155,17 +155,9 @@ void TChartPreview::HideCloseButton() { PanelClose->SetVisible(false); }
 void TChartPreview::DoShow() {
     FormShow();
     TForm::DoShow();
-    // The preview has the keys first (before the printer list and the margin boxes): once the
-    // window is on the screen, which it is not yet while it is being shown.
-    if (!FFocusTimer) {
-        FFocusTimer = new TTimer(this);
-        FFocusTimer->SetInterval(1);
-        FFocusTimer->OnTimer = [this](TObject*) {
-            FFocusTimer->SetEnabled(false);
-            if (TeePreviewPanel1->CanFocus()) TeePreviewPanel1->SetFocus();
-        };
-    }
-    FFocusTimer->SetEnabled(true);
+    // The preview has the keys first, before the printer list and the margin boxes: as the
+    // window comes on the screen, not after it (a click given meanwhile keeps its control).
+    FocusOnShow(*TeePreviewPanel1);
 }
 
 void TChartPreview::FillPrinters() {

@@ -24,7 +24,6 @@ class TUpDown;
 // Every showing of the dialog turns the printer to landscape (when there is one).
 extern bool PreviewForcesLandscape;
 
-class TTimer;
 
 class TChartPreview : public TForm {
     KV_DECLARE_CLASS(TChartPreview, TForm)
@@ -72,5 +71,4 @@ private:
     bool FChangingProp = false;
     TRect FOldMargins{};
     TPrinterSetupDialog* FSetupDialog;
-    TTimer* FFocusTimer = nullptr;  // focuses the preview once shown
 };

@@ -1,5 +1,6 @@
 #include "platform/ui/PaintSurface.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QWidget>
 
@@ -15,6 +16,13 @@ protected:
     void paintEvent(QPaintEvent*) override {
         if (surface) surface->PaintEvent();
     }
+    // The control drawn here has had the mouse (its bridge hands every event to it first): the
+    // event goes no further. Left unaccepted, a press on a button drawn on a chart would reach
+    // the chart under it too, which then acts on a click the user gave the button.
+    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
+    void mouseReleaseEvent(QMouseEvent* event) override { event->accept(); }
+    void mouseDoubleClickEvent(QMouseEvent* event) override { event->accept(); }
+    void mouseMoveEvent(QMouseEvent* event) override { event->accept(); }
 };
 }  // namespace
 

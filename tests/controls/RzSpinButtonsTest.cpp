@@ -146,8 +146,8 @@ TEST(RzSpinEdit, PressIsDroppedWhenTheEditDoesNotTakeTheFocus) {
     edit->SetParent(&form);
     edit->SetBounds(0, 40, 60, 24);
     form.Show();
-    other->SetFocus();
-    ASSERT_TRUE(other->Focused());
+    ASSERT_TRUE(TUserInput::Activate(&form));
+    ASSERT_TRUE(other->Focused());  // the window's first control
     TRzControlButton* up = edit->GetButton(sbUp);
     auto click = [&] { TUserInput().Click(up, QPoint(3, 3)); };
     edit->OnEnter = [&](TObject*) { other->SetFocus(); };

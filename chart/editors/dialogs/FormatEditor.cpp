@@ -10,8 +10,8 @@
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Edit.h"
+#include "platform/ui/FocusOnShow.h"
 #include "platform/ui/GroupBox.h"
-#include "platform/ui/Timer.h"
 #include "platform/ui/UpDown.h"
 
 namespace {
@@ -85,22 +85,6 @@ std::string TFormatEditor::ShowFormatDialog(TComponent* owner, const std::string
     return dialog->ShowModal() == mrOk ? dialog->BuildFormat() : pattern;
 }
 
-void TFormatEditor::DoShow() {
-    TForm::DoShow();
-    // The combo of the pattern's kind takes the focus, as choosing the kind gives it: once the
-    // window is on the screen, which it is not yet while it is being shown.
-    if (!FFocusOnShow) return;
-    if (!FFocusTimer) {
-        FFocusTimer = new TTimer(this);
-        FFocusTimer->SetInterval(1);
-        FFocusTimer->OnTimer = [this](TObject*) {
-            FFocusTimer->SetEnabled(false);
-            if (FFocusOnShow && FFocusOnShow->CanFocus()) FFocusOnShow->SetFocus();
-        };
-    }
-    FFocusTimer->SetEnabled(true);
-}
-
 void TFormatEditor::ShowInCombo(TComboBox* combo, const std::string& text) {
     combo->SetEnabled(true);
     if (combo->Items()->IndexOf(text) < 0) combo->Items()->Add(text);
@@ -112,17 +96,18 @@ void TFormatEditor::LoadPattern(const std::string& pattern) {
     FillCombo(CBGeo, GeographicFormatPresets());
     TFormatChoices c = DecomposeFormat(pattern);
     TValueGuard<bool> changing(FChanging, true);
-    FFocusOnShow = nullptr;
+    // The combo of the pattern's kind takes the focus when the dialog shows, as choosing the
+    // kind gives it; a number leaves it to the window.
     if (c.Kind == fkDateTime) {
         ShowInCombo(CBDate, c.Text);
         RBDate->SetChecked(true);
-        FFocusOnShow = CBDate;
+        FocusOnShow(*CBDate);
         return;
     }
     if (c.Kind == fkGeographic) {
         ShowInCombo(CBGeo, c.Text);
         RBGeo->SetChecked(true);
-        FFocusOnShow = CBGeo;
+        FocusOnShow(*CBGeo);
         return;
     }
     // The number controls show the number parts of a custom pattern too. "Number" itself stays
@@ -138,7 +123,7 @@ void TFormatEditor::LoadPattern(const std::string& pattern) {
     if (c.Kind == fkCustom) {
         ShowInCombo(CBCustom, c.Text);
         RBCustom->SetChecked(true);
-        FFocusOnShow = CBCustom;
+        FocusOnShow(*CBCustom);
         return;
     }
     RBInteger->SetChecked(true);

@@ -10,7 +10,6 @@
 class TButton;
 class TCheckBox;
 class TComboBox;
-class TTimer;
 class TEdit;
 class TRadioButton;
 class TUpDown;
@@ -49,9 +48,6 @@ public:
     TButton* Button1;
     TButton* Button2;
 
-protected:
-    void DoShow() override;
-
 private:
     void BuildControls();
     void RadioClick();
@@ -59,9 +55,6 @@ private:
     void CBPercentClick();
     // Selects text in the combo, adding it to the list when missing, and enables it.
     static void ShowInCombo(TComboBox* combo, const std::string& text);
-    // The combo the loaded pattern's kind focuses when the dialog shows (none for a number).
-    TWinControl* FFocusOnShow = nullptr;
-    TTimer* FFocusTimer = nullptr;  // gives FFocusOnShow the focus once shown
 
     bool FChanging = false;
 };

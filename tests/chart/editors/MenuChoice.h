@@ -4,9 +4,10 @@
 
 #include <QApplication>
 #include <QMenu>
-#include <QMouseEvent>
 #include <string>
 #include <vector>
+
+#include "tests/platform/ui/UserInput.h"
 
 inline QMenu* ShownMenu() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
 
@@ -25,13 +26,7 @@ inline void ChooseMenuEntry(const std::string& caption) {
     ASSERT_NE(shown, nullptr) << "no menu shows for " << caption;
     for (QAction* action : shown->actions()) {
         if (action->text().toStdString() != caption) continue;
-        const QPointF at = shown->actionGeometry(action).center();
-        for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            QMouseEvent e(type, at, shown->mapToGlobal(at), Qt::LeftButton,
-                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                          Qt::NoModifier);
-            QCoreApplication::sendEvent(shown, &e);
-        }
+        TUserInput().Click(shown, shown->actionGeometry(action).center());
         return;
     }
     shown->hide();

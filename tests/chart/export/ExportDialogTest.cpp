@@ -171,6 +171,8 @@ TEST_F(ExportDialogTest, SizeKeepsTheAspect) {
 TEST_F(ExportDialogTest, TypedSizeIsTheSizeSaved) {
     ASSERT_TRUE(Form.CBAspect->Checked());
     Form.LBFormat->SetItemIndex(Form.LBFormat->Items()->IndexOf("as Bitmap"));
+    TUserInput::ClickTab(Form.TabPicture);
+    TUserInput::ClickTab(Form.TabSize);
     TUserInput::Type(Form.EWidth, "800");
     EXPECT_EQ(Form.EHeight->Text(), "400");
     Dialogs.FileAnswers.push_back({Dir.File("typed.bmp")});
@@ -481,18 +483,11 @@ TEST_F(ExportDialogTest, AccessKeysTabsAndTheSplitterWork) {
     EXPECT_FALSE(Form.Widget()->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_FALSE(Form.Widget()->windowFlags() & Qt::WindowMinimizeButtonHint);
     TUserInput::Activate(Form.Widget());
-    auto clickTab = [&](TPageControl* pages, TTabSheet* sheet) {
-        auto* bar = pages->Widget()->findChild<QTabBar*>();
-        int tab = 0;
-        for (int i = 0; i < sheet->PageIndex(); ++i) tab += pages->Pages(i)->TabVisible();
-        TUserInput().Click(pages, bar->mapTo(pages->Widget(), bar->tabRect(tab).center()));
-        EXPECT_EQ(pages->ActivePage(), sheet);
-    };
     auto pressAlt = [&](int key, TWinControl* focused) {
-        QTest::keyClick(Form.Widget()->windowHandle(), key, Qt::AltModifier);
+        TUserInput::Key(&Form, key, {}, Qt::AltModifier);
         EXPECT_TRUE(focused->Focused()) << char(key);
     };
-    clickTab(Form.PageControl1, Form.TabData);
+    TUserInput::ClickTab(Form.TabData);
     for (auto [key, control] :
          std::initializer_list<std::pair<int, TWinControl*>>{{Qt::Key_R, Form.CBSeries},
                                                              {Qt::Key_V, Form.SeriesValueFormat},
@@ -501,7 +496,7 @@ TEST_F(ExportDialogTest, AccessKeysTabsAndTheSplitterWork) {
         pressAlt(key, control);
     // "Excel" takes the delimiter and Copy away; shown again, the page is back on "Text".
     auto* excel = Form.RGText->Widget()->findChildren<QRadioButton*>().at(3);
-    QTest::mouseClick(excel, Qt::LeftButton, {}, QPoint(5, excel->height() / 2));
+    TUserInput().Click(excel, QPoint(5, excel->height() / 2));
     EXPECT_EQ(Form.RGText->ItemIndex(), 3);
     EXPECT_FALSE(Form.BCopy->Enabled());
     EXPECT_FALSE(Form.CBDelim->Enabled());
@@ -512,9 +507,9 @@ TEST_F(ExportDialogTest, AccessKeysTabsAndTheSplitterWork) {
     EXPECT_TRUE(Form.BCopy->Enabled());
 
     TUserInput::Activate(Form.Widget());
-    clickTab(Form.PageControl1, Form.TabPicture);
+    TUserInput::ClickTab(Form.TabPicture);
     pressAlt(Qt::Key_F, Form.LBFormat);
-    clickTab(Form.PageOptions, Form.TabSize);
+    TUserInput::ClickTab(Form.TabSize);
     pressAlt(Qt::Key_W, Form.EWidth);
     pressAlt(Qt::Key_H, Form.EHeight);
     // The splitter gives the format list the width it is dragged to; the options take the rest.

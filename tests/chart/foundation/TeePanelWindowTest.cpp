@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QPalette>
 #include <QWidget>
 #include <memory>
@@ -14,6 +13,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Mouse.h"
 #include "platform/ui/Panel.h"
+#include "tests/platform/ui/UserInput.h"
 
 namespace {
 
@@ -25,6 +25,20 @@ public:
 
 protected:
     void InternalDraw(const TRect&) override { ++Passes; }
+};
+
+// A panel that draws its colour and its frame, as a chart's background does.
+class TFramedPanel : public TCustomTeePanel {
+public:
+    using TCustomTeePanel::TCustomTeePanel;
+
+protected:
+    void InternalDraw(const TRect& r) override {
+        Canvas3D()->Brush()->SetColor(Color());
+        Canvas3D()->Brush()->SetStyle(bsSolid);
+        Canvas3D()->FillBackground(r);
+        DrawPanelBevels(r);
+    }
 };
 
 TEST(TeePanelWindow, BorderRoundShapesTheWindowInsideAParentOnly) {
@@ -110,7 +124,7 @@ TEST(TeePanelWindow, PanelOfColourNoneShowsWhatLiesBehindIt) {
 TEST(TeePanelWindow, AResizeByTheWindowDrawsThePanelAtItsNewSize) {
     TForm form(nullptr);
     form.SetBounds(0, 0, 200, 150);
-    auto* panel = new TCustomTeePanel(&form);
+    auto* panel = new TFramedPanel(&form);
     panel->SetParent(&form);
     panel->SetAlign(alClient);
     panel->SetColor(clYellow);
@@ -171,15 +185,16 @@ TEST(TeePanelWindow, ArrowKeysReachTheFocusedPanel) {
     panel->SetParent(&form);
     auto* other = new TCustomTeePanel(&form);
     other->SetParent(&form);
-    form.Show();
-    panel->SetFocus();
+    form.SetBounds(0, 0, 300, 200);
+    panel->SetBounds(0, 0, 140, 100);
+    other->SetBounds(150, 0, 140, 100);
     std::vector<int> keys, elsewhere;
     panel->OnKeyDown = [&](TObject*, int& key, TShiftState) { keys.push_back(key); };
     other->OnKeyDown = [&](TObject*, int& key, TShiftState) { elsewhere.push_back(key); };
-    for (Qt::Key key : {Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down}) {
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-        QApplication::sendEvent(panel->Widget(), &press);
-    }
+    TUserInput().Click(panel);
+    ASSERT_TRUE(panel->Focused());
+    for (Qt::Key key : {Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down})
+        TUserInput::Key(panel, key);
     EXPECT_EQ(keys, (std::vector<int>{VK_LEFT, VK_UP, VK_RIGHT, VK_DOWN}));
     EXPECT_TRUE(elsewhere.empty());
 }

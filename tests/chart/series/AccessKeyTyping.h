@@ -3,15 +3,14 @@
 // bring the focus to the control, then the text typed over what the control held.
 #include <gtest/gtest.h>
 
-#include <QTest>
-#include <QWindow>
-
 #include "platform/ui/Control.h"
+#include "tests/platform/ui/UserInput.h"
 
-inline void TypeAfterAccessKey(QWindow* window, Qt::Key key, TWinControl* expected,
+// window: a control of the active window the form is shown in.
+inline void TypeAfterAccessKey(TControl* window, Qt::Key key, TWinControl* expected,
                                const char* text) {
-    QTest::keyClick(window, key, Qt::AltModifier);
+    TUserInput::Key(window, key, {}, Qt::AltModifier);
     EXPECT_TRUE(expected->Focused()) << text;
-    QTest::keyClick(expected->Widget(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(expected->Widget(), text);
+    TUserInput::Key(expected, Qt::Key_A, {}, Qt::ControlModifier);
+    TUserInput::Keys(expected, text);
 }

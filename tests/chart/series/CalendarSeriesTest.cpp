@@ -275,8 +275,7 @@ TEST_F(CalendarSeriesTest, OptionsFromTheKeyboardOpenedAgainAndReadBack) {
     series->SetDate(EncodeDate(2025, 6, 15));
     auto* form = dynamic_cast<TCalendarSeriesEditor*>(trip.OpenEditor());
     ASSERT_NE(form, nullptr);
-    QWindow* window = trip.Window.Widget()->windowHandle();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ASSERT_TRUE(TUserInput::Activate(&trip.Window));
     struct Case {
         Qt::Key key;
         const char* name;
@@ -292,7 +291,7 @@ TEST_F(CalendarSeriesTest, OptionsFromTheKeyboardOpenedAgainAndReadBack) {
          [](const TCalendarSeries& s) { return !s.PreviousButtonVisible(); }},
     };
     for (const Case& c : cases) {
-        QTest::keyClick(window, c.key, Qt::AltModifier);
+        TUserInput::Key(&trip.Window, c.key, {}, Qt::AltModifier);
         EXPECT_TRUE(QTest::qWaitFor([&] { return c.holds(*series); }, 5000)) << c.name;
     }
     form->Hide();

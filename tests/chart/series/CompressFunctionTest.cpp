@@ -18,6 +18,8 @@
 #include "platform/ui/Edit.h"
 #include "platform/ui/RadioGroup.h"
 #include "tests/chart/series/SeriesLibraryStartup.h"
+#include "tests/chart/tools/FormKeys.h"
+#include "tests/platform/ui/UserInput.h"
 
 namespace {
 
@@ -211,8 +213,9 @@ TEST_F(CompressFunctionTest, FormKeepsACalendarPeriodTheUserPicks) {
     form.Show();
     EXPECT_EQ(form.ENum->Text(), "0");
     EXPECT_EQ(form.CBDatePeriod->Text(), "Daily (none)");
-    QTest::keyClick(form.CBDatePeriod->Widget(), Qt::Key_Down);
-    QTest::keyClick(form.CBDatePeriod->Widget(), Qt::Key_Down);
+    ASSERT_TRUE(TFormKeys(&form).TabTo(form.CBDatePeriod));
+    TUserInput::Key(&form, Qt::Key_Down);
+    TUserInput::Key(&form, Qt::Key_Down);
     ASSERT_EQ(form.CBDatePeriod->Text(), "Monthly");
     form.ApplyFunction();
     EXPECT_EQ(Function->Period(), 0);
@@ -231,12 +234,11 @@ TEST_F(CompressFunctionTest, FormTakesACountTypedFromTheKeyboard) {
     TCompressFuncEditor form(nullptr);
     form.SetTagObject(Function);
     form.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.Widget()->windowHandle()));
+    TFormKeys keys(&form);
     ASSERT_EQ(form.RGPeriod->ItemIndex(), TCompressFuncEditor::pcDate);
-    form.ENum->SetFocus();
-    ASSERT_TRUE(form.ENum->Focused());
-    QTest::keyClick(form.ENum->Widget(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(form.ENum->Widget(), "5");
+    ASSERT_TRUE(keys.TabTo(form.ENum));
+    TUserInput::Key(&form, Qt::Key_A, {}, Qt::ControlModifier);
+    TUserInput::Keys(&form, "5");
     EXPECT_EQ(form.RGPeriod->ItemIndex(), TCompressFuncEditor::pcPoints);
     form.ApplyFunction();
     EXPECT_EQ(Function->Period(), 5);

@@ -26,6 +26,7 @@
 #include "platform/ui/Edit.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/UpDown.h"
+#include "tests/chart/tools/FormKeys.h"
 #include "tests/chart/foundation/RecordingCanvas3D.h"
 #include "tests/chart/series/GalleryRoundTrip.h"
 #include "tests/platform/ui/UserInput.h"
@@ -287,6 +288,7 @@ TEST_F(GaugeSeriesTest, TypedLimitsStayAsTyped) {
     ASSERT_NE(gauge, nullptr);
     auto* form = dynamic_cast<TGaugeSeriesEditor*>(trip.OpenEditor());
     ASSERT_NE(form, nullptr);
+    TFormKeys(&trip.Window).Page(form->TabTicks);
     TUserInput::Type(form->SEMaximum, "50");
     TUserInput::Type(form->SEMinimum, "2");
     EXPECT_EQ(gauge->Maximum(), 50);
@@ -449,13 +451,15 @@ TEST_F(GaugeSeriesTest, TheFormFollowsKeysAndClicks) {
     EXPECT_EQ(gauge->HandDistance(), -12);
     TUserInput::Type(form->SEValue, "64");
     EXPECT_EQ(gauge->Value(), 64);
+    TFormKeys keys(&trip.Window);
+    ASSERT_TRUE(keys.TabTo(form->CBHandStyle));
     TUserInput::Key(form->CBHandStyle, Qt::Key_Down);
     EXPECT_EQ(gauge->HandStyle(), hsTriangle);
     const bool fullRepaint = gauge->FullRepaint();
     clickBox(form->CBFullRepaint);
     EXPECT_EQ(gauge->FullRepaint(), !fullRepaint);
 
-    form->PageControl1->SetActivePage(form->TabLabels);
+    keys.Page(form->TabLabels);
     TUserInput::Type(form->EFormat, "0.0");
     EXPECT_EQ(gauge->ValueFormat(), "0.0");
     TUserInput::Type(form->SEIncrement, "20");
@@ -466,7 +470,7 @@ TEST_F(GaugeSeriesTest, TheFormFollowsKeysAndClicks) {
     clickBox(form->CBShowLabels);
     EXPECT_TRUE(axis.Labels());
 
-    form->PageControl1->SetActivePage(form->TabTicks);
+    keys.Page(form->TabTicks);
     // Typed digit by digit, the maximum passes through 8 on its way to 80: the value above 8
     // and below 80 stays.
     TUserInput::Type(form->SEMaximum, "80");

@@ -30,6 +30,7 @@
 #include "platform/ui/ListBox.h"
 #include "platform/ui/PageControl.h"
 #include "tests/chart/series/AccessKeyTyping.h"
+#include "tests/chart/tools/FormKeys.h"
 #include "tests/chart/series/GalleryRoundTrip.h"
 #include "tests/chart/series/PriceChartFixture.h"
 
@@ -289,9 +290,8 @@ TEST(MapGalleryTest, ShapesListBoundToThePolygons) {
     auto* map = static_cast<TMapSeries*>(trip.Series);
     auto* form = dynamic_cast<TMapSeriesEditor*>(trip.OpenEditor());
     ASSERT_NE(form, nullptr);
-    form->PageControl1->SetActivePage(form->TabShapes);
-    QWindow* window = trip.Window.Widget()->windowHandle();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    TFormKeys keys(&trip.Window);
+    keys.Page(form->TabShapes);
     TChartListBox* list = form->LBShapes;
     ASSERT_EQ(list->Count(), 12);
     EXPECT_EQ(list->Items()->Objects(2), map->Shapes()->GetPolygon(2)->Points());
@@ -300,12 +300,13 @@ TEST(MapGalleryTest, ShapesListBoundToThePolygons) {
         const QRect r = view->visualItemRect(view->item(row));
         return view->viewport()->mapTo(trip.Window.Widget(), QPoint(x, r.center().y()));
     };
-    QTest::mouseClick(window, Qt::LeftButton, {}, at(4, list->SectionLeft(clsTitle) + 10));
+    TUserInput().Click(&trip.Window, at(4, list->SectionLeft(clsTitle) + 10));
     ASSERT_EQ(form->SelectedPolygon(), map->Shapes()->GetPolygon(4));
-    QTest::mouseClick(window, Qt::LeftButton, {}, at(4, list->SectionLeft(clsActive) + 8));
+    TUserInput().Click(&trip.Window, at(4, list->SectionLeft(clsActive) + 8));
     EXPECT_FALSE(map->Shapes()->GetPolygon(4)->Points()->Active());
     EXPECT_FALSE(form->CBVisible->Checked());
-    form->CBVisible->SetChecked(true);
+    keys.Page(form->TabFormat);
+    keys.Click(form->CBVisible);
     EXPECT_TRUE(map->Shapes()->GetPolygon(4)->Points()->Active());
 
     form->Hide();
@@ -328,10 +329,9 @@ TEST(MapGalleryTest, FormFromTheKeyboardOpenedAgainAndReadBack) {
     auto* map = static_cast<TMapSeries*>(trip.Series);
     auto* form = dynamic_cast<TMapSeriesEditor*>(trip.OpenEditor());
     ASSERT_NE(form, nullptr);
-    QWindow* window = trip.Window.Widget()->windowHandle();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    TFormKeys keys(&trip.Window);
     auto typeAfter = [&](Qt::Key key, TWinControl* expected, const char* text) {
-        TypeAfterAccessKey(window, key, expected, text);
+        TypeAfterAccessKey(&trip.Window, key, expected, text);
     };
     typeAfter(Qt::Key_T, form->ETransp, "30");
     EXPECT_EQ(map->Transparency(), 30);
@@ -339,16 +339,22 @@ TEST(MapGalleryTest, FormFromTheKeyboardOpenedAgainAndReadBack) {
     typeAfter(Qt::Key_P, form->EPointSize, "0");  // below the least: the least
     EXPECT_EQ(map->PointSize(), 1);
 
-    form->PageControl1->SetActivePage(form->TabShapes);
-    form->LBShapes->SetItemIndex(2);
-    form->LBShapes->OnClick(form->LBShapes);
+    keys.Page(form->TabShapes);
+    {
+        auto* view = static_cast<QListWidget*>(form->LBShapes->Widget());
+        const QRect row = view->visualItemRect(view->item(2));
+        TUserInput().Click(form->LBShapes,
+                           view->viewport()->mapTo(view, QPoint(form->LBShapes->SectionLeft(clsTitle) + 10,
+                                                                row.center().y())));
+    }
+    ASSERT_EQ(form->LBShapes->ItemIndex(), 2);
     TTeePolygon* chosen = map->Shapes()->GetPolygon(2);
     typeAfter(Qt::Key_Z, form->EZ, "0.75");
     EXPECT_EQ(chosen->Z(), 0.75);
-    form->PageShape->SetActivePage(form->TabFormat);
+    keys.Page(form->TabFormat);
     typeAfter(Qt::Key_T, form->EShapeTransp, "60");
     EXPECT_EQ(chosen->Transparency(), 60);
-    QTest::keyClick(window, Qt::Key_V, Qt::AltModifier);
+    TUserInput::Key(form, Qt::Key_V, {}, Qt::AltModifier);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !chosen->Points()->Active(); }, 5000));
     EXPECT_TRUE(form->CBDefaultColor->Checked());
     EXPECT_FALSE(form->CBDefaultColor->Enabled());

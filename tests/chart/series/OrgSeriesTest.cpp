@@ -28,6 +28,7 @@
 #include "tests/chart/series/ChartText.h"
 #include "tests/chart/series/GalleryRoundTrip.h"
 #include "tests/chart/series/PriceChartFixture.h"
+#include "tests/chart/tools/FormKeys.h"
 #include "tests/platform/ui/UserInput.h"
 
 namespace {
@@ -342,19 +343,21 @@ TEST_F(OrgGalleryTest, TheFormFollowsKeysAndClicks) {
     auto click = [](TControl* c) {
         TUserInput().Click(c, QPoint(c->Widget()->width() / 2, c->Widget()->height() / 2));
     };
+    TFormKeys keys(&trip.Window);
 
+    ASSERT_TRUE(keys.TabTo(form->CBLineStyle));
     TUserInput::Key(form->CBLineStyle, Qt::Key_Down);
     EXPECT_EQ(s->LineStyle(), lsDiagonal);
-    form->SBHoriz->Widget()->setFocus();
+    ASSERT_TRUE(keys.TabTo(form->SBHoriz));
     TUserInput::Key(form->SBHoriz, Qt::Key_Right);
     EXPECT_EQ(s->Spacing()->Horizontal(), 9);
-    form->SBVert->Widget()->setFocus();
+    ASSERT_TRUE(keys.TabTo(form->SBVert));
     TUserInput::Key(form->SBVert, Qt::Key_Left);
     EXPECT_EQ(s->Spacing()->Vertical(), 15);
 
-    form->PageControl1->SetActivePage(form->TabNodes);
+    keys.Page(form->TabNodes);
     // The third line: "Product Manager", box 2.
-    form->LBNodes->Widget()->setFocus();
+    keys.Click(form->LBNodes);
     TUserInput::Key(form->LBNodes, Qt::Key_Home);
     TUserInput::Key(form->LBNodes, Qt::Key_Down);
     TUserInput::Key(form->LBNodes, Qt::Key_Down);
@@ -364,25 +367,27 @@ TEST_F(OrgGalleryTest, TheFormFollowsKeysAndClicks) {
     ASSERT_EQ(s->Count(), 7);
     EXPECT_EQ(s->ParentOf(6), 2);
     ASSERT_EQ(form->SelectedNode(), 6);
-    form->MemoText->Widget()->setFocus();
-    QTest::keyClick(form->MemoText->Widget(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(form->MemoText->Widget(), "Clerk");
+    TUserInput::Type(form->MemoText, "Clerk");
     EXPECT_EQ(s->PointLabel(6), "Clerk");
     TOrgShape* format = s->Items()->Item(6)->Format();
     EXPECT_EQ(format->Text(), "Clerk");
     EXPECT_EQ(form->LBNodes->Items()->Strings(form->LBNodes->ItemIndex()), "  Clerk");
+    // The alignments' list opened with a click, the next one chosen with the keys.
+    keys.Click(form->CBTextAlign);
     TUserInput::Key(form->CBTextAlign, Qt::Key_Down);
+    TUserInput::Enter(form->CBTextAlign);
     EXPECT_EQ(format->TextAlignment(), taRightJustify);
-    form->PageNode->SetActivePage(form->TabSize);
+    keys.Page(form->TabSize);
     TUserInput::Type(form->WidthEdit.Edit, "90");
+    TUserInput::Tab(form->WidthEdit.Edit);
     EXPECT_EQ(format->Width(), 90);
     EXPECT_FALSE(format->AutoSize());
-    form->PageNode->SetActivePage(form->TabText);
+    keys.Page(form->TabText);
     TUserInput().Click(form->CBVisible, QPoint(6, form->CBVisible->Widget()->height() / 2));
     EXPECT_FALSE(format->Visible());
 
     // "Human Relations" (box 3, the fifth line) and "Assistant" below it, deleted.
-    form->LBNodes->Widget()->setFocus();
+    keys.Click(form->LBNodes);
     TUserInput::Key(form->LBNodes, Qt::Key_Home);
     for (int i = 0; i < 5; ++i) TUserInput::Key(form->LBNodes, Qt::Key_Down);
     ASSERT_EQ(form->SelectedNode(), 3);

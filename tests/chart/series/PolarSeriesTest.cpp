@@ -33,6 +33,7 @@
 #include "platform/ui/PageControl.h"
 #include "platform/ui/UpDown.h"
 #include "tests/chart/series/AccessKeyTyping.h"
+#include "tests/chart/tools/FormKeys.h"
 #include "tests/chart/series/GalleryRoundTrip.h"
 #include "tests/chart/series/PriceChartFixture.h"
 #include "tests/platform/ui/UserInput.h"
@@ -545,10 +546,9 @@ TEST_F(PolarGalleryTest, PolarFormFromTheKeyboard) {
     const double firstAngle = series->XValues()[0];
     auto* form = dynamic_cast<TPolarSeriesEditor*>(trip.OpenEditor());
     ASSERT_NE(form, nullptr);
-    QWindow* window = trip.Window.Widget()->windowHandle();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    TFormKeys keys(&trip.Window);
     auto typeAfter = [&](Qt::Key key, TWinControl* expected, const char* text) {
-        TypeAfterAccessKey(window, key, expected, text);
+        TypeAfterAccessKey(&trip.Window, key, expected, text);
     };
     typeAfter(Qt::Key_T, form->ETransp, "35");
     EXPECT_EQ(series->Transparency(), 35);
@@ -556,15 +556,15 @@ TEST_F(PolarGalleryTest, PolarFormFromTheKeyboard) {
     EXPECT_EQ(series->Transparency(), 100);
     typeAfter(Qt::Key_I, form->EAngleInc, "45");
     EXPECT_EQ(series->AngleIncrement(), 45);
-    QTest::keyClick(window, Qt::Key_N, Qt::AltModifier);
+    TUserInput::Key(form, Qt::Key_N, {}, Qt::AltModifier);
     ASSERT_TRUE(form->CBNulls->Focused());
-    QTest::keyClick(form->CBNulls->Widget(), Qt::Key_Up);
+    TUserInput::Key(form->CBNulls, Qt::Key_Up);
     EXPECT_EQ(series->TreatNulls(), tnSkip);
     // A check box's access key clicks it once its press has shown.
-    QTest::keyClick(window, Qt::Key_L, Qt::AltModifier);
+    TUserInput::Key(form, Qt::Key_L, {}, Qt::AltModifier);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !series->CloseCircle(); }, 5000));
-    form->PageControl1->SetActivePage(form->TabLabels);
-    QTest::keyClick(window, Qt::Key_V, Qt::AltModifier);
+    keys.Page(form->TabLabels);
+    TUserInput::Key(form, Qt::Key_V, {}, Qt::AltModifier);
     EXPECT_TRUE(QTest::qWaitFor([&] { return series->CircleLabels(); }, 5000));
     typeAfter(Qt::Key_M, form->EMargin, "-20");
     EXPECT_EQ(series->LabelsMargin(), -20);

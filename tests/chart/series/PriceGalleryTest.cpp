@@ -26,6 +26,7 @@
 #include "platform/ui/PageControl.h"
 #include "platform/ui/RadioGroup.h"
 #include "platform/ui/UpDown.h"
+#include "tests/chart/tools/FormKeys.h"
 #include "tests/chart/series/GalleryRoundTrip.h"
 
 namespace {
@@ -135,24 +136,22 @@ TEST_F(PriceGalleryTest, CandleAndVolumeFormsFromTheKeyboard) {
     auto* series = static_cast<TCandleSeries*>(trip.Series);
     auto* form = dynamic_cast<TCandleEditor*>(trip.OpenEditor());
     ASSERT_NE(form, nullptr);
-    QWindow* window = trip.Window.Widget()->windowHandle();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    QTest::keyClick(window, Qt::Key_W, Qt::AltModifier);
+    TFormKeys keys(&trip.Window);
+    TUserInput::Key(form, Qt::Key_W, {}, Qt::AltModifier);
     ASSERT_TRUE(form->SEWidth->Focused());
-    QTest::keyClick(form->SEWidth->Widget(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(form->SEWidth->Widget(), "150");
+    TUserInput::Key(form, Qt::Key_A, {}, Qt::ControlModifier);
+    TUserInput::Keys(form, "150");
     EXPECT_EQ(series->CandleWidth(), 100);
-    form->PageControl1->SetActivePage(form->TabColors);
-    QTest::keyClick(window, Qt::Key_C, Qt::AltModifier);
+    keys.Page(form->TabColors);
+    TUserInput::Key(form, Qt::Key_C, {}, Qt::AltModifier);
     EXPECT_TRUE(form->CBColorStyle->Focused());
 
     TGalleryRoundTrip volume(*FindGalleryEntry("Volume"));
     auto* pens = dynamic_cast<TVolumeSeriesEditor*>(volume.OpenEditor());
     ASSERT_NE(pens, nullptr);
-    pens->CBUseOrigin->SetChecked(true);
-    QWindow* second = volume.Window.Widget()->windowHandle();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(second));
-    QTest::keyClick(second, Qt::Key_O, Qt::AltModifier);
+    TFormKeys::Click(pens->CBUseOrigin);
+    ASSERT_TRUE(pens->CBUseOrigin->Checked());
+    TUserInput::Key(pens, Qt::Key_O, {}, Qt::AltModifier);
     EXPECT_TRUE(pens->EOrigin->Focused());
 }
 

@@ -28,17 +28,30 @@
 
 namespace {
 
+// A shown, enabled control: one the user can reach.
+bool Reachable(TControl* c) { return c->Widget()->isVisible() && c->Widget()->isEnabled(); }
+
+// The next entry of a combo box: its list opened with a click and Down, or Down in its edit.
+void PickNext(TComboBox* combo) {
+    TUserInput().Click(combo, QPoint(6, combo->Height() / 2));
+    TUserInput::Key(combo, Qt::Key_Down);
+    if (QApplication::activePopupWidget()) TUserInput::Enter(combo);
+}
+
 // Every check box clicked, combo box moved down and edit typed into, of the components the
-// form owns and those they own.
+// form owns and those they own, where the user reaches them.
 void WorkEveryControl(TComponent& owner) {
     for (int i = 0; i < owner.ComponentCount(); ++i) {
         TComponent* c = owner.Components(i);
-        if (auto* box = dynamic_cast<TCheckBox*>(c))
-            TUserInput().Click(box, QPoint(6, box->Widget()->height() / 2));
-        else if (auto* combo = dynamic_cast<TComboBox*>(c))
-            TUserInput::Key(combo, Qt::Key_Down);
-        else if (auto* edit = dynamic_cast<TEdit*>(c))
-            TUserInput::Type(edit, "7");
+        auto* control = dynamic_cast<TControl*>(c);
+        if (control && Reachable(control)) {
+            if (auto* box = dynamic_cast<TCheckBox*>(c))
+                TUserInput().Click(box, QPoint(6, box->Widget()->height() / 2));
+            else if (auto* combo = dynamic_cast<TComboBox*>(c))
+                PickNext(combo);
+            else if (auto* edit = dynamic_cast<TEdit*>(c))
+                TUserInput::TypeAndTab(edit, "7");
+        }
         WorkEveryControl(*c);
     }
 }
@@ -65,8 +78,13 @@ std::vector<QWidget*> ReachableWidgets(TForm& form) {
     return reachable;
 }
 
+// A list a click or a key opened is closed again with Esc.
+void CloseOpenPopup(TForm& form) {
+    if (QApplication::activePopupWidget()) TUserInput::Escape(&form);
+}
+
 // The form painted, every widget the user can still reach clicked, then the keyboard: Tab
-// through the form with Space and Up on each stop. A dialog a click opens is closed at once.
+// through the window with Space and Up on each stop. A dialog a click opens is closed at once.
 void DriveEveryControl(TForm& form) {
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [] {
@@ -74,16 +92,17 @@ void DriveEveryControl(TForm& form) {
     });
     closer.start(20);
     form.Widget()->grab();
-    for (QWidget* w : ReachableWidgets(form))
-        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+    for (QWidget* w : ReachableWidgets(form)) {
+        TUserInput().Click(w, w->rect().center());
+        CloseOpenPopup(form);
+    }
     TUserInput::Activate(form.Widget());
-    form.Widget()->setFocus();
     for (int i = 0; i < 40; ++i) {
-        QWidget* focus = QApplication::focusWidget();
-        if (!focus) break;
-        QTest::keyClick(focus, Qt::Key_Space);
-        QTest::keyClick(focus, Qt::Key_Up);
-        QTest::keyClick(focus, Qt::Key_Tab);
+        TUserInput::Key(&form, Qt::Key_Space, " ");
+        CloseOpenPopup(form);
+        TUserInput::Key(&form, Qt::Key_Up);
+        CloseOpenPopup(form);
+        TUserInput::Tab(&form);
     }
     form.Widget()->grab();
 }

@@ -23,6 +23,7 @@
 #include "platform/classes/PropAccess.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/Edit.h"
+#include "tests/platform/ui/UserInput.h"
 #include "tests/chart/series/GalleryRoundTrip.h"
 #include "tests/chart/series/PriceChartFixture.h"
 
@@ -187,16 +188,15 @@ TEST(SmithGalleryTest, FormFromTheKeyboardOpenedAgainAndReadBack) {
     auto* s = static_cast<TSmithSeries*>(trip.Series);
     auto* form = dynamic_cast<TSmithSeriesEdit*>(trip.OpenEditor());
     ASSERT_NE(form, nullptr);
-    QWindow* window = trip.Window.Widget()->windowHandle();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    QTest::keyClick(window, Qt::Key_I, Qt::AltModifier);
+    ASSERT_TRUE(TUserInput::Activate(&trip.Window));
+    TUserInput::Key(form, Qt::Key_I, {}, Qt::AltModifier);
     ASSERT_TRUE(form->EImag->Focused());
-    QTest::keyClick(form->EImag->Widget(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(form->EImag->Widget(), " ohm j");
+    TUserInput::Key(form, Qt::Key_A, {}, Qt::ControlModifier);
+    TUserInput::Keys(form, " ohm j");
     EXPECT_EQ(s->ImagSymbol(), " ohm j");
-    QTest::keyClick(window, Qt::Key_R, Qt::AltModifier);
+    TUserInput::Key(form, Qt::Key_R, {}, Qt::AltModifier);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !s->RLabels(); }, 5000));
-    QTest::keyClick(window, Qt::Key_O, Qt::AltModifier);
+    TUserInput::Key(form, Qt::Key_O, {}, Qt::AltModifier);
     EXPECT_TRUE(QTest::qWaitFor([&] { return s->ColorEachPoint(); }, 5000));
 
     form->Hide();

@@ -27,6 +27,7 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/UpDown.h"
+#include "tests/platform/ui/UserInput.h"
 #include "tests/chart/series/GalleryRoundTrip.h"
 
 namespace {
@@ -271,9 +272,9 @@ TEST_F(StatsGalleryTest, SubsetFormFillsLimitsFromTheChosenList) {
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->EStart->Text(), "2");
     EXPECT_EQ(again->EEnd->Text(), "4");
-    QTest::mouseDClick(again->EEnd->Widget(), Qt::LeftButton);
-    QTest::keyClick(again->EEnd->Widget(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(again->EEnd->Widget(), "5");
+    TUserInput().DoubleClick(again->EEnd, QPoint(6, again->EEnd->Height() / 2));
+    TUserInput::Key(again->EEnd, Qt::Key_A, {}, Qt::ControlModifier);
+    TUserInput::Keys(again->EEnd, "5");
     ASSERT_EQ(again->EEnd->Text(), "5");
     ASSERT_TRUE(again->CloseQuery());
     EXPECT_EQ(f->StartValue(), 2);

@@ -44,6 +44,7 @@
 #include "platform/ui/PageControl.h"
 #include "platform/ui/RadioGroup.h"
 #include "platform/ui/ScrollBar.h"
+#include "tests/platform/ui/UserInput.h"
 #include "tests/chart/series/GalleryRoundTrip.h"
 
 namespace {
@@ -177,7 +178,7 @@ TEST_F(XYGalleryTest, ShapeFormShowsTheTextInTheSeriesFont) {
     const auto clickTab = [tabs](const char* caption) {
         for (int i = 0; i < tabs->count(); ++i)
             if (tabs->tabText(i) == caption)
-                QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(i).center());
+                TUserInput().Click(tabs, tabs->tabRect(i).center());
     };
     clickTab("Font");
     ASSERT_EQ(form->PageControl1->ActivePage(), form->TabFont);

@@ -123,7 +123,7 @@ TEST(AnnotationEditing, DrivenWithKeysAndClicksAndShownAgain) {
              ASSERT_TRUE(user.Reach('t', memo));
              user.Type(memo, "Hi");
              user.Key(memo, Qt::Key_Return);
-             QTest::keyClicks(memo->Widget(), "you");
+             TUserInput::Keys(memo, "you");
          },
          [&] { return note->Text() == "Hi\ryou"; }},
         {"centred with the arrow key",

@@ -3,10 +3,8 @@
 // tab, a control reached by its label's access key, what is typed, the keys pressed.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QPoint>
 #include <QTabBar>
-#include <QTest>
 #include <string>
 
 #include "platform/ui/Control.h"
@@ -21,7 +19,10 @@ public:
         TPageControl* pages = sheet->PageControl();
         QTabBar* bar = pages->Widget()->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly);
         ASSERT_NE(bar, nullptr);
-        const QPoint at = bar->mapTo(pages->Widget(), bar->tabRect(sheet->PageIndex()).center());
+        // Hidden tabs take no place in the bar.
+        int tab = 0;
+        for (int i = 0; i < sheet->PageIndex(); ++i) tab += pages->Pages(i)->TabVisible() ? 1 : 0;
+        const QPoint at = bar->mapTo(pages->Widget(), bar->tabRect(tab).center());
         TUserInput().Click(pages, at);
         ASSERT_EQ(pages->ActivePage(), sheet) << sheet->Caption();
     }
@@ -29,12 +30,14 @@ public:
     // window share takes the focus from one to the other); false when it never comes.
     bool Reach(char letter, TWinControl* control) const {
         for (int i = 0; i < 3; ++i) {
-            QTest::keyClick(FWindow->Widget()->windowHandle(), Qt::Key(Qt::Key_A + (letter - 'a')),
-                            Qt::AltModifier);
+            TUserInput::Key(FWindow, Qt::Key_A + (letter - 'a'), {}, Qt::AltModifier);
             if (control->Focused()) return true;
         }
         return false;
     }
+    // Tab until the control has the focus, as the user reaches one without a key of its own;
+    // false when it never comes.
+    static bool TabTo(TWinControl* control) { return TUserInput::TabTo(control); }
     // Typed into the control, what it held selected first.
     static void Type(TWinControl* control, const std::string& text) {
         TUserInput::Type(control, text);

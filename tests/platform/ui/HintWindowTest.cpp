@@ -192,9 +192,10 @@ TEST_F(HintWindowHook, APartOfAControlShowsTheHintAndNoParentHidesIt) {
         group->SetShowHint(c.showHint);
         nav->SetShowHint(c.showHint);
         log = {};
+        // The toolkit's question for the hint, as HelpAt asks it, here of the part itself.
         const QPoint at = c.part->rect().center();
         QHelpEvent e(QEvent::ToolTip, at, c.part->mapToGlobal(at));
-        QCoreApplication::sendEvent(c.part, &e);
+        TUserInput::StraightToWidget(c.part, &e);
         if (!c.shown) {
             EXPECT_TRUE(log.Shown.empty());
             continue;

@@ -95,6 +95,7 @@ TEST(PopupMenu, RightClickOpensTheMenuOfTheControlOrOfItsParent) {
     TMenuFixture f;
     auto* outer = new TPanel(&f.form);
     outer->SetParent(&f.form);
+    outer->SetBounds(0, 0, 120, 90);
     auto* inner = new TPanel(&f.form);
     inner->SetParent(outer);
     inner->SetBounds(0, 0, 60, 40);

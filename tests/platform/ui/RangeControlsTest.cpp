@@ -65,7 +65,8 @@ struct TrackBarFixture {
         bar->SetBounds(10, 10, 200, 45);
         bar->OnChange = [this](TObject*) { changes.push_back(bar->Position()); };
         form.Show();
-        bar->SetFocus();
+        EXPECT_TRUE(TUserInput::Activate(&form));
+        EXPECT_TRUE(bar->Focused());  // the window's only control
     }
 };
 

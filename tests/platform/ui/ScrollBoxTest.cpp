@@ -62,8 +62,9 @@ TEST(ScrollBox, APageLargerThanTheBoxStaysWholeAndTheFocusScrollsToIt) {
     EXPECT_EQ(box->ScrollRect().Height(), 200);
     EXPECT_EQ(RedPixels(*box), 0);
 
-    first->SetFocus();
-    TUserInput().Key(first, Qt::Key_Tab);
+    TUserInput().Click(first);
+    ASSERT_TRUE(first->Focused());
+    TUserInput::Tab(first);
     TApplication::ProcessMessages();
     EXPECT_TRUE(far->Focused());
     EXPECT_GT(box->ScrollPosition().Y, 0);

@@ -96,6 +96,8 @@ struct CheckList {
         list->OnClickCheck = [this](TObject*) { ++clickChecks; };
         list->OnClick = [this](TObject*) { ++clicks; };
         form.Show();
+        EXPECT_TRUE(TUserInput::Activate(&form));
+        EXPECT_TRUE(list->Focused());  // the window's only control
     }
     QListWidget* Widget() const { return static_cast<QListWidget*>(list->Widget()); }
     // The middle of item index's box, or of its text, in the control's coordinates.
@@ -139,7 +141,6 @@ TEST(CheckListBox, ClicksOnTheBoxAndSpaceToggle) {
     for (const Case& c : cases) {
         CheckList f;
         f.list->SetAllowGrayed(c.allowGrayed);
-        f.list->SetFocus();
         std::string trace;
         for (const char* p : c.presses) {
             trace += std::string(p) + "; ";
@@ -195,7 +196,6 @@ TEST(CheckListBox, StatesFromCodeDisabledItemsAndChangingItems) {
 // The arrow keys move the selection as clicks do, and each move is reported as a click.
 TEST(CheckListBox, KeysThatMoveTheSelectionClick) {
     CheckList f;
-    f.list->SetFocus();
     f.list->SetItemIndex(0);
     EXPECT_EQ(f.clicks, 0);
     TUserInput::Key(f.list, Qt::Key_Down);

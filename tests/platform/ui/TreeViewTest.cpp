@@ -57,9 +57,10 @@ struct Tree {
         };
         view->OnCollapsed = [=](TObject*, TTreeNode* n) { log("collapsed", n); };
         form.Show();
-        // Focused with nothing selected, the tree selects its first node; the tests start
-        // after that.
-        view->SetFocus();
+        // Focused with nothing selected (the window's only control, as the window opens), the
+        // tree selects its first node; the tests start after that.
+        EXPECT_TRUE(TUserInput::Activate(&form));
+        EXPECT_TRUE(view->Focused());
         seen.clear();
     }
     QTreeWidget* Widget() const { return static_cast<QTreeWidget*>(view->Widget()); }

@@ -29,6 +29,7 @@
 
 #include "platform/ui/Control.h"
 #include "platform/ui/PageControl.h"
+#include "platform/ui/DragOperation.h"
 
 // The window system's entry for mouse events (the toolkit's test library uses it too).
 extern Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local,
@@ -46,6 +47,8 @@ public:
     static bool Activate(QWidget* w) {
         QWidget* top = w->window();
         if (QApplication::activeWindow() == top) return true;
+        // An open popup (a menu, a drop-down list) takes the mouse and the keys as it is.
+        if (top == QApplication::activePopupWidget()) return true;
         if (!TakesActivation(top)) {
             if (top->isVisible()) return true;
             ADD_FAILURE() << "a click on a popup or tip window that is not shown";
@@ -60,6 +63,16 @@ public:
         top->activateWindow();
         for (int i = 0; i < 50 && QApplication::activeWindow() != top; ++i)
             QApplication::processEvents();
+        // The off-screen platform keeps the focus on a window that hides: shown again, the
+        // window system sees no change and the toolkit hears of no activation. A desktop's
+        // window system activates the window again; so does this.
+        if (QApplication::activeWindow() != top && QGuiApplication::focusWindow() &&
+            QGuiApplication::focusWindow() == top->windowHandle()) {
+            QT_WARNING_PUSH
+            QT_WARNING_DISABLE_DEPRECATED
+            QApplication::setActiveWindow(top);
+            QT_WARNING_POP
+        }
         if (QApplication::activeWindow() != top) {
             ADD_FAILURE() << "the window did not become active: "
                           << top->windowTitle().toStdString();
@@ -128,6 +141,10 @@ public:
             ADD_FAILURE() << "the wheel turned over a window that is not shown";
             return;
         }
+        if (Blocked(top)) {
+            ADD_FAILURE() << "a wheel turned over a window that a modal window blocks";
+            return;
+        }
         const QPointF local = c->Widget()->mapTo(top, at);
         QWheelEvent e(local, top->mapToGlobal(local), QPoint(), QPoint(0, delta), Held(), mods,
                       Qt::NoScrollPhase, false);
@@ -154,6 +171,14 @@ public:
     static void BackTab(TControl* c) { Key(c, Qt::Key_Backtab, {}, Qt::ShiftModifier); }
     static void Enter(TControl* c) { Key(c, Qt::Key_Return, QStringLiteral("\r")); }
     static void Escape(TControl* c) { Key(c, Qt::Key_Escape, QString(QChar(27))); }
+
+    // Tab through c's window until the focus is on c, as the user reaches a control with the
+    // keyboard; false when it never comes (c is out of the window's tab order).
+    static bool TabTo(TControl* c) {
+        if (!Activate(c)) return false;
+        for (int i = 0; i < 60 && !FocusIn(c); ++i) Tab(c);
+        return FocusIn(c);
+    }
 
     // Types UTF-8 text, one key a character, into whatever has the focus in c's window.
     static void Keys(TControl* c, const std::string& text) {
@@ -262,6 +287,15 @@ private:
         }
         const QPointF local = w->mapTo(top, at);
         const QPointF global = top->mapToGlobal(local);
+        // A press lands on what shows at the point: a control hidden there (on a page not
+        // brought up, past its parent's edge) or covered by another is not what the user hits.
+        if (type == QEvent::MouseButtonPress) {
+            QWidget* under = top->childAt(local.toPoint());
+            if (!under) under = top;
+            if (under != w && !w->isAncestorOf(under))
+                ADD_FAILURE() << "a press meant for " << Named(w) << " lands on " << Named(under)
+                              << ": the control does not show there";
+        }
         Clock() += 1;
         qt_handleMouseEvent(window, local, global, Held(), b, type, mods, Clock());
         QApplication::processEvents();
@@ -287,6 +321,11 @@ private:
     static QPointer<QWindow>& PointerWindow() {
         static QPointer<QWindow> window;
         return window;
+    }
+    // The control (class and name) a widget is part of, for the failure messages.
+    static std::string Named(QWidget* w) {
+        if (TControl* c = ControlOfToolkitWidget(w)) return c->ClassName() + " " + c->Name();
+        return w->metaObject()->className();
     }
     static int DoubleClickGap() { return QApplication::doubleClickInterval() + 100; }
     // The events' time stamps: the window system makes a double click of two presses only when

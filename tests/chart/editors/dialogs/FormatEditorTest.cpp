@@ -166,9 +166,9 @@ TEST_F(FormatEditorTest, TheFocusStartsOnThePatternsComboAndLabelsFocusTheirEdit
     }
     Run("0.00", true, [&](TFormatEditor& d) {
         TUserInput::Activate(d.Widget());
-        QTest::keyClick(d.Widget()->windowHandle(), Qt::Key_E, Qt::AltModifier);
+        TUserInput::Key(&d, Qt::Key_E, {}, Qt::AltModifier);
         EXPECT_TRUE(d.Edit1->Focused());
-        QTest::keyClick(d.Widget()->windowHandle(), Qt::Key_F, Qt::AltModifier);
+        TUserInput::Key(&d, Qt::Key_F, {}, Qt::AltModifier);
         EXPECT_TRUE(d.Edit2->Focused());
         Click(d.Button1);
     });

@@ -2,8 +2,6 @@
 // cancel that puts a value back.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
 
 #include "chart/editors/grid/ChartGrid.h"
@@ -13,6 +11,7 @@
 #include "platform/classes/PropAccess.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/RecordingDialogService.h"
+#include "tests/platform/ui/UserInput.h"
 
 namespace {
 
@@ -33,20 +32,13 @@ struct TChartGridFixture {
             stored.push_back(std::to_string(c) + "," + std::to_string(r) + "=" + v);
         };
         grid->SetChart(chart);
-        form.Show();
-        grid->SetFocus();
+        grid->SetFocus();  // the form opens with the grid focused
+        TUserInput::Activate(&form);
     }
     QLineEdit* Editor() const { return grid->Widget()->findChild<QLineEdit*>(); }
-    void Key(int qtKey, const QString& text = {}) {
-        QWidget* target = Editor() && Editor()->isVisibleTo(grid->Widget())
-                              ? static_cast<QWidget*>(Editor())
-                              : grid->Widget();
-        QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier, text);
-        QApplication::sendEvent(target, &press);
-    }
-    void Type(const std::string& text) {
-        for (char c : text) Key(0, QString(QChar(c)));
-    }
+    // A key, to the grid or to its editor, whichever has the focus.
+    void Key(int qtKey, const QString& text = {}) { TUserInput::Key(grid, qtKey, text); }
+    void Type(const std::string& text) { TUserInput::Keys(grid, text); }
     bool IsNull(int index) const { return series->StoredPointColor(index) == clNone; }
 };
 
@@ -218,30 +210,32 @@ TEST(ChartGrid, ClearingACellMakesThePointNullWhenTheEditorCloses) {
 TEST(ChartGrid, NavigatorStepsAndRunsTheRowCommands) {
     TChartGridFixture f;
     auto* nav = new TChartGridNavigator(&f.form);
+    f.form.SetBounds(0, 0, 400, 330);
     nav->SetParent(&f.form);
+    nav->SetBounds(0, 290, 300, 30);
     nav->SetGrid(f.grid);
     nav->SetButtonVisible(nbInsert, true);
     nav->SetButtonVisible(nbDelete, true);
     EXPECT_FALSE(nav->Button(nbFirst)->Enabled());
     EXPECT_TRUE(nav->Button(nbLast)->Enabled());
     EXPECT_TRUE(nav->Button(nbDelete)->Enabled());
-    nav->Button(nbLast)->Click();
+    TUserInput().Click(nav->Button(nbLast));
     EXPECT_EQ(f.grid->Row(), 4);
     EXPECT_TRUE(nav->Button(nbFirst)->Enabled());
     EXPECT_FALSE(nav->Button(nbNext)->Enabled());
-    nav->Button(nbPrior)->Click();
+    TUserInput().Click(nav->Button(nbPrior));
     EXPECT_EQ(f.grid->Row(), 3);
-    nav->Button(nbDelete)->Click();
+    TUserInput().Click(nav->Button(nbDelete));
     ASSERT_EQ(f.series->Count(), 2);
     EXPECT_EQ(f.series->YValues()[1], 9);
     EXPECT_EQ(f.series->XValues()[1], 1);  // positions renumbered
-    nav->Button(nbInsert)->Click();
+    TUserInput().Click(nav->Button(nbInsert));
     EXPECT_EQ(f.series->Count(), 3);
     EXPECT_EQ(f.grid->Row(), 4);
-    nav->Button(nbEdit)->Click();
+    TUserInput().Click(nav->Button(nbEdit));
     EXPECT_TRUE(nav->Button(nbCancel)->Enabled());
     EXPECT_FALSE(nav->Button(nbInsert)->Enabled());
-    nav->Button(nbPost)->Click();
+    TUserInput().Click(nav->Button(nbPost));
     EXPECT_FALSE(f.grid->Editing());
     // Read-only: no insert, delete or edit.
     f.grid->SetReadOnly(true);
@@ -307,15 +301,7 @@ TEST(ChartGrid, HeaderPressSelectsTheColumnAndASecondPressItsCurrentCell) {
     TChartGridFixture f;
     f.chart->AddSeries(new TLineSeries(&f.form));
     const TRect header = f.grid->CellRect(3, 1);
-    auto press = [&] {
-        QPointF at(header.Left + 30, header.Top + 5);
-        QMouseEvent down(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(f.grid->Widget(), &down);
-        QMouseEvent up(QEvent::MouseButtonRelease, at, at, Qt::LeftButton, Qt::NoButton,
-                       Qt::NoModifier);
-        QApplication::sendEvent(f.grid->Widget(), &up);
-    };
+    auto press = [&] { TUserInput().Click(f.grid, QPoint(header.Left + 30, header.Top + 5)); };
     press();
     EXPECT_EQ(f.grid->Selection(), (TGridRect{3, 2, 3, 4}));
     press();
@@ -328,16 +314,12 @@ TEST(ChartGrid, PressOnAHeaderBorderSizesTheColumnWithoutSelectingIt) {
     const TRect header = f.grid->CellRect(3, 1);
     const TGridRect before = f.grid->Selection();
     const int width = f.grid->ColWidths(3);
-    auto send = [&](QEvent::Type type, int x, Qt::MouseButtons buttons) {
-        QPointF at(x, header.Top + 5);
-        QMouseEvent e(type, at, at, Qt::LeftButton, buttons, Qt::NoModifier);
-        QApplication::sendEvent(f.grid->Widget(), &e);
-    };
+    TUserInput mouse;
     // Just inside the column's right edge: the press takes the border, not the header.
-    send(QEvent::MouseButtonPress, header.Right - 1, Qt::LeftButton);
+    mouse.Press(f.grid, QPoint(header.Right - 1, header.Top + 5));
     EXPECT_EQ(f.grid->Selection(), before);
-    send(QEvent::MouseMove, header.Right + 20, Qt::LeftButton);
-    send(QEvent::MouseButtonRelease, header.Right + 20, Qt::NoButton);
+    mouse.Move(f.grid, QPoint(header.Right + 20, header.Top + 5));
+    mouse.Release(f.grid, QPoint(header.Right + 20, header.Top + 5));
     EXPECT_EQ(f.grid->Selection(), before);
     EXPECT_GT(f.grid->ColWidths(3), width);
 }
@@ -364,23 +346,14 @@ TEST(ChartGrid, HeaderSymbolShowsTheHandAndEditsTheSeriesColour) {
     TRecordingDialogService dialogs;
     f.series->SetSeriesColor(clBlue);
     const TRect header = f.grid->CellRect(2, 0);
-    auto send = [&](QEvent::Type type, QPointF at) {
-        QMouseEvent e(type, at, at, type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                      type == QEvent::MouseButtonRelease || type == QEvent::MouseMove
-                          ? Qt::NoButton
-                          : Qt::LeftButton,
-                      Qt::NoModifier);
-        QApplication::sendEvent(f.grid->Widget(), &e);
-    };
-    const QPointF symbol(header.Left + 8, header.Top + 8);
-    send(QEvent::MouseMove, symbol);
+    TUserInput mouse;
+    const QPoint symbol(header.Left + 8, header.Top + 8);
+    mouse.Move(f.grid, symbol);
     EXPECT_EQ(f.grid->Cursor(), crHandPoint);
-    send(QEvent::MouseMove, QPointF(header.Left + 40, header.Top + 8));
+    mouse.Move(f.grid, QPoint(header.Left + 40, header.Top + 8));
     EXPECT_EQ(f.grid->Cursor(), crDefault);
     dialogs.ColorAnswers.push_back(clFuchsia);
-    send(QEvent::MouseButtonPress, symbol);
-    send(QEvent::MouseButtonRelease, symbol);
-    send(QEvent::MouseButtonDblClick, symbol);
+    mouse.DoubleClick(f.grid, symbol);
     EXPECT_EQ(f.series->SeriesColor(), clFuchsia);
     // The press on the symbol selects no column.
     EXPECT_EQ(f.grid->Selection(),

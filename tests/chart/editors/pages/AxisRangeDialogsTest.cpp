@@ -41,8 +41,7 @@ struct AxisRangeDialogsTest : ChartPageFixture<> {
     static void ClickItem(TRadioGroup* group, int item) {
         QList<QRadioButton*> buttons = group->Widget()->findChildren<QRadioButton*>();
         ASSERT_GT(buttons.size(), item);
-        QTest::mouseClick(buttons[item], Qt::LeftButton, {},
-                          QPoint(6, buttons[item]->height() / 2));
+        TUserInput().Click(buttons[item], QPoint(6, buttons[item]->height() / 2));
     }
 
     // Clicks button on the page and lets act do the user's part in the dialog it opens.
@@ -59,7 +58,7 @@ struct AxisRangeDialogsTest : ChartPageFixture<> {
     // The keys of text, one by one, into the control that has the focus in dialog.
     static void TypeKeys(TForm& dialog, const std::string& text) {
         TUserInput::Activate(dialog.Widget());
-        for (char ch : text) QTest::keyClick(dialog.Widget()->windowHandle(), ch);
+        TUserInput::Keys(&dialog, text);
     }
     std::vector<std::string> Shown() const {
         std::vector<std::string> texts;
@@ -165,7 +164,8 @@ TEST_F(AxisRangeDialogsTest, ADateTimeIncrementIsAStandardStepOrDaysAndATime) {
         EXPECT_TRUE(d.CBExact->Checked());
         EXPECT_TRUE(d.CBSteps->Focused());
         EXPECT_EQ(d.CBSteps->ItemIndex(), 0);
-        d.CBSteps->SetItemIndex(16);
+        for (int i = 0; i < 16; ++i) TUserInput::Key(d.CBSteps, Qt::Key_Down);
+        EXPECT_EQ(d.CBSteps->ItemIndex(), 16);
         Click(d.BOk);
     });
     EXPECT_EQ(bottom->Increment(), 1.0);

@@ -191,7 +191,7 @@ TEST_F(LegendPositionTest, TheMarginFollowsTheLegendToItsNewSide) {
     EXPECT_EQ(page->SEMargin->Text(), "40");
     const QList<QRadioButton*> sides = page->RGPosition->Widget()->findChildren<QRadioButton*>();
     ASSERT_EQ(sides.size(), 4);
-    QTest::mouseClick(sides[2], Qt::LeftButton, {}, QPoint(6, sides[2]->height() / 2));
+    TUserInput().Click(sides[2], QPoint(6, sides[2]->height() / 2));
     ASSERT_EQ(legend->Alignment(), laTop);
     EXPECT_EQ(page->SEMargin->Text(), "7");
     Click(page->UDMargin);  // the upper arrow

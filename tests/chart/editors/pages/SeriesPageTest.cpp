@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QKeyEvent>
-#include <QLineEdit>
 #include <QTabBar>
 #include <QWidget>
 #include <functional>
@@ -436,17 +434,12 @@ TEST_F(SeriesPageTest, TypingAPointInTheGridTellsTheSeriesThatFollow) {
     page->ShowTab(stDataSource);
     TChartGrid* grid = page->ChartGrid1;
     ASSERT_TRUE(grid->Visible());
-    grid->SetCol(grid->ColCount() - 1);
-    grid->SetRow(grid->FirstDataRow());
-    grid->SetFocus();
-    auto key = [&](int qtKey, const QString& text = {}) {
-        auto* editor = grid->Widget()->findChild<QLineEdit*>();
-        QWidget* target = editor && editor->isVisibleTo(grid->Widget())
-                              ? static_cast<QWidget*>(editor)
-                              : grid->Widget();
-        QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier, text);
-        QApplication::sendEvent(target, &press);
-    };
+    // A click on the first point's cell of the last column.
+    const TRect cell = grid->CellRect(grid->ColCount() - 1, grid->FirstDataRow());
+    TUserInput().Click(grid, QPoint((cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2));
+    ASSERT_EQ(grid->Col(), grid->ColCount() - 1);
+    ASSERT_EQ(grid->Row(), grid->FirstDataRow());
+    auto key = [&](int qtKey, const QString& text = {}) { TUserInput::Key(grid, qtKey, text); };
     key(Qt::Key_F2);
     ASSERT_TRUE(grid->Editing());
     key(Qt::Key_Backspace);
@@ -455,7 +448,7 @@ TEST_F(SeriesPageTest, TypingAPointInTheGridTellsTheSeriesThatFollow) {
         auto* seriesEvent = dynamic_cast<TTeeSeriesEvent*>(event);
         dataChanged += seriesEvent && seriesEvent->Event == seDataChanged;
     };
-    key(0, "9");
+    key(Qt::Key_9, "9");
     EXPECT_GE(dataChanged, 1) << "the chart's listeners are told of the typed point";
     key(Qt::Key_Return, "\r");
     EXPECT_EQ(line->YValues()[0], 9);

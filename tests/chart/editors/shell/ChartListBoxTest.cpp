@@ -21,6 +21,7 @@
 #include "platform/ui/Mouse.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/RecordingDialogService.h"
+#include "tests/platform/ui/UserInput.h"
 
 namespace {
 
@@ -164,19 +165,19 @@ TEST(ChartListBox, SectionsMoveLeftWhenTheIconHides) {
 
 TEST(ChartListBox, CheckBoxesSwitchSeriesOnAndOff) {
     TListFixture f;
-    QWindow* window = f.Show();
-    QTest::mouseClick(window, Qt::LeftButton, {}, f.At(1, 34));
+    f.Show();
+    TUserInput().Click(&f.form, f.At(1, 34));
     EXPECT_EQ(f.Active(), "101");
     EXPECT_EQ(f.log, std::vector<std::string>{"active B"});
-    QTest::mouseClick(window, Qt::LeftButton, {}, f.At(1, 34));
+    TUserInput().Click(&f.form, f.At(1, 34));
     EXPECT_EQ(f.Active(), "111");
     // Radio buttons: switching keeps only the first active series; a click picks one.
     f.list->SetCheckStyle(cbsRadio);
     EXPECT_EQ(f.Active(), "100");
-    QTest::mouseClick(window, Qt::LeftButton, {}, f.At(2, 34));
+    TUserInput().Click(&f.form, f.At(2, 34));
     EXPECT_EQ(f.Active(), "001");
     // A click on a title switches nothing.
-    QTest::mouseClick(window, Qt::LeftButton, {}, f.At(0, 120));
+    TUserInput().Click(&f.form, f.At(0, 120));
     EXPECT_EQ(f.Active(), "001");
 }
 
@@ -196,13 +197,14 @@ TEST(ChartListBox, RadioButtonsOffTheScreenDeactivateNothing) {
 
 TEST(ChartListBox, DraggingARowReordersTheChartsSeries) {
     TListFixture f;
-    QWindow* window = f.Show();
+    f.Show();
     const QPoint from = f.At(0, 120);
     const QPoint to = f.At(2, 120);
-    QTest::mousePress(window, Qt::LeftButton, {}, from);
-    QTest::mouseMove(window, from + QPoint(0, 10));
-    QTest::mouseMove(window, to);
-    QTest::mouseRelease(window, Qt::LeftButton, {}, to);
+    TUserInput mouse;
+    mouse.Press(&f.form, from);
+    mouse.Move(&f.form, from + QPoint(0, 10));
+    mouse.Move(&f.form, to);
+    mouse.Release(&f.form, to);
     EXPECT_FALSE(Mouse()->IsDragging());
     EXPECT_EQ(f.ChartOrder(), "CBA");
     EXPECT_EQ(f.Rows(), "CBA");
@@ -210,10 +212,10 @@ TEST(ChartListBox, DraggingARowReordersTheChartsSeries) {
     EXPECT_EQ(f.log, std::vector<std::string>{"order AC"});
     // Dropping a row on itself changes nothing.
     const QPoint again = f.At(2, 120);
-    QTest::mousePress(window, Qt::LeftButton, {}, again);
-    QTest::mouseMove(window, again + QPoint(10, 0));
-    QTest::mouseMove(window, again + QPoint(20, 0));
-    QTest::mouseRelease(window, Qt::LeftButton, {}, again + QPoint(20, 0));
+    mouse.Press(&f.form, again);
+    mouse.Move(&f.form, again + QPoint(10, 0));
+    mouse.Move(&f.form, again + QPoint(20, 0));
+    mouse.Release(&f.form, again + QPoint(20, 0));
     EXPECT_EQ(f.ChartOrder(), "CBA");
     f.list->MoveUp();
     EXPECT_EQ(f.ChartOrder(), "CAB");
@@ -241,15 +243,15 @@ TEST(ChartListBox, DeleteAsksForTheSelectedSeries) {
 
 TEST(ChartListBox, ColourBoxDoubleClickEditsTheSeriesColour) {
     TListFixture f;
-    QWindow* window = f.Show();
+    f.Show();
     const QPoint box = f.At(1, 55);
-    QTest::mouseClick(window, Qt::LeftButton, {}, box);
-    QTest::mouseDClick(window, Qt::LeftButton, {}, box);  // cancelled: nothing changes
+    TUserInput().Click(&f.form, box);
+    TUserInput().DoubleClick(&f.form, box);  // cancelled: nothing changes
     EXPECT_EQ(f.series[1]->SeriesColor(), clBlue);
     EXPECT_TRUE(f.log.empty());
     f.dialogs.ColorAnswers.push_back(clRed);
     f.series[1]->SetColorEachPoint(true);
-    QTest::mouseDClick(window, Qt::LeftButton, {}, box);
+    TUserInput().DoubleClick(&f.form, box);
     EXPECT_EQ(f.series[1]->SeriesColor(), clRed);
     EXPECT_FALSE(f.series[1]->ColorEachPoint());
     EXPECT_EQ(f.log, std::vector<std::string>{"colour B"});
@@ -331,24 +333,25 @@ namespace {
 TEST(ChartListBox, F2EditsTheTitleInPlace) {
     TListFixture f;
     f.Show();
-    f.list->SetFocus();
-    f.list->SetItemIndex(1);
-    QTest::keyClick(f.list->Widget(), Qt::Key_F2);
+    TUserInput().Click(&f.form, f.At(1, 120));
+    ASSERT_EQ(f.list->ItemIndex(), 1);
+    TUserInput::Key(f.list, Qt::Key_F2);
     TEdit* editor = f.list->TitleEditor();
     ASSERT_NE(editor, nullptr);
     ASSERT_TRUE(editor->Visible());
     EXPECT_EQ(editor->Text(), "B");
     EXPECT_EQ(editor->Left(), f.list->SectionLeft(clsTitle) - 2);
     EXPECT_EQ(editor->Height(), 25);
-    editor->SetText("Bravo");
-    QTest::keyClick(editor->Widget(), Qt::Key_Return);
+    TUserInput::Type(editor, "Bravo");
+    TUserInput::Enter(editor);
     EXPECT_FALSE(editor->Visible());
     EXPECT_EQ(f.series[1]->Title(), "Bravo");
     EXPECT_EQ(f.list->Items()->Strings(1), "Bravo");
     // Esc leaves the title as it was.
-    f.list->StartTitleEdit();
-    editor->SetText("X");
-    QTest::keyClick(editor->Widget(), Qt::Key_Escape);
+    TUserInput::Key(f.list, Qt::Key_F2);
+    ASSERT_TRUE(editor->Visible());
+    TUserInput::Type(editor, "X");
+    TUserInput::Escape(editor);
     EXPECT_FALSE(editor->Visible());
     EXPECT_EQ(f.series[1]->Title(), "Bravo");
 }
@@ -372,19 +375,18 @@ TEST(ChartListBox, TheTitleEditorClosesWhenItsSeriesGoes) {
             else
                 f.chart->RemoveSeries(f.series[1]);
         };
-        QWindow* window = f.Show();
-        QTest::mouseClick(window, Qt::LeftButton, {}, f.At(1, 120));
-        f.list->SetFocus();
-        QTest::keyClick(f.list->Widget(), Qt::Key_F2);
+        f.Show();
+        TUserInput().Click(&f.form, f.At(1, 120));
+        TUserInput::Key(f.list, Qt::Key_F2);
         TEdit* editor = f.list->TitleEditor();
         ASSERT_NE(editor, nullptr);
         ASSERT_TRUE(editor->Visible());
-        QTest::keyClicks(editor->Widget(), "x");
+        TUserInput::Keys(editor, "x");
         f.dialogs.Answers.push_back(mrYes);
-        QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(365, 22));
+        TUserInput().Click(&f.form, QPoint(365, 22));
         EXPECT_EQ(f.Rows(), "AC");
         EXPECT_FALSE(editor->Visible());
-        QTest::mouseClick(window, Qt::LeftButton, {}, f.At(0, 120));
+        TUserInput().Click(&f.form, f.At(0, 120));
         EXPECT_EQ(f.series[0]->Title(), "A");
         EXPECT_EQ(f.series[2]->Title(), "C");
         if (!freed) {

@@ -3,9 +3,6 @@
 // 3-D layout.
 #include <gtest/gtest.h>
 
-#include <QContextMenuEvent>
-#include <QMouseEvent>
-
 #include "chart/editors/grid/ChartGrid.h"
 #include "chart/editors/shell/ChartEditForm.h"
 #include "chart/editors/shell/ChartEditor.h"
@@ -54,8 +51,7 @@ struct EditorDataTabTest : ::testing::Test {
         const TRect r = grid->CellRect(col, row);
         const QPoint at((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
         TUserInput().Click(grid, at);
-        QContextMenuEvent menu(QContextMenuEvent::Mouse, at, grid->Widget()->mapToGlobal(at));
-        QCoreApplication::sendEvent(grid->Widget(), &menu);
+        TUserInput().Click(grid, at, Qt::RightButton);
     }
 };
 
@@ -178,18 +174,9 @@ TEST_F(EditorDataTabTest, AltAndTheRightButtonSwitchTheLayoutOfAThreeDSeries) {
         EXPECT_TRUE(f.SBGrid3D->Enabled());
         const TRect r = grid->CellRect(1, grid->FirstDataRow());
         const QPoint at(r.Left + 4, r.Top + 4);
-        // A right press with the keys held, to the widget under the point, and its release.
+        // A right click with the keys held.
         auto altRightClick = [&](Qt::KeyboardModifiers mods) {
-            QWidget* target = grid->Widget()->childAt(at);
-            if (!target) target = grid->Widget();
-            const QPointF local = target->mapFrom(grid->Widget(), QPointF(at));
-            const QPointF global = grid->Widget()->mapToGlobal(QPointF(at));
-            QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::RightButton,
-                              Qt::RightButton, mods);
-            QCoreApplication::sendEvent(target, &press);
-            QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::RightButton,
-                                Qt::NoButton, mods);
-            QCoreApplication::sendEvent(target, &release);
+            TUserInput().Click(grid, at, Qt::RightButton, mods);
         };
         altRightClick(Qt::NoModifier);
         EXPECT_FALSE(grid->Grid3DMode());

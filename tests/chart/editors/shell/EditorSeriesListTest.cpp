@@ -388,8 +388,6 @@ TEST_F(EditorSeriesListTest, GroupsAreAddedRenamedCheckedAndDeleted) {
 TEST_F(EditorSeriesListTest, ASeriesDroppedOnAGroupMovesIntoIt) {
     ShowHotAndColdGroups();
     Edit([&](TChartEditForm& f) {
-        QWindow* window = f.Widget()->windowHandle();
-        ASSERT_NE(window, nullptr);
         auto rowOfList = [&](int row) {
             auto* view = static_cast<QListWidget*>(f.LBSeries->Widget());
             const QRect r = view->visualItemRect(view->item(row));
@@ -401,10 +399,11 @@ TEST_F(EditorSeriesListTest, ASeriesDroppedOnAGroupMovesIntoIt) {
             return view->viewport()->mapTo(f.Widget(), r.center());
         };
         auto drag = [&](int listRow, int groupRow) {
-            QTest::mousePress(window, Qt::LeftButton, {}, rowOfList(listRow));
-            QTest::mouseMove(window, rowOfList(listRow) + QPoint(0, 8));
-            QTest::mouseMove(window, rowOfGroups(groupRow));
-            QTest::mouseRelease(window, Qt::LeftButton, {}, rowOfGroups(groupRow));
+            TUserInput mouse;
+            mouse.Press(&f, rowOfList(listRow));
+            mouse.Move(&f, rowOfList(listRow) + QPoint(0, 8));
+            mouse.Move(&f, rowOfGroups(groupRow));
+            mouse.Release(&f, rowOfGroups(groupRow));
             EXPECT_FALSE(Mouse()->IsDragging());
         };
         TSeriesGroup* hot = chart->SeriesGroups()->GetGroup(0);

@@ -12,6 +12,7 @@
 #include "platform/ui/Form.h"
 #include "tests/chart/engine/ChartStubs.h"
 #include "tests/support/OffscreenApplication.h"
+#include "tests/platform/ui/UserInput.h"
 
 namespace {
 
@@ -23,12 +24,11 @@ TTestSeries* NewSeries(TForm& form, TChart& chart, double scale) {
 }
 
 // A click in the middle of the symbol the legend drew for item index.
-void ClickItem(QWindow* window, TChartLegend& legend, int index) {
+void ClickItem(TChart& chart, TChartLegend& legend, int index) {
     const TLegendItem* item = legend.Items().Find(index);
     ASSERT_NE(item, nullptr);
     const TRect& r = item->SymbolRect();
-    QTest::mouseClick(window, Qt::LeftButton, {},
-                      QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+    TUserInput().Click(&chart, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
 }
 
 TEST(LegendBoundSeriesFreed, TheLegendForgetsItAndTheChartDrawsClicksAndFrees) {
@@ -50,18 +50,18 @@ TEST(LegendBoundSeriesFreed, TheLegendForgetsItAndTheChartDrawsClicksAndFrees) {
     QWindow* window = form.Widget()->windowHandle();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     chart->Repaint();
-    ClickItem(window, legend, 0);
+    ClickItem(*chart, legend, 0);
 
     delete bound;
     EXPECT_EQ(legend.Series(), nullptr);
     EXPECT_EQ(legend.LegendSeries(), other);
     chart->Repaint();
-    ClickItem(window, legend, 1);
+    ClickItem(*chart, legend, 1);
 
     legend.SetLegendStyle(lsSeries);
     legend.SetCheckBoxes(true);
     chart->Repaint();
-    ClickItem(window, legend, 0);
+    ClickItem(*chart, legend, 0);
     EXPECT_FALSE(other->Active());
 
     legend.SetSeries(other);

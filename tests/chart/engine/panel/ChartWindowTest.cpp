@@ -5,10 +5,8 @@
 // its points.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QPoint>
 #include <QTest>
-#include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
 #include <string>
@@ -26,6 +24,7 @@
 #include "platform/ui/Form.h"
 #include "tests/chart/engine/ChartStubs.h"
 #include "tests/support/OffscreenApplication.h"
+#include "tests/platform/ui/UserInput.h"
 
 namespace {
 
@@ -69,15 +68,16 @@ TEST(ChartWindow, RealMouseEventsZoomPanAndUndo) {
     const TColor before = chart->Canvas()->Pixel(edgeX, end.y() - 1);
     ASSERT_EQ(before, ColorToRGB(clBtnFace));
 
-    QTest::mousePress(window, Qt::LeftButton, {}, start);
-    QTest::mouseMove(window, QPoint(r.Left + 80, r.Top + 70));
-    QTest::mouseMove(window, end);
+    TUserInput mouse;
+    mouse.Press(&form, start);
+    mouse.Move(&form, QPoint(r.Left + 80, r.Top + 70));
+    mouse.Move(&form, end);
     EXPECT_TRUE(chart->Zoom()->Active);
     EXPECT_EQ(chart->Zoom()->X1, end.x());
     // The frame shows in the zoom pen's white; inside it the plot is untouched.
     EXPECT_EQ(chart->Canvas()->Pixel(edgeX, end.y() - 1), clWhite);
     EXPECT_EQ(chart->Canvas()->Pixel(edgeX, end.y() - 3), before);
-    QTest::mouseRelease(window, Qt::LeftButton, {}, end);
+    mouse.Release(&form, end);
     EXPECT_FALSE(chart->Zoom()->Active);
     EXPECT_EQ(chart->Canvas()->Pixel(edgeX, end.y() - 1), before);  // drawn again: gone
     EXPECT_EQ(zooms, 1);
@@ -86,16 +86,16 @@ TEST(ChartWindow, RealMouseEventsZoomPanAndUndo) {
     EXPECT_GT(zoomedMin, 0);
 
     chart->Repaint();
-    QTest::mousePress(window, Qt::RightButton, {}, QPoint(r.Left + 100, r.Top + 100));
-    QTest::mouseMove(window, QPoint(r.Left + 60, r.Top + 100));
-    QTest::mouseRelease(window, Qt::RightButton, {}, QPoint(r.Left + 60, r.Top + 100));
+    mouse.Press(&form, QPoint(r.Left + 100, r.Top + 100), Qt::RightButton);
+    mouse.Move(&form, QPoint(r.Left + 60, r.Top + 100));
+    mouse.Release(&form, QPoint(r.Left + 60, r.Top + 100), Qt::RightButton);
     EXPECT_EQ(scrolls, 1);
     EXPECT_GT(chart->BottomAxis()->Minimum(), zoomedMin);  // dragged left: later values come in
 
     chart->Repaint();
-    QTest::mousePress(window, Qt::LeftButton, {}, end);
-    QTest::mouseMove(window, start);
-    QTest::mouseRelease(window, Qt::LeftButton, {}, start);
+    mouse.Press(&form, end);
+    mouse.Move(&form, start);
+    mouse.Release(&form, start);
     EXPECT_EQ(undos, 1);
     EXPECT_FALSE(chart->Zoomed());
     EXPECT_TRUE(chart->BottomAxis()->Automatic());
@@ -103,10 +103,7 @@ TEST(ChartWindow, RealMouseEventsZoomPanAndUndo) {
     chart->Repaint();
     const double top = chart->LeftAxis()->Maximum();
     const double range = top - chart->LeftAxis()->Minimum();
-    const QPointF at(r.Left + 50, r.Top + 50);
-    QWheelEvent turn(at, at, QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-                     Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(chart->Widget(), &turn);
+    mouse.Wheel(chart, QPoint(r.Left + 50, r.Top + 50), -120);
     EXPECT_NEAR(chart->LeftAxis()->Maximum(), top + 0.03 * range, 1e-9 * range);
 }
 
@@ -166,14 +163,15 @@ TEST(ChartWindow, ASeriesCursorShowsOverItsPointsOnly) {
     chart->Repaint();
     const QPoint on(s->PointXPixel(2), s->PointYPixel(2));
     const QPoint off(on.x() + 30, on.y() + 40);
-    QTest::mouseMove(window, off);
+    TUserInput mouse;
+    mouse.Move(chart, off);
     EXPECT_EQ(chart->Widget()->cursor().shape(), Qt::ArrowCursor);
-    QTest::mouseMove(window, on);
+    mouse.Move(chart, on);
     EXPECT_EQ(chart->Widget()->cursor().shape(), Qt::PointingHandCursor);
-    QTest::mouseMove(window, off);
+    mouse.Move(chart, off);
     EXPECT_EQ(chart->Widget()->cursor().shape(), Qt::ArrowCursor);
     EXPECT_EQ(events, (std::vector<std::string>{"enter", "leave"}));
-    QTest::mouseMove(window, on);
+    mouse.Move(chart, on);
     ASSERT_EQ(chart->Cursor(), crHandPoint);
     chart->RemoveSeries(s);
     EXPECT_EQ(chart->Cursor(), crDefault);

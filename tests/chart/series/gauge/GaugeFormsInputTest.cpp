@@ -42,6 +42,7 @@
 #include "platform/ui/SpeedButton.h"
 #include "platform/ui/UpDown.h"
 #include "tests/chart/series/GalleryRoundTrip.h"
+#include "tests/chart/tools/FormKeys.h"
 #include "tests/platform/ui/UserInput.h"
 
 namespace {
@@ -110,6 +111,7 @@ TEST_F(GaugeFormsInputTest, TheGaugeFormFollowsKeysAndClicks) {
     TForm* opened = trip.OpenEditor();
     auto* form = dynamic_cast<TNumericGaugeEditor*>(opened);
     ASSERT_NE(form, nullptr);
+    TFormKeys keys(&trip.Window);
 
     TUserInput::Type(form->EValue, "42.5");
     EXPECT_EQ(gauge->Value(), 42.5);
@@ -125,6 +127,7 @@ TEST_F(GaugeFormsInputTest, TheGaugeFormFollowsKeysAndClicks) {
 
     // From LCD down past LED and the default list to the library's first palette.
     ASSERT_EQ(form->CBPalette->ItemIndex(), 1);
+    ASSERT_TRUE(keys.TabTo(form->CBPalette));
     for (int i = 0; i < 3; ++i) TUserInput::Key(form->CBPalette, Qt::Key_Down);
     EXPECT_EQ(form->CBPalette->ItemIndex(), 4);
     const std::span<const TColor> library = PaletteColors(1);
@@ -138,7 +141,7 @@ TEST_F(GaugeFormsInputTest, TheGaugeFormFollowsKeysAndClicks) {
     ClickItem(form->RGDigitalFont, int(dfCustom));
     EXPECT_EQ(gauge->DigitalFont(), dfCustom);
 
-    form->PageControl1->SetActivePage(form->TabFrame);
+    keys.Page(form->TabFrame);
     ClickBox(form->CBFrameVisible);
     EXPECT_FALSE(gauge->Frame()->Visible());
     ClickBox(form->CBFrameVisible);
@@ -149,10 +152,10 @@ TEST_F(GaugeFormsInputTest, TheGaugeFormFollowsKeysAndClicks) {
     EXPECT_EQ(gauge->Frame()->Width(), 21);
     // The outer ring's own pattern page: its colour made transparent, the ring shows what lies
     // behind it.
-    form->PageFrame->SetActivePage(form->TabOuter);
+    keys.Page(form->TabOuter);
     const QList<QCheckBox*> boxes = form->TabOuter->Widget()->findChildren<QCheckBox*>();
     ASSERT_EQ(boxes.size(), 1);
-    QTest::mouseClick(boxes[0], Qt::LeftButton, {}, QPoint(6, boxes[0]->height() / 2));
+    TUserInput().Click(boxes[0], QPoint(6, boxes[0]->height() / 2));
     EXPECT_EQ(gauge->Frame()->OuterBrush()->BackColor(), clNone);
     {
         const std::vector<TColor> picture = Drawn(trip);
@@ -161,14 +164,13 @@ TEST_F(GaugeFormsInputTest, TheGaugeFormFollowsKeysAndClicks) {
     }
 
     // The face's own page: made transparent, the face is not filled.
-    form->PageControl1->SetActivePage(form->TabBack);
+    keys.Page(form->TabBack);
     QCheckBox* faceTransparent = nullptr;
     for (QCheckBox* box : form->TabBack->Widget()->findChildren<QCheckBox*>())
         if (box->text().remove('&') == "Transparent") faceTransparent = box;
     ASSERT_NE(faceTransparent, nullptr);
     const std::vector<TColor> filled = Drawn(trip);
-    QTest::mouseClick(faceTransparent, Qt::LeftButton, {},
-                      QPoint(6, faceTransparent->height() / 2));
+    TUserInput().Click(faceTransparent, QPoint(6, faceTransparent->height() / 2));
     EXPECT_TRUE(gauge->Face()->Transparent());
     EXPECT_NE(Drawn(trip), filled);
 
@@ -179,7 +181,7 @@ TEST_F(GaugeFormsInputTest, TheGaugeFormFollowsKeysAndClicks) {
     EXPECT_EQ(again->RGDigitalFont->ItemIndex(), int(dfCustom));
     EXPECT_TRUE(again->CBFrameVisible->Checked());
     EXPECT_EQ(again->EFrameWidth->Text(), "21");
-    again->PageControl1->SetActivePage(again->TabBack);
+    keys.Page(again->TabBack);
     bool transparentShown = false;
     for (QCheckBox* box : again->TabBack->Widget()->findChildren<QCheckBox*>())
         transparentShown |= box->text().remove('&') == "Transparent" && box->isChecked();
@@ -197,9 +199,10 @@ TEST_F(GaugeFormsInputTest, TheScaleFormFollowsKeysAndClicks) {
     TForm* opened = trip.OpenEditor();
     auto* form = dynamic_cast<TLinearGaugeEditor*>(opened);
     ASSERT_NE(form, nullptr);
+    TFormKeys keys(&trip.Window);
     TChartAxis& axis = *gauge->ScaleAxis();
 
-    form->PageControl1->SetActivePage(form->TabAxis);
+    keys.Page(form->TabAxis);
     TUserInput::Type(form->EMaximum, "200");
     TUserInput::Type(form->EMinimum, "-50");
     EXPECT_EQ(gauge->Maximum(), 200);
@@ -215,7 +218,7 @@ TEST_F(GaugeFormsInputTest, TheScaleFormFollowsKeysAndClicks) {
     EXPECT_EQ(gauge->MinorTicks()->HorizSize(), 3);
     EXPECT_EQ(gauge->MinorTicks()->VertSize(), 3);
 
-    form->PageAxis->SetActivePage(form->TabLabels);
+    keys.Page(form->TabLabels);
     TUserInput::Type(form->EFormat, "0.0");
     EXPECT_EQ(gauge->ValueFormat(), "0.0");
     ClickBox(form->CBLabels);
@@ -224,22 +227,22 @@ TEST_F(GaugeFormsInputTest, TheScaleFormFollowsKeysAndClicks) {
     EXPECT_TRUE(axis.Labels());
 
     // The title page is the axis editor's: its caption edit shows the gauge's title.
-    form->PageAxis->SetActivePage(form->TabTitle);
+    keys.Page(form->TabTitle);
     QLineEdit* caption = nullptr;
     for (QLineEdit* e : form->TabTitle->Widget()->findChildren<QLineEdit*>())
         if (e->text() == "Axis Title %") caption = e;
     ASSERT_NE(caption, nullptr);
-    caption->setFocus();
-    QTest::keyClick(caption, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(caption, "Speed");
+    TUserInput().Click(caption, QPoint(6, caption->height() / 2));
+    TUserInput::Key(form, Qt::Key_A, {}, Qt::ControlModifier);
+    TUserInput::Keys(form, "Speed");
     EXPECT_EQ(axis.Title()->Caption(), "Speed");
 
-    form->PageControl1->SetActivePage(form->Green.Tab);
+    keys.Page(form->Green.Tab);
     TUserInput::Type(form->Green.EStart, "10");
     TUserInput::Type(form->Green.EEnd, "150");
     EXPECT_EQ(gauge->GreenLine()->StartValue(), 10);
     EXPECT_EQ(gauge->GreenLine()->EndValue(), 150);
-    form->PageControl1->SetActivePage(form->Red.Tab);
+    keys.Page(form->Red.Tab);
     ClickUp(form->Red.UDEnd);
     EXPECT_EQ(gauge->RedLine()->EndValue(), 101);
     ClickBox(form->Red.CBVisible);
@@ -273,6 +276,7 @@ TEST_F(GaugeFormsInputTest, TheDialFormFollowsKeysAndClicks) {
     TForm* opened = trip.OpenEditor();
     auto* form = dynamic_cast<TCircularGaugeEditor*>(opened);
     ASSERT_NE(form, nullptr);
+    TFormKeys keys(&trip.Window);
     // The linear gauge's buttons give way to the dial's.
     EXPECT_FALSE(form->BHand->Visible());
     EXPECT_FALSE(form->BValueArea->Visible());
@@ -324,7 +328,8 @@ TEST_F(GaugeFormsInputTest, TheMarkersPageFollowsKeysAndClicks) {
     TForm* opened = trip.OpenEditor();
     auto* form = dynamic_cast<TNumericGaugeEditor*>(opened);
     ASSERT_NE(form, nullptr);
-    form->PageControl1->SetActivePage(form->TabMarkers);
+    TFormKeys keys(&trip.Window);
+    keys.Page(form->TabMarkers);
     TMarkersEditor* page = nullptr;
     for (int i = 0; i < form->ComponentCount() && !page; ++i)
         page = dynamic_cast<TMarkersEditor*>(form->Components(i));
@@ -339,9 +344,7 @@ TEST_F(GaugeFormsInputTest, TheMarkersPageFollowsKeysAndClicks) {
     auto* editor = dynamic_cast<TAnnotationToolEdit*>(page->ToolEditor());
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->Tool(), added);
-    editor->MemoText->Widget()->setFocus();
-    QTest::keyClick(editor->MemoText->Widget(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(editor->MemoText->Widget(), "kW");
+    TUserInput::Type(editor->MemoText, "kW");
     EXPECT_EQ(added->Text(), "kW");
     // The new marker shows on the face.
     EXPECT_NE(Drawn(trip), before);
@@ -351,7 +354,7 @@ TEST_F(GaugeFormsInputTest, TheMarkersPageFollowsKeysAndClicks) {
     EXPECT_EQ(gauge->Markers().Marker(4)->Text(), "kW");
     EXPECT_EQ(gauge->Markers().Marker(4)->Gauge(), gauge);
     // The caption marker selected with the keys, then deleted.
-    page->LBTools->Widget()->setFocus();
+    TFormKeys::Click(page->LBTools);
     TUserInput::Key(page->LBTools, Qt::Key_Home);
     TUserInput::Key(page->LBTools, Qt::Key_Down);
     TUserInput::Key(page->LBTools, Qt::Key_Down);
@@ -367,7 +370,7 @@ TEST_F(GaugeFormsInputTest, TheMarkersPageFollowsKeysAndClicks) {
 
     auto* again = Reopen<TNumericGaugeEditor>(trip, opened);
     ASSERT_NE(again, nullptr);
-    again->PageControl1->SetActivePage(again->TabMarkers);
+    keys.Page(again->TabMarkers);
     page = nullptr;
     for (int i = 0; i < again->ComponentCount() && !page; ++i)
         page = dynamic_cast<TMarkersEditor*>(again->Components(i));

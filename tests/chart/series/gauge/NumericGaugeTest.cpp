@@ -32,6 +32,7 @@
 #include "platform/ui/RadioGroup.h"
 #include "platform/ui/RecordingDialogService.h"
 #include "platform/ui/SpeedButton.h"
+#include "tests/chart/tools/FormKeys.h"
 #include "tests/chart/series/GalleryRoundTrip.h"
 #include "tests/chart/series/gauge/GaugeChartFixture.h"
 #include "tests/platform/ui/UserInput.h"
@@ -372,6 +373,7 @@ TEST_F(NumericGaugeTest, ThePaletteChosenIsShownAgain) {
         auto* form = dynamic_cast<TNumericGaugeEditor*>(trip.OpenEditor());
         ASSERT_NE(form, nullptr);
         EXPECT_EQ(form->CBPalette->ItemIndex(), c.shown);
+        ASSERT_TRUE(TFormKeys(&trip.Window).TabTo(form->CBPalette));
         TUserInput::Key(form->CBPalette, Qt::Key_Down);
         auto* gauge = static_cast<TCustomGauge*>(trip.Series);
         EXPECT_TRUE(std::ranges::equal(gauge->Palette(), c.palette));
