@@ -143,5 +143,7 @@ void TPicture::DefineProperties(TFiler& filer) {
             stream.WriteBuffer(name.data(), length);
             FGraphic->WriteData(stream);
         },
-        FGraphic != nullptr);
+        // An empty graphic holds nothing to keep, and a format may have no form for nothing (a
+        // GIF without frames): as a graphic stored on its own, it is left out.
+        FGraphic != nullptr && !FGraphic->Empty());
 }

@@ -49,7 +49,7 @@ public:
     TNotifyEvent OnChange;
 
     // The stream property "Data": the graphic's class name (a length byte and the name), then
-    // the graphic in its own format. Written only when there is a graphic.
+    // the graphic in its own format. Written only when there is a graphic that is not empty.
     void DefineProperties(TFiler& filer) override;
 
 protected:

@@ -49,10 +49,12 @@ protected:
         RegisterLineSeriesClasses();  // the nested-series finding names line and point series
         GridSeriesUnitStartup();
         RegisterImageFilters();
+        RegisterGIFImageFormat();
         ChartStreamUnitStartup();
     }
     static void TearDownTestSuite() {
         GridSeriesUnitShutdown();
+        UnregisterGIFImageFormat();
         UnregisterMetafileFormats();
     }
 
@@ -287,6 +289,33 @@ TEST_F(ChartStreamFindingsTest, ASeriesNestedInAnotherSeriesIsRefusedWithItsRefe
     ASSERT_EQ(Chart->SeriesCount(), 1);
     EXPECT_EQ(Chart->GetSeries(0)->DataSource(), nullptr);
     EXPECT_EQ(Write(*Chart, true).find("Series2"), std::string::npos);
+    ExpectReadsBackAsWritten(false);
+    ExpectReadsBackAsWritten(true);
+}
+
+// A back image whose GIF reads without a frame (its blocks warned away) holds nothing that a GIF
+// can be written as, and the writer refused the whole chart. The empty picture is left out: the
+// chart saves in both forms and draws the same from what it saved.
+TEST_F(ChartStreamFindingsTest, AnEmptyBackImageIsLeftOutAndTheChartSaves) {
+    Read(*Chart, KeptInputBytes("chart-stream", "writer-refuses-backimage-gif-without-frames.txt"));
+    ASSERT_NE(Chart->BackImage()->Graphic(), nullptr);
+    EXPECT_TRUE(Chart->BackImage()->Graphic()->Empty());
+    auto pixels = [](TChart& chart) {
+        TBitmap target(160, 120);
+        target.SetPixelFormat(pf24bit);
+        chart.Draw(target.Canvas(), TRect{0, 0, 160, 120});
+        std::vector<uint8_t> rows;
+        for (int y = 0; y < 120; ++y)
+            rows.insert(rows.end(), target.ScanLine(y), target.ScanLine(y) + 3 * 160);
+        return rows;
+    };
+    for (const bool asText : {false, true}) {
+        SCOPED_TRACE(asText ? "text" : "binary");
+        TChart again(&Form);
+        Read(again, Write(*Chart, asText));
+        EXPECT_EQ(again.BackImage()->Graphic(), nullptr);
+        EXPECT_EQ(pixels(again), pixels(*Chart));
+    }
     ExpectReadsBackAsWritten(false);
     ExpectReadsBackAsWritten(true);
 }
