@@ -28,8 +28,8 @@
 #include <string>
 
 #include "platform/ui/Control.h"
-#include "platform/ui/PageControl.h"
 #include "platform/ui/DragOperation.h"
+#include "platform/ui/PageControl.h"
 
 // The window system's entry for mouse events (the toolkit's test library uses it too).
 extern Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local,
@@ -289,12 +289,17 @@ private:
         const QPointF global = top->mapToGlobal(local);
         // A press lands on what shows at the point: a control hidden there (on a page not
         // brought up, past its parent's edge) or covered by another is not what the user hits.
+        // Such a press is not given at all: what it would hit (a button opening a modal dialog)
+        // could hold the test up instead of failing it.
         if (type == QEvent::MouseButtonPress) {
             QWidget* under = top->childAt(local.toPoint());
             if (!under) under = top;
-            if (under != w && !w->isAncestorOf(under))
+            if (under != w && !w->isAncestorOf(under)) {
                 ADD_FAILURE() << "a press meant for " << Named(w) << " lands on " << Named(under)
                               << ": the control does not show there";
+                Held() &= ~b;
+                return;
+            }
         }
         Clock() += 1;
         qt_handleMouseEvent(window, local, global, Held(), b, type, mods, Clock());

@@ -105,6 +105,7 @@ TEST_F(ShapeEditorTest, LoadingChangesNothingAndEachControlWritesTheShape) {
     EXPECT_FALSE(e.EBevWidth->Enabled());
     e.ERoundSize->SetText("40");
     EXPECT_EQ(Shape().RoundSize(), 40);
+    TUserInput::ClickTab(e.TabBorder);
     Click(e.CBRound);
     EXPECT_EQ(Shape().ShapeStyle(), fosRectangle);
     EXPECT_FALSE(e.ERoundSize->Enabled());

@@ -32,8 +32,8 @@ struct TChartGridFixture {
             stored.push_back(std::to_string(c) + "," + std::to_string(r) + "=" + v);
         };
         grid->SetChart(chart);
-        grid->SetFocus();  // the form opens with the grid focused
         TUserInput::Activate(&form);
+        grid->SetFocus();  // the form opens with the grid focused
     }
     QLineEdit* Editor() const { return grid->Widget()->findChild<QLineEdit*>(); }
     // A key, to the grid or to its editor, whichever has the focus.
