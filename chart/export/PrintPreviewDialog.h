@@ -24,7 +24,6 @@ class TUpDown;
 // Every showing of the dialog turns the printer to landscape (when there is one).
 extern bool PreviewForcesLandscape;
 
-
 class TChartPreview : public TForm {
     KV_DECLARE_CLASS(TChartPreview, TForm)
 public:

@@ -26,9 +26,9 @@
 #include "platform/ui/Edit.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/UpDown.h"
-#include "tests/chart/tools/FormKeys.h"
 #include "tests/chart/foundation/RecordingCanvas3D.h"
 #include "tests/chart/series/GalleryRoundTrip.h"
+#include "tests/chart/tools/FormKeys.h"
 #include "tests/platform/ui/UserInput.h"
 
 namespace {

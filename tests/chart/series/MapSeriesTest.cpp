@@ -30,9 +30,9 @@
 #include "platform/ui/ListBox.h"
 #include "platform/ui/PageControl.h"
 #include "tests/chart/series/AccessKeyTyping.h"
-#include "tests/chart/tools/FormKeys.h"
 #include "tests/chart/series/GalleryRoundTrip.h"
 #include "tests/chart/series/PriceChartFixture.h"
+#include "tests/chart/tools/FormKeys.h"
 
 namespace {
 
@@ -343,9 +343,10 @@ TEST(MapGalleryTest, FormFromTheKeyboardOpenedAgainAndReadBack) {
     {
         auto* view = static_cast<QListWidget*>(form->LBShapes->Widget());
         const QRect row = view->visualItemRect(view->item(2));
-        TUserInput().Click(form->LBShapes,
-                           view->viewport()->mapTo(view, QPoint(form->LBShapes->SectionLeft(clsTitle) + 10,
-                                                                row.center().y())));
+        TUserInput().Click(
+            form->LBShapes,
+            view->viewport()->mapTo(
+                view, QPoint(form->LBShapes->SectionLeft(clsTitle) + 10, row.center().y())));
     }
     ASSERT_EQ(form->LBShapes->ItemIndex(), 2);
     TTeePolygon* chosen = map->Shapes()->GetPolygon(2);

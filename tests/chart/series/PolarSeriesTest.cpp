@@ -33,9 +33,9 @@
 #include "platform/ui/PageControl.h"
 #include "platform/ui/UpDown.h"
 #include "tests/chart/series/AccessKeyTyping.h"
-#include "tests/chart/tools/FormKeys.h"
 #include "tests/chart/series/GalleryRoundTrip.h"
 #include "tests/chart/series/PriceChartFixture.h"
+#include "tests/chart/tools/FormKeys.h"
 #include "tests/platform/ui/UserInput.h"
 
 namespace {

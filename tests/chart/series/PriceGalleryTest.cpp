@@ -26,8 +26,8 @@
 #include "platform/ui/PageControl.h"
 #include "platform/ui/RadioGroup.h"
 #include "platform/ui/UpDown.h"
-#include "tests/chart/tools/FormKeys.h"
 #include "tests/chart/series/GalleryRoundTrip.h"
+#include "tests/chart/tools/FormKeys.h"
 
 namespace {
 

@@ -23,9 +23,9 @@
 #include "platform/classes/PropAccess.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/Edit.h"
-#include "tests/platform/ui/UserInput.h"
 #include "tests/chart/series/GalleryRoundTrip.h"
 #include "tests/chart/series/PriceChartFixture.h"
+#include "tests/platform/ui/UserInput.h"
 
 namespace {
 

@@ -27,8 +27,8 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/UpDown.h"
-#include "tests/platform/ui/UserInput.h"
 #include "tests/chart/series/GalleryRoundTrip.h"
+#include "tests/platform/ui/UserInput.h"
 
 namespace {
 

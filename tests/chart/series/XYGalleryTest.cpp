@@ -44,8 +44,8 @@
 #include "platform/ui/PageControl.h"
 #include "platform/ui/RadioGroup.h"
 #include "platform/ui/ScrollBar.h"
-#include "tests/platform/ui/UserInput.h"
 #include "tests/chart/series/GalleryRoundTrip.h"
+#include "tests/platform/ui/UserInput.h"
 
 namespace {
 
@@ -177,8 +177,7 @@ TEST_F(XYGalleryTest, ShapeFormShowsTheTextInTheSeriesFont) {
     ASSERT_NE(tabs, nullptr);
     const auto clickTab = [tabs](const char* caption) {
         for (int i = 0; i < tabs->count(); ++i)
-            if (tabs->tabText(i) == caption)
-                TUserInput().Click(tabs, tabs->tabRect(i).center());
+            if (tabs->tabText(i) == caption) TUserInput().Click(tabs, tabs->tabRect(i).center());
     };
     clickTab("Font");
     ASSERT_EQ(form->PageControl1->ActivePage(), form->TabFont);

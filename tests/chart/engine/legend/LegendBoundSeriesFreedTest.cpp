@@ -11,8 +11,8 @@
 #include "chart/engine/panel/Chart.h"
 #include "platform/ui/Form.h"
 #include "tests/chart/engine/ChartStubs.h"
-#include "tests/support/OffscreenApplication.h"
 #include "tests/platform/ui/UserInput.h"
+#include "tests/support/OffscreenApplication.h"
 
 namespace {
 

@@ -23,8 +23,8 @@
 #include "platform/rtl/FormatSettings.h"
 #include "platform/ui/Form.h"
 #include "tests/chart/engine/ChartStubs.h"
-#include "tests/support/OffscreenApplication.h"
 #include "tests/platform/ui/UserInput.h"
+#include "tests/support/OffscreenApplication.h"
 
 namespace {
 

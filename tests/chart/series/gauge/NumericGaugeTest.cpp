@@ -32,9 +32,9 @@
 #include "platform/ui/RadioGroup.h"
 #include "platform/ui/RecordingDialogService.h"
 #include "platform/ui/SpeedButton.h"
-#include "tests/chart/tools/FormKeys.h"
 #include "tests/chart/series/GalleryRoundTrip.h"
 #include "tests/chart/series/gauge/GaugeChartFixture.h"
+#include "tests/chart/tools/FormKeys.h"
 #include "tests/platform/ui/UserInput.h"
 
 namespace {
