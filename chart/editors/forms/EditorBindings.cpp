@@ -1,5 +1,6 @@
 #include "chart/editors/forms/EditorBindings.h"
 
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "chart/editors/series/SeriesEditorControls.h"
 #include "chart/foundation/TeeButtons.h"
 #include "platform/rtl/NumberText.h"
+#include "platform/rtl/StrUtils.h"
 #include "platform/rtl/ValueGuard.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
@@ -15,10 +17,27 @@
 #include "platform/ui/TrackBar.h"
 #include "platform/ui/UpDown.h"
 
-std::optional<int> TypedUpDownNumber(const TUpDown& upDown) {
+namespace {
+
+// A whole number of any number of digits: beyond the integers it gives the end it passes.
+std::optional<int> TypedWholeNumber(const std::string& text) {
     int value = 0;
-    if (!upDown.Associate() || !TryStrToInt(upDown.Associate()->Text(), value)) return std::nullopt;
-    return WithinUpDownRange(upDown, value);
+    if (TryStrToInt(text, value)) return value;
+    const std::string t = Trim(text);
+    size_t digits = (!t.empty() && (t[0] == '-' || t[0] == '+')) ? 1 : 0;
+    if (digits == t.size()) return std::nullopt;
+    for (size_t i = digits; i < t.size(); ++i)
+        if (t[i] < '0' || t[i] > '9') return std::nullopt;
+    return t[0] == '-' ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+}
+
+}  // namespace
+
+std::optional<int> TypedUpDownNumber(const TUpDown& upDown) {
+    if (!upDown.Associate()) return std::nullopt;
+    const auto value = TypedWholeNumber(upDown.Associate()->Text());
+    if (!value) return std::nullopt;
+    return WithinUpDownRange(upDown, *value);
 }
 
 namespace editor_binding {
@@ -27,7 +46,6 @@ namespace {
 
 // The number rule reads from the edit's text, or none when the text writes nothing.
 std::optional<int> TypedNumber(const TUpDownEdit& edit, TTypedNumber typed) {
-    int value = 0;
     // A typed number is brought into the up-down's range: the range is what the property can
     // take from this box, however many digits are typed.
     switch (typed) {
@@ -35,13 +53,21 @@ std::optional<int> TypedNumber(const TUpDownEdit& edit, TTypedNumber typed) {
         case TTypedNumber::InRange:
             return TypedUpDownNumber(*edit.UpDown);
         case TTypedNumber::Positive:
-            if (TryStrToInt(edit.Edit->Text(), value) && value > 0)
-                return WithinUpDownRange(*edit.UpDown, value);
+            if (const auto typedValue = TypedWholeNumber(edit.Edit->Text());
+                typedValue && *typedValue > 0)
+                return WithinUpDownRange(*edit.UpDown, *typedValue);
             return std::nullopt;
         case TTypedNumber::Clamped:
             return UpDownPosition(*edit.UpDown);
     }
     return std::nullopt;
+}
+
+// True while c or one of its owners is being freed: an edit left then has nothing to show.
+bool Going(const TComponent* c) {
+    for (; c; c = c->Owner())
+        if (c->ComponentState().Contains(csDestroying)) return true;
+    return false;
 }
 
 }  // namespace
@@ -86,25 +112,9 @@ void RadioGroup(TEditorForm& form, TRadioGroup* group, std::function<std::option
 
 void UpDownEdit(TEditorForm& form, const TUpDownEdit& edit, std::function<std::optional<int>()> get,
                 std::function<void(int)> set, TNumberEditRule rule) {
-    // Set while the edit is given the stored number back: that is no typing to write.
-    auto reshowing = std::make_shared<bool>(false);
-    edit.Edit->OnChange = [&form, edit, set, rule, reshowing](TObject*) {
-        if (*reshowing || form.Loading() || (rule.OnlyWhileShowing && !form.Showing())) return;
-        if (const auto value = TypedNumber(edit, rule.Typed)) set(*value);
-    };
-    // Left, or with Enter pressed, the edit shows what is stored, as the form opened anew would:
-    // a number typed past the range (or one the object refused or changed) would otherwise stay
-    // on show beside a different stored one. While the user types, the text is left alone, so
-    // that the digits on the way to a number in range are never cut short.
-    const auto showStored = [&form, upDown = edit.UpDown, get, reshowing] {
-        if (form.ComponentState().Contains(csDestroying) || !upDown->Associate()) return;
-        const auto value = get();
-        if (!value || upDown->Associate()->Text() == std::to_string(*value)) return;
-        TValueGuard<bool> quiet(*reshowing, true);
-        upDown->SetPosition(*value);
-    };
-    edit.Edit->OnExit = [showStored](TObject*) { showStored(); };
-    EnterKeyFinishesEdit(edit.Edit);
+    WireUpDownEdit(edit, get, std::move(set), rule.Typed, [&form, rule] {
+        return form.Loading() || (rule.OnlyWhileShowing && !form.Showing());
+    });
     form.AddBinding([upDown = edit.UpDown, get] {
         if (const auto value = get()) upDown->SetPosition(*value);
     });
@@ -130,3 +140,44 @@ void ColorButton(TEditorForm& form, TButtonColor* button,
 }
 
 }  // namespace editor_binding
+
+void WireUpDownEdit(const TUpDownEdit& edit, std::function<std::optional<int>()> get,
+                    std::function<void(int)> set, TTypedNumber typed, std::function<bool()> quiet) {
+    struct TState {
+        bool Reshowing = false;         // the edit is being given the stored number back
+        std::optional<int> OnEntering;  // what was stored when the user came into the edit
+        bool Written = false;           // a number typed since then was written
+    };
+    auto state = std::make_shared<TState>();
+    edit.Edit->OnEnter = [state, get](TObject*) {
+        state->OnEntering = get();
+        state->Written = false;
+    };
+    edit.Edit->OnChange = [edit, set, typed, quiet, state](TObject*) {
+        if (state->Reshowing || (quiet && quiet())) return;
+        if (const auto value = editor_binding::TypedNumber(edit, typed)) {
+            set(*value);
+            state->Written = true;
+        }
+    };
+    // Left, or with Enter pressed: text that is no number ("1e400", "1.5", emptied) puts back
+    // what was stored when the user came in, so that no number on the way to it (the "1" of
+    // "1e400") is kept; then the edit shows what is stored, as the form opened anew would: a
+    // number typed past the range (or one the object refused or changed) would otherwise stay
+    // on show beside a different stored one. While the user types, the text is left alone, so
+    // that the digits on the way to a number in range are never cut short.
+    const auto leave = [edit, get, set, typed, quiet, state] {
+        TUpDown* upDown = edit.UpDown;
+        if (editor_binding::Going(upDown) || !upDown->Associate()) return;
+        if (state->Written && state->OnEntering && !(quiet && quiet()) &&
+            !editor_binding::TypedNumber(edit, typed))
+            set(*state->OnEntering);
+        state->Written = false;
+        const auto value = get();
+        if (!value || upDown->Associate()->Text() == std::to_string(*value)) return;
+        TValueGuard<bool> reshowing(state->Reshowing, true);
+        upDown->SetPosition(*value);
+    };
+    edit.Edit->OnExit = [leave](TObject*) { leave(); };
+    EnterKeyFinishesEdit(edit.Edit);
+}

@@ -53,6 +53,15 @@ struct TNumberEditRule {
 // (or through BindUpDownEdit), so that none past the range is stored.
 std::optional<int> TypedUpDownNumber(const TUpDown& upDown);
 
+// The rule of the up-down edits for an edit of a whole number outside an editor form's bindings
+// (a generated form, a dialog with no edited object of its own): each number typed is written as
+// typed says while quiet() is false, text that writes nothing leaves the object as it was, and
+// leaving the edit (Tab, a click elsewhere, Enter) shows what get gives, so that no text stays on
+// show beside another stored number.
+void WireUpDownEdit(const TUpDownEdit& edit, std::function<std::optional<int>()> get,
+                    std::function<void(int)> set, TTypedNumber typed = TTypedNumber::Any,
+                    std::function<bool()> quiet = {});
+
 namespace editor_binding {
 
 // The bindings behind the templates below: get gives nothing while there is no object.
