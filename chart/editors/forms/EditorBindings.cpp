@@ -1,5 +1,6 @@
 #include "chart/editors/forms/EditorBindings.h"
 
+#include <cmath>
 #include <limits>
 #include <memory>
 #include <string>
@@ -7,6 +8,7 @@
 #include "chart/editors/forms/EditorForm.h"
 #include "chart/editors/series/SeriesEditorControls.h"
 #include "chart/foundation/TeeButtons.h"
+#include "platform/rtl/FloatFormat.h"
 #include "platform/rtl/NumberText.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/ValueGuard.h"
@@ -141,43 +143,77 @@ void ColorButton(TEditorForm& form, TButtonColor* button,
 
 }  // namespace editor_binding
 
-void WireUpDownEdit(const TUpDownEdit& edit, std::function<std::optional<int>()> get,
-                    std::function<void(int)> set, TTypedNumber typed, std::function<bool()> quiet) {
+namespace {
+
+// The rule of typed numbers over one edit: parse gives the number the text stands for (none while
+// it stands for none), reshow puts the stored number on show.
+template <class T>
+void WireTypedEdit(TEdit* edit, std::function<std::optional<T>()> parse,
+                   std::function<std::optional<T>()> get, std::function<void(T)> set,
+                   std::function<bool()> quiet, std::function<void(T)> reshow) {
     struct TState {
-        bool Reshowing = false;         // the edit is being given the stored number back
-        std::optional<int> OnEntering;  // what was stored when the user came into the edit
-        bool Written = false;           // a number typed since then was written
+        bool Reshowing = false;       // the edit is being given the stored number back
+        std::optional<T> OnEntering;  // what was stored when the user came into the edit
+        bool Written = false;         // a number typed since then was written
     };
     auto state = std::make_shared<TState>();
-    edit.Edit->OnEnter = [state, get](TObject*) {
+    edit->OnEnter = [state, get](TObject*) {
         state->OnEntering = get();
         state->Written = false;
     };
-    edit.Edit->OnChange = [edit, set, typed, quiet, state](TObject*) {
+    edit->OnChange = [parse, set, quiet, state](TObject*) {
         if (state->Reshowing || (quiet && quiet())) return;
-        if (const auto value = editor_binding::TypedNumber(edit, typed)) {
+        if (const auto value = parse()) {
             set(*value);
             state->Written = true;
         }
     };
-    // Left, or with Enter pressed: text that is no number ("1e400", "1.5", emptied) puts back
-    // what was stored when the user came in, so that no number on the way to it (the "1" of
-    // "1e400") is kept; then the edit shows what is stored, as the form opened anew would: a
-    // number typed past the range (or one the object refused or changed) would otherwise stay
-    // on show beside a different stored one. While the user types, the text is left alone, so
-    // that the digits on the way to a number in range are never cut short.
-    const auto leave = [edit, get, set, typed, quiet, state] {
-        TUpDown* upDown = edit.UpDown;
-        if (editor_binding::Going(upDown) || !upDown->Associate()) return;
-        if (state->Written && state->OnEntering && !(quiet && quiet()) &&
-            !editor_binding::TypedNumber(edit, typed))
+    // Left, or with Enter pressed: text that is no number ("1e400", "1.5" for a whole number,
+    // emptied) puts back what was stored when the user came in, so that no number on the way to
+    // it (the "1" of "1e400") is kept; then the edit shows what is stored, as the form opened
+    // anew would: a number typed past the range (or one the object refused or changed) would
+    // otherwise stay on show beside a different stored one. While the user types, the text is
+    // left alone, so that the digits on the way to a number in range are never cut short.
+    const auto leave = [edit, parse, get, set, quiet, reshow, state] {
+        if (editor_binding::Going(edit)) return;
+        const auto typed = parse();
+        if (state->Written && state->OnEntering && !(quiet && quiet()) && !typed)
             set(*state->OnEntering);
         state->Written = false;
         const auto value = get();
-        if (!value || upDown->Associate()->Text() == std::to_string(*value)) return;
+        if (!value) return;
         TValueGuard<bool> reshowing(state->Reshowing, true);
-        upDown->SetPosition(*value);
+        reshow(*value);
     };
-    edit.Edit->OnExit = [leave](TObject*) { leave(); };
-    EnterKeyFinishesEdit(edit.Edit);
+    edit->OnExit = [leave](TObject*) { leave(); };
+    EnterKeyFinishesEdit(edit);
+}
+
+}  // namespace
+
+void WireUpDownEdit(const TUpDownEdit& edit, std::function<std::optional<int>()> get,
+                    std::function<void(int)> set, TTypedNumber typed, std::function<bool()> quiet) {
+    WireTypedEdit<int>(
+        edit.Edit, [edit, typed] { return editor_binding::TypedNumber(edit, typed); },
+        std::move(get), std::move(set), std::move(quiet),
+        [upDown = edit.UpDown](int value) {
+            if (upDown->Associate() && upDown->Associate()->Text() != std::to_string(value))
+                upDown->SetPosition(value);
+        });
+}
+
+void WireFloatEdit(TEdit* edit, std::function<std::optional<double>()> get,
+                   std::function<void(double)> set, std::function<bool()> quiet,
+                   std::function<std::string(double)> show) {
+    if (!show) show = [](double value) { return FloatToStr(value); };
+    const auto parse = [edit]() -> std::optional<double> {
+        double value = 0;
+        if (!TryStrToFloat(edit->Text(), value) || !std::isfinite(value)) return std::nullopt;
+        return value;
+    };
+    WireTypedEdit<double>(edit, parse, std::move(get), std::move(set), std::move(quiet),
+                          [edit, parse, show](double value) {
+                              // A text that stands for the stored number exactly stays as typed.
+                              if (parse() != value) edit->SetText(show(value));
+                          });
 }
