@@ -212,8 +212,7 @@ void WireFloatEdit(TEdit* edit, std::function<std::optional<double>()> get,
         return value;
     };
     WireTypedEdit<double>(edit, parse, std::move(get), std::move(set), std::move(quiet),
-                          [edit, parse, show](double value) {
-                              // A text that stands for the stored number exactly stays as typed.
-                              if (parse() != value) edit->SetText(show(value));
+                          [edit, show](double value) {
+                              if (edit->Text() != show(value)) edit->SetText(show(value));
                           });
 }
