@@ -10,7 +10,6 @@
 #include "chart/foundation/TeeButtons.h"
 #include "platform/rtl/FloatFormat.h"
 #include "platform/rtl/NumberText.h"
-#include "platform/rtl/StrUtils.h"
 #include "platform/rtl/ValueGuard.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
@@ -18,22 +17,6 @@
 #include "platform/ui/RadioGroup.h"
 #include "platform/ui/TrackBar.h"
 #include "platform/ui/UpDown.h"
-
-namespace {
-
-// A whole number of any number of digits: beyond the integers it gives the end it passes.
-std::optional<int> TypedWholeNumber(const std::string& text) {
-    int value = 0;
-    if (TryStrToInt(text, value)) return value;
-    const std::string t = Trim(text);
-    size_t digits = (!t.empty() && (t[0] == '-' || t[0] == '+')) ? 1 : 0;
-    if (digits == t.size()) return std::nullopt;
-    for (size_t i = digits; i < t.size(); ++i)
-        if (t[i] < '0' || t[i] > '9') return std::nullopt;
-    return t[0] == '-' ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
-}
-
-}  // namespace
 
 std::optional<int> TypedUpDownNumber(const TUpDown& upDown) {
     if (!upDown.Associate()) return std::nullopt;
