@@ -303,7 +303,8 @@ TEST_F(ChartEditorTest, RevisitingTheLegendKeepsOneSymbolEditor) {
         for (int i = 0; i < legend->TabSymbols->ControlCount(); ++i)
             editors += dynamic_cast<TSymbolEditor*>(legend->TabSymbols->Controls(i)) != nullptr;
         EXPECT_EQ(editors, 1);
-        legend->PageControl1->SetActivePage(legend->TabSymbols);
+        TUserInput::ClickTab(f.TabLegend);
+        TUserInput::ClickTab(legend->TabSymbols);
         Click(legend->SymbolEditor->CBSquared);
         EXPECT_TRUE(chart->Legend()->Symbol()->Squared());
         EXPECT_FALSE(legend->SymbolEditor->SEColWi->Enabled());
