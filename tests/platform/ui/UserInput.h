@@ -311,6 +311,16 @@ private:
                 return;
             }
         }
+        // The pointer comes into a window before it presses there: the enter is settled by a
+        // move first, so that it never falls between a press and its release (a button then
+        // takes no click).
+        if (type == QEvent::MouseButtonPress && PointerWindow() != window) {
+            const Qt::MouseButtons held = Held();
+            Held() &= ~b;  // not yet pressed
+            Mouse(w, at, Qt::NoButton, QEvent::MouseMove, mods);
+            Held() = held;
+        }
+        if (!window || !top) return;
         Clock() += 1;
         qt_handleMouseEvent(window, local, global, Held(), b, type, mods, Clock());
         QApplication::processEvents();
