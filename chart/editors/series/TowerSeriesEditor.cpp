@@ -24,12 +24,17 @@ TTowerSeriesEditor::TTowerSeriesEditor(TComponent* owner) : TEditorForm(owner) {
     Button1->OnClick = [this](TObject*) {
         if (FSeries) ShowBrushDialog(Button1, FSeries->Brush());
     };
-    // An incomplete number (or none) keeps the origin as it is.
-    EOrigin->OnChange = [this](TObject*) {
-        double origin = 0;
-        if (!Loading() && FSeries && TryStrToFloat(EOrigin->Text(), origin))
-            FSeries->SetOrigin(origin);
-    };
+    // The rule of typed numbers: an incomplete number (or none) keeps the origin as it is.
+    WireFloatEdit(
+        EOrigin,
+        [this]() -> std::optional<double> {
+            if (FSeries) return FSeries->Origin();
+            return std::nullopt;
+        },
+        [this](double origin) {
+            if (FSeries) FSeries->SetOrigin(origin);
+        },
+        [this] { return Loading(); });
     DoCreate();
 }
 

@@ -443,6 +443,23 @@ TEST_F(AxisPageTest, LogBaseIgnoresOneAndZeroAndTracksE) {
     });
 }
 
+// The base typed with the keys and left: "1e400" keeps no "1e40" on the way, and the edit shows
+// the base the axis has.
+TEST_F(AxisPageTest, ALogBaseThatIsNoNumberKeepsTheBaseOnLeaving) {
+    EditAxis([&](TFormTeeAxis& page) {
+        Click(page.CBLogarithmic);
+        ASSERT_TRUE(chart->LeftAxis()->Logarithmic());
+        for (const char* text : {"1e400", "abc", "", "-"}) {
+            SCOPED_TRACE(text);
+            TUserInput::TypeAndTab(page.ELogBase, text);
+            EXPECT_EQ(chart->LeftAxis()->LogarithmicBase(), 10);
+            EXPECT_EQ(page.ELogBase->Text(), "10");
+        }
+        TUserInput::TypeAndTab(page.ELogBase, "2");
+        EXPECT_EQ(chart->LeftAxis()->LogarithmicBase(), 2);
+    });
+}
+
 TEST_F(AxisPageTest, IncrementShowAllLabelsAndFormat) {
     chart->LeftAxis()->SetLabelsSeparation(30);
     EditAxis([&](TFormTeeAxis& page) {
