@@ -393,8 +393,8 @@ TEST(RzSpinEdit, ArrowFacesKeepTheButtonFaceOnAColouredEdit) {
 }
 
 // The edit's own menu, opened by a right click: Paste and Cut are offered, and reach the text,
-// only while the edit may be edited by keys and is not read-only. The click activates the window, which focuses the
-// edit and selects its value: a paste replaces it.
+// only while the edit may be edited by keys and is not read-only. The click activates the window,
+// which focuses the edit and selects its value: a paste replaces it.
 TEST(RzSpinEdit, MenuPasteAndCutOnlyWithKeyEditing) {
     struct TCase {
         const char* Action;
