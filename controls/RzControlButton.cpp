@@ -110,6 +110,19 @@ void TRzControlButton::MouseDown(TMouseButton button, TShiftState shift, int x, 
     }
 }
 
+// Disabled while held, the button lets go of the press: a disabled button neither repeats nor
+// clicks when the mouse is released over it.
+void TRzControlButton::SetEnabled(bool value) {
+    TGraphicControl::SetEnabled(value);
+    if (value) return;
+    if (FRepeatTimer) FRepeatTimer->SetEnabled(false);
+    if (FDragging || FPressed) {
+        FDragging = false;
+        FPressed = false;
+        Invalidate();
+    }
+}
+
 void TRzControlButton::RepeatTick() {
     FRepeatTimer->SetInterval(FDelay);
     // The press in progress stands for holding the mouse capture.

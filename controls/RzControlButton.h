@@ -32,6 +32,7 @@ public:
     void SetNumGlyphs(int value);
     bool RepeatClicks() const { return FRepeatClicks; }
     void SetRepeatClicks(bool value) { FRepeatClicks = value; }
+    void SetEnabled(bool value) override;
     TRzControlButtonStyle Style() const { return FStyle; }
     void SetStyle(TRzControlButtonStyle value);
 

@@ -366,6 +366,17 @@ TEST(RzSpinEdit, HeldArrowRepeatsTheStep) {
     input.Release(up, QPoint(3, 3));
     EXPECT_EQ(edit->Text(), "8");
     EXPECT_FALSE(timer->Enabled());
+
+    // Disabled while the arrow is held, the edit steps no more, neither by the timer nor on
+    // the release over the arrow.
+    input.Press(up, QPoint(3, 3));
+    timer->OnTimer(timer);
+    EXPECT_EQ(edit->Text(), "9");
+    edit->SetEnabled(false);
+    if (timer->Enabled()) timer->OnTimer(timer);
+    input.Release(up, QPoint(3, 3));
+    EXPECT_EQ(edit->Text(), "9");
+    EXPECT_FALSE(timer->Enabled());
 }
 
 // The arrows of a spin edit keep the button face on a coloured edit, while a lone arrow button
