@@ -49,8 +49,19 @@ bool CanMakeTransparent(TGIFImage& image, TGIFSubImage& frame) {
     return global >= 1 && global <= 255;
 }
 
+// Whether a frame that draws with `map` holds `index` (an index beyond the table's entries,
+// which a new entry at that place would give another meaning).
+bool UsedBeyondTable(TGIFImage& image, TGIFColorMap& map, int index) {
+    for (int i = 0; i < image.Images().Count(); ++i) {
+        TGIFSubImage& f = *image.Images().SubImages(i);
+        if (&f.ActiveColorMap() == &map && !f.Empty() && Contains(f, uint8_t(index))) return true;
+    }
+    return false;
+}
+
 // A transparent index for frame: another global-table frame's, when this frame has no pixel
-// of that value (else its own pixels would turn see-through), or a new black entry.
+// of that value (else its own pixels would turn see-through), or a new black entry; -1 when the
+// new entry's index is one a frame already draws with.
 int TakeTransparentIndex(TGIFImage& image, TGIFSubImage& frame) {
     if (frame.ColorMap().Count() == 0) {
         for (int i = 0; i < image.Images().Count(); ++i) {
@@ -64,6 +75,7 @@ int TakeTransparentIndex(TGIFImage& image, TGIFSubImage& frame) {
     }
     TGIFColorMap& map = frame.ColorMap().Count() > 0 ? static_cast<TGIFColorMap&>(frame.ColorMap())
                                                      : image.GlobalColorMap();
+    if (UsedBeyondTable(image, map, map.Count())) return -1;
     return map.Add(0);
 }
 
@@ -94,6 +106,7 @@ void MergeWithBelow(TGIFImage& image, TGIFSubImage& frame, TGIFSubImage& below) 
                                frameMap.Entry(p) == belowMap.Entry(b));
             if (!same) continue;
             if (t < 0) t = TakeTransparentIndex(image, frame);
+            if (t < 0) return;  // no index is free: nothing has changed yet
             p = uint8_t(t);
         }
     }
@@ -183,11 +196,18 @@ void CropFrame(TGIFImageList& frames, int i) {
     if (f.Empty() || !f.Transparent() || DisposalOf(f) == kDisposeBackground) return;
     const TGIFGraphicControlExtension* gce = f.GraphicControlExtension();
     const int delay = gce ? gce->Delay() : 0;
-    if (HoldsApplicationData(f) && gce) {
-        // Cropping it away would take the loop count and application data along.
-        const uint8_t t = gce->TransparentColorIndex();
-        if (std::all_of(f.Data(), f.Data() + f.DataSize(), [t](uint8_t p) { return p == t; }))
-            return;
+    const uint8_t t = gce ? gce->TransparentColorIndex() : 0;
+    const bool invisible =
+        gce && std::all_of(f.Data(), f.Data() + f.DataSize(), [t](uint8_t p) { return p == t; });
+    // Cropping it away would take the loop count and application data along.
+    if (invisible && HoldsApplicationData(f)) return;
+    // Nor may it go where it shows what no other frame shows: the first frame keeps the picture
+    // from losing its start (or every frame), and after a frame disposed to the background or to
+    // the previous state it shows the screen that disposal leaves, during its delay (the pause
+    // of a blinking animation) or to the end of the animation.
+    if (invisible) {
+        const int before = i > 0 ? DisposalOf(*frames.SubImages(i - 1)) : kDisposeBackground;
+        if (before == kDisposeBackground || before == kDisposePrevious) return;
     }
     f.Crop();
     if (!f.Empty()) return;

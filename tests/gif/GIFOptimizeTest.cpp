@@ -3,6 +3,7 @@
 #include "gif/GIFAppExtension.h"
 #include "gif/GIFPainter.h"
 #include "platform/graphics/Canvas.h"
+#include "platform/rtl/Streams.h"
 #include "tests/gif/GifPictureFixtures.h"
 
 namespace {
@@ -125,6 +126,27 @@ TEST(GIFOptimize, AnimationsLookTheSameAfterwards) {
              AddFrame(image, 0, 0, {"111", "141"});
              GCE(image.Images().SubImages(1)).SetDisposal(dmPrevious);
          }},
+        {"the pause of a blinking animation, an invisible frame after a cleared one",
+         [](TGIFImage& image) {
+             AddFrame(image, 0, 0, {"22"});
+             AddFrame(image, 0, 0, {"0"}, 0);
+             GCE(image.Images().SubImages(0)).SetDisposal(dmBackground);
+             GCE(image.Images().SubImages(0)).SetDelay(50);
+             GCE(image.Images().SubImages(1)).SetDelay(50);
+         }},
+        {"the last frame shows the screen a previous-state frame restores",
+         [](TGIFImage& image) {
+             AddFrame(image, 0, 0, {"111"});
+             AddFrame(image, 1, 0, {"0"});
+             AddFrame(image, 2, 0, {"1"});
+             GCE(image.Images().SubImages(1)).SetDisposal(dmPrevious);
+         }},
+        {"a pixel beyond its frame's table where the transparent entry would go",
+         [](TGIFImage& image) {
+             AddFrame(image, 0, 0, {"44"});
+             TGIFSubImage* f = AddFrame(image, 0, 0, {"10"});
+             f->ColorMap().Add(clBlue);
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -133,6 +155,14 @@ TEST(GIFOptimize, AnimationsLookTheSameAfterwards) {
         c.Build(image);
         OptimizeKeepingLooks(image);
     }
+    // A picture of one invisible frame keeps it, and so can still be saved.
+    TGIFImage invisible;
+    AddBasicColors(invisible);
+    AddFrame(invisible, 0, 0, {"00"}, 0);
+    OptimizeKeepingLooks(invisible);
+    ASSERT_EQ(invisible.Images().Count(), 1);
+    TMemoryStream saved;
+    EXPECT_NO_THROW(invisible.SaveToStream(saved));
     // The background frame keeps its size.
     TGIFImage image;
     AddBasicColors(image);
