@@ -207,7 +207,10 @@ void TGIFPainter::RunFrames() {
                             if (FAsync && (loopCount == 0 || forever)) loopCount = -1;
                             loopStart = FActiveFrame;
                         } else if (auto* gce = dynamic_cast<TGIFGraphicControlExtension*>(item)) {
-                            FDisposal = gce->Disposal();
+                            // The reserved disposals (4 to 7) leave the frame in place, as
+                            // none does: read as a disposal of their own, the frame would not
+                            // be drawn at all.
+                            FDisposal = gce->Disposal() <= dmPrevious ? gce->Disposal() : dmNone;
                         }
                     }
                     Synchronized([this] { FBackupBuffer ? PaintFrame() : PaintDirect(); });

@@ -195,6 +195,21 @@ TEST(GIFPainterDisposal, BackgroundAndPreviousRestoreWhatTheyCovered) {
     gce->SetDisposal(dmPrevious);
     previous.Images().SubImages(1)->Extensions().Add(std::move(gce));
     EXPECT_EQ(Composited(previous, once), (std::vector<std::string>{"kkk", "krk", "kkb"}));
+
+    // A reserved disposal (4 to 7, kept as read) leaves its frame in place like none: the frame
+    // shows, and a frame disposed to the previous state after it restores the screen with it.
+    TGIFImage reserved;
+    AddBasicColors(reserved);
+    AddFrame(reserved, 0, 0, {"000"});
+    AddFrame(reserved, 1, 0, {"2"});
+    AddFrame(reserved, 2, 0, {"4"});
+    AddFrame(reserved, 0, 0, {"4"});
+    for (const auto& [frame, disposal] : {std::pair{1, 5}, std::pair{2, int(dmPrevious)}}) {
+        gce = std::make_unique<TGIFGraphicControlExtension>(reserved.Images().SubImages(frame));
+        gce->SetDisposal(uint8_t(disposal));
+        reserved.Images().SubImages(frame)->Extensions().Add(std::move(gce));
+    }
+    EXPECT_EQ(Composited(reserved, once), (std::vector<std::string>{"kkk", "krk", "krb", "brk"}));
 }
 
 // Waits, running the main thread's calls, until done(). A wait that never ends is caught by
