@@ -141,8 +141,14 @@ void SortColorTables(TGIFImage& image, TOptimizeSteps& steps) {
     if (image.GlobalColorMap().Count() > 0) image.GlobalColorMap().Optimize();
     TGIFImageList& frames = image.Images();
     for (int i = 0; i < frames.Count(); ++i) {
-        TGIFLocalColorMap& local = frames.SubImages(i)->ColorMap();
-        if (local.Count() > 0) local.Optimize();
+        TGIFSubImage& frame = *frames.SubImages(i);
+        TGIFLocalColorMap& local = frame.ColorMap();
+        // A table none of whose entries a pixel uses (every pixel lies beyond it) would be
+        // emptied, and the frame would then draw with the global table instead.
+        const int count = local.Count();
+        if (count > 0 && std::any_of(frame.Data(), frame.Data() + frame.DataSize(),
+                                     [count](uint8_t p) { return p < count; }))
+            local.Optimize();
         steps.Step();
     }
 }

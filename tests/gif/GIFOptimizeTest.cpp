@@ -141,6 +141,13 @@ TEST(GIFOptimize, AnimationsLookTheSameAfterwards) {
              AddFrame(image, 2, 0, {"1"});
              GCE(image.Images().SubImages(1)).SetDisposal(dmPrevious);
          }},
+        {"a frame whose pixels all lie beyond its own table",
+         [](TGIFImage& image) {
+             AddFrame(image, 0, 0, {"11"});
+             TGIFSubImage* f = AddFrame(image, 0, 0, {"2"});
+             f->ColorMap().Add(clLime);
+             f->ColorMap().Add(clBlue);
+         }},
         {"a pixel beyond its frame's table where the transparent entry would go",
          [](TGIFImage& image) {
              AddFrame(image, 0, 0, {"44"});
