@@ -110,11 +110,19 @@ void TRzControlButton::MouseDown(TMouseButton button, TShiftState shift, int x, 
     }
 }
 
-// Disabled while held, the button lets go of the press: a disabled button neither repeats nor
-// clicks when the mouse is released over it.
+// Disabled or hidden while held, the button lets go of the press: it neither repeats nor
+// clicks when the mouse is released (a hidden one is never told of the release).
 void TRzControlButton::SetEnabled(bool value) {
     TGraphicControl::SetEnabled(value);
-    if (value) return;
+    if (!value) EndPress();
+}
+
+void TRzControlButton::SetVisible(bool value) {
+    TGraphicControl::SetVisible(value);
+    if (!value) EndPress();
+}
+
+void TRzControlButton::EndPress() {
     if (FRepeatTimer) FRepeatTimer->SetEnabled(false);
     if (FDragging || FPressed) {
         FDragging = false;

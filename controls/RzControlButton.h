@@ -33,6 +33,7 @@ public:
     bool RepeatClicks() const { return FRepeatClicks; }
     void SetRepeatClicks(bool value) { FRepeatClicks = value; }
     void SetEnabled(bool value) override;
+    void SetVisible(bool value) override;
     TRzControlButtonStyle Style() const { return FStyle; }
     void SetStyle(TRzControlButtonStyle value);
 
@@ -70,6 +71,8 @@ protected:
     bool OwnedBySpinEdit() const;
 
 private:
+    // Ends a press in progress, as a release away from the button would, without a click.
+    void EndPress();
     void GlyphModified();
     void RepeatTick();
     void RefreshHotState(int x, int y);

@@ -118,29 +118,36 @@ TEST(RzControlButton, ClicksOnReleaseAndRepeatsWhileHeld) {
     }
 }
 
-// Disabled while held, the button lets go: no tick and no release clicks, and it is not left
-// drawn pressed; enabled again, the next press clicks as before.
-TEST(RzControlButton, DisabledWhileHeldItClicksNoMore) {
-    TShownButton f;
-    TTestButton& button = f.button;
-    button.SetRepeatClicks(true);
-    int clicks = 0;
-    button.OnClick = [&](TObject*) { ++clicks; };
-    f.Press();
-    TTimer* timer = button.RepeatTimer();
-    timer->OnTimer(timer);
-    EXPECT_EQ(clicks, 1);
-    button.SetEnabled(false);
-    if (timer->Enabled()) timer->OnTimer(timer);
-    EXPECT_FALSE(button.Pressed());
-    f.Release(5, 5);
-    EXPECT_EQ(clicks, 1);
-    EXPECT_FALSE(timer->Enabled());
-    button.SetEnabled(true);
-    EXPECT_FALSE(button.Pressed());
-    f.Press();
-    f.Release(5, 5);
-    EXPECT_EQ(clicks, 2);
+// Disabled or hidden while held, the button lets go: no tick and no release clicks, and it is
+// not left drawn pressed; enabled or shown again, the next press clicks as before.
+TEST(RzControlButton, DisabledOrHiddenWhileHeldItClicksNoMore) {
+    struct TCase {
+        const char* Name;
+        void (TControl::*Set)(bool);
+    } cases[] = {{"disabled", &TControl::SetEnabled}, {"hidden", &TControl::SetVisible}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TShownButton f;
+        TTestButton& button = f.button;
+        button.SetRepeatClicks(true);
+        int clicks = 0;
+        button.OnClick = [&](TObject*) { ++clicks; };
+        f.Press();
+        TTimer* timer = button.RepeatTimer();
+        timer->OnTimer(timer);
+        EXPECT_EQ(clicks, 1);
+        (button.*c.Set)(false);
+        if (timer->Enabled()) timer->OnTimer(timer);
+        EXPECT_FALSE(button.Pressed());
+        f.Release(5, 5);
+        EXPECT_EQ(clicks, 1);
+        EXPECT_FALSE(timer->Enabled());
+        (button.*c.Set)(true);
+        EXPECT_FALSE(button.Pressed());
+        f.Press();
+        f.Release(5, 5);
+        EXPECT_EQ(clicks, 2);
+    }
 }
 
 TEST(RzControlButton, AFailingRepeatedClickStopsTheTimer) {
