@@ -201,3 +201,65 @@ TEST(AuditA1, TheTemperatureGridStoresNoHostileText) {
 }
 
 }  // namespace
+
+namespace {
+
+size_t Refusals(const std::vector<std::string>& messages, const std::string& text) {
+    size_t n = 0;
+    for (const std::string& m : messages) n += m.rfind("'" + text + "' is not", 0) == 0;
+    return n;
+}
+
+// A cell refused as a number says so once when the grid is left by a click on another control
+// of its page, as it does when left by a key.
+TEST(AuditA1, ARefusedTemperatureIsToldOnceWhenTheGridIsLeftByAClick) {
+    TMainWindowFixture f;
+    TFMainDB& w = f.Start();
+    f.InsertDataset("Cone");
+    ReplaceGeneratrix(f.Db(), {{0, 0}, {{1, 1}, {2, 1}}});
+
+    // The T of a point, left by a click into the T ref edit.
+    TUserInput::ClickTab(w.tsTemperature);
+    f.Click(w.btnAddNodes);
+    f.dialogs.Messages.clear();
+    f.ClickCell(w.dbgT, 1, 4);
+    f.Type(w.dbgT, "abc");
+    f.Click(w.DBEdit1);
+    EXPECT_EQ(Refusals(f.Messages(), "abc"), 1u) << ::testing::PrintToString(f.Messages());
+}
+
+TEST(AuditA1, ARefusedWavelengthIsToldOnceWhenTheGridIsLeftByAClick) {
+    TMainWindowFixture f;
+    TFMainDB& w = f.Start();
+    f.InsertDataset("Cone");
+    // A new wavelength, left by a click on Clear Wavelengths.
+    TUserInput::ClickTab(w.tsW);
+    f.dialogs.Messages.clear();
+    f.Click(w.dbgW);
+    f.Key(w.dbgW, Qt::Key_Insert);
+    f.ClickCell(w.dbgW, w.dbgW->CurrentRow(), 0);
+    f.Type(w.dbgW, "abc");
+    f.Click(w.btnClearW);
+    EXPECT_EQ(Refusals(f.Messages(), "abc"), 1u) << ::testing::PrintToString(f.Messages());
+}
+
+// A temperature refused and left behind does not stop a command of another page.
+TEST(AuditA1, ARefusedTemperatureLeftBehindDoesNotStopClearingTheWavelengths) {
+    TMainWindowFixture f;
+    TFMainDB& w = f.Start();
+    f.InsertDataset("Cone");
+    ReplaceGeneratrix(f.Db(), {{0, 0}, {{1, 1}, {2, 1}}});
+    AppendWavelengths(f.Db(), {1, 2});
+    TUserInput::ClickTab(w.tsTemperature);
+    f.Click(w.btnAddNodes);
+    f.ClickCell(w.dbgT, 1, 4);
+    f.Type(w.dbgT, "abc");
+    f.Click(w.DBEdit1);
+    TUserInput::ClickTab(w.tsW);
+    f.dialogs.Messages.clear();
+    f.Click(w.btnClearW);
+    EXPECT_EQ(f.Messages(), std::vector<std::string>{"All wavelengths will be erased.\rContinue?"});
+    EXPECT_EQ(WavelengthsOfDataset(f.Db()), std::vector<double>{});
+}
+
+}  // namespace
