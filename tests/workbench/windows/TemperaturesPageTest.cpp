@@ -181,4 +181,29 @@ TEST(TemperaturesPage, ARefusedCellIsToldOnceAndShowsTheFieldAgain) {
     EXPECT_EQ(WavelengthsOfDataset(f.Db()), std::vector<double>{});
 }
 
+// A point typed onto a profile whose nodes merge is told with the profile's reason, which names
+// the dataset once (it was named again after the reason).
+TEST(TemperaturesPage, APointOnAMergedProfileNamesTheDatasetOnce) {
+    TMainWindowFixture f;
+    TFMainDB& w = f.Start();
+    f.InsertDataset("Cone");
+    TClientDataSet& cavity = f.Db().cdsCavity;
+    for (double z : {1.0, 1.0}) {
+        cavity.Append();
+        cavity.FieldByName("Z")->SetAsFloat(z);
+        cavity.FieldByName("R")->SetAsFloat(1);
+        cavity.Post();
+    }
+    PostIfEditing(f.Db().cdsMain);
+    TUserInput::ClickTab(w.tsTemperature);
+    f.dialogs.Messages.clear();
+    f.Click(w.dbgT);
+    f.Key(w.dbgT, Qt::Key_Insert);
+    f.ClickCell(w.dbgT, w.dbgT->CurrentRow(), 0);
+    f.Type(w.dbgT, "0.5");
+    f.Key(w.dbgT, Qt::Key_Return);
+    EXPECT_EQ(f.Messages(),
+              std::vector<std::string>{"Two points (1 and 2) merge together  in dataset Cone"});
+}
+
 }  // namespace
