@@ -79,7 +79,7 @@ void AddDatasetFromText(TDatasetDatabase& db, const TDatasetText& d, const std::
                 if (!placed) return;
                 std::string message;
                 placed = PlacePoint(t, p.Xi, message);
-                if (!placed && !message.empty()) ShowMessage(message + " in dataset " + d.Name);
+                if (!placed && !message.empty()) ShowMessage(PlacementFailureText(message, d.Name));
             });
     }
     {

@@ -14,6 +14,14 @@ bool PlacePoint(TClientDataSet& table, double xi, std::string& message) {
     return true;
 }
 
+std::string PlacementFailureText(const std::string& reason, const std::string& datasetName) {
+    const std::string named = " in dataset " + datasetName;
+    if (reason.find(named) != std::string::npos ||
+        reason.rfind("Dataset '" + datasetName + "'", 0) == 0)
+        return reason;
+    return reason + named;
+}
+
 void InstallPointDerivation(TDatasetDatabase& db, std::function<void(double, double)> placed) {
     for (TClientDataSet* table : {&db.cdsTemperatures, &db.cdsVC4})
         table->FieldByName("Xi")->OnChange = [&db, table, placed](TField* xi) {
@@ -22,7 +30,7 @@ void InstallPointDerivation(TDatasetDatabase& db, std::function<void(double, dou
                 if (placed && table == &db.cdsTemperatures)
                     placed(table->FieldByName("Z")->AsFloat(), table->FieldByName("R")->AsFloat());
             } else if (!message.empty()) {
-                ShowMessage(message + " in dataset " + db.cdsMainDatasetName->AsString());
+                ShowMessage(PlacementFailureText(message, db.cdsMainDatasetName->AsString()));
             }
         };
 }

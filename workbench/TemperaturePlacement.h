@@ -11,10 +11,14 @@ class TDatasetDatabase;
 // with XiToPoint's reason (empty when it is not to be shown) when xi cannot be placed.
 bool PlacePoint(TClientDataSet& table, double xi, std::string& message);
 
+// PlacePoint's reason as it is told for the dataset `datasetName`: followed by " in dataset " and
+// the name, unless the reason (the profile's own) names the dataset already.
+std::string PlacementFailureText(const std::string& reason, const std::string& datasetName);
+
 // Makes Z, R and isf of a temperature point and of a local-hemispherical viewing condition follow
-// each change of its Xi, whoever sets it. An Xi that cannot be placed is told with
-// " in dataset " + the dataset's name, and the derived fields keep their values. A temperature
-// point placed is told to `placed` with its Z and Y.
+// each change of its Xi, whoever sets it. An Xi that cannot be placed is told (with
+// PlacementFailureText), and the derived fields keep their values. A temperature point placed is
+// told to `placed` with its Z and Y.
 void InstallPointDerivation(TDatasetDatabase& db,
                             std::function<void(double z, double y)> placed = {});
 

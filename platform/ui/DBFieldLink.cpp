@@ -38,7 +38,15 @@ bool TFieldDataLink::UserEdited() {
 
 void TFieldDataLink::UpdateRecord() {
     if (!FModified) return;
-    if (OnUpdateData) OnUpdateData();
+    try {
+        if (OnUpdateData) OnUpdateData();
+    } catch (...) {
+        // A text the field refused goes with the refusal (told once, by whoever catches it):
+        // the control shows what the field holds again, and no later write of the record (its
+        // post, a command of another page) finds the text to refuse again.
+        Reset();
+        throw;
+    }
     FModified = false;
 }
 

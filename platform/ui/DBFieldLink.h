@@ -28,6 +28,8 @@ public:
     // An error of the dataset while the edit starts passes on, the text no longer pending.
     bool UserEdited();
     // Makes the control write its pending text now (the control calls this on exit or Enter).
+    // A text the field refuses is no longer pending: the control shows the field again, and
+    // the refusal passes on.
     void UpdateRecord();
 
     std::function<void()> OnDataChange;     // show the field's value again

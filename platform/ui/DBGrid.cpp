@@ -345,7 +345,15 @@ void TDBGrid::CommitEditor() {
         CloseEditor();
         return;
     }
-    field->SetText(FEditText);  // the field's validation may refuse it: the editor stays
+    try {
+        field->SetText(FEditText);
+    } catch (...) {
+        // A text the field refused is dropped with the refusal (told once, by whoever catches
+        // it): the cell shows what the field holds, and no later write of the row (its post, a
+        // command of another page) finds the text to refuse again.
+        CloseEditor();
+        throw;
+    }
     FEditModified = false;
 }
 

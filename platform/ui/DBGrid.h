@@ -74,7 +74,7 @@ private:
     bool CanEditCell() const;
     bool CanInsert() const;
     bool StartEdit();
-    // Writes the editor's text to the field; raises what the field raises.
+    // Writes the editor's text to the field; raises what the field raises, the text dropped.
     void CommitEditor();
     void CloseEditor();
     void MoveColumn(int step);

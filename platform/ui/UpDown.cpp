@@ -142,11 +142,14 @@ void TUpDown::ShowPosition() {
     // A hidden or disabled up-down leaves the edit alone: the edit then holds another quantity
     // (a form may use one edit for a counted number and for a free one).
     if (!Active() || !FAssociate) return;
+    // A form that refuses such text itself finds it as typed: text that is no whole number, and
+    // a number past either end (brought to the end, it would be taken without a word).
+    if (FKeepsOtherText) return;
     const auto typed = TypedWholeNumber(FAssociate->Text());
     // Text that is no whole number gives back what the edit held when the user came in: not
     // a number on the way to it (the "1" of "1e3"), and no text on show beside the position.
     if (!typed) {
-        if (!FKeepsOtherText) SetPosition(FEntered);
+        SetPosition(FEntered);
         return;
     }
     if (*typed != Position()) FAssociate->SetText(std::to_string(Position()));

@@ -49,7 +49,8 @@ TFRegularW::TFRegularW(TComponent* owner, TDatasetDatabase& db) : TForm(owner), 
     UpDown1->SetMax(201);
     UpDown1->SetBounds(270, 148, 17, 23);
     UpDown1->SetAssociate(edSpecify);
-    // A count that is no whole number is refused at Append with the dialog's own message.
+    // A count that is no whole number from 2 to 201 is refused at Append with the dialog's own
+    // message, never brought into the range behind the user's back.
     UpDown1->SetKeepsOtherText(true);
     cbClear = MakeControl<TCheckBox>(this);
     cbClear->SetCaption("Clear Existing Wavelengths");

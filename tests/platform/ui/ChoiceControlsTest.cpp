@@ -275,6 +275,22 @@ TEST(UpDown, PositionIsTheNumberTypedIntoItsEdit) {
         TUserInput::Enter(edit);
         EXPECT_EQ(edit->Text(), "80");
     }
+
+    // For a form that refuses such text itself, every text stays as typed when left, a number
+    // past the range too; the position stays within the range for the arrows.
+    arrows->SetVisible(true);
+    arrows->SetEnabled(true);
+    arrows->SetKeepsOtherText(true);
+    for (const char* typed : {"80", "-9", "99999999999999999999", "x", "1.5", "30"}) {
+        SCOPED_TRACE(typed);
+        TUserInput::Type(edit, typed);
+        TUserInput::Tab(edit);
+        EXPECT_EQ(edit->Text(), typed);
+    }
+    TUserInput::Type(edit, "80");
+    EXPECT_EQ(arrows->Position(), 50);
+    arrows->Step(btPrev);
+    EXPECT_EQ(edit->Text(), "49");
 }
 
 TEST(Image, DestinationRectangle) {

@@ -86,15 +86,18 @@ TEST(DBEdit, ShowsTheFieldAndWritesTypedTextOnExitOrEnter) {
     f.Exit();
     EXPECT_DOUBLE_EQ(f.T->AsFloat(), 1200);
 
-    TUserInput::Type(edit, "9000");  // refused by the field: reported, the text stays
+    // Refused by the field: told once, and the edit shows what the field holds again, so that
+    // posting the record finds nothing to refuse again.
+    TUserInput::Type(edit, "9000");
     TUserInput::Enter(edit);
     ASSERT_EQ(f.dialogs.Messages.size(), 1u);
     EXPECT_NE(f.dialogs.Messages[0].Text.find("allowed range is 0 to 5000"), std::string::npos);
-    EXPECT_EQ(edit->Text(), "9000");
-    EXPECT_THROW(f.ds.Post(), ERangeError);  // posting writes the pending text first
-    TUserInput::Escape(edit);                // Esc brings the field's text back
+    EXPECT_EQ(edit->Text(), "1200");
+    TUserInput::Type(edit, "7");
+    TUserInput::Escape(edit);  // Esc brings the field's text back
     EXPECT_EQ(edit->Text(), "1200");
     f.ds.Post();
+    EXPECT_EQ(f.dialogs.Messages.size(), 1u);
     EXPECT_EQ(edit->Text(), "1200");  // the text to edit while the user is in the edit
     f.Exit();
     EXPECT_EQ(edit->Text(), "1200.0000");

@@ -141,15 +141,20 @@ TEST(DBGrid, TypedTextGoesThroughTheFieldAndLeavingTheRowPostsIt) {
     EXPECT_EQ(f.ds.RecNo(), 2);
     EXPECT_EQ(f.Column(2), (Texts{"0.5", "0.5", "0.75"}));
 
-    // A value the field refuses is reported and the editor keeps it.
+    // A value the field refuses is told once and dropped: the cell shows what the field holds,
+    // and the row's post writes nothing to refuse again.
     f.Type("2");
     f.Key(Qt::Key_Return);
     ASSERT_EQ(f.dialogs.Messages.size(), 1u);
     EXPECT_NE(f.dialogs.Messages[0].Text.find("The allowed range is 0 to 1"), std::string::npos);
-    EXPECT_TRUE(f.grid->EditorMode());
-    EXPECT_EQ(f.grid->EditText(), "2");
+    EXPECT_FALSE(f.grid->EditorMode());
+    EXPECT_EQ(f.Column(2), (Texts{"0.5", "0.5", "0.75"}));
+    EXPECT_EQ(f.ds.State(), dsEdit);
+    f.ds.Post();
+    EXPECT_EQ(f.dialogs.Messages.size(), 1u);
     EXPECT_DOUBLE_EQ(f.E->AsFloat(), 0.5);
     // Esc drops the text, a second Esc cancels the record.
+    f.Type("3");
     f.Key(Qt::Key_Escape);
     EXPECT_FALSE(f.grid->EditorMode());
     EXPECT_EQ(f.ds.State(), dsEdit);

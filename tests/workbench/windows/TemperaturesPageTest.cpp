@@ -3,6 +3,7 @@
 #include "chart/engine/standard/PointSeries.h"
 #include "platform/ui/BitBtn.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/DBEdit.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/ScrollBar.h"
@@ -151,6 +152,58 @@ TEST(NewTemperaturePointDialog, NoPointPastTheLimit) {
     EXPECT_EQ(f.T().RecordCount(), 101);
     EXPECT_EQ(Column(f.T(), "Xi").back(), 0.5);
     EXPECT_EQ(f.window->sPoints->Count(), 101);
+}
+
+// A temperature the grid refuses, left by a click on T ref, is told once; the cell shows the
+// point's temperature again, and a later command of another page tells nothing again.
+TEST(TemperaturesPage, ARefusedCellIsToldOnceAndShowsTheFieldAgain) {
+    TMainWindowFixture f;
+    TFMainDB& w = f.Start();
+    f.InsertDataset("Cone");
+    ReplaceGeneratrix(f.Db(), {{0, 0}, {{1, 1}, {2, 1}}});
+    AppendWavelengths(f.Db(), {1, 2});
+    TUserInput::ClickTab(w.tsTemperature);
+    f.Click(w.btnAddNodes);
+    f.dialogs.Messages.clear();
+    f.ClickCell(w.dbgT, 1, 4);
+    f.Type(w.dbgT, "abc");
+    f.Click(w.DBEdit1);
+    EXPECT_EQ(f.Messages(),
+              std::vector<std::string>{"'abc' is not a valid floating point value for field 'T'"});
+    auto* view = static_cast<QTableView*>(w.dbgT->Widget());
+    EXPECT_EQ(view->model()->index(1, 4).data().toString().toStdString(),
+              f.Db().cdsTemperatures.FieldByName("T")->DisplayText());
+
+    TUserInput::ClickTab(w.tsW);
+    f.dialogs.Messages.clear();
+    f.Click(w.btnClearW);
+    EXPECT_EQ(f.Messages(), std::vector<std::string>{"All wavelengths will be erased.\rContinue?"});
+    EXPECT_EQ(WavelengthsOfDataset(f.Db()), std::vector<double>{});
+}
+
+// A point typed onto a profile whose nodes merge is told with the profile's reason, which names
+// the dataset once (it was named again after the reason).
+TEST(TemperaturesPage, APointOnAMergedProfileNamesTheDatasetOnce) {
+    TMainWindowFixture f;
+    TFMainDB& w = f.Start();
+    f.InsertDataset("Cone");
+    TClientDataSet& cavity = f.Db().cdsCavity;
+    for (double z : {1.0, 1.0}) {
+        cavity.Append();
+        cavity.FieldByName("Z")->SetAsFloat(z);
+        cavity.FieldByName("R")->SetAsFloat(1);
+        cavity.Post();
+    }
+    PostIfEditing(f.Db().cdsMain);
+    TUserInput::ClickTab(w.tsTemperature);
+    f.dialogs.Messages.clear();
+    f.Click(w.dbgT);
+    f.Key(w.dbgT, Qt::Key_Insert);
+    f.ClickCell(w.dbgT, w.dbgT->CurrentRow(), 0);
+    f.Type(w.dbgT, "0.5");
+    f.Key(w.dbgT, Qt::Key_Return);
+    EXPECT_EQ(f.Messages(),
+              std::vector<std::string>{"Two points (1 and 2) merge together  in dataset Cone"});
 }
 
 }  // namespace

@@ -107,24 +107,10 @@ TEST(RegularWavelengthsDialog, AWholeNumberStepIsTheStepUsed) {
     }
 }
 
-// In number mode the up-down's range holds: a count past it becomes its end when left.
-TEST(RegularWavelengthsDialog, ACountPastTheRangeBecomesItsEnd) {
-    TMainWindowFixture f;
-    f.Start();
-    TFRegularW d(nullptr, f.Db());
-    d.Show();
-    f.ClickRadio(d.rgSpecify, 0);
-    for (auto [typed, shown] : {std::pair{"1", "2"}, {"500", "201"}, {"7", "7"}}) {
-        f.Retype(d.edSpecify, typed);
-        f.Tab(d.edSpecify);
-        EXPECT_EQ(d.edSpecify->Text(), shown) << typed;
-    }
-}
-
-// A count that is no whole number, left by the click on Append, is refused with the dialog's
-// message and appends nothing (the up-down leaves such text as typed for the dialog to refuse);
-// twenty digits are a count past the range, brought to its end.
-TEST(RegularWavelengthsDialog, ACountThatIsNoWholeNumberIsRefusedAtAppend) {
+// A count that is no whole number from 2 to 201, left by the click on Append, is refused with the
+// dialog's message and appends nothing: the up-down leaves such text as typed for the dialog to
+// refuse (twenty digits or 202 were brought to 201 and appended without a word).
+TEST(RegularWavelengthsDialog, ACountThatIsNoWholeNumberInRangeIsRefusedAtAppend) {
     TMainWindowFixture f;
     f.Start();
     f.InsertDataset("Cone");
@@ -134,7 +120,8 @@ TEST(RegularWavelengthsDialog, ACountThatIsNoWholeNumberIsRefusedAtAppend) {
     f.ClickRadio(d.rgSpecify, 0);
     f.Retype(d.edLeft, "1");
     f.Retype(d.edRight, "2");
-    for (const char* typed : {"1.5", "abc", "", "-", "1e400", "NaN"}) {
+    for (const char* typed :
+         {"1.5", "abc", "", "-", "1e400", "NaN", "12345678901234567890", "202", "1", "-3"}) {
         SCOPED_TRACE(typed);
         f.dialogs.Messages.clear();
         f.Retype(d.edSpecify, typed);
@@ -142,10 +129,12 @@ TEST(RegularWavelengthsDialog, ACountThatIsNoWholeNumberIsRefusedAtAppend) {
         EXPECT_EQ(f.Messages(),
                   std::vector<std::string>{"Invalid value for Number of Wavelengths"});
         EXPECT_EQ(d.edSpecify->Text(), typed);
+        EXPECT_EQ(WavelengthsOfDataset(f.Db()), std::vector<double>{});
     }
-    f.Retype(d.edSpecify, "12345678901234567890");
-    f.Tab(d.edSpecify);
-    EXPECT_EQ(d.edSpecify->Text(), "201");
+    // A count in the range is taken.
+    f.Retype(d.edSpecify, "3");
+    f.Click(d.btnAppendW);
+    EXPECT_EQ(WavelengthsOfDataset(f.Db()), (std::vector<double>{1, 1.5, 2}));
 }
 
 // The label of the number or step field keeps clear of the field whatever its caption: a click
@@ -263,6 +252,27 @@ TEST(MainWindow, ADatasetSavedAsTextComesBackAsANewDataset) {
     EXPECT_EQ(db.cdsTemperatures.FieldByName("isf")->AsInteger(), 1);
     EXPECT_EQ(db.cdsVC0.RecordCount(), 1);
     EXPECT_EQ(w.sbDatasets->SimpleText().substr(0, 7), "Record ");
+}
+
+// A new wavelength the grid refuses, left by a click on Clear Wavelengths, is told once, and the
+// command goes on.
+TEST(WavelengthsPage, ARefusedCellIsToldOnce) {
+    TMainWindowFixture f;
+    TFMainDB& w = f.Start();
+    f.InsertDataset("Cone");
+    AppendWavelengths(f.Db(), {1, 2});
+    TUserInput::ClickTab(w.tsW);
+    f.dialogs.Messages.clear();
+    f.Click(w.dbgW);
+    f.Key(w.dbgW, Qt::Key_Insert);
+    f.ClickCell(w.dbgW, w.dbgW->CurrentRow(), 0);
+    f.Type(w.dbgW, "abc");
+    f.Click(w.btnClearW);
+    EXPECT_EQ(f.Messages(),
+              (std::vector<std::string>{
+                  "'abc' is not a valid floating point value for field 'Wavelength (\u00B5m)'",
+                  "All wavelengths will be erased.\rContinue?"}));
+    EXPECT_EQ(WavelengthsOfDataset(f.Db()), std::vector<double>{});
 }
 
 }  // namespace
