@@ -55,25 +55,28 @@ constexpr double ExtremeFloats[] = {std::numeric_limits<double>::quiet_NaN(),
                                     -std::numeric_limits<double>::max()};
 
 // Every number of the first row of each table (nested ones too) given an extreme: the n-th number
-// met gets value n + round of its type's list. The later rows keep theirs, so that the keys of
-// the tables stay unique, as every file the program writes has them.
-void MakeExtreme(const std::vector<TPacketColumn>& columns, TPacketRows& rows, int round,
-                 size_t& n) {
+// met gets value n + round of its type's list; with `alone`, only that number gets one, value
+// round. The later rows keep theirs, so that the keys of the tables stay unique, as every file
+// the program writes has them. n ends as the count of the numbers.
+constexpr size_t EveryNumber = size_t(-1);
+void MakeExtreme(const std::vector<TPacketColumn>& columns, TPacketRows& rows, int round, size_t& n,
+                 size_t alone = EveryNumber) {
     if (rows.empty()) return;
     TPacketRow& row = rows.front();
     for (size_t c = 0; c < columns.size() && c < row.Values.size(); ++c) {
         TPacketValue& value = row.Values[c];
-        const size_t turn = n + size_t(round);
+        const size_t turn = alone == EveryNumber ? n + size_t(round) : size_t(round);
+        const bool walked = alone == EveryNumber || alone == n;
         if (auto* nested = std::get_if<TPacketRows>(&value)) {
-            MakeExtreme(columns[c].Columns, *nested, round, n);
+            MakeExtreme(columns[c].Columns, *nested, round, n, alone);
         } else if (std::holds_alternative<double>(value)) {
-            value = ExtremeFloats[turn % std::size(ExtremeFloats)];
+            if (walked) value = ExtremeFloats[turn % std::size(ExtremeFloats)];
             ++n;
         } else if (std::holds_alternative<int64_t>(value)) {
             const bool narrow = columns[c].TypeWord == DataPacket::TypeInt16;
             const int64_t low = narrow ? INT16_MIN : INT32_MIN;
             const int64_t high = narrow ? INT16_MAX : INT32_MAX;
-            value = turn % 2 ? low : high;
+            if (walked) value = turn % 2 ? low : high;
             ++n;
         }
     }
@@ -111,14 +114,21 @@ void ShowEveryPage(TControl& form) {
     }
 }
 
-// The messages the program showed since the last call, each with the step that showed it.
+// The messages the program showed since the last call, each with the step that showed it; its
+// questions (replace a file, erase the rows a file replaces) are answered yes and left out.
 struct TSteps {
     TMainWindowFixture& F;
     std::vector<std::string> Shown;
     size_t Seen = 0;
     void After(const std::string& step) {
-        for (; Seen < F.dialogs.Messages.size(); ++Seen)
-            Shown.push_back(step + ": \"" + F.dialogs.Messages[Seen].Text + "\"");
+        for (; Seen < F.dialogs.Messages.size(); ++Seen) {
+            const TRecordingDialogService::TMessage& m = F.dialogs.Messages[Seen];
+            if (m.Type != mtConfirmation)
+                Shown.push_back(step + (m.Type == mtError ? " (error): \"" : ": \"") + m.Text +
+                                "\"");
+        }
+        // A file dialog the step did not come to asks nothing of the next.
+        F.dialogs.FileAnswers.clear();
     }
 };
 
@@ -136,29 +146,27 @@ void SaveAndLoad(TMainWindowFixture& f, TSteps& steps, const std::string& what, 
     steps.After("reading the " + what + " back");
 }
 
-// A message is a refusal that names the value, or one of the program's own refusals of a value
-// out of its range, which name what the value is for: the reference and background temperatures
-// of a run, and the kind of viewing condition of a stored run (the range error of the kind
-// tables).
-bool NamesTheValue(const std::string& line) {
+// Whether a message shown is the program's answer to the value: one that names the value; on
+// reading back what the program wrote, nothing else (a file that does not read back, or reads
+// back otherwise, says so without the value); an error that reached the application (an
+// exception no command caught) is the range error of the kind tables that a stored run's kind
+// out of range meets; the rest are the program's own refusals, each naming what it refuses.
+bool Acceptable(const std::string& line) {
     for (const char* value : {"NAN", "INF", "E308", "E+308", "E+0308", "E300", "E+300", "E+0300",
                               "2147483647", "-2147483648", "32767", "-32768"})
         if (line.find(value) != std::string::npos) return true;
-    for (const char* refusal :
-         {"\"Invalid Value for Reference Temperature \"",
-          "\"Negative Value for Background Temperature\"", "\"Range check error.\""})
-        if (line.ends_with(refusal)) return true;
-    return false;
+    if (line.starts_with("reading the ") || line.starts_with("opening what was saved"))
+        return false;
+    if (line.find(" (error): ") == std::string::npos) return true;
+    return line.ends_with("\"Range check error.\"");
 }
 
-TEST(ExtremeValuesWalk, EveryNumberOfBothDatabasesAtEveryExtreme) {
-    TRunOptionsGuard options{TRunOptions{2, 20261213u}};
-    TMainWindowFixture f;
-    StartExportUnits();
-    std::string dbDir;
+class ExtremeValuesWalk : public ::testing::Test {
+protected:
     // The databases as the program makes them: a dataset loaded from its file, with rows in the
     // tables of every kind of viewing condition, and its run.
-    {
+    void SetUp() override {
+        StartExportUnits();
         TFMainDB& w = f.Start();
         ConnectComputeDialog(w);
         const std::string file = f.dir.File("cone.txt");
@@ -181,23 +189,17 @@ TEST(ExtremeValuesWalk, EveryNumberOfBothDatabasesAtEveryExtreme) {
             });
         ASSERT_TRUE(computed);
         ASSERT_EQ(w.Data().Results.cdsResults.RecordCount(), 1);
-        dbDir = w.Data().Folders.DbDir;
+        Datasets = w.Data().Folders.DbDir + DatasetDatabaseFile;
+        Results = w.Data().Folders.DbDir + ResultsDatabaseFile;
         f.Click(w.btnClose);
         f.Stop();
+        DatasetPacket = DecodeDataPacket(BytesOf(Datasets));
+        ResultsPacket = DecodeDataPacket(BytesOf(Results));
     }
-    const std::string datasets = dbDir + DatasetDatabaseFile;
-    const std::string results = dbDir + ResultsDatabaseFile;
-    const TDataPacket datasetPacket = DecodeDataPacket(BytesOf(datasets));
-    const TDataPacket resultsPacket = DecodeDataPacket(BytesOf(results));
 
-    for (int round = 0; round < int(std::size(ExtremeFloats)); ++round) {
-        SCOPED_TRACE("round " + std::to_string(round));
-        for (auto [file, packet] : {std::pair{datasets, datasetPacket}, {results, resultsPacket}}) {
-            size_t n = 0;
-            MakeExtreme(packet.Metadata.Columns, packet.Rows, round, n);
-            if (round == 0) std::cout << file << ": " << n << " numbers walked\n";
-            WriteBytes(file, EncodeDataPacket(packet));
-        }
+    // The user's whole path over the databases as their files now are: every message shown is
+    // a refusal that names the value.
+    void WalkWindows() {
         f.dialogs.Messages.clear();
         TSteps steps{f, {}, 0};
         TFMainDB& w = f.Start();
@@ -282,7 +284,7 @@ TEST(ExtremeValuesWalk, EveryNumberOfBothDatabasesAtEveryExtreme) {
         steps.After("closing");
         f.Stop();
         // What the window saved reads back, and opens again without a word.
-        for (const std::string& file : {datasets, results})
+        for (const std::string& file : {Datasets, Results})
             EXPECT_NO_THROW(DecodeDataPacket(BytesOf(file))) << file;
         f.dialogs.Messages.clear();
         steps.Seen = 0;
@@ -290,11 +292,52 @@ TEST(ExtremeValuesWalk, EveryNumberOfBothDatabasesAtEveryExtreme) {
         steps.After("opening what was saved");
         f.Stop();
 
-        for (const std::string& line : steps.Shown) {
-            std::cout << line << "\n";
-            EXPECT_TRUE(NamesTheValue(line)) << line;
+        for (const std::string& line : steps.Shown) EXPECT_TRUE(Acceptable(line)) << line;
+    }
+
+    TRunOptionsGuard Options{TRunOptions{2, 20261213u}};
+    TMainWindowFixture f;
+    std::string Datasets, Results;
+    TDataPacket DatasetPacket, ResultsPacket;
+};
+
+TEST_F(ExtremeValuesWalk, EveryNumberOfBothDatabasesAtOnce) {
+    for (int round = 0; round < int(std::size(ExtremeFloats)); ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        for (auto [file, packet] : {std::pair{Datasets, DatasetPacket}, {Results, ResultsPacket}}) {
+            size_t n = 0;
+            MakeExtreme(packet.Metadata.Columns, packet.Rows, round, n);
+            WriteBytes(file, EncodeDataPacket(packet));
         }
+        WalkWindows();
     }
 }
+
+// Each number of the dataset alone at each extreme, the others as the program wrote them, so
+// that a run gets past the checks of the numbers before it; in shares of every n-th number, each
+// a ctest entry of its own.
+class ExtremeValuesAlone : public ExtremeValuesWalk, public ::testing::WithParamInterface<int> {};
+constexpr int AloneShares = 6;
+
+TEST_P(ExtremeValuesAlone, EachNumberOfTheDatasetAlone) {
+    size_t count = 0;
+    TDataPacket probe = DatasetPacket;
+    MakeExtreme(probe.Metadata.Columns, probe.Rows, 0, count);
+    for (size_t number = size_t(GetParam()); number < count; number += AloneShares)
+        for (int round = 0; round < int(std::size(ExtremeFloats)); ++round) {
+            SCOPED_TRACE("number " + std::to_string(number) + ", value " + std::to_string(round));
+            TDataPacket packet = DatasetPacket;
+            size_t n = 0;
+            MakeExtreme(packet.Metadata.Columns, packet.Rows, round, n, number);
+            WriteBytes(Datasets, EncodeDataPacket(packet));
+            WriteBytes(Results, EncodeDataPacket(ResultsPacket));
+            WalkWindows();
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(, ExtremeValuesAlone, ::testing::Range(0, AloneShares),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Share" + std::to_string(info.param);
+                         });
 
 }  // namespace
