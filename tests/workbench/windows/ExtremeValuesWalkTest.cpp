@@ -11,6 +11,7 @@
 
 #include <QTabBar>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -320,6 +321,10 @@ class ExtremeValuesAlone : public ExtremeValuesWalk, public ::testing::WithParam
 constexpr int AloneShares = 6;
 
 TEST_P(ExtremeValuesAlone, EachNumberOfTheDatasetAlone) {
+    // Repeated in one run with every other test (scripts/repeat-tests), only the first share:
+    // all of them would take longer than a program may run there.
+    if (GetParam() > 0 && std::getenv("KV_SHUFFLED_REPEATS"))
+        GTEST_SKIP() << "the other shares run under ctest";
     size_t count = 0;
     TDataPacket probe = DatasetPacket;
     MakeExtreme(probe.Metadata.Columns, probe.Rows, 0, count);
