@@ -147,19 +147,24 @@ void SaveAndLoad(TMainWindowFixture& f, TSteps& steps, const std::string& what, 
     steps.After("reading the " + what + " back");
 }
 
-// Whether a message shown is the program's answer to the value: one that names the value; on
-// reading back what the program wrote, nothing else (a file that does not read back, or reads
-// back otherwise, says so without the value); an error that reached the application (an
-// exception no command caught) is the range error of the kind tables that a stored run's kind
-// out of range meets; the rest are the program's own refusals, each naming what it refuses.
-bool Acceptable(const std::string& line) {
+bool NamesAnExtreme(const std::string& line) {
     for (const char* value : {"NAN", "INF", "E308", "E+308", "E+0308", "E300", "E+300", "E+0300",
                               "2147483647", "-2147483648", "32767", "-32768"})
         if (line.find(value) != std::string::npos) return true;
+    return false;
+}
+
+// Whether a message shown is the program's answer to the value. Reading back what the program
+// wrote raises nothing, and says only what concerns the value (a point the profile does not
+// reach), never that the file cannot be read. Elsewhere an error that reached the application
+// (an exception no command caught) names the value, or is the range error of the kind tables
+// that a stored run's kind out of range meets; the rest are the program's own refusals, each
+// naming what it refuses.
+bool Acceptable(const std::string& line) {
+    const bool error = line.find(" (error): ") != std::string::npos;
     if (line.starts_with("reading the ") || line.starts_with("opening what was saved"))
-        return false;
-    if (line.find(" (error): ") == std::string::npos) return true;
-    return line.ends_with("\"Range check error.\"");
+        return !error && NamesAnExtreme(line);
+    return !error || NamesAnExtreme(line) || line.ends_with("\"Range check error.\"");
 }
 
 class ExtremeValuesWalk : public ::testing::Test {
