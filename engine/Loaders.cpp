@@ -232,11 +232,13 @@ bool LoadCavity(std::string& message) {
             message = "Invalid Coordinates of node # " + IntToStr(i);
             return false;
         }
-        if (!Finite(s.SurfEmissivity[i])) {
+        // The table keeps both within 0..1 as they are typed; a file may hold any number, which
+        // the tracer would take as a weight, and which no dataset file could carry back.
+        if (!(s.SurfEmissivity[i] >= 0 && s.SurfEmissivity[i] <= 1)) {
             message = "Invalid Emissivity for surface # " + IntToStr(i);
             return false;
         }
-        if (!Finite(s.SurfDiffusity[i])) {
+        if (!(s.SurfDiffusity[i] >= 0 && s.SurfDiffusity[i] <= 1)) {
             message = "Invalid Diffusity for surface # " + IntToStr(i);
             return false;
         }

@@ -80,9 +80,9 @@ void TReportBuilder::Build(const std::string& programTitle) {
         " ============= TALVOR INTERNATIONAL, LLC =============" + std::string(55, '='));
     Add("");
     Add("Dataset name: " + FRun.DatasetName);
-    Add("          Created: " + DateTimeToStr(FRun.DateTime));
-    Add("Start of Modeling: " + DateTimeToStr(FRun.StartDateTime));
-    Add("  End of Modeling: " + DateTimeToStr(FRun.FinishDateTime));
+    Add("          Created: " + DateTimeOrNumberToStr(FRun.DateTime));
+    Add("Start of Modeling: " + DateTimeOrNumberToStr(FRun.StartDateTime));
+    Add("  End of Modeling: " + DateTimeOrNumberToStr(FRun.FinishDateTime));
     Add("");
     Cavity();
     Add("");

@@ -30,9 +30,9 @@ std::vector<std::string> ResultsTextLines(TResultsDatabase& db) {
         "// Dataset Name:",
         run.FieldByName("DatasetName")->AsString(),
         "// Date and Time of Dataset Creation :",
-        DateTimeToStr(run.FieldByName("DateTime")->AsDateTime()),
+        DateTimeOrNumberToStr(run.FieldByName("DateTime")->AsDateTime()),
         "// Date and Time of Modeling :",
-        DateTimeToStr(run.FieldByName("StartDateTime")->AsDateTime()),
+        DateTimeOrNumberToStr(run.FieldByName("StartDateTime")->AsDateTime()),
         RayCountText(run.FieldByName("NRF")->AsFloat()) + "   // Number of rays Traced",
         CheckedTextReal(run.FieldByName("Threshold")->AsFloat(), "the radiance threshold") +
             "   // Radiance Threshold",

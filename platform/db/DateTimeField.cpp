@@ -22,8 +22,9 @@ double TDateTimeField::AsFloat() const { return AsDateTime(); }
 
 void TDateTimeField::SetAsFloat(double v) { SetAsDateTime(v); }
 
+// A stored value that is no date (a file may hold any number) shows as its number.
 std::string TDateTimeField::AsString() const {
-    return IsNull() ? std::string{} : DateTimeToStr(AsDateTime());
+    return IsNull() ? std::string{} : DateTimeOrNumberToStr(AsDateTime());
 }
 
 void TDateTimeField::SetAsString(const std::string& v) {
@@ -46,6 +47,8 @@ void TDateTimeField::SetAsString(const std::string& v) {
 
 std::string TDateTimeField::GetText(bool display) const {
     if (IsNull()) return {};
-    if (display && !FDisplayFormat.empty()) return FormatDateTime(FDisplayFormat, AsDateTime());
-    return DateTimeToStr(AsDateTime());
+    const double value = AsDateTime();
+    if (display && !FDisplayFormat.empty() && IsDateTimeInRange(value))
+        return FormatDateTime(FDisplayFormat, value);
+    return DateTimeOrNumberToStr(value);
 }

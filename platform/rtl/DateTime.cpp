@@ -22,7 +22,7 @@ struct TTimeStamp {
 };
 
 TTimeStamp ToTimeStamp(TDateTime dt) {
-    if (!std::isfinite(dt) || dt <= -DateDelta || dt >= kMaxDate)
+    if (!IsDateTimeInRange(dt))
         throw EConvertError("Invalid date and time value (" + std::to_string(dt) + ")");
     const double whole = std::trunc(dt);
     TTimeStamp ts{int64_t(whole) + DateDelta,
@@ -63,6 +63,10 @@ TDateTime Compose(double date, double timeOfDay) {
 }
 
 }  // namespace
+
+bool IsDateTimeInRange(TDateTime dateTime) {
+    return std::isfinite(dateTime) && dateTime > -DateDelta && dateTime < kMaxDate;
+}
 
 bool IsLeapYear(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
 

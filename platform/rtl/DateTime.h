@@ -18,6 +18,9 @@ inline constexpr const char* SDateEncodeError = "Invalid argument to date encode
 inline constexpr const char* STimeEncodeError = "Invalid argument to time encode";
 
 bool IsLeapYear(int year);
+// Whether the value is a date-time of years 1..9999 that the conversions below take; any other
+// (not a number, an infinity, a day beyond that range) makes them raise EConvertError.
+bool IsDateTimeInRange(TDateTime dateTime);
 // MonthDays[IsLeapYear(y)][m] for months 1..12 (index 0 is unused).
 inline constexpr std::array<std::array<int, 13>, 2> MonthDays{{
     {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31},

@@ -1,5 +1,6 @@
 #include "platform/rtl/DateTimeFormat.h"
 
+#include "platform/rtl/FloatFormat.h"
 #include "platform/rtl/FormatSettings.h"
 
 namespace {
@@ -181,3 +182,6 @@ std::string FormatDateTime(std::string_view format, TDateTime dateTime) {
 std::string DateTimeToStr(TDateTime dateTime) { return FormatDateTime("c", dateTime); }
 std::string DateToStr(TDateTime dateTime) { return FormatDateTime("ddddd", dateTime); }
 std::string TimeToStr(TDateTime dateTime) { return FormatDateTime("tt", dateTime); }
+std::string DateTimeOrNumberToStr(TDateTime dateTime) {
+    return IsDateTimeInRange(dateTime) ? DateTimeToStr(dateTime) : FloatToStr(dateTime);
+}

@@ -23,6 +23,9 @@ std::string FormatDateTime(std::string_view format, TDateTime dateTime);
 std::string DateTimeToStr(TDateTime dateTime);
 std::string DateToStr(TDateTime dateTime);
 std::string TimeToStr(TDateTime dateTime);
+// DateTimeToStr of a value in range; any other value a file may hold (not a number, an
+// infinity, a day beyond years 1..9999) as its number, so that it is shown rather than raising.
+std::string DateTimeOrNumberToStr(TDateTime dateTime);
 
 // Two-digit years fall in the hundred years that start this many years before the current year
 // (with 2026 as the current year, 76 reads as 1976 and 75 as 2075).

@@ -314,10 +314,10 @@ private:
 TEST_P(ExtremeNumbersWalk, EveryNumberAtEveryExtremeShowsPaintsAndSaves) {
     const TShard shard = GetParam();
     const std::string group = shard.Group;
-    // The series' shares take longer than a test program may run (its shuffled repeats too):
-    // they run when asked for, by hand.
-    if (group == "Series" && !std::getenv("KV_WALK_SERIES") && !std::getenv("KV_WALK_ONLY"))
-        GTEST_SKIP() << "the series' shares run by hand: KV_WALK_SERIES=1";
+    // Repeated in one run with every other test (scripts/repeat-tests), the series are walked in
+    // their first share only: all of them would take longer than a program may run there.
+    if (group == "Series" && shard.Index > 0 && std::getenv("KV_SHUFFLED_REPEATS"))
+        GTEST_SKIP() << "the series' other shares run under ctest";
     const std::vector<TWalked> elements = group == "Series"       ? SeriesElements()
                                           : group == "Functions"  ? FunctionElements()
                                           : group == "Tools"      ? ToolElements()

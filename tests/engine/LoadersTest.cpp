@@ -134,6 +134,12 @@ TEST_F(LoadersTest, EachFaultGivesItsMessage) {
         {"diffusity of surface 1 -infinite",
          [&](TDatasetTables& d) { setRow(d.cdsCavity, 1, "Diffusity", -HUGE_VAL); },
          "Invalid Diffusity for surface # 1"},
+        {"emissivity of surface 1 beyond 1",
+         [&](TDatasetTables& d) { setRow(d.cdsCavity, 1, "Emissivity", 1e300); },
+         "Invalid Emissivity for surface # 1"},
+        {"diffusity of surface 1 below 0",
+         [&](TDatasetTables& d) { setRow(d.cdsCavity, 1, "Diffusity", -1e-9); },
+         "Invalid Diffusity for surface # 1"},
         {"T 0 at point 4",
          [](TDatasetTables& d) {
              AppendRow(d.cdsTemperatures, {0.95, 2, 0.9, 2, 1000});

@@ -314,15 +314,19 @@ void TLinearGauge::DrawHand() {
     const int cross = StripThickness() / 2;
     if (cross == 0) return;
     const TRect& r = FValueAreaRect;
-    // The hand is the bar itself: its sizes are the bar's at each paint and are saved as drawn.
+    // The hand is the bar itself: its sizes are the bar's at each paint and are saved as drawn,
+    // within what a read accepts (a value beyond the range or a frame wider than the gauge gives
+    // a bar longer than any surface, or one pointing back).
+    const int savedHalf = std::clamp(half, 1, AxisPixelLimit);
+    const int savedCross = std::clamp(cross, 1, AxisPixelLimit);
     if (Horizontal()) {
-        hand.StoreHorizSize(half);
-        hand.StoreVertSize(cross);
+        hand.StoreHorizSize(savedHalf);
+        hand.StoreVertSize(savedCross);
         hand.DrawOnCanvas(canvas, false, r.Left + half, r.Top + cross, half, cross,
                           hand.BrushColor(), psRectangle);
     } else {
-        hand.StoreVertSize(half);
-        hand.StoreHorizSize(cross);
+        hand.StoreVertSize(savedHalf);
+        hand.StoreHorizSize(savedCross);
         hand.DrawOnCanvas(canvas, false, r.Left + cross, r.Bottom - half, cross, half,
                           hand.BrushColor(), psRectangle);
     }

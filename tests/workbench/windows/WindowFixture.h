@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTimer>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -48,6 +50,28 @@ inline void StartExportUnits() {
         return true;
     }();
     (void)started;
+}
+
+// Runs `open` (a click that shows a modal window of type TWindow owned by `owner`) and `inside`
+// on that window once it is shown; `inside` closes it. Each call polls with its own timer, so
+// that the calls nest as the modal windows do.
+template <class TWindow>
+bool WhileShown(TComponent* owner, const std::function<void()>& open,
+                const std::function<void(TWindow&)>& inside) {
+    bool ran = false;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        TWindow* window = nullptr;
+        for (int i = 0; i < owner->ComponentCount() && !window; ++i)
+            window = dynamic_cast<TWindow*>(owner->Components(i));
+        if (ran || !window || !window->Visible()) return;
+        ran = true;
+        timer.stop();
+        inside(*window);
+    });
+    timer.start(0);
+    open();
+    return ran;
 }
 
 struct TMainWindowFixture {
