@@ -84,6 +84,9 @@ protected:
 private:
     void Select(int x, int y);
     void Drag(int x, int y);
+    // The selected box's left top corner in pixels, and a move of it there.
+    TPoint SelectedBoxPlace() const;
+    void MoveSelectedBox(TPoint place);
     void Hover(int x, int y);
     TAnnotationTool* AnnotationAt(int x, int y) const;
     void ClearQuietly();
@@ -101,6 +104,7 @@ private:
     TChartBackWall* FSelectedWall = nullptr;
     bool FDragging = false;
     bool FDragged = false;
+    // From the mouse to the box's left top corner, in pixels.
     TPoint FDragOffset{0, 0};
     bool FResizing = false;
     bool FResized = false;

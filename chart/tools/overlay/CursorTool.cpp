@@ -206,7 +206,9 @@ int TCursorTool::SnapToPoint() {
 }
 
 void TCursorTool::CalcScreenPositions() {
-    if (FX != -1 && FY != -1) {
+    // Once placed, the values are the cursor's place wherever the axes put them, also on the
+    // pixel -1 just outside the chart.
+    if (FPlaced) {
         PixelsFromValues();
         return;
     }
@@ -218,6 +220,7 @@ void TCursorTool::CalcScreenPositions() {
     SetPixelValues(FX, FY);
     const int index = SnapToPoint();
     PixelsFromValues();
+    FPlaced = true;
     DoChange(index);
 }
 
@@ -330,6 +333,7 @@ void TCursorTool::MoveTo(int x, int y) {
     SetPixelValues(x, y);
     const int index = SnapToPoint();
     PixelsFromValues();
+    FPlaced = true;
     RedrawCursor();
     DoChange(index);
     if (index != FLastSnap && OnSnapChange)

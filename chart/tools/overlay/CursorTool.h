@@ -149,6 +149,8 @@ private:
     double FYValue = 0;
     int FX = -1;
     int FY = -1;
+    // Placed by the first drawing or the first move of the mouse, whichever comes first.
+    bool FPlaced = false;
     int FLastSnap = -1;
     TDragPart FDrag = dpNone;
 };

@@ -367,6 +367,37 @@ TEST_F(CursorToolTest, LineSizesFromAFileBeyondThePixelsSpanThePlot) {
     }
 }
 
+// A cursor dragged to a value stays at that value whatever the axis shows meanwhile: scrolled
+// away so that its line falls on the pixel just left of the chart and back, it is drawn where
+// it was (the pixel -1 once meant "not placed yet": it was placed anew in the middle).
+TEST_F(CursorToolTest, AScrolledCursorComesBackWhereItWas) {
+    cursor->SetStyle(cssVertical);
+    bench.Render();
+    const int mid = (bench.Chart().ChartRect().Top + bench.Chart().ChartRect().Bottom) / 2;
+    bench.Drag(cursor->XPixel(), mid, bench.XPixel(10), mid);
+    bench.Render();
+    const std::vector<uint8_t> before = bench.FrontPixels();
+    const size_t reported = changes.size();
+    // The left end of the axis a pixel's worth of values past the cursor's value, found by
+    // small steps around it.
+    const double value = cursor->XValue();
+    const double perPixel = 100.0 / (bench.Bottom().EndPos() - bench.Bottom().StartPos());
+    const double from0 = value + (1 + bench.Bottom().StartPos()) * perPixel;
+    bool found = false;
+    for (int i = -20; i <= 20 && !found; ++i) {
+        bench.Bottom().SetLimits(from0 + i * perPixel / 10, from0 + i * perPixel / 10 + 100);
+        bench.Render();
+        found = bench.XPixel(value) == -1;
+    }
+    ASSERT_TRUE(found);
+    bench.Bottom().SetLimits(0, 100);
+    bench.Render();
+    EXPECT_TRUE(bench.FrontPixels() == before)
+        << "the cursor now stands at x " << cursor->XPixel() << ", value " << cursor->XValue();
+    EXPECT_EQ(cursor->XValue(), value);
+    EXPECT_EQ(changes.size(), reported) << "it was placed anew";
+}
+
 TEST_F(CursorToolTest, SettingTheStyleSnapsAgainAtOnce) {
     cursor->SetFollowMouse(true);
     cursor->SetSeries(bench.AddSeries({{20, 70}}));
