@@ -284,9 +284,9 @@ void TSelectorTool::MoveSelectedBox(TPoint place) {
         legend && legend->PositionUnits() == muPercent) {
         const TRect r = ParentChart()->GetPanelRect();
         const auto percent = [](int pixel, int extent) {
-            return extent > 0 ? int(std::clamp(std::lround(pixel * 100.0 / extent), -100000L,
-                                               100000L))
-                              : 0;
+            return extent > 0
+                       ? int(std::clamp(std::lround(pixel * 100.0 / extent), -100000L, 100000L))
+                       : 0;
         };
         legend->SetCustomPosition(true);
         legend->SetLeftPercent(percent(place.X, r.Right - r.Left));

@@ -212,8 +212,9 @@ TEST_F(MarksTipToolTest, DelaysFromAChartFileAreHeldInTheFormsRange) {
     const struct {
         const char* Stored;
         int Used;
-    } cases[] = {{"2147483647", 32000}, {"-2147483648", 0}, {"32001", 32000},
-                 {"-1", 0},             {"1234", 1234},     {"0", 0}};
+    } cases[] = {{"2147483647", 32000}, {"-2147483648", 0},
+                 {"32001", 32000},      {"-1", 0},
+                 {"1234", 1234},        {"0", 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Stored);
         std::string text = saved;
