@@ -302,10 +302,11 @@ void TSelectorTool::Drag(int x, int y) {
     // The box moves only once the mouse went past the threshold; from then on every pixel.
     const TPoint at = SelectedBoxPlace();
     TPoint to{x + FDragOffset.X, y + FDragOffset.Y};
-    const auto moves = [this](int from, int to) {
-        return to != from && (FDragged || std::abs(to - from) > DragThreshold);
+    const auto moves = [](int from, int to, bool started) {
+        return to != from && (started || std::abs(to - from) > DragThreshold);
     };
-    const bool moveX = moves(at.X, to.X), moveY = moves(at.Y, to.Y);
+    const bool moveX = moves(at.X, to.X, FDragged);
+    const bool moveY = moves(at.Y, to.Y, FDragged || moveX);
     if (moveX || moveY) {
         if (!moveX) to.X = at.X;
         if (!moveY) to.Y = at.Y;
