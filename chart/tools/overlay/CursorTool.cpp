@@ -129,9 +129,13 @@ TRect TCursorTool::CursorRect(bool drawnExtent) const {
     return r;
 }
 
+int TCursorTool::Depth() const { return FUseSeriesZ && Series() ? Series()->FrontDepth : 0; }
+
 TPoint TCursorTool::Unprojected(int x, int y) const {
-    if (FUseSeriesZ && Series() && FParentChart)
-        FParentChart->Canvas3D()->UnprojectPoint(x, y, Series()->FrontDepth);
+    // The lines of a 3-D chart are drawn through the projection at their depth: the mouse is
+    // taken back through it, also on a turned chart and without UseSeriesZ.
+    if (FParentChart && FParentChart->View3D())
+        FParentChart->Canvas3D()->UnprojectPoint(x, y, Depth());
     return TPoint{x, y};
 }
 
@@ -243,8 +247,7 @@ void TCursorTool::RedrawCursor() {
     c.Pen()->SetColor(color);
     c.Brush()->SetStyle(bsClear);
     c.Pen()->SetMode(pmXor);
-    const int z = FUseSeriesZ && Series() ? Series()->FrontDepth : 0;
-    DrawByStyle(c, CursorRect(true), z);
+    DrawByStyle(c, CursorRect(true), Depth());
     c.Pen()->SetMode(pmCopy);
     // The screen no longer shows what the chart's buffer holds.
     c.MarkDirty();
@@ -353,7 +356,8 @@ void TCursorTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton, TShiftSta
             return;
         case cmeMove: {
             const TRect r = CursorRect(false);
-            const bool inside = x >= r.Left && x <= r.Right && y >= r.Top && y <= r.Bottom;
+            const TPoint p = Unprojected(x, y);
+            const bool inside = p.X >= r.Left && p.X <= r.Right && p.Y >= r.Top && p.Y <= r.Bottom;
             if ((FDrag != dpNone || FFollowMouse) && inside) {
                 MoveTo(x, y);
                 return;

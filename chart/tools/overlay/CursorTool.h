@@ -121,7 +121,9 @@ public:
 private:
     TChartAxis* HorizAxis() const { return GetHorizAxis(); }
     TChartAxis* VertAxis() const { return GetVertAxis(); }
-    // The point in the plane of the series' front depth when UseSeriesZ asks for it.
+    // The depth the lines are drawn at: the series' front with UseSeriesZ, else the front.
+    int Depth() const;
+    // A point of the screen in the plane of the lines (on a 3-D chart, through the projection).
     TPoint Unprojected(int x, int y) const;
     // The values of a pixel position, by what is being dragged.
     void SetPixelValues(int x, int y);

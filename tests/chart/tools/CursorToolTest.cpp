@@ -12,8 +12,10 @@
 
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/standard/PointSeries.h"
+#include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ComboFlat.h"
 #include "chart/foundation/TeeZoom.h"
+#include "chart/foundation/View3DOptions.h"
 #include "chart/tools/overlay/CursorTool.h"
 #include "chart/tools/overlay/CursorToolEditor.h"
 #include "platform/classes/Cursors.h"
@@ -396,6 +398,30 @@ TEST_F(CursorToolTest, AScrolledCursorComesBackWhereItWas) {
         << "the cursor now stands at x " << cursor->XPixel() << ", value " << cursor->XValue();
     EXPECT_EQ(cursor->XValue(), value);
     EXPECT_EQ(changes.size(), reported) << "it was placed anew";
+}
+
+// On a turned 3-D chart the lines are drawn through the projection: a press on the line as
+// drawn takes it, and dragged, it stays under the mouse.
+TEST(CursorTool3D, OnATurnedChartThePressTakesTheLineAsDrawnAndItFollowsTheMouse) {
+    TToolBench bench;
+    bench.Chart().SetView3D(true);
+    bench.Chart().View3DOptions()->SetOrthogonal(false);
+    bench.Chart().View3DOptions()->SetRotation(300);
+    bench.Chart().View3DOptions()->SetElevation(315);
+    bench.AddSeries({{10, 10}, {90, 90}});
+    auto* cursor = bench.AddTool<TCursorTool>();
+    cursor->SetStyle(cssVertical);
+    bench.Render();
+    const int mid = (bench.Chart().ChartRect().Top + bench.Chart().ChartRect().Bottom) / 2;
+    const TPoint on = bench.Chart().Canvas3D()->ProjectPoint(cursor->XPixel(), mid, 0);
+    const double before = cursor->XValue();
+    bench.Drag(on.X, on.Y, on.X + 30, on.Y);
+    EXPECT_NE(cursor->XValue(), before) << "the press did not take the line";
+    bench.Render();
+    const TColor with = bench.FrontPixel(on.X + 30, on.Y);
+    cursor->SetActive(false);
+    bench.Render();
+    EXPECT_NE(bench.FrontPixel(on.X + 30, on.Y), with) << "no line under the mouse";
 }
 
 TEST_F(CursorToolTest, SettingTheStyleSnapsAgainAtOnce) {
