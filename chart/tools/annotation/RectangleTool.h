@@ -33,9 +33,6 @@ public:
     // The part under the point: an edge or corner within 4 pixels, corners first; rpNone outside
     // the box or inside it away from the edges.
     TRectanglePart HitPart(int x, int y);
-    // The box's left-top corner moves there, its size kept (in percent of the chart with
-    // PositionUnits muPercent).
-    void MoveBoxTo(int left, int top);
     // A new bitmap of the box's size with the chart under the box: rendered anew without the
     // tool (fullRedraw), else copied from the chart's buffer bitmap; blank when the chart draws
     // through no buffer.
