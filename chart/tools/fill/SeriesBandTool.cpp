@@ -91,8 +91,8 @@ bool TSeriesBandTool::SeriesShown() const {
 TChartSeries* TSeriesBandTool::ShownSeries2() const {
     // Its points have no pixels off the chart (reading them crashed), and a hidden series is
     // not drawn: its drawing events, which the band waits for, never come.
-    const bool shown = FSeries2 && FSeries2->Active() && ParentChart() &&
-                       FSeries2->ParentChart() == ParentChart();
+    const bool shown =
+        FSeries2 && FSeries2->Active() && ParentChart() && FSeries2->ParentChart() == ParentChart();
     return shown ? FSeries2 : nullptr;
 }
 
@@ -151,8 +151,7 @@ void TSeriesBandTool::DrawBand() {
     const std::vector<TPoint> points = BandPoints();
     if (points.size() < 3) return;
     const int last = int(points.size()) - 1;
-    const int z =
-        series2 ? std::max(series->FrontDepth, series2->FrontDepth) : series->FrontDepth;
+    const int z = series2 ? std::max(series->FrontDepth, series2->FrontDepth) : series->FrontDepth;
     TCanvas3D& c = *chart->Canvas3D();
     const bool is3D = chart->View3D();
     const auto outline = [&] {

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-
 #include <string>
 #include <vector>
 
@@ -219,8 +218,7 @@ TEST_F(AxisScrollToolTest, ALogarithmicAxisFollowsTheMouseAndStaysAboveZero) {
         bench.Render();
         // Within the ratio of a pixel.
         const double pixelRatio = std::pow(1000.0, 1.0 / axis->AxisSize());
-        EXPECT_NEAR(std::log(axis->ValueAtPixel(along + 25)), std::log(held),
-                    std::log(pixelRatio));
+        EXPECT_NEAR(std::log(axis->ValueAtPixel(along + 25)), std::log(held), std::log(pixelRatio));
         for (const int by : {-150, 300}) {
             const TPoint q = OnAxis(*axis);
             if (axis->Horizontal())
