@@ -102,6 +102,14 @@ std::unique_ptr<TBitmap> TRectangleTool::ChartBitmap(bool fullRedraw, const TRec
     return bitmap;
 }
 
+void TRectangleTool::SetActive(bool value) {
+    if (!value) {
+        FDragging = false;
+        FResizing = rpNone;
+    }
+    TAnnotationTool::SetActive(value);
+}
+
 void TRectangleTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton button, TShiftState shift,
                                      int x, int y) {
     TAnnotationTool::ChartMouseEvent(kind, button, shift, x, y);

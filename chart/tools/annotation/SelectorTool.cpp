@@ -184,6 +184,11 @@ TAnnotationTool* TSelectorTool::AnnotationAt(int x, int y) const {
     return nullptr;
 }
 
+void TSelectorTool::SetActive(bool value) {
+    if (!value) FDragging = FDragged = FResizing = FResized = false;
+    TTeeCustomTool::SetActive(value);
+}
+
 void TSelectorTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton button, TShiftState shift,
                                     int x, int y) {
     TCustomAxisPanel* chart = ParentChart();

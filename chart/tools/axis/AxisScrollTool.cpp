@@ -46,6 +46,11 @@ void TAxisScrollTool::ScrollByPixels(TChartAxis& axis, int pixels) {
     axis.ScrollRange((high - low) * pixels / length, false);
 }
 
+void TAxisScrollTool::SetActive(bool value) {
+    if (!value) FDragged = nullptr;
+    TTeeCustomToolAxis::SetActive(value);
+}
+
 void TAxisScrollTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton, TShiftState, int x,
                                       int y) {
     TCustomAxisPanel* chart = ParentChart();

@@ -344,6 +344,11 @@ void TCursorTool::MoveTo(int x, int y) {
     FLastSnap = index;
 }
 
+void TCursorTool::SetActive(bool value) {
+    if (!value) FDrag = dpNone;
+    TTeeCustomToolSeries::SetActive(value);
+}
+
 void TCursorTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton, TShiftState, int x, int y) {
     if (!FParentChart) return;
     TCustomAxisPanel& chart = *FParentChart;

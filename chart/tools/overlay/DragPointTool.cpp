@@ -35,6 +35,11 @@ void TDragPointTool::Publish(TPublisher<TDragPointTool>& p) {
         .Default(dsBoth);
 }
 
+void TDragPointTool::SetActive(bool value) {
+    if (!value) FDragIndex = -1;
+    TTeeCustomToolSeries::SetActive(value);
+}
+
 void TDragPointTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton, TShiftState, int x,
                                      int y) {
     TChartSeries* series = Series();

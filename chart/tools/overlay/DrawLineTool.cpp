@@ -166,6 +166,16 @@ void TDrawLineTool::ChartDrawEvent(TChartToolEvent event) {
     if (clipped) canvas.RemoveClipping();
 }
 
+void TDrawLineTool::SetActive(bool value) {
+    // A line half drawn is dropped; a dragged one keeps the values it was given on the way.
+    if (!value) {
+        FDrawing = false;
+        FDragged = false;
+        FDragPart = dldNone;
+    }
+    TTeeCustomToolSeries::SetActive(value);
+}
+
 void TDrawLineTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton button, TShiftState shift,
                                     int x, int y) {
     TTeeCustomToolSeries::ChartMouseEvent(kind, button, shift, x, y);
