@@ -1,6 +1,7 @@
 #include "chart/tools/annotation/AnnotationTool.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 
 #include "chart/engine/axes/AxisLabelFormat.h"
@@ -104,7 +105,24 @@ int BoundedPercentPixel(int percent, int extent) {
         std::clamp<int64_t>(Round(percent * extent * 0.01L), -AxisPixelLimit, AxisPixelLimit));
 }
 
+// The percentage of an extent that a pixel coordinate is at, to the nearest whole one.
+int PixelPercent(int pixel, int extent) {
+    if (extent <= 0) return 0;
+    return int(std::clamp<int64_t>(Round(pixel * 100.0L / extent), INT_MIN, INT_MAX));
+}
+
 }  // namespace
+
+void TAnnotationTool::MoveBoxTo(TPoint pixel) {
+    if (FPositionUnits == muPercent && FParentChart) {
+        // The inverse of the layout's place in percent of the panel.
+        const TRect r = FParentChart->GetPanelRect();
+        pixel = TPoint{PixelPercent(pixel.X, r.Right - r.Left + 1),
+                       PixelPercent(pixel.Y, r.Bottom - r.Top + 1)};
+    }
+    SetLeft(pixel.X);
+    SetTop(pixel.Y);
+}
 
 TAnnotationLayout TAnnotationTool::CalcBoundsInRect(TCustomAxisPanel& chart, const TRect& rect) {
     TAnnotationLayout layout;

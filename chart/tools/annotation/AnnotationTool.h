@@ -70,6 +70,10 @@ public:
     int Top() const { return FShape->Top(); }
     void SetTop(int value);
 
+    // Moves the box, keeping its size, so that its left top corner lies at a pixel of the
+    // chart: the place is kept in the tool's units, a place in percent to the nearest percent.
+    void MoveBoxTo(TPoint pixel);
+
     // The layout inside any rectangle of the chart.
     TAnnotationLayout CalcBoundsInRect(TCustomAxisPanel& chart, const TRect& rect);
     // The point lies in the box, edges included.

@@ -43,7 +43,7 @@ void TMagnifyTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton button, T
                                    int x, int y) {
     if (Active() && FFollowMouse && kind == cmeMove) {
         const TRect box = ShapeBounds();
-        MoveBoxTo(x - (box.Right - box.Left + 1) / 2, y - (box.Bottom - box.Top + 1) / 2);
+        MoveBoxTo(TPoint{x - (box.Right - box.Left + 1) / 2, y - (box.Bottom - box.Top + 1) / 2});
         return;
     }
     TRectangleTool::ChartMouseEvent(kind, button, shift, x, y);

@@ -12,7 +12,6 @@
 #include "platform/classes/Publisher.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
-#include "platform/rtl/RtlMath.h"
 
 namespace {
 
@@ -71,17 +70,6 @@ TRectanglePart TRectangleTool::HitPart(int x, int y) {
     return rpNone;
 }
 
-void TRectangleTool::MoveBoxTo(int left, int top) {
-    if (PositionUnits() == muPixels || !ParentChart()) {
-        SetLeft(left);
-        SetTop(top);
-        return;
-    }
-    const TCustomAxisPanel& chart = *ParentChart();
-    SetLeft(int(Round(left * 100.0L / chart.Width())));
-    SetTop(int(Round(top * 100.0L / chart.Height())));
-}
-
 std::unique_ptr<TBitmap> TRectangleTool::ChartBitmap(bool fullRedraw) {
     return ChartBitmap(fullRedraw, ShapeBounds());
 }
@@ -112,6 +100,14 @@ std::unique_ptr<TBitmap> TRectangleTool::ChartBitmap(bool fullRedraw, const TRec
     if (TBitmap* buffer = canvas->BufferBitmap())
         bitmap->Canvas()->CopyRect(whole, *buffer->Canvas(), under);
     return bitmap;
+}
+
+void TRectangleTool::SetActive(bool value) {
+    if (!value) {
+        FDragging = false;
+        FResizing = rpNone;
+    }
+    TAnnotationTool::SetActive(value);
 }
 
 void TRectangleTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton button, TShiftState shift,
@@ -155,7 +151,7 @@ void TRectangleTool::MouseDown(TMouseButton button, int x, int y) {
 void TRectangleTool::MouseMove(int x, int y) {
     if (FDragging) {
         Shape()->SetCustomPosition(true);
-        MoveBoxTo(x - FGrab.X, y - FGrab.Y);
+        MoveBoxTo(TPoint{x - FGrab.X, y - FGrab.Y});
         if (OnDragging) OnDragging(this);
     } else if (FResizing != rpNone) {
         ResizeTo(x - FGrab.X, y - FGrab.Y);
@@ -177,7 +173,7 @@ void TRectangleTool::ResizeTo(int x, int y) {
         Shape()->SetShapeBounds(b);
     } else {
         // A box placed in percent keeps its size: only its corner follows.
-        MoveBoxTo(b.Left, b.Top);
+        MoveBoxTo(TPoint{b.Left, b.Top});
     }
     Refresh();
 }

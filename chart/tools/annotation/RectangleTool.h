@@ -33,9 +33,6 @@ public:
     // The part under the point: an edge or corner within 4 pixels, corners first; rpNone outside
     // the box or inside it away from the edges.
     TRectanglePart HitPart(int x, int y);
-    // The box's left-top corner moves there, its size kept (in percent of the chart with
-    // PositionUnits muPercent).
-    void MoveBoxTo(int left, int top);
     // A new bitmap of the box's size with the chart under the box: rendered anew without the
     // tool (fullRedraw), else copied from the chart's buffer bitmap; blank when the chart draws
     // through no buffer.
@@ -45,6 +42,9 @@ public:
 
     void ChartMouseEvent(TChartMouseEvent kind, TMouseButton button, TShiftState shift, int x,
                          int y) override;
+    // Switched off, the tool gets no release: a drag ends there, else the next move after it is
+    // switched on again would go on with it, no button held.
+    void SetActive(bool value) override;
 
     static std::string KindName() { return "Rectangle"; }
     static std::string KindDescription() {

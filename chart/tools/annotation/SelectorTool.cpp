@@ -120,10 +120,12 @@ void TSelectorTool::EndSelection() {
     if (!chart || !chart->ComponentState().Contains(csDestroying)) DoSelected();
 }
 
-// A series or an annotation taken out of the chart without being freed.
+// A series or an annotation taken out of the chart without being freed, or an annotation
+// switched off: it is no longer shown.
 bool TSelectorTool::SelectionLeftChart() const {
     return (FPart.Series && FPart.Series->ParentChart() != ParentChart()) ||
-           (FSelectedAnnotation && FSelectedAnnotation->ParentChart() != ParentChart());
+           (FSelectedAnnotation && (FSelectedAnnotation->ParentChart() != ParentChart() ||
+                                    !FSelectedAnnotation->Active()));
 }
 
 void TSelectorTool::DoSelected() {
@@ -175,9 +177,16 @@ void TSelectorTool::HandleTeeEvent(TTeeEvent* event) {
 TAnnotationTool* TSelectorTool::AnnotationAt(int x, int y) const {
     TCustomAxisPanel* chart = ParentChart();
     for (int i = 0; i < chart->Tools().Count(); ++i)
-        if (auto* a = dynamic_cast<TAnnotationTool*>(chart->Tools()[i]); a && a->Clicked(x, y))
+        // One switched off is not on the chart: its box is not there to take.
+        if (auto* a = dynamic_cast<TAnnotationTool*>(chart->Tools()[i]);
+            a && a->Active() && a->Clicked(x, y))
             return a;
     return nullptr;
+}
+
+void TSelectorTool::SetActive(bool value) {
+    if (!value) FDragging = FDragged = FResizing = FResized = false;
+    TTeeCustomTool::SetActive(value);
 }
 
 void TSelectorTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton button, TShiftState shift,
@@ -254,24 +263,59 @@ void TSelectorTool::Select(int x, int y) {
     DoSelected();
     FDragging = FAllowDrag && FSelectedShape;
     if (FDragging) {
-        FDragOffset = TPoint{FSelectedShape->Left() - x, FSelectedShape->Top() - y};
+        const TPoint place = SelectedBoxPlace();
+        FDragOffset = TPoint{place.X - x, place.Y - y};
         FDragged = false;
         chart.SetCancelMouse(true);
     }
 }
 
+TPoint TSelectorTool::SelectedBoxPlace() const {
+    // An annotation may keep its place in percent: where it is drawn is its layout's.
+    if (FSelectedAnnotation) {
+        const TRect box = FSelectedAnnotation->ShapeBounds();
+        return TPoint{box.Left, box.Top};
+    }
+    return TPoint{FSelectedShape->Left(), FSelectedShape->Top()};
+}
+
+void TSelectorTool::MoveSelectedBox(TPoint place) {
+    if (FSelectedAnnotation) {
+        FSelectedAnnotation->MoveBoxTo(place);
+        return;
+    }
+    // A legend placed in percent of the panel is laid out from its percentages.
+    if (auto* legend = dynamic_cast<TChartLegend*>(FSelectedShape);
+        legend && legend->PositionUnits() == muPercent) {
+        const TRect r = ParentChart()->GetPanelRect();
+        const auto percent = [](int pixel, int extent) {
+            return extent > 0
+                       ? int(std::clamp(std::lround(pixel * 100.0 / extent), -100000L, 100000L))
+                       : 0;
+        };
+        legend->SetCustomPosition(true);
+        legend->SetLeftPercent(percent(place.X, r.Right - r.Left));
+        legend->SetTopPercent(percent(place.Y, r.Bottom - r.Top));
+        return;
+    }
+    FSelectedShape->SetLeft(place.X);
+    FSelectedShape->SetTop(place.Y);
+}
+
 void TSelectorTool::Drag(int x, int y) {
     ParentChart()->SetCancelMouse(true);
-    TTeeCustomShapePosition& shape = *FSelectedShape;
-    // The part moves only once the mouse went past the threshold; from then on every pixel.
-    const int left = x + FDragOffset.X;
-    if (left != shape.Left() && (FDragged || std::abs(left - shape.Left()) > DragThreshold)) {
-        shape.SetLeft(left);
-        FDragged = true;
-    }
-    const int top = y + FDragOffset.Y;
-    if (top != shape.Top() && (FDragged || std::abs(top - shape.Top()) > DragThreshold)) {
-        shape.SetTop(top);
+    // The box moves only once the mouse went past the threshold; from then on every pixel.
+    const TPoint at = SelectedBoxPlace();
+    TPoint to{x + FDragOffset.X, y + FDragOffset.Y};
+    const auto moves = [](int from, int to, bool started) {
+        return to != from && (started || std::abs(to - from) > DragThreshold);
+    };
+    const bool moveX = moves(at.X, to.X, FDragged);
+    const bool moveY = moves(at.Y, to.Y, FDragged || moveX);
+    if (moveX || moveY) {
+        if (!moveX) to.X = at.X;
+        if (!moveY) to.Y = at.Y;
+        MoveSelectedBox(to);
         FDragged = true;
     }
     if (OnDragging) OnDragging(this);

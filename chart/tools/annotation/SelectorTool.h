@@ -65,6 +65,9 @@ public:
     void ChartDrawEvent(TChartToolEvent event) override;
     void ChartMouseEvent(TChartMouseEvent kind, TMouseButton button, TShiftState shift, int x,
                          int y) override;
+    // Switched off, the tool gets no release: a drag ends there, else the next move after it is
+    // switched on again would go on with it, no button held.
+    void SetActive(bool value) override;
     void HandleTeeEvent(TTeeEvent* event) override;
     void ChartAxisFreed(const TChartAxis& axis) override;
 
@@ -84,6 +87,9 @@ protected:
 private:
     void Select(int x, int y);
     void Drag(int x, int y);
+    // The selected box's left top corner in pixels, and a move of it there.
+    TPoint SelectedBoxPlace() const;
+    void MoveSelectedBox(TPoint place);
     void Hover(int x, int y);
     TAnnotationTool* AnnotationAt(int x, int y) const;
     void ClearQuietly();
@@ -101,6 +107,7 @@ private:
     TChartBackWall* FSelectedWall = nullptr;
     bool FDragging = false;
     bool FDragged = false;
+    // From the mouse to the box's left top corner, in pixels.
     TPoint FDragOffset{0, 0};
     bool FResizing = false;
     bool FResized = false;

@@ -1,6 +1,7 @@
 #include "chart/tools/axis/AxisScrollTool.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "chart/engine/axes/ChartAxis.h"
@@ -32,7 +33,22 @@ TChartAxis* TAxisScrollTool::AxisAtPoint(int x, int y) const {
 
 void TAxisScrollTool::ScrollByPixels(TChartAxis& axis, int pixels) {
     const int length = axis.AxisSize();
-    if (length != 0) axis.ScrollRange((axis.Maximum() - axis.Minimum()) * pixels / length, false);
+    if (length == 0) return;
+    const double low = axis.Minimum(), high = axis.Maximum();
+    if (axis.Logarithmic() && low > 0 && high > 0) {
+        // A logarithmic axis shows ratios: both ends are multiplied alike, so that the range
+        // follows the mouse and stays above zero (moved by a difference, the minimum went below
+        // zero after a short drag, where the axis shows nothing).
+        const double factor = std::pow(high / low, double(pixels) / length);
+        axis.SetLimits(low * factor, high * factor);
+        return;
+    }
+    axis.ScrollRange((high - low) * pixels / length, false);
+}
+
+void TAxisScrollTool::SetActive(bool value) {
+    if (!value) FDragged = nullptr;
+    TTeeCustomToolAxis::SetActive(value);
 }
 
 void TAxisScrollTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton, TShiftState, int x,

@@ -24,6 +24,9 @@ public:
 
     void ChartMouseEvent(TChartMouseEvent kind, TMouseButton button, TShiftState shift, int x,
                          int y) override;
+    // Switched off, the tool gets no release: a drag ends there, else the next move after it is
+    // switched on again would go on with it, no button held.
+    void SetActive(bool value) override;
 
     static std::string KindName() { return "Axis Scroll"; }
     static std::string KindDescription() {

@@ -10,6 +10,7 @@
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/TeeBlend.h"
 #include "chart/foundation/TeeGradient.h"
+#include "chart/tools/ChainedHook.h"
 #include "chart/tools/axis/GridBandBrush.h"
 #include "platform/classes/NestedDefaults.h"
 #include "platform/classes/Publisher.h"
@@ -41,25 +42,12 @@ void TGridBandTool::Assign(const TPersistent* source) {
     TTeeCustomToolAxis::Assign(source);
 }
 
-namespace {
-
-// The axis' grid hook of one tool; named so that a tool takes off only its own hook, never one
-// that another tool put on the axis since.
-struct TGridBandHook {
-    TGridBandTool* Tool;
-    void operator()(TChartAxis& axis) const { Tool->DrawBands(axis); }
-};
-
-}  // namespace
-
 void TGridBandTool::Hook(TChartAxis* axis, bool on) {
     if (!axis) return;
-    if (on) {
-        axis->OnBeforeDrawGrid = TGridBandHook{this};
-        return;
-    }
-    const auto* hook = axis->OnBeforeDrawGrid.target<TGridBandHook>();
-    if (hook && hook->Tool == this) axis->OnBeforeDrawGrid = nullptr;
+    // Each tool is its own link of the axis' grid chain: two tools on one axis both draw, and
+    // one that goes (or is switched off) leaves the other's stripes.
+    UnchainHook(axis->OnBeforeDrawGrid, this);
+    if (on) ChainHook(axis->OnBeforeDrawGrid, this, [this](TChartAxis& a) { DrawBands(a); });
 }
 
 void TGridBandTool::SetAxis(TChartAxis* value) {

@@ -83,13 +83,27 @@ void TSeriesBandTool::SeriesDrawEvent(TChartSeriesToolEvent event) {
     SeriesDrawing(true, event == csteBeforeDrawValues);
 }
 
+bool TSeriesBandTool::SeriesShown() const {
+    const TChartSeries* series = Series();
+    return series && series->Active() && ParentChart() && series->ParentChart() == ParentChart();
+}
+
+TChartSeries* TSeriesBandTool::ShownSeries2() const {
+    // Its points have no pixels off the chart (reading them crashed), and a hidden series is
+    // not drawn: its drawing events, which the band waits for, never come.
+    const bool shown =
+        FSeries2 && FSeries2->Active() && ParentChart() && FSeries2->ParentChart() == ParentChart();
+    return shown ? FSeries2 : nullptr;
+}
+
 void TSeriesBandTool::SeriesDrawing(bool first, bool before) {
     if (before != FDrawBehindSeries) return;
     (first ? FFirstSeen : FSecondSeen) = true;
+    TChartSeries* series2 = ShownSeries2();
     if (before) {
         // Once, before the first of the two series.
-        if (!(FFirstSeen && FSecondSeen && FSeries2)) DrawBand();
-    } else if (FFirstSeen && (FSecondSeen || !FSeries2)) {
+        if (!(FFirstSeen && FSecondSeen && series2)) DrawBand();
+    } else if (FFirstSeen && (FSecondSeen || !series2)) {
         DrawBand();
     }
 }
@@ -113,10 +127,10 @@ void AppendSeriesPoints(std::vector<TPoint>& points, const TChartSeries& s, bool
 std::vector<TPoint> TSeriesBandTool::BandPoints() const {
     std::vector<TPoint> points;
     TChartSeries* series = Series();
-    if (!series || series->FirstInView < 0) return points;
+    if (!SeriesShown() || series->FirstInView < 0) return points;
     AppendSeriesPoints(points, *series, false);
-    if (FSeries2) {
-        AppendSeriesPoints(points, *FSeries2, true);
+    if (TChartSeries* series2 = ShownSeries2()) {
+        AppendSeriesPoints(points, *series2, true);
     } else if (!points.empty()) {
         const int y = series->YValueToPixel(FBoundValue);
         const int firstX = points.front().X, lastX = points.back().X;
@@ -129,15 +143,15 @@ std::vector<TPoint> TSeriesBandTool::BandPoints() const {
 void TSeriesBandTool::DrawBand() {
     TCustomAxisPanel* chart = ParentChart();
     TChartSeries* series = Series();
-    if (!Active() || !chart || !series) return;
+    if (!Active() || !SeriesShown()) return;
+    TChartSeries* series2 = ShownSeries2();
     series->ComputeVisibleRange();
-    if (FSeries2) FSeries2->ComputeVisibleRange();
+    if (series2) series2->ComputeVisibleRange();
     if (series->FirstInView < 0) return;
     const std::vector<TPoint> points = BandPoints();
     if (points.size() < 3) return;
     const int last = int(points.size()) - 1;
-    const int z =
-        FSeries2 ? std::max(series->FrontDepth, FSeries2->FrontDepth) : series->FrontDepth;
+    const int z = series2 ? std::max(series->FrontDepth, series2->FrontDepth) : series->FrontDepth;
     TCanvas3D& c = *chart->Canvas3D();
     const bool is3D = chart->View3D();
     const auto outline = [&] {

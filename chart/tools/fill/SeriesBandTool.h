@@ -50,6 +50,10 @@ protected:
     void Notification(TComponent* component, TOperation operation) override;
 
 private:
+    // The series shown on the tool's chart: the band's own series, and the second one (none
+    // when it was taken out of the chart or is hidden: the band then closes at BoundValue).
+    bool SeriesShown() const;
+    TChartSeries* ShownSeries2() const;
     void SeriesDrawing(bool first, bool before);
     void AttachSeries2();
     void DetachSeries2();

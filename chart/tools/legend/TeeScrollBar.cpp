@@ -73,8 +73,21 @@ void TTeeScrollBar::SetSize(int value) {
 void TTeeScrollBar::SetSizeQuietly(int value) { FSize = value; }
 
 void TTeeScrollBar::SetParentChart(TCustomAxisPanel* value) {
+    // Nor does a bar taken to another chart hold on to the old one's press.
+    if (value != FParentChart) LetGo();
     TTeeCustomTool::SetParentChart(value);
     Repaint();
+}
+
+void TTeeScrollBar::SetActive(bool value) {
+    if (!value) LetGo();
+    TTeeCustomTool::SetActive(value);
+}
+
+void TTeeScrollBar::LetGo() {
+    FDraggingThumb = FPressedFirst = FPressedSecond = false;
+    FRepeatAllowed = true;
+    if (FRepeatTimer) FRepeatTimer->SetEnabled(false);
 }
 
 // --- What is scrolled.
@@ -341,9 +354,7 @@ void TTeeScrollBar::MouseMove(TPoint p) {
 }
 
 void TTeeScrollBar::MouseUp() {
-    FDraggingThumb = FPressedFirst = FPressedSecond = false;
-    FRepeatAllowed = true;
-    if (FRepeatTimer) FRepeatTimer->SetEnabled(false);
+    LetGo();
     Repaint();
 }
 

@@ -90,6 +90,9 @@ public:
     TTimer* RepeatTimer() const { return FRepeatTimer.get(); }
 
     void SetParentChart(TCustomAxisPanel* value) override;
+    // Switched off, the bar gets no more mouse events: a held button lets go there, or its
+    // repeat would scroll on without end.
+    void SetActive(bool value) override;
     void ChartDrawEvent(TChartToolEvent event) override;
     void ChartMouseEvent(TChartMouseEvent kind, TMouseButton button, TShiftState shift, int x,
                          int y) override;
@@ -115,6 +118,8 @@ private:
     void MouseDown(TPoint p);
     void MouseMove(TPoint p);
     void MouseUp();
+    // Ends a press and its repeat, as a release does.
+    void LetGo();
     void ScrollBy(double step, bool press);
     void RepeatTick();
     int AlongBar(TPoint p) const { return FHorizontal ? p.X : p.Y; }

@@ -129,9 +129,13 @@ TRect TCursorTool::CursorRect(bool drawnExtent) const {
     return r;
 }
 
+int TCursorTool::Depth() const { return FUseSeriesZ && Series() ? Series()->FrontDepth : 0; }
+
 TPoint TCursorTool::Unprojected(int x, int y) const {
-    if (FUseSeriesZ && Series() && FParentChart)
-        FParentChart->Canvas3D()->UnprojectPoint(x, y, Series()->FrontDepth);
+    // The lines of a 3-D chart are drawn through the projection at their depth: the mouse is
+    // taken back through it, also on a turned chart and without UseSeriesZ.
+    if (FParentChart && FParentChart->View3D())
+        FParentChart->Canvas3D()->UnprojectPoint(x, y, Depth());
     return TPoint{x, y};
 }
 
@@ -206,7 +210,9 @@ int TCursorTool::SnapToPoint() {
 }
 
 void TCursorTool::CalcScreenPositions() {
-    if (FX != -1 && FY != -1) {
+    // Once placed, the values are the cursor's place wherever the axes put them, also on the
+    // pixel -1 just outside the chart.
+    if (FPlaced) {
         PixelsFromValues();
         return;
     }
@@ -218,6 +224,7 @@ void TCursorTool::CalcScreenPositions() {
     SetPixelValues(FX, FY);
     const int index = SnapToPoint();
     PixelsFromValues();
+    FPlaced = true;
     DoChange(index);
 }
 
@@ -240,8 +247,7 @@ void TCursorTool::RedrawCursor() {
     c.Pen()->SetColor(color);
     c.Brush()->SetStyle(bsClear);
     c.Pen()->SetMode(pmXor);
-    const int z = FUseSeriesZ && Series() ? Series()->FrontDepth : 0;
-    DrawByStyle(c, CursorRect(true), z);
+    DrawByStyle(c, CursorRect(true), Depth());
     c.Pen()->SetMode(pmCopy);
     // The screen no longer shows what the chart's buffer holds.
     c.MarkDirty();
@@ -330,11 +336,17 @@ void TCursorTool::MoveTo(int x, int y) {
     SetPixelValues(x, y);
     const int index = SnapToPoint();
     PixelsFromValues();
+    FPlaced = true;
     RedrawCursor();
     DoChange(index);
     if (index != FLastSnap && OnSnapChange)
         OnSnapChange(this, FX, FY, FXValue, FYValue, Series(), index);
     FLastSnap = index;
+}
+
+void TCursorTool::SetActive(bool value) {
+    if (!value) FDrag = dpNone;
+    TTeeCustomToolSeries::SetActive(value);
 }
 
 void TCursorTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton, TShiftState, int x, int y) {
@@ -349,7 +361,8 @@ void TCursorTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton, TShiftSta
             return;
         case cmeMove: {
             const TRect r = CursorRect(false);
-            const bool inside = x >= r.Left && x <= r.Right && y >= r.Top && y <= r.Bottom;
+            const TPoint p = Unprojected(x, y);
+            const bool inside = p.X >= r.Left && p.X <= r.Right && p.Y >= r.Top && p.Y <= r.Bottom;
             if ((FDrag != dpNone || FFollowMouse) && inside) {
                 MoveTo(x, y);
                 return;

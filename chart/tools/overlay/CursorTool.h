@@ -102,6 +102,9 @@ public:
     void ChartDrawEvent(TChartToolEvent event) override;
     void ChartMouseEvent(TChartMouseEvent kind, TMouseButton button, TShiftState shift, int x,
                          int y) override;
+    // Switched off, the tool gets no release: a drag ends there, else the next move after it is
+    // switched on again would go on with it, no button held.
+    void SetActive(bool value) override;
 
     TCursorToolGetAxisRect OnGetAxisRect;
     TCursorToolChangeEvent OnChange;
@@ -121,7 +124,9 @@ public:
 private:
     TChartAxis* HorizAxis() const { return GetHorizAxis(); }
     TChartAxis* VertAxis() const { return GetVertAxis(); }
-    // The point in the plane of the series' front depth when UseSeriesZ asks for it.
+    // The depth the lines are drawn at: the series' front with UseSeriesZ, else the front.
+    int Depth() const;
+    // A point of the screen in the plane of the lines (on a 3-D chart, through the projection).
     TPoint Unprojected(int x, int y) const;
     // The values of a pixel position, by what is being dragged.
     void SetPixelValues(int x, int y);
@@ -149,6 +154,8 @@ private:
     double FYValue = 0;
     int FX = -1;
     int FY = -1;
+    // Placed by the first drawing or the first move of the mouse, whichever comes first.
+    bool FPlaced = false;
     int FLastSnap = -1;
     TDragPart FDrag = dpNone;
 };

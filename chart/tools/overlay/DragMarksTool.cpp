@@ -42,6 +42,14 @@ int TDragMarksTool::MarkUnder(int x, int y, TChartSeries*& series) const {
     return -1;
 }
 
+void TDragMarksTool::SetActive(bool value) {
+    if (!value) {
+        FDragIndex = -1;
+        FDragged = false;
+    }
+    TTeeCustomToolSeries::SetActive(value);
+}
+
 void TDragMarksTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton button, TShiftState shift,
                                      int x, int y) {
     TTeeCustomToolSeries::ChartMouseEvent(kind, button, shift, x, y);

@@ -1,5 +1,8 @@
 #include "chart/tools/overlay/DragPointTool.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/panel/AxisPanel.h"
 #include "chart/engine/series/ChartSeries.h"
@@ -8,11 +11,13 @@
 namespace {
 
 // An axis showing one value has no range to turn pixels into values: its maximum is raised by
-// a tenth of the smallest step so that it has one.
+// a tenth of the smallest step so that it has one. The step is relative to a value beyond 1: a
+// fixed one vanishes in the rounding of a large value (1e6 + 1e-13 is 1e6), and the point would
+// not move.
 void GiveRange(TChartAxis& axis) {
     if (axis.Maximum() != axis.Minimum()) return;
     axis.SetAutomaticMaximum(false);
-    axis.SetMaximum(axis.Maximum() + 0.1 * 1e-12);
+    axis.SetMaximum(axis.Maximum() + 0.1 * 1e-12 * std::max(1.0, std::fabs(axis.Maximum())));
 }
 
 }  // namespace
@@ -28,6 +33,11 @@ void TDragPointTool::Publish(TPublisher<TDragPointTool>& p) {
     p.Enumeration("DragStyle", DragPointStyleNames(), &TDragPointTool::DragStyle,
                   &TDragPointTool::SetDragStyle)
         .Default(dsBoth);
+}
+
+void TDragPointTool::SetActive(bool value) {
+    if (!value) FDragIndex = -1;
+    TTeeCustomToolSeries::SetActive(value);
 }
 
 void TDragPointTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton, TShiftState, int x,

@@ -27,6 +27,9 @@ public:
 
     void ChartMouseEvent(TChartMouseEvent kind, TMouseButton button, TShiftState shift, int x,
                          int y) override;
+    // Switched off, the tool gets no release: a drag ends there, else the next move after it is
+    // switched on again would go on with it, no button held.
+    void SetActive(bool value) override;
 
     static std::string KindName() { return "Drag Point"; }
     static std::string KindDescription() {

@@ -1,7 +1,6 @@
 #include "chart/tools/overlay/DrawLine.h"
 
 #include "chart/engine/panel/AxisPanel.h"
-#include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/HitTests.h"
 #include "chart/foundation/PointRoutines.h"
@@ -88,9 +87,7 @@ TPoint TDrawLine::EndPixel() const {
 bool TDrawLine::Clicked(int x, int y, int tolerance, TDrawLinePart kind) const {
     const TDrawLineTool* tool = Tool();
     if (!tool || !tool->ParentChart()) return false;
-    TCustomAxisPanel& chart = *tool->ParentChart();
-    if (chart.View3D()) chart.Canvas3D()->UnprojectPoint(x, y, 0);
-    const TPoint p{x, y};
+    const TPoint p = tool->PlanePoint(x, y);
     const TPoint p0 = StartPixel();
     const TPoint p1 = EndPixel();
     switch (kind) {

@@ -53,6 +53,12 @@ void TDrawLineTool::ScreenToValue(TPoint p, double& x, double& y) const {
     y = v ? v->ValueAtPixel(p.Y) : 0;
 }
 
+TPoint TDrawLineTool::PlanePoint(int x, int y) const {
+    TCustomAxisPanel& chart = *ParentChart();
+    if (chart.View3D()) chart.Canvas3D()->UnprojectPoint(x, y, 0);
+    return TPoint{x, y};
+}
+
 TDrawLine* TDrawLineTool::FindLine(int x, int y, int tolerance, TDrawLinePart kind) const {
     if (FSelected && FSelected->Clicked(x, y, tolerance, kind)) return FSelected;
     for (int i = 0; i < FLines->Count(); ++i)
@@ -160,6 +166,16 @@ void TDrawLineTool::ChartDrawEvent(TChartToolEvent event) {
     if (clipped) canvas.RemoveClipping();
 }
 
+void TDrawLineTool::SetActive(bool value) {
+    // A line half drawn is dropped; a dragged one keeps the values it was given on the way.
+    if (!value) {
+        FDrawing = false;
+        FDragged = false;
+        FDragPart = dldNone;
+    }
+    TTeeCustomToolSeries::SetActive(value);
+}
+
 void TDrawLineTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton button, TShiftState shift,
                                     int x, int y) {
     TTeeCustomToolSeries::ChartMouseEvent(kind, button, shift, x, y);
@@ -178,7 +194,7 @@ void TDrawLineTool::MouseDown(int x, int y) {
     if (line) {
         FFromPoint = line->StartPixel();
         FToPoint = line->EndPixel();
-        FMouse = TPoint{x, y};
+        FMouse = PlanePoint(x, y);
         if (line == FSelected) {
             if (line->Clicked(x, y, FClickTolerance, dlpStart))
                 FDragPart = dldStart;
@@ -209,7 +225,7 @@ void TDrawLineTool::MouseDown(int x, int y) {
     }
     if (!FEnableDraw) return;
     FDrawing = true;
-    FFromPoint = FToPoint = TPoint{x, y};
+    FFromPoint = FToPoint = PlanePoint(x, y);
     DrawLineXor(nullptr);
     chart.SetCancelMouse(true);
 }
@@ -221,17 +237,18 @@ void TDrawLineTool::MouseMove(int x, int y) {
         // A smoothed line does not come off by drawing it again: the chart is drawn anew.
         const bool smoothing = OnSmoothingCanvas();
         if (!smoothing) DrawLineXor(FDrawing ? nullptr : FSelected);
+        const TPoint p = PlanePoint(x, y);
         if (FDrawing) {
-            FToPoint = TPoint{x, y};
+            FToPoint = p;
         } else if (FDragPart == dldStart) {
-            FFromPoint = TPoint{x, y};
+            FFromPoint = p;
         } else if (FDragPart == dldEnd) {
-            FToPoint = TPoint{x, y};
+            FToPoint = p;
         } else {
-            const TPoint by{x - FMouse.X, y - FMouse.Y};
+            const TPoint by{p.X - FMouse.X, p.Y - FMouse.Y};
             FFromPoint = TPoint{FFromPoint.X + by.X, FFromPoint.Y + by.Y};
             FToPoint = TPoint{FToPoint.X + by.X, FToPoint.Y + by.Y};
-            FMouse = TPoint{x, y};
+            FMouse = p;
         }
         if (!FDrawing) {
             // The line's values follow the pixels, quietly: the chart is not drawn again.

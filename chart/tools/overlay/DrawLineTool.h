@@ -57,6 +57,9 @@ public:
     void ChartDrawEvent(TChartToolEvent event) override;
     void ChartMouseEvent(TChartMouseEvent kind, TMouseButton button, TShiftState shift, int x,
                          int y) override;
+    // Switched off, the tool gets no release: a drag ends there, else the next move after it is
+    // switched on again would go on with it, no button held.
+    void SetActive(bool value) override;
 
     static std::string KindName() { return "Draw Line"; }
     static std::string KindDescription() {
@@ -89,6 +92,9 @@ private:
     bool OnSmoothingCanvas() const;
     void DrawLineShape(TDrawLineStyle style, TPoint p0, TPoint p1);
     void DrawHandles(const TDrawLine& line);
+    // The mouse's point in the chart's front plane, where the lines lie and are drawn from:
+    // on a 3-D chart the point that the projection shows under the mouse.
+    TPoint PlanePoint(int x, int y) const;
     void MouseDown(int x, int y);
     void MouseMove(int x, int y);
     void MouseUp();
@@ -105,6 +111,7 @@ private:
     bool FDragged = false;
     TDrawLine* FSelected = nullptr;
     TDrawLineDrag FDragPart = dldNone;
+    // The line being drawn or dragged, and the mouse, in the front plane (PlanePoint).
     TPoint FFromPoint;
     TPoint FToPoint;
     TPoint FMouse;

@@ -40,12 +40,13 @@ const TEnumInfo& MarkToolMouseActionNames() {
 TMarksTipTool::TMarksTipTool(TComponent* owner) : TTeeCustomToolSeries(owner) {}
 
 int TMarksTipTool::HideDelay() const { return Application ? Application->HintHidePause() : 0; }
+// A chart file sets these for the whole program: they are held in the range the form offers.
 void TMarksTipTool::SetHideDelay(int value) {
-    if (Application) Application->SetHintHidePause(value);
+    if (Application) Application->SetHintHidePause(std::clamp(value, 0, MarksTipDelayLimit));
 }
 int TMarksTipTool::MouseDelay() const { return Application ? Application->HintPause() : 0; }
 void TMarksTipTool::SetMouseDelay(int value) {
-    if (Application) Application->SetHintPause(value);
+    if (Application) Application->SetHintPause(std::clamp(value, 0, MarksTipDelayLimit));
 }
 
 void TMarksTipTool::SetMouseAction(TMarkToolMouseAction value) {

@@ -10,6 +10,9 @@
 
 class TMarksTipTool;
 
+// The longest delay of a tip, in milliseconds.
+constexpr int MarksTipDelayLimit = 32000;
+
 enum TMarkToolMouseAction { mtmMove, mtmClick };
 const TEnumInfo& MarkToolMouseActionNames();
 
@@ -31,7 +34,8 @@ class TMarksTipTool : public TTeeCustomToolSeries {
 public:
     explicit TMarksTipTool(TComponent* owner);
 
-    // The application's hint hide pause and hint pause, in milliseconds.
+    // The application's hint hide pause and hint pause, in milliseconds, held at 0 ..
+    // MarksTipDelayLimit.
     int HideDelay() const;
     void SetHideDelay(int value);
     int MouseDelay() const;

@@ -30,11 +30,11 @@ TMarksTipToolEdit::TMarksTipToolEdit(TComponent* owner) : TSeriesToolEditor(owne
     CBStyle = MakeComboBox(this, 180, 42, 114, {});
     BindComboBox(*this, CBStyle, tool, &T::Style, &T::SetStyle);
     MakeLabel(this, 140, 78, "&Delay:");
-    Delay = MakeUpDownEdit(this, 200, 74, 60, 0, 32000, 50);
+    Delay = MakeUpDownEdit(this, 200, 74, 60, 0, MarksTipDelayLimit, 50);
     MakeLabel(this, 266, 78, "msec.");
     BindUpDownEdit(*this, Delay, tool, &T::MouseDelay, &T::SetMouseDelay);
     MakeLabel(this, 140, 106, "&Hide Delay:");
-    HideDelay = MakeUpDownEdit(this, 200, 102, 60, 0, 32000, 50);
+    HideDelay = MakeUpDownEdit(this, 200, 102, 60, 0, MarksTipDelayLimit, 50);
     MakeLabel(this, 266, 106, "msec.");
     BindUpDownEdit(*this, HideDelay, tool, &T::HideDelay, &T::SetHideDelay);
 }

@@ -43,7 +43,7 @@ TRotateTool::TRotateTool(TComponent* owner) : TTeeCustomTool(owner), FCursor(crT
     Pen()->SetColor(clWhite);
 }
 
-TRotateTool::~TRotateTool() = default;
+TRotateTool::~TRotateTool() { Stop(); }
 
 void TRotateTool::Publish(TPublisher<TRotateTool>& p) {
     using T = TRotateTool;
@@ -168,6 +168,7 @@ void TRotateTool::MouseMove(int x, int y) {
         if (FFirstMove) {
             FSavedAutoRepaint = chart.AutoRepaint();
             chart.SetAutoRepaint(false);
+            FHoldingRepaint = true;
         } else {
             DrawOutline();  // a second time: the old outline goes
         }
@@ -189,7 +190,8 @@ void TRotateTool::MouseMove(int x, int y) {
 void TRotateTool::MouseUp() {
     TCustomAxisPanel& chart = *ParentChart();
     FDragging = false;
-    if (OutlineMode() && !FFirstMove) {
+    if (FHoldingRepaint) {
+        FHoldingRepaint = false;
         chart.SetAutoRepaint(FSavedAutoRepaint);
         chart.Invalidate();
     }
@@ -202,6 +204,29 @@ void TRotateTool::MouseUp() {
         FTimer->SetEnabled(true);
     }
     if (FCursor != crDefault) Screen()->SetCursor(FSavedCursor);
+}
+
+void TRotateTool::Stop() {
+    if (FTimer) FTimer->SetEnabled(false);
+    if (!FDragging) return;
+    FDragging = false;
+    TCustomAxisPanel* chart = ParentChart();
+    if (FHoldingRepaint && chart && !chart->ComponentState().Contains(csDestroying)) {
+        chart->SetAutoRepaint(FSavedAutoRepaint);
+        chart->Invalidate();
+    }
+    FHoldingRepaint = false;
+    if (FCursor != crDefault && Screen()) Screen()->SetCursor(FSavedCursor);
+}
+
+void TRotateTool::SetActive(bool value) {
+    if (!value) Stop();
+    TTeeCustomTool::SetActive(value);
+}
+
+void TRotateTool::SetParentChart(TCustomAxisPanel* value) {
+    if (value != ParentChart()) Stop();
+    TTeeCustomTool::SetParentChart(value);
 }
 
 void TRotateTool::TimerTick() {

@@ -55,6 +55,11 @@ public:
     void ChartDrawEvent(TChartToolEvent event) override;
     void ChartMouseEvent(TChartMouseEvent kind, TMouseButton button, TShiftState shift, int x,
                          int y) override;
+    // Switched off or taken from its chart, the tool gets no more mouse and drawing events: a
+    // drag ends there (the chart repaints itself again, the cursor comes back) and a turn by
+    // inertia stops.
+    void SetActive(bool value) override;
+    void SetParentChart(TCustomAxisPanel* value) override;
 
     static std::string KindName() { return "Rotate"; }
     static std::string KindDescription() {
@@ -69,6 +74,8 @@ public:
 private:
     void MouseMove(int x, int y);
     void MouseUp();
+    // Ends a drag without a release and stops a turn by inertia.
+    void Stop();
     void TimerTick();
     bool OutlineMode() const;
 
@@ -85,6 +92,8 @@ private:
     int FOldY = 0;
     double FRotationIncrement = 0;
     double FElevationIncrement = 0;
+    // The outline mode holds the chart's repaints back from the first move to the release.
+    bool FHoldingRepaint = false;
     bool FSavedAutoRepaint = true;
     TCursor FSavedCursor = crDefault;
     TTimer* FTimer = nullptr;  // owned by the tool, made at the first need

@@ -4,6 +4,7 @@
 // orientation and inversion, paired axes moved once, and no zoom from the press.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -195,6 +196,42 @@ TEST_F(AxisScrollToolTest, ADragScrollsTheAxisByThePixelsMovedWithTheSignOfItsKi
         EXPECT_FALSE(bench.Chart().Zoom()->Active);
         EXPECT_FALSE(bench.Chart().Zoomed());
         axis.SetInverted(false);
+    }
+}
+
+// On a logarithmic axis the value under the mouse stays under it, and however far the axis is
+// dragged its minimum stays above zero (the range moved by a difference went below zero after
+// a short drag, where the axis shows nothing).
+TEST_F(AxisScrollToolTest, ALogarithmicAxisFollowsTheMouseAndStaysAboveZero) {
+    for (TChartAxis* axis : {&bench.Left(), &bench.Bottom()}) {
+        SCOPED_TRACE(axis->Horizontal() ? "bottom" : "left");
+        axis->SetLogarithmic(true);
+        axis->SetLimits(1, 1000);
+        bench.Render();
+        const TPoint p = OnAxis(*axis);
+        const int along = axis->Horizontal() ? p.X : p.Y;
+        const double held = axis->ValueAtPixel(along);
+        if (axis->Horizontal())
+            bench.Drag(p.X, p.Y, p.X + 25, p.Y);
+        else
+            bench.Drag(p.X, p.Y, p.X, p.Y + 25);
+        bench.Render();
+        // Within the ratio of a pixel.
+        const double pixelRatio = std::pow(1000.0, 1.0 / axis->AxisSize());
+        EXPECT_NEAR(std::log(axis->ValueAtPixel(along + 25)), std::log(held), std::log(pixelRatio));
+        for (const int by : {-150, 300}) {
+            const TPoint q = OnAxis(*axis);
+            if (axis->Horizontal())
+                bench.Drag(q.X, q.Y, q.X + by, q.Y);
+            else
+                bench.Drag(q.X, q.Y, q.X, q.Y + by);
+            bench.Render();
+            EXPECT_GT(axis->Minimum(), 0) << by;
+            EXPECT_GT(axis->Maximum() / axis->Minimum(), 999) << by;
+            EXPECT_LT(axis->Maximum() / axis->Minimum(), 1001) << by;
+        }
+        axis->SetLogarithmic(false);
+        axis->SetLimits(0, 100);
     }
 }
 

@@ -12,8 +12,10 @@
 
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/standard/PointSeries.h"
+#include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ComboFlat.h"
 #include "chart/foundation/TeeZoom.h"
+#include "chart/foundation/View3DOptions.h"
 #include "chart/tools/overlay/CursorTool.h"
 #include "chart/tools/overlay/CursorToolEditor.h"
 #include "platform/classes/Cursors.h"
@@ -365,6 +367,61 @@ TEST_F(CursorToolTest, LineSizesFromAFileBeyondThePixelsSpanThePlot) {
             EXPECT_NE(bench.FrontPixel(off[i].X, off[i].Y), plain[i])
                 << off[i].X << "," << off[i].Y;
     }
+}
+
+// A cursor dragged to a value stays at that value whatever the axis shows meanwhile: scrolled
+// away so that its line falls on the pixel just left of the chart and back, it is drawn where
+// it was (the pixel -1 once meant "not placed yet": it was placed anew in the middle).
+TEST_F(CursorToolTest, AScrolledCursorComesBackWhereItWas) {
+    cursor->SetStyle(cssVertical);
+    bench.Render();
+    const int mid = (bench.Chart().ChartRect().Top + bench.Chart().ChartRect().Bottom) / 2;
+    bench.Drag(cursor->XPixel(), mid, bench.XPixel(10), mid);
+    bench.Render();
+    const std::vector<uint8_t> before = bench.FrontPixels();
+    const size_t reported = changes.size();
+    // The left end of the axis a pixel's worth of values past the cursor's value, found by
+    // small steps around it.
+    const double value = cursor->XValue();
+    const double perPixel = 100.0 / (bench.Bottom().EndPos() - bench.Bottom().StartPos());
+    const double from0 = value + (1 + bench.Bottom().StartPos()) * perPixel;
+    bool found = false;
+    for (int i = -20; i <= 20 && !found; ++i) {
+        bench.Bottom().SetLimits(from0 + i * perPixel / 10, from0 + i * perPixel / 10 + 100);
+        bench.Render();
+        found = bench.XPixel(value) == -1;
+    }
+    ASSERT_TRUE(found);
+    bench.Bottom().SetLimits(0, 100);
+    bench.Render();
+    EXPECT_TRUE(bench.FrontPixels() == before)
+        << "the cursor now stands at x " << cursor->XPixel() << ", value " << cursor->XValue();
+    EXPECT_EQ(cursor->XValue(), value);
+    EXPECT_EQ(changes.size(), reported) << "it was placed anew";
+}
+
+// On a turned 3-D chart the lines are drawn through the projection: a press on the line as
+// drawn takes it, and dragged, it stays under the mouse.
+TEST(CursorTool3D, OnATurnedChartThePressTakesTheLineAsDrawnAndItFollowsTheMouse) {
+    TToolBench bench;
+    bench.Chart().SetView3D(true);
+    bench.Chart().View3DOptions()->SetOrthogonal(false);
+    bench.Chart().View3DOptions()->SetRotation(300);
+    bench.Chart().View3DOptions()->SetElevation(315);
+    bench.AddSeries({{10, 10}, {90, 90}});
+    auto* cursor = bench.AddTool<TCursorTool>();
+    cursor->SetStyle(cssVertical);
+    bench.Render();
+    const int mid = (bench.Chart().ChartRect().Top + bench.Chart().ChartRect().Bottom) / 2;
+    const TPoint on = bench.Chart().Canvas3D()->ProjectPoint(cursor->XPixel(), mid, 0);
+    const double before = cursor->XValue();
+    bench.Drag(on.X, on.Y, on.X + 30, on.Y);
+    EXPECT_NE(cursor->XValue(), before) << "the press did not take the line";
+    bench.Render();
+    const TColor with = bench.FrontPixel(on.X + 30, on.Y);
+    cursor->SetActive(false);
+    bench.Render();
+    EXPECT_NE(bench.FrontPixel(on.X + 30, on.Y), with) << "no line under the mouse";
 }
 
 TEST_F(CursorToolTest, SettingTheStyleSnapsAgainAtOnce) {

@@ -77,8 +77,33 @@ TEST_F(DragPointTest, AnAxisShowingOneValueGetsARange) {
     bench.Move(bench.XPixel(50), 40);
     bench.Release(bench.XPixel(50), 40);
     EXPECT_FALSE(bench.Left().AutomaticMaximum());
-    EXPECT_EQ(bench.Left().Maximum(), 50 + 0.1 * 1e-12);
+    // A tenth of the smallest step, relative to a value beyond 1.
+    EXPECT_EQ(bench.Left().Maximum(), 50 + 0.1 * 1e-12 * 50);
     EXPECT_TRUE(std::isfinite(series->YValues()[1]));
+}
+
+// The range an axis showing one value gets is large enough for a large value too: the point
+// follows the mouse up once the chart is drawn with it (a fixed tenth of 1e-12 was lost in the
+// rounding of 1e6, and the point never moved).
+TEST(DragPointLarge, AnAxisShowingOneLargeValueStillMovesThePoint) {
+    for (const double value : {1e6, -1e6, 1e15}) {
+        SCOPED_TRACE(value);
+        TToolBench bench;
+        auto* series = bench.AddSeries({{50, value}});
+        bench.Left().SetAutomatic(true);
+        auto* tool = bench.AddTool<TDragPointTool>();
+        tool->SetSeries(series);
+        bench.Render();
+        const int x = series->PointXPixel(0), y = series->PointYPixel(0);
+        ASSERT_EQ(bench.Left().Minimum(), bench.Left().Maximum());
+        bench.Press(x, y);
+        bench.Move(x, y - 5);
+        bench.Render();
+        bench.Move(x, y - 20);
+        bench.Release(x, y - 20);
+        EXPECT_GT(series->YValues()[0], value);
+        EXPECT_TRUE(std::isfinite(series->YValues()[0]));
+    }
 }
 
 TEST_F(DragPointTest, APressBesideThePointsDragsNothing) {

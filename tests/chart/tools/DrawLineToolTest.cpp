@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/standard/PointSeries.h"
 #include "chart/foundation/ChartPen.h"
+#include "chart/foundation/View3DOptions.h"
 #include "chart/tools/overlay/DrawLineTool.h"
 #include "platform/classes/Cursors.h"
 #include "tests/chart/tools/ToolBench.h"
@@ -263,6 +265,43 @@ TEST_F(DrawLineToolTest, AnOwnPenLikeANewPenComesBackAsTheLinesOwn) {
         EXPECT_EQ(l.LinePen()->Width(), 1);
         EXPECT_EQ(read->Pen()->Color(), clNavy);
     }
+}
+
+// On a turned 3-D chart a line drawn with the mouse lies where the mouse drew it: its handles
+// stand at the points of the press and of the release, a press there takes that end, and a
+// press on its body drags it along with the mouse.
+TEST(DrawLineTool3D, OnATurnedChartALineLiesWhereItWasDrawn) {
+    TToolBench bench;
+    bench.Chart().SetView3D(true);
+    bench.Chart().View3DOptions()->SetOrthogonal(false);
+    bench.Chart().View3DOptions()->SetRotation(330);
+    bench.Chart().View3DOptions()->SetElevation(340);
+    bench.AddSeries({{10, 10}, {90, 90}});
+    auto* tool = bench.AddTool<TDrawLineTool>();
+    bench.Render();
+    const TRect r = bench.Chart().ChartRect();
+    const TPoint a{r.Left + 60, r.Top + 50}, b{r.Left + 150, r.Top + 120};
+    bench.Drag(a.X, a.Y, b.X, b.Y);
+    ASSERT_EQ(tool->Lines()->Count(), 1);
+    const TDrawLine& line = *tool->Lines()->Line(0);
+    ASSERT_EQ(tool->Selected(), &line);
+    bench.Render();
+    // The selected line's handles are solid black squares around its ends.
+    for (const TPoint p : {a, b})
+        EXPECT_EQ(bench.FrontPixel(p.X, p.Y), clBlack) << "no handle at " << p.X << "," << p.Y;
+    // A press where the line was started takes its start and moves it alone.
+    const double x0 = line.X0(), x1 = line.X1(), y1 = line.Y1();
+    bench.Drag(a.X, a.Y, a.X + 30, a.Y);
+    EXPECT_EQ(tool->Lines()->Count(), 1) << "the press drew a new line";
+    EXPECT_NE(line.X0(), x0);
+    EXPECT_EQ(line.X1(), x1);
+    EXPECT_EQ(line.Y1(), y1);
+    // A press on its middle drags the whole line: the end handle follows the mouse.
+    const TPoint mid{(a.X + 30 + b.X) / 2, (a.Y + b.Y) / 2};
+    bench.Drag(mid.X, mid.Y, mid.X, mid.Y + 25);
+    bench.Render();
+    EXPECT_EQ(bench.FrontPixel(b.X, b.Y + 25), clBlack);
+    EXPECT_EQ(bench.FrontPixel(a.X + 30, a.Y + 25), clBlack);
 }
 
 }  // namespace

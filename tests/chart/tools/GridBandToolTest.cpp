@@ -111,6 +111,26 @@ TEST_F(GridBandToolTest, AHatchWithoutBackColourShowsTheBackWallsColour) {
     EXPECT_EQ(bands->BandColor(*bands->Band2()), clYellow);
 }
 
+// Two tools on one axis each draw their stripes: one switched off, or freed, leaves the other's
+// (the axis held one tool's hook, the last one's).
+TEST_F(GridBandToolTest, TwoToolsOnOneAxisKeepEachOthersStripes) {
+    bands->SetAxis(&bench.Left());
+    auto* other = bench.AddTool<TGridBandTool>();
+    other->SetAxis(&bench.Left());
+    other->Band1()->SetColor(clLime);
+    other->Band2()->SetColor(clYellow);
+    TwoTicks(bench.Left());
+    bench.Render();
+    EXPECT_EQ(At(bench.Left(), 60), clYellow);  // the later tool's over the first's
+    other->SetActive(false);
+    bench.Render();
+    EXPECT_EQ(At(bench.Left(), 60), clBlue);
+    TObject::Free(other);
+    bench.Render();
+    EXPECT_EQ(At(bench.Left(), 60), clBlue);
+    EXPECT_EQ(At(bench.Left(), 90), clRed);
+}
+
 TEST_F(GridBandToolTest, ChangingTheAxisMovesTheStripes) {
     bands->SetAxis(&bench.Left());
     EXPECT_TRUE(bool(bench.Left().OnBeforeDrawGrid));

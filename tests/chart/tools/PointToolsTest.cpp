@@ -197,6 +197,44 @@ TEST_F(MarksTipToolTest, ItsDelaysAreTheApplications) {
     Application->SetHintHidePause(hide);
 }
 
+// The delays a chart file sets are the whole program's hint pauses: read in, they are held in
+// the range the tool's form offers, and the application pauses no longer than that.
+TEST_F(MarksTipToolTest, DelaysFromAChartFileAreHeldInTheFormsRange) {
+    ASSERT_NE(Application, nullptr);
+    const int pause = Application->HintPause(), hide = Application->HintHidePause();
+    tool->SetMouseDelay(750);
+    tool->SetHideDelay(4000);
+    TMemoryStream stream;
+    WriteChartStream(bench.Chart(), stream, true, true);
+    const std::string saved(static_cast<const char*>(stream.Memory()), size_t(stream.Size()));
+    ASSERT_NE(saved.find("MouseDelay = 750"), std::string::npos);
+    ASSERT_NE(saved.find("HideDelay = 4000"), std::string::npos);
+    const struct {
+        const char* Stored;
+        int Used;
+    } cases[] = {{"2147483647", 32000}, {"-2147483648", 0},
+                 {"32001", 32000},      {"-1", 0},
+                 {"1234", 1234},        {"0", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Stored);
+        std::string text = saved;
+        text.replace(text.find("MouseDelay = 750"), 16, std::string("MouseDelay = ") + c.Stored);
+        text.replace(text.find("HideDelay = 4000"), 16, std::string("HideDelay = ") + c.Stored);
+        Application->SetHintPause(500);
+        Application->SetHintHidePause(2500);
+        TMemoryStream in;
+        in.WriteBuffer(text.data(), int64_t(text.size()));
+        in.SetPosition(0);
+        TComponent owner(nullptr);
+        auto* read = new TChart(&owner);
+        ReadChartStream(*read, in);
+        EXPECT_EQ(Application->HintPause(), c.Used);
+        EXPECT_EQ(Application->HintHidePause(), c.Used);
+    }
+    Application->SetHintPause(pause);
+    Application->SetHintHidePause(hide);
+}
+
 // A surface that keeps a hint with each point it draws.
 class THintKeepingCanvas : public TTeeCanvas3D, public ITeePointHints {
 public:

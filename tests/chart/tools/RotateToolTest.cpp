@@ -188,6 +188,35 @@ TEST_F(RotateToolTest, OutlineModeRepaintsOnceAtTheRelease) {
     EXPECT_EQ(bench.Chart().Invalidations, before + 1);
 }
 
+// A tool switched off gets no more mouse events nor drawings: switched off while held in the
+// outline mode, the chart repaints itself again and the cursor comes back; switched off while
+// turning by inertia, the view stops (it turned on without end, never slowed by a drawing).
+TEST_F(RotateToolTest, SwitchedOffWhileHeldOrTurningItLetsGo) {
+    Screen()->SetCursor(crDefault);
+    tool->Pen()->SetVisible(true);
+    bench.Render();
+    bench.Press(100, 100);
+    bench.Move(110, 100);
+    ASSERT_FALSE(bench.Chart().AutoRepaint());
+    tool->SetActive(false);
+    bench.Release(110, 100);
+    EXPECT_TRUE(bench.Chart().AutoRepaint());
+    EXPECT_EQ(Screen()->Cursor(), crDefault);
+
+    tool->SetActive(true);
+    tool->Pen()->SetVisible(false);
+    tool->SetInertia(50);
+    DragBy(40, 0);
+    ASSERT_TRUE(tool->Turning());
+    tool->SetActive(false);
+    const double at = View().RotationExact();
+    for (int tick = 0; tick < 50; ++tick) {
+        bench.Clock.Advance(1);
+        bench.Render();
+    }
+    EXPECT_EQ(View().RotationExact(), at);
+}
+
 TEST_F(RotateToolTest, OnlyItsButtonTurnsAndTheCursorComesBack) {
     SetAngles(100, 300);
     Screen()->SetCursor(crDefault);

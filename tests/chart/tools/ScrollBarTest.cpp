@@ -194,6 +194,25 @@ TEST_F(ScrollBarTest, AHeldButtonRepeatsAfter250ThenEvery50Milliseconds) {
     EXPECT_EQ(bar->Position(), 7);
 }
 
+// A bar switched off while a button is held gets no release: it lets go at once, and the
+// held button's repeat stops (it scrolled on without end, the bar hidden).
+TEST_F(ScrollBarTest, SwitchedOffWhileAButtonIsHeldTheRepeatStops) {
+    Lay(true);
+    bench.Press(240, 159);
+    bench.Clock.Advance(260);
+    ASSERT_EQ(bar->Position(), 2);
+    bar->SetActive(false);
+    bench.Clock.Advance(500);
+    bench.Release(240, 159);
+    EXPECT_EQ(bar->Position(), 2);
+    // Switched on again, a press steps and repeats as before.
+    bar->SetActive(true);
+    bench.Press(240, 159);
+    bench.Clock.Advance(250);
+    bench.Release(240, 159);
+    EXPECT_EQ(bar->Position(), 4);
+}
+
 TEST_F(ScrollBarTest, DraggingTheThumbScrollsByWholePositions) {
     Lay(true);
     bench.Press(75, 159);

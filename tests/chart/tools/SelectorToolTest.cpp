@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/legend/ChartLegend.h"
 #include "chart/engine/panel/Chart.h"
 #include "chart/engine/panel/ChartLists.h"
 #include "chart/engine/series/ChartSeries.h"
@@ -80,27 +81,29 @@ TEST_F(SelectorToolTest, AnAnnotationMovesOnlyPastTheThreshold) {
     int dragged = 0;
     tool->OnDragged = [&](TObject*) { ++dragged; };
     const TPoint p = InNote();
-    const int left = note->Shape()->Left(), top = note->Shape()->Top();
+    // The note stands at its automatic place: the drag starts from where it is drawn.
+    const auto place = [&] { return TPoint{note->ShapeBounds().Left, note->ShapeBounds().Top}; };
+    const int left = place().X, top = place().Y;
     bench.Press(p.X, p.Y);
     EXPECT_EQ(tool->SelectedAnnotation(), note);
     EXPECT_EQ(selected, 1);
     ASSERT_TRUE(tool->Dragging());
     bench.Move(p.X + 1, p.Y);
     bench.Move(p.X + 2, p.Y + 2);
-    EXPECT_EQ(note->Shape()->Left(), left);
-    EXPECT_EQ(note->Shape()->Top(), top);
+    EXPECT_EQ(place().X, left);
+    EXPECT_EQ(place().Y, top);
     bench.Move(p.X + 3, p.Y + 2);
-    EXPECT_EQ(note->Shape()->Left(), left + 3);
-    EXPECT_EQ(note->Shape()->Top(), top + 2);  // once moved, every pixel counts
+    EXPECT_EQ(place().X, left + 3);
+    EXPECT_EQ(place().Y, top + 2);  // once moved, every pixel counts
     bench.Move(p.X + 4, p.Y + 3);
-    EXPECT_EQ(note->Shape()->Left(), left + 4);
-    EXPECT_EQ(note->Shape()->Top(), top + 3);
+    EXPECT_EQ(place().X, left + 4);
+    EXPECT_EQ(place().Y, top + 3);
     bench.Release(p.X + 4, p.Y + 3);
     EXPECT_EQ(dragged, 1);
     // Without AllowDrag the annotation is selected and stays.
     tool->SetAllowDrag(false);
     bench.Drag(p.X + 4, p.Y + 3, p.X + 40, p.Y + 30);
-    EXPECT_EQ(note->Shape()->Left(), left + 4);
+    EXPECT_EQ(place().X, left + 4);
 }
 
 TEST_F(SelectorToolTest, RightButtonAndDoubleClickDoNothing) {
@@ -178,6 +181,83 @@ TEST_F(SelectorToolTest, ADeletedAnnotationTakesItsHandlesAlong) {
     tool->SetActive(true);
     bench.Drag(r.Left + 2, r.Top + 2, r.Left + 30, r.Top + 30);
     EXPECT_EQ(tool->SelectedAnnotation(), nullptr);
+}
+
+// An annotation switched off is not on the chart: a press where its box would be selects
+// nothing of it, shows no handles around it and drags nothing; one switched off while selected
+// loses its handles.
+TEST_F(SelectorToolTest, ASwitchedOffAnnotationIsNeitherSelectedNorDragged) {
+    const TRect box = note->ShapeBounds();
+    const TPoint p = InNote();
+    note->SetActive(false);
+    bench.Drag(p.X, p.Y, p.X + 40, p.Y + 40);
+    EXPECT_EQ(tool->SelectedAnnotation(), nullptr);
+    ExpectNoHandleAt(box.Left, box.Top);
+    ExpectNoHandleAt(box.Right, box.Bottom);
+    tool->SetActive(true);
+    note->SetActive(true);
+    EXPECT_EQ(note->ShapeBounds().Left, box.Left) << "the hidden note was dragged";
+    // Selected, then switched off.
+    bench.Press(p.X, p.Y);
+    bench.Release(p.X, p.Y);
+    ASSERT_EQ(tool->SelectedAnnotation(), note);
+    note->SetActive(false);
+    ExpectNoHandleAt(box.Left, box.Top);
+}
+
+// A dragged box follows the mouse pixel for pixel whatever units it keeps its place in (an
+// annotation or the legend in percent of the chart, to the nearest percent), and keeps its size.
+TEST(SelectorToolDrag, ADraggedBoxFollowsTheMouseInEitherUnits) {
+    enum TBox { AutoSized, OwnSize, Legend };
+    const struct {
+        const char* Name;
+        TBox Box;
+        TTeeUnits Units;
+    } cases[] = {{"annotation in pixels", AutoSized, muPixels},
+                 {"annotation in percent", AutoSized, muPercent},
+                 {"annotation of its own size in percent", OwnSize, muPercent},
+                 {"legend in percent", Legend, muPercent}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TToolBench bench;
+        bench.AddSeries({{10, 10}, {90, 90}});
+        TTeeCustomShapePosition* shape = nullptr;
+        TAnnotationTool* note = nullptr;
+        if (c.Box == Legend) {
+            TChartLegend& legend = *bench.Chart().Legend();
+            legend.SetVisible(true);
+            legend.SetPositionUnits(muPercent);
+            legend.SetCustomPosition(true);
+            legend.SetLeftPercent(20);
+            legend.SetTopPercent(20);
+            shape = &legend;
+        } else {
+            note = bench.AddTool<TAnnotationTool>();
+            note->SetText("A note");
+            note->SetPositionUnits(c.Units);
+            note->Shape()->SetCustomPosition(true);
+            note->SetLeft(c.Units == muPixels ? 40 : 10);
+            note->SetTop(c.Units == muPixels ? 30 : 10);
+            if (c.Box == OwnSize) {
+                note->SetWidth(90);
+                note->SetHeight(40);
+            }
+        }
+        bench.AddTool<TSelectorTool>();
+        bench.Render();
+        const auto bounds = [&] { return note ? note->ShapeBounds() : shape->ShapeBounds(); };
+        const TRect box = bounds();
+        const int x = (box.Left + box.Right) / 2, y = (box.Top + box.Bottom) / 2;
+        bench.Drag(x, y, x + 20, y + 10);
+        bench.Render();
+        const TRect moved = bounds();
+        // A percent of the bench is three to four pixels.
+        const int near = c.Units == muPercent ? 2 : 0;
+        EXPECT_NEAR(moved.Left - box.Left, 20, near);
+        EXPECT_NEAR(moved.Top - box.Top, 10, near);
+        EXPECT_EQ(moved.Right - moved.Left, box.Right - box.Left);
+        EXPECT_EQ(moved.Bottom - moved.Top, box.Bottom - box.Top);
+    }
 }
 
 // What is selected may go in other ways than a press elsewhere: a custom axis deleted, a series

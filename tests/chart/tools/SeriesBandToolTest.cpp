@@ -71,6 +71,44 @@ TEST_F(SeriesBandToolTest, BetweenTwoSeriesBehindOrOverThem) {
     EXPECT_NE(At(50, 50), clRed);
 }
 
+// A second series taken out of the chart or hidden is not there to close the band against:
+// the band closes at the level, behind the series or over them (taken out, its points had no
+// pixels and the drawing crashed; hidden, the band went along it behind the series and was
+// missing over them). The band's own series so gone leaves no band.
+TEST_F(SeriesBandToolTest, ASecondSeriesGoneOrHiddenLeavesABandToTheLevel) {
+    const struct {
+        const char* Name;
+        bool First;
+        bool TakenOut;
+    } cases[] = {{"second taken out", false, true},
+                 {"second hidden", false, false},
+                 {"first taken out", true, true},
+                 {"first hidden", true, false}};
+    for (const auto& c : cases)
+        for (const bool behind : {true, false}) {
+            SCOPED_TRACE(c.Name);
+            SCOPED_TRACE(behind ? "behind" : "over");
+            TPointSeries* gone = c.First ? upper : lower;
+            band->SetSeries2(lower);
+            band->SetDrawBehindSeries(behind);
+            if (c.TakenOut)
+                gone->SetParentChart(nullptr);
+            else
+                gone->SetActive(false);
+            bench.Render();
+            if (c.First) {
+                EXPECT_NE(At(50, 50), clRed);
+                EXPECT_NE(At(30, 5), clRed);
+            } else {
+                EXPECT_EQ(At(50, 50), clRed);
+                EXPECT_EQ(At(30, 5), clRed);
+            }
+            gone->SetParentChart(&bench.Chart());
+            gone->SetActive(true);
+            band->SetSeries(upper);
+        }
+}
+
 TEST_F(SeriesBandToolTest, TheSecondSeriesKeepsItsOwnHandlersAndGetsThemBack) {
     int before = 0, after = 0;
     lower->BeforeDrawValues = [&](TObject*) { ++before; };
