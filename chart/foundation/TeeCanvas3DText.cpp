@@ -61,9 +61,18 @@ int AlignedTextLeft(unsigned Flags, int X, int Width) {
     return X;
 }
 
-// The screen box that Box covers once turned counter-clockwise by Orientation tenths of a degree
-// about (X, Y), as the device turns the glyphs of a text written at (X, Y).
-TRect TurnedAbout(const TRect& Box, int X, int Y, int Orientation) {
+// The screen box of the glyphs that Box measures for a text written at (X, Y): moved up by its
+// height when the text stands on Y (the bottom flag) and grown up by it when its baseline is at Y
+// (the box measures from Y down, as for a text hanging from Y), then turned counter-clockwise by
+// Orientation tenths of a degree about (X, Y), as the device turns the glyphs.
+TRect GlyphsBox(TRect Box, unsigned Flags, int X, int Y, int Orientation) {
+    const int height = Box.Bottom - Box.Top;
+    if ((Flags & TA_BASELINE) == TA_BASELINE) {
+        Box.Top -= height;
+    } else if (Flags & TA_BOTTOM) {
+        Box.Top -= height;
+        Box.Bottom -= height;
+    }
     if (Orientation % 3600 == 0) return Box;
     const double radians = Orientation / 10.0 * std::numbers::pi / 180;
     const double c = std::cos(radians), s = std::sin(radians);
@@ -113,7 +122,8 @@ TRect TTeeCanvas3D::TextBox(int X, int Y, std::string_view Text) {
 }
 
 TRect TTeeCanvas3D::ScreenTextBox(int X, int Y, std::string_view Text) {
-    return TurnedAbout(TextBox(X, Y, Text), X, Y, BoundCanvas()->Font()->Orientation());
+    return GlyphsBox(TextBox(X, Y, Text), GetTextAlignment(), X, Y,
+                     BoundCanvas()->Font()->Orientation());
 }
 
 void TTeeCanvas3D::OutputText(int X, int Y, std::string_view Text) {
@@ -151,8 +161,8 @@ void TTeeCanvas3D::BlurShadow(int SX, int SY, std::string_view Text, int Steps) 
     const int tw = canvas->TextWidth(Text);
     const int th = canvas->TextHeight(Text);
     const int left = AlignedTextLeft(GetTextAlignment(), SX, tw);
-    const TRect turned = TurnedAbout(TRect{left - 1, SY, left + tw, SY + th - 1}, SX, SY,
-                                     canvas->Font()->Orientation());
+    const TRect turned = GlyphsBox(TRect{left - 1, SY, left + tw, SY + th - 1}, GetTextAlignment(),
+                                   SX, SY, canvas->Font()->Orientation());
     const TRect rect{std::max(0, turned.Left), std::max(0, turned.Top),
                      std::min(bitmap.Width() - 1, turned.Right),
                      std::min(bitmap.Height() - 1, turned.Bottom)};
