@@ -154,6 +154,9 @@ protected:
     virtual void ComputeRotationTerms();
     // The box Text covers at (X, Y) under the text alignment, shadow included.
     TRect TextBox(int X, int Y, std::string_view Text);
+    // The box of the glyphs on the screen: above (X, Y) for a text standing on Y, turned with the
+    // font about (X, Y), so that a gradient, a picture or a blending covers all of the text.
+    TRect ScreenTextBox(int X, int Y, std::string_view Text);
     // Text written once in the device's text colour, spaced by the character spacing.
     void OutputText(int X, int Y, std::string_view Text);
     // Softens a shadow just written at (SX, SY) on the buffer.

@@ -61,6 +61,35 @@ int AlignedTextLeft(unsigned Flags, int X, int Width) {
     return X;
 }
 
+// The screen box of the glyphs that Box measures for a text written at (X, Y): moved up by its
+// height when the text stands on Y (the bottom flag) and grown up by it when its baseline is at Y
+// (the box measures from Y down, as for a text hanging from Y), then turned counter-clockwise by
+// Orientation tenths of a degree about (X, Y), as the device turns the glyphs.
+TRect GlyphsBox(TRect Box, unsigned Flags, int X, int Y, int Orientation) {
+    const int height = Box.Bottom - Box.Top;
+    if ((Flags & TA_BASELINE) == TA_BASELINE) {
+        Box.Top -= height;
+    } else if (Flags & TA_BOTTOM) {
+        Box.Top -= height;
+        Box.Bottom -= height;
+    }
+    if (Orientation % 3600 == 0) return Box;
+    const double radians = Orientation / 10.0 * std::numbers::pi / 180;
+    const double c = std::cos(radians), s = std::sin(radians);
+    double left = HUGE_VAL, top = HUGE_VAL, right = -HUGE_VAL, bottom = -HUGE_VAL;
+    for (const double dx : {double(Box.Left) - X, double(Box.Right) - X})
+        for (const double dy : {double(Box.Top) - Y, double(Box.Bottom) - Y}) {
+            const double px = X + dx * c + dy * s, py = Y - dx * s + dy * c;
+            left = std::min(left, px);
+            right = std::max(right, px);
+            top = std::min(top, py);
+            bottom = std::max(bottom, py);
+        }
+    auto held = [](double v) { return int(std::clamp(v, double(INT_MIN), double(INT_MAX))); };
+    return TRect{held(std::floor(left)), held(std::floor(top)), held(std::ceil(right)),
+                 held(std::ceil(bottom))};
+}
+
 // from moved by the distance d, rounded and held within the integers.
 int TextPlace(int from, double d) {
     return int(std::clamp(std::round(from + d), double(INT_MIN), double(INT_MAX)));
@@ -90,6 +119,11 @@ TRect TTeeCanvas3D::TextBox(int X, int Y, std::string_view Text) {
     const int h = MeasureTextHeight(Text);
     const int left = AlignedTextLeft(GetTextAlignment(), X, w);
     return TRect{left, Y, left + w, Y + h};
+}
+
+TRect TTeeCanvas3D::ScreenTextBox(int X, int Y, std::string_view Text) {
+    return GlyphsBox(TextBox(X, Y, Text), GetTextAlignment(), X, Y,
+                     BoundCanvas()->Font()->Orientation());
 }
 
 void TTeeCanvas3D::OutputText(int X, int Y, std::string_view Text) {
@@ -127,9 +161,11 @@ void TTeeCanvas3D::BlurShadow(int SX, int SY, std::string_view Text, int Steps) 
     const int tw = canvas->TextWidth(Text);
     const int th = canvas->TextHeight(Text);
     const int left = AlignedTextLeft(GetTextAlignment(), SX, tw);
-    const TRect rect{std::max(0, left - 1), std::max(0, SY),
-                     std::min(bitmap.Width() - 1, left + tw),
-                     std::min(bitmap.Height() - 1, SY + th - 1)};
+    const TRect turned = GlyphsBox(TRect{left - 1, SY, left + tw, SY + th - 1}, GetTextAlignment(),
+                                   SX, SY, canvas->Font()->Orientation());
+    const TRect rect{std::max(0, turned.Left), std::max(0, turned.Top),
+                     std::min(bitmap.Width() - 1, turned.Right),
+                     std::min(bitmap.Height() - 1, turned.Bottom)};
     if (rect.Left <= rect.Right && rect.Top <= rect.Bottom) {
         TBlurFilter blur;
         blur.SetSteps(Steps);
@@ -153,7 +189,7 @@ void TTeeCanvas3D::DrawTextAt(int X, int Y, std::string_view Text) {
         else
             y = Y - shadow->VertSize();
         TTeeBlend* blend = shadow->Transparency() > 0
-                               ? BeginBlending(TextBox(sx, sy, Text), shadow->Transparency())
+                               ? BeginBlending(ScreenTextBox(sx, sy, Text), shadow->Transparency())
                                : nullptr;
         canvas->SetTextColor(ColorToRGB(shadow->Color()));
         OutputText(sx, sy, Text);
@@ -191,7 +227,7 @@ void TTeeCanvas3D::DrawTextAt(int X, int Y, std::string_view Text) {
         if (gradient && gradient->Outline()) canvas->WidenPath();
         SaveDeviceClip(*canvas);  // so that RemoveClipping gives any outer clip back
         canvas->SelectClipPath(RGN_AND);
-        const TRect box = TextBox(x, y, Text);
+        const TRect box = ScreenTextBox(x, y, Text);
         if (gradient)
             gradient->DrawInRect(*this, box);
         else

@@ -36,9 +36,26 @@ TCircledSeries::~TCircledSeries() { RestoreView(); }
 
 void TCircledSeries::RestoreView() {
     TCustomAxisPanel* chart = ParentChart();
-    if (FSavedView && chart && !chart->ComponentState().Contains(csDestroying))
-        chart->View3DOptions()->Assign(FSavedView.get());
+    if (FSavedView && chart && !chart->ComponentState().Contains(csDestroying)) {
+        if (TCircledSeries* sibling = ActiveSiblingOfKind()) {
+            if (!sibling->FSavedView) sibling->FSavedView = std::move(FSavedView);
+        } else {
+            chart->View3DOptions()->Assign(FSavedView.get());
+        }
+    }
     FSavedView.reset();
+}
+
+TCircledSeries* TCircledSeries::ActiveSiblingOfKind() const {
+    TCustomAxisPanel* chart = ParentChart();
+    if (!chart) return nullptr;
+    for (int i = 0; i < chart->SeriesCount(); ++i) {
+        auto* s = dynamic_cast<TCircledSeries*>(chart->GetSeries(i));
+        if (s && s != this && s->Active() && !s->ComponentState().Contains(csDestroying) &&
+            IsSameKindAs(*s))
+            return s;
+    }
+    return nullptr;
 }
 
 void TCircledSeries::Publish(TPublisher<TCircledSeries>& p) {
@@ -271,8 +288,12 @@ void TCircledSeries::Use3DView(bool restore) {
     const bool destroying = ComponentState().Contains(csDestroying);
     if (!restore || (Active() && !destroying)) {
         if (FSavedView) return;
-        FSavedView = std::make_unique<TView3DOptions>();
-        FSavedView->Assign(chart->View3DOptions());
+        // With another of this kind there, the chart shows the kind's view already and that
+        // series keeps the chart's own.
+        if (!ActiveSiblingOfKind()) {
+            FSavedView = std::make_unique<TView3DOptions>();
+            FSavedView->Assign(chart->View3DOptions());
+        }
         SetChart3DView(*chart->View3DOptions());
     } else {
         RestoreView();

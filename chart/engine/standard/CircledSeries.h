@@ -113,8 +113,12 @@ private:
     // Copies a shared setting to every series of the chart of this series' class.
     template <class F>
     void ForEachOfClass(F&& apply);
-    // The saved view back into the chart (unless the chart is going), and the copy freed.
+    // The saved view back into the chart (unless the chart is going), and the copy freed; while
+    // another active series of this kind stays, the chart keeps the kind's view and that series
+    // keeps the chart's own view to give back when it goes.
     void RestoreView();
+    // Another active series of this kind in the chart, not going; null when there is none.
+    TCircledSeries* ActiveSiblingOfKind() const;
 
     TColor FCircleBackColor = clDefault;
     bool FCircled = false;

@@ -183,6 +183,66 @@ TEST(TeeCanvas3DTextTest, PictureFillOfTheGlyphsIsFiltered) {
     }
 }
 
+// The fills and the blending of a text cover its glyphs however it is turned and aligned: the
+// gradient or the picture paints as many pixels as the plain text has, and a see-through shadow is
+// see-through all along. (They covered the unturned box hanging from the anchor only: a corner of
+// a turned text, and nothing of a text standing on its anchor or on its baseline, as the labels
+// of a top axis and the titles of a left one are.)
+TEST(TeeCanvas3DTextTest, TextIsFilledAndBlendedAllAlongHoweverTurnedAndAligned) {
+    enum TEffect { Gradient, Picture, SeeThroughShadow };
+    TBitmap red;
+    red.SetSize(4, 4);
+    red.Canvas()->Brush()->SetColor(clRed);
+    red.Canvas()->FillRect(TRect{0, 0, 4, 4});
+    for (const double angle : {0.0, 90.0, 270.0, 45.0, 180.0})
+        for (const unsigned align : {TA_LEFT, TA_RIGHT, TA_CENTER, TA_CENTER | TA_BOTTOM,
+                                     TA_RIGHT | TA_BOTTOM, TA_BASELINE})
+            for (const TEffect effect : {Gradient, Picture, SeeThroughShadow}) {
+                SCOPED_TRACE(std::to_string(angle) + " degrees, alignment " +
+                             std::to_string(align) + ", effect " + std::to_string(int(effect)));
+                TSurfaceOnBitmap<TTeeCanvas3D> plain(160, 160);
+                TTeeFont plainFont;
+                plainFont.SetSize(20);
+                plainFont.SetColor(clRed);
+                plain.Surface.UseFont(&plainFont);
+                plain.Surface.SetTextAlignment(align);
+                plain.Surface.DrawRotatedText(80, 80, "WWW", angle);
+                const int glyphs = InkOf(plain, Red).Count;
+                ASSERT_GT(glyphs, 200);
+
+                TSurfaceOnBitmap<TTeeCanvas3D> f(160, 160);
+                TTeeFont font;
+                font.SetSize(20);
+                font.SetColor(effect == SeeThroughShadow ? clNone : clBlue);
+                if (effect == Gradient) {
+                    font.Gradient()->SetStartColor(clRed);
+                    font.Gradient()->SetMidColor(clRed);
+                    font.Gradient()->SetEndColor(clRed);
+                    font.Gradient()->SetVisible(true);
+                } else if (effect == Picture) {
+                    font.Picture()->SetGraphic(&red);
+                } else {
+                    font.Shadow()->SetColor(clRed);
+                    font.Shadow()->SetHorizSize(1);
+                    font.Shadow()->SetTransparency(50);
+                    font.Shadow()->SetVisible(true);
+                }
+                f.Surface.UseFont(&font);
+                f.Surface.SetTextAlignment(align);
+                f.Surface.DrawRotatedText(80, 80, "WWW", angle);
+                if (effect == SeeThroughShadow) {
+                    const int pink = InkOf(f, [](TColor c) {
+                                         return GetRValue(c) > 200 && GetGValue(c) > 90 &&
+                                                GetGValue(c) < 170 && GetBValue(c) > 90;
+                                     }).Count;
+                    EXPECT_EQ(InkOf(f, Red).Count, 0);
+                    EXPECT_GT(pink, 0);
+                } else {
+                    EXPECT_GT(InkOf(f, Red).Count, glyphs * 8 / 10);
+                }
+            }
+}
+
 TEST(TeeCanvas3DTextTest, SmoothShadowIsBlurredOnTheBuffer) {
     // The pale red between a shadow and the white ground, counted with and without the blur.
     auto paleShadow = [](bool smooth) {

@@ -12,11 +12,13 @@
 #include "chart/engine/series/Callout.h"
 #include "chart/engine/series/SeriesMarkPositions.h"
 #include "chart/engine/series/SeriesMarks.h"
+#include "chart/engine/standard/BarSeries.h"
 #include "chart/engine/standard/PieSeries.h"
 #include "chart/foundation/TeeShadow.h"
 #include "chart/foundation/View3DOptions.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/rtl/Streams.h"
+#include "tests/chart/engine/HitsAgainstPixels.h"
 #include "tests/chart/engine/SeriesDrawFixture.h"
 
 namespace {
@@ -404,3 +406,60 @@ TEST_F(PieSeriesTest, GalleryLooksAndSamples) {
 }
 
 }  // namespace
+
+// Two pies on a 3-D bar chart in the user's own orthogonal view: while either is there the chart
+// is drawn in the pie's view, as with that pie alone, and once both have gone, whichever went
+// first and however (switched off, freed, taken out of the chart), the bars are drawn in the
+// user's view again. (The first pie to go gave the user's view back while the other stayed, and
+// the other then put the pie's view back on the chart without any pie.)
+TEST(PieSeriesViewTest, TwoPiesGiveTheUsersViewBackOnlyWhenBothHaveGone) {
+    RegisterTestChartClasses();
+    enum TWay { SwitchedOff, Freed, TakenOut };
+    auto pixels = [](TChart& chart) { return ChartPixelsOf(chart, 300, 220); };
+    auto differing = [](const std::string& a, const std::string& b) {
+        int n = 0;
+        for (size_t i = 0; i + 2 < a.size(); i += 3) n += a.compare(i, 3, b, i, 3) != 0;
+        return n;
+    };
+    struct TScene {
+        TComponent Form{nullptr};
+        TChart* Chart = new TChart(&Form);
+        TPieSeries* Pies[2] = {};
+        TScene(bool first, bool second) {
+            Chart->SetBounds(0, 0, 300, 220);
+            Chart->SetView3D(true);
+            Chart->Legend()->SetVisible(false);
+            auto* bars = new TBarSeries(&Form);
+            Chart->AddSeries(bars);
+            for (double v : {3.0, 5.0, 2.0}) bars->AddValue(v);
+            for (int k = 0; k < 2; ++k) {
+                if (!(k == 0 ? first : second)) continue;
+                Pies[k] = new TPieSeries(&Form);
+                Chart->AddSeries(Pies[k]);
+                Pies[k]->SetSeriesColor(k == 0 ? clRed : clBlue);
+                for (double v : {50.0, 30.0, 20.0}) Pies[k]->AddValue(v);
+            }
+        }
+        void Remove(int k, TWay way) {
+            if (way == SwitchedOff)
+                Pies[k]->SetActive(false);
+            else if (way == Freed)
+                delete Pies[k];
+            else
+                Pies[k]->SetParentChart(nullptr);
+        }
+    };
+    TScene barsOnly(false, false);
+    const std::string usersView = pixels(*barsOnly.Chart);
+    for (const TWay way : {SwitchedOff, Freed, TakenOut})
+        for (const int first : {0, 1}) {
+            SCOPED_TRACE("way " + std::to_string(int(way)) + ", first gone " +
+                         std::to_string(first));
+            TScene both(true, true);
+            TScene remaining(first == 1, first == 0);
+            both.Remove(first, way);
+            EXPECT_EQ(differing(pixels(*both.Chart), pixels(*remaining.Chart)), 0);
+            both.Remove(1 - first, way);
+            EXPECT_EQ(differing(pixels(*both.Chart), usersView), 0);
+        }
+}
