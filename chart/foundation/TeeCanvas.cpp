@@ -311,7 +311,7 @@ void TTeeCanvas::ClipToPolygon(std::span<const TPoint> Points, int LastIndex, bo
 
 void TTeeCanvas::DrawTextOrMarkup(int X, int Y, bool AsMarkup, std::string_view Text) {
     if (AsMarkup)
-        DrawMarkupText(*this, X, Y, Text);
+        DrawMarkupOrPlainText(*this, X, Y, Text);
     else
         DrawTextAt(X, Y, Text);
 }

@@ -461,6 +461,37 @@ TSize MeasureMarkupText(TTeeCanvas& Surface, std::string_view Text) {
     return walk.Found();
 }
 
+namespace {
+
+// Whether the markup of Text reads, leaving the surface's font as it found it (the walk changes it
+// as tags come, and stops where it meets a fault).
+bool MarkupReads(TTeeCanvas& Surface, std::string_view Text) {
+    TFont before;
+    before.Assign(Surface.Font());
+    bool reads = true;
+    try {
+        MeasureMarkupText(Surface, Text);
+    } catch (const Exception&) {
+        reads = false;
+    }
+    Surface.Font()->Assign(&before);
+    return reads;
+}
+
+}  // namespace
+
+void DrawMarkupOrPlainText(TTeeCanvas& Surface, int X, int Y, std::string_view Text) {
+    if (MarkupReads(Surface, Text))
+        DrawMarkupText(Surface, X, Y, Text);
+    else
+        Surface.DrawTextAt(X, Y, Text);
+}
+
+TSize MeasureMarkupOrPlainText(TTeeCanvas& Surface, std::string_view Text) {
+    if (MarkupReads(Surface, Text)) return MeasureMarkupText(Surface, Text);
+    return {Surface.MeasureTextWidth(Text), Surface.MeasureTextHeight(Text)};
+}
+
 // Pictures read through other hooks are read again.
 void SetMarkupImageHooks(TMarkupPictureForExtension PictureFor, TMarkupLoadStream Load) {
     TextPictures().clear();

@@ -26,6 +26,11 @@ public:
 void DrawMarkupText(TTeeCanvas& Surface, int X, int Y, std::string_view Text);
 // The same walk from (0, 0) without drawing: the widest X reached and the tallest line met.
 TSize MeasureMarkupText(TTeeCanvas& Surface, std::string_view Text);
+// The same for a chart's own texts (titles, legend items, marks): a text the markup cannot read
+// ("T < 300 K", a tag with a field it does not know) is drawn and measured as the characters it
+// holds, in the surface's font, so that one such text does not stop the chart's whole drawing.
+void DrawMarkupOrPlainText(TTeeCanvas& Surface, int X, int Y, std::string_view Text);
+TSize MeasureMarkupOrPlainText(TTeeCanvas& Surface, std::string_view Text);
 
 // Images: a new graphic for a file extension (with its dot, in capitals) or none, and a loader
 // filling Stream from an address, answering 0 on success. Without either, images show a

@@ -78,7 +78,7 @@ void TChartLegend::MeasureColumns(TTeeCanvas& canvas, TLayout& layout) {
             const TLegendItem* item = FItems.Custom ? FItems.Find(value) : nullptr;
             const std::string& text = item ? (column == 0 ? item->Text() : item->Text2())
                                            : layout.Texts[k].Columns[column];
-            widest = std::max(widest, markup ? MeasureMarkupText(canvas, text).cx
+            widest = std::max(widest, markup ? MeasureMarkupOrPlainText(canvas, text).cx
                                              : canvas.MeasureTextWidth(text));
         }
         layout.ColumnWidths[column] = widest;

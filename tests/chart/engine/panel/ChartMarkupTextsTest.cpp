@@ -1,5 +1,4 @@
-// Reproducers handed back by an audit of the chart engine (not yet mended): each fails where the
-// user looks.
+// A chart's texts written as markup that the markup cannot read are drawn as they are written.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,9 +16,8 @@ namespace {
 
 // A chart whose title, legend or marks are written as markup, with a text the markup cannot
 // read (a lone '<', as in "T < 300 K", or a FONT tag with a field or a value it does not know):
-// the chart is still painted, its red line with it, and drawing raises nothing. (The markup's
-// error escapes the chart's drawing and stops it where it stands.)
-TEST(AuditA5Markup, AChartWithUnreadableMarkupIsStillPainted) {
+// the chart is still painted, its red line with it, and drawing raises nothing.
+TEST(ChartMarkupTexts, AChartWithUnreadableMarkupIsStillPainted) {
     RegisterTestChartClasses();
     enum TWhere { Title, Legend, Marks };
     for (const TWhere where : {Title, Legend, Marks})
