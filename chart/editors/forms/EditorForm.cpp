@@ -1,6 +1,5 @@
 #include "chart/editors/forms/EditorForm.h"
 
-#include "chart/engine/panel/ChartElement.h"
 #include "chart/foundation/TeeButtons.h"
 
 namespace {
@@ -33,6 +32,16 @@ void LetEmbeddedFormsGo(TComponent& owner, TComponent* edited, bool all,
     }
 }
 
+// Every form in the tree of components owned by owner that shows modal ends with Cancel.
+void CancelModalForms(TComponent& owner) {
+    for (int i = 0; i < owner.ComponentCount(); ++i) {
+        TComponent* component = owner.Components(i);
+        if (auto* form = dynamic_cast<TForm*>(component); form && form->Modal())
+            form->SetModalResult(mrCancel);
+        CancelModalForms(*component);
+    }
+}
+
 }  // namespace
 
 TEditorForm::TEditorForm(TComponent* owner) : TForm(owner) {}
@@ -51,36 +60,58 @@ void TEditorForm::LoadBindings() {
     for (const auto& load : FBindingLoads) load();
 }
 
+TComponent* TEditorForm::Edited() const {
+    // A tag is taken once, when it comes: the watch then clears the tag with the component, so
+    // the tag read here never names a freed one, and a component given by SetEdited beside the
+    // tag (a series made for the chart in the tag) stays. Taking it on the first ask, not only
+    // on showing, serves the form whose own DoShow runs before its showing is told.
+    if (TObject* tag = TagObject(); tag != FTakenTag && WatchesTaggedElement()) {
+        auto* self = const_cast<TEditorForm*>(this);
+        self->FTakenTag = tag;
+        if (auto* tagged = dynamic_cast<TComponent*>(tag)) self->SetEdited(tagged);
+    }
+    return FEdited;
+}
+
 void TEditorForm::ShowingChanged() {
-    // Every form passes here when it shows, whether its own DoShow reaches this class's or not.
-    if (Showing() && WatchesTaggedElement()) WatchTaggedElement();
+    // Every form passes here when it shows, whether its own DoShow reaches this class's or not:
+    // a form that never asks for its component still watches it.
+    if (Showing()) Edited();
     TForm::ShowingChanged();
 }
 
-void TEditorForm::WatchTaggedElement() {
-    // Each series form and the pages it embeds keep raw pointers to their series: watching it
-    // here, for every class, lets each of them go when the series is freed while the form is
-    // open (by the program, or from another window).
-    if (auto* element = dynamic_cast<TCustomChartElement*>(TagObject());
-        element && element != FEdited)
-        WatchEdited(element);
-}
-
-void TEditorForm::WatchEdited(TComponent* edited) {
+void TEditorForm::SetEdited(TComponent* edited) {
+    // The tag of this moment is taken too: it does not replace the component given here.
+    FTakenTag = TagObject();
     FEdited = edited;
     if (edited) FreeNotification(edited);
 }
 
-void TEditorForm::LetGoOfEdited(TComponent* edited) {
-    if (FEdited == edited) FEdited = nullptr;
-    // The form's own element freed takes every part its embedded pages edit along; a component
-    // the element only refers to (a tool's series) takes only the pages that edit it.
-    const bool whole = TagObject() == edited;
-    if (whole) SetTagObject(nullptr);
+void TEditorForm::LetGoOfEdited(TComponent* edited) { LetGo(edited, false); }
+
+void TEditorForm::LetGo(TComponent* edited, bool tagToo) {
+    // The form's own component freed takes every part its tag and its embedded pages edit
+    // along; a component it only refers to (a tool's series) takes only the pages that edit it.
+    // A form reached as a page of the form whose component went edits a part of it: it lets go
+    // of what it edits too.
+    const bool whole = tagToo || TagObject() == edited || FEdited == edited;
+    if (whole) FEdited = nullptr;
+    if (whole) {
+        SetTagObject(nullptr);
+        FTakenTag = nullptr;
+    }
     ForgetLinkedButtons(*this);
+    // A dialog shown on a part of the component ends; its loop ends at its next turn, after
+    // this notification, and the code that showed it finds the form without the component.
+    EndModalDialogs();
     LetEmbeddedFormsGo(*this, edited, whole,
-                       [edited](TEditorForm& form) { form.LetGoOfEdited(edited); });
+                       [edited, whole](TEditorForm& form) { form.LetGo(edited, whole); });
     EditedFreed();
+}
+
+void TEditorForm::EndModalDialogs() {
+    if (Modal()) SetModalResult(mrCancel);
+    CancelModalForms(*this);
 }
 
 void TEditorForm::EditedFreed() {
@@ -89,5 +120,10 @@ void TEditorForm::EditedFreed() {
 
 void TEditorForm::Notification(TComponent* component, TOperation operation) {
     TForm::Notification(component, operation);
-    if (operation == opRemove && component && component == FEdited) LetGoOfEdited(component);
+    if (operation != opRemove || !component || component != FEdited) return;
+    // A form on its way out only forgets it: its controls may be gone already.
+    if (ComponentState().Contains(csDestroying))
+        FEdited = nullptr;
+    else
+        LetGoOfEdited(component);
 }

@@ -22,18 +22,20 @@ TTowerSeriesEditor::TTowerSeriesEditor(TComponent* owner) : TEditorForm(owner) {
     BuildControls();
     BindProperties();
     Button1->OnClick = [this](TObject*) {
-        if (FSeries) ShowBrushDialog(Button1, FSeries->Brush());
+        if (Series()) ShowBrushDialog(Button1, Series()->Brush());
     };
     // An incomplete number (or none) keeps the origin as it is.
     EOrigin->OnChange = [this](TObject*) {
         double origin = 0;
-        if (!Loading() && FSeries && TryStrToFloat(EOrigin->Text(), origin))
-            FSeries->SetOrigin(origin);
+        if (!Loading() && Series() && TryStrToFloat(EOrigin->Text(), origin))
+            Series()->SetOrigin(origin);
     };
     DoCreate();
 }
 
 TTowerSeriesEditor::~TTowerSeriesEditor() = default;
+
+TTowerSeries* TTowerSeriesEditor::Series() const { return EditedAs<TTowerSeries>(); }
 
 void TTowerSeriesEditor::BuildControls() {
     ButtonPen1 = MakeControl<TButtonPen>(this, 8, 8, 90, 25);
@@ -68,7 +70,7 @@ void TTowerSeriesEditor::BuildControls() {
 
 void TTowerSeriesEditor::BindProperties() {
     using T = TTowerSeries;
-    auto series = [this] { return FSeries; };
+    auto series = [this] { return Series(); };
     BindCheckBox(*this, CBDark3D, series, &T::Dark3D, &T::SetDark3D);
     BindCheckBox(*this, CBOrigin, series, &T::UseOrigin, &T::SetUseOrigin);
     BindComboBox(*this, CBStyle, series, &T::TowerStyle, &T::SetTowerStyle);
@@ -87,14 +89,13 @@ void TTowerSeriesEditor::Notification(TComponent* component, TOperation operatio
 void TTowerSeriesEditor::DoShow() {
     {
         auto loading = LoadGuard();
-        if (auto* series = dynamic_cast<TTowerSeries*>(TagObject())) FSeries = series;
-        if (FSeries) {
+        if (TTowerSeries* series = Series()) {
             LoadBindings();
-            ButtonPen1->LinkPen(FSeries->Pen());
-            EOrigin->SetText(FloatToStr(FSeries->Origin()));
+            ButtonPen1->LinkPen(series->Pen());
+            EOrigin->SetText(FloatToStr(series->Origin()));
         }
     }
-    FGrid3D.Load(Parent(), FSeries);
+    FGrid3D.Load(Parent(), Series());
     ApplyFormHook(this);
     TForm::DoShow();
 }

@@ -210,8 +210,12 @@ void TChartEditForm::Notification(TComponent* component, TOperation operation) {
     TForm::Notification(component, operation);
     if (operation != opRemove) return;
     if (component == FChart) {
+        // The pages watch the chart themselves and let go of it (a dialog one of them shows
+        // ends): freed here, a page showing a dialog would be freed inside the dialog's own
+        // loop. They go with the next chart or with the form. The hosted export and print pages
+        // keep the chart otherwise: they go now.
         ListenTo(nullptr);
-        FreeChartPages();
+        FreeHostedPages();
         FChart = nullptr;
         if (FSeriesPage) FSeriesPage->SetChart(nullptr);
     }
@@ -247,6 +251,10 @@ void TChartEditForm::FreeChartPages() {
     for (int i = 0; i < ChartSubPageCount; ++i) TObject::Free(SubPageForm(i));
     TObject::Free(FToolsPage);
     FToolsPage = nullptr;
+    FreeHostedPages();
+}
+
+void TChartEditForm::FreeHostedPages() {
     TObject::Free(HostedPageOf(*TabExport));
     TObject::Free(HostedPageOf(*TabPrint));
 }
@@ -451,7 +459,7 @@ void TChartEditForm::ShowToolsPage() {
         return;
     }
     FToolsPage = new TFormTeeTools(this);
-    FToolsPage->SetTools(&FChart->Tools());
+    FToolsPage->SetChart(FChart);
     FToolsPage->SetAlign(alClient);
     FToolsPage->OnToolAdded = [this](TTeeCustomTool* tool) { ToolAdded(tool); };
     FToolsPage->OnToolDeleted = [this](TTeeCustomTool* tool) { ToolDeleted(tool); };

@@ -26,25 +26,27 @@ TVolumeSeriesEditor::TVolumeSeriesEditor(TComponent* owner) : TPenDialog(owner) 
     TNotifyEvent penColorClick = BColor->OnClick;
     BColor->OnClick = [this, penColorClick](TObject* sender) {
         if (penColorClick) penColorClick(sender);
-        if (FSeries && ThePen) FSeries->SetSeriesColor(ThePen->Color());
+        if (Series() && ThePen) Series()->SetSeriesColor(ThePen->Color());
     };
     CBColorEach->OnClick = [this](TObject*) {
-        if (!Loading() && FSeries) FSeries->SetColorEachPoint(CBColorEach->Checked());
+        if (!Loading() && Series()) Series()->SetColorEachPoint(CBColorEach->Checked());
         EnableControls();
     };
     CBUseOrigin->OnClick = [this](TObject*) {
-        if (!Loading() && FSeries) FSeries->SetUseYOrigin(CBUseOrigin->Checked());
+        if (!Loading() && Series()) Series()->SetUseYOrigin(CBUseOrigin->Checked());
         EnableControls();
     };
     // A text that is no number keeps the origin.
     EOrigin->OnChange = [this](TObject*) {
         double value = 0;
-        if (!Loading() && FSeries && Showing() && TryStrToFloat(EOrigin->Text(), value))
-            FSeries->SetYOrigin(value);
+        if (!Loading() && Series() && Showing() && TryStrToFloat(EOrigin->Text(), value))
+            Series()->SetYOrigin(value);
     };
 }
 
 TVolumeSeriesEditor::~TVolumeSeriesEditor() = default;
+
+TVolumeSeries* TVolumeSeriesEditor::Series() const { return EditedAs<TVolumeSeries>(); }
 
 void TVolumeSeriesEditor::EnableControls() {
     BColor->SetEnabled(!CBColorEach->Checked());
@@ -53,8 +55,7 @@ void TVolumeSeriesEditor::EnableControls() {
 }
 
 void TVolumeSeriesEditor::DoShow() {
-    if (auto* series = dynamic_cast<TVolumeSeries*>(TagObject())) {
-        FSeries = series;
+    if (TVolumeSeries* series = Series()) {
         auto loading = LoadGuard();
         ThePen = series->LinePen();
         CBColorEach->SetChecked(series->ColorEachPoint());
