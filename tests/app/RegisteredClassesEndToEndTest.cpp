@@ -48,6 +48,7 @@
 #include "platform/ui/UpDown.h"
 #include "tests/app/ChartChecks.h"
 #include "tests/app/EndToEndExceptions.h"
+#include "tests/app/FunctionSamples.h"
 #include "tests/app/ProgramUnits.h"
 #include "tests/app/SettingRoundTrips.h"
 #include "tests/app/ToolSamples.h"
@@ -433,20 +434,6 @@ void SeriesEndToEnd(const TGalleryKey& key, const std::string& what) {
         *trip.Chart, *trip.Series, [at](TCustomChart& back) { return SeriesAt(back, at); }, cls,
         what);
     if (key.Variant == 0) ExpectNonFinitePaint(key.Series, what);
-}
-
-// The first series class of the gallery that the function takes as a source, none when it
-// takes none of them.
-TClass GallerySourceClassFor(const TChartSeries& series) {
-    for (int i = 0; i < SeriesTypeList().Count(); ++i) {
-        const TTeeSeriesType& e = *SeriesTypeList()[i];
-        if (!e.SeriesClassRef || e.FunctionClassRef || e.VariantIndex != 0) continue;
-        TChartSeries* candidate = CreateAs<TChartSeries>(e.SeriesClassRef, nullptr);
-        const bool taken = series.AcceptsAsSource(candidate);
-        TObject::Free(candidate);
-        if (taken) return e.SeriesClassRef;
-    }
-    return nullptr;
 }
 
 void FunctionEndToEnd(const TGalleryKey& key, const std::string& what) {
