@@ -59,7 +59,7 @@ void RegisterProgramUnits() {
     // The picture filters, which also turn rotated gradients.
     RegisterImageFilters();
     // Export: the older chart classes for reading native streams, and the picture export
-    // formats in the order of the save dialog's filters (metafile, bitmap, JPEG, GIF).
+    // formats in the order of the save dialog's filters (metafile, bitmap).
     ChartStreamUnitStartup();
     PictureExportUnitStartup();
     // The chart editor's Export and Print pages.

@@ -1,6 +1,7 @@
 #include "controls/RzSpinEdit.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "controls/RzOldPropReader.h"
@@ -122,7 +123,16 @@ void TRzSpinEdit::SetValue(long double value) {
     }
 }
 
-int64_t TRzSpinEdit::GetIntValue() { return Round(Value()); }
+int64_t TRzSpinEdit::GetIntValue() {
+    // Twenty digits typed lie past the 64-bit range: the nearest end, never a range error at a
+    // key (callers read the value at every change).
+    const long double value = Value();
+    constexpr long double top = 9223372036854775807.0L;
+    if (std::isnan(value)) return 0;
+    if (value >= top) return std::numeric_limits<int64_t>::max();
+    if (value <= -top) return std::numeric_limits<int64_t>::min();
+    return Round(value);
+}
 
 void TRzSpinEdit::SetIntValue(int64_t value) { SetValue(static_cast<long double>(value)); }
 

@@ -184,6 +184,12 @@ bool LoadCavity(std::string& message) {
     if (!IsOpen(main)) return false;
     s.NodeZ[0] = Field(*main, "Z0").AsFloat();
     s.NodeR[0] = Field(*main, "R0").AsFloat();
+    // A damaged or older database may hold a value no geometry can use: named here, rather than
+    // met by the tracer as a ray out of the aperture.
+    if (!Finite(s.NodeZ[0]) || !Finite(s.NodeR[0])) {
+        message = "Invalid Coordinates of node # 0";
+        return false;
+    }
 
     TDataSet* cavity = EngineTables.cdsCavity;
     if (!IsOpen(cavity)) return false;
@@ -222,6 +228,18 @@ bool LoadCavity(std::string& message) {
         s.SurfEmissivity[i] = emissivity.AsFloat();
         s.SurfReflectivity[i] = 1 - s.SurfEmissivity[i];
         s.SurfDiffusity[i] = diffusity.AsFloat();
+        if (!Finite(s.NodeZ[i]) || !Finite(s.NodeR[i])) {
+            message = "Invalid Coordinates of node # " + IntToStr(i);
+            return false;
+        }
+        if (!Finite(s.SurfEmissivity[i])) {
+            message = "Invalid Emissivity for surface # " + IntToStr(i);
+            return false;
+        }
+        if (!Finite(s.SurfDiffusity[i])) {
+            message = "Invalid Diffusity for surface # " + IntToStr(i);
+            return false;
+        }
     }
     return true;
 }

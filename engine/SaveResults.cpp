@@ -95,5 +95,9 @@ bool SaveResults(double startDateTime, double finishDateTime, std::string& messa
                 return false;
             }
     PostIfEditing(*results.cdsResults);
+    // The stored run is shown from the first row of each of its tables (posting the run keeps
+    // the rows its tables were left on).
+    for (TDataSet* table : {results.cdsCavity, results.cdsTemperatures, results.cdsSEERT})
+        table->First();
     return true;
 }

@@ -47,7 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             TBitmap small(7, 5);
             small.Canvas()->StretchDraw(TRect{0, 0, 7, 5}, graphic);
         }
-        const std::string first = Saved(*graphic);
+        // A picture that reads saves: the writer's refusal is a fault, not the reader's answer.
+        const std::string first =
+            MustAccept("the chart picture writer", [&] { return Saved(*graphic); });
         TChartImage back;
         MustAccept("the chart picture reader", [&] {
             TMemoryStream in;

@@ -30,7 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         TChart chart(nullptr);
         Read(chart, std::string(reinterpret_cast<const char*>(data), size));
         DrawChartSmall(chart);
-        const std::string binary = Write(chart, false);
+        // A chart that reads saves: the writer's refusal is a fault, not the reader's answer.
+        const std::string binary =
+            MustAccept("the chart writer", [&] { return Write(chart, false); });
         const std::string text = MustAccept("the chart writer", [&] { return Write(chart, true); });
         TChart back(nullptr);
         MustAccept("the chart reader", [&] {

@@ -6,7 +6,8 @@
 //                      [--known-fault TEXT]... PATH...
 //
 // A PATH is a folder (every file in it but .gitkeep and *.md) or a file; a file ending in .gz is
-// an input kept gzipped because it is large, and is run unpacked. A fault (an exception
+// an input kept gzipped because it is large, and is run unpacked. A file named slow-* is a legal
+// input that takes seconds: it is run, but not mutated. A fault (an exception
 // that is not an Exception, a round trip that differs, a crash, an input slower than the timeout)
 // ends the program with a message naming the input, the seed and the mutation number, and the
 // input is kept as fuzz-failure-<pid>.bin in the working folder to be replayed by passing it.
@@ -189,20 +190,28 @@ int main(int argc, char** argv) {
         std::snprintf(gCurrent.Context, sizeof gCurrent.Context, "input: %s", input.Name.c_str());
         if (!RunOne(input.Bytes, timeout)) return 1;
     }
-    if (runs > 0 && inputs.empty()) {
+    // A legal input that takes seconds (named slow-*) is run once, not mutated: most of its
+    // mutations would take as long, and the run is meant to take seconds in all.
+    std::vector<std::string> corpus;
+    std::vector<const TInput*> origins;
+    for (const TInput& input : inputs) {
+        if (fs::path(input.Name).filename().string().starts_with("slow-")) continue;
+        corpus.push_back(input.Bytes);
+        origins.push_back(&input);
+    }
+    if (runs > 0 && corpus.empty()) {
         std::fprintf(stderr, "no inputs to mutate\n");
         return 2;
     }
-    std::vector<std::string> corpus;
-    for (const TInput& input : inputs) corpus.push_back(input.Bytes);
     TMutator mutator(seed, maxLength);
     for (uint64_t run = 0; run < runs; ++run) {
         const size_t from = size_t(mutator.Below(corpus.size()));
         const std::string bytes = mutator.Mutate(corpus, from);
         std::snprintf(gCurrent.Context, sizeof gCurrent.Context,
                       "mutation %llu of seed %llu (from %s; replay: --seed %llu --runs %llu)",
-                      (unsigned long long)run, (unsigned long long)seed, inputs[from].Name.c_str(),
-                      (unsigned long long)seed, (unsigned long long)(run + 1));
+                      (unsigned long long)run, (unsigned long long)seed,
+                      origins[from]->Name.c_str(), (unsigned long long)seed,
+                      (unsigned long long)(run + 1));
         if (!RunOne(bytes, timeout)) return 1;
     }
     std::printf("%zu inputs and %llu mutations (seed %llu) passed", inputs.size(),

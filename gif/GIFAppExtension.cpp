@@ -25,8 +25,9 @@ const TGIFExtensionClass* FindApplication(const TGIFApplicationRec& id) {
 }
 
 // Picks the class by the identification block. Every size other than 11 with a registered id
-// is read as an unknown application: its loader refuses sizes below 10 and skips surplus bytes,
-// so no identification reaches a class that cannot read it.
+// is read as an unknown application: its loader refuses sizes below 10 and keeps surplus bytes,
+// so no identification reaches a class that cannot read it, and the block is written back at
+// its own size (which reads back as an unknown application again).
 const TGIFExtensionClass* FindApplicationClass(const TGIFExtensionClass*, TStream& stream) {
     uint8_t size = 0;
     if (!ReadByte(stream, size)) return nullptr;
@@ -70,8 +71,9 @@ TGIFApplicationRec TGIFApplicationExtension::MakeIdentifier(const char* elevenCh
 
 void TGIFApplicationExtension::SaveToStream(TStream& stream) {
     TGIFExtension::SaveToStream(stream);
-    WriteByte(stream, 11);
+    WriteByte(stream, uint8_t(11 + FIdentTail.size()));
     stream.WriteBuffer(FIdent.data(), 11);
+    if (!FIdentTail.empty()) stream.WriteBuffer(FIdentTail.data(), int64_t(FIdentTail.size()));
     SaveData(stream);
 }
 
@@ -81,11 +83,13 @@ void TGIFApplicationExtension::LoadFromStream(TStream& stream) {
     ReadCheck(stream, &size, 1);
     if (size < 10) throw GIFException(sBadAppBlockSize);
     FIdent.fill(0);
+    FIdentTail.clear();
     if (size == 10) {
         ReadCheck(stream, FIdent.data(), 10);
     } else {
         ReadCheck(stream, FIdent.data(), 11);
-        Skip(stream, size - 11);
+        FIdentTail.resize(size - 11);
+        if (!FIdentTail.empty()) ReadCheck(stream, FIdentTail.data(), int64_t(FIdentTail.size()));
     }
     LoadData(stream);
 }

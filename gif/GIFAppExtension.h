@@ -21,7 +21,11 @@ public:
     uint8_t GetExtensionType() const override { return 0xFF; }
 
     const TGIFApplicationRec& Identifier() const { return FIdent; }
-    void SetIdentifier(const TGIFApplicationRec& id) { FIdent = id; }
+    // A new identification drops the bytes that followed the old one.
+    void SetIdentifier(const TGIFApplicationRec& id) {
+        FIdent = id;
+        FIdentTail.clear();
+    }
     static TGIFApplicationRec MakeIdentifier(const char* elevenChars);
 
     void SaveToStream(TStream& stream) override;
@@ -32,6 +36,9 @@ protected:
     virtual void LoadData(TStream& stream) = 0;
 
     TGIFApplicationRec FIdent{};
+    // Bytes of an identification block longer than 11, kept so that the block is written as it
+    // was read: cut to 11, its id could name a registered class that reads the data otherwise.
+    std::vector<uint8_t> FIdentTail;
 };
 
 // A data sub-block kept as read.

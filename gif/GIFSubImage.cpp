@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "gif/GIFDIB.h"
 #include "gif/GIFEncoder.h"
 #include "gif/GIFExtension.h"
 #include "gif/GIFImage.h"
@@ -210,6 +211,11 @@ void TGIFSubImage::Compress(TStream& stream) {
         bits = FImage ? FImage->BitsPerPixel() : 0;
         // A picture without any colour table has no colour a pixel could miss.
         if (bits == 0) bits = 8;
+        // Nor has a frame without a table of its own in a picture without a global one: its
+        // indices were read as they are (the other frames' tables say nothing of them), so the
+        // codes must hold the highest of them.
+        if ((!FImage || FImage->GlobalColorMap().Count() == 0) && !FData.empty())
+            bits = std::max(bits, ColorsToBits(*std::max_element(FData.begin(), FData.end()) + 1));
         colors = 1 << bits;
     } else {
         bits = FColorMap.BitsPerPixel();

@@ -26,20 +26,37 @@ std::string DatasetFileBytes(const TDatasetText& d) {
     lines.push_back("   Cavity:");
     lines.push_back(Blanks(17) + "z" + Blanks(23) + "y" + Blanks(14) + "Emissivity" + Blanks(15) +
                     "Diffusity");
-    lines.push_back(TextReal(d.Z0) + " " + TextReal(d.Y0));
-    for (const auto& s : d.Surfaces)
-        lines.push_back(TextReal(s.Z) + " " + TextReal(s.Y) + " " + TextReal(s.Emissivity) + " " +
-                        TextReal(s.Diffusity));
+    // A value the reader would refuse raises, named as the dataset's pages show it.
+    auto real = [](double value, const std::string& where) {
+        return CheckedTextReal(value, where);
+    };
+    auto rowOf = [](const char* block, size_t i) {
+        return std::string(block) + " row " + std::to_string(i + 1);
+    };
+    lines.push_back(real(d.Z0, "Z0") + " " + real(d.Y0, "Y0"));
+    for (size_t i = 0; i < d.Surfaces.size(); ++i) {
+        const auto& s = d.Surfaces[i];
+        const std::string row = rowOf("cavity", i);
+        lines.push_back(real(s.Z, row + " (Z)") + " " + real(s.Y, row + " (Y)") + " " +
+                        real(s.Emissivity, row + " (Emissivity)") + " " +
+                        real(s.Diffusity, row + " (Diffusity)"));
+    }
     lines.push_back("   Wavelengths in \u00B5m:");
-    for (double w : d.Wavelengths) lines.push_back(TextReal(w));
-    lines.push_back(TextReal(d.Tref) + "    // Reference temperature (K)");
-    lines.push_back(TextReal(d.Tbg) + "    // Background temperature (K)");
+    for (size_t i = 0; i < d.Wavelengths.size(); ++i)
+        lines.push_back(real(d.Wavelengths[i], rowOf("wavelength", i)));
+    lines.push_back(real(d.Tref, "the reference temperature") + "    // Reference temperature (K)");
+    lines.push_back(real(d.Tbg, "the background temperature") +
+                    "    // Background temperature (K)");
     lines.push_back("   Temperature distribution:");
     lines.push_back(Blanks(17) + "Xi" + Blanks(22) + "Z" + Blanks(23) + "Y" + Blanks(6) +
                     "Surface #" + Blanks(15) + "T (K)");
-    for (const auto& p : d.TempPoints)
-        lines.push_back(TextReal(p.Xi) + " " + TextReal(p.Z) + " " + TextReal(p.Y) + " " +
-                        PadLeft(std::to_string(p.Surface), 8) + " " + TextReal(p.T));
+    for (size_t i = 0; i < d.TempPoints.size(); ++i) {
+        const auto& p = d.TempPoints[i];
+        const std::string row = rowOf("temperature", i);
+        lines.push_back(real(p.Xi, row + " (Xi)") + " " + real(p.Z, row + " (Z)") + " " +
+                        real(p.Y, row + " (Y)") + " " + PadLeft(std::to_string(p.Surface), 8) +
+                        " " + real(p.T, row + " (T)"));
+    }
     lines.push_back(std::string("   Viewing conditions: ") + ViewKindNames[size_t(d.Kind)]);
     std::string header = "     #" + Blanks(18);
     for (int p = 0; p < params; ++p)
@@ -47,11 +64,14 @@ std::string DatasetFileBytes(const TDatasetText& d) {
     lines.push_back(header);
     for (size_t r = 0; r < d.Conditions.size(); ++r) {
         std::string line = "   " + PadLeft(std::to_string(r + 1), 3);
-        for (int p = 0; p < params; ++p) line += " " + TextReal(d.Conditions[r][size_t(p)]);
+        for (int p = 0; p < params; ++p)
+            line += " " + real(d.Conditions[r][size_t(p)],
+                               rowOf("viewing condition", r) + " (" +
+                                   ViewParamNames[size_t(d.Kind)][size_t(p)] + ")");
         lines.push_back(line);
     }
-    lines.push_back(TextReal(d.NRF) + "   // Number of tays traced");
-    lines.push_back(TextReal(d.Threshold) + "   // Radiance threshold");
+    lines.push_back(real(d.NRF, "the number of rays") + "   // Number of tays traced");
+    lines.push_back(real(d.Threshold, "the radiance threshold") + "   // Radiance threshold");
     lines.push_back("   Comments:");
     for (const std::string& c : d.Comments) lines.push_back(c);
     return TextFileBytes(lines);

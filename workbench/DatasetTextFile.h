@@ -32,6 +32,8 @@ struct TDatasetText {
 inline constexpr int MaxFileSurfaces = 202, MaxFileTempPoints = 101, MaxFileWavelengths = 201,
                      MaxFileConditions = 201;
 
+// A value ReadDatasetFile would refuse raises EUnwritableValue (TextFileFormat.h) naming it and
+// its row.
 std::string DatasetFileBytes(const TDatasetText& dataset);
 
 // Reads the blocks in order. A value that is not a number or lies beyond the double range (it

@@ -4,9 +4,14 @@
 
 std::string GeneratrixFileBytes(const TGeneratrix& generatrix) {
     std::vector<std::string> lines;
-    lines.push_back(TextReal(generatrix.Start.Z) + " " + TextReal(generatrix.Start.Y));
-    for (const TGeneratrixNode& node : generatrix.Nodes)
-        lines.push_back(TextReal(node.Z) + " " + TextReal(node.Y));
+    // Named as the cavity page shows them: the edits Z0 and Y0, the grid's rows and columns.
+    lines.push_back(CheckedTextReal(generatrix.Start.Z, "Z0") + " " +
+                    CheckedTextReal(generatrix.Start.Y, "Y0"));
+    for (size_t i = 0; i < generatrix.Nodes.size(); ++i) {
+        const std::string row = "row " + std::to_string(i + 1);
+        lines.push_back(CheckedTextReal(generatrix.Nodes[i].Z, row + " (Z)") + " " +
+                        CheckedTextReal(generatrix.Nodes[i].Y, row + " (Y)"));
+    }
     return TextFileBytes(lines);
 }
 
@@ -42,7 +47,8 @@ bool ReadGeneratrixFile(const std::string& bytes, const std::string& fileName,
 
 std::string WavelengthFileBytes(const std::vector<double>& wavelengths) {
     std::vector<std::string> lines;
-    for (double w : wavelengths) lines.push_back(TextReal(w));
+    for (size_t i = 0; i < wavelengths.size(); ++i)
+        lines.push_back(CheckedTextReal(wavelengths[i], "row " + std::to_string(i + 1)));
     return TextFileBytes(lines);
 }
 

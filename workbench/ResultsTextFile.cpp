@@ -1,11 +1,25 @@
 #include "workbench/ResultsTextFile.h"
 
+#include <cmath>
+
 #include "engine/VC.h"
 #include "platform/rtl/DateTimeFormat.h"
 #include "platform/rtl/FloatFormat.h"
 #include "platform/rtl/RtlMath.h"
 #include "workbench/ResultsDatabase.h"
 #include "workbench/TextFileFormat.h"
+
+namespace {
+
+// The number of rays as a whole number; one that is none, or beyond the whole numbers the line
+// holds, is refused by name.
+std::string RayCountText(double rays) {
+    if (!(std::fabs(rays) < 9.2e18))
+        throw EUnwritableValue(UnwritableValueMessage(rays, "the number of rays"));
+    return std::to_string(Round(rays));
+}
+
+}  // namespace
 
 std::vector<std::string> ResultsTextLines(TResultsDatabase& db) {
     TClientDataSet& run = db.cdsResults;
@@ -19,8 +33,9 @@ std::vector<std::string> ResultsTextLines(TResultsDatabase& db) {
         DateTimeToStr(run.FieldByName("DateTime")->AsDateTime()),
         "// Date and Time of Modeling :",
         DateTimeToStr(run.FieldByName("StartDateTime")->AsDateTime()),
-        std::to_string(Round(run.FieldByName("NRF")->AsFloat())) + "   // Number of rays Traced",
-        TextReal(run.FieldByName("Threshold")->AsFloat()) + "   // Radiance Threshold",
+        RayCountText(run.FieldByName("NRF")->AsFloat()) + "   // Number of rays Traced",
+        CheckedTextReal(run.FieldByName("Threshold")->AsFloat(), "the radiance threshold") +
+            "   // Radiance Threshold",
     };
     std::string header = "Wavelength_(um) VC_# ";
     for (int p = 0; p < params; ++p) header += std::string(ViewParamNames[kind][size_t(p)]) + " ";

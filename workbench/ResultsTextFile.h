@@ -8,5 +8,7 @@
 class TResultsDatabase;
 
 // The lines for the current run of `db`. Walks the run's result rows with their grid frozen and
-// leaves them on the last row. A ViewIndex outside 0..4 raises the kind tables' range error.
+// leaves them on the last row. A ViewIndex outside 0..4 raises the kind tables' range error; a
+// threshold or number of rays the lines cannot carry raises EUnwritableValue (TextFileFormat.h)
+// naming it. The result rows carry any value: they are written as numbers are shown.
 std::vector<std::string> ResultsTextLines(TResultsDatabase& db);

@@ -7,6 +7,7 @@
 
 #include "platform/rtl/Cp1252.h"
 #include "platform/rtl/FloatFormat.h"
+#include "platform/rtl/MessageService.h"
 #include "platform/rtl/NumberText.h"
 
 namespace {
@@ -22,6 +23,29 @@ const TFormatSettings& FileSettings() {
 std::string TextReal(long double value) {
     const std::string digits = FloatToStrF(value, ffExponent, 15, 4, FileSettings());
     return digits[0] == '-' ? digits : " " + digits;
+}
+
+EUnwritableValue::~EUnwritableValue() = default;
+
+std::string UnwritableValueMessage(long double value, const std::string& where) {
+    return "The value " + FloatToStr(value) + " of " + where +
+           " cannot be written: the file could not be read back.";
+}
+
+std::string CheckedTextReal(long double value, const std::string& where) {
+    if (!(std::fabs(value) <= MaxTextReal))
+        throw EUnwritableValue(UnwritableValueMessage(value, where));
+    return TextReal(value);
+}
+
+bool BytesToWrite(const std::function<std::string()>& make, std::string& bytes) {
+    try {
+        bytes = make();
+    } catch (const EUnwritableValue& e) {
+        ShowMessage(e.Message());
+        return false;
+    }
+    return true;
 }
 
 std::string PadLeft(const std::string& text, size_t width) {

@@ -3,8 +3,11 @@
 // CR LF line ends, reals written in a fixed 23-character scientific form with a point whatever
 // the locale, and a free-format reader that takes numbers separated by blanks and line ends.
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "platform/rtl/Exceptions.h"
 
 // A blank (zero or above) or a minus, d.dddddddddddddd (15 significant digits), E, the exponent's
 // sign and four digits: 0.25 gives " 2.50000000000000E-0001".
@@ -13,6 +16,23 @@ std::string TextReal(long double value);
 // significant digits within the double range (the largest double itself is written rounded up,
 // as 1.79769313486232E+0308, which is beyond it).
 inline constexpr long double MaxTextReal = 1.79769313486231e308L;
+// Raised by a writer for a value its file cannot carry so that the program reads it back (no
+// number, an infinity, or a magnitude beyond what the form writes readably): the message names
+// the value and where it stands, and nothing is written.
+class EUnwritableValue : public Exception {
+public:
+    using Exception::Exception;
+    ~EUnwritableValue() override;
+};
+// The message of that refusal: "The value INF of row 3 (Y) cannot be written: the file could
+// not be read back."
+std::string UnwritableValueMessage(long double value, const std::string& where);
+// TextReal of a value that reads back as it was written; else raises EUnwritableValue naming the
+// value and where ("row 3 (Y)", "Z0").
+std::string CheckedTextReal(long double value, const std::string& where);
+// The bytes make gives, and true; false when it refuses a value (EUnwritableValue), with the
+// refusal shown through the message service, so that no file is made.
+bool BytesToWrite(const std::function<std::string()>& make, std::string& bytes);
 // `text` right-aligned in `width` characters (longer text is kept whole).
 std::string PadLeft(const std::string& text, size_t width);
 

@@ -8,9 +8,7 @@
 #include "chart/foundation/TeeFilter.h"
 #include "chart/foundation/TeeHtml.h"
 #include "chart/foundation/TeePanel.h"
-#include "gif/GIFImage.h"
 #include "platform/db/AtomicFile.h"
-#include "platform/graphics/JpegImage.h"
 #include "platform/graphics/Metafile.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/StrUtils.h"
@@ -28,13 +26,6 @@ std::vector<TExportFormatClass>& FormatList() {
 
 constexpr TPixelFormat ChoicePixelFormats[] = {pfDevice, pf1bit,  pf4bit,  pf8bit,
                                                pf15bit,  pf16bit, pf24bit, pf32bit};
-
-// The panel at the format's size in 24-bit colour, for the formats that compress it.
-std::unique_ptr<TBitmap> TrueColourPicture(TTeeExportFormat& format) {
-    format.CheckSize();
-    return format.Panel->RenderRectToBitmap(format.Panel->Color(),
-                                            TRect{0, 0, format.Width, format.Height}, pf24bit);
-}
 }  // namespace
 
 // --- The base.
@@ -148,43 +139,6 @@ TForm* TBMPExportFormat::Options(bool create) {
 
 void TBMPExportFormat::DoCopyToClipboard() { Clipboard()->Assign(*Bitmap()); }
 
-// --- JPEG and GIF, compressed from a true-colour picture of the panel.
-
-std::string TJPEGExportFormat::Description() const { return TxtAsJPEG; }
-std::string TJPEGExportFormat::FileFilter() const { return TxtJPEGFilesJpgJpg; }
-
-std::unique_ptr<TGraphic> TJPEGExportFormat::NewGraphic() const {
-    return std::make_unique<TJPEGImage>();
-}
-
-void TJPEGExportFormat::SaveToStream(TStream& stream) {
-    TJPEGImage jpeg;
-    jpeg.SetCompressionQuality(Quality);
-    jpeg.Assign(TrueColourPicture(*this).get());
-    jpeg.SaveToStream(stream);
-}
-
-void TJPEGExportFormat::DoCopyToClipboard() { Clipboard()->Assign(*TrueColourPicture(*this)); }
-
-std::string TGIFExportFormat::Description() const { return TxtAsGIF; }
-std::string TGIFExportFormat::FileFilter() const { return TxtGIFFilesGifGif; }
-
-std::unique_ptr<TGraphic> TGIFExportFormat::NewGraphic() const {
-    return std::make_unique<TGIFImage>();
-}
-
-void TGIFExportFormat::SaveToStream(TStream& stream) {
-    TGIFImage gif;
-    gif.Assign(TrueColourPicture(*this).get());
-    gif.SaveToStream(stream);
-}
-
-void TGIFExportFormat::DoCopyToClipboard() {
-    TGIFImage gif;
-    gif.Assign(TrueColourPicture(*this).get());
-    Clipboard()->Assign(gif);
-}
-
 // --- The list.
 
 void AddExportFormat(TExportFormatClass formatClass) { FormatList().push_back(formatClass); }
@@ -208,8 +162,6 @@ void PictureExportUnitStartup() {
     if (PictureExportStartCount++ > 0) return;
     AddExportFormat(&NewExportFormat<TEMFExportFormat>);
     AddExportFormat(&NewExportFormat<TBMPExportFormat>);
-    AddExportFormat(&NewExportFormat<TJPEGExportFormat>);
-    AddExportFormat(&NewExportFormat<TGIFExportFormat>);
     SetMarkupPictureHook(&CreateGraphicForExtension);
 }
 
@@ -217,7 +169,6 @@ void PictureExportUnitShutdown() {
     if (PictureExportStartCount == 0 || --PictureExportStartCount > 0) return;
     SetMarkupPictureHook(nullptr);
     for (TExportFormatClass c :
-         {&NewExportFormat<TEMFExportFormat>, &NewExportFormat<TBMPExportFormat>,
-          &NewExportFormat<TJPEGExportFormat>, &NewExportFormat<TGIFExportFormat>})
+         {&NewExportFormat<TEMFExportFormat>, &NewExportFormat<TBMPExportFormat>})
         RemoveExportFormat(c);
 }

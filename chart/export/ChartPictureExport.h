@@ -1,9 +1,9 @@
 #pragma once
 // Picture export formats: each knows its file extension, its save-dialog filter, its description
-// for the format list and how to render a panel into its kind of picture. The formats register
-// in one process-wide list at start-up, in a fixed order (metafile, bitmap, JPEG, GIF), which
+// for the format list and how to render a panel into its kind of picture. The two formats,
+// metafile and bitmap, register in one process-wide list at start-up, in that order, which
 // gives their positions in the save dialog's filter list; the markup text renderer asks the list
-// for a picture object for an image file's extension.
+// for a picture object for an image file's extension (so it draws metafiles and bitmaps only).
 #include <memory>
 #include <string>
 #include <vector>
@@ -120,33 +120,6 @@ protected:
 private:
     std::unique_ptr<TFilterItems> FFilters;
     std::unique_ptr<TBMPOptions> FOptions;
-};
-
-class TJPEGExportFormat : public TTeeExportFormat {
-public:
-    // 1..100.
-    int Quality = 95;
-
-    std::string Description() const override;
-    std::string FileExtension() const override { return "jpg"; }
-    std::string FileFilter() const override;
-    std::unique_ptr<TGraphic> NewGraphic() const override;
-    void SaveToStream(TStream& stream) override;
-
-protected:
-    void DoCopyToClipboard() override;
-};
-
-class TGIFExportFormat : public TTeeExportFormat {
-public:
-    std::string Description() const override;
-    std::string FileExtension() const override { return "gif"; }
-    std::string FileFilter() const override;
-    std::unique_ptr<TGraphic> NewGraphic() const override;
-    void SaveToStream(TStream& stream) override;
-
-protected:
-    void DoCopyToClipboard() override;
 };
 
 // A format "class": makes a new format object.

@@ -14,6 +14,7 @@
 #include "platform/classes/Writer.h"
 #include "platform/db/AtomicFile.h"
 #include "platform/rtl/StrUtils.h"
+#include "platform/rtl/StreamWindow.h"
 #include "platform/rtl/Streams.h"
 
 namespace {
@@ -185,43 +186,75 @@ void ReadAllSeriesData(TStream& stream, TCustomChart& chart) {
     for (int i = 0; i < chart.SeriesCount(); ++i) chart.GetSeries(i)->ReadDataStream(stream);
 }
 
-void ReadChartStreamEx(TCustomChart& chart, TStream& stream, bool readData,
-                       const TChartReadError& onError) {
+TNestedChartRead::TNestedChartRead()
+    : FNesting([] { throw ChartException(TxtInvalidChartFile); }) {}
+
+namespace {
+
+// The binary form of the chart stream at the stream's position: the stream itself, read in place,
+// when it holds that form; the text form converted.
+std::unique_ptr<TStream> BinaryChartForm(TStream& stream) {
     if (stream.Size() - stream.Position() <= 0) throw ChartException(TxtEmptyChartFile);
     CheckChartStream(stream);
-    TMemoryStream binary;
-    ChartStreamToBinary(stream, binary);
+    const int64_t at = stream.Position();
+    if (IsBinaryChartStream(stream))
+        return std::make_unique<TStreamWindow>(stream, at, stream.Size() - at);
+    auto binary = std::make_unique<TMemoryStream>();
+    ChartStreamToBinary(stream, *binary);
+    return binary;
+}
 
-    // A trial on a scratch chart of the same class finds any damage before the chart loses its
-    // series and tools; the answers the caller gave there are given again in the real pass, so
-    // the caller is asked once per fault.
-    CheckRootIsAChart(chart, binary);
-    std::vector<bool> answers;
-    {
-        std::unique_ptr<TCustomChart> scratch(CreateAs<TCustomChart>(&chart.ClassType()));
-        ReadBinaryChart(*scratch, binary, readData, [&](const std::string& message) {
-            const bool goOn = onError ? onError(message) : true;
-            answers.push_back(goOn);
-            return goOn;
-        });
-    }
-
+// The chart loses its series and tools and takes the stream's.
+void ReplaceChart(TCustomChart& chart, TStream& binary, bool readData,
+                  const TChartReadError& onError) {
     TAutoRepaintGuard noRepaint(chart);
     chart.FreeSeriesOfClass(nullptr);
     chart.Tools().Clear();
     // A stream holds the palette index only when one is applied: one without it means the
     // default colours, not the palette the chart had before.
     chart.SetColorPaletteIndex(0);
-    size_t next = 0;
-    ReadBinaryChart(chart, binary, readData, [&](const std::string&) {
-        return next < answers.size() ? bool(answers[next++]) : true;
-    });
+    ReadBinaryChart(chart, binary, readData, onError);
     chart.SetAutoRepaint(true);
     chart.Invalidate();
 }
 
+}  // namespace
+
+void ReadChartStreamEx(TCustomChart& chart, TStream& stream, bool readData,
+                       const TChartReadError& onError) {
+    const TNestedChartRead nested;
+    const std::unique_ptr<TStream> binary = BinaryChartForm(stream);
+
+    // A trial on a scratch chart of the same class finds any damage before the chart loses its
+    // series and tools; the answers the caller gave there are given again in the real pass, so
+    // the caller is asked once per fault.
+    CheckRootIsAChart(chart, *binary);
+    std::vector<bool> answers;
+    {
+        std::unique_ptr<TCustomChart> scratch(CreateAs<TCustomChart>(&chart.ClassType()));
+        ReadBinaryChart(*scratch, *binary, readData, [&](const std::string& message) {
+            const bool goOn = onError ? onError(message) : true;
+            answers.push_back(goOn);
+            return goOn;
+        });
+    }
+    size_t next = 0;
+    ReplaceChart(chart, *binary, readData, [&](const std::string&) {
+        return next < answers.size() ? bool(answers[next++]) : true;
+    });
+    stream.Seek(0, soEnd);
+}
+
 void ReadChartStream(TCustomChart& chart, TStream& stream) {
     ReadChartStreamEx(chart, stream, false, nullptr);
+}
+
+void ReadNewChartStream(TCustomChart& chart, TStream& stream) {
+    const TNestedChartRead nested;
+    const std::unique_ptr<TStream> binary = BinaryChartForm(stream);
+    CheckRootIsAChart(chart, *binary);
+    ReplaceChart(chart, *binary, false, nullptr);
+    stream.Seek(0, soEnd);
 }
 
 void WriteChartStream(TCustomChart& chart, TStream& stream, bool includeData, bool asText) {

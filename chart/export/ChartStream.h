@@ -10,12 +10,15 @@
 //
 // Every routine raises rather than returning a code. Reading checks the whole stream on a scratch
 // chart before it touches the chart it loads into, so a damaged stream is refused with the chart
-// left as it was.
+// left as it was; a chart made for the read is read in one pass. The binary form is read in place,
+// never copied. Charts read inside one another (a chart picture in a chart, a sub-chart's chart)
+// count toward the bound of TStoreNesting; a file nested deeper is refused as an invalid chart.
 #include <functional>
 #include <string>
 
 #include "chart/engine/panel/Chart.h"
 #include "platform/classes/Reader.h"
+#include "platform/classes/StoreNesting.h"
 
 class TStream;
 
@@ -66,6 +69,20 @@ void ChartStreamToText(TStream& input, TStream& output);
 void ReadChartStreamEx(TCustomChart& chart, TStream& stream, bool readData,
                        const TChartReadError& onError);
 void ReadChartStream(TCustomChart& chart, TStream& stream);
+// Loads a stream into a chart made for it, which its caller drops when reading raises: one pass,
+// without the trial that keeps a chart as it was. A chart picture kept in a chart picture is read
+// this way at every level, once; with the trial each level would read the one below it twice.
+void ReadNewChartStream(TCustomChart& chart, TStream& stream);
+
+// Held while a chart is read: one more level of charts read inside one another, or the refusal
+// of the file as an invalid chart when the levels reach the bound.
+class TNestedChartRead {
+public:
+    TNestedChartRead();
+
+private:
+    TStoreNesting FNesting;
+};
 // Reads one point-data block for every series of the chart, in series order.
 void ReadAllSeriesData(TStream& stream, TCustomChart& chart);
 

@@ -14,6 +14,7 @@
 #include "chart/export/ChartDataExport.h"
 #include "chart/export/ChartPictureExport.h"
 #include "chart/export/ChartStream.h"
+#include "chart/foundation/EditorHooks.h"
 #include "chart/foundation/FieldLists.h"
 #include "chart/foundation/LibraryTexts.h"
 #include "chart/foundation/TeePanel.h"
@@ -283,7 +284,11 @@ void TTeeExportForm::ShowingChanged() {
 void TTeeExportForm::FormShow() {
     RGText->SetItemIndex(fmtText);
     TCustomTeePanel* panel = ExportPanel();
-    if (!panel) return;
+    // The program's form hook sees the form as it is shown, filled or not.
+    if (!panel) {
+        ApplyFormHook(this);
+        return;
+    }
     FUpdating = true;
     UDWidth->SetPosition(panel->Width());
     UDHeight->SetPosition(panel->Height());
@@ -298,6 +303,7 @@ void TTeeExportForm::FormShow() {
     LBFormatClick();
     EnableButtons();
     FUpdating = false;
+    ApplyFormHook(this);
 }
 
 void TTeeExportForm::PrepareDataTab() {
@@ -322,6 +328,7 @@ void TTeeExportForm::LBFormatClick() {
         options->SetParent(TabOptions);
         options->SetBounds(4, 4, options->Width(), options->Height());
         options->Show();
+        ApplyFormHook(options);
     } else {
         PageOptions->SetActivePage(TabSize);
     }

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 
 #include "chart/foundation/AngleReduction.h"
 #include "chart/foundation/ChartPen.h"
@@ -60,6 +61,11 @@ int AlignedTextLeft(unsigned Flags, int X, int Width) {
     return X;
 }
 
+// from moved by the distance d, rounded and held within the integers.
+int TextPlace(int from, double d) {
+    return int(std::clamp(std::round(from + d), double(INT_MIN), double(INT_MAX)));
+}
+
 }  // namespace
 
 int TTeeCanvas3D::MeasureTextWidth(std::string_view Text) {
@@ -94,17 +100,22 @@ void TTeeCanvas3D::OutputText(int X, int Y, std::string_view Text) {
         return;
     }
     // Spaced characters: each is written left-aligned at its own place, starting where the
-    // whole spaced text would start under the current alignment.
+    // whole spaced text would start under the current alignment. The places run along the
+    // font's baseline, which a turned font turns with its glyphs (counter-clockwise on the
+    // screen, where y points down): a turned title stays one turned line.
     const unsigned saved = canvas->TextAlign();
-    int x = TextBox(X, Y, Text).Left;
+    // In 64 bits, as the width is measured: a long text with a large spacing runs far.
+    int64_t along = int64_t(TextBox(X, Y, Text).Left) - X;
     const TTeeShadow* shadow = VisibleShadow(SelectedFont());
-    if (shadow && (saved & ~8u) == 2) x += std::abs(shadow->HorizSize());
+    if (shadow && (saved & ~8u) == 2) along += std::abs(shadow->HorizSize());
+    const double radians = canvas->Font()->Orientation() / 10.0 * std::numbers::pi / 180;
+    const double c = std::cos(radians), s = std::sin(radians);
     canvas->SetTextAlign(saved & ~6u);
     for (size_t i = 0; i < Text.size();) {
         const size_t n = SequenceLength(Text[i]);
         const std::string_view glyph = Text.substr(i, n);
-        canvas->TextOut(x, Y, glyph);
-        x += canvas->TextWidth(glyph) + extra;
+        canvas->TextOut(TextPlace(X, double(along) * c), TextPlace(Y, -double(along) * s), glyph);
+        along += canvas->TextWidth(glyph) + extra;
         i += n;
     }
     canvas->SetTextAlign(saved);

@@ -132,6 +132,12 @@ void TCustomTeePanel::ApplyRoundRegion() {
 }
 
 void TCustomTeePanel::Resize() {
+    // The buffer holds the picture at the former size: the next paint draws the chart anew at
+    // this one, whether or not the window system repaints the whole window after a resize
+    // (off screen it does not), and even while AutoRepaint keeps changes from repainting. First,
+    // so that a resize handler that draws the chart leaves a clean buffer of the new size.
+    if (FCanvas) FCanvas->MarkDirty();
+    Invalidate();
     TCustomPanelNoCaption::Resize();
     if (FBorderRound > 0 && !ComponentState().Contains(csLoading)) ApplyRoundRegion();
 }

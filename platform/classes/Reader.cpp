@@ -10,12 +10,19 @@
 #include "platform/classes/Component.h"
 #include "platform/classes/ComponentWatch.h"
 #include "platform/classes/PropAccess.h"
+#include "platform/classes/StoreNesting.h"
 #include "platform/rtl/Cp1252.h"
 #include "platform/rtl/StrUtils.h"
+#include "platform/rtl/StreamWindow.h"
 #include "platform/rtl/Strings.h"
 #include "platform/rtl/Utf8.h"
 
 namespace {
+
+// The nesting of what is being read (TNestingGuard), for the thread: a stream kept in a property
+// of another (a picture's data, a sub-chart's chart) is read by a reader of its own, and the bound
+// holds for the whole file only when the count goes on across them.
+thread_local int ReadNesting = 0;
 
 // The reader's owner and parent, put back when the children of a component are read, on every
 // path.
@@ -170,7 +177,7 @@ void TReader::ForgetFailedRoot(TComponent* root, bool created) {
 }
 
 void TReader::ReadComponentData(TComponent* component) {
-    TNestingGuard nesting(FDepth);
+    TNestingGuard nesting(ReadNesting);
     while (!EndOfList()) ReadProperty(component);
     ReadListEnd();
     TSavedOwnerAndParent saved(FOwner, FParent);
@@ -232,7 +239,7 @@ TComponent* TReader::ReadComponent() {
 }
 
 void TReader::SkipComponentData() {
-    TNestingGuard nesting(FDepth);
+    TNestingGuard nesting(ReadNesting);
     while (!EndOfList()) {
         ReadStr();
         SkipValue();
@@ -305,7 +312,7 @@ void TReader::ReadProperty(TPersistent* instance) {
     } catch (Exception& e) {
         FPropName.clear();
         MarkFailure(e);
-        if (!Error(e.Message())) throw;
+        if (TStoreNesting::Refusing() || !Error(e.Message())) throw;
         FStream.SetPosition(valueStart);
         SkipValue();
     }
@@ -399,7 +406,7 @@ void TReader::ReadStrings(TStrings* lines) {
 }
 
 void TReader::ReadCollection(TCollection* collection) {
-    TNestingGuard nesting(FDepth);
+    TNestingGuard nesting(ReadNesting);
     CheckValue(vaCollection);
     TCollectionUpdate update(*collection);
     collection->Clear();
@@ -614,7 +621,7 @@ std::string TReader::ReadStr() {
 }
 
 void TReader::SkipValue() {
-    TNestingGuard nesting(FDepth);
+    TNestingGuard nesting(ReadNesting);
     auto skip = [this](int64_t n) {
         CheckAvailable(n, FStream.Position());
         FStream.Seek(n, soCurrent);
@@ -697,11 +704,11 @@ void TReader::DefineBinaryProperty(const std::string& name, const TStreamProc& r
     if (FPropName.empty() || !read || !SameText(name, FPropName)) return;
     FPropName.clear();
     CheckValue(vaBinary);
-    uint32_t size = ReadLength();
-    TMemoryStream block;
-    if (size) block.CopyFrom(FStream, size);
-    block.SetPosition(0);
+    const uint32_t size = ReadLength();
+    const int64_t start = FStream.Position();
+    TStreamWindow block(FStream, start, size);
     read(block);
+    FStream.SetPosition(start + size);
 }
 
 TComponent* ReadComponentFromStream(TStream& stream, TComponent* root, TComponent* owner) {

@@ -5,7 +5,12 @@
 //
 // A property that cannot be read (unknown name, bad value) goes to OnError: handled, the value
 // is skipped and reading goes on; otherwise the error is raised. An event handler name the
-// program does not have goes to OnFindMethod first, which may clear the error to skip it.
+// program does not have goes to OnFindMethod first, which may clear the error to skip it. A
+// refusal of stores nested too deep (StoreNesting.h) never goes to OnError: it refuses the file.
+//
+// A binary property's block is read in place, through a window on the stream (StreamWindow.h).
+// The nesting of lists, collections and components (TNestingGuard) is counted for the thread, on
+// across the readers of streams kept inside one another.
 //
 // An error raised while reading carries, as its ByteOffset, the stream position where reading
 // failed (the value, name or length that could not be read); the message stays the runtime's.
@@ -113,7 +118,6 @@ private:
     std::string FPropName;  // the defined property being looked for
     std::vector<TFixup> FFixups;
     std::vector<TComponent*> FLoaded;
-    int FDepth = 0;  // nesting of what is being read (TNestingGuard)
 };
 
 // Reads a whole component stream, signature first (see TReader::ReadRootComponent).

@@ -268,13 +268,22 @@ void TClientDataSet::FollowMaster() {
         if (Active()) Close();
         return;
     }
+    const TRecordId masterRecord = master->CurrentId();
     if (!Active()) {
+        FFollowedMaster = masterRecord;
         Open();
         return;
     }
     // The master posts or cancels its details before it moves; an edit still open here has
     // lost its record.
     if (State() == dsEdit || State() == dsInsert) Cancel();
+    // The same master record, posted or cancelled where it is, keeps the row the user is on.
+    if (masterRecord != NoRecord && masterRecord == FFollowedMaster && CurrentId() != NoRecord &&
+        InternalRecordExists(CurrentId())) {
+        Refresh();
+        return;
+    }
+    FFollowedMaster = masterRecord;
     ResetCursor();
 }
 

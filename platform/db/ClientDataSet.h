@@ -113,6 +113,9 @@ private:
     std::shared_ptr<const TTableLayout> FLayout;
     std::unique_ptr<TRecordStore> FOwnStore;
     TDataSetField* FDataSetField = nullptr;
+    // The master record whose rows this nested table shows (to tell a move of the master from a
+    // post or cancel of the same record).
+    TRecordId FFollowedMaster = NoRecord;
     bool FLogChanges = true;
     int FChangeCount = 0;
 

@@ -108,7 +108,10 @@ void TFloatField::SetAsString(const std::string& v) {
         return;
     }
     long double value = 0;
-    if (!TryStrToFloat(text, value)) ConvertError(v, "floating point");
+    // A number past the double's range ("1e400") is no value this field can hold: refused as
+    // text that is no number, rather than stored as infinity.
+    if (!TryStrToFloat(text, value) || !std::isfinite(static_cast<double>(value)))
+        ConvertError(v, "floating point");
     SetAsFloat(static_cast<double>(value));
 }
 

@@ -13,6 +13,9 @@
 
 #include "platform/classes/Object.h"
 #include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/graphics/GraphicsLimits.h"
+#include "platform/graphics/Metafile.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Streams.h"
 
@@ -22,9 +25,41 @@ struct TRegisteredGraphic {
     TClipboardGraphicFormat Format;
 };
 
+// A metafile goes as its file, in its own kind, with the drawing played onto a white image
+// beside it, so that a program that knows no metafile can paste the picture.
+void PutMetafile(TGraphic& graphic) {
+    auto& metafile = static_cast<TMetafile&>(graphic);
+    if (metafile.Empty()) {
+        Clipboard()->Clear();
+        return;
+    }
+    TMemoryStream file;
+    metafile.SaveToStream(file);
+    // A metafile may declare any size: the image keeps its proportions within the raster limit.
+    const TSize size = BoundedRasterSize(metafile.Width(), metafile.Height());
+    TBitmap image(std::max(1, size.cx), std::max(1, size.cy));
+    const TRect whole = Rect(0, 0, image.Width(), image.Height());
+    image.Canvas()->Brush()->SetColor(clWhite);
+    image.Canvas()->FillRect(whole);
+    image.Canvas()->StretchDraw(whole, &metafile);
+    if (!Clipboard()->SetAsBytes(SClipboardMetafileFormat,
+                                 std::string(file.Memory(), size_t(file.Size())), &image))
+        throw Exception(SClipboardNotTaken);
+}
+
+TClipboardGraphicFormat MetafileFormat() {
+    return {&TMetafile::StaticClass(),
+            [](TGraphic& graphic, TStream& data) {
+                if (graphic.Empty()) return false;
+                graphic.SaveToStream(data);
+                return true;
+            },
+            [](TGraphic& graphic, TStream& data) { graphic.LoadFromStream(data); }, PutMetafile};
+}
+
 struct TFormats {
-    std::set<std::string> Names{SClipboardBitmapFormat};
-    std::vector<TRegisteredGraphic> Graphics;
+    std::set<std::string> Names{SClipboardBitmapFormat, SClipboardMetafileFormat};
+    std::vector<TRegisteredGraphic> Graphics{{SClipboardMetafileFormat, MetafileFormat()}};
 };
 
 TFormats& Formats() {

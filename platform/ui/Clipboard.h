@@ -1,9 +1,10 @@
 #pragma once
 // The system clipboard: text, and data in formats known by name. A format is registered once by
 // name; a picture class registers how its pictures go in and out of its format, so that Assign
-// and GetGraphic can move any registered picture. Bitmaps need no registration: they travel as
-// images ("Bitmap") that other programs can read too. Assign and SetAsBytes replace whatever the
-// clipboard held.
+// and GetGraphic can move any registered picture. Bitmaps and metafiles need no registration:
+// bitmaps travel as images ("Bitmap") that other programs can read too, metafiles as their file
+// ("Metafile", either kind) with an image of the drawing beside it for other programs. Assign
+// and SetAsBytes replace whatever the clipboard held.
 #include <functional>
 #include <string>
 
@@ -13,7 +14,9 @@ class TGraphic;
 class TStream;
 
 inline constexpr const char* SClipboardBitmapFormat = "Bitmap";
+inline constexpr const char* SClipboardMetafileFormat = "Metafile";
 inline constexpr const char* SUnsupportedClipboardFormat = "Unsupported clipboard format";
+inline constexpr const char* SClipboardNotTaken = "The clipboard did not take the picture";
 
 // Registering a name twice is harmless.
 void RegisterClipboardFormat(const std::string& name);

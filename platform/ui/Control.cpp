@@ -619,24 +619,29 @@ bool TControl::ToolkitEvent(QEvent* event) {
             return false;
         }
         case QEvent::ToolTip: {
-            auto* e = static_cast<QHelpEvent*>(event);
-            bool show = (!Application || Application->ShowHint()) && HintShown() && !FHint.empty();
-            if (!Application) return true;
-            if (show) {
-                // The application's hint window shows it (the toolkit's tooltip by default).
-                const QPoint origin = FWidget->mapToGlobal(QPoint(0, 0));
-                const TRect client = Rect(origin.x(), origin.y(), origin.x() + FWidget->width(),
-                                          origin.y() + FWidget->height());
-                Application->ActivateHint(this, ShortHint(FHint).toStdString(),
-                                          Point(e->pos().x(), e->pos().y()), client);
-            } else {
-                Application->CancelHint();
-            }
+            const QPoint at = static_cast<QHelpEvent*>(event)->pos();
+            ShowHintAt(FHint, Point(at.x(), at.y()));
+            // Accepted, the toolkit hands it on to no parent (a help event a part of a control
+            // ignores goes up the parents until one accepts it), whose hint would replace this.
+            event->accept();
             return true;
         }
         default:
             return false;
     }
+}
+
+void TControl::ShowHintAt(const std::string& hint, TPoint pos) {
+    if (!Application) return;
+    if (!Application->ShowHint() || !HintShown() || hint.empty()) {
+        Application->CancelHint();
+        return;
+    }
+    // The application's hint window shows it (the toolkit's tooltip by default).
+    const QPoint origin = FWidget->mapToGlobal(QPoint(0, 0));
+    const TRect client = Rect(origin.x(), origin.y(), origin.x() + FWidget->width(),
+                              origin.y() + FWidget->height());
+    Application->ActivateHint(this, ShortHint(hint).toStdString(), pos, client);
 }
 
 // ---------------------------------------------------------------------------------------------

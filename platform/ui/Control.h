@@ -205,6 +205,10 @@ protected:
     virtual bool ClicksOnMouseUp() const { return true; }
     // Any toolkit event of the widget; true when handled (the widget does not see it).
     virtual bool ToolkitEvent(QEvent* event);
+    // The hint due at pos of the client area (the control's own, or a part's for a control made
+    // of parts): its short half goes to the application's hint window while this control shows
+    // hints; otherwise the hint on show goes.
+    void ShowHintAt(const std::string& hint, TPoint pos);
     // The control came into view or left it (it, or a parent, was shown or hidden); the base
     // does nothing.
     virtual void ShowingChanged() {}

@@ -82,6 +82,13 @@ public:
         beginResetModel();
         endResetModel();
     }
+    // Every cell anew, the rows staying where they are (a reset would scroll the view).
+    void AllChanged() {
+        if (!FGrid || FGrid->RowCount() == 0) return;
+        Q_EMIT dataChanged(index(0, 0),
+                           index(FGrid->RowCount() - 1, std::max(columnCount() - 1, 0)));
+        Q_EMIT headerDataChanged(Qt::Vertical, 0, FGrid->RowCount() - 1);
+    }
     void RowChanged(int row) {
         if (!FGrid || row < 0 || row >= FGrid->RowCount()) return;
         Q_EMIT dataChanged(index(row, 0), index(row, std::max(columnCount() - 1, 0)));
@@ -241,7 +248,18 @@ void TDBGrid::DataChanged() {
 
 void TDBGrid::ShowRows() {
     TDataSet* dataSet = FLink->Active() ? FLink->DataSet() : nullptr;
-    FRowCount = !dataSet ? 0 : dataSet->RecordCount() + (dataSet->State() == dsInsert ? 1 : 0);
+    const int rows = !dataSet ? 0 : dataSet->RecordCount() + (dataSet->State() == dsInsert ? 1 : 0);
+    QTableView* view = View(Widget());
+    // The same rows with the same current cell (a posted or refreshed record): the view stays
+    // where the user scrolled it, so that a click that caused the post lands where it was aimed.
+    const QModelIndex current = view->currentIndex();
+    auto at = std::find(FVisibleColumns.begin(), FVisibleColumns.end(), FSelected);
+    if (rows == FRowCount && rows > 0 && current.isValid() && current.row() == CurrentRow() &&
+        at != FVisibleColumns.end() && current.column() == int(at - FVisibleColumns.begin())) {
+        FModel->AllChanged();
+        return;
+    }
+    FRowCount = rows;
     ++FSyncing;
     FModel->Reset();
     --FSyncing;

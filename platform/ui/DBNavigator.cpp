@@ -1,5 +1,6 @@
 #include "platform/ui/DBNavigator.h"
 
+#include <QHelpEvent>
 #include <QPushButton>
 #include <QWidget>
 
@@ -82,8 +83,23 @@ void TDBNavigator::ApplyHints() {
     for (int i = 0; i < ButtonCount; ++i) {
         const bool own = i < FHints->Count() && !FHints->Get(i).empty();
         FButtonHints[i] = own ? FHints->Get(i) : DefaultHints[i];
-        FButtons[i]->setToolTip(QString::fromStdString(FButtonHints[i]));
     }
+}
+
+bool TDBNavigator::ToolkitEvent(QEvent* event) {
+    // The buttons carry no tooltips of their own, so the toolkit hands their help event on to
+    // the bar, which shows the hint of the button under the pointer through the application's
+    // hint window like every other hint.
+    if (event->type() == QEvent::ToolTip) {
+        const QPoint at = static_cast<QHelpEvent*>(event)->pos();
+        for (int i = 0; i < ButtonCount; ++i)
+            if (!FButtons[i]->isHidden() && FButtons[i]->geometry().contains(at)) {
+                ShowHintAt(FButtonHints[i], Point(at.x(), at.y()));
+                event->accept();
+                return true;
+            }
+    }
+    return TWinControl::ToolkitEvent(event);
 }
 
 void TDBNavigator::UpdateButtons() {

@@ -2,7 +2,8 @@
 // A bar of buttons that moves through and edits the dataset of its data source. Only the
 // VisibleButtons show; each is enabled when its action makes sense in the dataset's state. A
 // click runs BeforeAction, the button's action and then OnClick, so a handler sees the dataset
-// after the action. Delete asks "Delete record?" first (unless ConfirmDelete is off).
+// after the action. Delete asks "Delete record?" first (unless ConfirmDelete is off). The hint of
+// the button under the pointer shows while the bar shows hints (ShowHint, or its parent's).
 #include <array>
 #include <functional>
 #include <memory>
@@ -58,6 +59,7 @@ public:
 
 protected:
     void Resize() override;
+    bool ToolkitEvent(QEvent* event) override;
 
 private:
     class TNavigatorLink;

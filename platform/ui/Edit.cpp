@@ -34,10 +34,12 @@ protected:
     }
 
 private:
-    // The menu's action of that text (its short cut follows a tab) asks the guard first.
+    // The menu's action of that text (its short cut follows a tab) asks the guard first, and is
+    // shown disabled while the guard refuses: a command offered does what it says.
     void Guard(QMenu& menu, const QString& text, void (QLineEdit::*operation)()) {
         for (QAction* action : menu.actions()) {
             if (action->text().section(QLatin1Char('\t'), 0, 0) != text) continue;
+            if (Allowed && !Allowed()) action->setEnabled(false);
             QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
             QObject::connect(action, &QAction::triggered, this, [this, operation] {
                 if (!Allowed || Allowed()) (this->*operation)();

@@ -1,9 +1,11 @@
 #include "platform/ui/MouseMessage.h"
 
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QVariant>
 #include <QWidget>
+#include <utility>
 
 #include "platform/ui/Control.h"
 #include "platform/ui/Screen.h"
@@ -30,6 +32,12 @@ protected:
     bool eventFilter(QObject*, QEvent* event) override {
         TMouseMessageKind kind;
         switch (event->type()) {
+            case QEvent::ContextMenu:
+                // The menu a right press opens (on the press or on its release) is part of
+                // that press: a press the filter kept opens none.
+                if (static_cast<QContextMenuEvent*>(event)->reason() != QContextMenuEvent::Mouse)
+                    return false;
+                return std::exchange(FKeptRightPress, false);
             case QEvent::MouseButtonPress:
                 kind = mmPress;
                 break;
@@ -51,11 +59,13 @@ protected:
                                                      int(e->buttons()), Point(p.x(), p.y()));
         bool handled = false;
         DispatchEvent([&] { handled = FFilter(message); });
+        if (kind == mmPress && e->button() == Qt::RightButton) FKeptRightPress = handled;
         return handled;
     }
 
 private:
     TMouseFilter FFilter;
+    bool FKeptRightPress = false;
 };
 
 TMouseFilterObject* FilterOf(QWidget* widget) {

@@ -21,7 +21,8 @@ struct TMouseMessage {
     TPoint Pos{};                  // in the client coordinates of the control concerned
 };
 
-// True keeps the message from the control and its widget.
+// True keeps the message from the control and its widget; a right press kept also keeps the
+// context menu it would open.
 using TMouseFilter = std::function<bool(const TMouseMessage& message)>;
 
 // Installs filter before every other handling of control's mouse messages, replacing any

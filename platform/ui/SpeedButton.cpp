@@ -82,7 +82,7 @@ void TSpeedButton::Paint() {
     canvas.Font()->Assign(Font());
     TButtonLook look = GlyphLook(Caption());
     look.State = !Enabled()              ? bsDisabled
-                 : FPressed && FDragging ? bsDown
+                 : HeldDown()            ? bsDown
                  : FDown                 ? bsExclusive
                                          : bsUp;
     look.Flat = FFlat;
@@ -106,7 +106,7 @@ void TSpeedButton::MouseMove(TShiftState shift, int x, int y) {
 }
 
 void TSpeedButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
-    const bool clicked = button == mbLeft && FPressed && Inside(x, y);
+    const bool clicked = button == mbLeft && FPressed && Inside(x, y) && Enabled();
     if (button == mbLeft) {
         FPressed = FDragging = false;
         Invalidate();

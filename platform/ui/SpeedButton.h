@@ -3,7 +3,7 @@
 // GroupIndex other than 0 stays Down when clicked; the buttons of one parent with the same
 // GroupIndex exclude each other, and unless AllowAllUp one of them stays down once any is. A
 // Flat button shows its edges only under the mouse or when down. OnClick follows a press and
-// release of the left button over the button, after Down changed.
+// release of the left button over the enabled button, after Down changed.
 #include "platform/ui/ButtonGlyph.h"
 #include "platform/ui/CustomControl.h"
 
@@ -24,6 +24,9 @@ public:
     bool AllowAllUp() const { return FAllowAllUp; }
     void SetAllowAllUp(bool value);
     void SetEnabled(bool value) override;
+    // The left button went down on it and is still held, with the pointer over it: the button
+    // shows pressed, and a release now would click it.
+    bool HeldDown() const { return FPressed && FDragging; }
 
     static void Publish(TPublisher<TSpeedButton>& p);
 

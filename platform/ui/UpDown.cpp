@@ -123,7 +123,8 @@ void TUpDown::ShowPosition() {
     // hidden or disabled up-down leaves the edit alone: the edit then holds another quantity
     // (a form may use one edit for a counted number and for a free one).
     int typed = 0;
-    if (!Active() || !FAssociate || !TryStrToInt(FAssociate->Text(), typed) || typed == Position()) return;
+    if (!Active() || !FAssociate || !TryStrToInt(FAssociate->Text(), typed) || typed == Position())
+        return;
     FAssociate->SetText(std::to_string(Position()));
 }
 

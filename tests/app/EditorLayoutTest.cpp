@@ -1,19 +1,28 @@
 // The chart editor at the size it opens with, walked page by page (every tab of every page
 // control, as the user brings each to the front), with the series page on a series of every
-// registered type and function and the tools page on every registered tool: no control lies
-// outside what holds it or over a sibling, and every label with an access key names the control
-// its key focuses. A walk fails on any control out of place, and lists every one.
+// registered type and function, the tools page on every registered tool and the axis page on
+// every kind of axis: no control lies outside what holds it or over a sibling, and every label
+// with an access key names the control its key focuses. A walk fails on any control out of
+// place, and lists every one.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "chart/editors/pages/AxisEditorTexts.h"
+#include "chart/editors/pages/AxisPage.h"
 #include "chart/editors/pages/SeriesPage.h"
 #include "chart/editors/pages/ToolsPage.h"
 #include "chart/editors/shell/ChartEditForm.h"
+#include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/panel/ChartTools.h"
+#include "chart/engine/series/ChartValueList.h"
 #include "chart/engine/series/SeriesTypes.h"
+#include "chart/foundation/DateTimeSteps.h"
+#include "platform/graphics/Font.h"
+#include "platform/graphics/TextMeasurer.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ListBox.h"
@@ -161,6 +170,68 @@ TEST_F(EditorLayout, EverySeriesAndFunctionFormLiesInsideItsPlace) {
         walk.Walk(page, trip.Series->ClassName() + (entry.FunctionClassRef
                                                         ? " " + entry.FunctionClassRef->ClassName()
                                                         : std::string()));
+    }
+    ExpectLayout(walk.Found);
+}
+
+// The step of a date-time axis whose text on the axis page is the widest in font.
+double WidestDateTimeStep(const TFont& font) {
+    int widest = 0;
+    double step = DateTimeSteps[0];
+    for (int i = 0; i < DateTimeStepCount; ++i) {
+        const int width = FontTextMeasurer().TextWidth(font, DateTimeStepCaption(i));
+        if (width > widest) {
+            widest = width;
+            step = DateTimeSteps[size_t(i)];
+        }
+    }
+    return step;
+}
+
+// Fixed limits on axis, the larger first so that the smaller never lies above it.
+void FixLimits(TChartAxis& axis, double minimum, double maximum) {
+    axis.SetAutomatic(false);
+    axis.SetMaximum(maximum);
+    axis.SetMinimum(minimum);
+}
+
+// The axis page walked on a date-time, a logarithmic and a custom axis, each showing the
+// longest texts its labels can: limits with a whole date and time, or numbers of fifteen
+// digits (all a double keeps) with their group separators, sign and decimals; the widest
+// date-time step as the increment.
+TEST_F(EditorLayout, TheAxisPageLiesInsideItsPlaceOnEveryKindOfAxis) {
+    TGalleryRoundTrip trip(&TLineSeries::StaticClass());
+    TChart& chart = *trip.Chart;
+    trip.Series->XValues().SetDateTime(true);
+    TChartAxis& bottom = *chart.BottomAxis();
+    FixLimits(bottom, EncodeDate(2023, 12, 28) + EncodeTime(20, 48, 58, 0),
+              EncodeDate(2088, 12, 28) + EncodeTime(22, 58, 58, 0));
+    bottom.SetExactDateTime(true);
+    TChartAxis& left = *chart.LeftAxis();
+    FixLimits(left, 0.000123456789012345, 123456789012.345);
+    left.SetLogarithmic(true);
+    left.SetLogarithmicBase(2.718281828459045);
+    auto* custom = new TChartAxis(chart.CustomAxes());
+    FixLimits(*custom, -123456789012.345, -0.00123456789012345);
+    custom->SetIncrement(12345678901.2345);
+    TOpenEditor editor(&chart);
+    editor.ShowMain(editor.Form.TabChart);
+    editor.Form.SubPage->SetActivePage(editor.Form.TabAxis);
+    editor.Form.SubPageChange();
+    auto* page = dynamic_cast<TFormTeeAxis*>(editor.Form.SubPageForm(2));
+    ASSERT_NE(page, nullptr);
+    bottom.SetIncrement(WidestDateTimeStep(*page->LAxisIncre->Font()));
+    ASSERT_TRUE(bottom.IsDateTimeAxis());
+    TLayoutWalk walk;
+    const struct {
+        const char* what;
+        TChartAxis* axis;
+    } axes[] = {{"date-time", &bottom}, {"logarithmic", &left}, {"custom", custom}};
+    for (const auto& a : axes) {
+        page->LBAxes->SetItemIndex(ListIndexOfAxis(chart, a.axis));
+        page->LBAxes->OnClick(page->LBAxes);
+        ASSERT_EQ(page->Axis(), a.axis);
+        walk.Walk(page, std::string("Axis/") + a.what);
     }
     ExpectLayout(walk.Found);
 }

@@ -18,6 +18,7 @@
 // before their start-up.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -48,7 +49,7 @@
 #include "platform/ui/UpDown.h"
 #include "tests/app/ChartChecks.h"
 #include "tests/app/EndToEndExceptions.h"
-#include "tests/app/FunctionSamples.h"
+#include "tests/app/GallerySamples.h"
 #include "tests/app/ProgramUnits.h"
 #include "tests/app/SettingRoundTrips.h"
 #include "tests/app/ToolSamples.h"
@@ -59,17 +60,6 @@ namespace {
 
 using enum TCheckStep;
 
-// One gallery entry by what it registers.
-struct TGalleryKey {
-    TClass Series;
-    TClass Function;
-    const std::string* Description;
-    const std::string* Page;
-    int SampleSeries;
-    int Variant;
-    bool operator==(const TGalleryKey&) const = default;
-};
-
 struct TRegistries {
     std::vector<TGalleryKey> Gallery;
     std::vector<TClass> Tools;
@@ -79,11 +69,7 @@ struct TRegistries {
 
 TRegistries RegistriesNow() {
     TRegistries now;
-    for (int i = 0; i < SeriesTypeList().Count(); ++i) {
-        const TTeeSeriesType& e = *SeriesTypeList()[i];
-        now.Gallery.push_back({e.SeriesClassRef, e.FunctionClassRef, e.DescriptionText, e.PageText,
-                               e.SampleSeriesCount, e.VariantIndex});
-    }
+    now.Gallery = GalleryKeys();
     for (int i = 0; i < ToolTypeList().Count(); ++i) now.Tools.push_back(ToolTypeList().GetItem(i));
     now.Classes = RegisteredClasses();
     return now;
@@ -111,16 +97,6 @@ struct TLibrariesDown {
     TLibrariesDown(const TLibrariesDown&) = delete;
     TLibrariesDown& operator=(const TLibrariesDown&) = delete;
 };
-
-std::string EntryName(const TGalleryKey& e) {
-    const TClass cls = e.Function ? e.Function : e.Series;
-    return cls->ClassName() + " \"" + (e.Description ? *e.Description : std::string()) + "\"" +
-           (e.Variant ? " variant " + std::to_string(e.Variant) : std::string());
-}
-
-TTeeSeriesType EntryOf(const TGalleryKey& k) {
-    return {k.Series, k.Function, k.Description, k.Page, k.SampleSeries, k.Variant};
-}
 
 // A fault of one class is that class's failure: the walk goes on to the next one. Each walk
 // starts the sample values' generator from a seed of its own name, so that a failure repeats
@@ -302,9 +278,10 @@ bool ChartChanged(TCustomChart& chart, const TPublishedDump& before) {
 }
 
 // In the editor the class names, a check box clicked with the mouse (or, in a form without one
-// that acts, a combo box moved by the Down key, else an up-down's upper arrow clicked, else a
-// digit typed into an edit, else a letter into a memo) changes the edited object; the form opened
-// again shows the changed value. Classes without an editor of their own are edited through the
+// that acts, the next item of a combo box taken with the Down key, else an up-down's upper arrow
+// clicked, else a digit typed into an edit that is then left with Tab, else a letter into a memo)
+// changes the edited object; the form opened again shows the changed value. The user clicks into
+// a control before typing into it. Classes without an editor of their own are edited through the
 // chart editor's common pages only (the Bezier series' page is being added; the cross points
 // function and the full-screen tool have no settings of their own to edit).
 void ExpectEditorFollowsTheUser(TGalleryRoundTrip& trip, TObject* edited, const std::string& name,
@@ -334,7 +311,11 @@ void ExpectEditorFollowsTheUser(TGalleryRoundTrip& trip, TObject* edited, const 
     }
     if (boxAt < 0)
         for (auto [place, combo] : UsableControls<TComboBox>(form)) {
+            // A click opens a list's drop-down, where Down and Enter take the next item; into
+            // a combo one may type in, it only gives the focus.
+            TUserInput().Click(combo, QPoint(6, combo->Widget()->height() / 2));
             TUserInput::Key(combo, Qt::Key_Down);
+            if (QApplication::activePopupWidget()) TUserInput::Enter(combo);
             if (changed()) {
                 comboAt = place;
                 index = combo->ItemIndex();
@@ -354,7 +335,10 @@ void ExpectEditorFollowsTheUser(TGalleryRoundTrip& trip, TObject* edited, const 
     std::string typed;
     if (boxAt < 0 && comboAt < 0 && arrowsAt < 0)
         for (auto [place, edit] : UsableControls<TEdit>(form)) {
+            TUserInput().Click(edit,
+                               QPoint(edit->Widget()->width() - 4, edit->Widget()->height() / 2));
             TUserInput::Key(edit, Qt::Key_7, "7");
+            TUserInput::Tab(edit);
             if (changed()) {
                 editAt = place;
                 typed = edit->Text();
@@ -365,6 +349,7 @@ void ExpectEditorFollowsTheUser(TGalleryRoundTrip& trip, TObject* edited, const 
     std::string memoText;
     if (boxAt < 0 && comboAt < 0 && arrowsAt < 0 && editAt < 0)
         for (auto [place, memo] : UsableControls<TMemo>(form)) {
+            TUserInput().Click(memo, QPoint(8, 8));
             TUserInput::Key(memo, Qt::Key_K, "k");
             if (changed()) {
                 memoAt = place;
@@ -443,17 +428,7 @@ void FunctionEndToEnd(const TGalleryKey& key, const std::string& what) {
     ASSERT_NE(trip.Function(), nullptr);
     const std::string cls = trip.Function()->ClassName();
     ExpectPaintLeavesStreamAlone(*trip.Chart, cls, what + " (gallery sample)");
-    if (!trip.Function()->NoSourceRequired) {
-        const TClass sourceClass = GallerySourceClassFor(*trip.Series);
-        ASSERT_NE(sourceClass, nullptr) << "no series of the gallery is a source it takes";
-        trip.FillSource(sourceClass);
-        // A function over several sources gets a second one.
-        if (!trip.Function()->SingleSource) {
-            TChartSeries* second = CreateChartSeries(&trip.Window, trip.Chart, sourceClass);
-            second->FillSampleValues();
-            trip.Series->ValidateAndAddSource(second, false);
-        }
-    }
+    if (!GiveFunctionSources(trip)) return;
     ExpectPaintLeavesStreamAlone(*trip.Chart, cls, what);
     ExpectEditorFollowsTheUser(trip, trip.Function(), trip.Function()->EditorClassName(),
                                TBaseFunctionEditor::StaticClass(), cls, what);
@@ -538,14 +513,7 @@ TEST_F(RegisteredClassesEndToEnd, EveryRegisteredSeriesFunctionAndTool) {
         for (TClass tool : tools)
             Guarded(tool->ClassName(), [&] { ToolEndToEnd(tool, tool->ClassName()); });
         // The classes registered for streams only: neither in a gallery nor among the tools.
-        for (TClass cls : Added(before.Classes, up.Classes)) {
-            const bool listed =
-                std::any_of(entries.begin(), entries.end(),
-                            [&](const TGalleryKey& e) { return e.Series == cls; }) ||
-                std::find(tools.begin(), tools.end(), cls) != tools.end();
-            if (listed || !(cls->InheritsFrom(TChartSeries::StaticClass()) ||
-                            cls->InheritsFrom(TTeeCustomTool::StaticClass())))
-                continue;
+        for (TClass cls : StreamOnlyClasses(before.Classes)) {
             ++streamOnly;
             Guarded(cls->ClassName(), [&] { StreamOnlyEndToEnd(cls, cls->ClassName()); });
         }

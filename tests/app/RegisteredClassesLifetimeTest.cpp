@@ -141,6 +141,7 @@ const TLifetimeScenario LifetimeScenarios[] = {
          TAnnotationTool* note = AddAnnotation(trip);
          ChartPixels(*trip.Chart, "selector and annotation");
          const TRect box = note->ShapeBounds();
+         trip.Window.Show();
          TUserInput().Click(trip.Chart,
                             QPoint((box.Left + box.Right) / 2, (box.Top + box.Bottom) / 2));
          EXPECT_EQ(selector->SelectedAnnotation(), note) << "a click on the annotation selects it";

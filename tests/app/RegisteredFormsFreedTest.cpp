@@ -22,7 +22,7 @@
 #include "platform/classes/ClassRegistry.h"
 #include "platform/ui/PageControl.h"
 #include "tests/app/FormWalk.h"
-#include "tests/app/FunctionSamples.h"
+#include "tests/app/GallerySamples.h"
 #include "tests/app/ProgramUnits.h"
 #include "tests/app/ToolSamples.h"
 #include "tests/chart/editors/ChartPageFixture.h"
@@ -92,8 +92,7 @@ TEST_F(RegisteredFormsFreed, FunctionForms) {
         std::cerr << "function form of " << name << "\n";
         TGalleryRoundTrip trip(*e);
         ASSERT_NE(trip.Function(), nullptr);
-        if (!trip.Function()->NoSourceRequired)
-            if (const TClass source = GallerySourceClassFor(*trip.Series)) trip.FillSource(source);
+        GiveFunctionSources(trip);
         TTeeFunction* function = trip.Function();
         TForm* form = trip.OpenEditor();
         if (!form) continue;

@@ -34,9 +34,10 @@ bool IsSingleValue(const TPropInfo& prop) {
     }
 }
 
-// The paths of the settings below object: "Pen.Visible", "Ranges[0].Color".
+// The paths of the settings below object: "Pen.Visible", "Ranges[0].Color"; with neverStored,
+// those its class never stores too.
 void CollectSettings(TObject& object, const std::string& prefix, std::set<const TObject*>& seen,
-                     std::vector<std::string>& out) {
+                     std::vector<std::string>& out, bool neverStored = false) {
     if (!seen.insert(&object).second) return;
     const bool component = dynamic_cast<TComponent*>(&object) != nullptr;
     for (const TPropInfo& prop : object.ClassType().Properties()) {
@@ -50,21 +51,28 @@ void CollectSettings(TObject& object, const std::string& prefix, std::set<const 
             if (auto* items = dynamic_cast<TCollection*>(sub)) {
                 for (int i = 0; i < items->Count() && i < ItemsTried; ++i)
                     CollectSettings(*items->Items(i), at + "[" + std::to_string(i) + "].", seen,
-                                    out);
+                                    out, neverStored);
             } else {
-                CollectSettings(*sub, at + ".", seen, out);
+                CollectSettings(*sub, at + ".", seen, out, neverStored);
             }
             continue;
         }
         // The component's name is its place in the stream, not a setting.
         if (!IsSingleValue(prop) || (component && prop.Name == "Name")) continue;
-        if (!prop.StoredFn && !prop.StoredFlag) continue;  // never stored, by its class
+        if (!neverStored && !prop.StoredFn && !prop.StoredFlag) continue;  // never stored
         out.push_back(at);
     }
 }
 
-// The object holding the setting at path below element, and its entry; false when the path
-// leads nowhere now.
+}  // namespace
+
+std::vector<std::string> SettingPaths(TObject& element, bool neverStored) {
+    std::vector<std::string> paths;
+    std::set<const TObject*> seen;
+    CollectSettings(element, "", seen, paths, neverStored);
+    return paths;
+}
+
 bool ResolveSetting(TObject& element, const std::string& path, TObject*& holder,
                     const TPropInfo*& entry) {
     TObject* object = &element;
@@ -93,6 +101,8 @@ bool ResolveSetting(TObject& element, const std::string& path, TObject*& holder,
         start = dot + 1;
     }
 }
+
+namespace {
 
 struct TValue {
     int64_t Ord = 0;
@@ -247,9 +257,7 @@ std::vector<TPropertyDifference> Less(std::vector<TPropertyDifference> found,
 TSettingsOutcome SettingsThroughSaves(TCustomChart& chart, TObject& element,
                                       const TFindReadBack& findReadBack, bool freshChart) {
     TSettingsOutcome outcome;
-    std::vector<std::string> paths;
-    std::set<const TObject*> seen;
-    CollectSettings(element, "", seen, paths);
+    const std::vector<std::string> paths = SettingPaths(element);
     TComponent owner(nullptr);
     TChart* copy = nullptr;
     auto readBack = [&] {
@@ -294,11 +302,8 @@ TSettingsOutcome SettingsThroughSaves(TCustomChart& chart, TObject& element,
 }
 
 int ChangeEverySetting(TObject& element) {
-    std::vector<std::string> paths;
-    std::set<const TObject*> seen;
-    CollectSettings(element, "", seen, paths);
     int changed = 0;
-    for (const std::string& path : paths) {
+    for (const std::string& path : SettingPaths(element)) {
         TObject* holder = nullptr;
         const TPropInfo* prop = nullptr;
         if (!ResolveSetting(element, path, holder, prop)) continue;

@@ -14,6 +14,7 @@
 
 class TCustomChart;
 class TObject;
+struct TPropInfo;
 
 struct TLostSetting {
     std::string Setting;  // its path below the element: "Pen.Visible", "Ranges[0].Color"
@@ -36,6 +37,15 @@ struct TSettingsOutcome {
 // earlier reading gave it, so freshChart reads each save into a new chart.
 TSettingsOutcome SettingsThroughSaves(TCustomChart& chart, TObject& element,
                                       const TFindReadBack& findReadBack, bool freshChart = false);
+
+// The paths of element's single settings ("Pen.Visible", "Ranges[0].Color"), those of its
+// sub-objects and of the first items of its collections too; with neverStored, those its class
+// never stores as well.
+std::vector<std::string> SettingPaths(TObject& element, bool neverStored = false);
+// The object holding the setting at path below element, and its entry; false when the path leads
+// nowhere now.
+bool ResolveSetting(TObject& element, const std::string& path, TObject*& holder,
+                    const TPropInfo*& entry);
 
 // Every setting of element changed at once, each to the first other value its setter takes;
 // the number changed.

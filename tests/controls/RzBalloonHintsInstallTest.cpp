@@ -3,7 +3,6 @@
 // former hint window class comes back when the component goes.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QWidget>
@@ -17,6 +16,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/MouseMessage.h"
 #include "platform/ui/Panel.h"
+#include "tests/platform/ui/UserInput.h"
 
 namespace {
 
@@ -34,11 +34,13 @@ protected:
     TRzBalloonHintWindow* Installed() {
         return dynamic_cast<TRzBalloonHintWindow*>(Application->HintWindow());
     }
+    // The toolkit's question for the hint of the point, which it asks when the pointer has rested
+    // there a while: sent at once, since these tests are of what the balloon does with it.
     TPoint HelpAt(int x, int y) {
         QWidget* w = panel->Widget();
         const QPoint global = w->mapToGlobal(QPoint(x, y));
         QHelpEvent e(QEvent::ToolTip, QPoint(x, y), global);
-        QCoreApplication::sendEvent(w, &e);
+        TUserInput::StraightToWidget(w, &e);
         return Point(global.x(), global.y());
     }
 
@@ -80,8 +82,9 @@ TEST_F(BalloonHintsInstalled, HintShowsAsABalloonPointingAtTheCursor) {
     EXPECT_FALSE(window->Shaped().Visible());
 }
 
-// The balloon lets the mouse through to the control under the hint, in the control's own
-// coordinates, and a move of more than 2 pixels from the hint's spot cancels the hint.
+// The balloon, its tip just above the hint's spot, lets the mouse through to the control under
+// the hint, in the control's own coordinates, and a move over it of more than 2 pixels from the
+// hint's spot cancels the hint.
 TEST_F(BalloonHintsInstalled, MouseGoesOnToTheControlAndMovingAwayCancels) {
     TRzBalloonHints hints(nullptr);
     std::vector<std::string> seen;
@@ -96,43 +99,53 @@ TEST_F(BalloonHintsInstalled, MouseGoesOnToTheControlAndMovingAwayCancels) {
     TRzBalloonHintWindow* window = Installed();
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(window->Shaped().Visible());
-    // A message over the balloon at the screen point (x, y).
-    auto over = [&](TMouseMessageKind kind, int x, int y, TMouseButton button = mbLeft) {
+    // The user's pointer at the screen point (x, y): over the balloon where its shape is, else
+    // over the form under it.
+    TUserInput input;
+    auto under = [&](int x, int y) -> std::pair<QWidget*, QPoint> {
         const TRect bounds = window->Shaped().BoundsRect();
-        TMouseMessage m;
-        m.Kind = kind;
-        m.Button = button;
-        m.Pos = Point(x - bounds.Left, y - bounds.Top);
-        window->Shaped().OnMouse(m);
+        const QPoint local(x - bounds.Left, y - bounds.Top);
+        if (window->Shaped().Visible() && window->Shaped().Shape().Contains(local.x(), local.y()))
+            return {window->Shaped().Widget(), local};
+        return {form.Widget(), form.Widget()->mapFromGlobal(QPoint(x, y))};
+    };
+    auto move = [&](int x, int y) {
+        auto [w, at] = under(x, y);
+        input.Move(w, at);
+    };
+    auto click = [&](int x, int y, Qt::MouseButton button) {
+        auto [w, at] = under(x, y);
+        input.Click(w, at, button);
     };
     struct TCase {
         int Dx, Dy;
         bool StillShown;
-    } moves[] = {{2, -2, true}, {-2, 2, true}, {0, 0, true}, {3, 0, false}};
+    } moves[] = {{0, -1, true}, {0, -2, true}, {0, -1, true}, {0, -3, false}};
     for (const TCase& c : moves) {
-        over(mmMove, cursor.X + c.Dx, cursor.Y + c.Dy);
-        EXPECT_EQ(window->Shaped().Visible(), c.StillShown) << c.Dx << "," << c.Dy;
+        SCOPED_TRACE(testing::Message() << c.Dx << "," << c.Dy);
+        ASSERT_EQ(under(cursor.X + c.Dx, cursor.Y + c.Dy).first, window->Shaped().Widget());
+        move(cursor.X + c.Dx, cursor.Y + c.Dy);
+        EXPECT_EQ(window->Shaped().Visible(), c.StillShown);
         EXPECT_EQ(seen.back(),
                   "move " + std::to_string(60 + c.Dx) + "," + std::to_string(70 + c.Dy));
     }
     EXPECT_EQ(Application->HintControl(), nullptr);
-    // With the hint gone there is no control to pass anything to.
-    over(mmPress, cursor.X, cursor.Y, mbRight);
-    EXPECT_EQ(seen.size(), 4u);
+    // With the hint gone there is no control to pass anything to: a press the balloon's window
+    // had still queued as it went.
+    const size_t before = seen.size();
+    QMouseEvent late(QEvent::MouseButtonPress, QPointF(10, 10), QPointF(10, 10), Qt::RightButton,
+                     Qt::RightButton, Qt::NoModifier);
+    TUserInput::StraightToWidget(window->Shaped().Widget(), &late);
+    EXPECT_EQ(seen.size(), before);
 
     HelpAt(20, 25);
     ASSERT_TRUE(window->Shaped().Visible());
-    over(mmPress, cursor.X - 40 + 1, cursor.Y - 45, mbRight);
-    EXPECT_EQ(seen.back(), "right 21,25");
+    ASSERT_EQ(under(cursor.X - 40, cursor.Y - 45 - 1).first, window->Shaped().Widget());
+    click(cursor.X - 40, cursor.Y - 45 - 1, Qt::RightButton);
+    EXPECT_EQ(seen.back(), "right 20,24");
     EXPECT_TRUE(window->Shaped().Visible());  // only moves cancel
-    // A real press on the balloon's window takes the same way.
-    const TRect bounds = window->Shaped().BoundsRect();
-    const QPointF local(cursor.X - 40 - bounds.Left, cursor.Y - 45 + 2 - bounds.Top);
-    QMouseEvent press(QEvent::MouseButtonPress, local,
-                      window->Shaped().Widget()->mapToGlobal(local), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QCoreApplication::sendEvent(window->Shaped().Widget(), &press);
-    EXPECT_EQ(seen.back(), "left 20,27");
+    click(cursor.X - 40, cursor.Y - 45 - 2, Qt::LeftButton);
+    EXPECT_EQ(seen.back(), "left 20,23");
 }
 
 TEST_F(BalloonHintsInstalled, FormerClassComesBackInAnyOrderOfFreeing) {

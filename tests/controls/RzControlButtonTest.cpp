@@ -9,31 +9,58 @@
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Brush.h"
 #include "platform/graphics/Canvas.h"
+#include "platform/ui/Form.h"
 #include "platform/ui/Timer.h"
+#include "tests/platform/ui/UserInput.h"
 
 namespace {
 
 // Opens the mouse and paint hooks to the tests.
 class TTestButton : public TRzControlButton {
 public:
-    using TRzControlButton::MouseDown;
-    using TRzControlButton::MouseEnter;
-    using TRzControlButton::MouseUp;
     using TRzControlButton::Paint;
     using TRzControlButton::TRzControlButton;
 };
 
+// A button (17 x 21) in a shown window, pressed, moved over and released by the user's mouse.
+struct TShownButton {
+    TForm form{nullptr};
+    TTestButton& button = *new TTestButton(&form);
+    TUserInput input;
+    TShownButton() {
+        button.SetParent(&form);
+        button.SetBounds(10, 10, 17, 21);
+        form.Show();
+    }
+    ~TShownButton() {
+        if (pressed) input.Release(&button, QPoint(100, 100));
+    }
+    void Press(Qt::MouseButton mouse = Qt::LeftButton) {
+        input.Press(&button, QPoint(5, 5), mouse);
+        pressed = true;
+    }
+    void Release(int x, int y) {
+        input.Release(&button, QPoint(x, y));
+        pressed = false;
+    }
+    void MouseOver() {
+        input.Move(&form, QPoint(200, 150));
+        input.Move(&button, QPoint(5, 5));
+    }
+    bool pressed = false;
+};
+
 // Holds the button down for holdMs of simulated time, firing the repeat timer whenever its
 // interval has run out, and releases at (x, y).
-void Hold(TTestButton& button, TMouseButton mouse, int holdMs, int x = 5, int y = 5) {
-    button.MouseDown(mouse, {}, 5, 5);
+void Hold(TShownButton& f, Qt::MouseButton mouse, int holdMs, int x = 5, int y = 5) {
+    f.Press(mouse);
     int now = 0;
-    while (TTimer* timer = button.RepeatTimer()) {
+    while (TTimer* timer = f.button.RepeatTimer()) {
         if (!timer->Enabled() || now + timer->Interval() > holdMs) break;
         now += timer->Interval();
         timer->OnTimer(timer);
     }
-    button.MouseUp(mouse, {}, x, y);
+    f.Release(x, y);
 }
 
 }  // namespace
@@ -62,27 +89,28 @@ TEST(RzControlButton, NumGlyphsFollowsTheGlyphStrip) {
 TEST(RzControlButton, ClicksOnReleaseAndRepeatsWhileHeld) {
     struct TCase {
         bool Repeat;
-        TMouseButton Mouse;
+        Qt::MouseButton Mouse;
         int HoldMs;
         int ReleaseX;
         int Clicks;
     } cases[] = {
-        {false, mbLeft, 650, 5, 1},  // a plain button clicks once, on release
-        {false, mbLeft, 50, 40, 0},  // released outside: nothing
-        {true, mbLeft, 350, 5, 1},   // shorter than the first delay
-        {true, mbLeft, 650, 5, 4},   // 400, 500, 600 and the release
-        {true, mbLeft, 650, 40, 3},  // the ticks, but no click outside
-        {true, mbRight, 650, 5, 0},  // the timer runs, yet nothing clicks
-        {true, mbLeft, 1000, 5, 8},  // 400..1000 every 100 ms, then the release
+        {false, Qt::LeftButton, 650, 5, 1},  // a plain button clicks once, on release
+        {false, Qt::LeftButton, 50, 40, 0},  // released outside: nothing
+        {true, Qt::LeftButton, 350, 5, 1},   // shorter than the first delay
+        {true, Qt::LeftButton, 650, 5, 4},   // 400, 500, 600 and the release
+        {true, Qt::LeftButton, 650, 40, 3},  // the ticks, but no click outside
+        {true, Qt::RightButton, 650, 5, 0},  // the timer runs, yet nothing clicks
+        {true, Qt::LeftButton, 1000, 5, 8},  // 400..1000 every 100 ms, then the release
     };
     for (const TCase& c : cases) {
-        TTestButton button(nullptr);
+        TShownButton f;
+        TTestButton& button = f.button;
         button.SetRepeatClicks(c.Repeat);
         int clicks = 0;
         button.OnClick = [&](TObject*) { ++clicks; };
-        Hold(button, c.Mouse, c.HoldMs, c.ReleaseX);
-        EXPECT_EQ(clicks, c.Clicks) << "repeat " << c.Repeat << " button " << c.Mouse << " held "
-                                    << c.HoldMs << " released at x " << c.ReleaseX;
+        Hold(f, c.Mouse, c.HoldMs, c.ReleaseX);
+        EXPECT_EQ(clicks, c.Clicks) << "repeat " << c.Repeat << " button " << int(c.Mouse)
+                                    << " held " << c.HoldMs << " released at x " << c.ReleaseX;
         EXPECT_FALSE(button.Pressed());
         if (button.RepeatTimer()) {
             EXPECT_FALSE(button.RepeatTimer()->Enabled());
@@ -91,10 +119,11 @@ TEST(RzControlButton, ClicksOnReleaseAndRepeatsWhileHeld) {
 }
 
 TEST(RzControlButton, AFailingRepeatedClickStopsTheTimer) {
-    TTestButton button(nullptr);
+    TShownButton f;
+    TTestButton& button = f.button;
     button.SetRepeatClicks(true);
     button.OnClick = [](TObject*) { throw std::runtime_error("step failed"); };
-    button.MouseDown(mbLeft, {}, 5, 5);
+    f.Press();
     TTimer* timer = button.RepeatTimer();
     ASSERT_NE(timer, nullptr);
     EXPECT_EQ(timer->Interval(), 400);
@@ -124,9 +153,10 @@ TEST(RzControlButton, GlyphCellByState) {
             glyph.Canvas()->FillRect(Rect(8 * i, 0, 8 * i + 8, 8));
             glyph.Canvas()->SetPixel(8 * i, 7, clLime);
         }
-        TTestButton button(nullptr);
+        TShownButton f;
+        TTestButton& button = f.button;
         button.SetGlyph(&glyph);
-        if (c.Pressed) button.MouseDown(mbLeft, {}, 5, 5);
+        if (c.Pressed) f.Press();
         button.SetEnabled(c.Enabled);
         button.Paint();
         SCOPED_TRACE(testing::Message()
@@ -150,12 +180,13 @@ TEST(RzControlButton, ArrowButtonFrames) {
         {true, true, false, clBtnShadow, clYellow},
     };
     for (const TCase& c : cases) {
-        TTestButton button(nullptr);
+        TShownButton f;
+        TTestButton& button = f.button;
         button.SetStyle(cbsUp);
         button.SetFlat(c.Flat);
         button.SetColor(clYellow);
-        if (c.Hot) button.MouseEnter();
-        if (c.Pressed) button.MouseDown(mbLeft, {}, 5, 5);
+        if (c.Hot) f.MouseOver();
+        if (c.Pressed) f.Press();
         button.Paint();
         SCOPED_TRACE(testing::Message()
                      << "flat " << c.Flat << " pressed " << c.Pressed << " hot " << c.Hot);

@@ -2,8 +2,6 @@
 // button that descendants show.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QMouseEvent>
 #include <QWidget>
 #include <stdexcept>
 #include <string>
@@ -14,21 +12,16 @@
 #include "platform/classes/PropInfo.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
+#include "platform/ui/Edit.h"
 #include "platform/ui/EditCaret.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Screen.h"
+#include "tests/platform/ui/UserInput.h"
 
 namespace {
 
-class TPartsEdit : public TRzCustomEdit {
-public:
-    using TRzCustomEdit::DoEnter;
-    using TRzCustomEdit::DoExit;
-    using TRzCustomEdit::KeyDown;
-    using TRzCustomEdit::MouseEnter;
-    using TRzCustomEdit::TRzCustomEdit;
-};
+using TPartsEdit = TRzCustomEdit;
 
 // Whether a form file would hold the property: stored and not at its default.
 bool Written(const TObject& o, const char* name) {
@@ -131,14 +124,19 @@ TEST(RzCustomEdit, ParentColourBecomesTheNormalColour) {
     auto* edit = new TPartsEdit(&form);
     edit->SetParent(panel);
     edit->SetParentColor(true);
+    auto* other = new TEdit(&form);  // where the user goes when leaving the edit
+    other->SetParent(&form);
+    other->SetTop(panel->Height() + 10);
+    form.Show();
     EXPECT_EQ(edit->NormalColor(), clSilver);
     EXPECT_EQ(edit->FocusColor(), clSilver);
     panel->SetColor(clLime);
     EXPECT_EQ(edit->Color(), clLime);
     EXPECT_EQ(edit->NormalColor(), clLime);
-    edit->DoEnter();
+    TUserInput().Click(edit);
+    ASSERT_TRUE(edit->Focused());
     EXPECT_EQ(edit->Color(), clLime);
-    edit->DoExit();
+    TUserInput().Click(other);
     edit->SetFocusColor(clAqua);
     panel->SetColor(clYellow);
     EXPECT_EQ(edit->NormalColor(), clYellow);
@@ -147,10 +145,13 @@ TEST(RzCustomEdit, ParentColourBecomesTheNormalColour) {
 
 namespace {
 
-// An edit with its drop-down button shown, recording what happens to it.
+// An edit with its drop-down button shown, recording what happens to it, in an active window
+// where another edit has the focus.
 class DropButton : public ::testing::Test {
 protected:
     void SetUp() override {
+        first->SetParent(&form);
+        first->SetBounds(10, 50, 100, 22);
         edit->SetParent(&form);
         edit->SetBounds(10, 10, 100, 22);
         edit->SetDropButtonEnabled(true);
@@ -164,12 +165,10 @@ protected:
             seen.push_back("mouse");
         };
         form.Show();
+        ASSERT_TRUE(TUserInput::Activate(&form));
+        ASSERT_TRUE(first->Focused());
     }
-    void Press(Qt::MouseButton button, int x, int y) {
-        QMouseEvent e(QEvent::MouseButtonPress, QPointF(x, y), QPointF(x, y), button, button,
-                      Qt::NoModifier);
-        QCoreApplication::sendEvent(edit->Widget(), &e);
-    }
+    void Click(Qt::MouseButton button, int x, int y) { input.Click(edit, QPoint(x, y), button); }
     TColor PixelAt(int x, int y) {
         TBitmap shot(edit->Width(), edit->Height());
         edit->PaintTo(shot, 0, 0);
@@ -177,8 +176,10 @@ protected:
     }
 
     TForm form{nullptr};
+    TEdit* first = new TEdit(&form);
     TPartsEdit* edit = new TPartsEdit(&form);
     std::vector<std::string> seen;
+    TUserInput input;
 };
 
 }  // namespace
@@ -200,25 +201,25 @@ TEST_F(DropButton, SitsInsideTheRightEdgeAndHidesWhileReadOnly) {
 }
 
 TEST_F(DropButton, KeysOpenTheDropDown) {
-    constexpr int kF4 = VK_F1 + 3;
     struct TCase {
         int Key;
-        TShiftState Shift;
+        Qt::KeyboardModifiers Mods;
         bool Opens;
     } cases[] = {
-        {VK_DOWN, {ssAlt}, true},   {kF4, {}, true}, {VK_DOWN, {}, false}, {kF4, {ssShift}, false},
-        {VK_DOWN, {ssCtrl}, false},
+        {Qt::Key_Down, Qt::AltModifier, true},      {Qt::Key_F4, Qt::NoModifier, true},
+        {Qt::Key_Down, Qt::NoModifier, false},      {Qt::Key_F4, Qt::ShiftModifier, false},
+        {Qt::Key_Down, Qt::ControlModifier, false},
     };
+    Click(Qt::LeftButton, 20, 10);  // into the text
+    ASSERT_TRUE(edit->Focused());
     for (const TCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "key " << c.Key << " modifiers " << int(c.Mods));
         seen.clear();
-        int key = c.Key;
-        edit->KeyDown(key, c.Shift);
+        TUserInput::Key(edit, c.Key, {}, c.Mods);
         if (c.Opens) {
-            EXPECT_EQ(seen, (std::vector<std::string>{"drop pressed down", "close"})) << c.Key;
-            EXPECT_EQ(key, 0);
+            EXPECT_EQ(seen, (std::vector<std::string>{"drop pressed down", "close"}));
         } else {
-            EXPECT_TRUE(seen.empty()) << c.Key;
-            EXPECT_EQ(key, c.Key);
+            EXPECT_TRUE(seen.empty());
         }
         EXPECT_EQ(edit->ButtonState(), dbsNormal);
         EXPECT_FALSE(edit->DroppedDown());
@@ -233,25 +234,26 @@ TEST_F(DropButton, KeysOpenTheDropDown) {
 }
 
 // Presses on the button are the button's: the left one opens the drop-down, the right one does
-// nothing; the text sees neither. Presses beside it are the text's.
+// nothing (the text's menu does not open); the text sees neither. Presses beside it are the text's.
 TEST_F(DropButton, PressesOnTheButtonAreItsOwn) {
     const TRect button = edit->DropButtonRect();
     const int x = (button.Left + button.Right) / 2, y = 10;
-    Press(Qt::LeftButton, x, y);
+    Click(Qt::LeftButton, x, y);
     EXPECT_EQ(seen, (std::vector<std::string>{"drop pressed down", "close"}));
     EXPECT_TRUE(edit->MouseOverButton());
     seen.clear();
-    Press(Qt::RightButton, x, y);
+    Click(Qt::RightButton, x, y);
     EXPECT_TRUE(seen.empty());
-    Press(Qt::LeftButton, 20, y);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);  // nor the text's menu
+    Click(Qt::LeftButton, 20, y);
     EXPECT_EQ(seen, (std::vector<std::string>{"mouse"}));
     EXPECT_FALSE(edit->MouseOverButton());
     // A pop-up that takes the button away while its press is being handled.
     edit->OnDropDown = [this](TObject*) { edit->SetDropButtonEnabled(false); };
-    Press(Qt::LeftButton, x, y);
+    Click(Qt::LeftButton, x, y);
     EXPECT_FALSE(edit->DropButtonShown());
     seen.clear();
-    Press(Qt::LeftButton, x, y);
+    Click(Qt::LeftButton, x, y);
     EXPECT_EQ(seen, (std::vector<std::string>{"mouse"}));  // the text's again
 }
 
@@ -264,8 +266,9 @@ TEST_F(DropButton, FaceByLook) {
     // Flat and idle: the edit's colour; flat under the mouse: FlatButtonColor inside an edge.
     edit->SetFlatButtons(true);
     edit->SetFlatButtonColor(clAqua);
+    input.Move(&form, QPoint(200, 150));
     EXPECT_EQ(PixelAt(button.Left + 3, 5), ColorToRGB(clYellow));
-    edit->MouseEnter();
+    input.Move(edit, QPoint(button.Left + 3, 5));  // the pointer comes over the button
     EXPECT_EQ(PixelAt(button.Left + 3, 5), ColorToRGB(clAqua));
     EXPECT_NE(PixelAt(button.Left, 5), ColorToRGB(clAqua));
 }

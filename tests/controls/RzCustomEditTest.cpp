@@ -1,26 +1,42 @@
 // The framed edit: background colours by state, the hot-tracked frame, Enter as Tab.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QKeyEvent>
 #include <QWidget>
 
 #include "controls/RzCustomEdit.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
+#include "platform/ui/Edit.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Panel.h"
 #include "tests/platform/ui/UserInput.h"
 
 namespace {
-class TTestEdit : public TRzCustomEdit {
-public:
-    using TRzCustomEdit::DoEnter;
-    using TRzCustomEdit::DoExit;
-    using TRzCustomEdit::KeyPress;
-    using TRzCustomEdit::MouseEnter;
-    using TRzCustomEdit::MouseLeave;
-    using TRzCustomEdit::TRzCustomEdit;
+using TTestEdit = TRzCustomEdit;
+
+// A framed edit at the top left of a shown window, and a plain edit below it that has the focus
+// as the window opens and where the user goes when leaving the framed one; the pointer starts
+// off both.
+struct TShownFramedEdit {
+    TForm form{nullptr};
+    TEdit* other = new TEdit(&form);
+    TTestEdit* edit = new TTestEdit(&form);
+    TUserInput input;
+    TShownFramedEdit() {
+        other->SetParent(&form);
+        other->SetBounds(0, 60, 40, 20);
+        edit->SetParent(&form);
+        edit->SetBounds(0, 0, 40, 20);
+        form.Show();
+        EXPECT_TRUE(TUserInput::Activate(&form));
+        EXPECT_TRUE(other->Focused());
+        input.Move(&form, QPoint(200, 150));
+    }
+    void MouseOver() { input.Move(edit, Middle()); }
+    void MouseAway() { input.Move(&form, QPoint(200, 150)); }
+    void ClickIn() { input.Click(edit, Middle()); }
+    QPoint Middle() const { return QPoint(edit->Width() / 2, edit->Height() / 2); }
+    void Leave() { input.Click(other); }
 };
 }  // namespace
 
@@ -38,22 +54,24 @@ TEST(RzCustomEdit, BackgroundFollowsTheState) {
         {true, false, true, false, clLime},     // read-only
     };
     for (const TCase& c : cases) {
-        TTestEdit edit(nullptr);
+        SCOPED_TRACE(testing::Message()
+                     << "enabled " << c.Enabled << " focused " << c.Focused << " read-only "
+                     << c.ReadOnly << " on focus " << c.ReadOnlyColorOnFocus);
+        TShownFramedEdit f;
+        TTestEdit& edit = *f.edit;
         edit.SetColor(clYellow);
         edit.SetDisabledColor(clGray);
         edit.SetFocusColor(clAqua);
         edit.SetReadOnlyColor(clLime);
         edit.SetReadOnlyColorOnFocus(c.ReadOnlyColorOnFocus);
         edit.SetReadOnly(c.ReadOnly);
-        if (c.Focused) edit.DoEnter();
+        if (c.Focused) f.ClickIn();
         edit.SetEnabled(c.Enabled);
-        EXPECT_EQ(edit.Color(), c.Expected)
-            << "enabled " << c.Enabled << " focused " << c.Focused << " read-only " << c.ReadOnly
-            << " on focus " << c.ReadOnlyColorOnFocus;
+        EXPECT_EQ(edit.Color(), c.Expected);
         // Back to idle the normal colour returns.
         edit.SetEnabled(true);
         edit.SetReadOnly(false);
-        if (c.Focused) edit.DoExit();
+        f.Leave();
         EXPECT_EQ(edit.Color(), clYellow);
     }
 }
@@ -77,7 +95,8 @@ TEST(RzCustomEdit, OutsideColourChangesBecomeTheNormalColour) {
 
 // The frame's left edge at (0, 5) and (1, 5) of a 20 x 12 edit painted into a bitmap.
 TEST(RzCustomEdit, HotTrackedFrameSwitchesWithMouseAndFocus) {
-    TTestEdit edit(nullptr);
+    TShownFramedEdit f;
+    TTestEdit& edit = *f.edit;
     edit.SetBounds(0, 0, 20, 12);
     edit.SetFrameSides(TSides{sdLeft});
     edit.SetFrameColor(clBlue);
@@ -88,17 +107,17 @@ TEST(RzCustomEdit, HotTrackedFrameSwitchesWithMouseAndFocus) {
 
     struct TStep {
         const char* Name;
-        void (TTestEdit::*Act)();
+        void (TShownFramedEdit::*Act)();
         TColor Outer, Inner;
     } steps[] = {
         {"idle", nullptr, clBlue, clWindow},
-        {"mouse over", &TTestEdit::MouseEnter, clRed, clRed},
-        {"focused too", &TTestEdit::DoEnter, clRed, clRed},
-        {"mouse gone, still focused", &TTestEdit::MouseLeave, clRed, clRed},
-        {"left", &TTestEdit::DoExit, clBlue, clWindow},
+        {"mouse over", &TShownFramedEdit::MouseOver, clRed, clRed},
+        {"focused too", &TShownFramedEdit::ClickIn, clRed, clRed},
+        {"mouse gone, still focused", &TShownFramedEdit::MouseAway, clRed, clRed},
+        {"left", &TShownFramedEdit::Leave, clBlue, clWindow},
     };
     for (const TStep& s : steps) {
-        if (s.Act) (edit.*s.Act)();
+        if (s.Act) (f.*s.Act)();
         TBitmap bitmap(20, 12);
         edit.PaintFrame(*bitmap.Canvas());
         EXPECT_EQ(bitmap.Canvas()->Pixel(0, 5), ColorToRGB(s.Outer)) << s.Name;
@@ -119,31 +138,24 @@ TEST(RzCustomEdit, EnterActsAsTabWhenAsked) {
     auto* second = new TTestEdit(&form);
     second->SetParent(&form);
     form.Show();
-    TUserInput::Activate(form.Widget());  // focus needs an active window
-    first->SetFocus();
-    ASSERT_TRUE(first->Focused());
+    ASSERT_TRUE(TUserInput::Activate(&form));
+    ASSERT_TRUE(first->Focused());  // the window's first control
 
-    char key = '\r';
-    first->KeyPress(key);
-    EXPECT_EQ(key, '\r');  // without TabOnEnter the edit sees it
+    TUserInput::Enter(first);  // without TabOnEnter the edit keeps it
     EXPECT_TRUE(first->Focused());
 
     first->SetTabOnEnter(true);
-    first->KeyPress(key);
-    EXPECT_EQ(key, 0);
+    TUserInput::Enter(first);
     EXPECT_TRUE(second->Focused());
     EXPECT_EQ(first->Text(), "");
 }
 
 // What the screen shows: the frame drawn over the toolkit's edit, following the hot state.
 TEST(RzCustomEdit, FrameShowsOnTheControl) {
-    TForm form(nullptr);
-    auto* edit = new TTestEdit(&form);
-    edit->SetParent(&form);
-    edit->SetBounds(0, 0, 40, 20);
+    TShownFramedEdit f;
+    TTestEdit* edit = f.edit;
     edit->SetFrameColor(clBlue);
     edit->SetFrameHotColor(clRed);
-    form.Show();
     auto leftEdge = [&] {
         TBitmap shot(40, 20);
         edit->PaintTo(shot, 0, 0);
@@ -154,9 +166,9 @@ TEST(RzCustomEdit, FrameShowsOnTheControl) {
     edit->SetFrameVisible(true);
     EXPECT_EQ(leftEdge(), clBlue);
     edit->SetFrameHotTrack(true);
-    edit->MouseEnter();
+    f.MouseOver();
     EXPECT_EQ(leftEdge(), clRed);
-    edit->MouseLeave();
+    f.MouseAway();
     EXPECT_EQ(leftEdge(), clBlue);
 }
 
@@ -173,10 +185,8 @@ TEST(RzCustomEdit, EnterMovesOnThroughTheWindowsTabOrder) {
     after->SetParent(&form);
     form.Show();
     TUserInput::Activate(form.Widget());
-    inPanel->SetFocus();
-    ASSERT_TRUE(inPanel->Focused());
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
-    QApplication::sendEvent(inPanel->Widget(), &enter);
+    ASSERT_TRUE(inPanel->Focused());  // the window's first control
+    TUserInput::Enter(inPanel);
     EXPECT_TRUE(after->Focused());
     EXPECT_EQ(inPanel->Text(), "");
 }

@@ -16,8 +16,10 @@
 #include "platform/graphics/Font.h"
 #include "platform/rtl/Streams.h"
 #include "platform/ui/DocumentOpener.h"
+#include "platform/ui/Form.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Screen.h"
+#include "tests/platform/ui/UserInput.h"
 
 namespace {
 
@@ -38,8 +40,6 @@ TRect InkBox(TBitmap& bitmap, TColor color) {
 
 class TTestLabel : public TRzLabel {
 public:
-    using TRzLabel::MouseEnter;
-    using TRzLabel::MouseLeave;
     using TRzLabel::TRzLabel;
 };
 
@@ -243,19 +243,27 @@ TEST(RzLabel, BlinkingLabelsChangeTogetherAndStopInTheFontColour) {
     EXPECT_EQ(a.CurrentTextColor(), clNavy);
 }
 
+// The pointer passing over a label of a shown window.
 TEST(RzLabel, FlyByRestoresTheColourSavedOnEntering) {
-    TTestLabel label(nullptr);
+    TForm form(nullptr);
+    TTestLabel& label = *new TTestLabel(&form);
+    label.SetParent(&form);
+    label.SetCaption("Fly by");
+    form.Show();
+    TUserInput input;
+    input.Move(&form, QPoint(250, 200));
     label.Font()->SetColor(clNavy);
     label.SetFlyByColor(clRed);
     label.SetFlyByEnabled(true);
     int entered = 0;
     label.OnMouseEnter = [&](TObject*) { ++entered; };
-    label.MouseEnter();
+    const QPoint over(label.Width() / 2, label.Height() / 2);
+    input.Move(&label, over);
     EXPECT_EQ(label.Font()->Color(), clRed);
     EXPECT_EQ(label.CurrentTextColor(), clRed);
-    label.MouseLeave();
+    input.Move(&form, QPoint(250, 200));
     EXPECT_EQ(label.Font()->Color(), clNavy);
-    label.MouseEnter();
+    input.Move(&label, over);
     label.SetFlyByEnabled(false);  // switched off under the mouse: the colour comes back
     EXPECT_EQ(label.Font()->Color(), clNavy);
     EXPECT_EQ(entered, 2);

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QMouseEvent>
 #include <QTimer>
 #include <QWidget>
 #include <string>
@@ -150,14 +149,7 @@ TEST(RzSpinEdit, PressIsDroppedWhenTheEditDoesNotTakeTheFocus) {
     other->SetFocus();
     ASSERT_TRUE(other->Focused());
     TRzControlButton* up = edit->GetButton(sbUp);
-    auto click = [&] {
-        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            QMouseEvent e(type, QPointF(3, 3), QPointF(3, 3), Qt::LeftButton,
-                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                          Qt::NoModifier);
-            QApplication::sendEvent(up->Widget(), &e);
-        }
-    };
+    auto click = [&] { TUserInput().Click(up, QPoint(3, 3)); };
     edit->OnEnter = [&](TObject*) { other->SetFocus(); };
     click();
     EXPECT_EQ(edit->Text(), "0");

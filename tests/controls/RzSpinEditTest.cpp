@@ -5,12 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
-#include <QCoreApplication>
-#include <QFocusEvent>
-#include <QKeyEvent>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -21,6 +16,7 @@
 #include "platform/graphics/Font.h"
 #include "platform/graphics/TextMeasurer.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/ui/Edit.h"
 #include "platform/ui/EditCaret.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Timer.h"
@@ -28,14 +24,27 @@
 
 namespace {
 
-class TTestSpinEdit : public TRzSpinEdit {
-public:
-    using TRzSpinEdit::DoEnter;
-    using TRzSpinEdit::DoExit;
-    using TRzSpinEdit::KeyDown;
-    using TRzSpinEdit::KeyPress;
-    using TRzSpinEdit::MouseWheel;
-    using TRzSpinEdit::TRzSpinEdit;
+using TTestSpinEdit = TRzSpinEdit;
+
+// A spin edit in a shown window, with an edit after it where Tab goes.
+struct TShownSpinEdit {
+    TForm form{nullptr};
+    TTestSpinEdit* edit = new TTestSpinEdit(&form);
+    TEdit* next = new TEdit(&form);
+    TShownSpinEdit() {
+        edit->SetParent(&form);
+        edit->SetBounds(10, 10, 80, 24);
+        next->SetParent(&form);
+        next->SetBounds(10, 50, 80, 24);
+        form.Show();
+    }
+    // The user clicks into the text, left of the arrows.
+    void ClickIn() { TUserInput().Click(edit, QPoint(5, edit->Height() / 2)); }
+    // The user comes into the edit and leaves it with Tab.
+    void EnterAndLeave() {
+        ClickIn();
+        TUserInput::Tab(edit);
+    }
 };
 
 }  // namespace
@@ -62,7 +71,8 @@ TEST(RzSpinEdit, StartsWithItsDefaults) {
     EXPECT_FALSE(edit.Buttons()->Visible());
 }
 
-// Each case sets the edit up, then leaves it (the text is reformatted) and reads the text.
+// Each case sets the edit up; the user then comes into it and leaves it (the text is
+// reformatted), and the text is read.
 TEST(RzSpinEdit, ValuesAreClampedAndFormattedOnExit) {
     struct TCase {
         const char* Name;
@@ -158,10 +168,10 @@ TEST(RzSpinEdit, ValuesAreClampedAndFormattedOnExit) {
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        TTestSpinEdit edit(nullptr);
-        c.Setup(edit);
-        edit.DoExit();
-        EXPECT_EQ(edit.Text(), c.Text);
+        TShownSpinEdit f;
+        c.Setup(*f.edit);
+        f.EnterAndLeave();
+        EXPECT_EQ(f.edit->Text(), c.Text);
     }
 }
 
@@ -189,15 +199,16 @@ TEST(RzSpinEdit, EmptyTextReadsAsMinOrTheBlankValue) {
     EXPECT_EQ(edit.Text(), "7");
     EXPECT_EQ(changes, 1);
 
-    TTestSpinEdit blank(nullptr);
-    blank.SetAllowBlank(true);
-    blank.SetBlankValue(42);
-    blank.SetText("");
-    EXPECT_EQ(blank.Value(), 42);
-    blank.DoExit();
-    EXPECT_EQ(blank.Text(), "");
+    TShownSpinEdit f;
+    f.edit->SetAllowBlank(true);
+    f.edit->SetBlankValue(42);
+    f.edit->SetText("");
+    EXPECT_EQ(f.edit->Value(), 42);
+    f.EnterAndLeave();
+    EXPECT_EQ(f.edit->Text(), "");
 }
 
+// The user's keys and wheel over the edit that has the focus.
 TEST(RzSpinEdit, KeysWheelAndVetoStepTheValue) {
     struct TCase {
         const char* Name;
@@ -205,38 +216,18 @@ TEST(RzSpinEdit, KeysWheelAndVetoStepTheValue) {
         const char* Text;
         int ButtonClicks;
     } cases[] = {
-        {"Up",
-         [](TTestSpinEdit& e) {
-             int k = VK_UP;
-             e.KeyDown(k, {});
-         },
-         "51", 1},
-        {"Down",
-         [](TTestSpinEdit& e) {
-             int k = VK_DOWN;
-             e.KeyDown(k, {});
-         },
-         "49", 1},
-        {"PgUp",
-         [](TTestSpinEdit& e) {
-             int k = VK_PRIOR;
-             e.KeyDown(k, {});
-         },
-         "60", 1},
-        {"PgDn",
-         [](TTestSpinEdit& e) {
-             int k = VK_NEXT;
-             e.KeyDown(k, {});
-         },
+        {"Up", [](TTestSpinEdit& e) { TUserInput::Key(&e, Qt::Key_Up); }, "51", 1},
+        {"Down", [](TTestSpinEdit& e) { TUserInput::Key(&e, Qt::Key_Down); }, "49", 1},
+        {"PgUp", [](TTestSpinEdit& e) { TUserInput::Key(&e, Qt::Key_PageUp); }, "60", 1},
+        {"PgDn", [](TTestSpinEdit& e) { TUserInput::Key(&e, Qt::Key_PageDown); }, "40", 1},
+        {"wheel up", [](TTestSpinEdit& e) { TUserInput().Wheel(&e, QPoint(5, 5), 120); }, "51", 1},
+        {"wheel down with Ctrl",
+         [](TTestSpinEdit& e) { TUserInput().Wheel(&e, QPoint(5, 5), -120, Qt::ControlModifier); },
          "40", 1},
-        {"wheel up", [](TTestSpinEdit& e) { EXPECT_TRUE(e.MouseWheel({}, 120, 0, 0)); }, "51", 1},
-        {"wheel down with Ctrl", [](TTestSpinEdit& e) { e.MouseWheel({ssCtrl}, -120, 0, 0); }, "40",
-         1},
         {"clamped at Max",
          [](TTestSpinEdit& e) {
              e.SetValue(98);
-             int k = VK_PRIOR;
-             e.KeyDown(k, {});
+             TUserInput::Key(&e, Qt::Key_PageUp);
          },
          "100", 1},
         {"vetoed",
@@ -245,14 +236,13 @@ TEST(RzSpinEdit, KeysWheelAndVetoStepTheValue) {
                  EXPECT_EQ(next, 51);
                  allow = false;
              };
-             int k = VK_UP;
-             e.KeyDown(k, {});
+             TUserInput::Key(&e, Qt::Key_Up);
          },
          "50", 0},
         {"read-only",
          [](TTestSpinEdit& e) {
              e.SetReadOnly(true);
-             e.StepUp();
+             TUserInput::Key(&e, Qt::Key_Up);
          },
          "50", 0},
         {"increment of a quarter",
@@ -260,101 +250,120 @@ TEST(RzSpinEdit, KeysWheelAndVetoStepTheValue) {
              e.SetIntegersOnly(false);
              e.SetDecimals(2);
              e.SetIncrement(0.25L);
-             e.StepDown();
+             TUserInput::Key(&e, Qt::Key_Down);
          },
          "49.75", 1},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        TTestSpinEdit edit(nullptr);
-        edit.SetBeepOnInvalidKey(false);
-        edit.SetValue(50);
+        TShownSpinEdit f;
+        f.edit->SetBeepOnInvalidKey(false);
+        f.edit->SetValue(50);
+        f.ClickIn();
         int clicks = 0;
-        edit.OnButtonClick = [&](TObject*, TSpinButtonType) { ++clicks; };
-        c.Act(edit);
-        EXPECT_EQ(edit.Text(), c.Text);
+        f.edit->OnButtonClick = [&](TObject*, TSpinButtonType) { ++clicks; };
+        c.Act(*f.edit);
+        EXPECT_EQ(f.edit->Text(), c.Text);
         EXPECT_EQ(clicks, c.ButtonClicks);
     }
 }
 
+// Paste and cut by keys reach the text only while the edit may be edited by keys and is not
+// read-only; copying is harmless. The text is all selected, the clipboard holds "7".
 TEST(RzSpinEdit, PasteAndCutKeysOnlyWithKeyEditing) {
     struct TCase {
         int Key;
-        TShiftState Shift;
+        const char* KeyText;
+        Qt::KeyboardModifiers Mods;
         bool AllowKeyEdit, ReadOnly;
-        bool Passed;
+        const char* Text;
+        const char* Clipboard;
     } cases[] = {
-        {'V', {ssCtrl}, false, false, false},        {'X', {ssCtrl}, false, false, false},
-        {VK_INSERT, {ssShift}, false, false, false}, {VK_DELETE, {ssShift}, false, false, false},
-        {'V', {ssCtrl}, true, true, false},          {'V', {ssCtrl}, true, false, true},
-        {'C', {ssCtrl}, false, false, true},  // copying is harmless
+        {Qt::Key_V, "\x16", Qt::ControlModifier, false, false, "50", "7"},
+        {Qt::Key_X, "\x18", Qt::ControlModifier, false, false, "50", "7"},
+        {Qt::Key_Insert, "", Qt::ShiftModifier, false, false, "50", "7"},
+        {Qt::Key_Delete, "", Qt::ShiftModifier, false, false, "50", "7"},
+        {Qt::Key_V, "\x16", Qt::ControlModifier, true, true, "50", "7"},
+        {Qt::Key_V, "\x16", Qt::ControlModifier, true, false, "7", "7"},
+        {Qt::Key_X, "\x18", Qt::ControlModifier, true, false, "", "50"},
+        {Qt::Key_C, "\x03", Qt::ControlModifier, false, false, "50", "50"},
     };
     for (const TCase& c : cases) {
-        TTestSpinEdit edit(nullptr);
-        edit.SetAllowKeyEdit(c.AllowKeyEdit);
-        edit.SetReadOnly(c.ReadOnly);
-        int key = c.Key;
-        edit.KeyDown(key, c.Shift);
-        EXPECT_EQ(key != 0, c.Passed) << "key " << c.Key << " shift " << c.Shift.Mask();
+        SCOPED_TRACE(testing::Message() << "key " << c.Key << " key editing " << c.AllowKeyEdit
+                                        << " read-only " << c.ReadOnly);
+        TShownSpinEdit f;
+        f.edit->SetBeepOnInvalidKey(false);
+        f.edit->SetAllowKeyEdit(c.AllowKeyEdit);
+        f.edit->SetReadOnly(c.ReadOnly);
+        f.edit->SetValue(50);
+        f.ClickIn();
+        f.edit->SelectAll();
+        QApplication::clipboard()->setText("7");
+        TUserInput::Key(f.edit, c.Key, c.KeyText, c.Mods);
+        EXPECT_EQ(f.edit->Text(), c.Text);
+        EXPECT_EQ(QApplication::clipboard()->text().toStdString(), c.Clipboard);
     }
 }
 
+// The characters the user types at the caret (or over the selection) of the edit that has the
+// focus, and what the text becomes.
 TEST(RzSpinEdit, TypedCharactersAreFiltered) {
     struct TCase {
         const char* Text;
         int SelStart, SelLength;
         bool IntegersOnly, AllowKeyEdit;
         char Key;
-        bool Accepted;
+        const char* After;
     } cases[] = {
-        {"12", 2, 0, true, true, '5', true},
-        {"12", 2, 0, true, true, 'x', false},
-        {"12", 2, 0, true, true, '.', false},  // integers only
-        {"12", 2, 0, false, true, '.', true},
-        {"1.2", 3, 0, false, true, '.', false},  // one separator
-        {"1.2", 1, 2, false, true, '.', true},   // replacing the one there is
-        {"12", 0, 0, true, true, '-', true},
-        {"12", 1, 0, true, true, '-', false},   // only at the start
-        {"-12", 0, 0, true, true, '-', false},  // a second sign
-        {"-12", 0, 3, true, true, '+', true},   // the whole text selected
-        {"12", 2, 0, true, true, '\b', true},
-        {"12", 2, 0, true, false, '\b', false},  // no key editing
-        {"12", 2, 0, true, false, '5', false},
-        {"12", 2, 0, true, false, '\x03', true},  // copy stays
-        {"12", 2, 0, true, true, '\r', false},
+        {"12", 2, 0, true, true, '5', "125"},
+        {"12", 2, 0, true, true, 'x', "12"},
+        {"12", 2, 0, true, true, '.', "12"},  // integers only
+        {"12", 2, 0, false, true, '.', "12."},
+        {"1.2", 3, 0, false, true, '.', "1.2"},  // one separator
+        {"1.2", 1, 2, false, true, '.', "1."},   // replacing the one there is
+        {"12", 0, 0, true, true, '-', "-12"},
+        {"12", 1, 0, true, true, '-', "12"},    // only at the start
+        {"-12", 0, 0, true, true, '-', "-12"},  // a second sign
+        {"-12", 0, 3, true, true, '+', "+"},    // the whole text selected
+        {"12", 2, 0, true, true, '\b', "1"},
+        {"12", 2, 0, true, false, '\b', "12"},  // no key editing
+        {"12", 2, 0, true, false, '5', "12"},
+        {"12", 2, 0, true, true, '\r', "12"},
     };
     for (const TCase& c : cases) {
-        TTestSpinEdit edit(nullptr);
+        SCOPED_TRACE(testing::Message() << "'" << c.Text << "' caret " << c.SelStart << "+"
+                                        << c.SelLength << " key " << int(c.Key));
+        TShownSpinEdit f;
+        TTestSpinEdit& edit = *f.edit;
         edit.SetBeepOnInvalidKey(false);
         edit.SetIntegersOnly(c.IntegersOnly);
         edit.SetAllowKeyEdit(c.AllowKeyEdit);
         edit.SetText(c.Text);
+        f.ClickIn();
         SetEditSelStart(edit, c.SelStart);
         SetEditSelLength(edit, c.SelLength);
-        char key = c.Key;
-        edit.KeyPress(key);
-        EXPECT_EQ(key != 0, c.Accepted) << "'" << c.Text << "' caret " << c.SelStart << "+"
-                                        << c.SelLength << " key " << int(c.Key);
+        const int key = c.Key == '\b'   ? int(Qt::Key_Backspace)
+                        : c.Key == '\r' ? int(Qt::Key_Return)
+                        : c.Key == '.'  ? int(Qt::Key_Period)
+                                        : QChar(c.Key).toUpper().unicode();
+        TUserInput::Key(&edit, key, QString(QChar(c.Key)));
+        EXPECT_EQ(edit.Text(), c.After);
     }
 }
 
 // Holding the up arrow: steps at 400, 500, ..., 1000 ms of the button's repeat timer and one on
 // release over the button.
 TEST(RzSpinEdit, HeldArrowRepeatsTheStep) {
-    TForm form(nullptr);
-    auto* edit = new TTestSpinEdit(&form);
-    edit->SetParent(&form);
+    TShownSpinEdit f;
+    TTestSpinEdit* edit = f.edit;
     edit->SetMax(1000);
     TRzControlButton* up = edit->GetButton(sbUp);
-    auto send = [&](QEvent::Type type, Qt::MouseButtons held) {
-        QMouseEvent e(type, QPointF(3, 3), QPointF(3, 3), Qt::LeftButton, held, Qt::NoModifier);
-        QCoreApplication::sendEvent(up->Widget(), &e);
-    };
-    send(QEvent::MouseButtonPress, Qt::LeftButton);
+    TUserInput input;
+    input.Press(up, QPoint(3, 3));
     TTimer* timer = up->RepeatTimer();
     ASSERT_NE(timer, nullptr);
     for (int now = timer->Interval(); now <= 1000; now += timer->Interval()) timer->OnTimer(timer);
-    send(QEvent::MouseButtonRelease, Qt::NoButton);
+    input.Release(up, QPoint(3, 3));
     EXPECT_EQ(edit->Text(), "8");
     EXPECT_FALSE(timer->Enabled());
 }
@@ -384,7 +393,8 @@ TEST(RzSpinEdit, ArrowFacesKeepTheButtonFaceOnAColouredEdit) {
 }
 
 // The edit's own menu, opened by a right click: Paste and Cut reach the text only while the edit
-// may be edited by keys and is not read-only.
+// may be edited by keys and is not read-only. The click activates the window, which focuses the
+// edit and selects its value: a paste replaces it.
 TEST(RzSpinEdit, MenuPasteAndCutOnlyWithKeyEditing) {
     struct TCase {
         const char* Action;
@@ -393,30 +403,28 @@ TEST(RzSpinEdit, MenuPasteAndCutOnlyWithKeyEditing) {
     } cases[] = {
         {"&Paste", false, "0"},
         {"Cu&t", false, "0"},
-        {"&Paste", true, "0abc"},
+        {"&Paste", true, "abc"},
         {"Cu&t", true, ""},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(std::string(c.Action) + (c.AllowKeyEdit ? " with key editing" : ""));
-        TForm form(nullptr);
-        auto* edit = new TTestSpinEdit(&form);
-        edit->SetParent(&form);
+        TShownSpinEdit f;
+        TTestSpinEdit* edit = f.edit;
         edit->SetAllowKeyEdit(c.AllowKeyEdit);
-        form.Show();
         QApplication::clipboard()->setText("abc");
-        if (std::string(c.Action) == "Cu&t") edit->SelectAll();
-        QWidget* widget = edit->Widget();
-        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5),
-                                widget->mapToGlobal(QPoint(5, 5)));
-        QApplication::sendEvent(widget, &click);
+        TUserInput().Click(edit, QPoint(5, 5), Qt::RightButton);
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_NE(menu, nullptr);
         QAction* action = nullptr;
         for (QAction* a : menu->actions())
             if (a->text().section('\t', 0, 0) == c.Action) action = a;
         ASSERT_NE(action, nullptr);
-        action->trigger();
-        menu->close();
+        if (action->isEnabled()) {
+            TUserInput().Click(menu, menu->actionGeometry(action).center());
+        } else {
+            menu->close();  // a disabled entry: the user's click would do nothing either
+        }
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
         EXPECT_EQ(edit->Text(), c.Text);
     }
 }
@@ -454,22 +462,21 @@ TEST(RzSpinEdit, AFontChangeRefreshesTheLayout) {
 // Entered by its window as it opens (or by a key), the edit selects its value, so that a typed
 // number replaces it; a mouse press leaves the caret where it fell.
 TEST(RzSpinEdit, TypingIntoTheEditFocusedAsItsWindowOpensReplacesTheValue) {
-    TForm form(nullptr);
-    auto* edit = new TTestSpinEdit(&form);
-    edit->SetParent(&form);
+    TShownSpinEdit f;
+    TTestSpinEdit* edit = f.edit;
     edit->SetAllowKeyEdit(true);
     edit->SetValue(1);
-    form.Show();
-    TUserInput::Activate(form.Widget());
+    ASSERT_TRUE(TUserInput::Activate(&f.form));
     ASSERT_TRUE(edit->Focused());
-    QKeyEvent three(QEvent::KeyPress, Qt::Key_3, Qt::NoModifier, "3");
-    QApplication::sendEvent(edit->Widget(), &three);
+    TUserInput::Key(edit, Qt::Key_3, "3");
     EXPECT_EQ(edit->Text(), "3");
 
     edit->SetValue(1);
-    QFocusEvent out(QEvent::FocusOut, Qt::MouseFocusReason);
-    QApplication::sendEvent(edit->Widget(), &out);
-    QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
-    QApplication::sendEvent(edit->Widget(), &in);
+    TUserInput().Click(f.next);  // the user goes elsewhere and clicks back into the edit
+    f.ClickIn();
+    EXPECT_TRUE(edit->Focused());
     EXPECT_EQ(EditSelLength(*edit), 0);
+    TUserInput::Tab(edit);  // Tab away and Shift+Tab back select the value again
+    TUserInput::BackTab(edit);
+    EXPECT_EQ(EditSelLength(*edit), 1);
 }

@@ -119,6 +119,21 @@ TEST_F(LoadersTest, EachFaultGivesItsMessage) {
              setRow(d.cdsCavity, 2, "Diffusity", std::nullopt);
          },
          "Diffusity for surface # 2 is not specified"},
+        // Values only a damaged or older file can hold: named before the tracer meets them.
+        {"Z0 infinite", [](TDatasetTables& d) { d.SetMain("Z0", HUGE_VAL); },
+         "Invalid Coordinates of node # 0"},
+        {"Z of node 2 NaN",
+         [&](TDatasetTables& d) {
+             d.AddCavity({{2, 0.5}});
+             setRow(d.cdsCavity, 2, "Z", std::nan(""));
+         },
+         "Invalid Coordinates of node # 2"},
+        {"emissivity of surface 1 infinite",
+         [&](TDatasetTables& d) { setRow(d.cdsCavity, 1, "Emissivity", HUGE_VAL); },
+         "Invalid Emissivity for surface # 1"},
+        {"diffusity of surface 1 -infinite",
+         [&](TDatasetTables& d) { setRow(d.cdsCavity, 1, "Diffusity", -HUGE_VAL); },
+         "Invalid Diffusity for surface # 1"},
         {"T 0 at point 4",
          [](TDatasetTables& d) {
              AppendRow(d.cdsTemperatures, {0.95, 2, 0.9, 2, 1000});

@@ -64,8 +64,13 @@ TEST(GIFExtension, ApplicationExtensionsReadBack) {
                              .Bytes;
     const TBytes oddWritten =
         TByteBuilder().Add({0x21, 0xFF, 11}).Add(Id("NETSCAPE2.0")).Add({3, 1, 4, 0, 0}).Bytes;
+    // An identification block longer than 11 bytes is kept whole, also when its first 11 bytes
+    // name the loop extension: cut to 11 it would read back as one and lose its sub-blocks.
+    const TBytes longId =
+        TByteBuilder().Add({0x21, 0xFF, 16}).Text("NETSCAPE2.0abcde").Add({2, 7, 7, 0}).Bytes;
     const TCase cases[] = {
         {"unknown application", unknown, {}, 0xFFFF},
+        {"16-byte identification", longId, {}, 0xFFFF},
         {"10-byte identification", tenByteId, tenWritten, 0xFFFF},
         {"other loop identification", animexts, {}, 5},
         {"sub-block id 9", oddId, oddWritten, 4},
@@ -84,8 +89,14 @@ TEST(GIFExtension, ApplicationExtensionsReadBack) {
             ASSERT_NE(loop, nullptr);
             EXPECT_EQ(loop->Loops(), c.Loops);
         }
-        EXPECT_EQ(Saved(*extension), c.Written.empty() ? c.Read : c.Written);
+        const TBytes written = Saved(*extension);
+        EXPECT_EQ(written, c.Written.empty() ? c.Read : c.Written);
         EXPECT_EQ(FramePixels(frame), TBytes{1});
+        // What was written reads back as the same extension.
+        TLoadedGif again;
+        again.Load(WithExtension(written));
+        ASSERT_EQ(again.Image.Images().SubImages(0)->Extensions().Count(), 1);
+        EXPECT_EQ(Saved(*again.Image.Images().SubImages(0)->Extensions().Extensions(0)), written);
     }
 }
 

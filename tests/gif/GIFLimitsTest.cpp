@@ -41,13 +41,16 @@ void ExpectSamePicture(TGIFImage& a, TGIFImage& b) {
     }
 }
 
-// Loads bytes, saves the picture, loads that again: the same picture both times.
+// Loads bytes, saves the picture, loads that again: the same picture both times, and the picture
+// read back saves to the same bytes (nothing it held was dropped or read as something else).
 void ExpectRoundTrip(const TBytes& bytes) {
     TLoadedGif first;
     first.Load(bytes);
+    const TBytes saved = SaveBytes(first.Image);
     TLoadedGif second;
-    second.Load(SaveBytes(first.Image));
+    second.Load(saved);
     ExpectSamePicture(first.Image, second.Image);
+    EXPECT_EQ(SaveBytes(second.Image), saved);
 }
 
 std::string LoadFault(const TBytes& bytes) {

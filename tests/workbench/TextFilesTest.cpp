@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <limits>
 
 #include "tests/support/KeptInputs.h"
 #include "workbench/DatasetTextFile.h"
@@ -150,6 +152,56 @@ TEST(TextFileFormat, NumbersBeyondTheDoubleRangeAreRefusedAndTheRestWritesBack) 
         }
     }
     EXPECT_EQ(TextReal(MaxTextReal), " 1.79769313486231E+0308");
+}
+
+// A value the readers would refuse is never written: each writer refuses it by its value and row,
+// and what it does write reads back.
+TEST(TextFileFormat, WritersRefuseByNameWhatTheyCouldNotReadBack) {
+    const double nan = std::numeric_limits<double>::quiet_NaN(),
+                 inf = std::numeric_limits<double>::infinity(),
+                 largest = std::numeric_limits<double>::max();
+    auto refusal = [](const std::function<std::string()>& write) {
+        try {
+            write();
+        } catch (const EUnwritableValue& e) {
+            return e.Message();
+        }
+        return std::string("(written)");
+    };
+    const struct {
+        double Value;
+        const char* Text;
+    } values[] = {{nan, "NAN"}, {inf, "INF"}, {-inf, "-INF"}, {largest, "1.79769313486232E308"}};
+    for (const auto& v : values) {
+        SCOPED_TRACE(v.Text);
+        const std::string tail = " cannot be written: the file could not be read back.";
+        const std::string value = std::string("The value ") + v.Text + " of ";
+        EXPECT_EQ(refusal([&] {
+                      return GeneratrixFileBytes({{0, 1}, {{2, 3}, {4, v.Value}}});
+                  }),
+                  value + "row 2 (Y)" + tail);
+        EXPECT_EQ(refusal([&] {
+                      return GeneratrixFileBytes({{v.Value, 1}, {}});
+                  }),
+                  value + "Z0" + tail);
+        EXPECT_EQ(refusal([&] {
+                      return WavelengthFileBytes({1, v.Value});
+                  }),
+                  value + "row 2" + tail);
+        TDatasetText d;
+        d.Conditions = {{0, 0, 0}};
+        d.TempPoints = {{0.5, 0, 0, 1, 300}, {1, 0, 0, 1, v.Value}};
+        EXPECT_EQ(refusal([&] { return DatasetFileBytes(d); }),
+                  value + "temperature row 2 (T)" + tail);
+    }
+    // The extremes that are written read back.
+    for (double y : {1e300, -1e300, double(MaxTextReal), 1e-300}) {
+        TGeneratrix back;
+        std::string message;
+        ASSERT_TRUE(
+            ReadGeneratrixFile(GeneratrixFileBytes({{0, 1}, {{2, y}}}), "g", back, message));
+        EXPECT_EQ(back.Nodes.at(0).Y, y);
+    }
 }
 
 // The inputs that once made these readers refuse their own writing: each is refused, or what it

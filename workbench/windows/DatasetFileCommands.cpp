@@ -32,7 +32,10 @@ void SaveDatasetToTextFile(TDatasetDatabase& db) {
     const std::string name = SaveTextFile(TextFileDialogCaption(true, InitialData), TextFileFilter,
                                           Shared.DatasetsDir, db.cdsMainDatasetName->AsString());
     if (Blank(name)) return;
-    const std::string bytes = DatasetFileBytes(DatasetTextFromShared(CommentLines(db)));
+    std::string bytes;
+    if (!BytesToWrite([&] { return DatasetFileBytes(DatasetTextFromShared(CommentLines(db))); },
+                      bytes))
+        return;
     if (WriteFileBytes(name, bytes) != TWriteResult::Written) ShowMessage("Error writing file");
 }
 

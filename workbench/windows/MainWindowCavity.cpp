@@ -78,6 +78,7 @@ void TFMainDB::BuildCavityPage() {
     dnCavity->SetAnchors({akLeft, akRight, akBottom});
     dnCavity->SetVisibleButtons(
         {nbFirst, nbPrior, nbNext, nbLast, nbInsert, nbDelete, nbEdit, nbPost, nbCancel});
+    dnCavity->SetShowHint(true);
     sbCavity = MakeControl<TStatusBar>(below);
     sbCavity->SetSimplePanel(true);
     sbCavity->SetBounds(8, 230, 326, 20);

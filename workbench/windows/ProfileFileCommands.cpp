@@ -35,7 +35,9 @@ void SaveGeneratrixToTextFile(TDatasetDatabase& db) {
     const TGeneratrix g = GeneratrixOfDataset(db);
     const std::string name = AskSave(db, "Generatrix Coordinates", Shared.CavitiesDir);
     if (Blank(name)) return;
-    switch (WriteFileBytes(name, GeneratrixFileBytes(g))) {
+    std::string bytes;
+    if (!BytesToWrite([&] { return GeneratrixFileBytes(g); }, bytes)) return;
+    switch (WriteFileBytes(name, bytes)) {
         case TWriteResult::Written:
             break;
         case TWriteResult::CannotCreate:
@@ -63,7 +65,9 @@ void SaveWavelengthsToTextFile(TDatasetDatabase& db) {
     const std::vector<double> values = WavelengthsOfDataset(db);
     const std::string name = AskSave(db, "Wavelength", Shared.WavelengthsDir);
     if (Blank(name)) return;
-    if (WriteFileBytes(name, WavelengthFileBytes(values)) != TWriteResult::Written)
+    std::string bytes;
+    if (!BytesToWrite([&] { return WavelengthFileBytes(values); }, bytes)) return;
+    if (WriteFileBytes(name, bytes) != TWriteResult::Written)
         ShowMessage("Error writing file " + name);
 }
 

@@ -283,7 +283,9 @@ void TFResults::btnSaveClick() {
                      FDb.cdsResults.FieldByName("DatasetName")->AsString());
     if (Trim(name).empty()) return;
     // A file that cannot be written in full is reported too, not only one that cannot be made.
-    if (WriteFileBytes(name, TextFileBytes(ResultsTextLines(FDb))) != TWriteResult::Written)
+    std::string bytes;
+    if (!BytesToWrite([this] { return TextFileBytes(ResultsTextLines(FDb)); }, bytes)) return;
+    if (WriteFileBytes(name, bytes) != TWriteResult::Written)
         ShowMessage("Cannot save file " + name);
 }
 

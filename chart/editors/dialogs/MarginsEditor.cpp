@@ -4,9 +4,6 @@
 #include "chart/editors/forms/EditorControls.h"
 #include "chart/engine/series/ShapeMargins.h"
 #include "chart/foundation/EditorHooks.h"
-#include "platform/rtl/NumberText.h"
-#include "platform/rtl/Strings.h"
-#include "platform/rtl/ValueGuard.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/RadioGroup.h"
 #include "platform/ui/UpDown.h"
@@ -25,18 +22,28 @@ int ItemOfUnits(TMarginUnits units) {
 
 }  // namespace
 
-TMarginsEditor::TMarginsEditor(TComponent* owner) : TForm(owner) {
+TMarginsEditor::TMarginsEditor(TComponent* owner) : TEditorForm(owner) {
     SetCaption("MarginsEditor");
     SetBounds(0, 0, 260, 150);
     RGUnits = MakeControl<TRadioGroup>(this, 8, 8, 110, 100);
     RGUnits->SetCaption("&Units:");
     for (const char* item : {"Percent &Font", "P&ercent Size", "P&ixels"})
         RGUnits->Items()->Add(item);
-    TUpDownEdit edits[4];
+    const auto margins = [this] { return Margins(); };
+    BindRadioGroup(
+        *this, RGUnits, margins, [](const TMargins& m) { return ItemOfUnits(m.Units()); },
+        [](TMargins& m, int item) { m.SetUnits(UnitsOfItem(item)); });
     const char* captions[4] = {"&Left:", "&Top:", "&Right:", "&Bottom:"};
+    int (TMargins::*const get[4])() const = {&TMargins::Left, &TMargins::Top, &TMargins::Right,
+                                             &TMargins::Bottom};
+    void (TMargins::*const set[4])(int) = {&TMargins::SetLeft, &TMargins::SetTop,
+                                           &TMargins::SetRight, &TMargins::SetBottom};
+    TUpDownEdit edits[4];
     for (int i = 0; i < 4; ++i) {
         MakeLabel(this, 130, 12 + 26 * i, captions[i]);
         edits[i] = MakeUpDownEdit(this, 180, 8 + 26 * i, 60, -MarginLimit, MarginLimit);
+        // Only while the user can see the form: building it gives the edits their first texts.
+        BindUpDownEdit(*this, edits[i], margins, get[i], set[i], {.OnlyWhileShowing = true});
     }
     ELeft = edits[0].Edit;
     UDLeft = edits[0].UpDown;
@@ -46,38 +53,24 @@ TMarginsEditor::TMarginsEditor(TComponent* owner) : TForm(owner) {
     UDRight = edits[2].UpDown;
     EBottom = edits[3].Edit;
     UDBottom = edits[3].UpDown;
-
-    RGUnits->OnClick = [this](TObject*) {
-        if (FMargins && !FLoading && RGUnits->ItemIndex() >= 0)
-            FMargins->SetUnits(UnitsOfItem(RGUnits->ItemIndex()));
-    };
-    ELeft->OnChange = [this](TObject*) { EditChanged(UDLeft, &TMargins::SetLeft); };
-    ETop->OnChange = [this](TObject*) { EditChanged(UDTop, &TMargins::SetTop); };
-    ERight->OnChange = [this](TObject*) { EditChanged(UDRight, &TMargins::SetRight); };
-    EBottom->OnChange = [this](TObject*) { EditChanged(UDBottom, &TMargins::SetBottom); };
     DoCreate();
 }
 
-void TMarginsEditor::EditChanged(const TUpDown* upDown, void (TMargins::*set)(int)) {
-    const auto value = TypedUpDownNumber(*upDown);
-    if (!FMargins || FLoading || !Showing() || !value) return;
-    (FMargins->*set)(*value);
-}
+TMargins* TMarginsEditor::Margins() const { return dynamic_cast<TMargins*>(TagObject()); }
 
 void TMarginsEditor::LoadMargins(TMargins* margins) {
-    FMargins = margins;
-    if (!FMargins) return;
+    SetTagObject(margins);
     // The controls show the margins; a margin past the edits' range stays as it is stored.
-    TValueGuard<bool> loading(FLoading, true);
-    RGUnits->SetItemIndex(ItemOfUnits(FMargins->Units()));
-    UDLeft->SetPosition(FMargins->Left());
-    UDTop->SetPosition(FMargins->Top());
-    UDRight->SetPosition(FMargins->Right());
-    UDBottom->SetPosition(FMargins->Bottom());
+    LoadBindings();
 }
 
 void TMarginsEditor::DoShow() {
-    if (TMargins* margins = dynamic_cast<TMargins*>(TagObject())) LoadMargins(margins);
+    LoadBindings();
     ApplyFormHook(this);
-    TForm::DoShow();
+    TEditorForm::DoShow();
+}
+
+void TMarginsEditor::EditedFreed() {
+    SetTagObject(nullptr);
+    TEditorForm::EditedFreed();
 }

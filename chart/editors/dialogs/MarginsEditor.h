@@ -1,21 +1,22 @@
 #pragma once
-// The margins editor: units and the four margins of a framed box, edited in place. Embedded, it
-// finds its margins in Tag when it is shown.
-#include "platform/ui/Form.h"
+// The margins editor: units and the four margins of a framed box, edited in place. The margins
+// edited are the form's tag: embedded, it finds them there when it is shown, or is given them by
+// LoadMargins.
+#include "chart/editors/forms/EditorForm.h"
 
 class TEdit;
 class TMargins;
 class TRadioGroup;
 class TUpDown;
 
-class TMarginsEditor : public TForm {
-    KV_DECLARE_CLASS(TMarginsEditor, TForm)
+class TMarginsEditor : public TEditorForm {
+    KV_DECLARE_CLASS(TMarginsEditor, TEditorForm)
 public:
     explicit TMarginsEditor(TComponent* owner);
 
-    // Loads the controls from margins, which the editor then edits.
+    // Edits margins (none: nothing) and loads the controls from them.
     void LoadMargins(TMargins* margins);
-    TMargins* Margins() const { return FMargins; }
+    TMargins* Margins() const;
 
     TRadioGroup* RGUnits;
     TEdit* ELeft;
@@ -29,11 +30,6 @@ public:
 
 protected:
     void DoShow() override;
-
-private:
-    // The edit's number into the margin, only while the user can see the form.
-    void EditChanged(const TUpDown* upDown, void (TMargins::*set)(int));
-
-    TMargins* FMargins = nullptr;
-    bool FLoading = false;
+    // The margins went with the box of the host's freed element.
+    void EditedFreed() override;
 };

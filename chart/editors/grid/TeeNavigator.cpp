@@ -127,18 +127,16 @@ TTeeNavButton::~TTeeNavButton() = default;  // the timer is owned by the button
 void TTeeNavButton::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
     inherited::MouseDown(button, shift, x, y);
     if (auto* bar = dynamic_cast<TCustomTeeNavigator*>(Parent())) bar->ButtonPressed(*this);
-    if (button != mbLeft || !Enabled()) return;
+    if (!HeldDown()) return;
     if (!FRepeatTimer) {
         FRepeatTimer = new TTimer(this);
         FRepeatTimer->OnTimer = [this](TObject*) { RepeatTick(); };
     }
-    FHeld = true;
     FRepeatTimer->SetInterval(400);
     FRepeatTimer->SetEnabled(true);
 }
 
 void TTeeNavButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
-    FHeld = false;
     if (FRepeatTimer) FRepeatTimer->SetEnabled(false);
     inherited::MouseUp(button, shift, x, y);
 }
@@ -146,8 +144,9 @@ void TTeeNavButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y
 void TTeeNavButton::RepeatTick() {
     if (!FRepeatTimer) return;
     FRepeatTimer->SetInterval(100);
-    // Held: pressed on this button and not released yet (the bar holds the capture for it).
-    if (!FHeld) return;
+    // Only while the button shows pressed: held, with the pointer on it (slid off, it waits
+    // for the pointer to come back), and enabled (the last page or row reached disables it).
+    if (!HeldDown() || !Enabled()) return;
     try {
         Click();
     } catch (...) {
@@ -162,7 +161,7 @@ void TTeeNavButton::Paint() {
     if (!bar || !bar->Focused() || bar->FocusedButton() != int(Index)) return;
     TCanvas& c = *Canvas();
     TRect r = Rect(3, 3, Width() - 3, Height() - 3);
-    if (FHeld) r = Rect(r.Left + 1, r.Top + 1, r.Right + 1, r.Bottom + 1);
+    if (HeldDown()) r = Rect(r.Left + 1, r.Top + 1, r.Right + 1, r.Bottom + 1);
     c.Brush()->SetStyle(bsClear);
     c.Pen()->SetColor(clBlack);
     c.Pen()->SetStyle(psDot);

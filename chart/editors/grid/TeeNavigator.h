@@ -49,7 +49,8 @@ TTeeNavigatorLayout LayoutTeeNavigator(int width, int height,
                                        const std::array<bool, TeeNavButtonCount>& visible,
                                        bool aligned, bool singleBorder);
 
-// One button of the bar; held down it clicks again after 400 ms, then every 100 ms.
+// One button of the bar; held down it clicks again after 400 ms, then every 100 ms, as long as
+// it is enabled and the pointer stays on it.
 class TTeeNavButton : public TSpeedButton {
     KV_DECLARE_CLASS(TTeeNavButton, TSpeedButton)
 public:
@@ -69,7 +70,6 @@ protected:
 
 private:
     TTimer* FRepeatTimer = nullptr;
-    bool FHeld = false;
 };
 
 class TCustomTeeNavigator : public TCustomPanelNoCaption, public IPanelListener {

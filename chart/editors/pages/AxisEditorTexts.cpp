@@ -23,8 +23,12 @@ constexpr double MaxDateValue = 2958466;
 bool HasDate(double value) { return value > MinDateValue && value < MaxDateValue; }
 
 // The time of day of any value: the calendar refuses values outside its range, whose time part
-// is still worth showing.
-std::string TimeOfDayText(double value) { return TimeToStr(std::fabs(value - std::trunc(value))); }
+// is still worth showing. A value that is no number or infinite (a file may hold one) has no
+// time: it shows as its number text, "NAN" or "INF", which the time routines would refuse.
+std::string TimeOfDayText(double value) {
+    if (!std::isfinite(value)) return FloatToStr(value);
+    return TimeToStr(std::fabs(value - std::trunc(value)));
+}
 
 const double OneSecond = 1.0 / 86400.0;
 
@@ -82,6 +86,7 @@ const char* DateTimeStepCaption(int step) {
 }
 
 std::string CustomIncrementText(double increment) {
+    if (!std::isfinite(increment)) return FloatToStr(increment);
     if (!(increment > 0)) return TimeToStr(OneSecond);
     if (increment >= 1) {
         double days = std::trunc(increment);
@@ -121,9 +126,12 @@ double ParseCustomIncrement(bool isDateTime, const std::string& text) {
     return StrToDouble(text);
 }
 
-std::string LimitDateText(double value) { return HasDate(value) ? DateToStr(value) : ""; }
+std::string LimitDateText(double value) {
+    if (!std::isfinite(value)) return FloatToStr(value);
+    return HasDate(value) ? DateToStr(value) : "";
+}
 
-std::string LimitTimeText(double value) { return TimeOfDayText(value); }
+std::string LimitTimeText(double value) { return std::isfinite(value) ? TimeOfDayText(value) : ""; }
 
 std::string LimitLabelText(bool isDateTime, const std::string& valuesFormat, double value) {
     if (isDateTime) return HasDate(value) ? DateTimeToStr(value) : TimeOfDayText(value);

@@ -170,16 +170,17 @@ void TFormTeeAxis::BuildScales() {
         MakeLabel(tab, 148, top, caption);
         automatic = MakeCheckBox(tab, 148, top + 16, 52, "A&uto");
         round = MakeCheckBox(tab, 202, top + 16, 58, "Round");
-        // The value at the right of its button, so that a long number is not covered.
         change = MakePushButton(tab, 148, top + 38, 64, "&Change...");
-        value = MakeLabel(tab, 216, top + 42, placeholder);
-        MakeLabel(tab, 148, top + 70, "&Offset:");
-        TUpDownEdit off = MakeUpDownEdit(tab, 196, top + 66, 50, -10000, 10000);
+        // The value on a line of its own under its button, the column's whole width: a date
+        // and time (or a long number) does not fit beside the button.
+        value = MakeLabel(tab, 148, top + 66, placeholder);
+        MakeLabel(tab, 148, top + 88, "&Offset:");
+        TUpDownEdit off = MakeUpDownEdit(tab, 196, top + 84, 50, -10000, 10000);
         offset = off.Edit;
         offsetUpDown = off.UpDown;
     };
-    limit(4, "Minimum:", "(min)", CBAutoMin, CBMinRound, LAxisMin, BAxisMin, EMinOff, UDMinOff);
-    limit(100, "Maximum:", "(max)", CBAutoMax, CBMaxRound, LAxisMax, BAxisMax, EMaxOff, UDMaxOff);
+    limit(2, "Minimum:", "(min)", CBAutoMin, CBMinRound, LAxisMin, BAxisMin, EMinOff, UDMinOff);
+    limit(110, "Maximum:", "(max)", CBAutoMax, CBMaxRound, LAxisMax, BAxisMax, EMaxOff, UDMaxOff);
     MakeLabel(tab, 8, 122, "Desired Increment:");
     LAxisIncre = MakeLabel(tab, 8, 138, "(increment)");
     BIncre = MakePushButton(tab, 8, 154, 70, "&Change...");

@@ -64,7 +64,7 @@ void TTeeFunctionEditor::LoadFunction() {
     OfferStyles(moving);
     if (EditedFunction()->PeriodStyle() == psRange && !moving)
         CBStyle->SetItemIndex(styleRange);
-    else if (Round(EditedFunction()->Period()) != 0)
+    else if (std::fabs(EditedFunction()->Period()) > 0.5)  // a period that rounds to points
         CBStyle->SetItemIndex(styleNumPoints);
     else
         CBStyle->SetItemIndex(styleAll);
@@ -82,7 +82,9 @@ void TTeeFunctionEditor::CBStyleChange() {
     const double period = EditedFunction() ? EditedFunction()->Period() : 0;
     switch (CBStyle->ItemIndex()) {
         case styleNumPoints:
-            ENum->SetText(IntToStr(std::max<int64_t>(0, Round(period))));
+            // A count beyond the whole numbers (a file may hold any) shows as its number.
+            ENum->SetText(std::fabs(period) < 9.2e18 ? IntToStr(std::max<int64_t>(0, Round(period)))
+                                                     : FloatToStr(period));
             break;
         case styleRange:
             ENum->SetText(FloatToStr(period));

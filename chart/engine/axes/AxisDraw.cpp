@@ -264,15 +264,27 @@ std::vector<int> TChartAxis::MinorMarkPositions() {
             const double v = ValueAtPixel(p);
             if (std::find(values.begin(), values.end(), v) == values.end()) values.push_back(v);
         }
-        // More marks between two values than twice the axis' pixels land on pixels already
-        // marked: the count is bounded by that.
-        const int length = std::abs(FIEndPos - FIStartPos);
-        const int perValue = int(std::min<int64_t>(m, 2 * int64_t(length) + 1));
-        for (const double v : values)
+        // More marks between two values than twice the pixels between them land on pixels
+        // already marked: the count between each two is bounded by that (and by the axis'
+        // length), so that many label values close together cost no more than the axis has
+        // pixels.
+        const int64_t length = std::abs(int64_t(FIEndPos) - FIStartPos);
+        // Whatever the base and the values (a huge base spans the whole axis from every value),
+        // the marks worked out in all are bounded too: past twice the axis' pixels for each of
+        // its ends and once for each value, the pixels are marked many times over. An axis that
+        // its positions stretch far beyond the picture is counted as no longer than 2^16
+        // pixels, more than any picture shows.
+        int64_t budget = 4 * (std::min<int64_t>(length, 1 << 16) + 1) + 2 * int64_t(values.size());
+        for (const double v : values) {
+            const int64_t span =
+                std::min(length, std::abs(int64_t(PixelOfValue(v * base)) - PixelOfValue(v)));
+            const int perValue = int(std::min<int64_t>({m, 2 * span + 1, budget}));
+            budget -= perValue;
             for (int j = 1; j <= perValue; ++j) {
                 const double mark = v + j * (v * base - v) / (perValue + 1);
                 if (mark >= FIMinimum && mark <= FIMaximum) add(PixelOfValue(mark));
             }
+        }
         return marks;
     }
     auto gap = [&](int from, int s) {

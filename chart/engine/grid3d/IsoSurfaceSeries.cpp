@@ -71,8 +71,26 @@ TIsoSurfaceSeries::~TIsoSurfaceSeries() = default;
 
 void TIsoSurfaceSeries::SetBandPen(const TChartPen* value) { FBandPen->Assign(value); }
 
+// In 2-D the bands lie flat in X and Z: walls down to the lowest height have no place there.
 bool TIsoSurfaceSeries::HasSides() const {
+    if (FParentChart && !FParentChart->View3D()) return false;
     return TSurfaceSeries::HasSides() || FSides->Pen()->Visible();
+}
+
+// In 2-D the vertical axis shows Z, where the bands are drawn, as the contour's does.
+int TIsoSurfaceSeries::PointYPixel(int index) const {
+    if (FParentChart && !FParentChart->View3D()) return YValueToPixel(ZValues()[index]);
+    return TSurfaceSeries::PointYPixel(index);
+}
+
+double TIsoSurfaceSeries::GetMaxYValue() {
+    if (FParentChart && !FParentChart->View3D()) return ZValues().Maximum();
+    return TSurfaceSeries::GetMaxYValue();
+}
+
+double TIsoSurfaceSeries::GetMinYValue() {
+    if (FParentChart && !FParentChart->View3D()) return ZValues().Minimum();
+    return TSurfaceSeries::GetMinYValue();
 }
 
 void TIsoSurfaceSeries::DrawAllValues() {
@@ -83,11 +101,15 @@ void TIsoSurfaceSeries::DrawAllValues() {
     TSurfaceSeries::DrawAllValues();
 }
 
+// Heights above the last bound belong to the last band, as their colour does (the palette
+// colours them so): a cell lying wholly above it is filled like the part above it of a cell
+// that crosses it, and like the side walls. The automatic palettes end at the highest value,
+// so a flat top at that height would otherwise vanish.
 int TIsoSurfaceSeries::BandOf(double h) const {
     const TCustom3DPalette& palette = Palette();
     for (size_t k = 0; k < palette.size(); ++k)
         if (palette[k].UpToValue > h) return int(k);
-    return -1;
+    return int(palette.size()) - 1;
 }
 
 // Sutherland-Hodgman against H >= lo, then H <= hi.
@@ -150,11 +172,24 @@ void TIsoSurfaceSeries::DrawBands(const TBandVertex* corners, int count) {
     for (size_t k = size_t(first); k < palette.size(); ++k) {
         const double lo = k == 0 ? -Infinity : palette[k - 1].UpToValue;
         if (lo > highest) break;
-        // Heights above the last bound belong to the last band, as their colour does.
+        // The last band runs on upwards (BandOf).
         const double hi = k + 1 == palette.size() ? Infinity : palette[k].UpToValue;
         const int n = ClipBand(corners, count, lo, hi, band.data());
         FillBandPolygon(band.data(), n, palette[k].Color);
     }
+}
+
+int TIsoSurfaceSeries::LevelCrossings(const TBandVertex* corners, int count, double level,
+                                      TBandVertex* cross) {
+    int n = 0;
+    for (int i = 0; i < count && n < 4; ++i) {
+        const TBandVertex& a = corners[i];
+        const TBandVertex& b = corners[(i + 1) % count];
+        if ((a.H < level) == (b.H < level)) continue;
+        const double t = (level - a.H) / (b.H - a.H);
+        cross[n++] = TBandVertex{a.X + t * (b.X - a.X), a.Z + t * (b.Z - a.Z), level};
+    }
+    return n;
 }
 
 // Each band bound crossing the cell, as segments between the crossings of the cell's edges.
@@ -165,14 +200,7 @@ void TIsoSurfaceSeries::DrawBandLines(const TBandVertex* corners, int count) {
     for (const TPaletteEntry& entry : Palette()) {
         const double level = entry.UpToValue;
         std::array<TBandVertex, 4> cross{};
-        int n = 0;
-        for (int i = 0; i < count && n < 4; ++i) {
-            const TBandVertex& a = corners[i];
-            const TBandVertex& b = corners[(i + 1) % count];
-            if ((a.H < level) == (b.H < level)) continue;
-            const double t = (level - a.H) / (b.H - a.H);
-            cross[size_t(n++)] = TBandVertex{a.X + t * (b.X - a.X), a.Z + t * (b.Z - a.Z), level};
-        }
+        const int n = LevelCrossings(corners, count, level, cross.data());
         for (int i = 0; i + 1 < n; i += 2) {
             const TBandVertex& a = cross[size_t(i)];
             const TBandVertex& b = cross[size_t(i) + 1];
@@ -193,9 +221,19 @@ void TIsoSurfaceSeries::DrawBandLines(const TBandVertex* corners, int count) {
 void TIsoSurfaceSeries::DrawCell(int row, int column) {
     if (!CellPoints(row, column)) return;
     TCanvas3D& canvas = *FParentChart->Canvas3D();
+    std::array<TBandVertex, 4> corners{};
+    for (size_t k = 0; k < 4; ++k) {
+        const int i = CellIndex[k];
+        corners[k] = TBandVertex{double(XValueToPixel(XValues()[i])), ZValues()[i], YValues()[i]};
+    }
     if (const TColor own = StoredPointColor(CellIndex[0]); own != clDefault) {
-        // A point coloured by hand colours its cell as on a plain surface, in its colour.
+        // A point coloured by hand colours its cell as on a plain surface, in its colour; in
+        // 2-D the cell lies flat in X and Z with the bands.
         if (canvas.Brush()->Style() == bsClear) canvas.Brush()->SetStyle(Brush()->Style());
+        if (!FParentChart->View3D()) {
+            FillBandPolygon(corners.data(), 4, own);
+            return;
+        }
         canvas.Brush()->SetColor(own);
         const bool singleColor = SingleColor;
         FPlainCell = SingleColor = true;
@@ -209,11 +247,6 @@ void TIsoSurfaceSeries::DrawCell(int row, int column) {
         } reset{*this, singleColor};
         TSurfaceSeries::DrawCell(row, column);
         return;
-    }
-    std::array<TBandVertex, 4> corners{};
-    for (size_t k = 0; k < 4; ++k) {
-        const int i = CellIndex[k];
-        corners[k] = TBandVertex{double(XValueToPixel(XValues()[i])), ZValues()[i], YValues()[i]};
     }
     // A clear series brush leaves the bands hollow: only their lines are drawn.
     if (Brush()->Style() != bsClear) {
@@ -246,11 +279,13 @@ void TIsoSurfaceSeries::DrawCell(int row, int column) {
 }
 
 // The bands of a cell lie where they are drawn: in 2-D flat in X and Z (Z upwards), in 3-D at
-// their heights or flat at YPosition. A cell coloured by hand is drawn as on a plain surface.
+// their heights or flat at YPosition. A cell coloured by hand is drawn in 3-D as on a plain
+// surface.
 std::array<TPoint, 4> TIsoSurfaceSeries::CellClickCorners() {
-    if (StoredPointColor(CellIndex[0]) != clDefault) return TSurfaceSeries::CellClickCorners();
     TCanvas3D& canvas = *FParentChart->Canvas3D();
     const bool view3D = FParentChart->View3D();
+    if (view3D && StoredPointColor(CellIndex[0]) != clDefault)
+        return TSurfaceSeries::CellClickCorners();
     std::array<TPoint, 4> corners;
     for (size_t k = 0; k < 4; ++k) {
         const int i = CellIndex[k];
@@ -302,14 +337,22 @@ void TIsoSurfaceSeries::DrawCellShape(std::span<const TPoint, 4> points, int z0,
         canvas.Pen()->SetStyle(penStyle);
     }
     if (!FSides->Pen()->Visible()) return;
+    // Each bound's line runs across the panel only: between the crossings of the panel's edges
+    // at its height, so that under a sloping top it ends where the top passes below it.
     canvas.UsePen(FSides->Pen());
-    const double top = std::max(panel[0].H, panel[3].H), base = panel[1].H;
     for (const TPaletteEntry& entry : palette) {
         const int y = YValueToPixel(entry.UpToValue);
-        if (-y > top || -y < base) continue;
-        canvas.MovePenTo3D(points[0].X, y, z0);
-        canvas.DrawLineTo3D(points[3].X, y, z1);
+        std::array<TBandVertex, 4> cross{};
+        const int n = LevelCrossings(panel.data(), 4, -double(y), cross.data());
+        for (int i = 0; i + 1 < n; i += 2) {
+            const TBandVertex& a = cross[size_t(i)];
+            const TBandVertex& b = cross[size_t(i) + 1];
+            canvas.MovePenTo3D(RoundToInt(a.X), y, RoundToInt(a.Z));
+            canvas.DrawLineTo3D(RoundToInt(b.X), y, RoundToInt(b.Z));
+        }
     }
+    // The next panel is outlined with the walls' own pen, not with these lines'.
+    UseSideLinesPen();
 }
 
 void TIsoSurfaceSeries::PrepareForGallery(bool enabled) {

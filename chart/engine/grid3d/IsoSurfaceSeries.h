@@ -71,6 +71,10 @@ public:
     std::array<TPoint, 4> CellClickCorners() override;
     bool CanvasDrawsMesh() override { return false; }
     bool HasSides() const override;
+    // In 2-D a point stands at its Z on the vertical axis, as its band does.
+    int PointYPixel(int index) const override;
+    double GetMaxYValue() override;
+    double GetMinYValue() override;
     void PrepareForGallery(bool enabled) override;
     void Assign(const TPersistent* source) override;
     static void Publish(TPublisher<TIsoSurfaceSeries>& p);
@@ -86,6 +90,10 @@ private:
     static int ClipBand(const TBandVertex* in, int count, double lo, double hi, TBandVertex* out);
     void DrawBands(const TBandVertex* corners, int count);
     void DrawBandLines(const TBandVertex* corners, int count);
+    // Where the polygon's edges cross height level, in the order of the edges: a line across
+    // the polygon joins each pair. At most four.
+    static int LevelCrossings(const TBandVertex* corners, int count, double level,
+                              TBandVertex* cross);
     // The polygon's screen points, in 3-D at their heights (or YPosition), in 2-D in X and Z.
     void FillBandPolygon(const TBandVertex* points, int count, TColor color);
     // The first palette entry whose band holds height h.

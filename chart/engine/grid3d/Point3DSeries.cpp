@@ -1,6 +1,7 @@
 #include "chart/engine/grid3d/Point3DSeries.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "chart/engine/axes/ChartAxis.h"
@@ -39,6 +40,12 @@ void TPoint3DSeries::HorizontalMarginsNeeded(int& left, int& right) {
 void TPoint3DSeries::VerticalMarginsNeeded(int& top, int& bottom) {
     TCustom3DSeries::VerticalMarginsNeeded(top, bottom);
     FPointer->VerticalMargins(top, bottom);
+}
+
+void TPoint3DSeries::SetDepthSize(double value) {
+    // A file may hold any number: a negative depth would end the depth range below its start,
+    // and NaN would collapse it.
+    ChangeField(FDepthSize, std::isnan(value) ? 0.0 : std::clamp(value, 0.0, 100.0));
 }
 
 double TPoint3DSeries::GetMaxZValue() { return ZValues().Maximum() + FDepthSize; }

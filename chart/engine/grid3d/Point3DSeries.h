@@ -27,7 +27,8 @@ public:
     void SetBaseLine(const TChartHiddenPen* value);
     // The depth of each point's pointer, in Z units.
     double DepthSize() const { return FDepthSize; }
-    void SetDepthSize(double value) { ChangeField(FDepthSize, value); }
+    // Bounded to 0..100 as the editor bounds it; a value that is no number is 0.
+    void SetDepthSize(double value);
     TChartPen* LinePen() const { return Pen(); }
     void SetLinePen(const TChartPen* value) { SetPen(value); }
     TSeriesPointer* Pointer() const { return FPointer.get(); }

@@ -333,11 +333,16 @@ bool TSurfaceSeries::PlaneFacesViewer(int z) const {
 // The walls from the surface's edges down to the lowest value, each drawn in the pass (back or
 // front) in which it does not cover the surface wrongly. Panels with a missing edge point are
 // left out.
+void TSurfaceSeries::UseSideLinesPen() {
+    TCanvas3D& canvas = *FParentChart->Canvas3D();
+    canvas.UsePen(FSideLines.get());
+    if (!FSideLines->Visible()) canvas.Pen()->SetStyle(psClear);
+}
+
 void TSurfaceSeries::DrawSideWalls(bool backPass) {
     TCanvas3D& canvas = *FParentChart->Canvas3D();
     canvas.UseBrush(FSideBrush.get());
-    canvas.UsePen(FSideLines.get());
-    if (!FSideLines->Visible()) canvas.Pen()->SetStyle(psClear);
+    UseSideLinesPen();
     const TChartAxis* vert = ResolvedVertAxis();
     const int base = YValueToPixel(vert->Inverted() ? YValues().Maximum() : YValues().Minimum());
     const int numX = NumXValues(), numZ = NumZValues();

@@ -94,6 +94,8 @@ protected:
     // A polygon projected flat, blended back by Transparency when it is on.
     void DrawBlendedPolygon(std::span<const TPoint> points, std::span<const int> depths);
     void SetCellBrushColor(TColor color);
+    // The side walls' outline pen on the surface (clear while SideLines is hidden).
+    void UseSideLinesPen();
 
 private:
     void DrawCellsInOrder();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 void TTrendSums::Add(double x, double y) {
+    if (!std::isfinite(x) || !std::isfinite(y)) return;
     if (FCount == 0) {
         FX0 = x;
         FY0 = y;

@@ -30,13 +30,16 @@ bool TCustomPolarSeries::IsFirstOfClass() const {
     return false;
 }
 
+// Counted over the active series only, as the first is: a hidden series after this one draws
+// nothing, so counting it would leave the chart without its web (spokes, rings, labels and
+// scales) as soon as the user unticks a later series in the legend.
 bool TCustomPolarSeries::IsLastOfClass() const {
     bool after = false;
     for (int i = 0; i < FParentChart->SeriesCount(); ++i) {
         const TChartSeries* s = FParentChart->GetSeries(i);
         if (s == this)
             after = true;
-        else if (after && &s->ClassType() == &ClassType())
+        else if (after && s->Active() && &s->ClassType() == &ClassType())
             return false;
     }
     return true;

@@ -26,9 +26,14 @@ bool TCustomTrendFunction::CalculateSums(TChartSeries& source, int first, int la
     const TChartValueList& v = SourceValueList(source);
     const bool exponential = FTrendStyle == tsExponential;
     // A value of 0 or below has no logarithm; it counts as ln = 0 (as a value of 1 would)
-    // rather than being left out, so that every point of the range weighs on the trend.
-    for (int i = first; i <= last; ++i)
-        FSums.Add(x[i], !exponential ? v[i] : v[i] > 0 ? std::log(v[i]) : 0.0);
+    // rather than being left out, so that every point of the range weighs on the trend. A value
+    // that is no number or infinite is handed on as it is, and the sums leave it out.
+    for (int i = first; i <= last; ++i) {
+        const double value = v[i];
+        FSums.Add(x[i], !exponential || !std::isfinite(value) ? value
+                        : value > 0                           ? std::log(value)
+                                                              : 0.0);
+    }
     return FSums.Count() > 1;
 }
 
@@ -72,7 +77,12 @@ double TCorrelationFunction::Calculate(TChartSeries& source, int first, int last
 }
 
 void TCorrelationFunction::ComputePeriod(TChartSeries& source, int first, int last, double) {
-    const double r = Calculate(source, first, last);
+    // A range of several points of which one or none is finite has no correlation to show: it
+    // gets no point, where r = 1 would claim a perfect one.
+    const bool computed = CalculateSums(source, first, last);
+    const int points = first < 0 ? source.Count() : last - first + 1;
+    if (!computed && points > 1) return;
+    const double r = computed ? FSums.Correlation() : 1;
     TChartSeries* parent = ParentSeries();
     if (parent->CentresSingleValue) {
         parent->AddValue(r);

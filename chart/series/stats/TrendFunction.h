@@ -4,9 +4,10 @@
 // Pearson's correlation r (TCorrelationFunction). With Period 0 one trend covers the series;
 // with a period each range gets its own.
 //
-// The exponential trend fits ln(value), so it skips values of 0 and below: they have no
-// logarithm, and counting them as ln = 0 (the value 1) would bend the curve towards points
-// that are not there.
+// The exponential trend fits ln(value); a value of 0 or below has no logarithm and counts as
+// ln = 0 (as the value 1 would), so that every point of the range weighs on the curve. Values
+// that are no number or infinite are left out of every trend and of the correlation; a range
+// left with fewer than two points gives no trend, and no correlation point.
 #include <vector>
 
 #include "chart/engine/functions/TeeFunction.h"
@@ -51,7 +52,7 @@ class TCorrelationFunction : public TCustomTrendFunction {
     KV_DECLARE_CLASS(TCorrelationFunction, TCustomTrendFunction)
 public:
     using TCustomTrendFunction::TCustomTrendFunction;
-    // r of the range; 1 for fewer than two points or values that do not vary.
+    // r of the range's finite points; 1 for fewer than two of them or values that do not vary.
     double Calculate(TChartSeries& source, int first, int last) override;
     double CalculateAcross(const std::vector<TChartSeries*>&, int) override { return 0; }
     void ComputePeriod(TChartSeries& source, int first, int last, double position) override;

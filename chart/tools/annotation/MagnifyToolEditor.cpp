@@ -66,7 +66,9 @@ void TMagnifyToolEditor::DoShow() {
         LoadBindings();
         {
             auto loading = LoadGuard();
-            TBFactor->SetPosition(int(Round(tool->Percent())));
+            // Any number a file gives (NaN, 1e300) has a place on the bar: rounding it to a
+            // whole number raised.
+            TBFactor->SetPosition(RoundToInt(tool->Percent()));
             FillCursorCombo(*CBCursor, tool->Cursor());
         }
         BBorder->LinkPen(tool->Pen());

@@ -53,7 +53,7 @@ void TDataTableTool::DrawTable() {
     const TIncrementScope increment(axis);
 
     layout.CellSize = CellSize(layout);
-    layout.Start = axis.LabelsSpace() + axis.AxisPosition() - axis.LabelsPosition();
+    layout.Start = StartDistance(axis);
     canvas.SetTextAlignment(layout.Horizontal ? TA_CENTER : TA_LEFT);
     canvas.SetBackgroundMode(TRANSPARENT);
     PlaceOrigin(layout);
@@ -74,7 +74,7 @@ void TDataTableTool::DrawTable() {
     for (size_t t = 0; t + 1 < ticks.size(); ++t)
         DrawAcross(layout, (ticks[t] + ticks[t + 1]) / 2 + offset, from, to);
 
-    DrawCells(layout);
+    const TCellsExtent cells = DrawCells(layout);
 
     const int start = axis.StartPos(), end = axis.EndPos();
     int e1 = layout.Horizontal ? start : end;
@@ -91,6 +91,16 @@ void TDataTableTool::DrawTable() {
     }
     e1 += offset;
     e2 += offset;
+    // An end cell's text is centred on its point, which may lie at the axis' end: the edge moves
+    // out past it, so that neither the edge line nor the legend column beyond it lies over the
+    // text. (The plain edges are the ticks' and the axis' only.)
+    if (cells.Low <= cells.High) {
+        const bool e1Low = e1 <= e2;
+        const int low = std::min({e1, e2, cells.Low - CellMargin});
+        const int high = std::max({e1, e2, cells.High + CellMargin});
+        e1 = e1Low ? low : high;
+        e2 = e1Low ? high : low;
+    }
     // A font gradient may have taken the pen.
     canvas.UsePen(separator);
     DrawAcross(layout, e1, from, to);
@@ -136,12 +146,11 @@ void TDataTableTool::DrawTable() {
     rowLine(seriesCount);
 }
 
-void TDataTableTool::DrawCells(const TLayout& layout) {
+TDataTableTool::TCellsExtent TDataTableTool::DrawCells(const TLayout& layout) {
     TCustomAxisPanel& chart = *FParentChart;
     TCanvas3D& canvas = *chart.Canvas3D();
     TChartAxis& axis = *layout.Axis;
-    canvas.UseFont(FFont.get());
-    const int lineHeight = canvas.MeasureLineHeight();
+    TCellsExtent extent;
     const int count = int(layout.InTable.size());
 
     int first = -1, last = -1;
@@ -152,13 +161,20 @@ void TDataTableTool::DrawCells(const TLayout& layout) {
         first = first < 0 ? s.FirstInView : std::min(first, s.FirstInView);
         last = std::max(last, s.LastInView);
     }
-    if (first < 0) return;
+    if (first < 0) return extent;
     // Every k-th index, as far apart as the axis' labels; every index when there are few.
     // A step beyond the last index (or none at all, on a huge range) would show one index only:
     // kept as a whole number only within the indexes, never converted from a value out of range.
     const double increment = axis.IncrementForLabelSize(axis.LabelsSpace());
     int step = increment >= 1 && increment <= last ? int(increment) : 0;
     if (step <= 0 || last / step < 2) step = 1;
+    // The cells' own font, selected after the axis measured its labels in theirs.
+    canvas.UseFont(FFont.get());
+    const int lineHeight = canvas.MeasureLineHeight();
+    auto reach = [&extent](int low, int high) {
+        extent.Low = extent.Low > extent.High ? low : std::min(extent.Low, low);
+        extent.High = std::max(extent.High, high);
+    };
 
     for (int d = first; d <= last; d += step) {
         // The index' place along the axis: from the first series that shows a mark there.
@@ -179,12 +195,19 @@ void TDataTableTool::DrawCells(const TLayout& layout) {
             TChartSeries& s = *chart.GetSeries(i);
             if (d >= s.Count() || s.IsNullValue(d)) continue;
             const int row = RowOf(layout, i);
-            if (layout.Horizontal)
-                canvas.DrawTextAt(p, row, ValueText(s, d));
-            else
-                canvas.DrawTextAt(row + lineHeight / 4 + 1, p - lineHeight / 2, ValueText(s, d));
+            const std::string text = ValueText(s, d);
+            if (layout.Horizontal) {
+                const int width = canvas.MeasureTextWidth(text);
+                reach(p - width / 2, p - width / 2 + width);  // centred
+                canvas.DrawTextAt(p, row, text);
+            } else {
+                const int top = p - lineHeight / 2;
+                reach(top, top + canvas.MeasureTextHeight(text));
+                canvas.DrawTextAt(row + lineHeight / 4 + 1, top, text);
+            }
         }
     }
+    return extent;
 }
 
 void TDataTableTool::DrawLegendColumn(const TLayout& layout, int e1, int e2) {
@@ -212,6 +235,8 @@ void TDataTableTool::DrawLegendColumn(const TLayout& layout, int e1, int e2) {
         const int a = RowOf(layout, i);
         canvas.UseFont(FLegend->Font());
         if (FLegend->FontSeriesColor()) canvas.Font()->SetColor(s.SeriesColor());
+        // The symbol before may have left an opaque background behind.
+        canvas.SetBackgroundMode(TRANSPARENT);
         const std::string title = chart.SeriesTitleText(&s);
         if (layout.Horizontal) {
             const int x = e1 + 4 + (showSymbol && onLeft ? sw + 4 : 0);

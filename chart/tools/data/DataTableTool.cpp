@@ -114,8 +114,35 @@ void TDataTableTool::MeasureLegend(TLayout& layout) {
             widest = std::max(
                 widest, canvas.MeasureTextWidth(chart.SeriesTitleText(chart.GetSeries(int(i)))));
     const int width = widest + canvas.MeasureLineHeight();
-    layout.SymbolWidth = FLegend->Symbol()->Visible() ? FLegend->Symbol()->WidthInPixels(width) : 0;
-    layout.LegendWidth = width + layout.SymbolWidth;
+    const bool symbol = FLegend->Symbol()->Visible();
+    layout.SymbolWidth = symbol ? FLegend->Symbol()->WidthInPixels(width) : 0;
+    // A line's height of room beside the title and its symbol, but never less than the column
+    // draws: 4 pixels before the symbol, 4 between it and the title and 4 after the title. A
+    // small legend font (a line under 8 pixels) would otherwise write the title past the column.
+    const int drawn = widest + 8 + (symbol ? layout.SymbolWidth + 4 : 0);
+    layout.LegendWidth = std::max(width + layout.SymbolWidth, drawn);
+}
+
+void TDataTableTool::MeasureCellOverhang(TLayout& layout) {
+    TCustomAxisPanel& chart = *FParentChart;
+    TCanvas3D& canvas = *chart.Canvas3D();
+    canvas.UseFont(FFont.get());
+    // Across a vertical axis a cell is a line high, centred on its point.
+    int reach = canvas.MeasureLineHeight();
+    if (layout.Horizontal) {
+        reach = 0;
+        for (size_t i = 0; i < layout.InTable.size(); ++i) {
+            if (!layout.InTable[i]) continue;
+            TChartSeries& s = *chart.GetSeries(int(i));
+            for (int d = 0; d < s.Count(); ++d)
+                reach = std::max(reach, canvas.MeasureTextWidth(ValueText(s, d)));
+        }
+    }
+    layout.CellOverhang = (reach + 1) / 2 + CellMargin;
+}
+
+int TDataTableTool::StartDistance(TChartAxis& axis) {
+    return std::abs(axis.LabelsPosition() - axis.AxisPosition()) + axis.LabelsSpace() + CellMargin;
 }
 
 int TDataTableTool::TableSize(const TLayout& layout) const {
@@ -133,9 +160,11 @@ int TDataTableTool::AxisSpace(TChartAxis& axis, int size) {
         return size + TableSize(layout);
     }
     if (!FLegend->Visible()) return size;
-    // The legend column stands out of the table's ends: the axis on that side makes room.
+    // The legend column stands out of the table's ends: the axis on that side makes room. It
+    // stands past the end cell's text too (DrawTable), which may reach past the axis' end.
     MeasureLegend(layout);
-    const int width = layout.LegendWidth;
+    MeasureCellOverhang(layout);
+    const int width = layout.LegendWidth + layout.CellOverhang;
     const bool other = FLegend->OtherSide();
     const TRect& rect = FParentChart->ChartRect();
     const TRect& bounds = FParentChart->DrawingRect();
@@ -176,14 +205,18 @@ void TDataTableTool::PlaceOrigin(TLayout& layout) {
     FDrawnLeft = layout.Horizontal ? 0 : layout.Base;
 }
 
+// The rows start past the axis' labels (Start) on every side of the plot, each a cell further
+// out. This departs from the plain rule of a cell's size past a start of the labels' size plus
+// the signed distance from the axis line to the labels, which put the first row line of a table
+// below the plot across the labels (and one on the right across its labels too): the labels'
+// own room is held clear of the table.
 int TDataTableTool::RowLine(const TLayout& layout, int n) const {
     int above = 0;
     for (size_t i = 0; i < layout.InTable.size(); ++i)
         if (layout.InTable[i] && (FInverted ? int(i) > n : int(i) < n)) ++above;
     const int sign = layout.Axis->OtherSide() ? -1 : 1;
-    const int s = layout.CellSize;
-    if (layout.Horizontal) return layout.Base + sign * (s * (above + 1) + layout.Start);
-    return layout.Base - sign * (layout.Start + above * s);
+    const int distance = layout.Start + above * layout.CellSize;
+    return layout.Horizontal ? layout.Base + sign * distance : layout.Base - sign * distance;
 }
 
 int TDataTableTool::RowOf(const TLayout& layout, int seriesIndex) const {

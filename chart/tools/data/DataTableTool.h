@@ -92,11 +92,18 @@ private:
         std::vector<char> InTable;  // by series index
         int TableCount = 0;
         int CellSize = 0;
-        int Start = 0;   // from the axis line to where the rows begin
+        int Start = 0;   // from the axis line to where the rows begin, past its labels
         int Base = 0;    // the axis line, or Top / Left
         int Offset = 0;  // along the axis
         int LegendWidth = 0;
         int SymbolWidth = 0;
+        // How far a value cell's text, centred on its point, may reach past the axis' end.
+        int CellOverhang = 0;
+    };
+    // The drawn value cells' texts along the axis, from Low to High; none drawn when Low > High.
+    struct TCellsExtent {
+        int Low = 1;
+        int High = 0;
     };
     // The table series and the table axis; false when there is none.
     bool PrepareLayout(TLayout& layout);
@@ -104,6 +111,10 @@ private:
     int CellSize(const TLayout& layout);
     // The legend column's width (and its symbols' width) in the legend's font.
     void MeasureLegend(TLayout& layout);
+    // CellOverhang, in the cells' font.
+    void MeasureCellOverhang(TLayout& layout);
+    // From the axis line to the table's first row line: the axis' ticks and labels, and a gap.
+    static int StartDistance(TChartAxis& axis);
     int TableSize(const TLayout& layout) const;
     void PlaceOrigin(TLayout& layout);
     // The line of row n: n -1 and the series count give the outer lines.
@@ -114,11 +125,14 @@ private:
     void InstallHook();
     void RemoveHook(TCustomAxisPanel& chart);
     void DrawTable();
-    void DrawCells(const TLayout& layout);
+    TCellsExtent DrawCells(const TLayout& layout);
     void DrawLegendColumn(const TLayout& layout, int e1, int e2);
     void DrawSymbol(TChartSeries& series, const TRect& rect);
     // A line across the table at pixel p along the axis, from `from` to `to` across it.
     void DrawAcross(const TLayout& layout, int p, int from, int to);
+
+    // Pixels kept between the axis' labels and the table, and between a cell's text and an edge.
+    static constexpr int CellMargin = 2;
 
     bool FAutoPosition = true;
     bool FClipText = true;

@@ -6,6 +6,7 @@
 #include "chart/engine/panel/AxisPanel.h"
 #include "chart/engine/panel/ChartLists.h"
 #include "chart/engine/series/ChartSeries.h"
+#include "chart/export/ChartStream.h"
 #include "chart/export/NamedStoredSeries.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/tools/parts/InnerChart.h"
@@ -137,6 +138,7 @@ void TSubChart::DefineProperties(TFiler& filer) {
 void TSubChart::WriteInnerChart(TStream& stream) { WriteNamedSeriesChart(stream, *Chart()); }
 
 void TSubChart::ReadInnerChart(TStream& stream) {
+    const TNestedChartRead nested;
     if (!SameText(StreamRootClass(stream), TInnerChart::StaticClass().ClassName()))
         throw EReadError("Invalid property value");
     // The stream leaves out what equals the published defaults: read into a chart set to them,
@@ -199,8 +201,9 @@ void TSubChartTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton button, 
                                     int x, int y) {
     if (!Active() || !ParentChart()) return;
     TCanvas* canvas = ParentChart()->Canvas3D()->GetDeviceHandle();
-    // The topmost chart under the mouse first: the one drawn last.
-    for (int i = FCharts->Count() - 1; i >= 0; --i) {
+    // In the order of the collection: where charts overlap, the earlier one has the first say,
+    // although the later one is drawn over it.
+    for (int i = 0; i < FCharts->Count(); ++i) {
         TInnerChart* chart = FCharts->Item(i)->Chart();
         const TRect r = chart->BoundsRect();
         if (x < r.Left || x >= r.Right || y < r.Top || y >= r.Bottom) continue;

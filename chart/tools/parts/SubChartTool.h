@@ -2,8 +2,8 @@
 // Any number of complete charts inside one chart. Each entry of Charts owns an inner chart with
 // its own series, axes and settings, placed by a rectangle in the outer chart's pixels. After
 // the outer chart has drawn, every inner chart draws onto its canvas, later entries over earlier
-// ones; a mouse event inside inner charts goes to the topmost one first. The inner charts are
-// stored inside the tool's stream as complete component streams ("InnerChart").
+// ones; a mouse event inside inner charts goes to the earliest entry under it first. The inner
+// charts are stored inside the tool's stream as complete component streams ("InnerChart").
 #include <string>
 
 #include "chart/engine/panel/ChartTools.h"

@@ -4,7 +4,8 @@
 // is checked against its record and every record against the stream; cells are kept as they
 // come, so what an open costs follows the cells the file holds, not the extent it claims.
 // A number is a number whatever its cell's format: a date is its serial number, in the 1900
-// date system (a workbook of the 1904 system, DATEMODE 1, has its date cells moved to it).
+// date system (a workbook of the 1904 system, DATEMODE 1, has its date cells moved to it: by the
+// cell style's format in BIFF5 and BIFF8, by the format a BIFF2 cell's attributes name).
 #include <iconv.h>
 
 #include <cstring>
@@ -22,7 +23,7 @@ namespace BiffRecord {
 constexpr uint16_t Eof = 0x000A, Continue = 0x003C, CodePage = 0x0042, FilePass = 0x002F,
                    DateMode = 0x0022, Format = 0x041E, Xf = 0x00E0;
 constexpr uint16_t Bof2 = 0x0009, Integer2 = 0x0002, Number2 = 0x0003, Label2 = 0x0004,
-                   BoolErr2 = 0x0005, Formula2 = 0x0006, String2 = 0x0007;
+                   BoolErr2 = 0x0005, Formula2 = 0x0006, String2 = 0x0007, Format2 = 0x001E;
 constexpr uint16_t Bof = 0x0809, BoundSheet = 0x0085, Sst = 0x00FC, LabelSst = 0x00FD,
                    Label = 0x0204, RString = 0x00D6, Number = 0x0203, Rk = 0x027E, MulRk = 0x00BD,
                    BoolErr = 0x0205, Formula = 0x0006, String = 0x0207;
@@ -225,13 +226,24 @@ public:
                 WorkbookTooLarge(std::to_string(MaxWorkbookTexts) + " shared texts"));
         Count(0, WorkbookTextOverhead + textBytes);
     }
-    // The number of a date cell, in the 1900 date system.
-    double CellNumber(double value, uint16_t xf) const {
-        if (!Date1904 || xf >= XfFormats.size()) return value;
+    // What a number of the cell style xf adds to be in the 1900 date system: the days between
+    // the systems for a date cell of a 1904 workbook, else nothing.
+    double DateShift(uint16_t xf) const {
+        if (!Date1904 || xf >= XfFormats.size()) return 0;
         const uint16_t format = XfFormats[xf];
         const auto code = FormatIsDate.find(format);
         const bool date = code != FormatIsDate.end() ? code->second : IsDateFormatId(format);
-        return date ? value + Date1904Offset : value;
+        return date ? Date1904Offset : 0;
+    }
+    // The same for a BIFF2 cell, whose attributes name its format by the place of a FORMAT
+    // record in the stream (a place past the last names none); a stream without FORMAT records
+    // leaves the built-in list, where 12 to 20 show dates and times.
+    double Biff2DateShift(uint8_t format) const {
+        if (!Date1904) return 0;
+        const bool date = Biff2FormatIsDate.empty()
+                              ? format >= 12 && format <= 20
+                              : format < Biff2FormatIsDate.size() && Biff2FormatIsDate[format];
+        return date ? Date1904Offset : 0;
     }
     const int Version;  // 2, 5 or 8
     const std::string& Name;
@@ -240,6 +252,7 @@ public:
     bool Date1904 = false;
     std::vector<uint16_t> XfFormats;        // the number format of each cell style
     std::map<uint16_t, bool> FormatIsDate;  // the workbook's own formats
+    std::vector<bool> Biff2FormatIsDate;    // BIFF2's FORMAT records, in order
 
 private:
     uint64_t FCells = 0, FBytes = 0, FTexts = 0;
@@ -277,35 +290,35 @@ public:
         FPendingText.reset();
         const int row = in.U16() + 1;
         const int column = in.U16() + 1;
-        uint16_t xf = 0;  // the cell's style
-        if (old)
-            in.Take(3);  // the cell's attributes
+        double shift = 0;  // what the cell's format adds to a number of it (DateShift)
+        if (old)           // the cell's attributes: the format is in bits 0-5 of the second byte
+            shift = FBook.Biff2DateShift(uint8_t(in.Take(3)[1]) & 0x3F);
         else if (type != R::MulRk)
-            xf = in.U16();
+            shift = FBook.DateShift(in.U16());  // the cell's style
         const std::pair at{row, column};
         if (old) {
             switch (type) {
                 case R::Integer2:
-                    return Put(at, Number(in.U16()));
+                    return Put(at, Number(in.U16(), shift));
                 case R::Number2:
-                    return Put(at, Number(in.F64()));
+                    return Put(at, Number(in.F64(), shift));
                 case R::Label2:
                     return Put(at, Text(FBook.CodePage.Text(in.Take(in.U8()))));
                 case R::BoolErr2:
                     return BoolErr(at, in);
                 default:
-                    return Formula(at, in);
+                    return Formula(at, in, shift);
             }
         }
         switch (type) {
             case R::Number:
-                return Put(at, Number(FBook.CellNumber(in.F64(), xf)));
+                return Put(at, Number(in.F64(), shift));
             case R::Rk:
-                return Put(at, Number(FBook.CellNumber(BiffRkValue(in.U32()), xf)));
+                return Put(at, Number(BiffRkValue(in.U32()), shift));
             case R::BoolErr:
                 return BoolErr(at, in);
             case R::Formula:
-                return Formula(at, in, xf);
+                return Formula(at, in, shift);
             case R::LabelSst: {
                 const uint32_t index = in.U32();
                 if (index >= FBook.Shared.size())
@@ -318,7 +331,7 @@ public:
                 for (size_t i = 0; i < count; ++i) {
                     const uint16_t style = in.U16();
                     Put({row, column + int(i)},
-                        Number(FBook.CellNumber(BiffRkValue(in.U32()), style)));
+                        Number(BiffRkValue(in.U32()), FBook.DateShift(style)));
                 }
                 return;
             }
@@ -344,7 +357,10 @@ private:
             if (type == t) return true;
         return false;
     }
-    static TWorkbookCell Number(double value) { return {false, value, {}}; }
+    // A number, moved by what its format adds (a -0 of no date stays -0).
+    static TWorkbookCell Number(double value, double shift = 0) {
+        return {false, shift != 0 ? value + shift : value, {}};
+    }
     static TWorkbookCell Text(std::string text) { return {true, 0, std::move(text)}; }
 
     void Put(std::pair<int, int> at, TWorkbookCell cell) {
@@ -358,12 +374,12 @@ private:
     }
     // The result the formula was last computed to: a number, or (when its last two bytes are
     // all ones) a text in the STRING record that follows, a boolean, an error or an empty text.
-    void Formula(std::pair<int, int> at, TBiffBytes& in, uint16_t xf = 0) {
+    void Formula(std::pair<int, int> at, TBiffBytes& in, double shift) {
         const std::string_view result = in.Take(8);
         if (uint8_t(result[6]) != 0xFF || uint8_t(result[7]) != 0xFF) {
             double value;
             std::memcpy(&value, result.data(), 8);
-            return Put(at, Number(FBook.CellNumber(value, xf)));
+            return Put(at, Number(value, shift));
         }
         switch (uint8_t(result[0])) {
             case 0:
@@ -409,6 +425,13 @@ std::unique_ptr<TWorkbook> ReadBiff2(std::string_view stream, const std::string&
         if (type == BiffRecord::Eof) break;
         if (type == BiffRecord::FilePass) BiffDamaged(name, "it is protected by a password");
         if (type == BiffRecord::CodePage) book.CodePage.Set(TBiffBytes(data, name).U16());
+        if (type == BiffRecord::DateMode) book.Date1904 = TBiffBytes(data, name).U16() != 0;
+        // A cell names one of the first 64 formats (six bits): the rest are left aside.
+        if (type == BiffRecord::Format2 && book.Biff2FormatIsDate.size() < 64) {
+            TBiffBytes in(data, name);
+            book.Biff2FormatIsDate.push_back(
+                IsDateFormatCode(book.CodePage.Text(in.Take(in.U8()))));
+        }
         sheet.Record(type, data, records);
     }
     auto workbook = std::make_unique<TWorkbook>();

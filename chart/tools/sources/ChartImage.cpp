@@ -79,20 +79,20 @@ void TChartImage::SetTransparent(bool value) {
 // A chart stream holds only what differs from a new chart, and reading it frees no more than
 // the series and tools of the chart it goes into: read into the chart a former load or copy left,
 // the picture would show the loaded chart mixed with that one's title, axes, groups and view.
-// The picture's own chart is therefore read afresh, and replaces the old one only once the
-// stream was read whole; a borrowed chart stays its giver's and is read into as it is.
+// The picture's own chart is therefore read afresh, in one pass, and replaces the old one only
+// once the stream was read whole; a borrowed chart stays its giver's and is read into as it is.
 void TChartImage::LoadFromStream(TStream& stream) {
-    if (!FChart || !FOwnsChart) {
-        TChart* chart = Chart();
-        ReadChartStream(*chart, stream);
-        chart->SetBufferedDisplay(false);
+    if (FChart && !FOwnsChart) {
+        ReadChartStream(*FChart, stream);
+        FChart->SetBufferedDisplay(false);
         return;
     }
     auto fresh = std::make_unique<TChart>(nullptr);
-    ReadChartStream(*fresh, stream);
+    ReadNewChartStream(*fresh, stream);
     fresh->SetBufferedDisplay(false);
     delete FChart;
     FChart = fresh.release();
+    FOwnsChart = true;
     if (Transparent()) {
         FColorKept = false;
         SetTransparent(true);

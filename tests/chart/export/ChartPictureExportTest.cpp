@@ -1,6 +1,7 @@
 // Picture export formats: their registration, filter positions, extensions and the picture
-// object made for an extension; and files of every format written from a chart, which an
-// independent decoder reads back (data/check-pictures-with-pil.py runs the last test).
+// object made for an extension (and so the pictures markup text draws); and files of every
+// format written from a chart, which an independent decoder reads back
+// (data/check-pictures-with-pil.py runs the last test).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,6 +14,8 @@
 #include "chart/export/ChartPictureExport.h"
 #include "chart/foundation/FoundationStartup.h"
 #include "chart/foundation/LibraryTexts.h"
+#include "chart/foundation/TeeCanvas3D.h"
+#include "chart/foundation/TeeHtml.h"
 #include "gif/GIFFormat.h"
 #include "gif/GIFImage.h"
 #include "platform/graphics/Bitmap.h"
@@ -22,6 +25,7 @@
 #include "platform/graphics/Metafile.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Streams.h"
+#include "tests/chart/foundation/SurfaceFixture.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -56,25 +60,23 @@ protected:
     TChart Chart{nullptr};
 };
 
+// Two formats: the metafile's two filter positions, then the bitmap's.
 TEST_F(ChartPictureExportTest, FormatsTakeTheirFilterPositionsInOrder) {
-    ASSERT_EQ(ExportFormats().size(), 4u);
+    ASSERT_EQ(ExportFormats().size(), 2u);
     int counter = 0;
     const struct {
         const char* description;
         const char* extension;
         int position;
-    } expected[] = {{"as &Metafile", "emf", 1},
-                    {"as &Bitmap", "bmp", 3},
-                    {"as &JPEG", "jpg", 4},
-                    {"as &GIF", "gif", 5}};
-    for (size_t i = 0; i < 4; ++i) {
+    } expected[] = {{"as &Metafile", "emf", 1}, {"as &Bitmap", "bmp", 3}};
+    for (size_t i = 0; i < 2; ++i) {
         auto format = ExportFormats()[i]();
         format->TakeFilterIndex(counter);
         EXPECT_EQ(format->Description(), expected[i].description);
         EXPECT_EQ(format->FileExtension(), expected[i].extension);
         EXPECT_EQ(format->FilterIndex(), expected[i].position);
     }
-    EXPECT_EQ(counter, 5);
+    EXPECT_EQ(counter, 3);
 
     TEMFExportFormat emf;
     int c = 0;
@@ -91,11 +93,54 @@ TEST_F(ChartPictureExportTest, FormatsTakeTheirFilterPositionsInOrder) {
 TEST_F(ChartPictureExportTest, PictureObjectsForExtensions) {
     EXPECT_NE(dynamic_cast<TBitmap*>(CreateGraphicForExtension(".BMP").get()), nullptr);
     EXPECT_NE(dynamic_cast<TMetafile*>(CreateGraphicForExtension(".EMF").get()), nullptr);
-    EXPECT_NE(dynamic_cast<TJPEGImage*>(CreateGraphicForExtension(".JPG").get()), nullptr);
-    EXPECT_NE(dynamic_cast<TGIFImage*>(CreateGraphicForExtension(".GIF").get()), nullptr);
-    // A fresh metafile format says "emf"; nothing else matches.
-    for (const char* none : {".WMF", ".PNG", ".bmp", "BMP"})
+    // A fresh metafile format says "emf"; nothing else matches, whatever the program can read.
+    for (const char* none : {".WMF", ".JPG", ".JPEG", ".GIF", ".PNG", ".bmp", "BMP"})
         EXPECT_EQ(CreateGraphicForExtension(none), nullptr) << none;
+}
+
+// Markup text draws the pictures of the export formats only: a bitmap named in an image tag is
+// drawn, a JPEG or GIF picture (readable as it is) gets the placeholder, a white box crossed in
+// red.
+TEST_F(ChartPictureExportTest, MarkupDrawsThePicturesOfTheFormatsOnly) {
+    TBitmap blue(20, 20);
+    blue.SetPixelFormat(pf24bit);
+    blue.Canvas()->Brush()->SetColor(clBlue);
+    blue.Canvas()->FillRect(Rect(0, 0, 20, 20));
+    auto bytesOf = [](TGraphic& picture) {
+        TMemoryStream stream;
+        picture.SaveToStream(stream);
+        return std::string(static_cast<const char*>(stream.Memory()), size_t(stream.Size()));
+    };
+    TJPEGImage jpeg;
+    jpeg.Assign(&blue);
+    TGIFImage gif;
+    gif.Assign(&blue);
+    const struct {
+        const char* source;
+        std::string bytes;
+        bool drawn;
+    } cases[] = {
+        {"p.bmp", bytesOf(blue), true},
+        {"p.jpg", bytesOf(jpeg), false},
+        {"p.gif", bytesOf(gif), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source);
+        SetUrlReadHook([&](const std::string&, TMemoryStream& stream) {
+            stream.WriteBuffer(c.bytes.data(), int64_t(c.bytes.size()));
+            return 0;
+        });
+        TSurfaceOnBitmap<TTeeCanvas3D> target(20, 20);
+        DrawMarkupText(target.Surface, 0, 0, std::string("<IMG SRC=\"") + c.source + "\">");
+        if (c.drawn) {
+            EXPECT_EQ(target.At(10, 4), clBlue);
+            EXPECT_EQ(target.At(10, 10), clBlue);
+        } else {
+            EXPECT_EQ(target.At(10, 4), clWhite);
+            EXPECT_EQ(target.At(10, 10), clRed);
+        }
+    }
+    SetUrlReadHook(nullptr);
 }
 
 TEST_F(ChartPictureExportTest, NoPanelIsRefused) {
@@ -111,8 +156,7 @@ TEST_F(ChartPictureExportTest, NoPanelIsRefused) {
     EXPECT_FALSE(std::ifstream(dir.File("x.bmp")).good());
 }
 
-// Sizes no format can hold are refused with a message before any file is made: a negative side
-// for every format, a side beyond 65535 for GIF.
+// Sizes no format can hold are refused with a message before any file is made: a negative side.
 TEST_F(ChartPictureExportTest, SizesTheFormatCannotHoldAreRefused) {
     TTempDir dir;
     const struct {
@@ -120,8 +164,10 @@ TEST_F(ChartPictureExportTest, SizesTheFormatCannotHoldAreRefused) {
         int width, height;
         const char* message;
     } cases[] = {
-        {0, -5, 100, "-5 x 100"}, {1, 160, -1, "160 x -1"},      {2, -160, -100, "-160 x -100"},
-        {3, -1, 10, "-1 x 10"},   {3, 65536, 4, "65535 a side"},
+        {0, -5, 100, "-5 x 100"},
+        {1, 160, -1, "160 x -1"},
+        {0, -160, -100, "-160 x -100"},
+        {1, -1, 10, "-1 x 10"},
     };
     for (const auto& c : cases) {
         auto format = ExportFormats()[size_t(c.format)]();
@@ -189,12 +235,6 @@ TEST_F(ChartPictureExportTest, WritesFilesForAnIndependentDecoder) {
     bmp.SaveToFile(dir + "/chart8.bmp");
     bmp.Monochrome = true;
     bmp.SaveToFile(dir + "/mono.bmp");
-    TJPEGExportFormat jpeg;
-    jpeg.Panel = &Chart;
-    jpeg.SaveToFile(dir + "/chart.jpg");
-    TGIFExportFormat gif;
-    gif.Panel = &Chart;
-    gif.SaveToFile(dir + "/chart.gif");
     TEMFExportFormat emf;
     emf.Panel = &Chart;
     emf.SaveToFile(dir + "/chart.emf");

@@ -23,7 +23,10 @@
 #include "chart/foundation/TeeCanvas3D.h"
 #include "chart/foundation/TeeFilterTransforms.h"
 #include "chart/foundation/TeeFont.h"
+#include "gif/GIFFormat.h"
+#include "gif/GIFImage.h"
 #include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Canvas.h"
 #include "platform/graphics/GraphicsLimits.h"
 #include "platform/graphics/Metafile.h"
 #include "platform/rtl/Exceptions.h"
@@ -111,6 +114,34 @@ TEST_F(ChartStreamFindingsTest, AFilteredBackImageOfAHugeMetafileIsScaledDownToT
     EXPECT_GT(int64_t(filtered->Width()) * filtered->Height(), MaxRasterPixels * 99 / 100);
     EXPECT_NEAR(double(filtered->Width()) / filtered->Height(), 1.6, 0.01);
     ExpectReadsBackAsWritten(false);
+}
+
+// A GIF back image whose frame without a colour table stands beside a frame with a small table
+// of its own: the chart that reads and draws it also saves, in either form, and the chart read
+// back draws the same pixels.
+TEST_F(ChartStreamFindingsTest, AGifBackImageWithAFrameWithoutATableSavesAndDrawsTheSame) {
+    RegisterGIFImageFormat();
+    Read(*Chart, KeptInputBytes("chart-stream", "backimage-gif-no-table-frame.txt"));
+    ASSERT_NE(dynamic_cast<TGIFImage*>(Chart->BackImage()->Graphic()), nullptr);
+    const auto drawn = [](TChart& chart) {
+        auto* gif = dynamic_cast<TGIFImage*>(chart.BackImage()->Graphic());
+        EXPECT_NE(gif, nullptr);
+        if (gif) gif->SetDrawOptions(0);  // its first frame, drawn here and now: no animation
+        TBitmap target(64, 48);
+        chart.Draw(target.Canvas(), TRect{0, 0, 64, 48});
+        std::vector<TColor> pixels;
+        for (int y = 0; y < 48; ++y)
+            for (int x = 0; x < 64; ++x) pixels.push_back(target.Canvas()->Pixel(x, y));
+        return pixels;
+    };
+    const std::vector<TColor> pixels = drawn(*Chart);
+    for (bool asText : {false, true}) {
+        SCOPED_TRACE(asText ? "text" : "binary");
+        TChart again(&Form);
+        Read(again, Write(*Chart, asText));
+        EXPECT_EQ(drawn(again), pixels);
+        ExpectReadsBackAsWritten(asText);
+    }
 }
 
 // The finding ends right after NumXValues = 1610613138: the grid index it once asked for

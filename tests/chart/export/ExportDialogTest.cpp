@@ -1,11 +1,14 @@
 // The export dialog: the buttons each tab and format allow, the aspect-locked size, the data
-// filter arithmetic, and saving a picture, a native stream and data through scripted dialogs.
+// filter arithmetic, saving a picture, a native stream and data through scripted dialogs, copying
+// each picture format offered, and the program's form hook.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTest>
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -23,6 +26,8 @@
 #include "chart/export/ChartStream.h"
 #include "chart/export/ExportDialog.h"
 #include "chart/export/PictureExportOptions.h"
+#include "chart/foundation/ChartPen.h"
+#include "chart/foundation/EditorHooks.h"
 #include "chart/foundation/FoundationStartup.h"
 #include "chart/foundation/ImageFiltered.h"
 #include "chart/foundation/LibraryTexts.h"
@@ -30,12 +35,15 @@
 #include "chart/foundation/TeeFilterTransforms.h"
 #include "gif/GIFFormat.h"
 #include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Canvas.h"
 #include "platform/graphics/GraphicFormats.h"
+#include "platform/graphics/Metafile.h"
 #include "platform/graphics/Picture.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/StringList.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CheckBox.h"
+#include "platform/ui/Clipboard.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/GroupBox.h"
@@ -51,6 +59,18 @@
 #include "tests/support/TempDir.h"
 
 namespace {
+
+// A picture format without options.
+class TPlainFormat : public TTeeExportFormat {
+public:
+    std::string Description() const override { return "as &Plain"; }
+    std::string FileExtension() const override { return "pln"; }
+    std::string FileFilter() const override { return "Plain (*.pln)|*.pln"; }
+    void SaveToStream(TStream&) override {}
+
+protected:
+    void DoCopyToClipboard() override {}
+};
 
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -83,6 +103,21 @@ protected:
         Form.Show();
     }
     void TearDown() override { Form.Hide(); }
+
+    // Picks a format in the list with the mouse.
+    void PickFormat(const std::string& description) {
+        const int index = Form.LBFormat->Items()->IndexOf(description);
+        ASSERT_GE(index, 0) << description;
+        auto* list = static_cast<QListWidget*>(Form.LBFormat->Widget());
+        const TRect r = Form.LBFormat->ItemRect(index);
+        TUserInput().Click(
+            Form.LBFormat,
+            list->viewport()->mapTo(list, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2)));
+        ASSERT_EQ(Form.LBFormat->ItemIndex(), index);
+    }
+    static void ClickButton(TControl* button) {
+        TUserInput().Click(button, QPoint(button->Width() / 2, button->Height() / 2));
+    }
 
     void Buttons(bool copy, bool save, bool send) {
         EXPECT_EQ(Form.BCopy->Enabled(), copy);
@@ -277,10 +312,16 @@ TEST_F(ExportDialogTest, FormatOptionsAreEmbedded) {
     static_cast<TEMFOptions*>(emf->Options(false))->CBEnhanced->SetChecked(false);
     EXPECT_EQ(emf->FileExtension(), "wmf");
 
-    // Formats without options show the size.
-    Form.LBFormat->SetItemIndex(Form.LBFormat->Items()->IndexOf("as JPEG"));
+    // Formats without options (a program may add one) show the size.
+    AddExportFormat(&NewExportFormat<TPlainFormat>);
+    Form.Hide();
+    Form.Show();
+    Form.LBFormat->SetItemIndex(Form.LBFormat->Items()->IndexOf("as Plain"));
     Form.LBFormatClick();
     EXPECT_EQ(Form.PageOptions->ActivePage(), Form.TabSize);
+    RemoveExportFormat(&NewExportFormat<TPlainFormat>);
+    Form.Hide();
+    Form.Show();
 
     // The bitmap's options set its colours; monochrome disables the colour choice.
     Form.LBFormat->SetItemIndex(Form.LBFormat->Items()->IndexOf("as Bitmap"));
@@ -292,6 +333,68 @@ TEST_F(ExportDialogTest, FormatOptionsAreEmbedded) {
     EXPECT_TRUE(bmp->Monochrome);
     EXPECT_FALSE(options->CBColors->Enabled());
     EXPECT_EQ(bmp->Bitmap()->PixelFormat(), pf1bit);
+}
+
+// Every format the list offers copies its picture: picked and copied with the mouse, the
+// clipboard holds the chart, read back as a paste reads it: the bitmap as an image; the metafile
+// as its file, played back, with an image of it beside for programs that know no metafile.
+TEST_F(ExportDialogTest, EveryOfferedFormatCopiesItsPicture) {
+    Chart.SetColor(clYellow);
+    Chart.SetBevelOuter(bvNone);
+    Chart.SetView3D(false);
+    auto* line = static_cast<TLineSeries*>(Chart.GetSeries(0));
+    line->SetSeriesColor(clRed);
+    line->LinePen()->SetWidth(5);
+    auto showsTheChart = [](TBitmap& picture) {
+        EXPECT_EQ(picture.Width(), 400);
+        EXPECT_EQ(picture.Height(), 200);
+        EXPECT_EQ(picture.Canvas()->Pixel(1, 1), clYellow);
+        int red = 0;
+        for (int y = 0; y < picture.Height(); ++y)
+            for (int x = 0; x < picture.Width(); ++x) red += picture.Canvas()->Pixel(x, y) == clRed;
+        EXPECT_GT(red, 400) << "the line";
+    };
+    ASSERT_EQ(Form.LBFormat->Count(), 2);
+    for (const char* description : {"as Bitmap", "as Metafile"}) {
+        SCOPED_TRACE(description);
+        Clipboard()->SetAsText("earlier");
+        PickFormat(description);
+        ClickButton(Form.BCopy);
+        for (const auto& m : Dialogs.Messages) ADD_FAILURE() << m.Text;
+        Dialogs.Messages.clear();
+        TBitmap image;
+        ASSERT_TRUE(Clipboard()->GetGraphic(image));
+        showsTheChart(image);
+        if (std::string(description) != "as Metafile") continue;
+        TMetafile metafile;
+        ASSERT_TRUE(Clipboard()->GetGraphic(metafile));
+        TBitmap played(400, 200);
+        played.SetPixelFormat(pf24bit);
+        played.Canvas()->Draw(0, 0, &metafile);
+        showsTheChart(played);
+    }
+}
+
+// The program's form hook sees the dialog at each showing, filled, and each format's options
+// as the list embeds them.
+TEST_F(ExportDialogTest, ShowingAndEmbeddedOptionsApplyTheFormHook) {
+    std::vector<void*> hooked;
+    FormHook = [&](TForm*, void* data, int) { hooked.push_back(data); };
+    Form.Hide();
+    Form.Show();
+    EXPECT_EQ(std::count(hooked.begin(), hooked.end(), &Form), 1);
+    PickFormat("as Metafile");
+    TTeeExportFormat* emf = Form.SelectedFormat();
+    ASSERT_NE(emf, nullptr);
+    TForm* options = emf->Options(false);
+    ASSERT_NE(options, nullptr);
+    EXPECT_GE(std::count(hooked.begin(), hooked.end(), options), 1);
+    // Without a panel there is nothing to fill, and the hook still sees the form.
+    TTeeExportForm bare(nullptr);
+    bare.Show();
+    EXPECT_EQ(std::count(hooked.begin(), hooked.end(), &bare), 1);
+    bare.Hide();
+    FormHook = nullptr;
 }
 
 TEST_F(ExportDialogTest, ViewShowsTheNativeTextReadOnly) {

@@ -103,6 +103,33 @@ TEST(TeeCanvas3DTextTest, CharacterSpacingWidensMeasuringAndOutput) {
     EXPECT_GT(f.Surface.MeasureTextWidth(std::string(300000, 'I')), 0);
 }
 
+// Turned text keeps its spacing along its turned baseline: the spaced glyphs make one turned line
+// one gap longer than the plain one, upwards at 90 degrees and downwards at 270, as wide as the
+// plain line across.
+TEST(TeeCanvas3DTextTest, TurnedSpacedTextRunsAlongItsTurnedBaseline) {
+    const struct {
+        double Angle;
+        int X, Y;
+        int LongerUp, LongerDown;
+    } cases[] = {{90, 20, 70, 6, 0}, {270, 60, 10, 0, 6}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Angle);
+        TTextFixture plain;
+        plain.Surface.DrawRotatedText(c.X, c.Y, "II", c.Angle);
+        const TInk reference = InkOf(plain, Dark);
+        ASSERT_GT(reference.Count, 0);
+        TTextFixture f;
+        f.Font.SetInterCharSize(6);
+        f.Select();
+        f.Surface.DrawRotatedText(c.X, c.Y, "II", c.Angle);
+        const TInk spaced = InkOf(f, Dark);
+        EXPECT_NEAR(spaced.Left, reference.Left, 1);
+        EXPECT_NEAR(spaced.Right, reference.Right, 1);
+        EXPECT_NEAR(spaced.Top, reference.Top - c.LongerUp, 1);
+        EXPECT_NEAR(spaced.Bottom, reference.Bottom + c.LongerDown, 1);
+    }
+}
+
 TEST(TeeCanvas3DTextTest, OutlineAndGradientPaintTheGlyphsThroughTheirPath) {
     struct TCase {
         const char* Name;

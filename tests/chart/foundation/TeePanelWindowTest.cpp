@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QPalette>
 #include <QWidget>
+#include <memory>
 
 #include "chart/foundation/TeePanel.h"
 #include "platform/graphics/Bitmap.h"
@@ -101,6 +102,37 @@ TEST(TeePanelWindow, PanelOfColourNoneShowsWhatLiesBehindIt) {
         panel->SetColor(clBtnFace);
         EXPECT_FALSE(panel->SeeThrough());
     }
+}
+
+// A panel that fills its window, resized with it: the picture shown afterwards is the panel
+// drawn at its new size (its frame along the new edges), not the former picture in a corner,
+// also off screen, where the window system does not repaint the whole window by itself.
+TEST(TeePanelWindow, AResizeByTheWindowDrawsThePanelAtItsNewSize) {
+    TForm form(nullptr);
+    form.SetBounds(0, 0, 200, 150);
+    auto* panel = new TCustomTeePanel(&form);
+    panel->SetParent(&form);
+    panel->SetAlign(alClient);
+    panel->SetColor(clYellow);
+    panel->Border()->SetVisible(true);
+    panel->Border()->SetColor(clBlue);
+    form.Show();
+    auto picture = [&] {
+        auto shot = std::make_unique<TBitmap>(panel->Width(), panel->Height());
+        panel->PaintTo(*shot, 0, 0);
+        return shot;
+    };
+    const int oldRight = panel->Width() - 1;
+    EXPECT_EQ(picture()->Canvas()->Pixel(oldRight, 40), clBlue);
+    form.SetBounds(0, 0, 320, 240);
+    ASSERT_GT(panel->Width(), oldRight + 100);
+    const std::unique_ptr<TBitmap> shot = picture();
+    const int right = panel->Width() - 1;
+    const int bottom = panel->Height() - 1;
+    EXPECT_EQ(shot->Canvas()->Pixel(right, 40), clBlue);
+    EXPECT_EQ(shot->Canvas()->Pixel(40, bottom), clBlue);
+    EXPECT_EQ(shot->Canvas()->Pixel(oldRight, 40), clYellow);
+    EXPECT_EQ(shot->Canvas()->Pixel(right - 40, bottom - 40), clYellow);
 }
 
 // The panel paints every pixel itself, so the window layer erases it only when asked.

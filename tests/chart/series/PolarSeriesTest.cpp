@@ -7,6 +7,7 @@
 // centre is (400, 150), its radii 300 across and 130 down.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QTest>
 #include <QWindow>
 #include <cmath>
@@ -28,11 +29,13 @@
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Edit.h"
+#include "platform/ui/Form.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/UpDown.h"
 #include "tests/chart/series/AccessKeyTyping.h"
 #include "tests/chart/series/GalleryRoundTrip.h"
 #include "tests/chart/series/PriceChartFixture.h"
+#include "tests/platform/ui/UserInput.h"
 
 namespace {
 
@@ -77,6 +80,50 @@ TEST_F(PolarChartTest, WebBehindOrInFrontOfThePoints) {
         ASSERT_GE(line, 0);
         EXPECT_EQ(web < line, c.webFirst);
     }
+}
+
+// With the axes in front the last polar series draws the web over the points. A later series
+// hidden by its legend check box (clicked) draws nothing, and the web stays on the screen: its
+// spokes in the bottom axis' grid colour.
+TEST(PolarWebTest, HidingALaterSeriesInTheLegendKeepsTheWeb) {
+    TSeriesLibraryStartup library;
+    TForm form(nullptr);
+    form.SetBounds(0, 0, 500, 400);
+    auto* chart = new TChart(&form);
+    chart->SetParent(&form);
+    chart->SetAlign(alClient);
+    chart->SetView3D(false);
+    chart->SetAxisBehind(false);
+    chart->Legend()->SetCheckBoxes(true);
+    chart->BottomAxis()->Grid()->SetVisible(true);
+    chart->BottomAxis()->Grid()->SetColor(clLime);
+    for (TColor colour : {clRed, clBlue}) {
+        auto* polar = new TPolarSeries(&form);
+        chart->AddSeries(polar);
+        polar->SetSeriesColor(colour);
+        for (double a : {0.0, 90.0, 180.0, 270.0}) polar->AddXYPoint(a, 100);
+    }
+    form.Show();
+    // Pixels of the colour in the plot, beside the legend.
+    auto shown = [&](TColor colour) {
+        const QImage image = chart->Widget()->grab().toImage();
+        const QColor wanted(GetRValue(colour), GetGValue(colour), GetBValue(colour));
+        const TRect plot = chart->ChartRect();
+        int count = 0;
+        for (int y = plot.Top; y < plot.Bottom; ++y)
+            for (int x = plot.Left; x < plot.Right; ++x) count += image.pixelColor(x, y) == wanted;
+        return count;
+    };
+    const int web = shown(clLime);
+    ASSERT_GT(web, 100);
+    ASSERT_GT(shown(clBlue), 0);
+    const TLegendItem* second = chart->Legend()->Items().Find(1);
+    ASSERT_NE(second, nullptr);
+    const TRect box = second->SymbolRect();
+    TUserInput().Click(chart, QPoint((box.Left + box.Right) / 2, (box.Top + box.Bottom) / 2));
+    EXPECT_EQ(shown(clBlue), 0) << "the second series is hidden";
+    EXPECT_GT(shown(clLime), web / 2);
+    form.Hide();
 }
 
 // A NaN or infinite angle or radius has no place on the circle: the radius scale is that of the

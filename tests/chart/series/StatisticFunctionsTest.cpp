@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -176,6 +177,40 @@ TEST_F(StatsChartTest, ExponentialTrendCountsValuesWithoutALogarithmAsOne) {
         EXPECT_EQ(r->XValues()[1], 3);
         EXPECT_NEAR(r->YValues()[0], 0.757858283255, 1e-9) << low;
         EXPECT_NEAR(r->YValues()[1], 7.464263932294, 1e-9) << low;
+    }
+}
+
+// A value that is no number or infinite is left out: each trend and the correlation of the data
+// are those of the same data without it, and data left with one finite value have no correlation.
+TEST_F(StatsChartTest, TrendsAndCorrelationLeaveNonFiniteValuesOut) {
+    const double nan = std::numeric_limits<double>::quiet_NaN(),
+                 inf = std::numeric_limits<double>::infinity();
+    const std::vector<TXY> finite = {{0, 1}, {1, 3}, {3, 2}, {4, 9}};
+    for (const TXY& odd : {TXY{2, nan}, TXY{2, inf}, TXY{2, -inf}, TXY{nan, 5}, TXY{inf, 5}}) {
+        SCOPED_TRACE(std::to_string(odd.first) + ", " + std::to_string(odd.second));
+        std::vector<TXY> held = finite;
+        held.insert(held.begin() + 2, odd);
+        auto same = [&](auto makeFunction) {
+            TBarSeries* expected = Result<TBarSeries>(makeFunction(), {Source(finite)});
+            TBarSeries* got = Result<TBarSeries>(makeFunction(), {Source(held)});
+            EXPECT_EQ(Ys(*got), Ys(*expected));
+        };
+        same([this] { return new TCorrelationFunction(&Form); });
+        // A trend ends at the range's first and last positions, whatever they hold.
+        if (!std::isfinite(odd.first)) continue;
+        same([this] { return new TTrendFunction(&Form); });
+        same([this] { return new TExpTrendFunction(&Form); });
+    }
+    // r of the finite values is below 1, as the data show.
+    TBarSeries* r = Result<TBarSeries>(new TCorrelationFunction(&Form),
+                                       {Source({{0, 1}, {1, 3}, {2, nan}, {3, 2}, {4, 9}})});
+    ASSERT_EQ(r->Count(), 1);
+    EXPECT_LT(r->YValues()[0], 0.9);
+    // One finite value among several: no correlation, rather than a perfect one.
+    for (TChartSeries* source : {Values({nan, 4, inf}), Values({nan, -inf})}) {
+        EXPECT_EQ(Result<TBarSeries>(new TCorrelationFunction(&Form), {source})->Count(), 0);
+        EXPECT_EQ(Result(new TCorrelationFunction(&Form), {source})->Count(), 0);
+        EXPECT_EQ(Result(new TTrendFunction(&Form), {source})->Count(), 0);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "chart/tools/sources/Workbook.h"
 
@@ -107,6 +108,57 @@ TEST(BiffWorkbook, OneByteTextsInTheWorkbooksCodePage) {
     EXPECT_EQ(book->Sheets[0].Name, "prices");
     EXPECT_EQ(book->Sheets[0].Cells.at({1, 1}).Text, "При");
     EXPECT_EQ(book->Sheets[0].Cells.at({1, 2}).Number, 7);
+}
+
+// A BIFF2 worksheet of the 1904 date system: a number whose format (named by the cell's
+// attributes, bits 0-5 of their second byte: the place of a FORMAT record, or of the built-in
+// list in a stream without them) shows a date is moved to the 1900 system, like the dates of the
+// other readers; other numbers stay as they are, and so does every number of a worksheet of the
+// 1900 system.
+TEST(BiffWorkbook, Biff2DatesOfThe1904SystemByTheFormatTheirCellsName) {
+    const double jan15 = 43845, jan15In1904 = jan15 - 1462;
+    const auto cell = [](uint16_t type, int column, int format, const std::string& value) {
+        // Attributes: the style (0), the format with the font in the top bits, the alignment.
+        return Rec(type,
+                   Le(0, 2) + Le(column, 2) + Le(0, 1) + Le(0x40 | format, 1) + Le(0, 1) + value);
+    };
+    const auto sheet = [&](bool date1904, const std::string& formats) {
+        // Format 1 is the sheet's yyyy-mm-dd (built in: 0), 2 its 0.00, 12 none of the sheet's
+        // (built in: m/d/yy).
+        return Rec(0x0009, Le(2, 2) + Le(0x10, 2)) + Rec(0x0022, Le(date1904, 2)) + formats +
+               cell(0x0003, 0, 1, Double(jan15In1904)) +             // a number
+               cell(0x0002, 1, 1, Le(uint64_t(jan15In1904), 2)) +    // an integer
+               cell(0x0006, 2, 1, Double(jan15In1904) + Le(0, 2)) +  // a formula's result
+               cell(0x0003, 3, 2, Double(jan15In1904)) + cell(0x0003, 4, 0, Double(jan15In1904)) +
+               cell(0x0003, 5, 12, Double(jan15In1904)) + cell(0x0003, 6, 3, Double(jan15In1904)) +
+               Eof;
+    };
+    // FORMAT records: a text of one length byte each.
+    const std::string formats = Rec(0x001E, Le(7, 1) + "General") +
+                                Rec(0x001E, Le(10, 1) + "yyyy-mm-dd") +
+                                Rec(0x001E, Le(4, 1) + "0.00");
+    const double d = jan15, n = jan15In1904;
+    const struct {
+        const char* Name;
+        std::string Stream;
+        std::vector<double> Numbers;
+    } cases[] = {
+        {"1904, the sheet's own formats", sheet(true, formats), {d, d, d, n, n, n, n}},
+        {"1904, built-in formats", sheet(true, ""), {n, n, n, n, n, d, n}},
+        {"1900", sheet(false, formats), {n, n, n, n, n, n, n}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const auto book = ReadBiffWorkbook(c.Stream, "dates.xls");
+        ASSERT_EQ(book->Sheets.size(), 1u);
+        std::vector<double> numbers;
+        for (int column = 1; column <= 7; ++column) {
+            const TWorkbookCell& got = book->Sheets[0].Cells.at({1, column});
+            EXPECT_FALSE(got.IsText);
+            numbers.push_back(got.Number);
+        }
+        EXPECT_EQ(numbers, c.Numbers);
+    }
 }
 
 TEST(BiffWorkbook, DamagedStreamsAreRefused) {

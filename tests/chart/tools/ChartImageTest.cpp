@@ -1,6 +1,7 @@
 // The chart picture: empty until its chart is asked for, kept as a "tee" file that the picture
 // registry opens by its extension, drawn to the same pixels after the round trip, refused whole
-// when damaged, copied apart, and made transparent and opaque again.
+// when damaged, copied apart, and made transparent and opaque again; chart pictures nested in
+// one another read once per level, up to a bound.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,11 +10,18 @@
 
 #include "chart/engine/legend/ChartLegend.h"
 #include "chart/engine/panel/Chart.h"
+#include "chart/engine/panel/ChartLists.h"
 #include "chart/engine/panel/ChartTitle.h"
+#include "chart/engine/panel/ChartTools.h"
 #include "chart/engine/series/ChartSeries.h"
 #include "chart/engine/standard/PointSeries.h"
+#include "chart/export/ChartStream.h"
+#include "chart/foundation/BackImage.h"
+#include "chart/foundation/LibraryTexts.h"
 #include "chart/foundation/TeeHtml.h"
 #include "chart/tools/sources/ChartImage.h"
+#include "platform/classes/ClassRegistry.h"
+#include "platform/classes/StoreNesting.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/GraphicFormats.h"
 #include "platform/graphics/Picture.h"
@@ -22,6 +30,20 @@
 #include "tests/support/TempDir.h"
 
 namespace {
+
+// Counts the charts holding it that are read: one per reading of its level.
+class TReadCounterTool : public TTeeCustomTool {
+    KV_DECLARE_CLASS(TReadCounterTool, TTeeCustomTool)
+public:
+    explicit TReadCounterTool(TComponent* owner) : TTeeCustomTool(owner) {}
+    static inline int Reads = 0;
+
+protected:
+    void Loaded() override {
+        TTeeCustomTool::Loaded();
+        ++Reads;
+    }
+};
 
 struct ChartImageTest : ::testing::Test {
     TToolsLibrary Library;
@@ -55,6 +77,35 @@ struct ChartImageTest : ::testing::Test {
     }
     void Write(const std::string& file, const std::string& bytes) {
         std::ofstream(file, std::ios::binary) << bytes;
+    }
+    // A chart file whose back image is a chart picture, whose chart's back image is one, and so
+    // on, levels charts in all, each holding a read counter. Made of live charts, each picture
+    // borrowing the chart below it, so that making it reads nothing.
+    std::string NestedPictures(int levels) {
+        // Known to the stream by its class name, kept out of the tools gallery.
+        RegisterClass(&TReadCounterTool::StaticClass());
+        std::vector<std::unique_ptr<TChart>> charts;
+        for (int i = 0; i < levels; ++i) {
+            auto chart = std::make_unique<TChart>(nullptr);
+            chart->Tools().AddTool(new TReadCounterTool(chart.get()));
+            if (!charts.empty()) {
+                const TChartImage holder;
+                chart->BackImage()->SetGraphic(&holder);
+                auto* image = dynamic_cast<TChartImage*>(chart->BackImage()->Graphic());
+                if (image) image->SetChart(charts.back().get());
+            }
+            charts.push_back(std::move(chart));
+        }
+        const std::string file = Dir.File("nested" + std::to_string(levels) + ".tee");
+        WriteChartFile(*charts.back(), file, true, false);
+        return file;
+    }
+    // The depth of chart pictures in the picture: the chart's own, its back image's and so on.
+    static int Depth(TChartImage* image) {
+        int depth = 0;
+        for (; image; ++depth)
+            image = dynamic_cast<TChartImage*>(image->Chart()->BackImage()->Graphic());
+        return depth;
     }
 };
 
@@ -215,6 +266,57 @@ TEST_F(ChartImageTest, TransparentClearsTheBackColourAndOpaqueBringsItBack) {
     other.Chart()->SetColor(clNone);
     other.SetTransparent(false);
     EXPECT_EQ(other.Chart()->Color(), clWhite);
+}
+
+// Each level's picture reads its chart once; were every level to read the one below it twice (a
+// trial, then the real reading), the file would take 2^n readings.
+TEST_F(ChartImageTest, ChartPicturesNestedInOneAnotherReadOncePerLevel) {
+    constexpr int levels = 10;
+    const std::string file = NestedPictures(levels);
+    TReadCounterTool::Reads = 0;
+    TPicture picture;
+    picture.LoadFromFile(file);
+    EXPECT_EQ(TReadCounterTool::Reads, levels);
+    EXPECT_EQ(Depth(dynamic_cast<TChartImage*>(picture.Graphic())), levels);
+
+    // Into a chart that has its own content to keep, the outermost chart is tried first on a
+    // scratch chart: every level is read twice, no more.
+    TReadCounterTool::Reads = 0;
+    TChart kept(nullptr);
+    TMemoryStream stream;
+    stream.LoadFromFile(file);
+    ReadChartStream(kept, stream);
+    EXPECT_EQ(TReadCounterTool::Reads, 2 * levels);
+}
+
+TEST_F(ChartImageTest, ChartPicturesNestedBeyondTheBoundAreRefusedAsAnInvalidChart) {
+    TPicture picture;
+    picture.LoadFromFile(NestedPictures(TStoreNesting::MaxDepth));
+    EXPECT_EQ(Depth(dynamic_cast<TChartImage*>(picture.Graphic())), TStoreNesting::MaxDepth);
+
+    const std::string beyond = NestedPictures(TStoreNesting::MaxDepth + 1);
+    for (const bool intoKeptChart : {false, true}) {
+        SCOPED_TRACE(intoKeptChart ? "into a chart" : "as a picture");
+        TChart kept(nullptr);
+        kept.Title()->Text()->SetText("Kept");
+        try {
+            if (intoKeptChart) {
+                TMemoryStream stream;
+                stream.LoadFromFile(beyond);
+                ReadChartStream(kept, stream);
+            } else {
+                picture.LoadFromFile(beyond);
+            }
+            ADD_FAILURE() << "a file nested beyond the bound was read";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), TxtInvalidChartFile);
+        }
+        EXPECT_EQ(kept.Title()->Text()->Strings(0), "Kept");
+        EXPECT_EQ(Depth(dynamic_cast<TChartImage*>(picture.Graphic())), TStoreNesting::MaxDepth);
+    }
+    // Refused whole, the bound leaves nothing behind: the next file reads.
+    picture.LoadFromFile(NestedPictures(2));
+    EXPECT_EQ(Depth(dynamic_cast<TChartImage*>(picture.Graphic())), 2);
 }
 
 }  // namespace

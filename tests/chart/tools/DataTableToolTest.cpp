@@ -1,6 +1,7 @@
 // The data table: its cells and row lines for a known chart (null points empty, inactive,
 // depth-valued and refused series left out), the room it reserves beside the axis it stands by
-// in each orientation, the legend column's room, its stream, and its editor.
+// in each orientation, the legend column's room, its texts apart on real pixels, its stream, and
+// its editor.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "chart/engine/grid3d/Point3DSeries.h"
 #include "chart/engine/legend/ChartLegend.h"
 #include "chart/engine/series/SeriesCreation.h"
+#include "chart/engine/standard/LineSeries.h"
 #include "chart/engine/standard/PointSeries.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/DateTimeSteps.h"
@@ -21,6 +23,8 @@
 #include "chart/tools/data/DataTableEditor.h"
 #include "chart/tools/data/DataTableTool.h"
 #include "chart/tools/data/TableLegend.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Canvas.h"
 #include "platform/rtl/DateTimeFormat.h"
 #include "platform/rtl/FloatFormat.h"
 #include "platform/rtl/FormatSettings.h"
@@ -256,12 +260,88 @@ TEST_F(DataTableTest, ReservesRoomBesideItsAxis) {
 TEST_F(DataTableTest, LegendColumnTakesRoomBesideTheTable) {
     bench.AddSeries({{10, 20}, {30, 40}});
     const auto [without, with] = RectsWithoutAndWith();
-    // "Series1" and a line height, with a symbol a fifth of that wide.
+    // "Series1" and a line height, with a symbol a fifth of that wide; and past it, half the
+    // widest value ("40") and the margin, which the first cell's text may need.
     const int text = 7 * TToolBench::CharWidth + LH;
-    const int width = text + (text * 20 + 50) / 100;
+    const int width = text + (text * 20 + 50) / 100 + (2 * TToolBench::CharWidth + 1) / 2 + 2;
     const int labels = bench.Left().LabelsSpace();
     EXPECT_EQ(with.Left - without.Left, std::max(labels, width) - labels);
     EXPECT_EQ(without.Bottom - with.Bottom, LH + 10);
+}
+
+// A fresh chart with two series and a table, on real pixels, its texts in colours of their own:
+// the axis labels lie above the table's first row line, the legend column's titles end before
+// the first value of their row, and the values are written in the table's own font.
+TEST(DataTablePixels, ItsTextsStayApartAndTheValuesTakeTheTablesFont) {
+    TToolsLibrary library;
+    TComponent form(nullptr);
+    auto* chart = new TChart(&form);
+    constexpr int Width = 500, Height = 350;
+    chart->SetBounds(0, 0, Width, Height);
+    const char* titles[] = {"Isothermal", "Nonisothermal"};
+    for (int k = 0; k < 2; ++k) {
+        auto* s = new TLineSeries(&form);
+        chart->AddSeries(s);
+        s->SetTitle(titles[k]);
+        for (int i = 1; i <= 8; ++i) s->AddXYPoint(i, 0.9 + 0.01 * i * (k + 1));
+    }
+    auto* tool = new TDataTableTool(&form);
+    chart->Tools().AddTool(tool);
+    // Colours of their own, apart from the series' red and green symbols.
+    const struct {
+        TTeeFont* Font;
+        TColor Colour;
+    } fonts[] = {{chart->BottomAxis()->LabelsFont(), clAqua},
+                 {tool->Legend()->Font(), clBlue},
+                 {tool->Font(), clFuchsia}};
+    for (const auto& f : fonts) {
+        f.Font->SetName("Arial");
+        f.Font->SetSize(8);
+        f.Font->SetColor(f.Colour);
+    }
+    TBitmap picture(Width, Height);
+    picture.SetPixelFormat(pf24bit);
+    chart->Draw(picture.Canvas(), TRect{0, 0, Width, Height});
+
+    // The ink of a text colour in a band of rows, its smoothed edges too: left, right, top,
+    // bottom; none when right < left.
+    struct TInk {
+        int Left = Width, Right = -1, Top = Height, Bottom = -1;
+    };
+    auto ink = [&](TColor colour, int fromRow, int toRow) {
+        auto near = [](int channel, int wanted) { return wanted ? channel > 180 : channel < 110; };
+        TInk found;
+        for (int y = fromRow; y < toRow; ++y)
+            for (int x = 0; x < Width; ++x) {
+                const TColor c = picture.Canvas()->Pixel(x, y);
+                if (near(GetRValue(c), GetRValue(colour)) &&
+                    near(GetGValue(c), GetGValue(colour)) && near(GetBValue(c), GetBValue(colour)))
+                    found = {std::min(found.Left, x), std::max(found.Right, x),
+                             std::min(found.Top, y), std::max(found.Bottom, y)};
+            }
+        return found;
+    };
+    const int below = chart->ChartRect().Bottom;
+    const TInk labels = ink(clAqua, below, Height);
+    const TInk values = ink(clFuchsia, below, Height);
+    const TInk legend = ink(clBlue, below, Height);
+    ASSERT_GE(labels.Right, labels.Left);
+    ASSERT_GE(values.Right, values.Left) << "the values in the table's font";
+    ASSERT_GE(legend.Right, legend.Left);
+    // No row line runs through the labels, and the table's texts lie below them.
+    for (int y = labels.Top; y <= labels.Bottom; ++y) {
+        int black = 0;
+        for (int x = 0; x < Width; ++x) black += picture.Canvas()->Pixel(x, y) == clBlack;
+        EXPECT_LT(black, 100) << "a row line at " << y;
+    }
+    EXPECT_LT(labels.Bottom, std::min(values.Top, legend.Top));
+    // Row by row, the title ends before the first value begins.
+    for (int row = values.Top; row <= values.Bottom; ++row) {
+        const TInk title = ink(clBlue, row, row + 1), value = ink(clFuchsia, row, row + 1);
+        if (title.Right >= title.Left && value.Right >= value.Left) {
+            EXPECT_LT(title.Right, value.Left) << "row " << row;
+        }
+    }
 }
 
 TEST(DataTableValueText, DatesTimesAndNumbers) {

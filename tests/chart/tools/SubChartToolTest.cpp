@@ -1,6 +1,7 @@
 // The sub-chart tool on the bench: a new entry's inner chart, inner charts drawn onto the outer
-// chart (later ones on top, none while inactive), the mouse going to the topmost chart under it,
-// copies owning their inner charts, and inner charts through the text and binary chart stream.
+// chart (later ones on top, none while inactive), the mouse going to the earliest chart under it,
+// copies owning their inner charts, and inner charts through the text and binary chart stream, up
+// to a bound on inner charts nested in one another.
 #include <gtest/gtest.h>
 
 #include "chart/engine/functions/BasicFunctions.h"
@@ -9,11 +10,13 @@
 #include "chart/engine/panel/ChartTitle.h"
 #include "chart/engine/standard/LineSeries.h"
 #include "chart/engine/standard/PointSeries.h"
+#include "chart/foundation/LibraryTexts.h"
 #include "chart/foundation/PointRoutines.h"
 #include "chart/foundation/TeeZoom.h"
 #include "chart/tools/overlay/MarksTipTool.h"
 #include "chart/tools/parts/InnerChart.h"
 #include "chart/tools/parts/SubChartTool.h"
+#include "platform/classes/StoreNesting.h"
 #include "platform/ui/Panel.h"
 #include "tests/chart/tools/ToolBench.h"
 #include "tests/chart/tools/ToolRoundTrip.h"
@@ -77,7 +80,7 @@ TEST_F(SubChartToolTest, InnerChartsDrawInOrderOntoTheOuterChartOnlyWhileActive)
     EXPECT_NE(bench.FrontPixel(110, 82), clBlue);
 }
 
-TEST_F(SubChartToolTest, TheMouseGoesToTheTopmostChartUnderIt) {
+TEST_F(SubChartToolTest, TheMouseGoesToTheEarliestChartUnderIt) {
     TInnerChart* lower = AddChart("Lower", {20, 20, 220, 170}, clRed);
     TInnerChart* upper = AddChart("Upper", {100, 80, 300, 230}, clBlue);
     auto* lowerProbe = new TPhaseProbe(lower);
@@ -85,19 +88,24 @@ TEST_F(SubChartToolTest, TheMouseGoesToTheTopmostChartUnderIt) {
     auto* upperProbe = new TPhaseProbe(upper);
     upperProbe->SetParentChart(upper);
     bench.Render();
-    // Where they overlap, inside the upper chart's plot, the upper chart takes the press (its
-    // zoom starts) and keeps it.
+    // Where they overlap, inside both plots, the earlier chart takes the press (its zoom
+    // starts) and keeps it, although the later one is drawn over it there.
+    ASSERT_TRUE(PointInRectXY(lower->ChartRect(), 160, 125));
     ASSERT_TRUE(PointInRectXY(upper->ChartRect(), 160, 125));
     bench.Press(160, 125);
+    EXPECT_TRUE(lower->Zoom()->Active);
+    EXPECT_FALSE(upper->Zoom()->Active);
+    EXPECT_EQ(lowerProbe->Mouse, (std::vector<TChartMouseEvent>{cmeDown}));
+    EXPECT_TRUE(upperProbe->Mouse.empty());
+    bench.Release(160, 125);
+    lowerProbe->Mouse.clear();
+    // Where only the later one lies, it has it.
+    ASSERT_TRUE(PointInRectXY(upper->ChartRect(), 260, 200));
+    bench.Press(260, 200);
     EXPECT_TRUE(upper->Zoom()->Active);
     EXPECT_EQ(upperProbe->Mouse, (std::vector<TChartMouseEvent>{cmeDown}));
     EXPECT_TRUE(lowerProbe->Mouse.empty());
-    bench.Release(160, 125);
-    lowerProbe->Mouse.clear();
-    // Where only the lower one lies, it has it.
-    bench.Press(30, 30);
-    EXPECT_EQ(lowerProbe->Mouse, (std::vector<TChartMouseEvent>{cmeDown}));
-    bench.Release(30, 30);
+    bench.Release(260, 200);
     // An inactive tool forwards nothing.
     tool->SetActive(false);
     lowerProbe->Mouse.clear();
@@ -227,4 +235,49 @@ TEST_F(SubChartToolTest, ReferencesToUnnamedInnerSeriesReadBack) {
     EXPECT_EQ(points->Name(), "");
     EXPECT_EQ(average->Name(), "");
 }
+// An inner chart holding a sub-chart tool of its own, and so on: the outer chart and its inner
+// charts count toward the bound of charts read inside one another. A file nested deeper is
+// refused whole as an invalid chart, the chart it was read into left as it was.
+TEST_F(SubChartToolTest, InnerChartsNestedBeyondTheBoundAreRefusedAsAnInvalidChart) {
+    TSubChartTool* holder = tool;
+    auto nestDeeper = [&] {
+        TInnerChart* inner = holder->Charts()->AddChart()->Chart();
+        holder = new TSubChartTool(inner);
+        holder->SetName("Nested");
+        holder->SetParentChart(inner);
+    };
+    auto depth = [](TChart& chart) {
+        int n = 0;
+        for (TChart* c = &chart; c && c->Tools().Count() > 0; ++n) {
+            auto* sub = dynamic_cast<TSubChartTool*>(c->Tools()[0]);
+            c = sub && sub->Charts()->Count() > 0 ? sub->Charts()->Item(0)->Chart() : nullptr;
+        }
+        return n;
+    };
+    for (int i = 1; i < TStoreNesting::MaxDepth; ++i) nestDeeper();
+    for (const bool asText : {false, true}) {
+        SCOPED_TRACE(asText ? "text" : "binary");
+        TComponent owner(nullptr);
+        EXPECT_EQ(depth(*ReadBackChart(bench, asText, owner)), TStoreNesting::MaxDepth);
+    }
+
+    nestDeeper();
+    for (const bool asText : {false, true}) {
+        SCOPED_TRACE(asText ? "text" : "binary");
+        TMemoryStream stream;
+        WriteChartStream(bench.Chart(), stream, true, asText);
+        stream.SetPosition(0);
+        TChart kept(nullptr);
+        kept.Title()->Text()->SetText("Kept");
+        try {
+            ReadChartStream(kept, stream);
+            ADD_FAILURE() << "a file nested beyond the bound was read";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), TxtInvalidChartFile);
+        }
+        EXPECT_EQ(kept.Title()->Text()->Strings(0), "Kept");
+        EXPECT_EQ(kept.Tools().Count(), 0);
+    }
+}
+
 }  // namespace

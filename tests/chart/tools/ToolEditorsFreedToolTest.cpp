@@ -9,9 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "chart/editors/dialogs/MarginsEditor.h"
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/standard/PointSeries.h"
 #include "chart/foundation/TeeButtons.h"
+#include "chart/tools/annotation/AnnotationTool.h"
+#include "chart/tools/annotation/AnnotationToolEditor.h"
 #include "chart/tools/annotation/PageNumTool.h"
 #include "chart/tools/annotation/PageNumToolEditor.h"
 #include "chart/tools/axis/ColorBandTool.h"
@@ -34,6 +37,7 @@
 #include "platform/ui/Edit.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/TrackBar.h"
+#include "platform/ui/UpDown.h"
 #include "tests/chart/tools/ToolBench.h"
 #include "tests/chart/tools/ToolEditorLoad.h"
 #include "tests/chart/tools/ToolsPageDriver.h"
@@ -124,6 +128,16 @@ TEST(ToolEditorFreedTest, EveryButtonLetsGoOfAFreedToolsParts) {
          Shown<TFibonacciEditor>,
          Made<TFibonacciTool>(OnTheSeries<TFibonacciTool>),
          {}},
+        // Its Margins tab, an editor form of its own, is disabled with the rest: a click on an
+        // arrow there steps no margin of the freed box.
+        {"annotation", Shown<TAnnotationToolEdit>, Made<TAnnotationTool>(),
+         [](TComponent* e) {
+             TMarginsEditor* margins = static_cast<TAnnotationToolEdit*>(e)->MarginsEditor;
+             const std::string shown = margins->ELeft->Text();
+             TUserInput().Click(margins->UDLeft, QPoint(margins->UDLeft->Width() / 2, 3));
+             EXPECT_EQ(margins->ELeft->Text(), shown);
+             EXPECT_FALSE(margins->ELeft->Enabled());
+         }},
     };
     for (const TFreedToolCase& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -2,6 +2,8 @@
 
 #include "platform/classes/ClassRegistry.h"
 #include "platform/classes/PropAccess.h"
+#include "platform/classes/Reader.h"
+#include "platform/classes/Writer.h"
 
 const TEnumInfo ShapeStyleNames{"ssRectangle", "ssCircle", "ssTriangle"};
 const TEnumInfo ShapeOptionNames{"soShadow", "soBorder", "soRound"};
@@ -53,6 +55,31 @@ bool TTestShape::BindOnClick(const std::string& name) {
     if (name != "ShapeClick" && !name.empty()) return false;
     FOnClick = name;
     return true;
+}
+
+TTestBox::~TTestBox() = default;
+
+void TTestBox::TFree::operator()(TComponent* c) const { TObject::Free(c); }
+
+void TTestBox::SetInner(TComponent* inner) { FInner.reset(inner); }
+
+void TTestBox::DefineProperties(TFiler& filer) {
+    TComponent::DefineProperties(filer);
+    filer.DefineBinaryProperty(
+        "Inner", [this](TStream& s) { SetInner(ReadComponentFromStream(s)); },
+        [this](TStream& s) { WriteComponentToStream(s, FInner.get()); }, FInner != nullptr);
+    filer.DefineBinaryProperty(
+        "Data",
+        [this](TStream& s) {
+            Data.resize(size_t(s.Size()));
+            if (!Data.empty()) s.ReadBuffer(Data.data(), int64_t(Data.size()));
+        },
+        [this](TStream& s) { s.WriteBuffer(Data.data(), int64_t(Data.size())); }, !Data.empty());
+}
+
+void TTestBox::Loaded() {
+    TComponent::Loaded();
+    if (OnLoaded) OnLoaded(*this);
 }
 
 namespace {
@@ -161,7 +188,7 @@ bool TestIdentToColor(std::string_view ident, int64_t& color) {
 }  // namespace
 
 void RegisterTestFamily() {
-    RegisterClasses(
-        {&TTestShape::StaticClass(), &TTestItem::StaticClass(), &TTestPen::StaticClass()});
+    RegisterClasses({&TTestShape::StaticClass(), &TTestItem::StaticClass(),
+                     &TTestPen::StaticClass(), &TTestBox::StaticClass()});
     SetColorIdentHooks(TestColorToIdent, TestIdentToColor);
 }

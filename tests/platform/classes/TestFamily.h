@@ -1,7 +1,10 @@
 #pragma once
 // A small family of classes with every kind of published property, a collection, a custom
-// binary property and child components, for the reflection and streaming tests.
+// binary property, child components and a component stream kept inside another, for the
+// reflection and streaming tests.
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -123,6 +126,33 @@ private:
     std::unique_ptr<TStringList> FLines;
     TTestShape* FPartner = nullptr;
     std::string FOnClick;
+};
+
+// A box holding a whole component stream of its own in the binary property "Inner" (read by a
+// reader of its own, as a chart kept inside a chart is), then bytes in "Data".
+class TTestBox : public TComponent {
+    KV_DECLARE_CLASS(TTestBox, TComponent)
+public:
+    explicit TTestBox(TComponent* owner) : TComponent(owner) {}
+    ~TTestBox() override;
+
+    TComponent* Inner() const { return FInner.get(); }
+    void SetInner(TComponent* inner);  // the box frees it
+    std::vector<uint8_t> Data;
+
+    // Told when a box has been read (its Loaded).
+    static inline std::function<void(TTestBox&)> OnLoaded;
+
+    void DefineProperties(TFiler& filer) override;
+
+protected:
+    void Loaded() override;
+
+private:
+    struct TFree {
+        void operator()(TComponent* c) const;
+    };
+    std::unique_ptr<TComponent, TFree> FInner;
 };
 
 // Registers the family and the colour names clBlack, clRed and clWhite.

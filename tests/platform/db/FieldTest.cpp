@@ -58,7 +58,20 @@ TEST(Field, ValuesConvertBetweenKinds) {
     EXPECT_EQ(k.F->AsString(), "");
     EXPECT_EQ(k.F->AsFloat(), 0);
     EXPECT_THROW(k.I32->SetAsString("1.5"), EConvertError);
-    EXPECT_THROW(k.F->SetAsString("abc"), EConvertError);
+    // Text past the double's range is refused as "abc" is, with the same message; below it, zero.
+    k.F->SetAsFloat(2);
+    for (const char* text : {"abc", "1e400", "-1e400", "NaN", "INF"}) {
+        try {
+            k.F->SetAsString(text);
+            ADD_FAILURE() << text << " was taken";
+        } catch (const EConvertError& e) {
+            EXPECT_EQ(e.Message(), std::string("'") + text +
+                                       "' is not a valid floating point value for field 'F'");
+        }
+        EXPECT_EQ(k.F->AsFloat(), 2) << text;
+    }
+    k.F->SetAsString("1e-400");
+    EXPECT_EQ(k.F->AsFloat(), 0);
     EXPECT_THROW(k.S->SetAsString("\xE2\x82\xAC\xE4\xB8\x80"), EConvertError) << "not storable";
     k.S->SetAsString("\xE2\x82\xAC");  // the euro sign has a byte of its own
     EXPECT_EQ(k.S->AsString(), "\xE2\x82\xAC");

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/StreamWindow.h"
 #include "platform/rtl/Streams.h"
 #include "tests/support/TempDir.h"
 
@@ -41,6 +42,33 @@ TEST(Streams, MemoryStreamSeekReadWrite) {
     m.Clear();
     EXPECT_EQ(m.Size(), 0);
     EXPECT_EQ(m.Position(), 0);
+}
+
+// A window shows its part of the stream from 0 to the part's length, whatever the stream's own
+// position does meanwhile; a window on a window stays within the first one's part.
+TEST(Streams, AWindowReadsItsPartInPlace) {
+    TMemoryStream m;
+    m.WriteBuffer("0123456789", 10);
+    TStreamWindow window(m, 2, 6);  // "234567"
+    EXPECT_EQ(window.Size(), 6);
+    EXPECT_EQ(window.Seek(-2, soEnd), 4);
+    m.SetPosition(0);
+    char buf[8] = {};
+    EXPECT_EQ(window.Read(buf, 8), 2);
+    EXPECT_EQ(std::string(buf, 2), "67");
+    EXPECT_EQ(window.Read(buf, 8), 0);
+    EXPECT_EQ(ReadAll(window), "234567");
+
+    TStreamWindow inner(window, 3, 10);  // "567": clipped to the outer part
+    EXPECT_EQ(inner.Size(), 3);
+    EXPECT_EQ(ReadAll(inner), "567");
+    TStreamWindow beyond(window, 8, 4);
+    EXPECT_EQ(beyond.Size(), 0);
+
+    EXPECT_THROW(window.WriteBuffer("x", 1), EWriteError);
+    EXPECT_THROW(window.SetSize(1), EWriteError);
+    EXPECT_THROW(window.Seek(-1, soBeginning), EStreamError);
+    EXPECT_EQ(ReadAll(m), "0123456789");
 }
 
 TEST(Streams, ShortTransfersRaise) {

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QMouseEvent>
 #include <QTimer>
 #include <QWidget>
 #include <stdexcept>
@@ -11,6 +9,7 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/RecordingDialogService.h"
 #include "platform/ui/Timer.h"
+#include "tests/platform/ui/UserInput.h"
 #include "tests/support/OffscreenApplication.h"
 
 namespace {
@@ -43,9 +42,8 @@ TEST(ExceptionReport, ErrorsFromToolkitEventsAreCaught) {
     panel->OnMouseDown = [](TObject*, TMouseButton, TShiftState, int, int) {
         throw ERangeError("Range check error");
     };
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(3, 4), QPointF(3, 4), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(panel->Widget(), &press);
+    form.Show();
+    TUserInput().Click(panel, QPoint(3, 4));
     // Code run by the toolkit itself, outside any handler of ours.
     QTimer::singleShot(0, [] { throw std::runtime_error("Out of memory"); });
     TApplication::ProcessMessages();

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QComboBox>
-#include <QCoreApplication>
-#include <QKeyEvent>
 #include <QRadioButton>
 #include <QTabBar>
 
@@ -47,7 +44,9 @@ TEST(RadioGroup, ItemIndexMayBeNoneAndChangesFireOnClick) {
     EXPECT_EQ(group->ItemIndex(), 2);
     EXPECT_EQ(clicks, 3);
 
-    group->Widget()->findChildren<QRadioButton*>()[0]->click();  // the user's choice
+    form.Show();
+    QRadioButton* first = group->Widget()->findChildren<QRadioButton*>()[0];
+    TUserInput().Click(first, QPoint(6, first->height() / 2));  // on its circle
     EXPECT_EQ(group->ItemIndex(), 0);
     EXPECT_EQ(clicks, 4);
     group->Items()->Delete(2);
@@ -118,7 +117,9 @@ TEST(PageControl, HiddenTabsKeepTheirPagesReachable) {
     EXPECT_EQ(sheets[2]->PageIndex(), 2);
     EXPECT_EQ(changes, 0);  // changes from code are not the user's
 
-    tabs->setCurrentIndex(1);  // the user picks the last tab
+    form.Show();
+    TUserInput().Click(pages, tabs->mapTo(pages->Widget(), tabs->tabRect(1).center()));
+    // the user picked the last tab
     EXPECT_EQ(pages->ActivePage(), sheets[2]);
     EXPECT_EQ(changes, 1);
 
@@ -137,7 +138,8 @@ TEST(CheckBox, CheckedFromCodeOrClickFiresOnClick) {
     box->OnClick = [&](TObject*) { ++clicks; };
     box->SetChecked(true);
     box->SetChecked(true);
-    static_cast<QAbstractButton*>(box->Widget())->click();
+    form.Show();
+    TUserInput().Click(box, QPoint(6, box->Height() / 2));  // on its box
     EXPECT_FALSE(box->Checked());
     EXPECT_EQ(clicks, 2);
 }
@@ -176,8 +178,9 @@ TEST(ScrollBar, KeysStepTheWayTheyPoint) {
         bar->SetKind(c.kind);
         bar->SetLargeChange(100);
         bar->SetParams(500, 0, 1000);
-        QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier);
-        QCoreApplication::sendEvent(bar->Widget(), &press);
+        ASSERT_TRUE(TUserInput::Activate(&form));
+        ASSERT_TRUE(bar->Focused());  // the window's only control
+        TUserInput::Key(bar, c.key);
         EXPECT_EQ(bar->Position(), c.position) << c.kind << " " << c.key;
     }
 }
@@ -212,12 +215,17 @@ TEST(UpDown, StepsFromTheNumberInItsEditWithinTheRange) {
 }
 
 // A number typed into the edit is the position, brought within the range; a text that is no
-// number leaves the last position.
+// number leaves the last position. Leaving the edit (Tab or Enter) shows the position a number
+// past the range stands for; a hidden or disabled up-down is not there for the user, and what
+// its edit holds then is left as typed.
 TEST(UpDown, PositionIsTheNumberTypedIntoItsEdit) {
     TForm form(nullptr);
     auto* edit = new TEdit(&form);
     edit->SetParent(&form);
     edit->SetBounds(10, 10, 60, 21);
+    auto* next = new TEdit(&form);  // where Tab goes
+    next->SetParent(&form);
+    next->SetBounds(10, 40, 60, 21);
     auto* arrows = new TUpDown(&form);
     arrows->SetMin(-5);
     arrows->SetMax(50);
@@ -227,16 +235,35 @@ TEST(UpDown, PositionIsTheNumberTypedIntoItsEdit) {
     const struct {
         const char* typed;
         int position;
-    } cases[] = {{"30", 30}, {"-4", -4}, {"80", 50}, {"-9", -5}, {"x", 15}, {"", 15}};
-    for (const auto& c : cases) {
-        arrows->SetPosition(15);
-        TUserInput::Type(edit, c.typed);
-        EXPECT_EQ(edit->Text(), c.typed);
-        EXPECT_EQ(arrows->Position(), c.position) << c.typed;
+        const char* left;  // the text once the edit is left
+    } cases[] = {{"30", 30, "30"}, {"-4", -4, "-4"}, {"80", 50, "50"},
+                 {"-9", -5, "-5"}, {"x", 15, "x"},   {"", 15, ""}};
+    for (bool byEnter : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.typed) + (byEnter ? " and Enter" : " and Tab"));
+            arrows->SetPosition(15);
+            TUserInput::Type(edit, c.typed);
+            EXPECT_EQ(edit->Text(), c.typed);
+            EXPECT_EQ(arrows->Position(), c.position);
+            byEnter ? TUserInput::Enter(edit) : TUserInput::Tab(edit);
+            EXPECT_EQ(edit->Text(), c.left);
+        }
     }
     TUserInput::Type(edit, "30");
     arrows->Step(btNext);
     EXPECT_EQ(edit->Text(), "31");
+
+    for (bool hidden : {true, false}) {
+        SCOPED_TRACE(hidden ? "hidden" : "disabled");
+        arrows->SetVisible(!hidden);
+        arrows->SetEnabled(hidden);
+        TUserInput::Type(edit, "80");
+        TUserInput::Tab(edit);
+        EXPECT_EQ(edit->Text(), "80");
+        TUserInput::Type(edit, "80");
+        TUserInput::Enter(edit);
+        EXPECT_EQ(edit->Text(), "80");
+    }
 }
 
 TEST(Image, DestinationRectangle) {
@@ -283,7 +310,10 @@ TEST(ComboBox, ItemsFollowAndOnlyTheUserFiresOnChange) {
     combo->SetItemIndex(-1);
     EXPECT_EQ(combo->Text(), "");
     EXPECT_EQ(changes, 0);
-    static_cast<QComboBox*>(combo->Widget())->activated(2);  // what a choice in the list sends
+    ASSERT_TRUE(TUserInput::Activate(&form));
+    ASSERT_TRUE(combo->Focused());
+    TUserInput::Key(combo, Qt::Key_Down);  // the user's choice of the first item
+    EXPECT_EQ(combo->Text(), "0.5");
     EXPECT_EQ(changes, 1);
 }
 

@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QKeyEvent>
-#include <QMouseEvent>
-#include <QWheelEvent>
 #include <QWidget>
 #include <vector>
 
@@ -16,6 +12,7 @@
 #include "platform/ui/Memo.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/StatusBar.h"
+#include "tests/platform/ui/UserInput.h"
 #include "tests/support/OffscreenApplication.h"
 
 namespace {
@@ -102,14 +99,17 @@ TEST(Controls, KeyDownComesBeforeTheControlActs) {
     std::vector<int> keys;
     edit->OnKeyDown = [&](TObject*, int& key, TShiftState shift) {
         keys.push_back(key);
-        EXPECT_TRUE(shift.Contains(ssShift));
+        if (key != VK_SHIFT) {
+            EXPECT_TRUE(shift.Contains(ssShift));
+        }
         if (key == 'A') key = 0;  // swallowed
     };
-    for (auto [qtKey, text] : {std::pair{Qt::Key_A, "A"}, {Qt::Key_B, "B"}}) {
-        QKeyEvent press(QEvent::KeyPress, qtKey, Qt::ShiftModifier, text);
-        QCoreApplication::sendEvent(edit->Widget(), &press);
-    }
-    EXPECT_EQ(keys, (std::vector<int>{'A', 'B'}));
+    form.Show();
+    TUserInput().Click(edit);
+    for (auto [qtKey, text] : {std::pair{Qt::Key_A, "A"}, {Qt::Key_B, "B"}})
+        TUserInput::Key(edit, qtKey, text, Qt::ShiftModifier);
+    // Shift is a key of its own, pressed before each letter.
+    EXPECT_EQ(keys, (std::vector<int>{VK_SHIFT, 'A', VK_SHIFT, 'B'}));
     EXPECT_EQ(edit->Text(), "B");
 }
 
@@ -125,24 +125,19 @@ TEST(Controls, MouseEventsCarryButtonShiftAndPositionAndMakeClicks) {
         seen.push_back("up " + std::to_string(b));
     };
     panel->OnClick = [&](TObject*) { seen.push_back("click"); };
-    auto send = [&](QEvent::Type type, Qt::MouseButton b, Qt::MouseButtons held, QPointF at) {
-        QMouseEvent e(type, at, at, b, held, Qt::ControlModifier);
-        QCoreApplication::sendEvent(panel->Widget(), &e);
-    };
-    send(QEvent::MouseButtonPress, Qt::RightButton, Qt::RightButton, {5, 6});
-    send(QEvent::MouseButtonRelease, Qt::RightButton, Qt::NoButton, {5, 6});
-    send(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, {1, 2});
-    send(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, {1, 2});
-    send(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, {1, 2});
-    send(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, {500, 2});  // off the panel
+    form.Show();
+    TUserInput input;
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+    input.Click(panel, QPoint(5, 6), Qt::RightButton, ctrl);
+    input.Click(panel, QPoint(1, 2), Qt::LeftButton, ctrl);
+    input.Press(panel, QPoint(1, 2), Qt::LeftButton, ctrl);
+    input.Release(panel, QPoint(500, 2), Qt::LeftButton, ctrl);  // off the panel
     panel->OnMouseWheel = [&](TObject*, TShiftState, int delta, int x, int y, bool& handled) {
         seen.push_back("wheel " + std::to_string(delta) + " " + std::to_string(x) + "," +
                        std::to_string(y));
         handled = true;
     };
-    QWheelEvent wheel(QPointF(7, 8), QPointF(7, 8), QPoint(), QPoint(0, -120), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(panel->Widget(), &wheel);
+    input.Wheel(panel, QPoint(7, 8), -120);
     TShiftState ctrlRight{ssCtrl, ssRight}, ctrlLeft{ssCtrl, ssLeft};
     EXPECT_EQ(seen,
               (std::vector<std::string>{

@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QComboBox>
-#include <QCoreApplication>
-#include <QFocusEvent>
-#include <QKeyEvent>
 #include <QRadioButton>
 
 #include "platform/db/ClientDataSet.h"
@@ -14,6 +10,7 @@
 #include "platform/ui/DBMemo.h"
 #include "platform/ui/DBRadioGroup.h"
 #include "platform/ui/DBText.h"
+#include "platform/ui/Edit.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/RecordingDialogService.h"
 #include "tests/platform/ui/UserInput.h"
@@ -22,7 +19,8 @@
 namespace {
 
 // Two records with a temperature limited to 0..5000 shown with four decimals, a kind, a memo
-// and a choice of text.
+// and a choice of text, with bound controls one below the other in an active window whose first
+// control, an edit bound to nothing, has the focus.
 struct TFieldFixture {
     TRecordingDialogService dialogs;
     TClientDataSet ds;
@@ -32,8 +30,15 @@ struct TFieldFixture {
     TStringField* Mode;
     TDataSource source;
     TForm form{nullptr};
+    TEdit* elsewhere = new TEdit(&form);
+    int nextTop = 30;
 
     TFieldFixture() {
+        form.SetBounds(0, 0, 320, 400);
+        elsewhere->SetParent(&form);
+        elsewhere->SetBounds(0, 0, 150, 21);
+        form.Show();
+        EXPECT_TRUE(TUserInput::Activate(&form));
         T = ds.AddField<TFloatField>("T");
         T->SetMinValue(0);
         T->SetMaxValue(5000);
@@ -58,23 +63,14 @@ struct TFieldFixture {
         control->SetParent(&form);
         control->SetDataSource(&source);
         control->SetDataField(field);
+        control->SetBounds(0, nextTop, 150, std::min(control->Height(), 100));
+        nextTop += control->Height() + 5;
         return control;
     }
-    static void Exit(TControl* control) {
-        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-        QCoreApplication::sendEvent(control->Widget(), &out);
-    }
-    static void Key(TControl* control, int qtKey) {
-        QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier);
-        QCoreApplication::sendEvent(control->Widget(), &press);
-    }
-    static void Enter(TControl* control) {
-        QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
-        QCoreApplication::sendEvent(control->Widget(), &in);
-    }
-    static void Type(TControl* control, const std::string& text) {
-        for (char c : text) TUserInput::Key(control, 0, QString(QChar(c)));
-    }
+    // The user leaves the control for the unbound edit.
+    void Exit() { TUserInput().Click(elsewhere); }
+    // The user clicks into the control.
+    static void Enter(TControl* control) { TUserInput().Click(control); }
 };
 
 TEST(DBEdit, ShowsTheFieldAndWritesTypedTextOnExitOrEnter) {
@@ -84,27 +80,29 @@ TEST(DBEdit, ShowsTheFieldAndWritesTypedTextOnExitOrEnter) {
     f.ds.Next();
     EXPECT_EQ(edit->Text(), "1000.5000");
 
-    edit->SetText("1200");  // what the user typed
+    TUserInput::Type(edit, "1200");
     EXPECT_EQ(f.ds.State(), dsEdit);
     EXPECT_EQ(edit->Text(), "1200");
-    f.Exit(edit);
+    f.Exit();
     EXPECT_DOUBLE_EQ(f.T->AsFloat(), 1200);
 
-    edit->SetText("9000");  // refused by the field: reported, the text stays for correction
-    f.Key(edit, Qt::Key_Return);
+    TUserInput::Type(edit, "9000");  // refused by the field: reported, the text stays
+    TUserInput::Enter(edit);
     ASSERT_EQ(f.dialogs.Messages.size(), 1u);
     EXPECT_NE(f.dialogs.Messages[0].Text.find("allowed range is 0 to 5000"), std::string::npos);
     EXPECT_EQ(edit->Text(), "9000");
     EXPECT_THROW(f.ds.Post(), ERangeError);  // posting writes the pending text first
-    f.Key(edit, Qt::Key_Escape);             // Esc brings the field's text back
+    TUserInput::Escape(edit);                // Esc brings the field's text back
     EXPECT_EQ(edit->Text(), "1200");
     f.ds.Post();
+    EXPECT_EQ(edit->Text(), "1200");  // the text to edit while the user is in the edit
+    f.Exit();
     EXPECT_EQ(edit->Text(), "1200.0000");
 
     f.source.SetAutoEdit(false);  // the source does not start editing: typing is undone
-    edit->SetText("5");
+    TUserInput::Type(edit, "5");
     EXPECT_EQ(f.ds.State(), dsBrowse);
-    EXPECT_EQ(edit->Text(), "1200.0000");
+    EXPECT_EQ(edit->Text(), "1200");
 }
 
 // Every key lands where the caret is, whether the key starts the edit or the dataset edits
@@ -120,21 +118,21 @@ TEST(DBFieldControls, KeysLandAtTheCaretWhetherOrNotTheDatasetEdits) {
         EXPECT_EQ(edit->Text(), "300");  // in the edit, the text to edit, not the display text
         TUserInput::Key(edit, Qt::Key_Home);
         TUserInput::Key(edit, Qt::Key_Delete);
-        f.Type(edit, "42");
+        TUserInput::Keys(edit, "42");
         EXPECT_EQ(f.ds.State(), dsEdit);
         EXPECT_EQ(edit->Text(), "4200");
-        f.Exit(edit);
+        f.Exit();
         EXPECT_DOUBLE_EQ(f.T->AsFloat(), 4200);
         EXPECT_EQ(edit->Text(), "4200");  // edit text while the dataset edits
 
         if (!editing) f.ds.Post();
         f.Enter(memo);
-        f.Type(memo, "Hi there");
+        TUserInput::Keys(memo, "Hi there");
         TUserInput::Key(memo, Qt::Key_Home);
-        f.Type(memo, ">");
+        TUserInput::Keys(memo, ">");
         EXPECT_EQ(f.ds.State(), dsEdit);
         EXPECT_EQ(memo->Lines()->Text(), ">Hi there\r\n");
-        f.Exit(memo);
+        f.Exit();
         f.ds.Post();
         EXPECT_EQ(f.Rem->AsString(), ">Hi there");
         EXPECT_EQ(edit->Text(), "4200.0000");  // display text again once posted
@@ -143,8 +141,9 @@ TEST(DBFieldControls, KeysLandAtTheCaretWhetherOrNotTheDatasetEdits) {
         f.ds.Edit();
         f.Mode->SetAsString("fast");
         if (!editing) f.ds.Post();
+        f.Enter(combo);
         TUserInput::Key(combo, Qt::Key_Home);
-        f.Type(combo, "12");
+        TUserInput::Keys(combo, "12");
         EXPECT_EQ(combo->Text(), "12fast");
         f.ds.Post();
         EXPECT_EQ(f.Mode->AsString(), "12fast");
@@ -193,7 +192,11 @@ TEST(DBRadioGroup, ValueChangesFireOnChangeAndUserChoicesOnClick) {
     EXPECT_EQ(changes, 3);  // to 2, to none, back to 2
     EXPECT_EQ(clicks, 0);
 
-    group->Widget()->findChildren<QRadioButton*>()[4]->click();  // the user's choice
+    const auto clickItem = [&](int item) {
+        QRadioButton* b = group->Widget()->findChildren<QRadioButton*>()[size_t(item)];
+        TUserInput().Click(b, QPoint(6, b->height() / 2));  // on its circle
+    };
+    clickItem(4);
     EXPECT_EQ(f.ds.State(), dsEdit);
     EXPECT_EQ(f.Kind->AsInteger(), 4);
     EXPECT_EQ(clicks, 1);
@@ -202,7 +205,7 @@ TEST(DBRadioGroup, ValueChangesFireOnChangeAndUserChoicesOnClick) {
     EXPECT_EQ(group->ItemIndex(), 2);
 
     group->SetReadOnly(true);  // a choice that cannot be written is taken back
-    group->Widget()->findChildren<QRadioButton*>()[0]->click();
+    clickItem(0);
     EXPECT_EQ(group->ItemIndex(), 2);
     EXPECT_EQ(clicks, 1);
 }
@@ -216,9 +219,10 @@ TEST(DBComboBoxAndText, FollowAndWriteTheirFields) {
     EXPECT_EQ(text->Caption(), "300.0000");
     EXPECT_EQ(combo->ItemIndex(), -1);
 
-    auto* box = static_cast<QComboBox*>(combo->Widget());
-    box->setCurrentIndex(1);
-    Q_EMIT box->activated(1);  // what the user's choice sends
+    TUserInput::Tab(combo);  // from the first edit
+    ASSERT_TRUE(combo->Focused());
+    TUserInput::Key(combo, Qt::Key_Down);
+    TUserInput::Key(combo, Qt::Key_Down);
     EXPECT_EQ(f.ds.State(), dsEdit);
     EXPECT_EQ(f.Mode->AsString(), "Exact");
     f.ds.Post();

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QKeyEvent>
 #include <QTableView>
 
 #include "platform/db/ClientDataSet.h"
@@ -9,13 +7,16 @@
 #include "platform/db/StringField.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/DBGrid.h"
+#include "platform/ui/Edit.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/RecordingDialogService.h"
+#include "tests/platform/ui/UserInput.h"
 #include "tests/support/OffscreenApplication.h"
 
 namespace {
 
-// Rows keyed by D (1, 2, 3) with a name and an emissivity limited to 0..1, shown in a grid.
+// Rows keyed by D (1, 2, 3) with a name and an emissivity limited to 0..1, shown in a grid that
+// has the focus in its active window.
 struct TDBGridFixture {
     TRecordingDialogService dialogs;
     TClientDataSet ds;
@@ -49,15 +50,16 @@ struct TDBGridFixture {
         grid->SetParent(&form);
         grid->SetDataSource(&source);
         ds.First();
+        form.Show();
+        EXPECT_TRUE(TUserInput::Activate(&form));
+        EXPECT_TRUE(grid->Focused());  // the window's first control
     }
 
+    // A key to whatever has the focus: the grid, or its editor while that shows.
     void Key(int qtKey, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = {}) {
-        QKeyEvent press(QEvent::KeyPress, qtKey, mods, text);
-        QCoreApplication::sendEvent(grid->Widget(), &press);
+        TUserInput::Key(grid, qtKey, text, mods);
     }
-    void Type(const std::string& text) {
-        for (char c : text) Key(0, Qt::NoModifier, QString(QChar(c)));
-    }
+    void Type(const std::string& text) { TUserInput::Keys(grid, text); }
     // The texts of one visible column, row by row.
     std::vector<std::string> Column(int visibleColumn) const {
         std::vector<std::string> texts;
@@ -319,17 +321,20 @@ TEST(DBGrid, ExitWritesTheEditorAndAChosenCellMovesTheCursor) {
     TDBGridFixture f;
     int exits = 0;
     f.grid->OnExit = [&](TObject*) { ++exits; };
+    auto* other = new TEdit(&f.form);
+    other->SetParent(&f.form);
+    other->SetTop(f.grid->Height() + 10);
     f.SelectField("Name");
     f.Type("abc");
-    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-    QCoreApplication::sendEvent(f.grid->Widget(), &out);
+    TUserInput().Click(other);  // the user leaves the grid
     EXPECT_EQ(exits, 1);
     EXPECT_EQ(f.Name->AsString(), "abc");
     EXPECT_FALSE(f.grid->EditorMode());
 
     auto* view = static_cast<QTableView*>(f.grid->Widget());
-    view->setCurrentIndex(view->model()->index(2, 0));  // the user picks a cell of row 3
-    EXPECT_EQ(f.ds.State(), dsBrowse);                  // leaving the row posted it
+    const QRect cell = view->visualRect(view->model()->index(2, 0));
+    TUserInput().Click(view->viewport(), cell.center());  // the user picks a cell of row 3
+    EXPECT_EQ(f.ds.State(), dsBrowse);                    // leaving the row posted it
     EXPECT_EQ(f.ds.RecNo(), 3);
     EXPECT_EQ(f.grid->SelectedField(), f.D);
     f.ds.First();

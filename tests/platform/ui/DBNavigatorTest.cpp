@@ -112,7 +112,6 @@ TEST(DBNavigator, VisibleButtonsAndHints) {
     EXPECT_EQ(width, 100);
     EXPECT_EQ(f.nav->ButtonHint(nbFirst), "Go to the first node");
     EXPECT_EQ(f.nav->ButtonHint(nbPrior), "Prior record");  // an empty line keeps the own hint
-    EXPECT_EQ(shown[0]->toolTip().toStdString(), "Go to the first node");
 }
 
 }  // namespace

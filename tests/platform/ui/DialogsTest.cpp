@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QTimer>
 #include <filesystem>
@@ -11,6 +13,7 @@
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/FileFilter.h"
 #include "platform/ui/RecordingDialogService.h"
+#include "tests/platform/ui/UserInput.h"
 #include "tests/support/OffscreenApplication.h"
 #include "tests/support/TempDir.h"
 
@@ -18,20 +21,20 @@ namespace {
 
 TEST(MessageService, RecordsTextsCaptionsAndAnswers) {
     TRecordingDialogService dialogs;
+    dialogs.Answers = {mrNo, mrYes, mrCancel};
+    // A message with OK alone cannot be answered No: the answers wait for the questions.
     ShowMessage("Line one\rLine two");
-    dialogs.Answers = {mrNo, mrYes, mrCancel, mrCancel};
     EXPECT_FALSE(ConfirmYesNo("Delete?"));
     EXPECT_TRUE(ConfirmYesNo("Delete?"));
-    EXPECT_FALSE(ConfirmYesNo("Delete?"));  // anything but Yes is No
     EXPECT_EQ(ConfirmYesNoCancel("Save changes?"), mrCancel);
     EXPECT_EQ(ConfirmYesNoCancel("Save changes?"), mrYes);  // no answer queued: first button
 
-    ASSERT_EQ(dialogs.Messages.size(), 6u);
+    ASSERT_EQ(dialogs.Messages.size(), 5u);
     EXPECT_EQ(dialogs.Messages[0].Text, "Line one\rLine two");
     EXPECT_EQ(dialogs.Messages[0].Caption, TestAppTitle);
     EXPECT_EQ(dialogs.Messages[0].Type, mtInformation);
     EXPECT_EQ(dialogs.Messages[1].Buttons, (TMsgDlgButtons{mbYes, mbNo}));
-    EXPECT_EQ(dialogs.Messages[4].Buttons, (TMsgDlgButtons{mbYes, mbNo, mbCancel}));
+    EXPECT_EQ(dialogs.Messages[3].Buttons, (TMsgDlgButtons{mbYes, mbNo, mbCancel}));
 }
 
 TEST(MessageService, ReplacedServiceIsRestored) {
@@ -134,13 +137,22 @@ TEST(FileDialogs, TheToolkitDialogShowsEachFilterOnce) {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         if (!dialog) return;
         timer.stop();
+        if (!TUserInput::Activate(dialog)) return dialog->reject();
         auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
         if (types) {
             for (int i = 0; i < types->count(); ++i) shown << types->itemText(i);
-            types->setCurrentIndex(1);
-            types->activated(1);  // as a choice of the user
+            // The user opens the list of types and takes the second.
+            TUserInput().Click(types, QPoint(types->width() / 2, types->height() / 2));
+            TUserInput::Key(types, Qt::Key_Down);
+            TUserInput::Key(types, Qt::Key_Return, QStringLiteral("\r"));
         }
-        QMetaObject::invokeMethod(dialog, "accept");  // as Save does
+        auto* buttons = dialog->findChild<QDialogButtonBox*>();
+        QAbstractButton* save = nullptr;
+        if (buttons)
+            for (QAbstractButton* b : buttons->buttons())
+                if (buttons->buttonRole(b) == QDialogButtonBox::AcceptRole) save = b;
+        if (!save) return dialog->reject();
+        TUserInput().Click(save, QPoint(save->width() / 2, save->height() / 2));
     });
     timer.start(0);
     TDialogService* former = SetDialogService(nullptr);  // the toolkit's dialogs

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QCoreApplication>
-#include <QKeyEvent>
 #include <QWidget>
 
 #include "platform/ui/Button.h"
@@ -11,6 +9,7 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/SizeConstraints.h"
 #include "platform/ui/Timer.h"
+#include "tests/platform/ui/UserInput.h"
 #include "tests/support/OffscreenApplication.h"
 
 namespace {
@@ -66,12 +65,18 @@ TEST(Form, CloseActionNoneKeepsTheModalFormOpen) {
     EXPECT_EQ(attempts, 2);
 }
 
+// The keys go to the edit the user clicked into, which leaves them to the dialog.
 TEST(Form, EnterAndEscapeGoToTheDefaultAndCancelButtons) {
-    for (auto [key, result] : {std::pair{Qt::Key_Return, mrOk}, {Qt::Key_Escape, mrCancel}}) {
+    for (auto [enter, result] : {std::pair{true, mrOk}, {false, mrCancel}}) {
         TOkCancelForm form(nullptr);
-        form.OnShow = [&](TObject*) {
-            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-            QCoreApplication::sendEvent(form.Widget(), &press);
+        TTimer timer(nullptr);  // once the dialog shows
+        timer.SetInterval(1);
+        timer.OnTimer = [&](TObject*) {
+            timer.SetEnabled(false);
+            TUserInput().Click(form.edValue);
+            EXPECT_TRUE(form.edValue->Focused());
+            enter ? TUserInput::Enter(&form) : TUserInput::Escape(&form);
+            if (form.ModalResult() == mrNone) form.SetModalResult(mrAbort);  // the key did nothing
         };
         EXPECT_EQ(form.ShowModal(), result);
     }

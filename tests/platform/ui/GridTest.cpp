@@ -1,10 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QCoreApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QScrollBar>
 
 #include "platform/graphics/Brush.h"
@@ -12,14 +8,14 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/DrawGrid.h"
 #include "platform/ui/Form.h"
-#include "tests/support/OffscreenApplication.h"
 #include "tests/platform/ui/UserInput.h"
+#include "tests/support/OffscreenApplication.h"
 
 namespace {
 
 // A string grid of 6 columns by 8 rows (one fixed of each), 64 by 24 cells with one-pixel
 // lines, in a 200 by 100 client without scroll bars: columns 1 and 2 and rows 1 to 3 show
-// whole.
+// whole. Its window shows, active, with the focus in the grid.
 struct TGridFixture {
     TForm form{nullptr};
     TStringGrid* grid;
@@ -35,27 +31,19 @@ struct TGridFixture {
         grid->OnSetEditText = [this](TObject*, int c, int r, const std::string& v) {
             edits.push_back(std::to_string(c) + "," + std::to_string(r) + "=" + v);
         };
+        form.Show();
+        EXPECT_TRUE(TUserInput::Activate(&form));
+        EXPECT_TRUE(grid->Focused());  // the window's first control
     }
     QLineEdit* Editor() const { return grid->Widget()->findChild<QLineEdit*>(); }
-    // A key as the toolkit delivers it: to the editor while it shows, else to the grid.
+    // A key to whatever has the focus: the grid, or its editor while that shows.
     void Key(int qtKey, const QString& text = {}, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-        QWidget* target = Editor() && Editor()->isVisibleTo(grid->Widget())
-                              ? static_cast<QWidget*>(Editor())
-                              : grid->Widget();
-        QKeyEvent press(QEvent::KeyPress, qtKey, mods, text);
-        QCoreApplication::sendEvent(target, &press);
+        TUserInput::Key(grid, qtKey, text, mods);
     }
-    void Type(const std::string& text) {
-        for (char c : text) Key(0, QString(QChar(c)));
-    }
+    void Type(const std::string& text) { TUserInput::Keys(grid, text); }
     void Click(int col, int row, Qt::KeyboardModifiers mods = Qt::NoModifier) {
         TRect r = grid->CellRect(col, row);
-        QPointF at(r.Left + 3, r.Top + 3);
-        for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            QMouseEvent e(type, at, at, Qt::LeftButton,
-                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, mods);
-            QCoreApplication::sendEvent(grid->Widget(), &e);
-        }
+        TUserInput().Click(grid, QPoint(r.Left + 3, r.Top + 3), Qt::LeftButton, mods);
     }
 };
 
@@ -107,7 +95,8 @@ TEST(Grid, KeysAndClicksMoveTheCurrentCellAndTheSelection) {
     EXPECT_EQ(g->Row(), 4);
     EXPECT_EQ(g->TopRow(), 2);  // scrolled to show the current row
     EXPECT_EQ(g->Selection(), (TGridRect{1, 4, 2, 4}));
-    EXPECT_EQ(keysSeen, (std::vector<int>{VK_DOWN, VK_DOWN, VK_DOWN, VK_RIGHT}));
+    // Shift is a key of its own, pressed before the arrow.
+    EXPECT_EQ(keysSeen, (std::vector<int>{VK_DOWN, VK_DOWN, VK_DOWN, VK_SHIFT, VK_RIGHT}));
 
     f.Click(2, 4);
     f.Click(1, 3, Qt::ShiftModifier);
@@ -253,19 +242,18 @@ TEST(Grid, FocusInTheEditorIsTheGridsAndLeavingItCommits) {
     std::vector<std::string> focus;
     g->OnEnter = [&](TObject*) { focus.push_back("enter"); };
     g->OnExit = [&](TObject*) { focus.push_back("exit"); };
-    f.form.Show();
-    TUserInput::Activate(f.form.Widget());
-    g->SetFocus();
     f.Key(Qt::Key_F2);
     f.Type("3");
     EXPECT_TRUE(f.Editor()->hasFocus());
     f.Key(Qt::Key_Return, "\r");  // the focus comes back to the grid
     EXPECT_TRUE(g->Focused());
     f.Type("4");
-    other->SetFocus();
+    TUserInput().Click(other, QPoint(5, 5));  // the user leaves for the other grid
     EXPECT_FALSE(g->EditorMode());
     EXPECT_EQ(g->Cells(1, 1), "4");
-    EXPECT_EQ(focus, (std::vector<std::string>{"enter", "exit"}));
+    // The grid has had the focus since its window opened: its editor's coming and going was
+    // no exit, the click on the other grid is.
+    EXPECT_EQ(focus, (std::vector<std::string>{"exit"}));
     f.form.Hide();
 }
 
@@ -307,18 +295,14 @@ TEST(Grid, LinesInTheFixedCellsDragToSizeColumnsAndRows) {
         TGridFixture f;
         if (c.sizing)
             f.grid->SetOptions(f.grid->Options() + TGridOptions{goColSizing, goRowSizing});
-        auto send = [&](QEvent::Type type, TPoint p, Qt::MouseButtons held) {
-            QPointF at(p.X, p.Y);
-            QMouseEvent e(type, at, at, Qt::LeftButton, held, Qt::NoModifier);
-            QCoreApplication::sendEvent(f.grid->Widget(), &e);
-        };
-        send(QEvent::MouseMove, c.press, Qt::NoButton);
+        TUserInput input;
+        input.Move(f.grid, QPoint(c.press.X, c.press.Y));
         EXPECT_EQ(f.grid->Widget()->cursor().shape(), c.sizing && c.press.Y < 24 ? Qt::SplitHCursor
                                                       : c.sizing                 ? Qt::SplitVCursor
                                                                                  : Qt::ArrowCursor);
-        send(QEvent::MouseButtonPress, c.press, Qt::LeftButton);
-        send(QEvent::MouseMove, c.release, Qt::LeftButton);
-        send(QEvent::MouseButtonRelease, c.release, Qt::NoButton);
+        input.Press(f.grid, QPoint(c.press.X, c.press.Y));
+        input.Move(f.grid, QPoint(c.release.X, c.release.Y));
+        input.Release(f.grid, QPoint(c.release.X, c.release.Y));
         EXPECT_EQ(f.grid->ColWidths(1), c.colWidth1) << c.press.X << "," << c.press.Y;
         EXPECT_EQ(f.grid->RowHeights(1), c.rowHeight1) << c.press.X << "," << c.press.Y;
         EXPECT_EQ((TGridCoord{f.grid->Col(), f.grid->Row()}), (TGridCoord{1, 1}));

@@ -1,15 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
-#include <QTest>
 #include <QWidget>
-#include <QWindow>
 
 #include "platform/classes/PropAccess.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollBar.h"
+#include "tests/platform/ui/UserInput.h"
 #include "tests/support/OffscreenApplication.h"
 
 namespace {
@@ -92,10 +91,9 @@ TEST(Label, TheAccessKeyFocusesTheFocusControl) {
     name->SetTop(40);
     label->SetFocusControl(name);
     EXPECT_EQ(Widget(label)->buddy(), name->Widget());
-    form.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.Widget()->windowHandle()));
-    first->SetFocus();
-    QTest::keyClick(form.Widget()->windowHandle(), Qt::Key_N, Qt::AltModifier);
+    ASSERT_TRUE(TUserInput::Activate(&form));
+    ASSERT_TRUE(first->Focused());  // the window's first control
+    TUserInput::Key(first, Qt::Key_N, {}, Qt::AltModifier);
     EXPECT_TRUE(name->Focused());
 
     TObject::Free(name);  // the label lets go of a control that goes
@@ -117,12 +115,11 @@ TEST(Label, TheAccessKeyFocusesAScrollBar) {
     bar->SetBounds(10, 40, 150, 17);
     bar->SetParams(5, 0, 10);
     label->SetFocusControl(bar);
-    form.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.Widget()->windowHandle()));
-    first->SetFocus();
-    QTest::keyClick(form.Widget()->windowHandle(), Qt::Key_S, Qt::AltModifier);
+    ASSERT_TRUE(TUserInput::Activate(&form));
+    ASSERT_TRUE(first->Focused());  // the window's first control
+    TUserInput::Key(first, Qt::Key_S, {}, Qt::AltModifier);
     ASSERT_TRUE(bar->Focused());
-    QTest::keyClick(form.Widget()->windowHandle(), Qt::Key_Right);
+    TUserInput::Key(bar, Qt::Key_Right);
     EXPECT_EQ(bar->Position(), 6);
 }
 

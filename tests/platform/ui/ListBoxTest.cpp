@@ -1,19 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QImage>
 #include <QListWidget>
-#include <QMouseEvent>
 
 #include "platform/graphics/Brush.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/ListBox.h"
+#include "tests/platform/ui/UserInput.h"
 #include "tests/support/OffscreenApplication.h"
 
 namespace {
 
-// A list box of ten items "a0".."a9" on a form, 121 by 97.
+// A list box of ten items "a0".."a9" on a shown form, 121 by 97.
 struct TListFixture {
     TForm form{nullptr};
     TListBox* list;
@@ -24,18 +23,16 @@ struct TListFixture {
         list->SetParent(&form);
         for (int i = 0; i < 10; ++i) list->Items()->Add("a" + std::to_string(i));
         list->OnClick = [this](TObject*) { ++clicks; };
+        form.Show();
     }
     QWidget* Viewport() const { return static_cast<QListWidget*>(list->Widget())->viewport(); }
-    void Mouse(QEvent::Type type, int index, Qt::KeyboardModifiers mods) {
+    // The middle of an item, in the viewport's coordinates (those of ItemRect).
+    QPoint Middle(int index) const {
         TRect r = list->ItemRect(index);
-        QPointF at((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
-        Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-        QMouseEvent e(type, at, Viewport()->mapToGlobal(at), Qt::LeftButton, held, mods);
-        QCoreApplication::sendEvent(Viewport(), &e);
+        return QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
     }
     void Click(int index, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-        Mouse(QEvent::MouseButtonPress, index, mods);
-        Mouse(QEvent::MouseButtonRelease, index, mods);
+        TUserInput().Click(Viewport(), Middle(index), Qt::LeftButton, mods);
     }
     std::vector<int> SelectedItems() const {
         std::vector<int> selected;
@@ -139,7 +136,7 @@ TEST(ListBox, SortedItemsAndDoubleClicks) {
     EXPECT_EQ(f.list->Items()->Get(0), "a0");
     EXPECT_EQ(f.list->Items()->Get(6), "A5");  // after "a5", case aside, in the order added
     EXPECT_EQ(static_cast<QListWidget*>(f.list->Widget())->item(6)->text(), "A5");
-    f.Mouse(QEvent::MouseButtonDblClick, 3, Qt::NoModifier);
+    TUserInput().DoubleClick(f.Viewport(), f.Middle(3));
     EXPECT_EQ(doubles, 1);
 }
 

@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QContextMenuEvent>
-#include <QKeyEvent>
 #include <QMenu>
-#include <QMouseEvent>
 
+#include "platform/ui/Edit.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/Panel.h"
+#include "tests/platform/ui/UserInput.h"
 #include "tests/support/OffscreenApplication.h"
 
 namespace {
@@ -47,13 +46,7 @@ struct TMenuFixture {
         ASSERT_NE(shown, nullptr);
         for (QAction* action : shown->actions()) {
             if (action->text() != caption) continue;
-            QPointF at = shown->actionGeometry(action).center();
-            for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-                QMouseEvent e(type, at, shown->mapToGlobal(at), Qt::LeftButton,
-                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                              Qt::NoModifier);
-                QCoreApplication::sendEvent(shown, &e);
-            }
+            TUserInput().Click(shown, shown->actionGeometry(action).center());
             return;
         }
         FAIL() << "no entry " << caption.toStdString();
@@ -104,17 +97,21 @@ TEST(PopupMenu, RightClickOpensTheMenuOfTheControlOrOfItsParent) {
     outer->SetParent(&f.form);
     auto* inner = new TPanel(&f.form);
     inner->SetParent(outer);
+    inner->SetBounds(0, 0, 60, 40);
+    auto* field = new TEdit(&f.form);
+    field->SetParent(outer);
+    field->SetBounds(0, 50, 60, 21);
     outer->SetPopupMenu(f.menu);
-    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), QPoint(300, 200));
-    QCoreApplication::sendEvent(inner->Widget(), &click);
+    f.form.Show();
+    TUserInput().Click(inner, QPoint(5, 5), Qt::RightButton);
     ASSERT_TRUE(f.menu->Showing());
-    EXPECT_EQ(f.Shown()->pos(), QPoint(300, 200));
+    EXPECT_EQ(f.Shown()->pos(), inner->Widget()->mapToGlobal(QPoint(5, 5)));
     EXPECT_EQ(f.menu->PopupComponent(), outer);
     f.Shown()->hide();
 
-    // Its short cuts work from the control inside; an item with one in a hidden menu does not.
-    QKeyEvent key(QEvent::KeyPress, Qt::Key_K, Qt::ControlModifier, "\x0b");
-    QCoreApplication::sendEvent(inner->Widget(), &key);
+    // Its short cuts work from a control inside that has the focus, although the menu is hidden.
+    TUserInput().Click(field);
+    TUserInput::Key(field, Qt::Key_K, "\x0b", Qt::ControlModifier);
     EXPECT_EQ(f.clicks, (std::vector<std::string>{"&Copy"}));
 
     TObject::Free(f.menu);  // the control lets go of a freed menu
@@ -167,13 +164,15 @@ TEST(PopupMenuHeldBothWays, TheSideStillHoldingHearsOfTheOthersEnd) {
         menu->Items()->Add(item);
         auto* first = new TPanel(&form);
         first->SetParent(&form);
+        first->SetBounds(0, 0, 100, 50);
         auto* second = new TPanel(&form);
         second->SetParent(&form);
+        second->SetBounds(0, 60, 100, 50);
         first->SetPopupMenu(menu);
         second->SetPopupMenu(menu);
+        form.Show();
         auto rightClick = [](TControl* control) {
-            QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), QPoint(40, 40));
-            QCoreApplication::sendEvent(control->Widget(), &click);
+            TUserInput().Click(control, QPoint(5, 5), Qt::RightButton);
             if (QWidget* shown = QApplication::activePopupWidget()) shown->hide();
         };
         rightClick(first);

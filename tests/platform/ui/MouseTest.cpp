@@ -1,13 +1,12 @@
 // Mouse input through the toolkit's own path: events given to the form's window as the window
-// system would, so that the toolkit finds the widget under the pointer and keeps the capture.
+// system would (tests/platform/ui/UserInput.h), so that the toolkit finds the widget under the
+// pointer and keeps the capture.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QTest>
-#include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
 
@@ -16,6 +15,7 @@
 #include "platform/ui/Mouse.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Screen.h"
+#include "tests/platform/ui/UserInput.h"
 #include "tests/support/OffscreenApplication.h"
 
 namespace {
@@ -28,6 +28,7 @@ struct TTwoPanels {
     TPanel* left = new TPanel(&form);
     TPanel* right = new TPanel(&form);
     std::vector<std::string> log;
+    TUserInput input;
     TTwoPanels() {
         form.SetBounds(100, 50, 300, 200);
         left->SetName("left");
@@ -39,14 +40,12 @@ struct TTwoPanels {
         form.Show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(Window()));
     }
-    ~TTwoPanels() {
-        QTest::mouseMove(Window(), QPoint(290, 190));  // the pointer leaves the panels
-    }
+    ~TTwoPanels() { Move(QPoint(290, 190)); }  // the pointer leaves the panels
     QWindow* Window() { return form.Widget()->windowHandle(); }
     // Positions in the form's client area.
-    void Press(QPoint at) { QTest::mousePress(Window(), Qt::LeftButton, {}, at); }
-    void Move(QPoint at) { QTest::mouseMove(Window(), at); }
-    void Release(QPoint at) { QTest::mouseRelease(Window(), Qt::LeftButton, {}, at); }
+    void Press(QPoint at) { input.Press(&form, at); }
+    void Move(QPoint at) { input.Move(&form, at); }
+    void Release(QPoint at) { input.Release(&form, at); }
     Qt::CursorShape Shown() {
         QCursor* c = QGuiApplication::overrideCursor();
         return c ? c->shape() : Qt::CustomCursor;  // no override
@@ -159,27 +158,29 @@ TEST(Mouse, DragAnItemFromOneListBoxToAnother) {
         to->Items()->Add(from->Items()->Get(from->ItemIndex()));
     };
     form.Show();
-    QWindow* window = form.Widget()->windowHandle();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Widget()->windowHandle()));
+    ASSERT_TRUE(TUserInput::Activate(&form));
     clicks.clear();  // whatever showing and focusing chose
     // The second row of the left list, by the toolkit's own geometry.
     auto* list = static_cast<QListWidget*>(from->Widget());
     const QPoint row =
         list->viewport()->mapTo(form.Widget(), list->visualItemRect(list->item(1)).center());
-    QTest::mousePress(window, Qt::LeftButton, {}, row);
+    TUserInput input;
+    input.Press(&form, row);
     EXPECT_EQ(from->ItemIndex(), 1);  // the press still chooses the row
-    QTest::mouseMove(window, row + QPoint(60, 0));
-    QTest::mouseMove(window, QPoint(200, 60));
-    QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(200, 60));
+    input.Move(&form, row + QPoint(60, 0));
+    input.Move(&form, QPoint(200, 60));
+    input.Release(&form, QPoint(200, 60));
     EXPECT_FALSE(Mouse()->IsDragging());
     ASSERT_EQ(to->Items()->Count(), 1);
     EXPECT_EQ(to->Items()->Get(0), "Temperatures");
     EXPECT_EQ(clicks, std::vector<std::string>{"Temperatures"});
-    QTest::mouseMove(window, QPoint(290, 190));
+    input.Move(&form, QPoint(290, 190));
 }
 
 TEST(Mouse, DragFromCodeEndsByCodeOrEsc) {
     TTwoPanels f;
+    ASSERT_TRUE(TUserInput::Activate(&f.form));  // where the user's Esc goes
     f.left->OnEndDrag = [&](TObject*, TObject* target, int, int) {
         f.log.push_back("end on " + Name(target));
     };
@@ -197,7 +198,7 @@ TEST(Mouse, DragFromCodeEndsByCodeOrEsc) {
     f.left->BeginDrag(true);
     f.Move(QPoint(161, 40));
     EXPECT_EQ(f.Shown(), Qt::PointingHandCursor);
-    QTest::keyClick(f.left->Widget(), Qt::Key_Escape);
+    TUserInput::Escape(&f.form);
     EXPECT_FALSE(Mouse()->IsDragging());
     EXPECT_EQ(f.log, (std::vector<std::string>{"end on none", "end on none"}));
 }
@@ -210,11 +211,7 @@ TEST(Mouse, WheelDownAndUpAfterOnMouseWheel) {
         handled = true;
     };
     f.left->OnMouseWheelUp = [&](TObject*, TShiftState, TPoint, bool&) { f.log.push_back("up"); };
-    auto turn = [&](int delta) {
-        QWheelEvent e(QPointF(7, 8), QPointF(117, 78), QPoint(), QPoint(0, delta), Qt::NoButton,
-                      Qt::ControlModifier, Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(f.left->Widget(), &e);
-    };
+    auto turn = [&](int delta) { f.input.Wheel(f.left, QPoint(7, 8), delta, Qt::ControlModifier); };
     turn(-120);
     turn(120);
     f.left->OnMouseWheel = [&](TObject*, TShiftState, int, int, int, bool& handled) {

@@ -12,11 +12,21 @@
 
 namespace {
 
+QTabBar* TabBarOf(TPageControl* pages) { return pages->Widget()->findChild<QTabBar*>(); }
+
+void ClickTab(TPageControl* pages, int tab) {
+    QTabBar* bar = TabBarOf(pages);
+    TUserInput input;
+    input.Click(pages, bar->mapTo(pages->Widget(), bar->tabRect(tab).center()));
+}
+
+// A form wide enough to show every tab of its page control.
 struct TPagesFixture {
     TForm form{nullptr};
     TPageControl* pages = new TPageControl(&form);
     std::vector<TTabSheet*> sheets;
     TPagesFixture() {
+        form.SetBounds(0, 0, 420, 320);
         pages->SetParent(&form);
         for (const char* caption : {"Cavity", "Temperatures", "Wavelengths"}) {
             auto* sheet = new TTabSheet(&form);
@@ -58,14 +68,13 @@ TEST(PageControl, OnChangingMayKeepThePage) {
     int changes = 0;
     f.pages->OnChanging = [&](TObject*, bool& allowChange) { allowChange = allow; };
     f.pages->OnChange = [&](TObject*) { ++changes; };
-    auto* tabs = f.pages->Widget()->findChild<QTabBar*>();
-    ASSERT_NE(tabs, nullptr);
-    tabs->setCurrentIndex(2);  // as a click on the tab does
+    f.pages->SetBounds(0, 0, 400, 300);
+    ClickTab(f.pages, 2);
     EXPECT_EQ(f.pages->ActivePage(), f.sheets[0]);
-    EXPECT_EQ(tabs->currentIndex(), 0);
+    EXPECT_EQ(TabBarOf(f.pages)->currentIndex(), 0);
     EXPECT_EQ(changes, 0);
     allow = true;
-    tabs->setCurrentIndex(2);
+    ClickTab(f.pages, 2);
     EXPECT_EQ(f.pages->ActivePage(), f.sheets[2]);
     EXPECT_EQ(changes, 1);
 }
@@ -102,22 +111,13 @@ TEST(PageControl, EmbeddedFormsGetOnShowEachTimeTheirSheetShows) {
     EXPECT_EQ(first->BoundsRect(), Rect(0, 0, f.sheets[0]->Width(), f.sheets[0]->Height()));
 
     log.clear();
-    auto* tabs = f.pages->Widget()->findChild<QTabBar*>();
-    tabs->setCurrentIndex(1);  // the user goes to the second page and back
-    tabs->setCurrentIndex(0);
+    ClickTab(f.pages, 1);  // the user goes to the second page and back
+    ClickTab(f.pages, 0);
     f.pages->SetActivePageIndex(1);  // and code does the same
     f.pages->SetActivePageIndex(0);
     EXPECT_EQ(log,
               (std::vector<std::string>{"hide first", "show second", "hide second", "show first",
                                         "hide first", "show second", "hide second", "show first"}));
-}
-
-QTabBar* TabBarOf(TPageControl* pages) { return pages->Widget()->findChild<QTabBar*>(); }
-
-void ClickTab(TPageControl* pages, int tab) {
-    QTabBar* bar = TabBarOf(pages);
-    TUserInput input;
-    input.Click(pages, bar->mapTo(pages->Widget(), bar->tabRect(tab).center()));
 }
 
 TEST(PageControl, TheUserChangesPagesAndOnChangingMayRefuse) {

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QWidget>
 #include <stdexcept>
@@ -14,6 +12,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
+#include "tests/platform/ui/UserInput.h"
 #include "tests/support/OffscreenApplication.h"
 
 namespace {
@@ -80,12 +79,9 @@ TEST(ComboBox, OnChangeFiresOncePerKeystrokeAfterStyleChanges) {
     combo->SetStyle(csDropDown);
     int changes = 0;
     combo->OnChange = [&](TObject*) { ++changes; };
-    QLineEdit* edit = static_cast<QComboBox*>(combo->Widget())->lineEdit();
-    ASSERT_NE(edit, nullptr);
-    for (auto [key, text] : {std::pair{Qt::Key_1, "1"}, {Qt::Key_2, "2"}}) {
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-        QCoreApplication::sendEvent(edit, &press);
-    }
+    ASSERT_NE(static_cast<QComboBox*>(combo->Widget())->lineEdit(), nullptr);
+    form.Show();
+    TUserInput::Type(combo, "12");
     EXPECT_EQ(combo->Text(), "12");
     EXPECT_EQ(changes, 2);
 }

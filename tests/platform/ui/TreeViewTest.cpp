@@ -194,13 +194,10 @@ TEST(TreeView, LabelEditingAsksOnEditingAndOnEdited) {
     TUserInput::Key(t.view, Qt::Key_F2);
     QLineEdit* edit = editor();
     ASSERT_NE(edit, nullptr);
-    edit->selectAll();
-    for (QChar ch : QString("Export")) {
-        QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(edit, &key);
-    }
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(edit, &enter);
+    ASSERT_TRUE(edit->hasFocus());
+    TUserInput::Key(t.view, Qt::Key_A, {}, Qt::ControlModifier);
+    TUserInput::Keys(t.view, "Export");
+    TUserInput::Enter(t.view);
     QApplication::processEvents();  // the editor hands its text over at the loop's next turn
     EXPECT_EQ(t.data->Text(), "Export!");
     EXPECT_EQ(t.Widget()->topLevelItem(2)->text(0).toStdString(), "Export!");

@@ -6,7 +6,8 @@
 //   window that is not active fails the test at once;
 // - mouse events enter through the window, so they reach the widget under the point, a press
 //   gives the focus to a control that takes it (and so the edit that had it is left), a drag goes
-//   on to the widget where it started, and a window a modal dialog blocks gets nothing;
+//   on to the widget where it started, and a window a modal dialog blocks gets nothing; the
+//   wheel turns over the widget under the pointer;
 // - keys go to the widget that has the focus in the active window (or the open popup), through
 //   the window's shortcuts, so Tab, Shift+Tab, Enter and Esc move, commit and cancel as they do
 //   for the user.
@@ -14,14 +15,20 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QEnterEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QSpontaneKeyEvent>
+#include <QTabBar>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
 #include <string>
 
 #include "platform/ui/Control.h"
+#include "platform/ui/PageControl.h"
 
 // The window system's entry for mouse events (the toolkit's test library uses it too).
 extern Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local,
@@ -33,10 +40,17 @@ class TUserInput {
 public:
     // Shows c's top window when it is hidden and makes it the active one, as a click on its title
     // bar does. Fails the test when it cannot become active (a modal dialog blocks it).
+    // A popup, a tool tip or another window that never takes the activation is left as it is
+    // (a click on it reaches it all the same); it must be shown.
     static bool Activate(TControl* c) { return Activate(c->Widget()); }
     static bool Activate(QWidget* w) {
         QWidget* top = w->window();
         if (QApplication::activeWindow() == top) return true;
+        if (!TakesActivation(top)) {
+            if (top->isVisible()) return true;
+            ADD_FAILURE() << "a click on a popup or tip window that is not shown";
+            return false;
+        }
         if (!top->isVisible()) top->show();
         if (Blocked(top)) {
             ADD_FAILURE() << "a click on a window that a modal window blocks: "
@@ -47,51 +61,92 @@ public:
         for (int i = 0; i < 50 && QApplication::activeWindow() != top; ++i)
             QApplication::processEvents();
         if (QApplication::activeWindow() != top) {
-            ADD_FAILURE() << "the window did not become active: " << top->windowTitle().toStdString();
+            ADD_FAILURE() << "the window did not become active: "
+                          << top->windowTitle().toStdString();
             return false;
         }
         return true;
     }
 
-    // Mouse: at is in c's coordinates.
+    // Mouse: at is in c's coordinates; the QWidget forms are for what is no control (a popup
+    // menu, a hint window, the viewport of a list), at in w's coordinates.
     void Press(TControl* c, QPoint at, Qt::MouseButton b = Qt::LeftButton,
                Qt::KeyboardModifiers mods = Qt::NoModifier) {
-        if (!Activate(c)) return;
-        Held() |= b;
-        Mouse(c, at, b, QEvent::MouseButtonPress, mods);
+        Press(c->Widget(), at, b, mods);
+    }
+    // A press is never the second of a double click (DoubleClick makes those).
+    void Press(QWidget* w, QPoint at, Qt::MouseButton b = Qt::LeftButton,
+               Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        Clock() += DoubleClickGap();
+        SecondPress(w, at, b, mods);
     }
     // Moves the pointer, with what is held still held.
     void Move(TControl* c, QPoint at, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-        Mouse(c, at, Qt::NoButton, QEvent::MouseMove, mods);
+        Move(c->Widget(), at, mods);
+    }
+    void Move(QWidget* w, QPoint at, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        Mouse(w, at, Qt::NoButton, QEvent::MouseMove, mods);
     }
     void Release(TControl* c, QPoint at, Qt::MouseButton b = Qt::NoButton,
                  Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        Release(c->Widget(), at, b, mods);
+    }
+    void Release(QWidget* w, QPoint at, Qt::MouseButton b = Qt::NoButton,
+                 Qt::KeyboardModifiers mods = Qt::NoModifier) {
         if (b == Qt::NoButton) b = LowestHeld();
         Held() &= ~b;
-        Mouse(c, at, b, QEvent::MouseButtonRelease, mods);
+        Mouse(w, at, b, QEvent::MouseButtonRelease, mods);
         Clock() += 1;
     }
     void Click(TControl* c, QPoint at, Qt::MouseButton b = Qt::LeftButton,
                Qt::KeyboardModifiers mods = Qt::NoModifier) {
-        Clock() += DoubleClickGap();  // never the second click of a double click
-        Press(c, at, b, mods);
-        Release(c, at, b, mods);
+        Click(c->Widget(), at, b, mods);
+    }
+    void Click(QWidget* w, QPoint at, Qt::MouseButton b = Qt::LeftButton,
+               Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        Press(w, at, b, mods);
+        Release(w, at, b, mods);
     }
     // Two clicks in quick succession: the window system makes the second press a double click.
     void DoubleClick(TControl* c, QPoint at, Qt::MouseButton b = Qt::LeftButton) {
-        Click(c, at, b);
-        Press(c, at, b);
-        Release(c, at, b);
+        DoubleClick(c->Widget(), at, b);
+    }
+    void DoubleClick(QWidget* w, QPoint at, Qt::MouseButton b = Qt::LeftButton) {
+        Click(w, at, b);
+        SecondPress(w, at, b, Qt::NoModifier);
+        Release(w, at, b);
     }
     // A click in the middle of c.
     void Click(TControl* c) { Click(c, QPoint(c->Width() / 2, c->Height() / 2)); }
+    // The wheel turned by delta (120 a notch, positive away from the user) with the pointer at
+    // at: it reaches the widget under the pointer, and its parents when that one lets it pass,
+    // whether or not the window is active, as the window system's wheel does.
+    void Wheel(TControl* c, QPoint at, int delta, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QWidget* top = c->Widget()->window();
+        QWindow* window = top->windowHandle();
+        if (!window || !top->isVisible()) {
+            ADD_FAILURE() << "the wheel turned over a window that is not shown";
+            return;
+        }
+        const QPointF local = c->Widget()->mapTo(top, at);
+        QWheelEvent e(local, top->mapToGlobal(local), QPoint(), QPoint(0, delta), Held(), mods,
+                      Qt::NoScrollPhase, false);
+        QSpontaneKeyEvent::setSpontaneous(&e);  // as the window system's own
+        QApplication::sendEvent(window, &e);
+        QApplication::processEvents();
+    }
 
     // A key pressed and released, going to the widget that has the focus in the active window.
     // c is a control of the window the user types into: the test fails when that window is not
     // the active one.
     static void Key(TControl* c, int key, const QString& text = {},
                     Qt::KeyboardModifiers mods = Qt::NoModifier) {
-        QWindow* window = TypingWindow(c->Widget());
+        Key(c->Widget(), key, text, mods);
+    }
+    // The same for a window of the toolkit's own (its file dialog): w is a widget of it.
+    static void Key(QWidget* w, int key, const QString& text = {},
+                    Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QWindow* window = TypingWindow(w);
         if (!window) return;
         QTest::sendKeyEvent(QTest::Click, window, Qt::Key(key), text, mods);
     }
@@ -130,6 +185,17 @@ public:
         Tab(edit);
     }
 
+    // A click on the tab of a page control's sheet (among the tabs shown).
+    static void ClickTab(TTabSheet* sheet) {
+        TPageControl* pages = sheet->PageControl();
+        QTabBar* bar = pages->Widget()->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_NE(bar, nullptr);
+        int tab = 0;
+        for (int i = 0; i < sheet->PageIndex(); ++i) tab += pages->Pages(i)->TabVisible() ? 1 : 0;
+        TUserInput().Click(pages, bar->mapTo(pages->Widget(), bar->tabRect(tab).center()));
+        ASSERT_EQ(pages->ActivePage(), sheet) << sheet->Caption();
+    }
+
     // True when the focus is on c or inside it.
     static bool FocusIn(TControl* c) {
         QWidget* f = QApplication::focusWidget();
@@ -148,6 +214,18 @@ public:
     }
 
 private:
+    // A press right after the last release: a double click when it comes at the same spot.
+    void SecondPress(QWidget* w, QPoint at, Qt::MouseButton b, Qt::KeyboardModifiers mods) {
+        if (!Activate(w)) return;
+        Held() |= b;
+        Mouse(w, at, b, QEvent::MouseButtonPress, mods);
+    }
+    static bool TakesActivation(QWidget* top) {
+        const Qt::WindowType type = top->windowType();
+        return type != Qt::Popup && type != Qt::ToolTip &&
+               !top->testAttribute(Qt::WA_ShowWithoutActivating) &&
+               !top->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus);
+    }
     static bool Blocked(QWidget* top) {
         QWidget* modal = QApplication::activeModalWidget();
         return modal && modal != top && !modal->isAncestorOf(top);
@@ -174,19 +252,41 @@ private:
             if (Held() & b) return b;
         return Qt::LeftButton;
     }
-    void Mouse(TControl* c, QPoint at, Qt::MouseButton b, QEvent::Type type,
+    void Mouse(QWidget* w, QPoint at, Qt::MouseButton b, QEvent::Type type,
                Qt::KeyboardModifiers mods) {
-        QWidget* top = c->Widget()->window();
-        QWindow* window = top->windowHandle();
+        const QPointer<QWidget> top = w->window();
+        const QPointer<QWindow> window = top->windowHandle();
         if (!window) {
             ADD_FAILURE() << "a mouse event for a window that was never shown";
             return;
         }
-        const QPointF local = c->Widget()->mapTo(top, at);
+        const QPointF local = w->mapTo(top, at);
         const QPointF global = top->mapToGlobal(local);
         Clock() += 1;
         qt_handleMouseEvent(window, local, global, Held(), b, type, mods, Clock());
         QApplication::processEvents();
+        if (!window || !top) return;  // the event closed it (a menu chosen from)
+        // The pointer came into the window: off screen the window system says so only after the
+        // first event, as though the pointer stood at the window's corner, and the widget there
+        // believes itself under the pointer. The window then hears the pointer leave and come in
+        // where it is, which puts the widgets' enter and leave right.
+        if (PointerWindow() == window) return;
+        PointerWindow() = window;
+        QWidget* under = top->childAt(local.toPoint());
+        if (!under) under = top;
+        bool right = under->underMouse();
+        for (QWidget* other : top->findChildren<QWidget*>())
+            if (other->underMouse() && other != under && !other->isAncestorOf(under)) right = false;
+        if (right) return;
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(window, &leave);
+        QEnterEvent enter(local, local, global);
+        QApplication::sendEvent(window, &enter);
+    }
+    // The window the pointer was last in.
+    static QPointer<QWindow>& PointerWindow() {
+        static QPointer<QWindow> window;
+        return window;
     }
     static int DoubleClickGap() { return QApplication::doubleClickInterval() + 100; }
     // The events' time stamps: the window system makes a double click of two presses only when

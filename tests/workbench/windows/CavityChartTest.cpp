@@ -42,7 +42,7 @@ struct TProfileFixture : TMainWindowFixture {
     TProfileFixture() {
         Start();
         InsertDataset("Tube");
-        window->PageControl1->SetActivePage(window->tsCavity);
+        TUserInput::ClickTab(window->tsCavity);
     }
 };
 
@@ -79,7 +79,7 @@ TEST(CavityChart, ProfileAndMirrorAtEqualScales) {
     EXPECT_DOUBLE_EQ(w.chCavity->LeftAxis()->Minimum(), -10.4);
     EXPECT_DOUBLE_EQ(w.chCavity->LeftAxis()->Maximum(), 10.4);
     EXPECT_DOUBLE_EQ(w.chCavity->BottomAxis()->Minimum(), -0.02);
-    w.PageControl1->SetActivePage(w.tsTemperature);
+    TUserInput::ClickTab(w.tsTemperature);
     w.DrawTemperaturePoints();
     ExpectEqualScales(w.chTDPoints, {0, 1, -10, 10, 1, 20});
 }

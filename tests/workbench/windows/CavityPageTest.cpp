@@ -3,9 +3,14 @@
 // three surface range dialogs.
 #include <QTableView>
 #include <fstream>
+#include <functional>
 
+#include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/panel/Chart.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Canvas.h"
 #include "platform/ui/BitBtn.h"
+#include "platform/ui/CheckBox.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBGridColumns.h"
@@ -36,7 +41,7 @@ struct TCavityFixture : TMainWindowFixture {
     explicit TCavityFixture(int rows) {
         Start();
         InsertDataset("Cylinder");
-        window->PageControl1->SetActivePage(window->tsCavity);
+        TUserInput::ClickTab(window->tsCavity);
         TGeneratrix g{{0, 0}, {}};
         for (int i = 1; i <= rows; ++i) g.Nodes.push_back({double(i), 1});
         if (rows) ReplaceGeneratrix(Db(), g);
@@ -184,6 +189,67 @@ TEST(CavityPage, ANewRowOfTheNavigatorTakesTheFocusInItsFirstCell) {
     EXPECT_EQ(Column(f.Db().cdsCavity, "Z"), (std::vector<double>{5, 1, 2}));
 }
 
+// The colour the profile plot shows at a point of the profile's plane.
+TColor PlotColorAt(TCustomChart& chart, double z, double y) {
+    TBitmap shot(chart.Width(), chart.Height());
+    chart.PaintTo(shot, 0, 0);
+    return shot.Canvas()->Pixel(chart.BottomAxis()->PixelOfValue(z),
+                                chart.LeftAxis()->PixelOfValue(y));
+}
+
+// What posts the dataset row (Z0 or Y0 left after an edit, a new generatrix row cancelled by
+// Esc or by the navigator) leaves the user's generatrix row current: the grid's cursor, the
+// position shown below it and the red highlight stay on row 3.
+TEST(CavityPage, PostingTheDatasetRowKeepsTheUsersGeneratrixRow) {
+    const struct {
+        const char* what;
+        std::function<void(TCavityFixture&)> act;
+    } cases[] = {
+        {"Z0 left after an edit",
+         [](TCavityFixture& f) {
+             TUserInput::Type(f.window->DBEdit3, "-0.5");
+             f.Click(f.window->DBEdit4);
+             f.window->DBEdit4->SetFocus();
+         }},
+        {"Y0 left after an edit",
+         [](TCavityFixture& f) {
+             TUserInput::Type(f.window->DBEdit4, "0.25");
+             f.Click(f.window->DBEdit3);
+             f.window->DBEdit3->SetFocus();
+         }},
+        {"new row cancelled with Esc",
+         [](TCavityFixture& f) {
+             f.ClickNavigator(f.window->dnCavity, nbInsert);
+             ASSERT_EQ(f.Db().cdsCavity.State(), dsInsert);
+             TUserInput::Key(f.window, Qt::Key_Escape);
+         }},
+        {"new row cancelled by the navigator",
+         [](TCavityFixture& f) {
+             f.ClickNavigator(f.window->dnCavity, nbInsert);
+             ASSERT_EQ(f.Db().cdsCavity.State(), dsInsert);
+             f.ClickNavigator(f.window->dnCavity, nbCancel);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TCavityFixture f(4);  // nodes (1, 1) .. (4, 1) after the start node (0, 0)
+        TFMainDB& w = *f.window;
+        QApplication::setActiveWindow(w.Widget());
+        f.Click(w.cbHighlight, QPoint(6, w.cbHighlight->Height() / 2));
+        auto* view = static_cast<QTableView*>(w.dbgCavity->Widget());
+        f.Click(w.dbgCavity,
+                view->viewport()->mapTo(view, view->visualRect(view->model()->index(2, 0)).center()));
+        ASSERT_EQ(w.sbCavity->SimpleText(), "Record 3 of 4");
+        ASSERT_EQ(PlotColorAt(*w.chCavity, 2.5, 1), clRed);
+        c.act(f);
+        EXPECT_EQ(f.Db().cdsMain.State(), dsBrowse);  // the dataset row was posted
+        EXPECT_EQ(w.sbCavity->SimpleText(), "Record 3 of 4");
+        EXPECT_EQ(view->currentIndex().row(), 2);
+        EXPECT_EQ(PlotColorAt(*w.chCavity, 2.5, 1), clRed);    // surface 3, from node 2 to 3
+        EXPECT_NE(PlotColorAt(*w.chCavity, 0.5, 0.5), clRed);  // surface 1
+    }
+}
+
 TEST(CavityPage, TheLastColumnFillsTheGridBut40Pixels) {
     TCavityFixture f(2);
     TFMainDB& w = *f.window;
@@ -304,7 +370,7 @@ TEST(CavityPage, TheProfileTakesTheRoomOfALargerWindow) {
     EXPECT_EQ(w.chCavity->Width(), w.tsCavity->ClientWidth());
     EXPECT_EQ(w.dbgCavity->Height(), grid);
     // The temperature page's plots the same.
-    w.PageControl1->SetActivePage(w.tsTemperature);
+    TUserInput::ClickTab(w.tsTemperature);
     const int plots = w.pcT->Height(), points = w.dbgT->Height();
     w.Widget()->resize(w.Width(), w.Height() + 100);
     EXPECT_EQ(w.pcT->Height(), plots + 100);
@@ -348,7 +414,7 @@ TEST(MainWindowPages, EachPagesControlsFollowALargerWindow) {
     const int width = w.Width(), height = w.Height();
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        if (c.Page) w.PageControl1->SetActivePage(c.Page);
+        if (c.Page) TUserInput::ClickTab(c.Page);
         const TRect before = bounds(c.Control);
         w.Widget()->resize(width + dx, height + dy);
         const TRect after = bounds(c.Control);

@@ -6,6 +6,7 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QToolTip>
 #include <filesystem>
 #include <functional>
 
@@ -77,6 +78,24 @@ TEST(MainWindow, AnEmptyDatabaseShowsTheLabelInPlaceOfThePages) {
     EXPECT_TRUE(std::filesystem::is_directory(f.dir.Path() / "data" / "Cavities"));
 }
 
+// The datasets navigator's + hands the keyboard to the new row's name cell: what the user types
+// next names the dataset, even when a button had the focus (a space no longer presses it).
+TEST(MainWindow, TheNameIsTypedRightAfterThePlus) {
+    TMainWindowFixture f;
+    TFMainDB& w = f.Start();
+    f.dialogs.Messages.clear();
+    f.dialogs.FileAnswers.push_back({""});  // the file dialog the click opens is cancelled
+    f.Click(w.btnLoadDataset);
+    ASSERT_EQ(f.dialogs.FileRequests.size(), 1u);
+    ASSERT_TRUE(w.btnLoadDataset->Focused());
+    f.ClickNavigator(w.dbnDatasets, nbInsert);
+    TUserInput::Keys(&w, "Open cone");
+    f.ClickNavigator(w.dbnDatasets, nbPost);
+    EXPECT_EQ(f.dialogs.FileRequests.size(), 1u);
+    EXPECT_EQ(f.Db().cdsMainDatasetName->AsString(), "Open cone");
+    EXPECT_TRUE(f.Messages().empty()) << ::testing::PrintToString(f.Messages());
+}
+
 TEST(MainWindow, InsertingADatasetShowsThePages) {
     TMainWindowFixture f;
     TFMainDB& w = f.Start();
@@ -106,12 +125,10 @@ TEST(MainWindow, SortAndFind) {
     f.Type(w.edFind, "ab");
     EXPECT_EQ(f.Db().cdsMainDatasetName->AsString(), "Abc");
     // Sorting by date hides the find box, and back.
-    w.rgSort->SetItemIndex(1);
-    w.rgSort->Click();
+    f.ClickRadio(w.rgSort, 1);
     EXPECT_FALSE(w.edFind->Visible());
     EXPECT_EQ(f.Db().SortChoice(), 1);
-    w.rgSort->SetItemIndex(0);
-    w.rgSort->Click();
+    f.ClickRadio(w.rgSort, 0);
     EXPECT_TRUE(w.edFind->Visible());
 }
 
@@ -154,7 +171,7 @@ TEST(MainWindow, CloseSavesTheCavityRowsPostedInTheGrid) {
     TMainWindowFixture f;
     TFMainDB& w = f.Start();
     f.InsertDataset("Cylinder");
-    w.PageControl1->SetActivePage(w.tsCavity);
+    TUserInput::ClickTab(w.tsCavity);
     for (const char* z : {"1", "2"}) {
         f.Click(w.dbgCavity);
         f.Key(w.dbgCavity, Qt::Key_Insert);
@@ -221,24 +238,23 @@ TEST(MainWindow, TypingIntoTheDatasetsEditsAndCommentsKeepsTheCaret) {
     TFMainDB& w = f.Start();
     f.InsertDataset("Cone");
     TDatasetDatabase& db = f.Db();
-    w.PageControl1->SetActivePage(w.tsTemperature);
-    TUserInput::Activate(w.Widget());
-    w.DBEdit1->SetFocus();
+    TUserInput::ClickTab(w.tsTemperature);
+    f.Click(w.DBEdit1);
     f.Type(w.DBEdit1, "1000");
     f.ClickNavigator(w.dbnDatasets, nbPost);
     ASSERT_EQ(db.cdsMain.State(), dsBrowse);
     ASSERT_EQ(db.cdsMain.FieldByName("Tref")->AsFloat(), 1000);
 
-    w.DBEdit1->SetFocus();
+    f.Click(w.DBEdit1);
     f.Key(w.DBEdit1, Qt::Key_Home);
     f.Type(w.DBEdit1, "12");
     EXPECT_EQ(w.DBEdit1->Text(), "121000");
     f.ClickNavigator(w.dbnDatasets, nbPost);
     ASSERT_EQ(db.cdsMain.State(), dsBrowse);
-    w.dbmDatasets->SetFocus();
+    f.Click(w.dbmDatasets);
     f.Type(w.dbmDatasets, "A cone of steel");
     EXPECT_EQ(w.dbmDatasets->Lines()->Text(), "A cone of steel\r\n");
-    w.dbgDatasets->SetFocus();  // leaving the comments posts the dataset
+    f.ClickCell(w.dbgDatasets, w.dbgDatasets->CurrentRow(), 0);  // leaving the comments posts
     EXPECT_EQ(db.cdsMain.State(), dsBrowse);
     EXPECT_EQ(db.cdsMain.FieldByName("Tref")->AsFloat(), 121000);
     EXPECT_EQ(db.cdsMain.FieldByName("Rem")->AsString(), "A cone of steel");
@@ -411,9 +427,8 @@ TEST(MainWindow, APagesPlusSendsTheNextKeysToTheNewRow) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.page->Caption());
-        w.PageControl1->SetActivePage(c.page);
-        TUserInput::Activate(w.Widget());
-        w.dbgDatasets->SetFocus();
+        TUserInput::ClickTab(c.page);
+        f.ClickCell(w.dbgDatasets, w.dbgDatasets->CurrentRow(), 0);
         const int before = c.table->RecordCount();
         f.ClickNavigator(c.nav, nbInsert);
         for (char key : std::string(c.keys))
@@ -433,13 +448,12 @@ TEST(MainWindow, LeavingAGridCommitsItsRowsToTheDataset) {
     TMainWindowFixture f;
     TFMainDB& w = f.Start();
     f.InsertDataset("Cone");
-    w.PageControl1->SetActivePage(w.tsW);
-    TUserInput::Activate(w.Widget());
-    w.dbgW->SetFocus();
+    TUserInput::ClickTab(w.tsW);
+    f.Click(w.dbgW);
     f.Key(w.dbgW, Qt::Key_Insert);
     f.Type(w.dbgW, "2.5");
     f.Key(w.dbgW, Qt::Key_Return);
-    w.dbgDatasets->SetFocus();  // the wavelengths grid loses the focus
+    f.ClickCell(w.dbgDatasets, w.dbgDatasets->CurrentRow(), 0);  // the wavelengths grid is left
     EXPECT_EQ(f.Db().cdsWavelengths.State(), dsBrowse);
     EXPECT_EQ(f.Db().cdsMain.State(), dsBrowse);
     EXPECT_EQ(f.Db().cdsWavelengths.RecordCount(), 1);
@@ -467,6 +481,20 @@ TEST(MainWindow, HintsAreBalloonsWhileTheWindowLives) {
     QCoreApplication::sendEvent(button, &help);
     EXPECT_EQ(balloon->Window().Caption(), "Perform Monte Carlo Calculations");
     EXPECT_TRUE(balloon->Shaped().Visible());
+    Application->CancelHint();
+
+    // The cavity navigator's buttons too: resting on its + shows the button's hint as a balloon
+    // pointing there, and no plain tooltip.
+    f.InsertDataset("Cone");
+    w.PageControl1->SetActivePage(w.tsCavity);
+    QPushButton* insert = w.dnCavity->Widget()->findChildren<QPushButton*>(
+        QString(), Qt::FindDirectChildrenOnly)[nbInsert];
+    const QPoint onInsert = insert->rect().center();
+    QHelpEvent hover(QEvent::ToolTip, onInsert, insert->mapToGlobal(onInsert));
+    QCoreApplication::sendEvent(insert, &hover);
+    EXPECT_EQ(balloon->Window().Caption(), "Insert record");
+    EXPECT_TRUE(balloon->Shaped().Visible());
+    EXPECT_FALSE(QToolTip::isVisible());
     Application->CancelHint();
 
     f.Stop();
@@ -498,11 +526,11 @@ TEST(MainWindow, LeavingARowControlPostsTheRowButTheTemperatureEditsDoNot) {
         {"Tbg", w.tsTemperature, w.DBEdit2, false},
     };
     for (const auto& c : cases) {
-        w.PageControl1->SetActivePage(c.page);
+        TUserInput::ClickTab(c.page);
         f.Db().cdsMain.Edit();
-        c.control->SetFocus();
+        f.Click(c.control);
         ASSERT_TRUE(c.control->Focused()) << c.name;
-        w.edFind->SetFocus();
+        f.Click(w.edFind);
         EXPECT_EQ(f.Db().cdsMain.State(), c.posts ? dsBrowse : dsEdit) << c.name;
         f.Db().cdsMain.Cancel();
     }

@@ -260,6 +260,10 @@ TEST_F(ResultPlotsTest, TheNumbersAreTyped) {
         typeInto(w.seiVC, "2");
         typeInto(w.seiVC, "9");
         EXPECT_EQ(TitleOf(w.chEE), third);
+        // Twenty digits lie past any whole number: the last condition, with no message at a key.
+        typeInto(w.seiVC, "99999999999999999999");
+        EXPECT_EQ(TitleOf(w.chEE), third);
+        EXPECT_TRUE(f.Messages().empty()) << ::testing::PrintToString(f.Messages());
         TUserInput::Activate(w.Widget());
         TUserInput::Key(&w, Qt::Key_Tab);
         EXPECT_FALSE(w.seiVC->Focused());

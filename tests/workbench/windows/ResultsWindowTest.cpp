@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,7 @@ struct ResultsWindowTest : ::testing::Test {
             s.Post();
         }
         r.First();
+        Db().cdsSEERT.First();  // as a stored run is shown: from its first row
     }
     std::string Panel(int i) const { return w->StatusBar1->Panels()->Items(i)->Text(); }
     std::vector<std::pair<std::string, bool>> ParamColumns() const {
@@ -139,6 +141,70 @@ TEST_F(ResultsWindowTest, SaveAsWritesTheRunsTextFile) {
     f.dialogs.FileAnswers.push_back({bad});
     f.Click(w->btnSave);
     EXPECT_EQ(f.Messages().back(), "Cannot save file " + bad);
+}
+
+// A threshold or number of rays the results text cannot carry (the database may hold any number)
+// is refused by name on "Save As...", and no file is made; the run's rows carry any value.
+TEST_F(ResultsWindowTest, SaveAsRefusesByNameWhatTheTextCannotCarry) {
+    const double nan = std::numeric_limits<double>::quiet_NaN(),
+                 inf = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* Field;
+        double Value;
+        const char* Message;
+    } rows[] = {
+        {"Threshold", nan, "The value NAN of the radiance threshold cannot be written"},
+        {"Threshold", inf, "The value INF of the radiance threshold cannot be written"},
+        {"Threshold", -1.7976931348623157e308,
+         "The value -1.79769313486232E308 of the radiance threshold cannot be written"},
+        {"NRF", nan, "The value NAN of the number of rays cannot be written"},
+        {"NRF", 1e300, "The value 1E300 of the number of rays cannot be written"},
+        {"NRF", -inf, "The value -INF of the number of rays cannot be written"},
+    };
+    AddRun("Odd", 46010, 0, 1);
+    int saved = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.Field) + " " + std::to_string(row.Value));
+        TClientDataSet& r = Db().cdsResults;
+        r.Edit();
+        r.FieldByName("NRF")->SetAsFloat(1234567);
+        r.FieldByName("Threshold")->SetAsFloat(1e-6);
+        r.FieldByName(row.Field)->SetAsFloat(row.Value);
+        r.Post();
+        const std::string file =
+            (f.dir.Path() / ("odd" + std::to_string(saved++) + ".txt")).string();
+        f.dialogs.FileAnswers.push_back({file});
+        const size_t before = f.Messages().size();
+        f.Click(w->btnSave);
+        ASSERT_EQ(f.Messages().size(), before + 1);
+        EXPECT_EQ(f.Messages().back(),
+                  std::string(row.Message) + ": the file could not be read back.");
+        EXPECT_FALSE(std::filesystem::exists(file));
+    }
+    // Rows holding such values are written as numbers are shown.
+    TClientDataSet& r = Db().cdsResults;
+    r.Edit();
+    r.FieldByName("NRF")->SetAsFloat(1e15);
+    r.FieldByName("Threshold")->SetAsFloat(1e300);
+    r.Post();
+    TClientDataSet& s = Db().cdsSEERT;
+    s.First();
+    s.Edit();
+    s.FieldByName("EE")->SetAsFloat(nan);
+    s.FieldByName("RT")->SetAsFloat(-inf);
+    s.Post();
+    const std::string file = (f.dir.Path() / "rows.txt").string();
+    f.dialogs.FileAnswers.push_back({file});
+    const size_t before = f.Messages().size();
+    f.Click(w->btnSave);
+    EXPECT_EQ(f.Messages().size(), before);
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_NE(bytes.find("1000000000000000   // Number of rays Traced\r\n"
+                         " 1.00000000000000E+0300   // Radiance Threshold\r\n"),
+              std::string::npos)
+        << bytes;
+    EXPECT_NE(bytes.find(" NAN -INF\r\n"), std::string::npos) << bytes;
 }
 
 // The kept database whose run has ViewIndex 16368, as the program finds it at start-up: the run

@@ -37,7 +37,7 @@ struct TTargetingFixture : TMainWindowFixture {
     TTargetingFixture() {
         Start();
         InsertDataset("Cylinder");
-        window->PageControl1->SetActivePage(window->tsVC);
+        TUserInput::ClickTab(window->tsVC);
         ReplaceGeneratrix(Db(), {{0, 0}, {{0, 1}, {2, 1}, {2, 0.5}}});
         for (double rb : {0.4, 5.0}) {
             Db().cdsVC0.Append();

@@ -42,7 +42,7 @@ struct TChartsFixture : TMainWindowFixture {
     TChartsFixture() {
         Start();
         InsertDataset("Cylinder");
-        window->PageControl1->SetActivePage(window->tsTemperature);
+        TUserInput::ClickTab(window->tsTemperature);
         ReplaceGeneratrix(Db(), {{0, 1}, {{2, 1}, {2, 0}}});
         dialogs.Messages.clear();
     }
@@ -132,8 +132,7 @@ TEST(TemperatureCharts, ThePlotsAreTitledWithTheDatasetsName) {
     ASSERT_EQ(f.Db().cdsMainDatasetName->AsString(), "Cylinder");
     EXPECT_EQ(w.dbchTD->Title()->Text()->Text(), "Cylinder\r\n");
     EXPECT_EQ(w.chCavity->Title()->Text()->Text(), "Cylinder\r\n");
-    TUserInput::Activate(w.Widget());
-    w.dbgDatasets->SetFocus();
+    f.ClickCell(w.dbgDatasets, w.dbgDatasets->CurrentRow(), 0);
     f.Key(w.dbgDatasets, Qt::Key_Down);
     ASSERT_EQ(f.Db().cdsMainDatasetName->AsString(), "No profile");
     EXPECT_EQ(w.dbchTD->Title()->Text()->Text(), "No profile\r\n");

@@ -32,7 +32,7 @@ struct TTemperaturesFixture : TMainWindowFixture {
     TTemperaturesFixture() {
         Start();
         InsertDataset("Cylinder");
-        window->PageControl1->SetActivePage(window->tsTemperature);
+        TUserInput::ClickTab(window->tsTemperature);
         ReplaceGeneratrix(Db(), {{0, 1}, {{2, 1}, {2, 0}}});
         dialogs.Messages.clear();
     }

@@ -47,7 +47,7 @@ struct TVCFixture : TMainWindowFixture {
     TVCFixture() {
         Start();
         InsertDataset("Cylinder");
-        window->PageControl1->SetActivePage(window->tsVC);
+        TUserInput::ClickTab(window->tsVC);
         dialogs.Messages.clear();
     }
 };

@@ -102,7 +102,8 @@ TEST(RegularWavelengthsDialog, AWholeNumberStepIsTheStepUsed) {
         f.Click(d.btnAppendW);
         EXPECT_EQ(f.Messages(), std::vector<std::string>{}) << c.Step;
         EXPECT_EQ(d.edSpecify->Text(), c.Step);
-        EXPECT_EQ(WavelengthsOfDataset(f.Db()), c.Expected) << c.Min << ".." << c.Max << " by " << c.Step;
+        EXPECT_EQ(WavelengthsOfDataset(f.Db()), c.Expected)
+            << c.Min << ".." << c.Max << " by " << c.Step;
     }
 }
 
@@ -152,7 +153,7 @@ TEST(WavelengthsPage, FilesAndClear) {
         std::ofstream out(file, std::ios::binary);
         out << WavelengthFileBytes({0.5, 10, 3});
     }
-    w.PageControl1->SetActivePage(w.tsW);
+    TUserInput::ClickTab(w.tsW);
     f.dialogs.FileAnswers.push_back({file});
     f.Click(w.btnLoadW);
     ASSERT_EQ(f.dialogs.FileRequests.size(), 1u);

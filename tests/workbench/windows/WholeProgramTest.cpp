@@ -23,7 +23,7 @@ TEST(WholeProgram, ADatasetMadeThroughTheWindowsSurvivesARestart) {
     f.InsertDataset("Cylinder");
 
     // Profile: the start node in its edits, two nodes typed into the grid.
-    w.PageControl1->SetActivePage(w.tsCavity);
+    TUserInput::ClickTab(w.tsCavity);
     f.Retype(w.DBEdit4, "1");
     f.Key(w.DBEdit4, Qt::Key_Return);
     f.Click(w.dbgCavity);
@@ -43,7 +43,7 @@ TEST(WholeProgram, ADatasetMadeThroughTheWindowsSurvivesARestart) {
     ASSERT_EQ(f.Db().cdsCavity.RecordCount(), 2);
 
     // Temperatures at the nodes, and the reference temperature.
-    w.PageControl1->SetActivePage(w.tsTemperature);
+    TUserInput::ClickTab(w.tsTemperature);
     f.Click(w.btnAddNodes);
     ASSERT_EQ(f.Db().cdsTemperatures.RecordCount(), 3) << testing::PrintToString(f.Messages());
     f.Retype(w.DBEdit1, "1000");

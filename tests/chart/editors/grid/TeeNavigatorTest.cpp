@@ -5,7 +5,10 @@
 #include <QApplication>
 
 #include "chart/editors/grid/ChartGridNavigator.h"
+#include "chart/editors/grid/PageNavigator.h"
 #include "chart/engine/panel/Chart.h"
+#include "chart/engine/panel/ChartPage.h"
+#include "chart/engine/standard/PointSeries.h"
 #include "platform/rtl/StringList.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Timer.h"
@@ -105,6 +108,50 @@ TEST(TeeNavigator, HeldButtonRepeatsAfter400ThenEvery100Ms) {
     EXPECT_FALSE(b->RepeatTimer()->Enabled());
     b->RepeatTick();  // a late tick after the release clicks nothing
     EXPECT_EQ(clicks, 3);
+}
+
+// Holding Next on a chart of five pages: the repeat turns the pages only while the button shows
+// pressed (the pointer on it) and is enabled; at the last page it stops, and a release there
+// clicks nothing.
+TEST(TeeNavigator, AHeldButtonRepeatsOnlyWhileDownEnabledAndUnderThePointer) {
+    TForm form(nullptr);
+    form.SetBounds(0, 0, 400, 300);
+    auto* chart = new TChart(&form);
+    chart->SetParent(&form);
+    chart->SetBounds(0, 40, 400, 250);
+    auto* points = new TPointSeries(&form);
+    chart->AddSeries(points);
+    for (int i = 0; i < 10; ++i) points->AddXYPoint(i, i);
+    chart->Pages()->SetMaxPointsPerPage(2);
+    auto* bar = new TChartPageNavigator(&form);
+    bar->SetParent(&form);
+    bar->SetChart(chart);
+    form.Show();
+    std::vector<int> clicked;
+    bar->OnButtonClicked = [&](TTeeNavigateBtn index) { clicked.push_back(index); };
+    TTeeNavButton* next = bar->Button(nbNext);
+    ASSERT_TRUE(next->Enabled());
+    TUserInput input;
+    const QPoint on(next->Left() + next->Width() / 2, next->Height() / 2);
+    const QPoint off(next->Left() + next->Width() / 2, 200);  // slid down, onto the chart
+    input.Press(bar, on);
+    ASSERT_NE(next->RepeatTimer(), nullptr);
+    next->RepeatTick();
+    EXPECT_EQ(chart->CurrentPage(), 2);
+    input.Move(bar, off);
+    for (int i = 0; i < 3; ++i) next->RepeatTick();
+    EXPECT_EQ(chart->CurrentPage(), 2) << "slid off, the button turns no page";
+    input.Move(bar, on);
+    next->RepeatTick();
+    next->RepeatTick();
+    next->RepeatTick();
+    EXPECT_EQ(chart->CurrentPage(), 5);
+    EXPECT_FALSE(next->Enabled());
+    next->RepeatTick();
+    input.Release(bar, on);
+    EXPECT_EQ(chart->CurrentPage(), 5);
+    EXPECT_EQ(clicked, (std::vector<int>{nbNext, nbNext, nbNext, nbNext}))
+        << "a disabled button is never clicked";
 }
 
 TEST(ChartGridNavigator, EnablingRules) {

@@ -24,6 +24,7 @@
 #include "tests/chart/editors/ChartPageFixture.h"
 #include "tests/chart/editors/ModalRunner.h"
 #include "tests/platform/ui/UserInput.h"
+#include "tests/support/ComponentText.h"
 
 namespace {
 
@@ -170,6 +171,42 @@ TEST_F(AxisRangeDialogsTest, ADateTimeIncrementIsAStandardStepOrDaysAndATime) {
     EXPECT_EQ(bottom->Increment(), 1.0);
     EXPECT_TRUE(bottom->ExactDateTime());
     EXPECT_EQ(page->LAxisIncre->Caption(), "One Day");
+}
+
+// A chart text may hold limits and an increment that are no number or infinite: the page on a
+// date-time axis shows them as their numbers, opens both dialogs on them, and loads the controls
+// after them, with no message.
+TEST_F(AxisRangeDialogsTest, ADateTimeAxisHoldingNonFiniteLimitsIsShownWithoutAMessage) {
+    // Hidden, the chart does not paint while the dialogs show: a paint computes the automatic
+    // axis' limits anew.
+    chart->Hide();
+    line->XValues().SetDateTime(true);
+    ReadText(
+        "object chCavity: TChart\n  BottomAxis.Maximum = INF\n  BottomAxis.Minimum = NAN\n"
+        "  BottomAxis.Increment = INF\nend\n",
+        *chart);
+    TChartAxis* bottom = chart->BottomAxis();
+    ASSERT_TRUE(bottom->IsDateTimeAxis());
+    ASSERT_TRUE(bottom->Automatic());
+    Open(bottom);
+    ClickPage(page->TabTitle);
+    ClickPage(page->TabScales);
+    EXPECT_EQ(Shown(), std::vector<std::string>{});
+    EXPECT_EQ(page->LAxisMax->Caption(), "INF");
+    EXPECT_EQ(page->LAxisMin->Caption(), "NAN");
+    EXPECT_EQ(page->LAxisIncre->Caption(), "INF");
+    EXPECT_TRUE(page->CBAutomatic->Checked());
+    InDialog<TAxisMaxMin>(page->BAxisMax, [](TAxisMaxMin& d) {
+        EXPECT_EQ(d.EMaximum->Text(), "INF");
+        EXPECT_EQ(d.EMinimum->Text(), "");
+    });
+    InDialog<TAxisMaxMin>(page->BAxisMin,
+                          [](TAxisMaxMin& d) { EXPECT_EQ(d.EMaximum->Text(), "NAN"); });
+    InDialog<TAxisIncrement>(page->BIncre, [](TAxisIncrement& d) {
+        EXPECT_EQ(d.RGIncrement->ItemIndex(), 1);
+        EXPECT_EQ(d.ECustom->Text(), "INF");
+    });
+    EXPECT_EQ(Shown(), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 // The isosurface: cells cut into bands at the palette bounds, each band in its entry's colour,
-// the bands together covering the cell, band lines, and cells coloured by hand.
+// the bands together covering the cell, band lines, and cells coloured by hand; on real pixels,
+// the 2-D map against its Z range, cells above the last bound, and the side walls' band lines.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -13,10 +16,13 @@
 #include "chart/engine/legend/ChartLegend.h"
 #include "chart/engine/panel/Chart.h"
 #include "chart/engine/panel/ChartLists.h"
+#include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartPen.h"
+#include "chart/foundation/View3DOptions.h"
 #include "platform/classes/Reader.h"
 #include "platform/classes/Writer.h"
 #include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Canvas.h"
 #include "platform/rtl/Streams.h"
 #include "tests/chart/engine/ChartStubs.h"
 #include "tests/chart/foundation/RecordingCanvas3D.h"
@@ -138,9 +144,13 @@ TEST_F(IsoSurfaceSeriesTest, ACellWithinOneBandIsFilledOnceInItsColour) {
     ASSERT_EQ(drawn.size(), 1u);
     EXPECT_EQ(drawn[0].BrushColor, clRed);
     EXPECT_EQ(drawn[0].Args.size(), 8u);
-    // Every corner above every bound: the lowest corner has no band, nothing is drawn.
+    // Every corner above every bound: the cell belongs to the last band, as the part above the
+    // last bound of a cell crossing it does.
     Series->SetPalette(std::vector<TPaletteEntry>{{0.5, clGreen}});
-    EXPECT_TRUE(Polygons().empty());
+    const std::vector<TCanvas3DCall> above = Polygons();
+    ASSERT_EQ(above.size(), 1u);
+    EXPECT_EQ(above[0].BrushColor, clGreen);
+    EXPECT_EQ(above[0].Args.size(), 8u);
     Series->SetPalette(std::vector<TPaletteEntry>{{0.5, clGreen}, {2.5, clNone}, {9, clRed}});
     EXPECT_EQ(Polygons().size(), 1u);  // the clNone band is left empty
 }
@@ -213,6 +223,134 @@ TEST(HollowIsoSurfaceTest, AClearBrushFillsNoBand) {
         EXPECT_GT(bandPixels(bsSolid), 2000);
         EXPECT_EQ(bandPixels(bsClear), 0);
     }
+}
+
+// A whole chart on real pixels, with one isosurface of the given points (x, height, z).
+struct TIsoSurfacePicture {
+    TComponent Form{nullptr};
+    TChart* Chart = new TChart(&Form);
+    TIsoSurfaceSeries* Series = new TIsoSurfaceSeries(&Form);
+    TBitmap Target{300, 300};
+
+    TIsoSurfacePicture(bool view3D, std::initializer_list<std::array<double, 3>> points,
+                       std::vector<TPaletteEntry> palette) {
+        RegisterTestChartClasses();
+        Chart->SetBounds(0, 0, 300, 300);
+        Chart->SetView3D(view3D);
+        Chart->Legend()->SetVisible(false);
+        Chart->AddSeries(Series);
+        Series->SetIrregularGrid(true);
+        for (const auto& p : points) Series->AddXYZValues(p[0], p[1], p[2]);
+        Series->SetPaletteStyle(psCustom);
+        Series->SetPalette(palette);
+        Target.SetPixelFormat(pf24bit);
+    }
+    void Draw() { Chart->Draw(Target.Canvas(), TRect{0, 0, 300, 300}); }
+    TColor At(int x, int y) { return Target.Canvas()->Pixel(x, y); }
+    int CountInPlot(TColor colour) {
+        const TRect r = Chart->ChartRect();
+        int count = 0;
+        for (int y = r.Top; y < r.Bottom; ++y)
+            for (int x = r.Left; x < r.Right; ++x) count += At(x, y) == colour;
+        return count;
+    }
+};
+
+// In 2-D the bands lie in X and Z, and the vertical axis spans the Z values: a map whose Z
+// values lie far from its heights fills the plot.
+TEST(IsoSurfacePixelsTest, In2DTheMapIsDrawnAgainstItsZRange) {
+    TIsoSurfacePicture p(false,
+                         {{0, 0, 100},
+                          {1, 10, 100},
+                          {2, 20, 100},
+                          {0, 10, 150},
+                          {1, 20, 150},
+                          {2, 30, 150},
+                          {0, 20, 200},
+                          {1, 30, 200},
+                          {2, 40, 200}},
+                         {{15, clRed}, {100, clBlue}});
+    p.Draw();
+    const TRect r = p.Chart->ChartRect();
+    const int area = r.Width() * r.Height();
+    EXPECT_GT(p.CountInPlot(clRed), area / 4);
+    EXPECT_GT(p.CountInPlot(clBlue), area / 4);
+    EXPECT_EQ(p.Series->YValueToPixel(100), r.Bottom);
+    EXPECT_EQ(p.Series->YValueToPixel(200), r.Top);
+}
+
+// Cells lying wholly above the last bound are filled in the last band's colour, in 2-D and 3-D,
+// as the part above the last bound of a cell that crosses it is and as the side walls are: a
+// plateau above the last bound looks as it does when that bound lies above the plateau.
+TEST(IsoSurfacePixelsTest, CellsAboveTheLastBoundTakeTheLastBand) {
+    for (const bool view3D : {false, true}) {
+        SCOPED_TRACE(view3D ? "3-D" : "2-D");
+        auto picture = [view3D](std::vector<TPaletteEntry> palette) {
+            auto p = std::make_unique<TIsoSurfacePicture>(
+                view3D,
+                std::initializer_list<std::array<double, 3>>{
+                    {0, 0, 0}, {1, 20, 0}, {2, 20, 0}, {0, 0, 1}, {1, 20, 1}, {2, 20, 1}},
+                std::move(palette));
+            p->Series->BandPen()->SetVisible(false);    // drawn at the bounds, which differ
+            p->Series->SideBrush()->SetStyle(bsSolid);  // banded walls in 3-D
+            p->Chart->View3DOptions()->SetElevation(315);
+            p->Chart->SetChart3DPercent(60);
+            p->Draw();
+            return p;
+        };
+        auto above = picture({{5, clRed}, {15, clBlue}});
+        auto reaching = picture({{5, clRed}, {25, clBlue}});
+        int differing = 0;
+        for (int y = 0; y < 300; ++y)
+            for (int x = 0; x < 300; ++x) differing += above->At(x, y) != reaching->At(x, y);
+        EXPECT_EQ(differing, 0);
+        EXPECT_GT(above->CountInPlot(clBlue), 500);
+    }
+}
+
+// The side walls' band lines run across each panel only: under a sloping top they end where the
+// top passes below them, and never stand out above a wall over the surface.
+TEST(IsoSurfacePixelsTest, SideWallLinesStayOnTheirPanels) {
+    TIsoSurfacePicture p(true, {{0, 0, 0}, {1, 10, 0}, {0, 0, 1}, {1, 10, 1}},
+                         {{2.5, clRed}, {5, clLime}, {7.5, clBlue}, {100, clYellow}});
+    p.Series->Sides()->Pen()->SetVisible(true);
+    p.Series->Sides()->Pen()->SetColor(clFuchsia);
+    p.Draw();
+    // The walls' panels as the chart projects them, a pixel wider all round, on a mask.
+    TCanvas3D& canvas = *p.Chart->Canvas3D();
+    TBitmap mask(300, 300);
+    mask.SetPixelFormat(pf24bit);
+    mask.Canvas()->Brush()->SetColor(clBlack);
+    mask.Canvas()->FillRect(Rect(0, 0, 300, 300));
+    mask.Canvas()->Brush()->SetColor(clWhite);
+    mask.Canvas()->Pen()->SetColor(clWhite);
+    mask.Canvas()->Pen()->SetWidth(3);
+    const int base = p.Series->YValueToPixel(0);
+    auto corner = [&](int i) {
+        return TPoint{p.Series->XValueToPixel(p.Series->XValues()[i]),
+                      p.Series->YValueToPixel(p.Series->YValues()[i])};
+    };
+    auto panel = [&](int a, int b) {
+        const TPoint ta = corner(a), tb = corner(b);
+        const int za = p.Series->PointZPixel(a), zb = p.Series->PointZPixel(b);
+        const TPoint points[] = {
+            canvas.ProjectPoint(ta.X, ta.Y, za), canvas.ProjectPoint(ta.X, base, za),
+            canvas.ProjectPoint(tb.X, base, zb), canvas.ProjectPoint(tb.X, tb.Y, zb)};
+        mask.Canvas()->Polygon(points);
+    };
+    panel(0, 1);  // front
+    panel(2, 3);  // back
+    panel(0, 2);  // left
+    panel(1, 3);  // right
+    int lines = 0, outside = 0;
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 300; ++x) {
+            if (p.At(x, y) != clFuchsia) continue;
+            ++lines;
+            outside += mask.Canvas()->Pixel(x, y) != clWhite;
+        }
+    EXPECT_GT(lines, 20);
+    EXPECT_EQ(outside, 0);
 }
 
 TEST_F(IsoSurfaceSeriesTest, WithUseYPositionEveryBandLiesFlat) {

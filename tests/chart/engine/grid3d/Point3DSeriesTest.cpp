@@ -322,4 +322,36 @@ TEST(Custom3DSeriesDepthTest, ARowCountFromAFileKeepsTheChartDeep) {
     EXPECT_GT(depthOf("-2147483648"), 0);
 }
 
+// A depth size read from a file is bounded as the editor bounds it (0..100): the depth axis spans
+// the points' depths and that size, never a range collapsed by NaN or ending below its start.
+TEST(Custom3DSeriesDepthTest, ADepthSizeFromAFileIsBoundedAsTheEditorBoundsIt) {
+    RegisterTestChartClasses();
+    const struct {
+        const char* Text;
+        double DepthEnd;
+    } rows[] = {{"40", 48}, {"NAN", 8}, {"-5", 8}, {"-INF", 8}, {"1E300", 108}, {"INF", 108}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Text);
+        TComponent form(nullptr);
+        auto* chart = new TChart(&form);
+        chart->SetBounds(0, 0, 400, 300);
+        chart->SetView3D(true);
+        auto* series = new TPoint3DSeries(&form);
+        TMemoryStream text, binary;
+        const std::string source =
+            std::string("object S: TPoint3DSeries\n  DepthSize = ") + row.Text + "\nend\n";
+        text.Write(source.data(), int64_t(source.size()));
+        text.SetPosition(0);
+        ObjectTextToBinary(text, binary);
+        binary.SetPosition(0);
+        ReadComponentFromStream(binary, series);
+        chart->AddSeries(series);
+        series->AddXYZValues(0, 0, 2);
+        series->AddXYZValues(1, 1, 8);
+        ChartPixelsOf(*chart, 400, 300);
+        EXPECT_EQ(chart->DepthAxis()->Minimum(), 2);
+        EXPECT_EQ(chart->DepthAxis()->Maximum(), row.DepthEnd);
+    }
+}
+
 }  // namespace

@@ -1,9 +1,9 @@
 #!/usr/bin/python3
 """Has the export test program write a chart in every picture export format into a folder of its
 own, beside the chart's true pixels (expected.ppm), then reads each file with an independent
-decoder (Pillow) and compares: BMP and GIF pixel for pixel, the 8-bit BMP within its palette's
-rounding, JPEG on average, the monochrome BMP by size and mode, and the metafiles (which Pillow
-identifies but draws only on Windows) by their bounds.
+decoder (Pillow) and compares: the BMP pixel for pixel, the 8-bit BMP within its palette's
+rounding, the monochrome BMP by size and mode, and the metafiles (which Pillow identifies but
+draws only on Windows) by their bounds.
 
 Usage: check-pictures-with-pil.py <test_chart_export program>. Exits non-zero on a fault.
 """
@@ -32,8 +32,7 @@ def main():
                        env=env, check=True, stdout=subprocess.DEVNULL)
         expected = Image.open(os.path.join(folder, "expected.ppm")).convert("RGB")
         # Largest channel difference allowed, and mean difference allowed.
-        for name, largest, mean in (("chart.bmp", 0, 0), ("chart.gif", 0, 0),
-                                    ("chart8.bmp", 48, 8), ("chart.jpg", 255, 6)):
+        for name, largest, mean in (("chart.bmp", 0, 0), ("chart8.bmp", 48, 8)):
             diff, fault = differences(os.path.join(folder, name), expected)
             if fault:
                 faults.append(f"{name}: {fault}")
