@@ -85,10 +85,11 @@ int Work(TForm& form, TWinControl& area) {
 
 }  // namespace
 
-TDialogCloser::TDialogCloser() {
-    QObject::connect(&FTimer, &QTimer::timeout, [] {
+TDialogCloser::TDialogCloser() : FWalkedIn(QApplication::activeModalWidget()) {
+    QObject::connect(&FTimer, &QTimer::timeout, [this] {
         if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
-        if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+        if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != FWalkedIn)
+            modal->close();
     });
     FTimer.start(5);
 }

@@ -4,17 +4,21 @@
 // through the window, every edit typed into, every combo box opened, closed and stepped with a
 // key. A modal window or a popup that a click opens is closed at once, as the window's close
 // button would.
+#include <QPointer>
 #include <QTimer>
+#include <QWidget>
 
 class TForm;
 class TWinControl;
 
-// Closes, while it lives, whatever modal window or popup opens.
+// Closes, while it lives, whatever modal window or popup opens (not the modal window the walk
+// itself runs in).
 class TDialogCloser {
 public:
     TDialogCloser();
 
 private:
+    QPointer<QWidget> FWalkedIn;
     QTimer FTimer;
 };
 
