@@ -32,14 +32,28 @@ void LetEmbeddedFormsGo(TComponent& owner, TComponent* edited, bool all,
     }
 }
 
-// Every form in the tree of components owned by owner that shows modal ends with Cancel.
-void CancelModalForms(TComponent& owner) {
+// Every form in the tree of components owned by owner that shows modal (but skip) ends as
+// Cancel would; an editor form lets go of what it edits first (letGo).
+void EndModalForms(TComponent& owner, const TEditorForm* skip,
+                   const std::function<void(TEditorForm&)>& letGo) {
     for (int i = 0; i < owner.ComponentCount(); ++i) {
         TComponent* component = owner.Components(i);
-        if (auto* form = dynamic_cast<TForm*>(component); form && form->Modal())
-            form->SetModalResult(mrCancel);
-        CancelModalForms(*component);
+        auto* form = dynamic_cast<TForm*>(component);
+        if (form && form != skip && form->Modal()) {
+            if (auto* editor = dynamic_cast<TEditorForm*>(form))
+                letGo(*editor);
+            else
+                form->SetModalResult(mrCancel);
+        }
+        EndModalForms(*component, skip, letGo);
     }
+}
+
+// The window form is in: its topmost parent, or form itself.
+TComponent& WindowOf(TControl& form) {
+    TControl* top = &form;
+    while (top->Parent()) top = top->Parent();
+    return *top;
 }
 
 }  // namespace
@@ -87,9 +101,9 @@ void TEditorForm::SetEdited(TComponent* edited) {
     if (edited) FreeNotification(edited);
 }
 
-void TEditorForm::LetGoOfEdited(TComponent* edited) { LetGo(edited, false); }
+void TEditorForm::LetGoOfEdited(TComponent* edited) { LetGo(edited, false, true); }
 
-void TEditorForm::LetGo(TComponent* edited, bool tagToo) {
+void TEditorForm::LetGo(TComponent* edited, bool tagToo, bool window) {
     // The form's own component freed takes every part its tag and its embedded pages edit
     // along; a component it only refers to (a tool's series) takes only the pages that edit it.
     // A form reached as a page of the form whose component went edits a part of it: it lets go
@@ -101,17 +115,19 @@ void TEditorForm::LetGo(TComponent* edited, bool tagToo) {
         FTakenTag = nullptr;
     }
     ForgetLinkedButtons(*this);
-    // A dialog shown on a part of the component ends; its loop ends at its next turn, after
-    // this notification, and the code that showed it finds the form without the component.
-    EndModalDialogs();
+    // A dialog shown on a part of the component ends; the code that showed it finds the form
+    // without the component when its loop has ended.
+    if (Modal()) SetModalResult(mrCancel);
+    if (window) EndModalDialogs();
     LetEmbeddedFormsGo(*this, edited, whole,
-                       [edited, whole](TEditorForm& form) { form.LetGo(edited, whole); });
+                       [edited, whole](TEditorForm& form) { form.LetGo(edited, whole, false); });
     EditedFreed();
 }
 
 void TEditorForm::EndModalDialogs() {
     if (Modal()) SetModalResult(mrCancel);
-    CancelModalForms(*this);
+    EndModalForms(WindowOf(*this), this,
+                  [](TEditorForm& dialog) { dialog.LetGo(nullptr, true, false); });
 }
 
 void TEditorForm::EditedFreed() {

@@ -54,10 +54,14 @@ protected:
     // part of it the tag named, when it is the edited one); every pen, brush, gradient and
     // colour button of the form, wherever it sits (on a page, a panel, an embedded form), lets
     // go of what it linked to and is disabled; every form it embeds that edits the same
-    // component lets go of it too; then EditedFreed runs.
+    // component lets go of it too; the modal dialogs end (EndModalDialogs); then EditedFreed
+    // runs.
     void LetGoOfEdited(TComponent* edited);
-    // Ends, as Cancel would, every modal dialog shown from the form (one in its tree of
-    // components, or the form itself): what it edits is going, and nothing is written to it.
+    // Ends, as Cancel would, the form itself when it shows modal and every modal dialog of its
+    // window (a dialog is owned by the window it is shown from, or by the form): what such a
+    // dialog edits is a part of what goes. An editor dialog among them lets go of what it edits
+    // first, so that its Cancel puts nothing back into freed memory. The loops end at their next
+    // turn, after the notification that brought this.
     void EndModalDialogs();
     // What a form keeps of the freed component by itself (a part it edits, an embedded editor).
     // By default its controls are disabled: whatever they would change went with the component.
@@ -65,7 +69,8 @@ protected:
     void Notification(TComponent* component, TOperation operation) override;
 
 private:
-    void LetGo(TComponent* edited, bool tagToo);
+    // window: the modal dialogs of the form's window end too (once, by the form told first).
+    void LetGo(TComponent* edited, bool tagToo, bool window);
 
     TComponent* FEdited = nullptr;
     TObject* FTakenTag = nullptr;  // the tag last taken into FEdited, compared only

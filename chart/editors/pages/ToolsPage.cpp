@@ -105,6 +105,8 @@ TChartTools* TFormTeeTools::Tools() const {
     return chart ? &chart->Tools() : nullptr;
 }
 
+void TFormTeeTools::SetChart(TCustomAxisPanel* chart) { SetEdited(chart); }
+
 void TFormTeeTools::DoShow() {
     CBActive->SetTop(BAdd->Top() + (BAdd->Height() - CBActive->Height()) / 2);
     // Filled on the first show; the host asks for Reload when its tab comes back.

@@ -28,7 +28,7 @@ public:
 
     // The list edited: the tools of the chart edited (given, or the one in its Tag at show).
     virtual TChartTools* Tools() const;
-    void SetChart(TCustomAxisPanel* chart) { SetEdited(chart); }
+    void SetChart(TCustomAxisPanel* chart);
     // The selected tool, or none.
     TTeeCustomTool* SelectedTool() const;
     // The editor form embedded for the selected tool, or none.

@@ -212,10 +212,8 @@ void TChartEditForm::Notification(TComponent* component, TOperation operation) {
     if (component == FChart) {
         // The pages watch the chart themselves and let go of it (a dialog one of them shows
         // ends): freed here, a page showing a dialog would be freed inside the dialog's own
-        // loop. They go with the next chart or with the form. The hosted export and print pages
-        // keep the chart otherwise: they go now.
+        // loop. They go with the next chart or with the form.
         ListenTo(nullptr);
-        FreeHostedPages();
         FChart = nullptr;
         if (FSeriesPage) FSeriesPage->SetChart(nullptr);
     }
@@ -251,10 +249,6 @@ void TChartEditForm::FreeChartPages() {
     for (int i = 0; i < ChartSubPageCount; ++i) TObject::Free(SubPageForm(i));
     TObject::Free(FToolsPage);
     FToolsPage = nullptr;
-    FreeHostedPages();
-}
-
-void TChartEditForm::FreeHostedPages() {
     TObject::Free(HostedPageOf(*TabExport));
     TObject::Free(HostedPageOf(*TabPrint));
 }

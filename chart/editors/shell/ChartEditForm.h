@@ -217,8 +217,6 @@ private:
     void ListenTo(TCustomChart* chart);
     // Frees the pages made for the chart (see ChartEditForm.cpp).
     void FreeChartPages();
-    // The export and print pages, made on the chart they show.
-    void FreeHostedPages();
 
     TCustomChart* FChart = nullptr;
     TFormTeeSeries* FSeriesPage = nullptr;
