@@ -1,20 +1,31 @@
 #include "chart/editors/forms/EditorForm.h"
 
+#include <vector>
+
 #include "chart/foundation/TeeButtons.h"
 
 namespace {
 
 // Every button of the tree of components owned by owner.
-void ForgetLinkedButtons(TComponent& owner) {
+void CollectButtons(TComponent& owner, std::vector<TTeeButton*>& buttons) {
     for (int i = 0; i < owner.ComponentCount(); ++i) {
         TComponent* component = owner.Components(i);
-        if (auto* button = dynamic_cast<TTeeButton*>(component)) {
-            button->LinkToProperty(nullptr, "");
-            if (auto* color = dynamic_cast<TButtonColor*>(button)) color->ColorQuery = nullptr;
-            button->SetEnabled(false);
-        }
-        ForgetLinkedButtons(*component);
+        if (auto* button = dynamic_cast<TTeeButton*>(component)) buttons.push_back(button);
+        CollectButtons(*component, buttons);
     }
+}
+
+// Every button of the tree lets go of what it links to, then is disabled: a disabled button
+// repaints at once, and that paint may take the buttons beside it along, which must not draw
+// what they still linked to.
+void ForgetLinkedButtons(TComponent& owner) {
+    std::vector<TTeeButton*> buttons;
+    CollectButtons(owner, buttons);
+    for (TTeeButton* button : buttons) {
+        button->LinkToProperty(nullptr, "");
+        if (auto* color = dynamic_cast<TButtonColor*>(button)) color->ColorQuery = nullptr;
+    }
+    for (TTeeButton* button : buttons) button->SetEnabled(false);
 }
 
 // Every form in the tree of components owned by owner that edits edited (every form, when all

@@ -182,6 +182,8 @@ void TCustomAxisPanel::AxisDestroying(TChartAxis& axis) {
     FAxes->Remove(&axis);
     for (TChartSeries* s : *FSeriesList) s->AxisFreed(&axis);
     for (TTeeCustomTool* tool : *FTools) tool->ChartAxisFreed(axis);
+    // Listeners hear of an axis that goes on its own; with the chart, they hear of the chart.
+    if (ComponentState().Contains(csDestroying)) return;
     TChartAxisFreeing event;
     event.Axis = &axis;
     BroadcastTeeEvent(&event);
