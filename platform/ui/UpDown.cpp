@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
+#include <limits>
 
 #include "platform/rtl/NumberText.h"
 
@@ -27,10 +28,14 @@ public:
                 FUpDown->Step(key->key() == Qt::Key_Up ? btNext : btPrev);
                 return true;
             }
-            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
                 FUpDown->ShowPosition();
+                FUpDown->Entered();  // as though the edit were left and come into again
+            }
         } else if (event->type() == QEvent::FocusOut) {
             FUpDown->ShowPosition();
+        } else if (event->type() == QEvent::FocusIn) {
+            FUpDown->Entered();
         }
         return false;
     }
@@ -40,6 +45,20 @@ private:
 };
 
 }  // namespace
+
+std::optional<int> TypedWholeNumber(std::string_view text) {
+    int value = 0;
+    if (TryStrToInt(text, value)) return value;
+    // A run of digits too long for an integer (TryStrToInt takes blanks around a number too).
+    std::string_view t = text;
+    while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
+    while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
+    const size_t start = (!t.empty() && (t[0] == '-' || t[0] == '+')) ? 1 : 0;
+    if (start == t.size()) return std::nullopt;
+    for (size_t i = start; i < t.size(); ++i)
+        if (t[i] < '0' || t[i] > '9') return std::nullopt;
+    return t[0] == '-' ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+}
 
 TUpDown::TUpDown(TComponent* owner) : TWinControl(owner, new QWidget) {
     auto* layout = new QVBoxLayout(Widget());
@@ -112,6 +131,7 @@ void TUpDown::SetPosition(int value) {
     value = std::clamp(value, std::min(FMin, FMax), std::max(FMin, FMax));
     const bool changed = value != Shown();
     FPosition = value;
+    FEntered = value;
     if (FAssociate) FAssociate->SetText(std::to_string(value));
     if (changed && OnChange) Fire([this] { OnChange(this); });
 }
@@ -119,25 +139,29 @@ void TUpDown::SetPosition(int value) {
 bool TUpDown::Active() const { return Visible() && Enabled(); }
 
 void TUpDown::ShowPosition() {
-    // Only a number past the range is replaced; a text that is no number is left as typed. A
-    // hidden or disabled up-down leaves the edit alone: the edit then holds another quantity
+    // A hidden or disabled up-down leaves the edit alone: the edit then holds another quantity
     // (a form may use one edit for a counted number and for a free one).
-    int typed = 0;
-    if (!Active() || !FAssociate || !TryStrToInt(FAssociate->Text(), typed) || typed == Position())
+    if (!Active() || !FAssociate) return;
+    const auto typed = TypedWholeNumber(FAssociate->Text());
+    // Text that is no whole number gives back what the edit held when the user came in: not
+    // a number on the way to it (the "1" of "1e3"), and no text on show beside the position.
+    if (!typed) {
+        SetPosition(FEntered);
         return;
-    FAssociate->SetText(std::to_string(Position()));
+    }
+    if (*typed != Position()) FAssociate->SetText(std::to_string(Position()));
 }
 
 int TUpDown::Shown() const {
-    int typed = 0;
-    if (!FAssociate || !TryStrToInt(FAssociate->Text(), typed)) return FPosition;
-    return typed;
+    if (!FAssociate) return FPosition;
+    return TypedWholeNumber(FAssociate->Text()).value_or(FPosition);
 }
 
 void TUpDown::AssociateTyped() {
-    int typed = 0;
-    if (!FAssociate || !TryStrToInt(FAssociate->Text(), typed)) return;
-    const int value = std::clamp(typed, std::min(FMin, FMax), std::max(FMin, FMax));
+    if (!FAssociate) return;
+    const auto typed = TypedWholeNumber(FAssociate->Text());
+    if (!typed) return;
+    const int value = std::clamp(*typed, std::min(FMin, FMax), std::max(FMin, FMax));
     if (value == FPosition) return;
     FPosition = value;
     if (OnChange) Fire([this] { OnChange(this); });

@@ -3,12 +3,20 @@
 // sit at its right edge and show Position in it, and a number typed into the edit is the
 // position: each step starts from it, and Position reads it. The Up and Down keys in the edit
 // step as the arrows do; Enter, or leaving the edit, shows the position there (a number typed past
-// the range shows as the end it was brought to).
+// the range shows as the end it was brought to, and text that is no whole number gives back the
+// position the edit had when the user came into it).
+#include <optional>
+#include <string_view>
+
 #include "platform/ui/Control.h"
 
 class QObject;
 
 enum TUDBtnType { btNext, btPrev };
+
+// The whole number a text stands for, of any number of digits: past the integers, the end it
+// passes; none for text that is no whole number ("", "-", "1.5", "1e3").
+std::optional<int> TypedWholeNumber(std::string_view text);
 
 class TUpDown : public TWinControl {
     KV_DECLARE_CLASS(TUpDown, TWinControl)
@@ -35,8 +43,12 @@ public:
 
     // What a click on an arrow does: one Increment up (btNext) or down, then OnClick.
     void Step(TUDBtnType button);
-    // A number past the range in the associate becomes the end it was brought to.
+    // A number past the range in the associate becomes the end it was brought to; text that is
+    // no whole number gives back the last position not typed: set (by the program or the
+    // arrows) or held when the user came into the edit.
     void ShowPosition();
+    // The user came into the associate: the position to give back (ShowPosition).
+    void Entered() { FEntered = Position(); }
     // Shown and enabled: only then do its keys step and does it rewrite the associate.
     bool Active() const;
 
@@ -57,5 +69,6 @@ private:
     int FMax = 100;
     int FIncrement = 1;
     int FPosition = 0;
+    int FEntered = 0;
     bool FWrap = false;
 };

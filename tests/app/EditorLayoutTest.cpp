@@ -191,8 +191,14 @@ double WidestDateTimeStep(const TFont& font) {
 // Fixed limits on axis, the larger first so that the smaller never lies above it.
 void FixLimits(TChartAxis& axis, double minimum, double maximum) {
     axis.SetAutomatic(false);
-    axis.SetMaximum(maximum);
-    axis.SetMinimum(minimum);
+    // Each limit is refused past the other one: the one that makes room goes first.
+    if (maximum < axis.Minimum()) {
+        axis.SetMinimum(minimum);
+        axis.SetMaximum(maximum);
+    } else {
+        axis.SetMaximum(maximum);
+        axis.SetMinimum(minimum);
+    }
 }
 
 // The axis page walked on a date-time, a logarithmic and a custom axis, each showing the

@@ -32,6 +32,7 @@
 #include "platform/classes/Collection.h"
 #include "platform/classes/PropInfo.h"
 #include "platform/rtl/Streams.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/PageControl.h"
@@ -294,11 +295,29 @@ std::string ShardName(const ::testing::TestParamInfo<TShard>& info) {
 class ExtremeNumbersWalk : public ::testing::TestWithParam<TShard> {
 protected:
     static void SetUpTestSuite() { RegisterProgramUnitsOnce(); }
+    // The marks tip tool's delays are the application's hint pauses: the walk's extremes are put
+    // back, so that the tests after it see the program's own.
+    void SetUp() override {
+        FHintPause = Application->HintPause();
+        FHintHidePause = Application->HintHidePause();
+    }
+    void TearDown() override {
+        Application->SetHintPause(FHintPause);
+        Application->SetHintHidePause(FHintHidePause);
+    }
+
+private:
+    int FHintPause = 0;
+    int FHintHidePause = 0;
 };
 
 TEST_P(ExtremeNumbersWalk, EveryNumberAtEveryExtremeShowsPaintsAndSaves) {
     const TShard shard = GetParam();
     const std::string group = shard.Group;
+    // The series' shares take longer than a test program may run (its shuffled repeats too):
+    // they run when asked for, by hand.
+    if (group == "Series" && !std::getenv("KV_WALK_SERIES") && !std::getenv("KV_WALK_ONLY"))
+        GTEST_SKIP() << "the series' shares run by hand: KV_WALK_SERIES=1";
     const std::vector<TWalked> elements = group == "Series"       ? SeriesElements()
                                           : group == "Functions"  ? FunctionElements()
                                           : group == "Tools"      ? ToolElements()

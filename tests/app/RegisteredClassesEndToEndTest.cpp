@@ -46,6 +46,7 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Memo.h"
+#include "platform/ui/Timer.h"
 #include "platform/ui/UpDown.h"
 #include "tests/app/ChartChecks.h"
 #include "tests/app/EndToEndExceptions.h"
@@ -288,8 +289,13 @@ void ExpectEditorFollowsTheUser(TGalleryRoundTrip& trip, TObject* edited, const 
                                 const TClassInfo& base, const std::string& cls,
                                 const std::string& what) {
     if (name.empty()) return;
+    // The form's own timers run on this clock: the user looks at the opened form a moment before
+    // the first click, long enough for a form that brings its own page to the front a moment
+    // after it shows (the page number and link tools' forms) to have done so.
+    TManualClock clock;
     TForm* form = trip.OpenEditorOf(edited, name, base);
     if (!form) return;
+    clock.Advance(100);
     TCustomChart& chart = *trip.Chart;
     const TPublishedDump before = ChartValues(chart);
     // A function's form writes when the source page that embeds it applies.

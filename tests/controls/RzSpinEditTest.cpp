@@ -392,9 +392,9 @@ TEST(RzSpinEdit, ArrowFacesKeepTheButtonFaceOnAColouredEdit) {
     EXPECT_EQ(lone.Canvas()->Pixel(3, 10), ColorToRGB(clYellow));
 }
 
-// The edit's own menu, opened by a right click: Paste and Cut reach the text only while the edit
-// may be edited by keys and is not read-only. The click activates the window, which focuses the
-// edit and selects its value: a paste replaces it.
+// The edit's own menu, opened by a right click: Paste and Cut are offered, and reach the text,
+// only while the edit may be edited by keys and is not read-only. The click activates the window,
+// which focuses the edit and selects its value: a paste replaces it.
 TEST(RzSpinEdit, MenuPasteAndCutOnlyWithKeyEditing) {
     struct TCase {
         const char* Action;
@@ -419,6 +419,7 @@ TEST(RzSpinEdit, MenuPasteAndCutOnlyWithKeyEditing) {
         for (QAction* a : menu->actions())
             if (a->text().section('\t', 0, 0) == c.Action) action = a;
         ASSERT_NE(action, nullptr);
+        EXPECT_EQ(action->isEnabled(), c.AllowKeyEdit);  // a command offered does what it says
         if (action->isEnabled()) {
             TUserInput().Click(menu, menu->actionGeometry(action).center());
         } else {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "chart/editors/forms/EditorBindings.h"
 #include "chart/editors/forms/EditorControls.h"
 #include "chart/foundation/ComboFlat.h"
 #include "chart/foundation/TeeButtons.h"
@@ -64,7 +65,6 @@ void TOptionFormCreator::Changed(const TFormItem& Item) {
 template <class V>
 void TOptionFormCreator::WriteBack(const TFormItem& Item, const V& Value) {
     if (FBuilding || !FFilter) return;
-    // A text that is no number raises here, before any handler runs: the filter keeps its value.
     SetPropValue(FFilter, Item.PropertyName, Variant(Value));
     Changed(Item);
 }
@@ -121,14 +121,17 @@ void TOptionFormCreator::AddIntegerEditor(const std::string& PropertyName,
     upDown->SetMax(Maximum);
     upDown->SetAssociate(edit);
     upDown->SetPosition(ReadInteger(FFilter, PropertyName));
-    // A typed number is held to the arrows' range: a size typed far beyond it would cost every
-    // paint of the picture seconds and gigabytes.
-    edit->OnChange = [this, &item, edit, Minimum, Maximum](TObject*) {
-        if (int typed = 0; TryStrToInt(Trim(edit->Text()), typed))
-            WriteBack(item, std::clamp(typed, Minimum, Maximum));
-        else
-            WriteBack(item, edit->Text());
-    };
+    // A typed number is held to the arrows' range (a size typed far beyond it would cost every
+    // paint of the picture seconds and gigabytes); an emptied edit or a "-" on the way to a
+    // negative number writes nothing, and leaving the edit shows what the filter holds.
+    WireUpDownEdit(
+        {edit, upDown},
+        [this, PropertyName]() -> std::optional<int> {
+            if (!FFilter) return std::nullopt;
+            return ReadInteger(FFilter, PropertyName);
+        },
+        [this, &item](int value) { WriteBack(item, value); }, TTypedNumber::Any,
+        [this] { return FBuilding; });
     FTop += edit->Height() + 6;
 }
 

@@ -67,18 +67,21 @@ TPenDialog::TPenDialog(TComponent* owner) : TEditorForm(owner) {
         FModified = true;
     };
     CBStyle->OnChange = [this](TObject*) { CBStyleChange(); };
-    SEWidth->OnChange = [this](TObject*) {
-        const auto value = TypedUpDownNumber(*UDWidth);
-        if (Loading() || !ThePen || !value) return;
-        ThePen->SetWidth(*value);
-        FModified = true;
-    };
-    ESpace->OnChange = [this](TObject*) {
-        const auto value = TypedUpDownNumber(*UDSpace);
-        if (Loading() || !ChartPen() || !value) return;
-        ChartPen()->SetSmallSpace(*value);
-        FModified = true;
-    };
+    // Width and space follow the shared rule of typed numbers: what is no whole number leaves
+    // the pen as it was, and the edit left shows what the pen holds.
+    const auto modified = [this] { FModified = true; };
+    BindUpDownEdit(
+        *this, {SEWidth, UDWidth}, [this] { return ThePen; }, &TPen::Width,
+        [modified](TPen& pen, int width) {
+            pen.SetWidth(width);
+            modified();
+        });
+    BindUpDownEdit(
+        *this, {ESpace, UDSpace}, [this] { return ChartPen(); }, &TChartPen::SmallSpace,
+        [modified](TChartPen& pen, int space) {
+            pen.SetSmallSpace(space);
+            modified();
+        });
     CBEndStyle->OnChange = [this](TObject*) {
         if (Loading() || !ChartPen()) return;
         ChartPen()->SetEndStyle(TPenEndStyle(CBEndStyle->ItemIndex()));

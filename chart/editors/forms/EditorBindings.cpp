@@ -1,11 +1,14 @@
 #include "chart/editors/forms/EditorBindings.h"
 
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 
 #include "chart/editors/forms/EditorForm.h"
 #include "chart/editors/series/SeriesEditorControls.h"
 #include "chart/foundation/TeeButtons.h"
+#include "platform/rtl/FloatFormat.h"
 #include "platform/rtl/NumberText.h"
 #include "platform/rtl/ValueGuard.h"
 #include "platform/ui/CheckBox.h"
@@ -16,9 +19,10 @@
 #include "platform/ui/UpDown.h"
 
 std::optional<int> TypedUpDownNumber(const TUpDown& upDown) {
-    int value = 0;
-    if (!upDown.Associate() || !TryStrToInt(upDown.Associate()->Text(), value)) return std::nullopt;
-    return WithinUpDownRange(upDown, value);
+    if (!upDown.Associate()) return std::nullopt;
+    const auto value = TypedWholeNumber(upDown.Associate()->Text());
+    if (!value) return std::nullopt;
+    return WithinUpDownRange(upDown, *value);
 }
 
 namespace editor_binding {
@@ -27,7 +31,6 @@ namespace {
 
 // The number rule reads from the edit's text, or none when the text writes nothing.
 std::optional<int> TypedNumber(const TUpDownEdit& edit, TTypedNumber typed) {
-    int value = 0;
     // A typed number is brought into the up-down's range: the range is what the property can
     // take from this box, however many digits are typed.
     switch (typed) {
@@ -35,13 +38,21 @@ std::optional<int> TypedNumber(const TUpDownEdit& edit, TTypedNumber typed) {
         case TTypedNumber::InRange:
             return TypedUpDownNumber(*edit.UpDown);
         case TTypedNumber::Positive:
-            if (TryStrToInt(edit.Edit->Text(), value) && value > 0)
-                return WithinUpDownRange(*edit.UpDown, value);
+            if (const auto typedValue = TypedWholeNumber(edit.Edit->Text());
+                typedValue && *typedValue > 0)
+                return WithinUpDownRange(*edit.UpDown, *typedValue);
             return std::nullopt;
         case TTypedNumber::Clamped:
             return UpDownPosition(*edit.UpDown);
     }
     return std::nullopt;
+}
+
+// True while c or one of its owners is being freed: an edit left then has nothing to show.
+bool Going(const TComponent* c) {
+    for (; c; c = c->Owner())
+        if (c->ComponentState().Contains(csDestroying)) return true;
+    return false;
 }
 
 }  // namespace
@@ -86,25 +97,9 @@ void RadioGroup(TEditorForm& form, TRadioGroup* group, std::function<std::option
 
 void UpDownEdit(TEditorForm& form, const TUpDownEdit& edit, std::function<std::optional<int>()> get,
                 std::function<void(int)> set, TNumberEditRule rule) {
-    // Set while the edit is given the stored number back: that is no typing to write.
-    auto reshowing = std::make_shared<bool>(false);
-    edit.Edit->OnChange = [&form, edit, set, rule, reshowing](TObject*) {
-        if (*reshowing || form.Loading() || (rule.OnlyWhileShowing && !form.Showing())) return;
-        if (const auto value = TypedNumber(edit, rule.Typed)) set(*value);
-    };
-    // Left, or with Enter pressed, the edit shows what is stored, as the form opened anew would:
-    // a number typed past the range (or one the object refused or changed) would otherwise stay
-    // on show beside a different stored one. While the user types, the text is left alone, so
-    // that the digits on the way to a number in range are never cut short.
-    const auto showStored = [&form, upDown = edit.UpDown, get, reshowing] {
-        if (form.ComponentState().Contains(csDestroying) || !upDown->Associate()) return;
-        const auto value = get();
-        if (!value || upDown->Associate()->Text() == std::to_string(*value)) return;
-        TValueGuard<bool> quiet(*reshowing, true);
-        upDown->SetPosition(*value);
-    };
-    edit.Edit->OnExit = [showStored](TObject*) { showStored(); };
-    EnterKeyFinishesEdit(edit.Edit);
+    WireUpDownEdit(edit, get, std::move(set), rule.Typed, [&form, rule] {
+        return form.Loading() || (rule.OnlyWhileShowing && !form.Showing());
+    });
     form.AddBinding([upDown = edit.UpDown, get] {
         if (const auto value = get()) upDown->SetPosition(*value);
     });
@@ -130,3 +125,77 @@ void ColorButton(TEditorForm& form, TButtonColor* button,
 }
 
 }  // namespace editor_binding
+
+namespace {
+
+// The rule of typed numbers over one edit: parse gives the number the text stands for (none while
+// it stands for none), reshow puts the stored number on show.
+template <class T>
+void WireTypedEdit(TEdit* edit, std::function<std::optional<T>()> parse,
+                   std::function<std::optional<T>()> get, std::function<void(T)> set,
+                   std::function<bool()> quiet, std::function<void(T)> reshow) {
+    struct TState {
+        bool Reshowing = false;       // the edit is being given the stored number back
+        std::optional<T> OnEntering;  // what was stored when the user came into the edit
+        bool Written = false;         // a number typed since then was written
+    };
+    auto state = std::make_shared<TState>();
+    edit->OnEnter = [state, get](TObject*) {
+        state->OnEntering = get();
+        state->Written = false;
+    };
+    edit->OnChange = [parse, set, quiet, state](TObject*) {
+        if (state->Reshowing || (quiet && quiet())) return;
+        if (const auto value = parse()) {
+            set(*value);
+            state->Written = true;
+        }
+    };
+    // Left, or with Enter pressed: text that is no number ("1e400", "1.5" for a whole number,
+    // emptied) puts back what was stored when the user came in, so that no number on the way to
+    // it (the "1" of "1e400") is kept; then the edit shows what is stored, as the form opened
+    // anew would: a number typed past the range (or one the object refused or changed) would
+    // otherwise stay on show beside a different stored one. While the user types, the text is
+    // left alone, so that the digits on the way to a number in range are never cut short.
+    const auto leave = [edit, parse, get, set, quiet, reshow, state] {
+        if (editor_binding::Going(edit)) return;
+        const auto typed = parse();
+        if (state->Written && state->OnEntering && !(quiet && quiet()) && !typed)
+            set(*state->OnEntering);
+        state->Written = false;
+        const auto value = get();
+        if (!value) return;
+        TValueGuard<bool> reshowing(state->Reshowing, true);
+        reshow(*value);
+    };
+    edit->OnExit = [leave](TObject*) { leave(); };
+    EnterKeyFinishesEdit(edit);
+}
+
+}  // namespace
+
+void WireUpDownEdit(const TUpDownEdit& edit, std::function<std::optional<int>()> get,
+                    std::function<void(int)> set, TTypedNumber typed, std::function<bool()> quiet) {
+    WireTypedEdit<int>(
+        edit.Edit, [edit, typed] { return editor_binding::TypedNumber(edit, typed); },
+        std::move(get), std::move(set), std::move(quiet),
+        [upDown = edit.UpDown](int value) {
+            if (upDown->Associate() && upDown->Associate()->Text() != std::to_string(value))
+                upDown->SetPosition(value);
+        });
+}
+
+void WireFloatEdit(TEdit* edit, std::function<std::optional<double>()> get,
+                   std::function<void(double)> set, std::function<bool()> quiet,
+                   std::function<std::string(double)> show) {
+    if (!show) show = [](double value) { return FloatToStr(value); };
+    const auto parse = [edit]() -> std::optional<double> {
+        double value = 0;
+        if (!TryStrToFloat(edit->Text(), value) || !std::isfinite(value)) return std::nullopt;
+        return value;
+    };
+    WireTypedEdit<double>(edit, parse, std::move(get), std::move(set), std::move(quiet),
+                          [edit, show](double value) {
+                              if (edit->Text() != show(value)) edit->SetText(show(value));
+                          });
+}

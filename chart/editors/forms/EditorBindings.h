@@ -15,6 +15,7 @@
 // without an object, so it reads the control rather than the object.
 #include <functional>
 #include <optional>
+#include <string>
 #include <type_traits>
 #include <utility>
 
@@ -52,6 +53,23 @@ struct TNumberEditRule {
 // text is no whole number. Every number an editor reads from an up-down's edit comes through here
 // (or through BindUpDownEdit), so that none past the range is stored.
 std::optional<int> TypedUpDownNumber(const TUpDown& upDown);
+
+// The rule of the up-down edits for an edit of a whole number outside an editor form's bindings
+// (a generated form, a dialog with no edited object of its own): each number typed is written as
+// typed says while quiet() is false, text that writes nothing leaves the object as it was, and
+// leaving the edit (Tab, a click elsewhere, Enter) shows what get gives, so that no text stays on
+// show beside another stored number.
+void WireUpDownEdit(const TUpDownEdit& edit, std::function<std::optional<int>()> get,
+                    std::function<void(int)> set, TTypedNumber typed = TTypedNumber::Any,
+                    std::function<bool()> quiet = {});
+
+// The same rule for an edit of a real number with no up-down: each finite number typed is
+// written while quiet() is false; text that is no finite number (past the double's range too)
+// writes nothing, and leaving the edit puts back what was stored on entering when a number on the
+// way was written, then shows what get gives (in show's form; FloatToStr when none).
+void WireFloatEdit(TEdit* edit, std::function<std::optional<double>()> get,
+                   std::function<void(double)> set, std::function<bool()> quiet = {},
+                   std::function<std::string(double)> show = {});
 
 namespace editor_binding {
 

@@ -55,13 +55,13 @@ void ScaleToParentForm(TForm&) {}
 
 namespace {
 
-void ScaleChildrenBy(TWinControl& parent, int multiply, int divide) {
+// Every control on parent, parents before their children, with its bounds as laid out now.
+void CollectBounds(TWinControl& parent, std::vector<std::pair<TControl*, TRect>>& out) {
     for (int i = 0; i < parent.ControlCount(); ++i) {
         TControl* c = parent.Controls(i);
-        c->SetBounds(MulDiv(c->Left(), multiply, divide), MulDiv(c->Top(), multiply, divide),
-                     MulDiv(c->Width(), multiply, divide), MulDiv(c->Height(), multiply, divide));
-        if (!c->ParentFont()) c->Font()->SetSize(MulDiv(c->Font()->Size(), multiply, divide));
-        if (auto* win = dynamic_cast<TWinControl*>(c)) ScaleChildrenBy(*win, multiply, divide);
+        out.emplace_back(
+            c, TRect{c->Left(), c->Top(), c->Left() + c->Width(), c->Top() + c->Height()});
+        if (auto* win = dynamic_cast<TWinControl*>(c)) CollectBounds(*win, out);
     }
 }
 
@@ -70,11 +70,20 @@ void ScaleChildrenBy(TWinControl& parent, int multiply, int divide) {
 void ScaleFormBy(TForm& form, int multiply, int divide) {
     if (multiply == divide || divide == 0) return;
     const int clientWidth = form.ClientWidth(), clientHeight = form.ClientHeight();
+    std::vector<std::pair<TControl*, TRect>> laidOut;
+    CollectBounds(form, laidOut);
     form.Font()->SetSize(MulDiv(form.Font()->Size(), multiply, divide));
-    ScaleChildrenBy(form, multiply, divide);
+    // The form takes its new size first: resizing moves the controls anchored to its right and
+    // bottom edges, which the scaled bounds set next put back, so that a button anchored right
+    // is not moved twice (scaled, then pushed by the form's growth) past the dialog's edge.
     form.SetBounds(form.Left(), form.Top(),
                    form.Width() + MulDiv(clientWidth, multiply, divide) - clientWidth,
                    form.Height() + MulDiv(clientHeight, multiply, divide) - clientHeight);
+    for (const auto& [c, r] : laidOut) {
+        c->SetBounds(MulDiv(r.Left, multiply, divide), MulDiv(r.Top, multiply, divide),
+                     MulDiv(r.Width(), multiply, divide), MulDiv(r.Height(), multiply, divide));
+        if (!c->ParentFont()) c->Font()->SetSize(MulDiv(c->Font()->Size(), multiply, divide));
+    }
 }
 
 bool ConfirmDialog(const std::string& message, TControl* control) {

@@ -214,7 +214,15 @@ void TFormTeeAxis::ConnectScales() {
         if (!Loading() && !FQuiet) FAxis->SetLabelsSeparation(CBShowAll->Checked() ? 0 : 10);
     };
     CBLogarithmic->OnClick = [this](TObject*) { CBLogarithmicClick(); };
-    ELogBase->OnChange = [this](TObject*) { ELogBaseChange(); };
+    // The rule of typed numbers: what is no number (past the double's range too) keeps the
+    // base, and the edit left shows it.
+    WireFloatEdit(
+        ELogBase,
+        [this]() -> std::optional<double> {
+            if (FAxis) return FAxis->LogarithmicBase();
+            return std::nullopt;
+        },
+        [this](double value) { LogBaseTyped(value); }, [this] { return Loading() || FQuiet; });
     LogE->OnClick = [this](TObject*) {
         if (Loading() || FQuiet || !LogE->Checked()) return;
         // The base becomes e itself, not the 15 digits its text shows.
@@ -344,10 +352,8 @@ void TFormTeeAxis::CBLogarithmicClick() {
     EnableLogBase();
 }
 
-void TFormTeeAxis::ELogBaseChange() {
-    if (Loading() || FQuiet) return;
-    double value = FAxis->LogarithmicBase();
-    if (!TryStrToFloat(ELogBase->Text(), value)) value = FAxis->LogarithmicBase();
+void TFormTeeAxis::LogBaseTyped(double value) {
+    if (!FAxis) return;
     // 1 and 0 are no bases: ignored while typing.
     if (value != 1 && value != 0) FAxis->SetLogarithmicBase(value);
     const bool isE = FAxis->LogarithmicBase() == std::numbers::e;

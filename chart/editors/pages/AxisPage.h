@@ -212,7 +212,8 @@ private:
     void CBAutoMinMaxClick(bool minimum);
     void ChangeLimit(bool minimum);
     void CBLogarithmicClick();
-    void ELogBaseChange();
+    // A base typed: written unless it is 0 or 1, and the e box follows.
+    void LogBaseTyped(double value);
     void EnableLogBase();
     void FillFormats();
     void WriteFormat(const std::string& text);

@@ -96,6 +96,12 @@ void TContourSeriesEditor::BuildLevelsPage() {
     EValue = MakeControl<TEdit>(GBLevel, 140, 54, 80, 23);
     BLevelPen = MakeControl<TButtonPen>(GBLevel, 8, 90, 90, 25);
     BLevelPen->SetCaption("P&en...");
+    // The current level's own pen, asked for at each use: a level drops its pen (Default, new
+    // automatic levels, another level count) while the button shows it.
+    BLevelPen->PenQuery = [this]() -> TPen* {
+        TContourLevel* level = CurrentLevel();
+        return level && !level->UsesDefaultPen() ? level->Pen() : nullptr;
+    };
     cbDefaultPen = MakeCheckBox(GBLevel, 110, 94, 80, "&Default");
     CBEmpty = MakeCheckBox(GBLevel, 200, 94, 80, "&Empty");
 }
@@ -281,7 +287,7 @@ void TContourSeriesEditor::LoadLevel() {
     SetControlsEnabled(level != nullptr,
                        {ELevel, UDLevel, EValue, BLevelPen, cbDefaultPen, SHColor, SBLevel});
     if (!level) {
-        BLevelPen->LinkPen(nullptr);
+        BLevelPen->Invalidate();
         return;
     }
     const TColor color = DisplayedColor(*level);
@@ -290,7 +296,7 @@ void TContourSeriesEditor::LoadLevel() {
     EValue->SetText(FormatFloat("0.###", level->UpToValue()));
     cbDefaultPen->SetChecked(level->UsesDefaultPen());
     BLevelPen->SetEnabled(!level->UsesDefaultPen());
-    BLevelPen->LinkPen(level->UsesDefaultPen() ? nullptr : level->Pen());
+    BLevelPen->Invalidate();
     SBLevel->SetPosition(UDLevel->Position());
 }
 
@@ -368,12 +374,10 @@ void TContourSeriesEditor::EmptyClicked() {
 void TContourSeriesEditor::DefaultPenClicked() {
     TContourLevel* level = CurrentLevel();
     if (Loading() || !level) return;
-    if (cbDefaultPen->Checked()) {
+    if (cbDefaultPen->Checked())
         level->SetPen(nullptr);
-        BLevelPen->SetEnabled(false);
-        BLevelPen->LinkPen(nullptr);
-    } else {
-        BLevelPen->SetEnabled(true);
-        BLevelPen->LinkPen(level->Pen());
-    }
+    else
+        level->Pen();  // the level's own pen, in its colour
+    BLevelPen->SetEnabled(!level->UsesDefaultPen());
+    BLevelPen->Invalidate();
 }

@@ -24,12 +24,17 @@ TTowerSeriesEditor::TTowerSeriesEditor(TComponent* owner) : TEditorForm(owner) {
     Button1->OnClick = [this](TObject*) {
         if (Series()) ShowBrushDialog(Button1, Series()->Brush());
     };
-    // An incomplete number (or none) keeps the origin as it is.
-    EOrigin->OnChange = [this](TObject*) {
-        double origin = 0;
-        if (!Loading() && Series() && TryStrToFloat(EOrigin->Text(), origin))
-            Series()->SetOrigin(origin);
-    };
+    // The rule of typed numbers: an incomplete number (or none) keeps the origin as it is.
+    WireFloatEdit(
+        EOrigin,
+        [this]() -> std::optional<double> {
+            if (auto* series = Series()) return series->Origin();
+            return std::nullopt;
+        },
+        [this](double origin) {
+            if (auto* series = Series()) series->SetOrigin(origin);
+        },
+        [this] { return Loading(); });
     DoCreate();
 }
 

@@ -162,16 +162,22 @@ void TLinearGaugeEditor::ConnectRange(const TRangeControls& controls,
 void TLinearGaugeEditor::ConnectHandlers() {
     ConnectRange(Green, &TCustomGaugeMinMax::GreenLine);
     ConnectRange(Red, &TCustomGaugeMinMax::RedLine);
-    // A limit typed is written while the form shows and only when it is a number.
-    auto limit = [this](TEdit* edit, void (TCustomGaugeMinMax::*set)(double)) {
-        edit->OnChange = [this, edit, set](TObject*) {
-            double value = 0;
-            if (!Loading() && Showing() && ScaledGauge() && TryStrToFloat(edit->Text(), value))
-                (ScaledGauge()->*set)(value);
-        };
+    // A limit typed is written while the form shows, under the rule of typed numbers.
+    auto limit = [this](TEdit* edit, double (TCustomGaugeMinMax::*get)() const,
+                        void (TCustomGaugeMinMax::*set)(double)) {
+        WireFloatEdit(
+            edit,
+            [this, get]() -> std::optional<double> {
+                if (TCustomGaugeMinMax* gauge = ScaledGauge()) return (gauge->*get)();
+                return std::nullopt;
+            },
+            [this, set](double value) {
+                if (TCustomGaugeMinMax* gauge = ScaledGauge()) (gauge->*set)(value);
+            },
+            [this] { return Loading() || !Showing(); });
     };
-    limit(EMaximum, &TCustomGaugeMinMax::SetMaximum);
-    limit(EMinimum, &TCustomGaugeMinMax::SetMinimum);
+    limit(EMaximum, &TCustomGaugeMinMax::Maximum, &TCustomGaugeMinMax::SetMaximum);
+    limit(EMinimum, &TCustomGaugeMinMax::Minimum, &TCustomGaugeMinMax::SetMinimum);
     EFormat->OnChange = [this](TObject*) {
         if (!Loading() && Showing() && ScaledGauge())
             ScaledGauge()->SetValueFormat(EFormat->Text());

@@ -1,5 +1,6 @@
 #include "chart/series/price/VolumeSeriesEditor.h"
 
+#include "chart/editors/forms/EditorBindings.h"
 #include "chart/editors/forms/EditorControls.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/TeeButtons.h"
@@ -36,12 +37,17 @@ TVolumeSeriesEditor::TVolumeSeriesEditor(TComponent* owner) : TPenDialog(owner) 
         if (!Loading() && Series()) Series()->SetUseYOrigin(CBUseOrigin->Checked());
         EnableControls();
     };
-    // A text that is no number keeps the origin.
-    EOrigin->OnChange = [this](TObject*) {
-        double value = 0;
-        if (!Loading() && Series() && Showing() && TryStrToFloat(EOrigin->Text(), value))
-            Series()->SetYOrigin(value);
-    };
+    // The rule of typed numbers: a text that is no number keeps the origin.
+    WireFloatEdit(
+        EOrigin,
+        [this]() -> std::optional<double> {
+            if (auto* series = Series()) return series->YOrigin();
+            return std::nullopt;
+        },
+        [this](double origin) {
+            if (auto* series = Series()) series->SetYOrigin(origin);
+        },
+        [this] { return Loading() || !Showing(); });
 }
 
 TVolumeSeriesEditor::~TVolumeSeriesEditor() = default;

@@ -19,7 +19,13 @@ TAxisArrowTool::TAxisArrowTool(TComponent* owner) : TTeeCustomToolAxis(owner) {}
 
 TAxisArrowTool::~TAxisArrowTool() = default;
 
+// Sizes in pixels (the shaft's percent of the head too): a file may hold any integer, and the
+// arrow's points must stay within the axis' pixel range.
 void TAxisArrowTool::SetLength(int value) { ChangeField(FLength, BoundedPixelSize(value)); }
+void TAxisArrowTool::SetHeadWidth(int value) { ChangeField(FHeadWidth, BoundedPixelSize(value)); }
+void TAxisArrowTool::SetSizePercent(int value) {
+    ChangeField(FSizePercent, BoundedPixelSize(value));
+}
 
 void TAxisArrowTool::Publish(TPublisher<TAxisArrowTool>& p) {
     using A = TAxisArrowTool;

@@ -23,7 +23,7 @@ public:
     ~TAxisArrowTool() override;
 
     int HeadWidth() const { return FHeadWidth; }
-    void SetHeadWidth(int value) { ChangeField(FHeadWidth, value); }
+    void SetHeadWidth(int value);
     int Length() const { return FLength; }
     // Held at the largest pixel coordinate: added to the axis's ends it must not wrap round.
     void SetLength(int value);
@@ -34,7 +34,7 @@ public:
     int ScrollPercent() const { return FScrollPercent; }
     void SetScrollPercent(int value) { FScrollPercent = value; }
     int SizePercent() const { return FSizePercent; }
-    void SetSizePercent(int value) { ChangeField(FSizePercent, value); }
+    void SetSizePercent(int value);
 
     // The arrow under a point: within 3 pixels of the axis line across it, strictly inside an
     // arrow's length along it.

@@ -3,6 +3,7 @@
 #include "chart/editors/dialogs/BrushDialog.h"
 #include "chart/editors/forms/EditorBindings.h"
 #include "chart/editors/forms/EditorControls.h"
+#include "chart/engine/axes/ChartAxis.h"
 #include "chart/tools/axis/AxisArrowTool.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CheckBox.h"
@@ -14,8 +15,11 @@
 TAxisArrowToolEditor::TAxisArrowToolEditor(TComponent* owner) : TAxisToolEditor(owner) {
     SetBounds(0, 0, 300, 190);
     BPattern = MakePushButton(this, 8, 40, 90, "&Pattern...");
+    // Length, size and width take every value the tool holds (a file may give it any), so that
+    // the form never shows or writes back less than the tool has.
+    constexpr int limit = AxisPixelLimit;
     MakeLabel(this, 8, 76, "&Length:");
-    TUpDownEdit length = MakeUpDownEdit(this, 70, 72, 45, 0, 100);
+    TUpDownEdit length = MakeUpDownEdit(this, 70, 72, 45, -limit, limit);
     ELength = length.Edit;
     UDLength = length.UpDown;
     MakeLabel(this, 8, 106, "P&osition:");
@@ -27,12 +31,12 @@ TAxisArrowToolEditor::TAxisArrowToolEditor(TComponent* owner) : TAxisToolEditor(
     MakeLabel(this, 120, 136, "%");
     CBInverted = MakeCheckBox(this, 150, 134, 130, "&Inverted Scroll");
     MakeLabel(this, 160, 76, "Si&ze:");
-    TUpDownEdit size = MakeUpDownEdit(this, 210, 72, 45, 0, 100);
+    TUpDownEdit size = MakeUpDownEdit(this, 210, 72, 45, -limit, limit);
     ESize = size.Edit;
     UDSize = size.UpDown;
     MakeLabel(this, 260, 76, "%");
     MakeLabel(this, 160, 106, "&Width:");
-    TUpDownEdit width = MakeUpDownEdit(this, 210, 102, 45, 0, 100);
+    TUpDownEdit width = MakeUpDownEdit(this, 210, 102, 45, -limit, limit);
     EWidth = width.Edit;
     UDWidth = width.UpDown;
 

@@ -10,6 +10,7 @@
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/TeeButtons.h"
 #include "chart/foundation/TeeGradient.h"
+#include "chart/tools/ToolEditorFields.h"
 #include "chart/tools/fill/SeriesRegionTool.h"
 #include "platform/rtl/FloatFormat.h"
 #include "platform/rtl/NumberText.h"
@@ -74,18 +75,17 @@ TSeriesRegionTool* TSeriesRegionEditor::RegionTool() const {
 
 void TSeriesRegionEditor::BindNumber(TEdit* edit, double (TSeriesRegionTool::*get)() const,
                                      void (TSeriesRegionTool::*set)(double)) {
-    // A text that is no number keeps the value, and so does one past the range of a double
+    // Text that is no number keeps the value, and so does one past the range of a double
     // ("1e999"), which no bound or origin can be.
-    edit->OnChange = [this, edit, set](TObject*) {
-        TSeriesRegionTool* region = RegionTool();
-        long double value = 0;
-        if (region && !Loading() && TryStrToFloat(edit->Text(), value) &&
-            std::isfinite(double(value)))
-            (region->*set)(double(value));
-    };
-    AddBinding([this, edit, get] {
-        if (TSeriesRegionTool* region = RegionTool()) edit->SetText(FloatToStr((region->*get)()));
-    });
+    BindFloatEdit(
+        *this, edit,
+        [this, get]() -> std::optional<double> {
+            if (TSeriesRegionTool* region = RegionTool()) return (region->*get)();
+            return std::nullopt;
+        },
+        [this, set](double value) {
+            if (TSeriesRegionTool* region = RegionTool()) (region->*set)(value);
+        });
 }
 
 void TSeriesRegionEditor::EnableBounds() {

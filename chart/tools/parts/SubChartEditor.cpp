@@ -1,5 +1,7 @@
 #include "chart/tools/parts/SubChartEditor.h"
 
+#include "chart/editors/forms/EditorBindings.h"
+#include "chart/editors/forms/EditorControls.h"
 #include "chart/editors/forms/EditorRoutines.h"
 #include "chart/editors/shell/ChartEditForm.h"
 #include "chart/editors/shell/ChartEditorPanel.h"
@@ -66,19 +68,19 @@ TSubChartEditor::TSubChartEditor(TComponent* owner) : TEditorForm(owner) {
     };
     BUp->OnClick = [this](TObject*) { MoveEntry(-1); };
     BDown->OnClick = [this](TObject*) { MoveEntry(1); };
-    // The position edits act only while the form shows.
-    const auto bounds = [this](TUpDown* upDown, void (TSubChart::*set)(int)) {
-        upDown->OnChange = [this, upDown, set](TObject*) {
-            TSubChartTool* tool = SubChart();
-            const int index = LBCharts->ItemIndex();
-            if (Loading() || !Showing() || !tool || index < 0) return;
-            (tool->Charts()->Item(index)->*set)(upDown->Position());
-        };
+    // The position edits act only while the form shows, on the chart chosen in the list; they
+    // follow the shared rule of typed numbers.
+    const auto entry = [this]() -> TSubChart* {
+        TSubChartTool* tool = SubChart();
+        const int index = LBCharts->ItemIndex();
+        if (!Showing() || !tool || index < 0 || index >= tool->Charts()->Count()) return nullptr;
+        return tool->Charts()->Item(index);
     };
-    bounds(UDLeft, &TSubChart::SetLeft);
-    bounds(UDTop, &TSubChart::SetTop);
-    bounds(UDWidth, &TSubChart::SetWidth);
-    bounds(UDHeight, &TSubChart::SetHeight);
+    using S = TSubChart;
+    BindUpDownEdit(*this, {Edit1, UDLeft}, entry, &S::Left, &S::SetLeft);
+    BindUpDownEdit(*this, {Edit2, UDTop}, entry, &S::Top, &S::SetTop);
+    BindUpDownEdit(*this, {Edit3, UDWidth}, entry, &S::Width, &S::SetWidth);
+    BindUpDownEdit(*this, {Edit4, UDHeight}, entry, &S::Height, &S::SetHeight);
     CBTransp->OnClick = [this](TObject*) {
         TInnerChart* chart = SelectedChart();
         if (!chart || Loading()) return;

@@ -199,8 +199,20 @@ void TSubChartTool::ChartDrawEvent(TChartToolEvent event) {
 
 void TSubChartTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton button, TShiftState shift,
                                     int x, int y) {
+    const TInnerChart* held = kind == cmeDown ? nullptr : FMouseChart;
+    FMouseChart = nullptr;
     if (!Active() || !ParentChart()) return;
     TCanvas* canvas = ParentChart()->Canvas3D()->GetDeviceHandle();
+    // A press an inner chart took: the drag and the release go on to that chart, wherever the
+    // pointer is, and to no other chart under it.
+    if (const int i = IndexOfChart(held); i >= 0) {
+        TInnerChart* chart = FCharts->Item(i)->Chart();
+        if (canvas) chart->Canvas3D()->BindCanvas(canvas);
+        chart->ForwardMouse(kind, button, shift, x, y);
+        ParentChart()->SetCancelMouse(true);
+        if (kind != cmeUp) FMouseChart = chart;
+        return;
+    }
     // In the order of the collection: where charts overlap, the earlier one has the first say,
     // although the later one is drawn over it.
     for (int i = 0; i < FCharts->Count(); ++i) {
@@ -211,6 +223,16 @@ void TSubChartTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton button, 
         chart->ForwardMouse(kind, button, shift, x, y);
         const bool taken = chart->MouseTaken();
         ParentChart()->SetCancelMouse(taken);
-        if (taken) return;
+        if (taken) {
+            if (kind == cmeDown) FMouseChart = chart;
+            return;
+        }
     }
+}
+
+int TSubChartTool::IndexOfChart(const TInnerChart* chart) const {
+    if (!chart) return -1;
+    for (int i = 0; i < FCharts->Count(); ++i)
+        if (FCharts->Item(i)->Chart() == chart) return i;
+    return -1;
 }

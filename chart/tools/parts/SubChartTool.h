@@ -92,5 +92,11 @@ public:
     static void Publish(TPublisher<TSubChartTool>& p);
 
 private:
+    // The entry whose inner chart is the one at index, or -1 when it left the collection.
+    int IndexOfChart(const TInnerChart* chart) const;
+
     std::unique_ptr<TChartCollection> FCharts;
+    // The inner chart that took the press being held: the moves and the release are its alone.
+    // Only compared with the collection's charts, so an entry freed meanwhile is never touched.
+    const TInnerChart* FMouseChart = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "chart/editors/forms/EditorBindings.h"
 #include "chart/editors/forms/EditorControls.h"
 #include "chart/foundation/ComboFlat.h"
+#include "chart/tools/ToolEditorFields.h"
 #include "chart/tools/view/SeriesAnimationTool.h"
 #include "platform/rtl/FloatFormat.h"
 #include "platform/rtl/NumberText.h"
@@ -50,12 +51,16 @@ TSeriesAnimToolEditor::TSeriesAnimToolEditor(TComponent* owner) : TSeriesToolEdi
         LSteps->SetCaption(std::to_string(SBSteps->Position()));
         if (!Loading() && Animation()) Animation()->SetSteps(SBSteps->Position());
     };
-    EStartValue->OnChange = [this](TObject*) {
-        double value = 0;
-        // Text that is no number keeps the value.
-        if (!Loading() && Animation() && TryStrToFloat(EStartValue->Text(), value))
-            Animation()->SetStartValue(value);
-    };
+    // Text that is no number keeps the value.
+    BindFloatEdit(
+        *this, EStartValue,
+        [this]() -> std::optional<double> {
+            if (TSeriesAnimationTool* animation = Animation()) return animation->StartValue();
+            return std::nullopt;
+        },
+        [this](double value) {
+            if (TSeriesAnimationTool* animation = Animation()) animation->SetStartValue(value);
+        });
     BExecute->OnClick = [this](TObject*) { ExecuteClick(); };
     // The series chooser also decides whether there is anything to run.
     FollowSeriesChoice([this] { EnableControls(); });

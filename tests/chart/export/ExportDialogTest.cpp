@@ -185,6 +185,14 @@ TEST_F(ExportDialogTest, TypedSizeIsTheSizeSaved) {
     };
     EXPECT_EQ(field(18), 800);
     EXPECT_EQ(std::abs(field(22)), 400);  // rows stored bottom up or top down
+
+    // Text that is no size, once left, shows the size that is used (it stayed on show before).
+    for (const char* text : {"abc", "", "1e3", "-"}) {
+        SCOPED_TRACE(text);
+        TUserInput::TypeAndTab(Form.EWidth, text);
+        EXPECT_EQ(Form.EWidth->Text(), "800");
+        EXPECT_EQ(Form.EHeight->Text(), "400");
+    }
 }
 
 TEST_F(ExportDialogTest, DataFilterPositionsAndExtensions) {

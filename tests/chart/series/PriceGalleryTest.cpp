@@ -28,6 +28,7 @@
 #include "platform/ui/UpDown.h"
 #include "tests/chart/series/GalleryRoundTrip.h"
 #include "tests/chart/tools/FormKeys.h"
+#include "tests/platform/ui/UserInput.h"
 
 namespace {
 
@@ -121,6 +122,10 @@ TEST_F(PriceGalleryTest, VolumeThroughItsForm) {
     EXPECT_EQ(series->YOrigin(), 12.5);
     form->EOrigin->SetText("twelve");  // not a number: the origin stays
     EXPECT_EQ(series->YOrigin(), 12.5);
+    // Typed and left: "1e400" keeps no "1e40" on the way, and the edit shows the origin.
+    TUserInput::TypeAndTab(form->EOrigin, "1e400");
+    EXPECT_EQ(series->YOrigin(), 12.5);
+    EXPECT_EQ(form->EOrigin->Text(), "12.5");
     form->CBColorEach->SetChecked(true);
     EXPECT_TRUE(series->ColorEachPoint());
     EXPECT_FALSE(form->BColor->Enabled());

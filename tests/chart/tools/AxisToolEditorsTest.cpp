@@ -165,6 +165,54 @@ TEST_F(AxisToolEditorsTest, AxisArrow) {
     ExpectToolRoundTrips(bench, *arrows);
 }
 
+// A value typed with the keys and left: text that is no finite number ("1e400" past the double's
+// range, whose "1e40" on the way was a number) leaves the line where it was when the edit was
+// entered, and the edit shows it.
+TEST_F(AxisToolEditorsTest, ColorLineValueTypedAndLeft) {
+    auto* line = Add<TColorLineTool>();
+    ASSERT_NE(line, nullptr);
+    auto* editor = page.Editor<TColorLineToolEditor>();
+    ASSERT_NE(editor, nullptr);
+    TUserInput::TypeAndTab(editor->EValue, "42.5");
+    EXPECT_EQ(line->Value(), 42.5);
+    for (const char* text : {"1e400", "-1e400", "abc", "", "-", "NaN", "INF"}) {
+        SCOPED_TRACE(text);
+        TUserInput::Type(editor->EValue, text);
+        TUserInput::Enter(editor->EValue);
+        EXPECT_EQ(line->Value(), 42.5);
+        EXPECT_EQ(editor->EValue->Text(), "42.5");
+    }
+    TUserInput::TypeAndTab(editor->EValue, "1e-400");  // below the smallest: zero
+    EXPECT_EQ(line->Value(), 0);
+    EXPECT_EQ(editor->EValue->Text(), "0");
+}
+
+// The form's boxes take what the tool holds: a tool read with a long arrow and a wide head opens
+// showing them, and longer ones are typed in.
+TEST_F(AxisToolEditorsTest, AxisArrowSizesBeyondAHundredShowAndAreTyped) {
+    auto* arrows = Add<TAxisArrowTool>();
+    ASSERT_NE(arrows, nullptr);
+    arrows->SetLength(200);
+    arrows->SetHeadWidth(150);
+    arrows->SetSizePercent(120);
+    page.Page->Reload();
+    page.Page->SelectTool(arrows);
+    auto* editor = page.Editor<TAxisArrowToolEditor>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->ELength->Text(), "200");
+    EXPECT_EQ(editor->EWidth->Text(), "150");
+    EXPECT_EQ(editor->ESize->Text(), "120");
+    TUserInput::TypeAndTab(editor->ELength, "250");
+    TUserInput::TypeAndTab(editor->EWidth, "300");
+    EXPECT_EQ(arrows->Length(), 250);
+    EXPECT_EQ(arrows->HeadWidth(), 300);
+    EXPECT_EQ(editor->ELength->Text(), "250");
+    EXPECT_EQ(editor->EWidth->Text(), "300");
+    // A file's far values are held to what an axis can draw.
+    arrows->SetHeadWidth(2147483647);
+    EXPECT_EQ(arrows->HeadWidth(), AxisPixelLimit);
+}
+
 TEST_F(AxisToolEditorsTest, AxisScroll) {
     auto* scroll = Add<TAxisScrollTool>();
     ASSERT_NE(scroll, nullptr);

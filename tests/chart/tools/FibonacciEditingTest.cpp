@@ -75,6 +75,7 @@ TEST_F(FibonacciEditing, TheFormEditsTheTrendTheLevelsAndTheLabels) {
 TEST_F(FibonacciEditing, ALevelNumberTypedPicksTheLevel) {
     ASSERT_EQ(tool->Levels()->Count(), 3);
     const double third = tool->Levels()->Level(2)->Value();
+    TUserInput::ClickTab(editor->TabLevels);
     TUserInput::Type(editor->ELevel, "2");
     EXPECT_EQ(editor->ELevelValue->Text(), FloatToStr(third));
     TUserInput::Type(editor->ELevelValue, "70");
@@ -89,8 +90,11 @@ TEST_F(FibonacciEditing, ALevelNumberTypedPicksTheLevel) {
 // A level removed takes its pen away from the level's pen button, the last one too: the form
 // paints and clicks without it.
 TEST_F(FibonacciEditing, TheLastLevelRemovedTakesItsPenAlong) {
-    while (tool->Levels()->Count() > 0) {
+    TUserInput::ClickTab(editor->TabLevels);
+    // As many clicks as there are levels: a click that removes none ends the test.
+    for (int left = tool->Levels()->Count(); left > 0; --left) {
         TToolsPageDriver::Click(editor->BRemoveLevel);
+        ASSERT_EQ(tool->Levels()->Count(), left - 1);
         if (tool->Levels()->Count() > 0) {
             EXPECT_EQ(editor->BLevelPen->LinkedObject(),
                       tool->Levels()->Level(editor->UDLevel->Position())->Pen());

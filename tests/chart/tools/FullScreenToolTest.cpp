@@ -170,6 +170,9 @@ TEST(FullScreenToolFreedParent, AToolOffItsChartOrAChartOffItsWindowLeavesNoHand
         tool->SetActive(true);
         TForm* form = tool->FullScreenForm();
         ASSERT_NE(form, nullptr);
+        // The window over the desktop is the active one, as the user sees it: the key below
+        // reaches it before its pending release frees it.
+        ASSERT_TRUE(TUserInput::Activate(form));
         int freed = 0;
         form->OnDestroy = [&](TObject*) { ++freed; };
         c.Leave(*tool, bench.Chart(), host);

@@ -120,7 +120,7 @@ TEST_F(SeriesRegionToolTest, StreamedAndEdited) {
 }
 
 // The editor on the tools page, driven with keys and clicks: the bounds and the origin typed
-// (a text that is no number keeps the value) move the filled region on the chart.
+// (a text that is no number, left, keeps the value) move the filled region on the chart.
 TEST_F(SeriesRegionToolTest, ItsEditorDrivenWithKeysMovesTheRegion) {
     TToolsPageDriver page{bench};
     page.Page->SelectTool(region);
@@ -133,10 +133,15 @@ TEST_F(SeriesRegionToolTest, ItsEditorDrivenWithKeysMovesTheRegion) {
     ASSERT_TRUE(user.Reach('l', e->ELower));
     user.Type(e->ELower, "2.5");
     ASSERT_TRUE(user.Reach('u', e->EUpper));
-    user.Type(e->EUpper, "7.5x");
+    user.Type(e->EUpper, "7.5");
+    ASSERT_TRUE(user.Reach('o', e->EOrigin));
+    // Text that is no number, once left, keeps the bound as it was, not the "7" on the way.
+    ASSERT_TRUE(user.Reach('u', e->EUpper));
+    user.Type(e->EUpper, "7x");
+    ASSERT_TRUE(user.Reach('o', e->EOrigin));
     EXPECT_EQ(region->LowerBound(), 2.5);
     EXPECT_EQ(region->UpperBound(), 7.5);
-    ASSERT_TRUE(user.Reach('o', e->EOrigin));
+    EXPECT_EQ(e->EUpper->Text(), "7.5");
     user.Type(e->EOrigin, "20");
     EXPECT_EQ(region->Origin(), 20);
     bench.Render();

@@ -140,6 +140,21 @@ TEST(SubChartEditing, TypedPositionsPlaceTheChart) {
     TUserInput::Type(editor->Edit4, "90");
     EXPECT_NE(chart->BoundsRect(), before);
     EXPECT_EQ(chart->BoundsRect(), (TRect{30, 40, 150, 130}));
+
+    // Text that is no number, left by Tab or Enter, keeps the chart where it was and shows
+    // where it is; past the range, the end.
+    for (const char* text : {"abc", "", "-", "1e400", "4.5"}) {
+        SCOPED_TRACE(text);
+        TUserInput::TypeAndTab(editor->Edit2, text);
+        EXPECT_EQ(editor->Edit2->Text(), "40");
+        TUserInput::Type(editor->Edit3, text);
+        TUserInput::Enter(editor->Edit3);
+        EXPECT_EQ(editor->Edit3->Text(), "120");
+        EXPECT_EQ(chart->BoundsRect(), (TRect{30, 40, 150, 130}));
+    }
+    TUserInput::TypeAndTab(editor->Edit3, "99999999999999999999");
+    EXPECT_EQ(editor->Edit3->Text(), "32767");
+    EXPECT_EQ(chart->Width(), 32767);
 }
 
 }  // namespace

@@ -97,7 +97,12 @@ TEST_F(SubChartToolTest, TheMouseGoesToTheEarliestChartUnderIt) {
     EXPECT_FALSE(upper->Zoom()->Active);
     EXPECT_EQ(lowerProbe->Mouse, (std::vector<TChartMouseEvent>{cmeDown}));
     EXPECT_TRUE(upperProbe->Mouse.empty());
-    bench.Release(160, 125);
+    // Dragged on to where only the later one lies and released there, the mouse stays with the
+    // chart that took the press.
+    bench.Move(260, 200);
+    bench.Release(260, 200);
+    EXPECT_EQ(lowerProbe->Mouse, (std::vector<TChartMouseEvent>{cmeDown, cmeMove, cmeUp}));
+    EXPECT_TRUE(upperProbe->Mouse.empty());
     lowerProbe->Mouse.clear();
     // Where only the later one lies, it has it.
     ASSERT_TRUE(PointInRectXY(upper->ChartRect(), 260, 200));

@@ -340,6 +340,7 @@ TEST(Text3DTool, ItsEditorDrivenWithKeysMovesTheText) {
     EXPECT_GE(at.Top, 60);
     EXPECT_LT(at.Top, 60 + 20);
     // Ten pixels further by the keys, the text moves ten pixels.
+    ASSERT_TRUE(user.Reach('l', e->ECustLeft));
     user.Key(e->ECustLeft, Qt::Key_Up);
     user.Key(e->ECustLeft, Qt::Key_Up);
     bench.Render();

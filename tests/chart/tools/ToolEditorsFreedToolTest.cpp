@@ -4,6 +4,7 @@
 // write nowhere. Run under valgrind's memcheck too, where a read of the freed tool is an error.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -36,6 +37,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/PageControl.h"
+#include "platform/ui/ScrollBox.h"
 #include "platform/ui/TrackBar.h"
 #include "platform/ui/UpDown.h"
 #include "tests/chart/tools/ToolBench.h"
@@ -66,6 +68,36 @@ void ShowEveryPage(TComponent& owner) {
             }
         ShowEveryPage(*owner.Components(i));
     }
+}
+
+// The control brought into view as the user does before clicking it: the tab of each page that
+// holds it clicked, the outer first, and the wheel turned over a scroll box until it shows whole.
+void BringIntoView(TControl* c) {
+    std::vector<TWinControl*> holders;
+    for (TWinControl* p = c->Parent(); p; p = p->Parent()) holders.insert(holders.begin(), p);
+    for (TWinControl* holder : holders) {
+        if (auto* sheet = dynamic_cast<TTabSheet*>(holder)) {
+            if (sheet->PageControl() && sheet->PageControl()->ActivePage() != sheet)
+                TUserInput::ClickTab(sheet);
+        } else if (auto* box = dynamic_cast<TScrollBox*>(holder)) {
+            const TRect view = box->ClientRect();
+            for (int turn = 0; turn < 40; ++turn) {
+                const TPoint top = box->ScreenToClient(c->ClientToScreen(TPoint{0, 0}));
+                if (top.Y >= view.Top && top.Y + c->Height() <= view.Bottom) break;
+                TUserInput().Wheel(box, QPoint(view.Width() / 2, view.Height() / 2),
+                                   top.Y < view.Top ? 120 : -120);
+            }
+        }
+    }
+}
+
+// True when the button shows where TToolsPageDriver::Click presses it.
+bool ShowsWhereClicked(TControl* c) {
+    QWidget* w = c->Widget();
+    if (!w->isVisible()) return false;
+    QWidget* top = w->window();
+    QWidget* under = top->childAt(w->mapTo(top, QPoint(6, c->Height() / 2)));
+    return under && (under == w || w->isAncestorOf(under));
 }
 
 struct TFreedToolCase {
@@ -139,33 +171,68 @@ TEST(ToolEditorFreedTest, EveryButtonLetsGoOfAFreedToolsParts) {
              EXPECT_FALSE(margins->ELeft->Enabled());
          }},
     };
+    // The editor disables its controls, its page controls with them, once the tool is gone: the
+    // user clicks only the buttons that show then. The first round clicks those; each further
+    // round, on a new tool and editor, shows the next button not clicked yet (its pages brought
+    // up, scrolled to) before the tool is freed. The editor is built alike each time, so a button
+    // is known by its place among the buttons.
     for (const TFreedToolCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        TToolBench bench;
-        TComponent owner(nullptr);
-        TComponent* tool = c.Tool(bench);
-        TComponent* editor = c.Editor(bench, tool, owner);
-        ShowEveryPage(*editor);
-        std::vector<TTeeButton*> buttons;
-        CollectButtons(*editor, buttons);
-        int linked = 0;
-        for (TTeeButton* button : buttons) linked += button->LinkedObject() != nullptr;
-        if (!buttons.empty()) {
-            EXPECT_GT(linked, 0);
-        }
+        std::vector<bool> clicked;        // by place among the buttons left once the tool is gone
+        std::vector<size_t> placeBefore;  // the place of each of those while the tool lived
+        for (int round = 0;; ++round) {
+            SCOPED_TRACE("round " + std::to_string(round));
+            TToolBench bench;
+            TComponent owner(nullptr);
+            TComponent* tool = c.Tool(bench);
+            TComponent* editor = c.Editor(bench, tool, owner);
+            std::vector<TTeeButton*> before;
+            if (round == 0) ShowEveryPage(*editor);
+            CollectButtons(*editor, before);
+            if (round == 0) {
+                int linked = 0;
+                for (TTeeButton* button : before) linked += button->LinkedObject() != nullptr;
+                if (!before.empty()) {
+                    EXPECT_GT(linked, 0);
+                }
+            }
+            const size_t next =
+                size_t(std::find(clicked.begin(), clicked.end(), false) - clicked.begin());
+            if (round > 0) {
+                ASSERT_LT(next, placeBefore.size());
+                ASSERT_LT(placeBefore[next], before.size());
+                BringIntoView(before[placeBefore[next]]);
+            }
 
-        TObject::Free(tool);
-        buttons.clear();
-        CollectButtons(*editor, buttons);
-        for (TTeeButton* button : buttons) {
-            EXPECT_EQ(button->LinkedObject(), nullptr) << button->Caption();
-            EXPECT_FALSE(button->Enabled()) << button->Caption();
-            TToolsPageDriver::Click(button);  // no dialog on a freed part
-            button->Repaint();
+            TObject::Free(tool);
+            std::vector<TTeeButton*> buttons;
+            CollectButtons(*editor, buttons);
+            if (round == 0) {
+                clicked.assign(buttons.size(), false);
+                for (TTeeButton* button : buttons)
+                    placeBefore.push_back(
+                        size_t(std::find(before.begin(), before.end(), button) - before.begin()));
+            }
+            ASSERT_EQ(buttons.size(), clicked.size());
+            for (size_t i = 0; i < buttons.size(); ++i) {
+                TTeeButton* button = buttons[i];
+                if (round == 0) {
+                    EXPECT_EQ(button->LinkedObject(), nullptr) << button->Caption();
+                    EXPECT_FALSE(button->Enabled()) << button->Caption();
+                }
+                if (!clicked[i] && ((round > 0 && i == next) || ShowsWhereClicked(button))) {
+                    TToolsPageDriver::Click(button);  // no dialog on a freed part
+                    clicked[i] = true;
+                }
+                button->Repaint();
+            }
+            if (round == 0) {
+                ShowEveryPage(*editor);
+                if (c.Afterwards) c.Afterwards(editor);
+            }
+            bench.Render();
+            if (std::find(clicked.begin(), clicked.end(), false) == clicked.end()) break;
         }
-        ShowEveryPage(*editor);
-        if (c.Afterwards) c.Afterwards(editor);
-        bench.Render();
     }
 }
 

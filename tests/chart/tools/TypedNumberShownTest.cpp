@@ -13,6 +13,7 @@
 #include "chart/tools/annotation/PageNumTool.h"
 #include "chart/tools/annotation/PageNumToolEditor.h"
 #include "platform/ui/Edit.h"
+#include "platform/ui/PageControl.h"
 #include "tests/chart/tools/ToolBench.h"
 #include "tests/platform/ui/UserInput.h"
 
@@ -56,6 +57,10 @@ TEST(TypedNumberShownTest, EnterOrLeavingShowsTheEndOfTheRangeThatIsStored) {
         TComponent owner(nullptr);
         TEditorForm* shown = form.open(owner);
         TEdit* edit = form.edit(shown);
+        // The edit's page brought up, when it is not the one the form opens with.
+        if (auto* sheet = dynamic_cast<TTabSheet*>(edit->Parent());
+            sheet && sheet->PageControl()->ActivePage() != sheet)
+            TUserInput::ClickTab(sheet);
         // On the way to 15 the 1 is taken, and nothing of the typing is undone.
         TUserInput::Type(edit, "15");
         EXPECT_EQ(form.stored(), 15);

@@ -81,6 +81,7 @@ TEST(VideoEditing, TheRecorderFormShowsTheCompressorChosen) {
     ASSERT_NE(tool, nullptr);
     auto* editor = page.Editor<TVideoToolEditor>();
     ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(TUserInput::TabTo(editor->CBCompress));
     TUserInput::Key(editor->CBCompress, Qt::Key_Down);
     EXPECT_EQ(tool->Compression(), "MJPG");
     page.Page->Reload();
@@ -99,6 +100,7 @@ TEST(VideoEditing, TheRecorderFormShowsTheCompressorChosen) {
     EXPECT_EQ(dialogs.InputQueries[1].Value, "35");
     EXPECT_EQ(tool->CompressionQuality(), 3500);  // what is no quality changes nothing
     // Without a compressor there is nothing to set.
+    ASSERT_TRUE(TUserInput::TabTo(editor->CBCompress));
     TUserInput::Key(editor->CBCompress, Qt::Key_Up);
     EXPECT_FALSE(editor->BEdit->Enabled());
 }

@@ -236,8 +236,19 @@ TEST(UpDown, PositionIsTheNumberTypedIntoItsEdit) {
         const char* typed;
         int position;
         const char* left;  // the text once the edit is left
-    } cases[] = {{"30", 30, "30"}, {"-4", -4, "-4"}, {"80", 50, "50"},
-                 {"-9", -5, "-5"}, {"x", 15, "x"},   {"", 15, ""}};
+    } cases[] = {{"30", 30, "30"},
+                 {"-4", -4, "-4"},
+                 {"80", 50, "50"},
+                 {"-9", -5, "-5"},
+                 {"99999999999999999999", 50, "50"},
+                 {"-99999999999999999999", -5, "-5"},
+                 // Text that is no whole number gives back the position it replaced, not
+                 // the number on the way to it.
+                 {"x", 15, "15"},
+                 {"", 15, "15"},
+                 {"-", 15, "15"},
+                 {"1.5", 1, "15"},
+                 {"1e3", 1, "15"}};
     for (bool byEnter : {false, true}) {
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(c.typed) + (byEnter ? " and Enter" : " and Tab"));

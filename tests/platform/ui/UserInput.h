@@ -45,7 +45,8 @@ public:
     // (a click on it reaches it all the same); it must be shown.
     static bool Activate(TControl* c) { return Activate(c->Widget()); }
     static bool Activate(QWidget* w) {
-        QWidget* top = w->window();
+        // Guarded: the events handled while waiting may free the window (a form released).
+        const QPointer<QWidget> top = w->window();
         if (QApplication::activeWindow() == top) return true;
         // An open popup (a menu, a drop-down list) takes the mouse and the keys as it is.
         if (top == QApplication::activePopupWidget()) return true;
@@ -61,8 +62,12 @@ public:
             return false;
         }
         top->activateWindow();
-        for (int i = 0; i < 50 && QApplication::activeWindow() != top; ++i)
+        for (int i = 0; i < 50 && top && QApplication::activeWindow() != top; ++i)
             QApplication::processEvents();
+        if (!top) {
+            ADD_FAILURE() << "the window went while it was being made active";
+            return false;
+        }
         // The off-screen platform keeps the focus on a window that hides: shown again, the
         // window system sees no change and the toolkit hears of no activation. A desktop's
         // window system activates the window again; so does this.
@@ -258,12 +263,17 @@ private:
     // The window keys typed into w's window go to; none (and the test fails) when that window
     // is not the active one.
     static QWindow* TypingWindow(QWidget* w) {
-        QWidget* top = w->window();
+        const QPointer<QWidget> top = w->window();
         if (QWidget* popup = QApplication::activePopupWidget()) return popup->windowHandle();
         // A window the program has just shown and activated becomes active as soon as the
         // window system's pending events are handled, before a key can reach it.
-        for (int i = 0; i < 10 && top->isVisible() && QApplication::activeWindow() != top; ++i)
+        for (int i = 0; i < 10 && top && top->isVisible() && QApplication::activeWindow() != top;
+             ++i)
             QApplication::processEvents();
+        if (!top) {
+            ADD_FAILURE() << "typing into a window that went before the key reached it";
+            return nullptr;
+        }
         if (QApplication::activeWindow() != top || !top->windowHandle()) {
             ADD_FAILURE() << "typing into a window that is not active (\""
                           << top->windowTitle().toStdString()
@@ -301,6 +311,16 @@ private:
                 return;
             }
         }
+        // The pointer comes into a window before it presses there: the enter is settled by a
+        // move first, so that it never falls between a press and its release (a button then
+        // takes no click).
+        if (type == QEvent::MouseButtonPress && PointerWindow() != window) {
+            const Qt::MouseButtons held = Held();
+            Held() &= ~b;  // not yet pressed
+            Mouse(w, at, Qt::NoButton, QEvent::MouseMove, mods);
+            Held() = held;
+        }
+        if (!window || !top) return;
         Clock() += 1;
         qt_handleMouseEvent(window, local, global, Held(), b, type, mods, Clock());
         QApplication::processEvents();

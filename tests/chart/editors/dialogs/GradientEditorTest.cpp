@@ -179,7 +179,7 @@ TEST_F(GradientEditorTest, EachControlWritesTheGradient) {
              [&] { return g.Balance() == 70 && e.LabelBalance->Caption() == "70 %"; }},
             {"Radial direction sample",
              [&] {
-                 e.PageControl1->SetActivePage(e.TabDirections);
+                 TUserInput::ClickTab(e.TabDirections);
                  Click(e.Directions->Charts()[gdRadial]);
              },
              [&] { return g.Direction() == gdRadial && e.CBDirection->ItemIndex() == gdRadial; }},
@@ -188,7 +188,11 @@ TEST_F(GradientEditorTest, EachControlWritesTheGradient) {
             {"Vertical offset", [&] { e.TrackBar2->SetPosition(250); },
              [&] { return g.RadialY() == 250; }},
             {"Angle", [&] { e.EAngle->SetText("90"); }, [&] { return g.Angle() == 90; }},
-            {"Sub-gradient visible", [&] { Click(e.CBSubVisible); },
+            {"Sub-gradient visible",
+             [&] {
+                 TUserInput::ClickTab(e.TabSubGradient);
+                 Click(e.CBSubVisible);
+             },
              [&] { return g.SubGradientIfAny() && g.SubGradientIfAny()->Visible(); }},
             {"Sub-gradient transparency", [&] { e.SBTransp->SetPosition(20); },
              [&] { return g.SubGradient()->Transparency() == 20; }},
@@ -222,9 +226,10 @@ TEST_F(GradientEditorTest, CancelPutsEveryChangeBackWithOneNotice) {
         e.TrackBar1->SetPosition(30);
         e.TrackBar2->SetPosition(-30);
         e.EAngle->SetText("200");
+        TUserInput::ClickTab(e.TabSubGradient);
         Click(e.CBSubVisible);
         e.SBTransp->SetPosition(80);
-        e.PageControl1->SetActivePage(e.TabDirections);
+        TUserInput::ClickTab(e.TabDirections);
         Click(e.Directions->Charts()[gdDiagonalUp]);
         EXPECT_EQ(Gradient().Direction(), gdDiagonalUp);
         Click(e.CBVisible);

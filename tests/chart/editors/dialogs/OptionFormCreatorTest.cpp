@@ -260,19 +260,25 @@ TEST_F(OptionFormCreatorTest, TypedTileCountsAreHeldToTheArrowsRange) {
     EXPECT_EQ(tile->NumCols(), 1);
 }
 
-// A text that is no number fails in the property write, which the application reports: the
-// filter keeps its value and the editor is not told of a change.
-TEST_F(OptionFormCreatorTest, ANonNumberKeepsTheValue) {
+// Text that is no whole number, typed or on the way to one (emptied, a lone "-"), raises nothing
+// and leaves the filter as it was, the "1" of "1e400" too; leaving the edit shows what it holds.
+TEST_F(OptionFormCreatorTest, TextThatIsNoNumberKeepsTheValueAndIsTakenBackOnLeaving) {
     TRecordingDialogService dialogs;
+    form.Show();
     auto* tile = static_cast<TTileFilter*>(Build(&TTileFilter::StaticClass()));
-    try {
-        Nth<TEdit>()->SetText("x");
-    } catch (const Exception&) {
-        dialogs.Messages.push_back({});  // raised straight to the caller instead: the same fault
+    TEdit* cols = Nth<TEdit>();
+    for (const char* text : {"", "-", "x", "1e400", "-"}) {
+        SCOPED_TRACE(text);
+        TUserInput::TypeAndTab(cols, text);
+        EXPECT_TRUE(dialogs.Messages.empty());
+        EXPECT_EQ(tile->NumCols(), 3);
+        EXPECT_EQ(cols->Text(), "3");
     }
-    EXPECT_EQ(dialogs.Messages.size(), 1u);
-    EXPECT_EQ(tile->NumCols(), 3);
-    EXPECT_EQ(changes, 0);
+    TUserInput::Type(cols, "-");
+    TUserInput::Keys(cols, "2");
+    TUserInput::Enter(cols);
+    EXPECT_EQ(tile->NumCols(), 1);  // the arrows' lowest
+    EXPECT_EQ(cols->Text(), "1");
 }
 
 }  // namespace

@@ -77,6 +77,39 @@ TEST_F(PenDialogTest, CancelPutsThePenBackWithOneNotice) {
     EXPECT_EQ(notices, 0);
 }
 
+// Width and space typed with the keys and left by Tab or Enter: text that is no whole number
+// leaves the pen as it was when the edit was entered (no "1" of "1e3" kept) and the edit then
+// shows the pen's value; a number past the range stores its end and shows it.
+TEST_F(PenDialogTest, TypedWidthAndSpaceShowWhatThePenHolds) {
+    pen.SetWidth(2);
+    pen.SetSmallSpace(3);
+    Run([&](TPenDialog& d) {
+        const struct {
+            const char* Text;
+            bool Enter;
+            const char* Shown;
+        } cases[] = {
+            {"1e3", false, "2"}, {"abc", true, "2"},  {"", false, "2"},
+            {"-", true, "2"},    {"1.5", false, "2"}, {"99999999999999999999", true, "100"},
+            {"0", false, "1"},   {"7", true, "7"},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.Text);
+            TUserInput::Type(d.SEWidth, c.Text);
+            c.Enter ? TUserInput::Enter(d.SEWidth) : TUserInput::Tab(d.SEWidth);
+            EXPECT_EQ(d.SEWidth->Text(), c.Shown);
+            EXPECT_EQ(std::to_string(pen.Width()), c.Shown);
+        }
+        d.CBStyle->SetItemIndex(5);
+        d.CBStyle->OnChange(d.CBStyle);
+        TUserInput::Type(d.ESpace, "1e3");
+        TUserInput::Tab(d.ESpace);
+        EXPECT_EQ(d.ESpace->Text(), "3");
+        EXPECT_EQ(pen.SmallSpace(), 3);
+        Click(d.BOk);
+    });
+}
+
 TEST_F(PenDialogTest, SmallDotsSwapWidthForSpace) {
     Run([&](TPenDialog& d) {
         d.CBStyle->SetItemIndex(5);

@@ -92,8 +92,7 @@ TEST_F(ShadowEditorTest, TypedSizesStayWithinTheBoxesRange) {
     } cases[] = {{editor->Edit1, "1000000", [&] { return Shadow().HorizSize(); }, 1000},
                  {editor->EVertSize, "-1000000", [&] { return Shadow().VertSize(); }, -1000}};
     for (const auto& c : cases) {
-        TUserInput::Key(c.Edit, Qt::Key_A, {}, Qt::ControlModifier);
-        for (const char key : std::string(c.Typed)) TUserInput::Key(c.Edit, 0, QString(key));
+        TUserInput::Type(c.Edit, c.Typed);
         EXPECT_EQ(c.Edit->Text(), c.Typed);
         EXPECT_EQ(c.Size(), c.Written) << c.Typed;
     }

@@ -112,7 +112,7 @@ TEST_F(TypedNumbersTest, ChartPagesStoreTheEndOfTheRangeAndShowIt) {
 
     TFormTeeTitle* title =
         ShowBeside(TFormTeeTitle::CreateForTitle(&window, chart->Title(), chart), 420, 300);
-    RunTypedRows({{"title margin", title->TabStyle, title->Edit1, "9999",
+    RunTypedRows({{"title margin", title->TabPosition, title->Edit1, "9999",
                    [&] { return double(chart->Title()->VertMargin()); }, 500, "500"}});
     TObject::Free(title);
 

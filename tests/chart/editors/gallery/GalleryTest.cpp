@@ -598,7 +598,8 @@ TEST(SeriesGallery, TheStoredSizeIsAtLeastAHundred) {
     TModalRunner<TTeeGallery> run(&owner, [&](TTeeGallery& g) {
         width = g.Width();
         height = g.Height();
-        TUserInput().Click(g.Button2, {9, 9});
+        // At that width the buttons lie past the edge: the user leaves with Esc.
+        TUserInput::Escape(g.Button2);
     });
     EXPECT_EQ(ShowFunctionGallery(&owner), nullptr);
     ASSERT_TRUE(run.Ran());

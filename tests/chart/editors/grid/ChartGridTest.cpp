@@ -214,8 +214,9 @@ TEST(ChartGrid, NavigatorStepsAndRunsTheRowCommands) {
     nav->SetParent(&f.form);
     nav->SetBounds(0, 290, 300, 30);
     nav->SetGrid(f.grid);
-    nav->SetButtonVisible(nbInsert, true);
-    nav->SetButtonVisible(nbDelete, true);
+    // Every button the test presses is shown: a hidden one is no button the user can press.
+    for (TTeeNavigateBtn b : {nbInsert, nbDelete, nbEdit, nbPost, nbCancel})
+        nav->SetButtonVisible(b, true);
     EXPECT_FALSE(nav->Button(nbFirst)->Enabled());
     EXPECT_TRUE(nav->Button(nbLast)->Enabled());
     EXPECT_TRUE(nav->Button(nbDelete)->Enabled());

@@ -231,10 +231,12 @@ TEST_F(FillEditorButtonsTest, PanelGradientAndShadowTabsEditThePanel) {
     auto* gradient = dynamic_cast<TTeeGradientEditor*>(page->TabGradient->Controls(0));
     ASSERT_NE(gradient, nullptr);
     EXPECT_FALSE(gradient->BOk->Visible());
+    ChoosePage(page->PageControl1, page->TabGradient);
     Click(gradient->CBVisible);
     EXPECT_TRUE(chart->Gradient()->Visible());
     auto* shadow = dynamic_cast<TTeeShadowEditor*>(page->TabShadow->Controls(0));
     ASSERT_NE(shadow, nullptr);
+    ChoosePage(page->PageControl1, page->TabShadow);
     shadow->EVertSize->SetText("9");
     EXPECT_EQ(chart->Shadow()->VertSize(), 9);
 }

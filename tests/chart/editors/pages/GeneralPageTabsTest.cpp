@@ -215,7 +215,10 @@ struct GeneralCursorTest : GeneralFontsTest {
 };
 
 TEST_F(GeneralCursorTest, NamesSortedAndChosenCursorBecomesTheChartsDefault) {
+    // The cursor as a chart read from its file has it: also the one the chart comes back to
+    // when the pointer leaves it (on the way to the page's tab).
     chart->SetCursor(crCross);
+    chart->SetSavedCursor(crCross);
     const std::string before = Bytes(chart);
     ShowCursorTab();
     EXPECT_EQ(Bytes(chart), before);

@@ -66,22 +66,28 @@ TEST_F(LegendPositionTest, CustomEditsWriteInTheLegendsUnits) {
     ClickPage(page->TabPosition);
     // Without a custom position neither the edits nor the units apply.
     EXPECT_FALSE(page->CBPosPercent->Enabled());
+    // The chart has drawn its legend in a place of its own choosing by now (the drawing keeps
+    // the pixel position up to date): a custom position starts there.
+    const int left = legend->Left(), top = legend->Top();
     Click(page->CBCustPos);
     ASSERT_TRUE(page->CBPosPercent->Enabled());
     EXPECT_FALSE(page->CBPosPercent->Checked());
-    EXPECT_EQ(page->ECustLeft->Text(), "70");
+    EXPECT_EQ(page->ECustLeft->Text(), std::to_string(left));
+    EXPECT_EQ(page->ECustTop->Text(), std::to_string(top));
 
     Click(page->CBPosPercent);
     EXPECT_EQ(legend->PositionUnits(), muPercent);
     EXPECT_EQ(page->ECustLeft->Text(), "25");
     EXPECT_EQ(page->ECustTop->Text(), "35");
+    // Percent edits leave the pixel position where the last drawing put it.
+    const int drawnLeft = legend->Left(), drawnTop = legend->Top();
     const struct {
         TEdit* edit;
         const char* text;
         int leftPercent, topPercent, left, top;
     } rows[] = {
-        {page->ECustLeft, "40", 40, 35, 70, 30},
-        {page->ECustTop, "45", 40, 45, 70, 30},
+        {page->ECustLeft, "40", 40, 35, drawnLeft, drawnTop},
+        {page->ECustTop, "45", 40, 45, drawnLeft, drawnTop},
     };
     for (const auto& row : rows) {
         row.edit->SetText(row.text);
@@ -90,11 +96,11 @@ TEST_F(LegendPositionTest, CustomEditsWriteInTheLegendsUnits) {
         EXPECT_EQ(legend->Left(), row.left) << row.text;
         EXPECT_EQ(legend->Top(), row.top) << row.text;
     }
-    // Back to pixels: the pixel position is shown again and edited.
+    // Back to pixels: the legend stays where it is drawn, its pixel position shown and edited.
     Click(page->CBPosPercent);
     EXPECT_EQ(legend->PositionUnits(), muPixels);
-    EXPECT_EQ(page->ECustLeft->Text(), "70");
-    EXPECT_EQ(page->ECustTop->Text(), "30");
+    EXPECT_EQ(page->ECustLeft->Text(), std::to_string(legend->Left()));
+    EXPECT_EQ(page->ECustTop->Text(), std::to_string(legend->Top()));
     page->ECustTop->SetText("55");
     EXPECT_EQ(legend->Top(), 55);
     EXPECT_EQ(legend->TopPercent(), 45);

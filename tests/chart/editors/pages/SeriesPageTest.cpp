@@ -537,7 +537,12 @@ TEST_F(SeriesPageTest, TheDataSourceTabAnswersTheKeys) {
     page->SelectSeries(points);
     page->ShowTab(stDataSource);
     ASSERT_EQ(page->CBDataSourcestyle->ItemIndex(), int(sdsRandom));
-    auto press = [](TControl* control) { TUserInput::Key(control, Qt::Key_Space, " "); };
+    // The user reaches each control with Tab before pressing its keys.
+    auto reach = [](TControl* control) { ASSERT_TRUE(TUserInput::TabTo(control)); };
+    auto press = [&](TControl* control) {
+        reach(control);
+        TUserInput::Key(control, Qt::Key_Space, " ");
+    };
 
     TUserInput::Type(page->ESamples, "12");
     EXPECT_EQ(points->NumSampleValues, 12);
@@ -551,9 +556,11 @@ TEST_F(SeriesPageTest, TheDataSourceTabAnswersTheKeys) {
     press(page->BApplyRandom);
     EXPECT_EQ(points->Count(), 25);
 
+    reach(page->CBDataSourcestyle);
     TUserInput::Key(page->CBDataSourcestyle, Qt::Key_Down);
     ASSERT_TRUE(page->PanelSeriesSource->Visible());
     TComboBox* sources = page->CBSeriesSource;
+    reach(sources);
     TUserInput::Key(sources, Qt::Key_Down);
     ASSERT_EQ(sources->Items()->Objects(sources->ItemIndex()), line);
     EXPECT_TRUE(page->BApplySource->Enabled());
@@ -564,6 +571,7 @@ TEST_F(SeriesPageTest, TheDataSourceTabAnswersTheKeys) {
     EXPECT_EQ(points->DataSource(), nullptr);
     EXPECT_FALSE(page->BClearSource->Enabled());
 
+    reach(page->CBDataSourcestyle);
     TUserInput::Key(page->CBDataSourcestyle, Qt::Key_Up);
     ASSERT_TRUE(page->PanelRandomSource->Visible());
     press(page->Button3);

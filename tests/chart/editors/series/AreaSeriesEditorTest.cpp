@@ -79,7 +79,12 @@ TEST_F(AreaSeriesEditorTest, EachControlWritesItsProperty) {
          [&] { return area->MultiArea() == maStacked100; }},
         {"stairs", [&] { Click(editor->CBStairs); }, [&] { return area->Stairs(); }},
         {"inverted", [&] { Click(editor->CBInvStairs); }, [&] { return area->InvertedStairs(); }},
-        {"use origin", [&] { Click(editor->CBUseOrigin); }, [&] { return area->UseYOrigin(); }},
+        {"use origin",
+         [&] {
+             TUserInput::ClickTab(editor->TabStack);
+             Click(editor->CBUseOrigin);
+         },
+         [&] { return area->UseYOrigin(); }},
         {"origin typed", [&] { editor->EOrigin->SetText("-12"); },
          [&] { return area->YOrigin() == -12; }},
         {"origin stepped", [&] { editor->UDOrigin->Step(btNext); },
@@ -90,7 +95,12 @@ TEST_F(AreaSeriesEditorTest, EachControlWritesItsProperty) {
         {"nulls skipped",
          [&] { editor->CBNulls->SetItemIndex(1), editor->CBNulls->OnChange(nullptr); },
          [&] { return area->TreatNulls() == tnSkip; }},
-        {"dark 3D", [&] { Click(editor->CBDark3D); }, [&] { return !area->Dark3D(); }},
+        {"dark 3D",
+         [&] {
+             TUserInput::ClickTab(editor->TabOptions);
+             Click(editor->CBDark3D);
+         },
+         [&] { return !area->Dark3D(); }},
         {"color each", [&] { Click(editor->CBColorEach); }, [&] { return area->ColorEachPoint(); }},
     };
     for (const Case& c : cases) {
@@ -116,10 +126,20 @@ TEST_F(AreaSeriesEditorTest, EnablingRules) {
         {"stacked: up-down", [] {}, editor->UDGroup, true},
         {"none", [&] { editor->RGMultiArea->SetItemIndex(0); }, editor->UDGroup, false},
         {"none: edit", [] {}, editor->EGroup, false},
-        {"origin used", [&] { Click(editor->CBUseOrigin); }, editor->EOrigin, true},
+        {"origin used",
+         [&] {
+             TUserInput::ClickTab(editor->TabStack);
+             Click(editor->CBUseOrigin);
+         },
+         editor->EOrigin, true},
         {"origin used: up-down", [] {}, editor->UDOrigin, true},
         {"origin unused", [&] { Click(editor->CBUseOrigin); }, editor->UDOrigin, false},
-        {"stairs", [&] { Click(editor->CBStairs); }, editor->CBInvStairs, true},
+        {"stairs",
+         [&] {
+             TUserInput::ClickTab(editor->TabOptions);
+             Click(editor->CBStairs);
+         },
+         editor->CBInvStairs, true},
         {"color each", [&] { Click(editor->CBColorEach); }, editor->BAreaColor, false},
         {"one colour", [&] { Click(editor->CBColorEach); }, editor->BAreaColor, true},
     };

@@ -87,7 +87,11 @@ TEST_F(BarSeriesEditorTest, EachControlWritesItsProperty) {
         {"dark pen", [&] { editor->Edit2->SetText("200"); }, [&] { return bar->DarkPen() == 200; }},
         {"color each", [&] { Click(editor->CBColorEach); }, [&] { return bar->ColorEachPoint(); }},
         {"dark bar", [&] { Click(editor->CBDarkBar); }, [&] { return !bar->Dark3D(); }},
-        {"side margins", [&] { Click(editor->CBBarSideMargins); },
+        {"side margins",
+         [&] {
+             TUserInput::ClickTab(editor->TabSize);
+             Click(editor->CBBarSideMargins);
+         },
          [&] { return !bar->SideMargins(); }},
         {"auto mark position", [&] { Click(editor->CBMarksAutoPosition); },
          [&] { return !bar->AutoMarkPosition(); }},

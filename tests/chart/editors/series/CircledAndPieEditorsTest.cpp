@@ -70,7 +70,11 @@ TEST_F(CircledEditorTest, EachControlWritesItsProperty) {
          [&] { return pie->RotationAngle() == 90; }},
         {"vertical radius", [&] { editor->Edit3->SetText("40"); },
          [&] { return pie->CustomYRadius() == 40 && !editor->CBAutoYR->Checked(); }},
-        {"vertical auto", [&] { Click(editor->CBAutoYR); },
+        {"vertical auto",
+         [&] {
+             TUserInput::ClickTab(editor->TabRadius);
+             Click(editor->CBAutoYR);
+         },
          [&] { return pie->CustomYRadius() == 0 && editor->Edit3->Text() == "0"; }},
     });
 }
@@ -102,6 +106,7 @@ TEST_F(CircledEditorTest, AutoRadiusFollowsTheNumberTyped) {
         EXPECT_EQ(pie->CustomXRadius(), c.radius) << c.typed;
         EXPECT_EQ(editor->CBAutoXR->Checked(), c.automatic) << c.typed;
     }
+    TUserInput::ClickTab(editor->TabRadius);
     Click(editor->CBAutoXR);  // checking Auto again puts the radius back to 0
     EXPECT_EQ(pie->CustomXRadius(), 0);
     EXPECT_EQ(editor->Edit2->Text(), "0");
@@ -237,9 +242,17 @@ TEST_F(PieEditorTest, EachControlWritesItsProperty) {
          [&] { return pie->OtherSlice()->Value() == 2.5; }},
         {"other label", [&] { editor->EOtherLabel->SetText("Small"); },
          [&] { return pie->OtherSlice()->Text() == "Small"; }},
-        {"colour each", [&] { Click(editor->CBColorEach); },
+        {"colour each",
+         [&] {
+             TUserInput::ClickTab(editor->TabColors);
+             Click(editor->CBColorEach);
+         },
          [&] { return !pie->ColorEachPoint(); }},
-        {"auto mark position", [&] { Click(editor->CBMarksAutoPosition); },
+        {"auto mark position",
+         [&] {
+             TUserInput::ClickTab(editor->TabMarks);
+             Click(editor->CBMarksAutoPosition);
+         },
          [&] { return !pie->AutoMarkPosition(); }},
         {"vertical centre", [&] { Click(editor->CBVertCenter); },
          [&] { return pie->PieMarks()->VertCenter(); }},
@@ -292,6 +305,7 @@ TEST_F(PieEditorTest, EnablingRules) {
     EXPECT_FALSE(editor->EOtherValue->Enabled());
     Choose(editor->CBOther, 1);
     EXPECT_TRUE(editor->EOtherLabel->Enabled());
+    TUserInput::ClickTab(editor->TabColors);
     Click(editor->CBColorEach);
     EXPECT_EQ(editor->BColor->Enabled(), !pie->ColorEachPoint());
     EXPECT_EQ(editor->CBPalette->Enabled(), pie->ColorEachPoint());
@@ -305,6 +319,7 @@ TEST_F(PieEditorTest, LegendButtonEditsTheOtherSlicesLegend) {
         page.CBInverted->SetChecked(true);
         page.Close();
     });
+    TUserInput::ClickTab(editor->TabGroup);
     Click(editor->Button2);
     EXPECT_TRUE(runner.Ran());
     ASSERT_NE(edited, nullptr);

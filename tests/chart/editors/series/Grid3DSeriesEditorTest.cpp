@@ -152,6 +152,7 @@ TEST_F(Grid3DSeriesEditorTest, InvertMakesTheReversedPaletteCustom) {
     std::vector<TColor> reversed = Colors();
     ASSERT_GT(reversed.size(), 2u);
     std::reverse(reversed.begin(), reversed.end());
+    TUserInput::ClickTab(e.TabColors);
     Click(e.Button4);
     EXPECT_EQ(surface->PaletteStyle(), psCustom);
     EXPECT_EQ(e.CBPalStyle->ItemIndex(), int(psCustom));
@@ -179,6 +180,7 @@ TEST_F(Grid3DSeriesEditorTest, ThePaletteGridEditsOnlyItsColours) {
     surface->SetUseColorRange(false);
     surface->SetUsePalette(true);
     TGrid3DSeriesEditor& e = Open(surface);
+    TUserInput::ClickTab(e.TabColors);
     Click(e.Button4);  // Invert: the style becomes Custom
     ASSERT_EQ(surface->PaletteStyle(), psCustom);
     ASSERT_FALSE(e.ChartGrid1->IsReadOnly());
@@ -209,11 +211,9 @@ TEST_F(Grid3DSeriesEditorTest, ThePaletteGridEditsOnlyItsColours) {
 // within the box.
 TEST_F(Grid3DSeriesEditorTest, TypedPaletteStepsStayWithinTheBoxsRange) {
     TGrid3DSeriesEditor& e = Open(surface);
-    e.PageControl1->SetActivePage(e.TabPalette);
-    e.PageControl2->SetActivePage(e.TabSteps);
-    TUserInput::Key(e.SEPalette, Qt::Key_A, {}, Qt::ControlModifier);
-    for (const char digit : std::string("99999999"))
-        TUserInput::Key(e.SEPalette, 0, QString(digit));
+    TUserInput::ClickTab(e.TabPalette);
+    TUserInput::ClickTab(e.TabSteps);
+    TUserInput::Type(e.SEPalette, "99999999");
     EXPECT_EQ(e.SEPalette->Text(), "99999999");
     EXPECT_EQ(surface->PaletteSteps(), 1000);
     EXPECT_EQ(surface->Palette().size(), 1000u);

@@ -112,7 +112,12 @@ TEST_F(ColorGridEditorTest, EachControlWritesItsProperty) {
     auto* editor = Open<TColorGridEditor>(grid);
     RunSteps({
         {"smooth", [&] { Click(editor->CBSmooth); }, [&] { return grid->SmoothBitmap(); }},
-        {"centred", [&] { Click(editor->CBCentered); }, [&] { return grid->CenteredPoints(); }},
+        {"centred",
+         [&] {
+             TUserInput::ClickTab(editor->TabPosition);
+             Click(editor->CBCentered);
+         },
+         [&] { return grid->CenteredPoints(); }},
         {"plane", [&] { Choose(editor->CBPlane, 1); }, [&] { return grid->DrawPlane3D() == cpY; }},
         {"x every", [&] { editor->Edit2->SetText("4"); },
          [&] { return grid->XGridEvery() == 4 && grid->ZGridEvery() == 1; }},

@@ -199,8 +199,8 @@ TEST_F(ContourEditorTest, NumberRebuildsAutomaticLevelsAndLimitsTheIndex) {
 // Digits typed past the box's 150 write 150: the levels a paint traces stay within the box.
 TEST_F(ContourEditorTest, TypedNumberStaysWithinTheBoxsRange) {
     auto& e = Open();
-    TUserInput::Key(e.SENum, Qt::Key_A, {}, Qt::ControlModifier);
-    for (const char digit : std::string("99999999")) TUserInput::Key(e.SENum, 0, QString(digit));
+    TUserInput::ClickTab(e.TabLevels);
+    TUserInput::Type(e.SENum, "99999999");
     EXPECT_EQ(e.SENum->Text(), "99999999");
     EXPECT_EQ(contour->NumLevels(), 150);
     EXPECT_EQ(contour->Levels()->Count(), 150);
@@ -210,6 +210,7 @@ TEST_F(ContourEditorTest, EditingALevelEndsAutomaticLevelsUntilTurnedOnAgain) {
     auto& e = Open();
     SetIndex(e, 2);
     dialogs.ColorAnswers.push_back(clFuchsia);
+    TUserInput::ClickTab(e.TabLevels);
     Click(e.SHColor);
     EXPECT_EQ(contour->Levels()->GetLevel(2)->Color(), clFuchsia);
     EXPECT_EQ(e.SHColor->Color(), clFuchsia);
@@ -244,6 +245,7 @@ TEST_F(ContourEditorTest, EmptyAndPensOfALevel) {
     SetIndex(e, 1);
     const TColor palette = chart->PaletteColor(1);
     EXPECT_EQ(e.SHColor->Color(), palette);
+    TUserInput::ClickTab(e.TabLevels);
     Click(e.CBEmpty);
     EXPECT_EQ(level.Color(), clNone);
     Click(e.CBEmpty);
@@ -277,6 +279,7 @@ TEST_F(ContourEditorTest, AtBottomFollowsTheVerticalPosition) {
     auto& e = Open();
     const double bottom = contour->GetMinYValue();
     ASSERT_NE(bottom, 0);
+    TUserInput::ClickTab(e.TabPosition);
     Click(e.CBBottom);
     EXPECT_EQ(contour->YPosition(), bottom);
     EXPECT_FALSE(e.CBBottom->Enabled());

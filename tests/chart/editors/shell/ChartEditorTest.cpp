@@ -348,7 +348,8 @@ TEST_F(ChartEditorTest, RevisitingTheLegendKeepsOneSymbolEditor) {
         for (int i = 0; i < legend->TabSymbols->ControlCount(); ++i)
             editors += dynamic_cast<TSymbolEditor*>(legend->TabSymbols->Controls(i)) != nullptr;
         EXPECT_EQ(editors, 1);
-        legend->PageControl1->SetActivePage(legend->TabSymbols);
+        TUserInput::ClickTab(f.TabLegend);
+        TUserInput::ClickTab(legend->TabSymbols);
         Click(legend->SymbolEditor->CBSquared);
         EXPECT_TRUE(chart->Legend()->Symbol()->Squared());
         EXPECT_FALSE(legend->SymbolEditor->SEColWi->Enabled());
@@ -484,6 +485,23 @@ TEST_F(AxisPageTest, LogBaseIgnoresOneAndZeroAndTracksE) {
         EXPECT_EQ(chart->LeftAxis()->LogarithmicBase(), std::numbers::e);
         EXPECT_TRUE(page.LogE->Checked());
         EXPECT_FALSE(page.LogE->Enabled());
+    });
+}
+
+// The base typed with the keys and left: "1e400" keeps no "1e40" on the way, and the edit shows
+// the base the axis has.
+TEST_F(AxisPageTest, ALogBaseThatIsNoNumberKeepsTheBaseOnLeaving) {
+    EditAxis([&](TFormTeeAxis& page) {
+        Click(page.CBLogarithmic);
+        ASSERT_TRUE(chart->LeftAxis()->Logarithmic());
+        for (const char* text : {"1e400", "abc", "", "-"}) {
+            SCOPED_TRACE(text);
+            TUserInput::TypeAndTab(page.ELogBase, text);
+            EXPECT_EQ(chart->LeftAxis()->LogarithmicBase(), 10);
+            EXPECT_EQ(page.ELogBase->Text(), "10");
+        }
+        TUserInput::TypeAndTab(page.ELogBase, "2");
+        EXPECT_EQ(chart->LeftAxis()->LogarithmicBase(), 2);
     });
 }
 

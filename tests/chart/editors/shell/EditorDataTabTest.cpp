@@ -3,6 +3,8 @@
 // 3-D layout.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
 #include "chart/editors/grid/ChartGrid.h"
 #include "chart/editors/shell/ChartEditForm.h"
 #include "chart/editors/shell/ChartEditor.h"
@@ -174,9 +176,11 @@ TEST_F(EditorDataTabTest, AltAndTheRightButtonSwitchTheLayoutOfAThreeDSeries) {
         EXPECT_TRUE(f.SBGrid3D->Enabled());
         const TRect r = grid->CellRect(1, grid->FirstDataRow());
         const QPoint at(r.Left + 4, r.Top + 4);
-        // A right click with the keys held.
+        // A right click with the keys held; the grid's menu it opens is closed with Esc.
         auto altRightClick = [&](Qt::KeyboardModifiers mods) {
             TUserInput().Click(grid, at, Qt::RightButton, mods);
+            if (QApplication::activePopupWidget()) TUserInput::Escape(grid);
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
         };
         altRightClick(Qt::NoModifier);
         EXPECT_FALSE(grid->Grid3DMode());
