@@ -63,6 +63,9 @@ void TDBEdit::DoEnter() {
 
 void TDBEdit::DoExit() {
     Fire([this] { FLink.UpdateRecord(); });
+    // A text the field refused (its message has told why) is dropped as the edit is left: the
+    // edit shows what the field holds, never the text beside it, and nothing writes it again.
+    if (FLink.Modified()) FLink.Modified(false);
     FFocused = false;
     ShowField();
     TEdit::DoExit();

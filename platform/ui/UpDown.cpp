@@ -146,7 +146,7 @@ void TUpDown::ShowPosition() {
     // Text that is no whole number gives back what the edit held when the user came in: not
     // a number on the way to it (the "1" of "1e3"), and no text on show beside the position.
     if (!typed) {
-        SetPosition(FEntered);
+        if (!FKeepsOtherText) SetPosition(FEntered);
         return;
     }
     if (*typed != Position()) FAssociate->SetText(std::to_string(Position()));

@@ -49,6 +49,10 @@ public:
     void ShowPosition();
     // The user came into the associate: the position to give back (ShowPosition).
     void Entered() { FEntered = Position(); }
+    // Text that is no whole number stays in the associate as typed when it is left, for a form
+    // that refuses it with a message of its own.
+    bool KeepsOtherText() const { return FKeepsOtherText; }
+    void SetKeepsOtherText(bool value) { FKeepsOtherText = value; }
     // Shown and enabled: only then do its keys step and does it rewrite the associate.
     bool Active() const;
 
@@ -71,4 +75,5 @@ private:
     int FPosition = 0;
     int FEntered = 0;
     bool FWrap = false;
+    bool FKeepsOtherText = false;
 };

@@ -49,6 +49,8 @@ TFRegularW::TFRegularW(TComponent* owner, TDatasetDatabase& db) : TForm(owner), 
     UpDown1->SetMax(201);
     UpDown1->SetBounds(270, 148, 17, 23);
     UpDown1->SetAssociate(edSpecify);
+    // A count that is no whole number is refused at Append with the dialog's own message.
+    UpDown1->SetKeepsOtherText(true);
     cbClear = MakeControl<TCheckBox>(this);
     cbClear->SetCaption("Clear Existing Wavelengths");
     cbClear->SetBounds(12, 182, 250, 20);

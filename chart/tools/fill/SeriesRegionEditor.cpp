@@ -1,7 +1,5 @@
 #include "chart/tools/fill/SeriesRegionEditor.h"
 
-#include <cmath>
-
 #include "chart/editors/dialogs/BrushDialog.h"
 #include "chart/editors/dialogs/GradientEditor.h"
 #include "chart/editors/dialogs/PenDialog.h"
@@ -13,7 +11,6 @@
 #include "chart/tools/ToolEditorFields.h"
 #include "chart/tools/fill/SeriesRegionTool.h"
 #include "platform/rtl/FloatFormat.h"
-#include "platform/rtl/NumberText.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/Edit.h"

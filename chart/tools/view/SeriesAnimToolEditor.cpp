@@ -8,7 +8,6 @@
 #include "chart/tools/ToolEditorFields.h"
 #include "chart/tools/view/SeriesAnimationTool.h"
 #include "platform/rtl/FloatFormat.h"
-#include "platform/rtl/NumberText.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"

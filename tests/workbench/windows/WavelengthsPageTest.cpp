@@ -121,6 +121,33 @@ TEST(RegularWavelengthsDialog, ACountPastTheRangeBecomesItsEnd) {
     }
 }
 
+// A count that is no whole number, left by the click on Append, is refused with the dialog's
+// message and appends nothing (the up-down leaves such text as typed for the dialog to refuse);
+// twenty digits are a count past the range, brought to its end.
+TEST(RegularWavelengthsDialog, ACountThatIsNoWholeNumberIsRefusedAtAppend) {
+    TMainWindowFixture f;
+    f.Start();
+    f.InsertDataset("Cone");
+    TFRegularW d(nullptr, f.Db());
+    d.Show();
+    TUserInput::Activate(d.Widget());
+    f.ClickRadio(d.rgSpecify, 0);
+    f.Retype(d.edLeft, "1");
+    f.Retype(d.edRight, "2");
+    for (const char* typed : {"1.5", "abc", "", "-", "1e400", "NaN"}) {
+        SCOPED_TRACE(typed);
+        f.dialogs.Messages.clear();
+        f.Retype(d.edSpecify, typed);
+        f.Click(d.btnAppendW);
+        EXPECT_EQ(f.Messages(),
+                  std::vector<std::string>{"Invalid value for Number of Wavelengths"});
+        EXPECT_EQ(d.edSpecify->Text(), typed);
+    }
+    f.Retype(d.edSpecify, "12345678901234567890");
+    f.Tab(d.edSpecify);
+    EXPECT_EQ(d.edSpecify->Text(), "201");
+}
+
 // The label of the number or step field keeps clear of the field whatever its caption: a click
 // on the field's left half reaches the field, and what is typed there is shown.
 TEST(RegularWavelengthsDialog, TheSpecifyLabelStaysLeftOfItsField) {
