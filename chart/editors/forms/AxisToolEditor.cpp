@@ -43,8 +43,9 @@ TTeeCustomToolAxis* TAxisToolEditor::Tool() const { return EditedAs<TTeeCustomTo
 
 void TAxisToolEditor::Notification(TComponent* component, TOperation operation) {
     // The base lets go of the freed tool and of every part its buttons edited; the chooser then
-    // lists for no one.
-    const bool toolFreed = operation == opRemove && component && component == Tool();
+    // lists for no one. The freed tool is told of from its base's destructor, no longer of its
+    // own class: it is known as the edited component, not by a cast to its class.
+    const bool toolFreed = operation == opRemove && component && component == Edited();
     TEditorForm::Notification(component, operation);
     if (toolFreed) CBAxis->SetEnabled(false);
 }

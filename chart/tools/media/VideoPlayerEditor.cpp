@@ -111,8 +111,9 @@ TVideoPlayerEditor::~TVideoPlayerEditor() { UnchainFrames(); }
 TVideoPlayerTool* TVideoPlayerEditor::Player() const { return EditedAs<TVideoPlayerTool>(); }
 
 void TVideoPlayerEditor::Notification(TComponent* component, TOperation operation) {
-    // The frame handler went with the tool's event: nothing to give back.
-    if (operation == opRemove && component && component == Player()) FFrames.Forget();
+    // The frame handler went with the tool's event: nothing to give back. The tool is told of from
+    // its base's destructor, no longer of its own class: it is known as the edited component.
+    if (operation == opRemove && component && component == Edited()) FFrames.Forget();
     TEditorForm::Notification(component, operation);
 }
 

@@ -95,8 +95,9 @@ TVideoToolEditor::~TVideoToolEditor() { UnchainFrames(); }
 TVideoTool* TVideoToolEditor::Video() const { return EditedAs<TVideoTool>(); }
 
 void TVideoToolEditor::Notification(TComponent* component, TOperation operation) {
-    // The frame handler went with the tool's event: nothing to give back.
-    if (operation == opRemove && component && component == Video()) FFrames.Forget();
+    // The frame handler went with the tool's event: nothing to give back. The tool is told of from
+    // its base's destructor, no longer of its own class: it is known as the edited component.
+    if (operation == opRemove && component && component == Edited()) FFrames.Forget();
     TEditorForm::Notification(component, operation);
 }
 

@@ -69,8 +69,9 @@ void TFaderEditor::ReleaseTool() {
 }
 
 void TFaderEditor::Notification(TComponent* component, TOperation operation) {
-    // The handler went with the tool's event: nothing to give back.
-    if (operation == opRemove && component && component == Fader()) FStopEvent = nullptr;
+    // The handler went with the tool's event: nothing to give back. The tool is told of from its
+    // base's destructor, no longer of its own class: it is known as the edited component.
+    if (operation == opRemove && component && component == Edited()) FStopEvent = nullptr;
     TEditorForm::Notification(component, operation);
 }
 
