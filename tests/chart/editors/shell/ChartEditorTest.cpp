@@ -759,7 +759,7 @@ TEST_F(ChartEditorTest, APanelComingIntoViewShowsItsEditorOnTheChart) {
 }
 
 // Given a second chart, the panel's pages edit that one; the first one freed, a click on the
-// page shown reaches no freed axis.
+// page shown reaches no freed axis, nor once the second is freed too.
 TEST_F(ChartEditorTest, APanelGivenAnotherChartEditsThatOne) {
     TChartEditorPanel* panel = PanelInShownWindow();
     panel->SetBounds(300, 0, 414, 320);
@@ -782,8 +782,18 @@ TEST_F(ChartEditorTest, APanelGivenAnotherChartEditsThatOne) {
     chart = nullptr;
     Click(page->CBInverted);
     EXPECT_TRUE(second->LeftAxis()->Inverted());
+    // The second one freed, the page shown lets go of its axis (it is not freed, as it may be
+    // showing a dialog); a click on it reaches nothing freed, and a third chart is edited anew.
     TObject::Free(second);
-    EXPECT_EQ(f.SubPageForm(cetAxis), nullptr);
+    EXPECT_EQ(page->Axis(), nullptr);
+    Click(page->CBInverted);
+    TChart third(&window);
+    third.SetParent(&window);
+    panel->SetChart(&third);
+    page = dynamic_cast<TFormTeeAxis*>(f.SubPageForm(cetAxis));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->Axis(), third.LeftAxis());
+    panel->SetChart(nullptr);
 }
 
 // Asked for another resolution than the screen's, the dialog is scaled to it.
