@@ -20,6 +20,7 @@
 #include "platform/rtl/Streams.h"
 #include "tests/app/ChartChecks.h"
 #include "tests/app/ProgramUnits.h"
+#include "tests/app/RegistryShare.h"
 #include "tests/app/ToolSamples.h"
 #include "tests/chart/series/GalleryRoundTrip.h"
 
@@ -73,35 +74,54 @@ void ReadOverBothWays(const std::string& what, TClass seriesClass,
     });
 }
 
-class RegisteredClassesReadOver : public ::testing::Test {
+class RegisteredClassesReadOver : public ::testing::TestWithParam<TRegistryShare> {
 protected:
     static void SetUpTestSuite() { RegisterProgramUnitsOnce(); }
     void SetUp() override { SetRandomSeed(24680); }
 };
 
-TEST_F(RegisteredClassesReadOver, EveryTool) {
-    int tools = 0;
-    for (int i = 0; i < ToolTypeList().Count(); ++i) {
-        const TClass cls = ToolTypeList().GetItem(i);
-        ReadOverBothWays(cls->ClassName(), ToolSampleSeriesClass(cls),
-                         [cls](TGalleryRoundTrip& trip) { AddToolSample(trip, cls); });
-        ++tools;
+TEST_P(RegisteredClassesReadOver, PaintedClickedAndFreedAfterTheChartWasReadOver) {
+    const TRegistryShare& share = GetParam();
+    const std::string kind = share.Kind;
+    std::vector<TClass> classes;
+    if (kind == "Tools") {
+        for (int i = 0; i < ToolTypeList().Count(); ++i)
+            classes.push_back(ToolTypeList().GetItem(i));
+    } else {
+        std::set<TClass> seen;
+        for (int i = 0; i < SeriesTypeList().Count(); ++i) {
+            const TTeeSeriesType& e = *SeriesTypeList()[i];
+            if (e.SeriesClassRef && !e.FunctionClassRef && seen.insert(e.SeriesClassRef).second)
+                classes.push_back(e.SeriesClassRef);
+        }
     }
-    std::cout << tools << " tools read over\n";
-    EXPECT_GT(tools, 20);
+    std::vector<std::string> walked;
+    for (const TClass cls : classes) {
+        if (!share.Takes(cls->ClassName())) continue;
+        if (kind == "Tools")
+            ReadOverBothWays(cls->ClassName(), ToolSampleSeriesClass(cls),
+                             [cls](TGalleryRoundTrip& trip) { AddToolSample(trip, cls); });
+        else
+            ReadOverBothWays(cls->ClassName(), cls, [](TGalleryRoundTrip&) {});
+        walked.push_back(cls->ClassName());
+    }
+    ReportShare(share, kind == "Tools" ? "tools read over" : "series kinds read over", walked,
+                classes.size());
 }
 
-TEST_F(RegisteredClassesReadOver, EverySeriesKind) {
-    std::set<TClass> seen;
-    for (int i = 0; i < SeriesTypeList().Count(); ++i) {
-        const TTeeSeriesType& e = *SeriesTypeList()[i];
-        if (!e.SeriesClassRef || e.FunctionClassRef || !seen.insert(e.SeriesClassRef).second)
-            continue;
-        ReadOverBothWays(e.SeriesClassRef->ClassName(), e.SeriesClassRef,
-                         [](TGalleryRoundTrip&) {});
-    }
-    std::cout << seen.size() << " series kinds read over\n";
-    EXPECT_GT(seen.size(), 20u);
-}
+// The lean shares, run under valgrind, name the tools that hook the chart's axes, series or
+// legend, and series kinds of several families (plain, price, 3-D grid, polar, gauge, map, tree).
+INSTANTIATE_TEST_SUITE_P(
+    , RegisteredClassesReadOver,
+    ::testing::Values(TRegistryShare{"Tools"}, TRegistryShare{"SeriesKinds"},
+                      TRegistryShare{"Tools",
+                                     "TDataTableTool TColorLineTool TCursorTool "
+                                     "TAxisScrollTool TSubChartTool TLegendScrollBar "
+                                     "TAnnotationTool TMarksTipTool TSeriesBandTool "},
+                      TRegistryShare{"SeriesKinds",
+                                     "TLineSeries TCandleSeries TSurfaceSeries "
+                                     "TPolarSeries TCircularGauge TMapSeries "
+                                     "TOrgSeries "}),
+    RegistryShareName);
 
 }  // namespace

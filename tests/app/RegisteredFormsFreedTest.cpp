@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "tests/app/FormWalk.h"
 #include "tests/app/GallerySamples.h"
 #include "tests/app/ProgramUnits.h"
+#include "tests/app/RegistryShare.h"
 #include "tests/app/ToolSamples.h"
 #include "tests/chart/editors/ChartPageFixture.h"
 #include "tests/chart/series/GalleryRoundTrip.h"
@@ -33,18 +35,22 @@ namespace {
 // The form shown on edited (which its tag names), painted; edited freed as the program frees
 // it; the form shown again, painted, every control worked, and freed. The chart is drawn once
 // more at the end: nothing of it may point to the form or the freed object.
-void FreeUnderTheForm(TGalleryRoundTrip& trip, TForm* form, TComponent* edited) {
-    ASSERT_NE(form, nullptr);
+// Returns the number of controls worked.
+int FreeUnderTheForm(TGalleryRoundTrip& trip, TForm* form, TComponent* edited) {
+    EXPECT_NE(form, nullptr);
+    if (!form) return 0;
     form->Widget()->grab();
     TObject::Free(edited);
     EXPECT_EQ(form->TagObject(), nullptr) << "the form's tag still names the freed object";
     form->Hide();
     form->Show();
     form->Widget()->grab();
-    WorkEveryControl(*form);
+    const int worked = WorkEveryControl(*form);
+    std::cerr << "  " << worked << " controls worked\n";
     form->Widget()->grab();
     TObject::Free(form);
     trip.Draw();
+    return worked;
 }
 
 // Each class once, in gallery order.
@@ -61,76 +67,98 @@ std::vector<TTeeSeriesType*> GalleryEntries(TPick pick) {
     return entries;
 }
 
-class RegisteredFormsFreed : public ::testing::Test {
+// What a share walked, for the lead to cite: the classes (or tabs), of how many registered, and
+// the controls worked on their forms.
+struct TFreedTally {
+    std::vector<std::string> Names;
+    size_t Registered = 0;
+    int Controls = 0;
+};
+
+void Report(const TRegistryShare& share, const char* what, const TFreedTally& tally) {
+    ReportShare(
+        share,
+        std::string(what) + " walked (" + std::to_string(tally.Controls) + " controls worked)",
+        tally.Names, tally.Registered);
+}
+
+class RegisteredFormsFreed : public ::testing::TestWithParam<TRegistryShare> {
 protected:
     static void SetUpTestSuite() { RegisterProgramUnitsOnce(); }
 };
 
-TEST_F(RegisteredFormsFreed, SeriesForms) {
-    int walked = 0;
-    for (TTeeSeriesType* e : GalleryEntries([](const TTeeSeriesType& e) {
-             return e.SeriesClassRef && !e.FunctionClassRef &&
-                    GetClass(TCustomChartElement::EditorClassNameOf(e.SeriesClassRef));
-         })) {
-        const std::string name = e->SeriesClassRef->ClassName();
+void WalkSeriesForms(const TRegistryShare& share, TFreedTally& tally) {
+    const auto entries = GalleryEntries([](const TTeeSeriesType& e) {
+        return e.SeriesClassRef && !e.FunctionClassRef &&
+               GetClass(TCustomChartElement::EditorClassNameOf(e.SeriesClassRef));
+    });
+    tally.Registered = entries.size();
+    for (TTeeSeriesType* entry : entries) {
+        const std::string name = entry->SeriesClassRef->ClassName();
+        if (!share.Takes(name)) continue;
         SCOPED_TRACE(name);
         std::cerr << "series form of " << name << "\n";
-        TGalleryRoundTrip trip(e->SeriesClassRef);
-        FreeUnderTheForm(trip, trip.OpenEditor(), trip.Series);
-        ++walked;
+        TGalleryRoundTrip trip(entry->SeriesClassRef);
+        tally.Controls += FreeUnderTheForm(trip, trip.OpenEditor(), trip.Series);
+        tally.Names.push_back(name);
     }
-    std::cout << walked << " series forms walked\n";
-    EXPECT_GT(walked, 20);
 }
 
-TEST_F(RegisteredFormsFreed, FunctionForms) {
-    int walked = 0;
-    for (TTeeSeriesType* e :
-         GalleryEntries([](const TTeeSeriesType& e) { return e.FunctionClassRef != nullptr; })) {
-        const std::string name = e->FunctionClassRef->ClassName();
+void WalkFunctionForms(const TRegistryShare& share, TFreedTally& tally) {
+    // A function without a form of its own (the cross points) is edited by no form.
+    const auto entries = GalleryEntries([](const TTeeSeriesType& e) {
+        if (!e.FunctionClassRef) return false;
+        const std::unique_ptr<TTeeFunction> function(
+            CreateAs<TTeeFunction>(e.FunctionClassRef, nullptr));
+        return !function->EditorClassName().empty();
+    });
+    tally.Registered = entries.size();
+    for (TTeeSeriesType* entry : entries) {
+        const std::string name = entry->FunctionClassRef->ClassName();
+        if (!share.Takes(name)) continue;
         SCOPED_TRACE(name);
         std::cerr << "function form of " << name << "\n";
-        TGalleryRoundTrip trip(*e);
+        TGalleryRoundTrip trip(*entry);
         ASSERT_NE(trip.Function(), nullptr);
         GiveFunctionSources(trip);
         TTeeFunction* function = trip.Function();
-        TForm* form = trip.OpenEditor();
-        if (!form) continue;
         // The series goes on without its function.
-        FreeUnderTheForm(trip, form, function);
-        ++walked;
+        tally.Controls += FreeUnderTheForm(trip, trip.OpenEditor(), function);
+        tally.Names.push_back(name);
     }
-    std::cout << walked << " function forms walked\n";
-    EXPECT_GT(walked, 20);
 }
 
-TEST_F(RegisteredFormsFreed, ToolForms) {
-    int walked = 0;
+void WalkToolForms(const TRegistryShare& share, TFreedTally& tally) {
+    std::vector<TClass> tools;
     for (int i = 0; i < ToolTypeList().Count(); ++i) {
         const TClass cls = ToolTypeList().GetItem(i);
-        const std::string editor = TCustomChartElement::EditorClassNameOf(cls);
-        if (editor.empty() || !GetClass(editor)) continue;
+        if (GetClass(TCustomChartElement::EditorClassNameOf(cls))) tools.push_back(cls);
+    }
+    tally.Registered = tools.size();
+    for (const TClass cls : tools) {
+        if (!share.Takes(cls->ClassName())) continue;
         SCOPED_TRACE(cls->ClassName());
         std::cerr << "tool form of " << cls->ClassName() << "\n";
         TGalleryRoundTrip trip(ToolSampleSeriesClass(cls));
         TTeeCustomTool* tool = AddToolSample(trip, cls);
-        FreeUnderTheForm(trip, trip.OpenEditorOf(tool, editor, TForm::StaticClass()), tool);
-        ++walked;
+        tally.Controls +=
+            FreeUnderTheForm(trip,
+                             trip.OpenEditorOf(tool, TCustomChartElement::EditorClassNameOf(cls),
+                                               TForm::StaticClass()),
+                             tool);
+        tally.Names.push_back(cls->ClassName());
     }
-    std::cout << walked << " tool forms walked\n";
-    EXPECT_GT(walked, 20);
 }
 
 // Every tab of the chart editor (and every tab of its Chart tab) shown on the chart, the chart
 // freed while the editor shows, every tab shown again and worked. The dialog's own Close button
 // is left for the end.
-TEST_F(RegisteredFormsFreed, ChartEditorPages) {
+void WalkChartEditorPages(TFreedTally& tally) {
     // A chart with a series and a tool, so that the series and tools tabs show them.
     TGalleryRoundTrip trip(&TLineSeries::StaticClass());
     AddToolSample(trip, ToolTypeList().GetItem(0));
     TChartEditor editor(&trip.Window);
     editor.SetChart(trip.Chart);
-    int walked = 0;
     EditChart(&editor, [&](TChartEditForm& form) {
         const auto everyTab = [&form](const std::function<void(TTabSheet&)>& visit) {
             for (int m = 0; m < form.MainPage->PageCount(); ++m) {
@@ -151,15 +179,57 @@ TEST_F(RegisteredFormsFreed, ChartEditorPages) {
                 }
             }
         };
-        everyTab([](TTabSheet& sheet) { sheet.Widget()->grab(); });
+        everyTab([&](TTabSheet& sheet) {
+            sheet.Widget()->grab();
+            ++tally.Registered;
+        });
         TObject::Free(trip.Chart);
         trip.Chart = nullptr;
         everyTab([&](TTabSheet& sheet) {
             std::cerr << "chart editor tab " << sheet.Caption() << "\n";
-            walked += WorkEveryControl(form, &sheet);
+            tally.Controls += WorkEveryControl(form, &sheet);
+            tally.Names.push_back("'" + sheet.Caption() + "'");
         });
     });
-    std::cout << walked << " controls of the chart editor's tabs worked\n";
 }
+
+TEST_P(RegisteredFormsFreed, ShownAgainAndWorkedAfterTheirObjectWasFreed) {
+    const TRegistryShare& share = GetParam();
+    const std::string kind = share.Kind;
+    TFreedTally tally;
+    if (kind == "SeriesForms") {
+        WalkSeriesForms(share, tally);
+        Report(share, "series forms", tally);
+    } else if (kind == "FunctionForms") {
+        WalkFunctionForms(share, tally);
+        Report(share, "function forms", tally);
+    } else if (kind == "ToolForms") {
+        WalkToolForms(share, tally);
+        Report(share, "tool forms", tally);
+    } else {
+        WalkChartEditorPages(tally);
+        Report(share, "chart editor tabs", tally);
+    }
+}
+
+// The lean shares, run under valgrind, name the forms that link pens, pointers or series of their
+// object to controls of their own, those whose controls stay enabled once it is freed, those that
+// hang handlers on their tool, the editors of tools that hook the chart's axes, and a few plain
+// ones.
+INSTANTIATE_TEST_SUITE_P(
+    , RegisteredFormsFreed,
+    ::testing::Values(TRegistryShare{"SeriesForms"}, TRegistryShare{"FunctionForms"},
+                      TRegistryShare{"ToolForms"}, TRegistryShare{"ChartEditorPages"},
+                      TRegistryShare{"SeriesForms",
+                                     "TLineSeries TCandleSeries TPyramidSeries TMyPointSeries "
+                                     "TBarJoinSeries TSurfaceSeries TPolarSeries "},
+                      TRegistryShare{"FunctionForms",
+                                     "TAddTeeFunction TMovingAverageFunction TMACDFunction "
+                                     "TBollingerFunction TCurveFittingFunction "},
+                      TRegistryShare{"ToolForms",
+                                     "TDataTableTool TColorLineTool TCursorTool TColorBandTool "
+                                     "TAnnotationTool TLinkTool TLegendPaletteTool TText3DTool "
+                                     "TSeriesRegionTool TFaderTool TVideoTool TVideoPlayerTool "}),
+    RegistryShareName);
 
 }  // namespace
