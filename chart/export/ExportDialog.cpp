@@ -100,7 +100,7 @@ std::string DataFileExtension(int filterPosition) {
     return dot == std::string::npos ? std::string() : pattern.substr(dot + 1);
 }
 
-TTeeExportForm::TTeeExportForm(TComponent* owner) : TForm(owner) {
+TTeeExportForm::TTeeExportForm(TComponent* owner) : TEditorForm(owner) {
     SetCaption("Export Dialog");
     SetBorderIcons({biSystemMenu});
     SetPosition(poScreenCenter);
@@ -268,23 +268,31 @@ void TTeeExportForm::DoShow() {
     TForm::DoShow();
 }
 
+TCustomTeePanel* TTeeExportForm::ExportPanel() const { return EditedAs<TCustomTeePanel>(); }
+
+void TTeeExportForm::EditedFreed() {
+    for (const auto& f : FFormats) f->Panel = nullptr;
+    CBSeries->Items()->Clear();
+    TEditorForm::EditedFreed();
+}
+
 void TTeeExportForm::ShowingChanged() {
-    TForm::ShowingChanged();
+    TEditorForm::ShowingChanged();
     if (Parent()) Parent()->UpdateControlState();
 }
 
 void TTeeExportForm::FormShow() {
     RGText->SetItemIndex(fmtText);
-    if (auto* panel = dynamic_cast<TCustomTeePanel*>(TagObject())) FPanel = panel;
+    TCustomTeePanel* panel = ExportPanel();
     // The program's form hook sees the form as it is shown, filled or not.
-    if (!FPanel) {
+    if (!panel) {
         ApplyFormHook(this);
         return;
     }
     FUpdating = true;
-    UDWidth->SetPosition(FPanel->Width());
-    UDHeight->SetPosition(FPanel->Height());
-    FAspect = FPanel->Height() > 0 ? double(FPanel->Width()) / FPanel->Height() : 0;
+    UDWidth->SetPosition(panel->Width());
+    UDHeight->SetPosition(panel->Height());
+    FAspect = panel->Height() > 0 ? double(panel->Width()) / panel->Height() : 0;
     PrepareDataTab();
     FillFormats();
     CBDelim->SetItemIndex(1);
@@ -299,7 +307,7 @@ void TTeeExportForm::FormShow() {
 }
 
 void TTeeExportForm::PrepareDataTab() {
-    auto* chart = dynamic_cast<TCustomAxisPanel*>(FPanel);
+    auto* chart = dynamic_cast<TCustomAxisPanel*>(ExportPanel());
     TabData->SetTabVisible(chart != nullptr);
     CBNativeData->SetVisible(chart != nullptr);
     if (!chart) return;
@@ -337,7 +345,7 @@ void TTeeExportForm::FillFormats() {
     int counter = 0;
     for (TExportFormatClass formatClass : ExportFormats()) {
         std::unique_ptr<TTeeExportFormat> format = formatClass();
-        format->Panel = FPanel;
+        format->Panel = ExportPanel();
         format->TakeFilterIndex(counter);
         if (!filter.empty()) filter += '|';
         filter += format->FileFilter();
@@ -358,7 +366,7 @@ TTeeExportFormat* TTeeExportForm::SelectedFormat() const {
 }
 
 bool TTeeExportForm::CanExportData() const {
-    auto* chart = dynamic_cast<TCustomAxisPanel*>(FPanel);
+    auto* chart = dynamic_cast<TCustomAxisPanel*>(ExportPanel());
     return chart && chart->SeriesCount() > 0;
 }
 
@@ -395,7 +403,7 @@ void TTeeExportForm::SizeChanged(bool widthChanged) {
 
 void TTeeExportForm::RefreshPictureSize() {
     TTeeExportFormat* format = SelectedFormat();
-    if (!CBPicSize->Checked() || !format || !FPanel) {
+    if (!CBPicSize->Checked() || !format || !ExportPanel()) {
         LabelPicSize->SetCaption("?");
         return;
     }
@@ -405,7 +413,7 @@ void TTeeExportForm::RefreshPictureSize() {
 }
 
 void TTeeExportForm::RefreshNativeSize() {
-    if (!CBFileSize->Checked() || !FPanel) {
+    if (!CBFileSize->Checked() || !ExportPanel()) {
         LabelSize->SetCaption("?");
         return;
     }
@@ -426,16 +434,16 @@ std::string TTeeExportForm::NativeExtension() const {
 std::unique_ptr<TMemoryStream> TTeeExportForm::NativeStream() const {
     auto stream = std::make_unique<TMemoryStream>();
     const int form = CBNativeFormat->ItemIndex();
-    if (auto* chart = dynamic_cast<TCustomChart*>(FPanel)) {
+    if (auto* chart = dynamic_cast<TCustomChart*>(ExportPanel())) {
         const bool data = CBNativeData->Checked();
         if (form == nativeXML)
             WriteChartXmlStream(*chart, *stream, data, true);
         else
             WriteChartStream(*chart, *stream, data, form == nativeText);
-    } else if (FPanel) {
+    } else if (ExportPanel()) {
         // Any other panel as a plain component stream.
         TMemoryStream binary;
-        WriteComponentToStream(binary, FPanel);
+        WriteComponentToStream(binary, ExportPanel());
         binary.SetPosition(0);
         if (form == nativeBinary)
             stream->CopyFrom(binary, 0);
@@ -447,7 +455,7 @@ std::unique_ptr<TMemoryStream> TTeeExportForm::NativeStream() const {
 }
 
 void TTeeExportForm::SaveNative(const std::string& fileName, bool includeData) const {
-    if (auto* chart = dynamic_cast<TCustomChart*>(FPanel)) {
+    if (auto* chart = dynamic_cast<TCustomChart*>(ExportPanel())) {
         if (CBNativeFormat->ItemIndex() == nativeXML)
             WriteChartXmlFile(*chart, fileName, includeData, true);
         else
@@ -455,7 +463,8 @@ void TTeeExportForm::SaveNative(const std::string& fileName, bool includeData) c
                            CBNativeFormat->ItemIndex() == nativeText);
         return;
     }
-    SaveFileAtomic(fileName, [this](TStream& stream) { WriteComponentToStream(stream, FPanel); });
+    SaveFileAtomic(fileName,
+                   [this](TStream& stream) { WriteComponentToStream(stream, ExportPanel()); });
 }
 
 int TTeeExportForm::DataFilterPosition() const {
@@ -464,7 +473,7 @@ int TTeeExportForm::DataFilterPosition() const {
 }
 
 std::unique_ptr<TSeriesData> TTeeExportForm::CreateDataExporter() const {
-    auto* chart = dynamic_cast<TCustomAxisPanel*>(FPanel);
+    auto* chart = dynamic_cast<TCustomAxisPanel*>(ExportPanel());
     const int index = CBSeries->ItemIndex();
     auto* series =
         index >= 0 ? static_cast<TChartSeries*>(CBSeries->Items()->Objects(index)) : nullptr;
@@ -529,7 +538,8 @@ void TTeeExportForm::BSaveClick() {
         // The extension of a name typed without one comes from the filter chosen, known only
         // after the dialog.
         SaveDialogPicture->SetDefaultExt("");
-        if (!SaveDialogPicture->Execute()) return;
+        // The panel may have gone while the file dialog showed.
+        if (!SaveDialogPicture->Execute() || !ExportPanel()) return;
         const TCursorGuard hourglass;
         std::string file = SaveDialogPicture->FileName();
         file = ApplyDefaultExt(
@@ -574,7 +584,7 @@ void TTeeExportForm::BSaveClick() {
         SaveDialogNative->SetFileName("");
         SaveDialogNative->SetDefaultExt(extension);
         SaveDialogNative->SetFilter(TxtDarEzaroFiles + " (*." + extension + ")|*." + extension);
-        if (!SaveDialogNative->Execute()) return;
+        if (!SaveDialogNative->Execute() || !ExportPanel()) return;
         const TCursorGuard hourglass;
         SaveNative(ChangeFileExt(SaveDialogNative->FileName(), "." + extension),
                    CBNativeData->Checked());
@@ -585,7 +595,7 @@ void TTeeExportForm::BSaveClick() {
         SaveDialogData->SetFilterIndex(DataFilterPosition());
         // The extension comes from the filter chosen, once it is known.
         SaveDialogData->SetDefaultExt("");
-        if (!SaveDialogData->Execute()) return;
+        if (!SaveDialogData->Execute() || !ExportPanel()) return;
         // The filter chosen decides the format and, for the delimited texts, the delimiter: a
         // file saved as comma delimited is comma delimited.
         const int position = std::clamp(SaveDialogData->FilterIndex(), 1, 8);

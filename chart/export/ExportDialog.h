@@ -2,12 +2,12 @@
 // `TTeeExportForm`, the export dialog: copies, saves or mails a chart panel as a picture (one of
 // the registered picture export formats), as a native chart stream (binary, text or XML) or as
 // its series' data (text, XML, HTML or spreadsheet). It refills itself each time it is shown;
-// its Tag is the panel it exports.
+// its Tag is the panel it exports, which it lets go of when the panel is freed under it.
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/ui/Form.h"
+#include "chart/editors/forms/EditorForm.h"
 
 class TButton;
 class TCheckBox;
@@ -32,8 +32,8 @@ std::string DataFilterText();
 // The extension of the data filter at a 1-based position ("txt", "csv", "xml", "htm", "xls").
 std::string DataFileExtension(int filterPosition);
 
-class TTeeExportForm : public TForm {
-    KV_DECLARE_CLASS(TTeeExportForm, TForm)
+class TTeeExportForm : public TEditorForm {
+    KV_DECLARE_CLASS(TTeeExportForm, TEditorForm)
 public:
     explicit TTeeExportForm(TComponent* owner);
     ~TTeeExportForm() override;
@@ -66,7 +66,7 @@ public:
     // The folder the save dialogs start in.
     std::string InitialDir;
 
-    TCustomTeePanel* ExportPanel() const { return FPanel; }
+    TCustomTeePanel* ExportPanel() const;
     // The picture format chosen in the list.
     TTeeExportFormat* SelectedFormat() const;
     bool CanExportData() const;
@@ -99,6 +99,8 @@ protected:
     void DoShow() override;
     // Coming into view or leaving it, the page has its host lay its children out again.
     void ShowingChanged() override;
+    // The panel freed: the formats and the series list let go of it and its series.
+    void EditedFreed() override;
 
 private:
     void BuildPictureTab();
@@ -112,6 +114,5 @@ private:
 
     bool FUpdating = false;
     double FAspect = 0;
-    TCustomTeePanel* FPanel = nullptr;
     std::vector<std::unique_ptr<TTeeExportFormat>> FFormats;
 };

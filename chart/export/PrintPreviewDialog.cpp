@@ -30,7 +30,7 @@ namespace {
 bool HasPrinters() { return !Printer()->Printers().empty(); }
 }  // namespace
 
-TChartPreview::TChartPreview(TComponent* owner) : TForm(owner) {
+TChartPreview::TChartPreview(TComponent* owner) : TEditorForm(owner) {
     SetCaption("DarEzaro Print Preview");
     SetPosition(poScreenCenter);
     SetBounds(0, 0, 640, 460);
@@ -172,8 +172,7 @@ void TChartPreview::ShowPrinterOrientation() {
 
 void TChartPreview::FormShow() {
     ShowScreenCursor(crDefault);
-    if (auto* panel = dynamic_cast<TCustomTeePanel*>(TagObject()))
-        TeePreviewPanel1->SetPanel(panel);
+    if (auto* panel = EditedAs<TCustomTeePanel>()) TeePreviewPanel1->SetPanel(panel);
     FUpdating = true;
     FillPrinters();
     const bool printers = HasPrinters();

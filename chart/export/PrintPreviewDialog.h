@@ -2,10 +2,10 @@
 // `TChartPreview`, the print preview dialog: the preview panel with the printer choice, the
 // orientation, the four print margins in percent (a margin whose sum with the opposite one
 // reaches 100 is refused), proportional margins, the print detail, bitmap drawing, the margins
-// view switch and Print. Its Tag is the chart it previews; it reloads everything each time it
-// is shown.
+// view switch and Print. Its Tag is the chart it previews, which it lets go of when the chart is
+// freed under it; it reloads everything each time it is shown.
+#include "chart/editors/forms/EditorForm.h"
 #include "platform/graphics/Geometry.h"
-#include "platform/ui/Form.h"
 
 class TButton;
 class TCheckBox;
@@ -24,8 +24,8 @@ class TUpDown;
 // Every showing of the dialog turns the printer to landscape (when there is one).
 extern bool PreviewForcesLandscape;
 
-class TChartPreview : public TForm {
-    KV_DECLARE_CLASS(TChartPreview, TForm)
+class TChartPreview : public TEditorForm {
+    KV_DECLARE_CLASS(TChartPreview, TEditorForm)
 public:
     explicit TChartPreview(TComponent* owner);
     ~TChartPreview() override;

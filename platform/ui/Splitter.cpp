@@ -29,6 +29,27 @@ TSplitter::TSplitter(TComponent* owner) : TGraphicControl(owner) {
 
 TSplitter::~TSplitter() { delete FLine; }
 
+void TSplitter::SetParent(TWinControl* parent) {
+    // The line lives in the former parent, and the control resized is one of its own.
+    if (parent != Parent()) EndDrag();
+    TGraphicControl::SetParent(parent);
+}
+
+void TSplitter::EndDrag() {
+    delete FLine;
+    FLine = nullptr;
+    if (FControl) RemoveFreeNotification(FControl);
+    FControl = nullptr;
+}
+
+void TSplitter::Notification(TComponent* component, TOperation operation) {
+    TGraphicControl::Notification(component, operation);
+    if (operation == opRemove && component && component == FControl) {
+        FControl = nullptr;
+        EndDrag();
+    }
+}
+
 TControl* TSplitter::FindControl() const {
     if (!Parent()) return nullptr;
     for (int i = 0; i < Parent()->ControlCount(); ++i) {
@@ -64,8 +85,10 @@ int TSplitter::NewSize(int pos) const {
 void TSplitter::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
     TGraphicControl::MouseDown(button, shift, x, y);
     if (button != mbLeft) return;
+    EndDrag();  // a press without the release of the one before
     FControl = FindControl();
     if (!FControl) return;
+    FreeNotification(FControl);
     FDownPos = ParentPos(x, y);
     FStartSize = FNewSize = Vertical() ? FControl->Width() : FControl->Height();
     if (FResizeStyle == rsLine || FResizeStyle == rsPattern) ShowLine(FNewSize);
@@ -77,7 +100,8 @@ void TSplitter::MouseMove(TShiftState shift, int x, int y) {
     int size = NewSize(ParentPos(x, y));
     bool accept = true;
     if (OnCanResize) Fire([&] { OnCanResize(this, size, accept); });
-    if (!accept || size == FNewSize) return;
+    // The handler may have freed the control: the drag has ended then.
+    if (!FControl || !accept || size == FNewSize) return;
     FNewSize = size;
     if (FResizeStyle == rsUpdate) ApplySize(size);
     if (FResizeStyle == rsLine || FResizeStyle == rsPattern) ShowLine(size);
@@ -89,7 +113,7 @@ void TSplitter::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
     delete FLine;  // the line lives for one drag
     FLine = nullptr;
     ApplySize(FNewSize);
-    FControl = nullptr;
+    EndDrag();
     if (OnMoved) Fire([this] { OnMoved(this); });
 }
 

@@ -4,7 +4,8 @@
 // leaves MinSize to the rest of the parent. With ResizeStyle rsUpdate the control follows the
 // mouse; rsLine and rsPattern show a line where the splitter will go and resize at the release;
 // rsNone resizes only at the release. OnCanResize may change or refuse each new size; OnMoved
-// follows the release.
+// follows the release. The control being resized is watched from the press to the release: freed
+// meanwhile (by a handler, a timer), or the splitter taken to another parent, the drag ends there.
 #include <algorithm>
 
 #include "platform/ui/CustomControl.h"
@@ -24,6 +25,8 @@ public:
     TResizeStyle ResizeStyle() const { return FResizeStyle; }
     void SetResizeStyle(TResizeStyle value) { FResizeStyle = value; }
 
+    void SetParent(TWinControl* parent) override;
+
     static void Publish(TPublisher<TSplitter>& p);
 
     TCanResizeEvent OnCanResize;
@@ -33,6 +36,7 @@ protected:
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
     void MouseMove(TShiftState shift, int x, int y) override;
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+    void Notification(TComponent* component, TOperation operation) override;
 
 private:
     bool Vertical() const { return Align() == alLeft || Align() == alRight; }
@@ -43,6 +47,8 @@ private:
     int NewSize(int pos) const;
     void ShowLine(int size);
     void ApplySize(int size);
+    // The drag ends without a resize: the line goes, the control is let go.
+    void EndDrag();
 
     int FMinSize = 30;
     TResizeStyle FResizeStyle = rsPattern;

@@ -22,6 +22,7 @@
 #include "platform/graphics/Bitmap.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Streams.h"
+#include "tests/platform/ui/UserInput.h"
 
 namespace {
 
@@ -167,4 +168,14 @@ std::vector<uint8_t> ChartPixels(TCustomChart& chart, const std::string& what) {
         pixels.insert(pixels.end(), row, row + ChartCheckWidth * 3);
     }
     return pixels;
+}
+
+void ClickChart(TCustomChart& chart) {
+    const QPoint at(ChartCheckWidth / 2, ChartCheckHeight / 2);
+    TUserInput::Activate(&chart);
+    TUserInput mouse;
+    mouse.Move(&chart, at - QPoint(5, 5));
+    mouse.Press(&chart, at);
+    mouse.Move(&chart, at + QPoint(3, 3));
+    mouse.Release(&chart, at + QPoint(3, 3));
 }

@@ -30,6 +30,10 @@ std::vector<TStreamLineChange> ChangedStreamLines(const std::string& before,
 inline constexpr int ChartCheckWidth = 400, ChartCheckHeight = 250;
 std::vector<uint8_t> ChartPixels(TCustomChart& chart, const std::string& what);
 
+// A click as the window system delivers it in the middle of the chart, with a small drag on the
+// way (a press, a move, the release), in its window, shown and made active first.
+void ClickChart(TCustomChart& chart);
+
 // The paint, run while a watchdog waits: a paint that does not end within the bound stops the
 // program with a message naming what was painted (a loop without end fails instead of hanging).
 // An exception raised by the paint is returned as its message (empty: none).

@@ -30,7 +30,7 @@ TFind Part(T* (TCustomChart::*get)() const) {
     return [get](TCustomChart& c) -> TObject* { return (c.*get)(); };
 }
 
-std::string SavedText(TCustomChart& chart) {
+std::string SettingsSavedAsText(TCustomChart& chart) {
     TMemoryStream binary, text;
     WriteChartStream(chart, binary, false, false);
     binary.SetPosition(0);
@@ -70,9 +70,9 @@ TEST_F(ChartPartSettingRoundTrips, ALegendWithEverySettingChangedIsSavedAgainAsT
     TForm window(nullptr);
     auto* chart = new TChart(&window);
     chart->SetName("Chart1");
-    const std::string plain = SavedText(*chart);
+    const std::string plain = SettingsSavedAsText(*chart);
     EXPECT_GT(ChangeEverySetting(*chart->Legend()), 60);
-    const std::string changed = SavedText(*chart);
+    const std::string changed = SettingsSavedAsText(*chart);
     ASSERT_NE(changed, plain);
 
     TForm other(nullptr);
@@ -82,7 +82,7 @@ TEST_F(ChartPartSettingRoundTrips, ALegendWithEverySettingChangedIsSavedAgainAsT
     WriteChartStream(*chart, stream, false, false);
     stream.SetPosition(0);
     ReadChartStream(*readBack, stream);
-    EXPECT_EQ(SavedText(*readBack), changed);
+    EXPECT_EQ(SettingsSavedAsText(*readBack), changed);
 }
 
 }  // namespace

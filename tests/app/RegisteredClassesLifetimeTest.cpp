@@ -63,17 +63,6 @@ TComponent* MakeReferenced(TGalleryRoundTrip& trip, TClass cls) {
     return nullptr;
 }
 
-// A click as the window system delivers it, at a point of the chart (its middle by default), in
-// its window shown.
-void ClickChart(TCustomChart& chart, QPoint at = {ChartCheckWidth / 2, ChartCheckHeight / 2}) {
-    if (TForm* form = chart.ParentForm()) form->Show();
-    TUserInput mouse;
-    mouse.Move(&chart, at - QPoint(5, 5));
-    mouse.Press(&chart, at);
-    mouse.Move(&chart, at + QPoint(3, 3));
-    mouse.Release(&chart, at + QPoint(3, 3));
-}
-
 // The object of the kind made by make, for each published reference it has: the referenced
 // component freed first, then the object. Returns the references tried.
 int FreeReferencedFirst(const std::string& what,

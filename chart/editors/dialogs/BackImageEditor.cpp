@@ -132,6 +132,11 @@ void TBackImageEditor::UpdateControls() {
     BBrowse->SetCaption(graphic ? "Clea&r" : "B&rowse...");
 }
 
+void TBackImageEditor::EditedFreed() {
+    FPicture = nullptr;
+    TEditorForm::EditedFreed();
+}
+
 void TBackImageEditor::DoShow() {
     if (FPicture) LoadImageSettings(FPicture);
     ApplyFormHook(this);

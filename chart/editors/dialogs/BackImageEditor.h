@@ -46,6 +46,8 @@ public:
 
 protected:
     void DoShow() override;
+    // The picture went with what holds it.
+    void EditedFreed() override;
 
 private:
     void BuildControls();

@@ -183,6 +183,11 @@ void TBrushDialog::DrawStyleItem(int index, const TRect& rect) {
     canvas.Brush()->SetColor(color);
 }
 
+void TBrushDialog::EditedFreed() {
+    TheBrush = nullptr;
+    TEditorForm::EditedFreed();
+}
+
 void TBrushDialog::DoShow() {
     auto loading = LoadGuard();
     if (!FBackup) FBackup = std::make_unique<TChartBrush>();
@@ -199,6 +204,7 @@ void TBrushDialog::DoShow() {
 }
 
 void TBrushDialog::CheckColorControls() {
+    if (!TheBrush) return;
     auto loading = LoadGuard();
     BColor->SetEnabled(TheBrush->Style() != bsClear);
     BBackColor->SetEnabled(BColor->Enabled());
@@ -208,6 +214,7 @@ void TBrushDialog::CheckColorControls() {
 }
 
 void TBrushDialog::CheckImageButton() {
+    if (!TheBrush) return;
     const TPicture* image = TheBrush->ImageIfAny();
     if (image) {
         Image1->SetPicture(image);
@@ -259,7 +266,8 @@ void TBrushDialog::Button1Click() {
         TheBrush->SetBitmap(nullptr);
     } else {
         const std::string fileName = AskPictureFileName(this);
-        if (!fileName.empty()) {
+        // The brush may have gone while the file dialog showed.
+        if (!fileName.empty() && TheBrush) {
             // The brush fills with bitmaps only: any other picture is drawn into one of its
             // size, which a metafile may make anything in a few bytes, so such a picture is
             // refused past MaxRasterPixels before it is decoded. A bitmap file is taken as far as

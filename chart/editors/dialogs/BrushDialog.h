@@ -55,6 +55,8 @@ public:
 
 protected:
     void DoShow() override;
+    // The brush went with what holds it.
+    void EditedFreed() override;
 
 private:
     void BuildControls();

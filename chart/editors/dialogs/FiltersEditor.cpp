@@ -370,6 +370,12 @@ void TFiltersEditor::RefreshPreview() {
     }
 }
 
+void TFiltersEditor::EditedFreed() {
+    FGraphic = nullptr;
+    FFilterList = nullptr;
+    TEditorForm::EditedFreed();
+}
+
 bool ShowFiltersEditor(TComponent* Owner, const TGraphic* Graphic, TFilterItems* Filters) {
     TMemoryStream backup;
     WriteList(backup, *Filters);
@@ -383,7 +389,10 @@ bool ShowFiltersEditor(TComponent* Owner, const TGraphic* Graphic, TFilterItems*
         TObject::Free(editor);
         throw;
     }
+    // What holds the list may have gone while the dialog showed: nothing is put back then.
+    const bool kept = editor->EditedFilters() != nullptr;
     TObject::Free(editor);
+    if (!kept) return false;
     // Without OK the list takes back its stream; unchanged lists keep their very filters. The
     // list is edited in place, so a dialog with OK alone would keep every trial the user made,
     // and closing the window would keep them too: the Cancel button and the window's close take

@@ -35,6 +35,8 @@ public:
 
     // Graphic is only read; Filters is the list edited. Fills the dialog.
     void Edit(const TGraphic* Graphic, TFilterItems* Filters);
+    // The list edited; none once what holds it went while the dialog showed.
+    TFilterItems* EditedFilters() const { return FFilterList; }
     // The filter of the selected line, null without one.
     TTeeFilter* Selected() const;
     TOptionFormCreator& Creator() const { return *FCreator; }
@@ -72,6 +74,10 @@ public:
     void BDeleteClick();
     void MoveSelected(int Delta);
     void RefreshPreview();
+
+protected:
+    // The picture (and its filters) went with what holds it.
+    void EditedFreed() override;
 
 private:
     void BuildControls();

@@ -172,6 +172,13 @@ void TTeeFontEditor::LoadFont(TTeeFont* font) {
     if (FPictureEditor) FPictureEditor->LoadImageSettings(FFont->Picture());
 }
 
+void TTeeFontEditor::EditedFreed() {
+    FFont = nullptr;
+    FShadowEditor.reset();
+    FPictureEditor.reset();
+    TEditorForm::EditedFreed();
+}
+
 void TTeeFontEditor::DoShow() {
     // Only the dialog, with its buttons, can be cancelled: it keeps the font it was shown with.
     if (PanelButtons->Visible() && FFont && !FBackup) {

@@ -60,6 +60,8 @@ public:
 
 protected:
     void DoShow() override;
+    // The font went with what holds it, and the pages of its shadow and picture go.
+    void EditedFreed() override;
 
 private:
     void BuildControls();

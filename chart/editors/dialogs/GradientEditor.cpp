@@ -370,6 +370,11 @@ void TTeeGradientEditor::ShowRadial() {
     LRadialY->SetCaption(std::to_string(TrackBar2->Position()));
 }
 
+void TTeeGradientEditor::EditedFreed() {
+    FGradient = nullptr;
+    TEditorForm::EditedFreed();
+}
+
 void TTeeGradientEditor::DoShow() {
     LoadGradient(FGradient ? FGradient : dynamic_cast<TCustomTeeGradient*>(TagObject()));
     FModified = false;

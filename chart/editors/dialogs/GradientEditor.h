@@ -91,6 +91,8 @@ public:
 
 protected:
     void DoShow() override;
+    // The gradient went with what holds it.
+    void EditedFreed() override;
 
 private:
     void BuildPanels();

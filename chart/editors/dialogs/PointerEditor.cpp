@@ -97,7 +97,7 @@ void TSeriesPointerEditor::BindProperties() {
     auto pointer = [this] { return FPointer; };
     BindCheckBox(*this, CBPoDark, pointer, &P::Dark3D, &P::SetDark3D);
     BindCheckBox(*this, CBInflate, pointer, &P::InflateMargins, &P::SetInflateMargins);
-    auto series = [this] { return FSeries; };
+    auto series = [this] { return Series(); };
     BindCheckBox(*this, CBColorEach, series, &TCustomLineSeries::ColorEachPoint,
                  &TCustomLineSeries::SetColorEachPoint);
     BindCheckBox(
@@ -206,25 +206,29 @@ void TSeriesPointerEditor::Enable3D() {
     CBPoDark->SetEnabled(solid && CB3dPoint->Checked());
 }
 
+TCustomLineSeries* TSeriesPointerEditor::Series() const {
+    return FPointerAlone ? nullptr : EditedAs<TCustomLineSeries>();
+}
+
 void TSeriesPointerEditor::DoShow() {
     if (TObject* tag = TagObject()) {
         auto loading = LoadGuard();
         if (auto* pointer = dynamic_cast<TSeriesPointer*>(tag)) {
             FPointer = pointer;
-            FSeries = nullptr;
+            FPointerAlone = true;
             for (TCheckBox* c : {CBColorEach, CBIgnoreNulls}) {
                 c->SetEnabled(false);
                 c->Hide();
             }
         } else if (auto* series = dynamic_cast<TCustomSeries*>(tag)) {
-            FSeries = series;
             FPointer = series->Pointer();
+            FPointerAlone = false;
             CBColorEach->Show();
             CBIgnoreNulls->Show();
         }
         if (FPointer) {
             // A page given the pointer alone watches the series that owns it.
-            WatchEdited(FPointer->Series());
+            if (FPointerAlone) SetEdited(FPointer->Series());
             CBDrawPoint->SetChecked(FPointer->Visible());
             CB3dPoint->SetChecked(FPointer->Draw3D());
             ApplyVisible(FPointer->Visible());
@@ -241,8 +245,6 @@ void TSeriesPointerEditor::DoShow() {
 
 void TSeriesPointerEditor::EditedFreed() {
     FPointer = nullptr;
-    FSeries = nullptr;
-    SetTagObject(nullptr);
     TEditorForm::EditedFreed();
 }
 

@@ -70,8 +70,11 @@ private:
     void ReadDefaultColors();
     void DrawStyleItem(int index, const TRect& rect);
 
-    TSeriesPointer* FPointer = nullptr;
-    TCustomLineSeries* FSeries = nullptr;
+    // The series whose pointer the page edits through it (none for a pointer given alone).
+    TCustomLineSeries* Series() const;
+
+    TSeriesPointer* FPointer = nullptr;  // a part of the edited series, let go with it
+    bool FPointerAlone = false;
 };
 
 // The editor as a dialog on pointer, owned by form; the pointer is edited in place. Always true.

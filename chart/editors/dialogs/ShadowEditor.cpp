@@ -130,6 +130,11 @@ void TTeeShadowEditor::LoadShadow(TTeeShadow* shadow) {
     BShadowColor->LinkToProperty(FShadow, "Color");
 }
 
+void TTeeShadowEditor::EditedFreed() {
+    FShadow = nullptr;
+    TEditorForm::EditedFreed();
+}
+
 void TTeeShadowEditor::DoShow() {
     if (TObject* tagged = TagObject()) LoadShadow(dynamic_cast<TTeeShadow*>(tagged));
     ApplyFormHook(this);

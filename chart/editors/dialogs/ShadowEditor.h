@@ -48,6 +48,8 @@ public:
 
 protected:
     void DoShow() override;
+    // The shadow went with what holds it.
+    void EditedFreed() override;
 
 private:
     void BuildControls();

@@ -152,6 +152,15 @@ void TFormTeeShape::CBVisibleChecked(TObject* sender) {
         FShape->SetVisible(box->Checked());
 }
 
+void TFormTeeShape::EditedFreed() {
+    FShape = nullptr;
+    FFontEditor.reset();
+    FGradientEditor.reset();
+    FShadowEditor.reset();
+    FImageEditor.reset();
+    TEditorForm::EditedFreed();
+}
+
 void TFormTeeShape::DoShow() {
     PC1->SetActivePage(TabFormat);
     if (FShape) LoadShape(FShape);

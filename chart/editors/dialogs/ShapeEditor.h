@@ -61,6 +61,8 @@ public:
 
 protected:
     void DoShow() override;
+    // The shape went with what holds it, and the pages of its parts go.
+    void EditedFreed() override;
 
 private:
     void BuildControls();

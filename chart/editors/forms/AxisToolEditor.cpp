@@ -37,22 +37,17 @@ TAxisToolEditor::TAxisToolEditor(TComponent* owner) : TEditorForm(owner) {
     DoCreate();
 }
 
-TAxisToolEditor::~TAxisToolEditor() { SetTool(nullptr); }
+TAxisToolEditor::~TAxisToolEditor() = default;
 
-void TAxisToolEditor::SetTool(TTeeCustomToolAxis* tool) {
-    if (tool == FTool) return;
-    if (FTool) RemoveFreeNotification(FTool);
-    FTool = tool;
-    if (FTool) FreeNotification(FTool);
-}
+TTeeCustomToolAxis* TAxisToolEditor::Tool() const { return EditedAs<TTeeCustomToolAxis>(); }
 
 void TAxisToolEditor::Notification(TComponent* component, TOperation operation) {
+    // The base lets go of the freed tool and of every part its buttons edited; the chooser then
+    // lists for no one. The freed tool is told of from its base's destructor, no longer of its
+    // own class: it is known as the edited component, not by a cast to its class.
+    const bool toolFreed = operation == opRemove && component && component == Edited();
     TEditorForm::Notification(component, operation);
-    if (operation != opRemove || component != FTool) return;
-    FTool = nullptr;
-    // The tool's parts went with it: every button that edited one, wherever it sits, lets go.
-    CBAxis->SetEnabled(false);
-    LetGoOfEdited(component);
+    if (toolFreed) CBAxis->SetEnabled(false);
 }
 
 int TAxisToolEditor::ItemOfAxis(TCustomAxisPanel& chart, const TChartAxis* axis) const {
@@ -68,28 +63,29 @@ TChartAxis* TAxisToolEditor::AxisOfItem(TCustomAxisPanel& chart, int item) const
 }
 
 void TAxisToolEditor::CBAxisChange() {
-    if (!FTool || !FTool->ParentChart()) return;
-    FTool->SetAxis(AxisOfItem(*FTool->ParentChart(), CBAxis->ItemIndex()));
+    TTeeCustomToolAxis* tool = Tool();
+    if (!tool || !tool->ParentChart()) return;
+    tool->SetAxis(AxisOfItem(*tool->ParentChart(), CBAxis->ItemIndex()));
 }
 
 void TAxisToolEditor::DoShow() {
-    if (auto* tool = dynamic_cast<TTeeCustomToolAxis*>(TagObject())) SetTool(tool);
-    if (!FTool) {
+    TTeeCustomToolAxis* tool = Tool();
+    if (!tool) {
         BPen->SetEnabled(false);
         CBAxis->SetEnabled(false);
     } else {
-        TCustomAxisPanel* chart = FTool->ParentChart();
+        TCustomAxisPanel* chart = tool->ParentChart();
         CBAxis->Items()->Clear();
         if (chart) AddAxisNames(*chart, *CBAxis->Items(), ListDepthAxes);
-        auto* pen = dynamic_cast<TPen*>(IsPublishedProp(FTool, "Pen") ? GetObjectProp(FTool, "Pen")
-                                                                      : nullptr);
+        auto* pen = dynamic_cast<TPen*>(IsPublishedProp(tool, "Pen") ? GetObjectProp(tool, "Pen")
+                                                                     : nullptr);
         BPen->SetEnabled(true);
         BPen->LinkPen(pen);
         CBAxis->SetEnabled(chart != nullptr);
-        if (chart) CBAxis->SetItemIndex(ItemOfAxis(*chart, FTool->Axis()));
+        if (chart) CBAxis->SetItemIndex(ItemOfAxis(*chart, tool->Axis()));
         // A tool on no axis (a new one) is put on the first listed, the left axis. A tool on an
         // axis this editor does not list keeps it: showing the editor does not move the tool.
-        if (!FTool->Axis() && CBAxis->Items()->Count() > 0) {
+        if (!tool->Axis() && CBAxis->Items()->Count() > 0) {
             CBAxis->SetItemIndex(0);
             CBAxisChange();
         }

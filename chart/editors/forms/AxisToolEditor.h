@@ -18,7 +18,7 @@ public:
     explicit TAxisToolEditor(TComponent* owner);
     ~TAxisToolEditor() override;
 
-    TTeeCustomToolAxis* Tool() const { return FTool; }
+    TTeeCustomToolAxis* Tool() const;
     // Set by editors of tools that may work on the two depth axes too, before the form shows.
     bool ListDepthAxes = false;
 
@@ -36,8 +36,4 @@ private:
     int ItemOfAxis(TCustomAxisPanel& chart, const TChartAxis* axis) const;
     TChartAxis* AxisOfItem(TCustomAxisPanel& chart, int item) const;
     void CBAxisChange();
-    void SetTool(TTeeCustomToolAxis* tool);
-
-    // Cleared when the tool is freed (its editor may outlive it).
-    TTeeCustomToolAxis* FTool = nullptr;
 };

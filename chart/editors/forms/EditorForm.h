@@ -1,5 +1,7 @@
 #pragma once
-// The base of every editor form. It owns the load guard: while the form reads the edited object
+// The base of every editor form. It holds the one pointer a form has to the component it edits
+// (Edited): the form's watch clears it once that component is freed, so no form keeps a copy of
+// its own that would outlive it. It owns the load guard: while the form reads the edited object
 // into its controls, Loading() is set and neither a binding nor a handler writes back, so that
 // showing or loading a form never changes what it edits. It also keeps the form's bindings
 // (EditorBindings.h), which LoadBindings reads in the order they were made.
@@ -14,6 +16,16 @@ class TEditorForm : public TForm {
 public:
     explicit TEditorForm(TComponent* owner);
     ~TEditorForm() override;
+
+    // The component the form edits: the one its tag names (a series, a tool, a function, a
+    // chart), taken and watched the first time it is asked for or the form shows after the tag
+    // changed, or the one given to SetEdited since; none once it is freed. A tag naming no
+    // component leaves it as it was.
+    TComponent* Edited() const;
+    template <class T>
+    T* EditedAs() const {
+        return dynamic_cast<T*>(Edited());
+    }
 
     bool Loading() const { return FLoading; }
     // Keeps load to run, under the guard, with every LoadBindings.
@@ -34,22 +46,34 @@ protected:
     void ShowingChanged() override;
     // False for a form that chooses and follows the element it shows by itself.
     virtual bool WatchesTaggedElement() const { return true; }
-    // Watches the edited component (none: nothing): once it is freed, the form lets go of it.
-    void WatchEdited(TComponent* edited);
-    // The edited component is being freed: the tag stops naming it; every pen, brush, gradient
-    // and colour button of the form, wherever it sits (on a page, a panel, an embedded form),
-    // lets go of what it linked to and is disabled; every form it embeds that edits the same
-    // component lets go of it too; then EditedFreed runs.
+    // Makes edited (none: nothing) the edited component and watches it: once it is freed, the
+    // form lets go of it. For a form whose tag names a part of its component (a pen, a pointer)
+    // or that is given its component otherwise than by the tag.
+    void SetEdited(TComponent* edited);
+    // The edited component, or one it refers to, is being freed: the tag stops naming it (or the
+    // part of it the tag named, when it is the edited one); every pen, brush, gradient and
+    // colour button of the form, wherever it sits (on a page, a panel, an embedded form), lets
+    // go of what it linked to and is disabled; every form it embeds that edits the same
+    // component lets go of it too; the modal dialogs end (EndModalDialogs); then EditedFreed
+    // runs.
     void LetGoOfEdited(TComponent* edited);
-    // What a form keeps of the freed component by itself (a pointer, an embedded editor). By
-    // default its controls are disabled: whatever they would change went with the component.
+    // Ends, as Cancel would, the form itself when it shows modal and every modal dialog of its
+    // window (a dialog is owned by the window it is shown from, or by the form): what such a
+    // dialog edits is a part of what goes. An editor dialog among them lets go of what it edits
+    // first, so that its Cancel puts nothing back into freed memory. The loops end at their next
+    // turn, after the notification that brought this.
+    void EndModalDialogs();
+    // What a form keeps of the freed component by itself (a part it edits, an embedded editor).
+    // By default its controls are disabled: whatever they would change went with the component.
     virtual void EditedFreed();
     void Notification(TComponent* component, TOperation operation) override;
 
 private:
-    void WatchTaggedElement();
+    // window: the modal dialogs of the form's window end too (once, by the form told first).
+    void LetGo(TComponent* edited, bool tagToo, bool window);
 
     TComponent* FEdited = nullptr;
+    TObject* FTakenTag = nullptr;  // the tag last taken into FEdited, compared only
     bool FLoading = false;
     std::vector<std::function<void()>> FBindingLoads;
 };

@@ -35,20 +35,16 @@ TSeriesToolEditor::TSeriesToolEditor(TComponent* owner) : TEditorForm(owner) {
     CBSeries = MakeControl<TComboFlat>(PanelTop, 60, 6, 160, 23);
     Label1->SetFocusControl(CBSeries);
     CBSeries->OnChange = [this](TObject*) {
-        if (FTool) FTool->SetSeries(dynamic_cast<TChartSeries*>(CBSeries->GetSelectedObject()));
+        if (TTeeCustomToolSeries* tool = Tool())
+            tool->SetSeries(dynamic_cast<TChartSeries*>(CBSeries->GetSelectedObject()));
     };
     DoCreate();
     SetAlign(alClient);
 }
 
-TSeriesToolEditor::~TSeriesToolEditor() { SetTool(nullptr); }
+TSeriesToolEditor::~TSeriesToolEditor() = default;
 
-void TSeriesToolEditor::SetTool(TTeeCustomToolSeries* tool) {
-    if (tool == FTool) return;
-    if (FTool) RemoveFreeNotification(FTool);
-    FTool = tool;
-    if (FTool) FreeNotification(FTool);
-}
+TTeeCustomToolSeries* TSeriesToolEditor::Tool() const { return EditedAs<TTeeCustomToolSeries>(); }
 
 void TSeriesToolEditor::FollowSeriesChoice(std::function<void()> follow) {
     TNotifyEvent chosen = CBSeries->OnChange;
@@ -67,15 +63,13 @@ void TSeriesToolEditor::WatchSeriesOf(TComboFlat& combo) {
 }
 
 void TSeriesToolEditor::Notification(TComponent* component, TOperation operation) {
+    // The base lets go of the freed tool and of every part its buttons edited; the chooser then
+    // lists for no one. The freed tool is told of from its base's destructor, no longer of its
+    // own class: it is known as the edited component, not by a cast to its class.
+    const bool toolFreed = operation == opRemove && component && component == Edited();
     TEditorForm::Notification(component, operation);
     if (operation != opRemove) return;
-    if (component == FTool) {
-        FTool = nullptr;
-        // The tool is gone with its parts: the chooser lists for no one, and every button that
-        // edited a part of it, wherever it sits, lets go.
-        CBSeries->SetEnabled(false);
-        LetGoOfEdited(component);
-    }
+    if (toolFreed) CBSeries->SetEnabled(false);
     for (TComboFlat* combo : FSeriesCombos) {
         TStrings& items = *combo->Items();
         for (int i = items.Count() - 1; i >= 0; --i)
@@ -98,7 +92,8 @@ void TSeriesToolEditor::FillSeriesComboOfClass(TComboFlat& combo, TClass seriesC
                                                bool clearFirst) {
     TStrings& items = *combo.Items();
     if (clearFirst) items.Clear();
-    TCustomAxisPanel* chart = FTool ? FTool->ParentChart() : nullptr;
+    TTeeCustomToolSeries* tool = Tool();
+    TCustomAxisPanel* chart = tool ? tool->ParentChart() : nullptr;
     if (chart) {
         for (int i = 0; i < chart->SeriesCount(); ++i) {
             TChartSeries* series = chart->GetSeries(i);
@@ -107,16 +102,15 @@ void TSeriesToolEditor::FillSeriesComboOfClass(TComboFlat& combo, TClass seriesC
         }
     }
     combo.SetEnabled(items.Count() > 0);
-    combo.SetItemIndex(FTool && FTool->Series() ? IndexOfObject(items, FTool->Series()) : -1);
+    combo.SetItemIndex(tool && tool->Series() ? IndexOfObject(items, tool->Series()) : -1);
     WatchSeriesOf(combo);
 }
 
 void TSeriesToolEditor::DoShow() {
-    if (auto* tool = dynamic_cast<TTeeCustomToolSeries*>(TagObject())) SetTool(tool);
-    if (FTool) {
+    if (TTeeCustomToolSeries* tool = Tool()) {
         // Shown again (its tab revisited), the chooser is filled anew rather than appended to.
         CBSeries->Items()->Clear();
-        FillSeriesCombo(*CBSeries, FTool->Series(), FTool->ParentChart());
+        FillSeriesCombo(*CBSeries, tool->Series(), tool->ParentChart());
         WatchSeriesOf(*CBSeries);
     }
     ApplyFormHook(this);

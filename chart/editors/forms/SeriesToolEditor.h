@@ -21,7 +21,7 @@ public:
     explicit TSeriesToolEditor(TComponent* owner);
     ~TSeriesToolEditor() override;
 
-    TTeeCustomToolSeries* Tool() const { return FTool; }
+    TTeeCustomToolSeries* Tool() const;
 
     // Appends the series the editors list of chart, by title (when a chart is given; the combo
     // is then enabled exactly when the chart has series), puts "(none)" first and selects
@@ -47,9 +47,5 @@ protected:
     void FollowSeriesChoice(std::function<void()> follow);
 
 private:
-    void SetTool(TTeeCustomToolSeries* tool);
-
-    // Cleared when the tool is freed (its editor may outlive it).
-    TTeeCustomToolSeries* FTool = nullptr;
     std::vector<TComboFlat*> FSeriesCombos;
 };

@@ -83,6 +83,11 @@ void TAxisMaxMin::BOkClick() {
 
 TFormTeeAxis::TFormTeeAxis(TComponent* owner, TChartAxis* axis)
     : TChartPageForm(owner), FAxis(axis) {
+    // The page edits the chart the axis belongs to, and hears when one of its axes goes.
+    if (auto* chart = axis ? dynamic_cast<TCustomAxisPanel*>(axis->Host()) : nullptr) {
+        SetEdited(chart);
+        chart->Listeners().Add(this);
+    }
     // The size of the chart editor's Axis tab, which the pages nested in the tabs are laid out
     // for: a smaller host keeps it whole in a box that scrolls.
     SetBounds(0, 0, 406, 257);
@@ -126,17 +131,10 @@ TFormTeeAxis::TFormTeeAxis(TComponent* owner, TChartAxis* axis)
     };
     BDelete->OnClick = [this](TObject*) {
         TCustomAxisPanel* chart = Chart();
-        int index = LBAxes->ItemIndex();
-        if (!chart || index <= 5) return;
-        // The axis listed before it takes its place. The title and labels font editors point
-        // at it before the axis goes: shown again, they would first load what they pointed at.
-        TChartAxis* next = AxisOfListIndex(*chart, index - 1);
-        if (FTitleShape) FTitleShape->LoadShape(next->Title());
-        if (FLabelsFont) FLabelsFont->LoadFont(next->LabelsFont());
-        // The chart binds the axis's series to their standard axes as it goes.
-        TObject::Free(FAxis);
-        FAxis = next;
-        Reload();
+        if (!chart || LBAxes->ItemIndex() <= 5) return;
+        // The chart binds the axis's series to their standard axes as it goes, and tells the
+        // page, which shows the axis listed before it.
+        TObject::Free(AxisOfListIndex(*chart, LBAxes->ItemIndex()));
     };
     DoCreate();
 }
@@ -237,6 +235,37 @@ void TFormTeeAxis::ConnectScales() {
     };
 }
 
+void TFormTeeAxis::HandleTeeEvent(TTeeEvent* event) {
+    auto* freeing = dynamic_cast<TChartAxisFreeing*>(event);
+    if (!freeing || ComponentState().Contains(csDestroying)) return;
+    if (freeing->Axis == FAxis) {
+        // A dialog on the axis ends without writing to it.
+        EndModalDialogs();
+        const int index = LBAxes->Items()->Count() > 0 ? LBAxes->ItemIndex() : 0;
+        ShowListedAxis(std::max(index - 1, 0));
+    } else if (Showing()) {
+        Reload();  // the list names the axes left
+    }
+}
+
+void TFormTeeAxis::ShowListedAxis(int index) {
+    // The axis has left the chart's list already.
+    TCustomAxisPanel* chart = Chart();
+    TChartAxis* next = chart ? AxisOfListIndex(*chart, index) : nullptr;
+    if (!next) return;
+    // The title and labels font editors point at it before the axis goes: shown again, they
+    // would first load what they pointed at.
+    if (FTitleShape) FTitleShape->LoadShape(next->Title());
+    if (FLabelsFont) FLabelsFont->LoadFont(next->LabelsFont());
+    FAxis = next;
+    if (Showing()) Reload();
+}
+
+void TFormTeeAxis::EditedFreed() {
+    FAxis = nullptr;
+    TChartPageForm::EditedFreed();
+}
+
 void TFormTeeAxis::LoadControls() {
     if (!FAxis) return;
     TCustomAxisPanel* chart = Chart();
@@ -297,9 +326,7 @@ void TFormTeeAxis::LoadScales() {
     CBShowAll->SetChecked(FAxis->LabelsSeparation() == 0);
 }
 
-TCustomAxisPanel* TFormTeeAxis::Chart() const {
-    return FAxis ? dynamic_cast<TCustomAxisPanel*>(FAxis->Host()) : nullptr;
-}
+TCustomAxisPanel* TFormTeeAxis::Chart() const { return EditedAs<TCustomAxisPanel>(); }
 
 void TFormTeeAxis::EnableLogBase() {
     const bool on = CBLogarithmic->Checked() && CBLogarithmic->Enabled();
@@ -367,13 +394,16 @@ void TFormTeeAxis::CBAutoMinMaxClick(bool minimum) {
 }
 
 void TFormTeeAxis::ChangeLimit(bool minimum) {
-    auto* chart = dynamic_cast<TCustomChart*>(FAxis->Host());
+    TChartAxis* axis = FAxis;
+    if (!axis) return;
+    auto* chart = dynamic_cast<TCustomChart*>(Chart());
     TOwnedForm<TAxisMaxMin> dialog(new TAxisMaxMin(this));
     dialog->SetCaption(std::string(minimum ? "Minimum" : "Maximum") + " " +
-                       (chart ? chart->AxisDisplayName(FAxis) : std::string()));
-    dialog->Prepare(FAxis->IsDateTimeAxis(), minimum ? FAxis->Minimum() : FAxis->Maximum());
+                       (chart ? chart->AxisDisplayName(axis) : std::string()));
+    dialog->Prepare(axis->IsDateTimeAxis(), minimum ? axis->Minimum() : axis->Maximum());
     ApplyFormHook(dialog.get());
-    if (dialog->ShowModal() != mrOk) return;
+    // The axis (or the chart) freed meanwhile ended the dialog: nothing is written.
+    if (dialog->ShowModal() != mrOk || FAxis != axis) return;
     // The axis refuses a limit that crosses the other one (AxisException).
     if (minimum)
         FAxis->SetMinimum(dialog->Value());

@@ -11,6 +11,7 @@
 
 #include "chart/editors/forms/OwnedForm.h"
 #include "chart/editors/pages/ChartPageForm.h"
+#include "chart/foundation/TeePanel.h"
 
 class TButton;
 class TButtonPen;
@@ -51,7 +52,7 @@ private:
     double FValue = 0;
 };
 
-class TFormTeeAxis : public TChartPageForm {
+class TFormTeeAxis : public TChartPageForm, public IPanelListener {
     KV_DECLARE_CLASS(TFormTeeAxis, TChartPageForm)
 public:
     TFormTeeAxis(TComponent* owner, TChartAxis* axis);
@@ -176,8 +177,14 @@ public:
     TCheckBox* CBOtherSide;
     TCheckBox* CBHorizAxis;
 
+    // An axis of the chart freed (by the program, or by the Delete button): the page lets go of
+    // it when it shows it, and shows the axis listed before it.
+    void HandleTeeEvent(TTeeEvent* event) override;
+
 protected:
     void LoadControls() override;
+    // The chart freed: so is the axis shown.
+    void EditedFreed() override;
 
 private:
     // A tab of a page control, named by its caption.
@@ -220,8 +227,10 @@ private:
     // back.
     void LeaveStartOrEnd(const TUpDown* upDown, bool start);
     TCustomAxisPanel* Chart() const;
+    // Shows the axis listed at index (the title and labels editors pointed at it first).
+    void ShowListedAxis(int index);
 
-    TChartAxis* FAxis;
+    TChartAxis* FAxis;  // the axis shown, a part of the edited chart
     // The start and end positions when the user entered one of their edits.
     std::optional<std::pair<double, double>> FPositionsOnEnter;
     TTeeFontEditor* FLabelsFont = nullptr;

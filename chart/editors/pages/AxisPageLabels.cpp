@@ -151,7 +151,12 @@ void TFormTeeAxis::ConnectLabels() {
     };
 }
 
-TFormTeeAxis::~TFormTeeAxis() { TObject::Free(FLabelsFont); }
+TFormTeeAxis::~TFormTeeAxis() {
+    // A chart being freed has dropped its listeners already.
+    if (TCustomAxisPanel* chart = Chart(); chart && !chart->ComponentState().Contains(csDestroying))
+        chart->RemoveListener(this);
+    TObject::Free(FLabelsFont);
+}
 
 void TFormTeeAxis::ShowLabelsFont() {
     // Made on the first visit of the Text tab; later loads only point it at the axis's font.

@@ -36,7 +36,9 @@ void TFormTeeGeneral::BuildCursor() {
 }
 
 void TFormTeeGeneral::LoadCursorList() {
-    FillCursorCombo(*CBCursor, FChart->Cursor());
+    TCustomChart* chart = Chart();
+    if (!chart) return;
+    FillCursorCombo(*CBCursor, chart->Cursor());
     // The names in alphabetical order, the chart's still selected.
     const int chosen = CBCursor->ItemIndex();
     const std::string name = chosen >= 0 ? CBCursor->Items()->Strings(chosen) : std::string();
@@ -45,15 +47,16 @@ void TFormTeeGeneral::LoadCursorList() {
     names.Sort();
     CBCursor->Items()->Assign(names);
     CBCursor->SetItemIndex(name.empty() ? -1 : CBCursor->Items()->IndexOf(name));
-    CursorToPicture(FChart->Cursor(), *ImageCursor->Picture());
+    CursorToPicture(chart->Cursor(), *ImageCursor->Picture());
 }
 
 void TFormTeeGeneral::CursorChosen() {
-    if (Loading() || CBCursor->ItemIndex() < 0) return;
-    const TCursor cursor = NameToCursor(FChart->Cursor(), CBCursor->Text());
-    FChart->SetCursor(cursor);
+    TCustomChart* chart = Chart();
+    if (Loading() || !chart || CBCursor->ItemIndex() < 0) return;
+    const TCursor cursor = NameToCursor(chart->Cursor(), CBCursor->Text());
+    chart->SetCursor(cursor);
     // The chart returns to it when the mouse leaves a series.
-    FChart->SetSavedCursor(cursor);
+    chart->SetSavedCursor(cursor);
     CursorToPicture(cursor, *ImageCursor->Picture());
 }
 
@@ -65,7 +68,10 @@ void TFormTeeGeneral::LoadCursorFile() {
     TCursor slot = FirstLoadedCursor;
     while (Screen()->HasCursor(slot)) ++slot;
     if (!Screen()->LoadCursorFromFile(slot, dialog.FileName())) return;
-    FChart->SetCursor(slot);
+    // The chart may have gone while the file dialog showed.
+    TCustomChart* chart = Chart();
+    if (!chart) return;
+    chart->SetCursor(slot);
     CBCursor->SetItemIndex(-1);
     CursorToPicture(slot, *ImageCursor->Picture());
 }

@@ -99,21 +99,23 @@ void TFormTeeGeneral::BuildFonts() {
 
 void TFormTeeGeneral::FillFonts() {
     StopListening();
+    TCustomChart* chart = Chart();
+    if (!chart) return;
     TStrings& items = *LBFonts->Items();
     items.Clear();
     auto add = [&items](const std::string& name, TTeeFont* font) {
         items.AddObject(Hooked(name), font);
     };
     std::vector<std::pair<TTeeFont*, TComponent*>> owned;
-    add("Legend", FChart->Legend()->Font());
-    add("Legend title", FChart->Legend()->Title()->Font());
-    add("Title", FChart->Title()->Font());
-    add("Footer", FChart->Foot()->Font());
-    add("SubTitle", FChart->SubTitle()->Font());
-    add("SubFooter", FChart->SubFoot()->Font());
-    for (int i = 0; i < FChart->SeriesCount(); ++i) {
-        TChartSeries& series = *FChart->GetSeries(i);
-        const std::string title = FChart->SeriesTitleText(&series);
+    add("Legend", chart->Legend()->Font());
+    add("Legend title", chart->Legend()->Title()->Font());
+    add("Title", chart->Title()->Font());
+    add("Footer", chart->Foot()->Font());
+    add("SubTitle", chart->SubTitle()->Font());
+    add("SubFooter", chart->SubFoot()->Font());
+    for (int i = 0; i < chart->SeriesCount(); ++i) {
+        TChartSeries& series = *chart->GetSeries(i);
+        const std::string title = chart->SeriesTitleText(&series);
         TTeeFont* marks = series.Marks()->Font();
         if (TTeeFont* own = FindPublishedFont(series, marks)) {
             add(title, own);
@@ -122,7 +124,7 @@ void TFormTeeGeneral::FillFonts() {
         items.AddObject(Hooked(title) + " (" + Hooked("marks") + ")", marks);
         owned.emplace_back(marks, &series);
     }
-    for (TTeeCustomTool* tool : FChart->Tools())
+    for (TTeeCustomTool* tool : chart->Tools())
         if (TTeeFont* font = FindPublishedFont(*tool, nullptr)) {
             add(tool->Name(), font);
             owned.emplace_back(font, tool);
@@ -132,17 +134,17 @@ void TFormTeeGeneral::FillFonts() {
         add(name, a->LabelsFont());
         items.AddObject(Hooked(name) + " (" + Hooked("Axis Title") + ")", a->Title()->Font());
     };
-    axis("Left axis", FChart->LeftAxis());
-    axis("Right axis", FChart->RightAxis());
-    axis("Top axis", FChart->TopAxis());
-    axis("Bottom axis", FChart->BottomAxis());
-    axis("Depth Top axis", FChart->DepthTopAxis());
-    axis("Depth axis", FChart->DepthAxis());
-    for (int i = 0; i < FChart->CustomAxes()->Count(); ++i)
-        axis("Custom axis" + IntToStr(i), FChart->CustomAxes()->GetAxis(i));
+    axis("Left axis", chart->LeftAxis());
+    axis("Right axis", chart->RightAxis());
+    axis("Top axis", chart->TopAxis());
+    axis("Bottom axis", chart->BottomAxis());
+    axis("Depth Top axis", chart->DepthTopAxis());
+    axis("Depth axis", chart->DepthAxis());
+    for (int i = 0; i < chart->CustomAxes()->Count(); ++i)
+        axis("Custom axis" + IntToStr(i), chart->CustomAxes()->GetAxis(i));
     // The chart title's font is the one edited at first.
     int title = 0;
-    while (title < items.Count() && items.Objects(title) != FChart->Title()->Font()) ++title;
+    while (title < items.Count() && items.Objects(title) != chart->Title()->Font()) ++title;
     LBFonts->SetItemIndex(title);
     LBFonts->SetSelected(title, true);
     LBFontsClick();
@@ -204,17 +206,6 @@ void TFormTeeGeneral::WatchFontOwners(std::vector<std::pair<TTeeFont*, TComponen
 void TFormTeeGeneral::Notification(TComponent* component, TOperation operation) {
     TChartPageForm::Notification(component, operation);
     if (operation != opRemove || !component) return;
-    // The chart and the parts of it freed before its news comes (its series' marks, its title)
-    // are not told that the page stops listening to them.
-    if (component == FChart) {
-        FChart = nullptr;
-        FOwnedFonts.clear();
-        ForgetEditedFont();
-        if (ComponentState().Contains(csDestroying)) return;
-        LBFonts->Clear();
-        LetGoOfEdited(component);
-        return;
-    }
     for (auto entry = FOwnedFonts.begin(); entry != FOwnedFonts.end();) {
         if (entry->second != component) {
             ++entry;
@@ -228,6 +219,15 @@ void TFormTeeGeneral::Notification(TComponent* component, TOperation operation) 
         }
         entry = FOwnedFonts.erase(entry);
     }
+}
+
+void TFormTeeGeneral::EditedFreed() {
+    // The chart and the parts of it freed before its news comes (its series' marks, its title)
+    // are not told that the page stops listening to them.
+    FOwnedFonts.clear();
+    ForgetEditedFont();
+    LBFonts->Clear();
+    TChartPageForm::EditedFreed();
 }
 
 void TFormTeeGeneral::DoHide() {

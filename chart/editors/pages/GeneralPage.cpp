@@ -18,19 +18,19 @@
 #include "platform/ui/RadioGroup.h"
 #include "platform/ui/UpDown.h"
 
-TFormTeeGeneral::TFormTeeGeneral(TComponent* owner, TCustomChart* chart)
-    : TChartPageForm(owner), FChart(chart) {
+TFormTeeGeneral::TFormTeeGeneral(TComponent* owner, TCustomChart* chart) : TChartPageForm(owner) {
     SetCaption("General");
     SetBounds(0, 0, 400, 260);
+    SetEdited(chart);
     BuildControls();
     BindProperties();
     BZoomColor->OnClick = [this](TObject*) {
-        if (FChart) ShowBrushDialog(this, FChart->Zoom()->Brush());
+        if (TCustomChart* shown = Chart()) ShowBrushDialog(this, shown->Zoom()->Brush());
     };
-    // Told when the chart goes, also where no editor dialog frees the page with it.
-    if (FChart) FChart->FreeNotification(this);
     DoCreate();
 }
+
+TCustomChart* TFormTeeGeneral::Chart() const { return EditedAs<TCustomChart>(); }
 
 void TFormTeeGeneral::BuildControls() {
     PageControl1 = MakeControl<TPageControl>(this);
@@ -73,7 +73,7 @@ void TFormTeeGeneral::BindProperties() {
     // The zoom settings and the panning mode are read when the user next drags: they are
     // stored without a repaint.
     using Z = TTeeZoom;
-    auto zoom = [this] { return FChart ? FChart->Zoom() : nullptr; };
+    auto zoom = [this] { return Chart() ? Chart()->Zoom() : nullptr; };
     BindCheckBox(*this, CBAllowZoom, zoom, &Z::Allow, &Z::SetAllow, [this] { EnableZoom(); });
     BindCheckBox(*this, CBAnimatedZoom, zoom, &Z::Animated, &Z::SetAnimated);
     const TNumberEditRule inRange{.Typed = TTypedNumber::InRange};
@@ -84,7 +84,7 @@ void TFormTeeGeneral::BindProperties() {
     BindComboBox(*this, CBDir, zoom, &Z::Direction, &Z::SetDirection);
     BindComboBox(*this, CBZoomMouse, zoom, &Z::MouseButton, &Z::SetMouseButton);
     BindCheckBox(*this, CBUpLeft, zoom, &Z::UpLeftZooms, &Z::SetUpLeftZooms);
-    auto chart = [this] { return FChart; };
+    auto chart = [this] { return Chart(); };
     BindRadioGroup(*this, RGPanning, chart, &TCustomChart::AllowPanning,
                    &TCustomChart::SetAllowPanning, [this] { EnableScroll(); });
     BindComboBox(*this, CBScrollMouse, chart, &TCustomChart::ScrollMouseButton,
@@ -94,9 +94,10 @@ void TFormTeeGeneral::BindProperties() {
 TFormTeeGeneral::~TFormTeeGeneral() { StopListening(); }
 
 void TFormTeeGeneral::LoadControls() {
-    if (!FChart) return;
+    TCustomChart* chart = Chart();
+    if (!chart) return;
     EnableZoom();
-    BZoomPen->LinkPen(FChart->Zoom()->Pen());
+    BZoomPen->LinkPen(chart->Zoom()->Pen());
     EnableScroll();
     LoadCursorList();
     FillFonts();

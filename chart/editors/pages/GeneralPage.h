@@ -60,11 +60,14 @@ public:
 protected:
     void LoadControls() override;
     void DoHide() override;
-    // The chart, or a series or tool whose fonts the list holds, is being freed: its fonts leave
-    // the list, and the edited font, when it was one of them, is let go without being written.
+    // A series or tool whose fonts the list holds is being freed: its fonts leave the list, and
+    // the edited font, when it was one of them, is let go without being written.
     void Notification(TComponent* component, TOperation operation) override;
+    // The chart is being freed: so are all the fonts listed, let go of in the same way.
+    void EditedFreed() override;
 
 private:
+    TCustomChart* Chart() const;
     void BuildControls();
     void BindProperties();
     // The zoom controls follow "Allow"; the scroll button follows whether scrolling is allowed.
@@ -89,7 +92,6 @@ private:
     void ForgetEditedFont();
     void WatchFontOwners(std::vector<std::pair<TTeeFont*, TComponent*>> owned);
 
-    TCustomChart* FChart;
     TTeeFontEditor* FFontEditor = nullptr;
     TTeeFont* FEditedFont = nullptr;
     // The edited font as it was before its last change.

@@ -79,6 +79,11 @@ void TSymbolEditor::LoadSymbol(TLegendSymbol* symbol) {
     Reload();
 }
 
+void TSymbolEditor::EditedFreed() {
+    FSymbol = nullptr;
+    TChartPageForm::EditedFreed();
+}
+
 void TSymbolEditor::LoadControls() {
     if (!FSymbol) return;
     BSymPen->LinkPen(FSymbol->Pen());
@@ -88,6 +93,9 @@ void TSymbolEditor::LoadControls() {
 TFormTeeLegend::TFormTeeLegend(TComponent* owner, TChartLegend* legend)
     : TChartPageForm(owner), FLegend(legend) {
     SetBounds(0, 0, 400, 260);
+    // The legend goes with its chart; a tool's legend, with the tool, whose form lets this
+    // page go too.
+    if (legend) SetEdited(legend->Chart());
     BuildControls();
     BindProperties();
     CBCheckBoxes->OnChange = [this](TObject*) { CheckBoxesChanged(); };
@@ -212,8 +220,20 @@ void TFormTeeLegend::EmbedShapeEditors(TChartLegend* legend) {
     FShapeEditor.reset(EmbedShapeEditorPages(PageControl1, legend));
     FTitleShapeEditor.reset(EmbedShapeEditorPages(PageControl2, legend->Title()));
     // The moved pages build their editors on their first visit.
-    PageControl1->OnChange = [this](TObject* sender) { FShapeEditor->PC1Change(sender); };
-    PageControl2->OnChange = [this](TObject* sender) { FTitleShapeEditor->PC1Change(sender); };
+    PageControl1->OnChange = [this](TObject* sender) {
+        if (FShapeEditor) FShapeEditor->PC1Change(sender);
+    };
+    PageControl2->OnChange = [this](TObject* sender) {
+        if (FTitleShapeEditor) FTitleShapeEditor->PC1Change(sender);
+    };
+}
+
+void TFormTeeLegend::EditedFreed() {
+    FLegend = nullptr;
+    SymbolEditor->LoadSymbol(nullptr);
+    FShapeEditor.reset();
+    FTitleShapeEditor.reset();
+    TChartPageForm::EditedFreed();
 }
 
 void TFormTeeLegend::LoadControls() {

@@ -43,12 +43,14 @@ public:
 
 protected:
     void LoadControls() override;
+    // Reached with the form it is a page of, whose component (and this symbol) went.
+    void EditedFreed() override;
 
 private:
     void BuildControls();
     void BindProperties();
 
-    TLegendSymbol* FSymbol = nullptr;
+    TLegendSymbol* FSymbol = nullptr;  // a part of the component its form edits
 };
 
 class TFormTeeLegend : public TChartPageForm {
@@ -101,6 +103,9 @@ public:
 
 protected:
     void LoadControls() override;
+    // The chart (or the tool that holds the legend) freed: so is the legend, and the shape
+    // pages that edited it go.
+    void EditedFreed() override;
 
 private:
     void BuildControls();
@@ -123,7 +128,7 @@ private:
     // The number typed in the up-down's edit, brought into its range.
     static bool EditNumber(const TUpDown* upDown, int& value);
 
-    TChartLegend* FLegend;
+    TChartLegend* FLegend;  // a part of the edited chart (or of a tool of it)
     // Set while the page puts controls right itself.
     bool FQuiet = false;
     TOwnedForm<TFormTeeShape> FShapeEditor;

@@ -25,10 +25,10 @@
 
 TClass PageNumToolClass = nullptr;
 
-TFormTeePage::TFormTeePage(TComponent* owner, TCustomChart* chart)
-    : TChartPageForm(owner), FChart(chart) {
+TFormTeePage::TFormTeePage(TComponent* owner, TCustomChart* chart) : TChartPageForm(owner) {
     SetCaption("Paging");
     SetBounds(0, 0, 400, 220);
+    SetEdited(chart);
     BuildControls();
     BindProperties();
     SEPointsPerPage->OnChange = [this](TObject*) { PointsPerPageChanged(); };
@@ -39,11 +39,13 @@ TFormTeePage::TFormTeePage(TComponent* owner, TCustomChart* chart)
     CBPageNum->OnClick = [this](TObject*) { PageNumClicked(); };
     BEditTool->OnClick = [this](TObject*) { EditToolClicked(); };
     ChartPageNavigator1->OnButtonClicked = [this](TTeeNavigateBtn) { RefreshLabel(); };
-    ChartPageNavigator1->SetChart(FChart);
+    ChartPageNavigator1->SetChart(chart);
     DoCreate();
 }
 
 TFormTeePage::~TFormTeePage() = default;
+
+TCustomChart* TFormTeePage::Chart() const { return EditedAs<TCustomChart>(); }
 
 void TFormTeePage::BuildControls() {
     MakeLabel(this, 8, 12, "P&oints per Page:");
@@ -63,18 +65,18 @@ void TFormTeePage::BuildControls() {
 }
 
 void TFormTeePage::BindProperties() {
-    auto pages = [this] { return FChart ? FChart->Pages() : nullptr; };
+    auto pages = [this] { return Chart() ? Chart()->Pages() : nullptr; };
     BindCheckBox(*this, CBScaleLast, pages, &TChartPage::ScaleLastPage,
                  &TChartPage::SetScaleLastPage);
     BindCheckBox(*this, CBAutoScale, pages, &TChartPage::AutoScale, &TChartPage::SetAutoScale);
     BindCheckBox(
-        *this, CBPageLegend, [this] { return FChart ? FChart->Legend() : nullptr; },
+        *this, CBPageLegend, [this] { return Chart() ? Chart()->Legend() : nullptr; },
         &TChartLegend::CurrentPage, &TChartLegend::SetCurrentPage);
 }
 
 void TFormTeePage::LoadControls() {
-    if (!FChart) return;
-    UDPointsPerPage->SetPosition(FChart->Pages()->MaxPointsPerPage());
+    if (!Chart()) return;
+    UDPointsPerPage->SetPosition(Chart()->Pages()->MaxPointsPerPage());
     RefreshNoPages();
     RefreshLabel();
     ChartPageNavigator1->EnableButtons();
@@ -91,14 +93,15 @@ void TFormTeePage::LoadPageNum() {
 }
 
 TTeeCustomTool* TFormTeePage::FindPageNumTool(bool create) {
-    if (!FChart || !PageNumToolClass) return nullptr;
-    for (TTeeCustomTool* tool : FChart->Tools())
+    TCustomChart* chart = Chart();
+    if (!chart || !PageNumToolClass) return nullptr;
+    for (TTeeCustomTool* tool : chart->Tools())
         if (tool->InheritsFrom(PageNumToolClass)) return tool;
     if (!create) return nullptr;
-    TComponent* owner = FChart->Owner() ? FChart->Owner() : FChart;
+    TComponent* owner = chart->Owner() ? chart->Owner() : chart;
     auto* tool = CreateAs<TTeeCustomTool>(PageNumToolClass, owner);
     tool->SetName(UniqueComponentName(owner, "ChartTool"));
-    FChart->Tools().AddTool(tool);
+    chart->Tools().AddTool(tool);
     return tool;
 }
 
@@ -124,25 +127,27 @@ void TFormTeePage::EditToolClicked() {
 
 void TFormTeePage::PointsPerPageChanged() {
     // An empty edit is no paging.
-    if (Loading()) return;
+    if (Loading() || !Chart()) return;
     int v = 0;
     if (!SEPointsPerPage->Text().empty()) {
         const std::optional<int> typed = TypedUpDownNumber(*UDPointsPerPage);
         if (!typed) return;
         v = *typed;
     }
-    FChart->Pages()->SetMaxPointsPerPage(v);
+    Chart()->Pages()->SetMaxPointsPerPage(v);
     RefreshNoPages();
     RefreshLabel();
 }
 
 void TFormTeePage::RefreshNoPages() {
-    const bool none = FChart->Pages()->MaxPointsPerPage() == 0;
+    if (!Chart()) return;
+    const bool none = Chart()->Pages()->MaxPointsPerPage() == 0;
     if (CBNoPages->Checked() != none) CBNoPages->SetChecked(none);
     CBNoPages->SetEnabled(!none);
 }
 
 void TFormTeePage::RefreshLabel() {
+    if (!Chart()) return;
     LabelPages->SetCaption(
-        Format("Page %d of %d", {FChart->CurrentPage(), FChart->Pages()->Count()}));
+        Format("Page %d of %d", {Chart()->CurrentPage(), Chart()->Pages()->Count()}));
 }

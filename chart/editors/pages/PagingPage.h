@@ -51,5 +51,5 @@ private:
     void PageNumClicked();
     void EditToolClicked();
 
-    TCustomChart* FChart;
+    TCustomChart* Chart() const;
 };

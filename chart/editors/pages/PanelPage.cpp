@@ -47,9 +47,10 @@ int PanelMargin(const TCustomTeePanel& p, int index) {
 }  // namespace
 
 TFormTeePanel::TFormTeePanel(TComponent* owner, TCustomTeePanelExtended* panel)
-    : TChartPageForm(owner), FPanel(panel) {
+    : TChartPageForm(owner) {
     SetCaption("Panel Editor");
     SetBounds(0, 0, 400, 260);
+    SetEdited(panel);
     PageControl1 = MakeControl<TPageControl>(this);
     PageControl1->SetAlign(alClient);
     TabColor = MakeTabSheet(this, PageControl1, "Color");
@@ -96,37 +97,39 @@ TFormTeePanel::TFormTeePanel(TComponent* owner, TCustomTeePanelExtended* panel)
     CBMarUnits = MakeComboBox(TabMargins, 290, 162, 80, {"Percent", "Pixels"});
 
     BPanelColor->OnClick = [this](TObject*) {
-        FPanel->Invalidate();
+        // After the colour dialog: the panel may have gone meanwhile.
+        if (!Panel()) return;
+        Panel()->Invalidate();
         RefreshColorDefault();
     };
     CBColorDef->OnClick = [this](TObject*) {
-        if (Loading() || FRefreshingColor || !CBColorDef->Checked()) return;
-        FPanel->SetColor(clBtnFace);
+        if (Loading() || FRefreshingColor || !CBColorDef->Checked() || !Panel()) return;
+        Panel()->SetColor(clBtnFace);
         RefreshColorDefault();
         BPanelColor->Invalidate();
     };
     CBImageInside->OnClick = [this](TObject*) {
-        if (!Loading()) FPanel->SetBackImageInside(CBImageInside->Checked());
+        if (!Loading() && Panel()) Panel()->SetBackImageInside(CBImageInside->Checked());
     };
     SEPanelWi->OnChange = [this](TObject*) {
         const auto v = TypedUpDownNumber(*UDPanelWi);
-        if (!Loading() && v && *v != FPanel->BevelWidth()) FPanel->SetBevelWidth(*v);
+        if (!Loading() && Panel() && v && *v != Panel()->BevelWidth()) Panel()->SetBevelWidth(*v);
     };
     SEPanelBor->OnChange = [this](TObject*) {
         const auto v = TypedUpDownNumber(*UDPanelBor);
-        if (!Loading() && v && *v != FPanel->BorderWidth()) FPanel->SetBorderWidth(*v);
+        if (!Loading() && Panel() && v && *v != Panel()->BorderWidth()) Panel()->SetBorderWidth(*v);
     };
     ERound->OnChange = [this](TObject*) {
         const auto v = TypedUpDownNumber(*UDRound);
-        if (!Loading() && v) FPanel->SetBorderRound(*v);
+        if (!Loading() && Panel() && v) Panel()->SetBorderRound(*v);
     };
     CBInner->OnChange = [this](TObject*) {
         TBevelCut v = TBevelCut(CBInner->ItemIndex());
-        if (!Loading() && v != FPanel->BevelInner()) FPanel->SetBevelInner(v);
+        if (!Loading() && Panel() && v != Panel()->BevelInner()) Panel()->SetBevelInner(v);
     };
     CBOuter->OnChange = [this](TObject*) {
         TBevelCut v = TBevelCut(CBOuter->ItemIndex());
-        if (!Loading() && v != FPanel->BevelOuter()) FPanel->SetBevelOuter(v);
+        if (!Loading() && Panel() && v != Panel()->BevelOuter()) Panel()->SetBevelOuter(v);
     };
     // Left with a margin refused, the edit's margin goes back to what it was when the user came
     // in (the keys typed before may have written a part of the number); then the four edits
@@ -134,12 +137,14 @@ TFormTeePanel::TFormTeePanel(TComponent* owner, TCustomTeePanelExtended* panel)
     TUpDown* const margins[4] = {UDLeftMa, UDTopMa, UDRightMa, UDBotMa};
     for (int index = 0; index < 4; ++index) {
         TWinControl* edit = margins[index]->Associate();
+        // The focus leaves an edit also when the panel goes (its controls are disabled then).
         edit->OnEnter = [this, index](TObject*) {
-            FMarginOnEnter = PanelMargin(*FPanel, index);
+            if (Panel()) FMarginOnEnter = PanelMargin(*Panel(), index);
             FMarginRefused = false;
         };
         edit->OnExit = [this, index](TObject*) {
-            if (FMarginRefused && FMarginOnEnter) FPanel->SetMargin(index, *FMarginOnEnter);
+            if (FMarginRefused && FMarginOnEnter && Panel())
+                Panel()->SetMargin(index, *FMarginOnEnter);
             FMarginOnEnter.reset();
             FMarginRefused = false;
             ShowMargins();
@@ -151,13 +156,17 @@ TFormTeePanel::TFormTeePanel(TComponent* owner, TCustomTeePanelExtended* panel)
     SERightMa->OnChange = [this](TObject*) { MarginChanged(2, UDRightMa); };
     SEBotMa->OnChange = [this](TObject*) { MarginChanged(3, UDBotMa); };
     CBMarUnits->OnChange = [this](TObject*) {
-        if (Loading()) return;
-        FPanel->SetMarginUnits(TTeeUnits(CBMarUnits->ItemIndex()));
+        if (Loading() || !Panel()) return;
+        Panel()->SetMarginUnits(TTeeUnits(CBMarUnits->ItemIndex()));
         SetMarginRanges();
         FitMarginsToRanges();
         ShowMargins();
     };
     DoCreate();
+}
+
+TCustomTeePanelExtended* TFormTeePanel::Panel() const {
+    return EditedAs<TCustomTeePanelExtended>();
 }
 
 TFormTeePanel::~TFormTeePanel() = default;
@@ -172,48 +181,59 @@ TFormTeePanel* TFormTeePanel::EmbedForPanel(TComponent* owner, TWinControl& shee
 }
 
 void TFormTeePanel::PageChanged() {
+    TCustomTeePanelExtended* panel = Panel();
+    if (!panel) return;
     TTabSheet* page = PageControl1->ActivePage();
     if (page == TabGradient && !FGradientEditor) {
-        FGradientEditor = TTeeGradientEditor::CreateEmbedded(this, FPanel->Gradient());
-        EmbedTaggedEditorForm(*FGradientEditor, *TabGradient, FPanel->Gradient());
+        FGradientEditor = TTeeGradientEditor::CreateEmbedded(this, panel->Gradient());
+        EmbedTaggedEditorForm(*FGradientEditor, *TabGradient, panel->Gradient());
     } else if (page == TabShadow && !FShadowEditor) {
         FShadowEditor.reset(EmbedShadowEditor(TabShadow));
-        FShadowEditor->LoadShadow(FPanel->Shadow());
+        FShadowEditor->LoadShadow(panel->Shadow());
     } else if (page == TabImage && !FImageEditor) {
         FImageEditor.reset(CreateBackImageEditorPage(TabImage));
-        FImageEditor->LoadImageSettings(FPanel->BackImage());
+        FImageEditor->LoadImageSettings(panel->BackImage());
     }
 }
 
+void TFormTeePanel::EditedFreed() {
+    FShadowEditor.reset();
+    FImageEditor.reset();
+    TChartPageForm::EditedFreed();
+}
+
 void TFormTeePanel::LoadControls() {
-    if (!FPanel) return;
-    CBInner->SetItemIndex(int(FPanel->BevelInner()));
-    CBOuter->SetItemIndex(int(FPanel->BevelOuter()));
-    UDRound->SetPosition(FPanel->BorderRound());
-    UDPanelWi->SetPosition(FPanel->BevelWidth());
-    UDPanelBor->SetPosition(FPanel->BorderWidth());
+    TCustomTeePanelExtended* panel = Panel();
+    if (!panel) return;
+    CBInner->SetItemIndex(int(panel->BevelInner()));
+    CBOuter->SetItemIndex(int(panel->BevelOuter()));
+    UDRound->SetPosition(panel->BorderRound());
+    UDPanelWi->SetPosition(panel->BevelWidth());
+    UDPanelBor->SetPosition(panel->BorderWidth());
     // The stored setting, picture or not: a picture loaded later is drawn as the box says.
-    const TBackImage* image = FPanel->BackImageIfAny();
+    const TBackImage* image = panel->BackImageIfAny();
     CBImageInside->SetChecked(image && image->Inside());
-    CBMarUnits->SetItemIndex(int(FPanel->MarginUnits()));
+    CBMarUnits->SetItemIndex(int(panel->MarginUnits()));
     SetMarginRanges();
     ShowMargins();
     RefreshColorDefault();
-    BBorder->LinkPen(FPanel->Border());
-    BPanelColor->LinkToProperty(FPanel, "Color");
+    BBorder->LinkPen(panel->Border());
+    BPanelColor->LinkToProperty(panel, "Color");
     if (FGradientEditor) FGradientEditor->Show();
     PageControl1->SetActivePage(TabColor);
 }
 
 void TFormTeePanel::RefreshColorDefault() {
+    if (!Panel()) return;
     TValueGuard<bool> guard(FRefreshingColor, true);
-    const bool isDefault = FPanel->Color() == clBtnFace;
+    const bool isDefault = Panel()->Color() == clBtnFace;
     CBColorDef->SetChecked(isDefault);
     CBColorDef->SetEnabled(!isDefault);
 }
 
 void TFormTeePanel::SetMarginRanges() {
-    const bool pixels = FPanel->MarginUnits() == muPixels;
+    if (!Panel()) return;
+    const bool pixels = Panel()->MarginUnits() == muPixels;
     for (TUpDown* u : {UDTopMa, UDLeftMa, UDBotMa, UDRightMa}) {
         u->SetMin(pixels ? -2000 : 0);
         u->SetMax(pixels ? 2000 : 100);
@@ -221,37 +241,39 @@ void TFormTeePanel::SetMarginRanges() {
 }
 
 void TFormTeePanel::ShowMargins() {
+    if (!Panel()) return;
     TValueGuard<bool> showing(FShowingMargins, true);
-    UDLeftMa->SetPosition(FPanel->MarginLeft());
-    UDTopMa->SetPosition(FPanel->MarginTop());
-    UDRightMa->SetPosition(FPanel->MarginRight());
-    UDBotMa->SetPosition(FPanel->MarginBottom());
+    UDLeftMa->SetPosition(Panel()->MarginLeft());
+    UDTopMa->SetPosition(Panel()->MarginTop());
+    UDRightMa->SetPosition(Panel()->MarginRight());
+    UDBotMa->SetPosition(Panel()->MarginBottom());
 }
 
 // Margins past the ranges of new units stop at the ranges' ends, as typed ones do, so that the
 // edits show what is stored; in percent each pair leaves the chart some room, as typing must,
 // the right (bottom) margin giving way.
 void TFormTeePanel::FitMarginsToRanges() {
-    const bool percent = FPanel->MarginUnits() != muPixels;
+    if (!Panel()) return;
+    const bool percent = Panel()->MarginUnits() != muPixels;
     const TUpDown* const ranges[4] = {UDLeftMa, UDTopMa, UDRightMa, UDBotMa};
     int fitted[4];
     for (int index = 0; index < 4; ++index) {
         int most = ranges[index]->Max();
         if (percent) most = std::min(most, index < 2 ? 99 : 99 - fitted[index - 2]);
         fitted[index] =
-            std::clamp(PanelMargin(*FPanel, index), ranges[index]->Min(), std::max(most, 0));
-        if (fitted[index] != PanelMargin(*FPanel, index)) FPanel->SetMargin(index, fitted[index]);
+            std::clamp(PanelMargin(*Panel(), index), ranges[index]->Min(), std::max(most, 0));
+        if (fitted[index] != PanelMargin(*Panel(), index)) Panel()->SetMargin(index, fitted[index]);
     }
 }
 
 void TFormTeePanel::MarginChanged(int index, TUpDown* upDown) {
-    if (Loading() || FShowingMargins) return;
+    if (Loading() || FShowingMargins || !Panel()) return;
     const auto typed = TypedUpDownNumber(*upDown);
-    if (!typed || *typed == PanelMargin(*FPanel, index)) return;
+    if (!typed || *typed == PanelMargin(*Panel(), index)) return;
     const int value = *typed;
     FMarginRefused =
-        !PanelMarginAccepted(FPanel->MarginUnits(), value, PanelMargin(*FPanel, (index + 2) % 4));
-    if (!FMarginRefused) FPanel->SetMargin(index, value);
+        !PanelMarginAccepted(Panel()->MarginUnits(), value, PanelMargin(*Panel(), (index + 2) % 4));
+    if (!FMarginRefused) Panel()->SetMargin(index, value);
     // Refused: not written, and left in the edit while the user types (the "5" of 50 may follow
     // a refused 5); the edit shows the margin stored when left.
 }

@@ -66,6 +66,8 @@ public:
 
 protected:
     void LoadControls() override;
+    // The panel freed: the pages that edited its shadow and picture go.
+    void EditedFreed() override;
 
 private:
     void RefreshColorDefault();
@@ -77,7 +79,7 @@ private:
     // A margin edit: index as the panel counts margins (left, top, right, bottom).
     void MarginChanged(int index, TUpDown* upDown);
 
-    TCustomTeePanelExtended* FPanel;
+    TCustomTeePanelExtended* Panel() const;
     bool FRefreshingColor = false;
     // The margin edits: showing the stored margins, the margin when the user entered one, and
     // whether the last number typed there was refused.

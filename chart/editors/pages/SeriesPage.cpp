@@ -101,23 +101,21 @@ bool TFormTeeSeries::CanWrite() const { return FSeries && !Loading() && !FSwitch
 
 // --- The chart listened to and the edited series.
 
+TCustomAxisPanel* TFormTeeSeries::Chart() const { return EditedAs<TCustomAxisPanel>(); }
+
 void TFormTeeSeries::ListenTo(TCustomAxisPanel* chart) {
-    if (chart == FChart) return;
-    if (FChart) {
-        FChart->RemoveFreeNotification(this);
-        if (!FChart->ComponentState().Contains(csDestroying)) FChart->RemoveListener(this);
-    }
-    FChart = chart;
-    if (FChart) {
-        FChart->FreeNotification(this);
-        FChart->Listeners().Add(this);
-    }
+    TCustomAxisPanel* listened = Chart();
+    if (chart == listened) return;
+    // A chart being freed has dropped its listeners already.
+    if (listened && !listened->ComponentState().Contains(csDestroying))
+        listened->RemoveListener(this);
+    SetEdited(chart);
+    if (chart) chart->Listeners().Add(this);
 }
 
 void TFormTeeSeries::Notification(TComponent* component, TOperation operation) {
     TChartPageForm::Notification(component, operation);
     if (operation != opRemove) return;
-    if (component == FChart) FChart = nullptr;
     if (component == FLastSeries) FLastSeries = nullptr;
     if (component == FSeries) {
         FSeries = nullptr;
@@ -134,10 +132,10 @@ void TFormTeeSeries::SetChart(TCustomAxisPanel* chart) {
 
 void TFormTeeSeries::FillChooser() {
     CBSeries->Items()->Clear();
-    if (!FChart) return;
-    for (int i = 0; i < FChart->SeriesCount(); ++i) {
-        TChartSeries* series = FChart->GetSeries(i);
-        CBSeries->Items()->AddObject(FChart->SeriesTitleText(series), series);
+    if (!Chart()) return;
+    for (int i = 0; i < Chart()->SeriesCount(); ++i) {
+        TChartSeries* series = Chart()->GetSeries(i);
+        CBSeries->Items()->AddObject(Chart()->SeriesTitleText(series), series);
     }
     CBSeries->SetItemIndex(CBSeries->Items()->IndexOfObject(FSeries));
 }

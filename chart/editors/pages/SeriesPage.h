@@ -254,7 +254,8 @@ private:
     void SamplesDefaultChange();
     void Timer1Timer();
 
-    TCustomAxisPanel* FChart = nullptr;
+    // The chart listened to: the page's edited component.
+    TCustomAxisPanel* Chart() const;
     bool FSwitchingTabs = false;
     TMarginsEditor* FMarginsEditor = nullptr;
     TOwnedForm<TFormTeeShape> FMarksShape;

@@ -88,10 +88,10 @@ void TFormTeeSeries::BuildMarksStyleTab() {
         CBAllVisible->SetChecked(AllMarksVisible());
     };
     CBAllVisible->OnClick = [this](TObject*) {
-        if (!CanWrite() || FQuiet || !FChart) return;
+        if (!CanWrite() || FQuiet || !Chart()) return;
         const bool visible = CBAllVisible->Checked();
-        for (int i = 0; i < FChart->SeriesCount(); ++i)
-            FChart->GetSeries(i)->Marks()->SetVisible(visible);
+        for (int i = 0; i < Chart()->SeriesCount(); ++i)
+            Chart()->GetSeries(i)->Marks()->SetVisible(visible);
         TValueGuard<bool> quiet(FQuiet, true);
         CBMarksVisible->SetChecked(visible);
     };
@@ -250,8 +250,8 @@ void TFormTeeSeries::EnableMultiLine() {
 }
 
 bool TFormTeeSeries::AllMarksVisible() const {
-    if (!FChart) return false;
-    for (int i = 0; i < FChart->SeriesCount(); ++i)
-        if (!FChart->GetSeries(i)->Marks()->Visible()) return false;
+    if (!Chart()) return false;
+    for (int i = 0; i < Chart()->SeriesCount(); ++i)
+        if (!Chart()->GetSeries(i)->Marks()->Visible()) return false;
     return true;
 }

@@ -28,8 +28,9 @@ TAlignment IndexAlignment(int i) {
 }  // namespace
 
 TFormTeeTitle::TFormTeeTitle(TComponent* owner, TChartTitle* title, TCustomChart* chart)
-    : TChartPageForm(owner), FChart(chart), FTitle(title) {
+    : TChartPageForm(owner), FTitle(title) {
     SetBounds(0, 0, 400, 260);
+    SetEdited(chart);
     // The page's own tab, then the pages of the title's shape editor.
     PageControl1 = MakeControl<TPageControl>(this);
     PageControl1->SetAlign(alClient);
@@ -100,21 +101,29 @@ TFormTeeTitle::TFormTeeTitle(TComponent* owner, TChartTitle* title, TCustomChart
 
 TFormTeeTitle::~TFormTeeTitle() = default;
 
+TCustomChart* TFormTeeTitle::Chart() const { return EditedAs<TCustomChart>(); }
+
 TFormTeeTitle* TFormTeeTitle::CreateForTitle(TComponent* owner, TChartTitle* title,
                                              TCustomChart* chart) {
     TFormTeeTitle* page = new TFormTeeTitle(owner, title, chart);
     page->FShapeEditor.reset(EmbedShapeEditorPages(page->PageControl1, title));
     // The moved pages build their editors on their first visit.
     page->PageControl1->OnChange = [page](TObject* sender) {
-        page->FShapeEditor->PC1Change(sender);
+        if (page->FShapeEditor) page->FShapeEditor->PC1Change(sender);
     };
     return page;
 }
 
+void TFormTeeTitle::EditedFreed() {
+    FTitle = nullptr;
+    FShapeEditor.reset();
+    TChartPageForm::EditedFreed();
+}
+
 void TFormTeeTitle::LoadControls() {
-    if (!FTitle) return;
-    TChartTitle* titles[] = {FChart->Title(), FChart->SubTitle(), FChart->SubFoot(),
-                             FChart->Foot()};
+    TCustomChart* chart = Chart();
+    if (!FTitle || !chart) return;
+    TChartTitle* titles[] = {chart->Title(), chart->SubTitle(), chart->SubFoot(), chart->Foot()};
     int index = 3;
     for (int i = 0; i < 3; ++i)
         if (titles[i] == FTitle) index = i;
@@ -139,8 +148,9 @@ void TFormTeeTitle::RefreshCustom() {
 }
 
 void TFormTeeTitle::CBTitlesChange() {
-    TChartTitle* titles[] = {FChart->Title(), FChart->SubTitle(), FChart->SubFoot(),
-                             FChart->Foot()};
+    TCustomChart* chart = Chart();
+    if (!chart) return;
+    TChartTitle* titles[] = {chart->Title(), chart->SubTitle(), chart->SubFoot(), chart->Foot()};
     int index = CBTitles->ItemIndex();
     if (index < 0 || index > 3) return;
     FTitle = titles[index];

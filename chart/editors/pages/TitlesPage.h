@@ -49,15 +49,17 @@ public:
 
 protected:
     void LoadControls() override;
+    // The chart freed: so is its title, and the shape pages that edited it go.
+    void EditedFreed() override;
 
 private:
+    TCustomChart* Chart() const;
     void CBTitlesChange();
     void MTextChange();
     void Button1Click();
     void RefreshCustom();
 
-    TCustomChart* FChart;
-    TChartTitle* FTitle;
+    TChartTitle* FTitle;  // a part of the edited chart
     bool FQuiet = false;
     TOwnedForm<TFormTeeShape> FShapeEditor;
 };

@@ -100,12 +100,17 @@ TTeeCustomTool* TFormTeeTools::SelectedTool() const {
     return index < 0 ? nullptr : static_cast<TTeeCustomTool*>(LBTools->Items()->Objects(index));
 }
 
+TChartTools* TFormTeeTools::Tools() const {
+    auto* chart = EditedAs<TCustomAxisPanel>();
+    return chart ? &chart->Tools() : nullptr;
+}
+
+void TFormTeeTools::SetChart(TCustomAxisPanel* chart) { SetEdited(chart); }
+
 void TFormTeeTools::DoShow() {
-    if (!FTools)
-        if (auto* chart = dynamic_cast<TCustomAxisPanel*>(TagObject())) FTools = &chart->Tools();
     CBActive->SetTop(BAdd->Top() + (BAdd->Height() - CBActive->Height()) / 2);
     // Filled on the first show; the host asks for Reload when its tab comes back.
-    if (FTools && !FShownOnce) {
+    if (Tools() && !FShownOnce) {
         FShownOnce = true;
         PBottom->SetVisible(false);  // the tool's name and class are for designers only
         FillTools();
@@ -142,8 +147,8 @@ void TFormTeeTools::FillTools() {
     PBottom->SetCaption("");
     LBTools->Items()->BeginUpdate();
     LBTools->Clear();
-    if (FTools)
-        for (TTeeCustomTool* tool : *FTools)
+    if (TChartTools* tools = Tools())
+        for (TTeeCustomTool* tool : *tools)
             if (tool->ShowInEditor())
                 LBTools->Items()->AddObject(ToolKindName(&tool->ClassType()), tool);
     LBTools->Items()->EndUpdate();
@@ -208,9 +213,10 @@ void TFormTeeTools::SelectTool(TTeeCustomTool* tool) {
 }
 
 void TFormTeeTools::Reload() {
-    if (!FTools || !FTools->Chart()) return;
+    TChartTools* tools = Tools();
+    if (!tools || !tools->Chart()) return;
     FShownOnce = true;  // filled here, the list is not filled again when the page shows
-    if (LBTools->Count() != FTools->Count()) {
+    if (LBTools->Count() != tools->Count()) {
         TTeeCustomTool* kept = SelectedTool();
         FillTools();
         const int index = IndexOfItemObject(*LBTools->Items(), kept);
@@ -227,13 +233,15 @@ TTeeCustomTool* TFormTeeTools::CreateToolFromGallery() {
     TOwnedForm<TTeeToolsGallery> gallery(new TTeeToolsGallery(Owner()));
     CenterEditorForm(*gallery);
     if (gallery->ShowModal() != mrOk || !gallery->SelectedClass()) return nullptr;
-    TCustomAxisPanel* chart = FTools ? FTools->Chart() : nullptr;
+    // The chart may have gone while the gallery showed.
+    TChartTools* tools = Tools();
+    TCustomAxisPanel* chart = tools ? tools->Chart() : nullptr;
+    if (!chart) return nullptr;
     // The new tool is owned as the chart's tools are: by the chart when it owns one of them,
     // else by the chart's owner.
-    TComponent* owner = chart ? chart->Owner() : nullptr;
-    if (FTools)
-        for (TTeeCustomTool* tool : *FTools)
-            if (tool->Owner() == chart) owner = chart;
+    TComponent* owner = chart->Owner();
+    for (TTeeCustomTool* tool : *tools)
+        if (tool->Owner() == chart) owner = chart;
     auto* tool = CreateAs<TTeeCustomTool>(gallery->SelectedClass(), owner);
     tool->SetParentChart(chart);
     tool->SetName(UniqueComponentName(owner, "ChartTool"));
@@ -285,7 +293,8 @@ void TFormTeeTools::BCloneClick() {
 void TFormTeeTools::BMoveClick(bool up) {
     const int index = LBTools->ItemIndex();
     const int other = up ? index - 1 : index + 1;
-    if (index < 0 || other < 0 || other >= LBTools->Count() || !FTools) return;
+    TChartTools* tools = Tools();
+    if (index < 0 || other < 0 || other >= LBTools->Count() || !tools) return;
     TStrings& items = *LBTools->Items();
     auto* a = static_cast<TTeeCustomTool*>(items.Objects(index));
     auto* b = static_cast<TTeeCustomTool*>(items.Objects(other));
@@ -296,7 +305,7 @@ void TFormTeeTools::BMoveClick(bool up) {
     items.SetObjects(other, a);
     items.EndUpdate();
     LBTools->SetItemIndex(other);
-    FTools->Exchange(FTools->IndexOf(a), FTools->IndexOf(b));
+    tools->Exchange(tools->IndexOf(a), tools->IndexOf(b));
     // The stored order follows the list's.
     if (a->Owner() && a->Owner() == b->Owner()) {
         const int indexA = a->ComponentIndex();
@@ -304,6 +313,6 @@ void TFormTeeTools::BMoveClick(bool up) {
         a->SetComponentIndex(indexB);
         b->SetComponentIndex(indexA);
     }
-    if (FTools->Chart()) FTools->Chart()->Invalidate();
+    if (tools->Chart()) tools->Chart()->Invalidate();
     UpdateButtons();
 }

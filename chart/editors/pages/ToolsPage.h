@@ -11,6 +11,7 @@
 class TButton;
 class TCheckBox;
 class TChartTools;
+class TCustomAxisPanel;
 class TListBox;
 class TPanel;
 class TSpeedButton;
@@ -25,9 +26,9 @@ public:
     explicit TFormTeeTools(TComponent* owner);
     ~TFormTeeTools() override;
 
-    // The list edited; without one, the page takes the tools of the chart in its Tag at show.
-    TChartTools* Tools() const { return FTools; }
-    void SetTools(TChartTools* tools) { FTools = tools; }
+    // The list edited: the tools of the chart edited (given, or the one in its Tag at show).
+    virtual TChartTools* Tools() const;
+    void SetChart(TCustomAxisPanel* chart);
     // The selected tool, or none.
     TTeeCustomTool* SelectedTool() const;
     // The editor form embedded for the selected tool, or none.
@@ -82,7 +83,6 @@ private:
     void FreeToolEditor();
     void SelectAndLoad(int index);
 
-    TChartTools* FTools = nullptr;
     TForm* FToolEditor = nullptr;
     bool FShownOnce = false;
 };

@@ -18,8 +18,8 @@
 #include "platform/ui/TrackBar.h"
 #include "platform/ui/UpDown.h"
 
-TFormTee3D::TFormTee3D(TComponent* owner, TCustomChart* chart)
-    : TChartPageForm(owner), FChart(chart) {
+TFormTee3D::TFormTee3D(TComponent* owner, TCustomChart* chart) : TChartPageForm(owner) {
+    SetEdited(chart);
     SetCaption("3D");
     SetBounds(0, 0, 400, 300);
     BuildControls();
@@ -64,8 +64,8 @@ void TFormTee3D::BuildControls() {
 
 void TFormTee3D::BindProperties() {
     using V = TView3DOptions;
-    auto chart = [this] { return FChart; };
-    auto view = [this] { return FChart ? FChart->View3DOptions() : nullptr; };
+    auto chart = [this] { return Chart(); };
+    auto view = [this] { return Chart() ? Chart()->View3DOptions() : nullptr; };
     BindCheckBox(*this, CBView3d, chart, &TCustomChart::View3D, &TCustomChart::SetView3D,
                  [this] { EnableControls(); });
     BindCheckBox(*this, CBOrthogonal, view, &V::Orthogonal, &V::SetOrthogonal,
@@ -82,24 +82,28 @@ void TFormTee3D::BindProperties() {
 }
 
 void TFormTee3D::ConnectBars() {
-    TView3DOptions& view = *FChart->View3DOptions();
     // The value labels follow their bars even while loading; the settings are written only by
     // the user's moves, so that a setting beyond its bar is not clamped by showing the page.
-    auto bar = [this](TTrackBar* b, TLabel* value, const char* suffix, auto write) {
+    // The view is asked for at each move: the chart may have gone.
+    auto bar = [this](TTrackBar* b, TLabel* value, const char* suffix,
+                      void (TView3DOptions::*write)(int)) {
         b->OnChange = [=, this](TObject*) {
             value->SetCaption(IntToStr(b->Position()) + suffix);
-            if (!Loading()) write(b->Position());
+            if (TCustomChart* chart = Chart(); chart && !Loading())
+                (chart->View3DOptions()->*write)(b->Position());
         };
     };
-    bar(SBZoom, LZoom, "%", [&view](int v) { view.SetZoom(v); });
-    bar(SBRotation, LRotation, "", [&view](int v) { view.SetRotation(v); });
-    bar(SBElevation, LElevation, "", [&view](int v) { view.SetElevation(v); });
-    bar(SBHOffset, LHOffset, "", [&view](int v) { view.SetHorizOffset(v); });
-    bar(SBVOffset, LVOffset, "", [&view](int v) { view.SetVertOffset(v); });
-    bar(SBPerspec, LPerspec, "", [&view](int v) { view.SetPerspective(v); });
+    bar(SBZoom, LZoom, "%", &TView3DOptions::SetZoom);
+    bar(SBRotation, LRotation, "", &TView3DOptions::SetRotation);
+    bar(SBElevation, LElevation, "", &TView3DOptions::SetElevation);
+    bar(SBHOffset, LHOffset, "", &TView3DOptions::SetHorizOffset);
+    bar(SBVOffset, LVOffset, "", &TView3DOptions::SetVertOffset);
+    bar(SBPerspec, LPerspec, "", &TView3DOptions::SetPerspective);
 }
 
 TFormTee3D::~TFormTee3D() = default;
+
+TCustomChart* TFormTee3D::Chart() const { return EditedAs<TCustomChart>(); }
 
 TTrackBar* TFormTee3D::MakeBar(int top, const char* caption, int min, int max, TLabel*& value) {
     TWinControl* tab = TabOptions;
@@ -119,9 +123,9 @@ void TFormTee3D::FitOffset(TTrackBar& bar, int offset) {
 }
 
 void TFormTee3D::LoadControls() {
-    if (!FChart) return;
-    const TView3DOptions& view = *FChart->View3DOptions();
-    const bool free = FChart->Canvas3D()->SupportsFreeRotation();
+    if (!Chart()) return;
+    const TView3DOptions& view = *Chart()->View3DOptions();
+    const bool free = Chart()->Canvas3D()->SupportsFreeRotation();
     SBRotation->SetMin(0);
     SBRotation->SetFrequency(free ? 20 : 45);
     SBElevation->SetMin(free ? 0 : 270);
@@ -138,12 +142,13 @@ void TFormTee3D::LoadControls() {
 }
 
 void TFormTee3D::EnableControls() {
-    const bool free = FChart->Canvas3D()->SupportsFreeRotation();
-    FAllowRotation = free || !dynamic_cast<TPieSeries*>(FirstActiveSeries(*FChart));
+    if (!Chart()) return;
+    const bool free = Chart()->Canvas3D()->SupportsFreeRotation();
+    FAllowRotation = free || !dynamic_cast<TPieSeries*>(FirstActiveSeries(*Chart()));
     if (PageControl1->ActivePage() != TabOptions) PageControl1->SetActivePage(TabOptions);
-    const bool threeD = FChart->View3D();
+    const bool threeD = Chart()->View3D();
     CBOrthogonal->SetEnabled(threeD && FAllowRotation);
-    SBElevation->SetEnabled(threeD && (free || !FChart->View3DOptions()->Orthogonal()));
+    SBElevation->SetEnabled(threeD && (free || !Chart()->View3DOptions()->Orthogonal()));
     SBRotation->SetEnabled(SBElevation->Enabled() && CBOrthogonal->Enabled());
     EOrthoAngle->SetEnabled(CBOrthogonal->Enabled());
     UDOrthoAngle->SetEnabled(CBOrthogonal->Enabled());

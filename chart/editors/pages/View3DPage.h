@@ -74,7 +74,7 @@ private:
     // page itself focuses a sample.
     void ViewChosen();
 
-    TCustomChart* FChart;
+    TCustomChart* Chart() const;
     bool FAllowRotation = true;
     bool FSelectingView = false;
 };

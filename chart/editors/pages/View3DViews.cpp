@@ -112,17 +112,18 @@ void TFormTee3D::ShowViews() {
     TChartList& samples = ChartGalleryPanel1->Charts();
     TGalleryChart* match = nullptr;
     for (int i = 0; i < samples.Count() && !match; ++i)
-        if (SameView(*samples[i], *FChart)) match = samples[i];
+        if (Chart() && SameView(*samples[i], *Chart())) match = samples[i];
     TValueGuard<bool> selecting(FSelectingView, true);
     ChartGalleryPanel1->SelectChart(match);
 }
 
 void TFormTee3D::ViewChosen() {
     TGalleryChart* sample = ChartGalleryPanel1->SelectedChart();
-    if (FSelectingView || !sample) return;
+    TCustomChart* chart = Chart();
+    if (FSelectingView || !sample || !chart) return;
     const TView3DOptions& from = *sample->View3DOptions();
-    TView3DOptions& to = *FChart->View3DOptions();
-    FChart->SetView3D(sample->View3D());
+    TView3DOptions& to = *chart->View3DOptions();
+    chart->SetView3D(sample->View3D());
     to.SetOrthogonal(from.Orthogonal());
     to.SetOrthoAngle(from.OrthoAngle());
     to.SetRotation(from.Rotation());

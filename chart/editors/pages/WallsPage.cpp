@@ -32,16 +32,25 @@ TFormTeeWall::TFormTeeWall(TComponent* owner, TChartWall* wall)
     : TChartPageForm(owner), FWall(wall) {
     SetCaption("Walls");
     SetBounds(0, 0, 400, 280);
+    if (wall) SetEdited(wall->ParentChart());
     BuildControls();
     BindProperties();
     EAllSize->OnChange = [this](TObject*) { AllSizeChanged(); };
     TabSubWalls->OnChange = [this](TObject*) { TabChanged(); };
-    BWallColor->OnClick = [this](TObject*) { FWall->Repaint(); };
-    BWallBrush->OnClick = [this](TObject*) { ShowBrushDialog(this, FWall->Brush()); };
+    // After the colour dialog: the wall may have gone with its chart meanwhile.
+    BWallColor->OnClick = [this](TObject*) {
+        if (FWall) FWall->Repaint();
+    };
+    BWallBrush->OnClick = [this](TObject*) {
+        if (FWall) ShowBrushDialog(this, FWall->Brush());
+    };
     BGradient->OnClick = [this](TObject*) { GradientClicked(); };
-    BImage->OnClick = [this](TObject*) { ShowPictureDialog(BImage, FWall->Picture()); };
+    BImage->OnClick = [this](TObject*) {
+        if (FWall) ShowPictureDialog(BImage, FWall->Picture());
+    };
     BShadow->OnClick = [this](TObject*) {
-        if (TTeeShadow* shadow = FWall->Shadow()) ShowShadowEditor(ParentForm(), shadow);
+        if (TTeeShadow* shadow = FWall ? FWall->Shadow() : nullptr)
+            ShowShadowEditor(ParentForm(), shadow);
     };
     DoCreate();
 }
@@ -141,6 +150,11 @@ void TFormTeeWall::SelectTab() {
     TabSubWalls->SetTabIndex(tab);
 }
 
+void TFormTeeWall::EditedFreed() {
+    FWall = nullptr;
+    TChartPageForm::EditedFreed();
+}
+
 void TFormTeeWall::LoadControls() {
     if (!FWall) return;
     TChartWalls& walls = WallsOf(*FWall);
@@ -158,7 +172,7 @@ void TFormTeeWall::LoadControls() {
 void TFormTeeWall::AllSizeChanged() {
     // The common size shows the edited wall's and sets all four.
     const std::optional<int> v = TypedUpDownNumber(*UDAllSize);
-    if (Loading() || !v) return;
+    if (Loading() || !v || !FWall) return;
     WallsOf(*FWall).SetSize(*v);
     // The page shows the new sizes, while the common size keeps what is being typed there (left,
     // it shows the size stored).
@@ -169,6 +183,7 @@ void TFormTeeWall::AllSizeChanged() {
 }
 
 void TFormTeeWall::TabChanged() {
+    if (!FWall) return;
     TChartWalls& walls = WallsOf(*FWall);
     TChartWall* const byTab[] = {walls.Left(), walls.Right(), walls.Bottom(), walls.Back()};
     const int tab = TabSubWalls->TabIndex();
@@ -177,7 +192,7 @@ void TFormTeeWall::TabChanged() {
 
 void TFormTeeWall::GradientClicked() {
     // A visible gradient is to be seen: the wall stops being transparent.
-    if (!FWall->Gradient()->Visible()) return;
+    if (!FWall || !FWall->Gradient()->Visible()) return;
     FWall->SetTransparent(false);
     CBTransp->SetChecked(false);
 }

@@ -50,6 +50,8 @@ public:
 
 protected:
     void LoadControls() override;
+    // The chart freed: so is its wall.
+    void EditedFreed() override;
 
 private:
     void BuildControls();
@@ -59,5 +61,5 @@ private:
     void GradientClicked();
     void SelectTab();
 
-    TChartWall* FWall;
+    TChartWall* FWall;  // a part of the edited chart
 };

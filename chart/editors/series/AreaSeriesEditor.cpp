@@ -32,15 +32,15 @@ TAreaSeriesEditor::TAreaSeriesEditor(TComponent* owner) : TEditorForm(owner) {
     BuildControls();
     BindProperties();
     BPattern->OnClick = [this](TObject*) {
-        if (FSeries) ShowBrushDialog(BPattern, FSeries->AreaChartBrush());
+        if (Series()) ShowBrushDialog(BPattern, Series()->AreaChartBrush());
     };
     Button1->OnClick = [this](TObject*) {
-        if (FSeries) ShowBrushDialog(Button1, FSeries->Brush());
+        if (Series()) ShowBrushDialog(Button1, Series()->Brush());
     };
     // The sample shows the area's own colour while it has one.
     BAreaColor->ColorQuery = [this] {
-        if (!FSeries) return BAreaColor->StoredColor();
-        return FSeries->AreaColor() == clDefault ? FSeries->SeriesColor() : FSeries->AreaColor();
+        if (!Series()) return BAreaColor->StoredColor();
+        return Series()->AreaColor() == clDefault ? Series()->SeriesColor() : Series()->AreaColor();
     };
     DoCreate();
     SetAlign(alClient);
@@ -93,7 +93,7 @@ void TAreaSeriesEditor::BuildControls() {
 
 void TAreaSeriesEditor::BindProperties() {
     using A = TAreaSeries;
-    auto series = [this] { return FSeries; };
+    auto series = [this] { return Series(); };
     BindRadioGroup(*this, RGMultiArea, series, &A::MultiArea, &A::SetMultiArea,
                    [this] { EnableGroup(); });
     BindCheckBox(*this, CBColorEach, series, &A::ColorEachPoint, &A::SetColorEachPoint,
@@ -131,33 +131,34 @@ void TAreaSeriesEditor::Notification(TComponent* component, TOperation operation
     TEditorForm::Notification(component, operation);
 }
 
+TAreaSeries* TAreaSeriesEditor::Series() const { return EditedAs<TAreaSeries>(); }
+
 void TAreaSeriesEditor::DoShow() {
-    if (auto* series = dynamic_cast<TAreaSeries*>(TagObject())) {
-        FSeries = series;
+    if (TAreaSeries* series = Series()) {
         auto loading = LoadGuard();
         LoadBindings();
-        LoadSeries();
+        LoadSeries(*series);
     }
     TForm::DoShow();
 }
 
-void TAreaSeriesEditor::LoadSeries() {
-    CBInvStairs->SetEnabled(FSeries->Stairs());
+void TAreaSeriesEditor::LoadSeries(TAreaSeries& series) {
+    CBInvStairs->SetEnabled(series.Stairs());
     // An origin that is no number shows no number: any whole number would be a value it is not.
-    if (std::isnan(FSeries->YOrigin())) EOrigin->SetText("");
-    BAreaLinesPen->LinkPen(FSeries->AreaLinesPen());
-    BAreaLinePen->LinkPen(FSeries->LinePen());
-    BAreaColor->LinkToProperty(FSeries, "SeriesColor");
-    BAreaColor->SetEnabled(!FSeries->ColorEachPoint());
+    if (std::isnan(series.YOrigin())) EOrigin->SetText("");
+    BAreaLinesPen->LinkPen(series.AreaLinesPen());
+    BAreaLinePen->LinkPen(series.LinePen());
+    BAreaColor->LinkToProperty(&series, "SeriesColor");
+    BAreaColor->SetEnabled(!series.ColorEachPoint());
     EnableOrigin();
     EnableGroup();
-    if (Parent() && !FPointPage) FPointPage = AddPointPage(this, FSeries->Pointer());
+    if (Parent() && !FPointPage) FPointPage = AddPointPage(this, series.Pointer());
     if (Parent() && !FGradientPage) AddGradientPage();
 }
 
 void TAreaSeriesEditor::AddGradientPage() {
     auto* editor = static_cast<TTeeGradientEditor*>(TFormTeeSeries::InsertEditorPage(
-        this, TTeeGradientEditor::StaticClass(), "Gradient", FSeries->Gradient(), 2));
+        this, TTeeGradientEditor::StaticClass(), "Gradient", Series()->Gradient(), 2));
     // Edited in place like every other page: no OK or Cancel.
     editor->Panel1->Hide();
     FGradientPage = WatchSubPage(this, editor);

@@ -25,7 +25,7 @@ public:
     explicit TAreaSeriesEditor(TComponent* owner);
     ~TAreaSeriesEditor() override;
 
-    TAreaSeries* Series() const { return FSeries; }
+    TAreaSeries* Series() const;
     TForm* PointPage() const { return FPointPage; }
     // The "Gradient" page, once made; the series page owns it.
     TForm* GradientPage() const { return FGradientPage; }
@@ -66,13 +66,11 @@ private:
     void BuildControls();
     void BindProperties();
     // Loads what the bindings do not: the pen buttons, the enabling and the added pages.
-    void LoadSeries();
+    void LoadSeries(TAreaSeries& series);
     // The origin edit serves "Use Origin", the group edit stacked areas.
     void EnableOrigin();
     void EnableGroup();
     void AddGradientPage();
-
-    TAreaSeries* FSeries = nullptr;
     TForm* FPointPage = nullptr;
     TForm* FGradientPage = nullptr;
 };

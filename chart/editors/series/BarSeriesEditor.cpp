@@ -27,7 +27,7 @@ TBarSeriesEditor::TBarSeriesEditor(TComponent* owner) : TEditorForm(owner, true)
     BuildControls();
     BindProperties();
     BBarBrush->OnClick = [this](TObject*) {
-        if (FSeries) ShowBrushDialog(BBarBrush, FSeries->Brush());
+        if (Series()) ShowBrushDialog(BBarBrush, Series()->Brush());
     };
     BGradient->OnClick = [this](TObject*) { BGradientClick(); };
     PageControl1->SetActivePage(TabFormat);
@@ -91,7 +91,7 @@ void TBarSeriesEditor::BuildControls() {
 
 void TBarSeriesEditor::BindProperties() {
     using B = TCustomBarSeries;
-    auto series = [this] { return FSeries; };
+    auto series = [this] { return Series(); };
     BindComboBox(*this, CBBarStyle, series, &B::BarStyle, &B::SetBarStyle,
                  [this] { ApplyStyleRules(); });
     const TNumberEditRule position{.Typed = TTypedNumber::Clamped};
@@ -116,34 +116,35 @@ TBarSeriesEditor::~TBarSeriesEditor() {
     FreeSubPage(FStackPage);
 }
 
+TCustomBarSeries* TBarSeriesEditor::Series() const { return EditedAs<TCustomBarSeries>(); }
+
 void TBarSeriesEditor::Notification(TComponent* component, TOperation operation) {
     if (operation == opRemove && component == FStackPage) FStackPage = nullptr;
     TEditorForm::Notification(component, operation);
 }
 
 void TBarSeriesEditor::DoShow() {
-    if (auto* series = dynamic_cast<TCustomBarSeries*>(TagObject())) {
-        FSeries = series;
+    if (TCustomBarSeries* series = Series()) {
         auto loading = LoadGuard();
         LoadBindings();
-        LoadSeries();
+        LoadSeries(*series);
     }
     LoadingDone();
     TForm::DoShow();
 }
 
-void TBarSeriesEditor::LoadSeries() {
-    BBarPen->LinkPen(FSeries->Pen());
-    BTickLines->LinkPen(FSeries->TickLines());
+void TBarSeriesEditor::LoadSeries(TCustomBarSeries& series) {
+    BBarPen->LinkPen(series.Pen());
+    BTickLines->LinkPen(series.TickLines());
     if (!FShadowEditor) FShadowEditor.reset(EmbedShadowEditor(TabShadow));
-    FShadowEditor->LoadShadow(FSeries->Shadow());
+    FShadowEditor->LoadShadow(series.Shadow());
     ApplyStyleRules();
-    BBarColor->LinkToProperty(FSeries, "SeriesColor");
+    BBarColor->LinkToProperty(&series, "SeriesColor");
     EnableColorButton();
     if (!FStackPage)
         FStackPage = WatchSubPage(
             this, TFormTeeSeries::InsertEditorPage(this, TStackBarSeriesEditor::StaticClass(),
-                                                   "Stack", FSeries, 1));
+                                                   "Stack", &series, 1));
 }
 
 void TBarSeriesEditor::ApplyStyleRules() {
@@ -162,10 +163,10 @@ void TBarSeriesEditor::EnableColorButton() {
 }
 
 void TBarSeriesEditor::BGradientClick() {
-    if (!FSeries) return;
+    if (!Series()) return;
     // The gradient shows only on rectangle-gradient bars, so the style comes first; it stays
     // whatever the dialog's answer.
-    FSeries->SetBarStyle(bsRectGradient);
+    Series()->SetBarStyle(bsRectGradient);
     CBBarStyle->SetItemIndex(int(bsRectGradient));
-    ShowGradientEditor(this, FSeries->Gradient(), true, true);
+    ShowGradientEditor(this, Series()->Gradient(), true, true);
 }

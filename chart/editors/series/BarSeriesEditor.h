@@ -28,7 +28,7 @@ public:
     explicit TBarSeriesEditor(TComponent* owner);
     ~TBarSeriesEditor() override;
 
-    TCustomBarSeries* Series() const { return FSeries; }
+    TCustomBarSeries* Series() const;
     TForm* StackPage() const { return FStackPage; }
     TTeeShadowEditor* ShadowEditor() const { return FShadowEditor.get(); }
 
@@ -70,14 +70,12 @@ private:
     void BuildControls();
     void BindProperties();
     // Loads what the bindings do not: the pen buttons, the shadow page and the stacking page.
-    void LoadSeries();
+    void LoadSeries(TCustomBarSeries& series);
     // The gradient button and the bevel controls follow the bar style.
     void ApplyStyleRules();
     // The colour button serves only a series of one colour.
     void EnableColorButton();
     void BGradientClick();
-
-    TCustomBarSeries* FSeries = nullptr;
     TForm* FStackPage = nullptr;
     // Embedded in "Shadow" on the first show; nobody else owns it.
     TOwnedForm<TTeeShadowEditor> FShadowEditor;

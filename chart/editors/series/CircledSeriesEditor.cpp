@@ -34,7 +34,7 @@ TCircledSeriesEditor::TCircledSeriesEditor(TComponent* owner) : TEditorForm(owne
     BBack->OnClick = [this](TObject*) { BackgroundChosen(); };
     // A visible gradient fills the circle as well as a colour does.
     BGradient->OnClick = [this](TObject*) {
-        if (FSeries && FSeries->Gradient()->Visible()) BackgroundChosen();
+        if (Series() && Series()->Gradient()->Visible()) BackgroundChosen();
     };
     CBTransp->OnClick = [this](TObject*) { TransparentClicked(); };
     DoCreate();
@@ -76,7 +76,7 @@ void TCircledSeriesEditor::BuildControls() {
 
 void TCircledSeriesEditor::BindProperties() {
     using C = TCircledSeries;
-    auto series = [this] { return FSeries; };
+    auto series = [this] { return Series(); };
     BindCheckBox(*this, CBCircled, series, &C::Circled, &C::SetCircled);
     // "3 Dimensions" is the chart's.
     BindCheckBox(
@@ -107,11 +107,13 @@ void TCircledSeriesEditor::BindProperties() {
 
 TCircledSeriesEditor::~TCircledSeriesEditor() = default;
 
+TCircledSeries* TCircledSeriesEditor::Series() const { return EditedAs<TCircledSeries>(); }
+
 void TCircledSeriesEditor::TransparentClicked() {
-    if (Loading() || !FSeries) return;
+    if (Loading() || !Series()) return;
     if (CBTransp->Checked()) {
-        FSeries->SetCircleBackColor(clDefault);
-        FSeries->Gradient()->SetVisible(false);
+        Series()->SetCircleBackColor(clDefault);
+        Series()->Gradient()->SetVisible(false);
         BBack->Repaint();
     }
     // A transparent circle is left by choosing a colour or a visible gradient.
@@ -125,17 +127,16 @@ void TCircledSeriesEditor::BackgroundChosen() {
 
 void TCircledSeriesEditor::DoShow() {
     auto loading = LoadGuard();
-    if (auto* series = dynamic_cast<TCircledSeries*>(TagObject())) FSeries = series;
-    if (FSeries) {
+    if (TCircledSeries* series = Series()) {
         LoadBindings();
-        CBAutoXR->SetChecked(FSeries->CustomXRadius() == 0);
-        CBAutoYR->SetChecked(FSeries->CustomYRadius() == 0);
-        CBTransp->SetChecked(!FSeries->HasCircleBackColor());
+        CBAutoXR->SetChecked(series->CustomXRadius() == 0);
+        CBAutoYR->SetChecked(series->CustomYRadius() == 0);
+        CBTransp->SetChecked(!series->HasCircleBackColor());
         CBTransp->SetEnabled(!CBTransp->Checked());
-        BBack->LinkToProperty(FSeries, "CircleBackColor");
-        BGradient->LinkGradient(FSeries->Gradient());
+        BBack->LinkToProperty(series, "CircleBackColor");
+        BGradient->LinkGradient(series->Gradient());
         if (!FShadowEditor) FShadowEditor.reset(EmbedShadowEditor(TabShadow));
-        FShadowEditor->LoadShadow(FSeries->Shadow());
+        FShadowEditor->LoadShadow(series->Shadow());
         HideUnpublishedControls();
     }
     ApplyFormHook(this);
@@ -145,7 +146,7 @@ void TCircledSeriesEditor::DoShow() {
 // A series class that leaves a circle setting out (the radar its rotation, the clock its radii and
 // shadow) is not offered it.
 void TCircledSeriesEditor::HideUnpublishedControls() {
-    auto published = [this](const char* property) { return GetPropInfo(FSeries, property); };
+    auto published = [this](const char* property) { return GetPropInfo(Series(), property); };
     if (!published("RotationAngle"))
         for (TControl* control : std::initializer_list<TControl*>{LRotation, Edit1, UDRot})
             control->SetVisible(false);

@@ -24,7 +24,7 @@ public:
     explicit TCircledSeriesEditor(TComponent* owner);
     ~TCircledSeriesEditor() override;
 
-    TCircledSeries* Series() const { return FSeries; }
+    TCircledSeries* Series() const;
 
     TPageControl* PageControl1;
     TTabSheet* TabOptions;
@@ -56,8 +56,6 @@ private:
     void HideUnpublishedControls();
     // A visible background of its own was chosen: the circle is no longer transparent.
     void BackgroundChosen();
-
-    TCircledSeries* FSeries = nullptr;
     TOwnedForm<TTeeShadowEditor> FShadowEditor;
 };
 

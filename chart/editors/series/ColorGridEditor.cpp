@@ -68,7 +68,7 @@ void TColorGridEditor::BuildControls() {
 
 void TColorGridEditor::BindProperties() {
     using G = TColorGridSeries;
-    auto series = [this] { return FSeries; };
+    auto series = [this] { return Series(); };
     BindCheckBox(*this, CBSmooth, series, &G::SmoothBitmap, &G::SetSmoothBitmap);
     BindCheckBox(*this, CBCentered, series, &G::CenteredPoints, &G::SetCenteredPoints);
     BindComboBox(*this, CBPlane, series, &G::DrawPlane3D, &G::SetDrawPlane3D);
@@ -84,36 +84,37 @@ void TColorGridEditor::BindProperties() {
 
 TColorGridEditor::~TColorGridEditor() = default;
 
+TColorGridSeries* TColorGridEditor::Series() const { return EditedAs<TColorGridSeries>(); }
+
 void TColorGridEditor::Notification(TComponent* component, TOperation operation) {
     TEditorForm::Notification(component, operation);
     if (operation == opRemove) FGrid3D.Forget(component);
 }
 
 void TColorGridEditor::LoadPicture() {
-    if (!FSeries) return;
+    if (!Series()) return;
     const std::string fileName = AskPictureFileName(this);
     if (fileName.empty()) return;
     TPicture picture;
     // A point for every pixel: a picture of more is refused before it is decoded.
     picture.LoadFromFile(fileName, MaxPicturePoints);
-    FSeries->LoadBitmap(picture.Graphic());
+    Series()->LoadBitmap(picture.Graphic());
     // A picture gives every cell its own colour, which the page's remove button takes away.
     if (TGrid3DSeriesEditor* page = FGrid3D.Page())
-        page->BRemove->SetEnabled(SeriesHasPointColors(*FSeries));
+        page->BRemove->SetEnabled(SeriesHasPointColors(*Series()));
 }
 
 void TColorGridEditor::DoShow() {
     {
         auto loading = LoadGuard();
-        if (auto* series = dynamic_cast<TColorGridSeries*>(TagObject())) FSeries = series;
-        if (FSeries) {
+        if (TColorGridSeries* series = Series()) {
             LoadBindings();
-            BGrid->LinkPen(FSeries->Pen());
-            ButtonPen1->LinkPen(FSeries->Frame());
+            BGrid->LinkPen(series->Pen());
+            ButtonPen1->LinkPen(series->Frame());
         }
     }
     LoadingDone();
-    FGrid3D.Load(Parent(), FSeries);
+    FGrid3D.Load(Parent(), Series());
     ApplyFormHook(this);
     TForm::DoShow();
 }

@@ -22,7 +22,7 @@ public:
     explicit TColorGridEditor(TComponent* owner);
     ~TColorGridEditor() override;
 
-    TColorGridSeries* Series() const { return FSeries; }
+    TColorGridSeries* Series() const;
     // The grid 3-D page, once the editor has been shown with a series.
     TGrid3DSeriesEditor* Grid3DEditor() const { return FGrid3D.Page(); }
 
@@ -54,7 +54,5 @@ private:
     void BindProperties();
     // Asks for a picture file and makes the grid of its pixels.
     void LoadPicture();
-
-    TColorGridSeries* FSeries = nullptr;
     TGrid3DPageSlot FGrid3D{this};
 };

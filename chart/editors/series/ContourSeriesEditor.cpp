@@ -50,6 +50,8 @@ TContourSeriesEditor::~TContourSeriesEditor() {
     if (FPointerEditor) TObject::Free(FPointerEditor);
 }
 
+TContourSeries* TContourSeriesEditor::Series() const { return EditedAs<TContourSeries>(); }
+
 void TContourSeriesEditor::Notification(TComponent* component, TOperation operation) {
     TEditorForm::Notification(component, operation);
     if (operation == opRemove) FGrid3D.Forget(component);
@@ -130,8 +132,8 @@ void TContourSeriesEditor::BuildPositionPage() {
 
 void TContourSeriesEditor::BindProperties() {
     using C = TContourSeries;
-    auto series = [this] { return FSeries; };
-    auto smoothing = [this] { return FSeries ? FSeries->Smoothing() : nullptr; };
+    auto series = [this] { return Series(); };
+    auto smoothing = [this] { return Series() ? Series()->Smoothing() : nullptr; };
     // Interpolating is a way of smoothing.
     BindCheckBox(*this, CBSmooth, smoothing, &TSmoothPoints::Active, &TSmoothPoints::SetActive,
                  [this] { CBInterpolate->SetEnabled(CBSmooth->Checked()); });
@@ -148,10 +150,10 @@ void TContourSeriesEditor::BindProperties() {
     BindUpDownEdit(*this, {Edit3, UDTransp}, series, &C::Transparency, &C::SetTransparency,
                    {.OnlyWhileShowing = true});
 
-    auto marks = [this] { return FSeries ? FSeries->ContourMarks() : nullptr; };
+    auto marks = [this] { return Series() ? Series()->ContourMarks() : nullptr; };
     using M = TContourMarks;
     BindCheckBox(
-        *this, CBMarks, [this] { return FSeries ? FSeries->Marks() : nullptr; },
+        *this, CBMarks, [this] { return Series() ? Series()->Marks() : nullptr; },
         &TSeriesMarks::Visible, &TSeriesMarks::SetVisible);
     BindCheckBox(*this, CBMarksSegments, marks, &M::AtSegments, &M::SetAtSegments);
     // Marks in their level's colour have no colour of their own.
@@ -170,24 +172,24 @@ void TContourSeriesEditor::BindProperties() {
 
 void TContourSeriesEditor::ConnectHandlers() {
     CBColorEach->OnClick = [this](TObject*) {
-        if (Loading() || !FSeries) return;
-        FSeries->SetColorEachPoint(CBColorEach->Checked());
-        if (FSeries->AutomaticLevels()) FSeries->CreateAutoLevels();
+        if (Loading() || !Series()) return;
+        Series()->SetColorEachPoint(CBColorEach->Checked());
+        if (Series()->AutomaticLevels()) Series()->CreateAutoLevels();
         LoadLevel();
     };
     ConnectLevelHandlers();
     SEYPos->OnChange = [this](TObject*) {
         double value = 0;
         // Text that is no number keeps the position.
-        if (Loading() || !FSeries || !TryStrToFloat(SEYPos->Text(), value)) return;
-        FSeries->SetYPosition(value);
+        if (Loading() || !Series() || !TryStrToFloat(SEYPos->Text(), value)) return;
+        Series()->SetYPosition(value);
         LoadBottom();
     };
     CBBottom->OnClick = [this](TObject*) {
-        if (Loading() || !FSeries || !CBBottom->Checked()) return;
-        FSeries->SetYPosition(FSeries->GetMinYValue());
+        if (Loading() || !Series() || !CBBottom->Checked()) return;
+        Series()->SetYPosition(Series()->GetMinYValue());
         auto loading = LoadGuard();
-        SEYPos->SetText(FloatToStr(FSeries->YPosition()));
+        SEYPos->SetText(FloatToStr(Series()->YPosition()));
         CBBottom->SetEnabled(false);
     };
 }
@@ -195,9 +197,9 @@ void TContourSeriesEditor::ConnectHandlers() {
 void TContourSeriesEditor::ConnectLevelHandlers() {
     SENum->OnChange = [this](TObject*) { NumberChanged(); };
     CBAutoLevels->OnClick = [this](TObject*) {
-        if (Loading() || !FSeries) return;
-        FSeries->SetAutomaticLevels(CBAutoLevels->Checked());
-        if (CBAutoLevels->Checked()) FSeries->CreateAutoLevels();
+        if (Loading() || !Series()) return;
+        Series()->SetAutomaticLevels(CBAutoLevels->Checked());
+        if (CBAutoLevels->Checked()) Series()->CreateAutoLevels();
         EnableLevelCount();
         LoadLevel();
     };
@@ -233,8 +235,7 @@ void TContourSeriesEditor::ConnectLevelHandlers() {
 // --- Loading.
 
 void TContourSeriesEditor::DoShow() {
-    FSeries = dynamic_cast<TContourSeries*>(TagObject());
-    if (FSeries) LoadSeries();
+    if (Series()) LoadSeries();
     LoadingDone();
     TForm::DoShow();
 }
@@ -243,39 +244,39 @@ void TContourSeriesEditor::LoadSeries() {
     auto loading = LoadGuard();
     // Automatic levels exist once the series has been prepared for drawing; they are not
     // stored, so making them here changes nothing the chart keeps.
-    FSeries->EnsureAutoLevels();
+    Series()->EnsureAutoLevels();
     LoadBindings();
-    CBColorEach->SetChecked(FSeries->ColorEachPoint());
-    SEYPos->SetEnabled(!FSeries->YPositionLevel());
-    SEYPos->SetText(FloatToStr(FSeries->YPosition()));
+    CBColorEach->SetChecked(Series()->ColorEachPoint());
+    SEYPos->SetEnabled(!Series()->YPositionLevel());
+    SEYPos->SetText(FloatToStr(Series()->YPosition()));
     LoadBottom();
-    CBAutoLevels->SetChecked(FSeries->AutomaticLevels());
-    UDNum->SetPosition(FSeries->NumLevels());
-    UDLevel->SetMax(std::max(0, FSeries->NumLevels() - 1));
-    SBLevel->SetMax(std::max(0, FSeries->NumLevels() - 1));
-    CBInterpolate->SetEnabled(FSeries->Smoothing()->Active());
-    Button2->LinkPen(FSeries->Pen());
-    BFrame->LinkPen(FSeries->Frame());
-    BMarksColor->LinkToProperty(FSeries->Marks()->Font(), "Color");
-    BMarksColor->SetEnabled(!FSeries->ContourMarks()->ColorLevel());
+    CBAutoLevels->SetChecked(Series()->AutomaticLevels());
+    UDNum->SetPosition(Series()->NumLevels());
+    UDLevel->SetMax(std::max(0, Series()->NumLevels() - 1));
+    SBLevel->SetMax(std::max(0, Series()->NumLevels() - 1));
+    CBInterpolate->SetEnabled(Series()->Smoothing()->Active());
+    Button2->LinkPen(Series()->Pen());
+    BFrame->LinkPen(Series()->Frame());
+    BMarksColor->LinkToProperty(Series()->Marks()->Font(), "Color");
+    BMarksColor->SetEnabled(!Series()->ContourMarks()->ColorLevel());
     EnableLevelCount();
     if (!FPointerEditor) {
         FPointerEditor = new TSeriesPointerEditor(nullptr);
-        EmbedTaggedEditorForm(*FPointerEditor, *TabPointer, FSeries->Pointer());
+        EmbedTaggedEditorForm(*FPointerEditor, *TabPointer, Series()->Pointer());
     }
-    FGrid3D.Load(Parent(), FSeries);
+    FGrid3D.Load(Parent(), Series());
     LoadLevel();
 }
 
 TContourLevel* TContourSeriesEditor::CurrentLevel() const {
     const int index = UDLevel->Position();
-    if (!FSeries || index < 0 || index >= FSeries->Levels()->Count()) return nullptr;
-    return FSeries->Levels()->GetLevel(index);
+    if (!Series() || index < 0 || index >= Series()->Levels()->Count()) return nullptr;
+    return Series()->Levels()->GetLevel(index);
 }
 
 TColor TContourSeriesEditor::DisplayedColor(const TContourLevel& level) const {
     if (level.Color() != clDefault) return level.Color();
-    return FSeries->ParentChart() ? FSeries->ParentChart()->PaletteColor(level.Index()) : clWhite;
+    return Series()->ParentChart() ? Series()->ParentChart()->PaletteColor(level.Index()) : clWhite;
 }
 
 void TContourSeriesEditor::ShowSwatch(TColor color) { SHColor->SetColor(color); }
@@ -301,17 +302,17 @@ void TContourSeriesEditor::LoadLevel() {
 
 void TContourSeriesEditor::ReadAutomatic() {
     auto loading = LoadGuard();
-    CBAutoLevels->SetChecked(FSeries->AutomaticLevels());
+    CBAutoLevels->SetChecked(Series()->AutomaticLevels());
     EnableLevelCount();
 }
 
 void TContourSeriesEditor::EnableLevelCount() {
-    SetControlsEnabled(FSeries->AutomaticLevels(), {SENum, UDNum, CBColorEach});
+    SetControlsEnabled(Series()->AutomaticLevels(), {SENum, UDNum, CBColorEach});
 }
 
 void TContourSeriesEditor::LoadBottom() {
     auto loading = LoadGuard();
-    CBBottom->SetChecked(FSeries->YPosition() == FSeries->GetMinYValue());
+    CBBottom->SetChecked(Series()->YPosition() == Series()->GetMinYValue());
     CBBottom->SetEnabled(!CBBottom->Checked());
 }
 
@@ -319,12 +320,12 @@ void TContourSeriesEditor::LoadBottom() {
 
 void TContourSeriesEditor::NumberChanged() {
     int number = 0;
-    if (Loading() || !FSeries || !TryStrToInt(SENum->Text(), number)) return;
-    FSeries->SetNumLevels(WithinUpDownRange(*UDNum, number));
-    if (FSeries->AutomaticLevels()) FSeries->CreateAutoLevels();
+    if (Loading() || !Series() || !TryStrToInt(SENum->Text(), number)) return;
+    Series()->SetNumLevels(WithinUpDownRange(*UDNum, number));
+    if (Series()->AutomaticLevels()) Series()->CreateAutoLevels();
     {
         auto loading = LoadGuard();
-        const int last = std::max(0, FSeries->NumLevels() - 1);
+        const int last = std::max(0, Series()->NumLevels() - 1);
         UDLevel->SetMax(last);
         SBLevel->SetMax(last);
         UDLevel->SetPosition(std::min(UDLevel->Position(), last));
@@ -334,7 +335,7 @@ void TContourSeriesEditor::NumberChanged() {
 }
 
 void TContourSeriesEditor::IndexChanged(int index) {
-    if (Loading() || !FSeries || FSeries->Levels()->Count() == 0) return;
+    if (Loading() || !Series() || Series()->Levels()->Count() == 0) return;
     {
         // A typed index moves the up-down, whose position names the current level.
         auto loading = LoadGuard();

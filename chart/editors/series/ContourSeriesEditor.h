@@ -27,7 +27,7 @@ public:
     explicit TContourSeriesEditor(TComponent* owner);
     ~TContourSeriesEditor() override;
 
-    TContourSeries* Series() const { return FSeries; }
+    TContourSeries* Series() const;
     TGrid3DSeriesEditor* Grid3DEditor() const { return FGrid3D.Page(); }
     TSeriesPointerEditor* PointerEditor() const { return FPointerEditor; }
 
@@ -99,8 +99,6 @@ private:
     void SwatchClicked();
     void EmptyClicked();
     void DefaultPenClicked();
-
-    TContourSeries* FSeries = nullptr;
     TGrid3DPageSlot FGrid3D{this};
     TSeriesPointerEditor* FPointerEditor = nullptr;
 };

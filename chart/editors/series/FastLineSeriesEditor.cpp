@@ -36,7 +36,7 @@ TFastLineSeriesEditor::TFastLineSeriesEditor(TComponent* owner) : TPenDialog(own
     TNotifyEvent penColorClick = BColor->OnClick;
     BColor->OnClick = [this, penColorClick](TObject* sender) {
         if (penColorClick) penColorClick(sender);
-        if (FSeries && ThePen) FSeries->SetSeriesColor(ThePen->Color());
+        if (Series() && ThePen) Series()->SetSeriesColor(ThePen->Color());
         CBStyle->Invalidate();
     };
     BindProperties();
@@ -44,7 +44,7 @@ TFastLineSeriesEditor::TFastLineSeriesEditor(TComponent* owner) : TPenDialog(own
 
 void TFastLineSeriesEditor::BindProperties() {
     using F = TFastLineSeries;
-    auto series = [this] { return FSeries; };
+    auto series = [this] { return Series(); };
     BindCheckBox(*this, CBDrawAll, series, &F::DrawAllPoints, &F::SetDrawAllPoints);
     // Inverted stairs need stairs.
     BindCheckBox(*this, CBStairs, series, &F::Stairs, &F::SetStairs,
@@ -59,9 +59,10 @@ void TFastLineSeriesEditor::BindProperties() {
 
 TFastLineSeriesEditor::~TFastLineSeriesEditor() = default;
 
+TFastLineSeries* TFastLineSeriesEditor::Series() const { return EditedAs<TFastLineSeries>(); }
+
 void TFastLineSeriesEditor::DoShow() {
-    if (auto* series = dynamic_cast<TFastLineSeries*>(TagObject())) {
-        FSeries = series;
+    if (TFastLineSeries* series = Series()) {
         auto loading = LoadGuard();
         ThePen = series->LinePen();
         LoadBindings();

@@ -15,7 +15,7 @@ public:
     explicit TFastLineSeriesEditor(TComponent* owner);
     ~TFastLineSeriesEditor() override;
 
-    TFastLineSeries* Series() const { return FSeries; }
+    TFastLineSeries* Series() const;
 
     TCheckBox* CBDrawAll;
     TGroupBox* GBStair;
@@ -29,6 +29,4 @@ protected:
 
 private:
     void BindProperties();
-
-    TFastLineSeries* FSeries = nullptr;
 };

@@ -104,7 +104,7 @@ void TTeeFuncEditor::Notification(TComponent* component, TOperation operation) {
 void TTeeFuncEditor::DoShow() {
     TBaseSourceEditor::DoShow();
     PageControl1->SetActivePage(TabSource);
-    Listen(FTheSeries ? FTheSeries->ParentChart() : nullptr);
+    Listen(TheSeries() ? TheSeries()->ParentChart() : nullptr);
     if (!FSelectList) {
         FSelectList = new TSelectListForm(this);
         FSelectList->FreeNotification(this);
@@ -113,29 +113,29 @@ void TTeeFuncEditor::DoShow() {
         FSelectList->SetHeight(FSelectList->Height() - 8);
         FSelectList->SetAlign(alClient);
         FSelectList->OnChange = [this](TObject*) { CBSourcesChange(); };
-        EmbedTaggedEditorForm(*FSelectList, *TabSource, FTheSeries);
+        EmbedTaggedEditorForm(*FSelectList, *TabSource, TheSeries());
     }
-    if (FTheSeries) {
-        TTeeFunction* function = FTheSeries->Function();
+    if (TheSeries()) {
+        TTeeFunction* function = TheSeries()->Function();
         SelectFunctionClass(*CBSources, function ? &function->ClassType() : nullptr);
         CBSourcesChange();
         // After the function's choice, which decides between one source and several.
         FillSourceLists();
-        BApply->SetEnabled(!function && !FTheSeries->DataSource());
+        BApply->SetEnabled(!function && !TheSeries()->DataSource());
     }
     FSelectList->UpdateButtons();
 }
 
 void TTeeFuncEditor::FillSourceLists() {
-    if (!FTheSeries || !FSelectList) return;
+    if (!TheSeries() || !FSelectList) return;
     CBSingle->Items()->Clear();
     TStrings& available = *FSelectList->FromList->Items();
     TStrings& chosen = *FSelectList->ToList->Items();
     available.Clear();
-    ListSourceCandidates(&available, *CBSingle->Items(), *FTheSeries);
+    ListSourceCandidates(&available, *CBSingle->Items(), *TheSeries());
     chosen.Clear();
-    TCustomAxisPanel* chart = FTheSeries->ParentChart();
-    for (TComponent* source : FTheSeries->DataSources()) {
+    TCustomAxisPanel* chart = TheSeries()->ParentChart();
+    for (TComponent* source : TheSeries()->DataSources()) {
         auto* series = dynamic_cast<TChartSeries*>(source);
         if (!series) continue;
         chosen.AddObject(chart ? chart->SeriesTitleText(series) : series->Name(), series);
@@ -143,7 +143,7 @@ void TTeeFuncEditor::FillSourceLists() {
             if (available.Objects(i) == series) available.Delete(i);
     }
     if (!PanSingle->Visible()) return;
-    auto* source = dynamic_cast<TChartSeries*>(FTheSeries->DataSource());
+    auto* source = dynamic_cast<TChartSeries*>(TheSeries()->DataSource());
     const int index = source ? IndexOfObject(*CBSingle->Items(), source) : -1;
     if (index >= 0) {
         if (CBSingle->ItemIndex() != index) {
@@ -151,7 +151,7 @@ void TTeeFuncEditor::FillSourceLists() {
             CBSingle->SetItemIndex(index);
             CBSingleChange();
         }
-        SelectValueSourceItem(*FTheSeries, *CBValues);
+        SelectValueSourceItem(*TheSeries(), *CBValues);
     } else {
         CBSingle->SetItemIndex(-1);
     }
@@ -180,7 +180,7 @@ void TTeeFuncEditor::CBSourcesChange() {
         CBValues->SetVisible(!f.HideSourceList);
         // The options form edits the series' function when it is of the chosen class; for
         // another class it starts empty and applying makes the function.
-        TTeeFunction* current = FTheSeries ? FTheSeries->Function() : nullptr;
+        TTeeFunction* current = TheSeries() ? TheSeries()->Function() : nullptr;
         TTeeFunction* edited =
             current && &current->ClassType() == functionClass ? current : nullptr;
         // A change of sources keeps the options form of the same class with what the user
@@ -205,7 +205,7 @@ void TTeeFuncEditor::CBSourcesChange() {
         } else {
             TabSource->SetTabVisible(true);
         }
-        if ((f.NoSourceRequired || (FTheSeries && FTheSeries->DataSource())) && FOptions)
+        if ((f.NoSourceRequired || (TheSeries() && TheSeries()->DataSource())) && FOptions)
             PageControl1->SetActivePage(TabOptions);
         // The options form's own loading has disabled Apply; the choice itself is a change.
         BApply->SetEnabled(true);
@@ -247,52 +247,52 @@ void TTeeFuncEditor::ApplySources() {
         const int index = CBSingle->ItemIndex();
         auto* source =
             index >= 0 ? dynamic_cast<TChartSeries*>(CBSingle->Items()->Objects(index)) : nullptr;
-        FTheSeries->SetDataSource(source);
-        FTheSeries->MandatoryValueList().SetValueSource(
+        TheSeries()->SetDataSource(source);
+        TheSeries()->MandatoryValueList().SetValueSource(
             source && CBValues->ItemIndex() >= 0 ? CBValues->Items()->Get(CBValues->ItemIndex())
                                                  : std::string());
         return;
     }
     const TStrings& chosen = *FSelectList->ToList->Items();
     if (chosen.Count() == 0) {
-        FTheSeries->SetDataSource(nullptr);
+        TheSeries()->SetDataSource(nullptr);
         return;
     }
     // Every source is checked before the list changes, so a circle leaves the sources as
     // they were.
     for (int i = 0; i < chosen.Count(); ++i)
-        FTheSeries->CheckSourceNotCircular(static_cast<TChartSeries*>(chosen.Objects(i)));
-    FTheSeries->DataSources().Clear();
+        TheSeries()->CheckSourceNotCircular(static_cast<TChartSeries*>(chosen.Objects(i)));
+    TheSeries()->DataSources().Clear();
     for (int i = 0; i < chosen.Count(); ++i)
-        FTheSeries->DataSources().AddSource(static_cast<TChartSeries*>(chosen.Objects(i)));
+        TheSeries()->DataSources().AddSource(static_cast<TChartSeries*>(chosen.Objects(i)));
 }
 
 void TTeeFuncEditor::ApplyFunctionClass() {
     const TClass functionClass = SelectedFunctionClass(*CBSources);
-    TTeeFunction* current = FTheSeries->Function();
+    TTeeFunction* current = TheSeries()->Function();
     if (!functionClass) {
-        if (current) FTheSeries->SetFunction(nullptr);
+        if (current) TheSeries()->SetFunction(nullptr);
         return;
     }
     if (!current || &current->ClassType() != functionClass)
-        CreateSeriesFunction(FTheSeries, functionClass);
+        CreateSeriesFunction(TheSeries(), functionClass);
 }
 
 void TTeeFuncEditor::BApplyClick() {
-    if (!FTheSeries) return;
+    if (!TheSeries()) return;
     const TClass functionClass = SelectedFunctionClass(*CBSources);
     if (FOptions && functionClass) {
         // A function of another class gives way now; the options form makes the new one.
-        TTeeFunction* current = FTheSeries->Function();
-        if (current && &current->ClassType() != functionClass) FTheSeries->SetFunction(nullptr);
+        TTeeFunction* current = TheSeries()->Function();
+        if (current && &current->ClassType() != functionClass) TheSeries()->SetFunction(nullptr);
         if (!FOptions->CloseQuery()) return;
     }
     {
-        TSeriesUpdate update(*FTheSeries);
+        TSeriesUpdate update(*TheSeries());
         ApplySources();
         ApplyFunctionClass();
     }
-    FTheSeries->RefreshFromSource();
+    TheSeries()->RefreshFromSource();
     BApply->SetEnabled(false);
 }
 
@@ -302,7 +302,7 @@ void TTeeFuncEditor::HandleTeeEvent(TTeeEvent* event) {
     if (!seriesEvent) return;
     const TChartSeriesEvent kind = seriesEvent->Event;
     if (kind != seAdd && kind != seRemove && kind != seSwap) return;
-    if (seriesEvent->Series && seriesEvent->Series == FTheSeries)
+    if (seriesEvent->Series && seriesEvent->Series == TheSeries())
         BApply->SetEnabled(false);
     else
         FillSourceLists();

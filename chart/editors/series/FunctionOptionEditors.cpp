@@ -60,15 +60,15 @@ void TTeeFunctionEditor::OfferStyles(bool moving) {
 }
 
 void TTeeFunctionEditor::LoadFunction() {
-    const bool moving = IFunction->InheritsFrom(TTeeMovingFunction::StaticClass());
+    const bool moving = EditedFunction()->InheritsFrom(TTeeMovingFunction::StaticClass());
     OfferStyles(moving);
-    if (IFunction->PeriodStyle() == psRange && !moving)
+    if (EditedFunction()->PeriodStyle() == psRange && !moving)
         CBStyle->SetItemIndex(styleRange);
-    else if (std::fabs(IFunction->Period()) > 0.5)  // a period that rounds to points
+    else if (std::fabs(EditedFunction()->Period()) > 0.5)  // a period that rounds to points
         CBStyle->SetItemIndex(styleNumPoints);
     else
         CBStyle->SetItemIndex(styleAll);
-    CBAlign->SetItemIndex(int(IFunction->PeriodAlign()));
+    CBAlign->SetItemIndex(int(EditedFunction()->PeriodAlign()));
     CBStyleChange();
 }
 
@@ -79,7 +79,7 @@ void TTeeFunctionEditor::EnableStyleControls() {
 
 void TTeeFunctionEditor::CBStyleChange() {
     EnableStyleControls();
-    const double period = IFunction ? IFunction->Period() : 0;
+    const double period = EditedFunction() ? EditedFunction()->Period() : 0;
     switch (CBStyle->ItemIndex()) {
         case styleNumPoints:
             // A count beyond the whole numbers (a file may hold any) shows as its number.
@@ -99,7 +99,7 @@ void TTeeFunctionEditor::CBStyleChange() {
 void TTeeFunctionEditor::BChangeClick() {
     TOwnedForm<TAxisIncrement> dialog(new TAxisIncrement(this));
     dialog->SetCaption("Period range");
-    TChartSeries* series = IFunction ? IFunction->ParentSeries() : nullptr;
+    TChartSeries* series = EditedFunction() ? EditedFunction()->ParentSeries() : nullptr;
     auto* source = series ? dynamic_cast<TChartSeries*>(series->DataSource()) : nullptr;
     const bool dateTime = source && source->XValues().DateTime();
     double period = 0;
@@ -110,11 +110,11 @@ void TTeeFunctionEditor::BChangeClick() {
 }
 
 void TTeeFunctionEditor::ApplyFunction() {
-    IFunction->SetPeriodAlign(TFunctionPeriodAlign(std::max(0, CBAlign->ItemIndex())));
-    IFunction->SetPeriodStyle(CBStyle->ItemIndex() == styleRange ? psRange : psNumPoints);
+    EditedFunction()->SetPeriodAlign(TFunctionPeriodAlign(std::max(0, CBAlign->ItemIndex())));
+    EditedFunction()->SetPeriodStyle(CBStyle->ItemIndex() == styleRange ? psRange : psNumPoints);
     double period = 0;
     if (!TryStrToFloat(ENum->Text(), period)) period = 0;
-    IFunction->SetPeriod(period);
+    EditedFunction()->SetPeriod(period);
 }
 
 // --- Average.
@@ -126,13 +126,13 @@ TAverageFuncEditor::TAverageFuncEditor(TComponent* owner) : TTeeFunctionEditor(o
 
 void TAverageFuncEditor::LoadFunction() {
     TTeeFunctionEditor::LoadFunction();
-    if (auto* average = dynamic_cast<TAverageTeeFunction*>(IFunction))
+    if (auto* average = dynamic_cast<TAverageTeeFunction*>(EditedFunction()))
         CBNulls->SetChecked(average->IncludeNulls());
 }
 
 void TAverageFuncEditor::ApplyFunction() {
     TTeeFunctionEditor::ApplyFunction();
-    if (auto* average = dynamic_cast<TAverageTeeFunction*>(IFunction))
+    if (auto* average = dynamic_cast<TAverageTeeFunction*>(EditedFunction()))
         average->SetIncludeNulls(CBNulls->Checked());
 }
 
@@ -153,7 +153,7 @@ TCustomFunctionEditor::TCustomFunctionEditor(TComponent* owner) : TBaseFunctionE
 }
 
 void TCustomFunctionEditor::LoadFunction() {
-    auto* custom = dynamic_cast<TCustomTeeFunction*>(IFunction);
+    auto* custom = dynamic_cast<TCustomTeeFunction*>(EditedFunction());
     if (!custom) return;
     EStart->SetText(FloatToStr(custom->StartX()));
     EStep->SetText(FloatToStr(custom->Period()));
@@ -161,7 +161,7 @@ void TCustomFunctionEditor::LoadFunction() {
 }
 
 void TCustomFunctionEditor::ApplyFunction() {
-    auto* custom = dynamic_cast<TCustomTeeFunction*>(IFunction);
+    auto* custom = dynamic_cast<TCustomTeeFunction*>(EditedFunction());
     if (!custom) return;
     // Converted first, so that a bad text leaves the function as it was.
     const double start = StrToDouble(EStart->Text());
@@ -187,14 +187,14 @@ TSmoothFuncEditor::TSmoothFuncEditor(TComponent* owner) : TBaseFunctionEditor(ow
 }
 
 void TSmoothFuncEditor::LoadFunction() {
-    auto* smoothing = dynamic_cast<TSmoothingFunction*>(IFunction);
+    auto* smoothing = dynamic_cast<TSmoothingFunction*>(EditedFunction());
     if (!smoothing) return;
     CBInterp->SetChecked(smoothing->Interpolate());
     UpDown1->SetPosition(smoothing->Factor());
 }
 
 void TSmoothFuncEditor::ApplyFunction() {
-    auto* smoothing = dynamic_cast<TSmoothingFunction*>(IFunction);
+    auto* smoothing = dynamic_cast<TSmoothingFunction*>(EditedFunction());
     if (!smoothing) return;
     smoothing->SetInterpolate(CBInterp->Checked());
     // The factor as the edit shows it: a number typed there counts, not only the arrows.

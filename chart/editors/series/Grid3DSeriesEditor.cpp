@@ -54,10 +54,13 @@ TGrid3DSeriesEditor::TGrid3DSeriesEditor(TComponent* owner)
 
 TGrid3DSeriesEditor::~TGrid3DSeriesEditor() {
     Listen(nullptr);
-    if (FSeries) FSeries->RemoveFreeNotification(this);
     // The grid goes first: it must not outlive the series it shows.
     TObject::Free(ChartGrid1);
     delete FPaletteSeries;
+}
+
+TCustom3DPaletteSeries* TGrid3DSeriesEditor::Series() const {
+    return EditedAs<TCustom3DPaletteSeries>();
 }
 
 void TGrid3DSeriesEditor::BuildRightPanel() {
@@ -140,11 +143,11 @@ void TGrid3DSeriesEditor::BuildPalettePages() {
 
 void TGrid3DSeriesEditor::BindProperties() {
     using P = TCustom3DPaletteSeries;
-    auto series = [this] { return FSeries; };
+    auto series = [this] { return Series(); };
     BindUpDownEdit(*this, {EDepth, UDDepth}, series, &P::TimesZOrder, &P::SetTimesZOrder);
     // Only a grid series can be irregular.
     BindCheckBox(
-        *this, CBIrreg, [this] { return dynamic_cast<TCustom3DGridSeries*>(FSeries); },
+        *this, CBIrreg, [this] { return dynamic_cast<TCustom3DGridSeries*>(Series()); },
         &TCustom3DGridSeries::IrregularGrid, &TCustom3DGridSeries::SetIrregularGrid);
     BindUpDownEdit(*this, {Edit1, UDLegendEvery}, series, &P::LegendEvery, &P::SetLegendEvery);
     // The minimum serves only while it is used.
@@ -155,15 +158,15 @@ void TGrid3DSeriesEditor::BindProperties() {
 void TGrid3DSeriesEditor::ConnectHandlers() {
     PageControl1->OnChange = [this](TObject*) { PageChanged(); };
     BRemove->OnClick = [this](TObject*) {
-        if (!FSeries) return;
-        for (int i = 0; i < FSeries->Count(); ++i) FSeries->SetPointColor(i, clDefault);
+        if (!Series()) return;
+        for (int i = 0; i < Series()->Count(); ++i) Series()->SetPointColor(i, clDefault);
         BRemove->SetEnabled(false);
     };
     SEXGrid->OnChange = [this](TObject*) { GridSizeChanged(); };
     SEZGrid->OnChange = [this](TObject*) { GridSizeChanged(); };
     CheckBox1->OnClick = [this](TObject*) {
-        if (Loading() || !FSeries || !CheckBox1->Checked()) return;
-        FSeries->SetMidColor(clNone);
+        if (Loading() || !Series() || !CheckBox1->Checked()) return;
+        Series()->SetMidColor(clNone);
         BMidColor->Repaint();
         CheckBox1->SetEnabled(false);
     };
@@ -171,10 +174,10 @@ void TGrid3DSeriesEditor::ConnectHandlers() {
     BMidColor->OnClick = [this](TObject*) { LoadMiddleBox(); };
     Button2->OnClick = [this](TObject*) { RangeFromGallery(); };
     Button1->OnClick = [this](TObject*) {
-        if (!FSeries) return;
-        const TColor start = FSeries->StartColor();
-        FSeries->SetStartColor(FSeries->EndColor());
-        FSeries->SetEndColor(start);
+        if (!Series()) return;
+        const TColor start = Series()->StartColor();
+        Series()->SetStartColor(Series()->EndColor());
+        Series()->SetEndColor(start);
         BFromColor->Repaint();
         BToColor->Repaint();
     };
@@ -184,19 +187,19 @@ void TGrid3DSeriesEditor::ConnectHandlers() {
 void TGrid3DSeriesEditor::ConnectPaletteHandlers() {
     // The steps are written only while their up-down shows; the palette view follows them.
     SEPalette->OnChange = [this](TObject*) {
-        if (Loading() || !FSeries || !UDPalette->Showing()) return;
+        if (Loading() || !Series() || !UDPalette->Showing()) return;
         int value = 0;
         if (TryStrToInt(SEPalette->Text(), value))
-            FSeries->SetPaletteSteps(WithinUpDownRange(*UDPalette, value));
+            Series()->SetPaletteSteps(WithinUpDownRange(*UDPalette, value));
         UpdatePaletteView();
     };
     auto realChanged = [this](TEdit* edit, void (TCustom3DPaletteSeries::*set)(double)) {
         double value = 0;
         // Text that is no number keeps the value. The setter is called through std::invoke: the
-        // sanitizer build's compiler reports a `(FSeries->*set)(value)` here as a member access
+        // sanitizer build's compiler reports a `(Series()->*set)(value)` here as a member access
         // through a null editor, though the editor is plainly not null.
-        if (!Loading() && FSeries && TryStrToFloat(edit->Text(), value))
-            std::invoke(set, FSeries, value);
+        if (!Loading() && Series() && TryStrToFloat(edit->Text(), value))
+            std::invoke(set, Series(), value);
     };
     EPaletteMin->OnChange = [this, realChanged](TObject*) {
         realChanged(EPaletteMin, &TCustom3DPaletteSeries::SetPaletteMin);
@@ -205,15 +208,15 @@ void TGrid3DSeriesEditor::ConnectPaletteHandlers() {
         realChanged(EPaletteStep, &TCustom3DPaletteSeries::SetPaletteStep);
     };
     CBPalStyle->OnChange = [this](TObject*) {
-        if (!FSeries || CBPalStyle->ItemIndex() < 0) return;
-        FSeries->SetPaletteStyle(TTeePaletteStyle(CBPalStyle->ItemIndex()));
+        if (!Series() || CBPalStyle->ItemIndex() < 0) return;
+        Series()->SetPaletteStyle(TTeePaletteStyle(CBPalStyle->ItemIndex()));
         UpdatePaletteView();
     };
     CBPalettes->OnChange = [this](TObject*) { PaletteChosen(); };
     Button3->OnClick = [this](TObject*) { NewPalette(); };
     auto invert = [this](TObject*) {
-        if (!FSeries) return;
-        FSeries->ReversePaletteColors();
+        if (!Series()) return;
+        Series()->ReversePaletteColors();
         MakeCustom();
     };
     Button4->OnClick = invert;
@@ -238,7 +241,6 @@ void TGrid3DSeriesEditor::Notification(TComponent* component, TOperation operati
     TEditorForm::Notification(component, operation);
     if (operation != opRemove) return;
     if (component == FChart) FChart = nullptr;
-    if (component == FSeries) FSeries = nullptr;
 }
 
 void TGrid3DSeriesEditor::HandleTeeEvent(TTeeEvent* event) {
@@ -248,15 +250,11 @@ void TGrid3DSeriesEditor::HandleTeeEvent(TTeeEvent* event) {
 }
 
 void TGrid3DSeriesEditor::LoadSeries(TCustom3DPaletteSeries* series) {
-    if (series != FSeries) {
-        if (FSeries) FSeries->RemoveFreeNotification(this);
-        FSeries = series;
-        if (FSeries) FSeries->FreeNotification(this);
-    }
-    if (!FSeries) return;
+    SetEdited(series);
+    if (!series) return;
     auto loading = LoadGuard();
     LoadBindings();
-    if (auto* grid = dynamic_cast<TCustom3DGridSeries*>(FSeries)) {
+    if (auto* grid = dynamic_cast<TCustom3DGridSeries*>(series)) {
         UDXGrid->SetPosition(grid->NumXValues());
         UDZGrid->SetPosition(grid->NumZValues());
         CBIrreg->Show();
@@ -265,76 +263,76 @@ void TGrid3DSeriesEditor::LoadSeries(TCustom3DPaletteSeries* series) {
         SetControlsEnabled(false, {SEXGrid, UDXGrid, SEZGrid, UDZGrid});
         CBIrreg->Hide();
     }
-    UDPalette->SetPosition(FSeries->PaletteSteps());
-    CBPalStyle->SetItemIndex(int(FSeries->PaletteStyle()));
+    UDPalette->SetPosition(series->PaletteSteps());
+    CBPalStyle->SetItemIndex(int(series->PaletteStyle()));
     UpdatePaletteView();
-    if (FSeries->UseColorRange()) {
+    if (series->UseColorRange()) {
         PageControl1->SetActivePage(TabRange);
-    } else if (FSeries->UsePalette()) {
+    } else if (series->UsePalette()) {
         PageControl1->SetActivePage(TabPalette);
         PageControl2->SetActivePage(TabSteps);
     } else {
         PageControl1->SetActivePage(TabSingle);
     }
-    EPaletteMin->SetText(FloatToStr(FSeries->PaletteMin()));
-    EPaletteMin->SetEnabled(FSeries->UsePaletteMin());
-    EPaletteStep->SetText(FloatToStr(FSeries->PaletteStep()));
+    EPaletteMin->SetText(FloatToStr(series->PaletteMin()));
+    EPaletteMin->SetEnabled(series->UsePaletteMin());
+    EPaletteStep->SetText(FloatToStr(series->PaletteStep()));
     LoadMiddleBox();
-    BRemove->SetEnabled(SeriesHasPointColors(*FSeries));
-    BColor->LinkToProperty(FSeries, "SeriesColor");
-    BFromColor->LinkToProperty(FSeries, "StartColor");
-    BMidColor->LinkToProperty(FSeries, "MidColor");
-    BToColor->LinkToProperty(FSeries, "EndColor");
-    Listen(FSeries->ParentChart());
+    BRemove->SetEnabled(SeriesHasPointColors(*series));
+    BColor->LinkToProperty(series, "SeriesColor");
+    BFromColor->LinkToProperty(series, "StartColor");
+    BMidColor->LinkToProperty(series, "MidColor");
+    BToColor->LinkToProperty(series, "EndColor");
+    Listen(series->ParentChart());
 }
 
 void TGrid3DSeriesEditor::LoadMiddleBox() {
-    if (!FSeries) return;
+    if (!Series()) return;
     auto loading = LoadGuard();
-    CheckBox1->SetChecked(FSeries->MidColor() == clNone);
+    CheckBox1->SetChecked(Series()->MidColor() == clNone);
     CheckBox1->SetEnabled(!CheckBox1->Checked());
 }
 
 void TGrid3DSeriesEditor::DoShow() {
-    if (auto* series = dynamic_cast<TCustom3DPaletteSeries*>(TagObject())) LoadSeries(series);
+    if (TCustom3DPaletteSeries* series = Series()) LoadSeries(series);
     LoadingDone();
     TForm::DoShow();
 }
 
 void TGrid3DSeriesEditor::UpdatePaletteView() {
-    const bool custom = FSeries->PaletteStyle() == psCustom;
+    const bool custom = Series()->PaletteStyle() == psCustom;
     CBPalettes->SetEnabled(custom);
     ChartGrid1->SetReadOnly(!custom);
-    if (!custom && FSeries->Palette().empty()) FSeries->BuildPalette();
+    if (!custom && Series()->Palette().empty()) Series()->BuildPalette();
     FPaletteSeries->Clear();
-    for (const TPaletteEntry& entry : FSeries->Palette())
+    for (const TPaletteEntry& entry : Series()->Palette())
         FPaletteSeries->AddY(entry.UpToValue, {}, entry.Color);
     ChartGrid1->Recalc();
     ChartGrid1->Invalidate();
 }
 
 void TGrid3DSeriesEditor::PageChanged() {
-    if (Loading() || !FSeries) return;
+    if (Loading() || !Series()) return;
     TTabSheet* page = PageControl1->ActivePage();
     if (page == TabSingle) {
-        FSeries->SetColorEachPoint(true);
-        FSeries->SetColorEachPoint(false);
-        FSeries->SetUseColorRange(false);
-        FSeries->SetUsePalette(false);
+        Series()->SetColorEachPoint(true);
+        Series()->SetColorEachPoint(false);
+        Series()->SetUseColorRange(false);
+        Series()->SetUsePalette(false);
     } else if (page == TabRange) {
-        FSeries->SetUseColorRange(true);
-        FSeries->SetUsePalette(false);
+        Series()->SetUseColorRange(true);
+        Series()->SetUsePalette(false);
     } else if (page == TabPalette) {
-        FSeries->SetUseColorRange(false);
-        FSeries->SetUsePalette(true);
+        Series()->SetUseColorRange(false);
+        Series()->SetUsePalette(true);
         // A palette of a style is built anew from the series' values.
-        if (FSeries->PaletteStyle() != psCustom) FSeries->ClearPalette();
+        if (Series()->PaletteStyle() != psCustom) Series()->ClearPalette();
         UpdatePaletteView();
     }
 }
 
 void TGrid3DSeriesEditor::GridSizeChanged() {
-    auto* grid = dynamic_cast<TCustom3DGridSeries*>(FSeries);
+    auto* grid = dynamic_cast<TCustom3DGridSeries*>(Series());
     const std::optional<int> x = TypedUpDownNumber(*UDXGrid), z = TypedUpDownNumber(*UDZGrid);
     if (Loading() || !grid || !x || !z) return;
     if (*x != grid->NumXValues() || *z != grid->NumZValues()) grid->FillGridValues(*x, *z);
@@ -342,12 +340,12 @@ void TGrid3DSeriesEditor::GridSizeChanged() {
 
 void TGrid3DSeriesEditor::PaletteChosen() {
     const int index = CBPalettes->ItemIndex();
-    if (!FSeries || index < 0) return;
+    if (!Series() || index < 0) return;
     // The first name stands for the library's default colour list.
     if (index == 0)
-        FSeries->SetPaletteColors(std::vector<TColor>(DefaultColors));
+        Series()->SetPaletteColors(std::vector<TColor>(DefaultColors));
     else
-        FSeries->SetPaletteColors(PaletteColors(index));
+        Series()->SetPaletteColors(PaletteColors(index));
     UpdatePaletteView();
 }
 
@@ -365,22 +363,22 @@ bool TGrid3DSeriesEditor::ChooseGradientColors(TTeeGradient& gradient, bool with
 }
 
 void TGrid3DSeriesEditor::RangeFromGallery() {
-    if (!FSeries) return;
+    if (!Series()) return;
     TTeeGradient gradient;
     gradient.SetVisible(true);
-    gradient.SetStartColor(FSeries->StartColor());
-    gradient.SetMidColor(FSeries->MidColor());
-    gradient.SetEndColor(FSeries->EndColor());
+    gradient.SetStartColor(Series()->StartColor());
+    gradient.SetMidColor(Series()->MidColor());
+    gradient.SetEndColor(Series()->EndColor());
     if (!ChooseGradientColors(gradient, false)) return;
-    FSeries->SetStartColor(gradient.StartColor());
-    FSeries->SetMidColor(gradient.MidColor());
-    FSeries->SetEndColor(gradient.EndColor());
+    Series()->SetStartColor(gradient.StartColor());
+    Series()->SetMidColor(gradient.MidColor());
+    Series()->SetEndColor(gradient.EndColor());
     for (TButtonColor* b : {BFromColor, BMidColor, BToColor}) b->Repaint();
     LoadMiddleBox();
 }
 
 void TGrid3DSeriesEditor::NewPalette() {
-    if (!FSeries) return;
+    if (!Series()) return;
     TTeeGradient gradient;
     gradient.SetVisible(true);
     gradient.SetStartColor(clRed);
@@ -389,23 +387,23 @@ void TGrid3DSeriesEditor::NewPalette() {
     if (!ChooseGradientColors(gradient, true)) return;
     // The palette takes the colours the chosen range gives its entries' values; the series'
     // own range colours are kept.
-    const TColor start = FSeries->StartColor(), middle = FSeries->MidColor(),
-                 end = FSeries->EndColor();
-    FSeries->SetUseColorRange(true);
-    FSeries->SetStartColor(gradient.StartColor());
-    FSeries->SetMidColor(gradient.MidColor());
-    FSeries->SetEndColor(gradient.EndColor());
-    FSeries->RecolorPaletteFromRange();
-    FSeries->SetStartColor(start);
-    FSeries->SetMidColor(middle);
-    FSeries->SetEndColor(end);
-    FSeries->SetUseColorRange(false);
-    FSeries->SetUsePalette(true);
+    const TColor start = Series()->StartColor(), middle = Series()->MidColor(),
+                 end = Series()->EndColor();
+    Series()->SetUseColorRange(true);
+    Series()->SetStartColor(gradient.StartColor());
+    Series()->SetMidColor(gradient.MidColor());
+    Series()->SetEndColor(gradient.EndColor());
+    Series()->RecolorPaletteFromRange();
+    Series()->SetStartColor(start);
+    Series()->SetMidColor(middle);
+    Series()->SetEndColor(end);
+    Series()->SetUseColorRange(false);
+    Series()->SetUsePalette(true);
     MakeCustom();
 }
 
 void TGrid3DSeriesEditor::MakeCustom() {
-    FSeries->SetPaletteStyle(psCustom);
+    Series()->SetPaletteStyle(psCustom);
     CBPalStyle->SetItemIndex(int(psCustom));
     CBPalettes->SetItemIndex(-1);
     UpdatePaletteView();
@@ -413,11 +411,11 @@ void TGrid3DSeriesEditor::MakeCustom() {
 
 void TGrid3DSeriesEditor::GridColorChanged() {
     const int index = ChartGrid1->Row() - ChartGrid1->FirstDataRow();
-    if (!FSeries || index < 0 || index >= int(FSeries->Palette().size())) return;
-    std::vector<TPaletteEntry> palette(FSeries->Palette().begin(), FSeries->Palette().end());
+    if (!Series() || index < 0 || index >= int(Series()->Palette().size())) return;
+    std::vector<TPaletteEntry> palette(Series()->Palette().begin(), Series()->Palette().end());
     palette[size_t(index)].Color = FPaletteSeries->ValueColor(index);
-    FSeries->SetPalette(palette);
-    FSeries->Repaint();
+    Series()->SetPalette(palette);
+    Series()->Repaint();
 }
 
 TGrid3DSeriesEditor* EmbedGrid3DEditor(TWinControl* parent, TCustom3DPaletteSeries* series) {

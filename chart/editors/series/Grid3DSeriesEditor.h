@@ -33,7 +33,7 @@ public:
 
     // Loads the controls from series, which the page then edits.
     void LoadSeries(TCustom3DPaletteSeries* series);
-    TCustom3DPaletteSeries* Series() const { return FSeries; }
+    TCustom3DPaletteSeries* Series() const;
     // The grid of the palette's rows mirrors this series (value list "Up to Value").
     TChartSeries* PaletteSeries() const { return FPaletteSeries; }
 
@@ -105,8 +105,6 @@ private:
     void NewPalette();
     void GridColorChanged();
     void Listen(TCustomTeePanel* chart);
-
-    TCustom3DPaletteSeries* FSeries = nullptr;
     TCustomTeePanel* FChart = nullptr;
     TChartSeries* FPaletteSeries;
 };

@@ -28,7 +28,7 @@ TCustomSeriesEditor::TCustomSeriesEditor(TComponent* owner) : TEditorForm(owner)
     BindProperties();
     Button1->OnClick = [this](TObject*) { Button1Click(); };
     BBrush->OnClick = [this](TObject*) {
-        if (FSeries) ShowBrushDialog(BBrush, FSeries->Brush());
+        if (Series()) ShowBrushDialog(BBrush, Series()->Brush());
     };
     // The pen's sample and the colour's show the same colour.
     BLineColor->OnClick = [this](TObject*) { BLineBorder->Invalidate(); };
@@ -72,7 +72,7 @@ void TCustomSeriesEditor::BuildControls() {
 
 void TCustomSeriesEditor::BindProperties() {
     using S = TCustomSeries;
-    auto series = [this] { return FSeries; };
+    auto series = [this] { return Series(); };
     BindCheckBox(*this, CBColorEach, series, &S::ColorEachPoint, &S::SetColorEachPoint);
     BindCheckBox(*this, CBClick, series, &S::ClickableLine, &S::SetClickableLine);
     BindCheckBox(*this, CheckBox1, series, &S::ColorEachLine, &S::SetColorEachLine);
@@ -81,7 +81,7 @@ void TCustomSeriesEditor::BindProperties() {
     BindComboBox(*this, CBNulls, series, &S::TreatNulls, &S::SetTreatNulls);
     // The ribbon, stairs and fill of a line belong to the line series alone: other series hide
     // their controls.
-    auto line = [this]() -> S* { return dynamic_cast<TLineSeries*>(FSeries); };
+    auto line = [this]() -> S* { return dynamic_cast<TLineSeries*>(Series()); };
     BindCheckBox(*this, CBStairs, line, &S::Stairs, &S::SetStairs,
                  [this] { CBInvStairs->SetEnabled(CBStairs->Checked()); });
     BindCheckBox(*this, CBInvStairs, line, &S::InvertedStairs, &S::SetInvertedStairs);
@@ -98,34 +98,35 @@ void TCustomSeriesEditor::Notification(TComponent* component, TOperation operati
     TEditorForm::Notification(component, operation);
 }
 
+TCustomSeries* TCustomSeriesEditor::Series() const { return EditedAs<TCustomSeries>(); }
+
 void TCustomSeriesEditor::DoShow() {
-    if (auto* series = dynamic_cast<TCustomSeries*>(TagObject())) {
-        FSeries = series;
+    if (TCustomSeries* series = Series()) {
         auto loading = LoadGuard();
         LoadBindings();
-        LoadSeries();
+        LoadSeries(*series);
     }
     TForm::DoShow();
 }
 
-void TCustomSeriesEditor::LoadSeries() {
-    BLineBorder->LinkPen(FSeries->LinePen());
-    if (dynamic_cast<TLineSeries*>(FSeries)) {
+void TCustomSeriesEditor::LoadSeries(TCustomSeries& series) {
+    BLineBorder->LinkPen(series.LinePen());
+    if (dynamic_cast<TLineSeries*>(&series)) {
         CBInvStairs->SetEnabled(CBStairs->Checked());
-        BOutline->LinkPen(FSeries->OutLine());
-        BGradient->LinkGradient(FSeries->GetGradient());
+        BOutline->LinkPen(series.OutLine());
+        BGradient->LinkGradient(series.GetGradient());
     } else {
         SetControlsVisible(false, {BBrush, BOutline, GBStair, CBDark3D, LHeight, EHeight, UDHeight,
                                    BGradient, TBTransp});
     }
-    BLineColor->LinkToProperty(FSeries, "SeriesColor");
-    if (Parent() && !FPointPage) FPointPage = AddPointPage(this, FSeries->Pointer());
+    BLineColor->LinkToProperty(&series, "SeriesColor");
+    if (Parent() && !FPointPage) FPointPage = AddPointPage(this, series.Pointer());
 }
 
 void TCustomSeriesEditor::Button1Click() {
-    if (!FSeries) return;
+    if (!Series()) return;
     TOwnedForm<TTeeShadowEditor> editor(CreateEditorDialog<TTeeShadowEditor>(this));
-    editor->LoadShadow(FSeries->Shadow());
+    editor->LoadShadow(Series()->Shadow());
     SetControlsVisible(
         false, {editor->CBSmooth, editor->UDShadowTransp, editor->EShadowTransp, editor->LTransp});
     editor->ShowModal();

@@ -25,7 +25,7 @@ public:
     explicit TCustomSeriesEditor(TComponent* owner);
     ~TCustomSeriesEditor() override;
 
-    TCustomSeries* Series() const { return FSeries; }
+    TCustomSeries* Series() const;
     // The "Point" page, once made.
     TForm* PointPage() const { return FPointPage; }
 
@@ -61,10 +61,8 @@ private:
     void BindProperties();
     // Loads what the bindings do not: the pen and gradient buttons, which controls a series
     // other than a line shows, and the point page.
-    void LoadSeries();
+    void LoadSeries(TCustomSeries& series);
     // The shadow dialog, without the smoothing and transparency a line's shadow does not use.
     void Button1Click();
-
-    TCustomSeries* FSeries = nullptr;
     TForm* FPointPage = nullptr;
 };

@@ -49,6 +49,8 @@ TPieSeriesEditor::~TPieSeriesEditor() {
     }
 }
 
+TPieSeries* TPieSeriesEditor::Series() const { return EditedAs<TPieSeries>(); }
+
 void TPieSeriesEditor::Notification(TComponent* component, TOperation operation) {
     if (operation == opRemove && component == FCircledPage) FCircledPage = nullptr;
     TEditorForm::Notification(component, operation);
@@ -118,7 +120,7 @@ void TPieSeriesEditor::BuildOtherPages() {
 
 void TPieSeriesEditor::BindProperties() {
     using P = TPieSeries;
-    auto series = [this] { return FSeries; };
+    auto series = [this] { return Series(); };
     BindCheckBox(*this, CBPatterns, series, &P::UsePatterns, &P::SetUsePatterns);
     // The edits write only once the editor shows: building it gives them their first texts.
     const TNumberEditRule shown{.Typed = TTypedNumber::Clamped, .OnlyWhileShowing = true};
@@ -129,43 +131,43 @@ void TPieSeriesEditor::BindProperties() {
     BindComboBox(*this, CBMultiple, series, &P::MultiPie, &P::SetMultiPie);
     // Grouping the small slices gives the other slice its value and label.
     BindComboBox(
-        *this, CBOther, [this] { return FSeries ? FSeries->OtherSlice() : nullptr; },
+        *this, CBOther, [this] { return Series() ? Series()->OtherSlice() : nullptr; },
         &TPieOtherSlice::Style, &TPieOtherSlice::SetStyle, [this] { EnableOtherSlice(); });
     BindCheckBox(*this, CBColorEach, series, &P::ColorEachPoint, &P::SetColorEachPoint,
                  [this] { EnableColors(); });
     BindCheckBox(*this, CBMarksAutoPosition, series, &P::AutoMarkPosition, &P::SetAutoMarkPosition);
     BindCheckBox(
-        *this, CBVertCenter, [this] { return FSeries ? FSeries->PieMarks() : nullptr; },
+        *this, CBVertCenter, [this] { return Series() ? Series()->PieMarks() : nullptr; },
         &TPieMarks::VertCenter, &TPieMarks::SetVertCenter);
 }
 
 void TPieSeriesEditor::ConnectHandlers() {
     CBDark3d->OnClick = [this](TObject*) {
-        if (!Loading() && FSeries && Showing()) FSeries->SetDark3D(CBDark3d->Checked());
+        if (!Loading() && Series() && Showing()) Series()->SetDark3D(CBDark3d->Checked());
     };
     TBBright->OnChange = [this](TObject*) {
-        if (!FSeries) return;
-        if (!Loading()) FSeries->SetGradientBright(TBBright->Position());
-        LBright->SetCaption(IntToStr(FSeries->GradientBright()));
+        if (!Series()) return;
+        if (!Loading()) Series()->SetGradientBright(TBBright->Position());
+        LBright->SetCaption(IntToStr(Series()->GradientBright()));
     };
     // Each complete number is taken as it is typed; a text that is not one (a number past a
     // double's range too) raises the conversion error, which the application reports, and
     // leaves the value as it was.
     EOtherValue->OnChange = [this](TObject*) {
-        if (Loading() || !FSeries || EOtherValue->Text().empty()) return;
-        FSeries->OtherSlice()->SetValue(StrToDouble(EOtherValue->Text()));
+        if (Loading() || !Series() || EOtherValue->Text().empty()) return;
+        Series()->OtherSlice()->SetValue(StrToDouble(EOtherValue->Text()));
     };
     EOtherLabel->OnChange = [this](TObject*) {
-        if (!Loading() && FSeries) FSeries->OtherSlice()->SetText(EOtherLabel->Text());
+        if (!Loading() && Series()) Series()->OtherSlice()->SetText(EOtherLabel->Text());
     };
     Button2->OnClick = [this](TObject*) { EditOtherLegend(); };
     CBPalette->OnChange = [this](TObject*) {
-        auto* chart = FSeries ? dynamic_cast<TCustomChart*>(FSeries->ParentChart()) : nullptr;
+        auto* chart = Series() ? dynamic_cast<TCustomChart*>(Series()->ParentChart()) : nullptr;
         if (!Loading() && chart && CBPalette->ItemIndex() >= 0)
             chart->SetColorPaletteIndex(CBPalette->ItemIndex() - 1);
     };
     SBLegSize->OnChange = [this](TObject*) {
-        if (!Loading() && FSeries) FSeries->PieMarks()->SetLegSize(SBLegSize->Position());
+        if (!Loading() && Series()) Series()->PieMarks()->SetLegSize(SBLegSize->Position());
     };
 }
 
@@ -181,8 +183,8 @@ void TPieSeriesEditor::EnableColors() {
 }
 
 void TPieSeriesEditor::EditOtherLegend() {
-    if (!FSeries) return;
-    TOwnedForm<TFormTeeLegend> page(new TFormTeeLegend(this, FSeries->OtherSlice()->Legend()));
+    if (!Series()) return;
+    TOwnedForm<TFormTeeLegend> page(new TFormTeeLegend(this, Series()->OtherSlice()->Legend()));
     page->SetBorderStyle(bsDialog);
     page->SetCaption("Legend");
     CenterEditorForm(*page);
@@ -190,7 +192,7 @@ void TPieSeriesEditor::EditOtherLegend() {
 }
 
 void TPieSeriesEditor::LoadSeries() {
-    TPieSeries& pie = *FSeries;
+    TPieSeries& pie = *Series();
     TCustomAxisPanel* chart = pie.ParentChart();
     LoadBindings();
     BColor->LinkToProperty(&pie, "SeriesColor");
@@ -225,8 +227,7 @@ void TPieSeriesEditor::LoadSeries() {
 void TPieSeriesEditor::DoShow() {
     {
         auto loading = LoadGuard();
-        if (auto* pie = dynamic_cast<TPieSeries*>(TagObject())) FSeries = pie;
-        if (FSeries) LoadSeries();
+        if (Series()) LoadSeries();
     }
     PageControl1->SetActivePage(TabOptions);
     ApplyFormHook(this);

@@ -27,7 +27,7 @@ public:
     explicit TPieSeriesEditor(TComponent* owner);
     ~TPieSeriesEditor() override;
 
-    TPieSeries* Series() const { return FSeries; }
+    TPieSeries* Series() const;
     TCircledSeriesEditor* CircledPage() const { return FCircledPage; }
 
     TPageControl* PageControl1;
@@ -81,7 +81,5 @@ private:
     void EnableColors();
     // The other slice's legend in the legend page, as a modal dialog.
     void EditOtherLegend();
-
-    TPieSeries* FSeries = nullptr;
     TCircledSeriesEditor* FCircledPage = nullptr;
 };

@@ -31,7 +31,7 @@ TPoint3DSeriesEditor::TPoint3DSeriesEditor(TComponent* owner) : TEditorForm(owne
     UDPointDepth = depth.UpDown;
 
     using P = TPoint3DSeries;
-    auto series = [this] { return FSeries; };
+    auto series = [this] { return Series(); };
     // The colour button serves a series of one colour.
     BindCheckBox(*this, CBColorEach, series, &P::ColorEachPoint, &P::SetColorEachPoint,
                  [this] { BColor->SetEnabled(!CBColorEach->Checked()); });
@@ -51,6 +51,8 @@ TPoint3DSeriesEditor::~TPoint3DSeriesEditor() {
     }
 }
 
+TPoint3DSeries* TPoint3DSeriesEditor::Series() const { return EditedAs<TPoint3DSeries>(); }
+
 void TPoint3DSeriesEditor::Notification(TComponent* component, TOperation operation) {
     if (operation == opRemove && component == FPointPage) FPointPage = nullptr;
     TEditorForm::Notification(component, operation);
@@ -59,15 +61,14 @@ void TPoint3DSeriesEditor::Notification(TComponent* component, TOperation operat
 void TPoint3DSeriesEditor::DoShow() {
     {
         auto loading = LoadGuard();
-        if (auto* series = dynamic_cast<TPoint3DSeries*>(TagObject())) FSeries = series;
-        if (FSeries) {
+        if (TPoint3DSeries* series = Series()) {
             LoadBindings();
-            Button1->LinkPen(FSeries->LinePen());
-            BBasePen->LinkPen(FSeries->BaseLine());
-            BColor->LinkToProperty(FSeries, "SeriesColor");
-            BColor->SetEnabled(!FSeries->ColorEachPoint());
+            Button1->LinkPen(series->LinePen());
+            BBasePen->LinkPen(series->BaseLine());
+            BColor->LinkToProperty(series, "SeriesColor");
+            BColor->SetEnabled(!series->ColorEachPoint());
             if (!FPointPage) {
-                FPointPage = EmbedPointerEditor(this, FSeries->Pointer(), "Point");
+                FPointPage = EmbedPointerEditor(this, series->Pointer(), "Point");
                 FPointPage->FreeNotification(this);
             }
         }

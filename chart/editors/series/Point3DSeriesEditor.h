@@ -18,7 +18,7 @@ public:
     explicit TPoint3DSeriesEditor(TComponent* owner);
     ~TPoint3DSeriesEditor() override;
 
-    TPoint3DSeries* Series() const { return FSeries; }
+    TPoint3DSeries* Series() const;
     TForm* PointPage() const { return FPointPage; }
 
     TGroupBox* GPLine;
@@ -34,6 +34,5 @@ protected:
     void Notification(TComponent* component, TOperation operation) override;
 
 private:
-    TPoint3DSeries* FSeries = nullptr;
     TForm* FPointPage = nullptr;
 };

@@ -43,47 +43,41 @@ TBaseSourceEditor::TBaseSourceEditor(TComponent* owner) : TEditorForm(owner) {
 
 TBaseSourceEditor::~TBaseSourceEditor() = default;
 
+TChartSeries* TBaseSourceEditor::TheSeries() const { return EditedAs<TChartSeries>(); }
+
+TCustomAxisPanel* TBaseSourceEditor::TheChart() const {
+    if (TChartSeries* series = TheSeries()) return series->ParentChart();
+    return EditedAs<TCustomAxisPanel>();
+}
+
 void TBaseSourceEditor::DoShow() {
-    TObject* tag = TagObject();
-    if (auto* series = dynamic_cast<TChartSeries*>(tag)) {
-        FTheSeries = series;
-        FTheSeries->FreeNotification(this);
-    } else if (auto* chart = dynamic_cast<TCustomAxisPanel*>(tag)) {
-        FTheChart = chart;
-        FTheChart->FreeNotification(this);
-    }
     BApply->SetEnabled(false);
     TForm::DoShow();
     ApplyFormHook(this);
 }
 
-void TBaseSourceEditor::Notification(TComponent* component, TOperation operation) {
-    TEditorForm::Notification(component, operation);
-    if (operation != opRemove) return;
-    if (component == FTheSeries) FTheSeries = nullptr;
-    if (component == FTheChart) FTheChart = nullptr;
-}
-
 void TBaseSourceEditor::ConnectSource(TComponent* component) {
-    if (FTheChart && !FTheSeries) {
+    TChartSeries* series = TheSeries();
+    if (TCustomAxisPanel* chart = TheChart(); chart && !series) {
         // The first registered series type (the function entries have no series class).
         const TTeeSeriesTypes& types = SeriesTypeList();
-        for (int i = 0; i < types.Count() && !FTheSeries; ++i)
+        for (int i = 0; i < types.Count() && !series; ++i)
             if (TClass seriesClass = types.GetItem(i)->SeriesClassRef)
-                FTheSeries = FTheChart->AddSeriesOfClass(seriesClass);
-        if (FTheSeries) FTheSeries->FreeNotification(this);
+                series = chart->AddSeriesOfClass(seriesClass);
+        // The page edits the new series from now on.
+        if (series) SetEdited(series);
     }
-    if (!FTheSeries || FTheSeries->DataSource() == component) return;
+    if (!series || series->DataSource() == component) return;
     // A source component this series made for itself goes with the link.
-    if (auto* old = dynamic_cast<TTeeSeriesSource*>(FTheSeries->DataSource());
-        old && old->Owner() == FTheSeries) {
-        FTheSeries->SetDataSource(nullptr);
+    if (auto* old = dynamic_cast<TTeeSeriesSource*>(series->DataSource());
+        old && old->Owner() == series) {
+        series->SetDataSource(nullptr);
         TObject::Free(old);
     }
-    FTheSeries->SetDataSource(nullptr);
+    series->SetDataSource(nullptr);
     if (auto* source = dynamic_cast<TTeeSeriesSource*>(component); source && !source->Series())
-        source->SetSeries(FTheSeries);
-    FTheSeries->SetDataSource(component);
+        source->SetSeries(series);
+    series->SetDataSource(component);
 }
 
 bool TBaseSourceEditor::CloseQuery() {
@@ -114,11 +108,14 @@ TBaseSourceEditor* TBaseFunctionEditor::SourcePage() const {
     return dynamic_cast<TBaseSourceEditor*>(Owner());
 }
 
+TTeeFunction* TBaseFunctionEditor::EditedFunction() const { return EditedAs<TTeeFunction>(); }
+
 void TBaseFunctionEditor::DoShow() {
     {
         auto loading = LoadGuard();
-        SetEditedFunction(dynamic_cast<TTeeFunction*>(TagObject()));
-        if (IFunction) {
+        // A tag naming no function is a function not made yet: none is edited.
+        SetEdited(dynamic_cast<TTeeFunction*>(TagObject()));
+        if (EditedFunction()) {
             LoadFunction();
             if (TBaseSourceEditor* page = SourcePage()) page->BApply->SetEnabled(false);
         } else if (TBaseSourceEditor* page = SourcePage()) {
@@ -131,32 +128,18 @@ void TBaseFunctionEditor::DoShow() {
 
 void TBaseFunctionEditor::LoadNewFunction(TClass functionClass) {
     // A function of the class made only to be shown, never the edited one: it has no series
-    // and goes at the end, whatever its loading raised.
+    // and goes at the end, whatever its loading raised, unwatched (its end is no freed edit).
     struct TSample {
         TBaseFunctionEditor& Editor;
         TTeeFunction* Function;
         ~TSample() {
-            Editor.IFunction = nullptr;
+            Editor.SetEdited(nullptr);
+            Editor.RemoveFreeNotification(Function);
             TObject::Free(Function);
         }
     } sample{*this, CreateAs<TTeeFunction>(functionClass, nullptr)};
-    IFunction = sample.Function;
+    SetEdited(sample.Function);
     LoadFunction();
-}
-
-void TBaseFunctionEditor::SetEditedFunction(TTeeFunction* function) {
-    if (function == IFunction) return;
-    if (IFunction) IFunction->RemoveFreeNotification(this);
-    IFunction = function;
-    if (IFunction) IFunction->FreeNotification(this);
-}
-
-void TBaseFunctionEditor::Notification(TComponent* component, TOperation operation) {
-    TEditorForm::Notification(component, operation);
-    if (operation == opRemove && component == IFunction) {
-        IFunction = nullptr;
-        SetTagObject(nullptr);
-    }
 }
 
 void TBaseFunctionEditor::EnableApply() {
@@ -166,7 +149,8 @@ void TBaseFunctionEditor::EnableApply() {
 
 TChartSeries* TBaseFunctionEditor::EditedSeries() const {
     // A function shown before it is made has no series yet: the page's series will take it.
-    if (IFunction && IFunction->ParentSeries()) return IFunction->ParentSeries();
+    if (TTeeFunction* function = EditedFunction(); function && function->ParentSeries())
+        return function->ParentSeries();
     const TBaseSourceEditor* page = SourcePage();
     return page ? page->TheSeries() : nullptr;
 }
@@ -181,22 +165,24 @@ bool TBaseFunctionEditor::CloseQuery() {
     if (!TForm::CloseQuery()) return false;
     TBaseSourceEditor* page = SourcePage();
     TChartSeries* series = page ? page->TheSeries() : nullptr;
-    if (!IFunction && series) {
+    if (!EditedFunction() && series) {
         const TClass functionClass = SelectedFunctionClass(*page->CBSources);
         if (!functionClass) return true;
         // The series takes the new function at once (its former one is freed).
-        SetEditedFunction(CreateSeriesFunction(series, functionClass));
-        SetTagObject(IFunction);
+        TTeeFunction* made = CreateSeriesFunction(series, functionClass);
+        SetTagObject(made);
+        SetEdited(made);
     }
-    if (!IFunction) return true;
-    IFunction->BeginUpdate();
+    TTeeFunction* function = EditedFunction();
+    if (!function) return true;
+    function->BeginUpdate();
     try {
         ApplyFunction();
     } catch (...) {
-        IFunction->EndUpdate();
+        function->EndUpdate();
         throw;
     }
-    IFunction->EndUpdate();
-    if (series && !series->Function()) series->SetFunction(IFunction);
+    function->EndUpdate();
+    if (series && !series->Function()) series->SetFunction(function);
     return true;
 }

@@ -27,9 +27,10 @@ public:
     TPanel* PanelApply;
     TButton* BApply;
 
-    // The chart the page was opened on (none when opened on a series) and the edited series.
-    TCustomAxisPanel* TheChart() const { return FTheChart; }
-    TChartSeries* TheSeries() const { return FTheSeries; }
+    // The edited series (the one in the tag, or the one added to the chart in the tag), and the
+    // chart in the tag or the edited series' chart.
+    TCustomAxisPanel* TheChart() const;
+    TChartSeries* TheSeries() const;
     virtual bool OptionalQuery() { return false; }
     // Makes component the series' data source (adding a series to the chart first when the
     // page was opened on a chart that has none).
@@ -42,10 +43,6 @@ public:
 
 protected:
     void DoShow() override;
-    void Notification(TComponent* component, TOperation operation) override;
-
-    TCustomAxisPanel* FTheChart = nullptr;
-    TChartSeries* FTheSeries = nullptr;
 };
 
 class TBaseFunctionEditor : public TEditorForm {
@@ -54,7 +51,7 @@ public:
     explicit TBaseFunctionEditor(TComponent* owner);
 
     // The edited function: the Tag when shown, or the one applying created.
-    TTeeFunction* IFunction = nullptr;
+    TTeeFunction* EditedFunction() const;
 
     virtual void ApplyFunction() {}
     virtual void LoadFunction() {}
@@ -75,8 +72,5 @@ public:
 
 protected:
     void DoShow() override;
-    void Notification(TComponent* component, TOperation operation) override;
     TBaseSourceEditor* SourcePage() const;
-    // Makes function the edited one and asks to hear when it is freed.
-    void SetEditedFunction(TTeeFunction* function);
 };

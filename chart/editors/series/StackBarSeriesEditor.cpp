@@ -16,23 +16,25 @@ TStackBarSeriesEditor::TStackBarSeriesEditor(TComponent* owner) : TEditorForm(ow
     BuildControls();
     BindProperties();
     CBYOrigin->OnClick = [this](TObject*) {
-        if (Loading() || !FSeries) return;
-        FSeries->SetUseYOrigin(CBYOrigin->Checked());
-        EYOrigin->SetEnabled(FSeries->UseYOrigin());
+        if (Loading() || !Series()) return;
+        Series()->SetUseYOrigin(CBYOrigin->Checked());
+        EYOrigin->SetEnabled(Series()->UseYOrigin());
         if (EYOrigin->Enabled() && EYOrigin->Showing()) EYOrigin->SetFocus();
     };
     EYOrigin->OnChange = [this](TObject*) {
-        if (Loading() || !FSeries) return;
+        if (Loading() || !Series()) return;
         // Text that is no number (half typed, or a slip) keeps the origin the series has.
-        double value = FSeries->YOrigin();
-        if (!TryStrToFloat(EYOrigin->Text(), value)) value = FSeries->YOrigin();
-        FSeries->SetYOrigin(value);
+        double value = Series()->YOrigin();
+        if (!TryStrToFloat(EYOrigin->Text(), value)) value = Series()->YOrigin();
+        Series()->SetYOrigin(value);
     };
     DoCreate();
     SetAlign(alClient);
 }
 
 TStackBarSeriesEditor::~TStackBarSeriesEditor() = default;
+
+TCustomBarSeries* TStackBarSeriesEditor::Series() const { return EditedAs<TCustomBarSeries>(); }
 
 void TStackBarSeriesEditor::BuildControls() {
     CBYOrigin = MakeCheckBox(this, 8, 10, 90, "Use &Origin:");
@@ -51,7 +53,7 @@ void TStackBarSeriesEditor::BuildControls() {
 
 void TStackBarSeriesEditor::BindProperties() {
     using B = TCustomBarSeries;
-    auto series = [this] { return FSeries; };
+    auto series = [this] { return Series(); };
     BindRadioGroup(*this, RGMultiBar, series, &B::MultiBar, &B::SetMultiBar,
                    [this] { EnableGroup(); });
     BindUpDownEdit(*this, {EGroup, UDGroup}, series, &B::StackGroup, &B::SetStackGroup,
@@ -59,8 +61,7 @@ void TStackBarSeriesEditor::BindProperties() {
 }
 
 void TStackBarSeriesEditor::DoShow() {
-    if (auto* series = dynamic_cast<TCustomBarSeries*>(TagObject())) {
-        FSeries = series;
+    if (TCustomBarSeries* series = Series()) {
         auto loading = LoadGuard();
         CBYOrigin->SetChecked(series->UseYOrigin());
         EYOrigin->SetText(FloatToStr(series->YOrigin()));

@@ -17,7 +17,7 @@ public:
     explicit TStackBarSeriesEditor(TComponent* owner);
     ~TStackBarSeriesEditor() override;
 
-    TCustomBarSeries* Series() const { return FSeries; }
+    TCustomBarSeries* Series() const;
 
     TCheckBox* CBYOrigin;
     TEdit* EYOrigin;
@@ -34,6 +34,4 @@ private:
     void BindProperties();
     // The group edit serves stacked bars.
     void EnableGroup();
-
-    TCustomBarSeries* FSeries = nullptr;
 };

@@ -25,15 +25,17 @@ TSurfaceSeriesEditor::TSurfaceSeriesEditor(TComponent* owner) : TEditorForm(owne
     BindProperties();
     RadioGroup1->OnClick = [this](TObject*) { DrawingModeClicked(); };
     Button3->OnClick = [this](TObject*) {
-        if (FSeries) ShowBrushDialog(Button3, FSeries->Brush());
+        if (Series()) ShowBrushDialog(Button3, Series()->Brush());
     };
     Button1->OnClick = [this](TObject*) {
-        if (FSeries) ShowBrushDialog(Button1, FSeries->SideBrush());
+        if (Series()) ShowBrushDialog(Button1, Series()->SideBrush());
     };
     DoCreate();
 }
 
 TSurfaceSeriesEditor::~TSurfaceSeriesEditor() = default;
+
+TSurfaceSeries* TSurfaceSeriesEditor::Series() const { return EditedAs<TSurfaceSeries>(); }
 
 void TSurfaceSeriesEditor::BuildControls() {
     RadioGroup1 = MakeControl<TRadioGroup>(this, 8, 4, 310, 44);
@@ -57,7 +59,7 @@ void TSurfaceSeriesEditor::BuildControls() {
 
 void TSurfaceSeriesEditor::BindProperties() {
     using S = TSurfaceSeries;
-    auto series = [this] { return FSeries; };
+    auto series = [this] { return Series(); };
     BindCheckBox(*this, CBSmooth, series, &S::SmoothPalette, &S::SetSmoothPalette);
     // Transparency writes only once the editor shows: building it gives the edit its first text.
     BindUpDownEdit(*this, {Edit1, UDTransp}, series, &S::Transparency, &S::SetTransparency,
@@ -71,18 +73,18 @@ void TSurfaceSeriesEditor::BindProperties() {
 }
 
 void TSurfaceSeriesEditor::DrawingModeClicked() {
-    if (Loading() || !FSeries || !Showing()) return;
+    if (Loading() || !Series() || !Showing()) return;
     // The two frame modes exclude each other; solid is neither.
     switch (RadioGroup1->ItemIndex()) {
         case dmSolid:
-            FSeries->SetDotFrame(false);
-            FSeries->SetWireFrame(false);
+            Series()->SetDotFrame(false);
+            Series()->SetWireFrame(false);
             break;
         case dmWireFrame:
-            FSeries->SetWireFrame(true);
+            Series()->SetWireFrame(true);
             break;
         case dmDotFrame:
-            FSeries->SetDotFrame(true);
+            Series()->SetDotFrame(true);
             break;
     }
 }
@@ -93,16 +95,15 @@ void TSurfaceSeriesEditor::Notification(TComponent* component, TOperation operat
 }
 
 void TSurfaceSeriesEditor::DoShow() {
-    FSeries = dynamic_cast<TSurfaceSeries*>(TagObject());
-    if (FSeries) {
+    if (TSurfaceSeries* series = Series()) {
         auto loading = LoadGuard();
-        RadioGroup1->SetItemIndex(FSeries->WireFrame()  ? dmWireFrame
-                                  : FSeries->DotFrame() ? dmDotFrame
-                                                        : dmSolid);
+        RadioGroup1->SetItemIndex(series->WireFrame()  ? dmWireFrame
+                                  : series->DotFrame() ? dmDotFrame
+                                                       : dmSolid);
         LoadBindings();
-        Button2->LinkPen(FSeries->Pen());
-        BSideLines->LinkPen(FSeries->SideLines());
-        FGrid3D.Load(Parent(), FSeries);
+        Button2->LinkPen(series->Pen());
+        BSideLines->LinkPen(series->SideLines());
+        FGrid3D.Load(Parent(), series);
     }
     LoadingDone();
     TForm::DoShow();

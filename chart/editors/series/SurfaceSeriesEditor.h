@@ -20,7 +20,7 @@ public:
     explicit TSurfaceSeriesEditor(TComponent* owner);
     ~TSurfaceSeriesEditor() override;
 
-    TSurfaceSeries* Series() const { return FSeries; }
+    TSurfaceSeries* Series() const;
     // The grid 3-D page, once the editor has been shown.
     TGrid3DSeriesEditor* Grid3DEditor() const { return FGrid3D.Page(); }
 
@@ -43,7 +43,5 @@ private:
     void BuildControls();
     void BindProperties();
     void DrawingModeClicked();
-
-    TSurfaceSeries* FSeries = nullptr;
     TGrid3DPageSlot FGrid3D{this};
 };

@@ -22,23 +22,25 @@ TTowerSeriesEditor::TTowerSeriesEditor(TComponent* owner) : TEditorForm(owner) {
     BuildControls();
     BindProperties();
     Button1->OnClick = [this](TObject*) {
-        if (FSeries) ShowBrushDialog(Button1, FSeries->Brush());
+        if (Series()) ShowBrushDialog(Button1, Series()->Brush());
     };
     // The rule of typed numbers: an incomplete number (or none) keeps the origin as it is.
     WireFloatEdit(
         EOrigin,
         [this]() -> std::optional<double> {
-            if (FSeries) return FSeries->Origin();
+            if (auto* series = Series()) return series->Origin();
             return std::nullopt;
         },
         [this](double origin) {
-            if (FSeries) FSeries->SetOrigin(origin);
+            if (auto* series = Series()) series->SetOrigin(origin);
         },
         [this] { return Loading(); });
     DoCreate();
 }
 
 TTowerSeriesEditor::~TTowerSeriesEditor() = default;
+
+TTowerSeries* TTowerSeriesEditor::Series() const { return EditedAs<TTowerSeries>(); }
 
 void TTowerSeriesEditor::BuildControls() {
     ButtonPen1 = MakeControl<TButtonPen>(this, 8, 8, 90, 25);
@@ -73,7 +75,7 @@ void TTowerSeriesEditor::BuildControls() {
 
 void TTowerSeriesEditor::BindProperties() {
     using T = TTowerSeries;
-    auto series = [this] { return FSeries; };
+    auto series = [this] { return Series(); };
     BindCheckBox(*this, CBDark3D, series, &T::Dark3D, &T::SetDark3D);
     BindCheckBox(*this, CBOrigin, series, &T::UseOrigin, &T::SetUseOrigin);
     BindComboBox(*this, CBStyle, series, &T::TowerStyle, &T::SetTowerStyle);
@@ -92,14 +94,13 @@ void TTowerSeriesEditor::Notification(TComponent* component, TOperation operatio
 void TTowerSeriesEditor::DoShow() {
     {
         auto loading = LoadGuard();
-        if (auto* series = dynamic_cast<TTowerSeries*>(TagObject())) FSeries = series;
-        if (FSeries) {
+        if (TTowerSeries* series = Series()) {
             LoadBindings();
-            ButtonPen1->LinkPen(FSeries->Pen());
-            EOrigin->SetText(FloatToStr(FSeries->Origin()));
+            ButtonPen1->LinkPen(series->Pen());
+            EOrigin->SetText(FloatToStr(series->Origin()));
         }
     }
-    FGrid3D.Load(Parent(), FSeries);
+    FGrid3D.Load(Parent(), Series());
     ApplyFormHook(this);
     TForm::DoShow();
 }

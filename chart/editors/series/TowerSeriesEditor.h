@@ -20,7 +20,7 @@ public:
     explicit TTowerSeriesEditor(TComponent* owner);
     ~TTowerSeriesEditor() override;
 
-    TTowerSeries* Series() const { return FSeries; }
+    TTowerSeries* Series() const;
     // The grid 3-D page, once the editor has been shown with a series.
     TGrid3DSeriesEditor* Grid3DEditor() const { return FGrid3D.Page(); }
 
@@ -46,7 +46,5 @@ protected:
 private:
     void BuildControls();
     void BindProperties();
-
-    TTowerSeries* FSeries = nullptr;
     TGrid3DPageSlot FGrid3D{this};
 };

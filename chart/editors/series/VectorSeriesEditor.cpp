@@ -32,7 +32,7 @@ TVectorSeriesEditor::TVectorSeriesEditor(TComponent* owner) : TEditorForm(owner)
 
     // The sizes write only once the editor shows: building it gives the edits their first texts.
     const TNumberEditRule shown{.Typed = TTypedNumber::InRange, .OnlyWhileShowing = true};
-    auto series = [this] { return FSeries; };
+    auto series = [this] { return Series(); };
     BindUpDownEdit(*this, {Edit1, UDWidth}, series, &TVector3DSeries::ArrowWidth,
                    &TVector3DSeries::SetArrowWidth, shown);
     BindUpDownEdit(*this, {Edit2, UDHeight}, series, &TVector3DSeries::ArrowHeight,
@@ -44,14 +44,16 @@ TVectorSeriesEditor::TVectorSeriesEditor(TComponent* owner) : TEditorForm(owner)
 
 TVectorSeriesEditor::~TVectorSeriesEditor() = default;
 
+TVector3DSeries* TVectorSeriesEditor::Series() const { return EditedAs<TVector3DSeries>(); }
+
 void TVectorSeriesEditor::Notification(TComponent* component, TOperation operation) {
     TEditorForm::Notification(component, operation);
     if (operation == opRemove) FGrid3D.Forget(component);
 }
 
 void TVectorSeriesEditor::DefaultColorClicked(TCheckBox* box, TButtonPen* button) {
-    if (Loading() || !FSeries) return;
-    TPen* pen = box == CBStart ? static_cast<TPen*>(FSeries->StartArrow()) : FSeries->EndArrow();
+    if (Loading() || !Series()) return;
+    TPen* pen = box == CBStart ? static_cast<TPen*>(Series()->StartArrow()) : Series()->EndArrow();
     pen->SetColor(box->Checked() ? clDefault : clBlack);
     button->Repaint();
 }
@@ -59,16 +61,15 @@ void TVectorSeriesEditor::DefaultColorClicked(TCheckBox* box, TButtonPen* button
 void TVectorSeriesEditor::DoShow() {
     {
         auto loading = LoadGuard();
-        if (auto* series = dynamic_cast<TVector3DSeries*>(TagObject())) FSeries = series;
-        if (FSeries) {
-            BStart->LinkPen(FSeries->StartArrow());
-            BEnd->LinkPen(FSeries->EndArrow());
+        if (TVector3DSeries* series = Series()) {
+            BStart->LinkPen(series->StartArrow());
+            BEnd->LinkPen(series->EndArrow());
             LoadBindings();
-            CBStart->SetChecked(FSeries->StartArrow()->Color() == clDefault);
-            CBEnd->SetChecked(FSeries->EndArrow()->Color() == clDefault);
+            CBStart->SetChecked(series->StartArrow()->Color() == clDefault);
+            CBEnd->SetChecked(series->EndArrow()->Color() == clDefault);
         }
     }
-    FGrid3D.Load(Parent(), FSeries);
+    FGrid3D.Load(Parent(), Series());
     ApplyFormHook(this);
     TForm::DoShow();
 }

@@ -17,7 +17,7 @@ public:
     explicit TVectorSeriesEditor(TComponent* owner);
     ~TVectorSeriesEditor() override;
 
-    TVector3DSeries* Series() const { return FSeries; }
+    TVector3DSeries* Series() const;
     // The grid 3-D page, once the editor has been shown with a series.
     TGrid3DSeriesEditor* Grid3DEditor() const { return FGrid3D.Page(); }
 
@@ -37,7 +37,5 @@ protected:
 private:
     // The head's pen in its vector's colour when checked, else black.
     void DefaultColorClicked(TCheckBox* box, TButtonPen* button);
-
-    TVector3DSeries* FSeries = nullptr;
     TGrid3DPageSlot FGrid3D{this};
 };

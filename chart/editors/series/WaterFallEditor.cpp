@@ -13,5 +13,5 @@ TWaterFallEditor::~TWaterFallEditor() = default;
 
 void TWaterFallEditor::DoShow() {
     TSurfaceSeriesEditor::DoShow();
-    if (TagObject() && Series()) BLines->LinkPen(Series()->WaterLines());
+    if (TSurfaceSeries* series = Series()) BLines->LinkPen(series->WaterLines());
 }

@@ -210,8 +210,10 @@ void TChartEditForm::Notification(TComponent* component, TOperation operation) {
     TForm::Notification(component, operation);
     if (operation != opRemove) return;
     if (component == FChart) {
+        // The pages watch the chart themselves and let go of it (a dialog one of them shows
+        // ends): freed here, a page showing a dialog would be freed inside the dialog's own
+        // loop. They go with the next chart or with the form.
         ListenTo(nullptr);
-        FreeChartPages();
         FChart = nullptr;
         if (FSeriesPage) FSeriesPage->SetChart(nullptr);
     }
@@ -451,7 +453,7 @@ void TChartEditForm::ShowToolsPage() {
         return;
     }
     FToolsPage = new TFormTeeTools(this);
-    FToolsPage->SetTools(&FChart->Tools());
+    FToolsPage->SetChart(FChart);
     FToolsPage->SetAlign(alClient);
     FToolsPage->OnToolAdded = [this](TTeeCustomTool* tool) { ToolAdded(tool); };
     FToolsPage->OnToolDeleted = [this](TTeeCustomTool* tool) { ToolDeleted(tool); };

@@ -26,6 +26,9 @@ void TChartAxis::SetGrid(const TAxisGridPen* value) { FGrid->Assign(value); }
 
 TChartAxis::~TChartAxis() {
     if (!FHost) return;
+    // A custom axis leaves its collection first, so that whoever is told below finds the chart's
+    // axes without it.
+    SetCollection(nullptr);
     // Nothing may keep pointing here: followers lose their master, series move to the
     // standard axes and the chart's list lets go.
     FHost->ForEachAxis([this](TChartAxis& axis) {

@@ -63,6 +63,9 @@ void TCustomAxisPanel::AddStandardAxis(TChartAxis* axis) {
 // In this order: the series go (each leaving the chart), then the axes (an axis tool on one of
 // them forgets it as it goes), then the tools; the panel's own parts last.
 TCustomAxisPanel::~TCustomAxisPanel() {
+    // Deleted (not freed), a chart is marked here as Free marks it: its series and tools, going
+    // with it, see that it is being destroyed and leave its half-gone parts alone.
+    Destroying();
     FreeSeriesOfClass(nullptr);
     FPages.reset();
     FAxes->Clear();
@@ -179,6 +182,11 @@ void TCustomAxisPanel::AxisDestroying(TChartAxis& axis) {
     FAxes->Remove(&axis);
     for (TChartSeries* s : *FSeriesList) s->AxisFreed(&axis);
     for (TTeeCustomTool* tool : *FTools) tool->ChartAxisFreed(axis);
+    // Listeners hear of an axis that goes on its own; with the chart, they hear of the chart.
+    if (ComponentState().Contains(csDestroying)) return;
+    TChartAxisFreeing event;
+    event.Axis = &axis;
+    BroadcastTeeEvent(&event);
 }
 
 // --- Children, copying and storing.

@@ -30,6 +30,7 @@ TCustomChart::TCustomChart(TComponent* owner) : TCustomAxisPanel(owner) {
 }
 
 TCustomChart::~TCustomChart() {
+    Destroying();  // as in the axis panel's, before the parts below go
     FSavedScales.clear();
     SetAutoRepaint(false);
     FSubTitle.reset();

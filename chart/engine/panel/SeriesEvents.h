@@ -1,7 +1,8 @@
 #pragma once
-// What a chart tells its listeners about its series and pages.
+// What a chart tells its listeners about its series, its axes and its pages.
 #include "chart/foundation/TeePanel.h"
 
+class TChartAxis;
 class TCustomChartSeries;
 
 // The kinds of series events, numbered as listeners expect them.
@@ -23,3 +24,10 @@ public:
 
 // The current page or the page size changed.
 class TChartChangePage : public TTeeEvent {};
+
+// An axis of the chart is being freed (a custom axis, by the program or the axis page): a listener
+// that keeps it lets go. Not told while the chart itself is being freed.
+class TChartAxisFreeing : public TTeeEvent {
+public:
+    const TChartAxis* Axis = nullptr;
+};

@@ -53,7 +53,7 @@ TCalendarSeriesEditor::TCalendarSeriesEditor(TComponent* owner) : TEditorForm(ow
     }
 
     using S = TCalendarSeries;
-    auto series = [this] { return FSeries; };
+    auto series = [this] { return Series(); };
     auto visible = [](auto cell) { return [cell](const S& s) { return (s.*cell)()->Visible(); }; };
     auto setVisible = [](auto cell) {
         return [cell](S& s, bool v) { (s.*cell)()->SetVisible(v); };
@@ -76,16 +76,17 @@ TCalendarSeriesEditor::TCalendarSeriesEditor(TComponent* owner) : TEditorForm(ow
 
 TCalendarSeriesEditor::~TCalendarSeriesEditor() = default;
 
+TCalendarSeries* TCalendarSeriesEditor::Series() const { return EditedAs<TCalendarSeries>(); }
+
 void TCalendarSeriesEditor::DoShow() {
-    FSeries = dynamic_cast<TCalendarSeries*>(TagObject());
-    if (FSeries) {
+    if (TCalendarSeries* series = Series()) {
         auto loading = LoadGuard();
         LoadBindings();
-        BLines->LinkPen(FSeries->Pen());
+        BLines->LinkPen(series->Pen());
         for (size_t i = 0; i < CellPages.size(); ++i) {
             if (FCellEditors[i]) continue;
             FCellEditors[i].reset(
-                EmbedShapeEditorPages(CellPages[i], CalendarCellOf(*FSeries, int(i))));
+                EmbedShapeEditorPages(CellPages[i], CalendarCellOf(*series, int(i))));
             // The moved pages build their editors on their first visit.
             CellPages[i]->OnChange = [this, i](TObject* sender) {
                 FCellEditors[i]->PC1Change(sender);

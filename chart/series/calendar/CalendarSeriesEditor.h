@@ -39,6 +39,7 @@ protected:
     void DoShow() override;
 
 private:
-    TCalendarSeries* FSeries = nullptr;
+    TCalendarSeries* Series() const;
+
     std::array<TOwnedForm<TFormTeeShape>, 6> FCellEditors;
 };

@@ -59,6 +59,8 @@ TGaugeSeriesEditor::TGaugeSeriesEditor(TComponent* owner) : TEditorForm(owner, t
 
 TGaugeSeriesEditor::~TGaugeSeriesEditor() = default;
 
+TGaugeSeries* TGaugeSeriesEditor::Series() const { return EditedAs<TGaugeSeries>(); }
+
 // --- Building.
 
 void TGaugeSeriesEditor::BuildOptionsPage() {
@@ -117,7 +119,7 @@ void TGaugeSeriesEditor::BuildTicksPage() {
 
 void TGaugeSeriesEditor::BindSeries() {
     using S = TGaugeSeries;
-    auto series = [this] { return FSeries; };
+    auto series = [this] { return Series(); };
     BindUpDownEdit(
         *this, {SETotalAngle, UDTotalAngle}, series,
         [](const S& s) { return RoundToInt(s.TotalAngle()); },
@@ -176,16 +178,16 @@ void TGaugeSeriesEditor::BindAxis() {
 
 void TGaugeSeriesEditor::ConnectHandlers() {
     BCenter->OnClick = [this](TObject*) {
-        if (FSeries) ShowPointerEditor(this, FSeries->Center());
+        if (Series()) ShowPointerEditor(this, Series()->Center());
     };
     BEndPoint->OnClick = [this](TObject*) {
-        if (FSeries) ShowPointerEditor(this, FSeries->EndPoint());
+        if (Series()) ShowPointerEditor(this, Series()->EndPoint());
     };
     BFont->OnClick = [this](TObject*) {
         if (TChartAxis* axis = Axis()) ShowFontEditor(this, axis->LabelsFont());
     };
     EFormat->OnChange = [this](TObject*) {
-        if (!Loading() && FSeries) FSeries->SetValueFormat(EFormat->Text());
+        if (!Loading() && Series()) Series()->SetValueFormat(EFormat->Text());
     };
 }
 
@@ -206,7 +208,7 @@ void TGaugeSeriesEditor::KeepValueWithinRange(TGaugeSeries& series) {
     FLeftValue = series.Value();
 }
 
-TChartAxis* TGaugeSeriesEditor::Axis() const { return FSeries ? FSeries->ScaleAxis() : nullptr; }
+TChartAxis* TGaugeSeriesEditor::Axis() const { return Series() ? Series()->ScaleAxis() : nullptr; }
 
 void TGaugeSeriesEditor::LimitRange(int minimum, int maximum) {
     // A new limit shows the up-down's position again: that is no change of the user's, and the
@@ -219,27 +221,21 @@ void TGaugeSeriesEditor::LimitRange(int minimum, int maximum) {
 // --- Loading.
 
 void TGaugeSeriesEditor::DoShow() {
-    FSeries = dynamic_cast<TGaugeSeries*>(TagObject());
-    if (FSeries) LoadSeries();
+    if (Series()) LoadSeries();
     LoadingDone();
     TEditorForm::DoShow();
 }
 
-void TGaugeSeriesEditor::EditedFreed() {
-    FSeries = nullptr;
-    TEditorForm::EditedFreed();
-}
-
 void TGaugeSeriesEditor::LoadSeries() {
     auto loading = LoadGuard();
-    FKeptValue = FLeftValue = FSeries->Count() > 0 ? FSeries->YValues()[0] : 0;
+    FKeptValue = FLeftValue = Series()->Count() > 0 ? Series()->YValues()[0] : 0;
     // The full range first, so that neither end is held by the other's old limit.
     UDMinimum->SetMax(32767);
     UDMaximum->SetMin(-32767);
     LoadBindings();
     LimitRange(UDMinimum->Position(), UDMaximum->Position());
-    EFormat->SetText(FSeries->ValueFormat());
-    BLine->LinkPen(FSeries->Pen());
+    EFormat->SetText(Series()->ValueFormat());
+    BLine->LinkPen(Series()->Pen());
     TChartAxis* axis = Axis();
     if (axis) {
         BAxis->LinkPen(axis->Axis());
@@ -251,7 +247,7 @@ void TGaugeSeriesEditor::LoadSeries() {
              UDMinorCount, SETickLength, UDTickLength, SEMinorLength, UDMinorLength})
         control->SetEnabled(axis != nullptr);
     if (!FCircledEditor) {
-        FCircledEditor = EmbedCircledSeriesEditor(this, FSeries);
+        FCircledEditor = EmbedCircledSeriesEditor(this, Series());
         // The gauge paints no circle colour of its own: only its gradient.
         FCircledEditor->BBack->SetVisible(false);
         FCircledEditor->CBTransp->SetVisible(false);

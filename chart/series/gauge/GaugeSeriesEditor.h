@@ -24,7 +24,7 @@ public:
     explicit TGaugeSeriesEditor(TComponent* owner);
     ~TGaugeSeriesEditor() override;
 
-    TGaugeSeries* Series() const { return FSeries; }
+    TGaugeSeries* Series() const;
     TCircledSeriesEditor* CircledEditor() const { return FCircledEditor; }
 
     TPageControl* PageControl1;
@@ -69,8 +69,6 @@ public:
 
 protected:
     void DoShow() override;
-    // The edited series freed: the form lets go of it and of every part of it it shows.
-    void EditedFreed() override;
 
 private:
     void BuildOptionsPage();
@@ -87,8 +85,6 @@ private:
     void NoteValueBeforeLimit(TGaugeSeries& series);
     // After a limit changed: the value the user gave, within the range.
     void KeepValueWithinRange(TGaugeSeries& series);
-
-    TGaugeSeries* FSeries = nullptr;
     TCircledSeriesEditor* FCircledEditor = nullptr;
     // The value as the form opened on it or the user (or the program) last set it, and the
     // value as the last change of a limit left it.

@@ -9,7 +9,7 @@
 TMarkersEditor::TMarkersEditor(TComponent* owner) : TFormTeeTools(owner) {
     // The marker list has no chart to repaint: the gauge repaints its chart after each change.
     const auto repaint = [this] {
-        if (FGauge) FGauge->Repaint();
+        if (TNumericGauge* gauge = Gauge()) gauge->Repaint();
     };
     BDelete->OnClick = [this, repaint](TObject*) {
         BDeleteClick();
@@ -27,25 +27,30 @@ TMarkersEditor::TMarkersEditor(TComponent* owner) : TFormTeeTools(owner) {
 
 TMarkersEditor::~TMarkersEditor() = default;
 
-void TMarkersEditor::SetGauge(TNumericGauge* gauge) {
-    FGauge = gauge;
-    SetTools(gauge ? &gauge->Markers() : nullptr);
+TNumericGauge* TMarkersEditor::Gauge() const { return EditedAs<TNumericGauge>(); }
+
+void TMarkersEditor::SetGauge(TNumericGauge* gauge) { SetEdited(gauge); }
+
+TChartTools* TMarkersEditor::Tools() const {
+    TNumericGauge* gauge = Gauge();
+    return gauge ? &gauge->Markers() : nullptr;
 }
 
 TTeeCustomTool* TMarkersEditor::CloneTool(TTeeCustomTool* tool) {
     auto* copy = static_cast<TNumericMarker*>(CloneChartTool(tool, tool->Owner()));
     // Markers are not components of a form: they go by their place in the list, not by name.
     copy->SetName({});
-    if (FGauge) {
-        FGauge->Markers().Adopt(copy);
-        FGauge->Repaint();
+    if (TNumericGauge* gauge = Gauge()) {
+        gauge->Markers().Adopt(copy);
+        gauge->Repaint();
     }
     return copy;
 }
 
 TTeeCustomTool* TMarkersEditor::CreateToolFromGallery() {
-    if (!FGauge) return nullptr;
-    TNumericMarker* marker = FGauge->AddMarker("Marker");
-    FGauge->Repaint();
+    TNumericGauge* gauge = Gauge();
+    if (!gauge) return nullptr;
+    TNumericMarker* marker = gauge->AddMarker("Marker");
+    gauge->Repaint();
     return marker;
 }

@@ -13,13 +13,12 @@ public:
     explicit TMarkersEditor(TComponent* owner);
     ~TMarkersEditor() override;
 
-    TNumericGauge* Gauge() const { return FGauge; }
+    TNumericGauge* Gauge() const;
     // Edits the gauge's markers (before the page shows).
     void SetGauge(TNumericGauge* gauge);
+    // The gauge's markers.
+    TChartTools* Tools() const override;
 
     TTeeCustomTool* CloneTool(TTeeCustomTool* tool) override;
     TTeeCustomTool* CreateToolFromGallery() override;
-
-private:
-    TNumericGauge* FGauge = nullptr;
 };

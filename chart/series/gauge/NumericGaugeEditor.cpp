@@ -74,6 +74,8 @@ TNumericGaugeEditor::~TNumericGaugeEditor() {
     if (FShadowEditor) TObject::Free(FShadowEditor);
 }
 
+TCustomGauge* TNumericGaugeEditor::Gauge() const { return EditedAs<TCustomGauge>(); }
+
 // --- Building.
 
 void TNumericGaugeEditor::BuildOptionsPage() {
@@ -113,11 +115,11 @@ void TNumericGaugeEditor::BuildFramePage() {
 }
 
 void TNumericGaugeEditor::BindProperties() {
-    auto numeric = [this] { return dynamic_cast<TNumericGauge*>(FGauge); };
+    auto numeric = [this] { return dynamic_cast<TNumericGauge*>(Gauge()); };
     BindRadioGroup(*this, RGDigitalFont, numeric, &TNumericGauge::DigitalFont,
                    &TNumericGauge::SetDigitalFont);
     using F = TFramedBorder;
-    auto frame = [this]() -> TFramedBorder* { return FGauge ? FGauge->Frame() : nullptr; };
+    auto frame = [this]() -> TFramedBorder* { return Gauge() ? Gauge()->Frame() : nullptr; };
     BindCheckBox(*this, CBFrameVisible, frame, &F::Visible, &F::SetVisible);
     BindUpDownEdit(*this, {EFrameWidth, UDFrameWidth}, frame, &F::Width, &F::SetWidth,
                    {.OnlyWhileShowing = true});
@@ -127,7 +129,7 @@ void TNumericGaugeEditor::ConnectHandlers() {
     // A text that is no number keeps the value.
     EValue->OnChange = [this](TObject*) {
         double value = 0;
-        if (!Loading() && FGauge && TryStrToFloat(EValue->Text(), value)) FGauge->SetValue(value);
+        if (!Loading() && Gauge() && TryStrToFloat(EValue->Text(), value)) Gauge()->SetValue(value);
     };
     SBPlus->OnClick = [this](TObject*) { StepValue(1); };
     SBMinus->OnClick = [this](TObject*) { StepValue(-1); };
@@ -135,31 +137,31 @@ void TNumericGaugeEditor::ConnectHandlers() {
         if (!Loading()) ApplyPaletteChoice(CBPalette->ItemIndex());
     };
     BFramePattern->OnClick = [this](TObject*) {
-        if (FGauge) ShowBrushDialog(this, FGauge->Frame()->Brush());
+        if (Gauge()) ShowBrushDialog(this, Gauge()->Frame()->Brush());
     };
     BFrameGradient->OnClick = [this](TObject*) {
-        if (FGauge) ShowGradientEditor(this, FGauge->Frame()->Brush()->Gradient());
+        if (Gauge()) ShowGradientEditor(this, Gauge()->Frame()->Brush()->Gradient());
     };
 }
 
 void TNumericGaugeEditor::StepValue(double delta) {
-    if (!FGauge) return;
-    FGauge->SetValue(FGauge->Value() + delta);
+    if (!Gauge()) return;
+    Gauge()->SetValue(Gauge()->Value() + delta);
     auto loading = LoadGuard();
-    EValue->SetText(FloatToStr(FGauge->Value()));
-    FGauge->Repaint();
+    EValue->SetText(FloatToStr(Gauge()->Value()));
+    Gauge()->Repaint();
 }
 
 void TNumericGaugeEditor::ApplyPaletteChoice(int index) {
-    if (!FGauge || index < 0) return;
+    if (!Gauge() || index < 0) return;
     if (index == 1)
-        FGauge->ApplyPalette(GaugeLCDPalette);
+        Gauge()->ApplyPalette(GaugeLCDPalette);
     else if (index == 2)
-        FGauge->ApplyPalette(GaugeLEDPalette);
+        Gauge()->ApplyPalette(GaugeLEDPalette);
     else
         // The library's palette k, or (Current) none: the chart's colours.
-        FGauge->ApplyPalette(PaletteColors(index >= 3 ? index - 3 : 0));
-    FGauge->Repaint();
+        Gauge()->ApplyPalette(PaletteColors(index >= 3 ? index - 3 : 0));
+    Gauge()->Repaint();
 }
 
 TBrushDialog* TNumericGaugeEditor::EmbedRingEditor(TTabSheet* sheet, TFrameBrush* brush) {
@@ -175,15 +177,15 @@ TBrushDialog* TNumericGaugeEditor::EmbedRingEditor(TTabSheet* sheet, TFrameBrush
     return editor;
 }
 
-void TNumericGaugeEditor::EmbedSubEditors() {
-    TFramedBorder& frame = *FGauge->Frame();
+void TNumericGaugeEditor::EmbedSubEditors(TCustomGauge& gauge) {
+    TFramedBorder& frame = *gauge.Frame();
     FRingEditors[0] = EmbedRingEditor(TabOuter, frame.OuterBrush());
     FRingEditors[1] = EmbedRingEditor(TabMiddle, frame.MiddleBrush());
     FRingEditors[2] = EmbedRingEditor(TabInner, frame.InnerBrush());
     FShadowEditor = EmbedShadowEditor(TabFrameShadow);
     FShadowEditor->LoadShadow(frame.Shadow());
-    FFaceEditor = TFormTeeShape::CreateForShape(this, FGauge->Face(), TabBack);
-    if (auto* numeric = dynamic_cast<TNumericGauge*>(FGauge)) EmbedMarkersEditor(*numeric);
+    FFaceEditor = TFormTeeShape::CreateForShape(this, gauge.Face(), TabBack);
+    if (auto* numeric = dynamic_cast<TNumericGauge*>(&gauge)) EmbedMarkersEditor(*numeric);
 }
 
 void TNumericGaugeEditor::EmbedMarkersEditor(TNumericGauge& gauge) {
@@ -197,7 +199,6 @@ void TNumericGaugeEditor::EmbedMarkersEditor(TNumericGauge& gauge) {
 void TNumericGaugeEditor::EditedFreed() {
     // The frame's rings, its shadow, the face and the markers went with the gauge: the pages
     // that edit them can no longer be used, and the markers' list no longer names them.
-    FGauge = nullptr;
     for (TBrushDialog* editor : FRingEditors)
         if (editor) editor->TheBrush = nullptr;
     if (FMarkersEditor) {
@@ -210,16 +211,14 @@ void TNumericGaugeEditor::EditedFreed() {
 // --- Loading.
 
 void TNumericGaugeEditor::DoShow() {
-    TCustomGauge* gauge = dynamic_cast<TCustomGauge*>(TagObject());
-    if (gauge && !FGauge) {
-        FGauge = gauge;
-        EmbedSubEditors();
-    }
-    if (FGauge) {
+    TCustomGauge* gauge = Gauge();
+    // The pages of the gauge's parts are made on its first showing.
+    if (gauge && !FFaceEditor) EmbedSubEditors(*gauge);
+    if (gauge) {
         auto loading = LoadGuard();
         LoadBindings();
-        EValue->SetText(FloatToStr(FGauge->Value()));
-        CBPalette->SetItemIndex(GaugePaletteItem(FGauge->Palette()));
+        EValue->SetText(FloatToStr(gauge->Value()));
+        CBPalette->SetItemIndex(GaugePaletteItem(gauge->Palette()));
         PageControl1->SetActivePage(TabOptions);
         PageFrame->SetActivePage(TabFrameGeneral);
     }

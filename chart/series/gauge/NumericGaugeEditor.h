@@ -33,7 +33,7 @@ public:
     explicit TNumericGaugeEditor(TComponent* owner);
     ~TNumericGaugeEditor() override;
 
-    TCustomGauge* Gauge() const { return FGauge; }
+    TCustomGauge* Gauge() const;
     // The palette combo's choice: 0 the chart's colours, 1 LCD, 2 LED, 3 + k the library's
     // palette k.
     void ApplyPaletteChoice(int index);
@@ -75,12 +75,10 @@ private:
     void ConnectHandlers();
     void StepValue(double delta);
     // The sub-editors on the gauge's frame, face and shadow, built on the first show.
-    void EmbedSubEditors();
+    void EmbedSubEditors(TCustomGauge& gauge);
     TBrushDialog* EmbedRingEditor(TTabSheet* sheet, TFrameBrush* brush);
     // For the numeric read-out: the markers page and the digital font choice.
     void EmbedMarkersEditor(TNumericGauge& gauge);
-
-    TCustomGauge* FGauge = nullptr;
     std::array<TBrushDialog*, 3> FRingEditors{};
     TTeeShadowEditor* FShadowEditor = nullptr;
     TFormTeeShape* FFaceEditor = nullptr;

@@ -42,6 +42,8 @@ TMapSeriesEditor::~TMapSeriesEditor() {
     if (FShadowEditor) TObject::Free(FShadowEditor);
 }
 
+TMapSeries* TMapSeriesEditor::Series() const { return EditedAs<TMapSeries>(); }
+
 void TMapSeriesEditor::Notification(TComponent* component, TOperation operation) {
     TEditorForm::Notification(component, operation);
     if (operation != opRemove) return;
@@ -120,14 +122,14 @@ void TMapSeriesEditor::BuildShapePages() {
 
 void TMapSeriesEditor::BindProperties() {
     using M = TMapSeries;
-    auto series = [this] { return FSeries; };
+    auto series = [this] { return Series(); };
     BindUpDownEdit(*this, {ETransp, UDTransp}, series, &M::Transparency, &M::SetTransparency,
                    {.OnlyWhileShowing = true});
     BindCheckBox(*this, CBTransparent, series, &M::Transparent, &M::SetTransparent);
     BindUpDownEdit(*this, {EPointSize, UDPointSize}, series, &M::PointSize, &M::SetPointSize,
                    {.Typed = TTypedNumber::Positive, .OnlyWhileShowing = true});
     BBrush->OnClick = [this](TObject*) {
-        if (FSeries) ShowBrushDialog(this, FSeries->Brush());
+        if (Series()) ShowBrushDialog(this, Series()->Brush());
     };
 
     using P = TTeePolygon;
@@ -196,18 +198,18 @@ void TMapSeriesEditor::ConnectShapeHandlers() {
 // --- Polygons.
 
 TTeePolygon* TMapSeriesEditor::SelectedPolygon() const {
-    if (!FSeries) return nullptr;
+    if (!Series()) return nullptr;
     const int row = LBShapes->ItemIndex();
-    return row >= 0 && row < FSeries->Shapes()->Count() ? FSeries->Shapes()->GetPolygon(row)
-                                                        : nullptr;
+    return row >= 0 && row < Series()->Shapes()->Count() ? Series()->Shapes()->GetPolygon(row)
+                                                         : nullptr;
 }
 
 void TMapSeriesEditor::FillShapes(int index) {
     auto loading = LoadGuard();
     LBShapes->Clear();
-    if (FSeries)
-        for (int i = 0; i < FSeries->Shapes()->Count(); ++i) {
-            TTeePolygon* p = FSeries->Shapes()->GetPolygon(i);
+    if (Series())
+        for (int i = 0; i < Series()->Shapes()->Count(); ++i) {
+            TTeePolygon* p = Series()->Shapes()->GetPolygon(i);
             p->Points()->FreeNotification(this);
             LBShapes->Items()->AddObject(p->DisplayName(), p->Points());
         }
@@ -219,7 +221,7 @@ void TMapSeriesEditor::FillShapes(int index) {
 
 void TMapSeriesEditor::LoadPolygon() {
     TTeePolygon* p = SelectedPolygon();
-    const bool any = FSeries && FSeries->Shapes()->Count() > 0;
+    const bool any = Series() && Series()->Shapes()->Count() > 0;
     TabValues->SetEnabled(any);
     TabFormat->SetEnabled(any);
     TabPoints->SetEnabled(any);
@@ -234,7 +236,7 @@ void TMapSeriesEditor::LoadPolygon() {
     EText->SetText(p->Text());
     EZ->SetText(FloatToStr(p->Z()));
     BShapeBorder->LinkPen(p->Pen());
-    const bool defaultColor = FSeries->StoredPointColor(p->Index()) == clDefault;
+    const bool defaultColor = Series()->StoredPointColor(p->Index()) == clDefault;
     CBDefaultColor->SetChecked(defaultColor);
     CBDefaultColor->SetEnabled(!defaultColor);
     BColor->SetStoredColor(p->Color());
@@ -242,31 +244,30 @@ void TMapSeriesEditor::LoadPolygon() {
 }
 
 void TMapSeriesEditor::AddClicked() {
-    if (!FSeries) return;
-    const int before = FSeries->Count();
-    FSeries->Shapes()->AddPolygon()->SetText(IntToStr(before));
-    FillShapes(FSeries->Shapes()->Count() - 1);
+    if (!Series()) return;
+    const int before = Series()->Count();
+    Series()->Shapes()->AddPolygon()->SetText(IntToStr(before));
+    FillShapes(Series()->Shapes()->Count() - 1);
 }
 
 void TMapSeriesEditor::DeleteClicked() {
     TTeePolygon* p = SelectedPolygon();
     if (!p) return;
     const int row = p->Index();
-    FSeries->Delete(row);
-    const int count = FSeries->Shapes()->Count();
+    Series()->Delete(row);
+    const int count = Series()->Shapes()->Count();
     FillShapes(count == 0 ? -1 : std::min(row, count - 1));
 }
 
 // --- Loading.
 
 void TMapSeriesEditor::DoShow() {
-    FSeries = dynamic_cast<TMapSeries*>(TagObject());
-    if (FSeries) {
+    if (TMapSeries* series = Series()) {
         auto loading = LoadGuard();
         LoadBindings();
-        BBorder->LinkPen(FSeries->Pen());
-        FShadowEditor->LoadShadow(FSeries->Shadow());
-        FGrid3D.Load(Parent(), FSeries);
+        BBorder->LinkPen(series->Pen());
+        FShadowEditor->LoadShadow(series->Shadow());
+        FGrid3D.Load(Parent(), series);
         PageControl1->SetActivePage(TabGlobal);
         PageShape->SetActivePage(TabValues);
     }

@@ -82,8 +82,8 @@ private:
     void LoadPolygon();
     void AddClicked();
     void DeleteClicked();
+    TMapSeries* Series() const;
 
-    TMapSeries* FSeries = nullptr;
     // The row of the polygon last chosen: the list opens on it again.
     int FRememberedRow = 0;
     TTeeShadowEditor* FShadowEditor = nullptr;

@@ -15,7 +15,7 @@ TPolarGridEditor::TPolarGridEditor(TComponent* owner) : TPolarSeriesEditor(owner
     CBCentered = MakeCheckBox(TabOptions, CBClose->Left(), CBClose->Top(), 110, "&Centered");
     TabPalette = MakeTabSheet(this, PageControl1, "Palette");
     BindCheckBox(
-        *this, CBCentered, [this] { return FGrid; }, &TPolarGridSeries::Centered,
+        *this, CBCentered, [this] { return Grid(); }, &TPolarGridSeries::Centered,
         &TPolarGridSeries::SetCentered);
 }
 
@@ -23,13 +23,14 @@ TPolarGridEditor::~TPolarGridEditor() {
     if (FPaletteEditor) TObject::Free(FPaletteEditor);
 }
 
+TPolarGridSeries* TPolarGridEditor::Grid() const { return EditedAs<TPolarGridSeries>(); }
+
 void TPolarGridEditor::DoShow() {
-    FGrid = dynamic_cast<TPolarGridSeries*>(TagObject());
-    if (FGrid && !FPaletteEditor) {
+    if (TPolarGridSeries* grid = Grid(); grid && !FPaletteEditor) {
         FPaletteEditor = new TGrid3DSeriesEditor(nullptr);
         FPaletteEditor->PanelRight->Hide();
-        EmbedTaggedEditorForm(*FPaletteEditor, *TabPalette, FGrid->PaletteSeries());
-        FPaletteEditor->LoadSeries(FGrid->PaletteSeries());
+        EmbedTaggedEditorForm(*FPaletteEditor, *TabPalette, grid->PaletteSeries());
+        FPaletteEditor->LoadSeries(grid->PaletteSeries());
         ApplyFormHook(FPaletteEditor);
     }
     TPolarSeriesEditor::DoShow();

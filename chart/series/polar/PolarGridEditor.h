@@ -21,6 +21,7 @@ protected:
     void DoShow() override;
 
 private:
-    TPolarGridSeries* FGrid = nullptr;
+    TPolarGridSeries* Grid() const;
+
     TGrid3DSeriesEditor* FPaletteEditor = nullptr;
 };

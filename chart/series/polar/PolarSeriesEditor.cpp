@@ -43,6 +43,8 @@ TPolarSeriesEditor::~TPolarSeriesEditor() {
     if (FFontEditor) TObject::Free(FFontEditor);
 }
 
+TCustomPolarSeries* TPolarSeriesEditor::Series() const { return EditedAs<TCustomPolarSeries>(); }
+
 // --- Building.
 
 void TPolarSeriesEditor::BuildOptionsPage() {
@@ -80,7 +82,7 @@ void TPolarSeriesEditor::BuildLabelsPage() {
 
 void TPolarSeriesEditor::BindProperties() {
     using S = TCustomPolarSeries;
-    auto series = [this] { return FSeries; };
+    auto series = [this] { return Series(); };
     BindUpDownEdit(*this, {ETransp, UDTransp}, series, &S::Transparency, &S::SetTransparency,
                    {.OnlyWhileShowing = true});
     BindComboBox(*this, CBNulls, series, &S::TreatNulls, &S::SetTreatNulls);
@@ -98,18 +100,18 @@ void TPolarSeriesEditor::BindProperties() {
 
 void TPolarSeriesEditor::ConnectHandlers() {
     BBrush->OnClick = [this](TObject*) {
-        if (FSeries) ShowBrushDialog(this, FSeries->Brush());
+        if (Series()) ShowBrushDialog(this, Series()->Brush());
     };
     // A text that is no number keeps the increment.
     EAngleInc->OnChange = [this](TObject*) {
         double value = 0;
-        if (!Loading() && FSeries && TryStrToFloat(EAngleInc->Text(), value))
-            FSeries->SetAngleIncrement(value);
+        if (!Loading() && Series() && TryStrToFloat(EAngleInc->Text(), value))
+            Series()->SetAngleIncrement(value);
     };
     ERadiusInc->OnChange = [this](TObject*) {
         double value = 0;
-        if (!Loading() && FSeries && TryStrToFloat(ERadiusInc->Text(), value))
-            FSeries->SetRadiusIncrement(value);
+        if (!Loading() && Series() && TryStrToFloat(ERadiusInc->Text(), value))
+            Series()->SetRadiusIncrement(value);
     };
 }
 
@@ -121,7 +123,7 @@ void TPolarSeriesEditor::EnableLabelControls() {
 // Hidden only: a descendant's editor may have hidden a published one for a control of its own.
 void TPolarSeriesEditor::HideUnpublishedControls() {
     auto hideUnless = [this](const char* property, std::initializer_list<TControl*> controls) {
-        if (GetPropInfo(FSeries, property)) return;
+        if (GetPropInfo(Series(), property)) return;
         for (TControl* control : controls) control->SetVisible(false);
     };
     hideUnless("Pen", {BPen});
@@ -139,11 +141,11 @@ void TPolarSeriesEditor::HideUnpublishedControls() {
     hideUnless("ClockWiseLabels", {CBClockWise});
     hideUnless("CircleLabelsInside", {CBInside});
     hideUnless("LabelsMargin", {LMargin, EMargin, UDMargin});
-    if (!GetPropInfo(FSeries, "CircleLabelsFont")) TabFont->SetTabVisible(false);
+    if (!GetPropInfo(Series(), "CircleLabelsFont")) TabFont->SetTabVisible(false);
 }
 
 void TPolarSeriesEditor::ShowAngleIncrementControls() {
-    const bool visible = dynamic_cast<TPolarSeries*>(FSeries) != nullptr;
+    const bool visible = dynamic_cast<TPolarSeries*>(Series()) != nullptr;
     LAngleInc->SetVisible(visible);
     EAngleInc->SetVisible(visible);
 }
@@ -151,8 +153,7 @@ void TPolarSeriesEditor::ShowAngleIncrementControls() {
 // --- Loading.
 
 void TPolarSeriesEditor::DoShow() {
-    FSeries = dynamic_cast<TCustomPolarSeries*>(TagObject());
-    if (FSeries) LoadSeries();
+    if (Series()) LoadSeries();
     LoadingDone();
     TEditorForm::DoShow();
 }
@@ -160,16 +161,17 @@ void TPolarSeriesEditor::DoShow() {
 void TPolarSeriesEditor::LoadSeries() {
     auto loading = LoadGuard();
     LoadBindings();
-    BPen->LinkPen(FSeries->Pen());
-    BCircle->LinkPen(FSeries->CirclePen());
-    EAngleInc->SetText(FloatToStr(FSeries->AngleIncrement()));
-    ERadiusInc->SetText(FloatToStr(FSeries->RadiusIncrement()));
-    FFontEditor->LoadFont(FSeries->CircleLabelsFont());
+    BPen->LinkPen(Series()->Pen());
+    BCircle->LinkPen(Series()->CirclePen());
+    EAngleInc->SetText(FloatToStr(Series()->AngleIncrement()));
+    ERadiusInc->SetText(FloatToStr(Series()->RadiusIncrement()));
+    FFontEditor->LoadFont(Series()->CircleLabelsFont());
     ShowAngleIncrementControls();
     HideUnpublishedControls();
     if (!FPagesEmbedded) {
         FPagesEmbedded = true;
-        EmbedCircledSeriesEditor(this, FSeries);
-        if (GetPropInfo(FSeries, "Pointer")) EmbedPointerEditor(this, FSeries->Pointer(), "Point");
+        EmbedCircledSeriesEditor(this, Series());
+        if (GetPropInfo(Series(), "Pointer"))
+            EmbedPointerEditor(this, Series()->Pointer(), "Point");
     }
 }

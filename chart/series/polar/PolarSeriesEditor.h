@@ -27,7 +27,7 @@ public:
     explicit TPolarSeriesEditor(TComponent* owner);
     ~TPolarSeriesEditor() override;
 
-    TCustomPolarSeries* Series() const { return FSeries; }
+    TCustomPolarSeries* Series() const;
 
     TPageControl* PageControl1;
     TTabSheet* TabOptions;
@@ -72,8 +72,6 @@ private:
     void LoadSeries();
     void HideUnpublishedControls();
     void EnableLabelControls();
-
-    TCustomPolarSeries* FSeries = nullptr;
     TTeeFontEditor* FFontEditor = nullptr;
     bool FPagesEmbedded = false;
 };

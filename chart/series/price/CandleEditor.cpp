@@ -62,9 +62,11 @@ TCandleEditor::TCandleEditor(TComponent* owner) : TEditorForm(owner) {
 
 TCandleEditor::~TCandleEditor() = default;
 
+TCandleSeries* TCandleEditor::Series() const { return EditedAs<TCandleSeries>(); }
+
 void TCandleEditor::BindProperties() {
     using S = TCandleSeries;
-    auto series = [this] { return FSeries; };
+    auto series = [this] { return Series(); };
     BindCheckBox(*this, CBShowOpen, series, &S::ShowOpenTick, &S::SetShowOpenTick);
     BindCheckBox(*this, CBShowClose, series, &S::ShowCloseTick, &S::SetShowCloseTick);
     BindCheckBox(*this, CBDraw3D, series, &S::Draw3D, &S::SetDraw3D);
@@ -77,8 +79,8 @@ void TCandleEditor::BindProperties() {
 }
 
 void TCandleEditor::RGStyleClick() {
-    if (!Loading() && FSeries && RGStyle->ItemIndex() >= 0)
-        FSeries->SetCandleStyle(TCandleStyle(RGStyle->ItemIndex()));
+    if (!Loading() && Series() && RGStyle->ItemIndex() >= 0)
+        Series()->SetCandleStyle(TCandleStyle(RGStyle->ItemIndex()));
     EnableStyleControls();
 }
 
@@ -97,16 +99,15 @@ void TCandleEditor::EnableStyleControls() {
 }
 
 void TCandleEditor::DoShow() {
-    if (auto* series = dynamic_cast<TCandleSeries*>(TagObject())) FSeries = series;
-    if (FSeries) {
+    if (TCandleSeries* series = Series()) {
         auto loading = LoadGuard();
-        RGStyle->SetItemIndex(int(FSeries->CandleStyle()));
-        Button1->LinkPen(FSeries->CandlePen());
-        BHighLow->LinkPen(FSeries->HighLowPen());
-        BUpColor->LinkToProperty(FSeries, "UpCloseColor");
-        BDownColor->LinkToProperty(FSeries, "DownCloseColor");
-        BUpGradient->LinkGradient(FSeries->UpCloseGradient());
-        BDownGradient->LinkGradient(FSeries->DownCloseGradient());
+        RGStyle->SetItemIndex(int(series->CandleStyle()));
+        Button1->LinkPen(series->CandlePen());
+        BHighLow->LinkPen(series->HighLowPen());
+        BUpColor->LinkToProperty(series, "UpCloseColor");
+        BDownColor->LinkToProperty(series, "DownCloseColor");
+        BUpGradient->LinkGradient(series->UpCloseGradient());
+        BDownGradient->LinkGradient(series->DownCloseGradient());
         LoadBindings();
         EnableStyleControls();
     }

@@ -23,7 +23,7 @@ public:
     explicit TCandleEditor(TComponent* owner);
     ~TCandleEditor() override;
 
-    TCandleSeries* Series() const { return FSeries; }
+    TCandleSeries* Series() const;
 
     TPageControl* PageControl1;
     TTabSheet* TabOptions;
@@ -51,6 +51,4 @@ private:
     void RGStyleClick();
     // Enables the controls the current style uses.
     void EnableStyleControls();
-
-    TCandleSeries* FSeries = nullptr;
 };

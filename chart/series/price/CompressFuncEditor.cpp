@@ -88,7 +88,7 @@ void TCompressFuncEditor::LoadFunction() {
     auto loading = LoadGuard();
     CBDatePeriod->SetItemIndex(0);
     CBTimePeriod->SetItemIndex(0);
-    auto* f = dynamic_cast<TCompressFunction*>(IFunction);
+    auto* f = dynamic_cast<TCompressFunction*>(EditedFunction());
     if (!f) return;
     // The count shows the stored one, 0 too: a date or time period is kept only with a count
     // of 0, and a count left at its initial 1 would be written back by Apply.
@@ -105,7 +105,7 @@ void TCompressFuncEditor::LoadFunction() {
 }
 
 void TCompressFuncEditor::ApplyFunction() {
-    auto* f = dynamic_cast<TCompressFunction*>(IFunction);
+    auto* f = dynamic_cast<TCompressFunction*>(EditedFunction());
     if (!f) return;
     if (RGPeriod->ItemIndex() == pcDate)
         f->SetCompress(TCompressionPeriod(std::max(0, CBDatePeriod->ItemIndex())));

@@ -52,7 +52,7 @@ TMACDFuncEditor::TMACDFuncEditor(TComponent* owner) : TBaseFunctionEditor(owner)
 }
 
 void TMACDFuncEditor::LoadFunction() {
-    auto* f = dynamic_cast<TMACDFunction*>(IFunction);
+    auto* f = dynamic_cast<TMACDFunction*>(EditedFunction());
     if (!f) return;
     UpDown1->SetPosition(RoundToInt(f->Period()));
     UpDown2->SetPosition(RoundToInt(f->Period2()));
@@ -63,7 +63,7 @@ void TMACDFuncEditor::LoadFunction() {
 }
 
 void TMACDFuncEditor::ApplyFunction() {
-    auto* f = dynamic_cast<TMACDFunction*>(IFunction);
+    auto* f = dynamic_cast<TMACDFunction*>(EditedFunction());
     if (!f) return;
     f->SetPeriod(EditedPosition(*UpDown1));
     f->SetPeriod2(EditedPosition(*UpDown2));
@@ -83,7 +83,7 @@ TBollingerFuncEditor::TBollingerFuncEditor(TComponent* owner) : TBaseFunctionEdi
 }
 
 void TBollingerFuncEditor::LoadFunction() {
-    auto* f = dynamic_cast<TBollingerFunction*>(IFunction);
+    auto* f = dynamic_cast<TBollingerFunction*>(EditedFunction());
     if (!f) return;
     UpDown1->SetPosition(RoundToInt(f->Period()));
     CheckBox1->SetChecked(f->Exponential());
@@ -93,7 +93,7 @@ void TBollingerFuncEditor::LoadFunction() {
 }
 
 void TBollingerFuncEditor::ApplyFunction() {
-    auto* f = dynamic_cast<TBollingerFunction*>(IFunction);
+    auto* f = dynamic_cast<TBollingerFunction*>(EditedFunction());
     if (!f) return;
     const double deviation = StrToDouble(Edit1->Text());
     f->SetPeriod(EditedPosition(*UpDown1));
@@ -111,18 +111,18 @@ TOBVFuncEditor::TOBVFuncEditor(TComponent* owner) : TBaseFunctionEditor(owner) {
 }
 
 void TOBVFuncEditor::LoadFunction() {
-    if (auto* f = dynamic_cast<TVolumeIndicatorFunction*>(IFunction))
+    if (auto* f = dynamic_cast<TVolumeIndicatorFunction*>(EditedFunction()))
         FillVolumeCombo(*CBVolume, *this, f->Volume());
 }
 
 void TOBVFuncEditor::ApplyFunction() {
-    if (auto* f = dynamic_cast<TVolumeIndicatorFunction*>(IFunction))
+    if (auto* f = dynamic_cast<TVolumeIndicatorFunction*>(EditedFunction()))
         f->SetVolume(SelectedVolume(*CBVolume));
 }
 
 void TOBVFuncEditor::DoShow() {
     TBaseFunctionEditor::DoShow();
-    if (IFunction) return;
+    if (EditedFunction()) return;
     auto loading = LoadGuard();
     FillVolumeCombo(*CBVolume, *this, nullptr);
 }
@@ -143,12 +143,14 @@ TCLVFuncEditor::TCLVFuncEditor(TComponent* owner) : TOBVFuncEditor(owner) {
 
 void TCLVFuncEditor::LoadFunction() {
     TOBVFuncEditor::LoadFunction();
-    if (auto* f = dynamic_cast<TCLVFunction*>(IFunction)) CBAccumulate->SetChecked(f->Accumulate());
+    if (auto* f = dynamic_cast<TCLVFunction*>(EditedFunction()))
+        CBAccumulate->SetChecked(f->Accumulate());
 }
 
 void TCLVFuncEditor::ApplyFunction() {
     TOBVFuncEditor::ApplyFunction();
-    if (auto* f = dynamic_cast<TCLVFunction*>(IFunction)) f->SetAccumulate(CBAccumulate->Checked());
+    if (auto* f = dynamic_cast<TCLVFunction*>(EditedFunction()))
+        f->SetAccumulate(CBAccumulate->Checked());
 }
 
 // --- Volume oscillator.
@@ -165,7 +167,7 @@ TPVOFuncEditor::TPVOFuncEditor(TComponent* owner) : TBaseFunctionEditor(owner) {
 }
 
 void TPVOFuncEditor::LoadFunction() {
-    auto* f = dynamic_cast<TPVOFunction*>(IFunction);
+    auto* f = dynamic_cast<TPVOFunction*>(EditedFunction());
     if (!f) return;
     UDPeriod->SetPosition(RoundToInt(f->Period()));
     UDPeriod2->SetPosition(f->Period2());
@@ -173,7 +175,7 @@ void TPVOFuncEditor::LoadFunction() {
 }
 
 void TPVOFuncEditor::ApplyFunction() {
-    auto* f = dynamic_cast<TPVOFunction*>(IFunction);
+    auto* f = dynamic_cast<TPVOFunction*>(EditedFunction());
     if (!f) return;
     f->SetPeriod(EditedPosition(*UDPeriod));
     f->SetPeriod2(EditedPosition(*UDPeriod2));

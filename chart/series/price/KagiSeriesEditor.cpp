@@ -30,17 +30,18 @@ TKagiSeriesEditor::~TKagiSeriesEditor() {
     if (SellEditor) TObject::Free(SellEditor);
 }
 
+TKagiSeries* TKagiSeriesEditor::Series() const { return EditedAs<TKagiSeries>(); }
+
 void TKagiSeriesEditor::DoShow() {
-    if (auto* series = dynamic_cast<TKagiSeries*>(TagObject())) FSeries = series;
-    if (FSeries) {
+    if (TKagiSeries* series = Series()) {
         auto loading = LoadGuard();
-        BUp->LinkPen(FSeries->UpSwing());
-        BDown->LinkPen(FSeries->DownSwing());
+        BUp->LinkPen(series->UpSwing());
+        BDown->LinkPen(series->DownSwing());
         if (!BuyEditor) {
             BuyEditor = new TSeriesPointerEditor(nullptr);
-            EmbedTaggedEditorForm(*BuyEditor, *TabBuy, FSeries->BuySymbol());
+            EmbedTaggedEditorForm(*BuyEditor, *TabBuy, series->BuySymbol());
             SellEditor = new TSeriesPointerEditor(nullptr);
-            EmbedTaggedEditorForm(*SellEditor, *TabSell, FSeries->SellSymbol());
+            EmbedTaggedEditorForm(*SellEditor, *TabSell, series->SellSymbol());
         }
     }
     ApplyFormHook(this);

@@ -16,7 +16,7 @@ public:
     explicit TKagiSeriesEditor(TComponent* owner);
     ~TKagiSeriesEditor() override;
 
-    TKagiSeries* Series() const { return FSeries; }
+    TKagiSeries* Series() const;
 
     TPageControl* PageControl1;
     TTabSheet* TabLines;
@@ -32,5 +32,4 @@ protected:
     void DoShow() override;
 
 private:
-    TKagiSeries* FSeries = nullptr;
 };

@@ -22,13 +22,13 @@ TPointFigureEditor::TPointFigureEditor(TComponent* owner) : TEditorForm(owner) {
     EReversal = MakeControl<TEdit>(this, 120, 40, 70, 21);
     EReversal->SetText("3");
     EBoxSize->OnChange = [this](TObject*) {
-        if (FSeries && Showing() && !Loading())
-            FSeries->SetBoxSize(double(StrToFloatDef(EBoxSize->Text(), FSeries->BoxSize())));
+        if (Series() && Showing() && !Loading())
+            Series()->SetBoxSize(double(StrToFloatDef(EBoxSize->Text(), Series()->BoxSize())));
     };
     EReversal->OnChange = [this](TObject*) {
-        if (FSeries && Showing() && !Loading())
-            FSeries->SetReversalAmount(
-                double(StrToFloatDef(EReversal->Text(), FSeries->ReversalAmount())));
+        if (Series() && Showing() && !Loading())
+            Series()->SetReversalAmount(
+                double(StrToFloatDef(EReversal->Text(), Series()->ReversalAmount())));
     };
     DoCreate();
 }
@@ -40,6 +40,8 @@ TPointFigureEditor::~TPointFigureEditor() {
     for (TForm* page : pages) FreeSubPage(page);
 }
 
+TPointFigureSeries* TPointFigureEditor::Series() const { return EditedAs<TPointFigureSeries>(); }
+
 void TPointFigureEditor::Notification(TComponent* component, TOperation operation) {
     if (operation == opRemove)
         std::erase_if(FPages, [component](TForm* page) {
@@ -49,14 +51,13 @@ void TPointFigureEditor::Notification(TComponent* component, TOperation operatio
 }
 
 void TPointFigureEditor::DoShow() {
-    if (auto* series = dynamic_cast<TPointFigureSeries*>(TagObject())) FSeries = series;
-    if (FSeries) {
+    if (TPointFigureSeries* series = Series()) {
         auto loading = LoadGuard();
-        EBoxSize->SetText(FloatToStr(FSeries->BoxSize()));
-        EReversal->SetText(FloatToStr(FSeries->ReversalAmount()));
+        EBoxSize->SetText(FloatToStr(series->BoxSize()));
+        EReversal->SetText(FloatToStr(series->ReversalAmount()));
         if (Parent() && FPages.empty()) {
             const std::pair<TSeriesPointer*, const std::string*> pages[] = {
-                {FSeries->UpSymbol(), &TxtExtUp}, {FSeries->DownSymbol(), &TxtExtDown}};
+                {series->UpSymbol(), &TxtExtUp}, {series->DownSymbol(), &TxtExtDown}};
             for (const auto& [pointer, caption] : pages)
                 if (TForm* page = EmbedPointerEditor(this, pointer, *caption))
                     FPages.push_back(WatchSubPage(this, page));

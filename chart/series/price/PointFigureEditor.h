@@ -15,7 +15,7 @@ public:
     explicit TPointFigureEditor(TComponent* owner);
     ~TPointFigureEditor() override;
 
-    TPointFigureSeries* Series() const { return FSeries; }
+    TPointFigureSeries* Series() const;
 
     TEdit* EBoxSize;
     TEdit* EReversal;
@@ -25,6 +25,5 @@ protected:
     void Notification(TComponent* component, TOperation operation) override;
 
 private:
-    TPointFigureSeries* FSeries = nullptr;
     std::vector<TForm*> FPages;
 };

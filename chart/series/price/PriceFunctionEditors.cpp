@@ -51,7 +51,7 @@ TMovAveFuncEditor::TMovAveFuncEditor(TComponent* owner) : TBaseFunctionEditor(ow
 }
 
 void TMovAveFuncEditor::LoadFunction() {
-    auto* f = dynamic_cast<TMovingAverageFunction*>(IFunction);
+    auto* f = dynamic_cast<TMovingAverageFunction*>(EditedFunction());
     if (!f) return;
     UpDown1->SetPosition(RoundToInt(f->Period()));
     CBStyle->SetItemIndex(f->Weighted()        ? averageWeighted
@@ -61,7 +61,7 @@ void TMovAveFuncEditor::LoadFunction() {
 }
 
 void TMovAveFuncEditor::ApplyFunction() {
-    auto* f = dynamic_cast<TMovingAverageFunction*>(IFunction);
+    auto* f = dynamic_cast<TMovingAverageFunction*>(EditedFunction());
     if (!f) return;
     f->SetPeriod(EditedPosition(*UpDown1));
     f->SetWeighted(CBStyle->ItemIndex() == averageWeighted);
@@ -77,14 +77,14 @@ TExpAveFuncEditor::TExpAveFuncEditor(TComponent* owner) : TBaseFunctionEditor(ow
 }
 
 void TExpAveFuncEditor::LoadFunction() {
-    auto* f = dynamic_cast<TExpAverageFunction*>(IFunction);
+    auto* f = dynamic_cast<TExpAverageFunction*>(EditedFunction());
     if (!f) return;
     Edit1->SetText(FloatToStr(f->Weight()));
     CBAlign->SetItemIndex(int(f->PeriodAlign()));
 }
 
 void TExpAveFuncEditor::ApplyFunction() {
-    auto* f = dynamic_cast<TExpAverageFunction*>(IFunction);
+    auto* f = dynamic_cast<TExpAverageFunction*>(EditedFunction());
     if (!f) return;
     if (CBAlign->ItemIndex() >= 0) f->SetPeriodAlign(TFunctionPeriodAlign(CBAlign->ItemIndex()));
     f->SetWeight(StrToDouble(Edit1->Text()));
@@ -100,14 +100,14 @@ TCCIFuncEditor::TCCIFuncEditor(TComponent* owner) : TBaseFunctionEditor(owner) {
 }
 
 void TCCIFuncEditor::LoadFunction() {
-    auto* f = dynamic_cast<TCCIFunction*>(IFunction);
+    auto* f = dynamic_cast<TCCIFunction*>(EditedFunction());
     if (!f) return;
     EConst->SetText(FloatToStr(f->Constant()));
     UDPeriod->SetPosition(RoundToInt(f->Period()));
 }
 
 void TCCIFuncEditor::ApplyFunction() {
-    auto* f = dynamic_cast<TCCIFunction*>(IFunction);
+    auto* f = dynamic_cast<TCCIFunction*>(EditedFunction());
     if (!f) return;
     f->SetConstant(EditedFloat(*EConst, f->Constant()));
     f->SetPeriod(EditedPosition(*UDPeriod));
@@ -124,7 +124,7 @@ TADXFuncEditor::TADXFuncEditor(TComponent* owner) : TBaseFunctionEditor(owner) {
 }
 
 void TADXFuncEditor::LoadFunction() {
-    auto* f = dynamic_cast<TADXFunction*>(IFunction);
+    auto* f = dynamic_cast<TADXFunction*>(EditedFunction());
     if (!f) return;
     UDPeriod->SetPosition(RoundToInt(f->Period()));
     BUp->LinkPen(f->UpLinePen());
@@ -132,7 +132,8 @@ void TADXFuncEditor::LoadFunction() {
 }
 
 void TADXFuncEditor::ApplyFunction() {
-    if (auto* f = dynamic_cast<TADXFunction*>(IFunction)) f->SetPeriod(EditedPosition(*UDPeriod));
+    if (auto* f = dynamic_cast<TADXFunction*>(EditedFunction()))
+        f->SetPeriod(EditedPosition(*UDPeriod));
 }
 
 // --- Parabolic SAR.
@@ -143,14 +144,14 @@ TSARFuncEditor::TSARFuncEditor(TComponent* owner) : TBaseFunctionEditor(owner) {
 }
 
 void TSARFuncEditor::LoadFunction() {
-    auto* f = dynamic_cast<TSARFunction*>(IFunction);
+    auto* f = dynamic_cast<TSARFunction*>(EditedFunction());
     if (!f) return;
     EAccel->SetText(FloatToStr(f->AccelerationFactor()));
     EMaxStep->SetText(FloatToStr(f->MaxStep()));
 }
 
 void TSARFuncEditor::ApplyFunction() {
-    auto* f = dynamic_cast<TSARFunction*>(IFunction);
+    auto* f = dynamic_cast<TSARFunction*>(EditedFunction());
     if (!f) return;
     f->SetAccelerationFactor(EditedFloat(*EAccel, f->AccelerationFactor()));
     f->SetMaxStep(EditedFloat(*EMaxStep, f->MaxStep()));

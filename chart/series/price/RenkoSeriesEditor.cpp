@@ -32,30 +32,31 @@ TRenkoSeriesEditor::TRenkoSeriesEditor(TComponent* owner) : TEditorForm(owner) {
     BBrush = MakePushButton(this, 110, 118, 90, "Bru&sh...");
 
     using S = TRenkoSeries;
-    auto series = [this] { return FSeries; };
+    auto series = [this] { return Series(); };
     EBoxSize->OnChange = [this](TObject*) {
-        if (FSeries && Showing() && !Loading())
-            FSeries->SetBoxSize(double(StrToFloatDef(EBoxSize->Text(), FSeries->BoxSize())));
+        if (Series() && Showing() && !Loading())
+            Series()->SetBoxSize(double(StrToFloatDef(EBoxSize->Text(), Series()->BoxSize())));
     };
     BindUpDownEdit(*this, transparency, series, &S::Transparency, &S::SetTransparency,
                    TNumberEditRule{TTypedNumber::InRange, true});
     BindCheckBox(*this, CB3D, series, &S::Draw3D, &S::SetDraw3D);
     BBrush->OnClick = [this](TObject*) {
-        if (FSeries && ShowBrushDialog(this, FSeries->Brush())) FSeries->Repaint();
+        if (Series() && ShowBrushDialog(this, Series()->Brush())) Series()->Repaint();
     };
     DoCreate();
 }
 
 TRenkoSeriesEditor::~TRenkoSeriesEditor() = default;
 
+TRenkoSeries* TRenkoSeriesEditor::Series() const { return EditedAs<TRenkoSeries>(); }
+
 void TRenkoSeriesEditor::DoShow() {
-    if (auto* series = dynamic_cast<TRenkoSeries*>(TagObject())) FSeries = series;
-    if (FSeries) {
+    if (TRenkoSeries* series = Series()) {
         auto loading = LoadGuard();
-        EBoxSize->SetText(FloatToStr(FSeries->BoxSize()));
-        BUp->LinkToProperty(FSeries, "UpSwingColor");
-        BDown->LinkToProperty(FSeries, "DownSwingColor");
-        BBorder->LinkPen(FSeries->Pen());
+        EBoxSize->SetText(FloatToStr(series->BoxSize()));
+        BUp->LinkToProperty(series, "UpSwingColor");
+        BDown->LinkToProperty(series, "DownSwingColor");
+        BBorder->LinkPen(series->Pen());
         LoadBindings();
     }
     ApplyFormHook(this);

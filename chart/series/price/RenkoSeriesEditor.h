@@ -18,7 +18,7 @@ public:
     explicit TRenkoSeriesEditor(TComponent* owner);
     ~TRenkoSeriesEditor() override;
 
-    TRenkoSeries* Series() const { return FSeries; }
+    TRenkoSeries* Series() const;
 
     TEdit* EBoxSize;
     TEdit* ETransparency;
@@ -33,5 +33,4 @@ protected:
     void DoShow() override;
 
 private:
-    TRenkoSeries* FSeries = nullptr;
 };

@@ -27,30 +27,32 @@ TVolumeSeriesEditor::TVolumeSeriesEditor(TComponent* owner) : TPenDialog(owner) 
     TNotifyEvent penColorClick = BColor->OnClick;
     BColor->OnClick = [this, penColorClick](TObject* sender) {
         if (penColorClick) penColorClick(sender);
-        if (FSeries && ThePen) FSeries->SetSeriesColor(ThePen->Color());
+        if (Series() && ThePen) Series()->SetSeriesColor(ThePen->Color());
     };
     CBColorEach->OnClick = [this](TObject*) {
-        if (!Loading() && FSeries) FSeries->SetColorEachPoint(CBColorEach->Checked());
+        if (!Loading() && Series()) Series()->SetColorEachPoint(CBColorEach->Checked());
         EnableControls();
     };
     CBUseOrigin->OnClick = [this](TObject*) {
-        if (!Loading() && FSeries) FSeries->SetUseYOrigin(CBUseOrigin->Checked());
+        if (!Loading() && Series()) Series()->SetUseYOrigin(CBUseOrigin->Checked());
         EnableControls();
     };
     // The rule of typed numbers: a text that is no number keeps the origin.
     WireFloatEdit(
         EOrigin,
         [this]() -> std::optional<double> {
-            if (FSeries) return FSeries->YOrigin();
+            if (auto* series = Series()) return series->YOrigin();
             return std::nullopt;
         },
         [this](double origin) {
-            if (FSeries) FSeries->SetYOrigin(origin);
+            if (auto* series = Series()) series->SetYOrigin(origin);
         },
         [this] { return Loading() || !Showing(); });
 }
 
 TVolumeSeriesEditor::~TVolumeSeriesEditor() = default;
+
+TVolumeSeries* TVolumeSeriesEditor::Series() const { return EditedAs<TVolumeSeries>(); }
 
 void TVolumeSeriesEditor::EnableControls() {
     BColor->SetEnabled(!CBColorEach->Checked());
@@ -59,8 +61,7 @@ void TVolumeSeriesEditor::EnableControls() {
 }
 
 void TVolumeSeriesEditor::DoShow() {
-    if (auto* series = dynamic_cast<TVolumeSeries*>(TagObject())) {
-        FSeries = series;
+    if (TVolumeSeries* series = Series()) {
         auto loading = LoadGuard();
         ThePen = series->LinePen();
         CBColorEach->SetChecked(series->ColorEachPoint());

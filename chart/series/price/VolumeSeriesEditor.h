@@ -13,7 +13,7 @@ public:
     explicit TVolumeSeriesEditor(TComponent* owner);
     ~TVolumeSeriesEditor() override;
 
-    TVolumeSeries* Series() const { return FSeries; }
+    TVolumeSeries* Series() const;
 
     TCheckBox* CBColorEach;
     TCheckBox* CBUseOrigin;
@@ -25,6 +25,4 @@ protected:
 
 private:
     void EnableControls();
-
-    TVolumeSeries* FSeries = nullptr;
 };

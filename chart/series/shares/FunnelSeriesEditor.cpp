@@ -29,29 +29,30 @@ TFunnelSeriesEditor::TFunnelSeriesEditor(TComponent* owner) : TEditorForm(owner)
     Edit1 = limit.Edit;
     DifLimit = limit.UpDown;
 
-    auto series = [this] { return FSeries; };
+    auto series = [this] { return Series(); };
     BindUpDownEdit(
         *this, limit, series,
         [](const TFunnelSeries& s) { return RoundToInt(s.DifferenceLimit()); },
         [](TFunnelSeries& s, int value) { s.SetDifferenceLimit(value); },
         TNumberEditRule{TTypedNumber::InRange, true});
     Button1->OnClick = [this](TObject*) {
-        if (FSeries && ShowBrushDialog(this, FSeries->Brush())) FSeries->Repaint();
+        if (Series() && ShowBrushDialog(this, Series()->Brush())) Series()->Repaint();
     };
     DoCreate();
 }
 
 TFunnelSeriesEditor::~TFunnelSeriesEditor() = default;
 
+TFunnelSeries* TFunnelSeriesEditor::Series() const { return EditedAs<TFunnelSeries>(); }
+
 void TFunnelSeriesEditor::DoShow() {
-    if (auto* series = dynamic_cast<TFunnelSeries*>(TagObject())) FSeries = series;
-    if (FSeries) {
+    if (TFunnelSeries* series = Series()) {
         auto loading = LoadGuard();
-        ButtonPen1->LinkPen(FSeries->LinesPen());
-        ButtonPen2->LinkPen(FSeries->Pen());
-        AboveColor->LinkToProperty(FSeries, "AboveColor");
-        WithinColor->LinkToProperty(FSeries, "WithinColor");
-        BelowColor->LinkToProperty(FSeries, "BelowColor");
+        ButtonPen1->LinkPen(series->LinesPen());
+        ButtonPen2->LinkPen(series->Pen());
+        AboveColor->LinkToProperty(series, "AboveColor");
+        WithinColor->LinkToProperty(series, "WithinColor");
+        BelowColor->LinkToProperty(series, "BelowColor");
         LoadBindings();
     }
     ApplyFormHook(this);

@@ -17,7 +17,7 @@ public:
     explicit TFunnelSeriesEditor(TComponent* owner);
     ~TFunnelSeriesEditor() override;
 
-    TFunnelSeries* Series() const { return FSeries; }
+    TFunnelSeries* Series() const;
 
     TButtonPen* ButtonPen1;
     TButtonPen* ButtonPen2;
@@ -32,5 +32,4 @@ protected:
     void DoShow() override;
 
 private:
-    TFunnelSeries* FSeries = nullptr;
 };

@@ -25,25 +25,26 @@ TPyramidSeriesEditor::TPyramidSeriesEditor(TComponent* owner) : TEditorForm(owne
     Button1 = MakePushButton(this, 8, 72, 90, "&Pattern...");
 
     using S = TPyramidSeries;
-    auto series = [this] { return FSeries; };
+    auto series = [this] { return Series(); };
     BindUpDownEdit(*this, size, series, &S::SizePercent, &S::SetSizePercent,
                    TNumberEditRule{TTypedNumber::InRange, true});
     BindCheckBox(*this, CBColorEach, series, &S::ColorEachPoint, &S::SetColorEachPoint,
                  [this] { BColor->SetEnabled(!CBColorEach->Checked()); });
     Button1->OnClick = [this](TObject*) {
-        if (FSeries && ShowBrushDialog(this, FSeries->Brush())) FSeries->Repaint();
+        if (Series() && ShowBrushDialog(this, Series()->Brush())) Series()->Repaint();
     };
     DoCreate();
 }
 
 TPyramidSeriesEditor::~TPyramidSeriesEditor() = default;
 
+TPyramidSeries* TPyramidSeriesEditor::Series() const { return EditedAs<TPyramidSeries>(); }
+
 void TPyramidSeriesEditor::DoShow() {
-    if (auto* series = dynamic_cast<TPyramidSeries*>(TagObject())) FSeries = series;
-    if (FSeries) {
+    if (TPyramidSeries* series = Series()) {
         auto loading = LoadGuard();
-        BPen->LinkPen(FSeries->Pen());
-        BColor->LinkToProperty(FSeries, "SeriesColor");
+        BPen->LinkPen(series->Pen());
+        BColor->LinkToProperty(series, "SeriesColor");
         LoadBindings();
     }
     ApplyFormHook(this);

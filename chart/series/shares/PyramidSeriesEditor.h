@@ -18,7 +18,7 @@ public:
     explicit TPyramidSeriesEditor(TComponent* owner);
     ~TPyramidSeriesEditor() override;
 
-    TPyramidSeries* Series() const { return FSeries; }
+    TPyramidSeries* Series() const;
 
     TButtonPen* BPen;
     TEdit* Edit1;
@@ -31,5 +31,4 @@ protected:
     void DoShow() override;
 
 private:
-    TPyramidSeries* FSeries = nullptr;
 };

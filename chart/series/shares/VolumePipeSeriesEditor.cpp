@@ -36,17 +36,17 @@ TVolumePipeSeriesEditor::TVolumePipeSeriesEditor(TComponent* owner) : TEditorFor
 
     // The typed text must be a whole number; another text raises the conversion error.
     Edit2->OnChange = [this](TObject*) {
-        if (!Loading() && FSeries && Showing()) FSeries->SetConePercent(StrToInt(Edit2->Text()));
+        if (!Loading() && Series() && Showing()) Series()->SetConePercent(StrToInt(Edit2->Text()));
     };
     Button1->OnClick = [this](TObject*) {
-        if (!FSeries) return;
-        ShowBrushDialog(this, FSeries->Brush());
+        if (!Series()) return;
+        ShowBrushDialog(this, Series()->Brush());
         if (CheckBox1->Checked()) ClearBrushBack();
     };
     CheckBox1->OnClick = [this](TObject*) {
         if (!Loading() && CheckBox1->Checked()) ClearBrushBack();
     };
-    auto series = [this] { return FSeries; };
+    auto series = [this] { return Series(); };
     BindCheckBox(
         *this, CheckGradient, series,
         [](const TVolumePipeSeries& s) { return s.Gradient()->Visible(); },
@@ -62,19 +62,20 @@ TVolumePipeSeriesEditor::TVolumePipeSeriesEditor(TComponent* owner) : TEditorFor
 
 TVolumePipeSeriesEditor::~TVolumePipeSeriesEditor() = default;
 
+TVolumePipeSeries* TVolumePipeSeriesEditor::Series() const { return EditedAs<TVolumePipeSeries>(); }
+
 void TVolumePipeSeriesEditor::ClearBrushBack() {
-    if (FSeries) FSeries->Brush()->SetColor(clNone);
+    if (Series()) Series()->Brush()->SetColor(clNone);
 }
 
 void TVolumePipeSeriesEditor::DoShow() {
-    if (auto* series = dynamic_cast<TVolumePipeSeries*>(TagObject())) FSeries = series;
-    if (FSeries) {
+    if (TVolumePipeSeries* series = Series()) {
         auto loading = LoadGuard();
-        UpDown1->SetPosition(FSeries->ConePercent());
-        ButtonPen1->LinkPen(FSeries->Pen());
-        ButtonPen2->LinkPen(FSeries->LinesPen());
+        UpDown1->SetPosition(series->ConePercent());
+        ButtonPen1->LinkPen(series->Pen());
+        ButtonPen2->LinkPen(series->LinesPen());
         // A brush without a back colour is what the box made: it shows ticked.
-        CheckBox1->SetChecked(FSeries->Brush()->Color() == clNone);
+        CheckBox1->SetChecked(series->Brush()->Color() == clNone);
         LoadBindings();
     }
     ApplyFormHook(this);

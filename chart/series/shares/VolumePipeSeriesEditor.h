@@ -19,7 +19,7 @@ public:
     explicit TVolumePipeSeriesEditor(TComponent* owner);
     ~TVolumePipeSeriesEditor() override;
 
-    TVolumePipeSeries* Series() const { return FSeries; }
+    TVolumePipeSeries* Series() const;
 
     TEdit* Edit2;
     TUpDown* UpDown1;
@@ -35,6 +35,4 @@ protected:
 
 private:
     void ClearBrushBack();
-
-    TVolumePipeSeries* FSeries = nullptr;
 };

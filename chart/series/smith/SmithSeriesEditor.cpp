@@ -31,48 +31,44 @@ TSmithSeriesEdit::TSmithSeriesEdit(TComponent* owner) : TEditorForm(owner, true)
     EImag = MakeControl<TEdit>(this, 100, 100, 60, 21);
 
     using S = TSmithSeries;
-    auto series = [this] { return FSeries; };
+    auto series = [this] { return Series(); };
     BindCheckBox(*this, CBCLabels, series, &S::CLabels, &S::SetCLabels);
     BindCheckBox(*this, CBRLabels, series, &S::RLabels, &S::SetRLabels);
     BindCheckBox(*this, CBColorEach, series, &S::ColorEachPoint, &S::SetColorEachPoint);
     BCFont->OnClick = [this](TObject*) {
-        if (FSeries) ShowFontEditor(this, FSeries->CLabelsFont());
+        if (Series()) ShowFontEditor(this, Series()->CLabelsFont());
     };
     BRFont->OnClick = [this](TObject*) {
-        if (FSeries) ShowFontEditor(this, FSeries->RLabelsFont());
+        if (Series()) ShowFontEditor(this, Series()->RLabelsFont());
     };
     // The circle pens are the axes' grid pens: asked for at each use, so that a custom axis
     // freed while the form shows leaves the buttons on the axis the series moved back to.
-    BCPen->PenQuery = [this]() -> TPen* { return FSeries ? FSeries->CCirclePen() : nullptr; };
-    BRPen->PenQuery = [this]() -> TPen* { return FSeries ? FSeries->RCirclePen() : nullptr; };
+    BCPen->PenQuery = [this]() -> TPen* { return Series() ? Series()->CCirclePen() : nullptr; };
+    BRPen->PenQuery = [this]() -> TPen* { return Series() ? Series()->RCirclePen() : nullptr; };
     EImag->OnChange = [this](TObject*) {
-        if (!Loading() && FSeries) FSeries->SetImagSymbol(EImag->Text());
+        if (!Loading() && Series()) Series()->SetImagSymbol(EImag->Text());
     };
     DoCreate();
 }
 
 TSmithSeriesEdit::~TSmithSeriesEdit() = default;
 
+TSmithSeries* TSmithSeriesEdit::Series() const { return EditedAs<TSmithSeries>(); }
+
 void TSmithSeriesEdit::DoShow() {
-    FSeries = dynamic_cast<TSmithSeries*>(TagObject());
-    if (FSeries) {
+    if (TSmithSeries* series = Series()) {
         auto loading = LoadGuard();
         LoadBindings();
         BCPen->Invalidate();
         BRPen->Invalidate();
-        BCircle->LinkPen(FSeries->CirclePen());
-        BBorder->LinkPen(FSeries->Pen());
-        EImag->SetText(FSeries->ImagSymbol());
+        BCircle->LinkPen(series->CirclePen());
+        BBorder->LinkPen(series->Pen());
+        EImag->SetText(series->ImagSymbol());
         if (!FCircledEmbedded) {
             FCircledEmbedded = true;
-            EmbedCircledSeriesEditor(this, FSeries);
+            EmbedCircledSeriesEditor(this, series);
         }
     }
     LoadingDone();
     TEditorForm::DoShow();
-}
-
-void TSmithSeriesEdit::EditedFreed() {
-    FSeries = nullptr;
-    TEditorForm::EditedFreed();
 }

@@ -30,11 +30,10 @@ public:
     TEdit* EImag;
 
 protected:
-    // The circle pens' buttons ask the series for their pen: freed, it is asked no more.
-    void EditedFreed() override;
     void DoShow() override;
 
 private:
-    TSmithSeries* FSeries = nullptr;
+    TSmithSeries* Series() const;
+
     bool FCircledEmbedded = false;
 };

@@ -39,9 +39,11 @@ TBoxSeriesEditor::~TBoxSeriesEditor() {
     for (TForm* page : pages) FreeSubPage(page);
 }
 
+TCustomBoxSeries* TBoxSeriesEditor::Series() const { return EditedAs<TCustomBoxSeries>(); }
+
 void TBoxSeriesEditor::ApplyTyped(TEdit* edit, void (TCustomBoxSeries::*set)(double)) {
-    if (Loading() || !FSeries || !Showing() || edit->Text().empty()) return;
-    (FSeries->*set)(StrToDouble(edit->Text()));
+    if (Loading() || !Series() || !Showing() || edit->Text().empty()) return;
+    (Series()->*set)(StrToDouble(edit->Text()));
 }
 
 void TBoxSeriesEditor::Notification(TComponent* component, TOperation operation) {
@@ -53,18 +55,17 @@ void TBoxSeriesEditor::Notification(TComponent* component, TOperation operation)
 }
 
 void TBoxSeriesEditor::DoShow() {
-    if (auto* series = dynamic_cast<TCustomBoxSeries*>(TagObject())) FSeries = series;
-    if (FSeries) {
+    if (TCustomBoxSeries* series = Series()) {
         auto loading = LoadGuard();
-        BMedian->LinkPen(FSeries->MedianPen());
-        BWhisker->LinkPen(FSeries->WhiskerPen());
-        ELength->SetText(FloatToStr(FSeries->WhiskerLength()));
-        EPos->SetText(FloatToStr(FSeries->Position()));
+        BMedian->LinkPen(series->MedianPen());
+        BWhisker->LinkPen(series->WhiskerPen());
+        ELength->SetText(FloatToStr(series->WhiskerLength()));
+        EPos->SetText(FloatToStr(series->Position()));
         if (Parent() && FPages.empty()) {
             const std::pair<TSeriesPointer*, const std::string*> pages[] = {
-                {FSeries->Pointer(), &TxtExtBox},
-                {FSeries->ExtrOut(), &TxtExtExtrOut},
-                {FSeries->MildOut(), &TxtExtMildOut}};
+                {series->Pointer(), &TxtExtBox},
+                {series->ExtrOut(), &TxtExtExtrOut},
+                {series->MildOut(), &TxtExtMildOut}};
             for (const auto& [pointer, caption] : pages)
                 if (TForm* page = EmbedPointerEditor(this, pointer, *caption))
                     FPages.push_back(WatchSubPage(this, page));

@@ -17,7 +17,7 @@ public:
     explicit TBoxSeriesEditor(TComponent* owner);
     ~TBoxSeriesEditor() override;
 
-    TCustomBoxSeries* Series() const { return FSeries; }
+    TCustomBoxSeries* Series() const;
 
     TButtonPen* BMedian;
     TButtonPen* BWhisker;
@@ -31,7 +31,5 @@ protected:
 private:
     // A number typed while the form shows goes to set; an empty text waits.
     void ApplyTyped(TEdit* edit, void (TCustomBoxSeries::*set)(double));
-
-    TCustomBoxSeries* FSeries = nullptr;
     std::vector<TForm*> FPages;
 };

@@ -75,7 +75,7 @@ void TCurveFittingEditor::RangeTyped(TCheckBox* box, TUpDown* first, TUpDown* la
 }
 
 void TCurveFittingEditor::LoadFunction() {
-    auto* f = dynamic_cast<TCustomFittingFunction*>(IFunction);
+    auto* f = dynamic_cast<TCustomFittingFunction*>(EditedFunction());
     if (!f) return;
     auto loading = LoadGuard();
     UDDegree->SetPosition(f->PolyDegree());
@@ -89,7 +89,7 @@ void TCurveFittingEditor::LoadFunction() {
 }
 
 void TCurveFittingEditor::ApplyFunction() {
-    auto* f = dynamic_cast<TCustomFittingFunction*>(IFunction);
+    auto* f = dynamic_cast<TCustomFittingFunction*>(EditedFunction());
     if (!f) return;
     f->SetPolyDegree(UpDownPosition(*UDDegree));
     f->SetFactor(UpDownPosition(*UDFactor));

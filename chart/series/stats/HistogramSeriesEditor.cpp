@@ -30,27 +30,28 @@ THistogramSeriesEditor::THistogramSeriesEditor(TComponent* owner) : TEditorForm(
     UDTransp = transparency.UpDown;
 
     using S = THistogramSeries;
-    auto series = [this] { return FSeries; };
+    auto series = [this] { return Series(); };
     BindCheckBox(*this, CBColorEach, series, &S::ColorEachPoint, &S::SetColorEachPoint,
                  [this] { BAreaColor->SetEnabled(!CBColorEach->Checked()); });
     // The guard of the first show: loading the edit writes nothing back.
     BindUpDownEdit(*this, transparency, series, &S::Transparency, &S::SetTransparency,
                    TNumberEditRule{TTypedNumber::InRange, true});
     Button1->OnClick = [this](TObject*) {
-        if (FSeries && ShowBrushDialog(this, FSeries->Brush())) FSeries->Repaint();
+        if (Series() && ShowBrushDialog(this, Series()->Brush())) Series()->Repaint();
     };
     DoCreate();
 }
 
 THistogramSeriesEditor::~THistogramSeriesEditor() = default;
 
+THistogramSeries* THistogramSeriesEditor::Series() const { return EditedAs<THistogramSeries>(); }
+
 void THistogramSeriesEditor::DoShow() {
-    if (auto* series = dynamic_cast<THistogramSeries*>(TagObject())) FSeries = series;
-    if (FSeries) {
+    if (THistogramSeries* series = Series()) {
         auto loading = LoadGuard();
-        BAreaColor->LinkToProperty(FSeries, "SeriesColor");
-        BAreaLinesPen->LinkPen(FSeries->LinesPen());
-        BAreaLinePen->LinkPen(FSeries->Pen());
+        BAreaColor->LinkToProperty(series, "SeriesColor");
+        BAreaLinesPen->LinkPen(series->LinesPen());
+        BAreaLinePen->LinkPen(series->Pen());
         LoadBindings();
     }
     ApplyFormHook(this);

@@ -18,7 +18,7 @@ public:
     explicit THistogramSeriesEditor(TComponent* owner);
     ~THistogramSeriesEditor() override;
 
-    THistogramSeries* Series() const { return FSeries; }
+    THistogramSeries* Series() const;
 
     TCheckBox* CBColorEach;
     TButtonColor* BAreaColor;
@@ -32,5 +32,4 @@ protected:
     void DoShow() override;
 
 private:
-    THistogramSeries* FSeries = nullptr;
 };

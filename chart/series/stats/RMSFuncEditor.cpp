@@ -11,16 +11,16 @@ TRMSFuncEditor::TRMSFuncEditor(TComponent* owner) : TTeeFunctionEditor(owner) {
 
 void TRMSFuncEditor::LoadFunction() {
     TTeeFunctionEditor::LoadFunction();
-    if (auto* rms = dynamic_cast<TRMSFunction*>(IFunction))
+    if (auto* rms = dynamic_cast<TRMSFunction*>(EditedFunction()))
         CBComplete->SetChecked(rms->Complete());
-    else if (auto* deviation = dynamic_cast<TStdDeviationFunction*>(IFunction))
+    else if (auto* deviation = dynamic_cast<TStdDeviationFunction*>(EditedFunction()))
         CBComplete->SetChecked(deviation->Complete());
 }
 
 void TRMSFuncEditor::ApplyFunction() {
     TTeeFunctionEditor::ApplyFunction();
-    if (auto* rms = dynamic_cast<TRMSFunction*>(IFunction))
+    if (auto* rms = dynamic_cast<TRMSFunction*>(EditedFunction()))
         rms->SetComplete(CBComplete->Checked());
-    else if (auto* deviation = dynamic_cast<TStdDeviationFunction*>(IFunction))
+    else if (auto* deviation = dynamic_cast<TStdDeviationFunction*>(EditedFunction()))
         deviation->SetComplete(CBComplete->Checked());
 }

@@ -50,7 +50,7 @@ TSubsetFuncEditor::TSubsetFuncEditor(TComponent* owner) : TBaseFunctionEditor(ow
 }
 
 void TSubsetFuncEditor::LoadFunction() {
-    auto* f = dynamic_cast<TSubsetTeeFunction*>(IFunction);
+    auto* f = dynamic_cast<TSubsetTeeFunction*>(EditedFunction());
     TChartSeries* series = f ? f->ParentSeries() : nullptr;
     if (!series) return;
     auto loading = LoadGuard();
@@ -75,9 +75,9 @@ void TSubsetFuncEditor::CBValuesChange() {
 }
 
 void TSubsetFuncEditor::FillLimits() {
-    if (IFunction && IFunction->ParentSeries() &&
-        IFunction->ParentSeries()->MandatoryValueList().ValueSource().empty()) {
-        if (TChartValueList* list = SubsetList(*IFunction, CBValues->Text())) {
+    if (EditedFunction() && EditedFunction()->ParentSeries() &&
+        EditedFunction()->ParentSeries()->MandatoryValueList().ValueSource().empty()) {
+        if (TChartValueList* list = SubsetList(*EditedFunction(), CBValues->Text())) {
             EStart->SetText(FloatToStr(list->Minimum()));
             EEnd->SetText(FloatToStr(list->Maximum()));
         }
@@ -85,7 +85,7 @@ void TSubsetFuncEditor::FillLimits() {
 }
 
 void TSubsetFuncEditor::ApplyFunction() {
-    auto* f = dynamic_cast<TSubsetTeeFunction*>(IFunction);
+    auto* f = dynamic_cast<TSubsetTeeFunction*>(EditedFunction());
     if (!f || !f->ParentSeries()) return;
     const double start = StrToDouble(EStart->Text());
     const double end = StrToDouble(EEnd->Text());

@@ -27,18 +27,22 @@ TTriSurfaceSeriesEditor::TTriSurfaceSeriesEditor(TComponent* owner) : TEditorFor
     UDTransp = transparency.UpDown;
 
     using S = TCustomTriSurfaceSeries;
-    auto series = [this] { return FSeries; };
+    auto series = [this] { return Series(); };
     BindCheckBox(*this, CBFastBrush, series, &S::FastBrush, &S::SetFastBrush);
     BindCheckBox(*this, CBHide, series, &S::HideTriangles, &S::SetHideTriangles);
     BindUpDownEdit(*this, {ETransp, UDTransp}, series, &S::Transparency, &S::SetTransparency,
                    {.OnlyWhileShowing = true});
     BBrush->OnClick = [this](TObject*) {
-        if (FSeries) ShowBrushDialog(this, FSeries->Brush());
+        if (Series()) ShowBrushDialog(this, Series()->Brush());
     };
     DoCreate();
 }
 
 TTriSurfaceSeriesEditor::~TTriSurfaceSeriesEditor() = default;
+
+TCustomTriSurfaceSeries* TTriSurfaceSeriesEditor::Series() const {
+    return EditedAs<TCustomTriSurfaceSeries>();
+}
 
 void TTriSurfaceSeriesEditor::Notification(TComponent* component, TOperation operation) {
     TEditorForm::Notification(component, operation);
@@ -46,13 +50,12 @@ void TTriSurfaceSeriesEditor::Notification(TComponent* component, TOperation ope
 }
 
 void TTriSurfaceSeriesEditor::DoShow() {
-    FSeries = dynamic_cast<TCustomTriSurfaceSeries*>(TagObject());
-    if (FSeries) {
+    if (TCustomTriSurfaceSeries* series = Series()) {
         auto loading = LoadGuard();
         LoadBindings();
-        BPen->LinkPen(FSeries->Pen());
-        BOutline->LinkPen(FSeries->Border());
-        FGrid3D.Load(Parent(), FSeries);
+        BPen->LinkPen(series->Pen());
+        BOutline->LinkPen(series->Border());
+        FGrid3D.Load(Parent(), series);
     }
     LoadingDone();
     TEditorForm::DoShow();

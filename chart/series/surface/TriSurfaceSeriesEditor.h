@@ -31,6 +31,7 @@ protected:
     void Notification(TComponent* component, TOperation operation) override;
 
 private:
-    TCustomTriSurfaceSeries* FSeries = nullptr;
+    TCustomTriSurfaceSeries* Series() const;
+
     TGrid3DPageSlot FGrid3D{this};
 };

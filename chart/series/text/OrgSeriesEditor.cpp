@@ -44,8 +44,8 @@ TOrgSeriesEditor::TOrgSeriesEditor(TComponent* owner) : TEditorForm(owner) {
     BuildNodes();
     PageControl1->SetActivePage(TabOptions);
     PageControl1->OnChange = [this](TObject*) {
-        if (PageControl1->ActivePage() == TabNodes && FSeries &&
-            LBNodes->Count() != FSeries->Items()->Count())
+        if (PageControl1->ActivePage() == TabNodes && Series() &&
+            LBNodes->Count() != Series()->Items()->Count())
             FillNodeList();
     };
     DoCreate();
@@ -53,8 +53,10 @@ TOrgSeriesEditor::TOrgSeriesEditor(TComponent* owner) : TEditorForm(owner) {
 
 TOrgSeriesEditor::~TOrgSeriesEditor() = default;
 
+TOrgSeries* TOrgSeriesEditor::Series() const { return EditedAs<TOrgSeries>(); }
+
 void TOrgSeriesEditor::BuildOptions() {
-    const auto series = [this] { return FSeries; };
+    const auto series = [this] { return Series(); };
     TabOptions = MakeTabSheet(this, PageControl1, "Options");
     MakeLabel(TabOptions, 8, 12, "&Line style:");
     CBLineStyle = MakeComboBox(TabOptions, 90, 8, 100, {"Squared", "Diagonal"});
@@ -67,15 +69,15 @@ void TOrgSeriesEditor::BuildOptions() {
     SBVert = MakeControl<TScrollBar>(group, 60, 44, 150, 17);
     for (TScrollBar* bar : {SBHoriz, SBVert}) bar->SetParams(0, 0, SpacingLimit);
     SBHoriz->OnChange = [this](TObject*) {
-        if (!Loading() && FSeries) FSeries->Spacing()->SetHorizontal(SBHoriz->Position());
+        if (!Loading() && Series()) Series()->Spacing()->SetHorizontal(SBHoriz->Position());
     };
     SBVert->OnChange = [this](TObject*) {
-        if (!Loading() && FSeries) FSeries->Spacing()->SetVertical(SBVert->Position());
+        if (!Loading() && Series()) Series()->Spacing()->SetVertical(SBVert->Position());
     };
     AddBinding([this] {
-        if (!FSeries) return;
-        SBHoriz->SetPosition(FSeries->Spacing()->Horizontal());
-        SBVert->SetPosition(FSeries->Spacing()->Vertical());
+        if (!Series()) return;
+        SBHoriz->SetPosition(Series()->Spacing()->Horizontal());
+        SBVert->SetPosition(Series()->Spacing()->Vertical());
     });
     BLines = MakeControl<TButtonPen>(TabOptions, 8, 122, 90, 25);
     BLines->SetCaption("&Lines...");
@@ -106,10 +108,10 @@ void TOrgSeriesEditor::BuildNodeText() {
         ->SetFocusControl(MemoText = MakeControl<TMemo>(TabText, 8, 26, 170, 70));
     MemoText->OnChange = [this](TObject*) {
         const int node = SelectedNode();
-        if (Loading() || !FSeries || node < 0) return;
+        if (Loading() || !Series() || node < 0) return;
         const std::string text = TextOfMemo(MemoText->Text());
-        FSeries->Items()->Item(node)->Format()->SetText(text);
-        FSeries->SetPointLabel(node, text);
+        Series()->Items()->Item(node)->Format()->SetText(text);
+        Series()->SetPointLabel(node, text);
         // The list shows the text's first line.
         const int line = LBNodes->ItemIndex();
         FillNodeList();
@@ -165,7 +167,7 @@ void TOrgSeriesEditor::SizeChanged(int value, bool width) {
         f->SetFixedHeight(value);
     auto loading = LoadGuard();
     CBAutoSize->SetChecked(false);
-    FSeries->Repaint();
+    Series()->Repaint();
 }
 
 int TOrgSeriesEditor::SelectedNode() const {
@@ -175,21 +177,21 @@ int TOrgSeriesEditor::SelectedNode() const {
 
 TOrgShape* TOrgSeriesEditor::SelectedFormat() const {
     const int node = SelectedNode();
-    if (!FSeries || node < 0 || node >= FSeries->Items()->Count()) return nullptr;
-    return FSeries->Items()->Item(node)->Format();
+    if (!Series() || node < 0 || node >= Series()->Items()->Count()) return nullptr;
+    return Series()->Items()->Item(node)->Format();
 }
 
 void TOrgSeriesEditor::FillNodeList() {
     LBNodes->Clear();
     FNodeIndexes.clear();
-    if (!FSeries) return;
-    const int n = std::min(FSeries->Count(), FSeries->Items()->Count());
+    if (!Series()) return;
+    const int n = std::min(Series()->Count(), Series()->Items()->Count());
     // Each box's children, gathered in one pass; the tree is walked with a stack of its own
     // rather than one call per level, so that a tree as deep as a file makes it lists without
     // exhausting the program's stack.
     std::vector<std::vector<int>> children(size_t(n) + 1);  // slot 0: the top boxes
     for (int i = 0; i < n; ++i)
-        if (const int parent = FSeries->ParentOf(i); parent >= -1 && parent < n)
+        if (const int parent = Series()->ParentOf(i); parent >= -1 && parent < n)
             children[size_t(parent + 1)].push_back(i);
     std::vector<bool> listed(size_t(n), false);
     std::vector<std::pair<int, int>> pending;  // a box and its level
@@ -200,7 +202,7 @@ void TOrgSeriesEditor::FillNodeList() {
             pending.pop_back();
             if (listed[size_t(index)]) continue;
             listed[size_t(index)] = true;
-            std::string text = FSeries->Labels().Label(index);
+            std::string text = Series()->Labels().Label(index);
             // The indent stops growing past a list box's width: a deep tree would otherwise
             // fill the memory with spaces.
             text = std::string(size_t(std::min(level, MaxNodeIndent)), ' ') +
@@ -247,34 +249,32 @@ void TOrgSeriesEditor::LoadNode() {
 }
 
 void TOrgSeriesEditor::AddNode() {
-    if (!FSeries) return;
-    const int parent = FSeries->Count() == 0 ? -1 : SelectedNode();
-    const int index = FSeries->Add("#" + std::to_string(FSeries->Count()), parent);
+    if (!Series()) return;
+    const int parent = Series()->Count() == 0 ? -1 : SelectedNode();
+    const int index = Series()->Add("#" + std::to_string(Series()->Count()), parent);
     FillNodeList();
     SelectNode(index);
 }
 
 void TOrgSeriesEditor::DeleteNode() {
     const int node = SelectedNode();
-    if (!FSeries || node < 0) return;
-    FSeries->Delete(node);
+    if (!Series() || node < 0) return;
+    Series()->Delete(node);
     FillNodeList();
-    SelectNode(std::min(std::max(node - 1, 0), FSeries->Count() - 1));
+    SelectNode(std::min(std::max(node - 1, 0), Series()->Count() - 1));
 }
 
 void TOrgSeriesEditor::EditedFreed() {
     // The boxes' formats went with the series: the list and the box's pages let go of them.
-    FSeries = nullptr;
     FillNodeList();
     PageNode->Hide();
     TEditorForm::EditedFreed();
 }
 
 void TOrgSeriesEditor::DoShow() {
-    if (auto* series = dynamic_cast<TOrgSeries*>(TagObject())) FSeries = series;
-    if (FSeries) {
+    if (TOrgSeries* series = Series()) {
         auto loading = LoadGuard();
-        BLines->LinkPen(FSeries->Pen());
+        BLines->LinkPen(series->Pen());
         LoadBindings();
         FillNodeList();
         LoadNode();

@@ -30,7 +30,7 @@ public:
     explicit TOrgSeriesEditor(TComponent* owner);
     ~TOrgSeriesEditor() override;
 
-    TOrgSeries* Series() const { return FSeries; }
+    TOrgSeries* Series() const;
     // The point index of each line of the node list.
     const std::vector<int>& NodeIndexes() const { return FNodeIndexes; }
     // The point of the selected line; -1 when none is selected.
@@ -82,8 +82,6 @@ private:
     void AddNode();
     void DeleteNode();
     void SizeChanged(int value, bool width);
-
-    TOrgSeries* FSeries = nullptr;
     std::vector<int> FNodeIndexes;
     TOwnedForm<TFormTeeShape> FShapeEditor;
 };

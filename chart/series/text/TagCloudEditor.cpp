@@ -41,18 +41,18 @@ TTagCloudEditor::TTagCloudEditor(TComponent* owner) : TEditorForm(owner) {
     FontEditor = EmbedFontEditor(TabFont);
 
     using S = TTagCloudSeries;
-    auto series = [this] { return FSeries; };
+    auto series = [this] { return Series(); };
     EFilter->OnChange = [this](TObject*) {
-        if (FSeries && !Loading()) FSeries->SetFilter(EFilter->Text());
+        if (Series() && !Loading()) Series()->SetFilter(EFilter->Text());
     };
     BindUpDownEdit(*this, separation, series, &S::TagSeparation, &S::SetTagSeparation,
                    TNumberEditRule{TTypedNumber::InRange, true});
     CBClip->OnClick = [this](TObject*) {
-        if (FSeries && !Loading() && FSeries->ParentChart())
-            FSeries->ParentChart()->SetClipPoints(CBClip->Checked());
+        if (Series() && !Loading() && Series()->ParentChart())
+            Series()->ParentChart()->SetClipPoints(CBClip->Checked());
     };
     BPattern->OnClick = [this](TObject*) {
-        if (FSeries && ShowBrushDialog(this, FSeries->Brush())) FSeries->Repaint();
+        if (Series() && ShowBrushDialog(this, Series()->Brush())) Series()->Repaint();
     };
     DoCreate();
 }
@@ -61,33 +61,28 @@ TTagCloudEditor::~TTagCloudEditor() {
     if (FontEditor) TObject::Free(FontEditor);
 }
 
+TTagCloudSeries* TTagCloudEditor::Series() const { return EditedAs<TTagCloudSeries>(); }
+
 void TTagCloudEditor::Notification(TComponent* component, TOperation operation) {
     // The editor form's own first: it lets go of the series once it is freed.
     TEditorForm::Notification(component, operation);
     if (operation == opRemove) FGrid3D.Forget(component);
 }
 
-void TTagCloudEditor::EditedFreed() {
-    // The font and gradient pages edit parts of the series: they can no longer be used.
-    FSeries = nullptr;
-    TEditorForm::EditedFreed();
-}
-
 void TTagCloudEditor::DoShow() {
-    if (auto* series = dynamic_cast<TTagCloudSeries*>(TagObject())) FSeries = series;
-    if (FSeries) {
+    if (TTagCloudSeries* series = Series()) {
         auto loading = LoadGuard();
-        EFilter->SetText(FSeries->Filter());
-        if (FSeries->ParentChart()) CBClip->SetChecked(FSeries->ParentChart()->ClipPoints());
-        BBorder->LinkPen(FSeries->Pen());
-        FontEditor->LoadFont(FSeries->Font());
+        EFilter->SetText(series->Filter());
+        if (series->ParentChart()) CBClip->SetChecked(series->ParentChart()->ClipPoints());
+        BBorder->LinkPen(series->Pen());
+        FontEditor->LoadFont(series->Font());
         if (!GradientEditor) {
-            GradientEditor = TTeeGradientEditor::CreateEmbedded(this, FSeries->Gradient());
-            EmbedTaggedEditorForm(*GradientEditor, *TabGradient, FSeries->Gradient());
+            GradientEditor = TTeeGradientEditor::CreateEmbedded(this, series->Gradient());
+            EmbedTaggedEditorForm(*GradientEditor, *TabGradient, series->Gradient());
         }
         LoadBindings();
         if (Parent()) {
-            FGrid3D.Load(Parent(), FSeries);
+            FGrid3D.Load(Parent(), series);
             if (FGrid3D.Page()) FGrid3D.Page()->PanelRight->Hide();
         }
     }

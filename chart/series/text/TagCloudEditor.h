@@ -24,7 +24,7 @@ public:
     explicit TTagCloudEditor(TComponent* owner);
     ~TTagCloudEditor() override;
 
-    TTagCloudSeries* Series() const { return FSeries; }
+    TTagCloudSeries* Series() const;
     TGrid3DSeriesEditor* PalettePage() const { return FGrid3D.Page(); }
 
     TPageControl* PageControl1;
@@ -42,11 +42,8 @@ public:
 
 protected:
     void DoShow() override;
-    // The edited series freed: the form lets go of it and of every part of it it shows.
-    void EditedFreed() override;
     void Notification(TComponent* component, TOperation operation) override;
 
 private:
-    TTagCloudSeries* FSeries = nullptr;
     TGrid3DPageSlot FGrid3D{this};
 };

@@ -16,6 +16,5 @@ TBarJoinEditor::~TBarJoinEditor() = default;
 
 void TBarJoinEditor::DoShow() {
     TBarSeriesEditor::DoShow();
-    if (auto* series = dynamic_cast<TBarJoinSeries*>(TagObject()))
-        BJoin->LinkPen(series->JoinPen());
+    if (auto* series = EditedAs<TBarJoinSeries>()) BJoin->LinkPen(series->JoinPen());
 }

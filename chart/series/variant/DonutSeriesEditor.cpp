@@ -17,7 +17,7 @@ TDonutSeriesEditor::TDonutSeriesEditor(TComponent* owner) : TEditorForm(owner) {
     EDonut = hole.Edit;
     UDDonut = hole.UpDown;
     BindUpDownEdit(
-        *this, hole, [this] { return FSeries; }, &TDonutSeries::DonutPercent,
+        *this, hole, [this] { return Series(); }, &TDonutSeries::DonutPercent,
         &TDonutSeries::SetDonutPercent, TNumberEditRule{TTypedNumber::InRange, true});
     DoCreate();
 }
@@ -29,15 +29,16 @@ void TDonutSeriesEditor::Notification(TComponent* component, TOperation operatio
     TEditorForm::Notification(component, operation);
 }
 
+TDonutSeries* TDonutSeriesEditor::Series() const { return EditedAs<TDonutSeries>(); }
+
 void TDonutSeriesEditor::DoShow() {
-    if (auto* series = dynamic_cast<TDonutSeries*>(TagObject())) FSeries = series;
-    if (FSeries) {
+    if (TDonutSeries* series = Series()) {
         auto loading = LoadGuard();
         LoadBindings();
         if (!FPiePage)
             FPiePage = WatchSubPage(
                 this, TFormTeeSeries::InsertEditorPage(this, TPieSeriesEditor::StaticClass(),
-                                                       TxtExtDonut, FSeries, 1));
+                                                       TxtExtDonut, series, 1));
     }
     ApplyFormHook(this);
     TForm::DoShow();

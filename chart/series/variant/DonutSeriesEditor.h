@@ -13,7 +13,7 @@ public:
     explicit TDonutSeriesEditor(TComponent* owner);
     ~TDonutSeriesEditor() override;
 
-    TDonutSeries* Series() const { return FSeries; }
+    TDonutSeries* Series() const;
     // The pie's options page, while there is one.
     TForm* PiePage() const { return FPiePage; }
 
@@ -25,6 +25,5 @@ protected:
     void Notification(TComponent* component, TOperation operation) override;
 
 private:
-    TDonutSeries* FSeries = nullptr;
     TForm* FPiePage = nullptr;
 };

@@ -16,6 +16,5 @@ TLinePointEditor::~TLinePointEditor() = default;
 
 void TLinePointEditor::DoShow() {
     TSeriesPointerEditor::DoShow();
-    if (auto* series = dynamic_cast<TMyPointSeries*>(TagObject()))
-        BLines->LinkPen(series->LinesPen());
+    if (auto* series = EditedAs<TMyPointSeries>()) BLines->LinkPen(series->LinesPen());
 }

@@ -42,16 +42,16 @@ TArrowSeriesEditor::TArrowSeriesEditor(TComponent* owner) : TEditorForm(owner) {
     BArrowColor->SetCaption("&Color...");
 
     using S = TArrowSeries;
-    auto showing = [this] { return Showing() ? FSeries : nullptr; };
+    auto showing = [this] { return Showing() ? Series() : nullptr; };
     BindUpDownEdit(*this, {SEArrowWidth, UDArrowWidth}, showing, &S::ArrowWidth, &S::SetArrowWidth);
     BindUpDownEdit(*this, {SEArrowHeight, UDArrowHeight}, showing, &S::ArrowHeight,
                    &S::SetArrowHeight);
     SBPercent->OnChange = [this](TObject*) {
         LPercent->SetCaption(std::to_string(SBPercent->Position()) + "%");
-        if (!Loading() && FSeries) FSeries->SetArrowPercent(SBPercent->Position());
+        if (!Loading() && Series()) Series()->SetArrowPercent(SBPercent->Position());
     };
     BBrush->OnClick = [this](TObject*) {
-        if (FSeries) ShowBrushDialog(BBrush, FSeries->Pointer()->Brush());
+        if (Series()) ShowBrushDialog(BBrush, Series()->Pointer()->Brush());
     };
     CBColorEach->OnClick = [this](TObject*) { ColorEachClicked(); };
     DoCreate();
@@ -59,26 +59,27 @@ TArrowSeriesEditor::TArrowSeriesEditor(TComponent* owner) : TEditorForm(owner) {
 
 TArrowSeriesEditor::~TArrowSeriesEditor() = default;
 
+TArrowSeries* TArrowSeriesEditor::Series() const { return EditedAs<TArrowSeries>(); }
+
 // Each point's own colour needs the pointer's brush in its automatic colour.
 void TArrowSeriesEditor::ColorEachClicked() {
-    if (!Loading() && FSeries) {
-        FSeries->SetColorEachPoint(CBColorEach->Checked());
-        if (CBColorEach->Checked()) FSeries->Pointer()->SetBrushColor(clDefault);
+    if (!Loading() && Series()) {
+        Series()->SetColorEachPoint(CBColorEach->Checked());
+        if (CBColorEach->Checked()) Series()->Pointer()->SetBrushColor(clDefault);
     }
     BArrowColor->SetEnabled(!CBColorEach->Checked());
 }
 
 void TArrowSeriesEditor::DoShow() {
-    if (auto* series = dynamic_cast<TArrowSeries*>(TagObject())) FSeries = series;
-    if (FSeries) {
+    if (TArrowSeries* series = Series()) {
         auto loading = LoadGuard();
-        BPen->LinkPen(FSeries->Pointer()->Pen());
-        BArrowColor->LinkToProperty(FSeries, "SeriesColor");
-        UDArrowWidth->SetPosition(FSeries->ArrowWidth());
-        UDArrowHeight->SetPosition(FSeries->ArrowHeight());
-        SBPercent->SetPosition(FSeries->ArrowPercent());
-        CBColorEach->SetChecked(FSeries->ColorEachPoint());
-        BArrowColor->SetEnabled(!FSeries->ColorEachPoint());
+        BPen->LinkPen(series->Pointer()->Pen());
+        BArrowColor->LinkToProperty(series, "SeriesColor");
+        UDArrowWidth->SetPosition(series->ArrowWidth());
+        UDArrowHeight->SetPosition(series->ArrowHeight());
+        SBPercent->SetPosition(series->ArrowPercent());
+        CBColorEach->SetChecked(series->ColorEachPoint());
+        BArrowColor->SetEnabled(!series->ColorEachPoint());
         LoadBindings();
     }
     ApplyFormHook(this);

@@ -20,7 +20,7 @@ public:
     explicit TArrowSeriesEditor(TComponent* owner);
     ~TArrowSeriesEditor() override;
 
-    TArrowSeries* Series() const { return FSeries; }
+    TArrowSeries* Series() const;
 
     TButtonPen* BPen;
     TButton* BBrush;
@@ -38,6 +38,4 @@ protected:
 
 private:
     void ColorEachClicked();
-
-    TArrowSeries* FSeries = nullptr;
 };

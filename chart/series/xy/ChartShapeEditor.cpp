@@ -44,6 +44,8 @@ TChartShapeEditor::TChartShapeEditor(TComponent* owner) : TEditorForm(owner, tru
 
 TChartShapeEditor::~TChartShapeEditor() = default;
 
+TChartShape* TChartShapeEditor::Shape() const { return EditedAs<TChartShape>(); }
+
 void TChartShapeEditor::BuildStylePage() {
     MakeLabel(TabStyle, 8, 10, "&Style:");
     CBStyle = MakeComboBox(TabStyle, 60, 6, 130,
@@ -92,33 +94,33 @@ void TChartShapeEditor::BuildPositionPage() {
 
 void TChartShapeEditor::BindProperties() {
     using S = TChartShape;
-    auto shape = [this] { return FShape; };
+    auto shape = [this] { return Shape(); };
     BindComboBox(*this, CBUnits, shape, &S::XYStyle, &S::SetXYStyle);
     BindCheckBox(*this, CBTrans, shape, &S::Transparent, &S::SetTransparent);
     BindCheckBox(*this, CBRound, shape, &S::RoundRectangle, &S::SetRoundRectangle);
     BindUpDownEdit(
-        *this, {Edit1, UDTransp}, [this] { return Showing() ? FShape : nullptr; }, &S::Transparency,
-        &S::SetTransparency);
+        *this, {Edit1, UDTransp}, [this] { return Showing() ? Shape() : nullptr; },
+        &S::Transparency, &S::SetTransparency);
     CBStyle->OnChange = [this](TObject*) { StyleChanged(); };
     BShapeBrush->OnClick = [this](TObject*) {
-        if (FShape && ShowBrushDialog(BShapeBrush, FShape->Brush())) BShapeColor->Repaint();
+        if (Shape() && ShowBrushDialog(BShapeBrush, Shape()->Brush())) BShapeColor->Repaint();
     };
     MemoText->OnChange = [this](TObject*) {
-        if (!Loading() && FShape) FShape->SetText(MemoText->Lines());
+        if (!Loading() && Shape()) Shape()->SetText(MemoText->Lines());
     };
     Button1->OnClick = [this](TObject*) {
-        if (ShowStringsEditor(this, *MemoText->Lines(), false) && FShape)
-            FShape->SetText(MemoText->Lines());
+        if (ShowStringsEditor(this, *MemoText->Lines(), false) && Shape())
+            Shape()->SetText(MemoText->Lines());
     };
     RGVertAlign->OnClick = [this](TObject*) {
-        if (!Loading() && FShape && RGVertAlign->ItemIndex() >= 0)
-            FShape->SetVertAlign(TTeeVertAlign(RGVertAlign->ItemIndex()));
+        if (!Loading() && Shape() && RGVertAlign->ItemIndex() >= 0)
+            Shape()->SetVertAlign(TTeeVertAlign(RGVertAlign->ItemIndex()));
     };
     // The items run Left, Center, Right; the alignment's values Left, Right, Center.
     RGAlign->OnClick = [this](TObject*) {
         static const TAlignment alignments[] = {taLeftJustify, taCenter, taRightJustify};
-        if (!Loading() && FShape && RGAlign->ItemIndex() >= 0)
-            FShape->SetAlignment(alignments[RGAlign->ItemIndex()]);
+        if (!Loading() && Shape() && RGAlign->ItemIndex() >= 0)
+            Shape()->SetAlignment(alignments[RGAlign->ItemIndex()]);
     };
     SEX0->OnChange = [this](TObject*) { CornerChanged(SEX0, &S::SetX0); };
     SEX1->OnChange = [this](TObject*) { CornerChanged(SEX1, &S::SetX1); };
@@ -127,43 +129,42 @@ void TChartShapeEditor::BindProperties() {
 }
 
 void TChartShapeEditor::StyleChanged() {
-    if (!Loading() && FShape && CBStyle->ItemIndex() >= 0)
-        FShape->SetStyle(TChartShapeStyle(CBStyle->ItemIndex()));
+    if (!Loading() && Shape() && CBStyle->ItemIndex() >= 0)
+        Shape()->SetStyle(TChartShapeStyle(CBStyle->ItemIndex()));
     CBRound->SetEnabled(CBStyle->ItemIndex() == chasRectangle);
 }
 
 void TChartShapeEditor::CornerChanged(TEdit* edit, void (TChartShape::*set)(double)) {
     double value = 0;
-    if (!Loading() && FShape && TryStrToFloat(edit->Text(), value)) (FShape->*set)(value);
+    if (!Loading() && Shape() && TryStrToFloat(edit->Text(), value)) (Shape()->*set)(value);
 }
 
 void TChartShapeEditor::ShowTextInSeriesFont() {
-    if (FShape) MemoText->Font()->Assign(FShape->Font());
+    if (Shape()) MemoText->Font()->Assign(Shape()->Font());
 }
 
 void TChartShapeEditor::DoShow() {
-    if (auto* shape = dynamic_cast<TChartShape*>(TagObject())) FShape = shape;
-    if (FShape) {
+    if (TChartShape* shape = Shape()) {
         auto loading = LoadGuard();
-        CBStyle->SetItemIndex(int(FShape->Style()));
-        const bool flat = !FShape->ParentChart() || !FShape->ParentChart()->View3D();
-        CBRound->SetEnabled(FShape->Style() == chasRectangle && flat);
-        BShapeColor->LinkToProperty(FShape, "SeriesColor");
-        BShapePen->LinkPen(FShape->Pen());
-        BGradient->LinkGradient(FShape->Gradient());
-        UDTransp->SetPosition(FShape->Transparency());
-        MemoText->Lines()->Assign(*FShape->Text());
+        CBStyle->SetItemIndex(int(shape->Style()));
+        const bool flat = !shape->ParentChart() || !shape->ParentChart()->View3D();
+        CBRound->SetEnabled(shape->Style() == chasRectangle && flat);
+        BShapeColor->LinkToProperty(shape, "SeriesColor");
+        BShapePen->LinkPen(shape->Pen());
+        BGradient->LinkGradient(shape->Gradient());
+        UDTransp->SetPosition(shape->Transparency());
+        MemoText->Lines()->Assign(*shape->Text());
         ShowTextInSeriesFont();
-        RGVertAlign->SetItemIndex(int(FShape->VertAlign()));
+        RGVertAlign->SetItemIndex(int(shape->VertAlign()));
         static const int alignItems[] = {0, 2, 1};  // by alignment value
-        RGAlign->SetItemIndex(alignItems[int(FShape->Alignment())]);
-        if (FShape->Count() == 2) {
-            SEX0->SetText(FloatToStr(FShape->X0()));
-            SEX1->SetText(FloatToStr(FShape->X1()));
-            SEY0->SetText(FloatToStr(FShape->Y0()));
-            SEY1->SetText(FloatToStr(FShape->Y1()));
+        RGAlign->SetItemIndex(alignItems[int(shape->Alignment())]);
+        if (shape->Count() == 2) {
+            SEX0->SetText(FloatToStr(shape->X0()));
+            SEX1->SetText(FloatToStr(shape->X1()));
+            SEY0->SetText(FloatToStr(shape->Y0()));
+            SEY1->SetText(FloatToStr(shape->Y1()));
         }
-        FFontEditor->LoadFont(FShape->Font());
+        FFontEditor->LoadFont(shape->Font());
         LoadBindings();
     }
     LoadingDone();

@@ -28,7 +28,7 @@ public:
     explicit TChartShapeEditor(TComponent* owner);
     ~TChartShapeEditor() override;
 
-    TChartShape* Shape() const { return FShape; }
+    TChartShape* Shape() const;
 
     TPageControl* PageControl1;
     TTabSheet* TabStyle;
@@ -68,7 +68,5 @@ private:
     void ShowTextInSeriesFont();
     // The corner edits: a text that is no number is ignored.
     void CornerChanged(TEdit* edit, void (TChartShape::*set)(double));
-
-    TChartShape* FShape = nullptr;
     std::unique_ptr<TTeeFontEditor> FFontEditor;
 };

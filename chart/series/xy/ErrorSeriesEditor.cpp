@@ -35,26 +35,29 @@ TErrorSeriesEditor::TErrorSeriesEditor(TComponent* owner) : TEditorForm(owner) {
     BPen->SetCaption("&Border...");
 
     using S = TCustomErrorSeries;
-    auto series = [this] { return FSeries; };
-    auto showing = [this] { return Showing() ? FSeries : nullptr; };
+    auto series = [this] { return Series(); };
+    auto showing = [this] { return Showing() ? Series() : nullptr; };
     BindUpDownEdit(*this, {SEBarwidth, UDBarWidth}, showing, &S::ErrorWidth, &S::SetErrorWidth);
     RGWidthUnit->OnClick = [this](TObject*) {
-        if (!Loading() && FSeries && RGWidthUnit->ItemIndex() >= 0)
-            FSeries->SetErrorWidthUnits(TErrorWidthUnits(RGWidthUnit->ItemIndex()));
+        if (!Loading() && Series() && RGWidthUnit->ItemIndex() >= 0)
+            Series()->SetErrorWidthUnits(TErrorWidthUnits(RGWidthUnit->ItemIndex()));
     };
     RGStyle->OnClick = [this](TObject*) {
-        if (!Loading() && FSeries && Showing() && RGStyle->ItemIndex() >= 0)
-            FSeries->SetErrorStyle(TErrorSeriesStyle(RGStyle->ItemIndex()));
+        if (!Loading() && Series() && Showing() && RGStyle->ItemIndex() >= 0)
+            Series()->SetErrorStyle(TErrorSeriesStyle(RGStyle->ItemIndex()));
     };
     BindCheckBox(*this, CBColorEach, series, &S::ColorEachPoint, &S::SetColorEachPoint);
     // The whiskers of a plain error series are its colour.
     BPen->OnClick = [this](TObject*) {
-        if (FSeries && !FSeries->DrawsBars()) FSeries->SetSeriesColor(FSeries->ErrorPen()->Color());
+        if (Series() && !Series()->DrawsBars())
+            Series()->SetSeriesColor(Series()->ErrorPen()->Color());
     };
     DoCreate();
 }
 
 TErrorSeriesEditor::~TErrorSeriesEditor() = default;
+
+TCustomErrorSeries* TErrorSeriesEditor::Series() const { return EditedAs<TCustomErrorSeries>(); }
 
 void TErrorSeriesEditor::Notification(TComponent* component, TOperation operation) {
     if (operation == opRemove) FPages.Forget(component);
@@ -62,18 +65,17 @@ void TErrorSeriesEditor::Notification(TComponent* component, TOperation operatio
 }
 
 void TErrorSeriesEditor::DoShow() {
-    if (auto* series = dynamic_cast<TCustomErrorSeries*>(TagObject())) FSeries = series;
-    if (FSeries) {
+    if (TCustomErrorSeries* series = Series()) {
         auto loading = LoadGuard();
-        BPen->LinkPen(FSeries->ErrorPen());
-        UDBarWidth->SetPosition(FSeries->ErrorWidth());
-        RGWidthUnit->SetItemIndex(int(FSeries->ErrorWidthUnits()));
-        RGStyle->SetItemIndex(int(FSeries->ErrorStyle()));
-        RGStyle->SetVisible(Is<TErrorSeries>(FSeries));
+        BPen->LinkPen(series->ErrorPen());
+        UDBarWidth->SetPosition(series->ErrorWidth());
+        RGWidthUnit->SetItemIndex(int(series->ErrorWidthUnits()));
+        RGStyle->SetItemIndex(int(series->ErrorStyle()));
+        RGStyle->SetVisible(Is<TErrorSeries>(series));
         LoadBindings();
-        if (Is<TErrorBarSeries>(FSeries) && FPages.Empty())
+        if (Is<TErrorBarSeries>(series) && FPages.Empty())
             FPages.Add(TFormTeeSeries::InsertEditorPage(this, TBarSeriesEditor::StaticClass(),
-                                                        "Bar", FSeries, 1));
+                                                        "Bar", series, 1));
     }
     ApplyFormHook(this);
     TForm::DoShow();

@@ -18,7 +18,7 @@ public:
     explicit TErrorSeriesEditor(TComponent* owner);
     ~TErrorSeriesEditor() override;
 
-    TCustomErrorSeries* Series() const { return FSeries; }
+    TCustomErrorSeries* Series() const;
 
     TEdit* SEBarwidth;
     TUpDown* UDBarWidth;
@@ -32,6 +32,5 @@ protected:
     void Notification(TComponent* component, TOperation operation) override;
 
 private:
-    TCustomErrorSeries* FSeries = nullptr;
     TEditorSubPages FPages{this};
 };

@@ -38,8 +38,8 @@ TGanttSeriesEditor::TGanttSeriesEditor(TComponent* owner) : TEditorForm(owner) {
     CBColorEach = MakeCheckBox(GPLine, 8, 46, 100, "Color &Each");
 
     using S = TGanttSeries;
-    auto series = [this] { return FSeries; };
-    auto showing = [this] { return Showing() ? FSeries : nullptr; };
+    auto series = [this] { return Series(); };
+    auto showing = [this] { return Showing() ? Series() : nullptr; };
     BindUpDownEdit(*this, {SEPointVertSize, UDPointVertSize}, showing, &PointerVertSize,
                    &SetPointerVertSize);
     BindUpDownEdit(*this, {Edit1, UpDown1}, showing, &S::Transparency, &S::SetTransparency);
@@ -47,12 +47,14 @@ TGanttSeriesEditor::TGanttSeriesEditor(TComponent* owner) : TEditorForm(owner) {
                  [this] { BColor->SetEnabled(!CBColorEach->Checked()); });
     // Picking one colour ends the colour per task.
     BColor->OnClick = [this](TObject*) {
-        if (FSeries) FSeries->SetColorEachPoint(false);
+        if (Series()) Series()->SetColorEachPoint(false);
     };
     DoCreate();
 }
 
 TGanttSeriesEditor::~TGanttSeriesEditor() = default;
+
+TGanttSeries* TGanttSeriesEditor::Series() const { return EditedAs<TGanttSeries>(); }
 
 void TGanttSeriesEditor::Notification(TComponent* component, TOperation operation) {
     if (operation == opRemove) FPages.Forget(component);
@@ -60,17 +62,16 @@ void TGanttSeriesEditor::Notification(TComponent* component, TOperation operatio
 }
 
 void TGanttSeriesEditor::DoShow() {
-    if (auto* series = dynamic_cast<TGanttSeries*>(TagObject())) FSeries = series;
-    if (FSeries) {
+    if (TGanttSeries* series = Series()) {
         auto loading = LoadGuard();
-        BConnLines->LinkPen(FSeries->ConnectingPen());
-        BColor->LinkToProperty(FSeries, "SeriesColor");
-        UDPointVertSize->SetPosition(FSeries->Pointer()->VertSize());
-        UpDown1->SetPosition(FSeries->Transparency());
+        BConnLines->LinkPen(series->ConnectingPen());
+        BColor->LinkToProperty(series, "SeriesColor");
+        UDPointVertSize->SetPosition(series->Pointer()->VertSize());
+        UpDown1->SetPosition(series->Transparency());
         LoadBindings();
         if (FPages.Empty())
             if (auto* pointer = dynamic_cast<TSeriesPointerEditor*>(
-                    FPages.Add(EmbedPointerEditor(this, FSeries, "Gantt"))))
+                    FPages.Add(EmbedPointerEditor(this, series, "Gantt"))))
                 pointer->HideSizeControls();
     }
     ApplyFormHook(this);

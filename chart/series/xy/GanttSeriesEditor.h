@@ -19,7 +19,7 @@ public:
     explicit TGanttSeriesEditor(TComponent* owner);
     ~TGanttSeriesEditor() override;
 
-    TGanttSeries* Series() const { return FSeries; }
+    TGanttSeries* Series() const;
 
     TButtonPen* BConnLines;
     TEdit* SEPointVertSize;
@@ -35,6 +35,5 @@ protected:
     void Notification(TComponent* component, TOperation operation) override;
 
 private:
-    TGanttSeries* FSeries = nullptr;
     TEditorSubPages FPages{this};
 };

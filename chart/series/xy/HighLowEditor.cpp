@@ -31,32 +31,33 @@ THighLowEditor::THighLowEditor(TComponent* owner) : TEditorForm(owner) {
     UDTransp = transparency.UpDown;
 
     using S = THighLowSeries;
-    auto series = [this] { return FSeries; };
+    auto series = [this] { return Series(); };
     BindCheckBox(*this, CBColorEach, series, &S::ColorEachPoint, &S::SetColorEachPoint);
     // Written only while the form shows.
     BindUpDownEdit(
-        *this, {Edit1, UDTransp}, [this] { return Showing() ? FSeries : nullptr; },
+        *this, {Edit1, UDTransp}, [this] { return Showing() ? Series() : nullptr; },
         &S::Transparency, &S::SetTransparency);
     BBrush->OnClick = [this](TObject*) {
-        if (FSeries) ShowBrushDialog(BBrush, FSeries->HighBrush());
+        if (Series()) ShowBrushDialog(BBrush, Series()->HighBrush());
     };
     BLowBrush->OnClick = [this](TObject*) {
-        if (FSeries) ShowBrushDialog(BLowBrush, FSeries->LowBrush());
+        if (Series()) ShowBrushDialog(BLowBrush, Series()->LowBrush());
     };
     DoCreate();
 }
 
 THighLowEditor::~THighLowEditor() = default;
 
+THighLowSeries* THighLowEditor::Series() const { return EditedAs<THighLowSeries>(); }
+
 void THighLowEditor::DoShow() {
-    if (auto* series = dynamic_cast<THighLowSeries*>(TagObject())) FSeries = series;
-    if (FSeries) {
+    if (THighLowSeries* series = Series()) {
         auto loading = LoadGuard();
-        BPen->LinkPen(FSeries->Pen());
-        BHighPen->LinkPen(FSeries->HighPen());
-        BLowPen->LinkPen(FSeries->LowPen());
-        BColor->LinkToProperty(FSeries, "SeriesColor");
-        UDTransp->SetPosition(FSeries->Transparency());
+        BPen->LinkPen(series->Pen());
+        BHighPen->LinkPen(series->HighPen());
+        BLowPen->LinkPen(series->LowPen());
+        BColor->LinkToProperty(series, "SeriesColor");
+        UDTransp->SetPosition(series->Transparency());
         LoadBindings();
     }
     ApplyFormHook(this);

@@ -17,7 +17,7 @@ public:
     explicit THighLowEditor(TComponent* owner);
     ~THighLowEditor() override;
 
-    THighLowSeries* Series() const { return FSeries; }
+    THighLowSeries* Series() const;
 
     TButtonPen* BPen;
     TButtonPen* BHighPen;
@@ -33,5 +33,4 @@ protected:
     void DoShow() override;
 
 private:
-    THighLowSeries* FSeries = nullptr;
 };

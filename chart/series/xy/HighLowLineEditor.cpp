@@ -18,11 +18,13 @@ THighLowLineEditor::THighLowLineEditor(TComponent* owner) : TEditorForm(owner) {
     CBColorEach = MakeCheckBox(this, 8, 44, 100, "Color &Each");
     using S = THighLowLineSeries;
     BindCheckBox(
-        *this, CBColorEach, [this] { return FSeries; }, &S::ColorEachPoint, &S::SetColorEachPoint);
+        *this, CBColorEach, [this] { return Series(); }, &S::ColorEachPoint, &S::SetColorEachPoint);
     DoCreate();
 }
 
 THighLowLineEditor::~THighLowLineEditor() = default;
+
+THighLowLineSeries* THighLowLineEditor::Series() const { return EditedAs<THighLowLineSeries>(); }
 
 void THighLowLineEditor::Notification(TComponent* component, TOperation operation) {
     if (operation == opRemove) FPages.Forget(component);
@@ -30,15 +32,14 @@ void THighLowLineEditor::Notification(TComponent* component, TOperation operatio
 }
 
 void THighLowLineEditor::DoShow() {
-    if (auto* series = dynamic_cast<THighLowLineSeries*>(TagObject())) FSeries = series;
-    if (FSeries) {
+    if (THighLowLineSeries* series = Series()) {
         auto loading = LoadGuard();
-        BPen->LinkPen(FSeries->Pen());
-        BColor->LinkToProperty(FSeries, "SeriesColor");
+        BPen->LinkPen(series->Pen());
+        BColor->LinkToProperty(series, "SeriesColor");
         LoadBindings();
         if (Parent() && FPages.Empty()) {
-            FPages.Add(EmbedPointerEditor(this, FSeries->HighPointer(), "High"));
-            FPages.Add(EmbedPointerEditor(this, FSeries->LowPointer(), "Low"));
+            FPages.Add(EmbedPointerEditor(this, series->HighPointer(), "High"));
+            FPages.Add(EmbedPointerEditor(this, series->LowPointer(), "Low"));
         }
     }
     ApplyFormHook(this);

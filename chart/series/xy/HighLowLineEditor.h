@@ -15,7 +15,7 @@ public:
     explicit THighLowLineEditor(TComponent* owner);
     ~THighLowLineEditor() override;
 
-    THighLowLineSeries* Series() const { return FSeries; }
+    THighLowLineSeries* Series() const;
 
     TButtonPen* BPen;
     TButtonColor* BColor;
@@ -26,6 +26,5 @@ protected:
     void Notification(TComponent* component, TOperation operation) override;
 
 private:
-    THighLowLineSeries* FSeries = nullptr;
     TEditorSubPages FPages{this};
 };

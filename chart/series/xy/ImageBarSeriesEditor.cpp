@@ -30,21 +30,23 @@ TImageBarSeriesEditor::TImageBarSeriesEditor(TComponent* owner) : TEditorForm(ow
     CBTransp = MakeCheckBox(GroupImage, 110, 108, 110, "Tr&ansparent");
 
     using S = TImageBarSeries;
-    auto series = [this] { return FSeries; };
+    auto series = [this] { return Series(); };
     BindCheckBox(*this, CBTiled, series, &S::ImageTiled, &S::SetImageTiled);
     BindCheckBox(*this, CBTransp, series, &S::ImageTransparent, &S::SetImageTransparent);
     BBrowse->OnClick = [this](TObject*) {
-        if (!FSeries) return;
-        ChooseOrClearPicture(this, *FSeries->Image());
+        if (!Series()) return;
+        ChooseOrClearPicture(this, *Series()->Image());
         RefreshPicture();
     };
     Button1->OnClick = [this](TObject*) {
-        if (FSeries && ShowPictureFiltersEditor(this, FSeries->Image())) RefreshPicture();
+        if (Series() && ShowPictureFiltersEditor(this, Series()->Image())) RefreshPicture();
     };
     DoCreate();
 }
 
 TImageBarSeriesEditor::~TImageBarSeriesEditor() = default;
+
+TImageBarSeries* TImageBarSeriesEditor::Series() const { return EditedAs<TImageBarSeries>(); }
 
 void TImageBarSeriesEditor::Notification(TComponent* component, TOperation operation) {
     if (operation == opRemove) FPages.Forget(component);
@@ -52,22 +54,21 @@ void TImageBarSeriesEditor::Notification(TComponent* component, TOperation opera
 }
 
 void TImageBarSeriesEditor::RefreshPicture() {
-    const bool has = FSeries && FSeries->Image()->Graphic();
+    const bool has = Series() && Series()->Image()->Graphic();
     BBrowse->SetCaption(has ? "Clea&r" : "B&rowse...");
     CBTiled->SetEnabled(has);
-    if (FSeries) Image1->Picture()->Assign(FSeries->Image());
+    if (Series()) Image1->Picture()->Assign(Series()->Image());
 }
 
 void TImageBarSeriesEditor::DoShow() {
-    if (auto* series = dynamic_cast<TImageBarSeries*>(TagObject())) FSeries = series;
-    if (FSeries) {
+    if (TImageBarSeries* series = Series()) {
         auto loading = LoadGuard();
         LoadBindings();
         RefreshPicture();
         if (FPages.Empty())
             if (auto* bar =
                     dynamic_cast<TBarSeriesEditor*>(FPages.Add(TFormTeeSeries::InsertEditorPage(
-                        this, TBarSeriesEditor::StaticClass(), "Bar", FSeries, 1)))) {
+                        this, TBarSeriesEditor::StaticClass(), "Bar", series, 1)))) {
                 bar->LStyle->Hide();
                 bar->CBBarStyle->Hide();
             }

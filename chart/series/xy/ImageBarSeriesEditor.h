@@ -17,7 +17,7 @@ public:
     explicit TImageBarSeriesEditor(TComponent* owner);
     ~TImageBarSeriesEditor() override;
 
-    TImageBarSeries* Series() const { return FSeries; }
+    TImageBarSeries* Series() const;
 
     TGroupBox* GroupImage;
     TImage* Image1;
@@ -33,7 +33,5 @@ protected:
 private:
     // The browse button's caption, the tiling box and the preview after the picture changed.
     void RefreshPicture();
-
-    TImageBarSeries* FSeries = nullptr;
     TEditorSubPages FPages{this};
 };

@@ -49,13 +49,15 @@ TAnnotationToolEdit::TAnnotationToolEdit(TComponent* owner) : TEditorForm(owner)
 
 TAnnotationToolEdit::~TAnnotationToolEdit() = default;
 
+TAnnotationTool* TAnnotationToolEdit::Tool() const { return EditedAs<TAnnotationTool>(); }
+
 void TAnnotationToolEdit::BuildOptions() {
-    const auto tool = [this] { return FTool; };
+    const auto tool = [this] { return Tool(); };
     TabOptions = MakeTabSheet(this, PageControl1, "Options");
     MakeLabel(TabOptions, 8, 8, "&Text:")
         ->SetFocusControl(MemoText = MakeControl<TMemo>(TabOptions, 8, 26, 200, 90));
     MemoText->OnChange = [this](TObject*) {
-        if (!Loading() && FTool) FTool->SetText(TextOfMemo(MemoText->Text()));
+        if (!Loading() && Tool()) Tool()->SetText(TextOfMemo(MemoText->Text()));
     };
     // The right-hand column ends inside the tools page's editor place.
     BEdit = MakePushButton(TabOptions, 214, 26, 75, "&Edit...");
@@ -75,8 +77,8 @@ void TAnnotationToolEdit::BuildOptions() {
     MakeLabel(TabOptions, 8, 156, "&Cursor:");
     CBCursor = MakeComboBox(TabOptions, 110, 152, 100, {});
     CBCursor->OnChange = [this](TObject*) {
-        if (!Loading() && FTool)
-            FTool->SetCursor(TCursor(NameToCursor(FTool->Cursor(), CBCursor->Text())));
+        if (!Loading() && Tool())
+            Tool()->SetCursor(TCursor(NameToCursor(Tool()->Cursor(), CBCursor->Text())));
     };
     CBVisible = MakeCheckBox(TabOptions, 214, 126, 76, "&Visible");
     BindCheckBox(*this, CBVisible, tool, &TAnnotationTool::Active, &TAnnotationTool::SetActive);
@@ -86,15 +88,15 @@ void TAnnotationToolEdit::BuildOptions() {
 }
 
 void TAnnotationToolEdit::BuildPosition() {
-    const auto tool = [this] { return FTool; };
+    const auto tool = [this] { return Tool(); };
     TabPosition = MakeTabSheet(this, PageControl1, "Position");
     MakeLabel(TabPosition, 8, 12, "&Auto:");
     CBPosition = MakeComboBox(TabPosition, 60, 8, 110,
                               {"Left top", "Left bottom", "Right top", "Right bottom", "Center"});
     CBPosition->OnChange = [this](TObject*) {
-        if (Loading() || !FTool || CBPosition->ItemIndex() < 0) return;
-        FTool->SetPosition(TAnnotationPosition(CBPosition->ItemIndex()));
-        CBCustPos->SetChecked(FTool->Shape()->CustomPosition());
+        if (Loading() || !Tool() || CBPosition->ItemIndex() < 0) return;
+        Tool()->SetPosition(TAnnotationPosition(CBPosition->ItemIndex()));
+        CBCustPos->SetChecked(Tool()->Shape()->CustomPosition());
     };
     CBCustPos = MakeCheckBox(TabPosition, 8, 40, 100, "&Custom");
     BindCheckBox(
@@ -112,13 +114,13 @@ void TAnnotationToolEdit::BuildPosition() {
     CBUnits = MakeComboBox(TabPosition, 200, 64, 90, {"Percent", "Pixels"});
     CBUnits->OnChange = [this](TObject*) {
         EnablePosition();
-        if (!Loading() && FTool && CBUnits->ItemIndex() >= 0)
-            FTool->SetPositionUnits(TTeeUnits(CBUnits->ItemIndex()));
+        if (!Loading() && Tool() && CBUnits->ItemIndex() >= 0)
+            Tool()->SetPositionUnits(TTeeUnits(CBUnits->ItemIndex()));
     };
 }
 
 void TAnnotationToolEdit::BuildSize() {
-    const auto tool = [this] { return FTool; };
+    const auto tool = [this] { return Tool(); };
     TabSize = MakeTabSheet(this, PageControl1, "Size");
     CBAutoSize = MakeCheckBox(TabSize, 8, 10, 120, "&Automatic");
     MakeLabel(TabSize, 8, 40, "&Width:");
@@ -138,13 +140,13 @@ void TAnnotationToolEdit::BuildSize() {
 }
 
 void TAnnotationToolEdit::BuildCallout() {
-    const auto callout = [this] { return FTool ? FTool->Callout() : nullptr; };
+    const auto callout = [this] { return Tool() ? Tool()->Callout() : nullptr; };
     TabCallout = MakeTabSheet(this, PageControl1, "Callout");
     BCalloutPen = MakeControl<TButtonPen>(TabCallout, 8, 8, 90, 25);
     BCalloutPen->SetCaption("&Border...");
     BCalloutPointer = MakePushButton(TabCallout, 106, 8, 90, "&Pointer...");
     BCalloutPointer->OnClick = [this](TObject*) {
-        if (FTool) ShowPointerEditor(this, FTool->Callout());
+        if (Tool()) ShowPointerEditor(this, Tool()->Callout());
     };
     TLabel* positionLabel = MakeLabel(TabCallout, 8, 44, "P&osition:");
     MakeLabel(TabCallout, 8, 66, "&X:");
@@ -158,12 +160,12 @@ void TAnnotationToolEdit::BuildCallout() {
     CalloutPositionChanged(EYPos, &TAnnotationCallout::SetYPosition);
     CalloutPositionChanged(EZPos, &TAnnotationCallout::SetZPosition);
     AddBinding([this] {
-        if (!FTool) return;
-        const TAnnotationCallout& c = *FTool->Callout();
+        if (!Tool()) return;
+        const TAnnotationCallout& c = *Tool()->Callout();
         EXPos->SetText(std::to_string(c.XPosition()));
         EYPos->SetText(std::to_string(c.YPosition()));
         EZPos->SetText(std::to_string(c.ZPosition()));
-        BCalloutPen->LinkPen(FTool->Callout()->Arrow());
+        BCalloutPen->LinkPen(Tool()->Callout()->Arrow());
     });
     MakeLabel(TabCallout, 8, 100, "&Distance:");
     DistanceEdit = MakeUpDownEdit(TabCallout, 90, 96, 60, -CustomLimit, CustomLimit);
@@ -184,8 +186,8 @@ void TAnnotationToolEdit::CalloutPositionChanged(TEdit* edit,
     // A text that is no whole number keeps the position.
     edit->OnChange = [this, edit, set](TObject*) {
         int value = 0;
-        if (!Loading() && FTool && TryStrToInt(edit->Text(), value))
-            (FTool->Callout()->*set)(value);
+        if (!Loading() && Tool() && TryStrToInt(edit->Text(), value))
+            (Tool()->Callout()->*set)(value);
     };
 }
 
@@ -200,9 +202,8 @@ void TAnnotationToolEdit::EnablePosition() {
 }
 
 void TAnnotationToolEdit::SetTool(TAnnotationTool* tool) {
-    FTool = tool;
+    SetEdited(tool);
     if (!tool) return;
-    WatchEdited(tool);
     if (!FShapeEditor) {
         // The shape's pages join after the editor's own; the page shown stays.
         TTabSheet* active = PageControl1->ActivePage();
@@ -222,14 +223,12 @@ void TAnnotationToolEdit::SetTool(TAnnotationTool* tool) {
 
 // The shape's pages and the margins edited parts of the freed tool: they let go of them too.
 void TAnnotationToolEdit::EditedFreed() {
-    FTool = nullptr;
     MarginsEditor->LoadMargins(nullptr);
     FShapeEditor.reset();
 }
 
 void TAnnotationToolEdit::DoShow() {
-    if (auto* tool = dynamic_cast<TAnnotationTool*>(TagObject()); tool && tool != FTool)
-        SetTool(tool);
+    if (TAnnotationTool* tool = Tool()) SetTool(tool);
     ApplyFormHook(this);
     TEditorForm::DoShow();
 }

@@ -27,7 +27,7 @@ public:
     explicit TAnnotationToolEdit(TComponent* owner);
     ~TAnnotationToolEdit() override;
 
-    TAnnotationTool* Tool() const { return FTool; }
+    TAnnotationTool* Tool() const;
     // Edits tool: every control loads from it.
     void SetTool(TAnnotationTool* tool);
 
@@ -73,7 +73,5 @@ private:
     void EnablePosition();
     void PositionChanged(TUpDownEdit& edit, void (TAnnotationTool::*set)(int));
     void CalloutPositionChanged(TEdit* edit, void (TAnnotationCallout::*set)(int));
-
-    TAnnotationTool* FTool = nullptr;
     TOwnedForm<TFormTeeShape> FShapeEditor;
 };

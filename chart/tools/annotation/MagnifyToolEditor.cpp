@@ -16,7 +16,7 @@
 
 TMagnifyToolEditor::TMagnifyToolEditor(TComponent* owner) : TEditorForm(owner) {
     using T = TMagnifyTool;
-    const auto tool = [this] { return FTool; };
+    const auto tool = [this] { return Tool(); };
     SetBounds(0, 0, 340, 200);
     PageControl1 = MakeControl<TPageControl>(this);
     PageControl1->SetAlign(alClient);
@@ -30,7 +30,7 @@ TMagnifyToolEditor::TMagnifyToolEditor(TComponent* owner) : TEditorForm(owner) {
     TBFactor->SetFrequency(5);
     TBFactor->SetPageSize(10);
     TBFactor->OnChange = [this](TObject*) {
-        if (FTool && !Loading()) FTool->SetPercent(TBFactor->Position());
+        if (Tool() && !Loading()) Tool()->SetPercent(TBFactor->Position());
     };
     // The right-hand column ends inside the tools page's editor place.
     BBorder = MakeControl<TButtonPen>(TabOptions, 206, 30, 84, 25);
@@ -51,28 +51,30 @@ TMagnifyToolEditor::TMagnifyToolEditor(TComponent* owner) : TEditorForm(owner) {
     CBCursor = MakeComboBox(TabOptions, 120, 126, 120, {});
     static_cast<TStringList*>(CBCursor->Items())->SetSorted(true);
     CBCursor->OnChange = [this](TObject*) {
-        if (FTool && !Loading()) FTool->SetCursor(NameToCursor(FTool->Cursor(), CBCursor->Text()));
+        if (Tool() && !Loading())
+            Tool()->SetCursor(NameToCursor(Tool()->Cursor(), CBCursor->Text()));
     };
     DoCreate();
 }
 
 TMagnifyToolEditor::~TMagnifyToolEditor() = default;
 
+TMagnifyTool* TMagnifyToolEditor::Tool() const { return EditedAs<TMagnifyTool>(); }
+
 void TMagnifyToolEditor::DoShow() {
-    if (auto* tool = dynamic_cast<TMagnifyTool*>(TagObject())) FTool = tool;
-    if (FTool) {
+    if (TMagnifyTool* tool = Tool()) {
         LoadBindings();
         {
             auto loading = LoadGuard();
             // Any number a file gives (NaN, 1e300) has a place on the bar: rounding it to a
             // whole number raised.
-            TBFactor->SetPosition(RoundToInt(FTool->Percent()));
-            FillCursorCombo(*CBCursor, FTool->Cursor());
+            TBFactor->SetPosition(RoundToInt(tool->Percent()));
+            FillCursorCombo(*CBCursor, tool->Cursor());
         }
-        BBorder->LinkPen(FTool->Pen());
+        BBorder->LinkPen(tool->Pen());
         if (!FAnnotationEditor) {
             FAnnotationEditor = std::make_unique<TAnnotationToolEdit>(nullptr);
-            FAnnotationEditor->SetTool(FTool);
+            FAnnotationEditor->SetTool(tool);
             FAnnotationEditor->CBAutoSize->SetVisible(false);
             FAnnotationEditor->TabPosition->SetPageControl(PageControl1);
             FAnnotationEditor->TabSize->SetPageControl(PageControl1);

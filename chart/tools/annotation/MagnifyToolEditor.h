@@ -23,7 +23,7 @@ public:
     explicit TMagnifyToolEditor(TComponent* owner);
     ~TMagnifyToolEditor() override;
 
-    TMagnifyTool* Tool() const { return FTool; }
+    TMagnifyTool* Tool() const;
 
     TPageControl* PageControl1;
     TTabSheet* TabOptions;
@@ -41,9 +41,7 @@ public:
 
 protected:
     void DoShow() override;
-    void EditedFreed() override { FTool = nullptr; }
 
 private:
-    TMagnifyTool* FTool = nullptr;
     std::unique_ptr<TAnnotationToolEdit> FAnnotationEditor;
 };

@@ -42,9 +42,7 @@ TSelectorToolEditor::TSelectorToolEditor(TComponent* owner) : TEditorForm(owner)
 
 TSelectorToolEditor::~TSelectorToolEditor() = default;
 
-TSelectorTool* TSelectorToolEditor::Tool() const {
-    return dynamic_cast<TSelectorTool*>(TagObject());
-}
+TSelectorTool* TSelectorToolEditor::Tool() const { return EditedAs<TSelectorTool>(); }
 
 void TSelectorToolEditor::DoShow() {
     if (TSelectorTool* tool = Tool()) {

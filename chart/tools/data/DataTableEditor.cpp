@@ -24,6 +24,8 @@ TDataTableEditor::TDataTableEditor(TComponent* owner) : TEditorForm(owner) {
 
 TDataTableEditor::~TDataTableEditor() = default;
 
+TDataTableTool* TDataTableEditor::Tool() const { return EditedAs<TDataTableTool>(); }
+
 void TDataTableEditor::BuildControls() {
     SetCaption("DataTable editor");
     SetBounds(0, 0, 330, 210);
@@ -72,8 +74,8 @@ void TDataTableEditor::BuildControls() {
 void TDataTableEditor::BindProperties() {
     using T = TDataTableTool;
     using L = TTableLegend;
-    const auto tool = [this] { return FTool; };
-    const auto legend = [this] { return FTool ? FTool->Legend() : nullptr; };
+    const auto tool = [this] { return Tool(); };
+    const auto legend = [this] { return Tool() ? Tool()->Legend() : nullptr; };
     BindCheckBox(*this, CBInverted, tool, &T::Inverted, &T::SetInverted);
     // The place is the tool's own only while it does not sit at the axis.
     const TNumberEditRule whileShowing{TTypedNumber::Any, true};
@@ -104,38 +106,36 @@ void TDataTableEditor::EnablePosition() {
 
 void TDataTableEditor::AutoPositionClicked() {
     EnablePosition();
-    if (Loading() || !FTool) return;
-    FTool->SetAutoPosition(CBAutoPos->Checked());
+    if (Loading() || !Tool()) return;
+    Tool()->SetAutoPosition(CBAutoPos->Checked());
     if (CBAutoPos->Checked()) return;
     // Leaving the axis, the table starts from where it was last drawn.
-    FTool->SetLeft(FTool->DrawnLeft());
-    FTool->SetTop(FTool->DrawnTop());
+    Tool()->SetLeft(Tool()->DrawnLeft());
+    Tool()->SetTop(Tool()->DrawnTop());
     LoadBindings();
 }
 
 // The symbol and font editors edited parts of the freed tool: they let go of them too.
 void TDataTableEditor::EditedFreed() {
-    FTool = nullptr;
     SymbolEditor->LoadSymbol(nullptr);
     FLegendFont.reset();
     FFont.reset();
 }
 
 void TDataTableEditor::DoShow() {
-    if (auto* tool = dynamic_cast<TDataTableTool*>(TagObject())) FTool = tool;
-    if (FTool) {
+    if (TDataTableTool* tool = Tool()) {
         {
             auto loading = LoadGuard();
-            CBAutoPos->SetChecked(FTool->AutoPosition());
+            CBAutoPos->SetChecked(tool->AutoPosition());
             EnablePosition();
         }
         LoadBindings();
-        ButtonPen1->LinkPen(FTool->RowPen());
-        ButtonPen2->LinkPen(FTool->ColumnPen());
+        ButtonPen1->LinkPen(tool->RowPen());
+        ButtonPen2->LinkPen(tool->ColumnPen());
         SymbolEditor->Show();
-        SymbolEditor->LoadSymbol(FTool->Legend()->Symbol());
-        if (FLegendFont) FLegendFont->LoadFont(FTool->Legend()->Font());
-        if (FFont) FFont->LoadFont(FTool->Font());
+        SymbolEditor->LoadSymbol(tool->Legend()->Symbol());
+        if (FLegendFont) FLegendFont->LoadFont(tool->Legend()->Font());
+        if (FFont) FFont->LoadFont(tool->Font());
     }
     ApplyFormHook(this);
     TEditorForm::DoShow();

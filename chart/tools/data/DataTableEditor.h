@@ -22,7 +22,7 @@ public:
     explicit TDataTableEditor(TComponent* owner);
     ~TDataTableEditor() override;
 
-    TDataTableTool* Tool() const { return FTool; }
+    TDataTableTool* Tool() const;
     TTeeFontEditor* LegendFontEditor() const { return FLegendFont.get(); }
     TTeeFontEditor* FontEditor() const { return FFont.get(); }
 
@@ -57,8 +57,6 @@ private:
     void BindProperties();
     void AutoPositionClicked();
     void EnablePosition();
-
-    TDataTableTool* FTool = nullptr;
     TOwnedForm<TTeeFontEditor> FLegendFont;
     TOwnedForm<TTeeFontEditor> FFont;
 };

@@ -227,9 +227,10 @@ int TDataTableTool::RowOf(const TLayout& layout, int seriesIndex) const {
 
 void TDataTableTool::SetParentChart(TCustomAxisPanel* value) {
     if (value == FParentChart) return;
-    // A chart freeing its tools has let go of this one (and of its axes) already.
-    if (TCustomAxisPanel* old = FParentChart;
-        old && !old->ComponentState().Contains(csDestroying) && old->Tools().IndexOf(this) >= 0)
+    // The hook comes out of the old chart whether the tool is still in its list or not (the
+    // chart's Clear and a stream read into it take the tools out before freeing them); only a
+    // chart being destroyed has let go of its axes already.
+    if (TCustomAxisPanel* old = FParentChart; old && !old->ComponentState().Contains(csDestroying))
         RemoveHook(*old);
     TTeeCustomTool::SetParentChart(value);
     if (ComponentState().Contains(csDestroying)) return;

@@ -16,5 +16,5 @@ TTransposeSeriesToolEdit::TTransposeSeriesToolEdit(TComponent* owner) : TEditorF
 TTransposeSeriesToolEdit::~TTransposeSeriesToolEdit() = default;
 
 TTransposeSeriesTool* TTransposeSeriesToolEdit::Tool() const {
-    return dynamic_cast<TTransposeSeriesTool*>(TagObject());
+    return EditedAs<TTransposeSeriesTool>();
 }

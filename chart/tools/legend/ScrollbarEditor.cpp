@@ -23,26 +23,28 @@ TScrollbarEditor::TScrollbarEditor(TComponent* owner) : TEditorForm(owner) {
     BuildControls();
     BindProperties();
     Button2->OnClick = [this](TObject*) {
-        if (FBar) ShowBrushDialog(Button2, FBar->Brush());
+        if (Bar()) ShowBrushDialog(Button2, Bar()->Brush());
     };
     Button3->OnClick = [this](TObject*) {
-        if (FBar) ShowBrushDialog(Button3, FBar->ArrowBrush());
+        if (Bar()) ShowBrushDialog(Button3, Bar()->ArrowBrush());
     };
     Button1->OnClick = [this](TObject*) {
-        if (FBar) ShowBrushDialog(Button1, FBar->ThumbBrush());
+        if (Bar()) ShowBrushDialog(Button1, Bar()->ThumbBrush());
     };
     BBrowse->OnClick = [this](TObject*) {
-        if (!FBar) return;
-        ChooseOrClearPicture(this, *FBar->Thumb()->Image());
+        if (!Bar()) return;
+        ChooseOrClearPicture(this, *Bar()->Thumb()->Image());
         EnableFilters();
     };
     BFilters->OnClick = [this](TObject*) {
-        if (FBar) ShowPictureFiltersEditor(this, FBar->Thumb()->Image());
+        if (Bar()) ShowPictureFiltersEditor(this, Bar()->Thumb()->Image());
     };
     DoCreate();
 }
 
 TScrollbarEditor::~TScrollbarEditor() = default;
+
+TTeeScrollBar* TScrollbarEditor::Bar() const { return EditedAs<TTeeScrollBar>(); }
 
 void TScrollbarEditor::BuildControls() {
     SetBounds(0, 0, 320, 190);
@@ -91,7 +93,7 @@ void TScrollbarEditor::BuildControls() {
 
 void TScrollbarEditor::BindProperties() {
     using B = TTeeScrollBar;
-    const auto bar = [this] { return FBar; };
+    const auto bar = [this] { return Bar(); };
     BindCheckBox(*this, CBAuto, bar, &B::AutoRepeat, &B::SetAutoRepeat);
     // The numbers are written only while the form shows.
     const TNumberEditRule whileShowing{TTypedNumber::Any, true};
@@ -102,8 +104,8 @@ void TScrollbarEditor::BindProperties() {
                    whileShowing);
     BindComboBox(*this, ComboBox1, bar, &B::Bevel, &B::SetBevel);
     BindComboBox(
-        *this, CBStyle, [this] { return FBar ? FBar->Thumb() : nullptr; }, &TScrollBarThumb::Style,
-        &TScrollBarThumb::SetStyle,
+        *this, CBStyle, [this] { return Bar() ? Bar()->Thumb() : nullptr; },
+        &TScrollBarThumb::Style, &TScrollBarThumb::SetStyle,
         [this] {
             EnableFilters();
             LoadBindings();  // a preset changes the sizes shown
@@ -111,17 +113,16 @@ void TScrollbarEditor::BindProperties() {
 }
 
 void TScrollbarEditor::EnableFilters() {
-    BFilters->SetEnabled(FBar && FBar->Thumb()->Image()->Graphic());
+    BFilters->SetEnabled(Bar() && Bar()->Thumb()->Image()->Graphic());
 }
 
 void TScrollbarEditor::DoShow() {
-    if (auto* bar = dynamic_cast<TTeeScrollBar*>(TagObject())) FBar = bar;
-    if (FBar) {
+    if (TTeeScrollBar* bar = Bar()) {
         LoadBindings();
-        ButtonPen1->LinkPen(FBar->Pen());
-        ButtonColor1->LinkToProperty(FBar, "BackColor");
-        BGradient->LinkGradient(FBar->Gradient());
-        BThumbGrad->LinkGradient(FBar->Thumb()->Gradient());
+        ButtonPen1->LinkPen(bar->Pen());
+        ButtonColor1->LinkToProperty(bar, "BackColor");
+        BGradient->LinkGradient(bar->Gradient());
+        BThumbGrad->LinkGradient(bar->Thumb()->Gradient());
         EnableFilters();
     }
     ApplyFormHook(this);

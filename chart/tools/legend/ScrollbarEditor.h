@@ -23,7 +23,7 @@ public:
     explicit TScrollbarEditor(TComponent* owner);
     ~TScrollbarEditor() override;
 
-    TTeeScrollBar* Bar() const { return FBar; }
+    TTeeScrollBar* Bar() const;
 
     TPageControl* PageControl1;
     TTabSheet* TabOptions;
@@ -51,12 +51,9 @@ public:
 
 protected:
     void DoShow() override;
-    void EditedFreed() override { FBar = nullptr; }
 
 private:
     void BuildControls();
     void BindProperties();
     void EnableFilters();
-
-    TTeeScrollBar* FBar = nullptr;
 };

@@ -19,6 +19,7 @@ public:
     void Unchain();
     // The tool that holds the event is freed: there is nothing to give back.
     void Forget() { FEvent = nullptr; }
+    bool HangsOn(const TNotifyEvent& event) const { return FEvent == &event; }
 
 private:
     TNotifyEvent* FEvent = nullptr;

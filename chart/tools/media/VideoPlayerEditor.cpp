@@ -56,14 +56,14 @@ TVideoPlayerEditor::TVideoPlayerEditor(TComponent* owner) : TEditorForm(owner) {
         MakeComboBox(display, 90, 44, 90, {"Annotation", "Image Tool", "Legend", "Title", "Wall"});
     CBItem = MakeComboBox(display, 184, 44, 94, {});
 
-    const auto tool = [this] { return FTool; };
+    const auto tool = [this] { return Player(); };
     using T = TVideoPlayerTool;
     BindCheckBox(*this, CBLoop, tool, &T::Loop, &T::SetLoop);
     BindUpDownEdit(*this, delay, tool, &T::Delay, [this](T& t, int v) {
         if (Showing()) t.SetDelay(v);
     });
     EName->OnChange = [this](TObject*) {
-        if (FTool && !Loading()) FTool->SetFileName(EName->Text());
+        if (Player() && !Loading()) Player()->SetFileName(EName->Text());
         BPlay->SetEnabled(!EName->Text().empty());
     };
     SpeedButton1->OnClick = [this](TObject*) {
@@ -71,16 +71,16 @@ TVideoPlayerEditor::TVideoPlayerEditor(TComponent* owner) : TEditorForm(owner) {
         if (OpenDialog1->Execute()) EName->SetText(OpenDialog1->FileName());
     };
     Button1->OnClick = [this](TObject*) {
-        if (FTool) ShowFiltersEditor(this, FTool->FrameBitmap(), FTool->Filters());
+        if (Player()) ShowFiltersEditor(this, Player()->FrameBitmap(), Player()->Filters());
     };
     BPlay->OnClick = [this](TObject*) {
-        if (!FTool) return;
-        if (!FTool->Playing()) {
-            FTool->Play();
+        if (!Player()) return;
+        if (!Player()->Playing()) {
+            Player()->Play();
             ChainFrames();
             BPlay->SetCaption("Stop");
         } else {
-            FTool->Stop();
+            Player()->Stop();
             UnchainFrames();
             BPlay->SetCaption("&Play");
             LFrame->SetCaption("");
@@ -101,26 +101,30 @@ TVideoPlayerEditor::TVideoPlayerEditor(TComponent* owner) : TEditorForm(owner) {
     };
     CBItem->OnChange = [this](TObject*) {
         const int index = CBItem->ItemIndex();
-        if (FTool && !Loading() && index >= 0 && index < int(FItems.size()))
-            FTool->SetTarget(FItems[size_t(index)].Picture);
+        if (Player() && !Loading() && index >= 0 && index < int(FItems.size()))
+            Player()->SetTarget(FItems[size_t(index)].Picture);
     };
 }
 
 TVideoPlayerEditor::~TVideoPlayerEditor() { UnchainFrames(); }
 
+TVideoPlayerTool* TVideoPlayerEditor::Player() const { return EditedAs<TVideoPlayerTool>(); }
+
 void TVideoPlayerEditor::Notification(TComponent* component, TOperation operation) {
+    // The frame handler went with the tool's event: nothing to give back. The tool is told of from
+    // its base's destructor, no longer of its own class: it is known as the edited component.
+    if (operation == opRemove && component && component == Edited()) FFrames.Forget();
     TEditorForm::Notification(component, operation);
-    if (operation == opRemove && component == FTool) {
-        FTool = nullptr;
-        FFrames.Forget();
-    }
 }
 
 void TVideoPlayerEditor::ChainFrames() {
-    if (!FTool) return;
-    const int span = FTool->LastFrame() - FTool->FirstFrame();
-    FFrames.Chain(FTool->OnFrame, [this, span] {
-        std::string text = std::to_string(FTool->CurrentFrame());
+    TVideoPlayerTool* tool = Player();
+    if (!tool) return;
+    const int span = tool->LastFrame() - tool->FirstFrame();
+    FFrames.Chain(tool->OnFrame, [this, span] {
+        TVideoPlayerTool* shown = Player();
+        if (!shown) return;
+        std::string text = std::to_string(shown->CurrentFrame());
         text.append(" / ");
         text.append(std::to_string(span));
         LFrame->SetCaption(text);
@@ -130,17 +134,18 @@ void TVideoPlayerEditor::ChainFrames() {
 void TVideoPlayerEditor::UnchainFrames() { FFrames.Unchain(); }
 
 void TVideoPlayerEditor::ShowBack() {
-    if (!FTool) return;
-    if (TCustomChart* chart = ChartOf(FTool)) {
+    TVideoPlayerTool* tool = Player();
+    if (!tool) return;
+    if (TCustomChart* chart = ChartOf(tool)) {
         chart->BackImage()->SetInside(false);
-        FTool->SetTarget(chart->BackImage());
+        tool->SetTarget(chart->BackImage());
     }
     CBDisplay->SetEnabled(false);
     CBItem->SetEnabled(false);
 }
 
 std::vector<TChartPicture> TVideoPlayerEditor::ListPictures(int display) const {
-    TCustomChart* chart = ChartOf(FTool);
+    TCustomChart* chart = ChartOf(Player());
     if (!chart || display < pdAnnotation || display > pdWall) return {};
     return ChartPictures(*chart, TPictureDisplay(display));
 }
@@ -152,14 +157,15 @@ void TVideoPlayerEditor::FillItems(int display) {
 }
 
 void TVideoPlayerEditor::DisplayChosen() {
-    if (!FTool) return;
-    FTool->SetTarget(nullptr);
+    TVideoPlayerTool* tool = Player();
+    if (!tool) return;
+    tool->SetTarget(nullptr);
     CBItem->SetEnabled(true);
     CBItem->Items()->Clear();
     FItems.clear();
     const int display = CBDisplay->ItemIndex();
     if (display == pdLegend) {
-        if (TCustomChart* chart = ChartOf(FTool)) FTool->SetTarget(chart->Legend()->Picture());
+        if (TCustomChart* chart = ChartOf(tool)) tool->SetTarget(chart->Legend()->Picture());
         CBItem->SetEnabled(false);
         return;
     }
@@ -167,8 +173,10 @@ void TVideoPlayerEditor::DisplayChosen() {
 }
 
 void TVideoPlayerEditor::ShowTarget() {
-    TCustomChart* chart = ChartOf(FTool);
-    TTeePicture* target = FTool->Target();
+    TVideoPlayerTool* tool = Player();
+    if (!tool) return;
+    TCustomChart* chart = ChartOf(tool);
+    TTeePicture* target = tool->Target();
     const auto select = [&](int display, int item) {
         RBOther->SetChecked(true);
         CBDisplay->SetItemIndex(display);
@@ -200,14 +208,10 @@ void TVideoPlayerEditor::ShowTarget() {
 
 void TVideoPlayerEditor::DoShow() {
     TEditorForm::DoShow();
-    auto* tool = dynamic_cast<TVideoPlayerTool*>(TagObject());
+    TVideoPlayerTool* tool = Player();
     if (!tool) return;
-    if (tool != FTool) {
-        UnchainFrames();
-        if (FTool) FTool->RemoveFreeNotification(this);
-        FTool = tool;
-        tool->FreeNotification(this);
-    }
+    // Hung on another tool's event (the tag named another tool since), the handler comes out.
+    if (!FFrames.HangsOn(tool->OnFrame)) UnchainFrames();
     auto loading = LoadGuard();
     LoadBindings();
     EName->SetText(tool->FileName());

@@ -28,7 +28,7 @@ public:
     explicit TVideoPlayerEditor(TComponent* owner);
     ~TVideoPlayerEditor() override;
 
-    TVideoPlayerTool* Player() const { return FTool; }
+    TVideoPlayerTool* Player() const;
 
     TEdit* EName;
     TSpeedButton* SpeedButton1;
@@ -59,7 +59,6 @@ private:
     // The kind of display's pictures as the item list.
     void FillItems(int display);
 
-    TVideoPlayerTool* FTool = nullptr;
     TFrameCounter FFrames;
     std::vector<TChartPicture> FItems;
 };

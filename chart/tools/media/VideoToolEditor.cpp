@@ -54,21 +54,22 @@ TVideoToolEditor::TVideoToolEditor(TComponent* owner) : TEditorForm(owner) {
 
     SBMsec->OnChange = [this](TObject*) {
         Label2->SetCaption(std::to_string(SBMsec->Position()));
-        if (FTool && !Loading()) FTool->SetFrameDuration(SBMsec->Position());
+        if (Video() && !Loading()) Video()->SetFrameDuration(SBMsec->Position());
     };
     CBCompress->OnChange = [this](TObject*) {
         const int index = CBCompress->ItemIndex();
-        if (!FTool || Loading() || index < 0) return;
-        FTool->SetCompression(index == 0 ? std::string()
-                                         : CBCompress->Items()->Strings(index).substr(0, 4));
-        BEdit->SetEnabled(index > 0 && FTool->CanConfigureCompressor());
+        if (!Video() || Loading() || index < 0) return;
+        Video()->SetCompression(index == 0 ? std::string()
+                                           : CBCompress->Items()->Strings(index).substr(0, 4));
+        BEdit->SetEnabled(index > 0 && Video()->CanConfigureCompressor());
     };
     CBQuality->OnChange = [this](TObject*) {
         const int index = CBQuality->ItemIndex();
-        if (FTool && !Loading() && index >= 0) FTool->SetCompressionQuality(QualityValues[index]);
+        if (Video() && !Loading() && index >= 0)
+            Video()->SetCompressionQuality(QualityValues[index]);
     };
     BEdit->OnClick = [this](TObject*) {
-        if (FTool) FTool->ConfigureCompressor();
+        if (Video()) Video()->ConfigureCompressor();
     };
     EFile->OnChange = [this](TObject*) { EnableButtons(); };
     SpeedButton1->OnClick = [this](TObject*) {
@@ -76,14 +77,14 @@ TVideoToolEditor::TVideoToolEditor(TComponent* owner) : TEditorForm(owner) {
         if (SaveDialog1->Execute()) EFile->SetText(SaveDialog1->FileName());
     };
     BStart->OnClick = [this](TObject*) {
-        if (!FTool) return;
-        FTool->StartRecording(EFile->Text());
+        if (!Video()) return;
+        Video()->StartRecording(EFile->Text());
         ChainFrames();
         EnableButtons();
     };
     BStop->OnClick = [this](TObject*) {
-        if (!FTool) return;
-        FTool->StopRecording();
+        if (!Video()) return;
+        Video()->StopRecording();
         UnchainFrames();
         EnableButtons();
     };
@@ -91,38 +92,37 @@ TVideoToolEditor::TVideoToolEditor(TComponent* owner) : TEditorForm(owner) {
 
 TVideoToolEditor::~TVideoToolEditor() { UnchainFrames(); }
 
+TVideoTool* TVideoToolEditor::Video() const { return EditedAs<TVideoTool>(); }
+
 void TVideoToolEditor::Notification(TComponent* component, TOperation operation) {
+    // The frame handler went with the tool's event: nothing to give back. The tool is told of from
+    // its base's destructor, no longer of its own class: it is known as the edited component.
+    if (operation == opRemove && component && component == Edited()) FFrames.Forget();
     TEditorForm::Notification(component, operation);
-    if (operation == opRemove && component == FTool) {
-        FTool = nullptr;
-        FFrames.Forget();
-    }
 }
 
 void TVideoToolEditor::ChainFrames() {
-    if (FTool)
-        FFrames.Chain(FTool->OnNewFrame,
-                      [this] { LFrame->SetCaption(std::to_string(FTool->Frames())); });
+    if (TVideoTool* tool = Video())
+        FFrames.Chain(tool->OnNewFrame, [this] {
+            if (TVideoTool* shown = Video()) LFrame->SetCaption(std::to_string(shown->Frames()));
+        });
 }
 
 void TVideoToolEditor::UnchainFrames() { FFrames.Unchain(); }
 
 void TVideoToolEditor::EnableButtons() {
-    const bool recording = FTool && FTool->IsRecording();
-    BStart->SetEnabled(FTool && !EFile->Text().empty() && !recording);
+    TVideoTool* tool = Video();
+    const bool recording = tool && tool->IsRecording();
+    BStart->SetEnabled(tool && !EFile->Text().empty() && !recording);
     BStop->SetEnabled(recording);
 }
 
 void TVideoToolEditor::DoShow() {
     TEditorForm::DoShow();
-    auto* tool = dynamic_cast<TVideoTool*>(TagObject());
+    TVideoTool* tool = Video();
     if (!tool) return;
-    if (tool != FTool) {
-        UnchainFrames();
-        if (FTool) FTool->RemoveFreeNotification(this);
-        FTool = tool;
-        tool->FreeNotification(this);
-    }
+    // Hung on another tool's event (the tag named another tool since), the handler comes out.
+    if (!FFrames.HangsOn(tool->OnNewFrame)) UnchainFrames();
     {
         auto loading = LoadGuard();
         SBMsec->SetPosition(tool->FrameDuration());

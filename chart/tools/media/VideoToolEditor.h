@@ -20,7 +20,7 @@ public:
     explicit TVideoToolEditor(TComponent* owner);
     ~TVideoToolEditor() override;
 
-    TVideoTool* Video() const { return FTool; }
+    TVideoTool* Video() const;
 
     TScrollBar* SBMsec;
     TLabel* Label2;
@@ -44,6 +44,5 @@ private:
     void ChainFrames();
     void UnchainFrames();
 
-    TVideoTool* FTool = nullptr;
     TFrameCounter FFrames;
 };

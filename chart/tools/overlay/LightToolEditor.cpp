@@ -11,7 +11,7 @@
 
 TLightToolEditor::TLightToolEditor(TComponent* owner) : TEditorForm(owner) {
     using T = TLightTool;
-    const auto tool = [this] { return FTool; };
+    const auto tool = [this] { return Tool(); };
     SetCaption("DarEzaro Lighting");
     SetBounds(0, 0, 300, 170);
     CheckBox2 = MakeCheckBox(this, 8, 8, 130, "&Follow mouse");
@@ -19,12 +19,12 @@ TLightToolEditor::TLightToolEditor(TComponent* owner) : TEditorForm(owner) {
     MakeLabel(this, 8, 40, "&Left:");
     TBLeft = MakeControl<TTrackBar>(this, 60, 34, 200, 28);
     TBLeft->OnChange = [this](TObject*) {
-        if (FTool && !Loading()) FTool->SetLeft(TBLeft->Position());
+        if (Tool() && !Loading()) Tool()->SetLeft(TBLeft->Position());
     };
     MakeLabel(this, 8, 72, "&Top:");
     TBTop = MakeControl<TTrackBar>(this, 60, 66, 200, 28);
     TBTop->OnChange = [this](TObject*) {
-        if (FTool && !Loading()) FTool->SetTop(TBTop->Position());
+        if (Tool() && !Loading()) Tool()->SetTop(TBTop->Position());
     };
     MakeLabel(this, 8, 104, "F&actor:");
     TBFactor = MakeControl<TTrackBar>(this, 60, 98, 200, 28);
@@ -40,16 +40,17 @@ TLightToolEditor::TLightToolEditor(TComponent* owner) : TEditorForm(owner) {
 
 TLightToolEditor::~TLightToolEditor() = default;
 
+TLightTool* TLightToolEditor::Tool() const { return EditedAs<TLightTool>(); }
+
 void TLightToolEditor::DoShow() {
-    if (auto* tool = dynamic_cast<TLightTool*>(TagObject())) FTool = tool;
-    if (FTool) {
+    if (TLightTool* tool = Tool()) {
         LoadBindings();
         auto loading = LoadGuard();
-        if (TCustomAxisPanel* chart = FTool->ParentChart()) {
+        if (TCustomAxisPanel* chart = tool->ParentChart()) {
             TBLeft->SetMax(chart->Width());
             TBTop->SetMax(chart->Height());
-            TBLeft->SetPosition(FTool->Left() == -1 ? chart->Width() / 2 : FTool->Left());
-            TBTop->SetPosition(FTool->Top() == -1 ? chart->Height() / 2 : FTool->Top());
+            TBLeft->SetPosition(tool->Left() == -1 ? chart->Width() / 2 : tool->Left());
+            TBTop->SetPosition(tool->Top() == -1 ? chart->Height() / 2 : tool->Top());
         }
     }
     ApplyFormHook(this);

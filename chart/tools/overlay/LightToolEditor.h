@@ -14,7 +14,7 @@ public:
     explicit TLightToolEditor(TComponent* owner);
     ~TLightToolEditor() override;
 
-    TLightTool* Tool() const { return FTool; }
+    TLightTool* Tool() const;
 
     TCheckBox* CheckBox2;
     TTrackBar* TBLeft;
@@ -24,8 +24,4 @@ public:
 
 protected:
     void DoShow() override;
-    void EditedFreed() override { FTool = nullptr; }
-
-private:
-    TLightTool* FTool = nullptr;
 };

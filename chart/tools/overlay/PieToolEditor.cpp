@@ -35,6 +35,8 @@ TPieToolEditor::TPieToolEditor(TComponent* owner) : TEditorForm(owner) {
 
 TPieToolEditor::~TPieToolEditor() = default;
 
+TPieTool* TPieToolEditor::Tool() const { return EditedAs<TPieTool>(); }
+
 void TPieToolEditor::Notification(TComponent* component, TOperation operation) {
     TEditorForm::Notification(component, operation);
     if (operation != opRemove) return;
@@ -45,8 +47,6 @@ void TPieToolEditor::Notification(TComponent* component, TOperation operation) {
         if (items.Objects(i) == component) items.Delete(i);
     CBPieSeries->SetEnabled(items.Count() > 0);
 }
-
-TPieTool* TPieToolEditor::Tool() const { return dynamic_cast<TPieTool*>(TagObject()); }
 
 void TPieToolEditor::DoShow() {
     if (TPieTool* tool = Tool()) {

@@ -99,9 +99,7 @@ TSubChartEditor::TSubChartEditor(TComponent* owner) : TEditorForm(owner) {
 
 TSubChartEditor::~TSubChartEditor() = default;
 
-TSubChartTool* TSubChartEditor::SubChart() const {
-    return dynamic_cast<TSubChartTool*>(TagObject());
-}
+TSubChartTool* TSubChartEditor::SubChart() const { return EditedAs<TSubChartTool>(); }
 
 TInnerChart* TSubChartEditor::SelectedChart() const {
     TSubChartTool* tool = SubChart();

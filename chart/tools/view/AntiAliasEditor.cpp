@@ -23,9 +23,7 @@ TAntiAliasEditor::TAntiAliasEditor(TComponent* owner) : TEditorForm(owner) {
 
 TAntiAliasEditor::~TAntiAliasEditor() = default;
 
-TAntiAliasTool* TAntiAliasEditor::Tool() const {
-    return dynamic_cast<TAntiAliasTool*>(TagObject());
-}
+TAntiAliasTool* TAntiAliasEditor::Tool() const { return EditedAs<TAntiAliasTool>(); }
 
 void TAntiAliasEditor::EditFilters() {
     TAntiAliasTool* tool = Tool();

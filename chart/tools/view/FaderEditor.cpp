@@ -42,45 +42,50 @@ TFaderEditor::TFaderEditor(TComponent* owner) : TEditorForm(owner) {
         if (Showing()) t.SetInitialDelay(v);
     });
     SBSpeed->OnChange = [this](TObject*) {
-        if (!FTool || Loading()) return;
-        FTool->SetSpeed(SBSpeed->Position() * 0.1);
+        if (!Fader() || Loading()) return;
+        Fader()->SetSpeed(SBSpeed->Position() * 0.1);
         ShowSpeed();
     };
     BStart->OnClick = [this](TObject*) {
-        if (!FTool) return;
+        TFaderTool* tool = Fader();
+        if (!tool) return;
         BStart->SetEnabled(false);
         BReset->SetEnabled(false);
-        FTool->Start();
+        tool->Start();
     };
     BReset->OnClick = [this](TObject*) {
-        if (FTool) FTool->Repaint();
+        if (TFaderTool* tool = Fader()) tool->Repaint();
     };
 }
 
 TFaderEditor::~TFaderEditor() { ReleaseTool(); }
 
+TFaderTool* TFaderEditor::Fader() const { return EditedAs<TFaderTool>(); }
+
 void TFaderEditor::ReleaseTool() {
-    if (!FTool) return;
-    FTool->OnStop = FOldStop;
-    FTool->RemoveFreeNotification(this);
-    FTool = nullptr;
+    if (!FStopEvent) return;
+    *FStopEvent = FOldStop;
+    FStopEvent = nullptr;
 }
 
 void TFaderEditor::Notification(TComponent* component, TOperation operation) {
+    // The handler went with the tool's event: nothing to give back. The tool is told of from its
+    // base's destructor, no longer of its own class: it is known as the edited component.
+    if (operation == opRemove && component && component == Edited()) FStopEvent = nullptr;
     TEditorForm::Notification(component, operation);
-    if (operation == opRemove && component == FTool) FTool = nullptr;
 }
 
-void TFaderEditor::ShowSpeed() { Label2->SetCaption(FormatFloat("#.0", FTool->Speed())); }
+void TFaderEditor::ShowSpeed() {
+    if (TFaderTool* tool = Fader()) Label2->SetCaption(FormatFloat("#.0", tool->Speed()));
+}
 
 void TFaderEditor::DoShow() {
     TEditorForm::DoShow();
-    auto* tool = dynamic_cast<TFaderTool*>(TagObject());
+    TFaderTool* tool = Fader();
     if (!tool) return;
-    if (tool != FTool) {
+    if (FStopEvent != &tool->OnStop) {
         ReleaseTool();
-        FTool = tool;
-        tool->FreeNotification(this);
+        FStopEvent = &tool->OnStop;
         FOldStop = tool->OnStop;
         // The form's own handler: the previous one is not called while the form lives.
         tool->OnStop = [this](TObject*) {

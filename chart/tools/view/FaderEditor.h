@@ -21,7 +21,7 @@ public:
     explicit TFaderEditor(TComponent* owner);
     ~TFaderEditor() override;
 
-    TFaderTool* Fader() const { return FTool; }
+    TFaderTool* Fader() const;
 
     TScrollBar* SBSpeed;
     TLabel* Label2;
@@ -39,9 +39,9 @@ protected:
 
 private:
     void ShowSpeed();
-    // Gives the tool its own stop handler back and lets it go.
+    // Gives the tool its own stop handler back.
     void ReleaseTool();
 
-    TFaderTool* FTool = nullptr;
+    TNotifyEvent* FStopEvent = nullptr;  // the tool's stop event the form's handler hangs on
     TNotifyEvent FOldStop;
 };

@@ -44,7 +44,7 @@ TFrameToolEditor::TFrameToolEditor(TComponent* owner) : TEditorForm(owner) {
 
 TFrameToolEditor::~TFrameToolEditor() = default;
 
-TFrameTool* TFrameToolEditor::Tool() const { return dynamic_cast<TFrameTool*>(TagObject()); }
+TFrameTool* TFrameToolEditor::Tool() const { return EditedAs<TFrameTool>(); }
 
 void TFrameToolEditor::BuildFormat() {
     const auto tool = [this] { return Tool(); };

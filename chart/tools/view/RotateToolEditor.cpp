@@ -80,7 +80,7 @@ TRotateToolEditor::TRotateToolEditor(TComponent* owner) : TEditorForm(owner) {
 
 TRotateToolEditor::~TRotateToolEditor() = default;
 
-TRotateTool* TRotateToolEditor::Tool() const { return dynamic_cast<TRotateTool*>(TagObject()); }
+TRotateTool* TRotateToolEditor::Tool() const { return EditedAs<TRotateTool>(); }
 
 void TRotateToolEditor::ShowCursor() {
     if (Tool()) CursorToPicture(Tool()->Cursor(), *ICursor->Picture());

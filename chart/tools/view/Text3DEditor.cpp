@@ -37,7 +37,7 @@ TText3DEditor::TText3DEditor(TComponent* owner) : TEditorForm(owner) {
 
 TText3DEditor::~TText3DEditor() = default;
 
-TText3DTool* TText3DEditor::Tool() const { return dynamic_cast<TText3DTool*>(TagObject()); }
+TText3DTool* TText3DEditor::Tool() const { return EditedAs<TText3DTool>(); }
 
 void TText3DEditor::BuildControls() {
     SetBounds(0, 0, 340, 220);

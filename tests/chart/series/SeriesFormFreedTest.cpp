@@ -17,6 +17,8 @@
 #include "chart/series/gauge/LinearGauge.h"
 #include "chart/series/gauge/NumericGauge.h"
 #include "chart/series/gauge/NumericGaugeEditor.h"
+#include "chart/series/price/CandleSeries.h"
+#include "chart/series/shares/PyramidSeries.h"
 #include "chart/series/text/OrgSeries.h"
 #include "chart/series/text/TagCloudSeries.h"
 #include "platform/ui/CheckBox.h"
@@ -136,6 +138,37 @@ TEST(SeriesFormFreed, EverySeriesFormLetsGoOfItsFreedSeries) {
         TObject::Free(form);
     }
 }
+
+// The form shown again after its series was freed: it shows without the series, nothing the
+// user can reach, and reads nothing of it (the candle form crashed on its candle pen, the
+// pyramid form read the freed series, from a pointer of their own that the watch never cleared).
+class SeriesFormFreedShownAgain : public ::testing::TestWithParam<TClass> {
+protected:
+    TSeriesLibraryStartup Library;
+};
+
+TEST_P(SeriesFormFreedShownAgain, AfterItsSeriesWasFreed) {
+    TGalleryRoundTrip trip(GetParam());
+    TForm* form = trip.OpenEditor();
+    ASSERT_NE(form, nullptr);
+    form->Widget()->grab();
+    TObject::Free(trip.Series);
+    trip.Series = nullptr;
+    form->Hide();
+    form->Show();
+    form->Widget()->grab();
+    EXPECT_EQ(form->TagObject(), nullptr);
+    for (QWidget* w : ReachableWidgets(*form))
+        ADD_FAILURE() << "enabled again: " << w->metaObject()->className() << " "
+                      << w->objectName().toStdString();
+    trip.Draw();
+    TObject::Free(form);
+}
+
+INSTANTIATE_TEST_SUITE_P(, SeriesFormFreedShownAgain,
+                         ::testing::Values(&TCandleSeries::StaticClass(),
+                                           &TPyramidSeries::StaticClass()),
+                         [](const auto& info) { return info.param->ClassName(); });
 
 class SeriesFormFreedTest : public ::testing::TestWithParam<TClass> {
 protected:

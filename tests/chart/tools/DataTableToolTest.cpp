@@ -16,6 +16,7 @@
 #include "chart/engine/series/SeriesCreation.h"
 #include "chart/engine/standard/LineSeries.h"
 #include "chart/engine/standard/PointSeries.h"
+#include "chart/export/ChartStream.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/DateTimeSteps.h"
 #include "chart/foundation/TeeCanvas3D.h"
@@ -23,11 +24,13 @@
 #include "chart/tools/data/DataTableEditor.h"
 #include "chart/tools/data/DataTableTool.h"
 #include "chart/tools/data/TableLegend.h"
+#include "chart/tools/sources/ChartImage.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/rtl/DateTimeFormat.h"
 #include "platform/rtl/FloatFormat.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/Streams.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/Edit.h"
 #include "tests/chart/tools/FormKeys.h"
@@ -509,6 +512,38 @@ TEST_F(DataTableTest, ItsEditorDrivenWithKeysMovesTheTable) {
     EXPECT_TRUE(Tool->Legend()->OtherSide());
     user.Click(e->CBLegVisible);
     EXPECT_FALSE(Tool->Legend()->Visible());
+}
+
+// A chart that holds a table read over, by a chart stream read into it or by a chart picture
+// given the chart and loaded: the chart takes its tools out of its list before it frees them,
+// and the table takes its room beside the axis away all the same. The chart then paints as the
+// stream's chart does, calling nothing of the freed table (every paint called it before). Run
+// under memcheck too.
+TEST(DataTableReadOver, TheChartPaintsWithoutTheFreedTable) {
+    for (bool byPicture : {false, true}) {
+        SCOPED_TRACE(byPicture ? "a chart picture loaded" : "a chart stream read");
+        TToolBench bench;
+        bench.AddSeries({{10, 20}, {30, 40}, {60, 25}});
+        TMemoryStream stream;
+        WriteChartStream(bench.Chart(), stream, true, false);
+        bench.Render();
+        const std::vector<uint8_t> without = bench.FrontPixels();
+        TDataTableTool* tool = bench.AddTool<TDataTableTool>();
+        tool->Legend()->SetVisible(false);
+        bench.Render();
+        ASSERT_NE(bench.FrontPixels(), without) << "the table shows";
+        stream.SetPosition(0);
+        if (byPicture) {
+            TChartImage picture;
+            picture.SetChart(&bench.Chart());
+            picture.LoadFromStream(stream);
+        } else {
+            ReadChartStream(bench.Chart(), stream);
+        }
+        ASSERT_EQ(bench.Chart().Tools().Count(), 0);
+        bench.Render();
+        EXPECT_EQ(bench.FrontPixels(), without);
+    }
 }
 
 TEST(DataTableGallery, AddedFromTheToolsPageWithItsEditor) {

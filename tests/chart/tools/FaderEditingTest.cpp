@@ -15,7 +15,9 @@
 #include "tests/chart/editors/EditorSteps.h"
 #include "tests/chart/tools/FormKeys.h"
 #include "tests/chart/tools/ToolBench.h"
+#include "tests/chart/tools/ToolEditorLoad.h"
 #include "tests/chart/tools/ToolsPageDriver.h"
+#include "tests/platform/ui/UserInput.h"
 
 namespace {
 
@@ -94,6 +96,21 @@ TEST(FaderEditing, DrivenWithKeysAndClicks) {
     bench.Clock.Advance(10000);
     EXPECT_FALSE(tool->Fading());
     EXPECT_TRUE(e->BStart->Enabled());
+}
+
+// The form outlives its tool: shown again it runs no fade, and freed it gives no stop handler
+// back into the freed tool (run under memcheck too, where that write is an error).
+TEST(FaderEditing, TheFormOutlivesItsTool) {
+    TToolBench bench;
+    TComponent owner(nullptr);
+    auto* tool = bench.AddTool<TFaderTool>();
+    auto* editor = ShowToolEditor<TFaderEditor>(bench, *tool, owner);
+    TObject::Free(tool);
+    editor->Hide();
+    editor->Show();
+    EXPECT_FALSE(editor->BStart->Enabled());
+    TUserInput().Click(editor->BStart);
+    TObject::Free(editor);
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ public:
     explicit TToolsPageDriver(TToolBench& bench) {
         Window.SetBounds(0, 0, 700, 500);
         Page = new TFormTeeTools(&Window);
-        Page->SetTools(&bench.Chart().Tools());
+        Page->SetChart(&bench.Chart());
         Page->SetParent(&Window);
         Page->SetAlign(alClient);
         Window.Show();

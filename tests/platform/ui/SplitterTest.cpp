@@ -114,4 +114,38 @@ TEST(Splitter, CanResizeMayRefuseOrChangeTheSize) {
     EXPECT_EQ(f.moved, 2);
 }
 
+// The control being resized freed between the press and the release, by a handler of the drag or
+// by anything else meanwhile: the drag ends there and the rest of it touches nothing freed; the
+// next drag finds no control to resize. ctest runs this under memcheck too.
+TEST(Splitter, TheControlFreedDuringTheDragEndsIt) {
+    for (bool byHandler : {true, false}) {
+        SCOPED_TRACE(byHandler ? "freed by OnCanResize" : "freed between two moves");
+        SplitForm f(alLeft, rsPattern);
+        if (byHandler)
+            f.splitter->OnCanResize = [&f](TObject*, int&, bool&) {
+                TObject::Free(f.side);
+                f.side = nullptr;
+            };
+        const auto lines = [&] {
+            return f.form.Widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size();
+        };
+        TUserInput input;
+        input.Press(f.splitter, {1, 1});
+        const auto withLine = lines();
+        if (!byHandler) {
+            TObject::Free(f.side);
+            f.side = nullptr;
+        }
+        input.Move(&f.form, {160, 20});
+        input.Move(&f.form, {170, 20});
+        input.Release(&f.form, {170, 20});
+        EXPECT_EQ(f.moved, 0) << "no move was made";
+        EXPECT_EQ(lines(), withLine - 2) << "the line and the freed panel are gone";
+        // The next drag finds no control before the splitter and keeps none.
+        f.splitter->OnCanResize = nullptr;
+        f.Drag(40, 0);
+        EXPECT_EQ(f.moved, 0);
+    }
+}
+
 }  // namespace

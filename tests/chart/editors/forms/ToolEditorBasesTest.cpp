@@ -153,6 +153,7 @@ TEST_F(SeriesToolEditorTest, FreedSeriesAndToolAreForgotten) {
     tool = nullptr;
     EXPECT_EQ(editor->Tool(), nullptr);
     EXPECT_EQ(editor->TagObject(), nullptr);
+    EXPECT_FALSE(editor->CBSeries->Enabled());
     Choose(editor->CBSeries, 0);  // writes to no one
     editor->Hide();
     editor->Show();  // shown again without a tool

@@ -297,27 +297,41 @@ TEST_F(AxisTabsTest, TitleShapePagesMovedInOnceAndFollowTheAxis) {
 // A custom axis deleted after its title's shape pages (the last one, the image, in front) and its
 // labels font were edited: those editors follow the axis that takes its place, and showing
 // their tabs again reads nothing of the deleted one.
+// The custom axis shown, deleted with the page's button or freed by the program (the page hears
+// of it from the chart): the page shows the axis listed before it, its title and font editors
+// point at that one, and the list names the axes left. Run under memcheck too.
 TEST_F(AxisTabsTest, ADeletedCustomAxisLeavesTheTitleAndFontEditorsToTheNext) {
-    new TChartAxis(chart->CustomAxes());
-    ShowPage(chart->LeftAxis());
-    PickAxis(page->LBAxes->Count() - 1);
-    ClickPage(page->TabTitle);
-    ClickPage(page->TabTitleFormat);
-    TPageControl* shapePages = page->PageTitleFormat;
-    shapePages->SetActivePage(shapePages->Pages(shapePages->PageCount() - 1));
-    shapePages->OnChange(shapePages);
-    ClickPage(page->TabLabels);
-    ClickPage(page->TabLabelsText);
-    ClickPage(page->TabScales);
-    Click(page->BDelete);
-    ASSERT_EQ(chart->CustomAxes()->Count(), 0);
-    TChartAxis* next = page->Axis();
-    EXPECT_EQ(page->TitleShapeEditor()->Shape(), next->Title());
-    EXPECT_EQ(page->LabelsFontEditor()->Font(), next->LabelsFont());
-    ClickPage(page->TabTitle);
-    ClickPage(page->TabLabels);
-    page->LabelsFontEditor()->ESize->SetText("19");
-    EXPECT_EQ(next->LabelsFont()->Size(), 19);
+    for (bool byProgram : {false, true}) {
+        SCOPED_TRACE(byProgram ? "freed by the program" : "deleted on the page");
+        auto* custom = new TChartAxis(chart->CustomAxes());
+        ShowPage(chart->LeftAxis());
+        PickAxis(page->LBAxes->Count() - 1);
+        ASSERT_EQ(page->Axis(), custom);
+        ClickPage(page->TabTitle);
+        ClickPage(page->TabTitleFormat);
+        TPageControl* shapePages = page->PageTitleFormat;
+        shapePages->SetActivePage(shapePages->Pages(shapePages->PageCount() - 1));
+        shapePages->OnChange(shapePages);
+        ClickPage(page->TabLabels);
+        ClickPage(page->TabLabelsText);
+        ClickPage(page->TabScales);
+        if (byProgram)
+            TObject::Free(custom);
+        else
+            Click(page->BDelete);
+        ASSERT_EQ(chart->CustomAxes()->Count(), 0);
+        TChartAxis* next = page->Axis();
+        ASSERT_EQ(next, chart->DepthTopAxis());
+        EXPECT_EQ(page->LBAxes->Count(), 6);
+        EXPECT_EQ(page->LBAxes->ItemIndex(), 5);
+        EXPECT_EQ(page->TitleShapeEditor()->Shape(), next->Title());
+        EXPECT_EQ(page->LabelsFontEditor()->Font(), next->LabelsFont());
+        ClickPage(page->TabTitle);
+        ClickPage(page->TabLabels);
+        page->LabelsFontEditor()->ESize->SetText("19");
+        EXPECT_EQ(next->LabelsFont()->Size(), 19);
+        TObject::Free(page);
+    }
 }
 
 TEST_F(AxisTabsTest, FormatListAndItsLabelFollowTheAxisKind) {

@@ -95,10 +95,10 @@ struct ToolsPageTest : ::testing::Test {
         tool->SetParentChart(chart);
         return tool;
     }
-    // The page as the dialog makes it: given the chart's tools, embedded and shown.
+    // The page as the dialog makes it: given the chart, embedded and shown.
     void ShowPage() {
         page = new TFormTeeTools(&window);
-        page->SetTools(&chart->Tools());
+        page->SetChart(chart);
         page->SetParent(&window);
         page->SetAlign(alClient);
         window.Show();

@@ -201,7 +201,7 @@ TEST_F(FunctionEditorsTest, EveryOptionsFormLoadsWithoutWriting) {
         TTeeFuncEditor* page = Open(result);
         ASSERT_NE(page->OptionsEditor(), nullptr);
         EXPECT_EQ(page->OptionsEditor()->ClassName(), c.editorClass);
-        EXPECT_EQ(page->OptionsEditor()->IFunction, f);
+        EXPECT_EQ(page->OptionsEditor()->EditedFunction(), f);
         EXPECT_EQ(Bytes(), before);
         TObject::Free(page);
         result->SetFunction(nullptr);

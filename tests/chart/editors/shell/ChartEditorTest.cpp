@@ -185,6 +185,51 @@ TEST_F(ChartEditorTest, AChartFreedWhileTheDialogShowsIsNotTouchedOnClose) {
     EXPECT_EQ(ce->Chart(), nullptr);
 }
 
+// The chart freed while one of the editor's pages shows a dialog on it (by the program, a timer's
+// event): the dialog ends as Cancel would, writing nothing back, whether the page owns it (the
+// limit dialog) or the editor's window does (a pen button's dialog); the page is not freed inside
+// the dialog's loop but lets go of the chart, and the editor closes as usual. Run under memcheck
+// too, where a page or a dialog touched after the chart went is an error.
+TEST_F(ChartEditorTest, AChartFreedWhileAPageShowsADialogEndsTheDialog) {
+    ce->HideTabs = {};
+    const auto freeChart = [this] {
+        TObject::Free(chart);
+        chart = nullptr;
+    };
+    for (bool penDialog : {false, true}) {
+        SCOPED_TRACE(penDialog ? "pen dialog" : "limit dialog");
+        if (!chart) {
+            chart = new TChart(&window);
+            chart->SetParent(&window);
+            ce->SetChart(chart);
+        }
+        bool ran = false;
+        Edit([&](TChartEditForm& f) {
+            ShowSubPage(f, f.TabAxis);
+            auto* axisPage = dynamic_cast<TFormTeeAxis*>(f.SubPageForm(cetAxis));
+            ASSERT_NE(axisPage, nullptr);
+            if (penDialog) {
+                ClickPage(axisPage->TabTicks);
+                TModalRunner<TPenDialog> pen(&f, [&](TPenDialog&) { freeChart(); });
+                Click(axisPage->BAxisPen);
+                ran = pen.Ran();
+            } else {
+                TModalRunner<TAxisMaxMin> limit(axisPage, [&](TAxisMaxMin& d) {
+                    d.EMaximum->SetText("42");
+                    freeChart();
+                });
+                Click(axisPage->BAxisMax);
+                ran = limit.Ran();
+            }
+            EXPECT_EQ(f.SubPageForm(cetAxis), axisPage) << "the page is still there";
+            EXPECT_EQ(axisPage->Axis(), nullptr);
+            EXPECT_FALSE(axisPage->BAxisMax->Enabled() && axisPage->PageAxis->Enabled());
+        });
+        EXPECT_TRUE(ran) << "the dialog showed";
+        EXPECT_EQ(ce->Chart(), nullptr);
+    }
+}
+
 TEST_F(ChartEditorTest, SeriesAndChartFollowEachOther) {
     TChart other(&window);
     auto* s = new TLineSeries(&window);
@@ -714,7 +759,7 @@ TEST_F(ChartEditorTest, APanelComingIntoViewShowsItsEditorOnTheChart) {
 }
 
 // Given a second chart, the panel's pages edit that one; the first one freed, a click on the
-// page shown reaches no freed axis.
+// page shown reaches no freed axis, nor once the second is freed too.
 TEST_F(ChartEditorTest, APanelGivenAnotherChartEditsThatOne) {
     TChartEditorPanel* panel = PanelInShownWindow();
     panel->SetBounds(300, 0, 414, 320);
@@ -737,8 +782,18 @@ TEST_F(ChartEditorTest, APanelGivenAnotherChartEditsThatOne) {
     chart = nullptr;
     Click(page->CBInverted);
     EXPECT_TRUE(second->LeftAxis()->Inverted());
+    // The second one freed, the page shown lets go of its axis (it is not freed, as it may be
+    // showing a dialog); a click on it reaches nothing freed, and a third chart is edited anew.
     TObject::Free(second);
-    EXPECT_EQ(f.SubPageForm(cetAxis), nullptr);
+    EXPECT_EQ(page->Axis(), nullptr);
+    Click(page->CBInverted);
+    TChart third(&window);
+    third.SetParent(&window);
+    panel->SetChart(&third);
+    page = dynamic_cast<TFormTeeAxis*>(f.SubPageForm(cetAxis));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->Axis(), third.LeftAxis());
+    panel->SetChart(nullptr);
 }
 
 // Asked for another resolution than the screen's, the dialog is scaled to it.

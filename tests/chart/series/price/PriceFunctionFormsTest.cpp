@@ -203,7 +203,7 @@ TEST_F(PriceFunctionFormsTest, GalleryFormAndStreamOfEveryFunction) {
          [](TBaseFunctionEditor& p, TChartSeries* volume) {
              auto& f = Form<TOBVFuncEditor>(p);
              EXPECT_EQ(f.CBVolume->Items()->Get(0), "(none)");
-             EXPECT_EQ(f.CBVolume->Items()->IndexOfObject(p.IFunction->ParentSeries()), -1)
+             EXPECT_EQ(f.CBVolume->Items()->IndexOfObject(p.EditedFunction()->ParentSeries()), -1)
                  << "the function's own series is not offered";
              f.CBVolume->SetItemIndex(f.CBVolume->Items()->IndexOfObject(volume));
          },
@@ -242,7 +242,7 @@ TEST_F(PriceFunctionFormsTest, GalleryFormAndStreamOfEveryFunction) {
         auto* form = dynamic_cast<TBaseFunctionEditor*>(trip.OpenEditor());
         ASSERT_NE(form, nullptr);
         EXPECT_EQ(form->ClassName(), c.Editor);
-        EXPECT_EQ(form->IFunction, trip.Function());
+        EXPECT_EQ(form->EditedFunction(), trip.Function());
         c.Edit(*form, volume);
         // As the function page applies: the controls' values under one recalculation.
         trip.Function()->BeginUpdate();
