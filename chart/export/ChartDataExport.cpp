@@ -16,6 +16,7 @@
 #include "platform/rtl/FloatFormat.h"
 #include "platform/rtl/NumberText.h"
 #include "platform/rtl/Streams.h"
+#include "platform/rtl/Utf8.h"
 
 namespace {
 constexpr const char* CrLf = "\r\n";
@@ -46,9 +47,28 @@ std::string Joined(const std::vector<std::string>& cells, char delimiter) {
 }
 
 // Every XML attribute value is escaped: a title or label holding "&", "<" or a quote would
-// otherwise make a document that no reader accepts.
+// otherwise make a document that no reader accepts. Every character beyond ASCII is written as a
+// character reference, so the bytes mean the same in whatever encoding the header declares (the
+// file leaves in a single-byte code page that is not the declared one above 0x7F); tabs and line
+// breaks too, which a reader would otherwise turn into blanks; and a control character that XML
+// cannot hold becomes the replacement character, so the file stays readable.
 std::string XmlAttribute(const std::string& name, const std::string& value) {
-    return Attribute(name, XmlEscaped(value));
+    const std::string escaped = XmlEscaped(value);
+    std::string text;
+    text.reserve(escaped.size());
+    for (size_t i = 0; i < escaped.size();) {
+        const auto byte = static_cast<unsigned char>(escaped[i]);
+        if (byte >= 0x20 && byte < 0x80) {
+            text += escaped[i++];
+            continue;
+        }
+        char32_t c = DecodeUtf8(escaped, i);
+        if (c >= kMalformedUtf8 || (c < 0x20 && c != '\t' && c != '\n' && c != '\r') ||
+            c == 0xFFFE || c == 0xFFFF)
+            c = 0xFFFD;
+        text += "&#" + std::to_string(uint32_t(c)) + ";";
+    }
+    return Attribute(name, text);
 }
 }  // namespace
 
