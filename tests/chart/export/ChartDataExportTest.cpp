@@ -413,6 +413,19 @@ TEST_F(ChartDataExportTest, HtmlCellsAreEscaped) {
         << t;
 }
 
+// A title or label with characters the file's code page lacks is saved, as references.
+TEST_F(ChartDataExportTest, HtmlFilesHoldEveryCharacter) {
+    TTempDir dir;
+    Points->SetTitle("\u03a9 \u00b5m");
+    Points->Labels().SetLabel(1, "\u20ac 5");
+    TSeriesDataHTML html(&Chart, Points);
+    html.SetIncludeHeader(true);
+    html.SaveToFile(dir.File("points.html"));
+    const std::string saved = ReadFile(dir.File("points.html"));
+    EXPECT_NE(saved.find("<td>&#937; &#181;m</td>"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("<td>&#8364; 5</td>"), std::string::npos) << saved;
+}
+
 TEST_F(ChartDataExportTest, FilesHoldTheText) {
     TTempDir dir;
     TSeriesDataHTML html(&Chart, nullptr);
