@@ -16,6 +16,7 @@
 #include "chart/tools/sources/Workbook.h"
 #include "chart/tools/sources/ZipReader.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/Utf8.h"
 #include "platform/ui/XmlReader.h"
 
 namespace {
@@ -64,6 +65,27 @@ struct TPartCells {
     size_t TextBytes = 0;
 };
 
+// A text with the format's escapes read: a character XML cannot carry is written _xHHHH_ (a
+// carriage return _x000D_), and a literal "_x" that would read as one _x005F_x.
+std::string Unescaped(const std::string& text) {
+    if (text.find("_x") == std::string::npos) return text;
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        unsigned code = 0;
+        if (text.compare(i, 2, "_x") == 0 && i + 7 <= text.size() && text[i + 6] == '_' &&
+            std::from_chars(text.data() + i + 2, text.data() + i + 6, code, 16).ptr ==
+                text.data() + i + 6) {
+            // Half of a pair of surrogates is no character of its own.
+            AppendUtf8(out, code >= 0xD800 && code < 0xE000 ? 0xFFFD : char32_t(code));
+            i += 7;
+            continue;
+        }
+        out += text[i++];
+    }
+    return out;
+}
+
 std::vector<std::string> SharedStrings(const TZipReader& zip, TExpansion& expansion) {
     std::vector<std::string> strings;
     if (!zip.Has("xl/sharedStrings.xml")) return strings;
@@ -84,6 +106,7 @@ std::vector<std::string> SharedStrings(const TZipReader& zip, TExpansion& expans
         if (t == xtText && inText && !strings.empty()) strings.back() += xml.Text();
     }
     if (!strings.empty()) expansion.AddSharedText(strings.back().size());
+    for (std::string& text : strings) text = Unescaped(text);
     return strings;
 }
 
@@ -226,7 +249,7 @@ TPartCells ReadCells(const std::string& part, const TCellContext& context, TExpa
                 cell.Text = strings[size_t(index)];
             } else if (type == "str" || type == "inlineStr") {
                 cell.IsText = true;
-                cell.Text = value;
+                cell.Text = Unescaped(value);
             } else if (type == "e" || value.empty()) {
                 // An error ("#DIV/0!") holds no value, as in a workbook of the older format.
                 continue;

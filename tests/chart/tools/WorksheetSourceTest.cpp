@@ -286,7 +286,8 @@ TEST(WorksheetFiles, AChartsExportedDataLoadsBack) {
 
 // A workbook written the ways other programs write one (data/writers.xlsx): cells and a row
 // without references follow the one before, a phonetic reading is no part of its text, runs
-// join, and a date given as an ISO 8601 text is the day's serial number.
+// join, escaped characters are read as themselves, and a date given as an ISO 8601 text is the
+// day's serial number.
 TEST(WorksheetFiles, CellsWithoutReferencesPhoneticTextsAndIsoDates) {
     TToolsLibrary library;
     TComponent form(nullptr);
@@ -311,7 +312,7 @@ TEST(WorksheetFiles, CellsWithoutReferencesPhoneticTextsAndIsoDates) {
     EXPECT_EQ(load("B1", "B3"), (std::vector<double>{1.5, 2.5, 3.5}));
     std::vector<std::string> labels;
     for (int i = 0; i < series->Labels().Count(); ++i) labels.push_back(series->Labels().Label(i));
-    EXPECT_EQ(labels, (std::vector<std::string>{"\u6771\u4eac", "Hot cold", "plain"}));
+    EXPECT_EQ(labels, (std::vector<std::string>{"\u6771\u4eac", "Hot cold", "plain\rly_x0041_"}));
     EXPECT_EQ(load("C1", "C3"), (std::vector<double>{43845, 43900.5, 9}));
 }
 

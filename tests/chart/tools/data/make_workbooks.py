@@ -16,8 +16,9 @@ and edges.xlsx and edges.xls, two workbooks of the 1904 date system, each with t
 
 and writers.xlsx, one sheet "Writers" written the ways other programs write it: a row and cells
 without their references (each follows the one before), a shared text with a phonetic reading
-(A1, read as its text alone) and one of two runs (A2), and dates as ISO 8601 texts (type "d",
-C1:C2, 2020-01-15 and 2020-03-10 at noon). B1:B3 hold 1.5, 2.5, 3.5; A3 "plain", C3 9.
+(A1, read as its text alone) and one of two runs (A2), a text with the format's escapes of a
+carriage return and of a literal "_x" (A3, "plain" CR "ly_x0041_"), and dates as ISO 8601 texts
+(type "d", C1:C2, 2020-01-15 and 2020-03-10 at noon). B1:B3 hold 1.5, 2.5, 3.5; C3 9.
 
 Run from this folder: python3 make_workbooks.py
 """
@@ -203,7 +204,7 @@ def write_writers_xlsx(path):
     cells = ('<row><c t="s"><v>0</v></c><c><v>1.5</v></c><c t="d"><v>2020-01-15</v></c></row>'
              '<row r="2"><c t="s"><v>1</v></c><c><v>2.5</v></c>'
              '<c t="d"><v>2020-03-10T12:00:00</v></c></row>'
-             '<row r="3"><c r="A3" t="inlineStr"><is><t>plain</t></is></c><c r="B3"><v>3.5</v></c>'
+             '<row r="3"><c r="A3" t="inlineStr"><is><t>plain_x000D_ly_x005F_x0041_</t></is></c><c r="B3"><v>3.5</v></c>'
              '<c><v>9</v></c></row>')
     ns = 'xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"'
     head = '<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n'
