@@ -16,6 +16,7 @@
 #include "platform/rtl/FloatFormat.h"
 #include "platform/rtl/NumberText.h"
 #include "platform/rtl/Streams.h"
+#include "platform/rtl/Utf8.h"
 
 namespace {
 constexpr const char* CrLf = "\r\n";
@@ -32,9 +33,6 @@ std::string Attribute(const std::string& name, const std::string& value) {
     return " " + name + "=\"" + value + "\"";
 }
 
-// An HTML table cell; markup characters in the text are escaped, so the text stays in its cell.
-std::string Cell(const std::string& text) { return "<td>" + XmlEscaped(text) + "</td>"; }
-
 // The cells with the delimiter between them (none after the last).
 std::string Joined(const std::vector<std::string>& cells, char delimiter) {
     std::string result;
@@ -45,11 +43,38 @@ std::string Joined(const std::vector<std::string>& cells, char delimiter) {
     return result;
 }
 
-// Every XML attribute value is escaped: a title or label holding "&", "<" or a quote would
-// otherwise make a document that no reader accepts.
-std::string XmlAttribute(const std::string& name, const std::string& value) {
-    return Attribute(name, XmlEscaped(value));
+// Text in XML or HTML markup. Markup characters are escaped: a title or label holding "&", "<"
+// or a quote would otherwise make a document that no reader accepts, or leave its cell. Every
+// character beyond ASCII is written as a character reference, so the bytes mean the same in
+// whatever encoding the file declares or its reader assumes (the file leaves in a single-byte
+// code page, which holds neither every character nor the declared encoding's above 0x7F); tabs
+// and line breaks too, which an XML reader would otherwise turn into blanks; and a control
+// character that XML cannot hold becomes the replacement character, so the file stays readable.
+std::string MarkupText(const std::string& value) {
+    const std::string escaped = XmlEscaped(value);
+    std::string text;
+    text.reserve(escaped.size());
+    for (size_t i = 0; i < escaped.size();) {
+        const auto byte = static_cast<unsigned char>(escaped[i]);
+        if (byte >= 0x20 && byte < 0x80) {
+            text += escaped[i++];
+            continue;
+        }
+        char32_t c = DecodeUtf8(escaped, i);
+        if (c >= kMalformedUtf8 || (c < 0x20 && c != '\t' && c != '\n' && c != '\r') ||
+            c == 0xFFFE || c == 0xFFFF)
+            c = 0xFFFD;
+        text += "&#" + std::to_string(uint32_t(c)) + ";";
+    }
+    return text;
 }
+
+std::string XmlAttribute(const std::string& name, const std::string& value) {
+    return Attribute(name, MarkupText(value));
+}
+
+// An HTML table cell: the text stays in its cell whatever it holds.
+std::string Cell(const std::string& text) { return "<td>" + MarkupText(text) + "</td>"; }
 }  // namespace
 
 std::string ColorToHexText(TColor color) {

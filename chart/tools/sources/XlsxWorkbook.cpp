@@ -5,12 +5,18 @@
 // relations name it, and what the workbook expands to stays within the workbook limits. In a
 // workbook of the 1904 date system (workbookPr date1904), the cells whose style (xl/styles.xml)
 // shows a date are moved to the 1900 system's days.
+#include <cctype>
+#include <charconv>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <string_view>
 
 #include "chart/tools/sources/Workbook.h"
 #include "chart/tools/sources/ZipReader.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/Utf8.h"
 #include "platform/ui/XmlReader.h"
 
 namespace {
@@ -59,11 +65,32 @@ struct TPartCells {
     size_t TextBytes = 0;
 };
 
+// A text with the format's escapes read: a character XML cannot carry is written _xHHHH_ (a
+// carriage return _x000D_), and a literal "_x" that would read as one _x005F_x.
+std::string Unescaped(const std::string& text) {
+    if (text.find("_x") == std::string::npos) return text;
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        unsigned code = 0;
+        if (text.compare(i, 2, "_x") == 0 && i + 7 <= text.size() && text[i + 6] == '_' &&
+            std::from_chars(text.data() + i + 2, text.data() + i + 6, code, 16).ptr ==
+                text.data() + i + 6) {
+            // Half of a pair of surrogates is no character of its own.
+            AppendUtf8(out, code >= 0xD800 && code < 0xE000 ? 0xFFFD : char32_t(code));
+            i += 7;
+            continue;
+        }
+        out += text[i++];
+    }
+    return out;
+}
+
 std::vector<std::string> SharedStrings(const TZipReader& zip, TExpansion& expansion) {
     std::vector<std::string> strings;
     if (!zip.Has("xl/sharedStrings.xml")) return strings;
     TXmlReader xml(expansion.Extract("xl/sharedStrings.xml"));
-    bool inText = false;
+    bool inText = false, inReading = false;
     for (TXmlToken t = xml.Next(); t != xtEnd; t = xml.Next()) {
         if (t == xtError) Fail("xl/sharedStrings.xml", xml);
         if (t == xtStartElement && xml.Name() == "si") {
@@ -71,11 +98,15 @@ std::vector<std::string> SharedStrings(const TZipReader& zip, TExpansion& expans
             if (!strings.empty()) expansion.AddSharedText(strings.back().size());
             strings.emplace_back();
         }
-        if (t == xtStartElement && xml.Name() == "t") inText = true;
+        // A phonetic reading (rPh) has texts of its own that are no part of the cell's text.
+        if (t == xtStartElement && xml.Name() == "rPh") inReading = true;
+        if (t == xtEndElement && xml.Name() == "rPh") inReading = false;
+        if (t == xtStartElement && xml.Name() == "t") inText = !inReading;
         if (t == xtEndElement && xml.Name() == "t") inText = false;
         if (t == xtText && inText && !strings.empty()) strings.back() += xml.Text();
     }
     if (!strings.empty()) expansion.AddSharedText(strings.back().size());
+    for (std::string& text : strings) text = Unescaped(text);
     return strings;
 }
 
@@ -107,6 +138,49 @@ std::vector<bool> DateStyles(const TZipReader& zip, TExpansion& expansion) {
     return dates;
 }
 
+// A cell's number as the format writes it, with a decimal point whatever the user's locale
+// (which the C library's reading would follow); blanks and a plus sign before it are passed over.
+// 0 when the text is no number.
+double CellNumber(std::string_view text) {
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
+        text.remove_prefix(1);
+    if (text.starts_with('+')) text.remove_prefix(1);
+    double number = 0;
+    std::from_chars(text.data(), text.data() + text.size(), number);
+    return number;
+}
+
+// A date written as an ISO 8601 text (a cell of type "d"): "2020-01-15", "2020-01-15T12:30:00"
+// or a time alone, "12:30:00", as the serial number of the 1900 date system, which counts a
+// 29 February 1900 that never was. False for any other text.
+bool IsoDateSerial(const std::string& text, double& serial) {
+    int year = 1899, month = 12, day = 30, hour = 0, minute = 0, used = 0;
+    double second = 0;
+    const char* at = text.c_str();
+    if (int y, m, d; std::sscanf(at, "%4d-%2d-%2d%n", &y, &m, &d, &used) == 3) {
+        year = y;
+        month = m;
+        day = d;
+        at += used;
+        if (*at == 'T') ++at;
+    }
+    TDateTime date = 0, time = 0;
+    if (!TryEncodeDate(year, month, day, date)) return false;
+    if (*at) {
+        used = 0;
+        if (std::sscanf(at, "%2d:%2d%n", &hour, &minute, &used) != 2) return false;
+        at += used;
+        if (*at == ':') at = std::from_chars(at + 1, text.c_str() + text.size(), second).ptr;
+        if (!(second >= 0 && second < 60) || !TryEncodeTime(hour, minute, int(second), 0, time))
+            return false;
+        time += (second - int(second)) / SecsPerDay;
+    }
+    // A time zone is left as written: the cell shows the time of day it gives.
+    if (*at && *at != 'Z' && *at != '+' && *at != '-') return false;
+    serial = date < 61 && date > 0 ? date - 1 + time : date + time;
+    return true;
+}
+
 // What the cells of a part are read with.
 struct TCellContext {
     const std::vector<std::string>& Strings;
@@ -127,27 +201,42 @@ TPartCells ReadCells(const std::string& part, const TCellContext& context, TExpa
     TXmlReader xml(expansion.Extract(part));
     int row = 0, column = 0;
     std::string type, value;
-    bool inCell = false, inValue = false, dateStyle = false;
+    bool inCell = false, inValue = false, inReading = false, dateStyle = false;
     for (TXmlToken t = xml.Next(); t != xtEnd; t = xml.Next()) {
         if (t == xtError) Fail(part, xml);
         if (t == xtStartElement) {
             const std::string name = xml.Name();
-            if (name == "c") {
-                inCell = ParseCellReference(xml.Attribute("r"), row, column);
+            if (name == "row") {
+                // A row or a cell without its reference follows the one before it, as the
+                // format allows and some programs write.
+                const std::string r = xml.Attribute("r");
+                const long number = r.empty() ? row + 1 : std::strtol(r.c_str(), nullptr, 10);
+                row = number > 0 && number <= 10000000 ? int(number) : 0;
+                column = 0;
+            } else if (name == "c") {
+                const std::string r = xml.Attribute("r");
+                if (r.empty()) {
+                    inCell = row > 0 && ++column <= 100000;
+                } else {
+                    inCell = ParseCellReference(r, row, column);
+                }
                 type = xml.Attribute("t");
                 const std::string style = xml.Attribute("s");
                 const long index = style.empty() ? -1 : std::strtol(style.c_str(), nullptr, 10);
                 dateStyle = index >= 0 && size_t(index) < context.DateStyles.size() &&
                             context.DateStyles[size_t(index)];
                 value.clear();
+            } else if (name == "rPh") {
+                inReading = true;
             } else if (inCell && (name == "v" || name == "t")) {
-                inValue = true;
+                inValue = !inReading;
             }
         } else if (t == xtText && inValue) {
             value += xml.Text();
         } else if (t == xtEndElement) {
             const std::string name = xml.Name();
             if (name == "v" || name == "t") inValue = false;
+            if (name == "rPh") inReading = false;
             if (name != "c" || !inCell) continue;
             inCell = false;
             TWorkbookCell cell;
@@ -160,12 +249,14 @@ TPartCells ReadCells(const std::string& part, const TCellContext& context, TExpa
                 cell.Text = strings[size_t(index)];
             } else if (type == "str" || type == "inlineStr") {
                 cell.IsText = true;
-                cell.Text = value;
+                cell.Text = Unescaped(value);
             } else if (type == "e" || value.empty()) {
                 // An error ("#DIV/0!") holds no value, as in a workbook of the older format.
                 continue;
+            } else if (type == "d") {
+                if (!IsoDateSerial(value, cell.Number)) continue;
             } else {
-                cell.Number = std::strtod(value.c_str(), nullptr);
+                cell.Number = CellNumber(value);
                 if (context.Date1904 && dateStyle && type != "b") cell.Number += Date1904Offset;
             }
             // Counted as they come, so that a part of many cells (or of long shared texts

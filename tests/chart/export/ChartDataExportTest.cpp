@@ -413,6 +413,19 @@ TEST_F(ChartDataExportTest, HtmlCellsAreEscaped) {
         << t;
 }
 
+// A title or label with characters the file's code page lacks is saved, as references.
+TEST_F(ChartDataExportTest, HtmlFilesHoldEveryCharacter) {
+    TTempDir dir;
+    Points->SetTitle("\u03a9 \u00b5m");
+    Points->Labels().SetLabel(1, "\u20ac 5");
+    TSeriesDataHTML html(&Chart, Points);
+    html.SetIncludeHeader(true);
+    html.SaveToFile(dir.File("points.html"));
+    const std::string saved = ReadFile(dir.File("points.html"));
+    EXPECT_NE(saved.find("<td>&#937; &#181;m</td>"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("<td>&#8364; 5</td>"), std::string::npos) << saved;
+}
+
 TEST_F(ChartDataExportTest, FilesHoldTheText) {
     TTempDir dir;
     TSeriesDataHTML html(&Chart, nullptr);
@@ -442,6 +455,27 @@ TEST_F(ChartDataExportTest, WritesSpreadsheetsForAnIndependentReader) {
     units.SetIncludeHeader(true);
     units.SetUseSeriesFormat(true);
     units.SaveToFile(dir + "/units.xls");
+}
+
+// XML written through SaveToFile into KV_XML_SAMPLE_DIR, for the independent reader of
+// data/check-xml-with-expat.py (skipped without it): titles and labels with characters beyond
+// the declared encoding's, line breaks, tabs and a control character, each in its own file.
+TEST_F(ChartDataExportTest, WritesXmlForAnIndependentReader) {
+    const char* folder = std::getenv("KV_XML_SAMPLE_DIR");
+    if (!folder) GTEST_SKIP() << "KV_XML_SAMPLE_DIR not set";
+    const std::string dir = folder;
+    Points->SetTitle("R&D \u2122 \u03a9");
+    Points->Labels().SetLabel(0, "\u00b5m \u00b0C");
+    Points->Labels().SetLabel(1, "\u20ac 5");
+    Points->Labels().SetLabel(2, "two\r\nlines\tand a tab");
+    Points->Labels().SetLabel(3, "bell\a");
+    TSeriesDataXML latin(&Chart, Points);
+    latin.SaveToFile(dir + "/latin.xml");
+    TSeriesDataXML utf8(&Chart, Points);
+    utf8.SetEncoding("UTF-8");
+    utf8.SaveToFile(dir + "/utf8.xml");
+    TSeriesDataXML all(&Chart, nullptr);
+    all.SaveToFile(dir + "/chart.xml");
 }
 
 }  // namespace

@@ -5,9 +5,11 @@
 // results and dates, and the chart's own data export read back.
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -280,6 +282,60 @@ TEST(WorksheetFiles, AChartsExportedDataLoadsBack) {
         EXPECT_EQ(series->YValues()[i], exported->YValues()[i]) << i;
         EXPECT_EQ(series->Labels().Label(i), exported->Labels().Label(i)) << i;
     }
+}
+
+// A workbook written the ways other programs write one (data/writers.xlsx): cells and a row
+// without references follow the one before, a phonetic reading is no part of its text, runs
+// join, escaped characters are read as themselves, and a date given as an ISO 8601 text is the
+// day's serial number.
+TEST(WorksheetFiles, CellsWithoutReferencesPhoneticTextsAndIsoDates) {
+    TToolsLibrary library;
+    TComponent form(nullptr);
+    auto* chart = new TChart(&form);
+    auto* series = new TPointSeries(&form);
+    chart->AddSeries(series);
+    auto* source = new TTeeExcelSource(&form);
+    source->SetFileName(DataFolder + "/writers.xlsx");
+    source->SetWorkSheet("Writers");
+    source->SetSeries(series);
+    auto load = [&](const std::string& from, const std::string& to) {
+        source->SetActive(false);
+        source->SetRangeFrom(from);
+        source->SetRangeTo(to);
+        source->SetLabelsFrom("A1");
+        source->SetLabelsTo("A3");
+        source->SetActive(true);
+        std::vector<double> values;
+        for (int i = 0; i < series->Count(); ++i) values.push_back(series->YValues()[i]);
+        return values;
+    };
+    EXPECT_EQ(load("B1", "B3"), (std::vector<double>{1.5, 2.5, 3.5}));
+    std::vector<std::string> labels;
+    for (int i = 0; i < series->Labels().Count(); ++i) labels.push_back(series->Labels().Label(i));
+    EXPECT_EQ(labels, (std::vector<std::string>{"\u6771\u4eac", "Hot cold", "plain\rly_x0041_"}));
+    EXPECT_EQ(load("C1", "C3"), (std::vector<double>{43845, 43900.5, 9}));
+}
+
+// The numbers of a workbook file are written with a decimal point: a user whose locale writes
+// a comma reads the same fractions (skipped where no such locale is installed).
+TEST(WorksheetFiles, NumbersReadTheSameInACommaLocale) {
+    const std::string kept = std::setlocale(LC_NUMERIC, nullptr);
+    const char* comma = nullptr;
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"})
+        if (std::setlocale(LC_NUMERIC, name)) {
+            comma = name;
+            break;
+        }
+    if (!comma) GTEST_SKIP() << "no locale with a decimal comma is installed";
+    const std::unique_ptr<TWorkbook> book = OpenWorkbook(DataFolder + "/chart.xlsx");
+    std::setlocale(LC_NUMERIC, kept.c_str());
+    const TWorksheet* sheet = book->SheetNamed("Chart");
+    ASSERT_NE(sheet, nullptr);
+    std::vector<double> bars;
+    for (int row = 2; row <= 4; ++row)
+        if (const auto cell = sheet->Cells.find({row, 3}); cell != sheet->Cells.end())
+            bars.push_back(cell->second.Number);
+    EXPECT_EQ(bars, (std::vector<double>{10.5, 20, 7.25})) << comma;
 }
 
 TEST(WorksheetFiles, MissingEmptyForeignAndDamagedWorkbooksAreRefused) {

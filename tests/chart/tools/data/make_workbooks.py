@@ -14,6 +14,12 @@ and edges.xlsx and edges.xls, two workbooks of the 1904 date system, each with t
   "Stray": B2:B4 hold 1, 2, 3, and one stray cell lies far below in column A (A9999999 in the
            .xlsx, A65000 in the .xls, whose sheets end at row 65536).
 
+and writers.xlsx, one sheet "Writers" written the ways other programs write it: a row and cells
+without their references (each follows the one before), a shared text with a phonetic reading
+(A1, read as its text alone) and one of two runs (A2), a text with the format's escapes of a
+carriage return and of a literal "_x" (A3, "plain" CR "ly_x0041_"), and dates as ISO 8601 texts
+(type "d", C1:C2, 2020-01-15 and 2020-03-10 at noon). B1:B3 hold 1.5, 2.5, 3.5; C3 9.
+
 Run from this folder: python3 make_workbooks.py
 """
 import zipfile
@@ -194,8 +200,41 @@ def write_edges_xls(path):
     book.save(path)
 
 
+def write_writers_xlsx(path):
+    cells = ('<row><c t="s"><v>0</v></c><c><v>1.5</v></c><c t="d"><v>2020-01-15</v></c></row>'
+             '<row r="2"><c t="s"><v>1</v></c><c><v>2.5</v></c>'
+             '<c t="d"><v>2020-03-10T12:00:00</v></c></row>'
+             '<row r="3"><c r="A3" t="inlineStr"><is><t>plain_x000D_ly_x005F_x0041_</t></is></c><c r="B3"><v>3.5</v></c>'
+             '<c><v>9</v></c></row>')
+    ns = 'xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"'
+    head = '<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n'
+    parts = {
+        "xl/worksheets/sheet1.xml": f"{head}<worksheet {ns}><sheetData>{cells}</sheetData></worksheet>",
+        "xl/sharedStrings.xml": (
+            f'{head}<sst {ns} count="2" uniqueCount="2">'
+            '<si><t>\u6771\u4eac</t><rPh sb="0" eb="2"><t>\u30c8\u30a6\u30ad\u30e7\u30a6</t></rPh>'
+            '<phoneticPr fontId="1"/></si>'
+            '<si><r><t>Hot</t></r><r><rPr><b/></rPr><t xml:space="preserve"> cold</t></r></si></sst>'),
+        "xl/workbook.xml": (
+            f'{head}<workbook {ns} '
+            'xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships">'
+            '<sheets><sheet name="Writers" sheetId="1" r:id="rId1"/></sheets></workbook>'),
+        "xl/_rels/workbook.xml.rels": (
+            f'{head}<Relationships '
+            'xmlns="http://schemas.openxmlformats.org/package/2006/relationships">'
+            '<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/'
+            'relationships/worksheet" Target="worksheets/sheet1.xml"/></Relationships>'),
+    }
+    with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as z:
+        for name, text in parts.items():
+            info = zipfile.ZipInfo(name, date_time=(2020, 1, 1, 0, 0, 0))
+            info.compress_type = zipfile.ZIP_DEFLATED
+            z.writestr(info, text)
+
+
 if __name__ == "__main__":
     write_xlsx("chart.xlsx")
     write_xls("chart.xls")
     write_edges_xlsx("edges.xlsx")
     write_edges_xls("edges.xls")
+    write_writers_xlsx("writers.xlsx")
