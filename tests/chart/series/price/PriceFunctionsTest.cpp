@@ -346,6 +346,27 @@ TEST_F(PriceFunctionsTest, MACDAndBollingerBands) {
     ExpectPricePoints(PricePoints(*single.Result), {{1, 4}});
 }
 
+// Prices far from 0 (an index, a volume) keep their spread: the bands of x + 0 .. 9 over ten
+// points lie at the mean plus and minus twice sqrt(8.25) however large x is.
+TEST_F(PriceFunctionsTest, BollingerBandsOfFarPrices) {
+    const double spread = 2 * std::sqrt(8.25);
+    for (double offset : {0.0, 1e7, 1e8, 1e10}) {
+        SCOPED_TRACE(offset);
+        std::vector<double> closes;
+        for (int i = 0; i < 10; ++i) closes.push_back(offset + i);
+        for (bool exponential : {false, true}) {
+            TPriceScene scene;
+            scene.AddCloses(closes);
+            auto* f = scene.Compute(new TBollingerFunction(&scene.Form));
+            f->SetExponential(exponential);
+            ASSERT_EQ(scene.Result->Count(), 1);
+            ASSERT_EQ(f->LowBand()->Count(), 1);
+            const double width = scene.Result->YValues()[0] - f->LowBand()->YValues()[0];
+            EXPECT_NEAR(width, 2 * spread, 1e-6) << (exponential ? "exponential" : "plain");
+        }
+    }
+}
+
 TEST_F(PriceFunctionsTest, VolumeIndicators) {
     const std::vector<TQuote> quotes{{9, 10, 8, 9}, {10, 10, 10, 10}, {8, 12, 8, 12}, {6, 6, 4, 4}};
     const auto withVolume = [](TPriceScene& s) {
