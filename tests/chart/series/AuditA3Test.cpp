@@ -2,18 +2,15 @@
 // fails until its fault is mended, then moves beside the tests of its function.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <string>
 
 #include "chart/engine/legend/ChartLegend.h"
 #include "chart/engine/panel/ChartLists.h"
-#include "chart/engine/standard/LineSeries.h"
 #include "chart/series/price/ADXFunction.h"
 #include "chart/series/price/BollingerFunction.h"
 #include "chart/series/price/MACDFunction.h"
-#include "chart/series/stats/CurveFittingFunction.h"
 #include "platform/graphics/Bitmap.h"
 #include "tests/chart/series/SeriesLibraryStartup.h"
 #include "tests/chart/series/price/PriceFunctionScene.h"
@@ -72,30 +69,6 @@ TEST(AuditA3, HidingAFunctionSeriesHidesTheLinesItDraws) {
         ASSERT_GT(shown, 0);
         scene.Result->SetActive(false);
         EXPECT_EQ(PixelsOfColour(*scene.Chart, c.OwnLine), 0) << "of " << shown << " shown";
-    }
-}
-
-// One value that is no number or infinite among points on y = 2x + 1 leaves the polynomial
-// undetermined over every point: the whole fitted curve is NaN and nothing is drawn, where the
-// trend of the same points leaves the value out and still draws its line.
-TEST(AuditA3, AFitOverOneUnknownValueStillDrawsTheCurve) {
-    if (!std::getenv("KV_RUN_REPRODUCERS")) GTEST_SKIP() << "a reproducer: its own ctest entry";
-    TSeriesLibraryStartup library;
-    for (double unknown : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
-        SCOPED_TRACE(unknown);
-        TComponent form(nullptr);
-        auto* chart = new TChart(&form);
-        auto* source = new TLineSeries(&form);
-        auto* fitted = new TLineSeries(&form);
-        chart->AddSeries(source);
-        chart->AddSeries(fitted);
-        for (int i = 0; i < 10; ++i) source->AddXYPoint(i, i == 4 ? unknown : 2 * i + 1);
-        auto* fit = new TCurveFittingFunction(&form);
-        fit->SetPolyDegree(2);
-        fitted->SetFunction(fit);
-        fitted->SetDataSource(source);
-        ASSERT_EQ(fitted->Count(), 10);
-        for (int i = 0; i < 10; ++i) EXPECT_NEAR(fitted->YValues()[i], 2 * i + 1, 1e-9) << i;
     }
 }
 
