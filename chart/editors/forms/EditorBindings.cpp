@@ -187,11 +187,12 @@ void WireUpDownEdit(const TUpDownEdit& edit, std::function<std::optional<int>()>
 
 void WireFloatEdit(TEdit* edit, std::function<std::optional<double>()> get,
                    std::function<void(double)> set, std::function<bool()> quiet,
-                   std::function<std::string(double)> show) {
+                   std::function<std::string(double)> show, std::function<bool(double)> accepts) {
     if (!show) show = [](double value) { return FloatToStr(value); };
-    const auto parse = [edit]() -> std::optional<double> {
+    const auto parse = [edit, accepts]() -> std::optional<double> {
         double value = 0;
         if (!TryStrToFloat(edit->Text(), value) || !std::isfinite(value)) return std::nullopt;
+        if (accepts && !accepts(value)) return std::nullopt;
         return value;
     };
     WireTypedEdit<double>(edit, parse, std::move(get), std::move(set), std::move(quiet),

@@ -66,10 +66,13 @@ void WireUpDownEdit(const TUpDownEdit& edit, std::function<std::optional<int>()>
 // The same rule for an edit of a real number with no up-down: each finite number typed is
 // written while quiet() is false; text that is no finite number (past the double's range too)
 // writes nothing, and leaving the edit puts back what was stored on entering when a number on the
-// way was written, then shows what get gives (in show's form; FloatToStr when none).
+// way was written, then shows what get gives (in show's form; FloatToStr when none). A number
+// that accepts (when given) refuses counts as no number: so the "1e-4" met on the way to a
+// "1e-400" that rounds to a refused 0 is not kept.
 void WireFloatEdit(TEdit* edit, std::function<std::optional<double>()> get,
                    std::function<void(double)> set, std::function<bool()> quiet = {},
-                   std::function<std::string(double)> show = {});
+                   std::function<std::string(double)> show = {},
+                   std::function<bool(double)> accepts = {});
 
 namespace editor_binding {
 

@@ -72,6 +72,9 @@ public:
     virtual void PrepareGalleryChart(TCustomAxisPanel& chart);
     // The parent series was cleared.
     virtual void SeriesCleared() {}
+    // The parent series was made active or inactive, or the function was just attached to it:
+    // a function that draws lines in series of its own shows or hides them with it.
+    virtual void ParentActiveChanged() {}
     virtual bool AcceptsSource(TComponent*) const { return true; }
 
     // Computes without any source series (the formula function).

@@ -66,6 +66,7 @@ bool TChartSeries::IsValueFormatStored() const { return FValueFormat != TxtDefau
 void TChartSeries::SetActive(bool value) {
     if (value == Active()) return;
     TCustomChartSeries::SetActive(value);
+    if (FFunction) FFunction->ParentActiveChanged();
     BroadcastEvent(seChangeActive);
 }
 

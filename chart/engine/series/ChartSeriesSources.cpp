@@ -235,6 +235,7 @@ void TChartSeries::SetFunction(TTeeFunction* value) {
         value->FParent = this;
         DataEnteredByHand = false;
         FreeNotification(value);
+        value->ParentActiveChanged();
     }
     RefreshFromSource();
 }

@@ -1,6 +1,8 @@
 #include "chart/series/polar/PolarSeriesEditor.h"
 
 #include <initializer_list>
+#include <optional>
+#include <tuple>
 
 #include "chart/editors/dialogs/BrushDialog.h"
 #include "chart/editors/dialogs/FontEditor.h"
@@ -102,17 +104,22 @@ void TPolarSeriesEditor::ConnectHandlers() {
     BBrush->OnClick = [this](TObject*) {
         if (Series()) ShowBrushDialog(this, Series()->Brush());
     };
-    // A text that is no number keeps the increment.
-    EAngleInc->OnChange = [this](TObject*) {
-        double value = 0;
-        if (!Loading() && Series() && TryStrToFloat(EAngleInc->Text(), value))
-            Series()->SetAngleIncrement(value);
-    };
-    ERadiusInc->OnChange = [this](TObject*) {
-        double value = 0;
-        if (!Loading() && Series() && TryStrToFloat(ERadiusInc->Text(), value))
-            Series()->SetRadiusIncrement(value);
-    };
+    // The rule of typed numbers: what is no finite number, or a negative one (an axis takes no
+    // negative increment), keeps the increment, and the edit left shows it.
+    using S = TCustomPolarSeries;
+    for (auto [edit, get, set] :
+         {std::tuple{EAngleInc, &S::AngleIncrement, &S::SetAngleIncrement},
+          std::tuple{ERadiusInc, &S::RadiusIncrement, &S::SetRadiusIncrement}})
+        WireFloatEdit(
+            edit,
+            [this, get]() -> std::optional<double> {
+                if (Series()) return (Series()->*get)();
+                return std::nullopt;
+            },
+            [this, set](double value) {
+                if (Series()) (Series()->*set)(value);
+            },
+            [this] { return Loading(); }, {}, [](double value) { return value >= 0; });
 }
 
 void TPolarSeriesEditor::EnableLabelControls() {

@@ -50,6 +50,8 @@ bool TADXFunction::AcceptsSource(TComponent* source) const {
     return dynamic_cast<TOHLCSeries*>(source) != nullptr;
 }
 
+void TADXFunction::ParentActiveChanged() { FollowParentActive(ParentSeries(), {FUp, FDown}); }
+
 void TADXFunction::SeriesCleared() {
     if (FUp) FUp->Clear();
     if (FDown) FDown->Clear();

@@ -26,6 +26,7 @@ public:
     bool AcceptsSource(TComponent* source) const override;
     void ComputeFromSources(TChartSeries* source) override;
     void SeriesCleared() override;
+    void ParentActiveChanged() override;
     std::string EditorClassName() const override { return "TADXFuncEditor"; }
     static void Publish(TPublisher<TADXFunction>& p);
 

@@ -49,6 +49,8 @@ void TBollingerFunction::SetLowBandPen(const TChartPen* value) {
     if (FLow) FLow->SetPen(value);
 }
 
+void TBollingerFunction::ParentActiveChanged() { FollowParentActive(ParentSeries(), {FLow}); }
+
 void TBollingerFunction::SeriesCleared() {
     if (FLow) FLow->Clear();
 }

@@ -31,6 +31,7 @@ public:
 
     void ComputeFromSources(TChartSeries* source) override;
     void SeriesCleared() override;
+    void ParentActiveChanged() override;
     std::string EditorClassName() const override { return "TBollingerFuncEditor"; }
     static void Publish(TPublisher<TBollingerFunction>& p);
 

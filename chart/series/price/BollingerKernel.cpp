@@ -15,12 +15,19 @@ int BollingerBands(const double* v, int n, double period, bool exponential, doub
         if (i > 0) average = k * v[i] + (1 - k) * average;
         if (i < p - 1) continue;
         const int first = i - p + 1;
+        // The sums are taken about the window's first value: summed raw, prices far from 0 (a
+        // large index, a volume) lose the spread to cancellation. The last term restores what
+        // the shift takes away when the period is not a whole number (0 otherwise).
+        const double c = v[first];
         double sum = 0, squares = 0;
         for (int j = first; j <= i; ++j) {
-            sum += v[j];
-            squares += v[j] * v[j];
+            const double d = v[j] - c;
+            sum += d;
+            squares += d * d;
         }
-        const double radicand = (period * squares - sum * sum) / (period * period);
+        const double radicand =
+            (period * squares - sum * sum + (period - p) * (2 * c * sum + p * c * c)) /
+            (period * period);
         const double sigma = radicand > 0 ? std::sqrt(radicand) : 0;
         const double centre = exponential ? average : WindowAverage(v, first, i);
         upper[count] = centre + deviation * sigma;

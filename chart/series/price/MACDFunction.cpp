@@ -80,6 +80,16 @@ void TMACDFunction::SetHistogramPen(const TChartPen* value) {
     if (FHistogram) FHistogram->SetPen(value);
 }
 
+// The histogram is filled only while shown, so shown again it is filled anew.
+void TMACDFunction::ParentActiveChanged() {
+    TChartSeries* parent = ParentSeries();
+    const bool refill = parent && parent->Active() && FHistogram && !FHistogram->Active();
+    FollowParentActive(parent, {FSignal, FHistogram});
+    if (!refill) return;
+    FollowParentSeries(*FHistogram, *parent);
+    FillHistogram(*parent);
+}
+
 void TMACDFunction::SeriesCleared() {
     if (FSignal) FSignal->Clear();
     if (FHistogram) FHistogram->Clear();
@@ -102,11 +112,12 @@ void TMACDFunction::ComputeFromSources(TChartSeries* source) {
         FSignal->SetDataSource(nullptr);
         FSignal->SetDataSource(parent);
     }
-    if (FHistogram && FHistogram->Active()) FillHistogram(*parent);
+    if (!FHistogram) return;
+    FollowParentSeries(*FHistogram, *parent);
+    if (FHistogram->Active()) FillHistogram(*parent);
 }
 
 void TMACDFunction::FillHistogram(TChartSeries& parent) {
-    FollowParentSeries(*FHistogram, parent);
     TSeriesUpdate update(*FHistogram);
     FHistogram->Clear();
     if (!FSignal) return;

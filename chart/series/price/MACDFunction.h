@@ -39,6 +39,7 @@ public:
 
     void ComputeFromSources(TChartSeries* source) override;
     void SeriesCleared() override;
+    void ParentActiveChanged() override;
     std::string EditorClassName() const override { return "TMACDFuncEditor"; }
     static void Publish(TPublisher<TMACDFunction>& p);
 

@@ -1,15 +1,18 @@
 #include "chart/series/price/PointFigureEditor.h"
 
 #include <algorithm>
+#include <functional>
+#include <optional>
+#include <utility>
 
 #include "chart/editors/dialogs/PointerEditor.h"
+#include "chart/editors/forms/EditorBindings.h"
 #include "chart/editors/forms/EditorControls.h"
 #include "chart/editors/series/SeriesEditorControls.h"
 #include "chart/foundation/EditorHooks.h"
 #include "chart/foundation/LibraryTexts.h"
 #include "chart/series/price/PointFigureSeries.h"
 #include "platform/rtl/FloatFormat.h"
-#include "platform/rtl/NumberText.h"
 #include "platform/ui/Edit.h"
 
 TPointFigureEditor::TPointFigureEditor(TComponent* owner) : TEditorForm(owner) {
@@ -21,15 +24,24 @@ TPointFigureEditor::TPointFigureEditor(TComponent* owner) : TEditorForm(owner) {
     MakeLabel(this, 8, 44, "&Reversal amount:");
     EReversal = MakeControl<TEdit>(this, 120, 40, 70, 21);
     EReversal->SetText("3");
-    EBoxSize->OnChange = [this](TObject*) {
-        if (Series() && Showing() && !Loading())
-            Series()->SetBoxSize(double(StrToFloatDef(EBoxSize->Text(), Series()->BoxSize())));
+    // The rule of typed numbers: what is no finite number (or one the series refuses, a box
+    // size of 0 or less) keeps the series' value, and the edit left shows it.
+    using S = TPointFigureSeries;
+    const auto wire = [this](TEdit* edit, double (S::*get)() const, void (S::*set)(double),
+                             std::function<bool(double)> accepts) {
+        WireFloatEdit(
+            edit,
+            [this, get]() -> std::optional<double> {
+                if (Series()) return (Series()->*get)();
+                return std::nullopt;
+            },
+            [this, set](double value) {
+                if (Series()) (Series()->*set)(value);
+            },
+            [this] { return Loading() || !Showing(); }, {}, std::move(accepts));
     };
-    EReversal->OnChange = [this](TObject*) {
-        if (Series() && Showing() && !Loading())
-            Series()->SetReversalAmount(
-                double(StrToFloatDef(EReversal->Text(), Series()->ReversalAmount())));
-    };
+    wire(EBoxSize, &S::BoxSize, &S::SetBoxSize, [](double value) { return value > 0; });
+    wire(EReversal, &S::ReversalAmount, &S::SetReversalAmount, {});
     DoCreate();
 }
 

@@ -1,5 +1,7 @@
 #include "chart/series/price/RenkoSeriesEditor.h"
 
+#include <optional>
+
 #include "chart/editors/dialogs/BrushDialog.h"
 #include "chart/editors/dialogs/PenDialog.h"
 #include "chart/editors/forms/EditorBindings.h"
@@ -8,7 +10,6 @@
 #include "chart/foundation/TeeButtons.h"
 #include "chart/series/price/RenkoSeries.h"
 #include "platform/rtl/FloatFormat.h"
-#include "platform/rtl/NumberText.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/Edit.h"
@@ -33,10 +34,18 @@ TRenkoSeriesEditor::TRenkoSeriesEditor(TComponent* owner) : TEditorForm(owner) {
 
     using S = TRenkoSeries;
     auto series = [this] { return Series(); };
-    EBoxSize->OnChange = [this](TObject*) {
-        if (Series() && Showing() && !Loading())
-            Series()->SetBoxSize(double(StrToFloatDef(EBoxSize->Text(), Series()->BoxSize())));
-    };
+    // The rule of typed numbers: what is no finite number (or one the series refuses, 0 or
+    // less) keeps the box size, and the edit left shows it.
+    WireFloatEdit(
+        EBoxSize,
+        [this]() -> std::optional<double> {
+            if (Series()) return Series()->BoxSize();
+            return std::nullopt;
+        },
+        [this](double value) {
+            if (Series()) Series()->SetBoxSize(value);
+        },
+        [this] { return Loading() || !Showing(); }, {}, [](double value) { return value > 0; });
     BindUpDownEdit(*this, transparency, series, &S::Transparency, &S::SetTransparency,
                    TNumberEditRule{TTypedNumber::InRange, true});
     BindCheckBox(*this, CB3D, series, &S::Draw3D, &S::SetDraw3D);

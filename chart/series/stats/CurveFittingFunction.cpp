@@ -1,11 +1,13 @@
 #include "chart/series/stats/CurveFittingFunction.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "chart/engine/series/ChartSeries.h"
 #include "chart/engine/series/ChartValueList.h"
 #include "chart/foundation/LibraryTexts.h"
+#include "chart/series/kernels/FiniteRange.h"
 #include "platform/classes/Publisher.h"
 #include "platform/rtl/Exceptions.h"
 
@@ -63,18 +65,23 @@ void TCustomFittingFunction::ComputeFromSources(TChartSeries* source) {
     if (source->Count() < FPolyDegree) return;
     TChartValueList& v = SourceValueList(*source);
     TChartValueList& x = source->NotMandatoryValueList();
-    const double x0 = x.Minimum();
-    FYOffset = v.Minimum();
+    // A point that is no number or infinite has no place on the curve: it is left out of the
+    // offsets and of the fit, where it would make every coefficient NaN.
+    const double x0 = FiniteRangeOf(x, source->Count()).Minimum;
+    FYOffset = FiniteRangeOf(v, source->Count()).Minimum;
 
     const int lastIndex = source->Count() - 1;
     const int first = FFirstCalcPoint == -1 ? 0 : std::max(0, FFirstCalcPoint);
     const int last = FLastCalcPoint == -1 ? lastIndex : std::min(lastIndex, FLastCalcPoint);
     const int n = last - first + 1;
     if (n <= 0) return;
-    std::vector<long double> xs(static_cast<size_t>(n)), ys(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) {
-        xs[size_t(i)] = (long double)x[first + i] - x0;
-        ys[size_t(i)] = (long double)v[first + i] - FYOffset;
+    std::vector<long double> xs, ys;
+    xs.reserve(size_t(n));
+    ys.reserve(size_t(n));
+    for (int i = first; i <= last; ++i) {
+        if (!std::isfinite(x[i]) || !std::isfinite(v[i])) continue;
+        xs.push_back((long double)x[i] - x0);
+        ys.push_back((long double)v[i] - FYOffset);
     }
     if (!FitPolynomial(xs, ys, FPolyDegree, FCoefficients)) {
         FCoefficients = TPolyVector{};
@@ -96,8 +103,8 @@ void TCustomFittingFunction::AddFitPoint(double position, double x0) {
 void TCustomFittingFunction::ComputeFitPoints(TChartSeries& source) {
     TChartValueList& x = source.NotMandatoryValueList();
     if (source.Count() == 0) return;
-    const double x0 = x.Minimum();
-    FYOffset = SourceValueList(source).Minimum();
+    const double x0 = FiniteRangeOf(x, source.Count()).Minimum;
+    FYOffset = FiniteRangeOf(SourceValueList(source), source.Count()).Minimum;
     // The drawn range stays within the source: there is no position to draw at beyond it.
     const int lastIndex = source.Count() - 1;
     const int first = std::clamp(FFirstPoint == -1 ? 0 : FFirstPoint, 0, lastIndex);

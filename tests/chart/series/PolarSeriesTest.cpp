@@ -556,6 +556,15 @@ TEST_F(PolarGalleryTest, PolarFormFromTheKeyboard) {
     EXPECT_EQ(series->Transparency(), 100);
     typeAfter(Qt::Key_I, form->EAngleInc, "45");
     EXPECT_EQ(series->AngleIncrement(), 45);
+    TUserInput::Tab(form->EAngleInc);
+    // Text that is no increment (negative, past the double's range) keeps the last one, none of
+    // the numbers on the way to it ("1e40" of "1e400") is kept, and the edit left shows it.
+    for (const char* text : {"1e400", "INF", "-5", "-", "abc", ""}) {
+        SCOPED_TRACE(text);
+        TUserInput::TypeAndTab(form->EAngleInc, text);
+        EXPECT_EQ(series->AngleIncrement(), 45);
+        EXPECT_EQ(form->EAngleInc->Text(), "45");
+    }
     TUserInput::Key(form, Qt::Key_N, {}, Qt::AltModifier);
     ASSERT_TRUE(form->CBNulls->Focused());
     TUserInput::Key(form->CBNulls, Qt::Key_Up);

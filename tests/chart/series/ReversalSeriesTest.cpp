@@ -3,6 +3,7 @@
 // created from its gallery entry, filled, drawn, edited through its form and streamed back.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "platform/ui/PageControl.h"
 #include "tests/chart/series/GalleryRoundTrip.h"
 #include "tests/chart/series/PriceChartFixture.h"
+#include "tests/platform/ui/UserInput.h"
 
 namespace {
 
@@ -219,6 +221,46 @@ TEST_F(ReversalGalleryTest, RenkoThroughItsForm) {
     s->SetUpSwingColor(clYellow);
     trip.Draw();
     trip.ExpectStreamsBackEqual();
+}
+
+// Typed as the user types, and left by Tab or Enter: text that is no finite positive number, or
+// past the double's range, stores nothing (no number met on the way, such as the "1e40" of
+// "1e400"), and the edit left shows the number the series holds. A box size is more than 0.
+TEST_F(ReversalGalleryTest, BoxSizesAndReversalTypedAndLeft) {
+    struct Case {
+        const char* Entry;
+        std::function<TEdit*(TForm*)> Edit;
+        std::function<double(TChartSeries*)> Get;
+        bool Positive = true;  // 0 (and what rounds to it) is refused too
+    };
+    const Case cases[]{
+        {"Point & Figure", [](TForm* f) { return static_cast<TPointFigureEditor*>(f)->EBoxSize; },
+         [](TChartSeries* s) { return static_cast<TPointFigureSeries*>(s)->BoxSize(); }},
+        {"Point & Figure", [](TForm* f) { return static_cast<TPointFigureEditor*>(f)->EReversal; },
+         [](TChartSeries* s) { return static_cast<TPointFigureSeries*>(s)->ReversalAmount(); },
+         false},
+        {"Renko", [](TForm* f) { return static_cast<TRenkoSeriesEditor*>(f)->EBoxSize; },
+         [](TChartSeries* s) { return static_cast<TRenkoSeries*>(s)->BoxSize(); }},
+    };
+    for (const Case& c : cases) {
+        TGalleryRoundTrip trip(*FindGalleryEntry(c.Entry));
+        TForm* form = trip.OpenEditor();
+        ASSERT_NE(form, nullptr);
+        TEdit* edit = c.Edit(form);
+        SCOPED_TRACE(std::string(c.Entry) + " " + edit->Name());
+        TUserInput::Type(edit, "2.5");
+        TUserInput::Enter(edit);
+        EXPECT_EQ(c.Get(trip.Series), 2.5);
+        for (const std::string text :
+             {"1e400", "-1e400", "INF", "NaN", "abc", "", "-", "1e-400", "0"}) {
+            SCOPED_TRACE(text);
+            TUserInput::TypeAndTab(edit, text);
+            const bool zero = !c.Positive && (text == "1e-400" || text == "0");
+            EXPECT_EQ(c.Get(trip.Series), zero ? 0 : 2.5);
+            EXPECT_EQ(edit->Text(), zero ? "0" : "2.5");
+        }
+        trip.Draw();
+    }
 }
 
 TEST_F(ReversalGalleryTest, KagiThroughItsForm) {

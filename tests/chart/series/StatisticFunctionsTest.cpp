@@ -357,6 +357,21 @@ TEST_F(StatsChartTest, FittingFarFromZeroStaysAccurate) {
     for (int i = 0; i <= 40; ++i) EXPECT_NEAR(r->YValues()[i], source->YValues()[i], 1e-6) << i;
 }
 
+// One value that is no number or infinite among points on y = 2x + 1 is left out, as the
+// trend leaves it out: it made every coefficient NaN, and no curve was drawn at all.
+TEST_F(StatsChartTest, FittingLeavesNonFiniteValuesOut) {
+    for (double unknown : {std::numeric_limits<double>::quiet_NaN(), HUGE_VAL, -HUGE_VAL}) {
+        SCOPED_TRACE(unknown);
+        std::vector<double> values;
+        for (int i = 0; i < 10; ++i) values.push_back(i == 4 ? unknown : 2 * i + 1);
+        auto* fit = new TCurveFittingFunction(&Form);
+        fit->SetPolyDegree(2);
+        TLineSeries* r = Result(fit, {Values(values)});
+        ASSERT_EQ(r->Count(), 10);
+        for (int i = 0; i < 10; ++i) EXPECT_NEAR(r->YValues()[i], 2 * i + 1, 1e-9) << i;
+    }
+}
+
 // --- Down-sampling.
 
 TEST_F(StatsChartTest, DownSamplingAfterAZoomUsesTheVisiblePointsOnly) {

@@ -3,10 +3,15 @@
 // than the data and one that rounds to no point at all.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
+#include <memory>
 #include <vector>
 
+#include "chart/engine/legend/ChartLegend.h"
+#include "chart/engine/panel/ChartLists.h"
 #include "chart/engine/standard/FastLineSeries.h"
 #include "chart/series/price/ADXFunction.h"
 #include "chart/series/price/BollingerFunction.h"
@@ -18,6 +23,7 @@
 #include "chart/series/price/SARFunction.h"
 #include "chart/series/price/VolumeIndicatorFunctions.h"
 #include "chart/series/price/VolumeSeries.h"
+#include "platform/graphics/Bitmap.h"
 #include "tests/chart/series/ChartText.h"
 #include "tests/chart/series/SeriesLibraryStartup.h"
 #include "tests/chart/series/price/PriceFunctionScene.h"
@@ -344,6 +350,109 @@ TEST_F(PriceFunctionsTest, MACDAndBollingerBands) {
     EXPECT_EQ(one->LowBand()->Count(), 0);
     one->SetExponential(false);
     ExpectPricePoints(PricePoints(*single.Result), {{1, 4}});
+}
+
+// Prices far from 0 (an index, a volume) keep their spread: the bands of x + 0 .. 9 over ten
+// points lie at the mean plus and minus twice sqrt(8.25) however large x is.
+TEST_F(PriceFunctionsTest, BollingerBandsOfFarPrices) {
+    const double spread = 2 * std::sqrt(8.25);
+    for (double offset : {0.0, 1e7, 1e8, 1e10}) {
+        SCOPED_TRACE(offset);
+        std::vector<double> closes;
+        for (int i = 0; i < 10; ++i) closes.push_back(offset + i);
+        for (bool exponential : {false, true}) {
+            TPriceScene scene;
+            scene.AddCloses(closes);
+            auto* f = scene.Compute(new TBollingerFunction(&scene.Form));
+            f->SetExponential(exponential);
+            ASSERT_EQ(scene.Result->Count(), 1);
+            ASSERT_EQ(f->LowBand()->Count(), 1);
+            const double width = scene.Result->YValues()[0] - f->LowBand()->YValues()[0];
+            EXPECT_NEAR(width, 2 * spread, 1e-6) << (exponential ? "exponential" : "plain");
+        }
+    }
+}
+
+// The lines a function keeps in series of its own (the lower band, the directional lines, the
+// signal line and histogram) are listed neither in the legend nor in the editor, so the user
+// hides the whole indicator by hiding its series: they go with it at once, come back with it
+// drawn from the prices of then, and stay hidden in a chart read back with the series hidden.
+TEST_F(PriceFunctionsTest, HidingAFunctionSeriesHidesTheLinesItDraws) {
+    const TKnownClassGuard lines(&TLineSeries::StaticClass());
+    const auto draw = [](TCustomChart& chart) {
+        chart.SetBounds(0, 0, 400, 300);
+        chart.SetView3D(false);
+        chart.Legend()->SetVisible(false);
+        chart.Axes().SetFastPixelMode(true);
+        auto picture = std::make_unique<TBitmap>(400, 300);
+        chart.Draw(picture->Canvas(), TRect{0, 0, 400, 300});
+        return picture;
+    };
+    const auto pixelsOf = [](TBitmap& picture, std::initializer_list<TColor> colours) {
+        int n = 0;
+        for (int y = 0; y < 300; ++y)
+            for (int x = 0; x < 400; ++x)
+                n += std::count(colours.begin(), colours.end(), picture.Canvas()->Pixel(x, y));
+        return n;
+    };
+    const auto samePicture = [](TBitmap& a, TBitmap& b) {
+        for (int y = 0; y < 300; ++y)
+            for (int x = 0; x < 400; ++x)
+                if (a.Canvas()->Pixel(x, y) != b.Canvas()->Pixel(x, y)) return false;
+        return true;
+    };
+    std::vector<TQuote> quotes;
+    for (int i = 0; i < 40; ++i) {
+        const double close = 50 + (i * 7 % 11) - (i % 3) + (i > 30 ? 3 * (i - 30) : 0);
+        quotes.push_back({close - 1, close + 2, close - 2, close});
+    }
+    const std::vector<TQuote> first(quotes.begin(), quotes.begin() + 30);
+    const std::vector<TQuote> later(quotes.begin() + 30, quotes.end());
+    struct Case {
+        const char* Name;
+        TMake Make;
+        std::initializer_list<TColor> OwnLines;  // the colours of the lines in series of its own
+    };
+    const Case cases[]{
+        {"Bollinger lower band", [](TComponent* o) { return new TBollingerFunction(o); }, {clBlue}},
+        {"ADX directional lines", Made<TADXFunction>(3), {clGreen, clRed}},
+        {"MACD signal line and histogram",
+         Made<TMACDFunction>(10, paLast, [](TMACDFunction& f) { f.SetPeriod2(4); }),
+         {clGreen, clRed}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TPriceScene scene;
+        scene.AddQuotes(first);
+        scene.Prices->SetActive(false);
+        scene.Result->SetSeriesColor(clBlue);
+        scene.Compute(c.Make(&scene.Form));
+        const int shown = pixelsOf(*draw(*scene.Chart), c.OwnLines);
+        ASSERT_GT(shown, 0);
+
+        // Read back as saved, shown (a check that the lines are read at all) and hidden.
+        for (bool active : {true, false}) {
+            scene.Result->SetActive(active);
+            TComponent owner{nullptr};
+            TChart copy(&owner);
+            ReadChartText(copy, ChartText(*scene.Chart));
+            const int read = pixelsOf(*draw(copy), c.OwnLines);
+            EXPECT_EQ(read > 0, active) << (active ? "shown: " : "hidden: ") << read;
+        }
+
+        EXPECT_EQ(pixelsOf(*draw(*scene.Chart), c.OwnLines), 0) << "of " << shown << " shown";
+        // Prices that come while hidden are drawn once shown again, as if never hidden.
+        scene.Prices->BeginUpdate();
+        scene.AddQuotes(later, {31, 32, 33, 34, 35, 36, 37, 38, 39, 40});
+        scene.Prices->EndUpdate();
+        scene.Result->SetActive(true);
+        TPriceScene fresh;
+        fresh.AddQuotes(quotes);
+        fresh.Prices->SetActive(false);
+        fresh.Result->SetSeriesColor(clBlue);
+        fresh.Compute(c.Make(&fresh.Form));
+        EXPECT_TRUE(samePicture(*draw(*scene.Chart), *draw(*fresh.Chart)));
+    }
 }
 
 TEST_F(PriceFunctionsTest, VolumeIndicators) {

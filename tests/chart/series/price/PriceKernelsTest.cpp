@@ -350,6 +350,12 @@ TEST(PriceKernels, BandsAndAverageSpreads) {
              return Bands({1, 2}, 3, false, 2);
          },
          {}},
+        {"a period between whole numbers: windows of the rounded count, spread over the period",
+         [] {
+             return Bands({1, 2, 3}, 2.4, false, 1);
+         },
+         {1.5 + std::sqrt(3 / 5.76), 1.5 - std::sqrt(3 / 5.76), 2.5 + std::sqrt(6.2 / 5.76),
+          2.5 - std::sqrt(6.2 / 5.76)}},
         {"one point, plain", [] { return Bands({5}, 1, false, 2); }, {5, 5}},
         {"one point, exponential: no average to read", [] { return Bands({5}, 1, true, 2); }, {}},
         {"MACD line starts at 0",
