@@ -176,13 +176,17 @@ void TContourSeriesEditor::ConnectHandlers() {
         LoadLevel();
     };
     ConnectLevelHandlers();
-    SEYPos->OnChange = [this](TObject*) {
-        double value = 0;
-        // Text that is no number keeps the position.
-        if (Loading() || !FSeries || !TryStrToFloat(SEYPos->Text(), value)) return;
-        FSeries->SetYPosition(value);
-        LoadBottom();
-    };
+    WireFloatEdit(
+        SEYPos,
+        [this]() -> std::optional<double> {
+            if (!FSeries) return std::nullopt;
+            return FSeries->YPosition();
+        },
+        [this](double value) {
+            FSeries->SetYPosition(value);
+            LoadBottom();
+        },
+        [this] { return Loading() || !FSeries; });
     CBBottom->OnClick = [this](TObject*) {
         if (Loading() || !FSeries || !CBBottom->Checked()) return;
         FSeries->SetYPosition(FSeries->GetMinYValue());

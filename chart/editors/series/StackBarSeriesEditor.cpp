@@ -21,13 +21,14 @@ TStackBarSeriesEditor::TStackBarSeriesEditor(TComponent* owner) : TEditorForm(ow
         EYOrigin->SetEnabled(FSeries->UseYOrigin());
         if (EYOrigin->Enabled() && EYOrigin->Showing()) EYOrigin->SetFocus();
     };
-    EYOrigin->OnChange = [this](TObject*) {
-        if (Loading() || !FSeries) return;
-        // Text that is no number (half typed, or a slip) keeps the origin the series has.
-        double value = FSeries->YOrigin();
-        if (!TryStrToFloat(EYOrigin->Text(), value)) value = FSeries->YOrigin();
-        FSeries->SetYOrigin(value);
-    };
+    WireFloatEdit(
+        EYOrigin,
+        [this]() -> std::optional<double> {
+            if (!FSeries) return std::nullopt;
+            return FSeries->YOrigin();
+        },
+        [this](double value) { FSeries->SetYOrigin(value); },
+        [this] { return Loading() || !FSeries; });
     DoCreate();
     SetAlign(alClient);
 }

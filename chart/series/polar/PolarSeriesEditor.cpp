@@ -100,17 +100,21 @@ void TPolarSeriesEditor::ConnectHandlers() {
     BBrush->OnClick = [this](TObject*) {
         if (FSeries) ShowBrushDialog(this, FSeries->Brush());
     };
-    // A text that is no number keeps the increment.
-    EAngleInc->OnChange = [this](TObject*) {
-        double value = 0;
-        if (!Loading() && FSeries && TryStrToFloat(EAngleInc->Text(), value))
-            FSeries->SetAngleIncrement(value);
-    };
-    ERadiusInc->OnChange = [this](TObject*) {
-        double value = 0;
-        if (!Loading() && FSeries && TryStrToFloat(ERadiusInc->Text(), value))
-            FSeries->SetRadiusIncrement(value);
-    };
+    const auto quiet = [this] { return Loading() || !FSeries; };
+    WireFloatEdit(
+        EAngleInc,
+        [this]() -> std::optional<double> {
+            if (!FSeries) return std::nullopt;
+            return FSeries->AngleIncrement();
+        },
+        [this](double value) { FSeries->SetAngleIncrement(value); }, quiet);
+    WireFloatEdit(
+        ERadiusInc,
+        [this]() -> std::optional<double> {
+            if (!FSeries) return std::nullopt;
+            return FSeries->RadiusIncrement();
+        },
+        [this](double value) { FSeries->SetRadiusIncrement(value); }, quiet);
 }
 
 void TPolarSeriesEditor::EnableLabelControls() {

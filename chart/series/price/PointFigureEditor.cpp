@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "chart/editors/dialogs/PointerEditor.h"
+#include "chart/editors/forms/EditorBindings.h"
 #include "chart/editors/forms/EditorControls.h"
 #include "chart/editors/series/SeriesEditorControls.h"
 #include "chart/foundation/EditorHooks.h"
@@ -21,15 +22,21 @@ TPointFigureEditor::TPointFigureEditor(TComponent* owner) : TEditorForm(owner) {
     MakeLabel(this, 8, 44, "&Reversal amount:");
     EReversal = MakeControl<TEdit>(this, 120, 40, 70, 21);
     EReversal->SetText("3");
-    EBoxSize->OnChange = [this](TObject*) {
-        if (FSeries && Showing() && !Loading())
-            FSeries->SetBoxSize(double(StrToFloatDef(EBoxSize->Text(), FSeries->BoxSize())));
-    };
-    EReversal->OnChange = [this](TObject*) {
-        if (FSeries && Showing() && !Loading())
-            FSeries->SetReversalAmount(
-                double(StrToFloatDef(EReversal->Text(), FSeries->ReversalAmount())));
-    };
+    const auto quiet = [this] { return !FSeries || !Showing() || Loading(); };
+    WireFloatEdit(
+        EBoxSize,
+        [this]() -> std::optional<double> {
+            if (!FSeries) return std::nullopt;
+            return FSeries->BoxSize();
+        },
+        [this](double value) { FSeries->SetBoxSize(value); }, quiet);
+    WireFloatEdit(
+        EReversal,
+        [this]() -> std::optional<double> {
+            if (!FSeries) return std::nullopt;
+            return FSeries->ReversalAmount();
+        },
+        [this](double value) { FSeries->SetReversalAmount(value); }, quiet);
     DoCreate();
 }
 

@@ -33,10 +33,14 @@ TRenkoSeriesEditor::TRenkoSeriesEditor(TComponent* owner) : TEditorForm(owner) {
 
     using S = TRenkoSeries;
     auto series = [this] { return FSeries; };
-    EBoxSize->OnChange = [this](TObject*) {
-        if (FSeries && Showing() && !Loading())
-            FSeries->SetBoxSize(double(StrToFloatDef(EBoxSize->Text(), FSeries->BoxSize())));
-    };
+    WireFloatEdit(
+        EBoxSize,
+        [this]() -> std::optional<double> {
+            if (!FSeries) return std::nullopt;
+            return FSeries->BoxSize();
+        },
+        [this](double value) { FSeries->SetBoxSize(value); },
+        [this] { return !FSeries || !Showing() || Loading(); });
     BindUpDownEdit(*this, transparency, series, &S::Transparency, &S::SetTransparency,
                    TNumberEditRule{TTypedNumber::InRange, true});
     BindCheckBox(*this, CB3D, series, &S::Draw3D, &S::SetDraw3D);

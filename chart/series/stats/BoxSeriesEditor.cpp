@@ -4,6 +4,7 @@
 
 #include "chart/editors/dialogs/PenDialog.h"
 #include "chart/editors/dialogs/PointerEditor.h"
+#include "chart/editors/forms/EditorBindings.h"
 #include "chart/editors/forms/EditorControls.h"
 #include "chart/editors/series/SeriesEditorControls.h"
 #include "chart/foundation/EditorHooks.h"
@@ -25,10 +26,21 @@ TBoxSeriesEditor::TBoxSeriesEditor(TComponent* owner) : TEditorForm(owner) {
     ELength = MakeControl<TEdit>(this, 170, 8, 70, 21);
     MakeLabel(this, 110, 44, "&Position:");
     EPos = MakeControl<TEdit>(this, 170, 40, 70, 21);
-    ELength->OnChange = [this](TObject*) {
-        ApplyTyped(ELength, &TCustomBoxSeries::SetWhiskerLength);
-    };
-    EPos->OnChange = [this](TObject*) { ApplyTyped(EPos, &TCustomBoxSeries::SetPosition); };
+    const auto quiet = [this] { return Loading() || !FSeries || !Showing(); };
+    WireFloatEdit(
+        ELength,
+        [this]() -> std::optional<double> {
+            if (!FSeries) return std::nullopt;
+            return FSeries->WhiskerLength();
+        },
+        [this](double value) { FSeries->SetWhiskerLength(value); }, quiet);
+    WireFloatEdit(
+        EPos,
+        [this]() -> std::optional<double> {
+            if (!FSeries) return std::nullopt;
+            return FSeries->Position();
+        },
+        [this](double value) { FSeries->SetPosition(value); }, quiet);
     DoCreate();
 }
 
@@ -37,11 +49,6 @@ TBoxSeriesEditor::~TBoxSeriesEditor() {
     const std::vector<TForm*> pages = std::move(FPages);
     FPages.clear();
     for (TForm* page : pages) FreeSubPage(page);
-}
-
-void TBoxSeriesEditor::ApplyTyped(TEdit* edit, void (TCustomBoxSeries::*set)(double)) {
-    if (Loading() || !FSeries || !Showing() || edit->Text().empty()) return;
-    (FSeries->*set)(StrToDouble(edit->Text()));
 }
 
 void TBoxSeriesEditor::Notification(TComponent* component, TOperation operation) {
