@@ -1,5 +1,6 @@
 #include "chart/export/PrintPreviewDialog.h"
 
+#include "chart/editors/forms/EditorBindings.h"
 #include "chart/editors/forms/EditorControls.h"
 #include "chart/export/PrintPreview.h"
 #include "chart/foundation/ChartPen.h"
@@ -85,7 +86,14 @@ TChartPreview::TChartPreview(TComponent* owner) : TEditorForm(owner) {
         upDown->SetIncrement(5);
         upDown->SetAssociate(edit);
         TUpDown* ud = upDown;
-        edit->OnChange = [this, ud](TObject*) { MarginChanged(ud); };
+        WireUpDownEdit(
+            {edit, ud},
+            [this, ud]() -> std::optional<int> {
+                if (!Chart()) return std::nullopt;
+                return Margin(ud);
+            },
+            [this, ud](int value) { MarginChanged(ud, value); }, TTypedNumber::Any,
+            [this] { return !Showing(); });
     };
     margin(SETopMa, UDTopMa, 44, 16);
     margin(SELeftMa, UDLeftMa, 8, 40);
@@ -226,9 +234,17 @@ void TChartPreview::ChangeMargins(bool disableProportional, const TRect& margins
     }
 }
 
-void TChartPreview::MarginChanged(TUpDown* upDown) {
+int TChartPreview::Margin(const TUpDown* upDown) const {
+    const TRect margins = Chart() ? Chart()->PrintMargins() : TRect{};
+    return upDown == UDLeftMa    ? margins.Left
+           : upDown == UDRightMa ? margins.Right
+           : upDown == UDTopMa   ? margins.Top
+                                 : margins.Bottom;
+}
+
+void TChartPreview::MarginChanged(TUpDown* upDown, int value) {
     TCustomTeePanel* chart = Chart();
-    if (!Showing() || !chart) return;
+    if (!chart) return;
     TRect margins = chart->PrintMargins();
     int* field = upDown == UDLeftMa    ? &margins.Left
                  : upDown == UDRightMa ? &margins.Right
@@ -238,7 +254,6 @@ void TChartPreview::MarginChanged(TUpDown* upDown) {
                          : upDown == UDRightMa ? margins.Left
                          : upDown == UDTopMa   ? margins.Bottom
                                                : margins.Top;
-    const int value = upDown->Position();
     if (value == *field) return;
     if (value + opposite >= 100) {
         // Refused: the box shows the chart's margin again.

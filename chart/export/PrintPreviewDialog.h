@@ -48,7 +48,11 @@ public:
     // Handlers, public so that the embedding page and tests reach them as a user would.
     void FormShow();
     void ChangeMargins(bool disableProportional, const TRect& margins);
-    void MarginChanged(TUpDown* upDown);
+    // The margin typed in upDown's edit: refused (the edit shows the chart's again) when it
+    // meets the opposite one.
+    void MarginChanged(TUpDown* upDown, int value);
+    // The chart's print margin that upDown shows.
+    int Margin(const TUpDown* upDown) const;
     void CBPropClick();
     void BResetClick();
     void OrientationClick();

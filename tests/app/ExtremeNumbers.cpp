@@ -9,17 +9,23 @@
 #include <set>
 #include <utility>
 
+#include "chart/editors/pages/SeriesPage.h"
+#include "chart/editors/pages/ToolsPage.h"
 #include "chart/editors/shell/ChartEditForm.h"
 #include "chart/engine/panel/Chart.h"
+#include "chart/engine/panel/ChartTools.h"
+#include "chart/engine/series/ChartSeries.h"
 #include "chart/export/ChartStream.h"
 #include "platform/classes/PropInfo.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/rtl/Streams.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/ListBox.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/RecordingDialogService.h"
 #include "tests/app/ChartChecks.h"
 #include "tests/app/SettingRoundTrips.h"
+#include "tests/platform/ui/UserInput.h"
 
 const char* const ExtremeFloatTexts[7] = {
     "NAN", "INF", "-INF", "1E300", "-1E300", "1.7976931348623157E308", "-1.7976931348623157E308"};
@@ -203,10 +209,11 @@ std::vector<TNumberSetting> NumberSettings(TObject& element) {
     return out;
 }
 
-void ShowEveryTab(TObject& root) {
+void ShowEveryTab(TObject& root, const std::function<void()>& shown) {
     auto* control = dynamic_cast<TControl*>(&root);
     if (!control) return;
-    std::set<std::pair<const QTabBar*, int>> shown;
+    if (shown) shown();
+    std::set<std::pair<const QTabBar*, int>> clicked;
     // Each click may bring other bars into view, those on the page it shows, which are visited
     // before the next tab of the bar that showed them: the bars are found outer before inner, and
     // the last one with a tab not yet clicked goes first. A page whose change is refused stays.
@@ -217,15 +224,16 @@ void ShowEveryTab(TObject& root) {
         for (auto bar = bars.rbegin(); bar != bars.rend() && !next; ++bar) {
             if (!(*bar)->isVisible()) continue;
             for (int i = 0; i < (*bar)->count(); ++i)
-                if ((*bar)->isTabEnabled(i) && !shown.count({*bar, i})) {
+                if ((*bar)->isTabEnabled(i) && !clicked.count({*bar, i})) {
                     next = *bar;
                     tab = i;
                     break;
                 }
         }
         if (!next) return;
-        shown.insert({next, tab});
+        clicked.insert({next, tab});
         ClickTab(*next, tab);
+        if (shown) shown();
     }
 }
 
@@ -240,6 +248,37 @@ void ClickSheet(TTabSheet* sheet) {
     ClickTab(*bar, tab);
     if (pages->ActivePage() != sheet)
         throw Exception("the tab " + sheet->Caption() + " stays away");
+}
+
+void ClickListItem(TListBox* list, int index) {
+    list->SetTopIndex(index);
+    TUserInput().Click(list, QPoint(10, list->ItemRect(index).Top + 3));
+    if (list->ItemIndex() != index) throw Exception("the list item stays unchosen");
+}
+
+TEditorVisit SeriesPages(const std::string& name, std::function<void()> shown) {
+    return [name, shown](TChartEditForm& f, TCustomChart& chart) {
+        TChartSeries* series = nullptr;
+        for (TChartSeries* s : chart.SeriesList())
+            if (s->Name() == name) series = s;
+        if (!series) throw Exception("no series " + name + " read");
+        f.TheSeries = series;
+        f.Show();
+        if (!f.SeriesPage()) throw Exception("no series page");
+        ShowEveryTab(*f.SeriesPage(), shown);
+        ClickSheet(f.TabData);
+    };
+}
+
+TEditorVisit ToolPages(int index, std::function<void()> shown) {
+    return [index, shown](TChartEditForm& f, TCustomChart& chart) {
+        if (index >= chart.Tools().Count()) throw Exception("the tool is not read");
+        f.Show();
+        ClickSheet(f.TabTools);
+        if (!f.ToolsPage()) throw Exception("no tools page");
+        ClickListItem(f.ToolsPage()->LBTools, index);
+        ShowEveryTab(*f.ToolsPage(), shown);
+    };
 }
 
 std::vector<std::string> ChartTextFaults(const std::string& text, const std::string& chartName,

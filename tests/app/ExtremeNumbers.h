@@ -17,6 +17,7 @@
 
 class TChartEditForm;
 class TCustomChart;
+class TListBox;
 class TObject;
 class TTabSheet;
 
@@ -71,7 +72,14 @@ std::vector<std::string> WalkExtremeNumbers(const std::string& chartText,
 
 // Clicks every tab of every tab bar that shows under root, those that come into view as tabs
 // are clicked too: a tab in view by a click on it, one beyond the bar's end as its scroll
-// buttons and a click bring it.
-void ShowEveryTab(TObject& root);
+// buttons and a click bring it. shown, when given, runs before the first click and after each.
+void ShowEveryTab(TObject& root, const std::function<void()>& shown = {});
 // Brings the sheet to the front of its page control so, by its tab; raises when it stays away.
 void ClickSheet(TTabSheet* sheet);
+
+// The editor's pages of the series of that name (its own form's tabs, then its data), and those
+// of the chart's tool at index on the tools page, each tab clicked; shown as ShowEveryTab's.
+TEditorVisit SeriesPages(const std::string& name, std::function<void()> shown = {});
+TEditorVisit ToolPages(int index, std::function<void()> shown = {});
+// A click on the list's item; raises when it stays unchosen.
+void ClickListItem(TListBox* list, int index);

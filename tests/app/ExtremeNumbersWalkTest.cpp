@@ -48,37 +48,6 @@ namespace {
 
 // --- The editor's pages, reached as the user reaches them.
 
-void ClickListItem(TListBox* list, int index) {
-    list->SetTopIndex(index);
-    TUserInput().Click(list, QPoint(10, list->ItemRect(index).Top + 3));
-    if (list->ItemIndex() != index) throw Exception("the list item stays unchosen");
-}
-
-TEditorVisit SeriesPages(const std::string& name) {
-    return [name](TChartEditForm& f, TCustomChart& chart) {
-        TChartSeries* series = nullptr;
-        for (TChartSeries* s : chart.SeriesList())
-            if (s->Name() == name) series = s;
-        if (!series) throw Exception("no series " + name + " read");
-        f.TheSeries = series;
-        f.Show();
-        if (!f.SeriesPage()) throw Exception("no series page");
-        ShowEveryTab(*f.SeriesPage());
-        ClickSheet(f.TabData);
-    };
-}
-
-TEditorVisit ToolPages(int index) {
-    return [index](TChartEditForm& f, TCustomChart& chart) {
-        if (index >= chart.Tools().Count()) throw Exception("the tool is not read");
-        f.Show();
-        ClickSheet(f.TabTools);
-        if (!f.ToolsPage()) throw Exception("no tools page");
-        ClickListItem(f.ToolsPage()->LBTools, index);
-        ShowEveryTab(*f.ToolsPage());
-    };
-}
-
 // The chart's pages that show the part: on the axis page the walked axis, on the titles page the
 // walked title.
 std::vector<TTabSheet*> PagesOfPart(TChartEditForm& f, const std::string& part) {

@@ -35,7 +35,14 @@ TFormTeeWall::TFormTeeWall(TComponent* owner, TChartWall* wall)
     if (wall) SetEdited(wall->ParentChart());
     BuildControls();
     BindProperties();
-    EAllSize->OnChange = [this](TObject*) { AllSizeChanged(); };
+    WireUpDownEdit(
+        {EAllSize, UDAllSize},
+        [this]() -> std::optional<int> {
+            if (!FWall) return std::nullopt;
+            return FWall->Size();
+        },
+        [this](int size) { AllSizeChanged(size); }, TTypedNumber::Any,
+        [this] { return Loading() || !FWall; });
     TabSubWalls->OnChange = [this](TObject*) { TabChanged(); };
     // After the colour dialog: the wall may have gone with its chart meanwhile.
     BWallColor->OnClick = [this](TObject*) {
@@ -169,11 +176,9 @@ void TFormTeeWall::LoadControls() {
     BWallColor->Invalidate();
 }
 
-void TFormTeeWall::AllSizeChanged() {
+void TFormTeeWall::AllSizeChanged(int size) {
     // The common size shows the edited wall's and sets all four.
-    const std::optional<int> v = TypedUpDownNumber(*UDAllSize);
-    if (Loading() || !v || !FWall) return;
-    WallsOf(*FWall).SetSize(*v);
+    WallsOf(*FWall).SetSize(size);
     // The page shows the new sizes, while the common size keeps what is being typed there (left,
     // it shows the size stored).
     const std::string typed = EAllSize->Text();

@@ -56,7 +56,7 @@ protected:
 private:
     void BuildControls();
     void BindProperties();
-    void AllSizeChanged();
+    void AllSizeChanged(int size);
     void TabChanged();
     void GradientClicked();
     void SelectTab();

@@ -178,13 +178,17 @@ void TContourSeriesEditor::ConnectHandlers() {
         LoadLevel();
     };
     ConnectLevelHandlers();
-    SEYPos->OnChange = [this](TObject*) {
-        double value = 0;
-        // Text that is no number keeps the position.
-        if (Loading() || !Series() || !TryStrToFloat(SEYPos->Text(), value)) return;
-        Series()->SetYPosition(value);
-        LoadBottom();
-    };
+    WireFloatEdit(
+        SEYPos,
+        [this]() -> std::optional<double> {
+            if (!Series()) return std::nullopt;
+            return Series()->YPosition();
+        },
+        [this](double value) {
+            Series()->SetYPosition(value);
+            LoadBottom();
+        },
+        [this] { return Loading() || !Series(); });
     CBBottom->OnClick = [this](TObject*) {
         if (Loading() || !Series() || !CBBottom->Checked()) return;
         Series()->SetYPosition(Series()->GetMinYValue());

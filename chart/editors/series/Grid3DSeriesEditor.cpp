@@ -193,20 +193,24 @@ void TGrid3DSeriesEditor::ConnectPaletteHandlers() {
             Series()->SetPaletteSteps(WithinUpDownRange(*UDPalette, value));
         UpdatePaletteView();
     };
-    auto realChanged = [this](TEdit* edit, void (TCustom3DPaletteSeries::*set)(double)) {
-        double value = 0;
-        // Text that is no number keeps the value. The setter is called through std::invoke: the
-        // sanitizer build's compiler reports a `(Series()->*set)(value)` here as a member access
-        // through a null editor, though the editor is plainly not null.
-        if (!Loading() && Series() && TryStrToFloat(edit->Text(), value))
-            std::invoke(set, Series(), value);
+    // The setters go through std::invoke: the sanitizer build's compiler reports a
+    // `(Series()->*set)(value)` here as a member access through a null editor, though the editor
+    // is plainly not null.
+    const auto wireReal = [this](TEdit* edit, double (TCustom3DPaletteSeries::*get)() const,
+                                 void (TCustom3DPaletteSeries::*set)(double)) {
+        WireFloatEdit(
+            edit,
+            [this, get]() -> std::optional<double> {
+                if (!Series()) return std::nullopt;
+                return std::invoke(get, Series());
+            },
+            [this, set](double value) { std::invoke(set, Series(), value); },
+            [this] { return Loading() || !Series(); });
     };
-    EPaletteMin->OnChange = [this, realChanged](TObject*) {
-        realChanged(EPaletteMin, &TCustom3DPaletteSeries::SetPaletteMin);
-    };
-    EPaletteStep->OnChange = [this, realChanged](TObject*) {
-        realChanged(EPaletteStep, &TCustom3DPaletteSeries::SetPaletteStep);
-    };
+    wireReal(EPaletteMin, &TCustom3DPaletteSeries::PaletteMin,
+             &TCustom3DPaletteSeries::SetPaletteMin);
+    wireReal(EPaletteStep, &TCustom3DPaletteSeries::PaletteStep,
+             &TCustom3DPaletteSeries::SetPaletteStep);
     CBPalStyle->OnChange = [this](TObject*) {
         if (!Series() || CBPalStyle->ItemIndex() < 0) return;
         Series()->SetPaletteStyle(TTeePaletteStyle(CBPalStyle->ItemIndex()));

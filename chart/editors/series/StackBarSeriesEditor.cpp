@@ -21,13 +21,14 @@ TStackBarSeriesEditor::TStackBarSeriesEditor(TComponent* owner) : TEditorForm(ow
         EYOrigin->SetEnabled(Series()->UseYOrigin());
         if (EYOrigin->Enabled() && EYOrigin->Showing()) EYOrigin->SetFocus();
     };
-    EYOrigin->OnChange = [this](TObject*) {
-        if (Loading() || !Series()) return;
-        // Text that is no number (half typed, or a slip) keeps the origin the series has.
-        double value = Series()->YOrigin();
-        if (!TryStrToFloat(EYOrigin->Text(), value)) value = Series()->YOrigin();
-        Series()->SetYOrigin(value);
-    };
+    WireFloatEdit(
+        EYOrigin,
+        [this]() -> std::optional<double> {
+            if (!Series()) return std::nullopt;
+            return Series()->YOrigin();
+        },
+        [this](double value) { Series()->SetYOrigin(value); },
+        [this] { return Loading() || !Series(); });
     DoCreate();
     SetAlign(alClient);
 }

@@ -161,11 +161,17 @@ void TMapSeriesEditor::ConnectShapeHandlers() {
         LBShapes->Items()->SetStrings(p->Index(), p->DisplayName());
     };
     // A text that is no number keeps the value.
-    EZ->OnChange = [this](TObject*) {
-        double value = 0;
-        TTeePolygon* p = SelectedPolygon();
-        if (!Loading() && p && TryStrToFloat(EZ->Text(), value) && value != p->Z()) p->SetZ(value);
-    };
+    WireFloatEdit(
+        EZ,
+        [this]() -> std::optional<double> {
+            if (TTeePolygon* p = SelectedPolygon()) return p->Z();
+            return std::nullopt;
+        },
+        [this](double value) {
+            TTeePolygon* p = SelectedPolygon();
+            if (p && value != p->Z()) p->SetZ(value);
+        },
+        [this] { return Loading() || !SelectedPolygon(); });
     // Choosing a pen or brush of the polygon's own leaves the map's.
     BShapeBorder->OnClick = [this](TObject*) {
         if (TTeePolygon* p = SelectedPolygon()) p->SetParentPen(false);

@@ -4,6 +4,7 @@
 
 #include "chart/editors/dialogs/PenDialog.h"
 #include "chart/editors/dialogs/PointerEditor.h"
+#include "chart/editors/forms/EditorBindings.h"
 #include "chart/editors/forms/EditorControls.h"
 #include "chart/editors/series/SeriesEditorControls.h"
 #include "chart/foundation/EditorHooks.h"
@@ -25,10 +26,21 @@ TBoxSeriesEditor::TBoxSeriesEditor(TComponent* owner) : TEditorForm(owner) {
     ELength = MakeControl<TEdit>(this, 170, 8, 70, 21);
     MakeLabel(this, 110, 44, "&Position:");
     EPos = MakeControl<TEdit>(this, 170, 40, 70, 21);
-    ELength->OnChange = [this](TObject*) {
-        ApplyTyped(ELength, &TCustomBoxSeries::SetWhiskerLength);
-    };
-    EPos->OnChange = [this](TObject*) { ApplyTyped(EPos, &TCustomBoxSeries::SetPosition); };
+    const auto quiet = [this] { return Loading() || !Series() || !Showing(); };
+    WireFloatEdit(
+        ELength,
+        [this]() -> std::optional<double> {
+            if (!Series()) return std::nullopt;
+            return Series()->WhiskerLength();
+        },
+        [this](double value) { Series()->SetWhiskerLength(value); }, quiet);
+    WireFloatEdit(
+        EPos,
+        [this]() -> std::optional<double> {
+            if (!Series()) return std::nullopt;
+            return Series()->Position();
+        },
+        [this](double value) { Series()->SetPosition(value); }, quiet);
     DoCreate();
 }
 
@@ -40,11 +52,6 @@ TBoxSeriesEditor::~TBoxSeriesEditor() {
 }
 
 TCustomBoxSeries* TBoxSeriesEditor::Series() const { return EditedAs<TCustomBoxSeries>(); }
-
-void TBoxSeriesEditor::ApplyTyped(TEdit* edit, void (TCustomBoxSeries::*set)(double)) {
-    if (Loading() || !Series() || !Showing() || edit->Text().empty()) return;
-    (Series()->*set)(StrToDouble(edit->Text()));
-}
 
 void TBoxSeriesEditor::Notification(TComponent* component, TOperation operation) {
     if (operation == opRemove)

@@ -29,7 +29,6 @@ protected:
     void Notification(TComponent* component, TOperation operation) override;
 
 private:
-    // A number typed while the form shows goes to set; an empty text waits.
-    void ApplyTyped(TEdit* edit, void (TCustomBoxSeries::*set)(double));
+
     std::vector<TForm*> FPages;
 };

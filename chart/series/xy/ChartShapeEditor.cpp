@@ -122,10 +122,10 @@ void TChartShapeEditor::BindProperties() {
         if (!Loading() && Shape() && RGAlign->ItemIndex() >= 0)
             Shape()->SetAlignment(alignments[RGAlign->ItemIndex()]);
     };
-    SEX0->OnChange = [this](TObject*) { CornerChanged(SEX0, &S::SetX0); };
-    SEX1->OnChange = [this](TObject*) { CornerChanged(SEX1, &S::SetX1); };
-    SEY0->OnChange = [this](TObject*) { CornerChanged(SEY0, &S::SetY0); };
-    SEY1->OnChange = [this](TObject*) { CornerChanged(SEY1, &S::SetY1); };
+    WireCorner(SEX0, &S::X0, &S::SetX0);
+    WireCorner(SEX1, &S::X1, &S::SetX1);
+    WireCorner(SEY0, &S::Y0, &S::SetY0);
+    WireCorner(SEY1, &S::Y1, &S::SetY1);
 }
 
 void TChartShapeEditor::StyleChanged() {
@@ -134,9 +134,16 @@ void TChartShapeEditor::StyleChanged() {
     CBRound->SetEnabled(CBStyle->ItemIndex() == chasRectangle);
 }
 
-void TChartShapeEditor::CornerChanged(TEdit* edit, void (TChartShape::*set)(double)) {
-    double value = 0;
-    if (!Loading() && Shape() && TryStrToFloat(edit->Text(), value)) (Shape()->*set)(value);
+void TChartShapeEditor::WireCorner(TEdit* edit, double (TChartShape::*get)(),
+                                   void (TChartShape::*set)(double)) {
+    WireFloatEdit(
+        edit,
+        [this, get]() -> std::optional<double> {
+            if (!Shape()) return std::nullopt;
+            return (Shape()->*get)();
+        },
+        [this, set](double value) { (Shape()->*set)(value); },
+        [this] { return Loading() || !Shape(); });
 }
 
 void TChartShapeEditor::ShowTextInSeriesFont() {

@@ -67,6 +67,7 @@ private:
     // The memo takes the series' font.
     void ShowTextInSeriesFont();
     // The corner edits: a text that is no number is ignored.
-    void CornerChanged(TEdit* edit, void (TChartShape::*set)(double));
+    // edit shows the corner get gives and writes each number typed to set.
+    void WireCorner(TEdit* edit, double (TChartShape::*get)(), void (TChartShape::*set)(double));
     std::unique_ptr<TTeeFontEditor> FFontEditor;
 };

@@ -150,21 +150,23 @@ void TAnnotationToolEdit::BuildCallout() {
     };
     TLabel* positionLabel = MakeLabel(TabCallout, 8, 44, "P&osition:");
     MakeLabel(TabCallout, 8, 66, "&X:");
-    EXPos = MakeControl<TEdit>(TabCallout, 26, 62, 50, 21);
-    positionLabel->SetFocusControl(EXPos);
+    XPosEdit = MakeUpDownEdit(TabCallout, 26, 62, 50, -CustomLimit, CustomLimit);
+    positionLabel->SetFocusControl(XPosEdit.Edit);
     MakeLabel(TabCallout, 84, 66, "&Y:");
-    EYPos = MakeControl<TEdit>(TabCallout, 102, 62, 50, 21);
+    YPosEdit = MakeUpDownEdit(TabCallout, 102, 62, 50, -CustomLimit, CustomLimit);
     MakeLabel(TabCallout, 160, 66, "&Z:");
-    EZPos = MakeControl<TEdit>(TabCallout, 178, 62, 50, 21);
-    CalloutPositionChanged(EXPos, &TAnnotationCallout::SetXPosition);
-    CalloutPositionChanged(EYPos, &TAnnotationCallout::SetYPosition);
-    CalloutPositionChanged(EZPos, &TAnnotationCallout::SetZPosition);
+    ZPosEdit = MakeUpDownEdit(TabCallout, 178, 62, 50, -CustomLimit, CustomLimit);
+    EXPos = XPosEdit.Edit;
+    EYPos = YPosEdit.Edit;
+    EZPos = ZPosEdit.Edit;
+    BindUpDownEdit(*this, XPosEdit, callout, &TAnnotationCallout::XPosition,
+                   &TAnnotationCallout::SetXPosition);
+    BindUpDownEdit(*this, YPosEdit, callout, &TAnnotationCallout::YPosition,
+                   &TAnnotationCallout::SetYPosition);
+    BindUpDownEdit(*this, ZPosEdit, callout, &TAnnotationCallout::ZPosition,
+                   &TAnnotationCallout::SetZPosition);
     AddBinding([this] {
         if (!Tool()) return;
-        const TAnnotationCallout& c = *Tool()->Callout();
-        EXPos->SetText(std::to_string(c.XPosition()));
-        EYPos->SetText(std::to_string(c.YPosition()));
-        EZPos->SetText(std::to_string(c.ZPosition()));
         BCalloutPen->LinkPen(Tool()->Callout()->Arrow());
     });
     MakeLabel(TabCallout, 8, 100, "&Distance:");
@@ -179,16 +181,6 @@ void TAnnotationToolEdit::BuildCallout() {
     HeadSizeEdit = MakeUpDownEdit(TabCallout, 220, 126, 60, -10000, 10000);
     BindUpDownEdit(*this, HeadSizeEdit, callout, &TAnnotationCallout::ArrowHeadSize,
                    &TAnnotationCallout::SetArrowHeadSize);
-}
-
-void TAnnotationToolEdit::CalloutPositionChanged(TEdit* edit,
-                                                 void (TAnnotationCallout::*set)(int)) {
-    // A text that is no whole number keeps the position.
-    edit->OnChange = [this, edit, set](TObject*) {
-        int value = 0;
-        if (!Loading() && Tool() && TryStrToInt(edit->Text(), value))
-            (Tool()->Callout()->*set)(value);
-    };
 }
 
 void TAnnotationToolEdit::EnablePosition() {

@@ -52,6 +52,7 @@ public:
     TTabSheet* TabCallout;
     TButtonPen* BCalloutPen;
     TButton* BCalloutPointer;
+    TUpDownEdit XPosEdit, YPosEdit, ZPosEdit;
     TEdit* EXPos;
     TEdit* EYPos;
     TEdit* EZPos;
@@ -72,6 +73,6 @@ private:
     void BuildCallout();
     void EnablePosition();
     void PositionChanged(TUpDownEdit& edit, void (TAnnotationTool::*set)(int));
-    void CalloutPositionChanged(TEdit* edit, void (TAnnotationCallout::*set)(int));
+
     TOwnedForm<TFormTeeShape> FShapeEditor;
 };

@@ -45,6 +45,11 @@ TFibonacciEditor::TFibonacciEditor(TComponent* owner) : TSeriesToolEditor(owner)
     UDLevel->OnChange = [this](TObject*) {
         if (!Loading()) ShowLevels(UDLevel->Position());
     };
+    // The level typed is shown as it is typed; text that is no level number, once left, gives
+    // back the level shown when the edit was entered.
+    WireUpDownEdit(
+        {ELevel, UDLevel}, [this]() -> std::optional<int> { return FShownLevel; },
+        [this](int index) { ShowLevels(index); }, TTypedNumber::Any, [this] { return Loading(); });
     Button2->OnClick = [this](TObject*) {
         if (TFibonacciTool* tool = Fibonacci(); tool && ShowFontEditor(this, tool->LabelsFont()))
             tool->Repaint();
@@ -158,7 +163,8 @@ void TFibonacciEditor::ShowLevels(int index) {
     GBLevels->SetEnabled(count > 0);
     BRemoveLevel->SetEnabled(count > 0);
     UDLevel->SetMax(std::max(0, count - 1));
-    UDLevel->SetPosition(std::clamp(index, 0, std::max(0, count - 1)));
+    FShownLevel = std::clamp(index, 0, std::max(0, count - 1));
+    UDLevel->SetPosition(FShownLevel);
     if (TFibonacciItem* level = SelectedLevel()) {
         ELevelValue->SetText(FloatToStr(level->Value()));
         BLevelPen->LinkPen(level->Pen());

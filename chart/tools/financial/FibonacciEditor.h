@@ -57,4 +57,5 @@ private:
     void BindProperties();
     // Shows the levels' count and selects level index (clamped), its value and pen.
     void ShowLevels(int index);
+    int FShownLevel = 0;  // the level whose value and pen show
 };

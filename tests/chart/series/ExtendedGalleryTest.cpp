@@ -120,14 +120,12 @@ TEST_F(ExtendedGalleryTest, BoxThroughItsForm) {
     EXPECT_EQ(box->Position(), 3.5);
     std::string reported;
     Application->OnException = [&](TObject*, const Exception& e) { reported = e.what(); };
-    // Not a number, or past a double's range (it was stored as an infinity): reported with the
-    // conversion's message, and both values stay.
+    // Not a number, or past a double's range: nothing is told, and both values stay.
     for (const char* text : {"left", "1e400", "-1e400"}) {
         SCOPED_TRACE(text);
         for (TEdit* edit : {form->EPos, form->ELength}) {
-            reported.clear();
             edit->SetText(text);
-            EXPECT_EQ(reported, "'" + std::string(text) + "' is not a valid floating point value");
+            EXPECT_EQ(reported, "");
         }
         EXPECT_EQ(box->Position(), 3.5);
         EXPECT_EQ(box->WhiskerLength(), 2);
