@@ -29,6 +29,5 @@ protected:
     void Notification(TComponent* component, TOperation operation) override;
 
 private:
-
     std::vector<TForm*> FPages;
 };
