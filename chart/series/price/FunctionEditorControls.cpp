@@ -16,12 +16,11 @@ int EditedPosition(TUpDown& upDown) {
     int typed = 0;
     if (upDown.Associate() && TryStrToInt(upDown.Associate()->Text(), typed))
         upDown.SetPosition(std::clamp(typed, upDown.Min(), upDown.Max()));
+    // What the position became is shown: a number past the range, or text that is no number,
+    // would stay on show beside it.
+    if (upDown.Associate() && upDown.Associate()->Text() != std::to_string(upDown.Position()))
+        upDown.Associate()->SetText(std::to_string(upDown.Position()));
     return upDown.Position();
-}
-
-double EditedFloat(const TEdit& edit, double current) {
-    double value = 0;
-    return TryStrToFloat(edit.Text(), value) ? value : current;
 }
 
 TUpDownEdit MakeFunctionUpDown(TBaseFunctionEditor* form, int top, const char* caption, int min,

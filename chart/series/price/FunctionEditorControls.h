@@ -10,10 +10,8 @@ class TEdit;
 class TUpDown;
 
 // The number typed in the up-down's edit, within its range, becomes its position; text that
-// is no whole number leaves the position as it was. Returns the position.
+// is no whole number leaves the position as it was; the edit shows the position. Returns it.
 int EditedPosition(TUpDown& upDown);
-// The edit's number, or current when its text is not a number.
-double EditedFloat(const TEdit& edit, double current);
 // An up-down edit with a caption, each change enabling Apply.
 TUpDownEdit MakeFunctionUpDown(TBaseFunctionEditor* form, int top, const char* caption, int min,
                                int max, int initial);

@@ -95,7 +95,7 @@ void TBollingerFuncEditor::LoadFunction() {
 void TBollingerFuncEditor::ApplyFunction() {
     auto* f = dynamic_cast<TBollingerFunction*>(EditedFunction());
     if (!f) return;
-    const double deviation = StrToDouble(Edit1->Text());
+    const double deviation = AppliedFloat(*Edit1, f->Deviation());
     f->SetPeriod(EditedPosition(*UpDown1));
     f->SetExponential(CheckBox1->Checked());
     f->SetDeviation(deviation);

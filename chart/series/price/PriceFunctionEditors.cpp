@@ -86,8 +86,9 @@ void TExpAveFuncEditor::LoadFunction() {
 void TExpAveFuncEditor::ApplyFunction() {
     auto* f = dynamic_cast<TExpAverageFunction*>(EditedFunction());
     if (!f) return;
+    const double weight = AppliedFloat(*Edit1, f->Weight());
     if (CBAlign->ItemIndex() >= 0) f->SetPeriodAlign(TFunctionPeriodAlign(CBAlign->ItemIndex()));
-    f->SetWeight(StrToDouble(Edit1->Text()));
+    f->SetWeight(weight);
 }
 
 // --- Commodity channel index.
@@ -109,7 +110,8 @@ void TCCIFuncEditor::LoadFunction() {
 void TCCIFuncEditor::ApplyFunction() {
     auto* f = dynamic_cast<TCCIFunction*>(EditedFunction());
     if (!f) return;
-    f->SetConstant(EditedFloat(*EConst, f->Constant()));
+    const double constant = AppliedFloat(*EConst, f->Constant());
+    f->SetConstant(constant);
     f->SetPeriod(EditedPosition(*UDPeriod));
 }
 
@@ -153,6 +155,8 @@ void TSARFuncEditor::LoadFunction() {
 void TSARFuncEditor::ApplyFunction() {
     auto* f = dynamic_cast<TSARFunction*>(EditedFunction());
     if (!f) return;
-    f->SetAccelerationFactor(EditedFloat(*EAccel, f->AccelerationFactor()));
-    f->SetMaxStep(EditedFloat(*EMaxStep, f->MaxStep()));
+    const double acceleration = AppliedFloat(*EAccel, f->AccelerationFactor());
+    const double maxStep = AppliedFloat(*EMaxStep, f->MaxStep());
+    f->SetAccelerationFactor(acceleration);
+    f->SetMaxStep(maxStep);
 }

@@ -368,10 +368,12 @@ TEST_F(FunctionEditorsTest, FormulaNeedsNoSource) {
     EXPECT_DOUBLE_EQ(formula->Period(), 0.5);
     EXPECT_EQ(formula->NumPoints(), 3);
 
-    // A text that is no number raises and leaves the function as it was.
+    // A text that is no number stops Apply silently, leaves the function as it was and shows
+    // what it holds again.
     options->EStep->SetText("abc");
-    EXPECT_THROW(page->BApplyClick(), EConvertError);
+    EXPECT_THROW(page->BApplyClick(), EAbort);
     EXPECT_DOUBLE_EQ(formula->Period(), 0.5);
+    EXPECT_EQ(options->EStep->Text(), "0.5");
     EXPECT_EQ(result->Function(), formula);
 }
 
