@@ -242,6 +242,18 @@ TEST_F(CompressFunctionTest, FormTakesACountTypedFromTheKeyboard) {
     EXPECT_EQ(form.RGPeriod->ItemIndex(), TCompressFuncEditor::pcPoints);
     form.ApplyFunction();
     EXPECT_EQ(Function->Period(), 5);
+    // Whatever is typed, the edit shows the count taken once applied.
+    for (const char* text : {"5x", "1e400", "2.5", "-", "99999"}) {
+        TUserInput::Key(&form, Qt::Key_A, {}, Qt::ControlModifier);
+        TUserInput::Keys(&form, text);
+        form.ApplyFunction();
+        EXPECT_EQ(form.ENum->Text(), std::to_string(int(Function->Period()))) << text;
+        EXPECT_GE(Function->Period(), 0) << text;
+    }
+    TUserInput::Key(&form, Qt::Key_A, {}, Qt::ControlModifier);
+    TUserInput::Keys(&form, "5");
+    form.ApplyFunction();
+    EXPECT_EQ(Function->Period(), 5);
     // The form's own change of the count (a calendar period chosen) chooses nothing.
     form.RGPeriod->SetItemIndex(TCompressFuncEditor::pcDate);
     EXPECT_EQ(form.RGPeriod->ItemIndex(), TCompressFuncEditor::pcDate);
