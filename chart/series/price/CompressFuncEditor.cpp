@@ -5,6 +5,7 @@
 #include "chart/editors/forms/EditorControls.h"
 #include "chart/series/price/CompressFunction.h"
 #include "chart/series/price/FunctionEditorControls.h"
+#include "platform/rtl/RtlMath.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/RadioGroup.h"
@@ -114,5 +115,6 @@ void TCompressFuncEditor::ApplyFunction() {
             TCompressionPeriod(FirstTimePeriod + std::max(0, CBTimePeriod->ItemIndex())));
     // A count other than 0 groups by count and ignores the period: only the count's own
     // choice writes one, and its edit then shows the count taken.
-    f->SetPeriod(RGPeriod->ItemIndex() == pcPoints ? EditedPosition(*UpDown1) : 0);
+    f->SetPeriod(
+        RGPeriod->ItemIndex() == pcPoints ? EditedPosition(*UpDown1, RoundToInt(f->Period())) : 0);
 }

@@ -63,7 +63,7 @@ void TMovAveFuncEditor::LoadFunction() {
 void TMovAveFuncEditor::ApplyFunction() {
     auto* f = dynamic_cast<TMovingAverageFunction*>(EditedFunction());
     if (!f) return;
-    f->SetPeriod(EditedPosition(*UpDown1));
+    f->SetPeriod(EditedPosition(*UpDown1, RoundToInt(f->Period())));
     f->SetWeighted(CBStyle->ItemIndex() == averageWeighted);
     f->SetWeightedIndex(CBStyle->ItemIndex() == averageByIndex);
     if (CBAlign->ItemIndex() >= 0) f->SetPeriodAlign(TFunctionPeriodAlign(CBAlign->ItemIndex()));
@@ -111,8 +111,9 @@ void TCCIFuncEditor::ApplyFunction() {
     auto* f = dynamic_cast<TCCIFunction*>(EditedFunction());
     if (!f) return;
     const double constant = AppliedFloat(*EConst, f->Constant());
+    const int period = EditedPosition(*UDPeriod, RoundToInt(f->Period()));
     f->SetConstant(constant);
-    f->SetPeriod(EditedPosition(*UDPeriod));
+    f->SetPeriod(period);
 }
 
 // --- ADX.
@@ -135,7 +136,7 @@ void TADXFuncEditor::LoadFunction() {
 
 void TADXFuncEditor::ApplyFunction() {
     if (auto* f = dynamic_cast<TADXFunction*>(EditedFunction()))
-        f->SetPeriod(EditedPosition(*UDPeriod));
+        f->SetPeriod(EditedPosition(*UDPeriod, RoundToInt(f->Period())));
 }
 
 // --- Parabolic SAR.
