@@ -79,9 +79,6 @@ const std::vector<THostileExcuse>& OpenFaults() {
         {"TFormTeeWall", "Siz&e:", "after Enter, shows another size than the one stored"},
         {"TFormTeeWall", "T&ransparency:", "after Enter, shows 0 where 100 is stored"},
         {"TFormTeeAxis", "An&gle:", "after Enter, shows 360 where 0 is stored"},
-        {"TNumericGaugeEditor", "&Value:", "keeps text that is no number on show"},
-        {"TLinearGaugeEditor", "&Value:", "keeps text that is no number on show"},
-        {"TCircularGaugeEditor", "&Value:", "keeps text that is no number on show"},
         // Not a fault: embedded in the chart editor, the export size is made anew from the chart
         // at each showing, and nothing of it is kept to be shown again.
         {"TTeeExportForm", "&Width:", "the size is made anew at each showing"},

@@ -138,15 +138,28 @@ void WireTypedEdit(TEdit* edit, std::function<std::optional<T>()> parse,
         bool Reshowing = false;       // the edit is being given the stored number back
         std::optional<T> OnEntering;  // what was stored when the user came into the edit
         bool Written = false;         // a number typed since then was written
+        bool Writing = false;         // set is running
     };
     auto state = std::make_shared<TState>();
     edit->OnEnter = [state, get](TObject*) {
         state->OnEntering = get();
         state->Written = false;
     };
-    edit->OnChange = [parse, set, quiet, state](TObject*) {
-        if (state->Reshowing || (quiet && quiet())) return;
+    edit->OnChange = [parse, get, set, quiet, state](TObject*) {
+        if (state->Reshowing) return;
+        if (quiet && quiet()) {
+            // The form put the stored number on show itself (a button that steps it, say): a
+            // text typed afterwards that is no number leaves that one, not the one stored when
+            // the user came in. A reload that the number written on the way sets off is no
+            // such new start.
+            if (!state->Writing) {
+                state->OnEntering = get();
+                state->Written = false;
+            }
+            return;
+        }
         if (const auto value = parse()) {
+            TValueGuard<bool> writing(state->Writing, true);
             set(*value);
             state->Written = true;
         }

@@ -110,10 +110,12 @@ void TTeeFunctionEditor::BChangeClick() {
 }
 
 void TTeeFunctionEditor::ApplyFunction() {
+    // All points empties the number's edit: the period 0.
+    const double period = CBStyle->ItemIndex() == styleAll && ENum->Text().empty()
+                              ? 0
+                              : AppliedFloat(*ENum, EditedFunction()->Period());
     EditedFunction()->SetPeriodAlign(TFunctionPeriodAlign(std::max(0, CBAlign->ItemIndex())));
     EditedFunction()->SetPeriodStyle(CBStyle->ItemIndex() == styleRange ? psRange : psNumPoints);
-    double period = 0;
-    if (!TryStrToFloat(ENum->Text(), period)) period = 0;
     EditedFunction()->SetPeriod(period);
 }
 
@@ -164,9 +166,9 @@ void TCustomFunctionEditor::ApplyFunction() {
     auto* custom = dynamic_cast<TCustomTeeFunction*>(EditedFunction());
     if (!custom) return;
     // Converted first, so that a bad text leaves the function as it was.
-    const double start = StrToDouble(EStart->Text());
-    const double step = StrToDouble(EStep->Text());
-    const int count = StrToInt(ENum->Text());
+    const double start = AppliedFloat(*EStart, custom->StartX());
+    const double step = AppliedFloat(*EStep, custom->Period());
+    const int count = AppliedInteger(*ENum, custom->NumPoints());
     custom->SetStartX(start);
     custom->SetPeriod(step);
     custom->SetNumPoints(count);

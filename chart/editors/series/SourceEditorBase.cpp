@@ -1,5 +1,7 @@
 #include "chart/editors/series/SourceEditorBase.h"
 
+#include <cmath>
+
 #include "chart/editors/forms/EditorControls.h"
 #include "chart/editors/series/FunctionChoices.h"
 #include "chart/engine/ChartEngineStartup.h"
@@ -11,9 +13,13 @@
 #include "chart/engine/series/SeriesSource.h"
 #include "chart/engine/series/SeriesTypes.h"
 #include "chart/foundation/EditorHooks.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/FloatFormat.h"
+#include "platform/rtl/NumberText.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Edit.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 
@@ -185,4 +191,18 @@ bool TBaseFunctionEditor::CloseQuery() {
     function->EndUpdate();
     if (series && !series->Function()) series->SetFunction(function);
     return true;
+}
+
+double AppliedFloat(TEdit& edit, double held) {
+    double value = 0;
+    if (TryStrToFloat(edit.Text(), value) && std::isfinite(value)) return value;
+    edit.SetText(FloatToStr(held));
+    Abort();
+}
+
+int AppliedInteger(TEdit& edit, int held) {
+    int value = 0;
+    if (TryStrToInt(edit.Text(), value)) return value;
+    edit.SetText(std::to_string(held));
+    Abort();
 }

@@ -10,6 +10,7 @@ class TButton;
 class TChartSeries;
 class TComboBox;
 class TCustomAxisPanel;
+class TEdit;
 class TLabel;
 class TPanel;
 class TStrings;
@@ -74,3 +75,11 @@ protected:
     void DoShow() override;
     TBaseSourceEditor* SourcePage() const;
 };
+
+// The number an options form's edit holds for Apply. Text that is no finite number (past the
+// double's range, or "1.5" for a whole one) is refused: the edit shows held, the number the
+// function keeps, again, and the Apply stops silently (EAbort) with nothing taken, so that no
+// conversion error reaches the user and no prefix or infinity is stored. The form's own checks
+// of range stay with the function's setters and their messages.
+double AppliedFloat(TEdit& edit, double held);
+int AppliedInteger(TEdit& edit, int held);

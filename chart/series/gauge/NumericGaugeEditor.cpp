@@ -1,6 +1,7 @@
 #include "chart/series/gauge/NumericGaugeEditor.h"
 
 #include <algorithm>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -20,7 +21,6 @@
 #include "chart/series/gauge/MarkersEditor.h"
 #include "chart/series/gauge/NumericGauge.h"
 #include "platform/rtl/FloatFormat.h"
-#include "platform/rtl/NumberText.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
@@ -126,11 +126,18 @@ void TNumericGaugeEditor::BindProperties() {
 }
 
 void TNumericGaugeEditor::ConnectHandlers() {
-    // A text that is no number keeps the value.
-    EValue->OnChange = [this](TObject*) {
-        double value = 0;
-        if (!Loading() && Gauge() && TryStrToFloat(EValue->Text(), value)) Gauge()->SetValue(value);
-    };
+    // The value stepped by the buttons is put on show quietly and is what a text that is no
+    // number typed afterwards leaves in place.
+    WireFloatEdit(
+        EValue,
+        [this]() -> std::optional<double> {
+            if (const TCustomGauge* gauge = Gauge()) return gauge->Value();
+            return std::nullopt;
+        },
+        [this](double value) {
+            if (Gauge()) Gauge()->SetValue(value);
+        },
+        [this] { return Loading(); });
     SBPlus->OnClick = [this](TObject*) { StepValue(1); };
     SBMinus->OnClick = [this](TObject*) { StepValue(-1); };
     CBPalette->OnChange = [this](TObject*) {

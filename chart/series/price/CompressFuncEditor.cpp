@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "chart/editors/forms/EditorControls.h"
-#include "chart/editors/series/SeriesEditorControls.h"
 #include "chart/series/price/CompressFunction.h"
+#include "chart/series/price/FunctionEditorControls.h"
+#include "platform/rtl/RtlMath.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/RadioGroup.h"
@@ -113,6 +114,7 @@ void TCompressFuncEditor::ApplyFunction() {
         f->SetCompress(
             TCompressionPeriod(FirstTimePeriod + std::max(0, CBTimePeriod->ItemIndex())));
     // A count other than 0 groups by count and ignores the period: only the count's own
-    // choice writes one.
-    f->SetPeriod(RGPeriod->ItemIndex() == pcPoints ? UpDownPosition(*UpDown1) : 0);
+    // choice writes one, and its edit then shows the count taken.
+    f->SetPeriod(
+        RGPeriod->ItemIndex() == pcPoints ? EditedPosition(*UpDown1, RoundToInt(f->Period())) : 0);
 }

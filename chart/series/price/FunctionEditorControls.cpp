@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "chart/editors/forms/EditorBindings.h"
 #include "chart/editors/series/SourceEditorBase.h"
 #include "chart/engine/functions/TeeFunction.h"
 #include "chart/engine/series/ChartSeries.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/NumberText.h"
 #include "platform/rtl/StringList.h"
 #include "platform/ui/ComboBox.h"
@@ -12,16 +14,16 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/UpDown.h"
 
-int EditedPosition(TUpDown& upDown) {
-    int typed = 0;
-    if (upDown.Associate() && TryStrToInt(upDown.Associate()->Text(), typed))
-        upDown.SetPosition(std::clamp(typed, upDown.Min(), upDown.Max()));
+int EditedPosition(TUpDown& upDown, int held) {
+    const std::optional<int> typed = TypedUpDownNumber(upDown);
+    const int position = typed ? *typed : held;
+    upDown.SetPosition(position);
+    // What the position became is shown: a number past the range, or text that is no number,
+    // would stay on show beside it.
+    if (upDown.Associate() && upDown.Associate()->Text() != std::to_string(upDown.Position()))
+        upDown.Associate()->SetText(std::to_string(upDown.Position()));
+    if (!typed) Abort();
     return upDown.Position();
-}
-
-double EditedFloat(const TEdit& edit, double current) {
-    double value = 0;
-    return TryStrToFloat(edit.Text(), value) ? value : current;
 }
 
 TUpDownEdit MakeFunctionUpDown(TBaseFunctionEditor* form, int top, const char* caption, int min,

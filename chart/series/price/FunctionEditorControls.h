@@ -9,11 +9,11 @@ class TComboBox;
 class TEdit;
 class TUpDown;
 
-// The number typed in the up-down's edit, within its range, becomes its position; text that
-// is no whole number leaves the position as it was. Returns the position.
-int EditedPosition(TUpDown& upDown);
-// The edit's number, or current when its text is not a number.
-double EditedFloat(const TEdit& edit, double current);
+// The number typed in the up-down's edit, within its range, becomes its position, and the edit
+// shows it; returns it. Text that is no whole number is refused as AppliedFloat refuses it: the
+// up-down goes back to held, the number the function keeps, and the Apply stops silently (the
+// position may have followed the digits typed on the way).
+int EditedPosition(TUpDown& upDown, int held);
 // An up-down edit with a caption, each change enabling Apply.
 TUpDownEdit MakeFunctionUpDown(TBaseFunctionEditor* form, int top, const char* caption, int min,
                                int max, int initial);

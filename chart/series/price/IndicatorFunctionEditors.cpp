@@ -65,9 +65,12 @@ void TMACDFuncEditor::LoadFunction() {
 void TMACDFuncEditor::ApplyFunction() {
     auto* f = dynamic_cast<TMACDFunction*>(EditedFunction());
     if (!f) return;
-    f->SetPeriod(EditedPosition(*UpDown1));
-    f->SetPeriod2(EditedPosition(*UpDown2));
-    f->SetPeriod3(EditedPosition(*UpDown3));
+    const int period = EditedPosition(*UpDown1, RoundToInt(f->Period()));
+    const int period2 = EditedPosition(*UpDown2, RoundToInt(f->Period2()));
+    const int period3 = EditedPosition(*UpDown3, f->Period3());
+    f->SetPeriod(period);
+    f->SetPeriod2(period2);
+    f->SetPeriod3(period3);
 }
 
 // --- Bollinger bands.
@@ -95,8 +98,9 @@ void TBollingerFuncEditor::LoadFunction() {
 void TBollingerFuncEditor::ApplyFunction() {
     auto* f = dynamic_cast<TBollingerFunction*>(EditedFunction());
     if (!f) return;
-    const double deviation = StrToDouble(Edit1->Text());
-    f->SetPeriod(EditedPosition(*UpDown1));
+    const double deviation = AppliedFloat(*Edit1, f->Deviation());
+    const int period = EditedPosition(*UpDown1, RoundToInt(f->Period()));
+    f->SetPeriod(period);
     f->SetExponential(CheckBox1->Checked());
     f->SetDeviation(deviation);
 }
@@ -177,7 +181,9 @@ void TPVOFuncEditor::LoadFunction() {
 void TPVOFuncEditor::ApplyFunction() {
     auto* f = dynamic_cast<TPVOFunction*>(EditedFunction());
     if (!f) return;
-    f->SetPeriod(EditedPosition(*UDPeriod));
-    f->SetPeriod2(EditedPosition(*UDPeriod2));
+    const int period = EditedPosition(*UDPeriod, RoundToInt(f->Period()));
+    const int period2 = EditedPosition(*UDPeriod2, f->Period2());
+    f->SetPeriod(period);
+    f->SetPeriod2(period2);
     f->SetPercentage(CBPercent->Checked());
 }

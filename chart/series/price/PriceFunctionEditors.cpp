@@ -63,7 +63,7 @@ void TMovAveFuncEditor::LoadFunction() {
 void TMovAveFuncEditor::ApplyFunction() {
     auto* f = dynamic_cast<TMovingAverageFunction*>(EditedFunction());
     if (!f) return;
-    f->SetPeriod(EditedPosition(*UpDown1));
+    f->SetPeriod(EditedPosition(*UpDown1, RoundToInt(f->Period())));
     f->SetWeighted(CBStyle->ItemIndex() == averageWeighted);
     f->SetWeightedIndex(CBStyle->ItemIndex() == averageByIndex);
     if (CBAlign->ItemIndex() >= 0) f->SetPeriodAlign(TFunctionPeriodAlign(CBAlign->ItemIndex()));
@@ -86,8 +86,9 @@ void TExpAveFuncEditor::LoadFunction() {
 void TExpAveFuncEditor::ApplyFunction() {
     auto* f = dynamic_cast<TExpAverageFunction*>(EditedFunction());
     if (!f) return;
+    const double weight = AppliedFloat(*Edit1, f->Weight());
     if (CBAlign->ItemIndex() >= 0) f->SetPeriodAlign(TFunctionPeriodAlign(CBAlign->ItemIndex()));
-    f->SetWeight(StrToDouble(Edit1->Text()));
+    f->SetWeight(weight);
 }
 
 // --- Commodity channel index.
@@ -109,8 +110,10 @@ void TCCIFuncEditor::LoadFunction() {
 void TCCIFuncEditor::ApplyFunction() {
     auto* f = dynamic_cast<TCCIFunction*>(EditedFunction());
     if (!f) return;
-    f->SetConstant(EditedFloat(*EConst, f->Constant()));
-    f->SetPeriod(EditedPosition(*UDPeriod));
+    const double constant = AppliedFloat(*EConst, f->Constant());
+    const int period = EditedPosition(*UDPeriod, RoundToInt(f->Period()));
+    f->SetConstant(constant);
+    f->SetPeriod(period);
 }
 
 // --- ADX.
@@ -133,7 +136,7 @@ void TADXFuncEditor::LoadFunction() {
 
 void TADXFuncEditor::ApplyFunction() {
     if (auto* f = dynamic_cast<TADXFunction*>(EditedFunction()))
-        f->SetPeriod(EditedPosition(*UDPeriod));
+        f->SetPeriod(EditedPosition(*UDPeriod, RoundToInt(f->Period())));
 }
 
 // --- Parabolic SAR.
@@ -153,6 +156,8 @@ void TSARFuncEditor::LoadFunction() {
 void TSARFuncEditor::ApplyFunction() {
     auto* f = dynamic_cast<TSARFunction*>(EditedFunction());
     if (!f) return;
-    f->SetAccelerationFactor(EditedFloat(*EAccel, f->AccelerationFactor()));
-    f->SetMaxStep(EditedFloat(*EMaxStep, f->MaxStep()));
+    const double acceleration = AppliedFloat(*EAccel, f->AccelerationFactor());
+    const double maxStep = AppliedFloat(*EMaxStep, f->MaxStep());
+    f->SetAccelerationFactor(acceleration);
+    f->SetMaxStep(maxStep);
 }

@@ -87,8 +87,8 @@ void TSubsetFuncEditor::FillLimits() {
 void TSubsetFuncEditor::ApplyFunction() {
     auto* f = dynamic_cast<TSubsetTeeFunction*>(EditedFunction());
     if (!f || !f->ParentSeries()) return;
-    const double start = StrToDouble(EStart->Text());
-    const double end = StrToDouble(EEnd->Text());
+    const double start = AppliedFloat(*EStart, f->StartValue());
+    const double end = AppliedFloat(*EEnd, f->EndValue());
     f->SetStartValue(start);
     f->SetEndValue(end);
     // The position list names the limits' range, not values to copy: choosing it copies the

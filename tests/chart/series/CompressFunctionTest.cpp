@@ -14,6 +14,7 @@
 #include "chart/series/price/CompressFunction.h"
 #include "chart/series/price/OHLCSeries.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/RadioGroup.h"
@@ -242,6 +243,21 @@ TEST_F(CompressFunctionTest, FormTakesACountTypedFromTheKeyboard) {
     EXPECT_EQ(form.RGPeriod->ItemIndex(), TCompressFuncEditor::pcPoints);
     form.ApplyFunction();
     EXPECT_EQ(Function->Period(), 5);
+    // Text that is no count is refused: the count taken stays, shown again (not the "1" on the
+    // way to "1e400"); a count past the range takes its end.
+    for (const char* text : {"5x", "1e400", "2.5", "-", ""}) {
+        TUserInput::Key(&form, Qt::Key_A, {}, Qt::ControlModifier);
+        if (!*text) TUserInput::Key(&form, Qt::Key_Backspace);
+        TUserInput::Keys(&form, text);
+        EXPECT_THROW(form.ApplyFunction(), EAbort) << text;
+        EXPECT_EQ(Function->Period(), 5) << text;
+        EXPECT_EQ(form.ENum->Text(), "5") << text;
+    }
+    TUserInput::Key(&form, Qt::Key_A, {}, Qt::ControlModifier);
+    TUserInput::Keys(&form, "99999");
+    form.ApplyFunction();
+    EXPECT_EQ(Function->Period(), 32767);
+    EXPECT_EQ(form.ENum->Text(), "32767");
     // The form's own change of the count (a calendar period chosen) chooses nothing.
     form.RGPeriod->SetItemIndex(TCompressFuncEditor::pcDate);
     EXPECT_EQ(form.RGPeriod->ItemIndex(), TCompressFuncEditor::pcDate);

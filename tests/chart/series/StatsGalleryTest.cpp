@@ -253,12 +253,13 @@ TEST_F(StatsGalleryTest, SubsetFormFillsLimitsFromTheChosenList) {
     // The positions' list copies the series' own values.
     EXPECT_EQ(trip.Series->MandatoryValueList().ValueSource(), "");
     EXPECT_EQ(trip.Series->YValues()[3], source->YValues()[3]);
-    // Not a number, or past a double's range (an infinite limit): the conversion error, and the
-    // limits stay.
-    for (const char* text : {"three", "1e400"}) {
+    // Not a number, or past a double's range (an infinite limit): refused, the limits stay and
+    // the edit shows the one stored again.
+    for (const char* text : {"three", "1e400", "NaN"}) {
         form->EStart->SetText(text);
-        EXPECT_THROW(form->ApplyFunction(), EConvertError) << text;
+        EXPECT_THROW(form->ApplyFunction(), EAbort) << text;
         EXPECT_EQ(f->StartValue(), source->XValues().Minimum()) << text;
+        EXPECT_EQ(form->EStart->Text(), FloatToStr(source->XValues().Minimum())) << text;
     }
     form->EStart->SetText("2");
     form->EEnd->SetText("4");

@@ -259,7 +259,6 @@ TEST_F(FunctionEditorsTest, PeriodFormLoadsAndApplies) {
         {"all points", 0, nullptr, 0, psNumPoints, 0, paFirst},
         {"points", 1, "4", 1, psNumPoints, 4, paCenter},
         {"range", 2, "0.5", 2, psRange, 0.5, paLast},
-        {"no number", 1, "x", 0, psNumPoints, 0, paFirst},
     };
     for (const Edit& e : edits) {
         SCOPED_TRACE(e.name);
@@ -287,6 +286,14 @@ TEST_F(FunctionEditorsTest, PeriodFormLoadsAndApplies) {
     form.ENum->SetText("-2");
     EXPECT_THROW(form.CloseQuery(), ChartException);
     EXPECT_DOUBLE_EQ(f.Period(), 3);
+    // Text that is no number stops the Apply silently: nothing is taken (no period 0), and the
+    // edit shows the period held.
+    form.CBAlign->SetItemIndex(0);
+    form.ENum->SetText("x");
+    EXPECT_THROW(form.CloseQuery(), EAbort);
+    EXPECT_DOUBLE_EQ(f.Period(), 3);
+    EXPECT_NE(f.PeriodAlign(), paFirst);
+    EXPECT_EQ(form.ENum->Text(), "3");
 }
 
 // A moving function chosen for a series that has none yet is offered no "Every range" either:
@@ -368,10 +375,12 @@ TEST_F(FunctionEditorsTest, FormulaNeedsNoSource) {
     EXPECT_DOUBLE_EQ(formula->Period(), 0.5);
     EXPECT_EQ(formula->NumPoints(), 3);
 
-    // A text that is no number raises and leaves the function as it was.
+    // A text that is no number stops Apply silently, leaves the function as it was and shows
+    // what it holds again.
     options->EStep->SetText("abc");
-    EXPECT_THROW(page->BApplyClick(), EConvertError);
+    EXPECT_THROW(page->BApplyClick(), EAbort);
     EXPECT_DOUBLE_EQ(formula->Period(), 0.5);
+    EXPECT_EQ(options->EStep->Text(), "0.5");
     EXPECT_EQ(result->Function(), formula);
 }
 

@@ -121,13 +121,15 @@ TEST_F(GaugeFormsInputTest, TheGaugeFormFollowsKeysAndClicks) {
     ClickMiddle(form->SBMinus);
     EXPECT_EQ(gauge->Value(), 41.5);
     EXPECT_EQ(form->EValue->Text(), "41.5");
-    // A text that is no number leaves the value.
+    // A text that is no number leaves the value stepped to, not the one held when the edit was
+    // entered, nor the "4" on the way: leaving shows it again.
     TUserInput::Type(form->EValue, "4x");
-    EXPECT_EQ(gauge->Value(), 4);
 
     // From LCD down past LED and the default list to the library's first palette.
     ASSERT_EQ(form->CBPalette->ItemIndex(), 1);
     ASSERT_TRUE(keys.TabTo(form->CBPalette));
+    EXPECT_EQ(gauge->Value(), 41.5);
+    EXPECT_EQ(form->EValue->Text(), "41.5");
     for (int i = 0; i < 3; ++i) TUserInput::Key(form->CBPalette, Qt::Key_Down);
     EXPECT_EQ(form->CBPalette->ItemIndex(), 4);
     const std::span<const TColor> library = PaletteColors(1);
@@ -176,7 +178,7 @@ TEST_F(GaugeFormsInputTest, TheGaugeFormFollowsKeysAndClicks) {
 
     TNumericGaugeEditor* again = Reopen<TNumericGaugeEditor>(trip, opened);
     ASSERT_NE(again, nullptr);
-    EXPECT_EQ(again->EValue->Text(), "4");
+    EXPECT_EQ(again->EValue->Text(), "41.5");
     EXPECT_EQ(again->CBPalette->ItemIndex(), 4);
     EXPECT_EQ(again->RGDigitalFont->ItemIndex(), int(dfCustom));
     EXPECT_TRUE(again->CBFrameVisible->Checked());

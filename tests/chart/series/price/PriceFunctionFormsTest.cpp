@@ -12,6 +12,7 @@
 #include "chart/editors/series/FunctionOptionEditors.h"
 #include "chart/editors/series/SourceEditorBase.h"
 #include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/functions/BasicFunctions.h"
 #include "chart/engine/panel/ChartLists.h"
 #include "chart/engine/series/SeriesCreation.h"
 #include "chart/engine/series/SeriesTypes.h"
@@ -30,6 +31,7 @@
 #include "chart/series/price/VolumeIndicatorFunctions.h"
 #include "chart/series/price/VolumeSeries.h"
 #include "platform/classes/ClassRegistry.h"
+#include "platform/rtl/FloatFormat.h"
 #include "platform/rtl/Streams.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CheckBox.h"
@@ -37,8 +39,10 @@
 #include "platform/ui/Edit.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/PageControl.h"
+#include "platform/ui/RecordingDialogService.h"
 #include "tests/chart/series/GalleryRoundTrip.h"
 #include "tests/chart/series/price/PriceFunctionScene.h"
+#include "tests/platform/ui/UserInput.h"
 
 namespace {
 
@@ -158,12 +162,11 @@ TEST_F(PriceFunctionFormsTest, GalleryFormAndStreamOfEveryFunction) {
         {"SAR", "Financial", "TSARFuncEditor",
          [](TBaseFunctionEditor& p, TChartSeries*) {
              Form<TSARFuncEditor>(p).EAccel->SetText("0.05");
-             Form<TSARFuncEditor>(p).EMaxStep->SetText("many");
+             Form<TSARFuncEditor>(p).EMaxStep->SetText("0.3");
          },
          [](TTeeFunction& f, TChartSeries*) {
              EXPECT_EQ(FunctionAs<TSARFunction>(f).AccelerationFactor(), 0.05);
-             EXPECT_EQ(FunctionAs<TSARFunction>(f).MaxStep(), 0.2)
-                 << "a text that is no number keeps it";
+             EXPECT_EQ(FunctionAs<TSARFunction>(f).MaxStep(), 0.3);
          }},
         {"MACD", "Financial", "TMACDFuncEditor",
          [](TBaseFunctionEditor& p, TChartSeries*) {
@@ -280,9 +283,10 @@ TEST_F(PriceFunctionFormsTest, RefusedTextsInTheForms) {
     for (const char* text : {"wide", "1e400", "-1e400"}) {
         SCOPED_TRACE(text);
         bollinger.Edit1->SetText(text);
-        EXPECT_THROW(bollinger.ApplyFunction(), EConvertError);
+        EXPECT_THROW(bollinger.ApplyFunction(), EAbort);
         EXPECT_EQ(bands->Period(), 10) << "nothing is taken";
         EXPECT_EQ(bands->Deviation(), 2);
+        EXPECT_EQ(bollinger.Edit1->Text(), "2");
     }
 
     // Typed beyond the up-down's range, a period is held to it.
@@ -295,6 +299,96 @@ TEST_F(PriceFunctionFormsTest, RefusedTextsInTheForms) {
     period.EPeriod->SetText("1");
     period.ApplyFunction();
     EXPECT_EQ(adx->Period(), 2);
+}
+
+// Hostile text typed into each number the options forms take by Apply, and Apply clicked: the
+// text is refused without a conversion error, nothing of it (no prefix, no infinity) is stored,
+// and the edit shows again what the function holds.
+TEST_F(PriceFunctionFormsTest, ApplyRefusesTextThatIsNoNumber) {
+    struct TEditCase {
+        TClass FunctionClass;
+        const char* Label;
+        const char* Typed;  // a number the function takes, applied first
+        std::function<TEdit*(TBaseFunctionEditor&)> Edit;
+        std::function<double(TTeeFunction&)> Held;
+    };
+    const auto period = [](TTeeFunction& f) { return f.Period(); };
+    const TEditCase cases[] = {
+        {&TExpMovAveFunction::StaticClass(), "number of points", "5",
+         [](TBaseFunctionEditor& p) { return Form<TTeeFunctionEditor>(p).ENum; }, period},
+        {&TSARFunction::StaticClass(), "acceleration", "0.03",
+         [](TBaseFunctionEditor& p) { return Form<TSARFuncEditor>(p).EAccel; },
+         [](TTeeFunction& f) { return FunctionAs<TSARFunction>(f).AccelerationFactor(); }},
+        {&TSARFunction::StaticClass(), "maximum step", "0.3",
+         [](TBaseFunctionEditor& p) { return Form<TSARFuncEditor>(p).EMaxStep; },
+         [](TTeeFunction& f) { return FunctionAs<TSARFunction>(f).MaxStep(); }},
+        {&TExpAverageFunction::StaticClass(), "weight", "0.5",
+         [](TBaseFunctionEditor& p) { return Form<TExpAveFuncEditor>(p).Edit1; },
+         [](TTeeFunction& f) { return FunctionAs<TExpAverageFunction>(f).Weight(); }},
+        {&TCCIFunction::StaticClass(), "constant", "0.02",
+         [](TBaseFunctionEditor& p) { return Form<TCCIFuncEditor>(p).EConst; },
+         [](TTeeFunction& f) { return FunctionAs<TCCIFunction>(f).Constant(); }},
+        {&TCCIFunction::StaticClass(), "period", "7",
+         [](TBaseFunctionEditor& p) { return Form<TCCIFuncEditor>(p).EPeriod; }, period},
+        {&TBollingerFunction::StaticClass(), "bands' period", "7",
+         [](TBaseFunctionEditor& p) { return Form<TBollingerFuncEditor>(p).ENum; }, period},
+        {&TBollingerFunction::StaticClass(), "deviation", "3",
+         [](TBaseFunctionEditor& p) { return Form<TBollingerFuncEditor>(p).Edit1; },
+         [](TTeeFunction& f) { return FunctionAs<TBollingerFunction>(f).Deviation(); }},
+        {&TCustomTeeFunction::StaticClass(), "start", "1",
+         [](TBaseFunctionEditor& p) { return Form<TCustomFunctionEditor>(p).EStart; },
+         [](TTeeFunction& f) { return FunctionAs<TCustomTeeFunction>(f).StartX(); }},
+        {&TCustomTeeFunction::StaticClass(), "step", "0.5",
+         [](TBaseFunctionEditor& p) { return Form<TCustomFunctionEditor>(p).EStep; }, period},
+        {&TCustomTeeFunction::StaticClass(), "count", "7",
+         [](TBaseFunctionEditor& p) { return Form<TCustomFunctionEditor>(p).ENum; },
+         [](TTeeFunction& f) { return double(FunctionAs<TCustomTeeFunction>(f).NumPoints()); }},
+    };
+    const char* texts[] = {"abc", "", "-", "4x", "1e400", "-1e400", "NaN", "INF", "1.5e", "--1"};
+    // The formula is offered on the function page as the program offers it, for this test only.
+    TClass formula = &TCustomTeeFunction::StaticClass();
+    for (const TStandardFunctionEntry& e : BasicFunctionEntries())
+        if (e.FunctionClass == formula) RegisterStandardFunction(formula, e.Description);
+    struct TForget {
+        TClass Class;
+        ~TForget() { UnregisterFunctionClasses({Class}); }
+    } forget{formula};
+    for (const TEditCase& c : cases) {
+        TRecordingDialogService dialogs;
+        TPriceScene scene;
+        scene.Prices->FillSampleValues(20);
+        TFunctionPage source(scene.Result, c.FunctionClass);
+        TTeeFuncEditor* page = source.Page;
+        ASSERT_NE(page->OptionsEditor(), nullptr);
+        page->CBSingle->SetItemIndex(page->CBSingle->Items()->IndexOfObject(scene.Prices));
+        page->CBSingleChange();
+        TUserInput().Click(page->BApply);
+        TTeeFunction* function = scene.Result->Function();
+        ASSERT_NE(function, nullptr) << c.Label;
+        TUserInput::ClickTab(page->TabOptions);
+        if (auto* period = dynamic_cast<TTeeFunctionEditor*>(page->OptionsEditor())) {
+            // The number of points is typed once that style is chosen.
+            ASSERT_TRUE(TUserInput::TabTo(period->CBStyle));
+            TUserInput::Key(period->CBStyle, Qt::Key_Down);
+            ASSERT_TRUE(period->ENum->Enabled());
+        }
+        TEdit* edit = c.Edit(*page->OptionsEditor());
+        TUserInput::Type(edit, c.Typed);
+        TUserInput().Click(page->BApply);
+        const double held = c.Held(*function);
+        EXPECT_EQ(FloatToStr(held), c.Typed) << c.Label;
+        const std::string shown = edit->Text();
+        for (const char* text : texts) {
+            SCOPED_TRACE(std::string(c.Label) + " typed \"" + text + "\"");
+            TUserInput::Type(edit, text);
+            TUserInput().Click(page->BApply);
+            EXPECT_EQ(scene.Result->Function(), function);
+            EXPECT_EQ(c.Held(*function), held);
+            EXPECT_EQ(edit->Text(), shown);
+            for (const auto& message : dialogs.Messages) ADD_FAILURE() << message.Text;
+            dialogs.Messages.clear();
+        }
+    }
 }
 
 // Chosen on the data-source page for a series without a function, a volume indicator's form
