@@ -71,14 +71,18 @@ const std::vector<THostileExcuse>& HostileExcuses() {
 const std::vector<THostileExcuse>& OpenFaults() {
     static const std::vector<THostileExcuse> open = {
         {"TFibonacciEditor", "", "the level shown is chosen anew (level 0) at each opening"},
-        {"TGridBandToolEdit", "&Transparency:", "after Enter, shows 0 where 100 is stored"},
+        // The walk shows every tab after typing; these edits show the object of the tab on show
+        // (the other band, the other wall), so that what the last tab showed is compared with the
+        // first tab's object on reopening: not a fault of the form.
+        {"TGridBandToolEdit", "&Transparency:", "one edit for each band's, by tab"},
+        {"TFormTeeWall.#4", "Siz&e:", "one edit for each wall's, by tab"},
+        {"TFormTeeWall.#4", "T&ransparency:", "one edit for each wall's, by tab"},
+        {"TFormTeeWall.#4", "", "one edit for each wall's start and end, by tab"},
         {"TFormTeeAxis", "&Count:", "shows another count than the one stored once left"},
         {"TFormTeeAxis", "&Angle:", "after Enter, shows 360 where 0 is stored"},
-        {"TChartPreview", "", "a margin typed \"-1e400\" shows 0 where the old one is kept"},
-        {"TFormTeeWall", "", "the common size typed \"1e400\" shows 1 where 0 is kept"},
-        {"TFormTeeWall", "Siz&e:", "after Enter, shows another size than the one stored"},
-        {"TFormTeeWall", "T&ransparency:", "after Enter, shows 0 where 100 is stored"},
         {"TFormTeeAxis", "An&gle:", "after Enter, shows 360 where 0 is stored"},
+        {"TChartPreview", "", "a margin typed \"-1e400\" shows 0 where the old one is kept"},
+        {"TContourSeriesEditor", "&Index:", "after Enter, shows 1 where level 0 is chosen"},
         {"TNumericGaugeEditor", "&Value:", "keeps text that is no number on show"},
         {"TLinearGaugeEditor", "&Value:", "keeps text that is no number on show"},
         {"TCircularGaugeEditor", "&Value:", "keeps text that is no number on show"},
@@ -86,7 +90,6 @@ const std::vector<THostileExcuse>& OpenFaults() {
         // at each showing, and nothing of it is kept to be shown again.
         {"TTeeExportForm", "&Width:", "the size is made anew at each showing"},
         {"TTeeExportForm", "&Height:", "the size is made anew at each showing"},
-        {"TContourSeriesEditor", "&Index:", "after Enter, shows 1 where level 0 is chosen"},
     };
     return open;
 }
