@@ -78,11 +78,12 @@ const std::vector<THostileExcuse>& OpenFaults() {
         {"TFormTeeWall.#4", "Siz&e:", "one edit for each wall's, by tab"},
         {"TFormTeeWall.#4", "T&ransparency:", "one edit for each wall's, by tab"},
         {"TFormTeeWall.#4", "", "one edit for each wall's start and end, by tab"},
-        {"TFormTeeAxis", "&Count:", "shows another count than the one stored once left"},
-        {"TFormTeeAxis", "&Angle:", "after Enter, shows 360 where 0 is stored"},
-        {"TFormTeeAxis", "An&gle:", "after Enter, shows 360 where 0 is stored"},
-        {"TChartPreview", "", "a margin typed \"-1e400\" shows 0 where the old one is kept"},
-        {"TContourSeriesEditor", "&Index:", "after Enter, shows 1 where level 0 is chosen"},
+        // The minor tick count shows on two tabs, each edit on the one property: "1e400" left by
+        // Tab shows 0 where 1000 is stored. Cause not found yet.
+        {"TFormTeeAxis", "&Count:", "after \"1e400\" and Tab, shows 0 where 1000 is stored"},
+        // The level the contour editor shows is the form's own choice (level 0 at each opening).
+        {"TContourSeriesEditor",
+         "&Index:", "the level shown is chosen anew (level 0) at each opening"},
         {"TNumericGaugeEditor", "&Value:", "keeps text that is no number on show"},
         {"TLinearGaugeEditor", "&Value:", "keeps text that is no number on show"},
         {"TCircularGaugeEditor", "&Value:", "keeps text that is no number on show"},
