@@ -131,12 +131,26 @@ void TUpDown::SetPosition(int value) {
     value = std::clamp(value, std::min(FMin, FMax), std::max(FMin, FMax));
     const bool changed = value != Shown();
     FPosition = value;
-    FEntered = value;
+    // What the user typing into the edit gives back on leaving is what it held when they came
+    // in: a form that shows again what a number on the way stored (the "1" of "1e400", the "-1"
+    // of "-1e400" brought to 0) does not make that number the one to give back.
+    if (!TypedSinceEntered()) FEntered = value;
     if (FAssociate) FAssociate->SetText(std::to_string(value));
     if (changed && OnChange) Fire([this] { OnChange(this); });
 }
 
 bool TUpDown::Active() const { return Visible() && Enabled(); }
+
+bool TUpDown::TypedSinceEntered() const {
+    auto* line = FAssociate ? qobject_cast<QLineEdit*>(FAssociate->Widget()) : nullptr;
+    return line && line->hasFocus() && line->isModified();
+}
+
+void TUpDown::Entered() {
+    FEntered = Position();
+    if (auto* line = FAssociate ? qobject_cast<QLineEdit*>(FAssociate->Widget()) : nullptr)
+        line->setModified(false);
+}
 
 void TUpDown::ShowPosition() {
     // A hidden or disabled up-down leaves the edit alone: the edit then holds another quantity
@@ -180,5 +194,6 @@ void TUpDown::Step(TUDBtnType button) {
     if (FWrap && to > FMax) to = FMin;
     if (FWrap && to < FMin) to = FMax;
     SetPosition(to);
+    FEntered = FPosition;  // a step is the user's own: it is what leaving gives back
     Click();
 }

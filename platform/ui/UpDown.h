@@ -48,7 +48,7 @@ public:
     // arrows) or held when the user came into the edit.
     void ShowPosition();
     // The user came into the associate: the position to give back (ShowPosition).
-    void Entered() { FEntered = Position(); }
+    void Entered();
     // Text that is no whole number, or a number past either end, stays in the associate as typed
     // when it is left, for a form that refuses it with a message of its own.
     bool KeepsOtherText() const { return FKeepsOtherText; }
@@ -66,6 +66,8 @@ private:
     int Shown() const;
     // The edit's text changed: a number in it is the new position.
     void AssociateTyped();
+    // The user has typed into the associate since coming in (or pressing Enter there).
+    bool TypedSinceEntered() const;
 
     TWinControl* FAssociate = nullptr;
     QObject* FKeys = nullptr;  // the associate's key filter, owned by the arrows' widget

@@ -71,19 +71,23 @@ const std::vector<THostileExcuse>& HostileExcuses() {
 const std::vector<THostileExcuse>& OpenFaults() {
     static const std::vector<THostileExcuse> open = {
         {"TFibonacciEditor", "", "the level shown is chosen anew (level 0) at each opening"},
-        {"TGridBandToolEdit", "&Transparency:", "after Enter, shows 0 where 100 is stored"},
-        {"TFormTeeAxis", "&Count:", "shows another count than the one stored once left"},
-        {"TFormTeeAxis", "&Angle:", "after Enter, shows 360 where 0 is stored"},
-        {"TChartPreview", "", "a margin typed \"-1e400\" shows 0 where the old one is kept"},
-        {"TFormTeeWall", "", "the common size typed \"1e400\" shows 1 where 0 is kept"},
-        {"TFormTeeWall", "Siz&e:", "after Enter, shows another size than the one stored"},
-        {"TFormTeeWall", "T&ransparency:", "after Enter, shows 0 where 100 is stored"},
-        {"TFormTeeAxis", "An&gle:", "after Enter, shows 360 where 0 is stored"},
+        // The walk shows every tab after typing; these edits show the object of the tab on show
+        // (the other band, the other wall), so that what the last tab showed is compared with the
+        // first tab's object on reopening: not a fault of the form.
+        {"TGridBandToolEdit", "&Transparency:", "one edit for each band's, by tab"},
+        {"TFormTeeWall.#4", "Siz&e:", "one edit for each wall's, by tab"},
+        {"TFormTeeWall.#4", "T&ransparency:", "one edit for each wall's, by tab"},
+        {"TFormTeeWall.#4", "", "one edit for each wall's start and end, by tab"},
+        // The minor tick count shows on two tabs, each edit on the one property: "1e400" left by
+        // Tab shows 0 where 1000 is stored. Cause not found yet.
+        {"TFormTeeAxis", "&Count:", "after \"1e400\" and Tab, shows 0 where 1000 is stored"},
+        // The level the contour editor shows is the form's own choice (level 0 at each opening).
+        {"TContourSeriesEditor",
+         "&Index:", "the level shown is chosen anew (level 0) at each opening"},
         // Not a fault: embedded in the chart editor, the export size is made anew from the chart
         // at each showing, and nothing of it is kept to be shown again.
         {"TTeeExportForm", "&Width:", "the size is made anew at each showing"},
         {"TTeeExportForm", "&Height:", "the size is made anew at each showing"},
-        {"TContourSeriesEditor", "&Index:", "after Enter, shows 1 where level 0 is chosen"},
     };
     return open;
 }

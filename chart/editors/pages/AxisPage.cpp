@@ -1,5 +1,7 @@
 #include "chart/editors/pages/AxisPage.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <numbers>
 
@@ -146,11 +148,24 @@ TTabSheet* TFormTeeAxis::AddSheet(TPageControl* pages, const char* caption) {
     return sheet;
 }
 
-void TFormTeeAxis::BindNumber(TEdit* edit, TUpDown* upDown, std::function<void(int)> write) {
-    edit->OnChange = [this, upDown, write = std::move(write)](TObject*) {
-        if (Loading() || FQuiet) return;
-        if (const auto value = TypedUpDownNumber(*upDown)) write(*value);
+void TFormTeeAxis::BindNumber(TEdit* edit, TUpDown* upDown, std::function<double()> read,
+                              std::function<void(int)> write) {
+    // The axis goes with its chart: a chart being destroyed (a dialog of the page ended by it
+    // gives the focus back to an edit here) has no axis to read.
+    const auto axisGone = [this] {
+        const TCustomAxisPanel* chart = Chart();
+        return !FAxis || !chart || chart->ComponentState().Contains(csDestroying);
     };
+    WireUpDownEdit(
+        {edit, upDown},
+        [axisGone, read = std::move(read)]() -> std::optional<int> {
+            if (axisGone()) return std::nullopt;
+            const double value = read();
+            if (!std::isfinite(value)) return std::nullopt;
+            return int(std::clamp<double>(std::round(value), INT_MIN, INT_MAX));
+        },
+        std::move(write), TTypedNumber::Any,
+        [this, axisGone] { return Loading() || FQuiet || axisGone(); });
 }
 
 void TFormTeeAxis::BuildScales() {
@@ -199,8 +214,12 @@ void TFormTeeAxis::ConnectScales() {
     };
     BAxisMin->OnClick = [this](TObject*) { ChangeLimit(true); };
     BAxisMax->OnClick = [this](TObject*) { ChangeLimit(false); };
-    BindNumber(EMinOff, UDMinOff, [this](int v) { FAxis->SetMinimumOffset(v); });
-    BindNumber(EMaxOff, UDMaxOff, [this](int v) { FAxis->SetMaximumOffset(v); });
+    BindNumber(
+        EMinOff, UDMinOff, [this] { return double(FAxis->MinimumOffset()); },
+        [this](int v) { FAxis->SetMinimumOffset(v); });
+    BindNumber(
+        EMaxOff, UDMaxOff, [this] { return double(FAxis->MaximumOffset()); },
+        [this](int v) { FAxis->SetMaximumOffset(v); });
     CBVisible->OnClick = [this](TObject*) {
         if (!Loading()) FAxis->SetVisible(CBVisible->Checked());
     };

@@ -191,7 +191,9 @@ private:
     TTabSheet* AddSheet(TPageControl* pages, const char* caption);
     // Writes the up-down edit's number through write when it holds one within the range (not
     // while the page loads).
-    void BindNumber(TEdit* edit, TUpDown* upDown, std::function<void(int)> write);
+    // An up-down edit of the axis' number read gives, written by write (the shared rule).
+    void BindNumber(TEdit* edit, TUpDown* upDown, std::function<double()> read,
+                    std::function<void(int)> write);
     void BuildScales();
     void BuildTitle();
     void BuildLabels();

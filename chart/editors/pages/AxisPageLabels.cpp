@@ -43,8 +43,12 @@ void TFormTeeAxis::BuildTitle() {
     ETitle->OnChange = [this](TObject*) {
         if (!Loading()) FAxis->Title()->SetCaption(ETitle->Text());
     };
-    BindNumber(SETitleAngle, UDTitleAngle, [this](int v) { FAxis->Title()->SetAngle(v); });
-    BindNumber(SETitleSize, UDTitleSize, [this](int v) { FAxis->SetTitleSize(v); });
+    BindNumber(
+        SETitleAngle, UDTitleAngle, [this] { return double(FAxis->Title()->Angle()); },
+        [this](int v) { FAxis->Title()->SetAngle(v); });
+    BindNumber(
+        SETitleSize, UDTitleSize, [this] { return double(FAxis->TitleSize()); },
+        [this](int v) { FAxis->SetTitleSize(v); });
     CBTitleVisible->OnClick = [this](TObject*) {
         if (!Loading()) FAxis->Title()->SetVisible(CBTitleVisible->Checked());
     };
@@ -127,13 +131,19 @@ void TFormTeeAxis::ConnectLabels() {
         if (!Loading() && CBLabelStyle->ItemIndex() >= 0)
             FAxis->SetLabelStyle(TAxisLabelStyle(CBLabelStyle->ItemIndex()));
     };
-    BindNumber(SELabelsSize, UDLabelsSize, [this](int v) { FAxis->SetLabelsSize(v); });
-    BindNumber(SELabelsAngle, UDLabelsAngle, [this](int v) { FAxis->SetLabelsAngle(v); });
-    BindNumber(SESepar, UDSepar, [this](int v) {
-        FAxis->SetLabelsSeparation(v);
-        TValueGuard<bool> quiet(FQuiet, true);
-        CBShowAll->SetChecked(v == 0);
-    });
+    BindNumber(
+        SELabelsSize, UDLabelsSize, [this] { return double(FAxis->LabelsSize()); },
+        [this](int v) { FAxis->SetLabelsSize(v); });
+    BindNumber(
+        SELabelsAngle, UDLabelsAngle, [this] { return double(FAxis->LabelsAngle()); },
+        [this](int v) { FAxis->SetLabelsAngle(v); });
+    BindNumber(
+        SESepar, UDSepar, [this] { return double(FAxis->LabelsSeparation()); },
+        [this](int v) {
+            FAxis->SetLabelsSeparation(v);
+            TValueGuard<bool> quiet(FQuiet, true);
+            CBShowAll->SetChecked(v == 0);
+        });
     CBLabelAlign->OnClick = [this](TObject*) {
         if (!Loading()) FAxis->SetLabelsAlign(CBLabelAlign->Checked() ? alDefault : alOpposite);
     };

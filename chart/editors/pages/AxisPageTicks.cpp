@@ -66,19 +66,31 @@ void TFormTeeAxis::BuildTicksAndGrid() {
     EMarksEvery = every.Edit;
     UDEvery = every.UpDown;
 
-    BindNumber(SEAxisTickLength, UDAxisTickLength, [this](int v) { FAxis->SetTickLength(v); });
-    BindNumber(SEInnerTicksLength, UDInnerTicksLength,
-               [this](int v) { FAxis->SetTickInnerLength(v); });
-    BindNumber(SEAxisMinorTickLen, UDAxisMinorTickLen,
-               [this](int v) { FAxis->SetMinorTickLength(v); });
+    BindNumber(
+        SEAxisTickLength, UDAxisTickLength, [this] { return double(FAxis->TickLength()); },
+        [this](int v) { FAxis->SetTickLength(v); });
+    BindNumber(
+        SEInnerTicksLength, UDInnerTicksLength, [this] { return double(FAxis->TickInnerLength()); },
+        [this](int v) { FAxis->SetTickInnerLength(v); });
+    BindNumber(
+        SEAxisMinorTickLen, UDAxisMinorTickLen, [this] { return double(FAxis->MinorTickLength()); },
+        [this](int v) { FAxis->SetMinorTickLength(v); });
     // The minor count shows on both tabs: each edit writes the one property.
-    BindNumber(Edit3, UDMinorC, [this](int v) { FAxis->SetMinorTickCount(v); });
-    BindNumber(SEMinorCount, UDMinorCount, [this](int v) { FAxis->SetMinorTickCount(v); });
+    BindNumber(
+        Edit3, UDMinorC, [this] { return double(FAxis->MinorTickCount()); },
+        [this](int v) { FAxis->SetMinorTickCount(v); });
+    BindNumber(
+        SEMinorCount, UDMinorCount, [this] { return double(FAxis->MinorTickCount()); },
+        [this](int v) { FAxis->SetMinorTickCount(v); });
     CBTickOnLabels->OnClick = [this](TObject*) {
         if (!Loading()) FAxis->SetTickOnLabelsOnly(CBTickOnLabels->Checked());
     };
-    BindNumber(Edit2, UDGridZ, [this](int v) { FAxis->Grid()->SetZPosition(v); });
-    BindNumber(EMarksEvery, UDEvery, [this](int v) { FAxis->Grid()->SetDrawEvery(v); });
+    BindNumber(
+        Edit2, UDGridZ, [this] { return double(FAxis->Grid()->ZPosition()); },
+        [this](int v) { FAxis->Grid()->SetZPosition(v); });
+    BindNumber(
+        EMarksEvery, UDEvery, [this] { return double(FAxis->Grid()->DrawEvery()); },
+        [this](int v) { FAxis->Grid()->SetDrawEvery(v); });
     CBGridCentered->OnClick = [this](TObject*) {
         if (!Loading()) FAxis->SetGridCentered(CBGridCentered->Checked());
     };
@@ -116,7 +128,9 @@ void TFormTeeAxis::BuildPosition() {
     CBOtherSide = MakeCheckBox(tab, 168, 8, 95, "&Other side");
     CBHorizAxis = MakeCheckBox(tab, 168, 30, 95, "&Horizontal");
 
-    BindNumber(EPos, UDPos, [this](int v) { FAxis->SetPositionPercent(v); });
+    BindNumber(
+        EPos, UDPos, [this] { return double(FAxis->PositionPercent()); },
+        [this](int v) { FAxis->SetPositionPercent(v); });
     EStart->OnChange = [this](TObject*) { StartChanged(); };
     EEnd->OnChange = [this](TObject*) { EndChanged(); };
     EStart->OnEnter = [this](TObject*) {
@@ -127,7 +141,9 @@ void TFormTeeAxis::BuildPosition() {
     EEnd->OnExit = [this](TObject*) { LeaveStartOrEnd(UDEnd, false); };
     EnterKeyFinishesEdit(EStart);
     EnterKeyFinishesEdit(EEnd);
-    BindNumber(Edit1, UDZ, [this](int v) { FAxis->SetZPosition(v); });
+    BindNumber(
+        Edit1, UDZ, [this] { return double(FAxis->ZPosition()); },
+        [this](int v) { FAxis->SetZPosition(v); });
     CBPosUnits->OnChange = [this](TObject*) {
         if (!Loading() && CBPosUnits->ItemIndex() >= 0)
             FAxis->SetPositionUnits(TTeeUnits(CBPosUnits->ItemIndex()));

@@ -167,7 +167,9 @@ void TFormTeeWall::LoadControls() {
     TChartWalls& walls = WallsOf(*FWall);
     SelectTab();
     CBDark3D->SetEnabled(FWall->Size() > 0);
-    UDAllSize->SetPosition(FWall->Size());
+    // While the common size is typed into, it keeps what it showed when the user came in: text
+    // that is no number puts that back, not the digits on the way to it the walls took meanwhile.
+    if (!EAllSize->Focused()) UDAllSize->SetPosition(FWall->Size());
     BWallPen->LinkPen(FWall->Pen());
     BGradient->LinkGradient(FWall->Gradient());
     CBAutoHide->SetVisible(FWall != walls.Bottom());
@@ -179,12 +181,9 @@ void TFormTeeWall::LoadControls() {
 void TFormTeeWall::AllSizeChanged(int size) {
     // The common size shows the edited wall's and sets all four.
     WallsOf(*FWall).SetSize(size);
-    // The page shows the new sizes, while the common size keeps what is being typed there (left,
-    // it shows the size stored).
-    const std::string typed = EAllSize->Text();
+    // The page shows the new sizes; the common size keeps what is being typed there (left, it
+    // shows the size stored).
     Reload();
-    auto loading = LoadGuard();
-    EAllSize->SetText(typed);
 }
 
 void TFormTeeWall::TabChanged() {
