@@ -38,6 +38,7 @@
 #include "platform/ui/PageControl.h"
 #include "tests/app/ExtremeNumbers.h"
 #include "tests/app/GallerySamples.h"
+#include "tests/app/HintPausesKept.h"
 #include "tests/app/ProgramUnits.h"
 #include "tests/app/SettingRoundTrips.h"
 #include "tests/app/ToolSamples.h"
@@ -264,20 +265,9 @@ std::string ShardName(const ::testing::TestParamInfo<TShard>& info) {
 class ExtremeNumbersWalk : public ::testing::TestWithParam<TShard> {
 protected:
     static void SetUpTestSuite() { RegisterProgramUnitsOnce(); }
-    // The marks tip tool's delays are the application's hint pauses: the walk's extremes are put
-    // back, so that the tests after it see the program's own.
-    void SetUp() override {
-        FHintPause = Application->HintPause();
-        FHintHidePause = Application->HintHidePause();
-    }
-    void TearDown() override {
-        Application->SetHintPause(FHintPause);
-        Application->SetHintHidePause(FHintHidePause);
-    }
 
 private:
-    int FHintPause = 0;
-    int FHintHidePause = 0;
+    THintPausesKept FHintPauses;
 };
 
 TEST_P(ExtremeNumbersWalk, EveryNumberAtEveryExtremeShowsPaintsAndSaves) {

@@ -37,6 +37,7 @@
 #include "platform/ui/PageControl.h"
 #include "tests/app/ExtremeNumbers.h"
 #include "tests/app/GallerySamples.h"
+#include "tests/app/HintPausesKept.h"
 #include "tests/app/HostileTyping.h"
 #include "tests/app/ProgramUnits.h"
 #include "tests/app/ToolSamples.h"
@@ -278,6 +279,9 @@ std::string ShareName(const ::testing::TestParamInfo<TShare>& info) {
 class HostileTypingWalk : public ::testing::TestWithParam<TShare> {
 protected:
     static void SetUpTestSuite() { RegisterProgramUnitsOnce(); }
+
+private:
+    THintPausesKept FHintPauses;
 };
 
 TEST_P(HostileTypingWalk, EveryNumberEditTakesHostileTextAndShowsWhatIsStored) {

@@ -24,6 +24,7 @@
 #include "platform/ui/PageControl.h"
 #include "tests/app/FormWalk.h"
 #include "tests/app/GallerySamples.h"
+#include "tests/app/HintPausesKept.h"
 #include "tests/app/ProgramUnits.h"
 #include "tests/app/RegistryShare.h"
 #include "tests/app/ToolSamples.h"
@@ -85,6 +86,9 @@ void Report(const TRegistryShare& share, const char* what, const TFreedTally& ta
 class RegisteredFormsFreed : public ::testing::TestWithParam<TRegistryShare> {
 protected:
     static void SetUpTestSuite() { RegisterProgramUnitsOnce(); }
+
+private:
+    THintPausesKept FHintPauses;
 };
 
 void WalkSeriesForms(const TRegistryShare& share, TFreedTally& tally) {
