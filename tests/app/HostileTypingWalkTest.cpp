@@ -58,39 +58,36 @@ const std::vector<THostileExcuse>& HostileExcuses() {
         {"TCCIFuncEditor", "*", "taken by the Apply button"},
         {"TBollingerFuncEditor", "*", "taken by the Apply button"},
         {"TCustomFunctionEditor", "*", "taken by the Apply button"},
-        // A text that is no number is told by the conversion error at each key, as these editors
-        // state and their own tests pin: not changed by this walk.
-        {"TContourSeriesEditor", "&Up to Value:", "tells the conversion error at each key"},
-        {"TVolumePipeSeriesEditor", "", "tells the conversion error at each key"},
     };
     return excuses;
 }
 
-// Faults the walk finds that are not mended yet: reported by the walk on each run, not failed.
-// The level the Fibonacci editor shows is the form's own choice (level 0 at each opening), so
-// that its level and value are not shown again on reopening.
-const std::vector<THostileExcuse>& OpenFaults() {
-    static const std::vector<THostileExcuse> open = {
+// Edits whose text on reopening is not what they showed when left, and rightly so: the form shows
+// another object in them, or chooses anew what it shows. Only that comparison is skipped for them;
+// every other check holds.
+const std::vector<THostileExcuse>& ShownAnewOnReopening() {
+    static const std::vector<THostileExcuse> anew = {
+        // The level shown is the form's own choice (level 0 at each opening).
         {"TFibonacciEditor", "", "the level shown is chosen anew (level 0) at each opening"},
+        {"TContourSeriesEditor",
+         "&Index:", "the level shown is chosen anew (level 0) at each opening"},
         // The walk shows every tab after typing; these edits show the object of the tab on show
         // (the other band, the other wall), so that what the last tab showed is compared with the
-        // first tab's object on reopening: not a fault of the form.
+        // first tab's object on reopening.
         {"TGridBandToolEdit", "&Transparency:", "one edit for each band's, by tab"},
         {"TFormTeeWall.#4", "Siz&e:", "one edit for each wall's, by tab"},
         {"TFormTeeWall.#4", "T&ransparency:", "one edit for each wall's, by tab"},
         {"TFormTeeWall.#4", "", "one edit for each wall's start and end, by tab"},
-        // The minor tick count shows on two tabs, each edit on the one property: "1e400" left by
-        // Tab shows 0 where 1000 is stored. Cause not found yet.
-        {"TFormTeeAxis", "&Count:", "after \"1e400\" and Tab, shows 0 where 1000 is stored"},
-        // The level the contour editor shows is the form's own choice (level 0 at each opening).
-        {"TContourSeriesEditor",
-         "&Index:", "the level shown is chosen anew (level 0) at each opening"},
-        // Not a fault: embedded in the chart editor, the export size is made anew from the chart
-        // at each showing, and nothing of it is kept to be shown again.
+        // The minor tick count shows on the Ticks and the Grid tab: what the Grid tab's edit
+        // typed later is what the Ticks tab's shows on reopening (each tab shows the count when
+        // it is shown: AxisTabsTest.TheMinorCountOnEitherTab...).
+        {"TFormTeeAxis", "&Count:", "one count shown on two tabs, typed into on both"},
+        // Embedded in the chart editor, the export size is made anew from the chart at each
+        // showing, and nothing of it is kept to be shown again.
         {"TTeeExportForm", "&Width:", "the size is made anew at each showing"},
         {"TTeeExportForm", "&Height:", "the size is made anew at each showing"},
     };
-    return open;
+    return anew;
 }
 
 const std::vector<std::string>& NamedRefusals() {
@@ -295,7 +292,7 @@ TEST_P(HostileTypingWalk, EveryNumberEditTakesHostileTextAndShowsWhatIsStored) {
     // KV_WALK_ONLY names the forms to walk alone, by a part of their names.
     const char* only = std::getenv("KV_WALK_ONLY");
     THostileTyping walk;
-    std::set<std::string> open;
+    std::set<std::string> anew;
     int walked = 0;
     for (size_t i = size_t(share.Index); i < forms.size(); i += size_t(share.Count)) {
         const THostileForm& form = forms[i];
@@ -312,10 +309,10 @@ TEST_P(HostileTypingWalk, EveryNumberEditTakesHostileTextAndShowsWhatIsStored) {
         std::cout << "walked " << form.What << ": " << walk.Edits() - edits << " edits"
                   << std::endl;
         std::erase_if(faults, [&](const std::string& fault) {
-            for (const THostileExcuse& x : OpenFaults())
-                if (fault.starts_with(x.Form + ".") &&
+            for (const THostileExcuse& x : ShownAnewOnReopening())
+                if (fault.starts_with(x.Form + ".") && fault.ends_with(" opened again") &&
                     fault.find("'" + x.Label + "'") != std::string::npos) {
-                    open.insert(x.Form + " '" + x.Label + "': " + x.Reason);
+                    anew.insert(x.Form + " '" + x.Label + "': " + x.Reason);
                     return true;
                 }
             return false;
@@ -326,8 +323,8 @@ TEST_P(HostileTypingWalk, EveryNumberEditTakesHostileTextAndShowsWhatIsStored) {
     }
     std::cout << "Walked " << walked << " forms, " << walk.Edits() << " edits of numbers:\n";
     for (const std::string& key : walk.Walked()) std::cout << "  " << key << "\n";
-    std::cout << "Open faults (not mended yet):\n";
-    for (const std::string& fault : open) std::cout << "  " << fault << "\n";
+    std::cout << "Not compared on reopening:\n";
+    for (const std::string& fault : anew) std::cout << "  " << fault << "\n";
     std::cout << "Left alone:\n";
     for (const std::string& why : walk.ExcusedEdits()) std::cout << "  " << why << "\n";
     EXPECT_TRUE(walked > 0 || only);

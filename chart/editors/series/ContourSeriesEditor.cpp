@@ -215,13 +215,21 @@ void TContourSeriesEditor::ConnectLevelHandlers() {
         if (Loading()) return;
         UDLevel->SetPosition(SBLevel->Position());
     };
-    EValue->OnChange = [this](TObject*) {
-        TContourLevel* level = CurrentLevel();
-        if (Loading() || !level || !EValue->Enabled()) return;
-        // Text that is no number raises the conversion error, which the application reports.
-        level->SetUpToValue(StrToDouble(EValue->Text()));
-        ReadAutomatic();
-    };
+    // The rule of typed numbers: each finite number is the level's value as it is typed; text
+    // that is none (a number past a double's range too) leaves the level as it was, and once the
+    // edit is left no number on the way to it is kept and the edit shows the level's value.
+    WireFloatEdit(
+        EValue,
+        [this]() -> std::optional<double> {
+            if (const TContourLevel* level = CurrentLevel()) return level->UpToValue();
+            return std::nullopt;
+        },
+        [this](double value) {
+            CurrentLevel()->SetUpToValue(value);
+            ReadAutomatic();
+        },
+        [this] { return Loading() || !CurrentLevel() || !EValue->Enabled(); },
+        [](double value) { return FormatFloat("0.###", value); });
     SHColor->OnClick = [this](TObject*) { SwatchClicked(); };
     CBEmpty->OnClick = [this](TObject*) { EmptyClicked(); };
     BLevelPen->OnClick = [this](TObject*) {

@@ -6,6 +6,7 @@
 #include "chart/editors/forms/EditorControls.h"
 #include "chart/editors/forms/OwnedForm.h"
 #include "chart/editors/series/SeriesEditorControls.h"
+#include "chart/editors/series/SourceEditorBase.h"
 #include "chart/engine/functions/BasicFunctions.h"
 #include "chart/engine/functions/SmoothingFunction.h"
 #include "chart/engine/functions/TeeFunction.h"
@@ -199,6 +200,7 @@ void TSmoothFuncEditor::ApplyFunction() {
     auto* smoothing = dynamic_cast<TSmoothingFunction*>(EditedFunction());
     if (!smoothing) return;
     smoothing->SetInterpolate(CBInterp->Checked());
-    // The factor as the edit shows it: a number typed there counts, not only the arrows.
-    smoothing->SetFactor(UpDownPosition(*UpDown1));
+    // The factor as the edit shows it: a number typed there counts, not only the arrows; text
+    // that is no whole number is refused, and no number on the way to it is taken.
+    smoothing->SetFactor(EditedPosition(*UpDown1, smoothing->Factor()));
 }

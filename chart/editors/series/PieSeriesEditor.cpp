@@ -150,13 +150,17 @@ void TPieSeriesEditor::ConnectHandlers() {
         if (!Loading()) Series()->SetGradientBright(TBBright->Position());
         LBright->SetCaption(IntToStr(Series()->GradientBright()));
     };
-    // Each complete number is taken as it is typed; a text that is not one (a number past a
-    // double's range too) raises the conversion error, which the application reports, and
-    // leaves the value as it was.
-    EOtherValue->OnChange = [this](TObject*) {
-        if (Loading() || !Series() || EOtherValue->Text().empty()) return;
-        Series()->OtherSlice()->SetValue(StrToDouble(EOtherValue->Text()));
-    };
+    // The rule of typed numbers: each finite number is taken as it is typed; text that is none
+    // (a number past a double's range too) leaves the value as it was, and once the edit is left
+    // no number on the way to it is kept and the edit shows the value.
+    WireFloatEdit(
+        EOtherValue,
+        [this]() -> std::optional<double> {
+            if (Series()) return Series()->OtherSlice()->Value();
+            return std::nullopt;
+        },
+        [this](double value) { Series()->OtherSlice()->SetValue(value); },
+        [this] { return Loading(); });
     EOtherLabel->OnChange = [this](TObject*) {
         if (!Loading() && Series()) Series()->OtherSlice()->SetText(EOtherLabel->Text());
     };

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "chart/editors/forms/EditorBindings.h"
 #include "chart/editors/forms/EditorControls.h"
 #include "chart/editors/series/FunctionChoices.h"
 #include "chart/engine/ChartEngineStartup.h"
@@ -22,6 +23,7 @@
 #include "platform/ui/Edit.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/UpDown.h"
 
 // --- The source page.
 
@@ -198,6 +200,18 @@ double AppliedFloat(TEdit& edit, double held) {
     if (TryStrToFloat(edit.Text(), value) && std::isfinite(value)) return value;
     edit.SetText(FloatToStr(held));
     Abort();
+}
+
+int EditedPosition(TUpDown& upDown, int held) {
+    const std::optional<int> typed = TypedUpDownNumber(upDown);
+    const int position = typed ? *typed : held;
+    upDown.SetPosition(position);
+    // What the position became is shown: a number past the range, or text that is no number,
+    // would stay on show beside it.
+    if (upDown.Associate() && upDown.Associate()->Text() != std::to_string(upDown.Position()))
+        upDown.Associate()->SetText(std::to_string(upDown.Position()));
+    if (!typed) Abort();
+    return upDown.Position();
 }
 
 int AppliedInteger(TEdit& edit, int held) {

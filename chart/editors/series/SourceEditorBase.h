@@ -15,6 +15,7 @@ class TLabel;
 class TPanel;
 class TStrings;
 class TTeeFunction;
+class TUpDown;
 
 class TBaseSourceEditor : public TEditorForm {
     KV_DECLARE_CLASS(TBaseSourceEditor, TEditorForm)
@@ -83,3 +84,8 @@ protected:
 // of range stay with the function's setters and their messages.
 double AppliedFloat(TEdit& edit, double held);
 int AppliedInteger(TEdit& edit, int held);
+// The number typed in the up-down's edit, within its range, becomes its position, and the edit
+// shows it; returns it. Text that is no whole number is refused as AppliedFloat refuses it: the
+// up-down goes back to held, the number the function keeps, and the Apply stops silently (the
+// position may have followed the digits typed on the way).
+int EditedPosition(TUpDown& upDown, int held);

@@ -14,18 +14,6 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/UpDown.h"
 
-int EditedPosition(TUpDown& upDown, int held) {
-    const std::optional<int> typed = TypedUpDownNumber(upDown);
-    const int position = typed ? *typed : held;
-    upDown.SetPosition(position);
-    // What the position became is shown: a number past the range, or text that is no number,
-    // would stay on show beside it.
-    if (upDown.Associate() && upDown.Associate()->Text() != std::to_string(upDown.Position()))
-        upDown.Associate()->SetText(std::to_string(upDown.Position()));
-    if (!typed) Abort();
-    return upDown.Position();
-}
-
 TUpDownEdit MakeFunctionUpDown(TBaseFunctionEditor* form, int top, const char* caption, int min,
                                int max, int initial) {
     TLabel* label = MakeLabel(form, 8, top + 4, caption);

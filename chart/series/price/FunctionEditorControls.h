@@ -9,11 +9,6 @@ class TComboBox;
 class TEdit;
 class TUpDown;
 
-// The number typed in the up-down's edit, within its range, becomes its position, and the edit
-// shows it; returns it. Text that is no whole number is refused as AppliedFloat refuses it: the
-// up-down goes back to held, the number the function keeps, and the Apply stops silently (the
-// position may have followed the digits typed on the way).
-int EditedPosition(TUpDown& upDown, int held);
 // An up-down edit with a caption, each change enabling Apply.
 TUpDownEdit MakeFunctionUpDown(TBaseFunctionEditor* form, int top, const char* caption, int min,
                                int max, int initial);

@@ -34,10 +34,6 @@ TVolumePipeSeriesEditor::TVolumePipeSeriesEditor(TComponent* owner) : TEditorFor
     MakeLabel(this, 250, 44, "Gradient &Direction:");
     CBDirection = MakeComboBox(this, 250, 60, 100, {"Top Bottom", "Left Right"});
 
-    // The typed text must be a whole number; another text raises the conversion error.
-    Edit2->OnChange = [this](TObject*) {
-        if (!Loading() && Series() && Showing()) Series()->SetConePercent(StrToInt(Edit2->Text()));
-    };
     Button1->OnClick = [this](TObject*) {
         if (!Series()) return;
         ShowBrushDialog(this, Series()->Brush());
@@ -47,6 +43,10 @@ TVolumePipeSeriesEditor::TVolumePipeSeriesEditor(TComponent* owner) : TEditorFor
         if (!Loading() && CheckBox1->Checked()) ClearBrushBack();
     };
     auto series = [this] { return Series(); };
+    // The rule of typed numbers: each whole number typed is taken within 0..100; text that is no
+    // whole number leaves the percent as it was and the edit shows it again once left.
+    BindUpDownEdit(*this, cone, series, &TVolumePipeSeries::ConePercent,
+                   &TVolumePipeSeries::SetConePercent);
     BindCheckBox(
         *this, CheckGradient, series,
         [](const TVolumePipeSeries& s) { return s.Gradient()->Visible(); },
@@ -71,7 +71,6 @@ void TVolumePipeSeriesEditor::ClearBrushBack() {
 void TVolumePipeSeriesEditor::DoShow() {
     if (TVolumePipeSeries* series = Series()) {
         auto loading = LoadGuard();
-        UpDown1->SetPosition(series->ConePercent());
         ButtonPen1->LinkPen(series->Pen());
         ButtonPen2->LinkPen(series->LinesPen());
         // A brush without a back colour is what the box made: it shows ticked.

@@ -2,6 +2,7 @@
 
 #include "chart/editors/forms/EditorControls.h"
 #include "chart/editors/series/SeriesEditorControls.h"
+#include "chart/editors/series/SourceEditorBase.h"
 #include "chart/series/stats/CurveFittingFunction.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/Edit.h"
@@ -69,8 +70,11 @@ void TCurveFittingEditor::ShowAll(TCheckBox* box, TUpDown* first, TUpDown* last)
 
 void TCurveFittingEditor::RangeTyped(TCheckBox* box, TUpDown* first, TUpDown* last) {
     if (Loading()) return;
-    auto quiet = LoadGuard();
-    ShowAll(box, first, last);
+    {
+        // The box follows the range quietly; the typed range itself is a change to apply.
+        auto quiet = LoadGuard();
+        ShowAll(box, first, last);
+    }
     EnableApply();
 }
 
@@ -91,10 +95,18 @@ void TCurveFittingEditor::LoadFunction() {
 void TCurveFittingEditor::ApplyFunction() {
     auto* f = dynamic_cast<TCustomFittingFunction*>(EditedFunction());
     if (!f) return;
-    f->SetPolyDegree(UpDownPosition(*UDDegree));
-    f->SetFactor(UpDownPosition(*UDFactor));
-    f->SetFirstCalcPoint(UpDownPosition(*UDFirstCalc));
-    f->SetLastCalcPoint(UpDownPosition(*UDLastCalc));
-    f->SetFirstPoint(UpDownPosition(*UDFirst));
-    f->SetLastPoint(UpDownPosition(*UDLast));
+    // Every number is read before any is set: text that is no whole number in one of them stops
+    // the Apply with the function as it was.
+    const int degree = EditedPosition(*UDDegree, f->PolyDegree());
+    const int factor = EditedPosition(*UDFactor, f->Factor());
+    const int firstCalc = EditedPosition(*UDFirstCalc, f->FirstCalcPoint());
+    const int lastCalc = EditedPosition(*UDLastCalc, f->LastCalcPoint());
+    const int first = EditedPosition(*UDFirst, f->FirstPoint());
+    const int last = EditedPosition(*UDLast, f->LastPoint());
+    f->SetPolyDegree(degree);
+    f->SetFactor(factor);
+    f->SetFirstCalcPoint(firstCalc);
+    f->SetLastCalcPoint(lastCalc);
+    f->SetFirstPoint(first);
+    f->SetLastPoint(last);
 }

@@ -351,3 +351,28 @@ TEST_F(AxisTabsTest, FormatListAndItsLabelFollowTheAxisKind) {
 }
 
 }  // namespace
+
+// The minor tick count shows on the Ticks and the Grid tab, one up-down on each: text that is no
+// number, typed into either and left, leaves the count as it was and both show it; a number on
+// the way to it (the "1e4" of "1e400") is not kept.
+TEST_F(AxisTabsTest, TheMinorCountOnEitherTabKeepsNoPrefixOfTextThatIsNoNumber) {
+    TChartAxis* a = chart->LeftAxis();
+    ShowPage(a);
+    const struct {
+        TTabSheet* tab;
+        TEdit* edit;
+    } edits[] = {{page->TabTicks, page->Edit3}, {page->TabGrid, page->SEMinorCount}};
+    for (const auto& e : edits) {
+        for (const char* text : {"1e400", "1.5", "abc", "-"}) {
+            ClickPage(e.tab);
+            TUserInput::TypeAndTab(e.edit, "7");
+            ASSERT_EQ(a->MinorTickCount(), 7);
+            TUserInput::TypeAndTab(e.edit, text);
+            EXPECT_EQ(a->MinorTickCount(), 7) << text;
+            EXPECT_EQ(e.edit->Text(), "7") << text;
+            ClickPage(e.tab == page->TabTicks ? page->TabGrid : page->TabTicks);
+            EXPECT_EQ((e.tab == page->TabTicks ? page->SEMinorCount : page->Edit3)->Text(), "7")
+                << text;
+        }
+    }
+}

@@ -22,6 +22,7 @@
 #include "tests/chart/editors/EditorSteps.h"
 #include "tests/chart/editors/ModalRunner.h"
 #include "tests/chart/editors/SeriesEditorFixture.h"
+#include "tests/platform/ui/UserInput.h"
 
 namespace {
 
@@ -265,20 +266,23 @@ TEST_F(PieEditorTest, EachControlWritesItsProperty) {
     });
 }
 
-TEST_F(PieEditorTest, OtherValueThatIsNoNumberIsReportedAndKept) {
+// Text that is no number, typed and left, leaves the other slice's value as it was, and so does
+// a number past a double's range (it was stored as an infinity); no number on the way to it (the
+// "1e40" of "1e400") is kept, and nothing is told at a key.
+TEST_F(PieEditorTest, OtherValueThatIsNoNumberIsKept) {
+    pie->OtherSlice()->SetStyle(poBelowValue);
     pie->OtherSlice()->SetValue(3);
     Open();
-    editor->EOtherValue->SetText("1e");
-    EXPECT_EQ(pie->OtherSlice()->Value(), 3);
-    ASSERT_EQ(dialogs.Messages.size(), 1u);
-    EXPECT_EQ(dialogs.Messages[0].Text, "'1e' is not a valid floating point value.");
-    // A number past a double's range is no number either: it was stored as an infinity.
-    for (const char* text : {"1e400", "-1e999"}) {
-        editor->EOtherValue->SetText(text);
-        EXPECT_EQ(pie->OtherSlice()->Value(), 3) << text;
-        EXPECT_EQ(dialogs.Messages.back().Text,
-                  "'" + std::string(text) + "' is not a valid floating point value.");
+    TUserInput::ClickTab(editor->TabGroup);
+    for (const char* text : {"1e", "1e400", "-1e999", "abc", ""}) {
+        SCOPED_TRACE(text);
+        TUserInput::TypeAndTab(editor->EOtherValue, text);
+        EXPECT_EQ(pie->OtherSlice()->Value(), 3);
+        EXPECT_EQ(editor->EOtherValue->Text(), "3");
     }
+    TUserInput::TypeAndTab(editor->EOtherValue, "2.5");
+    EXPECT_EQ(pie->OtherSlice()->Value(), 2.5);
+    EXPECT_TRUE(dialogs.Messages.empty());
 }
 
 TEST_F(PieEditorTest, EnablingRules) {

@@ -218,17 +218,18 @@ TEST_F(ContourEditorTest, EditingALevelEndsAutomaticLevelsUntilTurnedOnAgain) {
     EXPECT_FALSE(e.CBAutoLevels->Checked());
     EXPECT_FALSE(e.SENum->Enabled());
     EXPECT_FALSE(e.CBColorEach->Enabled());
-    e.EValue->SetText("3.25");
+    TUserInput::TypeAndTab(e.EValue, "3.25");
     EXPECT_EQ(contour->Levels()->GetLevel(2)->UpToValue(), 3.25);
-    // Text that is no number is reported and leaves the level as it was.
-    e.EValue->SetText("three");
-    ASSERT_EQ(dialogs.Messages.size(), 1u);
-    EXPECT_EQ(dialogs.Messages[0].Text, "'three' is not a valid floating point value.");
-    EXPECT_EQ(contour->Levels()->GetLevel(2)->UpToValue(), 3.25);
-    // Nor is a number past a double's range (it was stored as an infinity and saved as INF).
-    e.EValue->SetText("1e999");
-    EXPECT_EQ(dialogs.Messages.back().Text, "'1e999' is not a valid floating point value.");
-    EXPECT_EQ(contour->Levels()->GetLevel(2)->UpToValue(), 3.25);
+    // Text that is no number leaves the level as it was, and so does a number past a double's
+    // range (it was stored as an infinity and saved as INF); none of the numbers on the way to
+    // it (the "1e40" of "1e400", the "-" of "-1") is kept, nor told at a key.
+    for (const char* text : {"three", "1e999", "1e400", "-", ""}) {
+        SCOPED_TRACE(text);
+        TUserInput::TypeAndTab(e.EValue, text);
+        EXPECT_EQ(contour->Levels()->GetLevel(2)->UpToValue(), 3.25);
+        EXPECT_EQ(e.EValue->Text(), "3.25");
+    }
+    EXPECT_TRUE(dialogs.Messages.empty());
 
     Click(e.CBAutoLevels);
     EXPECT_TRUE(contour->AutomaticLevels());

@@ -13,6 +13,7 @@
 #include "chart/editors/series/SourceEditorBase.h"
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/functions/BasicFunctions.h"
+#include "chart/engine/functions/SmoothingFunction.h"
 #include "chart/engine/panel/ChartLists.h"
 #include "chart/engine/series/SeriesCreation.h"
 #include "chart/engine/series/SeriesTypes.h"
@@ -30,6 +31,8 @@
 #include "chart/series/price/SARFunction.h"
 #include "chart/series/price/VolumeIndicatorFunctions.h"
 #include "chart/series/price/VolumeSeries.h"
+#include "chart/series/stats/CurveFittingEditor.h"
+#include "chart/series/stats/CurveFittingFunction.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/rtl/FloatFormat.h"
 #include "platform/rtl/Streams.h"
@@ -343,6 +346,23 @@ TEST_F(PriceFunctionFormsTest, ApplyRefusesTextThatIsNoNumber) {
         {&TCustomTeeFunction::StaticClass(), "count", "7",
          [](TBaseFunctionEditor& p) { return Form<TCustomFunctionEditor>(p).ENum; },
          [](TTeeFunction& f) { return double(FunctionAs<TCustomTeeFunction>(f).NumPoints()); }},
+        {&TSmoothingFunction::StaticClass(), "smoothing factor", "3",
+         [](TBaseFunctionEditor& p) { return Form<TSmoothFuncEditor>(p).Edit1; },
+         [](TTeeFunction& f) { return double(FunctionAs<TSmoothingFunction>(f).Factor()); }},
+        {&TCurveFittingFunction::StaticClass(), "degree", "3",
+         [](TBaseFunctionEditor& p) { return Form<TCurveFittingEditor>(p).Edit1; },
+         [](TTeeFunction& f) { return double(FunctionAs<TCurveFittingFunction>(f).PolyDegree()); }},
+        {&TCurveFittingFunction::StaticClass(), "fitting factor", "4",
+         [](TBaseFunctionEditor& p) { return Form<TCurveFittingEditor>(p).Edit2; },
+         [](TTeeFunction& f) { return double(FunctionAs<TCurveFittingFunction>(f).Factor()); }},
+        {&TCurveFittingFunction::StaticClass(), "first point fitted", "1",
+         [](TBaseFunctionEditor& p) { return Form<TCurveFittingEditor>(p).Edit3; },
+         [](TTeeFunction& f) {
+             return double(FunctionAs<TCurveFittingFunction>(f).FirstCalcPoint());
+         }},
+        {&TCurveFittingFunction::StaticClass(), "last point drawn", "15",
+         [](TBaseFunctionEditor& p) { return Form<TCurveFittingEditor>(p).Edit6; },
+         [](TTeeFunction& f) { return double(FunctionAs<TCurveFittingFunction>(f).LastPoint()); }},
     };
     const char* texts[] = {"abc", "", "-", "4x", "1e400", "-1e400", "NaN", "INF", "1.5e", "--1"};
     // The formula is offered on the function page as the program offers it, for this test only.
@@ -353,7 +373,12 @@ TEST_F(PriceFunctionFormsTest, ApplyRefusesTextThatIsNoNumber) {
         TClass Class;
         ~TForget() { UnregisterFunctionClasses({Class}); }
     } forget{formula};
+    SmoothingFunctionUnitStartup();
+    struct TSmoothingKnown {
+        ~TSmoothingKnown() { SmoothingFunctionUnitShutdown(); }
+    } smoothingKnown;
     for (const TEditCase& c : cases) {
+        SCOPED_TRACE(c.Label);
         TRecordingDialogService dialogs;
         TPriceScene scene;
         scene.Prices->FillSampleValues(20);
