@@ -487,8 +487,16 @@ void DrawMarkupOrPlainText(TTeeCanvas& Surface, int X, int Y, std::string_view T
         Surface.DrawTextAt(X, Y, Text);
 }
 
+// Measuring paints nothing, so that one try does: markup that cannot be read leaves the font as it
+// was found and the text is measured as written.
 TSize MeasureMarkupOrPlainText(TTeeCanvas& Surface, std::string_view Text) {
-    if (MarkupReads(Surface, Text)) return MeasureMarkupText(Surface, Text);
+    TFont before;
+    before.Assign(Surface.Font());
+    try {
+        return MeasureMarkupText(Surface, Text);
+    } catch (const Exception&) {
+        Surface.Font()->Assign(&before);
+    }
     return {Surface.MeasureTextWidth(Text), Surface.MeasureTextHeight(Text)};
 }
 
