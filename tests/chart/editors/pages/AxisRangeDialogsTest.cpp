@@ -9,6 +9,7 @@
 #include <string>
 
 #include "chart/editors/dialogs/AxisIncrementDialog.h"
+#include "chart/editors/dialogs/FormatEditor.h"
 #include "chart/editors/pages/AxisPage.h"
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/panel/Chart.h"
@@ -207,6 +208,18 @@ TEST_F(AxisRangeDialogsTest, ADateTimeAxisHoldingNonFiniteLimitsIsShownWithoutAM
         EXPECT_EQ(d.ECustom->Text(), "INF");
     });
     EXPECT_EQ(Shown(), std::vector<std::string>{});
+}
+
+// The user sees: Cancel in the "..." format dialog of a date-time axis fixes the axis' format,
+// which stops following the range and is saved with the chart.
+TEST_F(AxisRangeDialogsTest, DISABLED_CancelInTheFormatDialogLeavesTheAxisFormatAlone) {
+    line->XValues().SetDateTime(true);
+    Open(chart->BottomAxis());
+    ClickPage(page->TabLabels);
+    ClickPage(page->TabLabelsFormat);
+    InDialog<TFormatEditor>(page->Button1, [](TFormatEditor& d) { Click(d.Button2); });
+    const std::string saved = StreamText(*chart);
+    EXPECT_EQ(saved.find("DateTimeFormat"), std::string::npos);
 }
 
 }  // namespace
