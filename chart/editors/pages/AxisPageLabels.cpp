@@ -151,8 +151,12 @@ void TFormTeeAxis::ConnectLabels() {
         if (!Loading()) WriteFormat(CBFormat->Text());
     };
     Button1->OnClick = [this](TObject*) {
-        std::string text =
-            TFormatEditor::ShowFormatDialog(this, CBFormat->Text(), FAxis->IsDateTimeAxis());
+        // The dialog gives back what it was given when cancelled: the combo may show the format
+        // an empty date-time format stands for, and writing it would fix the format for good.
+        const std::string shown = CBFormat->Text();
+        const std::string text =
+            TFormatEditor::ShowFormatDialog(this, shown, FAxis->IsDateTimeAxis());
+        if (text == shown) return;
         CBFormat->SetText(text);
         WriteFormat(text);
     };

@@ -210,9 +210,9 @@ TEST_F(AxisRangeDialogsTest, ADateTimeAxisHoldingNonFiniteLimitsIsShownWithoutAM
     EXPECT_EQ(Shown(), std::vector<std::string>{});
 }
 
-// The user sees: Cancel in the "..." format dialog of a date-time axis fixes the axis' format,
-// which stops following the range and is saved with the chart.
-TEST_F(AxisRangeDialogsTest, DISABLED_CancelInTheFormatDialogLeavesTheAxisFormatAlone) {
+// Cancel in the "..." format dialog of a date-time axis whose format follows its range leaves it
+// so: the format on show is not fixed, nor saved with the chart.
+TEST_F(AxisRangeDialogsTest, CancelInTheFormatDialogLeavesTheAxisFormatAlone) {
     line->XValues().SetDateTime(true);
     Open(chart->BottomAxis());
     ClickPage(page->TabLabels);
