@@ -5,10 +5,14 @@
 // in the title, the legend and the bands left of and below the plot.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "ChartStubs.h"
 #include "ReferenceImage.h"
+#include "chart/engine/axes/AxisTitle.h"
+#include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/legend/ChartLegend.h"
 #include "chart/engine/legend/SeriesLegendPaint.h"
 #include "chart/engine/panel/Chart.h"
 #include "chart/engine/panel/ChartTitle.h"
@@ -106,6 +110,46 @@ TEST(ChartPixels, TheOneLabelOfEqualValuesHasItsRoom) {
     const int label = picture.Canvas()->TextWidth(axis.FormatLabel(0.989746));
     EXPECT_GE(axis.LabelsPosition() - axis.TitlePosition(), label);
     EXPECT_GT(axis.TitlePosition(), 0);
+}
+
+// Labels of the bottom axis broken onto two lines get the room of one: their second line runs
+// into the axis title below them.
+TEST(ChartPixels, DISABLED_TwoLineBottomLabelsStayClearOfTheAxisTitle) {
+    RegisterTestChartClasses();
+    const TFormatSettingsGuard pinned{TFormatSettings{}};
+    TComponent form(nullptr);
+    auto* chart = new TChart(&form);
+    chart->SetBounds(0, 0, ImageWidth, ImageHeight);
+    chart->SetView3D(false);
+    chart->SetColor(clWhite);
+    chart->SetBevelOuter(bvNone);
+    chart->Legend()->SetVisible(false);
+    TChartAxis& axis = *chart->BottomAxis();
+    axis.SetAxisValuesFormat("0 mm");
+    axis.SetLabelsMultiLine(true);
+    axis.LabelsFont()->SetColor(clRed);
+    axis.Title()->SetCaption("Depth");
+    axis.Title()->Font()->SetColor(clBlue);
+    auto* series = new TLineSeries(&form);
+    chart->AddSeries(series);
+    series->SetSeriesColor(clGreen);
+    for (int i = 0; i <= 10; ++i) series->AddXYPoint(i, i);
+
+    TBitmap picture(ImageWidth, ImageHeight);
+    picture.SetPixelFormat(pf24bit);
+    chart->Draw(picture.Canvas(), TRect{0, 0, ImageWidth, ImageHeight});
+    // Rows below the plot holding reddish (label) and bluish (title) pixels.
+    int lastLabelRow = -1, firstTitleRow = ImageHeight;
+    for (int y = chart->ChartRect().Bottom + 1; y < ImageHeight; ++y)
+        for (int x = 0; x < ImageWidth; ++x) {
+            const TColor c = picture.Canvas()->Pixel(x, y);
+            const int r = GetRValue(c), g = GetGValue(c), b = GetBValue(c);
+            if (r > 128 && g < 128 && b < 128) lastLabelRow = std::max(lastLabelRow, y);
+            if (b > 128 && r < 128 && g < 128) firstTitleRow = std::min(firstTitleRow, y);
+        }
+    ASSERT_GE(lastLabelRow, 0);
+    ASSERT_LT(firstTitleRow, ImageHeight);
+    EXPECT_LT(lastLabelRow, firstTitleRow);
 }
 
 TEST(ChartPixels, ASeriesLegendSymbolPaintedOutsideAnyChart) {
