@@ -5,10 +5,15 @@
 // in the title, the legend and the bands left of and below the plot.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "ChartStubs.h"
 #include "ReferenceImage.h"
+#include "chart/engine/axes/AxisTitle.h"
+#include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/legend/ChartLegend.h"
 #include "chart/engine/legend/SeriesLegendPaint.h"
 #include "chart/engine/panel/Chart.h"
 #include "chart/engine/panel/ChartTitle.h"
@@ -106,6 +111,109 @@ TEST(ChartPixels, TheOneLabelOfEqualValuesHasItsRoom) {
     const int label = picture.Canvas()->TextWidth(axis.FormatLabel(0.989746));
     EXPECT_GE(axis.LabelsPosition() - axis.TitlePosition(), label);
     EXPECT_GT(axis.TitlePosition(), 0);
+}
+
+// Labels of the bottom axis broken onto two lines get the room of one: their second line runs
+// into the axis title below them.
+TEST(ChartPixels, DISABLED_TwoLineBottomLabelsStayClearOfTheAxisTitle) {
+    RegisterTestChartClasses();
+    const TFormatSettingsGuard pinned{TFormatSettings{}};
+    TComponent form(nullptr);
+    auto* chart = new TChart(&form);
+    chart->SetBounds(0, 0, ImageWidth, ImageHeight);
+    chart->SetView3D(false);
+    chart->SetColor(clWhite);
+    chart->SetBevelOuter(bvNone);
+    chart->Legend()->SetVisible(false);
+    TChartAxis& axis = *chart->BottomAxis();
+    axis.SetAxisValuesFormat("0 mm");
+    axis.SetLabelsMultiLine(true);
+    axis.LabelsFont()->SetColor(clRed);
+    axis.Title()->SetCaption("Depth");
+    axis.Title()->Font()->SetColor(clBlue);
+    auto* series = new TLineSeries(&form);
+    chart->AddSeries(series);
+    series->SetSeriesColor(clGreen);
+    for (int i = 0; i <= 10; ++i) series->AddXYPoint(i, i);
+
+    TBitmap picture(ImageWidth, ImageHeight);
+    picture.SetPixelFormat(pf24bit);
+    chart->Draw(picture.Canvas(), TRect{0, 0, ImageWidth, ImageHeight});
+    // Rows below the plot holding reddish (label) and bluish (title) pixels.
+    int lastLabelRow = -1, firstTitleRow = ImageHeight;
+    for (int y = chart->ChartRect().Bottom + 1; y < ImageHeight; ++y)
+        for (int x = 0; x < ImageWidth; ++x) {
+            const TColor c = picture.Canvas()->Pixel(x, y);
+            const int r = GetRValue(c), g = GetGValue(c), b = GetBValue(c);
+            if (r > 128 && g < 128 && b < 128) lastLabelRow = std::max(lastLabelRow, y);
+            if (b > 128 && r < 128 && g < 128) firstTitleRow = std::min(firstTitleRow, y);
+        }
+    ASSERT_GE(lastLabelRow, 0);
+    ASSERT_LT(firstTitleRow, ImageHeight);
+    EXPECT_LT(lastLabelRow, firstTitleRow);
+}
+
+// An axis title with a filled box: on the left axis, turned by 90 degrees, the box sits beside
+// its text instead of behind it, and the first letters stand outside it.
+TEST(ChartPixels, DISABLED_AxisTitleBoxesHoldTheirText) {
+    RegisterTestChartClasses();
+    const TFormatSettingsGuard pinned{TFormatSettings{}};
+    TComponent form(nullptr);
+    auto* chart = new TChart(&form);
+    chart->SetBounds(0, 0, 400, 300);
+    chart->SetView3D(false);
+    chart->SetColor(clWhite);
+    chart->Legend()->SetVisible(false);
+    auto* series = new TLineSeries(&form);
+    chart->AddSeries(series);
+    series->SetHorizAxis(aBothHorizAxis);
+    series->SetVertAxis(aBothVertAxis);
+    for (int i = 0; i < 5; ++i) series->AddXYPoint(i, i);
+    const struct {
+        const char* Name;
+        TChartAxis* Axis;
+        int Angle;
+    } cases[] = {{"left", chart->LeftAxis(), 90},
+                 {"right", chart->RightAxis(), 270},
+                 {"bottom", chart->BottomAxis(), 0},
+                 {"top", chart->TopAxis(), 180}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.Name);
+        for (const auto& other : cases) other.Axis->Title()->SetCaption("");
+        TChartAxisTitle& title = *k.Axis->Title();
+        title.SetCaption("Emissivity of wall");
+        title.SetAngle(k.Angle);
+        title.SetTransparent(false);
+        title.SetColor(clYellow);
+        title.Font()->SetColor(clBlue);
+        TBitmap picture(400, 300);
+        picture.SetPixelFormat(pf24bit);
+        chart->Draw(picture.Canvas(), TRect{0, 0, 400, 300});
+        // The yellow box's extent, then every bluish text pixel must lie within it.
+        TRect box{400, 300, -1, -1};
+        std::vector<TPoint> text;
+        for (int y = 0; y < 300; ++y)
+            for (int x = 0; x < 400; ++x) {
+                const TColor c = ColorToRGB(picture.Canvas()->Pixel(x, y));
+                const int r = GetRValue(c), g = GetGValue(c), b = GetBValue(c);
+                if (r > 200 && g > 200 && b < 80) {
+                    box.Left = std::min(box.Left, x);
+                    box.Top = std::min(box.Top, y);
+                    box.Right = std::max(box.Right, x);
+                    box.Bottom = std::max(box.Bottom, y);
+                }
+                if (b > 128 && r < 128 && g < 128) text.push_back(TPoint{x, y});
+            }
+        ASSERT_GE(box.Right, 0);
+        ASSERT_FALSE(text.empty());
+        int outside = 0;
+        for (const TPoint& p : text)
+            if (p.X < box.Left - 1 || p.X > box.Right + 1 || p.Y < box.Top - 1 ||
+                p.Y > box.Bottom + 1)
+                ++outside;
+        EXPECT_EQ(outside, 0) << "box " << box.Left << "," << box.Top << "-" << box.Right << ","
+                              << box.Bottom;
+    }
 }
 
 TEST(ChartPixels, ASeriesLegendSymbolPaintedOutsideAnyChart) {

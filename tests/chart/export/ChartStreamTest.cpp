@@ -2,11 +2,16 @@
 // and header rules, trailing point blocks, and damaged streams refused with the chart untouched.
 #include <gtest/gtest.h>
 
+#include <QByteArray>
+#include <QXmlStreamReader>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "chart/engine/ChartEngineStartup.h"
+#include "chart/engine/axes/AxisTitle.h"
+#include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/functions/BasicFunctions.h"
 #include "chart/engine/grid3d/Point3DSeries.h"
 #include "chart/engine/panel/ChartTitle.h"
@@ -387,6 +392,46 @@ TEST_F(ChartStreamTest, FilesInEveryForm) {
     std::string head(5, ' ');
     xml.ReadBuffer(head.data(), 5);
     EXPECT_EQ(head, "<?xml");
+}
+
+// Saved as XML, a chart whose series title or custom axis title is longer than one text line (the
+// text form continues it with " +") and holds '.' or '=' does not parse: the continuation lines
+// become elements named after the quoted text, and the title's value is lost.
+TEST_F(ChartStreamTest, DISABLED_XmlOfLongTitlesIsWellFormed) {
+    const std::string title =
+        "Effective emissivity. Cavity radius = 5 mm, depth = 20 mm, wall emissivity = 0.8 (grey)";
+    struct TCase {
+        const char* Where;
+        std::function<void(TChart&)> Set;
+    } cases[] = {
+        {"series title", [&](TChart& c) { c.GetSeries(0)->SetTitle(title); }},
+        {"custom axis title",
+         [&](TChart& c) { (new TChartAxis(c.CustomAxes()))->Title()->SetCaption(title); }},
+    };
+    for (const TCase& k : cases) {
+        TComponent form(nullptr);
+        auto* chart = new TChart(&form);
+        chart->SetName("Chart1");
+        auto* series = new TLineSeries(&form);
+        series->SetName("Series1");
+        chart->AddSeries(series);
+        k.Set(*chart);
+        TMemoryStream stream;
+        WriteChartXmlStream(*chart, stream, false, true);
+        QXmlStreamReader xml(QByteArray(stream.Memory(), int(stream.Size())));
+        bool titleSeen = false;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            // The whole title in one value, however its pieces are joined.
+            for (const QXmlStreamAttribute& a : xml.attributes())
+                if (a.value().contains(QStringLiteral("Effective emissivity")) &&
+                    a.value().contains(QStringLiteral("(grey)")))
+                    titleSeen = true;
+        }
+        EXPECT_FALSE(xml.hasError()) << k.Where << ": " << xml.errorString().toStdString()
+                                     << " at line " << xml.lineNumber();
+        EXPECT_TRUE(titleSeen) << k.Where;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QByteArray>
+#include <QXmlStreamReader>
 #include <optional>
 #include <string>
 
@@ -160,6 +162,37 @@ TEST(TextFormToXml, StringsStackPushesAndPops) {
     EXPECT_EQ(stack.Pop(), "b");
     EXPECT_EQ(stack.Pop(), "a");
     EXPECT_EQ(stack.Count(), 0);
+}
+
+// Text forms the component stream writes, yet their XML does not parse: a collection inside a
+// collection item ends the outer one early, a string list or binary block inside an item turns
+// its lines into elements, and the " +" continuation lines of a long string become elements
+// named after the quoted text (losing the string's value).
+TEST(TextFormToXml, DISABLED_WellFormedForEveryTextFormTheStreamWrites) {
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"collection in a collection item",
+         "object C: T\r\n  A = <\r\n    item\r\n      B = <\r\n        item\r\n          X = 1\r\n"
+         "        end>\r\n      Y = 2\r\n    end>\r\nend\r\n"},
+        {"string list in a collection item",
+         "object C: T\r\n  A = <\r\n    item\r\n      T.Strings = (\r\n        'a'\r\n"
+         "        'b')\r\n    end>\r\nend\r\n"},
+        {"binary block in a collection item",
+         "object C: T\r\n  A = <\r\n    item\r\n      P.Data = {\r\n        0A0B\r\n"
+         "        0C}\r\n    end>\r\nend\r\n"},
+        {"long string continued on further lines",
+         "object C: T\r\n  Caption = \r\n    'aaa.bbb' +\r\n    'ccc = d'\r\nend\r\n"},
+    };
+    for (const auto& c : cases) {
+        const std::string xml = Convert(c.text);
+        QXmlStreamReader reader(QByteArray(xml.data(), qsizetype(xml.size())));
+        while (!reader.atEnd()) reader.readNext();
+        EXPECT_FALSE(reader.hasError())
+            << c.name << ": " << reader.errorString().toStdString() << "\n"
+            << xml;
+    }
 }
 
 }  // namespace

@@ -214,6 +214,25 @@ TEST(BasicFunctionsTest, ValueAtAnIndexAcrossSources) {
     }
 }
 
+// The mean of values near the top of the number range is itself a number, yet the average and the
+// median of such points come out infinite: the function series loses the point.
+TEST(BasicFunctionsTest, DISABLED_MeansOfHugeValuesStayFinite) {
+    const double big = 1e308, bigger = 1.6e308;
+    const double group = std::unique_ptr<TTeeFunction>(Make<TAverageTeeFunction>()())
+                             ->Calculate(*SeriesOf({big, big, big}), -1, -1);
+    EXPECT_DOUBLE_EQ(group, big) << "average of a whole source";
+    const double groupOf = std::unique_ptr<TTeeFunction>(Make<TAverageTeeFunction>(false)())
+                               ->Calculate(*SeriesOf({big, bigger}), 0, 1);
+    EXPECT_DOUBLE_EQ(groupOf, big / 2 + bigger / 2) << "average of a group";
+    const double median = std::unique_ptr<TTeeFunction>(Make<TMedianTeeFunction>()())
+                              ->Calculate(*SeriesOf({bigger, big}), -1, -1);
+    EXPECT_DOUBLE_EQ(median, big / 2 + bigger / 2) << "median of two";
+    auto a = SeriesOf({big}), b = SeriesOf({bigger});
+    const double across = std::unique_ptr<TTeeFunction>(Make<TAverageTeeFunction>()())
+                              ->CalculateAcross({a.get(), b.get()}, 0);
+    EXPECT_DOUBLE_EQ(across, big / 2 + bigger / 2) << "average across sources";
+}
+
 TEST(BasicFunctionsTest, TheFormulaFunctionStepsXFromStartX) {
     RegisterTestChartClasses();
     TComponent form(nullptr);
