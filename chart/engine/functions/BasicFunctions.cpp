@@ -130,31 +130,45 @@ void TAverageTeeFunction::SetIncludeNulls(bool value) {
     Recalculate();
 }
 
+namespace {
+
+// The mean of finite values, each taken once by visit. Values near the top of the number range
+// overflow a plain sum although their mean is finite: then the mean is summed from each value's
+// share instead (slower, and only then). visit(take) calls take with each value.
+template <class Visit>
+double MeanOf(const Visit& visit) {
+    double sum = 0;
+    int counted = 0;
+    visit([&](double v) {
+        sum += v;
+        ++counted;
+    });
+    if (counted == 0) return 0;
+    if (std::isfinite(sum)) return sum / counted;
+    double mean = 0;
+    visit([&](double v) { mean += v / counted; });
+    return mean;
+}
+
+}  // namespace
+
 double TAverageTeeFunction::Calculate(TChartSeries& source, int first, int last) {
     TChartValueList& list = SourceValueList(source);
     ResolveGroup(list, first, last);
     // An infinite or undefined value has no average with the others: it is left out, as the
     // axes leave it out.
-    double sum = 0;
-    int counted = 0;
-    for (int i = first; i <= last; ++i)
-        if ((FIncludeNulls || !source.IsNullValue(i)) && std::isfinite(list[i])) {
-            sum += list[i];
-            ++counted;
-        }
-    return counted > 0 ? sum / counted : 0;
+    return MeanOf([&](const auto& take) {
+        for (int i = first; i <= last; ++i)
+            if ((FIncludeNulls || !source.IsNullValue(i)) && std::isfinite(list[i])) take(list[i]);
+    });
 }
 
 double TAverageTeeFunction::CalculateAcross(const std::vector<TChartSeries*>& sources, int index) {
-    double sum = 0;
-    int counted = 0;
-    ForEachValueAt(*this, sources, index, [&](TChartSeries& s, double v) {
-        if ((FIncludeNulls || !s.IsNullValue(index)) && std::isfinite(v)) {
-            sum += v;
-            ++counted;
-        }
+    return MeanOf([&](const auto& take) {
+        ForEachValueAt(*this, sources, index, [&](TChartSeries& s, double v) {
+            if ((FIncludeNulls || !s.IsNullValue(index)) && std::isfinite(v)) take(v);
+        });
     });
-    return counted > 0 ? sum / counted : 0;
 }
 
 // --- y = f(x).
@@ -234,7 +248,8 @@ double TCustomSortedFunction::ValueFromSorted(const std::vector<double>&) const 
 
 double TMedianTeeFunction::ValueFromSorted(const std::vector<double>& t) const {
     const size_t c = t.size();
-    return c % 2 == 1 ? t[(c - 1) / 2] : (t[c / 2 - 1] + t[c / 2]) / 2;
+    // Halved before they are added: two values near the top of the number range would overflow.
+    return c % 2 == 1 ? t[(c - 1) / 2] : t[c / 2 - 1] / 2 + t[c / 2] / 2;
 }
 
 double TModeTeeFunction::ValueFromSorted(const std::vector<double>& t) const {

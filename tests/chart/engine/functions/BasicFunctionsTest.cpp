@@ -214,9 +214,9 @@ TEST(BasicFunctionsTest, ValueAtAnIndexAcrossSources) {
     }
 }
 
-// The mean of values near the top of the number range is itself a number, yet the average and the
-// median of such points come out infinite: the function series loses the point.
-TEST(BasicFunctionsTest, DISABLED_MeansOfHugeValuesStayFinite) {
+// The mean of values near the top of the number range is itself a number: the average and the
+// median of such points are finite, so that the function series keeps the point.
+TEST(BasicFunctionsTest, MeansOfHugeValuesStayFinite) {
     const double big = 1e308, bigger = 1.6e308;
     const double group = std::unique_ptr<TTeeFunction>(Make<TAverageTeeFunction>()())
                              ->Calculate(*SeriesOf({big, big, big}), -1, -1);
