@@ -559,3 +559,25 @@ TEST(DataTableGallery, AddedFromTheToolsPageWithItsEditor) {
 }
 
 }  // namespace
+
+namespace {
+
+// On a logarithmic axis the legend column's titles start left of the chart (cut off) and the
+// row lines run on past the axis' end.
+TEST_F(DataTableTest, DISABLED_OnALogarithmicAxisTheTableStaysOnTheChart) {
+    bench.Bottom().SetLogarithmic(true);
+    bench.Bottom().SetMinimum(1);
+    bench.AddSeries({{10, 5}, {30, 7}, {60, 9}});
+    Render();
+    const TTextCall* title = FindText("Series1");
+    ASSERT_NE(title, nullptr);
+    EXPECT_GE(title->X, 0) << "the title is cut at the chart's left edge";
+    for (const TLineCall& l : Canvas->Lines)
+        if (l.Y0 == l.Y1) {
+            EXPECT_GE(std::min(l.X0, l.X1), 0);
+            EXPECT_LE(std::max(l.X0, l.X1), bench.Bottom().EndPos() + 1)
+                << "row line past the axis";
+        }
+}
+
+}  // namespace
