@@ -86,8 +86,11 @@ void TDataTableTool::DrawTable() {
         const size_t n = ticks.size();
         e1 = ticks[n - 1] - (ticks[n - 2] - ticks[n - 1]) / 2;
         e2 = ticks[0] + (ticks[0] - ticks[1]) / 2;
-        e1 = layout.Horizontal ? std::max(e1, start) : std::min(e1, end);
-        e2 = layout.Horizontal ? std::min(e2, end) : std::max(e2, start);
+        // The ticks may run either way along the axis (logarithmic labels walk up from the
+        // minimum, an inverted axis turns them round): both edges stay within its pixels.
+        const int low = std::min(start, end), high = std::max(start, end);
+        e1 = std::clamp(e1, low, high);
+        e2 = std::clamp(e2, low, high);
     }
     e1 += offset;
     e2 += offset;

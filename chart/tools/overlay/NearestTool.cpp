@@ -67,12 +67,17 @@ int TNearestTool::NearestPoint(TChartSeries& series, int x, int y) {
         if (series.IsNullValue(i)) continue;
         int px = 0, py = 0;
         series.ValueScreenPoint(i, px, py);
-        if (const std::optional<int> z = PointDepth(series, i)) {
+        // Points are compared where they are drawn: a series without depth values of its own
+        // draws them at its front depth, which a turned 3-D chart moves away from the flat place.
+        std::optional<int> z = PointDepth(series, i);
+        if (!z) {
+            if (!chart || !PointInRectXY(chart->ChartRect(), px, py)) continue;
+            if (chart->View3D()) z = series.FrontDepth;
+        }
+        if (z) {
             const TPoint p = chart->Canvas3D()->ProjectPoint(px, py, *z);
             px = p.X;
             py = p.Y;
-        } else if (!chart || !PointInRectXY(chart->ChartRect(), px, py)) {
-            continue;
         }
         const double dx = px - x, dy = py - y;
         const int distance = int(Round(std::sqrt(dx * dx + dy * dy)));

@@ -147,3 +147,36 @@ TEST(ChartImageToolEditing, ABrowsedPictureIsShownAndSavedAsItIs) {
 }
 
 }  // namespace
+namespace {
+
+// Only the tool's series, while the tool is on and there, is clipped.
+TEST(ClipSeriesTool, ClipsNoOtherSeriesAndNothingOnceOffOrFreed) {
+    TToolBench bench;
+    auto* series = new TLineSeries(&bench.Form());
+    bench.Chart().AddSeries(series);
+    series->AddXYPoint(40, 50);
+    series->AddXYPoint(60, 180);
+    auto* other = new TLineSeries(&bench.Form());
+    bench.Chart().AddSeries(other);
+    other->AddXYPoint(10, 10);
+    bench.Chart().SetClipPoints(false);
+    bench.Render();
+    const std::vector<uint8_t> unclipped = bench.FrontPixels();
+    auto* tool = bench.AddTool<TClipSeriesTool>();
+    tool->SetSeries(series);
+    bench.Render();
+    const std::vector<uint8_t> clipped = bench.FrontPixels();
+    EXPECT_NE(clipped, unclipped);
+    tool->SetSeries(other);
+    bench.Render();
+    EXPECT_EQ(bench.FrontPixels(), unclipped) << "switched";
+    tool->SetSeries(series);
+    tool->SetActive(false);
+    bench.Render();
+    EXPECT_EQ(bench.FrontPixels(), unclipped) << "inactive";
+    tool->SetActive(true);
+    delete tool;
+    bench.Render();
+    EXPECT_EQ(bench.FrontPixels(), unclipped) << "freed";
+}
+}  // namespace

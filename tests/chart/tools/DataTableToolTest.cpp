@@ -559,3 +559,55 @@ TEST(DataTableGallery, AddedFromTheToolsPageWithItsEditor) {
 }
 
 }  // namespace
+
+namespace {
+
+// Whatever way the axis' ticks run (logarithmic labels walk up from the minimum, an inverted
+// axis turns them round), the legend column's title is on the chart and the row lines end at the
+// axis' end, across a horizontal axis and along a vertical one.
+TEST_F(DataTableTest, OnALogarithmicAxisTheTableStaysOnTheChart) {
+    struct TCase {
+        const char* Name;
+        bool Vertical;
+        bool Logarithmic;
+        bool Inverted;
+    };
+    const TCase cases[] = {
+        {"bottom", false, false, false},         {"bottom logarithmic", false, true, false},
+        {"bottom inverted", false, false, true}, {"left", true, false, false},
+        {"left logarithmic", true, true, false}, {"left inverted", true, false, true},
+    };
+    TPointSeries* series = bench.AddSeries({{10, 5}, {30, 7}, {60, 9}});
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        if (c.Vertical) series->MakeXMandatory();
+        for (TChartAxis* axis : {&bench.Bottom(), &bench.Left()}) {
+            axis->SetLogarithmic(false);
+            axis->SetInverted(false);
+            axis->SetLimits(0, 100);
+        }
+        TChartAxis& axis = c.Vertical ? bench.Left() : bench.Bottom();
+        if (c.Logarithmic) {
+            axis.SetMinimum(1);
+            axis.SetLogarithmic(true);
+        }
+        axis.SetInverted(c.Inverted);
+        Render();
+        ASSERT_EQ(Tool->TableAxis(), &axis);
+        const TTextCall* title = FindText("Series1");
+        ASSERT_NE(title, nullptr);
+        EXPECT_GE(c.Vertical ? title->Y : title->X, 0) << "the title is cut at the chart's edge";
+        const int end = std::max(axis.StartPos(), axis.EndPos());
+        int rows = 0;
+        for (const TLineCall& l : Canvas->Lines) {
+            if (c.Vertical ? l.X0 != l.X1 : l.Y0 != l.Y1) continue;
+            ++rows;
+            const int a = c.Vertical ? l.Y0 : l.X0, b = c.Vertical ? l.Y1 : l.X1;
+            EXPECT_GE(std::min(a, b), 0) << "row line off the chart";
+            EXPECT_LE(std::max(a, b), end + 1) << "row line past the axis";
+        }
+        EXPECT_GE(rows, 2);
+    }
+}
+
+}  // namespace

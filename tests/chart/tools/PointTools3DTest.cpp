@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "chart/engine/standard/PointSeries.h"
+#include "chart/foundation/ChartPen.h"
+#include "chart/foundation/View3DOptions.h"
 #include "chart/tools/annotation/AnnotationTool.h"
 #include "chart/tools/overlay/DrawLineTool.h"
 #include "chart/tools/overlay/NearestTool.h"
@@ -56,6 +58,55 @@ TEST(PointTools3D, InvertingFiguresAtDepthGoAwayWithoutADrawingPass) {
     EXPECT_EQ(bench.Chart().Invalidations, invalidations);
     bench.Release(x, y);
     EXPECT_EQ(lines->Lines()->Count(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// On a turned 3-D chart, the mouse a few pixels beside a point as drawn marks another point.
+TEST(PointTools3D, OnATurnedChartTheNearestPointIsTheOneDrawnNearTheMouse) {
+    TToolBench bench;
+    bench.Chart().SetView3D(true);
+    bench.Chart().View3DOptions()->SetOrthogonal(false);
+    bench.Chart().View3DOptions()->SetRotation(300);
+    bench.Chart().View3DOptions()->SetElevation(315);
+    TPointSeries* series = bench.AddSeries();
+    const TColor colours[] = {clRed, clLime, clBlue, clYellow};
+    for (int i = 0; i < 4; ++i) series->AddXYPoint(10 + 20 * i, 50, "", colours[i]);
+    bench.Render();
+    // Each point where the picture shows it: the middle of its colour.
+    std::vector<TPoint> drawn;
+    for (const TColor c : colours) {
+        int64_t sx = 0, sy = 0, n = 0;
+        for (int y = 0; y < TToolBench::Height; ++y)
+            for (int x = 0; x < TToolBench::Width; ++x)
+                if (bench.FrontPixel(x, y) == c) sx += x, sy += y, ++n;
+        ASSERT_GT(n, 0);
+        drawn.push_back(TPoint{int(sx / n), int(sy / n)});
+    }
+    // A small ring in a colour of its own, no line to the mouse: the mark alone shows.
+    auto* nearest = bench.AddTool<TNearestTool>();
+    nearest->SetSeries(series);
+    nearest->SetDrawLine(false);
+    nearest->SetSize(6);
+    nearest->Pen()->SetStyle(psSolid);
+    nearest->Pen()->SetColor(clFuchsia);
+    for (int i = 0; i < 4; ++i)
+        for (const TPoint off : {TPoint{0, 0}, TPoint{8, 0}, TPoint{0, 9}, TPoint{-8, 0}}) {
+            SCOPED_TRACE(testing::Message()
+                         << "beside point " << i << " by " << off.X << "," << off.Y);
+            bench.Move(drawn[size_t(i)].X + off.X, drawn[size_t(i)].Y + off.Y);
+            EXPECT_EQ(nearest->Point(), i);
+            bench.Render();
+            int64_t sx = 0, sy = 0, n = 0;
+            for (int y = 0; y < TToolBench::Height; ++y)
+                for (int x = 0; x < TToolBench::Width; ++x)
+                    if (bench.FrontPixel(x, y) == clFuchsia) sx += x, sy += y, ++n;
+            ASSERT_GT(n, 0) << "no mark drawn";
+            EXPECT_NEAR(double(sx / n), drawn[size_t(i)].X, 3) << "the mark is off the point";
+            EXPECT_NEAR(double(sy / n), drawn[size_t(i)].Y, 3) << "the mark is off the point";
+        }
 }
 
 }  // namespace

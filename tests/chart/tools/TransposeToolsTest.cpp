@@ -138,3 +138,23 @@ TEST_F(GridTransposeTest, TheEditorListsGridSeriesAndRunsTheCommand) {
 }
 
 }  // namespace
+
+namespace {
+
+// Transposed once and back, the chart written and read back holds each time the values shown.
+TEST(TransposeSeriesTool, EachTransposeIsSavedAndReadBack) {
+    TToolBench bench;
+    bench.AddSeries({{0, 1}, {1, 2}, {2, 3}});
+    bench.AddSeries({{0, 4}, {1, 5}, {2, 6}});
+    auto* tool = bench.AddTool<TTransposeSeriesTool>();
+    for (const TTable& expected : {TTable{{1, 4}, {2, 5}, {3, 6}}, TTable{{1, 2, 3}, {4, 5, 6}}}) {
+        tool->Transpose();
+        for (const bool asText : {true, false}) {
+            SCOPED_TRACE(asText ? "text stream" : "binary stream");
+            TComponent owner(nullptr);
+            EXPECT_EQ(SeriesValues(*ReadBackChart(bench, asText, owner)), expected);
+        }
+    }
+}
+
+}  // namespace
