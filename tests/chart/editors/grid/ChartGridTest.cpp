@@ -324,6 +324,31 @@ TEST(ChartGrid, NavigatorStepsAndRunsTheRowCommands) {
 
 namespace {
 
+// While a cell of the chart's grid is being edited the navigator's Delete and Insert are greyed;
+// a click on one of them must do nothing. The user sees a greyed button delete or add a row.
+TEST(ChartGrid, DISABLED_GreyedNavigatorButtonsDoNothingWhileACellIsEdited) {
+    for (TTeeNavigateBtn pressed : {nbDelete, nbInsert}) {
+        SCOPED_TRACE(int(pressed));
+        TChartGridFixture f;
+        auto* nav = new TChartGridNavigator(&f.form);
+        f.form.SetBounds(0, 0, 400, 330);
+        nav->SetParent(&f.form);
+        nav->SetBounds(0, 290, 300, 30);
+        nav->SetGrid(f.grid);
+        for (TTeeNavigateBtn b : {nbInsert, nbDelete}) nav->SetButtonVisible(b, true);
+        f.grid->SetCol(2);
+        f.grid->SetRow(3);
+        f.Key(Qt::Key_F2);
+        f.Key(Qt::Key_Backspace);
+        f.Type("42");
+        ASSERT_TRUE(f.grid->Editing());
+        ASSERT_FALSE(nav->Button(pressed)->Enabled());
+        TUserInput().Click(nav->Button(pressed));
+        EXPECT_EQ(f.series->Count(), 3);
+        EXPECT_EQ(f.grid->RowCount(), 2 + 3);
+    }
+}
+
 TEST(ChartGrid, RightAddsASeriesLikeTheLastAndLeftTakesItBackWhileEmpty) {
     TChartGridFixture f;
     f.grid->SetAllowInsertSeries(true);
