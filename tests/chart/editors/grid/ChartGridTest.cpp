@@ -123,7 +123,7 @@ TEST(ChartGrid, WhatItStillHoldsIsForgottenWhenFreedByAnotherOwner) {
 // series that slides into its column keeps its own values, whether the edit is then closed
 // with Enter (the typed text) or with Esc (the text the cell held).
 // The user sees the other series' value replaced by what was meant for the one that went.
-TEST(ChartGrid, DISABLED_AnEditLeftOpenOnASeriesThatGoesStoresNothingElsewhere) {
+TEST(ChartGrid, AnEditLeftOpenOnASeriesThatGoesStoresNothingElsewhere) {
     struct Case {
         const char* how;
         int key;
@@ -191,7 +191,7 @@ TEST(ChartGrid, TypingStoresAtOnceAndEscPutsTheValueAndColourBack) {
 // The grid stores as the user types; a text that turns out to be no value when the editor is
 // left must not leave behind what one of its beginnings stored ("1e400" left 1E40, a date of
 // "99/99/9999" left nine o'clock). The user sees a value they never typed.
-TEST(ChartGrid, DISABLED_ATextRejectedWhenLeftKeepsNoneOfItsBeginnings) {
+TEST(ChartGrid, ATextRejectedWhenLeftKeepsNoneOfItsBeginnings) {
     struct Case {
         const char* text;
         bool dateTime;
@@ -326,7 +326,7 @@ namespace {
 
 // While a cell of the chart's grid is being edited the navigator's Delete and Insert are greyed;
 // a click on one of them must do nothing. The user sees a greyed button delete or add a row.
-TEST(ChartGrid, DISABLED_GreyedNavigatorButtonsDoNothingWhileACellIsEdited) {
+TEST(ChartGrid, GreyedNavigatorButtonsDoNothingWhileACellIsEdited) {
     for (TTeeNavigateBtn pressed : {nbDelete, nbInsert}) {
         SCOPED_TRACE(int(pressed));
         TChartGridFixture f;
