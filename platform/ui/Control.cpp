@@ -711,10 +711,24 @@ void TWinControl::SetTabOrder(int value) {
 
 void TWinControl::SetTabStop(bool value) {
     FTabStop = value;
-    if (!value)
+    if (!FFocusOnPress)
+        ApplyFocusPolicy();
+    else if (!value)
         Widget()->setFocusPolicy(Qt::ClickFocus);
     else if (Widget()->focusPolicy() == Qt::ClickFocus)
         Widget()->setFocusPolicy(Qt::StrongFocus);
+}
+
+void TWinControl::SetFocusOnPress(bool value) {
+    FFocusOnPress = value;
+    ApplyFocusPolicy();
+}
+
+void TWinControl::ApplyFocusPolicy() {
+    if (FFocusOnPress)
+        Widget()->setFocusPolicy(FTabStop ? Qt::StrongFocus : Qt::ClickFocus);
+    else
+        Widget()->setFocusPolicy(FTabStop ? Qt::TabFocus : Qt::NoFocus);
 }
 
 bool TWinControl::Focused() const { return Widget()->hasFocus(); }

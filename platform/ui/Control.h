@@ -309,14 +309,20 @@ protected:
     virtual void KeyUp(int& key, TShiftState shift);
     void Resize() override;
     bool ToolkitEvent(QEvent* event) override;
+    // Off: a press on the control (or on a child that does not take the focus) leaves the focus
+    // where it is, Tab still reaches a tab stop; the control takes the focus itself when a press
+    // means it to (the toolkit moves the focus before the press reaches the control).
+    void SetFocusOnPress(bool value);
 
 private:
     friend class TControl;
     void MoveAnchored(int dx, int dy);
+    void ApplyFocusPolicy();
 
     std::vector<TControl*> FControls;    // in the order they came in
     std::vector<TWinControl*> FTabList;  // the windowed children in tab order
     bool FTabStop = true;
+    bool FFocusOnPress = true;
     int FLaidOutWidth = -1;
     int FLaidOutHeight = -1;
     bool FAligning = false;

@@ -196,6 +196,7 @@ void TCustomChartGrid::WatchListedSeries() {
 }
 
 void TCustomChartGrid::RecalcLeaving(const TComponent* leaving) {
+    if (leaving && Editing() && Chart()) EndEditOfLeaving(*leaving);
     FModel.Recalc(leaving);
     WatchListedSeries();
     SetColCount(FModel.ColCount());
@@ -206,6 +207,27 @@ void TCustomChartGrid::RecalcLeaving(const TComponent* leaving) {
     if (ShowColors() && ColCount() > 1) SetColWidths(1, 40);
     if (Grid3DMode() && ColCount() > 2) SetColWidths(1, ColWidths(2));
     if (Col() == 0 && ColCount() >= 2) SetCol(1);
+    StateChanged();
+}
+
+// The edit open when a series leaves ends while the columns still show what they showed: the
+// series that slides into the edited column must get nothing meant for the one that went. An
+// edit of the series that goes is dropped (one merely taken out of the chart gets back the value
+// it had); an edit elsewhere is stored where it belongs.
+void TCustomChartGrid::EndEditOfLeaving(const TComponent& leaving) {
+    const bool dying = leaving.ComponentState().Contains(csDestroying);
+    const bool labels = FEditCol == LabelsColumn();
+    const bool ofLeaving = !labels && FModel.SeriesOfColumn(FEditCol) == &leaving;
+    if (ofLeaving || (labels && dying)) {
+        // A series being freed is not written to any more; the labels go to every series.
+        const int col = FEditCol, row = FEditRow;
+        FCancelling = true;
+        HideEditor();
+        FCancelling = false;
+        if (!dying) PutBackEdit(col, row);
+    } else {
+        HideEditor();
+    }
     StateChanged();
 }
 
@@ -340,7 +362,14 @@ void TCustomChartGrid::SetEditText(int col, int row, const std::string& value) {
         if (OnSetEditText) OnSetEditText(this, col, row, value);
         return;
     }
-    if (FModel.StoreText(col, row, value, !EditorMode()) != TChartGridModel::srStored) return;
+    const auto stored = FModel.StoreText(col, row, value, !EditorMode());
+    if (stored == TChartGridModel::srRejected && !EditorMode() && col == FEditCol &&
+        row == FEditRow) {
+        // Left on a text that is no value: what its beginnings stored while it was typed goes.
+        PutBackEdit(col, row);
+        return;
+    }
+    if (stored != TChartGridModel::srStored) return;
     if (col == FEditCol && row == FEditRow) FEditStored = true;
     // Storing into an empty chart may have added a series.
     if (FModel.ColCount() != ColCount()) Recalc();
@@ -358,34 +387,38 @@ void TCustomChartGrid::StartEditing() {
 
 void TCustomChartGrid::StopEditing(bool cancel) {
     if (!Editing()) return;
-    const int col = Col(), row = Row();
-    const int index = FModel.PointIndexOfCell(col, row);
-    TChartSeries* series = col == LabelsColumn() ? nullptr : FModel.SeriesOfColumn(col);
-    const bool hadPoint = !FEditingNewPoint;
-    const TColor color = hadPoint && series ? series->StoredPointColor(index) : clNone;
     if (!cancel) {
         HideEditor();
     } else {
+        const int col = Col(), row = Row();
         FCancelling = true;
         HideEditor();
         FCancelling = false;
-        // Put the value back and keep the point's colour (a colour of its own included); a
-        // point that was new stays null, whatever was typed into it meanwhile.
-        if (hadPoint) {
-            const bool restored = FHasSavedValue && col == FEditCol && row == FEditRow
-                                      ? FModel.RestoreValue(col, row, FSavedValue)
-                                      : FModel.StoreText(col, row, FSavedEditText, false) ==
-                                            TChartGridModel::srStored;
-            if (restored) {
-                if (series) series->SetPointColor(index, color);
-                if (OnSetEditText) OnSetEditText(this, col, row, FSavedEditText);
-            }
-        } else if (series && index >= 0 && index < series->Count()) {
-            series->SetPointColor(index, clNone);
-        }
-        RepaintData();
+        PutBackEdit(col, row);
     }
     StateChanged();
+}
+
+void TCustomChartGrid::PutBackEdit(int col, int row) {
+    const int index = FModel.PointIndexOfCell(col, row);
+    TChartSeries* series = col == LabelsColumn() ? nullptr : FModel.SeriesOfColumn(col);
+    // Put the value back and keep the point's colour (a colour of its own included); a point
+    // that was new stays null, whatever was typed into it meanwhile.
+    if (!FEditingNewPoint) {
+        const TColor color = series ? series->StoredPointColor(index) : clNone;
+        const bool restored =
+            FHasSavedValue && col == FEditCol && row == FEditRow
+                ? FModel.RestoreValue(col, row, FSavedValue)
+                : FModel.StoreText(col, row, FSavedEditText, false) == TChartGridModel::srStored;
+        if (restored) {
+            if (series) series->SetPointColor(index, color);
+            if (OnSetEditText) OnSetEditText(this, col, row, FSavedEditText);
+        }
+    } else if (series && index >= 0 && index < series->Count()) {
+        series->SetPointColor(index, clNone);
+    }
+    FEditStored = false;
+    RepaintData();
 }
 
 // --- Rows.

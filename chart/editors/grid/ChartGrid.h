@@ -125,6 +125,10 @@ private:
     static TRect SymbolBox(const TRect& cell);
     TChartSeries* SymbolAt(int x, int y) const;
     bool IsSavedText(int col, int row, const std::string& text) const;
+    // What Esc does once the editor is closed: the cell gets back what it held when editing
+    // began.
+    void PutBackEdit(int col, int row);
+    void EndEditOfLeaving(const TComponent& leaving);
     bool KeyUpOnLastRow();
     void AddSeriesLikeLast();
     bool RemoveEmptyLastSeries();

@@ -179,6 +179,10 @@ TCustomTeeNavigator::TCustomTeeNavigator(TComponent* owner) : TCustomPanelNoCapt
     SetBevelOuter(bvNone);
     SetBevelInner(bvNone);
     SetBounds(Left(), Top(), 241, 25);
+    // The bar takes the focus when one of its enabled buttons is pressed (ButtonPressed), not
+    // from the press itself: the control the focus left then (an edit being stored) may enable
+    // a button that was greyed when the user pressed it.
+    SetFocusOnPress(false);
 }
 
 TCustomTeeNavigator::~TCustomTeeNavigator() { SetPanel(nullptr); }

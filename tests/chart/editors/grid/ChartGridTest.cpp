@@ -119,6 +119,48 @@ TEST(ChartGrid, WhatItStillHoldsIsForgottenWhenFreedByAnotherOwner) {
     EXPECT_EQ(other->Grid(), nullptr);
 }
 
+// A series that goes while one of its cells is being edited takes the edit with it: the
+// series that slides into its column keeps its own values, whether the edit is then closed
+// with Enter (the typed text) or with Esc (the text the cell held).
+// The user sees the other series' value replaced by what was meant for the one that went.
+TEST(ChartGrid, AnEditLeftOpenOnASeriesThatGoesStoresNothingElsewhere) {
+    struct Case {
+        const char* how;
+        int key;
+        const char* text;
+        bool freed;
+    };
+    const Case cases[] = {
+        {"freed, Enter", Qt::Key_Return, "\r", true},
+        {"freed, Esc", Qt::Key_Escape, "\x1b", true},
+        {"taken out, Enter", Qt::Key_Return, "\r", false},
+        {"taken out, Esc", Qt::Key_Escape, "\x1b", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        TChartGridFixture f;
+        auto* second = new TLineSeries(&f.form);
+        f.chart->AddSeries(second);
+        for (double y : {1, 2, 3}) second->AddY(y);
+        f.grid->SetCol(2);  // the first series' Y, the one the second slides into
+        f.grid->SetRow(3);
+        f.Key(Qt::Key_F2);
+        f.Key(Qt::Key_Backspace);
+        f.Type("42");
+        if (c.freed)
+            delete f.series;
+        else
+            f.chart->RemoveSeries(f.series);
+        f.Key(c.key, c.text);
+        EXPECT_EQ(second->YValues()[1], 2);
+        f.grid->SetCol(2);
+        f.grid->SetRow(3);
+        f.Key(Qt::Key_F2);
+        EXPECT_EQ(f.Editor()->text().toStdString(), "2");
+        f.Key(Qt::Key_Escape);
+    }
+}
+
 TEST(ChartGrid, TypingStoresAtOnceAndEscPutsTheValueAndColourBack) {
     TChartGridFixture f;
     f.series->SetPointColor(0, clRed);
@@ -144,6 +186,36 @@ TEST(ChartGrid, TypingStoresAtOnceAndEscPutsTheValueAndColourBack) {
     f.Key(Qt::Key_Return, "\r");
     EXPECT_EQ(f.series->YValues()[1], 8);
     EXPECT_FALSE(f.IsNull(1));
+}
+
+// The grid stores as the user types; a text that turns out to be no value when the editor is
+// left must not leave behind what one of its beginnings stored ("1e400" left 1E40, a date of
+// "99/99/9999" left nine o'clock). The user sees a value they never typed.
+TEST(ChartGrid, ATextRejectedWhenLeftKeepsNoneOfItsBeginnings) {
+    struct Case {
+        const char* text;
+        bool dateTime;
+    };
+    const Case cases[] = {{"1e400", false},     {"12abc", false}, {"-1e400", false},
+                          {"99/99/9999", true}, {"1e400", true},  {"-5", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        TChartGridFixture f;
+        f.series->YValues().SetDateTime(c.dateTime);
+        f.series->YValues().SetValue(1, 45002);
+        f.grid->SetCol(2);
+        f.grid->SetRow(3);
+        f.Key(Qt::Key_F2);
+        const std::string shown = f.Editor()->text().toStdString();
+        f.Key(Qt::Key_Backspace);
+        f.Type(c.text);
+        f.Key(Qt::Key_Return, "\r");
+        EXPECT_EQ(f.series->YValues()[1], 45002);
+        EXPECT_FALSE(f.IsNull(1));
+        f.Key(Qt::Key_F2);
+        EXPECT_EQ(f.Editor()->text().toStdString(), shown);
+        f.Key(Qt::Key_Escape);
+    }
 }
 
 // A cell shows its value through the series' format ("1,234", "7.123"): neither opening and
@@ -251,6 +323,31 @@ TEST(ChartGrid, NavigatorStepsAndRunsTheRowCommands) {
 }  // namespace
 
 namespace {
+
+// While a cell of the chart's grid is being edited the navigator's Delete and Insert are greyed;
+// a click on one of them must do nothing. The user sees a greyed button delete or add a row.
+TEST(ChartGrid, GreyedNavigatorButtonsDoNothingWhileACellIsEdited) {
+    for (TTeeNavigateBtn pressed : {nbDelete, nbInsert}) {
+        SCOPED_TRACE(int(pressed));
+        TChartGridFixture f;
+        auto* nav = new TChartGridNavigator(&f.form);
+        f.form.SetBounds(0, 0, 400, 330);
+        nav->SetParent(&f.form);
+        nav->SetBounds(0, 290, 300, 30);
+        nav->SetGrid(f.grid);
+        for (TTeeNavigateBtn b : {nbInsert, nbDelete}) nav->SetButtonVisible(b, true);
+        f.grid->SetCol(2);
+        f.grid->SetRow(3);
+        f.Key(Qt::Key_F2);
+        f.Key(Qt::Key_Backspace);
+        f.Type("42");
+        ASSERT_TRUE(f.grid->Editing());
+        ASSERT_FALSE(nav->Button(pressed)->Enabled());
+        TUserInput().Click(nav->Button(pressed));
+        EXPECT_EQ(f.series->Count(), 3);
+        EXPECT_EQ(f.grid->RowCount(), 2 + 3);
+    }
+}
 
 TEST(ChartGrid, RightAddsASeriesLikeTheLastAndLeftTakesItBackWhileEmpty) {
     TChartGridFixture f;
