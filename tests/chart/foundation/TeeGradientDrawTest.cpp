@@ -118,6 +118,29 @@ TEST(TeeGradientDrawTest, BalanceBendsTheSteps) {
     }
 }
 
+// A gradient read with a negative balance paints stripes of colours that are neither its start
+// nor its end colour nor between them: the bent steps run past the end colour and wrap.
+TEST(TeeGradientDrawTest, DISABLED_ABalanceOutOfRangeKeepsTheColoursBetweenStartAndEnd) {
+    const TColor start = RGB(100, 100, 100), end = RGB(200, 200, 200);
+    for (const int balance : {-100, -40})
+        for (const TGradientDirection direction : {gdTopBottom, gdLeftRight, gdRadial}) {
+            TDrawn f(30, 30);
+            TTeeGradient g;
+            g.SetStartColor(start);
+            g.SetEndColor(end);
+            g.SetDirection(direction);
+            g.SetBalance(balance);
+            g.DrawInRect(f.Surface, TRect{0, 0, 30, 30});
+            int outside = 0;
+            for (int y = 0; y < 30; ++y)
+                for (int x = 0; x < 30; ++x) {
+                    const unsigned red = f.At(x, y) & 0xFF;
+                    if (red < 100 || red > 200) ++outside;
+                }
+            EXPECT_EQ(outside, 0) << "balance " << balance << " direction " << direction;
+        }
+}
+
 TEST(TeeGradientDrawTest, MiddleColourHalvesMeetInTheMiddle) {
     TDrawn f(4, 10);
     TTeeGradient g;
