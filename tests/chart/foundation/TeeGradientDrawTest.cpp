@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "chart/foundation/TeeFilterTransforms.h"
 #include "chart/foundation/TeeGradient.h"
 #include "tests/chart/foundation/GeometryPrinters.h"
 #include "tests/chart/foundation/RecordingCanvas3D.h"
@@ -232,6 +233,31 @@ TEST(TeeGradientDrawTest, TurnedGradientGoesThroughTheRotationHookAndStaysInItsR
     EXPECT_EQ(f.At(9, 9), clWhite);
     EXPECT_EQ(f.At(110, 60), clWhite);
     EXPECT_EQ(SavedClipCount(), 0);
+}
+
+// A turned gradient leaves a band of its rectangle unpainted (at 90 degrees its left columns and
+// bottom rows): the picture the rotation hands back is larger than the one painted, and it is
+// placed by the size it had before it was turned.
+TEST(TeeGradientDrawTest, DISABLED_ATurnedGradientCoversItsWholeRectangle) {
+    GradientRotationHook = [](const TCustomTeeGradient& gradient, TBitmap& bitmap) {
+        TRotateFilter rotate;
+        rotate.SetAngle(gradient.Angle());
+        ApplyToBitmap(rotate, bitmap);
+    };
+    for (const int angle : {30, 90, 270, 300}) {
+        TDrawn f(80, 60);
+        TTeeGradient g;
+        g.SetStartColor(clRed);
+        g.SetEndColor(clBlue);
+        g.SetAngle(angle);
+        f.Surface.Pen()->SetStyle(psClear);
+        g.DrawInRect(f.Surface, TRect{10, 10, 70, 50});
+        int unpainted = 0;
+        for (int y = 10; y < 50; ++y)
+            for (int x = 10; x < 70; ++x) unpainted += f.At(x, y) == clWhite;
+        EXPECT_EQ(unpainted, 0) << "angle " << angle;
+    }
+    GradientRotationHook = nullptr;
 }
 
 // Over a shape far larger than any surface (a wall at a high zoom) the turned gradient is painted
