@@ -138,7 +138,7 @@ TEST(PointRoutinesTest, ConvexHullEnclosesRandomClouds) {
 // Points lying on one line through the lowest point (a column of a data grid, two corners of a
 // box seen edge on) tie on their sort key, and the hull then drops a true corner: the outline
 // drawn around a grid of data lacks its bottom right corner.
-TEST(PointRoutinesTest, DISABLED_ConvexHullKeepsTheCornersOfGrids) {
+TEST(PointRoutinesTest, ConvexHullKeepsTheCornersOfGrids) {
     for (const int columns : {3, 4, 5})
         for (const int rows : {4, 5})
             for (const bool reversed : {false, true}) {

@@ -90,7 +90,7 @@ TEST(TeeCanvas3DClipTest, DegenerateClipHidesEverythingUntilRemoved) {
 
 // The plot of a chart turned half round without perspective loses its bottom right corner: the
 // series drawn there are clipped away although they lie inside the walls.
-TEST(TeeCanvas3DClipTest, DISABLED_CubeSeenEdgeOnKeepsEveryCorner) {
+TEST(TeeCanvas3DClipTest, CubeSeenEdgeOnKeepsEveryCorner) {
     TFixture f(400, 320);
     TView3DOptions options;
     options.SetOrthogonal(false);
