@@ -343,7 +343,7 @@ TEST(PieCutSidesTest, AHalfPieNotExplodedShowsItsCutSides) {
 }
 
 // A flat donut of one value is painted as a full disc: its hole is filled with the slice.
-TEST(DonutHoleTest, DISABLED_AFlatDonutOfOneValueKeepsItsHole) {
+TEST(DonutHoleTest, AFlatDonutOfOneValueKeepsItsHole) {
     RegisterTestChartClasses();
     TComponent form(nullptr);
     auto* chart = new TChart(&form);
