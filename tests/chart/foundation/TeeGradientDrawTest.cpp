@@ -238,7 +238,7 @@ TEST(TeeGradientDrawTest, TurnedGradientGoesThroughTheRotationHookAndStaysInItsR
 // A turned gradient leaves a band of its rectangle unpainted (at 90 degrees its left columns and
 // bottom rows): the picture the rotation hands back is larger than the one painted, and it is
 // placed by the size it had before it was turned.
-TEST(TeeGradientDrawTest, DISABLED_ATurnedGradientCoversItsWholeRectangle) {
+TEST(TeeGradientDrawTest, ATurnedGradientCoversItsWholeRectangle) {
     GradientRotationHook = [](const TCustomTeeGradient& gradient, TBitmap& bitmap) {
         TRotateFilter rotate;
         rotate.SetAngle(gradient.Angle());
