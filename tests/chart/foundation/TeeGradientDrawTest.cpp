@@ -121,7 +121,7 @@ TEST(TeeGradientDrawTest, BalanceBendsTheSteps) {
 
 // A gradient read with a negative balance paints stripes of colours that are neither its start
 // nor its end colour nor between them: the bent steps run past the end colour and wrap.
-TEST(TeeGradientDrawTest, DISABLED_ABalanceOutOfRangeKeepsTheColoursBetweenStartAndEnd) {
+TEST(TeeGradientDrawTest, ABalanceOutOfRangeKeepsTheColoursBetweenStartAndEnd) {
     const TColor start = RGB(100, 100, 100), end = RGB(200, 200, 200);
     for (const int balance : {-100, -40})
         for (const TGradientDirection direction : {gdTopBottom, gdLeftRight, gdRadial}) {
