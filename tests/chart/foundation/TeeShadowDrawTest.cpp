@@ -121,7 +121,7 @@ TEST(TeeShadowDrawTest, BlurredRectangleDarkensOnlyTheRightAndBottomStrips) {
 // A blur strength near the top of the integers, as a file may hold it, overflows on its way to
 // the blur's base: the shadow comes out smeared wider than at the default strength, where a
 // slightly weaker strength paints it sharp.
-TEST(TeeShadowDrawTest, DISABLED_AStrongerBlurNeverSmearsTheShadowWider) {
+TEST(TeeShadowDrawTest, AStrongerBlurNeverSmearsTheShadowWider) {
     auto paint = [](int smoothBlur) {
         TBitmap window(80, 60);
         TTeeCanvas3D s;
