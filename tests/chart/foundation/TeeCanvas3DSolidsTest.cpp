@@ -90,7 +90,7 @@ TEST(TeeCanvas3DSolidsTest, HorizontalCylinderCapsTheEndTurnedToTheViewer) {
 
 // Seen from below (an elevation the free 3-D view allows), an upright cylinder or cone shows a
 // hole where its base should be: only the top end is ever capped.
-TEST(TeeCanvas3DSolidsTest, DISABLED_UprightSolidsSeenFromBelowShowTheirBase) {
+TEST(TeeCanvas3DSolidsTest, UprightSolidsSeenFromBelowShowTheirBase) {
     for (const int elevation : {15, 40})
         for (const int conePercent : {100, 50}) {
             TSurfaceOnBitmap<TTeeCanvas3D> f(200, 150);
