@@ -78,70 +78,34 @@ bool PolygonInsidePolygon(std::span<const TPoint> Inner, std::span<const TPoint>
                        [&](const TPoint& p) { return PointInPolygon(p, Outer); });
 }
 
-namespace {
-
-// Sorts the points by ascending key; the partition value is the middle element's key, so points
-// of equal keys end in the order this partitioning leaves them.
-void SortByKey(std::vector<TPoint>& points, std::vector<float>& keys, int l, int r) {
-    int i = l;
-    int j = r;
-    const float mid = keys[size_t((l + r) / 2)];
-    do {
-        while (keys[size_t(i)] < mid) ++i;
-        while (mid < keys[size_t(j)]) --j;
-        if (i <= j) {
-            std::swap(points[size_t(i)], points[size_t(j)]);
-            std::swap(keys[size_t(i)], keys[size_t(j)]);
-            ++i;
-            --j;
-        }
-    } while (i <= j);
-    if (l < j) SortByKey(points, keys, l, j);
-    if (i < r) SortByKey(points, keys, i, r);
-}
-
-}  // namespace
-
 bool ConvexHull(std::vector<TPoint>& Points) {
     if (Points.size() < 3) return false;
     if (Points.size() == 3) return true;
 
-    // Pivot: the lowest Y, the largest X among equals. Starting from the first point (rather
-    // than from fixed large start values) finds it for any coordinates.
-    size_t pivotIndex = 0;
-    for (size_t t = 1; t < Points.size(); ++t) {
-        const TPoint& p = Points[t];
-        const TPoint& best = Points[pivotIndex];
-        if (p.Y < best.Y || (p.Y == best.Y && p.X > best.X)) pivotIndex = t;
-    }
-    const TPoint pivot = Points[pivotIndex];
-    Points[pivotIndex] = Points.back();
-    Points.pop_back();
+    // Both chains are built over the points sorted by X then Y, with exact integer turns: points
+    // on one line (a column of a data grid, two corners of a box seen edge on) keep the farthest
+    // ones as corners whatever order they came in. A point on an edge is left out.
+    std::sort(Points.begin(), Points.end(), [](const TPoint& a, const TPoint& b) {
+        return a.X < b.X || (a.X == b.X && a.Y < b.Y);
+    });
+    std::vector<TPoint> hull;
+    hull.reserve(Points.size() + 1);
+    auto append = [&hull](const TPoint& p, size_t floor) {
+        while (hull.size() >= floor + 2 && Turn(hull[hull.size() - 2], hull.back(), p) >= 0)
+            hull.pop_back();
+        hull.push_back(p);
+    };
+    for (const TPoint& p : Points) append(p, 0);
+    const size_t lower = hull.size() - 1;
+    for (size_t t = Points.size() - 1; t-- > 0;) append(Points[t], lower);
+    hull.pop_back();  // the first point again
 
-    // Key: the cosine of the angle from the pivot, worked out in extended precision and kept in
-    // single precision, so that nearly equal angles tie as the hull expects.
-    std::vector<float> keys(Points.size());
-    for (size_t t = 0; t < Points.size(); ++t) {
-        const long double dx = static_cast<long double>(pivot.X) - Points[t].X;
-        const long double dy = static_cast<long double>(pivot.Y) - Points[t].Y;
-        const long double h = std::sqrt(dx * dx + dy * dy);
-        keys[t] = h == 0 ? 0.0f : float(dx / h);
-    }
-    SortByKey(Points, keys, 0, int(Points.size()) - 1);
-
-    // Keep the points that turn the right way; a rejected point makes its predecessor be checked
-    // again against its new neighbour, and the last point is checked against the pivot. Index 0
-    // is always kept. The kept points are packed in place as a stack (Points[0..kept)), which
-    // visits the same triples as removing each rejected point from the list, in linear time.
-    const size_t count = Points.size();
-    size_t kept = 2;
-    for (size_t k = 2; k <= count; ++k) {
-        const TPoint next = k < count ? Points[k] : pivot;
-        while (kept >= 2 && Turn(Points[kept - 2], Points[kept - 1], next) >= 0) --kept;
-        if (k < count) Points[kept++] = next;
-    }
-    Points.resize(kept);
-    Points.push_back(pivot);
+    // The lowest point (the rightmost among equals) goes last.
+    const auto pivot = std::min_element(
+        hull.begin(), hull.end(),
+        [](const TPoint& a, const TPoint& b) { return a.Y < b.Y || (a.Y == b.Y && a.X > b.X); });
+    std::rotate(hull.begin(), pivot + 1, hull.end());
+    Points = std::move(hull);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "chart/foundation/TeeCanvas3D.h"
 
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "chart/foundation/PointRoutines.h"
@@ -178,10 +179,13 @@ void TTeeCanvas3D::DrawDonutSlice(int XCenter, int YCenter, int XRadius, int YRa
                   p0.Y, p1.X, p1.Y);
     const TPoint q0 = on(StartAngle, ix, iy);
     const TPoint q1 = on(EndAngle, ix, iy);
-    if (q0 != q1) {
+    const int rx = RoundToInt(ix);
+    const int ry = RoundToInt(iy);
+    // A whole turn (a donut of one value) starts and ends its inner arc on one point as a
+    // slice too thin to show its hole does; it still has the hole.
+    const bool wholeTurn = std::abs(EndAngle - StartAngle) >= 2 * std::numbers::pi - 1e-9;
+    if (q0 != q1 || (wholeTurn && rx > 0 && ry > 0)) {
         // The inner arc runs back, clockwise, so the ring closes on itself.
-        const int rx = RoundToInt(ix);
-        const int ry = RoundToInt(iy);
         canvas->SetArcDirection(AD_CLOCKWISE);
         canvas->ArcTo(XCenter - rx, YCenter - ry, XCenter + rx, YCenter + ry, q1.X, q1.Y, q0.X,
                       q0.Y);

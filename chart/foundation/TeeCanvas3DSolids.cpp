@@ -118,11 +118,12 @@ void TTeeCanvas3D::DrawCone(bool Vertical, int Left, int Top, int Right, int Bot
         DrawQuadBuffer();
     }
     if (DarkCover) DarkenBrushColor(entry, 64);
-    bool capNarrow = true;
-    if (!Vertical) {
-        capNarrow =
-            !IsCulledFace(ProjectPoint(0, 0, 0), ProjectPoint(0, 10, 0), ProjectPoint(0, 10, 10));
-    }
+    // The end that faces the viewer is capped: the narrow end (the top of an upright solid, the
+    // right of a lying one) unless the solid is seen from below or from its left.
+    const bool capNarrow =
+        Vertical
+            ? !IsCulledFace(ProjectPoint(0, 0, 0), ProjectPoint(10, 0, 0), ProjectPoint(10, 0, 10))
+            : !IsCulledFace(ProjectPoint(0, 0, 0), ProjectPoint(0, 10, 0), ProjectPoint(0, 10, 10));
     DrawPolygon(std::span<const TPoint>(capNarrow ? narrow : wide).first(size_t(N)), N - 1);
 }
 

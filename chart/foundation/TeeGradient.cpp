@@ -1,5 +1,6 @@
 #include "chart/foundation/TeeGradient.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/classes/AssignIfChanged.h"
@@ -13,7 +14,10 @@ const TEnumInfo& GradientDirectionNames() {
 }
 
 double GradientBalanceCurve(int Steps, int Balance, int Index) {
-    return std::pow(double(Index + 1) / double(Steps + 1), Balance * 0.015 + 0.5);
+    // A balance below about -33 (which a file may hold) turns the power negative and the share
+    // past 1: the colour would run beyond the end colour and wrap round in its channels.
+    return std::clamp(std::pow(double(Index + 1) / double(Steps + 1), Balance * 0.015 + 0.5), 0.0,
+                      1.0);
 }
 
 namespace {

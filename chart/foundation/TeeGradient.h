@@ -26,8 +26,8 @@ enum TGradientDirection {
 const TEnumInfo& GradientDirectionNames();
 
 // The share of the way from the start colour at band Index of Steps: ((Index + 1) / (Steps + 1))
-// to the power Balance * 0.015 + 0.5. Painting uses it only for a balance other than 50 (which
-// paints even bands).
+// to the power Balance * 0.015 + 0.5, kept within 0..1. Painting uses it only for a balance other
+// than 50 (which paints even bands).
 double GradientBalanceCurve(int Steps, int Balance, int Index);
 
 class TCustomTeeGradient;

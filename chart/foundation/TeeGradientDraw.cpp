@@ -187,10 +187,18 @@ void TCustomTeeGradient::DrawRotated(TTeeCanvas& Canvas, const TRect& Rect) cons
     }
     if (GradientRotationHook) GradientRotationHook(*this, bitmap);
     Canvas.ClipToRectangle(Rect);
-    const int64_t left = Rect.Left - (size.cx - w) / 2, top = Rect.Top - (size.cy - h) / 2;
+    // The bitmap is centred on Rect by the size the rotation left it (turning it may change its
+    // sides); a shrunk side is stretched back by the factor it was shrunk by, to its full length
+    // where the rotation kept it.
+    const auto grown = [&](int side, int64_t full) -> int64_t {
+        if (!shrunk) return side;
+        return side == shrink(int(full)) ? full : side * longest / MaxTurnedGradientSide;
+    };
+    const int64_t bw = grown(bitmap.Width(), size.cx), bh = grown(bitmap.Height(), size.cy);
+    const int64_t left = Rect.Left - (bw - w) / 2, top = Rect.Top - (bh - h) / 2;
     if (shrunk) {
-        Canvas.StretchDrawGraphic(
-            TRect{fit(left), fit(top), fit(left + size.cx), fit(top + size.cy)}, &bitmap);
+        Canvas.StretchDrawGraphic(TRect{fit(left), fit(top), fit(left + bw), fit(top + bh)},
+                                  &bitmap);
     } else {
         Canvas.DrawGraphic(fit(left), fit(top), &bitmap);
     }

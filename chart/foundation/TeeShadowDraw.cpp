@@ -207,8 +207,8 @@ void BlurShape(const TTeeShadow& shadow, TCanvas3D& canvas, const TRect& rect,
     }
     const bool full = isPolygon || isEllipse || shadow.BlurWholeShape || roundSize != 0;
     BlurShadowMask(mask, target, int(rect.Left + c0), int(rect.Top + r0), shadow.Clip(), canvas,
-                   full, (shadow.SmoothBlur() + 180) * 0.01, shadow.HorizSize(), shadow.VertSize(),
-                   fullW - c0, fullH - r0);
+                   full, (double(shadow.SmoothBlur()) + 180) * 0.01, shadow.HorizSize(),
+                   shadow.VertSize(), fullW - c0, fullH - r0);
 }
 
 void SolidShadow(const TTeeShadow& shadow, TCanvas3D& canvas, const TRect& rect, int angle,

@@ -135,6 +135,29 @@ TEST(PointRoutinesTest, ConvexHullEnclosesRandomClouds) {
     }
 }
 
+// Points lying on one line through the lowest point (a column of a data grid, two corners of a
+// box seen edge on) tie on their sort key, and the hull then drops a true corner: the outline
+// drawn around a grid of data lacks its bottom right corner.
+TEST(PointRoutinesTest, ConvexHullKeepsTheCornersOfGrids) {
+    for (const int columns : {3, 4, 5})
+        for (const int rows : {4, 5})
+            for (const bool reversed : {false, true}) {
+                std::vector<TPoint> grid;
+                for (int i = 0; i < columns; ++i)
+                    for (int j = 0; j < rows; ++j)
+                        grid.push_back(TPoint{100 + 20 * i, 50 + 15 * j});
+                if (reversed) std::reverse(grid.begin(), grid.end());
+                std::vector<TPoint> hull = grid;
+                ASSERT_TRUE(ConvexHull(hull));
+                const int right = 100 + 20 * (columns - 1), bottom = 50 + 15 * (rows - 1);
+                for (const TPoint corner : {TPoint{100, 50}, TPoint{right, 50},
+                                            TPoint{right, bottom}, TPoint{100, bottom}})
+                    EXPECT_NE(std::find(hull.begin(), hull.end(), corner), hull.end())
+                        << columns << " x " << rows << (reversed ? " reversed" : "") << " lacks "
+                        << corner.X << "," << corner.Y;
+            }
+}
+
 TEST(PointRoutinesTest, PointBeforeEnd) {
     struct Case {
         TPoint start, end;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "chart/foundation/TeeCanvas3D.h"
+#include "chart/foundation/View3DOptions.h"
 #include "tests/chart/foundation/SurfaceFixture.h"
 
 namespace {
@@ -85,6 +86,34 @@ TEST(TeeCanvas3DClipTest, DegenerateClipHidesEverythingUntilRemoved) {
     f.Surface.RemoveClipping();
     f.FillAll(clBlack);
     ExpectPainted(f, {{5, 5, true}}, "removed");
+}
+
+// The plot of a chart turned half round without perspective loses its bottom right corner: the
+// series drawn there are clipped away although they lie inside the walls.
+TEST(TeeCanvas3DClipTest, CubeSeenEdgeOnKeepsEveryCorner) {
+    TFixture f(400, 320);
+    TView3DOptions options;
+    options.SetOrthogonal(false);
+    options.SetPerspective(0);
+    options.SetElevation(345);
+    options.SetRotation(180);
+    f.Surface.PrepareDrawing(f.Target.Canvas(), &options, clWhite, true, TRect{0, 0, 400, 300});
+    f.Surface.PrepareProjection(100, TRect{0, 0, 400, 300});
+    // Turned by 180 degrees the box's left and right faces are seen edge on, so its outline is
+    // the rectangle from (46, 107) to (324, 300), each corner the image of two box corners.
+    f.Surface.ClipToCube(TRect{76, 112, 354, 298}, 25, 77);
+    f.FillAll(clBlack);
+    ExpectPainted(f,
+                  {{49, 110, true},
+                   {321, 110, true},
+                   {49, 297, true},
+                   {321, 297, true},
+                   {43, 200, false},
+                   {327, 200, false},
+                   {200, 104, false},
+                   {200, 303, false}},
+                  "turned cube");
+    f.Surface.RemoveClipping();
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ public:
     }
 };
 
-using TRecorded = TSurfaceOnBitmap<TQuadCounter>;
+using TCounted = TSurfaceOnBitmap<TQuadCounter>;
 using TArgs = std::vector<int>;
 
 // In the default orthogonal view centred at (200, 150) a depth of 10 moves a point by (10, -10).
@@ -67,7 +67,7 @@ TEST(TeeCanvas3DPlanesTest, PlanesAndQuadsAreFilledThroughTheirProjectedCorners)
          {0, 0, 4, 0, 14, -8, 10, -8}},
     };
     for (const TCase& c : cases) {
-        TRecorded f(10, 10);
+        TCounted f(10, 10);
         TView3DOptions options;
         f.Surface.PrepareDrawing(f.Target.Canvas(), &options, clWhite, true, TRect{0, 0, 400, 300});
         f.Surface.PrepareProjection(0, TRect{0, 0, 0, 0});  // centre at the origin

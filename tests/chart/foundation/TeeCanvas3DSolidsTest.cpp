@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "chart/foundation/ColorRoutines.h"
+#include "chart/foundation/TeeCanvas3D.h"
 #include "chart/foundation/View3DOptions.h"
 #include "tests/chart/foundation/RecordingCanvas3D.h"
 #include "tests/chart/foundation/SurfaceFixture.h"
@@ -85,6 +86,29 @@ TEST(TeeCanvas3DSolidsTest, HorizontalCylinderCapsTheEndTurnedToTheViewer) {
     ASSERT_EQ(cap.Args.size(), 32u);
     // The right end, seen where the depth runs to the right.
     for (size_t i = 0; i < cap.Args.size(); i += 2) EXPECT_GE(cap.Args[i], 100);
+}
+
+// Seen from below (an elevation the free 3-D view allows), an upright cylinder or cone shows a
+// hole where its base should be: only the top end is ever capped.
+TEST(TeeCanvas3DSolidsTest, UprightSolidsSeenFromBelowShowTheirBase) {
+    for (const int elevation : {15, 40})
+        for (const int conePercent : {100, 50}) {
+            TSurfaceOnBitmap<TTeeCanvas3D> f(200, 150);
+            TView3DOptions options;
+            options.SetOrthogonal(false);
+            options.SetPerspective(0);
+            options.SetElevation(elevation);
+            options.SetRotation(345);
+            f.Surface.PrepareDrawing(f.Target.Canvas(), &options, clWhite, true,
+                                     TRect{0, 0, 200, 150});
+            f.Surface.PrepareProjection(60, TRect{0, 0, 200, 150});
+            f.Surface.Brush()->SetColor(clBlack);
+            f.Surface.Pen()->SetColor(clBlack);
+            f.Surface.DrawCone(true, 70, 40, 130, 110, 0, 60, false, conePercent);
+            const TPoint base = f.Surface.ProjectPoint(100, 110, 30);
+            EXPECT_EQ(f.At(base.X, base.Y), clBlack)
+                << "elevation " << elevation << " cone " << conePercent;
+        }
 }
 
 TEST(TeeCanvas3DSolidsTest, PyramidsDrawTheirTrianglesAndBase) {

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "chart/foundation/TeeFilterTransforms.h"
 #include "chart/foundation/TeeGradient.h"
 #include "tests/chart/foundation/GeometryPrinters.h"
 #include "tests/chart/foundation/RecordingCanvas3D.h"
@@ -118,6 +119,29 @@ TEST(TeeGradientDrawTest, BalanceBendsTheSteps) {
     }
 }
 
+// A gradient read with a negative balance paints stripes of colours that are neither its start
+// nor its end colour nor between them: the bent steps run past the end colour and wrap.
+TEST(TeeGradientDrawTest, ABalanceOutOfRangeKeepsTheColoursBetweenStartAndEnd) {
+    const TColor start = RGB(100, 100, 100), end = RGB(200, 200, 200);
+    for (const int balance : {-100, -40})
+        for (const TGradientDirection direction : {gdTopBottom, gdLeftRight, gdRadial}) {
+            TDrawn f(30, 30);
+            TTeeGradient g;
+            g.SetStartColor(start);
+            g.SetEndColor(end);
+            g.SetDirection(direction);
+            g.SetBalance(balance);
+            g.DrawInRect(f.Surface, TRect{0, 0, 30, 30});
+            int outside = 0;
+            for (int y = 0; y < 30; ++y)
+                for (int x = 0; x < 30; ++x) {
+                    const unsigned red = f.At(x, y) & 0xFF;
+                    if (red < 100 || red > 200) ++outside;
+                }
+            EXPECT_EQ(outside, 0) << "balance " << balance << " direction " << direction;
+        }
+}
+
 TEST(TeeGradientDrawTest, MiddleColourHalvesMeetInTheMiddle) {
     TDrawn f(4, 10);
     TTeeGradient g;
@@ -209,6 +233,31 @@ TEST(TeeGradientDrawTest, TurnedGradientGoesThroughTheRotationHookAndStaysInItsR
     EXPECT_EQ(f.At(9, 9), clWhite);
     EXPECT_EQ(f.At(110, 60), clWhite);
     EXPECT_EQ(SavedClipCount(), 0);
+}
+
+// A turned gradient leaves a band of its rectangle unpainted (at 90 degrees its left columns and
+// bottom rows): the picture the rotation hands back is larger than the one painted, and it is
+// placed by the size it had before it was turned.
+TEST(TeeGradientDrawTest, ATurnedGradientCoversItsWholeRectangle) {
+    GradientRotationHook = [](const TCustomTeeGradient& gradient, TBitmap& bitmap) {
+        TRotateFilter rotate;
+        rotate.SetAngle(gradient.Angle());
+        ApplyToBitmap(rotate, bitmap);
+    };
+    for (const int angle : {30, 90, 270, 300}) {
+        TDrawn f(80, 60);
+        TTeeGradient g;
+        g.SetStartColor(clRed);
+        g.SetEndColor(clBlue);
+        g.SetAngle(angle);
+        f.Surface.Pen()->SetStyle(psClear);
+        g.DrawInRect(f.Surface, TRect{10, 10, 70, 50});
+        int unpainted = 0;
+        for (int y = 10; y < 50; ++y)
+            for (int x = 10; x < 70; ++x) unpainted += f.At(x, y) == clWhite;
+        EXPECT_EQ(unpainted, 0) << "angle " << angle;
+    }
+    GradientRotationHook = nullptr;
 }
 
 // Over a shape far larger than any surface (a wall at a high zoom) the turned gradient is painted

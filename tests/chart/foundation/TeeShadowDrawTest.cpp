@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <iterator>
+#include <vector>
+
 #include "chart/foundation/TeeShadow.h"
 #include "tests/chart/foundation/RecordingCanvas3D.h"
 #include "tests/chart/foundation/SurfaceFixture.h"
@@ -112,6 +116,40 @@ TEST(TeeShadowDrawTest, BlurredRectangleDarkensOnlyTheRightAndBottomStrips) {
     EXPECT_EQ(right & 0xFF, (right >> 8) & 0xFF);  // a black shadow stays grey
     const TColor fading = buffer->Pixel(20, 38);
     EXPECT_GT(fading & 0xFF, below & 0xFF);  // lighter toward the edge
+}
+
+// A blur strength near the top of the integers, as a file may hold it, overflows on its way to
+// the blur's base: the shadow comes out smeared wider than at the default strength, where a
+// slightly weaker strength paints it sharp.
+TEST(TeeShadowDrawTest, AStrongerBlurNeverSmearsTheShadowWider) {
+    auto paint = [](int smoothBlur) {
+        TBitmap window(80, 60);
+        TTeeCanvas3D s;
+        s.PrepareDrawing(window.Canvas(), nullptr, clWhite, false, TRect{0, 0, 80, 60});
+        s.ResetDrawingState();
+        s.Brush()->SetColor(clWhite);
+        s.FillRectangle(TRect{0, 0, 80, 60});
+        TTeeShadow shadow;
+        shadow.SetColor(clBlack);
+        shadow.SetHorizSize(4);
+        shadow.SetVertSize(4);
+        shadow.SetSmoothBlur(smoothBlur);
+        shadow.DrawRectShadow(s, Box);
+        std::vector<TColor> pixels;
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 80; ++x) pixels.push_back(s.BufferBitmap()->Canvas()->Pixel(x, y));
+        return pixels;
+    };
+    auto shaded = [&](int smoothBlur) {
+        int n = 0;
+        for (TColor c : paint(smoothBlur)) n += (c & 0xFF) < 250;
+        return n;
+    };
+    // Each step up the strength narrows the shadow (or keeps it).
+    const int strengths[] = {0, 100, 1'000'000'000, INT_MAX};
+    for (size_t i = 1; i < std::size(strengths); ++i)
+        EXPECT_LE(shaded(strengths[i]), shaded(strengths[i - 1]))
+            << strengths[i] << " against " << strengths[i - 1];
 }
 
 TEST(TeeShadowDrawTest, SeeThroughShadowBlendsOverWhatWasThere) {

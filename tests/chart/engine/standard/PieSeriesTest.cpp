@@ -342,6 +342,32 @@ TEST(PieCutSidesTest, AHalfPieNotExplodedShowsItsCutSides) {
     }
 }
 
+// A flat donut of one value is painted as a full disc: its hole is filled with the slice.
+TEST(DonutHoleTest, AFlatDonutOfOneValueKeepsItsHole) {
+    RegisterTestChartClasses();
+    TComponent form(nullptr);
+    auto* chart = new TChart(&form);
+    chart->SetBounds(0, 0, 300, 300);
+    chart->Legend()->SetVisible(false);
+    chart->SetView3D(false);
+    auto* pie = new TPieSeries(&form);
+    chart->AddSeries(pie);
+    pie->AddValue(5);
+    pie->Marks()->SetVisible(false);
+    pie->Shadow()->SetVisible(false);
+    pie->SetDonutPercent(50);
+    TBitmap target(300, 300);
+    target.SetPixelFormat(pf24bit);
+    chart->Draw(target.Canvas(), TRect{0, 0, 300, 300});
+    const int cx = pie->CircleXCenter, cy = pie->CircleYCenter, r = pie->XRadius;
+    ASSERT_GT(r, 20);
+    const TColor hole = target.Canvas()->Pixel(cx, cy);
+    const TColor ring = target.Canvas()->Pixel(cx + r * 3 / 4, cy);
+    const TColor outside = target.Canvas()->Pixel(cx, cy - pie->YRadius - 4);
+    EXPECT_NE(hole, ring);
+    EXPECT_EQ(hole, outside);
+}
+
 TEST_F(PieSeriesTest, MarksSitOutsideTheSliceWithAnOptionalLeg) {
     TPieSeries* p = NewPie({1, 1, 1, 1});
     p->Marks()->SetVisible(true);
