@@ -96,6 +96,21 @@ TEST(GeneratrixFile, ReadingRulesAndRefusals) {
     EXPECT_EQ(g.Nodes.back().Y, 0);
 }
 
+// A number written with more than 64 characters (fixed notation with many decimals) is read as
+// two numbers: the node's Y silently becomes the tail of its Z (1 here), and the 5 is lost.
+TEST(GeneratrixFile, DISABLED_ALongNumberIsNeverSplitInTwo) {
+    const std::string z = "2." + std::string(70, '0') + "1";  // 73 characters
+    TGeneratrix g;
+    std::string message;
+    if (ReadGeneratrixFile("0 1\r\n" + z + " 5\r\n", "f.txt", g, message)) {
+        ASSERT_EQ(g.Nodes.size(), 1u);
+        EXPECT_EQ(g.Nodes[0].Z, 2);
+        EXPECT_EQ(g.Nodes[0].Y, 5);
+    } else {
+        EXPECT_EQ(message, "Error reading file f.txt");
+    }
+}
+
 TEST(WavelengthFile, OneValuePerLineAtMost201) {
     EXPECT_EQ(WavelengthFileBytes({0.5, 10}),
               " 5.00000000000000E-0001\r\n 1.00000000000000E+0001\r\n");
