@@ -330,6 +330,41 @@ TEST(DatasetTextFile, EveryKindReadsBackWhatWasWritten) {
     }
 }
 
+// Files other programs write: other line ends, tabs for blanks, blanks after the values, a byte
+// order mark before the first (skipped) line, no line end after the last line.
+TEST(DatasetTextFile, OtherProgramsLineEndsAndBlanksReadTheSame) {
+    auto replaced = [](std::string s, const std::string& from, const std::string& to) {
+        for (size_t p = s.find(from); p != std::string::npos; p = s.find(from, p + to.size()))
+            s.replace(p, from.size(), to);
+        return s;
+    };
+    const std::string crlf = SmallDirectionalFile;
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"LF", replaced(crlf, "\r\n", "\n")},
+        {"CR", replaced(crlf, "\r\n", "\r")},
+        {"tabs", replaced(crlf, "  ", "\t")},
+        {"byte order mark", "\xEF\xBB\xBF" + crlf},
+        {"no last line end", crlf.substr(0, crlf.size() - 2)},
+    };
+    TDatasetText expected;
+    std::string message;
+    ASSERT_TRUE(ReadDatasetFile(crlf, expected, message));
+    for (const auto& c : cases) {
+        TDatasetText d;
+        ASSERT_TRUE(ReadDatasetFile(c.bytes, d, message)) << c.what;
+        EXPECT_EQ(d.Name, expected.Name) << c.what;
+        EXPECT_EQ(d.Z0, expected.Z0) << c.what;
+        EXPECT_EQ(d.Wavelengths, expected.Wavelengths) << c.what;
+        EXPECT_EQ(d.Conditions, expected.Conditions) << c.what;
+        EXPECT_EQ(d.NRF, expected.NRF) << c.what;
+        EXPECT_EQ(d.Threshold, expected.Threshold) << c.what;
+        EXPECT_EQ(d.Comments.front(), "first") << c.what;
+    }
+}
+
 TEST(DatasetTextFile, RefusalsAndTheRowNumberStop) {
     const std::string good = SmallDirectionalFile;
     auto replaced = [&](const std::string& from, const std::string& to) {
