@@ -96,19 +96,25 @@ TEST(GeneratrixFile, ReadingRulesAndRefusals) {
     EXPECT_EQ(g.Nodes.back().Y, 0);
 }
 
-// A number written with more than 64 characters (fixed notation with many decimals) is read as
-// two numbers: the node's Y silently becomes the tail of its Z (1 here), and the 5 is lost.
-TEST(GeneratrixFile, DISABLED_ALongNumberIsNeverSplitInTwo) {
+// A number written with more than 64 characters (fixed notation with many decimals) is refused
+// whole rather than cut in two, its tail becoming the next value.
+TEST(GeneratrixFile, ALongNumberIsNeverSplitInTwo) {
     const std::string z = "2." + std::string(70, '0') + "1";  // 73 characters
     TGeneratrix g;
+    g.Nodes.resize(7);  // left alone on a refusal
     std::string message;
-    if (ReadGeneratrixFile("0 1\r\n" + z + " 5\r\n", "f.txt", g, message)) {
-        ASSERT_EQ(g.Nodes.size(), 1u);
-        EXPECT_EQ(g.Nodes[0].Z, 2);
-        EXPECT_EQ(g.Nodes[0].Y, 5);
-    } else {
-        EXPECT_EQ(message, "Error reading file f.txt");
-    }
+    EXPECT_FALSE(ReadGeneratrixFile("0 1\r\n" + z + " 5\r\n", "f.txt", g, message));
+    EXPECT_EQ(message, "Error reading file f.txt");
+    EXPECT_EQ(g.Nodes.size(), 7u);
+    std::vector<double> w{42};
+    EXPECT_FALSE(ReadWavelengthFile("1\r\n" + z + "\r\n", "w.txt", w, message));
+    EXPECT_EQ(w, std::vector<double>{42});
+    // 64 characters are still one number.
+    const std::string longest = "2." + std::string(61, '0') + "1";
+    ASSERT_TRUE(ReadGeneratrixFile("0 1\r\n" + longest + " 5\r\n", "f.txt", g, message));
+    ASSERT_EQ(g.Nodes.size(), 1u);
+    EXPECT_EQ(g.Nodes[0].Z, 2);
+    EXPECT_EQ(g.Nodes[0].Y, 5);
 }
 
 TEST(WavelengthFile, OneValuePerLineAtMost201) {
@@ -388,6 +394,8 @@ TEST(DatasetTextFile, RefusalsAndTheRowNumberStop) {
         {replaced("1   // Number of wavelengths", "1.5   // Number of wavelengths"), "1.5"},
         {replaced("1   // Number of viewing", "202   // Number of viewing"), "202 conditions"},
         {replaced(" 1.00000000000000E+0001\r\n", "ten\r\n"), "a wavelength not a number"},
+        {replaced(" 1.00000000000000E+0001\r\n", "1." + std::string(70, '0') + "1\r\n"),
+         "a wavelength of 73 characters"},
         {replaced("1.00000000000000E+0003    // Ref", "1e381    // Ref"),
          "beyond the double range"},
         {replaced("5.00000000000000E-0001  2.00000000000000E+0001", "5e-1  -1e400"), "a -1e400"},
