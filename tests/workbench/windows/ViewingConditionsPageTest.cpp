@@ -229,9 +229,9 @@ TEST(RegularVCDialog, LocalHemisphericalPointsOverTheWholeProfile) {
 }
 
 // On a dataset without a profile, chosen after one with a profile was shown, a local-hemispherical
-// point typed into the grid and the points of the regular dialog show a Z, a Y and a surface
-// taken from the other dataset's profile (its nodes behind this dataset's start node).
-TEST(ViewingConditionsPage, DISABLED_PointsOfADatasetWithoutProfileTakeNoOtherProfile) {
+// point typed into the grid gets no Z, Y or surface and the regular dialog offers no points: none
+// is placed on the other dataset's profile.
+TEST(ViewingConditionsPage, PointsOfADatasetWithoutProfileTakeNoOtherProfile) {
     TMainWindowFixture f;
     TFMainDB& w = f.Start();
     f.InsertDataset("Without");
@@ -254,11 +254,23 @@ TEST(ViewingConditionsPage, DISABLED_PointsOfADatasetWithoutProfileTakeNoOtherPr
             f.Click(d.btnAppend);
             d.Close();
         });
-    auto* view = static_cast<QTableView*>(w.dbgVC->Widget());
-    for (int r = 0; r < view->model()->rowCount(); ++r)
-        for (int c = 1; c <= 3; ++c)
-            EXPECT_EQ(view->model()->index(r, c).data().toString().toStdString(), "")
-                << "row " << r << ", column " << c;
+    auto expectNoPlaces = [](TDBGrid* grid) {
+        auto* view = static_cast<QTableView*>(grid->Widget());
+        ASSERT_GT(view->model()->rowCount(), 0);
+        for (int r = 0; r < view->model()->rowCount(); ++r)
+            for (int c = 1; c <= 3; ++c)
+                EXPECT_EQ(view->model()->index(r, c).data().toString().toStdString(), "")
+                    << "row " << r << ", column " << c;
+    };
+    expectNoPlaces(w.dbgVC);
+    // A temperature point typed on the same dataset is placed on no profile either.
+    TUserInput::ClickTab(w.tsTemperature);
+    f.Click(w.dbgT);
+    f.Key(w.dbgT, Qt::Key_Insert);
+    f.ClickCell(w.dbgT, w.dbgT->CurrentRow(), 0);
+    f.Type(w.dbgT, "0.5");
+    f.Key(w.dbgT, Qt::Key_Return);
+    expectNoPlaces(w.dbgT);
 }
 
 }  // namespace
