@@ -102,6 +102,13 @@ bool NoOutline() {
     return false;
 }
 
+// A profile that is empty or cannot be laid out: the status bar describes no cavity rather than
+// the one loaded before. (Without a dataset or while a row is being inserted it is left alone.)
+bool NoCavityToDescribe() {
+    for (int panel = 0; panel <= 2; ++panel) EngineHost().SetStatusText(panel, "");
+    return NoOutline();
+}
+
 }  // namespace
 
 bool LoadCavityOutline(std::string& message) {
@@ -118,15 +125,12 @@ bool LoadCavityOutline(std::string& message) {
 
     TDataSet* cavity = EngineTables.cdsCavity;
     if (!IsOpen(cavity)) return NoOutline();
-    if (cavity->IsEmpty()) {
-        for (int panel = 0; panel <= 2; ++panel) EngineHost().SetStatusText(panel, "");
-        return NoOutline();
-    }
+    if (cavity->IsEmpty()) return NoCavityToDescribe();
     if (cavity->RecNo() < 1) return NoOutline();
     if (cavity->RecordCount() > 202) {
         message = "Dataset '" + name + "':\r" +
                   TooManyRowsText("nodes in cavity generatrix", cavity->RecordCount(), 202);
-        return NoOutline();
+        return NoCavityToDescribe();
     }
     s.NodeCount = static_cast<uint8_t>(cavity->RecordCount());
     {
@@ -139,7 +143,7 @@ bool LoadCavityOutline(std::string& message) {
             s.NodeR[i] = r.AsFloat();
         }
     }
-    if (!ComputeOutline(name, message)) return NoOutline();
+    if (!ComputeOutline(name, message)) return NoCavityToDescribe();
     ShowOutlineStatus();
     return true;
 }

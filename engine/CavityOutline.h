@@ -37,7 +37,8 @@ void ShowOutlineStatus();
 // into the area (the cavity table goes back to its row), computes the outline and writes the
 // status-bar texts. False with no message when there is no open table, no dataset, no cavity row
 // or no current cavity row, with the reason when the nodes cannot be laid out. A failure leaves
-// no outline (NodeCount 0); a table without rows also empties the three status texts.
+// no outline (NodeCount 0); a profile without rows or that cannot be laid out also empties the
+// three status texts.
 bool LoadCavityOutline(std::string& message);
 
 // The point of the generatrix at relative arc length xi, from the outline in the area, without
