@@ -93,11 +93,29 @@ void ShowOutlineStatus() {
     host.SetStatusText(2, "Aperture radius = " + text(s.NodeR[s.NodeCount]));
 }
 
+namespace {
+
+// A dataset whose outline cannot be laid out has none: nothing is placed on or offered from
+// the nodes of the dataset loaded before.
+bool NoOutline() {
+    Shared.NodeCount = 0;
+    return false;
+}
+
+// A profile that is empty or cannot be laid out: the status bar describes no cavity rather than
+// the one loaded before. (Without a dataset or while a row is being inserted it is left alone.)
+bool NoCavityToDescribe() {
+    for (int panel = 0; panel <= 2; ++panel) EngineHost().SetStatusText(panel, "");
+    return NoOutline();
+}
+
+}  // namespace
+
 bool LoadCavityOutline(std::string& message) {
     message.clear();
     TSharedData& s = Shared;
     const TDataSet* main = EngineTables.cdsMain;
-    if (!IsOpen(main) || main->IsEmpty()) return false;
+    if (!IsOpen(main) || main->IsEmpty()) return NoOutline();
     const std::string name = main->FieldByName("DatasetName")->AsString();
     s.NodeZ[0] = main->FieldByName("Z0")->AsFloat();
     s.NodeR[0] = main->FieldByName("R0")->AsFloat();
@@ -106,16 +124,13 @@ bool LoadCavityOutline(std::string& message) {
     s.CavYMax = -1;
 
     TDataSet* cavity = EngineTables.cdsCavity;
-    if (!IsOpen(cavity)) return false;
-    if (cavity->IsEmpty()) {
-        for (int panel = 0; panel <= 2; ++panel) EngineHost().SetStatusText(panel, "");
-        return false;
-    }
-    if (cavity->RecNo() < 1) return false;
+    if (!IsOpen(cavity)) return NoOutline();
+    if (cavity->IsEmpty()) return NoCavityToDescribe();
+    if (cavity->RecNo() < 1) return NoOutline();
     if (cavity->RecordCount() > 202) {
         message = "Dataset '" + name + "':\r" +
                   TooManyRowsText("nodes in cavity generatrix", cavity->RecordCount(), 202);
-        return false;
+        return NoCavityToDescribe();
     }
     s.NodeCount = static_cast<uint8_t>(cavity->RecordCount());
     {
@@ -128,7 +143,7 @@ bool LoadCavityOutline(std::string& message) {
             s.NodeR[i] = r.AsFloat();
         }
     }
-    if (!ComputeOutline(name, message)) return false;
+    if (!ComputeOutline(name, message)) return NoCavityToDescribe();
     ShowOutlineStatus();
     return true;
 }
@@ -143,9 +158,11 @@ std::string XiOutsideMessage(Real xi) {
 }
 
 bool XiToPoint(Real xi, Real& z, Real& y, int32_t& surface, std::string& message) {
-    if (!LoadCavityOutline(message) && !message.empty() && EngineHost().IsMainWindowActive())
+    if (!LoadCavityOutline(message)) {
+        // The reason is told only over the main window; with no outline there is no point.
+        if (!EngineHost().IsMainWindowActive()) message.clear();
         return false;
-    message.clear();
+    }
     if (!OutlinePointAtXi(xi, z, y, surface)) {
         message = XiOutsideMessage(xi);
         return false;

@@ -36,7 +36,9 @@ void ShowOutlineStatus();
 // The outline of the main window's current dataset: reads the start node and the cavity rows
 // into the area (the cavity table goes back to its row), computes the outline and writes the
 // status-bar texts. False with no message when there is no open table, no dataset, no cavity row
-// or no current cavity row; a table without rows also empties the three status texts.
+// or no current cavity row, with the reason when the nodes cannot be laid out. A failure leaves
+// no outline (NodeCount 0); a profile without rows or that cannot be laid out also empties the
+// three status texts.
 bool LoadCavityOutline(std::string& message);
 
 // The point of the generatrix at relative arc length xi, from the outline in the area, without
@@ -47,6 +49,6 @@ bool OutlinePointAtXi(Real xi, Real& z, Real& y, int32_t& surface);
 // The text for an xi that no segment contains.
 std::string XiOutsideMessage(Real xi);
 
-// Reloads the outline (its failure is reported only while the main window is active) and gives
-// the point at xi; false with XiOutsideMessage when no segment contains xi.
+// Reloads the outline and gives the point at xi. False when the outline fails (with its reason
+// only while the main window is active) or, with XiOutsideMessage, when no segment contains xi.
 bool XiToPoint(Real xi, Real& z, Real& y, int32_t& surface, std::string& message);

@@ -78,7 +78,10 @@ bool TTextReader::ReadReal(long double& value) {
     value = 0;
     if (Eof()) return true;
     const size_t start = FPos;
-    while (!Eof() && !control(FBytes[FPos]) && FPos - start < 64) ++FPos;
+    while (!Eof() && !control(FBytes[FPos])) ++FPos;
+    // A longer value is refused whole: cut at 64 characters, its tail would be read as the
+    // next value.
+    if (FPos - start > 64) return false;
     return TryStrToFloat(std::string_view(FBytes).substr(start, FPos - start), value,
                          FileSettings());
 }

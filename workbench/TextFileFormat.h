@@ -53,8 +53,8 @@ public:
     explicit TTextReader(std::string bytes) : FBytes(std::move(bytes)) {}
 
     // Skips blanks, tabs and line ends, then takes the characters up to the next blank or
-    // control character (at most 64) as a decimal number with a point. At the end of the file
-    // the value is 0 and the read succeeds; text that is not a number fails.
+    // control character as a decimal number with a point; more than 64 characters fail. At the
+    // end of the file the value is 0 and the read succeeds; text that is not a number fails.
     bool ReadReal(long double& value);
     // A number for a double that TextReal writes back readably: one beyond +-MaxTextReal (1e381
     // reads as a long double, but its double is infinite and would be written as "INF") fails.

@@ -1,4 +1,5 @@
 #include "EngineFixture.h"
+#include "TablesFixture.h"
 #include "platform/rtl/FormatSettings.h"
 
 namespace {
@@ -11,6 +12,15 @@ protected:
         SetStepCavity();
     }
     static void SetNodes(const std::vector<TNode>& nodes) { FillGeneratrix(nodes); }
+};
+
+// The step cavity as the main window's current dataset: XiToPoint reloads the outline from it
+// (an outline that cannot be reloaded gives no point).
+struct TStepTables : TDatasetTables {
+    TStepTables() {
+        AddDataset("Step");
+        AddCavity({{0, 1}, {2, 1}, {2, 0.5}});
+    }
 };
 
 TEST_F(CavityOutlineTest, BoundsXiAndStatusTexts) {
@@ -60,6 +70,7 @@ TEST_F(CavityOutlineTest, FailuresNameTheDataset) {
 }
 
 TEST_F(CavityOutlineTest, XiToPoint) {
+    TStepTables db;
     struct Case {
         Real xi;
         Real z, y;
@@ -82,6 +93,7 @@ TEST_F(CavityOutlineTest, XiToPoint) {
 }
 
 TEST_F(CavityOutlineTest, XiOutsideTheGeneratrixFailsNamingXi) {
+    TStepTables db;
     TFormatSettingsGuard guard{TFormatSettings{}};
     for (Real xi : {1.5L, -0.25L}) {
         Real z = -7, y = -7;

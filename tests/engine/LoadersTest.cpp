@@ -437,10 +437,11 @@ TEST_F(LoadersTest, XiToPointReportsAFailedReloadOnlyWhileTheMainWindowIsActive)
         Host.MainWindowActive = active;
         Real z = 0, y = 0;
         int32_t surface = 0;
-        EXPECT_EQ(XiToPoint(0.5L, z, y, surface, message), !active);
-        if (active) {
-            EXPECT_EQ(message, "Two points (2 and 3) merge together  in dataset Cylinder");
-        }
+        // No point either way: the outline loaded before is another profile's.
+        EXPECT_FALSE(XiToPoint(0.5L, z, y, surface, message));
+        EXPECT_EQ(message,
+                  active ? "Two points (2 and 3) merge together  in dataset Cylinder" : "");
+        EXPECT_EQ(surface, 0);
     }
 }
 

@@ -96,6 +96,27 @@ TEST(GeneratrixFile, ReadingRulesAndRefusals) {
     EXPECT_EQ(g.Nodes.back().Y, 0);
 }
 
+// A number written with more than 64 characters (fixed notation with many decimals) is refused
+// whole rather than cut in two, its tail becoming the next value.
+TEST(GeneratrixFile, ALongNumberIsNeverSplitInTwo) {
+    const std::string z = "2." + std::string(70, '0') + "1";  // 73 characters
+    TGeneratrix g;
+    g.Nodes.resize(7);  // left alone on a refusal
+    std::string message;
+    EXPECT_FALSE(ReadGeneratrixFile("0 1\r\n" + z + " 5\r\n", "f.txt", g, message));
+    EXPECT_EQ(message, "Error reading file f.txt");
+    EXPECT_EQ(g.Nodes.size(), 7u);
+    std::vector<double> w{42};
+    EXPECT_FALSE(ReadWavelengthFile("1\r\n" + z + "\r\n", "w.txt", w, message));
+    EXPECT_EQ(w, std::vector<double>{42});
+    // 64 characters are still one number.
+    const std::string longest = "2." + std::string(61, '0') + "1";
+    ASSERT_TRUE(ReadGeneratrixFile("0 1\r\n" + longest + " 5\r\n", "f.txt", g, message));
+    ASSERT_EQ(g.Nodes.size(), 1u);
+    EXPECT_EQ(g.Nodes[0].Z, 2);
+    EXPECT_EQ(g.Nodes[0].Y, 5);
+}
+
 TEST(WavelengthFile, OneValuePerLineAtMost201) {
     EXPECT_EQ(WavelengthFileBytes({0.5, 10}),
               " 5.00000000000000E-0001\r\n 1.00000000000000E+0001\r\n");
@@ -315,6 +336,41 @@ TEST(DatasetTextFile, EveryKindReadsBackWhatWasWritten) {
     }
 }
 
+// Files other programs write: other line ends, tabs for blanks, blanks after the values, a byte
+// order mark before the first (skipped) line, no line end after the last line.
+TEST(DatasetTextFile, OtherProgramsLineEndsAndBlanksReadTheSame) {
+    auto replaced = [](std::string s, const std::string& from, const std::string& to) {
+        for (size_t p = s.find(from); p != std::string::npos; p = s.find(from, p + to.size()))
+            s.replace(p, from.size(), to);
+        return s;
+    };
+    const std::string crlf = SmallDirectionalFile;
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"LF", replaced(crlf, "\r\n", "\n")},
+        {"CR", replaced(crlf, "\r\n", "\r")},
+        {"tabs", replaced(crlf, "  ", "\t")},
+        {"byte order mark", "\xEF\xBB\xBF" + crlf},
+        {"no last line end", crlf.substr(0, crlf.size() - 2)},
+    };
+    TDatasetText expected;
+    std::string message;
+    ASSERT_TRUE(ReadDatasetFile(crlf, expected, message));
+    for (const auto& c : cases) {
+        TDatasetText d;
+        ASSERT_TRUE(ReadDatasetFile(c.bytes, d, message)) << c.what;
+        EXPECT_EQ(d.Name, expected.Name) << c.what;
+        EXPECT_EQ(d.Z0, expected.Z0) << c.what;
+        EXPECT_EQ(d.Wavelengths, expected.Wavelengths) << c.what;
+        EXPECT_EQ(d.Conditions, expected.Conditions) << c.what;
+        EXPECT_EQ(d.NRF, expected.NRF) << c.what;
+        EXPECT_EQ(d.Threshold, expected.Threshold) << c.what;
+        EXPECT_EQ(d.Comments.front(), "first") << c.what;
+    }
+}
+
 TEST(DatasetTextFile, RefusalsAndTheRowNumberStop) {
     const std::string good = SmallDirectionalFile;
     auto replaced = [&](const std::string& from, const std::string& to) {
@@ -338,6 +394,8 @@ TEST(DatasetTextFile, RefusalsAndTheRowNumberStop) {
         {replaced("1   // Number of wavelengths", "1.5   // Number of wavelengths"), "1.5"},
         {replaced("1   // Number of viewing", "202   // Number of viewing"), "202 conditions"},
         {replaced(" 1.00000000000000E+0001\r\n", "ten\r\n"), "a wavelength not a number"},
+        {replaced(" 1.00000000000000E+0001\r\n", "1." + std::string(70, '0') + "1\r\n"),
+         "a wavelength of 73 characters"},
         {replaced("1.00000000000000E+0003    // Ref", "1e381    // Ref"),
          "beyond the double range"},
         {replaced("5.00000000000000E-0001  2.00000000000000E+0001", "5e-1  -1e400"), "a -1e400"},

@@ -187,6 +187,7 @@ TFRegularVCLH::TFRegularVCLH(TComponent* owner, TDatasetDatabase& db) : TForm(ow
     cbClear->SetCaption("Clear Existing Points");
     cbClear->SetBounds(110, 252, 160, 20);
     btnAppend = MakeButton(this, 270, 246, 90, "Append");
+    btnAppend->SetEnabled(nodes > 0);  // a dataset whose outline failed takes no points
     btnClose = MakeControl<TBitBtn>(this);
     btnClose->SetKind(bkClose);
     btnClose->SetBounds(370, 246, 90, 27);
@@ -202,8 +203,12 @@ TFRegularVCLH::TFRegularVCLH(TComponent* owner, TDatasetDatabase& db) : TForm(ow
 
 namespace {
 
-// Point k is node k - 1 of the outline loaded last.
+// Point k is node k - 1 of the outline loaded last; without an outline there is no point.
 void ShowNode(int k, TLabeledEdit* xi, TLabeledEdit* z, TLabeledEdit* y) {
+    if (Shared.NodeCount == 0) {
+        for (TLabeledEdit* e : {xi, z, y}) e->SetText("");
+        return;
+    }
     const int node = std::clamp(k - 1, 0, int(Shared.NodeCount));
     xi->SetText(BoundaryText(double(Shared.NodeXi[node])));
     z->SetText(BoundaryText(double(Shared.NodeZ[node])));

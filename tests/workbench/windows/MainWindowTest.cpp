@@ -647,4 +647,34 @@ TEST(MainWindow, EveryWorkbenchWindowLiesInsideItselfAtItsMinimumSize) {
     EXPECT_TRUE(outside.empty()) << ::testing::PrintToString(outside);
 }
 
+// A dataset whose profile cannot be outlined (two nodes merge, too many nodes) leaves the status
+// bar empty: it never shows the boundaries, length and aperture of the dataset shown before.
+TEST(MainWindow, TheStatusBarNeverDescribesAnotherDatasetsCavity) {
+    TGeneratrix tooMany{{0, 1}, {}};
+    for (int i = 1; i <= 203; ++i) tooMany.Nodes.push_back({double(i), 1});
+    const struct {
+        const char* what;
+        TGeneratrix profile;
+    } cases[] = {
+        {"merged nodes", {{0, 1}, {{0, 1}, {3, 2}}}},
+        {"203 nodes", tooMany},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TMainWindowFixture f;
+        TFMainDB& w = f.Start();
+        f.InsertDataset("Shown first");
+        ReplaceGeneratrix(f.Db(), {{0, 1}, {{2, 1}, {2, 0}}});
+        ASSERT_EQ(w.sbMain->Panels()->Items(1)->Text(), "Cavity length = 2.0000");
+        f.InsertDataset("Failing");
+        ReplaceGeneratrix(f.Db(), c.profile);
+        f.ClickCell(w.dbgDatasets, 1, 0);  // by name: "Failing" comes first
+        ASSERT_EQ(w.sbMain->Panels()->Items(1)->Text(), "Cavity length = 2.0000");
+        f.ClickCell(w.dbgDatasets, 0, 0);
+        ASSERT_EQ(f.Db().cdsMainDatasetName->AsString(), "Failing");
+        for (int panel = 0; panel <= 2; ++panel)
+            EXPECT_EQ(w.sbMain->Panels()->Items(panel)->Text(), "") << "panel " << panel;
+    }
+}
+
 }  // namespace

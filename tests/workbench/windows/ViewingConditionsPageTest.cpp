@@ -1,5 +1,6 @@
 // The Viewing Conditions page and its two regular dialogs, driven by clicks and keys.
 #include <QImage>
+#include <QTableView>
 #include <QWidget>
 #include <set>
 
@@ -225,6 +226,51 @@ TEST(RegularVCDialog, LocalHemisphericalPointsOverTheWholeProfile) {
     EXPECT_EQ(f.Messages().back(), "Xi Starting Value must be less than Xi Ending Value");
     EXPECT_EQ(d.edNPTotal->Text(), "203");
     EXPECT_EQ(t.RecordCount(), 3);
+}
+
+// On a dataset without a profile, chosen after one with a profile was shown, a local-hemispherical
+// point typed into the grid gets no Z, Y or surface and the regular dialog offers no points: none
+// is placed on the other dataset's profile.
+TEST(ViewingConditionsPage, PointsOfADatasetWithoutProfileTakeNoOtherProfile) {
+    TMainWindowFixture f;
+    TFMainDB& w = f.Start();
+    f.InsertDataset("Without");
+    f.InsertDataset("Profiled");
+    ReplaceGeneratrix(f.Db(), {{0, 1}, {{2, 1}, {2, 0}}});
+    TUserInput::ClickTab(w.tsCavity);  // the profile is drawn
+    f.ClickCell(w.dbgDatasets, 1, 0);
+    ASSERT_EQ(f.Db().cdsMainDatasetName->AsString(), "Without");
+    TUserInput::ClickTab(w.tsVC);
+    f.ClickRadio(w.dbrgVC, 4);
+    f.Click(w.dbgVC);
+    f.Key(w.dbgVC, Qt::Key_Insert);
+    f.ClickCell(w.dbgVC, w.dbgVC->CurrentRow(), 0);
+    f.Type(w.dbgVC, "0.5");
+    f.Key(w.dbgVC, Qt::Key_Return);
+    WhileShown<TFRegularVCLH>(
+        &w, [&] { f.Click(w.btnRegularVC); },
+        [&](TFRegularVCLH& d) {
+            f.Click(d.cbAllSurfaces, QPoint(6, d.cbAllSurfaces->Height() / 2));
+            f.Click(d.btnAppend);
+            d.Close();
+        });
+    auto expectNoPlaces = [](TDBGrid* grid) {
+        auto* view = static_cast<QTableView*>(grid->Widget());
+        ASSERT_GT(view->model()->rowCount(), 0);
+        for (int r = 0; r < view->model()->rowCount(); ++r)
+            for (int c = 1; c <= 3; ++c)
+                EXPECT_EQ(view->model()->index(r, c).data().toString().toStdString(), "")
+                    << "row " << r << ", column " << c;
+    };
+    expectNoPlaces(w.dbgVC);
+    // A temperature point typed on the same dataset is placed on no profile either.
+    TUserInput::ClickTab(w.tsTemperature);
+    f.Click(w.dbgT);
+    f.Key(w.dbgT, Qt::Key_Insert);
+    f.ClickCell(w.dbgT, w.dbgT->CurrentRow(), 0);
+    f.Type(w.dbgT, "0.5");
+    f.Key(w.dbgT, Qt::Key_Return);
+    expectNoPlaces(w.dbgT);
 }
 
 }  // namespace
