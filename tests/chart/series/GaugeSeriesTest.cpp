@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -515,6 +516,24 @@ TEST_F(GaugeSeriesTest, TheFormFollowsKeysAndClicks) {
     trip.ExpectStreamsBackEqual();
     TComponent owner(nullptr);
     EXPECT_EQ(trip.PixelsDifferingFrom(*trip.ReadBack(owner)), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A scale whose end is no number, as a file can hold it, has no marks: the needle gauge drew
+// ten thousand "NAN" labels piled on one spot.
+TEST_F(GaugeSeriesTest, DISABLED_NoLabelsForAnEndThatIsNoNumber) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct { double minimum, maximum; } cases[] = {{nan, 100}, {0, nan}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.minimum);
+        Gauge->SetMaximum(1e300);
+        Gauge->SetMinimum(c.minimum);
+        Gauge->SetMaximum(c.maximum);
+        EXPECT_EQ(LabelIndexes().size(), 0u);
+    }
 }
 
 }  // namespace
