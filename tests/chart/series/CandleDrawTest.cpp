@@ -221,3 +221,25 @@ TEST(CandleWidthTest, HugeWidthAtASaturatedPixelStaysOffTheDrawing) {
 }
 
 }  // namespace
+
+namespace {
+
+// In a 3-D chart a click on the upper wick where it is drawn (at the candle's middle depth,
+// above its 3-D body) finds the candle.
+TEST_F(CandleDrawTest, DISABLED_ClickOnAWickDrawnIn3DFindsTheCandle) {
+    Chart->SetView3D(true);
+    Chart->View3DOptions()->SetOrthogonal(true);
+    Series->AddQuote(300, 100, 200, 50, 120);
+    Series->SetDraw3D(true);
+    DrawPoints(*Series);
+    const std::vector<TCanvas3DCall> moves = CallsOf("MoveTo"), ends = CallsOf("LineTo");
+    ASSERT_EQ(moves.size(), 2u);
+    ASSERT_EQ(ends.size(), 2u);
+    // The upper wick, drawn last: a click halfway along it.
+    const int x = (moves[1].Args[0] + ends[1].Args[0]) / 2;
+    const int y = (moves[1].Args[1] + ends[1].Args[1]) / 2;
+    Draw();
+    EXPECT_EQ(Series->ValueIndexAt(x, y), 0) << x << "," << y;
+}
+
+}  // namespace
