@@ -199,6 +199,7 @@ void TSmoothFuncEditor::ApplyFunction() {
     auto* smoothing = dynamic_cast<TSmoothingFunction*>(EditedFunction());
     if (!smoothing) return;
     smoothing->SetInterpolate(CBInterp->Checked());
-    // The factor as the edit shows it: a number typed there counts, not only the arrows.
-    smoothing->SetFactor(UpDownPosition(*UpDown1));
+    // The factor as the edit shows it: a number typed there counts, not only the arrows; left
+    // at what the form showed, the stored factor stays (the range may have cut it).
+    smoothing->SetFactor(UpDownPositionKeeping(*UpDown1, smoothing->Factor()));
 }

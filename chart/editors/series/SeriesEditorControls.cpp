@@ -32,6 +32,11 @@ int WithinUpDownRange(const TUpDown& upDown, int value) {
 
 int UpDownPosition(const TUpDown& upDown) { return upDown.Position(); }
 
+int UpDownPositionKeeping(const TUpDown& upDown, int held) {
+    const int position = UpDownPosition(upDown);
+    return position == WithinUpDownRange(upDown, held) ? held : position;
+}
+
 TForm* AddPointPage(TForm* editor, TObject* pointer) {
     return WatchSubPage(editor, EmbedPointerEditor(editor, pointer, "Point"));
 }

@@ -21,6 +21,10 @@ int WithinUpDownRange(const TUpDown& upDown, int value);
 // The position an up-down stands at as its edit shows it: the number typed there brought into
 // Min..Max, or the last position when the text is not a whole number.
 int UpDownPosition(const TUpDown& upDown);
+// UpDownPosition, or held, the number the object keeps, while the up-down stands at what it
+// shows for held (brought into Min..Max): a form applied for another change rewrites no stored
+// number cut to its range.
+int UpDownPositionKeeping(const TUpDown& upDown, int held);
 
 // The point-marker editor of pointer as the "Point" page of the series page that owns editor,
 // watched by editor so that it knows when the page goes.

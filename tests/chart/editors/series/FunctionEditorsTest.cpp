@@ -532,7 +532,7 @@ namespace {
 
 // A smoothing factor above what the form's arrows reach, as a file holds it: the user ticks
 // "Interpolate" only and applies, and the factor is no less than it was.
-TEST_F(FunctionEditorsTest, DISABLED_ApplyingAnotherChangeKeepsAStoredSmoothingFactor) {
+TEST_F(FunctionEditorsTest, ApplyingAnotherChangeKeepsAStoredSmoothingFactor) {
     auto* smoothing = static_cast<TSmoothingFunction*>(
         CreateSeriesFunction(result, &TSmoothingFunction::StaticClass()));
     result->SetDataSource(b);
