@@ -272,7 +272,7 @@ namespace {
 
 // A count read from a file that is no whole number, or past the form's range, groups as it
 // rounds; the form opened on it and applied untouched must keep that grouping.
-TEST_F(CompressFunctionTest, DISABLED_FormAppliedUntouchedKeepsAStoredCount) {
+TEST_F(CompressFunctionTest, FormAppliedUntouchedKeepsAStoredCount) {
     // Ten daily quotes from Monday 5 May 2025: two weeks by date.
     for (int d = 0; d < 10; ++d) Prices->AddQuote(At(2025, 5, 5) + d, 10, 12, 9, 11);
     auto* chart = new TChart(&Form);
@@ -303,7 +303,7 @@ namespace {
 
 // Quotes kept in the order they were read, not by date: each day's quotes make that day's bar,
 // whichever bar lies last by date.
-TEST_F(CompressFunctionTest, DISABLED_UnsortedDatesGroupIntoTheirOwnBars) {
+TEST_F(CompressFunctionTest, UnsortedDatesGroupIntoTheirOwnBars) {
     Prices->DateValues().SetOrder(loNone);
     Prices->AddQuote(At(2025, 1, 10, 12), 10, 12, 9, 11);
     Prices->AddQuote(At(2025, 1, 3, 9), 20, 22, 19, 21);
