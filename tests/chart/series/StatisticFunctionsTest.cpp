@@ -473,7 +473,7 @@ TEST_F(StatsChartTest, PerimeterClosesTheHullOnScreen) {
 
 // Two lines that cross at a point they share: the crossing is listed once, not once for each
 // pair of segments that meet there.
-TEST_F(StatsChartTest, DISABLED_CrossPointsListACrossingAtASharedPointOnce) {
+TEST_F(StatsChartTest, CrossPointsListACrossingAtASharedPointOnce) {
     struct Case {
         const char* name;
         std::vector<TXY> a, b, want;
@@ -493,7 +493,7 @@ TEST_F(StatsChartTest, DISABLED_CrossPointsListACrossingAtASharedPointOnce) {
 }
 
 // A line that ends on the other touches it, from above as from below.
-TEST_F(StatsChartTest, DISABLED_CrossPointsCountATouchFromEitherSide) {
+TEST_F(StatsChartTest, CrossPointsCountATouchFromEitherSide) {
     const std::vector<TXY> diagonal{{0, 0}, {4, 4}};
     for (const std::vector<TXY>& b :
          {std::vector<TXY>{{1, 0}, {2, 2}}, std::vector<TXY>{{0, 2}, {2, 2}}}) {
@@ -505,7 +505,7 @@ TEST_F(StatsChartTest, DISABLED_CrossPointsCountATouchFromEitherSide) {
 
 // A position that is no number (as a file can hold, kept where it was read) hides none of
 // the crossings after it.
-TEST_F(StatsChartTest, DISABLED_CrossPointsPastAPositionThatIsNoNumber) {
+TEST_F(StatsChartTest, CrossPointsPastAPositionThatIsNoNumber) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     TLineSeries* a = Source({});
     a->XValues().SetOrder(loNone);
@@ -517,7 +517,7 @@ TEST_F(StatsChartTest, DISABLED_CrossPointsPastAPositionThatIsNoNumber) {
 
 // A point with a value that is no number has no place on the screen: the outline goes round
 // the other points only, not through a corner of the chart.
-TEST_F(StatsChartTest, DISABLED_PerimeterLeavesOutPointsThatAreNoNumbers) {
+TEST_F(StatsChartTest, PerimeterLeavesOutPointsThatAreNoNumbers) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const std::vector<TXY> finite{{10, 20}, {300, 40}, {50, 200}};
     for (const TXY& bad : {TXY{nan, 50}, TXY{100, nan}}) {
