@@ -87,6 +87,16 @@ protected:
         return indexes;
     }
     TChartAxis& Scale() { return *Gauge->ScaleAxis(); }
+    // The lines of one drawing pass onto the recording canvas the chart was given.
+    int RecordedLines() {
+        auto* canvas = static_cast<TRecordingCanvas3D*>(Chart->Canvas3D());
+        canvas->ClearCalls();
+        TBitmap target(Width, Height);
+        Chart->Draw(target.Canvas(), TRect{0, 0, Width, Height});
+        int count = 0;
+        for (const TCanvas3DCall& call : canvas->Calls()) count += call.Op == "LineTo";
+        return count;
+    }
 
     TSeriesLibraryStartup Library;
     TComponent Owner{nullptr};
@@ -225,16 +235,8 @@ TEST_F(GaugeSeriesTest, MinorTicksBetweenTheTicksAndCapped) {
         {"many per step are capped", 100, 100000, MaxGaugeTicks},
     };
     Chart->ReplaceCanvas(std::make_unique<TRecordingCanvas3D>());
-    auto* canvas = static_cast<TRecordingCanvas3D*>(Chart->Canvas3D());
     // Lines of a drawing pass; with only the minor ticks on, the gauge draws nothing else.
-    auto lines = [&] {
-        canvas->ClearCalls();
-        TBitmap target(Width, Height);
-        Chart->Draw(target.Canvas(), TRect{0, 0, Width, Height});
-        int count = 0;
-        for (const TCanvas3DCall& call : canvas->Calls()) count += call.Op == "LineTo";
-        return count;
-    };
+    auto lines = [&] { return RecordedLines(); };
     Scale().Ticks()->SetVisible(false);
     Scale().SetLabels(false);
     Scale().Axis()->SetVisible(false);
@@ -524,15 +526,27 @@ namespace {
 
 // A scale whose end is no number, as a file can hold it, has no marks: the needle gauge drew
 // ten thousand "NAN" labels piled on one spot.
-TEST_F(GaugeSeriesTest, DISABLED_NoLabelsForAnEndThatIsNoNumber) {
+TEST_F(GaugeSeriesTest, NoLabelsForAnEndThatIsNoNumber) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    const struct { double minimum, maximum; } cases[] = {{nan, 100}, {0, nan}};
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        double minimum, maximum;
+    } cases[] = {{nan, 100}, {0, nan}, {-inf, 100}, {0, inf}};
+    Chart->ReplaceCanvas(std::make_unique<TRecordingCanvas3D>());
+    Scale().SetMinorTickCount(1);
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.minimum);
+        SCOPED_TRACE(std::to_string(c.minimum) + " .. " + std::to_string(c.maximum));
         Gauge->SetMaximum(1e300);
         Gauge->SetMinimum(c.minimum);
         Gauge->SetMaximum(c.maximum);
         EXPECT_EQ(LabelIndexes().size(), 0u);
+        // Neither ticks nor minor ticks: the lines drawn are the same without them.
+        Scale().Ticks()->SetVisible(true);
+        Scale().MinorTicks()->SetVisible(true);
+        const int with = RecordedLines();
+        Scale().Ticks()->SetVisible(false);
+        Scale().MinorTicks()->SetVisible(false);
+        EXPECT_EQ(RecordedLines(), with);
     }
 }
 
