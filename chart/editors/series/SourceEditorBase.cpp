@@ -5,6 +5,7 @@
 #include "chart/editors/forms/EditorBindings.h"
 #include "chart/editors/forms/EditorControls.h"
 #include "chart/editors/series/FunctionChoices.h"
+#include "chart/editors/series/SeriesEditorControls.h"
 #include "chart/engine/ChartEngineStartup.h"
 #include "chart/engine/functions/TeeFunction.h"
 #include "chart/engine/panel/AxisPanel.h"
@@ -17,6 +18,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FloatFormat.h"
 #include "platform/rtl/NumberText.h"
+#include "platform/rtl/RtlMath.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Dialogs.h"
@@ -202,17 +204,24 @@ double AppliedFloat(TEdit& edit, double held) {
     Abort();
 }
 
-int EditedPosition(TUpDown& upDown, int held) {
+double EditedPosition(TUpDown& upDown, double held) {
     const std::optional<int> typed = TypedUpDownNumber(upDown);
-    const int position = typed ? *typed : held;
-    upDown.SetPosition(position);
+    // What the form showed for the number the function keeps: the range may have cut it, or the
+    // up-down rounded it.
+    const int shown = WithinUpDownRange(upDown, RoundToInt(held));
+    upDown.SetPosition(typed ? *typed : shown);
     // What the position became is shown: a number past the range, or text that is no number,
     // would stay on show beside it.
     if (upDown.Associate() && upDown.Associate()->Text() != std::to_string(upDown.Position()))
         upDown.Associate()->SetText(std::to_string(upDown.Position()));
     if (!typed) Abort();
+    // An up-down left at what it showed keeps the function's own number: applying another
+    // change of the form rewrites no stored number cut to the form's range or rounded.
+    if (upDown.Position() == shown) return held;
     return upDown.Position();
 }
+
+int EditedPosition(TUpDown& upDown, int held) { return int(EditedPosition(upDown, double(held))); }
 
 int AppliedInteger(TEdit& edit, int held) {
     int value = 0;

@@ -85,7 +85,10 @@ protected:
 double AppliedFloat(TEdit& edit, double held);
 int AppliedInteger(TEdit& edit, int held);
 // The number typed in the up-down's edit, within its range, becomes its position, and the edit
-// shows it; returns it. Text that is no whole number is refused as AppliedFloat refuses it: the
-// up-down goes back to held, the number the function keeps, and the Apply stops silently (the
-// position may have followed the digits typed on the way).
+// shows it; returns it, or held, the number the function keeps, while the up-down stands at what
+// the form showed for held (brought into the range, rounded), so that an untouched up-down
+// rewrites nothing. Text that is no whole number is refused as AppliedFloat refuses it: the
+// up-down goes back to held and the Apply stops silently (the position may have followed the
+// digits typed on the way).
+double EditedPosition(TUpDown& upDown, double held);
 int EditedPosition(TUpDown& upDown, int held);

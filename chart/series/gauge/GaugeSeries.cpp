@@ -165,9 +165,15 @@ void TGaugeSeries::DrawAllValues() {
         FCenter->PrepareCanvas(canvas, FCenter->BrushColor());
         FCenter->DrawAt(CircleXCenter, CircleYCenter);
     }
+    // A scale with an end that is no number, or an infinite one, has no place for a tick or a
+    // label (each would be counted from or up to it without end).
+    const bool scaled =
+        std::isfinite(FMinimum) && std::isfinite(FMaximum) && std::isfinite(increment);
     if (axis) {
-        DrawTicksAndLabels(*axis, increment);
-        DrawMinorTicks(*axis, increment);
+        if (scaled) {
+            DrawTicksAndLabels(*axis, increment);
+            DrawMinorTicks(*axis, increment);
+        }
         if (axis->Axis()->Visible()) DrawAxisLine(*axis);
     }
     if (Pen()->Visible()) DrawNeedle(Value());

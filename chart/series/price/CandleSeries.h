@@ -95,7 +95,8 @@ private:
     // The body rectangle as drawn (flat and pen-less adjustments included).
     TRect DrawnBody(const TCandlePixels& p) const;
     bool Draws3DBody() const;
-    bool HitsCandle(int valueIndex, TPoint mouse);
+    // mouse unprojected at the middle depth, front at the front one.
+    bool HitsCandle(int valueIndex, TPoint mouse, TPoint front);
     // The line style's previous point; moved on by drawing and hit tests alike.
     TPoint FPrevLinePoint;
 

@@ -189,14 +189,17 @@ bool TCandleSeries::IsValueInChartRect(int valueIndex) const {
 
 int TCandleSeries::ValueIndexAt(int x, int y) {
     if (FirstInView < 0 || !FParentChart) return -1;
-    TPoint mouse{x, y};
-    FParentChart->Canvas3D()->UnprojectPoint(mouse.X, mouse.Y, FrontDepth);
+    // Each part is found at the depth it is drawn at: the wicks, the bars, the line and a flat
+    // body in the middle of the series' depth, a 3-D body's front face at its front.
+    TPoint mouse{x, y}, front{x, y};
+    FParentChart->Canvas3D()->UnprojectPoint(mouse.X, mouse.Y, MidDepth);
+    FParentChart->Canvas3D()->UnprojectPoint(front.X, front.Y, FrontDepth);
     for (int i = FirstInView; i <= LastInView; ++i)
-        if (HitsCandle(i, mouse)) return i;
+        if (HitsCandle(i, mouse, front)) return i;
     return -1;
 }
 
-bool TCandleSeries::HitsCandle(int valueIndex, TPoint mouse) {
+bool TCandleSeries::HitsCandle(int valueIndex, TPoint mouse, TPoint front) {
     if (IsNullValue(valueIndex)) return false;
     const TCandlePixels p = CandlePixelsOf(valueIndex);
     switch (FCandleStyle) {
@@ -209,7 +212,8 @@ bool TCandleSeries::HitsCandle(int valueIndex, TPoint mouse) {
                                                   : IsPointOnLine(mouse, p.X, p.Low, p.X, p.High);
                 if (onWick) return true;
             }
-            return NormalizedRect(DrawnBody(p)).Contains(mouse.X, mouse.Y);
+            const TPoint body = Draws3DBody() ? front : mouse;
+            return NormalizedRect(DrawnBody(p)).Contains(body.X, body.Y);
         }
         case csLine: {
             const TPoint point{p.X, p.Close};

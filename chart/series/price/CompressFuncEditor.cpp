@@ -92,8 +92,9 @@ void TCompressFuncEditor::LoadFunction() {
     auto* f = dynamic_cast<TCompressFunction*>(EditedFunction());
     if (!f) return;
     // The count shows the stored one, 0 too: a date or time period is kept only with a count
-    // of 0, and a count left at its initial 1 would be written back by Apply.
-    UpDown1->SetPosition(int(f->Period()));
+    // of 0, and a count left at its initial 1 would be written back by Apply. It is shown
+    // rounded, as the function counts with it; Apply left untouched keeps the stored number.
+    UpDown1->SetPosition(RoundToInt(f->Period()));
     if (f->Period() != 0) {
         RGPeriod->SetItemIndex(pcPoints);
     } else if (f->Compress() >= FirstTimePeriod) {
@@ -115,6 +116,5 @@ void TCompressFuncEditor::ApplyFunction() {
             TCompressionPeriod(FirstTimePeriod + std::max(0, CBTimePeriod->ItemIndex())));
     // A count other than 0 groups by count and ignores the period: only the count's own
     // choice writes one, and its edit then shows the count taken.
-    f->SetPeriod(
-        RGPeriod->ItemIndex() == pcPoints ? EditedPosition(*UpDown1, RoundToInt(f->Period())) : 0);
+    f->SetPeriod(RGPeriod->ItemIndex() == pcPoints ? EditedPosition(*UpDown1, f->Period()) : 0);
 }

@@ -50,6 +50,10 @@ void TCompressFunction::CompressSeries(TChartSeries& source, TOHLCSeries& destin
     const std::vector<bool> starts = CompressionGroupStarts(dates, FCompress, pointsPerBar);
     auto* prices = dynamic_cast<TOHLCSeries*>(&source);
     const bool volumes = sourceVolume && destinationVolume;
+    // The bar being filled and its volume point, as the additions placed them: a destination
+    // kept in date order may put a bar anywhere, and the source's dates may be in any order.
+    int bar = -1;
+    int volumePoint = -1;
     for (int i = 0; i < n; ++i) {
         const double x = dates[size_t(i)];
         const double v = source.MandatoryValue(i);
@@ -58,19 +62,20 @@ void TCompressFunction::CompressSeries(TChartSeries& source, TOHLCSeries& destin
         const double low = prices ? prices->LowValues()[i] : v;
         const double close = prices ? prices->CloseValues()[i] : v;
         int j;
-        // A first bar that OnBeforeAdd refused leaves nothing to extend.
-        if (starts[size_t(i)] || destination.Count() == 0) {
-            j = destination.AddQuote(x, open, high, low, close);
+        // A bar that OnBeforeAdd refused leaves nothing to extend.
+        if (starts[size_t(i)] || bar < 0) {
+            j = bar = destination.AddQuote(x, open, high, low, close);
+            volumePoint = -1;
             if (volumes && i < sourceVolume->Count())
-                destinationVolume->AddXYPoint(i, sourceVolume->YValues()[i]);
+                volumePoint = destinationVolume->AddXYPoint(i, sourceVolume->YValues()[i]);
         } else {
-            j = destination.Count() - 1;
+            j = bar;
             destination.CloseValues().SetValue(j, close);
             destination.DateValues().SetValue(j, x);
             destination.HighValues().SetValue(j, std::max(destination.HighValues()[j], high));
             destination.LowValues().SetValue(j, std::min(destination.LowValues()[j], low));
-            if (volumes && i < sourceVolume->Count() && destinationVolume->Count() > 0) {
-                const int k = destinationVolume->Count() - 1;
+            if (volumes && i < sourceVolume->Count() && volumePoint >= 0) {
+                const int k = volumePoint;
                 destinationVolume->YValues().SetValue(
                     k, destinationVolume->YValues()[k] + sourceVolume->YValues()[i]);
                 destinationVolume->XValues().SetValue(k, sourceVolume->XValues()[i]);

@@ -65,8 +65,8 @@ void TMACDFuncEditor::LoadFunction() {
 void TMACDFuncEditor::ApplyFunction() {
     auto* f = dynamic_cast<TMACDFunction*>(EditedFunction());
     if (!f) return;
-    const int period = EditedPosition(*UpDown1, RoundToInt(f->Period()));
-    const int period2 = EditedPosition(*UpDown2, RoundToInt(f->Period2()));
+    const double period = EditedPosition(*UpDown1, f->Period());
+    const double period2 = EditedPosition(*UpDown2, f->Period2());
     const int period3 = EditedPosition(*UpDown3, f->Period3());
     f->SetPeriod(period);
     f->SetPeriod2(period2);
@@ -99,7 +99,7 @@ void TBollingerFuncEditor::ApplyFunction() {
     auto* f = dynamic_cast<TBollingerFunction*>(EditedFunction());
     if (!f) return;
     const double deviation = AppliedFloat(*Edit1, f->Deviation());
-    const int period = EditedPosition(*UpDown1, RoundToInt(f->Period()));
+    const double period = EditedPosition(*UpDown1, f->Period());
     f->SetPeriod(period);
     f->SetExponential(CheckBox1->Checked());
     f->SetDeviation(deviation);
@@ -181,7 +181,7 @@ void TPVOFuncEditor::LoadFunction() {
 void TPVOFuncEditor::ApplyFunction() {
     auto* f = dynamic_cast<TPVOFunction*>(EditedFunction());
     if (!f) return;
-    const int period = EditedPosition(*UDPeriod, RoundToInt(f->Period()));
+    const double period = EditedPosition(*UDPeriod, f->Period());
     const int period2 = EditedPosition(*UDPeriod2, f->Period2());
     f->SetPeriod(period);
     f->SetPeriod2(period2);

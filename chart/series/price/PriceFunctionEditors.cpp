@@ -63,7 +63,7 @@ void TMovAveFuncEditor::LoadFunction() {
 void TMovAveFuncEditor::ApplyFunction() {
     auto* f = dynamic_cast<TMovingAverageFunction*>(EditedFunction());
     if (!f) return;
-    f->SetPeriod(EditedPosition(*UpDown1, RoundToInt(f->Period())));
+    f->SetPeriod(EditedPosition(*UpDown1, f->Period()));
     f->SetWeighted(CBStyle->ItemIndex() == averageWeighted);
     f->SetWeightedIndex(CBStyle->ItemIndex() == averageByIndex);
     if (CBAlign->ItemIndex() >= 0) f->SetPeriodAlign(TFunctionPeriodAlign(CBAlign->ItemIndex()));
@@ -111,7 +111,7 @@ void TCCIFuncEditor::ApplyFunction() {
     auto* f = dynamic_cast<TCCIFunction*>(EditedFunction());
     if (!f) return;
     const double constant = AppliedFloat(*EConst, f->Constant());
-    const int period = EditedPosition(*UDPeriod, RoundToInt(f->Period()));
+    const double period = EditedPosition(*UDPeriod, f->Period());
     f->SetConstant(constant);
     f->SetPeriod(period);
 }
@@ -136,7 +136,7 @@ void TADXFuncEditor::LoadFunction() {
 
 void TADXFuncEditor::ApplyFunction() {
     if (auto* f = dynamic_cast<TADXFunction*>(EditedFunction()))
-        f->SetPeriod(EditedPosition(*UDPeriod, RoundToInt(f->Period())));
+        f->SetPeriod(EditedPosition(*UDPeriod, f->Period()));
 }
 
 // --- Parabolic SAR.

@@ -1,5 +1,7 @@
 #include "chart/series/stats/CrossPointsFunction.h"
 
+#include <cmath>
+#include <utility>
 #include <vector>
 
 #include "chart/engine/axes/ChartAxis.h"
@@ -13,25 +15,78 @@
 
 // --- Crossings.
 
+namespace {
+
+struct TCrossVertex {
+    double X, Y;
+};
+
+// The points of a line with a position and a value that are numbers, in their order: a point
+// that is neither has no place on the line and hides nothing after it.
+std::vector<TCrossVertex> CrossVertices(const TChartValueList& x, const TChartValueList& y,
+                                        int count) {
+    std::vector<TCrossVertex> vertices;
+    vertices.reserve(size_t(count));
+    for (int i = 0; i < count; ++i)
+        if (std::isfinite(x[i]) && std::isfinite(y[i])) vertices.push_back({x[i], y[i]});
+    return vertices;
+}
+
+// Which side of the line through a and b the point p lies on (zero: on the line).
+double CrossSide(const TCrossVertex& p, const TCrossVertex& a, const TCrossVertex& b) {
+    return (p.X - a.X) * (b.Y - a.Y) - (p.Y - a.Y) * (b.X - a.X);
+}
+
+bool CrossBothSides(double u, double v) { return (u <= 0 && v >= 0) || (u >= 0 && v <= 0); }
+
+// Where the segments a1-a2 and b1-b2 meet, an end lying on the other segment included whichever
+// side the segment comes from; two segments along one line meet nowhere. An end on the other
+// segment is the meeting point itself, so that two lines through a shared point meet exactly
+// there, however many of their segments end at it.
+bool SegmentsMeet(const TCrossVertex& a1, const TCrossVertex& a2, const TCrossVertex& b1,
+                  const TCrossVertex& b2, double& x, double& y) {
+    const double s3 = CrossSide(b1, a1, a2), s4 = CrossSide(b2, a1, a2);
+    const double s1 = CrossSide(a1, b1, b2), s2 = CrossSide(a2, b1, b2);
+    if ((s3 == 0 && s4 == 0) || (s1 == 0 && s2 == 0)) return false;
+    if (!CrossBothSides(s3, s4) || !CrossBothSides(s1, s2)) return false;
+    for (const auto& [side, end] : {std::pair{s3, b1}, {s4, b2}, {s1, a1}, {s2, a2}})
+        if (side == 0) {
+            x = end.X;
+            y = end.Y;
+            return true;
+        }
+    IntersectSegments(a1.X, a1.Y, a2.X, a2.Y, b1.X, b1.Y, b2.X, b2.Y, x, y);
+    return true;
+}
+
+}  // namespace
+
 void TCrossPointsFunction::ComputeFromSources(TChartSeries*) {
     TChartSeries* parent = ParentSeries();
     if (Updating() || !parent || parent->DataSources().Count() < 2) return;
-    auto* a = dynamic_cast<TChartSeries*>(parent->DataSources()[0]);
-    auto* b = dynamic_cast<TChartSeries*>(parent->DataSources()[1]);
+    auto* sa = dynamic_cast<TChartSeries*>(parent->DataSources()[0]);
+    auto* sb = dynamic_cast<TChartSeries*>(parent->DataSources()[1]);
     parent->Clear();
-    if (!a || !b || a->Count() < 2 || b->Count() < 2) return;
-    const TChartValueList& xa = a->NotMandatoryValueList();
-    const TChartValueList& ya = SourceValueList(*a);
-    const TChartValueList& xb = b->NotMandatoryValueList();
-    const TChartValueList& yb = SourceValueList(*b);
+    if (!sa || !sb) return;
+    const std::vector<TCrossVertex> a =
+        CrossVertices(sa->NotMandatoryValueList(), SourceValueList(*sa), sa->Count());
+    const std::vector<TCrossVertex> b =
+        CrossVertices(sb->NotMandatoryValueList(), SourceValueList(*sb), sb->Count());
     // A merge over both polylines: the segment that ends first moves on.
-    int i = 0, j = 0;
-    while (i + 1 < a->Count() && j + 1 < b->Count()) {
+    size_t i = 0, j = 0;
+    bool any = false;
+    double lastX = 0, lastY = 0;
+    while (i + 1 < a.size() && j + 1 < b.size()) {
         double x, y;
-        if (IntersectSegments(xa[i], ya[i], xa[i + 1], ya[i + 1], xb[j], yb[j], xb[j + 1],
-                              yb[j + 1], x, y))
+        // Segments that end at a shared point all meet there: it is one crossing.
+        if (SegmentsMeet(a[i], a[i + 1], b[j], b[j + 1], x, y) &&
+            !(any && x == lastX && y == lastY)) {
             parent->AddXYPoint(x, y);
-        if (xb[j + 1] >= xa[i + 1])
+            any = true;
+            lastX = x;
+            lastY = y;
+        }
+        if (b[j + 1].X >= a[i + 1].X)
             ++i;
         else
             ++j;
@@ -64,11 +119,15 @@ void TPerimeterFunction::ComputeFromSources(TChartSeries* source) {
     // Pixels need axes that know their range.
     for (TChartAxis* axis : {source->ResolvedHorizAxis(), source->ResolvedVertAxis()})
         if (axis->WorkingRange() == 0) axis->ComputeRange();
-    std::vector<TPoint> points(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i)
-        points[size_t(i)] = chart->Canvas3D()->ProjectPoint(
-            source->XValueToPixel(source->XValues()[i]),
-            source->YValueToPixel(source->YValues()[i]), source->MidDepth);
+    // A point whose position or value is no number has no place on the screen: it is left out.
+    std::vector<TPoint> points;
+    points.reserve(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const double x = source->XValues()[i], y = source->YValues()[i];
+        if (!std::isfinite(x) || !std::isfinite(y)) continue;
+        points.push_back(chart->Canvas3D()->ProjectPoint(
+            source->XValueToPixel(x), source->YValueToPixel(y), source->MidDepth));
+    }
     ConvexHull(points);
     parent->XValues().SetOrder(loNone);
     for (const TPoint& p : points)

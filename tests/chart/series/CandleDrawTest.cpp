@@ -221,3 +221,36 @@ TEST(CandleWidthTest, HugeWidthAtASaturatedPixelStaysOffTheDrawing) {
 }
 
 }  // namespace
+
+namespace {
+
+// In a 3-D chart a click on a line where it is drawn (at the candle's middle depth: the wicks
+// about a 3-D body or through a flat one, the bar style's lines) finds the candle.
+TEST_F(CandleDrawTest, ClickOnAWickDrawnIn3DFindsTheCandle) {
+    Chart->SetView3D(true);
+    Chart->View3DOptions()->SetOrthogonal(true);
+    Series->AddQuote(300, 100, 200, 50, 120);
+    const struct {
+        TCandleStyle style;
+        bool body3D;
+        size_t lines;
+    } cases[] = {{csCandleStick, true, 2}, {csCandleStick, false, 1}, {csCandleBar, false, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(int(c.style)) + (c.body3D ? " 3-D body" : ""));
+        Series->SetCandleStyle(c.style);
+        Series->SetDraw3D(c.body3D);
+        DrawPoints(*Series);
+        const std::vector<TCanvas3DCall> moves = CallsOf("MoveTo"), ends = CallsOf("LineTo");
+        ASSERT_EQ(moves.size(), c.lines);
+        ASSERT_EQ(ends.size(), c.lines);
+        Draw();
+        // A click halfway along each line drawn.
+        for (size_t i = 0; i < c.lines; ++i) {
+            const int x = (moves[i].Args[0] + ends[i].Args[0]) / 2;
+            const int y = (moves[i].Args[1] + ends[i].Args[1]) / 2;
+            EXPECT_EQ(Series->ValueIndexAt(x, y), 0) << "line " << i << " at " << x << "," << y;
+        }
+    }
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 
 #include <QTest>
 #include <QWindow>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -263,6 +264,57 @@ TEST_F(CompressFunctionTest, FormTakesACountTypedFromTheKeyboard) {
     EXPECT_EQ(form.RGPeriod->ItemIndex(), TCompressFuncEditor::pcDate);
     form.ApplyFunction();
     EXPECT_EQ(Function->Period(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A count read from a file that is no whole number, or past the form's range, groups as it
+// rounds; the form opened on it and applied untouched must keep that grouping.
+TEST_F(CompressFunctionTest, FormAppliedUntouchedKeepsAStoredCount) {
+    // Ten daily quotes from Monday 5 May 2025: two weeks by date.
+    for (int d = 0; d < 10; ++d) Prices->AddQuote(At(2025, 5, 5) + d, 10, 12, 9, 11);
+    auto* chart = new TChart(&Form);
+    chart->AddSeries(Prices);
+    chart->AddSeries(Bars);
+    Bars->SetDataSource(Prices);
+    const struct {
+        double period;
+        int bars;
+    } cases[] = {{0.6, 10}, {1e300, 1}, {1e6, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.period);
+        Function->SetPeriod(c.period);
+        Bars->RefreshFromSource();
+        ASSERT_EQ(Bars->Count(), c.bars);
+        TCompressFuncEditor form(nullptr);
+        form.SetTagObject(Function);
+        form.Show();
+        form.ApplyFunction();
+        Bars->RefreshFromSource();
+        EXPECT_EQ(Bars->Count(), c.bars) << "shown " << form.ENum->Text();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Quotes kept in the order they were read, not by date: each day's quotes make that day's bar,
+// whichever bar lies last by date.
+TEST_F(CompressFunctionTest, UnsortedDatesGroupIntoTheirOwnBars) {
+    Prices->DateValues().SetOrder(loNone);
+    Prices->AddQuote(At(2025, 1, 10, 12), 10, 12, 9, 11);
+    Prices->AddQuote(At(2025, 1, 3, 9), 20, 22, 19, 21);
+    Prices->AddQuote(At(2025, 1, 3, 15), 30, 32, 29, 31);
+    Function->SetCompress(ocDay);
+    Function->CompressSeries(*Prices, *Bars);
+    const auto day = [](TDateTime d) { return std::to_string(int(d)); };
+    std::vector<std::string> bars = BarTexts();
+    std::sort(bars.begin(), bars.end());
+    EXPECT_EQ(bars, (std::vector<std::string>{day(At(2025, 1, 3, 15)) + " 20 32 19 31 ",
+                                              day(At(2025, 1, 10, 12)) + " 10 12 9 11 "}));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -86,6 +87,16 @@ protected:
         return indexes;
     }
     TChartAxis& Scale() { return *Gauge->ScaleAxis(); }
+    // The lines of one drawing pass onto the recording canvas the chart was given.
+    int RecordedLines() {
+        auto* canvas = static_cast<TRecordingCanvas3D*>(Chart->Canvas3D());
+        canvas->ClearCalls();
+        TBitmap target(Width, Height);
+        Chart->Draw(target.Canvas(), TRect{0, 0, Width, Height});
+        int count = 0;
+        for (const TCanvas3DCall& call : canvas->Calls()) count += call.Op == "LineTo";
+        return count;
+    }
 
     TSeriesLibraryStartup Library;
     TComponent Owner{nullptr};
@@ -224,16 +235,8 @@ TEST_F(GaugeSeriesTest, MinorTicksBetweenTheTicksAndCapped) {
         {"many per step are capped", 100, 100000, MaxGaugeTicks},
     };
     Chart->ReplaceCanvas(std::make_unique<TRecordingCanvas3D>());
-    auto* canvas = static_cast<TRecordingCanvas3D*>(Chart->Canvas3D());
     // Lines of a drawing pass; with only the minor ticks on, the gauge draws nothing else.
-    auto lines = [&] {
-        canvas->ClearCalls();
-        TBitmap target(Width, Height);
-        Chart->Draw(target.Canvas(), TRect{0, 0, Width, Height});
-        int count = 0;
-        for (const TCanvas3DCall& call : canvas->Calls()) count += call.Op == "LineTo";
-        return count;
-    };
+    auto lines = [&] { return RecordedLines(); };
     Scale().Ticks()->SetVisible(false);
     Scale().SetLabels(false);
     Scale().Axis()->SetVisible(false);
@@ -515,6 +518,36 @@ TEST_F(GaugeSeriesTest, TheFormFollowsKeysAndClicks) {
     trip.ExpectStreamsBackEqual();
     TComponent owner(nullptr);
     EXPECT_EQ(trip.PixelsDifferingFrom(*trip.ReadBack(owner)), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A scale whose end is no number, as a file can hold it, has no marks: the needle gauge drew
+// ten thousand "NAN" labels piled on one spot.
+TEST_F(GaugeSeriesTest, NoLabelsForAnEndThatIsNoNumber) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        double minimum, maximum;
+    } cases[] = {{nan, 100}, {0, nan}, {-inf, 100}, {0, inf}};
+    Chart->ReplaceCanvas(std::make_unique<TRecordingCanvas3D>());
+    Scale().SetMinorTickCount(1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.minimum) + " .. " + std::to_string(c.maximum));
+        Gauge->SetMaximum(1e300);
+        Gauge->SetMinimum(c.minimum);
+        Gauge->SetMaximum(c.maximum);
+        EXPECT_EQ(LabelIndexes().size(), 0u);
+        // Neither ticks nor minor ticks: the lines drawn are the same without them.
+        Scale().Ticks()->SetVisible(true);
+        Scale().MinorTicks()->SetVisible(true);
+        const int with = RecordedLines();
+        Scale().Ticks()->SetVisible(false);
+        Scale().MinorTicks()->SetVisible(false);
+        EXPECT_EQ(RecordedLines(), with);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // functions on a chart: what each puts into its series for small inputs worked out by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -468,6 +469,71 @@ TEST_F(StatsChartTest, PerimeterClosesTheHullOnScreen) {
     ASSERT_EQ(r->Count(), 5);
     for (const TXY& p : Points(*r)) EXPECT_NE(p, TXY(150, 150));
     EXPECT_EQ(Points(*r).front(), Points(*r).back());
+}
+
+// Two lines that cross at a point they share: the crossing is listed once, not once for each
+// pair of segments that meet there.
+TEST_F(StatsChartTest, CrossPointsListACrossingAtASharedPointOnce) {
+    struct Case {
+        const char* name;
+        std::vector<TXY> a, b, want;
+    };
+    const Case cases[] = {
+        {"through a shared point", {{0, 0}, {1, 1}, {2, 2}}, {{0, 2}, {1, 1}, {2, 0}}, {{1, 1}}},
+        {"shared point then a second crossing",
+         {{0, 0}, {1, 1}, {2, 2}, {3, 0}},
+         {{0, 2}, {1, 1}, {3, 1}},
+         {{1, 1}, {2.5, 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TLineSeries* r = Result(new TCrossPointsFunction(&Form), {Source(c.a), Source(c.b)});
+        EXPECT_EQ(Points(*r), c.want);
+    }
+}
+
+// A line that ends on the other touches it, from above as from below.
+TEST_F(StatsChartTest, CrossPointsCountATouchFromEitherSide) {
+    const std::vector<TXY> diagonal{{0, 0}, {4, 4}};
+    for (const std::vector<TXY>& b :
+         {std::vector<TXY>{{1, 0}, {2, 2}}, std::vector<TXY>{{0, 2}, {2, 2}}}) {
+        SCOPED_TRACE(b.front().second);
+        TLineSeries* r = Result(new TCrossPointsFunction(&Form), {Source(diagonal), Source(b)});
+        EXPECT_EQ(Points(*r), (std::vector<TXY>{{2, 2}}));
+    }
+}
+
+// A position that is no number (as a file can hold, kept where it was read) hides none of
+// the crossings after it.
+TEST_F(StatsChartTest, CrossPointsPastAPositionThatIsNoNumber) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    TLineSeries* a = Source({});
+    a->XValues().SetOrder(loNone);
+    for (const TXY& p : std::vector<TXY>{{0, 0}, {1, 0}, {nan, 0}, {3, 0}, {4, 4}})
+        a->AddXYPoint(p.first, p.second);
+    TLineSeries* r = Result(new TCrossPointsFunction(&Form), {a, Source({{0, 2}, {4, 2}})});
+    EXPECT_EQ(Points(*r), (std::vector<TXY>{{3.5, 2}}));
+}
+
+// A point with a value that is no number has no place on the screen: the outline goes round
+// the other points only, not through a corner of the chart.
+TEST_F(StatsChartTest, PerimeterLeavesOutPointsThatAreNoNumbers) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const std::vector<TXY> finite{{10, 20}, {300, 40}, {50, 200}};
+    for (const TXY& bad : {TXY{nan, 50}, TXY{100, nan}}) {
+        TLineSeries* source = Source(finite);
+        source->XValues().SetOrder(loNone);
+        source->AddXYPoint(bad.first, bad.second);
+        TLineSeries* r = Result(new TPerimeterFunction(&Form), {source});
+        Draw();
+        r->Function()->Recalculate();
+        SCOPED_TRACE(std::isnan(bad.first) ? "position" : "value");
+        const std::vector<TXY> got = Points(*r);
+        EXPECT_EQ(got.size(), 4u);
+        for (const TXY& p : got)
+            EXPECT_NE(std::find(finite.begin(), finite.end(), p), finite.end())
+                << p.first << " " << p.second;
+    }
 }
 
 // --- Histogram and subset.

@@ -527,3 +527,29 @@ TEST_F(FunctionEditorsTest, ANewFunctionAppliedUntouchedKeepsItsKindsSettings) {
 }
 
 }  // namespace
+
+namespace {
+
+// A smoothing factor above what the form's arrows reach, as a file holds it: the user ticks
+// "Interpolate" only and applies, and the factor is no less than it was.
+TEST_F(FunctionEditorsTest, ApplyingAnotherChangeKeepsAStoredSmoothingFactor) {
+    auto* smoothing = static_cast<TSmoothingFunction*>(
+        CreateSeriesFunction(result, &TSmoothingFunction::StaticClass()));
+    result->SetDataSource(b);
+    smoothing->SetInterpolate(false);
+    smoothing->SetFactor(5000);
+    TTeeFuncEditor* page = Open(result);
+    TUserInput::Activate(window.Widget());
+    page->PageControl1->SetActivePage(page->TabOptions);
+    auto* options = dynamic_cast<TSmoothFuncEditor*>(page->OptionsEditor());
+    ASSERT_NE(options, nullptr);
+    TUserInput input;
+    input.Click(options->CBInterp, QPoint(6, options->CBInterp->Height() / 2));
+    ASSERT_TRUE(page->BApply->Enabled());
+    input.Click(page->BApply, QPoint(10, 10));
+    EXPECT_TRUE(smoothing->Interpolate());
+    EXPECT_EQ(smoothing->Factor(), 5000) << "the form showed " << options->Edit1->Text();
+    TObject::Free(page);
+}
+
+}  // namespace

@@ -416,6 +416,83 @@ TEST_F(PriceFunctionFormsTest, ApplyRefusesTextThatIsNoNumber) {
     }
 }
 
+// A function read from a file may hold a number its form's up-down cannot show as it is (past
+// the form's range, below its low end, between two whole numbers, past the whole numbers): the
+// user changes another setting and clicks Apply, and the number is kept, not rewritten as shown.
+TEST_F(PriceFunctionFormsTest, ApplyingAnotherChangeKeepsStoredPeriods) {
+    struct TKeepCase {
+        const char* Label;
+        TClass FunctionClass;
+        std::function<void(TTeeFunction&)> Store;
+        std::function<void(TBaseFunctionEditor&)> Change;  // through the user's input
+        std::function<void(TTeeFunction&)> Check;
+    };
+    const TKeepCase cases[] = {
+        {"MACD's periods 2 and 3 past 100", &TMACDFunction::StaticClass(),
+         [](TTeeFunction& f) {
+             FunctionAs<TMACDFunction>(f).SetPeriod2(5000);
+             FunctionAs<TMACDFunction>(f).SetPeriod3(700);
+         },
+         [](TBaseFunctionEditor& p) { TUserInput::Type(Form<TMACDFuncEditor>(p).ENum, "30"); },
+         [](TTeeFunction& f) {
+             EXPECT_EQ(f.Period(), 30);
+             EXPECT_EQ(FunctionAs<TMACDFunction>(f).Period2(), 5000);
+             EXPECT_EQ(FunctionAs<TMACDFunction>(f).Period3(), 700);
+         }},
+        {"MACD's period 2 between whole numbers", &TMACDFunction::StaticClass(),
+         [](TTeeFunction& f) { FunctionAs<TMACDFunction>(f).SetPeriod2(12.5); },
+         [](TBaseFunctionEditor& p) { TUserInput::Type(Form<TMACDFuncEditor>(p).ENum, "30"); },
+         [](TTeeFunction& f) { EXPECT_EQ(FunctionAs<TMACDFunction>(f).Period2(), 12.5); }},
+        {"volume oscillator's periods 0 and past 10000", &TPVOFunction::StaticClass(),
+         [](TTeeFunction& f) {
+             f.SetPeriod(0);
+             FunctionAs<TPVOFunction>(f).SetPeriod2(50000);
+         },
+         [](TBaseFunctionEditor& p) {
+             TCheckBox* box = Form<TPVOFuncEditor>(p).CBPercent;
+             TUserInput().Click(box, QPoint(6, box->Height() / 2));
+         },
+         [](TTeeFunction& f) {
+             EXPECT_FALSE(FunctionAs<TPVOFunction>(f).Percentage());
+             EXPECT_EQ(f.Period(), 0);
+             EXPECT_EQ(FunctionAs<TPVOFunction>(f).Period2(), 50000);
+         }},
+        {"commodity channel index's period past the whole numbers", &TCCIFunction::StaticClass(),
+         [](TTeeFunction& f) { f.SetPeriod(3e9); },
+         [](TBaseFunctionEditor& p) { TUserInput::Type(Form<TCCIFuncEditor>(p).EConst, "0.02"); },
+         [](TTeeFunction& f) {
+             EXPECT_EQ(FunctionAs<TCCIFunction>(f).Constant(), 0.02);
+             EXPECT_EQ(f.Period(), 3e9);
+         }},
+    };
+    for (const TKeepCase& c : cases) {
+        SCOPED_TRACE(c.Label);
+        TRecordingDialogService dialogs;
+        TPriceScene scene;
+        scene.Prices->FillSampleValues(20);
+        TTeeFunction* function = CreateSeriesFunction(scene.Result, c.FunctionClass);
+        scene.Result->SetDataSource(scene.Prices);
+        c.Store(*function);
+        TForm window(nullptr);
+        window.SetBounds(0, 0, 500, 400);
+        auto* page = new TTeeFuncEditor(&window);
+        page->SetParent(&window);
+        page->SetBounds(0, 0, 460, 300);
+        page->SetTagObject(scene.Result);
+        window.Show();
+        page->Show();
+        TUserInput::Activate(window.Widget());
+        TUserInput::ClickTab(page->TabOptions);
+        ASSERT_NE(page->OptionsEditor(), nullptr);
+        c.Change(*page->OptionsEditor());
+        ASSERT_TRUE(page->BApply->Enabled());
+        TUserInput().Click(page->BApply);
+        ASSERT_EQ(scene.Result->Function(), function);
+        c.Check(*function);
+        for (const auto& message : dialogs.Messages) ADD_FAILURE() << message.Text;
+    }
+}
+
 // Chosen on the data-source page for a series without a function, a volume indicator's form
 // lists the chart's series and starts from the function's defaults; a listed volume series
 // freed before Apply leaves the list and is never handed on.
