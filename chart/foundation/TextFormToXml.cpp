@@ -159,8 +159,36 @@ private:
             return j;
         }
         if (rest == "<>") rest.clear();
+        ++j;
+        // A string longer than a text line starts on the next line and goes on in pieces joined
+        // by " +": its pieces are one value, not lines of their own.
+        if (Trim(rest).empty() && j < FInput.Count() && StartsString(InputLine(j)))
+            rest = InputLine(j++);
+        j = JoinPieces(rest, j);
         Emit("<" + TrimRight(name) + " " + ValueAttribute(rest) + "/>");
-        return j + 1;
+        return j;
+    }
+
+    static bool StartsString(const std::string& text) {
+        return !text.empty() && (text[0] == '\'' || text[0] == '#');
+    }
+
+    // Appends to a string value the pieces of the lines after it while it ends with '+', each
+    // seam of two quoted runs closed up, so the value reads as the string written on one line.
+    int JoinPieces(std::string& value, int j) {
+        for (value = Trim(value);
+             StartsString(value) && value.back() == '+' && j < FInput.Count();) {
+            value.pop_back();
+            value = TrimRight(value);
+            const std::string piece = InputLine(j++);
+            if (value.back() == '\'' && !piece.empty() && piece[0] == '\'') {
+                value.pop_back();
+                value += piece.substr(1);
+            } else {
+                value += piece;
+            }
+        }
+        return j;
     }
 
     void OpenProperty(const std::string& name) {
@@ -172,12 +200,15 @@ private:
     // Items of a string list or binary block up to the one that ends in ')' or '}'.
     int ListStep(int j) {
         FIndent += 2;
-        for (; j < FInput.Count(); ++j) {
-            std::string item = InputLine(j);
-            const bool last = !item.empty() && (item.back() == ')' || item.back() == '}');
+        while (j < FInput.Count()) {
+            std::string item = InputLine(j++);
+            // A long string item starts on a line of its own after a blank one.
+            if (item.empty()) continue;
+            j = JoinPieces(item, j);
+            const bool last = item.back() == ')' || item.back() == '}';
             if (last) item.pop_back();
             Emit("<String " + ValueAttribute(item) + "/>");
-            if (last) return j + 1;
+            if (last) return j;
         }
         return j;
     }
@@ -195,8 +226,9 @@ private:
                 Emit("</" + items.Pop() + ">");
                 if (upper == "END>") return j + 1;
             } else if (eq != std::string::npos) {
-                Emit("<" + Trim(line.substr(0, eq)) + " " +
-                     ValueAttribute(Trim(line.substr(eq + 1))) + "/>");
+                // The values of an item take the steps of any property: a long string, a list,
+                // a binary block or a collection of its own, which ends at its own "end>".
+                j = PropertyStep(line, eq, j) - 1;
             } else {
                 Emit("<" + line + ">");
                 items.Push(line);

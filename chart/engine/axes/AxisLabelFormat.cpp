@@ -116,14 +116,16 @@ int TChartAxis::LabelExtent(bool horizontal, double value) {
     return width;
 }
 
-int TChartAxis::WidestValueLabel() {
+int TChartAxis::WidestValueLabel(int& mostLines) {
     TTeeCanvas* canvas = FHost ? FHost->AxisCanvas() : nullptr;
     if (!canvas) return 0;
     const double step = ComputeLabelIncrement();
     const TValueGuard detached(FLabelEventDetached, true);
     int lines = 0;
     auto width = [&](double value) {
-        return MultiLineTextWidth(*canvas, FormatLabel(value), lines);
+        const int w = MultiLineTextWidth(*canvas, FormatLabel(value), lines);
+        mostLines = std::max(mostLines, lines);
+        return w;
     };
     int widest = 0;
     if (step <= 0) {
@@ -152,22 +154,30 @@ int TChartAxis::WidestValueLabel() {
 }
 
 int TChartAxis::WidestLabel() {
+    int mostLines = 0;
+    return WidestLabel(mostLines);
+}
+
+int TChartAxis::WidestLabel(int& mostLines) {
     TTeeCanvas* canvas = FHost ? FHost->AxisCanvas() : nullptr;
     if (!canvas) return 0;
     int widest = 0, lines = 0;
+    auto measure = [&](const std::string& text) {
+        widest = std::max(widest, MultiLineTextWidth(*canvas, text, lines));
+        mostLines = std::max(mostLines, lines);
+    };
     if (!FItems->Auto()) {
         // The user's items, each in its own font, as they are drawn.
         for (int i = 0; i < FItems->Count(); ++i) {
             TAxisItem& item = *FItems->Get(i);
             canvas->UseFont(item.Font());
-            const std::string text = item.Text().empty() ? FormatLabel(item.Value()) : item.Text();
-            widest = std::max(widest, MultiLineTextWidth(*canvas, text, lines));
+            measure(item.Text().empty() ? FormatLabel(item.Value()) : item.Text());
         }
         return widest;
     }
     switch (EffectiveLabelStyle()) {
         case talValue:
-            return WidestValueLabel();
+            return WidestValueLabel(mostLines);
         case talMark:
             return FHost->MaxMarkWidthOfSeries();
         case talText: {
@@ -178,7 +188,7 @@ int TChartAxis::WidestLabel() {
                 for (int i = 0; i < count; ++i) {
                     std::string text = series.PointLabel(i);
                     if (event) FHost->GetAxisLabel(*this, &series, i, text);
-                    widest = std::max(widest, MultiLineTextWidth(*canvas, text, lines));
+                    measure(text);
                 }
             });
             return widest;
@@ -193,6 +203,16 @@ int TChartAxis::LabelSize(TTeeFont* font, int angle, int fixedSize, const std::s
     TTeeCanvas* canvas = FHost ? FHost->AxisCanvas() : nullptr;
     if (!canvas) return 0;
     if (font) canvas->UseFont(font);
-    if (RunsAlong(FHorizontal, angle)) return canvas->MeasureLineHeight();
+    if (RunsAlong(FHorizontal, angle)) {
+        // Lines of a text running along the axis stack across it: the band is as deep as the
+        // label with the most lines.
+        const int height = canvas->MeasureLineHeight();  // before the walk selects other fonts
+        int lines = 1;
+        if (text)
+            MultiLineTextWidth(*canvas, *text, lines);
+        else
+            WidestLabel(lines);
+        return height * std::max(1, lines);
+    }
     return text ? canvas->MeasureTextWidth(*text) : WidestLabel();
 }

@@ -58,56 +58,29 @@ constexpr unsigned Horizontals = TA_LEFT | TA_RIGHT | TA_CENTER;
 
 // The frame box of a title or label item for a block of n lines placed at (x, y) with the
 // given line step, alignment and angle: the text's widest line by n lines, one "W" wider on
-// each side. For angles other than 0 the box is the unturned one that is drawn turned.
+// each side. For angles other than 0 the box is the unturned one that is drawn turned about its
+// centre, so its centre is the centre of the turned block: the mean of the lines' points, moved
+// in the text's own frame by the alignment (along the text) and by half a line (across it).
 TRect TextFrameBox(TCanvas3D& c, const std::string& text, int x, int y, int step, int n,
-                   unsigned align, int angle, bool side) {
+                   unsigned align, int angle, bool acrossX) {
     const int h = c.MeasureLineHeight();
     int lineCount = 0;
     const int v = MultiLineTextWidth(c, text, lineCount);
     const int C = n * h;
-    const int w = c.MeasureTextWidth("W"), t = w / 2;
+    const int t = c.MeasureTextWidth("W") / 2;
     const unsigned horizontal = align & Horizontals;
-    const bool bottom = (align & TA_BOTTOM) == TA_BOTTOM;
+    const double along = horizontal == TA_RIGHT ? -v / 2.0 : horizontal == TA_CENTER ? 0 : v / 2.0;
+    const double across = (align & TA_BOTTOM) == TA_BOTTOM ? -h / 2.0 : h / 2.0;
+    const double middle = step * (n + 1) / 2.0;
+    const double a = angle * std::numbers::pi / 180, cosine = std::cos(a), sine = std::sin(a);
+    // The text's direction is (cos, -sin) on the surface, its downward direction (sin, cos).
+    const double cx = x + (acrossX ? middle : 0) + along * cosine + across * sine;
+    const double cy = y + (acrossX ? 0 : middle) - along * sine + across * cosine;
     TRect r;
-    r.Left = x;
-    r.Top = y + step - (bottom ? C : 0);
-    if (angle == 90) {
-        if (horizontal == TA_LEFT) {
-            r.Left = x - C / 2 + t;
-            r.Top = y - 2 * C;
-        } else if (horizontal == TA_RIGHT) {
-            r.Left = x + v - w;
-            r.Top = y + C + w;
-        } else {
-            r.Left = side ? x + C + t : x + C / 2;
-            r.Top = y - v / 2 + C + t;
-        }
-    } else if (angle == 180) {
-        if (horizontal == TA_LEFT) {
-            r.Left = x - v;
-            r.Top = y - 2 * C;
-        } else if (horizontal == TA_RIGHT) {
-            r.Left = x + v + t / 2;
-            r.Top = y - 2 * C;
-        } else {
-            r.Top = bottom ? y - C : y - 2 * C;
-        }
-    } else if (angle == 270) {
-        if (horizontal == TA_LEFT) {
-            r.Left = x - v + w;
-            r.Top = y + C + w;
-        } else if (horizontal == TA_RIGHT) {
-            r.Top = y - v / 2 - w;
-        } else {
-            r.Left = side ? x - C / 2 : x - v / 2;
-            r.Top = y - w;
-        }
-    }
-    r.Right = r.Left + v;
+    r.Left = RoundToInt(cx - v / 2.0) - t;
+    r.Right = r.Left + v + 2 * t;
+    r.Top = RoundToInt(cy - C / 2.0);
     r.Bottom = r.Top + C;
-    const int shift = horizontal == TA_RIGHT ? v : horizontal == TA_CENTER ? v / 2 : 0;
-    r.Left -= shift + t;
-    r.Right += t - shift;
     return r;
 }
 
@@ -255,7 +228,7 @@ void TChartAxis::DrawAxisText(int x, int y, int z, TTeeCustomShape* shape, const
 
     // 3. The frame box of a title or label item, behind the text.
     if (shape) {
-        TRect r = TextFrameBox(c, text, x, y, step, n, align, angle, side);
+        TRect r = TextFrameBox(c, text, x, y, step, n, align, angle, acrossX);
         if (z != 0) r = c.ProjectRect(r, z);
         shape->SetShapeBounds(r);
         shape->DrawRectRotated(r, angle, 0);

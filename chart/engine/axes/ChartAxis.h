@@ -197,6 +197,8 @@ public:
     // The value's label measured along the axis.
     int LabelExtent(bool horizontal, double value);
     int WidestLabel();
+    // The same, also raising mostLines to the most lines any label of the walk has.
+    int WidestLabel(int& mostLines);
     // The depth of a label band across the axis: fixedSize when not 0, else measured with font
     // (the surface's current font when none) for text, or for the widest label when text is none.
     int LabelSize(TTeeFont* font, int angle, int fixedSize, const std::string* text);
@@ -336,7 +338,7 @@ private:
     double NumericIncrementForLabelCount(int labelCount, double increment);
     double LabelSizeIncrement(int size, double increment);
     double LabelIncrementWith(double increment);
-    int WidestValueLabel();
+    int WidestValueLabel(int& mostLines);
     static void PublishLabels(TPublisher<TChartAxis>& p);
     static void PublishDrawing(TPublisher<TChartAxis>& p);
     // --- Drawing steps (AxisLayout.cpp, AxisDraw.cpp, AxisTexts.cpp).

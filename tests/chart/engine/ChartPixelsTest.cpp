@@ -115,7 +115,7 @@ TEST(ChartPixels, TheOneLabelOfEqualValuesHasItsRoom) {
 
 // Labels of the bottom axis broken onto two lines get the room of one: their second line runs
 // into the axis title below them.
-TEST(ChartPixels, DISABLED_TwoLineBottomLabelsStayClearOfTheAxisTitle) {
+TEST(ChartPixels, TwoLineBottomLabelsStayClearOfTheAxisTitle) {
     RegisterTestChartClasses();
     const TFormatSettingsGuard pinned{TFormatSettings{}};
     TComponent form(nullptr);
@@ -155,7 +155,7 @@ TEST(ChartPixels, DISABLED_TwoLineBottomLabelsStayClearOfTheAxisTitle) {
 
 // An axis title with a filled box: on the left axis, turned by 90 degrees, the box sits beside
 // its text instead of behind it, and the first letters stand outside it.
-TEST(ChartPixels, DISABLED_AxisTitleBoxesHoldTheirText) {
+TEST(ChartPixels, AxisTitleBoxesHoldTheirText) {
     RegisterTestChartClasses();
     const TFormatSettingsGuard pinned{TFormatSettings{}};
     TComponent form(nullptr);

@@ -397,7 +397,7 @@ TEST_F(ChartStreamTest, FilesInEveryForm) {
 // Saved as XML, a chart whose series title or custom axis title is longer than one text line (the
 // text form continues it with " +") and holds '.' or '=' does not parse: the continuation lines
 // become elements named after the quoted text, and the title's value is lost.
-TEST_F(ChartStreamTest, DISABLED_XmlOfLongTitlesIsWellFormed) {
+TEST_F(ChartStreamTest, XmlOfLongTitlesIsWellFormed) {
     const std::string title =
         "Effective emissivity. Cavity radius = 5 mm, depth = 20 mm, wall emissivity = 0.8 (grey)";
     struct TCase {

@@ -137,6 +137,12 @@ TEST(TextFormToXml, SmallCases) {
         // A list that never closes ends with the input instead of running past it.
         {"unclosed list", "Lines.Strings = (\r\n  'a'\r\n",
          "<Lines>\r\n  <Strings>\r\n    <String value=\"'a'\"/>\r\n  </Strings>\r\n</Lines>\r\n"},
+        // The pieces of a long string are one value, as if the string were on one line.
+        {"long string", "Caption = \r\n  'aaa.bbb' +\r\n  #13'ccc = d' +\r\n  'e'\r\n",
+         "<Caption value=\"'aaa.bbb'#13'ccc = de'\"/>\r\n"},
+        {"long string in a list", "Lines.Strings = (\r\n  \r\n    'aa' +\r\n    'bb'\r\n  'c')\r\n",
+         "<Lines>\r\n  <Strings>\r\n    <String value=\"'aabb'\"/>\r\n"
+         "    <String value=\"'c'\"/>\r\n  </Strings>\r\n</Lines>\r\n"},
     };
     for (const TCase& c : cases) EXPECT_EQ(Convert(c.text), c.xml) << c.name;
 }
@@ -168,7 +174,7 @@ TEST(TextFormToXml, StringsStackPushesAndPops) {
 // collection item ends the outer one early, a string list or binary block inside an item turns
 // its lines into elements, and the " +" continuation lines of a long string become elements
 // named after the quoted text (losing the string's value).
-TEST(TextFormToXml, DISABLED_WellFormedForEveryTextFormTheStreamWrites) {
+TEST(TextFormToXml, WellFormedForEveryTextFormTheStreamWrites) {
     const struct {
         const char* name;
         std::string text;

@@ -122,17 +122,17 @@ TEST_F(AxisTextsTest, TheRotatedTitleIsHitWithinItsTurnedBox) {
     title.SetAngle(90);
     Axis.DrawTitleAt(80, 300);
     EXPECT_EQ(Canvas.Calls, (TCalls{"[title", "R 80 300 0 'Title' a14 r90", "]"}));
-    // The box of a 35 x 13 text, turned upright about its centre (73.5, 305.5).
-    EXPECT_EQ(title.ShapeBounds(), (TRect{53, 299, 94, 312}));
+    // The box of a 35 x 13 text, turned upright about the text's centre (73.5, 300).
+    EXPECT_EQ(title.ShapeBounds(), (TRect{53, 294, 94, 307}));
     const struct {
         int X, Y;
         bool Hit;
-    } points[] = {{70, 290, true}, {73, 320, true}, {90, 305, false}, {60, 305, false}};
+    } points[] = {{70, 290, true}, {73, 318, true}, {90, 305, false}, {60, 305, false}};
     for (const auto& p : points)
         EXPECT_EQ(title.ContainsPoint(p.X, p.Y), p.Hit) << p.X << "," << p.Y;
     title.SetAngle(0);
     EXPECT_TRUE(title.ContainsPoint(90, 305));
-    EXPECT_TRUE(title.ContainsPoint(94, 312)) << "edges included";
+    EXPECT_TRUE(title.ContainsPoint(94, 307)) << "edges included";
     title.SetVisible(false);
     EXPECT_FALSE(title.ContainsPoint(90, 305));
     title.SetVisible(true);
@@ -141,22 +141,22 @@ TEST_F(AxisTextsTest, TheRotatedTitleIsHitWithinItsTurnedBox) {
 }
 
 TEST_F(AxisTextsTest, FrameBoxesFollowTheTableOfAnglesAndAlignments) {
-    // The box of "Title" (35 x 13, "W" 7) drawn at (200, 300): by angle and alignment, before
-    // it is turned with the text.
+    // The box of "Title" (35 x 13, "W" 7) drawn at (200, 300), before it is turned with the text
+    // about its centre: that centre is the centre of the turned text.
     const struct {
         TSide Side;
         int Angle;
         TRect Box;
         const char* Text;
     } cases[] = {
-        {Bottom, 0, {180, 300, 221, 313}, "T 200 300 0 'Title' a6"},
-        {Bottom, 90, {171, 320, 212, 333}, "R 194 300 0 'Title' a2 r90"},
-        {Top, 90, {175, 274, 216, 287}, "R 194 300 0 'Title' a0 r90"},
-        {Bottom, 180, {180, 300, 221, 313}, "R 200 300 0 'Title' a14 r180"},
+        {Bottom, 0, {179, 300, 220, 313}, "T 200 300 0 'Title' a6"},
+        {Bottom, 90, {180, 311, 221, 324}, "R 194 300 0 'Title' a2 r90"},
+        {Top, 90, {180, 276, 221, 289}, "R 194 300 0 'Title' a0 r90"},
+        {Bottom, 180, {179, 300, 220, 313}, "R 200 300 0 'Title' a14 r180"},
         {Left, 180, {162, 293, 203, 306}, "R 200 306 0 'Title' a0 r180"},
-        {Right, 180, {198, 293, 239, 306}, "R 200 306 0 'Title' a2 r180"},
-        {Left, 270, {176, 293, 217, 306}, "R 200 300 0 'Title' a6 r270"},
-        {Right, 270, {187, 293, 228, 306}, "R 200 300 0 'Title' a14 r270"},
+        {Right, 180, {197, 293, 238, 306}, "R 200 306 0 'Title' a2 r180"},
+        {Left, 270, {173, 294, 214, 307}, "R 200 300 0 'Title' a6 r270"},
+        {Right, 270, {186, 294, 227, 307}, "R 200 300 0 'Title' a14 r270"},
     };
     TChartAxisTitle& title = *Axis.Title();
     title.SetCaption("Title");
