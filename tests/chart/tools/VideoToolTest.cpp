@@ -332,6 +332,22 @@ TEST_F(VideoToolTest, ThePlayerShowsEveryFrameThenStopsOrLoops) {
     player->SetTarget(nullptr);
 }
 
+// A delay of 0, which the player's form offers: "Play" turns into "Stop" but no frame ever
+// shows, the timer of no interval never firing.
+TEST_F(VideoToolTest, DISABLED_ADelayOfNothingPlaysAsFastAsTheClockGoes) {
+    RecordThree();
+    auto* player = bench.AddTool<TVideoPlayerTool>();
+    player->SetFileName(file);
+    player->SetDelay(0);
+    int frames = 0;
+    player->OnFrame = [&](TObject*) { ++frames; };
+    player->Play();
+    bench.Clock.Advance(100);
+    EXPECT_EQ(frames, 3);
+    EXPECT_EQ(bench.Chart().BackImage()->Width(), 400);
+    EXPECT_FALSE(player->Playing());
+}
+
 // A picture named as the target before the player joins a chart is watched once it joins: when
 // its holder goes, the player lets go of it and writes no frame, and no emptying, into it.
 TEST(VideoPlayerTargetTest, ATargetNamedBeforeTheChartIsLetGoWithItsHolder) {
