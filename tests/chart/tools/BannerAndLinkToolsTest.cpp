@@ -94,6 +94,50 @@ TEST(BannerTool, BlinksOnAndOffForItsOwnDelays) {
     EXPECT_EQ(bench.FrontPixels(), shown);
 }
 
+// A blinking banner read from a file whose hidden or shown time is 0: the text goes at the
+// first blink and never comes back. It keeps blinking.
+TEST(BannerTool, DISABLED_AZeroBlinkDelayFromAFileStillBlinks) {
+    for (const char* delay : {"BlinkDelayOff", "BlinkDelayOn"}) {
+        SCOPED_TRACE(delay);
+        TToolBench bench;
+        auto* written = bench.AddTool<TBannerTool>();
+        written->SetText("Blink");
+        written->SetScroll(false);
+        written->SetBlinkDelayOn(1000);
+        written->SetBlinkDelayOff(1000);
+        written->SetBlink(true);
+        std::string text = BenchChartText(bench);
+        const std::string stored = std::string(delay) + " = ";
+        const size_t at = text.find(stored + "1000");
+        // Both delays are at their default and not written: the zero goes in beside Blink.
+        if (at == std::string::npos) {
+            const size_t blink = text.find("Blink = True");
+            ASSERT_NE(blink, std::string::npos) << text;
+            text.insert(blink, stored + "0\n");
+        } else {
+            text.replace(at, stored.size() + 4, stored + "0");
+        }
+        TMemoryStream stream;
+        stream.WriteBuffer(text.data(), int64_t(text.size()));
+        stream.SetPosition(0);
+        ReadChartStream(bench.Chart(), stream);
+        ASSERT_EQ(bench.Chart().Tools().Count(), 1);
+        bench.Render();
+        const std::vector<uint8_t> first = bench.FrontPixels();
+        // Within five seconds the picture changes and comes back, as a blinking text does.
+        bool changed = false, back = false;
+        for (int ms = 0; ms < 5000 && !back; ms += 50) {
+            bench.Clock.Advance(50);
+            bench.Render();
+            const bool same = bench.FrontPixels() == first;
+            if (!same) changed = true;
+            if (changed && same) back = true;
+        }
+        EXPECT_TRUE(changed);
+        EXPECT_TRUE(back);
+    }
+}
+
 TEST(BannerTool, BlinkSwitchedOffWhileHiddenShowsTheTextAgain) {
     TToolBench bench;
     auto* banner = bench.AddTool<TBannerTool>();

@@ -15,6 +15,8 @@
 #include "chart/tools/annotation/AnnotationToolEditor.h"
 #include "chart/tools/annotation/MagnifyTool.h"
 #include "chart/tools/annotation/MagnifyToolEditor.h"
+#include "chart/tools/parts/InnerChart.h"
+#include "chart/tools/parts/SubChartTool.h"
 #include "platform/classes/Cursors.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/ui/CheckBox.h"
@@ -87,6 +89,35 @@ TEST_F(MagnifyToolTest, AGlassLargerThanTheChartShowsThePartOnTheChart) {
         EXPECT_NE(bench.FrontPixel(12, 30), clRed);
         EXPECT_EQ(bench.FrontPixel(5, 30), clRed);
     }
+}
+
+// A glass in a chart placed inside another by a sub-chart tool: the user sees no glass at all,
+// neither its picture nor its outline, where a rectangle tool beside it shows.
+TEST(MagnifyToolInnerChart, DISABLED_AGlassInAnInnerChartShowsItsOutline) {
+    TToolBench bench;
+    auto* sub = bench.AddTool<TSubChartTool>();
+    TInnerChart* inner = sub->Charts()->AddChart()->Chart();
+    inner->SetBounds(50, 50, 300, 200);
+    inner->SetColor(clWhite);
+    auto* glass = new TMagnifyTool(&bench.Form());
+    glass->SetParentChart(inner);
+    glass->Pen()->SetColor(TColor(0x123456));
+    glass->Pen()->SetVisible(true);
+    glass->SetLeft(140);
+    glass->SetTop(120);
+    bench.Render();
+    const auto outline = [&] {
+        int n = 0;
+        for (int y = 0; y < TToolBench::Height; ++y)
+            for (int x = 0; x < TToolBench::Width; ++x)
+                if (bench.FrontPixel(x, y) == TColor(0x123456)) ++n;
+        return n;
+    };
+    // The same glass on the outer chart, for the measure.
+    EXPECT_GT(outline(), 150);
+    glass->SetParentChart(&bench.Chart());
+    bench.Render();
+    ASSERT_GT(outline(), 150);
 }
 
 TEST_F(MagnifyToolTest, TheOutlineSquareOrRound) {

@@ -119,6 +119,21 @@ TEST_F(SubChartToolTest, TheMouseGoesToTheEarliestChartUnderIt) {
     EXPECT_TRUE(lowerProbe->Mouse.empty());
 }
 
+// An inner chart freed on its own: the next paint of the outer chart crashes on the entry
+// still holding it. Its entry goes with it, and the outer chart paints and takes the mouse.
+TEST_F(SubChartToolTest, DISABLED_AnInnerChartFreedTakesItsEntryAlong) {
+    AddChart("Lower", {20, 20, 220, 170}, clRed);
+    TInnerChart* upper = AddChart("Upper", {100, 80, 300, 230}, clBlue);
+    bench.Render();
+    TObject::Free(upper);
+    ASSERT_EQ(tool->Charts()->Count(), 1);
+    bench.Render();
+    EXPECT_EQ(bench.FrontPixel(30, 22), clRed);
+    EXPECT_NE(bench.FrontPixel(250, 82), clBlue);
+    bench.Press(260, 200);
+    bench.Release(260, 200);
+}
+
 TEST_F(SubChartToolTest, ACopyHasInnerChartsOfItsOwnWithTheSameContent) {
     AddChart("Lower", {20, 20, 180, 140}, clRed);
     TSubChartTool copy(nullptr);

@@ -4,6 +4,7 @@
 // resized while recording, an empty recording, and the player's frame sequence.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -14,6 +15,7 @@
 #include "chart/foundation/BackImage.h"
 #include "chart/foundation/TeeGradient.h"
 #include "chart/tools/annotation/AnnotationTool.h"
+#include "chart/tools/annotation/MagnifyTool.h"
 #include "chart/tools/annotation/TextShape.h"
 #include "chart/tools/media/AviReader.h"
 #include "chart/tools/media/AviWriter.h"
@@ -105,6 +107,21 @@ TEST_F(VideoToolTest, ThreeUncompressedFramesComeBackWithEqualPixels) {
         EXPECT_EQ(Difference(seen[size_t(i)], frame).first, 0) << i;
     }
     EXPECT_NE(seen[0], seen[2]);
+}
+
+// The recorded video of a chart drawn unbuffered under a magnifier runs twice as long: the
+// magnifier's own drawing of the chart beneath it is recorded too, a frame without the glass.
+TEST_F(VideoToolTest, DISABLED_AChartDrawnUnbufferedUnderAMagnifierIsOneFrameADrawing) {
+    bench.Chart().SetBufferedDisplay(false);
+    bench.AddTool<TMagnifyTool>();
+    const auto seen = RecordThree();
+    TAviReader reader(file);
+    EXPECT_EQ(reader.FrameCount(), 3);
+    TBitmap frame;
+    for (int i = 0; i < std::min(3, reader.FrameCount()); ++i) {
+        ASSERT_TRUE(reader.DecodeFrame(i, frame));
+        EXPECT_EQ(Difference(seen[size_t(i)], frame).first, 0) << i;
+    }
 }
 
 TEST_F(VideoToolTest, TheFileHasTheRiffHeadersAndIndexPlayersExpect) {
@@ -313,6 +330,22 @@ TEST_F(VideoToolTest, ThePlayerShowsEveryFrameThenStopsOrLoops) {
     player->SetTarget(&second);
     EXPECT_EQ(first.Graphic(), nullptr);
     player->SetTarget(nullptr);
+}
+
+// A delay of 0, which the player's form offers: "Play" turns into "Stop" but no frame ever
+// shows, the timer of no interval never firing.
+TEST_F(VideoToolTest, DISABLED_ADelayOfNothingPlaysAsFastAsTheClockGoes) {
+    RecordThree();
+    auto* player = bench.AddTool<TVideoPlayerTool>();
+    player->SetFileName(file);
+    player->SetDelay(0);
+    int frames = 0;
+    player->OnFrame = [&](TObject*) { ++frames; };
+    player->Play();
+    bench.Clock.Advance(100);
+    EXPECT_EQ(frames, 3);
+    EXPECT_EQ(bench.Chart().BackImage()->Width(), 400);
+    EXPECT_FALSE(player->Playing());
 }
 
 // A picture named as the target before the player joins a chart is watched once it joins: when
