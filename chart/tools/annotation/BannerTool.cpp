@@ -19,14 +19,22 @@ const TEnumInfo& ScrollDirectionNames() {
     return names;
 }
 
+namespace {
+
+// A delay of 0 or less (a file can hold one) would stop a timer for good: the text then blinks
+// or scrolls as fast as the clock goes.
+int Interval(int delay) { return std::max(1, delay); }
+
+}  // namespace
+
 TBannerTool::TBannerTool(TComponent* owner)
     : TAnnotationTool(owner),
       FBlinkTimer(std::make_unique<TTimer>(nullptr)),
       FScrollTimer(std::make_unique<TTimer>(nullptr)) {
     FBlinkTimer->SetEnabled(false);
-    FBlinkTimer->SetInterval(FBlinkDelayOn);
+    FBlinkTimer->SetInterval(Interval(FBlinkDelayOn));
     FBlinkTimer->OnTimer = [this](TObject*) { BlinkTick(); };
-    FScrollTimer->SetInterval(50);
+    FScrollTimer->SetInterval(Interval(FScrollDelay));
     FScrollTimer->OnTimer = [this](TObject*) { ScrollTick(); };
 }
 
@@ -34,7 +42,7 @@ TBannerTool::~TBannerTool() = default;
 
 bool TBannerTool::Blink() const { return FBlinkTimer->Enabled(); }
 bool TBannerTool::Scroll() const { return FScrollTimer->Enabled(); }
-int TBannerTool::ScrollDelay() const { return FScrollTimer->Interval(); }
+int TBannerTool::ScrollDelay() const { return FScrollDelay; }
 
 void TBannerTool::SetBlink(bool value) {
     FBlinkTimer->SetEnabled(value);
@@ -42,7 +50,7 @@ void TBannerTool::SetBlink(bool value) {
         // Switched off in the hidden phase: the text shows again, and a new blinking starts
         // with the text shown for its whole delay.
         FShown = true;
-        FBlinkTimer->SetInterval(FBlinkDelayOn);
+        FBlinkTimer->SetInterval(Interval(FBlinkDelayOn));
     }
     Refresh();
 }
@@ -52,7 +60,10 @@ void TBannerTool::SetScroll(bool value) {
     Refresh();
 }
 
-void TBannerTool::SetScrollDelay(int value) { FScrollTimer->SetInterval(value); }
+void TBannerTool::SetScrollDelay(int value) {
+    FScrollDelay = value;
+    FScrollTimer->SetInterval(Interval(value));
+}
 void TBannerTool::SetBlinkDelayOff(int value) { ChangeField(FBlinkDelayOff, value); }
 void TBannerTool::SetBlinkDelayOn(int value) { ChangeField(FBlinkDelayOn, value); }
 
@@ -66,7 +77,7 @@ void TBannerTool::SetScrollDirection(TScrollDirection value) {
 void TBannerTool::BlinkTick() {
     FBlinkTimer->SetEnabled(false);
     FShown = !FShown;
-    FBlinkTimer->SetInterval(FShown ? FBlinkDelayOn : FBlinkDelayOff);
+    FBlinkTimer->SetInterval(Interval(FShown ? FBlinkDelayOn : FBlinkDelayOff));
     Repaint();
     FBlinkTimer->SetEnabled(true);
 }
@@ -108,7 +119,7 @@ void TBannerTool::Assign(const TPersistent* source) {
         FScrollDirection = other->FScrollDirection;
         FBlinkTimer->SetEnabled(other->Blink());
         FScrollTimer->SetEnabled(other->Scroll());
-        FScrollTimer->SetInterval(other->ScrollDelay());
+        SetScrollDelay(other->ScrollDelay());
     }
     TAnnotationTool::Assign(source);
 }

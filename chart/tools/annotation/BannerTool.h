@@ -54,6 +54,7 @@ private:
     std::unique_ptr<TTimer> FScrollTimer;
     int FBlinkDelayOff = 1000;
     int FBlinkDelayOn = 1000;
+    int FScrollDelay = 50;  // as stored; the timer runs at least every millisecond
     TScrollDirection FScrollDirection = sdRightLeft;
     bool FShown = true;
     int FOffset = 0;

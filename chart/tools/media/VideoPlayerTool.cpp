@@ -1,5 +1,7 @@
 #include "chart/tools/media/VideoPlayerTool.h"
 
+#include <algorithm>
+
 #include "chart/engine/panel/AxisPanel.h"
 #include "chart/engine/panel/Chart.h"
 #include "chart/foundation/BackImage.h"
@@ -40,8 +42,13 @@ void TVideoPlayerTool::Assign(const TPersistent* source) {
     TTeeCustomTool::Assign(source);
 }
 
-int TVideoPlayerTool::Delay() const { return FTimer->Interval(); }
-void TVideoPlayerTool::SetDelay(int value) { FTimer->SetInterval(value); }
+int TVideoPlayerTool::Delay() const { return FDelay; }
+// A delay of 0 (the form offers it) or less would never let the timer fire: the frames then
+// follow each other as fast as the clock goes.
+void TVideoPlayerTool::SetDelay(int value) {
+    FDelay = value;
+    FTimer->SetInterval(std::max(1, value));
+}
 void TVideoPlayerTool::SetFilters(const TFilterItems* value) { FFilters->Assign(value); }
 
 // The holder of a target is watched from the moment the tool has a chart to find it in: a

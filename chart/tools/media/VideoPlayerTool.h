@@ -80,5 +80,6 @@ private:
     int FLast = 0;
     bool FPlaying = false;
     TTimer* FTimer;  // owned by the tool as its component
+    int FDelay = 1;  // as stored; the timer runs at least every millisecond
     std::unique_ptr<TAviReader> FReader;
 };

@@ -94,9 +94,9 @@ TEST(BannerTool, BlinksOnAndOffForItsOwnDelays) {
     EXPECT_EQ(bench.FrontPixels(), shown);
 }
 
-// A blinking banner read from a file whose hidden or shown time is 0: the text goes at the
-// first blink and never comes back. It keeps blinking.
-TEST(BannerTool, DISABLED_AZeroBlinkDelayFromAFileStillBlinks) {
+// A blinking banner read from a file whose hidden or shown time is 0 keeps blinking (it went at
+// the first blink and never came back).
+TEST(BannerTool, AZeroBlinkDelayFromAFileStillBlinks) {
     for (const char* delay : {"BlinkDelayOff", "BlinkDelayOn"}) {
         SCOPED_TRACE(delay);
         TToolBench bench;

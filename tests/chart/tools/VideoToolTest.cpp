@@ -332,9 +332,9 @@ TEST_F(VideoToolTest, ThePlayerShowsEveryFrameThenStopsOrLoops) {
     player->SetTarget(nullptr);
 }
 
-// A delay of 0, which the player's form offers: "Play" turns into "Stop" but no frame ever
-// shows, the timer of no interval never firing.
-TEST_F(VideoToolTest, DISABLED_ADelayOfNothingPlaysAsFastAsTheClockGoes) {
+// A delay of 0, which the player's form offers, plays every frame as fast as the clock goes (no
+// frame showed: a timer of no interval never fires).
+TEST_F(VideoToolTest, ADelayOfNothingPlaysAsFastAsTheClockGoes) {
     RecordThree();
     auto* player = bench.AddTool<TVideoPlayerTool>();
     player->SetFileName(file);
