@@ -177,4 +177,33 @@ TEST(ChartWindow, ASeriesCursorShowsOverItsPointsOnly) {
     EXPECT_EQ(chart->Cursor(), crDefault);
 }
 
+// The chart's OnClickSeries is handed the series that its own OnClick just freed.
+TEST(ChartWindow, DISABLED_ASeriesFreedByItsOwnClickIsNotHandedOn) {
+    TForm form(nullptr);
+    TChart* chart = NewChartInForm(form, 400, 300);
+    chart->Legend()->SetVisible(false);
+    auto* kept = new TPointSeries(&form);
+    auto* clicked = new TPointSeries(&form);
+    for (TPointSeries* s : {kept, clicked}) {
+        chart->AddSeries(s);
+        for (int i = 0; i <= 4; ++i) s->AddXYPoint(i, s == kept ? 4 - i : i);
+    }
+    clicked->OnClick = [](TChartSeries& self, int, TMouseButton, TShiftState, int, int) {
+        delete &self;
+    };
+    std::vector<const TChartSeries*> handed;
+    chart->OnClickSeries = [&](TCustomChart&, TChartSeries* s, int, TMouseButton, TShiftState, int,
+                               int) { handed.push_back(s); };
+    form.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Widget()->windowHandle()));
+    chart->Repaint();
+    const QPoint on(clicked->PointXPixel(0), clicked->PointYPixel(0));
+    TUserInput mouse;
+    mouse.Click(chart, on);
+    chart->Repaint();
+    ASSERT_EQ(chart->SeriesCount(), 1);
+    // Told of nothing, or of a series the chart still holds.
+    for (const TChartSeries* s : handed) EXPECT_TRUE(s == nullptr || s == chart->GetSeries(0));
+}
+
 }  // namespace
