@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/panel/Chart.h"
 #include "chart/engine/panel/ChartWalls.h"
 #include "chart/engine/standard/PointSeries.h"
@@ -204,6 +205,44 @@ TEST(ChartWindow, DISABLED_ASeriesFreedByItsOwnClickIsNotHandedOn) {
     ASSERT_EQ(chart->SeriesCount(), 1);
     // Told of nothing, or of a series the chart still holds.
     for (const TChartSeries* s : handed) EXPECT_TRUE(s == nullptr || s == chart->GetSeries(0));
+}
+
+// A custom axis freed by OnAllowScroll while the wheel or a pan moves the axes is then read and
+// written (seen under valgrind); the axes left scroll and the chart paints.
+TEST(ChartWindow, DISABLED_AnAxisFreedWhileTheAxesScrollIsLeftAlone) {
+    for (const bool wheel : {true, false}) {
+        TForm form(nullptr);
+        TChart* chart = NewChartInForm(form, 400, 300);
+        chart->Legend()->SetVisible(false);
+        auto* s = new TTestSeries(&form);
+        chart->AddSeries(s);
+        for (int i = 0; i <= 10; ++i) s->AddXYPoint(i, i * i);
+        auto* freed = new TChartAxis(chart, chart->CustomAxes());
+        auto* kept = new TChartAxis(chart, chart->CustomAxes());
+        freed->SetLimits(0, 10);
+        kept->SetLimits(0, 10);
+        chart->OnAllowScroll = [&](TChartAxis& axis, double&, double&, bool&) {
+            if (freed && &axis == chart->LeftAxis()) {
+                delete freed;
+                freed = nullptr;
+            }
+        };
+        form.Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Widget()->windowHandle()));
+        chart->Repaint();
+        const TRect r = chart->ChartRect();
+        TUserInput mouse;
+        if (wheel) {
+            mouse.Wheel(chart, QPoint(r.Left + 50, r.Top + 50), -120);
+        } else {
+            mouse.Press(&form, QPoint(r.Left + 50, r.Top + 50), Qt::RightButton);
+            mouse.Move(&form, QPoint(r.Left + 50, r.Top + 90));
+            mouse.Release(&form, QPoint(r.Left + 50, r.Top + 90), Qt::RightButton);
+        }
+        ASSERT_EQ(freed, nullptr);
+        EXPECT_GT(kept->Minimum(), 0) << (wheel ? "wheel" : "pan");
+        chart->Repaint();
+    }
 }
 
 }  // namespace
