@@ -1,11 +1,12 @@
 // A series taken out of the chart, or freed, by a handler that runs while the chart paints (its
-// own before-drawing event, the text of one of its marks, or another series' event): the paint
-// goes on with the series that are left and shows them.
+// own before-drawing event, the text of one of its marks, or another series' event), and a
+// custom axis freed by the axis label handler: the paint goes on with what is left and shows it.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <string>
 
+#include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/panel/Chart.h"
 #include "chart/engine/series/SeriesMarks.h"
 #include "chart/engine/standard/LineSeries.h"
@@ -99,5 +100,44 @@ INSTANTIATE_TEST_SUITE_P(EveryMoment, SeriesLeavingDuringPaint, ::testing::Value
                          [](const ::testing::TestParamInfo<TLeaveCase>& info) {
                              return std::string(info.param.Name);
                          });
+
+// Today the layout goes on placing the freed axis and the paint crashes.
+TEST(AxisLeavingDuringPaint, DISABLED_ACustomAxisFreedByTheLabelHandlerIsNotPlaced) {
+    const TFormatSettingsGuard pinned{TFormatSettings{}};
+    RegisterTestChartClasses();
+    for (const bool duringPaint : {false, true}) {
+        TComponent form(nullptr);
+        auto* chart = new TChart(&form);
+        chart->SetBounds(0, 0, 300, 200);
+        chart->SetView3D(false);
+        chart->Legend()->SetVisible(false);
+        auto* first = new TChartAxis(chart, chart->CustomAxes());
+        auto* second = new TChartAxis(chart, chart->CustomAxes());
+        const TColor colors[] = {clRed, clBlue};
+        TChartAxis* axes[] = {first, second};
+        for (int i = 0; i < 2; ++i) {
+            auto* s = new TLineSeries(&form);
+            chart->AddSeries(s);
+            s->SetSeriesColor(colors[i]);
+            s->LinePen()->SetWidth(3);
+            for (int k = 0; k < 5; ++k) s->AddXYPoint(k, i == 0 ? k : 4 - k);
+            s->SetCustomVertAxis(axes[i]);
+        }
+        TChartAxis* freed = second;
+        if (!duringPaint) {
+            delete freed;
+            freed = nullptr;
+        }
+        chart->OnGetAxisLabel = [&](TChartAxis&, TChartSeries*, int, std::string&) {
+            delete freed;
+            freed = nullptr;
+        };
+        TBitmap bitmap(300, 200);
+        chart->Draw(bitmap.Canvas(), TRect{0, 0, 300, 200});
+        ASSERT_EQ(freed, nullptr);
+        chart->Draw(bitmap.Canvas(), TRect{0, 0, 300, 200});
+        for (const TColor c : colors) EXPECT_TRUE(Shows(bitmap, c)) << duringPaint;
+    }
+}
 
 }  // namespace
