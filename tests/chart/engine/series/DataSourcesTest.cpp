@@ -328,8 +328,8 @@ TEST_F(DataSourcesTest, FreeingEitherSideOfALinkLeavesNoReference) {
 }
 
 // A dependent that frees itself in its own event, while its source tells it of a change, is
-// then used again (the program crashes); the other dependent follows the source all the same.
-TEST_F(DataSourcesTest, DISABLED_ADependentFreedInItsOwnEventLeavesTheOthersFollowing) {
+// not used again; the other dependent follows the source all the same.
+TEST_F(DataSourcesTest, ADependentFreedInItsOwnEventLeavesTheOthersFollowing) {
     for (const bool onClear : {true, false}) {
         SCOPED_TRACE(onClear);
         TTestSeries* source = Make("Source");
