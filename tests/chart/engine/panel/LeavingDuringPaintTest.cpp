@@ -34,8 +34,8 @@ bool Shows(TBitmap& bitmap, TColor color) {
 
 class SeriesLeavingDuringPaint : public ::testing::TestWithParam<TLeaveCase> {};
 
-// Today the paint draws the series it left (no chart: a null canvas) or the one freed.
-TEST_P(SeriesLeavingDuringPaint, DISABLED_ThePaintGoesOnWithTheSeriesLeft) {
+// The paint neither draws the series that left (no chart: no canvas) nor touches the freed one.
+TEST_P(SeriesLeavingDuringPaint, ThePaintGoesOnWithTheSeriesLeft) {
     const TFormatSettingsGuard pinned{TFormatSettings{}};
     RegisterTestChartClasses();
     const TLeaveCase& c = GetParam();
