@@ -64,7 +64,8 @@ void TCustomAxisPanel::InternalDraw(const TRect& rect) {
     PlaceAxes();
     for (TChartSeries* s : SeriesList())
         if (s->Active()) s->ComputeDepthRange();
-    for (TChartAxis* axis : Axes().List()) AxisMarginsFromSeries(*axis);
+    for (TChartAxis* axis : Axes().List())
+        if (ListsAxis(axis)) AxisMarginsFromSeries(*axis);
     canvas.PrepareProjection(Width3D(), ChartRect());
     if (freeRotation) {
         // A rotating surface draws the background and titles inside the projection, around the
@@ -118,15 +119,19 @@ void TCustomAxisPanel::AssignDepthRows() {
 }
 
 void TCustomAxisPanel::PlaceAxes() {
+    // The axis label handler may free custom axes: an axis is used only while still listed.
     const std::vector<TChartAxis*> axes = Axes().List();
     std::vector<char> shown(axes.size());
     for (size_t i = 0; i < axes.size(); ++i) {
+        if (!ListsAxis(axes[i])) continue;
         shown[i] = IsAxisShown(axes[i]);
         axes[i]->ComputeRange();
     }
-    for (TChartAxis* axis : axes) axis->PositionInChart();
+    for (TChartAxis* axis : axes)
+        if (ListsAxis(axis)) axis->PositionInChart();
     TRect r = ChartRect();
     for (size_t i = 0; i < axes.size(); ++i) {
+        if (!ListsAxis(axes[i])) continue;
         TChartAxis& axis = *axes[i];
         if (shown[i]) {
             TRect placed = r;
@@ -143,7 +148,8 @@ void TCustomAxisPanel::PlaceAxes() {
     }
     SetChartRect(r);
     RecomputeChartSize();
-    for (TChartAxis* axis : axes) axis->PositionInChart();
+    for (TChartAxis* axis : axes)
+        if (ListsAxis(axis)) axis->PositionInChart();
 }
 
 void TCustomAxisPanel::AxisMarginsFromSeries(TChartAxis& axis) {
@@ -190,7 +196,7 @@ void TCustomAxisPanel::DrawAxes() {
     canvas.BeginNamedPart("axes");
     DoBeforeDrawAxes();
     for (TChartAxis* axis : Axes().List()) {
-        if (!IsAxisShown(axis)) continue;
+        if (!ListsAxis(axis) || !IsAxisShown(axis)) continue;
         if (axis == FBottomAxis && IsSeenFromBehindAt(0)) continue;
         axis->Draw(false);
     }
@@ -201,6 +207,7 @@ void TCustomAxisPanel::DrawAxes() {
 // is drawn, and its next event run, only while the chart still lists it (the pointer is only
 // compared, never read once it has gone).
 bool TCustomAxisPanel::ListsSeries(const TChartSeries* s) { return SeriesList().IndexOf(s) >= 0; }
+bool TCustomAxisPanel::ListsAxis(const TChartAxis* axis) { return Axes().IndexOf(axis) >= 0; }
 
 void TCustomAxisPanel::DrawSeries() {
     const std::vector<TChartSeries*> series(SeriesList().begin(), SeriesList().end());

@@ -101,8 +101,8 @@ INSTANTIATE_TEST_SUITE_P(EveryMoment, SeriesLeavingDuringPaint, ::testing::Value
                              return std::string(info.param.Name);
                          });
 
-// Today the layout goes on placing the freed axis and the paint crashes.
-TEST(AxisLeavingDuringPaint, DISABLED_ACustomAxisFreedByTheLabelHandlerIsNotPlaced) {
+// The layout places and draws only the axes still there, never the freed one.
+TEST(AxisLeavingDuringPaint, ACustomAxisFreedByTheLabelHandlerIsNotPlaced) {
     const TFormatSettingsGuard pinned{TFormatSettings{}};
     RegisterTestChartClasses();
     for (const bool duringPaint : {false, true}) {
