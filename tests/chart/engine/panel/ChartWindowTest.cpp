@@ -178,8 +178,8 @@ TEST(ChartWindow, ASeriesCursorShowsOverItsPointsOnly) {
     EXPECT_EQ(chart->Cursor(), crDefault);
 }
 
-// The chart's OnClickSeries is handed the series that its own OnClick just freed.
-TEST(ChartWindow, DISABLED_ASeriesFreedByItsOwnClickIsNotHandedOn) {
+// The chart's OnClickSeries is never handed the series that its own OnClick just freed.
+TEST(ChartWindow, ASeriesFreedByItsOwnClickIsNotHandedOn) {
     TForm form(nullptr);
     TChart* chart = NewChartInForm(form, 400, 300);
     chart->Legend()->SetVisible(false);
