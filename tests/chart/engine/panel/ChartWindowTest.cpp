@@ -207,9 +207,9 @@ TEST(ChartWindow, ASeriesFreedByItsOwnClickIsNotHandedOn) {
     for (const TChartSeries* s : handed) EXPECT_TRUE(s == nullptr || s == chart->GetSeries(0));
 }
 
-// A custom axis freed by OnAllowScroll while the wheel or a pan moves the axes is then read and
-// written (seen under valgrind); the axes left scroll and the chart paints.
-TEST(ChartWindow, DISABLED_AnAxisFreedWhileTheAxesScrollIsLeftAlone) {
+// A custom axis freed by OnAllowScroll while the wheel or a pan moves the axes is neither read nor
+// written after (seen under valgrind); the axes left scroll and the chart paints.
+TEST(ChartWindow, AnAxisFreedWhileTheAxesScrollIsLeftAlone) {
     for (const bool wheel : {true, false}) {
         TForm form(nullptr);
         TChart* chart = NewChartInForm(form, 400, 300);
