@@ -242,7 +242,7 @@ TEST_F(SeriesCreationTest, TheFunctionMovesOnceAndIsFreedOnce) {
 
 // A series whose type is changed leaves its series group: the group's check box in the legend
 // no longer hides it.
-TEST(SeriesClassChange, DISABLED_TheNewSeriesStaysInTheGroupsOfTheOld) {
+TEST(SeriesClassChange, TheNewSeriesStaysInTheGroupsOfTheOld) {
     const TFormatSettingsGuard pinned{TFormatSettings{}};
     RegisterTestChartClasses();
     TComponent form(nullptr);
