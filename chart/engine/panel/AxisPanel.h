@@ -186,6 +186,9 @@ public:
     void DrawAxes();
     // The active series, back to front.
     void DrawSeries();
+    // Still the chart's, after a handler that may free series or axes (the pointer only compared).
+    bool ListsSeries(const TChartSeries* s);
+    bool ListsAxis(const TChartAxis* axis);
     // One series with its marks, or (first of a depth row) the row point by point.
     void DrawSeriesAndMarks(TChartSeries& series);
     void ClipSeries();

@@ -64,7 +64,8 @@ void TCustomAxisPanel::InternalDraw(const TRect& rect) {
     PlaceAxes();
     for (TChartSeries* s : SeriesList())
         if (s->Active()) s->ComputeDepthRange();
-    for (TChartAxis* axis : Axes().List()) AxisMarginsFromSeries(*axis);
+    for (TChartAxis* axis : Axes().List())
+        if (ListsAxis(axis)) AxisMarginsFromSeries(*axis);
     canvas.PrepareProjection(Width3D(), ChartRect());
     if (freeRotation) {
         // A rotating surface draws the background and titles inside the projection, around the
@@ -118,15 +119,19 @@ void TCustomAxisPanel::AssignDepthRows() {
 }
 
 void TCustomAxisPanel::PlaceAxes() {
+    // The axis label handler may free custom axes: an axis is used only while still listed.
     const std::vector<TChartAxis*> axes = Axes().List();
     std::vector<char> shown(axes.size());
     for (size_t i = 0; i < axes.size(); ++i) {
+        if (!ListsAxis(axes[i])) continue;
         shown[i] = IsAxisShown(axes[i]);
         axes[i]->ComputeRange();
     }
-    for (TChartAxis* axis : axes) axis->PositionInChart();
+    for (TChartAxis* axis : axes)
+        if (ListsAxis(axis)) axis->PositionInChart();
     TRect r = ChartRect();
     for (size_t i = 0; i < axes.size(); ++i) {
+        if (!ListsAxis(axes[i])) continue;
         TChartAxis& axis = *axes[i];
         if (shown[i]) {
             TRect placed = r;
@@ -143,7 +148,8 @@ void TCustomAxisPanel::PlaceAxes() {
     }
     SetChartRect(r);
     RecomputeChartSize();
-    for (TChartAxis* axis : axes) axis->PositionInChart();
+    for (TChartAxis* axis : axes)
+        if (ListsAxis(axis)) axis->PositionInChart();
 }
 
 void TCustomAxisPanel::AxisMarginsFromSeries(TChartAxis& axis) {
@@ -190,17 +196,23 @@ void TCustomAxisPanel::DrawAxes() {
     canvas.BeginNamedPart("axes");
     DoBeforeDrawAxes();
     for (TChartAxis* axis : Axes().List()) {
-        if (!IsAxisShown(axis)) continue;
+        if (!ListsAxis(axis) || !IsAxisShown(axis)) continue;
         if (axis == FBottomAxis && IsSeenFromBehindAt(0)) continue;
         axis->Draw(false);
     }
     canvas.EndNamedPart();
 }
 
+// A series' handlers may take series out of the chart, or free them, while it paints: a series
+// is drawn, and its next event run, only while the chart still lists it (the pointer is only
+// compared, never read once it has gone).
+bool TCustomAxisPanel::ListsSeries(const TChartSeries* s) { return SeriesList().IndexOf(s) >= 0; }
+bool TCustomAxisPanel::ListsAxis(const TChartAxis* axis) { return Axes().IndexOf(axis) >= 0; }
+
 void TCustomAxisPanel::DrawSeries() {
     const std::vector<TChartSeries*> series(SeriesList().begin(), SeriesList().end());
     auto drawOne = [this](TChartSeries* s) {
-        if (s->Active()) DrawSeriesAndMarks(*s);
+        if (ListsSeries(s) && s->Active()) DrawSeriesAndMarks(*s);
     };
     if (FDepthAxis->Inverted() != IsSeenFromBehindAt(Width3D()))
         std::for_each(series.rbegin(), series.rend(), drawOne);
@@ -215,11 +227,13 @@ void TCustomAxisPanel::DrawSeriesAndMarks(TChartSeries& s) {
         if (s.FirstInView == -1) return;
         canvas.BeginNamedPart(SeriesNameOrNumber(&s));
         s.DoBeforeDrawValues();
-        if (s.UsesAxes() && FClipPoints) ClipSeries();
-        s.DrawAllValues();
-        UnclipSeries();
-        DrawSeriesMarks(s);
-        s.DoAfterDrawValues();
+        if (ListsSeries(&s)) {
+            if (s.UsesAxes() && FClipPoints) ClipSeries();
+            s.DrawAllValues();
+            UnclipSeries();
+        }
+        if (ListsSeries(&s)) DrawSeriesMarks(s);
+        if (ListsSeries(&s)) s.DoAfterDrawValues();
         canvas.EndNamedPart();
         return;
     }
@@ -227,28 +241,36 @@ void TCustomAxisPanel::DrawSeriesAndMarks(TChartSeries& s) {
     // The whole row point by point: each point of every series of the row before the next.
     // The row drawn, as the series decide their siblings by.
     const int row = s.DrawDepthIndex;
-    const int start = SeriesList().IndexOf(&s);
     auto inRow = [row](const TChartSeries* t) { return t->Active() && t->DrawDepthIndex == row; };
+    const std::vector<TChartSeries*> rest(SeriesList().begin() + SeriesList().IndexOf(&s),
+                                          SeriesList().end());
     std::vector<TChartSeries*> shown;
-    int first = -1, last = -1;
-    for (int i = start; i < SeriesCount(); ++i) {
-        TChartSeries& t = *GetSeries(i);
-        if (!inRow(&t)) continue;
-        t.ComputeVisibleRange();
-        if (t.FirstInView == -1) continue;
-        first = first == -1 ? t.FirstInView : std::min(first, t.FirstInView);
-        last = std::max(last, t.LastInView);
-        t.DoBeforeDrawValues();
-        if (!FSeriesClipped && FClipPoints && t.UsesAxes()) ClipSeries();
-        shown.push_back(&t);
+    for (TChartSeries* t : rest) {
+        if (!ListsSeries(t) || !inRow(t)) continue;
+        t->ComputeVisibleRange();
+        if (t->FirstInView == -1) continue;
+        t->DoBeforeDrawValues();
+        if (!ListsSeries(t)) continue;
+        if (!FSeriesClipped && FClipPoints && t->UsesAxes()) ClipSeries();
+        shown.push_back(t);
     }
-    if (first != -1) {
+    // The events may have taken out series shown before, the first one too.
+    std::erase_if(shown, [this](const TChartSeries* t) { return !ListsSeries(t); });
+    if (!shown.empty()) {
+        TChartSeries& lead = ListsSeries(&s) ? s : *shown.front();
+        const int start = SeriesList().IndexOf(&lead);
+        int first = -1, last = -1;
+        for (const TChartSeries* t : shown) {
+            first = first == -1 ? t->FirstInView : std::min(first, t->FirstInView);
+            last = std::max(last, t->LastInView);
+        }
         std::vector<int> points, order;
-        s.ListValueOrder(first, last, points);
-        if (!s.DrawsValuesForward()) std::reverse(points.begin(), points.end());
+        lead.ListValueOrder(first, last, points);
+        if (!lead.DrawsValuesForward()) std::reverse(points.begin(), points.end());
         for (int p : points) {
-            s.ListSeriesOrder(start, SeriesCount(), p, order);
-            if (p < s.Count() && !s.DrawsSeriesForward(p)) std::reverse(order.begin(), order.end());
+            lead.ListSeriesOrder(start, SeriesCount(), p, order);
+            if (p < lead.Count() && !lead.DrawsSeriesForward(p))
+                std::reverse(order.begin(), order.end());
             for (int index : order) {
                 TChartSeries& t = *GetSeries(index);
                 if (inRow(&t) && t.Count() > p) t.DrawValue(p);
@@ -257,8 +279,8 @@ void TCustomAxisPanel::DrawSeriesAndMarks(TChartSeries& s) {
     }
     UnclipSeries();
     for (TChartSeries* t : shown) {
-        DrawSeriesMarks(*t);
-        t->DoAfterDrawValues();
+        if (ListsSeries(t)) DrawSeriesMarks(*t);
+        if (ListsSeries(t)) t->DoAfterDrawValues();
     }
 }
 

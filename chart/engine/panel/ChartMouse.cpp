@@ -138,7 +138,8 @@ bool TCustomChart::DispatchClick(const TChartPartHit& hit, TMouseButton button, 
             const TSeriesClick& own = shift.Contains(ssDouble) ? s.OnDblClick : s.OnClick;
             if (own) own(s, hit.PointIndex, button, shift, x, y);
             claimed = CancelMouse();
-            if (OnClickSeries)
+            // Its own handler may have freed it or taken it out: the chart hears of it no more.
+            if (OnClickSeries && ListsSeries(hit.Series))
                 claimed = FireClaiming(
                     [&] { OnClickSeries(*this, hit.Series, hit.PointIndex, button, shift, x, y); });
             orZoom();

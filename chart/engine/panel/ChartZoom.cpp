@@ -108,13 +108,14 @@ bool TCustomChart::PanAxes(bool horizontal, int from, int to) {
     const TPanningMode mode = AllowPanning();
     if (mode != pmBoth && mode != (horizontal ? pmHorizontal : pmVertical)) return false;
     for (TChartAxis* axis : Axes().List()) {
-        if (axis->IsDepthAxis || axis->Horizontal() != horizontal) continue;
+        // The allow-scroll handler may free axes: only those still listed are moved.
+        if (!ListsAxis(axis) || axis->IsDepthAxis || axis->Horizontal() != horizontal) continue;
         const double delta = axis->ValueAtPixel(from) - axis->ValueAtPixel(to);
         double aMin = axis->Minimum() + delta;
         double aMax = axis->Maximum() + delta;
         bool allow = true;
         if (OnAllowScroll) OnAllowScroll(*axis, aMin, aMax, allow);
-        if (allow) axis->SetLimits(aMin, aMax);
+        if (allow && ListsAxis(axis)) axis->SetLimits(aMin, aMax);
     }
     // Permitted counts as scrolled, even when every axis refused.
     return true;
@@ -142,7 +143,8 @@ void TCustomChart::WheelScroll(bool down) {
     const TPanningMode mode = AllowPanning();
     if (!WheelScrolls || (mode != pmVertical && mode != pmBoth)) return;
     for (TChartAxis* axis : Axes().List()) {
-        if (axis->Horizontal()) continue;
+        // The allow-scroll handler may free axes: only those still listed are moved.
+        if (!ListsAxis(axis) || axis->Horizontal()) continue;
         double offset = (axis->Maximum() - axis->Minimum()) * WheelScrollPercent * 0.01;
         if (!down) offset = -offset;
         double aMin = axis->Minimum() + offset;
@@ -150,6 +152,6 @@ void TCustomChart::WheelScroll(bool down) {
         bool allow = true;
         if (OnAllowScroll) OnAllowScroll(*axis, aMin, aMax, allow);
         // The handler may refuse, but not move the axis elsewhere.
-        if (allow) axis->ScrollRange(offset, false);
+        if (allow && ListsAxis(axis)) axis->ScrollRange(offset, false);
     }
 }

@@ -53,9 +53,15 @@ void TChartSeries::InsertPointColor(int index, TColor color) {
 }
 
 void TChartSeries::NotifyValueAdded(int valueIndex) {
+    if (AnnounceValueAdded(valueIndex) && Active()) RepaintChart();
+}
+
+bool TChartSeries::AnnounceValueAdded(int valueIndex) {
+    const TSeriesFreedCheck freed(*this);
     if (OnAfterAdd) OnAfterAdd(*this, valueIndex);
+    if (freed.Freed()) return false;
     NotifyLinkedSeries(lscAdded, valueIndex);
-    if (Active()) RepaintChart();
+    return !freed.Freed();
 }
 
 int TChartSeries::AddValue(double value, const std::string& label, TColor color) {
@@ -159,8 +165,11 @@ void TChartSeries::Clear() {
     FirstInView = LastInView = -1;
     ClearValueStorage();
     if (FFunction) FFunction->SeriesCleared();
+    const TSeriesFreedCheck freed(*this);
     if (OnClearValues) OnClearValues(*this);
+    if (freed.Freed()) return;
     NotifyLinkedSeries(lscCleared, 0);
+    if (freed.Freed()) return;
     if (Active() && !ComponentState().Contains(csDestroying)) RepaintChart();
 }
 

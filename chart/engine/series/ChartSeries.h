@@ -30,6 +30,7 @@ KV_EXCEPTION_CLASS(ChartException, Exception)
 
 class TChartAxis;
 class TChartSeries;
+class TSeriesFreedCheck;
 class TSeriesMarks;
 class TTeeCustomShape;
 struct TSeriesMarkPosition;
@@ -413,6 +414,9 @@ public:
 protected:
     // The point's event, the linked series, then a repaint.
     virtual void NotifyValueAdded(int valueIndex);
+    // The point's event, then the linked series; false when a handler freed the series on the
+    // way (the caller then leaves it alone).
+    bool AnnounceValueAdded(int valueIndex);
     // Inserts a colour at index, creating the list first when the colour needs one.
     void InsertPointColor(int index, TColor color);
     virtual void ClearValueStorage();
@@ -437,6 +441,7 @@ public:
 private:
     friend class TDataSourcesList;
     friend class TTeeFunction;
+    friend class TSeriesFreedCheck;
     // Raises for an axis that is not one of the series' chart.
     void CheckAxisOfChart(const TChartAxis* axis) const;
     // "DataSources": the names of the sources when there are several.
@@ -482,6 +487,39 @@ private:
     std::unique_ptr<TCustomSeriesList> FDependentSeries;
     TTeeFunction* FFunction = nullptr;
     std::vector<std::string> FPendingSourceNames;
+    TSeriesFreedCheck* FFreedChecks = nullptr;  // the innermost; each links to the one outside
+};
+
+// Tells whether the series was freed by a handler run while the check lives (its own event, a
+// dependent's, the chart's): made on the stack before the handler, asked after it; once freed,
+// nothing of the series is read. Allocates nothing, for it runs with each point added.
+class TSeriesFreedCheck {
+public:
+// The series holds the check's address only while the check lives (its destructor takes it
+// back), which the compiler cannot see.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdangling-pointer"
+#endif
+    explicit TSeriesFreedCheck(TChartSeries& series)
+        : FSeries(series), FOuter(series.FFreedChecks) {
+        series.FFreedChecks = this;
+    }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+    ~TSeriesFreedCheck() {
+        if (!FFreed) FSeries.FFreedChecks = FOuter;
+    }
+    TSeriesFreedCheck(const TSeriesFreedCheck&) = delete;
+    TSeriesFreedCheck& operator=(const TSeriesFreedCheck&) = delete;
+    bool Freed() const { return FFreed; }
+
+private:
+    friend class TChartSeries;
+    TChartSeries& FSeries;
+    TSeriesFreedCheck* FOuter;
+    bool FFreed = false;
 };
 
 // BeginUpdate now, EndUpdate on every path out of the scope.

@@ -26,6 +26,8 @@ const TEnumInfo& VertAxisNames() {
 // its groups, its series tools) meets a half-destroyed series; the value lists go with
 // FValueLists, reaching the container directly, never the series.
 TChartSeries::~TChartSeries() {
+    for (TSeriesFreedCheck* check = FFreedChecks; check; check = check->FOuter)
+        check->FFreed = true;
     Destroying();
     ReleaseSourcesAndFunction();
     SetParentChart(nullptr);

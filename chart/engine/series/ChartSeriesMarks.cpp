@@ -156,17 +156,27 @@ void TChartSeries::DrawMark(int valueIndex, const std::string& text,
 
 void TChartSeries::DrawMarks() {
     if (!FParentChart || FirstInView < 0) return;
+    const TCustomAxisPanel* chart = FParentChart;
     const int every = std::max(1, FMarks->DrawEvery());
+    // The text handler may free the series or take it out of its chart: the marks stop there.
+    const TSeriesFreedCheck freed(*this);
     // The boxes change only as they are drawn until the pass ends (also by an exception).
     struct TOverlapPass {
         TSeriesMarks& Marks;
-        explicit TOverlapPass(TSeriesMarks& marks) : Marks(marks) { marks.BeginOverlapPass(); }
-        ~TOverlapPass() { Marks.EndOverlapPass(); }
-    } pass{*FMarks};
+        const TSeriesFreedCheck& Freed;
+        TOverlapPass(TSeriesMarks& marks, const TSeriesFreedCheck& freed)
+            : Marks(marks), Freed(freed) {
+            marks.BeginOverlapPass();
+        }
+        ~TOverlapPass() {
+            if (!Freed.Freed()) Marks.EndOverlapPass();
+        }
+    } pass{*FMarks, freed};
     TSeriesMarkPosition position;
     for (int i = FirstInView; i <= LastInView && i < Count(); ++i) {
         if (i % every != 0 || IsNullValue(i) || !HasFiniteValues(i)) continue;
         const std::string text = ValueMarkText(i);
+        if (freed.Freed() || FParentChart != chart) return;
         TTeeCustomShape& mark = FMarks->ItemFormat(i);
         if (text.empty() || !mark.Visible()) continue;
         position = TSeriesMarkPosition{};

@@ -184,7 +184,9 @@ void TChartSeries::LinkToSourceSeries(bool join) {
 void TChartSeries::NotifyDependents(TLinkedSeriesChange kind, int index) {
     // A dependent may leave the list while it follows (its refill can unlink it).
     const std::vector<TChartSeries*> dependents(FDependentSeries->begin(), FDependentSeries->end());
+    const TSeriesFreedCheck freed(*this);  // a dependent's handler may free its source too
     for (TChartSeries* d : dependents) {
+        if (freed.Freed()) return;
         if (FDependentSeries->IndexOf(d) < 0) continue;
         const int follows = d->FSourceFollowOptions;
         switch (kind) {

@@ -8,6 +8,7 @@
 #include "chart/engine/panel/ChartTools.h"
 #include "chart/engine/series/ChartSeries.h"
 #include "chart/engine/series/DataSourcesList.h"
+#include "chart/engine/series/SeriesGroups.h"
 #include "chart/engine/series/SeriesSource.h"
 #include "chart/foundation/ComponentNames.h"
 
@@ -110,7 +111,10 @@ void ReplaceSeries(TChartSeries*& oldSeries, TChartSeries* newSeries) {
         for (TTeeCustomTool* t : chart->Tools())
             if (auto* st = dynamic_cast<TTeeCustomToolSeries*>(t); st && st->Series() == old)
                 st->SetSeries(newSeries);
-        if (newSeries->ParentChart() == chart) chart->SwapSeries(old, newSeries);
+        if (newSeries->ParentChart() == chart) {
+            chart->SwapSeries(old, newSeries);
+            chart->SeriesGroups()->ReplaceSeries(old, newSeries);
+        }
     }
     oldSeries = nullptr;
     TObject::Free(old);

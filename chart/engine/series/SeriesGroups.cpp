@@ -144,3 +144,16 @@ void TSeriesGroups::ResolveReadSeries(const TCustomSeriesList& chartSeries) {
 void TSeriesGroups::RemoveSeries(const TChartSeries* series) {
     for (int i = 0; i < Count(); ++i) GetGroup(i)->Series().Remove(series);
 }
+
+void TSeriesGroups::ReplaceSeries(const TChartSeries* old, TChartSeries* replacement) {
+    for (int i = 0; i < Count(); ++i) {
+        TCustomSeriesList& members = GetGroup(i)->Series();
+        const int at = members.IndexOf(old);
+        if (at < 0) continue;
+        if (members.IndexOf(replacement) < 0) {
+            members.Add(replacement);
+            members.Exchange(at, members.Count() - 1);
+        }
+        members.Remove(old);
+    }
+}

@@ -62,6 +62,8 @@ public:
     int IndexOfSeries(const TChartSeries* series) const;
     // Takes the series out of every group (it leaves the chart).
     void RemoveSeries(const TChartSeries* series);
+    // Puts replacement in old's place in every group holding old (its type was changed).
+    void ReplaceSeries(const TChartSeries* old, TChartSeries* replacement);
     // Gives each group the series its stream named (see TSeriesGroup::ResolveReadSeries).
     void ResolveReadSeries(const TCustomSeriesList& chartSeries);
 };

@@ -196,8 +196,8 @@ void TFastLineSeries::NotifyValueAdded(int valueIndex) {
         return;
     }
     // The point's event and the dependent series still follow; only the repaint is replaced.
-    if (OnAfterAdd) OnAfterAdd(*this, valueIndex);
-    NotifyLinkedSeries(lscAdded, valueIndex);
+    // A handler may have freed the series or taken it out of the chart.
+    if (!AnnounceValueAdded(valueIndex) || !ParentChart()) return;
     TCustomAxisPanel& chart = *ParentChart();
     if (!ResolvedHorizAxis() || !ResolvedVertAxis()) return;
     TCanvas3D& canvas = *chart.Canvas3D();

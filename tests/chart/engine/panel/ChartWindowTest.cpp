@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/panel/Chart.h"
 #include "chart/engine/panel/ChartWalls.h"
 #include "chart/engine/standard/PointSeries.h"
@@ -175,6 +176,73 @@ TEST(ChartWindow, ASeriesCursorShowsOverItsPointsOnly) {
     ASSERT_EQ(chart->Cursor(), crHandPoint);
     chart->RemoveSeries(s);
     EXPECT_EQ(chart->Cursor(), crDefault);
+}
+
+// The chart's OnClickSeries is never handed the series that its own OnClick just freed.
+TEST(ChartWindow, ASeriesFreedByItsOwnClickIsNotHandedOn) {
+    TForm form(nullptr);
+    TChart* chart = NewChartInForm(form, 400, 300);
+    chart->Legend()->SetVisible(false);
+    auto* kept = new TPointSeries(&form);
+    auto* clicked = new TPointSeries(&form);
+    for (TPointSeries* s : {kept, clicked}) {
+        chart->AddSeries(s);
+        for (int i = 0; i <= 4; ++i) s->AddXYPoint(i, s == kept ? 4 - i : i);
+    }
+    clicked->OnClick = [](TChartSeries& self, int, TMouseButton, TShiftState, int, int) {
+        delete &self;
+    };
+    std::vector<const TChartSeries*> handed;
+    chart->OnClickSeries = [&](TCustomChart&, TChartSeries* s, int, TMouseButton, TShiftState, int,
+                               int) { handed.push_back(s); };
+    form.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Widget()->windowHandle()));
+    chart->Repaint();
+    const QPoint on(clicked->PointXPixel(0), clicked->PointYPixel(0));
+    TUserInput mouse;
+    mouse.Click(chart, on);
+    chart->Repaint();
+    ASSERT_EQ(chart->SeriesCount(), 1);
+    // Told of nothing, or of a series the chart still holds.
+    for (const TChartSeries* s : handed) EXPECT_TRUE(s == nullptr || s == chart->GetSeries(0));
+}
+
+// A custom axis freed by OnAllowScroll while the wheel or a pan moves the axes is neither read nor
+// written after (seen under valgrind); the axes left scroll and the chart paints.
+TEST(ChartWindow, AnAxisFreedWhileTheAxesScrollIsLeftAlone) {
+    for (const bool wheel : {true, false}) {
+        TForm form(nullptr);
+        TChart* chart = NewChartInForm(form, 400, 300);
+        chart->Legend()->SetVisible(false);
+        auto* s = new TTestSeries(&form);
+        chart->AddSeries(s);
+        for (int i = 0; i <= 10; ++i) s->AddXYPoint(i, i * i);
+        auto* freed = new TChartAxis(chart, chart->CustomAxes());
+        auto* kept = new TChartAxis(chart, chart->CustomAxes());
+        freed->SetLimits(0, 10);
+        kept->SetLimits(0, 10);
+        chart->OnAllowScroll = [&](TChartAxis& axis, double&, double&, bool&) {
+            if (freed && &axis == chart->LeftAxis()) {
+                delete freed;
+                freed = nullptr;
+            }
+        };
+        form.Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Widget()->windowHandle()));
+        chart->Repaint();
+        const TRect r = chart->ChartRect();
+        TUserInput mouse;
+        if (wheel) {
+            mouse.Wheel(chart, QPoint(r.Left + 50, r.Top + 50), -120);
+        } else {
+            mouse.Press(&form, QPoint(r.Left + 50, r.Top + 50), Qt::RightButton);
+            mouse.Move(&form, QPoint(r.Left + 50, r.Top + 90));
+            mouse.Release(&form, QPoint(r.Left + 50, r.Top + 90), Qt::RightButton);
+        }
+        ASSERT_EQ(freed, nullptr);
+        EXPECT_GT(kept->Minimum(), 0) << (wheel ? "wheel" : "pan");
+        chart->Repaint();
+    }
 }
 
 }  // namespace

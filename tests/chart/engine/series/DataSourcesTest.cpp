@@ -327,6 +327,31 @@ TEST_F(DataSourcesTest, FreeingEitherSideOfALinkLeavesNoReference) {
     }
 }
 
+// A dependent that frees itself in its own event, while its source tells it of a change, is
+// not used again; the other dependent follows the source all the same.
+TEST_F(DataSourcesTest, ADependentFreedInItsOwnEventLeavesTheOthersFollowing) {
+    for (const bool onClear : {true, false}) {
+        SCOPED_TRACE(onClear);
+        TTestSeries* source = Make("Source");
+        source->AddY(1);
+        TTestSeries* leaving = Make("Leaving");
+        TTestSeries* other = Make("Other");
+        leaving->SetDataSource(source);
+        other->SetDataSource(source);
+        if (onClear)
+            leaving->OnClearValues = [](TChartSeries& self) { delete &self; };
+        else
+            leaving->OnAfterAdd = [](TChartSeries& self, int) { delete &self; };
+        if (onClear) source->Clear();
+        source->AddY(5);
+        EXPECT_EQ(Chart->SeriesCount(), 2);
+        EXPECT_EQ(source->DependentSeries().Count(), 1);
+        EXPECT_EQ(Ys(*other), Ys(*source));
+        delete source;
+        delete other;
+    }
+}
+
 TEST_F(DataSourcesTest, OneSourceIsStoredAsDataSourceAndSeveralAsDataSources) {
     TMemoryStream stream;
     {

@@ -2,9 +2,16 @@
 
 #include "chart/engine/functions/BasicFunctions.h"
 #include "chart/engine/functions/TeeFunction.h"
+#include "chart/engine/legend/ChartLegend.h"
+#include "chart/engine/panel/Chart.h"
 #include "chart/engine/series/DataSourcesList.h"
 #include "chart/engine/series/SeriesCreation.h"
+#include "chart/engine/series/SeriesGroups.h"
 #include "chart/engine/series/SeriesTypes.h"
+#include "chart/engine/standard/LineSeries.h"
+#include "chart/engine/standard/PointSeries.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/rtl/FormatSettings.h"
 #include "tests/chart/engine/ChartStubs.h"
 
 namespace {
@@ -231,6 +238,36 @@ TEST_F(SeriesCreationTest, TheFunctionMovesOnceAndIsFreedOnce) {
     ASSERT_EQ(s->Count(), 1);
     EXPECT_EQ(s->YValues()[0], 4);
     // Freeing the chart and the form frees the function once (the sanitizer checks).
+}
+
+// A series whose type is changed leaves its series group: the group's check box in the legend
+// no longer hides it.
+TEST(SeriesClassChange, TheNewSeriesStaysInTheGroupsOfTheOld) {
+    const TFormatSettingsGuard pinned{TFormatSettings{}};
+    RegisterTestChartClasses();
+    TComponent form(nullptr);
+    auto* chart = new TChart(&form);
+    chart->SetBounds(0, 0, 300, 200);
+    chart->SetView3D(false);
+    chart->Legend()->SetLegendStyle(lsSeriesGroups);
+    chart->Legend()->SetCheckBoxes(true);
+    TChartSeries* grouped = new TLineSeries(&form);
+    chart->AddSeries(grouped);
+    grouped->SetSeriesColor(clRed);
+    for (int k = 0; k < 5; ++k) grouped->AddXYPoint(k, k);
+    chart->SeriesList().AddGroup("Measured")->Add(grouped);
+    ChangeSeriesClass(grouped, &TPointSeries::StaticClass());
+    auto redShows = [&] {
+        TBitmap bitmap(300, 200);
+        chart->Draw(bitmap.Canvas(), TRect{0, 0, 300, 200});
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 300; ++x)
+                if (bitmap.Canvas()->Pixel(x, y) == clRed) return true;
+        return false;
+    };
+    ASSERT_TRUE(redShows());
+    EXPECT_TRUE(chart->Legend()->ClickItem(0));  // the group's check box: off
+    EXPECT_FALSE(redShows());
 }
 
 }  // namespace
