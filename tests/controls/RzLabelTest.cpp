@@ -2,6 +2,7 @@
 // fly-by, the frame controller, and the URL label opening its address.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "controls/RzLabel.h"
 #include "controls/RzURLLabel.h"
 #include "platform/classes/ObjectText.h"
+#include "platform/classes/PropAccess.h"
 #include "platform/classes/Reader.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Brush.h"
@@ -149,6 +151,28 @@ TEST(RzLabel, EachTextStyleDrawsItsCopies) {
         check(shadow, c.ShadowShift);
         check(highlight, c.HighlightShift);
         EXPECT_EQ(shown.Canvas()->Pixel(119, 39), clWhite);  // the label's colour
+    }
+}
+
+// A flat frame whose colour adjustment a file holds at the top of its range is painted black,
+// not white: the lightness overflows.
+TEST(RzLabel, DISABLED_AFlatColourAdjustmentAtEitherEndOfItsRangeGoesAllTheWay) {
+    const struct {
+        int64_t Adjustment;
+        TColor Expected;
+    } cases[] = {{255, clWhite}, {INT_MAX, clWhite}, {-255, clBlack}, {INT_MIN, clBlack}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Adjustment);
+        TTestLabel label(nullptr);
+        label.SetAutoSize(false);
+        label.SetBounds(0, 0, 40, 20);
+        label.SetColor(clYellow);
+        label.SetBorderOuter(fsFlat);
+        label.SetFlatColor(clGray);
+        SetOrdProp(&label, "FlatColorAdjustment", c.Adjustment);
+        TBitmap shown(40, 20);
+        label.PaintTo(shown, 0, 0);
+        EXPECT_EQ(shown.Canvas()->Pixel(0, 10), ColorToRGB(c.Expected));
     }
 }
 

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 
 #include "chart/foundation/TeeFilterTransforms.h"
 #include "chart/foundation/TeeFilters.h"
 #include "chart/foundation/TeeGradient.h"
 #include "platform/classes/PropAccess.h"
+#include "platform/classes/PropInfo.h"
 #include "tests/chart/foundation/TeeFilterFixture.h"
 
 namespace {
@@ -289,6 +291,39 @@ TEST(TeeFilterTransformsTest, StartUpRegistersInTheEditorsOrderAndInstallsTheRot
     FreeImageFilters();
     EXPECT_TRUE(FilterClassList().empty());
     EXPECT_EQ(GradientRotationHook, nullptr);
+}
+
+// Every filter with each of its numbers at the ends of its type, as a file may hold them: the
+// picture stays a picture of bounded size and no exception escapes.
+TEST(TeeFilterTransformsTest, EveryNumberOfEveryFilterAtItsEnds) {
+    RegisterImageFilters();
+    const int64_t ints[] = {INT_MIN, INT_MIN + 1, -1000, -1, 0, 1, 1000, INT_MAX};
+    const long double floats[] = {std::nanl(""), HUGE_VALL, -HUGE_VALL, 1e300L, -1e300L, 0};
+    for (TTeeFilterClass cls : FilterClassList())
+        for (const TPropInfo* prop : GetPropList(cls)) {
+            const bool isInt = prop->Kind == tkInteger;
+            const bool isFloat = prop->Kind == tkFloat;
+            if (!isInt && !isFloat) continue;
+            const int count = isInt ? int(std::size(ints)) : int(std::size(floats));
+            for (int i = 0; i < count; ++i)
+                for (auto [w, h] : {std::pair{1, 1}, std::pair{37, 23}}) {
+                    SCOPED_TRACE(testing::Message() << cls->ClassName() << "." << prop->Name << " #"
+                                                    << i << " " << w << "x" << h);
+                    TBitmap bitmap;
+                    Fill(bitmap, w, h, Pattern);
+                    TFilterItems items;
+                    TTeeFilter* filter = items.AddFilterOfClass(cls);
+                    if (isInt)
+                        SetOrdProp(filter, prop->Name, ints[i]);
+                    else
+                        SetFloatProp(filter, prop->Name, floats[i]);
+                    EXPECT_NO_THROW(items.ApplyAll(bitmap));
+                    EXPECT_FALSE(bitmap.Empty());
+                    EXPECT_LE(bitmap.Width(), 2 * MaxFilteredSide);
+                    EXPECT_LE(bitmap.Height(), 2 * MaxFilteredSide);
+                }
+        }
+    FreeImageFilters();
 }
 
 }  // namespace

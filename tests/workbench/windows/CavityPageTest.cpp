@@ -1,6 +1,8 @@
 // The Cavity page: the hidden key of new rows under real keys and navigator clicks, the resize
 // rule of its grid, the generatrix file, the temperature points following the profile, and the
 // three surface range dialogs.
+#include <gtest/gtest.h>
+
 #include <QTableView>
 #include <fstream>
 #include <functional>
@@ -425,6 +427,61 @@ TEST(MainWindowPages, EachPagesControlsFollowALargerWindow) {
         w.Widget()->resize(width, height);
         EXPECT_EQ(bounds(c.Control), before);
     }
+}
+
+// The numbers typed into the range and left by Tab: Erase refuses a range that runs backwards
+// and closes; Delete asks before it deletes, and a No leaves every row.
+TEST(SurfaceRangeDialogs, TypedRangesAreRefusedOrConfirmed) {
+    TCavityFixture f(5);
+    TFEraseED d(nullptr, f.Db());
+    d.Show();
+    TUserInput::Activate(&d);
+    f.ClickRadio(d.rgSurfaces, riFromTo);
+    TUserInput::TypeAndTab(d.seFrom, "4");
+    TUserInput::TypeAndTab(d.seTo, "2");
+    f.Click(d.btnOK);
+    EXPECT_EQ(f.Messages(), std::vector<std::string>{"Incorrect surface numbers: from 4 to 2"});
+    EXPECT_FALSE(d.Visible());
+    EXPECT_EQ(Column(f.Db().cdsCavity, "Emissivity").size(), 5u);
+
+    TFDelete del(nullptr, f.Db());
+    del.Show();
+    TUserInput::Activate(&del);
+    f.ClickRadio(del.rgSurfaces, riFromTo);
+    TUserInput::TypeAndTab(del.seTo, "5");
+    TUserInput::TypeAndTab(del.seFrom, "3");
+    f.dialogs.Messages.clear();
+    f.dialogs.Answers.push_back(mrNo);
+    f.Click(del.btnOK);
+    ASSERT_EQ(f.dialogs.Messages.size(), 1u);
+    EXPECT_EQ(f.dialogs.Messages[0].Text, "All records from 3 to 5 will be deleted\rContinue?");
+    EXPECT_EQ(f.Db().cdsCavity.RecordCount(), 5);
+    EXPECT_FALSE(del.Visible());
+}
+
+// One row is one surface; a text that is no number is refused whatever it holds, and Enter in
+// an edit runs OK.
+TEST(SurfaceRangeDialogs, OneSurfaceHostileTextsAndEnter) {
+    TCavityFixture f(1);
+    TFAssignED a(nullptr, f.Db());
+    a.Show();
+    TUserInput::Activate(&a);
+    EXPECT_EQ(a.StatusBar1->Panels()->Items(0)->Text(), "Cylinder: 1 surface");
+    for (const char* bad : {"abc", "", "-", "1e400", "NaN", "INF", "1,5"}) {
+        f.dialogs.Messages.clear();
+        TUserInput::Type(a.edEmissivity, bad);
+        TUserInput::Type(a.edDiffusity, "0.5");
+        f.Click(a.btnOK);
+        EXPECT_EQ(f.Messages(), std::vector<std::string>{"Invalid value for Emissivity"}) << bad;
+        EXPECT_TRUE(a.Visible());
+    }
+    f.dialogs.Messages.clear();
+    TUserInput::Type(a.edEmissivity, "1e-400");
+    TUserInput::Type(a.edDiffusity, "-0");
+    TUserInput::Enter(a.edDiffusity);
+    EXPECT_TRUE(f.Messages().empty()) << f.Messages()[0];
+    EXPECT_FALSE(a.Visible());
+    EXPECT_EQ(Column(f.Db().cdsCavity, "Emissivity"), std::vector<double>{0});
 }
 
 }  // namespace

@@ -1,15 +1,30 @@
 // The grid index of the grid series: regular and irregular grids from points in any order,
-// duplicates, grids too wide to hold, the cell corners, and grids generated from a Y function.
+// duplicates, grids too wide to hold, the cell corners, and grids generated from a Y function;
+// grids of awkward shapes painted whole.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <random>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "chart/engine/grid3d/ColorGridSeries.h"
+#include "chart/engine/grid3d/ContourSeries.h"
 #include "chart/engine/grid3d/Custom3DGridSeries.h"
+#include "chart/engine/grid3d/IsoSurfaceSeries.h"
+#include "chart/engine/grid3d/Point3DSeries.h"
+#include "chart/engine/grid3d/SurfaceSeries.h"
+#include "chart/engine/grid3d/TowerSeries.h"
+#include "chart/engine/grid3d/Vector3DSeries.h"
+#include "chart/engine/panel/Chart.h"
+#include "chart/engine/series/SeriesCreation.h"
+#include "chart/foundation/View3DOptions.h"
+#include "platform/graphics/Bitmap.h"
 #include "tests/chart/engine/ChartStubs.h"
 
 namespace {
@@ -192,6 +207,87 @@ TEST_F(GridSeriesTest, LoadFromAnotherGridSeriesTakesItsSizeAndIndex) {
     EXPECT_EQ(Series->GridIndex(4, 4), 15);
     EXPECT_TRUE(Series->AcceptsAsSource(source));
     EXPECT_FALSE(Series->AcceptsAsSource(new TTestSeries(&Form)));
+}
+
+struct TProbeGridShape {
+    const char* Name;
+    std::vector<std::array<double, 3>> Points;
+};
+
+std::vector<TProbeGridShape> ProbeGridShapes() {
+    std::vector<TProbeGridShape> s;
+    s.push_back({"one point", {{0, 5, 0}}});
+    TProbeGridShape row{"one row", {}}, col{"one column", {}}, flat{"all equal", {}},
+        huge{"huge values", {}}, dup{"duplicates", {}}, irr{"irregular", {}}, far{"far apart", {}},
+        tiny{"tiny spread", {}};
+    for (int i = 0; i < 6; ++i) {
+        row.Points.push_back({double(i), double(i * i), 0});
+        col.Points.push_back({0, double(i), double(i)});
+    }
+    std::mt19937 r(7);
+    for (int x = 0; x < 4; ++x)
+        for (int z = 0; z < 4; ++z) {
+            flat.Points.push_back({double(x), 3, double(z)});
+            huge.Points.push_back({double(x), (x + z) % 2 ? 1e300 : -1e300, double(z)});
+            dup.Points.push_back({double(x), double(x + z), double(z)});
+            dup.Points.push_back({double(x), double(x - z), double(z)});
+            irr.Points.push_back(
+                {x * 0.37 + (r() % 100) * 1e-3, double(x * z), z * 1.9 + (r() % 7)});
+            tiny.Points.push_back({double(x), 1 + (x + z) * 1e-15, double(z)});
+        }
+    far.Points = {{0, 1, 0}, {1e9, 2, 0}, {0, 3, 1e9}, {1e9, 4, 1e9}};
+    for (auto* t : {&row, &col, &flat, &huge, &dup, &irr, &far, &tiny}) s.push_back(*t);
+    return s;
+}
+
+// Every grid series of an awkward shape (one point, one row, one column, all equal, huge and
+// tiny spreads, duplicates, irregular, far apart), with every palette style and a palette of
+// none, one or two steps, painted whole in 2-D and in turned 3-D views: the paint ends.
+TEST(GridSeriesShapesTest, EveryShapePaletteAndViewPaints) {
+    RegisterTestChartClasses();
+    const TClass classes[] = {&TSurfaceSeries::StaticClass(),    &TContourSeries::StaticClass(),
+                              &TWaterFallSeries::StaticClass(),  &TColorGridSeries::StaticClass(),
+                              &TVector3DSeries::StaticClass(),   &TTowerSeries::StaticClass(),
+                              &TIsoSurfaceSeries::StaticClass(), &TPoint3DSeries::StaticClass()};
+    struct TView {
+        bool View3D;
+        int Rotation, Elevation;
+        bool Ortho;
+    } views[] = {{false, 345, 345, true}, {true, 345, 345, true},  {true, 0, 270, false},
+                 {true, 90, 360, false},  {true, 180, 300, false}, {true, 270, 0, false}};
+    for (TClass cls : classes)
+        for (const TProbeGridShape& shape : ProbeGridShapes())
+            for (int style = psPale; style <= psCustom; ++style)
+                for (int steps : {0, 1, 2})
+                    for (const TView& v : views) {
+                        SCOPED_TRACE(testing::Message()
+                                     << cls->ClassName() << " " << shape.Name << " style " << style
+                                     << " steps " << steps << " view " << v.Rotation << "/"
+                                     << v.Elevation << (v.View3D ? " 3d" : " 2d"));
+                        TComponent form{nullptr};
+                        TChart* chart = new TChart(&form);
+                        chart->SetBounds(0, 0, 200, 150);
+                        chart->SetView3D(v.View3D);
+                        chart->View3DOptions()->SetOrthogonal(v.Ortho);
+                        chart->View3DOptions()->SetRotation(v.Rotation);
+                        chart->View3DOptions()->SetElevation(v.Elevation);
+                        TChartSeries* series = CreateChartSeries(&form, chart, cls);
+                        auto* s3 = dynamic_cast<TCustom3DSeries*>(series);
+                        for (auto& p : shape.Points) s3->AddXYZValues(p[0], p[1], p[2]);
+                        if (auto* p = dynamic_cast<TCustom3DPaletteSeries*>(series)) {
+                            p->SetPaletteStyle(TTeePaletteStyle(style));
+                            p->SetPaletteSteps(steps);
+                            p->SetUsePalette(style != psCustom);
+                        } else if (style != psPale || steps != 0)
+                            continue;
+                        series->Marks()->SetVisible(true);
+                        TBitmap target(200, 150);
+                        try {
+                            chart->Draw(target.Canvas(), TRect{0, 0, 200, 150});
+                        } catch (const std::exception& e) {
+                            ADD_FAILURE() << e.what();
+                        }
+                    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "chart/engine/series/ChartValueList.h"
@@ -58,6 +59,22 @@ TEST(ChartValueListTest, OrderedInsertionKeepsTiesInArrivalOrder) {
         for (double v : c.Added) indices.push_back(list.AddValue(v));
         EXPECT_EQ(indices, c.Indices) << c.Order;
         EXPECT_EQ(Values(list), c.Result) << c.Order;
+    }
+}
+
+// A value that is no number, once in an ordered list, makes every later value go to the end:
+// a line's points come out of order and it runs back and forth.
+TEST(ChartValueListTest, DISABLED_AValueThatIsNoNumberKeepsTheOthersInOrder) {
+    const double undefined = std::nan("");
+    for (const TChartListOrder order : {loAscending, loDescending}) {
+        TChartValueList list(nullptr, "X");
+        list.SetOrder(order);
+        for (double v : {3.0, undefined, 1.0, 2.0, 5.0, undefined, 4.0, 0.5}) list.AddValue(v);
+        std::vector<double> finite;
+        for (double v : Values(list))
+            if (!std::isnan(v)) finite.push_back(v);
+        if (order == loDescending) std::reverse(finite.begin(), finite.end());
+        EXPECT_EQ(finite, (std::vector<double>{0.5, 1, 2, 3, 4, 5})) << order;
     }
 }
 
