@@ -1,6 +1,7 @@
 // The hue-saturation-lightness model of the enhanced controls and the version answers.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "controls/RzCommon.h"
@@ -70,17 +71,20 @@ TColor HueSatLumToColor(int h, int s, int l) {
 TColor RzColor::DarkenColor(TColor color, int amount) {
     int h, s, l;
     ColorToHueSatLum(color, h, s, l);
-    return HueSatLumToColor(h, s, std::max(l - amount, 0));
+    // Wide enough that no amount a file holds overflows.
+    return HueSatLumToColor(h, s, int(std::clamp<int64_t>(int64_t(l) - amount, 0, 255)));
 }
 
 TColor RzColor::LightenColor(TColor color, int amount) {
     int h, s, l;
     ColorToHueSatLum(color, h, s, l);
     // Capped at 255, not 240: anything above 240 comes out white all the same.
-    return HueSatLumToColor(h, s, std::min(l + amount, 255));
+    return HueSatLumToColor(h, s, int(std::clamp<int64_t>(int64_t(l) + amount, 0, 255)));
 }
 
 TColor ShiftColorLightness(TColor color, int amount) {
+    // Past ±255 the lightness is at its end either way; INT_MIN has no negation.
+    amount = std::clamp(amount, -255, 255);
     if (amount < 0) return RzColor::DarkenColor(color, -amount);
     if (amount > 0) return RzColor::LightenColor(color, amount);
     return color;

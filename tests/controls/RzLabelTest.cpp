@@ -154,9 +154,9 @@ TEST(RzLabel, EachTextStyleDrawsItsCopies) {
     }
 }
 
-// A flat frame whose colour adjustment a file holds at the top of its range is painted black,
-// not white: the lightness overflows.
-TEST(RzLabel, DISABLED_AFlatColourAdjustmentAtEitherEndOfItsRangeGoesAllTheWay) {
+// A flat frame whose colour adjustment a file holds at either end of its type's range is
+// painted white or black (the lightness overflowed and the top end painted black).
+TEST(RzLabel, AFlatColourAdjustmentAtEitherEndOfItsRangeGoesAllTheWay) {
     const struct {
         int64_t Adjustment;
         TColor Expected;
