@@ -210,7 +210,7 @@ TEST(GanttToolEditing, FromTheGalleryEditedAndStreamed) {
 }
 
 // A hidden Gantt series shows no bars, yet a drag where one of them was moves it and its ends.
-TEST_F(GanttToolTest, DISABLED_AHiddenSeriesIsLeftAlone) {
+TEST_F(GanttToolTest, AHiddenSeriesIsLeftAlone) {
     gantt->SetActive(false);
     bench.Render();
     bench.Drag(bench.XPixel(50), Row(2), bench.XPixel(80), Row(2));
