@@ -423,6 +423,8 @@ TEST_F(AnnotationToolTest, PlacesAndSizesFromAFileBeyondThePixelsDrawWhatIsOnThe
 }
 
 // Text spaced out between its letters runs past its auto-sized box and is cut at its edge.
+// No fault: the chart's canvas measures the spacing (this passes on it); the bench's fixed metrics
+// leave spacing out.
 TEST(AnnotationSpacing, DISABLED_AnAutoSizedBoxHoldsItsSpacedText) {
     // The rightmost column the chart's drawing changed, with the text clipped to its box or not.
     auto rightmost = [](bool clip) {
