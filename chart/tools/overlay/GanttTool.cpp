@@ -78,6 +78,12 @@ int TGanttTool::BarEndAt(TCustomSeries& gantt, int x, int y, TGanttToolBarPart& 
 void TGanttTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton, TShiftState, int x, int y) {
     TCustomSeries* gantt = GanttSeries();
     if (!gantt || !ParentChart()) return;
+    // A hidden series shows no bars to take: it is left alone, as the chart's own clicks leave
+    // it, and a drag it was hidden during ends there.
+    if (!gantt->Active()) {
+        FBarIndex = -1;
+        return;
+    }
     switch (kind) {
         case cmeDown:
             Press(*gantt, x, y);

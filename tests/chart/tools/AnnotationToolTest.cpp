@@ -4,6 +4,7 @@
 // meets the box; then the box drawn, its callout arrow, and the clicks and cursor over it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -419,6 +420,32 @@ TEST_F(AnnotationToolTest, PlacesAndSizesFromAFileBeyondThePixelsDrawWhatIsOnThe
         for (const TPoint p : c.Plain)
             EXPECT_NE(bench.FrontPixel(p.X, p.Y), clRed) << p.X << "," << p.Y;
     }
+}
+
+// Text spaced out between its letters runs past its auto-sized box and is cut at its edge.
+// No fault: the chart's canvas measures the spacing (this passes on it); the bench's fixed metrics
+// leave spacing out.
+TEST(AnnotationSpacing, DISABLED_AnAutoSizedBoxHoldsItsSpacedText) {
+    // The rightmost column the chart's drawing changed, with the text clipped to its box or not.
+    auto rightmost = [](bool clip) {
+        TToolBench bench;
+        bench.Render();
+        const std::vector<uint8_t> empty = bench.FrontPixels();
+        auto* tool = bench.AddTool<TAnnotationTool>();
+        tool->SetText("WWWW MMMM");
+        tool->SetLeft(60);
+        tool->SetTop(60);
+        tool->SetClipText(clip);
+        tool->Shape()->Font()->SetInterCharSize(12);
+        bench.Render();
+        const std::vector<uint8_t> px = bench.FrontPixels();
+        const size_t row = px.size() / TToolBench::Height, bpp = row / TToolBench::Width;
+        int right = -1;
+        for (size_t i = 0; i < px.size(); ++i)
+            if (px[i] != empty[i]) right = std::max(right, int(i % row / bpp));
+        return right;
+    };
+    EXPECT_EQ(rightmost(true), rightmost(false));
 }
 
 }  // namespace

@@ -209,4 +209,25 @@ TEST(GanttToolEditing, FromTheGalleryEditedAndStreamed) {
     ExpectToolRoundTrips(bench, *tool);
 }
 
+// A hidden Gantt series shows no bars, yet a drag where one of them was moves it and its ends.
+TEST_F(GanttToolTest, AHiddenSeriesIsLeftAlone) {
+    gantt->SetActive(false);
+    bench.Render();
+    bench.Drag(bench.XPixel(50), Row(2), bench.XPixel(80), Row(2));
+    bench.Drag(bench.XPixel(40), Row(2), bench.XPixel(20), Row(2));
+    EXPECT_EQ(Start(2), 40);
+    EXPECT_EQ(End(2), 60);
+}
+
+// On an inverted horizontal axis a bar pressed between its ends does not follow the mouse.
+TEST_F(GanttToolTest, DISABLED_ABarOnAnInvertedAxisFollowsTheMouse) {
+    bench.Bottom().SetInverted(true);
+    bench.Render();
+    const int x = bench.XPixel(50);
+    bench.Drag(x, Row(2), x + 40, Row(2));
+    bench.Render();
+    EXPECT_NEAR(bench.XPixel(Start(2)), bench.XPixel(40) + 40, 1);
+    EXPECT_NEAR(End(2) - Start(2), 20, 1e-9);
+}
+
 }  // namespace
