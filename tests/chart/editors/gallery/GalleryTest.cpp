@@ -25,6 +25,7 @@
 #include "chart/foundation/FoundationStartup.h"
 #include "chart/foundation/LibraryTexts.h"
 #include "chart/foundation/TeeFont.h"
+#include "chart/foundation/View3DOptions.h"
 #include "platform/classes/Cursors.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
@@ -606,6 +607,50 @@ TEST(SeriesGallery, TheStoredSizeIsAtLeastAHundred) {
     EXPECT_EQ(width, 100);
     EXPECT_EQ(height, 300);
     EXPECT_EQ(ReadEditorOptionInt("GalleryWidth", 0), 100);
+}
+
+}  // namespace
+
+namespace {
+
+// The gallery on a turned 3-D chart answers the user: a sample clicked, then the arrows and Enter,
+// or a double click, choose the focused type and close the dialog.
+TEST(SeriesGallery, KeysAndDoubleClickChooseTheFocusedType) {
+    TDialogFixture f;
+    f.chart->SetView3D(true);
+    f.chart->View3DOptions()->SetOrthogonal(false);
+    f.chart->View3DOptions()->SetRotation(300);
+    f.list->SetItemIndex(0);
+    for (bool byKeys : {true, false}) {
+        TClass focused = nullptr;
+        bool leftOpen = false;
+        TModalRunner<TTeeGallery> run(&f.form, [&](TTeeGallery& g) {
+            TChartGalleryPanel* panel = g.ChartGalleryPanel1;
+            TGalleryChart* first = panel->Charts()[0];
+            if (byKeys) {
+                TUserInput().Click(first, TPanelFixture::Middle(first));
+                TUserInput::Key(panel, Qt::Key_Right);
+                TUserInput::Key(panel, Qt::Key_Down);
+                EXPECT_EQ(panel->Charts().IndexOf(panel->SelectedChart()), panel->NumCols() + 1);
+                TUserInput::Enter(panel);
+            } else {
+                TGalleryChart* c = panel->Charts()[2];
+                TUserInput().DoubleClick(c, TPanelFixture::Middle(c));
+            }
+            if (panel->SelectedChart())
+                focused = &panel->SelectedChart()->GetSeries(0)->ClassType();
+            if (g.ModalResult() == mrNone) {
+                leftOpen = true;
+                TUserInput().Click(g.Button2, {9, 9});
+            }
+        });
+        TChartSeries* added = f.list->AddSeries();
+        ASSERT_TRUE(run.Ran());
+        EXPECT_FALSE(leftOpen) << byKeys;
+        ASSERT_NE(added, nullptr) << byKeys;
+        EXPECT_EQ(&added->ClassType(), focused) << byKeys;
+        EXPECT_TRUE(f.chart->View3D());
+    }
 }
 
 }  // namespace

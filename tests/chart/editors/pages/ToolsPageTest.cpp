@@ -416,4 +416,41 @@ TEST_F(ToolsPageTest, TheUsersClicksAndKeysDriveThePageAndTheGallery) {
     EXPECT_EQ(chart->Tools().Count(), 5);
 }
 
+// A tool kept out of the editor between two listed ones: moving exchanges the listed two; Space on
+// Active, Escape in the gallery and a clone act on the listed tools only.
+TEST_F(ToolsPageTest, AToolKeptOutOfTheEditorStaysOutOfTheMoves) {
+    TMarkTool* a = AddTool<TMarkTool>("ChartTool1");
+    TLineTool* h = AddTool<TLineTool>("ChartTool2");
+    h->SetShowInEditor(false);
+    TNoteTool* b = AddTool<TNoteTool>("ChartTool3");
+    ShowPage();
+    TUserInput::Activate(window.Widget());
+    ASSERT_EQ(Listed().size(), 2u);
+    EXPECT_EQ(page->SelectedTool(), a);
+    Click(page->BMoveDown);
+    EXPECT_EQ(ChartTools(), (std::vector<TTeeCustomTool*>{b, h, a}));
+    EXPECT_EQ(page->SelectedTool(), a);
+    ASSERT_TRUE(TUserInput::TabTo(page->CBActive));
+    TUserInput::Key(page->CBActive, Qt::Key_Space, " ");
+    EXPECT_FALSE(a->Active());
+    EXPECT_TRUE(h->Active());
+    TModalRunner<TTeeToolsGallery> runner(&window, [&](TTeeToolsGallery& g) {
+        g.LBTool->SetFocus();
+        TUserInput::Key(g.LBTool, Qt::Key_Down);
+        TUserInput::Escape(g.LBTool);
+        if (g.ModalResult() == mrNone) {
+            ADD_FAILURE() << "Escape left the gallery open";
+            TUserInput().Click(g.BCan, QPoint(6, 6));
+        }
+    });
+    Click(page->BAdd);
+    EXPECT_TRUE(runner.Ran());
+    EXPECT_EQ(chart->Tools().Count(), 3);
+    Click(page->BClone);
+    ASSERT_EQ(chart->Tools().Count(), 4);
+    EXPECT_EQ(page->SelectedTool(), chart->Tools()[3]);
+    EXPECT_FALSE(chart->Tools()[3]->Active());
+    EXPECT_EQ(Listed().size(), 3u);
+}
+
 }  // namespace

@@ -110,4 +110,30 @@ TEST_F(ViewsTest, PickingASampleCopiesItsView) {
     EXPECT_EQ(page->SBRotation->Position(), 45);
 }
 
+// The views and the bars by the user's keys, seen in the chart's pixels.
+TEST_F(ViewsTest, TheArrowsPickViewsAndTurnTheBars) {
+    ClickPage(page->TabViews);
+    TGalleryChart* first = Samples()[0];
+    TUserInput().Click(first, QPoint(first->Width() / 2, first->Height() / 2));
+    chart->Repaint();
+    const QImage flat = chart->Widget()->grab().toImage();
+    TUserInput::Key(first, Qt::Key_Right);
+    EXPECT_EQ(page->ChartGalleryPanel1->SelectedChart(), Samples()[1]);
+    EXPECT_TRUE(chart->View3D());
+    EXPECT_TRUE(chart->View3DOptions()->Orthogonal());
+    TUserInput::Key(Samples()[1], Qt::Key_Down);
+    EXPECT_EQ(page->ChartGalleryPanel1->SelectedChart(), Samples()[4]);
+    EXPECT_EQ(chart->View3DOptions()->Rotation(), 300);
+    chart->Repaint();
+    const QImage turned = chart->Widget()->grab().toImage();
+    EXPECT_NE(turned, flat);
+    ClickPage(page->TabOptions);
+    ASSERT_TRUE(TUserInput::TabTo(page->SBRotation));
+    TUserInput::Key(page->SBRotation, Qt::Key_Home);
+    EXPECT_EQ(chart->View3DOptions()->Rotation(), 0);
+    EXPECT_EQ(page->LRotation->Caption(), "0");
+    chart->Repaint();
+    EXPECT_NE(chart->Widget()->grab().toImage(), turned);
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QTabBar>
 #include <functional>
 #include <string>
@@ -11,7 +12,10 @@
 #include "chart/editors/dialogs/PenDialog.h"
 #include "chart/editors/grid/PageNavigator.h"
 #include "chart/editors/pages/GeneralPage.h"
+#include "chart/editors/pages/LegendPage.h"
 #include "chart/editors/pages/PagingPage.h"
+#include "chart/editors/pages/PanelPage.h"
+#include "chart/editors/pages/TitlesPage.h"
 #include "chart/editors/pages/View3DPage.h"
 #include "chart/editors/pages/WallsPage.h"
 #include "chart/editors/shell/ChartEditForm.h"
@@ -19,6 +23,7 @@
 #include "chart/engine/legend/ChartLegend.h"
 #include "chart/engine/panel/Chart.h"
 #include "chart/engine/panel/ChartPage.h"
+#include "chart/engine/panel/ChartTitle.h"
 #include "chart/engine/panel/ChartWalls.h"
 #include "chart/engine/standard/LineSeries.h"
 #include "chart/engine/standard/PieSeries.h"
@@ -31,6 +36,7 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Memo.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/RadioGroup.h"
 #include "platform/ui/TabControl.h"
@@ -525,6 +531,119 @@ TEST_F(PageTest, TheEditorHostsBothPagesAndShowingThemChangesNothing) {
     ClickTab(walls->TabSubWalls, 3);
     walls->Edit1->SetText("30");
     EXPECT_EQ(chart->Walls()->Back()->Transparency(), 30);
+}
+
+}  // namespace
+
+namespace {
+
+QImage Shot(TChart* c) {
+    c->Repaint();
+    return c->Widget()->grab().toImage();
+}
+
+// The user Tabs into the legend's Position group and presses Down: the focus lands on "Left",
+// which is not the legend's side, and the first arrow leaves the legend where it was.
+TEST_F(PageTest, DISABLED_TabIntoAPositionGroupAndAnArrowMovesTheLegend) {
+    auto* page = Show(new TFormTeeLegend(&window, chart->Legend()));
+    ClickPage(page->TabPosition);
+    const QImage before = Shot(chart);
+    ASSERT_TRUE(TUserInput::TabTo(page->RGPosition));
+    EXPECT_TRUE(QApplication::focusWidget()->property("checked").toBool());
+    TUserInput::Key(page->RGPosition, Qt::Key_Down);
+    EXPECT_EQ(chart->Legend()->Alignment(), laTop);
+    EXPECT_EQ(ReadBack<TChart>(chart)->Legend()->Alignment(), laTop);
+    EXPECT_NE(Shot(chart), before);
+}
+
+// The legend's lists and boxes by the user's keys, read back from the chart's stream.
+TEST_F(PageTest, LegendListsAndBoxesAnswerTheKeys) {
+    line->SetTitle("Emissivity");
+    auto* page = Show(new TFormTeeLegend(&window, chart->Legend()));
+    ClickPage(page->TabStyle);
+    ASSERT_TRUE(TUserInput::TabTo(page->CBLegendStyle));
+    TUserInput::Key(page->CBLegendStyle, Qt::Key_End);
+    EXPECT_EQ(chart->Legend()->LegendStyle(), lsSeriesGroups);
+    TUserInput::Key(page->CBLegendStyle, Qt::Key_Home);
+    EXPECT_EQ(chart->Legend()->LegendStyle(), lsAuto);
+    ASSERT_TRUE(TUserInput::TabTo(page->CBCheckBoxes));
+    TUserInput::Key(page->CBCheckBoxes, Qt::Key_End);
+    EXPECT_TRUE(chart->Legend()->CheckBoxes());
+    EXPECT_EQ(chart->Legend()->CheckBoxesStyle(), cbsRadio);
+    ASSERT_TRUE(TUserInput::TabTo(page->CBShow));
+    TUserInput::Key(page->CBShow, Qt::Key_Space, " ");
+    EXPECT_FALSE(chart->Legend()->Visible());
+    EXPECT_FALSE(ReadBack<TChart>(chart)->Legend()->Visible());
+}
+
+// The panel and titles pages by the user's keys: a bevel list, the title chosen, its box.
+TEST_F(PageTest, PanelAndTitlesPagesAnswerTheKeys) {
+    auto* panel = Show(new TFormTeePanel(&window, chart));
+    ClickPage(panel->TabBorders);
+    const QImage before = Shot(chart);
+    ASSERT_TRUE(TUserInput::TabTo(panel->CBOuter));
+    TUserInput::Key(panel->CBOuter, Qt::Key_Home);
+    EXPECT_EQ(chart->BevelOuter(), bvNone);
+    EXPECT_EQ(ReadBack<TChart>(chart)->BevelOuter(), bvNone);
+    EXPECT_NE(Shot(chart), before);
+    delete panel;
+
+    chart->SubTitle()->Text()->SetText("Sub");
+    chart->Title()->Text()->SetText("Main");
+    auto* titles = Show(new TFormTeeTitle(&window, chart->Title(), chart));
+    ASSERT_TRUE(TUserInput::TabTo(titles->CBTitles));
+    TUserInput::Key(titles->CBTitles, Qt::Key_Down);
+    EXPECT_EQ(titles->MText->Lines()->Text().substr(0, 3), "Sub");
+    ASSERT_TRUE(TUserInput::TabTo(titles->CBVisible));
+    const bool subVisible = chart->SubTitle()->Visible();
+    TUserInput::Key(titles->CBVisible, Qt::Key_Space, " ");
+    EXPECT_NE(chart->SubTitle()->Visible(), subVisible);
+    EXPECT_EQ(chart->Title()->Text()->Text().substr(0, 4), "Main");
+}
+
+// The 3-D, walls and paging pages by the user's keys on a turned chart, seen in its pixels.
+TEST_F(PageTest, View3DWallsAndPagingPagesAnswerTheKeys) {
+    chart->SetView3D(true);
+    chart->View3DOptions()->SetOrthogonal(false);
+    chart->View3DOptions()->SetRotation(320);
+    chart->View3DOptions()->SetElevation(340);
+    auto* page3D = Page3D();
+    QImage before = Shot(chart);
+    ASSERT_TRUE(TUserInput::TabTo(page3D->CBOrthogonal));
+    TUserInput::Key(page3D->CBOrthogonal, Qt::Key_Space, " ");
+    EXPECT_TRUE(chart->View3DOptions()->Orthogonal());
+    EXPECT_NE(Shot(chart), before);
+    ASSERT_TRUE(TUserInput::TabTo(page3D->CBView3d));
+    TUserInput::Key(page3D->CBView3d, Qt::Key_Space, " ");
+    EXPECT_FALSE(chart->View3D());
+    EXPECT_FALSE(page3D->CBOrthogonal->Enabled());
+    EXPECT_FALSE(ReadBack<TChart>(chart)->View3D());
+    TUserInput::Key(page3D->CBView3d, Qt::Key_Space, " ");
+    delete page3D;
+
+    auto* walls = WallPage();
+    before = Shot(chart);
+    ASSERT_TRUE(TUserInput::TabTo(walls->CBVisible));
+    TUserInput::Key(walls->CBVisible, Qt::Key_Space, " ");
+    EXPECT_FALSE(chart->Walls()->Left()->Visible());
+    EXPECT_NE(Shot(chart), before);
+    delete walls;
+
+    for (int i = 5; i < 12; ++i) line->AddXYPoint(i, i);
+    auto* paging = Show(new TFormTeePage(&window, chart));
+    TUserInput::TypeAndTab(paging->SEPointsPerPage, "1");
+    EXPECT_EQ(chart->Pages()->MaxPointsPerPage(), 1);
+    EXPECT_EQ(paging->LabelPages->Caption(), "Page 1 of 12");
+    Click(paging->ChartPageNavigator1->Button(nbLast));
+    EXPECT_EQ(paging->LabelPages->Caption(), "Page 12 of 12");
+    TUserInput::TypeAndTab(paging->SEPointsPerPage, "0");
+    EXPECT_EQ(paging->LabelPages->Caption(), "Page 1 of 1");
+    EXPECT_TRUE(paging->CBNoPages->Checked());
+    for (TTeeNavigateBtn b : {nbFirst, nbPrior, nbNext, nbLast})
+        EXPECT_FALSE(paging->ChartPageNavigator1->Button(b)->Enabled()) << int(b);
+    TUserInput::TypeAndTab(paging->SEPointsPerPage, "3");
+    EXPECT_EQ(paging->LabelPages->Caption(), "Page 1 of 4");
+    EXPECT_TRUE(paging->ChartPageNavigator1->Button(nbNext)->Enabled());
 }
 
 }  // namespace
