@@ -125,18 +125,16 @@ int TChartValueList::AddValue(double value) {
 int TChartValueList::InsertTempOrdered() {
     const double v = TempValue;
     int target = FCount;
-    // A value that is no number has no place in the order: it goes to the end, and the others
-    // are placed past it, so that they stay in order among themselves.
-    if (FCount > 0 && FOrder != loNone && !std::isnan(v)) {
+    if (FCount > 0 && FOrder != loNone) {
         // Scan down from the end past the values that must come after v; ties stay in front.
         int i = FCount - 1;
         if (FOrder == loAscending) {
-            if (std::isnan(FValues[i]) || v < FValues[i]) {
-                while (i >= 0 && (std::isnan(FValues[i]) || FValues[i] > v)) --i;
+            if (v < FValues[i]) {
+                while (i >= 0 && FValues[i] > v) --i;
                 target = i + 1;
             }
-        } else if (std::isnan(FValues[i]) || v > FValues[i]) {
-            while (i >= 0 && (std::isnan(FValues[i]) || FValues[i] < v)) --i;
+        } else if (v > FValues[i]) {
+            while (i >= 0 && FValues[i] < v) --i;
             target = i + 1;
         }
     }
