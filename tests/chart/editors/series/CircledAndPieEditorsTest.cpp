@@ -1,5 +1,9 @@
 // The circled-series page and the pie editor: loading writes nothing, each control writes its
 // property, and the enabling rules.
+#include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+
 #include "chart/editors/dialogs/GradientEditor.h"
 #include "chart/editors/dialogs/PenDialog.h"
 #include "chart/editors/dialogs/ShadowEditor.h"
@@ -329,6 +333,19 @@ TEST_F(PieEditorTest, LegendButtonEditsTheOtherSlicesLegend) {
     ASSERT_NE(edited, nullptr);
     EXPECT_TRUE(edited->Inverted());
     EXPECT_FALSE(chart->Legend()->Inverted());
+}
+
+// At the editor's opening size the "Multiple Pies" box shows "Automati": its chosen item is cut.
+TEST_F(PieEditorTest, DISABLED_MultiplePiesBoxShowsItsItemsWhole) {
+    Open();
+    auto* combo = static_cast<QComboBox*>(editor->CBMultiple->Widget());
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                       QStyle::SC_ComboBoxEditField, combo);
+    for (int i = 0; i < combo->count(); ++i)
+        EXPECT_LE(combo->fontMetrics().horizontalAdvance(combo->itemText(i)), field.width())
+            << combo->itemText(i).toStdString();
 }
 
 }  // namespace
