@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <string>
@@ -34,9 +35,21 @@ struct NonFiniteFileNumbersTest : SeriesEditorFixture {
         UnRegisterClasses({&TPieSeries::StaticClass()});
         GridSeriesUnitShutdown();
     }
-    // The chart as written, read into a fresh chart of the window: the series of it.
-    TChartSeries* ReadBack() {
-        const std::string saved = Bytes();
+    // The chart as written, with the number Marker spelled as value in the file (the setters
+    // keep a non-finite number out, a file made elsewhere may hold one), read into a fresh chart
+    // of the window: the series of it.
+    static constexpr double Marker = 4321.25;
+    static std::string Spelled(long double v) {
+        char bytes[sizeof(long double)] = {};
+        std::memcpy(bytes, &v, sizeof v);
+        return std::string(bytes, 10);
+    }
+    TChartSeries* ReadBack(double value) {
+        std::string saved = Bytes();
+        const size_t at = saved.find(Spelled(Marker));
+        EXPECT_NE(at, std::string::npos);
+        if (at == std::string::npos) return nullptr;
+        saved.replace(at, 10, Spelled(value));
         TObject::Free(chart);
         chart = new TChart(&window);
         chart->SetParent(&window);
@@ -49,9 +62,9 @@ struct NonFiniteFileNumbersTest : SeriesEditorFixture {
     }
 };
 
-// The tower's origin, the contour's height and the pie's "other" limit open as "NAN" or "INF",
-// and clearing the edit and leaving it puts that text back.
-TEST_F(NonFiniteFileNumbersTest, DISABLED_EditorsOpenOnAFiniteNumber) {
+// The tower's origin, the contour's height and the pie's "other" limit read as NaN or an infinity
+// open as a number, and clearing the edit and leaving it puts a number back.
+TEST_F(NonFiniteFileNumbersTest, EditorsOpenOnAFiniteNumber) {
     struct Case {
         const char* What;
         std::function<TChartSeries*(double)> Make;
@@ -102,8 +115,8 @@ TEST_F(NonFiniteFileNumbersTest, DISABLED_EditorsOpenOnAFiniteNumber) {
               -std::numeric_limits<double>::infinity()}) {
             const std::string what = std::string(c.What) + " " + std::to_string(v);
             if (chart->SeriesCount() > 0) TObject::Free(chart->GetSeries(0));
-            c.Make(v);
-            TChartSeries* read = ReadBack();
+            c.Make(Marker);
+            TChartSeries* read = ReadBack(v);
             ASSERT_NE(read, nullptr) << what;
             EXPECT_TRUE(std::isfinite(c.Number(read))) << what;
             TEdit* edit = c.OpenEdit(read);
