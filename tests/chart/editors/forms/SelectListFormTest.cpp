@@ -121,9 +121,9 @@ TEST_F(SelectListTest, DoubleClicksMoveAndMoveButtonsReorder) {
 }
 
 // The panel freed with the focus in the selected list after a double-click sent its first line
-// back: as the lists go, a list's change of line updates the buttons through a list already
-// freed (the program ends).
-TEST(SelectListFreed, DISABLED_AfterADoubleClickInTheSelectedList) {
+// back: as the lists go, the focus moves to the other list, whose change of line must not reach
+// the buttons already freed.
+TEST(SelectListFreed, AfterADoubleClickInTheSelectedList) {
     auto* host = new TForm(nullptr);
     host->SetBounds(0, 0, 400, 260);
     auto* panel = new TSelectListForm(host);
