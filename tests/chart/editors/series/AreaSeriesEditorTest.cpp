@@ -186,9 +186,9 @@ TEST_F(AreaSeriesEditorTest, PatternAndTopOpenTheBrushDialogOnTheirBrushes) {
     }
 }
 
-// The arrow keys move the focus through the "Multiple Areas" choices but choose none: the chart
-// keeps its areas as they were until Space is pressed.
-TEST_F(AreaSeriesEditorTest, DISABLED_ArrowKeysChooseTheMultipleAreasStyle) {
+// The arrow keys in the "Multiple Areas" choices choose the next style: the chart and its saved
+// form change at once, without Space.
+TEST_F(AreaSeriesEditorTest, ArrowKeysChooseTheMultipleAreasStyle) {
     area->FillSampleValues(5);
     AddSeries<TAreaSeries>()->FillSampleValues(5);
     editor = Open<TAreaSeriesEditor>(area);
@@ -199,6 +199,8 @@ TEST_F(AreaSeriesEditorTest, DISABLED_ArrowKeysChooseTheMultipleAreasStyle) {
     TUserInput::Key(editor->RGMultiArea, Qt::Key_Down);
     EXPECT_TRUE(Bytes() != before) << "the saved chart did not change";
     EXPECT_TRUE(chart->Widget()->grab().toImage() != shown) << "the chart looks the same";
+    TUserInput::Key(editor->RGMultiArea, Qt::Key_Up);
+    EXPECT_TRUE(Bytes() == before) << "Up did not choose the style before";
 }
 
 }  // namespace
