@@ -1,6 +1,7 @@
 // The circled-series page and the pie editor: loading writes nothing, each control writes its
 // property, and the enabling rules.
 #include <QComboBox>
+#include <QLabel>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 
@@ -335,8 +336,8 @@ TEST_F(PieEditorTest, LegendButtonEditsTheOtherSlicesLegend) {
     EXPECT_FALSE(chart->Legend()->Inverted());
 }
 
-// At the editor's opening size the "Multiple Pies" box shows "Automati": its chosen item is cut.
-TEST_F(PieEditorTest, DISABLED_MultiplePiesBoxShowsItsItemsWhole) {
+// At the editor's opening size the "Multiple Pies" box shows each of its items whole.
+TEST_F(PieEditorTest, MultiplePiesBoxShowsItsItemsWhole) {
     Open();
     auto* combo = static_cast<QComboBox*>(editor->CBMultiple->Widget());
     QStyleOptionComboBox option;
@@ -346,6 +347,17 @@ TEST_F(PieEditorTest, DISABLED_MultiplePiesBoxShowsItsItemsWhole) {
     for (int i = 0; i < combo->count(); ++i)
         EXPECT_LE(combo->fontMetrics().horizontalAdvance(combo->itemText(i)), field.width())
             << combo->itemText(i).toStdString();
+    // Made wider, it stays on its page and clear of its neighbours (its label among them).
+    QWidget* page = combo->parentWidget();
+    EXPECT_TRUE(page->rect().contains(combo->geometry()));
+    for (QObject* o : page->children()) {
+        auto* other = qobject_cast<QWidget*>(o);
+        if (!other || other == combo || !other->isVisible()) continue;
+        QRect drawn = other->geometry();
+        if (auto* label = qobject_cast<QLabel*>(other))
+            drawn.setWidth(label->fontMetrics().horizontalAdvance(label->text().remove('&')));
+        EXPECT_FALSE(drawn.intersects(combo->geometry())) << other->metaObject()->className();
+    }
 }
 
 }  // namespace
