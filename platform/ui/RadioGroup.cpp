@@ -3,8 +3,31 @@
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QImage>
+#include <QKeyEvent>
 #include <QRadioButton>
 #include <algorithm>
+#include <functional>
+
+namespace {
+
+// The group keeps the exclusion itself, so the toolkit's arrow keys would only walk the tab
+// order, out of the group, and check nothing: here they go to the group, which chooses.
+class TGroupRadioButton : public QRadioButton {
+public:
+    TGroupRadioButton(const QString& text, QWidget* parent, std::function<bool(int)> arrow)
+        : QRadioButton(text, parent), FArrow(std::move(arrow)) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if (e->modifiers() == Qt::NoModifier && FArrow(e->key())) return;
+        QRadioButton::keyPressEvent(e);
+    }
+
+private:
+    std::function<bool(int)> FArrow;
+};
+
+}  // namespace
 
 TRadioGroup::TRadioGroup(TComponent* owner)
     : TGroupBox(owner), FItems(std::make_unique<TStringList>()) {
@@ -17,7 +40,8 @@ void TRadioGroup::ItemsChanged() {
     for (QRadioButton* b : FButtons) delete b;
     FButtons.clear();
     for (int i = 0; i < FItems->Count(); ++i) {
-        auto* button = new QRadioButton(QString::fromStdString(FItems->Get(i)), Widget());
+        auto* button = new TGroupRadioButton(QString::fromStdString(FItems->Get(i)), Widget(),
+                                             [this, i](int key) { return ArrowKey(i, key); });
         // Exclusion is ours: ItemIndex -1 must be able to clear every button.
         button->setAutoExclusive(false);
         QObject::connect(button, &QRadioButton::clicked, [this, i] { ButtonClicked(i); });
@@ -41,6 +65,23 @@ void TRadioGroup::ButtonClicked(int index) {
     FItemIndex = index;
     ShowItemIndex();
     Click();
+}
+
+// Down and Right choose the next item that can be chosen, Up and Left the one before, round
+// the ends, and the focus follows; false for any other key.
+bool TRadioGroup::ArrowKey(int from, int key) {
+    int step = 0;
+    if (key == Qt::Key_Down || key == Qt::Key_Right) step = 1;
+    if (key == Qt::Key_Up || key == Qt::Key_Left) step = -1;
+    if (step == 0) return false;
+    const int count = int(FButtons.size());
+    for (int i = (from + step + count) % count; i != from; i = (i + step + count) % count) {
+        if (!FButtons[i]->isEnabled() || FButtons[i]->isHidden()) continue;
+        FButtons[i]->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        ButtonClicked(i);
+        break;
+    }
+    return true;
 }
 
 void TRadioGroup::SetItemIndex(int value) {

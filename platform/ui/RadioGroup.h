@@ -36,6 +36,7 @@ private:
     int ItemsTop() const;
     void ShowItemIndex();
     void ButtonClicked(int index);
+    bool ArrowKey(int from, int key);
 
     std::unique_ptr<TStringList> FItems;
     std::vector<QRadioButton*> FButtons;  // children of the widget

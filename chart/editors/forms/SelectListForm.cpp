@@ -68,6 +68,9 @@ TSelectListForm::TSelectListForm(TComponent* owner) : TForm(owner) {
 }
 
 void TSelectListForm::UpdateButtons() {
+    // As the panel is freed the focus leaves a list for the other, whose change of line comes
+    // here when the buttons may be gone.
+    if (ComponentState().Contains(csDestroying)) return;
     BRightOne->SetEnabled(FromList->Count() > 0);
     BRightAll->SetEnabled(FromList->Count() > 0);
     BLeftOne->SetEnabled(ToList->Count() > 0);

@@ -81,7 +81,8 @@ void TPieSeriesEditor::BuildOptionsPage() {
     UpDown1 = dark.UpDown;
     UpDown1->SetPosition(255);
     MakeLabel(tab, 170, 64, "&Multiple Pies:");
-    CBMultiple = MakeFlatCombo(tab, 250, 60, 70, {"Automatic", "Disable"});
+    // Wide enough for "Automatic" whole, clear of its label.
+    CBMultiple = MakeFlatCombo(tab, 240, 60, 80, {"Automatic", "Disable"});
     MakeLabel(tab, 170, 96, "Grad&ient Bright:");
     TBBright = MakeControl<TTrackBar>(tab, 170, 112, 120, 28);
     TBBright->SetMin(-255);

@@ -1,6 +1,7 @@
 #include "chart/engine/grid3d/ContourLevels.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "chart/engine/grid3d/ContourSeries.h"
 #include "chart/engine/panel/AxisPanel.h"
@@ -39,7 +40,8 @@ void TContourLevel::SetColor(TColor value) {
 }
 
 void TContourLevel::SetUpToValue(double value) {
-    if (value == FUpToValue) return;
+    // A file may hold an undefined or infinite value: a level has no place there, it stays.
+    if (!std::isfinite(value) || value == FUpToValue) return;
     FUpToValue = value;
     EditedByHand(Series());
     Repaint();

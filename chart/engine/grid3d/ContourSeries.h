@@ -58,7 +58,7 @@ public:
     int Transparency() const { return FTransparency; }
     void SetTransparency(int value) { ChangeBoundedField(FTransparency, value, 0, 100); }
     double YPosition() const { return FYPosition; }
-    void SetYPosition(double value) { ChangeField(FYPosition, value); }
+    void SetYPosition(double value) { ChangeFiniteField(FYPosition, value); }
     // Each level's lines at the level's own value.
     bool YPositionLevel() const { return FYPositionLevel; }
     void SetYPositionLevel(bool value) { ChangeField(FYPositionLevel, value); }

@@ -51,7 +51,7 @@ public:
     bool UseYPosition() const { return FUseYPosition; }
     void SetUseYPosition(bool value) { ChangeField(FUseYPosition, value); }
     double YPosition() const { return FYPosition; }
-    void SetYPosition(double value) { ChangeField(FYPosition, value); }
+    void SetYPosition(double value) { ChangeFiniteField(FYPosition, value); }
 
     // Draws on chart's surface without joining its series (the contour's bands, drawn in the
     // middle of the chart's series loop), on the axes of axesOf, a series of that chart; none

@@ -29,7 +29,7 @@ public:
     void SetDark3D(bool value) { ChangeField(FDark3D, value); }
     // The base of every tower while UseOrigin is on (else the lowest Y).
     double Origin() const { return FOrigin; }
-    void SetOrigin(double value) { ChangeField(FOrigin, value); }
+    void SetOrigin(double value) { ChangeFiniteField(FOrigin, value); }
     bool UseOrigin() const { return FUseOrigin; }
     void SetUseOrigin(bool value) { ChangeField(FUseOrigin, value); }
     // The tower's share of its grid cell in Z and in X; 100 makes neighbours touch.

@@ -1,5 +1,6 @@
 #include "chart/engine/standard/PieSeriesParts.h"
 
+#include <cmath>
 #include <utility>
 
 #include "chart/engine/legend/ChartLegend.h"
@@ -70,7 +71,8 @@ void TPieOtherSlice::SetText(const std::string& value) {
     if (AssignIfChanged(FText, value)) Changed();
 }
 void TPieOtherSlice::SetValue(double value) {
-    if (AssignIfChanged(FValue, value)) Changed();
+    // A file may hold an undefined or infinite limit, which no slice can be grouped by: it stays.
+    if (std::isfinite(value) && AssignIfChanged(FValue, value)) Changed();
 }
 
 std::string TPieOtherSlice::Text() const { return FText.empty() ? TxtOther : FText; }

@@ -120,4 +120,21 @@ TEST_F(SelectListTest, DoubleClicksMoveAndMoveButtonsReorder) {
     EXPECT_EQ(Lines(panel->FromList), "b,c,z");
 }
 
+// The panel freed with the focus in the selected list after a double-click sent its first line
+// back: as the lists go, the focus moves to the other list, whose change of line must not reach
+// the buttons already freed.
+TEST(SelectListFreed, AfterADoubleClickInTheSelectedList) {
+    auto* host = new TForm(nullptr);
+    host->SetBounds(0, 0, 400, 260);
+    auto* panel = new TSelectListForm(host);
+    panel->SetParent(host);
+    for (const char* item : {"a", "b", "c"}) panel->ToList->Items()->Add(item);
+    host->Show();
+    panel->Show();
+    const TRect r = panel->ToList->ItemRect(0);
+    TUserInput().DoubleClick(panel->ToList, QPoint(r.Left + 5, (r.Top + r.Bottom) / 2));
+    EXPECT_EQ(Lines(panel->ToList), "b,c");
+    TObject::Free(host);
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 // The area series editor: loading writes nothing back, each control writes its property, the
 // enabling rules, the colour sample and the two brush dialogs.
+#include <QImage>
+#include <QWidget>
 #include <cmath>
 #include <functional>
 
@@ -14,6 +16,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/Edit.h"
+#include "platform/ui/PageControl.h"
 #include "platform/ui/RadioGroup.h"
 #include "platform/ui/UpDown.h"
 #include "tests/chart/editors/ModalRunner.h"
@@ -181,6 +184,23 @@ TEST_F(AreaSeriesEditorTest, PatternAndTopOpenTheBrushDialogOnTheirBrushes) {
         EXPECT_TRUE(runner.Ran());
         EXPECT_EQ(shown, e.brush) << e.button->Caption();
     }
+}
+
+// The arrow keys in the "Multiple Areas" choices choose the next style: the chart and its saved
+// form change at once, without Space.
+TEST_F(AreaSeriesEditorTest, ArrowKeysChooseTheMultipleAreasStyle) {
+    area->FillSampleValues(5);
+    AddSeries<TAreaSeries>()->FillSampleValues(5);
+    editor = Open<TAreaSeriesEditor>(area);
+    TUserInput::ClickTab(editor->TabStack);
+    ASSERT_TRUE(TUserInput::TabTo(editor->RGMultiArea));
+    const std::string before = Bytes();
+    const QImage shown = chart->Widget()->grab().toImage();
+    TUserInput::Key(editor->RGMultiArea, Qt::Key_Down);
+    EXPECT_TRUE(Bytes() != before) << "the saved chart did not change";
+    EXPECT_TRUE(chart->Widget()->grab().toImage() != shown) << "the chart looks the same";
+    TUserInput::Key(editor->RGMultiArea, Qt::Key_Up);
+    EXPECT_TRUE(Bytes() == before) << "Up did not choose the style before";
 }
 
 }  // namespace

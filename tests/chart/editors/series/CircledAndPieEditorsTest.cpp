@@ -1,5 +1,10 @@
 // The circled-series page and the pie editor: loading writes nothing, each control writes its
 // property, and the enabling rules.
+#include <QComboBox>
+#include <QLabel>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+
 #include "chart/editors/dialogs/GradientEditor.h"
 #include "chart/editors/dialogs/PenDialog.h"
 #include "chart/editors/dialogs/ShadowEditor.h"
@@ -329,6 +334,30 @@ TEST_F(PieEditorTest, LegendButtonEditsTheOtherSlicesLegend) {
     ASSERT_NE(edited, nullptr);
     EXPECT_TRUE(edited->Inverted());
     EXPECT_FALSE(chart->Legend()->Inverted());
+}
+
+// At the editor's opening size the "Multiple Pies" box shows each of its items whole.
+TEST_F(PieEditorTest, MultiplePiesBoxShowsItsItemsWhole) {
+    Open();
+    auto* combo = static_cast<QComboBox*>(editor->CBMultiple->Widget());
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                       QStyle::SC_ComboBoxEditField, combo);
+    for (int i = 0; i < combo->count(); ++i)
+        EXPECT_LE(combo->fontMetrics().horizontalAdvance(combo->itemText(i)), field.width())
+            << combo->itemText(i).toStdString();
+    // Made wider, it stays on its page and clear of its neighbours (its label among them).
+    QWidget* page = combo->parentWidget();
+    EXPECT_TRUE(page->rect().contains(combo->geometry()));
+    for (QObject* o : page->children()) {
+        auto* other = qobject_cast<QWidget*>(o);
+        if (!other || other == combo || !other->isVisible()) continue;
+        QRect drawn = other->geometry();
+        if (auto* label = qobject_cast<QLabel*>(other))
+            drawn.setWidth(label->fontMetrics().horizontalAdvance(label->text().remove('&')));
+        EXPECT_FALSE(drawn.intersects(combo->geometry())) << other->metaObject()->className();
+    }
 }
 
 }  // namespace
