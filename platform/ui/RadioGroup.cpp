@@ -54,7 +54,13 @@ void TRadioGroup::ItemsChanged() {
 }
 
 void TRadioGroup::ShowItemIndex() {
-    for (size_t i = 0; i < FButtons.size(); ++i) FButtons[i]->setChecked(int(i) == FItemIndex);
+    // As in any radio group, Tab comes into the group on the chosen item (the first when none
+    // is) and goes on past the group; the arrows move within it.
+    const int tabbed = std::max(FItemIndex, 0);
+    for (size_t i = 0; i < FButtons.size(); ++i) {
+        FButtons[i]->setChecked(int(i) == FItemIndex);
+        FButtons[i]->setFocusPolicy(int(i) == tabbed ? Qt::StrongFocus : Qt::ClickFocus);
+    }
 }
 
 void TRadioGroup::ButtonClicked(int index) {

@@ -64,6 +64,14 @@ struct PageTest : ChartPageFixture<> {
     }
     TFormTeeWall* WallPage() { return Show(new TFormTeeWall(&window, chart->Walls()->Left())); }
     TFormTee3D* Page3D() { return Show(new TFormTee3D(&window, chart)); }
+    // The chart's own settings as its stream reads them back, without its series (whose class
+    // the stream would have to know).
+    std::unique_ptr<TChart> ReadBackAlone() {
+        line->SetParentChart(nullptr);
+        std::unique_ptr<TChart> copy = ReadBack<TChart>(chart);
+        line->SetParentChart(chart);
+        return copy;
+    }
 };
 
 // --- Walls.
@@ -542,9 +550,9 @@ QImage Shot(TChart* c) {
     return c->Widget()->grab().toImage();
 }
 
-// The user Tabs into the legend's Position group and presses Down: the focus lands on "Left",
-// which is not the legend's side, and the first arrow leaves the legend where it was.
-TEST_F(PageTest, DISABLED_TabIntoAPositionGroupAndAnArrowMovesTheLegend) {
+// The user Tabs into the legend's Position group: the focus lands on the legend's side, and Down
+// moves the legend to the next one (the focus landed on "Left" and the arrow chose nothing).
+TEST_F(PageTest, TabIntoAPositionGroupAndAnArrowMovesTheLegend) {
     auto* page = Show(new TFormTeeLegend(&window, chart->Legend()));
     ClickPage(page->TabPosition);
     const QImage before = Shot(chart);
@@ -552,7 +560,7 @@ TEST_F(PageTest, DISABLED_TabIntoAPositionGroupAndAnArrowMovesTheLegend) {
     EXPECT_TRUE(QApplication::focusWidget()->property("checked").toBool());
     TUserInput::Key(page->RGPosition, Qt::Key_Down);
     EXPECT_EQ(chart->Legend()->Alignment(), laTop);
-    EXPECT_EQ(ReadBack<TChart>(chart)->Legend()->Alignment(), laTop);
+    EXPECT_EQ(ReadBackAlone()->Legend()->Alignment(), laTop);
     EXPECT_NE(Shot(chart), before);
 }
 
@@ -573,7 +581,7 @@ TEST_F(PageTest, LegendListsAndBoxesAnswerTheKeys) {
     ASSERT_TRUE(TUserInput::TabTo(page->CBShow));
     TUserInput::Key(page->CBShow, Qt::Key_Space, " ");
     EXPECT_FALSE(chart->Legend()->Visible());
-    EXPECT_FALSE(ReadBack<TChart>(chart)->Legend()->Visible());
+    EXPECT_FALSE(ReadBackAlone()->Legend()->Visible());
 }
 
 // The panel and titles pages by the user's keys: a bevel list, the title chosen, its box.
@@ -584,7 +592,7 @@ TEST_F(PageTest, PanelAndTitlesPagesAnswerTheKeys) {
     ASSERT_TRUE(TUserInput::TabTo(panel->CBOuter));
     TUserInput::Key(panel->CBOuter, Qt::Key_Home);
     EXPECT_EQ(chart->BevelOuter(), bvNone);
-    EXPECT_EQ(ReadBack<TChart>(chart)->BevelOuter(), bvNone);
+    EXPECT_EQ(ReadBackAlone()->BevelOuter(), bvNone);
     EXPECT_NE(Shot(chart), before);
     delete panel;
 
@@ -617,7 +625,7 @@ TEST_F(PageTest, View3DWallsAndPagingPagesAnswerTheKeys) {
     TUserInput::Key(page3D->CBView3d, Qt::Key_Space, " ");
     EXPECT_FALSE(chart->View3D());
     EXPECT_FALSE(page3D->CBOrthogonal->Enabled());
-    EXPECT_FALSE(ReadBack<TChart>(chart)->View3D());
+    EXPECT_FALSE(ReadBackAlone()->View3D());
     TUserInput::Key(page3D->CBView3d, Qt::Key_Space, " ");
     delete page3D;
 
