@@ -222,24 +222,27 @@ TEST_F(ChartStreamFindingsTest, ATitleFontSetToBlackIsWrittenAndReadsBackBlack) 
     EXPECT_EQ(Write(made, true), untouched);
 }
 
-// An unnormal 80-bit value reads as NaN; every NaN is written as the one NaN the text form spells
-// and reads back, so the chart saves in both forms.
+// An unnormal 80-bit value reads as NaN, which the contour's height does not take (it keeps the
+// height it held); every NaN is written as the one NaN the text form spells and reads back, so
+// the chart saves in both forms.
 TEST_F(ChartStreamFindingsTest, ANaNReadFromAnUnnormalValueIsWrittenInBothForms) {
     ReadFinding("roundtrip-nan-extended-not-text");
     ASSERT_EQ(Chart->SeriesCount(), 1);
     auto* grid = dynamic_cast<TContourSeries*>(Chart->GetSeries(0));
     ASSERT_NE(grid, nullptr);
-    EXPECT_TRUE(std::isnan(grid->YPosition()));
+    EXPECT_TRUE(std::isfinite(grid->YPosition()));
     ExpectReadsBackAsWritten(false);
     ExpectReadsBackAsWritten(true);
+    // A NaN with its sign set, as an invalid operation gives it, is written as well (a point's
+    // value may be one).
+    grid->AddXYZValues(0, -std::nan(""), 0);
+    EXPECT_NO_THROW(Write(*Chart, true));
     TChart back(&Form);
     Read(back, Write(*Chart, true));
     auto* backGrid = dynamic_cast<TContourSeries*>(back.GetSeries(0));
     ASSERT_NE(backGrid, nullptr);
-    EXPECT_TRUE(std::isnan(backGrid->YPosition()));
-    // A NaN with its sign set, as an invalid operation gives it, is written as well.
-    grid->SetYPosition(-std::nan(""));
-    EXPECT_NO_THROW(Write(*Chart, true));
+    ASSERT_EQ(backGrid->Count(), grid->Count());
+    EXPECT_TRUE(std::isnan(backGrid->YValues()[grid->Count() - 1]));
 }
 
 // A value list whose name was emptied is written with its empty name: the reader would otherwise
