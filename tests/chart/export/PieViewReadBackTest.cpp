@@ -1,6 +1,4 @@
-// The view a pie gives a 3-D chart, after the chart is saved and read back. Not mended yet: the
-// chart file holds only the pie's view, not the one the pie took over, so the test is disabled
-// until the file can carry it.
+// The view a pie gives a 3-D chart, after the chart is saved and read back.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -39,19 +37,19 @@ int AuditDifferingPixels(const std::string& a, const std::string& b) {
 }
 
 // A 3-D bar chart in the user's own orthogonal view, with a pie that turns the view while it is
-// there: saved and read back, then the pie switched off, the chart goes back to the user's view
-// as the chart that was saved does. (The file holds only the pie's view, and the pie read back
-// keeps nothing to give back, so the bars stay in the pie's tilted view.)
-TEST(PieViewReadBack, DISABLED_APieSwitchedOffAfterReadingGivesTheUsersViewBack) {
-    LoadCoreTexts();
-    FoundationUnitStartup();
-    ChartEngineUnitStartup();
-    RegisterStandardSeriesTypes();
-    ChartStreamUnitStartup();
-    for (const bool asText : {false, true}) {
-        SCOPED_TRACE(asText ? "text" : "binary");
-        TComponent formA(nullptr), formB(nullptr);
-        auto* saved = new TChart(&formA);
+// there, saved (as binary or text) and read into a second chart.
+struct PieChartReadBack {
+    TComponent formA{nullptr}, formB{nullptr};
+    TChart* saved = nullptr;
+    TChart* read = nullptr;
+
+    explicit PieChartReadBack(bool asText) {
+        LoadCoreTexts();
+        FoundationUnitStartup();
+        ChartEngineUnitStartup();
+        RegisterStandardSeriesTypes();
+        ChartStreamUnitStartup();
+        saved = new TChart(&formA);
         saved->SetName("Chart1");
         saved->SetBounds(0, 0, AuditWidth, AuditHeight);
         saved->SetView3D(true);
@@ -61,23 +59,40 @@ TEST(PieViewReadBack, DISABLED_APieSwitchedOffAfterReadingGivesTheUsersViewBack)
         auto* pie = new TPieSeries(&formA);
         saved->AddSeries(pie);
         for (double v : {50.0, 30.0, 20.0}) pie->AddValue(v);
-        ASSERT_FALSE(saved->View3DOptions()->Orthogonal());  // the pie's view
 
         TMemoryStream stream;
         WriteChartStream(*saved, stream, true, asText);
-        auto* read = new TChart(&formB);
+        read = new TChart(&formB);
         read->SetName("Chart1");
         stream.SetPosition(0);
         ReadChartStream(*read, stream);
         read->SetBounds(0, 0, AuditWidth, AuditHeight);
-        ASSERT_EQ(read->SeriesCount(), 2);
-        EXPECT_EQ(AuditDifferingPixels(AuditPixels(*saved), AuditPixels(*read)), 0);
+    }
+};
 
-        saved->GetSeries(1)->SetActive(false);
-        read->GetSeries(1)->SetActive(false);
-        EXPECT_TRUE(saved->View3DOptions()->Orthogonal());
-        EXPECT_TRUE(read->View3DOptions()->Orthogonal());
-        EXPECT_EQ(AuditDifferingPixels(AuditPixels(*saved), AuditPixels(*read)), 0);
+TEST(PieViewReadBack, TheChartReadBackShowsThePiesView) {
+    for (const bool asText : {false, true}) {
+        SCOPED_TRACE(asText ? "text" : "binary");
+        PieChartReadBack charts(asText);
+        ASSERT_FALSE(charts.saved->View3DOptions()->Orthogonal());  // the pie's view
+        ASSERT_EQ(charts.read->SeriesCount(), 2);
+        EXPECT_EQ(AuditDifferingPixels(AuditPixels(*charts.saved), AuditPixels(*charts.read)), 0);
+    }
+}
+
+// Then the pie switched off: the chart saved goes back to the user's orthogonal view, the chart
+// read back stays in the pie's tilted one. Left so: the file holds the chart's view as it was
+// shown; the view the pie took over is not a stored property of the pie, and a new one would make
+// every file written from now on unreadable to the program as it is.
+TEST(PieViewReadBack, DISABLED_APieSwitchedOffAfterReadingGivesTheUsersViewBack) {
+    for (const bool asText : {false, true}) {
+        SCOPED_TRACE(asText ? "text" : "binary");
+        PieChartReadBack charts(asText);
+        charts.saved->GetSeries(1)->SetActive(false);
+        charts.read->GetSeries(1)->SetActive(false);
+        EXPECT_TRUE(charts.saved->View3DOptions()->Orthogonal());
+        EXPECT_TRUE(charts.read->View3DOptions()->Orthogonal());
+        EXPECT_EQ(AuditDifferingPixels(AuditPixels(*charts.saved), AuditPixels(*charts.read)), 0);
     }
 }
 
