@@ -122,22 +122,36 @@ int TChartValueList::AddValue(double value) {
     return InsertTempOrdered();
 }
 
+namespace {
+// Where v goes in a list ordered so that inOrder(a, b) holds for a before b (false whenever
+// either is no number); ties keep arrival order. A value that is no number orders against
+// nothing: it stays where it was added, at the end, and the values that come after it are
+// placed among the numbers, stepping over it, so that the numbers stay in order. A value that
+// belongs behind every number still goes to the end, so the points already there keep their
+// indices.
+template <typename InOrder>
+int OrderedInsertionIndex(const double* values, int count, double v, InOrder inOrder) {
+    int i = count - 1;
+    // The common case, a value in order with the last one: one comparison.
+    if (inOrder(values[i], v) || std::isnan(v)) return count;
+    // Scan down past the values that are no number or must come after v. v goes in front of the
+    // first number stepped over; when all were no number, it goes to the end.
+    int target = count;
+    for (; i >= 0 && !inOrder(values[i], v); --i)
+        if (!std::isnan(values[i])) target = i;
+    return target;
+}
+}  // namespace
+
 int TChartValueList::InsertTempOrdered() {
     const double v = TempValue;
     int target = FCount;
-    if (FCount > 0 && FOrder != loNone) {
-        // Scan down from the end past the values that must come after v; ties stay in front.
-        int i = FCount - 1;
-        if (FOrder == loAscending) {
-            if (v < FValues[i]) {
-                while (i >= 0 && FValues[i] > v) --i;
-                target = i + 1;
-            }
-        } else if (v > FValues[i]) {
-            while (i >= 0 && FValues[i] < v) --i;
-            target = i + 1;
-        }
-    }
+    if (FCount > 0 && FOrder == loAscending)
+        target =
+            OrderedInsertionIndex(FValues, FCount, v, [](double a, double b) { return a <= b; });
+    else if (FCount > 0 && FOrder == loDescending)
+        target =
+            OrderedInsertionIndex(FValues, FCount, v, [](double a, double b) { return a >= b; });
     InsertValue(target, v);
     return target;
 }

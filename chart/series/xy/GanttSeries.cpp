@@ -79,7 +79,12 @@ void TGanttSeries::DrawMark(int valueIndex, const std::string& text,
 }
 
 bool TGanttSeries::PointerContains(int valueIndex, int x, int y, int mouseX, int mouseY) {
-    return mouseX >= x && mouseX <= XValueToPixel((*FEnd)[valueIndex]) &&
+    // A task that ends before it starts (or has no end) takes no click. Otherwise the bar runs
+    // between the two pixels whichever way the axis runs: the end lies left of the start on an
+    // inverted axis, where a bar once took no click between its ends.
+    if (!(XValues()[valueIndex] <= (*FEnd)[valueIndex])) return false;
+    const int end = XValueToPixel((*FEnd)[valueIndex]);
+    return mouseX >= std::min(x, end) && mouseX <= std::max(x, end) &&
            std::abs(y - mouseY) < Pointer()->VertSize();
 }
 

@@ -383,3 +383,49 @@ TEST(NonFiniteClicks, AGridCellIsClickedWhereItIsPainted) {
             EXPECT_LT(finite.UnpaintedHit, finite.Painted / 25);
         }
 }
+
+// Points added out of order to a line ordered by X, one of them with an undefined X: the line
+// runs through the others in order of X, once, as the user reads it, and never back over a
+// stretch it has drawn. Every column of the plot crosses it at most once.
+TEST(NonFiniteOrder, ALineWithAnUndefinedXIsDrawnInOrder) {
+    RegisterTestChartClasses();
+    const int width = 400, height = 300;
+    for (const TChartListOrder order : {loAscending, loDescending}) {
+        SCOPED_TRACE(order);
+        TComponent form(nullptr);
+        TChart* chart = NewHitsChart(form, width, height, false);
+        // An empty series keeps the axes and their grid drawn while the line is hidden.
+        (new TTestSeries(&form))->SetParentChart(chart);
+        auto* line = new TLineSeries(&form);
+        line->SetParentChart(chart);
+        line->XValues().SetOrder(order);
+        const std::pair<double, double> points[] = {{1, 5},  {3, 10},   {NotANumber, 5}, {2, 20},
+                                                    {4, 25}, {0.5, 15}, {5, 0}};
+        for (const auto& [x, y] : points) line->AddXYPoint(x, y);
+        chart->BottomAxis()->SetLimits(0, 6);
+        chart->LeftAxis()->SetLimits(0, 30);
+        for (TChartAxis* axis : {chart->BottomAxis(), chart->LeftAxis()}) axis->SetAutomatic(false);
+
+        line->SetActive(false);
+        const std::string without = ChartPixelsOf(*chart, width, height);
+        line->SetActive(true);
+        const std::string with = ChartPixelsOf(*chart, width, height);
+        auto painted = [&](int x, int y) {
+            const size_t at = (size_t(y) * size_t(width) + size_t(x)) * 3;
+            return std::memcmp(&with[at], &without[at], 3) != 0;
+        };
+        const TRect plot = chart->ChartRect();
+        int columnsDrawn = 0;
+        for (int x = plot.Left + 1; x < plot.Right; ++x) {
+            int runs = 0;
+            for (int y = plot.Top + 1; y < plot.Bottom; ++y)
+                runs += painted(x, y) && !painted(x, y - 1);
+            EXPECT_LE(runs, 1) << "column " << x;
+            columnsDrawn += runs > 0;
+        }
+        // From X 0.5 to 5, less the gap the undefined point leaves between two of them.
+        const int span =
+            chart->BottomAxis()->PixelOfValue(5) - chart->BottomAxis()->PixelOfValue(0.5);
+        EXPECT_GE(columnsDrawn, span * 3 / 4);
+    }
+}

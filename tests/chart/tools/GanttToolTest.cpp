@@ -219,8 +219,9 @@ TEST_F(GanttToolTest, AHiddenSeriesIsLeftAlone) {
     EXPECT_EQ(End(2), 60);
 }
 
-// On an inverted horizontal axis a bar pressed between its ends does not follow the mouse.
-TEST_F(GanttToolTest, DISABLED_ABarOnAnInvertedAxisFollowsTheMouse) {
+// On an inverted horizontal axis the end lies left of the start: a bar pressed between its ends
+// follows the mouse as it does on a plain axis (it once caught nothing).
+TEST_F(GanttToolTest, ABarOnAnInvertedAxisFollowsTheMouse) {
     bench.Bottom().SetInverted(true);
     bench.Render();
     const int x = bench.XPixel(50);

@@ -62,11 +62,12 @@ TEST(ChartValueListTest, OrderedInsertionKeepsTiesInArrivalOrder) {
     }
 }
 
-// A value that is no number, once in an ordered list, makes every later value go to the end:
-// a line's points come out of order and it runs back and forth. Open: moving it to the end
-// renumbers the points after it, which the cursor's snapping relies on; a rule that keeps it in
-// place is still to be settled.
-TEST(ChartValueListTest, DISABLED_AValueThatIsNoNumberKeepsTheOthersInOrder) {
+// A value that is no number orders against nothing: it stays where it was added, and the values
+// after it are placed among the numbers around it, so that the numbers stay in order (a line's
+// points once came out of order behind it and the line ran back and forth). A value that belongs
+// behind every number still goes to the end, so that the points already there keep their
+// indices (the cursor's snapping names a point by its index), and a tie goes behind its equal.
+TEST(ChartValueListTest, AValueThatIsNoNumberKeepsTheOthersInOrder) {
     const double undefined = std::nan("");
     for (const TChartListOrder order : {loAscending, loDescending}) {
         TChartValueList list(nullptr, "X");
@@ -77,6 +78,26 @@ TEST(ChartValueListTest, DISABLED_AValueThatIsNoNumberKeepsTheOthersInOrder) {
             if (!std::isnan(v)) finite.push_back(v);
         if (order == loDescending) std::reverse(finite.begin(), finite.end());
         EXPECT_EQ(finite, (std::vector<double>{0.5, 1, 2, 3, 4, 5})) << order;
+        EXPECT_EQ(list.Count(), 8);
+    }
+    struct Case {
+        TChartListOrder Order;
+        std::vector<double> Added;
+        std::vector<int> Indices;
+    };
+    const Case cases[] = {
+        {loAscending, {undefined, 30, 70}, {0, 1, 2}},
+        {loAscending, {2, undefined, 2, 1, 3}, {0, 1, 2, 0, 4}},
+        {loAscending, {1, undefined, 5, 3}, {0, 1, 2, 2}},
+        {loDescending, {undefined, 70, 30}, {0, 1, 2}},
+        {loDescending, {2, undefined, 2, 3, 1}, {0, 1, 2, 0, 4}},
+    };
+    for (const Case& c : cases) {
+        TChartValueList list(nullptr, "X");
+        list.SetOrder(c.Order);
+        std::vector<int> indices;
+        for (double v : c.Added) indices.push_back(list.AddValue(v));
+        EXPECT_EQ(indices, c.Indices) << c.Order << " " << testing::PrintToString(c.Added);
     }
 }
 
