@@ -134,8 +134,6 @@ void TChartAxis::SetMinimum(double value) {
 
 void TChartAxis::SetIncrement(double value) {
     if (value < 0) throw AxisException(TxtAxisIncrementMustBe0);
-    // An undefined or infinite step between labels (from a damaged file) keeps the one it had.
-    if (!std::isfinite(value)) return;
     SetSetting(FIncrement, value);
 }
 
