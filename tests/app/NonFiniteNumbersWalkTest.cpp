@@ -41,17 +41,22 @@
 // their helpers alike.
 namespace non_finite_walk {
 
-// Numbers that rightly hold a value that is no finite number: "Holder.Property" and why. None so
-// far: every real number a series or a tool publishes is a place, a size or a limit.
+// Numbers that hold a value that is no finite number as the file gave it: "Holder.Property" (a
+// holder "*" for any class) and why.
 struct TNonFiniteHeld {
     const char* Property;
     const char* Reason;
 };
-const std::vector<TNonFiniteHeld> NonFiniteHeld = {};
+const std::vector<TNonFiniteHeld> NonFiniteHeld = {
+    {"*.AngleIncrement",
+     "the polar series' axis's increment, read with the axis as the file holds it"},
+    {"*.RadiusIncrement",
+     "the polar series' axis's increment, read with the axis as the file holds it"},
+};
 
-bool NonFiniteRightlyHeld(const std::string& property) {
+bool NonFiniteRightlyHeld(const std::string& holder, const std::string& property) {
     for (const TNonFiniteHeld& h : NonFiniteHeld)
-        if (property == h.Property) return true;
+        if (h.Property == holder + "." + property || h.Property == "*." + property) return true;
     return false;
 }
 
@@ -152,7 +157,7 @@ void ReadNonFinite(const std::string& file, const std::string& path, const TFind
         return;
     }
     const long double held = prop->GetFloat(holder);
-    if (!std::isfinite(held) && !NonFiniteRightlyHeld(holder->ClassName() + "." + prop->Name))
+    if (!std::isfinite(held) && !NonFiniteRightlyHeld(holder->ClassName(), prop->Name))
         faults.push_back(what + ": holds " + std::to_string(double(held)));
 }
 
