@@ -118,7 +118,7 @@ void TFloatXYZ::Publish(TPublisher<TFloatXYZ>& p) {
 }
 
 void TFloatXYZ::Set(double& field, double value) {
-    if (!AssignIfChanged(field, value)) return;
+    if (!AssignFiniteIfChanged(field, value)) return;
     if (OnChange) OnChange(this);
 }
 

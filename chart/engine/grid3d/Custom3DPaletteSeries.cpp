@@ -100,11 +100,15 @@ void TCustom3DPaletteSeries::SetPaletteSteps(int value) {
 }
 
 void TCustom3DPaletteSeries::SetPaletteMin(double value) {
+    // A palette from an undefined or infinite start or step would colour no level.
+    if (!std::isfinite(value)) return;
     FPaletteMin = value;
     RebuildPaletteUnlessReading(*this);
 }
 
 void TCustom3DPaletteSeries::SetPaletteStep(double value) {
+    // A palette from an undefined or infinite start or step would colour no level.
+    if (!std::isfinite(value)) return;
     FPaletteStep = value;
     RebuildPaletteUnlessReading(*this);
 }

@@ -35,9 +35,9 @@ public:
     bool RotateLabels() const { return FRotateLabels; }
     void SetRotateLabels(bool value) { ChangeField(FRotateLabels, value); }
     double RotationAngle() const { return FRotationAngle; }
-    void SetRotationAngle(double value) { ChangeField(FRotationAngle, value); }
+    void SetRotationAngle(double value) { ChangeFiniteField(FRotationAngle, value); }
     double TotalAngle() const { return FTotalAngle; }
-    void SetTotalAngle(double value) { ChangeField(FTotalAngle, value); }
+    void SetTotalAngle(double value) { ChangeFiniteField(FTotalAngle, value); }
 
     // --- Geometry, as of the last drawing pass.
     // The dial angle where Minimum lies.

@@ -1,6 +1,7 @@
 #include "chart/series/gauge/CustomGauge.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "chart/engine/panel/AxisPanel.h"
 #include "chart/engine/series/SampleRandom.h"
@@ -35,6 +36,7 @@ void TCustomGauge::SetFrame(const TFramedBorder* value) { FFrame->Assign(value);
 double TCustomGauge::Value() const { return Count() > 0 ? YValues()[0] : 0; }
 
 void TCustomGauge::SetValue(double value) {
+    if (!std::isfinite(value)) return;  // no place on the scale: the gauge keeps its value
     if (Count() == 0) {
         AddY(value);
     } else {

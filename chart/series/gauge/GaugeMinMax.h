@@ -27,9 +27,9 @@ public:
     void SetHorizontal(bool value) { ChangeField(FHorizontal, value); }
     // Neither keeps the value within the range nor the minimum below the maximum.
     double Maximum() const { return FMaximum; }
-    void SetMaximum(double value) { ChangeField(FMaximum, value); }
+    void SetMaximum(double value) { ChangeFiniteField(FMaximum, value); }
     double Minimum() const { return FMinimum; }
-    void SetMinimum(double value) { ChangeField(FMinimum, value); }
+    void SetMinimum(double value) { ChangeFiniteField(FMinimum, value); }
     int MinorTickDistance() const { return FMinorTickDistance; }
     void SetMinorTickDistance(int value) { ChangeField(FMinorTickDistance, value); }
     TGaugeSeriesPointer* MinorTicks() const { return FMinorTicks.get(); }

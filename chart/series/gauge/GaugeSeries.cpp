@@ -85,6 +85,7 @@ double TGaugeSeries::Value() {
 }
 
 void TGaugeSeries::SetValue(double value) {
+    if (!std::isfinite(value)) return;  // no place on the scale: the needle stays
     const double old = Value();
     if (value == old) return;
     const bool moveAlone = !FFullRepaint && CanDrawOverPicture();
@@ -99,11 +100,13 @@ void TGaugeSeries::SetValue(double value) {
 }
 
 void TGaugeSeries::SetMaximum(double value) {
+    if (!std::isfinite(value)) return;
     ChangeField(FMaximum, value);
     SetValue(std::min(Value(), FMaximum));
 }
 
 void TGaugeSeries::SetMinimum(double value) {
+    if (!std::isfinite(value)) return;
     ChangeField(FMinimum, value);
     SetValue(std::max(Value(), FMinimum));
 }

@@ -35,7 +35,7 @@ public:
     // --- Settings.
     // Degrees of arc the scale spans.
     double TotalAngle() const { return FTotalAngle; }
-    void SetTotalAngle(double value) { ChangeField(FTotalAngle, value); }
+    void SetTotalAngle(double value) { ChangeFiniteField(FTotalAngle, value); }
     TSeriesPointer* Center() const { return FCenter.get(); }
     void SetCenter(const TSeriesPointer* value);
     // Pixels between the needle's tip and the circle.

@@ -63,11 +63,11 @@ TGaugePointerRange::TGaugePointerRange(TChartSeries* series) : TGaugeSeriesPoint
 TGaugePointerRange::~TGaugePointerRange() = default;
 
 void TGaugePointerRange::SetStartValue(double value) {
-    if (AssignIfChanged(FStartValue, value)) Changed();
+    if (AssignFiniteIfChanged(FStartValue, value)) Changed();
 }
 
 void TGaugePointerRange::SetEndValue(double value) {
-    if (AssignIfChanged(FEndValue, value)) Changed();
+    if (AssignFiniteIfChanged(FEndValue, value)) Changed();
 }
 
 void TGaugePointerRange::SetInitialRange(double startValue, double endValue) {

@@ -1,5 +1,7 @@
 #include "chart/series/map/TeePolygon.h"
 
+#include <cmath>
+
 #include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/TeeGradient.h"
@@ -116,7 +118,8 @@ double TTeePolygon::Z() const {
 
 void TTeePolygon::SetZ(double value) {
     TMapSeries* map = Map();
-    if (!map || Index() >= map->Count()) return;
+    // A value that is no number (from a damaged file) would colour the region by nothing.
+    if (!map || Index() >= map->Count() || !std::isfinite(value)) return;
     map->ZValues().SetValue(Index(), value);
     map->ZValues().SetModified();
     map->Repaint();

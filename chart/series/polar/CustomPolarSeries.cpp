@@ -46,7 +46,9 @@ double TCustomPolarSeries::AngleIncrement() const {
     return 10;
 }
 
+// An undefined or infinite step (from a damaged file) leaves the circles and spokes as they were.
 void TCustomPolarSeries::SetAngleIncrement(double value) {
+    if (!std::isfinite(value)) return;
     if (TChartAxis* axis = FParentChart ? ResolvedHorizAxis() : nullptr) axis->SetIncrement(value);
 }
 
@@ -56,6 +58,7 @@ double TCustomPolarSeries::RadiusIncrement() const {
 }
 
 void TCustomPolarSeries::SetRadiusIncrement(double value) {
+    if (!std::isfinite(value)) return;
     if (TChartAxis* axis = FParentChart ? ResolvedVertAxis() : nullptr) axis->SetIncrement(value);
 }
 

@@ -25,7 +25,7 @@ public:
     TChartPen* DownSwing() const { return FDownSwing.get(); }
     void SetDownSwing(const TChartPen* value);
     double ReversalAmount() const { return FReversalAmount; }
-    void SetReversalAmount(double value) { ChangeField(FReversalAmount, value); }
+    void SetReversalAmount(double value) { ChangeFiniteField(FReversalAmount, value); }
     TSeriesPointer* SellSymbol() const { return FSellSymbol.get(); }
     void SetSellSymbol(const TSeriesPointer* value);
     TChartPen* UpSwing() const { return FUpSwing.get(); }

@@ -25,7 +25,7 @@ TPointFigureSeries::TPointFigureSeries(TComponent* owner)
 TPointFigureSeries::~TPointFigureSeries() = default;
 
 void TPointFigureSeries::SetBoxSize(double value) {
-    if (value > 0) ChangeField(FBoxSize, value);
+    if (value > 0) ChangeFiniteField(FBoxSize, value);
 }
 void TPointFigureSeries::SetDownSymbol(const TSeriesPointer* value) { FDownSymbol->Assign(value); }
 void TPointFigureSeries::SetUpSymbol(const TSeriesPointer* value) { FUpSymbol->Assign(value); }

@@ -21,7 +21,7 @@ public:
     double BoxSize() const { return FBoxSize; }
     void SetBoxSize(double value);
     double ReversalAmount() const { return FReversalAmount; }
-    void SetReversalAmount(double value) { ChangeField(FReversalAmount, value); }
+    void SetReversalAmount(double value) { ChangeFiniteField(FReversalAmount, value); }
     TSeriesPointer* DownSymbol() const { return FDownSymbol.get(); }
     void SetDownSymbol(const TSeriesPointer* value);
     TSeriesPointer* UpSymbol() const { return FUpSymbol.get(); }

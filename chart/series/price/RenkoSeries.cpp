@@ -22,7 +22,7 @@ TRenkoSeries::TRenkoSeries(TComponent* owner) : TChartSeries(owner) {
 TRenkoSeries::~TRenkoSeries() = default;
 
 void TRenkoSeries::SetBoxSize(double value) {
-    if (value > 0) ChangeField(FBoxSize, value);
+    if (value > 0) ChangeFiniteField(FBoxSize, value);
 }
 
 TRenkoBricks TRenkoSeries::Bricks(bool listRuns) const {

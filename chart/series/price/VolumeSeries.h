@@ -17,7 +17,7 @@ public:
     bool UseYOrigin() const { return FUseYOrigin; }
     void SetUseYOrigin(bool value) { ChangeField(FUseYOrigin, value); }
     double YOrigin() const { return FYOrigin; }
-    void SetYOrigin(double value) { ChangeField(FYOrigin, value); }
+    void SetYOrigin(double value) { ChangeFiniteField(FYOrigin, value); }
 
     // The pixel the lines start from.
     int BaseLinePixel() const;

@@ -26,9 +26,9 @@ public:
     TChartPen* WhiskerPen() const { return FWhiskerPen.get(); }
     void SetWhiskerPen(const TChartPen* value) { FWhiskerPen->Assign(value); }
     double Position() const { return FPosition; }
-    void SetPosition(double value) { ChangeField(FPosition, value); }
+    void SetPosition(double value) { ChangeFiniteField(FPosition, value); }
     double WhiskerLength() const { return FWhiskerLength; }
-    void SetWhiskerLength(double value) { ChangeField(FWhiskerLength, value); }
+    void SetWhiskerLength(double value) { ChangeFiniteField(FWhiskerLength, value); }
     bool UseCustomValues() const { return FUseCustomValues; }
     void SetUseCustomValues(bool value) { ChangeField(FUseCustomValues, value); }
     bool Vertical() const { return FVertical; }

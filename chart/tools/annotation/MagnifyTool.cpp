@@ -31,7 +31,7 @@ TMagnifyTool::TMagnifyTool(TComponent* owner) : TRectangleTool(owner) {
 }
 
 void TMagnifyTool::SetCircled(bool value) { ChangeField(FCircled, value); }
-void TMagnifyTool::SetPercent(double value) { ChangeField(FPercent, value); }
+void TMagnifyTool::SetPercent(double value) { ChangeFiniteField(FPercent, value); }
 void TMagnifyTool::SetSmooth(bool value) { ChangeField(FSmooth, value); }
 
 void TMagnifyTool::SetParentChart(TCustomAxisPanel* value) {

@@ -118,12 +118,12 @@ void TColorBandTool::SetResizeStart(bool value) {
 }
 
 void TColorBandTool::SetStartValue(double value) {
-    ChangeField(FStartValue, value);
+    ChangeFiniteField(FStartValue, value);
     SyncLines();
 }
 
 void TColorBandTool::SetEndValue(double value) {
-    ChangeField(FEndValue, value);
+    ChangeFiniteField(FEndValue, value);
     SyncLines();
 }
 

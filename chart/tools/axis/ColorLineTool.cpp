@@ -1,5 +1,6 @@
 #include "chart/tools/axis/ColorLineTool.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <utility>
 
@@ -48,6 +49,7 @@ void TColorLineTool::Assign(const TPersistent* source) {
 }
 
 void TColorLineTool::SetValue(double value) {
+    if (!std::isfinite(value)) return;  // no place on the axis: the line stays where it was
     const bool styleChanged = !ComponentState().Contains(csLoading) && FStyle != clCustom;
     if (styleChanged) FStyle = clCustom;
     if (FDragging && !FDragRepaint) {

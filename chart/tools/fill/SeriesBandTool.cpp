@@ -31,7 +31,7 @@ void TSeriesBandTool::SetGradient(const TTeeGradient* value) { FGradient->Assign
 void TSeriesBandTool::SetTransparency(int value) {
     ChangeBoundedField(FTransparency, value, 0, 100);
 }
-void TSeriesBandTool::SetBoundValue(double value) { ChangeField(FBoundValue, value); }
+void TSeriesBandTool::SetBoundValue(double value) { ChangeFiniteField(FBoundValue, value); }
 
 void TSeriesBandTool::SetSeries(TChartSeries* value) {
     TTeeCustomToolSeries::SetSeries(value);

@@ -27,9 +27,9 @@ TColor TSeriesRegionTool::Color() const { return Brush()->BackColor(); }
 void TSeriesRegionTool::SetColor(TColor value) { Brush()->SetBackColor(value); }
 void TSeriesRegionTool::SetDrawBehindSeries(bool value) { ChangeField(FDrawBehindSeries, value); }
 void TSeriesRegionTool::SetGradient(const TTeeGradient* value) { FGradient->Assign(value); }
-void TSeriesRegionTool::SetLowerBound(double value) { ChangeField(FLowerBound, value); }
-void TSeriesRegionTool::SetUpperBound(double value) { ChangeField(FUpperBound, value); }
-void TSeriesRegionTool::SetOrigin(double value) { ChangeField(FOrigin, value); }
+void TSeriesRegionTool::SetLowerBound(double value) { ChangeFiniteField(FLowerBound, value); }
+void TSeriesRegionTool::SetUpperBound(double value) { ChangeFiniteField(FUpperBound, value); }
+void TSeriesRegionTool::SetOrigin(double value) { ChangeFiniteField(FOrigin, value); }
 void TSeriesRegionTool::SetUseOrigin(bool value) { ChangeField(FUseOrigin, value); }
 void TSeriesRegionTool::SetTransparency(int value) {
     ChangeBoundedField(FTransparency, value, 0, 100);

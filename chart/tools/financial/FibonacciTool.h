@@ -4,6 +4,7 @@
 // around the end point whose radius is the level's percentage of the trend line's pixel length,
 // or a line from the start point whose slope is the trend's slope reduced by the level's
 // percentage.
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,7 +38,9 @@ public:
     void SetPen(const TChartPen* value);
     // Percent.
     double Value() const { return FValue; }
-    void SetValue(double value) { FValue = value; }
+    void SetValue(double value) {
+        if (std::isfinite(value)) FValue = value;
+    }
 
     void Assign(const TPersistent* source) override;
     static void Publish(TPublisher<TFibonacciItem>& p);
@@ -67,13 +70,13 @@ public:
     TFibonacciStyle DrawStyle() const { return FDrawStyle; }
     void SetDrawStyle(TFibonacciStyle value) { ChangeField(FDrawStyle, value); }
     double StartX() const { return FStartX; }
-    void SetStartX(double value) { ChangeField(FStartX, value); }
+    void SetStartX(double value) { ChangeFiniteField(FStartX, value); }
     double StartY() const { return FStartY; }
-    void SetStartY(double value) { ChangeField(FStartY, value); }
+    void SetStartY(double value) { ChangeFiniteField(FStartY, value); }
     double EndX() const { return FEndX; }
-    void SetEndX(double value) { ChangeField(FEndX, value); }
+    void SetEndX(double value) { ChangeFiniteField(FEndX, value); }
     double EndY() const { return FEndY; }
-    void SetEndY(double value) { ChangeField(FEndY, value); }
+    void SetEndY(double value) { ChangeFiniteField(FEndY, value); }
     TFibonacciLevels* Levels() const { return FLevels.get(); }
     void SetLevels(const TFibonacciLevels* value);
     bool ShowLabels() const { return FShowLabels; }

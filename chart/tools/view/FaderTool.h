@@ -3,6 +3,7 @@
 // picture is blended with a layer of the colour at a growing percentage and painted over the
 // chart, until the percentage reaches 100. A fade runs only when started; the tool ignores the
 // chart's drawing events.
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -29,7 +30,9 @@ public:
     // Percentage points added per frame. A speed of 0 or less would never get anywhere: the
     // next frame is the last.
     double Speed() const { return FSpeed; }
-    void SetSpeed(double value) { FSpeed = value; }
+    void SetSpeed(double value) {
+        if (std::isfinite(value)) FSpeed = value;
+    }
     TFaderStyle Style() const { return FStyle; }
     void SetStyle(TFaderStyle value) { FStyle = value; }
 

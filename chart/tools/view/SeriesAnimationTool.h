@@ -6,6 +6,7 @@
 // a handler, or a button while the run goes on) ends it with the real values back in place.
 // Freeing the series or the tool during a run (from a handler, or a window while the messages
 // are processed) ends it too: the run lets go of what was freed and touches nothing of it.
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -40,7 +41,9 @@ public:
     bool StartAtMin() const { return FStartAtMin; }
     void SetStartAtMin(bool value) { FStartAtMin = value; }
     double StartValue() const { return FStartValue; }
-    void SetStartValue(double value) { FStartValue = value; }
+    void SetStartValue(double value) {
+        if (std::isfinite(value)) FStartValue = value;
+    }
     int Steps() const { return FSteps; }
     // Below 1 raises ChartException SAnimationSteps and keeps the old value.
     void SetSteps(int value);

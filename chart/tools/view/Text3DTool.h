@@ -24,7 +24,7 @@ public:
 
     // Degrees, counter-clockwise, in the text's own plane.
     double Angle() const { return FAngle; }
-    void SetAngle(double value) { ChangeField(FAngle, value); }
+    void SetAngle(double value) { ChangeFiniteField(FAngle, value); }
     TTeeFont* Font() const { return FFont.get(); }
     void SetFont(const TTeeFont* value);
     // The text's origin in chart pixels (X, Y) and its depth (Z).

@@ -524,8 +524,8 @@ TEST_F(GaugeSeriesTest, TheFormFollowsKeysAndClicks) {
 
 namespace {
 
-// A scale whose end is no number, as a file can hold it, has no marks: the needle gauge drew
-// ten thousand "NAN" labels piled on one spot.
+// A scale whose end is no number, as a file can hold it, drew ten thousand "NAN" labels piled on
+// one spot: such an end is refused, and the gauge draws the scale it had, its labels and ticks.
 TEST_F(GaugeSeriesTest, NoLabelsForAnEndThatIsNoNumber) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
@@ -534,19 +534,19 @@ TEST_F(GaugeSeriesTest, NoLabelsForAnEndThatIsNoNumber) {
     } cases[] = {{nan, 100}, {0, nan}, {-inf, 100}, {0, inf}};
     Chart->ReplaceCanvas(std::make_unique<TRecordingCanvas3D>());
     Scale().SetMinorTickCount(1);
+    Scale().Ticks()->SetVisible(true);
+    Scale().MinorTicks()->SetVisible(true);
+    Gauge->SetMinimum(0);
+    Gauge->SetMaximum(100);
+    const std::vector<int> labels = LabelIndexes();
+    const int lines = RecordedLines();
+    ASSERT_FALSE(labels.empty());
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.minimum) + " .. " + std::to_string(c.maximum));
-        Gauge->SetMaximum(1e300);
         Gauge->SetMinimum(c.minimum);
         Gauge->SetMaximum(c.maximum);
-        EXPECT_EQ(LabelIndexes().size(), 0u);
-        // Neither ticks nor minor ticks: the lines drawn are the same without them.
-        Scale().Ticks()->SetVisible(true);
-        Scale().MinorTicks()->SetVisible(true);
-        const int with = RecordedLines();
-        Scale().Ticks()->SetVisible(false);
-        Scale().MinorTicks()->SetVisible(false);
-        EXPECT_EQ(RecordedLines(), with);
+        EXPECT_EQ(LabelIndexes(), labels);
+        EXPECT_EQ(RecordedLines(), lines);
     }
 }
 

@@ -10,10 +10,12 @@
 #include <string>
 
 #include "chart/editors/series/ContourSeriesEditor.h"
+#include "chart/editors/series/Grid3DSeriesEditor.h"
 #include "chart/editors/series/PieSeriesEditor.h"
 #include "chart/editors/series/TowerSeriesEditor.h"
 #include "chart/engine/grid3d/ContourSeries.h"
 #include "chart/engine/grid3d/GridSeriesRegistration.h"
+#include "chart/engine/grid3d/SurfaceSeries.h"
 #include "chart/engine/grid3d/TowerSeries.h"
 #include "chart/engine/standard/PieSeries.h"
 #include "chart/engine/standard/PieSeriesParts.h"
@@ -60,10 +62,18 @@ struct NonFiniteFileNumbersTest : SeriesEditorFixture {
         ReadComponentFromStream(s, chart);
         return chart->SeriesCount() == 1 ? chart->GetSeries(0) : nullptr;
     }
+    // The palette's start (or step) edit of the grid series' editor, its tabs clicked.
+    TEdit* PaletteEdit(TChartSeries* s, bool step) {
+        auto* editor = Open<TGrid3DSeriesEditor>(s);
+        TUserInput::ClickTab(editor->TabPalette);
+        TUserInput::ClickTab(editor->TabSteps);
+        return step ? editor->EPaletteStep : editor->EPaletteMin;
+    }
 };
 
-// The tower's origin, the contour's height and the pie's "other" limit read as NaN or an infinity
-// open as a number, and clearing the edit and leaving it puts a number back.
+// The tower's origin, the contour's height, the pie's "other" limit and the palette's start and
+// step read as NaN or an infinity open as a number, and clearing the edit and leaving it puts a
+// number back.
 TEST_F(NonFiniteFileNumbersTest, EditorsOpenOnAFiniteNumber) {
     struct Case {
         const char* What;
@@ -108,6 +118,25 @@ TEST_F(NonFiniteFileNumbersTest, EditorsOpenOnAFiniteNumber) {
              return editor->EOtherValue;
          },
          [](TChartSeries* s) { return static_cast<TPieSeries*>(s)->OtherSlice()->Value(); }},
+        {"palette start",
+         [&](double v) {
+             auto* s = AddSeries<TSurfaceSeries>();
+             s->FillSampleValues(3);
+             s->SetUsePaletteMin(true);
+             s->SetPaletteMin(v);
+             return s;
+         },
+         [&](TChartSeries* s) { return PaletteEdit(s, false); },
+         [](TChartSeries* s) { return static_cast<TSurfaceSeries*>(s)->PaletteMin(); }},
+        {"palette step",
+         [&](double v) {
+             auto* s = AddSeries<TSurfaceSeries>();
+             s->FillSampleValues(3);
+             s->SetPaletteStep(v);
+             return s;
+         },
+         [&](TChartSeries* s) { return PaletteEdit(s, true); },
+         [](TChartSeries* s) { return static_cast<TSurfaceSeries*>(s)->PaletteStep(); }},
     };
     for (const Case& c : cases) {
         for (double v :
