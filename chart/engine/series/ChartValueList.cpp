@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <vector>
 
 #include "chart/engine/panel/ErrorBox.h"
 #include "chart/foundation/QuickSortWithCallbacks.h"
@@ -273,8 +274,17 @@ void TChartValueList::Sort() {
         else
             ExchangeValues(a, b);
     };
+    // A value that is no number orders against nothing (taken as equal to every number, it left
+    // the numbers out of order around it): it keeps its place, as it does when added to an
+    // ordered list, and the numbers are sorted over the other places.
+    std::vector<int> places;
+    places.reserve(size_t(FCount));
+    for (int i = 0; i < FCount; ++i)
+        if (!std::isnan(FValues[i])) places.push_back(i);
+    const auto at = [&places](int k) { return places[size_t(k)]; };
     QuickSortWithCallbacks(
-        0, FCount - 1, [this](int a, int b) { return CompareValues(a, b); }, exchange);
+        0, int(places.size()) - 1, [&](int a, int b) { return CompareValues(at(a), at(b)); },
+        [&](int a, int b) { exchange(at(a), at(b)); });
 }
 
 void TChartValueList::RotateValues() {

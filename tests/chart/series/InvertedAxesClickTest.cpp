@@ -1,23 +1,37 @@
 // The chart's own click on the points of line, point, bar and Gantt series, with either
 // axis or both inverted, the whole range shown or a part of it: a real click in the shown window
-// on what is drawn of a point hands the chart's OnClickSeries that point.
+// on what is drawn of a point hands the chart's OnClickSeries that point. Then the same over
+// every registered series class, each with its sample values.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QTest>
+#include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <functional>
+#include <iostream>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/grid3d/GridSeriesRegistration.h"
+#include "chart/engine/grid3d/Point3DSeries.h"
 #include "chart/engine/legend/ChartLegend.h"
 #include "chart/engine/panel/Chart.h"
+#include "chart/engine/series/SeriesCreation.h"
 #include "chart/engine/series/SeriesPointer.h"
+#include "chart/engine/series/SeriesTypes.h"
 #include "chart/engine/standard/BarSeries.h"
+#include "chart/engine/standard/CircledSeries.h"
 #include "chart/engine/standard/FastLineSeries.h"
 #include "chart/engine/standard/HorizBarSeries.h"
 #include "chart/engine/standard/LineSeries.h"
 #include "chart/engine/standard/PointSeries.h"
+#include "chart/engine/standard/StandardSeries.h"
 #include "chart/series/xy/GanttSeries.h"
+#include "platform/classes/ClassRegistry.h"
 #include "platform/ui/Form.h"
 #include "tests/chart/series/SeriesLibraryStartup.h"
 #include "tests/platform/ui/UserInput.h"
@@ -124,6 +138,200 @@ TEST(InvertedAxesClick, AClickOnAPointFindsItWhicheverWayTheAxesRun) {
                         EXPECT_EQ(clicked, i) << "point " << i;
                     }
                 }
+}
+
+// Every series class registered in the gallery or for streams only.
+std::vector<TClass> RegisteredSeriesClasses() {
+    std::vector<TClass> classes;
+    auto add = [&](TClass cls) {
+        if (cls && cls->InheritsFrom(TChartSeries::StaticClass()) &&
+            std::find(classes.begin(), classes.end(), cls) == classes.end())
+            classes.push_back(cls);
+    };
+    for (int i = 0; i < SeriesTypeList().Count(); ++i)
+        if (!SeriesTypeList()[i]->FunctionClassRef) add(SeriesTypeList()[i]->SeriesClassRef);
+    for (TClass cls : RegisteredClasses()) add(cls);
+    return classes;
+}
+
+// A chart of one series of a class with its sample values, shown, its axes' ranges fixed where
+// the automatic ranges put them (or from `share` of the way up, the first points out of view).
+struct TWalkChart {
+    TForm Form{nullptr};
+    TChart* Chart;
+    TChartSeries* Series;
+    int Clicked = -1;
+    TChartSeries* ClickedSeries = nullptr;
+
+    TWalkChart(TClass cls, double share) {
+        Form.SetBounds(100, 50, 420, 320);
+        Chart = new TChart(&Form);
+        Chart->SetParent(&Form);
+        Chart->SetBounds(0, 0, 400, 300);
+        Chart->SetView3D(false);
+        Chart->Legend()->SetVisible(false);
+        Series = CreateChartSeries(&Form, Chart, cls);
+        Series->FillSampleValues();
+        Series->Marks()->SetVisible(false);
+        Chart->OnClickSeries = [this](TCustomChart&, TChartSeries* series, int index, TMouseButton,
+                                      TShiftState, int, int) {
+            ClickedSeries = series;
+            Clicked = index;
+        };
+        Form.Show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(Form.Widget()->windowHandle()));
+        Chart->Repaint();
+        for (TChartAxis* axis :
+             {Chart->BottomAxis(), Chart->TopAxis(), Chart->LeftAxis(), Chart->RightAxis()}) {
+            const double low = axis->Minimum(), high = axis->Maximum();
+            axis->SetLimits(low + (high - low) * share, high);
+        }
+    }
+    void Invert(bool horizontal, bool vertical) {
+        for (TChartAxis* axis : {Chart->BottomAxis(), Chart->TopAxis()})
+            axis->SetInverted(horizontal);
+        for (TChartAxis* axis : {Chart->LeftAxis(), Chart->RightAxis()})
+            axis->SetInverted(vertical);
+    }
+    QImage Picture() {
+        Chart->Repaint();
+        return Chart->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    // The series' point a real click at p hands OnClickSeries, -1 when none of it.
+    int ClickAt(QPoint p) {
+        Clicked = -1;
+        ClickedSeries = nullptr;
+        TUserInput().Click(Chart, p);
+        return ClickedSeries == Series ? Clicked : -1;
+    }
+};
+
+// True when every pixel around p (two each way) is of colour c.
+bool Uniform(const QImage& image, QPoint p, QRgb c) {
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx) {
+            const QPoint q = p + QPoint(dx, dy);
+            if (!image.rect().contains(q) || image.pixel(q) != c) return false;
+        }
+    return true;
+}
+
+// Inverting an axis mirrors the plot along it: a point of a series that follows its axes is
+// drawn at the mirrored place. Where the normal chart shows a point of the series, inside a
+// patch of one colour, and the inverted chart shows the same colour at the mirrored place, a
+// click there finds the same point.
+// Not run by default yet: among its reports some are still to be told apart from the walk's own
+// limits (a cell named by another of its corners once mirrored, overlapping points of one colour,
+// a point at the plot's edge: a bar, a horizontal bar, a horizontal histogram, an error bar, a
+// Gantt bar there takes no click on the inverted axis). Run it with
+// --gtest_also_run_disabled_tests.
+TEST(InvertedAxesClick, DISABLED_EverySeriesClassFindsItsPointWhereTheMirroredChartDrawsIt) {
+    TSeriesLibraryStartup library;
+    // The engine's own entries too (registering again adds nothing).
+    RegisterStandardSeriesTypes();
+    GridSeriesUnitStartup();
+    Point3DSeriesUnitStartup();
+    int walked = 0, checked = 0, failed = 0;
+    std::map<std::string, std::string> notApplicable;
+    for (TClass cls : RegisteredSeriesClasses()) {
+        const std::string name = cls->ClassName();
+        if (cls->InheritsFrom(TCircledSeries::StaticClass())) {
+            notApplicable[name] = "drawn round a centre, not along the axes";
+            continue;
+        }
+        bool mirrored = false, clickable = false;
+        for (const double share : {0.0, 0.3}) {
+            TWalkChart walk(cls, share);
+            if (walk.Series->Count() == 0) break;
+            const QImage normal = walk.Picture();
+            walk.Series->SetActive(false);
+            const QImage empty = walk.Picture();
+            walk.Series->SetActive(true);
+            // One place of each point: the middle of the places a click finds it at.
+            std::map<int, std::vector<QPoint>> places;
+            for (int y = 2; y < normal.height() - 2; y += 2)
+                for (int x = 2; x < normal.width() - 2; x += 2) {
+                    const QPoint p(x, y);
+                    if (normal.pixel(p) == empty.pixel(p) || !Uniform(normal, p, normal.pixel(p)))
+                        continue;
+                    // Well inside the point's place, not on the edge to a neighbour's.
+                    const int i = walk.Series->ValueIndexAt(x, y);
+                    bool inside = i != -1;
+                    for (int d = -2; d <= 2 && inside; d += 4)
+                        inside = walk.Series->ValueIndexAt(x + d, y) == i &&
+                                 walk.Series->ValueIndexAt(x, y + d) == i;
+                    if (inside) places[i].push_back(p);
+                }
+            std::vector<std::pair<int, QPoint>> targets;
+            for (auto& [i, list] : places) targets.emplace_back(i, list[list.size() / 2]);
+            if (targets.size() > 6) targets.resize(6);
+            for (auto& [i, p] : targets)
+                if (walk.ClickAt(p) == i) clickable = true;
+            if (!clickable) break;
+            const TChartAxis* across = walk.Series->ResolvedHorizAxis();
+            const TChartAxis* up = walk.Series->ResolvedVertAxis();
+            if (!across) across = walk.Chart->BottomAxis();
+            if (!up) up = walk.Chart->LeftAxis();
+            const int left = across->StartPos() + across->EndPos();
+            const int top = up->StartPos() + up->EndPos();
+            for (const auto& [horizontal, vertical] :
+                 {std::pair{true, false}, std::pair{false, true}, std::pair{true, true}}) {
+                walk.Invert(horizontal, vertical);
+                const QImage inverted = walk.Picture();
+                // The share of the series' drawing found again at the mirrored places.
+                int drawn = 0, found = 0;
+                for (int y = 0; y < normal.height(); y += 3)
+                    for (int x = 0; x < normal.width(); x += 3) {
+                        if (normal.pixel(x, y) == empty.pixel(x, y)) continue;
+                        ++drawn;
+                        const QPoint m(horizontal ? left - x : x, vertical ? top - y : y);
+                        bool same = false;
+                        for (int dy = -1; dy <= 1 && !same; ++dy)
+                            for (int dx = -1; dx <= 1 && !same; ++dx)
+                                same = inverted.valid(m + QPoint(dx, dy)) &&
+                                       inverted.pixel(m + QPoint(dx, dy)) == normal.pixel(x, y);
+                        found += same;
+                    }
+                if (found * 4 < drawn * 3) {
+                    walk.Invert(false, false);
+                    continue;
+                }
+                mirrored = true;
+                for (auto& [i, p] : targets) {
+                    const QPoint m(horizontal ? left - p.x() : p.x(),
+                                   vertical ? top - p.y() : p.y());
+                    const QRgb c = normal.pixel(p);
+                    // The mirrored place, or a pixel beside it (the two ends round apart).
+                    QPoint at(-1, -1);
+                    for (const QPoint d :
+                         {QPoint(0, 0), QPoint(-1, 0), QPoint(0, -1), QPoint(-1, -1), QPoint(1, 0),
+                          QPoint(0, 1), QPoint(1, 1), QPoint(-1, 1), QPoint(1, -1)})
+                        if (at.x() < 0 && Uniform(inverted, m + d, c)) at = m + d;
+                    if (at.x() < 0) continue;  // not drawn there the same way
+                    ++checked;
+                    const int found = walk.ClickAt(at);
+                    if (found != i) ++failed;
+                    EXPECT_EQ(found, i)
+                        << name << (horizontal ? ", horizontal inverted" : "")
+                        << (vertical ? ", vertical inverted" : "") << ", from " << share
+                        << ": point " << i << " drawn at (" << p.x() << ", " << p.y()
+                        << "), mirrored at (" << at.x() << ", " << at.y() << ")";
+                }
+                walk.Invert(false, false);
+            }
+        }
+        if (!clickable)
+            notApplicable[name] = "no click finds a point where it is drawn";
+        else if (!mirrored)
+            notApplicable[name] = "its drawing is not mirrored with the axes";
+        else
+            ++walked;
+    }
+    std::cout << "Series classes walked: " << walked << ", clicks on mirrored points: " << checked
+              << ", failed: " << failed << ", not applicable: " << notApplicable.size() << "\n";
+    for (const auto& [name, reason] : notApplicable)
+        std::cout << "  " << name << ": " << reason << "\n";
+    EXPECT_GT(walked, 20);
 }
 
 }  // namespace

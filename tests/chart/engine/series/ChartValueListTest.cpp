@@ -196,6 +196,58 @@ TEST(ChartValueListTest, SortMovesWholePointsAndOnlyWhenOrdered) {
     EXPECT_EQ(Values(y)[3], 30);
 }
 
+// Sorting a list that holds values that are no number: they keep their places, the numbers come
+// out in order around them, and each point's other values move with it. (The sort once took an
+// undefined value as equal to every number and left the numbers out of order.)
+TEST(ChartValueListTest, SortStepsOverValuesThatAreNoNumber) {
+    const double n = std::nan("");
+    const std::vector<std::vector<double>> cases = {
+        {n, 3, 1, 2},
+        {3, 1, n, 2, 0},
+        {3, 1, 2, n},
+        {n, n, n},
+        {n},
+        {5, n, 4, n, 3, n, 2, n, 1},
+        {2, 2, n, 2, 1, 2, 2, n, 1, 2, 1, 2, 2},
+        {9, 8, 7, 6, 5, 4, 3, 2, 1, 0, n, -1, -2, -3, -4, -5, -6, -7, -8, -9},
+        {n, 1, n, 0, n},
+    };
+    for (const TChartListOrder order : {loAscending, loDescending})
+        for (const std::vector<double>& values : cases) {
+            SCOPED_TRACE(testing::Message() << order << " " << testing::PrintToString(values));
+            TListOwner owner;
+            TChartValueList x(&owner, "X"), y(&owner, "Y");
+            for (size_t i = 0; i < values.size(); ++i) {
+                x.AddValue(values[i]);
+                y.AddValue(values[i] * 10 + double(i) / 100);  // tells the points apart
+            }
+            std::vector<double> before = Values(y);
+            x.SetOrder(order);
+            x.Sort();
+            const std::vector<double> sorted = Values(x), paired = Values(y);
+            ASSERT_EQ(sorted.size(), values.size());
+            std::vector<double> numbers, expected;
+            for (size_t i = 0; i < sorted.size(); ++i) {
+                EXPECT_EQ(std::isnan(sorted[i]), std::isnan(values[i])) << "at " << i;
+                if (!std::isnan(values[i])) expected.push_back(values[i]);
+                if (std::isnan(sorted[i])) continue;
+                numbers.push_back(sorted[i]);
+                // Y still belongs to the point of this X.
+                EXPECT_EQ(std::floor(paired[i] / 10), sorted[i]) << "at " << i;
+            }
+            std::sort(expected.begin(), expected.end());
+            if (order == loDescending) std::reverse(expected.begin(), expected.end());
+            EXPECT_EQ(numbers, expected);
+            // Every point is still there once (a point's undefined Y goes with its undefined X).
+            std::vector<double> after = paired;
+            std::erase_if(before, [](double v) { return std::isnan(v); });
+            std::erase_if(after, [](double v) { return std::isnan(v); });
+            std::sort(before.begin(), before.end());
+            std::sort(after.begin(), after.end());
+            EXPECT_EQ(after, before);
+        }
+}
+
 TEST(ChartValueListTest, DeletionAndSequences) {
     TListOwner owner;
     TChartValueList list(&owner, "X");
