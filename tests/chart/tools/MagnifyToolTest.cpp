@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chart/editors/forms/EditorRoutines.h"
@@ -32,34 +33,35 @@
 
 namespace {
 
-// Paints red left of x = 30 and blue from there, over the magnifier's first box.
-class TStripesTool : public TTeeCustomTool {
+// Paints coloured blocks over the chart once it has drawn.
+class TBlocksTool : public TTeeCustomTool {
 public:
-    using TTeeCustomTool::TTeeCustomTool;
+    struct TBlock {
+        TRect Rect;
+        TColor Color;
+    };
+    TBlocksTool(TComponent* owner, std::vector<TBlock> blocks)
+        : TTeeCustomTool(owner), FBlocks(std::move(blocks)) {}
     void ChartDrawEvent(TChartToolEvent event) override {
         if (event != cteAfterDraw || !ParentChart()) return;
         TCanvas3D& c = *ParentChart()->Canvas3D();
         c.Pen()->SetStyle(psClear);
         c.Brush()->SetStyle(bsSolid);
-        c.Brush()->SetColor(clRed);
-        c.FillRectangle(TRect{0, 0, 30, 80});
-        c.Brush()->SetColor(clBlue);
-        c.FillRectangle(TRect{30, 0, 80, 80});
+        for (const TBlock& block : FBlocks) {
+            c.Brush()->SetColor(block.Color);
+            c.FillRectangle(block.Rect);
+        }
     }
+
+private:
+    std::vector<TBlock> FBlocks;
 };
 
-// Paints a black block at 160, 140 .. 169, 149.
-class TBlockTool : public TTeeCustomTool {
+// Paints red left of x = 30 and blue from there, over the magnifier's first box.
+class TStripesTool : public TBlocksTool {
 public:
-    using TTeeCustomTool::TTeeCustomTool;
-    void ChartDrawEvent(TChartToolEvent event) override {
-        if (event != cteAfterDraw || !ParentChart()) return;
-        TCanvas3D& c = *ParentChart()->Canvas3D();
-        c.Pen()->SetStyle(psClear);
-        c.Brush()->SetStyle(bsSolid);
-        c.Brush()->SetColor(clBlack);
-        c.FillRectangle(TRect{160, 140, 170, 150});
-    }
+    explicit TStripesTool(TComponent* owner)
+        : TBlocksTool(owner, {{TRect{0, 0, 30, 80}, clRed}, {TRect{30, 0, 80, 80}, clBlue}}) {}
 };
 
 struct MagnifyToolTest : ::testing::Test {
@@ -115,7 +117,7 @@ TEST(MagnifyToolInnerChart, AGlassInAnInnerChartShowsItsOutline) {
     inner->SetBounds(50, 50, 300, 200);
     inner->SetColor(clWhite);
     // A black block under the glass's centre, drawn before it.
-    auto* block = new TBlockTool(&bench.Form());
+    auto* block = new TBlocksTool(&bench.Form(), {{TRect{160, 140, 170, 150}, clBlack}});
     block->SetParentChart(inner);
     auto* glass = new TMagnifyTool(&bench.Form());
     glass->SetParentChart(inner);
