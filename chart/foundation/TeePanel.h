@@ -166,6 +166,9 @@ public:
     const TRect& ChartRect() const { return FChartRect; }
     void SetChartRect(const TRect& value) { FChartRect = value; }
     const TRect& DrawingRect() const { return FDrawingRect; }
+    // The drawing passes under way: more than one while the panel is drawn again inside a pass
+    // (a tool rendering a picture of the chart as it draws).
+    int DrawingDepth() const { return FDrawingDepth; }
     int ChartWidth() const { return FChartWidth; }
     int ChartHeight() const { return FChartHeight; }
     int ChartCenterX() const { return FChartCenterX; }
@@ -269,6 +272,7 @@ private:
     bool FApplyingRegion = false;
     bool FCancelMouse = false;
     TRect FDrawingRect;
+    int FDrawingDepth = 0;
     int FChartWidth = 0;
     int FChartHeight = 0;
     int FChartCenterX = 0;

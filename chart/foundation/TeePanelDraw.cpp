@@ -16,6 +16,7 @@
 #include "platform/rtl/ValueGuard.h"
 
 void TCustomTeePanel::Draw(TCanvas* TargetCanvas, const TRect& Rect) {
+    const TValueGuard<int> depth(FDrawingDepth, FDrawingDepth + 1);
     if (FUseCustomChartRect && FCustomChartRect.IsEmpty()) FCustomChartRect = FChartRect;
     FDrawingRect =
         FCanvas->PrepareDrawing(TargetCanvas, FView3DOptions.get(), Color(), FView3D, Rect);

@@ -10,7 +10,6 @@
 #include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/PointRoutines.h"
-#include "chart/foundation/TeeCanvas3D.h"
 #include "chart/foundation/TeeFilterTransforms.h"
 #include "platform/classes/NestedDefaults.h"
 #include "platform/classes/Publisher.h"
@@ -73,14 +72,18 @@ void TMagnifyTool::ChartDrawEvent(TChartToolEvent event) {
 void TMagnifyTool::DrawGlass() {
     TCustomAxisPanel& chart = *ParentChart();
     const TRect r = ShapeBounds();
-    // The glass enlarges what lies under it on the chart: a box reaching past the chart (a size
-    // from a file may be any) would otherwise need a picture of its whole size, which ran out
-    // of memory and failed every paint of the chart.
-    const TRect shown{std::max(r.Left, 0), std::max(r.Top, 0), std::min(r.Right, chart.Width() - 1),
-                      std::min(r.Bottom, chart.Height() - 1)};
+    // The glass enlarges what lies under it where the chart was just drawn (a chart inside
+    // another is drawn at its place on that one's surface): a box reaching past it (a size from
+    // a file may be any) would otherwise need a picture of its whole size, which ran out of
+    // memory and failed every paint of the chart.
+    const TRect& area = chart.DrawingRect();
+    const TRect shown{std::max(r.Left, area.Left), std::max(r.Top, area.Top),
+                      std::min(r.Right, area.Right - 1), std::min(r.Bottom, area.Bottom - 1)};
     if (shown.Left > shown.Right || shown.Top > shown.Bottom) return;
-    auto* buffered = dynamic_cast<TTeeCanvas3D*>(chart.Canvas3D());
-    std::unique_ptr<TBitmap> picture = ChartBitmap(!buffered || !buffered->BufferBitmap(), shown);
+    // From the chart's buffer or, drawn unbuffered, from the surface just drawn on: drawing the
+    // whole chart again for it would bind the chart to a surface of its own (a chart inside
+    // another then showed no glass at all) and run every tool's drawing a second time.
+    std::unique_ptr<TBitmap> picture = ChartBitmap(false, shown);
     if (!picture) return;
     {
         TZoomFilter zoom;

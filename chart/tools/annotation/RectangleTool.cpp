@@ -96,6 +96,13 @@ std::unique_ptr<TBitmap> TRectangleTool::ChartBitmap(bool fullRedraw, const TRec
     }
     auto* canvas = dynamic_cast<TTeeCanvas3D*>(chart->Canvas3D());
     if (!canvas) return bitmap;
+    if (!canvas->BufferBitmap() && !canvas->GetBufferedDisplay()) {
+        // Drawn straight onto its target (a chart inside another draws onto that one's
+        // surface, at its place there): the picture is on that surface.
+        if (TCanvas* surface = canvas->GetDeviceHandle())
+            bitmap->Canvas()->CopyRect(whole, *surface, under);
+        return bitmap;
+    }
     if (!canvas->BufferBitmap()) chart->DrawToClient();
     if (TBitmap* buffer = canvas->BufferBitmap())
         bitmap->Canvas()->CopyRect(whole, *buffer->Canvas(), under);

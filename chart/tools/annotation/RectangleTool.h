@@ -34,8 +34,8 @@ public:
     // the box or inside it away from the edges.
     TRectanglePart HitPart(int x, int y);
     // A new bitmap of the box's size with the chart under the box: rendered anew without the
-    // tool (fullRedraw), else copied from the chart's buffer bitmap; blank when the chart draws
-    // through no buffer.
+    // tool (fullRedraw), else copied from the chart's buffer bitmap or, for a chart drawn
+    // unbuffered, from the surface it was drawn on.
     std::unique_ptr<TBitmap> ChartBitmap(bool fullRedraw);
     // The same for a part of the chart given as a box (edges included) instead of the tool's.
     std::unique_ptr<TBitmap> ChartBitmap(bool fullRedraw, const TRect& box);

@@ -191,6 +191,9 @@ void TVideoTool::AddFrame(TBitmap& bitmap) {
 
 void TVideoTool::ChartDrawEvent(TChartToolEvent event) {
     if (event != cteAfterDraw || !FRecording || !ParentChart() || FCapturing) return;
+    // A drawing inside a drawing of the chart (a tool's picture of the chart under it, drawn
+    // unbuffered) is no drawing the user sees: the frame is the one that drawing is part of.
+    if (ParentChart()->DrawingDepth() > 1) return;
     // Drawing the chart afresh below draws it again: that drawing is no frame of its own.
     TValueGuard<bool> capturing(FCapturing, true);
     try {

@@ -58,20 +58,39 @@ TSubChart::TSubChart(TCollection* collection)
 
 TSubChart::~TSubChart() { AdoptChart(nullptr); }
 
+void TSubChart::SetTool(TSubChartTool* tool) {
+    if (tool == FTool) return;
+    WatchChart(false);
+    FTool = tool;
+    WatchChart(true);
+}
+
+void TSubChart::WatchChart(bool on) {
+    if (!FTool || !FChart) return;
+    if (on)
+        FChart->FreeNotification(FTool);
+    else
+        FChart->RemoveFreeNotification(FTool);
+}
+
 TInnerChart* TSubChart::Chart() {
     if (!FChart) {
         auto* chart = new TInnerChart(nullptr);
         chart->SetItem(this);
         FChart = chart;
+        WatchChart(true);
     }
     return FChart;
 }
 
 void TSubChart::AdoptChart(TInnerChart* chart) {
     if (chart == FChart) return;
+    // The chart this entry frees itself tells the tool nothing.
+    WatchChart(false);
     TInnerChart* old = FChart;
     FChart = chart;
     if (chart) chart->SetItem(this);
+    WatchChart(true);
     if (old) {
         old->SetItem(nullptr);
         TObject::Free(old);
@@ -228,6 +247,21 @@ void TSubChartTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton button, 
             return;
         }
     }
+}
+
+void TSubChartTool::Notification(TComponent* component, TOperation operation) {
+    if (operation == opRemove && component) {
+        for (int i = FCharts->Count() - 1; i >= 0; --i) {
+            TSubChart* item = FCharts->Item(i);
+            if (item->ChartIfAny() != component) continue;
+            // The chart is half gone: the entry only lets go of it, then goes itself.
+            item->FChart = nullptr;
+            if (FMouseChart == component) FMouseChart = nullptr;
+            FCharts->Delete(i);
+            Repaint();
+        }
+    }
+    TTeeCustomTool::Notification(component, operation);
 }
 
 int TSubChartTool::IndexOfChart(const TInnerChart* chart) const {

@@ -23,9 +23,12 @@ public:
     ~TSubChart() override;
 
     TSubChartTool* Tool() const { return FTool; }
-    void SetTool(TSubChartTool* tool) { FTool = tool; }
+    // The tool is told when the inner chart is freed (its entry goes with it).
+    void SetTool(TSubChartTool* tool);
     // The inner chart, made when missing.
     TInnerChart* Chart();
+    // The inner chart when there is one.
+    TInnerChart* ChartIfAny() const { return FChart; }
     // Copies the chart into the inner chart.
     void SetChart(const TChart* value);
     // The item takes the chart over, freeing any other it held.
@@ -50,8 +53,11 @@ protected:
     void DefineProperties(TFiler& filer) override;
 
 private:
+    friend class TSubChartTool;
     void ReadInnerChart(TStream& stream);
     void WriteInnerChart(TStream& stream);
+    // Links the tool to the inner chart's free notification, or unlinks it.
+    void WatchChart(bool on);
 
     TSubChartTool* FTool = nullptr;
     TInnerChart* FChart = nullptr;  // owned
@@ -90,6 +96,11 @@ public:
 
     void Assign(const TPersistent* source) override;
     static void Publish(TPublisher<TSubChartTool>& p);
+
+protected:
+    // An inner chart freed on its own (by code, by its owner) takes its entry along: the entry
+    // would otherwise be drawn and handed the mouse through the freed chart.
+    void Notification(TComponent* component, TOperation operation) override;
 
 private:
     // The entry whose inner chart is the one at index, or -1 when it left the collection.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chart/editors/forms/EditorRoutines.h"
@@ -32,20 +33,35 @@
 
 namespace {
 
-// Paints red left of x = 30 and blue from there, over the magnifier's first box.
-class TStripesTool : public TTeeCustomTool {
+// Paints coloured blocks over the chart once it has drawn.
+class TBlocksTool : public TTeeCustomTool {
 public:
-    using TTeeCustomTool::TTeeCustomTool;
+    struct TBlock {
+        TRect Rect;
+        TColor Color;
+    };
+    TBlocksTool(TComponent* owner, std::vector<TBlock> blocks)
+        : TTeeCustomTool(owner), FBlocks(std::move(blocks)) {}
     void ChartDrawEvent(TChartToolEvent event) override {
         if (event != cteAfterDraw || !ParentChart()) return;
         TCanvas3D& c = *ParentChart()->Canvas3D();
         c.Pen()->SetStyle(psClear);
         c.Brush()->SetStyle(bsSolid);
-        c.Brush()->SetColor(clRed);
-        c.FillRectangle(TRect{0, 0, 30, 80});
-        c.Brush()->SetColor(clBlue);
-        c.FillRectangle(TRect{30, 0, 80, 80});
+        for (const TBlock& block : FBlocks) {
+            c.Brush()->SetColor(block.Color);
+            c.FillRectangle(block.Rect);
+        }
     }
+
+private:
+    std::vector<TBlock> FBlocks;
+};
+
+// Paints red left of x = 30 and blue from there, over the magnifier's first box.
+class TStripesTool : public TBlocksTool {
+public:
+    explicit TStripesTool(TComponent* owner)
+        : TBlocksTool(owner, {{TRect{0, 0, 30, 80}, clRed}, {TRect{30, 0, 80, 80}, clBlue}}) {}
 };
 
 struct MagnifyToolTest : ::testing::Test {
@@ -91,14 +107,18 @@ TEST_F(MagnifyToolTest, AGlassLargerThanTheChartShowsThePartOnTheChart) {
     }
 }
 
-// A glass in a chart placed inside another by a sub-chart tool: the user sees no glass at all,
-// neither its picture nor its outline, where a rectangle tool beside it shows.
-TEST(MagnifyToolInnerChart, DISABLED_AGlassInAnInnerChartShowsItsOutline) {
+// A glass in a chart placed inside another by a sub-chart tool: the user saw no glass at all,
+// neither its picture nor its outline. It shows, enlarging what lies under it, and follows the
+// mouse over the inner chart.
+TEST(MagnifyToolInnerChart, AGlassInAnInnerChartShowsItsOutline) {
     TToolBench bench;
     auto* sub = bench.AddTool<TSubChartTool>();
     TInnerChart* inner = sub->Charts()->AddChart()->Chart();
     inner->SetBounds(50, 50, 300, 200);
     inner->SetColor(clWhite);
+    // A black block under the glass's centre, drawn before it.
+    auto* block = new TBlocksTool(&bench.Form(), {{TRect{160, 140, 170, 150}, clBlack}});
+    block->SetParentChart(inner);
     auto* glass = new TMagnifyTool(&bench.Form());
     glass->SetParentChart(inner);
     glass->Pen()->SetColor(TColor(0x123456));
@@ -113,8 +133,28 @@ TEST(MagnifyToolInnerChart, DISABLED_AGlassInAnInnerChartShowsItsOutline) {
                 if (bench.FrontPixel(x, y) == TColor(0x123456)) ++n;
         return n;
     };
-    // The same glass on the outer chart, for the measure.
     EXPECT_GT(outline(), 150);
+    // Drawn, it asks for no further drawing of the outer chart.
+    const int64_t before = bench.Chart().Invalidations;
+    bench.Render();
+    EXPECT_EQ(bench.Chart().Invalidations, before);
+    // The block comes out enlarged, beyond where it lies.
+    EXPECT_EQ(bench.FrontPixel(158, 145), clBlack);
+    EXPECT_EQ(bench.FrontPixel(172, 145), clBlack);
+    glass->SetActive(false);
+    bench.Render();
+    EXPECT_NE(bench.FrontPixel(158, 145), clBlack);
+    EXPECT_NE(bench.FrontPixel(172, 145), clBlack);
+    glass->SetActive(true);
+    // The glass follows the mouse over the inner chart, centred on it.
+    glass->SetFollowMouse(true);
+    bench.Move(260, 200);
+    bench.Render();
+    EXPECT_EQ(bench.FrontPixel(235, 200), TColor(0x123456));
+    EXPECT_NE(bench.FrontPixel(140, 145), TColor(0x123456));
+    EXPECT_GT(outline(), 150);
+    // The same glass on the outer chart, for the measure.
+    glass->SetFollowMouse(false);
     glass->SetParentChart(&bench.Chart());
     bench.Render();
     ASSERT_GT(outline(), 150);

@@ -121,7 +121,7 @@ TEST_F(SubChartToolTest, TheMouseGoesToTheEarliestChartUnderIt) {
 
 // An inner chart freed on its own: the next paint of the outer chart crashes on the entry
 // still holding it. Its entry goes with it, and the outer chart paints and takes the mouse.
-TEST_F(SubChartToolTest, DISABLED_AnInnerChartFreedTakesItsEntryAlong) {
+TEST_F(SubChartToolTest, AnInnerChartFreedTakesItsEntryAlong) {
     AddChart("Lower", {20, 20, 220, 170}, clRed);
     TInnerChart* upper = AddChart("Upper", {100, 80, 300, 230}, clBlue);
     bench.Render();
@@ -132,6 +132,35 @@ TEST_F(SubChartToolTest, DISABLED_AnInnerChartFreedTakesItsEntryAlong) {
     EXPECT_NE(bench.FrontPixel(250, 82), clBlue);
     bench.Press(260, 200);
     bench.Release(260, 200);
+}
+
+// An inner chart that a form owns beside the tool: whichever goes first, the form freeing both,
+// the tool alone or the chart alone, each is freed once (valgrind runs this test).
+TEST(SubChartToolFreeing, AnInnerChartOwnedByAFormGoesOnceInEveryOrder) {
+    const TToolsLibrary library;
+    enum TFirst { FormOfToolFirst, FormOfChartFirst, ToolAlone, ChartAlone };
+    for (const TFirst first : {FormOfToolFirst, FormOfChartFirst, ToolAlone, ChartAlone}) {
+        SCOPED_TRACE(int(first));
+        auto* form = new TComponent(nullptr);
+        // The form frees its components last first.
+        TInnerChart* chart = nullptr;
+        if (first == FormOfChartFirst) chart = new TInnerChart(form);
+        auto* tool = new TSubChartTool(form);
+        if (!chart) chart = new TInnerChart(form);
+        TSubChart* entry = tool->Charts()->AddChart();
+        entry->AdoptChart(chart);
+        tool->Charts()->AddChart();
+        ASSERT_EQ(form->ComponentCount(), 2);
+        if (first == ToolAlone) {
+            TObject::Free(tool);
+            EXPECT_EQ(form->ComponentCount(), 0);
+        } else if (first == ChartAlone) {
+            TObject::Free(chart);
+            ASSERT_EQ(tool->Charts()->Count(), 1);
+            EXPECT_NE(tool->Charts()->Item(0)->Chart(), chart);
+        }
+        TObject::Free(form);
+    }
 }
 
 TEST_F(SubChartToolTest, ACopyHasInnerChartsOfItsOwnWithTheSameContent) {

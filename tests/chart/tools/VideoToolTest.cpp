@@ -21,6 +21,7 @@
 #include "chart/tools/media/AviWriter.h"
 #include "chart/tools/media/VideoPlayerTool.h"
 #include "chart/tools/media/VideoTool.h"
+#include "chart/tools/overlay/LightTool.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/StringList.h"
@@ -109,18 +110,25 @@ TEST_F(VideoToolTest, ThreeUncompressedFramesComeBackWithEqualPixels) {
     EXPECT_NE(seen[0], seen[2]);
 }
 
-// The recorded video of a chart drawn unbuffered under a magnifier runs twice as long: the
-// magnifier's own drawing of the chart beneath it is recorded too, a frame without the glass.
-TEST_F(VideoToolTest, DISABLED_AChartDrawnUnbufferedUnderAMagnifierIsOneFrameADrawing) {
+// The recorded video of a chart drawn unbuffered under a tool that draws the chart once more for
+// a picture of it (a light) ran longer: that drawing was recorded too, a frame of its own. The
+// same under a magnifier, which now takes its picture from the surface drawn on.
+TEST_F(VideoToolTest, AChartDrawnUnbufferedUnderAMagnifierIsOneFrameADrawing) {
     bench.Chart().SetBufferedDisplay(false);
-    bench.AddTool<TMagnifyTool>();
-    const auto seen = RecordThree();
-    TAviReader reader(file);
-    EXPECT_EQ(reader.FrameCount(), 3);
-    TBitmap frame;
-    for (int i = 0; i < std::min(3, reader.FrameCount()); ++i) {
-        ASSERT_TRUE(reader.DecodeFrame(i, frame));
-        EXPECT_EQ(Difference(seen[size_t(i)], frame).first, 0) << i;
+    for (const bool light : {false, true}) {
+        SCOPED_TRACE(light ? "light" : "magnifier");
+        TTeeCustomTool* over = light ? static_cast<TTeeCustomTool*>(bench.AddTool<TLightTool>())
+                                     : bench.AddTool<TMagnifyTool>();
+        const auto seen = RecordThree();
+        TAviReader reader(file);
+        EXPECT_EQ(reader.FrameCount(), 3);
+        TBitmap frame;
+        // The light's frames, drawn afresh for the video, are not yet the pixels of the screen.
+        for (int i = 0; !light && i < std::min(3, reader.FrameCount()); ++i) {
+            ASSERT_TRUE(reader.DecodeFrame(i, frame));
+            EXPECT_EQ(Difference(seen[size_t(i)], frame).first, 0) << i;
+        }
+        TObject::Free(over);
     }
 }
 
