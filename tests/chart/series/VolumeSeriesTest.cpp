@@ -205,19 +205,38 @@ TEST_F(VolumeWindowTest, DISABLED_APointWithoutValueShowsNothingAndTakesNoClick)
     EXPECT_EQ(Clicked, std::vector<int>{2});
 }
 
-// In a 3-D chart a click on a volume line, where it is drawn, is not taken as a click on its
-// point: the hit test looks where the line would be in 2-D.
+// In a 3-D chart, plain, turned or in perspective, a click on a volume line where it is drawn is
+// not taken as a click on its point: the hit test looks where the line would be in 2-D.
 TEST_F(VolumeWindowTest, DISABLED_AClickOnALineIn3DFindsItsPoint) {
     Chart->SetView3D(true);
-    Chart->View3DOptions()->SetOrthogonal(true);
     Chart->SetChart3DPercent(60);
     TVolumeSeries* s = AddVolume(clRed, 1);
-    s->AddXYPoint(5, 80);
+    s->AddXYPoint(2, 80);
+    s->AddXYPoint(8, 40);
     Show();
-    const std::vector<QPoint> line = PixelsOf(clRed);
-    ASSERT_GT(line.size(), 20u);
-    TUserInput().Click(Chart, line[line.size() / 2]);
-    EXPECT_EQ(Clicked, std::vector<int>{0});
+    struct View {
+        bool orthogonal;
+        int rotation, elevation, perspective;
+    };
+    const View views[] = {
+        {true, 0, 0, 0}, {false, 330, 340, 0}, {false, 100, 340, 0}, {false, 200, 300, 50}};
+    for (const View& v : views) {
+        SCOPED_TRACE(v.rotation);
+        Chart->View3DOptions()->SetOrthogonal(v.orthogonal);
+        if (!v.orthogonal) {
+            Chart->View3DOptions()->SetRotation(v.rotation);
+            Chart->View3DOptions()->SetElevation(v.elevation);
+            Chart->View3DOptions()->SetPerspective(v.perspective);
+        }
+        Chart->Repaint();
+        const std::vector<QPoint> lines = PixelsOf(clRed);
+        ASSERT_GT(lines.size(), 40u);
+        // A pixel of one of the lines.
+        const QPoint on = lines[lines.size() / 4];
+        Clicked.clear();
+        TUserInput().Click(Chart, on);
+        EXPECT_EQ(Clicked.size(), 1u);
+    }
 }
 
 // A series cloned and a chart read back from both stream forms paint the same pixels: the origin
