@@ -6,6 +6,8 @@
 
 #include <QTest>
 #include <QWindow>
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -184,25 +186,37 @@ TEST_F(VolumeWindowTest, DISABLED_SeriesSharingADepthRowKeepTheirColours) {
     EXPECT_EQ(ColumnsOf(clBlue), 12);
 }
 
-// A point without value shows a line at its place (white, up to the value it keeps) and a click
-// there is taken as a click on it.
+// A point without value, or with an undefined or infinite volume as a file may hold, shows a
+// line at its place (white: up to the value a null point keeps, across the whole plot for an
+// infinite one) and a click there is taken as a click on it.
 TEST_F(VolumeWindowTest, DISABLED_APointWithoutValueShowsNothingAndTakesNoClick) {
-    TVolumeSeries* s = AddVolume(clRed, 3);
-    s->AddXYPoint(2, 50);
-    s->AddNullXYPoint(5, 50);
-    s->AddXYPoint(8, 50);
-    Show();
-    const int x = s->XValueToPixel(5), top = s->YValueToPixel(50), base = s->BaseLinePixel();
-    const TColor back = Pixel(x + 20, (top + base) / 2);
-    int marked = 0;
-    for (int y = top; y < base; ++y) marked += Pixel(x, y) != back;
-    EXPECT_EQ(marked, 0);
-    TUserInput().Click(Chart, QPoint(x, (top + base) / 2));
-    EXPECT_TRUE(Clicked.empty());
-    // The lines of the points with values are drawn and clicked.
-    EXPECT_EQ(ColumnsOf(clRed), 6);
-    TUserInput().Click(Chart, QPoint(s->XValueToPixel(8), (top + base) / 2));
-    EXPECT_EQ(Clicked, std::vector<int>{2});
+    const double inf = std::numeric_limits<double>::infinity();
+    const double values[] = {50, std::nan(""), inf, -inf};
+    for (double value : values) {
+        SCOPED_TRACE(value);
+        Chart->FreeSeriesOfClass(nullptr);
+        TVolumeSeries* s = AddVolume(clRed, 3);
+        s->AddXYPoint(2, 50);
+        if (std::isfinite(value))
+            s->AddNullXYPoint(5, value);
+        else
+            s->YValues().SetValue(s->AddXYPoint(5, 50), value);
+        s->AddXYPoint(8, 50);
+        Show();
+        const TRect plot = Chart->ChartRect();
+        const int x = s->XValueToPixel(5), middle = (plot.Top + plot.Bottom) / 2;
+        const TColor back = Pixel(x + 20, middle);
+        int marked = 0;
+        for (int y = plot.Top + 1; y < plot.Bottom; ++y) marked += Pixel(x, y) != back;
+        EXPECT_EQ(marked, 0);
+        Clicked.clear();
+        TUserInput().Click(Chart, QPoint(x, s->YValueToPixel(25)));
+        EXPECT_TRUE(Clicked.empty());
+        // The lines of the points with values are drawn and clicked.
+        EXPECT_EQ(ColumnsOf(clRed), 6);
+        TUserInput().Click(Chart, QPoint(s->XValueToPixel(8), s->YValueToPixel(25)));
+        EXPECT_EQ(Clicked.back(), 2);
+    }
 }
 
 // In a 3-D chart, plain, turned or in perspective, a click on a volume line where it is drawn is
