@@ -35,9 +35,16 @@ int TVolumeSeries::BaseLinePixel() const {
     return axis.Inverted() ? axis.StartPos() : axis.EndPos();
 }
 
-// Runs of points of one colour select the pen once.
+void TVolumeSeries::DoBeforeDrawValues() {
+    // In a 3-D view the series sharing a depth row are drawn point by point in turn, each
+    // selecting its own pen in between.
+    FDrawsAlone = !FParentChart || !FParentChart->View3D() || !HasZOrderSiblings();
+    TCustomSeries::DoBeforeDrawValues();
+}
+
+// Runs of points of one colour select the pen once when the series draws alone.
 void TVolumeSeries::PrepareLinePen(TColor color, bool forced) {
-    if (!forced && color == FLastPenColor) return;
+    if (!forced && FDrawsAlone && color == FLastPenColor) return;
     TCanvas3D& canvas = *FParentChart->Canvas3D();
     canvas.UsePenWithColor(LinePen(), color);
     canvas.SetBackgroundMode(TRANSPARENT);

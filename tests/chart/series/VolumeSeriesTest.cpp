@@ -170,7 +170,7 @@ protected:
 
 // Two volume series placed in one depth row of a 3-D chart: the first one's lines after its
 // first are drawn in the second one's colour.
-TEST_F(VolumeWindowTest, DISABLED_SeriesSharingADepthRowKeepTheirColours) {
+TEST_F(VolumeWindowTest, SeriesSharingADepthRowKeepTheirColours) {
     Chart->SetView3D(true);
     Chart->View3DOptions()->SetOrthogonal(true);
     TVolumeSeries* red = AddVolume(clRed, 3);
