@@ -52,8 +52,12 @@ void TVolumeSeries::PrepareLinePen(TColor color, bool forced) {
 }
 
 void TVolumeSeries::DrawValue(int valueIndex) {
+    // The pen selected in an earlier pass is gone, whether or not the first point is drawn.
+    if (valueIndex == FirstDrawnIndex()) FLastPenColor = clNone;
+    // A point without value (an undefined or infinite volume is one) has no line.
     const TColor color = ValueColor(valueIndex);
-    PrepareLinePen(color, valueIndex == FirstDrawnIndex());
+    if (color == clNone) return;
+    PrepareLinePen(color, false);
     TCanvas3D& canvas = *FParentChart->Canvas3D();
     const int x = PointXPixel(valueIndex), y = PointYPixel(valueIndex);
     if (FParentChart->View3D())
@@ -76,6 +80,7 @@ int TVolumeSeries::ValueIndexAt(int x, int y) {
     if (FirstInView < 0 || !FParentChart) return -1;
     const int base = BaseLinePixel();
     for (int i = FirstInView; i <= LastInView; ++i) {
+        if (IsNullValue(i)) continue;  // not drawn
         const int px = PointXPixel(i);
         if (IsPointNearLine(TPoint{x, y}, px, base, px, PointYPixel(i), LinePen()->Width() - 1))
             return i;

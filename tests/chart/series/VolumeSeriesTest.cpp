@@ -189,7 +189,7 @@ TEST_F(VolumeWindowTest, SeriesSharingADepthRowKeepTheirColours) {
 // A point without value, or with an undefined or infinite volume as a file may hold, shows a
 // line at its place (white: up to the value a null point keeps, across the whole plot for an
 // infinite one) and a click there is taken as a click on it.
-TEST_F(VolumeWindowTest, DISABLED_APointWithoutValueShowsNothingAndTakesNoClick) {
+TEST_F(VolumeWindowTest, APointWithoutValueShowsNothingAndTakesNoClick) {
     const double inf = std::numeric_limits<double>::infinity();
     const double values[] = {50, std::nan(""), inf, -inf};
     for (double value : values) {
