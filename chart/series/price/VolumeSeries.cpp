@@ -78,12 +78,22 @@ void TVolumeSeries::PrepareLegendCanvas(int /*valueIndex*/, TColor& /*backColor*
 
 int TVolumeSeries::ValueIndexAt(int x, int y) {
     if (FirstInView < 0 || !FParentChart) return -1;
+    // In 3-D the line is compared where it shows: its ends projected from the middle of the
+    // series' depth. (The click taken back to that depth would miss a line of a plane seen
+    // nearly edge-on, where one pixel across spans several of the plane.)
+    TCanvas3D& canvas = *FParentChart->Canvas3D();
+    const bool view3D = FParentChart->View3D();
+    const TPoint click{x, y};
     const int base = BaseLinePixel();
     for (int i = FirstInView; i <= LastInView; ++i) {
         if (IsNullValue(i)) continue;  // not drawn
         const int px = PointXPixel(i);
-        if (IsPointNearLine(TPoint{x, y}, px, base, px, PointYPixel(i), LinePen()->Width() - 1))
-            return i;
+        TPoint from{px, base}, to{px, PointYPixel(i)};
+        if (view3D) {
+            from = canvas.ProjectPointAtZ(from, MidDepth);
+            to = canvas.ProjectPointAtZ(to, MidDepth);
+        }
+        if (IsPointNearLinePoints(click, from, to, LinePen()->Width() - 1)) return i;
     }
     return -1;
 }

@@ -219,9 +219,9 @@ TEST_F(VolumeWindowTest, APointWithoutValueShowsNothingAndTakesNoClick) {
     }
 }
 
-// In a 3-D chart, plain, turned or in perspective, a click on a volume line where it is drawn is
-// not taken as a click on its point: the hit test looks where the line would be in 2-D.
-TEST_F(VolumeWindowTest, DISABLED_AClickOnALineIn3DFindsItsPoint) {
+// In a 3-D chart, plain, turned (a plane seen nearly edge-on too) or in perspective, a click on a
+// volume line where it is drawn is taken as a click on its point, one beside it is not.
+TEST_F(VolumeWindowTest, AClickOnALineIn3DFindsItsPoint) {
     Chart->SetView3D(true);
     Chart->SetChart3DPercent(60);
     TVolumeSeries* s = AddVolume(clRed, 1);
@@ -250,6 +250,12 @@ TEST_F(VolumeWindowTest, DISABLED_AClickOnALineIn3DFindsItsPoint) {
         Clicked.clear();
         TUserInput().Click(Chart, on);
         EXPECT_EQ(Clicked.size(), 1u);
+        // Beside the line, where nothing of it shows, a click takes no point.
+        const QPoint beside = on + QPoint(12, 0);
+        for (const QPoint& p : lines) ASSERT_GT((p - beside).manhattanLength(), 4);
+        Clicked.clear();
+        TUserInput().Click(Chart, beside);
+        EXPECT_TRUE(Clicked.empty());
     }
 }
 
