@@ -168,8 +168,8 @@ protected:
     std::vector<int> Clicked;
 };
 
-// Two volume series placed in one depth row of a 3-D chart: the first one's lines after its
-// first are drawn in the second one's colour.
+// Two volume series placed in one depth row of a 3-D chart, drawn point by point in turn: each
+// one's lines keep its own colour.
 TEST_F(VolumeWindowTest, SeriesSharingADepthRowKeepTheirColours) {
     Chart->SetView3D(true);
     Chart->View3DOptions()->SetOrthogonal(true);
@@ -186,9 +186,8 @@ TEST_F(VolumeWindowTest, SeriesSharingADepthRowKeepTheirColours) {
     EXPECT_EQ(ColumnsOf(clBlue), 12);
 }
 
-// A point without value, or with an undefined or infinite volume as a file may hold, shows a
-// line at its place (white: up to the value a null point keeps, across the whole plot for an
-// infinite one) and a click there is taken as a click on it.
+// A point without value, or with an undefined or infinite volume as a file may hold, shows no
+// line at its place and a click there takes no point.
 TEST_F(VolumeWindowTest, APointWithoutValueShowsNothingAndTakesNoClick) {
     const double inf = std::numeric_limits<double>::infinity();
     const double values[] = {50, std::nan(""), inf, -inf};
