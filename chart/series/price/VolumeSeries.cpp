@@ -35,9 +35,16 @@ int TVolumeSeries::BaseLinePixel() const {
     return axis.Inverted() ? axis.StartPos() : axis.EndPos();
 }
 
-// Runs of points of one colour select the pen once.
+void TVolumeSeries::DoBeforeDrawValues() {
+    // In a 3-D view the series sharing a depth row are drawn point by point in turn, each
+    // selecting its own pen in between.
+    FDrawsAlone = !FParentChart || !FParentChart->View3D() || !HasZOrderSiblings();
+    TCustomSeries::DoBeforeDrawValues();
+}
+
+// Runs of points of one colour select the pen once when the series draws alone.
 void TVolumeSeries::PrepareLinePen(TColor color, bool forced) {
-    if (!forced && color == FLastPenColor) return;
+    if (!forced && FDrawsAlone && color == FLastPenColor) return;
     TCanvas3D& canvas = *FParentChart->Canvas3D();
     canvas.UsePenWithColor(LinePen(), color);
     canvas.SetBackgroundMode(TRANSPARENT);
@@ -45,8 +52,12 @@ void TVolumeSeries::PrepareLinePen(TColor color, bool forced) {
 }
 
 void TVolumeSeries::DrawValue(int valueIndex) {
+    // The pen selected in an earlier pass is gone, whether or not the first point is drawn.
+    if (valueIndex == FirstDrawnIndex()) FLastPenColor = clNone;
+    // A point without value (an undefined or infinite volume is one) has no line.
     const TColor color = ValueColor(valueIndex);
-    PrepareLinePen(color, valueIndex == FirstDrawnIndex());
+    if (color == clNone) return;
+    PrepareLinePen(color, false);
     TCanvas3D& canvas = *FParentChart->Canvas3D();
     const int x = PointXPixel(valueIndex), y = PointYPixel(valueIndex);
     if (FParentChart->View3D())
@@ -67,11 +78,22 @@ void TVolumeSeries::PrepareLegendCanvas(int /*valueIndex*/, TColor& /*backColor*
 
 int TVolumeSeries::ValueIndexAt(int x, int y) {
     if (FirstInView < 0 || !FParentChart) return -1;
+    // In 3-D the line is compared where it shows: its ends projected from the middle of the
+    // series' depth. (The click taken back to that depth would miss a line of a plane seen
+    // nearly edge-on, where one pixel across spans several of the plane.)
+    TCanvas3D& canvas = *FParentChart->Canvas3D();
+    const bool view3D = FParentChart->View3D();
+    const TPoint click{x, y};
     const int base = BaseLinePixel();
     for (int i = FirstInView; i <= LastInView; ++i) {
+        if (IsNullValue(i)) continue;  // not drawn
         const int px = PointXPixel(i);
-        if (IsPointNearLine(TPoint{x, y}, px, base, px, PointYPixel(i), LinePen()->Width() - 1))
-            return i;
+        TPoint from{px, base}, to{px, PointYPixel(i)};
+        if (view3D) {
+            from = canvas.ProjectPointAtZ(from, MidDepth);
+            to = canvas.ProjectPointAtZ(to, MidDepth);
+        }
+        if (IsPointNearLinePoints(click, from, to, LinePen()->Width() - 1)) return i;
     }
     return -1;
 }

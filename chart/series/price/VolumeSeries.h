@@ -24,6 +24,7 @@ public:
 
     void SetSeriesColor(TColor value) override;
     void HorizontalMarginsNeeded(int& left, int& right) override;
+    void DoBeforeDrawValues() override;
     void DrawValue(int valueIndex) override;
     void DrawLegendShape(int valueIndex, const TRect& rect) override;
     void PrepareLegendCanvas(int valueIndex, TColor& backColor, TBrushStyle& style) override;
@@ -42,6 +43,8 @@ private:
     void PrepareLinePen(TColor color, bool forced);
 
     bool FUseYOrigin = false;
+    // No other series draws between this one's points, so the pen it selected stays.
+    bool FDrawsAlone = true;
     TColor FLastPenColor = clNone;
     double FYOrigin = 0;
 };
