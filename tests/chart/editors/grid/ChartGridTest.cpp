@@ -40,6 +40,24 @@ struct TChartGridFixture {
     void Key(int qtKey, const QString& text = {}) { TUserInput::Key(grid, qtKey, text); }
     void Type(const std::string& text) { TUserInput::Keys(grid, text); }
     bool IsNull(int index) const { return series->StoredPointColor(index) == clNone; }
+    // A navigator below the grid, bound to it, with the given buttons shown besides the moves.
+    TChartGridNavigator* AddNavigator(std::initializer_list<TTeeNavigateBtn> shown) {
+        auto* nav = new TChartGridNavigator(&form);
+        form.SetBounds(0, 0, 400, 330);
+        nav->SetParent(&form);
+        nav->SetBounds(0, 290, 300, 30);
+        nav->SetGrid(grid);
+        for (TTeeNavigateBtn b : shown) nav->SetButtonVisible(b, true);
+        return nav;
+    }
+    // Types `text` over the Y of the second point (F2, Backspace, the text): the cell stays edited.
+    void TypeOverSecondY(const std::string& text) {
+        grid->SetCol(2);
+        grid->SetRow(3);
+        Key(Qt::Key_F2);
+        Key(Qt::Key_Backspace);
+        Type(text);
+    }
 };
 
 TEST(ChartGrid, BindsToTheChartAndFollowsItsSeries) {
@@ -346,6 +364,29 @@ TEST(ChartGrid, GreyedNavigatorButtonsDoNothingWhileACellIsEdited) {
         TUserInput().Click(nav->Button(pressed));
         EXPECT_EQ(f.series->Count(), 3);
         EXPECT_EQ(f.grid->RowCount(), 2 + 3);
+    }
+}
+
+// The navigator's Post and Cancel, clicked while a cell is being edited, act on that edit: Post
+// stores the typed text, Cancel puts back the value the cell held. The user saw a click on Cancel
+// store the text (the press took the focus from the editor, which stored it on leaving).
+TEST(ChartGrid, NavigatorPostAndCancelByMouseActOnTheOpenEdit) {
+    struct Case {
+        TTeeNavigateBtn button;
+        double value;
+        const char* shown;
+    };
+    for (const Case& c : {Case{nbPost, 42, "42"}, Case{nbCancel, 8, "8"}}) {
+        SCOPED_TRACE(int(c.button));
+        TChartGridFixture f;
+        TChartGridNavigator* nav = f.AddNavigator({nbPost, nbCancel});
+        f.TypeOverSecondY("42");
+        ASSERT_TRUE(nav->Button(c.button)->Enabled());
+        TUserInput().Click(nav->Button(c.button));
+        EXPECT_FALSE(f.grid->Editing());
+        EXPECT_EQ(f.series->YValues()[1], c.value);
+        EXPECT_EQ(f.grid->Model().CellText(2, 3), c.shown);
+        EXPECT_FALSE(nav->Button(nbCancel)->Enabled());
     }
 }
 
