@@ -160,11 +160,7 @@ TEST(ChartGrid, AnEditLeftOpenOnASeriesThatGoesStoresNothingElsewhere) {
         auto* second = new TLineSeries(&f.form);
         f.chart->AddSeries(second);
         for (double y : {1, 2, 3}) second->AddY(y);
-        f.grid->SetCol(2);  // the first series' Y, the one the second slides into
-        f.grid->SetRow(3);
-        f.Key(Qt::Key_F2);
-        f.Key(Qt::Key_Backspace);
-        f.Type("42");
+        f.TypeOverSecondY("42");  // in the first series' Y, the column the second slides into
         if (c.freed)
             delete f.series;
         else
@@ -299,14 +295,8 @@ TEST(ChartGrid, ClearingACellMakesThePointNullWhenTheEditorCloses) {
 
 TEST(ChartGrid, NavigatorStepsAndRunsTheRowCommands) {
     TChartGridFixture f;
-    auto* nav = new TChartGridNavigator(&f.form);
-    f.form.SetBounds(0, 0, 400, 330);
-    nav->SetParent(&f.form);
-    nav->SetBounds(0, 290, 300, 30);
-    nav->SetGrid(f.grid);
     // Every button the test presses is shown: a hidden one is no button the user can press.
-    for (TTeeNavigateBtn b : {nbInsert, nbDelete, nbEdit, nbPost, nbCancel})
-        nav->SetButtonVisible(b, true);
+    TChartGridNavigator* nav = f.AddNavigator({nbInsert, nbDelete, nbEdit, nbPost, nbCancel});
     EXPECT_FALSE(nav->Button(nbFirst)->Enabled());
     EXPECT_TRUE(nav->Button(nbLast)->Enabled());
     EXPECT_TRUE(nav->Button(nbDelete)->Enabled());
@@ -348,17 +338,8 @@ TEST(ChartGrid, GreyedNavigatorButtonsDoNothingWhileACellIsEdited) {
     for (TTeeNavigateBtn pressed : {nbDelete, nbInsert}) {
         SCOPED_TRACE(int(pressed));
         TChartGridFixture f;
-        auto* nav = new TChartGridNavigator(&f.form);
-        f.form.SetBounds(0, 0, 400, 330);
-        nav->SetParent(&f.form);
-        nav->SetBounds(0, 290, 300, 30);
-        nav->SetGrid(f.grid);
-        for (TTeeNavigateBtn b : {nbInsert, nbDelete}) nav->SetButtonVisible(b, true);
-        f.grid->SetCol(2);
-        f.grid->SetRow(3);
-        f.Key(Qt::Key_F2);
-        f.Key(Qt::Key_Backspace);
-        f.Type("42");
+        TChartGridNavigator* nav = f.AddNavigator({nbInsert, nbDelete});
+        f.TypeOverSecondY("42");
         ASSERT_TRUE(f.grid->Editing());
         ASSERT_FALSE(nav->Button(pressed)->Enabled());
         TUserInput().Click(nav->Button(pressed));
