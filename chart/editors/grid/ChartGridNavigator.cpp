@@ -100,6 +100,13 @@ void TChartGridNavigator::BtnClick(TTeeNavigateBtn index) {
     TCustomTeeNavigator::BtnClick(index);
 }
 
+// Post and Cancel act on the cell being edited. Taking the focus from its editor would end the
+// edit first (leaving it stores the text): Cancel would have nothing left to put back. The focus
+// stays in the grid, where the ended edit leaves it.
+bool TChartGridNavigator::PressTakesFocus(TTeeNavigateBtn index) const {
+    return !(FGrid && FGrid->Editing() && (index == nbPost || index == nbCancel));
+}
+
 void TChartGridNavigator::Notification(TComponent* component, TOperation operation) {
     TCustomTeeNavigator::Notification(component, operation);
     if (operation == opRemove && component == FGrid) FGrid = nullptr;

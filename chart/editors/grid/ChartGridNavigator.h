@@ -38,6 +38,7 @@ public:
 
 protected:
     void BtnClick(TTeeNavigateBtn index) override;
+    bool PressTakesFocus(TTeeNavigateBtn index) const override;
     void Notification(TComponent* component, TOperation operation) override;
 
 private:

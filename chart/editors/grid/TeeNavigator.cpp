@@ -299,7 +299,7 @@ void TCustomTeeNavigator::BtnClick(TTeeNavigateBtn index) {
 void TCustomTeeNavigator::ButtonPressed(TTeeNavButton& button) {
     const int old = FFocusedButton;
     FFocusedButton = int(button.Index);
-    if (TabStop() && !Focused() && CanFocus()) {
+    if (TabStop() && !Focused() && CanFocus() && PressTakesFocus(button.Index)) {
         SetFocus();
     } else if (Focused() && old != FFocusedButton) {
         FButtons[size_t(old)]->Invalidate();

@@ -109,6 +109,9 @@ protected:
     // A button was clicked: descendants act, then call this, which refreshes the buttons and
     // tells OnButtonClicked.
     virtual void BtnClick(TTeeNavigateBtn index);
+    // Whether a press on the (enabled) button moves the focus to the bar first. A descendant
+    // whose button acts on what the focus is in (an edit to cancel) keeps the focus there.
+    virtual bool PressTakesFocus(TTeeNavigateBtn) const { return true; }
     void Notification(TComponent* component, TOperation operation) override;
     void KeyDown(int& key, TShiftState shift) override;
     void DoEnter() override;

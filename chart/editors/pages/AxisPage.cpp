@@ -203,6 +203,7 @@ void TFormTeeAxis::BuildScales() {
 }
 
 void TFormTeeAxis::ConnectScales() {
+    using A = TChartAxis;  // the members of the numbers bound below
     CBAutomatic->OnClick = [this](TObject*) { CBAutomaticClick(); };
     CBAutoMin->OnClick = [this](TObject*) { CBAutoMinMaxClick(true); };
     CBAutoMax->OnClick = [this](TObject*) { CBAutoMinMaxClick(false); };
@@ -214,12 +215,8 @@ void TFormTeeAxis::ConnectScales() {
     };
     BAxisMin->OnClick = [this](TObject*) { ChangeLimit(true); };
     BAxisMax->OnClick = [this](TObject*) { ChangeLimit(false); };
-    BindNumber(
-        EMinOff, UDMinOff, [this] { return double(FAxis->MinimumOffset()); },
-        [this](int v) { FAxis->SetMinimumOffset(v); });
-    BindNumber(
-        EMaxOff, UDMaxOff, [this] { return double(FAxis->MaximumOffset()); },
-        [this](int v) { FAxis->SetMaximumOffset(v); });
+    BindAxis(EMinOff, UDMinOff, &A::MinimumOffset, &A::SetMinimumOffset);
+    BindAxis(EMaxOff, UDMaxOff, &A::MaximumOffset, &A::SetMaximumOffset);
     CBVisible->OnClick = [this](TObject*) {
         if (!Loading()) FAxis->SetVisible(CBVisible->Checked());
     };

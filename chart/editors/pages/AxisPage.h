@@ -194,6 +194,20 @@ private:
     // An up-down edit of the axis' number read gives, written by write (the shared rule).
     void BindNumber(TEdit* edit, TUpDown* upDown, std::function<double()> read,
                     std::function<void(int)> write);
+    // ... of a property of the axis, or of one of its parts (its title, its grid pen) that
+    // `part` reaches, through the property's reading and writing members.
+    template <class TGet, class TSet>
+    void BindAxis(TEdit* edit, TUpDown* upDown, TGet get, TSet set) {
+        BindNumber(
+            edit, upDown, [this, get] { return double((FAxis->*get)()); },
+            [this, set](int v) { (FAxis->*set)(v); });
+    }
+    template <class TPart, class TGet, class TSet>
+    void BindAxis(TEdit* edit, TUpDown* upDown, TPart part, TGet get, TSet set) {
+        BindNumber(
+            edit, upDown, [this, part, get] { return double(((FAxis->*part)()->*get)()); },
+            [this, part, set](int v) { ((FAxis->*part)()->*set)(v); });
+    }
     void BuildScales();
     void BuildTitle();
     void BuildLabels();

@@ -20,6 +20,8 @@
 #include "platform/ui/UpDown.h"
 
 void TFormTeeAxis::BuildTitle() {
+    using A = TChartAxis;  // the members of the numbers bound below
+    using T = TChartAxisTitle;
     PageTitle = MakeControl<TPageControl>(TabTitle);
     PageTitle->SetAlign(alClient);
     TabTitleStyle = AddSheet(PageTitle, "Style");
@@ -43,12 +45,8 @@ void TFormTeeAxis::BuildTitle() {
     ETitle->OnChange = [this](TObject*) {
         if (!Loading()) FAxis->Title()->SetCaption(ETitle->Text());
     };
-    BindNumber(
-        SETitleAngle, UDTitleAngle, [this] { return double(FAxis->Title()->Angle()); },
-        [this](int v) { FAxis->Title()->SetAngle(v); });
-    BindNumber(
-        SETitleSize, UDTitleSize, [this] { return double(FAxis->TitleSize()); },
-        [this](int v) { FAxis->SetTitleSize(v); });
+    BindAxis(SETitleAngle, UDTitleAngle, &A::Title, &T::Angle, &T::SetAngle);
+    BindAxis(SETitleSize, UDTitleSize, &A::TitleSize, &A::SetTitleSize);
     CBTitleVisible->OnClick = [this](TObject*) {
         if (!Loading()) FAxis->Title()->SetVisible(CBTitleVisible->Checked());
     };
@@ -116,6 +114,7 @@ void TFormTeeAxis::BuildLabels() {
 }
 
 void TFormTeeAxis::ConnectLabels() {
+    using A = TChartAxis;  // the members of the numbers bound below
     auto box = [this](TCheckBox* b, void (TChartAxis::*write)(bool)) {
         b->OnClick = [this, b, write](TObject*) {
             if (!Loading()) (FAxis->*write)(b->Checked());
@@ -131,12 +130,8 @@ void TFormTeeAxis::ConnectLabels() {
         if (!Loading() && CBLabelStyle->ItemIndex() >= 0)
             FAxis->SetLabelStyle(TAxisLabelStyle(CBLabelStyle->ItemIndex()));
     };
-    BindNumber(
-        SELabelsSize, UDLabelsSize, [this] { return double(FAxis->LabelsSize()); },
-        [this](int v) { FAxis->SetLabelsSize(v); });
-    BindNumber(
-        SELabelsAngle, UDLabelsAngle, [this] { return double(FAxis->LabelsAngle()); },
-        [this](int v) { FAxis->SetLabelsAngle(v); });
+    BindAxis(SELabelsSize, UDLabelsSize, &A::LabelsSize, &A::SetLabelsSize);
+    BindAxis(SELabelsAngle, UDLabelsAngle, &A::LabelsAngle, &A::SetLabelsAngle);
     BindNumber(
         SESepar, UDSepar, [this] { return double(FAxis->LabelsSeparation()); },
         [this](int v) {

@@ -31,6 +31,8 @@ int Rounded(double value) { return int(std::lround(value)); }
 }  // namespace
 
 void TFormTeeAxis::BuildTicksAndGrid() {
+    using A = TChartAxis;  // the members of the numbers bound below
+    using G = TAxisGridPen;
     TWinControl* ticks = TabTicks;
     BAxisPen = MakePenButton(ticks, 8, 8, "&Axis...");
     BTickPen = MakePenButton(ticks, 8, 40, "T&icks...");
@@ -66,31 +68,17 @@ void TFormTeeAxis::BuildTicksAndGrid() {
     EMarksEvery = every.Edit;
     UDEvery = every.UpDown;
 
-    BindNumber(
-        SEAxisTickLength, UDAxisTickLength, [this] { return double(FAxis->TickLength()); },
-        [this](int v) { FAxis->SetTickLength(v); });
-    BindNumber(
-        SEInnerTicksLength, UDInnerTicksLength, [this] { return double(FAxis->TickInnerLength()); },
-        [this](int v) { FAxis->SetTickInnerLength(v); });
-    BindNumber(
-        SEAxisMinorTickLen, UDAxisMinorTickLen, [this] { return double(FAxis->MinorTickLength()); },
-        [this](int v) { FAxis->SetMinorTickLength(v); });
+    BindAxis(SEAxisTickLength, UDAxisTickLength, &A::TickLength, &A::SetTickLength);
+    BindAxis(SEInnerTicksLength, UDInnerTicksLength, &A::TickInnerLength, &A::SetTickInnerLength);
+    BindAxis(SEAxisMinorTickLen, UDAxisMinorTickLen, &A::MinorTickLength, &A::SetMinorTickLength);
     // The minor count shows on both tabs: each edit writes the one property.
-    BindNumber(
-        Edit3, UDMinorC, [this] { return double(FAxis->MinorTickCount()); },
-        [this](int v) { FAxis->SetMinorTickCount(v); });
-    BindNumber(
-        SEMinorCount, UDMinorCount, [this] { return double(FAxis->MinorTickCount()); },
-        [this](int v) { FAxis->SetMinorTickCount(v); });
+    BindAxis(Edit3, UDMinorC, &A::MinorTickCount, &A::SetMinorTickCount);
+    BindAxis(SEMinorCount, UDMinorCount, &A::MinorTickCount, &A::SetMinorTickCount);
     CBTickOnLabels->OnClick = [this](TObject*) {
         if (!Loading()) FAxis->SetTickOnLabelsOnly(CBTickOnLabels->Checked());
     };
-    BindNumber(
-        Edit2, UDGridZ, [this] { return double(FAxis->Grid()->ZPosition()); },
-        [this](int v) { FAxis->Grid()->SetZPosition(v); });
-    BindNumber(
-        EMarksEvery, UDEvery, [this] { return double(FAxis->Grid()->DrawEvery()); },
-        [this](int v) { FAxis->Grid()->SetDrawEvery(v); });
+    BindAxis(Edit2, UDGridZ, &A::Grid, &G::ZPosition, &G::SetZPosition);
+    BindAxis(EMarksEvery, UDEvery, &A::Grid, &G::DrawEvery, &G::SetDrawEvery);
     CBGridCentered->OnClick = [this](TObject*) {
         if (!Loading()) FAxis->SetGridCentered(CBGridCentered->Checked());
     };
@@ -112,6 +100,7 @@ void TFormTeeAxis::LoadGrid() {
 }
 
 void TFormTeeAxis::BuildPosition() {
+    using A = TChartAxis;  // the members of the numbers bound below
     TWinControl* tab = TabPosition;
     auto row = [&](int top, const char* caption, int min, int max, TEdit*& edit, TUpDown*& upDown) {
         MakeLabel(tab, 8, top + 4, caption);
@@ -128,9 +117,7 @@ void TFormTeeAxis::BuildPosition() {
     CBOtherSide = MakeCheckBox(tab, 168, 8, 95, "&Other side");
     CBHorizAxis = MakeCheckBox(tab, 168, 30, 95, "&Horizontal");
 
-    BindNumber(
-        EPos, UDPos, [this] { return double(FAxis->PositionPercent()); },
-        [this](int v) { FAxis->SetPositionPercent(v); });
+    BindAxis(EPos, UDPos, &A::PositionPercent, &A::SetPositionPercent);
     EStart->OnChange = [this](TObject*) { StartChanged(); };
     EEnd->OnChange = [this](TObject*) { EndChanged(); };
     EStart->OnEnter = [this](TObject*) {
@@ -141,9 +128,7 @@ void TFormTeeAxis::BuildPosition() {
     EEnd->OnExit = [this](TObject*) { LeaveStartOrEnd(UDEnd, false); };
     EnterKeyFinishesEdit(EStart);
     EnterKeyFinishesEdit(EEnd);
-    BindNumber(
-        Edit1, UDZ, [this] { return double(FAxis->ZPosition()); },
-        [this](int v) { FAxis->SetZPosition(v); });
+    BindAxis(Edit1, UDZ, &A::ZPosition, &A::SetZPosition);
     CBPosUnits->OnChange = [this](TObject*) {
         if (!Loading() && CBPosUnits->ItemIndex() >= 0)
             FAxis->SetPositionUnits(TTeeUnits(CBPosUnits->ItemIndex()));

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ChartStubs.h"
+#include "FlatChartFixture.h"
 #include "ReferenceImage.h"
 #include "chart/engine/axes/AxisTitle.h"
 #include "chart/engine/axes/ChartAxis.h"
@@ -29,14 +30,9 @@ constexpr int ImageWidth = 320;
 constexpr int ImageHeight = 240;
 
 TEST(ChartPixels, TitleAxisTitlesSeriesAndCheckBoxLegendMatchTheReference) {
-    RegisterTestChartClasses();
-    const TFormatSettingsGuard pinned{TFormatSettings{}};
-    TComponent form(nullptr);
-    auto* chart = new TChart(&form);
-    chart->SetBounds(0, 0, ImageWidth, ImageHeight);
-    chart->SetView3D(false);
-    chart->SetColor(clWhite);
-    chart->SetBevelOuter(bvNone);
+    TFlatChartFixture f(ImageWidth, ImageHeight);
+    TChart* chart = f.chart;
+    f.WhiteWithoutBevel();
     chart->SetBevelInner(bvNone);
     chart->Title()->SetCaption("Effective emissivity");
     chart->LeftAxis()->Title()->SetCaption("EE");
@@ -58,8 +54,7 @@ TEST(ChartPixels, TitleAxisTitlesSeriesAndCheckBoxLegendMatchTheReference) {
         double Start, Step;
     } series[] = {{"Cone", clRed, 0.95, -0.05}, {"Cylinder", clBlue, 0.2, 0.06}};
     for (const auto& s : series) {
-        auto* added = new TLineSeries(&form);
-        chart->AddSeries(added);
+        TLineSeries* added = f.AddLine();
         added->SetTitle(s.Title);
         added->SetSeriesColor(s.Colour);
         added->Pointer()->SetVisible(true);
@@ -69,9 +64,7 @@ TEST(ChartPixels, TitleAxisTitlesSeriesAndCheckBoxLegendMatchTheReference) {
     }
     chart->GetSeries(1)->SetActive(false);  // unchecked in the legend, not drawn
 
-    TBitmap actual(ImageWidth, ImageHeight);
-    actual.SetPixelFormat(pf24bit);
-    chart->Draw(actual.Canvas(), TRect{0, 0, ImageWidth, ImageHeight});
+    const std::unique_ptr<TBitmap> actual = f.Draw();
 
     const TRect& r = chart->ChartRect();
     const int outside = chart->LeftAxis()->TickLength() + 1;  // the ticks and the axis line
@@ -84,7 +77,7 @@ TEST(ChartPixels, TitleAxisTitlesSeriesAndCheckBoxLegendMatchTheReference) {
     auto within = [](const TRect& box, int x, int y) {
         return x >= box.Left - 1 && x <= box.Right + 1 && y >= box.Top - 1 && y <= box.Bottom + 1;
     };
-    ExpectMatchesReference(actual, "ChartPixels.bmp", [&](int x, int y) {
+    ExpectMatchesReference(*actual, "ChartPixels.bmp", [&](int x, int y) {
         return x < r.Left - outside || y >= r.Bottom + outside || within(title, x, y) ||
                within(legend, x, y);
     });
@@ -93,15 +86,10 @@ TEST(ChartPixels, TitleAxisTitlesSeriesAndCheckBoxLegendMatchTheReference) {
 // A series whose values are all equal gets one left-axis label; the band left of the plot
 // holds it whole, beside the axis title and inside the picture.
 TEST(ChartPixels, TheOneLabelOfEqualValuesHasItsRoom) {
-    RegisterTestChartClasses();
-    const TFormatSettingsGuard pinned{TFormatSettings{}};
-    TComponent form(nullptr);
-    auto* chart = new TChart(&form);
-    chart->SetBounds(0, 0, ImageWidth, ImageHeight);
-    chart->SetView3D(false);
+    TFlatChartFixture f(ImageWidth, ImageHeight);
+    TChart* chart = f.chart;
     chart->LeftAxis()->Title()->SetCaption("EE");
-    auto* series = new TLineSeries(&form);
-    chart->AddSeries(series);
+    TLineSeries* series = f.AddLine();
     for (int i = 1; i <= 5; ++i) series->AddXYPoint(i, 0.989746);
 
     TBitmap picture(ImageWidth, ImageHeight);
@@ -116,14 +104,9 @@ TEST(ChartPixels, TheOneLabelOfEqualValuesHasItsRoom) {
 // Labels of the bottom axis broken onto two lines get the room of one: their second line runs
 // into the axis title below them.
 TEST(ChartPixels, TwoLineBottomLabelsStayClearOfTheAxisTitle) {
-    RegisterTestChartClasses();
-    const TFormatSettingsGuard pinned{TFormatSettings{}};
-    TComponent form(nullptr);
-    auto* chart = new TChart(&form);
-    chart->SetBounds(0, 0, ImageWidth, ImageHeight);
-    chart->SetView3D(false);
-    chart->SetColor(clWhite);
-    chart->SetBevelOuter(bvNone);
+    TFlatChartFixture f(ImageWidth, ImageHeight);
+    TChart* chart = f.chart;
+    f.WhiteWithoutBevel();
     chart->Legend()->SetVisible(false);
     TChartAxis& axis = *chart->BottomAxis();
     axis.SetAxisValuesFormat("0 mm");
@@ -131,19 +114,16 @@ TEST(ChartPixels, TwoLineBottomLabelsStayClearOfTheAxisTitle) {
     axis.LabelsFont()->SetColor(clRed);
     axis.Title()->SetCaption("Depth");
     axis.Title()->Font()->SetColor(clBlue);
-    auto* series = new TLineSeries(&form);
-    chart->AddSeries(series);
+    TLineSeries* series = f.AddLine();
     series->SetSeriesColor(clGreen);
     for (int i = 0; i <= 10; ++i) series->AddXYPoint(i, i);
 
-    TBitmap picture(ImageWidth, ImageHeight);
-    picture.SetPixelFormat(pf24bit);
-    chart->Draw(picture.Canvas(), TRect{0, 0, ImageWidth, ImageHeight});
+    const std::unique_ptr<TBitmap> picture = f.Draw();
     // Rows below the plot holding reddish (label) and bluish (title) pixels.
     int lastLabelRow = -1, firstTitleRow = ImageHeight;
     for (int y = chart->ChartRect().Bottom + 1; y < ImageHeight; ++y)
         for (int x = 0; x < ImageWidth; ++x) {
-            const TColor c = picture.Canvas()->Pixel(x, y);
+            const TColor c = picture->Canvas()->Pixel(x, y);
             const int r = GetRValue(c), g = GetGValue(c), b = GetBValue(c);
             if (r > 128 && g < 128 && b < 128) lastLabelRow = std::max(lastLabelRow, y);
             if (b > 128 && r < 128 && g < 128) firstTitleRow = std::min(firstTitleRow, y);
@@ -156,16 +136,11 @@ TEST(ChartPixels, TwoLineBottomLabelsStayClearOfTheAxisTitle) {
 // An axis title with a filled box: on the left axis, turned by 90 degrees, the box sits beside
 // its text instead of behind it, and the first letters stand outside it.
 TEST(ChartPixels, AxisTitleBoxesHoldTheirText) {
-    RegisterTestChartClasses();
-    const TFormatSettingsGuard pinned{TFormatSettings{}};
-    TComponent form(nullptr);
-    auto* chart = new TChart(&form);
-    chart->SetBounds(0, 0, 400, 300);
-    chart->SetView3D(false);
+    TFlatChartFixture f(400, 300);
+    TChart* chart = f.chart;
     chart->SetColor(clWhite);
     chart->Legend()->SetVisible(false);
-    auto* series = new TLineSeries(&form);
-    chart->AddSeries(series);
+    TLineSeries* series = f.AddLine();
     series->SetHorizAxis(aBothHorizAxis);
     series->SetVertAxis(aBothVertAxis);
     for (int i = 0; i < 5; ++i) series->AddXYPoint(i, i);
@@ -186,15 +161,13 @@ TEST(ChartPixels, AxisTitleBoxesHoldTheirText) {
         title.SetTransparent(false);
         title.SetColor(clYellow);
         title.Font()->SetColor(clBlue);
-        TBitmap picture(400, 300);
-        picture.SetPixelFormat(pf24bit);
-        chart->Draw(picture.Canvas(), TRect{0, 0, 400, 300});
+        const std::unique_ptr<TBitmap> picture = f.Draw();
         // The yellow box's extent, then every bluish text pixel must lie within it.
         TRect box{400, 300, -1, -1};
         std::vector<TPoint> text;
         for (int y = 0; y < 300; ++y)
             for (int x = 0; x < 400; ++x) {
-                const TColor c = ColorToRGB(picture.Canvas()->Pixel(x, y));
+                const TColor c = ColorToRGB(picture->Canvas()->Pixel(x, y));
                 const int r = GetRValue(c), g = GetGValue(c), b = GetBValue(c);
                 if (r > 200 && g > 200 && b < 80) {
                     box.Left = std::min(box.Left, x);

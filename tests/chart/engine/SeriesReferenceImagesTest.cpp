@@ -8,8 +8,8 @@
 
 #include <string>
 
+#include "BareChartImagesTest.h"
 #include "ChartStubs.h"
-#include "ReferenceImage.h"
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/grid3d/ContourSeries.h"
 #include "chart/engine/grid3d/SurfaceSeries.h"
@@ -24,48 +24,19 @@
 
 namespace {
 
-constexpr int ImageWidth = 160;
-constexpr int ImageHeight = 120;
+// The chart units' classes, registered before the chart is made.
+struct TTestChartClasses {
+    TTestChartClasses() { RegisterTestChartClasses(); }
+};
 
-class SeriesReferenceImagesTest : public ::testing::Test {
+class SeriesReferenceImagesTest : public TBareChartImagesTest<TTestChartClasses> {
 protected:
-    void SetUp() override {
-        RegisterTestChartClasses();
-        Chart->SetBounds(0, 0, ImageWidth, ImageHeight);
-        Chart->SetView3D(false);
-        Chart->SetColor(clWhite);
-        Chart->SetBevelOuter(bvNone);
-        Chart->SetBevelInner(bvNone);
-        Chart->Title()->SetVisible(false);
-        Chart->Legend()->SetVisible(false);
-        for (TChartAxis* axis : {Chart->LeftAxis(), Chart->BottomAxis(),
-                                 static_cast<TChartAxis*>(Chart->DepthAxis())}) {
-            axis->SetLabels(false);
-            axis->Title()->SetCaption("");
-        }
-    }
-    template <class S>
-    S* Add() {
-        auto* s = new S(&Form);
-        Chart->AddSeries(s);
-        s->Marks()->SetVisible(false);
-        return s;
-    }
     // A 12 x 12 grid of heights, a bowl tilted one way: whole numbers only.
     static void FillBowl(TCustom3DSeries& s) {
         for (int x = 0; x < 12; ++x)
             for (int z = 0; z < 12; ++z)
                 s.AddXYZValues(x, (x - 5) * (x - 5) + (z - 7) * (z - 7) / 2 + x, z);
     }
-    void Check(const std::string& name, bool exact) {
-        TBitmap actual(ImageWidth, ImageHeight);
-        actual.SetPixelFormat(pf24bit);
-        Chart->Draw(actual.Canvas(), TRect{0, 0, ImageWidth, ImageHeight});
-        ExpectMatchesReference(actual, name, [exact](int, int) { return !exact; });
-    }
-
-    TComponent Form{nullptr};
-    TChart* Chart = new TChart(&Form);
 };
 
 TEST_F(SeriesReferenceImagesTest, BarChart) {

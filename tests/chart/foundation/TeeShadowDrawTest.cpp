@@ -6,6 +6,7 @@
 
 #include "chart/foundation/TeeShadow.h"
 #include "tests/chart/foundation/RecordingCanvas3D.h"
+#include "tests/chart/foundation/ShadowOnWhite.h"
 #include "tests/chart/foundation/SurfaceFixture.h"
 
 namespace {
@@ -92,18 +93,9 @@ TEST(TeeShadowDrawTest, SteppedShadowFadesRowByRowWhereNothingCanBlur) {
 }
 
 TEST(TeeShadowDrawTest, BlurredRectangleDarkensOnlyTheRightAndBottomStrips) {
-    TBitmap window(80, 60);
-    TTeeCanvas3D s;
-    s.PrepareDrawing(window.Canvas(), nullptr, clWhite, false, TRect{0, 0, 80, 60});
-    s.ResetDrawingState();
-    s.Brush()->SetColor(clWhite);
-    s.FillRectangle(TRect{0, 0, 80, 60});
-    TTeeShadow shadow;
-    shadow.SetColor(clBlack);
-    shadow.SetHorizSize(4);
-    shadow.SetVertSize(4);
-    shadow.DrawRectShadow(s, Box);
-    TCanvas* buffer = s.BufferBitmap()->Canvas();
+    TShadowOnWhite f;
+    f.Shadow.DrawRectShadow(f.Surface, Box);
+    TCanvas* buffer = f.Buffer();
     // The mask covers 10..58 by 10..38 with the shape at 14..54 by 14..34; only its last 9
     // columns (from 50) and rows (from 30) are blurred.
     EXPECT_EQ(buffer->Pixel(20, 20), clWhite);  // under the shape, outside the strips
@@ -123,21 +115,12 @@ TEST(TeeShadowDrawTest, BlurredRectangleDarkensOnlyTheRightAndBottomStrips) {
 // slightly weaker strength paints it sharp.
 TEST(TeeShadowDrawTest, AStrongerBlurNeverSmearsTheShadowWider) {
     auto paint = [](int smoothBlur) {
-        TBitmap window(80, 60);
-        TTeeCanvas3D s;
-        s.PrepareDrawing(window.Canvas(), nullptr, clWhite, false, TRect{0, 0, 80, 60});
-        s.ResetDrawingState();
-        s.Brush()->SetColor(clWhite);
-        s.FillRectangle(TRect{0, 0, 80, 60});
-        TTeeShadow shadow;
-        shadow.SetColor(clBlack);
-        shadow.SetHorizSize(4);
-        shadow.SetVertSize(4);
-        shadow.SetSmoothBlur(smoothBlur);
-        shadow.DrawRectShadow(s, Box);
+        TShadowOnWhite f;
+        f.Shadow.SetSmoothBlur(smoothBlur);
+        f.Shadow.DrawRectShadow(f.Surface, Box);
         std::vector<TColor> pixels;
         for (int y = 0; y < 60; ++y)
-            for (int x = 0; x < 80; ++x) pixels.push_back(s.BufferBitmap()->Canvas()->Pixel(x, y));
+            for (int x = 0; x < 80; ++x) pixels.push_back(f.Buffer()->Pixel(x, y));
         return pixels;
     };
     auto shaded = [&](int smoothBlur) {

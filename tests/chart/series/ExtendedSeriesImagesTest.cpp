@@ -24,48 +24,12 @@
 #include "chart/series/variant/DonutSeries.h"
 #include "chart/series/variant/LinePointSeries.h"
 #include "platform/graphics/Bitmap.h"
-#include "tests/chart/engine/ReferenceImage.h"
+#include "tests/chart/engine/BareChartImagesTest.h"
 #include "tests/chart/series/SeriesLibraryStartup.h"
 
 namespace {
 
-constexpr int PictureWidth = 160;
-constexpr int PictureHeight = 120;
-
-class ExtendedSeriesImagesTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Chart->SetBounds(0, 0, PictureWidth, PictureHeight);
-        Chart->SetView3D(false);
-        Chart->SetColor(clWhite);
-        Chart->SetBevelOuter(bvNone);
-        Chart->SetBevelInner(bvNone);
-        Chart->Title()->SetVisible(false);
-        Chart->Legend()->SetVisible(false);
-        for (TChartAxis* axis : {Chart->LeftAxis(), Chart->BottomAxis(),
-                                 static_cast<TChartAxis*>(Chart->DepthAxis())}) {
-            axis->SetLabels(false);
-            axis->Title()->SetCaption("");
-        }
-    }
-    template <class S>
-    S* Add() {
-        auto* s = new S(&Form);
-        Chart->AddSeries(s);
-        s->Marks()->SetVisible(false);
-        return s;
-    }
-    void Check(const std::string& name, bool exact = true) {
-        TBitmap actual(PictureWidth, PictureHeight);
-        actual.SetPixelFormat(pf24bit);
-        Chart->Draw(actual.Canvas(), TRect{0, 0, PictureWidth, PictureHeight});
-        ExpectMatchesReference(actual, name, [exact](int, int) { return !exact; });
-    }
-
-    TSeriesLibraryStartup Library;
-    TComponent Form{nullptr};
-    TChart* Chart = new TChart(&Form);
-};
+using ExtendedSeriesImagesTest = TBareChartImagesTest<TSeriesLibraryStartup>;
 
 TEST_F(ExtendedSeriesImagesTest, BoxPlots) {
     auto* upright = Add<TBoxSeries>();

@@ -100,6 +100,17 @@ public:
         target.SetPixelFormat(pf24bit);
         Chart->Draw(target.Canvas(), TRect{0, 0, 400, 250});
     }
+    // The sample has points and draws; its form opens, of class `editor`; the chart draws
+    // again and both stream forms read back equal.
+    void ExpectDrawnEditedAndStreamedBack(const std::string& editor) {
+        EXPECT_GT(Series->Count(), 0);
+        Draw();
+        TForm* form = OpenEditor();
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(form->ClassName(), editor);
+        Draw();
+        ExpectStreamsBackEqual();
+    }
     // The editor form the series (or its function) names, shown on the host panel with the
     // edited object in its Tag; none, with a failure, when no such form is registered.
     TForm* OpenEditor() {

@@ -17,6 +17,7 @@
 #include "platform/graphics/Bitmap.h"
 #include "platform/rtl/FormatSettings.h"
 #include "tests/chart/foundation/RecordingCanvas3D.h"
+#include "tests/chart/series/RecordingChartFixture.h"
 #include "tests/chart/series/SeriesLibraryStartup.h"
 
 // The recording surface, also noting the gradient fills and the blends begun.
@@ -40,28 +41,12 @@ public:
     }
 };
 
-class PriceChartFixture : public ::testing::Test {
+class PriceChartFixture : public TRecordingChartFixture<TChart, TPriceRecordingCanvas> {
 protected:
-    PriceChartFixture() {
-        auto canvas = std::make_unique<TPriceRecordingCanvas>();
-        Canvas = canvas.get();
-        Chart->ReplaceCanvas(std::move(canvas));
-        Canvas->SetBufferedDisplay(false);
-        Chart->SetBounds(0, 0, 800, 300);
-        Chart->SetView3D(false);
-        Chart->Legend()->SetVisible(false);
-        Chart->Title()->SetVisible(false);
+    PriceChartFixture() : TRecordingChartFixture(800, 300, TRect{100, 20, 700, 280}) {
         Chart->SetAxisVisible(false);
-        Chart->SetUseCustomChartRect(true);
-        Chart->SetCustomChartRect(TRect{100, 20, 700, 280});
         Chart->BottomAxis()->SetLimits(0, 600);
         Chart->LeftAxis()->SetLimits(0, 260);
-    }
-    template <class T>
-    T* Add() {
-        auto* s = new T(&Form);
-        Chart->AddSeries(s);
-        return s;
     }
     // A whole drawing of the chart.
     void Draw() {
@@ -93,17 +78,4 @@ protected:
         }
         return out;
     }
-    std::vector<TCanvas3DCall> CallsOf(const std::string& op) const {
-        std::vector<TCanvas3DCall> out;
-        for (const TCanvas3DCall& c : Canvas->Calls())
-            if (c.Op == op) out.push_back(c);
-        return out;
-    }
-
-    TSeriesLibraryStartup Library;
-    TFormatSettingsGuard PinnedFormats{TFormatSettings{}};
-    TComponent Form{nullptr};
-    TChart* Chart = new TChart(&Form);
-    TPriceRecordingCanvas* Canvas = nullptr;
-    TBitmap Target{800, 300};
 };

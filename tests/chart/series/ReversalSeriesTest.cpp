@@ -172,13 +172,7 @@ TEST_F(ReversalGalleryTest, EntriesDrawnEditedAndStreamedBack) {
         EXPECT_EQ(e->SampleSeriesCount, 1);
         EXPECT_EQ(e->SeriesClassRef->ClassName(), c.className);
         TGalleryRoundTrip trip(*e);
-        EXPECT_GT(trip.Series->Count(), 0);
-        trip.Draw();
-        TForm* form = trip.OpenEditor();
-        ASSERT_NE(form, nullptr);
-        EXPECT_EQ(form->ClassName(), c.editor);
-        trip.Draw();
-        trip.ExpectStreamsBackEqual();
+        trip.ExpectDrawnEditedAndStreamedBack(c.editor);
     }
 }
 

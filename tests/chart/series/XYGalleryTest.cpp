@@ -96,13 +96,7 @@ TEST_F(XYGalleryTest, EverySeriesDrawsOpensItsFormAndStreamsBack) {
     for (const XYEntryCase& c : XYEntries) {
         SCOPED_TRACE(c.name);
         TGalleryRoundTrip trip(*FindGalleryEntry(c.name));
-        EXPECT_GT(trip.Series->Count(), 0);
-        trip.Draw();
-        TForm* form = trip.OpenEditor();
-        ASSERT_NE(form, nullptr);
-        EXPECT_EQ(form->ClassName(), c.editor);
-        trip.Draw();
-        trip.ExpectStreamsBackEqual();
+        trip.ExpectDrawnEditedAndStreamedBack(c.editor);
     }
 }
 

@@ -22,46 +22,15 @@
 #include "chart/series/xy/HighLowSeries.h"
 #include "chart/series/xy/ImageBarSeries.h"
 #include "platform/graphics/Bitmap.h"
-#include "tests/chart/engine/ReferenceImage.h"
+#include "tests/chart/engine/BareChartImagesTest.h"
 #include "tests/chart/series/SeriesLibraryStartup.h"
 
 namespace {
 
-constexpr int XYImageWidth = 160;
-constexpr int XYImageHeight = 120;
-
-class XYReferenceImagesTest : public ::testing::Test {
+// The depth axis keeps its labels and title.
+class XYReferenceImagesTest : public TBareChartImagesTest<TSeriesLibraryStartup> {
 protected:
-    void SetUp() override {
-        Chart->SetBounds(0, 0, XYImageWidth, XYImageHeight);
-        Chart->SetView3D(false);
-        Chart->SetColor(clWhite);
-        Chart->SetBevelOuter(bvNone);
-        Chart->SetBevelInner(bvNone);
-        Chart->Title()->SetVisible(false);
-        Chart->Legend()->SetVisible(false);
-        for (TChartAxis* axis : {Chart->LeftAxis(), Chart->BottomAxis()}) {
-            axis->SetLabels(false);
-            axis->Title()->SetCaption("");
-        }
-    }
-    template <class S>
-    S* Add() {
-        auto* s = new S(&Form);
-        Chart->AddSeries(s);
-        s->Marks()->SetVisible(false);
-        return s;
-    }
-    void Check(const std::string& name, bool exact) {
-        TBitmap actual(XYImageWidth, XYImageHeight);
-        actual.SetPixelFormat(pf24bit);
-        Chart->Draw(actual.Canvas(), TRect{0, 0, XYImageWidth, XYImageHeight});
-        ExpectMatchesReference(actual, name, [exact](int, int) { return !exact; });
-    }
-
-    TSeriesLibraryStartup Library;
-    TComponent Form{nullptr};
-    TChart* Chart = new TChart(&Form);
+    XYReferenceImagesTest() : TBareChartImagesTest(false) {}
 };
 
 TEST_F(XYReferenceImagesTest, GanttChart) {

@@ -19,6 +19,7 @@
 #include "platform/graphics/GraphicFormats.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RecordingDialogService.h"
+#include "tests/chart/tools/ClipSeriesBench.h"
 #include "tests/chart/tools/ToolBench.h"
 #include "tests/chart/tools/ToolRoundTrip.h"
 #include "tests/chart/tools/ToolsPageDriver.h"
@@ -58,24 +59,13 @@ TEST(ChartImageTool, FillsTheSeriesRectangleAndNothingWithoutAPicture) {
 }
 
 TEST(ClipSeriesTool, KeepsTheSeriesInsideItsAxes) {
-    TToolBench bench;
-    // A line from inside the axes to far above them.
-    auto* series = new TLineSeries(&bench.Form());
-    bench.Chart().AddSeries(series);
-    series->AddXYPoint(40, 50);
-    series->AddXYPoint(60, 180);
-    bench.Chart().SetClipPoints(false);
-    bench.Render();
-    const std::vector<uint8_t> unclipped = bench.FrontPixels();
-    auto* tool = bench.AddTool<TClipSeriesTool>();
-    tool->SetSeries(series);
-    bench.Render();
-    const std::vector<uint8_t> clipped = bench.FrontPixels();
-    EXPECT_NE(clipped, unclipped);
+    TClipSeriesBench c;
+    c.Clip();
+    EXPECT_NE(c.clipped, c.unclipped);
     // Inside the axes, the same.
-    const int x = bench.XPixel(40), y = bench.YPixel(50);
-    EXPECT_EQ(clipped[size_t((y * TToolBench::Width + x) * 4)],
-              unclipped[size_t((y * TToolBench::Width + x) * 4)]);
+    const int x = c.bench.XPixel(40), y = c.bench.YPixel(50);
+    EXPECT_EQ(c.clipped[size_t((y * TToolBench::Width + x) * 4)],
+              c.unclipped[size_t((y * TToolBench::Width + x) * 4)]);
 }
 
 TEST(ChartImageToolEditing, FromTheGalleryClearedAndStreamed) {
@@ -151,32 +141,20 @@ namespace {
 
 // Only the tool's series, while the tool is on and there, is clipped.
 TEST(ClipSeriesTool, ClipsNoOtherSeriesAndNothingOnceOffOrFreed) {
-    TToolBench bench;
-    auto* series = new TLineSeries(&bench.Form());
-    bench.Chart().AddSeries(series);
-    series->AddXYPoint(40, 50);
-    series->AddXYPoint(60, 180);
-    auto* other = new TLineSeries(&bench.Form());
-    bench.Chart().AddSeries(other);
-    other->AddXYPoint(10, 10);
-    bench.Chart().SetClipPoints(false);
-    bench.Render();
-    const std::vector<uint8_t> unclipped = bench.FrontPixels();
-    auto* tool = bench.AddTool<TClipSeriesTool>();
-    tool->SetSeries(series);
-    bench.Render();
-    const std::vector<uint8_t> clipped = bench.FrontPixels();
-    EXPECT_NE(clipped, unclipped);
-    tool->SetSeries(other);
-    bench.Render();
-    EXPECT_EQ(bench.FrontPixels(), unclipped) << "switched";
-    tool->SetSeries(series);
-    tool->SetActive(false);
-    bench.Render();
-    EXPECT_EQ(bench.FrontPixels(), unclipped) << "inactive";
-    tool->SetActive(true);
-    delete tool;
-    bench.Render();
-    EXPECT_EQ(bench.FrontPixels(), unclipped) << "freed";
+    TClipSeriesBench c;
+    TLineSeries* other = c.AddLine({{10, 10}});
+    c.Clip();
+    EXPECT_NE(c.clipped, c.unclipped);
+    c.tool->SetSeries(other);
+    c.bench.Render();
+    EXPECT_EQ(c.bench.FrontPixels(), c.unclipped) << "switched";
+    c.tool->SetSeries(c.series);
+    c.tool->SetActive(false);
+    c.bench.Render();
+    EXPECT_EQ(c.bench.FrontPixels(), c.unclipped) << "inactive";
+    c.tool->SetActive(true);
+    delete c.tool;
+    c.bench.Render();
+    EXPECT_EQ(c.bench.FrontPixels(), c.unclipped) << "freed";
 }
 }  // namespace

@@ -443,6 +443,27 @@ TEST(MainWindow, APagesPlusSendsTheNextKeysToTheNewRow) {
     EXPECT_TRUE(f.Messages().empty()) << ::testing::PrintToString(f.Messages());
 }
 
+// The navigator's Post and Cancel, clicked while a grid cell is being typed into, act on that
+// text: Post stores it, Cancel puts back the name the row held, in the row and in the cell.
+TEST(MainWindow, NavigatorPostAndCancelByMouseActOnTheCellBeingTyped) {
+    for (const auto& [button, name] : {std::pair{nbPost, "Sphere"}, std::pair{nbCancel, "Cone"}}) {
+        SCOPED_TRACE(name);
+        TMainWindowFixture f;
+        TFMainDB& w = f.Start();
+        f.InsertDataset("Cone");
+        f.ClickCell(w.dbgDatasets, w.dbgDatasets->CurrentRow(), 0);
+        f.Type(w.dbgDatasets, "Sphere");
+        ASSERT_TRUE(w.dbnDatasets->ButtonEnabled(button));
+        f.ClickNavigator(w.dbnDatasets, button);
+        EXPECT_EQ(f.Db().cdsMain.State(), dsBrowse);
+        EXPECT_EQ(f.Db().cdsMainDatasetName->AsString(), name);
+        auto* view = static_cast<QTableView*>(w.dbgDatasets->Widget());
+        EXPECT_EQ(
+            view->model()->index(w.dbgDatasets->CurrentRow(), 0).data().toString().toStdString(),
+            name);
+    }
+}
+
 // Leaving an editing control commits what it edited to the dataset row.
 TEST(MainWindow, LeavingAGridCommitsItsRowsToTheDataset) {
     TMainWindowFixture f;

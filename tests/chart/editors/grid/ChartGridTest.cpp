@@ -40,6 +40,24 @@ struct TChartGridFixture {
     void Key(int qtKey, const QString& text = {}) { TUserInput::Key(grid, qtKey, text); }
     void Type(const std::string& text) { TUserInput::Keys(grid, text); }
     bool IsNull(int index) const { return series->StoredPointColor(index) == clNone; }
+    // A navigator below the grid, bound to it, with the given buttons shown besides the moves.
+    TChartGridNavigator* AddNavigator(std::initializer_list<TTeeNavigateBtn> shown) {
+        auto* nav = new TChartGridNavigator(&form);
+        form.SetBounds(0, 0, 400, 330);
+        nav->SetParent(&form);
+        nav->SetBounds(0, 290, 300, 30);
+        nav->SetGrid(grid);
+        for (TTeeNavigateBtn b : shown) nav->SetButtonVisible(b, true);
+        return nav;
+    }
+    // Types `text` over the Y of the second point (F2, Backspace, the text): the cell stays edited.
+    void TypeOverSecondY(const std::string& text) {
+        grid->SetCol(2);
+        grid->SetRow(3);
+        Key(Qt::Key_F2);
+        Key(Qt::Key_Backspace);
+        Type(text);
+    }
 };
 
 TEST(ChartGrid, BindsToTheChartAndFollowsItsSeries) {
@@ -142,11 +160,7 @@ TEST(ChartGrid, AnEditLeftOpenOnASeriesThatGoesStoresNothingElsewhere) {
         auto* second = new TLineSeries(&f.form);
         f.chart->AddSeries(second);
         for (double y : {1, 2, 3}) second->AddY(y);
-        f.grid->SetCol(2);  // the first series' Y, the one the second slides into
-        f.grid->SetRow(3);
-        f.Key(Qt::Key_F2);
-        f.Key(Qt::Key_Backspace);
-        f.Type("42");
+        f.TypeOverSecondY("42");  // in the first series' Y, the column the second slides into
         if (c.freed)
             delete f.series;
         else
@@ -281,14 +295,8 @@ TEST(ChartGrid, ClearingACellMakesThePointNullWhenTheEditorCloses) {
 
 TEST(ChartGrid, NavigatorStepsAndRunsTheRowCommands) {
     TChartGridFixture f;
-    auto* nav = new TChartGridNavigator(&f.form);
-    f.form.SetBounds(0, 0, 400, 330);
-    nav->SetParent(&f.form);
-    nav->SetBounds(0, 290, 300, 30);
-    nav->SetGrid(f.grid);
     // Every button the test presses is shown: a hidden one is no button the user can press.
-    for (TTeeNavigateBtn b : {nbInsert, nbDelete, nbEdit, nbPost, nbCancel})
-        nav->SetButtonVisible(b, true);
+    TChartGridNavigator* nav = f.AddNavigator({nbInsert, nbDelete, nbEdit, nbPost, nbCancel});
     EXPECT_FALSE(nav->Button(nbFirst)->Enabled());
     EXPECT_TRUE(nav->Button(nbLast)->Enabled());
     EXPECT_TRUE(nav->Button(nbDelete)->Enabled());
@@ -330,22 +338,36 @@ TEST(ChartGrid, GreyedNavigatorButtonsDoNothingWhileACellIsEdited) {
     for (TTeeNavigateBtn pressed : {nbDelete, nbInsert}) {
         SCOPED_TRACE(int(pressed));
         TChartGridFixture f;
-        auto* nav = new TChartGridNavigator(&f.form);
-        f.form.SetBounds(0, 0, 400, 330);
-        nav->SetParent(&f.form);
-        nav->SetBounds(0, 290, 300, 30);
-        nav->SetGrid(f.grid);
-        for (TTeeNavigateBtn b : {nbInsert, nbDelete}) nav->SetButtonVisible(b, true);
-        f.grid->SetCol(2);
-        f.grid->SetRow(3);
-        f.Key(Qt::Key_F2);
-        f.Key(Qt::Key_Backspace);
-        f.Type("42");
+        TChartGridNavigator* nav = f.AddNavigator({nbInsert, nbDelete});
+        f.TypeOverSecondY("42");
         ASSERT_TRUE(f.grid->Editing());
         ASSERT_FALSE(nav->Button(pressed)->Enabled());
         TUserInput().Click(nav->Button(pressed));
         EXPECT_EQ(f.series->Count(), 3);
         EXPECT_EQ(f.grid->RowCount(), 2 + 3);
+    }
+}
+
+// The navigator's Post and Cancel, clicked while a cell is being edited, act on that edit: Post
+// stores the typed text, Cancel puts back the value the cell held. The user saw a click on Cancel
+// store the text (the press took the focus from the editor, which stored it on leaving).
+TEST(ChartGrid, NavigatorPostAndCancelByMouseActOnTheOpenEdit) {
+    struct Case {
+        TTeeNavigateBtn button;
+        double value;
+        const char* shown;
+    };
+    for (const Case& c : {Case{nbPost, 42, "42"}, Case{nbCancel, 8, "8"}}) {
+        SCOPED_TRACE(int(c.button));
+        TChartGridFixture f;
+        TChartGridNavigator* nav = f.AddNavigator({nbPost, nbCancel});
+        f.TypeOverSecondY("42");
+        ASSERT_TRUE(nav->Button(c.button)->Enabled());
+        TUserInput().Click(nav->Button(c.button));
+        EXPECT_FALSE(f.grid->Editing());
+        EXPECT_EQ(f.series->YValues()[1], c.value);
+        EXPECT_EQ(f.grid->Model().CellText(2, 3), c.shown);
+        EXPECT_FALSE(nav->Button(nbCancel)->Enabled());
     }
 }
 

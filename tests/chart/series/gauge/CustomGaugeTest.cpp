@@ -20,6 +20,7 @@
 #include "platform/ui/SpeedButton.h"
 #include "tests/chart/series/GalleryRoundTrip.h"
 #include "tests/chart/series/gauge/GaugeChartFixture.h"
+#include "tests/chart/series/gauge/NumericGaugeEditorWindow.h"
 
 namespace {
 
@@ -224,14 +225,8 @@ TEST_F(CustomGaugeTest, EditorLoadsQuietlyThenSetsValueAndPalette) {
     auto* gauge = Add<TCustomGauge>();
     gauge->SetValue(10);
     const std::string before = ChartSnapshot(*Chart);
-    TForm window(nullptr);
-    window.SetBounds(0, 0, 500, 320);
-    auto* form = new TNumericGaugeEditor(&window);
-    form->SetBorderStyle(bsNone);
-    form->SetTagObject(gauge);
-    form->SetParent(&window);
-    window.Show();
-    form->Show();
+    TNumericGaugeEditorWindow shown(gauge, 500, 320);
+    TNumericGaugeEditor* form = shown.form;
     EXPECT_EQ(ChartSnapshot(*Chart), before);
     EXPECT_EQ(form->EValue->Text(), "10");
     EXPECT_FALSE(form->TabMarkers->TabVisible());

@@ -16,6 +16,7 @@
 #include "platform/graphics/Bitmap.h"
 #include "platform/rtl/FormatSettings.h"
 #include "tests/chart/foundation/RecordingCanvas3D.h"
+#include "tests/chart/series/RecordingChartFixture.h"
 #include "tests/chart/series/SeriesLibraryStartup.h"
 
 // A chart that counts the repaints it is asked for.
@@ -49,26 +50,10 @@ public:
     }
 };
 
-class GaugeChartFixture : public ::testing::Test {
+class GaugeChartFixture
+    : public TRecordingChartFixture<TGaugeCountingChart, TGaugeRecordingCanvas> {
 protected:
-    GaugeChartFixture() {
-        auto canvas = std::make_unique<TGaugeRecordingCanvas>();
-        Canvas = canvas.get();
-        Chart->ReplaceCanvas(std::move(canvas));
-        Canvas->SetBufferedDisplay(false);
-        Chart->SetBounds(0, 0, 440, 320);
-        Chart->SetView3D(false);
-        Chart->Legend()->SetVisible(false);
-        Chart->Title()->SetVisible(false);
-        Chart->SetUseCustomChartRect(true);
-        Chart->SetCustomChartRect(ChartRect);
-    }
-    template <class T>
-    T* Add() {
-        auto* s = new T(&Form);
-        Chart->AddSeries(s);
-        return s;
-    }
+    GaugeChartFixture() : TRecordingChartFixture(440, 320, ChartRect) {}
     // A whole drawing of the chart; the calls recorded are those of this drawing.
     void Draw() {
         Canvas->ClearCalls();
@@ -76,18 +61,5 @@ protected:
         Canvas->GradientPolygons.clear();
         Chart->Draw(Target.Canvas(), TRect{0, 0, 440, 320});
     }
-    std::vector<TCanvas3DCall> CallsOf(const std::string& op) const {
-        std::vector<TCanvas3DCall> out;
-        for (const TCanvas3DCall& c : Canvas->Calls())
-            if (c.Op == op) out.push_back(c);
-        return out;
-    }
-
     static constexpr TRect ChartRect{20, 10, 420, 310};
-    TSeriesLibraryStartup Library;
-    TFormatSettingsGuard PinnedFormats{TFormatSettings{}};
-    TComponent Form{nullptr};
-    TGaugeCountingChart* Chart = new TGaugeCountingChart(&Form);
-    TGaugeRecordingCanvas* Canvas = nullptr;
-    TBitmap Target{440, 320};
 };

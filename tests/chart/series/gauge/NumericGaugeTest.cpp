@@ -34,6 +34,7 @@
 #include "platform/ui/SpeedButton.h"
 #include "tests/chart/series/GalleryRoundTrip.h"
 #include "tests/chart/series/gauge/GaugeChartFixture.h"
+#include "tests/chart/series/gauge/NumericGaugeEditorWindow.h"
 #include "tests/chart/tools/FormKeys.h"
 #include "tests/platform/ui/UserInput.h"
 
@@ -307,14 +308,8 @@ TEST_F(NumericGaugeTest, EditorShowsTheMarkersPageWhichAddsClonesAndDeletes) {
     auto* gauge = Add<TNumericGauge>();
     gauge->SetValue(10);
     const std::string before = ChartSnapshot(*Chart);
-    TForm window(nullptr);
-    window.SetBounds(0, 0, 600, 400);
-    auto* form = new TNumericGaugeEditor(&window);
-    form->SetBorderStyle(bsNone);
-    form->SetTagObject(gauge);
-    form->SetParent(&window);
-    window.Show();
-    form->Show();
+    TNumericGaugeEditorWindow shown(gauge, 600, 400);
+    TNumericGaugeEditor* form = shown.form;
     EXPECT_EQ(ChartSnapshot(*Chart), before);
     EXPECT_TRUE(form->TabMarkers->TabVisible());
     EXPECT_TRUE(form->RGDigitalFont->Visible());
