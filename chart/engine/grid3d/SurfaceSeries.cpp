@@ -415,16 +415,23 @@ int TSurfaceSeries::ValueIndexAt(int x, int y) {
             canvas.ProjectPoint(bx, base, z), canvas.ProjectPoint(ax, base, z)};
         return PointInPolygon(p, band);
     };
+    // A cell (a band) is named by its corner of the higher row and column, whichever way the
+    // drawing runs over the grid: the order turns with an inverted axis or a turned view, and
+    // the click on one cell must name the same point.
+    auto name = [&](int row, int column) {
+        return GridIndex(std::max(row, row + CellRowStep),
+                         std::max(column, column + CellColumnStep));
+    };
     // The nearest columns first.
     for (auto c = FColumns.rbegin(); c != FColumns.rend(); ++c)
         for (int row : FRows) {
             if (FWaterFall) {
-                if (bandContains(row, *c)) return GridIndex(row, *c);
+                if (bandContains(row, *c)) return GridIndex(std::max(row, row + CellRowStep), *c);
                 continue;
             }
             // A cell that is not drawn takes no click.
             if (!CellPoints(row, *c) || IsNullValue(CellIndex[size_t(ColorCorner())])) continue;
-            if (PointInPolygon(p, CellClickCorners())) return CellIndex[0];
+            if (PointInPolygon(p, CellClickCorners())) return name(row, *c);
         }
     return -1;
 }

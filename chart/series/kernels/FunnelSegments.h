@@ -33,8 +33,8 @@ void FunnelSegmentCorners(const TFunnelScale& scale, int i, TFunnelCorner (&corn
 // The level the segment is filled to, in value units.
 double FunnelFillLevel(const TFunnelScale& scale, int i, double ratio);
 
-// The polygon filled for segment i at that ratio. toY maps a value to a screen row (larger is
-// lower), which decides the four cases, as the drawing does.
+// The polygon filled for segment i at that ratio. toY maps a value to a screen row, which
+// decides the four cases, as the drawing does; the rows may run either way (an inverted axis).
 template <class ToY>
 std::vector<TFunnelCorner> FunnelFillPolygon(const TFunnelScale& scale, int i, double ratio,
                                              ToY toY);
@@ -47,15 +47,19 @@ std::vector<TFunnelCorner> FunnelFillPolygon(const TFunnelScale& sc, int i, doub
     FunnelSegmentCorners(sc, i, p);
     const double level = FunnelFillLevel(sc, i, r);
     const int l = toY(level);
+    // Whether the row of value y is on the level's row or on the side of the lower values:
+    // further down the screen, or further up when the axis is inverted.
+    const bool downward = toY(sc.QuoteMax) <= toY(0);
+    auto notAbove = [&](double y) { return downward ? toY(y) >= l : toY(y) <= l; };
     const double left = i - 0.5;
     const double height = sc.QuoteMax - 2 * sc.Step * i;  // the segment's left side
-    if (toY(p[0].Y) >= l) return {p[0], p[1], p[2], p[3]};
-    if (toY(p[1].Y) >= l) {
+    if (notAbove(p[0].Y)) return {p[0], p[1], p[2], p[3]};
+    if (notAbove(p[1].Y)) {
         // The top edge comes down to the level at xa.
         const double xa = sc.Step == 0 ? p[1].X : height * (1 - r) / sc.Step + left;
         return {{left, level}, {xa, level}, p[1], p[2], p[3]};
     }
-    if (toY(p[2].Y) < l) {
+    if (!notAbove(p[2].Y)) {
         // The bottom edge rises to the level at xb.
         const double xb = sc.Step == 0 ? left : height * r / sc.Step + left;
         return {{left, level}, {xb, level}, p[3]};

@@ -82,13 +82,10 @@ void TSurfaceNearestTool::Select(int cell) {
         RestoreColors();
     } else {
         SaveColors();
-        // The cell reaches from its point one step along the loop's direction; a loop running
-        // backwards puts the cell's other row (column) one below the point's.
-        surface.CalcCellDrawOrder();
-        double x0 = surface.XValueAt(cell);
-        double z0 = surface.ZValues()[cell];
-        if (surface.CellRowStep < 0) x0 -= 1;
-        if (surface.CellColumnStep < 0) z0 -= 1;
+        // A cell is named by its corner of the higher row and column: its lower row (column)
+        // lies one below the point's.
+        const double x0 = surface.XValueAt(cell) - 1;
+        const double z0 = surface.ZValues()[cell] - 1;
         for (int i = 0; i < surface.Count(); ++i) {
             const bool onRow = surface.XValueAt(i) == x0;
             const bool onColumn = surface.ZValues()[i] == z0;

@@ -20,6 +20,7 @@
 #include "chart/engine/grid3d/Point3DSeries.h"
 #include "chart/engine/legend/ChartLegend.h"
 #include "chart/engine/panel/Chart.h"
+#include "chart/engine/series/SampleRandom.h"
 #include "chart/engine/series/SeriesCreation.h"
 #include "chart/engine/series/SeriesPointer.h"
 #include "chart/engine/series/SeriesTypes.h"
@@ -171,6 +172,7 @@ struct TWalkChart {
         Chart->SetView3D(false);
         Chart->Legend()->SetVisible(false);
         Series = CreateChartSeries(&Form, Chart, cls);
+        SetRandomSeed(20261213);
         Series->FillSampleValues();
         Series->Marks()->SetVisible(false);
         Chart->OnClickSeries = [this](TCustomChart&, TChartSeries* series, int index, TMouseButton,
@@ -206,34 +208,53 @@ struct TWalkChart {
     }
 };
 
-// True when every pixel around p (two each way) is of colour c.
-bool Uniform(const QImage& image, QPoint p, QRgb c) {
-    for (int dy = -2; dy <= 2; ++dy)
-        for (int dx = -2; dx <= 2; ++dx) {
+// True when every pixel around p (r each way) is of colour c.
+bool Uniform(const QImage& image, QPoint p, QRgb c, int r) {
+    for (int dy = -r; dy <= r; ++dy)
+        for (int dx = -r; dx <= r; ++dx) {
             const QPoint q = p + QPoint(dx, dy);
             if (!image.rect().contains(q) || image.pixel(q) != c) return false;
         }
     return true;
 }
 
+// The classes the walk cannot take, and why: the test prints them, and fails when one of them
+// turns out walkable (the list is then to be shortened).
+const std::map<std::string, std::string>& Excepted() {
+    static const std::map<std::string, std::string> excepted{
+        {"TCalendarSeries", "lays its days out in a grid of its own, not along the axes"},
+        {"TOrgSeries", "lays its boxes out as a tree, not along the axes"},
+        {"TTagCloudSeries", "lays its words out as a cloud, not along the axes"},
+        {"TVolumePipeSeries", "stacks its segments along a pipe, not along the axes"},
+        {"TMyPointSeries",
+         "its guide lines run from where the axes are drawn, which stay put when inverted"},
+        {"TKagiSeries", "takes no click anywhere: its lines are built from the price moves"},
+        {"TRenkoSeries", "takes no click anywhere: its bricks are built from the price moves"},
+    };
+    return excepted;
+}
+
+constexpr int WalkShares = 3;
+
 // Inverting an axis mirrors the plot along it: a point of a series that follows its axes is
 // drawn at the mirrored place. Where the normal chart shows a point of the series, inside a
 // patch of one colour, and the inverted chart shows the same colour at the mirrored place, a
-// click there finds the same point.
-// Not run by default yet: among its reports some are still to be told apart from the walk's own
-// limits (a cell named by another of its corners once mirrored, overlapping points of one colour,
-// a point at the plot's edge: a bar, a horizontal bar, a horizontal histogram, an error bar, a
-// Gantt bar there takes no click on the inverted axis). Run it with
-// --gtest_also_run_disabled_tests.
-TEST(InvertedAxesClick, DISABLED_EverySeriesClassFindsItsPointWhereTheMirroredChartDrawsIt) {
+// click there finds the same point. The sample values are drawn from a fixed seed, so that a
+// failure comes back on every run. The classes are walked in shares that run side by side.
+class InvertedAxesClickWalk : public ::testing::TestWithParam<int> {};
+
+TEST_P(InvertedAxesClickWalk, EverySeriesClassFindsItsPointWhereTheMirroredChartDrawsIt) {
     TSeriesLibraryStartup library;
     // The engine's own entries too (registering again adds nothing).
     RegisterStandardSeriesTypes();
     GridSeriesUnitStartup();
     Point3DSeriesUnitStartup();
+    const std::vector<TClass> all = RegisteredSeriesClasses();
+    std::vector<TClass> classes;
+    for (size_t k = size_t(GetParam()); k < all.size(); k += WalkShares) classes.push_back(all[k]);
     int walked = 0, checked = 0, failed = 0;
     std::map<std::string, std::string> notApplicable;
-    for (TClass cls : RegisteredSeriesClasses()) {
+    for (TClass cls : classes) {
         const std::string name = cls->ClassName();
         if (cls->InheritsFrom(TCircledSeries::StaticClass())) {
             notApplicable[name] = "drawn round a centre, not along the axes";
@@ -247,26 +268,59 @@ TEST(InvertedAxesClick, DISABLED_EverySeriesClassFindsItsPointWhereTheMirroredCh
             walk.Series->SetActive(false);
             const QImage empty = walk.Picture();
             walk.Series->SetActive(true);
-            // One place of each point: the middle of the places a click finds it at.
-            std::map<int, std::vector<QPoint>> places;
-            for (int y = 2; y < normal.height() - 2; y += 2)
-                for (int x = 2; x < normal.width() - 2; x += 2) {
-                    const QPoint p(x, y);
-                    if (normal.pixel(p) == empty.pixel(p) || !Uniform(normal, p, normal.pixel(p)))
-                        continue;
-                    // Well inside the point's place, not on the edge to a neighbour's.
-                    const int i = walk.Series->ValueIndexAt(x, y);
-                    bool inside = i != -1;
-                    for (int d = -2; d <= 2 && inside; d += 4)
-                        inside = walk.Series->ValueIndexAt(x + d, y) == i &&
-                                 walk.Series->ValueIndexAt(x, y + d) == i;
-                    if (inside) places[i].push_back(p);
-                }
-            std::vector<std::pair<int, QPoint>> targets;
-            for (auto& [i, list] : places) targets.emplace_back(i, list[list.size() / 2]);
+            // The hit tests below read the layout of the last drawing.
+            walk.Picture();
+            // One place of each point: the middle of the places a click finds it at, inside a
+            // patch of one colour 5 pixels across, or for a thin drawing (a line, a small
+            // pointer, a candle's wick) 3 pixels or a single one.
+            struct TTarget {
+                int Index;
+                QPoint At;
+                int Radius;
+            };
+            std::vector<TTarget> targets;
+            for (const int r : {2, 1, 0}) {
+                if (!targets.empty()) break;
+                std::map<int, std::vector<QPoint>> places;
+                const int step = r == 2 ? 2 : 1;
+                for (int y = 2; y < normal.height() - 2; y += step)
+                    for (int x = 2; x < normal.width() - 2; x += step) {
+                        const QPoint p(x, y);
+                        if (normal.pixel(p) == empty.pixel(p) ||
+                            !Uniform(normal, p, normal.pixel(p), r))
+                            continue;
+                        // Well inside the point's place, not on the edge to a neighbour's.
+                        const int i = walk.Series->ValueIndexAt(x, y);
+                        bool inside = i != -1;
+                        for (int d = -r; d <= r && inside && r > 0; d += 2 * r)
+                            inside = walk.Series->ValueIndexAt(x + d, y) == i &&
+                                     walk.Series->ValueIndexAt(x, y + d) == i;
+                        if (inside) places[i].push_back(p);
+                    }
+                // A thin drawing may cross another point's: not where any other is near.
+                auto alone = [&](int i, QPoint p) {
+                    for (int dy = -2; dy <= 2; ++dy)
+                        for (int dx = -2; dx <= 2; ++dx)
+                            if (const int j = walk.Series->ValueIndexAt(p.x() + dx, p.y() + dy);
+                                j != -1 && j != i)
+                                return false;
+                    return true;
+                };
+                for (auto& [i, list] : places)
+                    for (size_t k = 0; k < list.size(); ++k) {
+                        // From the middle outwards.
+                        const size_t m = list.size() / 2, d = (k + 1) / 2;
+                        const size_t at = k % 2 ? m + d : m - d;
+                        if (at >= list.size()) continue;
+                        if (r == 2 || alone(i, list[at])) {
+                            targets.push_back({i, list[at], r});
+                            break;
+                        }
+                    }
+            }
             if (targets.size() > 6) targets.resize(6);
-            for (auto& [i, p] : targets)
-                if (walk.ClickAt(p) == i) clickable = true;
+            for (const TTarget& t : targets)
+                if (walk.ClickAt(t.At) == t.Index) clickable = true;
             if (!clickable) break;
             const TChartAxis* across = walk.Series->ResolvedHorizAxis();
             const TChartAxis* up = walk.Series->ResolvedVertAxis();
@@ -297,7 +351,7 @@ TEST(InvertedAxesClick, DISABLED_EverySeriesClassFindsItsPointWhereTheMirroredCh
                     continue;
                 }
                 mirrored = true;
-                for (auto& [i, p] : targets) {
+                for (const auto& [i, p, radius] : targets) {
                     const QPoint m(horizontal ? left - p.x() : p.x(),
                                    vertical ? top - p.y() : p.y());
                     const QRgb c = normal.pixel(p);
@@ -306,7 +360,7 @@ TEST(InvertedAxesClick, DISABLED_EverySeriesClassFindsItsPointWhereTheMirroredCh
                     for (const QPoint d :
                          {QPoint(0, 0), QPoint(-1, 0), QPoint(0, -1), QPoint(-1, -1), QPoint(1, 0),
                           QPoint(0, 1), QPoint(1, 1), QPoint(-1, 1), QPoint(1, -1)})
-                        if (at.x() < 0 && Uniform(inverted, m + d, c)) at = m + d;
+                        if (at.x() < 0 && Uniform(inverted, m + d, c, radius)) at = m + d;
                     if (at.x() < 0) continue;  // not drawn there the same way
                     ++checked;
                     const int found = walk.ClickAt(at);
@@ -326,12 +380,25 @@ TEST(InvertedAxesClick, DISABLED_EverySeriesClassFindsItsPointWhereTheMirroredCh
             notApplicable[name] = "its drawing is not mirrored with the axes";
         else
             ++walked;
+        if (!notApplicable.count(name)) {
+            EXPECT_FALSE(Excepted().count(name)) << name << " is walked now: take it off the list";
+        } else if (!cls->InheritsFrom(TCircledSeries::StaticClass())) {
+            const auto excepted = Excepted().find(name);
+            EXPECT_NE(excepted, Excepted().end()) << name << ": " << notApplicable[name];
+            if (excepted != Excepted().end()) notApplicable[name] = excepted->second;
+        }
     }
-    std::cout << "Series classes walked: " << walked << ", clicks on mirrored points: " << checked
-              << ", failed: " << failed << ", not applicable: " << notApplicable.size() << "\n";
+    std::cout << "Series classes walked: " << walked << " of " << classes.size()
+              << ", clicks on mirrored points: " << checked << ", failed: " << failed
+              << ", not walked: " << notApplicable.size() << "\n";
     for (const auto& [name, reason] : notApplicable)
         std::cout << "  " << name << ": " << reason << "\n";
-    EXPECT_GT(walked, 20);
+    EXPECT_GT(walked, 10);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shares, InvertedAxesClickWalk, ::testing::Range(0, WalkShares),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Share" + std::to_string(info.param);
+                         });
 
 }  // namespace

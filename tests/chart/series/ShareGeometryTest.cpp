@@ -58,6 +58,18 @@ TEST(FunnelSegmentsTest, CornersColoursAndFillOfThePartsNumbers) {
     EXPECT_EQ(FunnelFillPolygon(sc, 0, 0.5, toY).size(), 4u);  // level between the corners
     const auto half = FunnelFillPolygon(sc, 0, 0.5, toY);
     EXPECT_DOUBLE_EQ(half[0].Y, 15);
+    // Larger rows higher (an inverted axis): the same polygons, mirrored on the screen.
+    auto upward = [](double y) { return int(std::lround(10 * y)); };
+    for (const int i : {0, 1, 2})
+        for (const double ratio : {0.0, 0.3, 0.5, 0.9, 1.0}) {
+            const auto down = FunnelFillPolygon(sc, i, ratio, toY);
+            const auto up = FunnelFillPolygon(sc, i, ratio, upward);
+            ASSERT_EQ(up.size(), down.size()) << "segment " << i << " at " << ratio;
+            for (size_t k = 0; k < up.size(); ++k) {
+                EXPECT_DOUBLE_EQ(up[k].X, down[k].X) << "segment " << i << " at " << ratio;
+                EXPECT_DOUBLE_EQ(up[k].Y, down[k].Y) << "segment " << i << " at " << ratio;
+            }
+        }
 }
 
 // The area of a segment, its top and bottom edges straight between its two ends.

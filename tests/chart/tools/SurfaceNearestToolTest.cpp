@@ -73,6 +73,24 @@ TEST_F(SurfaceNearestToolTest, HighlightsOnceAndGivesTheOwnColoursBack) {
     for (int i = 1; i < surface->Count(); ++i) EXPECT_EQ(surface->StoredPointColor(i), clDefault);
 }
 
+// The cell under the mouse is the same whichever way the horizontal axis runs: its corner of
+// the lower row and column takes the cell's colour.
+TEST_F(SurfaceNearestToolTest, HighlightsTheCellUnderTheMouseOnAnInvertedAxis) {
+    for (const bool inverted : {false, true}) {
+        SCOPED_TRACE(inverted ? "inverted" : "normal");
+        bench.Bottom().SetInverted(inverted);
+        bench.Render();
+        // Over the cell from x 1 to 2 and z 1 to 2, between the heights of its two rows.
+        bench.Move(surface->XValueToPixel(1.5), surface->YValueToPixel(3));
+        ASSERT_NE(tool->Cell(), -1);
+        for (int i = 0; i < surface->Count(); ++i)
+            EXPECT_EQ(surface->StoredPointColor(i) == clRed,
+                      surface->XValues()[i] == 1 && surface->ZValues()[i] == 1)
+                << "point " << i;
+        bench.Move(2, 2);
+    }
+}
+
 TEST_F(SurfaceNearestToolTest, PointsAddedDuringAHighlightKeepTheirOwnColours) {
     // A 3 x 3 surface highlighted, grown to 4 x 4 with points of their own colour, another cell,
     // then off the surface: every point has its own colour, in the chart and in its stream.

@@ -307,6 +307,30 @@ TEST_F(SurfaceSeriesTest, ClickFindsTheCellUnderThePoint) {
     EXPECT_EQ(s->ValueIndexAt(x, y), -1);
 }
 
+// The cells are visited the other way round along an inverted axis: a click on one cell still
+// names the same point, the corner of its higher row and column.
+TEST_F(SurfaceSeriesTest, ClickNamesTheSameCellWhicheverWayTheAxesRun) {
+    auto* surface = Add<TSurfaceSeries>();
+    Fill(*surface, 3, 3);
+    auto* fall = Add<TWaterFallSeries>();
+    Fill(*fall, 3, 1);
+    for (const bool horizontal : {false, true})
+        for (const bool depth : {false, true}) {
+            SCOPED_TRACE(std::string(horizontal ? "horizontal inverted " : "") +
+                         (depth ? "depth inverted" : ""));
+            Chart->BottomAxis()->SetInverted(horizontal);
+            Chart->DepthAxis()->SetInverted(depth);
+            PolygonsOf(*surface);
+            // Between x 1 and 2, z 2 and 3: (2, 3) is point 7.
+            EXPECT_EQ(surface->ValueIndexAt(surface->XValueToPixel(1.5),
+                                            surface->YValueToPixel(10 * 2.5 + 1.5)),
+                      7);
+            // The band under the segment from x 1 to 2: (2, 1) is point 1.
+            EXPECT_EQ(fall->ValueIndexAt(fall->XValueToPixel(1.5), fall->YValueToPixel(11.5) + 4),
+                      1);
+        }
+}
+
 TEST_F(SurfaceSeriesTest, StreamRoundTripKeepsTheGridAndItsLook) {
     auto* s = Add<TSurfaceSeries>();
     Fill(*s, 3, 4);
