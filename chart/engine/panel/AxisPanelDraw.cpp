@@ -256,7 +256,13 @@ void TCustomAxisPanel::DrawSeriesAndMarks(TChartSeries& s) {
     }
     // The events may have taken out series shown before, the first one too.
     std::erase_if(shown, [this](const TChartSeries* t) { return !ListsSeries(t); });
-    if (!shown.empty()) {
+    // Series that draw more than their points one by one are drawn whole, in list order, then
+    // the others point by point.
+    for (TChartSeries* t : shown)
+        if (ListsSeries(t) && !t->DrawsValueByValue()) t->DrawAllValues();
+    std::erase_if(shown, [this](const TChartSeries* t) { return !ListsSeries(t); });
+    if (std::any_of(shown.begin(), shown.end(),
+                    [](const TChartSeries* t) { return t->DrawsValueByValue(); })) {
         TChartSeries& lead = ListsSeries(&s) ? s : *shown.front();
         const int start = SeriesList().IndexOf(&lead);
         int first = -1, last = -1;
@@ -273,7 +279,7 @@ void TCustomAxisPanel::DrawSeriesAndMarks(TChartSeries& s) {
                 std::reverse(order.begin(), order.end());
             for (int index : order) {
                 TChartSeries& t = *GetSeries(index);
-                if (inRow(&t) && t.Count() > p) t.DrawValue(p);
+                if (inRow(&t) && t.Count() > p && t.DrawsValueByValue()) t.DrawValue(p);
             }
         }
     }
