@@ -241,7 +241,10 @@ void TCustomAxisPanel::DrawSeriesAndMarks(TChartSeries& s) {
     // The whole row point by point: each point of every series of the row before the next.
     // The row drawn, as the series decide their siblings by.
     const int row = s.DrawDepthIndex;
-    auto inRow = [row](const TChartSeries* t) { return t->Active() && t->DrawDepthIndex == row; };
+    // A series that never shares its row (HasZOrderSiblings false by its kind) is drawn alone.
+    auto inRow = [row](const TChartSeries* t) {
+        return t->Active() && t->DrawDepthIndex == row && t->HasZOrderSiblings();
+    };
     const std::vector<TChartSeries*> rest(SeriesList().begin() + SeriesList().IndexOf(&s),
                                           SeriesList().end());
     std::vector<TChartSeries*> shown;
@@ -270,6 +273,8 @@ void TCustomAxisPanel::DrawSeriesAndMarks(TChartSeries& s) {
             first = first == -1 ? t->FirstInView : std::min(first, t->FirstInView);
             last = std::max(last, t->LastInView);
         }
+        std::vector<char> joins(static_cast<size_t>(SeriesCount()));
+        for (int i = 0; i < SeriesCount(); ++i) joins[size_t(i)] = inRow(GetSeries(i));
         std::vector<int> points, order;
         lead.ListValueOrder(first, last, points);
         if (!lead.DrawsValuesForward()) std::reverse(points.begin(), points.end());
@@ -278,8 +283,9 @@ void TCustomAxisPanel::DrawSeriesAndMarks(TChartSeries& s) {
             if (p < lead.Count() && !lead.DrawsSeriesForward(p))
                 std::reverse(order.begin(), order.end());
             for (int index : order) {
+                if (index >= int(joins.size()) || !joins[size_t(index)]) continue;
                 TChartSeries& t = *GetSeries(index);
-                if (inRow(&t) && t.Count() > p && t.DrawsValueByValue()) t.DrawValue(p);
+                if (t.Count() > p && t.DrawsValueByValue()) t.DrawValue(p);
             }
         }
     }

@@ -287,7 +287,7 @@ public:
     virtual bool DrawsValueByValue() const { return true; }
     // Another active series without depth values of its own shares this one's depth row.
     virtual bool HasZOrderSiblings() const;
-    // Active, and no earlier active series of the chart has the same depth row.
+    // Active, and no earlier active series of the chart that shares rows has the same depth row.
     bool IsFirstOfDepthRow() const;
     // The series tools' draw events, then BeforeDrawValues / AfterDrawValues.
     virtual void DoBeforeDrawValues();
