@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "chart/engine/legend/ChartLegend.h"
+#include "chart/engine/panel/Chart.h"
 #include "chart/engine/series/Callout.h"
 #include "chart/engine/series/SeriesMarks.h"
 #include "chart/engine/standard/AreaSeries.h"
@@ -22,6 +24,8 @@
 #include "platform/classes/Reader.h"
 #include "platform/classes/Writer.h"
 #include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/graphics/Colors.h"
 #include "platform/rtl/Streams.h"
 #include "tests/chart/engine/ChartStubs.h"
 #include "tests/chart/engine/HitsAgainstPixels.h"
@@ -588,6 +592,60 @@ TEST(HorizontalSeriesMarksPixels, MarksSitBesideTheirPoint) {
                 EXPECT_LT(left, x + 16);
             }
             EXPECT_LE(std::abs((top + bottom) / 2 - y), 2) << top << ".." << bottom;
+        }
+    }
+}
+
+// Two lines of a 3-D chart sharing a depth row, each with a shadow or an outline: the shadow and
+// the outline show as they do when the line is the only one of the row.
+TEST(LineSeriesRowTest, ShadowAndOutlineShowInASharedDepthRow) {
+    RegisterTestChartClasses();
+    for (const bool outline : {false, true}) {
+        SCOPED_TRACE(outline ? "outline" : "shadow");
+        TComponent form(nullptr);
+        auto* chart = new TChart(&form);
+        chart->SetBounds(0, 0, 400, 250);
+        chart->SetView3D(true);
+        chart->View3DOptions()->SetOrthogonal(true);
+        chart->Legend()->SetVisible(false);
+        chart->BottomAxis()->SetLimits(0, 10);
+        chart->LeftAxis()->SetLimits(0, 100);
+        const TColor passColors[2] = {clLime, clFuchsia};
+        TLineSeries* lines[2] = {};
+        for (int k = 0; k < 2; ++k) {
+            lines[k] = new TLineSeries(&form);
+            chart->AddSeries(lines[k]);
+            lines[k]->SetDepthIndex(0);
+            lines[k]->SetSeriesColor(k == 0 ? clRed : clBlue);
+            if (outline) {
+                lines[k]->OutLine()->SetVisible(true);
+                lines[k]->OutLine()->SetColor(passColors[k]);
+            } else {
+                lines[k]->Shadow()->SetColor(passColors[k]);
+                lines[k]->Shadow()->SetHorizSize(4);
+                lines[k]->Shadow()->SetVertSize(4);
+            }
+            // Apart: the first line above the second.
+            for (int i = 0; i < 4; ++i)
+                lines[k]->AddXYPoint(1 + 2 * i + k, 80 - 50 * k + 5 * (i % 2));
+        }
+        auto countOf = [&](TColor color) {
+            TBitmap target(400, 250);
+            target.SetPixelFormat(pf24bit);
+            chart->Draw(target.Canvas(), TRect{0, 0, 400, 250});
+            int n = 0;
+            for (int y = 0; y < 250; ++y)
+                for (int x = 0; x < 400; ++x)
+                    n += target.Canvas()->Pixel(x, y) == ColorToRGB(color);
+            return n;
+        };
+        const int shared[2] = {countOf(passColors[0]), countOf(passColors[1])};
+        for (int k = 0; k < 2; ++k) {
+            lines[1 - k]->SetActive(false);
+            const int alone = countOf(passColors[k]);
+            lines[1 - k]->SetActive(true);
+            EXPECT_GT(alone, 50);
+            EXPECT_EQ(shared[k], alone) << "series " << k;
         }
     }
 }
