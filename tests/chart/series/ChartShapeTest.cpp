@@ -10,9 +10,6 @@
 #include <memory>
 #include <set>
 
-#include "chart/engine/axes/ChartAxis.h"
-#include "chart/engine/legend/ChartLegend.h"
-#include "chart/engine/panel/Chart.h"
 #include "chart/engine/standard/LineSeries.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/TeeCanvas3D.h"
@@ -20,10 +17,8 @@
 #include "chart/foundation/TeeGradient.h"
 #include "chart/foundation/View3DOptions.h"
 #include "chart/series/xy/ChartShape.h"
-#include "platform/graphics/Bitmap.h"
-#include "platform/graphics/Canvas.h"
-#include "platform/graphics/Colors.h"
 #include "platform/rtl/StringList.h"
+#include "tests/chart/engine/DepthRowChart.h"
 #include "tests/chart/series/PriceChartFixture.h"
 
 namespace {
@@ -400,13 +395,7 @@ TEST(ChartShapeRowTest, ALineSharingTheShapesDepthRowIsDrawn) {
     for (const bool shapeFirst : {true, false}) {
         SCOPED_TRACE(shapeFirst ? "shape first" : "line first");
         TComponent form(nullptr);
-        auto* chart = new TChart(&form);
-        chart->SetBounds(0, 0, 400, 250);
-        chart->SetView3D(true);
-        chart->View3DOptions()->SetOrthogonal(true);
-        chart->Legend()->SetVisible(false);
-        chart->BottomAxis()->SetLimits(0, 10);
-        chart->LeftAxis()->SetLimits(0, 100);
+        TChart* chart = NewDepthRowChart(form);
         auto* shape = new TChartShape(&form);
         auto* line = new TLineSeries(&form);
         for (TChartSeries* s : shapeFirst ? std::vector<TChartSeries*>{shape, line}
@@ -422,16 +411,7 @@ TEST(ChartShapeRowTest, ALineSharingTheShapesDepthRowIsDrawn) {
         shape->SetSeriesColor(clBlue);
         line->SetSeriesColor(clRed);
         for (int i = 0; i < 4; ++i) line->AddXYPoint(5 + i, 60 + 10 * (i % 2));
-        auto pixelsOf = [&](TColor color) {
-            TBitmap target(400, 250);
-            target.SetPixelFormat(pf24bit);
-            chart->Draw(target.Canvas(), TRect{0, 0, 400, 250});
-            std::set<std::pair<int, int>> out;
-            for (int y = 0; y < 250; ++y)
-                for (int x = 0; x < 400; ++x)
-                    if (target.Canvas()->Pixel(x, y) == ColorToRGB(color)) out.insert({x, y});
-            return out;
-        };
+        auto pixelsOf = [&](TColor color) { return DrawnPixelsOf(*chart, color); };
         const auto red = pixelsOf(clRed), blue = pixelsOf(clBlue);
         shape->SetActive(false);
         const auto lineAlone = pixelsOf(clRed);

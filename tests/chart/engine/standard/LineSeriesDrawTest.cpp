@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "chart/engine/legend/ChartLegend.h"
-#include "chart/engine/panel/Chart.h"
 #include "chart/engine/series/Callout.h"
 #include "chart/engine/series/SeriesMarks.h"
 #include "chart/engine/standard/AreaSeries.h"
@@ -24,10 +22,9 @@
 #include "platform/classes/Reader.h"
 #include "platform/classes/Writer.h"
 #include "platform/graphics/Bitmap.h"
-#include "platform/graphics/Canvas.h"
-#include "platform/graphics/Colors.h"
 #include "platform/rtl/Streams.h"
 #include "tests/chart/engine/ChartStubs.h"
+#include "tests/chart/engine/DepthRowChart.h"
 #include "tests/chart/engine/HitsAgainstPixels.h"
 #include "tests/chart/engine/WidthRecorder.h"
 #include "tests/chart/foundation/RecordingCanvas3D.h"
@@ -603,13 +600,7 @@ TEST(LineSeriesRowTest, ShadowAndOutlineShowInASharedDepthRow) {
     for (const bool outline : {false, true}) {
         SCOPED_TRACE(outline ? "outline" : "shadow");
         TComponent form(nullptr);
-        auto* chart = new TChart(&form);
-        chart->SetBounds(0, 0, 400, 250);
-        chart->SetView3D(true);
-        chart->View3DOptions()->SetOrthogonal(true);
-        chart->Legend()->SetVisible(false);
-        chart->BottomAxis()->SetLimits(0, 10);
-        chart->LeftAxis()->SetLimits(0, 100);
+        TChart* chart = NewDepthRowChart(form);
         const TColor passColors[2] = {clLime, clFuchsia};
         TLineSeries* lines[2] = {};
         for (int k = 0; k < 2; ++k) {
@@ -629,16 +620,7 @@ TEST(LineSeriesRowTest, ShadowAndOutlineShowInASharedDepthRow) {
             for (int i = 0; i < 4; ++i)
                 lines[k]->AddXYPoint(1 + 2 * i + k, 80 - 50 * k + 5 * (i % 2));
         }
-        auto countOf = [&](TColor color) {
-            TBitmap target(400, 250);
-            target.SetPixelFormat(pf24bit);
-            chart->Draw(target.Canvas(), TRect{0, 0, 400, 250});
-            int n = 0;
-            for (int y = 0; y < 250; ++y)
-                for (int x = 0; x < 400; ++x)
-                    n += target.Canvas()->Pixel(x, y) == ColorToRGB(color);
-            return n;
-        };
+        auto countOf = [&](TColor color) { return int(DrawnPixelsOf(*chart, color).size()); };
         const int shared[2] = {countOf(passColors[0]), countOf(passColors[1])};
         for (int k = 0; k < 2; ++k) {
             lines[1 - k]->SetActive(false);
