@@ -241,7 +241,10 @@ void TCustomAxisPanel::DrawSeriesAndMarks(TChartSeries& s) {
     // The whole row point by point: each point of every series of the row before the next.
     // The row drawn, as the series decide their siblings by.
     const int row = s.DrawDepthIndex;
-    auto inRow = [row](const TChartSeries* t) { return t->Active() && t->DrawDepthIndex == row; };
+    // A series that never shares its row (HasZOrderSiblings false by its kind) is drawn alone.
+    auto inRow = [row](const TChartSeries* t) {
+        return t->Active() && t->DrawDepthIndex == row && t->HasZOrderSiblings();
+    };
     const std::vector<TChartSeries*> rest(SeriesList().begin() + SeriesList().IndexOf(&s),
                                           SeriesList().end());
     std::vector<TChartSeries*> shown;
@@ -256,7 +259,13 @@ void TCustomAxisPanel::DrawSeriesAndMarks(TChartSeries& s) {
     }
     // The events may have taken out series shown before, the first one too.
     std::erase_if(shown, [this](const TChartSeries* t) { return !ListsSeries(t); });
-    if (!shown.empty()) {
+    // Series that draw more than their points one by one are drawn whole, in list order, then
+    // the others point by point.
+    for (TChartSeries* t : shown)
+        if (ListsSeries(t) && !t->DrawsValueByValue()) t->DrawAllValues();
+    std::erase_if(shown, [this](const TChartSeries* t) { return !ListsSeries(t); });
+    if (std::any_of(shown.begin(), shown.end(),
+                    [](const TChartSeries* t) { return t->DrawsValueByValue(); })) {
         TChartSeries& lead = ListsSeries(&s) ? s : *shown.front();
         const int start = SeriesList().IndexOf(&lead);
         int first = -1, last = -1;
@@ -264,6 +273,8 @@ void TCustomAxisPanel::DrawSeriesAndMarks(TChartSeries& s) {
             first = first == -1 ? t->FirstInView : std::min(first, t->FirstInView);
             last = std::max(last, t->LastInView);
         }
+        std::vector<char> joins(static_cast<size_t>(SeriesCount()));
+        for (int i = 0; i < SeriesCount(); ++i) joins[size_t(i)] = inRow(GetSeries(i));
         std::vector<int> points, order;
         lead.ListValueOrder(first, last, points);
         if (!lead.DrawsValuesForward()) std::reverse(points.begin(), points.end());
@@ -272,8 +283,9 @@ void TCustomAxisPanel::DrawSeriesAndMarks(TChartSeries& s) {
             if (p < lead.Count() && !lead.DrawsSeriesForward(p))
                 std::reverse(order.begin(), order.end());
             for (int index : order) {
+                if (index >= int(joins.size()) || !joins[size_t(index)]) continue;
                 TChartSeries& t = *GetSeries(index);
-                if (inRow(&t) && t.Count() > p) t.DrawValue(p);
+                if (t.Count() > p && t.DrawsValueByValue()) t.DrawValue(p);
             }
         }
     }

@@ -281,9 +281,13 @@ public:
     virtual void ListValueOrder(int first, int last, std::vector<int>& order) const;
     // DrawValue of every visible point in drawing order, each in a part named by its index.
     virtual void DrawAllValues();
+    // Whether DrawAllValues draws nothing but DrawValue of each point. In a 3-D view the series
+    // of a depth row are drawn point by point in turn; a series that draws more (a curve through
+    // all its points, columns or boxes computed from them, a frame) is drawn whole there.
+    virtual bool DrawsValueByValue() const { return true; }
     // Another active series without depth values of its own shares this one's depth row.
     virtual bool HasZOrderSiblings() const;
-    // Active, and no earlier active series of the chart has the same depth row.
+    // Active, and no earlier active series of the chart that shares rows has the same depth row.
     bool IsFirstOfDepthRow() const;
     // The series tools' draw events, then BeforeDrawValues / AfterDrawValues.
     virtual void DoBeforeDrawValues();

@@ -67,7 +67,8 @@ bool TChartSeries::IsFirstOfDepthRow() const {
     for (int i = 0; i < FParentChart->SeriesCount(); ++i) {
         const TChartSeries* s = FParentChart->GetSeries(i);
         if (s == this) break;
-        if (s->Active() && s->DrawDepthIndex == row) return false;
+        // One that never shares its row (a kind drawn alone) leads no row.
+        if (s->Active() && s->DrawDepthIndex == row && s->HasZOrderSiblings()) return false;
     }
     return true;
 }

@@ -111,6 +111,8 @@ public:
     void VerticalMarginsNeeded(int& top, int& bottom) override;
     void AssignZOrder() override;
     void DrawAllValues() override;
+    // Not with a shadow or an outline: their passes go over the whole series before it.
+    bool DrawsValueByValue() const override;
     void DrawLegendShape(int valueIndex, const TRect& rect) override;
     void DrawMark(int valueIndex, const std::string& text, TSeriesMarkPosition& position) override;
     void DrawValue(int valueIndex) override;
@@ -173,6 +175,7 @@ private:
     bool SegmentContains(TPoint mouse, TPoint screen, TPoint prev, TPoint point, int prevBase,
                          int base) const;
     // The passes of DrawAllValues.
+    bool HasShadowPass() const;
     void ShadowPass();
     void OutlinePass();
 

@@ -16,8 +16,14 @@
 
 // --- The passes.
 
+bool TCustomSeries::DrawsValueByValue() const { return !HasShadowPass() && !FOutLine->Visible(); }
+
+bool TCustomSeries::HasShadowPass() const {
+    return FShadow->Visible() && (FShadow->HorizSize() != 0 || FShadow->VertSize() != 0);
+}
+
 void TCustomSeries::DrawAllValues() {
-    if (FShadow->Visible() && (FShadow->HorizSize() != 0 || FShadow->VertSize() != 0)) ShadowPass();
+    if (HasShadowPass()) ShadowPass();
     if (FOutLine->Visible()) OutlinePass();
     TCustomLineSeries::DrawAllValues();
 }

@@ -154,9 +154,34 @@ void TFastLineSeries::DrawPointOn(TCanvas3D& canvas, int valueIndex, bool view3D
     PrevY = y;
 }
 
+void TFastLineSeries::DoBeforeDrawValues() {
+    FDrawsAlone = !ParentChart() || !ParentChart()->View3D() || !HasZOrderSiblings();
+    FLineStarted = false;
+    TCustomLineSeries::DoBeforeDrawValues();
+}
+
 void TFastLineSeries::DrawValue(int valueIndex) {
     if (!ParentChart()) return;
-    DrawPointOn(*ParentChart()->Canvas3D(), valueIndex, ParentChart()->View3D(), true);
+    TCanvas3D& canvas = *ParentChart()->Canvas3D();
+    const bool view3D = ParentChart()->View3D();
+    if (FDrawsAlone) {
+        DrawPointOn(canvas, valueIndex, view3D, true);
+        return;
+    }
+    // Drawn in turn with the other series of the row: the line walks its own points, from the
+    // point before the first one in view, in its own pen, from where it left off.
+    if (valueIndex < FirstInView - 1 || valueIndex > LastInView) return;
+    if (!FLineStarted) {
+        if (!HasFiniteValues(valueIndex)) return;
+        PointPixel(valueIndex, PrevX, PrevY);
+        FLineStarted = true;
+        return;
+    }
+    canvas.UsePen(Pen());
+    canvas.Brush()->SetStyle(bsClear);
+    canvas.SetBackgroundMode(TRANSPARENT);
+    MovePen(canvas, view3D, PrevX, PrevY);
+    DrawPointOn(canvas, valueIndex, view3D, true);
 }
 
 void TFastLineSeries::DrawAllValues() {

@@ -41,6 +41,7 @@ public:
     int PrevX = 0;
     int PrevY = 0;
 
+    void DoBeforeDrawValues() override;
     void DrawAllValues() override;
     void DrawValue(int valueIndex) override;
     void HorizontalMarginsNeeded(int& left, int& right) override;
@@ -80,6 +81,11 @@ private:
     static constexpr size_t RunLength = 4096;
     bool FDrawingRuns = false;
     std::vector<TPoint> FRun;
+    // In a 3-D view the series sharing a depth row draw point by point in turn: between two
+    // points of this series the others move the canvas's pen and select theirs.
+    bool FDrawsAlone = true;
+    // Whether this drawing has placed the line's start yet (PrevX, PrevY).
+    bool FLineStarted = false;
 
     bool FDrawAllPoints = true;
     bool FIgnoreNulls = true;

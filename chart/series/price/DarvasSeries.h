@@ -26,6 +26,8 @@ public:
     const std::vector<TRect>& BoxRects() const { return FBoxRects; }
 
     void DrawAllValues() override;
+    // Its boxes come from all its points at once.
+    bool DrawsValueByValue() const override { return false; }
     void Assign(const TPersistent* source) override;
     // The boxes' transparency, held to 0 .. 100 percent whatever a file holds.
     void SetTransparency(int value) override;

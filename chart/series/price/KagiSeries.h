@@ -35,6 +35,8 @@ public:
     int ColumnCount() const;
 
     void DrawAllValues() override;
+    // Its lines and symbols come from all its points at once.
+    bool DrawsValueByValue() const override { return false; }
     double GetMaxXValue() override { return ColumnCount() - 1; }
     int CountLegendItems() const override { return 2; }
     TColor LegendItemColor(int legendIndex) const override;

@@ -31,6 +31,8 @@ public:
     int ColumnCount() const;
 
     void DrawAllValues() override;
+    // Its columns come from all its points at once.
+    bool DrawsValueByValue() const override { return false; }
     double GetMinXValue() override { return 0; }
     double GetMaxXValue() override { return ColumnCount() - 1; }
     int CountLegendItems() const override { return 2; }

@@ -30,6 +30,8 @@ public:
     int BrickCount() const;
 
     void DrawAllValues() override;
+    // Its bricks come from all its points at once.
+    bool DrawsValueByValue() const override { return false; }
     double GetMinXValue() override { return -0.5; }
     double GetMaxXValue() override { return BrickCount() - 0.5; }
     double GetMinYValue() override;

@@ -53,6 +53,8 @@ public:
 
     void DrawValue(int valueIndex) override;
     void DrawAllValues() override;
+    // Its outline frames all its segments.
+    bool DrawsValueByValue() const override { return false; }
     // The opportunity in percent of the quote, in PercentFormat; OnGetMarkText has the last
     // word.
     std::string ValueMarkText(int valueIndex) override;

@@ -43,6 +43,8 @@ public:
     const TPipeSegment* SegmentOf(int valueIndex) const;
 
     void DrawAllValues() override;
+    // Its pipe is shaped by all its segments at once.
+    bool DrawsValueByValue() const override { return false; }
     void DrawValue(int /*valueIndex*/) override {}
     bool UsesAxes() const override { return false; }
     bool IsValueInChartRect(int /*valueIndex*/) const override { return true; }

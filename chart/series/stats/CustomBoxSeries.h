@@ -64,6 +64,8 @@ public:
 
     void DoBeforeDrawValues() override;
     void DrawAllValues() override;
+    // Its box and whiskers come from all its samples at once.
+    bool DrawsValueByValue() const override { return false; }
     void DrawValue(int valueIndex) override;
     void DrawMark(int valueIndex, const std::string& text, TSeriesMarkPosition& position) override;
     int ValueIndexAt(int x, int y) override;

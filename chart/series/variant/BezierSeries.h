@@ -28,6 +28,8 @@ public:
     std::vector<TBezierCurve> Curves() const;
 
     void DrawAllValues() override;
+    // Its curves run through all its points at once.
+    bool DrawsValueByValue() const override { return false; }
     void SetSeriesColor(TColor value) override;
     void PrepareForGallery(bool enabled) override;
 

@@ -8,7 +8,9 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <set>
 
+#include "chart/engine/standard/LineSeries.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/TeeCanvas3D.h"
 #include "chart/foundation/TeeFont.h"
@@ -16,6 +18,7 @@
 #include "chart/foundation/View3DOptions.h"
 #include "chart/series/xy/ChartShape.h"
 #include "platform/rtl/StringList.h"
+#include "tests/chart/engine/DepthRowChart.h"
 #include "tests/chart/series/PriceChartFixture.h"
 
 namespace {
@@ -383,3 +386,41 @@ TEST_F(ChartShapeTest, GalleryVariantsAndLegend) {
 }
 
 }  // namespace
+
+// A shape is drawn alone even when given the depth row of other series: a line placed in the
+// same row of a 3-D chart, before the shape or after it, is drawn as it is without the shape,
+// and the shape once.
+TEST(ChartShapeRowTest, ALineSharingTheShapesDepthRowIsDrawn) {
+    const TSeriesLibraryStartup library;
+    for (const bool shapeFirst : {true, false}) {
+        SCOPED_TRACE(shapeFirst ? "shape first" : "line first");
+        TComponent form(nullptr);
+        TChart* chart = NewDepthRowChart(form);
+        auto* shape = new TChartShape(&form);
+        auto* line = new TLineSeries(&form);
+        for (TChartSeries* s : shapeFirst ? std::vector<TChartSeries*>{shape, line}
+                                          : std::vector<TChartSeries*>{line, shape}) {
+            chart->AddSeries(s);
+            s->SetDepthIndex(0);
+        }
+        // The shape low on the left, the line high on the right: apart.
+        shape->SetX0(1);
+        shape->SetY0(10);
+        shape->SetX1(3);
+        shape->SetY1(30);
+        shape->SetSeriesColor(clBlue);
+        line->SetSeriesColor(clRed);
+        for (int i = 0; i < 4; ++i) line->AddXYPoint(5 + i, 60 + 10 * (i % 2));
+        auto pixelsOf = [&](TColor color) { return DrawnPixelsOf(*chart, color); };
+        const auto red = pixelsOf(clRed), blue = pixelsOf(clBlue);
+        shape->SetActive(false);
+        const auto lineAlone = pixelsOf(clRed);
+        shape->SetActive(true);
+        line->SetActive(false);
+        const auto shapeAlone = pixelsOf(clBlue);
+        EXPECT_GT(lineAlone.size(), 100u);
+        EXPECT_EQ(red, lineAlone);
+        EXPECT_GT(shapeAlone.size(), 100u);
+        EXPECT_EQ(blue, shapeAlone);
+    }
+}

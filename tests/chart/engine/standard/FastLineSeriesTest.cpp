@@ -1,14 +1,21 @@
 // The fast line: which segments it draws (pixel-skip rule, nulls, stairs), the segment of a
 // point added without repainting, its margins, clicks and the pen kept in step with the colour.
+#include <QTest>
+#include <QWindow>
 #include <set>
 
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/legend/ChartLegend.h"
+#include "chart/engine/panel/Chart.h"
 #include "chart/engine/series/SeriesMarks.h"
 #include "chart/engine/standard/FastLineSeries.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/LibraryTexts.h"
+#include "chart/foundation/View3DOptions.h"
+#include "platform/graphics/Canvas.h"
 #include "platform/graphics/Colors.h"
+#include "platform/ui/Form.h"
+#include "tests/chart/engine/ChartStubs.h"
 #include "tests/chart/engine/HitsAgainstPixels.h"
 #include "tests/chart/engine/SeriesDrawFixture.h"
 
@@ -228,4 +235,57 @@ TEST(FastLineSeriesClickTest, StepsAreClickedWhereTheyArePainted) {
             // A click takes a line from a pixel beside it too.
             EXPECT_LT(hits.UnpaintedHit, hits.Painted * 9 / 4);
         }
+}
+
+// Two fast lines of a shown 3-D chart placed in one depth row are drawn point by point in turn:
+// each draws its own line in its own colour, plain or in steps, on the pixels it covers when it
+// is the only series of the row.
+TEST(FastLineSeriesWindowTest, SeriesSharingADepthRowEachDrawTheirOwnLine) {
+    RegisterTestChartClasses();
+    for (const bool stairs : {false, true}) {
+        SCOPED_TRACE(stairs ? "stairs" : "plain");
+        TForm window(nullptr);
+        window.SetBounds(100, 50, 420, 280);
+        auto* chart = new TChart(&window);
+        chart->SetParent(&window);
+        chart->SetBounds(0, 0, 400, 250);
+        chart->SetView3D(true);
+        chart->View3DOptions()->SetOrthogonal(true);
+        chart->Legend()->SetVisible(false);
+        chart->SetAxisVisible(false);
+        chart->BottomAxis()->SetLimits(0, 10);
+        chart->LeftAxis()->SetLimits(0, 100);
+        const TColor colors[2] = {clRed, clBlue};
+        TFastLineSeries* lines[2] = {};
+        for (int k = 0; k < 2; ++k) {
+            lines[k] = new TFastLineSeries(&window);
+            chart->AddSeries(lines[k]);
+            lines[k]->SetSeriesColor(colors[k]);
+            lines[k]->SetStairs(stairs);
+            lines[k]->SetDepthIndex(0);
+            // Apart: the red line above the blue one.
+            const double y[4] = {70, 90, 75, 85};
+            for (int i = 0; i < 4; ++i) lines[k]->AddXYPoint(1 + 2 * i + k, y[i] - 50 * k);
+        }
+        window.Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.Widget()->windowHandle()));
+        // The pixels of the colour, as "x,y" one by one.
+        auto pixelsOf = [&](TColor color) {
+            chart->Repaint();
+            std::set<std::pair<int, int>> out;
+            for (int x = 0; x < chart->Width(); ++x)
+                for (int y = 0; y < chart->Height(); ++y)
+                    if (chart->Canvas()->Pixel(x, y) == ColorToRGB(color)) out.insert({x, y});
+            return out;
+        };
+        const auto red = pixelsOf(clRed), blue = pixelsOf(clBlue);
+        for (int k = 0; k < 2; ++k) {
+            SCOPED_TRACE(k == 0 ? "red" : "blue");
+            lines[1 - k]->SetActive(false);
+            const auto alone = pixelsOf(colors[k]);
+            lines[1 - k]->SetActive(true);
+            EXPECT_GT(alone.size(), 100u);
+            EXPECT_EQ(k == 0 ? red : blue, alone);
+        }
+    }
 }

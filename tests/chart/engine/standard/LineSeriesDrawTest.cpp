@@ -24,6 +24,7 @@
 #include "platform/graphics/Bitmap.h"
 #include "platform/rtl/Streams.h"
 #include "tests/chart/engine/ChartStubs.h"
+#include "tests/chart/engine/DepthRowChart.h"
 #include "tests/chart/engine/HitsAgainstPixels.h"
 #include "tests/chart/engine/WidthRecorder.h"
 #include "tests/chart/foundation/RecordingCanvas3D.h"
@@ -588,6 +589,45 @@ TEST(HorizontalSeriesMarksPixels, MarksSitBesideTheirPoint) {
                 EXPECT_LT(left, x + 16);
             }
             EXPECT_LE(std::abs((top + bottom) / 2 - y), 2) << top << ".." << bottom;
+        }
+    }
+}
+
+// Two lines of a 3-D chart sharing a depth row, each with a shadow or an outline: the shadow and
+// the outline show as they do when the line is the only one of the row.
+TEST(LineSeriesRowTest, ShadowAndOutlineShowInASharedDepthRow) {
+    RegisterTestChartClasses();
+    for (const bool outline : {false, true}) {
+        SCOPED_TRACE(outline ? "outline" : "shadow");
+        TComponent form(nullptr);
+        TChart* chart = NewDepthRowChart(form);
+        const TColor passColors[2] = {clLime, clFuchsia};
+        TLineSeries* lines[2] = {};
+        for (int k = 0; k < 2; ++k) {
+            lines[k] = new TLineSeries(&form);
+            chart->AddSeries(lines[k]);
+            lines[k]->SetDepthIndex(0);
+            lines[k]->SetSeriesColor(k == 0 ? clRed : clBlue);
+            if (outline) {
+                lines[k]->OutLine()->SetVisible(true);
+                lines[k]->OutLine()->SetColor(passColors[k]);
+            } else {
+                lines[k]->Shadow()->SetColor(passColors[k]);
+                lines[k]->Shadow()->SetHorizSize(4);
+                lines[k]->Shadow()->SetVertSize(4);
+            }
+            // Apart: the first line above the second.
+            for (int i = 0; i < 4; ++i)
+                lines[k]->AddXYPoint(1 + 2 * i + k, 80 - 50 * k + 5 * (i % 2));
+        }
+        auto countOf = [&](TColor color) { return int(DrawnPixelsOf(*chart, color).size()); };
+        const int shared[2] = {countOf(passColors[0]), countOf(passColors[1])};
+        for (int k = 0; k < 2; ++k) {
+            lines[1 - k]->SetActive(false);
+            const int alone = countOf(passColors[k]);
+            lines[1 - k]->SetActive(true);
+            EXPECT_GT(alone, 50);
+            EXPECT_EQ(shared[k], alone) << "series " << k;
         }
     }
 }
