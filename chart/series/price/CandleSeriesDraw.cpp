@@ -156,7 +156,10 @@ void TCandleSeries::DrawBar(const TCandlePixels& p, TColor color) {
 
 void TCandleSeries::DrawLinePoint(int valueIndex, const TCandlePixels& p, TColor color) {
     const TPoint point{p.X, p.Close};
-    if (valueIndex != FirstDrawnIndex() && valueIndex > 0 && !IsNullValue(valueIndex - 1)) {
+    // A view turned round draws the candles from the last: the line then joins each point to
+    // the one after it.
+    const int previous = DrawsValuesForward() ? valueIndex - 1 : valueIndex + 1;
+    if (valueIndex != FirstDrawnIndex() && !IsNullValue(previous)) {
         TCanvas3D& canvas = *FParentChart->Canvas3D();
         canvas.UsePenWithColor(CandlePen(), color);
         canvas.SetBackgroundMode(TRANSPARENT);
