@@ -93,8 +93,12 @@ int THighLowSeries::ValueIndexAt(int x, int y) {
         const TPoint high = canvas.ProjectPoint(p.X, p.High, MidDepth);
         const TPoint low = canvas.ProjectPoint(p.X, p.Low, MidDepth);
         if (i > FirstInView) {
+            // Inside the stretch, or on its edges, which the polygon test leaves out on its
+            // right and where the stretch seen edge-on has no inside.
             const TPoint band[4] = {prevHigh, prevLow, low, high};
-            if (PointInPolygon(mouse, band, 3)) return i;
+            if (PointInPolygon(mouse, band, 3) || IsPointOnLinePoints(mouse, prevHigh, high) ||
+                IsPointOnLinePoints(mouse, prevLow, low))
+                return i;
         }
         prevHigh = high;
         prevLow = low;

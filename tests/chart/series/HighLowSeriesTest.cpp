@@ -83,6 +83,43 @@ TEST_F(HighLowSeriesTest, In3DTheBandStandsAtTheMiddleDepth) {
               Band->YValueToPixel(100) - Band->YValueToPixel(150));
 }
 
+// In a turned 3-D view, one that shows the band nearly edge-on too, a click inside each stretch
+// of the band drawn, or on either end of its edges, finds the band.
+TEST_F(HighLowSeriesTest, ClickOnTheBandInATurnedViewFindsIt) {
+    Chart->SetView3D(true);
+    Chart->View3DOptions()->SetOrthogonal(false);
+    Band->HighBrush()->SetStyle(bsSolid);
+    const struct {
+        int rotation, elevation;
+    } views[] = {{330, 340}, {100, 340}, {260, 20}};
+    for (const auto& v : views) {
+        SCOPED_TRACE(std::to_string(v.rotation) + "/" + std::to_string(v.elevation));
+        Chart->View3DOptions()->SetRotation(v.rotation);
+        Chart->View3DOptions()->SetElevation(v.elevation);
+        DrawPoints(*Band);
+        const std::vector<TCanvas3DCall> calls = Canvas->Calls();
+        Draw();
+        std::vector<TPoint> clicks;
+        for (size_t i = 0; i + 1 < calls.size(); ++i)
+            if (calls[i].Op == "MoveTo" && calls[i + 1].Op == "LineTo")
+                clicks.insert(clicks.end(), {TPoint{calls[i].Args[0], calls[i].Args[1]},
+                                             TPoint{calls[i + 1].Args[0], calls[i + 1].Args[1]}});
+        for (const TCanvas3DCall& call : calls)
+            if (call.Op == "Polygon") {
+                TPoint sum{0, 0};
+                const int n = int(call.Args.size() / 2);
+                for (int k = 0; k < n; ++k) {
+                    sum.X += call.Args[size_t(2 * k)];
+                    sum.Y += call.Args[size_t(2 * k + 1)];
+                }
+                clicks.push_back(TPoint{sum.X / n, sum.Y / n});
+            }
+        ASSERT_FALSE(clicks.empty());
+        for (const TPoint& p : clicks)
+            EXPECT_NE(Band->ValueIndexAt(p.X, p.Y), -1) << "at " << p.X << "," << p.Y;
+    }
+}
+
 TEST_F(HighLowSeriesTest, TransparentBandIsBlended) {
     Band->HighBrush()->SetStyle(bsSolid);
     Band->SetTransparency(40);
