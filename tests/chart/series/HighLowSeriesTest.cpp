@@ -3,6 +3,8 @@
 // the high falls below the low, the axes over both lists, and the clicks.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/View3DOptions.h"
 #include "chart/series/xy/HighLowLineSeries.h"
@@ -83,21 +85,27 @@ TEST_F(HighLowSeriesTest, In3DTheBandStandsAtTheMiddleDepth) {
               Band->YValueToPixel(100) - Band->YValueToPixel(150));
 }
 
-// In a turned 3-D view, one that shows the band nearly edge-on too, a click inside each stretch
-// of the band drawn, or on either end of its edges, finds the band.
+// In a turned 3-D view, one that shows the band nearly edge-on too, each stretch is drawn in the
+// colour of the point it leaves (a view drawing the points from the last once took another's,
+// and read before the first point), and a click inside each stretch drawn, or on either end of
+// its edges, finds the band.
 TEST_F(HighLowSeriesTest, ClickOnTheBandInATurnedViewFindsIt) {
     Chart->SetView3D(true);
     Chart->View3DOptions()->SetOrthogonal(false);
     Band->HighBrush()->SetStyle(bsSolid);
-    const struct {
-        int rotation, elevation;
-    } views[] = {{330, 340}, {100, 340}, {260, 20}};
+    Band->SetPointColor(0, clRed);
+    Band->SetPointColor(1, clLime);
+    Band->SetPointColor(2, clYellow);
+    const struct { int rotation, elevation; } views[] = {{330, 340}, {100, 340}, {260, 20}};
     for (const auto& v : views) {
         SCOPED_TRACE(std::to_string(v.rotation) + "/" + std::to_string(v.elevation));
         Chart->View3DOptions()->SetRotation(v.rotation);
         Chart->View3DOptions()->SetElevation(v.elevation);
         DrawPoints(*Band);
         const std::vector<TCanvas3DCall> calls = Canvas->Calls();
+        std::multiset<TColor> fills;
+        for (const TCanvas3DCall& call : CallsOf("Polygon")) fills.insert(call.BrushColor);
+        EXPECT_EQ(fills, (std::multiset<TColor>{clRed, clLime}));
         Draw();
         std::vector<TPoint> clicks;
         for (size_t i = 0; i + 1 < calls.size(); ++i)
