@@ -108,6 +108,8 @@ int THighLowSeries::ValueIndexAt(int x, int y) {
                 IsPointOnLinePoints(mouse, prevLow, low))
                 return i;
         }
+        // The point's own vertical line.
+        if (Pen()->Visible() && !IsNullValue(i) && IsPointOnLinePoints(mouse, high, low)) return i;
         prevHigh = high;
         prevLow = low;
     }

@@ -281,24 +281,7 @@ TEST_F(CandleDrawTest, ClickOnAPartDrawnInATurnedViewFindsTheCandle) {
             DrawPoints(*Series);
             const std::vector<TCanvas3DCall> calls = Canvas->Calls();
             Draw();
-            std::vector<TPoint> clicks;
-            for (size_t i = 0; i + 1 < calls.size(); ++i)
-                if (calls[i].Op == "MoveTo" && calls[i + 1].Op == "LineTo") {
-                    const TPoint a{calls[i].Args[0], calls[i].Args[1]};
-                    const TPoint b{calls[i + 1].Args[0], calls[i + 1].Args[1]};
-                    clicks.insert(clicks.end(), {a, b, TPoint{(a.X + b.X) / 2, (a.Y + b.Y) / 2}});
-                }
-            for (const TCanvas3DCall& call : calls)
-                if (call.Op == "Polygon") {
-                    // The middle of a face, where it has an inside.
-                    const size_t n = call.Args.size() / 2;
-                    TPoint sum{0, 0};
-                    for (size_t k = 0; k < n; ++k) {
-                        sum.X += call.Args[2 * k];
-                        sum.Y += call.Args[2 * k + 1];
-                    }
-                    clicks.push_back(TPoint{sum.X / int(n), sum.Y / int(n)});
-                }
+            const std::vector<TPoint> clicks = PointsOnDrawnParts(calls);
             // Every part shows: the line style's one line too, in a view that draws the
             // candles from the last.
             ASSERT_FALSE(clicks.empty());

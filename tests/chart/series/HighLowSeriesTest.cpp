@@ -87,8 +87,8 @@ TEST_F(HighLowSeriesTest, In3DTheBandStandsAtTheMiddleDepth) {
 
 // In a turned 3-D view, one that shows the band nearly edge-on too, each stretch is drawn in the
 // colour of the point it leaves (a view drawing the points from the last once took another's,
-// and read before the first point), and a click inside each stretch drawn, or on either end of
-// its edges, finds the band.
+// and read before the first point), and a click inside each stretch drawn, or on the ends and the
+// middle of its edges, finds the band.
 TEST_F(HighLowSeriesTest, ClickOnTheBandInATurnedViewFindsIt) {
     Chart->SetView3D(true);
     Chart->View3DOptions()->SetOrthogonal(false);
@@ -107,21 +107,7 @@ TEST_F(HighLowSeriesTest, ClickOnTheBandInATurnedViewFindsIt) {
         for (const TCanvas3DCall& call : CallsOf("Polygon")) fills.insert(call.BrushColor);
         EXPECT_EQ(fills, (std::multiset<TColor>{clRed, clLime}));
         Draw();
-        std::vector<TPoint> clicks;
-        for (size_t i = 0; i + 1 < calls.size(); ++i)
-            if (calls[i].Op == "MoveTo" && calls[i + 1].Op == "LineTo")
-                clicks.insert(clicks.end(), {TPoint{calls[i].Args[0], calls[i].Args[1]},
-                                             TPoint{calls[i + 1].Args[0], calls[i + 1].Args[1]}});
-        for (const TCanvas3DCall& call : calls)
-            if (call.Op == "Polygon") {
-                TPoint sum{0, 0};
-                const int n = int(call.Args.size() / 2);
-                for (int k = 0; k < n; ++k) {
-                    sum.X += call.Args[size_t(2 * k)];
-                    sum.Y += call.Args[size_t(2 * k + 1)];
-                }
-                clicks.push_back(TPoint{sum.X / n, sum.Y / n});
-            }
+        const std::vector<TPoint> clicks = PointsOnDrawnParts(calls);
         ASSERT_FALSE(clicks.empty());
         for (const TPoint& p : clicks)
             EXPECT_NE(Band->ValueIndexAt(p.X, p.Y), -1) << "at " << p.X << "," << p.Y;
