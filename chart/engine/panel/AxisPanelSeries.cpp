@@ -93,8 +93,14 @@ void TCustomAxisPanel::ToolsChartEvent(int kind) {
     // A tool may free another (or itself) during its event: each one is called only while it is
     // still in the list, never through a pointer to a freed tool.
     const std::vector<TTeeCustomTool*> tools(FTools->begin(), FTools->end());
-    for (TTeeCustomTool* t : tools)
-        if (FTools->IndexOf(t) >= 0 && t->Active()) t->ChartDrawEvent(TChartToolEvent(kind));
+    // The picture is finished once every tool that draws over it has: the tools that read it
+    // are told of its end in a second pass.
+    const bool end = kind == cteAfterDraw;
+    for (int pass = 0; pass < (end ? 2 : 1); ++pass)
+        for (TTeeCustomTool* t : tools)
+            if (FTools->IndexOf(t) >= 0 && t->Active() &&
+                (!end || t->ReadsFinishedPicture() == (pass == 1)))
+                t->ChartDrawEvent(TChartToolEvent(kind));
 }
 
 // --- Counts and titles.

@@ -54,6 +54,9 @@ public:
     void SetParentChart(TCustomAxisPanel* value) override;
 
     virtual void ChartDrawEvent(TChartToolEvent) {}
+    // A tool that takes the finished picture (a recorder) is told of the drawing's end after
+    // every other tool has drawn over it, wherever it stands in the list.
+    virtual bool ReadsFinishedPicture() const { return false; }
     virtual void ChartMouseEvent(TChartMouseEvent, TMouseButton, TShiftState, int /*x*/,
                                  int /*y*/) {}
     virtual void SeriesDrawEvent(TChartSeriesToolEvent) {}

@@ -11,6 +11,7 @@
 #include "chart/series/price/OHLCSeries.h"
 
 class TChartPen;
+class TProjectedHitTest;
 class TTeeGradient;
 
 enum TCandleStyle { csCandleStick, csCandleBar, csOpenClose, csLine };
@@ -95,8 +96,7 @@ private:
     // The body rectangle as drawn (flat and pen-less adjustments included).
     TRect DrawnBody(const TCandlePixels& p) const;
     bool Draws3DBody() const;
-    // mouse unprojected at the middle depth, front at the front one.
-    bool HitsCandle(int valueIndex, TPoint mouse, TPoint front);
+    bool HitsCandle(int valueIndex, TProjectedHitTest& hit);
     // The line style's previous point; moved on by drawing and hit tests alike.
     TPoint FPrevLinePoint;
 

@@ -8,7 +8,7 @@
 #include "chart/engine/panel/AxisPanel.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartPen.h"
-#include "chart/foundation/HitTests.h"
+#include "chart/foundation/ProjectedHitTest.h"
 #include "chart/foundation/TeeGradient.h"
 #include "chart/series/price/CandleSeries.h"
 
@@ -156,7 +156,10 @@ void TCandleSeries::DrawBar(const TCandlePixels& p, TColor color) {
 
 void TCandleSeries::DrawLinePoint(int valueIndex, const TCandlePixels& p, TColor color) {
     const TPoint point{p.X, p.Close};
-    if (valueIndex != FirstDrawnIndex() && valueIndex > 0 && !IsNullValue(valueIndex - 1)) {
+    // A view turned round draws the candles from the last: the line then joins each point to
+    // the one after it.
+    const int previous = DrawsValuesForward() ? valueIndex - 1 : valueIndex + 1;
+    if (valueIndex != FirstDrawnIndex() && !IsNullValue(previous)) {
         TCanvas3D& canvas = *FParentChart->Canvas3D();
         canvas.UsePenWithColor(CandlePen(), color);
         canvas.SetBackgroundMode(TRANSPARENT);
@@ -189,44 +192,44 @@ bool TCandleSeries::IsValueInChartRect(int valueIndex) const {
 
 int TCandleSeries::ValueIndexAt(int x, int y) {
     if (FirstInView < 0 || !FParentChart) return -1;
-    // Each part is found at the depth it is drawn at: the wicks, the bars, the line and a flat
-    // body in the middle of the series' depth, a 3-D body's front face at its front.
-    TPoint mouse{x, y}, front{x, y};
-    FParentChart->Canvas3D()->UnprojectPoint(mouse.X, mouse.Y, MidDepth);
-    FParentChart->Canvas3D()->UnprojectPoint(front.X, front.Y, FrontDepth);
+    TProjectedHitTest hit{*FParentChart->Canvas3D(), FParentChart->View3D(), TPoint{x, y}};
     for (int i = FirstInView; i <= LastInView; ++i)
-        if (HitsCandle(i, mouse, front)) return i;
+        if (HitsCandle(i, hit)) return i;
     return -1;
 }
 
-bool TCandleSeries::HitsCandle(int valueIndex, TPoint mouse, TPoint front) {
+bool TCandleSeries::HitsCandle(int valueIndex, TProjectedHitTest& hit) {
     if (IsNullValue(valueIndex)) return false;
+    // Each part is found at the depth it is drawn at: the wicks, the bars, the line and a flat
+    // body in the middle of the series' depth, a 3-D body between its front and back.
     const TCandlePixels p = CandlePixelsOf(valueIndex);
     switch (FCandleStyle) {
         case csCandleStick:
         case csOpenClose: {
             if (FCandleStyle == csCandleStick) {
                 const int top = std::min(p.Open, p.Close), bottom = std::max(p.Open, p.Close);
-                const bool onWick = Draws3DBody() ? IsPointOnLine(mouse, p.X, bottom, p.X, p.Low) ||
-                                                        IsPointOnLine(mouse, p.X, top, p.X, p.High)
-                                                  : IsPointOnLine(mouse, p.X, p.Low, p.X, p.High);
+                const bool onWick = Draws3DBody() ? hit.Line(p.X, bottom, p.X, p.Low, MidDepth) ||
+                                                        hit.Line(p.X, top, p.X, p.High, MidDepth)
+                                                  : hit.Line(p.X, p.Low, p.X, p.High, MidDepth);
                 if (onWick) return true;
             }
-            const TPoint body = Draws3DBody() ? front : mouse;
-            return NormalizedRect(DrawnBody(p)).Contains(body.X, body.Y);
+            const TRect body = NormalizedRect(DrawnBody(p));
+            return Draws3DBody() ? hit.Cuboid(body, FrontDepth, BackDepth)
+                                 : hit.Rect(body, MidDepth);
         }
         case csLine: {
             const TPoint point{p.X, p.Close};
             const bool joined = valueIndex != FirstInView && !IsNullValue(valueIndex - 1);
-            const bool hit = joined && IsPointOnLinePoints(mouse, FPrevLinePoint, point);
+            const bool onLine =
+                joined && hit.Line(FPrevLinePoint.X, FPrevLinePoint.Y, point.X, point.Y, MidDepth);
             FPrevLinePoint = point;
-            return hit;
+            return onLine;
         }
         default:
-            return IsPointOnLine(mouse, p.X, p.Low, p.X, p.High) ||
+            return hit.Line(p.X, p.Low, p.X, p.High, MidDepth) ||
                    (FShowOpenTick &&
-                    IsPointOnLine(mouse, p.X, p.Open, p.X - p.LeftHalf - 1, p.Open)) ||
+                    hit.Line(p.X, p.Open, p.X - p.LeftHalf - 1, p.Open, MidDepth)) ||
                    (FShowCloseTick &&
-                    IsPointOnLine(mouse, p.X, p.Close, p.X + p.RightHalf + 1, p.Close));
+                    hit.Line(p.X, p.Close, p.X + p.RightHalf + 1, p.Close, MidDepth));
     }
 }

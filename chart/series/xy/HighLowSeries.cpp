@@ -26,13 +26,13 @@ THighLowSeries::TBandPixels THighLowSeries::PixelsOf(int valueIndex) const {
             YValueToPixel(LowValues()[valueIndex])};
 }
 
-void THighLowSeries::DrawBand(int valueIndex, const TBandPixels& p, TColor color) {
+void THighLowSeries::DrawBand(const TBandPixels& left, int valueIndex, const TBandPixels& p,
+                              TColor color) {
     TCanvas3D& canvas = *FParentChart->Canvas3D();
     const bool is3D = FParentChart->View3D();
     const TChartBrush* brush =
         HighValues()[valueIndex] > LowValues()[valueIndex] ? Brush() : FLowBrush.get();
-    const TPoint quad[4] = {
-        {FPrevious.X, FPrevious.High}, {FPrevious.X, FPrevious.Low}, {p.X, p.Low}, {p.X, p.High}};
+    const TPoint quad[4] = {{left.X, left.High}, {left.X, left.Low}, {p.X, p.Low}, {p.X, p.High}};
     if (brush->Style() != bsClear) {
         TRect blendRect;
         if (FTransparency > 0) {
@@ -71,16 +71,24 @@ void THighLowSeries::DrawVerticalLine(const TBandPixels& p, TColor color) {
 
 void THighLowSeries::DrawValue(int valueIndex) {
     const TBandPixels current = PixelsOf(valueIndex);
+    // A view turned round draws the points from the last: the point drawn before lies right.
     if (valueIndex != FirstDrawnIndex()) {
-        const int before = valueIndex - 1;
-        const TColor color = ValueColor(before);
-        if (!IsNullValue(valueIndex) && !IsNullValue(before)) DrawBand(valueIndex, current, color);
-        if (Pen()->Visible() && !IsNullValue(before)) {
-            DrawVerticalLine(FPrevious, color);
-            if (valueIndex == LastDrawnIndex()) DrawVerticalLine(current, ValueColor(valueIndex));
-        }
+        if (DrawsValuesForward())
+            DrawStretch(valueIndex - 1, FPrevious, valueIndex, current);
+        else
+            DrawStretch(valueIndex, current, valueIndex + 1, FPrevious);
     }
     FPrevious = current;
+}
+
+void THighLowSeries::DrawStretch(int left, const TBandPixels& leftPixels, int right,
+                                 const TBandPixels& rightPixels) {
+    const TColor color = ValueColor(left);
+    if (!IsNullValue(right) && !IsNullValue(left)) DrawBand(leftPixels, right, rightPixels, color);
+    if (Pen()->Visible() && !IsNullValue(left)) {
+        DrawVerticalLine(leftPixels, color);
+        if (right == LastInView) DrawVerticalLine(rightPixels, ValueColor(right));
+    }
 }
 
 int THighLowSeries::ValueIndexAt(int x, int y) {
@@ -93,9 +101,15 @@ int THighLowSeries::ValueIndexAt(int x, int y) {
         const TPoint high = canvas.ProjectPoint(p.X, p.High, MidDepth);
         const TPoint low = canvas.ProjectPoint(p.X, p.Low, MidDepth);
         if (i > FirstInView) {
+            // Inside the stretch, or on its edges, which the polygon test leaves out on its
+            // right and where the stretch seen edge-on has no inside.
             const TPoint band[4] = {prevHigh, prevLow, low, high};
-            if (PointInPolygon(mouse, band, 3)) return i;
+            if (PointInPolygon(mouse, band, 3) || IsPointOnLinePoints(mouse, prevHigh, high) ||
+                IsPointOnLinePoints(mouse, prevLow, low))
+                return i;
         }
+        // The point's own vertical line.
+        if (Pen()->Visible() && !IsNullValue(i) && IsPointOnLinePoints(mouse, high, low)) return i;
         prevHigh = high;
         prevLow = low;
     }

@@ -45,8 +45,12 @@ private:
         int X = 0, High = 0, Low = 0;
     };
     TBandPixels PixelsOf(int valueIndex) const;
-    // The stretch from the previous point to current, filled and edged.
-    void DrawBand(int valueIndex, const TBandPixels& current, TColor color);
+    // The stretch from the point at left to the one at valueIndex (pixels p), filled and edged.
+    void DrawBand(const TBandPixels& left, int valueIndex, const TBandPixels& p, TColor color);
+    // The stretch between two neighbouring points and the left one's vertical line (the last
+    // one's own too), whichever of the two the drawing reached first.
+    void DrawStretch(int left, const TBandPixels& leftPixels, int right,
+                     const TBandPixels& rightPixels);
     void DrawVerticalLine(const TBandPixels& p, TColor color);
 
     TBandPixels FPrevious;

@@ -190,20 +190,33 @@ void TVideoTool::AddFrame(TBitmap& bitmap) {
 }
 
 void TVideoTool::ChartDrawEvent(TChartToolEvent event) {
-    if (event != cteAfterDraw || !FRecording || !ParentChart() || FCapturing) return;
+    if (!FRecording || !ParentChart() || FCapturing) return;
     // A drawing inside a drawing of the chart (a tool's picture of the chart under it, drawn
     // unbuffered) is no drawing the user sees: the frame is the one that drawing is part of.
     if (ParentChart()->DrawingDepth() > 1) return;
+    if (event == cteBeforeDraw) FDrawnRect = ParentChart()->DrawingRect();
+    if (event != cteAfterDraw) return;
     // Drawing the chart afresh below draws it again: that drawing is no frame of its own.
     TValueGuard<bool> capturing(FCapturing, true);
     try {
-        // The picture just drawn: the chart's buffer, or, drawn unbuffered, a fresh image.
-        auto* surface = dynamic_cast<TTeeCanvas3D*>(ParentChart()->Canvas3D());
-        TBitmap* buffer = surface ? surface->BufferBitmap() : nullptr;
-        std::unique_ptr<TBitmap> rendered;
+        // The picture just drawn: the chart's buffer or, drawn unbuffered, the surface drawn on.
+        // (A fresh image of the chart would lack what a tool draws over the picture from an
+        // image of its own: that tool's drawing inside lands on the chart's surface instead.)
+        TCustomAxisPanel& chart = *ParentChart();
+        auto* canvas = dynamic_cast<TTeeCanvas3D*>(chart.Canvas3D());
+        TBitmap* buffer = canvas ? canvas->BufferBitmap() : nullptr;
+        std::unique_ptr<TBitmap> taken;
         if (!buffer) {
-            rendered = ParentChart()->RenderToBitmap();
-            buffer = rendered.get();
+            TCanvas* surface = canvas ? canvas->GetDeviceHandle() : nullptr;
+            const TRect drawn = FDrawnRect;
+            if (surface && !canvas->GetBufferedDisplay() && !drawn.IsEmpty()) {
+                taken = std::make_unique<TBitmap>(drawn.Width(), drawn.Height());
+                taken->Canvas()->CopyRect(TRect{0, 0, drawn.Width(), drawn.Height()}, *surface,
+                                          drawn);
+            } else {
+                taken = chart.RenderToBitmap();
+            }
+            buffer = taken.get();
         }
         AddFrame(*buffer);
     } catch (...) {

@@ -54,6 +54,8 @@ public:
     bool ConfigureCompressor();
 
     void ChartDrawEvent(TChartToolEvent event) override;
+    // A frame is the picture the screen shows: with what the other tools drew over the chart.
+    bool ReadsFinishedPicture() const override { return true; }
 
     TNotifyEvent OnNewFrame;
     TNotifyEvent OnStart;
@@ -77,6 +79,9 @@ private:
     int FFrameDuration = 50;
     bool FRecording = false;
     bool FCapturing = false;
+    // Where the drawing being recorded draws the chart, as its start set it: a picture a tool
+    // takes of the chart meanwhile, drawn into a place of its own, moves the chart's.
+    TRect FDrawnRect;
     int FFrames = 0;
     std::unique_ptr<TAviWriter> FWriter;
     std::unique_ptr<TBitmap> FScaled;  // frames of another size, scaled; reused

@@ -1,5 +1,7 @@
 #include "chart/tools/parts/SubChartEditor.h"
 
+#include <algorithm>
+
 #include "chart/editors/forms/EditorBindings.h"
 #include "chart/editors/forms/EditorControls.h"
 #include "chart/editors/forms/EditorRoutines.h"
@@ -42,6 +44,7 @@ TSubChartEditor::TSubChartEditor(TComponent* owner) : TEditorForm(owner) {
             tool->Charts()->Delete(item->Index());
             throw;
         }
+        item->Chart()->FreeNotification(this);
         LBCharts->Items()->Add(item->DisplayName());
         LBCharts->SetItemIndex(LBCharts->Items()->Count() - 1);
         SelectEntry();
@@ -188,14 +191,45 @@ void TSubChartEditor::MoveEntry(int delta) {
 
 void TSubChartEditor::DoShow() {
     TEditorForm::DoShow();
-    TSubChartTool* tool = SubChart();
-    if (!tool) return;
+    if (!SubChart()) return;
     {
         auto loading = LoadGuard();
-        LBCharts->Items()->Clear();
-        for (int i = 0; i < tool->Charts()->Count(); ++i)
-            LBCharts->Items()->Add(tool->Charts()->Item(i)->DisplayName());
+        ListCharts();
         if (LBCharts->Items()->Count() > 0) LBCharts->SetItemIndex(0);
+    }
+    SelectEntry();
+}
+
+void TSubChartEditor::ListCharts() {
+    TSubChartTool* tool = SubChart();
+    LBCharts->Items()->Clear();
+    if (!tool) return;
+    for (int i = 0; i < tool->Charts()->Count(); ++i) {
+        TSubChart* entry = tool->Charts()->Item(i);
+        LBCharts->Items()->Add(entry->DisplayName());
+        if (TInnerChart* chart = entry->ChartIfAny()) chart->FreeNotification(this);
+    }
+}
+
+void TSubChartEditor::Notification(TComponent* component, TOperation operation) {
+    // The embedded chart editor lets go of a freed chart first.
+    TEditorForm::Notification(component, operation);
+    if (operation != opRemove || !component || component == Edited() ||
+        ComponentState().Contains(csDestroying))
+        return;
+    TSubChartTool* tool = SubChart();
+    if (!tool) return;
+    // A chart freed while its entry still holds it (one an entry frees itself, deleted here or
+    // with the tool, it has let go of already): the tool, maybe told after this form, drops the
+    // entry now, so that the rows and the selection follow the collection as it stays.
+    const int selected = LBCharts->ItemIndex();
+    const int gone = tool->DropFreedChart(component);
+    if (gone < 0) return;
+    {
+        auto loading = LoadGuard();
+        ListCharts();
+        const int count = LBCharts->Items()->Count();
+        LBCharts->SetItemIndex(selected > gone ? selected - 1 : std::min(selected, count - 1));
     }
     SelectEntry();
 }

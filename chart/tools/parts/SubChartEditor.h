@@ -49,9 +49,13 @@ public:
 
 protected:
     void DoShow() override;
+    // An inner chart listed here freed by others: its row goes at once.
+    void Notification(TComponent* component, TOperation operation) override;
 
 private:
     void BuildControls();
+    // A row for each of the tool's entries, each chart watched.
+    void ListCharts();
     void SelectEntry();
     void MoveEntry(int delta);
 

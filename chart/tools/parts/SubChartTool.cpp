@@ -250,18 +250,23 @@ void TSubChartTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton button, 
 }
 
 void TSubChartTool::Notification(TComponent* component, TOperation operation) {
-    if (operation == opRemove && component) {
-        for (int i = FCharts->Count() - 1; i >= 0; --i) {
-            TSubChart* item = FCharts->Item(i);
-            if (item->ChartIfAny() != component) continue;
-            // The chart is half gone: the entry only lets go of it, then goes itself.
-            item->FChart = nullptr;
-            if (FMouseChart == component) FMouseChart = nullptr;
-            FCharts->Delete(i);
-            Repaint();
-        }
-    }
+    if (operation == opRemove && component) DropFreedChart(component);
     TTeeCustomTool::Notification(component, operation);
+}
+
+int TSubChartTool::DropFreedChart(const TComponent* chart) {
+    int first = -1;
+    for (int i = FCharts->Count() - 1; i >= 0; --i) {
+        TSubChart* item = FCharts->Item(i);
+        if (item->ChartIfAny() != chart) continue;
+        // The chart is half gone: the entry only lets go of it, then goes itself.
+        item->FChart = nullptr;
+        if (FMouseChart == chart) FMouseChart = nullptr;
+        FCharts->Delete(i);
+        Repaint();
+        first = i;
+    }
+    return first;
 }
 
 int TSubChartTool::IndexOfChart(const TInnerChart* chart) const {

@@ -97,6 +97,11 @@ public:
     void Assign(const TPersistent* source) override;
     static void Publish(TPublisher<TSubChartTool>& p);
 
+    // The entries holding chart, which is being freed on its own, let go of it and go: for one
+    // told of the freeing before this tool, so that it finds the collection as it will stay.
+    // Returns the index of the first entry that went, -1 when none held the chart.
+    int DropFreedChart(const TComponent* chart);
+
 protected:
     // An inner chart freed on its own (by code, by its owner) takes its entry along: the entry
     // would otherwise be drawn and handed the mouse through the freed chart.

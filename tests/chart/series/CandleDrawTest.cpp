@@ -254,3 +254,40 @@ TEST_F(CandleDrawTest, ClickOnAWickDrawnIn3DFindsTheCandle) {
 }
 
 }  // namespace
+
+namespace {
+
+// In a turned 3-D view, a candle seen nearly edge-on too, a click on any pixel of a line drawn
+// (its ends and its middle) or inside a face of a body drawn finds the candle, in every style.
+TEST_F(CandleDrawTest, ClickOnAPartDrawnInATurnedViewFindsTheCandle) {
+    Chart->SetView3D(true);
+    Chart->View3DOptions()->SetOrthogonal(false);
+    Series->AddQuote(300, 100, 200, 50, 120);
+    Series->AddQuote(400, 120, 210, 60, 90);
+    const struct {
+        TCandleStyle style;
+        bool body3D;
+    } styles[] = {{csCandleStick, true}, {csCandleStick, false}, {csOpenClose, true},
+                  {csOpenClose, false},  {csCandleBar, false},   {csLine, false}};
+    const struct { int rotation, elevation; } views[] = {{330, 340}, {100, 340}, {260, 20}};
+    for (const auto& v : views)
+        for (const auto& c : styles) {
+            SCOPED_TRACE("view " + std::to_string(v.rotation) + "/" + std::to_string(v.elevation) +
+                         ", style " + std::to_string(int(c.style)) + (c.body3D ? " 3-D body" : ""));
+            Chart->View3DOptions()->SetRotation(v.rotation);
+            Chart->View3DOptions()->SetElevation(v.elevation);
+            Series->SetCandleStyle(c.style);
+            Series->SetDraw3D(c.body3D);
+            DrawPoints(*Series);
+            const std::vector<TCanvas3DCall> calls = Canvas->Calls();
+            Draw();
+            const std::vector<TPoint> clicks = PointsOnDrawnParts(calls);
+            // Every part shows: the line style's one line too, in a view that draws the
+            // candles from the last.
+            ASSERT_FALSE(clicks.empty());
+            for (const TPoint& p : clicks)
+                EXPECT_NE(Series->ValueIndexAt(p.X, p.Y), -1) << "at " << p.X << "," << p.Y;
+        }
+}
+
+}  // namespace

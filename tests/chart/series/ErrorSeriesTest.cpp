@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "chart/foundation/ChartPen.h"
+#include "chart/foundation/View3DOptions.h"
 #include "chart/series/xy/ErrorBarSeries.h"
 #include "chart/series/xy/ErrorSeries.h"
 #include "tests/chart/series/PriceChartFixture.h"
@@ -200,6 +201,27 @@ TEST_F(ErrorSeriesTest, ClickOnTheWhiskerOfANegativeBar) {
     EXPECT_EQ(bars->ValueIndexAt(c, bars->YValueToPixel(-55)), 1);
     EXPECT_EQ(bars->ValueIndexAt(c, bars->YValueToPixel(-60)), 1);
     EXPECT_EQ(bars->ValueIndexAt(c, bars->YValueToPixel(15)), -1);
+}
+
+// In a turned 3-D view, one that shows the whiskers nearly edge-on too, a click on either end
+// and the middle of each whisker line drawn finds its point.
+TEST_F(ErrorSeriesTest, ClickOnAWhiskerInATurnedViewFindsItsPoint) {
+    Chart->SetView3D(true);
+    Chart->View3DOptions()->SetOrthogonal(false);
+    Errors->SetErrorStyle(essTopBottom);
+    const struct { int rotation, elevation; } views[] = {{330, 340}, {100, 340}, {260, 20}};
+    for (const auto& v : views) {
+        SCOPED_TRACE(std::to_string(v.rotation) + "/" + std::to_string(v.elevation));
+        Chart->View3DOptions()->SetRotation(v.rotation);
+        Chart->View3DOptions()->SetElevation(v.elevation);
+        const std::vector<std::vector<int>> lines = Whiskers();
+        ASSERT_FALSE(lines.empty());
+        Draw();
+        for (const std::vector<int>& l : lines)
+            for (const TPoint p : {TPoint{l[0], l[1]}, TPoint{l[2], l[3]},
+                                   TPoint{(l[0] + l[2]) / 2, (l[1] + l[3]) / 2}})
+                EXPECT_EQ(Errors->ValueIndexAt(p.X, p.Y), 0) << "at " << p.X << "," << p.Y;
+    }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // the high falls below the low, the axes over both lists, and the clicks.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/View3DOptions.h"
 #include "chart/series/xy/HighLowLineSeries.h"
@@ -81,6 +83,35 @@ TEST_F(HighLowSeriesTest, In3DTheBandStandsAtTheMiddleDepth) {
     EXPECT_EQ(moves[2].Args[0], ends[2].Args[0]);
     EXPECT_EQ(ends[2].Args[1] - moves[2].Args[1],
               Band->YValueToPixel(100) - Band->YValueToPixel(150));
+}
+
+// In a turned 3-D view, one that shows the band nearly edge-on too, each stretch is drawn in the
+// colour of the point it leaves (a view drawing the points from the last once took another's,
+// and read before the first point), and a click inside each stretch drawn, or on the ends and the
+// middle of its edges, finds the band.
+TEST_F(HighLowSeriesTest, ClickOnTheBandInATurnedViewFindsIt) {
+    Chart->SetView3D(true);
+    Chart->View3DOptions()->SetOrthogonal(false);
+    Band->HighBrush()->SetStyle(bsSolid);
+    Band->SetPointColor(0, clRed);
+    Band->SetPointColor(1, clLime);
+    Band->SetPointColor(2, clYellow);
+    const struct { int rotation, elevation; } views[] = {{330, 340}, {100, 340}, {260, 20}};
+    for (const auto& v : views) {
+        SCOPED_TRACE(std::to_string(v.rotation) + "/" + std::to_string(v.elevation));
+        Chart->View3DOptions()->SetRotation(v.rotation);
+        Chart->View3DOptions()->SetElevation(v.elevation);
+        DrawPoints(*Band);
+        const std::vector<TCanvas3DCall> calls = Canvas->Calls();
+        std::multiset<TColor> fills;
+        for (const TCanvas3DCall& call : CallsOf("Polygon")) fills.insert(call.BrushColor);
+        EXPECT_EQ(fills, (std::multiset<TColor>{clRed, clLime}));
+        Draw();
+        const std::vector<TPoint> clicks = PointsOnDrawnParts(calls);
+        ASSERT_FALSE(clicks.empty());
+        for (const TPoint& p : clicks)
+            EXPECT_NE(Band->ValueIndexAt(p.X, p.Y), -1) << "at " << p.X << "," << p.Y;
+    }
 }
 
 TEST_F(HighLowSeriesTest, TransparentBandIsBlended) {

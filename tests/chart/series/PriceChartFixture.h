@@ -78,4 +78,26 @@ protected:
         }
         return out;
     }
+    // Pixels on what the recorded calls drew: both ends and the middle of each line, the middle
+    // of each polygon (a convex face: inside it, or on it where it is seen edge-on).
+    static std::vector<TPoint> PointsOnDrawnParts(const std::vector<TCanvas3DCall>& calls) {
+        std::vector<TPoint> out;
+        for (size_t i = 0; i + 1 < calls.size(); ++i)
+            if (calls[i].Op == "MoveTo" && calls[i + 1].Op == "LineTo") {
+                const TPoint a{calls[i].Args[0], calls[i].Args[1]};
+                const TPoint b{calls[i + 1].Args[0], calls[i + 1].Args[1]};
+                out.insert(out.end(), {a, b, TPoint{(a.X + b.X) / 2, (a.Y + b.Y) / 2}});
+            }
+        for (const TCanvas3DCall& call : calls) {
+            const int n = int(call.Args.size() / 2);
+            if (call.Op != "Polygon" || n == 0) continue;
+            TPoint sum{0, 0};
+            for (int k = 0; k < n; ++k) {
+                sum.X += call.Args[size_t(2 * k)];
+                sum.Y += call.Args[size_t(2 * k + 1)];
+            }
+            out.push_back(TPoint{sum.X / n, sum.Y / n});
+        }
+        return out;
+    }
 };

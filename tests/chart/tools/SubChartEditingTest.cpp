@@ -157,4 +157,53 @@ TEST(SubChartEditing, TypedPositionsPlaceTheChart) {
     EXPECT_EQ(chart->Width(), 32767);
 }
 
+// An inner chart freed by others while the form shows: its row goes at once, the selection
+// stays on its entry or moves to the next one, and clicks on the rows and edits that follow reach
+// only the charts left (valgrind runs this test).
+TEST(SubChartEditing, AnInnerChartFreedLeavesTheListAtOnce) {
+    for (const int selected : {1, 2}) {
+        SCOPED_TRACE(selected);
+        TToolBench bench;
+        TRecordingDialogService dialogs;
+        TToolsPageDriver page{bench};
+        auto* tool =
+            dynamic_cast<TSubChartTool*>(page.AddFromGallery(&TSubChartTool::StaticClass()));
+        ASSERT_NE(tool, nullptr);
+        auto* editor = page.Editor<TSubChartEditor>();
+        ASSERT_NE(editor, nullptr);
+        dialogs.InputAnswers = {std::string("Prices"), std::string("Volume"),
+                                std::string("Turnover")};
+        for (int i = 0; i < 3; ++i) TToolsPageDriver::Click(editor->BAdd);
+        ASSERT_EQ(tool->Charts()->Count(), 3);
+        TInnerChart* prices = tool->Charts()->Item(0)->Chart();
+        TInnerChart* turnover = tool->Charts()->Item(2)->Chart();
+        const auto row = [editor](int index) {
+            const TRect r = editor->LBCharts->ItemRect(index);
+            return QPoint(r.Left + 4, (r.Top + r.Bottom) / 2);
+        };
+        TUserInput().Click(editor->LBCharts, row(selected));
+        ASSERT_EQ(editor->LBCharts->ItemIndex(), selected);
+
+        TObject::Free(tool->Charts()->Item(1)->Chart());
+        ASSERT_EQ(tool->Charts()->Count(), 2);
+        ASSERT_EQ(editor->LBCharts->Items()->Count(), 2);
+        EXPECT_EQ(editor->LBCharts->Items()->Strings(0), "Prices");
+        EXPECT_EQ(editor->LBCharts->Items()->Strings(1), "Turnover");
+        EXPECT_EQ(editor->LBCharts->ItemIndex(), 1);
+        ASSERT_NE(editor->ChartEditor(), nullptr);
+        EXPECT_EQ(editor->ChartEditor()->Chart(), turnover);
+
+        // A click where the freed chart's name was, and below the rows, then a typed place.
+        for (const int index : {1, 2}) TUserInput().Click(editor->LBCharts, row(index));
+        EXPECT_EQ(editor->LBCharts->ItemIndex(), 1);
+        TUserInput::TypeAndTab(editor->Edit1, "30");
+        EXPECT_EQ(turnover->Left(), 30);
+        EXPECT_EQ(prices->Left(), 50);
+        TUserInput().Click(editor->LBCharts, row(0));
+        TUserInput::TypeAndTab(editor->Edit2, "60");
+        EXPECT_EQ(prices->Top(), 60);
+        EXPECT_EQ(turnover->Top(), 50);
+    }
+}
+
 }  // namespace

@@ -112,24 +112,27 @@ TEST_F(VideoToolTest, ThreeUncompressedFramesComeBackWithEqualPixels) {
 
 // The recorded video of a chart drawn unbuffered under a tool that draws the chart once more for
 // a picture of it (a light) ran longer: that drawing was recorded too, a frame of its own. The
-// same under a magnifier, which now takes its picture from the surface drawn on.
+// same under a magnifier, which now takes its picture from the surface drawn on. Each frame is
+// what the screen shows, buffered or not, with what the tool added after the recorder in the
+// chart's list drew over the chart (the light's effect once lacked from every frame).
 TEST_F(VideoToolTest, AChartDrawnUnbufferedUnderAMagnifierIsOneFrameADrawing) {
-    bench.Chart().SetBufferedDisplay(false);
-    for (const bool light : {false, true}) {
-        SCOPED_TRACE(light ? "light" : "magnifier");
-        TTeeCustomTool* over = light ? static_cast<TTeeCustomTool*>(bench.AddTool<TLightTool>())
-                                     : bench.AddTool<TMagnifyTool>();
-        const auto seen = RecordThree();
-        TAviReader reader(file);
-        EXPECT_EQ(reader.FrameCount(), 3);
-        TBitmap frame;
-        // The light's frames, drawn afresh for the video, are not yet the pixels of the screen.
-        for (int i = 0; !light && i < std::min(3, reader.FrameCount()); ++i) {
-            ASSERT_TRUE(reader.DecodeFrame(i, frame));
-            EXPECT_EQ(Difference(seen[size_t(i)], frame).first, 0) << i;
+    for (const bool buffered : {false, true})
+        for (const bool light : {false, true}) {
+            SCOPED_TRACE(std::string(light ? "light" : "magnifier") +
+                         (buffered ? ", buffered" : ""));
+            bench.Chart().SetBufferedDisplay(buffered);
+            TTeeCustomTool* over = light ? static_cast<TTeeCustomTool*>(bench.AddTool<TLightTool>())
+                                         : bench.AddTool<TMagnifyTool>();
+            const auto seen = RecordThree();
+            TAviReader reader(file);
+            EXPECT_EQ(reader.FrameCount(), 3);
+            TBitmap frame;
+            for (int i = 0; i < std::min(3, reader.FrameCount()); ++i) {
+                ASSERT_TRUE(reader.DecodeFrame(i, frame));
+                EXPECT_EQ(Difference(seen[size_t(i)], frame).first, 0) << i;
+            }
+            TObject::Free(over);
         }
-        TObject::Free(over);
-    }
 }
 
 TEST_F(VideoToolTest, TheFileHasTheRiffHeadersAndIndexPlayersExpect) {

@@ -1,0 +1,30 @@
+#pragma once
+// Hit tests of a click against lines and rectangles given in a chart's flat pixels at a depth,
+// compared where they show on screen. In a 3-D view the shapes' corners are projected, rather
+// than the click taken back to their depth: a plane seen nearly edge-on spans several of its
+// own pixels in one pixel across, so an unprojected click would miss what is drawn there.
+#include "chart/foundation/Canvas3D.h"
+#include "platform/graphics/Geometry.h"
+
+class TProjectedHitTest {
+public:
+    TProjectedHitTest(TCanvas3D& canvas, bool view3D, TPoint click)
+        : FCanvas(canvas), FView3D(view3D), FClick(click) {}
+
+    // On the segment drawn from (x0, y0) to (x1, y1) at depth z.
+    bool Line(int x0, int y0, int x1, int y1, int z);
+    // Inside or on the edge of the rectangle drawn at depth z (in 2-D: TRect::Contains).
+    bool Rect(const TRect& r, int z);
+    // Inside one of the faces of the box r drawn from depth z0 to z1.
+    bool Cuboid(const TRect& r, int z0, int z1);
+
+private:
+    TPoint At(int x, int y, int z) {
+        return FView3D ? FCanvas.ProjectPoint(x, y, z) : TPoint{x, y};
+    }
+    bool Quad(TPoint a, TPoint b, TPoint c, TPoint d) const;
+
+    TCanvas3D& FCanvas;
+    bool FView3D;
+    TPoint FClick;
+};
