@@ -2,17 +2,19 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "chart/engine/ChartEngineStartup.h"
 #include "chart/engine/panel/Chart.h"
 #include "chart/engine/standard/BarSeries.h"
 #include "chart/engine/standard/PieSeries.h"
-#include "chart/engine/standard/StandardSeries.h"
 #include "chart/export/ChartStream.h"
 #include "chart/foundation/FoundationStartup.h"
 #include "chart/foundation/LibraryTexts.h"
 #include "chart/foundation/View3DOptions.h"
+#include "platform/classes/ClassRegistry.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/rtl/Streams.h"
 
@@ -42,13 +44,21 @@ struct PieChartReadBack {
     TComponent formA{nullptr}, formB{nullptr};
     TChart* saved = nullptr;
     TChart* read = nullptr;
+    std::vector<TClass> registered;
 
     explicit PieChartReadBack(bool asText) {
         LoadCoreTexts();
         FoundationUnitStartup();
         ChartEngineUnitStartup();
-        RegisterStandardSeriesTypes();
         ChartStreamUnitStartup();
+        // The two classes the file names, for this test alone: the gallery's registration
+        // would change the type names the other export tests of this program write.
+        for (TClass c :
+             std::initializer_list<TClass>{&TBarSeries::StaticClass(), &TPieSeries::StaticClass()})
+            if (!GetClass(c->ClassName())) {
+                RegisterClass(c);
+                registered.push_back(c);
+            }
         saved = new TChart(&formA);
         saved->SetName("Chart1");
         saved->SetBounds(0, 0, AuditWidth, AuditHeight);
@@ -67,6 +77,9 @@ struct PieChartReadBack {
         stream.SetPosition(0);
         ReadChartStream(*read, stream);
         read->SetBounds(0, 0, AuditWidth, AuditHeight);
+    }
+    ~PieChartReadBack() {
+        for (TClass c : registered) UnRegisterClass(c);
     }
 };
 
