@@ -97,15 +97,16 @@ TClicks ClicksOnDrawnPixels(TClass cls, TView v) {
     return clicks;
 }
 
-// A pointer (the point series' box, solid from the front to the back, and the Gantt bar) turned
-// nearly edge-on spans many of its own pixels in one pixel across; every pixel drawn takes the
-// click, as in the plain view.
-TEST(TurnedViewClick, APointerSeenNearlyEdgeOnTakesTheClickEverywhereItIsDrawn) {
+// A box drawn solid from the front to the back depth (a point series' pointer, a Gantt bar, a bar)
+// turned nearly edge-on spans many of its own pixels in one pixel across; every pixel drawn takes
+// the click, as in the plain view.
+TEST(TurnedViewClick, ABoxSeenNearlyEdgeOnTakesTheClickEverywhereItIsDrawn) {
     TSeriesLibraryStartup library;
     RegisterStandardSeriesTypes();  // the engine's own classes too (again adds nothing)
     const TView views[] = {
         {345, 345, true}, {330, 340, false}, {100, 340, false}, {260, 20, false}, {330, 340, true}};
-    for (const char* name : {"TPointSeries", "TGanttSeries"}) {
+    for (const char* name :
+         {"TPointSeries", "TGanttSeries", "TBarSeries", "THorizBarSeries", "TBarJoinSeries"}) {
         const TClass cls = FindClass(name);
         ASSERT_NE(cls, nullptr) << name;
         for (const TView& v : views) {
