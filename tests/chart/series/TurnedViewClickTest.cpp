@@ -105,8 +105,8 @@ TEST(TurnedViewClick, ABoxSeenNearlyEdgeOnTakesTheClickEverywhereItIsDrawn) {
     RegisterStandardSeriesTypes();  // the engine's own classes too (again adds nothing)
     const TView views[] = {
         {345, 345, true}, {330, 340, false}, {100, 340, false}, {260, 20, false}, {330, 340, true}};
-    for (const char* name :
-         {"TPointSeries", "TGanttSeries", "TBarSeries", "THorizBarSeries", "TBarJoinSeries"}) {
+    for (const char* name : {"TPointSeries", "TGanttSeries", "TBarSeries", "THorizBarSeries",
+                             "TBarJoinSeries", "TErrorBarSeries"}) {
         const TClass cls = FindClass(name);
         ASSERT_NE(cls, nullptr) << name;
         for (const TView& v : views) {
@@ -114,6 +114,25 @@ TEST(TurnedViewClick, ABoxSeenNearlyEdgeOnTakesTheClickEverywhereItIsDrawn) {
                          std::to_string(v.Elevation) + (v.Orthogonal ? " orthogonal" : ""));
             const TClicks clicks = ClicksOnDrawnPixels(cls, v);
             EXPECT_GT(clicks.Made, 0);
+            EXPECT_EQ(clicks.Missed, 0) << "of " << clicks.Made;
+        }
+    }
+}
+
+// Left to mend: these classes still take the click back to one depth, and in a turned view miss
+// many of the pixels they draw (a reproducer; enabled once they test where their parts show).
+TEST(TurnedViewClick, DISABLED_TheOtherSeriesTakeTheClickWhereTheyAreDrawnInATurnedView) {
+    TSeriesLibraryStartup library;
+    RegisterStandardSeriesTypes();
+    for (const char* name :
+         {"TPolarSeries", "TRadarSeries", "TPolarBarSeries", "TWindRoseSeries", "TSmithSeries",
+          "TPyramidSeries", "TChartShape", "THighLowLineSeries"}) {
+        const TClass cls = FindClass(name);
+        ASSERT_NE(cls, nullptr) << name;
+        for (const TView& v : {TView{100, 340, false}, TView{260, 20, false}}) {
+            SCOPED_TRACE(std::string(name) + ", view " + std::to_string(v.Rotation) + "/" +
+                         std::to_string(v.Elevation));
+            const TClicks clicks = ClicksOnDrawnPixels(cls, v);
             EXPECT_EQ(clicks.Missed, 0) << "of " << clicks.Made;
         }
     }
