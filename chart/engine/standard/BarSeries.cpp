@@ -73,6 +73,7 @@ bool TBarSeries::BarContains(int valueIndex, const TPoint& point) {
     const TBarStyle style = PointBarStyle(valueIndex);
     if (style == bsPyramid || style == bsCone) return triangle(bottom, top);
     if (style == bsInvPyramid || style == bsInvCone) return triangle(top, bottom);
+    if (ShownBoxContains(valueIndex, style, point)) return true;
     TPoint p = point;
     if (view3D) {
         canvas.UnprojectPoint(p.X, p.Y, FrontDepth);

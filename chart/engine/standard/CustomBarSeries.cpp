@@ -2,6 +2,8 @@
 // gallery previews.
 #include "chart/engine/standard/CustomBarSeries.h"
 
+#include <utility>
+
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/panel/AxisPanel.h"
 #include "chart/engine/series/Callout.h"
@@ -11,6 +13,7 @@
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/LibraryTexts.h"
+#include "chart/foundation/ProjectedHitTest.h"
 #include "chart/foundation/TeeShadow.h"
 #include "platform/classes/Publisher.h"
 #include "platform/graphics/Picture.h"
@@ -267,4 +270,18 @@ void TCustomBarSeries::ApplyGalleryVariant(TChartSeries* series, int index) {
         second->SetMultiBar(mode);
     }
     bar->SetMultiBar(mode);
+}
+
+bool TCustomBarSeries::ShownBoxContains(int valueIndex, TBarStyle style, const TPoint& screen) {
+    // A click taken back to the front depth misses most of a bar seen nearly edge-on: its
+    // sides and top span many of their own pixels in one pixel across.
+    if (style != bsRectangle && style != bsRectGradient && style != bsBevel) return false;
+    TCustomAxisPanel* chart = ParentChart();
+    if (!chart || !chart->View3D()) return false;
+    // The box as drawn.
+    TRect box;
+    CalcBarRect(valueIndex, box);
+    if (box.Left > box.Right) std::swap(box.Left, box.Right);
+    if (box.Top > box.Bottom) std::swap(box.Top, box.Bottom);
+    return TProjectedHitTest(*chart->Canvas3D(), true, screen).Cuboid(box, FrontDepth, BackDepth);
 }

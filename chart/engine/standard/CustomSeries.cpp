@@ -12,6 +12,7 @@
 #include "chart/engine/series/SeriesMarks.h"
 #include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ChartPen.h"
+#include "chart/foundation/ProjectedHitTest.h"
 #include "chart/foundation/TeeGradient.h"
 #include "chart/foundation/TeeShadow.h"
 
@@ -107,11 +108,22 @@ void TCustomSeries::DrawPointer(int x, int y, TColor color, int valueIndex) {
                            FPointer->VertSize(), color, style);
 }
 
-bool TCustomSeries::PointerContains(int valueIndex, int x, int y, int mouseX, int mouseY) {
+bool TCustomSeries::PointerContains(int valueIndex, int x, int y, int mouseX, int mouseY,
+                                    TPoint screen) {
     PreparePointer(valueIndex);
-    return GetPointerStyle(valueIndex) != psNothing &&
-           std::abs(mouseX - x) < FPointer->HorizSize() &&
-           std::abs(mouseY - y) < FPointer->VertSize();
+    if (GetPointerStyle(valueIndex) == psNothing) return false;
+    const int h = FPointer->HorizSize(), v = FPointer->VertSize();
+    return (std::abs(mouseX - x) < h && std::abs(mouseY - y) < v) ||
+           ShownPointerBoxContains(x - h, y - v, x + h, y + v, screen);
+}
+
+bool TCustomSeries::ShownPointerBoxContains(int x0, int y0, int x1, int y1, TPoint screen) {
+    // A click taken back to the front depth misses a pointer seen nearly edge-on in a turned
+    // view: its box is projected and tested where it shows.
+    if (!FParentChart || !FParentChart->View3D()) return false;
+    const int back = FPointer->Draw3D() ? BackDepth : FrontDepth;
+    return TProjectedHitTest(*FParentChart->Canvas3D(), true, screen)
+        .Cuboid(TRect{x0, y0, x1, y1}, FrontDepth, back);
 }
 
 bool TCustomSeries::HasClickHandler() const {

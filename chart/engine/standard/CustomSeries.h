@@ -95,7 +95,13 @@ public:
     virtual int MarksMargin() const;
     // The smallest (largest) mandatory value of the points that count; 0 when none does.
     virtual double MandatoryMinMax(bool isMin) const;
-    virtual bool PointerContains(int valueIndex, int x, int y, int mouseX, int mouseY);
+    // Whether the pointer of the point at pixel (x, y) takes the click, given at the series'
+    // front depth (mouseX, mouseY) and as on screen.
+    virtual bool PointerContains(int valueIndex, int x, int y, int mouseX, int mouseY,
+                                 TPoint screen);
+    // Whether a click on screen falls on the box from (x0, y0) to (x1, y1) drawn as a pointer is,
+    // from the front depth to the back one when drawn solid; false in a 2-D view.
+    bool ShownPointerBoxContains(int x0, int y0, int x1, int y1, TPoint screen);
     virtual TTeeGradient* GetGradient() const { return FGradient.get(); }
     virtual int GetTransparency() const { return FTransparency; }
     virtual void SetTransparency(int value) { ChangeBoundedField(FTransparency, value, 0, 100); }

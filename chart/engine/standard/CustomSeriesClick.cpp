@@ -99,7 +99,7 @@ int TCustomSeries::ValueIndexAt(int x, int y) {
                     }
         }
         if (!null || treat != tnDontPaint) {
-            if (FPointer->Visible() && PointerContains(i, point.X, point.Y, x, y)) {
+            if (FPointer->Visible() && PointerContains(i, point.X, point.Y, x, y, screen)) {
                 if (OnClickPointer) OnClickPointer(*this, i, x, y);
                 return i;
             }

@@ -82,6 +82,7 @@ bool THorizBarSeries::BarContains(int valueIndex, const TPoint& point) {
     const TBarStyle style = PointBarStyle(valueIndex);
     if (style == bsPyramid || style == bsCone) return triangle(left, right);
     if (style == bsInvPyramid || style == bsInvCone) return triangle(right, left);
+    if (ShownBoxContains(valueIndex, style, point)) return true;
     TPoint p = point;
     if (view3D) {
         canvas.UnprojectPoint(p.X, p.Y, FrontDepth);

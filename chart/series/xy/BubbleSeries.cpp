@@ -56,7 +56,8 @@ bool TBubbleSeries::IsValueInChartRect(int valueIndex) const {
     return TPointSeries::IsValueInChartRect(valueIndex);
 }
 
-bool TBubbleSeries::PointerContains(int valueIndex, int x, int y, int mouseX, int mouseY) {
+bool TBubbleSeries::PointerContains(int valueIndex, int x, int y, int mouseX, int mouseY,
+                                    TPoint /*screen*/) {
     const TPointerSizesKept kept(*Pointer());
     PreparePointer(valueIndex);
     const int h = Pointer()->HorizSize(), v = Pointer()->VertSize();

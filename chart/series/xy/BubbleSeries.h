@@ -25,7 +25,8 @@ public:
     void PreparePointer(int valueIndex) override;
     void DrawValue(int valueIndex) override;
     bool IsValueInChartRect(int valueIndex) const override;
-    bool PointerContains(int valueIndex, int x, int y, int mouseX, int mouseY) override;
+    bool PointerContains(int valueIndex, int x, int y, int mouseX, int mouseY,
+                         TPoint screen) override;
     double GetMaxYValue() override;
     double GetMinYValue() override;
     double GetMaxZValue() override;

@@ -78,14 +78,16 @@ void TGanttSeries::DrawMark(int valueIndex, const std::string& text,
     TPointSeries::DrawMark(valueIndex, text, position);
 }
 
-bool TGanttSeries::PointerContains(int valueIndex, int x, int y, int mouseX, int mouseY) {
+bool TGanttSeries::PointerContains(int valueIndex, int x, int y, int mouseX, int mouseY,
+                                   TPoint screen) {
     // A task that ends before it starts (or has no end) takes no click. Otherwise the bar runs
     // between the two pixels whichever way the axis runs: the end lies left of the start on an
     // inverted axis, where a bar once took no click between its ends.
     if (!(XValues()[valueIndex] <= (*FEnd)[valueIndex])) return false;
     const int end = XValueToPixel((*FEnd)[valueIndex]);
-    return mouseX >= std::min(x, end) && mouseX <= std::max(x, end) &&
-           std::abs(y - mouseY) < Pointer()->VertSize();
+    const int v = Pointer()->VertSize();
+    return (mouseX >= std::min(x, end) && mouseX <= std::max(x, end) && std::abs(y - mouseY) < v) ||
+           ShownPointerBoxContains(std::min(x, end), y - v, std::max(x, end), y + v, screen);
 }
 
 double TGanttSeries::GetMaxXValue() {

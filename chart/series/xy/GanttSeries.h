@@ -35,7 +35,8 @@ public:
 
     void DrawValue(int valueIndex) override;
     void DrawMark(int valueIndex, const std::string& text, TSeriesMarkPosition& position) override;
-    bool PointerContains(int valueIndex, int x, int y, int mouseX, int mouseY) override;
+    bool PointerContains(int valueIndex, int x, int y, int mouseX, int mouseY,
+                         TPoint screen) override;
     double GetMaxXValue() override;
     bool CanCopyFrom(const TChartSeries& source) const override;
     void PrepareForGallery(bool enabled) override;

@@ -1,0 +1,141 @@
+// A real click on what a series draws in a 3-D view turned nearly edge-on finds the point drawn
+// there, the series with its sample values in a shown window.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+#include <string>
+
+#include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/legend/ChartLegend.h"
+#include "chart/engine/panel/Chart.h"
+#include "chart/engine/series/SampleRandom.h"
+#include "chart/engine/series/SeriesCreation.h"
+#include "chart/engine/standard/StandardSeries.h"
+#include "chart/foundation/View3DOptions.h"
+#include "platform/classes/ClassRegistry.h"
+#include "platform/ui/Form.h"
+#include "tests/chart/series/SeriesLibraryStartup.h"
+#include "tests/platform/ui/UserInput.h"
+
+namespace {
+
+struct TTurnedChart {
+    TForm Form{nullptr};
+    TChart* Chart;
+    TChartSeries* Series;
+    int Clicked = -1;
+    TTurnedChart(TClass cls) {
+        Form.SetBounds(100, 50, 420, 320);
+        Chart = new TChart(&Form);
+        Chart->SetParent(&Form);
+        Chart->SetBounds(0, 0, 400, 300);
+        Chart->Legend()->SetVisible(false);
+        Chart->SetAxisVisible(false);
+        Series = CreateChartSeries(&Form, Chart, cls);
+        SetRandomSeed(20261213);
+        Series->FillSampleValues();
+        Series->Marks()->SetVisible(false);
+        Chart->OnClickSeries = [this](TCustomChart&, TChartSeries* series, int index, TMouseButton,
+                                      TShiftState, int, int) {
+            if (series == Series) Clicked = index;
+        };
+        Form.Show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(Form.Widget()->windowHandle()));
+    }
+    QImage Picture() {
+        Chart->Repaint();
+        return Chart->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+};
+
+bool IsUniform(const QImage& image, QPoint p, QRgb c, int r) {
+    for (int dy = -r; dy <= r; ++dy)
+        for (int dx = -r; dx <= r; ++dx) {
+            const QPoint q = p + QPoint(dx, dy);
+            if (!image.rect().contains(q) || image.pixel(q) != c) return false;
+        }
+    return true;
+}
+
+struct TView {
+    int Rotation, Elevation;
+    bool Orthogonal;
+};
+
+// Real clicks on pixels drawn by a series of the class (with its sample values) in the view, and
+// how many of them found no point: the series' own pixels are those that follow its colour.
+struct TClicks {
+    int Made = 0, Missed = 0;
+};
+TClicks ClicksOnDrawnPixels(TClass cls, TView v) {
+    TTurnedChart c(cls);
+    c.Chart->SetView3D(true);
+    c.Chart->View3DOptions()->SetOrthogonal(v.Orthogonal);
+    c.Chart->View3DOptions()->SetRotation(v.Rotation);
+    c.Chart->View3DOptions()->SetElevation(v.Elevation);
+    c.Series->SetColorEachPoint(false);
+    c.Series->SetSeriesColor(TColor(0x2040E0));
+    const QImage one = c.Picture();
+    c.Series->SetSeriesColor(TColor(0x20E040));
+    const QImage other = c.Picture();
+    TClicks clicks;
+    for (int y = 2; y < one.height() - 2; y += 2)
+        for (int x = 2; x < one.width() - 2; x += 2) {
+            const QPoint p(x, y);
+            // Inside a patch of the series' colour, every 8th such pixel along the diagonals.
+            if ((x + y) % 16 || one.pixel(p) == other.pixel(p) ||
+                !IsUniform(one, p, one.pixel(p), 1))
+                continue;
+            ++clicks.Made;
+            c.Clicked = -1;
+            TUserInput().Click(c.Chart, p);
+            clicks.Missed += c.Clicked == -1;
+        }
+    return clicks;
+}
+
+// A box drawn solid from the front to the back depth (a point series' pointer, a Gantt bar, a bar)
+// turned nearly edge-on spans many of its own pixels in one pixel across; every pixel drawn takes
+// the click, as in the plain view.
+TEST(TurnedViewClick, ABoxSeenNearlyEdgeOnTakesTheClickEverywhereItIsDrawn) {
+    TSeriesLibraryStartup library;
+    RegisterStandardSeriesTypes();  // the engine's own classes too (again adds nothing)
+    const TView views[] = {
+        {345, 345, true}, {330, 340, false}, {100, 340, false}, {260, 20, false}, {330, 340, true}};
+    for (const char* name : {"TPointSeries", "TGanttSeries", "TBarSeries", "THorizBarSeries",
+                             "TBarJoinSeries", "TErrorBarSeries"}) {
+        const TClass cls = FindClass(name);
+        ASSERT_NE(cls, nullptr) << name;
+        for (const TView& v : views) {
+            SCOPED_TRACE(std::string(name) + ", view " + std::to_string(v.Rotation) + "/" +
+                         std::to_string(v.Elevation) + (v.Orthogonal ? " orthogonal" : ""));
+            const TClicks clicks = ClicksOnDrawnPixels(cls, v);
+            EXPECT_GT(clicks.Made, 0);
+            EXPECT_EQ(clicks.Missed, 0) << "of " << clicks.Made;
+        }
+    }
+}
+
+// Left to mend: these classes still take the click back to one depth, and in a turned view miss
+// many of the pixels they draw (a reproducer; enabled once they test where their parts show).
+TEST(TurnedViewClick, DISABLED_TheOtherSeriesTakeTheClickWhereTheyAreDrawnInATurnedView) {
+    TSeriesLibraryStartup library;
+    RegisterStandardSeriesTypes();
+    for (const char* name :
+         {"TPolarSeries", "TRadarSeries", "TPolarBarSeries", "TWindRoseSeries", "TSmithSeries",
+          "TPyramidSeries", "TChartShape", "THighLowLineSeries"}) {
+        const TClass cls = FindClass(name);
+        ASSERT_NE(cls, nullptr) << name;
+        for (const TView& v : {TView{100, 340, false}, TView{260, 20, false}}) {
+            SCOPED_TRACE(std::string(name) + ", view " + std::to_string(v.Rotation) + "/" +
+                         std::to_string(v.Elevation));
+            const TClicks clicks = ClicksOnDrawnPixels(cls, v);
+            EXPECT_EQ(clicks.Missed, 0) << "of " << clicks.Made;
+        }
+    }
+}
+
+}  // namespace
