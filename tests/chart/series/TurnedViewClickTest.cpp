@@ -9,6 +9,8 @@
 #include <string>
 
 #include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/grid3d/Custom3DPaletteSeries.h"
+#include "chart/engine/grid3d/GridSeriesRegistration.h"
 #include "chart/engine/legend/ChartLegend.h"
 #include "chart/engine/panel/Chart.h"
 #include "chart/engine/series/SampleRandom.h"
@@ -60,6 +62,14 @@ bool IsUniform(const QImage& image, QPoint p, QRgb c, int r) {
     return true;
 }
 
+// The grid series on the gallery's 3-D page, registered for one test and taken out after it.
+struct TGridSeriesStartup {
+    TGridSeriesStartup() { GridSeriesUnitStartup(); }
+    ~TGridSeriesStartup() { GridSeriesUnitShutdown(); }
+    TGridSeriesStartup(const TGridSeriesStartup&) = delete;
+    TGridSeriesStartup& operator=(const TGridSeriesStartup&) = delete;
+};
+
 struct TView {
     int Rotation, Elevation;
     bool Orthogonal;
@@ -77,6 +87,12 @@ TClicks ClicksOnDrawnPixels(TClass cls, TView v) {
     c.Chart->View3DOptions()->SetRotation(v.Rotation);
     c.Chart->View3DOptions()->SetElevation(v.Elevation);
     c.Series->SetColorEachPoint(false);
+    // The grid series colour their cells from a range or a palette; drawn in the series' colour,
+    // their pixels show which are theirs.
+    if (auto* grid = dynamic_cast<TCustom3DPaletteSeries*>(c.Series)) {
+        grid->SetUseColorRange(false);
+        grid->SetUsePalette(false);
+    }
     c.Series->SetSeriesColor(TColor(0x2040E0));
     const QImage one = c.Picture();
     c.Series->SetSeriesColor(TColor(0x20E040));
@@ -99,14 +115,19 @@ TClicks ClicksOnDrawnPixels(TClass cls, TView v) {
 
 // A box drawn solid from the front to the back depth (a point series' pointer, a Gantt bar, a bar)
 // turned nearly edge-on spans many of its own pixels in one pixel across; every pixel drawn takes
-// the click, as in the plain view.
+// the click, as in the plain view. So do the cells, bands and areas of the grid, histogram and map
+// series. (The point 3-D, contour, iso-surface and arrow series draw no patch of their colour wide
+// enough to aim at in these views, and are not walked here.)
 TEST(TurnedViewClick, ABoxSeenNearlyEdgeOnTakesTheClickEverywhereItIsDrawn) {
     TSeriesLibraryStartup library;
     RegisterStandardSeriesTypes();  // the engine's own classes too (again adds nothing)
+    TGridSeriesStartup grid;
     const TView views[] = {
         {345, 345, true}, {330, 340, false}, {100, 340, false}, {260, 20, false}, {330, 340, true}};
-    for (const char* name : {"TPointSeries", "TGanttSeries", "TBarSeries", "THorizBarSeries",
-                             "TBarJoinSeries", "TErrorBarSeries"}) {
+    for (const char* name :
+         {"TPointSeries", "TGanttSeries", "TBarSeries", "THorizBarSeries", "TBarJoinSeries",
+          "TErrorBarSeries", "TSurfaceSeries", "TColorGridSeries", "TWaterFallSeries",
+          "THistogramSeries", "TMapSeries"}) {
         const TClass cls = FindClass(name);
         ASSERT_NE(cls, nullptr) << name;
         for (const TView& v : views) {
@@ -124,9 +145,10 @@ TEST(TurnedViewClick, ABoxSeenNearlyEdgeOnTakesTheClickEverywhereItIsDrawn) {
 TEST(TurnedViewClick, DISABLED_TheOtherSeriesTakeTheClickWhereTheyAreDrawnInATurnedView) {
     TSeriesLibraryStartup library;
     RegisterStandardSeriesTypes();
+    TGridSeriesStartup grid;
     for (const char* name :
          {"TPolarSeries", "TRadarSeries", "TPolarBarSeries", "TWindRoseSeries", "TSmithSeries",
-          "TPyramidSeries", "TChartShape", "THighLowLineSeries"}) {
+          "TPyramidSeries", "TChartShape", "THighLowLineSeries", "TTowerSeries"}) {
         const TClass cls = FindClass(name);
         ASSERT_NE(cls, nullptr) << name;
         for (const TView& v : {TView{100, 340, false}, TView{260, 20, false}}) {
