@@ -121,7 +121,10 @@ void TChartShape::AssignZOrder() {
 
 int TChartShape::ValueIndexAt(int x, int y) {
     if (Count() != 2) return -1;
-    if (FParentChart) FParentChart->Canvas3D()->UnprojectPoint(x, y, FrontDepth);
+    // A click is taken back to the depth the figure is drawn at: the flat figures at the middle
+    // of the series' depth, the solid ones through it.
+    const bool solid = FStyle == chasCube || FStyle == chasPyramid || FStyle == chasInvertPyramid;
+    if (FParentChart) FParentChart->Canvas3D()->UnprojectPoint(x, y, solid ? FrontDepth : MidDepth);
     // The figure as drawn: the line runs between the corners as given, every other figure in
     // the normalised rectangle (a triangle's apex stays at the top whichever corner is higher).
     const TRect given = GetShapeRect();

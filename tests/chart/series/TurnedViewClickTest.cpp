@@ -127,7 +127,7 @@ TEST(TurnedViewClick, ABoxSeenNearlyEdgeOnTakesTheClickEverywhereItIsDrawn) {
     for (const char* name :
          {"TPointSeries", "TGanttSeries", "TBarSeries", "THorizBarSeries", "TBarJoinSeries",
           "TErrorBarSeries", "TSurfaceSeries", "TColorGridSeries", "TWaterFallSeries",
-          "THistogramSeries", "TMapSeries"}) {
+          "THistogramSeries", "TMapSeries", "TChartShape"}) {
         const TClass cls = FindClass(name);
         ASSERT_NE(cls, nullptr) << name;
         for (const TView& v : views) {
@@ -148,7 +148,7 @@ TEST(TurnedViewClick, DISABLED_TheOtherSeriesTakeTheClickWhereTheyAreDrawnInATur
     TGridSeriesStartup grid;
     for (const char* name :
          {"TPolarSeries", "TRadarSeries", "TPolarBarSeries", "TWindRoseSeries", "TSmithSeries",
-          "TPyramidSeries", "TChartShape", "THighLowLineSeries", "TTowerSeries"}) {
+          "TPyramidSeries", "THighLowLineSeries", "TTowerSeries"}) {
         const TClass cls = FindClass(name);
         ASSERT_NE(cls, nullptr) << name;
         for (const TView& v : {TView{100, 340, false}, TView{260, 20, false}}) {
