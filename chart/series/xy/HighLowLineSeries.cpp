@@ -5,7 +5,7 @@
 
 #include "chart/engine/panel/AxisPanel.h"
 #include "chart/foundation/Canvas3D.h"
-#include "chart/foundation/HitTests.h"
+#include "chart/foundation/ProjectedHitTest.h"
 #include "platform/classes/Publisher.h"
 
 THighLowLineSeries::THighLowLineSeries(TComponent* owner)
@@ -36,9 +36,15 @@ void THighLowLineSeries::DrawValue(int valueIndex) {
 int THighLowLineSeries::ValueIndexAt(int x, int y) {
     const int found = TBaseHighLowSeries::ValueIndexAt(x, y);
     if (found != -1 || FirstInView < 0 || !FParentChart) return found;
-    auto markerHit = [x, y](const TSeriesPointer& p, int px, int py) {
-        return p.Visible() && p.Style() != psNothing && std::abs(px - x) < p.HorizSize() &&
-               std::abs(py - y) < p.VertSize();
+    // The line and the markers are compared where they show: in a 3-D view they are projected
+    // from the depths they are drawn at (the line at the front, a 3-D marker through the depth).
+    TProjectedHitTest shown(*FParentChart->Canvas3D(), FParentChart->View3D(), TPoint{x, y});
+    auto markerHit = [&](const TSeriesPointer& p, int px, int py) {
+        if (!p.Visible() || p.Style() == psNothing) return false;
+        const int h = p.HorizSize(), v = p.VertSize();
+        if (!FParentChart->View3D()) return std::abs(px - x) < h && std::abs(py - y) < v;
+        return shown.Cuboid(TRect{px - h, py - v, px + h, py + v}, FrontDepth,
+                            p.Draw3D() ? BackDepth : FrontDepth);
     };
     for (int i = FirstInView; i <= LastInView && i < Count(); ++i) {
         if (IsNullValue(i)) continue;
@@ -46,7 +52,7 @@ int THighLowLineSeries::ValueIndexAt(int x, int y) {
         const int high = YValueToPixel(HighValues()[i]);
         const int low = YValueToPixel(LowValues()[i]);
         if (markerHit(*FHighPointer, px, high) || markerHit(*FLowPointer, px, low) ||
-            IsPointOnLine(TPoint{x, y}, px, high, px, low))
+            shown.Line(px, high, px, low, FrontDepth))
             return i;
     }
     return -1;

@@ -127,7 +127,7 @@ TEST(TurnedViewClick, ABoxSeenNearlyEdgeOnTakesTheClickEverywhereItIsDrawn) {
     for (const char* name :
          {"TPointSeries", "TGanttSeries", "TBarSeries", "THorizBarSeries", "TBarJoinSeries",
           "TErrorBarSeries", "TSurfaceSeries", "TColorGridSeries", "TWaterFallSeries",
-          "THistogramSeries", "TMapSeries", "TChartShape"}) {
+          "THistogramSeries", "TMapSeries", "TChartShape", "THighLowLineSeries"}) {
         const TClass cls = FindClass(name);
         ASSERT_NE(cls, nullptr) << name;
         for (const TView& v : views) {
@@ -146,9 +146,8 @@ TEST(TurnedViewClick, DISABLED_TheOtherSeriesTakeTheClickWhereTheyAreDrawnInATur
     TSeriesLibraryStartup library;
     RegisterStandardSeriesTypes();
     TGridSeriesStartup grid;
-    for (const char* name :
-         {"TPolarSeries", "TRadarSeries", "TPolarBarSeries", "TWindRoseSeries", "TSmithSeries",
-          "TPyramidSeries", "THighLowLineSeries", "TTowerSeries"}) {
+    for (const char* name : {"TPolarSeries", "TRadarSeries", "TPolarBarSeries", "TWindRoseSeries",
+                             "TSmithSeries", "TPyramidSeries", "TTowerSeries"}) {
         const TClass cls = FindClass(name);
         ASSERT_NE(cls, nullptr) << name;
         for (const TView& v : {TView{100, 340, false}, TView{260, 20, false}}) {
