@@ -7,6 +7,7 @@
 #include "chart/engine/series/SeriesMarkPositions.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/PointRoutines.h"
+#include "chart/foundation/ProjectedHitTest.h"
 #include "platform/classes/Publisher.h"
 
 namespace {
@@ -109,6 +110,15 @@ int TPyramidSeries::ValueIndexAt(int x, int y) {
         TRect r;
         TPyramidSlice slice;
         if (IsNullValue(i) || !SliceOf(i, r, slice)) continue;
+        if (FParentChart->View3D()) {
+            // The slice's box through the depth it is drawn at, projected: a click taken as
+            // flat pixels misses the slice in a turned view.
+            if (r.Top > r.Bottom) std::swap(r.Top, r.Bottom);
+            if (TProjectedHitTest(*FParentChart->Canvas3D(), true, TPoint{x, y})
+                    .Cuboid(r, FrontDepth + slice.BottomInset, BackDepth - slice.BottomInset))
+                found = i;
+            continue;
+        }
         // The whole base's width, from the slice's bottom to its top.
         r.Left = cx - w;
         r.Right = cx + w;
