@@ -13,6 +13,7 @@
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/HitTests.h"
 #include "chart/foundation/LibraryTexts.h"
+#include "chart/foundation/ProjectedHitTest.h"
 #include "platform/classes/Publisher.h"
 
 const TEnumInfo& TowerStyleNames() {
@@ -154,9 +155,10 @@ int TTowerSeries::ValueIndexAt(int x, int y) {
                                             canvas.ProjectPoint(b.Left, b.Top, b.Far)};
             if (PointInPolygon(p, top, 3)) return i;
             if (FTowerStyle == tsCover) continue;
-            const std::array<TPoint, 4> front =
-                canvas.ProjectRectCorners(TRect{b.Left, b.Top, b.Right, b.Bottom}, b.Near);
-            if (PointInPolygon(p, front, 3)) return i;
+            // Its sides too: in a view turned nearly edge-on they show more than the front does.
+            if (TProjectedHitTest(canvas, true, p)
+                    .Cuboid(TRect{b.Left, b.Top, b.Right, b.Bottom}, b.Near, b.Far))
+                return i;
         }
     }
     return -1;

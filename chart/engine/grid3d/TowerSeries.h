@@ -51,7 +51,7 @@ public:
 
     void DrawAllValues() override;
     void DrawMark(int valueIndex, const std::string& text, TSeriesMarkPosition& position) override;
-    // The nearest tower whose top face, or front face (not for covers), holds the point.
+    // The nearest tower whose top face, or any face of its box (not for covers), holds the point.
     int ValueIndexAt(int x, int y) override;
     double GetMaxXValue() override;
     double GetMinXValue() override;

@@ -124,10 +124,11 @@ TEST(TurnedViewClick, ABoxSeenNearlyEdgeOnTakesTheClickEverywhereItIsDrawn) {
     TGridSeriesStartup grid;
     const TView views[] = {
         {345, 345, true}, {330, 340, false}, {100, 340, false}, {260, 20, false}, {330, 340, true}};
-    for (const char* name : {"TPointSeries", "TGanttSeries", "TBarSeries", "THorizBarSeries",
-                             "TBarJoinSeries", "TErrorBarSeries", "TSurfaceSeries",
-                             "TColorGridSeries", "TWaterFallSeries", "THistogramSeries",
-                             "TMapSeries", "TChartShape", "THighLowLineSeries", "TPyramidSeries"}) {
+    for (const char* name :
+         {"TPointSeries", "TGanttSeries", "TBarSeries", "THorizBarSeries", "TBarJoinSeries",
+          "TErrorBarSeries", "TSurfaceSeries", "TColorGridSeries", "TWaterFallSeries",
+          "THistogramSeries", "TMapSeries", "TChartShape", "THighLowLineSeries", "TPyramidSeries",
+          "TTowerSeries"}) {
         const TClass cls = FindClass(name);
         ASSERT_NE(cls, nullptr) << name;
         for (const TView& v : views) {
@@ -146,8 +147,8 @@ TEST(TurnedViewClick, DISABLED_TheOtherSeriesTakeTheClickWhereTheyAreDrawnInATur
     TSeriesLibraryStartup library;
     RegisterStandardSeriesTypes();
     TGridSeriesStartup grid;
-    for (const char* name : {"TPolarSeries", "TRadarSeries", "TPolarBarSeries", "TWindRoseSeries",
-                             "TSmithSeries", "TTowerSeries"}) {
+    for (const char* name :
+         {"TPolarSeries", "TRadarSeries", "TPolarBarSeries", "TWindRoseSeries", "TSmithSeries"}) {
         const TClass cls = FindClass(name);
         ASSERT_NE(cls, nullptr) << name;
         for (const TView& v : {TView{100, 340, false}, TView{260, 20, false}}) {
