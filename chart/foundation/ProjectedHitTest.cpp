@@ -14,6 +14,10 @@ bool TProjectedHitTest::Rect(const TRect& r, int z) {
                 At(r.Left, r.Bottom, z));
 }
 
+bool TProjectedHitTest::Triangle(TPoint a, TPoint b, TPoint c, int z) {
+    return Tri(At(a.X, a.Y, z), At(b.X, b.Y, z), At(c.X, c.Y, z));
+}
+
 bool TProjectedHitTest::Cuboid(const TRect& r, int z0, int z1) {
     if (!FView3D) return r.Contains(FClick.X, FClick.Y);
     const TPoint lt0 = At(r.Left, r.Top, z0), rt0 = At(r.Right, r.Top, z0),
@@ -30,4 +34,9 @@ bool TProjectedHitTest::Quad(TPoint a, TPoint b, TPoint c, TPoint d) const {
     return PointInPolygon(FClick, corners, 3) || IsPointOnLinePoints(FClick, a, b) ||
            IsPointOnLinePoints(FClick, b, c) || IsPointOnLinePoints(FClick, c, d) ||
            IsPointOnLinePoints(FClick, d, a);
+}
+
+bool TProjectedHitTest::Tri(TPoint a, TPoint b, TPoint c) const {
+    return PointInTriangle(FClick, a, b, c) || IsPointOnLinePoints(FClick, a, b) ||
+           IsPointOnLinePoints(FClick, b, c) || IsPointOnLinePoints(FClick, c, a);
 }

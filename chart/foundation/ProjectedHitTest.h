@@ -15,6 +15,8 @@ public:
     bool Line(int x0, int y0, int x1, int y1, int z);
     // Inside or on the edge of the rectangle drawn at depth z (in 2-D: TRect::Contains).
     bool Rect(const TRect& r, int z);
+    // Inside or on the edges of the triangle drawn at depth z.
+    bool Triangle(TPoint a, TPoint b, TPoint c, int z);
     // Inside one of the faces of the box r drawn from depth z0 to z1.
     bool Cuboid(const TRect& r, int z0, int z1);
 
@@ -23,6 +25,7 @@ private:
         return FView3D ? FCanvas.ProjectPoint(x, y, z) : TPoint{x, y};
     }
     bool Quad(TPoint a, TPoint b, TPoint c, TPoint d) const;
+    bool Tri(TPoint a, TPoint b, TPoint c) const;
 
     TCanvas3D& FCanvas;
     bool FView3D;

@@ -12,7 +12,6 @@
 #include "chart/engine/series/SeriesMarks.h"
 #include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ChartPen.h"
-#include "chart/foundation/ProjectedHitTest.h"
 #include "chart/foundation/TeeGradient.h"
 #include "chart/foundation/TeeShadow.h"
 
@@ -118,12 +117,8 @@ bool TCustomSeries::PointerContains(int valueIndex, int x, int y, int mouseX, in
 }
 
 bool TCustomSeries::ShownPointerBoxContains(int x0, int y0, int x1, int y1, TPoint screen) {
-    // A click taken back to the front depth misses a pointer seen nearly edge-on in a turned
-    // view: its box is projected and tested where it shows.
-    if (!FParentChart || !FParentChart->View3D()) return false;
-    const int back = FPointer->Draw3D() ? BackDepth : FrontDepth;
-    return TProjectedHitTest(*FParentChart->Canvas3D(), true, screen)
-        .Cuboid(TRect{x0, y0, x1, y1}, FrontDepth, back);
+    return FParentChart && FParentChart->View3D() &&
+           FPointer->ShownBoxContains(*FParentChart->Canvas3D(), x0, y0, x1, y1, screen);
 }
 
 bool TCustomSeries::HasClickHandler() const {

@@ -13,6 +13,7 @@
 #include "chart/foundation/DefaultColors.h"
 #include "chart/foundation/HitTests.h"
 #include "chart/foundation/LibraryTexts.h"
+#include "chart/foundation/ProjectedHitTest.h"
 #include "chart/foundation/TeeFont.h"
 #include "chart/foundation/View3DOptions.h"
 #include "chart/series/kernels/FiniteRange.h"
@@ -230,20 +231,24 @@ void TCustomPolarSeries::DrawLegendShape(int valueIndex, const TRect& rect) {
 
 // --- Hit test.
 
-bool TCustomPolarSeries::HitsSegment(TPoint p, TPoint from, TPoint to) const {
-    const TPoint centre = Centre();
-    if (Brush()->Style() != bsClear &&
-        (PointInTriangle(p, centre, from, to) || IsPointOnLinePoints(p, centre, from) ||
-         IsPointOnLinePoints(p, from, to) || IsPointOnLinePoints(p, to, centre)))
-        return true;
-    return Pen()->Visible() && IsPointNearLine(p, from.X, from.Y, to.X, to.Y, 0);
+bool TCustomPolarSeries::HitsSegment(TProjectedHitTest& shown, TPoint from, TPoint to) const {
+    // The sector with its edges, as the fill paints them, or the segment.
+    if (Brush()->Style() != bsClear && shown.Triangle(Centre(), from, to, FrontDepth)) return true;
+    return Pen()->Visible() && shown.Line(from.X, from.Y, to.X, to.Y, FrontDepth);
 }
 
 int TCustomPolarSeries::ValueIndexAt(int x, int y) {
     const int found = TCircledSeries::ValueIndexAt(x, y);
     if (found != -1 || FirstInView < 0 || !FParentChart) return found;
-    if (FParentChart->View3D()) FParentChart->Canvas3D()->UnprojectPoint(x, y, FrontDepth);
+    TCanvas3D& canvas = *FParentChart->Canvas3D();
+    const bool view3D = FParentChart->View3D();
+    const TPoint screen{x, y};
+    // Lines, sectors and pointers are tested where they show: a click taken back to one depth
+    // misses most of them in a view turned nearly edge-on.
+    TProjectedHitTest shown(canvas, view3D, screen);
+    if (view3D) canvas.UnprojectPoint(x, y, FrontDepth);
     const TPoint p{x, y};
+    const int h = FPointer->HorizSize(), v = FPointer->VertSize();
     // The walk of the drawing (DrawValue): a click finds only what was painted, so a null point
     // has no marker, is skipped or leaves a gap as the drawing does, and a point without a place
     // is passed over.
@@ -261,10 +266,12 @@ int TCustomPolarSeries::ValueIndexAt(int x, int y) {
             continue;
         }
         if (at == p) return i;
-        if (FPointer->Visible() && std::abs(at.X - x) < FPointer->HorizSize() &&
-            std::abs(at.Y - y) < FPointer->VertSize())
+        if (FPointer->Visible() &&
+            ((std::abs(at.X - x) < h && std::abs(at.Y - y) < v) ||
+             (view3D &&
+              FPointer->ShownBoxContains(canvas, at.X - h, at.Y - v, at.X + h, at.Y + v, screen))))
             return i;
-        const int hit = ValueLineIndexAt(p, i, at, lastIndex, last);
+        const int hit = ValueLineIndexAt(shown, i, at, lastIndex, last);
         if (hit != -1) return hit;
         last = at;
         lastIndex = i;
@@ -272,11 +279,11 @@ int TCustomPolarSeries::ValueIndexAt(int x, int y) {
     return -1;
 }
 
-int TCustomPolarSeries::ValueLineIndexAt(TPoint p, int valueIndex, TPoint at, int fromIndex,
-                                         TPoint from) const {
-    if (fromIndex >= 0 && at != from && HitsSegment(p, from, at)) return fromIndex;
+int TCustomPolarSeries::ValueLineIndexAt(TProjectedHitTest& shown, int valueIndex, TPoint at,
+                                         int fromIndex, TPoint from) const {
+    if (fromIndex >= 0 && at != from && HitsSegment(shown, from, at)) return fromIndex;
     if (valueIndex == LastInView && FCloseCircle && LastInView > FirstInView && HasFinitePlace(0) &&
-        HitsSegment(p, at, TPoint{PointXPixel(0), PointYPixel(0)}))
+        HitsSegment(shown, at, TPoint{PointXPixel(0), PointYPixel(0)}))
         return LastInView;
     return -1;
 }

@@ -20,6 +20,7 @@
 class TChartAxis;
 class TChartPen;
 class TCustomPolarSeries;
+class TProjectedHitTest;
 class TTeeFont;
 
 using TOnGetCircleLabel =
@@ -126,12 +127,12 @@ protected:
     // The first visible point only moves the pen; others fill the sector triangle and draw the
     // line to (x, y); the last one closes the circle.
     virtual void DrawValueLine(int valueIndex, int x, int y);
-    // The index a click at p names on what DrawValueLine painted for the point at `at`, reached
+    // The index a click names on what DrawValueLine painted for the point at `at`, reached
     // from the last drawn point `from` (fromIndex -1: none, the pen only moves there); -1 when
     // the click misses it. The base: the sector or the segment from the last drawn point (its
     // index), then the closing sector or segment back to point 0 (the last index).
-    virtual int ValueLineIndexAt(TPoint p, int valueIndex, TPoint at, int fromIndex,
-                                 TPoint from) const;
+    virtual int ValueLineIndexAt(TProjectedHitTest& shown, int valueIndex, TPoint at,
+                                 int fromIndex, TPoint from) const;
     // The line pen of a point (index -1: the series colour).
     void PrepareLinePen(int valueIndex);
     // The sector (centre, from, to) filled with the series brush, blended with Transparency.
@@ -161,9 +162,8 @@ private:
     void DrawRings();
     void DrawRadialScales();
     void DrawAngleLabel(double angle, int index);
-    // A hit on the sector (with its edges, as the fill paints them) or the segment from (x0, y0)
-    // to (x1, y1).
-    bool HitsSegment(TPoint p, TPoint from, TPoint to) const;
+    // A hit on the sector (centre, from, to) as the fill paints it, or on the segment.
+    bool HitsSegment(TProjectedHitTest& shown, TPoint from, TPoint to) const;
 
     bool FCircleLabels = false;
     std::unique_ptr<TTeeFont> FCircleLabelsFont;

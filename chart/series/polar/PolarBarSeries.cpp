@@ -3,7 +3,7 @@
 #include "chart/engine/panel/AxisPanel.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartPen.h"
-#include "chart/foundation/HitTests.h"
+#include "chart/foundation/ProjectedHitTest.h"
 
 TPolarBarSeries::TPolarBarSeries(TComponent* owner) : TPolarSeries(owner) {}
 TPolarBarSeries::~TPolarBarSeries() = default;
@@ -15,7 +15,9 @@ void TPolarBarSeries::DrawValueLine(int valueIndex, int x, int y) {
     canvas.DrawLineAtZ(CircleXCenter, CircleYCenter, x, y, FrontDepth);
 }
 
-int TPolarBarSeries::ValueLineIndexAt(TPoint p, int valueIndex, TPoint at, int /*fromIndex*/,
-                                      TPoint /*from*/) const {
-    return Pen()->Visible() && IsPointOnLinePoints(p, Centre(), at) ? valueIndex : -1;
+int TPolarBarSeries::ValueLineIndexAt(TProjectedHitTest& shown, int valueIndex, TPoint at,
+                                      int /*fromIndex*/, TPoint /*from*/) const {
+    return Pen()->Visible() && shown.Line(CircleXCenter, CircleYCenter, at.X, at.Y, FrontDepth)
+               ? valueIndex
+               : -1;
 }

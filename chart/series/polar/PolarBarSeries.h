@@ -12,6 +12,6 @@ protected:
     void DrawValueLine(int valueIndex, int x, int y) override;
     // The radial line of the point, as drawn: a click on the unpainted chord between two bars
     // (the joined series' segment) finds nothing.
-    int ValueLineIndexAt(TPoint p, int valueIndex, TPoint at, int fromIndex,
+    int ValueLineIndexAt(TProjectedHitTest& shown, int valueIndex, TPoint at, int fromIndex,
                          TPoint from) const override;
 };

@@ -298,13 +298,21 @@ void TSmithSeries::DrawLegendShape(int valueIndex, const TRect& rect) {
 
 int TSmithSeries::ValueIndexAt(int x, int y) {
     if (!FParentChart) return -1;
-    if (FParentChart->View3D()) FParentChart->Canvas3D()->UnprojectPoint(x, y, FrontDepth);
+    TCanvas3D& canvas = *FParentChart->Canvas3D();
+    const bool view3D = FParentChart->View3D();
+    const TPoint screen{x, y};
+    if (view3D) canvas.UnprojectPoint(x, y, FrontDepth);
     const int found = TCircledSeries::ValueIndexAt(x, y);
     if (found != -1 || !FPointer->Visible() || FirstInView < 0) return found;
+    const int h = FPointer->HorizSize(), v = FPointer->VertSize();
     for (int i = FirstInView; i <= LastInView; ++i) {
         const auto p = ZToPoint(XValues()[i], YValues()[i]);
-        if (p && std::abs(p->X - x) < FPointer->HorizSize() &&
-            std::abs(p->Y - y) < FPointer->VertSize())
+        if (!p) continue;
+        // Where the pointer shows too: the click taken back to the front depth misses a pointer
+        // seen nearly edge-on.
+        if ((std::abs(p->X - x) < h && std::abs(p->Y - y) < v) ||
+            (view3D && FPointer->ShownBoxContains(canvas, p->X - h, p->Y - v, p->X + h, p->Y + v,
+                                                  screen)))
             return i;
     }
     return -1;

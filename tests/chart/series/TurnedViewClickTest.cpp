@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
+#include <functional>
 #include <string>
 
 #include "chart/engine/axes/ChartAxis.h"
@@ -16,7 +17,9 @@
 #include "chart/engine/series/SampleRandom.h"
 #include "chart/engine/series/SeriesCreation.h"
 #include "chart/engine/standard/StandardSeries.h"
+#include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/View3DOptions.h"
+#include "chart/series/polar/CustomPolarSeries.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/ui/Form.h"
 #include "tests/chart/series/SeriesLibraryStartup.h"
@@ -80,8 +83,10 @@ struct TView {
 struct TClicks {
     int Made = 0, Missed = 0;
 };
-TClicks ClicksOnDrawnPixels(TClass cls, TView v) {
+TClicks ClicksOnDrawnPixels(TClass cls, TView v,
+                            const std::function<void(TChartSeries&)>& prepare = {}) {
     TTurnedChart c(cls);
+    if (prepare) prepare(*c.Series);
     c.Chart->SetView3D(true);
     c.Chart->View3DOptions()->SetOrthogonal(v.Orthogonal);
     c.Chart->View3DOptions()->SetRotation(v.Rotation);
@@ -141,9 +146,10 @@ TEST(TurnedViewClick, ABoxSeenNearlyEdgeOnTakesTheClickEverywhereItIsDrawn) {
     }
 }
 
-// Left to mend: these classes still take the click back to one depth, and in a turned view miss
-// many of the pixels they draw (a reproducer; enabled once they test where their parts show).
-TEST(TurnedViewClick, DISABLED_TheOtherSeriesTakeTheClickWhereTheyAreDrawnInATurnedView) {
+// The circled series draw their lines and sectors at the front depth and their pointers as boxes
+// from the front to the back depth: their lines, sectors and pointers take the click where they
+// show in a view turned nearly edge-on.
+TEST(TurnedViewClick, TheCircledSeriesTakeTheClickWhereTheyAreDrawnInATurnedView) {
     TSeriesLibraryStartup library;
     RegisterStandardSeriesTypes();
     TGridSeriesStartup grid;
@@ -155,9 +161,23 @@ TEST(TurnedViewClick, DISABLED_TheOtherSeriesTakeTheClickWhereTheyAreDrawnInATur
             SCOPED_TRACE(std::string(name) + ", view " + std::to_string(v.Rotation) + "/" +
                          std::to_string(v.Elevation));
             const TClicks clicks = ClicksOnDrawnPixels(cls, v);
+            EXPECT_GT(clicks.Made, 0);
             EXPECT_EQ(clicks.Missed, 0) << "of " << clicks.Made;
         }
     }
+    // Filled, a polar or radar series paints the sectors between its points.
+    const auto filled = [](TChartSeries& s) {
+        s.Brush()->SetStyle(bsSolid);
+        static_cast<TCustomPolarSeries&>(s).Pointer()->SetVisible(false);
+    };
+    for (const char* name : {"TPolarSeries", "TRadarSeries"})
+        for (const TView& v : {TView{100, 340, false}, TView{260, 20, false}}) {
+            SCOPED_TRACE(std::string(name) + " filled, view " + std::to_string(v.Rotation) + "/" +
+                         std::to_string(v.Elevation));
+            const TClicks clicks = ClicksOnDrawnPixels(FindClass(name), v, filled);
+            EXPECT_GT(clicks.Made, 0);
+            EXPECT_EQ(clicks.Missed, 0) << "of " << clicks.Made;
+        }
 }
 
 }  // namespace
