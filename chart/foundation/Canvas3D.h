@@ -65,6 +65,10 @@ public:
     virtual void DrawPieSlice3D(int XCenter, int YCenter, int XRadius, int YRadius, int Z0, int Z1,
                                 double StartAngle, double EndAngle, bool DarkSides, bool WithSides,
                                 int DonutPercent, const TCustomTeeGradient* Gradient) = 0;
+    // Whether screen point P falls on the slice DrawPieSlice3D draws with these values.
+    virtual bool PieSlice3DContains(TPoint P, int XCenter, int YCenter, int XRadius, int YRadius,
+                                    int Z0, int Z1, double StartAngle, double EndAngle,
+                                    bool WithSides, int DonutPercent) = 0;
     virtual void FillPlaneAlongDepth(TPoint P0, TPoint P1, int Z0, int Z1) = 0;
     virtual void FillQuadAtZ(TPoint P1, TPoint P2, TPoint P3, TPoint P4, int Z) = 0;
     virtual void FillQuadBetweenDepths(std::span<const TPoint, 4> Points, int Z0, int Z1) = 0;

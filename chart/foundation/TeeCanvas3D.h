@@ -87,6 +87,9 @@ public:
     void DrawPieSlice3D(int XCenter, int YCenter, int XRadius, int YRadius, int Z0, int Z1,
                         double StartAngle, double EndAngle, bool DarkSides, bool WithSides,
                         int DonutPercent, const TCustomTeeGradient* Gradient) override;
+    bool PieSlice3DContains(TPoint P, int XCenter, int YCenter, int XRadius, int YRadius, int Z0,
+                            int Z1, double StartAngle, double EndAngle, bool WithSides,
+                            int DonutPercent) override;
     void FillPlaneAlongDepth(TPoint P0, TPoint P1, int Z0, int Z1) override;
     void FillQuadAtZ(TPoint P1, TPoint P2, TPoint P3, TPoint P4, int Z) override;
     void FillQuadBetweenDepths(std::span<const TPoint, 4> Points, int Z0, int Z1) override;

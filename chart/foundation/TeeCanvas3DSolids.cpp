@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "chart/foundation/ColorRoutines.h"
+#include "chart/foundation/PieSliceShape.h"
 #include "chart/foundation/PointRoutines.h"
 #include "chart/foundation/TeeCanvas3D.h"
 #include "chart/foundation/TeeGradient.h"
@@ -19,9 +20,6 @@ long long QuadTurn(const std::array<TPoint, 4>& q) {
     return static_cast<long long>(q[3].X - q[0].X) * (q[1].Y - q[0].Y) -
            static_cast<long long>(q[1].X - q[0].X) * (q[3].Y - q[0].Y);
 }
-
-// The most points an arc of a pie slice has (a full turn).
-constexpr int MaxArcPoints = 96;
 
 }  // namespace
 
@@ -222,29 +220,12 @@ void TTeeCanvas3D::DrawPieSlice3D(int XCenter, int YCenter, int XRadius, int YRa
                                   bool WithSides, int DonutPercent,
                                   const TCustomTeeGradient* Gradient) {
     const TColor entry = EntryColour(*this);
-    const double sweep = EndAngle - StartAngle;
-    const int n = std::min(94, RoundToInt(std::fabs(sweep) * 180 / std::numbers::pi / 2)) + 2;
-    const bool donut = DonutPercent > 0;
-    const double inX = DonutPercent * XRadius * 0.01;
-    const double inY = DonutPercent * YRadius * 0.01;
-    std::array<TPoint, MaxArcPoints> out1, out0, in1, in0;
-    for (int j = 0; j < n; ++j) {
-        const double a = StartAngle + j * sweep / (n - 1);
-        const double c = std::cos(a), s = std::sin(a);
-        const double ox = XRadius * c + XCenter, oy = YCenter - YRadius * s;
-        out1[j] = ProjectRealPoint(ox, oy, Z1);
-        out0[j] = ProjectRealPoint(ox, oy, Z0);
-        if (donut) {
-            const double ix = inX * c + XCenter;
-            const int iy = YCenter - RoundToInt(inY * s);
-            in1[j] = ProjectRealPoint(ix, iy, Z1);
-            in0[j] = ProjectRealPoint(ix, iy, Z0);
-        } else {
-            in1[j] = ProjectPoint(XCenter, YCenter, Z1);
-            in0[j] = ProjectPoint(XCenter, YCenter, Z0);
-        }
-    }
-    std::array<TPoint, 2 * MaxArcPoints> poly;
+    const TPieSliceShape shape(*this, XCenter, YCenter, XRadius, YRadius, Z0, Z1, StartAngle,
+                               EndAngle, DonutPercent);
+    const int n = shape.Points();
+    const auto &out1 = shape.Out1(), &out0 = shape.Out0(), &in1 = shape.In1(),
+               &in0 = shape.In0();
+    std::array<TPoint, 2 * TPieSliceShape::MaxArcPoints> poly;
     auto shade = [&] {
         if (DarkSides) DarkenBrushColor(entry, 32);
     };
@@ -256,29 +237,27 @@ void TTeeCanvas3D::DrawPieSlice3D(int XCenter, int YCenter, int XRadius, int YRa
             DrawPolygon(pts, count - 1);
         }
     };
-    if (donut) {
+    if (shape.Donut()) {
         int m = 0;
         for (int j = 0; j < n; ++j) poly[m++] = in1[j];
         for (int j = n - 1; j >= 0; --j) poly[m++] = in0[j];
         shade();
         DrawPolygon(std::span<const TPoint>(poly.data(), m), m - 1);
     }
-    if (WithSides) {
-        auto side = [&](int j) {
-            QuadPoints = {in1[j], out1[j], out0[j], in0[j]};
-            shade();
-            DrawQuadBuffer();
-        };
-        if (out1[n - 1].X < OriginX()) side(n - 1);
-        if (out1[0].X > OriginX()) side(0);
-    }
+    if (WithSides)
+        for (int j : {n - 1, 0})
+            if (shape.SideShows(j)) {
+                QuadPoints = {in1[j], out1[j], out0[j], in0[j]};
+                shade();
+                DrawQuadBuffer();
+            }
     if (Brush()->Style() == bsSolid) {
         Brush()->SetColor(entry);
     } else {
         SetBackgroundColor(entry);
     }
     int m = 0;
-    if (donut) {
+    if (shape.Donut()) {
         for (int j = 0; j < n; ++j) poly[m++] = out1[j];
         for (int j = n - 1; j >= 0; --j) poly[m++] = in1[j];
     } else {
@@ -286,25 +265,21 @@ void TTeeCanvas3D::DrawPieSlice3D(int XCenter, int YCenter, int XRadius, int YRa
         for (int j = 0; j < n; ++j) poly[m++] = out1[j];
     }
     fill(m);
-    // The outer wall over the part of the arc whose screen X grows: that part faces the viewer.
-    auto wall = [&](int from, int to) {
+    for (int run = 0; run < shape.WallRuns(); ++run) {
         int k = 0;
-        for (int j = from; j <= to; ++j) poly[k++] = out1[j];
-        for (int j = to; j >= from; --j) poly[k++] = out0[j];
+        for (int j = shape.WallFrom(run); j <= shape.WallTo(run); ++j) poly[k++] = out1[j];
+        for (int j = shape.WallTo(run); j >= shape.WallFrom(run); --j) poly[k++] = out0[j];
         shade();
         fill(k);
-    };
-    int first = 0;
-    while (first < n - 1 && out1[first + 1].X <= out1[first].X) ++first;
-    if (first >= n - 1) return;
-    int last = first;
-    while (last < n - 1 && out1[last + 1].X > out1[last].X) ++last;
-    wall(first, last);
-    if (last < n - 1 && out1[n - 1].X > out1[n - 2].X) {
-        int from = n - 1;
-        while (from > 0 && out1[from - 1].X < out1[from].X) --from;
-        wall(from, n - 1);
     }
+}
+
+bool TTeeCanvas3D::PieSlice3DContains(TPoint P, int XCenter, int YCenter, int XRadius,
+                                      int YRadius, int Z0, int Z1, double StartAngle,
+                                      double EndAngle, bool WithSides, int DonutPercent) {
+    return TPieSliceShape(*this, XCenter, YCenter, XRadius, YRadius, Z0, Z1, StartAngle, EndAngle,
+                          DonutPercent)
+        .Contains(P, WithSides);
 }
 
 void TTeeCanvas3D::DrawArrow(bool Filled, TPoint FromPoint, TPoint ToPoint, int HeadWidth,

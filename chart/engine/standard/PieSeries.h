@@ -135,6 +135,17 @@ private:
     int SliceBackDepth(int valueIndex) const;
     // Each slice's brush and pen, then DrawSlice.
     void PrepareSlice(int valueIndex, TColor color);
+    // The slice in view moved out furthest; -1 when none is.
+    int MostExplodedSlice() const;
+    // Whether the slices are drawn one by one in the order of their points (flat, or a whole
+    // round pie with no slice moved out), rather than the far side of the pie first.
+    bool DrawsSlicesInIndexOrder(bool anyExploded) const;
+    struct TSliceInOrder {
+        int Index;
+        bool Sides;  // its cut sides drawn
+    };
+    // The slices in view in the order a 3-D drawing paints them.
+    std::vector<TSliceInOrder> SlicesInDrawOrder3D(bool anyExploded) const;
     // Far side of the pie first.
     // exploded: some slice in view is moved out of the pie.
     void DrawSlicesFarSideFirst(bool exploded);

@@ -88,11 +88,7 @@ void TPieSeries::DrawAllValues() {
     // The biggest slice is moved out before each drawing, as ExplodeBiggest asks: a paint
     // writes that slice's entry of the explode list (saved with the series).
     ApplyExplodeBiggest();
-    int mostExploded = -1;
-    for (int i = FirstInView; i <= LastInView; ++i)
-        if (FExploded.Value(i) > 0 &&
-            (mostExploded == -1 || FExploded.Value(i) > FExploded.Value(mostExploded)))
-            mostExploded = i;
+    const int mostExploded = MostExplodedSlice();
     Angles();
     HasExplodedSlice = mostExploded != -1 || FHeights.Count() > 0;
     if (mostExploded != -1) {
@@ -107,8 +103,7 @@ void TPieSeries::DrawAllValues() {
     }
     if (Shadow()->Visible() && (Shadow()->HorizSize() != 0 || Shadow()->VertSize() != 0))
         Shadow()->DrawEllipseShadow(canvas, CircleRect, BackDepth - 10);
-    const bool plainFull3D = mostExploded == -1 && FDonutPercent == 0 && FAngleSize == 360;
-    if (!chart.View3D() || canvas.SupportsFreeRotation() || plainFull3D)
+    if (DrawsSlicesInIndexOrder(mostExploded != -1))
         TCircledSeries::DrawAllValues();
     else
         DrawSlicesFarSideFirst(mostExploded != -1);
@@ -122,13 +117,33 @@ void TPieSeries::DrawAllValues() {
     }
 }
 
-void TPieSeries::DrawSlicesFarSideFirst(bool exploded) {
-    const std::vector<TSliceAngles>& angles = Angles();
+int TPieSeries::MostExplodedSlice() const {
+    int most = -1;
+    for (int i = FirstInView; i <= LastInView; ++i)
+        if (FExploded.Value(i) > 0 && (most == -1 || FExploded.Value(i) > FExploded.Value(most)))
+            most = i;
+    return most;
+}
+
+bool TPieSeries::DrawsSlicesInIndexOrder(bool anyExploded) const {
+    const bool plainFull3D = !anyExploded && FDonutPercent == 0 && FAngleSize == 360;
+    return !ParentChart()->View3D() || ParentChart()->Canvas3D()->SupportsFreeRotation() ||
+           plainFull3D;
+}
+
+std::vector<TPieSeries::TSliceInOrder> TPieSeries::SlicesInDrawOrder3D(bool anyExploded) const {
+    std::vector<TSliceInOrder> order;
+    if (FirstInView < 0) return order;
+    for (int i = FirstInView; i <= LastInView; ++i) order.push_back({i, HasExplodedSlice});
+    if (DrawsSlicesInIndexOrder(anyExploded)) {
+        if (!DrawsValuesForward()) std::reverse(order.begin(), order.end());
+        return order;
+    }
+    const std::vector<TSliceAngles>& angles = FAngles;
     const double size = FAngleSize * Pi / 180;
-    std::vector<int> order;
-    for (int i = FirstInView; i <= LastInView; ++i) order.push_back(i);
     // How far a slice's middle lies from the far side of the pie (a quarter of the size).
     auto distance = [&](int i) {
+        if (i >= int(angles.size())) return 0.0;
         double a = std::fmod(angles[size_t(i)].Middle + RotationRadians(), size);
         if (a < 0) a += size;
         double d = std::fabs(a - size / 4);
@@ -138,19 +153,26 @@ void TPieSeries::DrawSlicesFarSideFirst(bool exploded) {
     QuickSortWithCallbacks(
         0, int(order.size()) - 1,
         [&](int a, int b) {
-            const double da = distance(order[size_t(a)]), db = distance(order[size_t(b)]);
+            const double da = distance(order[size_t(a)].Index),
+                         db = distance(order[size_t(b)].Index);
             return da < db ? -1 : (da > db ? 1 : 0);
         },
         [&](int a, int b) { std::swap(order[size_t(a)], order[size_t(b)]); });
     // A donut or a partial pie shows its cut sides at the first and the last slice, unless a
     // slice is moved out (an explode list of zeros moves none).
-    const bool sides = !exploded && (FDonutPercent > 0 || FAngleSize != 360);
+    if (!anyExploded && (FDonutPercent > 0 || FAngleSize != 360))
+        for (TSliceInOrder& s : order)
+            s.Sides = HasExplodedSlice || s.Index == FirstInView || s.Index == LastInView;
+    return order;
+}
+
+void TPieSeries::DrawSlicesFarSideFirst(bool exploded) {
     const bool drawnSides = HasExplodedSlice;
     TCanvas3D& canvas = *ParentChart()->Canvas3D();
-    for (int i : order) {
-        if (sides) HasExplodedSlice = drawnSides || i == FirstInView || i == LastInView;
-        canvas.BeginNamedPart(std::to_string(i));
-        DrawValue(i);
+    for (const TSliceInOrder& s : SlicesInDrawOrder3D(exploded)) {
+        HasExplodedSlice = s.Sides;
+        canvas.BeginNamedPart(std::to_string(s.Index));
+        DrawValue(s.Index);
         canvas.EndNamedPart();
     }
     HasExplodedSlice = drawnSides;
@@ -304,21 +326,51 @@ int TPieSeries::SliceAtPoint(int x, int y, bool exploded) {
     if (FAngles.empty() || !ParentChart()) return -1;
     TCanvas3D& canvas = *ParentChart()->Canvas3D();
     const TPoint p{x, y};
-    std::array<TPoint, 31> polygon;
-    for (int i = 0; i < int(FAngles.size()) && i < Count(); ++i) {
+    const int slices = std::min(int(FAngles.size()), Count());
+    if (ParentChart()->View3D()) {
+        // The slice drawn last under the click: its face, the walls that show and its cut
+        // sides, as drawn.
+        const double rotation = RotationRadians();
+        const std::vector<TSliceInOrder> order = SlicesInDrawOrder3D(MostExplodedSlice() != -1);
+        for (auto s = order.rbegin(); s != order.rend(); ++s) {
+            const int i = s->Index;
+            if (i >= slices || IsGrouped(i)) continue;
+            const TSliceAngles& a = FAngles[size_t(i)];
+            int dx = 0, dy = 0;
+            if (exploded) ExplodeOffset(i, dx, dy);
+            if (canvas.PieSlice3DContains(p, CircleXCenter + dx, CircleYCenter - dy, XRadius,
+                                          YRadius, FrontDepth, SliceBackDepth(i),
+                                          a.Start + rotation, a.End + rotation, s->Sides,
+                                          FDonutPercent))
+                return i;
+        }
+        return -1;
+    }
+    // Flat: the slice's polygon, the centre and its arc from end to start (a donut's ring
+    // between its outer and inner arcs).
+    constexpr int Steps = 30;
+    const double hole = FDonutPercent * 0.01;
+    std::array<TPoint, 2 * (Steps + 1)> polygon;
+    for (int i = 0; i < slices; ++i) {
         if (IsGrouped(i)) continue;
         const TSliceAngles& a = FAngles[size_t(i)];
         int dx = 0, dy = 0;
         if (exploded) ExplodeOffset(i, dx, dy);
-        const int back = SliceBackDepth(i);
-        polygon[0] = canvas.ProjectPoint(CircleXCenter + dx, CircleYCenter - dy, back);
-        const double step = (a.End - a.Start) / 30;
-        for (int k = 0; k < 30; ++k) {
-            int px, py;
+        const double step = (a.End - a.Start) / Steps;
+        int corners = 0, px, py;
+        for (int k = 0; k <= Steps; ++k) {
             AngleToPoint(a.End - k * step, XRadius, YRadius, px, py);
-            polygon[size_t(k + 1)] = canvas.ProjectPoint(px + dx, py - dy, back);
+            polygon[size_t(corners++)] = TPoint{px + dx, py - dy};
         }
-        if (PointInPolygon(p, polygon, 30)) return i;
+        if (hole > 0) {
+            for (int k = Steps; k >= 0; --k) {
+                AngleToPoint(a.End - k * step, XRadius * hole, YRadius * hole, px, py);
+                polygon[size_t(corners++)] = TPoint{px + dx, py - dy};
+            }
+        } else {
+            polygon[size_t(corners++)] = TPoint{CircleXCenter + dx, CircleYCenter - dy};
+        }
+        if (PointInPolygon(p, polygon, corners - 1)) return i;
     }
     return -1;
 }

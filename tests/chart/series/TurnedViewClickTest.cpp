@@ -2,6 +2,7 @@
 // there, the series with its sample values in a shown window.
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QImage>
 #include <QTest>
 #include <QWidget>
@@ -16,11 +17,14 @@
 #include "chart/engine/panel/Chart.h"
 #include "chart/engine/series/SampleRandom.h"
 #include "chart/engine/series/SeriesCreation.h"
+#include "chart/engine/standard/PieSeries.h"
 #include "chart/engine/standard/StandardSeries.h"
+#include "chart/foundation/TeeShadow.h"
 #include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/View3DOptions.h"
 #include "chart/series/polar/CustomPolarSeries.h"
 #include "platform/classes/ClassRegistry.h"
+#include "platform/graphics/ToolkitColor.h"
 #include "platform/ui/Form.h"
 #include "tests/chart/series/SeriesLibraryStartup.h"
 #include "tests/platform/ui/UserInput.h"
@@ -177,6 +181,68 @@ TEST(TurnedViewClick, TheCircledSeriesTakeTheClickWhereTheyAreDrawnInATurnedView
             const TClicks clicks = ClicksOnDrawnPixels(FindClass(name), v, filled);
             EXPECT_GT(clicks.Made, 0);
             EXPECT_EQ(clicks.Missed, 0) << "of " << clicks.Made;
+        }
+}
+
+// A pie's slices in four colours: a click on a pixel of a slice's colour, on its face or on its
+// rim, finds that slice, in the plain view and in turned ones; a click on the hole of a donut or
+// beside the pie finds none.
+TEST(TurnedViewClick, APieSliceTakesTheClickWhereItShowsAndItsHoleTakesNone) {
+    TSeriesLibraryStartup library;
+    RegisterStandardSeriesTypes();
+    const TColor colours[] = {TColor(0x2040E0), TColor(0x20E040), TColor(0xE04020),
+                              TColor(0xC020C0)};
+    const struct {
+        bool View3D;
+        TView View;
+    } views[] = {{false, {0, 0, true}},
+                 {true, {0, 345, true}},
+                 {true, {100, 340, false}},
+                 {true, {260, 20, false}}};
+    for (int donut : {0, 50})
+        for (const auto& v : views) {
+            SCOPED_TRACE("donut " + std::to_string(donut) + (v.View3D ? ", view " : ", flat") +
+                         (v.View3D ? std::to_string(v.View.Rotation) + "/" +
+                                         std::to_string(v.View.Elevation)
+                                   : std::string()));
+            TTurnedChart c(FindClass("TPieSeries"));
+            auto& pie = static_cast<TPieSeries&>(*c.Series);
+            pie.Clear();
+            for (int i = 0; i < 4; ++i) pie.AddValue(10 + 7 * i, {}, colours[i]);
+            pie.SetDark3D(false);
+            pie.SetDonutPercent(donut);
+            pie.Shadow()->SetVisible(false);
+            c.Chart->SetView3D(v.View3D);
+            c.Chart->View3DOptions()->SetOrthogonal(v.View.Orthogonal);
+            c.Chart->View3DOptions()->SetRotation(v.View.Rotation);
+            c.Chart->View3DOptions()->SetElevation(v.View.Elevation);
+            const QImage picture = c.Picture();
+            const QRgb background = picture.pixel(2, 2);
+            int onSlices = 0, wrong = 0, onBackground = 0, taken = 0;
+            for (int y = 3; y < picture.height() - 3; y += 3)
+                for (int x = 3; x < picture.width() - 3; x += 3) {
+                    const QPoint p(x, y);
+                    const QRgb colour = picture.pixel(p);
+                    int slice = -1;
+                    for (int i = 0; i < 4; ++i)
+                        if (colour == ToolkitColor(colours[i]).rgb()) slice = i;
+                    const bool isBackground = colour == background;
+                    if ((slice == -1 && !isBackground) || !IsUniform(picture, p, colour, 2))
+                        continue;
+                    c.Clicked = -1;
+                    TUserInput().Click(c.Chart, p);
+                    if (isBackground) {
+                        ++onBackground;
+                        taken += c.Clicked != -1;
+                    } else {
+                        ++onSlices;
+                        wrong += c.Clicked != slice;
+                    }
+                }
+            EXPECT_GT(onSlices, 100);
+            EXPECT_EQ(wrong, 0) << "of " << onSlices;
+            EXPECT_GT(onBackground, 100);
+            EXPECT_EQ(taken, 0) << "of " << onBackground;
         }
 }
 
