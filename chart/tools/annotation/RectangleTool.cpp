@@ -96,9 +96,10 @@ std::unique_ptr<TBitmap> TRectangleTool::ChartBitmap(bool fullRedraw, const TRec
     }
     auto* canvas = dynamic_cast<TTeeCanvas3D*>(chart->Canvas3D());
     if (!canvas) return bitmap;
-    if (!canvas->BufferBitmap() && !canvas->GetBufferedDisplay()) {
+    if (!canvas->GetBufferedDisplay()) {
         // Drawn straight onto its target (a chart inside another draws onto that one's
-        // surface, at its place there): the picture is on that surface.
+        // surface, at its place there; an exported picture into that picture): the picture is
+        // on that surface, not in the buffer the window's picture keeps meanwhile.
         if (TCanvas* surface = canvas->GetDeviceHandle())
             bitmap->Canvas()->CopyRect(whole, *surface, under);
         return bitmap;

@@ -5,7 +5,6 @@
 #include "chart/foundation/TeeCanvas3D.h"
 #include "platform/classes/Publisher.h"
 #include "platform/graphics/Bitmap.h"
-#include "platform/rtl/ValueGuard.h"
 
 TLightTool::TLightTool(TComponent* owner)
     : TTeeCustomTool(owner), FFilter(std::make_unique<TLightFilter>()) {}
@@ -50,21 +49,21 @@ void TLightTool::ChartDrawEvent(TChartToolEvent event) {
 
 void TLightTool::ApplyLight() {
     TCustomAxisPanel* chart = ParentChart();
-    if (!chart || FApplying || chart->Canvas3D()->RecordingMetafile()) return;
-    // Rendering the chart into a bitmap paints it again: the light is not applied inside.
-    const TValueGuard<bool> applying(FApplying, true);
-    auto* buffered = dynamic_cast<TTeeCanvas3D*>(chart->Canvas3D());
-    if (buffered && buffered->BufferBitmap()) {
-        FBitmap = std::make_unique<TBitmap>();
-        FBitmap->Assign(buffered->BufferBitmap());
-        FBitmap->SetPixelFormat(pf24bit);
-    } else {
-        FBitmap = chart->RenderRectToBitmap(
-            chart->Color(), TRect{0, 0, chart->Width() - 1, chart->Height() - 1}, pf24bit);
-    }
-    if (!FBitmap) return;
+    if (!chart || chart->Canvas3D()->RecordingMetafile()) return;
+    auto* canvas = dynamic_cast<TTeeCanvas3D*>(chart->Canvas3D());
+    TCanvas* surface = canvas ? canvas->GetDeviceHandle() : nullptr;
+    // The picture this pass has just drawn, the whole of it: the pass's rectangle, which is the
+    // buffer when the chart draws into one, else where it lies on the surface drawn on (the
+    // window, an exported image of any size, the outer chart of a sub-chart). A buffer kept
+    // from the window while the chart draws elsewhere is not this picture.
+    const TRect drawn = chart->DrawingRect();
+    if (!surface || drawn.Width() <= 0 || drawn.Height() <= 0) return;
+    FBitmap = std::make_unique<TBitmap>();
+    FBitmap->SetPixelFormat(pf24bit);
+    FBitmap->SetSize(drawn.Width(), drawn.Height());
+    FBitmap->Canvas()->CopyRect(TRect{0, 0, drawn.Width(), drawn.Height()}, *surface, drawn);
     ApplyToBitmap(*FFilter, *FBitmap);
-    chart->Canvas3D()->DrawGraphic(0, 0, FBitmap.get());
+    canvas->DrawGraphic(drawn.Left, drawn.Top, FBitmap.get());
 }
 
 void TLightTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton button, TShiftState shift,

@@ -46,5 +46,4 @@ private:
     std::unique_ptr<TLightFilter> FFilter;
     bool FFollowMouse = false;
     std::unique_ptr<TBitmap> FBitmap;
-    bool FApplying = false;
 };

@@ -1,20 +1,34 @@
 // The light filter's worked cases on a 30 x 40 picture (one diagonal is 50 pixels), in both
 // laws, at the clamps; the lighting tool over the bench's chart, following the mouse, its
-// stream and its editor.
+// stream and its editor; the light over every pixel of a shown chart, of its exported pictures
+// and of an inner chart.
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "chart/engine/legend/ChartLegend.h"
+#include "chart/engine/panel/Chart.h"
+#include "chart/export/ChartPictureExport.h"
 #include "chart/foundation/TeeFilter.h"
 #include "chart/tools/overlay/LightFilter.h"
 #include "chart/tools/overlay/LightTool.h"
 #include "chart/tools/overlay/LightToolEditor.h"
+#include "chart/tools/parts/InnerChart.h"
+#include "chart/tools/parts/SubChartTool.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/TrackBar.h"
 #include "tests/chart/tools/FormKeys.h"
 #include "tests/chart/tools/ToolBench.h"
@@ -175,6 +189,179 @@ TEST(LightTool, ItsEditorDrivenWithKeysMovesTheLight) {
     user.Key(e->CBStyle, Qt::Key_Down);
     EXPECT_EQ(light->Style(), lsSpotLight);
     ExpectToolRoundTrips(bench, *light);
+}
+
+// --- The light over the whole picture, wherever the chart is drawn.
+
+// A picture with 3 bytes a pixel, blue first, as the filter takes it.
+std::unique_ptr<TBitmap> Picture24(const QImage& image) {
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    auto bitmap = std::make_unique<TBitmap>();
+    bitmap->SetPixelFormat(pf24bit);
+    bitmap->SetSize(rgb.width(), rgb.height());
+    for (int y = 0; y < rgb.height(); ++y) {
+        uint8_t* row = bitmap->ScanLine(y);
+        for (int x = 0; x < rgb.width(); ++x) {
+            const QRgb c = rgb.pixel(x, y);
+            row[3 * x] = uint8_t(qBlue(c));
+            row[3 * x + 1] = uint8_t(qGreen(c));
+            row[3 * x + 2] = uint8_t(qRed(c));
+        }
+    }
+    return bitmap;
+}
+std::unique_ptr<TBitmap> Picture24(const TBitmap& picture) {
+    auto bitmap = std::make_unique<TBitmap>();
+    bitmap->Assign(&picture);
+    bitmap->SetPixelFormat(pf24bit);
+    return bitmap;
+}
+
+// The unlit picture with the tool's light over its part r, as the tool lights a chart drawn
+// there: the part alone is the picture the light falls on.
+void LightPart(TBitmap& picture, const TRect& r, const TLightTool& light) {
+    TBitmap part;
+    part.SetPixelFormat(pf24bit);
+    part.SetSize(r.Width(), r.Height());
+    for (int y = 0; y < r.Height(); ++y)
+        std::copy_n(picture.ScanLine(r.Top + y) + 3 * r.Left, 3 * r.Width(), part.ScanLine(y));
+    TLightFilter filter;
+    filter.Assign(light.Filter());
+    ApplyToBitmap(filter, part);
+    for (int y = 0; y < r.Height(); ++y)
+        std::copy_n(part.ScanLine(y), 3 * r.Width(), picture.ScanLine(r.Top + y) + 3 * r.Left);
+}
+
+// How the shown picture differs from the expected one; empty when not at all.
+std::string Differences(const TBitmap& shown, const TBitmap& expected) {
+    const int w = expected.Width(), h = expected.Height();
+    if (shown.Width() != w || shown.Height() != h)
+        return "a picture of " + std::to_string(shown.Width()) + " x " +
+               std::to_string(shown.Height());
+    int count = 0, onEdge = 0;
+    std::string first;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if (std::equal(shown.ScanLine(y) + 3 * x, shown.ScanLine(y) + 3 * x + 3,
+                           expected.ScanLine(y) + 3 * x))
+                continue;
+            if (!count++) first = std::to_string(x) + "," + std::to_string(y);
+            onEdge += x == w - 1 || y == h - 1;
+        }
+    if (!count) return "";
+    return std::to_string(count) + " pixels, the first at " + first + ", " +
+           std::to_string(onEdge) + " in the last column or row";
+}
+
+// A 400 x 300 chart in a shown window with the light on it, on the form or in a panel that shows
+// only part of it.
+struct TShownLitChart {
+    TToolsLibrary Library;
+    TForm Form{nullptr};
+    TChart* Chart;
+    TLightTool* Light;
+    explicit TShownLitChart(bool buffered, bool inSmallerPanel = false) {
+        Form.SetBounds(100, 50, 420, 320);
+        Chart = new TChart(&Form);
+        if (inSmallerPanel) {
+            auto* panel = new TPanel(&Form);
+            panel->SetParent(&Form);
+            panel->SetBounds(10, 10, 200, 150);
+            Chart->SetParent(panel);
+        } else {
+            Chart->SetParent(&Form);
+        }
+        Chart->SetBounds(0, 0, 400, 300);
+        Chart->Legend()->SetVisible(false);
+        Chart->SetBufferedDisplay(buffered);
+        Light = new TLightTool(&Form);
+        Light->SetParentChart(Chart);
+        Form.Show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(Form.Widget()->windowHandle()));
+    }
+    std::unique_ptr<TBitmap> Shown() {
+        Chart->Repaint();
+        return Picture24(Chart->Widget()->grab().toImage());
+    }
+    // The picture the light falls on: the chart shown without it.
+    std::unique_ptr<TBitmap> Unlit() {
+        Light->SetActive(false);
+        auto picture = Shown();
+        Light->SetActive(true);
+        return picture;
+    }
+};
+
+// Every pixel of the chart is lit, its last column and row too, drawn into its buffer or
+// straight onto the window, in either law, the light in the middle or placed, the chart whole
+// on its form or partly hidden by a smaller panel.
+TEST(LightTool, LightsEveryPixelOfTheShownChart) {
+    const struct {
+        bool Buffered;
+        TLightStyle Style;
+        int Factor, Left, Top;
+        bool InSmallerPanel;
+    } cases[] = {
+        {true, lsLinear, 5, -1, -1, false},      {false, lsLinear, 5, -1, -1, false},
+        {true, lsSpotLight, 30, 100, 80, false}, {false, lsSpotLight, 30, 100, 80, false},
+        {true, lsLinear, 5, -1, -1, true},       {false, lsLinear, 5, -1, -1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Buffered ? "buffered " : "unbuffered ") +
+                     (c.Style == lsLinear ? "linear" : "spotlight") +
+                     (c.InSmallerPanel ? " in a smaller panel" : ""));
+        TShownLitChart chart(c.Buffered, c.InSmallerPanel);
+        chart.Light->SetStyle(c.Style);
+        chart.Light->SetFactor(c.Factor);
+        chart.Light->SetLeft(c.Left);
+        chart.Light->SetTop(c.Top);
+        const auto expected = chart.Unlit();
+        LightPart(*expected, TRect{0, 0, 400, 300}, *chart.Light);
+        EXPECT_EQ(Differences(*chart.Shown(), *expected), "");
+    }
+}
+
+// A picture of the shown chart exported at its size or another is the chart drawn at that size
+// with the light over it once: not the window's picture, not lit twice, not left dark.
+TEST(LightTool, LightsEveryPixelOfAnExportedPicture) {
+    for (const bool buffered : {true, false}) {
+        TShownLitChart chart(buffered);
+        chart.Shown();
+        for (const TSize size : {TSize{400, 300}, TSize{200, 150}}) {
+            SCOPED_TRACE(std::string(buffered ? "buffered " : "unbuffered ") +
+                         std::to_string(size.cx) + " x " + std::to_string(size.cy));
+            TBMPExportFormat format;
+            format.Panel = chart.Chart;
+            format.Width = size.cx;
+            format.Height = size.cy;
+            const auto lit = Picture24(*format.Bitmap());
+            chart.Light->SetActive(false);
+            const auto expected = Picture24(*format.Bitmap());
+            chart.Light->SetActive(true);
+            LightPart(*expected, TRect{0, 0, size.cx, size.cy}, *chart.Light);
+            EXPECT_EQ(Differences(*lit, *expected), "");
+        }
+    }
+}
+
+// An inner chart drawn onto its outer chart is lit where it lies, the whole of it, and the
+// outer chart around it is left as it was.
+TEST(LightTool, LightsAnInnerChartWhereItIsDrawn) {
+    TShownLitChart chart(true);
+    chart.Light->SetActive(false);
+    auto* subCharts = new TSubChartTool(&chart.Form);
+    subCharts->SetParentChart(chart.Chart);
+    TInnerChart* inner = subCharts->Charts()->AddChart()->Chart();
+    const TRect r{40, 30, 240, 180};
+    inner->SetBounds(r.Left, r.Top, r.Width(), r.Height());
+    inner->SetColor(clYellow);
+    auto* light = new TLightTool(&chart.Form);
+    light->SetParentChart(inner);
+    light->SetActive(false);
+    const auto expected = chart.Shown();
+    light->SetActive(true);
+    LightPart(*expected, r, *light);
+    EXPECT_EQ(Differences(*chart.Shown(), *expected), "");
 }
 
 }  // namespace

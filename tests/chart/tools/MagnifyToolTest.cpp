@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "chart/editors/forms/EditorRoutines.h"
 #include "chart/engine/panel/AxisPanel.h"
+#include "chart/export/ChartPictureExport.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ChartPen.h"
@@ -19,6 +21,8 @@
 #include "chart/tools/parts/InnerChart.h"
 #include "chart/tools/parts/SubChartTool.h"
 #include "platform/classes/Cursors.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Canvas.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
@@ -104,6 +108,24 @@ TEST_F(MagnifyToolTest, AGlassLargerThanTheChartShowsThePartOnTheChart) {
         // stay.
         EXPECT_NE(bench.FrontPixel(12, 30), clRed);
         EXPECT_EQ(bench.FrontPixel(5, 30), clRed);
+    }
+}
+
+// An exported picture's glass enlarges that picture, not the one the window showed before: the
+// window's buffer, kept while the chart draws into the export, no longer holds the stripes.
+TEST_F(MagnifyToolTest, AnExportedGlassEnlargesTheExportedPicture) {
+    glass->Pen()->SetVisible(false);
+    bench.Render();
+    ASSERT_EQ(bench.FrontPixel(30, 30), clBlue);
+    delete stripes;
+    TBMPExportFormat format;
+    format.Panel = &bench.Chart();
+    format.Width = TToolBench::Width;
+    format.Height = TToolBench::Height;
+    const std::unique_ptr<TBitmap> picture = format.Bitmap();
+    for (const int x : {5, 12, 30, 50}) {
+        const TColor c = picture->Canvas()->Pixel(x, 30);
+        EXPECT_TRUE(c != clRed && c != clBlue) << x;
     }
 }
 
