@@ -353,6 +353,7 @@ double TContourSeries::GetMinYValue() {
 }
 
 // Each line's screen points projected as drawn; the first level with a line through (x, y).
+// A line drawn with a wide pen takes the click across its whole width.
 int TContourSeries::ValueIndexAt(int x, int y) {
     if (!FParentChart) return -1;
     TCanvas3D& canvas = *FParentChart->Canvas3D();
@@ -360,6 +361,8 @@ int TContourSeries::ValueIndexAt(int x, int y) {
     const TPoint p{x, y};
     for (int k = 0; k < FLevels->Count(); ++k) {
         const TContourLevel& level = *FLevels->GetLevel(k);
+        const TChartPen* pen = level.LinePen();
+        const int tolerance = pen ? std::max(0, pen->Width() / 2) : 0;
         const int yPixel =
             FYPositionLevel ? YValueToPixel(level.UpToValue()) : YValueToPixel(FYPosition);
         for (const TLevelSegment& line : level.Segments) {
@@ -369,7 +372,7 @@ int TContourSeries::ValueIndexAt(int x, int y) {
             for (TPoint& s : FScreen)
                 if (view3D) s = canvas.ProjectPoint(s.X, yPixel, s.Y);
             for (size_t i = 1; i < FScreen.size(); ++i)
-                if (IsPointNearLinePoints(p, FScreen[i - 1], FScreen[i], 0)) return k;
+                if (IsPointNearLinePoints(p, FScreen[i - 1], FScreen[i], tolerance)) return k;
         }
     }
     return -1;
