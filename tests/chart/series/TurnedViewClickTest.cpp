@@ -190,6 +190,8 @@ TEST(TurnedViewClick, ContourLinesAndIsoSurfaceBandsTakeTheClickWhereTheyAreDraw
     using namespace std::placeholders;
     const std::function<void(TChartSeries&)> wideLines =
         std::bind(ContourDrawnAs, _1, 5, false, false, false);
+    const std::function<void(TChartSeries&)> pointers =
+        std::bind(ContourDrawnAs, _1, 1, false, false, true);
     const std::function<void(TChartSeries&)> bands = std::bind(IsoSurfaceDrawnAs, _1, false);
     const struct {
         const char* Name;
@@ -202,7 +204,9 @@ TEST(TurnedViewClick, ContourLinesAndIsoSurfaceBandsTakeTheClickWhereTheyAreDraw
          std::bind(ContourDrawnAs, _1, 5, true, false, false)},
         {"TContourSeries", "wide smoothed lines",
          std::bind(ContourDrawnAs, _1, 5, false, true, false)},
+        {"TContourSeries", "pointers", pointers},
         {"TContourSeries", "wide lines in 2-D", in2D(wideLines), true},
+        {"TContourSeries", "pointers in 2-D", in2D(pointers), true},
         {"TIsoSurfaceSeries", "bands at their heights", bands},
         {"TIsoSurfaceSeries", "bands flat", std::bind(IsoSurfaceDrawnAs, _1, true)},
         {"TIsoSurfaceSeries", "bands in 2-D", in2D(bands), true},
