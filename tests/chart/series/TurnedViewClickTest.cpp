@@ -15,12 +15,14 @@
 #include "chart/engine/grid3d/Custom3DPaletteSeries.h"
 #include "chart/engine/grid3d/GridSeriesRegistration.h"
 #include "chart/engine/grid3d/IsoSurfaceSeries.h"
+#include "chart/engine/grid3d/SurfaceSeries.h"
 #include "chart/engine/legend/ChartLegend.h"
 #include "chart/engine/panel/Chart.h"
 #include "chart/engine/series/SampleRandom.h"
 #include "chart/engine/series/SeriesCreation.h"
 #include "chart/engine/series/SeriesPointer.h"
 #include "chart/engine/standard/StandardSeries.h"
+#include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/View3DOptions.h"
 #include "platform/classes/ClassRegistry.h"
@@ -220,6 +222,46 @@ TEST(TurnedViewClick, ContourLinesAndIsoSurfaceBandsTakeTheClickWhereTheyAreDraw
             SCOPED_TRACE(std::string(k.Name) + ", " + k.Variant + ", view " +
                          std::to_string(v.Rotation) + "/" + std::to_string(v.Elevation) +
                          (v.Orthogonal ? " orthogonal" : ""));
+            const TClicks clicks = ClicksOnDrawnPixels(cls, v, k.Paint);
+            EXPECT_GT(clicks.Made, 0);
+            EXPECT_EQ(clicks.Missed, 0) << "of " << clicks.Made;
+        }
+    }
+}
+
+// A filled side wall of the surfaces, from their edges down to the lowest value, takes the click
+// where it shows, turned or plain; so do the iso-surface's walls, banded like its cells.
+TEST(TurnedViewClick, SolidSideWallsTakeTheClickWhereTheyAreDrawn) {
+    TSeriesLibraryStartup library;
+    RegisterStandardSeriesTypes();
+    TGridSeriesStartup grid;
+    auto solidSides = [](std::function<void(TChartSeries&)> paint) {
+        return [paint](TChartSeries& s) {
+            if (paint) paint(s);
+            TChartBrush* sides = dynamic_cast<TSurfaceSeries&>(s).SideBrush();
+            sides->SetStyle(bsSolid);
+            sides->SetColor(s.SeriesColor());
+        };
+    };
+    using namespace std::placeholders;
+    const struct {
+        const char* Name;
+        const char* Variant;
+        std::function<void(TChartSeries&)> Paint;
+    } cases[] = {
+        {"TSurfaceSeries", "", solidSides({})},
+        {"TWaterFallSeries", "", solidSides({})},
+        {"TIsoSurfaceSeries", ", bands at their heights",
+         solidSides(std::bind(IsoSurfaceDrawnAs, _1, false))},
+        {"TIsoSurfaceSeries", ", bands flat", solidSides(std::bind(IsoSurfaceDrawnAs, _1, true))},
+    };
+    for (const auto& k : cases) {
+        const TClass cls = FindClass(k.Name);
+        ASSERT_NE(cls, nullptr) << k.Name;
+        for (const TView& v : {TView{100, 340, false}, TView{260, 20, false},
+                               TView{330, 340, false}, TView{345, 345, true}}) {
+            SCOPED_TRACE(std::string(k.Name) + k.Variant + ", view " + std::to_string(v.Rotation) +
+                         "/" + std::to_string(v.Elevation) + (v.Orthogonal ? " orthogonal" : ""));
             const TClicks clicks = ClicksOnDrawnPixels(cls, v, k.Paint);
             EXPECT_GT(clicks.Made, 0);
             EXPECT_EQ(clicks.Missed, 0) << "of " << clicks.Made;
