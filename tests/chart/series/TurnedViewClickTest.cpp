@@ -177,6 +177,32 @@ void IsoSurfaceDrawnAs(TChartSeries& s, bool flat) {
     iso.BandPen()->SetVisible(!flat);
 }
 
+// A class drawn in a way its pixels follow its colour.
+struct TDrawnAs {
+    const char* Name;
+    const char* Variant;
+    std::function<void(TChartSeries&)> Paint;
+    bool Flat = false;  // in 2-D: one view is enough
+};
+
+// Every walked pixel of each case takes the click, in 3-D views turned and plain.
+void ExpectClicksFoundWhereDrawn(std::span<const TDrawnAs> cases) {
+    const TView views[] = {
+        {100, 340, false}, {260, 20, false}, {330, 340, false}, {345, 345, true}, {330, 340, true}};
+    for (const TDrawnAs& k : cases) {
+        const TClass cls = FindClass(k.Name);
+        ASSERT_NE(cls, nullptr) << k.Name;
+        for (const TView& v : std::span(views, k.Flat ? 1 : std::size(views))) {
+            SCOPED_TRACE(std::string(k.Name) + ", " + k.Variant + ", view " +
+                         std::to_string(v.Rotation) + "/" + std::to_string(v.Elevation) +
+                         (v.Orthogonal ? " orthogonal" : ""));
+            const TClicks clicks = ClicksOnDrawnPixels(cls, v, k.Paint);
+            EXPECT_GT(clicks.Made, 0);
+            EXPECT_EQ(clicks.Missed, 0) << "of " << clicks.Made;
+        }
+    }
+}
+
 // The contour's lines and pointers, the iso-surface's bands, at their heights or flat at one,
 // in 3-D views turned and plain, and in 2-D.
 TEST(TurnedViewClick, ContourLinesAndIsoSurfaceBandsTakeTheClickWhereTheyAreDrawn) {
@@ -195,12 +221,7 @@ TEST(TurnedViewClick, ContourLinesAndIsoSurfaceBandsTakeTheClickWhereTheyAreDraw
     const std::function<void(TChartSeries&)> pointers =
         std::bind(ContourDrawnAs, _1, 1, false, false, true);
     const std::function<void(TChartSeries&)> bands = std::bind(IsoSurfaceDrawnAs, _1, false);
-    const struct {
-        const char* Name;
-        const char* Variant;
-        std::function<void(TChartSeries&)> Paint;
-        bool Flat = false;  // in 2-D: one view is enough
-    } cases[] = {
+    const TDrawnAs cases[] = {
         {"TContourSeries", "wide lines at one height", wideLines},
         {"TContourSeries", "wide lines at their levels",
          std::bind(ContourDrawnAs, _1, 5, true, false, false)},
@@ -213,20 +234,7 @@ TEST(TurnedViewClick, ContourLinesAndIsoSurfaceBandsTakeTheClickWhereTheyAreDraw
         {"TIsoSurfaceSeries", "bands flat", std::bind(IsoSurfaceDrawnAs, _1, true)},
         {"TIsoSurfaceSeries", "bands in 2-D", in2D(bands), true},
     };
-    const TView views[] = {
-        {100, 340, false}, {260, 20, false}, {330, 340, false}, {345, 345, true}, {330, 340, true}};
-    for (const auto& k : cases) {
-        const TClass cls = FindClass(k.Name);
-        ASSERT_NE(cls, nullptr) << k.Name;
-        for (const TView& v : std::span(views, k.Flat ? 1 : std::size(views))) {
-            SCOPED_TRACE(std::string(k.Name) + ", " + k.Variant + ", view " +
-                         std::to_string(v.Rotation) + "/" + std::to_string(v.Elevation) +
-                         (v.Orthogonal ? " orthogonal" : ""));
-            const TClicks clicks = ClicksOnDrawnPixels(cls, v, k.Paint);
-            EXPECT_GT(clicks.Made, 0);
-            EXPECT_EQ(clicks.Missed, 0) << "of " << clicks.Made;
-        }
-    }
+    ExpectClicksFoundWhereDrawn(cases);
 }
 
 // A filled side wall of the surfaces, from their edges down to the lowest value, takes the click
@@ -244,29 +252,15 @@ TEST(TurnedViewClick, SolidSideWallsTakeTheClickWhereTheyAreDrawn) {
         };
     };
     using namespace std::placeholders;
-    const struct {
-        const char* Name;
-        const char* Variant;
-        std::function<void(TChartSeries&)> Paint;
-    } cases[] = {
-        {"TSurfaceSeries", "", solidSides({})},
-        {"TWaterFallSeries", "", solidSides({})},
-        {"TIsoSurfaceSeries", ", bands at their heights",
+    const TDrawnAs cases[] = {
+        {"TSurfaceSeries", "solid sides", solidSides({})},
+        {"TWaterFallSeries", "solid sides", solidSides({})},
+        {"TIsoSurfaceSeries", "solid sides, bands at their heights",
          solidSides(std::bind(IsoSurfaceDrawnAs, _1, false))},
-        {"TIsoSurfaceSeries", ", bands flat", solidSides(std::bind(IsoSurfaceDrawnAs, _1, true))},
+        {"TIsoSurfaceSeries", "solid sides, bands flat",
+         solidSides(std::bind(IsoSurfaceDrawnAs, _1, true))},
     };
-    for (const auto& k : cases) {
-        const TClass cls = FindClass(k.Name);
-        ASSERT_NE(cls, nullptr) << k.Name;
-        for (const TView& v : {TView{100, 340, false}, TView{260, 20, false},
-                               TView{330, 340, false}, TView{345, 345, true}}) {
-            SCOPED_TRACE(std::string(k.Name) + k.Variant + ", view " + std::to_string(v.Rotation) +
-                         "/" + std::to_string(v.Elevation) + (v.Orthogonal ? " orthogonal" : ""));
-            const TClicks clicks = ClicksOnDrawnPixels(cls, v, k.Paint);
-            EXPECT_GT(clicks.Made, 0);
-            EXPECT_EQ(clicks.Missed, 0) << "of " << clicks.Made;
-        }
-    }
+    ExpectClicksFoundWhereDrawn(cases);
 }
 
 // Left to mend: these classes still take the click back to one depth, and in a turned view miss
