@@ -28,6 +28,11 @@ bool TProjectedHitTest::Cuboid(const TRect& r, int z0, int z1) {
            Quad(rt0, rt1, rb1, rb0) || Quad(lt0, rt0, rt1, lt1) || Quad(lb0, rb0, rb1, lb1);
 }
 
+bool TProjectedHitTest::Panel(std::span<const TPoint, 4> corners, int z0, int z1) {
+    return Quad(At(corners[0].X, corners[0].Y, z0), At(corners[1].X, corners[1].Y, z0),
+                At(corners[2].X, corners[2].Y, z1), At(corners[3].X, corners[3].Y, z1));
+}
+
 bool TProjectedHitTest::Quad(TPoint a, TPoint b, TPoint c, TPoint d) const {
     // The edges too: a face seen edge-on has no inside, only its outline shows.
     const std::array<TPoint, 4> corners{a, b, c, d};

@@ -3,6 +3,8 @@
 // compared where they show on screen. In a 3-D view the shapes' corners are projected, rather
 // than the click taken back to their depth: a plane seen nearly edge-on spans several of its
 // own pixels in one pixel across, so an unprojected click would miss what is drawn there.
+#include <span>
+
 #include "chart/foundation/Canvas3D.h"
 #include "platform/graphics/Geometry.h"
 
@@ -19,6 +21,9 @@ public:
     bool Triangle(TPoint a, TPoint b, TPoint c, int z);
     // Inside one of the faces of the box r drawn from depth z0 to z1.
     bool Cuboid(const TRect& r, int z0, int z1);
+    // Inside or on the edge of the quadrilateral drawn with its first two corners at depth z0
+    // and the last two at z1 (in 2-D: the flat quadrilateral).
+    bool Panel(std::span<const TPoint, 4> corners, int z0, int z1);
 
 private:
     TPoint At(int x, int y, int z) {

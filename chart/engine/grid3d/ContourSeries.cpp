@@ -17,6 +17,7 @@
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/HitTests.h"
 #include "chart/foundation/LibraryTexts.h"
+#include "chart/foundation/ProjectedHitTest.h"
 #include "platform/classes/NestedDefaults.h"
 #include "platform/classes/Publisher.h"
 #include "platform/rtl/FloatFormat.h"
@@ -222,15 +223,16 @@ void TContourSeries::FillBands() {
     bands.DrawAllValues();
 }
 
+TPoint TContourSeries::LevelScreenPoint(double x, double z) const {
+    const int zPixel =
+        FParentChart->View3D() ? FParentChart->DepthAxis()->PixelOfValue(z) : YValueToPixel(z);
+    return TPoint{XValueToPixel(x), zPixel};
+}
+
 void TContourSeries::ScreenPoints(const TLevelSegment& line) {
-    const bool view3D = FParentChart->View3D();
-    const TChartAxis* depth = FParentChart->DepthAxis();
     FScreen.clear();
     FScreenDepth.clear();
-    for (const TContourPoint& p : line.Points) {
-        const int z = view3D ? depth->PixelOfValue(p.Z) : YValueToPixel(p.Z);
-        FScreen.push_back(TPoint{XValueToPixel(p.X), z});
-    }
+    for (const TContourPoint& p : line.Points) FScreen.push_back(LevelScreenPoint(p.X, p.Z));
 }
 
 void TContourSeries::Smooth() {
@@ -259,17 +261,19 @@ void TContourSeries::DrawLevelPointers(TColor color, TColor lineColor) {
     canvas.UsePenWithColor(Pen(), lineColor);
 }
 
+bool TContourSeries::StandsAtLevel(int index, double value) const {
+    const double a = YValues()[index];
+    const double tolerance = std::max(std::min(std::abs(a), std::abs(value)) * 1e-12, 1e-12);
+    return std::abs(a - value) <= tolerance;
+}
+
 // The points whose height is the level's value, as pointers or single pixels.
 void TContourSeries::DrawLevelPoints(TColor color, double value) {
     TCanvas3D& canvas = *FParentChart->Canvas3D();
     const bool view3D = FParentChart->View3D();
-    const TChartAxis* depth = FParentChart->DepthAxis();
     for (int i = 0; i < Count(); ++i) {
-        const double a = YValues()[i];
-        const double tolerance = std::max(std::min(std::abs(a), std::abs(value)) * 1e-12, 1e-12);
-        if (std::abs(a - value) > tolerance) continue;
-        const int x = XValueToPixel(XValues()[i]);
-        const int z = view3D ? depth->PixelOfValue(ZValues()[i]) : YValueToPixel(ZValues()[i]);
+        if (!StandsAtLevel(i, value)) continue;
+        const auto [x, z] = LevelScreenPoint(XValues()[i], ZValues()[i]);
         if (FPointer->Visible()) {
             FPointer->PrepareCanvas(canvas, color);
             if (view3D) FrontDepth = MidDepth = BackDepth = z;
@@ -281,6 +285,12 @@ void TContourSeries::DrawLevelPoints(TColor color, double value) {
             canvas.SetPixelColor(x, z, color);
         }
     }
+}
+
+// The first and the last level show their points when no line passes through them.
+bool TContourSeries::DrawsLevelPoints(int levelIndex) const {
+    return (levelIndex == 0 || levelIndex == FLevels->Count() - 1) &&
+           FLevels->GetLevel(levelIndex)->Segments.empty();
 }
 
 bool TContourSeries::LinesHaveMarks() const {
@@ -309,8 +319,7 @@ void TContourSeries::DrawLevelLines() {
         if (FYPositionLevel) FYPixel = YValueToPixel(level.UpToValue());
         canvas.UsePenWithColor(level.LinePen(), lineColor);
         if (OnBeforeDrawLevel) OnBeforeDrawLevel(*this, k);
-        if ((k == 0 || k == levels - 1) && level.Segments.empty() &&
-            (FPointer->Visible() || Marks()->Visible()))
+        if (DrawsLevelPoints(k) && (FPointer->Visible() || Marks()->Visible()))
             DrawLevelPoints(levelColor, level.UpToValue());
         for (const TLevelSegment& line : level.Segments) {
             ScreenPoints(line);
@@ -352,24 +361,47 @@ double TContourSeries::GetMinYValue() {
     return TCustom3DGridSeries::GetMinYValue();
 }
 
+// The pointer drawn at a line's screen point s (X, and Z as depth or vertical pixel): in 3-D
+// upright at the lines' vertical pixel and the point's depth, tested where it shows.
+bool TContourSeries::LevelPointerContains(TPoint click, TPoint s, int yPixel) {
+    const bool view3D = FParentChart->View3D();
+    const int h = FPointer->HorizSize(), v = FPointer->VertSize();
+    const int y = view3D ? yPixel : s.Y;
+    return TProjectedHitTest(*FParentChart->Canvas3D(), view3D, click)
+        .Rect(TRect{s.X - h, y - v, s.X + h + 1, y + v + 1}, view3D ? s.Y : 0);
+}
+
 // Each line's screen points projected as drawn; the first level with a line through (x, y).
+// A line drawn with a wide pen takes the click across its whole width, and the pointers drawn
+// at its points take it too.
 int TContourSeries::ValueIndexAt(int x, int y) {
     if (!FParentChart) return -1;
     TCanvas3D& canvas = *FParentChart->Canvas3D();
     const bool view3D = FParentChart->View3D();
+    const bool pointers = FPointer->Visible() && FPointer->Style() != psNothing;
     const TPoint p{x, y};
     for (int k = 0; k < FLevels->Count(); ++k) {
         const TContourLevel& level = *FLevels->GetLevel(k);
+        const TChartPen* pen = level.LinePen();
+        const int tolerance = pen ? std::max(0, pen->Width() / 2) : 0;
         const int yPixel =
             FYPositionLevel ? YValueToPixel(level.UpToValue()) : YValueToPixel(FYPosition);
+        if (pointers && DrawsLevelPoints(k))
+            for (int i = 0; i < Count(); ++i)
+                if (StandsAtLevel(i, level.UpToValue()) &&
+                    LevelPointerContains(p, LevelScreenPoint(XValues()[i], ZValues()[i]), yPixel))
+                    return k;
         for (const TLevelSegment& line : level.Segments) {
             ScreenPoints(line);
             // The line as it is drawn: smoothed when the drawing smooths it.
             if (FSmoothing->Active() && FScreen.size() > 1) Smooth();
+            if (pointers)
+                for (const TPoint& s : FScreen)
+                    if (LevelPointerContains(p, s, yPixel)) return k;
             for (TPoint& s : FScreen)
                 if (view3D) s = canvas.ProjectPoint(s.X, yPixel, s.Y);
             for (size_t i = 1; i < FScreen.size(); ++i)
-                if (IsPointNearLinePoints(p, FScreen[i - 1], FScreen[i], 0)) return k;
+                if (IsPointNearLinePoints(p, FScreen[i - 1], FScreen[i], tolerance)) return k;
         }
     }
     return -1;

@@ -104,12 +104,19 @@ private:
     void ClearAutomaticLevels();
     void FillBands();
     void DrawLevelLines();
-    // The polyline's screen points: X, and Z on the depth axis (3-D) or the vertical axis.
+    // A point's screen X, and Z on the depth axis (3-D) or the vertical axis.
+    TPoint LevelScreenPoint(double x, double z) const;
+    // The polyline's screen points.
     void ScreenPoints(const TLevelSegment& line);
     // FScreen replaced by its B-spline curve.
     void Smooth();
     void DrawLevelPointers(TColor color, TColor lineColor);
+    bool DrawsLevelPoints(int levelIndex) const;
+    // Whether the point's height is the level's value.
+    bool StandsAtLevel(int index, double value) const;
     void DrawLevelPoints(TColor color, double value);
+    // Whether the pointer drawn at the screen point s takes the click.
+    bool LevelPointerContains(TPoint click, TPoint s, int yPixel);
     bool LinesHaveMarks() const;
     // The text of the marks along a level's lines.
     std::string LevelMarkText(int levelIndex);

@@ -16,6 +16,7 @@
 #include "chart/foundation/HitTests.h"
 #include "chart/foundation/LibraryTexts.h"
 #include "chart/foundation/PointRoutines.h"
+#include "chart/foundation/ProjectedHitTest.h"
 #include "chart/foundation/View3DOptions.h"
 #include "platform/classes/Publisher.h"
 
@@ -314,10 +315,8 @@ bool TSurfaceSeries::EdgePoint(int row, int column, TPoint& p, int& z) const {
     return true;
 }
 
-void TSurfaceSeries::DrawSidePanel(TPoint a, int za, TPoint b, int zb, int base) {
-    // A panel spans two depths: the first two points at A's, the last two at B's.
-    const std::array<TPoint, 4> panel{a, TPoint{a.X, base}, TPoint{b.X, base}, b};
-    DrawCellShape(panel, za, zb);
+std::array<TPoint, 4> TSurfaceSeries::SidePanel(TPoint a, TPoint b, int base) {
+    return {a, TPoint{a.X, base}, TPoint{b.X, base}, b};
 }
 
 bool TSurfaceSeries::PlaneFacesViewer(int z) const {
@@ -330,39 +329,45 @@ bool TSurfaceSeries::PlaneFacesViewer(int z) const {
     return !IsCulledFace(p0, p1, p2);
 }
 
-// The walls from the surface's edges down to the lowest value, each drawn in the pass (back or
-// front) in which it does not cover the surface wrongly. Panels with a missing edge point are
-// left out.
 void TSurfaceSeries::UseSideLinesPen() {
     TCanvas3D& canvas = *FParentChart->Canvas3D();
     canvas.UsePen(FSideLines.get());
     if (!FSideLines->Visible()) canvas.Pen()->SetStyle(psClear);
 }
 
-void TSurfaceSeries::DrawSideWalls(bool backPass) {
-    TCanvas3D& canvas = *FParentChart->Canvas3D();
-    canvas.UseBrush(FSideBrush.get());
-    UseSideLinesPen();
+int TSurfaceSeries::SideBase() {
     const TChartAxis* vert = ResolvedVertAxis();
-    const int base = YValueToPixel(vert->Inverted() ? YValues().Maximum() : YValues().Minimum());
+    return YValueToPixel(vert->Inverted() ? YValues().Maximum() : YValues().Minimum());
+}
+
+// The walls from the surface's edges down to the lowest value, each drawn in the pass (back or
+// front) in which it does not cover the surface wrongly. Panels with a missing edge point are
+// left out.
+bool TSurfaceSeries::VisitSidePanels(bool backPass, const TSidePanelVisit& visit) {
     const int numX = NumXValues(), numZ = NumZValues();
     const bool xInverted = ResolvedHorizAxis()->Inverted();
     const bool zInverted = FParentChart->DepthAxis()->Inverted();
+    // A panel spans two depths: the first two corners at A's, the last two at B's. It is named
+    // by the later of its two edge points.
     auto alongZ = [&](int row) {
         for (int c = numZ; c >= 2; --c) {
             TPoint a, b;
             int za, zb;
-            if (EdgePoint(row, c, a, za) && EdgePoint(row, c - 1, b, zb))
-                DrawSidePanel(a, za, b, zb, base);
+            if (EdgePoint(row, c, a, za) && EdgePoint(row, c - 1, b, zb) &&
+                visit(a, za, b, zb, GridIndex(row, c)))
+                return true;
         }
+        return false;
     };
     auto alongX = [&](int column) {
         for (int r = 2; r <= numX; ++r) {
             TPoint a, b;
             int za, zb;
-            if (EdgePoint(r - 1, column, a, za) && EdgePoint(r, column, b, zb))
-                DrawSidePanel(a, za, b, zb, base);
+            if (EdgePoint(r - 1, column, a, za) && EdgePoint(r, column, b, zb) &&
+                visit(a, za, b, zb, GridIndex(r, column)))
+                return true;
         }
+        return false;
     };
     // The sides along Z go in front where the chart's own side walls would.
     bool leftSeen, rightSeen;
@@ -375,21 +380,33 @@ void TSurfaceSeries::DrawSideWalls(bool backPass) {
         leftSeen = rotation > 180;
         rightSeen = rotation > 0 && rotation < 180;
     }
-    if (leftSeen != backPass) alongZ(xInverted ? numX : 1);
-    if (rightSeen != backPass) alongZ(xInverted ? 1 : numX);
+    if (leftSeen != backPass && alongZ(xInverted ? numX : 1)) return true;
+    if (rightSeen != backPass && alongZ(xInverted ? 1 : numX)) return true;
     const bool backFaces = PlaneFacesViewer(FParentChart->Width3D());
-    if (backFaces != backPass) alongX(zInverted ? 1 : numZ);
-    const bool frontFaces = PlaneFacesViewer(0);
-    if (frontFaces == backPass) {
-        const int column = zInverted ? numZ : 1;
-        alongX(column);
-        // The corner nearest the viewer gets a solid edge.
-        TPoint p;
-        int z;
-        if (EdgePoint(numX, column, p, z)) {
-            canvas.Pen()->SetStyle(psSolid);
-            canvas.DrawVerticalLineAtZ(p.X, p.Y, base, z);
-        }
+    if (backFaces != backPass && alongX(zInverted ? 1 : numZ)) return true;
+    return FrontSideInPass(backPass) && alongX(zInverted ? numZ : 1);
+}
+
+bool TSurfaceSeries::FrontSideInPass(bool backPass) const {
+    return PlaneFacesViewer(0) == backPass;
+}
+
+void TSurfaceSeries::DrawSideWalls(bool backPass) {
+    TCanvas3D& canvas = *FParentChart->Canvas3D();
+    canvas.UseBrush(FSideBrush.get());
+    UseSideLinesPen();
+    const int base = SideBase();
+    VisitSidePanels(backPass, [&](TPoint a, int za, TPoint b, int zb, int) {
+        DrawCellShape(SidePanel(a, b, base), za, zb);
+        return false;
+    });
+    if (!FrontSideInPass(backPass)) return;
+    // The corner nearest the viewer gets a solid edge.
+    TPoint p;
+    int z;
+    if (EdgePoint(NumXValues(), FParentChart->DepthAxis()->Inverted() ? NumZValues() : 1, p, z)) {
+        canvas.Pen()->SetStyle(psSolid);
+        canvas.DrawVerticalLineAtZ(p.X, p.Y, base, z);
     }
 }
 
@@ -422,6 +439,21 @@ int TSurfaceSeries::ValueIndexAt(int x, int y) {
         return GridIndex(std::max(row, row + CellRowStep),
                          std::max(column, column + CellColumnStep));
     };
+    // A filled side wall takes the click where it shows, named by the point of its edge: the
+    // walls drawn over the cells before them, the walls behind them after.
+    const bool walls = HasSides() && FSideBrush->Style() != bsClear;
+    TProjectedHitTest hit(*FParentChart->Canvas3D(), true, p);
+    const int base = SideBase();
+    auto wallAt = [&](bool backPass) {
+        int found = -1;
+        VisitSidePanels(backPass, [&](TPoint a, int za, TPoint b, int zb, int index) {
+            if (!hit.Panel(SidePanel(a, b, base), za, zb)) return false;
+            found = index;
+            return true;
+        });
+        return found;
+    };
+    if (const int wall = walls ? wallAt(false) : -1; wall != -1) return wall;
     // The nearest columns first.
     for (auto c = FColumns.rbegin(); c != FColumns.rend(); ++c)
         for (int row : FRows) {
@@ -433,7 +465,7 @@ int TSurfaceSeries::ValueIndexAt(int x, int y) {
             if (!CellPoints(row, *c) || IsNullValue(CellIndex[size_t(ColorCorner())])) continue;
             if (PointInPolygon(p, CellClickCorners())) return name(row, *c);
         }
-    return -1;
+    return walls ? wallAt(true) : -1;
 }
 
 std::array<TPoint, 4> TSurfaceSeries::CellClickCorners() {

@@ -5,6 +5,7 @@
 // down to the lowest value, and optionally sorted by depth to hide cells behind others. The
 // water fall draws each grid row as a band filled down to the bottom of the vertical axis.
 #include <array>
+#include <functional>
 #include <memory>
 #include <span>
 #include <utility>
@@ -104,7 +105,16 @@ private:
     bool NeedsCellSorting(bool& reversed) const;
     void DrawWaterFallCell(int z0);
     void DrawSideWalls(bool backPass);
-    void DrawSidePanel(TPoint a, int za, TPoint b, int zb, int base);
+    // The side panels of the pass, each from edge point a at depth za to b at zb, with the
+    // index of the point that names it, until visit answers true (then true).
+    using TSidePanelVisit = std::function<bool(TPoint a, int za, TPoint b, int zb, int index)>;
+    bool VisitSidePanels(bool backPass, const TSidePanelVisit& visit);
+    // Whether the front side is drawn in the pass, with the solid edge at its near corner.
+    bool FrontSideInPass(bool backPass) const;
+    // The vertical pixel the side walls reach down to.
+    int SideBase();
+    // The panel's corners under the edge from a to b: a and its foot, then b's foot and b.
+    static std::array<TPoint, 4> SidePanel(TPoint a, TPoint b, int base);
     // A corner's screen point and depth; false when there is no point there.
     bool EdgePoint(int row, int column, TPoint& p, int& z) const;
     bool PlaneFacesViewer(int z) const;

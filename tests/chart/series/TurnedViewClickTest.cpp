@@ -8,19 +8,25 @@
 #include <QWidget>
 #include <QWindow>
 #include <functional>
+#include <span>
 #include <string>
 
 #include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/grid3d/ContourSeries.h"
 #include "chart/engine/grid3d/Custom3DPaletteSeries.h"
 #include "chart/engine/grid3d/GridSeriesRegistration.h"
+#include "chart/engine/grid3d/IsoSurfaceSeries.h"
+#include "chart/engine/grid3d/SurfaceSeries.h"
 #include "chart/engine/legend/ChartLegend.h"
 #include "chart/engine/panel/Chart.h"
 #include "chart/engine/series/SampleRandom.h"
 #include "chart/engine/series/SeriesCreation.h"
+#include "chart/engine/series/SeriesPointer.h"
 #include "chart/engine/standard/PieSeries.h"
 #include "chart/engine/standard/StandardSeries.h"
-#include "chart/foundation/TeeShadow.h"
 #include "chart/foundation/ChartBrush.h"
+#include "chart/foundation/ChartPen.h"
+#include "chart/foundation/TeeShadow.h"
 #include "chart/foundation/View3DOptions.h"
 #include "chart/series/polar/CustomPolarSeries.h"
 #include "platform/classes/ClassRegistry.h"
@@ -87,10 +93,10 @@ struct TView {
 struct TClicks {
     int Made = 0, Missed = 0;
 };
+// paint, when given, runs after each colour is set: it makes what the series draws follow it.
 TClicks ClicksOnDrawnPixels(TClass cls, TView v,
-                            const std::function<void(TChartSeries&)>& prepare = {}) {
+                            const std::function<void(TChartSeries&)>& paint = {}) {
     TTurnedChart c(cls);
-    if (prepare) prepare(*c.Series);
     c.Chart->SetView3D(true);
     c.Chart->View3DOptions()->SetOrthogonal(v.Orthogonal);
     c.Chart->View3DOptions()->SetRotation(v.Rotation);
@@ -103,8 +109,10 @@ TClicks ClicksOnDrawnPixels(TClass cls, TView v,
         grid->SetUsePalette(false);
     }
     c.Series->SetSeriesColor(TColor(0x2040E0));
+    if (paint) paint(*c.Series);
     const QImage one = c.Picture();
     c.Series->SetSeriesColor(TColor(0x20E040));
+    if (paint) paint(*c.Series);
     const QImage other = c.Picture();
     TClicks clicks;
     for (int y = 2; y < one.height() - 2; y += 2)
@@ -125,8 +133,9 @@ TClicks ClicksOnDrawnPixels(TClass cls, TView v,
 // A box drawn solid from the front to the back depth (a point series' pointer, a Gantt bar, a bar)
 // turned nearly edge-on spans many of its own pixels in one pixel across; every pixel drawn takes
 // the click, as in the plain view. So do the cells, bands and areas of the grid, histogram and map
-// series. (The point 3-D, contour, iso-surface and arrow series draw no patch of their colour wide
-// enough to aim at in these views, and are not walked here.)
+// series. (The point 3-D and arrow series draw no patch of their colour wide enough to aim at in
+// these views, and are not walked here; the contour and the iso-surface are, drawn so that they
+// do, below.)
 TEST(TurnedViewClick, ABoxSeenNearlyEdgeOnTakesTheClickEverywhereItIsDrawn) {
     TSeriesLibraryStartup library;
     RegisterStandardSeriesTypes();  // the engine's own classes too (again adds nothing)
@@ -149,6 +158,119 @@ TEST(TurnedViewClick, ABoxSeenNearlyEdgeOnTakesTheClickEverywhereItIsDrawn) {
         }
     }
 }
+
+// The contour draws thin lines in its levels' colours, the iso-surface bands in its palette's:
+// wide lines, and bands in the series' colour, give them patches of their colour to aim at.
+void ContourDrawnAs(TChartSeries& s, int penWidth, bool atLevels, bool smoothed, bool pointers) {
+    auto& contour = dynamic_cast<TContourSeries&>(s);
+    contour.Pen()->SetWidth(penWidth);
+    contour.SetYPositionLevel(atLevels);
+    contour.Smoothing()->SetActive(smoothed);
+    contour.Pointer()->SetVisible(pointers);
+    contour.Pointer()->SetSize(4);
+}
+
+void IsoSurfaceDrawnAs(TChartSeries& s, bool flat) {
+    auto& iso = dynamic_cast<TIsoSurfaceSeries&>(s);
+    TCustom3DPalette palette = iso.Palette();
+    for (TPaletteEntry& e : palette) e.Color = iso.SeriesColor();
+    iso.SetPaletteStyle(psCustom);
+    iso.SetPalette(palette);
+    iso.SetUseYPosition(flat);
+    iso.SetYPosition((iso.YValues().Minimum() + iso.YValues().Maximum()) / 2);
+    // Flat, every bound's line lies on the bands and hides them.
+    iso.BandPen()->SetVisible(!flat);
+}
+
+// A class drawn in a way its pixels follow its colour.
+struct TDrawnAs {
+    const char* Name;
+    const char* Variant;
+    std::function<void(TChartSeries&)> Paint;
+    bool Flat = false;  // in 2-D: one view is enough
+};
+
+// Every walked pixel of each case takes the click, in 3-D views turned and plain.
+void ExpectClicksFoundWhereDrawn(std::span<const TDrawnAs> cases) {
+    const TView views[] = {
+        {100, 340, false}, {260, 20, false}, {330, 340, false}, {345, 345, true}, {330, 340, true}};
+    for (const TDrawnAs& k : cases) {
+        const TClass cls = FindClass(k.Name);
+        ASSERT_NE(cls, nullptr) << k.Name;
+        for (const TView& v : std::span(views, k.Flat ? 1 : std::size(views))) {
+            SCOPED_TRACE(std::string(k.Name) + ", " + k.Variant + ", view " +
+                         std::to_string(v.Rotation) + "/" + std::to_string(v.Elevation) +
+                         (v.Orthogonal ? " orthogonal" : ""));
+            const TClicks clicks = ClicksOnDrawnPixels(cls, v, k.Paint);
+            EXPECT_GT(clicks.Made, 0);
+            EXPECT_EQ(clicks.Missed, 0) << "of " << clicks.Made;
+        }
+    }
+}
+
+// The contour's lines and pointers, the iso-surface's bands, at their heights or flat at one,
+// in 3-D views turned and plain, and in 2-D.
+TEST(TurnedViewClick, ContourLinesAndIsoSurfaceBandsTakeTheClickWhereTheyAreDrawn) {
+    TSeriesLibraryStartup library;
+    RegisterStandardSeriesTypes();
+    TGridSeriesStartup grid;
+    auto in2D = [](std::function<void(TChartSeries&)> paint) {
+        return [paint](TChartSeries& s) {
+            paint(s);
+            s.ParentChart()->SetView3D(false);
+        };
+    };
+    using namespace std::placeholders;
+    const std::function<void(TChartSeries&)> wideLines =
+        std::bind(ContourDrawnAs, _1, 5, false, false, false);
+    const std::function<void(TChartSeries&)> pointers =
+        std::bind(ContourDrawnAs, _1, 1, false, false, true);
+    const std::function<void(TChartSeries&)> bands = std::bind(IsoSurfaceDrawnAs, _1, false);
+    const TDrawnAs cases[] = {
+        {"TContourSeries", "wide lines at one height", wideLines},
+        {"TContourSeries", "wide lines at their levels",
+         std::bind(ContourDrawnAs, _1, 5, true, false, false)},
+        {"TContourSeries", "wide smoothed lines",
+         std::bind(ContourDrawnAs, _1, 5, false, true, false)},
+        {"TContourSeries", "pointers", pointers},
+        {"TContourSeries", "wide lines in 2-D", in2D(wideLines), true},
+        {"TContourSeries", "pointers in 2-D", in2D(pointers), true},
+        {"TIsoSurfaceSeries", "bands at their heights", bands},
+        {"TIsoSurfaceSeries", "bands flat", std::bind(IsoSurfaceDrawnAs, _1, true)},
+        {"TIsoSurfaceSeries", "bands in 2-D", in2D(bands), true},
+    };
+    ExpectClicksFoundWhereDrawn(cases);
+}
+
+// A filled side wall of the surfaces, from their edges down to the lowest value, takes the click
+// where it shows, turned or plain; so do the iso-surface's walls, banded like its cells.
+TEST(TurnedViewClick, SolidSideWallsTakeTheClickWhereTheyAreDrawn) {
+    TSeriesLibraryStartup library;
+    RegisterStandardSeriesTypes();
+    TGridSeriesStartup grid;
+    auto solidSides = [](std::function<void(TChartSeries&)> paint) {
+        return [paint](TChartSeries& s) {
+            if (paint) paint(s);
+            TChartBrush* sides = dynamic_cast<TSurfaceSeries&>(s).SideBrush();
+            sides->SetStyle(bsSolid);
+            sides->SetColor(s.SeriesColor());
+        };
+    };
+    using namespace std::placeholders;
+    const TDrawnAs cases[] = {
+        {"TSurfaceSeries", "solid sides", solidSides({})},
+        {"TWaterFallSeries", "solid sides", solidSides({})},
+        {"TIsoSurfaceSeries", "solid sides, bands at their heights",
+         solidSides(std::bind(IsoSurfaceDrawnAs, _1, false))},
+        {"TIsoSurfaceSeries", "solid sides, bands flat",
+         solidSides(std::bind(IsoSurfaceDrawnAs, _1, true))},
+    };
+    ExpectClicksFoundWhereDrawn(cases);
+}
+
+// Left to mend: these classes still take the click back to one depth, and in a turned view miss
+// many of the pixels they draw (a reproducer; enabled once they test where their parts show).
+TEST(TurnedViewClick, DISABLED_TheOtherSeriesTakeTheClickWhereTheyAreDrawnInATurnedView) {
 
 // The circled series draw their lines and sectors at the front depth and their pointers as boxes
 // from the front to the back depth: their lines, sectors and pointers take the click where they
