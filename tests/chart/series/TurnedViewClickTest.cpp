@@ -268,10 +268,6 @@ TEST(TurnedViewClick, SolidSideWallsTakeTheClickWhereTheyAreDrawn) {
     ExpectClicksFoundWhereDrawn(cases);
 }
 
-// Left to mend: these classes still take the click back to one depth, and in a turned view miss
-// many of the pixels they draw (a reproducer; enabled once they test where their parts show).
-TEST(TurnedViewClick, DISABLED_TheOtherSeriesTakeTheClickWhereTheyAreDrawnInATurnedView) {
-
 // The circled series draw their lines and sectors at the front depth and their pointers as boxes
 // from the front to the back depth: their lines, sectors and pointers take the click where they
 // show in a view turned nearly edge-on.
