@@ -222,7 +222,7 @@ void TCustomAxisPanel::DrawSeries() {
 
 void TCustomAxisPanel::DrawSeriesAndMarks(TChartSeries& s) {
     TCanvas3D& canvas = *Canvas3D();
-    if (!View3D() || !s.HasZOrderSiblings()) {
+    if (!s.DrawsInTurnWithDepthRow()) {
         s.ComputeVisibleRange();
         if (s.FirstInView == -1) return;
         canvas.BeginNamedPart(SeriesNameOrNumber(&s));

@@ -287,6 +287,9 @@ public:
     virtual bool DrawsValueByValue() const { return true; }
     // Another active series without depth values of its own shares this one's depth row.
     virtual bool HasZOrderSiblings() const;
+    // In a 3-D view with siblings: drawn point by point in turn with the other series of its
+    // depth row, so that what it set on the canvas for one point may be gone at the next.
+    bool DrawsInTurnWithDepthRow() const;
     // Active, and no earlier active series of the chart that shares rows has the same depth row.
     bool IsFirstOfDepthRow() const;
     // The series tools' draw events, then BeforeDrawValues / AfterDrawValues.

@@ -50,6 +50,10 @@ void TChartSeries::DrawAllValues() {
 // from the rearmost, the depth index of a series with a row of its own no longer names the row
 // the others are numbered by; the row drawn does, so a series given the row of an earlier one
 // is drawn point by point with that one, never with a series in front of it.
+bool TChartSeries::DrawsInTurnWithDepthRow() const {
+    return FParentChart && FParentChart->View3D() && HasZOrderSiblings();
+}
+
 bool TChartSeries::HasZOrderSiblings() const {
     if (!FParentChart || !FParentChart->ZOrderingEnabled()) return false;
     const int row = DrawDepthIndex;

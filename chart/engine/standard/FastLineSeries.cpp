@@ -155,7 +155,7 @@ void TFastLineSeries::DrawPointOn(TCanvas3D& canvas, int valueIndex, bool view3D
 }
 
 void TFastLineSeries::DoBeforeDrawValues() {
-    FDrawsAlone = !ParentChart() || !ParentChart()->View3D() || !HasZOrderSiblings();
+    FDrawsAlone = !DrawsInTurnWithDepthRow();
     FLineStarted = false;
     TCustomLineSeries::DoBeforeDrawValues();
 }

@@ -38,7 +38,7 @@ int TVolumeSeries::BaseLinePixel() const {
 void TVolumeSeries::DoBeforeDrawValues() {
     // In a 3-D view the series sharing a depth row are drawn point by point in turn, each
     // selecting its own pen in between.
-    FDrawsAlone = !FParentChart || !FParentChart->View3D() || !HasZOrderSiblings();
+    FDrawsAlone = !DrawsInTurnWithDepthRow();
     TCustomSeries::DoBeforeDrawValues();
 }
 
