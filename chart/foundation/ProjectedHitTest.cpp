@@ -24,10 +24,22 @@ bool TProjectedHitTest::Cuboid(const TRect& r, int z0, int z1) {
            Quad(rt0, rt1, rb1, rb0) || Quad(lt0, rt0, rt1, lt1) || Quad(lb0, rb0, rb1, lb1);
 }
 
+bool TProjectedHitTest::Polygon(std::span<const TPoint> corners, int z) {
+    FCorners.clear();
+    for (const TPoint& c : corners) FCorners.push_back(At(c.X, c.Y, z));
+    return Shown(FCorners);
+}
+
 bool TProjectedHitTest::Quad(TPoint a, TPoint b, TPoint c, TPoint d) const {
-    // The edges too: a face seen edge-on has no inside, only its outline shows.
     const std::array<TPoint, 4> corners{a, b, c, d};
-    return PointInPolygon(FClick, corners, 3) || IsPointOnLinePoints(FClick, a, b) ||
-           IsPointOnLinePoints(FClick, b, c) || IsPointOnLinePoints(FClick, c, d) ||
-           IsPointOnLinePoints(FClick, d, a);
+    return Shown(corners);
+}
+
+bool TProjectedHitTest::Shown(std::span<const TPoint> corners) const {
+    if (corners.empty()) return false;
+    if (PointInPolygon(FClick, corners, int(corners.size()) - 1)) return true;
+    // The edges too: a face seen edge-on has no inside, only its outline shows.
+    for (size_t i = 0; i < corners.size(); ++i)
+        if (IsPointOnLinePoints(FClick, corners[i], corners[(i + 1) % corners.size()])) return true;
+    return false;
 }

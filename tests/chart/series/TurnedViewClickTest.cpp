@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
+#include <functional>
 #include <string>
 
 #include "chart/engine/axes/ChartAxis.h"
@@ -17,6 +18,7 @@
 #include "chart/engine/series/SeriesCreation.h"
 #include "chart/engine/standard/StandardSeries.h"
 #include "chart/foundation/View3DOptions.h"
+#include "chart/series/xy/ArrowSeries.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/ui/Form.h"
 #include "tests/chart/series/SeriesLibraryStartup.h"
@@ -77,11 +79,14 @@ struct TView {
 
 // Real clicks on pixels drawn by a series of the class (with its sample values) in the view, and
 // how many of them found no point: the series' own pixels are those that follow its colour.
+// prepare, when given, sets the series up before it is drawn (e.g. wider shapes to aim at).
 struct TClicks {
     int Made = 0, Missed = 0;
 };
-TClicks ClicksOnDrawnPixels(TClass cls, TView v) {
+TClicks ClicksOnDrawnPixels(TClass cls, TView v,
+                            const std::function<void(TChartSeries&)>& prepare = {}) {
     TTurnedChart c(cls);
+    if (prepare) prepare(*c.Series);
     c.Chart->SetView3D(true);
     c.Chart->View3DOptions()->SetOrthogonal(v.Orthogonal);
     c.Chart->View3DOptions()->SetRotation(v.Rotation);
@@ -116,8 +121,8 @@ TClicks ClicksOnDrawnPixels(TClass cls, TView v) {
 // A box drawn solid from the front to the back depth (a point series' pointer, a Gantt bar, a bar)
 // turned nearly edge-on spans many of its own pixels in one pixel across; every pixel drawn takes
 // the click, as in the plain view. So do the cells, bands and areas of the grid, histogram and map
-// series. (The point 3-D, contour, iso-surface and arrow series draw no patch of their colour wide
-// enough to aim at in these views, and are not walked here.)
+// series. (The point 3-D, contour and iso-surface series draw no patch of their colour wide enough
+// to aim at in these views; the arrow series is walked below, drawn wider.)
 TEST(TurnedViewClick, ABoxSeenNearlyEdgeOnTakesTheClickEverywhereItIsDrawn) {
     TSeriesLibraryStartup library;
     RegisterStandardSeriesTypes();  // the engine's own classes too (again adds nothing)
@@ -135,6 +140,38 @@ TEST(TurnedViewClick, ABoxSeenNearlyEdgeOnTakesTheClickEverywhereItIsDrawn) {
             SCOPED_TRACE(std::string(name) + ", view " + std::to_string(v.Rotation) + "/" +
                          std::to_string(v.Elevation) + (v.Orthogonal ? " orthogonal" : ""));
             const TClicks clicks = ClicksOnDrawnPixels(cls, v);
+            EXPECT_GT(clicks.Made, 0);
+            EXPECT_EQ(clicks.Missed, 0) << "of " << clicks.Made;
+        }
+    }
+}
+
+// The arrow series fills its arrow's outline at its middle depth. Drawn wide enough to aim at,
+// every pixel it draws takes the click in a turned view as in the plain one.
+TEST(TurnedViewClick, AnArrowAndAPointAtItsOwnDepthTakeTheClickWhereTheyAreDrawn) {
+    TSeriesLibraryStartup library;
+    struct TCase {
+        const char* Name;
+        std::function<void(TChartSeries&)> Prepare;
+    };
+    const TCase cases[] = {
+        {"TArrowSeries",
+         [](TChartSeries& s) {
+             auto& arrows = dynamic_cast<TArrowSeries&>(s);
+             arrows.SetArrowWidth(20);
+             arrows.SetArrowHeight(20);
+             arrows.SetArrowPercent(100);
+         }},
+    };
+    const TView views[] = {
+        {345, 345, true}, {330, 340, false}, {100, 340, false}, {260, 20, false}, {330, 340, true}};
+    for (const TCase& k : cases) {
+        const TClass cls = FindClass(k.Name);
+        ASSERT_NE(cls, nullptr) << k.Name;
+        for (const TView& v : views) {
+            SCOPED_TRACE(std::string(k.Name) + ", view " + std::to_string(v.Rotation) + "/" +
+                         std::to_string(v.Elevation) + (v.Orthogonal ? " orthogonal" : ""));
+            const TClicks clicks = ClicksOnDrawnPixels(cls, v, k.Prepare);
             EXPECT_GT(clicks.Made, 0);
             EXPECT_EQ(clicks.Missed, 0) << "of " << clicks.Made;
         }
