@@ -100,6 +100,12 @@ public:
     void DrawInLegend(TCanvas3D& canvas, const TRect& rect, TSeriesPointerStyle style, TColor color,
                       bool lineVisible, const TPen* symbolPen);
     void DrawAt(int x, int y) { DrawStyledAt(x, y, FStyle, BrushColor()); }
+    // In a 3-D view, whether the screen point lies where the box of a pointer of that style (in
+    // flat pixels) shows: from its series' front to its back depth for the shapes drawn solid,
+    // else at the front. A click taken back to one depth misses a pointer seen nearly edge-on in
+    // a turned view; this projects the box instead.
+    bool ShownBoxContains(TCanvas3D& canvas, const TRect& box, TSeriesPointerStyle style,
+                          TPoint screen) const;
     void DrawAtPoint(TPoint p) { DrawAt(p.X, p.Y); }
 
     void Assign(const TPersistent* source) override;

@@ -12,7 +12,6 @@
 #include "chart/engine/series/SeriesMarks.h"
 #include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ChartPen.h"
-#include "chart/foundation/ProjectedHitTest.h"
 #include "chart/foundation/TeeGradient.h"
 #include "chart/foundation/TeeShadow.h"
 
@@ -111,19 +110,18 @@ void TCustomSeries::DrawPointer(int x, int y, TColor color, int valueIndex) {
 bool TCustomSeries::PointerContains(int valueIndex, int x, int y, int mouseX, int mouseY,
                                     TPoint screen) {
     PreparePointer(valueIndex);
-    if (GetPointerStyle(valueIndex) == psNothing) return false;
+    const TSeriesPointerStyle style = GetPointerStyle(valueIndex);
+    if (style == psNothing) return false;
     const int h = FPointer->HorizSize(), v = FPointer->VertSize();
     return (std::abs(mouseX - x) < h && std::abs(mouseY - y) < v) ||
-           ShownPointerBoxContains(x - h, y - v, x + h, y + v, screen);
+           ShownPointerBoxContains(x - h, y - v, x + h, y + v, style, screen);
 }
 
-bool TCustomSeries::ShownPointerBoxContains(int x0, int y0, int x1, int y1, TPoint screen) {
-    // A click taken back to the front depth misses a pointer seen nearly edge-on in a turned
-    // view: its box is projected and tested where it shows.
+bool TCustomSeries::ShownPointerBoxContains(int x0, int y0, int x1, int y1,
+                                            TSeriesPointerStyle style, TPoint screen) {
     if (!FParentChart || !FParentChart->View3D()) return false;
-    const int back = FPointer->Draw3D() ? BackDepth : FrontDepth;
-    return TProjectedHitTest(*FParentChart->Canvas3D(), true, screen)
-        .Cuboid(TRect{x0, y0, x1, y1}, FrontDepth, back);
+    return FPointer->ShownBoxContains(*FParentChart->Canvas3D(), TRect{x0, y0, x1, y1}, style,
+                                      screen);
 }
 
 bool TCustomSeries::HasClickHandler() const {

@@ -12,11 +12,13 @@
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/grid3d/Custom3DPaletteSeries.h"
 #include "chart/engine/grid3d/GridSeriesRegistration.h"
+#include "chart/engine/grid3d/Point3DSeries.h"
 #include "chart/engine/legend/ChartLegend.h"
 #include "chart/engine/panel/Chart.h"
 #include "chart/engine/series/SampleRandom.h"
 #include "chart/engine/series/SeriesCreation.h"
 #include "chart/engine/standard/StandardSeries.h"
+#include "chart/foundation/ChartPen.h"
 #include "chart/foundation/View3DOptions.h"
 #include "chart/series/xy/ArrowSeries.h"
 #include "platform/classes/ClassRegistry.h"
@@ -121,8 +123,8 @@ TClicks ClicksOnDrawnPixels(TClass cls, TView v,
 // A box drawn solid from the front to the back depth (a point series' pointer, a Gantt bar, a bar)
 // turned nearly edge-on spans many of its own pixels in one pixel across; every pixel drawn takes
 // the click, as in the plain view. So do the cells, bands and areas of the grid, histogram and map
-// series. (The point 3-D, contour and iso-surface series draw no patch of their colour wide enough
-// to aim at in these views; the arrow series is walked below, drawn wider.)
+// series. (The contour and iso-surface series draw no patch of their colour wide enough to aim at
+// in these views; the point 3-D and arrow series are walked below, drawn wider.)
 TEST(TurnedViewClick, ABoxSeenNearlyEdgeOnTakesTheClickEverywhereItIsDrawn) {
     TSeriesLibraryStartup library;
     RegisterStandardSeriesTypes();  // the engine's own classes too (again adds nothing)
@@ -146,13 +148,33 @@ TEST(TurnedViewClick, ABoxSeenNearlyEdgeOnTakesTheClickEverywhereItIsDrawn) {
     }
 }
 
-// The arrow series fills its arrow's outline at its middle depth. Drawn wide enough to aim at,
-// every pixel it draws takes the click in a turned view as in the plain one.
+// The arrow series fills its arrow's outline at its middle depth; the point 3-D series draws each
+// point's pointer at the point's own depth (the bubble series a flat circle at its front). Drawn
+// wide enough to aim at, every pixel they draw takes the click in a turned view.
 TEST(TurnedViewClick, AnArrowAndAPointAtItsOwnDepthTakeTheClickWhereTheyAreDrawn) {
     TSeriesLibraryStartup library;
+    struct TPoint3DStartup {
+        TPoint3DStartup() { Point3DSeriesUnitStartup(); }
+        ~TPoint3DStartup() { Point3DSeriesUnitShutdown(); }
+    } point3D;
     struct TCase {
         const char* Name;
         std::function<void(TChartSeries&)> Prepare;
+    };
+    // Large pointers in a deep chart, each as deep as a sixth of it, and no line over them (it
+    // takes no click). The depth axis is held to the Z values: its automatic range widens by the
+    // pointers' margins, which would squeeze the points together in depth.
+    const auto deepPointers = [](TChartSeries& s) {
+        auto& points = dynamic_cast<TPoint3DSeries&>(s);
+        points.Pointer()->SetHorizSize(16);
+        points.Pointer()->SetVertSize(16);
+        points.SetDepthSize(20);
+        points.LinePen()->SetVisible(false);
+        points.ParentChart()->SetChart3DPercent(100);
+        TChartAxis& depth = *points.ParentChart()->DepthAxis();
+        depth.SetAutomatic(false);
+        depth.SetMinimum(0);
+        depth.SetMaximum(120);
     };
     const TCase cases[] = {
         {"TArrowSeries",
@@ -162,6 +184,8 @@ TEST(TurnedViewClick, AnArrowAndAPointAtItsOwnDepthTakeTheClickWhereTheyAreDrawn
              arrows.SetArrowHeight(20);
              arrows.SetArrowPercent(100);
          }},
+        {"TPoint3DSeries", deepPointers},
+        {"TBubble3DSeries", deepPointers},
     };
     const TView views[] = {
         {345, 345, true}, {330, 340, false}, {100, 340, false}, {260, 20, false}, {330, 340, true}};
