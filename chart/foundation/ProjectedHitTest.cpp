@@ -15,7 +15,8 @@ bool TProjectedHitTest::Rect(const TRect& r, int z) {
 }
 
 bool TProjectedHitTest::Triangle(TPoint a, TPoint b, TPoint c, int z) {
-    return Tri(At(a.X, a.Y, z), At(b.X, b.Y, z), At(c.X, c.Y, z));
+    const std::array<TPoint, 3> corners{At(a.X, a.Y, z), At(b.X, b.Y, z), At(c.X, c.Y, z)};
+    return Shown(corners);
 }
 
 bool TProjectedHitTest::Cuboid(const TRect& r, int z0, int z1) {
@@ -33,15 +34,22 @@ bool TProjectedHitTest::Panel(std::span<const TPoint, 4> corners, int z0, int z1
                 At(corners[2].X, corners[2].Y, z1), At(corners[3].X, corners[3].Y, z1));
 }
 
-bool TProjectedHitTest::Quad(TPoint a, TPoint b, TPoint c, TPoint d) const {
-    // The edges too: a face seen edge-on has no inside, only its outline shows.
-    const std::array<TPoint, 4> corners{a, b, c, d};
-    return PointInPolygon(FClick, corners, 3) || IsPointOnLinePoints(FClick, a, b) ||
-           IsPointOnLinePoints(FClick, b, c) || IsPointOnLinePoints(FClick, c, d) ||
-           IsPointOnLinePoints(FClick, d, a);
+bool TProjectedHitTest::Polygon(std::span<const TPoint> corners, int z) {
+    FCorners.clear();
+    for (const TPoint& c : corners) FCorners.push_back(At(c.X, c.Y, z));
+    return Shown(FCorners);
 }
 
-bool TProjectedHitTest::Tri(TPoint a, TPoint b, TPoint c) const {
-    return PointInTriangle(FClick, a, b, c) || IsPointOnLinePoints(FClick, a, b) ||
-           IsPointOnLinePoints(FClick, b, c) || IsPointOnLinePoints(FClick, c, a);
+bool TProjectedHitTest::Quad(TPoint a, TPoint b, TPoint c, TPoint d) const {
+    const std::array<TPoint, 4> corners{a, b, c, d};
+    return Shown(corners);
+}
+
+bool TProjectedHitTest::Shown(std::span<const TPoint> corners) const {
+    if (corners.empty()) return false;
+    if (PointInPolygon(FClick, corners, int(corners.size()) - 1)) return true;
+    // The edges too: a face seen edge-on has no inside, only its outline shows.
+    for (size_t i = 0; i < corners.size(); ++i)
+        if (IsPointOnLinePoints(FClick, corners[i], corners[(i + 1) % corners.size()])) return true;
+    return false;
 }

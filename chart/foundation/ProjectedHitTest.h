@@ -4,6 +4,7 @@
 // than the click taken back to their depth: a plane seen nearly edge-on spans several of its
 // own pixels in one pixel across, so an unprojected click would miss what is drawn there.
 #include <span>
+#include <vector>
 
 #include "chart/foundation/Canvas3D.h"
 #include "platform/graphics/Geometry.h"
@@ -24,15 +25,19 @@ public:
     // Inside or on the edge of the quadrilateral drawn with its first two corners at depth z0
     // and the last two at z1 (in 2-D: the flat quadrilateral).
     bool Panel(std::span<const TPoint, 4> corners, int z0, int z1);
+    // Inside or on the outline of the polygon with these corners drawn at depth z.
+    bool Polygon(std::span<const TPoint> corners, int z);
 
 private:
     TPoint At(int x, int y, int z) {
         return FView3D ? FCanvas.ProjectPoint(x, y, z) : TPoint{x, y};
     }
     bool Quad(TPoint a, TPoint b, TPoint c, TPoint d) const;
-    bool Tri(TPoint a, TPoint b, TPoint c) const;
+    bool Shown(std::span<const TPoint> corners) const;
 
     TCanvas3D& FCanvas;
     bool FView3D;
     TPoint FClick;
+    // The projected corners of the last polygon, kept for the next one.
+    std::vector<TPoint> FCorners;
 };

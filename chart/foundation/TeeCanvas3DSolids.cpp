@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "chart/foundation/ArrowOutline.h"
 #include "chart/foundation/ColorRoutines.h"
 #include "chart/foundation/PieSliceShape.h"
 #include "chart/foundation/PointRoutines.h"
@@ -284,31 +285,19 @@ bool TTeeCanvas3D::PieSlice3DContains(TPoint P, int XCenter, int YCenter, int XR
 
 void TTeeCanvas3D::DrawArrow(bool Filled, TPoint FromPoint, TPoint ToPoint, int HeadWidth,
                              int HeadHeight, int Z, int ShaftPercent) {
-    // In double: the ends of a mark far off the axis range lie near the int limits.
-    const double dx = double(ToPoint.X) - FromPoint.X;
-    const double dy = double(FromPoint.Y) - ToPoint.Y;
-    const double length = std::sqrt(dx * dx + dy * dy);
-    if (length == 0) return;
-    const double h = std::min(HeadHeight, RoundToInt(length));
-    const double w = HeadWidth;
-    const double s = w * ShaftPercent * 0.005;
-    const double cosA = dx / length, sinA = dy / length;
-    // Along and across the arrow, back to the screen and then to depth Z.
-    auto at = [&](double u, double v) {
-        return ProjectPoint(RoundToInt(u * cosA + v * sinA), RoundToInt(-u * sinA + v * cosA), Z);
-    };
-    const double uT = ToPoint.X * cosA - ToPoint.Y * sinA;
-    const double vT = ToPoint.X * sinA + ToPoint.Y * cosA;
-    const double uF = FromPoint.X * cosA - FromPoint.Y * sinA;
-    const TPoint tip = ProjectPoint(ToPoint.X, ToPoint.Y, Z);
-    const TPoint h1 = at(uT - h, vT - w / 2), h2 = at(uT - h, vT + w / 2);
+    TArrowOutline outline;
+    if (!ComputeArrowOutline(FromPoint, ToPoint, HeadWidth, HeadHeight, ShaftPercent, outline))
+        return;
     if (Filled) {
-        const std::array<TPoint, 7> p = {
-            at(uF, vT + s), at(uF, vT - s), at(uT - h, vT - s), h1, tip, h2, at(uT - h, vT + s)};
+        std::array<TPoint, 7> p;
+        std::ranges::transform(outline.Corners, p.begin(),
+                               [&](const TPoint& c) { return ProjectPointAtZ(c, Z); });
         DrawPolygon(p, 6);
         return;
     }
-    const TPoint tail = ProjectPoint(FromPoint.X, FromPoint.Y, Z);
+    const TPoint tail = ProjectPointAtZ(FromPoint, Z), tip = ProjectPointAtZ(outline.Tip(), Z);
+    const TPoint h1 = ProjectPointAtZ(outline.HeadSide1(), Z),
+                 h2 = ProjectPointAtZ(outline.HeadSide2(), Z);
     MovePenTo(tail.X, tail.Y);
     DrawLineTo(tip.X, tip.Y);
     MovePenTo(tip.X, tip.Y);

@@ -66,6 +66,10 @@ void TPoint3DSeries::ComputePointDepth(int valueIndex) {
 
 // --- Drawing.
 
+TSeriesPointerStyle TPoint3DSeries::PointerStyle(int valueIndex) {
+    return OnGetPointerStyle ? OnGetPointerStyle(*this, valueIndex) : FPointer->Style();
+}
+
 void TPoint3DSeries::DrawValue(int valueIndex) {
     // The line starts afresh with each pass, at the first point actually drawn.
     if (valueIndex == FirstDrawnIndex()) FHasPrevious = false;
@@ -77,10 +81,8 @@ void TPoint3DSeries::DrawValue(int valueIndex) {
     const int x = PointXPixel(valueIndex), y = PointYPixel(valueIndex);
     if (FPointer->Visible()) {
         FPointer->PrepareCanvas(canvas, color);
-        const TSeriesPointerStyle style =
-            OnGetPointerStyle ? OnGetPointerStyle(*this, valueIndex) : FPointer->Style();
         FPointer->DrawOnCanvas(canvas, FParentChart->View3D(), x, y, FPointer->HorizSize(),
-                               FPointer->VertSize(), color, style);
+                               FPointer->VertSize(), color, PointerStyle(valueIndex));
     }
     const int bottom = ResolvedVertAxis()->EndPos();
     if (FBaseLine->Visible() && y + FPointer->VertSize() < bottom) {
@@ -131,20 +133,39 @@ void TPoint3DSeries::DrawLegendShape(int valueIndex, const TRect& rect) {
 int TPoint3DSeries::ValueIndexAt(int x, int y) {
     const int found = TCustom3DSeries::ValueIndexAt(x, y);
     if (found != -1 || !FPointer->Visible() || !FParentChart) return found;
+    int result = PointerIndexAt(x, y, false);
+    // Seen nearly edge-on, a pointer's sides show where the plane at its depth does not reach.
+    if (result == -1 && FParentChart->View3D()) result = PointerIndexAt(x, y, true);
+    if (result != -1 && OnClickPointer) OnClickPointer(*this, result, x, y);
+    return result;
+}
+
+int TPoint3DSeries::PointerIndexAt(int x, int y, bool whereShown) {
     TCanvas3D& canvas = *FParentChart->Canvas3D();
-    for (int i = 0; i < Count(); ++i) {
+    // The depths of each point in turn; the series' own are those of its last drawing.
+    const int front = FrontDepth, mid = MidDepth, back = BackDepth;
+    int result = -1;
+    for (int i = 0; i < Count() && result == -1; ++i) {
         // A null point is not drawn, so nothing there answers a click.
         if (int32_t(ValueColor(i)) >= int32_t(clNone)) continue;
+        const int px = PointXPixel(i), py = PointYPixel(i);
+        const int h = PointerHorizSize(i), v = PointerVertSize(i);
+        if (whereShown) {
+            // The pixels the plane test takes: less than the size from the point.
+            const TRect box{px - h + 1, py - v + 1, px + h - 1, py + v - 1};
+            ComputePointDepth(i);
+            if (FPointer->ShownBoxContains(canvas, box, PointerStyle(i), {x, y})) result = i;
+            continue;
+        }
         // The mouse on the plane at the point's depth.
         int mx = x, my = y;
         canvas.UnprojectPoint(mx, my, PointZPixel(i));
-        if (std::abs(PointXPixel(i) - mx) < PointerHorizSize(i) &&
-            std::abs(PointYPixel(i) - my) < PointerVertSize(i)) {
-            if (OnClickPointer) OnClickPointer(*this, i, x, y);
-            return i;
-        }
+        if (std::abs(px - mx) < h && std::abs(py - my) < v) result = i;
     }
-    return -1;
+    FrontDepth = front;
+    MidDepth = mid;
+    BackDepth = back;
+    return result;
 }
 
 // --- Samples and gallery.

@@ -63,6 +63,11 @@ public:
     static void Publish(TPublisher<TPoint3DSeries>& p);
 
 private:
+    TSeriesPointerStyle PointerStyle(int valueIndex);
+    // The first point whose pointer holds the mouse: taken back to the plane at the point's
+    // depth, or (whereShown) against the pointer's box projected where it is drawn.
+    int PointerIndexAt(int x, int y, bool whereShown);
+
     std::unique_ptr<TChartHiddenPen> FBaseLine;
     double FDepthSize = 0;
     std::unique_ptr<TSeriesPointer> FPointer;

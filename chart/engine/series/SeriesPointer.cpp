@@ -9,6 +9,7 @@
 #include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/LibraryTexts.h"
+#include "chart/foundation/ProjectedHitTest.h"
 #include "chart/foundation/TeeGradient.h"
 #include "chart/foundation/TeeShadow.h"
 #include "platform/classes/AssignIfChanged.h"
@@ -55,6 +56,17 @@ void TSeriesPointer::Changed() {
 int TSeriesPointer::FrontDepth() const { return FSeries ? FSeries->FrontDepth : 0; }
 int TSeriesPointer::MidDepth() const { return FSeries ? FSeries->MidDepth : 0; }
 int TSeriesPointer::BackDepth() const { return FSeries ? FSeries->BackDepth : 0; }
+
+bool TSeriesPointer::ShownBoxContains(TCanvas3D& canvas, const TRect& box,
+                                      TSeriesPointerStyle style, TPoint screen) const {
+    if (style == psNothing) return false;
+    // The shapes DrawShape draws solid over the depth; the others lie flat at the front.
+    const bool solid =
+        FDraw3D && (style == psRectangle || style == psTriangle || style == psDownTriangle ||
+                    (style == psCircle && canvas.SupportsFreeRotation()));
+    const int front = FrontDepth();
+    return TProjectedHitTest(canvas, true, screen).Cuboid(box, front, solid ? BackDepth() : front);
+}
 
 void TSeriesPointer::ChangeBool(bool& field, bool value) {
     if (AssignIfChanged(field, value)) Changed();

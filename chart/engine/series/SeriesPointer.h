@@ -99,12 +99,13 @@ public:
     // runs through it (line visible), else about half; symbolPen, when given, outlines it.
     void DrawInLegend(TCanvas3D& canvas, const TRect& rect, TSeriesPointerStyle style, TColor color,
                       bool lineVisible, const TPen* symbolPen);
-    // Whether a click on the canvas' screen falls where the box from (x0, y0) to (x1, y1) shows
-    // when drawn as this pointer in a 3-D view: from the front depth to the back one when drawn
-    // solid, else at the front depth. A click taken back to one depth misses a pointer seen
-    // nearly edge-on, so the box is projected instead.
-    bool ShownBoxContains(TCanvas3D& canvas, int x0, int y0, int x1, int y1, TPoint screen) const;
     void DrawAt(int x, int y) { DrawStyledAt(x, y, FStyle, BrushColor()); }
+    // In a 3-D view, whether the screen point lies where the box of a pointer of that style (in
+    // flat pixels) shows: from its series' front to its back depth for the shapes drawn solid,
+    // else at the front. A click taken back to one depth misses a pointer seen nearly edge-on in
+    // a turned view; this projects the box instead.
+    bool ShownBoxContains(TCanvas3D& canvas, const TRect& box, TSeriesPointerStyle style,
+                          TPoint screen) const;
     void DrawAtPoint(TPoint p) { DrawAt(p.X, p.Y); }
 
     void Assign(const TPersistent* source) override;

@@ -8,7 +8,6 @@
 #include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/GradientColorsScope.h"
-#include "chart/foundation/ProjectedHitTest.h"
 #include "chart/foundation/TeeGradient.h"
 #include "chart/foundation/TeePanel.h"
 #include "chart/foundation/TeeShadow.h"
@@ -67,12 +66,6 @@ void TSeriesPointer::DrawOnCanvas(TCanvas3D& canvas, bool is3D, int x, int y, in
     DrawShape(canvas, is3D, x, y, horizSize, vertSize, style);
     if (FGradient->Visible()) DrawGradient(canvas, is3D, r, x, y, vertSize, color, style);
     if (blend) canvas.EndBlending(blend);
-}
-
-bool TSeriesPointer::ShownBoxContains(TCanvas3D& canvas, int x0, int y0, int x1, int y1,
-                                      TPoint screen) const {
-    const int back = FDraw3D ? BackDepth() : FrontDepth();
-    return TProjectedHitTest(canvas, true, screen).Cuboid(TRect{x0, y0, x1, y1}, FrontDepth(), back);
 }
 
 void TSeriesPointer::DrawInLegend(TCanvas3D& canvas, const TRect& rect, TSeriesPointerStyle style,

@@ -110,15 +110,18 @@ void TCustomSeries::DrawPointer(int x, int y, TColor color, int valueIndex) {
 bool TCustomSeries::PointerContains(int valueIndex, int x, int y, int mouseX, int mouseY,
                                     TPoint screen) {
     PreparePointer(valueIndex);
-    if (GetPointerStyle(valueIndex) == psNothing) return false;
+    const TSeriesPointerStyle style = GetPointerStyle(valueIndex);
+    if (style == psNothing) return false;
     const int h = FPointer->HorizSize(), v = FPointer->VertSize();
     return (std::abs(mouseX - x) < h && std::abs(mouseY - y) < v) ||
-           ShownPointerBoxContains(x - h, y - v, x + h, y + v, screen);
+           ShownPointerBoxContains(x - h, y - v, x + h, y + v, style, screen);
 }
 
-bool TCustomSeries::ShownPointerBoxContains(int x0, int y0, int x1, int y1, TPoint screen) {
-    return FParentChart && FParentChart->View3D() &&
-           FPointer->ShownBoxContains(*FParentChart->Canvas3D(), x0, y0, x1, y1, screen);
+bool TCustomSeries::ShownPointerBoxContains(int x0, int y0, int x1, int y1,
+                                            TSeriesPointerStyle style, TPoint screen) {
+    if (!FParentChart || !FParentChart->View3D()) return false;
+    return FPointer->ShownBoxContains(*FParentChart->Canvas3D(), TRect{x0, y0, x1, y1}, style,
+                                      screen);
 }
 
 bool TCustomSeries::HasClickHandler() const {

@@ -99,9 +99,10 @@ public:
     // front depth (mouseX, mouseY) and as on screen.
     virtual bool PointerContains(int valueIndex, int x, int y, int mouseX, int mouseY,
                                  TPoint screen);
-    // Whether a click on screen falls on the box from (x0, y0) to (x1, y1) drawn as a pointer is,
-    // from the front depth to the back one when drawn solid; false in a 2-D view.
-    bool ShownPointerBoxContains(int x0, int y0, int x1, int y1, TPoint screen);
+    // Whether a click on screen falls on the box from (x0, y0) to (x1, y1) drawn as a pointer of
+    // that style is, from the front depth to the back one when drawn solid; false in a 2-D view.
+    bool ShownPointerBoxContains(int x0, int y0, int x1, int y1, TSeriesPointerStyle style,
+                                 TPoint screen);
     virtual TTeeGradient* GetGradient() const { return FGradient.get(); }
     virtual int GetTransparency() const { return FTransparency; }
     virtual void SetTransparency(int value) { ChangeBoundedField(FTransparency, value, 0, 100); }

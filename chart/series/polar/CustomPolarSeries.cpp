@@ -200,11 +200,14 @@ void TCustomPolarSeries::DrawAllValues() {
         if (!HasFinitePlace(i) || (IsNullValue(i) && FTreatNulls != tnIgnore)) continue;
         const TColor color = PointColor(i);
         FPointer->PrepareCanvas(canvas, color);
-        const TSeriesPointerStyle style =
-            OnGetPointerStyle ? OnGetPointerStyle(*this, i) : FPointer->Style();
         FPointer->DrawOnCanvas(canvas, FParentChart->View3D(), PointXPixel(i), PointYPixel(i),
-                               FPointer->HorizSize(), FPointer->VertSize(), color, style);
+                               FPointer->HorizSize(), FPointer->VertSize(), color,
+                               ShownPointerStyle(i));
     }
+}
+
+TSeriesPointerStyle TCustomPolarSeries::ShownPointerStyle(int valueIndex) {
+    return OnGetPointerStyle ? OnGetPointerStyle(*this, valueIndex) : FPointer->Style();
 }
 
 void TCustomPolarSeries::DrawMark(int valueIndex, const std::string& text,
@@ -268,8 +271,9 @@ int TCustomPolarSeries::ValueIndexAt(int x, int y) {
         if (at == p) return i;
         if (FPointer->Visible() &&
             ((std::abs(at.X - x) < h && std::abs(at.Y - y) < v) ||
-             (view3D &&
-              FPointer->ShownBoxContains(canvas, at.X - h, at.Y - v, at.X + h, at.Y + v, screen))))
+             (view3D && FPointer->ShownBoxContains(canvas,
+                                                   TRect{at.X - h, at.Y - v, at.X + h, at.Y + v},
+                                                   ShownPointerStyle(i), screen))))
             return i;
         const int hit = ValueLineIndexAt(shown, i, at, lastIndex, last);
         if (hit != -1) return hit;

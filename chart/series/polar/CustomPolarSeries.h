@@ -162,6 +162,8 @@ private:
     void DrawRings();
     void DrawRadialScales();
     void DrawAngleLabel(double angle, int index);
+    // The style a point's pointer is drawn in (the event's, else the pointer's own).
+    TSeriesPointerStyle ShownPointerStyle(int valueIndex);
     // A hit on the sector (centre, from, to) as the fill paints it, or on the segment.
     bool HitsSegment(TProjectedHitTest& shown, TPoint from, TPoint to) const;
 

@@ -273,11 +273,13 @@ void TSmithSeries::DrawAllValues() {
         if (!p) continue;
         const TColor color = ValueColor(i);
         FPointer->PrepareCanvas(canvas, color);
-        const TSeriesPointerStyle style =
-            OnGetPointerStyle ? OnGetPointerStyle(*this, i) : FPointer->Style();
         FPointer->DrawOnCanvas(canvas, FParentChart->View3D(), p->X, p->Y, FPointer->HorizSize(),
-                               FPointer->VertSize(), color, style);
+                               FPointer->VertSize(), color, ShownPointerStyle(i));
     }
+}
+
+TSeriesPointerStyle TSmithSeries::ShownPointerStyle(int valueIndex) {
+    return OnGetPointerStyle ? OnGetPointerStyle(*this, valueIndex) : FPointer->Style();
 }
 
 void TSmithSeries::DrawLegendShape(int valueIndex, const TRect& rect) {
@@ -311,8 +313,9 @@ int TSmithSeries::ValueIndexAt(int x, int y) {
         // Where the pointer shows too: the click taken back to the front depth misses a pointer
         // seen nearly edge-on.
         if ((std::abs(p->X - x) < h && std::abs(p->Y - y) < v) ||
-            (view3D && FPointer->ShownBoxContains(canvas, p->X - h, p->Y - v, p->X + h, p->Y + v,
-                                                  screen)))
+            (view3D &&
+             FPointer->ShownBoxContains(canvas, TRect{p->X - h, p->Y - v, p->X + h, p->Y + v},
+                                        ShownPointerStyle(i), screen)))
             return i;
     }
     return -1;

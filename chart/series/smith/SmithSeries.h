@@ -74,6 +74,8 @@ private:
     void DrawResistanceGrid();
     void DrawReactanceLabel(TPoint at, double value);
     void PrepareLinePen(int valueIndex);
+    // The style a point's pointer is drawn in (the event's, else the pointer's own).
+    TSeriesPointerStyle ShownPointerStyle(int valueIndex);
 
     std::unique_ptr<TChartPen> FCirclePen;
     std::string FImagSymbol = "i";

@@ -5,9 +5,11 @@
 #include "chart/engine/panel/AxisPanel.h"
 #include "chart/engine/series/SampleRandom.h"
 #include "chart/engine/series/SeriesMarks.h"
+#include "chart/foundation/ArrowOutline.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/HitTests.h"
 #include "chart/foundation/LibraryTexts.h"
+#include "chart/foundation/ProjectedHitTest.h"
 #include "chart/series/xy/OwnDefaultEntry.h"
 #include "platform/classes/NestedDefaults.h"
 #include "platform/classes/Publisher.h"
@@ -74,9 +76,20 @@ double TArrowSeries::GetMaxYValue() {
 
 int TArrowSeries::ValueIndexAt(int x, int y) {
     if (!FParentChart) return -1;
+    const TPoint click{x, y};
+    // In 3-D the arrow is its filled outline at the middle depth, found where it shows (in a
+    // turned view its flat shaft may lie far from the pixels drawn); in 2-D it is its lines.
+    const bool is3D = FParentChart->View3D();
+    TProjectedHitTest shown(*FParentChart->Canvas3D(), true, click);
+    TArrowOutline outline;
     for (int i = 0; i < Count(); ++i) {
         const TPoint start{PointXPixel(i), PointYPixel(i)};
-        if (IsPointNearLinePoints(TPoint{x, y}, start, EndPixel(i), Pen()->Width())) return i;
+        const TPoint end = EndPixel(i);
+        if (is3D ? ComputeArrowOutline(start, end, ArrowWidth(), ArrowHeight(), FArrowPercent,
+                                       outline) &&
+                       shown.Polygon(outline.Corners, MidDepth)
+                 : IsPointNearLinePoints(click, start, end, Pen()->Width()))
+            return i;
     }
     return -1;
 }

@@ -87,7 +87,8 @@ bool TGanttSeries::PointerContains(int valueIndex, int x, int y, int mouseX, int
     const int end = XValueToPixel((*FEnd)[valueIndex]);
     const int v = Pointer()->VertSize();
     return (mouseX >= std::min(x, end) && mouseX <= std::max(x, end) && std::abs(y - mouseY) < v) ||
-           ShownPointerBoxContains(std::min(x, end), y - v, std::max(x, end), y + v, screen);
+           ShownPointerBoxContains(std::min(x, end), y - v, std::max(x, end), y + v,
+                                   GetPointerStyle(valueIndex), screen);
 }
 
 double TGanttSeries::GetMaxXValue() {

@@ -7,6 +7,7 @@
 #include "chart/engine/panel/Chart.h"
 #include "chart/engine/series/ChartSeries.h"
 #include "chart/foundation/Canvas3D.h"
+#include "chart/foundation/ProjectedHitTest.h"
 #include "platform/classes/Cursors.h"
 #include "platform/classes/Publisher.h"
 
@@ -43,14 +44,32 @@ void TAxisArrowTool::Publish(TPublisher<TAxisArrowTool>& p) {
 TAxisArrowTool::TArrow TAxisArrowTool::ArrowAtPoint(int x, int y) const {
     const TChartAxis* axis = Axis();
     if (!axis) return arNone;
-    const int across = axis->Horizontal() ? y : x;
-    const int along = axis->Horizontal() ? x : y;
-    if (std::abs(across - axis->AxisPosition()) >= 3) return arNone;
-    if (FPosition != aaEnd && along > axis->StartPos() && along < axis->StartPos() + FLength)
-        return arStart;
-    if (FPosition != aaStart && along > axis->EndPos() - FLength && along < axis->EndPos())
-        return arEnd;
+    TCustomAxisPanel* chart = ParentChart();
+    const bool is3D = chart && chart->View3D();
+    const int at = axis->AxisPosition();
+    // Strictly between the pixels from and to along the axis and within 3 pixels of its line
+    // across; in 3-D where that band shows at the arrows' depth (seen turned, the arrows lie far
+    // from the flat pixels of the axis line).
+    auto inBand = [&](int from, int to) {
+        if (is3D) {
+            if (to - from < 2) return false;
+            const TRect band = axis->Horizontal() ? TRect{from + 1, at - 2, to - 1, at + 2}
+                                                  : TRect{at - 2, from + 1, at + 2, to - 1};
+            return TProjectedHitTest(*chart->Canvas3D(), true, TPoint{x, y})
+                .Rect(band, ArrowDepth());
+        }
+        const int across = axis->Horizontal() ? y : x;
+        const int along = axis->Horizontal() ? x : y;
+        return std::abs(across - at) < 3 && along > from && along < to;
+    };
+    if (FPosition != aaEnd && inBand(axis->StartPos(), axis->StartPos() + FLength)) return arStart;
+    if (FPosition != aaStart && inBand(axis->EndPos() - FLength, axis->EndPos())) return arEnd;
     return arNone;
+}
+
+int TAxisArrowTool::ArrowDepth() const {
+    const TCustomAxisPanel* chart = ParentChart();
+    return chart && chart->View3D() && Axis()->OtherSide() ? chart->Width3D() : 0;
 }
 
 void TAxisArrowTool::ScrollAxisBy(double delta) {
@@ -92,7 +111,7 @@ void TAxisArrowTool::ChartDrawEvent(TChartToolEvent event) {
     TCanvas3D& c = *chart->Canvas3D();
     c.UseBrush(Brush());
     c.UsePen(Pen());
-    const int z = chart->View3D() && axis->OtherSide() ? chart->Width3D() : 0;
+    const int z = ArrowDepth();
     const int at = axis->AxisPosition();
     auto point = [&](int along) {
         return axis->Horizontal() ? TPoint{along, at} : TPoint{at, along};

@@ -37,7 +37,7 @@ public:
     void SetSizePercent(int value);
 
     // The arrow under a point: within 3 pixels of the axis line across it, strictly inside an
-    // arrow's length along it.
+    // arrow's length along it; in 3-D, that band projected where the arrows are drawn.
     TArrow ArrowAtPoint(int x, int y) const;
     // Scrolls the axis by delta (and the opposite axis when a series spans both), unless the
     // chart's OnAllowScroll refuses; then OnScroll.
@@ -58,6 +58,9 @@ public:
     static void Publish(TPublisher<TAxisArrowTool>& p);
 
 private:
+    // The depth the arrows are drawn at: the back of a 3-D view for an axis on the other side.
+    int ArrowDepth() const;
+
     int FHeadWidth = 8;
     int FLength = 16;
     TAxisArrowToolPosition FPosition = aaBoth;

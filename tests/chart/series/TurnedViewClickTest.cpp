@@ -16,6 +16,7 @@
 #include "chart/engine/grid3d/Custom3DPaletteSeries.h"
 #include "chart/engine/grid3d/GridSeriesRegistration.h"
 #include "chart/engine/grid3d/IsoSurfaceSeries.h"
+#include "chart/engine/grid3d/Point3DSeries.h"
 #include "chart/engine/grid3d/SurfaceSeries.h"
 #include "chart/engine/legend/ChartLegend.h"
 #include "chart/engine/panel/Chart.h"
@@ -29,6 +30,7 @@
 #include "chart/foundation/TeeShadow.h"
 #include "chart/foundation/View3DOptions.h"
 #include "chart/series/polar/CustomPolarSeries.h"
+#include "chart/series/xy/ArrowSeries.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/graphics/ToolkitColor.h"
 #include "platform/ui/Form.h"
@@ -133,9 +135,8 @@ TClicks ClicksOnDrawnPixels(TClass cls, TView v,
 // A box drawn solid from the front to the back depth (a point series' pointer, a Gantt bar, a bar)
 // turned nearly edge-on spans many of its own pixels in one pixel across; every pixel drawn takes
 // the click, as in the plain view. So do the cells, bands and areas of the grid, histogram and map
-// series. (The point 3-D and arrow series draw no patch of their colour wide enough to aim at in
-// these views, and are not walked here; the contour and the iso-surface are, drawn so that they
-// do, below.)
+// series. (The contour and the iso-surface, the point 3-D and the arrow series are walked
+// below, drawn so that they show patches of their colour to aim at.)
 TEST(TurnedViewClick, ABoxSeenNearlyEdgeOnTakesTheClickEverywhereItIsDrawn) {
     TSeriesLibraryStartup library;
     RegisterStandardSeriesTypes();  // the engine's own classes too (again adds nothing)
@@ -264,6 +265,44 @@ TEST(TurnedViewClick, SolidSideWallsTakeTheClickWhereTheyAreDrawn) {
          solidSides(std::bind(IsoSurfaceDrawnAs, _1, false))},
         {"TIsoSurfaceSeries", "solid sides, bands flat",
          solidSides(std::bind(IsoSurfaceDrawnAs, _1, true))},
+    };
+    ExpectClicksFoundWhereDrawn(cases);
+}
+
+// The arrow series fills its arrow's outline at its middle depth; the point 3-D series draws each
+// point's pointer at the point's own depth (the bubble series a flat circle at its front). Drawn
+// wide enough to aim at, every pixel they draw takes the click.
+TEST(TurnedViewClick, AnArrowAndAPointAtItsOwnDepthTakeTheClickWhereTheyAreDrawn) {
+    TSeriesLibraryStartup library;
+    struct TPoint3DStartup {
+        TPoint3DStartup() { Point3DSeriesUnitStartup(); }
+        ~TPoint3DStartup() { Point3DSeriesUnitShutdown(); }
+    } point3D;
+    // Large pointers in a deep chart, each as deep as a sixth of it, and no line over them (it
+    // takes no click). The depth axis is held to the Z values: its automatic range widens by the
+    // pointers' margins, which would squeeze the points together in depth.
+    const auto deepPointers = [](TChartSeries& s) {
+        auto& points = dynamic_cast<TPoint3DSeries&>(s);
+        points.Pointer()->SetHorizSize(16);
+        points.Pointer()->SetVertSize(16);
+        points.SetDepthSize(20);
+        points.LinePen()->SetVisible(false);
+        points.ParentChart()->SetChart3DPercent(100);
+        TChartAxis& depth = *points.ParentChart()->DepthAxis();
+        depth.SetAutomatic(false);
+        depth.SetMinimum(0);
+        depth.SetMaximum(120);
+    };
+    const auto wideArrows = [](TChartSeries& s) {
+        auto& arrows = dynamic_cast<TArrowSeries&>(s);
+        arrows.SetArrowWidth(20);
+        arrows.SetArrowHeight(20);
+        arrows.SetArrowPercent(100);
+    };
+    const TDrawnAs cases[] = {
+        {"TArrowSeries", "wide arrows", wideArrows},
+        {"TPoint3DSeries", "deep pointers", deepPointers},
+        {"TBubble3DSeries", "deep pointers", deepPointers},
     };
     ExpectClicksFoundWhereDrawn(cases);
 }

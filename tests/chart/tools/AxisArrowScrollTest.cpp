@@ -4,17 +4,28 @@
 // orientation and inversion, paired axes moved once, and no zoom from the press.
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/legend/ChartLegend.h"
+#include "chart/engine/panel/Chart.h"
 #include "chart/engine/standard/PointSeries.h"
+#include "chart/foundation/ChartBrush.h"
+#include "chart/foundation/ChartPen.h"
 #include "chart/foundation/TeeZoom.h"
+#include "chart/foundation/View3DOptions.h"
 #include "chart/tools/axis/AxisArrowTool.h"
 #include "chart/tools/axis/AxisScrollTool.h"
 #include "platform/classes/Cursors.h"
+#include "platform/ui/Form.h"
 #include "tests/chart/tools/ToolBench.h"
+#include "tests/platform/ui/UserInput.h"
 #include "tests/support/ComponentText.h"
 
 namespace {
@@ -154,6 +165,76 @@ TEST_F(AxisArrowToolTest, AHugeLengthFromAFileSpansTheAxis) {
     EXPECT_EQ(bench.FrontPixel(middle.X, middle.Y), clRed);
     Click(middle);
     EXPECT_EQ(clicks, std::vector<bool>{true});
+}
+
+// In a 3-D view the arrows are drawn at the axis' depth and projected: seen turned, a real click
+// on an arrow as drawn finds it, as in the plain view.
+TEST(AxisArrowToolTurnedView, AClickOnAnArrowAsDrawnFindsIt) {
+    const struct {
+        int Rotation, Elevation;
+        bool Orthogonal, OtherSide;
+    } views[] = {{345, 345, true, false}, {345, 345, true, true},  {330, 340, false, false},
+                 {330, 340, false, true}, {20, 330, false, false}, {300, 20, false, true}};
+    for (const auto& v : views) {
+        SCOPED_TRACE(testing::Message()
+                     << "view " << v.Rotation << "/" << v.Elevation
+                     << (v.Orthogonal ? " orthogonal" : "") << (v.OtherSide ? ", top axis" : ""));
+        TForm form(nullptr);
+        form.SetBounds(100, 50, 420, 320);
+        auto* chart = new TChart(&form);
+        chart->SetParent(&form);
+        chart->SetBounds(0, 0, 400, 300);
+        chart->Legend()->SetVisible(false);
+        chart->SetView3D(true);
+        chart->View3DOptions()->SetOrthogonal(v.Orthogonal);
+        chart->View3DOptions()->SetRotation(v.Rotation);
+        chart->View3DOptions()->SetElevation(v.Elevation);
+        auto* series = new TPointSeries(&form);
+        chart->AddSeries(series);
+        series->AddXYPoint(0, 0);
+        series->AddXYPoint(100, 100);
+        if (v.OtherSide) series->SetHorizAxis(aTopAxis);
+        auto* arrows = new TAxisArrowTool(&form);
+        arrows->SetParentChart(chart);
+        arrows->SetAxis(v.OtherSide ? chart->TopAxis() : chart->BottomAxis());
+        // As wide as the band a click finds it in (3 pixels either side of the axis line).
+        arrows->SetHeadWidth(4);
+        arrows->SetLength(60);
+        arrows->SetSizePercent(100);
+        arrows->Pen()->SetVisible(false);
+        arrows->SetScrollPercent(1);
+        int found = 0;
+        arrows->OnClick = [&](TAxisArrowTool*, bool) { ++found; };
+        form.Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Widget()->windowHandle()));
+        auto picture = [&] {
+            chart->Repaint();
+            return chart->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        arrows->Brush()->SetColor(TColor(0x2040E0));
+        const QImage one = picture();
+        arrows->Brush()->SetColor(TColor(0x20E040));
+        const QImage other = picture();
+        int made = 0, missed = 0;
+        for (int y = 2; y < one.height() - 2; ++y)
+            for (int x = 2; x < one.width() - 2; ++x) {
+                const QPoint p(x, y);
+                // The arrows' own pixels, inside a patch of them, every 5th along the diagonals.
+                if ((x + y) % 5 || one.pixel(p) == other.pixel(p)) continue;
+                bool inside = true;
+                for (int d = -1; d <= 1 && inside; ++d)
+                    inside = one.pixel(p + QPoint(d, 1)) == one.pixel(p) &&
+                             one.pixel(p + QPoint(d, -1)) == one.pixel(p) &&
+                             one.pixel(p + QPoint(d, 0)) == one.pixel(p);
+                if (!inside) continue;
+                ++made;
+                const int before = found;
+                TUserInput().Click(chart, p);
+                missed += found == before;
+            }
+        EXPECT_GT(made, 0);
+        EXPECT_EQ(missed, 0) << "of " << made;
+    }
 }
 
 struct AxisScrollToolTest : ::testing::Test {
