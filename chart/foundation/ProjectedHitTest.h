@@ -3,6 +3,8 @@
 // compared where they show on screen. In a 3-D view the shapes' corners are projected, rather
 // than the click taken back to their depth: a plane seen nearly edge-on spans several of its
 // own pixels in one pixel across, so an unprojected click would miss what is drawn there.
+#include <span>
+
 #include "chart/foundation/Canvas3D.h"
 #include "platform/graphics/Geometry.h"
 
@@ -17,12 +19,17 @@ public:
     bool Rect(const TRect& r, int z);
     // Inside one of the faces of the box r drawn from depth z0 to z1.
     bool Cuboid(const TRect& r, int z0, int z1);
+    // Inside the cone (TConeRims) drawn in r from depth z0 to z1 with the canvas' sides; its
+    // outline on the screen is the hull of its two rims.
+    bool Cone(bool vertical, const TRect& r, int z0, int z1, int conePercent);
 
 private:
     TPoint At(int x, int y, int z) {
         return FView3D ? FCanvas.ProjectPoint(x, y, z) : TPoint{x, y};
     }
     bool Quad(TPoint a, TPoint b, TPoint c, TPoint d) const;
+    // Inside the polygon or on one of its edges.
+    bool Polygon(std::span<const TPoint> corners) const;
 
     TCanvas3D& FCanvas;
     bool FView3D;
