@@ -91,6 +91,9 @@ public:
     virtual void DrawSurfaceGrid(int Style, bool Flag, int NumX, int NumZ, TObject* Series,
                                  const std::function<void(int X, int Z)>& CellCallback) = 0;
     virtual void DrawTextAtZ(int X, int Y, int Z, std::string_view Text) = 0;
+    // The box on the screen of the glyphs DrawTextAtZ writes for Text with the current font:
+    // what a click on the text is tested against.
+    virtual TRect TextBoxAtZ(int X, int Y, int Z, std::string_view Text) = 0;
     virtual void FillTriangle3D(std::span<const TPointXYZ, 3> Points,
                                 std::span<const TColor, 3> Colours) = 0;
     virtual void FillTriangleAtZ(TPoint P0, TPoint P1, TPoint P2, int Z) = 0;

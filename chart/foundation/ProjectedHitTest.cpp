@@ -1,8 +1,11 @@
 #include "chart/foundation/ProjectedHitTest.h"
 
 #include <array>
+#include <vector>
 
+#include "chart/foundation/ConeRims.h"
 #include "chart/foundation/HitTests.h"
+#include "chart/foundation/PointRoutines.h"
 
 bool TProjectedHitTest::Line(int x0, int y0, int x1, int y1, int z) {
     return IsPointOnLinePoints(FClick, At(x0, y0, z), At(x1, y1, z));
@@ -27,6 +30,21 @@ bool TProjectedHitTest::Cuboid(const TRect& r, int z0, int z1) {
                  rb1 = At(r.Right, r.Bottom, z1), lb1 = At(r.Left, r.Bottom, z1);
     return Quad(lt0, rt0, rb0, lb0) || Quad(lt1, rt1, rb1, lb1) || Quad(lt0, lt1, lb1, lb0) ||
            Quad(rt0, rt1, rb1, rb0) || Quad(lt0, rt0, rt1, lt1) || Quad(lb0, rb0, rb1, lb1);
+}
+
+bool TProjectedHitTest::Cone(bool vertical, const TRect& r, int z0, int z1, int conePercent) {
+    if (!FView3D) return r.Contains(FClick.X, FClick.Y);
+    const TConeRims rims(vertical, r.Left, r.Top, r.Right, r.Bottom, z0, z1, conePercent,
+                         FCanvas.CylinderSides());
+    std::vector<TPoint> hull;
+    hull.reserve(size_t(2 * rims.Sides()));
+    for (int k = 0; k < rims.Sides(); ++k) {
+        hull.push_back(FCanvas.ProjectPoint3D(rims.Wide(k)));
+        hull.push_back(FCanvas.ProjectPoint3D(rims.Narrow(k)));
+    }
+    // Seen along its side a flat cone's hull is a line, which the edges still take.
+    ConvexHull(hull);
+    return Shown(hull);
 }
 
 bool TProjectedHitTest::Panel(std::span<const TPoint, 4> corners, int z0, int z1) {

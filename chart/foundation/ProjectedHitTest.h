@@ -27,6 +27,9 @@ public:
     bool Panel(std::span<const TPoint, 4> corners, int z0, int z1);
     // Inside or on the outline of the polygon with these corners drawn at depth z.
     bool Polygon(std::span<const TPoint> corners, int z);
+    // Inside the cone (TConeRims) drawn in r from depth z0 to z1 with the canvas' sides; its
+    // outline on the screen is the hull of its two rims.
+    bool Cone(bool vertical, const TRect& r, int z0, int z1, int conePercent);
 
 private:
     TPoint At(int x, int y, int z) {

@@ -8,6 +8,7 @@
 
 #include "chart/foundation/ArrowOutline.h"
 #include "chart/foundation/ColorRoutines.h"
+#include "chart/foundation/ConeRims.h"
 #include "chart/foundation/PieSliceShape.h"
 #include "chart/foundation/PointRoutines.h"
 #include "chart/foundation/TeeCanvas3D.h"
@@ -86,26 +87,12 @@ void TTeeCanvas3D::DrawCylinder(bool Vertical, int Left, int Top, int Right, int
 void TTeeCanvas3D::DrawCone(bool Vertical, int Left, int Top, int Right, int Bottom, int Z0, int Z1,
                             bool DarkCover, int ConePercent) {
     const int N = CylinderSides();
-    const double step = 2 * std::numbers::pi / N;
     const TColor entry = EntryColour(*this);
-    const int rz = (Z1 - Z0) / 2;
-    const int cz = (Z0 + Z1) / 2;
-    const int r = Vertical ? (Right - Left) / 2 : (Bottom - Top) / 2;
-    const int c = Vertical ? (Left + Right) / 2 : (Top + Bottom) / 2;
-    const int narrowR = RoundToInt(r * ConePercent * 0.01);
-    const int narrowRZ = RoundToInt(rz * ConePercent * 0.01);
-    const int phase = Vertical ? 4 : 5;
+    const TConeRims rims(Vertical, Left, Top, Right, Bottom, Z0, Z1, ConePercent, N);
     std::array<TPoint, 65> wide, narrow;  // up to 64 sides and the closing point
-    for (int k = 1; k <= N; ++k) {
-        const double a = (k - phase) * step;
-        const double s = std::sin(a), co = std::cos(a);
-        const int across = RoundToInt(s * r) + c;
-        const int z = cz - RoundToInt(co * rz);
-        const int nAcross = RoundToInt(s * narrowR) + c;
-        const int nz = cz - RoundToInt(co * narrowRZ);
-        wide[k - 1] = Vertical ? ProjectPoint(across, Bottom, z) : ProjectPoint(Left, across, z);
-        narrow[k - 1] =
-            Vertical ? ProjectPoint(nAcross, Top, nz) : ProjectPoint(Right, nAcross, nz);
+    for (int k = 0; k < N; ++k) {
+        wide[k] = ProjectPoint3D(rims.Wide(k));
+        narrow[k] = ProjectPoint3D(rims.Narrow(k));
     }
     wide[N] = wide[0];
     narrow[N] = narrow[0];

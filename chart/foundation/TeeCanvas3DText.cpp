@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <optional>
 
 #include "chart/foundation/AngleReduction.h"
 #include "chart/foundation/ChartPen.h"
@@ -52,6 +53,14 @@ private:
     TFont* FFont;
     int FHeight;
 };
+
+// A text written at a depth grows with the zoom when the surface scales text: the font's size
+// for that one output.
+void ScaleFontAtZ(TTeeCanvas3D& canvas, std::optional<TFontSizeGuard>& scaled) {
+    if (!canvas.ScaleText() || canvas.ZoomScale() == 1) return;
+    const int size = std::max(1, RoundToInt(canvas.Font()->Size() * canvas.ZoomScale()));
+    if (size != canvas.Font()->Size()) scaled.emplace(canvas.Font(), size);
+}
 
 // The left end of text `Width` wide written at X under the horizontal alignment of Flags.
 int AlignedTextLeft(unsigned Flags, int X, int Width) {
@@ -265,15 +274,16 @@ void TTeeCanvas3D::DrawRotatedText(int X, int Y, std::string_view Text, double A
 
 void TTeeCanvas3D::DrawTextAtZ(int X, int Y, int Z, std::string_view Text) {
     const TPoint p = ProjectPoint(X, Y, Z);
-    if (ScaleText() && ZoomScale() != 1) {
-        const int size = std::max(1, RoundToInt(Font()->Size() * ZoomScale()));
-        if (size != Font()->Size()) {
-            TFontSizeGuard guard(Font(), size);
-            DrawTextAt(p.X, p.Y, Text);
-            return;
-        }
-    }
+    std::optional<TFontSizeGuard> scaled;
+    ScaleFontAtZ(*this, scaled);
     DrawTextAt(p.X, p.Y, Text);
+}
+
+TRect TTeeCanvas3D::TextBoxAtZ(int X, int Y, int Z, std::string_view Text) {
+    const TPoint p = ProjectPoint(X, Y, Z);
+    std::optional<TFontSizeGuard> scaled;
+    ScaleFontAtZ(*this, scaled);
+    return ScreenTextBox(p.X, p.Y, Text);
 }
 
 void TTeeCanvas3D::DrawRotatedTextAtZ(int X, int Y, int Z, std::string_view Text, double Angle) {

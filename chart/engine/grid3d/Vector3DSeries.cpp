@@ -40,6 +40,31 @@ int TVector3DSeries::AddVector(double x0, double y0, double z0, double x1, doubl
 
 // --- Drawing.
 
+namespace {
+
+// How far beyond one pixel from its middle a line drawn with pen shows: half its width, its round
+// ends too.
+int StrokeTolerance(const TChartPen& pen) { return std::max(0, (pen.Width() - 1) / 2); }
+
+}  // namespace
+
+TVector3DSeries::TVectorShape TVector3DSeries::ShapeOf(int valueIndex) {
+    TVectorShape v;
+    v.Start = {PointXPixel(valueIndex), PointYPixel(valueIndex), PointZPixel(valueIndex)};
+    // Each vector ends at the depth of its own EndZ, as far back as its end value says.
+    v.End = {XValueToPixel((*FEndX)[valueIndex]), YValueToPixel((*FEndY)[valueIndex]),
+             FParentChart->DepthAxis()->PixelOfValue((*FEndZ)[valueIndex])};
+    // The heads follow the vector as seen on the screen: its angle from the horizontal,
+    // counter-clockwise (the screen's Y grows downwards). An angle measured from the vertical
+    // would turn every head a quarter round, across the vector instead of along it.
+    TCanvas3D& canvas = *FParentChart->Canvas3D();
+    const TPoint from = canvas.ProjectPoint3D(v.Start), to = canvas.ProjectPoint3D(v.End);
+    const double angle = std::atan2(double(from.Y - to.Y), double(to.X - from.X));
+    v.Sin = std::sin(angle);
+    v.Cos = std::cos(angle);
+    return v;
+}
+
 void TVector3DSeries::DrawValue(int valueIndex) {
     const TColor color = ValueColor(valueIndex);
     // A null vector is not drawn.
@@ -47,49 +72,61 @@ void TVector3DSeries::DrawValue(int valueIndex) {
     TCanvas3D& canvas = *FParentChart->Canvas3D();
     canvas.SetBackgroundMode(TRANSPARENT);
     canvas.UsePenWithColor(Pen(), color);
-    const TPointXYZ start{PointXPixel(valueIndex), PointYPixel(valueIndex),
-                          PointZPixel(valueIndex)};
-    // Each vector ends at the depth of its own EndZ, as far back as its end value says.
-    const TPointXYZ end{XValueToPixel((*FEndX)[valueIndex]), YValueToPixel((*FEndY)[valueIndex]),
-                        FParentChart->DepthAxis()->PixelOfValue((*FEndZ)[valueIndex])};
-    canvas.MovePenToPoint3D(start);
-    canvas.DrawLineToPoint3D(end);
-    if (!FStartArrow->Visible() && !FEndArrow->Visible()) return;
-    // The heads follow the vector as seen on the screen: its angle from the horizontal,
-    // counter-clockwise (the screen's Y grows downwards). An angle measured from the vertical
-    // would turn every head a quarter round, across the vector instead of along it.
-    const TPoint from = canvas.ProjectPoint3D(start), to = canvas.ProjectPoint3D(end);
-    const double angle = std::atan2(double(from.Y - to.Y), double(to.X - from.X));
-    const double s = std::sin(angle), c = std::cos(angle);
-    if (FStartArrow->Visible()) DrawArrowHead(*FStartArrow, color, start.X, start.Y, start.Z, s, c);
-    if (FEndArrow->Visible()) DrawArrowHead(*FEndArrow, color, end.X, end.Y, end.Z, s, c);
+    const TVectorShape v = ShapeOf(valueIndex);
+    canvas.MovePenToPoint3D(v.Start);
+    canvas.DrawLineToPoint3D(v.End);
+    if (FStartArrow->Visible()) DrawArrowHead(*FStartArrow, color, v.Start, v);
+    if (FEndArrow->Visible()) DrawArrowHead(*FEndArrow, color, v.End, v);
 }
 
 int TVector3DSeries::ValueIndexAt(int x, int y) {
     if (!FParentChart) return -1;
     TCanvas3D& canvas = *FParentChart->Canvas3D();
     const TPoint mouse{x, y};
-    // A vector is a line on the screen: it answers where it is drawn.
-    for (int i = Count() - 1; i >= 0; --i) {
+    // A vector is a line on the screen, as wide as its pen, with its heads: it answers where it
+    // is drawn, the one drawn last (on top) first; a turned view draws them backwards.
+    const bool forward = DrawsValuesForward();
+    for (int k = 0; k < Count(); ++k) {
+        const int i = forward ? Count() - 1 - k : k;
         if (ValueColor(i) == clNone) continue;
-        const TPoint from =
-            canvas.ProjectPoint3D(TPointXYZ{PointXPixel(i), PointYPixel(i), PointZPixel(i)});
-        const TPoint to =
-            canvas.ProjectPoint3D(TPointXYZ{XValueToPixel((*FEndX)[i]), YValueToPixel((*FEndY)[i]),
-                                            FParentChart->DepthAxis()->PixelOfValue((*FEndZ)[i])});
-        if (mouse == from || IsPointOnLinePoints(mouse, from, to)) return i;
+        const TVectorShape v = ShapeOf(i);
+        const TPoint from = canvas.ProjectPoint3D(v.Start), to = canvas.ProjectPoint3D(v.End);
+        if (mouse == from ||
+            (Pen()->Visible() && IsPointNearLinePoints(mouse, from, to, StrokeTolerance(*Pen()))))
+            return i;
+        if ((FStartArrow->Visible() && ArrowHeadContains(*FStartArrow, v.Start, v, mouse)) ||
+            (FEndArrow->Visible() && ArrowHeadContains(*FEndArrow, v.End, v, mouse)))
+            return i;
     }
     return -1;
 }
 
-void TVector3DSeries::DrawArrowHead(const TChartPen& pen, TColor color, int x, int y, int z,
-                                    double s, double c) {
+std::array<TPointXYZ, 2> TVector3DSeries::ArrowHeadEnds(const TPointXYZ& tip,
+                                                        const TVectorShape& v) const {
+    const double w = FArrowWidth, h = FArrowHeight, s = v.Sin, c = v.Cos;
+    return {
+        TPointXYZ{tip.X + RoundToInt(-w * c - h * s), tip.Y + RoundToInt(w * s - h * c), tip.Z},
+        TPointXYZ{tip.X + RoundToInt(-w * c + h * s), tip.Y + RoundToInt(w * s + h * c), tip.Z}};
+}
+
+void TVector3DSeries::DrawArrowHead(const TChartPen& pen, TColor color, const TPointXYZ& tip,
+                                    const TVectorShape& v) {
     TCanvas3D& canvas = *FParentChart->Canvas3D();
     canvas.UsePenWithColor(&pen, pen.Color() == clDefault ? color : pen.Color());
-    const double w = FArrowWidth, h = FArrowHeight;
-    canvas.MovePenTo3D(x + RoundToInt(-w * c - h * s), y + RoundToInt(w * s - h * c), z);
-    canvas.DrawLineTo3D(x, y, z);
-    canvas.DrawLineTo3D(x + RoundToInt(-w * c + h * s), y + RoundToInt(w * s + h * c), z);
+    const std::array<TPointXYZ, 2> ends = ArrowHeadEnds(tip, v);
+    canvas.MovePenToPoint3D(ends[0]);
+    canvas.DrawLineToPoint3D(tip);
+    canvas.DrawLineToPoint3D(ends[1]);
+}
+
+bool TVector3DSeries::ArrowHeadContains(const TChartPen& pen, const TPointXYZ& tip,
+                                        const TVectorShape& v, TPoint click) {
+    TCanvas3D& canvas = *FParentChart->Canvas3D();
+    const TPoint at = canvas.ProjectPoint3D(tip);
+    for (const TPointXYZ& end : ArrowHeadEnds(tip, v))
+        if (IsPointNearLinePoints(click, canvas.ProjectPoint3D(end), at, StrokeTolerance(pen)))
+            return true;
+    return false;
 }
 
 // --- Extremes.

@@ -1,9 +1,11 @@
 #pragma once
 // Each point drawn as a 3-D segment (a vector) from its start (X, Y, Z) to its end (EndX, EndY,
 // EndZ), with arrowheads at either end, coloured by value as every palette series.
+#include <array>
 #include <memory>
 
 #include "chart/engine/grid3d/Custom3DPaletteSeries.h"
+#include "chart/foundation/Canvas3D.h"
 
 class TChartHiddenPen;
 class TChartPen;
@@ -57,9 +59,21 @@ public:
     static void Publish(TPublisher<TVector3DSeries>& p);
 
 private:
-    // Two strokes meeting at (x, y) at depth z, opening backwards from the screen direction
-    // whose sine and cosine are s and c.
-    void DrawArrowHead(const TChartPen& pen, TColor color, int x, int y, int z, double s, double c);
+    // A vector as drawn: its ends in flat pixels and depth, and the sine and cosine of its
+    // direction on the screen, counter-clockwise from the horizontal (its heads follow it).
+    struct TVectorShape {
+        TPointXYZ Start, End;
+        double Sin = 0, Cos = 1;
+    };
+    TVectorShape ShapeOf(int valueIndex);
+    // The ends of the two strokes of a head at tip, opening backwards from the vector's
+    // direction; each stroke runs from its end to the tip.
+    std::array<TPointXYZ, 2> ArrowHeadEnds(const TPointXYZ& tip, const TVectorShape& v) const;
+    void DrawArrowHead(const TChartPen& pen, TColor color, const TPointXYZ& tip,
+                       const TVectorShape& v);
+    // Whether the click lies on the head drawn at tip with pen.
+    bool ArrowHeadContains(const TChartPen& pen, const TPointXYZ& tip, const TVectorShape& v,
+                           TPoint click);
 
     std::unique_ptr<TChartHiddenPen> FStartArrow;
     std::unique_ptr<TChartPen> FEndArrow;

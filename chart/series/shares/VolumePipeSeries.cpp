@@ -13,6 +13,7 @@
 #include "chart/foundation/GradientColorsScope.h"
 #include "chart/foundation/LibraryTexts.h"
 #include "chart/foundation/PointRoutines.h"
+#include "chart/foundation/ProjectedHitTest.h"
 #include "platform/classes/NestedDefaults.h"
 #include "platform/classes/Publisher.h"
 #include "platform/rtl/RtlMath.h"
@@ -94,14 +95,9 @@ void TVolumePipeSeries::DrawSegment(const TPipeSegment& s, int& z0, int& z1) {
         canvas.UseBrushColors(Brush(), color, Brush()->Color());
     }
     if (view3D) {
-        const int left = s.Quad[3].Y - s.Quad[2].Y, right = s.Quad[0].Y - s.Quad[1].Y;
-        const int cone = left == 0 ? 0 : RoundToInt(right * 100.0 / left);
-        canvas.DrawCone(false, s.Left, s.Quad[2].Y, s.Right, s.Quad[3].Y, z0, z1, true, cone);
-        // The depth narrows to nothing at the pipe's right end.
-        const double r = double(s.Right - s.Left) / FOutline.Length();
-        const int step = RoundToInt((BackDepth - FrontDepth) * r / 2);
-        z0 += step;
-        z1 -= step;
+        const TSegmentCone c = NextCone(s, z0, z1);
+        canvas.DrawCone(false, c.Box.Left, c.Box.Top, c.Box.Right, c.Box.Bottom, c.Z0, c.Z1, true,
+                        c.Percent);
     } else if (FGradient->Visible()) {
         const TGradientColorsScope keep(*FGradient);
         FGradient->SetStartColor(color);
@@ -110,6 +106,18 @@ void TVolumePipeSeries::DrawSegment(const TPipeSegment& s, int& z0, int& z1) {
     } else {
         canvas.DrawPolygon(s.Quad, 3);
     }
+}
+
+TVolumePipeSeries::TSegmentCone TVolumePipeSeries::NextCone(const TPipeSegment& s, int& z0,
+                                                            int& z1) const {
+    const int left = s.Quad[3].Y - s.Quad[2].Y, right = s.Quad[0].Y - s.Quad[1].Y;
+    const TSegmentCone cone{TRect{s.Left, s.Quad[2].Y, s.Right, s.Quad[3].Y}, z0, z1,
+                            left == 0 ? 0 : RoundToInt(right * 100.0 / left)};
+    const double r = double(s.Right - s.Left) / FOutline.Length();
+    const int step = RoundToInt((BackDepth - FrontDepth) * r / 2);
+    z0 += step;
+    z1 -= step;
+    return cone;
 }
 
 // Every drawing while the series is active hides its vertical axis, whichever it is and however
@@ -130,12 +138,21 @@ void TVolumePipeSeries::DrawMark(int valueIndex, const std::string& text,
 
 int TVolumePipeSeries::ValueIndexAt(int x, int y) {
     const int hit = TChartSeries::ValueIndexAt(x, y);
-    if (hit != -1) return hit;
-    for (const TPipeSegment& s : FSegments)
-        if (s.Index >= FirstInView && s.Index <= LastInView &&
-            PointInPolygon(TPoint{x, y}, std::span<const TPoint>(s.Quad)))
-            return s.Index;
-    return -1;
+    if (hit != -1 || !FParentChart) return hit;
+    const bool view3D = FParentChart->View3D();
+    TProjectedHitTest shown(*FParentChart->Canvas3D(), view3D, TPoint{x, y});
+    int found = -1;
+    int z0 = FrontDepth, z1 = BackDepth;
+    // In 3-D each segment is held against the cone it is drawn as, where it shows; of those
+    // that overlap on the screen the one drawn last (on top) takes the click.
+    for (const TPipeSegment& s : FSegments) {
+        const TSegmentCone c = NextCone(s, z0, z1);
+        if (s.Index < FirstInView || s.Index > LastInView) continue;
+        if (view3D ? shown.Cone(false, c.Box, c.Z0, c.Z1, c.Percent)
+                   : PointInPolygon(TPoint{x, y}, std::span<const TPoint>(s.Quad)))
+            found = s.Index;
+    }
+    return found;
 }
 
 void TVolumePipeSeries::AddRandomValues(int numValues, bool /*onlyMandatory*/) {

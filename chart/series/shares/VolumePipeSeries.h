@@ -61,6 +61,15 @@ private:
     // The chart rectangle less the marks' height above.
     TRect PipeRect();
     void DrawSegment(const TPipeSegment& segment, int& z0, int& z1);
+    // The cone a segment is drawn as in 3-D, lying in Box from depth Z0 to Z1, its right end
+    // Percent of its left.
+    struct TSegmentCone {
+        TRect Box;
+        int Z0, Z1, Percent;
+    };
+    // The cone of segment s starting at depths z0 .. z1, which it moves in to where the next
+    // segment starts: the depth narrows to nothing at the pipe's right end.
+    TSegmentCone NextCone(const TPipeSegment& s, int& z0, int& z1) const;
 
     int FConePercent = 30;
     std::unique_ptr<TVolumePipeGradient> FGradient;

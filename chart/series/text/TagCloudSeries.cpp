@@ -96,11 +96,16 @@ void TTagCloudSeries::DrawAllValues() {
         return TTagExtent{canvas.MeasureTextWidth(Labels().Label(i)),
                           canvas.MeasureTextHeight(Labels().Label(i))};
     };
+    FShownRects.assign(size_t(Count()), TRect{});
     flow.Draw = [&](int i, const TRect& r) {
-        if (is3D)
-            canvas.DrawTextAtZ(r.Left, r.Top, 0, Labels().Label(i));
-        else
-            canvas.DrawTextAt(r.Left, r.Top, Labels().Label(i));
+        const std::string& label = Labels().Label(i);
+        if (is3D) {
+            FShownRects[size_t(i)] = canvas.TextBoxAtZ(r.Left, r.Top, 0, label);
+            canvas.DrawTextAtZ(r.Left, r.Top, 0, label);
+        } else {
+            FShownRects[size_t(i)] = r;
+            canvas.DrawTextAt(r.Left, r.Top, label);
+        }
     };
     const int end = FlowTagCloud(Count(), flow, FRects);
     FirstInView = 0;
@@ -119,8 +124,13 @@ int TTagCloudSeries::PointYPixel(int index) const {
 }
 
 int TTagCloudSeries::ValueIndexAt(int x, int y) {
-    for (size_t i = 0; i < FRects.size(); ++i)
-        if (FRects[i].Contains(x, y)) return int(i);
+    // Past the chart's rectangle the words are cut off when the chart clips its points.
+    if (!FParentChart || (FParentChart->ClipPoints() && !FParentChart->ChartRect().Contains(x, y)))
+        return -1;
+    // Words drawn later cover those before them where they overlap (in a turned view many do):
+    // the one on top takes the click.
+    for (size_t i = FShownRects.size(); i-- > 0;)
+        if (FShownRects[i].Contains(x, y)) return int(i);
     return -1;
 }
 

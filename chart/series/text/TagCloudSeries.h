@@ -64,4 +64,7 @@ private:
     std::unique_ptr<TTeeGradient> FGradient;
     int FTagSeparation = 5;
     std::vector<TRect> FRects;
+    // Where the words show on the screen: in 3-D each is written unturned from its projected
+    // corner, away from its flat rectangle.
+    std::vector<TRect> FShownRects;
 };

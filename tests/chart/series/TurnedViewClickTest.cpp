@@ -18,6 +18,7 @@
 #include "chart/engine/grid3d/IsoSurfaceSeries.h"
 #include "chart/engine/grid3d/Point3DSeries.h"
 #include "chart/engine/grid3d/SurfaceSeries.h"
+#include "chart/engine/grid3d/Vector3DSeries.h"
 #include "chart/engine/legend/ChartLegend.h"
 #include "chart/engine/panel/Chart.h"
 #include "chart/engine/series/SampleRandom.h"
@@ -267,6 +268,99 @@ TEST(TurnedViewClick, SolidSideWallsTakeTheClickWhereTheyAreDrawn) {
          solidSides(std::bind(IsoSurfaceDrawnAs, _1, true))},
     };
     ExpectClicksFoundWhereDrawn(cases);
+}
+
+// The vector series' sample with lines wide enough to aim at, its heads too, and fewer of them.
+void WideVectors(TChartSeries& series) {
+    auto& vectors = dynamic_cast<TVector3DSeries&>(series);
+    // Once: the walk prepares the series again for its second colour.
+    if (vectors.Count() != 12) vectors.FillSampleValues(12);
+    vectors.Pen()->SetWidth(3);
+    vectors.StartArrow()->SetVisible(true);
+    vectors.StartArrow()->SetWidth(3);
+    vectors.EndArrow()->SetWidth(3);
+}
+
+struct TTurnedSample {
+    const char* Name;
+    std::function<void(TChartSeries&)> Prepare;
+    // Words are held by their boxes: one written later over another takes the click on its box,
+    // also where only the earlier word's letters show.
+    bool HeldByBoxes = false;
+};
+const TTurnedSample DrawnAsSolidsAndTexts[] = {
+    {"TVolumePipeSeries", {}}, {"TTagCloudSeries", {}, true}, {"TVector3DSeries", WideVectors}};
+
+// Each class of the list in views turned nearly edge-on, and one orthogonal.
+void ForEachTurnedSample(const std::function<void(TClass, const TTurnedSample&, TView)>& body) {
+    for (const TTurnedSample& sample : DrawnAsSolidsAndTexts) {
+        const TClass cls = FindClass(sample.Name);
+        ASSERT_NE(cls, nullptr) << sample.Name;
+        for (const TView& v :
+             {TView{100, 340, false}, TView{260, 20, false}, TView{330, 340, true}}) {
+            SCOPED_TRACE(std::string(sample.Name) + ", view " + std::to_string(v.Rotation) + "/" +
+                         std::to_string(v.Elevation) + (v.Orthogonal ? " orthogonal" : ""));
+            body(cls, sample, v);
+        }
+    }
+}
+
+// A pipe's segments drawn as cones, the words of a tag cloud written unturned from their
+// projected corners and vectors with their heads take the click on every pixel they draw.
+TEST(TurnedViewClick, ConesWordsAndVectorsTakeTheClickEverywhereTheyAreDrawn) {
+    TSeriesLibraryStartup library;
+    RegisterStandardSeriesTypes();
+    TGridSeriesStartup grid;
+    ForEachTurnedSample([](TClass cls, const TTurnedSample& sample, TView v) {
+        const TClicks clicks = ClicksOnDrawnPixels(cls, v, sample.Prepare);
+        EXPECT_GT(clicks.Made, 0);
+        EXPECT_EQ(clicks.Missed, 0) << "of " << clicks.Made;
+    });
+}
+
+// Seen turned, the pipe's segments, the words and the vectors overlap on the screen: a click
+// finds the point whose pixels show there, the one drawn on top. Each point in turn is drawn in
+// another colour; the pixels that change are its own.
+TEST(TurnedViewClick, AClickFindsThePointThatShowsWherePointsOverlap) {
+    TSeriesLibraryStartup library;
+    RegisterStandardSeriesTypes();
+    TGridSeriesStartup grid;
+    ForEachTurnedSample([](TClass cls, const TTurnedSample& sample, TView v) {
+        TTurnedChart c(cls);
+        c.Chart->SetView3D(true);
+        c.Chart->View3DOptions()->SetOrthogonal(v.Orthogonal);
+        c.Chart->View3DOptions()->SetRotation(v.Rotation);
+        c.Chart->View3DOptions()->SetElevation(v.Elevation);
+        c.Series->SetColorEachPoint(false);
+        if (auto* palette = dynamic_cast<TCustom3DPaletteSeries*>(c.Series))
+            palette->SetUseColorRange(false);
+        if (sample.Prepare) sample.Prepare(*c.Series);
+        c.Series->SetSeriesColor(TColor(0x2040E0));
+        const QImage all = c.Picture();
+        int made = 0, wrong = 0;
+        for (int i = 0; i < c.Series->Count(); ++i) {
+            c.Series->SetPointColor(i, TColor(0x20E040));
+            const QImage marked = c.Picture();
+            c.Series->SetPointColor(i, clDefault);
+            for (int y = 2; y < all.height() - 2; y += 2)
+                for (int x = 2; x < all.width() - 2; x += 2) {
+                    const QPoint p(x, y);
+                    if ((x + y) % 8 || all.pixel(p) == marked.pixel(p) ||
+                        !IsUniform(marked, p, marked.pixel(p), 1))
+                        continue;
+                    ++made;
+                    c.Clicked = -1;
+                    TUserInput().Click(c.Chart, p);
+                    if (c.Clicked != i && !(sample.HeldByBoxes && c.Clicked > i)) {
+                        ++wrong;
+                        ADD_FAILURE() << "point " << i << " shows at (" << x << ", " << y
+                                      << "), the click found " << c.Clicked;
+                    }
+                }
+        }
+        EXPECT_GT(made, 0);
+        EXPECT_EQ(wrong, 0) << "of " << made;
+    });
 }
 
 // The arrow series fills its arrow's outline at its middle depth; the point 3-D series draws each
