@@ -67,8 +67,7 @@ bool TPieSliceShape::Contains(TPoint P, bool WithSides) const {
     auto inside = [&](int count) {
         if (PointInPolygon(P, poly, count - 1)) return true;
         for (int i = 0; i < count; ++i)
-            if (IsPointOnLinePoints(P, poly[size_t(i)], poly[size_t((i + 1) % count)]))
-                return true;
+            if (IsPointOnLinePoints(P, poly[size_t(i)], poly[size_t((i + 1) % count)])) return true;
         return false;
     };
     int m = 0;

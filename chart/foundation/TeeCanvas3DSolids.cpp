@@ -211,8 +211,7 @@ void TTeeCanvas3D::DrawPieSlice3D(int XCenter, int YCenter, int XRadius, int YRa
     const TPieSliceShape shape(*this, XCenter, YCenter, XRadius, YRadius, Z0, Z1, StartAngle,
                                EndAngle, DonutPercent);
     const int n = shape.Points();
-    const auto &out1 = shape.Out1(), &out0 = shape.Out0(), &in1 = shape.In1(),
-               &in0 = shape.In0();
+    const auto &out1 = shape.Out1(), &out0 = shape.Out0(), &in1 = shape.In1(), &in0 = shape.In0();
     std::array<TPoint, 2 * TPieSliceShape::MaxArcPoints> poly;
     auto shade = [&] {
         if (DarkSides) DarkenBrushColor(entry, 32);
@@ -262,9 +261,9 @@ void TTeeCanvas3D::DrawPieSlice3D(int XCenter, int YCenter, int XRadius, int YRa
     }
 }
 
-bool TTeeCanvas3D::PieSlice3DContains(TPoint P, int XCenter, int YCenter, int XRadius,
-                                      int YRadius, int Z0, int Z1, double StartAngle,
-                                      double EndAngle, bool WithSides, int DonutPercent) {
+bool TTeeCanvas3D::PieSlice3DContains(TPoint P, int XCenter, int YCenter, int XRadius, int YRadius,
+                                      int Z0, int Z1, double StartAngle, double EndAngle,
+                                      bool WithSides, int DonutPercent) {
     return TPieSliceShape(*this, XCenter, YCenter, XRadius, YRadius, Z0, Z1, StartAngle, EndAngle,
                           DonutPercent)
         .Contains(P, WithSides);

@@ -271,9 +271,9 @@ int TCustomPolarSeries::ValueIndexAt(int x, int y) {
         if (at == p) return i;
         if (FPointer->Visible() &&
             ((std::abs(at.X - x) < h && std::abs(at.Y - y) < v) ||
-             (view3D && FPointer->ShownBoxContains(canvas,
-                                                   TRect{at.X - h, at.Y - v, at.X + h, at.Y + v},
-                                                   ShownPointerStyle(i), screen))))
+             (view3D &&
+              FPointer->ShownBoxContains(canvas, TRect{at.X - h, at.Y - v, at.X + h, at.Y + v},
+                                         ShownPointerStyle(i), screen))))
             return i;
         const int hit = ValueLineIndexAt(shown, i, at, lastIndex, last);
         if (hit != -1) return hit;

@@ -131,8 +131,8 @@ protected:
     // from the last drawn point `from` (fromIndex -1: none, the pen only moves there); -1 when
     // the click misses it. The base: the sector or the segment from the last drawn point (its
     // index), then the closing sector or segment back to point 0 (the last index).
-    virtual int ValueLineIndexAt(TProjectedHitTest& shown, int valueIndex, TPoint at,
-                                 int fromIndex, TPoint from) const;
+    virtual int ValueLineIndexAt(TProjectedHitTest& shown, int valueIndex, TPoint at, int fromIndex,
+                                 TPoint from) const;
     // The line pen of a point (index -1: the series colour).
     void PrepareLinePen(int valueIndex);
     // The sector (centre, from, to) filled with the series brush, blended with Transparency.

@@ -452,10 +452,10 @@ TEST(TurnedViewClick, APieSliceTakesTheClickWhereItShowsAndItsHoleTakesNone) {
                  {true, {260, 20, false}}};
     for (int donut : {0, 50})
         for (const auto& v : views) {
-            SCOPED_TRACE("donut " + std::to_string(donut) + (v.View3D ? ", view " : ", flat") +
-                         (v.View3D ? std::to_string(v.View.Rotation) + "/" +
-                                         std::to_string(v.View.Elevation)
-                                   : std::string()));
+            SCOPED_TRACE(
+                "donut " + std::to_string(donut) + (v.View3D ? ", view " : ", flat") +
+                (v.View3D ? std::to_string(v.View.Rotation) + "/" + std::to_string(v.View.Elevation)
+                          : std::string()));
             TTurnedChart c(FindClass("TPieSeries"));
             auto& pie = static_cast<TPieSeries&>(*c.Series);
             pie.Clear();
