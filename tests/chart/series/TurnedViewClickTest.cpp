@@ -40,6 +40,11 @@
 
 namespace {
 
+struct TView {
+    int Rotation, Elevation;
+    bool Orthogonal;
+};
+
 struct TTurnedChart {
     TForm Form{nullptr};
     TChart* Chart;
@@ -62,6 +67,14 @@ struct TTurnedChart {
         };
         Form.Show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(Form.Widget()->windowHandle()));
+    }
+    // The chart in 3-D seen from the view, the series in its one colour.
+    void ShowIn(TView v) {
+        Chart->SetView3D(true);
+        Chart->View3DOptions()->SetOrthogonal(v.Orthogonal);
+        Chart->View3DOptions()->SetRotation(v.Rotation);
+        Chart->View3DOptions()->SetElevation(v.Elevation);
+        Series->SetColorEachPoint(false);
     }
     QImage Picture() {
         Chart->Repaint();
@@ -86,11 +99,6 @@ struct TGridSeriesStartup {
     TGridSeriesStartup& operator=(const TGridSeriesStartup&) = delete;
 };
 
-struct TView {
-    int Rotation, Elevation;
-    bool Orthogonal;
-};
-
 // Real clicks on pixels drawn by a series of the class (with its sample values) in the view, and
 // how many of them found no point: the series' own pixels are those that follow its colour.
 struct TClicks {
@@ -100,11 +108,7 @@ struct TClicks {
 TClicks ClicksOnDrawnPixels(TClass cls, TView v,
                             const std::function<void(TChartSeries&)>& paint = {}) {
     TTurnedChart c(cls);
-    c.Chart->SetView3D(true);
-    c.Chart->View3DOptions()->SetOrthogonal(v.Orthogonal);
-    c.Chart->View3DOptions()->SetRotation(v.Rotation);
-    c.Chart->View3DOptions()->SetElevation(v.Elevation);
-    c.Series->SetColorEachPoint(false);
+    c.ShowIn(v);
     // The grid series colour their cells from a range or a palette; drawn in the series' colour,
     // their pixels show which are theirs.
     if (auto* grid = dynamic_cast<TCustom3DPaletteSeries*>(c.Series)) {
@@ -311,11 +315,10 @@ TEST(TurnedViewClick, ConesWordsAndVectorsTakeTheClickEverywhereTheyAreDrawn) {
     TSeriesLibraryStartup library;
     RegisterStandardSeriesTypes();
     TGridSeriesStartup grid;
-    ForEachTurnedSample([](TClass cls, const TTurnedSample& sample, TView v) {
-        const TClicks clicks = ClicksOnDrawnPixels(cls, v, sample.Prepare);
-        EXPECT_GT(clicks.Made, 0);
-        EXPECT_EQ(clicks.Missed, 0) << "of " << clicks.Made;
-    });
+    const TDrawnAs cases[] = {{"TVolumePipeSeries", "sample", {}},
+                              {"TTagCloudSeries", "sample", {}},
+                              {"TVector3DSeries", "wide lines, both heads", WideVectors}};
+    ExpectClicksFoundWhereDrawn(cases);
 }
 
 // Seen turned, the pipe's segments, the words and the vectors overlap on the screen: a click
@@ -327,11 +330,7 @@ TEST(TurnedViewClick, AClickFindsThePointThatShowsWherePointsOverlap) {
     TGridSeriesStartup grid;
     ForEachTurnedSample([](TClass cls, const TTurnedSample& sample, TView v) {
         TTurnedChart c(cls);
-        c.Chart->SetView3D(true);
-        c.Chart->View3DOptions()->SetOrthogonal(v.Orthogonal);
-        c.Chart->View3DOptions()->SetRotation(v.Rotation);
-        c.Chart->View3DOptions()->SetElevation(v.Elevation);
-        c.Series->SetColorEachPoint(false);
+        c.ShowIn(v);
         if (auto* palette = dynamic_cast<TCustom3DPaletteSeries*>(c.Series))
             palette->SetUseColorRange(false);
         if (sample.Prepare) sample.Prepare(*c.Series);
