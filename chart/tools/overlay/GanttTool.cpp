@@ -105,7 +105,7 @@ void TGanttTool::Press(TCustomSeries& gantt, int x, int y) {
     if (TChartAxis* horiz = GetHorizAxis()) FLastValue = horiz->ValueAtPixel(x);
     if (FAllowResize) FBarIndex = BarEndAt(gantt, x, y, FBarPart);
     if (FBarIndex == -1 && FAllowDrag) {
-        FBarIndex = gantt.ValueIndexAt(x, y);
+        FBarIndex = gantt.ShownValueIndexAt(x, y);
         FBarPart = pbAll;
     }
     if (FBarIndex != -1) ParentChart()->SetCancelMouse(true);
@@ -116,7 +116,7 @@ void TGanttTool::Hover(TCustomSeries& gantt, int x, int y) {
     TCursor cursor = crDefault;
     if (FAllowResize && BarEndAt(gantt, x, y, part) != -1)
         cursor = FCursorResize;
-    else if (FAllowDrag && gantt.ValueIndexAt(x, y) != -1)
+    else if (FAllowDrag && gantt.ShownValueIndexAt(x, y) != -1)
         cursor = FCursorDrag;
     else
         return;

@@ -289,12 +289,14 @@ TEST_P(InvertedAxesClickWalk, EverySeriesClassFindsItsPointWhereTheMirroredChart
                         if (normal.pixel(p) == empty.pixel(p) ||
                             !Uniform(normal, p, normal.pixel(p), r))
                             continue;
-                        // Well inside the point's place, not on the edge to a neighbour's.
-                        const int i = walk.Series->ValueIndexAt(x, y);
+                        // Well inside the point's place where it shows (a click on the axis line
+                        // beside a shape cut off at the plot's edge finds nothing), not on the
+                        // edge to a neighbour's.
+                        const int i = walk.Series->ShownValueIndexAt(x, y);
                         bool inside = i != -1;
                         for (int d = -r; d <= r && inside && r > 0; d += 2 * r)
-                            inside = walk.Series->ValueIndexAt(x + d, y) == i &&
-                                     walk.Series->ValueIndexAt(x, y + d) == i;
+                            inside = walk.Series->ShownValueIndexAt(x + d, y) == i &&
+                                     walk.Series->ShownValueIndexAt(x, y + d) == i;
                         if (inside) places[i].push_back(p);
                     }
                 // A thin drawing may cross another point's: not where any other is near.

@@ -1,0 +1,180 @@
+// A shape cut off at the plot's edge is drawn clipped to the plot: a real click on the axis labels
+// or the margin where its hidden part would lie finds nothing, a click on the part that shows
+// finds it, in 2-D and 3-D. Then the same over every series class that clips its drawing.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/grid3d/GridSeriesRegistration.h"
+#include "chart/engine/grid3d/Point3DSeries.h"
+#include "chart/engine/legend/ChartLegend.h"
+#include "chart/engine/panel/Chart.h"
+#include "chart/engine/series/SampleRandom.h"
+#include "chart/engine/series/SeriesCreation.h"
+#include "chart/engine/series/SeriesTypes.h"
+#include "chart/engine/standard/BarSeries.h"
+#include "chart/engine/standard/CircledSeries.h"
+#include "chart/engine/standard/HorizBarSeries.h"
+#include "chart/engine/standard/StandardSeries.h"
+#include "chart/foundation/Canvas3D.h"
+#include "platform/classes/ClassRegistry.h"
+#include "platform/ui/Form.h"
+#include "tests/chart/series/SeriesLibraryStartup.h"
+#include "tests/platform/ui/UserInput.h"
+
+namespace {
+
+// A shown chart of one series, its axes visible, and what a real click hands OnClickSeries.
+struct TCutChart {
+    TForm Form{nullptr};
+    TChart* Chart;
+    TChartSeries* Series = nullptr;
+    int Clicked = -1;
+    TChartSeries* ClickedSeries = nullptr;
+
+    explicit TCutChart(bool view3D) {
+        Form.SetBounds(100, 50, 420, 320);
+        Chart = new TChart(&Form);
+        Chart->SetParent(&Form);
+        Chart->SetBounds(0, 0, 400, 300);
+        Chart->SetView3D(view3D);
+        Chart->Legend()->SetVisible(false);
+        Chart->OnClickSeries = [this](TCustomChart&, TChartSeries* series, int index, TMouseButton,
+                                      TShiftState, int, int) {
+            ClickedSeries = series;
+            Clicked = index;
+        };
+    }
+    void Show() {
+        Form.Show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(Form.Widget()->windowHandle()));
+    }
+    QImage Picture() {
+        Chart->Repaint();
+        return Chart->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    // The series' point a real click at p finds, -1 when none of it.
+    int ClickAt(QPoint p) {
+        Clicked = -1;
+        ClickedSeries = nullptr;
+        TUserInput().Click(Chart, p);
+        return ClickedSeries == Series ? Clicked : -1;
+    }
+    // Where the flat pixel (x, y) at depth z shows.
+    QPoint Shown(int x, int y, int z) {
+        if (!Chart->View3D()) return QPoint(x, y);
+        const TPoint p = Chart->Canvas3D()->ProjectPoint(x, y, z);
+        return QPoint(p.X, p.Y);
+    }
+    // The bounds on screen of the plot's box, from the front to the back of the chart's depth,
+    // widened by `margin`: what the series are clipped to lies within them.
+    QRect PlotBounds(int margin) {
+        const TRect& r = Chart->ChartRect();
+        QRect bounds;
+        for (const int z : {0, Chart->Width3D()})
+            for (const int x : {r.Left, r.Right})
+                for (const int y : {r.Top, r.Bottom}) bounds |= QRect(Shown(x, y, z), QSize(1, 1));
+        return bounds.adjusted(-margin, -margin, margin, margin);
+    }
+};
+
+// True when the series draws a pixel within r of p: the pixel differs between the chart with
+// the series and the chart without it.
+bool DrawnNear(const QImage& with, const QImage& without, QPoint p, int r) {
+    for (int dy = -r; dy <= r; ++dy)
+        for (int dx = -r; dx <= r; ++dx) {
+            const QPoint q = p + QPoint(dx, dy);
+            if (with.valid(q) && with.pixel(q) != without.pixel(q)) return true;
+        }
+    return false;
+}
+
+// A bar series of five bars at 0 .. 4, cut off at the plot's edge in one of two ways: across
+// its bars (the positions' axis starts in the middle of the first bar) or along them (the
+// values' axis starts above the bars' origin, so that every bar runs in from below the plot).
+struct TCutBarCase {
+    const char* Name;
+    bool Horizontal;
+    bool Across;
+};
+
+const TCutBarCase CutBarCases[] = {
+    {"bar cut across", false, true},
+    {"bar cut along", false, false},
+    {"horizontal bar cut across", true, true},
+    {"horizontal bar cut along", true, false},
+};
+
+TEST(CutOffShapeClick, ABarCutOffAtThePlotsEdgeTakesAClickOnlyWhereItShows) {
+    TSeriesLibraryStartup library;
+    const double values[] = {6, 8, 5, 9, 7};
+    for (const TCutBarCase& cut : CutBarCases)
+        for (const bool view3D : {false, true}) {
+            SCOPED_TRACE(std::string(cut.Name) + (view3D ? ", 3-D" : ", 2-D"));
+            TCutChart c(view3D);
+            TCustomBarSeries* bars =
+                cut.Horizontal ? static_cast<TCustomBarSeries*>(new THorizBarSeries(&c.Form))
+                               : new TBarSeries(&c.Form);
+            c.Series = bars;
+            c.Chart->AddSeries(bars);
+            bars->SetBarWidthPercent(90);
+            bars->Marks()->SetVisible(false);
+            for (int i = 0; i < 5; ++i)
+                if (cut.Horizontal)
+                    bars->AddXYPoint(values[i], i);
+                else
+                    bars->AddXYPoint(i, values[i]);
+            TChartAxis* positions = cut.Horizontal ? c.Chart->LeftAxis() : c.Chart->BottomAxis();
+            TChartAxis* heights = cut.Horizontal ? c.Chart->BottomAxis() : c.Chart->LeftAxis();
+            positions->SetLimits(cut.Across ? 0 : -1, 5);
+            heights->SetLimits(cut.Across ? 0 : 2, 10);
+            c.Show();
+            const QImage with = c.Picture();
+            bars->SetActive(false);
+            const QImage without = c.Picture();
+            bars->SetActive(true);
+            c.Picture();
+            // The first bar's front face as it would show whole: its position -0.45 .. 0.45,
+            // its height 0 .. 6.
+            auto at = [&](double position, double height) {
+                const int p = positions->PixelOfValue(position), h = heights->PixelOfValue(height);
+                return cut.Horizontal ? c.Shown(h, p, bars->FrontDepth)
+                                      : c.Shown(p, h, bars->FrontDepth);
+            };
+            const QRect face = QRect(at(-0.45, 0), at(0.45, 6)).normalized();
+            // Its hidden part: the pixels of the face outside the plot, where the series draws
+            // nothing near.
+            const QRect plot = c.PlotBounds(3);
+            std::vector<QPoint> hidden;
+            for (int y = face.top(); y <= face.bottom(); y += 2)
+                for (int x = face.left(); x <= face.right(); x += 2) {
+                    const QPoint p(x, y);
+                    if (with.valid(p) && !plot.contains(p) && !DrawnNear(with, without, p, 2))
+                        hidden.push_back(p);
+                }
+            ASSERT_FALSE(hidden.empty()) << "the case cuts no part of the bar off";
+            // A few of them, spread over the part.
+            const size_t step = std::max<size_t>(1, hidden.size() / 6);
+            for (size_t k = 0; k < hidden.size(); k += step)
+                EXPECT_EQ(c.ClickAt(hidden[k]), -1)
+                    << "hidden part at (" << hidden[k].x() << ", " << hidden[k].y() << ")";
+            // The part that shows still takes the click: halfway up, a quarter across.
+            const QPoint shown = cut.Across ? at(0.25, 3) : at(0, 3.5);
+            EXPECT_TRUE(plot.contains(shown));
+            EXPECT_EQ(c.ClickAt(shown), 0)
+                << "shown part at (" << shown.x() << ", " << shown.y() << ")";
+        }
+}
+
+}  // namespace
