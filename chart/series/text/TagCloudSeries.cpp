@@ -68,6 +68,8 @@ void TTagCloudSeries::DrawAllValues() {
     const TRect area = FParentChart->ChartRect();
     const bool clipped = FParentChart->ClipPoints();
     if (clipped) canvas.ClipToRectangle(area);
+    FClipped = clipped;
+    FClipRect = area;
     if (FGradient->Visible()) FGradient->DrawInRect(canvas, area);
     canvas.UsePen(Pen());
     if (Pen()->Visible() || Brush()->Style() != bsClear) {
@@ -119,6 +121,11 @@ int TTagCloudSeries::PointYPixel(int index) const {
 }
 
 int TTagCloudSeries::ValueIndexAt(int x, int y) {
+    // A word cut off at the plot's edge shows only within it: its hidden part takes no click
+    // (the pixels the clip keeps).
+    if (FClipped &&
+        (x < FClipRect.Left || x >= FClipRect.Right || y < FClipRect.Top || y >= FClipRect.Bottom))
+        return -1;
     for (size_t i = 0; i < FRects.size(); ++i)
         if (FRects[i].Contains(x, y)) return int(i);
     return -1;

@@ -64,4 +64,7 @@ private:
     std::unique_ptr<TTeeGradient> FGradient;
     int FTagSeparation = 5;
     std::vector<TRect> FRects;
+    // The rectangle the last drawing clipped the words to, and whether it did.
+    TRect FClipRect;
+    bool FClipped = false;
 };

@@ -177,4 +177,78 @@ TEST(CutOffShapeClick, ABarCutOffAtThePlotsEdgeTakesAClickOnlyWhereItShows) {
         }
 }
 
+// Every series class registered in the gallery or for streams only.
+std::vector<TClass> RegisteredSeriesClasses() {
+    std::vector<TClass> classes;
+    auto add = [&](TClass cls) {
+        if (cls && cls->InheritsFrom(TChartSeries::StaticClass()) &&
+            std::find(classes.begin(), classes.end(), cls) == classes.end())
+            classes.push_back(cls);
+    };
+    for (int i = 0; i < SeriesTypeList().Count(); ++i)
+        if (!SeriesTypeList()[i]->FunctionClassRef) add(SeriesTypeList()[i]->SeriesClassRef);
+    for (TClass cls : RegisteredClasses()) add(cls);
+    return classes;
+}
+
+// Each class with its sample values (from a fixed seed), every axis zoomed to the middle of its
+// range so that the shapes run past the plot's edges on all sides. Beside the plot, where the
+// series draws nothing within 3 pixels, a real click finds none of its points: what a series
+// draws whole past the plot (a pointer) is drawn there, and a click on it is not asked. The
+// places are those the series' own hit test takes, so that the clicks aim at hidden parts.
+TEST(CutOffShapeClick, EverySeriesClassTakesNoClickBesideThePlotWhereItDrawsNothing) {
+    TSeriesLibraryStartup library;
+    RegisterStandardSeriesTypes();  // the engine's own entries too (again adds nothing)
+    GridSeriesUnitStartup();
+    Point3DSeriesUnitStartup();
+    int walked = 0, clicks = 0;
+    std::map<std::string, int> found;
+    for (TClass cls : RegisteredSeriesClasses()) {
+        if (cls->InheritsFrom(TCircledSeries::StaticClass())) continue;  // drawn round a centre
+        const std::string name = cls->ClassName();
+        for (const bool view3D : {false, true}) {
+            TCutChart c(view3D);
+            c.Series = CreateChartSeries(&c.Form, c.Chart, cls);
+            SetRandomSeed(20261213);
+            c.Series->FillSampleValues();
+            c.Series->Marks()->SetVisible(false);
+            if (c.Series->Count() == 0) continue;
+            c.Show();
+            c.Picture();
+            for (TChartAxis* axis : {c.Chart->BottomAxis(), c.Chart->TopAxis(), c.Chart->LeftAxis(),
+                                     c.Chart->RightAxis()}) {
+                const double low = axis->Minimum(), high = axis->Maximum();
+                axis->SetLimits(low + (high - low) * 0.3, high - (high - low) * 0.3);
+            }
+            const QImage with = c.Picture();
+            c.Series->SetActive(false);
+            const QImage without = c.Picture();
+            c.Series->SetActive(true);
+            c.Picture();  // the hit test reads the layout of the last drawing
+            ++walked;
+            const QRect plot = c.PlotBounds(3);
+            std::vector<QPoint> beside;
+            for (int y = 1; y < with.height() - 1; y += 2)
+                for (int x = 1; x < with.width() - 1; x += 2) {
+                    const QPoint p(x, y);
+                    if (plot.contains(p) || DrawnNear(with, without, p, 3)) continue;
+                    if (c.Series->ValueIndexAt(x, y) != -1) beside.push_back(p);
+                }
+            const size_t step = std::max<size_t>(1, beside.size() / 4);
+            for (size_t k = 0; k < beside.size(); k += step) {
+                ++clicks;
+                const int index = c.ClickAt(beside[k]);
+                if (index != -1) ++found[name];
+                EXPECT_EQ(index, -1)
+                    << name << (view3D ? ", 3-D" : ", 2-D") << ": point " << index << " found at ("
+                    << beside[k].x() << ", " << beside[k].y() << ")";
+            }
+        }
+    }
+    std::cout << "Charts walked: " << walked << ", clicks beside the plot: " << clicks << "\n";
+    for (const auto& [name, count] : found)
+        std::cout << "  " << name << ": " << count << " found\n";
+    EXPECT_GT(walked, 100);
+}
+
 }  // namespace
