@@ -58,6 +58,8 @@ int TGanttTool::BarEndAt(TCustomSeries& gantt, int x, int y, TGanttToolBarPart& 
     TChartAxis* horiz = GetHorizAxis();
     TChartAxis* vert = GetVertAxis();
     if (!horiz || !vert) return -1;
+    // An end past the plot's edge is not drawn: the margin beside it takes no press.
+    if (!ParentChart()->SeriesClipShows(gantt, TPoint{x, y})) return -1;
     const int h = gantt.Pointer()->VertSize() / 2;
     TChartValueList& ends = EndValues(gantt);
     for (int i = 0; i < gantt.Count(); ++i) {

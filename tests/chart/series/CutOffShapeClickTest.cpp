@@ -28,6 +28,9 @@
 #include "chart/engine/standard/HorizBarSeries.h"
 #include "chart/engine/standard/StandardSeries.h"
 #include "chart/foundation/Canvas3D.h"
+#include "chart/series/xy/GanttSeries.h"
+#include "chart/tools/overlay/GanttTool.h"
+#include "chart/tools/overlay/MarksTipTool.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/ui/Form.h"
 #include "tests/chart/series/SeriesLibraryStartup.h"
@@ -175,6 +178,65 @@ TEST(CutOffShapeClick, ABarCutOffAtThePlotsEdgeTakesAClickOnlyWhereItShows) {
             EXPECT_EQ(c.ClickAt(shown), 0)
                 << "shown part at (" << shown.x() << ", " << shown.y() << ")";
         }
+}
+
+// The tools that follow the mouse over a series ask the same: a Gantt bar whose start lies left
+// of the plot is neither resized nor moved by a press on the axis labels where it would be, and
+// the mark tips show nothing there; on the part that shows they work as before.
+TEST(CutOffShapeClick, ToolsTakeNothingBesideThePlotWhereACutOffShapeWouldBe) {
+    TSeriesLibraryStartup library;
+    TCutChart c(false);
+    auto* gantt = new TGanttSeries(&c.Form);
+    c.Series = gantt;
+    c.Chart->AddSeries(gantt);
+    gantt->Marks()->SetVisible(false);
+    gantt->Pointer()->SetVertSize(12);
+    gantt->AddTask(20, 70, 70);  // the tasks are kept in the order of their starts
+    gantt->AddTask(43, 60, 30);
+    // First, so that the Gantt tool's hover does not keep the move from it.
+    auto* tips = new TMarksTipTool(&c.Form);
+    tips->SetParentChart(c.Chart);
+    tips->SetStyle(smsValue);
+    auto* tool = new TGanttTool(&c.Form);
+    tool->SetParentChart(c.Chart);
+    tool->SetSeries(gantt);
+    c.Chart->BottomAxis()->SetLimits(45, 100);
+    c.Chart->LeftAxis()->SetLimits(0, 100);
+    c.Show();
+    c.Picture();
+    TChartAxis& across = *c.Chart->BottomAxis();
+    auto at = [&](double x, double y) {
+        return QPoint(across.PixelOfValue(x), c.Chart->LeftAxis()->PixelOfValue(y));
+    };
+    const int plotLeft = c.Chart->ChartRect().Left;
+    ASSERT_LT(at(43, 30).x(), plotLeft - 3);  // the second bar's start is hidden
+    ASSERT_LT(at(44, 70).x(), plotLeft - 3);  // and so is a part of the first bar
+    TUserInput mouse;
+    auto drag = [&](QPoint from, QPoint to) {
+        mouse.Press(c.Chart, from);
+        mouse.Move(c.Chart, (from + to) / 2);
+        mouse.Move(c.Chart, to);
+        mouse.Release(c.Chart, to);
+        c.Picture();
+    };
+    // The mark's tip on the part that shows; it goes as the mouse moves on beside the plot.
+    mouse.Move(c.Chart, QPoint(c.Chart->Width() - 2, 2));  // the mouse comes in off the bars
+    mouse.Move(c.Chart, at(50, 70));
+    EXPECT_NE(c.Chart->Hint(), "");
+    mouse.Move(c.Chart, at(44, 70));
+    EXPECT_EQ(c.Chart->Hint(), "");
+    // The hidden start is not taken by its end's tolerance, the hidden part not moved.
+    drag(at(43, 30), at(60, 30) - QPoint(0, 40));
+    drag(at(44, 70), at(80, 70));
+    EXPECT_EQ(gantt->StartValues()[0], 20);
+    EXPECT_EQ(gantt->EndValues()[0], 70);
+    EXPECT_EQ(gantt->StartValues()[1], 43);
+    EXPECT_EQ(gantt->EndValues()[1], 60);
+    // The shown part still moves with the mouse.
+    const double by = across.ValueAtPixel(across.PixelOfValue(50) + 30) - 50;
+    drag(at(50, 70), at(50, 70) + QPoint(30, 0));
+    const double pixel = across.ValueAtPixel(across.PixelOfValue(50) + 1) - 50;
+    EXPECT_NEAR(gantt->StartValues()[0], 20 + by, pixel);
 }
 
 // Every series class registered in the gallery or for streams only.
