@@ -33,6 +33,7 @@
 #include "chart/tools/overlay/MarksTipTool.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/ui/Form.h"
+#include "tests/chart/series/RegisteredSeriesClasses.h"
 #include "tests/chart/series/SeriesLibraryStartup.h"
 #include "tests/platform/ui/UserInput.h"
 
@@ -237,20 +238,6 @@ TEST(CutOffShapeClick, ToolsTakeNothingBesideThePlotWhereACutOffShapeWouldBe) {
     drag(at(50, 70), at(50, 70) + QPoint(30, 0));
     const double pixel = across.ValueAtPixel(across.PixelOfValue(50) + 1) - 50;
     EXPECT_NEAR(gantt->StartValues()[0], 20 + by, pixel);
-}
-
-// Every series class registered in the gallery or for streams only.
-std::vector<TClass> RegisteredSeriesClasses() {
-    std::vector<TClass> classes;
-    auto add = [&](TClass cls) {
-        if (cls && cls->InheritsFrom(TChartSeries::StaticClass()) &&
-            std::find(classes.begin(), classes.end(), cls) == classes.end())
-            classes.push_back(cls);
-    };
-    for (int i = 0; i < SeriesTypeList().Count(); ++i)
-        if (!SeriesTypeList()[i]->FunctionClassRef) add(SeriesTypeList()[i]->SeriesClassRef);
-    for (TClass cls : RegisteredClasses()) add(cls);
-    return classes;
 }
 
 // Each class with its sample values (from a fixed seed), every axis zoomed to the middle of its

@@ -34,6 +34,7 @@
 #include "chart/series/xy/GanttSeries.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/ui/Form.h"
+#include "tests/chart/series/RegisteredSeriesClasses.h"
 #include "tests/chart/series/SeriesLibraryStartup.h"
 #include "tests/platform/ui/UserInput.h"
 
@@ -139,20 +140,6 @@ TEST(InvertedAxesClick, AClickOnAPointFindsItWhicheverWayTheAxesRun) {
                         EXPECT_EQ(clicked, i) << "point " << i;
                     }
                 }
-}
-
-// Every series class registered in the gallery or for streams only.
-std::vector<TClass> RegisteredSeriesClasses() {
-    std::vector<TClass> classes;
-    auto add = [&](TClass cls) {
-        if (cls && cls->InheritsFrom(TChartSeries::StaticClass()) &&
-            std::find(classes.begin(), classes.end(), cls) == classes.end())
-            classes.push_back(cls);
-    };
-    for (int i = 0; i < SeriesTypeList().Count(); ++i)
-        if (!SeriesTypeList()[i]->FunctionClassRef) add(SeriesTypeList()[i]->SeriesClassRef);
-    for (TClass cls : RegisteredClasses()) add(cls);
-    return classes;
 }
 
 // A chart of one series of a class with its sample values, shown, its axes' ranges fixed where
