@@ -44,6 +44,8 @@ public:
     virtual void DrawArrow(bool Filled, TPoint FromPoint, TPoint ToPoint, int HeadWidth,
                            int HeadHeight, int Z, int ShaftPercent) = 0;
     virtual void ClipToCube(const TRect& Rect, int Z0, int Z1) = 0;
+    // Whether the pixel P shows through the clip ClipToCube(Rect, Z0, Z1) would set.
+    virtual bool CubeClipShows(const TRect& Rect, int Z0, int Z1, TPoint P) = 0;
     virtual void DrawCone(bool Vertical, int Left, int Top, int Right, int Bottom, int Z0, int Z1,
                           bool DarkCover, int ConePercent) = 0;
     virtual void DrawCuboid(int Left, int Right, int Top, int Bottom, int Z0, int Z1,

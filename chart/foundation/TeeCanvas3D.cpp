@@ -8,6 +8,7 @@
 #include "chart/foundation/SavedClipRegion.h"
 #include "chart/foundation/View3DOptions.h"
 #include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Region.h"
 #include "platform/rtl/RtlMath.h"
 
 TTeeCanvas3D::TTeeCanvas3D() = default;
@@ -202,18 +203,38 @@ void TTeeCanvas3D::ClipToRectangle(const TRect& Rect) {
     ApplyClipRegion(TRegion::FromRect(RectToDevice(Rect)), RGN_AND);
 }
 
-void TTeeCanvas3D::ClipToCube(const TRect& Rect, int Z0, int Z1) {
-    if (!FProjected3D) {
-        ClipToRectangle(TRect{Rect.Left + 1, Rect.Top + 1, Rect.Right, Rect.Bottom - 1});
-        return;
-    }
+namespace {
+// The flat clip of a cube: its rectangle less its left and bottom edges.
+TRect FlatCubeClip(const TRect& Rect) {
+    return TRect{Rect.Left + 1, Rect.Top + 1, Rect.Right, Rect.Bottom - 1};
+}
+}  // namespace
+
+// The outline on screen of the cube seen in 3-D: the hull of its eight corners.
+std::vector<TPoint> TTeeCanvas3D::CubeOutline(const TRect& Rect, int Z0, int Z1) {
     std::vector<TPoint> corners = {
         ProjectPoint(Rect.Left, Rect.Bottom, Z0), ProjectPoint(Rect.Left, Rect.Bottom, Z1),
         ProjectPoint(Rect.Left, Rect.Top, Z1),    ProjectPoint(Rect.Right, Rect.Top, Z1),
         ProjectPoint(Rect.Right, Rect.Top, Z0),   ProjectPoint(Rect.Right, Rect.Bottom, Z0),
         ProjectPoint(Rect.Left, Rect.Top, Z0),    ProjectPoint(Rect.Right, Rect.Bottom, Z1)};
     ConvexHull(corners);  // eight points always leave a hull
-    ClipToPolygon(corners, static_cast<int>(corners.size()) - 1, false);
+    return corners;
+}
+
+void TTeeCanvas3D::ClipToCube(const TRect& Rect, int Z0, int Z1) {
+    if (!FProjected3D) {
+        ClipToRectangle(FlatCubeClip(Rect));
+        return;
+    }
+    const std::vector<TPoint> outline = CubeOutline(Rect, Z0, Z1);
+    ClipToPolygon(outline, static_cast<int>(outline.size()) - 1, false);
+}
+
+bool TTeeCanvas3D::CubeClipShows(const TRect& Rect, int Z0, int Z1, TPoint P) {
+    // The same region the clip selects, so that a pixel on its edge counts as the drawing does.
+    const TRegion region = FProjected3D ? TRegion::FromPolygon(CubeOutline(Rect, Z0, Z1))
+                                        : TRegion::FromRect(FlatCubeClip(Rect));
+    return region.Contains(P.X, P.Y);
 }
 
 void TTeeCanvas3D::RemoveClipping() { RestoreDeviceClip(*BoundCanvas()); }

@@ -4,6 +4,7 @@
 // turns the panel's view options into screen points once per pass.
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "chart/foundation/Canvas3D.h"
 
@@ -71,6 +72,7 @@ public:
     void ShowBuffer(TCanvas* DestCanvas, TCanvas* NextCanvas, const TRect& Rect) override;
     bool RepaintFromBuffer() override;
     void ClipToCube(const TRect& Rect, int Z0, int Z1) override;
+    bool CubeClipShows(const TRect& Rect, int Z0, int Z1, TPoint P) override;
     void EnterFlatMode() override;
     void LeaveFlatMode() override;
 
@@ -170,6 +172,7 @@ protected:
 private:
     // The sines, cosines and inverse terms of the angles, in degrees; no perspective.
     void SetRotationTerms(double Elevation, double Rotation, double Tilt);
+    std::vector<TPoint> CubeOutline(const TRect& Rect, int Z0, int Z1);
     std::unique_ptr<TBitmap> FBufferBitmap;
     std::vector<TPoint> FScratch;  // reused for projected polygons
     bool FBufferedDisplayOn = true;

@@ -193,6 +193,12 @@ public:
     void DrawSeriesAndMarks(TChartSeries& series);
     void ClipSeries();
     void UnclipSeries();
+    // The plot's box the series are clipped to.
+    TRect SeriesClipRect() const;
+    // Whether the pixel p shows through the clip the values of series s are drawn within (true
+    // where they are not clipped): a click beside the plot on a shape cut off at its edge hits
+    // nothing drawn.
+    bool SeriesClipShows(const TChartSeries& s, const TPoint& p);
     void DrawSeriesMarks(TChartSeries& series);
     // Every active series, last first, checks the mouse; true when one has a point under it.
     bool CheckMouseOverSeries(int x, int y);

@@ -296,13 +296,24 @@ void TCustomAxisPanel::DrawSeriesAndMarks(TChartSeries& s) {
     }
 }
 
-void TCustomAxisPanel::ClipSeries() {
-    if (!ClipAllowed()) return;
+TRect TCustomAxisPanel::SeriesClipRect() const {
     TRect r = ChartRect();
     --r.Top;
     ++r.Bottom;
-    Canvas3D()->ClipToCube(r, 0, Width3D());
+    return r;
+}
+
+void TCustomAxisPanel::ClipSeries() {
+    if (!ClipAllowed()) return;
+    Canvas3D()->ClipToCube(SeriesClipRect(), 0, Width3D());
     FSeriesClipped = true;
+}
+
+bool TCustomAxisPanel::SeriesClipShows(const TChartSeries& s, const TPoint& p) {
+    // As DrawSeriesAndMarks clips the values' drawing of a series; before a drawing has laid the
+    // plot out there is no clip to follow.
+    if (!FClipPoints || !s.UsesAxes() || !ClipAllowed() || ChartRect().IsEmpty()) return true;
+    return Canvas3D()->CubeClipShows(SeriesClipRect(), 0, Width3D(), p);
 }
 
 void TCustomAxisPanel::UnclipSeries() {

@@ -41,7 +41,7 @@ TChartPartHit TCustomChart::FindPart(int x, int y, bool clickableOnly) {
         if (!s->Active()) continue;
         if (clickableOnly && !s->HasClickHandler() && !OnClickSeries) continue;
         hit.Series = s;
-        if (const int index = s->ValueIndexAt(x, y); index != -1) {
+        if (const int index = s->ShownValueIndexAt(x, y); index != -1) {
             hit.Part = ckSeries;
             hit.PointIndex = index;
             return hit;

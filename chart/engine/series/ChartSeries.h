@@ -325,8 +325,13 @@ public:
 
     // --- Mouse (ChartSeriesLegend.cpp).
     virtual bool HasClickHandler() const { return bool(OnClick) || bool(OnDblClick); }
-    // The point under (x, y), -1 for none; series types answer it.
+    // The point whose drawing covers (x, y), -1 for none; series types answer it, the plot's
+    // clip aside.
     virtual int ValueIndexAt(int /*x*/, int /*y*/) { return -1; }
+    // The point the user's mouse at (x, y) is over: ValueIndexAt where the series shows. A
+    // shape cut off at the plot's edge is drawn clipped to the plot, and its hidden part, under
+    // the axis labels or the margin, takes no click.
+    int ShownValueIndexAt(int x, int y);
     // Enter and leave events and the series' cursor; true while a point is under the mouse.
     virtual bool CheckMouse(int x, int y);
 

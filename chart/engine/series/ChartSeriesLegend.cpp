@@ -111,9 +111,14 @@ void TChartSeries::DrawLegendShape(int /*valueIndex*/, const TRect& rect) {
     FParentChart->DrawLegendSymbolRect(rect);
 }
 
+int TChartSeries::ShownValueIndexAt(int x, int y) {
+    if (FParentChart && !FParentChart->SeriesClipShows(*this, TPoint{x, y})) return -1;
+    return ValueIndexAt(x, y);
+}
+
 bool TChartSeries::CheckMouse(int x, int y) {
     if (FCursor == 0 && !OnMouseEnter && !OnMouseLeave) return false;
-    if (ValueIndexAt(x, y) == -1) {
+    if (ShownValueIndexAt(x, y) == -1) {
         if (MouseInside) {
             MouseInside = false;
             if (OnMouseLeave) OnMouseLeave(this);

@@ -68,6 +68,8 @@ void TTagCloudSeries::DrawAllValues() {
     const TRect area = FParentChart->ChartRect();
     const bool clipped = FParentChart->ClipPoints();
     if (clipped) canvas.ClipToRectangle(area);
+    FClipped = clipped;
+    FClipRect = area;
     if (FGradient->Visible()) FGradient->DrawInRect(canvas, area);
     canvas.UsePen(Pen());
     if (Pen()->Visible() || Brush()->Style() != bsClear) {
@@ -124,8 +126,10 @@ int TTagCloudSeries::PointYPixel(int index) const {
 }
 
 int TTagCloudSeries::ValueIndexAt(int x, int y) {
-    // Past the chart's rectangle the words are cut off when the chart clips its points.
-    if (!FParentChart || (FParentChart->ClipPoints() && !FParentChart->ChartRect().Contains(x, y)))
+    // A word cut off at the plot's edge shows only within it: its hidden part takes no click
+    // (the pixels the clip keeps).
+    if (FClipped &&
+        (x < FClipRect.Left || x >= FClipRect.Right || y < FClipRect.Top || y >= FClipRect.Bottom))
         return -1;
     // Words drawn later cover those before them where they overlap (in a turned view many do):
     // the one on top takes the click.

@@ -67,4 +67,7 @@ private:
     // Where the words show on the screen: in 3-D each is written unturned from its projected
     // corner, away from its flat rectangle.
     std::vector<TRect> FShownRects;
+    // The rectangle the last drawing clipped the words to, and whether it did.
+    TRect FClipRect;
+    bool FClipped = false;
 };

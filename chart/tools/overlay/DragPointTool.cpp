@@ -46,7 +46,7 @@ void TDragPointTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton, TShift
     if (!series || !ParentChart()) return;
     switch (kind) {
         case cmeDown:
-            FDragIndex = series->ValueIndexAt(x, y);
+            FDragIndex = series->ShownValueIndexAt(x, y);
             if (FDragIndex != -1) ParentChart()->SetCancelMouse(true);
             return;
         case cmeMove:

@@ -58,6 +58,8 @@ int TGanttTool::BarEndAt(TCustomSeries& gantt, int x, int y, TGanttToolBarPart& 
     TChartAxis* horiz = GetHorizAxis();
     TChartAxis* vert = GetVertAxis();
     if (!horiz || !vert) return -1;
+    // An end past the plot's edge is not drawn: the margin beside it takes no press.
+    if (!ParentChart()->SeriesClipShows(gantt, TPoint{x, y})) return -1;
     const int h = gantt.Pointer()->VertSize() / 2;
     TChartValueList& ends = EndValues(gantt);
     for (int i = 0; i < gantt.Count(); ++i) {
@@ -105,7 +107,7 @@ void TGanttTool::Press(TCustomSeries& gantt, int x, int y) {
     if (TChartAxis* horiz = GetHorizAxis()) FLastValue = horiz->ValueAtPixel(x);
     if (FAllowResize) FBarIndex = BarEndAt(gantt, x, y, FBarPart);
     if (FBarIndex == -1 && FAllowDrag) {
-        FBarIndex = gantt.ValueIndexAt(x, y);
+        FBarIndex = gantt.ShownValueIndexAt(x, y);
         FBarPart = pbAll;
     }
     if (FBarIndex != -1) ParentChart()->SetCancelMouse(true);
@@ -116,7 +118,7 @@ void TGanttTool::Hover(TCustomSeries& gantt, int x, int y) {
     TCursor cursor = crDefault;
     if (FAllowResize && BarEndAt(gantt, x, y, part) != -1)
         cursor = FCursorResize;
-    else if (FAllowDrag && gantt.ValueIndexAt(x, y) != -1)
+    else if (FAllowDrag && gantt.ShownValueIndexAt(x, y) != -1)
         cursor = FCursorDrag;
     else
         return;

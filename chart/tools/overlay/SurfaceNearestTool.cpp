@@ -58,7 +58,7 @@ void TSurfaceNearestTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton bu
     TTeeCustomToolSeries::ChartMouseEvent(kind, button, shift, x, y);
     TSurfaceSeries* surface = Surface();
     if (kind != cmeMove || !surface) return;
-    const int cell = surface->ValueIndexAt(x, y);
+    const int cell = surface->ShownValueIndexAt(x, y);
     if (cell == FCell) return;
     FCell = cell;
     Select(cell);

@@ -34,6 +34,7 @@
 #include "chart/series/xy/GanttSeries.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/ui/Form.h"
+#include "tests/chart/series/RegisteredSeriesClasses.h"
 #include "tests/chart/series/SeriesLibraryStartup.h"
 #include "tests/platform/ui/UserInput.h"
 
@@ -139,20 +140,6 @@ TEST(InvertedAxesClick, AClickOnAPointFindsItWhicheverWayTheAxesRun) {
                         EXPECT_EQ(clicked, i) << "point " << i;
                     }
                 }
-}
-
-// Every series class registered in the gallery or for streams only.
-std::vector<TClass> RegisteredSeriesClasses() {
-    std::vector<TClass> classes;
-    auto add = [&](TClass cls) {
-        if (cls && cls->InheritsFrom(TChartSeries::StaticClass()) &&
-            std::find(classes.begin(), classes.end(), cls) == classes.end())
-            classes.push_back(cls);
-    };
-    for (int i = 0; i < SeriesTypeList().Count(); ++i)
-        if (!SeriesTypeList()[i]->FunctionClassRef) add(SeriesTypeList()[i]->SeriesClassRef);
-    for (TClass cls : RegisteredClasses()) add(cls);
-    return classes;
 }
 
 // A chart of one series of a class with its sample values, shown, its axes' ranges fixed where
@@ -289,12 +276,14 @@ TEST_P(InvertedAxesClickWalk, EverySeriesClassFindsItsPointWhereTheMirroredChart
                         if (normal.pixel(p) == empty.pixel(p) ||
                             !Uniform(normal, p, normal.pixel(p), r))
                             continue;
-                        // Well inside the point's place, not on the edge to a neighbour's.
-                        const int i = walk.Series->ValueIndexAt(x, y);
+                        // Well inside the point's place where it shows (a click on the axis line
+                        // beside a shape cut off at the plot's edge finds nothing), not on the
+                        // edge to a neighbour's.
+                        const int i = walk.Series->ShownValueIndexAt(x, y);
                         bool inside = i != -1;
                         for (int d = -r; d <= r && inside && r > 0; d += 2 * r)
-                            inside = walk.Series->ValueIndexAt(x + d, y) == i &&
-                                     walk.Series->ValueIndexAt(x, y + d) == i;
+                            inside = walk.Series->ShownValueIndexAt(x + d, y) == i &&
+                                     walk.Series->ShownValueIndexAt(x, y + d) == i;
                         if (inside) places[i].push_back(p);
                     }
                 // A thin drawing may cross another point's: not where any other is near.
