@@ -70,12 +70,14 @@ void TCropFilter::ApplyToRect(TBitmap& Bitmap, const TRect& Rect) {
     TBitmap crop;
     crop.SetPixelFormat(Bitmap.PixelFormat());
     crop.SetSize(Width(), Height());
+    // Rectangles end past their last pixel: the whole crop, over the whole picture (a rectangle
+    // a pixel short would stretch the crop and leave the last column and row as they were).
     crop.Canvas()->CopyRect(TRect{0, 0, Width(), Height()}, *Bitmap.Canvas(),
-                            TRect{FLeft, FTop, FLeft + Width() - 1, FTop + Height() - 1});
+                            TRect{FLeft, FTop, FLeft + Width(), FTop + Height()});
     if (FSmooth)
         ResampleBitmapBest(crop, Bitmap);
     else
-        Bitmap.Canvas()->StretchDraw(TRect{0, 0, Bitmap.Width() - 1, Bitmap.Height() - 1}, &crop);
+        Bitmap.Canvas()->StretchDraw(TRect{0, 0, Bitmap.Width(), Bitmap.Height()}, &crop);
 }
 
 std::string TCropFilter::GetCaption() const { return TxtCrop; }

@@ -231,6 +231,30 @@ TEST(TeeFilterTransformsTest, ResizeTileCropAndZoomKeepAConstantPicture) {
     }
 }
 
+// A crop fills the whole picture with exactly the cropped pixels: the whole picture cropped is
+// the same picture, and the left half cropped is red to the last column and row.
+TEST(TeeFilterTransformsTest, ACropCoversThePictureWithTheCroppedPixels) {
+    const auto pattern = [](int x, int y) { return TPx{x < 5 ? 0 : 200, y * 30, x * 20}; };
+    TBitmap bitmap, original;
+    Fill(bitmap, 10, 6, pattern);
+    Fill(original, 10, 6, pattern);
+    TCropFilter crop;
+    crop.SetWidth(10);
+    crop.SetHeight(6);
+    ApplyToBitmap(crop, bitmap);
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 10; ++x)
+            EXPECT_EQ(Px(bitmap, x, y), Px(original, x, y)) << "whole, " << x << "," << y;
+    crop.SetWidth(5);
+    crop.SetHeight(3);
+    ApplyToBitmap(crop, bitmap);
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 10; ++x) {
+            EXPECT_EQ(Px(bitmap, x, y).B, 0) << "left half, " << x << "," << y;
+            EXPECT_EQ(Px(bitmap, x, y), Px(original, x / 2, y / 2)) << x << "," << y;
+        }
+}
+
 TEST(TeeFilterTransformsTest, TileRepeatsTheShrunkPicture) {
     TBitmap bitmap;
     Fill(bitmap, 9, 9, [](int x, int) { return TPx{x < 4 ? 0 : 200, 0, 0}; });
