@@ -46,6 +46,9 @@ protected:
         panel->SetHint("Short|Long");
         panel->SetShowHint(true);
         form.Show();
+        // The pointer's comings and goings reach the active window only: another test's window
+        // may be the active one until this one is activated.
+        ASSERT_TRUE(TUserInput::Activate(&form));
         Application->SetHintWindowClass(
             [this] { return std::make_unique<TRecordingHintWindow>(log); });
         Application->SetShowHint(false);
@@ -94,7 +97,6 @@ TEST_F(HintWindowHook, InstalledWindowIsAskedWithControlTextAndPlace) {
 // The pointer comes to rest over the panel of the active window: after the toolkit's pause the
 // hint window is asked for the panel's hint.
 TEST_F(HintWindowHook, ThePointerRestingOverTheControlShowsItsHint) {
-    ASSERT_TRUE(TUserInput::Activate(&form));
     TUserInput input;
     input.Move(panel, QPoint(5, 5));
     input.Move(panel, QPoint(7, 9));
