@@ -35,6 +35,7 @@
 #include "platform/ui/Form.h"
 #include "tests/chart/series/RegisteredSeriesClasses.h"
 #include "tests/chart/series/SeriesLibraryStartup.h"
+#include "tests/chart/series/ShownChartPixels.h"
 #include "tests/platform/ui/UserInput.h"
 
 namespace {
@@ -64,10 +65,7 @@ struct TCutChart {
         Form.Show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(Form.Widget()->windowHandle()));
     }
-    QImage Picture() {
-        Chart->Repaint();
-        return Chart->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    }
+    QImage Picture() { return ShownChartPicture(*Chart); }
     // The series' point a real click at p finds, -1 when none of it.
     int ClickAt(QPoint p) {
         Clicked = -1;

@@ -36,6 +36,7 @@
 #include "platform/ui/Form.h"
 #include "tests/chart/series/RegisteredSeriesClasses.h"
 #include "tests/chart/series/SeriesLibraryStartup.h"
+#include "tests/chart/series/ShownChartPixels.h"
 #include "tests/platform/ui/UserInput.h"
 
 namespace {
@@ -182,10 +183,7 @@ struct TWalkChart {
         for (TChartAxis* axis : {Chart->LeftAxis(), Chart->RightAxis()})
             axis->SetInverted(vertical);
     }
-    QImage Picture() {
-        Chart->Repaint();
-        return Chart->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    }
+    QImage Picture() { return ShownChartPicture(*Chart); }
     // The series' point a real click at p hands OnClickSeries, -1 when none of it.
     int ClickAt(QPoint p) {
         Clicked = -1;
@@ -194,16 +192,6 @@ struct TWalkChart {
         return ClickedSeries == Series ? Clicked : -1;
     }
 };
-
-// True when every pixel around p (r each way) is of colour c.
-bool Uniform(const QImage& image, QPoint p, QRgb c, int r) {
-    for (int dy = -r; dy <= r; ++dy)
-        for (int dx = -r; dx <= r; ++dx) {
-            const QPoint q = p + QPoint(dx, dy);
-            if (!image.rect().contains(q) || image.pixel(q) != c) return false;
-        }
-    return true;
-}
 
 // The classes the walk cannot take, and why: the test prints them, and fails when one of them
 // turns out walkable (the list is then to be shortened).
@@ -274,7 +262,7 @@ TEST_P(InvertedAxesClickWalk, EverySeriesClassFindsItsPointWhereTheMirroredChart
                     for (int x = 2; x < normal.width() - 2; x += step) {
                         const QPoint p(x, y);
                         if (normal.pixel(p) == empty.pixel(p) ||
-                            !Uniform(normal, p, normal.pixel(p), r))
+                            !IsUniformAround(normal, p, normal.pixel(p), r))
                             continue;
                         // Well inside the point's place where it shows (a click on the axis line
                         // beside a shape cut off at the plot's edge finds nothing), not on the
@@ -349,7 +337,7 @@ TEST_P(InvertedAxesClickWalk, EverySeriesClassFindsItsPointWhereTheMirroredChart
                     for (const QPoint d :
                          {QPoint(0, 0), QPoint(-1, 0), QPoint(0, -1), QPoint(-1, -1), QPoint(1, 0),
                           QPoint(0, 1), QPoint(1, 1), QPoint(-1, 1), QPoint(1, -1)})
-                        if (at.x() < 0 && Uniform(inverted, m + d, c, radius)) at = m + d;
+                        if (at.x() < 0 && IsUniformAround(inverted, m + d, c, radius)) at = m + d;
                     if (at.x() < 0) continue;  // not drawn there the same way
                     ++checked;
                     const int found = walk.ClickAt(at);

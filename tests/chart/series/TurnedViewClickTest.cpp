@@ -36,6 +36,7 @@
 #include "platform/graphics/ToolkitColor.h"
 #include "platform/ui/Form.h"
 #include "tests/chart/series/SeriesLibraryStartup.h"
+#include "tests/chart/series/ShownChartPixels.h"
 #include "tests/platform/ui/UserInput.h"
 
 namespace {
@@ -76,20 +77,8 @@ struct TTurnedChart {
         Chart->View3DOptions()->SetElevation(v.Elevation);
         Series->SetColorEachPoint(false);
     }
-    QImage Picture() {
-        Chart->Repaint();
-        return Chart->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    }
+    QImage Picture() { return ShownChartPicture(*Chart); }
 };
-
-bool IsUniform(const QImage& image, QPoint p, QRgb c, int r) {
-    for (int dy = -r; dy <= r; ++dy)
-        for (int dx = -r; dx <= r; ++dx) {
-            const QPoint q = p + QPoint(dx, dy);
-            if (!image.rect().contains(q) || image.pixel(q) != c) return false;
-        }
-    return true;
-}
 
 // The grid series on the gallery's 3-D page, registered for one test and taken out after it.
 struct TGridSeriesStartup {
@@ -127,7 +116,7 @@ TClicks ClicksOnDrawnPixels(TClass cls, TView v,
             const QPoint p(x, y);
             // Inside a patch of the series' colour, every 8th such pixel along the diagonals.
             if ((x + y) % 16 || one.pixel(p) == other.pixel(p) ||
-                !IsUniform(one, p, one.pixel(p), 1))
+                !IsUniformAround(one, p, one.pixel(p), 1))
                 continue;
             ++clicks.Made;
             c.Clicked = -1;
@@ -345,7 +334,7 @@ TEST(TurnedViewClick, AClickFindsThePointThatShowsWherePointsOverlap) {
                 for (int x = 2; x < all.width() - 2; x += 2) {
                     const QPoint p(x, y);
                     if ((x + y) % 8 || all.pixel(p) == marked.pixel(p) ||
-                        !IsUniform(marked, p, marked.pixel(p), 1))
+                        !IsUniformAround(marked, p, marked.pixel(p), 1))
                         continue;
                     ++made;
                     c.Clicked = -1;
@@ -477,7 +466,7 @@ TEST(TurnedViewClick, APieSliceTakesTheClickWhereItShowsAndItsHoleTakesNone) {
                     for (int i = 0; i < 4; ++i)
                         if (colour == ToolkitColor(colours[i]).rgb()) slice = i;
                     const bool isBackground = colour == background;
-                    if ((slice == -1 && !isBackground) || !IsUniform(picture, p, colour, 2))
+                    if ((slice == -1 && !isBackground) || !IsUniformAround(picture, p, colour, 2))
                         continue;
                     c.Clicked = -1;
                     TUserInput().Click(c.Chart, p);
