@@ -108,12 +108,12 @@ TPolyVector TPolynomialFit::Powers() const {
 }
 
 bool FitPolynomial(std::span<const long double> x, std::span<const long double> y, int terms,
-                   TPolynomialFit& fit) {
+                   TPolynomialFit& result) {
     assert(terms >= 1 && terms <= MaxPolyTerms && x.size() == y.size());
     if (x.empty()) return false;
     const auto [low, high] = std::minmax_element(x.begin(), x.end());
     if (!std::isfinite(*low) || !std::isfinite(*high)) return false;
-    fit = TPolynomialFit{};
+    TPolynomialFit fit;
     fit.Terms = terms;
     fit.Center = *low / 2 + *high / 2;
     fit.HalfWidth = *high / 2 - *low / 2;
@@ -154,6 +154,7 @@ bool FitPolynomial(std::span<const long double> x, std::span<const long double> 
         fit.Chebyshev[size_t(k)] = sum / r[size_t(k)][size_t(k)];
         if (!std::isfinite(fit.Chebyshev[size_t(k)])) return false;
     }
+    result = fit;
     return true;
 }
 

@@ -43,9 +43,9 @@ struct TPolynomialFit {
 // Chebyshev basis at the points scaled onto [-1, 1], never by forming the normal equations,
 // whose condition squares that of the problem. False when the points do not determine the
 // polynomial: fewer distinct positions than terms, or a basis column that the others reproduce
-// to twelve digits; also when a position or value is not finite.
+// to twelve digits; also when a position or value is not finite. fit is then left as it was.
 bool FitPolynomial(std::span<const long double> x, std::span<const long double> y, int terms,
                    TPolynomialFit& fit);
-// The same fit in powers of x, lowest first.
+// The same fit in powers of x, lowest first (coefficients left as they were when false).
 bool FitPolynomial(std::span<const long double> x, std::span<const long double> y, int terms,
                    TPolyVector& coefficients);
