@@ -38,6 +38,8 @@
 #include "chart/foundation/TeeFont.h"
 #include "chart/foundation/View3DOptions.h"
 #include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/graphics/Colors.h"
 #include "platform/rtl/FormatSettings.h"
 #include "tests/chart/series/PictureInvariants.h"
 #include "tests/chart/series/RegisteredSeriesClasses.h"
@@ -108,14 +110,17 @@ struct TConfig {
 };
 
 // A chart of one series of the class with its sample values and marks, drawing onto the walk's
-// recording surface.
+// recording surface, or with pixels onto a bitmap.
 class TWalkChart {
 public:
-    explicit TWalkChart(TClass cls) {
-        auto canvas = std::make_unique<TWalkCanvas>();
-        FCanvas = canvas.get();
-        Chart->ReplaceCanvas(std::move(canvas));
-        FCanvas->SetBufferedDisplay(false);
+    explicit TWalkChart(TClass cls, bool pixels = false) {
+        if (!pixels) {
+            auto canvas = std::make_unique<TWalkCanvas>();
+            FCanvas = canvas.get();
+            Chart->ReplaceCanvas(std::move(canvas));
+        }
+        Chart->Canvas3D()->SetBufferedDisplay(false);
+        FTarget.SetPixelFormat(pf24bit);
         Chart->SetBounds(0, 0, Width, Height);
         Chart->Legend()->SetVisible(false);
         Chart->Title()->SetVisible(false);
@@ -192,20 +197,27 @@ public:
     }
 
     TDrawnPicture Draw() {
-        FCanvas->ClearCalls();
-        FCanvas->Solids.clear();
+        if (FCanvas) {
+            FCanvas->ClearCalls();
+            FCanvas->Solids.clear();
+        }
         Chart->Draw(FTarget.Canvas(), TRect{0, 0, Width, Height});
         TDrawnPicture p;
         p.Panel = TRect{0, 0, Width, Height};
         const TRect& rect = Chart->ChartRect();
         p.Plot = rect;
         if (Chart->View3D()) {
-            const TRect front = FCanvas->ProjectedRectBounds(rect, 0);
-            const TRect back = FCanvas->ProjectedRectBounds(rect, Chart->Width3D());
+            TCanvas3D& canvas = *Chart->Canvas3D();
+            const TRect front = canvas.ProjectedRectBounds(rect, 0);
+            const TRect back = canvas.ProjectedRectBounds(rect, Chart->Width3D());
             p.Plot = TRect{std::min(front.Left, back.Left), std::min(front.Top, back.Top),
                            std::max(front.Right, back.Right), std::max(front.Bottom, back.Bottom)};
         }
         p.MarksHaveRoom = dynamic_cast<TCustomBarSeries*>(Series) != nullptr;
+        if (!FCanvas) {
+            MarksFromPixels(p);
+            return p;
+        }
         auto reach = [&p](int x, int y) {
             if (p.Drawn.Right < p.Drawn.Left) {
                 p.Drawn = TRect{x, y, x, y};
@@ -243,7 +255,20 @@ public:
     TChartSeries* Series = nullptr;
 
 private:
-    TWalkCanvas* FCanvas = nullptr;
+    // The marks as the pixels show them: the bounds of their back colour, one frame for all.
+    void MarksFromPixels(TDrawnPicture& p) {
+        TCanvas& drawn = *FTarget.Canvas();
+        const TColor back = ColorToRGB(MarkBack);
+        TRect r{Width, Height, -1, -1};
+        for (int y = 0; y < Height; ++y)
+            for (int x = 0; x < Width; ++x)
+                if (drawn.Pixel(x, y) == back)
+                    r = TRect{std::min(r.Left, x), std::min(r.Top, y), std::max(r.Right, x + 1),
+                              std::max(r.Bottom, y + 1)};
+        if (r.Right > r.Left) p.MarkFrames.push_back(r);
+    }
+
+    TWalkCanvas* FCanvas = nullptr;  // none when drawing pixels
     TBitmap FTarget{Width, Height};
     std::vector<std::pair<TChartValueList*, std::vector<double>>> FSampled;
 };
@@ -433,6 +458,14 @@ TClassRow WalkClass(TClass cls) {
     for (const TConfig& c : ConfigurationsOf(cls)) {
         walk.Configure(c);
         TakeInto(row, *walk.Series, c, CheckPicture(walk.Draw()));
+    }
+    // The marks a series leaves room for, seen on the pixels too.
+    if (IsBarFamily(cls)) {
+        TWalkChart pixels(cls, true);
+        for (const TConfig& c : ConfigurationsOf(cls)) {
+            pixels.Configure(c);
+            TakeInto(row, *pixels.Series, c, CheckPicture(pixels.Draw()));
+        }
     }
     return row;
 }
