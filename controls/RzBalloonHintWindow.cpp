@@ -78,7 +78,9 @@ void TRzBalloonHintWindow::ActivateHint(const THintInfo& info) {
     canvas.SetFont(FWindow.Font());
     const TSize extent = WrapText(canvas, info.HintStr, info.HintMaxWidth).Extent;
     const TPoint cursor = info.CursorScreen();
-    const TRect text = Bounds(cursor.X, cursor.Y + 16, extent.cx, extent.cy);
+    // Wide enough for the text where the window paints it, moved in from the body's edge.
+    const TRect text =
+        Bounds(cursor.X, cursor.Y + 16, extent.cx + FWindow.TextRectGrowth(), extent.cy);
     const TPoint tip = FWindow.HintTip(info.ControlScreenRect, cursor);
     // The work area of the monitor the window starts on, else the primary one's.
     FWindow.ActivateHint(text, info.HintStr, tip, [](TPoint p) {

@@ -186,6 +186,14 @@ TPoint TRzCustomHintWindow::HintTip(const TRect& control, TPoint cursor) const {
     return cursor;
 }
 
+namespace {
+// How far in from the body's edge a hint's text starts, across and down, with or without the
+// balloon; ActivateHint grows the text rectangle by HintGrowth on every side.
+constexpr int HintTextInset(bool balloon) { return balloon ? 8 : 2; }
+constexpr int HintTextDrop(bool balloon) { return balloon ? 4 : 2; }
+constexpr int HintGrowth(bool balloon) { return balloon ? 4 : 2; }
+}  // namespace
+
 void TRzCustomHintWindow::ActivateHint(TRect r, const std::string& hint, TPoint tip,
                                        const std::function<TRect(TPoint)>& workAreaAt) {
     FEffectiveCorner = FCorner;
@@ -193,7 +201,7 @@ void TRzCustomHintWindow::ActivateHint(TRect r, const std::string& hint, TPoint 
     if (OnSetHintRect) OnSetHintRect(this, Canvas(), r, hint, FEffectiveCorner);
     FBoundsRect = r;
     const bool balloon = FShowBalloon && FCorner != hcNone;
-    const int grow = balloon ? 4 : 2;
+    const int grow = HintGrowth(balloon);
     r = Rect(r.Left - grow, r.Top - grow, r.Right + grow, r.Bottom + grow);
     if (FShowBalloon) {
         if (IsLower(FCorner)) r.Top -= kBand;
@@ -247,9 +255,14 @@ void TRzCustomHintWindow::ActivateHint(TRect r, const std::string& hint, TPoint 
     FBoundsRect = Bounds(p.X, p.Y, w, h);
 }
 
+int TRzCustomHintWindow::TextRectGrowth() const {
+    const bool balloon = FShowBalloon && FCorner != hcNone;
+    return 2 * (HintTextInset(balloon) - HintGrowth(balloon));
+}
+
 TRect TRzCustomHintWindow::HintTextRect(TRect body) const {
     const bool balloon = FShowBalloon && FEffectiveCorner != hcNone;
-    const int dx = balloon ? 8 : 2, dy = balloon ? 4 : 2;
+    const int dx = HintTextInset(balloon), dy = HintTextDrop(balloon);
     int offset = 0;
     switch (FAlignment) {
         case taLeftJustify:

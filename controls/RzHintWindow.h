@@ -109,6 +109,10 @@ public:
     void Paint(TCanvas& canvas);
     // The rectangle the text is drawn in, inside the body.
     TRect HintTextRect(TRect body) const;
+    // How much wider than its text the rectangle handed to ActivateHint is to be, so that the
+    // text, moved in from the body's edge as HintTextRect moves it, keeps as much room on its
+    // far side.
+    int TextRectGrowth() const;
 
     TSetHintWinSizeEvent OnSetHintWinSize;
     TSetHintRectEvent OnSetHintRect;

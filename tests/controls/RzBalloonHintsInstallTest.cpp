@@ -6,11 +6,16 @@
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QWidget>
+#include <algorithm>
+#include <climits>
 #include <string>
 #include <vector>
 
 #include "controls/RzBalloonHintWindow.h"
 #include "controls/RzBalloonHints.h"
+#include "controls/RzWrappedText.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Canvas.h"
 #include "platform/graphics/Region.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
@@ -186,6 +191,67 @@ TEST_F(BalloonHintsInstalled, SizingEventsSetOnTheComponentSizeTheBalloon) {
     ASSERT_TRUE(Installed()->Shaped().Visible());
     EXPECT_EQ(Installed()->Shaped().BoundsRect().Width(), 200);
     EXPECT_EQ(Installed()->Shaped().BoundsRect().Height(), 70);
+}
+
+// The columns of a picture, within rect, where anything is drawn other than the background
+// colour: the first and the one past the last (empty when none).
+struct TInkColumns {
+    int From = INT_MAX, To = INT_MIN;
+    int Width() const { return To > From ? To - From : 0; }
+};
+TInkColumns InkColumns(TBitmap& picture, const TRect& rect, TColor background) {
+    TInkColumns out;
+    TCanvas& canvas = *picture.Canvas();
+    for (int y = rect.Top; y < rect.Bottom; ++y)
+        for (int x = rect.Left; x < rect.Right; ++x)
+            if (canvas.Pixel(x, y) != background) {
+                out.From = std::min(out.From, x);
+                out.To = std::max(out.To, x + 1);
+            }
+    return out;
+}
+
+// The whole hint text shows inside the balloon's frame, its last letters too: the ink of the
+// text inside the frame spans as wide as the same wrapped text drawn where nothing cuts it, and
+// a pixel stays clear before the frame on the right as on the left. Texts of the workbench's
+// own hints, one line and wrapped.
+TEST_F(BalloonHintsInstalled, TheWholeTextShowsInsideTheBalloon) {
+    TRzBalloonHints hints(nullptr);
+    hints.SetColor(clWhite);
+    TRzBalloonHintWindow* window = Installed();
+    ASSERT_NE(window, nullptr);
+    for (const char* text :
+         {"Load Dataset from", "Regular Wavelengths Set", "Insert record", "Delete record", "W"}) {
+        SCOPED_TRACE(text);
+        panel->SetHint(text);
+        Application->CancelHint();
+        HelpAt(60, 70);
+        ASSERT_TRUE(window->Shaped().Visible());
+        TBitmap picture(1, 1);
+        picture.Assign(&window->Shaped().Picture());
+        const TRect bounds = window->Shaped().BoundsRect();
+        const TRect body =
+            PointerGeometry(window->Window().EffectiveCorner(), bounds.Width(), bounds.Height())
+                .Body;
+        // Inside the frame and its rounded corners.
+        const TRect inside{body.Left + 2, body.Top + 2, body.Right - 2, body.Bottom - 2};
+        const TInkColumns drawn = InkColumns(picture, inside, clWhite);
+
+        TBitmap free(400, 80);
+        TCanvas& canvas = *free.Canvas();
+        canvas.Brush()->SetColor(clWhite);
+        canvas.FillRect(Rect(0, 0, 400, 80));
+        canvas.SetFont(window->Window().Font());
+        canvas.Brush()->SetStyle(bsClear);
+        const TWrappedText wrapped = WrapText(canvas, text, window->Window().CaptionWidth());
+        DrawWrappedText(canvas, Rect(20, 10, 380, 70), wrapped, taLeftJustify);
+        const TInkColumns whole = InkColumns(free, Rect(0, 0, 400, 80), clWhite);
+
+        ASSERT_GT(whole.Width(), 0);
+        EXPECT_EQ(drawn.Width(), whole.Width()) << "the text's ink inside the frame";
+        EXPECT_GT(drawn.From, inside.Left);
+        EXPECT_LT(drawn.To, inside.Right) << "the text runs into the right frame";
+    }
 }
 
 TEST_F(BalloonHintsInstalled, WithoutTheComponentTheDefaultTooltipIsUsed) {

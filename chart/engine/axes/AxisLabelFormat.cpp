@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "chart/engine/axes/AxisItems.h"
 #include "chart/engine/axes/ChartAxis.h"
@@ -214,5 +215,16 @@ int TChartAxis::LabelSize(TTeeFont* font, int angle, int fixedSize, const std::s
             WidestLabel(lines);
         return height * std::max(1, lines);
     }
-    return text ? canvas->MeasureTextWidth(*text) : WidestLabel();
+    if (RunsAcross(FHorizontal, angle))
+        return text ? canvas->MeasureTextWidth(*text) : WidestLabel();
+    // Turned by another angle, a label reaches across the axis as far as its turned box does:
+    // its width and its lines' height each by their share across.
+    const int height = canvas->MeasureLineHeight();
+    int lines = 1;
+    const int width = text ? MultiLineTextWidth(*canvas, *text, lines) : WidestLabel(lines);
+    const double radians = angle * std::numbers::pi / 180;
+    const double sine = std::abs(std::sin(radians)), cosine = std::abs(std::cos(radians));
+    const double across = FHorizontal ? width * sine + height * std::max(1, lines) * cosine
+                                      : width * cosine + height * std::max(1, lines) * sine;
+    return int(std::ceil(across - 1e-9));
 }

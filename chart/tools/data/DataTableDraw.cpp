@@ -249,13 +249,14 @@ void TDataTableTool::DrawLegendColumn(const TLayout& layout, int e1, int e2) {
             canvas.DrawRotatedText(a + 4, y, title, 90);
         }
         if (!showSymbol) continue;
+        // Along the column by the symbol's side; across, inside its own row.
         TRect r;
         if (layout.Horizontal)
-            r = onLeft ? TRect{e1 + 4, a + 4, e1 + 4 + sw, a + 12}
-                       : TRect{e1 + w - 4 - sw, a + 4, e1 + w - 4, a + 12};
+            r = onLeft ? SymbolRect(layout, a, e1 + 4, e1 + 4 + sw)
+                       : SymbolRect(layout, a, e1 + w - 4 - sw, e1 + w - 4);
         else
-            r = onLeft ? TRect{a + 6, e2 + w - 4 - sw, a + 18, e2 + w - 4}
-                       : TRect{a + 6, e2 + 4, a + sw + 6, e2 + sw + 4};
+            r = onLeft ? SymbolRect(layout, a, e2 + w - 4 - sw, e2 + w - 4)
+                       : SymbolRect(layout, a, e2 + 4, e2 + sw + 4);
         DrawSymbol(s, NormalizedRect(r));
     }
 }

@@ -7,6 +7,7 @@
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/legend/ChartLegend.h"
 #include "chart/engine/panel/AxisPanel.h"
+#include "chart/engine/panel/Chart.h"
 #include "chart/engine/panel/ChartLists.h"
 #include "chart/engine/series/ChartSeries.h"
 #include "chart/engine/series/ChartValueList.h"
@@ -14,6 +15,8 @@
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/DateTimeSteps.h"
 #include "chart/foundation/TeeFont.h"
+#include "chart/foundation/TeeGradient.h"
+#include "chart/foundation/TeeShadow.h"
 #include "chart/tools/data/TableLegend.h"
 #include "platform/classes/Publisher.h"
 #include "platform/rtl/DateTimeFormat.h"
@@ -90,6 +93,9 @@ int TDataTableTool::CellSize(const TLayout& layout) {
         canvas.UseFont(FLegend->Font());
         size = canvas.MeasureLineHeight();
     }
+    // A row holds its legend symbol whole, with the symbol's shadow, whatever the fonts.
+    if (FLegend->Visible() && FLegend->Symbol()->Visible())
+        size = std::max(size, SymbolRowRoom(layout.Horizontal));
     canvas.UseFont(FFont.get());
     const int lineHeight = canvas.MeasureLineHeight();
     if (layout.Horizontal) return std::max(size, lineHeight);
@@ -102,6 +108,40 @@ int TDataTableTool::CellSize(const TLayout& layout) {
             size = std::max(size, canvas.MeasureTextWidth(ValueText(s, d)));
     }
     return size + lineHeight / 2;
+}
+
+TDataTableTool::TSymbolReach TDataTableTool::SymbolShadowReach(bool horizontal) const {
+    // The shadow of the symbol that draws: the table legend's own with a gradient, else the
+    // chart legend's, through which the series draw their symbols.
+    const TTeeShadow* shadow = nullptr;
+    if (FLegend->Symbol()->Gradient()->Visible())
+        shadow = FLegend->Symbol()->Shadow();
+    else if (auto* chart = dynamic_cast<const TCustomChart*>(FParentChart))
+        shadow = chart->Legend()->Symbol()->Shadow();
+    TSymbolReach reach;
+    if (!shadow || !shadow->Visible() || shadow->Color() == clNone) return reach;
+    const int size = horizontal ? shadow->VertSize() : shadow->HorizSize();
+    // A smoothed shadow blurs as far again as it is moved, and a pixel further.
+    const int far = shadow->Smooth() ? 2 * std::abs(size) + 1 : std::abs(size);
+    (size < 0 ? reach.Before : reach.After) = size == 0 ? 0 : far;
+    return reach;
+}
+
+int TDataTableTool::SymbolRowRoom(bool horizontal) const {
+    const TSymbolReach reach = SymbolShadowReach(horizontal);
+    // The symbol starts a clear pixel after the row line (two past it) and ends with its shadow
+    // a clear pixel before the next (one before it).
+    return (horizontal ? SymbolAcross : SymbolAcrossVertical) + reach.Before + reach.After + 3;
+}
+
+TRect TDataTableTool::SymbolRect(const TLayout& layout, int a, int from, int to) const {
+    const TSymbolReach reach = SymbolShadowReach(layout.Horizontal);
+    const int across = layout.Horizontal ? SymbolAcross : SymbolAcrossVertical;
+    // Centred in the room the row leaves beside the shadow.
+    const int spare = std::max(0, layout.CellSize - SymbolRowRoom(layout.Horizontal));
+    const int start = a + 2 + reach.Before + spare / 2;
+    return layout.Horizontal ? TRect{from, start, to, start + across}
+                             : TRect{start, from, start + across, to};
 }
 
 void TDataTableTool::MeasureLegend(TLayout& layout) {

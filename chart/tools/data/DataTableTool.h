@@ -121,6 +121,16 @@ private:
     int RowLine(const TLayout& layout, int n) const;
     // The series' row line.
     int RowOf(const TLayout& layout, int seriesIndex) const;
+    // The legend symbol across its row: how far its shadow reaches before it and after it, and
+    // the room a row needs for the symbol, its shadow and a clear pixel by each row line.
+    struct TSymbolReach {
+        int Before = 0, After = 0;
+    };
+    TSymbolReach SymbolShadowReach(bool horizontal) const;
+    int SymbolRowRoom(bool horizontal) const;
+    // The symbol's rectangle in the row whose line is at a, along the legend column from
+    // `from` to `to`.
+    TRect SymbolRect(const TLayout& layout, int a, int from, int to) const;
 
     void InstallHook();
     void RemoveHook(TCustomAxisPanel& chart);
@@ -133,6 +143,9 @@ private:
 
     // Pixels kept between the axis' labels and the table, and between a cell's text and an edge.
     static constexpr int CellMargin = 2;
+    // The legend symbol's size across its row: along a horizontal axis, then along a vertical.
+    static constexpr int SymbolAcross = 8;
+    static constexpr int SymbolAcrossVertical = 12;
 
     bool FAutoPosition = true;
     bool FClipText = true;

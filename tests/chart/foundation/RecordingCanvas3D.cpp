@@ -1,5 +1,10 @@
 #include "tests/chart/foundation/RecordingCanvas3D.h"
 
+#include <cmath>
+#include <numbers>
+
+#include "platform/graphics/Canvas.h"
+
 TRecordingCanvas3D::TRecordingCanvas3D() = default;
 TRecordingCanvas3D::~TRecordingCanvas3D() = default;
 
@@ -49,6 +54,29 @@ void TRecordingCanvas3D::DrawPolygon(std::span<const TPoint> Points, int LastInd
 void TRecordingCanvas3D::DrawTextAt(int X, int Y, std::string_view Text) {
     Record("Text", {X, Y});
     FCalls.back().Text = Text;
+    if (!BoundCanvas()) return;
+    // The box as the surface measures it, hanging from Y or standing on it by the alignment,
+    // then turned about (X, Y) as the device turns the glyphs (counter-clockwise on the screen).
+    TRect box = TextBox(X, Y, Text);
+    const unsigned flags = GetTextAlignment();
+    const int height = box.Bottom - box.Top;
+    if ((flags & TA_BASELINE) == TA_BASELINE) {
+        box.Top -= height;
+    } else if (flags & TA_BOTTOM) {
+        box.Top -= height;
+        box.Bottom -= height;
+    }
+    const double radians = BoundCanvas()->Font()->Orientation() / 10.0 * std::numbers::pi / 180;
+    const double c = std::cos(radians), s = std::sin(radians);
+    auto turned = [&](int x, int y) {
+        const double dx = x - X, dy = y - Y;
+        return TRecordedText::TCorner{X + dx * c + dy * s, Y - dx * s + dy * c};
+    };
+    FTexts.push_back(TRecordedText{std::string(Text),
+                                   Font()->Color(),
+                                   {turned(box.Left, box.Top), turned(box.Right, box.Top),
+                                    turned(box.Right, box.Bottom), turned(box.Left, box.Bottom)},
+                                   ScreenTextBox(X, Y, Text)});
 }
 void TRecordingCanvas3D::SetPixelColor(int X, int Y, TColor Colour) {
     Record("Pixel", {X, Y, static_cast<int>(Colour)});

@@ -3,6 +3,7 @@
 // and the pen and brush colours at that moment, instead of drawing it. Algorithms built on the
 // primitives (arcs by angle, bevels, pictures on planes, the solids) are checked against it.
 // Clipping, pixels and the projection behave as on the drawing surface.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -17,13 +18,30 @@ struct TCanvas3DCall {
     bool operator==(const TCanvas3DCall&) const = default;
 };
 
+// A text as written on the screen: the corners of its glyphs' box, turned with the font (top-left,
+// top-right, bottom-right, bottom-left before the turn), the bounds of those, and its colour.
+struct TRecordedText {
+    struct TCorner {
+        double X, Y;
+    };
+    std::string Text;
+    TColor Colour = clBlack;
+    std::array<TCorner, 4> Corners{};
+    TRect Box;
+};
+
 class TRecordingCanvas3D : public TTeeCanvas3D {
 public:
     TRecordingCanvas3D();
     ~TRecordingCanvas3D() override;
 
     const std::vector<TCanvas3DCall>& Calls() const { return FCalls; }
-    void ClearCalls() { FCalls.clear(); }
+    // The texts written, in order, when the surface was drawing onto a canvas.
+    const std::vector<TRecordedText>& Texts() const { return FTexts; }
+    void ClearCalls() {
+        FCalls.clear();
+        FTexts.clear();
+    }
 
     void DrawArc(int X1, int Y1, int X2, int Y2, int X3, int Y3, int X4, int Y4) override;
     void DrawPie(int X1, int Y1, int X2, int Y2, int X3, int Y3, int X4, int Y4) override;
@@ -46,4 +64,5 @@ private:
     void RecordPoints(const char* op, std::span<const TPoint> points);
 
     std::vector<TCanvas3DCall> FCalls;
+    std::vector<TRecordedText> FTexts;
 };

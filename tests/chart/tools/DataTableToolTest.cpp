@@ -14,6 +14,7 @@
 #include "chart/engine/grid3d/Point3DSeries.h"
 #include "chart/engine/legend/ChartLegend.h"
 #include "chart/engine/series/SeriesCreation.h"
+#include "chart/engine/standard/BarSeries.h"
 #include "chart/engine/standard/LineSeries.h"
 #include "chart/engine/standard/PointSeries.h"
 #include "chart/export/ChartStream.h"
@@ -122,6 +123,10 @@ struct DataTableTest : ::testing::Test {
 };
 
 constexpr int LH = TToolBench::LineHeight;
+// A row of the table with its legend: a line of the bench's font, or when that is less, as tall
+// as the legend's symbol (8 pixels) with its default shadow (3 pixels, blurred as far again and a
+// pixel) and a clear pixel by each row line.
+constexpr int Row = std::max(LH, 8 + (2 * 3 + 1) + 3);
 
 TEST_F(DataTableTest, CellsOfTheTableSeriesOnly) {
     TPointSeries* s1 = bench.AddSeries({{10, 5}, {30, 7.5}, {150, 9}});
@@ -153,9 +158,9 @@ TEST_F(DataTableTest, CellsOfTheTableSeriesOnly) {
     EXPECT_EQ(e->X, x30);
     for (const char* absent : {"0", "9", "80", "111", "222", "333", "Series3", "Series4"})
         EXPECT_EQ(FindText(absent), nullptr) << absent;
-    // The rows one line apart below the axis, the first series first, each with its title.
+    // The rows one row apart below the axis, the first series first, each with its title.
     EXPECT_EQ(a->Y, b->Y);
-    EXPECT_EQ(c->Y, a->Y + LH);
+    EXPECT_EQ(c->Y, a->Y + Row);
     EXPECT_GT(a->Y, bench.Bottom().AxisPosition());
     ASSERT_NE(FindText("Series1"), nullptr);
     ASSERT_NE(FindText("Series2"), nullptr);
@@ -165,7 +170,7 @@ TEST_F(DataTableTest, CellsOfTheTableSeriesOnly) {
     std::set<int> rows;
     for (const TLineCall& l : Canvas->Lines)
         if (l.Y0 == l.Y1) rows.insert(l.Y0);
-    EXPECT_EQ(rows, (std::set<int>{a->Y, a->Y + LH, a->Y + 2 * LH}));
+    EXPECT_EQ(rows, (std::set<int>{a->Y, a->Y + Row, a->Y + 2 * Row}));
 
     // Inverted: the last series on top.
     const int top = a->Y;
@@ -173,7 +178,7 @@ TEST_F(DataTableTest, CellsOfTheTableSeriesOnly) {
     Render();
     ASSERT_TRUE(FindText("1,234.5") && FindText("5"));
     EXPECT_EQ(FindText("1,234.5")->Y, top);
-    EXPECT_EQ(FindText("5")->Y, top + LH);
+    EXPECT_EQ(FindText("5")->Y, top + Row);
 }
 
 // Many points: every k-th index from the first, k as far apart as the axis' labels.
@@ -269,7 +274,7 @@ TEST_F(DataTableTest, LegendColumnTakesRoomBesideTheTable) {
     const int width = text + (text * 20 + 50) / 100 + (2 * TToolBench::CharWidth + 1) / 2 + 2;
     const int labels = bench.Left().LabelsSpace();
     EXPECT_EQ(with.Left - without.Left, std::max(labels, width) - labels);
-    EXPECT_EQ(without.Bottom - with.Bottom, LH + 10);
+    EXPECT_EQ(without.Bottom - with.Bottom, Row + 10);
 }
 
 // A fresh chart with two series and a table, on real pixels, its texts in colours of their own:
@@ -345,6 +350,89 @@ TEST(DataTablePixels, ItsTextsStayApartAndTheValuesTakeTheTablesFont) {
             EXPECT_LT(title.Right, value.Left) << "row " << row;
         }
     }
+}
+
+// Each series' symbol in the legend column, its shadow with it, lies in its own row of the
+// table, a pixel clear of the row lines, and nothing of it below the table, whatever the size of
+// the legend's font: the pixels the legend column draws (its titles written in the panel's own
+// colour, so that only the symbols and their shadows show), row by row against the lines the
+// row pen draws; bar and line series, with the legend symbol's own shadow.
+TEST(DataTablePixels, EachSymbolLiesInItsOwnRowAtEveryFontSize) {
+    TToolsLibrary library;
+    constexpr int Width = 500, Height = 400;
+    const TColor rowPen = TColor(0xC000C0);
+    const TColor colours[] = {TColor(0x0000E0), TColor(0xE00000), TColor(0x00A000)};
+    for (const bool bars : {true, false})
+        for (const int size : {0, 5, 8, 12, 18}) {  // 0: the default font
+            SCOPED_TRACE(std::string(bars ? "bars" : "lines") + ", legend font size " +
+                         std::to_string(size));
+            TComponent form(nullptr);
+            auto* chart = new TChart(&form);
+            chart->SetBounds(0, 0, Width, Height);
+            chart->Legend()->SetVisible(false);
+            for (const TColor colour : colours) {
+                TChartSeries* s = bars ? static_cast<TChartSeries*>(new TBarSeries(&form))
+                                       : new TLineSeries(&form);
+                chart->AddSeries(s);
+                s->SetSeriesColor(colour);
+                s->Marks()->SetVisible(false);
+                for (int i = 1; i <= 4; ++i) s->AddXYPoint(i, 10 + i);
+            }
+            auto* tool = new TDataTableTool(&form);
+            chart->Tools().AddTool(tool);
+            tool->Pen()->SetColor(rowPen);
+            tool->ColumnPen()->SetColor(rowPen);
+            if (size) tool->Legend()->Font()->SetSize(size);
+            const TColor back = ColorToRGB(chart->Color());
+            tool->Legend()->Font()->SetColor(back);
+            TBitmap picture(Width, Height);
+            picture.SetPixelFormat(pf24bit);
+            chart->Draw(picture.Canvas(), TRect{0, 0, Width, Height});
+            TCanvas& drawn = *picture.Canvas();
+            const int below = chart->ChartRect().Bottom + 1;
+
+            // The row lines: rows where the row pen runs on for 20 pixels, and the table's left.
+            std::vector<int> lines;
+            int left = Width;
+            for (int y = below; y < Height; ++y) {
+                int run = 0, longest = 0;
+                for (int x = 0; x < Width; ++x) {
+                    run = drawn.Pixel(x, y) == rowPen ? run + 1 : 0;
+                    longest = std::max(longest, run);
+                    if (run == 1) left = std::min(left, x);
+                }
+                if (longest >= 20) lines.push_back(y);
+            }
+            ASSERT_EQ(lines.size(), std::size(colours) + 1) << "a line above and below each row";
+            // The legend column: from the table's left line to the next line across the rows.
+            const int middle = (lines[0] + lines[1]) / 2;
+            int right = left + 1;
+            while (right < Width && drawn.Pixel(right, middle) != rowPen) ++right;
+            auto ink = [&](int x, int y) {
+                const TColor c = drawn.Pixel(x, y);
+                return c != back && c != rowPen;
+            };
+            // Band by band: before the first line, each row, after the last line.
+            for (size_t band = 0; band <= lines.size(); ++band) {
+                const int from = band == 0 ? std::max(below, lines[0] - 6) : lines[band - 1] + 1;
+                const int to = band == lines.size() ? lines.back() + 8 : lines[band];
+                int top = Height, bottom = -1;
+                for (int y = from; y < to; ++y)
+                    for (int x = left + 1; x < right; ++x)
+                        if (ink(x, y)) top = std::min(top, y), bottom = std::max(bottom, y);
+                const bool isRow = band > 0 && band < lines.size();
+                SCOPED_TRACE("band " + std::to_string(band) + " of rows " + std::to_string(from) +
+                             " to " + std::to_string(to));
+                if (!isRow) {
+                    EXPECT_LT(bottom, top)
+                        << "drawn outside the table's rows, rows " << top << " to " << bottom;
+                    continue;
+                }
+                ASSERT_LE(top, bottom) << "no symbol in the row";
+                EXPECT_GT(top, from) << "touches the row line above";
+                EXPECT_LT(bottom, to - 1) << "hangs onto the row line below";
+            }
+        }
 }
 
 TEST(DataTableValueText, DatesTimesAndNumbers) {

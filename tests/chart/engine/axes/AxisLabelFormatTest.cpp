@@ -222,9 +222,17 @@ TEST_F(AxisLabelFormatTest, LabelSizeAcrossTheAxis) {
         const std::string* Text;
         int Size;
     } cases[] = {
-        {true, 0, 17, &text, 17},   {true, 0, 0, &text, 13},    {true, 180, 0, nullptr, 13},
-        {true, 90, 0, &text, 21},   {true, 90, 0, nullptr, 28}, {false, 0, 0, &text, 21},
-        {false, 270, 0, &text, 13}, {false, 45, 0, &text, 21},
+        {true, 0, 17, &text, 17},
+        {true, 0, 0, &text, 13},
+        {true, 180, 0, nullptr, 13},
+        {true, 90, 0, &text, 21},
+        {true, 90, 0, nullptr, 28},
+        {false, 0, 0, &text, 21},
+        {false, 270, 0, &text, 13},
+        // Turned by 45 degrees the box reaches across by its width and height each over the
+        // square root of 2: (21 + 13) / 1.414 = 24.04, on either axis.
+        {false, 45, 0, &text, 25},
+        {true, 45, 0, &text, 25},
     };
     for (const auto& c : cases) {
         Axis.SetHorizontal(c.Horizontal);

@@ -1,0 +1,577 @@
+// Every picture in its mirrored configurations. Each registered series class is drawn with its
+// marks shown, its values positive, negative and mixed, each axis inverted or not, in 2-D, in
+// 3-D, turned and orthogonal, with titles on every axis (the depth axis' too); the bar family's
+// solids besides; and the axes' label options (alternate or not, each alignment, the angles 0,
+// 90, 270 and 45) on every axis. What the surface wrote down of each drawing goes through the
+// rules of PictureInvariants.h; a vertical class and its horizontal mirror are compared for the
+// room they leave at each end of the values.
+//
+// The classes are walked in shares that run side by side (tests/chart/series/CMakeLists.txt).
+// KV_WALK_ONLY names the classes to walk alone, by a part of their names.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "chart/engine/axes/AxisTitle.h"
+#include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/grid3d/GridSeriesRegistration.h"
+#include "chart/engine/grid3d/Point3DSeries.h"
+#include "chart/engine/legend/ChartLegend.h"
+#include "chart/engine/panel/Chart.h"
+#include "chart/engine/panel/ChartTitle.h"
+#include "chart/engine/series/SampleRandom.h"
+#include "chart/engine/series/SeriesCreation.h"
+#include "chart/engine/series/SeriesMarks.h"
+#include "chart/engine/standard/BarSeries.h"
+#include "chart/engine/standard/CircledSeries.h"
+#include "chart/engine/standard/CustomBarSeries.h"
+#include "chart/engine/standard/HorizBarSeries.h"
+#include "chart/engine/standard/StandardSeries.h"
+#include "chart/foundation/TeeFont.h"
+#include "chart/foundation/View3DOptions.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/graphics/Colors.h"
+#include "platform/rtl/FormatSettings.h"
+#include "tests/chart/series/PictureInvariants.h"
+#include "tests/chart/series/RegisteredSeriesClasses.h"
+#include "tests/chart/series/SeriesLibraryStartup.h"
+
+namespace mirrored_walk {
+
+constexpr int Width = 520, Height = 400;
+// Colours of their own, by which the drawing tells what it drew.
+const TColor SeriesColour = TColor(0x3070D0);
+const TColor MarkColour = TColor(0x802040);
+const TColor MarkBack = TColor(0xE8F8F0);
+// The labels and the title of each axis, by the order of AxisNames.
+const char* const AxisNames[] = {"left", "right", "top", "bottom", "depth"};
+TColor LabelColour(int axis) { return TColor(0x206020 + axis); }
+TColor TitleColour(int axis) { return TColor(0x602080 + axis); }
+
+// The recording surface, writing down each cone and cylinder as a solid of its own.
+class TWalkCanvas : public TRecordingCanvas3D {
+public:
+    void DrawCone(bool Vertical, int Left, int Top, int Right, int Bottom, int Z0, int Z1,
+                  bool DarkCover, int ConePercent) override {
+        const size_t from = Calls().size();
+        TRecordingCanvas3D::DrawCone(Vertical, Left, Top, Right, Bottom, Z0, Z1, DarkCover,
+                                     ConePercent);
+        TDrawnSolid solid;
+        solid.Vertical = Vertical;
+        size_t last = Calls().size();
+        for (size_t i = from; i < Calls().size(); ++i)
+            if (Calls()[i].Op == "Polygon") last = i;
+        for (size_t i = from; i < Calls().size(); ++i) {
+            const TCanvas3DCall& c = Calls()[i];
+            if (c.Op != "Polygon") continue;
+            std::vector<TPoint>& into = i == last ? solid.Cap : solid.Facets;
+            for (size_t k = 0; k + 1 < c.Args.size(); k += 2)
+                into.push_back({c.Args[k], c.Args[k + 1]});
+        }
+        Solids.push_back(std::move(solid));
+    }
+    std::vector<TDrawnSolid> Solids;
+};
+
+enum TView { vw2D, vw3D, vwTurned, vwOrthogonal };
+const char* const ViewNames[] = {"2-D", "3-D", "turned 3-D", "orthogonal"};
+enum TValues { vaPositive, vaNegative, vaMixed };
+const char* const ValuesNames[] = {"positive", "negative", "mixed"};
+
+struct TConfig {
+    TValues Values = vaPositive;
+    bool InvertHoriz = false, InvertVert = false;
+    TView View = vw2D;
+    int BarStyle = -1;  // the bar family's solid, -1 for the class' own
+    // The axes' label options (the label walk).
+    bool Alternate = false;
+    TAxisLabelAlign Align = alDefault;
+    int Angle = 0;
+
+    std::string Name() const {
+        std::string s = std::string(ValuesNames[Values]) + ", " + ViewNames[View];
+        if (InvertHoriz) s += ", horizontal axis inverted";
+        if (InvertVert) s += ", vertical axis inverted";
+        if (BarStyle >= 0) s += ", bar style " + std::to_string(BarStyle);
+        if (Alternate) s += ", labels alternate";
+        if (Align == alOpposite) s += ", labels opposite";
+        if (Angle) s += ", labels at " + std::to_string(Angle);
+        return s;
+    }
+};
+
+// A chart of one series of the class with its sample values and marks, drawing onto the walk's
+// recording surface, or with pixels onto a bitmap.
+class TWalkChart {
+public:
+    explicit TWalkChart(TClass cls, bool pixels = false) {
+        if (!pixels) {
+            auto canvas = std::make_unique<TWalkCanvas>();
+            FCanvas = canvas.get();
+            Chart->ReplaceCanvas(std::move(canvas));
+        }
+        Chart->Canvas3D()->SetBufferedDisplay(false);
+        FTarget.SetPixelFormat(pf24bit);
+        Chart->SetBounds(0, 0, Width, Height);
+        Chart->Legend()->SetVisible(false);
+        Chart->Title()->SetVisible(false);
+        const struct {
+            TChartAxis* Axis;
+            const char* Title;
+        } axes[] = {{Chart->LeftAxis(), "Left title"},
+                    {Chart->RightAxis(), "Right title"},
+                    {Chart->TopAxis(), "Top title"},
+                    {Chart->BottomAxis(), "Bottom title"},
+                    {Chart->DepthAxis(), "Depth title"}};
+        for (int k = 0; k < int(std::size(axes)); ++k) {
+            axes[k].Axis->Title()->SetCaption(axes[k].Title);
+            axes[k].Axis->Title()->Font()->SetColor(TitleColour(k));
+            axes[k].Axis->LabelsFont()->SetColor(LabelColour(k));
+        }
+        Series = CreateChartSeries(&Form, Chart, cls);
+        SetRandomSeed(20261213);
+        Series->FillSampleValues(5);
+        Series->SetColorEachPoint(false);
+        Series->SetSeriesColor(SeriesColour);
+        Series->Marks()->SetVisible(true);
+        Series->Marks()->Font()->SetColor(MarkColour);
+        Series->Marks()->SetColor(MarkBack);
+        // Sample dates start from today: moved to a fixed day, so that every run draws alike.
+        for (TChartValueList* list : Series->ValueLists())
+            if (list->DateTime() && list->Count() > 0) {
+                const double shift = 46000 - std::floor((*list)[0]);
+                for (int i = 0; i < list->Count(); ++i) list->SetValue(i, (*list)[i] + shift);
+            }
+        // The values as sampled, each list but the positions and the times.
+        for (TChartValueList* list : Series->ValueLists())
+            if (list != &Series->NotMandatoryValueList() && !list->DateTime()) {
+                std::vector<double> values;
+                for (int i = 0; i < list->Count(); ++i) values.push_back((*list)[i]);
+                FSampled.push_back({list, values});
+            }
+    }
+
+    void Configure(const TConfig& c) {
+        // The sampled values moved together, so that they keep their order among the lists (a
+        // candle's high above its low): all above 0, all below, or around it.
+        double low = 1e300, high = -1e300;
+        for (const auto& [list, values] : FSampled)
+            for (double v : values) {
+                low = std::min(low, v);
+                high = std::max(high, v);
+            }
+        const double shift = c.Values == vaPositive   ? 1 - low
+                             : c.Values == vaNegative ? -1 - high
+                                                      : -(low + high) / 2;
+        for (auto& [list, values] : FSampled)
+            for (int i = 0; i < int(values.size()) && i < list->Count(); ++i)
+                list->SetValue(i, values[size_t(i)] + shift);
+        for (TChartAxis* axis : {Chart->BottomAxis(), Chart->TopAxis()})
+            axis->SetInverted(c.InvertHoriz);
+        for (TChartAxis* axis : {Chart->LeftAxis(), Chart->RightAxis()})
+            axis->SetInverted(c.InvertVert);
+        Chart->SetView3D(c.View != vw2D);
+        Chart->DepthAxis()->SetVisible(c.View != vw2D);
+        TView3DOptions& view = *Chart->View3DOptions();
+        view.SetOrthogonal(c.View == vwOrthogonal);
+        view.SetRotation(c.View == vwTurned ? 330 : 345);
+        view.SetElevation(c.View == vwTurned ? 340 : 345);
+        if (auto* bar = dynamic_cast<TCustomBarSeries*>(Series))
+            bar->SetBarStyle(c.BarStyle >= 0 ? TBarStyle(c.BarStyle) : bsRectangle);
+        TChartAxis* const all[] = {Chart->LeftAxis(), Chart->RightAxis(), Chart->TopAxis(),
+                                   Chart->BottomAxis(), Chart->DepthAxis()};
+        for (TChartAxis* axis : all) {
+            axis->SetLabelsAlternate(c.Alternate);
+            axis->SetLabelsAlign(c.Align);
+            axis->SetLabelsAngle(c.Angle);
+        }
+    }
+
+    TDrawnPicture Draw() {
+        if (FCanvas) {
+            FCanvas->ClearCalls();
+            FCanvas->Solids.clear();
+        }
+        Chart->Draw(FTarget.Canvas(), TRect{0, 0, Width, Height});
+        TDrawnPicture p;
+        p.Panel = TRect{0, 0, Width, Height};
+        const TRect& rect = Chart->ChartRect();
+        p.Plot = rect;
+        if (Chart->View3D()) {
+            TCanvas3D& canvas = *Chart->Canvas3D();
+            const TRect front = canvas.ProjectedRectBounds(rect, 0);
+            const TRect back = canvas.ProjectedRectBounds(rect, Chart->Width3D());
+            p.Plot = TRect{std::min(front.Left, back.Left), std::min(front.Top, back.Top),
+                           std::max(front.Right, back.Right), std::max(front.Bottom, back.Bottom)};
+        }
+        p.MarksHaveRoom = dynamic_cast<TCustomBarSeries*>(Series) != nullptr;
+        if (!FCanvas) {
+            MarksFromPixels(p);
+            return p;
+        }
+        auto reach = [&p](int x, int y) {
+            if (p.Drawn.Right < p.Drawn.Left) {
+                p.Drawn = TRect{x, y, x, y};
+                return;
+            }
+            p.Drawn = TRect{std::min(p.Drawn.Left, x), std::min(p.Drawn.Top, y),
+                            std::max(p.Drawn.Right, x), std::max(p.Drawn.Bottom, y)};
+        };
+        for (const TRecordedText& t : FCanvas->Texts()) {
+            for (int k = 0; k < int(std::size(AxisNames)); ++k)
+                if (t.Colour == LabelColour(k) || t.Colour == TitleColour(k))
+                    p.AxisTexts.push_back({t, AxisNames[k]});
+            if (t.Colour != MarkColour) continue;
+            p.Marks.push_back(t);
+            // A mark the series leaves no room for is not its own to keep inside.
+            if (!p.MarksHaveRoom) continue;
+            reach(t.Box.Left, t.Box.Top);
+            reach(t.Box.Right, t.Box.Bottom);
+        }
+        for (const TCanvas3DCall& c : FCanvas->Calls()) {
+            const bool shape = c.Op == "Rectangle" || c.Op == "FillRect" || c.Op == "Polygon";
+            if (!shape || (c.BrushColor != SeriesColour && c.BrushColor != MarkBack)) continue;
+            if (c.BrushColor == MarkBack) {
+                if (c.Op != "Rectangle" || !p.MarksHaveRoom) continue;
+                p.MarkFrames.push_back(TRect{c.Args[0], c.Args[1], c.Args[2], c.Args[3]});
+            }
+            for (size_t k = 0; k + 1 < c.Args.size(); k += 2) reach(c.Args[k], c.Args[k + 1]);
+        }
+        p.Solids = FCanvas->Solids;
+        return p;
+    }
+
+    TComponent Form{nullptr};
+    TChart* Chart = new TChart(&Form);
+    TChartSeries* Series = nullptr;
+
+private:
+    // The marks as the pixels show them: the bounds of their back colour, one frame for all.
+    void MarksFromPixels(TDrawnPicture& p) {
+        TCanvas& drawn = *FTarget.Canvas();
+        const TColor back = ColorToRGB(MarkBack);
+        TRect r{Width, Height, -1, -1};
+        for (int y = 0; y < Height; ++y)
+            for (int x = 0; x < Width; ++x)
+                if (drawn.Pixel(x, y) == back)
+                    r = TRect{std::min(r.Left, x), std::min(r.Top, y), std::max(r.Right, x + 1),
+                              std::max(r.Bottom, y + 1)};
+        if (r.Right > r.Left) p.MarkFrames.push_back(r);
+    }
+
+    TWalkCanvas* FCanvas = nullptr;  // none when drawing pixels
+    TBitmap FTarget{Width, Height};
+    std::vector<std::pair<TChartValueList*, std::vector<double>>> FSampled;
+};
+
+// The faults the walk finds that this branch does not mend, in one place: those other branches
+// mend at the same time (taken out as their mends come in), and those found by the walk and
+// reported, each with the configurations it shows in. The walk counts them apart and prints
+// them; every other broken rule fails.
+struct TKnownFault {
+    const char* Invariant;
+    const char* Owner;  // "mended elsewhere" or "found, reported"
+    const char* Why;
+    std::function<bool(const TChartSeries& s, const TConfig& c, const TBrokenInvariant& b)> Applies;
+};
+bool IsBarFamily(TClass cls) { return cls->InheritsFrom(TCustomBarSeries::StaticClass()); }
+bool IsBarFamily(const TChartSeries& s) { return dynamic_cast<const TCustomBarSeries*>(&s); }
+bool InPerspective(const TConfig& c) { return c.View == vw3D || c.View == vwTurned; }
+const char* const Elsewhere = "known, mended elsewhere";
+const char* const Reported = "found, reported";
+const std::vector<TKnownFault>& KnownFaults() {
+    static const std::vector<TKnownFault> known = {
+        {"mark outside the chart rectangle", Elsewhere,
+         "a vertical axis gives the room at its ends to the wrong end, and a bar's room for its "
+         "mark leaves out the box's margins",
+         [](const TChartSeries& s, const TConfig&, const TBrokenInvariant&) {
+             return IsBarFamily(s);
+         }},
+        {"mark over an axis text", Elsewhere,
+         "a bar's room for its mark leaves out the box's margins",
+         [](const TChartSeries& s, const TConfig&, const TBrokenInvariant&) {
+             return IsBarFamily(s);
+         }},
+        {"mirror leaves other room", Elsewhere,
+         "a vertical axis gives the room at its ends to the wrong end",
+         [](const TChartSeries&, const TConfig&, const TBrokenInvariant&) { return true; }},
+        {"solid open towards the viewer", Elsewhere,
+         "a cone or cylinder whose ends come the other way is drawn inside out (the bar family's "
+         "solids and the volume pipe's segments)",
+         [](const TChartSeries&, const TConfig&, const TBrokenInvariant&) { return true; }},
+        {"texts overlap", Elsewhere,
+         "the left axis' outer row of alternate labels aligned to the opposite side lies over its "
+         "title",
+         [](const TChartSeries&, const TConfig& c, const TBrokenInvariant& b) {
+             return c.Alternate && c.Align == alOpposite && b.Concerns("left");
+         }},
+        {"text leaves the panel", Elsewhere,
+         "the left axis' outer row of alternate labels aligned to the opposite side runs past the "
+         "chart's left edge",
+         [](const TChartSeries&, const TConfig& c, const TBrokenInvariant& b) {
+             return c.Alternate && c.Align == alOpposite && b.Concerns("left");
+         }},
+        {"texts overlap", Reported,
+         "the depth axis' title is written over its labels, which the chart leaves no room for",
+         [](const TChartSeries&, const TConfig&, const TBrokenInvariant& b) {
+             return b.Concerns("depth");
+         }},
+        {"text leaves the panel", Reported,
+         "the depth axis' labels and title stand past the panel's right edge: the chart leaves "
+         "them no room",
+         [](const TChartSeries&, const TConfig&, const TBrokenInvariant& b) {
+             return b.Concerns("depth");
+         }},
+        {"text leaves the panel", Reported,
+         "in perspective the axes' texts are placed for the flat chart rectangle: projected, "
+         "they run past the panel",
+         [](const TChartSeries&, const TConfig& c, const TBrokenInvariant&) {
+             return InPerspective(c);
+         }},
+        {"texts overlap", Reported,
+         "in perspective the axes' texts are placed for the flat chart rectangle: projected, "
+         "labels run into the titles",
+         [](const TChartSeries&, const TConfig& c, const TBrokenInvariant&) {
+             return InPerspective(c);
+         }},
+        {"text leaves the panel", Reported,
+         "a date label at the end of the horizontal axis is centred on the axis' end and the "
+         "chart leaves no room for its half beyond",
+         [](const TChartSeries& s, const TConfig&, const TBrokenInvariant& b) {
+             return s.XValues().DateTime() && (b.Concerns("bottom") || b.Concerns("top"));
+         }},
+        {"texts overlap", Reported,
+         "the series drawn round a centre write the axes' labels round their circle, where the "
+         "axes' titles lie, and the same label twice where the axes cross",
+         [](const TChartSeries& s, const TConfig&, const TBrokenInvariant&) {
+             return dynamic_cast<const TCircledSeries*>(&s) != nullptr;
+         }},
+        {"text leaves the panel", Reported,
+         "the series drawn round a centre write the axes' labels round their circle, past the "
+         "panel when the circle fills it",
+         [](const TChartSeries& s, const TConfig&, const TBrokenInvariant&) {
+             return dynamic_cast<const TCircledSeries*>(&s) != nullptr;
+         }},
+        {"texts overlap", Reported,
+         "alternate labels turned: the outer row lies as far out as unturned labels reach (a "
+         "line's height on a horizontal axis, the widest label on a vertical one), not as far "
+         "as the turned labels do, over the inner row or the title",
+         [](const TChartSeries&, const TConfig& c, const TBrokenInvariant&) {
+             return c.Alternate && c.Angle != 0;
+         }},
+        {"texts overlap", Reported,
+         "the right axis' alternate labels aligned to the opposite side: the outer row lies over "
+         "the title, as the left axis' does",
+         [](const TChartSeries&, const TConfig& c, const TBrokenInvariant& b) {
+             return c.Alternate && c.Align == alOpposite && b.Concerns("right");
+         }},
+        {"text leaves the panel", Reported,
+         "the right axis' alternate labels aligned to the opposite side run past the panel's "
+         "right edge, as the left axis' run past its left",
+         [](const TChartSeries&, const TConfig& c, const TBrokenInvariant& b) {
+             return c.Alternate && c.Align == alOpposite && b.Concerns("right");
+         }},
+        {"texts overlap", Reported, "in 3-D the right axis' title is written over its labels",
+         [](const TChartSeries&, const TConfig& c, const TBrokenInvariant& b) {
+             return c.View != vw2D && b.Concerns("right");
+         }},
+    };
+    return known;
+}
+const TKnownFault* KnownFor(const TChartSeries& s, const TConfig& c, const TBrokenInvariant& b) {
+    for (const TKnownFault& k : KnownFaults())
+        if (b.Invariant == k.Invariant && k.Applies(s, c, b)) return &k;
+    return nullptr;
+}
+
+// The configurations of a class: every combination of values, inverted axes and views; the bar
+// family's solids in the 3-D views besides.
+std::vector<TConfig> ConfigurationsOf(TClass cls) {
+    std::vector<TConfig> out;
+    for (const TView view : {vw2D, vw3D, vwTurned, vwOrthogonal})
+        for (const TValues values : {vaPositive, vaNegative, vaMixed})
+            for (const bool h : {false, true})
+                for (const bool v : {false, true}) out.push_back({values, h, v, view, -1});
+    if (IsBarFamily(cls))
+        for (const TView view : {vw3D, vwTurned, vwOrthogonal})
+            for (const TValues values : {vaPositive, vaNegative})
+                for (const int style : {int(bsCilinder), int(bsCone), int(bsInvCone)})
+                    out.push_back({values, false, false, view, style});
+    return out;
+}
+
+// A line of the walk's table: the class, its configurations, how many break a rule the walk
+// fails on, how many break only rules of faults known to be mended elsewhere or reported.
+struct TClassRow {
+    std::string Name;
+    int Configurations = 0, Failing = 0, Elsewhere = 0, Reported = 0;
+    std::map<std::string, int> KnownBy;
+};
+
+void PrintHeader() {
+    std::cout
+        << "| class | configurations | failing | known, mended elsewhere | found, reported |\n";
+}
+void PrintRow(const TClassRow& row) {
+    std::cout << "| " << row.Name << " | " << row.Configurations << " | " << row.Failing << " | "
+              << row.Elsewhere << " | " << row.Reported << " |";
+    for (const auto& [what, count] : row.KnownBy) std::cout << " " << what << " x" << count << ";";
+    std::cout << "\n";
+}
+
+// The rules a configuration's picture breaks, taken into the row: a known fault is counted (and
+// with KV_WALK_SHOW_KNOWN set, printed with its configuration), any other fails.
+void TakeInto(TClassRow& row, const TChartSeries& s, const TConfig& c,
+              const std::vector<TBrokenInvariant>& broken) {
+    ++row.Configurations;
+    bool failing = false, elsewhere = false, reported = false;
+    for (const TBrokenInvariant& b : broken) {
+        if (const TKnownFault* k = KnownFor(s, c, b)) {
+            (k->Owner == Elsewhere ? elsewhere : reported) = true;
+            ++row.KnownBy[std::string(k->Owner) + ": " + k->Invariant];
+            if (std::getenv("KV_WALK_SHOW_KNOWN"))
+                std::cout << "  " << k->Owner << ": " << row.Name << ", " << c.Name() << ": "
+                          << b.Invariant << ": " << b.Detail << "\n";
+            continue;
+        }
+        failing = true;
+        ADD_FAILURE() << row.Name << ", " << c.Name() << ": " << b.Invariant << ": " << b.Detail;
+    }
+    row.Failing += failing;
+    row.Elsewhere += elsewhere && !failing;
+    row.Reported += reported && !failing && !elsewhere;
+}
+
+TClassRow WalkClass(TClass cls) {
+    TClassRow row;
+    row.Name = cls->ClassName();
+    TWalkChart walk(cls);
+    for (const TConfig& c : ConfigurationsOf(cls)) {
+        walk.Configure(c);
+        TakeInto(row, *walk.Series, c, CheckPicture(walk.Draw()));
+    }
+    // The marks a series leaves room for, seen on the pixels too.
+    if (IsBarFamily(cls)) {
+        TWalkChart pixels(cls, true);
+        for (const TConfig& c : ConfigurationsOf(cls)) {
+            pixels.Configure(c);
+            TakeInto(row, *pixels.Series, c, CheckPicture(pixels.Draw()));
+        }
+    }
+    return row;
+}
+
+const char* WalkOnly() { return std::getenv("KV_WALK_ONLY"); }
+bool Walked(TClass cls) {
+    const char* only = WalkOnly();
+    return !only || std::string(cls->ClassName()).find(only) != std::string::npos;
+}
+
+constexpr int WalkShares = 4;
+
+struct TLibrary {
+    TSeriesLibraryStartup Library;
+    TFormatSettingsGuard PinnedFormats{TFormatSettings{}};
+    TLibrary() {
+        RegisterStandardSeriesTypes();
+        GridSeriesUnitStartup();
+        Point3DSeriesUnitStartup();
+    }
+};
+
+class MirroredPicturesWalk : public ::testing::TestWithParam<int> {};
+
+TEST_P(MirroredPicturesWalk, EveryClassKeepsItsPictureRulesInEveryConfiguration) {
+    TLibrary library;
+    const std::vector<TClass> all = RegisteredSeriesClasses();
+    PrintHeader();
+    int walked = 0;
+    for (size_t k = size_t(GetParam()); k < all.size(); k += WalkShares) {
+        if (!Walked(all[k])) continue;
+        SCOPED_TRACE(all[k]->ClassName());
+        PrintRow(WalkClass(all[k]));
+        ++walked;
+    }
+    EXPECT_TRUE(walked > 0 || WalkOnly());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shares, MirroredPicturesWalk, ::testing::Range(0, WalkShares),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Share" + std::to_string(info.param);
+                         });
+
+// A vertical class and its horizontal mirror (THorizBarSeries and TBarSeries, found by name
+// among the registered), drawn in 2-D in mirrored configurations: the horizontal one's axes
+// inverted where the vertical one's are turned round, the same values. Each leaves the same
+// room at the same end of the values.
+TEST(MirroredPicturesWalkPairs, AVerticalClassAndItsHorizontalMirrorLeaveTheSameRoom) {
+    TLibrary library;
+    const std::vector<TClass> all = RegisteredSeriesClasses();
+    int pairs = 0;
+    for (TClass horizontal : all) {
+        const std::string name = horizontal->ClassName();
+        if (name.rfind("THoriz", 0) != 0) continue;
+        TClass vertical = nullptr;
+        for (TClass cls : all)
+            if (std::string(cls->ClassName()) == "T" + name.substr(6)) vertical = cls;
+        if (!vertical || !Walked(vertical)) continue;
+        if (pairs++ == 0) PrintHeader();
+        TWalkChart up(vertical), across(horizontal);
+        TClassRow row;
+        row.Name = std::string(vertical->ClassName()) + " / " + name;
+        for (const TValues values : {vaPositive, vaNegative, vaMixed})
+            for (const bool h : {false, true})
+                for (const bool v : {false, true}) {
+                    const TConfig c{values, h, v, vw2D, -1};
+                    up.Configure(c);
+                    across.Configure(TConfig{values, v, h, vw2D, -1});
+                    TakeInto(row, *up.Series, c, CheckMirroredRoom(up.Draw(), across.Draw()));
+                }
+        PrintRow(row);
+    }
+    EXPECT_TRUE(pairs > 0 || WalkOnly());
+}
+
+// The axes' label options on every axis of a chart whose two bar series stand on the left and
+// bottom and on the right and top axes: labels alternate or not, aligned by default or to the
+// opposite side, at 0, 90, 270 and 45 degrees, with titles on every axis, in 2-D, in 3-D in
+// perspective and orthogonal.
+TEST(MirroredPicturesWalkLabels, EveryLabelOptionKeepsTheAxisTextsApartAndInsideThePanel) {
+    TLibrary library;
+    if (WalkOnly()) GTEST_SKIP() << "KV_WALK_ONLY walks series classes only";
+    TWalkChart walk(&TBarSeries::StaticClass());
+    TChartSeries* other =
+        CreateChartSeries(&walk.Form, walk.Chart, &THorizBarSeries::StaticClass());
+    SetRandomSeed(7);
+    other->FillSampleValues(5);
+    other->SetVertAxis(aRightAxis);
+    other->SetHorizAxis(aTopAxis);
+    walk.Series->Marks()->SetVisible(false);
+    other->Marks()->SetVisible(false);
+    TClassRow row;
+    row.Name = "label options";
+    for (const TView view : {vw2D, vw3D, vwOrthogonal})
+        for (const bool alternate : {false, true})
+            for (const TAxisLabelAlign align : {alDefault, alOpposite})
+                for (const int angle : {0, 90, 270, 45}) {
+                    TConfig c{vaPositive, false, false, view, -1};
+                    c.Alternate = alternate;
+                    c.Align = align;
+                    c.Angle = angle;
+                    walk.Configure(c);
+                    TakeInto(row, *walk.Series, c, CheckPicture(walk.Draw()));
+                }
+    PrintHeader();
+    PrintRow(row);
+}
+
+}  // namespace mirrored_walk

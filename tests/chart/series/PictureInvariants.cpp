@@ -1,0 +1,132 @@
+#include "tests/chart/series/PictureInvariants.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+std::string RectText(const TRect& r) {
+    return "(" + std::to_string(r.Left) + ", " + std::to_string(r.Top) + ")-(" +
+           std::to_string(r.Right) + ", " + std::to_string(r.Bottom) + ")";
+}
+
+bool Inside(const TRect& inner, const TRect& outer) {
+    return inner.Left >= outer.Left && inner.Top >= outer.Top && inner.Right <= outer.Right &&
+           inner.Bottom <= outer.Bottom;
+}
+
+// Whether two turned text boxes overlap by more than a pixel: no side of either separates them.
+// A pixel's overlap is the measure's own rounding (a box is one past its glyphs' last pixel).
+bool TextsOverlap(const TRecordedText& a, const TRecordedText& b) {
+    using TCorner = TRecordedText::TCorner;
+    auto separated = [](const std::array<TCorner, 4>& p, const std::array<TCorner, 4>& q) {
+        for (size_t i = 0; i < 4; ++i) {
+            const TCorner from = p[i], to = p[(i + 1) % 4];
+            // The side's outward normal; the corners run clockwise on the screen (y down).
+            const double nx = to.Y - from.Y, ny = from.X - to.X;
+            const double length = std::hypot(nx, ny);
+            if (length == 0) continue;
+            double own = -1e300, other = 1e300;
+            for (const TCorner& c : p) own = std::max(own, (c.X * nx + c.Y * ny) / length);
+            for (const TCorner& c : q) other = std::min(other, (c.X * nx + c.Y * ny) / length);
+            if (other >= own - 1) return true;
+        }
+        return false;
+    };
+    return !separated(a.Corners, b.Corners) && !separated(b.Corners, a.Corners);
+}
+
+std::string Quoted(const TRecordedText& t) { return "\"" + t.Text + "\" " + RectText(t.Box); }
+
+void CheckMarks(const TDrawnPicture& p, std::vector<TBrokenInvariant>& out) {
+    if (!p.MarksHaveRoom) return;
+    for (const TRecordedText& mark : p.Marks)
+        if (!Inside(mark.Box, p.Plot))
+            out.push_back(
+                {"mark outside the chart rectangle", Quoted(mark) + " in " + RectText(p.Plot), {}});
+    for (const TRect& frame : p.MarkFrames)
+        if (!Inside(frame, p.Plot))
+            out.push_back({"mark outside the chart rectangle",
+                           "frame " + RectText(frame) + " in " + RectText(p.Plot),
+                           {}});
+}
+
+void CheckTexts(const TDrawnPicture& p, std::vector<TBrokenInvariant>& out) {
+    const std::vector<TDrawnPicture::TAxisText>& axis = p.AxisTexts;
+    for (size_t i = 0; i < axis.size(); ++i) {
+        const TRecordedText& one = axis[i].Text;
+        if (!Inside(one.Box, p.Panel))
+            out.push_back({"text leaves the panel", Quoted(one), {axis[i].Axis}});
+        for (size_t j = i + 1; j < axis.size(); ++j)
+            if (TextsOverlap(one, axis[j].Text))
+                out.push_back({"texts overlap",
+                               Quoted(one) + " over " + Quoted(axis[j].Text),
+                               {axis[i].Axis, axis[j].Axis}});
+        if (p.MarksHaveRoom)
+            for (const TRecordedText& mark : p.Marks)
+                if (TextsOverlap(one, mark))
+                    out.push_back({"mark over an axis text",
+                                   Quoted(mark) + " over " + Quoted(one),
+                                   {axis[i].Axis}});
+    }
+}
+
+void CheckSolids(const TDrawnPicture& p, std::vector<TBrokenInvariant>& out) {
+    if (!p.SeenFromAboveRight) return;
+    for (const TDrawnSolid& solid : p.Solids) {
+        if (solid.Cap.empty() || solid.Facets.empty()) continue;
+        // Along the solid: y for an upright one (the near end on top), x for a lying one (the
+        // near end on the right).
+        auto along = [&](const TPoint& q) { return solid.Vertical ? -q.Y : q.X; };
+        int nearEnd = along(solid.Facets[0]), farEnd = nearEnd;
+        for (const TPoint& q : solid.Facets) {
+            nearEnd = std::max(nearEnd, along(q));
+            farEnd = std::min(farEnd, along(q));
+        }
+        if (nearEnd - farEnd < 4) continue;  // too short to tell its ends apart
+        long long sum = 0;
+        for (const TPoint& q : solid.Cap) sum += along(q);
+        const double cap = double(sum) / double(solid.Cap.size());
+        if (nearEnd - cap > cap - farEnd)
+            out.push_back({"solid open towards the viewer",
+                           std::string(solid.Vertical ? "upright" : "lying") +
+                               " solid capped at its far end (" + std::to_string(int(cap)) +
+                               " between " + std::to_string(farEnd) + " and " +
+                               std::to_string(nearEnd) + ")",
+                           {}});
+    }
+}
+
+}  // namespace
+
+std::vector<TBrokenInvariant> CheckPicture(const TDrawnPicture& picture) {
+    std::vector<TBrokenInvariant> out;
+    CheckMarks(picture, out);
+    CheckTexts(picture, out);
+    CheckSolids(picture, out);
+    return out;
+}
+
+std::vector<TBrokenInvariant> CheckMirroredRoom(const TDrawnPicture& vertical,
+                                                const TDrawnPicture& horizontal) {
+    std::vector<TBrokenInvariant> out;
+    const TRect& v = vertical.Drawn;
+    const TRect& h = horizontal.Drawn;
+    if (v.Right < v.Left || h.Right < h.Left) return out;
+    // The far and the near end of the values, each as the room left between what is drawn and
+    // the chart rectangle's edge. A few pixels apart are the rounding of the two axes' lengths.
+    const struct {
+        const char* End;
+        int Vertical, Horizontal;
+    } ends[] = {{"top / right", v.Top - vertical.Plot.Top, horizontal.Plot.Right - h.Right},
+                {"bottom / left", vertical.Plot.Bottom - v.Bottom, h.Left - horizontal.Plot.Left}};
+    for (const auto& e : ends)
+        if (std::abs(e.Vertical - e.Horizontal) > 3)
+            out.push_back({"mirror leaves other room",
+                           std::string(e.End) + ": " + std::to_string(e.Vertical) + " px against " +
+                               std::to_string(e.Horizontal) + " px",
+                           {}});
+    return out;
+}
