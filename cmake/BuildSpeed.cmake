@@ -137,9 +137,11 @@ function(kv_unity_batches target size)
   # is defined outside the main file, as a header's would be; a batch's files are all outside it,
   # and a test fixture in an anonymous namespace under TEST_F is the normal case there. Compiled
   # alone (KV_UNITY=OFF), every file still gets the warning, and every header does in
-  # kv_header_check.
-  set_source_files_properties(${_new} TARGET_DIRECTORY ${target} PROPERTIES
-                              COMPILE_OPTIONS -Wno-subobject-linkage)
+  # kv_header_check. Clang has no such warning, and would warn of the unknown option instead.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    set_source_files_properties(${_new} TARGET_DIRECTORY ${target} PROPERTIES
+                                COMPILE_OPTIONS -Wno-subobject-linkage)
+  endif()
   set_property(TARGET ${target} PROPERTY SOURCES ${_kept} ${_new})
 endfunction()
 

@@ -117,11 +117,13 @@ void TRzBalloonBitmaps::Publish(TPublisher<TRzBalloonBitmaps>& p) {
                                                              {"LowerLeft", hcLowerLeft},
                                                              {"UpperLeft", hcUpperLeft},
                                                              {"UpperRight", hcUpperRight}};
+    // Init-captures: clang, the fuzzing build's compiler, takes no structured binding in a
+    // capture list.
     for (const auto& [name, corner] : corners) {
         p.Object(
-             name, [corner](const B& b) { return b.Bitmap(corner); },
-             [corner](B& b, const TBitmap* value) { b.SetBitmap(corner, value); })
-            .Stored([corner](const B& b) { return !b.Bitmap(corner)->Empty(); });
+             name, [corner = corner](const B& b) { return b.Bitmap(corner); },
+             [corner = corner](B& b, const TBitmap* value) { b.SetBitmap(corner, value); })
+            .Stored([corner = corner](const B& b) { return !b.Bitmap(corner)->Empty(); });
     }
     p.Color("TransparentColor", &B::TransparentColor, &B::SetTransparentColor);
 }

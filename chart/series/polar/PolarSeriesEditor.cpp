@@ -106,17 +106,19 @@ void TPolarSeriesEditor::ConnectHandlers() {
     };
     // The rule of typed numbers: what is no finite number, or a negative one (an axis takes no
     // negative increment), keeps the increment, and the edit left shows it.
+    // Init-captures: clang, the fuzzing build's compiler, takes no structured binding in a
+    // capture list.
     using S = TCustomPolarSeries;
     for (auto [edit, get, set] :
          {std::tuple{EAngleInc, &S::AngleIncrement, &S::SetAngleIncrement},
           std::tuple{ERadiusInc, &S::RadiusIncrement, &S::SetRadiusIncrement}})
         WireFloatEdit(
             edit,
-            [this, get]() -> std::optional<double> {
+            [this, get = get]() -> std::optional<double> {
                 if (Series()) return (Series()->*get)();
                 return std::nullopt;
             },
-            [this, set](double value) {
+            [this, set = set](double value) {
                 if (Series()) (Series()->*set)(value);
             },
             [this] { return Loading(); }, {}, [](double value) { return value >= 0; });

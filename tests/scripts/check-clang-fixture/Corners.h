@@ -1,0 +1,5 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+std::vector<std::function<int()>> CornerReaders();
