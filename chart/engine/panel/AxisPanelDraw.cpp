@@ -181,11 +181,12 @@ void TCustomAxisPanel::AxisMarginsFromSeries(TChartAxis& axis) {
             top += atMax;
         }
     }
-    // Pixels at the start and the end of the axis: left and right, or bottom and top.
+    // Pixels at the start and the end of the axis: a horizontal axis runs from its left pixel
+    // to its right one, a vertical axis from its top pixel down to its bottom one.
     if (axis.Horizontal())
         axis.ApplyPixelMargins(left, right);
     else
-        axis.ApplyPixelMargins(bottom, top);
+        axis.ApplyPixelMargins(top, bottom);
     axis.RoundLimitsToIncrement();
     if (!noMinOffset || !noMaxOffset) axis.PlaceTitleBeyondLabels();
 }

@@ -42,24 +42,25 @@ bool TChartSeries::HasFiniteValues(int index) const {
     return true;
 }
 
-// The value on the position axis at an edge of the chart rectangle. Axis offsets move the
-// edge inward by the offset, less one pixel for a vertical series.
+// The value on the position axis at an edge of the chart rectangle: the start corner bounds
+// the lowest values, the end corner the highest. Axis offsets keep room at the end of their
+// values, MinimumOffset at the lowest (the left or the bottom, the right or the top when
+// inverted): the edge moves inward by the offset, less one pixel.
 double TChartSeries::VisibleRangeBound(bool startCorner) const {
     const TRect r = FParentChart->ChartRect();
     const TChartAxis& axis = FYMandatory ? *FResolvedHorizAxis : *FResolvedVertAxis;
     const bool offsets = axis.MinimumOffset() != 0 || axis.MaximumOffset() != 0;
-    const bool low = startCorner != axis.Inverted();  // the end where values are lowest
-    int pixel;
+    const bool lowEdge = startCorner != axis.Inverted();  // the left or the bottom edge
+    int pixel, inward;
     if (FYMandatory) {
-        pixel = low ? r.Left : r.Right;
-        if (offsets)
-            pixel =
-                startCorner ? pixel + axis.MinimumOffset() - 1 : pixel - axis.MaximumOffset() + 1;
+        pixel = lowEdge ? r.Left : r.Right;
+        inward = lowEdge ? 1 : -1;
     } else {
-        pixel = low ? r.Bottom : r.Top;
-        if (offsets)
-            pixel = startCorner ? pixel - axis.MaximumOffset() : pixel + axis.MinimumOffset();
+        pixel = lowEdge ? r.Bottom : r.Top;
+        inward = lowEdge ? -1 : 1;
     }
+    if (offsets)
+        pixel += inward * ((startCorner ? axis.MinimumOffset() : axis.MaximumOffset()) - 1);
     return axis.ValueAtPixel(pixel);
 }
 

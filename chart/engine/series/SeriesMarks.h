@@ -206,8 +206,9 @@ private:
     void ChangeBool(bool& field, bool value);
     // The box of position with its frame and shadow, as drawn.
     TRect OverlapRect(const TSeriesMarkPosition& position, TTeeCustomShape& format);
+    // The text laid out in textBox, within the frame box, turned with the box about its centre.
     void DrawText(TCanvas3D& canvas, TTeeCustomShape& format, const TRect& box,
-                  const std::string& text);
+                  const TRect& textBox, const std::string& text);
     void ReadItems(TStream& stream);
     void WriteItems(TStream& stream);
 

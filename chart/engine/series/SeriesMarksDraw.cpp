@@ -86,14 +86,13 @@ void TSeriesMarks::DrawMark(TTeeCustomShape& format, TColor color, TSeriesMarkPo
     canvas.SetBackgroundMode(TRANSPARENT);
     canvas.UseFont(format.Font());
     if (FFontSeriesColor) canvas.Font()->SetColor(color);
-    DrawText(canvas, format, textBox, text);
+    DrawText(canvas, format, box, textBox, text);
 }
 
-void TSeriesMarks::DrawText(TCanvas3D& canvas, TTeeCustomShape& format, const TRect& r,
-                            const std::string& text) {
+void TSeriesMarks::DrawText(TCanvas3D& canvas, TTeeCustomShape& format, const TRect& box,
+                            const TRect& r, const std::string& text) {
     const TRect& m = FMargins->Pixels();
     const int xc = (r.Left + m.Left + r.Right - m.Right) / 2;
-    const int yc = (r.Top + m.Top + r.Bottom - m.Bottom) / 2;
     int x = xc;
     unsigned flags = TextAlignCenter;
     if (FTextAlign == taRightJustify) {
@@ -114,14 +113,20 @@ void TSeriesMarks::DrawText(TCanvas3D& canvas, TTeeCustomShape& format, const TR
     const int penTerm = frame->Visible() ? (frame->Width() - 1) / 2 : 0;
     const int angle = FAngle % 360;
     const double radians = angle * std::numbers::pi / 180;
+    const double sine = std::sin(radians), cosine = std::cos(radians);
+    // The box turns about its centre (counter-clockwise on the screen, where y points down):
+    // each line's anchor turns with it from where it stands at angle 0, so that the turned
+    // lines keep their places inside the turned box, whatever the alignment.
+    const int cx = (box.Left + box.Right) / 2;
+    const int cy = (box.Top + box.Bottom) / 2;
     const bool text3D = canvas.DrawsTextIn3D();
     const auto lines = SplitLines(text);
     for (size_t i = 0; i < lines.size(); ++i) {
         int lx = x, ly = r.Top + m.Top + int(i) * h + penTerm;
         if (angle != 0) {
-            const int d = int(i) * h + yc - r.Bottom - m.Bottom + penTerm;
-            lx = xc + RoundToInt(std::sin(radians) * d) + (angle == 90 ? 1 : 0);
-            ly = yc + RoundToInt(std::cos(radians) * d);
+            const double along = lx - cx, across = ly - cy;
+            lx = cx + RoundToInt(along * cosine + across * sine) + (angle == 90 ? 1 : 0);
+            ly = cy + RoundToInt(-along * sine + across * cosine);
         }
         if (text3D) {
             if (angle == 0)

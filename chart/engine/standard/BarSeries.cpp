@@ -105,12 +105,7 @@ void TBarSeries::DrawTickLine(int position, TBarStyle style) {
         canvas.DrawDepthLine(b.Left, position, FrontDepth, BackDepth);
 }
 
-int TBarSeries::MarkExtent(int /*valueIndex*/) {
-    if (!ParentChart()) return 0;
-    TCanvas3D& canvas = *ParentChart()->Canvas3D();
-    canvas.UseFont(Marks()->Font());
-    return canvas.MeasureLineHeight();
-}
+int TBarSeries::MarkExtent(int valueIndex) { return MarkBoxExtent(valueIndex, true); }
 
 void TBarSeries::DrawMark(int valueIndex, const std::string& text, TSeriesMarkPosition& position) {
     const int half = BarSize() / 2;

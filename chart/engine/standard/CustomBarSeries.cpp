@@ -2,6 +2,7 @@
 // gallery previews.
 #include "chart/engine/standard/CustomBarSeries.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "chart/engine/axes/ChartAxis.h"
@@ -76,7 +77,10 @@ void TCustomBarSeries::Publish(TPublisher<TCustomBarSeries>& p) {
 }
 
 void TCustomBarSeries::SetBarWidthPercent(int value) {
-    ChangeBoundedField(FBarWidthPercent, value, 0, 100);
+    // Above 100 a bar is wider than its place and overlaps its neighbours, as asked. Below 0 a
+    // bar would end before it starts: drawn on the other side of its place, with an empty
+    // range for its click test.
+    ChangeField(FBarWidthPercent, std::max(0, value));
 }
 void TCustomBarSeries::SetCustomBarWidth(int value) {
     ChangeBoundedField(FCustomBarWidth, value, 0, AxisPixelLimit);

@@ -124,8 +124,11 @@ public:
     virtual double StackOrigin(int valueIndex, bool all) const;
 
     // --- The shape of a bar.
-    // Room a mark takes along the value axis; -1: the widest of all.
+    // Room a mark's box takes along the value axis; -1: the largest of all.
     virtual int MarkExtent(int valueIndex);
+    // The reach of a point's mark box beyond its anchor, along Y (vertical) or X, turned with
+    // the marks' angle, frame within; -1: the largest over the points that show a mark.
+    int MarkBoxExtent(int valueIndex, bool vertical);
     virtual bool BarContains(int valueIndex, const TPoint& point);
     virtual bool OffersStackVariants() const { return true; }
     // The bar's rectangle; answers the pen the bar is drawn with.

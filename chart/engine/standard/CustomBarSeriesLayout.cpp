@@ -3,13 +3,19 @@
 // the visible range, the drawing orders and the click test.
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <numbers>
+#include <string>
 
+#include "chart/engine/axes/BoundedPixelSize.h"
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/panel/AxisPanel.h"
 #include "chart/engine/series/Callout.h"
+#include "chart/engine/series/SeriesMarkPositions.h"
 #include "chart/engine/series/SeriesMarks.h"
 #include "chart/engine/standard/CustomBarSeries.h"
 #include "chart/foundation/ChartPen.h"
+#include "chart/foundation/TeeShadow.h"
 #include "platform/rtl/RtlMath.h"
 
 // --- Layout before each drawing.
@@ -96,7 +102,8 @@ void TCustomBarSeries::CalcBarSize() {
     } else {
         slot = length / MaxBarPoints;
     }
-    int size = RoundToInt(FBarWidthPercent * 0.01 * slot) / NumBars;
+    // A width of any percentage stays a pixel size that positions can be added to.
+    int size = BoundedPixelSize(RoundToInt(FBarWidthPercent * 0.01 * slot) / NumBars);
     // Even widths keep the bars centred on their point.
     if (size > 0 && size % 2 == 1) ++size;
     FBarSize = size;
@@ -238,8 +245,14 @@ double TCustomBarSeries::ValueExtreme(bool maximum) {
         if (FMultiBar == mbStacked100) {
             result = 100;
         } else if (FMultiBar == mbSelfStack) {
-            result = 0;
-            for (int i = 0; i < Count(); ++i) result += StackValueOf(*this, i);
+            // The stack's top: the highest of its running sums, which is the whole sum unless
+            // values below 0 bring the stack down again after its top.
+            double sum = 0;
+            result = Count() > 0 ? -std::numeric_limits<double>::infinity() : 0;
+            for (int i = 0; i < Count(); ++i) {
+                sum += StackValueOf(*this, i);
+                result = std::max(result, sum);
+            }
         } else if (FMultiBar == mbStacked) {
             for (int i = 0; i < Count(); ++i)
                 if (std::isfinite(values[i]))
@@ -298,8 +311,12 @@ void TCustomBarSeries::CategoryMargins(int& before, int& after) {
 
 void TCustomBarSeries::ValueMargins(int& below, int& above) {
     if (!Marks()->Visible() || Count() == 0) return;
-    int room = MarkExtent(-1) + Marks()->Callout()->Length();
+    // A mark stands beyond its bar's end by the callout and its distance, and its whole box,
+    // frame and shadow, must fit before the chart's edge.
+    int room = MarkExtent(-1) + Marks()->Callout()->Length() + Marks()->Callout()->Distance();
     if (Marks()->Pen()->Visible()) room += 2 * Marks()->Pen()->Width();
+    if (const TTeeShadow* shadow = Marks()->Shadow(); shadow && shadow->Visible())
+        room += std::max(std::abs(shadow->HorizSize()), std::abs(shadow->VertSize()));
     TChartValueList& values = MandatoryValueList();
     if (FUseYOrigin && values.Minimum() < FYOrigin) below += room + 1;
     if (!FUseYOrigin || values.Maximum() > FYOrigin) above += room + 1;
@@ -437,3 +454,29 @@ int TCustomBarSeries::ValueIndexAt(int x, int y) {
 
 bool TCustomBarSeries::BarContains(int /*valueIndex*/, const TPoint& /*point*/) { return false; }
 int TCustomBarSeries::MarkExtent(int /*valueIndex*/) { return 0; }
+
+int TCustomBarSeries::MarkBoxExtent(int valueIndex, bool vertical) {
+    if (!ParentChart()) return 0;
+    const double radians = (Marks()->Angle() % 360) * std::numbers::pi / 180;
+    const double sine = std::abs(std::sin(radians)), cosine = std::abs(std::cos(radians));
+    TSeriesMarkPosition box;
+    auto extent = [&](int i) {
+        TTeeCustomShape& format = Marks()->ItemFormat(i);
+        if (!format.Visible() || IsNullValue(i)) return 0;
+        const std::string text = ValueMarkText(i);
+        if (text.empty()) return 0;
+        box = TSeriesMarkPosition{};
+        MarkTextSize(format, text, 0, 0, box);
+        // The box turns about its centre: half of it stands before the centre as drawn
+        // unturned, and half of its turned reach beyond.
+        const double before = vertical ? box.Height : box.Width;
+        const double turned = vertical ? box.Width * sine + box.Height * cosine
+                                       : box.Width * cosine + box.Height * sine;
+        return int(std::ceil((before + turned) / 2));
+    };
+    if (valueIndex >= 0) return valueIndex < Count() ? extent(valueIndex) : 0;
+    const int every = std::max(1, Marks()->DrawEvery());
+    int largest = 0;
+    for (int i = 0; i < Count(); i += every) largest = std::max(largest, extent(i));
+    return largest;
+}

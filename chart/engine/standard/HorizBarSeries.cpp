@@ -113,10 +113,7 @@ void THorizBarSeries::DrawTickLine(int position, TBarStyle style) {
         canvas.DrawDepthLine(position, b.Bottom, FrontDepth, BackDepth);
 }
 
-int THorizBarSeries::MarkExtent(int valueIndex) {
-    if (valueIndex == -1) return MaxMarkWidth();
-    return Marks()->TextWidth(valueIndex);
-}
+int THorizBarSeries::MarkExtent(int valueIndex) { return MarkBoxExtent(valueIndex, false); }
 
 void THorizBarSeries::DrawMark(int valueIndex, const std::string& text,
                                TSeriesMarkPosition& position) {

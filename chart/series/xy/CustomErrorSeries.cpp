@@ -140,6 +140,9 @@ TCustomErrorSeries::TWhisker TCustomErrorSeries::WhiskerOf(int valueIndex, const
                    : axis.ValueSizeInPixels(std::fabs(e));
     // A bar below its origin carries its whiskers away from the origin: downwards.
     if (PointsDown(valueIndex) && !IsHorizontalStyle()) w.Length = -w.Length;
+    // The top whisker reaches the higher values (the right one the higher ones along X), which
+    // an inverted axis shows at its other end.
+    if (axis.Inverted()) w.Length = -w.Length;
     return w;
 }
 

@@ -230,8 +230,9 @@ TEST(PaintBounds, EachSettingAtItsExtremeIsBoundedAndPaints) {
          },
          [](TBoundsScene& s) {
              auto* bars = static_cast<TBarSeries*>(s.Chart->GetSeries(0));
-             return bars->CustomBarWidth() == AxisPixelLimit && bars->BarWidthPercent() == 100 &&
-                    bars->Transparency() == 100;
+             // A width percentage is kept as given: the bars it draws are bounded instead.
+             return bars->CustomBarWidth() == AxisPixelLimit &&
+                    bars->BarWidthPercent() == 2'000'000'000 && bars->Transparency() == 100;
          }},
         {"negative bar width, width percent and transparency from a file",
          [](TBoundsScene& s) {

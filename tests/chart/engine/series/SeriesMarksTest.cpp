@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <numbers>
 #include <string>
+#include <vector>
 
 #include "chart/engine/series/Callout.h"
 #include "chart/engine/series/SeriesMarks.h"
@@ -15,6 +19,7 @@
 #include "platform/rtl/Strings.h"
 #include "tests/chart/engine/ChartStubs.h"
 #include "tests/chart/foundation/RecordingCanvas3D.h"
+#include "tests/support/ComponentText.h"
 
 namespace {
 
@@ -36,14 +41,6 @@ protected:
         return p;
     }
 };
-
-std::string StreamText(TComponent& c) {
-    TMemoryStream binary, text;
-    WriteComponentToStream(binary, &c);
-    binary.SetPosition(0);
-    ObjectBinaryToText(binary, text);
-    return std::string(text.Memory(), size_t(text.Size()));
-}
 
 TEST(ShapeMargins, PixelsByUnits) {
     struct {
@@ -340,14 +337,67 @@ TEST_F(SeriesMarksTest, DrawMarkWithArrowSymbolAndAngle) {
     EXPECT_EQ(canvas.Calls()[0].Args, (std::vector<int>{p.ArrowFrom.X, p.ArrowFrom.Y}));
     EXPECT_EQ(canvas.Calls()[1].Args, (std::vector<int>{p.ArrowTo.X, p.ArrowTo.Y}));
     EXPECT_EQ(canvas.Calls()[3].BrushColor, clRed);  // the symbol takes the point's colour
-    // The text box starts after the symbol; the line turns about the centre of the text area.
+    // The text area starts after the symbol; the line's anchor, centred in that area below the
+    // top margin, turns a quarter round with the box about the box's centre (40, 40).
     const int h = canvas.MeasureLineHeight();
     const int symbolWidth = h - 1 - 4;
     const int xc = (10 + 2 + symbolWidth + 4 + 20 + 70 - 20) / 2;
-    const int yc = (20 + 5 + 60 - 5) / 2;
-    const int d = yc - 60 - 5;
-    EXPECT_EQ(canvas.Calls()[4].Args, (std::vector<int>{xc + d + 1, yc}));
+    EXPECT_EQ(canvas.Calls()[4].Args, (std::vector<int>{40 + (20 + 5 - 40) + 1, 40 - (xc - 40)}));
     EXPECT_EQ(canvas.Font()->Color(), clRed);
+}
+
+// Turned marks keep their text inside their box: each line, turned back about the box's centre,
+// stands inside the box as it would unturned, at any angle, for one line or several, with every
+// alignment.
+TEST_F(SeriesMarksTest, TurnedTextStaysInsideItsBox) {
+    Chart->ReplaceCanvas(std::make_unique<TRecordingCanvas3D>());
+    auto& canvas = static_cast<TRecordingCanvas3D&>(*Chart->Canvas3D());
+    Marks.Shadow()->SetVisible(false);
+    Marks.Margins()->SetUnits(maPixels);
+    Marks.Margins()->ComputePixels(0, 0, 0);  // 20, 5, 20, 5
+    const std::vector<std::vector<std::string>> texts = {{"Flux 42"}, {"one", "three", "five"}};
+    for (const std::vector<std::string>& textLines : texts)
+        for (const TAlignment align : {taLeftJustify, taCenter, taRightJustify})
+            for (const int angle : {90, 270, 45, 30, 135, 200, 315}) {
+                std::string text = textLines[0];
+                for (size_t i = 1; i < textLines.size(); ++i) text += "\r" + textLines[i];
+                SCOPED_TRACE(text + ", alignment " + std::to_string(int(align)) + ", angle " +
+                             std::to_string(angle));
+                canvas.UseFont(Marks.Font());
+                const int h = canvas.MeasureLineHeight();
+                int widest = 0;
+                for (const std::string& line : textLines)
+                    widest = std::max(widest, canvas.MeasureTextWidth(line));
+                const int lines = int(textLines.size());
+                // A box as the series size it: the text, the margins and the frame's pixel.
+                TSeriesMarkPosition p = Box(100, 100, widest + 2 + 40 + 1, lines * h + 10 + 1);
+                const TRect box{100, 100, 100 + p.Width, 100 + p.Height};
+                const double cx = (box.Left + box.Right) / 2, cy = (box.Top + box.Bottom) / 2;
+                Marks.SetAngle(angle);
+                Marks.SetTextAlign(align);
+                canvas.ClearCalls();
+                Marks.DrawMark(Marks, clRed, p, text);
+                const double radians = angle * std::numbers::pi / 180;
+                const double c = std::cos(radians), s = std::sin(radians);
+                int seen = 0;
+                for (const TCanvas3DCall& call : canvas.Calls()) {
+                    if (call.Op != "Text") continue;
+                    ++seen;
+                    // The anchor turned back: the line's place in the box as drawn unturned.
+                    const double dx = call.Args[0] - cx, dy = call.Args[1] - cy;
+                    const double x = cx + dx * c - dy * s, y = cy + dx * s + dy * c;
+                    canvas.UseFont(Marks.Font());
+                    const int w = canvas.MeasureTextWidth(call.Text);
+                    const double left = align == taLeftJustify ? x
+                                        : align == taCenter    ? x - w / 2.0
+                                                               : x - w;
+                    EXPECT_GE(left, box.Left - 1.5) << call.Text;
+                    EXPECT_LE(left + w, box.Right + 1.5) << call.Text;
+                    EXPECT_GE(y, box.Top - 1.5) << call.Text;
+                    EXPECT_LE(y + h, box.Bottom + 1.5) << call.Text;
+                }
+                EXPECT_EQ(seen, lines);
+            }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "chart/engine/standard/BarSeries.h"
 #include "chart/engine/standard/HorizBarSeries.h"
 #include "tests/chart/engine/SeriesDrawFixture.h"
+#include "tests/support/ComponentText.h"
 
 namespace {
 
@@ -76,6 +77,36 @@ TEST_F(BarSeriesLayoutTest, BarWidthPerSetting) {
     EXPECT_EQ(s->PointXPixel(3), Px(3) - s->BarSize() / 2) << "mbNone centres the bar";
     s->SetOffsetPercent(50);
     EXPECT_EQ(s->PointXPixel(3), Px(3) - s->BarSize() / 2 + s->BarSize() / 2);
+}
+
+// A width above the whole place of a point is kept, from a chart's text too: each bar grows
+// past its place over its neighbours' edges, drawn as wide as asked, and saved again as read.
+TEST_F(BarSeriesLayoutTest, AWidthAboveTheWholePlaceOverlapsTheNeighbours) {
+    for (const int percent : {150, 1000}) {
+        SCOPED_TRACE(percent);
+        TBarSeries* s = NewBars(std::vector<double>(10, 5.0));
+        s->SetName("Bars");
+        s->SetSeriesColor(clRed);
+        std::string text = StreamText(*s);
+        const std::string line = "  BarWidthPercent = " + std::to_string(percent) + "\r\n";
+        text.insert(text.find("\r\n") + 2, line);
+        ReadText(text, *s);
+        Draw();
+        std::vector<TRect> bars;
+        for (const TCanvas3DCall& c : Canvas->Calls())
+            if (c.Op == "Rectangle" && c.BrushColor == clRed)
+                bars.push_back(TRect{c.Args[0], c.Args[1], c.Args[2], c.Args[3]});
+        ASSERT_EQ(bars.size(), 10u);
+        // 600 pixels over 10 points and a side margin: 54 pixels a point, the width even.
+        const int place = 600 / 11;
+        int width = int(std::lround(percent * 0.01 * place));
+        width += width % 2;
+        // Drawn as wide as asked, or up to the widest a bar can be on any axis.
+        EXPECT_NEAR(bars[4].Right - bars[4].Left, std::min(width, 32767) + 1, 1);
+        EXPECT_GT(bars[4].Right, bars[5].Left) << "over the next bar";
+        EXPECT_NE(StreamText(*s).find(line), std::string::npos);
+        delete s;
+    }
 }
 
 TEST_F(BarSeriesLayoutTest, StacksKeepPositiveAndNegativeValuesApart) {
