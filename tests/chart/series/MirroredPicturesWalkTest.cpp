@@ -290,20 +290,6 @@ const char* const Elsewhere = "known, mended elsewhere";
 const char* const Reported = "found, reported";
 const std::vector<TKnownFault>& KnownFaults() {
     static const std::vector<TKnownFault> known = {
-        {"mark outside the chart rectangle", Elsewhere,
-         "a vertical axis gives the room at its ends to the wrong end, and a bar's room for its "
-         "mark leaves out the box's margins",
-         [](const TChartSeries& s, const TConfig&, const TBrokenInvariant&) {
-             return IsBarFamily(s);
-         }},
-        {"mark over an axis text", Elsewhere,
-         "a bar's room for its mark leaves out the box's margins",
-         [](const TChartSeries& s, const TConfig&, const TBrokenInvariant&) {
-             return IsBarFamily(s);
-         }},
-        {"mirror leaves other room", Elsewhere,
-         "a vertical axis gives the room at its ends to the wrong end",
-         [](const TChartSeries&, const TConfig&, const TBrokenInvariant&) { return true; }},
         {"solid open towards the viewer", Elsewhere,
          "a cone or cylinder whose ends come the other way is drawn inside out (the bar family's "
          "solids and the volume pipe's segments)",
