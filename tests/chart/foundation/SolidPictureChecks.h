@@ -6,10 +6,12 @@
 // the solid's drawing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chart/foundation/PointRoutines.h"
@@ -100,17 +102,40 @@ public:
                 }
     }
 
-    // How many of the points within an end (to 0.6 of its size; end(x, z) for x, z in -1 .. 1)
-    // show the colour; points skip() leaves out are not counted in samples.
-    int CountInEnd(const std::function<TXYZ(double, double)>& end, TColor colour, int& samples,
-                   const std::function<bool(TPoint)>& skip = nullptr) {
+    // How many of the points within an end (end(x, z) for x, z in -1 .. 1, a disc when round,
+    // else a square) show the colour. Points nearer than a few pixels to the end's outline, where
+    // the rounding of the drawn corners decides, and those skip() leaves out are not counted in
+    // samples.
+    int CountInEnd(const std::function<TXYZ(double, double)>& end, bool round, TColor colour,
+                   int& samples, const std::function<bool(TPoint)>& skip = nullptr) {
+        std::vector<TPoint> outline;
+        if (round) {
+            for (int k = 0; k < 32; ++k) {
+                const double a = k * std::numbers::pi / 16;
+                outline.push_back(Project(end(std::cos(a), std::sin(a))));
+            }
+        } else {
+            for (auto [x, z] : {std::pair{-1, -1}, {1, -1}, {1, 1}, {-1, 1}})
+                outline.push_back(Project(end(x, z)));
+        }
+        auto nearOutline = [&](TPoint p) {
+            for (size_t i = 0; i < outline.size(); ++i) {
+                const TPoint a = outline[i], b = outline[(i + 1) % outline.size()];
+                const double dx = b.X - a.X, dy = b.Y - a.Y, len2 = dx * dx + dy * dy;
+                double t = len2 > 0 ? ((p.X - a.X) * dx + (p.Y - a.Y) * dy) / len2 : 0;
+                t = std::clamp(t, 0.0, 1.0);
+                if (std::hypot(a.X + t * dx - p.X, a.Y + t * dy - p.Y) < 3) return true;
+            }
+            return false;
+        };
         int count = 0;
         samples = 0;
         for (double r : {0.0, 0.3, 0.6})
             for (int k = 0; k < 12; ++k) {
                 const double a = k * std::numbers::pi / 6;
                 const TXYZ p = end(r * std::cos(a), r * std::sin(a));
-                if (skip && skip(Project(p))) continue;
+                const TPoint s = Project(p);
+                if (nearOutline(s) || (skip && skip(s))) continue;
                 ++samples;
                 count += Colour(p) == colour;
             }
@@ -147,7 +172,7 @@ public:
             };
             int samples = 0;
             if (end.Faces) {
-                const int shaded = CountInEnd(at, cap, samples);
+                const int shaded = CountInEnd(at, true, cap, samples);
                 Expect(shaded == samples, "the end turned to the viewer is not capped");
                 continue;
             }
@@ -159,8 +184,9 @@ public:
                     rim.push_back(Project(cone.At(near.Along, 1.2 * near.Radius * std::cos(a),
                                                   1.2 * near.Radius * std::sin(a))));
                 }
-            const int shaded = CountInEnd(
-                at, cap, samples, [&](TPoint p) { return !rim.empty() && PointInPolygon(p, rim); });
+            const int shaded = CountInEnd(at, true, cap, samples, [&](TPoint p) {
+                return !rim.empty() && PointInPolygon(p, rim);
+            });
             if (samples >= 6)
                 Expect(shaded < samples, "the end turned away is capped over the side");
         }
@@ -176,8 +202,8 @@ public:
         const bool outwardHigher = pyramid.Along1 > pyramid.Along0;
         const bool faces = SeesFromHigherSide(axis, pyramid.At(1, 0, 0)) == outwardHigher;
         int samples = 0;
-        const int shaded =
-            CountInEnd([&](double x, double z) { return pyramid.At(1, x, z); }, base, samples);
+        const int shaded = CountInEnd([&](double x, double z) { return pyramid.At(1, x, z); },
+                                      false, base, samples);
         if (faces)
             Expect(shaded == samples, "the base turned to the viewer is not drawn");
         else
@@ -206,7 +232,7 @@ public:
                 const bool higher = (side > 0) == (high[axis] > low[axis]);
                 if (SeesFromHigherSide(axis, onFace(0, 0)) != higher) continue;
                 int samples = 0;
-                const int shaded = CountInEnd(onFace, shades[axis], samples);
+                const int shaded = CountInEnd(onFace, false, shades[axis], samples);
                 Expect(shaded == samples, "a face turned to the viewer is not drawn in its shade");
             }
     }
