@@ -17,13 +17,13 @@ namespace {
 
 using solid_checks::TBox;
 
-struct TView {
+struct TSolidView {
     const char* Name;
     bool Orthogonal;
     int Rotation, Elevation, Perspective;
 };
 
-const TView Views[] = {
+const TSolidView SolidViews[] = {
     {"default", true, 345, 345, 0},
     {"free", false, 345, 345, 0},
     {"from the left", false, 20, 340, 0},
@@ -35,35 +35,38 @@ const TView Views[] = {
     {"back in perspective", false, 160, 20, 40},
 };
 
-const TColor Entry = RGB(40, 160, 220);
-constexpr int Width = 260, Height = 220, Depth = 60;
+const TColor SolidEntry = RGB(40, 160, 220);
+constexpr int SolidPictureWidth = 260, SolidPictureHeight = 220, SolidPictureDepth = 60;
 
 // A white bitmap drawn through the surface in one view, the pen cleared so that each face shows
 // in its own shade.
 struct TViewOnBitmap : TSurfaceOnBitmap<TTeeCanvas3D> {
     TView3DOptions Options;
-    explicit TViewOnBitmap(const TView& v) : TSurfaceOnBitmap(Width, Height) {
+    explicit TViewOnBitmap(const TSolidView& v)
+        : TSurfaceOnBitmap(SolidPictureWidth, SolidPictureHeight) {
         Options.SetOrthogonal(v.Orthogonal);
         Options.SetRotation(v.Rotation);
         Options.SetElevation(v.Elevation);
         Options.SetPerspective(v.Perspective);
         Surface.PrepareDrawing(Target.Canvas(), &Options, clWhite, true,
-                               TRect{0, 0, Width, Height});
-        Surface.PrepareProjection(Depth, TRect{0, 0, Width, Height});
-        Surface.Brush()->SetColor(Entry);
+                               TRect{0, 0, SolidPictureWidth, SolidPictureHeight});
+        Surface.PrepareProjection(SolidPictureDepth,
+                                  TRect{0, 0, SolidPictureWidth, SolidPictureHeight});
+        Surface.Brush()->SetColor(SolidEntry);
         Surface.Pen()->SetStyle(psClear);
     }
     solid_checks::TSolidPicture Picture(const std::string& where) {
         return solid_checks::TSolidPicture(
-            Surface, Width, Height, [this](int x, int y) { return At(x, y); }, where);
+            Surface, SolidPictureWidth, SolidPictureHeight,
+            [this](int x, int y) { return At(x, y); }, where);
     }
 };
 
-bool NotBackground(TColor c) { return c != clWhite; }
+bool NotSolidBackground(TColor c) { return c != clWhite; }
 
 // Every box of the walk: upright and lying, the ends in either order, reversed across and in
 // depth.
-std::vector<TBox> Boxes() {
+std::vector<TBox> SolidBoxes() {
     std::vector<TBox> boxes;
     for (bool vertical : {true, false})
         for (int mirror = 0; mirror < 8; ++mirror) {
@@ -79,8 +82,8 @@ std::vector<TBox> Boxes() {
 
 // From pointed cones to cylinders, and the four-sided one of a slanted cube.
 TEST(SolidViewsTest, ConesAndCylindersShowClosedWithTheNearEndCapped) {
-    for (const TView& v : Views)
-        for (const TBox& b : Boxes())
+    for (const TSolidView& v : SolidViews)
+        for (const TBox& b : SolidBoxes())
             for (int percent : {100, 50, 0})
                 for (int sides : {16, 4}) {
                     if (sides == 4 && percent != 100) continue;
@@ -95,36 +98,38 @@ TEST(SolidViewsTest, ConesAndCylindersShowClosedWithTheNearEndCapped) {
                         f.Picture("cone " + std::to_string(percent) + "% " + std::to_string(sides) +
                                   " sides " + b.Describe() + ", " + v.Name);
                     if (sides == 16)
-                        picture.ExpectCone(b, percent, DarkenColor(Entry, 64), NotBackground);
+                        picture.ExpectCone(b, percent, DarkenColor(SolidEntry, 64),
+                                           NotSolidBackground);
                     else
                         picture.ExpectClosed(
                             [&](double t, double x, double z) { return b.At(t, x / 2, z / 2); },
-                            NotBackground);
+                            NotSolidBackground);
                 }
 }
 
 TEST(SolidViewsTest, PyramidsShowClosedWithTheBaseOnlyWhereItFacesTheViewer) {
-    for (const TView& v : Views)
-        for (const TBox& b : Boxes()) {
+    for (const TSolidView& v : SolidViews)
+        for (const TBox& b : SolidBoxes()) {
             TViewOnBitmap f(v);
             // The apex at Top (upright) or Right (lying): the first end of the box.
             const bool vertical = b.Vertical;
             f.Surface.DrawPyramid(vertical, vertical ? b.Left() : b.Along1, b.Top(),
                                   vertical ? b.Right() : b.Along0, b.Bottom(), b.Z0, b.Z1, true);
             auto picture = f.Picture("pyramid " + b.Describe() + ", " + v.Name);
-            picture.ExpectPyramid(b, DarkenColor(Entry, vertical ? 64 : 128), NotBackground);
+            picture.ExpectPyramid(b, DarkenColor(SolidEntry, vertical ? 64 : 128),
+                                  NotSolidBackground);
         }
 }
 
 TEST(SolidViewsTest, BoxesShowEachFaceTurnedToTheViewerInItsShade) {
-    for (const TView& v : Views)
-        for (const TBox& b : Boxes()) {
+    for (const TSolidView& v : SolidViews)
+        for (const TBox& b : SolidBoxes()) {
             if (!b.Vertical) continue;  // a box has no lying form
             TViewOnBitmap f(v);
             f.Surface.DrawCuboid(b.Across0, b.Across1, b.Along0, b.Along1, b.Z0, b.Z1, true);
             auto picture = f.Picture("box " + b.Describe() + ", " + v.Name);
-            picture.ExpectCuboid(b, Entry, DarkenColor(Entry, 128), DarkenColor(Entry, 64),
-                                 NotBackground);
+            picture.ExpectCuboid(b, SolidEntry, DarkenColor(SolidEntry, 128),
+                                 DarkenColor(SolidEntry, 64), NotSolidBackground);
         }
 }
 

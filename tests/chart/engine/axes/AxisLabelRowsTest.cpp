@@ -33,13 +33,13 @@ public:
     }
 };
 
-constexpr int PanelWidth = 480, PanelHeight = 360;
+constexpr int LabelPanelWidth = 480, LabelPanelHeight = 360;
 
-bool Overlap(const TRect& a, const TRect& b) {
+bool BoxesOverlap(const TRect& a, const TRect& b) {
     return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
 }
 
-std::string Show(const TRect& r) {
+std::string ShowBox(const TRect& r) {
     return "(" + std::to_string(r.Left) + "," + std::to_string(r.Top) + ")-(" +
            std::to_string(r.Right) + "," + std::to_string(r.Bottom) + ")";
 }
@@ -55,7 +55,7 @@ struct TLabelScene {
         auto canvas = std::make_unique<TTextBoxRecorder>();
         Canvas = canvas.get();
         Chart->ReplaceCanvas(std::move(canvas));
-        Chart->SetBounds(0, 0, PanelWidth, PanelHeight);
+        Chart->SetBounds(0, 0, LabelPanelWidth, LabelPanelHeight);
         Chart->SetView3D(false);
         Chart->Legend()->SetVisible(false);
         Chart->Title()->SetVisible(false);
@@ -80,9 +80,9 @@ struct TLabelScene {
     }
     void Draw() {
         Canvas->Boxes.clear();
-        TBitmap target(PanelWidth, PanelHeight);
+        TBitmap target(LabelPanelWidth, LabelPanelHeight);
         target.SetPixelFormat(pf24bit);
-        Chart->Draw(target.Canvas(), TRect{0, 0, PanelWidth, PanelHeight});
+        Chart->Draw(target.Canvas(), TRect{0, 0, LabelPanelWidth, LabelPanelHeight});
     }
 };
 
@@ -117,26 +117,27 @@ TEST(AxisLabelRowsTest, LabelsStayClearOfTheTitlesAndEachOtherInsideThePanel) {
                     }
                     ASSERT_EQ(titles.size(), 4u) << where;
                     ASSERT_GE(labels.size(), 4u) << where;
-                    const TRect panel{0, 0, PanelWidth, PanelHeight};
+                    const TRect panel{0, 0, LabelPanelWidth, LabelPanelHeight};
                     int faults = 0;
                     for (size_t i = 0; i < labels.size() && faults < 3; ++i) {
                         const TRect& l = labels[i];
                         const bool inside = l.Left >= panel.Left && l.Top >= panel.Top &&
                                             l.Right <= panel.Right && l.Bottom <= panel.Bottom;
                         if (!inside && ++faults)
-                            ADD_FAILURE() << where << ": label " << texts[i] << " " << Show(l)
+                            ADD_FAILURE() << where << ": label " << texts[i] << " " << ShowBox(l)
                                           << " leaves the panel";
                         for (const TRect& t : titles)
-                            if (Overlap(l, t) && ++faults)
-                                ADD_FAILURE() << where << ": label " << texts[i] << " " << Show(l)
-                                              << " covers the title " << Show(t);
+                            if (BoxesOverlap(l, t) && ++faults)
+                                ADD_FAILURE() << where << ": label " << texts[i] << " "
+                                              << ShowBox(l) << " covers the title " << ShowBox(t);
                         // Turned at 45 degrees the boxes of neighbours overlap where the texts
                         // do not; upright and across the axis no two boxes may.
                         if (angle == 45) continue;
                         for (size_t j = i + 1; j < labels.size(); ++j)
-                            if (Overlap(l, labels[j]) && ++faults)
-                                ADD_FAILURE() << where << ": label " << texts[i] << " " << Show(l)
-                                              << " covers " << texts[j] << " " << Show(labels[j]);
+                            if (BoxesOverlap(l, labels[j]) && ++faults)
+                                ADD_FAILURE()
+                                    << where << ": label " << texts[i] << " " << ShowBox(l)
+                                    << " covers " << texts[j] << " " << ShowBox(labels[j]);
                     }
                 }
 }

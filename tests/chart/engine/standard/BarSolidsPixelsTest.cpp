@@ -24,20 +24,20 @@ namespace {
 
 using solid_checks::TBox;
 
-constexpr int Width = 360, Height = 300;
+constexpr int BarPictureWidth = 360, BarPictureHeight = 300;
 const TColor BarColour = RGB(40, 160, 220);
 
-struct TView {
+struct TBarView {
     const char* Name;
     bool Orthogonal;
     int Rotation, Elevation;
 };
 
-const TView Views[] = {{"default", true, 345, 345},
-                       {"free", false, 345, 345},
-                       {"from the left", false, 20, 340},
-                       {"from the back", false, 165, 345},
-                       {"from below", false, 345, 20}};
+const TBarView BarViews[] = {{"default", true, 345, 345},
+                             {"free", false, 345, 345},
+                             {"from the left", false, 20, 340},
+                             {"from the back", false, 165, 345},
+                             {"from below", false, 345, 20}};
 
 // Every shade a bar's faces take: its colour darkened by a multiple of 8 up to 128.
 bool OfBar(TColor c) {
@@ -50,11 +50,11 @@ struct TBarScene {
     TComponent Form{nullptr};
     TChart* Chart = new TChart(&Form);
     TCustomBarSeries* Bars = nullptr;
-    TBitmap Target{Width, Height};
+    TBitmap Target{BarPictureWidth, BarPictureHeight};
 
-    TBarScene(bool horizontal, double value, bool inverted, const TView& v) {
+    TBarScene(bool horizontal, double value, bool inverted, const TBarView& v) {
         RegisterTestChartClasses();
-        Chart->SetBounds(0, 0, Width, Height);
+        Chart->SetBounds(0, 0, BarPictureWidth, BarPictureHeight);
         Chart->Legend()->SetVisible(false);
         Chart->SetAxisVisible(false);
         Chart->SetUseCustomChartRect(true);
@@ -78,7 +78,7 @@ struct TBarScene {
         categories->SetLimits(-0.7, 0.7);
         Target.SetPixelFormat(pf24bit);
     }
-    void Draw() { Chart->Draw(Target.Canvas(), TRect{0, 0, Width, Height}); }
+    void Draw() { Chart->Draw(Target.Canvas(), TRect{0, 0, BarPictureWidth, BarPictureHeight}); }
     TColor At(int x, int y) {
         const uint8_t* bgr = Target.ScanLine(y) + 3 * x;
         return RGB(bgr[2], bgr[1], bgr[0]);
@@ -88,7 +88,7 @@ struct TBarScene {
 TEST(BarSolidsPixels, SolidBarsShowClosedWithTheirNearEndCapped) {
     const TBarStyle styles[] = {bsRectangle, bsPyramid, bsInvPyramid, bsCilinder,
                                 bsCone,      bsInvCone, bsSlantCube};
-    for (const TView& v : Views)
+    for (const TBarView& v : BarViews)
         for (bool horizontal : {false, true})
             for (double value : {7.0, -7.0})
                 for (bool inverted : {false, true})
@@ -121,7 +121,7 @@ TEST(BarSolidsPixels, SolidBarsShowClosedWithTheirNearEndCapped) {
                             auto* surface = dynamic_cast<TTeeCanvas3D*>(scene.Chart->Canvas3D());
                             ASSERT_NE(surface, nullptr);
                             solid_checks::TSolidPicture picture(
-                                *surface, Width, Height,
+                                *surface, BarPictureWidth, BarPictureHeight,
                                 [&](int x, int y) { return scene.At(x, y); },
                                 std::string(horizontal ? "lying" : "upright") + " bar " +
                                     std::to_string(int(value)) + (inverted ? " inverted" : "") +
