@@ -311,5 +311,7 @@ void TChartAxis::DrawTitleAt(int x, int y) {
         return;
     }
     const TValueGuard<bool> plain(FLabels.LabelsExponent, false);
+    // The labels' alignment moves labels within their band; the title has its own room beyond it.
+    const TValueGuard<TAxisLabelAlign> ownRoom(FLabels.LabelsAlign, alDefault);
     DrawAxisText(x, y, 0, &title, title.Caption(), title.Angle());
 }

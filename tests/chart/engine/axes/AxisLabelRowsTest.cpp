@@ -91,55 +91,62 @@ TEST(AxisLabelRowsTest, LabelsStayClearOfTheTitlesAndEachOtherInsideThePanel) {
     for (int side = 0; side < 4; ++side)
         for (bool alternate : {false, true})
             for (TAxisLabelAlign align : {alDefault, alOpposite})
-                for (int angle : {0, 90, 270, 45}) {
-                    TLabelScene scene;
-                    TChartAxis& axis = *scene.Axis(side);
-                    axis.SetLabelsAlternate(alternate);
-                    axis.SetLabelsAlign(align);
-                    axis.SetLabelsAngle(angle);
-                    // The other axes keep their titles but draw no labels.
-                    for (int other = 0; other < 4; ++other)
-                        if (other != side) scene.Axis(other)->SetLabels(false);
-                    scene.Draw();
-                    const std::string where = std::string(sides[side]) +
-                                              (alternate ? " alternate" : " one row") +
-                                              (align == alOpposite ? " opposite" : " default") +
-                                              " angle " + std::to_string(angle);
-                    std::vector<TRect> titles, labels;
-                    std::vector<std::string> texts;
-                    for (const auto& t : scene.Canvas->Boxes) {
-                        if (t.Text.find("title") != std::string::npos) {
-                            titles.push_back(t.Box);
-                        } else {
-                            labels.push_back(t.Box);
-                            texts.push_back(t.Text);
+                for (int angle : {0, 90, 270, 45})
+                    for (bool titleUpright : {false, true}) {
+                        if (titleUpright && side >= 2)
+                            continue;  // a horizontal axis' title already is
+                        TLabelScene scene;
+                        TChartAxis& axis = *scene.Axis(side);
+                        axis.SetLabelsAlternate(alternate);
+                        axis.SetLabelsAlign(align);
+                        axis.SetLabelsAngle(angle);
+                        // The title turned along a vertical axis (its default) or written across
+                        // it.
+                        if (titleUpright) axis.Title()->SetAngle(0);
+                        // The other axes keep their titles but draw no labels.
+                        for (int other = 0; other < 4; ++other)
+                            if (other != side) scene.Axis(other)->SetLabels(false);
+                        scene.Draw();
+                        const std::string where =
+                            std::string(sides[side]) + (alternate ? " alternate" : " one row") +
+                            (align == alOpposite ? " opposite" : " default") + " angle " +
+                            std::to_string(angle) + (titleUpright ? ", title at 0" : "");
+                        std::vector<TRect> titles, labels;
+                        std::vector<std::string> texts;
+                        for (const auto& t : scene.Canvas->Boxes) {
+                            if (t.Text.find("title") != std::string::npos) {
+                                titles.push_back(t.Box);
+                            } else {
+                                labels.push_back(t.Box);
+                                texts.push_back(t.Text);
+                            }
+                        }
+                        ASSERT_EQ(titles.size(), 4u) << where;
+                        ASSERT_GE(labels.size(), 4u) << where;
+                        const TRect panel{0, 0, LabelPanelWidth, LabelPanelHeight};
+                        int faults = 0;
+                        for (size_t i = 0; i < labels.size() && faults < 3; ++i) {
+                            const TRect& l = labels[i];
+                            const bool inside = l.Left >= panel.Left && l.Top >= panel.Top &&
+                                                l.Right <= panel.Right && l.Bottom <= panel.Bottom;
+                            if (!inside && ++faults)
+                                ADD_FAILURE() << where << ": label " << texts[i] << " "
+                                              << ShowBox(l) << " leaves the panel";
+                            for (const TRect& t : titles)
+                                if (BoxesOverlap(l, t) && ++faults)
+                                    ADD_FAILURE()
+                                        << where << ": label " << texts[i] << " " << ShowBox(l)
+                                        << " covers the title " << ShowBox(t);
+                            // Turned at 45 degrees the boxes of neighbours overlap where the texts
+                            // do not; upright and across the axis no two boxes may.
+                            if (angle == 45) continue;
+                            for (size_t j = i + 1; j < labels.size(); ++j)
+                                if (BoxesOverlap(l, labels[j]) && ++faults)
+                                    ADD_FAILURE()
+                                        << where << ": label " << texts[i] << " " << ShowBox(l)
+                                        << " covers " << texts[j] << " " << ShowBox(labels[j]);
                         }
                     }
-                    ASSERT_EQ(titles.size(), 4u) << where;
-                    ASSERT_GE(labels.size(), 4u) << where;
-                    const TRect panel{0, 0, LabelPanelWidth, LabelPanelHeight};
-                    int faults = 0;
-                    for (size_t i = 0; i < labels.size() && faults < 3; ++i) {
-                        const TRect& l = labels[i];
-                        const bool inside = l.Left >= panel.Left && l.Top >= panel.Top &&
-                                            l.Right <= panel.Right && l.Bottom <= panel.Bottom;
-                        if (!inside && ++faults)
-                            ADD_FAILURE() << where << ": label " << texts[i] << " " << ShowBox(l)
-                                          << " leaves the panel";
-                        for (const TRect& t : titles)
-                            if (BoxesOverlap(l, t) && ++faults)
-                                ADD_FAILURE() << where << ": label " << texts[i] << " "
-                                              << ShowBox(l) << " covers the title " << ShowBox(t);
-                        // Turned at 45 degrees the boxes of neighbours overlap where the texts
-                        // do not; upright and across the axis no two boxes may.
-                        if (angle == 45) continue;
-                        for (size_t j = i + 1; j < labels.size(); ++j)
-                            if (BoxesOverlap(l, labels[j]) && ++faults)
-                                ADD_FAILURE()
-                                    << where << ": label " << texts[i] << " " << ShowBox(l)
-                                    << " covers " << texts[j] << " " << ShowBox(labels[j]);
-                    }
-                }
 }
 
 }  // namespace
