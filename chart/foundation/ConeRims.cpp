@@ -18,7 +18,8 @@ TConeRims::TConeRims(bool vertical, int left, int top, int right, int bottom, in
       FR(vertical ? (right - left) / 2 : (bottom - top) / 2),
       FC(vertical ? (left + right) / 2 : (top + bottom) / 2),
       FNarrowR(RoundToInt(FR * conePercent * 0.01)),
-      FNarrowRZ(RoundToInt(FRZ * conePercent * 0.01)) {}
+      FNarrowRZ(RoundToInt(FRZ * conePercent * 0.01)),
+      FMirrored(((vertical ? top > bottom : left > right) != (FR < 0)) != (FRZ < 0)) {}
 
 TPointXYZ TConeRims::Corner(int k, int r, int rz, int end) const {
     // The first corner lies a quarter turn (upright) or more round from the front.

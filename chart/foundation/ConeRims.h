@@ -17,6 +17,10 @@ public:
     TPointXYZ Narrow(int k) const {
         return Corner(k, FNarrowR, FNarrowRZ, FVertical ? FTop : FRight);
     }
+    // The cone is the mirror image of the usual one: its narrow end below the wide one (upright)
+    // or left of it (lying), or its box reversed across or in depth, an odd number of times. Its
+    // corners then run round the other way on the screen.
+    bool Mirrored() const { return FMirrored; }
 
 private:
     TPointXYZ Corner(int k, int r, int rz, int end) const;
@@ -25,4 +29,5 @@ private:
     int FLeft, FTop, FRight, FBottom;
     int FSides;
     int FRZ, FCZ, FR, FC, FNarrowR, FNarrowRZ;
+    bool FMirrored;
 };

@@ -5,6 +5,8 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <span>
+#include <utility>
 
 #include "chart/foundation/ArrowOutline.h"
 #include "chart/foundation/ColorRoutines.h"
@@ -23,6 +25,18 @@ long long QuadTurn(const std::array<TPoint, 4>& q) {
            static_cast<long long>(q[1].X - q[0].X) * (q[3].Y - q[0].Y);
 }
 
+// Twice the signed area of a projected rim, y pointing down: negative when it runs anticlockwise
+// as seen, as the rim of a cone's narrow end does seen from beyond that end.
+long long RimTurn(std::span<const TPoint> rim) {
+    long long sum = 0;
+    for (size_t i = 0; i < rim.size(); ++i) {
+        const TPoint& a = rim[i];
+        const TPoint& b = rim[(i + 1) % rim.size()];
+        sum += static_cast<long long>(a.X) * b.Y - static_cast<long long>(b.X) * a.Y;
+    }
+    return sum;
+}
+
 }  // namespace
 
 void TTeeCanvas3D::DrawQuadBuffer() { DrawPolygon(QuadPoints, 3); }
@@ -38,6 +52,11 @@ TColor EntryColour(TTeeCanvas3D& s) {
 
 void TTeeCanvas3D::DrawCuboid(int Left, int Right, int Top, int Bottom, int Z0, int Z1,
                               bool DarkSides) {
+    // A box given from its right, its bottom or its back is the same box: the face tests below
+    // read its corners in the usual order.
+    if (Left > Right) std::swap(Left, Right);
+    if (Top > Bottom) std::swap(Top, Bottom);
+    if (Z0 > Z1) std::swap(Z0, Z1);
     const TColor entry = EntryColour(*this);
     const bool clear = Brush()->Style() == bsClear;
     auto face = [&](int x0, int y0, int z0, int x1, int y1, int z1, int x2, int y2, int z2, int x3,
@@ -96,26 +115,38 @@ void TTeeCanvas3D::DrawCone(bool Vertical, int Left, int Top, int Right, int Bot
     }
     wide[N] = wide[0];
     narrow[N] = narrow[0];
+    // A mirrored cone turns each facet's corners the other way round: the test reads reversed.
+    const bool mirrored = rims.Mirrored();
     for (int k = 0; k < N; ++k) {
         // The closing facet keeps the colour the brush received last.
         if (DarkCover && k < N - 1) DarkenBrushColor(entry, 8 * k);
-        if (IsCulledFace(narrow[k], wide[k], wide[k + 1])) continue;
+        if (IsCulledFace(narrow[k], wide[k], wide[k + 1]) != mirrored) continue;
         QuadPoints = {narrow[k], wide[k], wide[k + 1], narrow[k + 1]};
         DrawQuadBuffer();
     }
     if (DarkCover) DarkenBrushColor(entry, 64);
-    // The end that faces the viewer is capped: the narrow end (the top of an upright solid, the
-    // right of a lying one) unless the solid is seen from below or from its left.
-    const bool capNarrow =
-        Vertical
-            ? !IsCulledFace(ProjectPoint(0, 0, 0), ProjectPoint(10, 0, 0), ProjectPoint(10, 0, 10))
-            : !IsCulledFace(ProjectPoint(0, 0, 0), ProjectPoint(0, 10, 0), ProjectPoint(0, 10, 10));
-    DrawPolygon(std::span<const TPoint>(capNarrow ? narrow : wide).first(size_t(N)), N - 1);
+    // The end that faces the viewer is capped, whichever order the ends come in: seen from
+    // outside the solid an end's rim runs one way round on the screen, seen from inside the
+    // other. The narrow end is capped unless the wide one faces the viewer; when neither does
+    // (a viewer between the planes of the two ends) the facets alone show.
+    const std::span<const TPoint> wideRim(wide.data(), size_t(N)),
+        narrowRim(narrow.data(), size_t(N));
+    const long long wideTurn = RimTurn(wideRim), narrowTurn = RimTurn(narrowRim);
+    if ((wideTurn > 0) != mirrored && wideTurn != 0) {
+        DrawPolygon(wideRim, N - 1);
+    } else if ((narrowTurn < 0) != mirrored || narrowTurn == 0) {
+        DrawPolygon(narrowRim, N - 1);
+    }
 }
 
 void TTeeCanvas3D::DrawPyramid(bool Vertical, int Left, int Top, int Right, int Bottom, int Z0,
                                int Z1, bool DarkSides) {
     const TColor entry = EntryColour(*this);
+    // A pyramid is the same across and in depth whichever way its box is given: only the order
+    // of its apex and base along it changes the tests below.
+    if (Vertical && Left > Right) std::swap(Left, Right);
+    if (!Vertical && Top > Bottom) std::swap(Top, Bottom);
+    if (Z0 > Z1) std::swap(Z0, Z1);
     const int cz = (Z0 + Z1) / 2;
     auto triangle = [&](TPoint a, TPoint b, TPoint c) {
         const std::array<TPoint, 3> t = {a, b, c};
@@ -134,7 +165,8 @@ void TTeeCanvas3D::DrawPyramid(bool Vertical, int Left, int Top, int Right, int 
             if (IsCulledFace(lb0, apex, lb1) != up) triangle(lb0, apex, lb1);
             shade(128);
             if (IsCulledFace(rb0, apex, rb1) == up) triangle(rb0, apex, rb1);
-            if (up && IsCulledFace(apex, lb1, rb1)) triangle(apex, lb1, rb1);
+            // The back shows from behind, whichever way the pyramid points.
+            if (IsCulledFace(apex, lb1, rb1) == up) triangle(apex, lb1, rb1);
         }
         if (IsCulledFace(lb0, rb0, lb1) == up) {
             shade(64);

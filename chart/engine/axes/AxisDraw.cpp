@@ -89,7 +89,8 @@ void TChartAxis::Draw(bool computePosition) {
     }
 
     FLabelsDrawn = 0;
-    FAlternateRowWidth = FLabels.LabelsAlternate && !FHorizontal ? WidestLabel() : 0;
+    // The outer row lies one row out, as deep as the band gives each row at the labels' angle.
+    FAlternateRowDepth = FLabels.LabelsAlternate ? LabelRowSpace() : 0;
     if (FItems->Auto()) {
         FItems->ClearLabelsOfPass();
         c.UseFont(LabelsFont());

@@ -48,8 +48,12 @@ int TChartAxis::LineAndTicksSize() {
     return size;
 }
 
+int TChartAxis::LabelRowSpace() {
+    return LabelSize(LabelsFont(), FLabels.LabelsAngle, FLabels.LabelsSize, nullptr);
+}
+
 int TChartAxis::LabelsSpace() {
-    const int size = LabelSize(LabelsFont(), FLabels.LabelsAngle, FLabels.LabelsSize, nullptr);
+    const int size = LabelRowSpace();
     return FLabels.LabelsAlternate ? 2 * size : size;
 }
 

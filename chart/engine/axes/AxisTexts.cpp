@@ -120,8 +120,7 @@ void TChartAxis::DrawLabelText(int pixel, const std::string& text, TTeeCustomSha
         // Every other label one row further out: on a horizontal axis from the second label
         // on, on a vertical one from the first.
         const bool shifted = (FLabelsDrawn % 2 == 1) == FHorizontal;
-        if (shifted)
-            position = Outward(position, FHorizontal ? c.MeasureLineHeight() : FAlternateRowWidth);
+        if (shifted) position = Outward(position, FAlternateRowDepth);
     }
     ++FLabelsDrawn;
     if (FHorizontal)
@@ -143,8 +142,10 @@ unsigned TChartAxis::AlignTextToAxis(TCanvas3D& c, const std::string& text, int 
             } else if (FLabels.LabelsAlign == alDefault) {
                 align = side ? TA_LEFT : TA_RIGHT;
             } else {
+                // Each row against its own outer edge: with alternate rows the band holds two,
+                // and the outer row is already one row further out.
                 align = side ? TA_RIGHT : TA_LEFT;
-                x = side ? x + LabelsSpace() : x - LabelsSpace();
+                x = side ? x + LabelRowSpace() : x - LabelRowSpace();
             }
             if (vertical && !IsDepthAxis) y -= h / 2;
             break;
@@ -310,5 +311,7 @@ void TChartAxis::DrawTitleAt(int x, int y) {
         return;
     }
     const TValueGuard<bool> plain(FLabels.LabelsExponent, false);
+    // The labels' alignment moves labels within their band; the title has its own room beyond it.
+    const TValueGuard<TAxisLabelAlign> ownRoom(FLabels.LabelsAlign, alDefault);
     DrawAxisText(x, y, 0, &title, title.Caption(), title.Angle());
 }

@@ -270,6 +270,8 @@ public:
     int LineAndTicksSize();
     // The depth of the label band: doubled when labels alternate between two rows.
     int LabelsSpace();
+    // The depth of one row of labels: the whole band unless labels alternate.
+    int LabelRowSpace();
     // The title again beyond the labels, once the range (and so the labels' width) changed;
     // nothing when labels are hidden.
     void PlaceTitleBeyondLabels();
@@ -378,9 +380,9 @@ private:
     int FLabelsPosition = 0;
     int FTitlePosition = 0;
     int FWallSize = 0;
-    // Labels drawn in this pass, for the alternate rows, and the depth of a row on a vertical axis.
+    // Labels drawn in this pass, for the alternate rows, and how far out the outer row lies.
     int FLabelsDrawn = 0;
-    int FAlternateRowWidth = 0;
+    int FAlternateRowDepth = 0;
     bool FAutomatic = true;
     bool FAutomaticMaximum = true;
     bool FAutomaticMinimum = true;
