@@ -295,6 +295,24 @@ void TChartAxis::DrawExponentText(TCanvas3D& c, int x, int y, int z, const std::
     c.DrawTextAtZ(x - (exponentWidth + 1), y, z, mantissa);
 }
 
+// The bounds a depth axis' title is taken in: the text turns about the point it is written at,
+// the title's hit test turns its bounds about their centre, so the box of the text unturned is
+// moved to where the turn takes its centre.
+static TRect DepthTitleBounds(TCanvas3D& c, int x, int y, int z, const std::string& caption,
+                              int angle) {
+    TRect box = c.TextBoxAtZ(x, y, z, caption);
+    if (angle % 360 == 0) return box;
+    const TPoint at = c.ProjectPoint(x, y, z);
+    const double u = (box.Left + box.Right) / 2.0 - at.X, v = (box.Top + box.Bottom) / 2.0 - at.Y;
+    const double a = angle * std::numbers::pi / 180, cs = std::cos(a), sn = std::sin(a);
+    const int dx = RoundToInt(u * cs + v * sn - u), dy = RoundToInt(-u * sn + v * cs - v);
+    box.Left += dx;
+    box.Right += dx;
+    box.Top += dy;
+    box.Bottom += dy;
+    return box;
+}
+
 void TChartAxis::DrawTitleAt(int x, int y) {
     TCanvas3D* canvas = Canvas3D();
     if (!canvas) return;
@@ -306,7 +324,9 @@ void TChartAxis::DrawTitleAt(int x, int y) {
     if (IsDepthAxis) {
         const TAlignmentReset reset(c);
         c.SetTextAlignment(FOtherSide ? TA_LEFT : TA_RIGHT);
-        c.DrawRotatedTextAtZ(x, y, FHost->AxisChartDepth() / 2, title.Caption(), title.Angle());
+        const int z = FHost->AxisChartDepth() / 2;
+        c.DrawRotatedTextAtZ(x, y, z, title.Caption(), title.Angle());
+        title.SetShapeBounds(DepthTitleBounds(c, x, y, z, title.Caption(), title.Angle()));
         return;
     }
     const TValueGuard<bool> plain(FLabels.LabelsExponent, false);
