@@ -229,7 +229,16 @@ void TChartAxis::DrawAxisText(int x, int y, int z, TTeeCustomShape* shape, const
     // 3. The frame box of a title or label item, behind the text.
     if (shape) {
         TRect r = TextFrameBox(c, text, x, y, step, n, align, angle, acrossX);
-        if (z != 0) r = c.ProjectRect(r, z);
+        if (FHost->AxisView3D() && !c.OrthoProjection()) {
+            // Turned, the text is written where its point projects, at depth 0 too, unturned:
+            // the box goes along with the first line's point.
+            const int x1 = acrossX ? x + step : x, y1 = acrossX ? y : y + step;
+            const TPoint shown = c.ProjectPoint(x1, y1, z);
+            r = TRect{r.Left + shown.X - x1, r.Top + shown.Y - y1, r.Right + shown.X - x1,
+                      r.Bottom + shown.Y - y1};
+        } else if (z != 0) {
+            r = c.ProjectRect(r, z);
+        }
         shape->SetShapeBounds(r);
         shape->DrawRectRotated(r, angle, 0);
         c.Brush()->SetStyle(bsClear);
