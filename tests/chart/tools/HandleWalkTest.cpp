@@ -11,6 +11,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <cstdlib>
 #include <functional>
 #include <iostream>
@@ -21,6 +22,8 @@
 #include "chart/engine/axes/AxisTitle.h"
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/legend/ChartLegend.h"
+#include "chart/engine/series/SeriesPointer.h"
+#include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/TeeFont.h"
 #include "chart/tools/annotation/AnnotationTool.h"
@@ -28,6 +31,8 @@
 #include "chart/tools/annotation/TextShape.h"
 #include "chart/tools/axis/ColorBandTool.h"
 #include "chart/tools/axis/ColorLineTool.h"
+#include "chart/tools/overlay/CursorTool.h"
+#include "chart/tools/overlay/DragPointTool.h"
 #include "platform/classes/Cursors.h"
 #include "tests/chart/tools/ShownToolChart.h"
 
@@ -91,10 +96,13 @@ QPoint TowardsMiddle(TShownToolChart& shown, const TChartAxis& axis, QPoint p, i
     return p + QPoint(0, (r.Top + r.Bottom) / 2 > p.y() ? d : -d);
 }
 
-void WalkLine(TShownToolChart& shown, const TChartAxis& axis, TColorLineTool& line, TCell& cell) {
-    const auto paint = [&](TColor color) { line.Pen()->SetColor(color); };
+// A line across the plot at a value of the axis (paint gives it a colour): hovered where drawn,
+// and beside it, then dragged along the axis. hidden: the place may leave it out of sight.
+void WalkLine(TShownToolChart& shown, const TChartAxis& axis,
+              const std::function<void(TColor)>& paint, TCell& cell, bool hidden = false) {
     const std::vector<QPoint> drawn = shown.DrawnPixels(paint);
     cell.Drawn = int(drawn.size());
+    if (hidden && drawn.empty()) return;
     ASSERT_FALSE(drawn.empty()) << "the line is not drawn";
     const TCursor split = axis.Horizontal() ? crHSplit : crVSplit;
     for (const QPoint p : SpreadOver(drawn, 10)) {
@@ -145,7 +153,8 @@ TSubject ColorLineSubject(bool vertical, bool behind) {
                 line->SetAxis(&axis);
                 line->SetDrawBehind(behind);
                 line->SetValue(PlaceAxis(axis, place, false));
-                WalkLine(shown, axis, *line, cell);
+                WalkLine(
+                    shown, axis, [&](TColor color) { line->Pen()->SetColor(color); }, cell);
             }};
 }
 
@@ -163,7 +172,78 @@ TSubject BandLineSubject(bool vertical, bool endLine, bool behind) {
                 band->SetEndValue(endLine ? value : 55);
                 band->SetResizeStart(true);
                 band->SetResizeEnd(true);
-                WalkLine(shown, axis, endLine ? *band->EndLine() : *band->StartLine(), cell);
+                TColorLineTool& line = endLine ? *band->EndLine() : *band->StartLine();
+                WalkLine(
+                    shown, axis, [&](TColor color) { line.Pen()->SetColor(color); }, cell);
+            }};
+}
+
+// The cursor tool's line along one axis: placed at the middle of the axes on its first drawing,
+// then the axis scrolled so that its value lies at the edge or beyond (where it is out of sight).
+TSubject CursorSubject(bool vertical) {
+    return {std::string("cursor, ") + (vertical ? "horizontal" : "vertical") + " line", true,
+            [=](TShownToolChart& shown, TPlace place, TCell& cell) {
+                auto* cursor = new TCursorTool(&shown.Form);
+                cursor->SetParentChart(shown.Chart);
+                cursor->SetStyle(vertical ? cssHorizontal : cssVertical);
+                shown.Picture();  // placed at 50
+                TChartAxis& axis = vertical ? *shown.Chart->LeftAxis() : *shown.Chart->BottomAxis();
+                if (place == TPlace::Edge) axis.SetLimits(50, 150);
+                if (place == TPlace::Scrolled || place == TPlace::Inverted) axis.SetLimits(60, 160);
+                if (place == TPlace::Inverted) axis.SetInverted(true);
+                WalkLine(
+                    shown, axis, [&](TColor color) { cursor->Pen()->SetColor(color); }, cell,
+                    place == TPlace::Scrolled || place == TPlace::Inverted);
+            }};
+}
+
+// The drag point tool on the series' point: hovered nothing, dragged from its pointer as drawn,
+// the pointer drawn again under the mouse.
+TSubject DragPointSubject() {
+    return {"drag point", true, [](TShownToolChart& shown, TPlace place, TCell& cell) {
+                auto* tool = new TDragPointTool(&shown.Form);
+                tool->SetParentChart(shown.Chart);
+                tool->SetSeries(shown.Series);
+                TPointSeries& series = *shown.Series;
+                series.Clear();
+                // At the plot's edge half of the pointer shows; scrolled, the point lies
+                // beyond the plot and shows nothing.
+                const double x = place == TPlace::Inside ? 50 : place == TPlace::Edge ? 0 : -10;
+                series.AddXYPoint(x, 50);
+                if (place == TPlace::Inverted) shown.Chart->BottomAxis()->SetInverted(true);
+                series.Pointer()->SetHorizSize(6);
+                series.Pointer()->SetVertSize(6);
+                const auto paint = [&](TColor color) { series.SetSeriesColor(color); };
+                const std::vector<QPoint> drawn = shown.DrawnPixels(paint);
+                cell.Drawn = int(drawn.size());
+                if (drawn.empty()) return;  // beyond the plot: nothing to take
+                // Held at the middle of its face (in 3-D the front of its cube, where the point
+                // is), dragged 30 pixels right and 20 up: the point is then under the mouse, and
+                // its pointer drawn there.
+                auto pointAt = [&] {
+                    const int px = series.PointXPixel(0), py = series.PointYPixel(0);
+                    if (!shown.Chart->View3D()) return QPoint(px, py);
+                    const TPoint p =
+                        shown.Chart->Canvas3D()->ProjectPoint(px, py, series.FrontDepth);
+                    return QPoint(p.X, p.Y);
+                };
+                // Just right of the middle: at the plot's edge the left half is cut off.
+                const QPoint aim = pointAt() + QPoint(2, 0);
+                QPoint from = drawn.front();
+                for (const QPoint p : drawn)
+                    if ((p - aim).manhattanLength() < (from - aim).manhattanLength()) from = p;
+                const QPoint to = from + QPoint(30, -20);
+                ++cell.Tried;
+                shown.Drag(from, to);
+                const std::vector<QPoint> moved = shown.DrawnPixels(paint);
+                const QPoint at = pointAt();
+                const bool follows = Near(moved, to, 1) && std::abs(at.x() - to.x()) <= 2 &&
+                                     std::abs(at.y() - to.y()) <= 2;
+                cell.Drag = follows ? "follows" : "FAILS";
+                cell.Missed += !follows;
+                EXPECT_TRUE(follows)
+                    << "dragged from (" << from.x() << ", " << from.y() << ") to (" << to.x()
+                    << ", " << to.y() << "), the point is at (" << at.x() << ", " << at.y() << ")";
             }};
 }
 
@@ -362,6 +442,8 @@ std::vector<TSubject> Subjects() {
         all.push_back(TitleSubject(which));
     for (const TAxisOf which : {TAxisOf::Left, TAxisOf::Bottom, TAxisOf::Depth})
         all.push_back(AxisLineSubject(which));
+    for (const bool vertical : {false, true}) all.push_back(CursorSubject(vertical));
+    all.push_back(DragPointSubject());
     all.push_back(AnnotationSubject());
     all.push_back(LegendSubject());
     return all;
