@@ -27,12 +27,15 @@
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/TeeFont.h"
 #include "chart/tools/annotation/AnnotationTool.h"
+#include "chart/tools/annotation/RectangleTool.h"
 #include "chart/tools/annotation/SelectorTool.h"
 #include "chart/tools/annotation/TextShape.h"
 #include "chart/tools/axis/ColorBandTool.h"
 #include "chart/tools/axis/ColorLineTool.h"
 #include "chart/tools/overlay/CursorTool.h"
 #include "chart/tools/overlay/DragPointTool.h"
+#include "chart/tools/overlay/DrawLine.h"
+#include "chart/tools/overlay/DrawLineTool.h"
 #include "platform/classes/Cursors.h"
 #include "tests/chart/tools/ShownToolChart.h"
 
@@ -409,7 +412,8 @@ TSubject LegendSubject() {
                 TChartLegend& legend = *shown.Chart->Legend();
                 legend.SetVisible(true);
                 shown.Series->SetTitle("Points");
-                // Over the plot, beside it (its own place), at the chart's edge, half beyond.
+                // Over the plot, beside it (its own place), at the chart's edge, half beyond
+                // (a legend half beyond the chart's left edge is left out: nothing to take).
                 if (place == TPlace::Inside) {
                     legend.SetLeft(150);
                     legend.SetTop(120);
@@ -426,7 +430,94 @@ TSubject LegendSubject() {
                 int before = 0;
                 ClickDrawn(
                     shown, shown.DrawnPixels([&](TColor color) { legend.Font()->SetColor(color); }),
-                    cell, [&] { return clicks > before; }, [&] { before = clicks; });
+                    cell, [&] { return clicks > before; }, [&] { before = clicks; },
+                    place == TPlace::Inverted);
+            }};
+}
+
+// A line of the draw line tool: the hand where it is drawn; where the axis has scrolled part of
+// it out of the plot, nothing at that part's place.
+TSubject DrawLineSubject() {
+    return {"drawn line", true, [](TShownToolChart& shown, TPlace place, TCell& cell) {
+                auto* tool = new TDrawLineTool(&shown.Form);
+                tool->SetParentChart(shown.Chart);
+                auto* line = static_cast<TDrawLine*>(tool->Lines()->Add());
+                const bool beyond = place == TPlace::Scrolled || place == TPlace::Inverted;
+                line->SetX0(place == TPlace::Inside ? 30 : 0);
+                line->SetY0(30);
+                line->SetX1(70);
+                line->SetY1(70);
+                if (beyond) shown.Chart->BottomAxis()->SetLimits(20, 100);
+                if (place == TPlace::Inverted) shown.Chart->BottomAxis()->SetInverted(true);
+                const auto paint = [&](TColor color) { line->Pen()->SetColor(color); };
+                const std::vector<QPoint> drawn = shown.DrawnPixels(paint);
+                cell.Drawn = int(drawn.size());
+                ASSERT_FALSE(drawn.empty()) << "not drawn";
+                for (const QPoint p : SpreadOver(drawn, 8)) {
+                    ++cell.Tried;
+                    if (shown.Hover(p) == crHandPoint) continue;
+                    ++cell.Missed;
+                    ADD_FAILURE() << "drawn at (" << p.x() << ", " << p.y() << ") but not taken";
+                }
+                if (!beyond) return;
+                // The start, scrolled out of the plot: where it would show nothing is drawn.
+                const TPoint start = line->StartPixel();
+                QPoint hidden(start.X, start.Y);
+                if (shown.Chart->View3D()) {
+                    const TPoint p = shown.Chart->Canvas3D()->ProjectPoint(start.X, start.Y, 0);
+                    hidden = QPoint(p.X, p.Y);
+                }
+                if (!Near(drawn, hidden, 4) && shown.Hover(hidden) == crHandPoint) {
+                    ++cell.BesideTaken;
+                    ADD_FAILURE() << "taken at (" << hidden.x() << ", " << hidden.y()
+                                  << "), out of the plot, where it is not drawn";
+                }
+            }};
+}
+
+// The rectangle tool: its hand inside it, and a drag from its middle moves what is drawn as far
+// as the mouse moved (half beyond the chart, the edges that show).
+TSubject RectangleSubject() {
+    return {"rectangle", true, [](TShownToolChart& shown, TPlace place, TCell& cell) {
+                auto* box = new TRectangleTool(&shown.Form);
+                box->SetParentChart(shown.Chart);
+                box->SetWidth(60);
+                box->SetHeight(40);
+                const TPoint at = place == TPlace::Inside     ? TPoint{150, 120}
+                                  : place == TPlace::Edge     ? TPoint{41, 200}
+                                  : place == TPlace::Scrolled ? TPoint{370, 120}
+                                                              : TPoint{-30, 260};
+                box->SetLeft(at.X);
+                box->SetTop(at.Y);
+                const auto paint = [&](TColor color) { box->Shape()->SetColor(color); };
+                const std::vector<QPoint> drawn = shown.DrawnPixels(paint);
+                cell.Drawn = int(drawn.size());
+                ASSERT_FALSE(drawn.empty()) << "not drawn";
+                QRect before;
+                for (const QPoint p : drawn) before |= QRect(p, QSize(1, 1));
+                // Away from its edges, which resize it.
+                const QPoint from = before.center();
+                ++cell.Tried;
+                if (shown.Hover(from) != crHandPoint) {
+                    ++cell.Missed;
+                    ADD_FAILURE() << "no hand over (" << from.x() << ", " << from.y() << ")";
+                }
+                const QPoint by(-20, -15);
+                shown.Drag(from, from + by);
+                QRect after;
+                for (const QPoint p : shown.DrawnPixels(paint)) after |= QRect(p, QSize(1, 1));
+                const QRect chart(0, 0, shown.Chart->Width(), shown.Chart->Height());
+                // The edges within the chart before and after the move.
+                const int dx = before.left() > 0 && after.left() > 0
+                                   ? after.left() - before.left()
+                                   : after.right() - before.right();
+                const int dy = before.top() > 0 && after.top() > 0
+                                   ? after.top() - before.top()
+                                   : after.bottom() - before.bottom();
+                const bool follows = std::abs(dx - by.x()) <= 1 && std::abs(dy - by.y()) <= 1;
+                cell.Drag = follows ? "follows" : "FAILS";
+                EXPECT_TRUE(follows) << "moved " << dx << ", " << dy << " for a drag of " << by.x()
+                                     << ", " << by.y() << " (chart " << chart.width() << ")";
             }};
 }
 
@@ -444,7 +535,9 @@ std::vector<TSubject> Subjects() {
         all.push_back(AxisLineSubject(which));
     for (const bool vertical : {false, true}) all.push_back(CursorSubject(vertical));
     all.push_back(DragPointSubject());
+    all.push_back(DrawLineSubject());
     all.push_back(AnnotationSubject());
+    all.push_back(RectangleSubject());
     all.push_back(LegendSubject());
     return all;
 }
