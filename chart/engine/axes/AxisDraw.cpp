@@ -68,6 +68,11 @@ int TChartAxis::DepthLabelRow() const {
     return FOtherSide ? r.Bottom - FZPixel : r.Top + FZPixel;
 }
 
+int TChartAxis::DepthLineRow() const {
+    const TRect r = FHost ? FHost->AxisChartRect() : TRect{};
+    return FOtherSide ? r.Bottom + WallSizeOfStandardAxis(0) - FZPixel : r.Top - FZPixel;
+}
+
 void TChartAxis::Draw(bool computePosition) {
     TCanvas3D* canvas = Canvas3D();
     if (!canvas) return;
@@ -116,9 +121,8 @@ void TChartAxis::DrawAxisLine(TCanvas3D& c) {
     int x0, y0, x1, y1;  // the line, or the depths of a depth axis' line in z0 / z1
     int z0 = z, z1 = z;
     if (IsDepthAxis) {
-        const TRect r = FHost->AxisChartRect();
         x0 = x1 = FAxisPosition;
-        y0 = y1 = FOtherSide ? r.Bottom + WallSizeOfStandardAxis(0) - z : r.Top - z;
+        y0 = y1 = DepthLineRow();
         z0 = FIStartPos;
         z1 = FIEndPos;
     } else if (FHorizontal) {

@@ -103,10 +103,28 @@ TRect TChartAxis::AxisBounds() {
     return FHorizontal ? TRect{s0, a0, s1, a1} : TRect{a0, s0, a1, s1};
 }
 
+bool TChartAxis::DepthAxisContains(TCanvas3D& c, TPoint p) {
+    const int z0 = std::min(FIStartPos, FIEndPos), z1 = std::max(FIStartPos, FIEndPos);
+    // The line, as thin as it is drawn, within the tolerance of a line.
+    const int line = DepthLineRow();
+    if (IsPointNearLinePoints(p, c.ProjectPoint(FAxisPosition, line, z0),
+                              c.ProjectPoint(FAxisPosition, line, z1), 3))
+        return true;
+    if (!Labels()) return false;
+    // The labels' band, from the labels to the line, on the plane of the label row.
+    const int row = DepthLabelRow();
+    const int a0 = std::min(FLabelsPosition, FAxisPosition);
+    const int a1 = std::max(FLabelsPosition, FAxisPosition);
+    const TPoint band[4] = {c.ProjectPoint(a0, row, z0), c.ProjectPoint(a1, row, z0),
+                            c.ProjectPoint(a1, row, z1), c.ProjectPoint(a0, row, z1)};
+    return PointInPolygon(p, band, 3);
+}
+
 bool TChartAxis::ContainsPoint(int x, int y) {
     if (!FHost || !FHost->AxisIsShown(*this)) return false;
-    const TRect r = AxisBounds();
     TCanvas3D* canvas = Canvas3D();
+    if (IsDepthAxis) return canvas && DepthAxisContains(*canvas, TPoint{x, y});
+    const TRect r = AxisBounds();
     if (FHost->AxisView3D() && canvas) {
         const auto corners =
             canvas->ProjectRectCorners(r, FOtherSide ? FHost->AxisChartDepth() : 0);

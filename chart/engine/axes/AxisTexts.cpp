@@ -230,7 +230,16 @@ void TChartAxis::DrawAxisText(int x, int y, int z, TTeeCustomShape* shape, const
     // 3. The frame box of a title or label item, behind the text.
     if (shape) {
         TRect r = TextFrameBox(c, text, x, y, step, n, align, angle, acrossX);
-        if (z != 0) r = c.ProjectRect(r, z);
+        if (FHost->AxisView3D() && !c.OrthoProjection()) {
+            // Turned, the text is written where its point projects, at depth 0 too, unturned:
+            // the box goes along with the first line's point.
+            const int x1 = acrossX ? x + step : x, y1 = acrossX ? y : y + step;
+            const TPoint shown = c.ProjectPoint(x1, y1, z);
+            r = TRect{r.Left + shown.X - x1, r.Top + shown.Y - y1, r.Right + shown.X - x1,
+                      r.Bottom + shown.Y - y1};
+        } else if (z != 0) {
+            r = c.ProjectRect(r, z);
+        }
         shape->SetShapeBounds(r);
         shape->DrawRectRotated(r, angle, 0);
         c.Brush()->SetStyle(bsClear);
@@ -296,6 +305,24 @@ void TChartAxis::DrawExponentText(TCanvas3D& c, int x, int y, int z, const std::
     c.DrawTextAtZ(x - (exponentWidth + 1), y, z, mantissa);
 }
 
+// The bounds a depth axis' title is taken in: the text turns about the point it is written at,
+// the title's hit test turns its bounds about their centre, so the box of the text unturned is
+// moved to where the turn takes its centre.
+static TRect DepthTitleBounds(TCanvas3D& c, int x, int y, int z, const std::string& caption,
+                              int angle) {
+    TRect box = c.TextBoxAtZ(x, y, z, caption);
+    if (angle % 360 == 0) return box;
+    const TPoint at = c.ProjectPoint(x, y, z);
+    const double u = (box.Left + box.Right) / 2.0 - at.X, v = (box.Top + box.Bottom) / 2.0 - at.Y;
+    const double a = angle * std::numbers::pi / 180, cs = std::cos(a), sn = std::sin(a);
+    const int dx = RoundToInt(u * cs + v * sn - u), dy = RoundToInt(-u * sn + v * cs - v);
+    box.Left += dx;
+    box.Right += dx;
+    box.Top += dy;
+    box.Bottom += dy;
+    return box;
+}
+
 void TChartAxis::DrawTitleAt(int x, int y) {
     TCanvas3D* canvas = Canvas3D();
     if (!canvas) return;
@@ -307,7 +334,9 @@ void TChartAxis::DrawTitleAt(int x, int y) {
     if (IsDepthAxis) {
         const TAlignmentReset reset(c);
         c.SetTextAlignment(FOtherSide ? TA_LEFT : TA_RIGHT);
-        c.DrawRotatedTextAtZ(x, y, FHost->AxisChartDepth() / 2, title.Caption(), title.Angle());
+        const int z = FHost->AxisChartDepth() / 2;
+        c.DrawRotatedTextAtZ(x, y, z, title.Caption(), title.Angle());
+        title.SetShapeBounds(DepthTitleBounds(c, x, y, z, title.Caption(), title.Angle()));
         return;
     }
     const TValueGuard<bool> plain(FLabels.LabelsExponent, false);

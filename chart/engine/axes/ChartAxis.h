@@ -278,6 +278,8 @@ public:
     // From the start to the end of the axis along it; across it, from the labels to 3 pixels
     // beyond the line (the line alone without labels).
     TRect AxisBounds();
+    // In 3-D the bounds are taken where they are drawn, projected at the axis' depth; a depth
+    // axis' line and its band of labels run along the depth, on the plane of its row.
     bool ContainsPoint(int x, int y);
 
     // --- Drawing (AxisDraw.cpp): title, labels, line, ticks, grid, inner ticks, minor ticks and
@@ -350,6 +352,9 @@ private:
     int EdgeOf(const TRect& rect) const;
     int Outward(int position, int pixels) const;
     int DepthLabelRow() const;
+    // The row of a depth axis' line: beside the label row, past the wall on the other side.
+    int DepthLineRow() const;
+    bool DepthAxisContains(TCanvas3D& canvas, TPoint p);
     void DrawAxisLine(TCanvas3D& canvas);
     void DrawTick(TCanvas3D& canvas, int pixel, int offset, int length);
     void DrawTicks(TCanvas3D& canvas, const TChartPen& pen, int offset, int length);

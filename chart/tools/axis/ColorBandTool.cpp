@@ -143,9 +143,12 @@ void TColorBandTool::Loaded() {
 }
 
 void TColorBandTool::SyncLines() {
+    // The band draws its lines in its own phase, as its part behind or in front.
+    const TColorLineParts drawn = FDrawBehind ? TColorLineParts::Behind : TColorLineParts::Front;
     for (TColorLineTool* line : {FStartLine.get(), FEndLine.get()}) {
         line->SetHostAxis(Axis());
         line->SetHostChart(ParentChart());
+        line->SetDrawnParts(drawn);
     }
     // Not through SetValue: during a drag of their own the lines keep what they show.
     if (!FStartLine->Dragging()) FStartLine->SetValue(FStartValue);
@@ -265,8 +268,15 @@ void TColorBandTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton button,
     TCustomAxisPanel* chart = ParentChart();
     if (!chart || !Axis()) return;
     SyncLines();
-    if (FStartLine->Active()) FStartLine->ChartMouseEvent(kind, button, shift, x, y);
-    if (FEndLine->Active() && !chart->CancelMouse())
+    // The lines are drawn with the band: a band out of sight offers none to take, but a line held
+    // follows the mouse to the end of its drag.
+    const TRect band = BandRect();
+    const bool shown = band.Width() >= 1 && band.Height() >= 1;
+    auto takes = [&](const TColorLineTool& line) {
+        return line.Active() && (shown || line.Dragging());
+    };
+    if (takes(*FStartLine)) FStartLine->ChartMouseEvent(kind, button, shift, x, y);
+    if (takes(*FEndLine) && !chart->CancelMouse())
         FEndLine->ChartMouseEvent(kind, button, shift, x, y);
     if (kind == cmeMove && FCursor != crDefault && !chart->CancelMouse() && Contains(x, y)) {
         chart->SetCursor(FCursor);

@@ -1,7 +1,6 @@
 #include "chart/tools/axis/ColorLineTool.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <utility>
 
 #include "chart/engine/axes/ChartAxis.h"
@@ -90,17 +89,77 @@ double TColorLineTool::LimitValue(double value) const {
     return value < lowValue ? lowValue : value;
 }
 
-int TColorLineTool::LinePixel() const { return LineAxis()->PixelOfValue(CurrentValue()); }
-
-bool TColorLineTool::Clicked(int x, int y) const {
-    const TCustomAxisPanel* chart = HostChart();
-    const TChartAxis* axis = LineAxis();
-    if (!chart || !axis) return false;
-    const TRect& r = chart->ChartRect();
-    const int p = LinePixel();
-    if (axis->Horizontal()) return std::abs(x - p) < 3 && y >= r.Top && y <= r.Bottom;
-    return std::abs(y - p) < 3 && x >= r.Left && x <= r.Right;
+int TColorLineTool::LinePixel() const {
+    // Drawn within the axis (the drawing keeps the value there): taken there too, also when
+    // another tool has just set the value beyond.
+    const double value = CurrentValue();
+    return LineAxis()->PixelOfValue(FAllowDrag && !FNoLimitDrag ? LimitValue(value) : value);
 }
+
+// The straight pieces of one part of a line, as they are drawn and taken: the drawing and the hit
+// test read the same list, so that the line is taken where it shows.
+struct TColorLinePieces {
+    struct TPiece {
+        enum { Vertical, Horizontal, Depth } Kind;
+        TPointXYZ From, To;
+    };
+    TPiece Piece[2];
+    int Count = 0;
+
+    TColorLinePieces(const TColorLineTool& line, bool behind) {
+        const TCustomAxisPanel& chart = *line.HostChart();
+        const int p = line.LinePixel();
+        const TRect& r = chart.ChartRect();
+        const int w = chart.Width3D();
+        const bool horizontal = line.LineAxis()->Horizontal();
+        auto depth = [&](int x, int y) { Piece[Count++] = {TPiece::Depth, {x, y, 0}, {x, y, w}}; };
+        auto across = [&](int z) {
+            Piece[Count++] = horizontal
+                                 ? TPiece{TPiece::Vertical, {p, r.Top, z}, {p, r.Bottom, z}}
+                                 : TPiece{TPiece::Horizontal, {r.Left, p, z}, {r.Right, p, z}};
+        };
+        if (behind) {
+            if (line.FDraw3D) horizontal ? depth(p, r.Bottom) : depth(r.Left, p);
+            if (line.FDrawBehind || line.FDraw3D) across(w);
+        } else {
+            if (line.FDraw3D) horizontal ? depth(p, r.Top) : depth(r.Right, p);
+            if (!line.FDrawBehind) across(0);
+        }
+    }
+};
+
+int TColorLineTool::HitDepth(int x, int y) const {
+    const TCustomAxisPanel* chart = HostChart();
+    if (!chart || !LineAxis()) return -1;
+    TCanvas3D& c = *chart->Canvas3D();
+    const bool flat = !chart->View3D();
+    double nearest = 3;  // within 2 pixels
+    int depth = -1;
+    for (const bool behind : {true, false}) {
+        if (FDrawnParts == (behind ? TColorLineParts::Front : TColorLineParts::Behind)) continue;
+        const TColorLinePieces pieces(*this, behind);
+        for (int i = 0; i < pieces.Count; ++i) {
+            const TColorLinePieces::TPiece& piece = pieces.Piece[i];
+            auto shown = [&](const TPointXYZ& p) {
+                return flat ? TPoint{p.X, p.Y} : c.ProjectPoint(p.X, p.Y, p.Z);
+            };
+            const TPoint a = shown(piece.From), b = shown(piece.To);
+            const double dx = b.X - a.X, dy = b.Y - a.Y, length2 = dx * dx + dy * dy;
+            // A depth line seen head-on is a point on the line across: that one is taken.
+            if (length2 == 0) continue;
+            // Beside the piece, not beyond its ends.
+            const double t = ((x - a.X) * dx + (y - a.Y) * dy) / length2;
+            if (t < 0 || t > 1) continue;
+            const double distance = std::fabs(dx * (y - a.Y) - dy * (x - a.X)) / std::sqrt(length2);
+            if (distance >= nearest) continue;
+            nearest = distance;
+            depth = int(std::lround(piece.From.Z + t * (piece.To.Z - piece.From.Z)));
+        }
+    }
+    return depth;
+}
+
+bool TColorLineTool::Clicked(int x, int y) const { return HitDepth(x, y) != -1; }
 
 void TColorLineTool::DrawColorLine(bool behind) {
     TCustomAxisPanel* chart = HostChart();
@@ -109,29 +168,23 @@ void TColorLineTool::DrawColorLine(bool behind) {
     if (FAllowDrag && !FNoLimitDrag) FValue = LimitValue(FValue);
     TCanvas3D& c = *chart->Canvas3D();
     c.SetBackgroundMode(TRANSPARENT);
-    const int p = LinePixel();
-    const TRect& r = chart->ChartRect();
-    const int w = chart->Width3D();
-    const bool horizontal = axis->Horizontal();
-    if (behind) {
-        if (FDraw3D)
-            horizontal ? c.DrawDepthLine(p, r.Bottom, 0, w) : c.DrawDepthLine(r.Left, p, 0, w);
-        if (FDrawBehind || FDraw3D) {
-            if (horizontal)
-                c.DrawVerticalLineAtZ(p, r.Top, r.Bottom, w);
-            else
-                c.DrawHorizontalLineAtZ(r.Left, r.Right, p, w);
-        }
-        return;
-    }
     // A flat chart shows the dragged line by its behind part alone.
-    if (!chart->View3D() && FDragging && !FDragRepaint) return;
-    if (FDraw3D) horizontal ? c.DrawDepthLine(p, r.Top, 0, w) : c.DrawDepthLine(r.Right, p, 0, w);
-    if (!FDrawBehind) {
-        if (horizontal)
-            c.DrawVerticalLineAtZ(p, r.Top, r.Bottom, 0);
-        else
-            c.DrawHorizontalLineAtZ(r.Left, r.Right, p, 0);
+    if (!behind && !chart->View3D() && FDragging && !FDragRepaint) return;
+    const TColorLinePieces pieces(*this, behind);
+    for (int i = 0; i < pieces.Count; ++i) {
+        const TColorLinePieces::TPiece& piece = pieces.Piece[i];
+        const TPointXYZ& a = piece.From;
+        switch (piece.Kind) {
+            case TColorLinePieces::TPiece::Depth:
+                c.DrawDepthLine(a.X, a.Y, a.Z, piece.To.Z);
+                break;
+            case TColorLinePieces::TPiece::Vertical:
+                c.DrawVerticalLineAtZ(a.X, a.Y, piece.To.Y, a.Z);
+                break;
+            case TColorLinePieces::TPiece::Horizontal:
+                c.DrawHorizontalLineAtZ(a.X, piece.To.X, a.Y, a.Z);
+                break;
+        }
     }
 }
 
@@ -169,12 +222,15 @@ void TColorLineTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton button,
     switch (kind) {
         case cmeDown:
             if (button != mbLeft) return;
-            FDragging = Clicked(x, y);
+            FGrabDepth = HitDepth(x, y);
+            FDragging = FGrabDepth != -1;
             chart->SetCancelMouse(FDragging);
             if (FDragging && OnBeginDragLine) OnBeginDragLine(this);
             return;
         case cmeMove:
             if (FDragging) {
+                // The mouse read on the plane of the piece held, as that piece is drawn.
+                if (chart->View3D()) chart->Canvas3D()->UnprojectPoint(x, y, FGrabDepth);
                 double v = axis->ValueAtPixel(axis->Horizontal() ? x : y);
                 if (!FNoLimitDrag) v = LimitValue(v);
                 bool moved = false;

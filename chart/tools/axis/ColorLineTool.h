@@ -17,6 +17,9 @@ class TCanvas3D;
 class TChartAxis;
 
 enum TColorLineStyle { clCustom, clMaximum, clCenter, clMinimum };
+// The parts of a line its chart draws: both (a line in the chart's tool list), or only the one
+// that a tool embedding it draws in its own phase.
+enum class TColorLineParts { Both, Behind, Front };
 const TEnumInfo& ColorLineStyleNames();
 
 class TColorLineTool;
@@ -56,13 +59,18 @@ public:
     // tool, which keeps it up to date), else its own Axis.
     TChartAxis* LineAxis() const { return FHostAxis ? FHostAxis : Axis(); }
     void SetHostAxis(TChartAxis* axis) { FHostAxis = axis; }
+    // Which parts are drawn, so that the line is taken where it shows and nowhere else.
+    TColorLineParts DrawnParts() const { return FDrawnParts; }
+    void SetDrawnParts(TColorLineParts value) { FDrawnParts = value; }
 
     // --- Operations.
     // The value the line stands at: its own, or the axis maximum, centre or minimum by Style.
     double CurrentValue() const;
     // The value kept within the values at the two ends of the axis.
     double LimitValue(double value) const;
-    // The mouse is within 2 pixels of the line along the axis and inside the chart rectangle.
+    // The mouse is within 2 pixels of a piece of the line as it is drawn: in a flat chart, along
+    // the axis and inside the chart rectangle; in 3-D, of the pieces as projected, the line
+    // behind at the chart's depth included.
     bool Clicked(int x, int y) const;
     // The part behind the series, or the part in front, with the canvas's current pen mode.
     void DrawColorLine(bool behind);
@@ -90,8 +98,12 @@ public:
 private:
     // Both parts in NOT-XOR mode: drawn twice, they are gone.
     void DrawBothInverted();
-    // Pixel of the line along its axis.
+    // Pixel of the line along its axis, where it is drawn: kept within the axis unless it may
+    // be dragged beyond.
     int LinePixel() const;
+    friend struct TColorLinePieces;
+    // The depth of the drawn piece within 2 pixels of the mouse that lies nearest, -1 when none.
+    int HitDepth(int x, int y) const;
 
     bool FAllowDrag = true;
     bool FDragRepaint = false;
@@ -101,6 +113,8 @@ private:
     TColorLineStyle FStyle = clCustom;
     double FValue = 0;
     bool FDragging = false;
+    TColorLineParts FDrawnParts = TColorLineParts::Both;
+    int FGrabDepth = 0;  // the depth of the piece held: the drag reads the mouse there
     TCustomAxisPanel* FHostChart = nullptr;
     TChartAxis* FHostAxis = nullptr;
 };

@@ -272,8 +272,13 @@ void TCursorTool::DrawByStyle(TCanvas3D& c, const TRect& r, int z) {
     const bool scope = FStyle == cssScope || FStyle == cssScopeOnly;
     if (scope) DrawScope(c, z);
     if (FStyle == cssScopeOnly) return;
-    if (FStyle != cssVertical) HorizontalLine(c, r.Left, r.Right, FY, z);
-    if (FStyle != cssHorizontal) VerticalLine(c, FX, r.Top, r.Bottom, z);
+    // A line across the whole extent whose place the axes have left behind (scrolled past it)
+    // is out of sight: drawn over the axes' labels it could not be taken there.
+    const TRect full = CursorRect(false);
+    if (FStyle != cssVertical && (FVertSize != 0 || (FY >= full.Top && FY <= full.Bottom)))
+        HorizontalLine(c, r.Left, r.Right, FY, z);
+    if (FStyle != cssHorizontal && (FHorizSize != 0 || (FX >= full.Left && FX <= full.Right)))
+        VerticalLine(c, FX, r.Top, r.Bottom, z);
 }
 
 void TCursorTool::DrawScope(TCanvas3D& c, int z) {

@@ -6,6 +6,7 @@
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/panel/AxisPanel.h"
 #include "chart/engine/series/ChartSeries.h"
+#include "chart/foundation/Canvas3D.h"
 #include "platform/classes/Publisher.h"
 
 namespace {
@@ -61,6 +62,8 @@ void TDragPointTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton, TShift
 void TDragPointTool::MovePoint(int x, int y) {
     TChartSeries& series = *Series();
     if (FDragIndex >= series.Count()) return;  // the point went since the press
+    // In 3-D the point is drawn, and found, at the series' front: the mouse is read there.
+    if (ParentChart()->View3D()) ParentChart()->Canvas3D()->UnprojectPoint(x, y, series.FrontDepth);
     series.BeginUpdate();
     if (FDragStyle != dsY) {
         if (TChartAxis* axis = GetHorizAxis()) {

@@ -1,6 +1,7 @@
 #include "chart/tools/overlay/DrawLine.h"
 
 #include "chart/engine/panel/AxisPanel.h"
+#include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/HitTests.h"
 #include "chart/foundation/PointRoutines.h"
@@ -100,15 +101,22 @@ bool TDrawLine::Clicked(int x, int y, int tolerance, TDrawLinePart kind) const {
         case dlpNone:
             return false;
     }
+    // A line is as near as it is drawn, on the screen: in a turned view a pixel of the plane
+    // may span less than one of the screen, and the drawn line then lies farther off in it.
+    TCustomAxisPanel& chart = *tool->ParentChart();
+    const auto nearSegment = [&](int ax, int ay, int bx, int by) {
+        if (!chart.View3D()) return IsPointNearLine(p, ax, ay, bx, by, tolerance);
+        TCanvas3D& c = *chart.Canvas3D();
+        return IsPointNearLinePoints(TPoint{x, y}, c.ProjectPoint(ax, ay, 0),
+                                     c.ProjectPoint(bx, by, 0), tolerance);
+    };
     switch (FStyle) {
         case dlLine:
-            return IsPointNearLinePoints(p, p0, p1, tolerance);
+            return nearSegment(p0.X, p0.Y, p1.X, p1.Y);
         case dlHorizParallel:
-            return IsPointNearLine(p, p0.X, p0.Y, p1.X, p0.Y, tolerance) ||
-                   IsPointNearLine(p, p0.X, p1.Y, p1.X, p1.Y, tolerance);
+            return nearSegment(p0.X, p0.Y, p1.X, p0.Y) || nearSegment(p0.X, p1.Y, p1.X, p1.Y);
         case dlVertParallel:
-            return IsPointNearLine(p, p0.X, p0.Y, p0.X, p1.Y, tolerance) ||
-                   IsPointNearLine(p, p1.X, p0.Y, p1.X, p1.Y, tolerance);
+            return nearSegment(p0.X, p0.Y, p0.X, p1.Y) || nearSegment(p1.X, p0.Y, p1.X, p1.Y);
         case dlRectangle:
         case dlEllipse:
             return PointInRect(NormalizedRect(TRect{p0.X, p0.Y, p1.X, p1.Y}), p);
