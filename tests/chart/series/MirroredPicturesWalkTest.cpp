@@ -290,22 +290,6 @@ const char* const Elsewhere = "known, mended elsewhere";
 const char* const Reported = "found, reported";
 const std::vector<TKnownFault>& KnownFaults() {
     static const std::vector<TKnownFault> known = {
-        {"solid open towards the viewer", Elsewhere,
-         "a cone or cylinder whose ends come the other way is drawn inside out (the bar family's "
-         "solids and the volume pipe's segments)",
-         [](const TChartSeries&, const TConfig&, const TBrokenInvariant&) { return true; }},
-        {"texts overlap", Elsewhere,
-         "the left axis' outer row of alternate labels aligned to the opposite side lies over its "
-         "title",
-         [](const TChartSeries&, const TConfig& c, const TBrokenInvariant& b) {
-             return c.Alternate && c.Align == alOpposite && b.Concerns("left");
-         }},
-        {"text leaves the panel", Elsewhere,
-         "the left axis' outer row of alternate labels aligned to the opposite side runs past the "
-         "chart's left edge",
-         [](const TChartSeries&, const TConfig& c, const TBrokenInvariant& b) {
-             return c.Alternate && c.Align == alOpposite && b.Concerns("left");
-         }},
         {"texts overlap", Reported,
          "the depth axis' title is written over its labels, which the chart leaves no room for",
          [](const TChartSeries&, const TConfig&, const TBrokenInvariant& b) {
