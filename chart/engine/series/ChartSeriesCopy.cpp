@@ -85,7 +85,10 @@ void TChartSeries::Assign(const TPersistent* source) {
     auto* other = dynamic_cast<const TChartSeries*>(source);
     if (!other) return;
     CopySettingsFrom(*other);
-    if (other->FFunction && !FFunction) other->FFunction->AttachToSeries(this);
+    if (other->FFunction && !FFunction)
+        other->FFunction->AttachToSeries(this);
+    else if (other->FFunction && FFunction != other->FFunction)
+        FFunction->Assign(other->FFunction);  // a copy made with a function of the same class
     DataEnteredByHand = other->DataEnteredByHand;
     // The program has no design state, so a series without data sources always hands its
     // points over; one fed by sources hands the sources over instead.

@@ -6,6 +6,7 @@
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/panel/AxisPanel.h"
 #include "chart/engine/series/ChartSeries.h"
+#include "platform/classes/PropAccess.h"
 #include "platform/classes/Publisher.h"
 
 namespace {
@@ -28,6 +29,11 @@ const TEnumInfo& DragPointStyleNames() {
 }
 
 TDragPointTool::TDragPointTool(TComponent* owner) : TTeeCustomToolSeries(owner) {}
+
+void TDragPointTool::Assign(const TPersistent* source) {
+    TTeeCustomToolSeries::Assign(source);
+    if (dynamic_cast<const TDragPointTool*>(source)) AssignPublished(this, source);
+}
 
 void TDragPointTool::Publish(TPublisher<TDragPointTool>& p) {
     p.Enumeration("DragStyle", DragPointStyleNames(), &TDragPointTool::DragStyle,
