@@ -86,7 +86,6 @@ void TChartValueList::Assign(const TPersistent* source) {
     if (auto* other = dynamic_cast<const TChartValueList*>(source)) {
         FOrder = other->FOrder;
         FDateTime = other->FDateTime;
-        FName = other->FName;
         FValueSource = other->FValueSource;
         return;
     }
