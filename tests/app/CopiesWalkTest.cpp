@@ -126,6 +126,12 @@ std::string SettingNamed(TObject& element, const std::string& path, const std::s
     return path + " (" + cls + ") " + step;
 }
 
+// The chart's picture. Many paints on a loaded machine: one without end is left to the test's time
+// limit, the element it walks being the last one named.
+std::vector<uint8_t> CopyPixels(TCustomChart& chart, const std::string& what) {
+    return ChartPixels(chart, what, false);
+}
+
 // --- The editor, shown with the chart as the chart editor component opens it.
 
 class TOpenEditor {
@@ -168,7 +174,7 @@ struct TSeriesCopies {
         TCustomChart& chart = *Trip.Chart;
         TChartSeries* series = Trip.Series;
         const std::string text = SeriesText(*series);
-        const std::vector<uint8_t> pixels = ChartPixels(chart, series->ClassName());
+        const std::vector<uint8_t> pixels = CopyPixels(chart, series->ClassName());
         const std::string clone = configuration + ", the series list's Clone";
         if (TChartSeries* copy = CloneInSeriesList(*Editor.Form, series)) {
             CompareTexts(Faults, clone, text, SeriesText(*copy, series));
@@ -176,7 +182,7 @@ struct TSeriesCopies {
             const int a = chart.SeriesList().IndexOf(series), b = chart.SeriesList().IndexOf(copy);
             series->SetActive(false);
             chart.ExchangeSeries(a, b);
-            ComparePixels(Faults, clone, pixels, ChartPixels(chart, series->ClassName()));
+            ComparePixels(Faults, clone, pixels, CopyPixels(chart, series->ClassName()));
             chart.ExchangeSeries(a, b);
             series->SetActive(true);
             TObject::Free(copy);
@@ -193,7 +199,7 @@ struct TSeriesCopies {
         Trip.Series = fresh;
         const std::string change = configuration + ", the gallery's Change to its own type";
         CompareTexts(Faults, change, text, SeriesText(*fresh));
-        ComparePixels(Faults, change, pixels, ChartPixels(chart, fresh->ClassName()));
+        ComparePixels(Faults, change, pixels, CopyPixels(chart, fresh->ClassName()));
     }
 
     // Each setting of the series (or of its function) in turn, copied as the buttons copy.
@@ -247,7 +253,7 @@ void WalkToolCopies(TGalleryRoundTrip& trip, TTeeCustomTool* tool, TFaults& faul
     TCustomChart& chart = *trip.Chart;
     auto byHand = [&](const std::string& configuration) {
         const std::string text = ToolText(*tool);
-        const std::vector<uint8_t> pixels = ChartPixels(chart, tool->ClassName());
+        const std::vector<uint8_t> pixels = CopyPixels(chart, tool->ClassName());
         const std::string clone = configuration + ", the tools page's Clone";
         TTeeCustomTool* copy = CloneOnToolsPage(*editor.Form, tool);
         if (!copy) {
@@ -256,7 +262,7 @@ void WalkToolCopies(TGalleryRoundTrip& trip, TTeeCustomTool* tool, TFaults& faul
         }
         CompareTexts(faults, clone, text, ToolText(*copy, tool));
         tool->SetActive(false);
-        ComparePixels(faults, clone, pixels, ChartPixels(chart, tool->ClassName()));
+        ComparePixels(faults, clone, pixels, CopyPixels(chart, tool->ClassName()));
         tool->SetActive(true);
         TObject::Free(copy);
     };
@@ -345,7 +351,7 @@ void WalkFilterCopies(TClass filterClass, TFaults& faults, int& settings) {
     NameSampleComponents(trip);
     TOpenEditor editor(*trip.Chart);
     const std::string text = ToolText(*tool);
-    const std::vector<uint8_t> pixels = ChartPixels(*trip.Chart, filterClass->ClassName());
+    const std::vector<uint8_t> pixels = CopyPixels(*trip.Chart, filterClass->ClassName());
     TTeeCustomTool* copy = CloneOnToolsPage(*editor.Form, tool);
     const std::string clone = "every setting changed, an image tool's Clone on the tools page";
     if (!copy) {
@@ -354,7 +360,7 @@ void WalkFilterCopies(TClass filterClass, TFaults& faults, int& settings) {
     }
     CompareTexts(faults, clone, text, ToolText(*copy, tool));
     tool->SetActive(false);
-    ComparePixels(faults, clone, pixels, ChartPixels(*trip.Chart, filterClass->ClassName()));
+    ComparePixels(faults, clone, pixels, CopyPixels(*trip.Chart, filterClass->ClassName()));
 }
 
 // --- The chart's parts.
@@ -410,8 +416,8 @@ void WalkChartPartCopies(const std::string& part, TFaults& faults, int& settings
         TChartCopy copy(chart);
         CompareTexts(faults, what, ChartStreamText(chart), ChartStreamText(*copy.Chart));
         if (pixels)
-            ComparePixels(faults, what, ChartPixels(chart, "the chart"),
-                          ChartPixels(*copy.Chart, "its copy"));
+            ComparePixels(faults, what, CopyPixels(chart, "the chart"),
+                          CopyPixels(*copy.Chart, "its copy"));
     };
     check("as the sample is, the chart copied", true);
     ForEachSettingChanged([&chart] { return &chart; },
