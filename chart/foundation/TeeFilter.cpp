@@ -5,6 +5,7 @@
 
 #include "chart/foundation/LibraryTexts.h"
 #include "platform/classes/ClassRegistry.h"
+#include "platform/classes/PropAccess.h"
 #include "platform/classes/Publisher.h"
 #include "platform/rtl/RtlMath.h"
 
@@ -47,8 +48,9 @@ std::string TTeeFilter::GetCaption() const { return ClassName(); }
 void TTeeFilter::Assign(const TPersistent* source) {
     const auto* filter = dynamic_cast<const TTeeFilter*>(source);
     if (!filter) return TCollectionItem::Assign(source);
-    FEnabled = filter->FEnabled;
-    SetRegion(filter->Region());
+    // Every published setting the two classes share, so that a filter class copies all of its
+    // own without a hand-kept list (reading the source's Region gives it one: both end with one).
+    AssignPublished(this, filter);
 }
 
 void ApplyToBitmap(TTeeFilter& Filter, TBitmap& Bitmap) {

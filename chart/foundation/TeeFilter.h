@@ -49,6 +49,8 @@ public:
     // editor's change notification.
     virtual void BuildEditor(TFormCreator& Creator, TNotifyEvent OnChange);
 
+    // From another filter: every published setting both classes have (a descendant publishes
+    // its own settings and needs no Assign of its own).
     void Assign(const TPersistent* source) override;
     static void Publish(TPublisher<TTeeFilter>& p);
 

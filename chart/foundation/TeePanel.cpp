@@ -250,6 +250,8 @@ void TCustomTeePanel::Assign(const TPersistent* source) {
     SetColor(other->Color());
     SetBevelOuter(other->BevelOuter());
     SetBevelInner(other->BevelInner());
+    SetBevelWidth(other->BevelWidth());
+    SetBorderWidth(other->BorderWidth());
 }
 
 void TCustomTeePanel::Loaded() {

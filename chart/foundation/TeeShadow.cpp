@@ -92,7 +92,8 @@ void TTeeShadow::SetDefaults(TColor color, int size) {
 void TTeeShadow::Assign(const TPersistent* source) {
     const auto* shadow = dynamic_cast<const TTeeShadow*>(source);
     if (!shadow) return TPersistent::Assign(source);
-    bool changed = AssignIfChanged(FColor, shadow->FColor);
+    bool changed = AssignIfChanged(FClip, shadow->FClip);
+    changed |= AssignIfChanged(FColor, shadow->FColor);
     changed |= AssignIfChanged(FHorizSize, shadow->FHorizSize);
     changed |= AssignIfChanged(FSmooth, shadow->FSmooth);
     changed |= AssignIfChanged(FSmoothBlur, shadow->FSmoothBlur);

@@ -51,7 +51,7 @@ public:
     // use has nothing of it to store.
     bool HoldsOnlyNewSettings() const;
 
-    // Everything but Clip, with one change notice.
+    // Every setting (Clip too: a copy draws and saves as the original), with one change notice.
     void Assign(const TPersistent* source) override;
     static void Publish(TPublisher<TTeeShadow>& p);
 

@@ -81,6 +81,8 @@ void TTeeZoom::Assign(const TPersistent* source) {
     SetBrush(zoom->FBrush.get());
     FDirection = zoom->FDirection;
     FKeyShift = zoom->FKeyShift;
+    FMinimumPixels = zoom->FMinimumPixels;
     FMouseButton = zoom->FMouseButton;
     SetPen(zoom->FPen.get());
+    FUpLeftZooms = zoom->FUpLeftZooms;
 }

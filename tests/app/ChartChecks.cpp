@@ -147,7 +147,7 @@ std::string BoundedPaint(const std::string& what, const std::function<void()>& p
     return raised;
 }
 
-std::vector<uint8_t> ChartPixels(TCustomChart& chart, const std::string& what) {
+std::vector<uint8_t> ChartPixels(TCustomChart& chart, const std::string& what, bool bounded) {
     // A clock shows the time of its paint: pinned, so that two paints a second apart, and paints
     // at any hour, draw the same hands.
     for (TChartSeries* series : chart.SeriesList())
@@ -157,9 +157,19 @@ std::vector<uint8_t> ChartPixels(TCustomChart& chart, const std::string& what) {
             };
     TBitmap target(ChartCheckWidth, ChartCheckHeight);
     target.SetPixelFormat(pf24bit);
-    const std::string raised = BoundedPaint(what, [&] {
+    auto paint = [&] {
         chart.Draw(target.Canvas(), TRect{0, 0, ChartCheckWidth, ChartCheckHeight});
-    });
+    };
+    std::string raised;
+    if (bounded) {
+        raised = BoundedPaint(what, paint);
+    } else {
+        try {
+            paint();
+        } catch (const std::exception& e) {
+            raised = e.what();
+        }
+    }
     EXPECT_EQ(raised, "") << "painting " << what << " raised";
     std::vector<uint8_t> pixels;
     pixels.reserve(size_t(ChartCheckWidth) * ChartCheckHeight * 3);

@@ -26,9 +26,11 @@ struct TStreamLineChange {
 std::vector<TStreamLineChange> ChangedStreamLines(const std::string& before,
                                                   const std::string& after);
 
-// The chart drawn on a 24-bit bitmap of that size, rows top down; the paint is bounded.
+// The chart drawn on a 24-bit bitmap of that size, rows top down; the paint is bounded (unless
+// told otherwise: a walk of many paints on a loaded machine leaves an endless one to its test's
+// time limit, the last element it names being the one painted).
 inline constexpr int ChartCheckWidth = 400, ChartCheckHeight = 250;
-std::vector<uint8_t> ChartPixels(TCustomChart& chart, const std::string& what);
+std::vector<uint8_t> ChartPixels(TCustomChart& chart, const std::string& what, bool bounded = true);
 
 // A click as the window system delivers it in the middle of the chart, with a small drag on the
 // way (a press, a move, the release), in its window, shown and made active first.

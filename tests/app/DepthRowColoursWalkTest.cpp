@@ -16,6 +16,7 @@
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/legend/ChartLegend.h"
 #include "chart/engine/panel/Chart.h"
+#include "chart/engine/series/ChartSeries.h"
 #include "chart/engine/series/SampleRandom.h"
 #include "chart/engine/series/SeriesCreation.h"
 #include "chart/engine/series/SeriesMarks.h"

@@ -105,19 +105,6 @@ std::string TextOf(TCustomChart& chart) {
     return std::string(s.Memory(), size_t(s.Size()));
 }
 
-// Components without a name get one: the text finds an element by its name.
-void NameEverything(TGalleryRoundTrip& trip) {
-    int n = 0;
-    for (TChartSeries* s : trip.Chart->SeriesList()) {
-        if (s->Name().empty()) s->SetName("WalkSeries" + std::to_string(++n));
-        if (s->Function() && s->Function()->Name().empty())
-            s->Function()->SetName("WalkFunction" + std::to_string(++n));
-    }
-    for (int i = 0; i < trip.Chart->Tools().Count(); ++i)
-        if (trip.Chart->Tools().GetTool(i)->Name().empty())
-            trip.Chart->Tools().GetTool(i)->SetName("WalkTool" + std::to_string(i));
-}
-
 // Each number is walked once for the class that holds it: a pen, the marks or a pointer that
 // many series publish are walked on the first of them, each series' own numbers on it.
 std::vector<TNumberSetting> NumbersNotYetWalked(TObject& element) {
@@ -134,7 +121,7 @@ std::vector<TNumberSetting> NumbersNotYetWalked(TObject& element) {
 
 void WalkElement(TGalleryRoundTrip& trip, TComponent& element, const TEditorVisit& visit,
                  std::vector<std::string>& faults, int& numbers, int& unplaced) {
-    NameEverything(trip);
+    NameSampleComponents(trip);
     const std::vector<TNumberSetting> settings = NumbersNotYetWalked(element);
     numbers += int(settings.size());
     faults = WalkExtremeNumbers(TextOf(*trip.Chart), trip.Chart->Name(), {element.Name(), ""},
@@ -170,7 +157,7 @@ std::vector<TWalked> FunctionElements() {
         out.push_back({EntryName(key), [key](auto& faults, int& numbers, int& unplaced) {
                            TGalleryRoundTrip trip(EntryOf(key));
                            if (!MakeFunctionSample(trip, key)) return;
-                           NameEverything(trip);
+                           NameSampleComponents(trip);
                            WalkElement(trip, *trip.Function(), SeriesPages(trip.Series->Name()),
                                        faults, numbers, unplaced);
                        }});
@@ -230,7 +217,7 @@ std::vector<TWalked> ChartPartElements(const std::string& kind) {
                        [part, prepare, controls](auto& faults, int& numbers, int& unplaced) {
                            TGalleryRoundTrip trip(&TLineSeries::StaticClass());
                            prepare(trip);
-                           NameEverything(trip);
+                           NameSampleComponents(trip);
                            std::vector<TNumberSetting> settings;
                            for (const TNumberSetting& s : NumberSettings(*trip.Chart)) {
                                const bool own = s.Path.find_first_of(".[") == std::string::npos &&

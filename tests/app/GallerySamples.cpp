@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "chart/engine/functions/TeeFunction.h"
 #include "chart/engine/panel/ChartTools.h"
 #include "chart/engine/series/SeriesTypes.h"
 #include "platform/classes/ClassRegistry.h"
@@ -27,6 +28,18 @@ std::string EntryName(const TGalleryKey& e) {
     const TClass cls = e.Function ? e.Function : e.Series;
     return cls->ClassName() + " \"" + (e.Description ? *e.Description : std::string()) + "\"" +
            (e.Variant ? " variant " + std::to_string(e.Variant) : std::string());
+}
+
+void NameSampleComponents(TGalleryRoundTrip& trip) {
+    int n = 0;
+    for (TChartSeries* s : trip.Chart->SeriesList()) {
+        if (s->Name().empty()) s->SetName("WalkSeries" + std::to_string(++n));
+        if (s->Function() && s->Function()->Name().empty())
+            s->Function()->SetName("WalkFunction" + std::to_string(++n));
+    }
+    for (int i = 0; i < trip.Chart->Tools().Count(); ++i)
+        if (trip.Chart->Tools().GetTool(i)->Name().empty())
+            trip.Chart->Tools().GetTool(i)->SetName("WalkTool" + std::to_string(i));
 }
 
 void MakeSeriesSample(TGalleryRoundTrip& trip, const TGalleryKey& key) {

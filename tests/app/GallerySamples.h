@@ -28,6 +28,10 @@ TTeeSeriesType EntryOf(const TGalleryKey& key);
 // "TLineSeries \"Line\"", with its variant when not 0.
 std::string EntryName(const TGalleryKey& key);
 
+// Components of trip's chart without a name get one (series, functions, tools): a chart text
+// finds an element by its name.
+void NameSampleComponents(TGalleryRoundTrip& trip);
+
 // The gallery's sample of a series entry, then the sample values the series editor's data page
 // gives every series of it.
 void MakeSeriesSample(TGalleryRoundTrip& trip, const TGalleryKey& key);

@@ -254,29 +254,14 @@ std::vector<TPropertyDifference> Less(std::vector<TPropertyDifference> found,
 
 }  // namespace
 
-TSettingsOutcome SettingsThroughSaves(TCustomChart& chart, TObject& element,
-                                      const TFindReadBack& findReadBack, bool freshChart) {
-    TSettingsOutcome outcome;
-    const std::vector<std::string> paths = SettingPaths(element);
-    TComponent owner(nullptr);
-    TChart* copy = nullptr;
-    auto readBack = [&] {
-        if (freshChart) delete copy;
-        if (!copy || freshChart) {
-            copy = new TChart(&owner);
-            copy->SetName(chart.Name());
-        }
-        return ReadBackDifferences(chart, element, findReadBack, *copy);
-    };
-    const std::vector<TPropertyDifference> known = readBack();
-    auto check = [&](const std::string& path, const std::string& step) {
-        std::vector<TPropertyDifference> lost = Less(readBack(), known);
-        if (!lost.empty()) outcome.Lost.push_back({path, step, std::move(lost)});
-    };
+int ForEachSettingChanged(const std::function<TObject*()>& element, const TSettingVisit& visit,
+                          bool visitSetBack) {
+    int tried = 0;
+    const std::vector<std::string> paths = SettingPaths(*element());
     for (const std::string& path : paths) {
         TObject* holder = nullptr;
         const TPropInfo* prop = nullptr;
-        if (!ResolveSetting(element, path, holder, prop)) continue;
+        if (!ResolveSetting(*element(), path, holder, prop)) continue;
         const TValue original = GetValue(*prop, holder);
         TValue changed;
         bool taken = false;
@@ -289,15 +274,41 @@ TSettingsOutcome SettingsThroughSaves(TCustomChart& chart, TObject& element,
             }
         }
         if (!taken) continue;
-        ++outcome.Tried;
+        ++tried;
         const std::string was = ValueText(*prop, original), now = ValueText(*prop, changed);
-        check(path, "changed from " + was + " to " + now);
-        // Set back on the object the path leads to now (a change may replace a sub-object).
-        if (!ResolveSetting(element, path, holder, prop) || !TrySet(*prop, holder, original) ||
+        visit(path, "changed from " + was + " to " + now);
+        // Set back on the object the path leads to now (a change, or the visit, may replace a
+        // sub-object or the element).
+        if (!ResolveSetting(*element(), path, holder, prop) || !TrySet(*prop, holder, original) ||
             !SameValue(*prop, GetValue(*prop, holder), original))
             continue;
-        check(path, "set back to " + was + " after " + now);
+        if (visitSetBack) visit(path, "set back to " + was + " after " + now);
     }
+    return tried;
+}
+
+TSettingsOutcome SettingsThroughSaves(TCustomChart& chart, TObject& element,
+                                      const TFindReadBack& findReadBack, bool freshChart) {
+    TSettingsOutcome outcome;
+    TComponent owner(nullptr);
+    TChart* copy = nullptr;
+    auto readBack = [&] {
+        if (freshChart) delete copy;
+        if (!copy || freshChart) {
+            copy = new TChart(&owner);
+            copy->SetName(chart.Name());
+        }
+        return ReadBackDifferences(chart, element, findReadBack, *copy);
+    };
+    const std::vector<TPropertyDifference> known = readBack();
+    outcome.Tried =
+        ForEachSettingChanged([&element] { return &element; },
+                              [&](const std::string& path, const std::string& step) {
+                                  std::vector<TPropertyDifference> lost = Less(readBack(), known);
+                                  if (!lost.empty())
+                                      outcome.Lost.push_back({path, step, std::move(lost)});
+                              },
+                              true);
     return outcome;
 }
 

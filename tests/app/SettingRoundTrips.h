@@ -47,6 +47,14 @@ std::vector<std::string> SettingPaths(TObject& element, bool neverStored = false
 bool ResolveSetting(TObject& element, const std::string& path, TObject*& holder,
                     const TPropInfo*& entry);
 
+// Each setting of element (SettingPaths) in turn changed to the first other value its setter
+// takes, visited, and set back to the value it had (visited again with visitSetBack). The element
+// is asked for anew at each step: a visit may put another object in its place (a series changed
+// to its own type). Returns the number of settings changed.
+using TSettingVisit = std::function<void(const std::string& path, const std::string& step)>;
+int ForEachSettingChanged(const std::function<TObject*()>& element, const TSettingVisit& visit,
+                          bool visitSetBack);
+
 // Every setting of element changed at once, each to the first other value its setter takes;
 // the number changed.
 int ChangeEverySetting(TObject& element);

@@ -244,13 +244,17 @@ TClass ChangeSeriesTypeFromGallery(TComponent* owner, TChartSeries*& series) {
     TGalleryChoice choice;
     if (!chart || !ShowSeriesGallery(owner, series, chart, false, true, choice))
         return &series->ClassType();
-    TChartSeries* fresh = CreateChosenSeries(choice, chart, series);
+    ChangeSeriesToChoice(series, choice);
+    return &series->ClassType();
+}
+
+void ChangeSeriesToChoice(TChartSeries*& series, const TGalleryChoice& choice) {
+    TChartSeries* fresh = CreateChosenSeries(choice, series->ParentChart(), series);
     TChartSeries* old = series;
     ReplaceSeries(old, fresh);
     series = fresh;
     // Taking over the old series' settings undid the variant.
     fresh->ApplyGalleryVariant(fresh, choice.SubIndex);
-    return &series->ClassType();
 }
 
 TClass ShowFunctionGallery(TForm* owner) {

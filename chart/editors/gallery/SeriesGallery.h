@@ -73,6 +73,10 @@ TChartSeries* AddSeriesFromGallery(TComponent* owner, TCustomAxisPanel* chart,
                                    TChartSeries* current);
 // Replaces the series by one of the chosen type; the class of the series afterwards.
 TClass ChangeSeriesTypeFromGallery(TComponent* owner, TChartSeries*& series);
+// What the gallery's change does once the user has chosen: a new series of the choice (in the
+// series' chart, which takes the choice's 3-D setting and palette) takes over everything of the
+// series, then the chosen variant; the reference names the new series.
+void ChangeSeriesToChoice(TChartSeries*& series, const TGalleryChoice& choice);
 // The function class the user chose, none when cancelled.
 TClass ShowFunctionGallery(TForm* owner);
 

@@ -433,6 +433,7 @@ void TChartAxis::Assign(const TPersistent* source) {
     FVisible = other->FVisible;
     FHorizontal = other->FHorizontal;
     FOtherSide = other->FOtherSide;
+    FZPosition = other->FZPosition;
     FLabels = other->FLabels;
     FGrid->Assign(other->FGrid.get());
     FItems->CopyFrom(*other->FItems);

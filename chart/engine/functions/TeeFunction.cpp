@@ -9,6 +9,7 @@
 #include "chart/engine/series/DataSourcesList.h"
 #include "chart/foundation/DateTimeSteps.h"
 #include "chart/foundation/LibraryTexts.h"
+#include "platform/classes/PropAccess.h"
 #include "platform/classes/Publisher.h"
 
 const TEnumInfo& FunctionPeriodStyleNames() {
@@ -98,6 +99,9 @@ void TTeeFunction::Assign(const TPersistent* source) {
         FPeriod = other->FPeriod;
         FPeriodStyle = FPublishesPeriodStyle ? other->FPeriodStyle : psNumPoints;
         FPeriodAlign = other->FPeriodAlign;
+        // The settings each function class publishes of its own (and the tag) come along
+        // without a hand-kept list in every class.
+        AssignPublished(this, other);
     }
 }
 

@@ -123,6 +123,7 @@ void TLegendSymbol::DrawSymbol(TColor color, const TRect& rect) const {
 void TLegendSymbol::Assign(const TPersistent* source) {
     if (auto* s = dynamic_cast<const TLegendSymbol*>(source)) {
         FContinuous = s->FContinuous;
+        FDefaultPen = s->FDefaultPen;
         FGradient->Assign(s->FGradient.get());
         FPen->Assign(s->FPen.get());
         FPosition = s->FPosition;

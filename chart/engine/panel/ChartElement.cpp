@@ -63,6 +63,7 @@ void TCustomChartElement::Assign(const TPersistent* source) {
         return;
     }
     FActive = other->FActive;
+    FShowInEditor = other->FShowInEditor;
     FBrush->Assign(other->FBrush.get());
     FPen->Assign(other->FPen.get());
     SetTag(other->Tag());

@@ -59,6 +59,11 @@ void TChartSeries::CopySettingsFrom(const TChartSeries& source) {
     const int lists = std::min(FValueLists.Count(), source.FValueLists.Count());
     for (int i = 2; i < lists; ++i)
         FValueLists.ValueList(i)->Assign(source.FValueLists.ValueList(i));
+    // A copy of the same class keeps the names the lists were given; a series of another class
+    // keeps the names of its own lists ("Open" is no name for another class' third list).
+    if (&ClassType() == &source.ClassType())
+        for (int i = 0; i < lists; ++i)
+            FValueLists.ValueList(i)->SetName(source.FValueLists.ValueList(i)->Name());
     FMarks->Assign(source.FMarks.get());
     FColor = source.FColor;
     SetDefaultSeriesColor(source.FDefaultSeriesColor);
@@ -85,7 +90,10 @@ void TChartSeries::Assign(const TPersistent* source) {
     auto* other = dynamic_cast<const TChartSeries*>(source);
     if (!other) return;
     CopySettingsFrom(*other);
-    if (other->FFunction && !FFunction) other->FFunction->AttachToSeries(this);
+    if (other->FFunction && !FFunction)
+        other->FFunction->AttachToSeries(this);
+    else if (other->FFunction && FFunction != other->FFunction)
+        FFunction->Assign(other->FFunction);  // a copy made with a function of the same class
     DataEnteredByHand = other->DataEnteredByHand;
     // The program has no design state, so a series without data sources always hands its
     // points over; one fed by sources hands the sources over instead.

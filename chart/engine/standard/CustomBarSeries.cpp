@@ -140,6 +140,7 @@ int TCustomBarSeries::IndexInChart() const {
 
 void TCustomBarSeries::Assign(const TPersistent* source) {
     if (auto* other = dynamic_cast<const TCustomBarSeries*>(source)) {
+        FAutoBarSize = other->FAutoBarSize;
         FAutoMarkPosition = other->FAutoMarkPosition;
         FBarWidthPercent = other->FBarWidthPercent;
         FBarStyle = other->FBarStyle;

@@ -25,7 +25,9 @@ void TPointSeries::SetPointLook() {
 
 void TPointSeries::Assign(const TPersistent* source) {
     TCustomSeries::Assign(source);
-    SetPointLook();
+    // A series of another kind (a line's hidden pointer) becomes a point series; another point
+    // series keeps its own look.
+    if (!dynamic_cast<const TPointSeries*>(source)) SetPointLook();
 }
 
 void TPointSeries::SetColorEachPoint(bool value) {

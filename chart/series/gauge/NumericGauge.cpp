@@ -165,6 +165,9 @@ void TNumericGauge::Assign(const TPersistent* source) {
             FMarkers->Adopt(new TNumericMarker(nullptr))->Assign(other->FMarkers->Marker(i));
     }
     TCustomGauge::Assign(source);
+    // The value was set before the number format came over (straight into its field, with the
+    // other settings): the value's marker is written again in the copied format.
+    ShowValue();
 }
 
 void TNumericGauge::DefineProperties(TFiler& filer) {

@@ -9,6 +9,7 @@
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ProjectedHitTest.h"
 #include "platform/classes/Cursors.h"
+#include "platform/classes/PropAccess.h"
 #include "platform/classes/Publisher.h"
 
 const TEnumInfo& AxisArrowToolPositionNames() {
@@ -26,6 +27,11 @@ void TAxisArrowTool::SetLength(int value) { ChangeField(FLength, BoundedPixelSiz
 void TAxisArrowTool::SetHeadWidth(int value) { ChangeField(FHeadWidth, BoundedPixelSize(value)); }
 void TAxisArrowTool::SetSizePercent(int value) {
     ChangeField(FSizePercent, BoundedPixelSize(value));
+}
+
+void TAxisArrowTool::Assign(const TPersistent* source) {
+    TTeeCustomToolAxis::Assign(source);
+    if (dynamic_cast<const TAxisArrowTool*>(source)) AssignPublished(this, source);
 }
 
 void TAxisArrowTool::Publish(TPublisher<TAxisArrowTool>& p) {

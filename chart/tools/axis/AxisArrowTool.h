@@ -55,6 +55,8 @@ public:
     }
     static std::string EditorClassName() { return "TAxisArrowToolEditor"; }
 
+    // From a tool of its class: the base part, then every setting it publishes.
+    void Assign(const TPersistent* source) override;
     static void Publish(TPublisher<TAxisArrowTool>& p);
 
 private:

@@ -9,11 +9,17 @@
 #include "chart/engine/panel/ChartLists.h"
 #include "chart/engine/series/ChartSeries.h"
 #include "platform/classes/Cursors.h"
+#include "platform/classes/PropAccess.h"
 #include "platform/classes/Publisher.h"
 
 TAxisScrollTool::TAxisScrollTool(TComponent* owner) : TTeeCustomToolAxis(owner) {}
 
 TAxisScrollTool::~TAxisScrollTool() = default;
+
+void TAxisScrollTool::Assign(const TPersistent* source) {
+    TTeeCustomToolAxis::Assign(source);
+    if (dynamic_cast<const TAxisScrollTool*>(source)) AssignPublished(this, source);
+}
 
 void TAxisScrollTool::Publish(TPublisher<TAxisScrollTool>& p) {
     p.Boolean("ScrollInverted", &TAxisScrollTool::ScrollInverted,

@@ -34,6 +34,8 @@ public:
     }
     static std::string EditorClassName() { return "TAxisScrollEditor"; }
 
+    // From a tool of its class: the base part, then every setting it publishes.
+    void Assign(const TPersistent* source) override;
     static void Publish(TPublisher<TAxisScrollTool>& p);
 
 private:

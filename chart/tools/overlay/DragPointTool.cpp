@@ -7,6 +7,7 @@
 #include "chart/engine/panel/AxisPanel.h"
 #include "chart/engine/series/ChartSeries.h"
 #include "chart/foundation/Canvas3D.h"
+#include "platform/classes/PropAccess.h"
 #include "platform/classes/Publisher.h"
 
 namespace {
@@ -29,6 +30,11 @@ const TEnumInfo& DragPointStyleNames() {
 }
 
 TDragPointTool::TDragPointTool(TComponent* owner) : TTeeCustomToolSeries(owner) {}
+
+void TDragPointTool::Assign(const TPersistent* source) {
+    TTeeCustomToolSeries::Assign(source);
+    if (dynamic_cast<const TDragPointTool*>(source)) AssignPublished(this, source);
+}
 
 void TDragPointTool::Publish(TPublisher<TDragPointTool>& p) {
     p.Enumeration("DragStyle", DragPointStyleNames(), &TDragPointTool::DragStyle,

@@ -37,6 +37,8 @@ public:
     }
     static std::string EditorClassName() { return "TDragPointToolEdit"; }
 
+    // From a tool of its class: the base part, then every setting it publishes.
+    void Assign(const TPersistent* source) override;
     static void Publish(TPublisher<TDragPointTool>& p);
 
 private:

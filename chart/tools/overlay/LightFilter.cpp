@@ -54,16 +54,6 @@ void TLightFilter::BuildEditor(TFormCreator& Creator, TNotifyEvent OnChange) {
     Creator.AddChoiceEditor("Style");
 }
 
-void TLightFilter::Assign(const TPersistent* source) {
-    if (auto* other = dynamic_cast<const TLightFilter*>(source)) {
-        FTop = other->FTop;
-        FLeft = other->FLeft;
-        FFactor = other->FFactor;
-        FStyle = other->FStyle;
-    }
-    TTeeFilter::Assign(source);
-}
-
 void TLightFilter::Publish(TPublisher<TLightFilter>& p) {
     using T = TLightFilter;
     p.Integer("Top", &T::Top, &T::SetTop).Default(-1);

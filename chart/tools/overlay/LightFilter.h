@@ -30,7 +30,6 @@ public:
     std::string GetCaption() const override { return "2D Lighting"; }
     void BuildEditor(TFormCreator& Creator, TNotifyEvent OnChange) override;
 
-    void Assign(const TPersistent* source) override;
     static void Publish(TPublisher<TLightFilter>& p);
 
 private:

@@ -64,6 +64,7 @@ void TRotateTool::Publish(TPublisher<TRotateTool>& p) {
 void TRotateTool::Assign(const TPersistent* source) {
     if (auto* other = dynamic_cast<const TRotateTool*>(source)) {
         FButton = other->FButton;
+        FCursor = other->FCursor;
         FInertia = other->FInertia;
         FInverted = other->FInverted;
         FSpeed = other->FSpeed;

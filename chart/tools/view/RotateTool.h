@@ -67,7 +67,7 @@ public:
     }
     static std::string EditorClassName() { return "TRotateToolEditor"; }
 
-    // Button, Inertia, Inverted, Speed and Style, then the element's settings (not Cursor).
+    // Button, Cursor, Inertia, Inverted, Speed and Style, then the element's settings.
     void Assign(const TPersistent* source) override;
     static void Publish(TPublisher<TRotateTool>& p);
 

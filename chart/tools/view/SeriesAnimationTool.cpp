@@ -8,6 +8,7 @@
 #include "chart/engine/panel/AxisPanel.h"
 #include "chart/engine/series/ChartSeries.h"
 #include "chart/engine/series/ChartValueList.h"
+#include "platform/classes/PropAccess.h"
 #include "platform/classes/Publisher.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Timer.h"
@@ -47,6 +48,11 @@ TSeriesAnimationTool::~TSeriesAnimationTool() {
     run.ToolGone = true;
     FStopped = true;
     LeaveSeries(run);
+}
+
+void TSeriesAnimationTool::Assign(const TPersistent* source) {
+    TTeeCustomToolSeries::Assign(source);
+    if (dynamic_cast<const TSeriesAnimationTool*>(source)) AssignPublished(this, source);
 }
 
 void TSeriesAnimationTool::Publish(TPublisher<TSeriesAnimationTool>& p) {

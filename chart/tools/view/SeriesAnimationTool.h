@@ -62,6 +62,8 @@ public:
     static std::string KindDescription() { return "Performs growing animation of Series points."; }
     static std::string EditorClassName() { return "TSeriesAnimToolEditor"; }
 
+    // From a tool of its class: the base part, then every setting it publishes.
+    void Assign(const TPersistent* source) override;
     static void Publish(TPublisher<TSeriesAnimationTool>& p);
 
     // Another series during a run ends the run on the first one first.

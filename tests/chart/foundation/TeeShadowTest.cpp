@@ -66,7 +66,8 @@ TEST(TeeShadowTest, CommonSizeAndTransparency) {
     }
 }
 
-TEST(TeeShadowTest, AssignLeavesClip) {
+// Clip too: a copy (a series or a tool cloned, a chart copied) draws and saves as the original.
+TEST(TeeShadowTest, AssignCopiesEverySettingWithOneNotice) {
     TTeeShadow source;
     source.SetClip(true);
     source.SetColor(clRed);
@@ -80,7 +81,7 @@ TEST(TeeShadowTest, AssignLeavesClip) {
     TTeeShadow dest([&](TObject*) { ++changes; });
     dest.Assign(&source);
     EXPECT_EQ(changes, 1);
-    EXPECT_FALSE(dest.Clip());
+    EXPECT_TRUE(dest.Clip());
     EXPECT_EQ(dest.Color(), clRed);
     EXPECT_EQ(dest.HorizSize(), 5);
     EXPECT_EQ(dest.VertSize(), -2);

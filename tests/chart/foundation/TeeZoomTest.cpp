@@ -18,7 +18,8 @@ TEST(TeeZoomTest, DefaultsAreNotWritten) {
     EXPECT_EQ(zoom.Brush()->Style(), bsClear);
 }
 
-TEST(TeeZoomTest, AssignLeavesMinimumPixelsAndUpLeftZooms) {
+// A chart copied zooms as the original: the least drag and the upper-left drag come along too.
+TEST(TeeZoomTest, AssignCopiesEverySetting) {
     TTeeZoom source;
     source.SetAllow(false);
     source.SetAnimated(true);
@@ -39,8 +40,8 @@ TEST(TeeZoomTest, AssignLeavesMinimumPixelsAndUpLeftZooms) {
     EXPECT_EQ(dest.Direction(), tzdVertical);
     EXPECT_EQ(dest.KeyShift(), TShiftState{ssCtrl});
     EXPECT_EQ(dest.MouseButton(), mbRight);
-    EXPECT_EQ(dest.MinimumPixels(), 16);
-    EXPECT_FALSE(dest.UpLeftZooms());
+    EXPECT_EQ(dest.MinimumPixels(), 4);
+    EXPECT_TRUE(dest.UpLeftZooms());
     ASSERT_NE(dest.PenIfAny(), nullptr);
     EXPECT_EQ(dest.PenIfAny()->Color(), clRed);
     EXPECT_EQ(dest.BrushIfAny(), nullptr);  // the source had none

@@ -1,6 +1,7 @@
 // The numeric read-out: its three markers and how they follow the value, its format and the
 // palette; the markers through both stream forms, and what a damaged marker block does; the
-// digital faces the program registers and what happens without them; the markers page.
+// digital faces the program registers and what happens without them; the markers page; the
+// value's marker of a gauge copied by the chart editor.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,9 @@
 #include <vector>
 
 #include "chart/editors/dialogs/FontNameHook.h"
+#include "chart/editors/gallery/SeriesGallery.h"
+#include "chart/editors/shell/ChartEditForm.h"
+#include "chart/editors/shell/ChartListBox.h"
 #include "chart/export/ChartStream.h"
 #include "chart/foundation/TeeFont.h"
 #include "chart/series/gauge/GaugeFonts.h"
@@ -32,6 +36,7 @@
 #include "platform/ui/RadioGroup.h"
 #include "platform/ui/RecordingDialogService.h"
 #include "platform/ui/SpeedButton.h"
+#include "tests/chart/editors/EditorCopyCommands.h"
 #include "tests/chart/series/GalleryRoundTrip.h"
 #include "tests/chart/series/gauge/GaugeChartFixture.h"
 #include "tests/chart/series/gauge/NumericGaugeEditorWindow.h"
@@ -346,6 +351,61 @@ TEST_F(NumericGaugeTest, EditorShowsTheMarkersPageWhichAddsClonesAndDeletes) {
     EXPECT_GT(Chart->Invalidations, repaints);
     EXPECT_EQ(MarkerTexts(*gauge), (std::vector<std::string>{"10", "MHz", "Marker", "MHz"}));
     EXPECT_EQ(page->LBTools->Count(), 4);
+}
+
+// The texts drawn by a whole drawing of the chart.
+std::vector<std::string> DrawnTexts(const std::vector<TCanvas3DCall>& calls) {
+    std::vector<std::string> texts;
+    for (const TCanvas3DCall& c : calls)
+        if (c.Op == "Text") texts.push_back(c.Text);
+    return texts;
+}
+
+// A gauge showing 42 in the format "0.000", copied by the chart editor's series list (Clone, and
+// Change to its own type in the gallery): the copy, drawn alone, shows "42.000" as the original
+// does, and so does the copy read back from the chart's saved file.
+TEST_F(NumericGaugeTest, ACopyMadeInTheEditorShowsTheValueInTheFormatCopied) {
+    // The list's Change opens the gallery as the program's start-up has it do.
+    const TChangeTypeHook kept = TeeChangeGalleryProc;
+    TeeChangeGalleryProc = [](TComponent* owner, TChartSeries*& series) {
+        return ChangeSeriesTypeFromGallery(owner, series);
+    };
+    for (const bool change : {false, true}) {
+        SCOPED_TRACE(change ? "changed to its own type" : "cloned");
+        while (Chart->SeriesCount() > 0) TObject::Free(Chart->GetSeries(0));
+        auto* gauge = Add<TNumericGauge>();
+        gauge->SetName("Gauge1");
+        gauge->SetValueFormat("0.000");
+        gauge->SetValue(42);
+        Draw();
+        const std::vector<std::string> shown = DrawnTexts(Canvas->Calls());
+        ASSERT_TRUE(std::ranges::count(shown, std::string("42.000")) == 1) << shown.size();
+
+        auto* editor = new TChartEditForm(nullptr);
+        editor->TreeVisible = false;
+        editor->RememberPosition = editor->RememberSize = false;
+        editor->AssignChart(Chart);
+        editor->Show();
+        TChartSeries* copy =
+            change ? ChangeToOwnTypeInGallery(*editor, gauge) : CloneInSeriesList(*editor, gauge);
+        TObject::Free(editor);
+        ASSERT_NE(copy, nullptr);
+        ASSERT_TRUE(dynamic_cast<TNumericGauge*>(copy));
+        if (!change) TObject::Free(gauge);  // the copy alone
+        ASSERT_EQ(Chart->SeriesCount(), 1);
+        Draw();
+        EXPECT_EQ(DrawnTexts(Canvas->Calls()), shown);
+
+        // The saved file read back into the chart, in place of the copy.
+        TMemoryStream saved;
+        WriteChartStream(*Chart, saved, true, true);
+        saved.SetPosition(0);
+        ReadChartStream(*Chart, saved);
+        ASSERT_EQ(Chart->SeriesCount(), 1);
+        Draw();
+        EXPECT_EQ(DrawnTexts(Canvas->Calls()), shown) << "read back from the saved file";
+    }
+    TeeChangeGalleryProc = kept;
 }
 
 // The palette combo shows the palette the gauge holds, so the one chosen with the keyboard is the

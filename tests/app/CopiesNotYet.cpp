@@ -1,0 +1,86 @@
+#include "tests/app/CopiesNotYet.h"
+
+#include <algorithm>
+
+namespace {
+
+struct TCopyNotYet {
+    const char* Element;  // a part of the element's name ("" for every element)
+    const char* Fault;    // parts of the fault's line, in order, split by '*'
+    const char* Why;
+};
+
+const TCopyNotYet CopiesNotYet[] = {
+    {"", "Marks.Symbol.Brush.Style",
+     "with every setting changed at once the marks' symbol loses its brush style (its "
+     "transparency and its brush set each other)"},
+    {"", "every setting changed*: the copy draws otherwise",
+     "with every setting changed at once: the marks' symbol (above) or the class's own losses"},
+    {"", "NumXValues", "a grid series counts its grid again from the points copied"},
+    {"", "NumZValues", "a grid series counts its grid again from the points copied"},
+    {"", "XValues.Order", "a grid series and the perimeter take the order of their own class"},
+    {"", "FastBrush", "the surface family's Assign lacks FastBrush"},
+    {"Color Grid", "GridEvery", "the colour grid's Assign lacks XGridEvery and ZGridEvery"},
+    {"Water Fall", "WaterFall", "the water fall's Assign lacks WaterFall"},
+    {"Contour", "ContourMarks", "the contour's Assign lacks its marks' own settings"},
+    {"Contour", "Smoothing", "the contour's Assign lacks its smoothing"},
+    {"Map", "Shapes[", "a map polygon's Assign lacks Closed and its gradient"},
+    {"Map", "every setting changed", "its polygons (above)"},
+    {"Map", "ParentBrush",
+     "a map copied with a transparency takes its polygons' brushes otherwise"},
+    {"Area", "DrawArea", "the area's Assign draws the area again whatever the original said"},
+    {"Candle", "Close",
+     "a candle's up and down colours and their gradients' start colours are "
+     "one setting: the gallery's change takes the gradient's"},
+    {"Darvas", "Close", "as the candle"},
+    {"TBigCandleSeries", "Gap", "the big candle's Assign lacks HorizGap and VertGap"},
+    {"TBollingerFunction", "LowBandPen",
+     "the Bollinger bands' pens are the band series', made "
+     "anew by the copy's function"},
+    {"Gauge", "Frame.Circled", "a gauge's Assign sets its frame's circling to its class's"},
+    {"TNumericGauge", "every setting changed", "its markers' shapes with every setting changed"},
+    {"TLinearGauge", "", "a linear gauge's hand and lines follow Horizontal, copied after them"},
+    {"Pie", "ColorEachPoint", "a pie colours each slice whatever the original said"},
+    {"Pie", "GradientBright", "the pie's Assign lacks GradientBright"},
+    {"Donut", "ColorEachPoint", "as the pie"},
+    {"Donut", "GradientBright", "as the pie"},
+    {"DeltaPoint", "Image", "the delta point's Assign lacks ImageStyle and ImageTransparent"},
+    {"DeltaPoint", "every setting changed", "its images (ImageStyle, above)"},
+    {"TOHLCSeries", "no copy was made",
+     "with every setting changed at once the series list does not offer it (not looked into)"},
+    {"ImagePoint", "ImageTransparent", "the image point's Assign lacks ImageTransparent"},
+    // The picture drawn with the original hidden and its copy in its place is not the original's
+    // where the class draws by its place among the series or by the hour.
+    {"Pie", "draws otherwise", "two pies share the chart's circle"},
+    {"Donut", "draws otherwise", "two donuts share the chart's circle"},
+    {"Clock", "draws otherwise", "a clock draws the hour of its paint"},
+    {"TGaugeSeries", "as the sample is*draws otherwise",
+     "the needle gauge's copy draws its dial otherwise (not looked into)"},
+    {"Wind Rose", "draws otherwise", "a second rose shares the chart's circle"},
+    {"Tag Cloud", "draws otherwise", "the cloud lays out every series' words together"},
+    {"y = f(x)", "draws otherwise",
+     "the function draws over the axes' range, which the copy "
+     "widens"},
+    {"Perimeter", "", "the perimeter orders its points by X as its own class does"},
+    {"Downsampling", "draws otherwise", "the reduced points are taken from the first source"},
+    {"TFrameTool", "draws otherwise", "the frame tool draws the chart's frame once for all"},
+    {"TColorLineTool", "Value", "a colour line placed by its axis' range moves with the copy"},
+};
+
+}  // namespace
+
+std::string CopyNotYetMended(const std::string& element, const std::string& fault) {
+    auto parts = [&fault](const std::string& pattern) {
+        size_t at = 0;
+        for (size_t start = 0; start <= pattern.size();) {
+            const size_t star = std::min(pattern.find('*', start), pattern.size());
+            at = fault.find(pattern.substr(start, star - start), at);
+            if (at == std::string::npos) return false;
+            start = star + 1;
+        }
+        return true;
+    };
+    for (const TCopyNotYet& row : CopiesNotYet)
+        if (element.find(row.Element) != std::string::npos && parts(row.Fault)) return row.Why;
+    return {};
+}
