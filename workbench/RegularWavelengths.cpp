@@ -1,5 +1,7 @@
 #include "workbench/RegularWavelengths.h"
 
+#include <algorithm>
+
 #include "platform/rtl/FloatFormat.h"
 #include "platform/rtl/NumberText.h"
 
@@ -41,7 +43,10 @@ bool RegularWavelengths(const std::string& minText, const std::string& maxText,
             message = "Invalid value for Number of Wavelengths";
             return false;
         }
-        for (int k = 1; k <= n; ++k) values.push_back(double(lo + (k - 1) * (hi - lo) / (n - 1)));
+        // The last value is Max itself, and none before it passes Max by rounding.
+        for (int k = 1; k < n; ++k)
+            values.push_back(double(std::min(lo + (k - 1) * (hi - lo) / (n - 1), hi)));
+        values.push_back(double(hi));
         return true;
     }
     long double step = 0;
@@ -49,17 +54,20 @@ bool RegularWavelengths(const std::string& minText, const std::string& maxText,
         message = "Invalid value for Step";
         return false;
     }
-    // The tolerance lets the last value reach Max despite rounding; a step of 0 or below runs
-    // into the count limit.
+    // The tolerance lets the last value reach Max despite rounding, and the value it lets past
+    // Max is stored as Max: none is stored past Max, where the run would refuse the dataset.
+    // Under a step of two tolerances it is half a step, so that the value put back to Max stands
+    // a clear step from the one before it. A step of 0 or below runs into the count limit.
+    const long double tolerance = step > 0 ? std::min(0.000001L, step / 2) : 0.000001L;
     int k = 0;
-    for (long double w = lo; w <= hi + 0.000001L; w += step) {
+    for (long double w = lo; w <= hi + tolerance; w += step) {
         if (++k > MaxWavelengthCount) {
             message = "Number of Wavelengths (" + std::to_string(k) + ") cannot be greater than " +
                       std::to_string(MaxWavelengthCount) + "\rPlease decrease step.";
             values.clear();
             return false;
         }
-        values.push_back(double(w));
+        values.push_back(double(std::min(w, hi)));
     }
     return true;
 }

@@ -11,6 +11,16 @@
 
 namespace {
 QListWidget* List(QWidget* w) { return static_cast<QListWidget*>(w); }
+
+// The row of a single-choice list. No row is set through the view, which marks the choice as
+// made: the view then leaves it alone when it takes the focus, where it would otherwise make the
+// first item current (and so chosen) without the user choosing it; Down chooses it.
+void SetListRow(QListWidget* list, int row) {
+    if (row >= 0)
+        list->setCurrentRow(row);
+    else
+        list->setCurrentIndex(QModelIndex());
+}
 }  // namespace
 
 // The mouse works on the list's inner window: its events go to the control as its own.
@@ -48,6 +58,7 @@ TListBox::TListBox(TComponent* owner)
     QObject::connect(list, &QListWidget::currentRowChanged, [this](int) {
         if (!FSyncing) Click();
     });
+    SetListRow(list, -1);
     SetColor(clWindow);
     SetBounds(0, 0, 121, 97);
 }
@@ -70,7 +81,7 @@ void TListBox::ItemsChanged() {
             list->selectionModel()->setCurrentIndex(list->model()->index(row, 0),
                                                     QItemSelectionModel::NoUpdate);
     } else {
-        list->setCurrentRow(row < list->count() ? row : -1);
+        SetListRow(list, row < list->count() ? row : -1);
     }
     FSyncing = false;
 }
@@ -85,7 +96,7 @@ void TListBox::SetItemIndex(int value) {
         list->selectionModel()->setCurrentIndex(list->model()->index(value, 0),
                                                 QItemSelectionModel::NoUpdate);
     else
-        list->setCurrentRow(value);
+        SetListRow(list, value);
     FSyncing = false;
 }
 

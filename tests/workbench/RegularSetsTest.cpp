@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cstdio>
+#include <string>
+#include <vector>
 
 #include "workbench/RegularViewingConditions.h"
 #include "workbench/RegularWavelengths.h"
@@ -35,6 +38,78 @@ TEST(RegularWavelengths, Sets) {
     ASSERT_TRUE(RegularWavelengths("0.01", "1000", Spacing::Step, "5", values, message));
     ASSERT_EQ(values.size(), 200u);
     EXPECT_NEAR(values.back(), 995.01, 1e-9);
+}
+
+// Whatever the sizes of the range and the step, no value is stored past Max (the run refuses a
+// dataset holding one), the values ascend, and the last one is Max when the steps reach Max
+// within the tolerance: exactly, a hair short and a hair past (by a part in 1e9 of the range), and
+// past by under a millionth of a micrometre. Ranges and steps of every size, from a hundred-
+// millionth of a micrometre to the whole range, and the same ranges in numbers of values.
+TEST(RegularWavelengths, NoValuePastMaxAtAnySize) {
+    const struct {
+        const char *lo, *hi, *step;
+        std::vector<double> values;  // none: only the rules are checked
+    } named[] = {
+        {"999", "1000", "1.0000005", {999, 1000}},
+        {"0.01", "1000", "999.9900005", {0.01, 1000}},
+        {"0.01", "1000", "1e300", {0.01}},
+        {"0.01",
+         "0.0100005",
+         "0.0000001",
+         {0.01, 0.0100001, 0.0100002, 0.0100003, 0.0100004, 0.0100005}},
+    };
+    const auto check = [](const std::string& lo, const std::string& hi, const std::string& step,
+                          Spacing spacing, bool reachesMax) {
+        SCOPED_TRACE(lo + ".." + hi + (spacing == Spacing::Step ? " by " : " in ") + step);
+        std::vector<double> values;
+        std::string message;
+        EXPECT_TRUE(RegularWavelengths(lo, hi, spacing, step, values, message)) << message;
+        if (values.empty()) {
+            ADD_FAILURE() << "no values";
+            return values;
+        }
+        EXPECT_EQ(values.front(), std::stod(lo));
+        for (size_t i = 1; i < values.size(); ++i) EXPECT_LT(values[i - 1], values[i]) << i;
+        EXPECT_LE(values.back(), std::stod(hi));
+        if (reachesMax) {
+            EXPECT_EQ(values.back(), std::stod(hi));
+        }
+        return values;
+    };
+    for (const auto& c : named) {
+        const std::vector<double> values = check(c.lo, c.hi, c.step, Spacing::Step, false);
+        ASSERT_EQ(values.size(), c.values.size()) << c.lo << ".." << c.hi << " by " << c.step;
+        for (size_t i = 0; i < values.size(); ++i) EXPECT_NEAR(values[i], c.values[i], 1e-12);
+    }
+    char text[3][40];
+    for (double lo : {0.01, 0.5, 123.456, 999.0})
+        for (double nominalSpan : {1e-8, 3e-6, 1e-3, 1.0, 500.0, 999.99})
+            for (int count : {1, 2, 7, 199, 200}) {
+                const double hi = lo + nominalSpan;
+                if (hi > 1000) continue;
+                const double span = hi - lo;  // exact: the range as the texts give it
+                std::snprintf(text[0], sizeof text[0], "%.17g", lo);
+                std::snprintf(text[1], sizeof text[1], "%.17g", hi);
+                std::snprintf(text[2], sizeof text[2], "%d", count + 1);
+                check(text[0], text[1], text[2], Spacing::Number, true);
+                for (double stretch : {1.0, 1 - 1e-9, 1 + 1e-9}) {
+                    const double step = span / count * stretch;
+                    std::snprintf(text[2], sizeof text[2], "%.17g", step);
+                    // A hair past Max is Max; the exact step ends within its rounding of it.
+                    const std::vector<double> values =
+                        check(text[0], text[1], text[2], Spacing::Step, stretch > 1);
+                    if (values.size() != size_t(count + 1)) {
+                        ADD_FAILURE() << values.size() << " values for " << count << " steps";
+                    } else if (stretch == 1) {
+                        EXPECT_NEAR(values.back(), hi, span * 1e-9 + hi * 1e-15);
+                    }
+                }
+                // Past Max by less than the tolerance, at a step that leaves room for it.
+                if (span / count > 2e-6) {
+                    std::snprintf(text[2], sizeof text[2], "%.17g", (span + 5e-7) / count);
+                    check(text[0], text[1], text[2], Spacing::Step, true);
+                }
+            }
 }
 
 TEST(RegularWavelengths, EveryMessage) {

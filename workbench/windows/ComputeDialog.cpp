@@ -166,6 +166,11 @@ void TFCompute::SetRunning(bool running) {
     btnRun->SetEnabled(!running);
 }
 
+void TFCompute::SetValuesEditable(bool editable) {
+    DBComboBox1->SetEnabled(editable);
+    DBComboBox2->SetEnabled(editable);
+}
+
 // Ends the dialog: its modal loop, or its window when it was shown modeless.
 void TFCompute::Finish() {
     if (Modal())
@@ -179,16 +184,23 @@ void TFCompute::btnRunClick() {
     // text the field refuses stops the click before the run starts.
     if (FDb.cdsMain.State() == dsEdit || FDb.cdsMain.State() == dsInsert)
         FDb.cdsMain.UpdateRecord();
+    // The values this run checks. While it goes on the boxes take nothing: a value typed then
+    // would be neither run nor checked, and would outlive the dialog.
+    const double nrf = FDb.cdsMain.FieldByName("NRF")->AsFloat();
+    const double threshold = FDb.cdsMain.FieldByName("Threshold")->AsFloat();
     SetRunning(true);
+    SetValuesEditable(false);
     std::string message;
     const TRunOutcome outcome = RunAndSaveResults(*this, message);
+    SetValuesEditable(true);
     if (outcome == TRunOutcome::Refused) {
         // The message has been shown: the refused value goes, and the dialog is ready again.
         TakeBackRefusedValues();
         SetRunning(false);
         return;
     }
-    RememberAcceptedValues();
+    FAcceptedNRF = nrf;
+    FAcceptedThreshold = threshold;
     switch (outcome) {
         case TRunOutcome::Stopped:
             SetRunning(false);

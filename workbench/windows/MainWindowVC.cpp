@@ -123,11 +123,23 @@ void TFMainDB::BindVCPage() {
     };
 }
 
+namespace {
+
+// The outline to aim at. One that fails without a reason of its own (an empty profile) is
+// checked as Compute checks the profile, whose message names what is missing.
+bool LoadOutlineToTarget(std::string& message) {
+    if (LoadCavityOutline(message)) return true;
+    if (message.empty()) LoadCavity(message);
+    return false;
+}
+
+}  // namespace
+
 void TFMainDB::btnTargetingClick() {
     PostIfEditing(FData->Main.cdsMain);
     std::string message;
     for (bool (*step)(std::string&) :
-         {LoadNameAndViewIndex, LoadCavityOutline, LoadViewingConditions, PrepareRun})
+         {LoadNameAndViewIndex, LoadOutlineToTarget, LoadViewingConditions, PrepareRun})
         if (!step(message)) {
             if (!message.empty()) ShowMessage(message);
             return;

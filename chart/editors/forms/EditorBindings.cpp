@@ -44,6 +44,9 @@ std::optional<int> TypedNumber(const TUpDownEdit& edit, TTypedNumber typed) {
             return std::nullopt;
         case TTypedNumber::Clamped:
             return UpDownPosition(*edit.UpDown);
+        case TTypedNumber::EmptyIsZero:
+            if (edit.Edit->Text().empty()) return WithinUpDownRange(*edit.UpDown, 0);
+            return TypedUpDownNumber(*edit.UpDown);
     }
     return std::nullopt;
 }

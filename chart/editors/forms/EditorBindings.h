@@ -34,12 +34,13 @@ class TUpDown;
 // number outside the up-down's range is written: a number typed past it writes the end it passes
 // (never a prefix of what was typed), and leaving the edit shows that end.
 enum class TTypedNumber {
-    Any,       // every whole number typed, brought into the range
-    Positive,  // a whole number above 0 (a size), brought into the range; any other text writes
-               // nothing
-    InRange,   // as Any: a number past the range writes the end it passes
-    Clamped,   // the up-down's position as its edit shows it (UpDownPosition): the typed number
-               // brought into the range, or the last position while the text is no number
+    Any,          // every whole number typed, brought into the range
+    Positive,     // a whole number above 0 (a size), brought into the range; any other text writes
+                  // nothing
+    InRange,      // as Any: a number past the range writes the end it passes
+    Clamped,      // the up-down's position as its edit shows it (UpDownPosition): the typed number
+                  // brought into the range, or the last position while the text is no number
+    EmptyIsZero,  // as Any, and an emptied edit writes 0 (a count where 0 means none)
 };
 
 // When an up-down edit writes.

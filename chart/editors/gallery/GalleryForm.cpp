@@ -18,6 +18,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/FocusOnShow.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Splitter.h"
 
@@ -173,5 +174,7 @@ void TTeeGalleryForm::ChartListBox1Click() {
         panel->SetNumRows(count / panel->NumCols() + 1);
     panel->ShowSelectedLooks();
     FShownClass = &series->ClassType();
-    if (ChartListBox1->Showing() && ChartListBox1->CanFocus()) ChartListBox1->SetFocus();
+    // Also when the form is about to show: the first key moves in the list, not in the page
+    // combo that comes first in the tab order.
+    FocusOnShow(*ChartListBox1);
 }

@@ -216,21 +216,25 @@ TGalleryChart* TChartGalleryPanel::CreateGalleryChart(const TTeeSeriesType& entr
         };
         chart->OnDblClick = [this, chart](TObject*) { ChartChosen(chart); };
     }
-    first->Apply3DFromGallery(FView3D);
-    if (entry.FunctionClassRef) {
-        // The function dresses its own sample: most show themselves over sample points of
-        // their series, some over another kind of series they put in its place.
-        const std::unique_ptr<TTeeFunction> function(
-            CreateAs<TTeeFunction>(entry.FunctionClassRef, nullptr));
-        function->PrepareGalleryChart(*chart);
-    } else {
-        for (int i = 0; i < chart->SeriesCount(); ++i)
-            chart->GetSeries(i)->PrepareForGallery(!chart->Disabled());
-    }
+    DressSample(*chart, entry.FunctionClassRef);
     SetGalleryMargins(*chart, FView3D);
     chart->SmoothDraw = FSmooth;
     chart->SetAutoRepaint(true);
     return chart;
+}
+
+void TChartGalleryPanel::DressSample(TGalleryChart& chart, TClass functionClass) {
+    FirstSeries(&chart)->Apply3DFromGallery(FView3D);
+    if (functionClass) {
+        // The function dresses its own sample: most show themselves over sample points of
+        // their series, some over another kind of series they put in its place.
+        const std::unique_ptr<TTeeFunction> function(
+            CreateAs<TTeeFunction>(functionClass, nullptr));
+        function->PrepareGalleryChart(chart);
+    } else {
+        for (int i = 0; i < chart.SeriesCount(); ++i)
+            chart.GetSeries(i)->PrepareForGallery(!chart.Disabled());
+    }
 }
 
 void TChartGalleryPanel::ShowVariantsOf(TClass seriesClass, int sampleSeriesCount) {

@@ -159,6 +159,9 @@ private:
     void DimChart(TGalleryChart* chart);
     void FocusCell(int column, int row);
     void ChartChosen(TGalleryChart* chart);
+    // The sample's series told the panel's 3-D setting and dressed for the gallery, by their
+    // function when they compute one.
+    void DressSample(TGalleryChart& chart, TClass functionClass);
     // The sub-gallery's choice applied to the focused sample.
     void ApplySubChoice(TChartGalleryPanel& subPanel);
 

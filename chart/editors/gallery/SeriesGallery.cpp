@@ -24,6 +24,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/FocusOnShow.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/TabControl.h"
 
@@ -157,6 +158,8 @@ void TTeeGallery::DoShow() {
     }
     TabTypes->SetTabIndex(0);
     TabTypesChange();
+    // The focused sample takes the keys from the start: the first arrow moves among the samples.
+    if (TGalleryChart* focused = ChartGalleryPanel1->SelectedChart()) FocusOnShow(*focused);
     if (ReadEditorOptionBool(RememberSizeOption, true)) {
         const int width = std::max(MinimumGallerySize, ReadEditorOptionInt(WidthOption, Width()));
         const int height =

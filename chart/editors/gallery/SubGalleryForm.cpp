@@ -5,6 +5,7 @@
 
 #include "chart/editors/forms/EditorControls.h"
 #include "chart/editors/gallery/GalleryPanel.h"
+#include "chart/engine/functions/TeeFunction.h"
 #include "chart/engine/series/ChartSeries.h"
 #include "chart/engine/series/SeriesCreation.h"
 #include "platform/graphics/Canvas.h"
@@ -103,15 +104,16 @@ void TChartGalleryPanel::ApplySubChoice(TChartGalleryPanel& subPanel) {
         for (int i = 0; i < chart->SeriesCount(); ++i)
             chart->GetSeries(i)->ApplyGalleryVariant(chart->GetSeries(i), variant);
     } else {
-        // The plain type: its series made anew, so that nothing of another variant stays.
-        const TClass seriesClass = &chart->GetSeries(0)->ClassType();
+        // The plain type: its series made anew, so that nothing of another variant stays; a
+        // function's sample stays the function's.
+        const TChartSeries& first = *chart->GetSeries(0);
+        const TClass seriesClass = &first.ClassType();
+        const TClass functionClass = first.Function() ? &first.Function()->ClassType() : nullptr;
         const int count = chart->SeriesCount();
         chart->FreeSeriesOfClass(nullptr);
-        for (int i = 0; i < count; ++i) {
-            TChartSeries* series = CreateChartSeries(nullptr, chart, seriesClass);
-            if (i == 0) series->Apply3DFromGallery(FView3D);
-            series->PrepareForGallery(true);
-        }
+        for (int i = 0; i < count; ++i)
+            CreateChartSeries(nullptr, chart, seriesClass, functionClass);
+        DressSample(*chart, functionClass);
     }
     if (FSubGallery) FSubGallery->SetModalResult(mrOk);
 }

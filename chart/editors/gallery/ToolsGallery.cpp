@@ -15,6 +15,7 @@
 #include "platform/rtl/StringList.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CheckBox.h"
+#include "platform/ui/FocusOnShow.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/Memo.h"
@@ -114,6 +115,8 @@ void TTeeToolsGallery::DoShow() {
     TabControl1->SetAlign(alClient);
     SetWidth(300);
     MemoDesc->SetFlatBorder(true);
+    // The first key moves in the list of tools.
+    FocusOnShow(*LBTool);
     ApplyFormHook(this);
     TForm::DoShow();
 }

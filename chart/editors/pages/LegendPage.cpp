@@ -98,11 +98,9 @@ TFormTeeLegend::TFormTeeLegend(TComponent* owner, TChartLegend* legend)
     if (legend) SetEdited(legend->Chart());
     BuildControls();
     BindProperties();
+    WireRuledEdits();
     CBCheckBoxes->OnChange = [this](TObject*) { CheckBoxesChanged(); };
-    SEMargin->OnChange = [this](TObject*) { MarginChanged(); };
     CBCustPos->OnClick = [this](TObject*) { CustomPositionClicked(); };
-    ECustLeft->OnChange = [this](TObject*) { CustomPositionChanged(true); };
-    ECustTop->OnChange = [this](TObject*) { CustomPositionChanged(false); };
     CBPosPercent->OnClick = [this](TObject*) { PositionUnitsClicked(); };
     MemoText->OnChange = [this](TObject*) { TitleTextChanged(); };
     Button1->OnClick = [this](TObject*) { EditTitleText(); };
@@ -266,14 +264,44 @@ void TFormTeeLegend::LoadMargin() {
     UDMargin->SetPosition(Vertical() ? FLegend->HorizMargin() : FLegend->VertMargin());
 }
 
-void TFormTeeLegend::MarginChanged() {
+void TFormTeeLegend::WireRuledEdits() {
     // The margin is the one across the legend: horizontal beside the chart, vertical above it.
-    int v = 0;
-    if (Loading() || !EditNumber(UDMargin, v)) return;
-    if (Vertical())
-        FLegend->SetHorizMargin(v);
-    else
-        FLegend->SetVertMargin(v);
+    WireUpDownEdit(
+        {SEMargin, UDMargin},
+        [this]() -> std::optional<int> {
+            if (!FLegend) return std::nullopt;
+            return Vertical() ? FLegend->HorizMargin() : FLegend->VertMargin();
+        },
+        [this](int v) {
+            if (Vertical())
+                FLegend->SetHorizMargin(v);
+            else
+                FLegend->SetVertMargin(v);
+        },
+        TTypedNumber::Any, [this] { return Loading() || !FLegend; });
+    // The custom left and top, in the legend's position units, written only while the position
+    // is custom.
+    const auto wireCustom = [this](const TUpDownEdit& edit, int (TChartLegend::*pixels)() const,
+                                   void (TChartLegend::*setPixels)(int),
+                                   int (TChartLegend::*percent)() const,
+                                   void (TChartLegend::*setPercent)(int)) {
+        const auto inPercent = [this] { return FLegend->PositionUnits() == muPercent; };
+        WireUpDownEdit(
+            edit,
+            [this, inPercent, pixels, percent]() -> std::optional<int> {
+                if (!FLegend) return std::nullopt;
+                return (FLegend->*(inPercent() ? percent : pixels))();
+            },
+            [this, inPercent, setPixels, setPercent](int v) {
+                (FLegend->*(inPercent() ? setPercent : setPixels))(v);
+            },
+            TTypedNumber::Any,
+            [this] { return Loading() || FQuiet || !FLegend || !FLegend->CustomPosition(); });
+    };
+    wireCustom({ECustLeft, UDLeft}, &TChartLegend::Left, &TChartLegend::SetLeft,
+               &TChartLegend::LeftPercent, &TChartLegend::SetLeftPercent);
+    wireCustom({ECustTop, UDTop}, &TChartLegend::Top, &TChartLegend::SetTop,
+               &TChartLegend::TopPercent, &TChartLegend::SetTopPercent);
 }
 
 void TFormTeeLegend::CustomPositionClicked() {
@@ -318,12 +346,6 @@ bool TFormTeeLegend::Vertical() const {
     return FLegend->Alignment() == laLeft || FLegend->Alignment() == laRight;
 }
 
-bool TFormTeeLegend::EditNumber(const TUpDown* upDown, int& value) {
-    const auto typed = TypedUpDownNumber(*upDown);
-    if (typed) value = *typed;
-    return typed.has_value();
-}
-
 void TFormTeeLegend::RefreshCustomPosition() {
     TValueGuard<bool> quiet(FQuiet, true);
     const bool percent = FLegend->PositionUnits() == muPercent;
@@ -337,20 +359,4 @@ void TFormTeeLegend::RefreshCustomPosition() {
     for (TControl* c :
          std::initializer_list<TControl*>{CBResizeChart, SEMargin, UDMargin, SETopPos, UDTopPos})
         c->SetEnabled(!custom);
-}
-
-void TFormTeeLegend::CustomPositionChanged(bool left) {
-    int v = 0;
-    if (Loading() || FQuiet || !FLegend->CustomPosition() || !EditNumber(left ? UDLeft : UDTop, v))
-        return;
-    if (FLegend->PositionUnits() == muPercent) {
-        if (left)
-            FLegend->SetLeftPercent(v);
-        else
-            FLegend->SetTopPercent(v);
-    } else if (left) {
-        FLegend->SetLeft(v);
-    } else {
-        FLegend->SetTop(v);
-    }
 }

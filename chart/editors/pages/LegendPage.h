@@ -114,7 +114,8 @@ private:
     void BindProperties();
     void CheckBoxesChanged();
     void LoadMargin();
-    void MarginChanged();
+    // The margin and the custom left and top: numbers whose property depends on other settings.
+    void WireRuledEdits();
     void CustomPositionClicked();
     void PositionUnitsClicked();
     void TitleTextChanged();
@@ -122,11 +123,6 @@ private:
     void TitleAlignmentChanged();
     bool Vertical() const;
     void RefreshCustomPosition();
-    // Writes a custom left or top edit in the legend's position units.
-    void CustomPositionChanged(bool left);
-    // The number in an edit, or none while it holds no number.
-    // The number typed in the up-down's edit, brought into its range.
-    static bool EditNumber(const TUpDown* upDown, int& value);
 
     TChartLegend* FLegend;  // a part of the edited chart (or of a tool of it)
     // Set while the page puts controls right itself.

@@ -31,7 +31,15 @@ TFormTeePage::TFormTeePage(TComponent* owner, TCustomChart* chart) : TChartPageF
     SetEdited(chart);
     BuildControls();
     BindProperties();
-    SEPointsPerPage->OnChange = [this](TObject*) { PointsPerPageChanged(); };
+    // An emptied edit is no paging.
+    WireUpDownEdit(
+        {SEPointsPerPage, UDPointsPerPage},
+        [this]() -> std::optional<int> {
+            if (!Chart()) return std::nullopt;
+            return Chart()->Pages()->MaxPointsPerPage();
+        },
+        [this](int v) { PointsPerPageChanged(v); }, TTypedNumber::EmptyIsZero,
+        [this] { return Loading() || !Chart(); });
     CBNoPages->OnClick = [this](TObject*) {
         if (Loading() || !CBNoPages->Checked()) return;
         UDPointsPerPage->SetPosition(0);  // the edit's handler writes it
@@ -125,15 +133,7 @@ void TFormTeePage::EditToolClicked() {
     form->ShowModal();
 }
 
-void TFormTeePage::PointsPerPageChanged() {
-    // An empty edit is no paging.
-    if (Loading() || !Chart()) return;
-    int v = 0;
-    if (!SEPointsPerPage->Text().empty()) {
-        const std::optional<int> typed = TypedUpDownNumber(*UDPointsPerPage);
-        if (!typed) return;
-        v = *typed;
-    }
+void TFormTeePage::PointsPerPageChanged(int v) {
     Chart()->Pages()->SetMaxPointsPerPage(v);
     RefreshNoPages();
     RefreshLabel();

@@ -44,7 +44,8 @@ protected:
 private:
     void BuildControls();
     void BindProperties();
-    void PointsPerPageChanged();
+    // The number of points a page holds, written by its edit (0: no paging).
+    void PointsPerPageChanged(int v);
     void RefreshNoPages();
     void RefreshLabel();
     void LoadPageNum();

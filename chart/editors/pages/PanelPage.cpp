@@ -111,18 +111,24 @@ TFormTeePanel::TFormTeePanel(TComponent* owner, TCustomTeePanelExtended* panel)
     CBImageInside->OnClick = [this](TObject*) {
         if (!Loading() && Panel()) Panel()->SetBackImageInside(CBImageInside->Checked());
     };
-    SEPanelWi->OnChange = [this](TObject*) {
-        const auto v = TypedUpDownNumber(*UDPanelWi);
-        if (!Loading() && Panel() && v && *v != Panel()->BevelWidth()) Panel()->SetBevelWidth(*v);
+    // The panel's sizes, each written only when it differs from the panel's.
+    const auto wireSize = [this](const TUpDownEdit& edit, int (TCustomTeePanel::*get)() const,
+                                 void (TCustomTeePanel::*set)(int)) {
+        WireUpDownEdit(
+            edit,
+            [this, get]() -> std::optional<int> {
+                if (!Panel()) return std::nullopt;
+                return (Panel()->*get)();
+            },
+            [this, get, set](int v) {
+                if (v != (Panel()->*get)()) (Panel()->*set)(v);
+            },
+            TTypedNumber::Any, [this] { return Loading() || !Panel(); });
     };
-    SEPanelBor->OnChange = [this](TObject*) {
-        const auto v = TypedUpDownNumber(*UDPanelBor);
-        if (!Loading() && Panel() && v && *v != Panel()->BorderWidth()) Panel()->SetBorderWidth(*v);
-    };
-    ERound->OnChange = [this](TObject*) {
-        const auto v = TypedUpDownNumber(*UDRound);
-        if (!Loading() && Panel() && v) Panel()->SetBorderRound(*v);
-    };
+    wireSize({SEPanelWi, UDPanelWi}, &TCustomTeePanel::BevelWidth, &TCustomTeePanel::SetBevelWidth);
+    wireSize({SEPanelBor, UDPanelBor}, &TCustomTeePanel::BorderWidth,
+             &TCustomTeePanel::SetBorderWidth);
+    wireSize({ERound, UDRound}, &TCustomTeePanel::BorderRound, &TCustomTeePanel::SetBorderRound);
     CBInner->OnChange = [this](TObject*) {
         TBevelCut v = TBevelCut(CBInner->ItemIndex());
         if (!Loading() && Panel() && v != Panel()->BevelInner()) Panel()->SetBevelInner(v);

@@ -69,21 +69,32 @@ TFormTeeTitle::TFormTeeTitle(TComponent* owner, TChartTitle* title, TCustomChart
         FTitle->SetCustomPosition(CBCustPos->Checked());
         RefreshCustom();
     };
-    // Custom left and top are written only when they differ from the title's.
-    ECustLeft->OnChange = [this](TObject*) {
-        const auto v = TypedUpDownNumber(*UDLeft);
-        if (!Loading() && !FQuiet && FTitle->CustomPosition() && v && *v != FTitle->Left())
-            FTitle->SetLeft(*v);
+    // Custom left and top are written only while the position is custom, and only when they
+    // differ from the title's.
+    const auto wireCustom = [this](const TUpDownEdit& edit, int (TChartTitle::*get)() const,
+                                   void (TChartTitle::*set)(int)) {
+        WireUpDownEdit(
+            edit,
+            [this, get]() -> std::optional<int> {
+                if (!FTitle) return std::nullopt;
+                return (FTitle->*get)();
+            },
+            [this, get, set](int v) {
+                if (v != (FTitle->*get)()) (FTitle->*set)(v);
+            },
+            TTypedNumber::Any,
+            [this] { return Loading() || FQuiet || !FTitle || !FTitle->CustomPosition(); });
     };
-    ECustTop->OnChange = [this](TObject*) {
-        const auto v = TypedUpDownNumber(*UDTop);
-        if (!Loading() && !FQuiet && FTitle->CustomPosition() && v && *v != FTitle->Top())
-            FTitle->SetTop(*v);
-    };
-    Edit1->OnChange = [this](TObject*) {
-        const auto v = TypedUpDownNumber(*UDMargin);
-        if (!Loading() && Showing() && v) FTitle->SetVertMargin(*v);
-    };
+    wireCustom({ECustLeft, UDLeft}, &TChartTitle::Left, &TChartTitle::SetLeft);
+    wireCustom({ECustTop, UDTop}, &TChartTitle::Top, &TChartTitle::SetTop);
+    WireUpDownEdit(
+        {Edit1, UDMargin},
+        [this]() -> std::optional<int> {
+            if (!FTitle) return std::nullopt;
+            return FTitle->VertMargin();
+        },
+        [this](int v) { FTitle->SetVertMargin(v); }, TTypedNumber::Any,
+        [this] { return Loading() || !Showing() || !FTitle; });
     CBTitles->OnChange = [this](TObject*) { CBTitlesChange(); };
     MText->OnChange = [this](TObject*) { MTextChange(); };
     Button1->OnClick = [this](TObject*) { Button1Click(); };

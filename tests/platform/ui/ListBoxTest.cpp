@@ -80,6 +80,33 @@ TEST(ListBox, MultiSelectFollowsShiftAndCtrlClicks) {
     EXPECT_THROW(f.list->SetSelected(11, true), EListError);
 }
 
+// A list with no item chosen keeps none when the keyboard brings the focus to it, also after its
+// items change under the focus; the first Down chooses the first item, as the user's choice.
+TEST(ListBox, TheFocusAloneChoosesNoItem) {
+    TListFixture f;
+    auto* other = new TListBox(&f.form);
+    other->SetParent(&f.form);
+    other->SetBounds(130, 0, 100, 90);
+    TUserInput::Activate(f.form.Widget());
+    for (bool refilled : {false, true}) {
+        SCOPED_TRACE(refilled ? "refilled" : "as built");
+        f.clicks = 0;
+        other->SetFocus();
+        if (refilled) {
+            f.list->Items()->Clear();
+            for (int i = 0; i < 3; ++i) f.list->Items()->Add("b" + std::to_string(i));
+            f.list->SetItemIndex(-1);
+        }
+        ASSERT_TRUE(TUserInput::TabTo(f.list));
+        EXPECT_EQ(f.list->ItemIndex(), -1);
+        EXPECT_EQ(f.clicks, 0);
+        TUserInput::Key(f.list, Qt::Key_Down);
+        EXPECT_EQ(f.list->ItemIndex(), 0);
+        EXPECT_EQ(f.clicks, 1);
+        f.list->SetItemIndex(-1);
+    }
+}
+
 TEST(ListBox, OwnerDrawnItemsAreMeasuredDrawnAndFoundByPosition) {
     TListFixture f;
     TListBox* list = f.list;

@@ -248,6 +248,74 @@ TEST_F(ComputeDialogTest, ARefusedValueIsNeverStoredAndTheDialogIsReadyAgain) {
     EXPECT_EQ(Runs().RecordCount(), 1);
 }
 
+// The user types into a box during a run as into any box: a click at its left end, Ctrl+A, the
+// keys, and Tab to leave it. (No check that the box took the focus: what it does with a click
+// during a run is what is tested.)
+void TypeDuringRun(TControl* box, const std::string& text) {
+    TUserInput().Click(box, QPoint(8, box->Height() / 2));
+    TUserInput::Key(box, Qt::Key_A, {}, Qt::ControlModifier);
+    TUserInput::Keys(box, text);
+    TUserInput::Tab(box);
+}
+
+// A number typed into a box while a run goes on is neither run nor kept: after the run, the
+// dialog's close and a new Compute the dataset holds what it held and can be computed. A run
+// stopped by the user and one that completes; during the second, "Show Results after Completion"
+// is unchecked, which that run follows.
+TEST_F(ComputeDialogTest, ANumberTypedDuringARunDoesNotOutliveTheDialog) {
+    const struct {
+        const char* rays;  // typed before Run
+        bool stop;
+        bool threshold;     // typed into the threshold box, else into the rays box
+        const char* typed;  // during the run
+        double nrf, thresholdAfter;
+    } cases[] = {{"1e9", true, false, "-5", 1e9, 1e-6}, {"300", false, true, "0.5", 300, 1e-6}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        f.dialogs.Messages.clear();
+        resultsShown = 0;
+        bool typed = false;
+        Compute([&](TFCompute& d) {
+            f.Retype(d.DBComboBox1, c.rays);
+            QTimer typist;
+            QObject::connect(&typist, &QTimer::timeout, [&] {
+                // Once, when the run has begun its first viewing condition.
+                if (typed || d.lblVC->Caption().empty()) return;
+                typed = true;
+                TypeDuringRun(c.threshold ? d.DBComboBox2 : d.DBComboBox1, c.typed);
+                if (c.stop)
+                    f.Click(d.btnStop);
+                else
+                    f.Click(d.cbShowResults, QPoint(6, d.cbShowResults->Height() / 2));
+            });
+            typist.start(0);
+            f.Click(d.btnRun);
+            typist.stop();
+            ASSERT_TRUE(typed);
+            ASSERT_FALSE(LogLines(d).empty());
+            EXPECT_EQ(LogLines(d).back(), "");
+            EXPECT_EQ(resultsShown, 0);
+            ASSERT_TRUE(d.Visible());
+            f.Click(d.btnClose);
+        });
+        EXPECT_TRUE(f.Messages().empty());
+        PostIfEditing(f.Db().cdsMain);
+        EXPECT_EQ(f.Db().cdsMain.FieldByName("NRF")->AsFloat(), c.nrf);
+        EXPECT_EQ(f.Db().cdsMain.FieldByName("Threshold")->AsFloat(), c.thresholdAfter);
+        // The dataset passes Compute, and its dialog runs.
+        bool driven = false;
+        Compute([&](TFCompute& d) {
+            driven = true;
+            f.Retype(d.DBComboBox1, "20");
+            f.Click(d.btnRun);
+            EXPECT_FALSE(d.btnRun->Enabled());
+        });
+        EXPECT_TRUE(driven);
+        EXPECT_TRUE(f.Messages().empty());
+    }
+    EXPECT_EQ(Runs().RecordCount(), 3);
+}
+
 // An Integrated condition whose detector, 1 above the aperture of radius 1, spreads over a
 // radius of `rd`: at 900, a ray takes about 800,000 tries of its launch, so a run of a billion
 // rays goes on until stopped; at 1e300 no try ever passes, and the run is refused. The shared

@@ -108,11 +108,19 @@ TEST(ViewingConditionsPage, EachKindShowsItsOwnPicture) {
     EXPECT_EQ(shown.size(), 5u);
 }
 
+// The profile missing, then the viewing conditions: each is told, and nothing opens.
 TEST(ViewingConditionsPage, TargetingStopsAtTheFirstLoaderThatFails) {
     TVCFixture f;
     TFMainDB& w = *f.window;
     bool opened = false;
     w.ShowTargetingView = [&] { opened = true; };
+    // No profile yet: told as Compute tells it.
+    f.Click(w.btnTargeting);
+    EXPECT_EQ(f.Messages(),
+              std::vector<std::string>{
+                  "Dataset 'Cylinder':\rInsufficient number of nodes in cavity generatrix (0)"});
+    EXPECT_FALSE(opened);
+    f.dialogs.Messages.clear();
     // A cylinder from its bottom's centre to the lip of its aperture.
     ReplaceGeneratrix(f.Db(), {{0, 0}, {{0, 1}, {2, 1}, {2, 0.5}}});
     f.Click(w.btnTargeting);

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Loaders.h"
 #include "platform/ui/BitBtn.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CheckBox.h"
@@ -105,6 +106,24 @@ TEST(RegularWavelengthsDialog, AWholeNumberStepIsTheStepUsed) {
         EXPECT_EQ(WavelengthsOfDataset(f.Db()), c.Expected)
             << c.Min << ".." << c.Max << " by " << c.Step;
     }
+}
+
+// A step that passes Max by less than the tolerance ends the set at Max, which the run takes.
+TEST(RegularWavelengthsDialog, AStepAHairPastMaxEndsTheSetAtMax) {
+    TMainWindowFixture f;
+    f.Start();
+    f.InsertDataset("Cone");
+    f.dialogs.Messages.clear();
+    TFRegularW d(nullptr, f.Db());
+    d.Show();
+    f.Retype(d.edLeft, "999");
+    f.Retype(d.edRight, "1000");
+    f.Retype(d.edSpecify, "1.0000005");
+    f.Click(d.btnAppendW);
+    EXPECT_EQ(f.Messages(), std::vector<std::string>{});
+    EXPECT_EQ(WavelengthsOfDataset(f.Db()), (std::vector<double>{999, 1000}));
+    std::string message;
+    EXPECT_TRUE(LoadWavelengths(message)) << message;
 }
 
 // A count that is no whole number from 2 to 201, left by the click on Append, is refused with the

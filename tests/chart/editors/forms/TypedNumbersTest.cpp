@@ -7,16 +7,19 @@
 #include <QApplication>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "chart/editors/dialogs/GradientEditor.h"
 #include "chart/editors/dialogs/MarginsEditor.h"
 #include "chart/editors/dialogs/PenDialog.h"
 #include "chart/editors/pages/AxisPage.h"
+#include "chart/editors/pages/GeneralPage.h"
 #include "chart/editors/pages/LegendPage.h"
 #include "chart/editors/pages/PagingPage.h"
 #include "chart/editors/pages/PanelPage.h"
 #include "chart/editors/pages/SeriesPage.h"
 #include "chart/editors/pages/TitlesPage.h"
+#include "chart/editors/pages/View3DPage.h"
 #include "chart/editors/pages/WallsPage.h"
 #include "chart/editors/series/CircledSeriesEditor.h"
 #include "chart/editors/series/PieSeriesEditor.h"
@@ -130,6 +133,67 @@ TEST_F(TypedNumbersTest, ChartPagesStoreTheEndOfTheRangeAndShowIt) {
         {"start past the end", page->TabPosition, page->EStart, "95",
          [&] { return axis->StartPosition(); }, 10, "10"},
     });
+}
+
+// Every up-down edit of a page that the user can reach, a number typed into it with blanks around
+// it and left with Tab: the edit then shows what the page shows when it loads anew. Each edit's
+// tab (and the tab around that) is clicked first; an edit the page keeps disabled is passed.
+// Gives the number of edits typed into.
+void CollectUpDowns(TWinControl& parent, std::vector<TUpDown*>& found) {
+    for (int i = 0; i < parent.ControlCount(); ++i) {
+        if (auto* upDown = dynamic_cast<TUpDown*>(parent.Controls(i))) found.push_back(upDown);
+        if (auto* inner = dynamic_cast<TWinControl*>(parent.Controls(i)))
+            CollectUpDowns(*inner, found);
+    }
+}
+
+int WalkBlankedNumbers(TChartPageForm& page) {
+    int walked = 0;
+    std::vector<TUpDown*> upDowns;
+    CollectUpDowns(page, upDowns);
+    for (TUpDown* upDown : upDowns) {
+        auto* edit = dynamic_cast<TEdit*>(upDown->Associate());
+        if (!edit) continue;
+        SCOPED_TRACE(page.ClassName() + " edit at " + std::to_string(edit->Left()) + ", " +
+                     std::to_string(edit->Top()));
+        std::vector<TTabSheet*> sheets;
+        for (TWinControl* c = edit->Parent(); c && c != &page; c = c->Parent())
+            if (auto* sheet = dynamic_cast<TTabSheet*>(c)) sheets.insert(sheets.begin(), sheet);
+        bool hidden = false;
+        for (TTabSheet* sheet : sheets) hidden = hidden || !sheet->TabVisible();
+        if (hidden) continue;
+        for (TTabSheet* sheet : sheets) ClickPage(sheet);
+        if (!edit->Showing() || !edit->Enabled()) continue;
+        ++walked;
+        TUserInput::TypeAndTab(edit, " 7 ");
+        const std::string shown = edit->Text();
+        page.Reload();
+        EXPECT_EQ(shown, edit->Text());
+    }
+    return walked;
+}
+
+TEST_F(TypedNumbersTest, ANumberTypedWithBlanksShowsAsStoredOnceLeft) {
+    // Each page once with its custom positions off and once with them on, which enables
+    // other edits.
+    for (bool custom : {false, true}) {
+        SCOPED_TRACE(custom ? "custom positions" : "laid-out positions");
+        chart->Legend()->SetCustomPosition(custom);
+        chart->Title()->SetCustomPosition(custom);
+        std::vector<TChartPageForm*> pages{
+            TFormTeeLegend::CreateForLegend(&window, chart->Legend()),
+            TFormTeeTitle::CreateForTitle(&window, chart->Title(), chart),
+            new TFormTeePanel(&window, chart),
+            new TFormTeeWall(&window, chart->Walls()->Left()),
+            new TFormTeePage(&window, chart),
+            new TFormTeeAxis(&window, chart->LeftAxis()),
+            new TFormTeeGeneral(&window, chart),
+            new TFormTee3D(&window, chart)};
+        for (TChartPageForm* page : pages) {
+            EXPECT_GT(WalkBlankedNumbers(*ShowBeside(page, 480, 360)), 0) << page->ClassName();
+            TObject::Free(page);
+        }
+    }
 }
 
 // Margins past the range of the units chosen stop at its end: the edits show what is stored,

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTabBar>
 #include <QTest>
 #include <QWindow>
 
@@ -584,6 +585,84 @@ TEST(SeriesGallery, EachGalleryOpensCentredOnTheFormThatAsks) {
         }
         EXPECT_NEAR(centre.X, 500, 1);
         EXPECT_NEAR(centre.Y, 350, 1);
+    }
+}
+
+// Each series gallery opens with the keys where the user means them: the first Down in the
+// alternate gallery moves to the next type of the list (the page stays), the first Right in the
+// tabbed gallery to the next sample.
+TEST(SeriesGallery, TheFirstKeyMovesAmongTheTypes) {
+    for (int mode : {1, 0}) {
+        SCOPED_TRACE(mode);
+        TDialogFixture f;
+        WriteEditorOptionInt("GalleryMode", mode);
+        bool ran = false;
+        if (mode == 1) {
+            TModalRunner<TTeeGalleryForm> run(&f.form, [&](TTeeGalleryForm& g) {
+                TUserInput::Activate(g.Widget());  // as the window system does
+                const int page = g.CBPage->ItemIndex();
+                const int type = g.ChartListBox1->ItemIndex();
+                TUserInput::Key(&g, Qt::Key_Down);
+                EXPECT_EQ(g.CBPage->ItemIndex(), page);
+                EXPECT_EQ(g.ChartListBox1->ItemIndex(), type + 1);
+                TUserInput().Click(g.BCancel, {9, 9});
+            });
+            f.list->AddSeries();
+            ran = run.Ran();
+        } else {
+            TModalRunner<TTeeGallery> run(&f.form, [&](TTeeGallery& g) {
+                TUserInput::Activate(g.Widget());
+                TChartGalleryPanel* panel = g.ChartGalleryPanel1;
+                const int sample = panel->Charts().IndexOf(panel->SelectedChart());
+                TUserInput::Key(&g, Qt::Key_Right);
+                EXPECT_EQ(panel->Charts().IndexOf(panel->SelectedChart()), sample + 1);
+                TUserInput().Click(g.Button2, {9, 9});
+            });
+            f.list->AddSeries();
+            ran = run.Ran();
+        }
+        EXPECT_TRUE(ran);
+        EXPECT_EQ(f.chart->SeriesCount(), 1);
+    }
+}
+
+// A function's sample keeps its function when its plain variant is chosen in the variants
+// pop-up: the function gallery then gives the function, and the add gallery a series that
+// computes it.
+TEST(SeriesGallery, AFunctionSampleKeepsItsFunctionInThePlainVariant) {
+    for (bool functionGallery : {true, false}) {
+        SCOPED_TRACE(functionGallery ? "function gallery" : "add gallery");
+        TDialogFixture f;
+        RegisterFunctionClass(&TAddTeeFunction::StaticClass(), &Desc, &PageA, 1);
+        TModalRunner<TTeeGallery> run(&f.form, [&](TTeeGallery& g) {
+            TUserInput input;
+            if (!functionGallery) {
+                QTabBar* bar = g.TabTypes->Widget()->findChild<QTabBar*>();
+                ASSERT_NE(bar, nullptr);
+                input.Click(g.TabTypes, bar->mapTo(g.TabTypes->Widget(), bar->tabRect(1).center()));
+                ASSERT_EQ(g.TabTypes->TabIndex(), 1);
+            }
+            TGalleryChart* sample = g.ChartGalleryPanel1->Charts()[0];
+            input.Click(sample, TPanelFixture::Middle(sample));
+            TModalRunner<TSubGalleryForm> plain(g.ChartGalleryPanel1, [&](TSubGalleryForm& popup) {
+                TGalleryChart* normal = popup.Gallery->Charts()[0];
+                input.DoubleClick(normal, TPanelFixture::Middle(normal));
+                CloseIfOpen(popup);
+            });
+            TUserInput::Key(sample, Qt::Key_Down, {}, Qt::AltModifier);
+            EXPECT_TRUE(plain.Ran());
+            input.Click(g.Button1, {9, 9});
+        });
+        if (functionGallery) {
+            EXPECT_EQ(ShowFunctionGallery(&f.form), &TAddTeeFunction::StaticClass());
+        } else {
+            f.list->SetItemIndex(0);
+            TChartSeries* added = f.list->AddSeries();
+            ASSERT_NE(added, nullptr);
+            ASSERT_NE(added->Function(), nullptr);
+            EXPECT_EQ(&added->Function()->ClassType(), &TAddTeeFunction::StaticClass());
+        }
+        EXPECT_TRUE(run.Ran());
     }
 }
 

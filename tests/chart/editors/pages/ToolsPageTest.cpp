@@ -294,6 +294,27 @@ TEST_F(ToolsPageTest, AddedToolsAreNamedAndOwnedAsTheChartsToolsAre) {
     EXPECT_EQ(reported.back(), copy);
 }
 
+// The tools gallery opens with the keys in its list: the first Down chooses the first tool of
+// the tab, whose description shows and which Add then adds.
+TEST_F(ToolsPageTest, TheFirstKeyInTheGalleryMovesInTheListOfTools) {
+    ShowPage();
+    TModalRunner<TTeeToolsGallery> runner(&window, [&](TTeeToolsGallery& g) {
+        TUserInput::Activate(g.Widget());  // as the window system does
+        EXPECT_TRUE(g.LBTool->Focused());
+        EXPECT_EQ(g.LBTool->ItemIndex(), -1);
+        EXPECT_FALSE(g.BOk->Enabled());
+        TUserInput::Key(&g, Qt::Key_Down);
+        EXPECT_EQ(g.TabControl1->TabIndex(), 0);
+        EXPECT_EQ(g.LBTool->ItemIndex(), 0);
+        EXPECT_TRUE(g.BOk->Enabled());
+        EXPECT_EQ(g.MemoDesc->Lines()->Get(0), "Shows a point's mark under the mouse.");
+        Click(g.BCan);
+    });
+    Click(page->BAdd);
+    EXPECT_TRUE(runner.Ran());
+    EXPECT_EQ(chart->Tools().Count(), 0);
+}
+
 TEST_F(ToolsPageTest, TheGalleryListsEachKindOnItsTab) {
     auto* gallery = new TTeeToolsGallery(&window);
     std::vector<std::vector<std::string>> tabs;
