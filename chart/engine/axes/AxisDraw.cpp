@@ -73,6 +73,23 @@ int TChartAxis::DepthLineRow() const {
     return FOtherSide ? r.Bottom + WallSizeOfStandardAxis(0) - FZPixel : r.Top - FZPixel;
 }
 
+int TChartAxis::DepthTitlePosition(TCanvas3D& c) {
+    // The title is written at half the chart's depth, the labels all along it (a label facing
+    // the front half a line further back). Projected, a label away from the title's depth moves
+    // sideways: the title moves outward as far as the label that comes furthest towards it, so
+    // that none runs into it.
+    c.UseFont(LabelsFont());
+    const int facing = FHost->AxisViewFacesFront() ? c.MeasureLineHeight() / 2 : 0;
+    const int row = DepthLabelRow();
+    const int at = c.ProjectPoint(FTitlePosition, row, FHost->AxisChartDepth() / 2).X;
+    int reach = 0;
+    for (const int z : {std::min(FIStartPos, FIEndPos), std::max(FIStartPos, FIEndPos) + facing}) {
+        const int x = c.ProjectPoint(FTitlePosition, row, z).X;
+        reach = std::max(reach, FOtherSide ? x - at : at - x);
+    }
+    return Outward(FTitlePosition, reach);
+}
+
 void TChartAxis::Draw(bool computePosition) {
     TCanvas3D* canvas = Canvas3D();
     if (!canvas) return;
@@ -86,7 +103,7 @@ void TChartAxis::Draw(bool computePosition) {
     TChartAxisTitle& title = *Title();
     if (title.Visible() && !title.Caption().empty()) {
         if (IsDepthAxis)
-            DrawTitleAt(FTitlePosition, DepthLabelRow());
+            DrawTitleAt(DepthTitlePosition(c), DepthLabelRow());
         else if (FHorizontal)
             DrawTitleAt(FICenterPos, FTitlePosition);
         else

@@ -182,6 +182,13 @@ int TChartAxis::WidestLabel(int& mostLines) {
         case talMark:
             return FHost->MaxMarkWidthOfSeries();
         case talText: {
+            // A depth axis writes the titles of the series in its rows.
+            if (IsDepthAxis) {
+                int first = 0, last = -1;
+                if (DepthRows(first, last))
+                    for (int row = first; row <= last; ++row) measure(DepthRowLabel(row));
+                return widest;
+            }
             // Every point label of every series, active or not, as the chart's event leaves it.
             const bool event = FHost->HasGetAxisLabel();
             FHost->ForEachSeries(false, [&](TChartSeries& series) {

@@ -222,23 +222,34 @@ void TChartAxis::DrawTextLabels(bool marks) {
     }
 }
 
-void TChartAxis::DrawDepthSeriesTitles() {
-    if (!FHost) return;
+bool TChartAxis::DepthRows(int& first, int& last) {
+    if (!FHost) return false;
     int active = 0;
     FHost->ForEachSeries(true, [&](TChartSeries&) { ++active; });
-    if (active == 0) return;
+    if (active == 0) return false;
     // Rows are whole numbers; a range too wide for them is no depth range.
     if (!(std::fabs(FIMinimum) < MaxValueLabelSteps && std::fabs(FIMaximum) < MaxValueLabelSteps))
-        return;
-    const int lastRow = int(std::trunc(FIMaximum));
-    for (int row = int(std::trunc(FIMinimum)); row <= lastRow; ++row) {
+        return false;
+    first = int(std::trunc(FIMinimum));
+    last = int(std::trunc(FIMaximum));
+    return true;
+}
+
+std::string TChartAxis::DepthRowLabel(int row) {
+    std::string text = FHost->SeriesLegendTitle(row);
+    if (FHost->HasGetAxisLabel()) FHost->GetAxisLabel(*this, nullptr, row, text);
+    return text;
+}
+
+void TChartAxis::DrawDepthSeriesTitles() {
+    int first = 0, last = -1;
+    if (!DepthRows(first, last)) return;
+    for (int row = first; row <= last; ++row) {
         const double value = FIMaximum - row - 0.5;
         const int pixel = PixelOfValue(value);
         if (!FLabels.TickOnLabelsOnly) AddTick(pixel);
         if (!Labels()) continue;
-        std::string text = FHost->SeriesLegendTitle(row);
-        if (FHost->HasGetAxisLabel()) FHost->GetAxisLabel(*this, nullptr, row, text);
-        DrawLabelAt(pixel, text, value);
+        DrawLabelAt(pixel, DepthRowLabel(row), value);
     }
 }
 

@@ -71,9 +71,10 @@ void TChartAxis::PlaceInChartRect(TRect& rect, bool shrink) {
             FOtherSide ? rect.Right -= n : rect.Left += n;
     };
     TChartAxisTitle& title = *Title();
-    if (IsDepthAxis) {
-        FTitlePosition = FOtherSide ? rect.Right : rect.Left;
-    } else if (title.Visible() && !title.Caption().empty()) {
+    // A depth axis writes its title on the row of its labels, from its title position outward.
+    // Placed on the rectangle's edge without a band of its own, it would start where the labels
+    // start and run past the panel: it gets its band beyond the labels, as every other axis.
+    if (title.Visible() && !title.Caption().empty()) {
         lose(LabelSize(title.Font(), title.Angle(), TitleSize(), &title.Caption()));
         FTitlePosition = EdgeOf(rect);
     }

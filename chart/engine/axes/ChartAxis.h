@@ -217,6 +217,11 @@ public:
     void DrawTextLabels(bool marks);
     // The titles of the series in their depth rows.
     void DrawDepthSeriesTitles();
+    // The depth rows a depth axis labels with their series' titles, first to last; false when
+    // there are none this pass.
+    bool DepthRows(int& first, int& last);
+    // A depth row's label: its series' title as the chart's OnGetAxisLabel leaves it.
+    std::string DepthRowLabel(int row);
     // The user's label items (when they are not automatic) whose value lies within Minimum and
     // Maximum: each gets its tick (only a visible one with TickOnLabelsOnly), and each visible
     // one is drawn with its text (its value's label when empty) in itself as the shape.
@@ -355,6 +360,8 @@ private:
     // The row of a depth axis' line: beside the label row, past the wall on the other side.
     int DepthLineRow() const;
     bool DepthAxisContains(TCanvas3D& canvas, TPoint p);
+    // Where a depth axis writes its title across the chart: beyond its labels as projected.
+    int DepthTitlePosition(TCanvas3D& c);
     void DrawAxisLine(TCanvas3D& canvas);
     void DrawTick(TCanvas3D& canvas, int pixel, int offset, int length);
     void DrawTicks(TCanvas3D& canvas, const TChartPen& pen, int offset, int length);

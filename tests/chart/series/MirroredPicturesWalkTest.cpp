@@ -291,15 +291,16 @@ const char* const Reported = "found, reported";
 const std::vector<TKnownFault>& KnownFaults() {
     static const std::vector<TKnownFault> known = {
         {"texts overlap", Reported,
-         "the depth axis' title is written over its labels, which the chart leaves no room for",
-         [](const TChartSeries&, const TConfig&, const TBrokenInvariant& b) {
-             return b.Concerns("depth");
+         "in the turned view the depth axis' labels are written lower and further out than the "
+         "title on their row: the title, placed beyond them as projected, still meets them",
+         [](const TChartSeries&, const TConfig& c, const TBrokenInvariant& b) {
+             return c.View == vwTurned && b.Concerns("depth");
          }},
-        {"text leaves the panel", Reported,
-         "the depth axis' labels and title stand past the panel's right edge: the chart leaves "
-         "them no room",
+        {"texts overlap", Reported,
+         "the depth axis' labels of neighbouring rows overlap where the rows lie closer than a "
+         "line apart as projected (two series in the orthogonal view)",
          [](const TChartSeries&, const TConfig&, const TBrokenInvariant& b) {
-             return b.Concerns("depth");
+             return b.Axes.size() == 2 && b.Axes[0] == "depth" && b.Axes[1] == "depth";
          }},
         {"text leaves the panel", Reported,
          "in perspective the axes' texts are placed for the flat chart rectangle: projected, "
