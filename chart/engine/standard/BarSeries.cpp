@@ -115,7 +115,7 @@ void TBarSeries::DrawMark(int valueIndex, const std::string& text, TSeriesMarkPo
     const int length = Marks()->Callout()->Length();
     const int distance = Marks()->Callout()->Distance();
     // Beyond the bar's end: above a bar rising from its origin, below one hanging from it.
-    if (PointYPixel(valueIndex) <= BarOrigin(valueIndex)) {
+    if (MarkSide(valueIndex) < 0) {
         position.LeftTop.Y -= length + distance;
         position.ArrowTo.Y -= length + distance;
         position.ArrowFrom.Y -= distance;

@@ -122,6 +122,11 @@ public:
     // Where the bar starts: the sum of the bars stacked below it, or YOrigin. With all, the
     // absolute total of the point over its stack (the 100 percent of mbStacked100).
     virtual double StackOrigin(int valueIndex, bool all) const;
+    // Which way along the value axis' pixels a point's mark stands from its bar's end: +1
+    // towards the larger pixels, -1 towards the smaller. Away from the bar's base; a bar too
+    // short for the screen to show which way it runs goes by its value, as the room for the
+    // marks was reserved.
+    int MarkSide(int valueIndex) const;
 
     // --- The shape of a bar.
     // Room a mark's box takes along the value axis; -1: the largest of all.

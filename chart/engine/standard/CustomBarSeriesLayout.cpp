@@ -209,6 +209,18 @@ int TCustomBarSeries::BarOrigin(int valueIndex) const {
     }
 }
 
+int TCustomBarSeries::MarkSide(int valueIndex) const {
+    const int end = ValueEndPixel(valueIndex), base = BarOrigin(valueIndex);
+    if (end != base) return end > base ? 1 : -1;
+    // It rises with a value from its origin up (or always, standing on the axis' edge), on the
+    // side ValueMargins reserves its room.
+    const bool higher = !FUseYOrigin || MandatoryValueList()[valueIndex] >= FYOrigin;
+    // Higher values lie towards the larger pixels across (right) and the smaller ones upright
+    // (up), each the other way on an inverted axis.
+    const bool largerPixelsHigher = YMandatory() == ValueAxis()->Inverted();
+    return higher == largerPixelsHigher ? 1 : -1;
+}
+
 int TCustomBarSeries::PointXPixel(int index) const {
     return YMandatory() ? CategoryPixel(index) : ValueEndPixel(index);
 }
@@ -313,13 +325,21 @@ void TCustomBarSeries::ValueMargins(int& below, int& above) {
     if (!Marks()->Visible() || Count() == 0) return;
     // A mark stands beyond its bar's end by the callout and its distance, and its whole box,
     // frame and shadow, must fit before the chart's edge.
-    int room = MarkExtent(-1) + Marks()->Callout()->Length() + Marks()->Callout()->Distance();
+    int room = Marks()->Callout()->Length() + Marks()->Callout()->Distance();
     if (Marks()->Pen()->Visible()) room += 2 * Marks()->Pen()->Width();
     if (const TTeeShadow* shadow = Marks()->Shadow(); shadow && shadow->Visible())
         room += std::max(std::abs(shadow->HorizSize()), std::abs(shadow->VertSize()));
-    TChartValueList& values = MandatoryValueList();
-    if (FUseYOrigin && values.Minimum() < FYOrigin) below += room + 1;
-    if (!FUseYOrigin || values.Maximum() > FYOrigin) above += room + 1;
+    // Each end holds the marks of the bars that reach towards it, the largest of those boxes:
+    // a wide mark of a bar below the origin takes no room above it.
+    const TChartValueList& values = MandatoryValueList();
+    const int every = std::max(1, Marks()->DrawEvery());
+    int rising = -1, hanging = -1;
+    for (int i = 0; i < Count(); i += every) {
+        if (!FUseYOrigin || values[i] > FYOrigin) rising = std::max(rising, MarkExtent(i));
+        if (FUseYOrigin && values[i] < FYOrigin) hanging = std::max(hanging, MarkExtent(i));
+    }
+    if (hanging >= 0) below += room + hanging + 1;
+    if (rising >= 0) above += room + rising + 1;
 }
 
 void TCustomBarSeries::HorizontalMarginsNeeded(int& left, int& right) {

@@ -122,7 +122,7 @@ void THorizBarSeries::DrawMark(int valueIndex, const std::string& text,
     const int x = PointXPixel(valueIndex);
     const int y = PointYPixel(valueIndex) + BarSize() / 2;
     // Beyond the bar's end: right of a bar reaching right of its origin, else left of it.
-    const int side = x >= BarOrigin(valueIndex) ? 1 : -1;
+    const int side = MarkSide(valueIndex);
     position.ArrowFrom = TPoint{x + side * distance, y};
     position.ArrowTo = TPoint{x + side * (length + distance), y};
     position.LeftTop.X = side > 0 ? position.ArrowTo.X : position.ArrowTo.X - position.Width;

@@ -70,8 +70,14 @@ bool TCustomErrorSeries::PointsDown(int valueIndex) const {
     return FDrawsBars && YValues()[valueIndex] < YOrigin();
 }
 
+// An error is an amount, whichever sign it was stored with: the whiskers reach as far either
+// way, and the axis reaches their ends.
+double TCustomErrorSeries::ErrorAmount(int valueIndex) const {
+    return std::fabs((*FErrorValues)[valueIndex]);
+}
+
 double TCustomErrorSeries::WhiskerEnd(int valueIndex) const {
-    const double y = YValues()[valueIndex], e = (*FErrorValues)[valueIndex];
+    const double y = YValues()[valueIndex], e = ErrorAmount(valueIndex);
     return PointsDown(valueIndex) ? y - e : y + e;
 }
 
@@ -131,13 +137,13 @@ TCustomErrorSeries::TWhisker TCustomErrorSeries::WhiskerOf(int valueIndex, const
     w.Y = MultiBar() == mbStacked100 ? YValueToPixel(100) : YValueToPixel(YValues()[valueIndex]);
     w.Stroke = StrokeWidth(bar.Right - bar.Left);
     const TChartAxis& axis = IsHorizontalStyle() ? *ResolvedHorizAxis() : *ResolvedVertAxis();
-    const double y = YValues()[valueIndex], e = (*FErrorValues)[valueIndex];
+    const double y = YValues()[valueIndex], e = ErrorAmount(valueIndex);
     // On a logarithmic axis the length is the distance from the value to the value plus the
     // error. On a linear one that is the error's own size, which is taken as such: measured from
     // zero (|y + e| less |y|) a negative value's whisker came out shortened or turned round.
     w.Length = axis.Logarithmic()
                    ? axis.ValueSizeInPixels(std::fabs(y + e)) - axis.ValueSizeInPixels(std::fabs(y))
-                   : axis.ValueSizeInPixels(std::fabs(e));
+                   : axis.ValueSizeInPixels(e);
     // A bar below its origin carries its whiskers away from the origin: downwards.
     if (PointsDown(valueIndex) && !IsHorizontalStyle()) w.Length = -w.Length;
     // The top whisker reaches the higher values (the right one the higher ones along X), which
@@ -176,7 +182,7 @@ double TCustomErrorSeries::GetMaxYValue() {
     }
     double result = 0;
     for (int i = 0; i < Count(); ++i) {
-        const double v = YValues()[i] + (*FErrorValues)[i];
+        const double v = YValues()[i] + ErrorAmount(i);
         result = i == 0 ? v : std::max(result, v);
     }
     return result;
@@ -190,7 +196,7 @@ double TCustomErrorSeries::GetMinYValue() {
     }
     double result = 0;
     for (int i = 0; i < Count(); ++i) {
-        const double v = YValues()[i] - (*FErrorValues)[i];
+        const double v = YValues()[i] - ErrorAmount(i);
         result = i == 0 ? v : std::min(result, v);
     }
     return result;

@@ -62,6 +62,8 @@ protected:
 private:
     // The error pen for point valueIndex (-1: the series).
     void SelectErrorPen(int valueIndex);
+    // The error of point i as the whiskers draw it: its size.
+    double ErrorAmount(int valueIndex) const;
     // Whether point i is a bar below its origin, whose whisker then points down.
     bool PointsDown(int valueIndex) const;
     // The whisker end of point i away from its origin: Y + E, or Y - E for a bar below it.

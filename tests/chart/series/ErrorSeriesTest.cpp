@@ -121,6 +121,30 @@ TEST_F(ErrorSeriesTest, ExtremesCoverTheWhiskerEnds) {
     EXPECT_EQ(bars->GetMaxYValue(), 70);
 }
 
+// An error stored below 0 is an amount all the same: the whiskers reach as far as its size, and
+// the automatic axis reaches their ends, so that they stand inside the chart, not far past it.
+TEST_F(ErrorSeriesTest, AnErrorBelowZeroReachesAsFarAsItsSize) {
+    Chart->LeftAxis()->SetAutomatic(true);
+    Errors->Clear();
+    Errors->AddErrorPoint(100, 100, -20);
+    Errors->AddErrorPoint(300, 40, -10);
+    Errors->SetErrorStyle(essTopBottom);
+    const std::vector<std::vector<int>> got = Whiskers();
+    ASSERT_EQ(got.size(), 8u);
+    const TRect r = Chart->ChartRect();
+    int highest = r.Bottom, lowest = r.Top;
+    for (const std::vector<int>& w : got)
+        for (const int y : {w[1], w[3]}) {
+            highest = std::min(highest, y);
+            lowest = std::max(lowest, y);
+        }
+    // The upper whisker of 100 reaches 120 at the chart's top, the lower one of 40 reaches 30
+    // at its bottom.
+    EXPECT_NEAR(highest, r.Top, 1);
+    EXPECT_NEAR(lowest, r.Bottom, 1);
+    EXPECT_EQ(got[0][1] - got[0][3], got[2][3] - got[2][1]);  // both whiskers of 100 alike
+}
+
 // On a logarithmic axis the whisker reaches the pixel of the value plus the error, not the length
 // the error alone would have from 1; the lower whisker is as long.
 TEST_F(ErrorSeriesTest, WhiskersOnALogarithmicAxisEndAtTheirValue) {

@@ -146,43 +146,98 @@ std::vector<TBarMarksCase> AllBarMarksCases() {
 }
 
 // Every mark box, its frame (a pixel wide) and every line of its text stand inside the chart
-// rectangle; the text stands inside its frame.
+// rectangle; the text stands inside its frame. The faults of one drawn scene, named after it.
+void CheckMarksInside(TBarMarksScene& scene, const std::string& name,
+                      std::vector<std::string>& faults) {
+    const TRect area = scene.MarksArea();
+    // Frames are drawn from their left-top pixel to one beyond their right-bottom one.
+    const TRect frameArea{area.Left, area.Top, area.Right + 1, area.Bottom + 1};
+    const std::vector<TCanvas3DCall>& calls = scene.Canvas->Calls();
+    int marks = 0;
+    size_t text = 0;
+    TRect frame{};
+    bool inMark = false;
+    for (const TCanvas3DCall& call : calls) {
+        if (call.Op == "Text") {
+            const TRect box = scene.Canvas->TextBoxes[text++];
+            if (!inMark) continue;
+            if (!Inside(box, area))
+                faults.push_back(name + ": text '" + call.Text + "' " + RectText(box) +
+                                 " outside the chart " + RectText(area));
+            if (!Inside(box, frame))
+                faults.push_back(name + ": text '" + call.Text + "' " + RectText(box) +
+                                 " outside its frame " + RectText(frame));
+            continue;
+        }
+        inMark = call.Op == "Rectangle" && call.BrushColor == BarMarkColour;
+        if (!inMark) continue;
+        ++marks;
+        frame = Normalised(call);
+        if (!Inside(frame, frameArea))
+            faults.push_back(name + ": mark " + RectText(frame) + " outside the chart " +
+                             RectText(area));
+    }
+    if (marks == 0) faults.push_back(name + ": no mark drawn");
+}
+
 TEST(BarMarksRoom, EveryMarkStandsWholeInsideTheChart) {
     std::vector<std::string> faults;
     for (const TBarMarksCase& c : AllBarMarksCases()) {
         TBarMarksScene scene(c);
         scene.Draw();
-        const TRect area = scene.MarksArea();
-        // Frames are drawn from their left-top pixel to one beyond their right-bottom one.
-        const TRect frameArea{area.Left, area.Top, area.Right + 1, area.Bottom + 1};
-        const std::vector<TCanvas3DCall>& calls = scene.Canvas->Calls();
-        int marks = 0;
-        size_t text = 0;
-        TRect frame{};
-        bool inMark = false;
-        for (const TCanvas3DCall& call : calls) {
-            if (call.Op == "Text") {
-                const TRect box = scene.Canvas->TextBoxes[text++];
-                if (!inMark) continue;
-                if (!Inside(box, area))
-                    faults.push_back(c.Name() + ": text '" + call.Text + "' " + RectText(box) +
-                                     " outside the chart " + RectText(area));
-                if (!Inside(box, frame))
-                    faults.push_back(c.Name() + ": text '" + call.Text + "' " + RectText(box) +
-                                     " outside its frame " + RectText(frame));
-                continue;
-            }
-            inMark = call.Op == "Rectangle" && call.BrushColor == BarMarkColour;
-            if (!inMark) continue;
-            ++marks;
-            frame = Normalised(call);
-            if (!Inside(frame, frameArea))
-                faults.push_back(c.Name() + ": mark " + RectText(frame) + " outside the chart " +
-                                 RectText(area));
-        }
-        if (marks == 0) faults.push_back(c.Name() + ": no mark drawn");
+        CheckMarksInside(scene, c.Name(), faults);
     }
     EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << JoinedFaults(faults);
+}
+
+// A bar so short that its end and its origin fall on one pixel still has its mark on the side
+// of its value, where the room was left: below the origin on an inverted axis, not past the
+// chart's edge above it.
+TEST(BarMarksRoom, ABarTooShortToSeeKeepsItsMarkOnTheSideOfItsValue) {
+    std::vector<std::string> faults;
+    for (const bool horizontal : {false, true})
+        for (const bool view3D : {false, true})
+            for (const bool inverted : {false, true})
+                for (const TBarValues values : {bvPositive, bvNegative}) {
+                    const TBarMarksCase c{horizontal, view3D, inverted, mbNone, values};
+                    TBarMarksScene scene(c);
+                    // A value a hundredth of the others: no pixel long.
+                    TChartValueList& list = scene.Bars[0]->MandatoryValueList();
+                    list.SetValue(0, values == bvPositive ? 0.01 : -0.01);
+                    scene.Draw();
+                    CheckMarksInside(scene, c.Name() + ", a bar of 0.01", faults);
+                }
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << JoinedFaults(faults);
+}
+
+// Each end of the value axis holds the marks of the bars reaching towards it: a wide mark of a
+// bar below the origin widens no room above it. Horizontal bars, whose marks take their width
+// along the values: the highest bar's mark stands as far from the chart's right edge whether the
+// marks on the other side are narrow or wide.
+TEST(BarMarksRoom, EachEndLeavesTheRoomOfItsOwnMarks) {
+    auto gapAtTheHighEnd = [](double low, bool inverted) {
+        TBarMarksScene scene({true, false, inverted, mbNone, bvMixed});
+        scene.Bars[1]->SetActive(false);
+        TCustomBarSeries& bars = *scene.Bars[0];
+        bars.Clear();
+        bars.AddValue(9);
+        bars.AddValue(low);
+        scene.Draw();
+        const TRect r = scene.Chart->ChartRect();
+        for (const TCanvas3DCall& call : scene.Canvas->Calls())
+            if (call.Op == "Rectangle" && call.BrushColor == BarMarkColour) {
+                const TRect frame = Normalised(call);
+                // The first mark is the highest bar's: right of it, or left when inverted.
+                return inverted ? frame.Left - r.Left : r.Right - frame.Right;
+            }
+        return -1000;
+    };
+    for (const bool inverted : {false, true}) {
+        SCOPED_TRACE(inverted ? "inverted" : "upright");
+        const int narrow = gapAtTheHighEnd(-1, inverted);
+        EXPECT_GE(narrow, 0);
+        EXPECT_NEAR(gapAtTheHighEnd(-1.23456789, inverted), narrow, 1);
+    }
 }
 
 // Where all the values lie on one side of the origin, the bars start at the axis' end: no empty
