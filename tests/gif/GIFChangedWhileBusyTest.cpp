@@ -1,5 +1,5 @@
-// Changes made to a picture while its animation runs: known faults, each kept as a disabled
-// reproducer until it is mended.
+// Changes made to a picture while a long action of it runs (an animation, a rendering with
+// progress): known faults, each kept as a disabled reproducer until it is mended.
 #include <gtest/gtest.h>
 
 #include "gif/GIFPainter.h"
@@ -43,12 +43,12 @@ TColor DrawnAfter(const std::function<void(TGIFImage&)>& change) {
 // painter goes on painting on the freed bitmap (the program crashes), and the picture draws
 // nothing more. Sound: the painter is stopped first, as FreeBitmap does, and the next draw
 // starts a new one.
-TEST(GIFChangeDuringAnimation, DISABLED_ANewGlobalColourKeepsTheAnimationShowing) {
+TEST(GIFChangedWhileBusy, DISABLED_ANewGlobalColourKeepsTheAnimationShowing) {
     EXPECT_EQ(DrawnAfter([](TGIFImage& image) { image.GlobalColorMap().SetColors(1, clYellow); }),
               clYellow);
 }
 
-TEST(GIFChangeDuringAnimation, DISABLED_DitheringSwitchedOnKeepsTheAnimationShowing) {
+TEST(GIFChangedWhileBusy, DISABLED_DitheringSwitchedOnKeepsTheAnimationShowing) {
     EXPECT_NE(DrawnAfter([](TGIFImage& image) {
                   image.SetDrawOptions(image.DrawOptions() & ~GIFDrawFlag(drawAutoDither));
               }),
@@ -60,7 +60,7 @@ TEST(GIFChangeDuringAnimation, DISABLED_DitheringSwitchedOnKeepsTheAnimationShow
 // equally by the main thread while an asynchronous painter waits) is read after it was freed.
 // Run it under valgrind's memcheck: "Invalid read" in TGIFPainter::RunFrames. Sound: the painter
 // takes the frame again after every wait and event, and ends when it is gone.
-TEST(GIFChangeDuringAnimation, DISABLED_AFrameDeletedBeforeItIsShownIsNotReadAgain) {
+TEST(GIFChangedWhileBusy, DISABLED_AFrameDeletedBeforeItIsShownIsNotReadAgain) {
     auto image = ShortAnimation();
     TBitmap target(3, 1);
     image->OnPaint = [&](TGIFPainter* painter) {
@@ -73,6 +73,29 @@ TEST(GIFChangeDuringAnimation, DISABLED_AFrameDeletedBeforeItIsShownIsNotReadAga
     image->OnAfterPaint = [&](TGIFPainter*) { ++painted; };
     image->InternalPaint(target.Canvas(), TRect{0, 0, 3, 1}, once);
     EXPECT_EQ(painted, 2);
+}
+
+// Fault: a "Rendering..." progress handler that clears the picture (a user who opens another
+// picture while a large frame renders) frees the frame whose pixels are being rendered; the
+// renderer goes on reading them (TGIFSubImage::Bitmap, RenderFrameBitmap). Run it under
+// valgrind's memcheck: "Invalid read" in RenderFrameBitmap. Sound: the rendering stops when its
+// frame goes, as a cancelled rendering does, and the draw draws nothing.
+TEST(GIFChangedWhileBusy, DISABLED_APictureClearedWhileAFrameRendersIsNotReadAgain) {
+    TGIFImage image;
+    AddBasicColors(image);
+    auto frame = std::make_unique<TGIFSubImage>(&image);
+    frame->SetBounds(0, 0, 4, 70);  // progress after rows 0, 32 and 64
+    image.Add(std::move(frame));
+    bool cleared = false;
+    image.OnProgress = [&](TObject*, TGIFProgressStage stage, int, bool, const std::string& what) {
+        if (stage != gpsRunning || cleared || what != sProgressRendering) return;
+        cleared = true;
+        image.Clear();
+    };
+    auto target = FilledBitmap(4, 70, clGray);
+    target->Canvas()->Draw(0, 0, &image);
+    EXPECT_TRUE(cleared);
+    EXPECT_EQ(target->Canvas()->Pixel(0, 69), clGray);
 }
 
 }  // namespace
