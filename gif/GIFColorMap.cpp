@@ -1,6 +1,7 @@
 #include "gif/GIFColorMap.h"
 
 #include <algorithm>
+#include <array>
 
 #include "gif/GIFDIB.h"
 #include "gif/GIFExtension.h"
@@ -8,6 +9,7 @@
 #include "gif/GIFStreamUtils.h"
 #include "gif/GIFSubImage.h"
 #include "gif/GIFTypes.h"
+#include "platform/graphics/Bitmap.h"
 #include "platform/rtl/Streams.h"
 
 // ---- TGIFColorMap ----
@@ -114,6 +116,21 @@ void TGIFColorMap::ImportColorTable(const uint8_t* quads, int count) {
     Changed();
 }
 
+void TGIFColorMap::ImportDIBColors(const TBitmap& bitmap) {
+    Clear();
+    const std::vector<uint32_t>& table = bitmap.ColorTable();
+    std::array<uint8_t, 256 * 4> quads{};
+    const int count = int(std::min<size_t>(table.size(), 256));
+    for (int i = 0; i < count; ++i) {
+        // Entries 0x00RRGGBB: blue in the low byte, as in a quad.
+        quads[size_t(i) * 4] = uint8_t(table[size_t(i)]);
+        quads[size_t(i) * 4 + 1] = uint8_t(table[size_t(i)] >> 8);
+        quads[size_t(i) * 4 + 2] = uint8_t(table[size_t(i)] >> 16);
+    }
+    ImportColorTable(quads.data(), count);
+    Changed();
+}
+
 TGIFPalette TGIFColorMap::ExportPalette() const {
     TGIFPalette palette;
     palette.reserve(size_t(FCount));
@@ -211,17 +228,23 @@ void TGIFColorMap::MapFrame(TGIFSubImage& frame, const TColormapReverse& map) {
         TGIFGraphicControlExtension* gce = frame.GraphicControlExtension();
         gce->SetTransparentColorIndex(map[gce->TransparentColorIndex()]);
     }
-    // Text drawn over the frame names its colours in the same table.
-    for (int i = 0; i < frame.Extensions().Count(); ++i)
-        if (auto* text = dynamic_cast<TGIFTextExtension*>(frame.Extensions().Extensions(i))) {
-            text->SetForegroundColorIndex(map[text->ForegroundColorIndex()]);
-            text->SetBackgroundColorIndex(map[text->BackgroundColorIndex()]);
-        }
 }
+
+namespace {
+// Calls f with each plain-text extension of the picture's frames.
+template <class F>
+void ForEachText(TGIFImage& image, F f) {
+    for (int i = 0; i < image.Images().Count(); ++i) {
+        TGIFExtensionList& extensions = image.Images().SubImages(i)->Extensions();
+        for (int j = 0; j < extensions.Count(); ++j)
+            if (auto* text = dynamic_cast<TGIFTextExtension*>(extensions.Extensions(j))) f(*text);
+    }
+}
+}  // namespace
 
 // ---- TGIFGlobalColorMap ----
 
-TGIFGlobalColorMap::~TGIFGlobalColorMap() = default;
+TGIFGlobalColorMap::~TGIFGlobalColorMap() { Release(); }
 
 bool TGIFGlobalColorMap::Optimize() {
     TGIFImage* image = FHeader->Image();
@@ -248,24 +271,39 @@ void TGIFGlobalColorMap::BuildHistogram(TColormapHistogram& histogram) {
 
 void TGIFGlobalColorMap::MapImages(const TColormapReverse& map) {
     TGIFImage* image = FHeader->Image();
-    if (image)
+    if (image) {
         for (int i = 0; i < image->Images().Count(); ++i) {
             TGIFSubImage* frame = image->Images().SubImages(i);
             if (&frame->ActiveColorMap() == this) MapFrame(*frame, map);
         }
+        // Text names its colours in this table whatever table the frame's pixels use.
+        ForEachText(*image, [&](TGIFTextExtension& text) {
+            text.SetForegroundColorIndex(map[text.ForegroundColorIndex()]);
+            text.SetBackgroundColorIndex(map[text.BackgroundColorIndex()]);
+        });
+    }
     // The background colour keeps its colour.
     FHeader->SetBackgroundColorIndex(map[FHeader->BackgroundColorIndex()]);
 }
 
 int TGIFGlobalColorMap::RequiredCount() const {
-    // Called after MapImages, so the index is already the new one.
-    const int background = FHeader->BackgroundColorIndex();
-    return background < Count() ? background + 1 : 0;
+    // Called after MapImages, so the indices are already the new ones.
+    int required = 0;
+    auto keep = [&](int index) {
+        if (index < Count()) required = std::max(required, index + 1);
+    };
+    keep(FHeader->BackgroundColorIndex());
+    if (TGIFImage* image = FHeader->Image())
+        ForEachText(*image, [&](TGIFTextExtension& text) {
+            keep(text.ForegroundColorIndex());
+            keep(text.BackgroundColorIndex());
+        });
+    return required;
 }
 
 // ---- TGIFLocalColorMap ----
 
-TGIFLocalColorMap::~TGIFLocalColorMap() = default;
+TGIFLocalColorMap::~TGIFLocalColorMap() { Release(); }
 
 void TGIFLocalColorMap::Warning(int severity, const char* message) {
     if (FFrame) FFrame->Warning(severity, message);

@@ -9,6 +9,7 @@
 
 #include "gif/GIFPalette.h"
 
+class TBitmap;
 class TStream;
 class TGIFHeader;
 class TGIFImage;
@@ -73,6 +74,9 @@ public:
     void ImportPalette(const TGIFPalette& palette);
     // Takes count (blue, green, red, reserved) quads.
     void ImportColorTable(const uint8_t* quads, int count);
+    // Takes up to 256 entries of the colour table of an indexed bitmap (none for other formats),
+    // then notifies once more, also when there were none.
+    void ImportDIBColors(const TBitmap& bitmap);
     // The entries, each flagged not to be collapsed; empty for an empty table.
     TGIFPalette ExportPalette() const;
 
@@ -95,8 +99,13 @@ protected:
     virtual int RequiredCount() const { return 0; }
     // Counts every pixel byte of frame into histogram.
     static void CountPixels(const TGIFSubImage& frame, TColormapHistogram& histogram);
-    // Renumbers frame's pixels, transparent index and text colours through map.
+    // Renumbers frame's pixels and transparent index through map.
     static void MapFrame(TGIFSubImage& frame, const TColormapReverse& map);
+    // The owner's destructor: the table is emptied and the owner told, while it can still hear.
+    void Release() {
+        Clear();
+        Changed();
+    }
 
 private:
     void SetCapacity(int n);
@@ -107,10 +116,12 @@ private:
     bool FOptimized = false;
 };
 
-// The header's table: covers every frame that draws with it.
+// The header's table: covers every frame that draws with it, and the colours of the text drawn
+// over any frame, which the format always takes from this table.
 class TGIFGlobalColorMap : public TGIFColorMap {
 public:
     explicit TGIFGlobalColorMap(TGIFHeader* header) : FHeader(header) {}
+    // Empties the table and notifies, as any change does: the picture's palette goes.
     ~TGIFGlobalColorMap() override;
 
     bool Optimize() override;
@@ -120,7 +131,7 @@ public:
 protected:
     void BuildHistogram(TColormapHistogram& histogram) override;
     void MapImages(const TColormapReverse& map) override;
-    // The background colour's entry stays.
+    // The entries of the background colour and of the text colours stay.
     int RequiredCount() const override;
 
 private:
@@ -131,6 +142,7 @@ private:
 class TGIFLocalColorMap : public TGIFColorMap {
 public:
     explicit TGIFLocalColorMap(TGIFSubImage* frame) : FFrame(frame) {}
+    // Empties the table and notifies: the frame's bitmap goes.
     ~TGIFLocalColorMap() override;
 
     void Warning(int severity, const char* message) override;

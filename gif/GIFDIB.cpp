@@ -1,6 +1,7 @@
 #include "gif/GIFDIB.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <new>
 
@@ -40,7 +41,8 @@ TDIBWriter::TDIBWriter(TBitmap& bitmap, const TGIFPalette* palette, int width, i
                        TPixelFormat format)
     : TDIB(bitmap, format), FPalette(palette), FWidth(width), FHeight(height) {
     if (format != pf8bit && format != pf24bit) RaiseGIFError(sUnsupportedPixelFormat);
-    if (width <= 0 || height <= 0) RaiseGIFError(sInvalidDimensions);
+    // A negative height is a bitmap stored top-down, as in the bitmap file format.
+    if (width <= 0 || height == 0 || height == INT_MIN) RaiseGIFError(sInvalidDimensions);
 }
 
 TDIBWriter::~TDIBWriter() {
@@ -62,7 +64,7 @@ void TDIBWriter::CreateDIB() {
     FInfo.assign(indexed ? kInfoHeader + 256 * 4 : kInfoHeader, 0);
     PutU32(FInfo, 0, kInfoHeader);
     PutU32(FInfo, 4, uint32_t(FWidth));
-    PutU32(FInfo, 8, uint32_t(FHeight));  // positive: rows bottom-up
+    PutU32(FInfo, 8, uint32_t(FHeight));  // positive: rows bottom-up; negative: top-down
     PutU16(FInfo, 12, 1);
     PutU16(FInfo, 14, uint32_t(Bits()));
     if (indexed) {
@@ -78,7 +80,7 @@ void TDIBWriter::CreateDIB() {
         PutU32(FInfo, 36, uint32_t(entries));
     }
     try {
-        FPixels.assign(size_t(Stride()) * size_t(FHeight), 0);
+        FPixels.assign(size_t(Stride()) * size_t(Rows()), 0);
     } catch (const std::bad_alloc&) {
         FreeDIB();
         throw EOutOfMemory(sDIBMemory);
@@ -88,8 +90,12 @@ void TDIBWriter::CreateDIB() {
 uint8_t* TDIBWriter::Scanline(int row) {
     if (FPixels.empty()) CreateDIB();
     if (FPixels.empty()) RaiseGIFError(sNoDIB);
-    if (row < 0 || row >= FHeight) throw EInvalidGraphicOperation(SScanLine);
-    return FPixels.data() + size_t(FHeight - 1 - row) * size_t(Stride());
+    if (row < 0 || row >= Rows()) throw EInvalidGraphicOperation(SScanLine);
+    return FPixels.data() + StoredAt(row);
+}
+
+size_t TDIBWriter::StoredAt(int row) const {
+    return size_t(FHeight < 0 ? row : FHeight - 1 - row) * size_t(Stride());
 }
 
 void TDIBWriter::Finish() {
@@ -104,12 +110,10 @@ void TDIBWriter::Finish() {
     // parsing it again: a frame renders several times faster so.
     FBitmap.Assign(nullptr);
     FBitmap.SetPixelFormat(FPixelFormat);
-    FBitmap.SetSize(FWidth, FHeight);
-    const size_t stride = size_t(Stride());
+    FBitmap.SetSize(FWidth, Rows());
     if (FPixelFormat == pf24bit) {
-        for (int y = 0; y < FHeight; ++y)
-            std::memcpy(FBitmap.ScanLine(y), FPixels.data() + size_t(FHeight - 1 - y) * stride,
-                        size_t(FWidth) * 3);
+        for (int y = 0; y < Rows(); ++y)
+            std::memcpy(FBitmap.ScanLine(y), FPixels.data() + StoredAt(y), size_t(FWidth) * 3);
         return;
     }
     std::vector<uint32_t> table(256);
@@ -117,8 +121,8 @@ void TDIBWriter::Finish() {
         const uint8_t* quad = FInfo.data() + kInfoHeader + i * 4;
         table[i] = uint32_t(quad[2]) << 16 | uint32_t(quad[1]) << 8 | quad[0];
     }
-    for (int y = 0; y < FHeight; ++y) {
-        const uint8_t* in = FPixels.data() + size_t(FHeight - 1 - y) * stride;
+    for (int y = 0; y < Rows(); ++y) {
+        const uint8_t* in = FPixels.data() + StoredAt(y);
         auto* out = reinterpret_cast<uint32_t*>(FBitmap.ScanLine(y));
         for (int x = 0; x < FWidth; ++x) out[x] = 0xFF000000u | table[in[x]];
     }

@@ -2,6 +2,7 @@
 // Row access to bitmaps of a known pixel format: a reader over an existing bitmap, and a writer
 // that builds a device-independent bitmap in memory row by row and hands it to the bitmap at the
 // end (much faster than drawing pixel by pixel). Also the small routines the codec shares.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -56,10 +57,11 @@ public:
     uint8_t* Scanline(int row) override { return FBitmap.ScanLine(row); }
 };
 
-// Builds an 8- or 24-bit device-independent bitmap (rows bottom-up, each AlignBit(width, bits,
-// 32) bytes; 8 bits with 256 colour quads from palette) and hands it to the bitmap on Finish,
-// or when released, as loading its bitmap file would. Nothing is allocated before the first
-// row is asked for.
+// Builds an 8- or 24-bit device-independent bitmap (rows each AlignBit(width, bits, 32) bytes,
+// stored bottom-up for a positive height and top-down for a negative one, as the bitmap file
+// format has it; 8 bits with 256 colour quads from palette) and hands it to the bitmap on
+// Finish, or when released, as loading its bitmap file would: |height| rows, row 0 at the top
+// either way. Nothing is allocated before the first row is asked for.
 class TDIBWriter : public TDIB {
 public:
     TDIBWriter(TBitmap& bitmap, const TGIFPalette* palette, int width, int height,
@@ -68,8 +70,10 @@ public:
     ~TDIBWriter() override;
 
     int Width() const { return FWidth; }
+    // As given: negative for a top-down bitmap.
     int Height() const { return FHeight; }
-    // Row row counted from the top; outside the bitmap "Scan line index out of range".
+    // Row row counted from the top (0 .. |Height| - 1); outside the bitmap "Scan line index out
+    // of range".
     uint8_t* Scanline(int row) override;
     // Hands the pixels to the bitmap and frees them; nothing when no row was asked for.
     void Finish();
@@ -80,6 +84,9 @@ public:
 
 private:
     int Bits() const { return FPixelFormat == pf8bit ? 8 : 24; }
+    int Rows() const { return FHeight < 0 ? -FHeight : FHeight; }
+    // Where row (from the top) starts in the pixel block.
+    size_t StoredAt(int row) const;
     void CreateDIB();
     void FreeDIB();
 

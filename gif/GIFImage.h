@@ -226,7 +226,6 @@ private:
     void DrawTiled(TCanvas& canvas, const TRect& rect, TBitmap& bitmap);
 
     TGIFImageList FImages;
-    TGIFHeader FHeader;
     TGIFCompression FCompression = compressLZW;
     TGIFDrawOptions FDrawOptions = GIFDefaultDrawOptions;
     uint8_t FColorReduction = reduceWebPalette;
@@ -244,4 +243,6 @@ private:
     std::recursive_mutex FPainterLock;
     std::vector<std::unique_ptr<TGIFPainter>> FPainters;
     TGIFPainter* FDrawPainter = nullptr;
+    // Last, so that it goes first: its table's last notice reaches a picture still whole.
+    TGIFHeader FHeader;
 };

@@ -13,7 +13,7 @@
 #include "platform/rtl/Streams.h"
 
 TGIFSubImage::TGIFSubImage(TGIFImage* image)
-    : TGIFItem(image), FColorMap(this), FExtensions(this) {}
+    : TGIFItem(image), FExtensions(this), FColorMap(this) {}
 
 TGIFSubImage::~TGIFSubImage() {
     // The extensions look at the frame while they go.

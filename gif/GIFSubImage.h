@@ -163,7 +163,6 @@ private:
 
     std::vector<uint8_t> FData;
     TGIFPalette FPalette;  // given by SetPalette; empty: the tables'
-    TGIFLocalColorMap FColorMap;
     TImageDescriptor FImageDescriptor;
     TGIFExtensionList FExtensions;
     bool FTransparent = false;
@@ -174,4 +173,6 @@ private:
     // The transparent index FMaskedBitmap and FHasMask were made for; -1 for none yet.
     int FMaskIndex = -1;
     bool FHasMask = false;
+    // Last, so that it goes first: its last notice frees the bitmaps above.
+    TGIFLocalColorMap FColorMap;
 };

@@ -105,3 +105,62 @@ TEST(GIFDIB, ReaderConvertsTheBitmapAndChecksReport) {
         EXPECT_EQ(e.Message(), "x");
     }
 }
+
+// A negative height is a bitmap stored top-down: row 0 is stored first, the header says so, and
+// the bitmap shows the same picture as the one written bottom-up, at both depths.
+TEST(GIFDIB, TopDownWriterGivesTheSamePicture) {
+    TGIFPalette palette;
+    for (int i = 0; i < 12; ++i)
+        palette.push_back({uint8_t(20 * i), uint8_t(255 - 20 * i), uint8_t(7 * i), pcNoCollapse});
+    for (TPixelFormat format : {pf8bit, pf24bit}) {
+        SCOPED_TRACE(format == pf8bit ? "8 bits" : "24 bits");
+        const int width = 3, rows = 4;
+        const int bytes = format == pf8bit ? 1 : 3;
+        // Every pixel's bytes differ: index 3 y + x, or (x, y, x + y) with an offset.
+        auto fill = [&](TDIBWriter& writer) {
+            for (int y = 0; y < rows; ++y) {
+                uint8_t* row = writer.Scanline(y);
+                for (int x = 0; x < width; ++x) {
+                    if (format == pf8bit) row[x] = uint8_t(3 * y + x);
+                    for (int b = 1; b < bytes; ++b) row[x * 3 + b] = uint8_t(40 * b + 10 * y + x);
+                    if (bytes == 3) row[x * 3] = uint8_t(200 + y * 3 + x);
+                }
+            }
+        };
+        TBitmap bottomUp, topDown;
+        {
+            TDIBWriter writer(bottomUp, &palette, width, rows, format);
+            fill(writer);
+        }
+        {
+            TDIBWriter writer(topDown, &palette, width, -rows, format);
+            EXPECT_EQ(writer.Height(), -rows);
+            fill(writer);
+            EXPECT_THROW(writer.Scanline(rows), EInvalidGraphicOperation);
+            EXPECT_THROW(writer.Scanline(-1), EInvalidGraphicOperation);
+            EXPECT_EQ(writer.Pixels().size(), size_t(writer.Stride() * rows));
+            EXPECT_EQ(writer.Scanline(0), writer.Pixels().data());  // stored first
+            const uint8_t* height = writer.Info().data() + 8;
+            EXPECT_EQ((std::vector<int>{height[0], height[1], height[2], height[3]}),
+                      (std::vector<int>{0xFC, 0xFF, 0xFF, 0xFF}));
+        }
+        ASSERT_EQ(topDown.Width(), width);
+        ASSERT_EQ(topDown.Height(), rows);
+        EXPECT_EQ(topDown.ColorTable(), bottomUp.ColorTable());
+        bottomUp.SetPixelFormat(pf24bit);
+        topDown.SetPixelFormat(pf24bit);
+        for (int y = 0; y < rows; ++y)
+            EXPECT_EQ(std::memcmp(topDown.ScanLine(y), bottomUp.ScanLine(y), size_t(width) * 3), 0)
+                << "row " << y;
+        // And the picture is the one written: the top-left pixel is row 0's first.
+        const uint8_t* top = topDown.ScanLine(0);
+        const std::vector<int> topLeft =
+            format == pf24bit ? std::vector<int>{200, 40, 80} : std::vector<int>{0, 255, 0};
+        EXPECT_EQ((std::vector<int>{top[0], top[1], top[2]}), topLeft);
+        // The last pixel: the bytes written, or index 11 (red 220, green 35, blue 77).
+        const uint8_t* last = topDown.ScanLine(rows - 1) + 3 * (width - 1);
+        const std::vector<int> bottomRight =
+            format == pf24bit ? std::vector<int>{211, 72, 112} : std::vector<int>{77, 35, 220};
+        EXPECT_EQ((std::vector<int>{last[0], last[1], last[2]}), bottomRight);
+    }
+}

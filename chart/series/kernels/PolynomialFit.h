@@ -21,10 +21,31 @@ long double EvaluatePolynomial(int n, const TPolyVector& coefficients, long doub
 long double SolveLinearSystem(int n, TPolyMatrix& a, TPolyVector& b, long double tolerance,
                               TPolyVector& solution);
 
-// The coefficients (lowest power first) of the polynomial of terms coefficients that fits the
-// points (x[i], y[i]) best in the least-squares sense, through the normal equations. False when
-// the fit has no unique answer, or when the normal equations are so ill-conditioned that even
-// extended precision cannot give the coefficients to about seven digits: a refused fit is
-// better than a curve of rounding noise. terms is 1 .. MaxPolyTerms.
+// A least-squares polynomial as it was computed: coefficients of the Chebyshev polynomials
+// T_0 .. T_(Terms-1) in t = (x - Center) / HalfWidth, which maps the fitted positions onto
+// [-1, 1]. In that form the polynomial is evaluated to nearly full precision at any degree;
+// written out in powers of x, a fit of twenty terms over positions 0 .. 30 already has terms of
+// 1e28 that cancel.
+struct TPolynomialFit {
+    int Terms = 0;
+    long double Center = 0;
+    long double HalfWidth = 1;
+    TPolyVector Chebyshev{};
+
+    // The polynomial at x (0 for an empty fit).
+    long double operator()(long double x) const;
+    // The same polynomial in powers of x, lowest first (as EvaluatePolynomial takes them).
+    TPolyVector Powers() const;
+};
+
+// The polynomial of terms coefficients (1 .. MaxPolyTerms) that fits the points (x[i], y[i])
+// best in the least-squares sense. It is computed by an orthogonal (Givens) reduction of the
+// Chebyshev basis at the points scaled onto [-1, 1], never by forming the normal equations,
+// whose condition squares that of the problem. False when the points do not determine the
+// polynomial: fewer distinct positions than terms, or a basis column that the others reproduce
+// to twelve digits; also when a position or value is not finite. fit is then left as it was.
+bool FitPolynomial(std::span<const long double> x, std::span<const long double> y, int terms,
+                   TPolynomialFit& fit);
+// The same fit in powers of x, lowest first (coefficients left as they were when false).
 bool FitPolynomial(std::span<const long double> x, std::span<const long double> y, int terms,
                    TPolyVector& coefficients);

@@ -83,20 +83,22 @@ void TCustomFittingFunction::ComputeFromSources(TChartSeries* source) {
         xs.push_back((long double)x[i] - x0);
         ys.push_back((long double)v[i] - FYOffset);
     }
-    if (!FitPolynomial(xs, ys, FPolyDegree, FCoefficients)) {
+    if (!FitPolynomial(xs, ys, FPolyDegree, FFit)) {
+        FFit = TPolynomialFit{};
         FCoefficients = TPolyVector{};
         // A chart being read gets its series as saved (empty): reading goes on, and the failure
         // shows where the fit is computed next, at the change that asks for it.
         if (ComponentState().Contains(csLoading)) return;
         throw Exception(TxtExtCannotProcessFitting);
     }
+    FCoefficients = FFit.Powers();
     ComputeFitPoints(*source);
 }
 
 void TCustomFittingFunction::AddFitPoint(double position, double x0) {
-    const double y =
-        double(EvaluatePolynomial(FPolyDegree, FCoefficients, (long double)position - x0)) +
-        FYOffset;
+    // Drawn from the fit as computed, not from the powers, whose terms at a high degree are
+    // many orders larger than the curve and cancel.
+    const double y = double(FFit((long double)position - x0)) + FYOffset;
     AddResultPoint(ParentSeries()->YMandatory(), y, position);
 }
 

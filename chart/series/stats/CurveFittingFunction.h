@@ -1,10 +1,10 @@
 #pragma once
 // A least-squares polynomial through a chosen range of the source (FirstCalcPoint ..
 // LastCalcPoint), drawn over another range (FirstPoint .. LastPoint) with Factor points per
-// source interval. Positions and values are fitted relative to their minima, which keeps the
-// normal equations far better conditioned than raw positions such as dates.
+// source interval. Positions and values are fitted relative to their minima, so that the
+// coefficients of the powers stay meaningful for raw positions such as dates.
 //
-// The drawn range is kept within the source's points. A fit the normal equations cannot give
+// The drawn range is kept within the source's points. A fit the points do not determine
 // raises "Cannot process fitting" from the change that caused it and leaves the series empty;
 // while the function is being read it only leaves the series empty, so the chart reads back.
 #include <string>
@@ -40,7 +40,8 @@ public:
     TTypeFitting TypeFitting() const { return FTypeFitting; }
     void SetTypeFitting(TTypeFitting value);
 
-    // Of the last fit, lowest power first, for positions and values less their minima.
+    // Of the last fit, lowest power first, for positions and values less their minima (the
+    // curve is drawn from the fit itself, which holds the same polynomial more precisely).
     const TPolyVector& Coefficients() const { return FCoefficients; }
 
     void ComputeFromSources(TChartSeries* source) override;
@@ -59,6 +60,7 @@ private:
     int FLastCalcPoint = -1;
     int FPolyDegree = 5;
     TTypeFitting FTypeFitting = cfPolynomial;
+    TPolynomialFit FFit;
     TPolyVector FCoefficients{};
     double FYOffset = 0;
 };

@@ -7,6 +7,7 @@
 // shows a date are moved to the 1900 system's days.
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -16,6 +17,8 @@
 #include "chart/tools/sources/Workbook.h"
 #include "chart/tools/sources/ZipReader.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/NumberText.h"
 #include "platform/rtl/Utf8.h"
 #include "platform/ui/XmlReader.h"
 
@@ -140,14 +143,25 @@ std::vector<bool> DateStyles(const TZipReader& zip, TExpansion& expansion) {
 
 // A cell's number as the format writes it, with a decimal point whatever the user's locale
 // (which the C library's reading would follow); blanks and a plus sign before it are passed over.
-// 0 when the text is no number.
-double CellNumber(std::string_view text) {
+// 0 when the text is no number, and for a number too small for a double (1e-400), which is as
+// near to 0 as a double comes. False for a number too large for one (1e400): no value the cell
+// could show, and not one to read as 0 either.
+bool ReadCellNumber(std::string_view text, double& number) {
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
         text.remove_prefix(1);
     if (text.starts_with('+')) text.remove_prefix(1);
-    double number = 0;
-    std::from_chars(text.data(), text.data() + text.size(), number);
-    return number;
+    number = 0;
+    const auto read = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (read.ec != std::errc::result_out_of_range) return true;
+    // Out of range, one way or the other: the wider reading tells which (it holds 1e400 and
+    // 1e-400 alike, and refuses only what is too large even for it).
+    static const TFormatSettings point;
+    long double wide = 0;
+    if (!TryStrToFloat(text.substr(0, size_t(read.ptr - text.data())), wide, point) ||
+        std::fabs(wide) >= 1)
+        return false;
+    number = std::signbit(wide) ? -0.0 : 0.0;
+    return true;
 }
 
 // A date written as an ISO 8601 text (a cell of type "d"): "2020-01-15", "2020-01-15T12:30:00"
@@ -170,7 +184,11 @@ bool IsoDateSerial(const std::string& text, double& serial) {
         used = 0;
         if (std::sscanf(at, "%2d:%2d%n", &hour, &minute, &used) != 2) return false;
         at += used;
-        if (*at == ':') at = std::from_chars(at + 1, text.c_str() + text.size(), second).ptr;
+        if (*at == ':') {
+            const auto read = std::from_chars(at + 1, text.c_str() + text.size(), second);
+            if (read.ec != std::errc()) return false;
+            at = read.ptr;
+        }
         if (!(second >= 0 && second < 60) || !TryEncodeTime(hour, minute, int(second), 0, time))
             return false;
         time += (second - int(second)) / SecsPerDay;
@@ -256,7 +274,9 @@ TPartCells ReadCells(const std::string& part, const TCellContext& context, TExpa
             } else if (type == "d") {
                 if (!IsoDateSerial(value, cell.Number)) continue;
             } else {
-                cell.Number = CellNumber(value);
+                if (!ReadCellNumber(value, cell.Number))
+                    throw EWorkbookError("Damaged workbook part " + part + ": the number " +
+                                         value.substr(0, 40) + " is out of range");
                 if (context.Date1904 && dateStyle && type != "b") cell.Number += Date1904Offset;
             }
             // Counted as they come, so that a part of many cells (or of long shared texts

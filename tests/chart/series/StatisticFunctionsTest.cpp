@@ -329,19 +329,171 @@ TEST_F(StatsChartTest, ASingularFitReadsBack) {
     }
 }
 
-TEST_F(StatsChartTest, FittingOfTwentyCoefficientsIsRefusedNotDrawnAsNoise) {
-    std::vector<TXY> points;
-    for (int i = 0; i < 30; ++i) points.push_back({double(i), std::sin(i * 0.7)});
-    auto* f = new TCurveFittingFunction(&Form);
-    TLineSeries* r = Result(f, {Source(points)});
-    EXPECT_EQ(r->Count(), 30);
-    try {
-        f->SetPolyDegree(20);
-        ADD_FAILURE() << "twenty powers of 0 .. 29 fitted";
-    } catch (const Exception& e) {
-        EXPECT_EQ(e.Message(), "Cannot process fitting");
+// The least-squares polynomial another way than the function's: the Legendre basis at the
+// positions scaled onto [-1, 1], reduced by Householder reflections, in extended precision.
+class TLegendreFit {
+public:
+    TLegendreFit(const std::vector<TXY>& points, int terms) : FTerms(size_t(terms)) {
+        const size_t n = points.size();
+        FLow = FHigh = points[0].first;
+        for (const auto& [x, y] : points) {
+            FLow = std::min(FLow, x);
+            FHigh = std::max(FHigh, x);
+        }
+        std::vector<std::vector<long double>> a(n);  // rows: the basis at each point
+        std::vector<long double> b(n);
+        for (size_t i = 0; i < n; ++i) {
+            a[i] = Basis(points[i].first);
+            b[i] = points[i].second;
+        }
+        for (size_t k = 0; k < FTerms; ++k) {
+            long double norm = 0;
+            for (size_t i = k; i < n; ++i) norm += a[i][k] * a[i][k];
+            norm = std::sqrt(norm);
+            const long double alpha = a[k][k] > 0 ? -norm : norm;
+            std::vector<long double> v(n, 0);
+            v[k] = a[k][k] - alpha;
+            for (size_t i = k + 1; i < n; ++i) v[i] = a[i][k];
+            long double vv = 0;
+            for (size_t i = k; i < n; ++i) vv += v[i] * v[i];
+            if (vv == 0) continue;
+            for (size_t j = k; j < FTerms; ++j) {
+                long double dot = 0;
+                for (size_t i = k; i < n; ++i) dot += v[i] * a[i][j];
+                for (size_t i = k; i < n; ++i) a[i][j] -= 2 * dot / vv * v[i];
+            }
+            long double dot = 0;
+            for (size_t i = k; i < n; ++i) dot += v[i] * b[i];
+            for (size_t i = k; i < n; ++i) b[i] -= 2 * dot / vv * v[i];
+        }
+        FCoefficients.assign(FTerms, 0);
+        for (size_t k = FTerms; k-- > 0;) {
+            long double sum = b[k];
+            for (size_t j = k + 1; j < FTerms; ++j) sum -= a[k][j] * FCoefficients[j];
+            FCoefficients[k] = sum / a[k][k];
+        }
     }
-    EXPECT_EQ(r->Count(), 0);
+    long double operator()(double x) const {
+        const std::vector<long double> p = Basis(x);
+        long double sum = 0;
+        for (size_t k = 0; k < FTerms; ++k) sum += FCoefficients[k] * p[k];
+        return sum;
+    }
+
+private:
+    // P_0 .. P_(terms-1) at x: (k + 1) P_(k+1) = (2k + 1) t P_k - k P_(k-1).
+    std::vector<long double> Basis(double x) const {
+        const long double t =
+            FHigh > FLow ? (2 * (long double)x - FLow - FHigh) / ((long double)FHigh - FLow) : 0;
+        std::vector<long double> p(FTerms);
+        p[0] = 1;
+        if (FTerms > 1) p[1] = t;
+        for (size_t k = 1; k + 1 < FTerms; ++k)
+            p[k + 1] = ((2 * k + 1) * t * p[k] - k * p[k - 1]) / (k + 1);
+        return p;
+    }
+    size_t FTerms;
+    double FLow = 0, FHigh = 0;
+    std::vector<long double> FCoefficients;
+};
+
+// Every degree the form offers, 1 to 20 coefficients, on smooth, noisy and far-off data and on
+// as few points as coefficients, drawn three points per interval: the curve agrees with another
+// solve to 1e-9 of the data's size. Where the points repeat too few positions the fit is
+// refused.
+TEST_F(StatsChartTest, FittingOfEveryDegreeAgreesWithAnIndependentSolve) {
+    // A fixed scatter in -0.25 .. 0.25.
+    auto noise = [](int i) { return ((i * 7919) % 101 - 50) / 200.0; };
+    struct Kind {
+        const char* Name;
+        std::vector<TXY> (*Points)(int terms, double (*noise)(int));
+    };
+    const Kind kinds[] = {
+        {"y = sqrt(x), x = 1 .. 30",
+         [](int, double (*)(int)) {
+             std::vector<TXY> p;
+             for (int x = 1; x <= 30; ++x) p.push_back({double(x), std::sqrt(double(x))});
+             return p;
+         }},
+        {"noisy wave",
+         [](int, double (*n)(int)) {
+             std::vector<TXY> p;
+             for (int i = 0; i < 40; ++i) p.push_back({i * 0.25, 3 + std::sin(i * 0.3) + n(i)});
+             return p;
+         }},
+        {"x = 1e6 .. 1e6 + 30",
+         [](int, double (*n)(int)) {
+             std::vector<TXY> p;
+             for (int i = 0; i <= 60; ++i) p.push_back({1e6 + i * 0.5, i * 0.1 + n(i)});
+             return p;
+         }},
+        {"as many points as coefficients",
+         [](int terms, double (*n)(int)) {
+             std::vector<TXY> p;
+             for (int i = 0; i < terms; ++i) p.push_back({i * 1.5, 10 + n(i)});
+             return p;
+         }},
+    };
+    for (const Kind& kind : kinds)
+        for (int terms = 1; terms <= MaxPolyTerms; ++terms) {
+            SCOPED_TRACE(::testing::Message() << kind.Name << ", " << terms << " coefficients");
+            const std::vector<TXY> points = kind.Points(terms, noise);
+            auto* f = new TCurveFittingFunction(&Form);
+            f->SetPolyDegree(terms);
+            f->SetFactor(3);
+            TLineSeries* r = Result(f, {Source(points)});
+            ASSERT_EQ(r->Count(), 3 * int(points.size()) - 2);
+            const TLegendreFit want(points, terms);
+            long double scale = 0;
+            for (const auto& [x, y] : points) scale = std::max(scale, std::fabs((long double)y));
+            for (int i = 0; i < r->Count(); ++i)
+                scale = std::max(scale, std::fabs(want(r->XValues()[i])));
+            for (int i = 0; i < r->Count(); ++i)
+                ASSERT_LE(std::fabs(r->YValues()[i] - want(r->XValues()[i])), 1e-9L * scale)
+                    << "point " << i << " at " << r->XValues()[i];
+        }
+
+    // Five positions, each three times: up to five coefficients are determined, more are not
+    // (and past fifteen, the number of points, nothing is fitted at all).
+    std::vector<TXY> repeated;
+    for (int i = 0; i < 15; ++i) repeated.push_back({double(i % 5), noise(i)});
+    auto* f = new TCurveFittingFunction(&Form);
+    TLineSeries* r = Result(f, {Source(repeated)});
+    for (int terms = 1; terms <= MaxPolyTerms; ++terms) {
+        SCOPED_TRACE(::testing::Message() << "repeated positions, " << terms << " coefficients");
+        try {
+            f->SetPolyDegree(terms);
+            ASSERT_TRUE(terms <= 5 || terms > 15);
+        } catch (const Exception& e) {
+            EXPECT_TRUE(terms > 5 && terms <= 15);
+            EXPECT_EQ(e.Message(), "Cannot process fitting");
+        }
+        if (terms > 5) {
+            EXPECT_EQ(r->Count(), 0);
+            continue;
+        }
+        ASSERT_EQ(r->Count(), 15);
+        const TLegendreFit want(repeated, terms);
+        for (int i = 0; i < 15; ++i)
+            EXPECT_NEAR(r->YValues()[i], double(want(r->XValues()[i])), 1e-9) << i;
+    }
+}
+
+// A case checked against values computed beforehand in 100-digit arithmetic (an orthogonal
+// reduction of the 30 x 20 system of powers): y = sqrt(x) at x = 1 .. 30, twenty
+// coefficients, drawn at the points.
+TEST_F(StatsChartTest, FittingOfTwentyCoefficientsMatchesAPreciseSolve) {
+    std::vector<TXY> points;
+    for (int x = 1; x <= 30; ++x) points.push_back({double(x), std::sqrt(double(x))});
+    auto* f = new TCurveFittingFunction(&Form);
+    f->SetPolyDegree(20);
+    TLineSeries* r = Result(f, {Source(points)});
+    ASSERT_EQ(r->Count(), 30);
+    const std::pair<int, double> want[] = {{0, 1.0000000013584168},  {4, 2.2360688349054836},
+                                           {9, 3.1622774882730439},  {14, 3.8729838008121575},
+                                           {19, 4.4721362253373171}, {24, 4.9999995039989809},
+                                           {28, 5.3851647940824729}, {29, 5.4772255760347361}};
+    for (const auto& [i, y] : want) EXPECT_NEAR(r->YValues()[i], y, 1e-10) << "x = " << i + 1;
 }
 
 TEST_F(StatsChartTest, FittingFarFromZeroStaysAccurate) {

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -482,6 +484,79 @@ TEST(WorksheetFiles, SharedTextTablesCountAgainstTheLimits) {
                    {"xl/_rels/workbook.xml.rels", "<Relationships></Relationships>"},
                    {"xl/sharedStrings.xml", strings + "</sst>"}});
     EXPECT_EQ(SheetMessageOf([&] { ReadWorkbook(xlsx, "book.xlsx"); }), expected);
+}
+
+// A workbook of one sheet "Numbers" whose column A holds the cells given (a cell type and the
+// text of its value each).
+std::string NumberWorkbook(const std::vector<std::pair<std::string, std::string>>& cells) {
+    std::string part = "<worksheet><sheetData>";
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const auto& [type, value] = cells[i];
+        part += "<c r=\"A" + std::to_string(i + 1) + "\"" +
+                (type.empty() ? "" : " t=\"" + type + "\"") + "><v>" + value + "</v></c>";
+    }
+    return StoredZip({{"xl/workbook.xml",
+                       "<workbook xmlns:r=\"urn:r\"><sheets><sheet name=\"Numbers\" r:id=\"rId1\"/>"
+                       "</sheets></workbook>"},
+                      {"xl/_rels/workbook.xml.rels",
+                       "<Relationships><Relationship Id=\"rId1\" Target=\"worksheets/sheet1.xml\"/>"
+                       "</Relationships>"},
+                      {"xl/worksheets/sheet1.xml", part + "</sheetData></worksheet>"}});
+}
+
+// A number past a double's range is no value of the cell: the workbook is refused as damaged,
+// where it read as 0. A number too small for a double is 0 (or the nearest one it holds); a
+// time of day whose seconds cannot be read is no date.
+TEST(WorksheetFiles, NumbersPastADoublesRangeAreRefusedTinyOnesAreZero) {
+    const std::pair<std::string, double> held[] = {
+        {"1e-400", 0},          {"-1e-400", 0},
+        {"2e-324", 0},          {"4.9e-324", std::numeric_limits<double>::denorm_min()},
+        {"2.5e-310", 2.5e-310}, {" +1.7976931348623157E+308", std::numeric_limits<double>::max()},
+        {"-12.5", -12.5}};
+    std::vector<std::pair<std::string, std::string>> cells;
+    for (const auto& [text, number] : held) cells.push_back({"", text});
+    cells.push_back({"d", "12:30:1e400"});
+    cells.push_back({"d", "12:30:15"});
+    const auto book = ReadWorkbook(NumberWorkbook(cells), "numbers.xlsx");
+    const TWorksheet* sheet = book->SheetNamed("Numbers");
+    ASSERT_NE(sheet, nullptr);
+    for (size_t i = 0; i < std::size(held); ++i) {
+        const auto cell = sheet->Cells.find({int(i) + 1, 1});
+        ASSERT_NE(cell, sheet->Cells.end()) << held[i].first;
+        EXPECT_EQ(cell->second.Number, held[i].second) << held[i].first;
+    }
+    EXPECT_EQ(sheet->Cells.count({int(std::size(held)) + 1, 1}), 0u);
+    const auto time = sheet->Cells.find({int(std::size(held)) + 2, 1});
+    ASSERT_NE(time, sheet->Cells.end());
+    EXPECT_NEAR(time->second.Number, (12 * 3600 + 30 * 60 + 15) / 86400.0, 1e-12);
+
+    for (const char* text : {"1e400", "-1E+400", "1.7976931348623159e308", "1e99999999999"}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(SheetMessageOf([&] {
+                      ReadWorkbook(NumberWorkbook({{"", "7"}, {"", text}}), "numbers.xlsx");
+                  }),
+                  std::string("Damaged workbook part xl/worksheets/sheet1.xml: the number ") +
+                      text + " is out of range");
+    }
+
+    // The source that loads it says so.
+    TToolsLibrary library;
+    TTempDir dir;
+    TComponent form(nullptr);
+    auto* chart = new TChart(&form);
+    auto* series = new TPointSeries(&form);
+    chart->AddSeries(series);
+    auto* source = new TTeeExcelSource(&form);
+    const std::string file = dir.File("numbers.xlsx");
+    std::ofstream(file, std::ios::binary) << NumberWorkbook({{"", "7"}, {"", "1e400"}});
+    source->SetFileName(file);
+    source->SetWorkSheet("Numbers");
+    source->SetRangeFrom("A1");
+    source->SetRangeTo("A2");
+    source->SetSeries(series);
+    EXPECT_EQ(SheetMessageOf([&] { source->SetActive(true); }),
+              "Damaged workbook part xl/worksheets/sheet1.xml: the number 1e400 is out of range");
+    EXPECT_EQ(series->Count(), 0);
 }
 
 TEST(WorksheetFiles, CellReferences) {

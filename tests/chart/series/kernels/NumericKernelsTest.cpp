@@ -132,21 +132,33 @@ TEST(PolynomialKernelTest, RandomFitsAgreeWithAnOrthogonalReduction) {
     }
 }
 
-TEST(PolynomialKernelTest, HopelessConditioningIsRefusedNotReturnedAsNoise) {
-    // x in 1e6 .. 1e6 + 10 with six coefficients: the powers agree to a dozen digits.
+TEST(PolynomialKernelTest, OnlyPositionsThatDoNotDetermineThePolynomialAreRefused) {
+    // x in 1e6 .. 1e6 + 10 with six coefficients: the powers of x agree to a dozen digits, but
+    // the positions determine the quintic, and the fit holds it.
+    TPolyVector quintic{};
+    for (int k = 1; k <= 6; ++k) quintic[k] = (k % 2 ? 0.5L : -0.25L) / k;
     std::vector<long double> x, y;
     for (int i = 0; i <= 40; ++i) {
         x.push_back(1e6L + i * 0.25L);
-        y.push_back(std::cos(double(i)));
+        y.push_back(EvaluatePolynomial(6, quintic, i * 0.25L));
     }
+    TPolynomialFit fit;
+    ASSERT_TRUE(FitPolynomial(x, y, 6, fit));
+    for (size_t i = 0; i < x.size(); ++i) EXPECT_TRUE(NearRelative(fit(x[i]), y[i], 1e-12L)) << i;
+    // Fewer points than coefficients, or fewer distinct positions.
     TPolyVector c{};
-    EXPECT_FALSE(FitPolynomial(x, y, 6, c));
-    // Fewer distinct positions than coefficients.
-    const std::vector<long double> two{1, 2, 1, 2}, values{1, 2, 3, 4};
+    const std::vector<long double> five{1, 2, 3, 4, 5};
+    EXPECT_FALSE(FitPolynomial(five, five, 6, c));
+    const std::vector<long double> two{1, 2, 1, 2, 1, 2}, values{1, 2, 3, 4, 5, 6};
     EXPECT_FALSE(FitPolynomial(two, values, 3, c));
+    EXPECT_TRUE(FitPolynomial(two, values, 2, c));
     // All positions 0: only the constant is determined.
     const std::vector<long double> zeros{0, 0, 0}, three{1, 2, 3};
     EXPECT_FALSE(FitPolynomial(zeros, three, 2, c));
+    ASSERT_TRUE(FitPolynomial(zeros, three, 1, c));
+    EXPECT_TRUE(NearRelative(c[1], 2, 1e-18L));
+    const std::vector<long double> none;
+    EXPECT_FALSE(FitPolynomial(none, none, 1, c));
 }
 
 // --- Spread.
