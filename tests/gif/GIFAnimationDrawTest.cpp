@@ -1,8 +1,8 @@
 // Drawing a picture of several frames with the draw options that do not start a thread of its
-// own, or into a mirrored rectangle: known faults, each kept as a disabled reproducer until it is
-// mended.
+// own, and into a mirrored rectangle.
 #include <gtest/gtest.h>
 
+#include "gif/GIFPainter.h"
 #include "platform/graphics/Canvas.h"
 #include "tests/gif/GifPictureFixtures.h"
 
@@ -29,26 +29,37 @@ std::vector<TColor> FirstRowDrawn(TGIFImage& image, const TRect& rect) {
 constexpr TGIFDrawOptions OnceInThisThread =
     GIFDefaultDrawOptions & ~GIFDrawFlag(drawAsync) & ~GIFDrawFlag(drawLoop);
 
-// Fault: without drawAsync the animation runs at once on the picture's bitmap, and the draw
-// returns without drawing that bitmap (TGIFImage::Draw stops when no painter comes back), so
-// the first draw leaves the canvas as it was. Sound: once the painter has run, its bitmap, which
-// shows the last frame, is drawn into the rectangle, as with an asynchronous painter.
-TEST(GIFAnimationDraw, DISABLED_ASynchronousAnimationShowsItsLastFrame) {
+// Without drawAsync the animation runs at once on the picture's bitmap; the draw then draws
+// that bitmap, which shows the last frame, into the rectangle.
+TEST(GIFAnimationDraw, ASynchronousAnimationShowsItsLastFrame) {
     auto image = TwoFrames(OnceInThisThread);
     EXPECT_EQ(FirstRowDrawn(*image, TRect{0, 0, 3, 2}),
               (std::vector<TColor>{clLime, clRed, clWhite}));
 }
 
-// Fault: with drawDirect the painter is refused a rectangle whose right lies left of its left
-// (TGIFImage::InternalPaint takes it for one without area), so a mirrored animation draws
-// nothing, while the same picture without drawDirect, and any single frame, draws mirrored.
-// Sound: the animation shows mirrored in a mirrored rectangle, whichever way it is painted.
-TEST(GIFAnimationDraw, DISABLED_ADirectAnimationDrawsMirroredInAMirroredRectangle) {
-    auto image = TwoFrames(OnceInThisThread | GIFDrawFlag(drawDirect));
-    EXPECT_EQ(FirstRowDrawn(*image, TRect{0, 0, 3, 2}),
-              (std::vector<TColor>{clLime, clRed, clWhite}));  // holds already
-    EXPECT_EQ(FirstRowDrawn(*image, TRect{3, 0, 0, 2}),
-              (std::vector<TColor>{clWhite, clRed, clLime}));
+// With drawDirect the painter paints on the canvas itself: in a mirrored rectangle the animation
+// shows mirrored, as without drawDirect and as any single frame, both when the frames are drawn
+// straight on the canvas and when they go through the painter's buffers (frames disposed to the
+// background).
+TEST(GIFAnimationDraw, ADirectAnimationDrawsMirroredInAMirroredRectangle) {
+    for (const bool disposed : {false, true}) {
+        SCOPED_TRACE(disposed ? "disposed to the background" : "left in place");
+        auto image = TwoFrames(OnceInThisThread | GIFDrawFlag(drawDirect));
+        if (disposed)
+            for (int i = 0; i < image->Images().Count(); ++i) {
+                TGIFSubImage* frame = image->Images().SubImages(i);
+                auto gce = std::make_unique<TGIFGraphicControlExtension>(frame);
+                gce->SetDisposal(dmBackground);
+                frame->Extensions().Add(std::move(gce));
+            }
+        EXPECT_EQ(FirstRowDrawn(*image, TRect{0, 0, 3, 2}),
+                  (std::vector<TColor>{clLime, clRed, clWhite}));
+        EXPECT_EQ(FirstRowDrawn(*image, TRect{3, 0, 0, 2}),
+                  (std::vector<TColor>{clWhite, clRed, clLime}));
+        // Upside down: the last frame's second row, "214", on top.
+        EXPECT_EQ(FirstRowDrawn(*image, TRect{0, 2, 3, 0}),
+                  (std::vector<TColor>{clRed, clWhite, clBlue}));
+    }
 }
 
 }  // namespace

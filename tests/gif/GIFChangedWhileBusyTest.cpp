@@ -1,5 +1,5 @@
 // Changes made to a picture while a long action of it runs (an animation, a rendering with
-// progress): known faults, each kept as a disabled reproducer until it is mended.
+// progress).
 #include <gtest/gtest.h>
 
 #include "gif/GIFPainter.h"
@@ -22,15 +22,23 @@ std::unique_ptr<TGIFImage> ShortAnimation() {
     return image;
 }
 
-// Draws the animation (its painter then paints on the picture's bitmap), applies change, lets
-// the painter paint a few frames more and draws the picture again on a grey target.
+// Draws the animation, looping (its painter then paints on the picture's bitmap), lets the
+// painter paint a few frames, applies change and draws again as the owner told of it does, lets the
+// new painter paint a few frames and draws the picture once more on a grey target.
 TColor DrawnAfter(const std::function<void(TGIFImage&)>& change) {
     auto image = ShortAnimation();
+    image->SetDrawOptions(image->DrawOptions() | GIFDrawFlag(drawLoopForever));
     int changes = 0;
     image->OnChange = [&](TObject*) { ++changes; };
     auto target = FilledBitmap(3, 1, clGray);
     target->Canvas()->Draw(0, 0, image.get());
+    WaitRunningMainThreadCalls([&] { return changes > 4; }, true);
     change(*image);
+    // A painter left running would paint on the freed bitmap here.
+    const int changed = changes;
+    WaitRunningMainThreadCalls([&] { return image->PainterCount() == 0 || changes > changed + 2; },
+                               true);
+    target->Canvas()->Draw(0, 0, image.get());
     const int before = changes;
     WaitRunningMainThreadCalls([&] { return changes > before + 4; }, true);
     auto again = FilledBitmap(3, 1, clGray);
@@ -38,29 +46,26 @@ TColor DrawnAfter(const std::function<void(TGIFImage&)>& change) {
     return again->Canvas()->Pixel(0, 0);
 }
 
-// Fault: a new colour of the global table, or dithering switched on or off, frees the picture's
-// bitmap (TGIFImage::PaletteChanged) without stopping the painter that paints on it. The
-// painter goes on painting on the freed bitmap (the program crashes), and the picture draws
-// nothing more. Sound: the painter is stopped first, as FreeBitmap does, and the next draw
-// starts a new one.
-TEST(GIFChangedWhileBusy, DISABLED_ANewGlobalColourKeepsTheAnimationShowing) {
+// A new colour of the global table, or dithering switched on or off, frees the picture's bitmap:
+// the painter that paints on it stops first, and the next draw starts a new one in the new
+// colours.
+TEST(GIFChangedWhileBusy, ANewGlobalColourKeepsTheAnimationShowing) {
     EXPECT_EQ(DrawnAfter([](TGIFImage& image) { image.GlobalColorMap().SetColors(1, clYellow); }),
               clYellow);
 }
 
-TEST(GIFChangedWhileBusy, DISABLED_DitheringSwitchedOnKeepsTheAnimationShowing) {
+TEST(GIFChangedWhileBusy, DitheringSwitchedOnKeepsTheAnimationShowing) {
     EXPECT_NE(DrawnAfter([](TGIFImage& image) {
                   image.SetDrawOptions(image.DrawOptions() & ~GIFDrawFlag(drawAutoDither));
               }),
               clGray);
 }
 
-// Fault: the painter holds the frame it is about to show across its wait and the OnPaint
-// event, then reads that frame's extensions; a frame deleted meanwhile (here by the handler,
-// equally by the main thread while an asynchronous painter waits) is read after it was freed.
-// Run it under valgrind's memcheck: "Invalid read" in TGIFPainter::RunFrames. Sound: the painter
-// takes the frame again after every wait and event, and ends when it is gone.
-TEST(GIFChangedWhileBusy, DISABLED_AFrameDeletedBeforeItIsShownIsNotReadAgain) {
+// A frame deleted before it is shown (here by the OnPaint handler, equally by the main thread
+// while an asynchronous painter waits) is not read again (valgrind's memcheck run would report
+// it): the painter looks its frame up again after every wait and event, shows the frame that
+// took its place and ends where none is left.
+TEST(GIFChangedWhileBusy, AFrameDeletedBeforeItIsShownIsNotReadAgain) {
     auto image = ShortAnimation();
     TBitmap target(3, 1);
     image->OnPaint = [&](TGIFPainter* painter) {
@@ -75,12 +80,11 @@ TEST(GIFChangedWhileBusy, DISABLED_AFrameDeletedBeforeItIsShownIsNotReadAgain) {
     EXPECT_EQ(painted, 2);
 }
 
-// Fault: a "Rendering..." progress handler that clears the picture (a user who opens another
-// picture while a large frame renders) frees the frame whose pixels are being rendered; the
-// renderer goes on reading them (TGIFSubImage::Bitmap, RenderFrameBitmap). Run it under
-// valgrind's memcheck: "Invalid read" in RenderFrameBitmap. Sound: the rendering stops when its
-// frame goes, as a cancelled rendering does, and the draw draws nothing.
-TEST(GIFChangedWhileBusy, DISABLED_APictureClearedWhileAFrameRendersIsNotReadAgain) {
+// A "Rendering..." progress handler that clears the picture (a user who opens another picture
+// while a large frame renders) deletes the frame being rendered: the rendering stops as a
+// cancelled one does, without reading the frame again (valgrind's memcheck run would report
+// it), and the draw draws nothing.
+TEST(GIFChangedWhileBusy, APictureClearedWhileAFrameRendersIsNotReadAgain) {
     TGIFImage image;
     AddBasicColors(image);
     auto frame = std::make_unique<TGIFSubImage>(&image);

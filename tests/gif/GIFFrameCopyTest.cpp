@@ -1,5 +1,4 @@
-// Copies of frames between pictures: known faults, each kept as a disabled reproducer until it
-// is mended.
+// Copies of frames between pictures.
 #include <gtest/gtest.h>
 
 #include "platform/graphics/Canvas.h"
@@ -15,12 +14,10 @@ std::vector<TColor> DrawnFrame(TGIFSubImage& frame) {
     return PixelsOf(bitmap);
 }
 
-// Fault: a frame copied from a frame that was already rendered takes that rendering along
-// (TGIFSubImage::Assign), also into a picture whose global table gives its pixels other
-// colours. The copy then draws the source picture's colours while its file, saved and read
-// back, shows its own. Sound: a rendering comes along only when it was made from the same
-// colours; otherwise the copy renders from its own tables.
-TEST(GIFFrameCopy, DISABLED_AFrameCopiedIntoAnotherPictureDrawsThatPicturesColours) {
+// A frame copied from a frame that was already rendered, into a picture whose global table
+// gives its pixels other colours, draws that picture's colours, as its file saved and read back
+// shows them: the rendering comes along only when it was made from the same colours.
+TEST(GIFFrameCopy, AFrameCopiedIntoAnotherPictureDrawsThatPicturesColours) {
     TGIFImage source;
     AddBasicColors(source);
     AddFrame(source, 0, 0, {"12", "34"});
