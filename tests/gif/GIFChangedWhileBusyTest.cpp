@@ -80,6 +80,26 @@ TEST(GIFChangedWhileBusy, AFrameDeletedBeforeItIsShownIsNotReadAgain) {
     EXPECT_EQ(painted, 2);
 }
 
+// The same with an asynchronous painter, the frames deleted by the main thread while the painter
+// waits between them: it goes on showing the frame left.
+TEST(GIFChangedWhileBusy, FramesDeletedWhileAnAsynchronousPainterWaitsAreNotReadAgain) {
+    auto image = ShortAnimation();
+    image->SetDrawOptions(image->DrawOptions() | GIFDrawFlag(drawLoopForever));
+    int changes = 0;
+    image->OnChange = [&](TObject*) { ++changes; };
+    auto target = FilledBitmap(3, 1, clGray);
+    target->Canvas()->Draw(0, 0, image.get());
+    WaitRunningMainThreadCalls([&] { return changes > 2; }, true);
+    image->Images().SubImages(0)->SetPixels(0, 0, 2);  // red from now on
+    image->Images().Delete(2);
+    image->Images().Delete(1);
+    const int before = changes;
+    WaitRunningMainThreadCalls([&] { return changes > before + 3; }, true);
+    auto again = FilledBitmap(3, 1, clGray);
+    again->Canvas()->Draw(0, 0, image.get());
+    EXPECT_EQ(again->Canvas()->Pixel(0, 0), clRed);
+}
+
 // A "Rendering..." progress handler that clears the picture (a user who opens another picture
 // while a large frame renders) deletes the frame being rendered: the rendering stops as a
 // cancelled one does, without reading the frame again (valgrind's memcheck run would report
