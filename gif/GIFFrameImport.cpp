@@ -42,7 +42,8 @@ bool IsPaletted(TPixelFormat format) {
 // A paletted bitmap's own table, and every pixel the first entry of its colour, so that the
 // frame keeps the bitmap's indices. False (frame untouched) when the bitmap has no table or a
 // pixel's colour is not in it, as after drawing on it.
-bool ImportIndices(const std::vector<uint32_t>& table, const TRGBImage& rgb, TGIFSubImage& frame) {
+bool ImportIndices(const TBitmap& source, const TRGBImage& rgb, TGIFSubImage& frame) {
+    const std::vector<uint32_t>& table = source.ColorTable();
     if (table.empty() || table.size() > 256) return false;
     std::unordered_map<uint32_t, uint8_t> first;
     for (size_t i = table.size(); i-- > 0;) first[table[i] & 0xFFFFFF] = uint8_t(i);
@@ -54,9 +55,7 @@ bool ImportIndices(const std::vector<uint32_t>& table, const TRGBImage& rgb, TGI
         index = found->second;
         p += 3;
     }
-    for (uint32_t entry : table)
-        frame.ColorMap().Add(
-            GIFColorValue({uint8_t(entry >> 16), uint8_t(entry >> 8), uint8_t(entry)}));
+    frame.ColorMap().ImportDIBColors(source);
     std::copy(indices.begin(), indices.end(), frame.Data());
     return true;
 }
@@ -83,8 +82,7 @@ void TGIFSubImage::AssignBitmap(const TBitmap& source) {
         const bool reduce =
             !IsPaletted(source.PixelFormat()) && (!image || image->ColorReduction() != reduceNone);
         if (!reduce) {
-            if (!IsPaletted(source.PixelFormat()) ||
-                !ImportIndices(source.ColorTable(), rgb, *this))
+            if (!IsPaletted(source.PixelFormat()) || !ImportIndices(source, rgb, *this))
                 ImportColors(rgb.Data.data(), rgb.Width, rgb.Height);
         } else {
             const TReducedImage reduced = ReduceColors(rgb, image->ColorReduction(),

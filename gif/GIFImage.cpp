@@ -82,14 +82,26 @@ TGIFVersion TGIFImage::Version() const {
 
 int TGIFImage::Add(std::unique_ptr<TGIFSubImage> frame) {
     if (!frame) throw GIFException(sUnsupportedObject);
+    // A frame made elsewhere (a copy of another picture's) may lie beyond the screen, where it
+    // would not be drawn: the screen grows to hold it, as for a frame sized in this picture.
+    const TLogicalScreenDescriptor& screen = FHeader.LogicalScreenDescriptor();
+    CheckGIFScreenSize(
+        std::max<int64_t>(screen.ScreenWidth, std::min(frame->Left() + frame->Width(), 0xFFFF)),
+        std::max<int64_t>(screen.ScreenHeight, std::min(frame->Top() + frame->Height(), 0xFFFF)));
     const int index = FImages.Add(std::move(frame));
+    FixScreenSize();
     FreeBitmap();
     Changed();
     return index;
 }
 
 void TGIFImage::PaletteChanged() {
-    FBitmap.reset();
+    // The draw's painter paints on the bitmap: it stops before the bitmap goes. The owner
+    // draws again, which starts a painter in the new colours.
+    if (FBitmap) {
+        FreeBitmap();
+        Changed();
+    }
     for (int i = 0; i < FImages.Count(); ++i) FImages.SubImages(i)->FreeBitmap();
 }
 

@@ -135,7 +135,8 @@ public:
     // different palette frees the rendered bitmap and tells the owner.
     void SetPalette(const TGIFPalette& palette);
 
-    // Appends frame (owned from now on); returns its index.
+    // Appends frame (owned from now on), growing the screen to hold it; returns its index. A
+    // screen that would exceed GIFMaxScreenPixels raises, and the frame is dropped.
     int Add(std::unique_ptr<TGIFSubImage> frame);
     // A new frame made from graphic; returns its index. The frame is dropped if that fails.
     int Add(TGraphic& graphic);

@@ -8,7 +8,8 @@
 #include "platform/graphics/Canvas.h"
 
 TGIFPainter* TGIFImage::InternalPaint(TCanvas* canvas, const TRect& rect, TGIFDrawOptions options) {
-    if (Empty() || rect.IsEmpty()) return nullptr;
+    // A mirrored rectangle draws the animation mirrored.
+    if (Empty() || NormalizedRect(rect).IsEmpty()) return nullptr;
     if (FImages.Count() == 1)
         options = TGIFDrawOptions(options & ~(GIFDrawFlag(drawAsync) | GIFDrawFlag(drawAnimate)));
     auto owned = std::make_unique<TGIFPainter>(this, options, rect, canvas);

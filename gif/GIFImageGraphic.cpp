@@ -145,9 +145,13 @@ TBitmap* TGIFImage::Bitmap() {
     TGIFSubImage* first = FImages.SubImages(0);
     auto bitmap = std::make_unique<TBitmap>();
     bitmap->SetPixelFormat(pf24bit);
+    // Rendering the frame reports progress, whose handler may clear the picture.
+    const std::weak_ptr<const char> lifetime = first->Lifetime();
+    TBitmap* rendered = first->Bitmap();
+    if (lifetime.expired()) return nullptr;
     if (first->Left() == 0 && first->Top() == 0 && first->Width() == Width() &&
-        first->Height() == Height() && first->Bitmap()) {
-        bitmap->Assign(first->Bitmap());
+        first->Height() == Height() && rendered) {
+        bitmap->Assign(rendered);
     } else {
         bitmap->SetSize(Width(), Height());
         first->Draw(*bitmap->Canvas(), TRect{0, 0, Width(), Height()}, false, false);
@@ -217,16 +221,17 @@ void TGIFImage::Draw(TCanvas& canvas, const TRect& rect) {
             std::lock_guard lock(FPainterLock);
             FDrawPainter = painter;
         }
-        if (!painter) return;
-        painter->Start();
+        // A synchronous painter has run already, leaving the last frame on the bitmap.
+        if (painter) painter->Start();
         if (direct) return;
         // Until the first frame is shown. A painter reaped meanwhile is no longer the draw's.
-        WaitRunningMainThreadCalls(
-            [this, painter] {
-                std::lock_guard lock(FPainterLock);
-                return FDrawPainter != painter || painter->Started() || painter->Finished();
-            },
-            false);
+        if (painter)
+            WaitRunningMainThreadCalls(
+                [this, painter] {
+                    std::lock_guard lock(FPainterLock);
+                    return FDrawPainter != painter || painter->Started() || painter->Finished();
+                },
+                false);
     }
     if (FBitmap) DrawTiled(canvas, rect, *FBitmap);
 }

@@ -78,12 +78,13 @@ TGIFPainter::TGIFPainter(TGIFImage* image, TGIFDrawOptions options, const TRect&
         background = background || gce->Disposal() == dmBackground;
         previous = previous || gce->Disposal() == dmPrevious;
     }
-    if (!FCanvas || FRect.IsEmpty()) return;
+    if (!FCanvas || NormalizedRect(FRect).IsEmpty()) return;
     if (background && (options & GIFDrawFlag(drawTransparent))) FBackgroundBuffer = CopyOfTarget();
     if (background || previous) {
         FBackupBuffer = CopyOfTarget();
         FBackupBuffer->Canvas()->Brush()->SetColor(FBackgroundColor);
-        FFrameBuffer = std::make_unique<TBitmap>(FRect.Width(), FRect.Height());
+        const TRect whole = BufferRect();
+        FFrameBuffer = std::make_unique<TBitmap>(whole.Width(), whole.Height());
         FFrameBuffer->SetPixelFormat(pf24bit);
         FFrameBuffer->Canvas()->Brush()->SetColor(FBackgroundColor);
     }
@@ -99,9 +100,10 @@ TGIFPainter::~TGIFPainter() {
 }
 
 std::unique_ptr<TBitmap> TGIFPainter::CopyOfTarget() const {
-    auto bitmap = std::make_unique<TBitmap>(FRect.Width(), FRect.Height());
+    const TRect whole = BufferRect();
+    auto bitmap = std::make_unique<TBitmap>(whole.Width(), whole.Height());
     bitmap->SetPixelFormat(pf24bit);
-    bitmap->Canvas()->CopyRect(TRect{0, 0, FRect.Width(), FRect.Height()}, *FCanvas, FRect);
+    bitmap->Canvas()->CopyRect(whole, *FCanvas, NormalizedRect(FRect));
     return bitmap;
 }
 
@@ -173,7 +175,6 @@ void TGIFPainter::RunFrames() {
         const bool animate = (FDrawOptions & GIFDrawFlag(drawAnimate)) != 0;
         const bool loop = (FDrawOptions & GIFDrawFlag(drawLoop)) != 0;
         const bool forever = (FDrawOptions & GIFDrawFlag(drawLoopForever)) != 0;
-        TGIFImageList& frames = FImage->Images();
         if (FCanvas) FCanvasHandle = FCanvas->Handle();
         FRestart = true;
         while (FRestart && !FTerminated) {
@@ -191,40 +192,39 @@ void TGIFPainter::RunFrames() {
                 FActiveFrame = loopStart;
                 if (FStarted) Fire(OnLoop);
                 do {
-                    if (FActiveFrame >= frames.Count() || Stopping()) break;
-                    TGIFSubImage* frame = frames.SubImages(FActiveFrame);
-                    if (frame->Empty()) break;
+                    if (Stopping()) break;
+                    // The frames are looked up again after every wait and event, in the main
+                    // thread: a handler, or the main thread while an asynchronous painter
+                    // waits, may delete them. The run ends where no frame is left.
+                    bool present = false;
+                    Synchronized([&] {
+                        const TGIFSubImage* frame = ActiveSubImage();
+                        present = frame && !frame->Empty();
+                    });
+                    if (!present) break;
                     WaitBeforeFrame(delay);
                     if (Stopping()) break;
                     Fire(OnPaint);
-                    FDisposal = dmNone;
-                    for (int i = 0; i < frame->Extensions().Count(); ++i) {
-                        TGIFItem* item = frame->Extensions().Items(i);
-                        if (auto* loopExt = dynamic_cast<TGIFAppExtNSLoop*>(item)) {
-                            if (loopSeen) continue;
-                            loopSeen = true;
-                            loopCount = loopExt->Loops();
-                            if (FAsync && (loopCount == 0 || forever)) loopCount = -1;
-                            loopStart = FActiveFrame;
-                        } else if (auto* gce = dynamic_cast<TGIFGraphicControlExtension*>(item)) {
-                            // The reserved disposals (4 to 7) leave the frame in place, as
-                            // none does: read as a disposal of their own, the frame would not
-                            // be drawn at all.
-                            FDisposal = gce->Disposal() <= dmPrevious ? gce->Disposal() : dmNone;
+                    bool shown = false;
+                    Synchronized([&] {
+                        TGIFSubImage* frame = ActiveSubImage();
+                        if (!frame || frame->Empty()) return;
+                        ReadFrameExtensions(*frame, loopSeen, loopCount, loopStart, forever);
+                        delay = GIFDefaultDelay;
+                        const TGIFGraphicControlExtension* gce = frame->GraphicControlExtension();
+                        if (gce && gce->Delay() != 0) {
+                            delay = std::max<int>(gce->Delay(), GIFMinimumDelay);
+                            if (!FAsync) delay = std::min(delay, GIFMaximumDelay);
                         }
-                    }
-                    Synchronized([this] { FBackupBuffer ? PaintFrame() : PaintDirect(); });
+                        FBackupBuffer ? PaintFrame(*frame) : PaintDirect(*frame);
+                        shown = true;
+                    });
+                    if (!shown) break;
                     FPreviousDisposal = FDisposal;
-                    delay = GIFDefaultDelay;
-                    const TGIFGraphicControlExtension* gce = frame->GraphicControlExtension();
-                    if (gce && gce->Delay() != 0) {
-                        delay = std::max<int>(gce->Delay(), GIFMinimumDelay);
-                        if (!FAsync) delay = std::min(delay, GIFMaximumDelay);
-                    }
                     if (Stopping()) break;
-                    const int shown = FActiveFrame;
+                    const int shownIndex = FActiveFrame;
                     Fire(OnAfterPaint);
-                    if (FActiveFrame == shown) FActiveFrame = shown + 1;
+                    if (FActiveFrame == shownIndex) FActiveFrame = shownIndex + 1;
                 } while (animate);
                 if (loopCount > 0) --loopCount;
                 if (!(animate && loop)) break;
@@ -238,6 +238,31 @@ void TGIFPainter::RunFrames() {
     }
 }
 
+TGIFSubImage* TGIFPainter::ActiveSubImage() const {
+    const TGIFImageList& frames = FImage->Images();
+    const int index = FActiveFrame;
+    return index >= 0 && index < frames.Count() ? frames.SubImages(index) : nullptr;
+}
+
+void TGIFPainter::ReadFrameExtensions(TGIFSubImage& frame, bool& loopSeen, int& loopCount,
+                                      int& loopStart, bool forever) {
+    FDisposal = dmNone;
+    for (int i = 0; i < frame.Extensions().Count(); ++i) {
+        TGIFItem* item = frame.Extensions().Items(i);
+        if (auto* loopExt = dynamic_cast<TGIFAppExtNSLoop*>(item)) {
+            if (loopSeen) continue;
+            loopSeen = true;
+            loopCount = loopExt->Loops();
+            if (FAsync && (loopCount == 0 || forever)) loopCount = -1;
+            loopStart = FActiveFrame;
+        } else if (auto* gce = dynamic_cast<TGIFGraphicControlExtension*>(item)) {
+            // The reserved disposals (4 to 7) leave the frame in place, as none does: read as
+            // a disposal of their own, the frame would not be drawn at all.
+            FDisposal = gce->Disposal() <= dmPrevious ? gce->Disposal() : dmNone;
+        }
+    }
+}
+
 void TGIFPainter::WaitBeforeFrame(int delay) {
     if (delay < 1) {
         std::this_thread::yield();
@@ -245,8 +270,9 @@ void TGIFPainter::WaitBeforeFrame(int delay) {
     }
     // Rendering time counts as lateness. It runs in the main thread, which may read the
     // frames' bitmaps too.
-    TGIFSubImage* frame = FImage->Images().SubImages(FActiveFrame);
-    Synchronized([frame] { frame->Bitmap(); });
+    Synchronized([this] {
+        if (TGIFSubImage* frame = ActiveSubImage()) frame->Bitmap();
+    });
     const int64_t now = FClock.Now();
     const int speed = FAnimationSpeed;
     int64_t ms;
@@ -284,22 +310,20 @@ void TGIFPainter::WaitBeforeFrame(int delay) {
     }
 }
 
-void TGIFPainter::PaintDirect() {
+void TGIFPainter::PaintDirect(TGIFSubImage& frame) {
     // A canvas freed meanwhile cannot be drawn on, whichever way the frame is painted.
     if (!CanvasAlive()) return;
-    FImage->Images()
-        .SubImages(FActiveFrame)
-        ->Draw(*FCanvas, FRect, FDrawOptions & GIFDrawFlag(drawTransparent),
+    frame.Draw(*FCanvas, FRect, FDrawOptions & GIFDrawFlag(drawTransparent),
                FDrawOptions & GIFDrawFlag(drawTile));
     MarkStarted();
 }
 
-void TGIFPainter::PaintFrame() {
+void TGIFPainter::PaintFrame(TGIFSubImage& frame) {
     if (!CanvasAlive()) return;
     const bool clearFirst = (FDrawOptions & GIFDrawFlag(drawClearOnLoop)) && FActiveFrame == 0;
-    const TRect whole{0, 0, FRect.Width(), FRect.Height()};
+    const TRect whole = BufferRect();
     TCanvas* target = nullptr;
-    TRect r = whole;
+    TRect r = BufferDrawRect();
     bool copyOut = false, clearAfter = false, restoreFirst = false;
     if (FDisposal < dmBackground) {
         target = FBackupBuffer->Canvas();
@@ -316,21 +340,34 @@ void TGIFPainter::PaintFrame() {
         copyOut = restoreFirst = true;
     }
     if (target) {
-        if (clearFirst) ClearBackup();
+        if (clearFirst) ClearBackup(frame);
         if (restoreFirst) target->CopyRect(whole, *FBackupBuffer->Canvas(), whole);
-        FImage->Images()
-            .SubImages(FActiveFrame)
-            ->Draw(*target, r, FDrawOptions & GIFDrawFlag(drawTransparent),
+        // Rendering the frame reports progress, whose handler may delete the frame.
+        const std::weak_ptr<const char> lifetime = frame.Lifetime();
+        frame.Draw(*target, r, FDrawOptions & GIFDrawFlag(drawTransparent),
                    FDrawOptions & GIFDrawFlag(drawTile));
         if (copyOut) {
             const TCopyMode mode = FCanvas->CopyMode();
             FCanvas->SetCopyMode(cmSrcCopy);
-            FCanvas->CopyRect(FRect, *target, whole);
+            FCanvas->CopyRect(NormalizedRect(FRect), *target, whole);
             FCanvas->SetCopyMode(mode);
         }
-        if (clearAfter) ClearBackup();
+        if (clearAfter && !lifetime.expired()) ClearBackup(frame);
     }
     MarkStarted();
+}
+
+TRect TGIFPainter::BufferRect() const {
+    const TRect box = NormalizedRect(FRect);
+    return TRect{0, 0, box.Width(), box.Height()};
+}
+
+TRect TGIFPainter::BufferDrawRect() const {
+    const TRect whole = BufferRect();
+    TRect r = whole;
+    if (FRect.Right < FRect.Left) std::swap(r.Left, r.Right);
+    if (FRect.Bottom < FRect.Top) std::swap(r.Top, r.Bottom);
+    return r;
 }
 
 void TGIFPainter::MarkStarted() {
@@ -339,22 +376,24 @@ void TGIFPainter::MarkStarted() {
     NotifyMainThreadWaiters();
 }
 
-void TGIFPainter::ClearBackup() {
-    TGIFSubImage* frame = FImage->Images().SubImages(FActiveFrame);
+void TGIFPainter::ClearBackup(const TGIFSubImage& frame) {
     TCanvas& backup = *FBackupBuffer->Canvas();
-    const TRect whole{0, 0, FRect.Width(), FRect.Height()};
-    const TRect bounds = frame->DrawnBounds();
+    const TRect whole = BufferDrawRect();
+    const TRect bounds = frame.DrawnBounds();
     const bool tile = (FDrawOptions & GIFDrawFlag(drawTile)) != 0;
     const bool transparent = (FDrawOptions & GIFDrawFlag(drawTransparent)) && FBackgroundBuffer;
     // Tiles only where the frame leaves gaps between its copies, or to show what was behind.
     const bool tiles =
         tile &&
-        (transparent || (frame->Width() < FImage->Width() && frame->Height() < FImage->Height()));
+        (transparent || (frame.Width() < FImage->Width() && frame.Height() < FImage->Height()));
     const std::vector<TRect> areas =
         tiles ? FrameTiles(whole, bounds, FImage->Width(), FImage->Height())
-              : std::vector<TRect>{frame->ScaleRect(whole)};
+              : std::vector<TRect>{frame.ScaleRect(whole)};
     if (transparent) {
-        for (const TRect& a : areas) backup.CopyRect(a, *FBackgroundBuffer->Canvas(), a);
+        for (const TRect& a : areas) {
+            const TRect box = NormalizedRect(a);
+            backup.CopyRect(box, *FBackgroundBuffer->Canvas(), box);
+        }
         return;
     }
     // Opaque: the resolved background colour (the draw option's colour may be none).

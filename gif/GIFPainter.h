@@ -18,6 +18,7 @@
 class TBitmap;
 class TCanvas;
 class TGIFPainter;
+class TGIFSubImage;
 
 // Milliseconds per delay unit of the graphic control extension, the delay of a frame without
 // one, and the bounds of a frame's delay (the upper one for synchronous painters only).
@@ -96,18 +97,28 @@ private:
     void RunFrames();
     // Waits the delay (in units) before the active frame.
     void WaitBeforeFrame(int delay);
-    void PaintDirect();
-    void PaintFrame();
+    // The frame at the active index; null when there is none (frames deleted meanwhile).
+    TGIFSubImage* ActiveSubImage() const;
+    // The active frame's disposal, and the loop extension the first time one is met.
+    void ReadFrameExtensions(TGIFSubImage& frame, bool& loopSeen, int& loopCount, int& loopStart,
+                             bool forever);
+    void PaintDirect(TGIFSubImage& frame);
+    void PaintFrame(TGIFSubImage& frame);
     // A frame has been painted.
     void MarkStarted();
     // Restores the active frame's area of the backup buffer to what was behind the picture.
-    void ClearBackup();
+    void ClearBackup(const TGIFSubImage& frame);
     // In the main thread for an asynchronous painter; nothing once terminated.
     void Synchronized(const std::function<void()>& fn);
     void Fire(const TGIFPainterEvent& event);
     bool Stopping() const { return FTerminated || FRestart; }
     // With drawValidateCanvas, false (and the painter ends) once the target canvas has gone.
     bool CanvasAlive();
+    // The buffers hold the canvas under the rectangle as it is there: their whole area, of the
+    // rectangle's size however it is mirrored, and where the frames are drawn on them, mirrored
+    // as the rectangle is.
+    TRect BufferRect() const;
+    TRect BufferDrawRect() const;
     // A bitmap of the rectangle's size holding the canvas under the rectangle.
     std::unique_ptr<TBitmap> CopyOfTarget() const;
 

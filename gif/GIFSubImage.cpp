@@ -34,11 +34,22 @@ void TGIFSubImage::Assign(const TGIFSubImage& source) {
     const_cast<TGIFExtensionList&>(source.FExtensions).SaveToStream(memory);
     memory.SetPosition(0);
     FExtensions.LoadFromStream(memory, this);
-    // The rendering comes along, saving a new one.
-    if (source.FBitmap) {
+    // The rendering comes along, saving a new one, when the copy renders just as the source
+    // did: a picture of other colours (or that dithers where the other did not) renders anew.
+    if (source.FBitmap && RendersAs(const_cast<TGIFSubImage&>(source))) {
         FBitmap = std::make_unique<TBitmap>();
         FBitmap->Assign(source.FBitmap.get());
     }
+}
+
+bool TGIFSubImage::RendersAs(TGIFSubImage& other) {
+    const bool dither = FImage && FImage->DoDither();
+    const bool otherDither = other.FImage && other.FImage->DoDither();
+    if (dither != otherDither) return false;
+    const TRect drawn = DrawnBounds(), otherDrawn = other.DrawnBounds();
+    if (drawn.Width() != otherDrawn.Width() || drawn.Height() != otherDrawn.Height()) return false;
+    return RenderedColorCount() == other.RenderedColorCount() &&
+           FrameColors(*this) == FrameColors(other);
 }
 
 void TGIFSubImage::Clear() {

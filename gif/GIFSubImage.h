@@ -82,6 +82,9 @@ public:
     // The frame's pixels in their colours at 24 bits, rendered on first use with "Rendering..."
     // progress; null for an empty frame or when a progress handler aborted the rendering.
     TBitmap* Bitmap();
+    // Expires when the frame goes: a caller whose call may reach a handler (progress, a paint
+    // event) that deletes the frame looks here before it touches the frame again.
+    std::weak_ptr<const char> Lifetime() const { return FLifetime; }
     // Forgets the rendered pixels; any change of pixels, size or colours does it.
     void FreeBitmap();
     // Whether drawing transparently leaves some of the target showing: the frame is
@@ -141,6 +144,9 @@ public:
     void PaletteChanged() { FreeBitmap(); }
 
 private:
+    // Whether this frame's rendering would be other's: the same colours, dithering and drawn
+    // size (the pixels being the same).
+    bool RendersAs(TGIFSubImage& other);
     // Raises "Invalid image dimensions" for a frame larger than GIFMaxTotalPixels.
     void AllocatePixels();
     // Indices at or above the active table's size render black (the table is padded with
@@ -173,6 +179,7 @@ private:
     // The transparent index FMaskedBitmap and FHasMask were made for; -1 for none yet.
     int FMaskIndex = -1;
     bool FHasMask = false;
+    std::shared_ptr<const char> FLifetime = std::make_shared<const char>();
     // Last, so that it goes first: its last notice frees the bitmaps above.
     TGIFLocalColorMap FColorMap;
 };

@@ -23,13 +23,27 @@ TBitmap* TGIFSubImage::Bitmap() {
     const int w = drawn.Width(), h = drawn.Height();
     if (drawn.IsEmpty()) return nullptr;
     TGIFImage* image = FImage;
+    // A progress handler may delete the frame (clearing its picture): the rendering then stops
+    // as a cancelled one does, and the frame is not touched again; the picture, still there,
+    // ends the progress as its sender.
+    const std::weak_ptr<const char> lifetime = FLifetime;
+    struct TFrameGone {};
     auto report = [&](TGIFProgressStage stage, int percent) {
-        if (image) image->Progress(this, stage, percent, false, sProgressRendering);
+        if (!image) return;
+        TObject* sender = lifetime.expired() ? static_cast<TObject*>(image) : this;
+        image->Progress(sender, stage, percent, false, sProgressRendering);
     };
     report(gpsStarting, 0);
+    if (lifetime.expired()) {
+        report(gpsEnding, 0);
+        return nullptr;
+    }
     try {
         auto bitmap = std::make_unique<TBitmap>();
-        const auto progress = [&](int row) { report(gpsRunning, MulDiv(row, 100, h)); };
+        const auto progress = [&](int row) {
+            report(gpsRunning, MulDiv(row, 100, h));
+            if (lifetime.expired()) throw TFrameGone{};
+        };
         const TGIFFrameColors colors = FrameColors(*this);
         if (image && image->DoDither()) {
             // Transparent pixels show their colour's web entry.
@@ -49,6 +63,9 @@ TBitmap* TGIFSubImage::Bitmap() {
         FBitmap = std::move(bitmap);
     } catch (const EAbort&) {
         // A progress handler cancelled the rendering: there is simply no bitmap.
+        report(gpsEnding, 0);
+        return nullptr;
+    } catch (const TFrameGone&) {
         report(gpsEnding, 0);
         return nullptr;
     } catch (...) {

@@ -1,0 +1,125 @@
+// Changes made to a picture while a long action of it runs (an animation, a rendering with
+// progress).
+#include <gtest/gtest.h>
+
+#include "gif/GIFPainter.h"
+#include "gif/GIFThreads.h"
+#include "platform/graphics/Canvas.h"
+#include "tests/gif/GifPictureFixtures.h"
+
+namespace {
+
+// Three one-pixel white frames side by side, each shown for the shortest delay.
+std::unique_ptr<TGIFImage> ShortAnimation() {
+    auto image = std::make_unique<TGIFImage>();
+    AddBasicColors(*image);
+    for (int x = 0; x < 3; ++x) {
+        TGIFSubImage* frame = AddFrame(*image, x, 0, {"1"});
+        auto gce = std::make_unique<TGIFGraphicControlExtension>(frame);
+        gce->SetDelay(3);
+        frame->Extensions().Add(std::move(gce));
+    }
+    return image;
+}
+
+// Draws the animation, looping (its painter then paints on the picture's bitmap), lets the
+// painter paint a few frames, applies change and draws again as the owner told of it does, lets the
+// new painter paint a few frames and draws the picture once more on a grey target.
+TColor DrawnAfter(const std::function<void(TGIFImage&)>& change) {
+    auto image = ShortAnimation();
+    image->SetDrawOptions(image->DrawOptions() | GIFDrawFlag(drawLoopForever));
+    int changes = 0;
+    image->OnChange = [&](TObject*) { ++changes; };
+    auto target = FilledBitmap(3, 1, clGray);
+    target->Canvas()->Draw(0, 0, image.get());
+    WaitRunningMainThreadCalls([&] { return changes > 4; }, true);
+    change(*image);
+    // A painter left running would paint on the freed bitmap here.
+    const int changed = changes;
+    WaitRunningMainThreadCalls([&] { return image->PainterCount() == 0 || changes > changed + 2; },
+                               true);
+    target->Canvas()->Draw(0, 0, image.get());
+    const int before = changes;
+    WaitRunningMainThreadCalls([&] { return changes > before + 4; }, true);
+    auto again = FilledBitmap(3, 1, clGray);
+    again->Canvas()->Draw(0, 0, image.get());
+    return again->Canvas()->Pixel(0, 0);
+}
+
+// A new colour of the global table, or dithering switched on or off, frees the picture's bitmap:
+// the painter that paints on it stops first, and the next draw starts a new one in the new
+// colours.
+TEST(GIFChangedWhileBusy, ANewGlobalColourKeepsTheAnimationShowing) {
+    EXPECT_EQ(DrawnAfter([](TGIFImage& image) { image.GlobalColorMap().SetColors(1, clYellow); }),
+              clYellow);
+}
+
+TEST(GIFChangedWhileBusy, DitheringSwitchedOnKeepsTheAnimationShowing) {
+    EXPECT_NE(DrawnAfter([](TGIFImage& image) {
+                  image.SetDrawOptions(image.DrawOptions() & ~GIFDrawFlag(drawAutoDither));
+              }),
+              clGray);
+}
+
+// A frame deleted before it is shown (here by the OnPaint handler, equally by the main thread
+// while an asynchronous painter waits) is not read again (valgrind's memcheck run would report
+// it): the painter looks its frame up again after every wait and event, shows the frame that
+// took its place and ends where none is left.
+TEST(GIFChangedWhileBusy, AFrameDeletedBeforeItIsShownIsNotReadAgain) {
+    auto image = ShortAnimation();
+    TBitmap target(3, 1);
+    image->OnPaint = [&](TGIFPainter* painter) {
+        if (painter->ActiveFrame() == 1) image->Images().Delete(1);
+    };
+    const TGIFDrawOptions once =
+        GIFDefaultDrawOptions & ~GIFDrawFlag(drawAsync) & ~GIFDrawFlag(drawLoop);
+    image->SetDrawOptions(once);
+    int painted = 0;
+    image->OnAfterPaint = [&](TGIFPainter*) { ++painted; };
+    image->InternalPaint(target.Canvas(), TRect{0, 0, 3, 1}, once);
+    EXPECT_EQ(painted, 2);
+}
+
+// The same with an asynchronous painter, the frames deleted by the main thread while the painter
+// waits between them: it goes on showing the frame left.
+TEST(GIFChangedWhileBusy, FramesDeletedWhileAnAsynchronousPainterWaitsAreNotReadAgain) {
+    auto image = ShortAnimation();
+    image->SetDrawOptions(image->DrawOptions() | GIFDrawFlag(drawLoopForever));
+    int changes = 0;
+    image->OnChange = [&](TObject*) { ++changes; };
+    auto target = FilledBitmap(3, 1, clGray);
+    target->Canvas()->Draw(0, 0, image.get());
+    WaitRunningMainThreadCalls([&] { return changes > 2; }, true);
+    image->Images().SubImages(0)->SetPixels(0, 0, 2);  // red from now on
+    image->Images().Delete(2);
+    image->Images().Delete(1);
+    const int before = changes;
+    WaitRunningMainThreadCalls([&] { return changes > before + 3; }, true);
+    auto again = FilledBitmap(3, 1, clGray);
+    again->Canvas()->Draw(0, 0, image.get());
+    EXPECT_EQ(again->Canvas()->Pixel(0, 0), clRed);
+}
+
+// A "Rendering..." progress handler that clears the picture (a user who opens another picture
+// while a large frame renders) deletes the frame being rendered: the rendering stops as a
+// cancelled one does, without reading the frame again (valgrind's memcheck run would report
+// it), and the draw draws nothing.
+TEST(GIFChangedWhileBusy, APictureClearedWhileAFrameRendersIsNotReadAgain) {
+    TGIFImage image;
+    AddBasicColors(image);
+    auto frame = std::make_unique<TGIFSubImage>(&image);
+    frame->SetBounds(0, 0, 4, 70);  // progress after rows 0, 32 and 64
+    image.Add(std::move(frame));
+    bool cleared = false;
+    image.OnProgress = [&](TObject*, TGIFProgressStage stage, int, bool, const std::string& what) {
+        if (stage != gpsRunning || cleared || what != sProgressRendering) return;
+        cleared = true;
+        image.Clear();
+    };
+    auto target = FilledBitmap(4, 70, clGray);
+    target->Canvas()->Draw(0, 0, &image);
+    EXPECT_TRUE(cleared);
+    EXPECT_EQ(target->Canvas()->Pixel(0, 69), clGray);
+}
+
+}  // namespace
