@@ -421,3 +421,43 @@ TEST(RzLabel, ReadsItsSettingsAndDropsTheOldFrameSides) {
     EXPECT_EQ(label.TextStyle(), tsShadow);
     EXPECT_EQ(label.ShadowDepth(), 4);
 }
+
+// FAULT: the font colour changed while the label blinks is dropped: the normal colour follows the
+// font only while the label does not blink (controls/RzLabel.cpp:129), so the off phase and the
+// label after blinking stops show the colour it had before. What the user set should show once
+// the blinking stops.
+TEST(RzLabel, DISABLED_AFontColourSetWhileBlinkingShowsWhenItStops) {
+    TLabelFixture f;
+    f.Label.Font()->SetColor(clNavy);
+    f.Label.SetBlinkColor(clBlue);
+    f.Label.SetBlinking(true);
+    BlinkingControls()->BlinkTick();
+    BlinkingControls()->BlinkTick();
+    f.Label.Font()->SetColor(clRed);
+    f.Label.SetBlinking(false);
+    EXPECT_FALSE(InkBox(f.Shown(), clRed).IsEmpty()) << "the text is not drawn in the font colour";
+    EXPECT_TRUE(InkBox(f.Shown(), clNavy).IsEmpty());
+}
+
+// FAULT: a URL label with fly-by colouring, clicked by the user: the click turns it visited while
+// the mouse is over it, and leaving it puts back the colour saved on entering, the unvisited one
+// (controls/RzLabel.cpp:251-266 with controls/RzURLLabel.cpp:34). A visited link should show
+// VisitedColor once the mouse has left it.
+TEST(RzURLLabel, DISABLED_ClickedWithFlyByItShowsVisitedAfterTheMouseLeaves) {
+    TOpenerGuard guard;
+    TForm form(nullptr);
+    auto& link = *new TRzURLLabel(&form);
+    link.SetParent(&form);
+    link.SetCaption("https://example.org/caption");
+    link.SetFlyByEnabled(true);
+    link.SetFlyByColor(clRed);
+    form.Show();
+    TUserInput input;
+    input.Move(&form, QPoint(250, 200));
+    const QPoint over(link.Width() / 2, link.Height() / 2);
+    input.Move(&link, over);
+    input.Click(&link, over);
+    ASSERT_TRUE(link.Visited());
+    input.Move(&form, QPoint(250, 200));
+    EXPECT_EQ(link.Font()->Color(), link.VisitedColor());
+}

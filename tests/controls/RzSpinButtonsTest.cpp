@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <string>
+#include <vector>
 
 #include "controls/RzSpinEdit.h"
 #include "platform/classes/ClassRegistry.h"
@@ -183,4 +184,48 @@ TEST(RzSpinEdit, ArrowClicksStepInAModalWindow) {
     });
     form.ShowModal();
     EXPECT_EQ(edit->Text(), "1");
+}
+
+// The user's click at the pixels where each arrow shows, at the rows and columns next to the
+// line between the halves and at the far edges, stacked and side by side, in both reading
+// orders: the half under the mouse steps the value its way.
+TEST(RzSpinEdit, EachHalfOfTheArrowsStepsWhereItShows) {
+    for (bool rightToLeft : {false, true})
+        for (TOrientation orientation : {orVertical, orHorizontal}) {
+            SCOPED_TRACE(testing::Message()
+                         << "orientation " << int(orientation) << " rtl " << rightToLeft);
+            TForm form(nullptr);
+            auto* edit = new TRzSpinEdit(&form);
+            edit->SetParent(&form);
+            if (rightToLeft) edit->Widget()->setLayoutDirection(Qt::RightToLeft);
+            edit->SetBounds(10, 10, 90, 30);
+            edit->SetOrientation(orientation);
+            edit->SetValue(50);
+            form.Show();
+            ASSERT_TRUE(TUserInput::Activate(&form));
+            TRzSpinButtons* pair = edit->Buttons();
+            const int w = pair->Width(), h = pair->Height();
+            struct TSpot {
+                QPoint At;
+                int Step;
+            };
+            std::vector<TSpot> spots;
+            if (orientation == orVertical)
+                spots = {{{w / 2, 1}, 1},      {{w / 2, h / 2 - 1}, 1},
+                         {{w / 2, h / 2}, -1}, {{w / 2, h - 2}, -1},
+                         {{1, 2}, 1},          {{w - 2, h - 2}, -1}};
+            else
+                spots = {{{1, h / 2}, -1},
+                         {{w / 2 - 1, h / 2}, -1},
+                         {{w / 2, h / 2}, 1},
+                         {{w - 2, h / 2}, 1}};
+            int expected = 50;
+            for (const TSpot& s : spots) {
+                SCOPED_TRACE(testing::Message() << s.At.x() << "," << s.At.y());
+                const QPoint at = pair->Widget()->mapTo(edit->Widget(), s.At);
+                TUserInput().Click(edit, at);
+                expected += s.Step;
+                EXPECT_EQ(edit->Text(), std::to_string(expected));
+            }
+        }
 }
