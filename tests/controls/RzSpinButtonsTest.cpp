@@ -229,3 +229,66 @@ TEST(RzSpinEdit, EachHalfOfTheArrowsStepsWhereItShows) {
             }
         }
 }
+
+// Every setting away from its default, written to a form and read into a new spin edit: the copy
+// writes the same text and shows the same value.
+TEST(RzSpinEdit, ACopyThroughAFormKeepsEverySetting) {
+    RegisterGraphicsClasses();
+    RegisterStandardGraphicFormats();
+    RegisterClasses({&TRzSpinEdit::StaticClass(), &TRzSpinButtons::StaticClass()});
+    TRzSpinEdit edit(nullptr);
+    edit.SetName("Spin");
+    edit.SetIntegersOnly(false);
+    edit.SetDecimals(2);
+    edit.SetMax(250.75L);
+    edit.SetMin(-3.5L);
+    edit.SetValue(12.5L);
+    edit.SetIncrement(0.25L);
+    edit.SetPageSize(5);
+    edit.SetAllowBlank(true);
+    edit.SetBlankValue(7);
+    edit.SetAllowKeyEdit(true);
+    edit.SetCheckRange(true);
+    edit.SetAlignment(taCenter);
+    edit.SetButtonWidth(21);
+    edit.SetDirection(sdLeftRight);
+    edit.SetOrientation(orHorizontal);
+    edit.SetFrameHotTrack(true);
+    edit.SetFrameSides(TSides{sdLeft, sdTop});
+    edit.SetFrameStyle(fsGroove);
+    edit.SetFrameColor(clRed);
+    edit.SetFrameHotColor(clBlue);
+    edit.SetFrameHotStyle(fsLowered);
+    edit.SetFramingPreference(fpCustomFraming);
+    edit.SetFlatButtons(true);
+    edit.SetFlatButtonColor(clTeal);
+    edit.SetColor(clYellow);
+    edit.SetFocusColor(clAqua);
+    edit.SetDisabledColor(clGray);
+    edit.SetReadOnlyColor(clLime);
+    edit.SetTabOnEnter(true);
+    edit.SetTextHint("number");
+    edit.SetBeepOnInvalidKey(false);
+    const std::string text = StreamText(edit);
+    TRzSpinEdit copy(nullptr);
+    ReadText(text, copy);
+    EXPECT_EQ(StreamText(copy), text);
+    EXPECT_EQ(copy.Text(), "12.50");
+    EXPECT_EQ(copy.Buttons()->Width(), 42);
+}
+
+// FAULT: a blank spin edit that allows blanks is written with "Value = <BlankValue>" (the value
+// read from its empty text, controls/RzSpinEdit.cpp:76 with 95), so the copy read back shows
+// the blank value formatted where the original shows nothing. A blank edit should read back blank.
+TEST(RzSpinEdit, DISABLED_ABlankEditIsCopiedBlank) {
+    RegisterClasses({&TRzSpinEdit::StaticClass(), &TRzSpinButtons::StaticClass()});
+    TRzSpinEdit edit(nullptr);
+    edit.SetName("Spin");
+    edit.SetAllowBlank(true);
+    edit.SetBlankValue(7);
+    edit.SetText("");
+    TRzSpinEdit copy(nullptr);
+    ReadText(StreamText(edit), copy);
+    EXPECT_EQ(edit.Text(), "");
+    EXPECT_EQ(copy.Text(), "") << "the copy shows what the original does not";
+}
