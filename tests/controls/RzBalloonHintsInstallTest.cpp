@@ -342,6 +342,24 @@ TEST_F(BalloonHintsInstalled, DISABLED_AWordWiderThanTheCaptionWidthShowsWhole) 
     for (const THintLayout& c : layouts) ExpectWholeTextInside(*this, c);
 }
 
+// The hinted control freed while its balloon shows (a page closed under the pointer): the
+// pointer moved and pressed over the balloon reaches no freed control.
+TEST_F(BalloonHintsInstalled, AControlFreedWhileItsHintShowsIsNotReachedThroughTheBalloon) {
+    TRzBalloonHints hints(nullptr);
+    const TPoint cursor = HelpAt(60, 70);
+    TRzBalloonHintWindow* window = Installed();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->Shaped().Visible());
+    delete panel;
+    panel = nullptr;
+    EXPECT_EQ(Application->HintControl(), nullptr);
+    const TRect bounds = window->Shaped().BoundsRect();
+    TUserInput input;
+    const QPoint local(cursor.X - bounds.Left, cursor.Y - 1 - bounds.Top);
+    input.Move(window->Shaped().Widget(), local);
+    input.Click(window->Shaped().Widget(), local);
+}
+
 TEST_F(BalloonHintsInstalled, WithoutTheComponentTheDefaultTooltipIsUsed) {
     { TRzBalloonHints hints(nullptr); }
     EXPECT_EQ(Installed(), nullptr);

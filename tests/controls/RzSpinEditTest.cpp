@@ -592,3 +592,19 @@ TEST(RzSpinEdit, DISABLED_ABoundFinerThanTheDecimalsIsNotLeft) {
     const TSpinSize sizes[] = {{0.3L, 5, 0, 0}, {1.04L, 2, 0, 1}, {-5, -0.3L, 0, 0}};
     for (const TSpinSize& c : sizes) ExpectShownWithinBounds(c);
 }
+
+// Two quick clicks on an arrow are two steps, as two slow ones are.
+TEST(RzSpinEdit, ADoubleClickOnAnArrowStepsTwice) {
+    for (TSpinButtonType which : {sbUp, sbDown}) {
+        SCOPED_TRACE(which == sbUp ? "up" : "down");
+        TShownSpinEdit f;
+        TTestSpinEdit* edit = f.edit;
+        edit->SetValue(50);
+        ASSERT_TRUE(TUserInput::Activate(&f.form));
+        TRzControlButton* arrow = edit->GetButton(which);
+        const QPoint at =
+            arrow->Widget()->mapTo(edit->Widget(), QPoint(arrow->Width() / 2, arrow->Height() / 2));
+        TUserInput().DoubleClick(edit, at);
+        EXPECT_EQ(edit->Text(), which == sbUp ? "52" : "48");
+    }
+}
