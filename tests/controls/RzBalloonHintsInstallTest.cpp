@@ -267,20 +267,22 @@ struct THintLayout {
     TRzHintCorner Corner;
     int Height;
     const char* Text;
+    int CaptionWidth = 100;
 };
 
 // Shows the hint in the layout and checks that its whole text shows inside the frame: the ink
 // spans as wide as the same wrapped text drawn where nothing cuts it, clear of both sides.
 void ExpectWholeTextInside(BalloonHintsInstalled& f, const THintLayout& c) {
-    SCOPED_TRACE(testing::Message()
-                 << c.Text << " alignment " << int(c.Alignment) << " balloon " << c.Balloon
-                 << " corner " << int(c.Corner) << " height " << c.Height);
+    SCOPED_TRACE(testing::Message() << c.Text << " alignment " << int(c.Alignment) << " balloon "
+                                    << c.Balloon << " corner " << int(c.Corner) << " height "
+                                    << c.Height << " caption width " << c.CaptionWidth);
     TRzBalloonHints hints(nullptr);
     hints.SetColor(clWhite);
     hints.SetAlignment(c.Alignment);
     hints.SetShowBalloon(c.Balloon);
     hints.SetCorner(c.Corner);
     hints.Font()->SetHeight(c.Height);
+    hints.SetCaptionWidth(c.CaptionWidth);
     TRzBalloonHintWindow* window = f.InstalledWindow();
     ASSERT_NE(window, nullptr);
     f.Panel()->SetHint(c.Text);
@@ -328,9 +330,11 @@ TEST_F(BalloonHintsInstalled, TheWholeTextShowsInsideTheBalloonInEveryLayout) {
 }
 
 // FAULT: a word wider than the caption width (a file's path, or a long word at a larger font)
-// is cut at the caption width, though the balloon was made wide enough for it: the text
+// is cut at the caption width, though the balloon was made wide enough for it; a caption width
+// of 0 or less (a form may hold one) shows no text at all, 1 shows one column of it. The text
 // rectangle is narrowed to the caption width before the text is drawn clipped to it
-// (TRzCustomHintWindow::HintTextRect). The whole word should show, as wide as it was measured.
+// (TRzCustomHintWindow::HintTextRect, controls/RzHintWindow.cpp:281-286). The whole text should
+// show, as wide as it was measured and the balloon made.
 TEST_F(BalloonHintsInstalled, DISABLED_AWordWiderThanTheCaptionWidthShowsWhole) {
     const THintLayout layouts[] = {
         {taLeftJustify, true, hcUpperRight, -11, "C:\\KAVRI320\\Datasets\\GroovedCavity.txt"},
@@ -338,6 +342,9 @@ TEST_F(BalloonHintsInstalled, DISABLED_AWordWiderThanTheCaptionWidthShowsWhole) 
         {taRightJustify, true, hcUpperRight, -11, "C:\\KAVRI320\\Datasets\\GroovedCavity.txt"},
         {taLeftJustify, false, hcUpperRight, -11, "C:\\KAVRI320\\Datasets\\GroovedCavity.txt"},
         {taLeftJustify, true, hcUpperRight, -20, "Regular Wavelengths Set"},
+        {taLeftJustify, true, hcUpperRight, -11, "Insert record", 0},
+        {taLeftJustify, true, hcUpperRight, -11, "Insert record", -5},
+        {taCenter, true, hcUpperRight, -11, "Insert record", 1},
     };
     for (const THintLayout& c : layouts) ExpectWholeTextInside(*this, c);
 }
