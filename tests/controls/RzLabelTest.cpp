@@ -461,3 +461,35 @@ TEST(RzURLLabel, DISABLED_ClickedWithFlyByItShowsVisitedAfterTheMouseLeaves) {
     input.Move(&form, QPoint(250, 200));
     EXPECT_EQ(link.Font()->Color(), link.VisitedColor());
 }
+
+// An auto-sized label turned to each quarter and between them, with each alignment, plain and
+// shadowed, at a small and a large font: its text and its shadow lie wholly inside it, cut at
+// no edge (the plain text keeps a clear pixel all round; a shadowed one may touch an edge).
+TEST(RzLabel, TurnedAutoSizedTextLiesInsideAtEveryAngleAndAlignment) {
+    for (TTextStyle style : {tsNormal, tsShadow})
+        for (int size : {8, 20})
+            for (int angle : {0, 45, 90, 135, 180, 270, 315})
+                for (TAlignment alignment : {taLeftJustify, taCenter, taRightJustify}) {
+                    SCOPED_TRACE(testing::Message()
+                                 << "style " << int(style) << " size " << size << " angle " << angle
+                                 << " alignment " << int(alignment));
+                    TLabelFixture f;
+                    f.Label.SetTextStyle(style);
+                    f.Label.Font()->SetSize(size);
+                    f.Label.SetAlignment(alignment);
+                    f.Label.SetAutoSize(true);
+                    f.Label.SetAngle(angle);
+                    TBitmap& shown = f.Shown();
+                    for (TColor colour : {clRed, clBlue}) {
+                        const TRect ink = InkBox(shown, colour);
+                        // A shadow one pixel off a thin slanted stroke may lie under the text.
+                        if (colour == clBlue && ink.IsEmpty()) continue;
+                        ASSERT_FALSE(ink.IsEmpty()) << std::hex << colour;
+                        const int clear = style == tsNormal ? 1 : 0;
+                        EXPECT_GE(ink.Left, clear) << std::hex << colour;
+                        EXPECT_GE(ink.Top, clear) << std::hex << colour;
+                        EXPECT_LE(ink.Right, shown.Width() - clear) << std::hex << colour;
+                        EXPECT_LE(ink.Bottom, shown.Height() - clear) << std::hex << colour;
+                    }
+                }
+}

@@ -608,3 +608,20 @@ TEST(RzSpinEdit, ADoubleClickOnAnArrowStepsTwice) {
         EXPECT_EQ(edit->Text(), which == sbUp ? "52" : "48");
     }
 }
+
+// Opened with the spin edit focused, Enter with TabOnEnter leaves it as Tab does: the typed
+// value is clamped and the next control has the focus; the first key (Up) steps at once.
+TEST(RzSpinEdit, EnterAsTabLeavesTheEditWithItsValueClamped) {
+    TShownSpinEdit f;
+    TTestSpinEdit* edit = f.edit;
+    edit->SetAllowKeyEdit(true);
+    edit->SetTabOnEnter(true);
+    ASSERT_TRUE(TUserInput::Activate(&f.form));
+    ASSERT_TRUE(edit->Focused());
+    TUserInput::Key(edit, Qt::Key_Up);
+    EXPECT_EQ(edit->Text(), "1");
+    TUserInput::Keys(edit, "150");
+    TUserInput::Enter(edit);
+    EXPECT_TRUE(f.next->Focused());
+    EXPECT_EQ(edit->Text(), "100");
+}
