@@ -229,13 +229,10 @@ TEST(RzControlButton, ArrowButtonFrames) {
     }
 }
 
-// FAULT: a held repeating button whose click opens a modal window (a message, a dialog; for a spin
-// edit, an OnChange handler's message): the window takes the mouse and the user's release lands
-// on it. The button never learns: the press in progress stands for the mouse capture
-// (controls/RzControlButton.cpp:134-137), so it clicks again under the modal window, and after it
-// closes goes on clicking every Delay with no mouse held, drawn pressed. The hold should end when
-// the button loses the mouse.
-TEST(RzControlButton, DISABLED_AModalWindowOpenedByItsClickEndsTheHold) {
+// A held repeating button whose click opens a modal window (a message, a dialog; for a spin edit,
+// an OnChange handler's message): the window takes the mouse and the user's release lands on it.
+// The hold ends there: no click under the modal window, none after it closes, not drawn pressed.
+TEST(RzControlButton, AModalWindowOpenedByItsClickEndsTheHold) {
     TShownButton f;
     TTestButton& button = f.button;
     button.SetRepeatClicks(true);

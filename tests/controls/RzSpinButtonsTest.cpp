@@ -277,10 +277,9 @@ TEST(RzSpinEdit, ACopyThroughAFormKeepsEverySetting) {
     EXPECT_EQ(copy.Buttons()->Width(), 42);
 }
 
-// FAULT: a blank spin edit that allows blanks is written with "Value = <BlankValue>" (the value
-// read from its empty text, controls/RzSpinEdit.cpp:76 with 95), so the copy read back shows
-// the blank value formatted where the original shows nothing. A blank edit should read back blank.
-TEST(RzSpinEdit, DISABLED_ABlankEditIsCopiedBlank) {
+// A blank spin edit that allows blanks reads back blank, though the value it writes is its
+// blank value.
+TEST(RzSpinEdit, ABlankEditIsCopiedBlank) {
     RegisterClasses({&TRzSpinEdit::StaticClass(), &TRzSpinButtons::StaticClass()});
     TRzSpinEdit edit(nullptr);
     edit.SetName("Spin");
@@ -288,7 +287,24 @@ TEST(RzSpinEdit, DISABLED_ABlankEditIsCopiedBlank) {
     edit.SetBlankValue(7);
     edit.SetText("");
     TRzSpinEdit copy(nullptr);
-    ReadText(StreamText(edit), copy);
+    const std::string text = StreamText(edit);
+    ReadText(text, copy);
     EXPECT_EQ(edit.Text(), "");
     EXPECT_EQ(copy.Text(), "") << "the copy shows what the original does not";
+    EXPECT_EQ(StreamText(copy), text);
+    // Written before blanks were kept, a form holds only the value: it shows it, as it did.
+    const std::string older =
+        "object Spin: TRzSpinEdit\n"
+        "  AllowBlank = True\n"
+        "  BlankValue = 7\n"
+        "  Value = 7\n"
+        "end\n";
+    TRzSpinEdit old(nullptr);
+    ReadText(older, old);
+    EXPECT_EQ(old.Text(), "7");
+    // A blank edit that no longer allows blanks is written with its Min, and reads so.
+    edit.SetAllowBlank(false);
+    TRzSpinEdit shown(nullptr);
+    ReadText(StreamText(edit), shown);
+    EXPECT_EQ(shown.Text(), "0");
 }

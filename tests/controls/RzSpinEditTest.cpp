@@ -495,19 +495,17 @@ TEST(RzSpinEdit, TypingIntoTheEditFocusedAsItsWindowOpensReplacesTheValue) {
     EXPECT_EQ(EditSelLength(*edit), 1);
 }
 
-// FAULT: made read-only, or hidden, while the user holds an arrow, the arrows vanish under the
-// mouse and the release never reaches them; yet the held arrow keeps its press and its repeat
-// timer (only the button's own SetVisible/SetEnabled end a press,
-// controls/RzControlButton.cpp:115-122; the spin buttons are hidden as a whole,
-// controls/RzSpinEdit.cpp:392). Shown again, the value steps on every 100 ms with no mouse held
-// (read-only: a beep every 100 ms meanwhile). The press should end when the arrow stops showing.
-TEST(RzSpinEdit, DISABLED_HiddenWhileAnArrowIsHeldItStepsNoMore) {
+// Made read-only, or hidden, while the user holds an arrow, the arrows vanish under the mouse and
+// the release never reaches them: the press ends there, and shown again the value does not step
+// on with no mouse held.
+TEST(RzSpinEdit, HiddenWhileAnArrowIsHeldItStepsNoMore) {
     struct TCase {
         const char* Name;
         std::function<void(TShownSpinEdit&, bool)> Hide;
     } cases[] = {
         {"read-only", [](TShownSpinEdit& f, bool on) { f.edit->SetReadOnly(on); }},
         {"edit hidden", [](TShownSpinEdit& f, bool on) { f.edit->SetVisible(!on); }},
+        {"window disabled", [](TShownSpinEdit& f, bool on) { f.form.SetEnabled(!on); }},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -584,11 +582,10 @@ TEST(RzSpinEdit, ShownValueLiesWithinTheBoundsAtEverySize) {
     for (const TSpinSize& c : sizes) ExpectShownWithinBounds(c);
 }
 
-// FAULT: a bound with more decimals than the edit shows: the value clamped to Min is formatted
-// with Decimals digits, rounding it out of the range ("0" for Min 0.3, "1.0" for Min 1.04), and
-// that text is the value (TRzSpinEdit::SetValue, controls/RzSpinEdit.cpp:116). The value shown
-// after leaving should lie within the bounds (the nearest one Decimals can show inside them).
-TEST(RzSpinEdit, DISABLED_ABoundFinerThanTheDecimalsIsNotLeft) {
+// A bound with more decimals than the edit shows: the value clamped to it, rounded to Decimals
+// digits, would lie outside ("0" for Min 0.3, "1.0" for Min 1.04); the nearest one the digits
+// show inside the bounds is shown instead.
+TEST(RzSpinEdit, ABoundFinerThanTheDecimalsIsNotLeft) {
     const TSpinSize sizes[] = {{0.3L, 5, 0, 0}, {1.04L, 2, 0, 1}, {-5, -0.3L, 0, 0}};
     for (const TSpinSize& c : sizes) ExpectShownWithinBounds(c);
 }
