@@ -329,13 +329,10 @@ TEST_F(BalloonHintsInstalled, TheWholeTextShowsInsideTheBalloonInEveryLayout) {
     for (const THintLayout& c : layouts) ExpectWholeTextInside(*this, c);
 }
 
-// FAULT: a word wider than the caption width (a file's path, or a long word at a larger font)
-// is cut at the caption width, though the balloon was made wide enough for it; a caption width
-// of 0 or less (a form may hold one) shows no text at all, 1 shows one column of it. The text
-// rectangle is narrowed to the caption width before the text is drawn clipped to it
-// (TRzCustomHintWindow::HintTextRect, controls/RzHintWindow.cpp:281-286). The whole text should
-// show, as wide as it was measured and the balloon made.
-TEST_F(BalloonHintsInstalled, DISABLED_AWordWiderThanTheCaptionWidthShowsWhole) {
+// A word wider than the caption width (a file's path, or a long word at a larger font) shows
+// whole, as wide as the balloon was made for it; so does a hint whose caption width is 0 or
+// less (a form may hold one) or 1.
+TEST_F(BalloonHintsInstalled, AWordWiderThanTheCaptionWidthShowsWhole) {
     const THintLayout layouts[] = {
         {taLeftJustify, true, hcUpperRight, -11, "C:\\KAVRI320\\Datasets\\GroovedCavity.txt"},
         {taCenter, true, hcUpperRight, -11, "C:\\KAVRI320\\Datasets\\GroovedCavity.txt"},
