@@ -422,11 +422,8 @@ TEST(RzLabel, ReadsItsSettingsAndDropsTheOldFrameSides) {
     EXPECT_EQ(label.ShadowDepth(), 4);
 }
 
-// FAULT: the font colour changed while the label blinks is dropped: the normal colour follows the
-// font only while the label does not blink (controls/RzLabel.cpp:129), so the off phase and the
-// label after blinking stops show the colour it had before. What the user set should show once
-// the blinking stops.
-TEST(RzLabel, DISABLED_AFontColourSetWhileBlinkingShowsWhenItStops) {
+// The font colour changed while the label blinks shows once the blinking stops.
+TEST(RzLabel, AFontColourSetWhileBlinkingShowsWhenItStops) {
     TLabelFixture f;
     f.Label.Font()->SetColor(clNavy);
     f.Label.SetBlinkColor(clBlue);
@@ -439,11 +436,10 @@ TEST(RzLabel, DISABLED_AFontColourSetWhileBlinkingShowsWhenItStops) {
     EXPECT_TRUE(InkBox(f.Shown(), clNavy).IsEmpty());
 }
 
-// FAULT: a URL label with fly-by colouring, clicked by the user: the click turns it visited while
-// the mouse is over it, and leaving it puts back the colour saved on entering, the unvisited one
-// (controls/RzLabel.cpp:251-266 with controls/RzURLLabel.cpp:34). A visited link should show
-// VisitedColor once the mouse has left it.
-TEST(RzURLLabel, DISABLED_ClickedWithFlyByItShowsVisitedAfterTheMouseLeaves) {
+// A URL label with fly-by colouring, clicked by the user: the click turns it visited while the
+// mouse is over it, where it keeps the fly-by colour; once the mouse has left it shows
+// VisitedColor, not the unvisited colour it had on entering.
+TEST(RzURLLabel, ClickedWithFlyByItShowsVisitedAfterTheMouseLeaves) {
     TOpenerGuard guard;
     TForm form(nullptr);
     auto& link = *new TRzURLLabel(&form);
@@ -451,6 +447,9 @@ TEST(RzURLLabel, DISABLED_ClickedWithFlyByItShowsVisitedAfterTheMouseLeaves) {
     link.SetCaption("https://example.org/caption");
     link.SetFlyByEnabled(true);
     link.SetFlyByColor(clRed);
+    // Solid strokes, so that each colour leaves pixels of its own.
+    link.Font()->SetName("DejaVu Sans");
+    link.Font()->SetSize(14);
     form.Show();
     TUserInput input;
     input.Move(&form, QPoint(250, 200));
@@ -458,8 +457,19 @@ TEST(RzURLLabel, DISABLED_ClickedWithFlyByItShowsVisitedAfterTheMouseLeaves) {
     input.Move(&link, over);
     input.Click(&link, over);
     ASSERT_TRUE(link.Visited());
+    TBitmap shown(link.Width(), link.Height());
+    auto draw = [&]() -> TBitmap& {
+        shown.Canvas()->Brush()->SetColor(clWhite);
+        shown.Canvas()->FillRect(Rect(0, 0, link.Width(), link.Height()));
+        link.PaintTo(shown, 0, 0);
+        return shown;
+    };
+    EXPECT_FALSE(InkBox(draw(), clRed).IsEmpty()) << "under the mouse: the fly-by colour";
     input.Move(&form, QPoint(250, 200));
     EXPECT_EQ(link.Font()->Color(), link.VisitedColor());
+    EXPECT_FALSE(InkBox(draw(), link.VisitedColor()).IsEmpty()) << "not drawn visited";
+    EXPECT_TRUE(InkBox(draw(), clRed).IsEmpty());
+    EXPECT_TRUE(InkBox(draw(), link.UnvisitedColor()).IsEmpty());
 }
 
 // An auto-sized label turned to each quarter and between them, with each alignment, plain and
