@@ -125,7 +125,8 @@ std::string TRzSpinEdit::ValueText(long double value) const {
     if (FMax == FMin && !FCheckRange) return text;  // no range
     const long double low = FMin, high = std::max(FMin, FMax);
     long double shown;
-    if (!TryStrToFloat(text, shown) || (shown >= low && shown <= high)) return text;
+    if (!TryStrToFloat(text, shown) || std::isnan(shown) || (shown >= low && shown <= high))
+        return text;
     const long double unit = std::pow(10.0L, -std::min(FDecimals, 18));
     text = FloatToStrF(shown < low ? shown + unit : shown - unit, ffFixed, 18, FDecimals);
     if (TryStrToFloat(text, shown) && shown >= low && shown <= high) return text;

@@ -584,9 +584,10 @@ TEST(RzSpinEdit, ShownValueLiesWithinTheBoundsAtEverySize) {
 
 // A bound with more decimals than the edit shows: the value clamped to it, rounded to Decimals
 // digits, would lie outside ("0" for Min 0.3, "1.0" for Min 1.04); the nearest one the digits
-// show inside the bounds is shown instead.
+// show inside the bounds is shown instead, or the bound itself when the digits show none.
 TEST(RzSpinEdit, ABoundFinerThanTheDecimalsIsNotLeft) {
-    const TSpinSize sizes[] = {{0.3L, 5, 0, 0}, {1.04L, 2, 0, 1}, {-5, -0.3L, 0, 0}};
+    const TSpinSize sizes[] = {{0.3L, 5, 0, 0},    {1.04L, 2, 0, 1},   {-5, -0.3L, 0, 0},
+                               {0.3L, 0.4L, 0, 0}, {-1.06L, 0, -2, 1}, {1.25L, 1.3L, 9, 1}};
     for (const TSpinSize& c : sizes) ExpectShownWithinBounds(c);
 }
 
