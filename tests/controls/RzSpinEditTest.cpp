@@ -587,7 +587,7 @@ TEST(RzSpinEdit, ShownValueLiesWithinTheBoundsAtEverySize) {
 // show inside the bounds is shown instead, or the bound itself when the digits show none.
 TEST(RzSpinEdit, ABoundFinerThanTheDecimalsIsNotLeft) {
     const TSpinSize sizes[] = {{0.3L, 5, 0, 0},    {1.04L, 2, 0, 1},   {-5, -0.3L, 0, 0},
-                               {0.3L, 0.4L, 0, 0}, {-1.06L, 0, -2, 1}, {1.25L, 1.3L, 9, 1}};
+                               {0.3L, 0.4L, 0, 0}, {-1.06L, 0, -2, 1}, {1.25L, 1.29L, 9, 1}};
     for (const TSpinSize& c : sizes) ExpectShownWithinBounds(c);
 }
 
