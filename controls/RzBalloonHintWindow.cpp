@@ -78,9 +78,11 @@ void TRzBalloonHintWindow::ActivateHint(const THintInfo& info) {
     canvas.SetFont(FWindow.Font());
     const TSize extent = WrapText(canvas, info.HintStr, info.HintMaxWidth).Extent;
     const TPoint cursor = info.CursorScreen();
-    // Wide enough for the text where the window paints it, moved in from the body's edge.
+    // Wide enough for the text where the window paints it, moved in from the body's edge, and a
+    // pixel wider than the letters' advance: a last letter's ink may reach past it (the 't' of a
+    // path ending in ".txt"), which the plain hint's narrow edge would put against its frame.
     const TRect text =
-        Bounds(cursor.X, cursor.Y + 16, extent.cx + FWindow.TextRectGrowth(), extent.cy);
+        Bounds(cursor.X, cursor.Y + 16, extent.cx + FWindow.TextRectGrowth() + 1, extent.cy);
     const TPoint tip = FWindow.HintTip(info.ControlScreenRect, cursor);
     // The work area of the monitor the window starts on, else the primary one's.
     FWindow.ActivateHint(text, info.HintStr, tip, [](TPoint p) {

@@ -122,6 +122,18 @@ void TRzControlButton::SetVisible(bool value) {
     if (!value) EndPress();
 }
 
+void TRzControlButton::ShowingChanged() {
+    TGraphicControl::ShowingChanged();
+    if (!Showing()) EndPress();
+}
+
+// A click that opens a modal window (a message from a spin edit's OnChange) would otherwise go
+// on clicking under it, and after it closes, with no mouse held: the hold ends with the mouse.
+void TRzControlButton::MouseHoldLost() {
+    TGraphicControl::MouseHoldLost();
+    EndPress();
+}
+
 void TRzControlButton::EndPress() {
     if (FRepeatTimer) FRepeatTimer->SetEnabled(false);
     if (FDragging || FPressed) {
@@ -133,7 +145,8 @@ void TRzControlButton::EndPress() {
 
 void TRzControlButton::RepeatTick() {
     FRepeatTimer->SetInterval(FDelay);
-    // The press in progress stands for holding the mouse capture.
+    // The press in progress stands for holding the mouse capture: it ends wherever the button
+    // loses the mouse (EndPress).
     if (!FPressed || !FDragging) return;
     try {
         // Called directly, not through Click's own report, so that a failing click stops the

@@ -60,6 +60,10 @@ protected:
     void MouseLeave() override;
     // The button clicks on release itself, and only over the button.
     bool ClicksOnMouseUp() const override { return false; }
+    // Hidden through a parent, disabled through one, or under a modal window, the button lets
+    // go of a press: the release will not come to it.
+    void ShowingChanged() override;
+    void MouseHoldLost() override;
 
     // Painters; each takes the rectangle left to paint and leaves what is inside its frame.
     virtual void DrawButtonFace(TRect& r);

@@ -172,7 +172,7 @@ void TRzCustomHintWindow::SetCaption(const std::string& value) {
     if (value == FCaption) return;
     FCaption = value;
     TCanvas* canvas = Canvas();
-    const TSize extent = WrapText(*canvas, FCaption, FCaptionWidth).Extent;
+    const TSize extent = CaptionExtent();
     TRect r = Rect(0, 0, extent.cx, extent.cy);
     if (OnSetHintRect) OnSetHintRect(this, canvas, r, FCaption, FEffectiveCorner);
     int w = std::max(r.Width(), kMinWidth), h = r.Height();
@@ -180,6 +180,10 @@ void TRzCustomHintWindow::SetCaption(const std::string& value) {
     w = std::max(w, kMinWidth);
     FBoundsRect.Bottom = FBoundsRect.Top + h;
     FBoundsRect.Right = FBoundsRect.Left + w;
+}
+
+TSize TRzCustomHintWindow::CaptionExtent() const {
+    return WrapText(*Canvas(), FCaption, FCaptionWidth).Extent;
 }
 
 TPoint TRzCustomHintWindow::HintTip(const TRect& control, TPoint cursor) const {
@@ -278,11 +282,16 @@ TRect TRzCustomHintWindow::HintTextRect(TRect body) const {
             break;
     }
     body = Rect(body.Left + offset, body.Top + dy, body.Right + offset, body.Bottom + dy);
-    if (FCaptionWidth < body.Width()) {
+    // Narrowed to the caption width, but never below the width the text was measured at: a word
+    // wider than the caption width (a path) stands on a line of its own, and a caption width of
+    // 0 or less does not wrap at all; the window was made that wide, and the text is drawn
+    // clipped to this rectangle.
+    const int width = std::max(FCaptionWidth, CaptionExtent().cx);
+    if (width < body.Width()) {
         if (FAlignment == taRightJustify)
-            body.Left = body.Right - FCaptionWidth;
+            body.Left = body.Right - width;
         else
-            body.Right = body.Left + FCaptionWidth;
+            body.Right = body.Left + width;
     }
     return body;
 }
@@ -355,6 +364,15 @@ void TRzCustomHintWindow::Paint(TCanvas& canvas) {
     const TRect text = HintTextRect(body);
     const int oldMode = canvas.BkMode();
     canvas.SetBkMode(TRANSPARENT);
-    DrawWrappedText(canvas, text, WrapText(canvas, FCaption, text.Width()), FAlignment);
+    // The lines as measured, wrapped at the caption width. A line wider than the caption width
+    // fills the rectangle and may reach past it by the overhang of a letter: its clip runs to
+    // the body's sides.
+    const TWrappedText lines = WrapText(canvas, FCaption, FCaptionWidth);
+    TRect clip = text;
+    if (lines.Extent.cx > FCaptionWidth) {
+        clip.Left = std::min(text.Left, body.Left);
+        clip.Right = std::max(text.Right, body.Right);
+    }
+    DrawWrappedText(canvas, text, lines, FAlignment, clip);
     canvas.SetBkMode(oldMode);
 }

@@ -119,6 +119,8 @@ public:
 
 private:
     void PaintBalloonBitmap(TCanvas& canvas, int width, int height);
+    // The caption's size, wrapped at the caption width.
+    TSize CaptionExtent() const;
 
     std::unique_ptr<TFont> FFont;
     std::unique_ptr<TBitmap> FCanvasBitmap;  // holds Canvas

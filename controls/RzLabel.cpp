@@ -126,7 +126,10 @@ void TRzLabel::Loaded() {
 
 void TRzLabel::FontChanged() {
     if (!Loading()) {
-        if (!FBlinking) FNormalColor = FCurrentColor = Font()->Color();
+        // Blinking draws in the current colour, never through the font, so a font colour set
+        // while blinking is the normal colour too; it shows at once unless the blink colour is on.
+        FNormalColor = Font()->Color();
+        if (!FBlinking || !FBlinkOn) FCurrentColor = FNormalColor;
         if (FAngle != 0 && !IsTrueTypeFont(*Font())) FAngle = 0;
     }
     TLabel::FontChanged();
@@ -254,6 +257,13 @@ void TRzLabel::SetFlyByEnabled(bool value) {
         FMouseInside = false;
         Font()->SetColor(FFlyBySavedColor);
     }
+}
+
+void TRzLabel::SetRestingFontColor(TColor value) {
+    if (FFlyByEnabled && FMouseInside)
+        FFlyBySavedColor = value;
+    else
+        Font()->SetColor(value);
 }
 
 void TRzLabel::MouseEnter() {

@@ -128,6 +128,10 @@ protected:
     void Notification(TComponent* component, TOperation operation) override;
     // From older streams: "FrameSides" is read and dropped.
     void DefineProperties(TFiler& filer) override;
+    // Sets the font colour the label shows when the mouse is not over it: while the fly-by
+    // colour shows, the colour it goes back to when the mouse leaves. A font colour set directly
+    // meanwhile is undone on leaving; this one (a link turned visited) is not.
+    void SetRestingFontColor(TColor value);
 
 private:
     // RzLabelPaint.cpp.

@@ -6,6 +6,8 @@
 
 #include "controls/RzOldPropReader.h"
 #include "platform/classes/Publisher.h"
+#include "platform/classes/Reader.h"
+#include "platform/classes/Writer.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Font.h"
 #include "platform/graphics/TextMeasurer.h"
@@ -78,9 +80,17 @@ void TRzSpinEdit::Publish(TPublisher<TRzSpinEdit>& p) {
 }
 
 // Old forms stored whether flat buttons took the parent's colour; they no longer do.
+// The Value written for a blank edit that allows blanks is its BlankValue, which would read back
+// shown; "Blank", written after it, empties the text again. Forms without it read as before.
 void TRzSpinEdit::DefineProperties(TFiler& filer) {
     TRzCustomEdit::DefineProperties(filer);
     DefineDroppedProperty(filer, "FlatButtonParentColor", &TRzOldPropReader::SkipBoolean);
+    filer.DefineProperty(
+        "Blank",
+        [this](TReader& r) {
+            if (r.ReadBoolean() && FAllowBlank) SetText("");
+        },
+        [](TWriter& w) { w.WriteBoolean(true); }, FAllowBlank && Text().empty());
 }
 
 void TRzSpinEdit::Loaded() {
@@ -105,6 +115,24 @@ long double TRzSpinEdit::ClampValue(long double value) const {
     return value;
 }
 
+// The clamped value rounded to Decimals digits may lie past the bound it was clamped to (Min 0.3
+// shows "0", Min 1.04 with one decimal "1.0"), and the text is the value: the nearest value the
+// digits show on the inside is taken instead, or, when no such value lies between the bounds,
+// the bound with as many digits as it needs.
+std::string TRzSpinEdit::ValueText(long double value) const {
+    const long double clamped = ClampValue(value);
+    std::string text = FloatToStrF(clamped, ffFixed, 18, FDecimals);
+    if (FMax == FMin && !FCheckRange) return text;  // no range
+    const long double low = FMin, high = std::max(FMin, FMax);
+    long double shown;
+    if (!TryStrToFloat(text, shown) || std::isnan(shown) || (shown >= low && shown <= high))
+        return text;
+    const long double unit = std::pow(10.0L, -std::min(FDecimals, 18));
+    text = FloatToStrF(shown < low ? shown + unit : shown - unit, ffFixed, 18, FDecimals);
+    if (TryStrToFloat(text, shown) && shown >= low && shown <= high) return text;
+    return FloatToStr(clamped);
+}
+
 void TRzSpinEdit::SetValue(long double value) {
     int selLength = 0, caret = 0, oldLength = 0;
     const bool placed = Parent() != nullptr;
@@ -113,7 +141,7 @@ void TRzSpinEdit::SetValue(long double value) {
         caret = EditSelStart(*this);
         oldLength = int(Text().size());
     }
-    SetText(FloatToStrF(ClampValue(value), ffFixed, 18, FDecimals));
+    SetText(ValueText(value));
     if (placed && selLength == 0) {
         const int newLength = int(Text().size());
         const int moved = newLength > oldLength   ? caret + 1

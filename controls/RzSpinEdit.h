@@ -6,6 +6,7 @@
 // only in the text: every read parses it.
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "controls/RzCustomEdit.h"
 #include "controls/RzSpinButtons.h"
@@ -119,6 +120,8 @@ protected:
 
 private:
     void ReapplyValue() { SetValue(Value()); }
+    // The text SetValue shows for value: clamped, with Decimals digits, and within the bounds.
+    std::string ValueText(long double value) const;
     void Step(long double amount, TSpinButtonType button);
 
     TRzSpinButtons* FButtons = nullptr;  // owned as a component

@@ -34,8 +34,10 @@ void TRzURLLabel::Click() {
     if (OpenDocument(Trim(target))) SetVisited(true);
 }
 
+// Under the mouse with fly-by colouring the link keeps the fly-by colour; its own colour shows
+// once the mouse leaves (a click that opens the link turns it visited while the mouse is over it).
 void TRzURLLabel::UpdateLinkColor() {
-    Font()->SetColor(FVisited ? FVisitedColor : FUnvisitedColor);
+    SetRestingFontColor(FVisited ? FVisitedColor : FUnvisitedColor);
 }
 
 void TRzURLLabel::SetVisited(bool value) {

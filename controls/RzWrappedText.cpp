@@ -52,13 +52,18 @@ TWrappedText WrapText(TCanvas& canvas, std::string_view text, int width) {
 
 void DrawWrappedText(TCanvas& canvas, const TRect& rect, const TWrappedText& text,
                      TAlignment alignment) {
+    DrawWrappedText(canvas, rect, text, alignment, rect);
+}
+
+void DrawWrappedText(TCanvas& canvas, const TRect& rect, const TWrappedText& text,
+                     TAlignment alignment, const TRect& clip) {
     int y = rect.Top;
     for (const std::string& line : text.Lines) {
         const int w = canvas.TextWidth(line);
         const int x = alignment == taRightJustify ? rect.Right - w
                       : alignment == taCenter     ? rect.Left + (rect.Width() - w) / 2
                                                   : rect.Left;
-        canvas.TextRect(rect, x, y, line);
+        canvas.TextRect(clip, x, y, line);
         y += text.LineHeight;
     }
 }

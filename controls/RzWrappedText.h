@@ -21,6 +21,8 @@ struct TWrappedText {
 // Breaks text for the canvas's font; a width of 0 or less breaks only at explicit line breaks.
 TWrappedText WrapText(TCanvas& canvas, std::string_view text, int width);
 
-// Draws the lines from rect's top, each aligned within rect and clipped to it.
+// Draws the lines from rect's top, each aligned within rect and clipped to it, or to clip.
 void DrawWrappedText(TCanvas& canvas, const TRect& rect, const TWrappedText& text,
                      TAlignment alignment);
+void DrawWrappedText(TCanvas& canvas, const TRect& rect, const TWrappedText& text,
+                     TAlignment alignment, const TRect& clip);

@@ -554,6 +554,14 @@ bool TControl::ToolkitEvent(QEvent* event) {
             // Showing as it was.
             if (!event->spontaneous()) ShowingChanged();
             return false;
+        // A modal window takes the mouse (the toolkit forgets the press it was delivering here);
+        // a disabled widget gets no mouse events, the release included.
+        case QEvent::WindowBlocked:
+            MouseHoldLost();
+            return false;
+        case QEvent::EnabledChange:
+            if (!FWidget->isEnabled()) MouseHoldLost();
+            return false;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick: {
             auto* e = static_cast<QMouseEvent*>(event);

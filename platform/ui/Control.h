@@ -212,6 +212,10 @@ protected:
     // The control came into view or left it (it, or a parent, was shown or hidden); the base
     // does nothing.
     virtual void ShowingChanged() {}
+    // The control can no longer get the release of a press in progress: a modal window opened
+    // over its window, or a parent was disabled. The base does nothing; a control that acts while
+    // the mouse is held on it ends that here.
+    virtual void MouseHoldLost() {}
 
     void Notification(TComponent* component, TOperation operation) override;
     // Makes an inner part of the widget (the list area of a scrolled list) give its mouse

@@ -49,6 +49,12 @@ protected:
         return Point(global.x(), global.y());
     }
 
+public:
+    TRzBalloonHintWindow* InstalledWindow() { return Installed(); }
+    TPanel* Panel() const { return panel; }
+    TPoint Help(int x, int y) { return HelpAt(x, y); }
+
+protected:
     TForm form{nullptr};
     TPanel* panel = new TPanel(&form);
 };
@@ -252,6 +258,110 @@ TEST_F(BalloonHintsInstalled, TheWholeTextShowsInsideTheBalloon) {
         EXPECT_GT(drawn.From, inside.Left);
         EXPECT_LT(drawn.To, inside.Right) << "the text runs into the right frame";
     }
+}
+
+// A hint's layout: its alignment, balloon, corner, font height and text.
+struct THintLayout {
+    TAlignment Alignment;
+    bool Balloon;
+    TRzHintCorner Corner;
+    int Height;
+    const char* Text;
+    int CaptionWidth = 100;
+};
+
+// Shows the hint in the layout and checks that its whole text shows inside the frame: the ink
+// spans as wide as the same wrapped text drawn where nothing cuts it, clear of both sides.
+void ExpectWholeTextInside(BalloonHintsInstalled& f, const THintLayout& c) {
+    SCOPED_TRACE(testing::Message() << c.Text << " alignment " << int(c.Alignment) << " balloon "
+                                    << c.Balloon << " corner " << int(c.Corner) << " height "
+                                    << c.Height << " caption width " << c.CaptionWidth);
+    TRzBalloonHints hints(nullptr);
+    hints.SetColor(clWhite);
+    hints.SetAlignment(c.Alignment);
+    hints.SetShowBalloon(c.Balloon);
+    hints.SetCorner(c.Corner);
+    hints.Font()->SetHeight(c.Height);
+    hints.SetCaptionWidth(c.CaptionWidth);
+    TRzBalloonHintWindow* window = f.InstalledWindow();
+    ASSERT_NE(window, nullptr);
+    f.Panel()->SetHint(c.Text);
+    Application->CancelHint();
+    f.Help(60, 70);
+    ASSERT_TRUE(window->Shaped().Visible());
+    TBitmap picture(1, 1);
+    picture.Assign(&window->Shaped().Picture());
+    const TRect bounds = window->Shaped().BoundsRect();
+    const TRzHintCorner corner = c.Balloon ? window->Window().EffectiveCorner() : hcNone;
+    const TRect body = PointerGeometry(corner, bounds.Width(), bounds.Height()).Body;
+    const int frame = c.Balloon ? 2 : 1;
+    const TRect inside{body.Left + frame, body.Top + frame, body.Right - frame,
+                       body.Bottom - frame};
+    const TInkColumns drawn = InkColumns(picture, inside, clWhite);
+
+    TBitmap free(600, 120);
+    TCanvas& canvas = *free.Canvas();
+    canvas.Brush()->SetColor(clWhite);
+    canvas.FillRect(Rect(0, 0, 600, 120));
+    canvas.SetFont(window->Window().Font());
+    canvas.Brush()->SetStyle(bsClear);
+    const TWrappedText wrapped = WrapText(canvas, c.Text, window->Window().CaptionWidth());
+    DrawWrappedText(canvas, Rect(20, 10, 580, 110), wrapped, taLeftJustify);
+    const TInkColumns whole = InkColumns(free, Rect(0, 0, 600, 120), clWhite);
+
+    ASSERT_GT(whole.Width(), 0);
+    EXPECT_EQ(drawn.Width(), whole.Width()) << "the text's ink inside the frame";
+    EXPECT_GT(drawn.From, inside.Left) << "the text runs into the left frame";
+    EXPECT_LT(drawn.To, inside.Right) << "the text runs into the right frame";
+}
+
+// Every alignment, with and without the balloon, at a larger font, in a corner of each side.
+TEST_F(BalloonHintsInstalled, TheWholeTextShowsInsideTheBalloonInEveryLayout) {
+    const THintLayout layouts[] = {
+        {taLeftJustify, true, hcUpperRight, -11, "Regular Wavelengths Set"},
+        {taRightJustify, true, hcUpperRight, -11, "Regular Wavelengths Set"},
+        {taCenter, true, hcUpperRight, -11, "Regular Wavelengths Set"},
+        {taCenter, true, hcUpperRight, -11, "Load Dataset from"},
+        {taLeftJustify, false, hcUpperRight, -11, "Regular Wavelengths Set"},
+        {taRightJustify, false, hcUpperRight, -11, "Load Dataset from"},
+        {taRightJustify, true, hcLowerLeft, -16, "Insert record"},
+    };
+    for (const THintLayout& c : layouts) ExpectWholeTextInside(*this, c);
+}
+
+// A word wider than the caption width (a file's path, or a long word at a larger font) shows
+// whole, as wide as the balloon was made for it; so does a hint whose caption width is 0 or
+// less (a form may hold one) or 1.
+TEST_F(BalloonHintsInstalled, AWordWiderThanTheCaptionWidthShowsWhole) {
+    const THintLayout layouts[] = {
+        {taLeftJustify, true, hcUpperRight, -11, "C:\\KAVRI320\\Datasets\\GroovedCavity.txt"},
+        {taCenter, true, hcUpperRight, -11, "C:\\KAVRI320\\Datasets\\GroovedCavity.txt"},
+        {taRightJustify, true, hcUpperRight, -11, "C:\\KAVRI320\\Datasets\\GroovedCavity.txt"},
+        {taLeftJustify, false, hcUpperRight, -11, "C:\\KAVRI320\\Datasets\\GroovedCavity.txt"},
+        {taLeftJustify, true, hcUpperRight, -20, "Regular Wavelengths Set"},
+        {taLeftJustify, true, hcUpperRight, -11, "Insert record", 0},
+        {taLeftJustify, true, hcUpperRight, -11, "Insert record", -5},
+        {taCenter, true, hcUpperRight, -11, "Insert record", 1},
+    };
+    for (const THintLayout& c : layouts) ExpectWholeTextInside(*this, c);
+}
+
+// The hinted control freed while its balloon shows (a page closed under the pointer): the
+// pointer moved and pressed over the balloon reaches no freed control.
+TEST_F(BalloonHintsInstalled, AControlFreedWhileItsHintShowsIsNotReachedThroughTheBalloon) {
+    TRzBalloonHints hints(nullptr);
+    const TPoint cursor = HelpAt(60, 70);
+    TRzBalloonHintWindow* window = Installed();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->Shaped().Visible());
+    delete panel;
+    panel = nullptr;
+    EXPECT_EQ(Application->HintControl(), nullptr);
+    const TRect bounds = window->Shaped().BoundsRect();
+    TUserInput input;
+    const QPoint local(cursor.X - bounds.Left, cursor.Y - 1 - bounds.Top);
+    input.Move(window->Shaped().Widget(), local);
+    input.Click(window->Shaped().Widget(), local);
 }
 
 TEST_F(BalloonHintsInstalled, WithoutTheComponentTheDefaultTooltipIsUsed) {

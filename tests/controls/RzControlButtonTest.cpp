@@ -2,6 +2,7 @@
 // its classic frames.
 #include <gtest/gtest.h>
 
+#include <QTimer>
 #include <stdexcept>
 
 #include "controls/RzControlButton.h"
@@ -226,4 +227,37 @@ TEST(RzControlButton, ArrowButtonFrames) {
         EXPECT_EQ(button.Canvas()->Pixel(1, 10), ColorToRGB(c.Inner));
         EXPECT_EQ(button.Canvas()->Pixel(8, 10), clBlack);  // the arrow
     }
+}
+
+// A held repeating button whose click opens a modal window (a message, a dialog; for a spin edit,
+// an OnChange handler's message): the window takes the mouse and the user's release lands on it.
+// The hold ends there: no click under the modal window, none after it closes, not drawn pressed.
+TEST(RzControlButton, AModalWindowOpenedByItsClickEndsTheHold) {
+    TShownButton f;
+    TTestButton& button = f.button;
+    button.SetRepeatClicks(true);
+    int clicks = 0, clicksWhileModal = 0;
+    TTimer* timer = nullptr;
+    button.OnClick = [&](TObject*) {
+        if (++clicks > 1) return;
+        TForm modal(nullptr);
+        modal.SetBounds(300, 300, 120, 80);
+        QTimer::singleShot(0, [&] {
+            // The repeat timer runs out twice while the window is up.
+            for (int i = 0; i < 2 && timer->Enabled(); ++i) timer->OnTimer(timer);
+            clicksWhileModal = clicks - 1;
+            TUserInput().Release(&modal, QPoint(10, 10));
+            modal.Close();
+        });
+        modal.ShowModal();
+    };
+    f.Press();
+    timer = button.RepeatTimer();
+    ASSERT_NE(timer, nullptr);
+    timer->OnTimer(timer);
+    f.pressed = false;  // released over the modal window
+    EXPECT_EQ(clicksWhileModal, 0) << "the held button clicked again under the modal window";
+    for (int i = 0; i < 2 && timer->Enabled(); ++i) timer->OnTimer(timer);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(button.Pressed());
 }

@@ -211,3 +211,25 @@ TEST(RzCustomEdit, TheEditFocusedAsItsWindowOpensShowsItsFocusState) {
     edit->PaintTo(shot, 0, 0);
     EXPECT_EQ(shot.Canvas()->Pixel(0, 10), clRed);
 }
+
+// Each side alone, in both reading orders: the frame colour shows on that side's outer pixels
+// and nowhere else along the other edges.
+TEST(RzCustomEdit, EachFrameSideShowsWhereItIsListed) {
+    for (bool rightToLeft : {false, true})
+        for (TSide side : {sdLeft, sdTop, sdRight, sdBottom}) {
+            SCOPED_TRACE(testing::Message() << "side " << int(side) << " rtl " << rightToLeft);
+            TShownFramedEdit f;
+            TTestEdit* edit = f.edit;
+            if (rightToLeft) edit->Widget()->setLayoutDirection(Qt::RightToLeft);
+            edit->SetBounds(0, 0, 60, 24);
+            edit->SetFrameColor(clBlue);
+            edit->SetFrameVisible(true);
+            edit->SetFrameSides(TSides{side});
+            TBitmap shot(60, 24);
+            edit->PaintTo(shot, 0, 0);
+            TCanvas& c = *shot.Canvas();
+            const bool onSide[4] = {c.Pixel(0, 12) == clBlue, c.Pixel(30, 0) == clBlue,
+                                    c.Pixel(59, 12) == clBlue, c.Pixel(30, 23) == clBlue};
+            for (int s = 0; s < 4; ++s) EXPECT_EQ(onSide[s], s == int(side)) << "edge " << s;
+        }
+}

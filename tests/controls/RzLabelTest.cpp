@@ -421,3 +421,85 @@ TEST(RzLabel, ReadsItsSettingsAndDropsTheOldFrameSides) {
     EXPECT_EQ(label.TextStyle(), tsShadow);
     EXPECT_EQ(label.ShadowDepth(), 4);
 }
+
+// The font colour changed while the label blinks shows once the blinking stops.
+TEST(RzLabel, AFontColourSetWhileBlinkingShowsWhenItStops) {
+    TLabelFixture f;
+    f.Label.Font()->SetColor(clNavy);
+    f.Label.SetBlinkColor(clBlue);
+    f.Label.SetBlinking(true);
+    BlinkingControls()->BlinkTick();
+    BlinkingControls()->BlinkTick();
+    f.Label.Font()->SetColor(clRed);
+    f.Label.SetBlinking(false);
+    EXPECT_FALSE(InkBox(f.Shown(), clRed).IsEmpty()) << "the text is not drawn in the font colour";
+    EXPECT_TRUE(InkBox(f.Shown(), clNavy).IsEmpty());
+}
+
+// A URL label with fly-by colouring, clicked by the user: the click turns it visited while the
+// mouse is over it, where it keeps the fly-by colour; once the mouse has left it shows
+// VisitedColor, not the unvisited colour it had on entering.
+TEST(RzURLLabel, ClickedWithFlyByItShowsVisitedAfterTheMouseLeaves) {
+    TOpenerGuard guard;
+    TForm form(nullptr);
+    auto& link = *new TRzURLLabel(&form);
+    link.SetParent(&form);
+    link.SetCaption("https://example.org/caption");
+    link.SetFlyByEnabled(true);
+    link.SetFlyByColor(clRed);
+    // Solid strokes, so that each colour leaves pixels of its own.
+    link.Font()->SetName("DejaVu Sans");
+    link.Font()->SetSize(14);
+    form.Show();
+    TUserInput input;
+    input.Move(&form, QPoint(250, 200));
+    const QPoint over(link.Width() / 2, link.Height() / 2);
+    input.Move(&link, over);
+    input.Click(&link, over);
+    ASSERT_TRUE(link.Visited());
+    TBitmap shown(link.Width(), link.Height());
+    auto draw = [&]() -> TBitmap& {
+        shown.Canvas()->Brush()->SetColor(clWhite);
+        shown.Canvas()->FillRect(Rect(0, 0, link.Width(), link.Height()));
+        link.PaintTo(shown, 0, 0);
+        return shown;
+    };
+    EXPECT_FALSE(InkBox(draw(), clRed).IsEmpty()) << "under the mouse: the fly-by colour";
+    input.Move(&form, QPoint(250, 200));
+    EXPECT_EQ(link.Font()->Color(), link.VisitedColor());
+    EXPECT_FALSE(InkBox(draw(), link.VisitedColor()).IsEmpty()) << "not drawn visited";
+    EXPECT_TRUE(InkBox(draw(), clRed).IsEmpty());
+    EXPECT_TRUE(InkBox(draw(), link.UnvisitedColor()).IsEmpty());
+}
+
+// An auto-sized label turned to each quarter and between them, with each alignment, plain and
+// shadowed, at a small and a large font: its text and its shadow lie wholly inside it, cut at
+// no edge (the plain text keeps a clear pixel all round; a shadowed one may touch an edge).
+TEST(RzLabel, TurnedAutoSizedTextLiesInsideAtEveryAngleAndAlignment) {
+    for (TTextStyle style : {tsNormal, tsShadow})
+        for (int size : {8, 20})
+            for (int angle : {0, 45, 90, 135, 180, 270, 315})
+                for (TAlignment alignment : {taLeftJustify, taCenter, taRightJustify}) {
+                    SCOPED_TRACE(testing::Message()
+                                 << "style " << int(style) << " size " << size << " angle " << angle
+                                 << " alignment " << int(alignment));
+                    TLabelFixture f;
+                    f.Label.SetTextStyle(style);
+                    f.Label.Font()->SetSize(size);
+                    f.Label.SetAlignment(alignment);
+                    f.Label.SetAutoSize(true);
+                    f.Label.SetAngle(angle);
+                    TBitmap& shown = f.Shown();
+                    for (TColor colour : {clRed, clBlue}) {
+                        const TRect ink = InkBox(shown, colour);
+                        // A shadow one pixel off a thin slanted stroke may lie under the text.
+                        if (colour == clBlue && ink.IsEmpty()) continue;
+                        ASSERT_FALSE(ink.IsEmpty()) << std::hex << colour;
+                        const int clear = style == tsNormal ? 1 : 0;
+                        EXPECT_GE(ink.Left, clear) << std::hex << colour;
+                        EXPECT_GE(ink.Top, clear) << std::hex << colour;
+                        EXPECT_LE(ink.Right, shown.Width() - clear) << std::hex << colour;
+                        EXPECT_LE(ink.Bottom, shown.Height() - clear) << std::hex << colour;
+                    }
+                }
+}

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <string>
+#include <vector>
 
 #include "controls/RzSpinEdit.h"
 #include "platform/classes/ClassRegistry.h"
@@ -183,4 +184,127 @@ TEST(RzSpinEdit, ArrowClicksStepInAModalWindow) {
     });
     form.ShowModal();
     EXPECT_EQ(edit->Text(), "1");
+}
+
+// The user's click at the pixels where each arrow shows, at the rows and columns next to the
+// line between the halves and at the far edges, stacked and side by side, in both reading
+// orders: the half under the mouse steps the value its way.
+TEST(RzSpinEdit, EachHalfOfTheArrowsStepsWhereItShows) {
+    for (bool rightToLeft : {false, true})
+        for (TOrientation orientation : {orVertical, orHorizontal}) {
+            SCOPED_TRACE(testing::Message()
+                         << "orientation " << int(orientation) << " rtl " << rightToLeft);
+            TForm form(nullptr);
+            auto* edit = new TRzSpinEdit(&form);
+            edit->SetParent(&form);
+            if (rightToLeft) edit->Widget()->setLayoutDirection(Qt::RightToLeft);
+            edit->SetBounds(10, 10, 90, 30);
+            edit->SetOrientation(orientation);
+            edit->SetValue(50);
+            form.Show();
+            ASSERT_TRUE(TUserInput::Activate(&form));
+            TRzSpinButtons* pair = edit->Buttons();
+            const int w = pair->Width(), h = pair->Height();
+            struct TSpot {
+                QPoint At;
+                int Step;
+            };
+            std::vector<TSpot> spots;
+            if (orientation == orVertical)
+                spots = {{{w / 2, 1}, 1},      {{w / 2, h / 2 - 1}, 1},
+                         {{w / 2, h / 2}, -1}, {{w / 2, h - 2}, -1},
+                         {{1, 2}, 1},          {{w - 2, h - 2}, -1}};
+            else
+                spots = {{{1, h / 2}, -1},
+                         {{w / 2 - 1, h / 2}, -1},
+                         {{w / 2, h / 2}, 1},
+                         {{w - 2, h / 2}, 1}};
+            int expected = 50;
+            for (const TSpot& s : spots) {
+                SCOPED_TRACE(testing::Message() << s.At.x() << "," << s.At.y());
+                const QPoint at = pair->Widget()->mapTo(edit->Widget(), s.At);
+                TUserInput().Click(edit, at);
+                expected += s.Step;
+                EXPECT_EQ(edit->Text(), std::to_string(expected));
+            }
+        }
+}
+
+// Every setting away from its default, written to a form and read into a new spin edit: the copy
+// writes the same text and shows the same value.
+TEST(RzSpinEdit, ACopyThroughAFormKeepsEverySetting) {
+    RegisterGraphicsClasses();
+    RegisterStandardGraphicFormats();
+    RegisterClasses({&TRzSpinEdit::StaticClass(), &TRzSpinButtons::StaticClass()});
+    TRzSpinEdit edit(nullptr);
+    edit.SetName("Spin");
+    edit.SetIntegersOnly(false);
+    edit.SetDecimals(2);
+    edit.SetMax(250.75L);
+    edit.SetMin(-3.5L);
+    edit.SetValue(12.5L);
+    edit.SetIncrement(0.25L);
+    edit.SetPageSize(5);
+    edit.SetAllowBlank(true);
+    edit.SetBlankValue(7);
+    edit.SetAllowKeyEdit(true);
+    edit.SetCheckRange(true);
+    edit.SetAlignment(taCenter);
+    edit.SetButtonWidth(21);
+    edit.SetDirection(sdLeftRight);
+    edit.SetOrientation(orHorizontal);
+    edit.SetFrameHotTrack(true);
+    edit.SetFrameSides(TSides{sdLeft, sdTop});
+    edit.SetFrameStyle(fsGroove);
+    edit.SetFrameColor(clRed);
+    edit.SetFrameHotColor(clBlue);
+    edit.SetFrameHotStyle(fsLowered);
+    edit.SetFramingPreference(fpCustomFraming);
+    edit.SetFlatButtons(true);
+    edit.SetFlatButtonColor(clTeal);
+    edit.SetColor(clYellow);
+    edit.SetFocusColor(clAqua);
+    edit.SetDisabledColor(clGray);
+    edit.SetReadOnlyColor(clLime);
+    edit.SetTabOnEnter(true);
+    edit.SetTextHint("number");
+    edit.SetBeepOnInvalidKey(false);
+    const std::string text = StreamText(edit);
+    TRzSpinEdit copy(nullptr);
+    ReadText(text, copy);
+    EXPECT_EQ(StreamText(copy), text);
+    EXPECT_EQ(copy.Text(), "12.50");
+    EXPECT_EQ(copy.Buttons()->Width(), 42);
+}
+
+// A blank spin edit that allows blanks reads back blank, though the value it writes is its
+// blank value.
+TEST(RzSpinEdit, ABlankEditIsCopiedBlank) {
+    RegisterClasses({&TRzSpinEdit::StaticClass(), &TRzSpinButtons::StaticClass()});
+    TRzSpinEdit edit(nullptr);
+    edit.SetName("Spin");
+    edit.SetAllowBlank(true);
+    edit.SetBlankValue(7);
+    edit.SetText("");
+    TRzSpinEdit copy(nullptr);
+    const std::string text = StreamText(edit);
+    ReadText(text, copy);
+    EXPECT_EQ(edit.Text(), "");
+    EXPECT_EQ(copy.Text(), "") << "the copy shows what the original does not";
+    EXPECT_EQ(StreamText(copy), text);
+    // Written before blanks were kept, a form holds only the value: it shows it, as it did.
+    const std::string older =
+        "object Spin: TRzSpinEdit\n"
+        "  AllowBlank = True\n"
+        "  BlankValue = 7\n"
+        "  Value = 7\n"
+        "end\n";
+    TRzSpinEdit old(nullptr);
+    ReadText(older, old);
+    EXPECT_EQ(old.Text(), "7");
+    // A blank edit that no longer allows blanks is written with its Min, and reads so.
+    edit.SetAllowBlank(false);
+    TRzSpinEdit shown(nullptr);
+    ReadText(StreamText(edit), shown);
+    EXPECT_EQ(shown.Text(), "0");
 }

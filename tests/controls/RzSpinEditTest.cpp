@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QMenu>
 #include <QWidget>
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Font.h"
 #include "platform/graphics/TextMeasurer.h"
+#include "platform/rtl/FloatFormat.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/EditCaret.h"
@@ -491,4 +493,133 @@ TEST(RzSpinEdit, TypingIntoTheEditFocusedAsItsWindowOpensReplacesTheValue) {
     TUserInput::Tab(edit);  // Tab away and Shift+Tab back select the value again
     TUserInput::BackTab(edit);
     EXPECT_EQ(EditSelLength(*edit), 1);
+}
+
+// Made read-only, or hidden, while the user holds an arrow, the arrows vanish under the mouse and
+// the release never reaches them: the press ends there, and shown again the value does not step
+// on with no mouse held.
+TEST(RzSpinEdit, HiddenWhileAnArrowIsHeldItStepsNoMore) {
+    struct TCase {
+        const char* Name;
+        std::function<void(TShownSpinEdit&, bool)> Hide;
+    } cases[] = {
+        {"read-only", [](TShownSpinEdit& f, bool on) { f.edit->SetReadOnly(on); }},
+        {"edit hidden", [](TShownSpinEdit& f, bool on) { f.edit->SetVisible(!on); }},
+        {"window disabled", [](TShownSpinEdit& f, bool on) { f.form.SetEnabled(!on); }},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TShownSpinEdit f;
+        TTestSpinEdit* edit = f.edit;
+        TRzControlButton* up = edit->GetButton(sbUp);
+        TUserInput input;
+        input.Press(up, QPoint(3, 3));
+        TTimer* timer = up->RepeatTimer();
+        ASSERT_NE(timer, nullptr);
+        timer->OnTimer(timer);
+        EXPECT_EQ(edit->Text(), "1");
+        c.Hide(f, true);
+        c.Hide(f, false);
+        for (int i = 0; i < 3 && timer->Enabled(); ++i) timer->OnTimer(timer);
+        EXPECT_EQ(edit->Text(), "1") << "the arrow steps on, with no mouse held";
+        EXPECT_FALSE(timer->Enabled());
+    }
+}
+
+// Text pasted into the edit (key editing on) and left by Tab: the edit shows a finite value in
+// range, exactly what it then reads.
+TEST(RzSpinEdit, PastedHostileTextLeavesAFiniteValueInRange) {
+    for (const char* pasted :
+         {"NaN", "INF", "-INF", "1e400", "-1e400", "1e-400", "abc", "-", "99999999999999999999"}) {
+        SCOPED_TRACE(pasted);
+        TShownSpinEdit f;
+        TTestSpinEdit* edit = f.edit;
+        edit->SetAllowKeyEdit(true);
+        QApplication::clipboard()->setText(pasted);
+        ASSERT_TRUE(TUserInput::Activate(&f.form));
+        ASSERT_TRUE(edit->Focused());
+        TUserInput::Key(edit, Qt::Key_V, {}, Qt::ControlModifier);
+        TUserInput::Tab(edit);
+        const long double v = edit->Value();
+        EXPECT_TRUE(std::isfinite(v)) << edit->Text();
+        EXPECT_GE(v, 0);
+        EXPECT_LE(v, 100);
+        EXPECT_EQ(edit->Text(), FloatToStrF(v, ffFixed, 18, 0));
+    }
+}
+
+// Bounds and decimals at a spin edit's sizes: after the user leaves the edit, the value shown lies
+// within the bounds.
+struct TSpinSize {
+    long double Min, Max, Value;
+    int Decimals;
+};
+void ExpectShownWithinBounds(const TSpinSize& c) {
+    SCOPED_TRACE(testing::Message() << double(c.Min) << ".." << double(c.Max) << " value "
+                                    << double(c.Value) << " decimals " << c.Decimals);
+    TShownSpinEdit f;
+    TTestSpinEdit* e = f.edit;
+    e->SetIntegersOnly(false);
+    e->SetCheckRange(true);
+    e->SetMax(c.Max);
+    e->SetMin(c.Min);
+    e->SetMax(c.Max);
+    e->SetDecimals(c.Decimals);
+    e->SetValue(c.Value);
+    f.EnterAndLeave();
+    const long double v = e->Value();
+    EXPECT_TRUE(std::isfinite(v)) << e->Text();
+    EXPECT_GE(v, c.Min) << e->Text();
+    EXPECT_LE(v, c.Max) << e->Text();
+}
+
+TEST(RzSpinEdit, ShownValueLiesWithinTheBoundsAtEverySize) {
+    const TSpinSize sizes[] = {
+        {-1e300L, 1e300L, 5e299L, 0}, {-5, -5, -7, 3},
+        {0, 1, 1.0L / 3, 18},         {0, 1, 1.0L / 3, 40},
+        {-1e30L, 1e30L, -1e25L, 2},   {1.5L, 2.5L, 0, 0},
+    };
+    for (const TSpinSize& c : sizes) ExpectShownWithinBounds(c);
+}
+
+// A bound with more decimals than the edit shows: the value clamped to it, rounded to Decimals
+// digits, would lie outside ("0" for Min 0.3, "1.0" for Min 1.04); the nearest one the digits
+// show inside the bounds is shown instead, or the bound itself when the digits show none.
+TEST(RzSpinEdit, ABoundFinerThanTheDecimalsIsNotLeft) {
+    const TSpinSize sizes[] = {{0.3L, 5, 0, 0},    {1.04L, 2, 0, 1},   {-5, -0.3L, 0, 0},
+                               {0.3L, 0.4L, 0, 0}, {-1.06L, 0, -2, 1}, {1.25L, 1.29L, 9, 1}};
+    for (const TSpinSize& c : sizes) ExpectShownWithinBounds(c);
+}
+
+// Two quick clicks on an arrow are two steps, as two slow ones are.
+TEST(RzSpinEdit, ADoubleClickOnAnArrowStepsTwice) {
+    for (TSpinButtonType which : {sbUp, sbDown}) {
+        SCOPED_TRACE(which == sbUp ? "up" : "down");
+        TShownSpinEdit f;
+        TTestSpinEdit* edit = f.edit;
+        edit->SetValue(50);
+        ASSERT_TRUE(TUserInput::Activate(&f.form));
+        TRzControlButton* arrow = edit->GetButton(which);
+        const QPoint at =
+            arrow->Widget()->mapTo(edit->Widget(), QPoint(arrow->Width() / 2, arrow->Height() / 2));
+        TUserInput().DoubleClick(edit, at);
+        EXPECT_EQ(edit->Text(), which == sbUp ? "52" : "48");
+    }
+}
+
+// Opened with the spin edit focused, Enter with TabOnEnter leaves it as Tab does: the typed
+// value is clamped and the next control has the focus; the first key (Up) steps at once.
+TEST(RzSpinEdit, EnterAsTabLeavesTheEditWithItsValueClamped) {
+    TShownSpinEdit f;
+    TTestSpinEdit* edit = f.edit;
+    edit->SetAllowKeyEdit(true);
+    edit->SetTabOnEnter(true);
+    ASSERT_TRUE(TUserInput::Activate(&f.form));
+    ASSERT_TRUE(edit->Focused());
+    TUserInput::Key(edit, Qt::Key_Up);
+    EXPECT_EQ(edit->Text(), "1");
+    TUserInput::Keys(edit, "150");
+    TUserInput::Enter(edit);
+    EXPECT_TRUE(f.next->Focused());
+    EXPECT_EQ(edit->Text(), "100");
 }
