@@ -30,6 +30,8 @@ const TCopyNotYet CopiesNotYet[] = {
     {"TBollingerFunction", "LowBandPen",
      "the Bollinger bands' pens are the band series', made "
      "anew by the copy's function"},
+    {"Gauge", "Frame.Circled",
+     "a gauge's Assign sets its frame's circling to its class's (the gauge tests hold it so)"},
     {"TNumericGauge", "every setting changed", "its markers' shapes with every setting changed"},
     {"TLinearGauge", "", "a linear gauge's hand and lines follow Horizontal, copied after them"},
     {"TOHLCSeries", "no copy was made",

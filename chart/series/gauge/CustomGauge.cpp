@@ -135,17 +135,13 @@ void TCustomGauge::SetParentChart(TCustomAxisPanel* value) {
 }
 
 void TCustomGauge::Assign(const TPersistent* source) {
-    const auto* other = dynamic_cast<const TCustomGauge*>(source);
-    if (other) {
+    if (const auto* other = dynamic_cast<const TCustomGauge*>(source)) {
         FFace->Assign(other->FFace.get());
         FFrame->Assign(other->FFrame.get());
         SetValue(other->Value());
     }
     TChartSeries::Assign(source);
-    const bool circled = FFrame->Circled();
     FFrame->SetDefaultCircled(DefaultFrameCircled());
-    // A gauge of another class takes this class' frame; one of the same class is its copy.
-    if (other && &other->ClassType() == &ClassType()) FFrame->SetCircled(circled);
 }
 
 void TCustomGauge::Publish(TPublisher<TCustomGauge>& p) {

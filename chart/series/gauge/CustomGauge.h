@@ -59,8 +59,7 @@ public:
     // 0 inside the band, else -1.
     int ValueIndexAt(int x, int y) override;
 
-    // Face, frame and value, then the series; the frame's Circled goes back to the class's
-    // unless the source is of this class.
+    // Face, frame and value, then the series; the frame's Circled goes back to the class's.
     void Assign(const TPersistent* source) override;
     static void Publish(TPublisher<TCustomGauge>& p);
 
