@@ -249,6 +249,8 @@ void TColorGridSeries::Assign(const TPersistent* source) {
         FDrawPlane3D = other->FDrawPlane3D;
         FDrawPosition = other->FDrawPosition;
         FTransparency = other->FTransparency;
+        FXGridEvery = other->FXGridEvery;
+        FZGridEvery = other->FZGridEvery;
     }
     TCustom3DGridSeries::Assign(source);
 }

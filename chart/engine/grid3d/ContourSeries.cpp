@@ -506,6 +506,7 @@ void TContourSeries::ApplyGalleryVariant(TChartSeries* series, int index) {
 void TContourSeries::Assign(const TPersistent* source) {
     if (auto* other = dynamic_cast<const TContourSeries*>(source)) {
         FAutomaticLevels = other->FAutomaticLevels;
+        FContourMarks->Assign(other->FContourMarks.get());
         FLegendLines = other->FLegendLines;
         UpdatingLevels = true;
         FLevels->Assign(other->FLevels.get());
@@ -514,6 +515,7 @@ void TContourSeries::Assign(const TPersistent* source) {
         FFrame->Assign(other->FFrame.get());
         FNumLevels = other->FNumLevels;
         FPointer->Assign(other->FPointer.get());
+        FSmoothing->Assign(other->FSmoothing.get());
         FTransparency = other->FTransparency;
         FYPosition = other->FYPosition;
         FYPositionLevel = other->FYPositionLevel;

@@ -519,6 +519,7 @@ void TSurfaceSeries::PrepareForGallery(bool enabled) {
 void TSurfaceSeries::Assign(const TPersistent* source) {
     if (auto* other = dynamic_cast<const TSurfaceSeries*>(source)) {
         FDotFrame = other->FDotFrame;
+        FFastBrush = other->FFastBrush;
         FHideCells = other->FHideCells;
         FSideBrush->Assign(other->FSideBrush.get());
         FSideLines->Assign(other->FSideLines.get());
@@ -573,7 +574,9 @@ void TWaterFallSeries::Apply3DFromGallery(bool enabled) {
 
 void TWaterFallSeries::Assign(const TPersistent* source) {
     TSurfaceSeries::Assign(source);
-    SetWaterFall(true);
+    // A plain surface becomes a water fall; another water fall keeps what it was set to.
+    auto* other = dynamic_cast<const TWaterFallSeries*>(source);
+    SetWaterFall(other ? other->WaterFall() : true);
 }
 
 void TWaterFallSeries::Publish(TPublisher<TWaterFallSeries>& p) {

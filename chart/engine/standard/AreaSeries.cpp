@@ -189,8 +189,6 @@ void TAreaSeries::ApplyGalleryVariant(TChartSeries* series, int index) {
 
 void TAreaSeries::Assign(const TPersistent* source) {
     TCustomSeries::Assign(source);
-    SetDrawArea(true);
-    SetDrawLine(true);
     auto* other = dynamic_cast<const TAreaSeries*>(source);
     const bool related =
         other && (other->InheritsFrom(ClassType()) || InheritsFrom(other->ClassType()));
@@ -199,6 +197,10 @@ void TAreaSeries::Assign(const TPersistent* source) {
         FStackGroup = other->FStackGroup;
         FUseYOrigin = other->FUseYOrigin;
     } else {
+        // Another class' series becomes an area drawn with its line and no pointer; an area
+        // keeps its own choices (copied with the settings above).
+        SetDrawArea(true);
+        SetDrawLine(true);
         Pointer()->SetVisible(false);
     }
 }

@@ -83,6 +83,7 @@ void TPieSeries::Assign(const TPersistent* source) {
         FDarkPen = other->FDarkPen;
         FExplodeBiggest = other->FExplodeBiggest;
         FExploded.Assign(other->FExploded);
+        FGradientBright = other->FGradientBright;
         FMultiPie = other->FMultiPie;
         FHeights.Assign(other->FHeights);
         FUsePatterns = other->FUsePatterns;
@@ -90,7 +91,8 @@ void TPieSeries::Assign(const TPersistent* source) {
         FPieMarks->Assign(other->FPieMarks.get());
     }
     TCircledSeries::Assign(source);
-    SetColorEachPoint(true);
+    // Another class' series becomes a pie of coloured slices; a pie keeps its own choice.
+    if (!dynamic_cast<const TPieSeries*>(source)) SetColorEachPoint(true);
 }
 
 void TPieSeries::SetParentChart(TCustomAxisPanel* value) {

@@ -17,6 +17,14 @@ TBigCandleSeries::TBigCandleSeries(TComponent* owner) : TCandleSeries(owner) {
     Marks()->Callout()->DefaultLength = 0;
 }
 
+void TBigCandleSeries::Assign(const TPersistent* source) {
+    if (auto* other = dynamic_cast<const TBigCandleSeries*>(source)) {
+        FHorizGap = other->FHorizGap;
+        FVertGap = other->FVertGap;
+    }
+    TCandleSeries::Assign(source);
+}
+
 void TBigCandleSeries::DrawMark(int valueIndex, const std::string& /*text*/,
                                 TSeriesMarkPosition& position) {
     const int64_t w = position.Width, h = position.Height, x0 = position.LeftTop.X;

@@ -17,6 +17,7 @@ public:
 
     // The text passed in is not shown: the four prices are. The position ends at the low mark's.
     void DrawMark(int valueIndex, const std::string& text, TSeriesMarkPosition& position) override;
+    void Assign(const TPersistent* source) override;
     static void Publish(TPublisher<TBigCandleSeries>& p);
 
 private:

@@ -267,6 +267,7 @@ void TCustomTriSurfaceSeries::PrepareForGallery(bool enabled) {
 void TCustomTriSurfaceSeries::Assign(const TPersistent* source) {
     if (auto* other = dynamic_cast<const TCustomTriSurfaceSeries*>(source)) {
         FBorder->Assign(other->FBorder.get());
+        FFastBrush = other->FFastBrush;
         FlipOptimisation = other->FlipOptimisation;
         FHideTriangles = other->FHideTriangles;
         FTransparency = other->FTransparency;

@@ -34,6 +34,12 @@ void TCustomImagePointSeries::DrawImage(int valueIndex) {
         canvas.StretchDrawGraphic(r, filtered);
 }
 
+void TCustomImagePointSeries::Assign(const TPersistent* source) {
+    if (auto* other = dynamic_cast<const TCustomImagePointSeries*>(source))
+        FImageTransparent = other->FImageTransparent;
+    TPointSeries::Assign(source);
+}
+
 void TCustomImagePointSeries::PrepareForGallery(bool enabled) {
     TPointSeries::PrepareForGallery(enabled);
     if (FParentChart) FParentChart->View3DOptions()->SetOrthogonal(true);

@@ -26,6 +26,7 @@ public:
 
     void DrawValue(int valueIndex) override;
     void PrepareForGallery(bool enabled) override;
+    void Assign(const TPersistent* source) override;
 
 protected:
     void DrawImage(int valueIndex);

@@ -41,6 +41,17 @@ void TDeltaPointSeries::SetImageStyle(TDeltaImageStyle value) {
     }
 }
 
+void TDeltaPointSeries::Assign(const TPersistent* source) {
+    if (auto* other = dynamic_cast<const TDeltaPointSeries*>(source)) {
+        // The set first, then the pictures, which may differ from the set's (as reading does).
+        SetImageStyle(other->FImageStyle);
+        FEqual->Assign(other->FEqual.get());
+        FGreater->Assign(other->FGreater.get());
+        FLower->Assign(other->FLower.get());
+    }
+    TCustomImagePointSeries::Assign(source);
+}
+
 TTeePicture* TDeltaPointSeries::ImageFor(int valueIndex) {
     if (valueIndex == 0) return FEqual.get();
     const double v = MandatoryValue(valueIndex), before = MandatoryValue(valueIndex - 1);

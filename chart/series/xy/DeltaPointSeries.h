@@ -27,6 +27,7 @@ public:
     // The picture point valueIndex shows.
     TTeePicture* ImageFor(int valueIndex);
     void DrawValue(int valueIndex) override;
+    void Assign(const TPersistent* source) override;
 
     static void Publish(TPublisher<TDeltaPointSeries>& p);
 
