@@ -101,7 +101,7 @@ void TChartAxis::Draw(bool computePosition) {
     }
 
     TChartAxisTitle& title = *Title();
-    if (title.Visible() && !title.Caption().empty()) {
+    if (!HideTexts && title.Visible() && !title.Caption().empty()) {
         if (IsDepthAxis)
             DrawTitleAt(DepthTitlePosition(c), DepthLabelRow());
         else if (FHorizontal)

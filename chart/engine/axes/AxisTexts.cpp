@@ -104,6 +104,8 @@ void TChartAxis::DrawLabelText(int pixel, const std::string& text, TTeeCustomSha
         if (FItems->Auto()) FItems->AddLabelOfPass(value, text);
         c.UseFont(LabelsFont());
     }
+    // The walk still runs: it places the ticks and the grid.
+    if (HideTexts) return;
     c.Brush()->SetStyle(bsClear);
     c.SetBackgroundMode(TRANSPARENT);
     const int angle = FLabels.LabelsAngle;

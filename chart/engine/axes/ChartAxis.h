@@ -263,6 +263,10 @@ public:
     // Set by the chart's drawing pass: the walls of this pass hide the back or the side grid.
     bool HideBackGrid = false;
     bool HideSideGrid = false;
+    // Set by the chart's drawing pass for an axis drawn again after the series: its title and
+    // labels wait for that pass, so each is drawn once (smoothed text drawn twice turns bold);
+    // the ticks and grid are drawn as always.
+    bool HideTexts = false;
 
     // --- Layout (AxisLayout.cpp). Positions are pixels across the axis.
     int AxisPosition() const { return FAxisPosition; }

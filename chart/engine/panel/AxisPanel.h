@@ -209,6 +209,9 @@ public:
     virtual int WallSizeOfAxis(const TChartAxis* axis) = 0;
     virtual void DrawTitlesAndLegend(bool beforeSeries) = 0;
     virtual void DrawWalls() = 0;
+    // An axis drawn again after the series (in front of a wall that faces the viewer): the
+    // pass before leaves its texts to that one.
+    virtual bool RedrawsAxisAfterSeries(const TChartAxis* /*axis*/) { return false; }
     virtual bool IsFreeSeriesColor(TColor color, bool checkBackground,
                                    const TChartSeries* series) = 0;
     virtual void DoAfterDraw() {

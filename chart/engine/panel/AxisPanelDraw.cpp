@@ -12,6 +12,7 @@
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/TeeZoom.h"
 #include "chart/foundation/View3DOptions.h"
+#include "platform/rtl/ValueGuard.h"
 
 namespace {
 
@@ -199,6 +200,7 @@ void TCustomAxisPanel::DrawAxes() {
     for (TChartAxis* axis : Axes().List()) {
         if (!ListsAxis(axis) || !IsAxisShown(axis)) continue;
         if (axis == FBottomAxis && IsSeenFromBehindAt(0)) continue;
+        const TValueGuard<bool> texts(axis->HideTexts, RedrawsAxisAfterSeries(axis));
         axis->Draw(false);
     }
     canvas.EndNamedPart();

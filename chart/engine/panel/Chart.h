@@ -160,6 +160,7 @@ public:
     int WallSizeOfAxis(const TChartAxis* axis) override;
     void DrawTitlesAndLegend(bool beforeSeries) override;
     void DrawWalls() override;
+    bool RedrawsAxisAfterSeries(const TChartAxis* axis) override;
     void DrawLegendSymbolRect(const TRect& rect) override;
     bool IsFreeSeriesColor(TColor color, bool checkBackground, const TChartSeries* series) override;
     // The series' legend text on one line, empty for index -1: in the text style of the asking

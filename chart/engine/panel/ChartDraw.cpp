@@ -53,6 +53,10 @@ void TCustomChart::DrawTitlesAndLegend(bool beforeSeries) {
 
 void TCustomChart::DrawWalls() { FWalls->DrawBeforeSeries(); }
 
+bool TCustomChart::RedrawsAxisAfterSeries(const TChartAxis* axis) {
+    return View3D() && NeedsAxes() && FWalls->RedrawsAxisAfterSeries(axis);
+}
+
 void TCustomChart::AdjustChartRectFor3D() {
     CalcDepthSizes();
     const TView3DOptions* view = View3DOptions();

@@ -206,6 +206,12 @@ bool TChartWalls::RightWallFacesViewer() const {
 
 bool TChartWalls::LeftWallFacesViewer() const { return SideWallCulled(FChart->ChartRect().Left); }
 
+bool TChartWalls::RedrawsAxisAfterSeries(const TChartAxis* axis) const {
+    if (!FChart->IsAxisShown(axis)) return false;
+    if (axis == FChart->RightAxis()) return RightWallFacesViewer();
+    return axis == FChart->LeftAxis() && LeftWallFacesViewer();
+}
+
 bool TChartWalls::ChartNeedsAxes() const {
     bool anyActive = false;
     for (const TChartSeries* s : FChart->SeriesList())

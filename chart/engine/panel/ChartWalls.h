@@ -140,6 +140,8 @@ public:
     void DepthExtent(int& z0, int& z1) const;
     bool RightWallFacesViewer() const;
     bool LeftWallFacesViewer() const;
+    // The side axis DrawAfterSeries draws again (its wall faces the viewer), when shown.
+    bool RedrawsAxisAfterSeries(const TChartAxis* axis) const;
     // No series is active, or an active one uses axes.
     bool ChartNeedsAxes() const;
     // The walls behind the series (the chart's DrawWalls step).

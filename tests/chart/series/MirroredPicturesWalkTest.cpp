@@ -357,10 +357,6 @@ const std::vector<TKnownFault>& KnownFaults() {
          [](const TChartSeries&, const TConfig& c, const TBrokenInvariant& b) {
              return c.Alternate && c.Align == alOpposite && b.Concerns("right");
          }},
-        {"texts overlap", Reported, "in 3-D the right axis' title is written over its labels",
-         [](const TChartSeries&, const TConfig& c, const TBrokenInvariant& b) {
-             return c.View != vw2D && b.Concerns("right");
-         }},
     };
     return known;
 }

@@ -4,9 +4,11 @@
 // orthogonal view and in views turned to either side with perspective.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/legend/ChartLegend.h"
 #include "chart/engine/panel/Chart.h"
 #include "chart/engine/panel/ChartWalls.h"
@@ -15,6 +17,7 @@
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
 #include "tests/chart/engine/ChartStubs.h"
+#include "tests/chart/foundation/RecordingCanvas3D.h"
 
 namespace {
 
@@ -207,6 +210,52 @@ TEST(ChartWallsPixels, AutoHideLeavesOutTheSideWallFacingTheViewer) {
             } else {
                 EXPECT_EQ(seen, face.Color) << face.Name;
             }
+        }
+    }
+}
+
+// The side axes, titled, with the series on both: in each view one side wall faces the viewer
+// and is drawn over the series, and its axis again in front of it.
+void TitleBothSideAxes(TWallsChart& c) {
+    auto* series = static_cast<TChartSeries*>(*c.Chart->SeriesList().begin());
+    series->SetVertAxis(aBothVertAxis);
+    for (int i = 0; i < 5; ++i) series->AddXYPoint(i, i * 10 - 15);
+    for (TChartAxis* axis : {c.Chart->LeftAxis(), c.Chart->RightAxis()}) {
+        axis->Title()->SetCaption(axis == c.Chart->LeftAxis() ? "Left title" : "Right title");
+        axis->Title()->Font()->SetColor(clFuchsia);
+        axis->Title()->Font()->SetSize(14);
+    }
+}
+
+// Smoothed text written twice over itself turns bold, so each text of an axis is written once,
+// after the wall in front of which it stands; and it shows there, not covered by the wall.
+TEST(ChartWallsPixels, TheAxisInFrontOfASideWallWritesEachTextOnceAndItShows) {
+    for (const TWallsView& view : WallsViews) {
+        SCOPED_TRACE(view.Name);
+        TWallsChart recorded(view);
+        TitleBothSideAxes(recorded);
+        recorded.Chart->ReplaceCanvas(std::make_unique<TRecordingCanvas3D>());
+        recorded.Draw();
+        const auto& texts = static_cast<TRecordingCanvas3D&>(*recorded.Chart->Canvas3D()).Texts();
+        int titles = 0;
+        for (size_t i = 0; i < texts.size(); ++i) {
+            titles += texts[i].Text == "Left title" || texts[i].Text == "Right title";
+            for (size_t j = 0; j < i; ++j)
+                EXPECT_FALSE(texts[i].Text == texts[j].Text && texts[i].Box == texts[j].Box)
+                    << '"' << texts[i].Text << "\" written twice";
+        }
+        EXPECT_EQ(titles, 2);
+
+        TWallsChart drawn(view);
+        TitleBothSideAxes(drawn);
+        drawn.Draw();
+        for (const TRecordedText& t : texts) {
+            if (t.Text != "Left title" && t.Text != "Right title") continue;
+            int inTitleColour = 0;
+            for (int y = t.Box.Top; y < t.Box.Bottom; ++y)
+                for (int x = t.Box.Left; x < t.Box.Right; ++x)
+                    inTitleColour += drawn.Target.Canvas()->Pixel(x, y) == clFuchsia;
+            EXPECT_GT(inTitleColour, 0) << t.Text << " covered";
         }
     }
 }
