@@ -290,12 +290,6 @@ const char* const Elsewhere = "known, mended elsewhere";
 const char* const Reported = "found, reported";
 const std::vector<TKnownFault>& KnownFaults() {
     static const std::vector<TKnownFault> known = {
-        {"solid open towards the viewer", Reported,
-         "the volume pipe's segments of negative values are capped at the end away from the "
-         "viewer in the 3-D view",
-         [](const TChartSeries& s, const TConfig&, const TBrokenInvariant&) {
-             return std::string(s.ClassName()) == "TVolumePipeSeries";
-         }},
         {"texts overlap", Reported,
          "in the turned view the depth axis' labels are written lower and further out than the "
          "title on their row: the title, placed beyond them as projected, still meets them",

@@ -85,9 +85,18 @@ void CheckSolids(const TDrawnPicture& p, std::vector<TBrokenInvariant>& out) {
             nearEnd = std::max(nearEnd, along(q));
             farEnd = std::min(farEnd, along(q));
         }
-        if (nearEnd - farEnd < 4) continue;  // too short to tell its ends apart
+        // Its length as seen: what the facets reach beyond the cap's own width along it. A rim
+        // seen in depth spreads along the solid too, so a solid no longer than that (a segment
+        // of no length, its two rims one on the other) shows no end nearer than the other.
+        int capNear = along(solid.Cap[0]), capFar = capNear;
         long long sum = 0;
-        for (const TPoint& q : solid.Cap) sum += along(q);
+        for (const TPoint& q : solid.Cap) {
+            sum += along(q);
+            capNear = std::max(capNear, along(q));
+            capFar = std::min(capFar, along(q));
+        }
+        if (nearEnd - farEnd - (capNear - capFar) < 4)
+            continue;  // too short to tell its ends apart
         const double cap = double(sum) / double(solid.Cap.size());
         if (nearEnd - cap > cap - farEnd)
             out.push_back({"solid open towards the viewer",
