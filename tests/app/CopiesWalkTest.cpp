@@ -538,6 +538,10 @@ private:
 TEST_P(CopiesWalk, EverySettingComesAlongEveryWayTheProgramCopies) {
     const TCopiesShare share = GetParam();
     const std::string group = share.Group;
+    // Repeated in one run with every other test (scripts/repeat-tests), the series are walked in
+    // their first share only, as the extreme-numbers walk does: the rest run under ctest.
+    if (group == "Series" && share.Index > 0 && std::getenv("KV_SHUFFLED_REPEATS"))
+        GTEST_SKIP() << "the series' other shares run under ctest";
     const std::vector<TWalked> elements = group == "Series"      ? SeriesElements()
                                           : group == "Functions" ? FunctionElements()
                                           : group == "Tools"     ? ToolElements()
