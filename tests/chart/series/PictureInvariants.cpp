@@ -5,17 +5,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "tests/support/RectChecks.h"
+
 namespace {
-
-std::string RectText(const TRect& r) {
-    return "(" + std::to_string(r.Left) + ", " + std::to_string(r.Top) + ")-(" +
-           std::to_string(r.Right) + ", " + std::to_string(r.Bottom) + ")";
-}
-
-bool Inside(const TRect& inner, const TRect& outer) {
-    return inner.Left >= outer.Left && inner.Top >= outer.Top && inner.Right <= outer.Right &&
-           inner.Bottom <= outer.Bottom;
-}
 
 // Whether two turned text boxes overlap by more than a pixel: no side of either separates them.
 // A pixel's overlap is the measure's own rounding (a box is one past its glyphs' last pixel).
@@ -43,11 +35,11 @@ std::string Quoted(const TRecordedText& t) { return "\"" + t.Text + "\" " + Rect
 void CheckMarks(const TDrawnPicture& p, std::vector<TBrokenInvariant>& out) {
     if (!p.MarksHaveRoom) return;
     for (const TRecordedText& mark : p.Marks)
-        if (!Inside(mark.Box, p.Plot))
+        if (!RectInside(mark.Box, p.Plot))
             out.push_back(
                 {"mark outside the chart rectangle", Quoted(mark) + " in " + RectText(p.Plot), {}});
     for (const TRect& frame : p.MarkFrames)
-        if (!Inside(frame, p.Plot))
+        if (!RectInside(frame, p.Plot))
             out.push_back({"mark outside the chart rectangle",
                            "frame " + RectText(frame) + " in " + RectText(p.Plot),
                            {}});
@@ -57,7 +49,7 @@ void CheckTexts(const TDrawnPicture& p, std::vector<TBrokenInvariant>& out) {
     const std::vector<TDrawnPicture::TAxisText>& axis = p.AxisTexts;
     for (size_t i = 0; i < axis.size(); ++i) {
         const TRecordedText& one = axis[i].Text;
-        if (!Inside(one.Box, p.Panel))
+        if (!RectInside(one.Box, p.Panel))
             out.push_back({"text leaves the panel", Quoted(one), {axis[i].Axis}});
         for (size_t j = i + 1; j < axis.size(); ++j)
             if (TextsOverlap(one, axis[j].Text))

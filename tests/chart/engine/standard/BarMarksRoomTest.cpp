@@ -22,6 +22,7 @@
 #include "platform/rtl/FormatSettings.h"
 #include "tests/chart/engine/ChartStubs.h"
 #include "tests/chart/foundation/RecordingCanvas3D.h"
+#include "tests/support/RectChecks.h"
 
 namespace {
 
@@ -111,16 +112,6 @@ struct TBarMarksScene {
     TBitmap Target{400, 300};
 };
 
-std::string RectText(const TRect& r) {
-    return "(" + std::to_string(r.Left) + ", " + std::to_string(r.Top) + ", " +
-           std::to_string(r.Right) + ", " + std::to_string(r.Bottom) + ")";
-}
-
-bool Inside(const TRect& inner, const TRect& outer) {
-    return inner.Left >= outer.Left && inner.Top >= outer.Top && inner.Right <= outer.Right &&
-           inner.Bottom <= outer.Bottom;
-}
-
 TRect Normalised(const TCanvas3DCall& c) {
     return TRect{std::min(c.Args[0], c.Args[2]), std::min(c.Args[1], c.Args[3]),
                  std::max(c.Args[0], c.Args[2]), std::max(c.Args[1], c.Args[3])};
@@ -161,10 +152,10 @@ void CheckMarksInside(TBarMarksScene& scene, const std::string& name,
         if (call.Op == "Text") {
             const TRect box = scene.Canvas->TextBoxes[text++];
             if (!inMark) continue;
-            if (!Inside(box, area))
+            if (!RectInside(box, area))
                 faults.push_back(name + ": text '" + call.Text + "' " + RectText(box) +
                                  " outside the chart " + RectText(area));
-            if (!Inside(box, frame))
+            if (!RectInside(box, frame))
                 faults.push_back(name + ": text '" + call.Text + "' " + RectText(box) +
                                  " outside its frame " + RectText(frame));
             continue;
@@ -173,7 +164,7 @@ void CheckMarksInside(TBarMarksScene& scene, const std::string& name,
         if (!inMark) continue;
         ++marks;
         frame = Normalised(call);
-        if (!Inside(frame, frameArea))
+        if (!RectInside(frame, frameArea))
             faults.push_back(name + ": mark " + RectText(frame) + " outside the chart " +
                              RectText(area));
     }
