@@ -129,10 +129,10 @@ public:
     int MarkSide(int valueIndex) const;
 
     // --- The shape of a bar.
-    // Room a mark's box takes along the value axis; -1: the largest of all.
+    // Room a point's mark box takes along the value axis.
     virtual int MarkExtent(int valueIndex);
     // The reach of a point's mark box beyond its anchor, along Y (vertical) or X, turned with
-    // the marks' angle, frame within; -1: the largest over the points that show a mark.
+    // the marks' angle, frame within.
     int MarkBoxExtent(int valueIndex, bool vertical);
     virtual bool BarContains(int valueIndex, const TPoint& point);
     virtual bool OffersStackVariants() const { return true; }

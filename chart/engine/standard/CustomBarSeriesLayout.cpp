@@ -479,24 +479,17 @@ int TCustomBarSeries::MarkBoxExtent(int valueIndex, bool vertical) {
     if (!ParentChart()) return 0;
     const double radians = (Marks()->Angle() % 360) * std::numbers::pi / 180;
     const double sine = std::abs(std::sin(radians)), cosine = std::abs(std::cos(radians));
+    if (valueIndex < 0 || valueIndex >= Count()) return 0;
+    TTeeCustomShape& format = Marks()->ItemFormat(valueIndex);
+    if (!format.Visible() || IsNullValue(valueIndex)) return 0;
+    const std::string text = ValueMarkText(valueIndex);
+    if (text.empty()) return 0;
     TSeriesMarkPosition box;
-    auto extent = [&](int i) {
-        TTeeCustomShape& format = Marks()->ItemFormat(i);
-        if (!format.Visible() || IsNullValue(i)) return 0;
-        const std::string text = ValueMarkText(i);
-        if (text.empty()) return 0;
-        box = TSeriesMarkPosition{};
-        MarkTextSize(format, text, 0, 0, box);
-        // The box turns about its centre: half of it stands before the centre as drawn
-        // unturned, and half of its turned reach beyond.
-        const double before = vertical ? box.Height : box.Width;
-        const double turned = vertical ? box.Width * sine + box.Height * cosine
-                                       : box.Width * cosine + box.Height * sine;
-        return int(std::ceil((before + turned) / 2));
-    };
-    if (valueIndex >= 0) return valueIndex < Count() ? extent(valueIndex) : 0;
-    const int every = std::max(1, Marks()->DrawEvery());
-    int largest = 0;
-    for (int i = 0; i < Count(); i += every) largest = std::max(largest, extent(i));
-    return largest;
+    MarkTextSize(format, text, 0, 0, box);
+    // The box turns about its centre: half of it stands before the centre as drawn unturned, and
+    // half of its turned reach beyond.
+    const double before = vertical ? box.Height : box.Width;
+    const double turned =
+        vertical ? box.Width * sine + box.Height * cosine : box.Width * cosine + box.Height * sine;
+    return int(std::ceil((before + turned) / 2));
 }
