@@ -36,22 +36,7 @@ const TCopyNotYet CopiesNotYet[] = {
     {"TLinearGauge", "", "a linear gauge's hand and lines follow Horizontal, copied after them"},
     {"TOHLCSeries", "no copy was made",
      "with every setting changed at once the series list does not offer it (not looked into)"},
-    // The picture drawn with the original hidden and its copy in its place is not the original's
-    // where the class draws by its place among the series or by the hour.
-    {"Pie", "draws otherwise", "two pies share the chart's circle"},
-    {"Donut", "draws otherwise", "two donuts share the chart's circle"},
-    {"Clock", "draws otherwise", "a clock draws the hour of its paint"},
-    {"TGaugeSeries", "as the sample is*draws otherwise",
-     "the needle gauge's copy draws its dial otherwise (not looked into)"},
-    {"Wind Rose", "draws otherwise", "a second rose shares the chart's circle"},
-    {"Tag Cloud", "draws otherwise", "the cloud lays out every series' words together"},
-    {"y = f(x)", "draws otherwise",
-     "the function draws over the axes' range, which the copy "
-     "widens"},
     {"Perimeter", "", "the perimeter orders its points by X as its own class does"},
-    {"Downsampling", "draws otherwise", "the reduced points are taken from the first source"},
-    {"TFrameTool", "draws otherwise", "the frame tool draws the chart's frame once for all"},
-    {"TColorLineTool", "Value", "a colour line placed by its axis' range moves with the copy"},
 };
 
 }  // namespace
