@@ -11,6 +11,7 @@
 #include "chart/engine/series/MarkOverlaps.h"
 #include "chart/engine/series/SeriesMarks.h"
 #include "chart/engine/series/SeriesMarksSymbol.h"
+#include "chart/foundation/BrushStyleScope.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ChartPen.h"
@@ -78,7 +79,9 @@ void TSeriesMarks::DrawMark(TTeeCustomShape& format, TColor color, TSeriesMarkPo
         const int h = canvas.MeasureLineHeight();
         const TRect symbolBox{box.Left + 4, box.Top + 3, box.Left + h - 1, box.Top + h - 2};
         FSymbol->SetColor(color);
-        FSymbol->Brush()->SetStyle(bsSolid);
+        // Filled for the drawing only: the style the user gave the symbol's brush is what it
+        // saves and what a copy of it takes.
+        const TBrushStyleScope filled(*FSymbol->Brush(), bsSolid);
         FSymbol->DrawOnPanel(FParentChart, symbolBox, angle, ZPosition + 1);
         textBox.Left += symbolBox.Right - symbolBox.Left + 4;
     }
