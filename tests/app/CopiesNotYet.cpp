@@ -12,7 +12,8 @@ struct TCopyNotYet {
 
 const TCopyNotYet CopiesNotYet[] = {
     {"", "every setting changed*: the copy draws otherwise",
-     "with every setting changed at once: the class's own losses (the wind rose's and radar's marks, "
+     "with every setting changed at once: the class's own losses (the wind rose's and radar's "
+     "marks, "
      "a gauge's circled frame)"},
     // Kept so: the frame's circling is its gauge class's look (a dial's round frame does not
     // come along to a linear gauge), which a copy takes whatever the source had.
