@@ -186,10 +186,10 @@ TEST(TeeFilterTest, ResampleKeepsAConstantImageAndStaysInBounds) {
 }
 
 // The same at every width a picture may be shrunk to or grown to, not only the few above: a
-// plain picture shrunk by the fast kernel (a gallery thumbnail, a smoothed colour grid) comes out
-// in bands up to 25 levels lighter and darker (17 columns into 13), the weights of a column not
-// summing to one.
-TEST(TeeFilterTest, DISABLED_ResampleKeepsAConstantImageAtEveryWidth) {
+// plain picture shrunk by the fast kernel (a gallery thumbnail, a smoothed colour grid) stays
+// plain, not in bands up to 25 levels lighter and darker (17 columns into 13) as when the
+// weights of a column did not sum to one.
+TEST(TeeFilterTest, ResampleKeepsAConstantImageAtEveryWidth) {
     for (const bool fast : {true, false})
         for (const int sw : {5, 17, 100})
             for (int dw = 2; dw < 70; ++dw) {
