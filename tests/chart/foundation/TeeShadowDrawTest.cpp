@@ -73,7 +73,7 @@ TEST(TeeShadowDrawTest, SolidShadowFillsOnlyTheStripsBeyondTheRectangle) {
 // inverted axis) casts the same shadow as the same rectangle given from its top-left corner,
 // solid, faded where nothing can blur, and blurred on the buffer: not strips on its other sides,
 // nor no shadow at all.
-TEST(TeeShadowDrawTest, DISABLED_AMirroredRectangleCastsTheSameShadow) {
+TEST(TeeShadowDrawTest, AMirroredRectangleCastsTheSameShadow) {
     const TRect mirrored[] = {TRect{50, 10, 10, 30}, TRect{10, 30, 50, 10}, TRect{50, 30, 10, 10}};
     enum TWay { Solid, Faded, Blurred };
     // The 60 x 60 top-left pixels after Box's shadow is drawn the given way.
