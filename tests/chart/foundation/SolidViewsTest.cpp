@@ -152,7 +152,7 @@ TPictureDifference CompareViews(TViewOnBitmap& a, TViewOnBitmap& b) {
 // the other order is the same solid: it shows the same picture, not sides twisted across it and
 // its base sticking out. A hundredth of it may differ where polygons given the other way round
 // are rasterised a pixel apart.
-TEST(SolidViewsTest, DISABLED_AFrustumGivenFromItsBackShowsTheSamePicture) {
+TEST(SolidViewsTest, AFrustumGivenFromItsBackShowsTheSamePicture) {
     for (const TSolidView& v : SolidViews)
         for (bool upright : {true, false}) {
             const TRect box = upright ? TRect{70, 50, 190, 170} : TRect{70, 170, 190, 50};
@@ -168,7 +168,7 @@ TEST(SolidViewsTest, DISABLED_AFrustumGivenFromItsBackShowsTheSamePicture) {
 // A pie slice given from its end angle to its start (a pie of a negative angle size) is the same
 // slice: its cap, its sides and the wall turned to the viewer show as they do for the angles in
 // order.
-TEST(SolidViewsTest, DISABLED_APieSliceWithItsAnglesReversedShowsTheSamePicture) {
+TEST(SolidViewsTest, APieSliceWithItsAnglesReversedShowsTheSamePicture) {
     for (const TSolidView& v : SolidViews)
         for (int donut : {0, 40}) {
             TViewOnBitmap inOrder(v), reversed(v);
