@@ -91,7 +91,7 @@ TEST(TeeCanvas3DPlanesTest, FlatEllipseAtDepthIncludesTheLastRowAndColumn) {
 
 // The same box given from its right, its bottom or both is the same ellipse: its first and last
 // rows and columns are drawn whichever corner comes first.
-TEST(TeeCanvas3DPlanesTest, DISABLED_FlatEllipseAtDepthGivenFromItsOtherCornersIsTheSame) {
+TEST(TeeCanvas3DPlanesTest, FlatEllipseAtDepthGivenFromItsOtherCornersIsTheSame) {
     for (const TRect& box :
          {TRect{0, 0, 10, 10}, TRect{10, 0, 0, 10}, TRect{0, 10, 10, 0}, TRect{10, 10, 0, 0}}) {
         TSurfaceOnBitmap<TTeeCanvas3D> f(12, 12);
