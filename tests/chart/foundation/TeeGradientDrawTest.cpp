@@ -261,9 +261,9 @@ TEST(TeeGradientDrawTest, ATurnedGradientCoversItsWholeRectangle) {
 }
 
 // The same at every degree the gradient can be turned by, over a narrow rectangle and one a
-// pixel wide: near a right angle (87, 93, 177, 183 degrees) a strip of the left column stays
-// white, and at many other angles a corner.
-TEST(TeeGradientDrawTest, DISABLED_ATurnedGradientCoversItsWholeRectangleAtEveryAngle) {
+// pixel wide: no strip of the left column left white near a right angle (87, 93, 177, 183
+// degrees), nor a corner at the other angles.
+TEST(TeeGradientDrawTest, ATurnedGradientCoversItsWholeRectangleAtEveryAngle) {
     GradientRotationHook = [](const TCustomTeeGradient& gradient, TBitmap& bitmap) {
         TRotateFilter rotate;
         rotate.SetAngle(gradient.Angle());
