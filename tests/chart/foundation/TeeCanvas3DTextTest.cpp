@@ -83,7 +83,7 @@ TEST(TeeCanvas3DTextTest, ShadowNeverPushesTheTextUpOrLeftAndIsMeasured) {
 // The same for a text aligned to its right or its bottom (the labels of a left axis, a title
 // standing on a line): the shadow and the text stay within the room measured for them, on the
 // side of the point they are aligned to, not past it by the shadow's size.
-TEST(TeeCanvas3DTextTest, DISABLED_ShadowStaysOnTheAlignedSideOfARightOrBottomAlignedText) {
+TEST(TeeCanvas3DTextTest, ShadowStaysOnTheAlignedSideOfARightOrBottomAlignedText) {
     struct TCase {
         unsigned Align;
         int Horiz, Vert;
