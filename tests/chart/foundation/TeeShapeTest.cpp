@@ -128,7 +128,7 @@ TEST(TeeShape, RotatedCornersTurnAboutTheCentre) {
 // A turned box (a mark or a title at an angle) filled with a picture shows the picture within its
 // turned frame, as a colour or a gradient fill does: not the picture laid square over the box
 // before it was turned, reaching out past the frame.
-TEST(TeeShape, DISABLED_ATurnedBoxKeepsItsPictureWithinItsFrame) {
+TEST(TeeShape, ATurnedBoxKeepsItsPictureWithinItsFrame) {
     TBitmap red;
     red.SetSize(8, 8);
     red.Canvas()->Brush()->SetColor(clRed);
