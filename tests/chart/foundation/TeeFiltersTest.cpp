@@ -244,9 +244,9 @@ TEST(TeeFiltersTest, BevelLightensTopLeftAndDarkensBottomRightRings) {
 
 // A hue shift turns the colour wheel, whose hues run round from 0 to 240: shifted by a third of a
 // turn either way, red becomes blue or green and blue becomes red or green, at every amount the
-// editor offers; held at the wheel's ends, red shifted down stays red and blue shifted up turns
-// orange.
-TEST(TeeFiltersTest, DISABLED_HueShiftTurnsRoundTheColourWheel) {
+// editor offers; not held at the wheel's ends, where red shifted down stayed red and blue shifted
+// up turned orange.
+TEST(TeeFiltersTest, HueShiftTurnsRoundTheColourWheel) {
     struct TCase {
         int Shift;
         TPx In, Out;  // blue, green, red
@@ -256,7 +256,8 @@ TEST(TeeFiltersTest, DISABLED_HueShiftTurnsRoundTheColourWheel) {
         {80, {0, 0, 255}, {0, 255, 0}},    // red to green
         {80, {255, 0, 0}, {0, 0, 255}},    // blue to red
         {160, {255, 0, 0}, {0, 255, 0}},   // blue to green
-        {-160, {0, 255, 0}, {0, 0, 255}},  // green to red
+        {-160, {0, 255, 0}, {255, 0, 0}},  // green to blue, back past red
+        {-80, {0, 255, 0}, {0, 0, 255}},   // green to red
         {240, {0, 255, 0}, {0, 255, 0}},   // a whole turn
     };
     for (const TCase& c : cases) {
@@ -270,7 +271,7 @@ TEST(TeeFiltersTest, DISABLED_HueShiftTurnsRoundTheColourWheel) {
 // one a tile's width (the picture's width less one, divided by the count) to its left and a
 // tile's height above, at every count of columns and rows that leaves a tile of two pixels or
 // more; not a strip of the picture as it was left along the right and bottom edges.
-TEST(TeeFiltersTest, DISABLED_TilesReachTheRightAndBottomEdges) {
+TEST(TeeFiltersTest, TilesReachTheRightAndBottomEdges) {
     for (int count = 2; count <= 9; ++count) {
         TBitmap bitmap;
         Fill(bitmap, 20, 20, Pattern);
