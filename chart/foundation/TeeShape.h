@@ -126,7 +126,7 @@ private:
     void DrawFigure(TCustomTeePanel& Panel, const TRect& Rect, int Angle, int Z);
     void DrawShadowStep(TCustomTeePanel& Panel, const TRect& Rect, int Angle, int Z);
     void DrawGradientStep(TCustomTeePanel& Panel, const TRect& Rect, int Angle, int Z);
-    void DrawPictureStep(TCustomTeePanel& Panel, const TRect& Rect, int Angle, int Z);
+    void DrawPictureStep(TCustomTeePanel& Panel, const TRect& Rect);
 
     TBevelCut FBevel = bvNone;
     int FBevelWidth = 2;
