@@ -331,8 +331,9 @@ TSubject LegendSubject() {
                 TChartLegend& legend = *shown.Chart->Legend();
                 legend.SetVisible(true);
                 shown.Series->SetTitle("Points");
-                // Over the plot, beside it (its own place), at the chart's edge, half beyond
-                // (a legend half beyond the chart's left edge is left out: nothing to take).
+                // Over the plot, beside it (its own place), at the chart's edge, half beyond its
+                // left edge (the part inside drawn and taken; a legend so low that not one row
+                // fits above the chart's bottom is not drawn at all).
                 if (place == TPlace::Inside) {
                     legend.SetLeft(150);
                     legend.SetTop(120);
@@ -341,7 +342,7 @@ TSubject LegendSubject() {
                     legend.SetTop(10);
                 } else if (place == TPlace::Inverted) {
                     legend.SetLeft(-15);
-                    legend.SetTop(270);
+                    legend.SetTop(200);
                 }
                 int clicks = 0;
                 shown.Chart->OnClickLegend = [&](TCustomChart&, TMouseButton, TShiftState, int,
@@ -349,8 +350,7 @@ TSubject LegendSubject() {
                 int before = 0;
                 ClickDrawn(
                     shown, shown.DrawnPixels([&](TColor color) { legend.Font()->SetColor(color); }),
-                    cell, [&] { return clicks > before; }, [&] { before = clicks; },
-                    place == TPlace::Inverted);
+                    cell, [&] { return clicks > before; }, [&] { before = clicks; });
             }};
 }
 
