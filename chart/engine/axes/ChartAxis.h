@@ -290,6 +290,10 @@ public:
     // In 3-D the bounds are taken where they are drawn, projected at the axis' depth; a depth
     // axis' line and its band of labels run along the depth, on the plane of its row.
     bool ContainsPoint(int x, int y);
+    // The screen rectangle round the axis as it shows: the bounds above, projected at the axis'
+    // depth in 3-D; round a depth axis' line and its band of labels along the depth. A selector
+    // frames the axis with it.
+    TRect ShownBounds();
 
     // --- Drawing (AxisDraw.cpp): title, labels, line, ticks, grid, inner ticks, minor ticks and
     // minor grid, inside the named part "axis". With computePosition the line is placed on the
@@ -364,6 +368,14 @@ private:
     // The row of a depth axis' line: beside the label row, past the wall on the other side.
     int DepthLineRow() const;
     bool DepthAxisContains(TCanvas3D& canvas, TPoint p);
+    // A depth axis on the screen: its line's two ends, then its labels' band (the line alone
+    // without labels). Both its click and its frame are taken from these.
+    struct TDepthAxisShape {
+        TPoint Line[2];
+        TPoint Band[4];
+        bool HasBand;
+    };
+    TDepthAxisShape DepthAxisShape(TCanvas3D& canvas);
     // Where a depth axis writes its title across the chart: beyond its labels as projected.
     int DepthTitlePosition(TCanvas3D& c);
     void DrawAxisLine(TCanvas3D& canvas);

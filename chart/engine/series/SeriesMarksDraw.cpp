@@ -49,6 +49,23 @@ TPoint TSeriesMarks::ProjectedLeftTop(TPoint arrowTo, TPoint leftTop) {
     return TPoint{leftTop.X + p.X - arrowTo.X, leftTop.Y + p.Y - arrowTo.Y};
 }
 
+void TSeriesMarks::MoveShownBy(TSeriesMarkPosition& p, TPoint by) {
+    TPoint arrow{p.ArrowTo.X + by.X, p.ArrowTo.Y + by.Y};
+    if (FParentChart && FParentChart->View3D()) {
+        TCanvas3D& canvas = *FParentChart->Canvas3D();
+        if (!canvas.DrawsTextIn3D()) {
+            const TPoint shown = canvas.ProjectPoint(p.ArrowTo.X, p.ArrowTo.Y, ZPosition);
+            arrow = TPoint{shown.X + by.X, shown.Y + by.Y};
+            canvas.UnprojectPoint(arrow.X, arrow.Y, ZPosition);
+        }
+    }
+    // The box lands where it showed, moved by `by`, with the arrow end's new projection.
+    const TPoint shown = ProjectedLeftTop(p.ArrowTo, p.LeftTop);
+    const TPoint offset = ProjectedLeftTop(arrow, TPoint{0, 0});
+    p.LeftTop = TPoint{shown.X + by.X - offset.X, shown.Y + by.Y - offset.Y};
+    p.ArrowTo = arrow;
+}
+
 void TSeriesMarks::DrawMarkAt(int index, TColor color, TSeriesMarkPosition& position,
                               const std::string& text) {
     ApplyPosition(index, position);
