@@ -8,6 +8,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chart/engine/axes/ChartAxis.h"
@@ -368,6 +369,37 @@ TEST_F(ContourSeriesTest, RegisteredOnThe3DPage) {
     ASSERT_NE(contour, nullptr);
     EXPECT_EQ(*contour->DescriptionText, "Contour");
     GridSeriesUnitShutdown();
+}
+
+// Levels made by hand are drawn whatever order the user gave them in.
+TEST(ContourHandMadeLevelsTest, DISABLED_EveryLevelIsDrawnInAnyOrder) {
+    RegisterTestChartClasses();
+    const std::array<std::pair<double, TColor>, 3> levels{
+        {{1.5, clRed}, {4.5, clLime}, {7.5, clBlue}}};
+    for (const bool descending : {false, true}) {
+        SCOPED_TRACE(descending ? "highest first" : "lowest first");
+        TComponent form(nullptr);
+        TChart* chart = NewHitsChart(form, 300, 200, false);
+        auto* contour = new TContourSeries(&form);
+        chart->AddSeries(contour);
+        for (int z = 0; z < 3; ++z)
+            for (int x = 0; x < 10; ++x) contour->AddXYZValues(x, x, z);
+        contour->SetAutomaticLevels(false);
+        for (size_t k = 0; k < levels.size(); ++k) {
+            const auto& [value, colour] = levels[descending ? levels.size() - 1 - k : k];
+            auto* level = static_cast<TContourLevel*>(contour->Levels()->Add());
+            level->SetUpToValue(value);
+            level->SetColor(colour);
+        }
+        const std::string pixels = ChartPixelsOf(*chart, 300, 200);
+        for (const auto& [value, colour] : levels) {
+            int painted = 0;
+            for (size_t i = 0; i + 2 < pixels.size(); i += 3)
+                painted += RGB(uint8_t(pixels[i + 2]), uint8_t(pixels[i + 1]),
+                               uint8_t(pixels[i])) == colour;
+            EXPECT_GT(painted, 20) << "level " << value;
+        }
+    }
 }
 
 // A level answers a click where its line is painted, straight or smoothed, flat or in 3-D
