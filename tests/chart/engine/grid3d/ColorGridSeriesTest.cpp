@@ -254,14 +254,21 @@ TEST_F(ColorGridSeriesTest, DISABLED_ACloneKeepsAPaletteOfBoundsSetByHand) {
     Series->SetPaletteStyle(psCustom);
     const TPaletteEntry entries[] = {{1, clRed}, {2, clLime}, {100, clBlue}};
     Series->SetPalette(entries);
-    TChartSeries* copy = CloneSeries(Series);
     auto palette = [](TChartSeries& s) {
         const std::string text = StreamText(s);
         const size_t at = text.find("CustomPalette");
         return at == std::string::npos ? std::string() : text.substr(at, text.find('}', at) - at);
     };
-    ASSERT_FALSE(palette(*Series).empty());
-    EXPECT_EQ(palette(*copy), palette(*Series));
+    const std::string original = palette(*Series);
+    ASSERT_FALSE(original.empty());
+    // Cloned, and saved and read back into a series of the chart, each then drawn.
+    TChartSeries* clone = CloneSeries(Series);
+    auto* read = new TColorGridSeries(&Form);
+    ReadText(StreamText(*Series), *read);
+    Chart->AddSeries(read);
+    Layout();
+    EXPECT_EQ(palette(*clone), original) << "cloned";
+    EXPECT_EQ(palette(*read), original) << "read back";
 }
 
 // A 3-D chart of a 5 x 4 colour grid drawn on the given plane, without grid lines. The map takes
