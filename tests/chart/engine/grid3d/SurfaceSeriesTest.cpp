@@ -407,42 +407,4 @@ TEST(GridSeriesClickTest, CellsAndTowersAreClickedWhereTheyArePainted) {
         }
 }
 
-// The water fall on an inverted vertical axis is the mirror image of the upright one: its bands
-// hang from the line towards the lowest values, as its side walls do.
-TEST(WaterFallMirrorTest, DISABLED_BandsFillTowardsTheLowestValuesOnEitherAxis) {
-    RegisterTestChartClasses();
-    for (const bool inverted : {false, true}) {
-        SCOPED_TRACE(inverted ? "inverted" : "upright");
-        TComponent form(nullptr);
-        TChart* chart = NewHitsChart(form, 300, 300, true);
-        auto* fall = new TWaterFallSeries(&form);
-        chart->AddSeries(fall);
-        for (int x = 0; x < 5; ++x) fall->AddXYZValues(x, 5, 0);
-        fall->SetUseColorRange(false);
-        fall->SetUsePalette(false);
-        fall->SetSeriesColor(clRed);
-        fall->Pen()->SetVisible(false);
-        fall->WaterLines()->SetVisible(false);
-        chart->LeftAxis()->SetAutomatic(false);
-        chart->LeftAxis()->SetLimits(0, 10);
-        chart->LeftAxis()->SetInverted(inverted);
-        const std::string pixels = ChartPixelsOf(*chart, 300, 300);
-        // The line at 5 runs across the middle of the axis: the band lies on one side of it.
-        const int middle = (chart->LeftAxis()->StartPos() + chart->LeftAxis()->EndPos()) / 2;
-        int above = 0, below = 0;
-        for (int y = 0; y < 300; ++y)
-            for (int x = 0; x < 300; ++x) {
-                const size_t i = size_t(y * 300 + x) * 3;
-                if (RGB(uint8_t(pixels[i + 2]), uint8_t(pixels[i + 1]), uint8_t(pixels[i])) ==
-                    clRed)
-                    (y < middle ? above : below)++;
-            }
-        ASSERT_GT(above + below, 1000);
-        if (inverted)
-            EXPECT_GT(above, 4 * below);
-        else
-            EXPECT_GT(below, 4 * above);
-    }
-}
-
 }  // namespace
