@@ -372,7 +372,7 @@ TEST_F(ContourSeriesTest, RegisteredOnThe3DPage) {
 }
 
 // Levels made by hand are drawn whatever order the user gave them in.
-TEST(ContourHandMadeLevelsTest, DISABLED_EveryLevelIsDrawnInAnyOrder) {
+TEST(ContourHandMadeLevelsTest, EveryLevelIsDrawnInAnyOrder) {
     RegisterTestChartClasses();
     const std::array<std::pair<double, TColor>, 3> levels{
         {{1.5, clRed}, {4.5, clLime}, {7.5, clBlue}}};
