@@ -210,7 +210,7 @@ TEST_F(TowerSeriesTest, ClicksFindTheTowerUnderTheMouse) {
 
 // A pointed tower points at its value: up from the origin above it, down from the origin below
 // it, and on an inverted vertical axis the other way on the screen.
-TEST(PointedTowersTest, DISABLED_EachTowerPointsAtItsValue) {
+TEST(PointedTowersTest, EachTowerPointsAtItsValue) {
     RegisterTestChartClasses();
     for (const TTowerStyle style : {tsArrow, tsCone, tsPyramid})
         for (const double value : {5.0, -5.0})
