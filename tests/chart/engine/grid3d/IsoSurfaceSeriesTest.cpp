@@ -358,7 +358,7 @@ TEST(IsoSurfacePixelsTest, SideWallLinesStayOnTheirPanels) {
 
 // A side wall is banded by the values it spans on an upright and on an inverted vertical axis
 // alike: each point of the wall shows the band of its own value.
-TEST(IsoSurfaceMirrorTest, DISABLED_SideWallBandsFollowTheirValuesOnAnInvertedAxis) {
+TEST(IsoSurfaceMirrorTest, SideWallBandsFollowTheirValuesOnAnInvertedAxis) {
     const std::vector<TPaletteEntry> bands{
         {2.5, clRed}, {5, clLime}, {7.5, clBlue}, {100, clYellow}};
     for (const bool inverted : {false, true}) {
