@@ -219,7 +219,7 @@ TEST_F(ColorGridSeriesTest, ClicksFindTheCellUnderTheMouse) {
 
 // A palette stepping down from its minimum bounds its bands as one stepping up would: each
 // cell takes the colour of the band its value lies in, whatever the palette's style.
-TEST_F(ColorGridSeriesTest, DISABLED_APaletteSteppingDownColoursEachBand) {
+TEST_F(ColorGridSeriesTest, APaletteSteppingDownColoursEachBand) {
     for (const TTeePaletteStyle style : {psPale, psCustom}) {
         SCOPED_TRACE(style == psPale ? "pale" : "custom");
         Series->Clear();
