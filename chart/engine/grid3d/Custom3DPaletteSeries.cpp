@@ -383,13 +383,18 @@ void TCustom3DPaletteSeries::Assign(const TPersistent* source) {
         FMidColor = other->FMidColor;
         FLegendEvery = other->FLegendEvery;
         FPaletteSteps = other->FPaletteSteps;
-        FPalette = other->FPalette;
         FUsePaletteMin = other->FUsePaletteMin;
         FPaletteMin = other->FPaletteMin;
         FPaletteStep = other->FPaletteStep;
         FPaletteStyle = other->FPaletteStyle;
     }
     TCustom3DSeries::Assign(source);
+    // After the points: copying them builds the palette anew, which would lose bounds set by
+    // hand. The copy holds the palette the original holds, as saving and reading back does.
+    if (auto* other = dynamic_cast<const TCustom3DPaletteSeries*>(source)) {
+        FPalette = other->FPalette;
+        Repaint();
+    }
 }
 
 // --- Stream.

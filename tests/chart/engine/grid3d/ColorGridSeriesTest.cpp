@@ -247,7 +247,7 @@ TEST_F(ColorGridSeriesTest, APaletteSteppingDownColoursEachBand) {
 
 // A palette whose bounds the user set by hand is copied with them: the copy saves the same
 // palette as the original.
-TEST_F(ColorGridSeriesTest, DISABLED_ACloneKeepsAPaletteOfBoundsSetByHand) {
+TEST_F(ColorGridSeriesTest, ACloneKeepsAPaletteOfBoundsSetByHand) {
     for (int x = 0; x < 10; ++x) Series->AddXYZValues(x, x, 0);
     Series->SetUseColorRange(false);
     Series->SetUsePalette(true);
