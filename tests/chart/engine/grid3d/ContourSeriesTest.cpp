@@ -404,7 +404,7 @@ TEST(ContourHandMadeLevelsTest, EveryLevelIsDrawnInAnyOrder) {
 
 // A line cut for its marks stays on its course, at every margin the marks' form offers: no
 // piece of it runs on past the map's ends.
-TEST(ContourLineMarksTest, DISABLED_ALineCutForItsMarksEndsWhereTheMapEnds) {
+TEST(ContourLineMarksTest, ALineCutForItsMarksEndsWhereTheMapEnds) {
     RegisterTestChartClasses();
     for (const int margin : {0, -20, -100}) {
         SCOPED_TRACE("margin " + std::to_string(margin));
