@@ -9,20 +9,15 @@
 
 #include "chart/engine/axes/AxisTitle.h"
 #include "chart/engine/axes/ChartAxis.h"
-#include "chart/engine/legend/ChartLegend.h"
-#include "chart/engine/panel/Chart.h"
-#include "chart/engine/panel/ChartTitle.h"
 #include "chart/engine/series/SeriesMarks.h"
 #include "chart/foundation/TeeFont.h"
 #include "chart/foundation/View3DOptions.h"
 #include "chart/series/polar/PolarBarSeries.h"
 #include "chart/series/polar/PolarSeries.h"
 #include "chart/series/polar/RadarSeries.h"
-#include "platform/graphics/Bitmap.h"
 #include "platform/rtl/FormatSettings.h"
-#include "tests/chart/foundation/RecordingCanvas3D.h"
+#include "tests/chart/engine/BareRecordedChart.h"
 #include "tests/chart/series/SeriesLibraryStartup.h"
-#include "tests/support/RectChecks.h"
 
 namespace {
 
@@ -63,13 +58,9 @@ TEST(PolarScaleTextsTest, LabelsAndTitlesLieApartOnceEachAndInsideThePanel) {
     for (const TPolarTextsCase& c : cases) {
         SCOPED_TRACE(c.Name);
         TComponent form{nullptr};
-        TChart* chart = new TChart(&form);
-        auto canvas = std::make_unique<TRecordingCanvas3D>();
-        TRecordingCanvas3D& recorded = *canvas;
-        chart->ReplaceCanvas(std::move(canvas));
-        chart->SetBounds(0, 0, PolarPanelWidth, PolarPanelHeight);
-        chart->Legend()->SetVisible(false);
-        chart->Title()->SetVisible(false);
+        const TBareRecordedChart bare =
+            NewBareRecordedChart(form, PolarPanelWidth, PolarPanelHeight);
+        TChart* chart = bare.Chart;
         chart->SetView3D(c.Orthogonal);
         chart->View3DOptions()->SetOrthogonal(true);
         if (c.Fills)
@@ -89,27 +80,10 @@ TEST(PolarScaleTextsTest, LabelsAndTitlesLieApartOnceEachAndInsideThePanel) {
             axes[k]->LabelsFont()->SetColor(PolarTextColour);
             axes[k]->SetInverted(c.Inverted);
         }
-        TBitmap target(PolarPanelWidth, PolarPanelHeight);
-        target.SetPixelFormat(pf24bit);
-        const TRect panel{0, 0, PolarPanelWidth, PolarPanelHeight};
-        chart->Draw(target.Canvas(), panel);
-
-        std::vector<TRecordedText> texts;
-        for (const TRecordedText& t : recorded.Texts())
-            if (t.Colour == PolarTextColour) texts.push_back(t);
+        const std::vector<TRecordedText> texts = DrawnTextsIn(bare, PolarTextColour);
         ASSERT_GE(texts.size(), 6u);
-        for (size_t i = 0; i < texts.size(); ++i) {
-            const TRect& a = texts[i].Box;
-            EXPECT_TRUE(RectInside(a, panel)) << "\"" << texts[i].Text << "\" " << RectText(a);
-            for (size_t j = i + 1; j < texts.size(); ++j) {
-                const TRect& b = texts[j].Box;
-                // A pixel's overlap is the measure's own rounding.
-                EXPECT_FALSE(a.Left < b.Right - 1 && b.Left < a.Right - 1 && a.Top < b.Bottom - 1 &&
-                             b.Top < a.Bottom - 1)
-                    << "\"" << texts[i].Text << "\" " << RectText(a) << " over \"" << texts[j].Text
-                    << "\" " << RectText(b);
-            }
-        }
+        // A pixel's overlap is the measure's own rounding.
+        ExpectInsideAndApart(texts, TRect{0, 0, PolarPanelWidth, PolarPanelHeight}, 1);
     }
 }
 

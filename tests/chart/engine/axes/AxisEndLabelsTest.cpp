@@ -8,17 +8,12 @@
 
 #include "chart/engine/axes/AxisTitle.h"
 #include "chart/engine/axes/ChartAxis.h"
-#include "chart/engine/legend/ChartLegend.h"
-#include "chart/engine/panel/Chart.h"
-#include "chart/engine/panel/ChartTitle.h"
 #include "chart/engine/standard/LineSeries.h"
 #include "chart/foundation/TeeFont.h"
 #include "chart/foundation/View3DOptions.h"
-#include "platform/graphics/Bitmap.h"
 #include "platform/rtl/FormatSettings.h"
+#include "tests/chart/engine/BareRecordedChart.h"
 #include "tests/chart/engine/ChartStubs.h"
-#include "tests/chart/foundation/RecordingCanvas3D.h"
-#include "tests/support/RectChecks.h"
 
 namespace {
 
@@ -49,13 +44,8 @@ TEST(AxisEndLabelsTest, EveryLabelLiesWholeInsideThePanelAndClearOfTheOthers) {
     for (const TEndLabelCase& c : cases) {
         SCOPED_TRACE(c.Name);
         TComponent form{nullptr};
-        TChart* chart = new TChart(&form);
-        auto canvas = std::make_unique<TRecordingCanvas3D>();
-        TRecordingCanvas3D& recorded = *canvas;
-        chart->ReplaceCanvas(std::move(canvas));
-        chart->SetBounds(0, 0, EndPanelWidth, EndPanelHeight);
-        chart->Legend()->SetVisible(false);
-        chart->Title()->SetVisible(false);
+        const TBareRecordedChart bare = NewBareRecordedChart(form, EndPanelWidth, EndPanelHeight);
+        TChart* chart = bare.Chart;
         chart->SetView3D(c.View3D);
         chart->View3DOptions()->SetOrthogonal(true);
         // No margin above or below: the vertical axis' end labels have only the panel's edge.
@@ -78,27 +68,9 @@ TEST(AxisEndLabelsTest, EveryLabelLiesWholeInsideThePanelAndClearOfTheOthers) {
             axis->SetLabelsAngle(c.Angle);
             axis->LabelsFont()->SetColor(EndLabelColour);
         }
-        TBitmap target(EndPanelWidth, EndPanelHeight);
-        target.SetPixelFormat(pf24bit);
-        const TRect panel{0, 0, EndPanelWidth, EndPanelHeight};
-        chart->Draw(target.Canvas(), panel);
-
-        std::vector<TRecordedText> labels;
-        for (const TRecordedText& t : recorded.Texts())
-            if (t.Colour == EndLabelColour) labels.push_back(t);
+        const std::vector<TRecordedText> labels = DrawnTextsIn(bare, EndLabelColour);
         ASSERT_GE(labels.size(), 6u);
-        for (size_t i = 0; i < labels.size(); ++i) {
-            EXPECT_TRUE(RectInside(labels[i].Box, panel))
-                << "\"" << labels[i].Text << "\" " << RectText(labels[i].Box);
-            for (size_t j = i + 1; j < labels.size(); ++j) {
-                const TRect& a = labels[i].Box;
-                const TRect& b = labels[j].Box;
-                EXPECT_FALSE(a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom &&
-                             b.Top < a.Bottom)
-                    << "\"" << labels[i].Text << "\" " << RectText(a) << " over \""
-                    << labels[j].Text << "\" " << RectText(b);
-            }
-        }
+        ExpectInsideAndApart(labels, TRect{0, 0, EndPanelWidth, EndPanelHeight}, 0);
     }
 }
 
