@@ -23,6 +23,7 @@
 #include "platform/rtl/Streams.h"
 #include "tests/chart/engine/AxisDrawStub.h"
 #include "tests/chart/engine/ChartStubs.h"
+#include "tests/chart/foundation/RecordingCanvas3D.h"
 
 namespace {
 
@@ -504,6 +505,53 @@ TEST_F(ChartTest, CustomPositionedTitleAndLegendComeAfterTheSeriesAndTakeNoRoom)
     Draw();
     EXPECT_EQ(Canvas->IndexOf("Legend"), Canvas->IndexOf("subtitle") - 1);
     EXPECT_EQ(Chart->ChartRect(), before);  // the placed legend took nothing
+}
+
+// A legend beside the chart whose texts are wider than the chart should still show them within
+// the panel and beside the axis labels, not over them. A left or right legend is as wide as its
+// texts and is placed from the chart's edge with nothing to hold it inside the panel: with a
+// series title of about 270 pixels on a chart of 300, a right legend starts 90 pixels left of the
+// panel (its symbols and the start of its texts are cut off), lies over the left axis' labels,
+// and leaves the plot a single pixel wide (chart/engine/legend/ChartLegendLayout.cpp:275; the
+// mirror for a left legend runs off the right side).
+TEST(ChartLegendSpace, DISABLED_ALegendWiderThanTheChartStaysInsideThePanel) {
+    RegisterTestChartClasses();
+    constexpr int W = 300, H = 200;
+    const std::string wide = "A series title that is much longer than the chart is wide";
+    for (const TLegendAlignment alignment : {laRight, laLeft}) {
+        SCOPED_TRACE(alignment == laRight ? "right" : "left");
+        TComponent form(nullptr);
+        auto* chart = new TChart(&form);
+        auto canvas = std::make_unique<TRecordingCanvas3D>();
+        TRecordingCanvas3D& recorded = *canvas;
+        chart->ReplaceCanvas(std::move(canvas));
+        chart->SetBounds(0, 0, W, H);
+        chart->SetView3D(false);
+        chart->Legend()->SetAlignment(alignment);
+        for (const std::string& title : {wide, std::string("B")}) {
+            auto* s = new TTestSeries(&form);
+            chart->AddSeries(s);
+            s->SetTitle(title);
+            for (int i = 0; i < 6; ++i) s->AddXYPoint(i, i % 4);
+        }
+        TBitmap target(W, H);
+        chart->Draw(target.Canvas(), TRect{0, 0, W, H});
+        std::vector<TRect> legendTexts, otherTexts;
+        for (const TRecordedText& t : recorded.Texts())
+            (t.Text == wide || t.Text == "B" ? legendTexts : otherTexts).push_back(t.Box);
+        ASSERT_EQ(legendTexts.size(), 2u);
+        ASSERT_FALSE(otherTexts.empty());  // the axis labels
+        for (const TRect& box : legendTexts) {
+            EXPECT_GE(box.Left, 0);
+            EXPECT_LE(box.Right, W);
+            for (const TRect& label : otherTexts) {
+                const bool apart = box.Right <= label.Left || label.Right <= box.Left ||
+                                   box.Bottom <= label.Top || label.Bottom <= box.Top;
+                EXPECT_TRUE(apart)
+                    << "a legend text over an axis label at " << label.Left << "," << label.Top;
+            }
+        }
+    }
 }
 
 }  // namespace
