@@ -284,13 +284,9 @@ TEST_F(ChartMouseTest, AnimatedZoomStepsAThirdOfTheWayWithARepaintEach) {
     EXPECT_EQ(zooms, 2);
 }
 
-// An animated zoom on inverted axes should close in on the dragged rectangle step by step, as it
-// does on upright axes: each frame shows a range holding the one the zoom ends on, and narrower
-// than the frame before. Instead the frames overshoot: the axes pass beyond the rectangle (at
-// times their ends cross) and the last step jumps back out. The steps take the rectangle's left
-// (lower) pixel as the target minimum, which on an inverted axis is its largest value
-// (chart/engine/panel/ChartZoom.cpp:51 and :91).
-TEST_F(ChartMouseTest, DISABLED_AnAnimatedZoomOnInvertedAxesClosesInOnTheRectangle) {
+// An animated zoom closes in on the dragged rectangle step by step whichever way the axes run:
+// each frame shows a range holding the one the zoom ends on, and narrower than the frame before.
+TEST_F(ChartMouseTest, AnAnimatedZoomOnInvertedAxesClosesInOnTheRectangle) {
     for (const bool invertBottom : {false, true})
         for (const bool invertLeft : {false, true}) {
             SCOPED_TRACE(testing::Message()
