@@ -3,6 +3,7 @@
 // whole inside the panel, clear of its neighbours, whichever axis, side, direction and view.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,141 @@ TEST(AxisEndLabelsTest, EveryLabelLiesWholeInsideThePanelAndClearOfTheOthers) {
                     << labels[j].Text << "\" " << RectText(b);
             }
         }
+    }
+}
+
+// A flat chart whose left axis writes its labels in a colour of their own, a line series on it.
+struct TLeftLabelsChart {
+    TFormatSettingsGuard pinned{TFormatSettings{}};
+    TComponent form{nullptr};
+    TChart* chart = nullptr;
+    TRecordingCanvas3D* recorded = nullptr;
+    TLineSeries* line = nullptr;
+
+    TLeftLabelsChart() {
+        RegisterTestChartClasses();
+        chart = new TChart(&form);
+        auto canvas = std::make_unique<TRecordingCanvas3D>();
+        recorded = canvas.get();
+        chart->ReplaceCanvas(std::move(canvas));
+        chart->SetBounds(0, 0, EndPanelWidth, 400);
+        chart->Legend()->SetVisible(false);
+        chart->Title()->SetVisible(false);
+        chart->SetView3D(false);
+        chart->BottomAxis()->SetLabels(false);
+        chart->LeftAxis()->LabelsFont()->SetColor(EndLabelColour);
+        line = new TLineSeries(&form);
+        chart->AddSeries(line);
+    }
+    // The left axis' labels as drawn.
+    std::vector<TRecordedText> Labels() {
+        recorded->ClearCalls();
+        TBitmap target(EndPanelWidth, 400);
+        target.SetPixelFormat(pf24bit);
+        chart->Draw(target.Canvas(), TRect{0, 0, EndPanelWidth, 400});
+        std::vector<TRecordedText> labels;
+        for (const TRecordedText& t : recorded->Texts())
+            if (t.Colour == EndLabelColour) labels.push_back(t);
+        return labels;
+    }
+};
+
+std::vector<std::string> TextsOf(const std::vector<TRecordedText>& labels) {
+    std::vector<std::string> texts;
+    for (const TRecordedText& t : labels) texts.push_back(t.Text);
+    return texts;
+}
+
+// An axis whose range is a whole number of label steps is labelled at both its ends, as 0 .. 0.5
+// in steps of 0.1 is: 0 .. 0.3 shows 0, 0.1, 0.2 and no 0.3 at the top, and -0.7 .. 0.7 labels
+// -0.7 at the bottom but not 0.7 at the top. The first label of the walk is
+// trunc(maximum / step) × step (chart/engine/axes/AxisLabelWalks.cpp:76), and 0.3 / 0.1 is
+// 2.9999999999999996, so the top label goes one step down; the steps subtracted from there gather
+// rounding (0 - 15 × 0.02 lies below -0.3), and the walk stops before the minimum
+// (AxisLabelWalks.cpp:91-92, no tolerance below a negative minimum).
+TEST(AxisEndLabelsTest, DISABLED_ARangeOfWholeStepsIsLabelledAtBothEnds) {
+    const struct {
+        double Low, High, Step;
+        const char *LowText, *HighText;
+    } cases[] = {
+        {0, 0.3, 0.1, "0", "0.3"},   {0, 0.7, 0.1, "0", "0.7"},    {-0.7, 0.7, 0.1, "-0.7", "0.7"},
+        {-0.3, 0, 0.1, "-0.3", "0"}, {-0.3, 0, 0.02, "-0.3", "0"}, {-0.7, 0, 0.1, "-0.7", "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Low) + " .. " + std::to_string(c.High) + " by " +
+                     std::to_string(c.Step));
+        TLeftLabelsChart fixture;
+        fixture.line->AddY(c.Low);
+        fixture.line->AddY(c.High);
+        fixture.chart->LeftAxis()->SetIncrement(c.Step);
+        const std::vector<std::string> texts = TextsOf(fixture.Labels());
+        ASSERT_FALSE(texts.empty());
+        EXPECT_EQ(texts.front(), c.HighText);
+        EXPECT_EQ(texts.back(), c.LowText);
+    }
+}
+
+// Every value label is written beside its axis, at a value the axis shows. Two ranges put one
+// beyond the axis' end, under the chart and the bottom axis' labels, at the panel's edge:
+// - values 1e-20 and 3e-20 (a range below 1e-10, of steps of at least 1e-12): the one label the
+//   walk then writes is the first label rounded down to a step, 0, which lies below the minimum
+//   and is drawn anyway (chart/engine/axes/AxisLabelWalks.cpp:85-86);
+// - a logarithmic axis whose values reach 0: the walk labels from 0.1 and keeps 0.1 as the
+//   minimum (AxisLabelWalks.cpp:105), but the scale is not worked out again, so the axis still
+//   maps from 1 (the logarithm of a minimum of 0 is taken as 0, ChartAxis.cpp RecalcScale) and
+//   0.1 falls a decade beyond the axis' end (above its top when inverted).
+TEST(AxisEndLabelsTest, DISABLED_EveryValueLabelIsWrittenBesideItsAxis) {
+    const struct {
+        const char* Name;
+        std::vector<double> Values;
+        bool Logarithmic, Inverted;
+    } cases[] = {
+        {"1e-20 .. 3e-20", {1e-20, 3e-20}, false, false},
+        {"1e-20 .. 3e-20, inverted", {1e-20, 3e-20}, false, true},
+        {"logarithmic from 0", {0, 1, 10, 100, 1000}, true, false},
+        {"logarithmic from 0, inverted", {0, 1, 10, 100, 1000}, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TLeftLabelsChart fixture;
+        for (double v : c.Values) fixture.line->AddY(v);
+        TChartAxis& left = *fixture.chart->LeftAxis();
+        left.SetLogarithmic(c.Logarithmic);
+        left.SetInverted(c.Inverted);
+        const std::vector<TRecordedText> labels = fixture.Labels();
+        ASSERT_FALSE(labels.empty());
+        for (const TRecordedText& t : labels) {
+            const int middle = (t.Box.Top + t.Box.Bottom) / 2;
+            EXPECT_TRUE(middle >= left.StartPos() - 1 && middle <= left.EndPos() + 1)
+                << "\"" << t.Text << "\" at " << RectText(t.Box) << ", the axis runs from "
+                << left.StartPos() << " to " << left.EndPos();
+        }
+    }
+}
+
+// A logarithmic axis over many decades writes one label a power of its base, however little
+// room each has: values from 1e-30 to 1e30 on an axis some 350 pixels long write 61 labels, each
+// a fraction of a line below the one before, one black smear. The logarithmic walk
+// (chart/engine/axes/AxisLabelWalks.cpp:117-127) labels every power between the limits and never
+// leaves one out for room, as the value walk does through its step.
+TEST(AxisEndLabelsTest, DISABLED_LogarithmicLabelsOverManyDecadesKeepClearOfEachOther) {
+    for (bool inverted : {false, true}) {
+        SCOPED_TRACE(inverted ? "inverted" : "upright");
+        TLeftLabelsChart fixture;
+        for (double v : {1e-30, 1.0, 1e30}) fixture.line->AddY(v);
+        fixture.chart->LeftAxis()->SetLogarithmic(true);
+        fixture.chart->LeftAxis()->SetInverted(inverted);
+        const std::vector<TRecordedText> labels = fixture.Labels();
+        ASSERT_GE(labels.size(), 2u);
+        int overlaps = 0;
+        for (size_t i = 0; i < labels.size(); ++i)
+            for (size_t j = i + 1; j < labels.size(); ++j) {
+                const TRect& a = labels[i].Box;
+                const TRect& b = labels[j].Box;
+                if (a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom)
+                    ++overlaps;
+            }
+        EXPECT_EQ(overlaps, 0) << labels.size() << " labels";
     }
 }
 
