@@ -264,6 +264,31 @@ TEST_F(SeriesMarksTest, MarkAtPointHonoursDrawEveryAndAngle) {
     EXPECT_EQ(Marks.MarkAtPoint(2, 10), -1);
 }
 
+// A mark turned by a negative angle (as a stored chart may hold it: "Angle = -90") is drawn turned,
+// exactly as the same turn counted positively (270), but a click is taken on the box as it would
+// stand unturned: the hit test turns the box only for an angle above 0
+// (chart/engine/series/SeriesMarksDraw.cpp MarkAtPoint, "if (FAngle > 0)"), while the drawing
+// turns it by Angle mod 360 whatever its sign (DrawMark).
+TEST_F(SeriesMarksTest, DISABLED_AMarkTurnedByANegativeAngleIsHitWhereItIsDrawn) {
+    Chart->ReplaceCanvas(std::make_unique<TRecordingCanvas3D>());
+    auto& canvas = static_cast<TRecordingCanvas3D&>(*Chart->Canvas3D());
+    Marks.Positions().SetPosition(0, Box(0, 0, 40, 20));
+    std::vector<TCanvas3DCall> drawn[2];
+    const int angles[2] = {270, -90};
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE("angle " + std::to_string(angles[k]));
+        Marks.SetAngle(angles[k]);
+        canvas.ClearCalls();
+        TSeriesMarkPosition p = *Marks.Positions().Position(0);
+        Marks.DrawMark(Marks, clRed, p, "Flux");
+        drawn[k] = canvas.Calls();
+        // Turned a quarter round about its centre (20, 10), the box stands 40 high, 20 wide.
+        EXPECT_EQ(Marks.MarkAtPoint(20, -5), 0);
+        EXPECT_EQ(Marks.MarkAtPoint(2, 10), -1);
+    }
+    EXPECT_EQ(drawn[0], drawn[1]);  // one picture
+}
+
 TEST_F(SeriesMarksTest, AntiOverlapMovesTheBoxOffEarlierOnes) {
     Marks.Shadow()->SetVisible(false);
     Marks.Pen()->SetVisible(false);
