@@ -238,4 +238,58 @@ TEST(AxisEndLabelsTest, DISABLED_LogarithmicLabelsOverManyDecadesKeepClearOfEach
     }
 }
 
+// The value labels of an axis keep clear of each other at every width of the chart: the step is
+// chosen from how many labels fit. Labels of 1,000,000,000 .. 1,000,000,017 on a chart some 270
+// pixels wide are written 66 pixels apart, each 70 wide; dates over 100 days some 200 pixels
+// wide overlap alike. The count of labels that fit is rounded to the nearest whole number
+// (chart/engine/axes/AxisLabelIncrement.cpp:129, RoundToInt(axis size / room)), so that the room
+// of 2.6 labels is taken for 3, and the step that gives 3 labels is too short for them.
+TEST(AxisEndLabelsTest, DISABLED_ValueLabelsKeepClearOfEachOtherAtEveryWidth) {
+    const struct {
+        const char* Name;
+        double Low, High;
+        bool DateTime;
+    } cases[] = {
+        {"1,000,000,000 .. 1,000,000,017", 1e9, 1e9 + 17, false},
+        {"0.001 .. 0.0035", 0.001, 0.0035, false},
+        {"100 days", 40000, 40100, true},
+    };
+    RegisterTestChartClasses();
+    const TFormatSettingsGuard pinned{TFormatSettings{}};
+    for (const auto& c : cases)
+        for (int width = 100; width <= 400; width += 3) {
+            TComponent form{nullptr};
+            TChart* chart = new TChart(&form);
+            auto canvas = std::make_unique<TRecordingCanvas3D>();
+            TRecordingCanvas3D& recorded = *canvas;
+            chart->ReplaceCanvas(std::move(canvas));
+            const int height = width * 3 / 4;
+            chart->SetBounds(0, 0, width, height);
+            chart->Legend()->SetVisible(false);
+            chart->Title()->SetVisible(false);
+            chart->SetView3D(false);
+            auto* line = new TLineSeries(&form);
+            chart->AddSeries(line);
+            line->XValues().SetDateTime(c.DateTime);
+            line->AddXYPoint(c.Low, 1);
+            line->AddXYPoint(c.High, 2);
+            chart->BottomAxis()->LabelsFont()->SetColor(EndLabelColour);
+            TBitmap target(width, height);
+            target.SetPixelFormat(pf24bit);
+            chart->Draw(target.Canvas(), TRect{0, 0, width, height});
+            std::vector<TRecordedText> labels;
+            for (const TRecordedText& t : recorded.Texts())
+                if (t.Colour == EndLabelColour) labels.push_back(t);
+            for (size_t i = 0; i < labels.size(); ++i)
+                for (size_t j = i + 1; j < labels.size(); ++j) {
+                    const TRect& a = labels[i].Box;
+                    const TRect& b = labels[j].Box;
+                    EXPECT_FALSE(a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom &&
+                                 b.Top < a.Bottom)
+                        << c.Name << ", " << width << " pixels wide: \"" << labels[i].Text << "\" "
+                        << RectText(a) << " over \"" << labels[j].Text << "\" " << RectText(b);
+                }
+        }
+}
+
 }  // namespace
