@@ -292,4 +292,66 @@ TEST(AxisEndLabelsTest, DISABLED_ValueLabelsKeepClearOfEachOtherAtEveryWidth) {
         }
 }
 
+// A label written with its exponent raised reads as one number on every side: the mantissa, then
+// the smaller exponent just after it. Below and above the chart (labels centred on their tick)
+// the mantissa is written centred on the point where it should end, so that a mantissa wider than
+// twice the exponent runs under the exponent ("1.00000" over "+10") and a narrow one leaves a gap;
+// beside the chart (labels aligned to an edge) the two follow each other
+// (chart/engine/axes/AxisTexts.cpp:309 draws the mantissa "ending at x - (exponent width + 1)"
+// with the centred alignment still set).
+TEST(AxisEndLabelsTest, DISABLED_TheExponentFollowsItsMantissaOnEverySide) {
+    RegisterTestChartClasses();
+    const TFormatSettingsGuard pinned{TFormatSettings{}};
+    for (const bool otherSides : {false, true}) {
+        SCOPED_TRACE(otherSides ? "top and right" : "bottom and left");
+        TComponent form{nullptr};
+        TChart* chart = new TChart(&form);
+        auto canvas = std::make_unique<TRecordingCanvas3D>();
+        TRecordingCanvas3D& recorded = *canvas;
+        chart->ReplaceCanvas(std::move(canvas));
+        chart->SetBounds(0, 0, 500, 400);
+        chart->Legend()->SetVisible(false);
+        chart->Title()->SetVisible(false);
+        chart->SetView3D(false);
+        auto* line = new TLineSeries(&form);
+        chart->AddSeries(line);
+        line->AddXYPoint(1e10, 1e10);
+        line->AddXYPoint(5e10, 5e10);
+        if (otherSides) {
+            line->SetHorizAxis(aTopAxis);
+            line->SetVertAxis(aRightAxis);
+        }
+        TChartAxis* horizontal = otherSides ? chart->TopAxis() : chart->BottomAxis();
+        TChartAxis* vertical = otherSides ? chart->RightAxis() : chart->LeftAxis();
+        const TColor colours[2] = {EndLabelColour, TColor(0x20A060)};
+        for (int k = 0; k < 2; ++k) {
+            TChartAxis* axis = k == 0 ? horizontal : vertical;
+            axis->SetLabelsExponent(true);
+            axis->SetAxisValuesFormat("0.00000E+0");
+            axis->LabelsFont()->SetColor(colours[k]);
+        }
+        TBitmap target(500, 400);
+        target.SetPixelFormat(pf24bit);
+        chart->Draw(target.Canvas(), TRect{0, 0, 500, 400});
+        for (int k = 0; k < 2; ++k) {
+            SCOPED_TRACE(k == 0 ? "horizontal axis" : "vertical axis");
+            std::vector<TRecordedText> texts;
+            for (const TRecordedText& t : recorded.Texts())
+                if (t.Colour == colours[k]) texts.push_back(t);
+            ASSERT_GE(texts.size(), 4u);
+            ASSERT_EQ(texts.size() % 2, 0u);
+            // Each label is written as two texts, one after the other.
+            for (size_t i = 0; i < texts.size(); i += 2) {
+                const bool exponentFirst = texts[i].Text[0] == '+';
+                const TRecordedText& exponent = exponentFirst ? texts[i] : texts[i + 1];
+                const TRecordedText& mantissa = exponentFirst ? texts[i + 1] : texts[i];
+                const int gap = exponent.Box.Left - mantissa.Box.Right;
+                EXPECT_TRUE(gap >= 0 && gap <= 3)
+                    << "\"" << mantissa.Text << "\" " << RectText(mantissa.Box) << " then \""
+                    << exponent.Text << "\" " << RectText(exponent.Box);
+            }
+        }
+    }
+}
+
 }  // namespace
