@@ -173,4 +173,44 @@ TEST(SeriesMarkTextChart, DISABLED_XValueMarksWriteThePositionAsItsAxisDoesEithe
     }
 }
 
+// The legend's "X and value" texts give each point's position and its value, whichever way the
+// series lies: a bar series with dates along the bottom axis lists "2021-01-04" and 5, and so
+// should the horizontal bar series with the same dates along the left axis. The horizontal one
+// lists its value twice ("5" and "5"): the X text is taken from XValues and the horizontal axis
+// (chart/engine/series/ChartSeriesLegend.cpp:33-36), which for a horizontal series hold the values.
+TEST(SeriesMarkTextChart, DISABLED_LegendXAndValueTextsGiveThePositionEitherWay) {
+    RegisterTestChartClasses();
+    const TFormatSettingsGuard pinned{TFormatSettings{}};
+    const TColor legendColour = TColor(0x3070B0);
+    for (const bool horizontal : {false, true}) {
+        SCOPED_TRACE(horizontal ? "horizontal bars" : "vertical bars");
+        TComponent form{nullptr};
+        TChart* chart = new TChart(&form);
+        auto canvas = std::make_unique<TRecordingCanvas3D>();
+        TRecordingCanvas3D& recorded = *canvas;
+        chart->ReplaceCanvas(std::move(canvas));
+        chart->SetBounds(0, 0, 500, 400);
+        chart->SetView3D(false);
+        chart->Legend()->SetTextStyle(ltsXAndValue);
+        chart->Legend()->Font()->SetColor(legendColour);
+        TChartSeries* bars = horizontal ? static_cast<TChartSeries*>(new THorizBarSeries(&form))
+                                        : new TBarSeries(&form);
+        chart->AddSeries(bars);
+        bars->NotMandatoryValueList().SetDateTime(true);
+        (horizontal ? chart->LeftAxis() : chart->BottomAxis())->SetDateTimeFormat("yyyy-mm-dd");
+        const double first = EncodeDate(2021, 1, 4);
+        for (int i = 0; i < 3; ++i)
+            horizontal ? bars->AddXYPoint(5 + i, first + i) : bars->AddXYPoint(first + i, 5 + i);
+        TBitmap target(500, 400);
+        target.SetPixelFormat(pf24bit);
+        chart->Draw(target.Canvas(), TRect{0, 0, 500, 400});
+        std::vector<std::string> texts;
+        for (const TRecordedText& t : recorded.Texts())
+            if (t.Colour == legendColour) texts.push_back(t.Text);
+        std::sort(texts.begin(), texts.end());
+        EXPECT_EQ(texts, (std::vector<std::string>{"2021-01-04", "2021-01-05", "2021-01-06", "5",
+                                                   "6", "7"}));
+    }
+}
+
 }  // namespace
