@@ -182,7 +182,9 @@ TEST(AxisEndLabelsTest, DISABLED_ARangeOfWholeStepsIsLabelledAtBothEnds) {
 // - a logarithmic axis whose values reach 0: the walk labels from 0.1 and keeps 0.1 as the
 //   minimum (AxisLabelWalks.cpp:105), but the scale is not worked out again, so the axis still
 //   maps from 1 (the logarithm of a minimum of 0 is taken as 0, ChartAxis.cpp RecalcScale) and
-//   0.1 falls a decade beyond the axis' end (above its top when inverted).
+//   0.1 falls a decade beyond the axis' end (above its top when inverted); values below 0 (which
+//   may come after the axis was made logarithmic) start the labels at 1e-10 and write ten of
+//   them beyond the end.
 TEST(AxisEndLabelsTest, DISABLED_EveryValueLabelIsWrittenBesideItsAxis) {
     const struct {
         const char* Name;
@@ -193,14 +195,16 @@ TEST(AxisEndLabelsTest, DISABLED_EveryValueLabelIsWrittenBesideItsAxis) {
         {"1e-20 .. 3e-20, inverted", {1e-20, 3e-20}, false, true},
         {"logarithmic from 0", {0, 1, 10, 100, 1000}, true, false},
         {"logarithmic from 0, inverted", {0, 1, 10, 100, 1000}, true, true},
+        {"logarithmic from -5", {-5, 1, 10, 100, 1000}, true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         TLeftLabelsChart fixture;
-        for (double v : c.Values) fixture.line->AddY(v);
         TChartAxis& left = *fixture.chart->LeftAxis();
+        // Set before the values come: a logarithmic axis is refused over negative values.
         left.SetLogarithmic(c.Logarithmic);
         left.SetInverted(c.Inverted);
+        for (double v : c.Values) fixture.line->AddY(v);
         const std::vector<TRecordedText> labels = fixture.Labels();
         ASSERT_FALSE(labels.empty());
         for (const TRecordedText& t : labels) {
