@@ -18,6 +18,7 @@
 #include "chart/engine/panel/ChartWalls.h"
 #include "chart/engine/standard/PointSeries.h"
 #include "chart/foundation/TeeCanvas3D.h"
+#include "chart/foundation/TeeFont.h"
 #include "chart/foundation/TeeZoom.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
