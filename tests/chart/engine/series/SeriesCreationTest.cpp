@@ -277,11 +277,8 @@ TEST(SeriesClassChange, TheNewSeriesStaysInTheGroupsOfTheOld) {
 
 // A copy draws the same picture: a mark the user dragged (a custom mark position, saved with the
 // points) stays where it was put in a clone of its series, as it does in the original. The
-// clone's mark is drawn back at its computed place: the series' copy copies the points and the
-// marks' settings but not the marks' positions (chart/engine/series/SeriesMarks.cpp:241-257,
-// TSeriesMarks::Assign, and ChartSeriesCopy.cpp AddPointFrom), and the gallery's "Change" to the
-// series' own type, which copies through the same Assign (SeriesCreation.cpp:91), loses them alike.
-TEST(SeriesClone, DISABLED_AMarkDraggedByTheUserStaysWhereItWasPutInTheCopy) {
+// gallery's "Change" copies through the same Assign.
+TEST(SeriesClone, AMarkDraggedByTheUserStaysWhereItWasPutInTheCopy) {
     RegisterTestChartClasses();
     const TFormatSettingsGuard pinned{TFormatSettings{}};
     const TColor boxColour = TColor(0x55AA33);
