@@ -157,12 +157,9 @@ TEST(TeeFunctionTest, RangesOverDailyDataGiveZeroForEmptyWeeks) {
 
 // Ranges of one month over dates follow the calendar whichever way the series lie: a sum of one
 // a day over 2021 gives each month its number of days, for points laid along the bottom axis and
-// for their mirror along the left axis. Laid along the left axis the ranges step 30 days instead
-// (30, 30, ... and a 14th range of 5): the step is taken on the calendar only when the parent's
-// horizontal axis shows dates (chart/engine/functions/TeeFunction.cpp:203 takes
-// ResolvedHorizAxis() whatever the orientation, and :234 steps through it), and for a series
-// whose positions lie along the vertical axis the horizontal one shows its values.
-TEST(TeeFunctionTest, DISABLED_MonthlyRangesFollowTheCalendarAlongEitherAxis) {
+// for their mirror along the left axis (not 30 days a range, as a step off the calendar gives:
+// the ranges step along the axis the positions lie along).
+TEST(TeeFunctionTest, MonthlyRangesFollowTheCalendarAlongEitherAxis) {
     const std::vector<double> days{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     for (const bool alongY : {false, true}) {
         SCOPED_TRACE(alongY ? "dates along the left axis" : "dates along the bottom axis");

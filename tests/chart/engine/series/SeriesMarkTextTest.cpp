@@ -133,11 +133,9 @@ TEST_F(SeriesMarkTextTest, DrawMarksSizesAndPlacesEveryNthVisibleMark) {
 
 // The marks of style "X value" show a point's position as its axis shows it, whichever way the
 // series lies: dates along the bottom axis of a bar series and dates along the left axis of a
-// horizontal bar series are both written as dates. The horizontal series writes its dates as plain
-// numbers ("44,200"): the position is formatted by the series' horizontal axis whatever the
-// orientation (chart/engine/series/ChartSeriesMarks.cpp:61, FResolvedHorizAxis->FormatLabel),
-// and for a horizontal series that axis shows the values, not the dates.
-TEST(SeriesMarkTextChart, DISABLED_XValueMarksWriteThePositionAsItsAxisDoesEitherWay) {
+// horizontal bar series are both written as dates, not as the plain numbers the other axis would
+// write ("44,200").
+TEST(SeriesMarkTextChart, XValueMarksWriteThePositionAsItsAxisDoesEitherWay) {
     RegisterTestChartClasses();
     const TFormatSettingsGuard pinned{TFormatSettings{}};
     const TColor markColour = TColor(0x3070B0);
@@ -175,10 +173,9 @@ TEST(SeriesMarkTextChart, DISABLED_XValueMarksWriteThePositionAsItsAxisDoesEithe
 
 // The legend's "X and value" texts give each point's position and its value, whichever way the
 // series lies: a bar series with dates along the bottom axis lists "2021-01-04" and 5, and so
-// should the horizontal bar series with the same dates along the left axis. The horizontal one
-// lists its value twice ("5" and "5"): the X text is taken from XValues and the horizontal axis
-// (chart/engine/series/ChartSeriesLegend.cpp:33-36), which for a horizontal series hold the values.
-TEST(SeriesMarkTextChart, DISABLED_LegendXAndValueTextsGiveThePositionEitherWay) {
+// does the horizontal bar series with the same dates along the left axis, not its value twice
+// ("5" and "5").
+TEST(SeriesMarkTextChart, LegendXAndValueTextsGiveThePositionEitherWay) {
     RegisterTestChartClasses();
     const TFormatSettingsGuard pinned{TFormatSettings{}};
     const TColor legendColour = TColor(0x3070B0);
