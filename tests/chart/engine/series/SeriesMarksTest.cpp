@@ -264,12 +264,9 @@ TEST_F(SeriesMarksTest, MarkAtPointHonoursDrawEveryAndAngle) {
     EXPECT_EQ(Marks.MarkAtPoint(2, 10), -1);
 }
 
-// A mark turned by a negative angle (as a stored chart may hold it: "Angle = -90") is drawn turned,
-// exactly as the same turn counted positively (270), but a click is taken on the box as it would
-// stand unturned: the hit test turns the box only for an angle above 0
-// (chart/engine/series/SeriesMarksDraw.cpp MarkAtPoint, "if (FAngle > 0)"), while the drawing
-// turns it by Angle mod 360 whatever its sign (DrawMark).
-TEST_F(SeriesMarksTest, DISABLED_AMarkTurnedByANegativeAngleIsHitWhereItIsDrawn) {
+// A mark turned by a negative angle (as a stored chart may hold it: "Angle = -90") is drawn as
+// the same turn counted forwards (270), and a click is taken on the box as it is drawn, turned.
+TEST_F(SeriesMarksTest, AMarkTurnedByANegativeAngleIsHitWhereItIsDrawn) {
     Chart->ReplaceCanvas(std::make_unique<TRecordingCanvas3D>());
     auto& canvas = static_cast<TRecordingCanvas3D&>(*Chart->Canvas3D());
     Marks.Positions().SetPosition(0, Box(0, 0, 40, 20));
