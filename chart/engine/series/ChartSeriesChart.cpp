@@ -214,6 +214,10 @@ TChartAxis* TChartSeries::MandatoryAxis() const {
     return FYMandatory ? FResolvedVertAxis : FResolvedHorizAxis;
 }
 
+TChartAxis* TChartSeries::PositionAxis() const {
+    return FYMandatory ? FResolvedHorizAxis : FResolvedVertAxis;
+}
+
 bool TChartSeries::UsesAxis(const TChartAxis* axis) const {
     if (!axis || !UsesAxes() || axis->IsDepthAxis) return false;
     if (axis->Horizontal()) return FHorizAxis == aBothHorizAxis || axis == FResolvedHorizAxis;

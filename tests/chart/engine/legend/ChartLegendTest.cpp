@@ -377,14 +377,12 @@ TEST_F(ChartLegendTest, CheckBoxGlyphsFollowTheSeriesAndAClickOnAnItemTogglesIt)
     EXPECT_FALSE(Legend.Glyphs[0].IsCheckBox);
 }
 
-// A click anywhere on the check box drawn for a series should toggle that series, on a legend
-// above or below the chart as on one beside it. In a row of several columns the click test
-// divides the legend's width evenly, but the cells are drawn a few pixels narrower (the legend's
-// side margins are not part of any cell): the test's columns drift right of the drawn ones, and
-// a click on the left part of the fourth or fifth check box toggles the series before it
-// (chart/engine/legend/ChartLegend.cpp:594 against the cell offset of
-// chart/engine/legend/ChartLegendDraw.cpp:31).
-TEST_F(ChartLegendTest, DISABLED_AClickAnywhereOnACheckBoxTogglesItsOwnSeries) {
+// A click anywhere on the check box drawn for a series toggles that series, on a legend above or
+// below the chart as on one beside it. In a row of several columns the cells are a few pixels
+// narrower than an even share of the legend's width (its side margins belong to no cell): a
+// click test on even shares drifts right of the drawn cells, so that a click on the left part of
+// the fourth or fifth check box would toggle the series before it.
+TEST_F(ChartLegendTest, AClickAnywhereOnACheckBoxTogglesItsOwnSeries) {
     NewSeries(5);
     Legend.SetCheckBoxes(true);
     for (TLegendAlignment alignment : {laLeft, laRight, laTop, laBottom})

@@ -257,10 +257,8 @@ std::vector<TRect> DrawnSliceEllipses(const TRecordingCanvas3D& canvas) {
 }
 
 // A slice is as big as its value's magnitude, so with values 5, -30 and 2 the biggest slice, the
-// one ExplodeBiggest should move out, is the second (81 percent of the pie). Instead the first is
-// moved out: the biggest is looked up by the largest signed value
-// (chart/engine/standard/PieSeries.cpp:263 and :265).
-TEST_F(PieSeriesTest, DISABLED_ExplodeBiggestMovesOutTheBiggestSliceWhateverItsSign) {
+// one ExplodeBiggest moves out, is the second (81 percent of the pie), not the largest value.
+TEST_F(PieSeriesTest, ExplodeBiggestMovesOutTheBiggestSliceWhateverItsSign) {
     TPieSeries* p = NewPie({5, -30, 2});
     p->SetExplodeBiggest(30);
     Draw();
@@ -271,10 +269,8 @@ TEST_F(PieSeriesTest, DISABLED_ExplodeBiggestMovesOutTheBiggestSliceWhateverItsS
 }
 
 // ExplodeBiggest follows the data: when another slice becomes the biggest, it moves out and the
-// former biggest goes back in. Instead the former stays out as well, and each change of the
-// biggest leaves one more slice out (chart/engine/standard/PieSeries.cpp:267 sets the new one's
-// explode percent and never takes back the old one's).
-TEST_F(PieSeriesTest, DISABLED_ExplodeBiggestFollowsTheBiggestSliceWhenTheValuesChange) {
+// former biggest goes back in, rather than one more slice staying out at each change.
+TEST_F(PieSeriesTest, ExplodeBiggestFollowsTheBiggestSliceWhenTheValuesChange) {
     TPieSeries* p = NewPie({1, 3, 1, 1});
     p->SetExplodeBiggest(30);
     Draw();
