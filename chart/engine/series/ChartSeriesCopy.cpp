@@ -48,7 +48,18 @@ void TChartSeries::LoadFromSeries(const TChartSeries& source) {
     for (int i = 0; i < source.Count(); ++i) AddPointFrom(source, i);
 }
 
-void TChartSeries::CopyValuesFrom(const TChartSeries& source) { LoadFromSeries(source); }
+void TChartSeries::CopyValuesFrom(const TChartSeries& source) {
+    // A copy holds the points as the source does: an order chosen for the positions moves no
+    // point until they are sorted, and a copy that sorted them would draw otherwise (the line
+    // joins them in another order, the legend lists the values in another order).
+    struct TOrderHeld {
+        TChartValueList& List;
+        const TChartListOrder Order = List.Order();
+        ~TOrderHeld() { List.SetOrder(Order); }
+    } held{*FX};
+    if (!FFunction) FX->SetOrder(loNone);
+    LoadFromSeries(source);
+}
 
 void TChartSeries::CopySettingsFrom(const TChartSeries& source) {
     SetDataSource(nullptr);
