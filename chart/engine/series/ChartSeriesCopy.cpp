@@ -49,6 +49,15 @@ void TChartSeries::LoadFromSeries(const TChartSeries& source) {
 }
 
 void TChartSeries::CopyValuesFrom(const TChartSeries& source) {
+    // A copy holds the points as the source does: an order chosen for the positions moves no
+    // point until they are sorted, and a copy that sorted them would draw otherwise (the line
+    // joins them in another order, the legend lists the values in another order).
+    struct TOrderHeld {
+        TChartValueList& List;
+        const TChartListOrder Order = List.Order();
+        ~TOrderHeld() { List.SetOrder(Order); }
+    } held{*FX};
+    if (!FFunction) FX->SetOrder(loNone);
     LoadFromSeries(source);
     // A mark the user dragged goes with its point, so that the copy draws the same picture. Not
     // into points a function computed, nor into a copy turned crosswise (it draws the point

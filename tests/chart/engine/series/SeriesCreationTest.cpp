@@ -17,6 +17,7 @@
 #include "platform/graphics/Bitmap.h"
 #include "platform/rtl/FormatSettings.h"
 #include "tests/chart/engine/ChartStubs.h"
+#include "tests/chart/engine/HitsAgainstPixels.h"
 #include "tests/chart/foundation/RecordingCanvas3D.h"
 
 namespace {
@@ -171,6 +172,29 @@ TEST_F(SeriesCreationTest, CloneCopiesClassSettingsPointsAndFunctionClass) {
     EXPECT_EQ(&toolCopy->ClassType(), &TTestSeriesTool::StaticClass());
     EXPECT_EQ(toolCopy->Name(), "ChartTool1");
     EXPECT_EQ(static_cast<TTestSeriesTool*>(toolCopy)->Series(), s);
+}
+
+// An order chosen for the positions moves no point until the points are sorted: a clone holds
+// them as the original does, so the legend listing the values lists them in the same order and
+// the picture is the same.
+TEST(SeriesClone, KeepsThePointsInTheOriginalsOrder) {
+    TComponent form(nullptr);
+    TChart& chart = *NewHitsChart(form, 220, 160, false);
+    chart.Legend()->SetVisible(true);
+    chart.Legend()->SetLegendStyle(lsValues);
+    auto* original = new TLineSeries(&form);
+    chart.AddSeries(original);
+    original->AddXYPoint(1, 10, "first");
+    original->AddXYPoint(2, 30, "second");
+    original->AddXYPoint(3, 20, "third");
+    original->XValues().SetOrder(loDescending);
+    TChartSeries* copy = CloneSeries(original);
+    copy->SetActive(false);
+    const std::string drawn = ChartPixelsOf(chart, 220, 160);
+    copy->SetActive(true);
+    original->SetActive(false);
+    chart.ExchangeSeries(0, 1);
+    EXPECT_TRUE(ChartPixelsOf(chart, 220, 160) == drawn);
 }
 
 TEST_F(SeriesCreationTest, ChangingToTheSameClassKeepsTheSeries) {
