@@ -112,8 +112,6 @@ void TChartAxis::Draw(bool computePosition) {
 
     FLabelsDrawn = 0;
     FLabelSpans.clear();
-    // A pass drawn again without texts leaves the labels where the pass with texts wrote them.
-    if (!HideTexts) FLabelBoxes.clear();
     // The outer row lies one row out, as deep as the band gives each row at the labels' angle.
     FAlternateRowDepth = FLabels.LabelsAlternate ? LabelRowSpace() : 0;
     if (FItems->Auto()) {

@@ -151,16 +151,14 @@ bool TChartAxis::ContainsPoint(int x, int y) {
     if (!FHost || !FHost->AxisIsShown(*this)) return false;
     TCanvas3D* canvas = Canvas3D();
     if (IsDepthAxis) return canvas && DepthAxisContains(*canvas, TPoint{x, y});
-    const bool projected = FHost->AxisView3D() && canvas;
-    const auto holds = [&](const TRect& r, int z) {
-        if (projected) return PointInPolygon(TPoint{x, y}, canvas->ProjectRectCorners(r, z), 3);
-        // Edges included: an axis without labels is the line alone, a rectangle without width.
-        return x >= r.Left && x <= r.Right && y >= r.Top && y <= r.Bottom;
-    };
-    if (holds(AxisBounds(), FOtherSide ? FHost->AxisChartDepth() : 0)) return true;
-    // The labels are written at the axis' own depth.
-    return Labels() && std::any_of(FLabelBoxes.begin(), FLabelBoxes.end(),
-                                   [&](const TRect& r) { return holds(r, FZPixel); });
+    const TRect r = AxisBounds();
+    if (FHost->AxisView3D() && canvas) {
+        const auto corners =
+            canvas->ProjectRectCorners(r, FOtherSide ? FHost->AxisChartDepth() : 0);
+        return PointInPolygon(TPoint{x, y}, corners, 3);
+    }
+    // Edges included: an axis without labels is the line alone, a rectangle without width.
+    return x >= r.Left && x <= r.Right && y >= r.Top && y <= r.Bottom;
 }
 
 void TChartAxis::PlaceTitleBeyondLabels() {

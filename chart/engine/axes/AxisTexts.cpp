@@ -11,7 +11,6 @@
 #include "chart/engine/panel/NamedPartGuard.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/TeeFont.h"
-#include "chart/foundation/TeeShape.h"
 #include "platform/rtl/RtlMath.h"
 #include "platform/rtl/ValueGuard.h"
 
@@ -128,9 +127,10 @@ void TChartAxis::DrawLabelText(int pixel, const std::string& text, TTeeCustomSha
     ++FLabelsDrawn;
     int along = pixel;
     if (!PlaceLabelInPanel(c, along, text, angle)) return;
-    const TRect box = FHorizontal ? DrawAxisText(along, position, 0, item, text, angle)
-                                  : DrawAxisText(position, along, 0, item, text, angle);
-    if (!box.IsEmpty()) FLabelBoxes.push_back(box);
+    if (FHorizontal)
+        DrawAxisText(along, position, 0, item, text, angle);
+    else
+        DrawAxisText(position, along, 0, item, text, angle);
 }
 
 unsigned TChartAxis::AlignTextToAxis(TCanvas3D& c, const std::string& text, int angle, int& x,
@@ -195,10 +195,10 @@ unsigned TChartAxis::AlignTextToAxis(TCanvas3D& c, const std::string& text, int 
     return align;
 }
 
-TRect TChartAxis::DrawAxisText(int x, int y, int z, TTeeCustomShape* shape, const std::string& text,
-                               int angle) {
+void TChartAxis::DrawAxisText(int x, int y, int z, TTeeCustomShape* shape, const std::string& text,
+                              int angle) {
     TCanvas3D* canvas = Canvas3D();
-    if (!canvas) return TRect{};
+    if (!canvas) return;
     TCanvas3D& c = *canvas;
     const TAlignmentReset reset(c);
     const int h = c.MeasureLineHeight();
@@ -254,12 +254,9 @@ TRect TChartAxis::DrawAxisText(int x, int y, int z, TTeeCustomShape* shape, cons
     if (OnDrawLabel) {
         bool draw = true;
         OnDrawLabel(*this, x, y, z, shown, draw);
-        if (!draw) return TRect{};
+        if (!draw) return;
         lines = LinesOf(shown);  // the event may have changed the number of lines
     }
-    // The box the text takes, where it is written, turned with it.
-    TRect taken = TextFrameBox(c, shown, x, y, step, int(lines.size()), align, angle, acrossX);
-    if (angle != 0) taken = BoundsOfPoints(RectCornersRotated(taken, angle));
 
     // 5. The lines, one step apart.
     c.SetTextAlignment(align);
@@ -267,7 +264,6 @@ TRect TChartAxis::DrawAxisText(int x, int y, int z, TTeeCustomShape* shape, cons
         (acrossX ? x : y) += step;
         DrawTextLine(c, x, y, z, std::string(line), angle, align);
     }
-    return taken;
 }
 
 void TChartAxis::DrawTextLine(TCanvas3D& c, int x, int y, int z, const std::string& line, int angle,

@@ -292,9 +292,8 @@ public:
     // From the start to the end of the axis along it; across it, from the labels to 3 pixels
     // beyond the line (the line alone without labels).
     TRect AxisBounds();
-    // The bounds above or a label written in the last pass. In 3-D both are taken where they are
-    // drawn, projected at the axis' depth; a depth axis' line and its band of labels run along
-    // the depth, on the plane of its row.
+    // In 3-D the bounds are taken where they are drawn, projected at the axis' depth; a depth
+    // axis' line and its band of labels run along the depth, on the plane of its row.
     bool ContainsPoint(int x, int y);
     // The screen rectangle round the axis as it shows: the bounds above, projected at the axis'
     // depth in 3-D; round a depth axis' line and its band of labels along the depth. A selector
@@ -323,10 +322,9 @@ public:
     // --- Texts (AxisTexts.cpp).
     // A label or title text at (x, y) and depth z (the depth axis' own; others use their Z
     // position), aligned to the axis by side and angle, lines stacked, the frame box of a title
-    // or label item (shape) behind it. Gives the box the text takes, turned as it is written and
-    // before any 3-D projection; empty when the chart cancelled the text.
-    TRect DrawAxisText(int x, int y, int z, TTeeCustomShape* shape, const std::string& text,
-                       int angle);
+    // or label item (shape) behind it.
+    void DrawAxisText(int x, int y, int z, TTeeCustomShape* shape, const std::string& text,
+                      int angle);
     void DrawTitleAt(int x, int y);
     // One label of a walk with the given item as its shape (none: the label format): its tick
     // when TickOnLabelsOnly, then its text.
@@ -433,9 +431,6 @@ private:
         bool Pulled;  // pulled in from past the panel's edge
     };
     std::vector<TLabelSpan> FLabelSpans;
-    // The box of each label written in this pass, before any 3-D projection: the band of the
-    // bounds holds the ticks, the texts lie beyond it (those at the ends past the axis' ends).
-    std::vector<TRect> FLabelBoxes;
     int FAlternateRowDepth = 0;
     bool FAutomatic = true;
     bool FAutomaticMaximum = true;
