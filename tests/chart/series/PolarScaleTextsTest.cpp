@@ -113,4 +113,54 @@ TEST(PolarScaleTextsTest, LabelsAndTitlesLieApartOnceEachAndInsideThePanel) {
     }
 }
 
+// A polar series whose radius axis is inverted draws its points from the rim in (the largest
+// radius at the centre), but the scale up the right radius keeps the right axis' own direction
+// (chart/series/polar/CustomPolarSeriesWeb.cpp:265, the radius axis' Inverted taken only for a
+// radar): "400" is written at the rim, where the points of radius 0 are drawn, and "0" at the
+// centre, where the points of radius 400 are.
+TEST(PolarScaleTextsTest, DISABLED_AnInvertedRadiusAxisTurnsItsScaleWithThePoints) {
+    const TSeriesLibraryStartup library;
+    const TFormatSettingsGuard pinned{TFormatSettings{}};
+    for (TPolarKind kind : {pkPolar, pkPolarBar}) {
+        SCOPED_TRACE(kind == pkPolar ? "polar" : "polar bar");
+        TComponent form{nullptr};
+        TChart* chart = new TChart(&form);
+        auto canvas = std::make_unique<TRecordingCanvas3D>();
+        TRecordingCanvas3D& recorded = *canvas;
+        chart->ReplaceCanvas(std::move(canvas));
+        chart->SetBounds(0, 0, PolarPanelWidth, PolarPanelHeight);
+        chart->Legend()->SetVisible(false);
+        chart->Title()->SetVisible(false);
+        chart->SetView3D(false);
+        TCustomPolarSeries* polar = AddPolar(kind, form);
+        chart->AddSeries(polar);
+        polar->Marks()->SetVisible(false);
+        polar->SetCircleLabels(false);
+        for (int i = 0; i < 6; ++i) polar->AddXYPoint(i * 60, 80 * i);
+        TChartAxis* radius = chart->LeftAxis();
+        radius->SetLimits(0, 400);
+        radius->SetIncrement(100);
+        radius->SetInverted(true);
+        chart->RightAxis()->LabelsFont()->SetColor(PolarTextColour);
+        TBitmap target(PolarPanelWidth, PolarPanelHeight);
+        target.SetPixelFormat(pf24bit);
+        chart->Draw(target.Canvas(), TRect{0, 0, PolarPanelWidth, PolarPanelHeight});
+        // Radius 400 lies at the centre: the points run from the rim in.
+        const int last = polar->Count() - 1;
+        ASSERT_EQ(polar->YValues()[last], 400);
+        EXPECT_NEAR(polar->PointXPixel(last), polar->CircleXCenter, 1);
+        // The right radius' labels, from the centre up: the nearest the centre reads 400.
+        const TRecordedText* nearest = nullptr;
+        const TRecordedText* farthest = nullptr;
+        for (const TRecordedText& t : recorded.Texts()) {
+            if (t.Colour != PolarTextColour || t.Box.Top > polar->CircleYCenter) continue;
+            if (!nearest || t.Box.Bottom > nearest->Box.Bottom) nearest = &t;
+            if (!farthest || t.Box.Bottom < farthest->Box.Bottom) farthest = &t;
+        }
+        ASSERT_NE(nearest, nullptr);
+        EXPECT_EQ(nearest->Text, "400");
+        EXPECT_EQ(farthest->Text, "0");
+    }
+}
+
 }  // namespace

@@ -226,6 +226,61 @@ TEST_F(LinearGaugeTest, AnEmptyOrReversedRangePaintsWithoutAnException) {
     }
 }
 
+// The max value indicator starts at 100 whatever the scale, and is drawn at that value unclipped
+// (chart/series/gauge/LinearGauge.cpp:137 and :67): on a gauge running to 50 whose value never
+// passed 20 the triangle lies a whole strip's length past the strip's end, off the gauge's face
+// (off the panel when horizontal, above the chart when vertical).
+TEST_F(LinearGaugeTest, DISABLED_TheMaxValueIndicatorStaysOnTheStrip) {
+    for (bool horizontal : {true, false}) {
+        SCOPED_TRACE(horizontal ? "horizontal" : "vertical");
+        Chart->FreeSeriesOfClass(nullptr);
+        auto* gauge = AddGauge(20);
+        gauge->SetHorizontal(horizontal);
+        gauge->SetMaximum(50);
+        gauge->Hand()->SetVisible(false);
+        Draw();
+        const TRect& strip = gauge->ValueAreaRect();
+        const int h = gauge->MaxValueIndicator()->HorizSize();
+        const int v = gauge->MaxValueIndicator()->VertSize();
+        const std::vector<std::vector<int>> triangles = PolygonsIn(clRed);
+        ASSERT_FALSE(triangles.empty());
+        for (const std::vector<int>& t : triangles)
+            for (size_t i = 0; i + 1 < t.size(); i += 2) {
+                // Along the gauge the indicator points at a place on the strip.
+                if (horizontal) {
+                    EXPECT_GE(t[i], strip.Left - h);
+                    EXPECT_LE(t[i], strip.Right + h);
+                } else {
+                    EXPECT_GE(t[i + 1], strip.Top - v);
+                    EXPECT_LE(t[i + 1], strip.Bottom + v);
+                }
+            }
+    }
+}
+
+// The hand is a bar from the Minimum end to the value, not stopped at the scale's end
+// (chart/series/gauge/LinearGauge.cpp:334): a value above Maximum draws the bar over the frame
+// and past the chart's edge (twice the range: 544 pixels from a strip that ends at 356 of 440).
+TEST_F(LinearGaugeTest, DISABLED_AValueBeyondTheScaleKeepsTheHandOnTheStrip) {
+    for (bool horizontal : {true, false}) {
+        SCOPED_TRACE(horizontal ? "horizontal" : "vertical");
+        Chart->FreeSeriesOfClass(nullptr);
+        auto* gauge = AddGauge(200);
+        gauge->SetHorizontal(horizontal);
+        gauge->Hand()->Brush()->SetColor(clFuchsia);
+        Draw();
+        const TRect& strip = gauge->ValueAreaRect();
+        const std::vector<std::vector<int>> bars = RectanglesIn(clFuchsia);
+        ASSERT_FALSE(bars.empty());
+        for (const std::vector<int>& bar : bars) {
+            EXPECT_GE(bar[0], strip.Left) << bar[0];
+            EXPECT_LE(bar[2], strip.Right + 1) << bar[2];
+            EXPECT_GE(bar[1], strip.Top - 1) << bar[1];
+            EXPECT_LE(bar[3], strip.Bottom + 1) << bar[3];
+        }
+    }
+}
+
 TEST_F(LinearGaugeTest, SwitchingDirectionMovesTheScaleToTheOtherAxis) {
     auto* gauge = AddGauge(10);
     TChartAxis* bottom = gauge->ScaleAxis();
