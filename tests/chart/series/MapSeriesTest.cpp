@@ -119,6 +119,29 @@ TEST_F(MapChartTest, ClicksFindDrawnPolygonsOnly) {
     EXPECT_EQ(map->ValueIndexAt(600, 30), 0);
 }
 
+// An open outline (Closed off) is drawn as a line only, but a click is tested against the area
+// its points enclose (chart/series/map/MapSeries.cpp:435): a click on the empty middle of an
+// open square, where nothing is painted, finds it. And a line of two points, drawn, takes no
+// click on itself.
+TEST_F(MapChartTest, DISABLED_AnOpenOutlineTakesClicksOnItsLineOnly) {
+    auto* map = Add<TMapSeries>();
+    TTeePolygon* open = map->Shapes()->AddPolygon();
+    for (const auto& [x, y] :
+         {std::pair{100.0, 50.0}, {300.0, 50.0}, {300.0, 250.0}, {100.0, 250.0}})
+        open->AddXY(x, y);
+    open->SetClosed(false);
+    TTeePolygon* line = map->Shapes()->AddPolygon();
+    line->AddXY(500, 50);
+    line->AddXY(500, 250);
+    Draw();
+    const int midX = (map->XValueToPixel(100) + map->XValueToPixel(300)) / 2;
+    const int midY = (map->YValueToPixel(50) + map->YValueToPixel(250)) / 2;
+    EXPECT_EQ(map->ValueIndexAt(midX, midY), -1);
+    // On the open square's drawn left side, and on the two-point line.
+    EXPECT_EQ(map->ValueIndexAt(map->XValueToPixel(100), midY), 0);
+    EXPECT_EQ(map->ValueIndexAt(map->XValueToPixel(500), midY), 1);
+}
+
 // Each polygon's mark is centred on the rectangle round its outline, whatever the map's own
 // points hold.
 TEST_F(MapChartTest, MarksCentredOnThePolygons) {
