@@ -11,6 +11,8 @@
 #include "chart/engine/axes/AxisTitle.h"
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/series/SeriesCreation.h"
+#include "chart/engine/series/SeriesMarks.h"
+#include "chart/engine/standard/LineSeries.h"
 #include "chart/export/ChartStream.h"
 #include "chart/foundation/TeeFont.h"
 #include "chart/foundation/TeeGradient.h"
@@ -278,6 +280,31 @@ TEST_F(LinearGaugeTest, DISABLED_AValueBeyondTheScaleKeepsTheHandOnTheStrip) {
             EXPECT_GE(bar[1], strip.Top - 1) << bar[1];
             EXPECT_LE(bar[3], strip.Bottom + 1) << bar[3];
         }
+    }
+}
+
+// A scaled gauge leaving the chart hides the title it gave its scale axis
+// (chart/series/gauge/GaugeMinMax.cpp:128), but only when it is taken off the chart: deleted, it
+// never gets there (its series base lets go of the chart after the gauge's own part is gone),
+// and the next series on the chart is drawn with "Axis Title %" under its axis.
+TEST_F(LinearGaugeTest, DISABLED_DeletingAGaugeTakesItsScaleTitleAway) {
+    for (bool horizontal : {true, false}) {
+        SCOPED_TRACE(horizontal ? "horizontal" : "vertical");
+        Chart->FreeSeriesOfClass(nullptr);
+        for (TChartAxis* axis : {Chart->BottomAxis(), Chart->LeftAxis()}) {
+            axis->Title()->SetCaption("");
+            axis->Title()->SetVisible(false);
+        }
+        auto* gauge = AddGauge(30);
+        gauge->SetHorizontal(horizontal);
+        Draw();
+        ASSERT_FALSE(CallsOf("Text").empty());
+        TObject::Free(gauge);
+        auto* line = Add<TLineSeries>();
+        line->Marks()->SetVisible(false);
+        for (double y : {10.0, 20.0, 30.0}) line->AddValue(y);
+        Draw();
+        for (const TCanvas3DCall& c : CallsOf("Text")) EXPECT_NE(c.Text, "Axis Title %");
     }
 }
 
