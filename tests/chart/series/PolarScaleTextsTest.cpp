@@ -113,6 +113,51 @@ TEST(PolarScaleTextsTest, LabelsAndTitlesLieApartOnceEachAndInsideThePanel) {
     }
 }
 
+// The room kept for the angle labels round the rim is a line and the width of "360" each side
+// (chart/series/polar/CustomPolarSeriesWeb.cpp, the circle's shrinking before it is drawn), but
+// the labels stand a margin beyond the rim, carry a degree sign and, turned, stand on end: with a
+// circle that fills the panel (margins 0) "180°" begins 13 pixels left of the panel, "90°"
+// above it, upright or turned.
+TEST(PolarScaleTextsTest, DISABLED_AngleLabelsStayInsideAPanelTheCircleFills) {
+    const TSeriesLibraryStartup library;
+    const TFormatSettingsGuard pinned{TFormatSettings{}};
+    for (bool rotated : {false, true})
+        for (int rotation : {0, 45}) {
+            SCOPED_TRACE(std::string(rotated ? "turned" : "upright") + ", circle turned by " +
+                         std::to_string(rotation));
+            TComponent form{nullptr};
+            TChart* chart = new TChart(&form);
+            auto canvas = std::make_unique<TRecordingCanvas3D>();
+            TRecordingCanvas3D& recorded = *canvas;
+            chart->ReplaceCanvas(std::move(canvas));
+            chart->SetBounds(0, 0, PolarPanelWidth, PolarPanelHeight);
+            chart->Legend()->SetVisible(false);
+            chart->Title()->SetVisible(false);
+            chart->SetView3D(false);
+            chart->SetAxisVisible(false);
+            for (int side = 0; side < 4; ++side) chart->SetMargin(side, 0);
+            TCustomPolarSeries* polar = AddPolar(pkPolar, form);
+            chart->AddSeries(polar);
+            polar->Marks()->SetVisible(false);
+            polar->SetCircleLabels(true);
+            polar->SetCircleLabelsRotated(rotated);
+            polar->SetRotationAngle(rotation);
+            polar->CircleLabelsFont()->SetColor(PolarTextColour);
+            for (int i = 0; i < 6; ++i) polar->AddXYPoint(i * 60, 100 + i);
+            TBitmap target(PolarPanelWidth, PolarPanelHeight);
+            target.SetPixelFormat(pf24bit);
+            const TRect panel{0, 0, PolarPanelWidth, PolarPanelHeight};
+            chart->Draw(target.Canvas(), panel);
+            int labels = 0;
+            for (const TRecordedText& t : recorded.Texts()) {
+                if (t.Colour != PolarTextColour) continue;
+                ++labels;
+                EXPECT_TRUE(RectInside(t.Box, panel)) << "\"" << t.Text << "\" " << RectText(t.Box);
+            }
+            EXPECT_EQ(labels, 36);
+        }
+}
+
 // A polar series whose radius axis is inverted draws its points from the rim in (the largest
 // radius at the centre), but the scale up the right radius keeps the right axis' own direction
 // (chart/series/polar/CustomPolarSeriesWeb.cpp:265, the radius axis' Inverted taken only for a
