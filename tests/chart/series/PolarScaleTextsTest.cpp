@@ -158,6 +158,41 @@ TEST(PolarScaleTextsTest, DISABLED_AngleLabelsStayInsideAPanelTheCircleFills) {
         }
 }
 
+// A radar names its spokes with its points' labels, but keeps room for them only as wide as
+// "360" (chart/series/polar/CustomPolarSeriesWeb.cpp, the circle's shrinking before it is drawn):
+// on a panel with its usual margins "Phones", on the left spoke, begins left of the panel.
+TEST(PolarScaleTextsTest, DISABLED_RadarSpokeLabelsStayInsideThePanel) {
+    const TSeriesLibraryStartup library;
+    const TFormatSettingsGuard pinned{TFormatSettings{}};
+    TComponent form{nullptr};
+    TChart* chart = new TChart(&form);
+    auto canvas = std::make_unique<TRecordingCanvas3D>();
+    TRecordingCanvas3D& recorded = *canvas;
+    chart->ReplaceCanvas(std::move(canvas));
+    chart->SetBounds(0, 0, PolarPanelWidth, PolarPanelHeight);
+    chart->Legend()->SetVisible(false);
+    chart->Title()->SetVisible(false);
+    chart->SetView3D(false);
+    TCustomPolarSeries* radar = AddPolar(pkRadar, form);
+    chart->AddSeries(radar);
+    radar->Marks()->SetVisible(false);
+    radar->SetCircleLabels(true);
+    radar->CircleLabelsFont()->SetColor(PolarTextColour);
+    const char* names[] = {"Cars", "Phones", "Tables", "Monitors", "Lamps"};
+    for (int i = 0; i < 5; ++i) radar->AddXYPoint(i, 100 + 50 * i, names[i]);
+    TBitmap target(PolarPanelWidth, PolarPanelHeight);
+    target.SetPixelFormat(pf24bit);
+    const TRect panel{0, 0, PolarPanelWidth, PolarPanelHeight};
+    chart->Draw(target.Canvas(), panel);
+    int labels = 0;
+    for (const TRecordedText& t : recorded.Texts()) {
+        if (t.Colour != PolarTextColour) continue;
+        ++labels;
+        EXPECT_TRUE(RectInside(t.Box, panel)) << "\"" << t.Text << "\" " << RectText(t.Box);
+    }
+    EXPECT_EQ(labels, 5);
+}
+
 // A polar series whose radius axis is inverted draws its points from the rim in (the largest
 // radius at the centre), but the scale up the right radius keeps the right axis' own direction
 // (chart/series/polar/CustomPolarSeriesWeb.cpp:265, the radius axis' Inverted taken only for a
