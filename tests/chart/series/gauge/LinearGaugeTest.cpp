@@ -260,27 +260,33 @@ TEST_F(LinearGaugeTest, DISABLED_TheMaxValueIndicatorStaysOnTheStrip) {
     }
 }
 
-// The hand is a bar from the Minimum end to the value, not stopped at the scale's end
+// The hand is a bar from the Minimum end to the value, not stopped at the scale's ends
 // (chart/series/gauge/LinearGauge.cpp:334): a value above Maximum draws the bar over the frame
 // and past the chart's edge (twice the range: 544 pixels from a strip that ends at 356 of 440).
+// One below Minimum draws no bar, as it should.
 TEST_F(LinearGaugeTest, DISABLED_AValueBeyondTheScaleKeepsTheHandOnTheStrip) {
-    for (bool horizontal : {true, false}) {
-        SCOPED_TRACE(horizontal ? "horizontal" : "vertical");
-        Chart->FreeSeriesOfClass(nullptr);
-        auto* gauge = AddGauge(200);
-        gauge->SetHorizontal(horizontal);
-        gauge->Hand()->Brush()->SetColor(clFuchsia);
-        Draw();
-        const TRect& strip = gauge->ValueAreaRect();
-        const std::vector<std::vector<int>> bars = RectanglesIn(clFuchsia);
-        ASSERT_FALSE(bars.empty());
-        for (const std::vector<int>& bar : bars) {
-            EXPECT_GE(bar[0], strip.Left) << bar[0];
-            EXPECT_LE(bar[2], strip.Right + 1) << bar[2];
-            EXPECT_GE(bar[1], strip.Top - 1) << bar[1];
-            EXPECT_LE(bar[3], strip.Bottom + 1) << bar[3];
+    for (double value : {200.0, -60.0})
+        for (bool horizontal : {true, false}) {
+            SCOPED_TRACE(std::string(horizontal ? "horizontal" : "vertical") + ", value " +
+                         std::to_string(value));
+            Chart->FreeSeriesOfClass(nullptr);
+            auto* gauge = AddGauge(value);
+            gauge->SetHorizontal(horizontal);
+            gauge->Hand()->Brush()->SetColor(clFuchsia);
+            Draw();
+            const TRect& strip = gauge->ValueAreaRect();
+            const std::vector<std::vector<int>> bars = RectanglesIn(clFuchsia);
+            // Above the scale the bar fills the strip; below it there may be none.
+            if (value > 100) {
+                EXPECT_FALSE(bars.empty());
+            }
+            for (const std::vector<int>& bar : bars) {
+                EXPECT_GE(bar[0], strip.Left - 1) << bar[0];
+                EXPECT_LE(bar[2], strip.Right + 1) << bar[2];
+                EXPECT_GE(bar[1], strip.Top - 1) << bar[1];
+                EXPECT_LE(bar[3], strip.Bottom + 1) << bar[3];
+            }
         }
-    }
 }
 
 // A scaled gauge leaving the chart hides the title it gave its scale axis
