@@ -114,10 +114,9 @@ TEST(PolarScaleTextsTest, LabelsAndTitlesLieApartOnceEachAndInsideThePanel) {
 }
 
 // The room kept for the angle labels round the rim is a line and the width of "360" each side
-// (chart/series/polar/CustomPolarSeriesWeb.cpp, the circle's shrinking before it is drawn), but
-// the labels stand a margin beyond the rim, carry a degree sign and, turned, stand on end: with a
-// circle that fills the panel (margins 0) "180°" begins 13 pixels left of the panel, "90°"
-// above it, upright or turned.
+// (chart/series/polar/CustomPolarSeriesWeb.cpp:75), but the labels stand a margin beyond the
+// rim, carry a degree sign and, turned, stand on end: with a circle that fills the panel
+// (margins 0) "180°" begins 13 pixels left of the panel, "90°" above it, upright or turned.
 TEST(PolarScaleTextsTest, DISABLED_AngleLabelsStayInsideAPanelTheCircleFills) {
     const TSeriesLibraryStartup library;
     const TFormatSettingsGuard pinned{TFormatSettings{}};
@@ -159,8 +158,8 @@ TEST(PolarScaleTextsTest, DISABLED_AngleLabelsStayInsideAPanelTheCircleFills) {
 }
 
 // A radar names its spokes with its points' labels, but keeps room for them only as wide as
-// "360" (chart/series/polar/CustomPolarSeriesWeb.cpp, the circle's shrinking before it is drawn):
-// on a panel with its usual margins "Phones", on the left spoke, begins left of the panel.
+// "360" (chart/series/polar/CustomPolarSeriesWeb.cpp:75): on a panel with its usual margins
+// "Phones", on the left spoke, begins left of the panel.
 TEST(PolarScaleTextsTest, DISABLED_RadarSpokeLabelsStayInsideThePanel) {
     const TSeriesLibraryStartup library;
     const TFormatSettingsGuard pinned{TFormatSettings{}};

@@ -452,7 +452,7 @@ TEST(TurnedViewClick, DISABLED_PolarGridCellsTakeTheClickWhereTheyAreDrawnInATur
 
 // In 3-D a map draws its polygons by value, the largest first, so the one of the smallest value
 // shows on top; a click tests them by index from the last instead
-// (chart/series/map/MapSeries.cpp:421, against the order drawn at :381): where two polygons
+// (chart/series/map/MapSeries.cpp:422, against the order drawn at :390): where two polygons
 // overlap, a click on the one that shows finds the one hidden behind it.
 TEST(TurnedViewClick, DISABLED_AMapPolygonTakesTheClickWhereItShowsOverAnother) {
     TSeriesLibraryStartup library;

@@ -222,7 +222,7 @@ TEST_F(CircularGaugeTest, TicksAndLabelsFollowTheRange) {
 }
 
 // A full turn puts Maximum where Minimum is, and both are labelled (chart/series/gauge/
-// CircularGauge.cpp:215, every mark up to Maximum): at TotalAngle 360 "100" is written over "0"
+// CircularGauge.cpp:219, every mark up to Maximum): at TotalAngle 360 "100" is written over "0"
 // at the bottom of the dial, upright or turned.
 TEST_F(CircularGaugeTest, DISABLED_AFullTurnWritesNoLabelOverAnother) {
     auto* dial = Add<TCircularGauge>();
@@ -261,7 +261,7 @@ TEST_F(CircularGaugeTest, DISABLED_AFullTurnWritesNoLabelOverAnother) {
 }
 
 // The centre cap is drawn at the middle of the chart rectangle across, not at the dial's centre
-// (chart/series/gauge/CircularGauge.cpp:325): a frame shadow takes its size off the right of the
+// (chart/series/gauge/CircularGauge.cpp:326): a frame shadow takes its size off the right of the
 // gauge, the dial moves left by half of it, and the cap stands beside the hand's pivot.
 TEST_F(CircularGaugeTest, DISABLED_TheCentreCapSitsOnTheHandsPivot) {
     auto* dial = Add<TCircularGauge>();

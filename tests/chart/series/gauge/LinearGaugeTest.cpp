@@ -229,7 +229,7 @@ TEST_F(LinearGaugeTest, AnEmptyOrReversedRangePaintsWithoutAnException) {
 }
 
 // The max value indicator starts at 100 whatever the scale, and is drawn at that value unclipped
-// (chart/series/gauge/LinearGauge.cpp:137 and :67): on a gauge running to 50 whose value never
+// (chart/series/gauge/LinearGauge.cpp:147 and :75): on a gauge running to 50 whose value never
 // passed 20 the triangle lies a whole strip's length past the strip's end, off the gauge's face
 // (off the panel when horizontal, above the chart when vertical).
 TEST_F(LinearGaugeTest, DISABLED_TheMaxValueIndicatorStaysOnTheStrip) {
@@ -261,7 +261,7 @@ TEST_F(LinearGaugeTest, DISABLED_TheMaxValueIndicatorStaysOnTheStrip) {
 }
 
 // The hand is a bar from the Minimum end to the value, not stopped at the scale's ends
-// (chart/series/gauge/LinearGauge.cpp:334): a value above Maximum draws the bar over the frame
+// (chart/series/gauge/LinearGauge.cpp:315): a value above Maximum draws the bar over the frame
 // and past the chart's edge (twice the range: 544 pixels from a strip that ends at 356 of 440).
 // One below Minimum draws no bar, as it should.
 TEST_F(LinearGaugeTest, DISABLED_AValueBeyondTheScaleKeepsTheHandOnTheStrip) {
