@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QTest>
 #include <QWindow>
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 #include <memory>
@@ -201,6 +202,39 @@ TEST_F(MapChartTest, ThreeDDrawsTheLargestValueFirst) {
     // Polygon 1 (0.9), then 0 (0.5), then 2 (0.1): their first points lie left to right.
     EXPECT_LT(lefts[1], lefts[0]);
     EXPECT_GT(lefts[2], lefts[0]);
+}
+
+// In 3-D the polygons are drawn by value, the largest first (chart/series/map/MapSeries.cpp:390),
+// which is back to front only while the depth axis runs away from the viewer: inverted, the
+// largest value is nearest, yet it is drawn first and covered by those behind it.
+TEST_F(MapChartTest, DISABLED_ThreeDDrawsTheNearestPolygonLastWithTheDepthAxisInverted) {
+    auto* map = Add<TMapSeries>();
+    map->SetUseColorRange(false);
+    map->SetUsePalette(false);
+    const double values[] = {0.5, 0.9, 0.1};
+    const TColor colours[] = {TColor(0x0000C0), TColor(0x00C000), TColor(0xC00000)};
+    for (int i = 0; i < 3; ++i) {
+        TTeePolygon* p = map->Shapes()->AddPolygon();
+        p->AddXY(100 * i + 10, 10);
+        p->AddXY(100 * i + 50, 10);
+        p->AddXY(100 * i + 30, 50);
+        p->SetZ(values[i]);
+        p->SetColor(colours[i]);
+    }
+    Chart->SetView3D(true);
+    for (bool inverted : {false, true}) {
+        SCOPED_TRACE(inverted ? "depth axis inverted" : "depth axis as it is");
+        Chart->DepthAxis()->SetInverted(inverted);
+        DrawPoints(*map);
+        // The polygons' depths in the order drawn: the farthest (deepest) first.
+        std::vector<int> depths;
+        for (const TCanvas3DCall& c : CallsOf("Polygon"))
+            for (int i = 0; i < 3; ++i)
+                if (c.BrushColor == colours[i]) depths.push_back(map->PointZPixel(i));
+        ASSERT_EQ(depths.size(), 3u);
+        EXPECT_TRUE(std::is_sorted(depths.rbegin(), depths.rend()))
+            << depths[0] << ", " << depths[1] << ", " << depths[2];
+    }
 }
 
 TEST(MapStreamTest, PolygonsThroughTextAndBinaryStreams) {
