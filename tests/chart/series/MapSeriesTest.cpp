@@ -20,6 +20,7 @@
 #include "chart/engine/series/SeriesMarks.h"
 #include "chart/export/ChartStream.h"
 #include "chart/foundation/ChartPen.h"
+#include "chart/foundation/View3DOptions.h"
 #include "chart/series/kernels/PolygonCentroid.h"
 #include "chart/series/map/MapSeries.h"
 #include "chart/series/map/MapSeriesEditor.h"
@@ -205,9 +206,10 @@ TEST_F(MapChartTest, ThreeDDrawsTheLargestValueFirst) {
 }
 
 // In 3-D the polygons are drawn by value, the largest first (chart/series/map/MapSeries.cpp:390),
-// which is back to front only while the depth axis runs away from the viewer: inverted, the
-// largest value is nearest, yet it is drawn first and covered by those behind it.
-TEST_F(MapChartTest, DISABLED_ThreeDDrawsTheNearestPolygonLastWithTheDepthAxisInverted) {
+// which is back to front only while the depth axis runs away from the viewer: inverted, or seen
+// from behind (turned half round), the largest value is nearest, yet it is drawn first and
+// covered by those behind it.
+TEST_F(MapChartTest, DISABLED_ThreeDDrawsTheNearestPolygonLastWithTheDepthMirrored) {
     auto* map = Add<TMapSeries>();
     map->SetUseColorRange(false);
     map->SetUsePalette(false);
@@ -222,18 +224,33 @@ TEST_F(MapChartTest, DISABLED_ThreeDDrawsTheNearestPolygonLastWithTheDepthAxisIn
         p->SetColor(colours[i]);
     }
     Chart->SetView3D(true);
-    for (bool inverted : {false, true}) {
-        SCOPED_TRACE(inverted ? "depth axis inverted" : "depth axis as it is");
-        Chart->DepthAxis()->SetInverted(inverted);
+    const struct {
+        const char* Name;
+        bool Inverted;
+        int Rotation;  // 0: the chart's own orthogonal view
+    } cases[] = {{"as it is", false, 0},
+                 {"depth axis inverted", true, 0},
+                 {"seen from behind", false, 200},
+                 {"inverted, seen from behind", true, 200}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Chart->DepthAxis()->SetInverted(c.Inverted);
+        Chart->View3DOptions()->SetOrthogonal(c.Rotation == 0);
+        if (c.Rotation) Chart->View3DOptions()->SetRotation(c.Rotation);
         DrawPoints(*map);
-        // The polygons' depths in the order drawn: the farthest (deepest) first.
+        // The polygons' depths in the order drawn: the farthest first, the deepest unless the
+        // view looks from behind.
         std::vector<int> depths;
-        for (const TCanvas3DCall& c : CallsOf("Polygon"))
+        for (const TCanvas3DCall& call : CallsOf("Polygon"))
             for (int i = 0; i < 3; ++i)
-                if (c.BrushColor == colours[i]) depths.push_back(map->PointZPixel(i));
+                if (call.BrushColor == colours[i]) depths.push_back(map->PointZPixel(i));
         ASSERT_EQ(depths.size(), 3u);
-        EXPECT_TRUE(std::is_sorted(depths.rbegin(), depths.rend()))
-            << depths[0] << ", " << depths[1] << ", " << depths[2];
+        if (c.Rotation == 0)
+            EXPECT_TRUE(std::is_sorted(depths.rbegin(), depths.rend()))
+                << depths[0] << ", " << depths[1] << ", " << depths[2];
+        else
+            EXPECT_TRUE(std::is_sorted(depths.begin(), depths.end()))
+                << depths[0] << ", " << depths[1] << ", " << depths[2];
     }
 }
 
