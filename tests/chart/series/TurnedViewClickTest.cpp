@@ -428,7 +428,8 @@ TEST(TurnedViewClick, TheCircledSeriesTakeTheClickWhereTheyAreDrawnInATurnedView
 
 // The cells of a polar grid are painted at the series' middle depth, but a click is unprojected
 // at its front depth (chart/series/polar/PolarGridSeries.cpp:215, against the cells drawn at
-// MidDepth at :183): in a turned view a click on a cell as it shows finds another cell or none.
+// MidDepth at :183): in a 3-D view, turned or the chart's own orthogonal one, a click on a cell
+// as it shows finds another cell or none.
 TEST(TurnedViewClick, DISABLED_PolarGridCellsTakeTheClickWhereTheyAreDrawnInATurnedView) {
     TSeriesLibraryStartup library;
     RegisterStandardSeriesTypes();
@@ -442,7 +443,7 @@ TEST(TurnedViewClick, DISABLED_PolarGridCellsTakeTheClickWhereTheyAreDrawnInATur
         polarGrid.PaletteSeries()->SetUsePalette(false);
         polarGrid.Pen()->SetVisible(false);
     };
-    for (const TView& v : {TView{100, 340, false}, TView{260, 20, false}}) {
+    for (const TView& v : {TView{100, 340, false}, TView{260, 20, false}, TView{345, 345, true}}) {
         SCOPED_TRACE("view " + std::to_string(v.Rotation) + "/" + std::to_string(v.Elevation));
         const TClicks clicks = ClicksOnDrawnPixels(cls, v, oneColour);
         EXPECT_GT(clicks.Made, 0);
