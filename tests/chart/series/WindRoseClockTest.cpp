@@ -406,13 +406,10 @@ TEST_F(WindRoseClockTest, ClockTicksEverySecondAndHidesTheAxes) {
     TObject::Free(series);
 }
 
-// A clock hides the chart's axes and should show them again when it goes. Deleted (freed), it
-// never does: its own step that puts the axes back (chart/series/polar/ClockSeries.cpp:69) is
-// not reached while the series is destroyed, only when it is taken off the chart and kept. And
-// each clock keeps what it found when it joined (:65): a second clock (a copy of the first, say)
-// finds the axes already hidden and puts back "hidden". Either way the chart is left without
-// axes once no clock is on it.
-TEST_F(WindRoseClockTest, DISABLED_DeletingTheClocksGivesTheAxesBack) {
+// A clock hides the chart's axes and shows them again when it goes, deleted (freed) or taken
+// off the chart; with two clocks (a copy of the first, say) the axes come back when the last
+// goes, whichever that is.
+TEST_F(WindRoseClockTest, DeletingTheClocksGivesTheAxesBack) {
     enum TWay { twOneDeleted, twTwoRemovedFirstFirst, twTwoRemovedSecondFirst };
     for (TWay way : {twOneDeleted, twTwoRemovedFirstFirst, twTwoRemovedSecondFirst}) {
         SCOPED_TRACE(way == twOneDeleted             ? "one clock deleted"
