@@ -136,10 +136,9 @@ TEST_F(CalendarSeriesTest, ClicksSelectDaysOfThisAndTheNeighbouringMonths) {
     EXPECT_EQ(Series->Date(), EncodeDate(2025, 6, 15));
 }
 
-// In a 3-D view the cells are drawn projected at the series' front depth, but a click is read
-// straight in the axes' flat frame, never unprojected (chart/series/calendar/CalendarSeries.cpp:
-// 239 and :260): in a turned view a click on a day as it shows selects another day, or none.
-TEST_F(CalendarSeriesTest, DISABLED_AClickOnADayAsDrawnInATurnedViewSelectsIt) {
+// In a 3-D view the cells are drawn projected at the series' front depth: in a turned view a
+// click on a day as it shows selects that day.
+TEST_F(CalendarSeriesTest, AClickOnADayAsDrawnInATurnedViewSelectsIt) {
     Chart->SetView3D(true);
     Chart->View3DOptions()->SetOrthogonal(false);
     Chart->View3DOptions()->SetRotation(50);

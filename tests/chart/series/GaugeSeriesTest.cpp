@@ -267,10 +267,9 @@ TEST_F(GaugeSeriesTest, ClickNearTheNeedle) {
     EXPECT_EQ(Gauge->ValueIndexAt(start.X, tip.Y - 10), -1);
 }
 
-// A click is taken within 2 pixels of the needle's middle line whatever is drawn
-// (chart/series/gauge/GaugeSeries.cpp:155): a needle drawn with a pen 9 pixels wide, or as a
-// triangle 8 pixels wide at its base, shows pixels beside that line that take no click.
-TEST_F(GaugeSeriesTest, DISABLED_AClickAnywhereOnTheNeedleAsDrawnFindsIt) {
+// A needle drawn with a pen 9 pixels wide, or as a triangle 8 pixels wide at its base, takes a
+// click on any of its pixels, beside its middle line too.
+TEST_F(GaugeSeriesTest, AClickAnywhereOnTheNeedleAsDrawnFindsIt) {
     struct {
         const char* Name;
         THandStyle Style;

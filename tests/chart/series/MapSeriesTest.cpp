@@ -121,11 +121,10 @@ TEST_F(MapChartTest, ClicksFindDrawnPolygonsOnly) {
     EXPECT_EQ(map->ValueIndexAt(600, 30), 0);
 }
 
-// An open outline (Closed off) is drawn as a line only, but a click is tested against the area
-// its points enclose (chart/series/map/MapSeries.cpp:435): a click on the empty middle of an
-// open square, where nothing is painted, finds it. And a line of two points, drawn, takes no
-// click on itself.
-TEST_F(MapChartTest, DISABLED_AnOpenOutlineTakesClicksOnItsLineOnly) {
+// An open outline (Closed off) is drawn as a line only, and takes clicks on that line only: not
+// on the empty middle of an open square, nor on the side that would close it; and a line of two
+// points takes clicks on itself.
+TEST_F(MapChartTest, AnOpenOutlineTakesClicksOnItsLineOnly) {
     auto* map = Add<TMapSeries>();
     TTeePolygon* open = map->Shapes()->AddPolygon();
     for (const auto& [x, y] :
@@ -139,8 +138,11 @@ TEST_F(MapChartTest, DISABLED_AnOpenOutlineTakesClicksOnItsLineOnly) {
     const int midX = (map->XValueToPixel(100) + map->XValueToPixel(300)) / 2;
     const int midY = (map->YValueToPixel(50) + map->YValueToPixel(250)) / 2;
     EXPECT_EQ(map->ValueIndexAt(midX, midY), -1);
-    // On the open square's drawn left side, and on the two-point line.
-    EXPECT_EQ(map->ValueIndexAt(map->XValueToPixel(100), midY), 0);
+    // The outline runs left to right along the bottom, up the right and back along the top: the
+    // left side is not drawn.
+    EXPECT_EQ(map->ValueIndexAt(map->XValueToPixel(100), midY), -1);
+    EXPECT_EQ(map->ValueIndexAt(map->XValueToPixel(300), midY), 0);
+    EXPECT_EQ(map->ValueIndexAt(midX, map->YValueToPixel(50)), 0);
     EXPECT_EQ(map->ValueIndexAt(map->XValueToPixel(500), midY), 1);
 }
 
@@ -205,11 +207,9 @@ TEST_F(MapChartTest, ThreeDDrawsTheLargestValueFirst) {
     EXPECT_GT(lefts[2], lefts[0]);
 }
 
-// In 3-D the polygons are drawn by value, the largest first (chart/series/map/MapSeries.cpp:390),
-// which is back to front only while the depth axis runs away from the viewer: inverted, or seen
-// from behind (turned half round), the largest value is nearest, yet it is drawn first and
-// covered by those behind it.
-TEST_F(MapChartTest, DISABLED_ThreeDDrawsTheNearestPolygonLastWithTheDepthMirrored) {
+// In 3-D the polygons are drawn back to front: the deepest first while the depth axis runs away
+// from the viewer, the nearest last with it inverted or seen from behind (turned half round).
+TEST_F(MapChartTest, ThreeDDrawsTheNearestPolygonLastWithTheDepthMirrored) {
     auto* map = Add<TMapSeries>();
     map->SetUseColorRange(false);
     map->SetUsePalette(false);

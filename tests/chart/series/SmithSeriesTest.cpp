@@ -71,10 +71,9 @@ TEST_F(SmithChartTest, ImpedancesOnTheUnitCircle) {
     EXPECT_FALSE(s->ZToPoint(-1, 0).has_value());
 }
 
-// A click finds a Smith point only by its marker (chart/series/smith/SmithSeries.cpp:301): with
-// the markers hidden, the line the series draws through its impedances takes
-// no click anywhere, where a polar series' line answers the point it starts from.
-TEST_F(SmithChartTest, DISABLED_AClickOnTheDrawnLineFindsThePointItStartsFrom) {
+// With the markers hidden, the line the series draws through its impedances takes the click, as
+// a polar series' line does: a segment answers the point it starts from.
+TEST_F(SmithChartTest, AClickOnTheDrawnLineFindsThePointItStartsFrom) {
     auto* s = Smith();
     s->AddXYPoint(0, 1);  // (1, 0) is the centre, i straight up at (400, 20)
     s->Pointer()->SetVisible(false);

@@ -426,11 +426,9 @@ TEST(TurnedViewClick, TheCircledSeriesTakeTheClickWhereTheyAreDrawnInATurnedView
         }
 }
 
-// The cells of a polar grid are painted at the series' middle depth, but a click is unprojected
-// at its front depth (chart/series/polar/PolarGridSeries.cpp:215, against the cells drawn at
-// MidDepth at :183): in a 3-D view, turned or the chart's own orthogonal one, a click on a cell
-// as it shows finds another cell or none.
-TEST(TurnedViewClick, DISABLED_PolarGridCellsTakeTheClickWhereTheyAreDrawnInATurnedView) {
+// The cells of a polar grid are painted at the series' middle depth: in a 3-D view, turned or the
+// chart's own orthogonal one, a click on a cell as it shows finds that cell.
+TEST(TurnedViewClick, PolarGridCellsTakeTheClickWhereTheyAreDrawnInATurnedView) {
     TSeriesLibraryStartup library;
     RegisterStandardSeriesTypes();
     TGridSeriesStartup grid;
@@ -451,11 +449,9 @@ TEST(TurnedViewClick, DISABLED_PolarGridCellsTakeTheClickWhereTheyAreDrawnInATur
     }
 }
 
-// In 3-D a map draws its polygons by value, the largest first, so the one of the smallest value
-// shows on top; a click tests them by index from the last instead
-// (chart/series/map/MapSeries.cpp:422, against the order drawn at :390): where two polygons
-// overlap, a click on the one that shows finds the one hidden behind it.
-TEST(TurnedViewClick, DISABLED_AMapPolygonTakesTheClickWhereItShowsOverAnother) {
+// In 3-D a map draws its polygons back to front, so the nearest shows on top: where two polygons
+// overlap, a click on the one that shows finds it, not the one hidden behind it.
+TEST(TurnedViewClick, AMapPolygonTakesTheClickWhereItShowsOverAnother) {
     TSeriesLibraryStartup library;
     RegisterStandardSeriesTypes();
     TGridSeriesStartup grid;
