@@ -221,10 +221,9 @@ TEST_F(CircularGaugeTest, TicksAndLabelsFollowTheRange) {
     EXPECT_DOUBLE_EQ(Canvas->RotatedTexts.front().Angle, 90 - (30 - 90));
 }
 
-// A full turn puts Maximum where Minimum is, and both are labelled (chart/series/gauge/
-// CircularGauge.cpp:219, every mark up to Maximum): at TotalAngle 360 "100" is written over "0"
-// at the bottom of the dial, upright or turned.
-TEST_F(CircularGaugeTest, DISABLED_AFullTurnWritesNoLabelOverAnother) {
+// A full turn puts Maximum where Minimum is: at TotalAngle 360 only one of "0" and "100" is
+// written at the bottom of the dial, upright or turned.
+TEST_F(CircularGaugeTest, AFullTurnWritesNoLabelOverAnother) {
     auto* dial = Add<TCircularGauge>();
     dial->SetTotalAngle(360);
     for (bool rotated : {true, false}) {
@@ -260,10 +259,9 @@ TEST_F(CircularGaugeTest, DISABLED_AFullTurnWritesNoLabelOverAnother) {
     }
 }
 
-// The centre cap is drawn at the middle of the chart rectangle across, not at the dial's centre
-// (chart/series/gauge/CircularGauge.cpp:326): a frame shadow takes its size off the right of the
-// gauge, the dial moves left by half of it, and the cap stands beside the hand's pivot.
-TEST_F(CircularGaugeTest, DISABLED_TheCentreCapSitsOnTheHandsPivot) {
+// A frame shadow takes its size off one side of the gauge and the dial moves by half of it: the
+// centre cap moves with it and stays on the hand's pivot.
+TEST_F(CircularGaugeTest, TheCentreCapSitsOnTheHandsPivot) {
     auto* dial = Add<TCircularGauge>();
     dial->MinorTicks()->SetVisible(false);
     dial->EndPoint()->SetVisible(false);

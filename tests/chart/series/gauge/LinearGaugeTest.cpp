@@ -228,11 +228,10 @@ TEST_F(LinearGaugeTest, AnEmptyOrReversedRangePaintsWithoutAnException) {
     }
 }
 
-// The max value indicator starts at 100 whatever the scale, and is drawn at that value unclipped
-// (chart/series/gauge/LinearGauge.cpp:147 and :75): on a gauge running to 50 whose value never
-// passed 20 the triangle lies a whole strip's length past the strip's end, off the gauge's face
-// (off the panel when horizontal, above the chart when vertical).
-TEST_F(LinearGaugeTest, DISABLED_TheMaxValueIndicatorStaysOnTheStrip) {
+// The max value indicator starts at 100 whatever the scale: on a gauge running to 50 whose value
+// never passed 20 it still points at a place on the strip (its end), not a whole strip's length
+// beyond it.
+TEST_F(LinearGaugeTest, TheMaxValueIndicatorStaysOnTheStrip) {
     for (bool horizontal : {true, false}) {
         SCOPED_TRACE(horizontal ? "horizontal" : "vertical");
         Chart->FreeSeriesOfClass(nullptr);
@@ -260,11 +259,10 @@ TEST_F(LinearGaugeTest, DISABLED_TheMaxValueIndicatorStaysOnTheStrip) {
     }
 }
 
-// The hand is a bar from the Minimum end to the value, not stopped at the scale's ends
-// (chart/series/gauge/LinearGauge.cpp:315): a value above Maximum draws the bar over the frame
-// and past the chart's edge (twice the range: 544 pixels from a strip that ends at 356 of 440).
-// One below Minimum draws no bar, as it should.
-TEST_F(LinearGaugeTest, DISABLED_AValueBeyondTheScaleKeepsTheHandOnTheStrip) {
+// The hand is a bar from the Minimum end to the value, stopped at the scale's ends: a value above
+// Maximum fills the strip and no more (not twice its length, over the frame and past the chart's
+// edge); one below Minimum draws no bar.
+TEST_F(LinearGaugeTest, AValueBeyondTheScaleKeepsTheHandOnTheStrip) {
     for (double value : {200.0, -60.0})
         for (bool horizontal : {true, false}) {
             SCOPED_TRACE(std::string(horizontal ? "horizontal" : "vertical") + ", value " +
@@ -289,11 +287,9 @@ TEST_F(LinearGaugeTest, DISABLED_AValueBeyondTheScaleKeepsTheHandOnTheStrip) {
         }
 }
 
-// A scaled gauge leaving the chart hides the title it gave its scale axis
-// (chart/series/gauge/GaugeMinMax.cpp:128), but only when it is taken off the chart: deleted, it
-// never gets there (its series base lets go of the chart after the gauge's own part is gone),
-// and the next series on the chart is drawn with "Axis Title %" under its axis.
-TEST_F(LinearGaugeTest, DISABLED_DeletingAGaugeTakesItsScaleTitleAway) {
+// A scaled gauge deleted takes away the title it gave its scale axis: the next series on the
+// chart is drawn without "Axis Title %" under its axis.
+TEST_F(LinearGaugeTest, DeletingAGaugeTakesItsScaleTitleAway) {
     for (bool horizontal : {true, false}) {
         SCOPED_TRACE(horizontal ? "horizontal" : "vertical");
         Chart->FreeSeriesOfClass(nullptr);
