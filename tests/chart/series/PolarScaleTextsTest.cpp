@@ -113,11 +113,10 @@ TEST(PolarScaleTextsTest, LabelsAndTitlesLieApartOnceEachAndInsideThePanel) {
     }
 }
 
-// The room kept for the angle labels round the rim is a line and the width of "360" each side
-// (chart/series/polar/CustomPolarSeriesWeb.cpp:75), but the labels stand a margin beyond the
-// rim, carry a degree sign and, turned, stand on end: with a circle that fills the panel
-// (margins 0) "180°" begins 13 pixels left of the panel, "90°" above it, upright or turned.
-TEST(PolarScaleTextsTest, DISABLED_AngleLabelsStayInsideAPanelTheCircleFills) {
+// The angle labels stand a margin beyond the rim, carry a degree sign and, turned, stand on end:
+// the room kept for them round the circle takes all that, so that with a circle that would fill
+// the panel (margins 0) "180°" and "90°" stay on it, upright or turned.
+TEST(PolarScaleTextsTest, AngleLabelsStayInsideAPanelTheCircleFills) {
     const TSeriesLibraryStartup library;
     const TFormatSettingsGuard pinned{TFormatSettings{}};
     for (bool rotated : {false, true})
@@ -157,10 +156,9 @@ TEST(PolarScaleTextsTest, DISABLED_AngleLabelsStayInsideAPanelTheCircleFills) {
         }
 }
 
-// A radar names its spokes with its points' labels, but keeps room for them only as wide as
-// "360" (chart/series/polar/CustomPolarSeriesWeb.cpp:75): on a panel with its usual margins
-// "Phones", on the left spoke, begins left of the panel.
-TEST(PolarScaleTextsTest, DISABLED_RadarSpokeLabelsStayInsideThePanel) {
+// A radar names its spokes with its points' labels, and keeps room for them as wide as they are:
+// on a panel with its usual margins "Phones", on the left spoke, stays on the panel.
+TEST(PolarScaleTextsTest, RadarSpokeLabelsStayInsideThePanel) {
     const TSeriesLibraryStartup library;
     const TFormatSettingsGuard pinned{TFormatSettings{}};
     TComponent form{nullptr};
@@ -193,11 +191,9 @@ TEST(PolarScaleTextsTest, DISABLED_RadarSpokeLabelsStayInsideThePanel) {
 }
 
 // A polar series whose radius axis is inverted draws its points from the rim in (the largest
-// radius at the centre), but the scale up the right radius keeps the right axis' own direction
-// (chart/series/polar/CustomPolarSeriesWeb.cpp:265, the radius axis' Inverted taken only for a
-// radar): "400" is written at the rim, where the points of radius 0 are drawn, and "0" at the
-// centre, where the points of radius 400 are.
-TEST(PolarScaleTextsTest, DISABLED_AnInvertedRadiusAxisTurnsItsScaleWithThePoints) {
+// radius at the centre), and the scale up the right radius reads the same way: "400" at the
+// centre, where the points of radius 400 are drawn, and "0" at the rim.
+TEST(PolarScaleTextsTest, AnInvertedRadiusAxisTurnsItsScaleWithThePoints) {
     const TSeriesLibraryStartup library;
     const TFormatSettingsGuard pinned{TFormatSettings{}};
     for (TPolarKind kind : {pkPolar, pkPolarBar}) {
