@@ -147,11 +147,9 @@ TEST_F(ReversalSeriesTest, KagiPensAndSymbols) {
     EXPECT_EQ(s->UpSwing()->Width(), 3);
 }
 
-// A reversal in percent is taken of the last price as it stands
-// (chart/series/kernels/KagiColumns.cpp:9): below zero the amount is negative, so any move against
-// the stroke, however small, turns a new column. Prices mirrored below zero draw three columns
-// where the same moves above zero draw one.
-TEST_F(ReversalSeriesTest, DISABLED_KagiOfMirroredPricesTurnsAsOften) {
+// A reversal in percent is taken of the last price's size: prices mirrored below zero turn as
+// often as the same moves above zero (a negative amount would turn a column at any move back).
+TEST_F(ReversalSeriesTest, KagiOfMirroredPricesTurnsAsOften) {
     for (double sign : {1.0, -1.0}) {
         SCOPED_TRACE(sign > 0 ? "above zero" : "below zero");
         Chart->FreeSeriesOfClass(nullptr);
