@@ -114,9 +114,8 @@ int TCustomPolarSeries::WidestAngleLabel(TCanvas3D& canvas) {
     for (int i = 0; i < count; ++i) {
         double angle = i * step;
         if (angle >= 360) angle -= 360;
-        std::string text = AngleLabelText(i, angle);
-        if (OnGetCircleLabel) OnGetCircleLabel(*this, angle, i, text);
-        widest = std::max(widest, canvas.MeasureTextWidth(text));
+        // The series' own texts: the application's handler runs once per label, as it is drawn.
+        widest = std::max(widest, canvas.MeasureTextWidth(AngleLabelText(i, angle)));
     }
     return widest;
 }
