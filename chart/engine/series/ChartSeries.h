@@ -74,6 +74,8 @@ class TChartSeries : public TCustomChartSeries, public TValueListOwner {
 public:
     explicit TChartSeries(TComponent* owner);
     ~TChartSeries() override;
+    // Leaves the chart while the whole series is still there (see the .cpp).
+    void BeforeDestruction() override;
 
     TChartValueList& XValues() { return *FX; }
     TChartValueList& YValues() { return *FY; }

@@ -22,9 +22,19 @@ const TEnumInfo& VertAxisNames() {
     return names;
 }
 
+// Freed, the series lets go of its sources and leaves its chart before any destructor runs, so
+// that the steps a descendant takes on leaving (a clock giving the axes back, a gauge taking its
+// scale title away) run with the descendant whole.
+void TChartSeries::BeforeDestruction() {
+    TCustomChartSeries::BeforeDestruction();
+    ReleaseSourcesAndFunction();
+    TChartSeries::SetParentChart(nullptr);
+}
+
 // The series leaves its chart first, while it is whole, so that nothing of the chart (its list,
 // its groups, its series tools) meets a half-destroyed series; the value lists go with
-// FValueLists, reaching the container directly, never the series.
+// FValueLists, reaching the container directly, never the series. Freed, it has gone already
+// (BeforeDestruction); deleted outright, it leaves here without its descendants' steps.
 TChartSeries::~TChartSeries() {
     for (TSeriesFreedCheck* check = FFreedChecks; check; check = check->FOuter)
         check->FFreed = true;

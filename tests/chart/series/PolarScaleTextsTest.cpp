@@ -87,4 +87,129 @@ TEST(PolarScaleTextsTest, LabelsAndTitlesLieApartOnceEachAndInsideThePanel) {
     }
 }
 
+// The angle labels stand a margin beyond the rim, carry a degree sign and, turned, stand on end:
+// the room kept for them round the circle takes all that, so that with a circle that would fill
+// the panel (margins 0) "180°" and "90°" stay on it, upright or turned.
+TEST(PolarScaleTextsTest, AngleLabelsStayInsideAPanelTheCircleFills) {
+    const TSeriesLibraryStartup library;
+    const TFormatSettingsGuard pinned{TFormatSettings{}};
+    for (bool rotated : {false, true})
+        for (int rotation : {0, 45}) {
+            SCOPED_TRACE(std::string(rotated ? "turned" : "upright") + ", circle turned by " +
+                         std::to_string(rotation));
+            TComponent form{nullptr};
+            TChart* chart = new TChart(&form);
+            auto canvas = std::make_unique<TRecordingCanvas3D>();
+            TRecordingCanvas3D& recorded = *canvas;
+            chart->ReplaceCanvas(std::move(canvas));
+            chart->SetBounds(0, 0, PolarPanelWidth, PolarPanelHeight);
+            chart->Legend()->SetVisible(false);
+            chart->Title()->SetVisible(false);
+            chart->SetView3D(false);
+            chart->SetAxisVisible(false);
+            for (int side = 0; side < 4; ++side) chart->SetMargin(side, 0);
+            TCustomPolarSeries* polar = AddPolar(pkPolar, form);
+            chart->AddSeries(polar);
+            polar->Marks()->SetVisible(false);
+            polar->SetCircleLabels(true);
+            polar->SetCircleLabelsRotated(rotated);
+            polar->SetRotationAngle(rotation);
+            polar->CircleLabelsFont()->SetColor(PolarTextColour);
+            for (int i = 0; i < 6; ++i) polar->AddXYPoint(i * 60, 100 + i);
+            TBitmap target(PolarPanelWidth, PolarPanelHeight);
+            target.SetPixelFormat(pf24bit);
+            const TRect panel{0, 0, PolarPanelWidth, PolarPanelHeight};
+            chart->Draw(target.Canvas(), panel);
+            int labels = 0;
+            for (const TRecordedText& t : recorded.Texts()) {
+                if (t.Colour != PolarTextColour) continue;
+                ++labels;
+                EXPECT_TRUE(RectInside(t.Box, panel)) << "\"" << t.Text << "\" " << RectText(t.Box);
+            }
+            EXPECT_EQ(labels, 36);
+        }
+}
+
+// A radar names its spokes with its points' labels, and keeps room for them as wide as they are:
+// on a panel with its usual margins "Phones", on the left spoke, stays on the panel.
+TEST(PolarScaleTextsTest, RadarSpokeLabelsStayInsideThePanel) {
+    const TSeriesLibraryStartup library;
+    const TFormatSettingsGuard pinned{TFormatSettings{}};
+    TComponent form{nullptr};
+    TChart* chart = new TChart(&form);
+    auto canvas = std::make_unique<TRecordingCanvas3D>();
+    TRecordingCanvas3D& recorded = *canvas;
+    chart->ReplaceCanvas(std::move(canvas));
+    chart->SetBounds(0, 0, PolarPanelWidth, PolarPanelHeight);
+    chart->Legend()->SetVisible(false);
+    chart->Title()->SetVisible(false);
+    chart->SetView3D(false);
+    TCustomPolarSeries* radar = AddPolar(pkRadar, form);
+    chart->AddSeries(radar);
+    radar->Marks()->SetVisible(false);
+    radar->SetCircleLabels(true);
+    radar->CircleLabelsFont()->SetColor(PolarTextColour);
+    const char* names[] = {"Cars", "Phones", "Tables", "Monitors", "Lamps"};
+    for (int i = 0; i < 5; ++i) radar->AddXYPoint(i, 100 + 50 * i, names[i]);
+    TBitmap target(PolarPanelWidth, PolarPanelHeight);
+    target.SetPixelFormat(pf24bit);
+    const TRect panel{0, 0, PolarPanelWidth, PolarPanelHeight};
+    chart->Draw(target.Canvas(), panel);
+    int labels = 0;
+    for (const TRecordedText& t : recorded.Texts()) {
+        if (t.Colour != PolarTextColour) continue;
+        ++labels;
+        EXPECT_TRUE(RectInside(t.Box, panel)) << "\"" << t.Text << "\" " << RectText(t.Box);
+    }
+    EXPECT_EQ(labels, 5);
+}
+
+// A polar series whose radius axis is inverted draws its points from the rim in (the largest
+// radius at the centre), and the scale up the right radius reads the same way: "400" at the
+// centre, where the points of radius 400 are drawn, and "0" at the rim.
+TEST(PolarScaleTextsTest, AnInvertedRadiusAxisTurnsItsScaleWithThePoints) {
+    const TSeriesLibraryStartup library;
+    const TFormatSettingsGuard pinned{TFormatSettings{}};
+    for (TPolarKind kind : {pkPolar, pkPolarBar}) {
+        SCOPED_TRACE(kind == pkPolar ? "polar" : "polar bar");
+        TComponent form{nullptr};
+        TChart* chart = new TChart(&form);
+        auto canvas = std::make_unique<TRecordingCanvas3D>();
+        TRecordingCanvas3D& recorded = *canvas;
+        chart->ReplaceCanvas(std::move(canvas));
+        chart->SetBounds(0, 0, PolarPanelWidth, PolarPanelHeight);
+        chart->Legend()->SetVisible(false);
+        chart->Title()->SetVisible(false);
+        chart->SetView3D(false);
+        TCustomPolarSeries* polar = AddPolar(kind, form);
+        chart->AddSeries(polar);
+        polar->Marks()->SetVisible(false);
+        polar->SetCircleLabels(false);
+        for (int i = 0; i < 6; ++i) polar->AddXYPoint(i * 60, 80 * i);
+        TChartAxis* radius = chart->LeftAxis();
+        radius->SetLimits(0, 400);
+        radius->SetIncrement(100);
+        radius->SetInverted(true);
+        chart->RightAxis()->LabelsFont()->SetColor(PolarTextColour);
+        TBitmap target(PolarPanelWidth, PolarPanelHeight);
+        target.SetPixelFormat(pf24bit);
+        chart->Draw(target.Canvas(), TRect{0, 0, PolarPanelWidth, PolarPanelHeight});
+        // Radius 400 lies at the centre: the points run from the rim in.
+        const int last = polar->Count() - 1;
+        ASSERT_EQ(polar->YValues()[last], 400);
+        EXPECT_NEAR(polar->PointXPixel(last), polar->CircleXCenter, 1);
+        // The right radius' labels, from the centre up: the nearest the centre reads 400.
+        const TRecordedText* nearest = nullptr;
+        const TRecordedText* farthest = nullptr;
+        for (const TRecordedText& t : recorded.Texts()) {
+            if (t.Colour != PolarTextColour || t.Box.Top > polar->CircleYCenter) continue;
+            if (!nearest || t.Box.Bottom > nearest->Box.Bottom) nearest = &t;
+            if (!farthest || t.Box.Bottom < farthest->Box.Bottom) farthest = &t;
+        }
+        ASSERT_NE(nearest, nullptr);
+        EXPECT_EQ(nearest->Text, "400");
+        EXPECT_EQ(farthest->Text, "0");
+    }
+}
+
 }  // namespace
