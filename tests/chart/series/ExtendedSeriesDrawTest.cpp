@@ -402,6 +402,29 @@ TEST_F(ExtendedSeriesDrawTest, Bar3DFloatsFromItsOffset) {
     EXPECT_FALSE(s->OffersStackVariants());
 }
 
+// A floating bar whose offset lies below zero is drawn whole inside the plot: the bar reaches
+// from its offset to its value, so the vertical axis is to reach down to the offset.
+// TBar3DSeries::GetMinYValue (chart/series/variant/Bar3DSeries.cpp:51-57) lowers the minimum
+// only to offset + value, a number that is no end of the bar, and the bar's base hangs below
+// the plot.
+TEST_F(ExtendedSeriesDrawTest, DISABLED_AFloatingBarFromANegativeOffsetStaysInsideThePlot) {
+    auto* s = Add<TBar3DSeries>();
+    s->SetMultiBar(mbNone);
+    s->AddBar3D(100, 10, -5);  // a bar from -5 up to 10
+    s->AddBar3D(300, 20, 4);
+    Chart->LeftAxis()->SetAutomatic(true);
+    DrawPoints(*s);
+    const TRect plot = Chart->ChartRect();
+    for (int i = 0; i < s->Count(); ++i) {
+        SCOPED_TRACE(i);
+        TRect r;
+        s->CalcBarRect(i, r);
+        EXPECT_GE(r.Top, plot.Top);
+        EXPECT_LE(r.Bottom, plot.Bottom + 1);
+    }
+    EXPECT_LE(Chart->LeftAxis()->Minimum(), -5);
+}
+
 TEST_F(ExtendedSeriesDrawTest, PyramidSlicesOfOneOneTwo) {
     auto* p = Add<TPyramidSeries>();
     for (double v : {1, 1, 2}) p->AddValue(v);
@@ -462,6 +485,31 @@ TEST_F(ExtendedSeriesDrawTest, PyramidOfZeroSumDrawsAndHitsNothing) {
     DrawPoints(*p);
     EXPECT_TRUE(Canvas->Calls().empty());
     for (int y = 0; y < 300; y += 10) EXPECT_EQ(p->ValueIndexAt(400, y), -1);
+}
+
+// A pyramid of values below zero stands inside the plot, as one of the same values above zero
+// does: the vertical axis runs from 0 to the sum of the sizes (TPyramidSeries::GetMaxYValue,
+// GetMinYValue), but the slices are stacked by their signed values
+// (chart/series/shares/PyramidSeries.cpp:58-66, SumBelow), from 0 downwards, so the whole
+// pyramid is drawn below the plot, off the bottom of the chart.
+TEST_F(ExtendedSeriesDrawTest, DISABLED_APyramidOfNegativeValuesStandsInsideThePlot) {
+    Chart->LeftAxis()->SetAutomatic(true);
+    Chart->BottomAxis()->SetAutomatic(true);
+    for (const double sign : {1.0, -1.0}) {
+        SCOPED_TRACE(sign > 0 ? "positive" : "negative");
+        Chart->FreeSeriesOfClass(&TPyramidSeries::StaticClass());
+        auto* p = Add<TPyramidSeries>();
+        for (const double v : {1.0, 1.0, 2.0}) p->AddValue(sign * v);
+        DrawPoints(*p);
+        const TRect plot = Chart->ChartRect();
+        const std::vector<TCanvas3DCall> faces = CallsOf("Polygon");
+        EXPECT_FALSE(faces.empty());
+        for (const TCanvas3DCall& face : faces)
+            for (size_t k = 1; k < face.Args.size(); k += 2) {
+                EXPECT_GE(face.Args[k], plot.Top);
+                EXPECT_LE(face.Args[k], plot.Bottom);
+            }
+    }
 }
 
 TEST_F(ExtendedSeriesDrawTest, FunnelOrdersItsQuotesAndExplainsThreeColours) {
