@@ -171,6 +171,26 @@ TEST_F(ExtendedSeriesDrawTest, HistogramBarsTouchSharingOneColumn) {
     EXPECT_EQ(Canvas->Blends, (std::vector<int>{30, 30, 30, 30}));
 }
 
+// A wide outline's skyline stands inside the plot at the highest value, whichever way the value
+// axis runs. THistogramSeries::VerticalMarginsNeeded (chart/series/stats/HistogramSeries.cpp:117-
+// 127) asks for the pen's room at the top only; on an inverted axis the highest value lies at the
+// bottom and half of the skyline's pen there crosses the plot's edge.
+TEST_F(ExtendedSeriesDrawTest, DISABLED_AWideHistogramSkylineStaysInsideThePlotOnAnInvertedAxis) {
+    auto* h = Add<THistogramSeries>();
+    for (double x : {100, 200, 300, 400}) h->AddXYPoint(x, x == 300 ? 80 : 50);
+    h->Pen()->SetWidth(8);
+    Chart->LeftAxis()->SetAutomatic(true);
+    for (const bool inverted : {false, true}) {
+        SCOPED_TRACE(inverted ? "inverted" : "upright");
+        Chart->LeftAxis()->SetInverted(inverted);
+        DrawPoints(*h);
+        const TRect plot = Chart->ChartRect();
+        const int top = h->YValueToPixel(80);
+        EXPECT_GE(top - 4, plot.Top);
+        EXPECT_LE(top + 4, plot.Bottom);
+    }
+}
+
 TEST_F(ExtendedSeriesDrawTest, HistogramOfOnePointTakesHalfABar) {
     auto* h = Add<THistogramSeries>();
     h->AddXYPoint(300, 100);
