@@ -130,6 +130,52 @@ TEST_F(ExtendedSeriesDrawTest, OutlierMarkersAtTheFenceBoundaries) {
     EXPECT_EQ(box->GetMinYValue(), 0);
 }
 
+// The whiskers reach out of the box from its two ends, whichever way the value axis runs: each
+// whisker's line lies outside the box, from the quartile's edge out to its adjacent point.
+// TCustomBoxSeries::DrawWhiskers (chart/series/stats/CustomBoxSeries.cpp:170-171) takes the
+// first quartile's edge as the box's bottom (the left when horizontal), but BoxRect
+// (chart/series/stats/CustomBoxSeries.cpp:90-91) has put the other quartile there on an inverted
+// axis: each whisker then starts at the far end of the box and runs across it.
+TEST_F(ExtendedSeriesDrawTest, DISABLED_BoxWhiskersLeaveTheBoxAtItsEndsOnAnInvertedAxis) {
+    for (const bool vertical : {true, false})
+        for (const bool inverted : {false, true}) {
+            SCOPED_TRACE(std::string(vertical ? "vertical" : "horizontal") +
+                         (inverted ? ", inverted" : ""));
+            Chart->FreeSeriesOfClass(&TBoxSeries::StaticClass());
+            Chart->FreeSeriesOfClass(&THorizBoxSeries::StaticClass());
+            TCustomBoxSeries* box = vertical ? static_cast<TCustomBoxSeries*>(Add<TBoxSeries>())
+                                             : Add<THorizBoxSeries>();
+            box->SetPosition(100);
+            box->MedianPen()->SetVisible(false);
+            box->WhiskerPen()->SetColor(clFuchsia);
+            for (double v : {10, 20, 30, 40, 50, 60, 70, 80, 90, 100}) box->AddValue(v);
+            (vertical ? Chart->LeftAxis() : Chart->BottomAxis())->SetInverted(inverted);
+            DrawPoints(*box);
+            // The box's span along the values, on the screen.
+            const int q1 = vertical ? box->YValueToPixel(box->Quartile1())
+                                    : box->XValueToPixel(box->Quartile1());
+            const int q3 = vertical ? box->YValueToPixel(box->Quartile3())
+                                    : box->XValueToPixel(box->Quartile3());
+            const int low = std::min(q1, q3), high = std::max(q1, q3);
+            const std::vector<TCanvas3DCall>& calls = Canvas->Calls();
+            int whiskers = 0;
+            for (size_t i = 0; i + 1 < calls.size(); ++i) {
+                if (calls[i].Op != "MoveTo" || calls[i + 1].Op != "LineTo" ||
+                    calls[i + 1].PenColor != clFuchsia)
+                    continue;
+                const int a = calls[i].Args[vertical ? 1 : 0];
+                const int b = calls[i + 1].Args[vertical ? 1 : 0];
+                if (a == b) continue;  // a stroke across a whisker's end
+                ++whiskers;
+                // Along the values the whisker covers no pixel strictly inside the box.
+                EXPECT_FALSE(std::max(a, b) > low + 1 && std::min(a, b) < high - 1)
+                    << a << " .. " << b << " within the box " << low << " .. " << high;
+            }
+            EXPECT_EQ(whiskers, 2);
+            (vertical ? Chart->LeftAxis() : Chart->BottomAxis())->SetInverted(false);
+        }
+}
+
 TEST_F(ExtendedSeriesDrawTest, HorizontalBoxLiesAlongTheValues) {
     auto* box = Add<THorizBoxSeries>();
     box->SetPosition(100);
