@@ -294,6 +294,30 @@ TEST_F(ExtendedSeriesDrawTest, BezierCurvesOfThreeAndFivePointsInEachStyle) {
     }
 }
 
+// A click on the curve as drawn finds the series, and a click where no curve is drawn finds
+// nothing. The Bezier series keeps the line series' hit test (it overrides no ValueIndexAt,
+// chart/series/variant/BezierSeries.h), which looks along the straight lines between
+// consecutive points: the curve bends away from them, so a click on it is missed and one on the
+// empty chord is taken.
+TEST_F(ExtendedSeriesDrawTest, DISABLED_ABezierCurveTakesTheClickWhereItIsDrawn) {
+    auto* b = Add<TBezierSeries>();
+    b->Pointer()->SetVisible(false);
+    b->SetNumBezierPoints(8);
+    b->SetBezierStyle(bsBezier3);
+    for (int i = 0; i < 3; ++i) b->AddXYPoint(200 * i, i % 2 ? 200 : 0);
+    DrawPoints(*b);
+    b->ComputeVisibleRange();
+    const std::vector<TCanvas3DCall> pieces = CallsOf("LineTo");
+    ASSERT_EQ(pieces.size(), 8u);
+    // A quarter of the way along the curve, far from the chord of the first two points.
+    const TPoint onCurve{pieces[1].Args[0], pieces[1].Args[1]};
+    EXPECT_GE(b->ValueIndexAt(onCurve.X, onCurve.Y), 0) << onCurve.X << " " << onCurve.Y;
+    // Halfway along that chord, where nothing is drawn.
+    const TPoint onChord{(b->PointXPixel(0) + b->PointXPixel(1)) / 2,
+                         (b->PointYPixel(0) + b->PointYPixel(1)) / 2};
+    EXPECT_EQ(b->ValueIndexAt(onChord.X, onChord.Y), -1) << onChord.X << " " << onChord.Y;
+}
+
 // The platform style in a flat chart hands each cubic curve to the device: (P0; P0, P1, P2),
 // then (P2; P3, P4, P5); points after the last whole curve are not joined.
 TEST_F(ExtendedSeriesDrawTest, BezierPlatformStyleDrawsCubicCurvesOnTheDevice) {
