@@ -78,6 +78,27 @@ TEST_F(ExtendedSeriesDrawTest, BoxOfTheWorkedSampleAndItsExtremeOutlier) {
     EXPECT_EQ(box->ValueIndexAt(420, box->YValueToPixel(5)), -1);
 }
 
+// A click finds the box plot on what it draws (the box, the whiskers, the outliers' markers) and
+// nowhere beyond. TCustomBoxSeries::ValueIndexAt (chart/series/stats/CustomBoxSeries.cpp:193)
+// first asks the point series' test, which gives every sample the box's own pointer size
+// (15 pixels each way): a click well beyond the whisker's end, or beside an outlier's small
+// marker, finds a sample though nothing is drawn there.
+TEST_F(ExtendedSeriesDrawTest, DISABLED_ABoxPlotTakesNoClickBeyondWhatItDraws) {
+    auto* box = Add<TBoxSeries>();
+    box->SetPosition(300);
+    for (double v : {100, 1, 2, 3, 4, 5, 6, 7, 8, 9}) box->AddValue(v);  // 100 an outlier
+    DrawPoints(*box);
+    box->ComputeVisibleRange();
+    const int x = box->XValueToPixel(300);
+    const int whiskerEnd = box->YValueToPixel(box->AdjacentPoint3());
+    EXPECT_EQ(box->ValueIndexAt(x, whiskerEnd - 12), -1);  // above the whisker's end stroke
+    const int outlier = box->YValueToPixel(100);
+    const int size = box->ExtrOut()->VertSize();
+    EXPECT_EQ(box->ValueIndexAt(x, outlier), 0);              // on the outlier's marker
+    EXPECT_EQ(box->ValueIndexAt(x, outlier - size - 6), -1);  // above it
+    EXPECT_EQ(box->ValueIndexAt(x + size + 6, outlier), -1);  // beside it
+}
+
 // A NaN sample has no place in the order: wherever it stands, the statistics are those of the
 // other samples.
 TEST_F(ExtendedSeriesDrawTest, ANaNSampleIsLeftOutOfTheBoxStatistics) {
