@@ -536,6 +536,35 @@ TEST_F(ExtendedSeriesDrawTest, DISABLED_AFloatingBarFromANegativeOffsetStaysInsi
     EXPECT_LE(Chart->LeftAxis()->Minimum(), -5);
 }
 
+// Each slice's mark stands in its own slice, whichever way the vertical axis runs.
+// TPyramidSeries::DrawMark (chart/series/shares/PyramidSeries.cpp:89-93) puts the mark's top at
+// the pixel of the slice's upper value, which on an inverted axis is the slice's lower edge: each
+// mark hangs in the slice below its own, and the top slice's below the plot.
+TEST_F(ExtendedSeriesDrawTest, DISABLED_PyramidMarksStandInTheirOwnSlicesOnAnInvertedAxis) {
+    for (const bool inverted : {false, true}) {
+        SCOPED_TRACE(inverted ? "inverted" : "upright");
+        Chart->FreeSeriesOfClass(&TPyramidSeries::StaticClass());
+        auto* p = Add<TPyramidSeries>();
+        for (double v : {1, 1, 2}) p->AddValue(v);
+        p->Marks()->SetVisible(true);
+        Chart->LeftAxis()->SetLimits(0, 4);
+        Chart->LeftAxis()->SetInverted(inverted);
+        Draw();
+        std::vector<TRect> marks;
+        for (const TRecordedText& t : Canvas->Texts())
+            if (t.Text == "1" || t.Text == "2") marks.push_back(t.Box);
+        ASSERT_EQ(marks.size(), 3u);
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            TRect r;
+            TPyramidSlice slice;
+            ASSERT_TRUE(p->SliceOf(i, r, slice));
+            EXPECT_GE(marks[size_t(i)].Top, std::min(r.Top, r.Bottom));
+            EXPECT_LE(marks[size_t(i)].Bottom, std::max(r.Top, r.Bottom));
+        }
+    }
+}
+
 TEST_F(ExtendedSeriesDrawTest, PyramidSlicesOfOneOneTwo) {
     auto* p = Add<TPyramidSeries>();
     for (double v : {1, 1, 2}) p->AddValue(v);
