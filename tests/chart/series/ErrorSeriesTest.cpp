@@ -250,11 +250,9 @@ TEST_F(ErrorSeriesTest, ClickOnAWhiskerInATurnedViewFindsItsPoint) {
 
 // The room a wide error pen asks for lies at the end where the whiskers reach: an upward
 // whisker's stroke at the highest value stands half a pen's width inside the plot whichever way
-// the vertical axis runs. TCustomErrorSeries::VerticalMarginsNeeded
-// (chart/series/xy/CustomErrorSeries.cpp:170-175) asks for the room at the top for the top
-// styles and at the bottom for the bottom ones, though an inverted axis turns the whiskers round
-// (WhiskerOf): the stroke then lies on the plot's bottom edge, half of it beyond.
-TEST_F(ErrorSeriesTest, DISABLED_AWideWhiskerStrokeStaysInsideThePlotOnAnInvertedAxis) {
+// the vertical axis runs: an inverted axis turns the whiskers round, and room asked at the top
+// left the stroke on the plot's bottom edge, half of it beyond.
+TEST_F(ErrorSeriesTest, AWideWhiskerStrokeStaysInsideThePlotOnAnInvertedAxis) {
     Errors->AddErrorPoint(300, 150, 30);  // its whisker reaches the highest value, 180
     Errors->SetErrorStyle(essTop);
     Errors->ErrorPen()->SetWidth(10);

@@ -195,12 +195,10 @@ TEST_F(HighLowLineSeriesTest, ClicksOnMarkersAndLinesAndMargins) {
     EXPECT_EQ(bottom, 0);  // the low marker is hidden
 }
 
-// The high markers stay inside the plot whichever way the price axis runs: the room the series
-// asks for at the top of the plot is for the high markers, which on an inverted axis stand at its
-// bottom. THighLowLineSeries::VerticalMarginsNeeded (chart/series/xy/HighLowLineSeries.cpp:70-75)
-// always asks the high marker's room at the top and the low marker's at the bottom, so the
-// highest high's marker hangs below the plot on an inverted axis.
-TEST_F(HighLowLineSeriesTest, DISABLED_HighMarkersStayInsideThePlotOnAnInvertedAxis) {
+// The high markers stay inside the plot whichever way the price axis runs: their room is asked
+// for at the end of the highest values, the plot's bottom on an inverted axis, where the highest
+// high's marker would otherwise hang below the plot.
+TEST_F(HighLowLineSeriesTest, HighMarkersStayInsideThePlotOnAnInvertedAxis) {
     Lines->Clear();
     Lines->AddHighLow(100, 150, 100);
     Lines->AddHighLow(200, 180, 120);
