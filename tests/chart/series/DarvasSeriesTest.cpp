@@ -137,10 +137,9 @@ TEST_F(DarvasSeriesTest, BigCandleMarksSurroundTheBody) {
 
 // The four price labels of a big candle stand apart whichever way the price axis runs: the high
 // label beyond the high end of the candle, the low label beyond the low end, the close label
-// between them. With the vertical axis inverted the high label is still put above the high's
-// pixel and the low label below the low's (chart/series/price/BigCandleSeries.cpp:46-49): both
+// between them. Put above the high's pixel and below the low's on an inverted axis, both would
 // land between the candle's ends, over the close label and over each other.
-TEST_F(DarvasSeriesTest, DISABLED_BigCandleLabelsStayApartOnAnInvertedPriceAxis) {
+TEST_F(DarvasSeriesTest, BigCandleLabelsStayApartOnAnInvertedPriceAxis) {
     auto* s = Add<TBigCandleSeries>();
     s->SetValueFormat("0");
     s->AddQuote(300, 100, 125, 95, 120);  // 30 pixels from the high to the low

@@ -79,11 +79,9 @@ TEST_F(ExtendedSeriesDrawTest, BoxOfTheWorkedSampleAndItsExtremeOutlier) {
 }
 
 // A click finds the box plot on what it draws (the box, the whiskers, the outliers' markers) and
-// nowhere beyond. TCustomBoxSeries::ValueIndexAt (chart/series/stats/CustomBoxSeries.cpp:193)
-// first asks the point series' test, which gives every sample the box's own pointer size
-// (15 pixels each way): a click well beyond the whisker's end, or beside an outlier's small
-// marker, finds a sample though nothing is drawn there.
-TEST_F(ExtendedSeriesDrawTest, DISABLED_ABoxPlotTakesNoClickBeyondWhatItDraws) {
+// nowhere beyond: a sample is not taken at the box's pointer size (15 pixels each way), so a
+// click well beyond the whisker's end, or beside an outlier's small marker, finds nothing.
+TEST_F(ExtendedSeriesDrawTest, ABoxPlotTakesNoClickBeyondWhatItDraws) {
     auto* box = Add<TBoxSeries>();
     box->SetPosition(300);
     for (double v : {100, 1, 2, 3, 4, 5, 6, 7, 8, 9}) box->AddValue(v);  // 100 an outlier
@@ -152,12 +150,10 @@ TEST_F(ExtendedSeriesDrawTest, OutlierMarkersAtTheFenceBoundaries) {
 }
 
 // The whiskers reach out of the box from its two ends, whichever way the value axis runs: each
-// whisker's line lies outside the box, from the quartile's edge out to its adjacent point.
-// TCustomBoxSeries::DrawWhiskers (chart/series/stats/CustomBoxSeries.cpp:170-171) takes the
-// first quartile's edge as the box's bottom (the left when horizontal), but BoxRect
-// (chart/series/stats/CustomBoxSeries.cpp:90-91) has put the other quartile there on an inverted
-// axis: each whisker then starts at the far end of the box and runs across it.
-TEST_F(ExtendedSeriesDrawTest, DISABLED_BoxWhiskersLeaveTheBoxAtItsEndsOnAnInvertedAxis) {
+// whisker's line lies outside the box, from the quartile's edge out to its adjacent point. An
+// inverted axis puts the third quartile at the box's bottom (left): a whisker started at the
+// box's side instead of its quartile's would run across the box.
+TEST_F(ExtendedSeriesDrawTest, BoxWhiskersLeaveTheBoxAtItsEndsOnAnInvertedAxis) {
     for (const bool vertical : {true, false})
         for (const bool inverted : {false, true}) {
             SCOPED_TRACE(std::string(vertical ? "vertical" : "horizontal") +
@@ -239,10 +235,9 @@ TEST_F(ExtendedSeriesDrawTest, HistogramBarsTouchSharingOneColumn) {
 }
 
 // A wide outline's skyline stands inside the plot at the highest value, whichever way the value
-// axis runs. THistogramSeries::VerticalMarginsNeeded (chart/series/stats/HistogramSeries.cpp:117-
-// 127) asks for the pen's room at the top only; on an inverted axis the highest value lies at the
-// bottom and half of the skyline's pen there crosses the plot's edge.
-TEST_F(ExtendedSeriesDrawTest, DISABLED_AWideHistogramSkylineStaysInsideThePlotOnAnInvertedAxis) {
+// axis runs: on an inverted axis the highest value lies at the bottom, where the pen's room is
+// then asked for.
+TEST_F(ExtendedSeriesDrawTest, AWideHistogramSkylineStaysInsideThePlotOnAnInvertedAxis) {
     auto* h = Add<THistogramSeries>();
     for (double x : {100, 200, 300, 400}) h->AddXYPoint(x, x == 300 ? 80 : 50);
     h->Pen()->SetWidth(8);
@@ -316,11 +311,9 @@ TEST_F(ExtendedSeriesDrawTest, BezierCurvesOfThreeAndFivePointsInEachStyle) {
 }
 
 // A click on the curve as drawn finds the series, and a click where no curve is drawn finds
-// nothing. The Bezier series keeps the line series' hit test (it overrides no ValueIndexAt,
-// chart/series/variant/BezierSeries.h), which looks along the straight lines between
-// consecutive points: the curve bends away from them, so a click on it is missed and one on the
-// empty chord is taken.
-TEST_F(ExtendedSeriesDrawTest, DISABLED_ABezierCurveTakesTheClickWhereItIsDrawn) {
+// nothing: the curve bends away from the straight lines between consecutive points, which a
+// line series' test would look along.
+TEST_F(ExtendedSeriesDrawTest, ABezierCurveTakesTheClickWhereItIsDrawn) {
     auto* b = Add<TBezierSeries>();
     b->Pointer()->SetVisible(false);
     b->SetNumBezierPoints(8);
@@ -514,11 +507,9 @@ TEST_F(ExtendedSeriesDrawTest, Bar3DFloatsFromItsOffset) {
 }
 
 // A floating bar whose offset lies below zero is drawn whole inside the plot: the bar reaches
-// from its offset to its value, so the vertical axis is to reach down to the offset.
-// TBar3DSeries::GetMinYValue (chart/series/variant/Bar3DSeries.cpp:51-57) lowers the minimum
-// only to offset + value, a number that is no end of the bar, and the bar's base hangs below
-// the plot.
-TEST_F(ExtendedSeriesDrawTest, DISABLED_AFloatingBarFromANegativeOffsetStaysInsideThePlot) {
+// from its offset to its value, so the vertical axis reaches down to the offset (offset + value
+// is no end of the bar).
+TEST_F(ExtendedSeriesDrawTest, AFloatingBarFromANegativeOffsetStaysInsideThePlot) {
     auto* s = Add<TBar3DSeries>();
     s->SetMultiBar(mbNone);
     s->AddBar3D(100, 10, -5);  // a bar from -5 up to 10
@@ -536,11 +527,10 @@ TEST_F(ExtendedSeriesDrawTest, DISABLED_AFloatingBarFromANegativeOffsetStaysInsi
     EXPECT_LE(Chart->LeftAxis()->Minimum(), -5);
 }
 
-// Each slice's mark stands in its own slice, whichever way the vertical axis runs.
-// TPyramidSeries::DrawMark (chart/series/shares/PyramidSeries.cpp:89-93) puts the mark's top at
-// the pixel of the slice's upper value, which on an inverted axis is the slice's lower edge: each
-// mark hangs in the slice below its own, and the top slice's below the plot.
-TEST_F(ExtendedSeriesDrawTest, DISABLED_PyramidMarksStandInTheirOwnSlicesOnAnInvertedAxis) {
+// Each slice's mark stands in its own slice, whichever way the vertical axis runs: on an
+// inverted axis the slice's upper value is its lower edge, and a mark hung down from there would
+// stand in the slice below its own, the top slice's below the plot.
+TEST_F(ExtendedSeriesDrawTest, PyramidMarksStandInTheirOwnSlicesOnAnInvertedAxis) {
     for (const bool inverted : {false, true}) {
         SCOPED_TRACE(inverted ? "inverted" : "upright");
         Chart->FreeSeriesOfClass(&TPyramidSeries::StaticClass());
@@ -619,36 +609,47 @@ TEST_F(ExtendedSeriesDrawTest, PyramidBaseOfAHugePercentFromAFile) {
     }
 }
 
+// A pyramid of no height (its values' sizes add up to 0) has no slice to draw or to click.
 TEST_F(ExtendedSeriesDrawTest, PyramidOfZeroSumDrawsAndHitsNothing) {
     auto* p = Add<TPyramidSeries>();
-    for (double v : {2, -2}) p->AddValue(v);
+    for (double v : {0, 0}) p->AddValue(v);
     DrawPoints(*p);
     EXPECT_TRUE(Canvas->Calls().empty());
     for (int y = 0; y < 300; y += 10) EXPECT_EQ(p->ValueIndexAt(400, y), -1);
 }
 
-// A pyramid of values below zero stands inside the plot, as one of the same values above zero
-// does: the vertical axis runs from 0 to the sum of the sizes (TPyramidSeries::GetMaxYValue,
-// GetMinYValue), but the slices are stacked by their signed values
-// (chart/series/shares/PyramidSeries.cpp:58-66, SumBelow), from 0 downwards, so the whole
-// pyramid is drawn below the plot, off the bottom of the chart.
-TEST_F(ExtendedSeriesDrawTest, DISABLED_APyramidOfNegativeValuesStandsInsideThePlot) {
+// A pyramid stacks its values' sizes: one of values below zero, or of mixed signs, stands inside
+// the plot as one of the same sizes above zero does, slice for slice, on the axis from 0 to the
+// sum of the sizes.
+TEST_F(ExtendedSeriesDrawTest, APyramidOfNegativeValuesStandsInsideThePlot) {
     Chart->LeftAxis()->SetAutomatic(true);
     Chart->BottomAxis()->SetAutomatic(true);
-    for (const double sign : {1.0, -1.0}) {
-        SCOPED_TRACE(sign > 0 ? "positive" : "negative");
+    const struct {
+        const char* name;
+        double values[3];
+    } cases[] = {{"positive", {1, 1, 2}}, {"negative", {-1, -1, -2}}, {"mixed", {1, -1, 2}}};
+    std::vector<std::vector<int>> positive;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         Chart->FreeSeriesOfClass(&TPyramidSeries::StaticClass());
         auto* p = Add<TPyramidSeries>();
-        for (const double v : {1.0, 1.0, 2.0}) p->AddValue(sign * v);
+        for (const double v : c.values) p->AddValue(v);
         DrawPoints(*p);
         const TRect plot = Chart->ChartRect();
         const std::vector<TCanvas3DCall> faces = CallsOf("Polygon");
         EXPECT_FALSE(faces.empty());
-        for (const TCanvas3DCall& face : faces)
+        std::vector<std::vector<int>> drawn;
+        for (const TCanvas3DCall& face : faces) {
+            drawn.push_back(face.Args);
             for (size_t k = 1; k < face.Args.size(); k += 2) {
                 EXPECT_GE(face.Args[k], plot.Top);
                 EXPECT_LE(face.Args[k], plot.Bottom);
             }
+        }
+        if (positive.empty())
+            positive = drawn;
+        else
+            EXPECT_EQ(drawn, positive);
     }
 }
 
