@@ -100,10 +100,9 @@ TEST_F(ArrowSeriesTest, AxesCoverBothEndsAndClicksFindTheShaft) {
 }
 
 // A click on the arrow's head, as drawn, finds the arrow: in a flat chart the head is the two
-// lines from the tip back to its base's ends, half the head's width off the shaft.
-// TArrowSeries::ValueIndexAt looks only along the shaft from start to end, within the pen's
-// width, so a click on either side of the head a few pixels behind the tip finds nothing.
-TEST_F(ArrowSeriesTest, DISABLED_AClickOnTheArrowHeadFindsTheArrow) {
+// lines from the tip back to its base's ends, half the head's width off the shaft, where a test
+// along the shaft alone finds nothing.
+TEST_F(ArrowSeriesTest, AClickOnTheArrowHeadFindsTheArrow) {
     Arrows->AddArrow(100, 100, 300, 100);  // rightwards, 200 pixels
     Arrows->SetArrowWidth(20);
     Arrows->SetArrowHeight(20);

@@ -315,10 +315,9 @@ TEST_F(ChartShapeTest, PixelShapesAreFlatAndTakeNoDepthRow) {
 }
 
 // A shape placed in pixels is drawn flat on the screen in a 3-D chart, and takes the click where
-// it is drawn, up to its corners. TChartShape::ValueIndexAt (chart/series/xy/ChartShape.cpp:127)
-// takes the mouse back into the series' depth as for a shape placed on the axes, so the
-// clickable figure lies shifted from the drawn one by the depth's offset.
-TEST_F(ChartShapeTest, DISABLED_APixelShapeIn3DTakesTheClickWhereItIsDrawn) {
+// it is drawn, up to its corners: not shifted by the depth's offset, as a shape placed on the
+// axes is taken back into the series' depth.
+TEST_F(ChartShapeTest, APixelShapeIn3DTakesTheClickWhereItIsDrawn) {
     Chart->SetView3D(true);
     Shape->SetXYStyle(xysPixels);  // (100, 100) .. (200, 200) on the screen
     Shape->SetStyle(chasRectangle);

@@ -183,11 +183,9 @@ TEST_F(ImageSeriesTest, ImagePointUnscaledWhenItFitsItsBox) {
 }
 
 // A click finds an image point on its picture and nowhere beside it. The picture stands in a
-// box of the pointer's sizes centred on the point (its full width and height), but the series
-// keeps the point series' hit test (chart/series/xy/CustomImagePointSeries.h overrides none),
-// which reads those sizes as half sizes: a click up to a whole picture's width beside the
-// picture still finds the point.
-TEST_F(ImageSeriesTest, DISABLED_AnImagePointTakesTheClickOnItsPictureOnly) {
+// box of the pointer's sizes centred on the point (its full width and height), not the box of a
+// pointer, which reads those sizes as half sizes.
+TEST_F(ImageSeriesTest, AnImagePointTakesTheClickOnItsPictureOnly) {
     auto* points = Add<TImagePointSeries>();
     points->Marks()->SetVisible(false);
     points->AddXYPoint(100, 100);
