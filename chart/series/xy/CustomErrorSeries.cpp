@@ -175,15 +175,11 @@ void TCustomErrorSeries::HorizontalMarginsNeeded(int& left, int& right) {
 void TCustomErrorSeries::VerticalMarginsNeeded(int& top, int& bottom) {
     TBarSeries::VerticalMarginsNeeded(top, bottom);
     const int w = FErrorPen->Width();
-    // A bar below its origin turns its whiskers round: its top whisker reaches down.
-    int hanging = 0;
-    for (int i = 0; FDrawsBars && i < Count(); ++i) hanging += PointsDown(i);
-    const bool rise = hanging < Count() || Count() == 0, hang = hanging > 0;
-    const bool up = FErrorStyle == essTop || FErrorStyle == essTopBottom;
-    const bool down = FErrorStyle == essBottom || FErrorStyle == essTopBottom;
     const TValueEndMargins ends = VerticalValueEnds(top, bottom);
-    if ((up && rise) || (down && hang)) ends.AtHighest = std::max(ends.AtHighest, w);
-    if ((down && rise) || (up && hang)) ends.AtLowest = std::max(ends.AtLowest, w);
+    if (FErrorStyle == essTop || FErrorStyle == essTopBottom)
+        ends.AtHighest = std::max(ends.AtHighest, w);
+    if (FErrorStyle == essBottom || FErrorStyle == essTopBottom)
+        ends.AtLowest = std::max(ends.AtLowest, w);
 }
 
 double TCustomErrorSeries::GetMaxYValue() {
