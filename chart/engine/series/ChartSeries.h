@@ -146,6 +146,16 @@ public:
     virtual bool UsesAxis(const TChartAxis* axis) const;
     // XValues for a horizontal axis the series uses, YValues for a vertical one, else none.
     virtual TChartValueList* ValueListOfAxis(const TChartAxis* axis);
+    // The margins at the two value ends of the series' vertical (horizontal) axis, for room
+    // asked by what is drawn at the lowest or the highest values: bottom and top (left and
+    // right), the other way round when the axis is inverted and shows its highest values at
+    // the bottom (left).
+    struct TValueEndMargins {
+        int& AtLowest;
+        int& AtHighest;
+    };
+    TValueEndMargins VerticalValueEnds(int& top, int& bottom) const;
+    TValueEndMargins HorizontalValueEnds(int& left, int& right) const;
 
     // --- Orientation. A horizontal series: X holds the values and Y the positions.
     bool YMandatory() const { return FYMandatory; }

@@ -239,6 +239,16 @@ TChartValueList* TChartSeries::ValueListOfAxis(const TChartAxis* axis) {
     return axis->Horizontal() ? FX : FY;
 }
 
+TChartSeries::TValueEndMargins TChartSeries::VerticalValueEnds(int& top, int& bottom) const {
+    if (FResolvedVertAxis && FResolvedVertAxis->Inverted()) return {top, bottom};
+    return {bottom, top};
+}
+
+TChartSeries::TValueEndMargins TChartSeries::HorizontalValueEnds(int& left, int& right) const {
+    if (FResolvedHorizAxis && FResolvedHorizAxis->Inverted()) return {right, left};
+    return {left, right};
+}
+
 // --- Depth rows.
 
 void TChartSeries::AssignZOrder() {
