@@ -86,6 +86,49 @@ TEST_F(PhysicsTest, FlatSpecularBottomSeenAlongTheAxisGivesItsEmissivity) {
     }
 }
 
+// A flat disc (one cavity row: start node on the axis, the rim in the same plane) is the simplest
+// cavity of all: every ray that enters meets the disc once and leaves, so every kind of viewing
+// condition gives the disc's own emissivity, specular or diffuse. The Normal and Right Conical
+// launchers start their rays on the top plane of the cavity (CavZMax + 0.1 * CavZRange with a
+// length of 0, engine/Launchers.cpp:54; CavZMax, engine/Launchers.cpp:94), and a Directional beam
+// centred in the aperture plane is moved onto it (engine/Intersection.cpp:201); the disc lies in
+// that plane, its root t = 0 is below the hit tolerance (engine/Intersection.cpp:96), so those rays
+// find no wall: the run stores EE = 0 for Normal and Right Conical, and about half the emissivity
+// for the Directional beam.
+TEST_F(PhysicsTest, DISABLED_FlatDiscGivesItsEmissivityForEveryKindOfCondition) {
+    struct Case {
+        uint8_t kind;
+        std::vector<Real> condition;
+    };
+    const Case cases[] = {
+        {0, {0, 0.5L}},         // a beam along the axis
+        {0, {0.3L, 0.2L}},      // off the axis
+        {1, {0, 0.3L, 20}},     // a tilted beam centred in the disc's plane
+        {1, {0.5L, 0.3L, 20}},  // the same beam centred above it
+        {2, {0, 5, 10}},        // rays from an apex on the axis
+        {3, {0, 0.3L, 3}},      // a distant detector
+        {3, {0, 0.3L, 0.5L}},   // a near one
+        {4, {0.5L, 0, 0.5L, 1}},
+    };
+    const Real e = 0.4L;
+    for (const Case& c : cases) {
+        for (const Real diffusity : {Real(0), Real(1)}) {
+            SCOPED_TRACE("kind " + std::to_string(c.kind) + ", first parameter " +
+                         std::to_string(double(c.condition[0])) + ", diffusity " +
+                         std::to_string(double(diffusity)));
+            SetGeneratrix({{0, 0}, {0, 1}}, e, diffusity);
+            SetConditions(c.kind, {c.condition});
+            SetWavelengths({1, 10});
+            SetRun(500, 1000);
+            ASSERT_EQ(Run(), TRunOutcome::Completed) << Message;
+            for (long k = 0; k <= 2; ++k) {
+                EXPECT_NEAR(EEiso(1, k), e, 1e-12L) << "wavelength " << k;
+                EXPECT_NEAR(EE(1, k), e, 1e-12L) << "wavelength " << k;
+            }
+        }
+    }
+}
+
 // A specular cone of half-angle theta, open at the top, seen along its axis: every ray stays in
 // its meridional plane, where the cone is a wedge of angle 2 theta. Unfolding the wedge, the ray
 // goes straight on and meets the unfolded walls at the angles theta, 3 theta, 5 theta, ... below
