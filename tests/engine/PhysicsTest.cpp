@@ -193,6 +193,36 @@ TEST_F(PhysicsTest, WallsAtTheReferenceTemperatureGiveTheIsothermalResult) {
     }
 }
 
+// A cold cavity in a warm room (a 77 K source under a 300 K background): the flat specular bottom
+// seen along the axis reflects the background straight back, so the radiance leaving it is
+// e B(Tref) + (1 - e) B(Tbg), and the radiance temperature is the temperature of that radiance,
+// just below the room's. At 0.01 um the run stores a radiance temperature of -0 K: EE, the
+// radiance relative to B(77 K), is beyond the extended range (about e^13900), and the radiance
+// temperature is computed from that EE (engine/Compute.cpp:105 through engine/Compute.cpp:83,
+// where ln(exp(-x) - expm1(-x) / inf) is ln(0)).
+TEST_F(PhysicsTest, DISABLED_ColdCavityInAWarmRoomShowsTheRoomsRadianceTemperature) {
+    const Real e = 0.375L, tref = 77, tbg = 300;
+    const std::vector<Real> lambdas = {0.01L, 0.1L, 1, 10};
+    SetGeneratrix({{0, 0}, {0, 1}, {2, 1}}, 0.6L, 1);
+    SetSurface(1, e, 0);
+    SetConditions(0, {{0, 0.9L}});
+    SetWavelengths(lambdas);
+    SetRun(200, tref, 0, tbg);
+    ASSERT_EQ(Run(), TRunOutcome::Completed) << Message;
+    for (size_t k = 1; k <= lambdas.size(); ++k) {
+        // Planck's law without its constants, 1 / (exp(c2 / (lambda T)) - 1), in long double:
+        // small enough here for the range, the 77 K term vanishing beside the room's.
+        const Real L = lambdas[k - 1] * 1e-6L;
+        const auto planck = [&](Real t) { return 1 / std::expm1(RadiationC2 / (L * t)); };
+        const Real mixed = e * planck(tref) + (1 - e) * planck(tbg);
+        const Real expected = RadiationC2 / (L * std::log1p(1 / mixed));
+        EXPECT_NEAR(RT(1, long(k)), expected, 1e-9L * expected)
+            << "wavelength " << double(lambdas[k - 1]);
+        EXPECT_GT(RT(1, long(k)), tref);
+        EXPECT_LT(RT(1, long(k)), tbg);
+    }
+}
+
 // Diffuse walls of emissivity e inside a sphere with a spherical-cap hole: the radiation a wall
 // point reflects reaches the hole with the hole's share f of the sphere's area, so the effective
 // emissivity is e / (1 - (1 - e)(1 - f)) wherever the first hit lands.
