@@ -129,6 +129,41 @@ TEST_F(PhysicsTest, DISABLED_FlatDiscGivesItsEmissivityForEveryKindOfCondition) 
     }
 }
 
+// A wall that is nearly flat (a cone whose ends differ in z by a hair) sees what the flat disk it
+// almost is sees: the bottom of the step cylinder, or the annular rim around its aperture, tilted
+// by 1e-6, 1e-9 or 1e-12 over its radius. With the bottom tilted by 1e-9 or less every ray passes
+// through it and the run stores EE 0; with the rim tilted, EE is off by a tenth. The cone's
+// quadratic loses the root's z to cancellation (the slope is 1e9 and more), and the root is then
+// refused for lying off the segment's z range, which is only the tilt wide
+// (engine/Intersection.cpp:42, the cone case at engine/Intersection.cpp:66). In double and in
+// extended precision alike.
+TEST_F(PhysicsTest, DISABLED_ANearlyFlatConeSeesWhatTheFlatDiskSees) {
+    const int rays = 20000;
+    const auto run = [&](const std::vector<TNode>& nodes) {
+        SetGeneratrix(nodes, 0.3L, 0.5L);
+        SetConditions(0, {{0, 0.4L}});
+        SetWavelengths({1});
+        SetRun(rays, 1000);
+        EXPECT_EQ(Run(), TRunOutcome::Completed) << Message;
+        return EEiso(1, 0);
+    };
+    for (const bool extended : {false, true}) {
+        RunOptions.Extended = extended;
+        const Real flat = run(kStepCylinder);
+        // Each ray's sum lies in 0..1: its standard deviation is at most 0.5.
+        const Real tolerance = 5 * std::sqrt(2.0L) * 0.5L / std::sqrt(Real(rays));
+        const struct {
+            Real value;
+            const char* text;
+        } tilts[] = {{1e-6L, "1e-6"}, {1e-9L, "1e-9"}, {1e-12L, "1e-12"}, {-1e-12L, "-1e-12"}};
+        for (const auto& [tilt, text] : tilts) {
+            SCOPED_TRACE(std::string(extended ? "extended" : "double") + ", tilt " + text);
+            EXPECT_NEAR(run({{0, 0}, {tilt, 1}, {4, 1}, {4, 0.5L}}), flat, tolerance) << "bottom";
+            EXPECT_NEAR(run({{0, 0}, {0, 1}, {4, 1}, {4 + tilt, 0.5L}}), flat, tolerance) << "rim";
+        }
+    }
+}
+
 // A specular cone of half-angle theta, open at the top, seen along its axis: every ray stays in
 // its meridional plane, where the cone is a wedge of angle 2 theta. Unfolding the wedge, the ray
 // goes straight on and meets the unfolded walls at the angles theta, 3 theta, 5 theta, ... below
