@@ -414,4 +414,34 @@ TEST_F(ComputeDialogTest, ClosingTheModalDialogDuringARunStopsIt) {
     EXPECT_TRUE(f.Messages().empty());
 }
 
+// A generatrix of 202 rows loads (Compute opens the dialog) but cannot be run: its aperture node
+// would be the 203rd. Run is refused as a failed preparation is: "Failed: " and the reason in the
+// log, the reason in a message box, the dialog closed, nothing saved. Instead the preparation runs
+// past the node arrays (engine/Preprocess.cpp:14): the user reads "Range check error.", the log
+// stops at "Geometry preprocessing...", and the dialog stays with Run and both number boxes
+// disabled and Stop enabled, as if a run went on (workbench/windows/ComputeDialog.cpp:191-194).
+TEST_F(ComputeDialogTest, DISABLED_AGeneratrixTooLongToRunIsRefusedAsAFailedPreparation) {
+    TDatasetDatabase& db = f.Db();
+    for (int i = 4; i <= 202; ++i)
+        AddRow(db.cdsCavity, {{"Z", 3.0 + i}, {"R", 0.5}, {"Emissivity", 0.5}, {"Diffusity", 1}});
+    PostIfEditing(db.cdsMain);
+    ASSERT_EQ(db.cdsCavity.RecordCount(), 202);
+    bool driven = false;
+    Compute([&](TFCompute& d) {
+        driven = true;
+        f.Click(d.btnRun);
+        EXPECT_FALSE(d.Visible());
+        EXPECT_NE(f.Messages(), std::vector<std::string>{"Range check error."});
+        const std::vector<std::string> log = LogLines(d);
+        ASSERT_EQ(log.size(), 2u);
+        EXPECT_EQ(log[0], "Geometry preprocessing...");
+        ASSERT_EQ(log[1].rfind("Failed: ", 0), 0u) << log[1];
+        EXPECT_EQ(f.Messages(), std::vector<std::string>{log[1].substr(8)});
+        EXPECT_NE(log[1], "Failed: ");
+    });
+    ASSERT_TRUE(driven);
+    EXPECT_EQ(resultsShown, 0);
+    EXPECT_EQ(Runs().RecordCount(), 0);
+}
+
 }  // namespace
