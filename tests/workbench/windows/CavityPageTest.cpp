@@ -358,6 +358,43 @@ TEST(SurfaceRangeDialogs, AssignChecksItsValuesAndEraseEmpties) {
     EXPECT_EQ(f.Db().cdsMain.State(), dsBrowse);
 }
 
+// Enter presses the button that has the keyboard focus, as on every desktop: a user who tabs to
+// Cancel and presses Enter leaves the surfaces as they were. Enter goes to the dialog's default
+// button whatever has the focus (platform/ui/Form.cpp:234, platform/ui/Button.cpp:57 asks only
+// for Default), so OK runs: Erase empties every surface without a question, Assign overwrites
+// them all, Delete asks to delete every node.
+TEST(SurfaceRangeDialogs, DISABLED_EnterOnTheFocusedCancelButtonChangesNothing) {
+    TCavityFixture f(3);
+    AssignSurfaceValues(f.Db(), {1, 3}, 0.5, 1);
+    {
+        TFEraseED e(nullptr, f.Db());
+        e.Show();
+        ASSERT_TRUE(TUserInput::TabTo(e.btnCancel));
+        TUserInput::Enter(&e);
+        EXPECT_FALSE(e.Visible());
+    }
+    {
+        TFAssignED a(nullptr, f.Db());
+        a.Show();
+        f.Type(a.edEmissivity, "1");
+        f.Type(a.edDiffusity, "0");
+        ASSERT_TRUE(TUserInput::TabTo(a.btnCancel));
+        TUserInput::Enter(&a);
+        EXPECT_FALSE(a.Visible());
+    }
+    {
+        TFDelete d(nullptr, f.Db());
+        d.Show();
+        ASSERT_TRUE(TUserInput::TabTo(d.btnCancel));
+        TUserInput::Enter(&d);
+        EXPECT_FALSE(d.Visible());
+    }
+    EXPECT_EQ(f.Messages(), std::vector<std::string>{});
+    EXPECT_EQ(Column(f.Db().cdsCavity, "Emissivity"), (std::vector<double>{0.5, 0.5, 0.5}));
+    EXPECT_EQ(Column(f.Db().cdsCavity, "Diffusity"), (std::vector<double>{1, 1, 1}));
+    EXPECT_EQ(f.Db().cdsCavity.RecordCount(), 3);
+}
+
 }  // namespace
 
 namespace {
