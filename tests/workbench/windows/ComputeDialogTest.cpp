@@ -444,4 +444,32 @@ TEST_F(ComputeDialogTest, DISABLED_AGeneratrixTooLongToRunIsRefusedAsAFailedPrep
     EXPECT_EQ(Runs().RecordCount(), 0);
 }
 
+// The dialog opens with the keyboard focus on Run, and Enter presses the focused button, as on
+// every desktop: the run starts. Enter goes only to a default button, which the dialog has not
+// (platform/ui/Form.cpp:234, platform/ui/Button.cpp:57), so the first key does nothing.
+TEST_F(ComputeDialogTest, DISABLED_EnterOnTheFocusedRunButtonStartsTheRun) {
+    TFMainDB& w = *f.window;
+    ConnectComputeDialog(w);
+    bool driven = false;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        TFCompute* d = nullptr;
+        for (int i = 0; i < w.ComponentCount() && !d; ++i)
+            d = dynamic_cast<TFCompute*>(w.Components(i));
+        if (driven || !d || !d->Visible()) return;
+        driven = true;
+        timer.stop();
+        ASSERT_TRUE(TUserInput::Activate(d));
+        ASSERT_TRUE(TUserInput::FocusIn(d->btnRun));
+        d->cbShowResults->SetChecked(false);  // the dialog stays open after the run
+        TUserInput::Enter(d);
+        EXPECT_FALSE(LogLines(*d).empty());
+        d->Close();
+    });
+    timer.start(0);
+    f.Click(w.btnCompute);
+    ASSERT_TRUE(driven);
+    EXPECT_EQ(Runs().RecordCount(), 1);
+}
+
 }  // namespace
