@@ -252,6 +252,43 @@ TEST(CavityPage, PostingTheDatasetRowKeepsTheUsersGeneratrixRow) {
     }
 }
 
+// The start node (Z0, Y0) is the first node of the profile: when the user moves it, the
+// temperature points keep their Xi and move along the new profile, as they do when a generatrix
+// row is posted or deleted. They stay where the old profile had them: only a posted or deleted
+// cavity row places them again (workbench/windows/MainWindowCavity.cpp:218, CavityChanged), not
+// the post of the dataset row that carries Z0 and Y0 (workbench/windows/MainWindowCavity.cpp:109),
+// so the temperature grid shows the old Z and Y, and the Points chart draws each point where its
+// Xi no longer is (off the profile, when Y0 moves).
+TEST(CavityPage, DISABLED_TemperaturePointsFollowAMovedStartNode) {
+    TMainWindowFixture f;
+    TFMainDB& w = f.Start();
+    f.InsertDataset("Cylinder");
+    // Start node (0, 1), then (2, 1) and (2, 0): 3 long.
+    ReplaceGeneratrix(f.Db(), {{0, 1}, {{2, 1}, {2, 0}}});
+    TUserInput::ClickTab(w.tsCavity);
+    TClientDataSet& t = f.Db().cdsTemperatures;
+    t.Append();
+    t.FieldByName("Xi")->SetAsFloat(0.25);
+    t.FieldByName("T")->SetAsFloat(900);
+    t.Post();
+    PostIfEditing(f.Db().cdsMain);
+    ASSERT_NEAR(t.FieldByName("Z")->AsFloat(), 0.75, 1e-12);
+    // Z0 typed as -2 and left: the cylinder now runs from -2 to 2, the profile is 5 long, and a
+    // quarter of it ends at z = -0.75.
+    TUserInput::Type(w.DBEdit3, "-2");
+    f.Click(w.DBEdit4);
+    ASSERT_EQ(f.Db().cdsMain.State(), dsBrowse);
+    ASSERT_EQ(f.Db().cdsMain.FieldByName("Z0")->AsFloat(), -2);
+    t.First();
+    EXPECT_NEAR(t.FieldByName("Z")->AsFloat(), -0.75, 1e-12);
+    EXPECT_NEAR(t.FieldByName("R")->AsFloat(), 1, 1e-12);
+    EXPECT_EQ(t.FieldByName("isf")->AsInteger(), 1);
+    // Where the user reads it: the Z column of the temperature grid.
+    TUserInput::ClickTab(w.tsTemperature);
+    auto* view = static_cast<QTableView*>(w.dbgT->Widget());
+    EXPECT_EQ(view->model()->index(0, 1).data().toString().toStdString(), "-0.7500");
+}
+
 TEST(CavityPage, TheLastColumnFillsTheGridBut40Pixels) {
     TCavityFixture f(2);
     TFMainDB& w = *f.window;
