@@ -416,11 +416,9 @@ TEST_F(ComputeDialogTest, ClosingTheModalDialogDuringARunStopsIt) {
 
 // A generatrix of 202 rows loads (Compute opens the dialog) but cannot be run: its aperture node
 // would be the 203rd. Run is refused as a failed preparation is: "Failed: " and the reason in the
-// log, the reason in a message box, the dialog closed, nothing saved. Instead the preparation runs
-// past the node arrays (engine/Preprocess.cpp:14): the user reads "Range check error.", the log
-// stops at "Geometry preprocessing...", and the dialog stays with Run and both number boxes
-// disabled and Stop enabled, as if a run went on (workbench/windows/ComputeDialog.cpp:191-194).
-TEST_F(ComputeDialogTest, DISABLED_AGeneratrixTooLongToRunIsRefusedAsAFailedPreparation) {
+// log, the reason in a message box, the dialog closed, nothing saved; no range error, and no
+// dialog left looking busy.
+TEST_F(ComputeDialogTest, AGeneratrixTooLongToRunIsRefusedAsAFailedPreparation) {
     TDatasetDatabase& db = f.Db();
     for (int i = 4; i <= 202; ++i)
         AddRow(db.cdsCavity, {{"Z", 3.0 + i}, {"R", 0.5}, {"Emissivity", 0.5}, {"Diffusity", 1}});
@@ -445,9 +443,8 @@ TEST_F(ComputeDialogTest, DISABLED_AGeneratrixTooLongToRunIsRefusedAsAFailedPrep
 }
 
 // The dialog opens with the keyboard focus on Run, and Enter presses the focused button, as on
-// every desktop: the run starts. Enter goes only to a default button, which the dialog has not
-// (platform/ui/Form.cpp:234, platform/ui/Button.cpp:57), so the first key does nothing.
-TEST_F(ComputeDialogTest, DISABLED_EnterOnTheFocusedRunButtonStartsTheRun) {
+// every desktop: the run starts, although Run is no default button.
+TEST_F(ComputeDialogTest, EnterOnTheFocusedRunButtonStartsTheRun) {
     TFMainDB& w = *f.window;
     ConnectComputeDialog(w);
     bool driven = false;
