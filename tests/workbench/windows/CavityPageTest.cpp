@@ -3,7 +3,9 @@
 // three surface range dialogs.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTableView>
+#include <QTimer>
 #include <fstream>
 #include <functional>
 
@@ -17,6 +19,7 @@
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBGridColumns.h"
 #include "platform/ui/DBMemo.h"
+#include "platform/ui/DragOperation.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/RadioGroup.h"
@@ -254,12 +257,8 @@ TEST(CavityPage, PostingTheDatasetRowKeepsTheUsersGeneratrixRow) {
 
 // The start node (Z0, Y0) is the first node of the profile: when the user moves it, the
 // temperature points keep their Xi and move along the new profile, as they do when a generatrix
-// row is posted or deleted. They stay where the old profile had them: only a posted or deleted
-// cavity row places them again (workbench/windows/MainWindowCavity.cpp:218, CavityChanged), not
-// the post of the dataset row that carries Z0 and Y0 (workbench/windows/MainWindowCavity.cpp:109),
-// so the temperature grid shows the old Z and Y, and the Points chart draws each point where its
-// Xi no longer is (off the profile, when Y0 moves).
-TEST(CavityPage, DISABLED_TemperaturePointsFollowAMovedStartNode) {
+// row is posted or deleted; the temperature grid shows their new Z and Y.
+TEST(CavityPage, TemperaturePointsFollowAMovedStartNode) {
     TMainWindowFixture f;
     TFMainDB& w = f.Start();
     f.InsertDataset("Cylinder");
@@ -396,35 +395,33 @@ TEST(SurfaceRangeDialogs, AssignChecksItsValuesAndEraseEmpties) {
 }
 
 // Enter presses the button that has the keyboard focus, as on every desktop: a user who tabs to
-// Cancel and presses Enter leaves the surfaces as they were. Enter goes to the dialog's default
-// button whatever has the focus (platform/ui/Form.cpp:234, platform/ui/Button.cpp:57 asks only
-// for Default), so OK runs: Erase empties every surface without a question, Assign overwrites
-// them all, Delete asks to delete every node.
-TEST(SurfaceRangeDialogs, DISABLED_EnterOnTheFocusedCancelButtonChangesNothing) {
+// Cancel and presses Enter leaves the surfaces as they were. Each dialog is opened modal by its
+// button on the page, as the program opens it (a modal result closes only a modal window).
+TEST(SurfaceRangeDialogs, EnterOnTheFocusedCancelButtonChangesNothing) {
     TCavityFixture f(3);
+    TFMainDB& w = *f.window;
     AssignSurfaceValues(f.Db(), {1, 3}, 0.5, 1);
-    {
-        TFEraseED e(nullptr, f.Db());
-        e.Show();
-        ASSERT_TRUE(TUserInput::TabTo(e.btnCancel));
-        TUserInput::Enter(&e);
-        EXPECT_FALSE(e.Visible());
-    }
-    {
-        TFAssignED a(nullptr, f.Db());
-        a.Show();
-        f.Type(a.edEmissivity, "1");
-        f.Type(a.edDiffusity, "0");
-        ASSERT_TRUE(TUserInput::TabTo(a.btnCancel));
-        TUserInput::Enter(&a);
-        EXPECT_FALSE(a.Visible());
-    }
-    {
-        TFDelete d(nullptr, f.Db());
-        d.Show();
-        ASSERT_TRUE(TUserInput::TabTo(d.btnCancel));
-        TUserInput::Enter(&d);
-        EXPECT_FALSE(d.Visible());
+    for (TButton* button : {w.btnEraseED, w.btnAssignED, w.btnDeleteZY}) {
+        SCOPED_TRACE(button->Caption());
+        TModalResult result = mrNone;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            auto* d = dynamic_cast<TFSurfaceRange*>(
+                ControlOfToolkitWidget(QApplication::activeModalWidget()));
+            if (!d || !d->Visible()) return;
+            timer.stop();
+            if (auto* a = dynamic_cast<TFAssignED*>(d)) {
+                f.Type(a->edEmissivity, "1");
+                f.Type(a->edDiffusity, "0");
+            }
+            ASSERT_TRUE(TUserInput::TabTo(d->btnCancel));
+            TUserInput::Enter(d);
+            result = d->ModalResult();  // what ends the dialog's modal loop
+            if (result == mrNone) d->SetModalResult(mrAbort);
+        });
+        timer.start(0);
+        f.Click(button);
+        EXPECT_EQ(result, mrCancel);
     }
     EXPECT_EQ(f.Messages(), std::vector<std::string>{});
     EXPECT_EQ(Column(f.Db().cdsCavity, "Emissivity"), (std::vector<double>{0.5, 0.5, 0.5}));

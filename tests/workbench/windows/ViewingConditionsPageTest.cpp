@@ -289,12 +289,9 @@ std::string CellText(TDBGrid* grid, int row, int column) {
 }
 
 // A local-hemispherical point is the wall point at its Xi, as a temperature point is: when the
-// profile changes, its Z, Y and surface follow, as the temperature point at the same Xi does. They
-// stay where the old profile had them: only the temperature points are placed again after a
-// cavity row is posted or deleted (workbench/windows/MainWindowCavity.cpp:218,
-// workbench/TemperaturePlacement.cpp:38), and the engine launches a local-hemispherical ray from
-// the stored Z, Y and surface (engine/Launchers.cpp:153), a point no longer where its Xi is.
-TEST(ViewingConditionsPage, DISABLED_LocalHemisphericalPointsFollowAChangedProfile) {
+// profile changes, its Z, Y and surface follow, as the temperature point at the same Xi does (the
+// engine launches its rays from the stored Z, Y and surface).
+TEST(ViewingConditionsPage, LocalHemisphericalPointsFollowAChangedProfile) {
     TMainWindowFixture f;
     TFMainDB& w = f.Start();
     f.InsertDataset("Cylinder");
