@@ -89,13 +89,9 @@ TEST_F(PhysicsTest, FlatSpecularBottomSeenAlongTheAxisGivesItsEmissivity) {
 // A flat disc (one cavity row: start node on the axis, the rim in the same plane) is the simplest
 // cavity of all: every ray that enters meets the disc once and leaves, so every kind of viewing
 // condition gives the disc's own emissivity, specular or diffuse. The Normal and Right Conical
-// launchers start their rays on the top plane of the cavity (CavZMax + 0.1 * CavZRange with a
-// length of 0, engine/Launchers.cpp:54; CavZMax, engine/Launchers.cpp:94), and a Directional beam
-// centred in the aperture plane is moved onto it (engine/Intersection.cpp:201); the disc lies in
-// that plane, its root t = 0 is below the hit tolerance (engine/Intersection.cpp:96), so those rays
-// find no wall: the run stores EE = 0 for Normal and Right Conical, and about half the emissivity
-// for the Directional beam.
-TEST_F(PhysicsTest, DISABLED_FlatDiscGivesItsEmissivityForEveryKindOfCondition) {
+// launchers start their rays in the disc's plane (the cavity has no depth), and a Directional beam
+// centred in that plane is taken back to it: the disc lies at distance 0 ahead of those rays.
+TEST_F(PhysicsTest, FlatDiscGivesItsEmissivityForEveryKindOfCondition) {
     struct Case {
         uint8_t kind;
         std::vector<Real> condition;
@@ -131,13 +127,10 @@ TEST_F(PhysicsTest, DISABLED_FlatDiscGivesItsEmissivityForEveryKindOfCondition) 
 
 // A wall that is nearly flat (a cone whose ends differ in z by a hair) sees what the flat disk it
 // almost is sees: the bottom of the step cylinder, or the annular rim around its aperture, tilted
-// by 1e-6, 1e-9 or 1e-12 over its radius. With the bottom tilted by 1e-9 or less every ray passes
-// through it and the run stores EE 0; with the rim tilted, EE is off by a tenth. The cone's
-// quadratic loses the root's z to cancellation (the slope is 1e9 and more), and the root is then
-// refused for lying off the segment's z range, which is only the tilt wide
-// (engine/Intersection.cpp:42, the cone case at engine/Intersection.cpp:66). In double and in
-// extended precision alike.
-TEST_F(PhysicsTest, DISABLED_ANearlyFlatConeSeesWhatTheFlatDiskSees) {
+// by 1e-6, 1e-9 or 1e-12 over its radius. The cone's slope is then 1e9 and more, and a
+// discriminant formed as b^2 - 4ac loses everything to cancellation (every ray passed through the
+// bottom, EE 0). In double and in extended precision alike.
+TEST_F(PhysicsTest, ANearlyFlatConeSeesWhatTheFlatDiskSees) {
     const int rays = 20000;
     const auto run = [&](const std::vector<TNode>& nodes) {
         SetGeneratrix(nodes, 0.3L, 0.5L);
