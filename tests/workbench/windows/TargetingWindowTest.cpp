@@ -325,10 +325,8 @@ TEST(TargetingWindow, TheIntegratedKindDrawsItsDetectorEdgeOn) {
 
 // A local-hemispherical point on a flat disc (a profile of one segment): no wall lies ahead of any
 // ray, and the first bounce is the point far along the ray (3.4e38 away). Each ray is drawn along
-// its own direction out of the plot, as a ray that meets a wall is. Each end is instead clamped to
-// the pixel range coordinate by coordinate (workbench/windows/TargetingWindow.cpp:230), so every
-// ray is drawn towards one of two far corners, whatever its direction.
-TEST(TargetingWindow, DISABLED_ARayThatMeetsNoWallIsDrawnAlongItsDirection) {
+// its own direction out of the plot, as a ray that meets a wall is, not towards a far corner.
+TEST(TargetingWindow, ARayThatMeetsNoWallIsDrawnAlongItsDirection) {
     TTargetingFixture f;
     ReplaceGeneratrix(f.Db(), {{0, 0}, {{0, 1}}});
     TUserInput::ClickTab(f.window->tsCavity);  // the profile is drawn
