@@ -12,14 +12,11 @@ namespace {
 template <class F>
 struct TRayTerms {
     F X, Y, Z, DX, DY, DZ;
-    F XD_YD;   // X DX + Y DY
-    F XX_YY;   // X X + Y Y
-    F DZ2;     // DZ DZ
-    F XDZ;     // X DZ
-    F YDZ;     // Y DZ
-    F Cross2;  // (X DY - Y DX)^2, the ray's moment about the axis, squared
-    F TMin;    // the nearest root that counts
-    long c;    // the surface the ray starts on
+    F XD_YD;  // X DX + Y DY
+    F XX_YY;  // X X + Y Y
+    F DZ2;    // DZ DZ
+    F TMin;   // the nearest root that counts
+    long c;   // the surface the ray starts on
     uint8_t cKind;
     F cZ0, cSlope2, cR;
 };
@@ -32,10 +29,6 @@ inline TRayTerms<F> RayTerms(const TTracerGeometry<F>& g, const TTracerRay<F>& r
     r.XD_YD = r.X * r.DX + r.Y * r.DY;
     r.XX_YY = r.X * r.X + r.Y * r.Y;
     r.DZ2 = r.DZ * r.DZ;
-    r.XDZ = r.X * r.DZ;
-    r.YDZ = r.Y * r.DZ;
-    const F cross = r.X * r.DY - r.Y * r.DX;
-    r.Cross2 = cross * cross;
     // A root at the very point is the wall the ray starts on. A ray from outside starts on no
     // wall: one that enters in the plane of a wall (a flat disc seen from its own plane) meets it
     // there.
@@ -82,13 +75,8 @@ template <class F>
             // Starting on this very cone: the root at the point is 0, the other is -2h/a.
             if (r.cZ0 == g.Z0[i] && r.cKind == SurfCone && r.cSlope2 == s2)
                 return AcceptAxial(g, r, i, -(2 * h) / a);
-            // h^2 - a c with its large terms cancelled by hand: with D a unit vector it is
-            // s2 |D w - P DZ|^2 (in x and y) - (X DY - Y DX)^2. Formed as h^2 - a c, a nearly flat
-            // cone (a slope of 1e9 and more) loses the whole discriminant to rounding, and with it
-            // every hit.
-            const F p = r.DX * w - r.XDZ;
-            const F q = r.DY * w - r.YDZ;
-            const F disc = s2 * (p * p + q * q) - r.Cross2;
+            const F cc = r.XX_YY - s2 * w * w;
+            const F disc = h * h - a * cc;
             if (disc < 0) break;
             if (disc == 0) return AcceptAxial(g, r, i, -h / a);
             return NearerOfTwo(g, r, i, a, h, disc);
