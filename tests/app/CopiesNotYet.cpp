@@ -28,10 +28,6 @@ const TCopyNotYet CopiesNotYet[] = {
     {"TLinearGauge", "Change*Horizontal = False",
      "the gallery's first linear gauge is the horizontal one: changed to it, a vertical gauge "
      "turns"},
-    {"TOHLCSeries", "no copy was made",
-     "the walk turns ShowInEditor off and on again: the series list filled meanwhile (a copy added "
-     "or freed) lists the series again only when it is filled anew, which the gallery's change "
-     "does for the series it offers"},
     {"Perimeter", "",
      "the sample's outline waits for its source's first change after a drawing; the copy, made "
      "after one, computes it at once"},
