@@ -98,13 +98,9 @@ TEST(PolarScaleTextsTest, AngleLabelsStayInsideAPanelTheCircleFills) {
             SCOPED_TRACE(std::string(rotated ? "turned" : "upright") + ", circle turned by " +
                          std::to_string(rotation));
             TComponent form{nullptr};
-            TChart* chart = new TChart(&form);
-            auto canvas = std::make_unique<TRecordingCanvas3D>();
-            TRecordingCanvas3D& recorded = *canvas;
-            chart->ReplaceCanvas(std::move(canvas));
-            chart->SetBounds(0, 0, PolarPanelWidth, PolarPanelHeight);
-            chart->Legend()->SetVisible(false);
-            chart->Title()->SetVisible(false);
+            const TBareRecordedChart bare =
+                NewBareRecordedChart(form, PolarPanelWidth, PolarPanelHeight);
+            TChart* chart = bare.Chart;
             chart->SetView3D(false);
             chart->SetAxisVisible(false);
             for (int side = 0; side < 4; ++side) chart->SetMargin(side, 0);
@@ -116,17 +112,11 @@ TEST(PolarScaleTextsTest, AngleLabelsStayInsideAPanelTheCircleFills) {
             polar->SetRotationAngle(rotation);
             polar->CircleLabelsFont()->SetColor(PolarTextColour);
             for (int i = 0; i < 6; ++i) polar->AddXYPoint(i * 60, 100 + i);
-            TBitmap target(PolarPanelWidth, PolarPanelHeight);
-            target.SetPixelFormat(pf24bit);
+            const std::vector<TRecordedText> labels = DrawnTextsIn(bare, PolarTextColour);
             const TRect panel{0, 0, PolarPanelWidth, PolarPanelHeight};
-            chart->Draw(target.Canvas(), panel);
-            int labels = 0;
-            for (const TRecordedText& t : recorded.Texts()) {
-                if (t.Colour != PolarTextColour) continue;
-                ++labels;
+            for (const TRecordedText& t : labels)
                 EXPECT_TRUE(RectInside(t.Box, panel)) << "\"" << t.Text << "\" " << RectText(t.Box);
-            }
-            EXPECT_EQ(labels, 36);
+            EXPECT_EQ(labels.size(), 36u);
         }
 }
 
@@ -136,13 +126,8 @@ TEST(PolarScaleTextsTest, RadarSpokeLabelsStayInsideThePanel) {
     const TSeriesLibraryStartup library;
     const TFormatSettingsGuard pinned{TFormatSettings{}};
     TComponent form{nullptr};
-    TChart* chart = new TChart(&form);
-    auto canvas = std::make_unique<TRecordingCanvas3D>();
-    TRecordingCanvas3D& recorded = *canvas;
-    chart->ReplaceCanvas(std::move(canvas));
-    chart->SetBounds(0, 0, PolarPanelWidth, PolarPanelHeight);
-    chart->Legend()->SetVisible(false);
-    chart->Title()->SetVisible(false);
+    const TBareRecordedChart bare = NewBareRecordedChart(form, PolarPanelWidth, PolarPanelHeight);
+    TChart* chart = bare.Chart;
     chart->SetView3D(false);
     TCustomPolarSeries* radar = AddPolar(pkRadar, form);
     chart->AddSeries(radar);
@@ -151,17 +136,11 @@ TEST(PolarScaleTextsTest, RadarSpokeLabelsStayInsideThePanel) {
     radar->CircleLabelsFont()->SetColor(PolarTextColour);
     const char* names[] = {"Cars", "Phones", "Tables", "Monitors", "Lamps"};
     for (int i = 0; i < 5; ++i) radar->AddXYPoint(i, 100 + 50 * i, names[i]);
-    TBitmap target(PolarPanelWidth, PolarPanelHeight);
-    target.SetPixelFormat(pf24bit);
+    const std::vector<TRecordedText> labels = DrawnTextsIn(bare, PolarTextColour);
     const TRect panel{0, 0, PolarPanelWidth, PolarPanelHeight};
-    chart->Draw(target.Canvas(), panel);
-    int labels = 0;
-    for (const TRecordedText& t : recorded.Texts()) {
-        if (t.Colour != PolarTextColour) continue;
-        ++labels;
+    for (const TRecordedText& t : labels)
         EXPECT_TRUE(RectInside(t.Box, panel)) << "\"" << t.Text << "\" " << RectText(t.Box);
-    }
-    EXPECT_EQ(labels, 5);
+    EXPECT_EQ(labels.size(), 5u);
 }
 
 // A polar series whose radius axis is inverted draws its points from the rim in (the largest
@@ -173,13 +152,9 @@ TEST(PolarScaleTextsTest, AnInvertedRadiusAxisTurnsItsScaleWithThePoints) {
     for (TPolarKind kind : {pkPolar, pkPolarBar}) {
         SCOPED_TRACE(kind == pkPolar ? "polar" : "polar bar");
         TComponent form{nullptr};
-        TChart* chart = new TChart(&form);
-        auto canvas = std::make_unique<TRecordingCanvas3D>();
-        TRecordingCanvas3D& recorded = *canvas;
-        chart->ReplaceCanvas(std::move(canvas));
-        chart->SetBounds(0, 0, PolarPanelWidth, PolarPanelHeight);
-        chart->Legend()->SetVisible(false);
-        chart->Title()->SetVisible(false);
+        const TBareRecordedChart bare =
+            NewBareRecordedChart(form, PolarPanelWidth, PolarPanelHeight);
+        TChart* chart = bare.Chart;
         chart->SetView3D(false);
         TCustomPolarSeries* polar = AddPolar(kind, form);
         chart->AddSeries(polar);
@@ -191,9 +166,7 @@ TEST(PolarScaleTextsTest, AnInvertedRadiusAxisTurnsItsScaleWithThePoints) {
         radius->SetIncrement(100);
         radius->SetInverted(true);
         chart->RightAxis()->LabelsFont()->SetColor(PolarTextColour);
-        TBitmap target(PolarPanelWidth, PolarPanelHeight);
-        target.SetPixelFormat(pf24bit);
-        chart->Draw(target.Canvas(), TRect{0, 0, PolarPanelWidth, PolarPanelHeight});
+        const std::vector<TRecordedText> texts = DrawnTextsIn(bare, PolarTextColour);
         // Radius 400 lies at the centre: the points run from the rim in.
         const int last = polar->Count() - 1;
         ASSERT_EQ(polar->YValues()[last], 400);
@@ -201,8 +174,8 @@ TEST(PolarScaleTextsTest, AnInvertedRadiusAxisTurnsItsScaleWithThePoints) {
         // The right radius' labels, from the centre up: the nearest the centre reads 400.
         const TRecordedText* nearest = nullptr;
         const TRecordedText* farthest = nullptr;
-        for (const TRecordedText& t : recorded.Texts()) {
-            if (t.Colour != PolarTextColour || t.Box.Top > polar->CircleYCenter) continue;
+        for (const TRecordedText& t : texts) {
+            if (t.Box.Top > polar->CircleYCenter) continue;
             if (!nearest || t.Box.Bottom > nearest->Box.Bottom) nearest = &t;
             if (!farthest || t.Box.Bottom < farthest->Box.Bottom) farthest = &t;
         }
