@@ -17,6 +17,7 @@
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/RtlMath.h"
 #include "platform/rtl/Strings.h"
+#include "tests/chart/engine/BareRecordedChart.h"
 #include "tests/chart/engine/ChartStubs.h"
 #include "tests/chart/foundation/RecordingCanvas3D.h"
 
@@ -131,6 +132,27 @@ TEST_F(SeriesMarkTextTest, DrawMarksSizesAndPlacesEveryNthVisibleMark) {
     EXPECT_EQ(Series->MaxMarkWidth(), widest);
 }
 
+// Three bars dated 2021-01-04 to 06 with values 5 to 7, vertical or horizontal, the dates' axis
+// writing them as dates.
+TChartSeries* AddDatedBars(TComponent& form, TChart& chart, bool horizontal) {
+    TChartSeries* bars =
+        horizontal ? static_cast<TChartSeries*>(new THorizBarSeries(&form)) : new TBarSeries(&form);
+    chart.AddSeries(bars);
+    bars->NotMandatoryValueList().SetDateTime(true);
+    (horizontal ? chart.LeftAxis() : chart.BottomAxis())->SetDateTimeFormat("yyyy-mm-dd");
+    const double first = EncodeDate(2021, 1, 4);
+    for (int i = 0; i < 3; ++i)
+        horizontal ? bars->AddXYPoint(5 + i, first + i) : bars->AddXYPoint(first + i, 5 + i);
+    return bars;
+}
+
+std::vector<std::string> SortedTexts(const std::vector<TRecordedText>& recorded) {
+    std::vector<std::string> texts;
+    for (const TRecordedText& t : recorded) texts.push_back(t.Text);
+    std::sort(texts.begin(), texts.end());
+    return texts;
+}
+
 // The marks of style "X value" show a point's position as its axis shows it, whichever way the
 // series lies: dates along the bottom axis of a bar series and dates along the left axis of a
 // horizontal bar series are both written as dates, not as the plain numbers the other axis would
@@ -142,32 +164,14 @@ TEST(SeriesMarkTextChart, XValueMarksWriteThePositionAsItsAxisDoesEitherWay) {
     for (const bool horizontal : {false, true}) {
         SCOPED_TRACE(horizontal ? "horizontal bars" : "vertical bars");
         TComponent form{nullptr};
-        TChart* chart = new TChart(&form);
-        auto canvas = std::make_unique<TRecordingCanvas3D>();
-        TRecordingCanvas3D& recorded = *canvas;
-        chart->ReplaceCanvas(std::move(canvas));
-        chart->SetBounds(0, 0, 500, 400);
-        chart->Legend()->SetVisible(false);
-        chart->SetView3D(false);
-        TChartSeries* bars = horizontal ? static_cast<TChartSeries*>(new THorizBarSeries(&form))
-                                        : new TBarSeries(&form);
-        chart->AddSeries(bars);
-        bars->NotMandatoryValueList().SetDateTime(true);
-        (horizontal ? chart->LeftAxis() : chart->BottomAxis())->SetDateTimeFormat("yyyy-mm-dd");
-        const double first = EncodeDate(2021, 1, 4);
-        for (int i = 0; i < 3; ++i)
-            horizontal ? bars->AddXYPoint(5 + i, first + i) : bars->AddXYPoint(first + i, 5 + i);
+        const TBareRecordedChart bare = NewBareRecordedChart(form, 500, 400);
+        bare.Chart->SetView3D(false);
+        TChartSeries* bars = AddDatedBars(form, *bare.Chart, horizontal);
         bars->Marks()->SetVisible(true);
         bars->Marks()->SetStyle(smsXValue);
         bars->Marks()->Font()->SetColor(markColour);
-        TBitmap target(500, 400);
-        target.SetPixelFormat(pf24bit);
-        chart->Draw(target.Canvas(), TRect{0, 0, 500, 400});
-        std::vector<std::string> texts;
-        for (const TRecordedText& t : recorded.Texts())
-            if (t.Colour == markColour) texts.push_back(t.Text);
-        std::sort(texts.begin(), texts.end());
-        EXPECT_EQ(texts, (std::vector<std::string>{"2021-01-04", "2021-01-05", "2021-01-06"}));
+        EXPECT_EQ(SortedTexts(DrawnTextsIn(bare, markColour)),
+                  (std::vector<std::string>{"2021-01-04", "2021-01-05", "2021-01-06"}));
     }
 }
 
@@ -182,31 +186,15 @@ TEST(SeriesMarkTextChart, LegendXAndValueTextsGiveThePositionEitherWay) {
     for (const bool horizontal : {false, true}) {
         SCOPED_TRACE(horizontal ? "horizontal bars" : "vertical bars");
         TComponent form{nullptr};
-        TChart* chart = new TChart(&form);
-        auto canvas = std::make_unique<TRecordingCanvas3D>();
-        TRecordingCanvas3D& recorded = *canvas;
-        chart->ReplaceCanvas(std::move(canvas));
-        chart->SetBounds(0, 0, 500, 400);
-        chart->SetView3D(false);
-        chart->Legend()->SetTextStyle(ltsXAndValue);
-        chart->Legend()->Font()->SetColor(legendColour);
-        TChartSeries* bars = horizontal ? static_cast<TChartSeries*>(new THorizBarSeries(&form))
-                                        : new TBarSeries(&form);
-        chart->AddSeries(bars);
-        bars->NotMandatoryValueList().SetDateTime(true);
-        (horizontal ? chart->LeftAxis() : chart->BottomAxis())->SetDateTimeFormat("yyyy-mm-dd");
-        const double first = EncodeDate(2021, 1, 4);
-        for (int i = 0; i < 3; ++i)
-            horizontal ? bars->AddXYPoint(5 + i, first + i) : bars->AddXYPoint(first + i, 5 + i);
-        TBitmap target(500, 400);
-        target.SetPixelFormat(pf24bit);
-        chart->Draw(target.Canvas(), TRect{0, 0, 500, 400});
-        std::vector<std::string> texts;
-        for (const TRecordedText& t : recorded.Texts())
-            if (t.Colour == legendColour) texts.push_back(t.Text);
-        std::sort(texts.begin(), texts.end());
-        EXPECT_EQ(texts, (std::vector<std::string>{"2021-01-04", "2021-01-05", "2021-01-06", "5",
-                                                   "6", "7"}));
+        const TBareRecordedChart bare = NewBareRecordedChart(form, 500, 400);
+        bare.Chart->SetView3D(false);
+        bare.Chart->Legend()->SetVisible(true);
+        bare.Chart->Legend()->SetTextStyle(ltsXAndValue);
+        bare.Chart->Legend()->Font()->SetColor(legendColour);
+        AddDatedBars(form, *bare.Chart, horizontal);
+        EXPECT_EQ(
+            SortedTexts(DrawnTextsIn(bare, legendColour)),
+            (std::vector<std::string>{"2021-01-04", "2021-01-05", "2021-01-06", "5", "6", "7"}));
     }
 }
 
