@@ -16,6 +16,7 @@
 #include "chart/engine/standard/PointSeries.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/rtl/FormatSettings.h"
+#include "tests/chart/engine/BareRecordedChart.h"
 #include "tests/chart/engine/ChartStubs.h"
 #include "tests/chart/engine/HitsAgainstPixels.h"
 #include "tests/chart/foundation/RecordingCanvas3D.h"
@@ -307,11 +308,9 @@ TEST(SeriesClone, AMarkDraggedByTheUserStaysWhereItWasPutInTheCopy) {
     const TFormatSettingsGuard pinned{TFormatSettings{}};
     const TColor boxColour = TColor(0x55AA33);
     TComponent form{nullptr};
-    TChart* chart = new TChart(&form);
-    auto canvas = std::make_unique<TRecordingCanvas3D>();
-    TRecordingCanvas3D& recorded = *canvas;
-    chart->ReplaceCanvas(std::move(canvas));
-    chart->SetBounds(0, 0, 500, 400);
+    const TBareRecordedChart bare = NewBareRecordedChart(form, 500, 400);
+    TChart* chart = bare.Chart;
+    TRecordingCanvas3D& recorded = *bare.Recorded;
     chart->SetView3D(false);
     auto* line = new TLineSeries(&form);
     chart->AddSeries(line);
