@@ -129,10 +129,8 @@ TEST_F(PhysicsTest, FlatDiscGivesItsEmissivityForEveryKindOfCondition) {
 // almost is sees: the bottom of the step cylinder, or the annular rim around its aperture, tilted
 // by 1e-6, 1e-9 or 1e-12 over its radius. The cone's slope is then 1e9 and more, and a
 // discriminant formed as b^2 - 4ac loses everything to cancellation (every ray passes through the
-// bottom, EE 0). In double and in extended precision alike. Still disabled: the discriminant
-// formed as s2 |D w - P DZ|^2 - (X DY - Y DX)^2 (w = Z - z0, its large terms cancelled by hand)
-// passes this test, but moves the fixed-seed sums GoldenRunTest records, which want recording anew.
-TEST_F(PhysicsTest, DISABLED_ANearlyFlatConeSeesWhatTheFlatDiskSees) {
+// bottom, EE 0). In double and in extended precision alike.
+TEST_F(PhysicsTest, ANearlyFlatConeSeesWhatTheFlatDiskSees) {
     const int rays = 20000;
     const auto run = [&](const std::vector<TNode>& nodes) {
         SetGeneratrix(nodes, 0.3L, 0.5L);
