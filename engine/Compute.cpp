@@ -73,13 +73,20 @@ int ProgressPercent(uint32_t rays, uint32_t count) {
     return static_cast<int>(Round(Real(rays) / count * 100));
 }
 
-Real RadianceTemperature(Real ee, Real lambda, Real tref) {
+Real RadianceTemperature(Real ee, Real lambda, Real tref, Real logScale) {
     if (!(ee > 0)) return 0;
     if (lambda == 0) return tref * std::sqrt(std::sqrt(ee));  // fourth root of the total
     // T = c2 / (L ln(1 + (exp(x) - 1) / ee)) with x = c2 / (L Tref), L in metres. For large x the
     // logarithm is x + ln(exp(-x) + (1 - exp(-x)) / ee), which needs no exp(x).
     const Real L = lambda * 1e-6L;
     const Real x = RadiationC2 / (L * tref);
+    if (logScale > 0) {
+        // The radiance ee e^logScale itself may lie beyond the range: the logarithm is
+        // ln(1 + e^u) with u = x - logScale - ln ee + ln(1 - exp(-x)), formed from logarithms.
+        const Real u = x - logScale - std::log(ee) + std::log(-std::expm1(-x));
+        const Real ln = u > 0 ? u + std::log1p(std::exp(-u)) : std::log1p(std::exp(u));
+        return RadiationC2 / (L * ln);
+    }
     const Real ln =
         x > 1 ? x + std::log(std::exp(-x) - std::expm1(-x) / ee) : std::log1p(std::expm1(x) / ee);
     return RadiationC2 / (L * ln);
@@ -88,7 +95,9 @@ Real RadianceTemperature(Real ee, Real lambda, Real tref) {
 namespace {
 
 // EEiso, EE and the radiance temperature of viewing condition v from its sums. The
-// non-isothermal sums are already relative to the radiance at CurTref.
+// non-isothermal sums are already relative to the radiance at CurTref, scaled down by
+// e^RadianceRatioLogScale where the run's hottest temperature asks for it: the radiance
+// temperature is taken from the scaled sum, so that it holds where EE passes the range.
 void StoreResults(long v, const TConditionSums& sums) {
     TSharedData& s = Shared;
     const TSpectrum& iso = sums.Iso;
@@ -100,9 +109,11 @@ void StoreResults(long v, const TConditionSums& sums) {
             continue;
         }
         s.EEResults[v][0][k] = iso[k] / totalWeight;
+        const Real lambda = s.CurWavelengths[k];
+        const Real logScale = RadianceRatioLogScale(lambda);
         const Real ee = noniso[k] / totalWeight;
-        s.EEResults[v][1][k] = ee;
-        s.RTResults[v][1][k] = RadianceTemperature(ee, s.CurWavelengths[k], s.CurTref);
+        s.EEResults[v][1][k] = logScale > 0 && ee > 0 ? std::exp(std::log(ee) + logScale) : ee;
+        s.RTResults[v][1][k] = RadianceTemperature(ee, lambda, s.CurTref, logScale);
     }
 }
 

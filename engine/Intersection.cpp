@@ -75,8 +75,14 @@ template <class F>
             // Starting on this very cone: the root at the point is 0, the other is -2h/a.
             if (r.cZ0 == g.Z0[i] && r.cKind == SurfCone && r.cSlope2 == s2)
                 return AcceptAxial(g, r, i, -(2 * h) / a);
-            const F cc = r.XX_YY - s2 * w * w;
-            const F disc = h * h - a * cc;
+            // h^2 - a c with its large terms cancelled by hand (the direction is a unit
+            // vector): s2 |D w - P DZ|^2 - (X DY - Y DX)^2, D and P the ray's direction and
+            // point across the axis. Formed as written, a nearly flat cone (a slope of 1e9 and
+            // more) loses the whole discriminant to cancellation.
+            const F u = r.DX * w - r.X * r.DZ;
+            const F v = r.DY * w - r.Y * r.DZ;
+            const F cross = r.X * r.DY - r.Y * r.DX;
+            const F disc = s2 * (u * u + v * v) - cross * cross;
             if (disc < 0) break;
             if (disc == 0) return AcceptAxial(g, r, i, -h / a);
             return NearerOfTwo(g, r, i, a, h, disc);

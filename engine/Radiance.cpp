@@ -101,7 +101,28 @@ Real LowestRunTemperature(const TSharedData& s) {
         if (pt[j] < t) t = pt[j];
     return t;
 }
+
+// The highest of them, the background's included.
+Real HighestRunTemperature(const TSharedData& s) {
+    Real t = s.CurTref;
+    if (s.CurTbg > t) t = s.CurTbg;
+    const long count = std::min<long>(s.TempPointCount, TTempReals::HighBound);
+    const Real* pt = s.TempPointT.Data();
+    for (long j = 0; j < count; ++j)
+        if (pt[j] > t) t = pt[j];
+    return t;
+}
 }  // namespace
+
+Real RadianceRatioLogScale(Real lambda) {
+    const TSharedData& s = Shared;
+    if (lambda == 0) return 0;
+    // The exponents formed as the ratios form them: lambda in metres first.
+    const Real lambdaM = lambda * 1e-6L;
+    const Real excess = RadiationC2 / (lambdaM * s.CurTref) -
+                        RadiationC2 / (lambdaM * HighestRunTemperature(s)) - kExpLimit;
+    return excess > 0 ? excess : 0;
+}
 
 void TRadianceRatios::SetAllExtended(bool all) {
     FAllExtended = all;
@@ -112,15 +133,18 @@ void TRadianceRatios::Prepare() {
     const TSharedData& s = Shared;
     const int count = s.WavelengthCount + 1;
     const Real tmin = LowestRunTemperature(s);
-    bool same = FTref == s.CurTref && FCount == count && FTmin == tmin;
+    const Real thot = HighestRunTemperature(s);
+    bool same = FTref == s.CurTref && FCount == count && FTmin == tmin && FThot == thot;
     for (int k = 0; same && k < count; ++k) same = FLambda[k] == s.CurWavelengths[k];
     if (same) return;
 
     FTref = s.CurTref;
+    FThot = thot;
     FCount = count;
     for (int k = 0; k < count; ++k) {
         const Real lambda = s.CurWavelengths[k];
         FLambda[k] = lambda;
+        FLogScale[k] = RadianceRatioLogScale(lambda);
         if (lambda == 0) continue;
         FLambdaM[k] = lambda * 1e-6L;
         FX[k] = RadiationC2 / (FLambdaM[k] * FTref);
@@ -170,8 +194,9 @@ void TRadianceRatios::FillWide(Real T, Real* ratios) const {
         if (x <= kExpLimit && FDirect[k]) {
             ratios[j] = FExpm1[k] / std::expm1(x);
         } else {
-            // (e^X - 1) / (e^x - 1) = e^(X - x) (1 - e^-X) / (1 - e^-x)
-            ratios[j] = std::exp(FX[k] - x) * FTail[k] / Tail(x);
+            // (e^X - 1) / (e^x - 1) = e^(X - x) (1 - e^-X) / (1 - e^-x), scaled down. A scale
+            // above 0 needs X beyond kExpLimit: the plain quotient above never takes one.
+            ratios[j] = std::exp(FX[k] - x - FLogScale[k]) * FTail[k] / Tail(x);
         }
     }
 }

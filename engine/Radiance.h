@@ -71,10 +71,19 @@ private:
     Real FByWavelength[TSpectrum::Length] = {};
 };
 
+// The natural logarithm of the factor by which the radiance ratios at wavelength lambda
+// (micrometres) are scaled down for the run in Shared: 0, unless the ratio of the run's hottest
+// temperature (reference, background or temperature point) to CurTref passes e^11000, a cold
+// reference under a hot wall or background at a short wavelength; then the hottest ratio is
+// brought down to e^11000, so that it and the sums of such ratios stay in range.
+Real RadianceRatioLogScale(Real lambda);
+
 // RelativeRadiance(T, CurWavelengths[k]) / RelativeRadiance(CurTref, CurWavelengths[k]) for
 // k = 0..WavelengthCount, without forming either radiance, so that no wavelength from 0.01 to
-// 1000 µm and no temperature above 0 over- or underflows where the ratio itself is representable.
-// A temperature equal to CurTref gives exactly 1. The tracer sums these ratios.
+// 1000 µm and no temperature above 0 over- or underflows where the ratio itself is representable,
+// divided by e^RadianceRatioLogScale (1 but where the hottest ratio would pass the range).
+// A temperature equal to CurTref gives exactly 1 where the scale is 1. The tracer sums these
+// ratios.
 //
 // Where the exponent c2 / (lambda T) stays within the double kernel's domain for every
 // temperature of the run (the lowest of Tref, the temperature points and the background decides
@@ -103,6 +112,7 @@ private:
     uint32_t FSplitCount = 0;
     Real FTref = -1;
     Real FTmin = -1;  // the lowest temperature the split was made for
+    Real FThot = -1;  // the highest temperature of the run the scales were taken for
     int FCount = 0;
     Real FLambda[TSpectrum::Length] = {};
     // The double lanes: lambda in metres, expm1 at Tref, the wavelength's index.
@@ -113,11 +123,12 @@ private:
     // The extended lanes.
     int FWideCount = 0;
     uint8_t FWideIndex[TSpectrum::Length] = {};
-    Real FLambdaM[TSpectrum::Length] = {};  // lambda in metres, lambda * 1e-6
-    bool FDirect[TSpectrum::Length] = {};   // FX fits an exponential: the plain quotient
-    Real FX[TSpectrum::Length] = {};        // c2 / (lambda Tref)
-    Real FExpm1[TSpectrum::Length] = {};    // expm1(FX), where it fits
-    Real FTail[TSpectrum::Length] = {};     // 1 - exp(-FX)
+    Real FLambdaM[TSpectrum::Length] = {};   // lambda in metres, lambda * 1e-6
+    bool FDirect[TSpectrum::Length] = {};    // FX fits an exponential: the plain quotient
+    Real FX[TSpectrum::Length] = {};         // c2 / (lambda Tref)
+    Real FExpm1[TSpectrum::Length] = {};     // expm1(FX), where it fits
+    Real FTail[TSpectrum::Length] = {};      // 1 - exp(-FX)
+    Real FLogScale[TSpectrum::Length] = {};  // RadianceRatioLogScale
     static constexpr int kSlots = 2;
     Real FCachedT[kSlots] = {-1, -1};
     alignas(64) double FFast[kSlots][TSpectrum::Length] = {};

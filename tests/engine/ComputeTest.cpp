@@ -274,6 +274,18 @@ TEST(RadianceTemperature, FromTheEffectiveEmissivity) {
                 << double(lambda) << " " << double(ee);
         }
     }
+    // The radiance given scaled down, as ee e^-s times e^s, gives the same temperature, above
+    // and below the reference's, with x = c2 / (lambda Tref) large and small.
+    for (Real lambda : {0.01L, 0.5L, 100.0L, 1000.0L}) {
+        for (Real ee : {0.2L, 1.3L, 1e6L}) {
+            for (Real s : {1.0L, 50.0L, 5000.0L}) {
+                const Real plain = RadianceTemperature(ee, lambda, 800);
+                EXPECT_NEAR(RadianceTemperature(ee * std::exp(-s), lambda, 800, s), plain,
+                            1e-12L * plain)
+                    << double(lambda) << " " << double(ee) << " " << double(s);
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -2,12 +2,14 @@
 // every kind of launch must reproduce the sums recorded from the engine at the commit that added
 // this test, before its hot path was tuned for speed; EE was re-recorded once, deliberately, when
 // the radiance ratios moved to the double kernel, the paths on cones once more when the
-// surface normals stopped being re-normalised in place, and the near detector's when it came to
-// draw its point anew with every direction. The numbers have no physical meaning of
-// their own (a few thousand rays); what they pin is the exact order of the random draws, the
-// tolerances and tie rules of the hit search and the extended-precision arithmetic of every
-// bounce, so a change that alters any of these shows here, however small. Only a deliberate
-// change of the engine's results may re-record them.
+// surface normals stopped being re-normalised in place, the near detector's when it came to
+// draw its point anew with every direction, and the paths on cones and spheres once more when a
+// cone's discriminant came to be formed with its large terms cancelled by hand (the near
+// detector's sums moved by less than a twentieth of their standard error). The numbers have no
+// physical meaning of their own (a few thousand rays); what they pin is the exact order of the
+// random draws, the tolerances and tie rules of the hit search and the extended-precision
+// arithmetic of every bounce, so a change that alters any of these shows here, however small. Only
+// a deliberate change of the engine's results may re-record them.
 //
 // The start weight, EEiso and the generator's next word are pinned bit for bit. EE goes through
 // the radiance ratios (expm1 and exp of extended reals), whose last bits differ between
@@ -94,14 +96,14 @@ TEST_F(GoldenRunTest, FixedSeedRunsReproduceTheRecordedSums) {
         {"cone bottom, directional beam", ConeBottomNodes(), 0.7L, 0.3L,
          1, {6, 0.25L, 10}, 1000, 0, 0, false,
          3000L, 0.996193697249624139417L,
-         {0.782678388269575837292L, 6.37071918167181957624e+25L, 0.191266941121058375329L,
-          0.886737355450520091816L, 0.937087675478820968436L},
+         {0.782678388269575837401L, 6.37071918167181951123e+25L, 0.191266941121058375343L,
+          0.88673735545052009187L, 0.937087675478820968436L},
          3251969009u},
         {"sphere, conical beam", Sphere100Nodes(), 0.5L, 1,
          2, {0, 2.5L, 20}, 100, 90, 0, false,
          3000L, 0.937881115010758089419L,
-         {0.864532620340649917258L, 6.52265322081116071653e+293L, 4732.21447496915238284L,
-          0.635747425261990321539L, 0.959872257357387424607L},
+         {0.864532620340649917204L, 6.52265322081120063813e+293L, 4732.21447496915138542L,
+          0.635747425261990319533L, 0.959872257357387424445L},
          1590171008u},
         {"cylinder wall, local hemispherical", DiffuseCylinderNodes(), 0.6L, 0.5L,
          4, {0, 2, 1, 2}, 1000, 500, 1e-4L, true,
@@ -111,10 +113,10 @@ TEST_F(GoldenRunTest, FixedSeedRunsReproduceTheRecordedSums) {
          4287924638u},
         {"cone bottom, near detector", ConeBottomNodes(), 0.7L, 0.3L,
          3, {0, 0.3L, 0.5L}, 1000, 300, 0, false,
-         3000L, 0.994189049690284390719L,
-         {0.868877956724075799059L, 1.11549897497378997806e+26L, 0.511559125720083143892L,
-          0.930160900609374964186L, 0.961247026424905228099L},
-         3094553235u},
+         3000L, 0.994193785812218594857L,
+         {0.868812190721487031067L, 1.12299100900224672159e+26L, 0.511572678281607458957L,
+          0.930124498445516319819L, 0.961227850003816164436L},
+         1076262844u},
         {"cylinder, far detector", DiffuseCylinderNodes(), 0.8L, 1,
          3, {0.1L, 0.2L, 2}, 1000, 0, 1e-3L, false,
          696.669495036209329986L, 0.996742589823358424422L,

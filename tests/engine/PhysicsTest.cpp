@@ -129,10 +129,8 @@ TEST_F(PhysicsTest, FlatDiscGivesItsEmissivityForEveryKindOfCondition) {
 // almost is sees: the bottom of the step cylinder, or the annular rim around its aperture, tilted
 // by 1e-6, 1e-9 or 1e-12 over its radius. The cone's slope is then 1e9 and more, and a
 // discriminant formed as b^2 - 4ac loses everything to cancellation (every ray passes through the
-// bottom, EE 0). In double and in extended precision alike. Still disabled: the discriminant
-// formed as s2 |D w - P DZ|^2 - (X DY - Y DX)^2 (w = Z - z0, its large terms cancelled by hand)
-// passes this test, but moves the fixed-seed sums GoldenRunTest records, which want recording anew.
-TEST_F(PhysicsTest, DISABLED_ANearlyFlatConeSeesWhatTheFlatDiskSees) {
+// bottom, EE 0). In double and in extended precision alike.
+TEST_F(PhysicsTest, ANearlyFlatConeSeesWhatTheFlatDiskSees) {
     const int rays = 20000;
     const auto run = [&](const std::vector<TNode>& nodes) {
         SetGeneratrix(nodes, 0.3L, 0.5L);
@@ -226,30 +224,43 @@ TEST_F(PhysicsTest, WallsAtTheReferenceTemperatureGiveTheIsothermalResult) {
 // A cold cavity in a warm room (a 77 K source under a 300 K background): the flat specular bottom
 // seen along the axis reflects the background straight back, so the radiance leaving it is
 // e B(Tref) + (1 - e) B(Tbg), and the radiance temperature is the temperature of that radiance,
-// just below the room's. At 0.01 um the run stores a radiance temperature of -0 K: EE, the
-// radiance relative to B(77 K), is beyond the extended range (about e^13900), and the radiance
-// temperature is computed from that EE (engine/Compute.cpp:105 through engine/Compute.cpp:83,
-// where ln(exp(-x) - expm1(-x) / inf) is ln(0)).
-TEST_F(PhysicsTest, DISABLED_ColdCavityInAWarmRoomShowsTheRoomsRadianceTemperature) {
-    const Real e = 0.375L, tref = 77, tbg = 300;
+// just below the room's. Likewise walls held at 300 K by their temperature points under a 77 K
+// reference, without a background: e B(300 K). At 0.01 um EE, the radiance relative to B(77 K),
+// is beyond the extended range (about e^13900): the radiance temperature must not be taken
+// from it.
+TEST_F(PhysicsTest, ColdCavityInAWarmRoomShowsTheRoomsRadianceTemperature) {
+    const Real e = 0.375L, tref = 77, warm = 300;
     const std::vector<Real> lambdas = {0.01L, 0.1L, 1, 10};
-    SetGeneratrix({{0, 0}, {0, 1}, {2, 1}}, 0.6L, 1);
-    SetSurface(1, e, 0);
-    SetConditions(0, {{0, 0.9L}});
-    SetWavelengths(lambdas);
-    SetRun(200, tref, 0, tbg);
-    ASSERT_EQ(Run(), TRunOutcome::Completed) << Message;
-    for (size_t k = 1; k <= lambdas.size(); ++k) {
-        // Planck's law without its constants, 1 / (exp(c2 / (lambda T)) - 1), in long double:
-        // small enough here for the range, the 77 K term vanishing beside the room's.
-        const Real L = lambdas[k - 1] * 1e-6L;
-        const auto planck = [&](Real t) { return 1 / std::expm1(RadiationC2 / (L * t)); };
-        const Real mixed = e * planck(tref) + (1 - e) * planck(tbg);
-        const Real expected = RadiationC2 / (L * std::log1p(1 / mixed));
-        EXPECT_NEAR(RT(1, long(k)), expected, 1e-9L * expected)
-            << "wavelength " << double(lambdas[k - 1]);
-        EXPECT_GT(RT(1, long(k)), tref);
-        EXPECT_LT(RT(1, long(k)), tbg);
+    const struct {
+        const char* name;
+        Real tbg;
+        std::vector<std::pair<Real, Real>> points;
+        Real wallShare, roomShare;  // of B(Tref) and of B(300 K) in the radiance
+    } cases[] = {
+        {"warm background", warm, {}, e, 1 - e},
+        {"warm walls", 0, {{0, warm}}, 0, e},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetGeneratrix({{0, 0}, {0, 1}, {2, 1}}, 0.6L, 1);
+        SetSurface(1, e, 0);
+        FillTempPoints(c.points);
+        SetConditions(0, {{0, 0.9L}});
+        SetWavelengths(lambdas);
+        SetRun(200, tref, 0, c.tbg);
+        ASSERT_EQ(Run(), TRunOutcome::Completed) << Message;
+        for (size_t k = 1; k <= lambdas.size(); ++k) {
+            // Planck's law without its constants, 1 / (exp(c2 / (lambda T)) - 1), in long double:
+            // small enough here for the range, the 77 K term vanishing beside the warm one.
+            const Real L = lambdas[k - 1] * 1e-6L;
+            const auto planck = [&](Real t) { return 1 / std::expm1(RadiationC2 / (L * t)); };
+            const Real mixed = c.wallShare * planck(tref) + c.roomShare * planck(warm);
+            const Real expected = RadiationC2 / (L * std::log1p(1 / mixed));
+            EXPECT_NEAR(RT(1, long(k)), expected, 1e-9L * expected)
+                << "wavelength " << double(lambdas[k - 1]);
+            EXPECT_GT(RT(1, long(k)), tref);
+            EXPECT_LT(RT(1, long(k)), warm);
+        }
     }
 }
 

@@ -13,6 +13,12 @@ namespace {
 // Growths of the step by the logarithmic base itself before they speed up.
 constexpr int MaxPlainLogGrowths = 64;
 
+// Whether a range of this many steps gives more label spaces than fit. A fraction of a step
+// counts: the labels lie a whole step apart, and a step shorter than the room of a label puts
+// two of them on one another. A count a hair above a whole number is taken as that number,
+// as 0.3 / 0.1 gives 3.0000000000000004.
+bool MoreStepsThanFit(double steps, int labelCount) { return !(steps <= labelCount * (1 + 1e-9)); }
+
 }  // namespace
 
 double NextNiceStep(double x) {
@@ -64,7 +70,7 @@ double TChartAxis::DateTimeIncrementForLabelCount(int labelCount, double increme
     if (step > 0) {
         if (range / step > MaxDateTimeSteps) step = range / MaxDateTimeSteps;
         // The count is at most a million here; a range too large for a finite count stops.
-        while (std::isfinite(range / step) && labelCount < Round(range / step)) {
+        while (std::isfinite(range / step) && MoreStepsThanFit(range / step, labelCount)) {
             if (step >= DateTimeSteps[dtOneYear])
                 step *= 2;
             else if (step >= DateTimeSteps[2])  // one second
@@ -101,20 +107,18 @@ double TChartAxis::NumericIncrementForLabelCount(int labelCount, double incremen
         // A base below 1 would shrink the step on every "growth" and never end; such a base
         // grows the step by its inverse.
         double logGrowth = std::max(FLogarithmicBase, 1 / FLogarithmicBase);
-        int64_t count = int64_t(labelCount) + 1;
         int growths = 0;
+        bool tooMany = true;
         do {
-            const double c = range / step;
-            const bool countable = std::fabs(c) < MaxLabelCountToRound;
-            if (countable) count = Round(c);
-            if (!countable || count > labelCount) {
+            tooMany = MoreStepsThanFit(range / step, labelCount);
+            if (tooMany) {
                 step = FLogarithmic ? step * logGrowth : NextNiceStep(step);
                 // A base a hair above 1 would take billions of growths: past a few, each
                 // growth is the square of the one before, so that any base ends in a few
                 // hundred.
                 if (FLogarithmic && ++growths >= MaxPlainLogGrowths) logGrowth *= logGrowth;
             }
-        } while (count > labelCount && step > 0 && step <= range && !std::isinf(step));
+        } while (tooMany && step > 0 && step <= range && !std::isinf(step));
     }
     return std::isinf(step) ? range : std::max(MinAxisIncrement, step);
 }
@@ -126,7 +130,10 @@ double TChartAxis::LabelSizeIncrement(int size, double increment) {
     if (size > 0 && FIAxisSize > 0) {
         const int separation = FLabels.LabelsSeparation;
         const int room = separation > 0 ? size + RoundToInt(separation * 0.01 * size) : size;
-        fitting = RoundToInt(double(FIAxisSize) / room);
+        // Whole labels only: the room of 2.6 labels holds two. An axis shorter than one label
+        // still shows one from half a label on.
+        const double labels = double(FIAxisSize) / room;
+        fitting = labels < 1 ? RoundToInt(labels) : int(labels);
     }
     return LabelCountIncrement(fitting, increment);
 }

@@ -4,8 +4,6 @@
 
 // The smallest step a numeric axis is given.
 inline constexpr double MinAxisIncrement = 1e-12;
-// Counts of labels from this bound on are not rounded: the step grows without counting.
-inline constexpr double MaxLabelCountToRound = 2147483647.0;
 // A date-time axis is never divided into more steps than this.
 inline constexpr double MaxDateTimeSteps = 1000000.0;
 

@@ -1,13 +1,16 @@
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "chart/engine/axes/AxisItems.h"
 #include "chart/engine/axes/AxisLabelFormat.h"
+#include "chart/engine/axes/AxisLabelIncrement.h"
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/series/ChartSeries.h"
 #include "chart/foundation/DateTimeSteps.h"
 #include "chart/foundation/TeeCanvas.h"
 #include "platform/rtl/FloatFormat.h"
+#include "platform/rtl/RtlMath.h"
 
 namespace {
 
@@ -66,46 +69,52 @@ void TChartAxis::DrawValueLabel(double value) {
 
 void TChartAxis::DrawValueLabels(double increment, int stepIndex) {
     if (!(std::fabs(FIRange / increment) < MaxValueLabelSteps)) return;
+    // Values this close to a multiple of the step, or to an end of the axis, are taken as
+    // lying there: the steps gather rounding (0.3 / 0.1 is 2.9999999999999996, and fifteen
+    // steps of 0.02 down from 0 end below -0.3), which must not lose a label at an end.
+    const double slack = std::fabs(increment) * 1e-9;
 
     // The first label: the largest value to show, on the calendar or a multiple of the step.
     double value = FIMaximum;
     if (FLabels.ExactDateTime && IsDateTimeAxis() && stepIndex >= dtOneDay &&
-        stepIndex <= dtOneYear)
+        stepIndex <= dtOneYear) {
         value = AlignDateTimeToStep(stepIndex, FIMaximum);
-    else if (FLabels.RoundFirstLabel && FloatToStr(FIMinimum) != FloatToStr(FIMaximum))
-        value = std::trunc(FIMaximum / increment) * increment;
+    } else if (FLabels.RoundFirstLabel && FloatToStr(FIMinimum) != FloatToStr(FIMaximum)) {
+        const double steps = FIMaximum / increment;
+        const double whole = std::round(steps);
+        const bool nearWhole = std::fabs(steps - whole) <= 1e-9 * std::max(1.0, std::fabs(whole));
+        value = (nearWhole ? whole : std::trunc(steps)) * increment;
+    }
     // Steps that round back to where they started (values beyond 15 digits) must not hold the
     // walk: each loop takes at most as many steps as the range allows labels.
     const int maxSteps = int(MaxValueLabelSteps);
-    for (int i = 0; i < maxSteps && value > FIMaximum; ++i)
+    for (int i = 0; i < maxSteps && value > FIMaximum + slack; ++i)
         IncDateTimeStep(false, value, stepIndex, increment);
 
     // One label when there is no range to walk, or when a step is too small to tell two
-    // labels apart (the walk would never end).
+    // labels apart (the walk would never end). A first label rounded down past the minimum
+    // would lie off the axis: the maximum is labelled instead.
     if (FIZeroRange || FIRange < 1e-10 || FloatToStr(value) == FloatToStr(value - increment)) {
-        DrawValueLabel(value);
+        DrawValueLabel(value < FIMinimum - slack ? FIMaximum : value);
         return;
     }
-    // A hair below a non-negative minimum, so that the minimum itself is labelled despite the
-    // rounding of the steps.
-    const double bound = FIMinimum >= 0 ? (FIMinimum - 1e-12) / (1 + 1e-12) : FIMinimum;
+    // A hair below the minimum, so that the minimum itself is labelled despite the rounding of
+    // the steps.
+    const double bound =
+        std::min(FIMinimum - slack, FIMinimum >= 0 ? (FIMinimum - 1e-12) / (1 + 1e-12) : FIMinimum);
     for (int i = 0; i <= maxSteps && value >= bound; ++i) {
-        DrawValueLabel(value);
+        // The steps down through 0 gather a rounding that a format with an exponent writes.
+        DrawValueLabel(std::fabs(value) < slack ? 0 : value);
         IncDateTimeStep(false, value, stepIndex, increment);
     }
 }
 
 void TChartAxis::DrawLogLabels() {
     if (FIMinimum == FIMaximum) return;
-    double first;
-    if (FIMinimum > 0) {
-        first = RoundToLogPower(FIMinimum);
-    } else {
-        // No power of the base reaches 0 or below: the walk starts just above, and the pass
-        // keeps that minimum.
-        FIMinimum = FIMinimum == 0 ? 0.1 : RoundToLogPower(1e-10);
-        first = FIMinimum;
-    }
+    // The scale starts above 0 (RecalcScale) unless its maximum lies below where it would
+    // start: then no power of the base lies on the axis.
+    if (!(FIMinimum > 0)) return;
+    const double first = RoundToLogPower(FIMinimum);
     if (!(first > 0)) return;
     const double base = FLogarithmicBase;
     if (MinorGrid()->Visible() && first >= FIMinimum) {
@@ -113,9 +122,9 @@ void TChartAxis::DrawLogLabels() {
         const double below = std::pow(base, std::log(FIMinimum) / std::log(base) - 1);
         if (below < FIMinimum) AddTick(PixelOfValue(below));
     }
-    auto walk = [&](auto next) {
+    auto walk = [&](double from, auto next) {
         int drawn = 0;
-        double value = first;
+        double value = from;
         for (int i = 0; i < MaxLogLabels && value <= FIMaximum; ++i) {
             if (value >= FIMinimum) {
                 DrawValueLabel(value);
@@ -125,10 +134,33 @@ void TChartAxis::DrawLogLabels() {
         }
         return std::pair{drawn, value};
     };
-    auto [drawn, past] =
-        base > 1 ? walk([base](double v) { return v * base; }) : std::pair{0, first};
+    int drawn = 0;
+    double past = first;
+    if (base > 1) {
+        // Over many powers, every few of them (1, 2, 5, 10 ... powers apart), on whole multiples
+        // of the stride, so that the labels keep clear of each other as the value labels'
+        // step keeps them.
+        int stride = 1;
+        const double perPower = FLogScale * std::log(base);
+        if (FLabels.LabelsSeparation > 0 && perPower > 0) {
+            const int size = std::max(LabelExtent(FHorizontal, first),
+                                      LabelExtent(FHorizontal, RoundToLogPower(FIMaximum)));
+            const int room = size + RoundToInt(FLabels.LabelsSeparation * 0.01 * size);
+            while (stride * perPower < room && stride < MaxLogLabels)
+                stride = int(NextNiceStep(stride));
+        }
+        double from = first;
+        if (stride > 1) {
+            const double power = std::round(std::log(first) / std::log(base));
+            from = first * std::pow(base, std::ceil(power / stride) * stride - power);
+            // No such multiple on the axis: its lowest power is labelled.
+            if (from > FIMaximum) from = first;
+        }
+        const double factor = std::pow(base, stride);
+        std::tie(drawn, past) = walk(from, [factor](double v) { return v * factor; });
+    }
     // No power of the base within the range: labels at fractions of the first one.
-    if (drawn == 0) past = walk([step = first / base](double v) { return v + step; }).second;
+    if (drawn == 0) past = walk(first, [step = first / base](double v) { return v + step; }).second;
     if (MinorGrid()->Visible() && past > FIMaximum) AddTick(PixelOfValue(past));
 }
 

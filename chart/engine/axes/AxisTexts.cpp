@@ -288,25 +288,29 @@ void TChartAxis::DrawExponentText(TCanvas3D& c, int x, int y, int z, const std::
     const int raised = y - ((h - 1) / 2 - 2);
     TFont& font = *c.Font();
     const int size = font.Size();
-    const unsigned horizontal = alignment & Horizontals;
-    if (horizontal == TA_LEFT) {
-        const int mantissaWidth = c.MeasureTextWidth(mantissa);
-        c.DrawTextAtZ(x, y, z, mantissa);
-        const TFontHeightRestore restore(font);
-        font.SetSize(size - size / 4);
-        c.DrawTextAtZ(x + mantissaWidth + 1, raised, z, exponent);
-        return;
-    }
-    // Right or centred: the exponent first, the mantissa ending before it.
+    const int smaller = size - size / 4;
     int exponentWidth = 0;
     {
         const TFontHeightRestore restore(font);
-        font.SetSize(size - size / 4);
+        font.SetSize(smaller);
         exponentWidth = c.MeasureTextWidth(exponent);
-        const int ex = horizontal == TA_CENTER ? x + (exponentWidth + 1) / 2 : x;
-        c.DrawTextAtZ(ex, raised, z, exponent);
     }
-    c.DrawTextAtZ(x - (exponentWidth + 1), y, z, mantissa);
+    const int mantissaWidth = c.MeasureTextWidth(mantissa);
+    // The mantissa, then the exponent a pixel after it: the two are aligned as one text, each
+    // written from its left end.
+    const int whole = mantissaWidth + 1 + exponentWidth;
+    const unsigned horizontal = alignment & Horizontals;
+    const int left = horizontal == TA_RIGHT    ? x - whole
+                     : horizontal == TA_CENTER ? x - whole / 2
+                                               : x;
+    c.SetTextAlignment((alignment & ~Horizontals) | TA_LEFT);
+    c.DrawTextAtZ(left, y, z, mantissa);
+    {
+        const TFontHeightRestore restore(font);
+        font.SetSize(smaller);
+        c.DrawTextAtZ(left + mantissaWidth + 1, raised, z, exponent);
+    }
+    c.SetTextAlignment(alignment);
 }
 
 // The bounds a depth axis' title is taken in: the text turns about the point it is written at,

@@ -174,7 +174,9 @@ void TChartAxis::SetLogarithmic(bool value) {
     if (value && FHost) {
         if (IsDateTimeAxis()) throw AxisException(TxtDateTimeAxisCannotBeLogarithmic);
         ComputeRange();
-        if (FIMinimum < 0 || FIMaximum < 0) throw AxisException(TxtLogarithmicAxisMinAndMaxValues);
+        // The limits as the values give them: a scale that is already logarithmic starts its
+        // working range above 0.
+        if (FMinimum < 0 || FMaximum < 0) throw AxisException(TxtLogarithmicAxisMinAndMaxValues);
     }
     SetSetting(FLogarithmic, value);
     SelectPixelCalculators();
@@ -231,6 +233,13 @@ void TChartAxis::RecalcScale() {
         constexpr double half = std::numeric_limits<double>::max() / 2;
         FIMinimum = std::isnan(FIMinimum) ? 0 : std::clamp(FIMinimum, -half, half);
         FIMaximum = std::isnan(FIMaximum) ? 0 : std::clamp(FIMaximum, -half, half);
+    }
+    if (FLogarithmic && FIMinimum <= 0) {
+        // No power of the base reaches 0 or below: a logarithmic scale starts just above, at
+        // 0.1 over a minimum of 0 and at the power nearest 1e-10 over a negative one, where its
+        // labels start; values at or below 0 lie at that end.
+        const double start = FIMinimum == 0 ? 0.1 : RoundToLogPower(1e-10);
+        if (start < FIMaximum) FIMinimum = start;
     }
     FIRange = FIMaximum - FIMinimum;
     FIZeroRange = FIRange == 0;

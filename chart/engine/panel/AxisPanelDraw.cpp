@@ -154,40 +154,34 @@ void TCustomAxisPanel::PlaceAxes() {
 }
 
 void TCustomAxisPanel::AxisMarginsFromSeries(TChartAxis& axis) {
-    int left = 0, top = 0, right = 0, bottom = 0;
     const bool noMinOffset = axis.MinimumOffset() == 0;
     const bool noMaxOffset = axis.MaximumOffset() == 0;
+    // Pixels at the start and the end of the axis: a horizontal axis runs from its left pixel
+    // to its right one, a vertical axis from its top pixel down to its bottom one. The minimum
+    // lies at the start of a horizontal axis and at the end of a vertical one, the other way
+    // round when inverted; each end takes the room of the value that lies there.
+    const bool minimumAtStart = axis.Horizontal() != axis.Inverted();
+    // The series' room goes only to an automatic end without an offset of its own.
+    auto seriesRoomAt = [&](bool minimumEnd) {
+        return minimumEnd ? noMinOffset && axis.AutomaticMinimum()
+                          : noMaxOffset && axis.AutomaticMaximum();
+    };
+    const bool roomAtStart = seriesRoomAt(minimumAtStart);
+    const bool roomAtEnd = seriesRoomAt(!minimumAtStart);
+    int start = 0, end = 0;
     for (TChartSeries* s : SeriesList()) {
         if (!s->Active() || !s->UsesAxis(&axis)) continue;
-        int a = 0, b = 0;
-        if (axis.Horizontal()) {
+        int a = 0, b = 0;  // left and right, or top and bottom
+        if (axis.Horizontal())
             s->HorizontalMarginsNeeded(a, b);
-            if (noMinOffset && axis.AutomaticMinimum()) left = std::max(left, a);
-            if (noMaxOffset && axis.AutomaticMaximum()) right = std::max(right, b);
-        } else {
+        else
             s->VerticalMarginsNeeded(a, b);
-            if (noMinOffset && axis.AutomaticMaximum()) top = std::max(top, a);
-            if (noMaxOffset && axis.AutomaticMinimum()) bottom = std::max(bottom, b);
-        }
+        if (roomAtStart) start = std::max(start, a);
+        if (roomAtEnd) end = std::max(end, b);
     }
-    if (!noMinOffset || !noMaxOffset) {
-        // On an inverted axis the minimum lies at the far end.
-        const int atMin = axis.Inverted() ? axis.MaximumOffset() : axis.MinimumOffset();
-        const int atMax = axis.Inverted() ? axis.MinimumOffset() : axis.MaximumOffset();
-        if (axis.Horizontal()) {
-            left += atMin;
-            right += atMax;
-        } else {
-            bottom += atMin;
-            top += atMax;
-        }
-    }
-    // Pixels at the start and the end of the axis: a horizontal axis runs from its left pixel
-    // to its right one, a vertical axis from its top pixel down to its bottom one.
-    if (axis.Horizontal())
-        axis.ApplyPixelMargins(left, right);
-    else
-        axis.ApplyPixelMargins(top, bottom);
+    start += minimumAtStart ? axis.MinimumOffset() : axis.MaximumOffset();
+    end += minimumAtStart ? axis.MaximumOffset() : axis.MinimumOffset();
+    axis.ApplyPixelMargins(start, end);
     axis.RoundLimitsToIncrement();
     if (!noMinOffset || !noMaxOffset) axis.PlaceTitleBeyondLabels();
 }

@@ -117,14 +117,10 @@ std::vector<std::string> TextsOf(const std::vector<TRecordedText>& labels) {
     return texts;
 }
 
-// An axis whose range is a whole number of label steps is labelled at both its ends, as 0 .. 0.5
-// in steps of 0.1 is: 0 .. 0.3 shows 0, 0.1, 0.2 and no 0.3 at the top, and -0.7 .. 0.7 labels
-// -0.7 at the bottom but not 0.7 at the top. The first label of the walk is
-// trunc(maximum / step) × step (chart/engine/axes/AxisLabelWalks.cpp:76), and 0.3 / 0.1 is
-// 2.9999999999999996, so the top label goes one step down; the steps subtracted from there gather
-// rounding (0 - 15 × 0.02 lies below -0.3), and the walk stops before the minimum
-// (AxisLabelWalks.cpp:91-92, no tolerance below a negative minimum).
-TEST(AxisEndLabelsTest, DISABLED_ARangeOfWholeStepsIsLabelledAtBothEnds) {
+// An axis whose range is a whole number of label steps is labelled at both its ends, upright or
+// inverted, however the steps round: 0.3 / 0.1 is 2.9999999999999996, and fifteen steps of 0.02
+// down from 0 end a hair below -0.3.
+TEST(AxisEndLabelsTest, ARangeOfWholeStepsIsLabelledAtBothEnds) {
     const struct {
         double Low, High, Step;
         const char *LowText, *HighText;
@@ -132,32 +128,30 @@ TEST(AxisEndLabelsTest, DISABLED_ARangeOfWholeStepsIsLabelledAtBothEnds) {
         {0, 0.3, 0.1, "0", "0.3"},   {0, 0.7, 0.1, "0", "0.7"},    {-0.7, 0.7, 0.1, "-0.7", "0.7"},
         {-0.3, 0, 0.1, "-0.3", "0"}, {-0.3, 0, 0.02, "-0.3", "0"}, {-0.7, 0, 0.1, "-0.7", "0"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.Low) + " .. " + std::to_string(c.High) + " by " +
-                     std::to_string(c.Step));
-        TLeftLabelsChart fixture;
-        fixture.line->AddY(c.Low);
-        fixture.line->AddY(c.High);
-        fixture.chart->LeftAxis()->SetIncrement(c.Step);
-        const std::vector<std::string> texts = TextsOf(fixture.Labels());
-        ASSERT_FALSE(texts.empty());
-        EXPECT_EQ(texts.front(), c.HighText);
-        EXPECT_EQ(texts.back(), c.LowText);
-    }
+    for (const auto& c : cases)
+        for (const bool inverted : {false, true}) {
+            SCOPED_TRACE(std::to_string(c.Low) + " .. " + std::to_string(c.High) + " by " +
+                         std::to_string(c.Step) + (inverted ? ", inverted" : ""));
+            TLeftLabelsChart fixture;
+            fixture.line->AddY(c.Low);
+            fixture.line->AddY(c.High);
+            fixture.chart->LeftAxis()->SetIncrement(c.Step);
+            fixture.chart->LeftAxis()->SetInverted(inverted);
+            const std::vector<std::string> texts = TextsOf(fixture.Labels());
+            ASSERT_FALSE(texts.empty());
+            EXPECT_EQ(texts.front(), c.HighText);
+            EXPECT_EQ(texts.back(), c.LowText);
+        }
 }
 
-// Every value label is written beside its axis, at a value the axis shows. Two ranges put one
-// beyond the axis' end, under the chart and the bottom axis' labels, at the panel's edge:
-// - values 1e-20 and 3e-20 (a range below 1e-10, of steps of at least 1e-12): the one label the
-//   walk then writes is the first label rounded down to a step, 0, which lies below the minimum
-//   and is drawn anyway (chart/engine/axes/AxisLabelWalks.cpp:85-86);
-// - a logarithmic axis whose values reach 0: the walk labels from 0.1 and keeps 0.1 as the
-//   minimum (AxisLabelWalks.cpp:105), but the scale is not worked out again, so the axis still
-//   maps from 1 (the logarithm of a minimum of 0 is taken as 0, ChartAxis.cpp RecalcScale) and
-//   0.1 falls a decade beyond the axis' end (above its top when inverted); values below 0 (which
-//   may come after the axis was made logarithmic) start the labels at 1e-10 and write ten of
-//   them beyond the end.
-TEST(AxisEndLabelsTest, DISABLED_EveryValueLabelIsWrittenBesideItsAxis) {
+// Every value label is written beside its axis, at a value the axis shows, also where no round
+// step lies within the range:
+// - values 1e-20 and 3e-20: a range far below the smallest step has one label, which the first
+//   multiple of the step (0) would put below the axis' end;
+// - a logarithmic axis whose values reach 0, or go below it after it was made logarithmic: no
+//   power of the base reaches them, and the axis starts at the power its labels start from
+//   (0.1 over 0, 1e-10 over a negative value).
+TEST(AxisEndLabelsTest, EveryValueLabelIsWrittenBesideItsAxis) {
     const struct {
         const char* Name;
         std::vector<double> Values;
@@ -188,39 +182,48 @@ TEST(AxisEndLabelsTest, DISABLED_EveryValueLabelIsWrittenBesideItsAxis) {
     }
 }
 
-// A logarithmic axis over many decades writes one label a power of its base, however little
-// room each has: values from 1e-30 to 1e30 on an axis some 350 pixels long write 61 labels, each
-// a fraction of a line below the one before, one black smear. The logarithmic walk
-// (chart/engine/axes/AxisLabelWalks.cpp:117-127) labels every power between the limits and never
-// leaves one out for room, as the value walk does through its step.
-TEST(AxisEndLabelsTest, DISABLED_LogarithmicLabelsOverManyDecadesKeepClearOfEachOther) {
+// A logarithmic axis over many decades labels every few powers of its base when one label a
+// power would not fit: values from 1e-30 to 1e30 on an axis some 350 pixels long hold 61 powers,
+// each a fraction of a line from the next.
+TEST(AxisEndLabelsTest, LogarithmicLabelsOverManyDecadesKeepClearOfEachOther) {
     for (bool inverted : {false, true}) {
         SCOPED_TRACE(inverted ? "inverted" : "upright");
         TLeftLabelsChart fixture;
-        for (double v : {1e-30, 1.0, 1e30}) fixture.line->AddY(v);
-        fixture.chart->LeftAxis()->SetLogarithmic(true);
-        fixture.chart->LeftAxis()->SetInverted(inverted);
-        const std::vector<TRecordedText> labels = fixture.Labels();
-        ASSERT_GE(labels.size(), 2u);
-        int overlaps = 0;
-        for (size_t i = 0; i < labels.size(); ++i)
-            for (size_t j = i + 1; j < labels.size(); ++j) {
-                const TRect& a = labels[i].Box;
-                const TRect& b = labels[j].Box;
-                if (a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom)
-                    ++overlaps;
-            }
-        EXPECT_EQ(overlaps, 0) << labels.size() << " labels";
+        for (double v : {1e-30, 1.0, 1e30}) fixture.line->AddXYPoint(v, v);
+        const TColor bottomColour = TColor(0x20A060);
+        TChartAxis* bottom = fixture.chart->BottomAxis();
+        bottom->SetLabels(true);
+        bottom->LabelsFont()->SetColor(bottomColour);
+        for (TChartAxis* axis : {fixture.chart->LeftAxis(), bottom}) {
+            axis->SetLogarithmic(true);
+            axis->SetInverted(inverted);
+        }
+        const std::vector<TRecordedText> left = fixture.Labels();
+        std::vector<TRecordedText> below;  // the bottom axis' labels
+        for (const TRecordedText& t : fixture.recorded->Texts())
+            if (t.Colour == bottomColour) below.push_back(t);
+        const std::vector<TRecordedText>* both[] = {&left, &below};
+        for (const std::vector<TRecordedText>* labels : both) {
+            SCOPED_TRACE(labels == &left ? "left axis" : "bottom axis");
+            ASSERT_GE(labels->size(), 2u);
+            int overlaps = 0;
+            for (size_t i = 0; i < labels->size(); ++i)
+                for (size_t j = i + 1; j < labels->size(); ++j) {
+                    const TRect& a = (*labels)[i].Box;
+                    const TRect& b = (*labels)[j].Box;
+                    if (a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom &&
+                        b.Top < a.Bottom)
+                        ++overlaps;
+                }
+            EXPECT_EQ(overlaps, 0) << labels->size() << " labels";
+        }
     }
 }
 
-// The value labels of an axis keep clear of each other at every width of the chart: the step is
-// chosen from how many labels fit. Labels of 1,000,000,000 .. 1,000,000,017 on a chart some 270
-// pixels wide are written 66 pixels apart, each 70 wide; dates over 100 days some 200 pixels
-// wide overlap alike. The count of labels that fit is rounded to the nearest whole number
-// (chart/engine/axes/AxisLabelIncrement.cpp:129, RoundToInt(axis size / room)), so that the room
-// of 2.6 labels is taken for 3, and the step that gives 3 labels is too short for them.
-TEST(AxisEndLabelsTest, DISABLED_ValueLabelsKeepClearOfEachOtherAtEveryWidth) {
+// The value labels of an axis keep clear of each other at every width of the chart, on the
+// bottom axis (by their widths) and on the left one (by their heights): the room of 2.6 labels
+// holds two, and a range of 3.4 steps needs the room of four.
+TEST(AxisEndLabelsTest, ValueLabelsKeepClearOfEachOtherAtEveryWidth) {
     const struct {
         const char* Name;
         double Low, High;
@@ -247,35 +250,42 @@ TEST(AxisEndLabelsTest, DISABLED_ValueLabelsKeepClearOfEachOtherAtEveryWidth) {
             auto* line = new TLineSeries(&form);
             chart->AddSeries(line);
             line->XValues().SetDateTime(c.DateTime);
-            line->AddXYPoint(c.Low, 1);
-            line->AddXYPoint(c.High, 2);
-            chart->BottomAxis()->LabelsFont()->SetColor(EndLabelColour);
+            line->YValues().SetDateTime(c.DateTime);
+            line->AddXYPoint(c.Low, c.Low);
+            line->AddXYPoint(c.High, c.High);
+            // Every other width with both axes inverted.
+            const bool inverted = width / 3 % 2 == 1;
+            const TColor colours[2] = {EndLabelColour, TColor(0x20A060)};
+            for (int k = 0; k < 2; ++k) {
+                TChartAxis* axis = k == 0 ? chart->BottomAxis() : chart->LeftAxis();
+                axis->LabelsFont()->SetColor(colours[k]);
+                axis->SetInverted(inverted);
+            }
             TBitmap target(width, height);
             target.SetPixelFormat(pf24bit);
             chart->Draw(target.Canvas(), TRect{0, 0, width, height});
-            std::vector<TRecordedText> labels;
-            for (const TRecordedText& t : recorded.Texts())
-                if (t.Colour == EndLabelColour) labels.push_back(t);
-            for (size_t i = 0; i < labels.size(); ++i)
-                for (size_t j = i + 1; j < labels.size(); ++j) {
-                    const TRect& a = labels[i].Box;
-                    const TRect& b = labels[j].Box;
-                    EXPECT_FALSE(a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom &&
-                                 b.Top < a.Bottom)
-                        << c.Name << ", " << width << " pixels wide: \"" << labels[i].Text << "\" "
-                        << RectText(a) << " over \"" << labels[j].Text << "\" " << RectText(b);
-                }
+            for (const TColor colour : colours) {
+                std::vector<TRecordedText> labels;
+                for (const TRecordedText& t : recorded.Texts())
+                    if (t.Colour == colour) labels.push_back(t);
+                for (size_t i = 0; i < labels.size(); ++i)
+                    for (size_t j = i + 1; j < labels.size(); ++j) {
+                        const TRect& a = labels[i].Box;
+                        const TRect& b = labels[j].Box;
+                        EXPECT_FALSE(a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom &&
+                                     b.Top < a.Bottom)
+                            << c.Name << ", " << width << " pixels wide"
+                            << (inverted ? ", inverted: \"" : ": \"") << labels[i].Text << "\" "
+                            << RectText(a) << " over \"" << labels[j].Text << "\" " << RectText(b);
+                    }
+            }
         }
 }
 
 // A label written with its exponent raised reads as one number on every side: the mantissa, then
-// the smaller exponent just after it. Below and above the chart (labels centred on their tick)
-// the mantissa is written centred on the point where it should end, so that a mantissa wider than
-// twice the exponent runs under the exponent ("1.00000" over "+10") and a narrow one leaves a gap;
-// beside the chart (labels aligned to an edge) the two follow each other
-// (chart/engine/axes/AxisTexts.cpp:309 draws the mantissa "ending at x - (exponent width + 1)"
-// with the centred alignment still set).
-TEST(AxisEndLabelsTest, DISABLED_TheExponentFollowsItsMantissaOnEverySide) {
+// the smaller exponent just after it, also below and above the chart, where labels are centred
+// on their tick.
+TEST(AxisEndLabelsTest, TheExponentFollowsItsMantissaOnEverySide) {
     RegisterTestChartClasses();
     const TFormatSettingsGuard pinned{TFormatSettings{}};
     for (const bool otherSides : {false, true}) {

@@ -185,7 +185,8 @@ TEST_F(AxisLabelFormatTest, WidestDateTimeLabelWalksTheCalendar) {
     Axis.SetDateTimeFormat("mmmm");
     Axis.SetIncrement(30);
     Axis.SetLabelStyle(talValue);
-    const struct { int End, Widest; } cases[] = {{2000, 7 * 9 + 7}, {400, 7 * 8 + 7}};
+    // 450 pixels hold seven labels of "December" and their room: six two-month steps fit.
+    const struct { int End, Widest; } cases[] = {{2000, 7 * 9 + 7}, {450, 7 * 8 + 7}};
     for (const auto& c : cases) {
         Place(EncodeDate(2026, 1, 1), EncodeDate(2026, 12, 31), 0, c.End);
         EXPECT_EQ(Axis.WidestLabel(), c.Widest) << c.End;

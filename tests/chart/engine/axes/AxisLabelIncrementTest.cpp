@@ -147,10 +147,15 @@ TEST_F(AxisLabelIncrementTest, DateTimeIncrementForLabelCount) {
         int Count;
         double Increment, Step;
     } cases[] = {
-        {365, 12, 0, 30},               // one month
-        {365, 4, 0, 90},                // three months
+        // A step counts as many labels as the range holds steps, a fraction counting whole:
+        // twelve labels do not hold the 12.2 months of a year.
+        {365, 13, 0, 30},               // one month
+        {365, 12, 0, 60},               //   two months
+        {365, 5, 0, 90},                // three months
+        {365, 4, 0, 120},               //   four months
         {365, 1, 0, 365},               // one year
-        {3650, 2, 0, 1460},             // years double: 10 -> 5 -> 2.5, which rounds to 2
+        {3650, 3, 0, 1460},             // years double: 10 -> 5 -> 2.5
+        {3650, 2, 0, 2920},             //   -> 1.25
         {365, 100, 7, 7},               // the user's week is kept
         {365, 0, 0, DateTimeSteps[0]},  // no label fits
         {1, 4, 0, 6.0 / 24},            // six hours

@@ -134,7 +134,7 @@ public:
 // the two pairs "axis.AutomaticMinimum() -> left, AutomaticMaximum() -> right" and
 // "AutomaticMaximum() -> top, AutomaticMinimum() -> bottom", not mirrored for Inverted as the
 // offsets below them are).
-TEST_F(AxisEndRoomTest, DISABLED_RoomGoesToTheAutomaticEndOfAnInvertedAxis) {
+TEST_F(AxisEndRoomTest, RoomGoesToTheAutomaticEndOfAnInvertedAxis) {
     Chart->RemoveSeries(Series);
     auto* around = new TRoomAroundSeries(&Form);
     Chart->AddSeries(around);
