@@ -120,6 +120,7 @@ void TChartAxis::Draw(bool computePosition) {
     } else {
         DrawCustomLabels();
     }
+    if (FMeasured) return;  // measuring takes the texts alone
 
     c.Brush()->SetStyle(bsClear);
     c.SetBackgroundMode(TRANSPARENT);

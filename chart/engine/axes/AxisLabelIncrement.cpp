@@ -127,6 +127,11 @@ double TChartAxis::LabelSizeIncrement(int size, double increment) {
         const int separation = FLabels.LabelsSeparation;
         const int room = separation > 0 ? size + RoundToInt(separation * 0.01 * size) : size;
         fitting = RoundToInt(double(FIAxisSize) / room);
+        // The labels stand as far apart as the screen shows the axis, closer in perspective,
+        // and closer still along the row's nearer end: no half label more fits there (one
+        // still fits where one did).
+        if (LabelRowScale < 1)
+            fitting = std::min(fitting, std::max(1, int(FIAxisSize * LabelRowScale / room)));
     }
     return LabelCountIncrement(fitting, increment);
 }

@@ -242,14 +242,19 @@ void TChartAxis::DrawAxisText(int x, int y, int z, TTeeCustomShape* shape, const
         } else if (z != 0) {
             r = c.ProjectRect(r, z);
         }
-        shape->SetShapeBounds(r);
-        shape->DrawRectRotated(r, angle, 0);
-        c.Brush()->SetStyle(bsClear);
+        if (FMeasured) {
+            (FMeasuringTitle ? FMeasured->Title : FMeasured->Labels.emplace_back()) = r;
+        } else {
+            shape->SetShapeBounds(r);
+            shape->DrawRectRotated(r, angle, 0);
+            c.Brush()->SetStyle(bsClear);
+        }
     }
 
-    // 4. The chart may move, change or cancel the text.
+    // 4. The chart may move, change or cancel the text (when it is drawn, not measured: a
+    // handler hears of each text once).
     std::string shown = text;
-    if (OnDrawLabel) {
+    if (OnDrawLabel && !FMeasured) {
         bool draw = true;
         OnDrawLabel(*this, x, y, z, shown, draw);
         if (!draw) return;
@@ -266,7 +271,9 @@ void TChartAxis::DrawAxisText(int x, int y, int z, TTeeCustomShape* shape, const
 
 void TChartAxis::DrawTextLine(TCanvas3D& c, int x, int y, int z, const std::string& line, int angle,
                               unsigned alignment) {
-    if (angle != 0)
+    if (FMeasured)
+        MeasureLine(c, x, y, z, line, angle);
+    else if (angle != 0)
         c.DrawRotatedTextAtZ(x, y, z, line, angle);
     else if (FLabels.LabelsExponent)
         DrawExponentText(c, x, y, z, line, alignment);
@@ -330,6 +337,7 @@ void TChartAxis::DrawTitleAt(int x, int y) {
     if (!canvas) return;
     TCanvas3D& c = *canvas;
     const TNamedPartGuard part(c, "title");
+    const TValueGuard<bool> measuringTitle(FMeasuringTitle, true);
     TChartAxisTitle& title = *Title();
     c.UseFont(title.Font());
     c.SetBackgroundMode(TRANSPARENT);
@@ -337,6 +345,10 @@ void TChartAxis::DrawTitleAt(int x, int y) {
         const TAlignmentReset reset(c);
         c.SetTextAlignment(FOtherSide ? TA_LEFT : TA_RIGHT);
         const int z = FHost->AxisChartDepth() / 2;
+        if (FMeasured) {
+            MeasureLine(c, x, y, z, title.Caption(), title.Angle());
+            return;
+        }
         c.DrawRotatedTextAtZ(x, y, z, title.Caption(), title.Angle());
         title.SetShapeBounds(DepthTitleBounds(c, x, y, z, title.Caption(), title.Angle()));
         return;

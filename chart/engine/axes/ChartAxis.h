@@ -287,6 +287,21 @@ public:
     // From the start to the end of the axis along it; across it, from the labels to 3 pixels
     // beyond the line (the line alone without labels).
     TRect AxisBounds();
+    // The title moved further out (a view in perspective draws the labels nearer to it than
+    // the flat layout placed them).
+    void MoveTitleOutward(int pixels) { FTitlePosition = Outward(FTitlePosition, pixels); }
+    // --- Projected layout (AxisMeasure.cpp). The screen boxes of the title and labels the axis
+    // would draw, measured by the label walk without drawing: a view in perspective moves
+    // each text with the point it is written at, away from where the flat layout placed it.
+    struct TMeasuredTexts {
+        TRect Title{0, 0, -1, -1};  // empty without a title
+        std::vector<TRect> Labels;
+    };
+    void MeasureTexts(TMeasuredTexts& into);
+    // How far apart the labels stand on the screen for each pixel along the axis, at the
+    // closest; 1 but in a view in perspective, set by the chart's layout for the label walks,
+    // which leave room between labels by it.
+    double LabelRowScale = 1;
     // In 3-D the bounds are taken where they are drawn, projected at the axis' depth; a depth
     // axis' line and its band of labels run along the depth, on the plane of its row.
     bool ContainsPoint(int x, int y);
@@ -398,6 +413,10 @@ private:
     int FWallSize = 0;
     // Labels drawn in this pass, for the alternate rows, and how far out the outer row lies.
     int FLabelsDrawn = 0;
+    // While measuring: where the texts' boxes go instead of the surface.
+    TMeasuredTexts* FMeasured = nullptr;
+    bool FMeasuringTitle = false;
+    void MeasureLine(TCanvas3D& c, int x, int y, int z, const std::string& line, int angle);
     int FAlternateRowDepth = 0;
     bool FAutomatic = true;
     bool FAutomaticMaximum = true;

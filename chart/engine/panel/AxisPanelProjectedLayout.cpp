@@ -1,0 +1,158 @@
+// The axes of a view in perspective, placed by what the screen shows. The flat layout gives each
+// text its band beside the chart rectangle; projected, each text moves with the point it is
+// written at (it keeps its size), so labels come closer together and to their title, and the
+// near side of the box, larger than the flat one, carries its texts past the panel. Here the
+// labels stand as far apart as the screen shows their axis, each title is moved clear of its
+// labels as they are drawn, and the chart rectangle gives up what the texts still need, round
+// by round, until they keep within the room the flat texts take.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/panel/AxisPanel.h"
+#include "chart/foundation/Canvas3D.h"
+
+namespace {
+
+// Rounds of the layout: each takes from the chart rectangle what the texts still need, of
+// which the projection gives back a part.
+constexpr int ProjectedLayoutRounds = 6;
+// Rounds that move a title clear of its labels (the projection moves it a little less than
+// its flat position moves).
+constexpr int TitleClearingRounds = 3;
+// A chart rectangle smaller than this part of its room keeps what it has.
+constexpr int SmallestRoomPart = 4;
+
+bool IsBox(const TRect& r) { return r.Right >= r.Left && r.Bottom >= r.Top; }
+
+TRect JoinedBox(const TRect& a, const TRect& b) {
+    if (!IsBox(a)) return b;
+    if (!IsBox(b)) return a;
+    return TRect{std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
+                 std::max(a.Bottom, b.Bottom)};
+}
+
+// +1 when outward is towards higher pixels (down, right), -1 otherwise.
+int OutwardSign(const TChartAxis& axis) { return axis.Horizontal() != axis.OtherSide() ? 1 : -1; }
+
+// A point's place across the axis on the screen, counted outward.
+int OutwardOf(const TChartAxis& axis, const TPoint& p) {
+    return OutwardSign(axis) * (axis.Horizontal() ? p.Y : p.X);
+}
+
+// A box's edges towards the axis and away from it, counted outward.
+int NearEdge(const TChartAxis& axis, const TRect& r) {
+    const int sign = OutwardSign(axis);
+    if (axis.Horizontal()) return sign > 0 ? r.Top : -r.Bottom;
+    return sign > 0 ? r.Left : -r.Right;
+}
+int FarEdge(const TChartAxis& axis, const TRect& r) {
+    const int sign = OutwardSign(axis);
+    if (axis.Horizontal()) return sign > 0 ? r.Bottom : -r.Top;
+    return sign > 0 ? r.Right : -r.Left;
+}
+
+// Whether two boxes share a stretch along the axis.
+bool SideBySide(const TChartAxis& axis, const TRect& a, const TRect& b) {
+    if (axis.Horizontal()) return a.Left < b.Right && b.Left < a.Right;
+    return a.Top < b.Bottom && b.Top < a.Bottom;
+}
+
+// The screen point of a place on the axis' plane: along the axis, across it.
+TPoint OnAxisPlane(TCanvas3D& c, const TChartAxis& axis, int along, int across) {
+    return axis.Horizontal() ? c.ProjectPoint(along, across, axis.ZPixel())
+                             : c.ProjectPoint(across, along, axis.ZPixel());
+}
+
+// The screen pixels between labels for each pixel along the axis, where the row is the most
+// foreshortened: at one of its ends (a projection keeps a line straight, and its scale changes
+// steadily along it). Labels written across the screen's x on a horizontal axis, across its
+// y on a vertical one. Never more than 1: the flat layout's labels are never crowded.
+double LabelRowScaleOf(TCanvas3D& c, const TChartAxis& axis) {
+    const int start = axis.StartPos(), end = axis.EndPos();
+    const int length = std::abs(end - start);
+    if (length < 2) return 1;
+    const int piece = (end > start ? 1 : -1) * std::max(1, length / 8);
+    double scale = 1;
+    for (const int from : {start, end - piece}) {
+        const TPoint a = OnAxisPlane(c, axis, from, axis.LabelsPosition());
+        const TPoint b = OnAxisPlane(c, axis, from + piece, axis.LabelsPosition());
+        const int shown = axis.Horizontal() ? b.X - a.X : b.Y - a.Y;
+        scale = std::min(scale, std::abs(shown) / double(std::abs(piece)));
+    }
+    return scale;
+}
+
+// The title moved outward until no label drawn beside it reaches into it on the screen.
+void ClearTitleOfLabels(TCanvas3D& c, TChartAxis& axis) {
+    for (int round = 0; round < TitleClearingRounds; ++round) {
+        TChartAxis::TMeasuredTexts texts;
+        axis.MeasureTexts(texts);
+        if (!IsBox(texts.Title)) return;
+        int reach = 0;  // how far the labels reach into the title, outward
+        for (const TRect& label : texts.Labels)
+            if (SideBySide(axis, label, texts.Title))
+                reach = std::max(reach, FarEdge(axis, label) - NearEdge(axis, texts.Title));
+        if (reach <= 0) return;
+        // The screen pixels the title moves outward for each pixel its position moves.
+        constexpr int probe = 32;
+        const int at = axis.TitlePosition(), centre = axis.CenterPos();
+        const int moved =
+            OutwardOf(axis, OnAxisPlane(c, axis, centre, at + OutwardSign(axis) * probe)) -
+            OutwardOf(axis, OnAxisPlane(c, axis, centre, at));
+        if (moved < probe / 4) return;  // seen edge-on: moving the title shows no more room
+        axis.MoveTitleOutward(int(std::ceil(reach * double(probe) / moved)));
+    }
+}
+
+}  // namespace
+
+void TCustomAxisPanel::FitAxesToProjection(const TRect& room, const TRect& panel) {
+    TCanvas3D& c = *Canvas3D();
+    c.PrepareProjection(Width3D(), ChartRect());
+    // The axes whose texts the pass draws, as DrawAxes takes them.
+    std::vector<TChartAxis*> drawn;
+    for (TChartAxis* axis : Axes().List())
+        if (ListsAxis(axis) && IsAxisShown(axis) && !(axis == FBottomAxis && IsSeenFromBehindAt(0)))
+            drawn.push_back(axis);
+    auto reach = [&drawn] {
+        TRect all{0, 0, -1, -1};
+        for (TChartAxis* axis : drawn) {
+            TChartAxis::TMeasuredTexts texts;
+            axis->MeasureTexts(texts);
+            all = JoinedBox(all, texts.Title);
+            for (const TRect& label : texts.Labels) all = JoinedBox(all, label);
+        }
+        return all;
+    };
+    // The room the texts may take: as far as the flat texts reach beyond the chart's room (a
+    // label centred on the end of an axis), within the panel.
+    c.EnterFlatMode();
+    const TRect limit = IntersectRect(JoinedBox(room, reach()), panel);
+    c.LeaveFlatMode();
+    TRect r = room;
+    for (int round = 0;; ++round) {
+        if (round > 0) c.PrepareProjection(Width3D(), ChartRect());
+        for (TChartAxis* axis : drawn)
+            if (!axis->IsDepthAxis) axis->LabelRowScale = LabelRowScaleOf(c, *axis);
+        for (TChartAxis* axis : drawn)
+            if (!axis->IsDepthAxis) ClearTitleOfLabels(c, *axis);
+        if (round == ProjectedLayoutRounds) return;
+        const TRect shown = reach();
+        if (!IsBox(shown)) return;
+        const TRect past{std::max(0, limit.Left - shown.Left), std::max(0, limit.Top - shown.Top),
+                         std::max(0, shown.Right - limit.Right),
+                         std::max(0, shown.Bottom - limit.Bottom)};
+        if (past.Left + past.Top + past.Right + past.Bottom == 0) return;
+        const TRect next{r.Left + past.Left, r.Top + past.Top, r.Right - past.Right,
+                         r.Bottom - past.Bottom};
+        if ((next.Right - next.Left) * SmallestRoomPart < room.Right - room.Left ||
+            (next.Bottom - next.Top) * SmallestRoomPart < room.Bottom - room.Top)
+            return;
+        r = next;
+        SetChartRect(r);
+        LayOutAxes();
+    }
+}
