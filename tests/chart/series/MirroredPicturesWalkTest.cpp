@@ -317,12 +317,12 @@ const std::vector<TKnownFault>& KnownFaults() {
                     b.Concerns("depth");
          }},
         {"solid open towards the viewer", Reported,
-         "a cone whose value lies a pixel or two from its origin, seen in perspective: its tip "
-         "lies within its base's rim as drawn, and the length the walk measures (the facets' "
-         "reach beyond the cap, the tip) counts the rim's own height: too short to tell its "
-         "ends apart",
+         "a cone (upright or inverted) whose value lies a pixel or two from its origin (the "
+         "error bars' sample), seen in perspective: its tip lies within its base's rim as "
+         "drawn, and the length the walk measures (the facets' reach beyond the cap) counts the "
+         "rim's own height: too short to tell its ends apart",
          [](const TChartSeries&, const TConfig& c, const TBrokenInvariant&) {
-             return c.BarStyle == int(bsCone) && InPerspective(c);
+             return (c.BarStyle == int(bsCone) || c.BarStyle == int(bsInvCone)) && InPerspective(c);
          }},
         {"texts overlap", Reported,
          "the series drawn round a centre write the axes' labels round their circle, where the "
