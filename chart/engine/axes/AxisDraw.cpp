@@ -111,6 +111,7 @@ void TChartAxis::Draw(bool computePosition) {
     }
 
     FLabelsDrawn = 0;
+    FLabelSpans.clear();
     // The outer row lies one row out, as deep as the band gives each row at the labels' angle.
     FAlternateRowDepth = FLabels.LabelsAlternate ? LabelRowSpace() : 0;
     if (FItems->Auto()) {
@@ -355,6 +356,24 @@ void TChartAxis::DrawAtPositions(int labelsPosition, int titlePosition, int axis
 void TChartAxis::DrawWithRangeAt(int labelsPosition, int titlePosition, int axisPosition,
                                  bool gridVisible, double minimum, double maximum, double increment,
                                  int startPosition, int endPosition) {
+    DrawWithRange(minimum, maximum, increment, [&] {
+        DrawAtPositions(labelsPosition, titlePosition, axisPosition, gridVisible, startPosition,
+                        endPosition);
+    });
+}
+
+void TChartAxis::DrawScaleWithRangeAt(int labelsPosition, int axisPosition, double minimum,
+                                      double maximum, double increment, int startPosition,
+                                      int endPosition) {
+    // The labels' room is measured on the range they show, not on the axis' own.
+    DrawWithRange(minimum, maximum, increment, [&] {
+        DrawAtPositions(labelsPosition, Outward(labelsPosition, LabelsSpace()), axisPosition, false,
+                        startPosition, endPosition);
+    });
+}
+
+void TChartAxis::DrawWithRange(double minimum, double maximum, double increment,
+                               const std::function<void()>& draw) {
     // Guards end in reverse order: the settings come back first, then the working range is
     // recomputed from them, also when drawing fails.
     struct TRecompute {
@@ -366,6 +385,5 @@ void TChartAxis::DrawWithRangeAt(int labelsPosition, int titlePosition, int axis
     const TValueGuard<bool> automatic(FAutomatic, false), automaticMin(FAutomaticMinimum, false),
         automaticMax(FAutomaticMaximum, false);
     ComputeRange();
-    DrawAtPositions(labelsPosition, titlePosition, axisPosition, gridVisible, startPosition,
-                    endPosition);
+    draw();
 }

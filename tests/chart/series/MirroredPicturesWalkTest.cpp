@@ -302,12 +302,6 @@ const std::vector<TKnownFault>& KnownFaults() {
          [](const TChartSeries&, const TConfig&, const TBrokenInvariant& b) {
              return b.Axes.size() == 2 && b.Axes[0] == "depth" && b.Axes[1] == "depth";
          }},
-        {"text leaves the panel", Reported,
-         "a date label at the end of the horizontal axis is centred on the axis' end and the "
-         "chart leaves no room for its half beyond",
-         [](const TChartSeries& s, const TConfig&, const TBrokenInvariant& b) {
-             return s.XValues().DateTime() && (b.Concerns("bottom") || b.Concerns("top"));
-         }},
         {"texts overlap", Reported,
          "a date label at the end of the horizontal axis, centred on the axis' end, reaches over "
          "the depth axis' front label in perspective: the chart leaves no room for its half "
@@ -323,18 +317,6 @@ const std::vector<TKnownFault>& KnownFaults() {
          "rim's own height: too short to tell its ends apart",
          [](const TChartSeries&, const TConfig& c, const TBrokenInvariant&) {
              return (c.BarStyle == int(bsCone) || c.BarStyle == int(bsInvCone)) && InPerspective(c);
-         }},
-        {"texts overlap", Reported,
-         "the series drawn round a centre write the axes' labels round their circle, where the "
-         "axes' titles lie, and the same label twice where the axes cross",
-         [](const TChartSeries& s, const TConfig&, const TBrokenInvariant&) {
-             return dynamic_cast<const TCircledSeries*>(&s) != nullptr;
-         }},
-        {"text leaves the panel", Reported,
-         "the series drawn round a centre write the axes' labels round their circle, past the "
-         "panel when the circle fills it",
-         [](const TChartSeries& s, const TConfig&, const TBrokenInvariant&) {
-             return dynamic_cast<const TCircledSeries*>(&s) != nullptr;
          }},
         {"texts overlap", Reported,
          "alternate labels turned: the outer row lies as far out as unturned labels reach (a "
