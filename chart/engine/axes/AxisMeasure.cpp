@@ -9,11 +9,19 @@
 #include "platform/rtl/RtlMath.h"
 #include "platform/rtl/ValueGuard.h"
 
-void TChartAxis::MeasureTexts(TMeasuredTexts& into) {
+void TChartAxis::MeasureTexts(TMeasuredTexts& into, bool atEnds) {
     if (!Canvas3D() || !FHost) return;
     const TValueGuard<TMeasuredTexts*> measuring(FMeasured, &into);
     const TValueGuard<bool> texts(HideTexts, false);
     Draw(false);
+    if (!atEnds || into.Widest.empty() || IsDepthAxis || !Labels()) return;
+    const TValueGuard<int> drawn(FLabelsDrawn, 0);
+    const int rows = FLabels.LabelsAlternate ? 2 : 1;
+    for (const int pixel : {FIStartPos, FIEndPos})
+        for (int row = 0; row < rows; ++row) {
+            FLabelsDrawn = row;
+            DrawLabelText(pixel, into.Widest, nullptr, 0);
+        }
 }
 
 void TChartAxis::MeasureLine(TCanvas3D& c, int x, int y, int z, const std::string& line,
@@ -26,6 +34,11 @@ void TChartAxis::MeasureLine(TCanvas3D& c, int x, int y, int z, const std::strin
     font.SetOrientation(orientation);
     if (!FMeasuringTitle) {
         FMeasured->Labels.push_back(box);
+        const int size = (box.Right - box.Left) + (box.Bottom - box.Top);
+        if (size > FMeasured->WidestSize) {
+            FMeasured->WidestSize = size;
+            FMeasured->Widest = line;
+        }
         return;
     }
     // A title of several lines: the box of them all.

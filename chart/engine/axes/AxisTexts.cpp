@@ -100,8 +100,9 @@ void TChartAxis::DrawLabelText(int pixel, const std::string& text, TTeeCustomSha
     if (item) {
         c.UseFont(item->Font());
     } else {
-        // The items list the labels of the pass while they are automatic.
-        if (FItems->Auto()) FItems->AddLabelOfPass(value, text);
+        // The items list the labels of the pass while they are automatic (those drawn, not
+        // those measured).
+        if (FItems->Auto() && !FMeasured) FItems->AddLabelOfPass(value, text);
         c.UseFont(LabelsFont());
     }
     // The walk still runs: it places the ticks and the grid.

@@ -301,8 +301,14 @@ public:
     struct TMeasuredTexts {
         TRect Title{0, 0, -1, -1};  // empty without a title
         std::vector<TRect> Labels;
+        // The label of the widest box (the first of them).
+        std::string Widest;
+        int WidestSize = -1;
     };
-    void MeasureTexts(TMeasuredTexts& into);
+    // With atEnds, besides the labels of the walk, the widest label at either end of the axis,
+    // in each of its rows: as far as the labels can reach wherever the walk puts them, so that
+    // a layout taken from it stays put while the axis scrolls.
+    void MeasureTexts(TMeasuredTexts& into, bool atEnds = false);
     // How far apart the labels stand on the screen for each pixel along the axis, at the
     // closest; 1 but in a view in perspective, set by the chart's layout for the label walks,
     // which leave room between labels by it.
