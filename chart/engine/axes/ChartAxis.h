@@ -292,9 +292,12 @@ public:
     // From the start to the end of the axis along it; across it, from the labels to 3 pixels
     // beyond the line (the line alone without labels).
     TRect AxisBounds();
-    // The title moved further out (a view in perspective draws the labels nearer to it than
-    // the flat layout placed them).
-    void MoveTitleOutward(int pixels) { FTitlePosition = Outward(FTitlePosition, pixels); }
+    // --- Title clearance (AxisTitleClearance.cpp). The screen point of a place on the axis'
+    // plane, at its depth: along the axis, across it.
+    TPoint PointOnPlane(TCanvas3D& c, int along, int across) const;
+    // The title moved outward until no label drawn beside it reaches into it on the screen: a
+    // view in perspective draws the labels nearer to it than the flat layout placed them.
+    void ClearTitleOfLabels(TCanvas3D& c);
     // --- Projected layout (AxisMeasure.cpp). The screen boxes of the title and labels the axis
     // would draw, measured by the label walk without drawing: a view in perspective moves
     // each text with the point it is written at, away from where the flat layout placed it.
@@ -421,6 +424,9 @@ private:
                       unsigned alignment);
     void DrawExponentText(TCanvas3D& canvas, int x, int y, int z, const std::string& text,
                           unsigned alignment);
+    // The positions a drawing at given places writes at.
+    void PlaceAt(int labelsPosition, int titlePosition, int axisPosition, int startPosition,
+                 int endPosition);
     // Runs draw with the temporary range of DrawWithRangeAt.
     void DrawWithRange(double minimum, double maximum, double increment,
                        const std::function<void()>& draw);

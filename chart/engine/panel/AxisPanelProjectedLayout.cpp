@@ -19,9 +19,6 @@ namespace {
 // Rounds of the layout: each takes from the chart rectangle what the texts still need, of
 // which the projection gives back a part.
 constexpr int ProjectedLayoutRounds = 6;
-// Rounds that move a title clear of its labels (the projection moves it a little less than
-// its flat position moves).
-constexpr int TitleClearingRounds = 3;
 // A chart rectangle smaller than this part of its room keeps what it has.
 constexpr int SmallestRoomPart = 4;
 
@@ -32,38 +29,6 @@ TRect JoinedBox(const TRect& a, const TRect& b) {
     if (!IsBox(b)) return a;
     return TRect{std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
                  std::max(a.Bottom, b.Bottom)};
-}
-
-// +1 when outward is towards higher pixels (down, right), -1 otherwise.
-int OutwardSign(const TChartAxis& axis) { return axis.Horizontal() != axis.OtherSide() ? 1 : -1; }
-
-// A point's place across the axis on the screen, counted outward.
-int OutwardOf(const TChartAxis& axis, const TPoint& p) {
-    return OutwardSign(axis) * (axis.Horizontal() ? p.Y : p.X);
-}
-
-// A box's edges towards the axis and away from it, counted outward.
-int NearEdge(const TChartAxis& axis, const TRect& r) {
-    const int sign = OutwardSign(axis);
-    if (axis.Horizontal()) return sign > 0 ? r.Top : -r.Bottom;
-    return sign > 0 ? r.Left : -r.Right;
-}
-int FarEdge(const TChartAxis& axis, const TRect& r) {
-    const int sign = OutwardSign(axis);
-    if (axis.Horizontal()) return sign > 0 ? r.Bottom : -r.Top;
-    return sign > 0 ? r.Right : -r.Left;
-}
-
-// Whether two boxes share a stretch along the axis.
-bool SideBySide(const TChartAxis& axis, const TRect& a, const TRect& b) {
-    if (axis.Horizontal()) return a.Left < b.Right && b.Left < a.Right;
-    return a.Top < b.Bottom && b.Top < a.Bottom;
-}
-
-// The screen point of a place on the axis' plane: along the axis, across it.
-TPoint OnAxisPlane(TCanvas3D& c, const TChartAxis& axis, int along, int across) {
-    return axis.Horizontal() ? c.ProjectPoint(along, across, axis.ZPixel())
-                             : c.ProjectPoint(across, along, axis.ZPixel());
 }
 
 // The screen pixels between labels for each pixel along the axis, where the row is the most
@@ -77,34 +42,12 @@ double LabelRowScaleOf(TCanvas3D& c, const TChartAxis& axis) {
     const int piece = (end > start ? 1 : -1) * std::max(1, length / 8);
     double scale = 1;
     for (const int from : {start, end - piece}) {
-        const TPoint a = OnAxisPlane(c, axis, from, axis.LabelsPosition());
-        const TPoint b = OnAxisPlane(c, axis, from + piece, axis.LabelsPosition());
+        const TPoint a = axis.PointOnPlane(c, from, axis.LabelsPosition());
+        const TPoint b = axis.PointOnPlane(c, from + piece, axis.LabelsPosition());
         const int shown = axis.Horizontal() ? b.X - a.X : b.Y - a.Y;
         scale = std::min(scale, std::abs(shown) / double(std::abs(piece)));
     }
     return scale;
-}
-
-// The title moved outward until no label drawn beside it reaches into it on the screen.
-void ClearTitleOfLabels(TCanvas3D& c, TChartAxis& axis) {
-    for (int round = 0; round < TitleClearingRounds; ++round) {
-        TChartAxis::TMeasuredTexts texts;
-        axis.MeasureTexts(texts);
-        if (!IsBox(texts.Title)) return;
-        int reach = 0;  // how far the labels reach into the title, outward
-        for (const TRect& label : texts.Labels)
-            if (SideBySide(axis, label, texts.Title))
-                reach = std::max(reach, FarEdge(axis, label) - NearEdge(axis, texts.Title));
-        if (reach <= 0) return;
-        // The screen pixels the title moves outward for each pixel its position moves.
-        constexpr int probe = 32;
-        const int at = axis.TitlePosition(), centre = axis.CenterPos();
-        const int moved =
-            OutwardOf(axis, OnAxisPlane(c, axis, centre, at + OutwardSign(axis) * probe)) -
-            OutwardOf(axis, OnAxisPlane(c, axis, centre, at));
-        if (moved < probe / 4) return;  // seen edge-on: moving the title shows no more room
-        axis.MoveTitleOutward(int(std::ceil(reach * double(probe) / moved)));
-    }
 }
 
 // The screen box of the chart rectangle's cube, from the front to the back.
@@ -213,7 +156,7 @@ void TCustomAxisPanel::FitAxesToProjection(const TRect& room, const TRect& panel
         for (TChartAxis* axis : drawn)
             if (!axis->IsDepthAxis) axis->LabelRowScale = LabelRowScaleOf(c, *axis);
         for (TChartAxis* axis : drawn)
-            if (!axis->IsDepthAxis) ClearTitleOfLabels(c, *axis);
+            if (!axis->IsDepthAxis) axis->ClearTitleOfLabels(c);
         if (round == ProjectedLayoutRounds) return;
         // The texts and the box they stand round (its walls are drawn too).
         const TRect shown = JoinedBox(reach(), ProjectedBox(c, ChartRect(), Width3D()));
