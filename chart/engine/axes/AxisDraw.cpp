@@ -121,6 +121,7 @@ void TChartAxis::Draw(bool computePosition) {
     } else {
         DrawCustomLabels();
     }
+    if (FMeasured) return;  // measuring takes the texts alone
 
     c.Brush()->SetStyle(bsClear);
     c.SetBackgroundMode(TRANSPARENT);
@@ -341,12 +342,17 @@ void TChartAxis::DrawMinorMarks(TCanvas3D& c) {
     }
 }
 
-void TChartAxis::DrawAtPositions(int labelsPosition, int titlePosition, int axisPosition,
-                                 bool gridVisible, int startPosition, int endPosition) {
+void TChartAxis::PlaceAt(int labelsPosition, int titlePosition, int axisPosition, int startPosition,
+                         int endPosition) {
     FLabelsPosition = labelsPosition;
     FTitlePosition = titlePosition;
     FAxisPosition = axisPosition;
     SetPositions(startPosition, endPosition);
+}
+
+void TChartAxis::DrawAtPositions(int labelsPosition, int titlePosition, int axisPosition,
+                                 bool gridVisible, int startPosition, int endPosition) {
+    PlaceAt(labelsPosition, titlePosition, axisPosition, startPosition, endPosition);
     // The grid pen itself is left alone, so that nothing asks for a repaint.
     const TValueGuard<std::optional<bool>> grid(FParts->GridVisibleOverride, gridVisible);
     Draw(false);
@@ -364,10 +370,18 @@ void TChartAxis::DrawWithRangeAt(int labelsPosition, int titlePosition, int axis
 void TChartAxis::DrawScaleWithRangeAt(int labelsPosition, int axisPosition, double minimum,
                                       double maximum, double increment, int startPosition,
                                       int endPosition) {
-    // The labels' room is measured on the range they show, not on the axis' own.
+    // The labels' room is measured on the range they show, not on the axis' own. A view in
+    // perspective draws the labels nearer to the title beyond them than placed: it moves out.
     DrawWithRange(minimum, maximum, increment, [&] {
-        DrawAtPositions(labelsPosition, Outward(labelsPosition, LabelsSpace()), axisPosition, false,
-                        startPosition, endPosition);
+        int titlePosition = Outward(labelsPosition, LabelsSpace());
+        TCanvas3D* c = Canvas3D();
+        if (c && FHost->AxisView3D() && !c->OrthoProjection()) {
+            PlaceAt(labelsPosition, titlePosition, axisPosition, startPosition, endPosition);
+            ClearTitleOfLabels(*c);
+            titlePosition = FTitlePosition;
+        }
+        DrawAtPositions(labelsPosition, titlePosition, axisPosition, false, startPosition,
+                        endPosition);
     });
 }
 

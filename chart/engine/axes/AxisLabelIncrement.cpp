@@ -134,6 +134,11 @@ double TChartAxis::LabelSizeIncrement(int size, double increment) {
         // still shows one from half a label on.
         const double labels = double(FIAxisSize) / room;
         fitting = labels < 1 ? RoundToInt(labels) : int(labels);
+        // The labels stand as far apart as the screen shows the axis, closer in perspective,
+        // and closer still along the row's nearer end: no half label more fits there (one
+        // still fits where one did).
+        if (LabelRowScale < 1)
+            fitting = std::min(fitting, std::max(1, int(FIAxisSize * LabelRowScale / room)));
     }
     return LabelCountIncrement(fitting, increment);
 }

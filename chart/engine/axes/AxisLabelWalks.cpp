@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <tuple>
 
 #include "chart/engine/axes/AxisItems.h"
@@ -243,8 +244,8 @@ void TChartAxis::DrawTextLabels(bool marks) {
         if (separation != 0 && anyDrawn) {
             size += int(std::trunc(size * 0.02 * separation));
             half = size / 2;
-            const bool clear = pixel < lastPixel ? lastPixel - lastHalf >= pixel + half
-                                                 : pixel - half >= lastPixel + lastHalf;
+            // Apart as far as the screen shows them (closer in perspective).
+            const bool clear = std::abs(pixel - lastPixel) * LabelRowScale >= half + lastHalf;
             if (!clear) continue;
         }
         DrawLabelAt(pixel, text, value);

@@ -100,8 +100,9 @@ void TChartAxis::DrawLabelText(int pixel, const std::string& text, TTeeCustomSha
     if (item) {
         c.UseFont(item->Font());
     } else {
-        // The items list the labels of the pass while they are automatic.
-        if (FItems->Auto()) FItems->AddLabelOfPass(value, text);
+        // The items list the labels of the pass while they are automatic (those drawn, not
+        // those measured).
+        if (FItems->Auto() && !FMeasured) FItems->AddLabelOfPass(value, text);
         c.UseFont(LabelsFont());
     }
     // The walk still runs: it places the ticks and the grid.
@@ -244,14 +245,19 @@ void TChartAxis::DrawAxisText(int x, int y, int z, TTeeCustomShape* shape, const
         } else if (z != 0) {
             r = c.ProjectRect(r, z);
         }
-        shape->SetShapeBounds(r);
-        shape->DrawRectRotated(r, angle, 0);
-        c.Brush()->SetStyle(bsClear);
+        if (FMeasured) {
+            (FMeasuringTitle ? FMeasured->Title : FMeasured->Labels.emplace_back()) = r;
+        } else {
+            shape->SetShapeBounds(r);
+            shape->DrawRectRotated(r, angle, 0);
+            c.Brush()->SetStyle(bsClear);
+        }
     }
 
-    // 4. The chart may move, change or cancel the text.
+    // 4. The chart may move, change or cancel the text (when it is drawn, not measured: a
+    // handler hears of each text once).
     std::string shown = text;
-    if (OnDrawLabel) {
+    if (OnDrawLabel && !FMeasured) {
         bool draw = true;
         OnDrawLabel(*this, x, y, z, shown, draw);
         if (!draw) return;
@@ -268,7 +274,9 @@ void TChartAxis::DrawAxisText(int x, int y, int z, TTeeCustomShape* shape, const
 
 void TChartAxis::DrawTextLine(TCanvas3D& c, int x, int y, int z, const std::string& line, int angle,
                               unsigned alignment) {
-    if (angle != 0)
+    if (FMeasured)
+        MeasureLine(c, x, y, z, line, angle);
+    else if (angle != 0)
         c.DrawRotatedTextAtZ(x, y, z, line, angle);
     else if (FLabels.LabelsExponent)
         DrawExponentText(c, x, y, z, line, alignment);
@@ -336,6 +344,7 @@ void TChartAxis::DrawTitleAt(int x, int y) {
     if (!canvas) return;
     TCanvas3D& c = *canvas;
     const TNamedPartGuard part(c, "title");
+    const TValueGuard<bool> measuringTitle(FMeasuringTitle, true);
     TChartAxisTitle& title = *Title();
     c.UseFont(title.Font());
     c.SetBackgroundMode(TRANSPARENT);
@@ -343,6 +352,10 @@ void TChartAxis::DrawTitleAt(int x, int y) {
         const TAlignmentReset reset(c);
         c.SetTextAlignment(FOtherSide ? TA_LEFT : TA_RIGHT);
         const int z = FHost->AxisChartDepth() / 2;
+        if (FMeasured) {
+            MeasureLine(c, x, y, z, title.Caption(), title.Angle());
+            return;
+        }
         c.DrawRotatedTextAtZ(x, y, z, title.Caption(), title.Angle());
         title.SetShapeBounds(DepthTitleBounds(c, x, y, z, title.Caption(), title.Angle()));
         return;

@@ -292,6 +292,30 @@ public:
     // From the start to the end of the axis along it; across it, from the labels to 3 pixels
     // beyond the line (the line alone without labels).
     TRect AxisBounds();
+    // --- Title clearance (AxisTitleClearance.cpp). The screen point of a place on the axis'
+    // plane, at its depth: along the axis, across it.
+    TPoint PointOnPlane(TCanvas3D& c, int along, int across) const;
+    // The title moved outward until no label drawn beside it reaches into it on the screen: a
+    // view in perspective draws the labels nearer to it than the flat layout placed them.
+    void ClearTitleOfLabels(TCanvas3D& c);
+    // --- Projected layout (AxisMeasure.cpp). The screen boxes of the title and labels the axis
+    // would draw, measured by the label walk without drawing: a view in perspective moves
+    // each text with the point it is written at, away from where the flat layout placed it.
+    struct TMeasuredTexts {
+        TRect Title{0, 0, -1, -1};  // empty without a title
+        std::vector<TRect> Labels;
+        // The label of the widest box (the first of them).
+        std::string Widest;
+        int WidestSize = -1;
+    };
+    // With atEnds, besides the labels of the walk, the widest label at either end of the axis,
+    // in each of its rows: as far as the labels can reach wherever the walk puts them, so that
+    // a layout taken from it stays put while the axis scrolls.
+    void MeasureTexts(TMeasuredTexts& into, bool atEnds = false);
+    // How far apart the labels stand on the screen for each pixel along the axis, at the
+    // closest; 1 but in a view in perspective, set by the chart's layout for the label walks,
+    // which leave room between labels by it.
+    double LabelRowScale = 1;
     // In 3-D the bounds are taken where they are drawn, projected at the axis' depth; a depth
     // axis' line and its band of labels run along the depth, on the plane of its row.
     bool ContainsPoint(int x, int y);
@@ -400,6 +424,9 @@ private:
                       unsigned alignment);
     void DrawExponentText(TCanvas3D& canvas, int x, int y, int z, const std::string& text,
                           unsigned alignment);
+    // The positions a drawing at given places writes at.
+    void PlaceAt(int labelsPosition, int titlePosition, int axisPosition, int startPosition,
+                 int endPosition);
     // Runs draw with the temporary range of DrawWithRangeAt.
     void DrawWithRange(double minimum, double maximum, double increment,
                        const std::function<void()>& draw);
@@ -425,6 +452,10 @@ private:
     int FWallSize = 0;
     // Labels drawn in this pass, for the alternate rows, and how far out the outer row lies.
     int FLabelsDrawn = 0;
+    // While measuring: where the texts' boxes go instead of the surface.
+    TMeasuredTexts* FMeasured = nullptr;
+    bool FMeasuringTitle = false;
+    void MeasureLine(TCanvas3D& c, int x, int y, int z, const std::string& line, int angle);
     // The stretches along the axis the labels of this pass were written over, as shown.
     struct TLabelSpan {
         int Low, High;

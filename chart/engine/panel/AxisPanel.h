@@ -183,6 +183,12 @@ public:
     void PlaceAxes();
     // Widens the axis' range by the pixels its series need beyond the ends and by its offsets.
     void AxisMarginsFromSeries(TChartAxis& axis);
+    // The axes placed in the chart rectangle, the series' depths and the axes' margins.
+    void LayOutAxes();
+    // A view in perspective (AxisPanelProjectedLayout.cpp): the labels as far apart as the screen
+    // shows their axes, each title clear of its labels as drawn, and the chart rectangle smaller
+    // until every axis text keeps within the room the flat texts take and within the panel.
+    void FitAxesToProjection(const TRect& room, const TRect& panel);
     void DrawAxes();
     // The active series, back to front.
     void DrawSeries();

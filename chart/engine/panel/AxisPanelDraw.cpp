@@ -62,11 +62,10 @@ void TCustomAxisPanel::InternalDraw(const TRect& rect) {
     AssignDepthRows();
     AdjustChartRectFor3D();
     const TRect beforeAxes = ChartRect();
-    PlaceAxes();
-    for (TChartSeries* s : SeriesList())
-        if (s->Active()) s->ComputeDepthRange();
-    for (TChartAxis* axis : Axes().List())
-        if (ListsAxis(axis)) AxisMarginsFromSeries(*axis);
+    for (TChartAxis* axis : Axes().List()) axis->LabelRowScale = 1;
+    LayOutAxes();
+    if (!freeRotation && View3D() && view && !view->Orthogonal() && AxisVisible())
+        FitAxesToProjection(beforeAxes, rect);
     canvas.PrepareProjection(Width3D(), ChartRect());
     if (freeRotation) {
         // A rotating surface draws the background and titles inside the projection, around the
@@ -95,6 +94,14 @@ void TCustomAxisPanel::InternalDraw(const TRect& rect) {
     ToolsChartEvent(cteAfterDraw);
     canvas.ResetDrawingState();
     DoAfterDraw();
+}
+
+void TCustomAxisPanel::LayOutAxes() {
+    PlaceAxes();
+    for (TChartSeries* s : SeriesList())
+        if (s->Active()) s->ComputeDepthRange();
+    for (TChartAxis* axis : Axes().List())
+        if (ListsAxis(axis)) AxisMarginsFromSeries(*axis);
 }
 
 void TCustomAxisPanel::AssignDepthRows() {

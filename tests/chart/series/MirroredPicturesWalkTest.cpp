@@ -302,17 +302,21 @@ const std::vector<TKnownFault>& KnownFaults() {
          [](const TChartSeries&, const TConfig&, const TBrokenInvariant& b) {
              return b.Axes.size() == 2 && b.Axes[0] == "depth" && b.Axes[1] == "depth";
          }},
-        {"text leaves the panel", Reported,
-         "in perspective the axes' texts are placed for the flat chart rectangle: projected, "
-         "they run past the panel",
-         [](const TChartSeries&, const TConfig& c, const TBrokenInvariant&) {
-             return InPerspective(c);
-         }},
         {"texts overlap", Reported,
-         "in perspective the axes' texts are placed for the flat chart rectangle: projected, "
-         "labels run into the titles",
+         "a date label at the end of the horizontal axis, centred on the axis' end, reaches over "
+         "the depth axis' front label in perspective: the chart leaves no room for its half "
+         "beyond",
+         [](const TChartSeries& s, const TConfig& c, const TBrokenInvariant& b) {
+             return s.XValues().DateTime() && InPerspective(c) && b.Concerns("bottom") &&
+                    b.Concerns("depth");
+         }},
+        {"solid open towards the viewer", Reported,
+         "a cone (upright or inverted) whose value lies a pixel or two from its origin (the "
+         "error bars' sample), seen in perspective: its tip lies within its base's rim as "
+         "drawn, and the length the walk measures (the facets' reach beyond the cap) counts the "
+         "rim's own height: too short to tell its ends apart",
          [](const TChartSeries&, const TConfig& c, const TBrokenInvariant&) {
-             return InPerspective(c);
+             return (c.BarStyle == int(bsCone) || c.BarStyle == int(bsInvCone)) && InPerspective(c);
          }},
         {"texts overlap", Reported,
          "alternate labels turned: the outer row lies as far out as unturned labels reach (a "
@@ -393,7 +397,10 @@ void TakeInto(TClassRow& row, const TChartSeries& s, const TConfig& c,
             continue;
         }
         failing = true;
-        ADD_FAILURE() << row.Name << ", " << c.Name() << ": " << b.Invariant << ": " << b.Detail;
+        std::string axes;
+        for (const std::string& a : b.Axes) axes += (axes.empty() ? " (axes: " : ", ") + a;
+        ADD_FAILURE() << row.Name << ", " << c.Name() << ": " << b.Invariant << ": " << b.Detail
+                      << (axes.empty() ? "" : axes + ")");
     }
     row.Failing += failing;
     row.Elsewhere += elsewhere && !failing;

@@ -25,12 +25,14 @@ constexpr int PolarPanelWidth = 420, PolarPanelHeight = 320;
 const TColor PolarTextColour = TColor(0x40206A);
 
 enum TPolarKind { pkPolar, pkPolarBar, pkRadar };
+// Flat, 3-D seen straight (orthogonal), in perspective, in perspective turned the other way.
+enum TPolarView { pvFlat, pvOrthogonal, pvPerspective, pvTurned };
 struct TPolarTextsCase {
     const char* Name;
     TPolarKind Kind;
     double Shift;  // added to the values 100 .. 400: above 0, around it, below
     bool Inverted;
-    bool Orthogonal;
+    TPolarView View;
     bool Fills;  // no margins: the circle fills the panel
 };
 
@@ -42,16 +44,24 @@ TCustomPolarSeries* AddPolar(TPolarKind kind, TComponent& form) {
 
 TEST(PolarScaleTextsTest, LabelsAndTitlesLieApartOnceEachAndInsideThePanel) {
     const TPolarTextsCase cases[] = {
-        {"polar", pkPolar, 0, false, false, false},
-        {"polar, inverted", pkPolar, 0, true, false, false},
-        {"polar, around 0", pkPolar, -250, false, false, false},
-        {"polar, below 0, inverted", pkPolar, -500, true, false, false},
-        {"polar bar, around 0, orthogonal", pkPolarBar, -250, false, true, false},
-        {"polar bar, inverted, orthogonal", pkPolarBar, 0, true, true, false},
-        {"radar", pkRadar, 0, false, false, false},
-        {"radar, below 0, inverted", pkRadar, -500, true, false, false},
-        {"polar filling the panel", pkPolar, 0, false, false, true},
-        {"radar filling the panel, inverted", pkRadar, -250, true, false, true},
+        {"polar", pkPolar, 0, false, pvFlat, false},
+        {"polar, inverted", pkPolar, 0, true, pvFlat, false},
+        {"polar, around 0", pkPolar, -250, false, pvFlat, false},
+        {"polar, below 0, inverted", pkPolar, -500, true, pvFlat, false},
+        {"polar bar, around 0, orthogonal", pkPolarBar, -250, false, pvOrthogonal, false},
+        {"polar bar, inverted, orthogonal", pkPolarBar, 0, true, pvOrthogonal, false},
+        {"radar", pkRadar, 0, false, pvFlat, false},
+        {"radar, below 0, inverted", pkRadar, -500, true, pvFlat, false},
+        {"polar filling the panel", pkPolar, 0, false, pvFlat, true},
+        {"radar filling the panel, inverted", pkRadar, -250, true, pvFlat, true},
+        // In perspective a text keeps its size while the points it is written at come closer:
+        // the titles of the radii's scales still stand clear of their labels.
+        {"polar, perspective", pkPolar, 0, false, pvPerspective, false},
+        {"polar bar, below 0, inverted, perspective", pkPolarBar, -500, true, pvPerspective, false},
+        {"polar, around 0, turned", pkPolar, -250, false, pvTurned, false},
+        {"polar bar, inverted, turned", pkPolarBar, 0, true, pvTurned, false},
+        {"radar, perspective", pkRadar, 0, false, pvPerspective, false},
+        {"radar, inverted, turned", pkRadar, -250, true, pvTurned, false},
     };
     const TSeriesLibraryStartup library;
     const TFormatSettingsGuard pinned{TFormatSettings{}};
@@ -61,8 +71,12 @@ TEST(PolarScaleTextsTest, LabelsAndTitlesLieApartOnceEachAndInsideThePanel) {
         const TBareRecordedChart bare =
             NewBareRecordedChart(form, PolarPanelWidth, PolarPanelHeight);
         TChart* chart = bare.Chart;
-        chart->SetView3D(c.Orthogonal);
-        chart->View3DOptions()->SetOrthogonal(true);
+        chart->SetView3D(c.View != pvFlat);
+        chart->View3DOptions()->SetOrthogonal(c.View == pvOrthogonal);
+        if (c.View == pvTurned) {
+            chart->View3DOptions()->SetRotation(330);
+            chart->View3DOptions()->SetElevation(340);
+        }
         if (c.Fills)
             for (int side = 0; side < 4; ++side) chart->SetMargin(side, 0);
         TCustomPolarSeries* polar = AddPolar(c.Kind, form);
