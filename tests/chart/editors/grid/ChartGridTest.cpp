@@ -7,6 +7,7 @@
 #include "chart/editors/grid/ChartGrid.h"
 #include "chart/editors/grid/ChartGridNavigator.h"
 #include "chart/engine/panel/Chart.h"
+#include "chart/engine/standard/HorizBarSeries.h"
 #include "chart/engine/standard/LineSeries.h"
 #include "platform/classes/PropAccess.h"
 #include "platform/ui/Form.h"
@@ -478,6 +479,44 @@ TEST(ChartGrid, HeaderSymbolShowsTheHandAndEditsTheSeriesColour) {
     // The press on the symbol selects no column.
     EXPECT_EQ(f.grid->Selection(),
               (TGridRect{f.grid->Col(), f.grid->Row(), f.grid->Col(), f.grid->Row()}));
+}
+
+}  // namespace
+
+namespace {
+
+// A horizontal bar series in the grid: Insert adds a row, the user types its value and Enter.
+// The new bar must come at its own place after the others, as it does for a vertical series,
+// and the grid keep its columns. The row is inserted with the place given to the value list and
+// position 0 (chart/editors/grid/ChartGridModel.cpp:241, AddNullXYPoint(Count(), 0) whichever
+// list is the mandatory one): the typed bar lies over the first one and the grid grows a
+// position column it did not show before.
+TEST(ChartGrid, DISABLED_InsertedRowOfAHorizontalSeriesTakesTheNextPlace) {
+    TForm form{nullptr};
+    auto* chart = new TChart(&form);
+    auto* series = new THorizBarSeries(&form);
+    chart->AddSeries(series);
+    for (double x : {7, 8, 9}) series->AddX(x);
+    form.SetBounds(0, 0, 400, 300);
+    auto* grid = new TChartGrid(&form);
+    grid->SetParent(&form);
+    grid->SetBounds(0, 0, 380, 280);
+    grid->SetChart(chart);
+    TUserInput::Activate(&form);
+    grid->SetFocus();
+    const int columns = grid->ColCount();  // index, labels, the bar's values
+    grid->SetCol(2);
+    TUserInput::Key(grid, Qt::Key_Insert);
+    ASSERT_EQ(series->Count(), 4);
+    TUserInput::Key(grid, Qt::Key_F2);
+    TUserInput::Keys(grid, "5");
+    TUserInput::Key(grid, Qt::Key_Return, "\r");
+    EXPECT_EQ(grid->ColCount(), columns);
+    std::string text;
+    grid->Model().CellText(2, grid->FirstDataRow() + 3, text);
+    EXPECT_EQ(text, "5");
+    EXPECT_EQ(series->XValues()[3], 5);  // the bar's length
+    EXPECT_EQ(series->YValues()[3], 3);  // its place, after the three others
 }
 
 }  // namespace
