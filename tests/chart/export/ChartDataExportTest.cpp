@@ -3,10 +3,12 @@
 // and the rules of each format on its own.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -476,6 +478,49 @@ TEST_F(ChartDataExportTest, WritesXmlForAnIndependentReader) {
     utf8.SaveToFile(dir + "/utf8.xml");
     TSeriesDataXML all(&Chart, nullptr);
     all.SaveToFile(dir + "/chart.xml");
+}
+
+}  // namespace
+
+namespace {
+
+// The largest values a series can hold, exported without a value format: a reader of the text,
+// the HTML table or the XML file gets back the value, not infinity. The general conversion keeps
+// 15 digits and rounds the largest finite values up past the largest double
+// ("1.79769313486232E308"), chart/export/ChartDataExport.cpp:154, so every reader of the file reads
+// infinity.
+TEST_F(ChartDataExportTest, DISABLED_TheLargestValuesReadBackFinite) {
+    const double biggest = std::numeric_limits<double>::max();
+    TChart chart{nullptr};
+    auto* line = new TLineSeries(&chart);
+    chart.AddSeries(line);
+    line->AddY(biggest);
+    line->AddY(-biggest);
+    line->AddY(0.999999999999999 * biggest);
+    TSeriesDataText text(&chart, line);
+    text.SetIncludeHeader(true);
+    TSeriesDataHTML html(&chart, line);
+    TSeriesDataXML xml(&chart, line);
+    const struct {
+        const char* format;
+        std::string exported;
+        const char* before;  // what comes before each value in the export
+    } exports[] = {{"text", text.AsText(), "\r\n"},
+                   {"html", html.AsText(), "<td>"},
+                   {"xml", xml.AsText(), "Y=\""}};
+    for (const auto& e : exports) {
+        SCOPED_TRACE(e.format);
+        size_t at = 0;
+        for (int i = 0; i < line->Count(); ++i) {
+            at = e.exported.find(e.before, at);
+            ASSERT_NE(at, std::string::npos) << e.exported;
+            at += std::strlen(e.before);
+            const double read = std::strtod(e.exported.c_str() + at, nullptr);
+            const double value = line->YValues()[i];
+            EXPECT_TRUE(std::isfinite(read)) << e.exported.substr(at, 24);
+            EXPECT_NEAR(read / value, 1.0, 1e-14);
+        }
+    }
 }
 
 }  // namespace
