@@ -520,3 +520,34 @@ TEST(ChartGrid, DISABLED_InsertedRowOfAHorizontalSeriesTakesTheNextPlace) {
 }
 
 }  // namespace
+
+namespace {
+
+// A series of the chart shows its symbol and title in the top header of its first value column
+// only; the header of its next column is blank. There the pointer must stay an arrow and a press
+// select that column, as on any other header. The symbol box is taken in every column of the
+// series (chart/editors/grid/ChartGrid.cpp:582-590, SymbolAt does not ask whether the symbol is
+// drawn there): over blank header the hand shows, a double click recolours the series and a
+// press selects nothing.
+TEST(ChartGrid, DISABLED_TheBlankHeaderBesideASeriesSymbolIsNoSymbol) {
+    TChartGridFixture f;
+    TRecordingDialogService dialogs;
+    f.grid->SetShowXValues(cgsYes);  // index, labels, X, Y: the symbol is drawn over X
+    ASSERT_EQ(f.grid->ColCount(), 4);
+    f.series->SetSeriesColor(clBlue);
+    const TRect drawn = f.grid->CellRect(2, 0);
+    const TRect blank = f.grid->CellRect(3, 0);
+    TUserInput mouse;
+    mouse.Move(f.grid, QPoint(drawn.Left + 8, drawn.Top + 8));
+    EXPECT_EQ(f.grid->Cursor(), crHandPoint);
+    const QPoint spot(blank.Left + 8, blank.Top + 8);
+    mouse.Move(f.grid, spot);
+    EXPECT_EQ(f.grid->Cursor(), crDefault);
+    mouse.Click(f.grid, spot);
+    EXPECT_EQ(f.grid->Selection(), (TGridRect{3, 2, 3, f.grid->RowCount() - 1}));
+    dialogs.ColorAnswers.push_back(clFuchsia);
+    mouse.DoubleClick(f.grid, spot);
+    EXPECT_EQ(f.series->SeriesColor(), clBlue);
+}
+
+}  // namespace
