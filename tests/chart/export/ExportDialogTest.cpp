@@ -533,3 +533,31 @@ TEST_F(ExportDialogTest, AccessKeysTabsAndTheSplitterWork) {
 }
 
 }  // namespace
+
+namespace {
+
+// With "Keep aspect ratio" a height whose width would pass the largest width the box takes
+// (3000) gives a picture of the chart's shape all the same: the width stops at 3000 and the
+// height follows it. The width is clamped without the height following
+// (chart/export/ExportDialog.cpp:396-398): 1600 typed for the 400 x 200 chart shows 3000 x 1600
+// and saves a picture stretched out of its shape.
+TEST_F(ExportDialogTest, DISABLED_AHeightPastTheWidestKeepsTheAspect) {
+    ASSERT_TRUE(Form.CBAspect->Checked());
+    Form.LBFormat->SetItemIndex(Form.LBFormat->Items()->IndexOf("as Bitmap"));
+    TUserInput::ClickTab(Form.TabPicture);
+    TUserInput::ClickTab(Form.TabSize);
+    TUserInput::TypeAndTab(Form.EHeight, "1600");
+    EXPECT_EQ(Form.EWidth->Text(), "3000");
+    EXPECT_EQ(Form.EHeight->Text(), "1500");
+    Dialogs.FileAnswers.push_back({Dir.File("tall.bmp")});
+    TUserInput().Click(Form.BSave, QPoint(Form.BSave->Width() / 2, Form.BSave->Height() / 2));
+    const std::string bytes = ReadFile(Dir.File("tall.bmp"));
+    ASSERT_GT(bytes.size(), 26u);
+    auto field = [&](size_t at) {
+        return int(uint8_t(bytes[at]) | uint8_t(bytes[at + 1]) << 8 | uint8_t(bytes[at + 2]) << 16 |
+                   uint8_t(bytes[at + 3]) << 24);
+    };
+    EXPECT_EQ(field(18), 2 * std::abs(field(22)));  // the chart's 2 : 1
+}
+
+}  // namespace
