@@ -318,3 +318,32 @@ TEST(PrintPreviewDialogPrinting, PrintClickWritesTheChartsTextsIntoAPdfFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// The left margin line dragged with the mouse up to the right one: the chart keeps the width of
+// the pixel left between them, and the margins the dialog shows and prints with are ones it
+// takes when they are typed (together below 100 %). Each margin is rounded to a whole percent
+// on its own (chart/export/PrintPreview.cpp:352-354, PercentMargins): 94 and 6 make 100, which
+// the boxes refuse when typed, and the chart prints with no width at all.
+TEST_F(PrintPreviewDialogTest, DISABLED_ALineDraggedOntoTheOppositeOneLeavesTheChartAWidth) {
+    Dialog.Show();
+    TUserInput::Activate(Dialog.Widget());
+    TTeePreviewPanel* preview = Dialog.TeePreviewPanel1;
+    preview->Repaint();
+    QApplication::processEvents();
+    const TRect m = preview->MarginsRect();
+    const QPoint left(m.Left, (m.Top + m.Bottom) / 2);
+    TUserInput mouse;
+    mouse.Press(preview, left);
+    mouse.Move(preview, left + QPoint(5, 0));
+    mouse.Move(preview, QPoint(m.Right - 1, left.y()));
+    mouse.Release(preview, QPoint(m.Right - 1, left.y()));
+    const TRect margins = Chart.PrintMargins();
+    EXPECT_GT(margins.Left, 10);  // the line was dragged
+    EXPECT_LT(margins.Left + margins.Right, 100);
+    EXPECT_EQ(Dialog.UDLeftMa->Position(), margins.Left);
+    EXPECT_EQ(Dialog.UDRightMa->Position(), margins.Right);
+}
+
+}  // namespace
