@@ -324,7 +324,7 @@ namespace {
 // The left margin line dragged with the mouse up to the right one: the chart keeps the width of
 // the pixel left between them, and the margins the dialog shows and prints with are ones it
 // takes when they are typed (together below 100 %). Each margin is rounded to a whole percent
-// on its own (chart/export/PrintPreview.cpp:352-354, PercentMargins): 94 and 6 make 100, which
+// on its own (chart/export/PrintPreview.cpp:356, PercentMargins): 94 and 6 make 100, which
 // the boxes refuse when typed, and the chart prints with no width at all.
 TEST_F(PrintPreviewDialogTest, DISABLED_ALineDraggedOntoTheOppositeOneLeavesTheChartAWidth) {
     Dialog.Show();
