@@ -524,3 +524,41 @@ TEST_F(ChartDataExportTest, DISABLED_TheLargestValuesReadBackFinite) {
 }
 
 }  // namespace
+
+namespace {
+
+// A worksheet of the record generation the spreadsheet export writes has 256 columns; a reader
+// (xlrd) refuses a file with a cell past them. A chart of 300 series, each a column, is written
+// all the same with cells in columns 256 to 299 (chart/export/ChartDataExport.cpp:428 refuses
+// rows past the numbering but not columns): every reader refuses the whole file. The export
+// keeps to the columns a worksheet has, or is refused as a too long one is.
+TEST_F(ChartDataExportTest, DISABLED_SpreadsheetKeepsToTheColumnsAWorksheetHas) {
+    TChart chart(nullptr);
+    for (int i = 0; i < 300; ++i) {
+        auto* s = new TLineSeries(&chart);
+        chart.AddSeries(s);
+        s->AddY(i);
+    }
+    TSeriesDataXLS xls(&chart, nullptr);
+    xls.SetIncludeHeader(true);
+    TMemoryStream out;
+    try {
+        xls.SaveToStream(out);
+    } catch (const ChartException&) {
+        EXPECT_EQ(out.Size(), 0);
+        return;
+    }
+    const std::string bytes = Bytes(out);
+    auto word = [&](size_t at) {
+        return unsigned(uint8_t(bytes[at]) | uint8_t(bytes[at + 1]) << 8);
+    };
+    int pastTheLast = 0;
+    for (size_t at = 0; at + 4 <= bytes.size(); at += 4 + word(at + 2)) {
+        const unsigned type = word(at);
+        const bool cell = type == 0x0001 || type == 0x0003 || type == 0x0004;
+        if (cell && word(at + 6) > 255) ++pastTheLast;
+    }
+    EXPECT_EQ(pastTheLast, 0);
+}
+
+}  // namespace
