@@ -576,3 +576,32 @@ TEST(ChartGrid, DISABLED_ASeriesFedByAnotherTakesNoTypingEither) {
 }
 
 }  // namespace
+
+namespace {
+
+// A series whose last point is a null point (a gap the data ends with, read from a file): the
+// user walks down the grid to its last row and back up. Up only moves; the null point is the
+// series' own, not a row the grid appended by Down. Up on the last row deletes any null point
+// there that has no label (chart/editors/grid/ChartGrid.cpp:449-459): the series loses its last
+// point by being looked at.
+TEST(ChartGrid, DISABLED_WalkingUpFromTheLastRowKeepsASeriesOwnNullPoint) {
+    TChartGridFixture f;
+    f.series->AddNullXYPoint(3, 0);  // 7, 8, 9 and the gap
+    f.grid->Recalc();
+    ASSERT_EQ(f.series->Count(), 4);
+    f.grid->SetCol(2);
+    for (int i = 0; i < 3; ++i) f.Key(Qt::Key_Down);
+    ASSERT_EQ(f.grid->Row(), f.grid->RowCount() - 1);
+    f.Key(Qt::Key_Up);
+    EXPECT_EQ(f.series->Count(), 4);
+    EXPECT_EQ(f.grid->Row(), f.grid->RowCount() - 2);
+    // A row the grid appended is taken back by Up, as before.
+    f.grid->SetAllowInsertSeries(true);
+    f.Key(Qt::Key_Down);
+    f.Key(Qt::Key_Down);
+    ASSERT_EQ(f.series->Count(), 5);
+    f.Key(Qt::Key_Up);
+    EXPECT_EQ(f.series->Count(), 4);
+}
+
+}  // namespace
