@@ -561,3 +561,25 @@ TEST_F(ExportDialogTest, DISABLED_AHeightPastTheWidestKeepsTheAspect) {
 }
 
 }  // namespace
+
+namespace {
+
+// A custom delimiter that is no ASCII character ("§", "¦", "·" are in use as delimiters):
+// typed into its one-character box, the copied data has it between the cells. The delimiter
+// is taken as the first byte of the text (chart/export/ExportDialog.cpp:494, custom[0]): the
+// cells are joined by half a character, which every reader shows as a broken one.
+TEST_F(ExportDialogTest, DISABLED_ACustomDelimiterBeyondAsciiSeparatesTheCells) {
+    TUserInput::Activate(Form.Widget());
+    TUserInput::ClickTab(Form.TabData);
+    TUserInput().Click(Form.CBIndex, QPoint(6, Form.CBIndex->Height() / 2));
+    ASSERT_TRUE(Form.CBIndex->Checked());
+    Form.CBDelim->SetItemIndex(4);  // Custom
+    Form.CBDelim->OnChange(Form.CBDelim);
+    ASSERT_TRUE(Form.ECustom->Enabled());
+    TUserInput::TypeAndTab(Form.ECustom, "\u00a7");
+    ASSERT_EQ(Form.ECustom->Text(), "\u00a7");
+    ClickButton(Form.BCopy);
+    EXPECT_EQ(Clipboard()->AsText(), "Index\u00a7EE\r\n0\u00a70.5\r\n1\u00a70.75\r\n\r\n");
+}
+
+}  // namespace
