@@ -392,10 +392,16 @@ void TTeeExportForm::RGTextClick() {
 void TTeeExportForm::SizeChanged(bool widthChanged) {
     if (!Showing() || FUpdating || !CBAspect->Checked() || FAspect == 0) return;
     FUpdating = true;
+    // The side that follows stops at the largest size its box takes, and the side typed then
+    // follows it back: the picture keeps the chart's shape.
     if (widthChanged) {
-        UDHeight->SetPosition(int(Round(UDWidth->Position() / FAspect)));
+        const int height = int(Round(UDWidth->Position() / FAspect));
+        if (height > UDHeight->Max()) UDWidth->SetPosition(int(Round(UDHeight->Max() * FAspect)));
+        UDHeight->SetPosition(height);
     } else {
-        UDWidth->SetPosition(int(Round(UDHeight->Position() * FAspect)));
+        const int width = int(Round(UDHeight->Position() * FAspect));
+        if (width > UDWidth->Max()) UDHeight->SetPosition(int(Round(UDWidth->Max() / FAspect)));
+        UDWidth->SetPosition(width);
     }
     FUpdating = false;
     RefreshPictureSize();

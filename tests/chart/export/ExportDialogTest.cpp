@@ -538,10 +538,9 @@ namespace {
 
 // With "Keep aspect ratio" a height whose width would pass the largest width the box takes
 // (3000) gives a picture of the chart's shape all the same: the width stops at 3000 and the
-// height follows it. The width is clamped without the height following
-// (chart/export/ExportDialog.cpp:396-398): 1600 typed for the 400 x 200 chart shows 3000 x 1600
-// and saves a picture stretched out of its shape.
-TEST_F(ExportDialogTest, DISABLED_AHeightPastTheWidestKeepsTheAspect) {
+// height follows it. The width was clamped without the height following: 1600 typed for the
+// 400 x 200 chart showed 3000 x 1600 and saved a picture stretched out of its shape.
+TEST_F(ExportDialogTest, AHeightPastTheWidestKeepsTheAspect) {
     ASSERT_TRUE(Form.CBAspect->Checked());
     Form.LBFormat->SetItemIndex(Form.LBFormat->Items()->IndexOf("as Bitmap"));
     TUserInput::ClickTab(Form.TabPicture);
@@ -558,6 +557,35 @@ TEST_F(ExportDialogTest, DISABLED_AHeightPastTheWidestKeepsTheAspect) {
                    uint8_t(bytes[at + 3]) << 24);
     };
     EXPECT_EQ(field(18), 2 * std::abs(field(22)));  // the chart's 2 : 1
+}
+
+// The same turned on its side: a chart twice as tall as wide, a width whose height would pass
+// the tallest, and a height typed past the tallest itself.
+TEST_F(ExportDialogTest, AWidthPastTheTallestKeepsTheAspect) {
+    Form.Hide();
+    Chart.SetBounds(0, 0, 200, 400);
+    Form.Show();
+    ASSERT_TRUE(Form.CBAspect->Checked());
+    TUserInput::ClickTab(Form.TabPicture);
+    TUserInput::ClickTab(Form.TabSize);
+    const struct {
+        TEdit* typed;
+        const char* text;
+        const char* width;
+        const char* height;
+    } cases[] = {
+        {Form.EWidth, "1600", "1500", "3000"},  // the height would pass the tallest
+        {Form.EWidth, "100", "100", "200"},
+        {Form.EWidth, "4000", "1500", "3000"},  // past the widest, and its height past the tallest
+        {Form.EHeight, "500", "250", "500"},
+        {Form.EHeight, "4000", "1500", "3000"},  // past the tallest itself
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.typed == Form.EWidth ? "width " : "height ") + c.text);
+        TUserInput::TypeAndTab(c.typed, c.text);
+        EXPECT_EQ(Form.EWidth->Text(), c.width);
+        EXPECT_EQ(Form.EHeight->Text(), c.height);
+    }
 }
 
 }  // namespace
