@@ -431,6 +431,9 @@ void TSeriesDataXLS::SaveToStream(TStream& stream) {
         if (FFlags & flag) ++perSeriesFlags;
     int columns = (FIncludeIndex ? 1 : 0) + perSeriesFlags * ExportedCount();
     for (int s = 0; s < ExportedCount(); ++s) columns += ListCount(*Exported(s)) - 1;
+    // A worksheet of these records has 256 columns: readers refuse a file with a cell past them,
+    // so a wider export is refused as a longer one is, before anything is written.
+    if (columns > 256) throw ChartException(std::string(SpreadsheetTooManyColumns));
 
     TRecordWriter out(stream);
     // The worksheet BOF of the same record generation as the cells (two attribute bytes per

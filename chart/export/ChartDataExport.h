@@ -140,10 +140,13 @@ public:
 };
 
 // Worksheet records: BOF, DIMENSIONS, a header row of labels, then one row of cells per point,
-// and EOF. Rows are numbered in 16 bits: an export of more rows is refused (ChartException
-// SpreadsheetTooManyRows) before anything is written.
+// and EOF. Rows are numbered in 16 bits and a worksheet has 256 columns: an export of more rows
+// or columns is refused (ChartException SpreadsheetTooManyRows or SpreadsheetTooManyColumns)
+// before anything is written.
 inline constexpr const char* SpreadsheetTooManyRows =
     "Too many points for a spreadsheet file (at most 65535 rows)";
+inline constexpr const char* SpreadsheetTooManyColumns =
+    "Too many series for a spreadsheet file (at most 256 columns)";
 
 class TSeriesDataXLS : public TSeriesData {
     KV_DECLARE_CLASS(TSeriesDataXLS, TSeriesData)

@@ -457,6 +457,16 @@ TEST_F(ChartDataExportTest, WritesSpreadsheetsForAnIndependentReader) {
     units.SetIncludeHeader(true);
     units.SetUseSeriesFormat(true);
     units.SaveToFile(dir + "/units.xls");
+
+    // The widest worksheet: 256 series of one point each, one column each.
+    TChart wide(nullptr);
+    for (int i = 0; i < 256; ++i) {
+        auto* s = new TLineSeries(&wide);
+        wide.AddSeries(s);
+        s->AddY(i);
+    }
+    TSeriesDataXLS widest(&wide, nullptr);
+    widest.SaveToFile(dir + "/widest.xls");
 }
 
 // XML written through SaveToFile into KV_XML_SAMPLE_DIR, for the independent reader of
@@ -528,11 +538,11 @@ TEST_F(ChartDataExportTest, DISABLED_TheLargestValuesReadBackFinite) {
 namespace {
 
 // A worksheet of the record generation the spreadsheet export writes has 256 columns; a reader
-// (xlrd) refuses a file with a cell past them. A chart of 300 series, each a column, is written
-// all the same with cells in columns 256 to 299 (chart/export/ChartDataExport.cpp:428 refuses
-// rows past the numbering but not columns): every reader refuses the whole file. The export
-// keeps to the columns a worksheet has, or is refused as a too long one is.
-TEST_F(ChartDataExportTest, DISABLED_SpreadsheetKeepsToTheColumnsAWorksheetHas) {
+// (xlrd) refuses a file with a cell past them. A chart of 300 series, each a column, was written
+// all the same with cells in columns 256 to 299, and every reader refused the whole file. The
+// export keeps to the columns a worksheet has, or is refused, as a too long one is, before
+// anything is written. (The widest export that fits is read by the independent reader.)
+TEST_F(ChartDataExportTest, SpreadsheetKeepsToTheColumnsAWorksheetHas) {
     TChart chart(nullptr);
     for (int i = 0; i < 300; ++i) {
         auto* s = new TLineSeries(&chart);
@@ -544,7 +554,8 @@ TEST_F(ChartDataExportTest, DISABLED_SpreadsheetKeepsToTheColumnsAWorksheetHas) 
     TMemoryStream out;
     try {
         xls.SaveToStream(out);
-    } catch (const ChartException&) {
+    } catch (const ChartException& e) {
+        EXPECT_EQ(e.Message(), SpreadsheetTooManyColumns);
         EXPECT_EQ(out.Size(), 0);
         return;
     }
