@@ -1,6 +1,7 @@
 #include "chart/export/ChartDataExport.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -75,6 +76,17 @@ std::string XmlAttribute(const std::string& name, const std::string& value) {
 
 // An HTML table cell: the text stays in its cell whatever it holds.
 std::string Cell(const std::string& text) { return "<td>" + MarkupText(text) + "</td>"; }
+
+// A number in the general form. Its 15 digits round the largest values up past the largest
+// double ("1.79769313486232E308"), which every reader of the file reads back as infinity: those
+// are written with the 17 digits that read back as the very same double.
+std::string GeneralText(double value) {
+    std::string text = FloatToStr(value);
+    double readBack = 0;
+    if (std::isfinite(value) && !TryStrToFloat(text, readBack))
+        text = FloatToStrF(value, ffGeneral, 17, 0);
+    return text;
+}
 }  // namespace
 
 std::string ColorToHexText(TColor color) {
@@ -151,7 +163,7 @@ const std::string& TSeriesData::FormatFor(const TChartSeries& series) const {
 
 std::string TSeriesData::FormatValue(const TChartSeries& series, double value) const {
     const std::string& format = FormatFor(series);
-    return format.empty() ? FloatToStr(value) : FormatFloat(format, value);
+    return format.empty() ? GeneralText(value) : FormatFloat(format, value);
 }
 
 std::string TSeriesData::PointRowText(int) { return {}; }

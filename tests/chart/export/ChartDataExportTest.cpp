@@ -495,11 +495,10 @@ TEST_F(ChartDataExportTest, WritesXmlForAnIndependentReader) {
 namespace {
 
 // The largest values a series can hold, exported without a value format: a reader of the text,
-// the HTML table or the XML file gets back the value, not infinity. The general conversion keeps
-// 15 digits and rounds the largest finite values up past the largest double
-// ("1.79769313486232E308"), chart/export/ChartDataExport.cpp:154, so every reader of the file reads
-// infinity.
-TEST_F(ChartDataExportTest, DISABLED_TheLargestValuesReadBackFinite) {
+// the HTML table or the XML file gets back the value, not infinity. The general form's 15 digits
+// round the largest finite values up past the largest double ("1.79769313486232E308"), which
+// every reader of the file read as infinity.
+TEST_F(ChartDataExportTest, TheLargestValuesReadBackFinite) {
     const double biggest = std::numeric_limits<double>::max();
     TChart chart{nullptr};
     auto* line = new TLineSeries(&chart);
