@@ -35,7 +35,7 @@ std::string Attribute(const std::string& name, const std::string& value) {
 }
 
 // The cells with the delimiter between them (none after the last).
-std::string Joined(const std::vector<std::string>& cells, char delimiter) {
+std::string Joined(const std::vector<std::string>& cells, const std::string& delimiter) {
     std::string result;
     for (size_t c = 0; c < cells.size(); ++c) {
         if (c > 0) result += delimiter;
@@ -183,9 +183,29 @@ TSeriesDataText::TSeriesDataText(TCustomAxisPanel* chart, TChartSeries* series)
 void TSeriesDataText::Publish(TPublisher<TSeriesDataText>& p) {
     using T = TSeriesDataText;
     p.String("TextDelimiter", &T::DelimiterText, &T::SetDelimiterText).Stored([](const T& t) {
-        return t.FTextDelimiter != '\t';
+        return t.FTextDelimiter != "\t";
     });
     p.String("TextQuotes", &T::TextQuotes, &T::SetTextQuotes);
+}
+
+char32_t TSeriesDataText::TextDelimiter() const {
+    size_t at = 0;
+    return DecodeUtf8(FTextDelimiter, at);
+}
+
+void TSeriesDataText::SetTextDelimiter(char32_t value) {
+    FTextDelimiter.clear();
+    AppendUtf8(FTextDelimiter, value);
+}
+
+void TSeriesDataText::SetDelimiterText(const std::string& value) {
+    if (value.empty()) {
+        FTextDelimiter = "\t";
+        return;
+    }
+    size_t length = 0;
+    DecodeUtf8(value, length);
+    FTextDelimiter = value.substr(0, length);
 }
 
 std::string TSeriesDataText::TextCell(const std::string& text, bool quoted) const {

@@ -27,6 +27,7 @@
 #include "platform/rtl/RtlMath.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/Streams.h"
+#include "platform/rtl/Utf8.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/Clipboard.h"
@@ -496,8 +497,11 @@ std::unique_ptr<TSeriesData> TTeeExportForm::CreateDataExporter() const {
             break;
         default: {
             auto text = std::make_unique<TSeriesDataText>(chart, series);
+            // The custom delimiter is the box's character, whatever its length in UTF-8.
             const std::string custom = ECustom->Text();
-            const char delimiters[] = {' ', '\t', ',', ':', custom.empty() ? ' ' : custom[0]};
+            size_t at = 0;
+            const char32_t delimiters[] = {' ', '\t', ',', ':',
+                                           custom.empty() ? U' ' : DecodeUtf8(custom, at)};
             const int d = CBDelim->ItemIndex();
             text->SetTextDelimiter(d >= 0 && d < 5 ? delimiters[d] : '\t');
             text->SetTextQuotes(EQuotes->Text());

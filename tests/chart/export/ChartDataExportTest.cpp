@@ -174,7 +174,11 @@ TEST_F(ChartDataExportTest, OptionsArePublishedWithTheirDefaults) {
     ASSERT_NE(delimiter, nullptr);
     EXPECT_FALSE(delimiter->IsStored(&text));
     SetStrProp(&text, "TextDelimiter", ";");
-    EXPECT_EQ(text.TextDelimiter(), ';');
+    EXPECT_EQ(text.TextDelimiter(), U';');
+    // A delimiter beyond ASCII is stored and read back whole.
+    SetStrProp(&text, "TextDelimiter", "\u00a7");
+    EXPECT_EQ(text.TextDelimiter(), U'\u00a7');
+    EXPECT_EQ(GetStrProp(&text, "TextDelimiter"), "\u00a7");
 }
 
 TEST_F(ChartDataExportTest, ColoursAsLowerCaseHex) {
@@ -363,7 +367,7 @@ TEST_F(ChartDataExportTest, EmptyChartGivesHeaderOnly) {
 // readers expect, quotes inside doubled; other cells keep the layout they had.
 TEST_F(ChartDataExportTest, TextCellsThatNeedQuotesAreQuoted) {
     struct Case {
-        char delimiter;
+        char32_t delimiter;
         const char* quotes;
         const char* label;
         const char* row;  // index, label, X and Y of the second point
@@ -376,6 +380,9 @@ TEST_F(ChartDataExportTest, TextCellsThatNeedQuotesAreQuoted) {
         {';', "'", "it's", "1;'it''s';1.5;20"},
         {';', "'", "a;b", "1;'a;b';1.5;20"},
         {' ', "", "two words", "1 \"two words\" 1.5 20"},
+        // A delimiter beyond ASCII is one character, not its first byte.
+        {U'\u00a7', "", "a\u00a7b", "1\u00a7\"a\u00a7b\"\u00a71.5\u00a720"},
+        {U'\u00a7', "", "\u00c2", "1\u00a7\u00c2\u00a71.5\u00a720"},
     };
     for (const Case& c : cases) {
         Points->Labels().SetLabel(1, c.label);

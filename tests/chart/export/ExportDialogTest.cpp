@@ -593,10 +593,10 @@ TEST_F(ExportDialogTest, AWidthPastTheTallestKeepsTheAspect) {
 namespace {
 
 // A custom delimiter that is no ASCII character ("§", "¦", "·" are in use as delimiters):
-// typed into its one-character box, the copied data has it between the cells. The delimiter
-// is taken as the first byte of the text (chart/export/ExportDialog.cpp:494, custom[0]): the
-// cells are joined by half a character, which every reader shows as a broken one.
-TEST_F(ExportDialogTest, DISABLED_ACustomDelimiterBeyondAsciiSeparatesTheCells) {
+// typed into its one-character box, the copied data has it between the cells. It was taken as
+// the first byte of the text: the cells were joined by half a character, which every reader
+// shows as a broken one.
+TEST_F(ExportDialogTest, ACustomDelimiterBeyondAsciiSeparatesTheCells) {
     TUserInput::Activate(Form.Widget());
     TUserInput::ClickTab(Form.TabData);
     TUserInput().Click(Form.CBIndex, QPoint(6, Form.CBIndex->Height() / 2));
@@ -608,6 +608,14 @@ TEST_F(ExportDialogTest, DISABLED_ACustomDelimiterBeyondAsciiSeparatesTheCells) 
     ASSERT_EQ(Form.ECustom->Text(), "\u00a7");
     ClickButton(Form.BCopy);
     EXPECT_EQ(Clipboard()->AsText(), "Index\u00a7EE\r\n0\u00a70.5\r\n1\u00a70.75\r\n\r\n");
+    // A file holds it in the file's code page, as it holds the rest of the text.
+    Dialogs.FileAnswers.push_back({Dir.File("custom.txt"), 5});
+    ClickButton(Form.BSave);
+    EXPECT_EQ(ReadFile(Dir.File("custom.txt")),
+              "Index\xA7"
+              "EE\r\n0\xA7"
+              "0.5\r\n1\xA7"
+              "0.75\r\n\r\n");
 }
 
 }  // namespace
