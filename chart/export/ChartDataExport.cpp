@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <vector>
 
 #include "chart/engine/panel/AxisPanel.h"
@@ -438,7 +439,8 @@ private:
 // the format's rounding. The text is made with fixed separators and read without its thousands
 // separators, so "#,##0.###" reads back from 1000 on and the user's locale does not matter. A
 // negative section is written without its minus, which the number gets back; a text that is no
-// number (literal words, a zero section "Zero") leaves the value as it is.
+// number (literal words, a zero section "Zero") leaves the value as it is, and so does one the
+// format rounds past the largest double ("1.80E+308"), which a cell would hold as infinity.
 double FormattedNumber(const std::string& format, double value) {
     if (format.empty()) return value;
     TFormatSettings fixed;
@@ -447,7 +449,8 @@ double FormattedNumber(const std::string& format, double value) {
     std::string text = FormatFloat(format, value, fixed);
     std::erase(text, fixed.ThousandSeparator);
     long double read = 0;
-    if (!TryStrToFloat(text, read, fixed)) return value;
+    if (!TryStrToFloat(text, read, fixed) || std::fabs(read) > std::numeric_limits<double>::max())
+        return value;
     return value < 0 && read > 0 ? -double(read) : double(read);
 }
 }  // namespace

@@ -278,8 +278,10 @@ TEST_F(ChartDataExportTest, FormattedSpreadsheetCellsCarryTheRounding) {
 }
 
 // Formats with thousands separators, a negative section without a minus, or literal text: every
-// value is written, rounded as its format shows it, whatever the user's separators.
+// value is written, rounded as its format shows it, whatever the user's separators. A value its
+// format rounds past the largest double keeps its own value, not infinity.
 TEST_F(ChartDataExportTest, FormattedSpreadsheetCellsHoldEveryValue) {
+    const double biggest = std::numeric_limits<double>::max();
     struct Case {
         const char* format;
         double value;
@@ -291,6 +293,9 @@ TEST_F(ChartDataExportTest, FormattedSpreadsheetCellsHoldEveryValue) {
         {"0.0;0.0", -7.25, -7.3},
         {"0.0;(0.0)", -7.25, -7.25},
         {"0.0 'K'", 12.34, 12.34},
+        {"0.00E+00", 1.2345e300, 1.23e300},
+        {"0.00E+00", biggest, biggest},  // "1.80E+308"
+        {"0.00E+00", -biggest, -biggest},
     };
     TFormatSettings comma;
     comma.DecimalSeparator = ',';
@@ -309,6 +314,7 @@ TEST_F(ChartDataExportTest, FormattedSpreadsheetCellsHoldEveryValue) {
         const std::vector<double> cells = NumberCells(Bytes(out));
         ASSERT_EQ(cells.size(), 1u) << c.format;
         EXPECT_DOUBLE_EQ(cells[0], c.cell) << c.format << " " << c.value;
+        EXPECT_TRUE(std::isfinite(cells[0])) << c.format << " " << c.value;
     }
 }
 
