@@ -1,7 +1,9 @@
 #include "chart/export/ChartDataExport.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <limits>
 #include <vector>
 
 #include "chart/engine/panel/AxisPanel.h"
@@ -34,7 +36,7 @@ std::string Attribute(const std::string& name, const std::string& value) {
 }
 
 // The cells with the delimiter between them (none after the last).
-std::string Joined(const std::vector<std::string>& cells, char delimiter) {
+std::string Joined(const std::vector<std::string>& cells, const std::string& delimiter) {
     std::string result;
     for (size_t c = 0; c < cells.size(); ++c) {
         if (c > 0) result += delimiter;
@@ -75,6 +77,17 @@ std::string XmlAttribute(const std::string& name, const std::string& value) {
 
 // An HTML table cell: the text stays in its cell whatever it holds.
 std::string Cell(const std::string& text) { return "<td>" + MarkupText(text) + "</td>"; }
+
+// A number in the general form. Its 15 digits round the largest values up past the largest
+// double ("1.79769313486232E308"), which every reader of the file reads back as infinity: those
+// are written with the 17 digits that read back as the very same double.
+std::string GeneralText(double value) {
+    std::string text = FloatToStr(value);
+    double readBack = 0;
+    if (std::isfinite(value) && !TryStrToFloat(text, readBack))
+        text = FloatToStrF(value, ffGeneral, 17, 0);
+    return text;
+}
 }  // namespace
 
 std::string ColorToHexText(TColor color) {
@@ -151,7 +164,7 @@ const std::string& TSeriesData::FormatFor(const TChartSeries& series) const {
 
 std::string TSeriesData::FormatValue(const TChartSeries& series, double value) const {
     const std::string& format = FormatFor(series);
-    return format.empty() ? FloatToStr(value) : FormatFloat(format, value);
+    return format.empty() ? GeneralText(value) : FormatFloat(format, value);
 }
 
 std::string TSeriesData::PointRowText(int) { return {}; }
@@ -171,9 +184,29 @@ TSeriesDataText::TSeriesDataText(TCustomAxisPanel* chart, TChartSeries* series)
 void TSeriesDataText::Publish(TPublisher<TSeriesDataText>& p) {
     using T = TSeriesDataText;
     p.String("TextDelimiter", &T::DelimiterText, &T::SetDelimiterText).Stored([](const T& t) {
-        return t.FTextDelimiter != '\t';
+        return t.FTextDelimiter != "\t";
     });
     p.String("TextQuotes", &T::TextQuotes, &T::SetTextQuotes);
+}
+
+char32_t TSeriesDataText::TextDelimiter() const {
+    size_t at = 0;
+    return DecodeUtf8(FTextDelimiter, at);
+}
+
+void TSeriesDataText::SetTextDelimiter(char32_t value) {
+    FTextDelimiter.clear();
+    AppendUtf8(FTextDelimiter, value);
+}
+
+void TSeriesDataText::SetDelimiterText(const std::string& value) {
+    if (value.empty()) {
+        FTextDelimiter = "\t";
+        return;
+    }
+    size_t length = 0;
+    DecodeUtf8(value, length);
+    FTextDelimiter = value.substr(0, length);
 }
 
 std::string TSeriesDataText::TextCell(const std::string& text, bool quoted) const {
@@ -406,7 +439,8 @@ private:
 // the format's rounding. The text is made with fixed separators and read without its thousands
 // separators, so "#,##0.###" reads back from 1000 on and the user's locale does not matter. A
 // negative section is written without its minus, which the number gets back; a text that is no
-// number (literal words, a zero section "Zero") leaves the value as it is.
+// number (literal words, a zero section "Zero") leaves the value as it is, and so does one the
+// format rounds past the largest double ("1.80E+308"), which a cell would hold as infinity.
 double FormattedNumber(const std::string& format, double value) {
     if (format.empty()) return value;
     TFormatSettings fixed;
@@ -415,7 +449,8 @@ double FormattedNumber(const std::string& format, double value) {
     std::string text = FormatFloat(format, value, fixed);
     std::erase(text, fixed.ThousandSeparator);
     long double read = 0;
-    if (!TryStrToFloat(text, read, fixed)) return value;
+    if (!TryStrToFloat(text, read, fixed) || std::fabs(read) > std::numeric_limits<double>::max())
+        return value;
     return value < 0 && read > 0 ? -double(read) : double(read);
 }
 }  // namespace
@@ -431,6 +466,9 @@ void TSeriesDataXLS::SaveToStream(TStream& stream) {
         if (FFlags & flag) ++perSeriesFlags;
     int columns = (FIncludeIndex ? 1 : 0) + perSeriesFlags * ExportedCount();
     for (int s = 0; s < ExportedCount(); ++s) columns += ListCount(*Exported(s)) - 1;
+    // A worksheet of these records has 256 columns: readers refuse a file with a cell past them,
+    // so a wider export is refused as a longer one is, before anything is written.
+    if (columns > 256) throw ChartException(std::string(SpreadsheetTooManyColumns));
 
     TRecordWriter out(stream);
     // The worksheet BOF of the same record generation as the cells (two attribute bytes per

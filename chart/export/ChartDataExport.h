@@ -85,8 +85,10 @@ class TSeriesDataText : public TSeriesData {
 public:
     TSeriesDataText(TCustomAxisPanel* chart, TChartSeries* series);
 
-    char TextDelimiter() const { return FTextDelimiter; }
-    void SetTextDelimiter(char value) { FTextDelimiter = value; }
+    // One character, any character: one beyond ASCII is written in UTF-8 (in a file, in its
+    // code page like the rest of the text).
+    char32_t TextDelimiter() const;
+    void SetTextDelimiter(char32_t value);
     // Put before and after each header cell, label and date-time value. Any cell that holds the
     // delimiter, the quotes or a line break is quoted as CSV readers expect, with a double quote
     // when no quotes are set, and the quotes inside it doubled.
@@ -101,13 +103,12 @@ private:
     // The cell's text as written; quoted says whether it is put in TextQuotes even when it holds
     // nothing that needs quotes.
     std::string TextCell(const std::string& text, bool quoted) const;
-    // The delimiter as a text of one character, for the stream.
-    std::string DelimiterText() const { return std::string(1, FTextDelimiter); }
-    void SetDelimiterText(const std::string& value) {
-        FTextDelimiter = value.empty() ? '\t' : value[0];
-    }
+    // The delimiter as a text of one character, for the stream: its first character.
+    const std::string& DelimiterText() const { return FTextDelimiter; }
+    void SetDelimiterText(const std::string& value);
 
-    char FTextDelimiter = '\t';
+    // One character in UTF-8.
+    std::string FTextDelimiter = "\t";
     std::string FTextQuotes;
 };
 
@@ -140,10 +141,13 @@ public:
 };
 
 // Worksheet records: BOF, DIMENSIONS, a header row of labels, then one row of cells per point,
-// and EOF. Rows are numbered in 16 bits: an export of more rows is refused (ChartException
-// SpreadsheetTooManyRows) before anything is written.
+// and EOF. Rows are numbered in 16 bits and a worksheet has 256 columns: an export of more rows
+// or columns is refused (ChartException SpreadsheetTooManyRows or SpreadsheetTooManyColumns)
+// before anything is written.
 inline constexpr const char* SpreadsheetTooManyRows =
     "Too many points for a spreadsheet file (at most 65535 rows)";
+inline constexpr const char* SpreadsheetTooManyColumns =
+    "Too many series for a spreadsheet file (at most 256 columns)";
 
 class TSeriesDataXLS : public TSeriesData {
     KV_DECLARE_CLASS(TSeriesDataXLS, TSeriesData)

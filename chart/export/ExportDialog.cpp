@@ -27,6 +27,7 @@
 #include "platform/rtl/RtlMath.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/Streams.h"
+#include "platform/rtl/Utf8.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/Clipboard.h"
@@ -392,10 +393,16 @@ void TTeeExportForm::RGTextClick() {
 void TTeeExportForm::SizeChanged(bool widthChanged) {
     if (!Showing() || FUpdating || !CBAspect->Checked() || FAspect == 0) return;
     FUpdating = true;
+    // The side that follows stops at the largest size its box takes, and the side typed then
+    // follows it back: the picture keeps the chart's shape.
     if (widthChanged) {
-        UDHeight->SetPosition(int(Round(UDWidth->Position() / FAspect)));
+        const int height = int(Round(UDWidth->Position() / FAspect));
+        if (height > UDHeight->Max()) UDWidth->SetPosition(int(Round(UDHeight->Max() * FAspect)));
+        UDHeight->SetPosition(height);
     } else {
-        UDWidth->SetPosition(int(Round(UDHeight->Position() * FAspect)));
+        const int width = int(Round(UDHeight->Position() * FAspect));
+        if (width > UDWidth->Max()) UDHeight->SetPosition(int(Round(UDWidth->Max() / FAspect)));
+        UDWidth->SetPosition(width);
     }
     FUpdating = false;
     RefreshPictureSize();
@@ -490,8 +497,11 @@ std::unique_ptr<TSeriesData> TTeeExportForm::CreateDataExporter() const {
             break;
         default: {
             auto text = std::make_unique<TSeriesDataText>(chart, series);
+            // The custom delimiter is the box's character, whatever its length in UTF-8.
             const std::string custom = ECustom->Text();
-            const char delimiters[] = {' ', '\t', ',', ':', custom.empty() ? ' ' : custom[0]};
+            size_t at = 0;
+            const char32_t delimiters[] = {' ', '\t', ',', ':',
+                                           custom.empty() ? U' ' : DecodeUtf8(custom, at)};
             const int d = CBDelim->ItemIndex();
             text->SetTextDelimiter(d >= 0 && d < 5 ? delimiters[d] : '\t');
             text->SetTextQuotes(EQuotes->Text());

@@ -1,5 +1,6 @@
 #include "chart/export/PrintPreview.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "chart/foundation/ChartPen.h"
@@ -79,6 +80,34 @@ TRect PercentMargins(const TRect& paper, const TRect& rect) {
                  MulDiv(paper.Right - rect.Right, 100, pw),
                  MulDiv(paper.Bottom - rect.Bottom, 100, ph)};
 }
+
+namespace {
+// Each margin rounded to a whole percent on its own, a chart a pixel or two wide can leave
+// margins that add up to the whole paper (94 + 6): it would print with no width at all, and the
+// margin boxes refuse such margins when typed. The side being dragged gives way first, so that at
+// least 1 % is left between the two.
+void LeaveAWidth(int& dragged, int& other) {
+    const int excess = dragged + other - 99;
+    if (excess <= 0) return;
+    const int taken = std::min(excess, dragged);
+    dragged -= taken;
+    other -= excess - taken;
+}
+
+TRect MarginsLeavingAWidth(TRect margins, TPreviewDragKind drag) {
+    const bool right = drag == pdRight || drag == pdTopRight || drag == pdBottomRight;
+    const bool bottom = drag == pdBottom || drag == pdBottomLeft || drag == pdBottomRight;
+    if (right)
+        LeaveAWidth(margins.Right, margins.Left);
+    else
+        LeaveAWidth(margins.Left, margins.Right);
+    if (bottom)
+        LeaveAWidth(margins.Bottom, margins.Top);
+    else
+        LeaveAWidth(margins.Top, margins.Bottom);
+    return margins;
+}
+}  // namespace
 
 TTeePreviewPanel::TTeePreviewPanel(TComponent* owner)
     : TCustomTeePanelExtended(owner),
@@ -353,7 +382,8 @@ void TTeePreviewPanel::MouseMove(TShiftState shift, int x, int y) {
     FMarginsRect = DraggedRect(x, y);
     if (FPanel) {
         FPanel->SetPrintProportional(false);
-        FPanel->SetPrintMargins(PercentMargins(FPaperRect, FMarginsRect));
+        FPanel->SetPrintMargins(
+            MarginsLeavingAWidth(PercentMargins(FPaperRect, FMarginsRect), FDrag));
         if (OnChangeMargins) OnChangeMargins(this, true, FPanel->PrintMargins());
     }
     if (FDragImage)

@@ -3,10 +3,12 @@
 // and the rules of each format on its own.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -172,7 +174,11 @@ TEST_F(ChartDataExportTest, OptionsArePublishedWithTheirDefaults) {
     ASSERT_NE(delimiter, nullptr);
     EXPECT_FALSE(delimiter->IsStored(&text));
     SetStrProp(&text, "TextDelimiter", ";");
-    EXPECT_EQ(text.TextDelimiter(), ';');
+    EXPECT_EQ(text.TextDelimiter(), U';');
+    // A delimiter beyond ASCII is stored and read back whole.
+    SetStrProp(&text, "TextDelimiter", "\u00a7");
+    EXPECT_EQ(text.TextDelimiter(), U'\u00a7');
+    EXPECT_EQ(GetStrProp(&text, "TextDelimiter"), "\u00a7");
 }
 
 TEST_F(ChartDataExportTest, ColoursAsLowerCaseHex) {
@@ -272,8 +278,10 @@ TEST_F(ChartDataExportTest, FormattedSpreadsheetCellsCarryTheRounding) {
 }
 
 // Formats with thousands separators, a negative section without a minus, or literal text: every
-// value is written, rounded as its format shows it, whatever the user's separators.
+// value is written, rounded as its format shows it, whatever the user's separators. A value its
+// format rounds past the largest double keeps its own value, not infinity.
 TEST_F(ChartDataExportTest, FormattedSpreadsheetCellsHoldEveryValue) {
+    const double biggest = std::numeric_limits<double>::max();
     struct Case {
         const char* format;
         double value;
@@ -285,6 +293,9 @@ TEST_F(ChartDataExportTest, FormattedSpreadsheetCellsHoldEveryValue) {
         {"0.0;0.0", -7.25, -7.3},
         {"0.0;(0.0)", -7.25, -7.25},
         {"0.0 'K'", 12.34, 12.34},
+        {"0.00E+00", 1.2345e300, 1.23e300},
+        {"0.00E+00", biggest, biggest},  // "1.80E+308"
+        {"0.00E+00", -biggest, -biggest},
     };
     TFormatSettings comma;
     comma.DecimalSeparator = ',';
@@ -303,6 +314,7 @@ TEST_F(ChartDataExportTest, FormattedSpreadsheetCellsHoldEveryValue) {
         const std::vector<double> cells = NumberCells(Bytes(out));
         ASSERT_EQ(cells.size(), 1u) << c.format;
         EXPECT_DOUBLE_EQ(cells[0], c.cell) << c.format << " " << c.value;
+        EXPECT_TRUE(std::isfinite(cells[0])) << c.format << " " << c.value;
     }
 }
 
@@ -361,7 +373,7 @@ TEST_F(ChartDataExportTest, EmptyChartGivesHeaderOnly) {
 // readers expect, quotes inside doubled; other cells keep the layout they had.
 TEST_F(ChartDataExportTest, TextCellsThatNeedQuotesAreQuoted) {
     struct Case {
-        char delimiter;
+        char32_t delimiter;
         const char* quotes;
         const char* label;
         const char* row;  // index, label, X and Y of the second point
@@ -374,6 +386,9 @@ TEST_F(ChartDataExportTest, TextCellsThatNeedQuotesAreQuoted) {
         {';', "'", "it's", "1;'it''s';1.5;20"},
         {';', "'", "a;b", "1;'a;b';1.5;20"},
         {' ', "", "two words", "1 \"two words\" 1.5 20"},
+        // A delimiter beyond ASCII is one character, not its first byte.
+        {U'\u00a7', "", "a\u00a7b", "1\u00a7\"a\u00a7b\"\u00a71.5\u00a720"},
+        {U'\u00a7', "", "\u00c2", "1\u00a7\u00c2\u00a71.5\u00a720"},
     };
     for (const Case& c : cases) {
         Points->Labels().SetLabel(1, c.label);
@@ -455,6 +470,16 @@ TEST_F(ChartDataExportTest, WritesSpreadsheetsForAnIndependentReader) {
     units.SetIncludeHeader(true);
     units.SetUseSeriesFormat(true);
     units.SaveToFile(dir + "/units.xls");
+
+    // The widest worksheet: 256 series of one point each, one column each.
+    TChart wide(nullptr);
+    for (int i = 0; i < 256; ++i) {
+        auto* s = new TLineSeries(&wide);
+        wide.AddSeries(s);
+        s->AddY(i);
+    }
+    TSeriesDataXLS widest(&wide, nullptr);
+    widest.SaveToFile(dir + "/widest.xls");
 }
 
 // XML written through SaveToFile into KV_XML_SAMPLE_DIR, for the independent reader of
@@ -476,6 +501,87 @@ TEST_F(ChartDataExportTest, WritesXmlForAnIndependentReader) {
     utf8.SaveToFile(dir + "/utf8.xml");
     TSeriesDataXML all(&Chart, nullptr);
     all.SaveToFile(dir + "/chart.xml");
+}
+
+}  // namespace
+
+namespace {
+
+// The largest values a series can hold, exported without a value format: a reader of the text,
+// the HTML table or the XML file gets back the value, not infinity. The general form's 15 digits
+// round the largest finite values up past the largest double ("1.79769313486232E308"), which
+// every reader of the file read as infinity.
+TEST_F(ChartDataExportTest, TheLargestValuesReadBackFinite) {
+    const double biggest = std::numeric_limits<double>::max();
+    TChart chart{nullptr};
+    auto* line = new TLineSeries(&chart);
+    chart.AddSeries(line);
+    line->AddY(biggest);
+    line->AddY(-biggest);
+    line->AddY(0.999999999999999 * biggest);
+    TSeriesDataText text(&chart, line);
+    text.SetIncludeHeader(true);
+    TSeriesDataHTML html(&chart, line);
+    TSeriesDataXML xml(&chart, line);
+    const struct {
+        const char* format;
+        std::string exported;
+        const char* before;  // what comes before each value in the export
+    } exports[] = {{"text", text.AsText(), "\r\n"},
+                   {"html", html.AsText(), "<td>"},
+                   {"xml", xml.AsText(), "Y=\""}};
+    for (const auto& e : exports) {
+        SCOPED_TRACE(e.format);
+        size_t at = 0;
+        for (int i = 0; i < line->Count(); ++i) {
+            at = e.exported.find(e.before, at);
+            ASSERT_NE(at, std::string::npos) << e.exported;
+            at += std::strlen(e.before);
+            const double read = std::strtod(e.exported.c_str() + at, nullptr);
+            const double value = line->YValues()[i];
+            EXPECT_TRUE(std::isfinite(read)) << e.exported.substr(at, 24);
+            EXPECT_NEAR(read / value, 1.0, 1e-14);
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A worksheet of the record generation the spreadsheet export writes has 256 columns; a reader
+// (xlrd) refuses a file with a cell past them. A chart of 300 series, each a column, was written
+// all the same with cells in columns 256 to 299, and every reader refused the whole file. The
+// export keeps to the columns a worksheet has, or is refused, as a too long one is, before
+// anything is written. (The widest export that fits is read by the independent reader.)
+TEST_F(ChartDataExportTest, SpreadsheetKeepsToTheColumnsAWorksheetHas) {
+    TChart chart(nullptr);
+    for (int i = 0; i < 300; ++i) {
+        auto* s = new TLineSeries(&chart);
+        chart.AddSeries(s);
+        s->AddY(i);
+    }
+    TSeriesDataXLS xls(&chart, nullptr);
+    xls.SetIncludeHeader(true);
+    TMemoryStream out;
+    try {
+        xls.SaveToStream(out);
+    } catch (const ChartException& e) {
+        EXPECT_EQ(e.Message(), SpreadsheetTooManyColumns);
+        EXPECT_EQ(out.Size(), 0);
+        return;
+    }
+    const std::string bytes = Bytes(out);
+    auto word = [&](size_t at) {
+        return unsigned(uint8_t(bytes[at]) | uint8_t(bytes[at + 1]) << 8);
+    };
+    int pastTheLast = 0;
+    for (size_t at = 0; at + 4 <= bytes.size(); at += 4 + word(at + 2)) {
+        const unsigned type = word(at);
+        const bool cell = type == 0x0001 || type == 0x0003 || type == 0x0004;
+        if (cell && word(at + 6) > 255) ++pastTheLast;
+    }
+    EXPECT_EQ(pastTheLast, 0);
 }
 
 }  // namespace

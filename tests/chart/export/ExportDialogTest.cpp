@@ -533,3 +533,89 @@ TEST_F(ExportDialogTest, AccessKeysTabsAndTheSplitterWork) {
 }
 
 }  // namespace
+
+namespace {
+
+// With "Keep aspect ratio" a height whose width would pass the largest width the box takes
+// (3000) gives a picture of the chart's shape all the same: the width stops at 3000 and the
+// height follows it. The width was clamped without the height following: 1600 typed for the
+// 400 x 200 chart showed 3000 x 1600 and saved a picture stretched out of its shape.
+TEST_F(ExportDialogTest, AHeightPastTheWidestKeepsTheAspect) {
+    ASSERT_TRUE(Form.CBAspect->Checked());
+    Form.LBFormat->SetItemIndex(Form.LBFormat->Items()->IndexOf("as Bitmap"));
+    TUserInput::ClickTab(Form.TabPicture);
+    TUserInput::ClickTab(Form.TabSize);
+    TUserInput::TypeAndTab(Form.EHeight, "1600");
+    EXPECT_EQ(Form.EWidth->Text(), "3000");
+    EXPECT_EQ(Form.EHeight->Text(), "1500");
+    Dialogs.FileAnswers.push_back({Dir.File("tall.bmp")});
+    TUserInput().Click(Form.BSave, QPoint(Form.BSave->Width() / 2, Form.BSave->Height() / 2));
+    const std::string bytes = ReadFile(Dir.File("tall.bmp"));
+    ASSERT_GT(bytes.size(), 26u);
+    auto field = [&](size_t at) {
+        return int(uint8_t(bytes[at]) | uint8_t(bytes[at + 1]) << 8 | uint8_t(bytes[at + 2]) << 16 |
+                   uint8_t(bytes[at + 3]) << 24);
+    };
+    EXPECT_EQ(field(18), 2 * std::abs(field(22)));  // the chart's 2 : 1
+}
+
+// The same turned on its side: a chart twice as tall as wide, a width whose height would pass
+// the tallest, and a height typed past the tallest itself.
+TEST_F(ExportDialogTest, AWidthPastTheTallestKeepsTheAspect) {
+    Form.Hide();
+    Chart.SetBounds(0, 0, 200, 400);
+    Form.Show();
+    ASSERT_TRUE(Form.CBAspect->Checked());
+    TUserInput::ClickTab(Form.TabPicture);
+    TUserInput::ClickTab(Form.TabSize);
+    const struct {
+        TEdit* typed;
+        const char* text;
+        const char* width;
+        const char* height;
+    } cases[] = {
+        {Form.EWidth, "1600", "1500", "3000"},  // the height would pass the tallest
+        {Form.EWidth, "100", "100", "200"},
+        {Form.EWidth, "4000", "1500", "3000"},  // past the widest, and its height past the tallest
+        {Form.EHeight, "500", "250", "500"},
+        {Form.EHeight, "4000", "1500", "3000"},  // past the tallest itself
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.typed == Form.EWidth ? "width " : "height ") + c.text);
+        TUserInput::TypeAndTab(c.typed, c.text);
+        EXPECT_EQ(Form.EWidth->Text(), c.width);
+        EXPECT_EQ(Form.EHeight->Text(), c.height);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A custom delimiter that is no ASCII character ("§", "¦", "·" are in use as delimiters):
+// typed into its one-character box, the copied data has it between the cells. It was taken as
+// the first byte of the text: the cells were joined by half a character, which every reader
+// shows as a broken one.
+TEST_F(ExportDialogTest, ACustomDelimiterBeyondAsciiSeparatesTheCells) {
+    TUserInput::Activate(Form.Widget());
+    TUserInput::ClickTab(Form.TabData);
+    TUserInput().Click(Form.CBIndex, QPoint(6, Form.CBIndex->Height() / 2));
+    ASSERT_TRUE(Form.CBIndex->Checked());
+    Form.CBDelim->SetItemIndex(4);  // Custom
+    Form.CBDelim->OnChange(Form.CBDelim);
+    ASSERT_TRUE(Form.ECustom->Enabled());
+    TUserInput::TypeAndTab(Form.ECustom, "\u00a7");
+    ASSERT_EQ(Form.ECustom->Text(), "\u00a7");
+    ClickButton(Form.BCopy);
+    EXPECT_EQ(Clipboard()->AsText(), "Index\u00a7EE\r\n0\u00a70.5\r\n1\u00a70.75\r\n\r\n");
+    // A file holds it in the file's code page, as it holds the rest of the text.
+    Dialogs.FileAnswers.push_back({Dir.File("custom.txt"), 5});
+    ClickButton(Form.BSave);
+    EXPECT_EQ(ReadFile(Dir.File("custom.txt")),
+              "Index\xA7"
+              "EE\r\n0\xA7"
+              "0.5\r\n1\xA7"
+              "0.75\r\n\r\n");
+}
+
+}  // namespace

@@ -318,3 +318,57 @@ TEST(PrintPreviewDialogPrinting, PrintClickWritesTheChartsTextsIntoAPdfFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// A margin line dragged with the mouse up to the opposite one: the chart keeps the size of the
+// pixel left between them, and the margins the dialog shows and prints with are ones it takes
+// when they are typed (together below 100 %). Each margin was rounded to a whole percent on its
+// own: 94 and 6 made 100, which the boxes refuse when typed, and the chart printed with no width
+// at all. Each of the four lines, onto the one opposite.
+TEST_F(PrintPreviewDialogTest, ALineDraggedOntoTheOppositeOneLeavesTheChartAWidth) {
+    Dialog.Show();
+    TUserInput::Activate(Dialog.Widget());
+    TTeePreviewPanel* preview = Dialog.TeePreviewPanel1;
+    enum Side { Left, Top, Right, Bottom };
+    const char* const names[] = {"left", "top", "right", "bottom"};
+    for (const Side side : {Left, Right, Top, Bottom}) {
+        SCOPED_TRACE(names[side]);
+        Chart.SetPrintMargins(TRect{10, 20, 10, 20});
+        preview->Invalidate();  // the preview draws the margins the chart has now
+        preview->Repaint();
+        QApplication::processEvents();
+        const TRect m = preview->MarginsRect();
+        const QPoint middle((m.Left + m.Right) / 2, (m.Top + m.Bottom) / 2);
+        const QPoint from[] = {{m.Left, middle.y()},
+                               {middle.x(), m.Top},
+                               {m.Right, middle.y()},
+                               {middle.x(), m.Bottom}};
+        const QPoint onto[] = {{m.Right - 1, middle.y()},
+                               {middle.x(), m.Bottom - 1},
+                               {m.Left + 1, middle.y()},
+                               {middle.x(), m.Top + 1}};
+        TUserInput mouse;
+        mouse.Press(preview, from[side]);
+        mouse.Move(preview, (from[side] + onto[side]) / 2);
+        mouse.Move(preview, onto[side]);
+        mouse.Release(preview, onto[side]);
+        const TRect margins = Chart.PrintMargins();
+        const int dragged[] = {margins.Left, margins.Top, margins.Right, margins.Bottom};
+        EXPECT_GT(dragged[side], 30);  // the line was dragged
+        EXPECT_LT(margins.Left + margins.Right, 100);
+        EXPECT_LT(margins.Top + margins.Bottom, 100);
+        EXPECT_EQ(Dialog.UDLeftMa->Position(), margins.Left);
+        EXPECT_EQ(Dialog.UDRightMa->Position(), margins.Right);
+        EXPECT_EQ(Dialog.UDTopMa->Position(), margins.Top);
+        EXPECT_EQ(Dialog.UDBotMa->Position(), margins.Bottom);
+        // The chart is drawn on the paper with a width and a height.
+        preview->Repaint();
+        QApplication::processEvents();
+        const TRect drawn = preview->MarginsRect();
+        EXPECT_GT(drawn.Right, drawn.Left);
+        EXPECT_GT(drawn.Bottom, drawn.Top);
+    }
+}
+
+}  // namespace

@@ -348,3 +348,42 @@ TEST_F(ChartGridModelTest, TypingIntoAnEmptyChartAddsABarSeriesWhenAllowed) {
 }
 
 }  // namespace
+
+namespace {
+
+// The 3-D table of a grid series whose X and Z do not run 1, 2, 3 ...: each column is headed by
+// one of the series' X values and each row by one of its Z values, and every point shows in the
+// cell of its X and Z. The table numbers its columns and rows from the smallest X and Z in steps
+// of 1 (chart/editors/grid/ChartGridModel3D.cpp:43-54): with X and Z stepping by 2 the points at
+// 4 fall outside the table and cannot be seen or typed over, and the headers read 0, 1, 2; the
+// smallest X past the range of int (3e9) is cut to an int and no point shows at all.
+TEST_F(ChartGridModelTest, DISABLED_Grid3DShowsEveryPointUnderItsXAndZ) {
+    const struct {
+        const char* what;
+        double first, step;
+    } cases[] = {{"step 2", 0, 2}, {"step 0.5", 1, 0.5}, {"from 3e9", 3e9, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TComponent owner{nullptr};
+        auto* s = new TCustom3DSeries(&owner);
+        for (int z = 0; z < 3; ++z)
+            for (int x = 0; x < 3; ++x)
+                s->AddXYZValues(c.first + c.step * x, 10 * x + z, c.first + c.step * z);
+        TChartGridModel grid;
+        grid.Grid3DMode = true;
+        grid.Bind(nullptr, s);
+        ASSERT_EQ(grid.ColCount(), 4);
+        ASSERT_EQ(grid.RowCount(), 5);
+        for (int x = 0; x < 3; ++x) {
+            EXPECT_EQ(grid.CellText(1 + x, 1), FloatToStr(c.first + c.step * x)) << x;
+            for (int z = 0; z < 3; ++z) {
+                if (x == 0) {
+                    EXPECT_EQ(grid.CellText(0, 2 + z), FloatToStr(c.first + c.step * z));
+                }
+                EXPECT_EQ(grid.CellText(1 + x, 2 + z), std::to_string(10 * x + z)) << x << "," << z;
+            }
+        }
+    }
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include "chart/editors/grid/ChartGrid.h"
 #include "chart/editors/grid/ChartGridNavigator.h"
 #include "chart/engine/panel/Chart.h"
+#include "chart/engine/standard/HorizBarSeries.h"
 #include "chart/engine/standard/LineSeries.h"
 #include "platform/classes/PropAccess.h"
 #include "platform/ui/Form.h"
@@ -478,6 +479,129 @@ TEST(ChartGrid, HeaderSymbolShowsTheHandAndEditsTheSeriesColour) {
     // The press on the symbol selects no column.
     EXPECT_EQ(f.grid->Selection(),
               (TGridRect{f.grid->Col(), f.grid->Row(), f.grid->Col(), f.grid->Row()}));
+}
+
+}  // namespace
+
+namespace {
+
+// A horizontal bar series in the grid: Insert adds a row, the user types its value and Enter.
+// The new bar must come at its own place after the others, as it does for a vertical series,
+// and the grid keep its columns. The row is inserted with the place given to the value list and
+// position 0 (chart/editors/grid/ChartGridModel.cpp:250, AddNullXYPoint(Count(), 0) whichever
+// list is the mandatory one): the typed bar lies over the first one and the grid grows a
+// position column it did not show before.
+TEST(ChartGrid, DISABLED_InsertedRowOfAHorizontalSeriesTakesTheNextPlace) {
+    TForm form{nullptr};
+    auto* chart = new TChart(&form);
+    auto* series = new THorizBarSeries(&form);
+    chart->AddSeries(series);
+    for (double x : {7, 8, 9}) series->AddX(x);
+    form.SetBounds(0, 0, 400, 300);
+    auto* grid = new TChartGrid(&form);
+    grid->SetParent(&form);
+    grid->SetBounds(0, 0, 380, 280);
+    grid->SetChart(chart);
+    TUserInput::Activate(&form);
+    grid->SetFocus();
+    const int columns = grid->ColCount();  // index, labels, the bar's values
+    grid->SetCol(2);
+    TUserInput::Key(grid, Qt::Key_Insert);
+    ASSERT_EQ(series->Count(), 4);
+    TUserInput::Key(grid, Qt::Key_F2);
+    TUserInput::Keys(grid, "5");
+    TUserInput::Key(grid, Qt::Key_Return, "\r");
+    EXPECT_EQ(grid->ColCount(), columns);
+    std::string text;
+    grid->Model().CellText(2, grid->FirstDataRow() + 3, text);
+    EXPECT_EQ(text, "5");
+    EXPECT_EQ(series->XValues()[3], 5);  // the bar's length
+    EXPECT_EQ(series->YValues()[3], 3);  // its place, after the three others
+}
+
+}  // namespace
+
+namespace {
+
+// A series of the chart shows its symbol and title in the top header of its first value column
+// only; the header of its next column is blank. There the pointer must stay an arrow and a press
+// select that column, as on any other header. The symbol box is taken in every column of the
+// series (chart/editors/grid/ChartGrid.cpp:582-590, SymbolAt does not ask whether the symbol is
+// drawn there): over blank header the hand shows, a double click recolours the series and a
+// press selects nothing.
+TEST(ChartGrid, DISABLED_TheBlankHeaderBesideASeriesSymbolIsNoSymbol) {
+    TChartGridFixture f;
+    TRecordingDialogService dialogs;
+    f.grid->SetShowXValues(cgsYes);  // index, labels, X, Y: the symbol is drawn over X
+    ASSERT_EQ(f.grid->ColCount(), 4);
+    f.series->SetSeriesColor(clBlue);
+    const TRect drawn = f.grid->CellRect(2, 0);
+    const TRect blank = f.grid->CellRect(3, 0);
+    TUserInput mouse;
+    mouse.Move(f.grid, QPoint(drawn.Left + 8, drawn.Top + 8));
+    EXPECT_EQ(f.grid->Cursor(), crHandPoint);
+    const QPoint spot(blank.Left + 8, blank.Top + 8);
+    mouse.Move(f.grid, spot);
+    EXPECT_EQ(f.grid->Cursor(), crDefault);
+    mouse.Click(f.grid, spot);
+    EXPECT_EQ(f.grid->Selection(), (TGridRect{3, 2, 3, f.grid->RowCount() - 1}));
+    dialogs.ColorAnswers.push_back(clFuchsia);
+    mouse.DoubleClick(f.grid, spot);
+    EXPECT_EQ(f.series->SeriesColor(), clBlue);
+}
+
+}  // namespace
+
+namespace {
+
+// A series that takes its points from another one is not edited in the grid: F2 and the
+// navigator's Edit refuse its cells, since what is typed there is lost at its source's next
+// change and never saved. Typing a digit straight into such a cell opens the editor all the
+// same (chart/editors/grid/ChartGrid.cpp:313-320 asks only about the colours column, where
+// StartEditing at :383 refuses a sourced series): the copy shows and draws 9 until the first
+// point of its source is edited again.
+TEST(ChartGrid, DISABLED_ASeriesFedByAnotherTakesNoTypingEither) {
+    TChartGridFixture f;
+    auto* copy = new TLineSeries(&f.form);
+    f.chart->AddSeries(copy);
+    copy->SetDataSource(f.series);
+    ASSERT_EQ(f.grid->ColCount(), 4);  // index, labels, the Y of each series
+    f.grid->SetCol(3);
+    f.Key(Qt::Key_F2);
+    EXPECT_FALSE(f.grid->Editing());
+    f.Type("9");
+    f.Key(Qt::Key_Return, "\r");
+    EXPECT_EQ(copy->YValues()[0], 7);
+    EXPECT_EQ(f.grid->Model().CellText(3, 2), "7");
+}
+
+}  // namespace
+
+namespace {
+
+// A series whose last point is a null point (a gap the data ends with, read from a file): the
+// user walks down the grid to its last row and back up. Up only moves; the null point is the
+// series' own, not a row the grid appended by Down. Up on the last row deletes any null point
+// there that has no label (chart/editors/grid/ChartGrid.cpp:449-459): the series loses its last
+// point by being looked at.
+TEST(ChartGrid, DISABLED_WalkingUpFromTheLastRowKeepsASeriesOwnNullPoint) {
+    TChartGridFixture f;
+    f.series->AddNullXYPoint(3, 0);  // 7, 8, 9 and the gap
+    f.grid->Recalc();
+    ASSERT_EQ(f.series->Count(), 4);
+    f.grid->SetCol(2);
+    for (int i = 0; i < 3; ++i) f.Key(Qt::Key_Down);
+    ASSERT_EQ(f.grid->Row(), f.grid->RowCount() - 1);
+    f.Key(Qt::Key_Up);
+    EXPECT_EQ(f.series->Count(), 4);
+    EXPECT_EQ(f.grid->Row(), f.grid->RowCount() - 2);
+    // A row the grid appended is taken back by Up, as before.
+    f.grid->SetAllowInsertSeries(true);
+    f.Key(Qt::Key_Down);
+    f.Key(Qt::Key_Down);
+    ASSERT_EQ(f.series->Count(), 5);
+    f.Key(Qt::Key_Up);
+    EXPECT_EQ(f.series->Count(), 4);
 }
 
 }  // namespace

@@ -359,3 +359,34 @@ TEST_F(Grid3DSeriesEditorTest, RegisteredUnderTheNameTheSeriesGives) {
 }
 
 }  // namespace
+
+namespace {
+
+// Under a style other than Custom the palette grid is read-only: its colours follow the style and
+// a double click on one opens nothing. Space and F2 on a colour cell open the colour dialog all
+// the same and recolour the entry (chart/editors/grid/ChartGrid.cpp:499-504 and the keys at
+// :527-530 and :569-571 do not ask whether the grid is read-only): a Rainbow palette takes a
+// colour of the user's while it still says Rainbow, and loses it at the next rebuild or save.
+TEST_F(Grid3DSeriesEditorTest, DISABLED_AReadOnlyPaletteGridTakesNoColourFromTheKeys) {
+    surface->SetPaletteStyle(psRainbow);
+    surface->SetUseColorRange(false);
+    surface->SetUsePalette(true);
+    TGrid3DSeriesEditor& e = Open(surface);
+    TUserInput::ClickTab(e.TabColors);
+    ASSERT_TRUE(e.ChartGrid1->IsReadOnly());
+    const std::vector<TColor> before = Colors();
+    TUserInput::Activate(window.Widget());
+    e.ChartGrid1->SetFocus();
+    e.ChartGrid1->SetCol(e.ChartGrid1->ColorsColumn());
+    e.ChartGrid1->SetRow(e.ChartGrid1->FirstDataRow());
+    for (int key : {Qt::Key_Space, Qt::Key_F2}) {
+        SCOPED_TRACE(key);
+        dialogs.ColorAnswers.assign(1, clFuchsia);
+        TUserInput::Key(e.ChartGrid1, key, key == Qt::Key_Space ? " " : "");
+        EXPECT_EQ(dialogs.ColorAnswers.size(), 1u);  // no colour dialog
+        EXPECT_EQ(Colors(), before);
+        EXPECT_EQ(surface->PaletteStyle(), psRainbow);
+    }
+}
+
+}  // namespace

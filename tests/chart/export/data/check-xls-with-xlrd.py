@@ -3,7 +3,7 @@
 folder of its own, then reads each file exactly as written with an independent reader (xlrd) and
 checks its cells: the header row, numbers, labels with characters beyond ASCII (decoded through the
 file's own code page record), the blanks of a null point, the empty cells past a shorter series,
-and numbers written in a format with thousands separators.
+numbers written in a format with thousands separators, and the widest worksheet (256 columns).
 
 Usage: check-xls-with-xlrd.py <test_chart_export program>. Exits non-zero on a fault.
 """
@@ -47,6 +47,8 @@ UNITS = [
     [(T, ""), (N, 4), (N, -7)],
     [(T, ""), (N, 5), (N, 98765.432)],
 ]
+# The widest worksheet the export writes: one column for each of 256 series of one point.
+WIDEST = [[(N, i) for i in range(256)]]
 
 
 def same(kind, got, value):
@@ -81,14 +83,15 @@ def main():
         env = dict(os.environ, KV_SPREADSHEET_SAMPLE_DIR=folder, QT_QPA_PLATFORM="offscreen")
         subprocess.run([program, "--gtest_filter=*WritesSpreadsheetsForAnIndependentReader"],
                        env=env, check=True, stdout=subprocess.DEVNULL)
-        for name, expected in (("chart.xls", CHART), ("points.xls", POINTS), ("units.xls", UNITS)):
+        for name, expected in (("chart.xls", CHART), ("points.xls", POINTS), ("units.xls", UNITS),
+                               ("widest.xls", WIDEST)):
             try:
                 faults += check(os.path.join(folder, name), expected)
             except Exception as e:  # a file the reader refuses is a fault like any other
                 faults.append(f"{name}: {type(e).__name__}: {e}")
     for f in faults:
         print(f)
-    print(f"{0 if faults else 3} passed, {len(faults)} failed")
+    print(f"{0 if faults else 4} passed, {len(faults)} failed")
     return 1 if faults else 0
 
 
