@@ -66,6 +66,7 @@ void TCustomChartGrid::SetChart(TCustomAxisPanel* chart) {
     if (chart != Chart() || Series()) {
         if (Series()) Series()->RemoveFreeNotification(this);
         Listen(nullptr, false);
+        FAppended.clear();
         FModel.Bind(chart, nullptr);
         Listen(chart, true);
     }
@@ -77,6 +78,7 @@ void TCustomChartGrid::SetSeries(TChartSeries* series) {
     if (series != Series()) {
         if (Series()) Series()->RemoveFreeNotification(this);
         Listen(nullptr, false);
+        FAppended.clear();
         FModel.Bind(nullptr, series);
         if (series) {
             series->FreeNotification(this);
@@ -100,6 +102,8 @@ void TCustomChartGrid::Notification(TComponent* component, TOperation operation)
     TCustomGrid::Notification(component, operation);
     if (operation != opRemove) return;
     if (component == FNavigator) FNavigator = nullptr;
+    std::erase_if(FAppended,
+                  [component](const TAppendedPoint& a) { return a.Series == component; });
     if (auto watched = std::find(FWatched.begin(), FWatched.end(), component);
         watched != FWatched.end()) {
         FWatched.erase(watched);
@@ -426,6 +430,7 @@ void TCustomChartGrid::PutBackEdit(int col, int row) {
 void TCustomChartGrid::InsertRow() {
     if (IsReadOnly() || !AllowInsertRows) return;
     FModel.InsertRow();
+    for (int i = 0; i < FModel.ListedSeriesCount(); ++i) NoteAppended(*FModel.ListedSeries(i));
     Recalc();
     SetRow(RowCount() - 1);
     RepaintData();
@@ -433,6 +438,11 @@ void TCustomChartGrid::InsertRow() {
 
 void TCustomChartGrid::DeleteRow() {
     if (IsReadOnly()) return;
+    // The appended points below the deleted one move up with it.
+    const int index = Row() - FirstDataRow();
+    std::erase_if(FAppended, [index](const TAppendedPoint& a) { return a.Index == index; });
+    for (TAppendedPoint& a : FAppended)
+        if (a.Index > index) --a.Index;
     FModel.DeleteRow(Row());
     Recalc();
     RepaintData();
@@ -440,10 +450,16 @@ void TCustomChartGrid::DeleteRow() {
 
 void TCustomChartGrid::AppendRow() {
     if (IsReadOnly() || !(AllowInsertSeries() || AllowAppendRows)) return;
+    TChartSeries* series = FModel.SeriesOfColumn(Col() == ColorsColumn() ? Col() + 1 : Col());
     if (!FModel.AppendRow(Col())) return;
+    if (series) NoteAppended(*series);
     Recalc();
     SetRow(RowCount() - 1);
     RepaintData();
+}
+
+void TCustomChartGrid::NoteAppended(TChartSeries& series) {
+    FAppended.push_back({&series, series.Count() - 1});
 }
 
 bool TCustomChartGrid::KeyUpOnLastRow() {
@@ -453,6 +469,11 @@ bool TCustomChartGrid::KeyUpOnLastRow() {
     if (!series || index >= series->Count() || series->StoredPointColor(index) != clNone ||
         !series->PointLabel(index).empty())
         return false;
+    const auto appended = std::find_if(
+        FAppended.begin(), FAppended.end(),
+        [&](const TAppendedPoint& a) { return a.Series == series && a.Index == index; });
+    if (appended == FAppended.end()) return false;
+    FAppended.erase(appended);
     series->Delete(index);
     Recalc();  // the current row moves up with the last one
     RepaintData();

@@ -130,6 +130,7 @@ private:
     void PutBackEdit(int col, int row);
     void EndEditOfLeaving(const TComponent& leaving);
     bool KeyUpOnLastRow();
+    void NoteAppended(TChartSeries& series);
     void AddSeriesLikeLast();
     bool RemoveEmptyLastSeries();
 
@@ -138,6 +139,14 @@ private:
     // The chart's series listed (chart mode), each told to notify the grid when freed.
     std::vector<TChartSeries*> FWatched;
     TChartGridNavigator* FNavigator = nullptr;
+    // The null points Down and Insert appended, which Up on the last row takes back while they
+    // are still empty. A series' own null points (a gap its data ends with) are its data: Up
+    // leaves them.
+    struct TAppendedPoint {
+        TChartSeries* Series;
+        int Index;
+    };
+    std::vector<TAppendedPoint> FAppended;
     // Set when the editor opens, whichever way it opens.
     mutable std::string FSavedEditText;
     mutable bool FEditingNewPoint = false;

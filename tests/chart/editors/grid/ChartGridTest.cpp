@@ -580,11 +580,9 @@ TEST(ChartGrid, DISABLED_ASeriesFedByAnotherTakesNoTypingEither) {
 namespace {
 
 // A series whose last point is a null point (a gap the data ends with, read from a file): the
-// user walks down the grid to its last row and back up. Up only moves; the null point is the
-// series' own, not a row the grid appended by Down. Up on the last row deletes any null point
-// there that has no label (chart/editors/grid/ChartGrid.cpp:449-459): the series loses its last
-// point by being looked at.
-TEST(ChartGrid, DISABLED_WalkingUpFromTheLastRowKeepsASeriesOwnNullPoint) {
+// user walks down the grid to its last row and back up. Up only moves: the null point is the
+// series' own, not a row the grid appended, and deleting it would lose data by looking at it.
+TEST(ChartGrid, WalkingUpFromTheLastRowKeepsASeriesOwnNullPoint) {
     TChartGridFixture f;
     f.series->AddNullXYPoint(3, 0);  // 7, 8, 9 and the gap
     f.grid->Recalc();
