@@ -315,7 +315,8 @@ bool TCustomChartGrid::SelectCell(int col, int row) {
 }
 
 bool TCustomChartGrid::CanEditShow() const {
-    if (!TCustomGrid::CanEditShow() || Col() == ColorsColumn()) return false;
+    if (!TCustomGrid::CanEditShow() || Col() == ColorsColumn() || RefusesSourced(Col()))
+        return false;
     auto* self = const_cast<TCustomChartGrid*>(this);  // the event takes the grid itself
     if (OnEditingCell) {
         bool allow = true;
@@ -338,6 +339,13 @@ bool TCustomChartGrid::CanEditShow() const {
     FHasSavedValue = !FEditingNewPoint && FModel.PointOfCell(Col(), Row(), list, point);
     if (FHasSavedValue) FSavedValue = (*list)[point];
     return true;
+}
+
+// A series fed by another takes its points from there at the source's next change: what is typed
+// into it would be lost then, so it is edited only where the owner of the grid asks for it.
+bool TCustomChartGrid::RefusesSourced(int col) const {
+    const TChartSeries* series = FModel.SeriesOfColumn(col);
+    return series && series->DataSource() && !EditSourcedSeries;
 }
 
 bool TCustomChartGrid::CanEditModify() const {
@@ -383,8 +391,7 @@ void TCustomChartGrid::SetEditText(int col, int row, const std::string& value) {
 
 void TCustomChartGrid::StartEditing() {
     if (IsReadOnly() || Editing() || Col() < 1) return;
-    TChartSeries* series = FModel.SeriesOfColumn(Col());
-    if (!series || (series->DataSource() && !EditSourcedSeries)) return;
+    if (!FModel.SeriesOfColumn(Col()) || RefusesSourced(Col())) return;
     SetEditorMode(true);
     StateChanged();
 }

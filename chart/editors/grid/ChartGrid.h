@@ -124,6 +124,7 @@ private:
     // The header's 12 by 12 series symbol box of a row-0 cell.
     static TRect SymbolBox(const TRect& cell);
     TChartSeries* SymbolAt(int x, int y) const;
+    bool RefusesSourced(int col) const;
     bool IsSavedText(int col, int row, const std::string& text) const;
     // What Esc does once the editor is closed: the cell gets back what it held when editing
     // began.

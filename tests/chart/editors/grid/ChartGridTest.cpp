@@ -554,13 +554,10 @@ TEST(ChartGrid, DISABLED_TheBlankHeaderBesideASeriesSymbolIsNoSymbol) {
 
 namespace {
 
-// A series that takes its points from another one is not edited in the grid: F2 and the
-// navigator's Edit refuse its cells, since what is typed there is lost at its source's next
-// change and never saved. Typing a digit straight into such a cell opens the editor all the
-// same (chart/editors/grid/ChartGrid.cpp:313-320 asks only about the colours column, where
-// StartEditing at :383 refuses a sourced series): the copy shows and draws 9 until the first
-// point of its source is edited again.
-TEST(ChartGrid, DISABLED_ASeriesFedByAnotherTakesNoTypingEither) {
+// A series that takes its points from another one is not edited in the grid: what is typed there
+// is lost at its source's next change and never saved. F2 refuses its cells, and so does a digit
+// typed straight into one; with EditSourcedSeries both open it.
+TEST(ChartGrid, ASeriesFedByAnotherTakesNoTypingEither) {
     TChartGridFixture f;
     auto* copy = new TLineSeries(&f.form);
     f.chart->AddSeries(copy);
@@ -573,6 +570,10 @@ TEST(ChartGrid, DISABLED_ASeriesFedByAnotherTakesNoTypingEither) {
     f.Key(Qt::Key_Return, "\r");
     EXPECT_EQ(copy->YValues()[0], 7);
     EXPECT_EQ(f.grid->Model().CellText(3, 2), "7");
+    f.grid->EditSourcedSeries = true;
+    f.Type("9");
+    f.Key(Qt::Key_Return, "\r");
+    EXPECT_EQ(copy->YValues()[0], 9);
 }
 
 }  // namespace
