@@ -102,7 +102,8 @@ public:
     // text (a rejected text changes nothing), makes a null point real, and an empty text with
     // the editor closed makes the point null. Marks the series as entered by hand.
     TStoreResult StoreText(int col, int row, const std::string& text, bool editorClosed);
-    // Appends a null point (X = the count before) to the series (every series in chart mode).
+    // Appends a null point at the next place (its position the count before) to the series
+    // (every series in chart mode).
     void InsertRow();
     // Deletes the row's point from each series that has it; a series that does not show X has
     // its positions renumbered 0, 1, 2 ...

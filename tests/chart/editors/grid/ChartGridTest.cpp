@@ -486,12 +486,10 @@ TEST(ChartGrid, HeaderSymbolShowsTheHandAndEditsTheSeriesColour) {
 namespace {
 
 // A horizontal bar series in the grid: Insert adds a row, the user types its value and Enter.
-// The new bar must come at its own place after the others, as it does for a vertical series,
-// and the grid keep its columns. The row is inserted with the place given to the value list and
-// position 0 (chart/editors/grid/ChartGridModel.cpp:250, AddNullXYPoint(Count(), 0) whichever
-// list is the mandatory one): the typed bar lies over the first one and the grid grows a
-// position column it did not show before.
-TEST(ChartGrid, DISABLED_InsertedRowOfAHorizontalSeriesTakesTheNextPlace) {
+// The new bar comes at its own place after the others, as it does for a vertical series, and the
+// grid keeps its columns. (Its places are the Y values: a row given X = the count would lay the
+// typed bar over the first one and grow a place column the grid did not show.)
+TEST(ChartGrid, InsertedRowOfAHorizontalSeriesTakesTheNextPlace) {
     TForm form{nullptr};
     auto* chart = new TChart(&form);
     auto* series = new THorizBarSeries(&form);
