@@ -525,6 +525,9 @@ void TCustomChartGrid::SetCurrentColor(TColor color) {
 }
 
 void TCustomChartGrid::EditCurrentColor() {
+    // A read-only grid (the palette grid of a style that decides the colours) takes no colour
+    // from the keys either.
+    if (IsReadOnly()) return;
     TColor color = clNone;
     if (TChartSeries* series = CurrentCellColor(color)) {
         const TColor before = color;
