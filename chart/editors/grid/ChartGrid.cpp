@@ -264,13 +264,12 @@ void TCustomChartGrid::DrawCell(int col, int row, const TRect& rect, TGridDrawSt
     TCanvas& c = *Canvas();
     const bool valueColumn = col >= 1 && col != ColorsColumn() && col != LabelsColumn();
     if (row == 0 && valueColumn) {
-        bool first = false;
         TChartValueList* list = nullptr;
-        TChartSeries* series = FModel.SeriesOfColumn(col, &list, &first);
-        if (!series || ((Chart() || Grid3DMode()) && !first)) return;
+        TChartSeries* series = HeaderSeries(col, &list);
+        if (!series) return;
         c.Brush()->SetStyle(bsClear);
         c.Font()->SetColor(Font()->Color());
-        if (Series() && !TwoHeaderRows()) {
+        if (HeaderShowsNames()) {
             if (list) c.TextOut(rect.Left + 18, rect.Top + 4, list->Name());
             return;
         }
@@ -610,11 +609,19 @@ void TCustomChartGrid::KeyDown(int& key, TShiftState shift) {
     TCustomGrid::KeyDown(key, shift);
 }
 
+TChartSeries* TCustomChartGrid::HeaderSeries(int col, TChartValueList** list) const {
+    if (col < 1 || col == ColorsColumn() || col == LabelsColumn()) return nullptr;
+    bool first = false;
+    TChartSeries* series = FModel.SeriesOfColumn(col, list, &first);
+    return series && (first || !(Chart() || Grid3DMode())) ? series : nullptr;
+}
+
+// Only where the symbol is drawn: the blank header beside it is an ordinary header.
 TChartSeries* TCustomChartGrid::SymbolAt(int x, int y) const {
     int col = -1, row = -1;
     MouseToCell(x, y, col, row);
-    if (row != 0 || col < 1) return nullptr;
-    TChartSeries* series = FModel.SeriesOfColumn(col);
+    if (row != 0 || HeaderShowsNames()) return nullptr;
+    TChartSeries* series = HeaderSeries(col);
     if (!series) return nullptr;
     const TRect box = SymbolBox(CellRect(col, row));
     return x >= box.Left && x < box.Right && y >= box.Top && y < box.Bottom ? series : nullptr;

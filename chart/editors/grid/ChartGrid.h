@@ -121,6 +121,11 @@ private:
     void WatchListedSeries();
     void StateChanged();
     void RepaintData();
+    // The series whose symbol and title the top header of a value column shows: the series in
+    // series mode, in chart mode (and 3-D mode) only at its first value column.
+    TChartSeries* HeaderSeries(int col, TChartValueList** list = nullptr) const;
+    // Series mode with one header row shows the value lists' names there instead.
+    bool HeaderShowsNames() const { return Series() && !TwoHeaderRows(); }
     // The header's 12 by 12 series symbol box of a row-0 cell.
     static TRect SymbolBox(const TRect& cell);
     TChartSeries* SymbolAt(int x, int y) const;

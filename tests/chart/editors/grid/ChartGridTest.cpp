@@ -522,12 +522,10 @@ TEST(ChartGrid, InsertedRowOfAHorizontalSeriesTakesTheNextPlace) {
 namespace {
 
 // A series of the chart shows its symbol and title in the top header of its first value column
-// only; the header of its next column is blank. There the pointer must stay an arrow and a press
-// select that column, as on any other header. The symbol box is taken in every column of the
-// series (chart/editors/grid/ChartGrid.cpp:582-590, SymbolAt does not ask whether the symbol is
-// drawn there): over blank header the hand shows, a double click recolours the series and a
-// press selects nothing.
-TEST(ChartGrid, DISABLED_TheBlankHeaderBesideASeriesSymbolIsNoSymbol) {
+// only; the header of its next column is blank. There the pointer stays an arrow, a press
+// selects that column as on any other header and a double click recolours nothing. So too in
+// series mode with one header row, where the header shows the value lists' names and no symbol.
+TEST(ChartGrid, TheBlankHeaderBesideASeriesSymbolIsNoSymbol) {
     TChartGridFixture f;
     TRecordingDialogService dialogs;
     f.grid->SetShowXValues(cgsYes);  // index, labels, X, Y: the symbol is drawn over X
@@ -536,15 +534,27 @@ TEST(ChartGrid, DISABLED_TheBlankHeaderBesideASeriesSymbolIsNoSymbol) {
     const TRect drawn = f.grid->CellRect(2, 0);
     const TRect blank = f.grid->CellRect(3, 0);
     TUserInput mouse;
+    const QPoint spot(blank.Left + 8, blank.Top + 8);
+    // From the blank header onto the symbol and back: the window system reports no move to
+    // where the pointer already is (the test before may have left it on the symbol).
+    mouse.Move(f.grid, spot);
     mouse.Move(f.grid, QPoint(drawn.Left + 8, drawn.Top + 8));
     EXPECT_EQ(f.grid->Cursor(), crHandPoint);
-    const QPoint spot(blank.Left + 8, blank.Top + 8);
     mouse.Move(f.grid, spot);
     EXPECT_EQ(f.grid->Cursor(), crDefault);
     mouse.Click(f.grid, spot);
     EXPECT_EQ(f.grid->Selection(), (TGridRect{3, 2, 3, f.grid->RowCount() - 1}));
     dialogs.ColorAnswers.push_back(clFuchsia);
     mouse.DoubleClick(f.grid, spot);
+    EXPECT_EQ(f.series->SeriesColor(), clBlue);
+
+    f.grid->SetSeries(f.series);
+    f.grid->SetTwoHeaderRows(false);
+    const TRect named = f.grid->CellRect(2, 0);
+    const QPoint where(named.Left + 8, named.Top + 8);
+    mouse.Move(f.grid, where);
+    EXPECT_EQ(f.grid->Cursor(), crDefault);
+    mouse.DoubleClick(f.grid, where);
     EXPECT_EQ(f.series->SeriesColor(), clBlue);
 }
 
