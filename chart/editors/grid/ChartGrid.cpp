@@ -66,6 +66,7 @@ void TCustomChartGrid::SetChart(TCustomAxisPanel* chart) {
     if (chart != Chart() || Series()) {
         if (Series()) Series()->RemoveFreeNotification(this);
         Listen(nullptr, false);
+        FAppended.clear();
         FModel.Bind(chart, nullptr);
         Listen(chart, true);
     }
@@ -77,6 +78,7 @@ void TCustomChartGrid::SetSeries(TChartSeries* series) {
     if (series != Series()) {
         if (Series()) Series()->RemoveFreeNotification(this);
         Listen(nullptr, false);
+        FAppended.clear();
         FModel.Bind(nullptr, series);
         if (series) {
             series->FreeNotification(this);
@@ -100,6 +102,8 @@ void TCustomChartGrid::Notification(TComponent* component, TOperation operation)
     TCustomGrid::Notification(component, operation);
     if (operation != opRemove) return;
     if (component == FNavigator) FNavigator = nullptr;
+    std::erase_if(FAppended,
+                  [component](const TAppendedPoint& a) { return a.Series == component; });
     if (auto watched = std::find(FWatched.begin(), FWatched.end(), component);
         watched != FWatched.end()) {
         FWatched.erase(watched);
@@ -260,13 +264,12 @@ void TCustomChartGrid::DrawCell(int col, int row, const TRect& rect, TGridDrawSt
     TCanvas& c = *Canvas();
     const bool valueColumn = col >= 1 && col != ColorsColumn() && col != LabelsColumn();
     if (row == 0 && valueColumn) {
-        bool first = false;
         TChartValueList* list = nullptr;
-        TChartSeries* series = FModel.SeriesOfColumn(col, &list, &first);
-        if (!series || ((Chart() || Grid3DMode()) && !first)) return;
+        TChartSeries* series = HeaderSeries(col, &list);
+        if (!series) return;
         c.Brush()->SetStyle(bsClear);
         c.Font()->SetColor(Font()->Color());
-        if (Series() && !TwoHeaderRows()) {
+        if (HeaderShowsNames()) {
             if (list) c.TextOut(rect.Left + 18, rect.Top + 4, list->Name());
             return;
         }
@@ -311,7 +314,8 @@ bool TCustomChartGrid::SelectCell(int col, int row) {
 }
 
 bool TCustomChartGrid::CanEditShow() const {
-    if (!TCustomGrid::CanEditShow() || Col() == ColorsColumn()) return false;
+    if (!TCustomGrid::CanEditShow() || Col() == ColorsColumn() || RefusesSourced(Col()))
+        return false;
     auto* self = const_cast<TCustomChartGrid*>(this);  // the event takes the grid itself
     if (OnEditingCell) {
         bool allow = true;
@@ -334,6 +338,13 @@ bool TCustomChartGrid::CanEditShow() const {
     FHasSavedValue = !FEditingNewPoint && FModel.PointOfCell(Col(), Row(), list, point);
     if (FHasSavedValue) FSavedValue = (*list)[point];
     return true;
+}
+
+// A series fed by another takes its points from there at the source's next change: what is typed
+// into it would be lost then, so it is edited only where the owner of the grid asks for it.
+bool TCustomChartGrid::RefusesSourced(int col) const {
+    const TChartSeries* series = FModel.SeriesOfColumn(col);
+    return series && series->DataSource() && !EditSourcedSeries;
 }
 
 bool TCustomChartGrid::CanEditModify() const {
@@ -379,8 +390,7 @@ void TCustomChartGrid::SetEditText(int col, int row, const std::string& value) {
 
 void TCustomChartGrid::StartEditing() {
     if (IsReadOnly() || Editing() || Col() < 1) return;
-    TChartSeries* series = FModel.SeriesOfColumn(Col());
-    if (!series || (series->DataSource() && !EditSourcedSeries)) return;
+    if (!FModel.SeriesOfColumn(Col()) || RefusesSourced(Col())) return;
     SetEditorMode(true);
     StateChanged();
 }
@@ -426,6 +436,7 @@ void TCustomChartGrid::PutBackEdit(int col, int row) {
 void TCustomChartGrid::InsertRow() {
     if (IsReadOnly() || !AllowInsertRows) return;
     FModel.InsertRow();
+    for (int i = 0; i < FModel.ListedSeriesCount(); ++i) NoteAppended(*FModel.ListedSeries(i));
     Recalc();
     SetRow(RowCount() - 1);
     RepaintData();
@@ -433,6 +444,11 @@ void TCustomChartGrid::InsertRow() {
 
 void TCustomChartGrid::DeleteRow() {
     if (IsReadOnly()) return;
+    // The appended points below the deleted one move up with it.
+    const int index = Row() - FirstDataRow();
+    std::erase_if(FAppended, [index](const TAppendedPoint& a) { return a.Index == index; });
+    for (TAppendedPoint& a : FAppended)
+        if (a.Index > index) --a.Index;
     FModel.DeleteRow(Row());
     Recalc();
     RepaintData();
@@ -440,10 +456,16 @@ void TCustomChartGrid::DeleteRow() {
 
 void TCustomChartGrid::AppendRow() {
     if (IsReadOnly() || !(AllowInsertSeries() || AllowAppendRows)) return;
+    TChartSeries* series = FModel.SeriesOfColumn(Col() == ColorsColumn() ? Col() + 1 : Col());
     if (!FModel.AppendRow(Col())) return;
+    if (series) NoteAppended(*series);
     Recalc();
     SetRow(RowCount() - 1);
     RepaintData();
+}
+
+void TCustomChartGrid::NoteAppended(TChartSeries& series) {
+    FAppended.push_back({&series, series.Count() - 1});
 }
 
 bool TCustomChartGrid::KeyUpOnLastRow() {
@@ -453,6 +475,11 @@ bool TCustomChartGrid::KeyUpOnLastRow() {
     if (!series || index >= series->Count() || series->StoredPointColor(index) != clNone ||
         !series->PointLabel(index).empty())
         return false;
+    const auto appended = std::find_if(
+        FAppended.begin(), FAppended.end(),
+        [&](const TAppendedPoint& a) { return a.Series == series && a.Index == index; });
+    if (appended == FAppended.end()) return false;
+    FAppended.erase(appended);
     series->Delete(index);
     Recalc();  // the current row moves up with the last one
     RepaintData();
@@ -497,6 +524,9 @@ void TCustomChartGrid::SetCurrentColor(TColor color) {
 }
 
 void TCustomChartGrid::EditCurrentColor() {
+    // A read-only grid (the palette grid of a style that decides the colours) takes no colour
+    // from the keys either.
+    if (IsReadOnly()) return;
     TColor color = clNone;
     if (TChartSeries* series = CurrentCellColor(color)) {
         const TColor before = color;
@@ -579,11 +609,19 @@ void TCustomChartGrid::KeyDown(int& key, TShiftState shift) {
     TCustomGrid::KeyDown(key, shift);
 }
 
+TChartSeries* TCustomChartGrid::HeaderSeries(int col, TChartValueList** list) const {
+    if (col < 1 || col == ColorsColumn() || col == LabelsColumn()) return nullptr;
+    bool first = false;
+    TChartSeries* series = FModel.SeriesOfColumn(col, list, &first);
+    return series && (first || !(Chart() || Grid3DMode())) ? series : nullptr;
+}
+
+// Only where the symbol is drawn: the blank header beside it is an ordinary header.
 TChartSeries* TCustomChartGrid::SymbolAt(int x, int y) const {
     int col = -1, row = -1;
     MouseToCell(x, y, col, row);
-    if (row != 0 || col < 1) return nullptr;
-    TChartSeries* series = FModel.SeriesOfColumn(col);
+    if (row != 0 || HeaderShowsNames()) return nullptr;
+    TChartSeries* series = HeaderSeries(col);
     if (!series) return nullptr;
     const TRect box = SymbolBox(CellRect(col, row));
     return x >= box.Left && x < box.Right && y >= box.Top && y < box.Bottom ? series : nullptr;

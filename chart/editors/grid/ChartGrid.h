@@ -121,15 +121,22 @@ private:
     void WatchListedSeries();
     void StateChanged();
     void RepaintData();
+    // The series whose symbol and title the top header of a value column shows: the series in
+    // series mode, in chart mode (and 3-D mode) only at its first value column.
+    TChartSeries* HeaderSeries(int col, TChartValueList** list = nullptr) const;
+    // Series mode with one header row shows the value lists' names there instead.
+    bool HeaderShowsNames() const { return Series() && !TwoHeaderRows(); }
     // The header's 12 by 12 series symbol box of a row-0 cell.
     static TRect SymbolBox(const TRect& cell);
     TChartSeries* SymbolAt(int x, int y) const;
+    bool RefusesSourced(int col) const;
     bool IsSavedText(int col, int row, const std::string& text) const;
     // What Esc does once the editor is closed: the cell gets back what it held when editing
     // began.
     void PutBackEdit(int col, int row);
     void EndEditOfLeaving(const TComponent& leaving);
     bool KeyUpOnLastRow();
+    void NoteAppended(TChartSeries& series);
     void AddSeriesLikeLast();
     bool RemoveEmptyLastSeries();
 
@@ -138,6 +145,14 @@ private:
     // The chart's series listed (chart mode), each told to notify the grid when freed.
     std::vector<TChartSeries*> FWatched;
     TChartGridNavigator* FNavigator = nullptr;
+    // The null points Down and Insert appended, which Up on the last row takes back while they
+    // are still empty. A series' own null points (a gap its data ends with) are its data: Up
+    // leaves them.
+    struct TAppendedPoint {
+        TChartSeries* Series;
+        int Index;
+    };
+    std::vector<TAppendedPoint> FAppended;
     // Set when the editor opens, whichever way it opens.
     mutable std::string FSavedEditText;
     mutable bool FEditingNewPoint = false;

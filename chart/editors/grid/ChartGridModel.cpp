@@ -247,7 +247,14 @@ bool TChartGridModel::RestoreValue(int col, int row, double value) {
 }
 
 void TChartGridModel::InsertRow() {
-    ForEachSeries([](TChartSeries& s) { s.AddNullXYPoint(s.Count(), 0); });
+    // The new point takes the next place on the positions, whichever list they are (Y of a
+    // horizontal series), and value 0.
+    ForEachSeries([](TChartSeries& s) {
+        if (s.YMandatory())
+            s.AddNullXYPoint(s.Count(), 0);
+        else
+            s.AddNullXYPoint(0, s.Count());
+    });
     Recalc();
 }
 

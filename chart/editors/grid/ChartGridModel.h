@@ -102,7 +102,8 @@ public:
     // text (a rejected text changes nothing), makes a null point real, and an empty text with
     // the editor closed makes the point null. Marks the series as entered by hand.
     TStoreResult StoreText(int col, int row, const std::string& text, bool editorClosed);
-    // Appends a null point (X = the count before) to the series (every series in chart mode).
+    // Appends a null point at the next place (its position the count before) to the series
+    // (every series in chart mode).
     void InsertRow();
     // Deletes the row's point from each series that has it; a series that does not show X has
     // its positions renumbered 0, 1, 2 ...
@@ -140,11 +141,12 @@ private:
     std::vector<TListedSeries> FListed;
     int FColCount = 1;
     int FRowCount = 2;
-    // 3-D mode: the series, its smallest X and Z rounded, and the first point of each cell,
-    // row by row (built once per Recalc, so a cell is found without a walk over the points).
+    // 3-D mode: the series, the X of each column and the Z of each data row (its distinct values,
+    // ascending), and the first point of each cell, row by row (built once per Recalc, so a
+    // cell is found without a walk over the points).
     TChartSeries* FZSeries = nullptr;
-    int FMinX = 0;
-    int FMinZ = 0;
+    std::vector<double> FColumnX;
+    std::vector<double> FRowZ;
     int FCellsX = 0;
     int FCellsZ = 0;
     // The 3-D table's cells that hold a point, sorted by place (row * columns + column).

@@ -1,23 +1,34 @@
-// The chart grid's 3-D mode: the first series with Z values as a table whose column c stands
-// for X = smallest X + c - 1 and whose data row r for Z = smallest Z + r - F, each cell showing
-// the Y of the first point (in point order) at that X and Z.
+// The chart grid's 3-D mode: the first series with Z values as a table with a column for each
+// of its distinct X values and a data row for each of its distinct Z values, both ascending, each
+// cell showing the Y of the first point (in point order) at that X and Z.
 //
-// Columns and rows are numbered from the series' smallest X and Z, as the header and the index
-// column show them, so the cells agree with their headers whatever the first X and Z are.
+// The header row shows each column's X and the index column each row's Z, so every point has a
+// cell under its own X and Z whatever steps the values take (1, 2, 0.5, or none regular) and
+// however large they are.
 #include <algorithm>
 #include <cmath>
 
 #include "chart/editors/grid/ChartGridModel.h"
 #include "chart/engine/grid3d/Custom3DSeries.h"
 #include "chart/engine/panel/AxisPanel.h"
+#include "platform/rtl/FloatFormat.h"
 #include "platform/rtl/StrUtils.h"
 
 namespace {
 
-int DistinctCount(const TChartValueList& list) {
-    std::vector<double> values(list.Data(), list.Data() + list.Count());
-    std::sort(values.begin(), values.end());
-    return int(std::unique(values.begin(), values.end()) - values.begin());
+// The distinct values of a list, ascending; a value that is not a number has no place.
+void DistinctValues(const TChartValueList& list, std::vector<double>& out) {
+    out.assign(list.Data(), list.Data() + list.Count());
+    std::erase_if(out, [](double v) { return std::isnan(v); });
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    out.shrink_to_fit();
+}
+
+// The place of a value among the distinct values (it is one of them unless not a number).
+int PlaceOf(const std::vector<double>& values, double v) {
+    const auto at = std::lower_bound(values.begin(), values.end(), v);
+    return at != values.end() && *at == v ? int(at - values.begin()) : -1;
 }
 
 }  // namespace
@@ -32,26 +43,26 @@ void TChartGridModel::Recalc3D() {
             break;
         }
     FCellPoints.clear();
+    FColumnX.clear();
+    FRowZ.clear();
     FCellsX = FCellsZ = 0;
     if (!FZSeries) return;  // the counts stay as they are
     auto& series = static_cast<TCustom3DSeries&>(*FZSeries);
     const TChartValueList& xs = series.XValues();
     const TChartValueList& zs = series.ZValues();
-    FCellsX = DistinctCount(xs);
-    FCellsZ = DistinctCount(zs);
+    DistinctValues(xs, FColumnX);
+    DistinctValues(zs, FRowZ);
+    FCellsX = int(FColumnX.size());
+    FCellsZ = int(FRowZ.size());
     FColCount = 1 + FCellsX;
     FRowCount = 2 + FCellsZ;
-    FMinX = int(std::lround(xs.Count() ? *std::min_element(xs.Data(), xs.Data() + xs.Count()) : 0));
-    FMinZ = int(std::lround(zs.Count() ? *std::min_element(zs.Data(), zs.Data() + zs.Count()) : 0));
     // Only the cells that hold a point are kept, by their place in the table (row by row):
     // scattered points would make a table of millions of empty cells.
     FCellPoints.reserve(size_t(series.Count()));
     for (int i = 0; i < series.Count(); ++i) {
-        // Only points at whole X and Z have a cell.
-        const double x = xs[i] - FMinX + 1, z = zs[i] - FMinZ + 1;
-        if (x != std::floor(x) || z != std::floor(z)) continue;
-        if (x < 1 || x > FCellsX || z < 1 || z > FCellsZ) continue;
-        FCellPoints.push_back({int64_t(z - 1) * FCellsX + int64_t(x - 1), i});
+        const int x = PlaceOf(FColumnX, xs[i]), z = PlaceOf(FRowZ, zs[i]);
+        if (x < 0 || z < 0) continue;
+        FCellPoints.push_back({int64_t(z) * FCellsX + x, i});
     }
     // The first point (in point order) at a place is the cell's.
     std::stable_sort(FCellPoints.begin(), FCellPoints.end(),
@@ -76,14 +87,14 @@ int TChartGridModel::FindGridPoint(int col, int row) const {
 void TChartGridModel::CellText3D(int col, int row, std::string& out) const {
     const int f = FirstDataRow();
     if (col == 0) {
-        if (row >= f)
-            out = std::to_string(FMinZ + row - f);
+        if (row >= f && row - f < FCellsZ)
+            out = FloatToStr(FRowZ[size_t(row - f)]);
         else if (row == f - 1)
             out.assign(1, '#');
         return;
     }
     if (row == f - 1) {
-        if (FZSeries) out = std::to_string(FMinX + col - 1);
+        if (FZSeries && col <= FCellsX) out = FloatToStr(FColumnX[size_t(col - 1)]);
         return;
     }
     const int point = FindGridPoint(col, row);

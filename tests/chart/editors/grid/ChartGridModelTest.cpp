@@ -353,11 +353,9 @@ namespace {
 
 // The 3-D table of a grid series whose X and Z do not run 1, 2, 3 ...: each column is headed by
 // one of the series' X values and each row by one of its Z values, and every point shows in the
-// cell of its X and Z. The table numbers its columns and rows from the smallest X and Z in steps
-// of 1 (chart/editors/grid/ChartGridModel3D.cpp:43-54): with X and Z stepping by 2 the points at
-// 4 fall outside the table and cannot be seen or typed over, and the headers read 0, 1, 2; the
-// smallest X past the range of int (3e9) is cut to an int and no point shows at all.
-TEST_F(ChartGridModelTest, DISABLED_Grid3DShowsEveryPointUnderItsXAndZ) {
+// cell of its X and Z (numbering the columns from the smallest X in steps of 1 would lose the
+// points of steps of 2, put those of steps of 0.5 under wrong headers, and cut 3e9 to an int).
+TEST_F(ChartGridModelTest, Grid3DShowsEveryPointUnderItsXAndZ) {
     const struct {
         const char* what;
         double first, step;

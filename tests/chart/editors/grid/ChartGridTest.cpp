@@ -486,12 +486,10 @@ TEST(ChartGrid, HeaderSymbolShowsTheHandAndEditsTheSeriesColour) {
 namespace {
 
 // A horizontal bar series in the grid: Insert adds a row, the user types its value and Enter.
-// The new bar must come at its own place after the others, as it does for a vertical series,
-// and the grid keep its columns. The row is inserted with the place given to the value list and
-// position 0 (chart/editors/grid/ChartGridModel.cpp:250, AddNullXYPoint(Count(), 0) whichever
-// list is the mandatory one): the typed bar lies over the first one and the grid grows a
-// position column it did not show before.
-TEST(ChartGrid, DISABLED_InsertedRowOfAHorizontalSeriesTakesTheNextPlace) {
+// The new bar comes at its own place after the others, as it does for a vertical series, and the
+// grid keeps its columns. (Its places are the Y values: a row given X = the count would lay the
+// typed bar over the first one and grow a place column the grid did not show.)
+TEST(ChartGrid, InsertedRowOfAHorizontalSeriesTakesTheNextPlace) {
     TForm form{nullptr};
     auto* chart = new TChart(&form);
     auto* series = new THorizBarSeries(&form);
@@ -524,12 +522,10 @@ TEST(ChartGrid, DISABLED_InsertedRowOfAHorizontalSeriesTakesTheNextPlace) {
 namespace {
 
 // A series of the chart shows its symbol and title in the top header of its first value column
-// only; the header of its next column is blank. There the pointer must stay an arrow and a press
-// select that column, as on any other header. The symbol box is taken in every column of the
-// series (chart/editors/grid/ChartGrid.cpp:582-590, SymbolAt does not ask whether the symbol is
-// drawn there): over blank header the hand shows, a double click recolours the series and a
-// press selects nothing.
-TEST(ChartGrid, DISABLED_TheBlankHeaderBesideASeriesSymbolIsNoSymbol) {
+// only; the header of its next column is blank. There the pointer stays an arrow, a press
+// selects that column as on any other header and a double click recolours nothing. So too in
+// series mode with one header row, where the header shows the value lists' names and no symbol.
+TEST(ChartGrid, TheBlankHeaderBesideASeriesSymbolIsNoSymbol) {
     TChartGridFixture f;
     TRecordingDialogService dialogs;
     f.grid->SetShowXValues(cgsYes);  // index, labels, X, Y: the symbol is drawn over X
@@ -538,9 +534,12 @@ TEST(ChartGrid, DISABLED_TheBlankHeaderBesideASeriesSymbolIsNoSymbol) {
     const TRect drawn = f.grid->CellRect(2, 0);
     const TRect blank = f.grid->CellRect(3, 0);
     TUserInput mouse;
+    const QPoint spot(blank.Left + 8, blank.Top + 8);
+    // From the blank header onto the symbol and back: the window system reports no move to
+    // where the pointer already is (the test before may have left it on the symbol).
+    mouse.Move(f.grid, spot);
     mouse.Move(f.grid, QPoint(drawn.Left + 8, drawn.Top + 8));
     EXPECT_EQ(f.grid->Cursor(), crHandPoint);
-    const QPoint spot(blank.Left + 8, blank.Top + 8);
     mouse.Move(f.grid, spot);
     EXPECT_EQ(f.grid->Cursor(), crDefault);
     mouse.Click(f.grid, spot);
@@ -548,19 +547,25 @@ TEST(ChartGrid, DISABLED_TheBlankHeaderBesideASeriesSymbolIsNoSymbol) {
     dialogs.ColorAnswers.push_back(clFuchsia);
     mouse.DoubleClick(f.grid, spot);
     EXPECT_EQ(f.series->SeriesColor(), clBlue);
+
+    f.grid->SetSeries(f.series);
+    f.grid->SetTwoHeaderRows(false);
+    const TRect named = f.grid->CellRect(2, 0);
+    const QPoint where(named.Left + 8, named.Top + 8);
+    mouse.Move(f.grid, where);
+    EXPECT_EQ(f.grid->Cursor(), crDefault);
+    mouse.DoubleClick(f.grid, where);
+    EXPECT_EQ(f.series->SeriesColor(), clBlue);
 }
 
 }  // namespace
 
 namespace {
 
-// A series that takes its points from another one is not edited in the grid: F2 and the
-// navigator's Edit refuse its cells, since what is typed there is lost at its source's next
-// change and never saved. Typing a digit straight into such a cell opens the editor all the
-// same (chart/editors/grid/ChartGrid.cpp:313-320 asks only about the colours column, where
-// StartEditing at :383 refuses a sourced series): the copy shows and draws 9 until the first
-// point of its source is edited again.
-TEST(ChartGrid, DISABLED_ASeriesFedByAnotherTakesNoTypingEither) {
+// A series that takes its points from another one is not edited in the grid: what is typed there
+// is lost at its source's next change and never saved. F2 refuses its cells, and so does a digit
+// typed straight into one; with EditSourcedSeries both open it.
+TEST(ChartGrid, ASeriesFedByAnotherTakesNoTypingEither) {
     TChartGridFixture f;
     auto* copy = new TLineSeries(&f.form);
     f.chart->AddSeries(copy);
@@ -573,6 +578,10 @@ TEST(ChartGrid, DISABLED_ASeriesFedByAnotherTakesNoTypingEither) {
     f.Key(Qt::Key_Return, "\r");
     EXPECT_EQ(copy->YValues()[0], 7);
     EXPECT_EQ(f.grid->Model().CellText(3, 2), "7");
+    f.grid->EditSourcedSeries = true;
+    f.Type("9");
+    f.Key(Qt::Key_Return, "\r");
+    EXPECT_EQ(copy->YValues()[0], 9);
 }
 
 }  // namespace
@@ -580,11 +589,9 @@ TEST(ChartGrid, DISABLED_ASeriesFedByAnotherTakesNoTypingEither) {
 namespace {
 
 // A series whose last point is a null point (a gap the data ends with, read from a file): the
-// user walks down the grid to its last row and back up. Up only moves; the null point is the
-// series' own, not a row the grid appended by Down. Up on the last row deletes any null point
-// there that has no label (chart/editors/grid/ChartGrid.cpp:449-459): the series loses its last
-// point by being looked at.
-TEST(ChartGrid, DISABLED_WalkingUpFromTheLastRowKeepsASeriesOwnNullPoint) {
+// user walks down the grid to its last row and back up. Up only moves: the null point is the
+// series' own, not a row the grid appended, and deleting it would lose data by looking at it.
+TEST(ChartGrid, WalkingUpFromTheLastRowKeepsASeriesOwnNullPoint) {
     TChartGridFixture f;
     f.series->AddNullXYPoint(3, 0);  // 7, 8, 9 and the gap
     f.grid->Recalc();

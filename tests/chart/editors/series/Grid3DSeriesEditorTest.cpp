@@ -362,12 +362,11 @@ TEST_F(Grid3DSeriesEditorTest, RegisteredUnderTheNameTheSeriesGives) {
 
 namespace {
 
-// Under a style other than Custom the palette grid is read-only: its colours follow the style and
-// a double click on one opens nothing. Space and F2 on a colour cell open the colour dialog all
-// the same and recolour the entry (chart/editors/grid/ChartGrid.cpp:499-504 and the keys at
-// :527-530 and :569-571 do not ask whether the grid is read-only): a Rainbow palette takes a
-// colour of the user's while it still says Rainbow, and loses it at the next rebuild or save.
-TEST_F(Grid3DSeriesEditorTest, DISABLED_AReadOnlyPaletteGridTakesNoColourFromTheKeys) {
+// Under a style other than Custom the palette grid is read-only: its colours follow the style, a
+// double click on one opens nothing, and neither do Space and F2 on a colour cell (a Rainbow
+// palette that took a colour of the user's would still say Rainbow and lose it at the next
+// rebuild).
+TEST_F(Grid3DSeriesEditorTest, AReadOnlyPaletteGridTakesNoColourFromTheKeys) {
     surface->SetPaletteStyle(psRainbow);
     surface->SetUseColorRange(false);
     surface->SetUsePalette(true);
