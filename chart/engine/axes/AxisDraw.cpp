@@ -75,19 +75,36 @@ int TChartAxis::DepthLineRow() const {
 
 int TChartAxis::DepthTitlePosition(TCanvas3D& c) {
     // The title is written at half the chart's depth, the labels all along it (a label facing
-    // the front half a line further back). Projected, a label away from the title's depth moves
-    // sideways: the title moves outward as far as the label that comes furthest towards it, so
-    // that none runs into it.
+    // the front half a line further back), each as wide on the screen as it is measured.
+    // Projected, a label away from the title's depth moves sideways, and in a turned view the
+    // pixels across the chart project shorter than the labels are wide: the title goes beyond
+    // where the labels reach on the screen, not only beyond their band.
     c.UseFont(LabelsFont());
-    const int facing = FHost->AxisViewFacesFront() ? c.MeasureLineHeight() / 2 : 0;
+    const int across = LabelRowSpace();
     const int row = DepthLabelRow();
-    const int at = c.ProjectPoint(FTitlePosition, row, FHost->AxisChartDepth() / 2).X;
     int reach = 0;
-    for (const int z : {std::min(FIStartPos, FIEndPos), std::max(FIStartPos, FIEndPos) + facing}) {
-        const int x = c.ProjectPoint(FTitlePosition, row, z).X;
-        reach = std::max(reach, FOtherSide ? x - at : at - x);
+    bool first = true;
+    for (const int pixel : {FIStartPos, FIEndPos}) {
+        int x = 0, depth = 0;
+        DepthLabelPoint(c, pixel, x, depth);
+        const int shown = c.ProjectPoint(x, row, depth).X;
+        const int end = FOtherSide ? shown + across : shown - across;
+        reach = first ? end : FOtherSide ? std::max(reach, end) : std::min(reach, end);
+        first = false;
     }
-    return Outward(FTitlePosition, reach);
+    const int z = FHost->AxisChartDepth() / 2;
+    int position = FTitlePosition;
+    // Moved outward by what it lacks on the screen, over how far a pixel across goes there; the
+    // perspective makes that a little uneven, so once more from where that lands.
+    for (int tries = 0; tries < 4; ++tries) {
+        const int at = c.ProjectPoint(position, row, z).X;
+        const int lacking = FOtherSide ? reach - at : at - reach;
+        if (lacking <= 0) break;
+        const double perPixel =
+            std::abs(c.ProjectPoint(Outward(position, 100), row, z).X - at) / 100.0;
+        position = Outward(position, perPixel > 0.1 ? int(std::ceil(lacking / perPixel)) : lacking);
+    }
+    return position;
 }
 
 void TChartAxis::Draw(bool computePosition) {
@@ -111,8 +128,12 @@ void TChartAxis::Draw(bool computePosition) {
     }
 
     FLabelsDrawn = 0;
-    // The outer row lies one row out, as deep as the band gives each row at the labels' angle.
-    FAlternateRowDepth = FLabels.LabelsAlternate ? LabelRowSpace() : 0;
+    FLastDepthLabel = TRect{0, 0, -1, -1};
+    // The outer row lies one row out, as deep as the band laid out gives each row. Labels
+    // measured now may be wider than when the band was laid out (the series' margins widen the
+    // range after the layout): the rows keep to the band, so that the outer one stays clear of
+    // the title.
+    FAlternateRowDepth = FLabels.LabelsAlternate ? LaidOutRowSpace() : 0;
     if (FItems->Auto()) {
         FItems->ClearLabelsOfPass();
         c.UseFont(LabelsFont());
@@ -344,6 +365,7 @@ void TChartAxis::DrawAtPositions(int labelsPosition, int titlePosition, int axis
                                  bool gridVisible, int startPosition, int endPosition) {
     FLabelsPosition = labelsPosition;
     FTitlePosition = titlePosition;
+    FLabelsBand = LabelsSpace();
     FAxisPosition = axisPosition;
     SetPositions(startPosition, endPosition);
     // The grid pen itself is left alone, so that nothing asks for a repaint.

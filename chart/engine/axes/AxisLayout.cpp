@@ -61,7 +61,8 @@ void TChartAxis::PlaceInChartRect(TRect& rect, bool shrink) {
     if (!shrink) {
         FAxisPosition = Outward(EdgeOf(rect), -PositionOffset(rect));
         FLabelsPosition = Outward(FAxisPosition, LineAndTicksSize());
-        FTitlePosition = Outward(FLabelsPosition, LabelsSpace());
+        FLabelsBand = LabelsSpace();
+        FTitlePosition = Outward(FLabelsPosition, FLabelsBand);
         return;
     }
     auto lose = [&](int n) {
@@ -80,6 +81,7 @@ void TChartAxis::PlaceInChartRect(TRect& rect, bool shrink) {
     }
     if (Labels()) {
         const int space = LabelsSpace();
+        FLabelsBand = space;
         lose(FHost ? FHost->AxisLabelsRoom(*this, space) : space);
         FLabelsPosition = EdgeOf(rect);
     }
@@ -136,5 +138,11 @@ bool TChartAxis::ContainsPoint(int x, int y) {
 }
 
 void TChartAxis::PlaceTitleBeyondLabels() {
-    if (Labels()) FTitlePosition = Outward(FLabelsPosition, LabelsSpace());
+    if (!Labels()) return;
+    FLabelsBand = LabelsSpace();
+    FTitlePosition = Outward(FLabelsPosition, FLabelsBand);
+}
+
+int TChartAxis::LaidOutRowSpace() const {
+    return FLabels.LabelsAlternate ? FLabelsBand / 2 : FLabelsBand;
 }

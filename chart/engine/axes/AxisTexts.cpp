@@ -86,8 +86,35 @@ TRect TextFrameBox(TCanvas3D& c, const std::string& text, int x, int y, int step
 
 }  // namespace
 
+// A label's screen box grown on each side by the share of its size that labels keep free.
+static TRect DepthLabelKeptFree(TRect box, int separation) {
+    const int dx = int(std::trunc((box.Right - box.Left) * 0.01 * separation));
+    const int dy = int(std::trunc((box.Bottom - box.Top) * 0.01 * separation));
+    return TRect{box.Left - dx, box.Top - dy, box.Right + dx, box.Bottom + dy};
+}
+
+bool TChartAxis::DepthLabelCrowded(int pixel, const std::string& text, TTeeCustomShape* item) {
+    TCanvas3D* canvas = Canvas3D();
+    const int separation = FLabels.LabelsSeparation;
+    if (!canvas || separation == 0) return false;
+    TRect box = DepthLabelBounds(*canvas, pixel, text, item);
+    box = DepthLabelKeptFree(box, separation);
+    const TRect& last = FLastDepthLabel;
+    const bool anyDrawn = last.Right >= last.Left;
+    if (anyDrawn && box.Left < last.Right && last.Left < box.Right && box.Top < last.Bottom &&
+        last.Top < box.Bottom)
+        return true;
+    FLastDepthLabel = box;
+    return false;
+}
+
 void TChartAxis::DrawLabelAt(int pixel, const std::string& text, TTeeCustomShape* item,
                              double value) {
+    // The depth may project shorter than its labels need (many series or values on a short
+    // depth, seen from the side): as along the other axes, a label that would meet the last
+    // one drawn is left out, with its tick. Its rows run across the screen at a slant, so the
+    // labels are compared by their boxes there.
+    if (IsDepthAxis && Labels() && DepthLabelCrowded(pixel, text, item)) return;
     if (FLabels.TickOnLabelsOnly) AddTick(pixel);
     DrawLabelText(pixel, text, item, value);
 }
@@ -110,10 +137,8 @@ void TChartAxis::DrawLabelText(int pixel, const std::string& text, TTeeCustomSha
     c.SetBackgroundMode(TRANSPARENT);
     const int angle = FLabels.LabelsAngle;
     if (IsDepthAxis) {
-        int depth = pixel;
-        if (FHost->AxisViewFacesFront()) depth += c.MeasureLineHeight() / 2;
-        const int x =
-            FOtherSide ? FLabelsPosition : FLabelsPosition - c.MeasureTextWidth("W") / 2 - 2;
+        int x = 0, depth = 0;
+        DepthLabelPoint(c, pixel, x, depth);
         DrawAxisText(x, DepthLabelRow(), depth, item, text, angle);
         return;
     }
@@ -131,6 +156,20 @@ void TChartAxis::DrawLabelText(int pixel, const std::string& text, TTeeCustomSha
         DrawAxisText(position, pixel, 0, item, text, angle);
 }
 
+void TChartAxis::DepthLabelPoint(TCanvas3D& c, int pixel, int& x, int& depth) {
+    depth = pixel;
+    if (FHost->AxisViewFacesFront()) depth += c.MeasureLineHeight() / 2;
+    x = FOtherSide ? FLabelsPosition : FLabelsPosition - c.MeasureTextWidth("W") / 2 - 2;
+}
+
+TRect TChartAxis::DepthLabelBounds(TCanvas3D& c, int pixel, const std::string& text,
+                                   TTeeCustomShape* item) {
+    c.UseFont(item ? item->Font() : LabelsFont());
+    int x = 0, depth = 0;
+    DepthLabelPoint(c, pixel, x, depth);
+    return AxisTextBounds(c, x, DepthLabelRow(), depth, text, FLabels.LabelsAngle);
+}
+
 unsigned TChartAxis::AlignTextToAxis(TCanvas3D& c, const std::string& text, int angle, int& x,
                                      int& y) {
     const int h = c.MeasureLineHeight();
@@ -144,18 +183,20 @@ unsigned TChartAxis::AlignTextToAxis(TCanvas3D& c, const std::string& text, int 
             } else if (FLabels.LabelsAlign == alDefault) {
                 align = side ? TA_LEFT : TA_RIGHT;
             } else {
-                // Each row against its own outer edge: with alternate rows the band holds two,
-                // and the outer row is already one row further out.
+                // Each row against its own outer edge, as the band was laid out: with alternate
+                // rows the band holds two, and the outer row is already one row further out.
                 align = side ? TA_RIGHT : TA_LEFT;
-                x = side ? x + LabelRowSpace() : x - LabelRowSpace();
+                x = Outward(x, LaidOutRowSpace());
             }
             if (vertical && !IsDepthAxis) y -= h / 2;
             break;
         case 45:
             if (FHorizontal && side) {
-                const int wj = c.MeasureTextWidth("Wj");
-                x -= wj;
-                y -= wj;
+                // Turned up from its point, the label hangs below it by its line's height
+                // turned: the point goes up by that much, so that the label starts on its row's
+                // inner edge and reaches no further out than the row is deep.
+                x -= c.MeasureTextWidth("Wj");
+                y -= int(std::ceil(h * std::sin(std::numbers::pi / 4)));
             } else if (FHorizontal) {
                 int lines = 0;
                 const int d =
@@ -193,25 +234,18 @@ unsigned TChartAxis::AlignTextToAxis(TCanvas3D& c, const std::string& text, int 
     return align;
 }
 
-void TChartAxis::DrawAxisText(int x, int y, int z, TTeeCustomShape* shape, const std::string& text,
-                              int angle) {
-    TCanvas3D* canvas = Canvas3D();
-    if (!canvas) return;
-    TCanvas3D& c = *canvas;
-    const TAlignmentReset reset(c);
+unsigned TChartAxis::PlaceTextBlock(TCanvas3D& c, const std::string& text, int angle, int& x,
+                                    int& y, int& step) {
     const int h = c.MeasureLineHeight();
     const bool side = FOtherSide;
-    if (angle == 360) angle = 0;
 
     // 1. Alignment and nudges.
     const unsigned align = AlignTextToAxis(c, text, angle, x, y);
 
     // 2. The block of n lines placed so that it starts (or ends) at the point; each line is
     // drawn one step further on.
-    if (!IsDepthAxis) z = FZPixel;
-    std::vector<std::string_view> lines = LinesOf(text);
-    const int n = int(lines.size());
-    const int step = angle == 180 || angle == 270 ? -h : h;
+    const int n = int(LinesOf(text).size());
+    step = angle == 180 || angle == 270 ? -h : h;
     const bool acrossX = angle == 90 || angle == 270;  // lines stack along x
     const int block = n * step, centred = RoundToInt(step * 0.5 * (n + 1));
     if (FHorizontal) {
@@ -228,6 +262,56 @@ void TChartAxis::DrawAxisText(int x, int y, int z, TTeeCustomShape* shape, const
     } else {
         y -= step;
     }
+    return align;
+}
+
+TRect TChartAxis::AxisTextBounds(TCanvas3D& c, int x, int y, int z, const std::string& text,
+                                 int angle) {
+    if (angle == 360) angle = 0;
+    int step = 0;
+    const unsigned align = PlaceTextBlock(c, text, angle, x, y, step);
+    if (!IsDepthAxis) z = FZPixel;
+    const bool acrossX = angle == 90 || angle == 270;
+    const int h = c.MeasureLineHeight();
+    const double a = angle * std::numbers::pi / 180, cosine = std::cos(a), sine = std::sin(a);
+    TRect bounds{0, 0, -1, -1};
+    for (const std::string_view line : LinesOf(text)) {
+        (acrossX ? x : y) += step;
+        // The line's box where its point projects, by the alignment, turned about the point
+        // counter-clockwise on the screen as the glyphs are.
+        const TPoint p = c.ProjectPoint(x, y, z);
+        const int w = c.MeasureTextWidth(line);
+        const unsigned horizontal = align & Horizontals;
+        const int left = horizontal == TA_RIGHT ? -w : horizontal == TA_CENTER ? -w / 2 : 0;
+        const int top = (align & TA_BOTTOM) == TA_BOTTOM ? -h : 0;
+        for (const int dx : {left, left + w})
+            for (const int dy : {top, top + h}) {
+                const int cx = p.X + RoundToInt(dx * cosine + dy * sine);
+                const int cy = p.Y + RoundToInt(-dx * sine + dy * cosine);
+                if (bounds.Right < bounds.Left) {
+                    bounds = TRect{cx, cy, cx, cy};
+                    continue;
+                }
+                bounds = TRect{std::min(bounds.Left, cx), std::min(bounds.Top, cy),
+                               std::max(bounds.Right, cx), std::max(bounds.Bottom, cy)};
+            }
+    }
+    return bounds;
+}
+
+void TChartAxis::DrawAxisText(int x, int y, int z, TTeeCustomShape* shape, const std::string& text,
+                              int angle) {
+    TCanvas3D* canvas = Canvas3D();
+    if (!canvas) return;
+    TCanvas3D& c = *canvas;
+    const TAlignmentReset reset(c);
+    if (angle == 360) angle = 0;
+    int step = 0;
+    const unsigned align = PlaceTextBlock(c, text, angle, x, y, step);
+    if (!IsDepthAxis) z = FZPixel;
+    std::vector<std::string_view> lines = LinesOf(text);
+    const int n = int(lines.size());
+    const bool acrossX = angle == 90 || angle == 270;  // lines stack along x
 
     // 3. The frame box of a title or label item, behind the text.
     if (shape) {

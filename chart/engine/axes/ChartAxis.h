@@ -281,6 +281,8 @@ public:
     int LabelsSpace();
     // The depth of one row of labels: the whole band unless labels alternate.
     int LabelRowSpace();
+    // The same, of the band as the last layout gave it.
+    int LaidOutRowSpace() const;
     // The title again beyond the labels, once the range (and so the labels' width) changed;
     // nothing when labels are hidden.
     void PlaceTitleBeyondLabels();
@@ -375,6 +377,21 @@ private:
     std::vector<int> MinorMarkPositions();
     // The text alignment of a label or title at this angle on this side; x and y nudged.
     unsigned AlignTextToAxis(TCanvas3D& canvas, const std::string& text, int angle, int& x, int& y);
+    // The alignment of a text's lines and the point before the first of them: each line is
+    // written one step (across x at 90 and 270 degrees, else down) further on.
+    unsigned PlaceTextBlock(TCanvas3D& canvas, const std::string& text, int angle, int& x, int& y,
+                            int& step);
+    // The screen bounds of a label or title text as DrawAxisText writes it.
+    TRect AxisTextBounds(TCanvas3D& canvas, int x, int y, int z, const std::string& text,
+                         int angle);
+    // Where a depth axis writes the label of a pixel: x across and the depth, on its label row.
+    void DepthLabelPoint(TCanvas3D& canvas, int pixel, int& x, int& depth);
+    // The screen bounds of a depth axis' label at a pixel, in its item's font or the labels'.
+    TRect DepthLabelBounds(TCanvas3D& canvas, int pixel, const std::string& text,
+                           TTeeCustomShape* item);
+    // Whether a depth axis' label would meet the last one drawn this pass; when not, it becomes
+    // the last one.
+    bool DepthLabelCrowded(int pixel, const std::string& text, TTeeCustomShape* item);
     void DrawTextLine(TCanvas3D& canvas, int x, int y, int z, const std::string& line, int angle,
                       unsigned alignment);
     void DrawExponentText(TCanvas3D& canvas, int x, int y, int z, const std::string& text,
@@ -395,10 +412,14 @@ private:
     int FAxisPosition = 0;
     int FLabelsPosition = 0;
     int FTitlePosition = 0;
+    // The depth of the label band when the axis was laid out.
+    int FLabelsBand = 0;
     int FWallSize = 0;
     // Labels drawn in this pass, for the alternate rows, and how far out the outer row lies.
     int FLabelsDrawn = 0;
     int FAlternateRowDepth = 0;
+    // The screen box, kept free around, of the depth axis' last label drawn this pass.
+    TRect FLastDepthLabel{0, 0, -1, -1};
     bool FAutomatic = true;
     bool FAutomaticMaximum = true;
     bool FAutomaticMinimum = true;
