@@ -286,22 +286,14 @@ struct TKnownFault {
 bool IsBarFamily(TClass cls) { return cls->InheritsFrom(TCustomBarSeries::StaticClass()); }
 bool IsBarFamily(const TChartSeries& s) { return dynamic_cast<const TCustomBarSeries*>(&s); }
 bool InPerspective(const TConfig& c) { return c.View == vw3D || c.View == vwTurned; }
+bool OfDepthAxisAlone(const TBrokenInvariant& b) {
+    return !b.Axes.empty() && std::all_of(b.Axes.begin(), b.Axes.end(),
+                                          [](const std::string& a) { return a == "depth"; });
+}
 const char* const Elsewhere = "known, mended elsewhere";
 const char* const Reported = "found, reported";
 const std::vector<TKnownFault>& KnownFaults() {
     static const std::vector<TKnownFault> known = {
-        {"texts overlap", Reported,
-         "in the turned view the depth axis' labels are written lower and further out than the "
-         "title on their row: the title, placed beyond them as projected, still meets them",
-         [](const TChartSeries&, const TConfig& c, const TBrokenInvariant& b) {
-             return c.View == vwTurned && b.Concerns("depth");
-         }},
-        {"texts overlap", Reported,
-         "the depth axis' labels of neighbouring rows overlap where the rows lie closer than a "
-         "line apart as projected (two series in the orthogonal view)",
-         [](const TChartSeries&, const TConfig&, const TBrokenInvariant& b) {
-             return b.Axes.size() == 2 && b.Axes[0] == "depth" && b.Axes[1] == "depth";
-         }},
         {"text leaves the panel", Reported,
          "in perspective the axes' texts are placed for the flat chart rectangle: projected, "
          "they run past the panel",
@@ -311,8 +303,9 @@ const std::vector<TKnownFault>& KnownFaults() {
         {"texts overlap", Reported,
          "in perspective the axes' texts are placed for the flat chart rectangle: projected, "
          "labels run into the titles",
-         [](const TChartSeries&, const TConfig& c, const TBrokenInvariant&) {
-             return InPerspective(c);
+         [](const TChartSeries&, const TConfig& c, const TBrokenInvariant& b) {
+             // The depth axis places its own texts apart as projected.
+             return InPerspective(c) && !OfDepthAxisAlone(b);
          }},
         {"text leaves the panel", Reported,
          "a date label at the end of the horizontal axis is centred on the axis' end and the "
@@ -331,25 +324,6 @@ const std::vector<TKnownFault>& KnownFaults() {
          "panel when the circle fills it",
          [](const TChartSeries& s, const TConfig&, const TBrokenInvariant&) {
              return dynamic_cast<const TCircledSeries*>(&s) != nullptr;
-         }},
-        {"texts overlap", Reported,
-         "alternate labels turned: the outer row lies as far out as unturned labels reach (a "
-         "line's height on a horizontal axis, the widest label on a vertical one), not as far "
-         "as the turned labels do, over the inner row or the title",
-         [](const TChartSeries&, const TConfig& c, const TBrokenInvariant&) {
-             return c.Alternate && c.Angle != 0;
-         }},
-        {"texts overlap", Reported,
-         "the right axis' alternate labels aligned to the opposite side: the outer row lies over "
-         "the title, as the left axis' does",
-         [](const TChartSeries&, const TConfig& c, const TBrokenInvariant& b) {
-             return c.Alternate && c.Align == alOpposite && b.Concerns("right");
-         }},
-        {"text leaves the panel", Reported,
-         "the right axis' alternate labels aligned to the opposite side run past the panel's "
-         "right edge, as the left axis' run past its left",
-         [](const TChartSeries&, const TConfig& c, const TBrokenInvariant& b) {
-             return c.Alternate && c.Align == alOpposite && b.Concerns("right");
          }},
     };
     return known;
