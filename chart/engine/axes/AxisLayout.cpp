@@ -143,6 +143,8 @@ void TChartAxis::PlaceTitleBeyondLabels() {
     FTitlePosition = Outward(FLabelsPosition, FLabelsBand);
 }
 
-int TChartAxis::LaidOutRowSpace() const {
+int TChartAxis::LaidOutRowSpace() {
+    // An axis drawn before any layout (at positions given by hand) measures its band now.
+    if (FLabelsBand <= 0) return LabelRowSpace();
     return FLabels.LabelsAlternate ? FLabelsBand / 2 : FLabelsBand;
 }

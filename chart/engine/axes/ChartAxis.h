@@ -282,7 +282,7 @@ public:
     // The depth of one row of labels: the whole band unless labels alternate.
     int LabelRowSpace();
     // The same, of the band as the last layout gave it.
-    int LaidOutRowSpace() const;
+    int LaidOutRowSpace();
     // The title again beyond the labels, once the range (and so the labels' width) changed;
     // nothing when labels are hidden.
     void PlaceTitleBeyondLabels();
