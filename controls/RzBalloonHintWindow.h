@@ -20,6 +20,8 @@ public:
 
     void ActivateHint(const THintInfo& info) override;
     void HideHint() override;
+    bool TakesMouse() const override { return true; }
+    bool PointerOver() const override { return FShaped.Visible() && FShaped.UnderPointer(); }
 
     TRzCustomHintWindow& Window() { return FWindow; }
     const TShapedWindow& Shaped() const { return FShaped; }

@@ -153,8 +153,19 @@ TRect ScaleFrameRect(const TRect& r, const TRect& frame, int imageWidth, int ima
 std::vector<TRect> FrameTiles(const TRect& r, const TRect& frame, int imageWidth, int imageHeight) {
     std::vector<TRect> tiles;
     if (imageWidth <= 0 || imageHeight <= 0 || frame.IsEmpty()) return tiles;
-    for (int x = r.Left + frame.Left; x < r.Right; x += imageWidth)
-        for (int y = r.Top + frame.Top; y < r.Bottom; y += imageHeight)
-            tiles.push_back(TRect{x, y, x + frame.Width(), y + frame.Height()});
+    // Tiled upright in the normalised box, then each tile reflected across the box's middle.
+    const TRect box = NormalizedRect(r);
+    const bool leftRight = r.Right < r.Left, upDown = r.Bottom < r.Top;
+    for (int x = box.Left + frame.Left; x < box.Right; x += imageWidth)
+        for (int y = box.Top + frame.Top; y < box.Bottom; y += imageHeight) {
+            TRect t{x, y, x + frame.Width(), y + frame.Height()};
+            if (leftRight)
+                t = TRect{box.Left + box.Right - t.Left, t.Top, box.Left + box.Right - t.Right,
+                          t.Bottom};
+            if (upDown)
+                t = TRect{t.Left, box.Top + box.Bottom - t.Top, t.Right,
+                          box.Top + box.Bottom - t.Bottom};
+            tiles.push_back(t);
+        }
     return tiles;
 }

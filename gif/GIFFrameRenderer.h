@@ -67,5 +67,7 @@ void KeyOutMask(TBitmap& bitmap, const TGIFFrameMask& mask, uint32_t keyColor);
 // picture is stretched into r.
 TRect ScaleFrameRect(const TRect& r, const TRect& frame, int imageWidth, int imageHeight);
 // The frame's copies when the picture is repeated at its own size from r's top-left corner
-// until r is covered, column by column.
+// until r is covered, column by column. An r that runs right to left or bottom to top mirrors
+// the tiling, as it mirrors a stretched picture: the copies start from its Left and Top edges,
+// each one a mirrored rectangle.
 std::vector<TRect> FrameTiles(const TRect& r, const TRect& frame, int imageWidth, int imageHeight);

@@ -1,6 +1,7 @@
 // Starting and stopping the painters that animate a GIF picture.
 #include <algorithm>
 
+#include "gif/GIFFrameRenderer.h"
 #include "gif/GIFImage.h"
 #include "gif/GIFPainter.h"
 #include "gif/GIFThreads.h"
@@ -94,7 +95,6 @@ void TGIFImage::DrawTiled(TCanvas& canvas, const TRect& rect, TBitmap& bitmap) {
         canvas.StretchDraw(rect, &bitmap);
         return;
     }
-    for (int x = rect.Left; x < rect.Right; x += Width())
-        for (int y = rect.Top; y < rect.Bottom; y += Height())
-            canvas.StretchDraw(TRect{x, y, x + Width(), y + Height()}, &bitmap);
+    for (const TRect& t : FrameTiles(rect, TRect{0, 0, Width(), Height()}, Width(), Height()))
+        canvas.StretchDraw(t, &bitmap);
 }

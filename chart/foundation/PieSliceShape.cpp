@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "chart/foundation/HitTests.h"
 #include "chart/foundation/TeeCanvas3D.h"
@@ -16,6 +17,10 @@ TPieSliceShape::TPieSliceShape(TTeeCanvas3D& canvas, int XCenter, int YCenter, i
          2),
       FDonut(DonutPercent > 0),
       FOriginX(canvas.OriginX()) {
+    // Angles given end first (a slice of a negative angle size) are the same slice. The arc runs
+    // counter-clockwise from its start, as the walls and the sides below expect: from the end it
+    // would show the walls that face away and hide the ones that face the viewer.
+    if (EndAngle < StartAngle) std::swap(StartAngle, EndAngle);
     const double sweep = EndAngle - StartAngle;
     const double inX = DonutPercent * XRadius * 0.01;
     const double inY = DonutPercent * YRadius * 0.01;

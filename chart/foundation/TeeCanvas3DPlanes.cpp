@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "chart/foundation/TeeCanvas3D.h"
 
@@ -77,6 +78,10 @@ void TTeeCanvas3D::SetPixelColorAtZ(int X, int Y, int Z, TColor Colour) {
 }
 
 void TTeeCanvas3D::DrawEllipseAtZ(int Left, int Top, int Right, int Bottom, int Z) {
+    // A box given from its right or bottom corner is the same box: its last row and column are
+    // drawn, and the turned ring starts and ends at its bottom.
+    if (Left > Right) std::swap(Left, Right);
+    if (Top > Bottom) std::swap(Top, Bottom);
     if (OrthoProjection()) {
         const TPoint a = ProjectPoint(Left, Top, Z);
         const TPoint b = ProjectPoint(Right, Bottom, Z);

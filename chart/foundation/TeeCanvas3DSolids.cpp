@@ -193,6 +193,9 @@ void TTeeCanvas3D::DrawPyramid(bool Vertical, int Left, int Top, int Right, int 
 
 void TTeeCanvas3D::DrawTruncatedPyramid(const TRect& Rect, int FrontDepth, int BackDepth,
                                         int TruncX, int TruncZ) {
+    // Depths given back first are the same solid: the sides below join the front of the top to
+    // the front of the base, and would cross over each other.
+    if (FrontDepth > BackDepth) std::swap(FrontDepth, BackDepth);
     const int top = Rect.Top, bottom = Rect.Bottom, left = Rect.Left, right = Rect.Right;
     const int cx = (left + right) / 2;
     const int cz = (FrontDepth + BackDepth) / 2;

@@ -1,5 +1,5 @@
 // Text output of the surface: at a point, turned, or at a depth, with the effects of the chart
-// font selected last: a shadow that never pushes the text up or left, an outline, and gradient
+// font selected last: a shadow that stays on the text's aligned side, an outline, and gradient
 // or picture fills of the glyphs through a text path.
 #include <algorithm>
 #include <climits>
@@ -188,15 +188,19 @@ void TTeeCanvas3D::DrawTextAt(int X, int Y, std::string_view Text) {
     TTeeFont* selected = SelectedFont();
     int x = X, y = Y;
     if (const TTeeShadow* shadow = VisibleShadow(selected)) {
-        int sx = X, sy = Y;
-        if (shadow->HorizSize() > 0)
-            sx = X + shadow->HorizSize();
-        else
-            x = X - shadow->HorizSize();
-        if (shadow->VertSize() > 0)
-            sy = Y + shadow->VertSize();
-        else
-            y = Y - shadow->VertSize();
+        // The text and its shadow stay together on the side of (X, Y) the text is aligned to,
+        // within the room measured for them: right of X and below Y as a rule, but left of X for
+        // a text aligned to its right (the labels of a left axis) and above Y for one standing
+        // on Y, else they would run past the point by the shadow's size. A turned text keeps
+        // the rule: its glyphs lie across those sides, and the shadow's offsets do not turn.
+        const unsigned flags = GetTextAlignment();
+        const bool unturned = canvas->Font()->Orientation() % 3600 == 0;
+        const bool toLeft = unturned && AlignedTextLeft(flags, 1, 1) == 0;
+        const bool toTop = unturned && (flags & TA_BASELINE) == TA_BOTTOM;
+        const int h = shadow->HorizSize(), v = shadow->VertSize();
+        x = X - (toLeft ? std::max(h, 0) : std::min(h, 0));
+        y = Y - (toTop ? std::max(v, 0) : std::min(v, 0));
+        const int sx = x + h, sy = y + v;
         TTeeBlend* blend = shadow->Transparency() > 0
                                ? BeginBlending(ScreenTextBox(sx, sy, Text), shadow->Transparency())
                                : nullptr;

@@ -46,11 +46,14 @@ int Reflect(int j, int size) {
     return std::clamp(j, 0, size - 1);
 }
 
-// Each weight is the kernel value rounded to 1/1024. Rounded one by one, the weights of a strong
-// reduction (hundreds of source pixels per destination pixel, each weighing less than one unit)
-// mostly round to 0 and the picture turns dark. The rounding errors are therefore carried so that
-// the weights of each destination pixel sum to the rounded total of the exact weights; where plain
-// rounding already keeps that total, its weights are kept as they are.
+// Each weight is the kernel value in units of 1/1024. The kernel sampled at the source pixels
+// seldom sums to one (a triangle widened over 17 columns shrunk to 13 sums to 0.9 or 1.1 from one
+// column to the next), so a plain picture would come out in lighter and darker bands: the weights
+// of each destination pixel are divided by their sum first. Rounded one by one, the weights of a
+// strong reduction (hundreds of source pixels per destination pixel, each weighing less than one
+// unit) mostly round to 0 and the picture turns dark. The rounding errors are therefore carried so
+// that the weights of each destination pixel sum to exactly 1024; where plain rounding already
+// keeps that total, its weights are kept as they are.
 void BuildContributions(int sourceSize, int destSize, bool fast, TContributions& out) {
     const double support = fast ? 1 : 3;
     const double s = double(destSize - 1) / double(sourceSize - 1);
@@ -71,15 +74,19 @@ void BuildContributions(int sourceSize, int destSize, bool fast, TContributions&
         exact.clear();
         rounded.clear();
         double total = 0;
-        int roundedTotal = 0;
         for (int j = first; j <= last; ++j) {
-            const double k = fast ? TriangleKernel(f * (d - j)) : LanczosKernel(f * (d - j));
-            exact.push_back(k * f * 1024);
-            rounded.push_back(int(Round(exact.back())));
+            exact.push_back(fast ? TriangleKernel(f * (d - j)) : LanczosKernel(f * (d - j)));
             total += exact.back();
+        }
+        // The kernel is positive about its centre and reaches at least one source pixel, so the
+        // sum is above zero.
+        int roundedTotal = 0;
+        for (double& e : exact) {
+            e = e / total * 1024;
+            rounded.push_back(int(Round(e)));
             roundedTotal += rounded.back();
         }
-        int missing = int(Round(total)) - roundedTotal;
+        int missing = 1024 - roundedTotal;
         if (missing != 0) {
             // The units go to the weights that rounding cut the most (or are taken from those it
             // raised the most).

@@ -1,6 +1,7 @@
 #include "chart/foundation/TeeFilterTransforms.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -20,11 +21,15 @@ void Make24(TBitmap& bitmap, int width, int height) {
     bitmap.SetSize(width, height);
 }
 
-// Copies the whole of source into dest with its top-left at (x, y), cut at dest's edges.
-void Blit(const TBitmap& source, TBitmap& dest, int x, int y) {
-    const int left = std::max(x, 0), right = std::min(x + source.Width(), dest.Width());
+// Copies the whole of source into dest with its top-left at (x, y), cut at dest's edges and
+// before column endX and row endY.
+void Blit(const TBitmap& source, TBitmap& dest, int x, int y, int endX = INT_MAX,
+          int endY = INT_MAX) {
+    const int left = std::max(x, 0);
+    const int right = std::min({x + source.Width(), dest.Width(), endX});
+    const int bottom = std::min(dest.Height(), endY);
     if (left >= right) return;
-    for (int sy = std::max(0, -y); sy < source.Height() && y + sy < dest.Height(); ++sy)
+    for (int sy = std::max(0, -y); sy < source.Height() && y + sy < bottom; ++sy)
         std::copy_n(source.ScanLine(sy) + (left - x) * 3, size_t(right - left) * 3,
                     dest.ScanLine(y + sy) + left * 3);
 }
@@ -252,8 +257,12 @@ void TTileFilter::ApplyToRect(TBitmap& Bitmap, const TRect& Rect) {
     TBitmap cell;
     Make24(cell, cw, ch);
     ResampleBitmapBest(Bitmap, cell);
-    for (int row = 0; row < FNumRows; ++row)
-        for (int col = 0; col < FNumCols; ++col) Blit(cell, Bitmap, col * cw, row * ch);
+    // The count rounds the cell's size down: the cells are laid on, the last ones cut, to the
+    // region's right and bottom edges, not to leave a strip of the picture as it was there.
+    const int endX = std::min(Rect.Right + 1, Bitmap.Width());
+    const int endY = std::min(Rect.Bottom + 1, Bitmap.Height());
+    for (int y = 0; y < endY; y += ch)
+        for (int x = 0; x < endX; x += cw) Blit(cell, Bitmap, x, y, endX, endY);
 }
 
 std::string TTileFilter::GetCaption() const { return TxtTile; }

@@ -215,7 +215,9 @@ void THueLumSatFilter::ApplyToRect(TBitmap& Bitmap, const TRect& Rect) {
     ForEachPixel(ScanLines(), Rect, [=](uint8_t& b, uint8_t& g, uint8_t& r) {
         int h, l, s;
         ColorToHueLumSat(RGB(r, g, b), h, l, s);
-        if (dh != 0) h = int(std::clamp<int64_t>(int64_t(h) + dh, 0, 255));
+        // The hue is an angle round the colour wheel (240 a whole turn): a shift turns it round
+        // the wheel, where a clamp would stop every hue shifted past red at red.
+        if (dh != 0) h = int(((int64_t(h) + dh) % 240 + 240) % 240);
         if (dl != 0) l = int(std::clamp<int64_t>(int64_t(l) + dl, 0, 255));
         if (ds != 0) s = int(std::clamp<int64_t>(int64_t(s) + ds, 0, 255));
         const TColor c = HueLumSatToColor(h, l, s);

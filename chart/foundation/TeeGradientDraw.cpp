@@ -189,13 +189,17 @@ void TCustomTeeGradient::DrawRotated(TTeeCanvas& Canvas, const TRect& Rect) cons
     Canvas.ClipToRectangle(Rect);
     // The bitmap is centred on Rect by the size the rotation left it (turning it may change its
     // sides); a shrunk side is stretched back by the factor it was shrunk by, to its full length
-    // where the rotation kept it.
+    // where the rotation kept it. The turned picture leaves a pixel's margin about Rect at most,
+    // so its centre pixel (the one the rotation turned about, at half its size rounded down)
+    // goes over Rect's centre pixel: placed by half the difference of the sizes instead, it is
+    // a pixel off where the sizes differ in parity, and a strip of Rect's edge or a corner stays
+    // unpainted at many angles.
     const auto grown = [&](int side, int64_t full) -> int64_t {
         if (!shrunk) return side;
         return side == shrink(int(full)) ? full : side * longest / MaxTurnedGradientSide;
     };
     const int64_t bw = grown(bitmap.Width(), size.cx), bh = grown(bitmap.Height(), size.cy);
-    const int64_t left = Rect.Left - (bw - w) / 2, top = Rect.Top - (bh - h) / 2;
+    const int64_t left = Rect.Left + w / 2 - bw / 2, top = Rect.Top + h / 2 - bh / 2;
     if (shrunk) {
         Canvas.StretchDrawGraphic(TRect{fit(left), fit(top), fit(left + bw), fit(top + bh)},
                                   &bitmap);

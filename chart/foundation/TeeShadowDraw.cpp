@@ -304,8 +304,11 @@ void SteppedShadow(const TTeeShadow& shadow, TCanvas3D& canvas, const TRect& rec
 
 }  // namespace
 
-void TTeeShadow::DrawShapeShadow(TCanvas3D& Canvas, const TRect& Rect, int Angle, int RoundSize,
+// A rectangle may come from its right or bottom corner (a bar of a negative value, one on an
+// inverted axis): it is the same rectangle, and casts its shadow on the same sides.
+void TTeeShadow::DrawShapeShadow(TCanvas3D& Canvas, const TRect& Given, int Angle, int RoundSize,
                                  int Z) const {
+    const TRect Rect = NormalizedRect(Given);
     TPen* pen = Canvas.Pen();
     const TPenStyle savedStyle = pen->Style();
     const TColor savedColor = pen->Color();
@@ -329,7 +332,8 @@ void TTeeShadow::DrawShapeShadow(TCanvas3D& Canvas, const TRect& Rect, int Angle
     pen->SetColor(savedColor);
 }
 
-void TTeeShadow::DrawEllipseShadow(TCanvas3D& Canvas, const TRect& Rect, int Z) const {
+void TTeeShadow::DrawEllipseShadow(TCanvas3D& Canvas, const TRect& Given, int Z) const {
+    const TRect Rect = NormalizedRect(Given);
     TShadowPass pass{Canvas};
     if (!PrepareShadowDraw(*this, pass, Rect, Z)) return;
     const TRect moved = Moved(Rect, FHorizSize, FVertSize);

@@ -11,6 +11,26 @@
 #include "chart/foundation/TeeShadow.h"
 #include "chart/foundation/TeeShape.h"
 
+namespace {
+
+// A turned box is its turned rectangle, whatever its style (so is its frame): the picture covers
+// that rectangle's bounds on the screen and shows only within it, as a gradient does, not square
+// over the box before it was turned. The frame then only outlines it.
+void DrawPictureTurned(TBackImage& Picture, TCustomTeePanel& Panel, const TRect& Rect, int Angle,
+                       int Z) {
+    TCanvas3D& c = *Panel.Canvas3D();
+    const auto corners = RectCornersRotated(Rect, Angle);
+    const TPointArray onScreen = c.SupportsFreeRotation()
+                                     ? c.ProjectPointArray(corners, 3, Z)
+                                     : TPointArray(corners.begin(), corners.end());
+    c.ClipToPolygon(onScreen, 3, false);
+    DrawPictureInRect(Picture, Panel, BoundsOfPoints(onScreen), 0);
+    c.RemoveClipping();
+    c.Brush()->SetStyle(bsClear);
+}
+
+}  // namespace
+
 void TTeeCustomShape::DrawRectRotated(const TRect& Rect, int Angle, int Z) {
     DrawOnPanel(FParentChart, Rect, Angle, Z);
 }
@@ -26,7 +46,9 @@ void TTeeCustomShape::DrawOnPanel(TCustomTeePanel* Panel, const TRect& Rect, int
     const TTeeShadow* shadow = Shadow();
     if (shadow && shadow->Visible() && shadow->GetCommonSize() != 0 && Brush()->Style() != bsClear)
         DrawShadowStep(*Panel, Rect, Angle, Z);
-    if (FPicture && FPicture->Graphic())
+    if (FPicture && FPicture->Graphic() && Angle != 0)
+        DrawPictureTurned(*FPicture, *Panel, Rect, Angle, Z);
+    else if (FPicture && FPicture->Graphic())
         DrawPictureStep(*Panel, Rect);
     else if (FGradient && FGradient->Visible())
         DrawGradientStep(*Panel, Rect, Angle, Z);

@@ -25,7 +25,7 @@ public:
             // The hint goes when the mouse leaves its control.
             if (event->type() == QEvent::Leave && Application && Application->HintControl() &&
                 receiver == Application->HintControl()->Widget())
-                Application->CancelHint();
+                Application->HintControlLeft();
             return QApplication::notify(receiver, event);
         } catch (...) {
             if (Application) Application->HandleException(std::current_exception());
@@ -132,10 +132,26 @@ void TApplication::ActivateHint(TControl* control, const std::string& hint, TPoi
         return;
     }
     FHintControl = control;
+    ++FHintShown;
     FImpl->hintWidget = control ? control->Widget() : nullptr;
     FHintWindow->ActivateHint(info);
     const int timeout = info.HideTimeout > 0 ? info.HideTimeout : FHintHidePause;
     if (timeout > 0) FImpl->hintTimer.start(timeout);
+}
+
+void TApplication::HintControlLeft() {
+    if (!FHintWindow || !FHintWindow->TakesMouse()) {
+        CancelHint();
+        return;
+    }
+    // Where the pointer went is known only once the toolkit has told the window it came in,
+    // after this leave: asked when the events of this move are handled.
+    const unsigned hint = FHintShown;
+    QTimer::singleShot(0, &FImpl->hintTimer, [this, hint] {
+        TControl* control = HintControl();
+        if (!control || hint != FHintShown || control->Widget()->underMouse()) return;
+        if (!FHintWindow || !FHintWindow->PointerOver()) CancelHint();
+    });
 }
 
 void TApplication::CancelHint() {

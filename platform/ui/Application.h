@@ -60,6 +60,9 @@ public:
     void CancelHint();
     // The control whose hint shows (null when none, or when it has gone).
     TControl* HintControl() const;
+    // The pointer left the hint's control: the hint goes, unless the pointer went onto a hint
+    // window that takes the mouse for the control.
+    void HintControlLeft();
 
     // Shows an empty top-level window captioned with the title; the loop ends when it closes.
     // Without a display (the off-screen platform) nobody can close it, so it closes itself after
@@ -103,6 +106,7 @@ private:
     THintWindowClass FHintWindowClass;
     std::unique_ptr<THintWindow> FHintWindow;
     TControl* FHintControl = nullptr;
+    unsigned FHintShown = 0;  // counts the hints shown, to know one from the next
     bool FTerminated = false;
     bool FTerminateDone = false;  // a loop has ended on FTerminated
     bool FShowHint = true;

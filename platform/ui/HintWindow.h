@@ -31,6 +31,12 @@ public:
     virtual ~THintWindow() = default;
     virtual void ActivateHint(const THintInfo& info) = 0;
     virtual void HideHint() = 0;
+    // The window takes the mouse for the hint's control: over it the pointer is still the
+    // control's (the window passes the mouse on and ends the hint itself), so the pointer
+    // leaving the control for the window does not end the hint. The toolkit's tooltip does not.
+    virtual bool TakesMouse() const { return false; }
+    // The pointer is over the window (asked only of a window that takes the mouse).
+    virtual bool PointerOver() const { return false; }
 };
 
 // Makes a hint window; the application's "hint window class".

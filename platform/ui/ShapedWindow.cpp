@@ -93,4 +93,6 @@ void TShapedWindow::Hide() { FImpl->widget.hide(); }
 
 bool TShapedWindow::Visible() const { return FImpl->widget.isVisible(); }
 
+bool TShapedWindow::UnderPointer() const { return FImpl->widget.underMouse(); }
+
 QWidget* TShapedWindow::Widget() const { return &FImpl->widget; }

@@ -32,6 +32,8 @@ public:
     void Show();
     void Hide();
     bool Visible() const;
+    // The pointer is over the window (where its shape lets the pointer in).
+    bool UnderPointer() const;
     QWidget* Widget() const;
 
     // The mouse messages over the window, in its own coordinates (moves also without a button

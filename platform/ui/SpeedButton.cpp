@@ -113,6 +113,13 @@ void TSpeedButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
     if (clicked) Click();
 }
 
+void TSpeedButton::MouseHoldLost() {
+    TGraphicControl::MouseHoldLost();
+    if (!FPressed) return;
+    FPressed = FDragging = false;
+    Invalidate();
+}
+
 void TSpeedButton::MouseEnter() {
     TGraphicControl::MouseEnter();
     FHot = true;

@@ -37,6 +37,9 @@ protected:
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
     void MouseEnter() override;
     void MouseLeave() override;
+    // The press can no longer end here (a modal window took the mouse, or the button was
+    // greyed): it ends now, drawn up, and clicks nothing.
+    void MouseHoldLost() override;
     bool ClicksOnMouseUp() const override { return false; }
     void TextChanged() override { Invalidate(); }
     void GlyphChanged() override { Invalidate(); }

@@ -11,47 +11,26 @@ struct TCopyNotYet {
 };
 
 const TCopyNotYet CopiesNotYet[] = {
-    {"", "Marks.Symbol.Brush.Style",
-     "with every setting changed at once the marks' symbol loses its brush style (its "
-     "transparency and its brush set each other)"},
     {"", "every setting changed*: the copy draws otherwise",
-     "with every setting changed at once: the marks' symbol (above) or the class's own losses"},
-    {"", "NumXValues", "a grid series counts its grid again from the points copied"},
-    {"", "NumZValues", "a grid series counts its grid again from the points copied"},
-    {"", "XValues.Order", "a grid series and the perimeter take the order of their own class"},
-    {"Map", "Shapes[", "a map polygon's Assign lacks Closed and its gradient"},
-    {"Map", "every setting changed", "its polygons (above)"},
-    {"Map", "ParentBrush",
-     "a map copied with a transparency takes its polygons' brushes otherwise"},
-    {"Candle", "Close",
-     "a candle's up and down colours and their gradients' start colours are "
-     "one setting: the gallery's change takes the gradient's"},
-    {"Darvas", "Close", "as the candle"},
-    {"TBollingerFunction", "LowBandPen",
-     "the Bollinger bands' pens are the band series', made "
-     "anew by the copy's function"},
-    {"Gauge", "Frame.Circled",
-     "a gauge's Assign sets its frame's circling to its class's (the gauge tests hold it so)"},
-    {"TNumericGauge", "every setting changed", "its markers' shapes with every setting changed"},
-    {"TLinearGauge", "", "a linear gauge's hand and lines follow Horizontal, copied after them"},
+     "with every setting changed at once: the class's own losses (the wind rose's and radar's "
+     "marks, "
+     "a gauge's circled frame)"},
+    // Kept so: the frame's circling is its gauge class's look (a dial's round frame does not
+    // come along to a linear gauge), which a copy takes whatever the source had.
+    {"Gauge", "Frame.Circled", "a gauge's Assign sets its frame's circling to its class's"},
+    {"TLinearGauge", "as the sample is*saves otherwise",
+     "a linear gauge's paint sets its hand's sizes and its ranges' shading direction, which the "
+     "copy, made after a paint, saves as drawn"},
+    {"TLinearGauge", "Change*Horizontal = False",
+     "the gallery's first linear gauge is the horizontal one: changed to it, a vertical gauge "
+     "turns"},
     {"TOHLCSeries", "no copy was made",
-     "with every setting changed at once the series list does not offer it (not looked into)"},
-    // The picture drawn with the original hidden and its copy in its place is not the original's
-    // where the class draws by its place among the series or by the hour.
-    {"Pie", "draws otherwise", "two pies share the chart's circle"},
-    {"Donut", "draws otherwise", "two donuts share the chart's circle"},
-    {"Clock", "draws otherwise", "a clock draws the hour of its paint"},
-    {"TGaugeSeries", "as the sample is*draws otherwise",
-     "the needle gauge's copy draws its dial otherwise (not looked into)"},
-    {"Wind Rose", "draws otherwise", "a second rose shares the chart's circle"},
-    {"Tag Cloud", "draws otherwise", "the cloud lays out every series' words together"},
-    {"y = f(x)", "draws otherwise",
-     "the function draws over the axes' range, which the copy "
-     "widens"},
-    {"Perimeter", "", "the perimeter orders its points by X as its own class does"},
-    {"Downsampling", "draws otherwise", "the reduced points are taken from the first source"},
-    {"TFrameTool", "draws otherwise", "the frame tool draws the chart's frame once for all"},
-    {"TColorLineTool", "Value", "a colour line placed by its axis' range moves with the copy"},
+     "the walk turns ShowInEditor off and on again: the series list filled meanwhile (a copy added "
+     "or freed) lists the series again only when it is filled anew, which the gallery's change "
+     "does for the series it offers"},
+    {"Perimeter", "",
+     "the sample's outline waits for its source's first change after a drawing; the copy, made "
+     "after one, computes it at once"},
 };
 
 }  // namespace

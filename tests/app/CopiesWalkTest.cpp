@@ -11,10 +11,11 @@
 //   panel): the chart copied into another chart.
 // The buttons are clicked as the user clicks them once for each class, with its sample's
 // settings and with every setting changed at once, where the copy must also draw the same
-// pixels as the original; for each setting in turn the walk calls what the buttons call (the
-// list's and the page's clone, the gallery's change once the choice is made). The classes are
-// found as the end-to-end check finds them, never by a list of names; the walk runs in shares,
-// each a ctest entry, and each share walks every setting of its classes.
+// pixels as the original (each drawn alone, in the chart as it stands once the copy has come);
+// for each setting in turn the walk calls what the buttons call (the list's and the page's
+// clone, the gallery's change once the choice is made). The classes are found as the end-to-end
+// check finds them, never by a list of names; the walk runs in shares, each a ctest entry, and
+// each share walks every setting of its classes.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -27,6 +28,7 @@
 #include "chart/editors/gallery/SeriesGallery.h"
 #include "chart/editors/shell/ChartEditForm.h"
 #include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/functions/BasicFunctions.h"
 #include "chart/engine/functions/TeeFunction.h"
 #include "chart/engine/legend/ChartLegend.h"
 #include "chart/engine/panel/ChartLists.h"
@@ -109,6 +111,14 @@ void CompareTexts(TFaults& faults, const std::string& step, const std::string& o
         faults.push_back(step + ": the copy saves otherwise:" + LinesApart(original, copy));
 }
 
+// A fault when the original saves otherwise after a step (a copy made of it, its paint).
+void CompareOriginal(TFaults& faults, const std::string& step, const std::string& before,
+                     const std::string& after) {
+    if (after != before)
+        faults.push_back(step +
+                         ": the original saves otherwise after it:" + LinesApart(before, after));
+}
+
 void ComparePixels(TFaults& faults, const std::string& step, const std::vector<uint8_t>& original,
                    const std::vector<uint8_t>& copy) {
     if (copy == original) return;
@@ -160,6 +170,16 @@ void ChangeEverySettingShown(TObject& element) {
 
 // --- Series and functions.
 
+// y = f(x) takes its points from the program's handler, which a copy does not take (no copy
+// takes an event handler): a formula without one gets the walk's, as a program gives its own,
+// and computes with it.
+void GiveFormulaHandler(TChartSeries& series) {
+    auto* formula = dynamic_cast<TCustomTeeFunction*>(series.Function());
+    if (!formula || formula->OnCalculate) return;
+    formula->OnCalculate = [](TTeeFunction&, double x, double& y) { y = y / 2 + x * x; };
+    formula->Recalculate();
+}
+
 struct TSeriesCopies {
     TGalleryRoundTrip& Trip;
     TOpenEditor Editor;
@@ -169,16 +189,27 @@ struct TSeriesCopies {
     TSeriesCopies(TGalleryRoundTrip& trip, TFaults& faults)
         : Trip(trip), Editor(*trip.Chart), Faults(faults) {}
 
-    // The list's Clone and the gallery's Change clicked: texts and pixels.
+    // The list's Clone and the gallery's Change clicked: texts and pixels. A series of some
+    // classes sets the chart up when it comes (a pie its 3-D view, a needle gauge its scale's
+    // ticks, a clock its hour steps), a copy as a new one: each picture of the original is drawn
+    // as the chart stands once the copy has come, the copy's alone in the original's place.
     void ByHand(const std::string& configuration) {
         TCustomChart& chart = *Trip.Chart;
         TChartSeries* series = Trip.Series;
+        GiveFormulaHandler(*series);
+        // Computed anew from its settings, as the copy's points are: a setting may wait for the
+        // next calculation (a down-sampling's point count does).
+        if (series->Function()) series->Function()->Recalculate();
         const std::string text = SeriesText(*series);
-        const std::vector<uint8_t> pixels = CopyPixels(chart, series->ClassName());
         const std::string clone = configuration + ", the series list's Clone";
         if (TChartSeries* copy = CloneInSeriesList(*Editor.Form, series)) {
             CompareTexts(Faults, clone, text, SeriesText(*copy, series));
-            // The copy alone in the original's place.
+            CompareOriginal(Faults, clone, text, SeriesText(*series));
+            GiveFormulaHandler(*copy);
+            copy->SetActive(false);
+            const std::vector<uint8_t> pixels = CopyPixels(chart, series->ClassName());
+            CompareOriginal(Faults, configuration + ", its paint", text, SeriesText(*series));
+            copy->SetActive(true);
             const int a = chart.SeriesList().IndexOf(series), b = chart.SeriesList().IndexOf(copy);
             series->SetActive(false);
             chart.ExchangeSeries(a, b);
@@ -190,6 +221,11 @@ struct TSeriesCopies {
             Faults.push_back(clone + ": no copy was made");
         }
         if (!InGallery) return;
+        const std::string before = SeriesText(*series);
+        const std::vector<uint8_t> pixels = CopyPixels(chart, series->ClassName());
+        // The gallery's "3D" box takes the 3-D of the gallery's sample of the class (a polar
+        // sample is flat): the chart's, not the series', held as it was.
+        const bool view3D = chart.View3D();
         TChartSeries* fresh = ChangeToOwnTypeInGallery(*Editor.Form, series);
         if (!fresh) {
             // Stream-only classes are in no gallery.
@@ -198,7 +234,8 @@ struct TSeriesCopies {
         }
         Trip.Series = fresh;
         const std::string change = configuration + ", the gallery's Change to its own type";
-        CompareTexts(Faults, change, text, SeriesText(*fresh));
+        CompareTexts(Faults, change, before, SeriesText(*fresh));
+        chart.SetView3D(view3D);
         ComparePixels(Faults, change, pixels, CopyPixels(chart, fresh->ClassName()));
     }
 
@@ -252,8 +289,10 @@ void WalkToolCopies(TGalleryRoundTrip& trip, TTeeCustomTool* tool, TFaults& faul
     TOpenEditor editor(*trip.Chart);
     TCustomChart& chart = *trip.Chart;
     auto byHand = [&](const std::string& configuration) {
-        const std::string text = ToolText(*tool);
+        // Taken after the paint: a drawing may move what the tool saves (a colour line keeps to
+        // its axis' range), and the copy is made of the tool as it then is.
         const std::vector<uint8_t> pixels = CopyPixels(chart, tool->ClassName());
+        const std::string text = ToolText(*tool);
         const std::string clone = configuration + ", the tools page's Clone";
         TTeeCustomTool* copy = CloneOnToolsPage(*editor.Form, tool);
         if (!copy) {

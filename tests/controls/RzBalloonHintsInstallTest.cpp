@@ -40,9 +40,12 @@ protected:
         return dynamic_cast<TRzBalloonHintWindow*>(Application->HintWindow());
     }
     // The toolkit's question for the hint of the point, which it asks when the pointer has rested
-    // there a while: sent at once, since these tests are of what the balloon does with it.
+    // there a while: sent at once, since these tests are of what the balloon does with it. The
+    // pointer is brought there first, as the user's is: the toolkit drops a move to where the
+    // pointer already is, so a test's first move must not land where an earlier test left it.
     TPoint HelpAt(int x, int y) {
         QWidget* w = panel->Widget();
+        TUserInput().Move(w, QPoint(x, y));
         const QPoint global = w->mapToGlobal(QPoint(x, y));
         QHelpEvent e(QEvent::ToolTip, QPoint(x, y), global);
         TUserInput::StraightToWidget(w, &e);
@@ -95,10 +98,12 @@ TEST_F(BalloonHintsInstalled, HintShowsAsABalloonPointingAtTheCursor) {
 
 // The balloon, its tip just above the hint's spot, lets the mouse through to the control under
 // the hint, in the control's own coordinates, and a move over it of more than 2 pixels from the
-// hint's spot cancels the hint.
+// hint's spot cancels the hint. The pointer comes onto it from the control, where it rested for
+// the hint: leaving the control for the balloon keeps the hint, leaving it elsewhere does not.
 TEST_F(BalloonHintsInstalled, MouseGoesOnToTheControlAndMovingAwayCancels) {
     TRzBalloonHints hints(nullptr);
     std::vector<std::string> seen;
+    auto last = [&] { return seen.empty() ? std::string("nothing") : seen.back(); };
     panel->OnMouseMove = [&](TObject*, TShiftState, int x, int y) {
         seen.push_back("move " + std::to_string(x) + "," + std::to_string(y));
     };
@@ -137,8 +142,7 @@ TEST_F(BalloonHintsInstalled, MouseGoesOnToTheControlAndMovingAwayCancels) {
         ASSERT_EQ(under(cursor.X + c.Dx, cursor.Y + c.Dy).first, window->Shaped().Widget());
         move(cursor.X + c.Dx, cursor.Y + c.Dy);
         EXPECT_EQ(window->Shaped().Visible(), c.StillShown);
-        EXPECT_EQ(seen.back(),
-                  "move " + std::to_string(60 + c.Dx) + "," + std::to_string(70 + c.Dy));
+        EXPECT_EQ(last(), "move " + std::to_string(60 + c.Dx) + "," + std::to_string(70 + c.Dy));
     }
     EXPECT_EQ(Application->HintControl(), nullptr);
     // With the hint gone there is no control to pass anything to: a press the balloon's window
@@ -153,10 +157,16 @@ TEST_F(BalloonHintsInstalled, MouseGoesOnToTheControlAndMovingAwayCancels) {
     ASSERT_TRUE(window->Shaped().Visible());
     ASSERT_EQ(under(cursor.X - 40, cursor.Y - 45 - 1).first, window->Shaped().Widget());
     click(cursor.X - 40, cursor.Y - 45 - 1, Qt::RightButton);
-    EXPECT_EQ(seen.back(), "right 20,24");
+    EXPECT_EQ(last(), "right 20,24");
     EXPECT_TRUE(window->Shaped().Visible());  // only moves cancel
     click(cursor.X - 40, cursor.Y - 45 - 2, Qt::LeftButton);
-    EXPECT_EQ(seen.back(), "left 20,23");
+    EXPECT_EQ(last(), "left 20,23");
+
+    HelpAt(140, 90);
+    ASSERT_TRUE(window->Shaped().Visible());
+    move(cursor.X + 90, cursor.Y + 25);  // off the panel, below it on the form
+    EXPECT_FALSE(window->Shaped().Visible());
+    EXPECT_EQ(Application->HintControl(), nullptr);
 }
 
 TEST_F(BalloonHintsInstalled, FormerClassComesBackInAnyOrderOfFreeing) {
@@ -348,11 +358,7 @@ TEST_F(BalloonHintsInstalled, AWordWiderThanTheCaptionWidthShowsWhole) {
 
 // The hinted control freed while its balloon shows (a page closed under the pointer): the
 // pointer moved and pressed over the balloon reaches no freed control.
-// Disabled: run before MouseGoesOnToTheControlAndMovingAwayCancels in a shuffled order (seed
-// 51087 of scripts/repeat-tests), a control freed while its hint shows leaves the next hint to
-// crash the program. A fault of the hint's lifetime, to be mended; the test comes back with it.
-TEST_F(BalloonHintsInstalled,
-       DISABLED_AControlFreedWhileItsHintShowsIsNotReachedThroughTheBalloon) {
+TEST_F(BalloonHintsInstalled, AControlFreedWhileItsHintShowsIsNotReachedThroughTheBalloon) {
     TRzBalloonHints hints(nullptr);
     const TPoint cursor = HelpAt(60, 70);
     TRzBalloonHintWindow* window = Installed();

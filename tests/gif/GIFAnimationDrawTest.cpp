@@ -2,6 +2,8 @@
 // own, and into a mirrored rectangle.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "gif/GIFPainter.h"
 #include "platform/graphics/Canvas.h"
 #include "tests/gif/GifPictureFixtures.h"
@@ -59,6 +61,91 @@ TEST(GIFAnimationDraw, ADirectAnimationDrawsMirroredInAMirroredRectangle) {
         // Upside down: the last frame's second row, "214", on top.
         EXPECT_EQ(FirstRowDrawn(*image, TRect{0, 2, 3, 0}),
                   (std::vector<TColor>{clRed, clWhite, clBlue}));
+    }
+}
+
+// Every pixel of the picture drawn into rect of a 7 × 3 grey bitmap, row by row.
+std::vector<TColor> DrawnOnSevenByThree(TGIFImage& image, const TRect& rect) {
+    auto target = FilledBitmap(7, 3, clGray);
+    target->Canvas()->StretchDraw(rect, &image);
+    return PixelsOf(*target);
+}
+
+// The 7 × 3 pixels seen in a mirror: left for right, top for bottom, or both.
+std::vector<TColor> Mirrored(const std::vector<TColor>& pixels, bool leftRight, bool upDown) {
+    std::vector<TColor> out(pixels.size());
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 7; ++x)
+            out[size_t(y * 7 + x)] =
+                pixels[size_t((upDown ? 2 - y : y) * 7 + (leftRight ? 6 - x : x))];
+    return out;
+}
+
+// Tiled into a mirrored rectangle (a caller whose rectangle runs right to left or bottom to top)
+// the picture shows its tiles mirrored, as it shows stretched: the copies start from the
+// rectangle's Left and Top edges. Single frames, opaque, transparent and smaller than the
+// picture, and animations drawn through the picture's bitmap, straight on the canvas and
+// through the painter's buffers.
+TEST(GIFAnimationDraw, TiledIntoAMirroredRectangleTheTilesShowMirrored) {
+    constexpr TGIFDrawOptions Tiled = GIFDrawFlag(drawTile) | GIFDrawFlag(drawTransparent);
+    struct TCase {
+        const char* Name;
+        std::function<std::unique_ptr<TGIFImage>()> Make;
+    } cases[] = {
+        {"one opaque frame",
+         [] {
+             auto image = std::make_unique<TGIFImage>();
+             AddBasicColors(*image);
+             AddFrame(*image, 0, 0, {"123", "412"});
+             image->SetDrawOptions(Tiled);
+             return image;
+         }},
+        {"one frame with transparent pixels",
+         [] {
+             auto image = std::make_unique<TGIFImage>();
+             AddBasicColors(*image);
+             AddFrame(*image, 0, 0, {"120", "042"}, 0);
+             image->SetDrawOptions(Tiled);
+             return image;
+         }},
+        {"a frame smaller than the picture",
+         [] {
+             auto image = std::make_unique<TGIFImage>();
+             AddBasicColors(*image);
+             image->SetWidth(3);
+             image->SetHeight(2);
+             AddFrame(*image, 1, 1, {"24"});
+             image->SetDrawOptions(Tiled);
+             return image;
+         }},
+        {"an animation through its bitmap",
+         [] { return TwoFrames(OnceInThisThread | GIFDrawFlag(drawTile)); }},
+        {"an animation straight on the canvas",
+         [] {
+             return TwoFrames(OnceInThisThread | GIFDrawFlag(drawTile) | GIFDrawFlag(drawDirect));
+         }},
+        {"an animation through the painter's buffers",
+         [] {
+             auto image =
+                 TwoFrames(OnceInThisThread | GIFDrawFlag(drawTile) | GIFDrawFlag(drawDirect));
+             for (int i = 0; i < image->Images().Count(); ++i) {
+                 TGIFSubImage* frame = image->Images().SubImages(i);
+                 auto gce = std::make_unique<TGIFGraphicControlExtension>(frame);
+                 gce->SetDisposal(dmBackground);
+                 frame->Extensions().Add(std::move(gce));
+             }
+             return image;
+         }},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::vector<TColor> upright = DrawnOnSevenByThree(*c.Make(), TRect{0, 0, 7, 3});
+        ASSERT_NE(upright, std::vector<TColor>(21, clGray)) << "nothing drawn upright";
+        EXPECT_EQ(DrawnOnSevenByThree(*c.Make(), TRect{7, 0, 0, 3}),
+                  Mirrored(upright, true, false));
+        EXPECT_EQ(DrawnOnSevenByThree(*c.Make(), TRect{0, 3, 7, 0}),
+                  Mirrored(upright, false, true));
+        EXPECT_EQ(DrawnOnSevenByThree(*c.Make(), TRect{7, 3, 0, 0}), Mirrored(upright, true, true));
     }
 }
 

@@ -141,6 +141,11 @@ void TTeeNavButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y
     inherited::MouseUp(button, shift, x, y);
 }
 
+void TTeeNavButton::MouseHoldLost() {
+    if (FRepeatTimer) FRepeatTimer->SetEnabled(false);
+    inherited::MouseHoldLost();
+}
+
 void TTeeNavButton::RepeatTick() {
     if (!FRepeatTimer) return;
     FRepeatTimer->SetInterval(100);

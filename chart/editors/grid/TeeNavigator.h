@@ -50,7 +50,8 @@ TTeeNavigatorLayout LayoutTeeNavigator(int width, int height,
                                        bool aligned, bool singleBorder);
 
 // One button of the bar; held down it clicks again after 400 ms, then every 100 ms, as long as
-// it is enabled and the pointer stays on it.
+// it is enabled and the pointer stays on it. A modal window opening (its click may open one)
+// or the button greyed ends the hold.
 class TTeeNavButton : public TSpeedButton {
     KV_DECLARE_CLASS(TTeeNavButton, TSpeedButton)
 public:
@@ -67,6 +68,9 @@ protected:
     void Paint() override;
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+    // A click that opens a modal window (a confirmation) would otherwise go on repeating under
+    // it, and after it closes with no mouse held: the repeat ends with the hold.
+    void MouseHoldLost() override;
 
 private:
     TTimer* FRepeatTimer = nullptr;

@@ -128,6 +128,7 @@ void TChartAxis::Draw(bool computePosition) {
     }
 
     FLabelsDrawn = 0;
+    FLabelSpans.clear();
     FLastDepthLabel = TRect{0, 0, -1, -1};
     // The outer row lies one row out, as deep as the band laid out gives each row. Labels
     // measured now may be wider than when the band was laid out (the series' margins widen the
@@ -376,6 +377,24 @@ void TChartAxis::DrawAtPositions(int labelsPosition, int titlePosition, int axis
 void TChartAxis::DrawWithRangeAt(int labelsPosition, int titlePosition, int axisPosition,
                                  bool gridVisible, double minimum, double maximum, double increment,
                                  int startPosition, int endPosition) {
+    DrawWithRange(minimum, maximum, increment, [&] {
+        DrawAtPositions(labelsPosition, titlePosition, axisPosition, gridVisible, startPosition,
+                        endPosition);
+    });
+}
+
+void TChartAxis::DrawScaleWithRangeAt(int labelsPosition, int axisPosition, double minimum,
+                                      double maximum, double increment, int startPosition,
+                                      int endPosition) {
+    // The labels' room is measured on the range they show, not on the axis' own.
+    DrawWithRange(minimum, maximum, increment, [&] {
+        DrawAtPositions(labelsPosition, Outward(labelsPosition, LabelsSpace()), axisPosition, false,
+                        startPosition, endPosition);
+    });
+}
+
+void TChartAxis::DrawWithRange(double minimum, double maximum, double increment,
+                               const std::function<void()>& draw) {
     // Guards end in reverse order: the settings come back first, then the working range is
     // recomputed from them, also when drawing fails.
     struct TRecompute {
@@ -387,6 +406,5 @@ void TChartAxis::DrawWithRangeAt(int labelsPosition, int titlePosition, int axis
     const TValueGuard<bool> automatic(FAutomatic, false), automaticMin(FAutomaticMinimum, false),
         automaticMax(FAutomaticMaximum, false);
     ComputeRange();
-    DrawAtPositions(labelsPosition, titlePosition, axisPosition, gridVisible, startPosition,
-                    endPosition);
+    draw();
 }

@@ -68,6 +68,11 @@ public:
     virtual int AxisWallSize(const TChartAxis&) { return 0; }
     // The chart shows the axis in this pass.
     virtual bool AxisIsShown(const TChartAxis& axis);
+    // The rectangle the chart draws in this pass: no label is written past it. Unbounded here.
+    virtual TRect AxisPanelRect() const {
+        return TRect{-UnboundedPanel, -UnboundedPanel, UnboundedPanel, UnboundedPanel};
+    }
+    static constexpr int UnboundedPanel = 1 << 29;
     // The room the axis' labels take beside the chart rectangle; the axis list's hook may change
     // it.
     virtual int AxisLabelsRoom(TChartAxis&, int size) { return size; }

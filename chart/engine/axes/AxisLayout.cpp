@@ -106,21 +106,47 @@ TRect TChartAxis::AxisBounds() {
     return FHorizontal ? TRect{s0, a0, s1, a1} : TRect{a0, s0, a1, s1};
 }
 
-bool TChartAxis::DepthAxisContains(TCanvas3D& c, TPoint p) {
+TChartAxis::TDepthAxisShape TChartAxis::DepthAxisShape(TCanvas3D& c) {
     const int z0 = std::min(FIStartPos, FIEndPos), z1 = std::max(FIStartPos, FIEndPos);
-    // The line, as thin as it is drawn, within the tolerance of a line.
     const int line = DepthLineRow();
-    if (IsPointNearLinePoints(p, c.ProjectPoint(FAxisPosition, line, z0),
-                              c.ProjectPoint(FAxisPosition, line, z1), 3))
-        return true;
-    if (!Labels()) return false;
+    TDepthAxisShape shape{
+        {c.ProjectPoint(FAxisPosition, line, z0), c.ProjectPoint(FAxisPosition, line, z1)},
+        {},
+        Labels()};
+    if (!shape.HasBand) return shape;
     // The labels' band, from the labels to the line, on the plane of the label row.
     const int row = DepthLabelRow();
     const int a0 = std::min(FLabelsPosition, FAxisPosition);
     const int a1 = std::max(FLabelsPosition, FAxisPosition);
-    const TPoint band[4] = {c.ProjectPoint(a0, row, z0), c.ProjectPoint(a1, row, z0),
-                            c.ProjectPoint(a1, row, z1), c.ProjectPoint(a0, row, z1)};
-    return PointInPolygon(p, band, 3);
+    shape.Band[0] = c.ProjectPoint(a0, row, z0);
+    shape.Band[1] = c.ProjectPoint(a1, row, z0);
+    shape.Band[2] = c.ProjectPoint(a1, row, z1);
+    shape.Band[3] = c.ProjectPoint(a0, row, z1);
+    return shape;
+}
+
+bool TChartAxis::DepthAxisContains(TCanvas3D& c, TPoint p) {
+    const TDepthAxisShape shape = DepthAxisShape(c);
+    // The line, as thin as it is drawn, within the tolerance of a line.
+    if (IsPointNearLinePoints(p, shape.Line[0], shape.Line[1], 3)) return true;
+    return shape.HasBand && PointInPolygon(p, shape.Band, 3);
+}
+
+TRect TChartAxis::ShownBounds() {
+    TCanvas3D* canvas = Canvas3D();
+    if (!FHost || !FHost->AxisView3D() || !canvas) return AxisBounds();
+    if (!IsDepthAxis)
+        return canvas->ProjectedRectBounds(AxisBounds(), FOtherSide ? FHost->AxisChartDepth() : 0);
+    const TDepthAxisShape shape = DepthAxisShape(*canvas);
+    TRect r{shape.Line[0].X, shape.Line[0].Y, shape.Line[0].X, shape.Line[0].Y};
+    const auto take = [&r](TPoint p) {
+        r = TRect{std::min(r.Left, p.X), std::min(r.Top, p.Y), std::max(r.Right, p.X),
+                  std::max(r.Bottom, p.Y)};
+    };
+    take(shape.Line[1]);
+    if (shape.HasBand)
+        for (const TPoint p : shape.Band) take(p);
+    return r;
 }
 
 bool TChartAxis::ContainsPoint(int x, int y) {

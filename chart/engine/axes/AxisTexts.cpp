@@ -132,7 +132,7 @@ void TChartAxis::DrawLabelText(int pixel, const std::string& text, TTeeCustomSha
         c.UseFont(LabelsFont());
     }
     // The walk still runs: it places the ticks and the grid.
-    if (HideTexts) return;
+    if (HideTexts || (pixel >= LabelsLeftOutFrom && pixel <= LabelsLeftOutTo)) return;
     c.Brush()->SetStyle(bsClear);
     c.SetBackgroundMode(TRANSPARENT);
     const int angle = FLabels.LabelsAngle;
@@ -150,10 +150,12 @@ void TChartAxis::DrawLabelText(int pixel, const std::string& text, TTeeCustomSha
         if (shifted) position = Outward(position, FAlternateRowDepth);
     }
     ++FLabelsDrawn;
+    int along = pixel;
+    if (!PlaceLabelInPanel(c, along, text, angle)) return;
     if (FHorizontal)
-        DrawAxisText(pixel, position, 0, item, text, angle);
+        DrawAxisText(along, position, 0, item, text, angle);
     else
-        DrawAxisText(position, pixel, 0, item, text, angle);
+        DrawAxisText(position, along, 0, item, text, angle);
 }
 
 void TChartAxis::DepthLabelPoint(TCanvas3D& c, int pixel, int& x, int& depth) {

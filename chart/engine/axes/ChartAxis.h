@@ -4,6 +4,7 @@
 //
 // The working figures are valid from ComputeRange and PositionInChart of one pass until the
 // next; SetLimits and the setters change only the settings.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -267,6 +268,10 @@ public:
     // labels wait for that pass, so each is drawn once (smoothed text drawn twice turns bold);
     // the ticks and grid are drawn as always.
     bool HideTexts = false;
+    // Set by a series that draws the axis as one of several radii from one centre, for that
+    // drawing: no label is written at a pixel along the axis from the first to the last of
+    // these (around the centre, where another radius wrote its labels already). None by default.
+    int LabelsLeftOutFrom = 1, LabelsLeftOutTo = 0;
 
     // --- Layout (AxisLayout.cpp). Positions are pixels across the axis.
     int AxisPosition() const { return FAxisPosition; }
@@ -292,6 +297,10 @@ public:
     // In 3-D the bounds are taken where they are drawn, projected at the axis' depth; a depth
     // axis' line and its band of labels run along the depth, on the plane of its row.
     bool ContainsPoint(int x, int y);
+    // The screen rectangle round the axis as it shows: the bounds above, projected at the axis'
+    // depth in 3-D; round a depth axis' line and its band of labels along the depth. A selector
+    // frames the axis with it.
+    TRect ShownBounds();
 
     // --- Drawing (AxisDraw.cpp): title, labels, line, ticks, grid, inner ticks, minor ticks and
     // minor grid, inside the named part "axis". With computePosition the line is placed on the
@@ -304,6 +313,10 @@ public:
     void DrawWithRangeAt(int labelsPosition, int titlePosition, int axisPosition, bool gridVisible,
                          double minimum, double maximum, double increment, int startPosition,
                          int endPosition);
+    // The same without grid, the title beyond the labels as far out as the labels of that range
+    // reach: a scale drawn inside the chart, away from the axis' own band.
+    void DrawScaleWithRangeAt(int labelsPosition, int axisPosition, double minimum, double maximum,
+                              double increment, int startPosition, int endPosition);
     // The grid lines alone again, at the ticks of the last drawing (the walls drawn over the
     // series bring them back in front).
     void RedrawGrid();
@@ -366,6 +379,14 @@ private:
     // The row of a depth axis' line: beside the label row, past the wall on the other side.
     int DepthLineRow() const;
     bool DepthAxisContains(TCanvas3D& canvas, TPoint p);
+    // A depth axis on the screen: its line's two ends, then its labels' band (the line alone
+    // without labels). Both its click and its frame are taken from these.
+    struct TDepthAxisShape {
+        TPoint Line[2];
+        TPoint Band[4];
+        bool HasBand;
+    };
+    TDepthAxisShape DepthAxisShape(TCanvas3D& canvas);
     // Where a depth axis writes its title across the chart: beyond its labels as projected.
     int DepthTitlePosition(TCanvas3D& c);
     void DrawAxisLine(TCanvas3D& canvas);
@@ -396,6 +417,12 @@ private:
                       unsigned alignment);
     void DrawExponentText(TCanvas3D& canvas, int x, int y, int z, const std::string& text,
                           unsigned alignment);
+    // Runs draw with the temporary range of DrawWithRangeAt.
+    void DrawWithRange(double minimum, double maximum, double increment,
+                       const std::function<void()>& draw);
+    // Where along the axis a label centred on its pixel is written so that it lies whole inside
+    // the panel; false when it is left out (AxisLabelInPanel.cpp).
+    bool PlaceLabelInPanel(TCanvas3D& canvas, int& pixel, const std::string& text, int angle);
     // One value label of a walk, drawn when it lies on the axis (or LabelsOnAxis).
     void DrawValueLabel(double value);
     void DrawValueOrLogLabels(double increment, int stepIndex);
@@ -417,6 +444,12 @@ private:
     int FWallSize = 0;
     // Labels drawn in this pass, for the alternate rows, and how far out the outer row lies.
     int FLabelsDrawn = 0;
+    // The stretches along the axis the labels of this pass were written over, as shown.
+    struct TLabelSpan {
+        int Low, High;
+        bool Pulled;  // pulled in from past the panel's edge
+    };
+    std::vector<TLabelSpan> FLabelSpans;
     int FAlternateRowDepth = 0;
     // The screen box, kept free around, of the depth axis' last label drawn this pass.
     TRect FLastDepthLabel{0, 0, -1, -1};

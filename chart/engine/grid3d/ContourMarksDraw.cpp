@@ -1,5 +1,6 @@
 // The contour lines drawn with their marks: a line is cut where a mark sits, the mark centred
 // in the gap and turned along the line (never upside down).
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -57,7 +58,9 @@ void TContourSeries::DrawLineWithMarks(TColor lineColor, TColor levelColor, cons
     const std::vector<TPoint>& p = FScreen;
     const int n = int(p.size());
     if (n == 0) return;
-    const int gap = 2 * FContourMarks->Margin() + width;
+    // A margin may eat into the mark, but a gap below nothing would carry the cut ends of the
+    // line past its points (past the map's edge at a line's ends).
+    const int gap = std::max(0, 2 * FContourMarks->Margin() + width);
     auto linesTo = [&](int from, int to) {
         for (int j = from; j <= to; ++j) LineTo(p[size_t(j)]);
     };

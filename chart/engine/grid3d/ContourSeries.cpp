@@ -135,8 +135,13 @@ void TContourSeries::TraceLevels() {
     const int levels = FLevels->Count();
     for (int k = 0; k < levels; ++k) FLevels->GetLevel(k)->Segments.clear();
     if (levels == 0) return;
-    const double first = FLevels->GetLevel(0)->UpToValue();
-    const double last = FLevels->GetLevel(levels - 1)->UpToValue();
+    // Levels made by hand may come in any order: the cell test needs the lowest and highest.
+    double first = FLevels->GetLevel(0)->UpToValue(), last = first;
+    for (int k = 1; k < levels; ++k) {
+        const double value = FLevels->GetLevel(k)->UpToValue();
+        first = std::min(first, value);
+        last = std::max(last, value);
+    }
     CellRowStep = CellColumnStep = 1;
     const TChartValueList &xs = XValues(), &ys = YValues(), &zs = ZValues();
     std::array<TContourSegment, 4> found;

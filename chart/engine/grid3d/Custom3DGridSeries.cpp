@@ -190,7 +190,9 @@ void TCustom3DGridSeries::LoadFromSeries(const TChartSeries& source) {
     }
     TCustom3DPaletteSeries::LoadFromSeries(source);
     BuildPalette(0);
-    FillGridIndex();
+    // No point has a place to count a grid from: the size stays the one given (as a drawing
+    // leaves it).
+    if (Count() > 0) FillGridIndex();
     Repaint();
 }
 
@@ -206,6 +208,10 @@ void TCustom3DGridSeries::Assign(const TPersistent* source) {
         FIrregularGrid = other->FIrregularGrid;
     }
     TCustom3DPaletteSeries::Assign(source);
+    // The points came in through Clear, which puts X in grid order: the copy's X keeps the
+    // order the source's had (the points came in the source's order).
+    if (auto* other = dynamic_cast<const TCustom3DGridSeries*>(source))
+        XValues().SetOrder(other->XValues().Order());
 }
 
 // The palette and 3-D settings are published here for every grid series.

@@ -154,11 +154,14 @@ void TCustom3DPaletteSeries::BuildPalette(int steps) {
                             : (values.Maximum() - values.Minimum()) / std::max(1, n - 1);
     const double minimum = FUsePaletteMin ? FPaletteMin : values.Minimum();
     if (FPaletteStyle == psCustom) {
-        // The bounds are set anew; colours beyond the old length repeat the old ones.
+        // The bounds are set anew; colours beyond the old length repeat the old ones. A step
+        // downwards lays the same bounds lowest first, as the palette is looked up, and leaves
+        // each colour where it was, so that building again does not turn the colours round.
         const size_t old = FPalette.size();
         FPalette.resize(size_t(n));
         for (size_t i = 0; i < FPalette.size(); ++i) {
-            FPalette[i].UpToValue = minimum + double(i) * step;
+            const size_t bound = step < 0 ? FPalette.size() - 1 - i : i;
+            FPalette[i].UpToValue = minimum + double(bound) * step;
             if (i >= old) FPalette[i].Color = old > 0 ? FPalette[i % old].Color : TColor(0);
         }
     } else if (FPaletteStyle == psRainbow) {
@@ -380,13 +383,18 @@ void TCustom3DPaletteSeries::Assign(const TPersistent* source) {
         FMidColor = other->FMidColor;
         FLegendEvery = other->FLegendEvery;
         FPaletteSteps = other->FPaletteSteps;
-        FPalette = other->FPalette;
         FUsePaletteMin = other->FUsePaletteMin;
         FPaletteMin = other->FPaletteMin;
         FPaletteStep = other->FPaletteStep;
         FPaletteStyle = other->FPaletteStyle;
     }
     TCustom3DSeries::Assign(source);
+    // After the points: copying them builds the palette anew, which would lose bounds set by
+    // hand. The copy holds the palette the original holds, as saving and reading back does.
+    if (auto* other = dynamic_cast<const TCustom3DPaletteSeries*>(source)) {
+        FPalette = other->FPalette;
+        Repaint();
+    }
 }
 
 // --- Stream.

@@ -319,10 +319,13 @@ void TIsoSurfaceSeries::DrawCellShape(std::span<const TPoint, 4> points, int z0,
     const TPenStyle penStyle = canvas.Pen()->Style();
     if (fill) {
         canvas.Pen()->SetStyle(psClear);
+        // The open ends run towards the lowest and the highest values: down and up the screen on
+        // an upright axis, up and down on an inverted one.
+        const double lowest = ResolvedVertAxis()->Inverted() ? Infinity : -Infinity;
         for (size_t k = 0; k < palette.size(); ++k) {
-            const double lo = k == 0 ? -Infinity : -double(YValueToPixel(palette[k - 1].UpToValue));
+            const double lo = k == 0 ? lowest : -double(YValueToPixel(palette[k - 1].UpToValue));
             const double hi =
-                k + 1 == palette.size() ? Infinity : -double(YValueToPixel(palette[k].UpToValue));
+                k + 1 == palette.size() ? -lowest : -double(YValueToPixel(palette[k].UpToValue));
             const int n =
                 ClipBand(panel.data(), 4, std::min(lo, hi), std::max(lo, hi), band.data());
             if (n < 3 || palette[k].Color == clNone) continue;

@@ -38,7 +38,10 @@ TTowerSeries::TTowerBox TTowerSeries::TowerBox(int valueIndex) {
                   depth.PixelOfValue(z - halfDepth),
                   depth.PixelOfValue(z + halfDepth)};
     // A tower below its base hangs down from it.
-    if (box.Bottom < box.Top) std::swap(box.Top, box.Bottom);
+    if (box.Bottom < box.Top) {
+        std::swap(box.Top, box.Bottom);
+        box.ValueAtBottom = true;
+    }
     return box;
 }
 
@@ -92,6 +95,8 @@ void TTowerSeries::DrawAllValues() {
 
 void TTowerSeries::DrawTower(TCanvas3D& canvas, const TTowerBox& b) {
     const int middle = (b.Near + b.Far) / 2;
+    // The pointed styles point from the base at the value, whichever way that is on the screen.
+    const int tip = b.ValueAtBottom ? b.Bottom : b.Top, foot = b.ValueAtBottom ? b.Top : b.Bottom;
     switch (FTowerStyle) {
         case tsCube:
             canvas.DrawCuboid(b.Left, b.Right, b.Top, b.Bottom, b.Near, b.Far, FDark3D);
@@ -108,15 +113,14 @@ void TTowerSeries::DrawTower(TCanvas3D& canvas, const TTowerBox& b) {
         case tsArrow: {
             // The head as wide as the tower and half as long, the shaft half as wide.
             const int width = b.Right - b.Left, x = (b.Left + b.Right) / 2;
-            canvas.DrawArrow(true, TPoint{x, b.Bottom}, TPoint{x, b.Top}, width, width / 2, middle,
-                             50);
+            canvas.DrawArrow(true, TPoint{x, foot}, TPoint{x, tip}, width, width / 2, middle, 50);
             break;
         }
         case tsCone:
-            canvas.DrawCone(true, b.Left, b.Top, b.Right, b.Bottom, b.Near, b.Far, FDark3D, 0);
+            canvas.DrawCone(true, b.Left, tip, b.Right, foot, b.Near, b.Far, FDark3D, 0);
             break;
         case tsPyramid:
-            canvas.DrawPyramid(true, b.Left, b.Top, b.Right, b.Bottom, b.Near, b.Far, FDark3D);
+            canvas.DrawPyramid(true, b.Left, tip, b.Right, foot, b.Near, b.Far, FDark3D);
             break;
         case tsSlantCube: {
             const TCylinderSidesScope fourSides(canvas, 4);

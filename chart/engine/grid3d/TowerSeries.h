@@ -46,6 +46,8 @@ public:
     // and its near and far depth.
     struct TTowerBox {
         int Left, Right, Top, Bottom, Near, Far;
+        // The value lies at the screen's Bottom (below its base, or an inverted axis).
+        bool ValueAtBottom = false;
     };
     TTowerBox TowerBox(int valueIndex);
 

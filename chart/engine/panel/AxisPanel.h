@@ -245,6 +245,7 @@ public:
     bool AxisLoading() const override;
     void AxisChanged(TChartAxis& axis) override;
     TRect AxisChartRect() const override { return ChartRect(); }
+    TRect AxisPanelRect() const override { return DrawingRect(); }
     int AxisChartDepth() const override { return Width3D(); }
     bool AxisFastPixelMode() const override { return FAxes && FAxes->FastPixelMode(); }
     void ForEachAxis(const std::function<void(TChartAxis&)>& proc) override;

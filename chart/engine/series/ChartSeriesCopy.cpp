@@ -7,8 +7,10 @@
 #include "chart/engine/series/SeriesMarks.h"
 
 int TChartSeries::AddPointValuesFrom(const TChartSeries& source, int i) {
-    double x = source.XValueAt(i);
-    double y = source.YValueAt(i);
+    // The values as the source keeps them, as its further lists are read, not as a class shows
+    // them (a mirrored wind rose shows 360 - angle): a copy would show them turned again.
+    double x = (*source.FX)[i];
+    double y = (*source.FY)[i];
     if (source.FYMandatory != FYMandatory) std::swap(x, y);
     FX->TempValue = x;
     const int index = FX->InsertTempOrdered();

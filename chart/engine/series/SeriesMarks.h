@@ -190,6 +190,9 @@ public:
     // Where the box's left-top lands: moved with the projection of the arrow end when the
     // chart is 3-D and its surface draws text flat.
     TPoint ProjectedLeftTop(TPoint arrowTo, TPoint leftTop);
+    // Moves a mark so that its box and its arrow's end, as drawn, move by `by` on the screen: in
+    // a turned view the flat move that gives this is found back through the projection.
+    void MoveShownBy(TSeriesMarkPosition& position, TPoint by);
 
     void SetParentChart(TCustomTeePanel* value) override;
     void Assign(const TPersistent* source) override;

@@ -11,6 +11,7 @@
 #include "chart/engine/series/MarkOverlaps.h"
 #include "chart/engine/series/SeriesMarks.h"
 #include "chart/engine/series/SeriesMarksSymbol.h"
+#include "chart/foundation/BrushStyleScope.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ChartPen.h"
@@ -48,6 +49,23 @@ TPoint TSeriesMarks::ProjectedLeftTop(TPoint arrowTo, TPoint leftTop) {
     return TPoint{leftTop.X + p.X - arrowTo.X, leftTop.Y + p.Y - arrowTo.Y};
 }
 
+void TSeriesMarks::MoveShownBy(TSeriesMarkPosition& p, TPoint by) {
+    TPoint arrow{p.ArrowTo.X + by.X, p.ArrowTo.Y + by.Y};
+    if (FParentChart && FParentChart->View3D()) {
+        TCanvas3D& canvas = *FParentChart->Canvas3D();
+        if (!canvas.DrawsTextIn3D()) {
+            const TPoint shown = canvas.ProjectPoint(p.ArrowTo.X, p.ArrowTo.Y, ZPosition);
+            arrow = TPoint{shown.X + by.X, shown.Y + by.Y};
+            canvas.UnprojectPoint(arrow.X, arrow.Y, ZPosition);
+        }
+    }
+    // The box lands where it showed, moved by `by`, with the arrow end's new projection.
+    const TPoint shown = ProjectedLeftTop(p.ArrowTo, p.LeftTop);
+    const TPoint offset = ProjectedLeftTop(arrow, TPoint{0, 0});
+    p.LeftTop = TPoint{shown.X + by.X - offset.X, shown.Y + by.Y - offset.Y};
+    p.ArrowTo = arrow;
+}
+
 void TSeriesMarks::DrawMarkAt(int index, TColor color, TSeriesMarkPosition& position,
                               const std::string& text) {
     ApplyPosition(index, position);
@@ -78,7 +96,9 @@ void TSeriesMarks::DrawMark(TTeeCustomShape& format, TColor color, TSeriesMarkPo
         const int h = canvas.MeasureLineHeight();
         const TRect symbolBox{box.Left + 4, box.Top + 3, box.Left + h - 1, box.Top + h - 2};
         FSymbol->SetColor(color);
-        FSymbol->Brush()->SetStyle(bsSolid);
+        // Filled for the drawing only: the style the user gave the symbol's brush is what it
+        // saves and what a copy of it takes.
+        const TBrushStyleScope filled(*FSymbol->Brush(), bsSolid);
         FSymbol->DrawOnPanel(FParentChart, symbolBox, angle, ZPosition + 1);
         textBox.Left += symbolBox.Right - symbolBox.Left + 4;
     }

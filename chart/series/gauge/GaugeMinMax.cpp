@@ -98,9 +98,18 @@ void TCustomGaugeMinMax::SetParentChart(TCustomAxisPanel* value) {
         return;
     }
     if (TChartAxis* axis = ScaleAxis()) {
-        PrepareScaleAxis(*axis);
+        if (!AxisScalesAnother(*axis)) PrepareScaleAxis(*axis);
         FScalePrepared = true;
     }
+}
+
+bool TCustomGaugeMinMax::AxisScalesAnother(const TChartAxis& axis) const {
+    if (!FParentChart) return false;
+    for (TChartSeries* series : FParentChart->SeriesList())
+        if (auto* gauge = dynamic_cast<const TCustomGaugeMinMax*>(series);
+            gauge && gauge != this && gauge->FScalePrepared && gauge->ScaleAxis() == &axis)
+            return true;
+    return false;
 }
 
 void TCustomGaugeMinMax::PrepareScaleAxis(TChartAxis& axis) {
@@ -117,10 +126,11 @@ void TCustomGaugeMinMax::PrepareScaleAxis(TChartAxis& axis) {
 }
 
 void TCustomGaugeMinMax::DetachedFromChart() {
-    // A gauge freed takes its title off the axis it borrowed, unless the chart goes too.
+    // A gauge freed takes its title off the axis it borrowed, unless the chart goes too or
+    // another gauge still scales on it (the series a gallery change put in its place).
     if (ComponentState().Contains(csDestroying) && FParentChart &&
         !FParentChart->ComponentState().Contains(csDestroying))
-        if (TChartAxis* axis = ScaleAxis()) {
+        if (TChartAxis* axis = ScaleAxis(); axis && !AxisScalesAnother(*axis)) {
             axis->Title()->SetVisible(false);
             axis->Title()->SetCaption("");
         }

@@ -70,6 +70,9 @@ protected:
     // The gauge's look on the axis: line, title "Axis Title %", labels; also for a gauge that
     // moves its scale to another axis.
     void PrepareScaleAxis(TChartAxis& axis);
+    // Whether another scaled gauge of the chart draws its scale on axis, which then has had the
+    // gauge's look and keeps what the user gave it since (a copy of a gauge, a second gauge).
+    bool AxisScalesAnother(const TChartAxis& axis) const;
 
 private:
     std::unique_ptr<TGaugePointerRange> FGreenLine;

@@ -63,9 +63,12 @@ void TLinearGauge::SetHorizontal(bool value) {
     if (value == Horizontal()) return;
     // A chart being read has its axes as they were stored.
     const bool loading = ComponentState().Contains(csLoading);
-    if (TChartAxis* axis = ScaleAxis(); axis && !loading) axis->Title()->SetCaption("");
+    // An axis another gauge scales on is that gauge's: left as it is, and not prepared anew.
+    if (TChartAxis* axis = ScaleAxis(); axis && !loading && !AxisScalesAnother(*axis))
+        axis->Title()->SetCaption("");
     TCustomGaugeMinMax::SetHorizontal(value);
-    if (TChartAxis* axis = ScaleAxis(); axis && !loading) PrepareScaleAxis(*axis);
+    if (TChartAxis* axis = ScaleAxis(); axis && !loading && !AxisScalesAnother(*axis))
+        PrepareScaleAxis(*axis);
 }
 
 void TLinearGauge::SetValue(double value) {

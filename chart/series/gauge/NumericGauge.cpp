@@ -63,11 +63,24 @@ TNumericMarker* TNumericGauge::AddMarker(const std::string& text) {
     TTextShape& shape = *marker->Shape();
     shape.SetTransparent(true);
     shape.Font()->SetName(DigitalBarFontName);
+    UseDigitalFace(*marker);
     shape.Pen()->SetVisible(false);
     shape.Shadow()->SetVisible(false);
     FMarkers->Adopt(marker);
     marker->SetText(text);
     return marker;
+}
+
+void TNumericGauge::UseDigitalFace(TNumericMarker& marker) const {
+    if (FDigitalFont == dfBar)
+        marker.Shape()->Font()->SetName(DigitalBarFontName);
+    else if (FDigitalFont == dfDot)
+        marker.Shape()->Font()->SetName(DigitalDotFontName);
+}
+
+void TNumericGauge::SetDigitalFont(TDigitalFont value) {
+    if (!ChangeField(FDigitalFont, value)) return;
+    for (int i = 0; i < FMarkers->Count(); ++i) UseDigitalFace(*FMarkers->Marker(i));
 }
 
 TNumericMarker* TNumericGauge::MarkerAt(int index) {
@@ -124,13 +137,10 @@ void TNumericGauge::DrawAllValues() {
         TNumericMarker& marker = *FMarkers->Marker(i);
         if (!marker.Active()) continue;
         TTextShape& shape = *marker.Shape();
-        // The gauge's digital face is written into each marker's own font at every paint, and
-        // saved as drawn: the bar and dot faces are the gauge's setting, not the marker's (only
-        // dfCustom leaves a marker its own font name).
-        if (FDigitalFont == dfBar)
-            shape.Font()->SetName(DigitalBarFontName);
-        else if (FDigitalFont == dfDot)
-            shape.Font()->SetName(DigitalDotFontName);
+        // The bar and dot faces are the gauge's setting, not the marker's (only dfCustom leaves
+        // a marker its own font name): a name given to a marker since is drawn over, and saved
+        // as drawn.
+        UseDigitalFace(marker);
         const TAnnotationLayout layout = marker.CalcBoundsInRect(chart, FaceRect());
         shape.DrawShapeAndText(chart, layout.Box, layout.LineCount, 0);
     }

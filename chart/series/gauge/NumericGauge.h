@@ -19,17 +19,19 @@ public:
     explicit TNumericGauge(TComponent* owner);
     ~TNumericGauge() override;
 
-    // dfBar and dfDot draw every marker in that digital face, dfCustom in its own font.
+    // dfBar and dfDot draw every marker in that digital face, dfCustom in its own font. The face
+    // is written into each marker's font at once, so that what is saved (or copied) before a
+    // paint is what the paint draws.
     TDigitalFont DigitalFont() const { return FDigitalFont; }
-    void SetDigitalFont(TDigitalFont value) { ChangeField(FDigitalFont, value); }
+    void SetDigitalFont(TDigitalFont value);
     TNumericMarkers& Markers() const { return *FMarkers; }
     // The three markers of a new gauge: the value, its unit and the caption. Markers without
     // text are appended first while the list is shorter.
     TNumericMarker* ValueMarker() { return MarkerAt(0); }
     TNumericMarker* UnitMarker() { return MarkerAt(1); }
     TNumericMarker* CaptionMarker() { return MarkerAt(2); }
-    // A new marker at the end with the text, in the bar face, its box transparent and without
-    // frame or shadow.
+    // A new marker at the end with the text, in the gauge's digital face (the bar face for
+    // dfCustom), its box transparent and without frame or shadow.
     TNumericMarker* AddMarker(const std::string& text);
 
     // Marker 0 shows the new value (and marker 0 the new format).
@@ -61,6 +63,8 @@ protected:
 
 private:
     TNumericMarker* MarkerAt(int index);
+    // The marker's font in the digital face DigitalFont names (none for dfCustom).
+    void UseDigitalFace(TNumericMarker& marker) const;
     // Marker 0's text from the value.
     void ShowValue();
     // The first three markers' text and box colours from the palette.

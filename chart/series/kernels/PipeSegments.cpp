@@ -50,7 +50,9 @@ std::vector<TPipeSegment> PipeSegments(const TPipeOutline& pipe, std::span<const
     int e = 0;
     double sum = 0;
     for (size_t i = 0; i < values.size(); ++i) {
-        sum += values[i];
+        // Each segment is as long as its value's share of the total, whatever its sign: the
+        // running sum, like the total, adds the sizes.
+        sum += std::fabs(values[i]);
         if (i < skipped.size() && skipped[i]) continue;
         const int cut = PipeCutAt(pipe, sum / total);
         const int x = pipe.P0.X + cut;

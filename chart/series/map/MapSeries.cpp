@@ -490,8 +490,10 @@ void TMapSeries::Assign(const TPersistent* source) {
         FShadow->Assign(other->FShadow.get());
         FTransparency = other->FTransparency;
         FTransparent = other->FTransparent;
+        // Each polygon whole (outline, Closed, its brush, pen, gradient and transparency): its
+        // value, colour and text came with the map's points.
         for (int i = 0; i < other->FShapes->Count(); ++i)
-            FShapes->AddPolygon()->Points()->Assign(other->FShapes->GetPolygon(i)->Points());
+            FShapes->AddPolygon()->Assign(other->FShapes->GetPolygon(i));
     }
 }
 

@@ -2,6 +2,7 @@
 // spokes and labels and the radius scale drawn as straight radii. Every loop here is capped at
 // MaxPolarSteps: an angle increment of 1e-9 or a radius range of 1e9 in steps of 10 would
 // otherwise never finish a paint.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "chart/series/polar/CustomPolarSeries.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/rtl/RtlMath.h"
+#include "platform/rtl/ValueGuard.h"
 
 bool TCustomPolarSeries::IsFirstOfClass() const {
     for (int i = 0; i < FParentChart->SeriesCount(); ++i) {
@@ -229,31 +231,46 @@ void TCustomPolarSeries::DrawRadialScales() {
     const double minimum = vertical->Minimum(), maximum = vertical->Maximum();
     const double increment = vertical->Increment();
     // Each scale axis takes the radius axis' scale for this drawing only: its own stored
-    // settings come back afterwards.
+    // settings come back afterwards. Its title lies beyond its labels. Around the centre, where
+    // the radii meet, only the first radius drawn writes labels: the others' would lie over
+    // its labels and over each other's, so each leaves out those nearer the centre than a
+    // label's width and its line and ticks.
+    bool centreLabelled = false;
+    TCanvas3D& canvas = *FParentChart->Canvas3D();
     auto drawAxis = [&](TChartAxis* axis, int labels, int position, int start, int end,
-                        bool inverted) {
+                        bool inverted, int centre) {
         if (!axis->Visible()) return;
         const bool wasInverted = axis->Inverted();
         const bool wasLogarithmic = axis->Logarithmic();
         axis->SetInvertedQuietly(inverted);
         if (wasLogarithmic != vertical->Logarithmic()) axis->SetLogarithmic(!wasLogarithmic);
         const int offset = axis->LineAndTicksSize();
-        axis->DrawWithRangeAt(labels + offset, labels + offset, position, false, minimum, maximum,
-                              increment, start, end);
+        int clear = 0;
+        if (centreLabelled) {
+            canvas.UseFont(axis->LabelsFont());
+            clear = offset + canvas.MeasureLineHeight() +
+                    std::max(canvas.MeasureTextWidth(axis->FormatLabel(minimum)),
+                             canvas.MeasureTextWidth(axis->FormatLabel(maximum)));
+        }
+        const TValueGuard<int> from(axis->LabelsLeftOutFrom, centreLabelled ? centre - clear : 1),
+            to(axis->LabelsLeftOutTo, centreLabelled ? centre + clear : 0);
+        axis->DrawScaleWithRangeAt(labels + offset, position, minimum, maximum, increment, start,
+                                   end);
+        centreLabelled = centreLabelled || axis->Labels();
         axis->SetInvertedQuietly(wasInverted);
         if (axis->Logarithmic() != wasLogarithmic) axis->SetLogarithmic(wasLogarithmic);
     };
     TChartAxis* right = FParentChart->RightAxis();
     drawAxis(right, CircleXCenter, CircleXCenter, CircleYCenter - YRadius, CircleYCenter,
-             FRingSides > 0 ? vertical->Inverted() : right->Inverted());
+             FRingSides > 0 ? vertical->Inverted() : right->Inverted(), CircleYCenter);
     if (FRingSides > 0) return;
     TChartAxis* bottom = FParentChart->BottomAxis();
     drawAxis(FParentChart->LeftAxis(), CircleXCenter, CircleXCenter, CircleYCenter,
-             CircleYCenter + YRadius, true);
+             CircleYCenter + YRadius, true, CircleYCenter);
     drawAxis(FParentChart->TopAxis(), CircleYCenter, CircleYCenter, CircleXCenter - XRadius,
-             CircleXCenter, true);
+             CircleXCenter, true, CircleXCenter);
     drawAxis(bottom, CircleYCenter, CircleYCenter, CircleXCenter, CircleXCenter + XRadius,
-             bottom->Inverted());
+             bottom->Inverted(), CircleXCenter);
 }
 
 // --- Angle labels.

@@ -1,6 +1,7 @@
 #include "chart/series/price/BollingerFunction.h"
 
 #include "chart/engine/standard/FastLineSeries.h"
+#include "chart/foundation/ChartPen.h"
 #include "chart/series/price/BollingerKernel.h"
 #include "chart/series/price/InternalSeries.h"
 #include "platform/classes/Publisher.h"
@@ -10,6 +11,19 @@ TBollingerFunction::TBollingerFunction(TComponent* owner) : TTeeFunction(owner) 
     SetPeriodQuietly(10);
     FDefaultPeriod = 10;
     FLow = MakeInternalSeries<TFastLineSeries>(this, clDefault);
+    // The pen a user gives the lower band (the editor's button, a file, a copy) is the band's
+    // own from then on.
+    TChartPen& pen = *FLow->Pen();
+    pen.OnChange = [this, changed = std::move(pen.OnChange)](TObject* sender) {
+        if (!FFollowing) FLowFollowsParent = false;
+        if (changed) changed(sender);
+    };
+}
+
+void TBollingerFunction::Assign(const TPersistent* source) {
+    TTeeFunction::Assign(source);
+    if (auto* other = dynamic_cast<const TBollingerFunction*>(source))
+        FLowFollowsParent = other->FLowFollowsParent;
 }
 
 TBollingerFunction::~TBollingerFunction() = default;
@@ -58,13 +72,22 @@ void TBollingerFunction::SeriesCleared() {
 void TBollingerFunction::ComputeFromSources(TChartSeries* source) {
     TChartSeries* parent = ParentSeries();
     if (Updating() || !source || !parent) return;
-    // The lower band is drawn as the upper band's twin: at each computation it takes its colour
-    // (and, for a parent of its own class, its whole pen), so a colour given to the lower band's
-    // pen lasts until the next computation.
     if (FLow) {
-        FollowParentSeries(*FLow, *parent);
-        FLow->SetSeriesColor(parent->SeriesColor());
-        if (&FLow->ClassType() == &parent->ClassType()) FLow->SetPen(parent->Pen());
+        // What the band takes from the parent (a chart colours a series it is given) is not a
+        // pen of its own.
+        FFollowing = true;
+        if (FLowFollowsParent) {
+            FollowParentSeries(*FLow, *parent);
+            FLow->SetSeriesColor(parent->SeriesColor());
+            if (&FLow->ClassType() == &parent->ClassType()) FLow->SetPen(parent->Pen());
+        } else {
+            // The band's own pen, also when the chart colours the band it is given.
+            TChartPen own;
+            own.Assign(FLow->Pen());
+            FollowParentSeries(*FLow, *parent);
+            FLow->SetPen(&own);
+        }
+        FFollowing = false;
     }
     parent->Clear();
     if (!(Period() > 0)) return;

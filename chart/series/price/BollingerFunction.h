@@ -33,6 +33,7 @@ public:
     void SeriesCleared() override;
     void ParentActiveChanged() override;
     std::string EditorClassName() const override { return "TBollingerFuncEditor"; }
+    void Assign(const TPersistent* source) override;
     static void Publish(TPublisher<TBollingerFunction>& p);
 
 protected:
@@ -42,5 +43,9 @@ private:
     bool FExponential = true;
     double FDeviation = 2;
     TFastLineSeries* FLow;
+    // The lower band is drawn as the upper band's twin (its colour, and its pen for a parent of
+    // its own class) until its pen is given otherwise than by the computation.
+    bool FLowFollowsParent = true;
+    bool FFollowing = false;
     std::vector<double> FUpper, FLower;  // kept for their capacity
 };

@@ -8,6 +8,12 @@
 #include "platform/classes/NestedDefaults.h"
 #include "platform/classes/Publisher.h"
 
+namespace {
+// A new candle's colours, up and down.
+constexpr TColor CandleNewUpColor = clWhite;
+constexpr TColor CandleNewDownColor = clRed;
+}  // namespace
+
 const TEnumInfo& CandleStyleNames() {
     static const TEnumInfo names{"csCandleStick", "csCandleBar", "csOpenClose", "csLine"};
     return names;
@@ -24,8 +30,8 @@ TCandleSeries::TCandleSeries(TComponent* owner)
       FHighLowPen(CreateLinkedPen()),
       FUpGradient(std::make_unique<TTeeGradient>(StyleChangedEvent())) {
     Pointer()->SetDraw3D(false);
-    FUpGradient->SetStartColor(clWhite);
-    FDownGradient->SetStartColor(clRed);
+    FUpGradient->SetStartColor(CandleNewUpColor);
+    FDownGradient->SetStartColor(CandleNewDownColor);
     FHighLowPen->SetColor(clDefault);
     // Candles do not depend on their neighbours: none beyond the axis edge is drawn.
     ReachesRangeEdge = false;
@@ -121,7 +127,12 @@ void TCandleSeries::ApplyGalleryVariant(TChartSeries* series, int index) {
 
 void TCandleSeries::Apply3DFromGallery(bool enabled) {
     TOHLCSeries::Apply3DFromGallery(enabled);
-    if (!FParentChart) return;
+    // The chart's palette dresses a candle whose colours are still its class's. Colours of its
+    // own stay: the user's, and those a copy took from a candle (the gallery's change of a
+    // candle applies its variant again after taking the old series' settings).
+    if (!FParentChart || UpCloseColor() != CandleNewUpColor ||
+        DownCloseColor() != CandleNewDownColor)
+        return;
     SetDownCloseColor(FParentChart->PaletteColor(0));
     SetUpCloseColor(FParentChart->PaletteColor(4));
 }
@@ -162,15 +173,16 @@ void TCandleSeries::Publish(TPublisher<TCandleSeries>& p) {
         .Default(cssRelativeToOpen);
     p.Boolean("Draw3D", &S::Draw3D, &S::SetDraw3D).Default(false);
     p.Boolean("Dark3D", &S::Dark3D, &S::SetDark3D).Default(true);
-    p.Color("DownCloseColor", &S::DownCloseColor, &S::SetDownCloseColor).Default(clRed);
+    p.Color("DownCloseColor", &S::DownCloseColor, &S::SetDownCloseColor)
+        .Default(CandleNewDownColor);
     p.Object("DownCloseGradient", &S::DownCloseGradient, &S::SetDownCloseGradient);
     p.Object("HighLowPen", &S::HighLowPen, &S::SetHighLowPen);
     p.Boolean("ShowCloseTick", &S::ShowCloseTick, &S::SetShowCloseTick).Default(true);
     p.Boolean("ShowOpenTick", &S::ShowOpenTick, &S::SetShowOpenTick).Default(true);
-    p.Color("UpCloseColor", &S::UpCloseColor, &S::SetUpCloseColor).Default(clWhite);
+    p.Color("UpCloseColor", &S::UpCloseColor, &S::SetUpCloseColor).Default(CandleNewUpColor);
     p.Object("UpCloseGradient", &S::UpCloseGradient, &S::SetUpCloseGradient);
     p.Object("Pen", &S::CandlePen, &S::SetCandlePen);
     // The values the constructor starts its sub-objects at, as their defaults here.
-    NestedDefault(p, "DownCloseGradient", "StartColor", clRed);
+    NestedDefault(p, "DownCloseGradient", "StartColor", CandleNewDownColor);
     NestedDefault(p, "HighLowPen", "Color", clDefault);
 }

@@ -349,7 +349,6 @@ std::vector<TPoint> TSelectorTool::HandleCentres(std::vector<int>* depths) {
         return centres;
     }
     auto* full = dynamic_cast<TCustomChart*>(chart);
-    TCanvas3D& canvas = *chart->Canvas3D();
     switch (FPart.Part) {
         case ckNone: {
             TRect r = chart->ClientRect();
@@ -363,13 +362,8 @@ std::vector<TPoint> TSelectorTool::HandleCentres(std::vector<int>* depths) {
                 AddCorners(centres, depths, full->Legend()->ShapeBounds(), flat);
             break;
         case ckAxis:
-            if (FPart.Axis) {
-                TRect r = FPart.Axis->AxisBounds();
-                if (chart->View3D())
-                    r = canvas.ProjectedRectBounds(r,
-                                                   FPart.Axis->OtherSide() ? chart->Width3D() : 0);
-                AddCorners(centres, depths, r, flat);
-            }
+            // Round the axis where it shows: a depth axis runs along the depth.
+            if (FPart.Axis) AddCorners(centres, depths, FPart.Axis->ShownBounds(), flat);
             break;
         case ckSeries:
         case ckSeriesMark: {

@@ -284,6 +284,8 @@ void TTeeScrollBar::MouseDown(TPoint p) {
         step = 1;
     } else if (HasThumb() && Inside(ThumbRect(), p)) {
         FDraggingThumb = true;
+        FThumbPress = p;
+        FThumbPressPosition = Position();
         return;
     } else if (Inside(parts.Bar, p)) {
         const int a = AlongBar(p);
@@ -327,7 +329,8 @@ void TTeeScrollBar::RepeatTick() {
 
 void TTeeScrollBar::MouseMove(TPoint p) {
     if (FDraggingThumb) {
-        const double d = PixelsToPosition(AlongBar(p), AlongBar(FLastPoint));
+        const double d =
+            FThumbPressPosition + PixelsToPosition(AlongBar(p), AlongBar(FThumbPress)) - Position();
         if (std::abs(d) >= 1) {
             ScrollBy(d, false);
             FLastPoint = p;

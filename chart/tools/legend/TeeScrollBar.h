@@ -135,6 +135,10 @@ private:
     bool FPressedSecond = false;
     bool FRepeatAllowed = true;
     TPoint FLastPoint;
+    // The press on the thumb and the position then: the thumb is kept under the mouse from
+    // there, so that the rounding of each move's step does not add up.
+    TPoint FThumbPress;
+    int FThumbPressPosition = 0;
     bool FHorizontal = false;
     TBevelCut FBevel = bvRaised;
     bool FAutoRepeat = true;

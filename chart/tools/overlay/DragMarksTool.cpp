@@ -80,10 +80,8 @@ void TDragMarksTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton button,
                 return;
             }
             if (TSeriesMarkPosition* p = FDragSeries->Marks()->Positions().Position(FDragIndex)) {
-                const TPoint by{x - FMouse.X, y - FMouse.Y};
                 p->Custom = true;
-                p->LeftTop = TPoint{p->LeftTop.X + by.X, p->LeftTop.Y + by.Y};
-                p->ArrowTo = TPoint{p->ArrowTo.X + by.X, p->ArrowTo.Y + by.Y};
+                FDragSeries->Marks()->MoveShownBy(*p, TPoint{x - FMouse.X, y - FMouse.Y});
                 FMouse = TPoint{x, y};
                 FDragged = true;
                 chart->SetCancelMouse(true);

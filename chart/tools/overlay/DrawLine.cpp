@@ -5,6 +5,7 @@
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/HitTests.h"
 #include "chart/foundation/PointRoutines.h"
+#include "chart/tools/SeriesToolArea.h"
 #include "chart/tools/overlay/DrawLineTool.h"
 #include "platform/classes/Publisher.h"
 
@@ -89,6 +90,9 @@ bool TDrawLine::Clicked(int x, int y, int tolerance, TDrawLinePart kind) const {
     const TDrawLineTool* tool = Tool();
     if (!tool || !tool->ParentChart()) return false;
     const TPoint p = tool->PlanePoint(x, y);
+    // The lines are drawn clipped to the tool's area: beyond it nothing of them shows, and
+    // nothing is taken (an end scrolled off the plot into its margin).
+    if (tool->ParentChart()->ClipAllowed() && !PointInRect(SeriesToolArea(*tool), p)) return false;
     const TPoint p0 = StartPixel();
     const TPoint p1 = EndPixel();
     switch (kind) {

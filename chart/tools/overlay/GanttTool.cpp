@@ -6,6 +6,7 @@
 #include "chart/engine/panel/Chart.h"
 #include "chart/engine/series/SeriesPointer.h"
 #include "chart/engine/standard/CustomSeries.h"
+#include "chart/foundation/Canvas3D.h"
 #include "platform/classes/Publisher.h"
 
 namespace {
@@ -58,23 +59,39 @@ int TGanttTool::BarEndAt(TCustomSeries& gantt, int x, int y, TGanttToolBarPart& 
     TChartAxis* horiz = GetHorizAxis();
     TChartAxis* vert = GetVertAxis();
     if (!horiz || !vert) return -1;
+    TCustomAxisPanel& chart = *ParentChart();
     // An end past the plot's edge is not drawn: the margin beside it takes no press.
-    if (!ParentChart()->SeriesClipShows(gantt, TPoint{x, y})) return -1;
+    if (!chart.SeriesClipShows(gantt, TPoint{x, y})) return -1;
     const int h = gantt.Pointer()->VertSize() / 2;
+    const int reach = FMinPixels - 1;
+    // The strip round an end, as the bar is drawn: flat, or through its depth in 3-D (where a
+    // turned view takes the drawn end far from its flat pixel).
+    const auto nearEnd = [&](int i, int end, int yi) {
+        const TRect strip{end - reach, yi - h, end + reach, yi + h};
+        if (!chart.View3D())
+            return x >= strip.Left && x <= strip.Right && y >= strip.Top && y <= strip.Bottom;
+        return gantt.Pointer()->ShownBoxContains(*chart.Canvas3D(), strip, gantt.GetPointerStyle(i),
+                                                 TPoint{x, y});
+    };
     TChartValueList& ends = EndValues(gantt);
     for (int i = 0; i < gantt.Count(); ++i) {
         const int yi = vert->PixelOfValue(gantt.YValues()[i]);
-        if (y < yi - h || y > yi + h) continue;
-        if (std::abs(x - horiz->PixelOfValue(gantt.XValues()[i])) < FMinPixels) {
+        if (nearEnd(i, horiz->PixelOfValue(gantt.XValues()[i]), yi)) {
             part = pbStart;
             return i;
         }
-        if (std::abs(x - horiz->PixelOfValue(ends[i])) < FMinPixels) {
+        if (nearEnd(i, horiz->PixelOfValue(ends[i]), yi)) {
             part = pbEnd;
             return i;
         }
     }
     return -1;
+}
+
+double TGanttTool::ValueUnderMouse(TCustomSeries& gantt, int x, int y) const {
+    TCustomAxisPanel& chart = *ParentChart();
+    if (chart.View3D()) chart.Canvas3D()->UnprojectPoint(x, y, gantt.FrontDepth);
+    return GetHorizAxis()->ValueAtPixel(x);
 }
 
 void TGanttTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton, TShiftState, int x, int y) {
@@ -94,7 +111,7 @@ void TGanttTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton, TShiftStat
             if (FBarIndex == -1)
                 Hover(*gantt, x, y);
             else
-                DragTo(*gantt, x);
+                DragTo(*gantt, x, y);
             return;
         case cmeUp:
             FBarIndex = -1;
@@ -104,7 +121,7 @@ void TGanttTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton, TShiftStat
 
 void TGanttTool::Press(TCustomSeries& gantt, int x, int y) {
     FBarIndex = -1;
-    if (TChartAxis* horiz = GetHorizAxis()) FLastValue = horiz->ValueAtPixel(x);
+    if (GetHorizAxis()) FLastValue = ValueUnderMouse(gantt, x, y);
     if (FAllowResize) FBarIndex = BarEndAt(gantt, x, y, FBarPart);
     if (FBarIndex == -1 && FAllowDrag) {
         FBarIndex = gantt.ShownValueIndexAt(x, y);
@@ -126,11 +143,10 @@ void TGanttTool::Hover(TCustomSeries& gantt, int x, int y) {
     ParentChart()->SetCancelMouse(true);
 }
 
-void TGanttTool::DragTo(TCustomSeries& gantt, int x) {
-    TChartAxis* horiz = GetHorizAxis();
+void TGanttTool::DragTo(TCustomSeries& gantt, int x, int y) {
     const int i = FBarIndex;
-    if (!horiz || i >= gantt.Count()) return;  // the bar went since the press
-    const double v = horiz->ValueAtPixel(x);
+    if (!GetHorizAxis() || i >= gantt.Count()) return;  // the bar went since the press
+    const double v = ValueUnderMouse(gantt, x, y);
     const double d = v - FLastValue;
     TChartValueList& starts = gantt.XValues();
     TChartValueList& ends = EndValues(gantt);

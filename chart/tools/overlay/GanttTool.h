@@ -57,11 +57,15 @@ public:
     void Assign(const TPersistent* source) override;
 
 private:
-    // The first bar with an end within MinPixels of (x, y): its index and which end, or -1.
+    // The first bar with an end within MinPixels of (x, y) where it is drawn (in 3-D through the
+    // bar's depth): its index and which end, or -1.
     int BarEndAt(TCustomSeries& gantt, int x, int y, TGanttToolBarPart& part) const;
     void Press(TCustomSeries& gantt, int x, int y);
     void Hover(TCustomSeries& gantt, int x, int y);
-    void DragTo(TCustomSeries& gantt, int x);
+    void DragTo(TCustomSeries& gantt, int x, int y);
+    // The horizontal value under the mouse; in 3-D taken on the plane of the bars' front faces,
+    // along which they are drawn and dragged.
+    double ValueUnderMouse(TCustomSeries& gantt, int x, int y) const;
 
     bool FAllowDrag = true;
     bool FAllowResize = true;

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "chart/engine/panel/AxisPanel.h"
+#include "chart/engine/panel/ChartLists.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ChartPen.h"
@@ -167,7 +168,18 @@ void TFrameTool::AdjustMargins() {
 void TFrameTool::RestoreMargins() {
     if (!FMarginsSet) return;
     FMarginsSet = false;
-    if (TCustomAxisPanel* chart = ParentChart()) GiveDefaultMargins(*chart);
+    TCustomAxisPanel* chart = ParentChart();
+    if (!chart) return;
+    // Another frame that resizes the chart (a clone of this one, say) still frames it: the
+    // margins are its own width, or its picture would cover the plot.
+    for (TTeeCustomTool* tool : chart->Tools())
+        if (auto* other = dynamic_cast<TFrameTool*>(tool); other && other != this &&
+                                                           other->Active() && other->FResizeChart &&
+                                                           !ChartGoing(*other)) {
+            other->AdjustMargins();
+            return;
+        }
+    GiveDefaultMargins(*chart);
 }
 
 void TFrameTool::ChartDrawEvent(TChartToolEvent event) {

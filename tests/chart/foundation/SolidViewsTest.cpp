@@ -133,4 +133,52 @@ TEST(SolidViewsTest, BoxesShowEachFaceTurnedToTheViewerInItsShade) {
         }
 }
 
+// How many pixels of two pictures drawn in the same view differ, and how many the first paints.
+struct TPictureDifference {
+    int Differ = 0, Painted = 0;
+};
+
+TPictureDifference CompareViews(TViewOnBitmap& a, TViewOnBitmap& b) {
+    TPictureDifference d;
+    for (int y = 0; y < SolidPictureHeight; ++y)
+        for (int x = 0; x < SolidPictureWidth; ++x) {
+            d.Differ += a.At(x, y) != b.At(x, y);
+            d.Painted += a.At(x, y) != clWhite;
+        }
+    return d;
+}
+
+// A frustum of a pyramid (a slice of a pyramid series) given with its front and back depths in
+// the other order is the same solid: it shows the same picture, not sides twisted across it and
+// its base sticking out. A hundredth of it may differ where polygons given the other way round
+// are rasterised a pixel apart.
+TEST(SolidViewsTest, AFrustumGivenFromItsBackShowsTheSamePicture) {
+    for (const TSolidView& v : SolidViews)
+        for (bool upright : {true, false}) {
+            const TRect box = upright ? TRect{70, 50, 190, 170} : TRect{70, 170, 190, 50};
+            TViewOnBitmap inOrder(v), reversed(v);
+            inOrder.Surface.DrawTruncatedPyramid(box, 5, 55, 25, 8);
+            reversed.Surface.DrawTruncatedPyramid(box, 55, 5, 25, 8);
+            const TPictureDifference d = CompareViews(inOrder, reversed);
+            EXPECT_LE(d.Differ, d.Painted / 100)
+                << (upright ? "upright" : "hanging") << " frustum, " << v.Name;
+        }
+}
+
+// A pie slice given from its end angle to its start (a pie of a negative angle size) is the same
+// slice: its cap, its sides and the wall turned to the viewer show as they do for the angles in
+// order.
+TEST(SolidViewsTest, APieSliceWithItsAnglesReversedShowsTheSamePicture) {
+    for (const TSolidView& v : SolidViews)
+        for (int donut : {0, 40}) {
+            TViewOnBitmap inOrder(v), reversed(v);
+            inOrder.Surface.DrawPieSlice3D(130, 110, 80, 60, 5, 55, 3.3, 5.6, true, true, donut,
+                                           nullptr);
+            reversed.Surface.DrawPieSlice3D(130, 110, 80, 60, 5, 55, 5.6, 3.3, true, true, donut,
+                                            nullptr);
+            const TPictureDifference d = CompareViews(inOrder, reversed);
+            EXPECT_LE(d.Differ, d.Painted / 100) << "slice, donut " << donut << "%, " << v.Name;
+        }
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include "chart/foundation/View3DOptions.h"
 #include "tests/chart/foundation/RecordingCanvas3D.h"
@@ -86,6 +87,24 @@ TEST(TeeCanvas3DPlanesTest, FlatEllipseAtDepthIncludesTheLastRowAndColumn) {
     EXPECT_EQ(f.At(5, 10), clRed);
     EXPECT_EQ(f.At(10, 5), clRed);
     EXPECT_EQ(f.At(5, 11), clWhite);
+}
+
+// The same box given from its right, its bottom or both is the same ellipse: its first and last
+// rows and columns are drawn whichever corner comes first.
+TEST(TeeCanvas3DPlanesTest, FlatEllipseAtDepthGivenFromItsOtherCornersIsTheSame) {
+    for (const TRect& box :
+         {TRect{0, 0, 10, 10}, TRect{10, 0, 0, 10}, TRect{0, 10, 10, 0}, TRect{10, 10, 0, 0}}) {
+        TSurfaceOnBitmap<TTeeCanvas3D> f(12, 12);
+        f.Surface.Pen()->SetColor(clRed);
+        f.Surface.DrawEllipseAtZ(box.Left, box.Top, box.Right, box.Bottom, 30);
+        const std::string where = "box " + std::to_string(box.Left) + "," +
+                                  std::to_string(box.Top) + "," + std::to_string(box.Right) + "," +
+                                  std::to_string(box.Bottom);
+        for (const TPoint p : {TPoint{5, 0}, TPoint{0, 5}, TPoint{5, 10}, TPoint{10, 5}})
+            EXPECT_EQ(f.At(p.X, p.Y), clRed) << where << " at " << p.X << "," << p.Y;
+        EXPECT_EQ(f.At(5, 11), clWhite) << where;
+        EXPECT_EQ(f.At(11, 5), clWhite) << where;
+    }
 }
 
 }  // namespace

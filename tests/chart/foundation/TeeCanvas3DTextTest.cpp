@@ -80,6 +80,46 @@ TEST(TeeCanvas3DTextTest, ShadowNeverPushesTheTextUpOrLeftAndIsMeasured) {
     EXPECT_EQ(shade.Top, reference.Top + 2);
 }
 
+// The same for a text aligned to its right or its bottom (the labels of a left axis, a title
+// standing on a line): the shadow and the text stay within the room measured for them, on the
+// side of the point they are aligned to, not past it by the shadow's size.
+TEST(TeeCanvas3DTextTest, ShadowStaysOnTheAlignedSideOfARightOrBottomAlignedText) {
+    struct TCase {
+        unsigned Align;
+        int Horiz, Vert;
+    };
+    for (const TCase c :
+         {TCase{TA_RIGHT, 3, 2}, TCase{TA_RIGHT, -3, -2}, TCase{TA_LEFT | TA_BOTTOM, 3, 2},
+          TCase{TA_LEFT | TA_BOTTOM, -3, -2}, TCase{TA_RIGHT | TA_BOTTOM, 3, -2}}) {
+        SCOPED_TRACE("alignment " + std::to_string(c.Align) + ", shadow " +
+                     std::to_string(c.Horiz) + ", " + std::to_string(c.Vert));
+        const int x = (c.Align & TA_RIGHT) ? 100 : 10, y = (c.Align & TA_BOTTOM) ? 70 : 10;
+        TTextFixture plain;
+        plain.Surface.SetTextAlignment(c.Align);
+        plain.Surface.DrawTextAt(x, y, "W");
+        const TInk reference = InkOf(plain, Dark);
+        ASSERT_GT(reference.Count, 0);
+
+        TTextFixture f;
+        TTeeShadow* shadow = f.Font.Shadow();
+        shadow->SetColor(clRed);
+        shadow->SetHorizSize(c.Horiz);
+        shadow->SetVertSize(c.Vert);
+        shadow->SetVisible(true);
+        f.Select();
+        f.Surface.SetTextAlignment(c.Align);
+        f.Surface.DrawTextAt(x, y, "W");
+        const TInk text = InkOf(f, Dark), shade = InkOf(f, Red);
+        ASSERT_GT(shade.Count, 0);
+        if (c.Align & TA_RIGHT) {
+            EXPECT_LE(std::max(text.Right, shade.Right), reference.Right);
+        }
+        if (c.Align & TA_BOTTOM) {
+            EXPECT_LE(std::max(text.Bottom, shade.Bottom), reference.Bottom);
+        }
+    }
+}
+
 TEST(TeeCanvas3DTextTest, CharacterSpacingWidensMeasuringAndOutput) {
     TTextFixture plain;
     const int width = plain.Surface.MeasureTextWidth("II");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -181,6 +183,30 @@ TEST(TeeFilterTest, ResampleKeepsAConstantImageAndStaysInBounds) {
                 EXPECT_NEAR(p.R, 250, tolerance) << c.sw << "->" << c.dw;
             }
     }
+}
+
+// The same at every width a picture may be shrunk to or grown to, not only the few above: a
+// plain picture shrunk by the fast kernel (a gallery thumbnail, a smoothed colour grid) stays
+// plain, not in bands up to 25 levels lighter and darker (17 columns into 13) as when the
+// weights of a column did not sum to one.
+TEST(TeeFilterTest, ResampleKeepsAConstantImageAtEveryWidth) {
+    for (const bool fast : {true, false})
+        for (const int sw : {5, 17, 100})
+            for (int dw = 2; dw < 70; ++dw) {
+                TBitmap source, dest;
+                Fill(source, sw, 3, [](int, int) { return TPx{30, 120, 250}; });
+                Fill(dest, dw, 3, [](int, int) { return TPx{0, 0, 0}; });
+                ResampleBitmap(source, dest, fast);
+                int worst = 0;
+                for (int y = 0; y < 3; ++y)
+                    for (int x = 0; x < dw; ++x) {
+                        const TPx p = Px(dest, x, y);
+                        worst = std::max(
+                            {worst, std::abs(p.B - 30), std::abs(p.G - 120), std::abs(p.R - 250)});
+                    }
+                EXPECT_LE(worst, fast ? 6 : 15)
+                    << (fast ? "fast, " : "best, ") << sw << " -> " << dw << " columns";
+            }
 }
 
 TEST(TeeFilterTest, ResampleIntoAOnePixelDestinationDoesNothing) {

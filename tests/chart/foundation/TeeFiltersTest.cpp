@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "chart/foundation/TeeFilterTransforms.h"
 #include "chart/foundation/TeeFilters.h"
 #include "tests/chart/foundation/TeeFilterFixture.h"
 
@@ -239,6 +240,54 @@ TEST(TeeFiltersTest, BevelLightensTopLeftAndDarkensBottomRightRings) {
     } expects[] = {{0, 0, 110}, {7, 0, 110}, {0, 5, 100}, {3, 5, 90},
                    {7, 5, 80},  {7, 2, 90},  {3, 2, 100}};
     for (const Expect& e : expects) EXPECT_EQ(Px(bitmap, e.x, e.y).B, e.v) << e.x << "," << e.y;
+}
+
+// A hue shift turns the colour wheel, whose hues run round from 0 to 240: shifted by a third of a
+// turn either way, red becomes blue or green and blue becomes red or green, at every amount the
+// editor offers; not held at the wheel's ends, where red shifted down stayed red and blue shifted
+// up turned orange.
+TEST(TeeFiltersTest, HueShiftTurnsRoundTheColourWheel) {
+    struct TCase {
+        int Shift;
+        TPx In, Out;  // blue, green, red
+    };
+    const TCase cases[] = {
+        {-80, {0, 0, 255}, {255, 0, 0}},   // red to blue
+        {80, {0, 0, 255}, {0, 255, 0}},    // red to green
+        {80, {255, 0, 0}, {0, 0, 255}},    // blue to red
+        {160, {255, 0, 0}, {0, 255, 0}},   // blue to green
+        {-160, {0, 255, 0}, {255, 0, 0}},  // green to blue, back past red
+        {-80, {0, 255, 0}, {0, 0, 255}},   // green to red
+        {240, {0, 255, 0}, {0, 255, 0}},   // a whole turn
+    };
+    for (const TCase& c : cases) {
+        THueLumSatFilter filter;
+        filter.SetHue(c.Shift);
+        EXPECT_EQ(Through(filter, c.In), c.Out) << "hue " << c.Shift << " from " << c.In;
+    }
+}
+
+// Tiles laid to the picture's right and bottom edges: past the first tile every pixel repeats the
+// one a tile's width (the picture's width less one, divided by the count) to its left and a
+// tile's height above, at every count of columns and rows that leaves a tile of two pixels or
+// more; not a strip of the picture as it was left along the right and bottom edges.
+TEST(TeeFiltersTest, TilesReachTheRightAndBottomEdges) {
+    for (int count = 2; count <= 9; ++count) {
+        TBitmap bitmap;
+        Fill(bitmap, 20, 20, Pattern);
+        TTileFilter tile;
+        tile.SetNumCols(count);
+        tile.SetNumRows(count);
+        ApplyToBitmap(tile, bitmap);
+        const int cell = 19 / count;
+        int differ = 0;
+        for (int y = 0; y < 20; ++y)
+            for (int x = cell; x < 20; ++x)
+                differ += !(Px(bitmap, x, y) == Px(bitmap, x - cell, y));
+        for (int y = cell; y < 20; ++y)
+            for (int x = 0; x < 20; ++x) differ += !(Px(bitmap, x, y) == Px(bitmap, x, y - cell));
+        EXPECT_EQ(differ, 0) << count << " x " << count << " tiles of " << cell << " pixels";
+    }
 }
 
 TEST(TeeFiltersTest, HueLumSatConversions) {

@@ -260,6 +260,33 @@ TEST(TeeGradientDrawTest, ATurnedGradientCoversItsWholeRectangle) {
     GradientRotationHook = nullptr;
 }
 
+// The same at every degree the gradient can be turned by, over a narrow rectangle and one a
+// pixel wide: no strip of the left column left white near a right angle (87, 93, 177, 183
+// degrees), nor a corner at the other angles.
+TEST(TeeGradientDrawTest, ATurnedGradientCoversItsWholeRectangleAtEveryAngle) {
+    GradientRotationHook = [](const TCustomTeeGradient& gradient, TBitmap& bitmap) {
+        TRotateFilter rotate;
+        rotate.SetAngle(gradient.Angle());
+        ApplyToBitmap(rotate, bitmap);
+    };
+    for (const TRect& rect : {TRect{10, 10, 31, 77}, TRect{20, 5, 21, 75}})
+        for (int angle = 1; angle < 360; ++angle) {
+            TDrawn f(40, 90);
+            TTeeGradient g;
+            g.SetStartColor(clRed);
+            g.SetEndColor(clBlue);
+            g.SetAngle(angle);
+            f.Surface.Pen()->SetStyle(psClear);
+            g.DrawInRect(f.Surface, rect);
+            int unpainted = 0;
+            for (int y = rect.Top; y < rect.Bottom; ++y)
+                for (int x = rect.Left; x < rect.Right; ++x) unpainted += f.At(x, y) == clWhite;
+            EXPECT_EQ(unpainted, 0) << "angle " << angle << ", " << rect.Right - rect.Left << " x "
+                                    << rect.Bottom - rect.Top;
+        }
+    GradientRotationHook = nullptr;
+}
+
 // Over a shape far larger than any surface (a wall at a high zoom) the turned gradient is painted
 // smaller and stretched over its place, instead of failing every paint for want of memory.
 TEST(TeeGradientDrawTest, ATurnedGradientOverAHugeShapeIsPaintedSmallerAndStretched) {

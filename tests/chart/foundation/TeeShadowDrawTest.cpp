@@ -69,6 +69,46 @@ TEST(TeeShadowDrawTest, SolidShadowFillsOnlyTheStripsBeyondTheRectangle) {
     }
 }
 
+// A rectangle given from its right or its bottom corner (a bar of a negative value, a bar on an
+// inverted axis) casts the same shadow as the same rectangle given from its top-left corner,
+// solid, faded where nothing can blur, and blurred on the buffer: not strips on its other sides,
+// nor no shadow at all.
+TEST(TeeShadowDrawTest, AMirroredRectangleCastsTheSameShadow) {
+    const TRect mirrored[] = {TRect{50, 10, 10, 30}, TRect{10, 30, 50, 10}, TRect{50, 30, 10, 10}};
+    enum TWay { Solid, Faded, Blurred };
+    // The 60 x 60 top-left pixels after Box's shadow is drawn the given way.
+    auto shadowOf = [](TWay way, const TRect& rect) {
+        std::vector<TColor> pixels;
+        if (way == Blurred) {
+            TShadowOnWhite f;
+            f.Shadow.DrawRectShadow(f.Surface, rect);
+            for (int y = 0; y < 60; ++y)
+                for (int x = 0; x < 60; ++x) pixels.push_back(f.Buffer()->Pixel(x, y));
+            return pixels;
+        }
+        TDrawn f(60, 60);
+        TTeeShadow shadow;
+        shadow.SetSmooth(way == Faded);
+        shadow.SetColor(clBlack);
+        shadow.SetHorizSize(4);
+        shadow.SetVertSize(4);
+        shadow.DrawRectShadow(f.Surface, rect);
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 60; ++x) pixels.push_back(f.At(x, y));
+        return pixels;
+    };
+    for (const TWay way : {Solid, Faded, Blurred}) {
+        const std::vector<TColor> usual = shadowOf(way, Box);
+        for (const TRect& rect : mirrored) {
+            const std::vector<TColor> drawn = shadowOf(way, rect);
+            int differ = 0;
+            for (size_t i = 0; i < usual.size(); ++i) differ += drawn[i] != usual[i];
+            EXPECT_EQ(differ, 0) << "way " << int(way) << ", rectangle " << rect.Left << ","
+                                 << rect.Top << "," << rect.Right << "," << rect.Bottom;
+        }
+    }
+}
+
 TEST(TeeShadowDrawTest, SteppedShadowFadesRowByRowWhereNothingCanBlur) {
     TRecorded f(60, 60);  // unbuffered: no blur
     TTeeShadow shadow;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
+#include "chart/foundation/BackImage.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/TeePanel.h"
@@ -121,6 +123,40 @@ TEST(TeeShape, RotatedCornersTurnAboutTheCentre) {
     const std::array<TPoint, 4> expected{TPoint{20, 40}, TPoint{20, 0}, TPoint{40, 0},
                                          TPoint{40, 40}};
     EXPECT_EQ(corners, expected);
+}
+
+// A turned box (a mark or a title at an angle) filled with a picture shows the picture within its
+// turned frame, as a colour or a gradient fill does: not the picture laid square over the box
+// before it was turned, reaching out past the frame.
+TEST(TeeShape, ATurnedBoxKeepsItsPictureWithinItsFrame) {
+    TBitmap red;
+    red.SetSize(8, 8);
+    red.Canvas()->Brush()->SetColor(clRed);
+    red.Canvas()->FillRect(TRect{0, 0, 8, 8});
+    for (const TChartObjectShapeStyle style : {fosRectangle, fosRoundRectangle, fosEllipse})
+        for (const int angle : {30, 90, 135, 270}) {
+            TCustomTeePanel panel{nullptr};
+            TTeeCustomShape shape{&panel};
+            TBitmap image;
+            image.SetSize(200, 200);
+            image.Canvas()->Brush()->SetColor(clWhite);
+            image.Canvas()->FillRect(TRect{0, 0, 200, 200});
+            panel.Canvas3D()->BindCanvas(image.Canvas());
+            shape.SetShapeStyle(style);
+            shape.Picture()->SetGraphic(&red);
+            // 80 x 40 about (100, 100), turned counter-clockwise by the angle.
+            shape.DrawRectRotated(TRect{60, 80, 140, 120}, angle, 0);
+            const double a = angle * M_PI / 180, s = std::sin(a), c = std::cos(a);
+            int outside = 0;
+            for (int y = 0; y < 200; ++y)
+                for (int x = 0; x < 200; ++x) {
+                    if (image.Canvas()->Pixel(x, y) != clRed) continue;
+                    // The pixel turned back into the box's own frame, a pixel of rounding spared.
+                    const double dx = x - 100, dy = y - 100;
+                    outside += std::abs(dx * c - dy * s) > 42 || std::abs(dx * s + dy * c) > 22;
+                }
+            EXPECT_EQ(outside, 0) << "style " << int(style) << ", " << angle << " degrees";
+        }
 }
 
 }  // namespace

@@ -307,24 +307,6 @@ const std::vector<TKnownFault>& KnownFaults() {
              // The depth axis places its own texts apart as projected.
              return InPerspective(c) && !OfDepthAxisAlone(b);
          }},
-        {"text leaves the panel", Reported,
-         "a date label at the end of the horizontal axis is centred on the axis' end and the "
-         "chart leaves no room for its half beyond",
-         [](const TChartSeries& s, const TConfig&, const TBrokenInvariant& b) {
-             return s.XValues().DateTime() && (b.Concerns("bottom") || b.Concerns("top"));
-         }},
-        {"texts overlap", Reported,
-         "the series drawn round a centre write the axes' labels round their circle, where the "
-         "axes' titles lie, and the same label twice where the axes cross",
-         [](const TChartSeries& s, const TConfig&, const TBrokenInvariant&) {
-             return dynamic_cast<const TCircledSeries*>(&s) != nullptr;
-         }},
-        {"text leaves the panel", Reported,
-         "the series drawn round a centre write the axes' labels round their circle, past the "
-         "panel when the circle fills it",
-         [](const TChartSeries& s, const TConfig&, const TBrokenInvariant&) {
-             return dynamic_cast<const TCircledSeries*>(&s) != nullptr;
-         }},
     };
     return known;
 }

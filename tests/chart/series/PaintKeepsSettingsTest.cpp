@@ -1,5 +1,6 @@
 // Drawing a chart is reading it: the stream of a chart is the same before and after its first
 // paint, and the first paint gives the same pixels as the second (legend symbols included).
+// A copy made after a paint saves what the original saved before it.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -8,11 +9,15 @@
 #include "chart/engine/axes/AxisGridPen.h"
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/legend/ChartLegend.h"
+#include "chart/engine/series/SeriesMarks.h"
+#include "chart/engine/series/SeriesMarksSymbol.h"
 #include "chart/engine/standard/AreaSeries.h"
 #include "chart/engine/standard/LineSeries.h"
 #include "chart/engine/standard/PieSeries.h"
+#include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/TeeGradient.h"
+#include "chart/series/gauge/NumericGauge.h"
 #include "chart/series/polar/PolarGridSeries.h"
 #include "chart/series/polar/RadarSeries.h"
 #include "chart/series/shares/FunnelSeries.h"
@@ -90,6 +95,34 @@ TEST(PaintKeepsSettings, LegendSymbolGradient) {
     TGalleryRoundTrip trip(&TLineSeries::StaticClass());
     trip.Chart->Legend()->Symbol()->Gradient()->SetVisible(true);
     ExpectPaintChangesNothing(trip);
+}
+
+// What a paint used to draw over, and then save as drawn: the marks' symbol is filled for its
+// drawing only, whatever style its brush has; a numeric gauge's markers are in the digital face
+// chosen from the moment it is chosen.
+TEST(PaintKeepsSettings, WhatAPaintDrawsOver) {
+    struct TCase {
+        const char* What;
+        TClass Class;
+        void (*Set)(TChartSeries& series);
+    };
+    const TCase cases[] = {
+        {"a marks' symbol with a clear brush", &TLineSeries::StaticClass(),
+         [](TChartSeries& s) {
+             s.Marks()->SetVisible(true);
+             s.Marks()->Symbol()->SetVisible(true);
+             s.Marks()->Symbol()->Brush()->SetStyle(bsClear);
+         }},
+        {"a numeric gauge in the dot face", &TNumericGauge::StaticClass(),
+         [](TChartSeries& s) { static_cast<TNumericGauge&>(s).SetDigitalFont(dfDot); }},
+    };
+    TSeriesLibraryStartup library;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        TGalleryRoundTrip trip(c.Class);
+        c.Set(*trip.Series);
+        ExpectPaintChangesNothing(trip);
+    }
 }
 
 // A pen of small dots draws the same from the first paint on.

@@ -6,12 +6,14 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chart/editors/dialogs/PenDialog.h"
 #include "chart/editors/pages/SeriesPage.h"
 #include "chart/editors/series/CircledSeriesEditor.h"
 #include "chart/engine/panel/Chart.h"
+#include "chart/engine/series/SeriesCreation.h"
 #include "chart/engine/series/SeriesMarks.h"
 #include "chart/engine/series/SeriesPointer.h"
 #include "chart/export/ChartStream.h"
@@ -410,6 +412,33 @@ TEST_F(WindRoseClockTest, WindRoseMirrorsItsLabelsOrAngles) {
     EXPECT_EQ(rose->XValueAt(0), 30);
     rose->SetMirrorAngles(true);
     EXPECT_EQ(rose->XValueAt(0), 330);
+}
+
+// A rose's copy, in a chart of its own, draws as the rose does, mirrored or not: it takes the
+// angles the rose keeps, not those it shows.
+TEST_F(WindRoseClockTest, ARosesCopyDrawsAsTheRose) {
+    auto picture = [](TChart& chart) {
+        TBitmap target(240, 240);
+        target.SetPixelFormat(pf24bit);
+        chart.Draw(target.Canvas(), TRect{0, 0, 240, 240});
+        std::vector<uint8_t> pixels;
+        for (int y = 0; y < 240; ++y)
+            pixels.insert(pixels.end(), target.ScanLine(y), target.ScanLine(y) + 240 * 3);
+        return pixels;
+    };
+    for (const bool mirrored : {false, true}) {
+        SCOPED_TRACE(mirrored ? "mirrored" : "as kept");
+        TComponent owner(nullptr);
+        auto* chart = new TChart(&owner);
+        auto* rose = new TWindRoseSeries(&owner);
+        chart->AddSeries(rose);
+        for (const auto& [angle, value] : {std::pair{30.0, 8.0}, {100.0, 3.0}, {200.0, 6.0}})
+            rose->AddXYPoint(angle, value);
+        rose->SetMirrorAngles(mirrored);
+        auto* other = new TChart(&owner);
+        CloneSeries(rose, &owner, other);
+        EXPECT_TRUE(picture(*other) == picture(*chart));
+    }
 }
 
 TEST_F(WindRoseClockTest, BothThroughTheirForms) {

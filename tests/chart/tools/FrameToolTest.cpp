@@ -96,6 +96,17 @@ TEST(FrameTool, TheProgramsFramePicturesLoadByNameAndAnUnknownStyleIsRefused) {
     EXPECT_EQ(tool->Style(), 7);
 }
 
+// The ways a frame stops resizing its chart.
+const struct {
+    const char* what;
+    void (*undo)(TFrameTool*);
+} FrameUndoings[] = {
+    {"resize off", [](TFrameTool* t) { t->SetResizeChart(false); }},
+    {"inactive", [](TFrameTool* t) { t->SetActive(false); }},
+    {"removed", [](TFrameTool* t) { t->SetParentChart(nullptr); }},
+    {"freed", [](TFrameTool* t) { delete t; }},
+};
+
 TEST(FrameTool, MarginsAreGivenBackOnlyWhenTheToolHadSetThem) {
     TToolBench bench;
     TToolChart& chart = bench.Chart();
@@ -109,16 +120,7 @@ TEST(FrameTool, MarginsAreGivenBackOnlyWhenTheToolHadSetThem) {
     delete quiet;
     EXPECT_EQ(chart.MarginTop(), 10);
 
-    const struct {
-        const char* what;
-        void (*undo)(TFrameTool*);
-    } ways[] = {
-        {"resize off", [](TFrameTool* t) { t->SetResizeChart(false); }},
-        {"inactive", [](TFrameTool* t) { t->SetActive(false); }},
-        {"removed", [](TFrameTool* t) { t->SetParentChart(nullptr); }},
-        {"freed", [](TFrameTool* t) { delete t; }},
-    };
-    for (const auto& way : ways) {
+    for (const auto& way : FrameUndoings) {
         SCOPED_TRACE(way.what);
         chart.SetMarginUnits(muPixels);
         auto* tool = bench.AddTool<TFrameTool>();
@@ -126,6 +128,28 @@ TEST(FrameTool, MarginsAreGivenBackOnlyWhenTheToolHadSetThem) {
         way.undo(tool);
         ExpectPercentMargins(bench);
         if (std::string(way.what) != "freed") delete tool;
+    }
+}
+
+// A second frame on the chart (a clone of the first, say) still frames it when the first lets go:
+// the plot stays inside it, as with that frame alone.
+TEST(FrameTool, TheFrameLeftKeepsTheMarginsAtItsWidth) {
+    auto pictureWith = [](int size, void (*undoFirst)(TFrameTool*)) {
+        TToolBench bench;
+        bench.AddSeries({{10, 20}, {50, 80}, {90, 40}});
+        TFrameTool* first = undoFirst ? bench.AddTool<TFrameTool>() : nullptr;
+        bench.AddTool<TFrameTool>()->SetSize(size);
+        if (first) undoFirst(first);  // the bench's form frees it, when not freed here
+        bench.Render();
+        return bench.FrontPixels();
+    };
+    for (const int size : {16, 24}) {
+        const std::vector<uint8_t> alone = pictureWith(size, nullptr);
+        for (const auto& way : FrameUndoings) {
+            SCOPED_TRACE(std::string(way.what) + ", the frame left " + std::to_string(size) +
+                         " wide");
+            EXPECT_TRUE(pictureWith(size, way.undo) == alone);
+        }
     }
 }
 

@@ -37,43 +37,10 @@
 #include "chart/tools/overlay/DrawLine.h"
 #include "chart/tools/overlay/DrawLineTool.h"
 #include "platform/classes/Cursors.h"
+#include "tests/chart/tools/HandleWalk.h"
 #include "tests/chart/tools/ShownToolChart.h"
 
 namespace {
-
-enum class TPlace { Inside, Edge, Scrolled, Inverted };
-const TPlace Places[] = {TPlace::Inside, TPlace::Edge, TPlace::Scrolled, TPlace::Inverted};
-const TShownView Views[] = {TShownView::Flat, TShownView::Straight3D, TShownView::Turned3D};
-
-const char* PlaceName(TPlace place) {
-    switch (place) {
-        case TPlace::Inside:
-            return "inside";
-        case TPlace::Edge:
-            return "edge";
-        case TPlace::Scrolled:
-            return "beyond, scrolled";
-        case TPlace::Inverted:
-            return "beyond, inverted";
-    }
-    return "";
-}
-
-// What one cell of the walk saw, for its line of the table.
-struct TCell {
-    int Drawn = 0;        // pixels the part draws
-    int Tried = 0;        // of them, hovered or clicked
-    int Missed = 0;       // ... and not taken
-    int BesideTaken = 0;  // taken beside it, where nothing of it is drawn
-    const char* Drag = "-";
-};
-
-// A part walked: how it is set up on the chart at a place, and how its pixels are taken.
-struct TSubject {
-    std::string Name;
-    bool Flat;  // walked in the 2-D view too (a depth axis shows only in 3-D)
-    std::function<void(TShownToolChart&, TPlace, TCell&)> Walk;
-};
 
 // --- Lines along an axis that are dragged: the colour line and the band's start and end lines.
 
@@ -253,54 +220,6 @@ TSubject DragPointSubject() {
 // --- Parts the chart itself takes: the axes' titles (a selector shows what a click took) and the
 // axes' lines (the chart's OnClickAxis).
 
-enum class TAxisOf { Left, Bottom, Depth, DepthTop };
-
-TChartAxis& AxisOf(TShownToolChart& shown, TAxisOf which) {
-    switch (which) {
-        case TAxisOf::Left:
-            return *shown.Chart->LeftAxis();
-        case TAxisOf::Bottom:
-            return *shown.Chart->BottomAxis();
-        case TAxisOf::Depth:
-            return *shown.Chart->DepthAxis();
-        case TAxisOf::DepthTop:
-            break;
-    }
-    return *shown.Chart->DepthTopAxis();
-}
-
-const char* AxisName(TAxisOf which) {
-    switch (which) {
-        case TAxisOf::Left:
-            return "left";
-        case TAxisOf::Bottom:
-            return "bottom";
-        case TAxisOf::Depth:
-            return "depth";
-        case TAxisOf::DepthTop:
-            break;
-    }
-    return "depth top";
-}
-
-// The axis placed: with its line well inside the plot, at its edge (as it stands), scrolled or
-// inverted.
-void PlaceWholeAxis(TChartAxis& axis, TPlace place) {
-    switch (place) {
-        case TPlace::Inside:
-            if (!axis.IsDepthAxis) axis.SetPositionPercent(50);
-            break;
-        case TPlace::Edge:
-            break;
-        case TPlace::Inverted:
-            axis.SetInverted(true);
-            [[fallthrough]];
-        case TPlace::Scrolled:
-            axis.SetLimits(20, 120);
-            break;
-    }
-}
-
 // What a click at a point of the chart finds there, as a name for the failure messages.
 std::string PartAt(TShownToolChart& shown, QPoint p) {
     const TChartPartHit hit = shown.Chart->PartAtPoint(p.x(), p.y());
@@ -412,8 +331,9 @@ TSubject LegendSubject() {
                 TChartLegend& legend = *shown.Chart->Legend();
                 legend.SetVisible(true);
                 shown.Series->SetTitle("Points");
-                // Over the plot, beside it (its own place), at the chart's edge, half beyond
-                // (a legend half beyond the chart's left edge is left out: nothing to take).
+                // Over the plot, beside it (its own place), at the chart's edge, half beyond its
+                // left edge (the part inside drawn and taken; a legend so low that not one row
+                // fits above the chart's bottom is not drawn at all).
                 if (place == TPlace::Inside) {
                     legend.SetLeft(150);
                     legend.SetTop(120);
@@ -422,7 +342,7 @@ TSubject LegendSubject() {
                     legend.SetTop(10);
                 } else if (place == TPlace::Inverted) {
                     legend.SetLeft(-15);
-                    legend.SetTop(270);
+                    legend.SetTop(200);
                 }
                 int clicks = 0;
                 shown.Chart->OnClickLegend = [&](TCustomChart&, TMouseButton, TShiftState, int,
@@ -430,8 +350,7 @@ TSubject LegendSubject() {
                 int before = 0;
                 ClickDrawn(
                     shown, shown.DrawnPixels([&](TColor color) { legend.Font()->SetColor(color); }),
-                    cell, [&] { return clicks > before; }, [&] { before = clicks; },
-                    place == TPlace::Inverted);
+                    cell, [&] { return clicks > before; }, [&] { before = clicks; });
             }};
 }
 
@@ -539,6 +458,7 @@ std::vector<TSubject> Subjects() {
     all.push_back(AnnotationSubject());
     all.push_back(RectangleSubject());
     all.push_back(LegendSubject());
+    for (TSubject& subject : DraggedSubjects()) all.push_back(std::move(subject));
     return all;
 }
 

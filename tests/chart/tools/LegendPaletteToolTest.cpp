@@ -18,6 +18,7 @@
 #include "chart/tools/legend/PaletteSeries.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/Edit.h"
 #include "platform/ui/UpDown.h"
 #include "tests/chart/tools/FormKeys.h"
 #include "tests/chart/tools/ToolBench.h"

@@ -3,11 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
+#include <QTimer>
+#include <QWidget>
 
+#include "chart/editors/grid/ChartGrid.h"
 #include "chart/editors/grid/ChartGridNavigator.h"
 #include "chart/editors/grid/PageNavigator.h"
 #include "chart/engine/panel/Chart.h"
 #include "chart/engine/panel/ChartPage.h"
+#include "chart/engine/standard/LineSeries.h"
 #include "chart/engine/standard/PointSeries.h"
 #include "platform/rtl/StringList.h"
 #include "platform/ui/Form.h"
@@ -152,6 +157,75 @@ TEST(TeeNavigator, AHeldButtonRepeatsOnlyWhileDownEnabledAndUnderThePointer) {
     EXPECT_EQ(chart->CurrentPage(), 5);
     EXPECT_EQ(clicked, (std::vector<int>{nbNext, nbNext, nbNext, nbNext}))
         << "a disabled button is never clicked";
+}
+
+// A grid of eight points with its navigator below, every button shown, in a shown window.
+struct TGridBarFixture {
+    TForm form{nullptr};
+    TChart* chart = new TChart(&form);
+    TLineSeries* series = new TLineSeries(&form);
+    TChartGrid* grid = new TChartGrid(&form);
+    TChartGridNavigator* bar = new TChartGridNavigator(&form);
+    TUserInput input;
+    TGridBarFixture() {
+        chart->AddSeries(series);
+        for (int i = 0; i < 8; ++i) series->AddY(i);
+        form.SetBounds(0, 0, 400, 330);
+        grid->SetParent(&form);
+        grid->SetBounds(0, 0, 380, 280);
+        grid->SetChart(chart);
+        bar->SetParent(&form);
+        bar->SetBounds(0, 290, 360, 30);
+        bar->SetGrid(grid);
+        for (int b = nbInsert; b <= nbCancel; ++b) bar->SetButtonVisible(TTeeNavigateBtn(b), true);
+        form.Show();
+    }
+    // The record the user is on and the records there are.
+    std::pair<int, int> Records() const { return {grid->Row(), series->Count()}; }
+    QPoint On(TTeeNavigateBtn b) const {
+        const TTeeNavButton* button = bar->Button(b);
+        return QPoint(button->Left() + button->Width() / 2, button->Height() / 2);
+    }
+    QImage Look(TTeeNavigateBtn b) const { return bar->Button(b)->Widget()->grab().toImage(); }
+};
+
+// A held button whose repeated click opens a modal window (the program confirms or reports what
+// the click did): the window takes the mouse and the user's release lands on it. The hold ends
+// there: no record moves or goes under the window, none after it closes, and the button no
+// longer shows pressed.
+TEST(TeeNavigator, AModalWindowOpenedByAHeldButtonsClickEndsTheHold) {
+    for (TTeeNavigateBtn held : {nbNext, nbDelete}) {
+        SCOPED_TRACE(int(held));
+        TGridBarFixture f;
+        ASSERT_TRUE(f.bar->Button(held)->Enabled());
+        TTimer* timer = nullptr;
+        int clicks = 0;
+        std::pair<int, int> atModal, underModal;
+        f.bar->OnButtonClicked = [&](TTeeNavigateBtn) {
+            if (++clicks > 1) return;
+            atModal = f.Records();
+            TForm modal(nullptr);
+            modal.SetBounds(300, 300, 120, 80);
+            QTimer::singleShot(0, [&] {
+                // The repeat timer runs out three times while the window is up.
+                for (int i = 0; i < 3 && timer->Enabled(); ++i) timer->OnTimer(timer);
+                underModal = f.Records();
+                TUserInput().Release(&modal, QPoint(10, 10));
+                modal.Close();
+            });
+            modal.ShowModal();
+        };
+        f.input.Press(f.bar, f.On(held));
+        const QImage pressed = f.Look(held);
+        timer = f.bar->Button(held)->RepeatTimer();
+        ASSERT_NE(timer, nullptr);
+        timer->OnTimer(timer);  // held 400 ms: the first repeated click opens the window
+        EXPECT_EQ(underModal, atModal) << "the held button acted under the modal window";
+        for (int i = 0; i < 3 && timer->Enabled(); ++i) timer->OnTimer(timer);
+        EXPECT_EQ(f.Records(), atModal) << "the button acted after the window closed";
+        EXPECT_EQ(clicks, 1);
+        EXPECT_NE(f.Look(held), pressed) << "the button still shows pressed";
+    }
 }
 
 TEST(ChartGridNavigator, EnablingRules) {

@@ -10,10 +10,12 @@
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/grid3d/ColorGridSeries.h"
 #include "chart/engine/legend/ChartLegend.h"
+#include "chart/engine/series/SeriesCreation.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/View3DOptions.h"
 #include "tests/chart/engine/Chart3DDrawFixture.h"
 #include "tests/chart/engine/HitsAgainstPixels.h"
+#include "tests/support/ComponentText.h"
 
 namespace {
 
@@ -213,6 +215,60 @@ TEST_F(ColorGridSeriesTest, ClicksFindTheCellUnderTheMouse) {
             EXPECT_EQ(Series->ValueIndexAt(1, 1), -1);
         }
     }
+}
+
+// A palette stepping down from its minimum bounds its bands as one stepping up would: each
+// cell takes the colour of the band its value lies in, whatever the palette's style.
+TEST_F(ColorGridSeriesTest, APaletteSteppingDownColoursEachBand) {
+    for (const TTeePaletteStyle style : {psPale, psCustom}) {
+        SCOPED_TRACE(style == psPale ? "pale" : "custom");
+        Series->Clear();
+        Series->SetIrregularGrid(true);
+        Series->Pen()->SetVisible(false);
+        Series->AddXYZValues(0, 0.5, 0);
+        Series->AddXYZValues(1, 1.5, 0);
+        Series->SetUseColorRange(false);
+        Series->SetUsePalette(true);
+        Series->SetPaletteStyle(style);
+        Series->SetPaletteSteps(3);
+        Series->SetUsePaletteMin(true);
+        Series->SetPaletteMin(2);
+        Series->SetPaletteStep(-1);  // bounds 2, 1 and 0
+        if (style == psCustom) {
+            const TColor colours[] = {clRed, clLime, clBlue};
+            Series->SetPaletteColors(colours);
+        }
+        std::vector<TColor> cells;
+        for (const TCanvas3DCall& c : CallsOf("Polygon")) cells.push_back(c.BrushColor);
+        ASSERT_EQ(cells.size(), 2u);
+        EXPECT_NE(cells[0], cells[1]) << "0.5 and 1.5 lie in different bands";
+    }
+}
+
+// A palette whose bounds the user set by hand is copied with them: the copy saves the same
+// palette as the original.
+TEST_F(ColorGridSeriesTest, ACloneKeepsAPaletteOfBoundsSetByHand) {
+    for (int x = 0; x < 10; ++x) Series->AddXYZValues(x, x, 0);
+    Series->SetUseColorRange(false);
+    Series->SetUsePalette(true);
+    Series->SetPaletteStyle(psCustom);
+    const TPaletteEntry entries[] = {{1, clRed}, {2, clLime}, {100, clBlue}};
+    Series->SetPalette(entries);
+    auto palette = [](TChartSeries& s) {
+        const std::string text = StreamText(s);
+        const size_t at = text.find("CustomPalette");
+        return at == std::string::npos ? std::string() : text.substr(at, text.find('}', at) - at);
+    };
+    const std::string original = palette(*Series);
+    ASSERT_FALSE(original.empty());
+    // Cloned, and saved and read back into a series of the chart, each then drawn.
+    TChartSeries* clone = CloneSeries(Series);
+    auto* read = new TColorGridSeries(&Form);
+    ReadText(StreamText(*Series), *read);
+    Chart->AddSeries(read);
+    Layout();
+    EXPECT_EQ(palette(*clone), original) << "cloned";
+    EXPECT_EQ(palette(*read), original) << "read back";
 }
 
 // A 3-D chart of a 5 x 4 colour grid drawn on the given plane, without grid lines. The map takes

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chart/engine/axes/ChartAxis.h"
@@ -368,6 +369,75 @@ TEST_F(ContourSeriesTest, RegisteredOnThe3DPage) {
     ASSERT_NE(contour, nullptr);
     EXPECT_EQ(*contour->DescriptionText, "Contour");
     GridSeriesUnitShutdown();
+}
+
+// Levels made by hand are drawn whatever order the user gave them in.
+TEST(ContourHandMadeLevelsTest, EveryLevelIsDrawnInAnyOrder) {
+    RegisterTestChartClasses();
+    const std::array<std::pair<double, TColor>, 3> levels{
+        {{1.5, clRed}, {4.5, clLime}, {7.5, clBlue}}};
+    for (const bool descending : {false, true}) {
+        SCOPED_TRACE(descending ? "highest first" : "lowest first");
+        TComponent form(nullptr);
+        TChart* chart = NewHitsChart(form, 300, 200, false);
+        auto* contour = new TContourSeries(&form);
+        chart->AddSeries(contour);
+        for (int z = 0; z < 3; ++z)
+            for (int x = 0; x < 10; ++x) contour->AddXYZValues(x, x, z);
+        contour->SetAutomaticLevels(false);
+        for (size_t k = 0; k < levels.size(); ++k) {
+            const auto& [value, colour] = levels[descending ? levels.size() - 1 - k : k];
+            auto* level = static_cast<TContourLevel*>(contour->Levels()->Add());
+            level->SetUpToValue(value);
+            level->SetColor(colour);
+        }
+        const std::string pixels = ChartPixelsOf(*chart, 300, 200);
+        for (const auto& [value, colour] : levels) {
+            int painted = 0;
+            for (size_t i = 0; i + 2 < pixels.size(); i += 3)
+                painted += RGB(uint8_t(pixels[i + 2]), uint8_t(pixels[i + 1]),
+                               uint8_t(pixels[i])) == colour;
+            EXPECT_GT(painted, 20) << "level " << value;
+        }
+    }
+}
+
+// A line cut for its marks stays on its course, at every margin the marks' form offers: no
+// piece of it runs on past the map's ends.
+TEST(ContourLineMarksTest, ALineCutForItsMarksEndsWhereTheMapEnds) {
+    RegisterTestChartClasses();
+    for (const int margin : {0, -20, -100}) {
+        SCOPED_TRACE("margin " + std::to_string(margin));
+        TComponent form(nullptr);
+        TChart* chart = NewHitsChart(form, 300, 300, false);
+        auto* contour = new TContourSeries(&form);
+        chart->AddSeries(contour);
+        for (int z = 0; z < 3; ++z)
+            for (int x = 0; x < 5; ++x) contour->AddXYZValues(x, x, z);
+        contour->SetAutomaticLevels(false);
+        auto* level = static_cast<TContourLevel*>(contour->Levels()->Add());
+        level->SetUpToValue(1.5);  // a line straight up the map at x = 1.5
+        level->SetColor(clRed);
+        contour->Marks()->SetVisible(true);
+        contour->ContourMarks()->SetMargin(margin);
+        chart->LeftAxis()->SetAutomatic(false);
+        chart->LeftAxis()->SetLimits(-3, 5);
+        const std::string pixels = ChartPixelsOf(*chart, 300, 300);
+        int top = 300, bottom = -1;
+        for (int y = 0; y < 300; ++y)
+            for (int x = 0; x < 300; ++x) {
+                const size_t i = size_t(y * 300 + x) * 3;
+                if (RGB(uint8_t(pixels[i + 2]), uint8_t(pixels[i + 1]), uint8_t(pixels[i])) !=
+                    clRed)
+                    continue;
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        ASSERT_GE(bottom, 0);
+        // The map runs from z = 0 to z = 2; a mark at an end reaches a little beyond it.
+        EXPECT_GE(top, contour->YValueToPixel(2) - 12);
+        EXPECT_LE(bottom, contour->YValueToPixel(0) + 12);
+    }
 }
 
 // A level answers a click where its line is painted, straight or smoothed, flat or in 3-D

@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "chart/engine/axes/ChartAxis.h"
@@ -17,6 +19,7 @@
 #include "chart/engine/panel/Chart.h"
 #include "chart/engine/panel/ChartLists.h"
 #include "chart/foundation/Canvas3D.h"
+#include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/View3DOptions.h"
 #include "platform/classes/Reader.h"
@@ -351,6 +354,33 @@ TEST(IsoSurfacePixelsTest, SideWallLinesStayOnTheirPanels) {
         }
     EXPECT_GT(lines, 20);
     EXPECT_EQ(outside, 0);
+}
+
+// A side wall is banded by the values it spans on an upright and on an inverted vertical axis
+// alike: each point of the wall shows the band of its own value.
+TEST(IsoSurfaceMirrorTest, SideWallBandsFollowTheirValuesOnAnInvertedAxis) {
+    const std::vector<TPaletteEntry> bands{
+        {2.5, clRed}, {5, clLime}, {7.5, clBlue}, {100, clYellow}};
+    for (const bool inverted : {false, true}) {
+        SCOPED_TRACE(inverted ? "inverted" : "upright");
+        // A slope from 0 at x = 0 to 10 at x = 1, seen from the front: the front wall runs from
+        // the slope down to the lowest value (upright) or to the highest (inverted).
+        TIsoSurfacePicture p(true, {{0, 0, 0}, {1, 10, 0}, {0, 0, 1}, {1, 10, 1}}, bands);
+        p.Series->SideBrush()->SetStyle(bsSolid);
+        p.Chart->View3DOptions()->SetElevation(360);
+        p.Chart->View3DOptions()->SetRotation(360);
+        p.Chart->LeftAxis()->SetInverted(inverted);
+        p.Draw();
+        // Where the wall spans every band: under the slope's high end, above its low end.
+        const double x = inverted ? 0.05 : 0.95;
+        for (const auto& [value, colour] : std::initializer_list<std::pair<double, TColor>>{
+                 {1.5, clRed}, {3.75, clLime}, {6.25, clBlue}, {8.75, clYellow}}) {
+            const TPoint at = p.Chart->Canvas3D()->ProjectPoint(p.Series->XValueToPixel(x),
+                                                                p.Series->YValueToPixel(value),
+                                                                p.Series->PointZPixel(0));
+            EXPECT_EQ(p.At(at.X, at.Y), colour) << "value " << value;
+        }
+    }
 }
 
 TEST_F(IsoSurfaceSeriesTest, WithUseYPositionEveryBandLiesFlat) {

@@ -5,9 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/grid3d/TowerSeries.h"
+#include "chart/foundation/ChartPen.h"
 #include "chart/foundation/View3DOptions.h"
 #include "tests/chart/engine/Chart3DDrawFixture.h"
+#include "tests/chart/engine/HitsAgainstPixels.h"
 
 namespace {
 
@@ -203,6 +206,53 @@ TEST_F(TowerSeriesTest, ClicksFindTheTowerUnderTheMouse) {
     // A point coloured clNone cannot be clicked.
     Series->SetPointColor(1, clNone);
     EXPECT_EQ(Series->ValueIndexAt(topCentre(1).X, topCentre(1).Y), -1);
+}
+
+// A pointed tower points at its value: up from the origin above it, down from the origin below
+// it, and on an inverted vertical axis the other way on the screen.
+TEST(PointedTowersTest, EachTowerPointsAtItsValue) {
+    RegisterTestChartClasses();
+    for (const TTowerStyle style : {tsArrow, tsCone, tsPyramid})
+        for (const double value : {5.0, -5.0})
+            for (const bool inverted : {false, true}) {
+                SCOPED_TRACE(std::to_string(int(style)) + ", value " + std::to_string(value) +
+                             (inverted ? ", inverted" : ""));
+                TComponent form(nullptr);
+                TChart* chart = NewHitsChart(form, 300, 300, false);
+                auto* tower = new TTowerSeries(&form);
+                chart->AddSeries(tower);
+                tower->SetTowerStyle(style);
+                tower->Pen()->SetVisible(false);
+                tower->SetUseOrigin(true);
+                tower->SetOrigin(0);
+                tower->AddXYZPoint(0, value, 0, "", clRed);
+                chart->LeftAxis()->SetAutomatic(false);
+                chart->LeftAxis()->SetLimits(-6, 6);
+                chart->LeftAxis()->SetInverted(inverted);
+                // The width of the tower in each row of pixels.
+                const std::string pixels = ChartPixelsOf(*chart, 300, 300);
+                std::vector<int> widths;
+                for (int y = 0; y < 300; ++y) {
+                    int w = 0;
+                    for (int x = 0; x < 300; ++x) {
+                        const size_t i = size_t(y * 300 + x) * 3;
+                        w += RGB(uint8_t(pixels[i + 2]), uint8_t(pixels[i + 1]),
+                                 uint8_t(pixels[i])) == clRed;
+                    }
+                    if (w > 0) widths.push_back(w);
+                }
+                ASSERT_GT(widths.size(), 20u);
+                // The value lies at the top of the picture when it is above the origin on an
+                // upright axis or below it on an inverted one.
+                const bool valueAtTop = (value > 0) != inverted;
+                const size_t quarter = widths.size() / 4;
+                const int topWidth = widths[quarter / 2];
+                const int bottomWidth = widths[widths.size() - 1 - quarter / 2];
+                const int atValue = valueAtTop ? topWidth : bottomWidth;
+                const int atOrigin = valueAtTop ? bottomWidth : topWidth;
+                // The tip of an arrow's head, a cone's and a pyramid's apex at the value.
+                EXPECT_LT(atValue, atOrigin);
+            }
 }
 
 }  // namespace

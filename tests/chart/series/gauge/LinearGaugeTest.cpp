@@ -10,6 +10,7 @@
 
 #include "chart/engine/axes/AxisTitle.h"
 #include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/series/SeriesCreation.h"
 #include "chart/export/ChartStream.h"
 #include "chart/foundation/TeeFont.h"
 #include "chart/foundation/TeeGradient.h"
@@ -238,6 +239,36 @@ TEST_F(LinearGaugeTest, SwitchingDirectionMovesTheScaleToTheOtherAxis) {
     EXPECT_EQ(left->LabelsFont()->Name(), "Arial");
     EXPECT_EQ(left->LabelsFont()->Size(), 10);
     EXPECT_TRUE(left->LabelsFont()->Style().Contains(fsBold));
+}
+
+// The scale's axis is the chart's: a copy of a gauge (the series list's Clone; the gallery's
+// change, which frees the gauge copied once the copy is in) leaves it as the user set it.
+TEST_F(LinearGaugeTest, ACopyLeavesTheScaleAxisAsTheUserSetIt) {
+    auto axesText = [this] {
+        std::string axes;
+        const std::string text = ChartSnapshot(*Chart);
+        for (size_t at = 0; at < text.size();) {
+            const size_t end = std::min(text.find('\n', at), text.size());
+            const std::string line = text.substr(at, end - at);
+            if (line.find("Axis.") != std::string::npos) axes += line + "\n";
+            at = end + 1;
+        }
+        return axes;
+    };
+    for (bool horizontal : {true, false}) {
+        SCOPED_TRACE(horizontal ? "horizontal" : "vertical");
+        auto* gauge = AddGauge(30);
+        gauge->SetHorizontal(horizontal);
+        TChartAxis& axis = *gauge->ScaleAxis();
+        axis.SetLabels(false);
+        axis.Title()->SetCaption("Speed");
+        const std::string saved = axesText();
+        TChartSeries* copy = CloneSeries(gauge);
+        EXPECT_EQ(axesText(), saved) << "the clone prepared the axis again";
+        TObject::Free(gauge);
+        EXPECT_EQ(axesText(), saved) << "freeing the gauge copied took the title off";
+        TObject::Free(copy);
+    }
 }
 
 // Each end of each colour range set to 0, alone, on both gauges that start their ranges
