@@ -73,40 +73,6 @@ int TChartAxis::DepthLineRow() const {
     return FOtherSide ? r.Bottom + WallSizeOfStandardAxis(0) - FZPixel : r.Top - FZPixel;
 }
 
-int TChartAxis::DepthTitlePosition(TCanvas3D& c) {
-    // The title is written at half the chart's depth, the labels all along it (a label facing
-    // the front half a line further back), each as wide on the screen as it is measured.
-    // Projected, a label away from the title's depth moves sideways, and in a turned view the
-    // pixels across the chart project shorter than the labels are wide: the title goes beyond
-    // where the labels reach on the screen, not only beyond their band.
-    c.UseFont(LabelsFont());
-    const int across = LabelRowSpace();
-    const int row = DepthLabelRow();
-    int reach = 0;
-    bool first = true;
-    for (const int pixel : {FIStartPos, FIEndPos}) {
-        int x = 0, depth = 0;
-        DepthLabelPoint(c, pixel, x, depth);
-        const int shown = c.ProjectPoint(x, row, depth).X;
-        const int end = FOtherSide ? shown + across : shown - across;
-        reach = first ? end : FOtherSide ? std::max(reach, end) : std::min(reach, end);
-        first = false;
-    }
-    const int z = FHost->AxisChartDepth() / 2;
-    int position = FTitlePosition;
-    // Moved outward by what it lacks on the screen, over how far a pixel across goes there; the
-    // perspective makes that a little uneven, so once more from where that lands.
-    for (int tries = 0; tries < 4; ++tries) {
-        const int at = c.ProjectPoint(position, row, z).X;
-        const int lacking = FOtherSide ? reach - at : at - reach;
-        if (lacking <= 0) break;
-        const double perPixel =
-            std::abs(c.ProjectPoint(Outward(position, 100), row, z).X - at) / 100.0;
-        position = Outward(position, perPixel > 0.1 ? int(std::ceil(lacking / perPixel)) : lacking);
-    }
-    return position;
-}
-
 void TChartAxis::Draw(bool computePosition) {
     TCanvas3D* canvas = Canvas3D();
     if (!canvas) return;
@@ -119,9 +85,11 @@ void TChartAxis::Draw(bool computePosition) {
 
     TChartAxisTitle& title = *Title();
     if (!HideTexts && title.Visible() && !title.Caption().empty()) {
-        if (IsDepthAxis)
-            DrawTitleAt(DepthTitlePosition(c), DepthLabelRow());
-        else if (FHorizontal)
+        if (IsDepthAxis) {
+            int x = 0, y = 0;
+            const unsigned alignment = DepthTitlePoint(c, x, y);
+            DrawTitleAligned(x, y, alignment);
+        } else if (FHorizontal)
             DrawTitleAt(FICenterPos, FTitlePosition);
         else
             DrawTitleAt(FTitlePosition, FICenterPos);

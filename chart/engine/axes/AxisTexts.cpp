@@ -393,25 +393,11 @@ void TChartAxis::DrawExponentText(TCanvas3D& c, int x, int y, int z, const std::
     c.DrawTextAtZ(x - (exponentWidth + 1), y, z, mantissa);
 }
 
-// The bounds a depth axis' title is taken in: the text turns about the point it is written at,
-// the title's hit test turns its bounds about their centre, so the box of the text unturned is
-// moved to where the turn takes its centre.
-static TRect DepthTitleBounds(TCanvas3D& c, int x, int y, int z, const std::string& caption,
-                              int angle) {
-    TRect box = c.TextBoxAtZ(x, y, z, caption);
-    if (angle % 360 == 0) return box;
-    const TPoint at = c.ProjectPoint(x, y, z);
-    const double u = (box.Left + box.Right) / 2.0 - at.X, v = (box.Top + box.Bottom) / 2.0 - at.Y;
-    const double a = angle * std::numbers::pi / 180, cs = std::cos(a), sn = std::sin(a);
-    const int dx = RoundToInt(u * cs + v * sn - u), dy = RoundToInt(-u * sn + v * cs - v);
-    box.Left += dx;
-    box.Right += dx;
-    box.Top += dy;
-    box.Bottom += dy;
-    return box;
+void TChartAxis::DrawTitleAt(int x, int y) {
+    DrawTitleAligned(x, y, FOtherSide ? TA_LEFT : TA_RIGHT);
 }
 
-void TChartAxis::DrawTitleAt(int x, int y) {
+void TChartAxis::DrawTitleAligned(int x, int y, unsigned depthAlignment) {
     TCanvas3D* canvas = Canvas3D();
     if (!canvas) return;
     TCanvas3D& c = *canvas;
@@ -421,10 +407,10 @@ void TChartAxis::DrawTitleAt(int x, int y) {
     c.SetBackgroundMode(TRANSPARENT);
     if (IsDepthAxis) {
         const TAlignmentReset reset(c);
-        c.SetTextAlignment(FOtherSide ? TA_LEFT : TA_RIGHT);
+        c.SetTextAlignment(depthAlignment);
         const int z = FHost->AxisChartDepth() / 2;
         c.DrawRotatedTextAtZ(x, y, z, title.Caption(), title.Angle());
-        title.SetShapeBounds(DepthTitleBounds(c, x, y, z, title.Caption(), title.Angle()));
+        title.SetShapeBounds(DepthTitleBounds(c, x, y, z));
         return;
     }
     const TValueGuard<bool> plain(FLabels.LabelsExponent, false);

@@ -387,8 +387,18 @@ private:
         bool HasBand;
     };
     TDepthAxisShape DepthAxisShape(TCanvas3D& canvas);
-    // Where a depth axis writes its title across the chart: beyond its labels as projected.
-    int DepthTitlePosition(TCanvas3D& c);
+    // Where a depth axis writes its title, x across and y along its label row, and the text
+    // alignment it is written with there: beyond its labels as projected, or on the chart's
+    // side of its line where the panel leaves no room beyond them; inside the panel
+    // (DepthAxisTitle.cpp).
+    unsigned DepthTitlePoint(TCanvas3D& canvas, int& x, int& y);
+    // The title written at a point; a depth axis' title with the given text alignment.
+    void DrawTitleAligned(int x, int y, unsigned depthAlignment);
+    // Where on the screen the depth axis' outermost label ends across the chart.
+    int DepthLabelsReach(TCanvas3D& canvas);
+    // The bounds the depth axis' title written at this point is taken in; the title's font and
+    // alignment selected.
+    TRect DepthTitleBounds(TCanvas3D& canvas, int x, int y, int z);
     void DrawAxisLine(TCanvas3D& canvas);
     void DrawTick(TCanvas3D& canvas, int pixel, int offset, int length);
     void DrawTicks(TCanvas3D& canvas, const TChartPen& pen, int offset, int length);

@@ -297,8 +297,9 @@ const std::vector<TKnownFault>& KnownFaults() {
         {"text leaves the panel", Reported,
          "in perspective the axes' texts are placed for the flat chart rectangle: projected, "
          "they run past the panel",
-         [](const TChartSeries&, const TConfig& c, const TBrokenInvariant&) {
-             return InPerspective(c);
+         [](const TChartSeries&, const TConfig& c, const TBrokenInvariant& b) {
+             // The depth axis keeps its own texts inside the panel as projected.
+             return InPerspective(c) && !OfDepthAxisAlone(b);
          }},
         {"texts overlap", Reported,
          "in perspective the axes' texts are placed for the flat chart rectangle: projected, "

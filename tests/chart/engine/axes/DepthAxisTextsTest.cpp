@@ -68,6 +68,60 @@ TEST_F(DepthAxisTextsTest, LabelsAndTitleLieApartAndInsideThePanelInEveryView) {
     }
 }
 
+// A 400 x 300 chart in 3-D with series of their own titles on a depth axis shown with a title,
+// drawn onto the recording surface: what it wrote.
+struct TDepthScene {
+    TComponent Form{nullptr};
+    TChart* Chart = new TChart(&Form);
+    TRecordingCanvas3D* Recorded = nullptr;
+    static constexpr TRect Panel{0, 0, 400, 300};
+
+    TDepthScene(int series, bool top) {
+        auto canvas = std::make_unique<TRecordingCanvas3D>();
+        Recorded = canvas.get();
+        Chart->ReplaceCanvas(std::move(canvas));
+        Chart->SetBounds(Panel.Left, Panel.Top, Panel.Right, Panel.Bottom);
+        Chart->Legend()->SetVisible(false);
+        for (int i = 0; i < series; ++i) {
+            auto* s = new TTestSquareSeries(&Form);
+            s->SetTitle(Names[i]);
+            for (double y : {1.0, 4.0, 2.0}) s->AddY(y);
+            Chart->AddSeries(s);
+        }
+        Depth = top ? static_cast<TChartAxis*>(Chart->DepthTopAxis())
+                    : static_cast<TChartAxis*>(Chart->DepthAxis());
+        Depth->SetVisible(true);
+        Depth->Title()->SetCaption("Depth title");
+        Chart->SetView3D(true);
+    }
+    void View(bool orthogonal, int rotation, int elevation) {
+        Chart->View3DOptions()->SetOrthogonal(orthogonal);
+        Chart->View3DOptions()->SetRotation(rotation);
+        Chart->View3DOptions()->SetElevation(elevation);
+    }
+    void Draw() {
+        TBitmap target(Panel.Right, Panel.Bottom);
+        target.SetPixelFormat(pf24bit);
+        Chart->Draw(target.Canvas(), Panel);
+    }
+    // The title's box as written; an empty box when it was not.
+    TRect Title() const {
+        for (const TRecordedText& t : Recorded->Texts())
+            if (t.Text == "Depth title") return t.Box;
+        return TRect{0, 0, -1, -1};
+    }
+    std::vector<TRecordedText> Labels() const {
+        std::vector<TRecordedText> out;
+        for (const TRecordedText& t : Recorded->Texts())
+            for (const char* name : Names)
+                if (t.Text == name) out.push_back(t);
+        return out;
+    }
+
+    static constexpr const char* Names[] = {"Series1", "Second", "Third one", "S4"};
+    TChartAxis* Depth = nullptr;
+};
+
 // Depth rows that lie close together as projected (several series on a short depth), and a view
 // turned so far that the label row slopes on the screen and its pixels across project shorter:
 // no two labels overlap, none meets the title, all stay inside the panel.
@@ -87,46 +141,19 @@ TEST(DepthAxisTextsCrowded, LabelsKeepApartFromEachOtherAndFromTheTitleInEveryVi
         {"four series, perspective", 4, false, 345, 345, false},
         {"four series, turned", 4, false, 330, 340, false},
     };
-    const char* const names[] = {"Series1", "Second", "Third one", "S4"};
-    const TRect panel{0, 0, 400, 300};
     for (const auto& k : cases) {
         SCOPED_TRACE(k.Name);
-        TComponent form{nullptr};
-        auto* chart = new TChart(&form);
-        auto canvas = std::make_unique<TRecordingCanvas3D>();
-        TRecordingCanvas3D& recorded = *canvas;
-        chart->ReplaceCanvas(std::move(canvas));
-        chart->SetBounds(panel.Left, panel.Top, panel.Right, panel.Bottom);
-        chart->Legend()->SetVisible(false);
-        for (int i = 0; i < k.Series; ++i) {
-            auto* s = new TTestSquareSeries(&form);
-            s->SetTitle(names[i]);
-            for (double y : {1.0, 4.0, 2.0}) s->AddY(y);
-            chart->AddSeries(s);
-        }
-        TChartAxis& depth = *chart->DepthAxis();
-        depth.SetVisible(true);
-        depth.SetInverted(k.Inverted);
-        depth.Title()->SetCaption("Depth title");
-        chart->SetView3D(true);
-        chart->View3DOptions()->SetOrthogonal(k.Orthogonal);
-        chart->View3DOptions()->SetRotation(k.Rotation);
-        chart->View3DOptions()->SetElevation(k.Elevation);
-        TBitmap target(panel.Right, panel.Bottom);
-        target.SetPixelFormat(pf24bit);
-        chart->Draw(target.Canvas(), panel);
-        std::vector<TRecordedText> labels;
-        TRect title{0, 0, -1, -1};
-        for (const TRecordedText& t : recorded.Texts()) {
-            if (t.Text == "Depth title") title = t.Box;
-            for (const char* name : names)
-                if (t.Text == name) labels.push_back(t);
-        }
+        TDepthScene scene(k.Series, false);
+        scene.Depth->SetInverted(k.Inverted);
+        scene.View(k.Orthogonal, k.Rotation, k.Elevation);
+        scene.Draw();
+        const TRect title = scene.Title();
+        const std::vector<TRecordedText> labels = scene.Labels();
         ASSERT_GT(title.Right, title.Left);
         ASSERT_FALSE(labels.empty());
         for (size_t i = 0; i < labels.size(); ++i) {
             const TRect& r = labels[i].Box;
-            EXPECT_TRUE(RectInside(r, panel)) << labels[i].Text << " " << RectText(r);
+            EXPECT_TRUE(RectInside(r, TDepthScene::Panel)) << labels[i].Text << " " << RectText(r);
             EXPECT_FALSE(Overlap(r, title))
                 << labels[i].Text << " " << RectText(r) << " under the title " << RectText(title);
             for (size_t j = i + 1; j < labels.size(); ++j)
@@ -135,6 +162,37 @@ TEST(DepthAxisTextsCrowded, LabelsKeepApartFromEachOtherAndFromTheTitleInEveryVi
                     << RectText(labels[j].Box);
         }
     }
+}
+
+// The title of either depth axis, level or upright, in every view: written whole inside the
+// panel and clear of its labels, also where the panel leaves no room beyond them (the top depth
+// axis beside the left axis' labels) or where its label row projects past the panel's edge (the
+// chart's top row in the turned view).
+TEST(DepthAxisTextsCrowded, TheTitleShowsWholeInsideThePanelClearOfItsLabels) {
+    const struct {
+        const char* Name;
+        bool Orthogonal;
+        int Rotation, Elevation;
+    } views[] = {{"orthogonal", true, 345, 345},
+                 {"perspective", false, 345, 345},
+                 {"turned", false, 330, 340}};
+    for (const bool top : {false, true})
+        for (const auto& v : views)
+            for (const int angle : {0, 90}) {
+                SCOPED_TRACE(testing::Message() << (top ? "top depth axis, " : "depth axis, ")
+                                                << v.Name << ", title at " << angle);
+                TDepthScene scene(2, top);
+                scene.Depth->Title()->SetAngle(angle);
+                scene.View(v.Orthogonal, v.Rotation, v.Elevation);
+                scene.Draw();
+                const TRect title = scene.Title();
+                ASSERT_GT(title.Right, title.Left);
+                EXPECT_TRUE(RectInside(title, TDepthScene::Panel)) << RectText(title);
+                for (const TRecordedText& label : scene.Labels())
+                    EXPECT_FALSE(Overlap(label.Box, title))
+                        << label.Text << " " << RectText(label.Box) << " under the title "
+                        << RectText(title);
+            }
 }
 
 }  // namespace
