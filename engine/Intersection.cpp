@@ -15,6 +15,7 @@ struct TRayTerms {
     F XD_YD;  // X DX + Y DY
     F XX_YY;  // X X + Y Y
     F DZ2;    // DZ DZ
+    F TMin;   // the nearest root that counts
     long c;   // the surface the ray starts on
     uint8_t cKind;
     F cZ0, cSlope2, cR;
@@ -28,6 +29,10 @@ inline TRayTerms<F> RayTerms(const TTracerGeometry<F>& g, const TTracerRay<F>& r
     r.XD_YD = r.X * r.DX + r.Y * r.DY;
     r.XX_YY = r.X * r.X + r.Y * r.Y;
     r.DZ2 = r.DZ * r.DZ;
+    // A root at the very point is the wall the ray starts on. A ray from outside starts on no
+    // wall: one that enters in the plane of a wall (a flat disc seen from its own plane) meets it
+    // there.
+    r.TMin = c == 0 ? F(0) : F(HitTolerance);
     r.c = c;
     r.cKind = g.Kind[c];
     r.cZ0 = g.Z0[c];
@@ -39,20 +44,17 @@ inline TRayTerms<F> RayTerms(const TTracerGeometry<F>& g, const TTracerRay<F>& r
 // A root counts only ahead of the point and on the segment; otherwise it is NoHit.
 template <class F>
 inline F AcceptAxial(const TTracerGeometry<F>& g, const TRayTerms<F>& r, long i, F t) {
-    if (t >= F(HitTolerance) && InSegmentRange(g.NodeZ[i - 1], g.NodeZ[i], r.Z + t * r.DZ))
-        return t;
+    if (t >= r.TMin && InSegmentRange(g.NodeZ[i - 1], g.NodeZ[i], r.Z + t * r.DZ)) return t;
     return F(NoHit);
 }
 
+// The roots of a t^2 + 2 h t + c = 0 from h and the quarter discriminant h^2 - a c (> 0).
 template <class F>
-inline F NearerOfTwo(const TTracerGeometry<F>& g, const TRayTerms<F>& r, long i, F a, F b, F disc) {
-    const F root = std::sqrt(disc);
-    // (x / 2) / a and x / (2 a) round the same quotient: halving and doubling are exact in
-    // binary floating point (far from the subnormal range, which these never reach), so one
-    // division per root is saved without changing a bit.
-    const F a2 = 2 * a;
-    const F t1 = AcceptAxial(g, r, i, (-b - root) / a2);
-    const F t2 = AcceptAxial(g, r, i, (-b + root) / a2);
+inline F NearerOfTwo(const TTracerGeometry<F>& g, const TRayTerms<F>& r, long i, F a, F h,
+                     F quarterDisc) {
+    const F root = std::sqrt(quarterDisc);
+    const F t1 = AcceptAxial(g, r, i, (-h - root) / a);
+    const F t2 = AcceptAxial(g, r, i, (-h + root) / a);
     return t1 < t2 ? t1 : t2;
 }
 
@@ -64,36 +66,37 @@ template <class F>
                                                 long i, F bound) {
     switch (g.Kind[i]) {
         case SurfCone: {
+            // x^2 + y^2 = s2 (z - z0)^2 along the ray: a t^2 + 2 h t + c = 0.
             const F s2 = g.Slope2[i];
-            const F z0 = g.Z0[i];
+            const F w = r.Z - g.Z0[i];
             const F a = 1 - r.DZ2 * (s2 + 1);
             if (a == 0) break;
-            const F b = 2 * (r.XD_YD - r.DZ * s2 * (r.Z - z0));
-            // Starting on this very cone: the root at the point is 0, the other is -b/a.
-            if (r.cZ0 == z0 && r.cKind == SurfCone && r.cSlope2 == s2)
-                return AcceptAxial(g, r, i, -b / a);
-            const F cc = r.XX_YY - s2 * (r.Z - z0) * (r.Z - z0);
-            const F disc = b * b - 4 * a * cc;
+            const F h = r.XD_YD - r.DZ * s2 * w;
+            // Starting on this very cone: the root at the point is 0, the other is -2h/a.
+            if (r.cZ0 == g.Z0[i] && r.cKind == SurfCone && r.cSlope2 == s2)
+                return AcceptAxial(g, r, i, -(2 * h) / a);
+            const F cc = r.XX_YY - s2 * w * w;
+            const F disc = h * h - a * cc;
             if (disc < 0) break;
-            if (disc == 0) return AcceptAxial(g, r, i, (-b / 2) / a);
-            return NearerOfTwo(g, r, i, a, b, disc);
+            if (disc == 0) return AcceptAxial(g, r, i, -h / a);
+            return NearerOfTwo(g, r, i, a, h, disc);
         }
         case SurfCylinder: {
             const F a = 1 - r.DZ2;
             if (a == 0) break;
-            const F b = 2 * r.XD_YD;
+            const F h = r.XD_YD;
             const F R = g.NodeR[i];
-            if (r.cR == R && r.cKind == SurfCylinder) return AcceptAxial(g, r, i, -b / a);
+            if (r.cR == R && r.cKind == SurfCylinder) return AcceptAxial(g, r, i, -(2 * h) / a);
             const F cc = r.XX_YY - R * R;
-            const F disc = b * b - 4 * a * cc;
+            const F disc = h * h - a * cc;
             if (disc < 0) break;
-            return NearerOfTwo(g, r, i, a, b, disc);
+            return NearerOfTwo(g, r, i, a, h, disc);
         }
         case SurfDisk: {
             // A ray never meets the disk it starts on.
             if (r.DZ == 0 || i == r.c) break;
             const F t = -(r.Z - g.NodeZ[i]) / r.DZ;
-            if (t < F(HitTolerance) || t > bound) return F(NoHit);
+            if (t < r.TMin || t > bound) return F(NoHit);
             const F hx = r.X + r.DX * t;
             const F hy = r.Y + r.DY * t;
             const F rho = std::sqrt(hx * hx + hy * hy);
@@ -126,6 +129,7 @@ F SearchSurfaces(const TTracerGeometry<F>& g, const TTracerRay<F>& ray, long las
     const F Z = r.Z, DZ = r.DZ;
     const F* nodeZ = g.NodeZ;
     const uint8_t* kind = g.Kind;
+    const bool fromOutside = c == 0;
     // Downwards the surfaces are visited from the last one: a tie found later is a lower surface
     // and wins.
     const bool down = DZ < 0;
@@ -137,7 +141,10 @@ F SearchSurfaces(const TTracerGeometry<F>& g, const TTracerRay<F>& ray, long las
         if (DZ > 0) {
             if (hi < Z || (lo >= zBest && kind[i] != SurfDisk)) continue;
         } else if (down) {
-            if (lo >= Z || (hi < zBest && kind[i] != SurfDisk)) continue;
+            // A disk in the plane the ray enters through is ahead of it (at distance 0).
+            if ((lo >= Z && !(fromOutside && lo == Z && kind[i] == SurfDisk)) ||
+                (hi < zBest && kind[i] != SurfDisk))
+                continue;
         } else if (!(lo < Z && Z <= hi)) {  // level: only segments that hold the ray's height
             continue;
         }

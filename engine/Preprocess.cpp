@@ -3,12 +3,21 @@
 #include <cmath>
 
 #include "engine/Global.h"
+#include "engine/TableWalk.h"
 #include "platform/rtl/RtlMath.h"
 
 bool PreprocessGeometry(std::string& message) {
     message.clear();
     TSharedData& s = Shared;
     const long n = s.NodeCount;
+    // The aperture adds a node of its own, which must fit the node arrays: a generatrix of as
+    // many rows as a dataset holds has none to spare.
+    if (n + 1 > TNodeReals::HighBound) {
+        message = TooManyRowsText("nodes in cavity generatrix", static_cast<int>(n),
+                                  static_cast<int>(TNodeReals::HighBound - 1)) +
+                  " for a computation, which closes the profile with a node of its own";
+        return false;
+    }
 
     // The aperture disk closes the profile from the last node down to the axis.
     s.NodeZ[n + 1] = s.NodeZ[n];

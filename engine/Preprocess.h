@@ -11,6 +11,7 @@ inline constexpr uint8_t SurfCylinder = 2;
 inline constexpr uint8_t SurfDisk = 3;
 
 // Builds surfaces 1..NodeCount+1 from NodeZ/NodeR. False, with "Two points (i-1 and i) merge
-// together", when two consecutive nodes coincide (the surfaces before stay as computed). With
-// 202 nodes the aperture node lies outside the arrays: ERangeError.
+// together", when two consecutive nodes coincide (the surfaces before stay as computed); false,
+// with "Too many nodes ...", for a generatrix that leaves no room for the aperture node (202
+// nodes: a dataset may hold them, a computation at most 201).
 bool PreprocessGeometry(std::string& message);

@@ -58,3 +58,21 @@ std::array<std::string, 2> TargetingTitle(const std::string& datasetName, int ki
     }
     return {datasetName + ": " + ViewKindNames[k], line};
 }
+
+void ClipRayEnd(double h0, double v0, double& h1, double& v1, double hMin, double hMax, double vMin,
+                double vMax) {
+    const double hPad = hMax - hMin, vPad = vMax - vMin;
+    const double lo[2] = {hMin - hPad, vMin - vPad}, hi[2] = {hMax + hPad, vMax + vPad};
+    const double start[2] = {h0, v0};
+    const double d[2] = {h1 - h0, v1 - v0};
+    // The share of the ray up to where it leaves the widened view (1: its end is inside).
+    double share = 1;
+    for (int k = 0; k < 2; ++k) {
+        const double end = start[k] + share * d[k];
+        if (end > hi[k] && d[k] > 0) share = (hi[k] - start[k]) / d[k];
+        if (end < lo[k] && d[k] < 0) share = (lo[k] - start[k]) / d[k];
+    }
+    if (share >= 1 || !(share > 0)) return;
+    h1 = h0 + share * d[0];
+    v1 = v0 + share * d[1];
+}

@@ -34,6 +34,13 @@ struct TTargetingRanges {
 TTargetingRanges TargetingRanges(int kind, const std::array<long double, 4>& params,
                                  const TProfileBounds& outline, long double lastNodeZ);
 
+// A ray drawn from (h0, v0) to (h1, v1) in a view of [hMin, hMax] x [vMin, vMax]: its end pulled
+// back along the ray to the edge of the view widened by its own size on every side, when it lies
+// beyond it. A ray that meets no wall ends 3.4e38 away, far past any pixel coordinate; the part
+// that shows keeps its direction. The start is taken as it is.
+void ClipRayEnd(double h0, double v0, double& h1, double& v1, double hMin, double hMax, double vMin,
+                double vMax);
+
 // The chart titles' two lines: the dataset's name and the kind's name, then the condition's
 // parameters; a local-hemispherical condition adds its wall point and surface.
 std::array<std::string, 2> TargetingTitle(const std::string& datasetName, int kind,

@@ -35,27 +35,44 @@ void InstallPointDerivation(TDatasetDatabase& db, std::function<void(double, dou
         };
 }
 
-bool RelocateTemperaturePoints(TDatasetDatabase& db) {
-    TClientDataSet& t = db.cdsTemperatures;
-    if (t.IsEmpty()) return true;
-    std::string failure;
+namespace {
+// Places every row of the table again at its Xi, in key order; false with the reason at the first
+// row that cannot be placed (it and the rows after it keep their old values). A row without an
+// Xi has no place to follow.
+bool RelocateRows(TClientDataSet& t, std::string& failure) {
+    if (!t.Active() || t.IsEmpty()) return true;
     bool placed = true;
-    {
-        TDisableControlsGuard suspended(t);
-        const TBookmark here = t.GetBookmark();
-        for (t.First(); !t.Eof(); t.Next()) {
-            t.Edit();
-            placed = PlacePoint(t, t.FieldByName("Xi")->AsFloat(), failure);
-            if (!placed) {
-                t.Cancel();
-                break;
-            }
-            t.Post();
+    TDisableControlsGuard suspended(t);
+    const TBookmark here = t.GetBookmark();
+    for (t.First(); !t.Eof(); t.Next()) {
+        const TField& xi = *t.FieldByName("Xi");
+        if (xi.IsNull()) continue;
+        t.Edit();
+        placed = PlacePoint(t, xi.AsFloat(), failure);
+        if (!placed) {
+            t.Cancel();
+            break;
         }
-        t.GotoBookmark(here);
+        t.Post();
     }
-    if (placed) return true;
+    t.GotoBookmark(here);
+    return placed;
+}
+}  // namespace
+
+bool RelocatePointsOnProfile(TDatasetDatabase& db) {
+    // The wall points of both tables fail alike on one profile: the first failure is told alone.
     // An empty reason was not to be shown (a dialog is in front of the main window).
-    if (!failure.empty()) ShowMessage(failure + "\rTemperature distributions might be distorted");
-    return false;
+    std::string failure;
+    if (!RelocateRows(db.cdsTemperatures, failure)) {
+        if (!failure.empty())
+            ShowMessage(failure + "\rTemperature distributions might be distorted");
+        return false;
+    }
+    if (!RelocateRows(db.cdsVC4, failure)) {
+        if (!failure.empty())
+            ShowMessage(failure + "\rLocal hemispherical viewing conditions might be distorted");
+        return false;
+    }
+    return true;
 }

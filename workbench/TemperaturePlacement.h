@@ -1,6 +1,7 @@
 #pragma once
-// The derived columns of the temperature points (Z, Y and the surface number) follow the profile:
-// they are computed from each point's Xi on the current dataset's generatrix.
+// The derived columns of the wall points (Z, Y and the surface number of the temperature points
+// and of the local-hemispherical viewing conditions) follow the profile: they are computed from
+// each point's Xi on the current dataset's generatrix.
 #include <functional>
 #include <string>
 
@@ -22,7 +23,9 @@ std::string PlacementFailureText(const std::string& reason, const std::string& d
 void InstallPointDerivation(TDatasetDatabase& db,
                             std::function<void(double z, double y)> placed = {});
 
-// Recomputes Z, R and isf of every temperature point in key order. When a point's Xi cannot be
-// placed, shows the reason followed by "\rTemperature distributions might be distorted" and
-// stops (the remaining points keep their old values); answers false then.
-bool RelocateTemperaturePoints(TDatasetDatabase& db);
+// After a change of the profile: recomputes Z, R and isf of every temperature point, then of every
+// local-hemispherical viewing condition, each table in key order. When a point's Xi cannot be
+// placed, shows the reason followed by "\rTemperature distributions might be distorted" (or
+// "\rLocal hemispherical viewing conditions might be distorted") and stops (the remaining points
+// keep their old values); answers false then.
+bool RelocatePointsOnProfile(TDatasetDatabase& db);

@@ -1,25 +1,17 @@
 #pragma once
 // A brush drawn in another style for one drawing (a mark's symbol is always filled): the drawing
 // tells no one of the change, and the style saved is the one before it.
-#include <utility>
-
+#include "chart/foundation/MutedChanges.h"
 #include "platform/graphics/Brush.h"
 
-class TBrushStyleScope {
+class TBrushStyleScope : TMutedChanges<TBrush> {
 public:
-    TBrushStyleScope(TBrush& brush, TBrushStyle style) : FBrush(brush), FStyle(brush.Style()) {
-        std::swap(FOnChange, FBrush.OnChange);
-        FBrush.SetStyle(style);
+    TBrushStyleScope(TBrush& brush, TBrushStyle style)
+        : TMutedChanges(brush), FStyle(brush.Style()) {
+        FObject.SetStyle(style);
     }
-    ~TBrushStyleScope() {
-        FBrush.SetStyle(FStyle);
-        std::swap(FOnChange, FBrush.OnChange);
-    }
-    TBrushStyleScope(const TBrushStyleScope&) = delete;
-    TBrushStyleScope& operator=(const TBrushStyleScope&) = delete;
+    ~TBrushStyleScope() { FObject.SetStyle(FStyle); }
 
 private:
-    TBrush& FBrush;
     TBrushStyle FStyle;
-    TNotifyEvent FOnChange;
 };

@@ -1,26 +1,17 @@
 #pragma once
 // Turns a gradient for one drawing only: the drawing tells no one of the turn, and the direction
 // saved is the one before it.
-#include <utility>
-
+#include "chart/foundation/MutedChanges.h"
 #include "chart/foundation/TeeGradient.h"
 
-class TGradientDirectionScope {
+class TGradientDirectionScope : TMutedChanges<TTeeGradient> {
 public:
     TGradientDirectionScope(TTeeGradient& gradient, TGradientDirection drawn)
-        : FGradient(gradient), FSaved(gradient.Direction()) {
-        std::swap(FOnChange, FGradient.OnChange);
-        FGradient.SetDirection(drawn);
+        : TMutedChanges(gradient), FSaved(gradient.Direction()) {
+        FObject.SetDirection(drawn);
     }
-    ~TGradientDirectionScope() {
-        FGradient.SetDirection(FSaved);
-        std::swap(FOnChange, FGradient.OnChange);
-    }
-    TGradientDirectionScope(const TGradientDirectionScope&) = delete;
-    TGradientDirectionScope& operator=(const TGradientDirectionScope&) = delete;
+    ~TGradientDirectionScope() { FObject.SetDirection(FSaved); }
 
 private:
-    TTeeGradient& FGradient;
     TGradientDirection FSaved;
-    TNotifyEvent FOnChange;
 };

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "platform/graphics/Bitmap.h"
+#include "platform/ui/DragOperation.h"
 #include "platform/ui/Form.h"
 
 // The toolkit's button with the owner's overlay painted over it.
@@ -53,8 +54,16 @@ void TButton::Click() {
     TWinControl::Click();
 }
 
+// Enter presses the button that has the keyboard focus, as a click does; the default button takes
+// it while the focus is on a control that is no button (an edit, a list, a check box).
+bool TButton::AnswersEnter() const {
+    QWidget* focus = Widget()->window()->focusWidget();
+    if (focus == Widget()) return true;
+    return FDefault && !dynamic_cast<TButton*>(ControlOfToolkitWidget(focus));
+}
+
 bool TButton::DialogKey(int key) {
-    if ((key == VK_RETURN && FDefault) || (key == VK_ESCAPE && FCancel)) {
+    if ((key == VK_RETURN && AnswersEnter()) || (key == VK_ESCAPE && FCancel)) {
         Click();
         return true;
     }

@@ -1,7 +1,7 @@
 #pragma once
 // Push buttons. The caption takes "&" before the access key and "&&" for an ampersand. A button
-// with a ModalResult gives it to its form when clicked (before OnClick); the Default button
-// answers Enter and the Cancel button Esc anywhere in the form.
+// with a ModalResult gives it to its form when clicked (before OnClick); Enter presses the button
+// that has the focus, else the Default button, and Esc the Cancel button, anywhere in the form.
 #include "platform/ui/Control.h"
 
 class QWidget;
@@ -34,6 +34,7 @@ protected:
 private:
     friend class TButtonWidget;
     void PaintOverlayOn(QWidget& widget);
+    bool AnswersEnter() const;
 
     bool FDefault = false;
     bool FCancel = false;

@@ -11,12 +11,16 @@ struct TCopyNotYet {
 };
 
 const TCopyNotYet CopiesNotYet[] = {
-    {"", "every setting changed*: the copy draws otherwise",
-     "with every setting changed at once: the class's own losses (the wind rose's and radar's "
-     "marks, "
-     "a gauge's circled frame)"},
+    // Not a copy's loss: the original drawn twice differs alike.
+    {"TNumericGauge", "every setting changed, the series list's Clone: the copy draws otherwise",
+     "with every setting changed at once, the chart's first drawing after its marks' callout "
+     "shadow is shown draws the markers' digits a shade apart from every later drawing, the "
+     "copy's among them"},
     // Kept so: the frame's circling is its gauge class's look (a dial's round frame does not
     // come along to a linear gauge), which a copy takes whatever the source had.
+    {"Gauge", "every setting changed*: the copy draws otherwise",
+     "a gauge's Assign sets its frame's circling to its class's: the copy draws the frame its "
+     "class draws"},
     {"Gauge", "Frame.Circled", "a gauge's Assign sets its frame's circling to its class's"},
     {"TLinearGauge", "as the sample is*saves otherwise",
      "a linear gauge's paint sets its hand's sizes and its ranges' shading direction, which the "
@@ -24,10 +28,6 @@ const TCopyNotYet CopiesNotYet[] = {
     {"TLinearGauge", "Change*Horizontal = False",
      "the gallery's first linear gauge is the horizontal one: changed to it, a vertical gauge "
      "turns"},
-    {"TOHLCSeries", "no copy was made",
-     "the walk turns ShowInEditor off and on again: the series list filled meanwhile (a copy added "
-     "or freed) lists the series again only when it is filled anew, which the gallery's change "
-     "does for the series it offers"},
     {"Perimeter", "",
      "the sample's outline waits for its source's first change after a drawing; the copy, made "
      "after one, computes it at once"},

@@ -86,6 +86,79 @@ TEST_F(PhysicsTest, FlatSpecularBottomSeenAlongTheAxisGivesItsEmissivity) {
     }
 }
 
+// A flat disc (one cavity row: start node on the axis, the rim in the same plane) is the simplest
+// cavity of all: every ray that enters meets the disc once and leaves, so every kind of viewing
+// condition gives the disc's own emissivity, specular or diffuse. The Normal and Right Conical
+// launchers start their rays in the disc's plane (the cavity has no depth), and a Directional beam
+// centred in that plane is taken back to it: the disc lies at distance 0 ahead of those rays.
+TEST_F(PhysicsTest, FlatDiscGivesItsEmissivityForEveryKindOfCondition) {
+    struct Case {
+        uint8_t kind;
+        std::vector<Real> condition;
+    };
+    const Case cases[] = {
+        {0, {0, 0.5L}},         // a beam along the axis
+        {0, {0.3L, 0.2L}},      // off the axis
+        {1, {0, 0.3L, 20}},     // a tilted beam centred in the disc's plane
+        {1, {0.5L, 0.3L, 20}},  // the same beam centred above it
+        {2, {0, 5, 10}},        // rays from an apex on the axis
+        {3, {0, 0.3L, 3}},      // a distant detector
+        {3, {0, 0.3L, 0.5L}},   // a near one
+        {4, {0.5L, 0, 0.5L, 1}},
+    };
+    const Real e = 0.4L;
+    for (const Case& c : cases) {
+        for (const Real diffusity : {Real(0), Real(1)}) {
+            SCOPED_TRACE("kind " + std::to_string(c.kind) + ", first parameter " +
+                         std::to_string(double(c.condition[0])) + ", diffusity " +
+                         std::to_string(double(diffusity)));
+            SetGeneratrix({{0, 0}, {0, 1}}, e, diffusity);
+            SetConditions(c.kind, {c.condition});
+            SetWavelengths({1, 10});
+            SetRun(500, 1000);
+            ASSERT_EQ(Run(), TRunOutcome::Completed) << Message;
+            for (long k = 0; k <= 2; ++k) {
+                EXPECT_NEAR(EEiso(1, k), e, 1e-12L) << "wavelength " << k;
+                EXPECT_NEAR(EE(1, k), e, 1e-12L) << "wavelength " << k;
+            }
+        }
+    }
+}
+
+// A wall that is nearly flat (a cone whose ends differ in z by a hair) sees what the flat disk it
+// almost is sees: the bottom of the step cylinder, or the annular rim around its aperture, tilted
+// by 1e-6, 1e-9 or 1e-12 over its radius. The cone's slope is then 1e9 and more, and a
+// discriminant formed as b^2 - 4ac loses everything to cancellation (every ray passes through the
+// bottom, EE 0). In double and in extended precision alike. Still disabled: the discriminant
+// formed as s2 |D w - P DZ|^2 - (X DY - Y DX)^2 (w = Z - z0, its large terms cancelled by hand)
+// passes this test, but moves the fixed-seed sums GoldenRunTest records, which want recording anew.
+TEST_F(PhysicsTest, DISABLED_ANearlyFlatConeSeesWhatTheFlatDiskSees) {
+    const int rays = 20000;
+    const auto run = [&](const std::vector<TNode>& nodes) {
+        SetGeneratrix(nodes, 0.3L, 0.5L);
+        SetConditions(0, {{0, 0.4L}});
+        SetWavelengths({1});
+        SetRun(rays, 1000);
+        EXPECT_EQ(Run(), TRunOutcome::Completed) << Message;
+        return EEiso(1, 0);
+    };
+    for (const bool extended : {false, true}) {
+        RunOptions.Extended = extended;
+        const Real flat = run(kStepCylinder);
+        // Each ray's sum lies in 0..1: its standard deviation is at most 0.5.
+        const Real tolerance = 5 * std::sqrt(2.0L) * 0.5L / std::sqrt(Real(rays));
+        const struct {
+            Real value;
+            const char* text;
+        } tilts[] = {{1e-6L, "1e-6"}, {1e-9L, "1e-9"}, {1e-12L, "1e-12"}, {-1e-12L, "-1e-12"}};
+        for (const auto& [tilt, text] : tilts) {
+            SCOPED_TRACE(std::string(extended ? "extended" : "double") + ", tilt " + text);
+            EXPECT_NEAR(run({{0, 0}, {tilt, 1}, {4, 1}, {4, 0.5L}}), flat, tolerance) << "bottom";
+            EXPECT_NEAR(run({{0, 0}, {0, 1}, {4, 1}, {4 + tilt, 0.5L}}), flat, tolerance) << "rim";
+        }
+    }
+}
+
 // A specular cone of half-angle theta, open at the top, seen along its axis: every ray stays in
 // its meridional plane, where the cone is a wedge of angle 2 theta. Unfolding the wedge, the ray
 // goes straight on and meets the unfolded walls at the angles theta, 3 theta, 5 theta, ... below
@@ -147,6 +220,36 @@ TEST_F(PhysicsTest, WallsAtTheReferenceTemperatureGiveTheIsothermalResult) {
             EXPECT_EQ(EE(1, k), EEiso(1, k)) << "wavelength " << k;
             EXPECT_TRUE(std::isfinite(RT(1, k)) && RT(1, k) > 0) << "wavelength " << k;
         }
+    }
+}
+
+// A cold cavity in a warm room (a 77 K source under a 300 K background): the flat specular bottom
+// seen along the axis reflects the background straight back, so the radiance leaving it is
+// e B(Tref) + (1 - e) B(Tbg), and the radiance temperature is the temperature of that radiance,
+// just below the room's. At 0.01 um the run stores a radiance temperature of -0 K: EE, the
+// radiance relative to B(77 K), is beyond the extended range (about e^13900), and the radiance
+// temperature is computed from that EE (engine/Compute.cpp:105 through engine/Compute.cpp:83,
+// where ln(exp(-x) - expm1(-x) / inf) is ln(0)).
+TEST_F(PhysicsTest, DISABLED_ColdCavityInAWarmRoomShowsTheRoomsRadianceTemperature) {
+    const Real e = 0.375L, tref = 77, tbg = 300;
+    const std::vector<Real> lambdas = {0.01L, 0.1L, 1, 10};
+    SetGeneratrix({{0, 0}, {0, 1}, {2, 1}}, 0.6L, 1);
+    SetSurface(1, e, 0);
+    SetConditions(0, {{0, 0.9L}});
+    SetWavelengths(lambdas);
+    SetRun(200, tref, 0, tbg);
+    ASSERT_EQ(Run(), TRunOutcome::Completed) << Message;
+    for (size_t k = 1; k <= lambdas.size(); ++k) {
+        // Planck's law without its constants, 1 / (exp(c2 / (lambda T)) - 1), in long double:
+        // small enough here for the range, the 77 K term vanishing beside the room's.
+        const Real L = lambdas[k - 1] * 1e-6L;
+        const auto planck = [&](Real t) { return 1 / std::expm1(RadiationC2 / (L * t)); };
+        const Real mixed = e * planck(tref) + (1 - e) * planck(tbg);
+        const Real expected = RadiationC2 / (L * std::log1p(1 / mixed));
+        EXPECT_NEAR(RT(1, long(k)), expected, 1e-9L * expected)
+            << "wavelength " << double(lambdas[k - 1]);
+        EXPECT_GT(RT(1, long(k)), tref);
+        EXPECT_LT(RT(1, long(k)), tbg);
     }
 }
 

@@ -69,10 +69,14 @@ TEST_F(PreprocessTest, CoincidentNodesAreReported) {
     }
 }
 
-TEST_F(PreprocessTest, A202NodeGeneratrixCannotBePreprocessed) {
+// The aperture node of a 202-node generatrix would lie past the arrays: refused with a reason.
+TEST_F(PreprocessTest, A202NodeGeneratrixIsRefused) {
     Shared.NodeCount = 202;
     std::string message;
-    EXPECT_THROW(PreprocessGeometry(message), ERangeError);
+    EXPECT_FALSE(PreprocessGeometry(message));
+    EXPECT_EQ(message,
+              "Too many nodes in cavity generatrix (202)\rOnly 201 allowed for a computation, "
+              "which closes the profile with a node of its own");
     Shared.NodeCount = 201;
     for (long i = 0; i <= 201; ++i) {
         Shared.NodeZ[i] = i;

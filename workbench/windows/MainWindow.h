@@ -138,8 +138,9 @@ public:
     void btnTargetingClick();
     // Rebuilds the Viewing Conditions page for the current dataset's kind.
     void dbrgVCChange();
-    // The cavity rules after its rows change: the outline reloaded (the profile plot), then the
-    // temperature points placed on the new profile.
+    // The cavity rules after its rows or its start node change: the outline reloaded (the
+    // profile plot), then the wall points (temperatures, local-hemispherical viewing conditions)
+    // placed on the new profile.
     void DrawCavity();
     void CavityChanged();
     // The surface of the current cavity row drawn red over the profile loaded last, while
@@ -180,6 +181,7 @@ private:
     std::unique_ptr<TWorkbenchData> FData;
     TTimer* FCloseTimer = nullptr;
     bool FStartRefused = false;
+    bool FStartNodeMoved = false;  // Z0 or R0 set since the dataset row was last posted
     int FShownKind = -1;
     double FLastPostedXi = 0;
 };

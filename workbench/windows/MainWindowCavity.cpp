@@ -1,6 +1,8 @@
 // The Cavity page of the main window: the profile plot at equal scales with the highlighted
 // surface, the start node, the generatrix rows with their hidden key, the surface range dialogs
 // and the generatrix text files.
+#include <utility>
+
 #include "chart/engine/grid3d/Point3DSeries.h"
 #include "chart/engine/panel/Chart.h"
 #include "engine/CavityOutline.h"
@@ -108,6 +110,16 @@ void TFMainDB::BindCavityPage() {
         edit->SetDataField(field);
         edit->OnExit = [this](TObject*) { PostIfEditing(FData->Main.cdsMain); };
     }
+    // The start node is the profile's first node: a move of it, once posted, places the wall
+    // points again as a changed row does (a cancelled edit moved nothing).
+    for (const char* name : {"Z0", "R0"})
+        db.cdsMain.FieldByName(name)->OnChange = [this](TField*) { FStartNodeMoved = true; };
+    db.cdsMain.AfterPost = [this](TDataSet*) {
+        if (!std::exchange(FStartNodeMoved, false)) return;
+        CavityChanged();
+        PostIfEditing(FData->Main.cdsMain);
+    };
+    db.cdsMain.AfterCancel = [this](TDataSet*) { FStartNodeMoved = false; };
     dbgCavity->SetDataSource(&db.dsCavity);
     dnCavity->SetDataSource(&db.dsCavity);
     // The append state follows the grid's keys before the grid acts on them, and every
@@ -215,7 +227,7 @@ void TFMainDB::HighlightCurrentSurface() {
 
 void TFMainDB::CavityChanged() {
     DrawCavity();
-    RelocateTemperaturePoints(FData->Main);
+    RelocatePointsOnProfile(FData->Main);
     DrawTemperaturePoints();
 }
 

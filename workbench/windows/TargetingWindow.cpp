@@ -226,8 +226,11 @@ void TFTargeting::DrawRays(TChart& chart) {
     canvas.Font()->SetColor(clRed);
     canvas.Font()->SetStyle({fsBold});
     for (const TTracedRay& r : FRays) {
-        canvas.MovePenTo(h.PixelOfValue(r.Z0), v.PixelOfValue(yz ? r.Y0 : r.X0));
-        canvas.DrawLineTo(h.PixelOfValue(r.Z1), v.PixelOfValue(yz ? r.Y1 : r.X1));
+        const double v0 = yz ? r.Y0 : r.X0;
+        double h1 = r.Z1, v1 = yz ? r.Y1 : r.X1;
+        ClipRayEnd(r.Z0, v0, h1, v1, h.Minimum(), h.Maximum(), v.Minimum(), v.Maximum());
+        canvas.MovePenTo(h.PixelOfValue(r.Z0), v.PixelOfValue(v0));
+        canvas.DrawLineTo(h.PixelOfValue(h1), v.PixelOfValue(v1));
     }
     if (!FRayFailure.empty()) {
         canvas.SetTextAlignment(TA_LEFT | TA_TOP);

@@ -227,6 +227,7 @@ void TChartEditForm::HandleTeeEvent(TTeeEvent* event) {
         case seAdd:
         case seRemove:
         case seSwap:
+        case seChangeShown:
             // The list follows the chart itself; its commands follow what is left.
             LBSeriesRefreshButtons();
             break;

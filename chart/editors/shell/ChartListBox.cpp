@@ -288,6 +288,7 @@ void TChartListBox::HandleTeeEvent(TTeeEvent* event) {
             break;
         case seAdd:
         case seSwap:
+        case seChangeShown:
             FillSeries(SelectedSeriesObject());
             break;
         default:

@@ -200,7 +200,8 @@ void TTeeFunction::ComputeByPeriod(TChartSeries& source, TChartValueList& L) {
     const bool yMandatory = source.YMandatory();
     const bool byRange = FPeriodStyle == psRange;
     const int stepIndex = FindDateTimeStep(FPeriod);
-    TChartAxis* axis = FParent->ResolvedHorizAxis();
+    // Ranges step as the axis the positions lie along counts them (months on the calendar).
+    TChartAxis* axis = FParent->PositionAxis();
     int k = 0;
     double x = L[0];
     if (byRange) {

@@ -591,7 +591,8 @@ int TCustomChartLegend::ItemAtPoint(int x, int y) const {
     if (row < 0) return -1;
     if (IsVertical()) return row + FFirstValue;
     if (FColumns <= 0) return -1;
-    const int width = (r.Right - r.Left) / FColumns;
+    // The columns as they were drawn: the legend's margins belong to none of them.
+    const int width = FColumnStep > 0 ? FColumnStep : (r.Right - r.Left) / FColumns;
     for (int c = 0; c < FColumns; ++c) {
         const int left = r.Left + c * width + 1;
         if (x < left || x > left + width) continue;

@@ -360,6 +360,8 @@ protected:
     TLegendStyle FEffectiveStyle = lsAuto;
     int FColumns = 0;
     int FRows = 0;
+    // From one column of a top or bottom legend to the next, as last drawn; 0 before any drawing.
+    int FColumnStep = 0;
 };
 
 // The legend with its settings published, and its layout and drawing.

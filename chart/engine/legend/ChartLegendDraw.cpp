@@ -29,6 +29,7 @@ void TChartLegend::DrawItems(TTeeCanvas& canvas, const TLayout& layout) {
     if (!FItems.Custom) FItems.Release();
     const bool checkBoxes = HasCheckBoxes();
     const int columnStep = layout.TextWidth + FSymbolWidth + 8 + (checkBoxes ? 15 : 0);
+    FColumnStep = columnStep;
     const int count = FLastValue - FFirstValue + 1;
     for (int position = 0; position < count; ++position) {
         const int value = FInverted ? FLastValue - position : FFirstValue + position;

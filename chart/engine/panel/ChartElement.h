@@ -48,7 +48,7 @@ public:
     virtual void SetParentChart(TCustomAxisPanel* value) { FParentChart = value; }
     // Listed by editors at run time.
     bool ShowInEditor() const { return FShowInEditor; }
-    void SetShowInEditor(bool value) { FShowInEditor = value; }
+    virtual void SetShowInEditor(bool value) { FShowInEditor = value; }
     // Made by the system for its own use: design lists skip it and the chart does not store it.
     bool InternalElement = false;
 

@@ -57,6 +57,15 @@ void TCustomChart::StepAxisTowards(TChartAxis& axis, double targetMin, double ta
 void TCustomChart::ZoomValues(double topMin, double topMax, double bottomMin, double bottomMax,
                               double leftMin, double leftMax, double rightMin, double rightMax) {
     if (FScalesNotSaved) SaveAxisScales();
+    // On an inverted axis the rectangle's corners give the limits the other way round: the steps
+    // close in on the limits in order, else they pass them and the last one jumps back.
+    const auto order = [](double& low, double& high) {
+        if (low > high) std::swap(low, high);
+    };
+    order(topMin, topMax);
+    order(bottomMin, bottomMax);
+    order(leftMin, leftMax);
+    order(rightMin, rightMax);
     const TTeeZoom& zoom = *Zoom();
     const bool vertical = zoom.Direction() != tzdHorizontal;
     const bool horizontal = zoom.Direction() != tzdVertical;

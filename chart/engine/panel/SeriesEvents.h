@@ -13,7 +13,8 @@ enum TChartSeriesEvent {
     seChangeColor = 3,
     seSwap = 4,  // the order of two series: no series
     seChangeActive = 5,
-    seDataChanged = 6
+    seDataChanged = 6,
+    seChangeShown = 7  // listed by the editors or no longer (ShowInEditor)
 };
 
 class TTeeSeriesEvent : public TTeeEvent {

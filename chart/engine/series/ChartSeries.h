@@ -74,6 +74,8 @@ class TChartSeries : public TCustomChartSeries, public TValueListOwner {
 public:
     explicit TChartSeries(TComponent* owner);
     ~TChartSeries() override;
+    // Leaves the chart while the whole series is still there (see the .cpp).
+    void BeforeDestruction() override;
 
     TChartValueList& XValues() { return *FX; }
     TChartValueList& YValues() { return *FY; }
@@ -134,6 +136,9 @@ public:
     TChartAxis* ResolvedVertAxis() const { return FResolvedVertAxis; }
     void ResolveAxes();
     TChartAxis* MandatoryAxis() const;
+    // The axis the points' positions lie along: the horizontal one of a vertical series, the
+    // vertical one of a horizontal series.
+    TChartAxis* PositionAxis() const;
     // The chart is freeing axis: every binding to it returns to the standard axes.
     void AxisFreed(const TChartAxis* axis);
     // Whether the series is drawn against any axis / against this one.
@@ -141,6 +146,16 @@ public:
     virtual bool UsesAxis(const TChartAxis* axis) const;
     // XValues for a horizontal axis the series uses, YValues for a vertical one, else none.
     virtual TChartValueList* ValueListOfAxis(const TChartAxis* axis);
+    // The margins at the two value ends of the series' vertical (horizontal) axis, for room
+    // asked by what is drawn at the lowest or the highest values: bottom and top (left and
+    // right), the other way round when the axis is inverted and shows its highest values at
+    // the bottom (left).
+    struct TValueEndMargins {
+        int& AtLowest;
+        int& AtHighest;
+    };
+    TValueEndMargins VerticalValueEnds(int& top, int& bottom) const;
+    TValueEndMargins HorizontalValueEnds(int& left, int& right) const;
 
     // --- Orientation. A horizontal series: X holds the values and Y the positions.
     bool YMandatory() const { return FYMandatory; }
@@ -260,6 +275,9 @@ public:
     virtual std::string ValueMarkText(int valueIndex);
     // The point's share of the absolute sum, "p of total" with ofTotal.
     std::string PercentText(int valueIndex, bool ofTotal);
+    // The point's position as the axis it lies along writes it: the horizontal axis of a vertical
+    // series, the vertical axis of a horizontal one; by ValueFormat without that axis.
+    std::string PositionText(int valueIndex);
     // The box for text in mark's font and margins, placed at (x, y).
     void MarkTextSize(TTeeCustomShape& mark, const std::string& text, int x, int y,
                       TSeriesMarkPosition& position);
@@ -433,7 +451,8 @@ protected:
     void InsertPointColor(int index, TColor color);
     virtual void ClearValueStorage();
     void CopySettingsFrom(const TChartSeries& source);
-    // Points, colours and labels of source, replacing this series' points.
+    // Points, colours, labels and the marks the user placed of source, replacing this series'
+    // points.
     void CopyValuesFrom(const TChartSeries& source);
     // "CustomHorizAxis" and "CustomVertAxis" (and the base's "Identifier" and "Style").
     void DefineProperties(TFiler& filer) override;

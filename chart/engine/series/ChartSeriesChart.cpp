@@ -22,9 +22,19 @@ const TEnumInfo& VertAxisNames() {
     return names;
 }
 
+// Freed, the series lets go of its sources and leaves its chart before any destructor runs, so
+// that the steps a descendant takes on leaving (a clock giving the axes back, a gauge taking its
+// scale title away) run with the descendant whole.
+void TChartSeries::BeforeDestruction() {
+    TCustomChartSeries::BeforeDestruction();
+    ReleaseSourcesAndFunction();
+    TChartSeries::SetParentChart(nullptr);
+}
+
 // The series leaves its chart first, while it is whole, so that nothing of the chart (its list,
 // its groups, its series tools) meets a half-destroyed series; the value lists go with
-// FValueLists, reaching the container directly, never the series.
+// FValueLists, reaching the container directly, never the series. Freed, it has gone already
+// (BeforeDestruction); deleted outright, it leaves here without its descendants' steps.
 TChartSeries::~TChartSeries() {
     for (TSeriesFreedCheck* check = FFreedChecks; check; check = check->FOuter)
         check->FFreed = true;
@@ -214,6 +224,10 @@ TChartAxis* TChartSeries::MandatoryAxis() const {
     return FYMandatory ? FResolvedVertAxis : FResolvedHorizAxis;
 }
 
+TChartAxis* TChartSeries::PositionAxis() const {
+    return FYMandatory ? FResolvedHorizAxis : FResolvedVertAxis;
+}
+
 bool TChartSeries::UsesAxis(const TChartAxis* axis) const {
     if (!axis || !UsesAxes() || axis->IsDepthAxis) return false;
     if (axis->Horizontal()) return FHorizAxis == aBothHorizAxis || axis == FResolvedHorizAxis;
@@ -223,6 +237,16 @@ bool TChartSeries::UsesAxis(const TChartAxis* axis) const {
 TChartValueList* TChartSeries::ValueListOfAxis(const TChartAxis* axis) {
     if (!UsesAxis(axis)) return nullptr;
     return axis->Horizontal() ? FX : FY;
+}
+
+TChartSeries::TValueEndMargins TChartSeries::VerticalValueEnds(int& top, int& bottom) const {
+    if (FResolvedVertAxis && FResolvedVertAxis->Inverted()) return {top, bottom};
+    return {bottom, top};
+}
+
+TChartSeries::TValueEndMargins TChartSeries::HorizontalValueEnds(int& left, int& right) const {
+    if (FResolvedHorizAxis && FResolvedHorizAxis->Inverted()) return {right, left};
+    return {left, right};
 }
 
 // --- Depth rows.

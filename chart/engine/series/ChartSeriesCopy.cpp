@@ -48,7 +48,29 @@ void TChartSeries::LoadFromSeries(const TChartSeries& source) {
     for (int i = 0; i < source.Count(); ++i) AddPointFrom(source, i);
 }
 
-void TChartSeries::CopyValuesFrom(const TChartSeries& source) { LoadFromSeries(source); }
+void TChartSeries::CopyValuesFrom(const TChartSeries& source) {
+    // A copy holds the points as the source does: an order chosen for the positions moves no
+    // point until they are sorted, and a copy that sorted them would draw otherwise (the line
+    // joins them in another order, the legend lists the values in another order).
+    struct TOrderHeld {
+        TChartValueList& List;
+        const TChartListOrder Order = List.Order();
+        ~TOrderHeld() { List.SetOrder(Order); }
+    } held{*FX};
+    if (!FFunction) FX->SetOrder(loNone);
+    LoadFromSeries(source);
+    // A mark the user dragged goes with its point, so that the copy draws the same picture. Not
+    // into points a function computed, nor into a copy turned crosswise (it draws the point
+    // elsewhere), nor onto another point where the copy put the points in another order.
+    if (FFunction || source.FYMandatory != FYMandatory) return;
+    const TSeriesMarksPositions& placed = source.FMarks->Positions();
+    for (int i = 0; i < placed.Count() && i < Count(); ++i) {
+        const TSeriesMarkPosition* position = placed.Position(i);
+        if (position && position->Custom && (*FX)[i] == (*source.FX)[i] &&
+            (*FY)[i] == (*source.FY)[i])
+            FMarks->Positions().SetPosition(i, *position);
+    }
+}
 
 void TChartSeries::CopySettingsFrom(const TChartSeries& source) {
     SetDataSource(nullptr);

@@ -31,11 +31,6 @@ std::string TChartSeries::LegendItemText(int legendIndex, TLegendTextStyle style
         const double total = MandatoryValueList().AbsoluteSum();
         return FormatFloat(FPercentFormat, total == 0 ? 100 : v * 100 / total);
     };
-    auto xText = [&] {
-        const double x = (*FX)[i];
-        return FResolvedHorizAxis ? FResolvedHorizAxis->FormatLabel(x)
-                                  : FormatFloat(FValueFormat, x);
-    };
     const std::string c(1, ColumnSeparator);
     const std::string labelSep = label.empty() ? std::string() : c;
     switch (style) {
@@ -50,15 +45,15 @@ std::string TChartSeries::LegendItemText(int legendIndex, TLegendTextStyle style
         case ltsRightPercent:
             return label + labelSep + percentText();
         case ltsXValue:
-            return xText();
+            return PositionText(i);
         case ltsValue:
             return valueText();
         case ltsPercent:
             return percentText();
         case ltsXAndValue:
-            return xText() + c + valueText();
+            return PositionText(i) + c + valueText();
         case ltsXAndPercent:
-            return xText() + c + percentText();
+            return PositionText(i) + c + percentText();
     }
     return label;
 }

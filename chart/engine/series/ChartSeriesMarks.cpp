@@ -44,6 +44,12 @@ std::string TChartSeries::PercentText(int valueIndex, bool ofTotal) {
     return text;
 }
 
+std::string TChartSeries::PositionText(int valueIndex) {
+    const double position = NotMandatoryValueList()[valueIndex];
+    TChartAxis* axis = PositionAxis();
+    return axis ? axis->FormatLabel(position) : FormatFloat(FValueFormat, position);
+}
+
 std::string TChartSeries::ValueMarkText(int valueIndex) {
     std::string text;
     const TMarksItem* item = FMarks->Items().Item(valueIndex);
@@ -55,11 +61,6 @@ std::string TChartSeries::ValueMarkText(int valueIndex) {
         auto labelOrValue = [&] {
             const std::string label = PointLabel(valueIndex);
             return label.empty() ? valueText() : label;
-        };
-        auto xText = [&] {
-            const double x = NotMandatoryValueList()[valueIndex];
-            return FResolvedHorizAxis ? FResolvedHorizAxis->FormatLabel(x)
-                                      : FormatFloat(FValueFormat, x);
         };
         switch (FMarks->Style()) {
             case smsValue:
@@ -90,10 +91,10 @@ std::string TChartSeries::ValueMarkText(int valueIndex) {
                 text = labelOrValue() + s + PercentText(valueIndex, true);
                 break;
             case smsXValue:
-                text = xText();
+                text = PositionText(valueIndex);
                 break;
             case smsXY:
-                text = xText() + s + valueText();
+                text = PositionText(valueIndex) + s + valueText();
                 break;
             case smsSeriesTitle:
                 text = FParentChart ? FParentChart->SeriesTitleText(this) : Title();

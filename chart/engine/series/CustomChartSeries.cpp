@@ -18,6 +18,12 @@ void TCustomChartSeries::SetTitle(const std::string& value) {
     if (ChangeField(FTitle, value)) BroadcastEvent(seChangeTitle);
 }
 
+void TCustomChartSeries::SetShowInEditor(bool value) {
+    if (value == ShowInEditor()) return;
+    TCustomChartElement::SetShowInEditor(value);
+    BroadcastEvent(seChangeShown);
+}
+
 void TCustomChartSeries::BroadcastEvent(TChartSeriesEvent kind) {
     if (FParentChart) FParentChart->BroadcastSeriesEvent(this, kind);
 }

@@ -18,6 +18,8 @@ public:
     const std::string& Title() const { return FTitle; }
     // Repaints, then tells the chart's listeners (series event 2).
     void SetTitle(const std::string& value);
+    // The editors' lists of series follow.
+    void SetShowInEditor(bool value) override;
     const std::string& Identifier() const { return FIdentifier; }
     void SetIdentifier(const std::string& value) { FIdentifier = value; }
     // Bits 0 to 5; anything above is dropped.

@@ -28,6 +28,10 @@ constexpr unsigned TextAlignLeft = 0;
 constexpr unsigned TextAlignRight = 2;
 constexpr unsigned TextAlignCenter = 6;
 
+// The marks' turn in degrees, 0 to 359: a turn counted backwards (-90, as a stored chart may
+// hold it) is drawn and hit as the same turn counted forwards (270).
+int TurnOf(int angle) { return (angle % 360 + 360) % 360; }
+
 std::vector<std::string_view> SplitLines(std::string_view text) {
     std::vector<std::string_view> lines;
     size_t start = 0;
@@ -86,7 +90,7 @@ void TSeriesMarks::DrawMark(TTeeCustomShape& format, TColor color, TSeriesMarkPo
         box = TRect{box.Left + drawing.Left, box.Top + drawing.Top, box.Right + drawing.Left,
                     box.Bottom + drawing.Top};
     }
-    const int angle = FAngle % 360;
+    const int angle = TurnOf(FAngle);
     format.DrawOnPanel(FParentChart, box, angle, ZPosition + 1);
 
     TRect textBox = box;
@@ -131,7 +135,7 @@ void TSeriesMarks::DrawText(TCanvas3D& canvas, TTeeCustomShape& format, const TR
     const int h = canvas.MeasureLineHeight();
     const TChartPen* frame = format.Pen();
     const int penTerm = frame->Visible() ? (frame->Width() - 1) / 2 : 0;
-    const int angle = FAngle % 360;
+    const int angle = TurnOf(FAngle);
     const double radians = angle * std::numbers::pi / 180;
     const double sine = std::sin(radians), cosine = std::cos(radians);
     // The box turns about its centre (counter-clockwise on the screen, where y points down):
@@ -176,8 +180,8 @@ int TSeriesMarks::MarkAtPoint(int x, int y) {
         if (!p) continue;
         const TPoint lt = ProjectedLeftTop(p->ArrowTo, p->LeftTop);
         const TRect r{lt.X, lt.Y, lt.X + p->Width, lt.Y + p->Height};
-        if (FAngle > 0) {
-            const auto corners = RectCornersRotated(r, FAngle % 360);
+        if (const int angle = TurnOf(FAngle); angle != 0) {
+            const auto corners = RectCornersRotated(r, angle);
             if (PointInPolygon(at, corners, 3)) return i;
         } else if (x >= r.Left && x <= r.Right && y >= r.Top && y <= r.Bottom) {
             return i;

@@ -347,8 +347,8 @@ void TCustomBarSeries::HorizontalMarginsNeeded(int& left, int& right) {
     if (YMandatory()) {
         CategoryMargins(left, right);
     } else {
-        const bool inverted = ResolvedHorizAxis() && ResolvedHorizAxis()->Inverted();
-        ValueMargins(inverted ? right : left, inverted ? left : right);
+        const TValueEndMargins ends = HorizontalValueEnds(left, right);
+        ValueMargins(ends.AtLowest, ends.AtHighest);
     }
 }
 
@@ -357,8 +357,8 @@ void TCustomBarSeries::VerticalMarginsNeeded(int& top, int& bottom) {
     if (!YMandatory()) {
         CategoryMargins(top, bottom);
     } else {
-        const bool inverted = ResolvedVertAxis() && ResolvedVertAxis()->Inverted();
-        ValueMargins(inverted ? top : bottom, inverted ? bottom : top);
+        const TValueEndMargins ends = VerticalValueEnds(top, bottom);
+        ValueMargins(ends.AtLowest, ends.AtHighest);
     }
 }
 

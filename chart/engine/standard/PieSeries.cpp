@@ -83,6 +83,9 @@ void TPieSeries::Assign(const TPersistent* source) {
         FDarkPen = other->FDarkPen;
         FExplodeBiggest = other->FExplodeBiggest;
         FExploded.Assign(other->FExploded);
+        FBiggestOut = other->FBiggestOut;
+        FBiggestOutPercent = other->FBiggestOutPercent;
+        FBiggestOutBefore = other->FBiggestOutBefore;
         FGradientBright = other->FGradientBright;
         FMultiPie = other->FMultiPie;
         FHeights.Assign(other->FHeights);
@@ -224,6 +227,7 @@ const std::vector<TPieSeries::TSliceAngles>& TPieSeries::Angles() {
 void TPieSeries::ClearValueStorage() {
     TCircledSeries::ClearValueStorage();
     FExploded.Clear();
+    FBiggestOut = -1;
     FHeights.Clear();
     ClearAngles();
 }
@@ -236,12 +240,20 @@ void TPieSeries::Clear() {
 void TPieSeries::Delete(int valueIndex) {
     TCircledSeries::Delete(valueIndex);
     FExploded.Delete(valueIndex);
+    if (FBiggestOut == valueIndex)
+        FBiggestOut = -1;
+    else if (FBiggestOut > valueIndex)
+        --FBiggestOut;
     FHeights.Delete(valueIndex);
     ClearAngles();
 }
 
 void TPieSeries::ExchangePoints(int indexA, int indexB) {
     TCircledSeries::ExchangePoints(indexA, indexB);
+    if (FBiggestOut == indexA)
+        FBiggestOut = indexB;
+    else if (FBiggestOut == indexB)
+        FBiggestOut = indexA;
     for (TSliceValueList* list : {&FExploded, &FHeights})
         if (list->Count() > 0) {
             list->GrowTo(Count());
@@ -254,17 +266,33 @@ void TPieSeries::ApplyValueOrder() {
     Repaint();
 }
 
-void TPieSeries::ApplyExplodeBiggest() {
-    if (FExplodeBiggest <= 0 || Count() == 0) return;
-    TChartValueList& values = YValues();
+int TPieSeries::BiggestSlice() const {
+    const TChartValueList& values = YValues();
+    // A slice is as big as its value's magnitude: -30 makes a bigger slice than 5.
+    const bool paged = ParentChart() && ParentChart()->MaxPointsPerPage() > 0 && FirstInView >= 0;
+    const int first = paged ? FirstInView : 0, last = paged ? LastInView : Count() - 1;
     int biggest = -1;
-    if (ParentChart() && ParentChart()->MaxPointsPerPage() > 0 && FirstInView >= 0) {
-        for (int i = FirstInView; i <= LastInView; ++i)
-            if (biggest == -1 || values[i] > values[biggest]) biggest = i;
-    } else {
-        biggest = values.IndexOfValue(values.Maximum());
+    for (int i = first; i <= last; ++i)
+        if (biggest == -1 || std::fabs(values[i]) > std::fabs(values[biggest])) biggest = i;
+    return biggest;
+}
+
+void TPieSeries::ApplyExplodeBiggest() {
+    const int biggest = FExplodeBiggest > 0 && Count() > 0 ? BiggestSlice() : -1;
+    // The slice moved out for being the biggest goes back to where it was, unless the user has
+    // moved it since; slices the user moved out stay out.
+    if (FBiggestOut >= 0 && FBiggestOut != biggest) {
+        if (FExploded.Value(FBiggestOut) == FBiggestOutPercent)
+            FExploded.PutValue(FBiggestOut, FBiggestOutBefore);
+        FBiggestOut = -1;
     }
-    if (biggest >= 0) FExploded.PutValue(biggest, FExplodeBiggest);
+    if (biggest < 0) return;
+    if (FBiggestOut != biggest) {
+        FBiggestOut = biggest;
+        FBiggestOutBefore = FExploded.Value(biggest);
+    }
+    FBiggestOutPercent = FExplodeBiggest;
+    FExploded.PutValue(biggest, FExplodeBiggest);
 }
 
 // --- Legend.

@@ -131,6 +131,8 @@ private:
     // Gathers the small values into the other slice (a new point at the end).
     void GroupOtherSlice();
     void ApplyExplodeBiggest();
+    // The first slice of the largest magnitude, among those in view when the chart pages.
+    int BiggestSlice() const;
     // The depth the slice reaches back to (its height in 3-D).
     int SliceBackDepth(int valueIndex) const;
     // Each slice's brush and pen, then DrawSlice.
@@ -158,6 +160,11 @@ private:
     int FDonutPercent = 0;
     TSliceValueList FExploded{this};
     int FExplodeBiggest = 0;
+    // The slice ExplodeBiggest moved out (-1: none), what it wrote there and the percent the
+    // slice had before: once another slice is the biggest, this one goes back in.
+    int FBiggestOut = -1;
+    int FBiggestOutPercent = 0;
+    int FBiggestOutBefore = 0;
     int FGradientBright = 0;
     TMultiPie FMultiPie = mpAutomatic;
     std::unique_ptr<TPieOtherSlice> FOtherSlice;

@@ -235,12 +235,21 @@ TCalendarCellPlace TCalendarSeries::Place() const {
 
 TCalendarCellPlace TCalendarSeries::CellPlace() const { return Place(); }
 
+// The cells are drawn at the front depth: a position on the screen is taken back there.
+TPoint TCalendarSeries::CellsPlane(int x, int y) const {
+    if (FParentChart && FParentChart->View3D())
+        FParentChart->Canvas3D()->UnprojectPoint(x, y, FrontDepth);
+    return TPoint{x, y};
+}
+
 int TCalendarSeries::ValueIndexAt(int x, int y) {
-    return Active() && DaysArea().Contains(x, y) ? 0 : -1;
+    const TPoint p = CellsPlane(x, y);
+    return Active() && DaysArea().Contains(p.X, p.Y) ? 0 : -1;
 }
 
 void TCalendarSeries::Click(int x, int y) {
-    if (!FMonthRect.IsEmpty() && FMonthRect.Contains(x, y)) {
+    const TPoint p = CellsPlane(x, y);
+    if (!FMonthRect.IsEmpty() && FMonthRect.Contains(p.X, p.Y)) {
         if (!FMonthMenu) {
             FMonthMenu.reset(new TPopupMenu(nullptr));
             for (int i = 0; i < 12; ++i) {
@@ -257,10 +266,10 @@ void TCalendarSeries::Click(int x, int y) {
             FMonthMenu->Popup(at.X, at.Y);
         return;
     }
-    if (ValueIndexAt(x, y) != 0 || FFirstDayRow == 0) return;
+    if (!Active() || !DaysArea().Contains(p.X, p.Y) || FFirstDayRow == 0) return;
     const TFrame f = Frame();
-    const int column = int((x - f.HStart) / (double(f.HSize) / FColumns)) + 1;
-    const int row = int((y - f.VStart) / (double(f.VSize) / RowCount())) + 1;
+    const int column = int((p.X - f.HStart) / (double(f.HSize) / FColumns)) + 1;
+    const int row = int((p.Y - f.VStart) / (double(f.VSize) / RowCount())) + 1;
     TDateTime date = 0;
     if (CalendarCellDate(FDate, Place(), column, row, date)) SetDate(date);
 }

@@ -110,6 +110,7 @@ private:
     int ColumnX(double column) const;
     int RowY(double row) const;
     TRect DaysArea() const;
+    TPoint CellsPlane(int x, int y) const;
     void DrawCell(TCalendarCell& cell, int column, int row, const std::string& text);
     void DrawGrid();
     TSpeedButton* MakeButton(TButtonPtr& button, const char* caption, int left);

@@ -199,9 +199,8 @@ void TCircularGauge::DrawScale() {
     const TChartAxisTitle& title = *axis->Title();
     if (title.Visible() && !title.Caption().empty()) {
         canvas.UseFont(title.Font());
-        const TRect& chart = FParentChart->ChartRect();
-        const int x = (chart.Left + chart.Right) / 2 -
-                      RoundToInt(rx / 2.5 + canvas.MeasureTextWidth(title.Caption()) * 0.5);
+        const int x =
+            FDialCenter.X - RoundToInt(rx / 2.5 + canvas.MeasureTextWidth(title.Caption()) * 0.5);
         const int y =
             (FGaugeRect.Top + FGaugeRect.Bottom) / 2 - RoundToInt(canvas.MeasureLineHeight() * 0.5);
         canvas.SetBackgroundMode(TRANSPARENT);
@@ -227,7 +226,10 @@ void TCircularGauge::DrawTicksAndLabels(TChartAxis& axis, TCanvas3D& canvas, int
             {ScalePoint(f + spread * 0.2, rx, ry), ScalePoint(f - spread * 0.2, rx, ry),
              ScalePoint(f - spread * 0.1, rxi, ryi), ScalePoint(f + spread * 0.1, rxi, ryi)},
             outer);
-        if (!axis.Labels()) continue;
+        // Past a full turn a mark falls where the first turn's are: its label would be
+        // written over theirs (at 360 degrees, Maximum's over Minimum's).
+        const double turned = (value - Minimum()) * FTotalAngle / (Maximum() - Minimum());
+        if (!axis.Labels() || std::abs(turned) >= 360 - 1e-9) continue;
         std::string text = FormatFloat(ValueFormat(), value);
         if (FParentChart->OnGetAxisLabel) FParentChart->OnGetAxisLabel(axis, nullptr, k, text);
         if (!text.empty()) DrawLabel(axis, canvas, text, f, outer, rx, ry, rxi, ryi);
@@ -322,8 +324,8 @@ void TCircularGauge::DrawHand() {
         gradient.OnChange = nullptr;
         gradient.SetAngle(RoundToInt(std::fmod(angle, 360.0)) + 90);
         FCenter->PrepareCanvas(canvas, FCenter->BrushColor());
-        const TRect& chart = FParentChart->ChartRect();
-        FCenter->DrawAt((chart.Left + chart.Right) / 2, (FGaugeRect.Top + FGaugeRect.Bottom) / 2);
+        // On the hand's pivot, wherever a frame shadow has moved the dial.
+        FCenter->DrawAt(FDialCenter.X, FDialCenter.Y);
         gradient.SetAngle(storedAngle);
         gradient.OnChange = std::move(onChange);
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "chart/engine/axes/BoundedPixelSize.h"
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/panel/AxisPanel.h"
 #include "chart/engine/panel/Chart.h"
@@ -151,8 +152,27 @@ int TGaugeSeries::ValueIndexAt(int x, int y) {
     ParentChart()->Canvas3D()->UnprojectPoint(x, y, MidDepth);
     TPoint start, tip;
     NeedlePoints(Value(), start, tip);
-    // A tolerance of 1 takes points up to 2 pixels from the line.
-    return IsPointNearLinePoints(TPoint{x, y}, start, tip, 1) ? 0 : -1;
+    const TPoint p{x, y};
+    // Where the needle is drawn: its line as wide as the pen (a tolerance of 1 takes points up
+    // to 2 pixels from a thin one), or the triangle DrawNeedle fills and outlines.
+    const int tolerance = std::max(1, BoundedPixelSize(Pen()->Width()) / 2);
+    if (IsPointNearLinePoints(p, start, tip, tolerance)) return 0;
+    if (FHandStyle == hsLine) return -1;
+    const std::array<TPoint, 3> triangle = NeedleTriangle(start, tip);
+    if (PointInTriangle(p, triangle[0], triangle[1], triangle[2])) return 0;
+    for (size_t k = 0; k < triangle.size(); ++k)
+        if (IsPointNearLinePoints(p, triangle[k], triangle[(k + 1) % triangle.size()], tolerance))
+            return 0;
+    return -1;
+}
+
+std::array<TPoint, 3> TGaugeSeries::NeedleTriangle(TPoint start, TPoint tip) {
+    // The base goes across the needle, 4 pixels to each side of its start.
+    const double dx = tip.X - start.X, dy = tip.Y - start.Y;
+    const double length = std::hypot(dx, dy);
+    const int ox = length > 0 ? RoundToInt(-dy / length * 4) : 0;
+    const int oy = length > 0 ? RoundToInt(dx / length * 4) : 0;
+    return {TPoint{start.X + ox, start.Y + oy}, tip, TPoint{start.X - ox, start.Y - oy}};
 }
 
 // --- Drawing.
@@ -287,13 +307,7 @@ void TGaugeSeries::DrawNeedle(double value) {
     if (FHandStyle == hsLine) {
         canvas.DrawLineBetween(start, tip);
     } else {
-        // The base goes across the needle, 4 pixels to each side of its start.
-        const double dx = tip.X - start.X, dy = tip.Y - start.Y;
-        const double length = std::hypot(dx, dy);
-        const int ox = length > 0 ? RoundToInt(-dy / length * 4) : 0;
-        const int oy = length > 0 ? RoundToInt(dx / length * 4) : 0;
-        const TPoint triangle[3] = {TPoint{start.X + ox, start.Y + oy}, tip,
-                                    TPoint{start.X - ox, start.Y - oy}};
+        const std::array<TPoint, 3> triangle = NeedleTriangle(start, tip);
         if (FFullRepaint)
             canvas.UseBrushColored(Brush(), SeriesColor());
         else

@@ -13,6 +13,7 @@
 // the old value, which takes it away, and once at the new one, on the picture the chart shows,
 // so the chart is not drawn again. The drawing pass draws it in that pen too, so the picture
 // after any number of moves is the one a fresh pass would give.
+#include <array>
 #include <memory>
 
 #include "chart/engine/standard/CircledSeries.h"
@@ -75,6 +76,8 @@ public:
     TPoint AngleToPointDegrees(double angle, int xRadius, int yRadius) const;
     // Where the needle starts and where its tip is for value.
     void NeedlePoints(double value, TPoint& start, TPoint& tip) const;
+    // The needle as a triangle: its base across the start, its apex at the tip.
+    static std::array<TPoint, 3> NeedleTriangle(TPoint start, TPoint tip);
 
     // --- The chart's protocol.
     void DrawAllValues() override;

@@ -90,6 +90,10 @@ int TLinearGauge::StripThickness() const {
     return Horizontal() ? r.Bottom - r.Top : r.Right - r.Left;
 }
 
+double TLinearGauge::ClampToScale(double value) const {
+    return std::clamp(value, std::min(Minimum(), Maximum()), std::max(Minimum(), Maximum()));
+}
+
 int TLinearGauge::ValueToPixel(double value) const {
     const double range = Maximum() - Minimum();
     if (range == 0) return 0;
@@ -144,7 +148,9 @@ void TLinearGauge::DrawFace() {
 
 void TLinearGauge::DrawMaxValueIndicator() {
     TCanvas3D& canvas = *FParentChart->Canvas3D();
-    const int at = ValueToPixel(FLargestValue);
+    // The largest value shown, kept to the scale: the one the gauge starts with need not lie on
+    // it, and one beyond it is marked at the strip's end.
+    const int at = ValueToPixel(ClampToScale(FLargestValue));
     const TRect& r = FValueAreaRect;
     TGaugeSeriesPointer& indicator = *FMaxValueIndicator;
     indicator.PrepareCanvas(canvas, indicator.BrushColor());
@@ -312,7 +318,9 @@ void TLinearGauge::DrawHand() {
     hand.PrepareCanvas(canvas, hand.BrushColor());
     // A bar from the Minimum end to the value, as thick as the strip: half its length and half
     // its thickness are the pointer's sizes around the bar's centre.
-    const int half = RoundToInt((Value() - Minimum()) * (StripLength() / range) * 0.5);
+    // A value beyond the scale fills the strip, one below it leaves the strip empty.
+    const int half =
+        RoundToInt((ClampToScale(Value()) - Minimum()) * (StripLength() / range) * 0.5);
     if (half == 0) return;
     const int cross = StripThickness() / 2;
     if (cross == 0) return;

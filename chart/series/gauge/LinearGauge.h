@@ -36,6 +36,8 @@ public:
     const TRect& ValueAreaRect() const { return FValueAreaRect; }
     // Pixels from the strip's Minimum end to value; 0 for an empty range.
     int ValueToPixel(double value) const;
+    // value held between the scale's ends.
+    double ClampToScale(double value) const;
 
     // Raises the largest value first.
     void SetValue(double value) override;

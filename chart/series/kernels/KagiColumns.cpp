@@ -6,7 +6,9 @@ namespace {
 
 // A large enough move from last against the stroke that came from prev.
 bool IsKagiReversal(TKagiReversal reversal, double last, double prev, double x) {
-    const double amount = reversal.Absolute ? reversal.Amount : last * reversal.Amount;
+    // A share of the price as far from zero as it stands: prices below zero turn as often as
+    // the same moves above it.
+    const double amount = reversal.Absolute ? reversal.Amount : std::fabs(last) * reversal.Amount;
     const double d = x - last;
     return std::fabs(d) > amount && d * (last - prev) < 0;
 }

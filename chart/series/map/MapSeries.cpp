@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <numeric>
 #include <vector>
 
 #include "chart/engine/axes/BoundedPixelSize.h"
@@ -17,7 +18,6 @@
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/HitTests.h"
 #include "chart/foundation/LibraryTexts.h"
-#include "chart/foundation/QuickSortWithCallbacks.h"
 #include "chart/foundation/TeeGradient.h"
 #include "chart/foundation/TeeShadow.h"
 #include "chart/series/kernels/PolygonCentroid.h"
@@ -376,18 +376,24 @@ void TMapSeries::DrawAllValues() {
         TCustom3DPaletteSeries::DrawAllValues();
         return;
     }
-    // In 3-D the polygons are drawn by value, the largest first.
+    for (int i : DrawOrder()) DrawRegion(i);
+}
+
+std::vector<int> TMapSeries::DrawOrder() const {
     std::vector<int> order(size_t(std::min(Count(), FShapes->Count())));
-    for (size_t i = 0; i < order.size(); ++i) order[i] = int(i);
-    if (!order.empty())
-        QuickSortWithCallbacks(
-            0, int(order.size()) - 1,
-            [&](int a, int b) {
-                const double za = ZValues()[order[size_t(a)]], zb = ZValues()[order[size_t(b)]];
-                return za < zb ? -1 : za > zb ? 1 : 0;
-            },
-            [&](int a, int b) { std::swap(order[size_t(a)], order[size_t(b)]); });
-    for (auto it = order.rbegin(); it != order.rend(); ++it) DrawRegion(*it);
+    std::iota(order.begin(), order.end(), 0);
+    if (!FParentChart || !FParentChart->View3D()) return order;
+    // In 3-D the polygons stand at the depths of their values and are painted back to front, so
+    // that the nearest shows: the deepest first, unless the view looks from behind. Polygons at
+    // one depth keep their own order, as in 2-D.
+    std::vector<int> depth(order.size());
+    for (size_t i = 0; i < order.size(); ++i) depth[i] = DepthOf(int(i));
+    const bool fromBehind = FParentChart->IsSeenFromBehindAt(FParentChart->Width3D());
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        return fromBehind ? depth[size_t(a)] < depth[size_t(b)]
+                          : depth[size_t(a)] > depth[size_t(b)];
+    });
+    return order;
 }
 
 void TMapSeries::ValueScreenPoint(int valueIndex, int& x, int& y) const {
@@ -419,7 +425,10 @@ void TMapSeries::DrawMark(int valueIndex, const std::string& text, TSeriesMarkPo
 
 int TMapSeries::ValueIndexAt(int x, int y) {
     if (!FParentChart) return -1;
-    for (int i = FShapes->Count() - 1; i >= 0; --i) {
+    // The polygon painted last over the position is the one that shows there.
+    const std::vector<int> order = DrawOrder();
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        const int i = *it;
         TTeePolygon& polygon = *FShapes->GetPolygon(i);
         // A hidden polygon is not drawn (DrawRegion): a click goes through it.
         if (!polygon.Points()->Active() || polygon.Points()->Count() == 0 || !PolygonVisible(i))
@@ -427,16 +436,30 @@ int TMapSeries::ValueIndexAt(int x, int y) {
         ComputeScreenPoints(i);
         int px = x, py = y;
         if (FParentChart->View3D()) FParentChart->Canvas3D()->UnprojectPoint(px, py, DepthOf(i));
-        const TPoint p{px, py};
-        const std::vector<TPoint>& points = polygon.ScreenPoints;
-        if (points.size() == 1) {
-            const TRect r = PointRect(points[0]);
-            if (p.X >= r.Left && p.X < r.Right && p.Y >= r.Top && p.Y < r.Bottom) return i;
-        } else if (PointInPolygon(p, points, int(points.size()) - 1)) {
-            return i;
-        }
+        if (RegionContains(polygon, TPoint{px, py})) return i;
     }
     return -1;
+}
+
+// Where DrawRegion paints: a one-point polygon's square, a closed outline's inside, and the
+// outline's line as wide as its pen (an open outline is that line alone, without the side that
+// would close it).
+bool TMapSeries::RegionContains(const TTeePolygon& polygon, TPoint p) const {
+    const std::vector<TPoint>& points = polygon.ScreenPoints;
+    if (points.size() == 1) {
+        const TRect r = PointRect(points[0]);
+        return p.X >= r.Left && p.X < r.Right && p.Y >= r.Top && p.Y < r.Bottom;
+    }
+    const int last = int(points.size()) - 1;
+    if (polygon.Closed() && PointInPolygon(p, points, last)) return true;
+    const TChartPen& pen = polygon.ParentPen() ? *Pen() : *polygon.Pen();
+    if (!pen.Visible()) return false;
+    const int tolerance = BoundedPixelSize(pen.Width()) / 2;
+    for (int k = 1; k <= last; ++k)
+        if (IsPointNearLinePoints(p, points[size_t(k - 1)], points[size_t(k)], tolerance))
+            return true;
+    return polygon.Closed() && last > 1 &&
+           IsPointNearLinePoints(p, points[size_t(last)], points[0], tolerance);
 }
 
 // --- Samples and the gallery.

@@ -2,10 +2,11 @@
 // A map of regions: polygons (Shapes), each filled with the palette colour of its value, with
 // optional shadows, gradients and transparency. The map keeps one point per polygon, in
 // collection order, whose Z value ("Value"), colour and label are the polygon's value, colour
-// and text; creating a polygon adds that point, deleting the point frees the polygon. In 3-D the
-// polygons are drawn by value, the largest first. Only the polygons' outlines and properties are
-// streamed; the map's own points follow from them.
+// and text; creating a polygon adds that point, deleting the point frees the polygon. The polygons
+// are painted in collection order, in 3-D back to front by the depth of their values. Only the
+// polygons' outlines and properties are streamed; the map's own points follow from them.
 #include <memory>
+#include <vector>
 
 #include "chart/engine/grid3d/Custom3DPaletteSeries.h"
 #include "chart/series/map/TeePolygon.h"
@@ -53,6 +54,9 @@ public:
     void ValueScreenPoint(int valueIndex, int& x, int& y) const override;
     void DrawMark(int valueIndex, const std::string& text, TSeriesMarkPosition& position) override;
     void DrawAllValues() override;
+    // The polygons overlap as a map, not as values along an axis: mirroring an axis leaves the
+    // one that covers another on top.
+    bool DrawsValuesForward() const override { return true; }
     void DrawValue(int valueIndex) override;
     int ValueIndexAt(int x, int y) override;
     int DefaultSampleCount() const override { return 12; }
@@ -72,6 +76,9 @@ private:
     template <class F>
     double Extreme(F&& pick, bool maximum);
     int DepthOf(int index) const;
+    // The polygons in the order they are painted.
+    std::vector<int> DrawOrder() const;
+    bool RegionContains(const TTeePolygon& polygon, TPoint p) const;
     TRect PointRect(TPoint p) const;
 
     int FPointSize = 1;

@@ -60,14 +60,26 @@ void TClockSeries::SetParentChart(TCustomAxisPanel* value) {
     if (!ComponentState().Contains(csLoading)) SetAngleIncrement(30);
 }
 
+const TClockSeries* TClockSeries::OtherClockOnChart() const {
+    for (const TChartSeries* series : FParentChart->SeriesList())
+        if (const auto* clock = dynamic_cast<const TClockSeries*>(series); clock && clock != this)
+            return clock;
+    return nullptr;
+}
+
+// The clocks of a chart hide its axes together: the first keeps what it found, the others take
+// that over (they find the axes hidden by a clock, not by the user), and only the last to go
+// gives it back.
 void TClockSeries::AttachedToChart() {
     TCustom2DPolarSeries::AttachedToChart();
-    FSavedAxisVisible = FParentChart->AxisVisible();
+    const TClockSeries* other = OtherClockOnChart();
+    FSavedAxisVisible = other ? other->FSavedAxisVisible : FParentChart->AxisVisible();
     FParentChart->SetAxisVisible(false);
 }
 
 void TClockSeries::DetachedFromChart() {
-    if (FParentChart && !FParentChart->ComponentState().Contains(csDestroying))
+    if (FParentChart && !FParentChart->ComponentState().Contains(csDestroying) &&
+        !OtherClockOnChart())
         FParentChart->SetAxisVisible(FSavedAxisVisible);
     TCustom2DPolarSeries::DetachedFromChart();
 }

@@ -57,6 +57,8 @@ public:
 
 private:
     void Tick();
+    // Another clock on this series' chart, or none.
+    const TClockSeries* OtherClockOnChart() const;
     void DrawHand(const TChartPen* pen, double angle, double factor, int width, int height);
 
     struct TFreeTimer {

@@ -162,6 +162,9 @@ private:
     void DrawRings();
     void DrawRadialScales();
     void DrawAngleLabel(double angle, int index);
+    // Shrinks the chart rectangle so that the angle labels outside the rim fit in it.
+    void ReserveAngleLabelRoom();
+    int WidestAngleLabel(TCanvas3D& canvas);
     // The style a point's pointer is drawn in (the event's, else the pointer's own).
     TSeriesPointerStyle ShownPointerStyle(int valueIndex);
     // A hit on the sector (centre, from, to) as the fill paints it, or on the segment.

@@ -67,19 +67,57 @@ bool TCustomPolarSeries::AxesBehind() const {
 void TCustomPolarSeries::DoBeforeDrawValues() {
     TCircledSeries::DoBeforeDrawValues();
     const bool first = IsFirstOfClass();
-    if (first && FCircleLabels && !FCircleLabelsInside) {
-        // Room for the labels outside the rim.
-        TCanvas3D& canvas = *FParentChart->Canvas3D();
-        canvas.UseFont(FCircleLabelsFont.get());
-        const int h = canvas.MeasureLineHeight() + 2;
-        const int w = canvas.MeasureTextWidth("360");
-        const TRect r = FParentChart->ChartRect();
-        FParentChart->SetChartRect(TRect{r.Left + w, r.Top + h, r.Right - w, r.Bottom - h});
-        TCircledSeries::DoBeforeDrawValues();
-    }
+    if (first && FCircleLabels && !FCircleLabelsInside) ReserveAngleLabelRoom();
     if (!first) return;
     DrawCircle();
     if (AxesBehind()) DrawPolarAxes();
+}
+
+// Room for the labels outside the rim: at least the width of "360" each side and a line and 2
+// pixels above and below, and as much more as the labels drawn need. They stand the margin
+// beyond the rim and reach out from there by their own size: upright, by their width across
+// (and half a "0" at the sides) and a line up or down; turned, along their spoke, by their width
+// and a line and a half across. The circle shrinks until they fit, a few times at most.
+void TCustomPolarSeries::ReserveAngleLabelRoom() {
+    TCanvas3D& canvas = *FParentChart->Canvas3D();
+    canvas.UseFont(FCircleLabelsFont.get());
+    const int lineHeight = canvas.MeasureLineHeight();
+    const int widest = WidestAngleLabel(canvas);
+    const int reachX = FCircleLabelsRotated ? widest + lineHeight * 3 / 2
+                                            : widest + canvas.MeasureTextWidth("0") / 2;
+    const int reachY = FCircleLabelsRotated ? reachX : lineHeight;
+    const double margin = std::max(0, FLabelsMargin) / 100.0;
+    const TRect outer = FParentChart->ChartRect();
+    int w = canvas.MeasureTextWidth("360"), h = lineHeight + 2;
+    for (int pass = 0; pass < 4; ++pass) {
+        if (outer.Width() - 2 * w < 2 || outer.Height() - 2 * h < 2) break;
+        FParentChart->SetChartRect(
+            TRect{outer.Left + w, outer.Top + h, outer.Right - w, outer.Bottom - h});
+        TCircledSeries::DoBeforeDrawValues();
+        const int rx = XRadius + RoundToInt(XRadius * margin) + reachX;
+        const int ry = YRadius + RoundToInt(YRadius * margin) + reachY;
+        const int overX =
+            std::max(CircleXCenter + rx - outer.Right, outer.Left - (CircleXCenter - rx));
+        const int overY =
+            std::max(CircleYCenter + ry - outer.Bottom, outer.Top - (CircleYCenter - ry));
+        if (overX <= 0 && overY <= 0) break;
+        w += std::max(0, overX);
+        h += std::max(0, overY);
+    }
+}
+
+int TCustomPolarSeries::WidestAngleLabel(TCanvas3D& canvas) {
+    double step = AngleIncrement();
+    if (step <= 0) step = 10;
+    int widest = 0;
+    const int count = PolarStepCount(step);
+    for (int i = 0; i < count; ++i) {
+        double angle = i * step;
+        if (angle >= 360) angle -= 360;
+        // The series' own texts: the application's handler runs once per label, as it is drawn.
+        widest = std::max(widest, canvas.MeasureTextWidth(AngleLabelText(i, angle)));
+    }
+    return widest;
 }
 
 void TCustomPolarSeries::DoAfterDrawValues() {
@@ -211,8 +249,10 @@ void TCustomPolarSeries::DrawRings() {
     canvas.Brush()->SetStyle(bsClear);
     double value = axis->RoundFirstLabel() ? std::trunc(maximum / inc) * inc : maximum;
     const double range = maximum - minimum;
+    // A ring lies where the points of its value do: from the rim in on an inverted axis.
+    const bool inverted = axis->Inverted();
     auto ring = [&](double v) {
-        const double t = range == 0 ? 0 : (v - minimum) / range;
+        const double t = range == 0 ? 0 : (inverted ? maximum - v : v - minimum) / range;
         DrawRing(RoundToInt(XRadius * t), RoundToInt(YRadius * t), BackDepth);
         ++RingCount;
     };
@@ -260,17 +300,18 @@ void TCustomPolarSeries::DrawRadialScales() {
         axis->SetInvertedQuietly(wasInverted);
         if (axis->Logarithmic() != wasLogarithmic) axis->SetLogarithmic(wasLogarithmic);
     };
-    TChartAxis* right = FParentChart->RightAxis();
-    drawAxis(right, CircleXCenter, CircleXCenter, CircleYCenter - YRadius, CircleYCenter,
-             FRingSides > 0 ? vertical->Inverted() : right->Inverted(), CircleYCenter);
+    // Every radius reads from the centre out as the points are placed (RadiusToPoint): the
+    // radius axis' direction, turned for the left and top radii, which run against their axes.
+    const bool inverted = vertical->Inverted();
+    drawAxis(FParentChart->RightAxis(), CircleXCenter, CircleXCenter, CircleYCenter - YRadius,
+             CircleYCenter, inverted, CircleYCenter);
     if (FRingSides > 0) return;
-    TChartAxis* bottom = FParentChart->BottomAxis();
     drawAxis(FParentChart->LeftAxis(), CircleXCenter, CircleXCenter, CircleYCenter,
-             CircleYCenter + YRadius, true, CircleYCenter);
+             CircleYCenter + YRadius, !inverted, CircleYCenter);
     drawAxis(FParentChart->TopAxis(), CircleYCenter, CircleYCenter, CircleXCenter - XRadius,
-             CircleXCenter, true, CircleXCenter);
-    drawAxis(bottom, CircleYCenter, CircleYCenter, CircleXCenter, CircleXCenter + XRadius,
-             bottom->Inverted(), CircleXCenter);
+             CircleXCenter, !inverted, CircleXCenter);
+    drawAxis(FParentChart->BottomAxis(), CircleYCenter, CircleYCenter, CircleXCenter,
+             CircleXCenter + XRadius, inverted, CircleXCenter);
 }
 
 // --- Angle labels.

@@ -212,7 +212,8 @@ std::string TPolarGridSeries::AngleLabelText(int index, double /*angle*/) {
 
 int TPolarGridSeries::ValueIndexAt(int x, int y) {
     if (Count() == 0 || !FParentChart) return -1;
-    if (FParentChart->View3D()) FParentChart->Canvas3D()->UnprojectPoint(x, y, FrontDepth);
+    // Taken back to the depth the cells are painted at (DrawValue).
+    if (FParentChart->View3D()) FParentChart->Canvas3D()->UnprojectPoint(x, y, MidDepth);
     for (int i = 0; i < Count(); ++i) {
         if (IsNullValue(i)) continue;
         const std::array<TPoint, 4> cell = CellPolygon(i);

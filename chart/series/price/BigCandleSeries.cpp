@@ -43,9 +43,15 @@ void TBigCandleSeries::DrawMark(int valueIndex, const std::string& /*text*/,
     position.LeftTop =
         TPoint{pixel(x0 + half), pixel(YValueToPixel(CloseValues()[valueIndex]) - h / 2)};
     draw(CloseValues()[valueIndex]);
-    position.LeftTop.Y = pixel(YValueToPixel(HighValues()[valueIndex]) - (h + FVertGap));
+    // The high label beyond the high end of the candle, the low label beyond the low end: above
+    // and below it, or the other way round on an inverted price axis.
+    const int64_t highY = YValueToPixel(HighValues()[valueIndex]);
+    const int64_t lowY = YValueToPixel(LowValues()[valueIndex]);
+    const int64_t above = -(h + FVertGap), below = FVertGap;
+    const bool upright = highY <= lowY;
+    position.LeftTop.Y = pixel(highY + (upright ? above : below));
     draw(HighValues()[valueIndex]);
-    position.LeftTop.Y = pixel(YValueToPixel(LowValues()[valueIndex]) + int64_t(FVertGap));
+    position.LeftTop.Y = pixel(lowY + (upright ? below : above));
     draw(LowValues()[valueIndex]);
 }
 

@@ -1,6 +1,7 @@
 #include "chart/series/shares/PyramidSeries.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/panel/AxisPanel.h"
@@ -27,10 +28,15 @@ int TPyramidSeries::IndexInChart() const {
     return 0;
 }
 
+double TPyramidSeries::SliceSize(int valueIndex) const {
+    const double v = YValues()[valueIndex];
+    return std::isfinite(v) ? std::fabs(v) : 0;
+}
+
 double TPyramidSeries::SumBelow(int valueIndex) const {
     if (FHoldsSums && size_t(valueIndex) < FSumsBelow.size()) return FSumsBelow[size_t(valueIndex)];
     double sum = 0;
-    for (int i = 0; i < valueIndex; ++i) sum += YValues()[i];
+    for (int i = 0; i < valueIndex; ++i) sum += SliceSize(i);
     return sum;
 }
 
@@ -40,7 +46,7 @@ void TPyramidSeries::HoldSumsBelow() {
     double sum = 0;
     for (int i = 0; i < Count(); ++i) {
         FSumsBelow[size_t(i)] = sum;
-        sum += YValues()[i];
+        sum += SliceSize(i);
     }
     FHoldsSums = true;
 }
@@ -56,9 +62,9 @@ void TPyramidSeries::DoAfterDrawValues() {
 }
 
 bool TPyramidSeries::SliceOf(int i, TRect& r, TPyramidSlice& slice) {
-    const double below = SumBelow(i), value = YValues()[i];
+    const double below = SumBelow(i), value = SliceSize(i);
     const int w = PyramidHalfBase(ResolvedHorizAxis()->AxisSize(), FSizePercent);
-    if (!PyramidSliceShape(w, YValues().Sum(), below, value, BackDepth - FrontDepth, slice))
+    if (!PyramidSliceShape(w, YValues().AbsoluteSum(), below, value, BackDepth - FrontDepth, slice))
         return false;
     const int cx = XValueToPixel(IndexInChart());
     r = TRect{cx - slice.BottomHalfWidth, YValueToPixel(below + value), cx + slice.BottomHalfWidth,
@@ -81,12 +87,15 @@ void TPyramidSeries::DrawValue(int i) {
 int TPyramidSeries::PointXPixel(int /*index*/) const { return XValueToPixel(IndexInChart()); }
 
 int TPyramidSeries::PointYPixel(int index) const {
-    return YValueToPixel(SumBelow(index) + YValues()[index]);
+    return YValueToPixel(SumBelow(index) + SliceSize(index));
 }
 
 void TPyramidSeries::DrawMark(int valueIndex, const std::string& text,
                               TSeriesMarkPosition& position) {
-    position.LeftTop.Y = PointYPixel(valueIndex);
+    // The mark hangs into its slice from the slice's upper value: down from it, or up from it
+    // on an inverted axis, where that value is the slice's lower edge.
+    const bool inverted = ResolvedVertAxis() && ResolvedVertAxis()->Inverted();
+    position.LeftTop.Y = PointYPixel(valueIndex) - (inverted ? position.Height : 0);
     TChartSeries::DrawMark(valueIndex, text, position);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
-// One pyramid stacked from the series' values: as high as their sum, each value a slice (a
-// truncated pyramid) whose width and depth shrink linearly with the cumulative value, so that
-// the top slice ends in the apex. Several pyramid series stand side by side, each at its own
-// place in the chart's series list.
+// One pyramid stacked from the series' values: as high as the sum of their sizes, each value a
+// slice (a truncated pyramid) as high as its size, whose width and depth shrink linearly with
+// the cumulative size, so that the top slice ends in the apex. A value below zero stands as its
+// size does above zero, as the axis from 0 to the sum of the sizes shows it. Several pyramid series
+// stand side by side, each at its own place in the chart's series list.
 #include <vector>
 
 #include "chart/engine/series/ChartSeries.h"
@@ -42,10 +43,12 @@ public:
     static void Publish(TPublisher<TPyramidSeries>& p);
 
 private:
-    // The sum of the values below point i: from the running sums while a drawing or a hit search
+    // The height of point i's slice: its value's size (nothing for a value that is no number).
+    double SliceSize(int valueIndex) const;
+    // The sum of the sizes below point i: from the running sums while a drawing or a hit search
     // holds them, otherwise added up.
     double SumBelow(int valueIndex) const;
-    // The running sums of the values as they are now, for one drawing or hit search, so that
+    // The running sums of the sizes as they are now, for one drawing or hit search, so that
     // every slice, mark and hit test costs the same however many points lie below it.
     void HoldSumsBelow();
     void ReleaseSumsBelow() { FHoldsSums = false; }

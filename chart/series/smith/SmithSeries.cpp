@@ -1,8 +1,10 @@
 #include "chart/series/smith/SmithSeries.h"
 
 #include <cmath>
+#include <optional>
 
 #include "chart/engine/axes/AxisGridPen.h"
+#include "chart/engine/axes/BoundedPixelSize.h"
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/panel/AxisPanel.h"
 #include "chart/engine/series/SampleRandom.h"
@@ -10,6 +12,7 @@
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ChartPen.h"
+#include "chart/foundation/HitTests.h"
 #include "chart/foundation/TeeFont.h"
 #include "chart/foundation/TeeGradient.h"
 #include "chart/foundation/View3DOptions.h"
@@ -305,18 +308,34 @@ int TSmithSeries::ValueIndexAt(int x, int y) {
     const TPoint screen{x, y};
     if (view3D) canvas.UnprojectPoint(x, y, FrontDepth);
     const int found = TCircledSeries::ValueIndexAt(x, y);
-    if (found != -1 || !FPointer->Visible() || FirstInView < 0) return found;
+    if (found != -1 || FirstInView < 0) return found;
     const int h = FPointer->HorizSize(), v = FPointer->VertSize();
+    if (FPointer->Visible())
+        for (int i = FirstInView; i <= LastInView; ++i) {
+            const auto p = ZToPoint(XValues()[i], YValues()[i]);
+            if (!p) continue;
+            // Where the pointer shows too: the click taken back to the front depth misses a
+            // pointer seen nearly edge-on.
+            if ((std::abs(p->X - x) < h && std::abs(p->Y - y) < v) ||
+                (view3D &&
+                 FPointer->ShownBoxContains(canvas, TRect{p->X - h, p->Y - v, p->X + h, p->Y + v},
+                                            ShownPointerStyle(i), screen)))
+                return i;
+        }
+    if (!Pen()->Visible()) return -1;
+    // The line as DrawValue draws it, a point with no place left out: a segment answers the
+    // point it starts from, as a polar series' line does.
+    const int tolerance = BoundedPixelSize(Pen()->Width()) / 2;
+    const TPoint mouse{x, y};
+    std::optional<TPoint> last;
+    int lastIndex = -1;
     for (int i = FirstInView; i <= LastInView; ++i) {
         const auto p = ZToPoint(XValues()[i], YValues()[i]);
         if (!p) continue;
-        // Where the pointer shows too: the click taken back to the front depth misses a pointer
-        // seen nearly edge-on.
-        if ((std::abs(p->X - x) < h && std::abs(p->Y - y) < v) ||
-            (view3D &&
-             FPointer->ShownBoxContains(canvas, TRect{p->X - h, p->Y - v, p->X + h, p->Y + v},
-                                        ShownPointerStyle(i), screen)))
-            return i;
+        if (last && *p != *last && IsPointNearLinePoints(mouse, *last, *p, tolerance))
+            return lastIndex;
+        last = p;
+        lastIndex = i;
     }
     return -1;
 }

@@ -11,6 +11,7 @@
 #include "chart/engine/series/SeriesMarkPositions.h"
 #include "chart/engine/series/SeriesMarks.h"
 #include "chart/foundation/Canvas3D.h"
+#include "chart/foundation/HitTests.h"
 #include "chart/foundation/PointRoutines.h"
 #include "platform/classes/NestedDefaults.h"
 #include "platform/classes/Publisher.h"
@@ -108,7 +109,7 @@ void TCustomBoxSeries::DrawAllValues() {
     const TRect box = BoxRect();
     DrawBox();
     if (FMedianPen->Visible()) DrawMedian(box);
-    if (FWhiskerPen->Visible()) DrawWhiskers(box);
+    if (FWhiskerPen->Visible()) DrawWhiskers();
 }
 
 void TCustomBoxSeries::DrawBox() {
@@ -154,31 +155,40 @@ void TCustomBoxSeries::DrawMedian(const TRect& box) {
     }
 }
 
-void TCustomBoxSeries::DrawWhiskers(const TRect& box) {
+std::array<std::array<TPoint, 2>, 4> TCustomBoxSeries::WhiskerLines() const {
+    const int p = PositionPixel();
+    const int s = FVertical ? Pointer()->HorizSize() : Pointer()->VertSize();
+    // The lower whisker leaves the box at the first quartile's edge, the upper at the third's:
+    // their pixels, which an inverted axis puts at the box's other sides.
+    const int edges[2] = {ValuePixel(FStats.Quartile1), ValuePixel(FStats.Quartile3)};
+    const int ends[2] = {ValuePixel(FStats.AdjacentPoint1), ValuePixel(FStats.AdjacentPoint3)};
+    std::array<std::array<TPoint, 2>, 4> lines;
+    for (size_t k = 0; k < 2; ++k)
+        if (FVertical) {
+            lines[2 * k] = {TPoint{p, edges[k]}, TPoint{p, ends[k]}};
+            lines[2 * k + 1] = {TPoint{p - s, ends[k]}, TPoint{p + s, ends[k]}};
+        } else {
+            lines[2 * k] = {TPoint{edges[k], p}, TPoint{ends[k], p}};
+            lines[2 * k + 1] = {TPoint{ends[k], p - s}, TPoint{ends[k], p + s}};
+        }
+    return lines;
+}
+
+int TCustomBoxSeries::WhiskerDepth() const {
+    return Pointer()->Visible() && Pointer()->Draw3D() && FParentChart->View3D() ? MidDepth
+                                                                                 : FrontDepth;
+}
+
+void TCustomBoxSeries::DrawWhiskers() {
     TCanvas3D& canvas = *FParentChart->Canvas3D();
     canvas.UsePen(FWhiskerPen.get());
     const bool view3D = FParentChart->View3D();
-    const int z = Pointer()->Visible() && Pointer()->Draw3D() && view3D ? MidDepth : FrontDepth;
-    auto line = [&](int x0, int y0, int x1, int y1) {
+    const int z = WhiskerDepth();
+    for (const auto& [from, to] : WhiskerLines())
         if (view3D)
-            canvas.DrawLineAtZ(x0, y0, x1, y1, z);
+            canvas.DrawLineAtZ(from.X, from.Y, to.X, to.Y, z);
         else
-            canvas.DrawLine(x0, y0, x1, y1);
-    };
-    const int p = PositionPixel();
-    const int s = FVertical ? Pointer()->HorizSize() : Pointer()->VertSize();
-    const int ends[2] = {ValuePixel(FStats.AdjacentPoint1), ValuePixel(FStats.AdjacentPoint3)};
-    // The lower whisker leaves the box at the first quartile's edge, the upper at the third's.
-    const int edges[2] = {FVertical ? box.Bottom : box.Left, FVertical ? box.Top : box.Right};
-    for (int k = 0; k < 2; ++k) {
-        if (FVertical) {
-            line(p, edges[k], p, ends[k]);
-            line(p - s, ends[k], p + s, ends[k]);
-        } else {
-            line(edges[k], p, ends[k], p);
-            line(ends[k], p - s, ends[k], p + s);
-        }
-    }
+            canvas.DrawLine(from.X, from.Y, to.X, to.Y);
 }
 
 void TCustomBoxSeries::DrawMark(int valueIndex, const std::string& text,
@@ -195,12 +205,39 @@ void TCustomBoxSeries::DrawMark(int valueIndex, const std::string& text,
 }
 
 int TCustomBoxSeries::ValueIndexAt(int x, int y) {
-    const int hit = TPointSeries::ValueIndexAt(x, y);
-    if (hit != -1 || !Pointer()->Visible() || !FParentChart) return hit;
-    TRect r = BoxRect();
-    if (r.Left > r.Right) std::swap(r.Left, r.Right);
-    if (r.Top > r.Bottom) std::swap(r.Top, r.Bottom);
-    return PointInRectXY(r, x, y) ? 0 : -1;
+    if (!FParentChart) return -1;
+    // The outliers' markers are drawn whether the box is or not.
+    const TPoint screen{x, y};
+    int frontX = x, frontY = y;
+    FParentChart->Canvas3D()->UnprojectPoint(frontX, frontY, FrontDepth);
+    for (int i = 0; i < Count(); ++i)
+        if (PointerContains(i, PointXPixel(i), PointYPixel(i), frontX, frontY, screen)) return i;
+    if (Count() == 0 && !FUseCustomValues) return -1;
+    if (Pointer()->Visible()) {
+        TRect r = BoxRect();
+        if (r.Left > r.Right) std::swap(r.Left, r.Right);
+        if (r.Top > r.Bottom) std::swap(r.Top, r.Bottom);
+        if (PointInRectXY(r, x, y)) return 0;
+    }
+    if (!FWhiskerPen->Visible()) return -1;
+    FParentChart->Canvas3D()->UnprojectPoint(x, y, WhiskerDepth());
+    const TPoint mouse{x, y};
+    for (const auto& [from, to] : WhiskerLines())
+        if (IsPointNearLinePoints(mouse, from, to, FWhiskerPen->Width() / 2)) return 0;
+    return -1;
+}
+
+bool TCustomBoxSeries::PointerContains(int valueIndex, int x, int y, int mouseX, int mouseY,
+                                       TPoint screen) {
+    const TBoxOutlier kind = ClassifyBoxSample(FStats, MandatoryValue(valueIndex));
+    if (kind == boNone) return false;
+    const TSeriesPointer& marker = kind == boMild ? *FMildOut : *FExtrOut;
+    if (!marker.Visible() || marker.Style() == psNothing) return false;
+    const int h = marker.HorizSize(), v = marker.VertSize();
+    if (std::abs(mouseX - x) < h && std::abs(mouseY - y) < v) return true;
+    return FParentChart->View3D() &&
+           marker.ShownBoxContains(*FParentChart->Canvas3D(), TRect{x - h, y - v, x + h, y + v},
+                                   marker.Style(), screen);
 }
 
 void TCustomBoxSeries::SetParentChart(TCustomAxisPanel* value) {

@@ -5,6 +5,7 @@
 // and extreme ones each with a marker of their own. The box is the series' pointer. It stands
 // at Position on the axis across the values. The statistics are computed from the samples at
 // each drawing unless UseCustomValues gives them (they are then stored with the series).
+#include <array>
 #include <memory>
 
 #include "chart/engine/standard/PointSeries.h"
@@ -68,7 +69,13 @@ public:
     bool DrawsValueByValue() const override { return false; }
     void DrawValue(int valueIndex) override;
     void DrawMark(int valueIndex, const std::string& text, TSeriesMarkPosition& position) override;
+    // The outliers' markers (each sample found on its own), then the box and the whiskers
+    // (the series' first point); nothing beyond what is drawn.
     int ValueIndexAt(int x, int y) override;
+    // A sample takes the click on its outlier marker, at that marker's size; the samples inside
+    // the fences show none.
+    bool PointerContains(int valueIndex, int x, int y, int mouseX, int mouseY,
+                         TPoint screen) override;
     void SetParentChart(TCustomAxisPanel* value) override;
     // The samples stand at Position across the values.
     int PointXPixel(int index) const override;
@@ -94,7 +101,12 @@ private:
     double ValueExtreme(double inherited, bool maximum);
     void DrawBox();
     void DrawMedian(const TRect& box);
-    void DrawWhiskers(const TRect& box);
+    void DrawWhiskers();
+    // The whiskers as drawn, each two lines: along the values from the box's edge at the
+    // quartile out to the adjacent point, then the stroke across that end.
+    std::array<std::array<TPoint, 2>, 4> WhiskerLines() const;
+    // The depth the whiskers are drawn at.
+    int WhiskerDepth() const;
 
     std::unique_ptr<TSeriesPointer> FExtrOut;
     std::unique_ptr<TChartPen> FMedianPen;

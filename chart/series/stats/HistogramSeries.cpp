@@ -110,7 +110,8 @@ void THistogramSeries::HorizontalMarginsNeeded(int& left, int& right) {
         left += half;
         right += half + pen;
     } else {
-        right += pen;
+        // The outline along the highest values, at the right or, inverted, at the left.
+        HorizontalValueEnds(left, right).AtHighest += pen;
     }
 }
 
@@ -118,7 +119,8 @@ void THistogramSeries::VerticalMarginsNeeded(int& top, int& bottom) {
     TCustomLineSeries::VerticalMarginsNeeded(top, bottom);
     const int pen = Pen()->Visible() ? Pen()->Width() : 0;
     if (YMandatory()) {
-        top += pen;
+        // The skyline along the highest values, at the top or, inverted, at the bottom.
+        VerticalValueEnds(top, bottom).AtHighest += pen;
     } else {
         const int half = HalfBar(ResolvedVertAxis() ? ResolvedVertAxis()->AxisSize() : 0);
         top += half;

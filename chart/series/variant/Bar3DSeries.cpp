@@ -48,11 +48,11 @@ double TBar3DSeries::GetMaxYValue() {
     return result;
 }
 
+// A floating bar reaches from its offset to its value: the axis reaches down to the lowest
+// offset as it reaches up to the highest.
 double TBar3DSeries::GetMinYValue() {
     double result = TBarSeries::GetMinYValue();
-    if (OffsetsWidenAxis())
-        for (int i = 0; i < Count(); ++i)
-            if ((*FOffset)[i] < 0) result = std::min(result, (*FOffset)[i] + YValues()[i]);
+    if (OffsetsWidenAxis() && Count() > 0) result = std::min(result, FOffset->Minimum());
     return result;
 }
 

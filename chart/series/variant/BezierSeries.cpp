@@ -6,6 +6,7 @@
 #include "chart/engine/panel/AxisPanel.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartPen.h"
+#include "chart/foundation/HitTests.h"
 #include "chart/foundation/LibraryTexts.h"
 #include "platform/classes/Publisher.h"
 
@@ -57,11 +58,16 @@ void TBezierSeries::DrawCurve(const TBezierCurve& curve, std::span<const TPoint>
     }
 }
 
+std::vector<TPoint> TBezierSeries::ScreenPoints() const {
+    std::vector<TPoint> points(static_cast<size_t>(Count()));
+    for (int i = 0; i < Count(); ++i) points[size_t(i)] = {PointXPixel(i), PointYPixel(i)};
+    return points;
+}
+
 void TBezierSeries::DrawAllValues() {
     const int n = Count();
     if (n == 0 || !FParentChart) return;
-    std::vector<TPoint> points(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) points[size_t(i)] = {PointXPixel(i), PointYPixel(i)};
+    const std::vector<TPoint> points = ScreenPoints();
     TCanvas3D& canvas = *FParentChart->Canvas3D();
     canvas.UsePen(LinePen());
     canvas.Brush()->SetStyle(bsClear);
@@ -74,6 +80,35 @@ void TBezierSeries::DrawAllValues() {
     if (Pointer()->Visible())
         for (int j = 0; j < n; ++j)
             DrawPointer(points[size_t(j)].X, points[size_t(j)].Y, ValueColor(j), j);
+}
+
+int TBezierSeries::ValueIndexAt(int x, int y) {
+    if (Count() == 0 || !FParentChart) return -1;
+    const std::vector<TPoint> points = ScreenPoints();
+    // The curves and the pointers are drawn at the front of the series' depth.
+    const TPoint screen{x, y};
+    FParentChart->Canvas3D()->UnprojectPoint(x, y, FrontDepth);
+    const TPoint mouse{x, y};
+    if (Pointer()->Visible())
+        for (int j = 0; j < Count(); ++j)
+            if (PointerContains(j, points[size_t(j)].X, points[size_t(j)].Y, x, y, screen))
+                return j;
+    if (!LinePen()->Visible()) return -1;
+    // The device's own curve is followed in pieces fine enough to stay on its pixels.
+    constexpr int DeviceCurvePieces = 64;
+    const bool device = FBezierStyle == bsWindows && !FParentChart->View3D();
+    const int pieces = device ? DeviceCurvePieces : std::min(FNumBezierPoints, BezierPiecesDrawn);
+    const int near = LinePen()->Width() / 2;
+    for (const TBezierCurve& curve : Curves()) {
+        TPoint control[4];
+        for (int k = 0; k < curve.Count; ++k) control[k] = points[size_t(curve.Points[k])];
+        TPoint from = control[0];
+        for (const TPoint& p : BezierPieceEnds(std::span(control, size_t(curve.Count)), pieces)) {
+            if (IsPointNearLinePoints(mouse, from, p, near)) return curve.Points[0];
+            from = p;
+        }
+    }
+    return -1;
 }
 
 void TBezierSeries::PrepareForGallery(bool enabled) {

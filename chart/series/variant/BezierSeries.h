@@ -28,6 +28,8 @@ public:
     std::vector<TBezierCurve> Curves() const;
 
     void DrawAllValues() override;
+    // A pointer, then the curves as drawn: a click on a curve finds the curve's first point.
+    int ValueIndexAt(int x, int y) override;
     // Its curves run through all its points at once.
     bool DrawsValueByValue() const override { return false; }
     void SetSeriesColor(TColor value) override;
@@ -37,6 +39,8 @@ public:
     static void Publish(TPublisher<TBezierSeries>& p);
 
 private:
+    // The screen points of all the points, in index order.
+    std::vector<TPoint> ScreenPoints() const;
     void DrawCurve(const TBezierCurve& curve, std::span<const TPoint> points);
 
     TBezierStyle FBezierStyle = bsWindows;

@@ -78,17 +78,22 @@ int TArrowSeries::ValueIndexAt(int x, int y) {
     if (!FParentChart) return -1;
     const TPoint click{x, y};
     // In 3-D the arrow is its filled outline at the middle depth, found where it shows (in a
-    // turned view its flat shaft may lie far from the pixels drawn); in 2-D it is its lines.
+    // turned view its flat shaft may lie far from the pixels drawn); in 2-D it is its lines: the
+    // shaft and the head's two sides, from the tip back to the ends of the head's base.
     const bool is3D = FParentChart->View3D();
     TProjectedHitTest shown(*FParentChart->Canvas3D(), true, click);
     TArrowOutline outline;
+    const int near = Pen()->Width();
     for (int i = 0; i < Count(); ++i) {
         const TPoint start{PointXPixel(i), PointYPixel(i)};
         const TPoint end = EndPixel(i);
-        if (is3D ? ComputeArrowOutline(start, end, ArrowWidth(), ArrowHeight(), FArrowPercent,
-                                       outline) &&
-                       shown.Polygon(outline.Corners, MidDepth)
-                 : IsPointNearLinePoints(click, start, end, Pen()->Width()))
+        // An arrow of no length draws nothing and takes nothing.
+        if (!ComputeArrowOutline(start, end, ArrowWidth(), ArrowHeight(), FArrowPercent, outline))
+            continue;
+        if (is3D ? shown.Polygon(outline.Corners, MidDepth)
+                 : IsPointNearLinePoints(click, start, end, near) ||
+                       IsPointNearLinePoints(click, outline.Tip(), outline.HeadSide1(), near) ||
+                       IsPointNearLinePoints(click, outline.Tip(), outline.HeadSide2(), near))
             return i;
     }
     return -1;

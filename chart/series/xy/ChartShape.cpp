@@ -122,9 +122,11 @@ void TChartShape::AssignZOrder() {
 int TChartShape::ValueIndexAt(int x, int y) {
     if (Count() != 2) return -1;
     // A click is taken back to the depth the figure is drawn at: the flat figures at the middle
-    // of the series' depth, the solid ones through it.
+    // of the series' depth, the solid ones through it. A figure placed in pixels is drawn flat
+    // on the screen, and taken there.
     const bool solid = FStyle == chasCube || FStyle == chasPyramid || FStyle == chasInvertPyramid;
-    if (FParentChart) FParentChart->Canvas3D()->UnprojectPoint(x, y, solid ? FrontDepth : MidDepth);
+    if (FParentChart && FXYStyle != xysPixels)
+        FParentChart->Canvas3D()->UnprojectPoint(x, y, solid ? FrontDepth : MidDepth);
     // The figure as drawn: the line runs between the corners as given, every other figure in
     // the normalised rectangle (a triangle's apex stays at the top whichever corner is higher).
     const TRect given = GetShapeRect();

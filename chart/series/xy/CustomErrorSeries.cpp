@@ -160,18 +160,26 @@ void TCustomErrorSeries::DrawBar(int valueIndex, int barStart, int barEnd) {
     DrawWhisker(w.X, w.Y, w.Length, w.Stroke, FParentChart->View3D());
 }
 
+// The pen's room lies at the end of the axis the whiskers reach towards, which an inverted axis
+// shows at its other side.
 void TCustomErrorSeries::HorizontalMarginsNeeded(int& left, int& right) {
     TBarSeries::HorizontalMarginsNeeded(left, right);
     const int w = FErrorPen->Width();
-    if (FErrorStyle == essLeft || FErrorStyle == essLeftRight) left = std::max(left, w);
-    if (FErrorStyle == essRight || FErrorStyle == essLeftRight) right = std::max(right, w);
+    const TValueEndMargins ends = HorizontalValueEnds(left, right);
+    if (FErrorStyle == essLeft || FErrorStyle == essLeftRight)
+        ends.AtLowest = std::max(ends.AtLowest, w);
+    if (FErrorStyle == essRight || FErrorStyle == essLeftRight)
+        ends.AtHighest = std::max(ends.AtHighest, w);
 }
 
 void TCustomErrorSeries::VerticalMarginsNeeded(int& top, int& bottom) {
     TBarSeries::VerticalMarginsNeeded(top, bottom);
     const int w = FErrorPen->Width();
-    if (FErrorStyle == essTop || FErrorStyle == essTopBottom) top = std::max(top, w);
-    if (FErrorStyle == essBottom || FErrorStyle == essTopBottom) bottom = std::max(bottom, w);
+    const TValueEndMargins ends = VerticalValueEnds(top, bottom);
+    if (FErrorStyle == essTop || FErrorStyle == essTopBottom)
+        ends.AtHighest = std::max(ends.AtHighest, w);
+    if (FErrorStyle == essBottom || FErrorStyle == essTopBottom)
+        ends.AtLowest = std::max(ends.AtLowest, w);
 }
 
 double TCustomErrorSeries::GetMaxYValue() {

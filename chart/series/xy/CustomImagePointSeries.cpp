@@ -14,14 +14,21 @@ TCustomImagePointSeries::~TCustomImagePointSeries() = default;
 
 void TCustomImagePointSeries::DrawValue(int valueIndex) { DrawImage(valueIndex); }
 
+bool TCustomImagePointSeries::PictureBox(int /*valueIndex*/, int& width, int& height) {
+    const TGraphic* graphic = FImagePoint->Graphic();
+    if (!graphic || graphic->Empty()) return false;
+    width = Pointer()->HorizSize();
+    height = Pointer()->VertSize();
+    return true;
+}
+
 void TCustomImagePointSeries::DrawImage(int valueIndex) {
-    TGraphic* graphic = FImagePoint->Graphic();
-    if (!graphic || graphic->Empty()) {
+    int w = 0, h = 0;
+    if (!PictureBox(valueIndex, w, h)) {
         TPointSeries::DrawValue(valueIndex);
         return;
     }
     if (OnGetImage) OnGetImage(*this, valueIndex, *FImagePoint);
-    const int w = Pointer()->HorizSize(), h = Pointer()->VertSize();
     const int left = PointXPixel(valueIndex) - w / 2, top = PointYPixel(valueIndex) - h / 2;
     TCanvas3D& canvas = *FParentChart->Canvas3D();
     const TRect r = canvas.ProjectRect(TRect{left, top, left + w, top + h}, FrontDepth);
@@ -32,6 +39,17 @@ void TCustomImagePointSeries::DrawImage(int valueIndex) {
         canvas.DrawGraphic(r.Left, r.Top, filtered);
     else
         canvas.StretchDrawGraphic(r, filtered);
+}
+
+bool TCustomImagePointSeries::PointerContains(int valueIndex, int x, int y, int mouseX, int mouseY,
+                                              TPoint screen) {
+    int w = 0, h = 0;
+    if (!PictureBox(valueIndex, w, h))
+        return TPointSeries::PointerContains(valueIndex, x, y, mouseX, mouseY, screen);
+    // The box as drawn: the sizes are its whole width and height, not half of them as a
+    // pointer's are.
+    const int left = x - w / 2, top = y - h / 2;
+    return mouseX >= left && mouseX < left + w && mouseY >= top && mouseY < top + h;
 }
 
 void TCustomImagePointSeries::Assign(const TPersistent* source) {

@@ -25,10 +25,16 @@ public:
     TOnGetImage OnGetImage;
 
     void DrawValue(int valueIndex) override;
+    // A point with a picture takes the click on its picture's box, one without on its pointer.
+    bool PointerContains(int valueIndex, int x, int y, int mouseX, int mouseY,
+                         TPoint screen) override;
     void PrepareForGallery(bool enabled) override;
     void Assign(const TPersistent* source) override;
 
 protected:
+    // The size of the box point valueIndex's picture fills, centred on the point; false when
+    // the point has no picture to show (its pointer is drawn instead).
+    virtual bool PictureBox(int valueIndex, int& width, int& height);
     void DrawImage(int valueIndex);
     std::unique_ptr<TTeePicture> FImagePoint;
     bool FImageTransparent = false;

@@ -1,10 +1,10 @@
 #include "chart/series/xy/DeltaPointSeries.h"
 
-#include "chart/engine/series/PointerSizesKept.h"
 #include "chart/foundation/ResourceRoutines.h"
 #include "chart/foundation/TeeFilterPicture.h"
 #include "platform/classes/Publisher.h"
 #include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Graphic.h"
 
 const TEnumInfo& DeltaImageStyleNames() {
     static const TEnumInfo names{"disSmiles", "disHands"};
@@ -58,17 +58,20 @@ TTeePicture* TDeltaPointSeries::ImageFor(int valueIndex) {
     return v > before ? FGreater.get() : v == before ? FEqual.get() : FLower.get();
 }
 
-void TDeltaPointSeries::DrawValue(int valueIndex) {
+bool TDeltaPointSeries::PictureBox(int valueIndex, int& width, int& height) {
     const TTeePicture* chosen = ImageFor(valueIndex);
-    {
-        TNotifyEvent quiet;
-        std::swap(quiet, FImagePoint->OnChange);
-        FImagePoint->Assign(chosen);
-        std::swap(quiet, FImagePoint->OnChange);
-    }
-    const TPointerSizesKept kept(*Pointer());
-    if (FImagePoint->Width() > 0) Pointer()->StoreHorizSize(FImagePoint->Width());
-    if (FImagePoint->Height() > 0) Pointer()->StoreVertSize(FImagePoint->Height());
+    const TGraphic* graphic = chosen->Graphic();
+    if (!graphic || graphic->Empty()) return false;
+    width = chosen->Width() > 0 ? chosen->Width() : Pointer()->HorizSize();
+    height = chosen->Height() > 0 ? chosen->Height() : Pointer()->VertSize();
+    return true;
+}
+
+void TDeltaPointSeries::DrawValue(int valueIndex) {
+    TNotifyEvent quiet;
+    std::swap(quiet, FImagePoint->OnChange);
+    FImagePoint->Assign(ImageFor(valueIndex));
+    std::swap(quiet, FImagePoint->OnChange);
     DrawImage(valueIndex);
 }
 

@@ -31,6 +31,10 @@ public:
 
     static void Publish(TPublisher<TDeltaPointSeries>& p);
 
+protected:
+    // The chosen picture's own size (the pointer's where the picture has none).
+    bool PictureBox(int valueIndex, int& width, int& height) override;
+
 private:
     std::unique_ptr<TTeePicture> FEqual;
     std::unique_ptr<TTeePicture> FGreater;

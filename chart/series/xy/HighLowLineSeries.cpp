@@ -69,10 +69,13 @@ void THighLowLineSeries::HorizontalMarginsNeeded(int& left, int& right) {
 
 void THighLowLineSeries::VerticalMarginsNeeded(int& top, int& bottom) {
     TBaseHighLowSeries::VerticalMarginsNeeded(top, bottom);
+    // Each marker's room at the end of its values: the high markers' at the bottom of an
+    // inverted axis.
+    const TValueEndMargins ends = VerticalValueEnds(top, bottom);
     if (FHighPointer->Visible() && FHighPointer->InflateMargins())
-        top = std::max(top, FHighPointer->VertSize());
+        ends.AtHighest = std::max(ends.AtHighest, FHighPointer->VertSize());
     if (FLowPointer->Visible() && FLowPointer->InflateMargins())
-        bottom = std::max(bottom, FLowPointer->VertSize());
+        ends.AtLowest = std::max(ends.AtLowest, FLowPointer->VertSize());
 }
 
 void THighLowLineSeries::SetParentChart(TCustomAxisPanel* value) {

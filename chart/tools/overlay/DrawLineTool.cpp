@@ -234,10 +234,16 @@ void TDrawLineTool::MouseMove(int x, int y) {
     TCustomAxisPanel& chart = *ParentChart();
     const bool dragging = FDragPart != dldNone && FSelected;
     if (FDrawing || dragging) {
+        const TPoint p = PlanePoint(x, y);
+        // A held line the mouse has not moved off keeps its values: written back from pixels they
+        // would move by the rounding.
+        if (!FDrawing && p == FMouse) {
+            chart.SetCancelMouse(true);
+            return;
+        }
         // A smoothed line does not come off by drawing it again: the chart is drawn anew.
         const bool smoothing = OnSmoothingCanvas();
         if (!smoothing) DrawLineXor(FDrawing ? nullptr : FSelected);
-        const TPoint p = PlanePoint(x, y);
         if (FDrawing) {
             FToPoint = p;
         } else if (FDragPart == dldStart) {
@@ -248,8 +254,8 @@ void TDrawLineTool::MouseMove(int x, int y) {
             const TPoint by{p.X - FMouse.X, p.Y - FMouse.Y};
             FFromPoint = TPoint{FFromPoint.X + by.X, FFromPoint.Y + by.Y};
             FToPoint = TPoint{FToPoint.X + by.X, FToPoint.Y + by.Y};
-            FMouse = p;
         }
+        FMouse = p;
         if (!FDrawing) {
             // The line's values follow the pixels, quietly: the chart is not drawn again.
             double x0, y0, x1, y1;
@@ -284,16 +290,20 @@ void TDrawLineTool::MouseMove(int x, int y) {
 void TDrawLineTool::MouseUp() {
     TCustomAxisPanel& chart = *ParentChart();
     if (FDragPart != dldNone && FSelected) {
-        double x, y;
-        if (FDragPart == dldStart || FDragPart == dldLine) {
-            ScreenToValue(FFromPoint, x, y);
-            FSelected->SetX0(x);
-            FSelected->SetY0(y);
-        }
-        if (FDragPart == dldEnd || FDragPart == dldLine) {
-            ScreenToValue(FToPoint, x, y);
-            FSelected->SetX1(x);
-            FSelected->SetY1(y);
+        // A click that did not move the line leaves its values as they were: written back from
+        // pixels they would move by the rounding.
+        if (FDragged) {
+            double x, y;
+            if (FDragPart == dldStart || FDragPart == dldLine) {
+                ScreenToValue(FFromPoint, x, y);
+                FSelected->SetX0(x);
+                FSelected->SetY0(y);
+            }
+            if (FDragPart == dldEnd || FDragPart == dldLine) {
+                ScreenToValue(FToPoint, x, y);
+                FSelected->SetX1(x);
+                FSelected->SetY1(y);
+            }
         }
         FDragPart = dldNone;
         chart.Invalidate();

@@ -99,6 +99,26 @@ TEST_F(ArrowSeriesTest, AxesCoverBothEndsAndClicksFindTheShaft) {
     for (const Case& c : cases) EXPECT_EQ(Arrows->ValueIndexAt(c.x, c.y), c.expected) << c.y;
 }
 
+// A click on the arrow's head, as drawn, finds the arrow: in a flat chart the head is the two
+// lines from the tip back to its base's ends, half the head's width off the shaft, where a test
+// along the shaft alone finds nothing.
+TEST_F(ArrowSeriesTest, AClickOnTheArrowHeadFindsTheArrow) {
+    Arrows->AddArrow(100, 100, 300, 100);  // rightwards, 200 pixels
+    Arrows->SetArrowWidth(20);
+    Arrows->SetArrowHeight(20);
+    DrawPoints(*Arrows);
+    Arrows->ComputeVisibleRange();
+    const std::vector<TCanvas3DCall> lines = CallsOf("LineTo");
+    ASSERT_EQ(lines.size(), 3u);  // the shaft and the head's two sides
+    const TPoint tip{ArrowPX(300), ArrowPY(100)};
+    for (size_t k = 1; k < 3; ++k) {
+        // Three quarters of the way from the tip to the side's far end.
+        const TPoint end{lines[k].Args[0], lines[k].Args[1]};
+        const TPoint p{tip.X + (end.X - tip.X) * 3 / 4, tip.Y + (end.Y - tip.Y) * 3 / 4};
+        EXPECT_EQ(Arrows->ValueIndexAt(p.X, p.Y), 0) << p.X << " " << p.Y;
+    }
+}
+
 class BubbleSeriesTest : public PriceChartFixture {
 protected:
     BubbleSeriesTest() { Bubbles = Add<TBubbleSeries>(); }

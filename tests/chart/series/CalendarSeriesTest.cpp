@@ -11,6 +11,8 @@
 #include <cmath>
 
 #include "chart/engine/axes/ChartAxis.h"
+#include "chart/foundation/Canvas3D.h"
+#include "chart/foundation/View3DOptions.h"
 #include "chart/series/calendar/CalendarSeries.h"
 #include "chart/series/calendar/CalendarSeriesEditor.h"
 #include "chart/series/kernels/CalendarLayout.h"
@@ -132,6 +134,29 @@ TEST_F(CalendarSeriesTest, ClicksSelectDaysOfThisAndTheNeighbouringMonths) {
     // A header cell is no day.
     ClickAt(CellCentre(3, 2));
     EXPECT_EQ(Series->Date(), EncodeDate(2025, 6, 15));
+}
+
+// In a 3-D view the cells are drawn projected at the series' front depth: in a turned view a
+// click on a day as it shows selects that day.
+TEST_F(CalendarSeriesTest, AClickOnADayAsDrawnInATurnedViewSelectsIt) {
+    Chart->SetView3D(true);
+    Chart->View3DOptions()->SetOrthogonal(false);
+    Chart->View3DOptions()->SetRotation(50);
+    Chart->View3DOptions()->SetElevation(320);
+    Show();
+    struct {
+        int Column, Row, Day;
+    } const cells[] = {{7, 3, 1}, {3, 5, 11}, {5, 7, 27}, {2, 6, 17}};
+    for (const auto& cell : cells) {
+        SCOPED_TRACE(cell.Day);
+        Series->SetDate(EncodeDate(2025, 6, 15));
+        Chart->Repaint();
+        const QPoint flat = CellCentre(cell.Column, cell.Row);
+        const TPoint shown =
+            Chart->Canvas3D()->ProjectPoint(flat.x(), flat.y(), Series->FrontDepth);
+        ClickAt(QPoint(shown.X, shown.Y));
+        EXPECT_EQ(Series->Date(), EncodeDate(2025, 6, cell.Day));
+    }
 }
 
 TEST_F(CalendarSeriesTest, HiddenHeadersMoveTheDaysUp) {

@@ -314,6 +314,20 @@ TEST_F(ChartShapeTest, PixelShapesAreFlatAndTakeNoDepthRow) {
                      Shape->PointYPixel(0) + 200}));
 }
 
+// A shape placed in pixels is drawn flat on the screen in a 3-D chart, and takes the click where
+// it is drawn, up to its corners: not shifted by the depth's offset, as a shape placed on the
+// axes is taken back into the series' depth.
+TEST_F(ChartShapeTest, APixelShapeIn3DTakesTheClickWhereItIsDrawn) {
+    Chart->SetView3D(true);
+    Shape->SetXYStyle(xysPixels);  // (100, 100) .. (200, 200) on the screen
+    Shape->SetStyle(chasRectangle);
+    ASSERT_EQ(Figure(chasRectangle), std::vector<std::string>{"Rectangle 100 100 201 201"});
+    for (const TPoint p : {TPoint{102, 102}, TPoint{198, 102}, TPoint{102, 198}, TPoint{198, 198}})
+        EXPECT_EQ(Shape->ValueIndexAt(p.X, p.Y), 0) << p.X << " " << p.Y;
+    for (const TPoint p : {TPoint{97, 150}, TPoint{150, 204}})
+        EXPECT_EQ(Shape->ValueIndexAt(p.X, p.Y), -1) << p.X << " " << p.Y;
+}
+
 // A pixel corner far beyond the surface, or NaN, still lies on its side of the other corner: the
 // figure reaches off the surface that way (it was drawn mirrored to the far left when the
 // truncation overflowed).

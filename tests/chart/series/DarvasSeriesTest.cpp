@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "chart/engine/series/SeriesMarkPositions.h"
@@ -131,6 +133,43 @@ TEST_F(DarvasSeriesTest, BigCandleMarksSurroundTheBody) {
     s->DrawMark(0, "ignored", position);
     EXPECT_GT(position.LeftTop.X, 290);
     EXPECT_GT(position.LeftTop.Y, s->YValueToPixel(50));
+}
+
+// The four price labels of a big candle stand apart whichever way the price axis runs: the high
+// label beyond the high end of the candle, the low label beyond the low end, the close label
+// between them. Put above the high's pixel and below the low's on an inverted axis, both would
+// land between the candle's ends, over the close label and over each other.
+TEST_F(DarvasSeriesTest, BigCandleLabelsStayApartOnAnInvertedPriceAxis) {
+    auto* s = Add<TBigCandleSeries>();
+    s->SetValueFormat("0");
+    s->AddQuote(300, 100, 125, 95, 120);  // 30 pixels from the high to the low
+    for (const bool inverted : {false, true}) {
+        SCOPED_TRACE(inverted ? "inverted" : "upright");
+        Chart->LeftAxis()->SetInverted(inverted);
+        Draw();
+        std::map<std::string, TRect> boxes;
+        for (const TRecordedText& t : Canvas->Texts())
+            if (t.Text == "100" || t.Text == "120" || t.Text == "125" || t.Text == "95")
+                boxes[t.Text] = t.Box;
+        ASSERT_EQ(boxes.size(), 4u);
+        const TRect high = boxes["125"], low = boxes["95"], close = boxes["120"];
+        const int highY = s->YValueToPixel(125), lowY = s->YValueToPixel(95);
+        // Beyond the candle's ends, on the side away from the other end.
+        if (highY < lowY) {
+            EXPECT_LE(high.Bottom, highY);
+            EXPECT_GE(low.Top, lowY);
+        } else {
+            EXPECT_GE(high.Top, highY);
+            EXPECT_LE(low.Bottom, lowY);
+        }
+        for (const auto& [a, b] :
+             {std::pair{high, close}, std::pair{low, close}, std::pair{high, low}})
+            EXPECT_FALSE(a.Right > b.Left && b.Right > a.Left && a.Bottom > b.Top &&
+                         b.Bottom > a.Top)
+                << "(" << a.Left << ", " << a.Top << ")-(" << a.Right << ", " << a.Bottom
+                << ") over (" << b.Left << ", " << b.Top << ")-(" << b.Right << ", " << b.Bottom
+                << ")";
+    }
 }
 
 }  // namespace

@@ -248,4 +248,30 @@ TEST_F(ErrorSeriesTest, ClickOnAWhiskerInATurnedViewFindsItsPoint) {
     }
 }
 
+// The room a wide error pen asks for lies at the end where the whiskers reach: an upward
+// whisker's stroke at the highest value stands half a pen's width inside the plot whichever way
+// the vertical axis runs: an inverted axis turns the whiskers round, and room asked at the top
+// left the stroke on the plot's bottom edge, half of it beyond.
+TEST_F(ErrorSeriesTest, AWideWhiskerStrokeStaysInsideThePlotOnAnInvertedAxis) {
+    Errors->AddErrorPoint(300, 150, 30);  // its whisker reaches the highest value, 180
+    Errors->SetErrorStyle(essTop);
+    Errors->ErrorPen()->SetWidth(10);
+    Chart->LeftAxis()->SetAutomatic(true);
+    for (const bool inverted : {false, true}) {
+        SCOPED_TRACE(inverted ? "inverted" : "upright");
+        Chart->LeftAxis()->SetInverted(inverted);
+        const std::vector<std::vector<int>> segments = Whiskers();
+        const TRect plot = Chart->ChartRect();
+        const int end = Errors->YValueToPixel(180);
+        bool found = false;
+        for (const std::vector<int>& s : segments)
+            if (s[1] == end && s[3] == end) {  // the stroke across the whisker's end
+                found = true;
+                EXPECT_GE(end - 5, plot.Top);
+                EXPECT_LE(end + 5, plot.Bottom);
+            }
+        EXPECT_TRUE(found);
+    }
+}
+
 }  // namespace

@@ -78,6 +78,25 @@ TEST_F(ExtendedSeriesDrawTest, BoxOfTheWorkedSampleAndItsExtremeOutlier) {
     EXPECT_EQ(box->ValueIndexAt(420, box->YValueToPixel(5)), -1);
 }
 
+// A click finds the box plot on what it draws (the box, the whiskers, the outliers' markers) and
+// nowhere beyond: a sample is not taken at the box's pointer size (15 pixels each way), so a
+// click well beyond the whisker's end, or beside an outlier's small marker, finds nothing.
+TEST_F(ExtendedSeriesDrawTest, ABoxPlotTakesNoClickBeyondWhatItDraws) {
+    auto* box = Add<TBoxSeries>();
+    box->SetPosition(300);
+    for (double v : {100, 1, 2, 3, 4, 5, 6, 7, 8, 9}) box->AddValue(v);  // 100 an outlier
+    DrawPoints(*box);
+    box->ComputeVisibleRange();
+    const int x = box->XValueToPixel(300);
+    const int whiskerEnd = box->YValueToPixel(box->AdjacentPoint3());
+    EXPECT_EQ(box->ValueIndexAt(x, whiskerEnd - 12), -1);  // above the whisker's end stroke
+    const int outlier = box->YValueToPixel(100);
+    const int size = box->ExtrOut()->VertSize();
+    EXPECT_EQ(box->ValueIndexAt(x, outlier), 0);              // on the outlier's marker
+    EXPECT_EQ(box->ValueIndexAt(x, outlier - size - 6), -1);  // above it
+    EXPECT_EQ(box->ValueIndexAt(x + size + 6, outlier), -1);  // beside it
+}
+
 // A NaN sample has no place in the order: wherever it stands, the statistics are those of the
 // other samples.
 TEST_F(ExtendedSeriesDrawTest, ANaNSampleIsLeftOutOfTheBoxStatistics) {
@@ -130,6 +149,50 @@ TEST_F(ExtendedSeriesDrawTest, OutlierMarkersAtTheFenceBoundaries) {
     EXPECT_EQ(box->GetMinYValue(), 0);
 }
 
+// The whiskers reach out of the box from its two ends, whichever way the value axis runs: each
+// whisker's line lies outside the box, from the quartile's edge out to its adjacent point. An
+// inverted axis puts the third quartile at the box's bottom (left): a whisker started at the
+// box's side instead of its quartile's would run across the box.
+TEST_F(ExtendedSeriesDrawTest, BoxWhiskersLeaveTheBoxAtItsEndsOnAnInvertedAxis) {
+    for (const bool vertical : {true, false})
+        for (const bool inverted : {false, true}) {
+            SCOPED_TRACE(std::string(vertical ? "vertical" : "horizontal") +
+                         (inverted ? ", inverted" : ""));
+            Chart->FreeSeriesOfClass(&TBoxSeries::StaticClass());
+            Chart->FreeSeriesOfClass(&THorizBoxSeries::StaticClass());
+            TCustomBoxSeries* box = vertical ? static_cast<TCustomBoxSeries*>(Add<TBoxSeries>())
+                                             : Add<THorizBoxSeries>();
+            box->SetPosition(100);
+            box->MedianPen()->SetVisible(false);
+            box->WhiskerPen()->SetColor(clFuchsia);
+            for (double v : {10, 20, 30, 40, 50, 60, 70, 80, 90, 100}) box->AddValue(v);
+            (vertical ? Chart->LeftAxis() : Chart->BottomAxis())->SetInverted(inverted);
+            DrawPoints(*box);
+            // The box's span along the values, on the screen.
+            const int q1 = vertical ? box->YValueToPixel(box->Quartile1())
+                                    : box->XValueToPixel(box->Quartile1());
+            const int q3 = vertical ? box->YValueToPixel(box->Quartile3())
+                                    : box->XValueToPixel(box->Quartile3());
+            const int low = std::min(q1, q3), high = std::max(q1, q3);
+            const std::vector<TCanvas3DCall>& calls = Canvas->Calls();
+            int whiskers = 0;
+            for (size_t i = 0; i + 1 < calls.size(); ++i) {
+                if (calls[i].Op != "MoveTo" || calls[i + 1].Op != "LineTo" ||
+                    calls[i + 1].PenColor != clFuchsia)
+                    continue;
+                const int a = calls[i].Args[vertical ? 1 : 0];
+                const int b = calls[i + 1].Args[vertical ? 1 : 0];
+                if (a == b) continue;  // a stroke across a whisker's end
+                ++whiskers;
+                // Along the values the whisker covers no pixel strictly inside the box.
+                EXPECT_FALSE(std::max(a, b) > low + 1 && std::min(a, b) < high - 1)
+                    << a << " .. " << b << " within the box " << low << " .. " << high;
+            }
+            EXPECT_EQ(whiskers, 2);
+            (vertical ? Chart->LeftAxis() : Chart->BottomAxis())->SetInverted(false);
+        }
+}
+
 TEST_F(ExtendedSeriesDrawTest, HorizontalBoxLiesAlongTheValues) {
     auto* box = Add<THorizBoxSeries>();
     box->SetPosition(100);
@@ -169,6 +232,25 @@ TEST_F(ExtendedSeriesDrawTest, HistogramBarsTouchSharingOneColumn) {
     h->SetTransparency(30);
     DrawPoints(*h);
     EXPECT_EQ(Canvas->Blends, (std::vector<int>{30, 30, 30, 30}));
+}
+
+// A wide outline's skyline stands inside the plot at the highest value, whichever way the value
+// axis runs: on an inverted axis the highest value lies at the bottom, where the pen's room is
+// then asked for.
+TEST_F(ExtendedSeriesDrawTest, AWideHistogramSkylineStaysInsideThePlotOnAnInvertedAxis) {
+    auto* h = Add<THistogramSeries>();
+    for (double x : {100, 200, 300, 400}) h->AddXYPoint(x, x == 300 ? 80 : 50);
+    h->Pen()->SetWidth(8);
+    Chart->LeftAxis()->SetAutomatic(true);
+    for (const bool inverted : {false, true}) {
+        SCOPED_TRACE(inverted ? "inverted" : "upright");
+        Chart->LeftAxis()->SetInverted(inverted);
+        DrawPoints(*h);
+        const TRect plot = Chart->ChartRect();
+        const int top = h->YValueToPixel(80);
+        EXPECT_GE(top - 4, plot.Top);
+        EXPECT_LE(top + 4, plot.Bottom);
+    }
 }
 
 TEST_F(ExtendedSeriesDrawTest, HistogramOfOnePointTakesHalfABar) {
@@ -226,6 +308,28 @@ TEST_F(ExtendedSeriesDrawTest, BezierCurvesOfThreeAndFivePointsInEachStyle) {
         EXPECT_LT(pieces[3].Args[1], 280);
         EXPECT_GT(pieces[3].Args[1], 80);
     }
+}
+
+// A click on the curve as drawn finds the series, and a click where no curve is drawn finds
+// nothing: the curve bends away from the straight lines between consecutive points, which a
+// line series' test would look along.
+TEST_F(ExtendedSeriesDrawTest, ABezierCurveTakesTheClickWhereItIsDrawn) {
+    auto* b = Add<TBezierSeries>();
+    b->Pointer()->SetVisible(false);
+    b->SetNumBezierPoints(8);
+    b->SetBezierStyle(bsBezier3);
+    for (int i = 0; i < 3; ++i) b->AddXYPoint(200 * i, i % 2 ? 200 : 0);
+    DrawPoints(*b);
+    b->ComputeVisibleRange();
+    const std::vector<TCanvas3DCall> pieces = CallsOf("LineTo");
+    ASSERT_EQ(pieces.size(), 8u);
+    // A quarter of the way along the curve, far from the chord of the first two points.
+    const TPoint onCurve{pieces[1].Args[0], pieces[1].Args[1]};
+    EXPECT_GE(b->ValueIndexAt(onCurve.X, onCurve.Y), 0) << onCurve.X << " " << onCurve.Y;
+    // Halfway along that chord, where nothing is drawn.
+    const TPoint onChord{(b->PointXPixel(0) + b->PointXPixel(1)) / 2,
+                         (b->PointYPixel(0) + b->PointYPixel(1)) / 2};
+    EXPECT_EQ(b->ValueIndexAt(onChord.X, onChord.Y), -1) << onChord.X << " " << onChord.Y;
 }
 
 // The platform style in a flat chart hands each cubic curve to the device: (P0; P0, P1, P2),
@@ -402,6 +506,55 @@ TEST_F(ExtendedSeriesDrawTest, Bar3DFloatsFromItsOffset) {
     EXPECT_FALSE(s->OffersStackVariants());
 }
 
+// A floating bar whose offset lies below zero is drawn whole inside the plot: the bar reaches
+// from its offset to its value, so the vertical axis reaches down to the offset (offset + value
+// is no end of the bar).
+TEST_F(ExtendedSeriesDrawTest, AFloatingBarFromANegativeOffsetStaysInsideThePlot) {
+    auto* s = Add<TBar3DSeries>();
+    s->SetMultiBar(mbNone);
+    s->AddBar3D(100, 10, -5);  // a bar from -5 up to 10
+    s->AddBar3D(300, 20, 4);
+    Chart->LeftAxis()->SetAutomatic(true);
+    DrawPoints(*s);
+    const TRect plot = Chart->ChartRect();
+    for (int i = 0; i < s->Count(); ++i) {
+        SCOPED_TRACE(i);
+        TRect r;
+        s->CalcBarRect(i, r);
+        EXPECT_GE(r.Top, plot.Top);
+        EXPECT_LE(r.Bottom, plot.Bottom + 1);
+    }
+    EXPECT_LE(Chart->LeftAxis()->Minimum(), -5);
+}
+
+// Each slice's mark stands in its own slice, whichever way the vertical axis runs: on an
+// inverted axis the slice's upper value is its lower edge, and a mark hung down from there would
+// stand in the slice below its own, the top slice's below the plot.
+TEST_F(ExtendedSeriesDrawTest, PyramidMarksStandInTheirOwnSlicesOnAnInvertedAxis) {
+    for (const bool inverted : {false, true}) {
+        SCOPED_TRACE(inverted ? "inverted" : "upright");
+        Chart->FreeSeriesOfClass(&TPyramidSeries::StaticClass());
+        auto* p = Add<TPyramidSeries>();
+        for (double v : {1, 1, 2}) p->AddValue(v);
+        p->Marks()->SetVisible(true);
+        Chart->LeftAxis()->SetLimits(0, 4);
+        Chart->LeftAxis()->SetInverted(inverted);
+        Draw();
+        std::vector<TRect> marks;
+        for (const TRecordedText& t : Canvas->Texts())
+            if (t.Text == "1" || t.Text == "2") marks.push_back(t.Box);
+        ASSERT_EQ(marks.size(), 3u);
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            TRect r;
+            TPyramidSlice slice;
+            ASSERT_TRUE(p->SliceOf(i, r, slice));
+            EXPECT_GE(marks[size_t(i)].Top, std::min(r.Top, r.Bottom));
+            EXPECT_LE(marks[size_t(i)].Bottom, std::max(r.Top, r.Bottom));
+        }
+    }
+}
+
 TEST_F(ExtendedSeriesDrawTest, PyramidSlicesOfOneOneTwo) {
     auto* p = Add<TPyramidSeries>();
     for (double v : {1, 1, 2}) p->AddValue(v);
@@ -456,12 +609,48 @@ TEST_F(ExtendedSeriesDrawTest, PyramidBaseOfAHugePercentFromAFile) {
     }
 }
 
+// A pyramid of no height (its values' sizes add up to 0) has no slice to draw or to click.
 TEST_F(ExtendedSeriesDrawTest, PyramidOfZeroSumDrawsAndHitsNothing) {
     auto* p = Add<TPyramidSeries>();
-    for (double v : {2, -2}) p->AddValue(v);
+    for (double v : {0, 0}) p->AddValue(v);
     DrawPoints(*p);
     EXPECT_TRUE(Canvas->Calls().empty());
     for (int y = 0; y < 300; y += 10) EXPECT_EQ(p->ValueIndexAt(400, y), -1);
+}
+
+// A pyramid stacks its values' sizes: one of values below zero, or of mixed signs, stands inside
+// the plot as one of the same sizes above zero does, slice for slice, on the axis from 0 to the
+// sum of the sizes.
+TEST_F(ExtendedSeriesDrawTest, APyramidOfNegativeValuesStandsInsideThePlot) {
+    Chart->LeftAxis()->SetAutomatic(true);
+    Chart->BottomAxis()->SetAutomatic(true);
+    const struct {
+        const char* name;
+        double values[3];
+    } cases[] = {{"positive", {1, 1, 2}}, {"negative", {-1, -1, -2}}, {"mixed", {1, -1, 2}}};
+    std::vector<std::vector<int>> positive;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Chart->FreeSeriesOfClass(&TPyramidSeries::StaticClass());
+        auto* p = Add<TPyramidSeries>();
+        for (const double v : c.values) p->AddValue(v);
+        DrawPoints(*p);
+        const TRect plot = Chart->ChartRect();
+        const std::vector<TCanvas3DCall> faces = CallsOf("Polygon");
+        EXPECT_FALSE(faces.empty());
+        std::vector<std::vector<int>> drawn;
+        for (const TCanvas3DCall& face : faces) {
+            drawn.push_back(face.Args);
+            for (size_t k = 1; k < face.Args.size(); k += 2) {
+                EXPECT_GE(face.Args[k], plot.Top);
+                EXPECT_LE(face.Args[k], plot.Bottom);
+            }
+        }
+        if (positive.empty())
+            positive = drawn;
+        else
+            EXPECT_EQ(drawn, positive);
+    }
 }
 
 TEST_F(ExtendedSeriesDrawTest, FunnelOrdersItsQuotesAndExplainsThreeColours) {

@@ -267,6 +267,42 @@ TEST_F(GaugeSeriesTest, ClickNearTheNeedle) {
     EXPECT_EQ(Gauge->ValueIndexAt(start.X, tip.Y - 10), -1);
 }
 
+// A needle drawn with a pen 9 pixels wide, or as a triangle 8 pixels wide at its base, takes a
+// click on any of its pixels, beside its middle line too.
+TEST_F(GaugeSeriesTest, AClickAnywhereOnTheNeedleAsDrawnFindsIt) {
+    struct {
+        const char* Name;
+        THandStyle Style;
+        int PenWidth;
+        double Along;  // where on the needle, from its start (0) to its tip (1)
+        int Across;    // pixels beside the middle line, inside what is drawn
+    } const cases[] = {
+        {"wide line", hsLine, 9, 0.5, 4},
+        {"wide line, other side", hsLine, 9, 0.5, -4},
+        {"triangle near its base", hsTriangle, 1, 0.1, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Gauge->SetHandStyle(c.Style);
+        Gauge->Pen()->SetWidth(c.PenWidth);
+        Gauge->Pen()->SetColor(clRed);
+        Gauge->SetSeriesColor(clRed);
+        Gauge->SetFullRepaint(true);
+        Gauge->SetValue(50);  // straight up
+        Paint();
+        TPoint start, tip;
+        Gauge->NeedlePoints(50, start, tip);
+        ASSERT_EQ(start.X, tip.X);
+        const int y = start.Y + int(std::lround((tip.Y - start.Y) * c.Along));
+        const int x = start.X + c.Across;
+        // The pixel is the needle's: drawn in the needle's colour.
+        const std::vector<uint8_t> picture = Picture();
+        const uint8_t* px = &picture[size_t((y * Width + x) * 4)];
+        EXPECT_EQ(TColor(px[2] | (px[1] << 8) | (px[0] << 16)), clRed);
+        EXPECT_EQ(Gauge->ValueIndexAt(x, y), 0);
+    }
+}
+
 TEST_F(GaugeSeriesTest, ItsChartIsFlatWithATickedScale) {
     EXPECT_FALSE(Chart->View3D());
     EXPECT_FALSE(Chart->View3DWalls());

@@ -3,6 +3,7 @@
 // the high falls below the low, the axes over both lists, and the clicks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "chart/foundation/ChartPen.h"
@@ -192,6 +193,30 @@ TEST_F(HighLowLineSeriesTest, ClicksOnMarkersAndLinesAndMargins) {
     Lines->VerticalMarginsNeeded(top, bottom);
     EXPECT_EQ(top, 4);
     EXPECT_EQ(bottom, 0);  // the low marker is hidden
+}
+
+// The high markers stay inside the plot whichever way the price axis runs: their room is asked
+// for at the end of the highest values, the plot's bottom on an inverted axis, where the highest
+// high's marker would otherwise hang below the plot.
+TEST_F(HighLowLineSeriesTest, HighMarkersStayInsideThePlotOnAnInvertedAxis) {
+    Lines->Clear();
+    Lines->AddHighLow(100, 150, 100);
+    Lines->AddHighLow(200, 180, 120);
+    Lines->LowPointer()->SetVisible(false);
+    Lines->HighPointer()->SetVertSize(15);
+    Chart->LeftAxis()->SetAutomatic(true);
+    for (const bool inverted : {false, true}) {
+        SCOPED_TRACE(inverted ? "inverted" : "upright");
+        Chart->LeftAxis()->SetInverted(inverted);
+        DrawPoints(*Lines);
+        const TRect plot = Chart->ChartRect();
+        const std::vector<TCanvas3DCall> markers = CallsOf("Rectangle");
+        ASSERT_EQ(markers.size(), 2u);
+        for (const TCanvas3DCall& m : markers) {
+            EXPECT_GE(std::min(m.Args[1], m.Args[3]), plot.Top);
+            EXPECT_LE(std::max(m.Args[1], m.Args[3]), plot.Bottom + 1);
+        }
+    }
 }
 
 }  // namespace

@@ -182,6 +182,23 @@ TEST_F(ImageSeriesTest, ImagePointUnscaledWhenItFitsItsBox) {
     EXPECT_FALSE(Canvas->Calls().empty());
 }
 
+// A click finds an image point on its picture and nowhere beside it. The picture stands in a
+// box of the pointer's sizes centred on the point (its full width and height), not the box of a
+// pointer, which reads those sizes as half sizes.
+TEST_F(ImageSeriesTest, AnImagePointTakesTheClickOnItsPictureOnly) {
+    auto* points = Add<TImagePointSeries>();
+    points->Marks()->SetVisible(false);
+    points->AddXYPoint(100, 100);
+    DrawImages(*points);
+    points->ComputeVisibleRange();
+    ASSERT_EQ(Pictures->Unscaled.size(), 1u);
+    const TPoint corner = Pictures->Unscaled[0];  // the 16 x 16 picture's top left
+    EXPECT_EQ(points->ValueIndexAt(corner.X + 2, corner.Y + 2), 0);
+    EXPECT_EQ(points->ValueIndexAt(corner.X + 13, corner.Y + 13), 0);
+    EXPECT_EQ(points->ValueIndexAt(corner.X + 16 + 4, corner.Y + 8), -1);  // right of it
+    EXPECT_EQ(points->ValueIndexAt(corner.X + 8, corner.Y - 5), -1);       // above it
+}
+
 TEST_F(ImageSeriesTest, DeltaPictureByTheMoveFromThePointBefore) {
     auto* deltas = Add<TDeltaPointSeries>();
     const double values[] = {5, 5, 7, 3, 3};

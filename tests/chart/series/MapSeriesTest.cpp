@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QTest>
 #include <QWindow>
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 #include <memory>
@@ -19,6 +20,7 @@
 #include "chart/engine/series/SeriesMarks.h"
 #include "chart/export/ChartStream.h"
 #include "chart/foundation/ChartPen.h"
+#include "chart/foundation/View3DOptions.h"
 #include "chart/series/kernels/PolygonCentroid.h"
 #include "chart/series/map/MapSeries.h"
 #include "chart/series/map/MapSeriesEditor.h"
@@ -119,6 +121,31 @@ TEST_F(MapChartTest, ClicksFindDrawnPolygonsOnly) {
     EXPECT_EQ(map->ValueIndexAt(600, 30), 0);
 }
 
+// An open outline (Closed off) is drawn as a line only, and takes clicks on that line only: not
+// on the empty middle of an open square, nor on the side that would close it; and a line of two
+// points takes clicks on itself.
+TEST_F(MapChartTest, AnOpenOutlineTakesClicksOnItsLineOnly) {
+    auto* map = Add<TMapSeries>();
+    TTeePolygon* open = map->Shapes()->AddPolygon();
+    for (const auto& [x, y] :
+         {std::pair{100.0, 50.0}, {300.0, 50.0}, {300.0, 250.0}, {100.0, 250.0}})
+        open->AddXY(x, y);
+    open->SetClosed(false);
+    TTeePolygon* line = map->Shapes()->AddPolygon();
+    line->AddXY(500, 50);
+    line->AddXY(500, 250);
+    Draw();
+    const int midX = (map->XValueToPixel(100) + map->XValueToPixel(300)) / 2;
+    const int midY = (map->YValueToPixel(50) + map->YValueToPixel(250)) / 2;
+    EXPECT_EQ(map->ValueIndexAt(midX, midY), -1);
+    // The outline runs left to right along the bottom, up the right and back along the top: the
+    // left side is not drawn.
+    EXPECT_EQ(map->ValueIndexAt(map->XValueToPixel(100), midY), -1);
+    EXPECT_EQ(map->ValueIndexAt(map->XValueToPixel(300), midY), 0);
+    EXPECT_EQ(map->ValueIndexAt(midX, map->YValueToPixel(50)), 0);
+    EXPECT_EQ(map->ValueIndexAt(map->XValueToPixel(500), midY), 1);
+}
+
 // Each polygon's mark is centred on the rectangle round its outline, whatever the map's own
 // points hold.
 TEST_F(MapChartTest, MarksCentredOnThePolygons) {
@@ -178,6 +205,53 @@ TEST_F(MapChartTest, ThreeDDrawsTheLargestValueFirst) {
     // Polygon 1 (0.9), then 0 (0.5), then 2 (0.1): their first points lie left to right.
     EXPECT_LT(lefts[1], lefts[0]);
     EXPECT_GT(lefts[2], lefts[0]);
+}
+
+// In 3-D the polygons are drawn back to front: the deepest first while the depth axis runs away
+// from the viewer, the nearest last with it inverted or seen from behind (turned half round).
+TEST_F(MapChartTest, ThreeDDrawsTheNearestPolygonLastWithTheDepthMirrored) {
+    auto* map = Add<TMapSeries>();
+    map->SetUseColorRange(false);
+    map->SetUsePalette(false);
+    const double values[] = {0.5, 0.9, 0.1};
+    const TColor colours[] = {TColor(0x0000C0), TColor(0x00C000), TColor(0xC00000)};
+    for (int i = 0; i < 3; ++i) {
+        TTeePolygon* p = map->Shapes()->AddPolygon();
+        p->AddXY(100 * i + 10, 10);
+        p->AddXY(100 * i + 50, 10);
+        p->AddXY(100 * i + 30, 50);
+        p->SetZ(values[i]);
+        p->SetColor(colours[i]);
+    }
+    Chart->SetView3D(true);
+    const struct {
+        const char* Name;
+        bool Inverted;
+        int Rotation;  // 0: the chart's own orthogonal view
+    } cases[] = {{"as it is", false, 0},
+                 {"depth axis inverted", true, 0},
+                 {"seen from behind", false, 200},
+                 {"inverted, seen from behind", true, 200}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Chart->DepthAxis()->SetInverted(c.Inverted);
+        Chart->View3DOptions()->SetOrthogonal(c.Rotation == 0);
+        if (c.Rotation) Chart->View3DOptions()->SetRotation(c.Rotation);
+        DrawPoints(*map);
+        // The polygons' depths in the order drawn: the farthest first, the deepest unless the
+        // view looks from behind.
+        std::vector<int> depths;
+        for (const TCanvas3DCall& call : CallsOf("Polygon"))
+            for (int i = 0; i < 3; ++i)
+                if (call.BrushColor == colours[i]) depths.push_back(map->PointZPixel(i));
+        ASSERT_EQ(depths.size(), 3u);
+        if (c.Rotation == 0)
+            EXPECT_TRUE(std::is_sorted(depths.rbegin(), depths.rend()))
+                << depths[0] << ", " << depths[1] << ", " << depths[2];
+        else
+            EXPECT_TRUE(std::is_sorted(depths.begin(), depths.end()))
+                << depths[0] << ", " << depths[1] << ", " << depths[2];
+    }
 }
 
 TEST(MapStreamTest, PolygonsThroughTextAndBinaryStreams) {

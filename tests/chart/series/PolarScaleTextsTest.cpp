@@ -9,20 +9,15 @@
 
 #include "chart/engine/axes/AxisTitle.h"
 #include "chart/engine/axes/ChartAxis.h"
-#include "chart/engine/legend/ChartLegend.h"
-#include "chart/engine/panel/Chart.h"
-#include "chart/engine/panel/ChartTitle.h"
 #include "chart/engine/series/SeriesMarks.h"
 #include "chart/foundation/TeeFont.h"
 #include "chart/foundation/View3DOptions.h"
 #include "chart/series/polar/PolarBarSeries.h"
 #include "chart/series/polar/PolarSeries.h"
 #include "chart/series/polar/RadarSeries.h"
-#include "platform/graphics/Bitmap.h"
 #include "platform/rtl/FormatSettings.h"
-#include "tests/chart/foundation/RecordingCanvas3D.h"
+#include "tests/chart/engine/BareRecordedChart.h"
 #include "tests/chart/series/SeriesLibraryStartup.h"
-#include "tests/support/RectChecks.h"
 
 namespace {
 
@@ -63,13 +58,9 @@ TEST(PolarScaleTextsTest, LabelsAndTitlesLieApartOnceEachAndInsideThePanel) {
     for (const TPolarTextsCase& c : cases) {
         SCOPED_TRACE(c.Name);
         TComponent form{nullptr};
-        TChart* chart = new TChart(&form);
-        auto canvas = std::make_unique<TRecordingCanvas3D>();
-        TRecordingCanvas3D& recorded = *canvas;
-        chart->ReplaceCanvas(std::move(canvas));
-        chart->SetBounds(0, 0, PolarPanelWidth, PolarPanelHeight);
-        chart->Legend()->SetVisible(false);
-        chart->Title()->SetVisible(false);
+        const TBareRecordedChart bare =
+            NewBareRecordedChart(form, PolarPanelWidth, PolarPanelHeight);
+        TChart* chart = bare.Chart;
         chart->SetView3D(c.Orthogonal);
         chart->View3DOptions()->SetOrthogonal(true);
         if (c.Fills)
@@ -89,27 +80,108 @@ TEST(PolarScaleTextsTest, LabelsAndTitlesLieApartOnceEachAndInsideThePanel) {
             axes[k]->LabelsFont()->SetColor(PolarTextColour);
             axes[k]->SetInverted(c.Inverted);
         }
-        TBitmap target(PolarPanelWidth, PolarPanelHeight);
-        target.SetPixelFormat(pf24bit);
-        const TRect panel{0, 0, PolarPanelWidth, PolarPanelHeight};
-        chart->Draw(target.Canvas(), panel);
-
-        std::vector<TRecordedText> texts;
-        for (const TRecordedText& t : recorded.Texts())
-            if (t.Colour == PolarTextColour) texts.push_back(t);
+        const std::vector<TRecordedText> texts = DrawnTextsIn(bare, PolarTextColour);
         ASSERT_GE(texts.size(), 6u);
-        for (size_t i = 0; i < texts.size(); ++i) {
-            const TRect& a = texts[i].Box;
-            EXPECT_TRUE(RectInside(a, panel)) << "\"" << texts[i].Text << "\" " << RectText(a);
-            for (size_t j = i + 1; j < texts.size(); ++j) {
-                const TRect& b = texts[j].Box;
-                // A pixel's overlap is the measure's own rounding.
-                EXPECT_FALSE(a.Left < b.Right - 1 && b.Left < a.Right - 1 && a.Top < b.Bottom - 1 &&
-                             b.Top < a.Bottom - 1)
-                    << "\"" << texts[i].Text << "\" " << RectText(a) << " over \"" << texts[j].Text
-                    << "\" " << RectText(b);
-            }
+        // A pixel's overlap is the measure's own rounding.
+        ExpectInsideAndApart(texts, TRect{0, 0, PolarPanelWidth, PolarPanelHeight}, 1);
+    }
+}
+
+// The angle labels stand a margin beyond the rim, carry a degree sign and, turned, stand on end:
+// the room kept for them round the circle takes all that, so that with a circle that would fill
+// the panel (margins 0) "180°" and "90°" stay on it, upright or turned.
+TEST(PolarScaleTextsTest, AngleLabelsStayInsideAPanelTheCircleFills) {
+    const TSeriesLibraryStartup library;
+    const TFormatSettingsGuard pinned{TFormatSettings{}};
+    for (bool rotated : {false, true})
+        for (int rotation : {0, 45}) {
+            SCOPED_TRACE(std::string(rotated ? "turned" : "upright") + ", circle turned by " +
+                         std::to_string(rotation));
+            TComponent form{nullptr};
+            const TBareRecordedChart bare =
+                NewBareRecordedChart(form, PolarPanelWidth, PolarPanelHeight);
+            TChart* chart = bare.Chart;
+            chart->SetView3D(false);
+            chart->SetAxisVisible(false);
+            for (int side = 0; side < 4; ++side) chart->SetMargin(side, 0);
+            TCustomPolarSeries* polar = AddPolar(pkPolar, form);
+            chart->AddSeries(polar);
+            polar->Marks()->SetVisible(false);
+            polar->SetCircleLabels(true);
+            polar->SetCircleLabelsRotated(rotated);
+            polar->SetRotationAngle(rotation);
+            polar->CircleLabelsFont()->SetColor(PolarTextColour);
+            for (int i = 0; i < 6; ++i) polar->AddXYPoint(i * 60, 100 + i);
+            const std::vector<TRecordedText> labels = DrawnTextsIn(bare, PolarTextColour);
+            const TRect panel{0, 0, PolarPanelWidth, PolarPanelHeight};
+            for (const TRecordedText& t : labels)
+                EXPECT_TRUE(RectInside(t.Box, panel)) << "\"" << t.Text << "\" " << RectText(t.Box);
+            EXPECT_EQ(labels.size(), 36u);
         }
+}
+
+// A radar names its spokes with its points' labels, and keeps room for them as wide as they are:
+// on a panel with its usual margins "Phones", on the left spoke, stays on the panel.
+TEST(PolarScaleTextsTest, RadarSpokeLabelsStayInsideThePanel) {
+    const TSeriesLibraryStartup library;
+    const TFormatSettingsGuard pinned{TFormatSettings{}};
+    TComponent form{nullptr};
+    const TBareRecordedChart bare = NewBareRecordedChart(form, PolarPanelWidth, PolarPanelHeight);
+    TChart* chart = bare.Chart;
+    chart->SetView3D(false);
+    TCustomPolarSeries* radar = AddPolar(pkRadar, form);
+    chart->AddSeries(radar);
+    radar->Marks()->SetVisible(false);
+    radar->SetCircleLabels(true);
+    radar->CircleLabelsFont()->SetColor(PolarTextColour);
+    const char* names[] = {"Cars", "Phones", "Tables", "Monitors", "Lamps"};
+    for (int i = 0; i < 5; ++i) radar->AddXYPoint(i, 100 + 50 * i, names[i]);
+    const std::vector<TRecordedText> labels = DrawnTextsIn(bare, PolarTextColour);
+    const TRect panel{0, 0, PolarPanelWidth, PolarPanelHeight};
+    for (const TRecordedText& t : labels)
+        EXPECT_TRUE(RectInside(t.Box, panel)) << "\"" << t.Text << "\" " << RectText(t.Box);
+    EXPECT_EQ(labels.size(), 5u);
+}
+
+// A polar series whose radius axis is inverted draws its points from the rim in (the largest
+// radius at the centre), and the scale up the right radius reads the same way: "400" at the
+// centre, where the points of radius 400 are drawn, and "0" at the rim.
+TEST(PolarScaleTextsTest, AnInvertedRadiusAxisTurnsItsScaleWithThePoints) {
+    const TSeriesLibraryStartup library;
+    const TFormatSettingsGuard pinned{TFormatSettings{}};
+    for (TPolarKind kind : {pkPolar, pkPolarBar}) {
+        SCOPED_TRACE(kind == pkPolar ? "polar" : "polar bar");
+        TComponent form{nullptr};
+        const TBareRecordedChart bare =
+            NewBareRecordedChart(form, PolarPanelWidth, PolarPanelHeight);
+        TChart* chart = bare.Chart;
+        chart->SetView3D(false);
+        TCustomPolarSeries* polar = AddPolar(kind, form);
+        chart->AddSeries(polar);
+        polar->Marks()->SetVisible(false);
+        polar->SetCircleLabels(false);
+        for (int i = 0; i < 6; ++i) polar->AddXYPoint(i * 60, 80 * i);
+        TChartAxis* radius = chart->LeftAxis();
+        radius->SetLimits(0, 400);
+        radius->SetIncrement(100);
+        radius->SetInverted(true);
+        chart->RightAxis()->LabelsFont()->SetColor(PolarTextColour);
+        const std::vector<TRecordedText> texts = DrawnTextsIn(bare, PolarTextColour);
+        // Radius 400 lies at the centre: the points run from the rim in.
+        const int last = polar->Count() - 1;
+        ASSERT_EQ(polar->YValues()[last], 400);
+        EXPECT_NEAR(polar->PointXPixel(last), polar->CircleXCenter, 1);
+        // The right radius' labels, from the centre up: the nearest the centre reads 400.
+        const TRecordedText* nearest = nullptr;
+        const TRecordedText* farthest = nullptr;
+        for (const TRecordedText& t : texts) {
+            if (t.Box.Top > polar->CircleYCenter) continue;
+            if (!nearest || t.Box.Bottom > nearest->Box.Bottom) nearest = &t;
+            if (!farthest || t.Box.Bottom < farthest->Box.Bottom) farthest = &t;
+        }
+        ASSERT_NE(nearest, nullptr);
+        EXPECT_EQ(nearest->Text, "400");
+        EXPECT_EQ(farthest->Text, "0");
     }
 }
 

@@ -147,6 +147,20 @@ TEST_F(ReversalSeriesTest, KagiPensAndSymbols) {
     EXPECT_EQ(s->UpSwing()->Width(), 3);
 }
 
+// A reversal in percent is taken of the last price's size: prices mirrored below zero turn as
+// often as the same moves above zero (a negative amount would turn a column at any move back).
+TEST_F(ReversalSeriesTest, KagiOfMirroredPricesTurnsAsOften) {
+    for (double sign : {1.0, -1.0}) {
+        SCOPED_TRACE(sign > 0 ? "above zero" : "below zero");
+        Chart->FreeSeriesOfClass(nullptr);
+        auto* s = Add<TKagiSeries>();
+        // A rise, a move back far smaller than 3 %, and the rise going on: one stroke.
+        for (double y : {100.0, 103.0, 102.5, 110.0}) s->AddValue(sign * y);
+        // The horizontal axis counts the columns: one, at 0.
+        EXPECT_EQ(s->GetMaxXValue(), 0);
+    }
+}
+
 struct ReversalEntry {
     const char* name;
     const char* className;

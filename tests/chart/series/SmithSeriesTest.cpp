@@ -71,6 +71,21 @@ TEST_F(SmithChartTest, ImpedancesOnTheUnitCircle) {
     EXPECT_FALSE(s->ZToPoint(-1, 0).has_value());
 }
 
+// With the markers hidden, the line the series draws through its impedances takes the click, as
+// a polar series' line does: a segment answers the point it starts from.
+TEST_F(SmithChartTest, AClickOnTheDrawnLineFindsThePointItStartsFrom) {
+    auto* s = Smith();
+    s->AddXYPoint(0, 1);  // (1, 0) is the centre, i straight up at (400, 20)
+    s->Pointer()->SetVisible(false);
+    s->Pen()->SetWidth(3);
+    Draw();
+    // Halfway from the centre to i, on the line drawn.
+    EXPECT_EQ(s->ValueIndexAt(400, 85), 0);
+    EXPECT_EQ(s->ValueIndexAt(401, 85), 0);
+    // Beside it, nothing.
+    EXPECT_EQ(s->ValueIndexAt(420, 85), -1);
+}
+
 TEST_F(SmithChartTest, PointAtMinusOneIsLeftOut) {
     auto* s = Smith();
     s->Clear();

@@ -30,7 +30,10 @@
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/TeeShadow.h"
 #include "chart/foundation/View3DOptions.h"
+#include "chart/series/map/MapSeries.h"
+#include "chart/series/map/TeePolygon.h"
 #include "chart/series/polar/CustomPolarSeries.h"
+#include "chart/series/polar/PolarGridSeries.h"
 #include "chart/series/xy/ArrowSeries.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/graphics/ToolkitColor.h"
@@ -421,6 +424,76 @@ TEST(TurnedViewClick, TheCircledSeriesTakeTheClickWhereTheyAreDrawnInATurnedView
             EXPECT_GT(clicks.Made, 0);
             EXPECT_EQ(clicks.Missed, 0) << "of " << clicks.Made;
         }
+}
+
+// The cells of a polar grid are painted at the series' middle depth: in a 3-D view, turned or the
+// chart's own orthogonal one, a click on a cell as it shows finds that cell.
+TEST(TurnedViewClick, PolarGridCellsTakeTheClickWhereTheyAreDrawnInATurnedView) {
+    TSeriesLibraryStartup library;
+    RegisterStandardSeriesTypes();
+    TGridSeriesStartup grid;
+    const TClass cls = FindClass("TPolarGridSeries");
+    ASSERT_NE(cls, nullptr);
+    // Drawn in the series' own colour, the cells show which pixels are theirs.
+    const auto oneColour = [](TChartSeries& s) {
+        TPolarGridSeries& polarGrid = static_cast<TPolarGridSeries&>(s);
+        polarGrid.PaletteSeries()->SetUseColorRange(false);
+        polarGrid.PaletteSeries()->SetUsePalette(false);
+        polarGrid.Pen()->SetVisible(false);
+    };
+    for (const TView& v : {TView{100, 340, false}, TView{260, 20, false}, TView{345, 345, true}}) {
+        SCOPED_TRACE("view " + std::to_string(v.Rotation) + "/" + std::to_string(v.Elevation));
+        const TClicks clicks = ClicksOnDrawnPixels(cls, v, oneColour);
+        EXPECT_GT(clicks.Made, 0);
+        EXPECT_EQ(clicks.Missed, 0) << "of " << clicks.Made;
+    }
+}
+
+// In 3-D a map draws its polygons back to front, so the nearest shows on top: where two polygons
+// overlap, a click on the one that shows finds it, not the one hidden behind it.
+TEST(TurnedViewClick, AMapPolygonTakesTheClickWhereItShowsOverAnother) {
+    TSeriesLibraryStartup library;
+    RegisterStandardSeriesTypes();
+    TGridSeriesStartup grid;
+    const TClass cls = FindClass("TMapSeries");
+    ASSERT_NE(cls, nullptr);
+    for (const TView& v : {TView{345, 345, true}, TView{100, 340, false}}) {
+        SCOPED_TRACE("view " + std::to_string(v.Rotation) + "/" + std::to_string(v.Elevation));
+        TTurnedChart c(cls);
+        c.ShowIn(v);
+        auto& map = static_cast<TMapSeries&>(*c.Series);
+        map.Clear();
+        map.SetUseColorRange(false);
+        map.SetUsePalette(false);
+        // The same square twice: the one of the smaller value, drawn last, in front.
+        const struct {
+            double Z;
+            TColor Color;
+        } squares[] = {{0.1, TColor(0x2040E0)}, {0.9, TColor(0xE04020)}};
+        for (const auto& sq : squares) {
+            TTeePolygon* p = map.Shapes()->AddPolygon();
+            p->AddXY(0, 0);
+            p->AddXY(10, 0);
+            p->AddXY(10, 10);
+            p->AddXY(0, 10);
+            p->SetZ(sq.Z);
+            p->SetColor(sq.Color);
+        }
+        const QImage picture = c.Picture();
+        const QRgb front = ToolkitColor(squares[0].Color).rgb();
+        int made = 0, wrong = 0;
+        for (int y = 4; y < picture.height() - 4; y += 8)
+            for (int x = 4; x < picture.width() - 4; x += 8) {
+                const QPoint p(x, y);
+                if (!IsUniformAround(picture, p, front, 1)) continue;
+                ++made;
+                c.Clicked = -1;
+                TUserInput().Click(c.Chart, p);
+                wrong += c.Clicked != 0;
+            }
+        EXPECT_GT(made, 0);
+        EXPECT_EQ(wrong, 0) << "of " << made;
+    }
 }
 
 // A pie's slices in four colours: a click on a pixel of a slice's colour, on its face or on its

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,10 +13,12 @@
 #include "chart/editors/dialogs/PenDialog.h"
 #include "chart/editors/pages/SeriesPage.h"
 #include "chart/editors/series/CircledSeriesEditor.h"
+#include "chart/engine/legend/ChartLegend.h"
 #include "chart/engine/panel/Chart.h"
 #include "chart/engine/series/SeriesCreation.h"
 #include "chart/engine/series/SeriesMarks.h"
 #include "chart/engine/series/SeriesPointer.h"
+#include "chart/engine/standard/LineSeries.h"
 #include "chart/export/ChartStream.h"
 #include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ChartPen.h"
@@ -42,6 +45,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/Timer.h"
+#include "tests/chart/foundation/RecordingCanvas3D.h"
 #include "tests/chart/series/GalleryRoundTrip.h"
 #include "tests/platform/ui/UserInput.h"
 
@@ -400,6 +404,47 @@ TEST_F(WindRoseClockTest, ClockTicksEverySecondAndHidesTheAxes) {
     chart->RemoveSeries(series);
     EXPECT_TRUE(chart->AxisVisible());
     TObject::Free(series);
+}
+
+// A clock hides the chart's axes and shows them again when it goes, deleted (freed) or taken
+// off the chart; with two clocks (a copy of the first, say) the axes come back when the last
+// goes, whichever that is.
+TEST_F(WindRoseClockTest, DeletingTheClocksGivesTheAxesBack) {
+    enum TWay { twOneDeleted, twTwoRemovedFirstFirst, twTwoRemovedSecondFirst };
+    for (TWay way : {twOneDeleted, twTwoRemovedFirstFirst, twTwoRemovedSecondFirst}) {
+        SCOPED_TRACE(way == twOneDeleted             ? "one clock deleted"
+                     : way == twTwoRemovedFirstFirst ? "two clocks, the first taken away first"
+                                                     : "two clocks, the second taken away first");
+        TComponent owner(nullptr);
+        auto* chart = new TChart(&owner);
+        auto canvas = std::make_unique<TRecordingCanvas3D>();
+        TRecordingCanvas3D& recorded = *canvas;
+        chart->ReplaceCanvas(std::move(canvas));
+        chart->SetBounds(0, 0, 300, 300);
+        chart->Legend()->SetVisible(false);
+        auto* first = new TClockSeries(&owner);
+        chart->AddSeries(first);
+        if (way == twOneDeleted) {
+            TObject::Free(first);
+        } else {
+            // Taken off the chart (kept), so that only the saved visibility decides.
+            auto* second = new TClockSeries(&owner);
+            chart->AddSeries(second);
+            const bool firstFirst = way == twTwoRemovedFirstFirst;
+            chart->RemoveSeries(firstFirst ? first : second);
+            chart->RemoveSeries(firstFirst ? second : first);
+        }
+        auto* line = new TLineSeries(&owner);
+        chart->AddSeries(line);
+        line->Marks()->SetVisible(false);
+        for (double y : {10.0, 20.0, 30.0}) line->AddValue(y);
+        TBitmap target(300, 300);
+        chart->Draw(target.Canvas(), TRect{0, 0, 300, 300});
+        // The left axis' labels are drawn again.
+        bool labelled = false;
+        for (const TRecordedText& t : recorded.Texts()) labelled = labelled || t.Text == "20";
+        EXPECT_TRUE(labelled);
+    }
 }
 
 TEST_F(WindRoseClockTest, WindRoseMirrorsItsLabelsOrAngles) {

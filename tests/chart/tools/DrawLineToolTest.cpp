@@ -174,6 +174,25 @@ TEST_F(DrawLineToolTest, SelectingDraggingTheLineOrOneEnd) {
     EXPECT_EQ(tool->Lines()->Count(), 3);
 }
 
+TEST_F(DrawLineToolTest, AClickOnALineWithoutMovingLeavesItsValuesAsTheyWere) {
+    // Values between pixels: written back from pixels, they would move.
+    TDrawLine* line = AddLine(dlLine, 10.37, 20.41, 50.77, 60.13);
+    bench.Render();
+    const std::string saved = StreamText(*tool);
+    const TPoint start = line->StartPixel(), end = line->EndPixel();
+    const TPoint middle{(start.X + end.X) / 2, (start.Y + end.Y) / 2};
+    // The first click selects it; then its body, its start and its end are each pressed, the
+    // mouse stirring on the pixel pressed, and released there.
+    for (const TPoint at : {middle, middle, start, end}) {
+        bench.Press(at.X, at.Y);
+        bench.Move(at.X, at.Y);
+        bench.Release(at.X, at.Y);
+        EXPECT_EQ(tool->Selected(), line);
+        EXPECT_EQ(StreamText(*tool), saved) << "pressed at " << at.X << ", " << at.Y;
+    }
+    EXPECT_EQ(events, (std::vector<std::string>{"select"}));
+}
+
 TEST_F(DrawLineToolTest, WithoutSelectingLinesAreStillDrawn) {
     TDrawLine* line = DrawByMouse(20, 20, 60, 20);
     ASSERT_EQ(tool->Selected(), line);

@@ -65,9 +65,17 @@ TEST(Form, CloseActionNoneKeepsTheModalFormOpen) {
     EXPECT_EQ(attempts, 2);
 }
 
-// The keys go to the edit the user clicked into, which leaves them to the dialog.
-TEST(Form, EnterAndEscapeGoToTheDefaultAndCancelButtons) {
-    for (auto [enter, result] : {std::pair{true, mrOk}, {false, mrCancel}}) {
+// Enter and Esc that the focused control leaves go to the dialog: Enter to the button that has
+// the focus, else to the default button; Esc to the cancel button wherever the focus is.
+TEST(Form, EnterAndEscapeGoToTheFocusedDefaultAndCancelButtons) {
+    enum TFocus { OnEdit, OnOK, OnCancel };
+    const struct {
+        TFocus focus;
+        bool enter;
+        TModalResult result;
+    } cases[] = {{OnEdit, true, mrOk}, {OnEdit, false, mrCancel}, {OnCancel, true, mrCancel},
+                 {OnOK, true, mrOk},   {OnOK, false, mrCancel},   {OnCancel, false, mrCancel}};
+    for (const auto& c : cases) {
         TOkCancelForm form(nullptr);
         TTimer timer(nullptr);  // once the dialog shows
         timer.SetInterval(1);
@@ -75,10 +83,13 @@ TEST(Form, EnterAndEscapeGoToTheDefaultAndCancelButtons) {
             timer.SetEnabled(false);
             TUserInput().Click(form.edValue);
             EXPECT_TRUE(form.edValue->Focused());
-            enter ? TUserInput::Enter(&form) : TUserInput::Escape(&form);
+            if (c.focus != OnEdit) {
+                EXPECT_TRUE(TUserInput::TabTo(c.focus == OnOK ? form.btnOK : form.btnCancel));
+            }
+            c.enter ? TUserInput::Enter(&form) : TUserInput::Escape(&form);
             if (form.ModalResult() == mrNone) form.SetModalResult(mrAbort);  // the key did nothing
         };
-        EXPECT_EQ(form.ShowModal(), result);
+        EXPECT_EQ(form.ShowModal(), c.result) << c.focus << (c.enter ? " Enter" : " Esc");
     }
 }
 

@@ -3,7 +3,9 @@
 // three surface range dialogs.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTableView>
+#include <QTimer>
 #include <fstream>
 #include <functional>
 
@@ -17,6 +19,7 @@
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBGridColumns.h"
 #include "platform/ui/DBMemo.h"
+#include "platform/ui/DragOperation.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/RadioGroup.h"
@@ -252,6 +255,39 @@ TEST(CavityPage, PostingTheDatasetRowKeepsTheUsersGeneratrixRow) {
     }
 }
 
+// The start node (Z0, Y0) is the first node of the profile: when the user moves it, the
+// temperature points keep their Xi and move along the new profile, as they do when a generatrix
+// row is posted or deleted; the temperature grid shows their new Z and Y.
+TEST(CavityPage, TemperaturePointsFollowAMovedStartNode) {
+    TMainWindowFixture f;
+    TFMainDB& w = f.Start();
+    f.InsertDataset("Cylinder");
+    // Start node (0, 1), then (2, 1) and (2, 0): 3 long.
+    ReplaceGeneratrix(f.Db(), {{0, 1}, {{2, 1}, {2, 0}}});
+    TUserInput::ClickTab(w.tsCavity);
+    TClientDataSet& t = f.Db().cdsTemperatures;
+    t.Append();
+    t.FieldByName("Xi")->SetAsFloat(0.25);
+    t.FieldByName("T")->SetAsFloat(900);
+    t.Post();
+    PostIfEditing(f.Db().cdsMain);
+    ASSERT_NEAR(t.FieldByName("Z")->AsFloat(), 0.75, 1e-12);
+    // Z0 typed as -2 and left: the cylinder now runs from -2 to 2, the profile is 5 long, and a
+    // quarter of it ends at z = -0.75.
+    TUserInput::Type(w.DBEdit3, "-2");
+    f.Click(w.DBEdit4);
+    ASSERT_EQ(f.Db().cdsMain.State(), dsBrowse);
+    ASSERT_EQ(f.Db().cdsMain.FieldByName("Z0")->AsFloat(), -2);
+    t.First();
+    EXPECT_NEAR(t.FieldByName("Z")->AsFloat(), -0.75, 1e-12);
+    EXPECT_NEAR(t.FieldByName("R")->AsFloat(), 1, 1e-12);
+    EXPECT_EQ(t.FieldByName("isf")->AsInteger(), 1);
+    // Where the user reads it: the Z column of the temperature grid.
+    TUserInput::ClickTab(w.tsTemperature);
+    auto* view = static_cast<QTableView*>(w.dbgT->Widget());
+    EXPECT_EQ(view->model()->index(0, 1).data().toString().toStdString(), "-0.7500");
+}
+
 TEST(CavityPage, TheLastColumnFillsTheGridBut40Pixels) {
     TCavityFixture f(2);
     TFMainDB& w = *f.window;
@@ -356,6 +392,41 @@ TEST(SurfaceRangeDialogs, AssignChecksItsValuesAndEraseEmpties) {
     f.Click(e.btnOK);
     EXPECT_EQ(Column(f.Db().cdsCavity, "Emissivity"), (std::vector<double>{-1, -1, -1}));
     EXPECT_EQ(f.Db().cdsMain.State(), dsBrowse);
+}
+
+// Enter presses the button that has the keyboard focus, as on every desktop: a user who tabs to
+// Cancel and presses Enter leaves the surfaces as they were. Each dialog is opened modal by its
+// button on the page, as the program opens it (a modal result closes only a modal window).
+TEST(SurfaceRangeDialogs, EnterOnTheFocusedCancelButtonChangesNothing) {
+    TCavityFixture f(3);
+    TFMainDB& w = *f.window;
+    AssignSurfaceValues(f.Db(), {1, 3}, 0.5, 1);
+    for (TButton* button : {w.btnEraseED, w.btnAssignED, w.btnDeleteZY}) {
+        SCOPED_TRACE(button->Caption());
+        TModalResult result = mrNone;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            auto* d = dynamic_cast<TFSurfaceRange*>(
+                ControlOfToolkitWidget(QApplication::activeModalWidget()));
+            if (!d || !d->Visible()) return;
+            timer.stop();
+            if (auto* a = dynamic_cast<TFAssignED*>(d)) {
+                f.Type(a->edEmissivity, "1");
+                f.Type(a->edDiffusity, "0");
+            }
+            ASSERT_TRUE(TUserInput::TabTo(d->btnCancel));
+            TUserInput::Enter(d);
+            result = d->ModalResult();  // what ends the dialog's modal loop
+            if (result == mrNone) d->SetModalResult(mrAbort);
+        });
+        timer.start(0);
+        f.Click(button);
+        EXPECT_EQ(result, mrCancel);
+    }
+    EXPECT_EQ(f.Messages(), std::vector<std::string>{});
+    EXPECT_EQ(Column(f.Db().cdsCavity, "Emissivity"), (std::vector<double>{0.5, 0.5, 0.5}));
+    EXPECT_EQ(Column(f.Db().cdsCavity, "Diffusity"), (std::vector<double>{1, 1, 1}));
+    EXPECT_EQ(f.Db().cdsCavity.RecordCount(), 3);
 }
 
 }  // namespace

@@ -414,4 +414,59 @@ TEST_F(ComputeDialogTest, ClosingTheModalDialogDuringARunStopsIt) {
     EXPECT_TRUE(f.Messages().empty());
 }
 
+// A generatrix of 202 rows loads (Compute opens the dialog) but cannot be run: its aperture node
+// would be the 203rd. Run is refused as a failed preparation is: "Failed: " and the reason in the
+// log, the reason in a message box, the dialog closed, nothing saved; no range error, and no
+// dialog left looking busy.
+TEST_F(ComputeDialogTest, AGeneratrixTooLongToRunIsRefusedAsAFailedPreparation) {
+    TDatasetDatabase& db = f.Db();
+    for (int i = 4; i <= 202; ++i)
+        AddRow(db.cdsCavity, {{"Z", 3.0 + i}, {"R", 0.5}, {"Emissivity", 0.5}, {"Diffusity", 1}});
+    PostIfEditing(db.cdsMain);
+    ASSERT_EQ(db.cdsCavity.RecordCount(), 202);
+    bool driven = false;
+    Compute([&](TFCompute& d) {
+        driven = true;
+        f.Click(d.btnRun);
+        EXPECT_FALSE(d.Visible());
+        EXPECT_NE(f.Messages(), std::vector<std::string>{"Range check error."});
+        const std::vector<std::string> log = LogLines(d);
+        ASSERT_EQ(log.size(), 2u);
+        EXPECT_EQ(log[0], "Geometry preprocessing...");
+        ASSERT_EQ(log[1].rfind("Failed: ", 0), 0u) << log[1];
+        EXPECT_EQ(f.Messages(), std::vector<std::string>{log[1].substr(8)});
+        EXPECT_NE(log[1], "Failed: ");
+    });
+    ASSERT_TRUE(driven);
+    EXPECT_EQ(resultsShown, 0);
+    EXPECT_EQ(Runs().RecordCount(), 0);
+}
+
+// The dialog opens with the keyboard focus on Run, and Enter presses the focused button, as on
+// every desktop: the run starts, although Run is no default button.
+TEST_F(ComputeDialogTest, EnterOnTheFocusedRunButtonStartsTheRun) {
+    TFMainDB& w = *f.window;
+    ConnectComputeDialog(w);
+    bool driven = false;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        TFCompute* d = nullptr;
+        for (int i = 0; i < w.ComponentCount() && !d; ++i)
+            d = dynamic_cast<TFCompute*>(w.Components(i));
+        if (driven || !d || !d->Visible()) return;
+        driven = true;
+        timer.stop();
+        ASSERT_TRUE(TUserInput::Activate(d));
+        ASSERT_TRUE(TUserInput::FocusIn(d->btnRun));
+        d->cbShowResults->SetChecked(false);  // the dialog stays open after the run
+        TUserInput::Enter(d);
+        EXPECT_FALSE(LogLines(*d).empty());
+        d->Close();
+    });
+    timer.start(0);
+    f.Click(w.btnCompute);
+    ASSERT_TRUE(driven);
+    EXPECT_EQ(Runs().RecordCount(), 1);
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QTimer>
+#include <array>
 #include <cmath>
 #include <functional>
 
@@ -318,6 +319,64 @@ TEST(TargetingWindow, TheIntegratedKindDrawsItsDetectorEdgeOn) {
             ASSERT_EQ(navy.size(), 2u);
             EXPECT_EQ(navy[0].Args, (std::vector<int>{x, vert.PixelOfValue(yz ? 0.75 : 0.5)}));
             EXPECT_EQ(navy[1].Args, (std::vector<int>{x, vert.PixelOfValue(yz ? -0.25 : -0.5)}));
+        }
+    });
+}
+
+// A local-hemispherical point on a flat disc (a profile of one segment): no wall lies ahead of any
+// ray, and the first bounce is the point far along the ray (3.4e38 away). Each ray is drawn along
+// its own direction out of the plot, as a ray that meets a wall is, not towards a far corner.
+TEST(TargetingWindow, ARayThatMeetsNoWallIsDrawnAlongItsDirection) {
+    TTargetingFixture f;
+    ReplaceGeneratrix(f.Db(), {{0, 0}, {{0, 1}}});
+    TUserInput::ClickTab(f.window->tsCavity);  // the profile is drawn
+    TUserInput::ClickTab(f.window->tsVC);
+    f.ClickRadio(f.window->dbrgVC, 4);
+    f.Db().cdsVC4.Append();
+    f.Db().cdsVC4.FieldByName("Xi")->SetAsFloat(0.5);
+    f.Db().cdsVC4.Post();
+    PostIfEditing(f.Db().cdsMain);
+    f.WithView([&](TFTargeting& v) {
+        f.Retype(v.edNR, "10");
+        const uint32_t seed = 20261214;
+        MTSeed(seed);
+        f.Click(v.btnTrace);
+        ASSERT_EQ(v.TracedRayCount(), 10);
+        // The same rays through the engine: their start and direction.
+        MTSeed(seed);
+        std::string message;
+        ASSERT_TRUE(PreprocessGeometry(message)) << message;
+        std::vector<std::array<double, 6>> rays;
+        for (int i = 0; i < 10; ++i) {
+            Real x0, y0, z0, x1, y1, z1;
+            ASSERT_TRUE(TraceFirstBounce(x0, y0, z0, x1, y1, z1, message)) << message;
+            const double far = std::sqrt(double(x1 * x1 + y1 * y1 + z1 * z1));
+            ASSERT_GT(far, 1e30);  // no wall ahead
+            rays.push_back({double(x0), double(y0), double(z0), double(x1) / far, double(y1) / far,
+                            double(z1) / far});
+        }
+        for (TChart* chart : {v.chYZ, v.chXZ}) {
+            SCOPED_TRACE(chart == v.chYZ ? "YZ" : "XZ");
+            const bool yz = chart == v.chYZ;
+            chart->ReplaceCanvas(std::make_unique<TRecordingCanvas3D>());
+            auto& canvas = static_cast<TRecordingCanvas3D&>(*chart->Canvas3D());
+            chart->DrawToClient();
+            const std::vector<TSegment> drawn = LastSegments(canvas, rays.size());
+            ASSERT_EQ(drawn.size(), rays.size());
+            const TChartAxis& h = *chart->BottomAxis();
+            const TChartAxis& vert = *chart->LeftAxis();
+            for (size_t i = 0; i < rays.size(); ++i) {
+                const auto& r = rays[i];
+                // A short piece of the ray through the axes: the direction the picture must show.
+                const double a0 = yz ? r[1] : r[0], da = yz ? r[4] : r[3];
+                const double ex = h.PixelOfValue(r[2] + 0.5 * r[5]) - h.PixelOfValue(r[2]);
+                const double ey = vert.PixelOfValue(a0 + 0.5 * da) - vert.PixelOfValue(a0);
+                const double gx = drawn[i].X1 - drawn[i].X0, gy = drawn[i].Y1 - drawn[i].Y0;
+                // The angle between the two, in degrees.
+                const double angle =
+                    std::abs(std::atan2(ex * gy - ey * gx, ex * gx + ey * gy)) * 180 / M_PI;
+                EXPECT_LT(angle, 3) << "ray " << i;
+            }
         }
     });
 }

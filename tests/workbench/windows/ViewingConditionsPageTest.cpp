@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/CavityOutline.h"
+#include "engine/Loaders.h"
 #include "platform/ui/BitBtn.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CheckBox.h"
@@ -279,6 +280,57 @@ TEST(ViewingConditionsPage, PointsOfADatasetWithoutProfileTakeNoOtherProfile) {
     f.Type(w.dbgT, "0.5");
     f.Key(w.dbgT, Qt::Key_Return);
     expectNoPlaces(w.dbgT);
+}
+
+// The text of a cell of a grid, as the grid shows it.
+std::string CellText(TDBGrid* grid, int row, int column) {
+    auto* view = static_cast<QTableView*>(grid->Widget());
+    return view->model()->index(row, column).data().toString().toStdString();
+}
+
+// A local-hemispherical point is the wall point at its Xi, as a temperature point is: when the
+// profile changes, its Z, Y and surface follow, as the temperature point at the same Xi does (the
+// engine launches its rays from the stored Z, Y and surface).
+TEST(ViewingConditionsPage, LocalHemisphericalPointsFollowAChangedProfile) {
+    TMainWindowFixture f;
+    TFMainDB& w = f.Start();
+    f.InsertDataset("Cylinder");
+    // A cylinder of radius 1 from z = 0 to 2 closed by a disk: 3 long.
+    ReplaceGeneratrix(f.Db(), {{0, 1}, {{2, 1}, {2, 0}}});
+    TUserInput::ClickTab(w.tsCavity);  // the profile is drawn
+    TUserInput::ClickTab(w.tsVC);
+    f.ClickRadio(w.dbrgVC, 4);
+    f.Click(w.dbgVC);
+    f.Key(w.dbgVC, Qt::Key_Insert);
+    f.ClickCell(w.dbgVC, w.dbgVC->CurrentRow(), 0);
+    f.Type(w.dbgVC, "0.25");
+    f.Key(w.dbgVC, Qt::Key_Return);
+    // A temperature point at the same Xi.
+    TClientDataSet& t = f.Db().cdsTemperatures;
+    t.Append();
+    t.FieldByName("Xi")->SetAsFloat(0.25);
+    t.FieldByName("T")->SetAsFloat(900);
+    t.Post();
+    PostIfEditing(f.Db().cdsMain);
+    TClientDataSet& vc = f.Db().cdsVC4;
+    ASSERT_EQ(vc.RecordCount(), 1);
+    ASSERT_EQ(t.RecordCount(), 1);
+    EXPECT_NEAR(vc.FieldByName("Z")->AsFloat(), 0.75, 1e-12);  // a quarter of 3 along the wall
+
+    // The closing disk goes: the profile is the cylinder alone, 2 long.
+    TUserInput::ClickTab(w.tsCavity);
+    f.ClickNavigator(w.dnCavity, nbLast);
+    f.ClickNavigator(w.dnCavity, nbDelete);  // asked "Delete record?", answered Yes
+    ASSERT_EQ(f.Db().cdsCavity.RecordCount(), 1);
+    EXPECT_NEAR(t.FieldByName("Z")->AsFloat(), 0.5, 1e-12);
+
+    TUserInput::ClickTab(w.tsVC);
+    vc.First();
+    EXPECT_NEAR(vc.FieldByName("Z")->AsFloat(), 0.5, 1e-12);
+    EXPECT_NEAR(vc.FieldByName("R")->AsFloat(), 1, 1e-12);
+    EXPECT_EQ(vc.FieldByName("isf")->AsInteger(), 1);
+    // Where the user reads it: the grid's Z column.
+    EXPECT_EQ(CellText(w.dbgVC, 0, 1), "0.5");
 }
 
 }  // namespace

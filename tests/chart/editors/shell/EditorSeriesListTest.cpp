@@ -187,6 +187,20 @@ TEST_F(EditorSeriesListTest, ChoosingASeriesSelectsItAlone) {
     });
 }
 
+// A series the program keeps out of the editors leaves the list at once and comes back as soon
+// as it is let in again, whatever the list did meanwhile.
+TEST_F(EditorSeriesListTest, TheListFollowsWhatTheEditorsMayShow) {
+    Edit([&](TChartEditForm& f) {
+        TChartSeries* second = chart->GetSeries(1);
+        second->SetShowInEditor(false);
+        EXPECT_EQ(Rows(f.LBSeries), "Series1 ");
+        Click(f.BCloneSeries);
+        EXPECT_EQ(Rows(f.LBSeries), "Series1 Series3 ");
+        second->SetShowInEditor(true);
+        EXPECT_EQ(Rows(f.LBSeries), "Series1 Series2 Series3 ");
+    });
+}
+
 TEST_F(EditorSeriesListTest, ANewFunctionOpensOnItsDataSource) {
     static const std::string description = "Add";
     RegisterFunctionClass(&TAddTeeFunction::StaticClass(), &description, &TxtStandard, 1);

@@ -8,8 +8,10 @@
 
 #include "chart/engine/functions/BasicFunctions.h"
 #include "chart/engine/series/DataSourcesList.h"
+#include "chart/foundation/DateTimeSteps.h"
 #include "platform/classes/Reader.h"
 #include "platform/classes/Writer.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/Streams.h"
 #include "tests/chart/engine/ChartStubs.h"
 
@@ -151,6 +153,39 @@ TEST(TeeFunctionTest, RangesOverDailyDataGiveZeroForEmptyWeeks) {
                                               {start + 21, 0},
                                               {start + 28, 0},
                                               {start + 35, 7}});
+}
+
+// Ranges of one month over dates follow the calendar whichever way the series lie: a sum of one
+// a day over 2021 gives each month its number of days, for points laid along the bottom axis and
+// for their mirror along the left axis (not 30 days a range, as a step off the calendar gives:
+// the ranges step along the axis the positions lie along).
+TEST(TeeFunctionTest, MonthlyRangesFollowTheCalendarAlongEitherAxis) {
+    const std::vector<double> days{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    for (const bool alongY : {false, true}) {
+        SCOPED_TRACE(alongY ? "dates along the left axis" : "dates along the bottom axis");
+        TScene scene;
+        for (TTestSeries* s : {scene.Source, scene.Result})
+            if (alongY) {
+                s->MakeXMandatory();
+                s->YValues().SetOrder(loAscending);
+                s->XValues().SetOrder(loNone);
+                s->YValues().SetDateTime(true);
+            } else {
+                s->XValues().SetDateTime(true);
+            }
+        const double start = EncodeDate(2021, 1, 1);
+        for (int day = 0; day < 365; ++day)
+            alongY ? scene.Source->AddXYPoint(1, start + day)
+                   : scene.Source->AddXYPoint(start + day, 1);
+        auto* f = new TAddTeeFunction(&scene.Form);
+        f->SetPeriodStyle(psRange);
+        f->SetPeriod(DateTimeSteps[dtOneMonth]);
+        scene.Compute(f);
+        std::vector<double> sums;
+        for (int i = 0; i < scene.Result->Count(); ++i)
+            sums.push_back(scene.Result->MandatoryValueList()[i]);
+        EXPECT_EQ(sums, days);
+    }
 }
 
 TEST(TeeFunctionTest, ARangeLostInThePrecisionOfThePositionsEnds) {

@@ -377,6 +377,40 @@ TEST_F(ChartLegendTest, CheckBoxGlyphsFollowTheSeriesAndAClickOnAnItemTogglesIt)
     EXPECT_FALSE(Legend.Glyphs[0].IsCheckBox);
 }
 
+// A click anywhere on the check box drawn for a series toggles that series, on a legend above or
+// below the chart as on one beside it. In a row of several columns the cells are a few pixels
+// narrower than an even share of the legend's width (its side margins belong to no cell): a
+// click test on even shares drifts right of the drawn cells, so that a click on the left part of
+// the fourth or fifth check box would toggle the series before it.
+TEST_F(ChartLegendTest, AClickAnywhereOnACheckBoxTogglesItsOwnSeries) {
+    NewSeries(5);
+    Legend.SetCheckBoxes(true);
+    for (TLegendAlignment alignment : {laLeft, laRight, laTop, laBottom})
+        for (bool inverted : {false, true}) {
+            SCOPED_TRACE(std::to_string(alignment) + (inverted ? " inverted" : ""));
+            Legend.SetAlignment(alignment);
+            Legend.SetInverted(inverted);
+            Legend.Items().Clear();
+            Draw(500, 300);
+            ASSERT_EQ(Legend.Glyphs.size(), 5u);
+            for (size_t k = 0; k < Legend.Glyphs.size(); ++k) {
+                const TGlyph& g = Legend.Glyphs[k];
+                const int drawn = inverted ? 4 - int(k) : int(k);
+                // The glyph's 13 x 13 pixels, its left column and its middle.
+                for (const int dx : {0, 2, 6, 12}) {
+                    const int index = Legend.ItemAtPoint(g.X + dx, g.Y + 6);
+                    EXPECT_EQ(index, drawn) << "check box " << drawn << ", " << dx << " in";
+                    if (index != drawn || dx != 6) continue;
+                    // The click toggles exactly the series drawn there.
+                    ASSERT_TRUE(Legend.ClickItem(index));
+                    for (int i = 0; i < 5; ++i)
+                        EXPECT_EQ(Chart->GetSeries(i)->Active(), i != drawn) << "series " << i;
+                    Legend.ClickItem(index);
+                }
+            }
+        }
+}
+
 TEST_F(ChartLegendTest, ItemTextsSplitIntoTwoColumnsAndDropAThirdPart) {
     TTestSeries* s = NewSeries();
     s->AddY(1);

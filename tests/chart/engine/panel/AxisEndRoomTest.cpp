@@ -117,4 +117,71 @@ TEST_F(AxisEndRoomTest, RoomAskedAtTheTopIsGivenAtTheTop) {
     }
 }
 
+// Asks for the same room at both ends of either axis, as a pointer around every point does.
+class TRoomAroundSeries : public TTestSquareSeries {
+public:
+    using TTestSquareSeries::TTestSquareSeries;
+    void HorizontalMarginsNeeded(int& left, int& right) override { left = right = 30; }
+    void VerticalMarginsNeeded(int& top, int& bottom) override { top = bottom = 30; }
+};
+
+// A series' room goes to the ends of the axis that are automatic; an end the user fixed stays at
+// the chart's edge. On an inverted axis the room is still given by the flag of the end that is
+// not there: the left end of an inverted horizontal axis (its maximum) gets room when the minimum
+// is automatic, the top of an inverted vertical axis (its minimum) when the maximum is, so a
+// fixed maximum on an inverted axis moves 30 pixels in while the automatic minimum sits on the
+// edge, its point cut in half (chart/engine/panel/AxisPanelDraw.cpp:165-170, AxisMarginsFromSeries:
+// the two pairs "axis.AutomaticMinimum() -> left, AutomaticMaximum() -> right" and
+// "AutomaticMaximum() -> top, AutomaticMinimum() -> bottom", not mirrored for Inverted as the
+// offsets below them are).
+TEST_F(AxisEndRoomTest, DISABLED_RoomGoesToTheAutomaticEndOfAnInvertedAxis) {
+    Chart->RemoveSeries(Series);
+    auto* around = new TRoomAroundSeries(&Form);
+    Chart->AddSeries(around);
+    for (int i = 0; i <= 10; ++i) around->AddXYPoint(i, i);
+    for (const bool vertical : {false, true})
+        for (const bool inverted : {false, true})
+            for (const bool maximumFixed : {true, false}) {
+                SCOPED_TRACE(std::string(vertical ? "vertical" : "horizontal") +
+                             (inverted ? " inverted" : "") +
+                             (maximumFixed ? ", maximum fixed" : ", minimum fixed"));
+                TChartAxis& axis = vertical ? *Chart->LeftAxis() : *Chart->BottomAxis();
+                TChartAxis& other = vertical ? *Chart->BottomAxis() : *Chart->LeftAxis();
+                other.SetInverted(false);
+                other.SetAutomatic(true);
+                axis.SetAutomatic(true);
+                axis.SetInverted(inverted);
+                if (maximumFixed) {
+                    axis.SetAutomaticMaximum(false);
+                    axis.SetMaximum(10);
+                } else {
+                    axis.SetAutomaticMinimum(false);
+                    axis.SetMinimum(0);
+                }
+                Draw();
+                std::vector<TPoint> centres;
+                for (const TCanvas3DCall& c : Canvas->Calls())
+                    if (c.Op == "FillRect" && c.BrushColor == around->ValueColor(0))
+                        centres.push_back(TPoint{(c.Args[0] + c.Args[2] - 1) / 2,
+                                                 (c.Args[1] + c.Args[3] - 1) / 2});
+                ASSERT_EQ(centres.size(), 11u);
+                const TRect r = Chart->ChartRect();
+                // Points 0 and 10, told apart along the other axis (not inverted), and the
+                // edges where 0 and 10 belong.
+                auto lower = [vertical](const TPoint& a, const TPoint& b) {
+                    return vertical ? a.X < b.X : a.Y > b.Y;
+                };
+                const TPoint p0 = *std::min_element(centres.begin(), centres.end(), lower);
+                const TPoint p10 = *std::max_element(centres.begin(), centres.end(), lower);
+                const int low = vertical ? p0.Y : p0.X;
+                const int high = vertical ? p10.Y : p10.X;
+                const int lowEdge =
+                    vertical ? (inverted ? r.Top : r.Bottom) : (inverted ? r.Right : r.Left);
+                const int highEdge =
+                    vertical ? (inverted ? r.Bottom : r.Top) : (inverted ? r.Left : r.Right);
+                EXPECT_NEAR(std::abs(high - highEdge), maximumFixed ? 0 : 30, 1);
+                EXPECT_NEAR(std::abs(low - lowEdge), maximumFixed ? 30 : 0, 1);
+            }
+}
+
 }  // namespace

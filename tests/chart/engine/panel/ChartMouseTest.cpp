@@ -284,6 +284,52 @@ TEST_F(ChartMouseTest, AnimatedZoomStepsAThirdOfTheWayWithARepaintEach) {
     EXPECT_EQ(zooms, 2);
 }
 
+// An animated zoom closes in on the dragged rectangle step by step whichever way the axes run:
+// each frame shows a range holding the one the zoom ends on, and narrower than the frame before.
+TEST_F(ChartMouseTest, AnAnimatedZoomOnInvertedAxesClosesInOnTheRectangle) {
+    for (const bool invertBottom : {false, true})
+        for (const bool invertLeft : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << "bottom inverted " << invertBottom << ", left inverted " << invertLeft);
+            Chart->UndoZoom();
+            Chart->BottomAxis()->SetLimits(0, 10);
+            Chart->LeftAxis()->SetLimits(0, 100);
+            Chart->BottomAxis()->SetInverted(invertBottom);
+            Chart->LeftAxis()->SetInverted(invertLeft);
+            Chart->Zoom()->SetAnimated(true);
+            Chart->Zoom()->SetAnimatedSteps(6);
+            Draw();
+            struct TFrame {
+                double BottomMin, BottomMax, LeftMin, LeftMax;
+            };
+            std::vector<TFrame> frames;
+            Chart->OnRepaint = [&] {
+                Draw();
+                frames.push_back({Chart->BottomAxis()->Minimum(), Chart->BottomAxis()->Maximum(),
+                                  Chart->LeftAxis()->Minimum(), Chart->LeftAxis()->Maximum()});
+            };
+            const TPoint p = Inside();
+            Drag(mbLeft, p, TPoint{p.X + 120, p.Y + 90});
+            Chart->OnRepaint = nullptr;
+            ASSERT_TRUE(Chart->Zoomed());
+            ASSERT_EQ(frames.size(), 5u);
+            const TFrame last{Chart->BottomAxis()->Minimum(), Chart->BottomAxis()->Maximum(),
+                              Chart->LeftAxis()->Minimum(), Chart->LeftAxis()->Maximum()};
+            TFrame before{0, 10, 0, 100};
+            for (const TFrame& f : frames) {
+                EXPECT_LE(f.BottomMin, last.BottomMin + 1e-9);
+                EXPECT_GE(f.BottomMax, last.BottomMax - 1e-9);
+                EXPECT_LE(f.LeftMin, last.LeftMin + 1e-9);
+                EXPECT_GE(f.LeftMax, last.LeftMax - 1e-9);
+                EXPECT_GE(f.BottomMin, before.BottomMin - 1e-9);
+                EXPECT_LE(f.BottomMax, before.BottomMax + 1e-9);
+                EXPECT_GE(f.LeftMin, before.LeftMin - 1e-9);
+                EXPECT_LE(f.LeftMax, before.LeftMax + 1e-9);
+                before = f;
+            }
+        }
+}
+
 TEST_F(ChartMouseTest, PanningAsksEachAxisAndStopsOutsideThePlot) {
     const TLimits left = LimitsOf(Chart->LeftAxis());
     int scrolls = 0;

@@ -23,6 +23,7 @@
 #include "platform/rtl/Streams.h"
 #include "tests/chart/engine/AxisDrawStub.h"
 #include "tests/chart/engine/ChartStubs.h"
+#include "tests/chart/foundation/RecordingCanvas3D.h"
 
 namespace {
 
@@ -504,6 +505,107 @@ TEST_F(ChartTest, CustomPositionedTitleAndLegendComeAfterTheSeriesAndTakeNoRoom)
     Draw();
     EXPECT_EQ(Canvas->IndexOf("Legend"), Canvas->IndexOf("subtitle") - 1);
     EXPECT_EQ(Chart->ChartRect(), before);  // the placed legend took nothing
+}
+
+// A legend beside the chart whose texts are wider than the chart should still show them within
+// the panel and beside the axis labels, not over them. A left or right legend is as wide as its
+// texts and is placed from the chart's edge with nothing to hold it inside the panel: with a
+// series title of about 270 pixels on a chart of 300, a right legend starts 90 pixels left of the
+// panel (its symbols and the start of its texts are cut off), lies over the left axis' labels,
+// and leaves the plot a single pixel wide (chart/engine/legend/ChartLegendLayout.cpp:275; the
+// mirror for a left legend runs off the right side).
+TEST(ChartLegendSpace, DISABLED_ALegendWiderThanTheChartStaysInsideThePanel) {
+    RegisterTestChartClasses();
+    constexpr int W = 300, H = 200;
+    const std::string wide = "A series title that is much longer than the chart is wide";
+    for (const TLegendAlignment alignment : {laRight, laLeft}) {
+        SCOPED_TRACE(alignment == laRight ? "right" : "left");
+        TComponent form(nullptr);
+        auto* chart = new TChart(&form);
+        auto canvas = std::make_unique<TRecordingCanvas3D>();
+        TRecordingCanvas3D& recorded = *canvas;
+        chart->ReplaceCanvas(std::move(canvas));
+        chart->SetBounds(0, 0, W, H);
+        chart->SetView3D(false);
+        chart->Legend()->SetAlignment(alignment);
+        for (const std::string& title : {wide, std::string("B")}) {
+            auto* s = new TTestSeries(&form);
+            chart->AddSeries(s);
+            s->SetTitle(title);
+            for (int i = 0; i < 6; ++i) s->AddXYPoint(i, i % 4);
+        }
+        TBitmap target(W, H);
+        chart->Draw(target.Canvas(), TRect{0, 0, W, H});
+        std::vector<TRect> legendTexts, otherTexts;
+        for (const TRecordedText& t : recorded.Texts())
+            (t.Text == wide || t.Text == "B" ? legendTexts : otherTexts).push_back(t.Box);
+        ASSERT_EQ(legendTexts.size(), 2u);
+        ASSERT_FALSE(otherTexts.empty());  // the axis labels
+        for (const TRect& box : legendTexts) {
+            EXPECT_GE(box.Left, 0);
+            EXPECT_LE(box.Right, W);
+            for (const TRect& label : otherTexts) {
+                const bool apart = box.Right <= label.Left || label.Right <= box.Left ||
+                                   box.Bottom <= label.Top || label.Bottom <= box.Top;
+                EXPECT_TRUE(apart)
+                    << "a legend text over an axis label at " << label.Left << "," << label.Top;
+            }
+        }
+    }
+}
+
+// In an orthogonal 3-D view turned to the left (an ortho angle above 90) the walls' depth goes up
+// and to the left, and the chart makes room for it on its left side; the left axis' labels
+// should stay clear of the walls there as they do at the mirrored angle on the right. Instead the
+// labels are placed against the moved chart edge, on the back and left walls' slabs: at 135
+// degrees the labels 0 to 9 are drawn over the walls' colours, while at 45 degrees none is
+// (chart/engine/panel/ChartDraw.cpp:70 moves the chart's left edge by the depth, and the left
+// axis with its labels goes to that edge, where the walls now reach).
+TEST(ChartOrthogonalWalls, DISABLED_TheLeftAxisLabelsStayClearOfTheWallsTurnedEitherWay) {
+    RegisterTestChartClasses();
+    constexpr int W = 300, H = 220;
+    for (const int angle : {45, 135}) {
+        SCOPED_TRACE(angle);
+        TComponent form(nullptr);
+        auto* chart = new TChart(&form);
+        chart->SetBounds(0, 0, W, H);
+        chart->Legend()->SetVisible(false);
+        auto* s = new TTestSeries(&form);
+        chart->AddSeries(s);
+        for (int i = 0; i < 5; ++i) s->AddXYPoint(i, 1 + (i * 37) % 9);
+        chart->Walls()->SetSize(8);
+        for (TChartWall* wall : {static_cast<TChartWall*>(chart->BackWall()),
+                                 static_cast<TChartWall*>(chart->LeftWall())}) {
+            wall->SetTransparent(false);
+            wall->SetColor(clBlue);
+            wall->SetDark3D(false);
+        }
+        chart->View3DOptions()->SetOrthogonal(true);
+        chart->View3DOptions()->SetOrthoAngle(angle);
+        // Where the labels are written: the recording surface notes each text's box.
+        auto recording = std::make_unique<TRecordingCanvas3D>();
+        const TRecordingCanvas3D& recorded = *recording;
+        chart->ReplaceCanvas(std::move(recording));
+        TBitmap first(W, H);
+        chart->Draw(first.Canvas(), TRect{0, 0, W, H});
+        std::vector<TRect> labels;
+        const TRect plot = chart->ChartRect();
+        for (const TRecordedText& t : recorded.Texts())
+            if (t.Box.Right <= plot.Left + 2 && t.Box.Bottom <= plot.Bottom + 8)
+                labels.push_back(t.Box);
+        ASSERT_GE(labels.size(), 5u);
+        // The same chart drawn for real: the walls' blue under those boxes.
+        chart->ReplaceCanvas(std::make_unique<TTeeCanvas3D>());
+        TBitmap drawn(W, H);
+        drawn.SetPixelFormat(pf24bit);
+        chart->Draw(drawn.Canvas(), TRect{0, 0, W, H});
+        int wallUnderLabels = 0;
+        for (const TRect& box : labels)
+            for (int y = std::max(0, box.Top); y < std::min(H, box.Bottom); ++y)
+                for (int x = std::max(0, box.Left); x < std::min(W, box.Right); ++x)
+                    wallUnderLabels += drawn.Canvas()->Pixel(x, y) == clBlue;
+        EXPECT_EQ(wallUnderLabels, 0) << "pixels of wall under " << labels.size() << " labels";
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "chart/engine/panel/Chart.h"
 #include "chart/engine/panel/ChartWalls.h"
 #include "chart/foundation/Canvas3D.h"
+#include "chart/foundation/TeeFont.h"
 #include "chart/foundation/View3DOptions.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "chart/engine/panel/ChartWalls.h"
 #include "chart/engine/standard/PointSeries.h"
 #include "chart/foundation/TeeCanvas3D.h"
+#include "chart/foundation/TeeFont.h"
 #include "chart/foundation/TeeZoom.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
@@ -242,6 +244,60 @@ TEST(ChartWindow, AnAxisFreedWhileTheAxesScrollIsLeftAlone) {
         ASSERT_EQ(freed, nullptr);
         EXPECT_GT(kept->Minimum(), 0) << (wheel ? "wheel" : "pan");
         chart->Repaint();
+    }
+}
+
+// A click on the labels of an axis takes that axis, as a click on its line does: the chart tells
+// OnClickAxis of the axis under the labels. A click on the middle of a label of the left or the
+// bottom axis takes nothing: the axis' clickable band runs across it from the labels' position
+// to 3 pixels beyond its line (chart/engine/axes/AxisLayout.cpp:96-105, AxisBounds), and the
+// labels' position is the edge of the labels next to the line (the left axis' labels end there,
+// right-aligned; the bottom axis' labels hang from it), so the band holds the ticks and none of
+// the labels' text.
+TEST(ChartWindow, DISABLED_AClickOnAnAxisLabelTakesTheAxis) {
+    const TFormatSettingsGuard pinned{TFormatSettings{}};
+    TForm form(nullptr);
+    TChart* chart = NewChartInForm(form, 400, 300);
+    chart->Legend()->SetVisible(false);
+    auto* s = new TTestSeries(&form);
+    chart->AddSeries(s);
+    for (int i = 0; i <= 10; ++i) s->AddXYPoint(i * 100, i * 1000);
+    TChartAxis* clicked = nullptr;
+    chart->OnClickAxis = [&](TCustomChart&, TChartAxis* a, TMouseButton, TShiftState, int, int) {
+        clicked = a;
+    };
+    form.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Widget()->windowHandle()));
+    for (TChartAxis* axis : {chart->LeftAxis(), chart->BottomAxis()}) {
+        SCOPED_TRACE(axis == chart->LeftAxis() ? "left axis" : "bottom axis");
+        chart->LeftAxis()->LabelsFont()->SetColor(clBlack);
+        chart->BottomAxis()->LabelsFont()->SetColor(clBlack);
+        axis->LabelsFont()->SetColor(clRed);
+        chart->Repaint();
+        // The labels' pixels in the chart's image (red, or nearly, where the text is smoothed).
+        std::vector<QPoint> drawn;
+        for (int y = 0; y < 300; ++y)
+            for (int x = 0; x < 400; ++x)
+                if (const TColor c = ColorToRGB(chart->Canvas()->Pixel(x, y));
+                    int(c & 0xFF) - int(std::max((c >> 8) & 0xFF, (c >> 16) & 0xFF)) > 120)
+                    drawn.push_back(QPoint(x, y));
+        ASSERT_FALSE(drawn.empty());
+        int tried = 0, taken = 0;
+        for (size_t i = 0; i < drawn.size(); i += std::max<size_t>(1, drawn.size() / 12)) {
+            clicked = nullptr;
+            TUserInput mouse;
+            mouse.Click(chart, drawn[i]);
+            ++tried;
+            if (clicked == axis) ++taken;
+        }
+        EXPECT_EQ(taken, tried);
+        // The line itself is taken.
+        clicked = nullptr;
+        const int along = (axis->StartPos() + axis->EndPos()) / 2;
+        TUserInput mouse;
+        mouse.Click(chart, axis->Horizontal() ? QPoint(along, axis->AxisPosition())
+                                              : QPoint(axis->AxisPosition(), along));
+        EXPECT_EQ(clicked, axis);
     }
 }
 

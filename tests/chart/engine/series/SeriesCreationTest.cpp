@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "chart/engine/functions/BasicFunctions.h"
 #include "chart/engine/functions/TeeFunction.h"
 #include "chart/engine/legend/ChartLegend.h"
@@ -7,12 +10,15 @@
 #include "chart/engine/series/DataSourcesList.h"
 #include "chart/engine/series/SeriesCreation.h"
 #include "chart/engine/series/SeriesGroups.h"
+#include "chart/engine/series/SeriesMarks.h"
 #include "chart/engine/series/SeriesTypes.h"
 #include "chart/engine/standard/LineSeries.h"
 #include "chart/engine/standard/PointSeries.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/rtl/FormatSettings.h"
 #include "tests/chart/engine/ChartStubs.h"
+#include "tests/chart/engine/HitsAgainstPixels.h"
+#include "tests/chart/foundation/RecordingCanvas3D.h"
 
 namespace {
 
@@ -168,6 +174,29 @@ TEST_F(SeriesCreationTest, CloneCopiesClassSettingsPointsAndFunctionClass) {
     EXPECT_EQ(static_cast<TTestSeriesTool*>(toolCopy)->Series(), s);
 }
 
+// An order chosen for the positions moves no point until the points are sorted: a clone holds
+// them as the original does, so the legend listing the values lists them in the same order and
+// the picture is the same.
+TEST(SeriesClone, KeepsThePointsInTheOriginalsOrder) {
+    TComponent form(nullptr);
+    TChart& chart = *NewHitsChart(form, 220, 160, false);
+    chart.Legend()->SetVisible(true);
+    chart.Legend()->SetLegendStyle(lsValues);
+    auto* original = new TLineSeries(&form);
+    chart.AddSeries(original);
+    original->AddXYPoint(1, 10, "first");
+    original->AddXYPoint(2, 30, "second");
+    original->AddXYPoint(3, 20, "third");
+    original->XValues().SetOrder(loDescending);
+    TChartSeries* copy = CloneSeries(original);
+    copy->SetActive(false);
+    const std::string drawn = ChartPixelsOf(chart, 220, 160);
+    copy->SetActive(true);
+    original->SetActive(false);
+    chart.ExchangeSeries(0, 1);
+    EXPECT_TRUE(ChartPixelsOf(chart, 220, 160) == drawn);
+}
+
 TEST_F(SeriesCreationTest, ChangingToTheSameClassKeepsTheSeries) {
     TChartSeries* s = CreateChartSeries(&Form, Chart, &TTestSeries::StaticClass());
     TChartSeries* before = s;
@@ -268,6 +297,50 @@ TEST(SeriesClassChange, TheNewSeriesStaysInTheGroupsOfTheOld) {
     ASSERT_TRUE(redShows());
     EXPECT_TRUE(chart->Legend()->ClickItem(0));  // the group's check box: off
     EXPECT_FALSE(redShows());
+}
+
+// A copy draws the same picture: a mark the user dragged (a custom mark position, saved with the
+// points) stays where it was put in a clone of its series, as it does in the original. The
+// gallery's "Change" copies through the same Assign.
+TEST(SeriesClone, AMarkDraggedByTheUserStaysWhereItWasPutInTheCopy) {
+    RegisterTestChartClasses();
+    const TFormatSettingsGuard pinned{TFormatSettings{}};
+    const TColor boxColour = TColor(0x55AA33);
+    TComponent form{nullptr};
+    TChart* chart = new TChart(&form);
+    auto canvas = std::make_unique<TRecordingCanvas3D>();
+    TRecordingCanvas3D& recorded = *canvas;
+    chart->ReplaceCanvas(std::move(canvas));
+    chart->SetBounds(0, 0, 500, 400);
+    chart->SetView3D(false);
+    auto* line = new TLineSeries(&form);
+    chart->AddSeries(line);
+    for (int i = 0; i < 3; ++i) line->AddXYPoint(i, 10 + 5 * i);
+    line->Marks()->SetVisible(true);
+    line->Marks()->SetColor(boxColour);
+    TBitmap target(500, 400);
+    target.SetPixelFormat(pf24bit);
+    // The mark boxes as drawn, of the only series shown.
+    auto boxes = [&] {
+        recorded.ClearCalls();
+        chart->Draw(target.Canvas(), TRect{0, 0, 500, 400});
+        std::vector<std::vector<int>> drawn;
+        for (const TCanvas3DCall& c : recorded.Calls())
+            if (c.Op == "Rectangle" && c.BrushColor == boxColour) drawn.push_back(c.Args);
+        return drawn;
+    };
+    boxes();
+    // Dragged 40 pixels right and 30 up, as the mark-dragging tool leaves it.
+    TSeriesMarkPosition dragged = *line->Marks()->Positions().Position(1);
+    dragged.LeftTop = TPoint{dragged.LeftTop.X + 40, dragged.LeftTop.Y - 30};
+    dragged.ArrowTo = TPoint{dragged.ArrowTo.X + 40, dragged.ArrowTo.Y - 30};
+    line->Marks()->Positions().SetPosition(1, dragged);
+    const std::vector<std::vector<int>> original = boxes();
+    ASSERT_EQ(original.size(), 3u);
+    TChartSeries* copy = CloneSeries(line);
+    line->SetActive(false);
+    EXPECT_EQ(boxes(), original);
+    copy->SetActive(false);
 }
 
 }  // namespace

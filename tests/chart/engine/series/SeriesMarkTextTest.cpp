@@ -1,10 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "chart/engine/legend/ChartLegend.h"
+#include "chart/engine/panel/Chart.h"
 #include "chart/engine/series/SeriesMarks.h"
+#include "chart/engine/standard/BarSeries.h"
+#include "chart/engine/standard/HorizBarSeries.h"
 #include "chart/foundation/ChartPen.h"
+#include "chart/foundation/TeeFont.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/RtlMath.h"
 #include "platform/rtl/Strings.h"
 #include "tests/chart/engine/ChartStubs.h"
@@ -119,6 +129,85 @@ TEST_F(SeriesMarkTextTest, DrawMarksSizesAndPlacesEveryNthVisibleMark) {
     for (const char* t : {"a", "2", "c", "1", "e"})
         widest = std::max(widest, canvas.MeasureTextWidth(t));
     EXPECT_EQ(Series->MaxMarkWidth(), widest);
+}
+
+// The marks of style "X value" show a point's position as its axis shows it, whichever way the
+// series lies: dates along the bottom axis of a bar series and dates along the left axis of a
+// horizontal bar series are both written as dates, not as the plain numbers the other axis would
+// write ("44,200").
+TEST(SeriesMarkTextChart, XValueMarksWriteThePositionAsItsAxisDoesEitherWay) {
+    RegisterTestChartClasses();
+    const TFormatSettingsGuard pinned{TFormatSettings{}};
+    const TColor markColour = TColor(0x3070B0);
+    for (const bool horizontal : {false, true}) {
+        SCOPED_TRACE(horizontal ? "horizontal bars" : "vertical bars");
+        TComponent form{nullptr};
+        TChart* chart = new TChart(&form);
+        auto canvas = std::make_unique<TRecordingCanvas3D>();
+        TRecordingCanvas3D& recorded = *canvas;
+        chart->ReplaceCanvas(std::move(canvas));
+        chart->SetBounds(0, 0, 500, 400);
+        chart->Legend()->SetVisible(false);
+        chart->SetView3D(false);
+        TChartSeries* bars = horizontal ? static_cast<TChartSeries*>(new THorizBarSeries(&form))
+                                        : new TBarSeries(&form);
+        chart->AddSeries(bars);
+        bars->NotMandatoryValueList().SetDateTime(true);
+        (horizontal ? chart->LeftAxis() : chart->BottomAxis())->SetDateTimeFormat("yyyy-mm-dd");
+        const double first = EncodeDate(2021, 1, 4);
+        for (int i = 0; i < 3; ++i)
+            horizontal ? bars->AddXYPoint(5 + i, first + i) : bars->AddXYPoint(first + i, 5 + i);
+        bars->Marks()->SetVisible(true);
+        bars->Marks()->SetStyle(smsXValue);
+        bars->Marks()->Font()->SetColor(markColour);
+        TBitmap target(500, 400);
+        target.SetPixelFormat(pf24bit);
+        chart->Draw(target.Canvas(), TRect{0, 0, 500, 400});
+        std::vector<std::string> texts;
+        for (const TRecordedText& t : recorded.Texts())
+            if (t.Colour == markColour) texts.push_back(t.Text);
+        std::sort(texts.begin(), texts.end());
+        EXPECT_EQ(texts, (std::vector<std::string>{"2021-01-04", "2021-01-05", "2021-01-06"}));
+    }
+}
+
+// The legend's "X and value" texts give each point's position and its value, whichever way the
+// series lies: a bar series with dates along the bottom axis lists "2021-01-04" and 5, and so
+// does the horizontal bar series with the same dates along the left axis, not its value twice
+// ("5" and "5").
+TEST(SeriesMarkTextChart, LegendXAndValueTextsGiveThePositionEitherWay) {
+    RegisterTestChartClasses();
+    const TFormatSettingsGuard pinned{TFormatSettings{}};
+    const TColor legendColour = TColor(0x3070B0);
+    for (const bool horizontal : {false, true}) {
+        SCOPED_TRACE(horizontal ? "horizontal bars" : "vertical bars");
+        TComponent form{nullptr};
+        TChart* chart = new TChart(&form);
+        auto canvas = std::make_unique<TRecordingCanvas3D>();
+        TRecordingCanvas3D& recorded = *canvas;
+        chart->ReplaceCanvas(std::move(canvas));
+        chart->SetBounds(0, 0, 500, 400);
+        chart->SetView3D(false);
+        chart->Legend()->SetTextStyle(ltsXAndValue);
+        chart->Legend()->Font()->SetColor(legendColour);
+        TChartSeries* bars = horizontal ? static_cast<TChartSeries*>(new THorizBarSeries(&form))
+                                        : new TBarSeries(&form);
+        chart->AddSeries(bars);
+        bars->NotMandatoryValueList().SetDateTime(true);
+        (horizontal ? chart->LeftAxis() : chart->BottomAxis())->SetDateTimeFormat("yyyy-mm-dd");
+        const double first = EncodeDate(2021, 1, 4);
+        for (int i = 0; i < 3; ++i)
+            horizontal ? bars->AddXYPoint(5 + i, first + i) : bars->AddXYPoint(first + i, 5 + i);
+        TBitmap target(500, 400);
+        target.SetPixelFormat(pf24bit);
+        chart->Draw(target.Canvas(), TRect{0, 0, 500, 400});
+        std::vector<std::string> texts;
+        for (const TRecordedText& t : recorded.Texts())
+            if (t.Colour == legendColour) texts.push_back(t.Text);
+        std::sort(texts.begin(), texts.end());
+        EXPECT_EQ(texts, (std::vector<std::string>{"2021-01-04", "2021-01-05", "2021-01-06", "5",
+                                                   "6", "7"}));
+    }
 }
 
 }  // namespace

@@ -264,6 +264,28 @@ TEST_F(SeriesMarksTest, MarkAtPointHonoursDrawEveryAndAngle) {
     EXPECT_EQ(Marks.MarkAtPoint(2, 10), -1);
 }
 
+// A mark turned by a negative angle (as a stored chart may hold it: "Angle = -90") is drawn as
+// the same turn counted forwards (270), and a click is taken on the box as it is drawn, turned.
+TEST_F(SeriesMarksTest, AMarkTurnedByANegativeAngleIsHitWhereItIsDrawn) {
+    Chart->ReplaceCanvas(std::make_unique<TRecordingCanvas3D>());
+    auto& canvas = static_cast<TRecordingCanvas3D&>(*Chart->Canvas3D());
+    Marks.Positions().SetPosition(0, Box(0, 0, 40, 20));
+    std::vector<TCanvas3DCall> drawn[2];
+    const int angles[2] = {270, -90};
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE("angle " + std::to_string(angles[k]));
+        Marks.SetAngle(angles[k]);
+        canvas.ClearCalls();
+        TSeriesMarkPosition p = *Marks.Positions().Position(0);
+        Marks.DrawMark(Marks, clRed, p, "Flux");
+        drawn[k] = canvas.Calls();
+        // Turned a quarter round about its centre (20, 10), the box stands 40 high, 20 wide.
+        EXPECT_EQ(Marks.MarkAtPoint(20, -5), 0);
+        EXPECT_EQ(Marks.MarkAtPoint(2, 10), -1);
+    }
+    EXPECT_EQ(drawn[0], drawn[1]);  // one picture
+}
+
 TEST_F(SeriesMarksTest, AntiOverlapMovesTheBoxOffEarlierOnes) {
     Marks.Shadow()->SetVisible(false);
     Marks.Pen()->SetVisible(false);

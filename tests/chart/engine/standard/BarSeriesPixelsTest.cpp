@@ -119,6 +119,63 @@ TEST(BarSeriesPixels, ABarIsClickedWhereItIsPainted) {
 
 // Turned and seen in perspective, the mouse is taken back onto the bars' front plane exactly: a
 // click still finds a bar where its front is painted, and not far beside it.
+// In 3-D a click on a bar should find the bar the user sees there, not one hidden behind it. The
+// chart asks the series from the last to the first, and a bar's click test takes its whole box as
+// drawn, top and side faces included, even where a bar of an earlier series covers that box:
+// behind a bar of the row in front, below a bar it hangs from when stacked negative values, or
+// beside it with the category axis inverted. A click on the covering bar then finds the hidden
+// one (chart/engine/standard/CustomBarSeries.cpp:280, asked first by
+// chart/engine/panel/ChartMouse.cpp:39).
+TEST(BarSeriesPixels, DISABLED_AClickInThreeDFindsTheBarInFrontNotTheOneHiddenBehindIt) {
+    RegisterTestChartClasses();
+    struct TCase {
+        const char* Name;
+        TMultiBar Multi;
+        bool Negative, InvertCategories;
+    } const cases[] = {{"own depth rows", mbNone, false, false},
+                       {"stacked below zero", mbStacked, true, false},
+                       {"side by side, categories inverted", mbSide, false, true}};
+    constexpr int W = 300, H = 240;
+    for (const TCase& c : cases)
+        for (const bool horizontal : {false, true}) {
+            SCOPED_TRACE(std::string(c.Name) + (horizontal ? ", horizontal" : ", vertical"));
+            TComponent form(nullptr);
+            TChart* chart = NewHitsChart(form, W, H, true);
+            auto bars = [&](TColor color) {
+                TCustomBarSeries* b =
+                    horizontal ? static_cast<TCustomBarSeries*>(new THorizBarSeries(&form))
+                               : new TBarSeries(&form);
+                chart->AddSeries(b);
+                b->Marks()->SetVisible(false);
+                b->SetSeriesColor(color);
+                b->SetDark3D(false);
+                b->Pen()->SetVisible(false);
+                b->SetMultiBar(c.Multi);
+                for (int i = 0; i < 4; ++i) {
+                    const double v = (c.Negative ? -1 : 1) * (2 + i % 2);
+                    horizontal ? b->AddXYPoint(v, i) : b->AddXYPoint(i, v);
+                }
+                return b;
+            };
+            bars(clBlue);
+            TCustomBarSeries* second = bars(clLime);
+            (horizontal ? chart->LeftAxis() : chart->BottomAxis())->SetInverted(c.InvertCategories);
+            const std::string pixels = ChartPixelsOf(*chart, W, H);
+            int firstPixels = 0, takenByTheHidden = 0;
+            for (int y = 0; y < H; ++y)
+                for (int x = 0; x < W; ++x) {
+                    const auto* bgr =
+                        reinterpret_cast<const unsigned char*>(&pixels[(size_t(y) * W + x) * 3]);
+                    if (bgr[0] != 255 || bgr[1] != 0 || bgr[2] != 0) continue;  // not blue
+                    ++firstPixels;
+                    const TChartPartHit hit = chart->PartAtPoint(x, y);
+                    takenByTheHidden += hit.Part == ckSeries && hit.Series == second;
+                }
+            ASSERT_GT(firstPixels, 2000);
+            EXPECT_LE(takenByTheHidden, firstPixels / 100) << "of " << firstPixels;
+        }
+}
+
 TEST(BarSeriesPixels, ABarIsClickedWhereItIsPaintedInATurnedViewWithPerspective) {
     struct TView {
         int Rotation, Elevation, Perspective;

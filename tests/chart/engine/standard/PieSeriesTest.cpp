@@ -247,6 +247,45 @@ TEST_F(PieSeriesTest, TheBiggestSliceMovesOutAndTheCircleMakesRoom) {
     EXPECT_EQ(TPoint(dx, dy), TPoint(0, 0));
 }
 
+// The flat slices as drawn, in point order: the rectangle of the ellipse each is cut from, which
+// an exploded slice moves out.
+std::vector<TRect> DrawnSliceEllipses(const TRecordingCanvas3D& canvas) {
+    std::vector<TRect> out;
+    for (const TCanvas3DCall& c : canvas.Calls())
+        if (c.Op == "Pie") out.push_back(TRect{c.Args[0], c.Args[1], c.Args[2], c.Args[3]});
+    return out;
+}
+
+// A slice is as big as its value's magnitude, so with values 5, -30 and 2 the biggest slice, the
+// one ExplodeBiggest moves out, is the second (81 percent of the pie), not the largest value.
+TEST_F(PieSeriesTest, ExplodeBiggestMovesOutTheBiggestSliceWhateverItsSign) {
+    TPieSeries* p = NewPie({5, -30, 2});
+    p->SetExplodeBiggest(30);
+    Draw();
+    const std::vector<TRect> slices = DrawnSliceEllipses(*Canvas);
+    ASSERT_EQ(slices.size(), 3u);
+    EXPECT_EQ(slices[0], slices[2]);  // the two small ones stay in
+    EXPECT_NE(slices[1], slices[0]);  // the biggest moves out
+}
+
+// ExplodeBiggest follows the data: when another slice becomes the biggest, it moves out and the
+// former biggest goes back in, rather than one more slice staying out at each change.
+TEST_F(PieSeriesTest, ExplodeBiggestFollowsTheBiggestSliceWhenTheValuesChange) {
+    TPieSeries* p = NewPie({1, 3, 1, 1});
+    p->SetExplodeBiggest(30);
+    Draw();
+    std::vector<TRect> slices = DrawnSliceEllipses(*Canvas);
+    ASSERT_EQ(slices.size(), 4u);
+    ASSERT_NE(slices[1], slices[0]);
+    p->YValues().SetValue(2, 9);
+    Draw();
+    slices = DrawnSliceEllipses(*Canvas);
+    ASSERT_EQ(slices.size(), 4u);
+    EXPECT_NE(slices[2], slices[0]);  // the new biggest is out
+    EXPECT_EQ(slices[1], slices[0]);  // the former biggest is back in
+    EXPECT_EQ(slices[3], slices[0]);
+}
+
 TEST_F(PieSeriesTest, AThinSliceIsNotDrawnUnlessItIsTheOnlyOne) {
     TPieSeries* p = NewPie({100000, 1});
     Draw();

@@ -13,7 +13,10 @@
 
 #include "chart/engine/axes/AxisTitle.h"
 #include "chart/engine/axes/ChartAxis.h"
+#include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/TeeFont.h"
+#include "chart/foundation/TeeGradient.h"
+#include "chart/foundation/TeeShadow.h"
 #include "chart/series/gauge/CircularGauge.h"
 #include "chart/series/gauge/CircularGaugeEditor.h"
 #include "chart/series/gauge/FramedBorder.h"
@@ -216,6 +219,72 @@ TEST_F(CircularGaugeTest, TicksAndLabelsFollowTheRange) {
     EXPECT_EQ(Canvas->RotatedTexts.front().Text, "50");
     // Rotated by 90 - F, F the screen angle (the start angle less 90).
     EXPECT_DOUBLE_EQ(Canvas->RotatedTexts.front().Angle, 90 - (30 - 90));
+}
+
+// A full turn puts Maximum where Minimum is: at TotalAngle 360 only one of "0" and "100" is
+// written at the bottom of the dial, upright or turned.
+TEST_F(CircularGaugeTest, AFullTurnWritesNoLabelOverAnother) {
+    auto* dial = Add<TCircularGauge>();
+    dial->SetTotalAngle(360);
+    for (bool rotated : {true, false}) {
+        SCOPED_TRACE(rotated ? "turned labels" : "upright labels");
+        dial->SetRotateLabels(rotated);
+        Draw();
+        std::vector<std::string> texts;
+        if (rotated) {
+            // Turned labels at one angle lie on one spoke.
+            std::vector<double> angles;
+            for (const auto& t : Canvas->RotatedTexts) {
+                texts.push_back(t.Text);
+                angles.push_back(std::fmod(t.Angle + 720, 360.0));
+            }
+            std::sort(angles.begin(), angles.end());
+            EXPECT_TRUE(std::adjacent_find(angles.begin(), angles.end()) == angles.end())
+                << "two labels turned alike on one spoke";
+        } else {
+            std::vector<std::vector<int>> places;
+            for (const TCanvas3DCall& c : CallsOf("Text"))
+                if (c.Text != "Axis Title %") {
+                    texts.push_back(c.Text);
+                    places.push_back({c.Args[0], c.Args[1]});
+                }
+            // "0" and "100" start a pixel or two apart at most: one over the other.
+            for (size_t i = 0; i < places.size(); ++i)
+                for (size_t j = i + 1; j < places.size(); ++j)
+                    EXPECT_FALSE(std::abs(places[i][0] - places[j][0]) < 8 &&
+                                 std::abs(places[i][1] - places[j][1]) < 8)
+                        << texts[i] << " and " << texts[j];
+        }
+        EXPECT_FALSE(texts.empty());
+    }
+}
+
+// A frame shadow takes its size off one side of the gauge and the dial moves by half of it: the
+// centre cap moves with it and stays on the hand's pivot.
+TEST_F(CircularGaugeTest, TheCentreCapSitsOnTheHandsPivot) {
+    auto* dial = Add<TCircularGauge>();
+    dial->MinorTicks()->SetVisible(false);
+    dial->EndPoint()->SetVisible(false);
+    dial->Center()->SetSize(7);
+    dial->Center()->Shadow()->SetVisible(false);
+    dial->Center()->Gradient()->SetVisible(false);
+    dial->Center()->Brush()->SetColor(clFuchsia);
+    for (int shadow : {0, 40, -40}) {
+        SCOPED_TRACE(shadow);
+        dial->Frame()->Shadow()->SetVisible(shadow != 0);
+        dial->Frame()->Shadow()->SetHorizSize(shadow);
+        Draw();
+        const TRect& face = dial->FaceRect();
+        const TPoint pivot{(face.Left + face.Right) / 2, (face.Top + face.Bottom) / 2};
+        int caps = 0;
+        for (const TCanvas3DCall& c : CallsOf("Ellipse")) {
+            if (c.BrushColor != clFuchsia) continue;
+            ++caps;
+            EXPECT_NEAR((c.Args[0] + c.Args[2]) / 2, pivot.X, 1);
+            EXPECT_NEAR((c.Args[1] + c.Args[3]) / 2, pivot.Y, 1);
+        }
+        EXPECT_EQ(caps, 1);
+    }
 }
 
 // A dial turned a whole turn is the same dial: its upright labels, inside or outside the scale,

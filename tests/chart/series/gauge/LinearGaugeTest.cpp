@@ -11,6 +11,8 @@
 #include "chart/engine/axes/AxisTitle.h"
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/series/SeriesCreation.h"
+#include "chart/engine/series/SeriesMarks.h"
+#include "chart/engine/standard/LineSeries.h"
 #include "chart/export/ChartStream.h"
 #include "chart/foundation/TeeFont.h"
 #include "chart/foundation/TeeGradient.h"
@@ -223,6 +225,88 @@ TEST_F(LinearGaugeTest, AnEmptyOrReversedRangePaintsWithoutAnException) {
                 EXPECT_LE(c.Horizontal ? x : y, c.Horizontal ? strip.Right : strip.Bottom);
             }
         }
+    }
+}
+
+// The max value indicator starts at 100 whatever the scale: on a gauge running to 50 whose value
+// never passed 20 it still points at a place on the strip (its end), not a whole strip's length
+// beyond it.
+TEST_F(LinearGaugeTest, TheMaxValueIndicatorStaysOnTheStrip) {
+    for (bool horizontal : {true, false}) {
+        SCOPED_TRACE(horizontal ? "horizontal" : "vertical");
+        Chart->FreeSeriesOfClass(nullptr);
+        auto* gauge = AddGauge(20);
+        gauge->SetHorizontal(horizontal);
+        gauge->SetMaximum(50);
+        gauge->Hand()->SetVisible(false);
+        Draw();
+        const TRect& strip = gauge->ValueAreaRect();
+        const int h = gauge->MaxValueIndicator()->HorizSize();
+        const int v = gauge->MaxValueIndicator()->VertSize();
+        const std::vector<std::vector<int>> triangles = PolygonsIn(clRed);
+        ASSERT_FALSE(triangles.empty());
+        for (const std::vector<int>& t : triangles)
+            for (size_t i = 0; i + 1 < t.size(); i += 2) {
+                // Along the gauge the indicator points at a place on the strip.
+                if (horizontal) {
+                    EXPECT_GE(t[i], strip.Left - h);
+                    EXPECT_LE(t[i], strip.Right + h);
+                } else {
+                    EXPECT_GE(t[i + 1], strip.Top - v);
+                    EXPECT_LE(t[i + 1], strip.Bottom + v);
+                }
+            }
+    }
+}
+
+// The hand is a bar from the Minimum end to the value, stopped at the scale's ends: a value above
+// Maximum fills the strip and no more (not twice its length, over the frame and past the chart's
+// edge); one below Minimum draws no bar.
+TEST_F(LinearGaugeTest, AValueBeyondTheScaleKeepsTheHandOnTheStrip) {
+    for (double value : {200.0, -60.0})
+        for (bool horizontal : {true, false}) {
+            SCOPED_TRACE(std::string(horizontal ? "horizontal" : "vertical") + ", value " +
+                         std::to_string(value));
+            Chart->FreeSeriesOfClass(nullptr);
+            auto* gauge = AddGauge(value);
+            gauge->SetHorizontal(horizontal);
+            gauge->Hand()->Brush()->SetColor(clFuchsia);
+            Draw();
+            const TRect& strip = gauge->ValueAreaRect();
+            const std::vector<std::vector<int>> bars = RectanglesIn(clFuchsia);
+            // Above the scale the bar fills the strip; below it there may be none.
+            if (value > 100) {
+                EXPECT_FALSE(bars.empty());
+            }
+            for (const std::vector<int>& bar : bars) {
+                EXPECT_GE(bar[0], strip.Left - 1) << bar[0];
+                EXPECT_LE(bar[2], strip.Right + 1) << bar[2];
+                EXPECT_GE(bar[1], strip.Top - 1) << bar[1];
+                EXPECT_LE(bar[3], strip.Bottom + 1) << bar[3];
+            }
+        }
+}
+
+// A scaled gauge deleted takes away the title it gave its scale axis: the next series on the
+// chart is drawn without "Axis Title %" under its axis.
+TEST_F(LinearGaugeTest, DeletingAGaugeTakesItsScaleTitleAway) {
+    for (bool horizontal : {true, false}) {
+        SCOPED_TRACE(horizontal ? "horizontal" : "vertical");
+        Chart->FreeSeriesOfClass(nullptr);
+        for (TChartAxis* axis : {Chart->BottomAxis(), Chart->LeftAxis()}) {
+            axis->Title()->SetCaption("");
+            axis->Title()->SetVisible(false);
+        }
+        auto* gauge = AddGauge(30);
+        gauge->SetHorizontal(horizontal);
+        Draw();
+        ASSERT_FALSE(CallsOf("Text").empty());
+        TObject::Free(gauge);
+        auto* line = Add<TLineSeries>();
+        line->Marks()->SetVisible(false);
+        for (double y : {10.0, 20.0, 30.0}) line->AddValue(y);
+        Draw();
+        for (const TCanvas3DCall& c : CallsOf("Text")) EXPECT_NE(c.Text, "Axis Title %");
     }
 }
 
