@@ -139,7 +139,7 @@ void TChartAxis::DrawLabelText(int pixel, const std::string& text, TTeeCustomSha
     if (IsDepthAxis) {
         int x = 0, depth = 0;
         DepthLabelPoint(c, pixel, x, depth);
-        DrawAxisText(x, DepthLabelRow(), depth, item, text, angle);
+        DrawAxisText(x, DepthLabelRowFor(c, x, depth, text), depth, item, text, angle);
         return;
     }
     int position = FLabelsPosition;
@@ -169,7 +169,24 @@ TRect TChartAxis::DepthLabelBounds(TCanvas3D& c, int pixel, const std::string& t
     c.UseFont(item ? item->Font() : LabelsFont());
     int x = 0, depth = 0;
     DepthLabelPoint(c, pixel, x, depth);
-    return AxisTextBounds(c, x, DepthLabelRow(), depth, text, FLabels.LabelsAngle);
+    return AxisTextBounds(c, x, DepthLabelRowFor(c, x, depth, text), depth, text,
+                          FLabels.LabelsAngle);
+}
+
+int TChartAxis::DepthLabelRowFor(TCanvas3D& c, int x, int depth, const std::string& text) {
+    int y = DepthLabelRow();
+    // The layout leaves the labels room below the plot as they lie flat; a turned view takes
+    // the front of the row lower on the screen. Lifted by what sticks out, over how far a pixel
+    // up the row goes on the screen there (measured again from where it lands, once).
+    const int bottom = FHost->AxisPanelRect().Bottom;
+    for (int round = 0; round < 2; ++round) {
+        const int past = AxisTextBounds(c, x, y, depth, text, FLabels.LabelsAngle).Bottom - bottom;
+        if (past <= 0) break;
+        const double perPixel =
+            (c.ProjectPoint(x, y, depth).Y - c.ProjectPoint(x, y - 100, depth).Y) / 100.0;
+        y -= perPixel > 0.1 ? int(std::ceil(past / perPixel)) : past;
+    }
+    return y;
 }
 
 unsigned TChartAxis::AlignTextToAxis(TCanvas3D& c, const std::string& text, int angle, int& x,

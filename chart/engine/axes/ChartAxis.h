@@ -386,6 +386,9 @@ private:
         TPoint Band[4];
         bool HasBand;
     };
+    // Raises the plot's bottom edge so that the depth axis' labels, hanging below it, stay
+    // inside what the panel gave the plot before the axes took their room.
+    void KeepRoomBelowForDepthLabels(TRect& rect);
     TDepthAxisShape DepthAxisShape(TCanvas3D& canvas);
     // Where a depth axis writes its title, x across and y along its label row, and the text
     // alignment it is written with there: beyond its labels as projected, or on the chart's
@@ -417,6 +420,9 @@ private:
                          int angle);
     // Where a depth axis writes the label of a pixel: x across and the depth, on its label row.
     void DepthLabelPoint(TCanvas3D& canvas, int pixel, int& x, int& depth);
+    // The row a depth axis' label at (x, depth) is written on, the font selected: its label row,
+    // or above it by what the label as projected would hang past the panel's bottom.
+    int DepthLabelRowFor(TCanvas3D& canvas, int x, int depth, const std::string& text);
     // The screen bounds of a depth axis' label at a pixel, in its item's font or the labels'.
     TRect DepthLabelBounds(TCanvas3D& canvas, int pixel, const std::string& text,
                            TTeeCustomShape* item);

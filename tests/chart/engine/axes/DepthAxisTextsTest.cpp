@@ -195,4 +195,31 @@ TEST(DepthAxisTextsCrowded, TheTitleShowsWholeInsideThePanelClearOfItsLabels) {
             }
 }
 
+// The labels hang from the plot's bottom edge, into the room the bottom axis' band leaves below
+// it. Without that band (the bottom axis hidden, as it is for a chart of pies) they still show
+// whole inside the panel, level or turned, in every view.
+TEST(DepthAxisTextsCrowded, LabelsStayInsideThePanelWithNoAxisBelowThePlot) {
+    const struct {
+        const char* Name;
+        bool Orthogonal;
+        int Rotation, Elevation;
+    } views[] = {{"orthogonal", true, 345, 345},
+                 {"perspective", false, 345, 345},
+                 {"turned", false, 330, 340}};
+    for (const auto& v : views)
+        for (const int angle : {0, 90}) {
+            SCOPED_TRACE(testing::Message() << v.Name << ", labels at " << angle);
+            TDepthScene scene(2, false);
+            scene.Chart->BottomAxis()->SetVisible(false);
+            scene.Depth->SetLabelsAngle(angle);
+            scene.View(v.Orthogonal, v.Rotation, v.Elevation);
+            scene.Draw();
+            const std::vector<TRecordedText> labels = scene.Labels();
+            ASSERT_FALSE(labels.empty());
+            for (const TRecordedText& label : labels)
+                EXPECT_TRUE(RectInside(label.Box, TDepthScene::Panel))
+                    << label.Text << " " << RectText(label.Box);
+        }
+}
+
 }  // namespace
