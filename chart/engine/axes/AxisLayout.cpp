@@ -181,6 +181,13 @@ bool TChartAxis::ContainsPoint(int x, int y) {
     return x >= r.Left && x <= r.Right && y >= r.Top && y <= r.Bottom;
 }
 
+bool TChartAxis::LabelContainsPoint(int x, int y) const {
+    if (!FHost || !FHost->AxisIsShown(*this) || !Labels()) return false;
+    return std::any_of(FLabelBoxes.begin(), FLabelBoxes.end(), [x, y](const TRect& r) {
+        return x >= r.Left && x <= r.Right && y >= r.Top && y <= r.Bottom;
+    });
+}
+
 void TChartAxis::PlaceTitleBeyondLabels() {
     if (!Labels()) return;
     FLabelsBand = LabelsSpace();

@@ -11,6 +11,7 @@
 #include "chart/engine/panel/NamedPartGuard.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/TeeFont.h"
+#include "chart/foundation/TeeShape.h"
 #include "platform/rtl/RtlMath.h"
 #include "platform/rtl/ValueGuard.h"
 
@@ -84,6 +85,38 @@ TRect TextFrameBox(TCanvas3D& c, const std::string& text, int x, int y, int step
     return r;
 }
 
+// The screen bounds of a block of lines placed at (x, y) and depth z, each line written one step
+// further on with the given alignment and angle: each line's box where its point projects, by
+// the alignment, turned about the point counter-clockwise on the screen as the glyphs are.
+TRect PlacedTextBounds(TCanvas3D& c, int x, int y, int z,
+                       const std::vector<std::string_view>& lines, unsigned align, int step,
+                       int angle) {
+    const bool acrossX = angle == 90 || angle == 270;
+    const int h = c.MeasureLineHeight();
+    const double a = angle * std::numbers::pi / 180, cosine = std::cos(a), sine = std::sin(a);
+    TRect bounds{0, 0, -1, -1};
+    for (const std::string_view line : lines) {
+        (acrossX ? x : y) += step;
+        const TPoint p = c.ProjectPoint(x, y, z);
+        const int w = c.MeasureTextWidth(line);
+        const unsigned horizontal = align & Horizontals;
+        const int left = horizontal == TA_RIGHT ? -w : horizontal == TA_CENTER ? -w / 2 : 0;
+        const int top = (align & TA_BOTTOM) == TA_BOTTOM ? -h : 0;
+        for (const int dx : {left, left + w})
+            for (const int dy : {top, top + h}) {
+                const int cx = p.X + RoundToInt(dx * cosine + dy * sine);
+                const int cy = p.Y + RoundToInt(-dx * sine + dy * cosine);
+                if (bounds.Right < bounds.Left) {
+                    bounds = TRect{cx, cy, cx, cy};
+                    continue;
+                }
+                bounds = TRect{std::min(bounds.Left, cx), std::min(bounds.Top, cy),
+                               std::max(bounds.Right, cx), std::max(bounds.Bottom, cy)};
+            }
+    }
+    return bounds;
+}
+
 }  // namespace
 
 // A label's screen box grown on each side by the share of its size that labels keep free.
@@ -152,10 +185,9 @@ void TChartAxis::DrawLabelText(int pixel, const std::string& text, TTeeCustomSha
     ++FLabelsDrawn;
     int along = pixel;
     if (!PlaceLabelInPanel(c, along, text, angle)) return;
-    if (FHorizontal)
-        DrawAxisText(along, position, 0, item, text, angle);
-    else
-        DrawAxisText(position, along, 0, item, text, angle);
+    const TRect box = FHorizontal ? DrawAxisText(along, position, 0, item, text, angle)
+                                  : DrawAxisText(position, along, 0, item, text, angle);
+    if (box.Right >= box.Left) FLabelBoxes.push_back(box);
 }
 
 void TChartAxis::DepthLabelPoint(TCanvas3D& c, int pixel, int& x, int& depth) {
@@ -290,38 +322,14 @@ TRect TChartAxis::AxisTextBounds(TCanvas3D& c, int x, int y, int z, const std::s
     int step = 0;
     const unsigned align = PlaceTextBlock(c, text, angle, x, y, step);
     if (!IsDepthAxis) z = FZPixel;
-    const bool acrossX = angle == 90 || angle == 270;
-    const int h = c.MeasureLineHeight();
-    const double a = angle * std::numbers::pi / 180, cosine = std::cos(a), sine = std::sin(a);
-    TRect bounds{0, 0, -1, -1};
-    for (const std::string_view line : LinesOf(text)) {
-        (acrossX ? x : y) += step;
-        // The line's box where its point projects, by the alignment, turned about the point
-        // counter-clockwise on the screen as the glyphs are.
-        const TPoint p = c.ProjectPoint(x, y, z);
-        const int w = c.MeasureTextWidth(line);
-        const unsigned horizontal = align & Horizontals;
-        const int left = horizontal == TA_RIGHT ? -w : horizontal == TA_CENTER ? -w / 2 : 0;
-        const int top = (align & TA_BOTTOM) == TA_BOTTOM ? -h : 0;
-        for (const int dx : {left, left + w})
-            for (const int dy : {top, top + h}) {
-                const int cx = p.X + RoundToInt(dx * cosine + dy * sine);
-                const int cy = p.Y + RoundToInt(-dx * sine + dy * cosine);
-                if (bounds.Right < bounds.Left) {
-                    bounds = TRect{cx, cy, cx, cy};
-                    continue;
-                }
-                bounds = TRect{std::min(bounds.Left, cx), std::min(bounds.Top, cy),
-                               std::max(bounds.Right, cx), std::max(bounds.Bottom, cy)};
-            }
-    }
-    return bounds;
+    return PlacedTextBounds(c, x, y, z, LinesOf(text), align, step, angle);
 }
 
-void TChartAxis::DrawAxisText(int x, int y, int z, TTeeCustomShape* shape, const std::string& text,
-                              int angle) {
+TRect TChartAxis::DrawAxisText(int x, int y, int z, TTeeCustomShape* shape, const std::string& text,
+                               int angle) {
+    constexpr TRect none{0, 0, -1, -1};
     TCanvas3D* canvas = Canvas3D();
-    if (!canvas) return;
+    if (!canvas) return none;
     TCanvas3D& c = *canvas;
     const TAlignmentReset reset(c);
     if (angle == 360) angle = 0;
@@ -355,9 +363,11 @@ void TChartAxis::DrawAxisText(int x, int y, int z, TTeeCustomShape* shape, const
     if (OnDrawLabel) {
         bool draw = true;
         OnDrawLabel(*this, x, y, z, shown, draw);
-        if (!draw) return;
+        if (!draw) return none;
         lines = LinesOf(shown);  // the event may have changed the number of lines
     }
+    // Where the text shows, from where the event left it.
+    const TRect taken = PlacedTextBounds(c, x, y, z, lines, align, step, angle);
 
     // 5. The lines, one step apart.
     c.SetTextAlignment(align);
@@ -365,6 +375,7 @@ void TChartAxis::DrawAxisText(int x, int y, int z, TTeeCustomShape* shape, const
         (acrossX ? x : y) += step;
         DrawTextLine(c, x, y, z, std::string(line), angle, align);
     }
+    return taken;
 }
 
 void TChartAxis::DrawTextLine(TCanvas3D& c, int x, int y, int z, const std::string& line, int angle,

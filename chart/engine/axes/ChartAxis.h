@@ -297,6 +297,10 @@ public:
     // In 3-D the bounds are taken where they are drawn, projected at the axis' depth; a depth
     // axis' line and its band of labels run along the depth, on the plane of its row.
     bool ContainsPoint(int x, int y);
+    // Whether a label written in the last pass shows at the point: the bounds above hold the
+    // ticks, the label texts lie beyond them (those at the ends past the axis' ends). The chart
+    // asks it after its other parts, which keep their clicks where they are drawn over labels.
+    bool LabelContainsPoint(int x, int y) const;
     // The screen rectangle round the axis as it shows: the bounds above, projected at the axis'
     // depth in 3-D; round a depth axis' line and its band of labels along the depth. A selector
     // frames the axis with it.
@@ -324,9 +328,10 @@ public:
     // --- Texts (AxisTexts.cpp).
     // A label or title text at (x, y) and depth z (the depth axis' own; others use their Z
     // position), aligned to the axis by side and angle, lines stacked, the frame box of a title
-    // or label item (shape) behind it.
-    void DrawAxisText(int x, int y, int z, TTeeCustomShape* shape, const std::string& text,
-                      int angle);
+    // or label item (shape) behind it. Gives the screen bounds of the text as written; none
+    // (right of the box left of its left) when the chart cancelled the text.
+    TRect DrawAxisText(int x, int y, int z, TTeeCustomShape* shape, const std::string& text,
+                       int angle);
     void DrawTitleAt(int x, int y);
     // One label of a walk with the given item as its shape (none: the label format): its tick
     // when TickOnLabelsOnly, then its text.
@@ -466,6 +471,9 @@ private:
         bool Pulled;  // pulled in from past the panel's edge
     };
     std::vector<TLabelSpan> FLabelSpans;
+    // The screen bounds of each label written in this pass (the depth axis' labels lie in the
+    // band its bounds take).
+    std::vector<TRect> FLabelBoxes;
     int FAlternateRowDepth = 0;
     // The screen box, kept free around, of the depth axis' last label drawn this pass.
     TRect FLastDepthLabel{0, 0, -1, -1};
