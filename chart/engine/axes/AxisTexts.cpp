@@ -11,7 +11,6 @@
 #include "chart/engine/panel/NamedPartGuard.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/TeeFont.h"
-#include "chart/foundation/TeeShape.h"
 #include "platform/rtl/RtlMath.h"
 #include "platform/rtl/ValueGuard.h"
 
