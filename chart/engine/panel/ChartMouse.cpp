@@ -83,7 +83,8 @@ TChartPartHit TCustomChart::FindPart(int x, int y, bool clickableOnly) {
         }
 
     // The axes' labels last: the parts asked before are drawn over them where they meet (the
-    // depth axis' title beside the left axis' labels, a title turned across its own labels).
+    // depth axis' title, drawn after the other axes, beside the left or right axis' labels; a
+    // legend or a title placed by hand, drawn after every axis).
     for (TChartAxis* axis : Axes().List())
         if (axis->LabelContainsPoint(x, y)) {
             hit.Part = ckAxis;
@@ -141,7 +142,7 @@ bool TCustomChart::DispatchClick(const TChartPartHit& hit, TMouseButton button, 
             if (OnClickAxis)
                 claimed = FireClaiming([&] { OnClickAxis(*this, hit.Axis, button, shift, x, y); });
             // The labels lie beside the plot: a drag from them draws no zoom rectangle from
-            // there, as a press beside the plot never did.
+            // there, as a press elsewhere beside the plot does not.
             if (!hit.ByLabel) orZoom();
             break;
         case ckSeries: {
