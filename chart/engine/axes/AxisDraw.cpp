@@ -73,23 +73,6 @@ int TChartAxis::DepthLineRow() const {
     return FOtherSide ? r.Bottom + WallSizeOfStandardAxis(0) - FZPixel : r.Top - FZPixel;
 }
 
-int TChartAxis::DepthTitlePosition(TCanvas3D& c) {
-    // The title is written at half the chart's depth, the labels all along it (a label facing
-    // the front half a line further back). Projected, a label away from the title's depth moves
-    // sideways: the title moves outward as far as the label that comes furthest towards it, so
-    // that none runs into it.
-    c.UseFont(LabelsFont());
-    const int facing = FHost->AxisViewFacesFront() ? c.MeasureLineHeight() / 2 : 0;
-    const int row = DepthLabelRow();
-    const int at = c.ProjectPoint(FTitlePosition, row, FHost->AxisChartDepth() / 2).X;
-    int reach = 0;
-    for (const int z : {std::min(FIStartPos, FIEndPos), std::max(FIStartPos, FIEndPos) + facing}) {
-        const int x = c.ProjectPoint(FTitlePosition, row, z).X;
-        reach = std::max(reach, FOtherSide ? x - at : at - x);
-    }
-    return Outward(FTitlePosition, reach);
-}
-
 void TChartAxis::Draw(bool computePosition) {
     TCanvas3D* canvas = Canvas3D();
     if (!canvas) return;
@@ -102,9 +85,11 @@ void TChartAxis::Draw(bool computePosition) {
 
     TChartAxisTitle& title = *Title();
     if (!HideTexts && title.Visible() && !title.Caption().empty()) {
-        if (IsDepthAxis)
-            DrawTitleAt(DepthTitlePosition(c), DepthLabelRow());
-        else if (FHorizontal)
+        if (IsDepthAxis) {
+            int x = 0, y = 0;
+            const unsigned alignment = DepthTitlePoint(c, x, y);
+            DrawTitleAligned(x, y, alignment);
+        } else if (FHorizontal)
             DrawTitleAt(FICenterPos, FTitlePosition);
         else
             DrawTitleAt(FTitlePosition, FICenterPos);
@@ -112,8 +97,14 @@ void TChartAxis::Draw(bool computePosition) {
 
     FLabelsDrawn = 0;
     FLabelSpans.clear();
-    // The outer row lies one row out, as deep as the band gives each row at the labels' angle.
-    FAlternateRowDepth = FLabels.LabelsAlternate ? LabelRowSpace() : 0;
+    FLastDepthLabel = TRect{0, 0, -1, -1};
+    // A pass drawn again without texts leaves the labels where the pass with texts wrote them.
+    if (!HideTexts) FLabelBoxes.clear();
+    // The outer row lies one row out, as deep as the band laid out gives each row. Labels
+    // measured now may be wider than when the band was laid out (the series' margins widen the
+    // range after the layout): the rows keep to the band, so that the outer one stays clear of
+    // the title.
+    FAlternateRowDepth = FLabels.LabelsAlternate ? LaidOutRowSpace() : 0;
     if (FItems->Auto()) {
         FItems->ClearLabelsOfPass();
         c.UseFont(LabelsFont());
@@ -346,6 +337,7 @@ void TChartAxis::PlaceAt(int labelsPosition, int titlePosition, int axisPosition
                          int endPosition) {
     FLabelsPosition = labelsPosition;
     FTitlePosition = titlePosition;
+    FLabelsBand = LabelsSpace();
     FAxisPosition = axisPosition;
     SetPositions(startPosition, endPosition);
 }

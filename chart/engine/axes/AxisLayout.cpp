@@ -7,6 +7,7 @@
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/HitTests.h"
 #include "platform/rtl/RtlMath.h"
+#include "platform/rtl/ValueGuard.h"
 
 bool TAxisHost::AxisIsShown(const TChartAxis& axis) { return axis.Visible(); }
 
@@ -61,7 +62,8 @@ void TChartAxis::PlaceInChartRect(TRect& rect, bool shrink) {
     if (!shrink) {
         FAxisPosition = Outward(EdgeOf(rect), -PositionOffset(rect));
         FLabelsPosition = Outward(FAxisPosition, LineAndTicksSize());
-        FTitlePosition = Outward(FLabelsPosition, LabelsSpace());
+        FLabelsBand = LabelsSpace();
+        FTitlePosition = Outward(FLabelsPosition, FLabelsBand);
         return;
     }
     auto lose = [&](int n) {
@@ -80,8 +82,10 @@ void TChartAxis::PlaceInChartRect(TRect& rect, bool shrink) {
     }
     if (Labels()) {
         const int space = LabelsSpace();
+        FLabelsBand = space;
         lose(FHost ? FHost->AxisLabelsRoom(*this, space) : space);
         FLabelsPosition = EdgeOf(rect);
+        if (IsDepthAxis && FOtherSide) KeepRoomBelowForDepthLabels(rect);
     }
     FWallSize = FHost ? FHost->AxisWallSize(*this) : 0;
     const int inner = FWallSize + LineAndTicksSize();
@@ -91,6 +95,22 @@ void TChartAxis::PlaceInChartRect(TRect& rect, bool shrink) {
     FAxisPosition = Outward(EdgeOf(rect), -offset);
     FTitlePosition = Outward(FTitlePosition, -offset);
     FLabelsPosition = Outward(FLabelsPosition, -offset);
+}
+
+void TChartAxis::KeepRoomBelowForDepthLabels(TRect& rect) {
+    // The labels are written on the plot's bottom edge, from their row down, as deep as they
+    // would reach below a horizontal axis. The axes placed before usually leave that room (the
+    // bottom axis' band); where they leave less (the bottom axis hidden, or not shown because a
+    // series draws without axes) the labels at the front would hang past the panel's bottom:
+    // the plot rises by what is lacking, never below what the panel left it before the axes.
+    if (!FHost) return;
+    int drop = 0;
+    {
+        const TValueGuard<bool> across(FHorizontal, true);
+        drop = LabelRowSpace();
+    }
+    const int room = FHost->AxisChartRect().Bottom - rect.Bottom;
+    if (drop > room) rect.Bottom -= drop - room;
 }
 
 TRect TChartAxis::AxisBounds() {
@@ -161,6 +181,21 @@ bool TChartAxis::ContainsPoint(int x, int y) {
     return x >= r.Left && x <= r.Right && y >= r.Top && y <= r.Bottom;
 }
 
+bool TChartAxis::LabelContainsPoint(int x, int y) const {
+    if (!FHost || !FHost->AxisIsShown(*this) || !Labels()) return false;
+    return std::any_of(FLabelBoxes.begin(), FLabelBoxes.end(), [x, y](const TRect& r) {
+        return x >= r.Left && x <= r.Right && y >= r.Top && y <= r.Bottom;
+    });
+}
+
 void TChartAxis::PlaceTitleBeyondLabels() {
-    if (Labels()) FTitlePosition = Outward(FLabelsPosition, LabelsSpace());
+    if (!Labels()) return;
+    FLabelsBand = LabelsSpace();
+    FTitlePosition = Outward(FLabelsPosition, FLabelsBand);
+}
+
+int TChartAxis::LaidOutRowSpace() {
+    // An axis drawn before any layout (at positions given by hand) measures its band now.
+    if (FLabelsBand <= 0) return LabelRowSpace();
+    return FLabels.LabelsAlternate ? FLabelsBand / 2 : FLabelsBand;
 }

@@ -84,10 +84,69 @@ TRect TextFrameBox(TCanvas3D& c, const std::string& text, int x, int y, int step
     return r;
 }
 
+// The screen bounds of a block of lines placed at (x, y) and depth z, each line written one step
+// further on with the given alignment and angle: each line's box where its point projects, by
+// the alignment, turned about the point counter-clockwise on the screen as the glyphs are.
+TRect PlacedTextBounds(TCanvas3D& c, int x, int y, int z,
+                       const std::vector<std::string_view>& lines, unsigned align, int step,
+                       int angle) {
+    const bool acrossX = angle == 90 || angle == 270;
+    const int h = c.MeasureLineHeight();
+    const double a = angle * std::numbers::pi / 180, cosine = std::cos(a), sine = std::sin(a);
+    TRect bounds{0, 0, -1, -1};
+    for (const std::string_view line : lines) {
+        (acrossX ? x : y) += step;
+        const TPoint p = c.ProjectPoint(x, y, z);
+        const int w = c.MeasureTextWidth(line);
+        const unsigned horizontal = align & Horizontals;
+        const int left = horizontal == TA_RIGHT ? -w : horizontal == TA_CENTER ? -w / 2 : 0;
+        const int top = (align & TA_BOTTOM) == TA_BOTTOM ? -h : 0;
+        for (const int dx : {left, left + w})
+            for (const int dy : {top, top + h}) {
+                const int cx = p.X + RoundToInt(dx * cosine + dy * sine);
+                const int cy = p.Y + RoundToInt(-dx * sine + dy * cosine);
+                if (bounds.Right < bounds.Left) {
+                    bounds = TRect{cx, cy, cx, cy};
+                    continue;
+                }
+                bounds = TRect{std::min(bounds.Left, cx), std::min(bounds.Top, cy),
+                               std::max(bounds.Right, cx), std::max(bounds.Bottom, cy)};
+            }
+    }
+    return bounds;
+}
+
 }  // namespace
+
+// A label's screen box grown on each side by the share of its size that labels keep free.
+static TRect DepthLabelKeptFree(TRect box, int separation) {
+    const int dx = int(std::trunc((box.Right - box.Left) * 0.01 * separation));
+    const int dy = int(std::trunc((box.Bottom - box.Top) * 0.01 * separation));
+    return TRect{box.Left - dx, box.Top - dy, box.Right + dx, box.Bottom + dy};
+}
+
+bool TChartAxis::DepthLabelCrowded(int pixel, const std::string& text, TTeeCustomShape* item) {
+    TCanvas3D* canvas = Canvas3D();
+    const int separation = FLabels.LabelsSeparation;
+    if (!canvas || separation == 0) return false;
+    TRect box = DepthLabelBounds(*canvas, pixel, text, item);
+    box = DepthLabelKeptFree(box, separation);
+    const TRect& last = FLastDepthLabel;
+    const bool anyDrawn = last.Right >= last.Left;
+    if (anyDrawn && box.Left < last.Right && last.Left < box.Right && box.Top < last.Bottom &&
+        last.Top < box.Bottom)
+        return true;
+    FLastDepthLabel = box;
+    return false;
+}
 
 void TChartAxis::DrawLabelAt(int pixel, const std::string& text, TTeeCustomShape* item,
                              double value) {
+    // The depth may project shorter than its labels need (many series or values on a short
+    // depth, seen from the side): as along the other axes, a label that would meet the last
+    // one drawn is left out, with its tick. Its rows run across the screen at a slant, so the
+    // labels are compared by their boxes there.
+    if (IsDepthAxis && Labels() && DepthLabelCrowded(pixel, text, item)) return;
     if (FLabels.TickOnLabelsOnly) AddTick(pixel);
     DrawLabelText(pixel, text, item, value);
 }
@@ -111,11 +170,9 @@ void TChartAxis::DrawLabelText(int pixel, const std::string& text, TTeeCustomSha
     c.SetBackgroundMode(TRANSPARENT);
     const int angle = FLabels.LabelsAngle;
     if (IsDepthAxis) {
-        int depth = pixel;
-        if (FHost->AxisViewFacesFront()) depth += c.MeasureLineHeight() / 2;
-        const int x =
-            FOtherSide ? FLabelsPosition : FLabelsPosition - c.MeasureTextWidth("W") / 2 - 2;
-        DrawAxisText(x, DepthLabelRow(), depth, item, text, angle);
+        int x = 0, depth = 0;
+        DepthLabelPoint(c, pixel, x, depth);
+        DrawAxisText(x, DepthLabelRowFor(c, x, depth, text), depth, item, text, angle);
         return;
     }
     int position = FLabelsPosition;
@@ -128,10 +185,40 @@ void TChartAxis::DrawLabelText(int pixel, const std::string& text, TTeeCustomSha
     ++FLabelsDrawn;
     int along = pixel;
     if (!PlaceLabelInPanel(c, along, text, angle)) return;
-    if (FHorizontal)
-        DrawAxisText(along, position, 0, item, text, angle);
-    else
-        DrawAxisText(position, along, 0, item, text, angle);
+    const TRect box = FHorizontal ? DrawAxisText(along, position, 0, item, text, angle)
+                                  : DrawAxisText(position, along, 0, item, text, angle);
+    if (box.Right >= box.Left) FLabelBoxes.push_back(box);
+}
+
+void TChartAxis::DepthLabelPoint(TCanvas3D& c, int pixel, int& x, int& depth) {
+    depth = pixel;
+    if (FHost->AxisViewFacesFront()) depth += c.MeasureLineHeight() / 2;
+    x = FOtherSide ? FLabelsPosition : FLabelsPosition - c.MeasureTextWidth("W") / 2 - 2;
+}
+
+TRect TChartAxis::DepthLabelBounds(TCanvas3D& c, int pixel, const std::string& text,
+                                   TTeeCustomShape* item) {
+    c.UseFont(item ? item->Font() : LabelsFont());
+    int x = 0, depth = 0;
+    DepthLabelPoint(c, pixel, x, depth);
+    return AxisTextBounds(c, x, DepthLabelRowFor(c, x, depth, text), depth, text,
+                          FLabels.LabelsAngle);
+}
+
+int TChartAxis::DepthLabelRowFor(TCanvas3D& c, int x, int depth, const std::string& text) {
+    int y = DepthLabelRow();
+    // The layout leaves the labels room below the plot as they lie flat; a turned view takes
+    // the front of the row lower on the screen. Lifted by what sticks out, over how far a pixel
+    // up the row goes on the screen there (measured again from where it lands, once).
+    const int bottom = FHost->AxisPanelRect().Bottom;
+    for (int round = 0; round < 2; ++round) {
+        const int past = AxisTextBounds(c, x, y, depth, text, FLabels.LabelsAngle).Bottom - bottom;
+        if (past <= 0) break;
+        const double perPixel =
+            (c.ProjectPoint(x, y, depth).Y - c.ProjectPoint(x, y - 100, depth).Y) / 100.0;
+        y -= perPixel > 0.1 ? int(std::ceil(past / perPixel)) : past;
+    }
+    return y;
 }
 
 unsigned TChartAxis::AlignTextToAxis(TCanvas3D& c, const std::string& text, int angle, int& x,
@@ -147,18 +234,20 @@ unsigned TChartAxis::AlignTextToAxis(TCanvas3D& c, const std::string& text, int 
             } else if (FLabels.LabelsAlign == alDefault) {
                 align = side ? TA_LEFT : TA_RIGHT;
             } else {
-                // Each row against its own outer edge: with alternate rows the band holds two,
-                // and the outer row is already one row further out.
+                // Each row against its own outer edge, as the band was laid out: with alternate
+                // rows the band holds two, and the outer row is already one row further out.
                 align = side ? TA_RIGHT : TA_LEFT;
-                x = side ? x + LabelRowSpace() : x - LabelRowSpace();
+                x = Outward(x, LaidOutRowSpace());
             }
             if (vertical && !IsDepthAxis) y -= h / 2;
             break;
         case 45:
             if (FHorizontal && side) {
-                const int wj = c.MeasureTextWidth("Wj");
-                x -= wj;
-                y -= wj;
+                // Turned up from its point, the label hangs below it by its line's height
+                // turned: the point goes up by that much, so that the label starts on its row's
+                // inner edge and reaches no further out than the row is deep.
+                x -= c.MeasureTextWidth("Wj");
+                y -= int(std::ceil(h * std::sin(std::numbers::pi / 4)));
             } else if (FHorizontal) {
                 int lines = 0;
                 const int d =
@@ -196,25 +285,18 @@ unsigned TChartAxis::AlignTextToAxis(TCanvas3D& c, const std::string& text, int 
     return align;
 }
 
-void TChartAxis::DrawAxisText(int x, int y, int z, TTeeCustomShape* shape, const std::string& text,
-                              int angle) {
-    TCanvas3D* canvas = Canvas3D();
-    if (!canvas) return;
-    TCanvas3D& c = *canvas;
-    const TAlignmentReset reset(c);
+unsigned TChartAxis::PlaceTextBlock(TCanvas3D& c, const std::string& text, int angle, int& x,
+                                    int& y, int& step) {
     const int h = c.MeasureLineHeight();
     const bool side = FOtherSide;
-    if (angle == 360) angle = 0;
 
     // 1. Alignment and nudges.
     const unsigned align = AlignTextToAxis(c, text, angle, x, y);
 
     // 2. The block of n lines placed so that it starts (or ends) at the point; each line is
     // drawn one step further on.
-    if (!IsDepthAxis) z = FZPixel;
-    std::vector<std::string_view> lines = LinesOf(text);
-    const int n = int(lines.size());
-    const int step = angle == 180 || angle == 270 ? -h : h;
+    const int n = int(LinesOf(text).size());
+    step = angle == 180 || angle == 270 ? -h : h;
     const bool acrossX = angle == 90 || angle == 270;  // lines stack along x
     const int block = n * step, centred = RoundToInt(step * 0.5 * (n + 1));
     if (FHorizontal) {
@@ -231,6 +313,32 @@ void TChartAxis::DrawAxisText(int x, int y, int z, TTeeCustomShape* shape, const
     } else {
         y -= step;
     }
+    return align;
+}
+
+TRect TChartAxis::AxisTextBounds(TCanvas3D& c, int x, int y, int z, const std::string& text,
+                                 int angle) {
+    if (angle == 360) angle = 0;
+    int step = 0;
+    const unsigned align = PlaceTextBlock(c, text, angle, x, y, step);
+    if (!IsDepthAxis) z = FZPixel;
+    return PlacedTextBounds(c, x, y, z, LinesOf(text), align, step, angle);
+}
+
+TRect TChartAxis::DrawAxisText(int x, int y, int z, TTeeCustomShape* shape, const std::string& text,
+                               int angle) {
+    constexpr TRect none{0, 0, -1, -1};
+    TCanvas3D* canvas = Canvas3D();
+    if (!canvas) return none;
+    TCanvas3D& c = *canvas;
+    const TAlignmentReset reset(c);
+    if (angle == 360) angle = 0;
+    int step = 0;
+    const unsigned align = PlaceTextBlock(c, text, angle, x, y, step);
+    if (!IsDepthAxis) z = FZPixel;
+    std::vector<std::string_view> lines = LinesOf(text);
+    const int n = int(lines.size());
+    const bool acrossX = angle == 90 || angle == 270;  // lines stack along x
 
     // 3. The frame box of a title or label item, behind the text.
     if (shape) {
@@ -260,9 +368,11 @@ void TChartAxis::DrawAxisText(int x, int y, int z, TTeeCustomShape* shape, const
     if (OnDrawLabel && !FMeasured) {
         bool draw = true;
         OnDrawLabel(*this, x, y, z, shown, draw);
-        if (!draw) return;
+        if (!draw) return none;
         lines = LinesOf(shown);  // the event may have changed the number of lines
     }
+    // Where the text shows, from where the event left it.
+    const TRect taken = PlacedTextBounds(c, x, y, z, lines, align, step, angle);
 
     // 5. The lines, one step apart.
     c.SetTextAlignment(align);
@@ -270,6 +380,7 @@ void TChartAxis::DrawAxisText(int x, int y, int z, TTeeCustomShape* shape, const
         (acrossX ? x : y) += step;
         DrawTextLine(c, x, y, z, std::string(line), angle, align);
     }
+    return taken;
 }
 
 void TChartAxis::DrawTextLine(TCanvas3D& c, int x, int y, int z, const std::string& line, int angle,
@@ -321,25 +432,11 @@ void TChartAxis::DrawExponentText(TCanvas3D& c, int x, int y, int z, const std::
     c.SetTextAlignment(alignment);
 }
 
-// The bounds a depth axis' title is taken in: the text turns about the point it is written at,
-// the title's hit test turns its bounds about their centre, so the box of the text unturned is
-// moved to where the turn takes its centre.
-static TRect DepthTitleBounds(TCanvas3D& c, int x, int y, int z, const std::string& caption,
-                              int angle) {
-    TRect box = c.TextBoxAtZ(x, y, z, caption);
-    if (angle % 360 == 0) return box;
-    const TPoint at = c.ProjectPoint(x, y, z);
-    const double u = (box.Left + box.Right) / 2.0 - at.X, v = (box.Top + box.Bottom) / 2.0 - at.Y;
-    const double a = angle * std::numbers::pi / 180, cs = std::cos(a), sn = std::sin(a);
-    const int dx = RoundToInt(u * cs + v * sn - u), dy = RoundToInt(-u * sn + v * cs - v);
-    box.Left += dx;
-    box.Right += dx;
-    box.Top += dy;
-    box.Bottom += dy;
-    return box;
+void TChartAxis::DrawTitleAt(int x, int y) {
+    DrawTitleAligned(x, y, FOtherSide ? TA_LEFT : TA_RIGHT);
 }
 
-void TChartAxis::DrawTitleAt(int x, int y) {
+void TChartAxis::DrawTitleAligned(int x, int y, unsigned depthAlignment) {
     TCanvas3D* canvas = Canvas3D();
     if (!canvas) return;
     TCanvas3D& c = *canvas;
@@ -350,14 +447,14 @@ void TChartAxis::DrawTitleAt(int x, int y) {
     c.SetBackgroundMode(TRANSPARENT);
     if (IsDepthAxis) {
         const TAlignmentReset reset(c);
-        c.SetTextAlignment(FOtherSide ? TA_LEFT : TA_RIGHT);
+        c.SetTextAlignment(depthAlignment);
         const int z = FHost->AxisChartDepth() / 2;
         if (FMeasured) {
             MeasureLine(c, x, y, z, title.Caption(), title.Angle());
             return;
         }
         c.DrawRotatedTextAtZ(x, y, z, title.Caption(), title.Angle());
-        title.SetShapeBounds(DepthTitleBounds(c, x, y, z, title.Caption(), title.Angle()));
+        title.SetShapeBounds(DepthTitleBounds(c, x, y, z));
         return;
     }
     const TValueGuard<bool> plain(FLabels.LabelsExponent, false);

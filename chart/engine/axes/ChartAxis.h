@@ -286,6 +286,8 @@ public:
     int LabelsSpace();
     // The depth of one row of labels: the whole band unless labels alternate.
     int LabelRowSpace();
+    // The same, of the band as the last layout gave it.
+    int LaidOutRowSpace();
     // The title again beyond the labels, once the range (and so the labels' width) changed;
     // nothing when labels are hidden.
     void PlaceTitleBeyondLabels();
@@ -319,6 +321,10 @@ public:
     // In 3-D the bounds are taken where they are drawn, projected at the axis' depth; a depth
     // axis' line and its band of labels run along the depth, on the plane of its row.
     bool ContainsPoint(int x, int y);
+    // Whether a label written in the last pass shows at the point: the bounds above hold the
+    // ticks, the label texts lie beyond them (those at the ends past the axis' ends). The chart
+    // asks it after its other parts, which keep their clicks where they are drawn over labels.
+    bool LabelContainsPoint(int x, int y) const;
     // The screen rectangle round the axis as it shows: the bounds above, projected at the axis'
     // depth in 3-D; round a depth axis' line and its band of labels along the depth. A selector
     // frames the axis with it.
@@ -346,9 +352,10 @@ public:
     // --- Texts (AxisTexts.cpp).
     // A label or title text at (x, y) and depth z (the depth axis' own; others use their Z
     // position), aligned to the axis by side and angle, lines stacked, the frame box of a title
-    // or label item (shape) behind it.
-    void DrawAxisText(int x, int y, int z, TTeeCustomShape* shape, const std::string& text,
-                      int angle);
+    // or label item (shape) behind it. Gives the screen bounds of the text as written; none
+    // (right of the box left of its left) when the chart cancelled the text.
+    TRect DrawAxisText(int x, int y, int z, TTeeCustomShape* shape, const std::string& text,
+                       int angle);
     void DrawTitleAt(int x, int y);
     // One label of a walk with the given item as its shape (none: the label format): its tick
     // when TickOnLabelsOnly, then its text.
@@ -408,9 +415,22 @@ private:
         TPoint Band[4];
         bool HasBand;
     };
+    // Raises the plot's bottom edge so that the depth axis' labels, hanging below it, stay
+    // inside what the panel gave the plot before the axes took their room.
+    void KeepRoomBelowForDepthLabels(TRect& rect);
     TDepthAxisShape DepthAxisShape(TCanvas3D& canvas);
-    // Where a depth axis writes its title across the chart: beyond its labels as projected.
-    int DepthTitlePosition(TCanvas3D& c);
+    // Where a depth axis writes its title, x across and y along its label row, and the text
+    // alignment it is written with there: beyond its labels as projected, or on the chart's
+    // side of its line where the panel leaves no room beyond them; inside the panel
+    // (DepthAxisTitle.cpp).
+    unsigned DepthTitlePoint(TCanvas3D& canvas, int& x, int& y);
+    // The title written at a point; a depth axis' title with the given text alignment.
+    void DrawTitleAligned(int x, int y, unsigned depthAlignment);
+    // Where on the screen the depth axis' outermost label ends across the chart.
+    int DepthLabelsReach(TCanvas3D& canvas);
+    // The bounds the depth axis' title written at this point is taken in; the title's font and
+    // alignment selected.
+    TRect DepthTitleBounds(TCanvas3D& canvas, int x, int y, int z);
     void DrawAxisLine(TCanvas3D& canvas);
     void DrawTick(TCanvas3D& canvas, int pixel, int offset, int length);
     void DrawTicks(TCanvas3D& canvas, const TChartPen& pen, int offset, int length);
@@ -420,6 +440,24 @@ private:
     std::vector<int> MinorMarkPositions();
     // The text alignment of a label or title at this angle on this side; x and y nudged.
     unsigned AlignTextToAxis(TCanvas3D& canvas, const std::string& text, int angle, int& x, int& y);
+    // The alignment of a text's lines and the point before the first of them: each line is
+    // written one step (across x at 90 and 270 degrees, else down) further on.
+    unsigned PlaceTextBlock(TCanvas3D& canvas, const std::string& text, int angle, int& x, int& y,
+                            int& step);
+    // The screen bounds of a label or title text as DrawAxisText writes it.
+    TRect AxisTextBounds(TCanvas3D& canvas, int x, int y, int z, const std::string& text,
+                         int angle);
+    // Where a depth axis writes the label of a pixel: x across and the depth, on its label row.
+    void DepthLabelPoint(TCanvas3D& canvas, int pixel, int& x, int& depth);
+    // The row a depth axis' label at (x, depth) is written on, the font selected: its label row,
+    // or above it by what the label as projected would hang past the panel's bottom.
+    int DepthLabelRowFor(TCanvas3D& canvas, int x, int depth, const std::string& text);
+    // The screen bounds of a depth axis' label at a pixel, in its item's font or the labels'.
+    TRect DepthLabelBounds(TCanvas3D& canvas, int pixel, const std::string& text,
+                           TTeeCustomShape* item);
+    // Whether a depth axis' label would meet the last one drawn this pass; when not, it becomes
+    // the last one.
+    bool DepthLabelCrowded(int pixel, const std::string& text, TTeeCustomShape* item);
     void DrawTextLine(TCanvas3D& canvas, int x, int y, int z, const std::string& line, int angle,
                       unsigned alignment);
     void DrawExponentText(TCanvas3D& canvas, int x, int y, int z, const std::string& text,
@@ -449,6 +487,8 @@ private:
     int FAxisPosition = 0;
     int FLabelsPosition = 0;
     int FTitlePosition = 0;
+    // The depth of the label band when the axis was laid out.
+    int FLabelsBand = 0;
     int FWallSize = 0;
     // Labels drawn in this pass, for the alternate rows, and how far out the outer row lies.
     int FLabelsDrawn = 0;
@@ -462,7 +502,12 @@ private:
         bool Pulled;  // pulled in from past the panel's edge
     };
     std::vector<TLabelSpan> FLabelSpans;
+    // The screen bounds of each label written in this pass (the depth axis' labels lie in the
+    // band its bounds take).
+    std::vector<TRect> FLabelBoxes;
     int FAlternateRowDepth = 0;
+    // The screen box, kept free around, of the depth axis' last label drawn this pass.
+    TRect FLastDepthLabel{0, 0, -1, -1};
     bool FAutomatic = true;
     bool FAutomaticMaximum = true;
     bool FAutomaticMinimum = true;

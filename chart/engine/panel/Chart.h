@@ -51,6 +51,8 @@ struct TChartPartHit {
     int PointIndex = -1;
     TChartSeries* Series = nullptr;
     TChartAxis* Axis = nullptr;
+    // The axis was taken by one of its labels, beside the plot: a press there starts no zoom.
+    bool ByLabel = false;
 };
 
 // The range settings of one axis before the first zoom or pan.

@@ -82,6 +82,17 @@ TChartPartHit TCustomChart::FindPart(int x, int y, bool clickableOnly) {
             return hit;
         }
 
+    // The axes' labels last: the parts asked before are drawn over them where they meet (the
+    // depth axis' title, drawn after the other axes, beside the left or right axis' labels; a
+    // legend or a title placed by hand, drawn after every axis).
+    for (TChartAxis* axis : Axes().List())
+        if (axis->LabelContainsPoint(x, y)) {
+            hit.Part = ckAxis;
+            hit.Axis = axis;
+            hit.ByLabel = true;
+            return hit;
+        }
+
     const TRect& r = ChartRect();
     if (ActiveSeriesCount() > 0 && x >= r.Left && x <= r.Right && y >= r.Top && y <= r.Bottom)
         hit.Part = ckChartRect;
@@ -130,7 +141,9 @@ bool TCustomChart::DispatchClick(const TChartPartHit& hit, TMouseButton button, 
         case ckAxis:
             if (OnClickAxis)
                 claimed = FireClaiming([&] { OnClickAxis(*this, hit.Axis, button, shift, x, y); });
-            orZoom();
+            // The labels lie beside the plot: a drag from them draws no zoom rectangle from
+            // there, as a press elsewhere beside the plot does not.
+            if (!hit.ByLabel) orZoom();
             break;
         case ckSeries: {
             SetCancelMouse(false);

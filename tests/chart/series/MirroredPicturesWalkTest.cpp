@@ -291,18 +291,6 @@ const char* const Reported = "found, reported";
 const std::vector<TKnownFault>& KnownFaults() {
     static const std::vector<TKnownFault> known = {
         {"texts overlap", Reported,
-         "in the turned view the depth axis' labels are written lower and further out than the "
-         "title on their row: the title, placed beyond them as projected, still meets them",
-         [](const TChartSeries&, const TConfig& c, const TBrokenInvariant& b) {
-             return c.View == vwTurned && b.Concerns("depth");
-         }},
-        {"texts overlap", Reported,
-         "the depth axis' labels of neighbouring rows overlap where the rows lie closer than a "
-         "line apart as projected (two series in the orthogonal view)",
-         [](const TChartSeries&, const TConfig&, const TBrokenInvariant& b) {
-             return b.Axes.size() == 2 && b.Axes[0] == "depth" && b.Axes[1] == "depth";
-         }},
-        {"texts overlap", Reported,
          "a date label at the end of the horizontal axis, centred on the axis' end, reaches over "
          "the depth axis' front label in perspective: the chart leaves no room for its half "
          "beyond",
@@ -317,25 +305,6 @@ const std::vector<TKnownFault>& KnownFaults() {
          "rim's own height: too short to tell its ends apart",
          [](const TChartSeries&, const TConfig& c, const TBrokenInvariant&) {
              return (c.BarStyle == int(bsCone) || c.BarStyle == int(bsInvCone)) && InPerspective(c);
-         }},
-        {"texts overlap", Reported,
-         "alternate labels turned: the outer row lies as far out as unturned labels reach (a "
-         "line's height on a horizontal axis, the widest label on a vertical one), not as far "
-         "as the turned labels do, over the inner row or the title",
-         [](const TChartSeries&, const TConfig& c, const TBrokenInvariant&) {
-             return c.Alternate && c.Angle != 0;
-         }},
-        {"texts overlap", Reported,
-         "the right axis' alternate labels aligned to the opposite side: the outer row lies over "
-         "the title, as the left axis' does",
-         [](const TChartSeries&, const TConfig& c, const TBrokenInvariant& b) {
-             return c.Alternate && c.Align == alOpposite && b.Concerns("right");
-         }},
-        {"text leaves the panel", Reported,
-         "the right axis' alternate labels aligned to the opposite side run past the panel's "
-         "right edge, as the left axis' run past its left",
-         [](const TChartSeries&, const TConfig& c, const TBrokenInvariant& b) {
-             return c.Alternate && c.Align == alOpposite && b.Concerns("right");
          }},
     };
     return known;

@@ -136,6 +136,8 @@ TEST_F(AxisDrawTest, TicksAndGridOfAPlainAnInvertedAVerticalAndADepthAxis) {
         TChartAxis plain(&Host);
         TChartDepthAxis depth(&Host);
         depth.SetOtherSide(true);  // as the chart's depth axis
+        // Its labels lie closer than a line: with the overlap test off every one has its tick.
+        depth.SetLabelsSeparation(0);
         EXPECT_EQ(c.Depth ? draw(depth) : draw(plain), c.Lines) << c.Name;
     }
 }

@@ -11,6 +11,9 @@
 #include "chart/engine/legend/ChartLegend.h"
 #include "chart/engine/panel/Chart.h"
 #include "chart/engine/panel/ChartTitle.h"
+#include "chart/engine/series/SeriesMarks.h"
+#include "chart/engine/standard/BarSeries.h"
+#include "chart/engine/standard/HorizBarSeries.h"
 #include "chart/engine/standard/LineSeries.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/rtl/FormatSettings.h"
@@ -50,7 +53,9 @@ struct TLabelScene {
     TChart* Chart = new TChart(&Form);
     TTextBoxRecorder* Canvas = nullptr;
 
-    TLabelScene() {
+    // With bars, the series' margins widen the ranges after the axes are laid out (half a bar
+    // beyond each end): the labels drawn are wider than those the layout measured.
+    explicit TLabelScene(bool bars = false) {
         RegisterTestChartClasses();
         auto canvas = std::make_unique<TTextBoxRecorder>();
         Canvas = canvas.get();
@@ -62,13 +67,24 @@ struct TLabelScene {
         // One series on the bottom and left axes, one on the top and right ones, with wide values
         // on both: every axis has labels and a title.
         for (bool other : {false, true}) {
-            auto* line = new TLineSeries(&Form);
-            Chart->AddSeries(line);
+            TChartSeries* series = nullptr;
+            if (bars && other)
+                series = new THorizBarSeries(&Form);
+            else if (bars)
+                series = new TBarSeries(&Form);
+            else
+                series = new TLineSeries(&Form);
+            Chart->AddSeries(series);
             if (other) {
-                line->SetHorizAxis(aTopAxis);
-                line->SetVertAxis(aRightAxis);
+                series->SetHorizAxis(aTopAxis);
+                series->SetVertAxis(aRightAxis);
             }
-            for (int i = 0; i <= 10; ++i) line->AddXYPoint(i * 12345.0, 1000.0 + i * i * 987.0);
+            if (bars) {
+                series->Marks()->SetVisible(false);
+                for (double v : {2.15, 1.2, 0.7, 1.9, 1.4}) series->AddValue(v);
+            } else
+                for (int i = 0; i <= 10; ++i)
+                    series->AddXYPoint(i * 12345.0, 1000.0 + i * i * 987.0);
         }
         const char* titles[] = {"Left title", "Right title", "Top title", "Bottom title"};
         for (int i = 0; i < 4; ++i) Axis(i)->Title()->SetCaption(titles[i]);
@@ -146,6 +162,64 @@ TEST(AxisLabelRowsTest, LabelsStayClearOfTheTitlesAndEachOtherInsideThePanel) {
                                         << where << ": label " << texts[i] << " " << ShowBox(l)
                                         << " covers " << texts[j] << " " << ShowBox(labels[j]);
                         }
+                    }
+}
+
+// Across the axis every label, turned or not, in the inner row or the outer one, lies on the
+// chart's side of its axis' title: read from the corners of the turned glyph boxes, whichever
+// labels stand beside the title along the axis. Also where the labels drawn are wider than those
+// the layout measured.
+TEST(AxisLabelRowsTest, EveryLabelLiesBetweenTheChartAndItsTitle) {
+    const char* sides[] = {"left", "right", "top", "bottom"};
+    const char* titles[] = {"Left title", "Right title", "Top title", "Bottom title"};
+    for (bool bars : {false, true})
+        for (int side = 0; side < 4; ++side)
+            for (bool alternate : {false, true})
+                for (TAxisLabelAlign align : {alDefault, alOpposite})
+                    for (int angle : {0, 90, 270, 45}) {
+                        TLabelScene scene(bars);
+                        TChartAxis& axis = *scene.Axis(side);
+                        axis.SetLabelsAlternate(alternate);
+                        axis.SetLabelsAlign(align);
+                        axis.SetLabelsAngle(angle);
+                        for (int other = 0; other < 4; ++other)
+                            if (other != side) scene.Axis(other)->SetLabels(false);
+                        scene.Draw();
+                        const std::string where = std::string(bars ? "bars, " : "lines, ") +
+                                                  sides[side] +
+                                                  (alternate ? " alternate" : " one row") +
+                                                  (align == alOpposite ? " opposite" : " default") +
+                                                  " angle " + std::to_string(angle);
+                        const std::vector<TRecordedText>& texts = scene.Canvas->Texts();
+                        const auto title = std::find_if(
+                            texts.begin(), texts.end(),
+                            [&](const TRecordedText& t) { return t.Text == titles[side]; });
+                        ASSERT_NE(title, texts.end()) << where;
+                        // How far a point lies beyond the title's side that faces the chart.
+                        auto beyond = [&](const TRecordedText::TCorner& p) {
+                            switch (side) {
+                                case 0:
+                                    return title->Box.Right - p.X;
+                                case 1:
+                                    return p.X - title->Box.Left;
+                                case 2:
+                                    return title->Box.Bottom - p.Y;
+                                default:
+                                    return p.Y - title->Box.Top;
+                            }
+                        };
+                        int labels = 0;
+                        for (const TRecordedText& t : texts) {
+                            if (t.Text.find("title") != std::string::npos) continue;
+                            ++labels;
+                            double worst = -1e9;
+                            for (const auto& p : t.Corners) worst = std::max(worst, beyond(p));
+                            // A pixel is the measure's own rounding.
+                            EXPECT_LE(worst, 1.0)
+                                << where << ": label " << t.Text << " " << ShowBox(t.Box)
+                                << " reaches past the title " << ShowBox(title->Box);
+                        }
+                        EXPECT_GE(labels, 4) << where;
                     }
 }
 

@@ -337,6 +337,8 @@ TEST_F(TextLabelsTest, MarkTextsAndValuesOutsideTheRange) {
 TEST_F(AxisLabelWalksTest, DepthAxisShowsSeriesTitlesInTheirRows) {
     TRecordingDepthAxis depth(&Host);
     depth.SetLabelStyle(talText);
+    // The rows lie closer than a line: with the overlap test off every row is labelled.
+    depth.SetLabelsSeparation(0);
     depth.SetLimits(-0.5, 2.5);
     depth.SetPositions(0, 30);
     depth.ComputeRange();

@@ -53,7 +53,9 @@ TEST_F(AxisTextsTest, AlignsByAngleAndSide) {
         {Right, 270, alDefault, "R 200 300 0 'ab' a14 r270"},
         // 45 degrees: moved by the text's width times sin 45 (14 -> 10), or back by "Wj".
         {Bottom, 45, alDefault, "R 190 310 0 'ab' a0 r45"},
-        {Top, 45, alDefault, "R 186 286 0 'ab' a0 r45"},
+        // Above the top axis the point rises by the turned line's hang, so that the text
+        // starts on its row's inner edge.
+        {Top, 45, alDefault, "R 186 290 0 'ab' a0 r45"},
         {Left, 30, alDefault, "R 200 300 0 'ab' a0 r30"},
     };
     Axis.SetLabelsSize(30);
@@ -229,6 +231,8 @@ TEST_F(AxisTextsTest, LabelRowsAlternateAndDepthLabelsSitAtTheirDepth) {
     Host.View3D = true;
     TChartDepthAxis depth(&Host);
     depth.SetOtherSide(true);
+    // The surface here projects no depth: with the overlap test off every label is written.
+    depth.SetLabelsSeparation(0);
     EXPECT_EQ(draw(depth),
               (TCalls{"T 507 500 56 '100' a0", "T 507 500 31 '50' a0", "T 507 500 6 '0' a0"}));
 }

@@ -248,57 +248,67 @@ TEST(ChartWindow, AnAxisFreedWhileTheAxesScrollIsLeftAlone) {
 }
 
 // A click on the labels of an axis takes that axis, as a click on its line does: the chart tells
-// OnClickAxis of the axis under the labels. A click on the middle of a label of the left or the
-// bottom axis takes nothing: the axis' clickable band runs across it from the labels' position
-// to 3 pixels beyond its line (chart/engine/axes/AxisLayout.cpp:96-105, AxisBounds), and the
-// labels' position is the edge of the labels next to the line (the left axis' labels end there,
-// right-aligned; the bottom axis' labels hang from it), so the band holds the ticks and none of
-// the labels' text.
-TEST(ChartWindow, DISABLED_AClickOnAnAxisLabelTakesTheAxis) {
+// OnClickAxis of the axis under the labels, on either side of the chart, flat or in 3-D. The band
+// from the labels' position to the line holds only the ticks; the texts lie beyond it, and the
+// labels at the axis' ends reach past its ends.
+TEST(ChartWindow, AClickOnAnAxisLabelTakesTheAxis) {
     const TFormatSettingsGuard pinned{TFormatSettings{}};
-    TForm form(nullptr);
-    TChart* chart = NewChartInForm(form, 400, 300);
-    chart->Legend()->SetVisible(false);
-    auto* s = new TTestSeries(&form);
-    chart->AddSeries(s);
-    for (int i = 0; i <= 10; ++i) s->AddXYPoint(i * 100, i * 1000);
-    TChartAxis* clicked = nullptr;
-    chart->OnClickAxis = [&](TCustomChart&, TChartAxis* a, TMouseButton, TShiftState, int, int) {
-        clicked = a;
-    };
-    form.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Widget()->windowHandle()));
-    for (TChartAxis* axis : {chart->LeftAxis(), chart->BottomAxis()}) {
-        SCOPED_TRACE(axis == chart->LeftAxis() ? "left axis" : "bottom axis");
-        chart->LeftAxis()->LabelsFont()->SetColor(clBlack);
-        chart->BottomAxis()->LabelsFont()->SetColor(clBlack);
-        axis->LabelsFont()->SetColor(clRed);
-        chart->Repaint();
-        // The labels' pixels in the chart's image (red, or nearly, where the text is smoothed).
-        std::vector<QPoint> drawn;
-        for (int y = 0; y < 300; ++y)
-            for (int x = 0; x < 400; ++x)
-                if (const TColor c = ColorToRGB(chart->Canvas()->Pixel(x, y));
-                    int(c & 0xFF) - int(std::max((c >> 8) & 0xFF, (c >> 16) & 0xFF)) > 120)
-                    drawn.push_back(QPoint(x, y));
-        ASSERT_FALSE(drawn.empty());
-        int tried = 0, taken = 0;
-        for (size_t i = 0; i < drawn.size(); i += std::max<size_t>(1, drawn.size() / 12)) {
-            clicked = nullptr;
-            TUserInput mouse;
-            mouse.Click(chart, drawn[i]);
-            ++tried;
-            if (clicked == axis) ++taken;
+    for (const bool view3D : {false, true})
+        for (const bool otherSide : {false, true}) {
+            SCOPED_TRACE(std::string(view3D ? "3-D, " : "flat, ") +
+                         (otherSide ? "right and top" : "left and bottom"));
+            TForm form(nullptr);
+            TChart* chart = NewChartInForm(form, 400, 300);
+            chart->SetView3D(view3D);
+            chart->Legend()->SetVisible(false);
+            auto* s = new TTestSeries(&form);
+            chart->AddSeries(s);
+            s->SetHorizAxis(otherSide ? aTopAxis : aBottomAxis);
+            s->SetVertAxis(otherSide ? aRightAxis : aLeftAxis);
+            for (int i = 0; i <= 10; ++i) s->AddXYPoint(i * 100, i * 1000);
+            TChartAxis* clicked = nullptr;
+            chart->OnClickAxis = [&](TCustomChart&, TChartAxis* a, TMouseButton, TShiftState, int,
+                                     int) { clicked = a; };
+            form.Show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Widget()->windowHandle()));
+            TChartAxis* vertical = otherSide ? chart->RightAxis() : chart->LeftAxis();
+            TChartAxis* horizontal = otherSide ? chart->TopAxis() : chart->BottomAxis();
+            for (TChartAxis* axis : {vertical, horizontal}) {
+                SCOPED_TRACE(axis == vertical ? "vertical axis" : "horizontal axis");
+                vertical->LabelsFont()->SetColor(clBlack);
+                horizontal->LabelsFont()->SetColor(clBlack);
+                axis->LabelsFont()->SetColor(clRed);
+                chart->Repaint();
+                // The labels' pixels in the chart's image (red, or nearly, where the text is
+                // smoothed).
+                std::vector<QPoint> drawn;
+                for (int y = 0; y < 300; ++y)
+                    for (int x = 0; x < 400; ++x)
+                        if (const TColor c = ColorToRGB(chart->Canvas()->Pixel(x, y));
+                            int(c & 0xFF) - int(std::max((c >> 8) & 0xFF, (c >> 16) & 0xFF)) > 120)
+                            drawn.push_back(QPoint(x, y));
+                ASSERT_FALSE(drawn.empty());
+                int tried = 0, taken = 0;
+                for (size_t i = 0; i < drawn.size(); i += std::max<size_t>(1, drawn.size() / 12)) {
+                    clicked = nullptr;
+                    TUserInput mouse;
+                    mouse.Click(chart, drawn[i]);
+                    ++tried;
+                    if (clicked == axis) ++taken;
+                }
+                EXPECT_EQ(taken, tried);
+            }
+            // The line itself is still taken.
+            if (!view3D)
+                for (TChartAxis* axis : {vertical, horizontal}) {
+                    clicked = nullptr;
+                    const int along = (axis->StartPos() + axis->EndPos()) / 2;
+                    TUserInput mouse;
+                    mouse.Click(chart, axis->Horizontal() ? QPoint(along, axis->AxisPosition())
+                                                          : QPoint(axis->AxisPosition(), along));
+                    EXPECT_EQ(clicked, axis);
+                }
         }
-        EXPECT_EQ(taken, tried);
-        // The line itself is taken.
-        clicked = nullptr;
-        const int along = (axis->StartPos() + axis->EndPos()) / 2;
-        TUserInput mouse;
-        mouse.Click(chart, axis->Horizontal() ? QPoint(along, axis->AxisPosition())
-                                              : QPoint(axis->AxisPosition(), along));
-        EXPECT_EQ(clicked, axis);
-    }
 }
 
 }  // namespace
