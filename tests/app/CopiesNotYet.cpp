@@ -28,9 +28,6 @@ const TCopyNotYet CopiesNotYet[] = {
     {"TLinearGauge", "Change*Horizontal = False",
      "the gallery's first linear gauge is the horizontal one: changed to it, a vertical gauge "
      "turns"},
-    {"Perimeter", "",
-     "the sample's outline waits for its source's first change after a drawing; the copy, made "
-     "after one, computes it at once"},
 };
 
 }  // namespace
