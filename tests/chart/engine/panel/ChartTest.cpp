@@ -557,13 +557,11 @@ TEST(ChartLegendSpace, ALegendWiderThanTheChartStaysInsideThePanel) {
 }
 
 // In an orthogonal 3-D view turned to the left (an ortho angle above 90) the walls' depth goes up
-// and to the left, and the chart makes room for it on its left side; the left axis' labels
-// should stay clear of the walls there as they do at the mirrored angle on the right. Instead the
-// labels are placed against the moved chart edge, on the back and left walls' slabs: at 135
-// degrees the labels 0 to 9 are drawn over the walls' colours, while at 45 degrees none is
-// (chart/engine/panel/ChartDraw.cpp:70 moves the chart's left edge by the depth, and the left
-// axis with its labels goes to that edge, where the walls now reach).
-TEST(ChartOrthogonalWalls, DISABLED_TheLeftAxisLabelsStayClearOfTheWallsTurnedEitherWay) {
+// and to the left, and the chart makes room for it on its left side; the left axis' labels stay
+// clear of the walls there as they do at the mirrored angle on the right: they go out past that
+// room, the axis line stays at the chart. (Placed against the moved chart edge, the labels 0 to
+// 9 were drawn over the back and left walls at 135 degrees.)
+TEST(ChartOrthogonalWalls, TheLeftAxisLabelsStayClearOfTheWallsTurnedEitherWay) {
     RegisterTestChartClasses();
     constexpr int W = 300, H = 220;
     for (const int angle : {45, 135}) {
