@@ -22,14 +22,15 @@ bool TProjectedHitTest::Triangle(TPoint a, TPoint b, TPoint c, int z) {
     return Shown(corners);
 }
 
-bool TProjectedHitTest::Cuboid(const TRect& r, int z0, int z1) {
+bool TProjectedHitTest::Box(const TRect& r, int z0, int z1, bool edges) {
     if (!FView3D) return r.Contains(FClick.X, FClick.Y);
     const TPoint lt0 = At(r.Left, r.Top, z0), rt0 = At(r.Right, r.Top, z0),
                  rb0 = At(r.Right, r.Bottom, z0), lb0 = At(r.Left, r.Bottom, z0),
                  lt1 = At(r.Left, r.Top, z1), rt1 = At(r.Right, r.Top, z1),
                  rb1 = At(r.Right, r.Bottom, z1), lb1 = At(r.Left, r.Bottom, z1);
-    return Quad(lt0, rt0, rb0, lb0) || Quad(lt1, rt1, rb1, lb1) || Quad(lt0, lt1, lb1, lb0) ||
-           Quad(rt0, rt1, rb1, rb0) || Quad(lt0, rt0, rt1, lt1) || Quad(lb0, rb0, rb1, lb1);
+    return Quad(lt0, rt0, rb0, lb0, edges) || Quad(lt1, rt1, rb1, lb1, edges) ||
+           Quad(lt0, lt1, lb1, lb0, edges) || Quad(rt0, rt1, rb1, rb0, edges) ||
+           Quad(lt0, rt0, rt1, lt1, edges) || Quad(lb0, rb0, rb1, lb1, edges);
 }
 
 bool TProjectedHitTest::Cone(bool vertical, const TRect& r, int z0, int z1, int conePercent) {
@@ -58,14 +59,15 @@ bool TProjectedHitTest::Polygon(std::span<const TPoint> corners, int z) {
     return Shown(FCorners);
 }
 
-bool TProjectedHitTest::Quad(TPoint a, TPoint b, TPoint c, TPoint d) const {
+bool TProjectedHitTest::Quad(TPoint a, TPoint b, TPoint c, TPoint d, bool edges) const {
     const std::array<TPoint, 4> corners{a, b, c, d};
-    return Shown(corners);
+    return Shown(corners, edges);
 }
 
-bool TProjectedHitTest::Shown(std::span<const TPoint> corners) const {
+bool TProjectedHitTest::Shown(std::span<const TPoint> corners, bool edges) const {
     if (corners.empty()) return false;
     if (PointInPolygon(FClick, corners, int(corners.size()) - 1)) return true;
+    if (!edges) return false;
     // The edges too: a face seen edge-on has no inside, only its outline shows.
     for (size_t i = 0; i < corners.size(); ++i)
         if (IsPointOnLinePoints(FClick, corners[i], corners[(i + 1) % corners.size()])) return true;

@@ -21,7 +21,9 @@ public:
     // Inside or on the edges of the triangle drawn at depth z.
     bool Triangle(TPoint a, TPoint b, TPoint c, int z);
     // Inside one of the faces of the box r drawn from depth z0 to z1.
-    bool Cuboid(const TRect& r, int z0, int z1);
+    bool Cuboid(const TRect& r, int z0, int z1) { return Box(r, z0, z1, true); }
+    // The same, the faces' edges left out: a click a pixel off the box is not in it.
+    bool CuboidInside(const TRect& r, int z0, int z1) { return Box(r, z0, z1, false); }
     // Inside or on the edge of the quadrilateral drawn with its first two corners at depth z0
     // and the last two at z1 (in 2-D: the flat quadrilateral).
     bool Panel(std::span<const TPoint, 4> corners, int z0, int z1);
@@ -35,8 +37,9 @@ private:
     TPoint At(int x, int y, int z) {
         return FView3D ? FCanvas.ProjectPoint(x, y, z) : TPoint{x, y};
     }
-    bool Quad(TPoint a, TPoint b, TPoint c, TPoint d) const;
-    bool Shown(std::span<const TPoint> corners) const;
+    bool Box(const TRect& r, int z0, int z1, bool edges);
+    bool Quad(TPoint a, TPoint b, TPoint c, TPoint d, bool edges = true) const;
+    bool Shown(std::span<const TPoint> corners, bool edges = true) const;
 
     TCanvas3D& FCanvas;
     bool FView3D;

@@ -20,7 +20,8 @@ TBitmap* BufferOf(TTeeCanvas& surface) {
 
 void BlendBitmaps(TBitmap& Source, TBitmap& Dest, TPoint Origin, double Percent) {
     Source.SetPixelFormat(pf24bit);
-    Dest.SetPixelFormat(pf24bit);
+    // The destination keeps its format: a surface's buffer turned into another would draw every
+    // later picture a shade apart from the ones before (its texts are smoothed otherwise).
     Origin.X = std::max(Origin.X, 0);
     Origin.Y = std::max(Origin.Y, 0);
     const int w = std::min(Source.Width(), Dest.Width() - Origin.X);

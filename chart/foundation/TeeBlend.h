@@ -9,7 +9,8 @@ class TBitmap;
 class TTeeCanvas;
 
 // Lays Source over Dest at Origin, Source showing (100 - Percent) percent of itself: alpha
-// 255 - round(Percent * 2.55). Both become 24-bit; a negative Origin counts as 0.
+// 255 - round(Percent * 2.55). Source becomes 24-bit, Dest keeps its format; a negative Origin
+// counts as 0.
 void BlendBitmaps(TBitmap& Source, TBitmap& Dest, TPoint Origin, double Percent);
 
 class TTeeBlend {

@@ -11,11 +11,6 @@ struct TCopyNotYet {
 };
 
 const TCopyNotYet CopiesNotYet[] = {
-    // Not a copy's loss: the original drawn twice differs alike.
-    {"TNumericGauge", "every setting changed, the series list's Clone: the copy draws otherwise",
-     "with every setting changed at once, the chart's first drawing after its marks' callout "
-     "shadow is shown draws the markers' digits a shade apart from every later drawing, the "
-     "copy's among them"},
     // Kept so: the frame's circling is its gauge class's look (a dial's round frame does not
     // come along to a linear gauge), which a copy takes whatever the source had.
     {"Gauge", "every setting changed*: the copy draws otherwise",
@@ -28,9 +23,6 @@ const TCopyNotYet CopiesNotYet[] = {
     {"TLinearGauge", "Change*Horizontal = False",
      "the gallery's first linear gauge is the horizontal one: changed to it, a vertical gauge "
      "turns"},
-    {"Perimeter", "",
-     "the sample's outline waits for its source's first change after a drawing; the copy, made "
-     "after one, computes it at once"},
 };
 
 }  // namespace

@@ -76,4 +76,8 @@ public:
     // The room the axis' labels take beside the chart rectangle; the axis list's hook may change
     // it.
     virtual int AxisLabelsRoom(TChartAxis&, int size) { return size; }
+    // Pixels the axis' labels and title go further out than where the chart rectangle's edge
+    // puts them: the room the chart keeps on that side for walls running out there in depth,
+    // which then lies between the labels and the line.
+    virtual int AxisLabelsOutset(const TChartAxis&) { return 0; }
 };

@@ -73,18 +73,21 @@ void TChartAxis::PlaceInChartRect(TRect& rect, bool shrink) {
             FOtherSide ? rect.Right -= n : rect.Left += n;
     };
     TChartAxisTitle& title = *Title();
+    // Walls that run out on this side in depth had their room taken from the rectangle before
+    // the axes: the labels and the title go out into it, the line stays at the chart.
+    const int outset = FHost ? FHost->AxisLabelsOutset(*this) : 0;
     // A depth axis writes its title on the row of its labels, from its title position outward.
     // Placed on the rectangle's edge without a band of its own, it would start where the labels
     // start and run past the panel: it gets its band beyond the labels, as every other axis.
     if (title.Visible() && !title.Caption().empty()) {
         lose(LabelSize(title.Font(), title.Angle(), TitleSize(), &title.Caption()));
-        FTitlePosition = EdgeOf(rect);
+        FTitlePosition = Outward(EdgeOf(rect), outset);
     }
     if (Labels()) {
         const int space = LabelsSpace();
         FLabelsBand = space;
         lose(FHost ? FHost->AxisLabelsRoom(*this, space) : space);
-        FLabelsPosition = EdgeOf(rect);
+        FLabelsPosition = Outward(EdgeOf(rect), outset);
         if (IsDepthAxis && FOtherSide) KeepRoomBelowForDepthLabels(rect);
     }
     FWallSize = FHost ? FHost->AxisWallSize(*this) : 0;

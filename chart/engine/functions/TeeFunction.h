@@ -61,6 +61,13 @@ public:
     // False while the points cannot be computed from source yet: the parent series keeps the
     // points it has (those it was read with) instead of being cleared.
     virtual bool CanComputeFrom(const TChartSeries&) const { return true; }
+    // Computes where the source's points lie on the screen (an outline): its points hold only
+    // for the layout they were computed in.
+    virtual bool ComputesOnScreen() const { return false; }
+    // A computation put off by CanComputeFrom, or one on the screen done outside a drawing: the
+    // chart's next drawing computes once it has laid the chart out, in the layout it shows (not
+    // for a series read with its points, which it shows as read).
+    bool WaitsForLayout() const { return FWaitsForLayout; }
     virtual void ComputeFromSeries(TChartSeries& source, TChartValueList& positions);
     virtual void ComputePeriod(TChartSeries& source, int first, int last, double position);
     virtual void ComputeWholeRange(TChartSeries& source, TChartValueList& positions);
@@ -112,6 +119,7 @@ private:
     TFunctionPeriodAlign FPeriodAlign = paCenter;
     TChartSeries* FParent = nullptr;
     bool FUpdating = false;
+    bool FWaitsForLayout = false;
 };
 
 // A window of Period points sliding by one point.

@@ -407,6 +407,10 @@ private:
     void BuildTexts(TLayout& layout);
     void MeasureColumns(TTeeCanvas& canvas, TLayout& layout);
     void PlaceVertical(TTeeCanvas& canvas, TLayout& layout, int total);
+    // The width of a legend beside the chart whose texts are textWidth wide.
+    int VerticalWidthFor(int textWidth) const;
+    // Cuts the texts of a legend beside the chart so that it is at most room wide.
+    void FitTextsBeside(TTeeCanvas& canvas, TLayout& layout, int room);
     void PlaceHorizontal(TTeeCanvas& canvas, TLayout& layout, int total);
     void PlaceContent(TLayout& layout, int width);
     void ResizeChartRect();

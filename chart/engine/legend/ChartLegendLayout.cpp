@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "chart/engine/ChartEngineStartup.h"
 #include "chart/engine/legend/ChartLegend.h"
@@ -48,6 +50,28 @@ private:
     TTeeCustomShape& FShape;
     TPoint FOffset;
 };
+
+// text cut short with an ellipsis so that it is at most width pixels wide (whole characters
+// only); empty when not even the ellipsis fits.
+std::string CutToWidth(TTeeCanvas& canvas, const std::string& text, int width) {
+    if (canvas.MeasureTextWidth(text) <= width) return text;
+    const std::string ellipsis = "...";
+    // The places where a character starts, the longest prefix that fits found by halves.
+    std::vector<size_t> starts;
+    for (size_t i = 0; i < text.size(); ++i)
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) starts.push_back(i);
+    size_t low = 0, high = starts.size();  // prefixes of starts[0 .. low) characters fit
+    while (low < high) {
+        const size_t mid = (low + high + 1) / 2;
+        const size_t end = mid < starts.size() ? starts[mid] : text.size();
+        if (canvas.MeasureTextWidth(text.substr(0, end) + ellipsis) <= width)
+            low = mid;
+        else
+            high = mid - 1;
+    }
+    if (low == 0 && canvas.MeasureTextWidth(ellipsis) > width) return {};
+    return text.substr(0, low < starts.size() ? starts[low] : text.size()) + ellipsis;
+}
 
 }  // namespace
 
@@ -109,6 +133,39 @@ void TChartLegend::PlaceVertical(TTeeCanvas& canvas, TLayout& layout, int total)
                            total);
     FLastValue = FFirstValue + std::min(total, FRows) - 1;
     BuildTexts(layout);
+    MeasureColumns(canvas, layout);
+}
+
+int TChartLegend::VerticalWidthFor(int textWidth) const {
+    int width = textWidth + 12;
+    if (FEffectiveStyle != lsSeriesGroups) width += FSymbol->WidthInPixels(width);
+    if (FSymbol->Visible()) width += 2 + std::abs(VisibleHorizSize(FSymbol->Shadow()));
+    return width + (HasCheckBoxes() ? 15 : 0);
+}
+
+void TChartLegend::FitTextsBeside(TTeeCanvas& canvas, TLayout& layout, int room) {
+    // Texts the user placed by hand, and marked-up texts, are drawn as they are.
+    if (FItems.Custom || TextFormat() == ttfHtml || VerticalWidthFor(layout.TextWidth) <= room)
+        return;
+    // The widest texts that fit, found by halves.
+    int low = 0, high = layout.TextWidth;
+    while (low < high) {
+        const int mid = (low + high + 1) / 2;
+        if (VerticalWidthFor(mid) <= room)
+            low = mid;
+        else
+            high = mid - 1;
+    }
+    // The first column (the names) gives up its width before the second (the values).
+    int excess = layout.TextWidth - low;
+    for (int column = 0; column < 2 && excess > 0; ++column) {
+        const int width = layout.ColumnWidths[column];
+        if (width <= 0) continue;
+        const int cut = std::min(excess, width);
+        excess -= cut;
+        for (TItemText& item : layout.Texts)
+            item.Columns[column] = CutToWidth(canvas, item.Columns[column], width - cut);
+    }
     MeasureColumns(canvas, layout);
 }
 
@@ -238,9 +295,15 @@ void TChartLegend::DrawLegend() {
         canvas->UseFont(Font());
     }
     FSymbolWidth = 0;
-    if (IsVertical())
+    if (IsVertical()) {
         PlaceVertical(*canvas, layout, total);
-    else
+        // Beside the chart it takes at most half the chart's width: the plot and its axis labels
+        // keep the rest.
+        if (!CustomPosition()) {
+            const TRect chartRect = FChart->ChartRect();
+            FitTextsBeside(*canvas, layout, (chartRect.Right - chartRect.Left) / 2);
+        }
+    } else
         PlaceHorizontal(*canvas, layout, total);
     if (FLastValue < FFirstValue) return;
 

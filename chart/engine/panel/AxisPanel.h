@@ -11,6 +11,7 @@
 //
 // The drawing pass (InternalDraw and the hooks it calls) is a later addition; the abstract
 // drawing hooks below are its seam.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -163,6 +164,11 @@ public:
     TChartTools& Tools() { return *FTools; }
     // ChartDrawEvent of every active tool in list order.
     void ToolsChartEvent(int kind);
+
+    // Shapes painted so far that note when they were painted, for a click to know which of two
+    // covers the other (series that keep the count go on from it). It starts past 1, which a
+    // series answers for a click that only grazes a shape: before every painted one.
+    int64_t ShapesPainted = 1;
 
     // --- Legend, set by the legend.
     TColor LegendBackColor = clWhite;

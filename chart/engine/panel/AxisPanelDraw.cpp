@@ -67,6 +67,10 @@ void TCustomAxisPanel::InternalDraw(const TRect& rect) {
     if (!freeRotation && View3D() && view && !view->Orthogonal() && AxisVisible())
         FitAxesToProjection(beforeAxes, rect);
     canvas.PrepareProjection(Width3D(), ChartRect());
+    // A function that computes on the screen (an outline) has its layout now: a series added
+    // before the first drawing shows its points in that drawing.
+    for (TChartSeries* s : SeriesList())
+        if (s->Active()) s->ComputeWhatWaitedForLayout();
     if (freeRotation) {
         // A rotating surface draws the background and titles inside the projection, around the
         // chart rectangle the axes have not reduced yet.

@@ -160,6 +160,8 @@ public:
     // --- Hooks of the drawing pass (ChartDraw.cpp).
     void AdjustChartRectFor3D() override;
     int WallSizeOfAxis(const TChartAxis* axis) override;
+    // The left axis' labels go out past the room the walls take when they run out to the left.
+    int AxisLabelsOutset(const TChartAxis& axis) override;
     void DrawTitlesAndLegend(bool beforeSeries) override;
     void DrawWalls() override;
     bool RedrawsAxisAfterSeries(const TChartAxis* axis) override;
@@ -238,6 +240,9 @@ private:
     std::unique_ptr<TChartTitle> FTitle;
     std::unique_ptr<TChartWalls> FWalls;
     bool FScalesNotSaved = true;
+    // The room kept left of the chart for walls running out to the left in depth (an orthogonal
+    // view turned past 90 degrees), in this drawing.
+    int FWallsRoomLeft = 0;
 };
 
 // The chart with its settings published.

@@ -1,8 +1,10 @@
 // What the chart adds to the axis panel's drawing pass: titles and legend taking their room from
 // the chart rectangle, the walls, and the room an orthogonal 3-D view needs beside and above
 // the plot.
+#include <algorithm>
 #include <cstdlib>
 
+#include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/panel/Chart.h"
 #include "chart/engine/panel/ChartTitle.h"
 #include "chart/engine/panel/ChartWalls.h"
@@ -10,6 +12,7 @@
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/RotationSuspended.h"
 #include "chart/foundation/View3DOptions.h"
+#include "platform/rtl/RtlMath.h"
 
 void TCustomChart::DrawTitles(bool customPositioned) {
     const struct {
@@ -53,12 +56,19 @@ void TCustomChart::DrawTitlesAndLegend(bool beforeSeries) {
 
 void TCustomChart::DrawWalls() { FWalls->DrawBeforeSeries(); }
 
+int TCustomChart::AxisLabelsOutset(const TChartAxis& axis) {
+    if (&axis != LeftAxis() || FWallsRoomLeft == 0) return 0;
+    // An axis placed deeper is drawn that much further out already.
+    return RoundToInt(FWallsRoomLeft * (100 - std::clamp(axis.ZPosition(), 0.0, 100.0)) * 0.01);
+}
+
 bool TCustomChart::RedrawsAxisAfterSeries(const TChartAxis* axis) {
     return View3D() && NeedsAxes() && FWalls->RedrawsAxisAfterSeries(axis);
 }
 
 void TCustomChart::AdjustChartRectFor3D() {
     CalcDepthSizes();
+    FWallsRoomLeft = 0;
     const TView3DOptions* view = View3DOptions();
     if (!View3D() || !view || !view->Orthogonal()) return;
     const int backSize = NeedsAxes() ? BackWall()->Size() : 0;
@@ -68,8 +78,10 @@ void TCustomChart::AdjustChartRectFor3D() {
         r.Right -= depth;
         if (RightWall()->Visible()) r.Right -= RightWall()->Size() + 1;
     } else {
+        const int left = r.Left;
         r.Left += depth;
         if (LeftWall()->Visible()) r.Left += LeftWall()->Size() + 1;
+        FWallsRoomLeft = r.Left - left;
     }
     r.Top += backSize + std::abs(Height3D());
     SetChartRect(r);

@@ -36,6 +36,11 @@ TChartPartHit TCustomChart::FindPart(int x, int y, bool clickableOnly) {
     // A legend placed by hand may lie over the plot: it comes first.
     if (FLegend->Visible() && FLegend->CustomPosition() && legendItem()) return hit;
 
+    // In 3-D shapes of several series may cover the click (a row in front of another, a bar
+    // beside or on top of its neighbour): the one painted over the others is what shows.
+    const bool view3D = View3D();
+    TChartPartHit nearest;
+    int64_t nearestPainted = 0;
     for (int i = SeriesCount() - 1; i >= 0; --i) {
         TChartSeries* s = GetSeries(i);
         if (!s->Active()) continue;
@@ -44,7 +49,19 @@ TChartPartHit TCustomChart::FindPart(int x, int y, bool clickableOnly) {
         if (const int index = s->ShownValueIndexAt(x, y); index != -1) {
             hit.Part = ckSeries;
             hit.PointIndex = index;
-            return hit;
+            if (!view3D) return hit;
+            // Without counts to compare, the series last in the list, as in 2-D.
+            const int64_t painted = s->PaintedAt(index, x, y);
+            if (nearest.Part != ckSeries || (nearestPainted > 0 && painted > nearestPainted)) {
+                nearest = hit;
+                nearestPainted = painted;
+            }
+            hit = TChartPartHit{};
+            continue;
+        }
+        if (nearest.Part == ckSeries) {
+            hit.Series = nullptr;
+            continue;
         }
         if (s->Marks()->Visible())
             if (const int index = s->Marks()->MarkAtPoint(x, y); index != -1) {
@@ -54,6 +71,7 @@ TChartPartHit TCustomChart::FindPart(int x, int y, bool clickableOnly) {
             }
         hit.Series = nullptr;
     }
+    if (nearest.Part == ckSeries) return nearest;
 
     for (TChartAxis* axis : Axes().List()) {
         if (axis->ContainsPoint(x, y)) hit.Part = ckAxis;

@@ -11,6 +11,7 @@
 // Lifetime: a series joins and leaves its chart through SetParentChart (the chart's AddSeries
 // and RemoveSeries lead there too). Freeing a series takes it out of its chart first, while it
 // is whole; freeing the chart frees its series.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -350,6 +351,11 @@ public:
     // shape cut off at the plot's edge is drawn clipped to the plot, and its hidden part, under
     // the axis labels or the margin, takes no click.
     int ShownValueIndexAt(int x, int y);
+    // When the last drawing painted what shows of point valueIndex at (x, y), on the chart's
+    // count of painted shapes (what is painted later covers what was painted before); 0 when
+    // the series keeps no count. In 3-D, of the series a click finds, the chart takes the one
+    // painted over the others.
+    virtual int64_t PaintedAt(int /*valueIndex*/, int /*x*/, int /*y*/) { return 0; }
     // Enter and leave events and the series' cursor; true while a point is under the mouse.
     virtual bool CheckMouse(int x, int y);
 
@@ -404,6 +410,9 @@ public:
     int AddPointFrom(const TChartSeries& source, int index);
     // Replaces every point with those of source.
     virtual void LoadFromSeries(const TChartSeries& source);
+    // Refills from the source when the function waits for the chart's layout (the chart calls it
+    // in its drawing, the axes placed and the projection prepared).
+    void ComputeWhatWaitedForLayout();
     virtual bool CanCopyFrom(const TChartSeries&) const { return true; }
 
     // --- Data sources and the function. A series source lists its dependents and a dependent

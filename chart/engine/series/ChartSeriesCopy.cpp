@@ -34,10 +34,14 @@ int TChartSeries::AddPointFrom(const TChartSeries& source, int i) {
 }
 
 void TChartSeries::LoadFromSeries(const TChartSeries& source) {
-    if (FFunction && !FFunction->CanComputeFrom(source)) return;
+    if (FFunction && !FFunction->CanComputeFrom(source)) {
+        FFunction->FWaitsForLayout = true;
+        return;
+    }
     TSeriesUpdate update(*this);
     Clear();
     if (FFunction) {
+        FFunction->FWaitsForLayout = FFunction->ComputesOnScreen();
         // The results lie on the source's scales.
         FX->SetDateTime(source.FX->DateTime());
         FY->SetDateTime(source.FY->DateTime());

@@ -320,4 +320,14 @@ void TChartSeries::Loaded() {
                 FDataSources->AddSource(c);
     }
     RefreshFromSource();
+    // Points read with a function that cannot compute yet are shown as read until the source
+    // changes: a chart read back draws what was saved. Without any, the first drawing computes.
+    if (FFunction && Count() > 0) FFunction->FWaitsForLayout = false;
+}
+
+void TChartSeries::ComputeWhatWaitedForLayout() {
+    if (!FFunction || !FFunction->WaitsForLayout()) return;
+    RefreshFromSource();
+    // Computed in the layout this drawing shows.
+    if (FFunction) FFunction->FWaitsForLayout = false;
 }

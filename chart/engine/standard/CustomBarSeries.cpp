@@ -277,6 +277,23 @@ void TCustomBarSeries::ApplyGalleryVariant(TChartSeries* series, int index) {
     bar->SetMultiBar(mode);
 }
 
+int64_t TCustomBarSeries::PaintedAt(int valueIndex, int x, int y) {
+    if (valueIndex < 0 || size_t(valueIndex) >= FPaintedAt.size()) return 0;
+    const int64_t painted = FPaintedAt[size_t(valueIndex)];
+    TCustomAxisPanel* chart = ParentChart();
+    if (painted == 0 || !chart || !chart->View3D()) return painted;
+    TRect box;
+    CalcBarRect(valueIndex, box);
+    if (box.Left > box.Right) std::swap(box.Left, box.Right);
+    if (box.Top > box.Bottom) std::swap(box.Top, box.Bottom);
+    // The click test takes a pixel round the box; there the bar beside or behind shows.
+    const TPoint click{x, y};
+    return TProjectedHitTest(*chart->Canvas3D(), true, click)
+                   .CuboidInside(box, FrontDepth, BackDepth)
+               ? painted
+               : 1;
+}
+
 bool TCustomBarSeries::ShownBoxContains(int valueIndex, TBarStyle style, const TPoint& screen) {
     // A click taken back to the front depth misses most of a bar seen nearly edge-on: its
     // sides and top span many of their own pixels in one pixel across.

@@ -9,6 +9,7 @@
 // The layout state (NumBars, OrderPos, MaxBarPoints, PreviousCount, BarSize) is computed for
 // each drawing of the chart: PrepareForChartDraw before the axes are placed, the bar width once
 // they are. MultiBar and SideMargins are shared by the bar series of one class in a chart.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -164,6 +165,9 @@ public:
     void ListValueOrder(int first, int last, std::vector<int>& order) const override;
     bool DrawsSeriesForward(int valueIndex) const override;
     int ValueIndexAt(int x, int y) override;
+    // Noted for each bar as it is drawn; 1 (before every other shape) where the click only
+    // grazes the bar's box.
+    int64_t PaintedAt(int valueIndex, int x, int y) override;
     void DrawValue(int valueIndex) override;
     void DrawLegendShape(int valueIndex, const TRect& rect) override;
     void PrepareLegendCanvas(int valueIndex, TColor& backColor, TBrushStyle& style) override;
@@ -214,6 +218,8 @@ protected:
     void DrawBarShape(TCanvas3D& canvas, TBarStyle style, bool view3D, int barStart, int barEnd);
 
 private:
+    // When each bar was painted in the last drawing (0: not painted).
+    std::vector<int64_t> FPaintedAt;
     // other as a bar series of this one's kind; none for another kind, and for a series of an
     // ancestor class that is no bar (a plain chart series is of every series' kind).
     const TCustomBarSeries* BarOfSameKind(const TChartSeries& other) const;

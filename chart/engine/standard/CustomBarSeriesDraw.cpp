@@ -34,6 +34,8 @@ void TCustomBarSeries::DrawValue(int valueIndex) {
     if (FShadow->Visible() && (FShadow->HorizSize() != 0 || FShadow->VertSize() != 0))
         PaintShadow(valueIndex);
     PaintBar(valueIndex);
+    if (size_t(valueIndex) < FPaintedAt.size())
+        FPaintedAt[size_t(valueIndex)] = ++ParentChart()->ShapesPainted;
 }
 
 void TCustomBarSeries::PaintShadow(int valueIndex) {

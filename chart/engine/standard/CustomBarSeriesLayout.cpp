@@ -22,6 +22,7 @@
 
 void TCustomBarSeries::PrepareForChartDraw() {
     TChartSeries::PrepareForChartDraw();
+    FPaintedAt.assign(size_t(Count()), 0);
     OrderPos = 1;
     PreviousCount = 0;
     NumBars = 0;

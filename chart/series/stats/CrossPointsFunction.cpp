@@ -1,5 +1,6 @@
 #include "chart/series/stats/CrossPointsFunction.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -107,6 +108,10 @@ bool TPerimeterFunction::CanComputeFrom(const TChartSeries& source) const {
     return true;
 }
 
+void TPerimeterFunction::ParentActiveChanged() {
+    if (TChartSeries* parent = ParentSeries()) parent->XValues().SetOrder(loNone);
+}
+
 void TPerimeterFunction::ComputeFromSources(TChartSeries* source) {
     TChartSeries* parent = ParentSeries();
     // Until the chart is laid out the series keeps the points it has (the outline it was read
@@ -120,17 +125,39 @@ void TPerimeterFunction::ComputeFromSources(TChartSeries* source) {
     for (TChartAxis* axis : {source->ResolvedHorizAxis(), source->ResolvedVertAxis()})
         if (axis->WorkingRange() == 0) axis->ComputeRange();
     // A point whose position or value is no number has no place on the screen: it is left out.
+    struct TCorner {
+        TPoint Pixel;
+        int Index;
+    };
+    std::vector<TCorner> corners;
     std::vector<TPoint> points;
+    corners.reserve(static_cast<size_t>(n));
     points.reserve(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
         const double x = source->XValues()[i], y = source->YValues()[i];
         if (!std::isfinite(x) || !std::isfinite(y)) continue;
         points.push_back(chart->Canvas3D()->ProjectPoint(
             source->XValueToPixel(x), source->YValueToPixel(y), source->MidDepth));
+        corners.push_back({points.back(), i});
     }
     ConvexHull(points);
+    // On the source's own axes each corner is a source point, and the outline goes through its
+    // values: the same in every layout that has the same corners, where values read back off
+    // rounded pixels would move with each layout (and the axes with them).
+    const bool ownAxes = parent->ResolvedHorizAxis() == source->ResolvedHorizAxis() &&
+                         parent->ResolvedVertAxis() == source->ResolvedVertAxis() &&
+                         parent->YMandatory() == source->YMandatory();
+    auto before = [](const TCorner& a, const TCorner& b) {
+        return a.Pixel.X != b.Pixel.X ? a.Pixel.X < b.Pixel.X : a.Pixel.Y < b.Pixel.Y;
+    };
+    std::stable_sort(corners.begin(), corners.end(), before);
     parent->XValues().SetOrder(loNone);
-    for (const TPoint& p : points)
-        parent->AddXYPoint(parent->PixelToXValue(p.X), parent->PixelToYValue(p.Y));
+    for (const TPoint& p : points) {
+        const auto corner = std::lower_bound(corners.begin(), corners.end(), TCorner{p, 0}, before);
+        if (ownAxes && corner != corners.end() && corner->Pixel == p)
+            parent->AddXYPoint(source->XValues()[corner->Index], source->YValues()[corner->Index]);
+        else
+            parent->AddXYPoint(parent->PixelToXValue(p.X), parent->PixelToYValue(p.Y));
+    }
     if (parent->Count() > 0) parent->AddXYPoint(parent->XValues()[0], parent->YValues()[0]);
 }

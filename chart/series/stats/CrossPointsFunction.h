@@ -20,5 +20,9 @@ public:
     explicit TPerimeterFunction(TComponent* owner);
     // Not before a drawing has laid the source's chart out: every point would fall on one pixel.
     bool CanComputeFrom(const TChartSeries& source) const override;
+    bool ComputesOnScreen() const override { return true; }
     void ComputeFromSources(TChartSeries* source) override;
+    // The outline's points go round the hull, not along the positions: its series keeps them
+    // unordered from the start, and saves alike before and after its first outline.
+    void ParentActiveChanged() override;
 };

@@ -623,6 +623,50 @@ TEST_F(StatsChartTest, PerimeterClosesTheHullOnScreen) {
     EXPECT_EQ(Points(*r).front(), Points(*r).back());
 }
 
+// A user who adds an outline to a chart not drawn yet sees it on the chart's first drawing, on
+// an inverted axis as well, and a chart saved after that drawing keeps the outline: its series
+// waits for no change of its source.
+TEST_F(StatsChartTest, PerimeterShowsAtTheChartsFirstDrawing) {
+    RegisterLineSeriesClasses();  // the stream names the line series it reads
+    for (const bool inverted : {false, true}) {
+        SCOPED_TRACE(inverted ? "inverted" : "upright");
+        TComponent owner(nullptr);
+        auto* chart = new TChart(&owner);
+        chart->SetBounds(0, 0, 300, 200);
+        chart->SetView3D(false);
+        chart->Legend()->SetVisible(false);
+        chart->BottomAxis()->SetInverted(inverted);
+        auto* source = new TLineSeries(&owner);
+        source->SetName("Source");
+        chart->AddSeries(source);
+        source->SetSeriesColor(clBlue);
+        for (const TXY& p : std::vector<TXY>{{1, 1}, {5, 1}, {3, 2}, {5, 6}, {1, 6}})
+            source->AddXYPoint(p.first, p.second);
+        auto* outline = new TLineSeries(&owner);
+        outline->SetName("Outline");
+        chart->AddSeries(outline);
+        outline->SetSeriesColor(clRed);
+        outline->SetFunction(new TPerimeterFunction(&owner));
+        outline->ValidateAndAddSource(source, true);
+        TBitmap drawn(300, 200);
+        drawn.SetPixelFormat(pf24bit);
+        chart->Draw(drawn.Canvas(), TRect{0, 0, 300, 200});
+        int red = 0;
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 300; ++x) red += drawn.Canvas()->Pixel(x, y) == clRed;
+        EXPECT_GT(red, 150) << "the outline is drawn";
+        // The saved chart holds the closed outline of the four corners.
+        TMemoryStream saved;
+        WriteChartStream(*chart, saved, true, false);
+        saved.SetPosition(0);
+        TComponent readOwner(nullptr);
+        auto* read = new TChart(&readOwner);
+        ReadChartStream(*read, saved);
+        ASSERT_EQ(read->SeriesCount(), 2);
+        EXPECT_EQ(read->GetSeries(1)->Count(), 5);
+    }
+}
+
 // Two lines that cross at a point they share: the crossing is listed once, not once for each
 // pair of segments that meet there.
 TEST_F(StatsChartTest, CrossPointsListACrossingAtASharedPointOnce) {

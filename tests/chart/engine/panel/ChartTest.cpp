@@ -507,14 +507,12 @@ TEST_F(ChartTest, CustomPositionedTitleAndLegendComeAfterTheSeriesAndTakeNoRoom)
     EXPECT_EQ(Chart->ChartRect(), before);  // the placed legend took nothing
 }
 
-// A legend beside the chart whose texts are wider than the chart should still show them within
-// the panel and beside the axis labels, not over them. A left or right legend is as wide as its
-// texts and is placed from the chart's edge with nothing to hold it inside the panel: with a
-// series title of about 270 pixels on a chart of 300, a right legend starts 90 pixels left of the
-// panel (its symbols and the start of its texts are cut off), lies over the left axis' labels,
-// and leaves the plot a single pixel wide (chart/engine/legend/ChartLegendLayout.cpp:275; the
-// mirror for a left legend runs off the right side).
-TEST(ChartLegendSpace, DISABLED_ALegendWiderThanTheChartStaysInsideThePanel) {
+// A legend beside the chart whose texts are wider than the chart still shows them within the
+// panel and beside the axis labels, not over them: its long texts are cut short so that it takes
+// at most half the chart's width. (Held by nothing, a series title of about 270 pixels on a chart
+// of 300 put a right legend's start 90 pixels left of the panel, over the left axis' labels,
+// with a plot a single pixel wide; a left legend ran off the right side.)
+TEST(ChartLegendSpace, ALegendWiderThanTheChartStaysInsideThePanel) {
     RegisterTestChartClasses();
     constexpr int W = 300, H = 200;
     const std::string wide = "A series title that is much longer than the chart is wide";
@@ -536,9 +534,13 @@ TEST(ChartLegendSpace, DISABLED_ALegendWiderThanTheChartStaysInsideThePanel) {
         }
         TBitmap target(W, H);
         chart->Draw(target.Canvas(), TRect{0, 0, W, H});
+        // The long title shows its start, cut short with an ellipsis.
         std::vector<TRect> legendTexts, otherTexts;
-        for (const TRecordedText& t : recorded.Texts())
-            (t.Text == wide || t.Text == "B" ? legendTexts : otherTexts).push_back(t.Box);
+        for (const TRecordedText& t : recorded.Texts()) {
+            const bool cut = t.Text.size() > 8 && t.Text.ends_with("...") &&
+                             wide.starts_with(t.Text.substr(0, t.Text.size() - 3));
+            (cut || t.Text == "B" ? legendTexts : otherTexts).push_back(t.Box);
+        }
         ASSERT_EQ(legendTexts.size(), 2u);
         ASSERT_FALSE(otherTexts.empty());  // the axis labels
         for (const TRect& box : legendTexts) {
@@ -555,13 +557,11 @@ TEST(ChartLegendSpace, DISABLED_ALegendWiderThanTheChartStaysInsideThePanel) {
 }
 
 // In an orthogonal 3-D view turned to the left (an ortho angle above 90) the walls' depth goes up
-// and to the left, and the chart makes room for it on its left side; the left axis' labels
-// should stay clear of the walls there as they do at the mirrored angle on the right. Instead the
-// labels are placed against the moved chart edge, on the back and left walls' slabs: at 135
-// degrees the labels 0 to 9 are drawn over the walls' colours, while at 45 degrees none is
-// (chart/engine/panel/ChartDraw.cpp:70 moves the chart's left edge by the depth, and the left
-// axis with its labels goes to that edge, where the walls now reach).
-TEST(ChartOrthogonalWalls, DISABLED_TheLeftAxisLabelsStayClearOfTheWallsTurnedEitherWay) {
+// and to the left, and the chart makes room for it on its left side; the left axis' labels stay
+// clear of the walls there as they do at the mirrored angle on the right: they go out past that
+// room, the axis line stays at the chart. (Placed against the moved chart edge, the labels 0 to
+// 9 were drawn over the back and left walls at 135 degrees.)
+TEST(ChartOrthogonalWalls, TheLeftAxisLabelsStayClearOfTheWallsTurnedEitherWay) {
     RegisterTestChartClasses();
     constexpr int W = 300, H = 220;
     for (const int angle : {45, 135}) {

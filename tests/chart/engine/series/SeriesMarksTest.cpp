@@ -2,19 +2,24 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <numbers>
 #include <string>
 #include <vector>
 
+#include "chart/engine/panel/Chart.h"
+#include "chart/engine/panel/ChartTitle.h"
 #include "chart/engine/series/Callout.h"
 #include "chart/engine/series/SeriesMarks.h"
 #include "chart/engine/series/SeriesMarksSymbol.h"
 #include "chart/foundation/ChartPen.h"
+#include "chart/foundation/TeeFont.h"
 #include "chart/foundation/TeeShadow.h"
 #include "platform/classes/ObjectText.h"
 #include "platform/classes/Reader.h"
 #include "platform/classes/Writer.h"
+#include "platform/graphics/Bitmap.h"
 #include "platform/rtl/Streams.h"
 #include "platform/rtl/Strings.h"
 #include "tests/chart/engine/ChartStubs.h"
@@ -441,6 +446,43 @@ TEST_F(SeriesMarksTest, MarkPartsFollowTheSeriesToAnotherChart) {
         EXPECT_EQ(part->ParentChart(), other);
     EXPECT_EQ(Marks.CalloutIfAny()->Chart(), other);
     item.SetColor(clRed);
+}
+
+// A see-through shadow is laid over the chart's buffer and leaves it as it was: each drawing of
+// the chart shows the same pixels, the first one too (the buffer's pixels kept another format
+// after the first blend, and every later drawing wrote its texts a shade apart).
+TEST(SeriesMarksPixels, ASeeThroughShadowDrawsTheSameChartEveryTime) {
+    RegisterTestChartClasses();
+    constexpr int W = 240, H = 160;
+    for (const int transparency : {0, 40}) {
+        SCOPED_TRACE(transparency);
+        TComponent form(nullptr);
+        auto* chart = new TChart(&form);
+        chart->SetBounds(0, 0, W, H);
+        chart->SetView3D(false);
+        // Texts smoothed on a coloured panel: the format of the buffer shows in their pixels.
+        chart->Title()->SetCaption("Emissivity 0123");
+        chart->Title()->Font()->SetSize(28);
+        chart->Title()->Font()->SetColor(RGB(40, 200, 90));
+        chart->SetColor(RGB(20, 30, 120));
+        auto* series = new TTestSeries(&form);
+        chart->AddSeries(series);
+        for (int i = 0; i < 5; ++i) series->AddXYPoint(i, 1 + i % 3);
+        series->Marks()->SetVisible(true);
+        series->Marks()->Shadow()->SetVisible(true);
+        series->Marks()->Shadow()->SetTransparency(transparency);
+        auto pixels = [&] {
+            TBitmap target(W, H);
+            target.SetPixelFormat(pf24bit);
+            chart->Draw(target.Canvas(), TRect{0, 0, W, H});
+            std::vector<uint8_t> bytes;
+            for (int y = 0; y < H; ++y)
+                bytes.insert(bytes.end(), target.ScanLine(y), target.ScanLine(y) + W * 3);
+            return bytes;
+        };
+        const std::vector<uint8_t> first = pixels();
+        EXPECT_TRUE(first == pixels()) << "the second drawing differs from the first";
+    }
 }
 
 }  // namespace

@@ -117,16 +117,13 @@ TEST(BarSeriesPixels, ABarIsClickedWhereItIsPainted) {
             }
 }
 
-// Turned and seen in perspective, the mouse is taken back onto the bars' front plane exactly: a
-// click still finds a bar where its front is painted, and not far beside it.
-// In 3-D a click on a bar should find the bar the user sees there, not one hidden behind it. The
-// chart asks the series from the last to the first, and a bar's click test takes its whole box as
-// drawn, top and side faces included, even where a bar of an earlier series covers that box:
-// behind a bar of the row in front, below a bar it hangs from when stacked negative values, or
-// beside it with the category axis inverted. A click on the covering bar then finds the hidden
-// one (chart/engine/standard/CustomBarSeries.cpp:280, asked first by
-// chart/engine/panel/ChartMouse.cpp:39).
-TEST(BarSeriesPixels, DISABLED_AClickInThreeDFindsTheBarInFrontNotTheOneHiddenBehindIt) {
+// In 3-D a click on a bar finds the bar the user sees there, not one hidden behind it. A bar's
+// click test takes its whole box as drawn, top and side faces included, also where a bar of
+// another series covers that box: behind a bar of the row in front, below a bar it hangs from
+// when stacked negative values, or beside it with the category axis inverted. The chart takes
+// the bar painted over the others there. (Asked from the last series to the first, it took the
+// hidden one.)
+TEST(BarSeriesPixels, AClickInThreeDFindsTheBarInFrontNotTheOneHiddenBehindIt) {
     RegisterTestChartClasses();
     struct TCase {
         const char* Name;
@@ -176,6 +173,8 @@ TEST(BarSeriesPixels, DISABLED_AClickInThreeDFindsTheBarInFrontNotTheOneHiddenBe
         }
 }
 
+// Turned and seen in perspective, the mouse is taken back onto the bars' front plane exactly: a
+// click still finds a bar where its front is painted, and not far beside it.
 TEST(BarSeriesPixels, ABarIsClickedWhereItIsPaintedInATurnedViewWithPerspective) {
     struct TView {
         int Rotation, Elevation, Perspective;
