@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QTabBar>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -41,6 +42,7 @@
 #include "platform/ui/TabControl.h"
 #include "platform/ui/TreeView.h"
 #include "tests/chart/editors/ChartPageFixture.h"
+#include "tests/chart/editors/EditorSteps.h"
 #include "tests/chart/editors/ModalRunner.h"
 #include "tests/platform/ui/UserInput.h"
 #include "tests/support/ControlLayout.h"
@@ -505,6 +507,26 @@ TEST_F(EditorShellTest, DISABLED_TheFirstKeyMovesInTheListTheTreeOrTheGridTheEdi
             }
         });
     }
+}
+
+// A tab of the series page chosen while a data-source kind's editor is being made stays chosen.
+// The user picks the kind and at once clicks "General": the page shows "Data Source" again, as
+// the timer that lays the new editor out brings that tab back whatever tab is active by then
+// (SeriesPageData.cpp:224, SeriesPageData.cpp:227-232).
+TEST_F(EditorShellTest, DISABLED_ATabChosenWhileASourceEditorIsMadeStaysChosen) {
+    Edit([&](TChartEditForm& f) {
+        ClickTab(f.MainPage, f.TabSeries);
+        TFormTeeSeries* page = f.SeriesPage();
+        ASSERT_NE(page, nullptr);
+        ClickTab(page->PageSeries, page->TabDataSource);
+        const int kind = page->CBDataSourcestyle->Items()->IndexOf(TShellSource::KindCaption());
+        ASSERT_GE(kind, 0);
+        Choose(page->CBDataSourcestyle, kind);
+        ASSERT_NE(page->DataSourceEditor(), nullptr);
+        ClickTab(page->PageSeries, page->TabGeneral);
+        QTest::qWait(20);  // the editor laid out
+        EXPECT_EQ(page->PageSeries->ActivePage(), page->TabGeneral);
+    });
 }
 
 }  // namespace
