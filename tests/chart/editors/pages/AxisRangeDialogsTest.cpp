@@ -222,4 +222,24 @@ TEST_F(AxisRangeDialogsTest, CancelInTheFormatDialogLeavesTheAxisFormatAlone) {
     EXPECT_EQ(saved.find("DateTimeFormat"), std::string::npos);
 }
 
+// The increment dialog opened on a date-time increment with a part of a second and left with OK
+// keeps that increment. It shows the custom increment to whole seconds (AxisEditorTexts.cpp:95
+// and :98), and OK reads back what it shows: a millisecond or half a second becomes 0 (the axis
+// then spaces its labels itself), 1.5 days and a quarter second lose the quarter second.
+TEST_F(AxisRangeDialogsTest, DISABLED_OkKeepsADateTimeIncrementWithAPartOfASecond) {
+    line->XValues().SetDateTime(true);
+    TChartAxis* bottom = chart->BottomAxis();
+    Open(bottom);
+    constexpr double second = 1.0 / 86400;
+    for (double increment : {second / 1000, second / 2, 1.5 + second / 4}) {
+        SCOPED_TRACE(increment / second);
+        bottom->SetIncrement(increment);
+        bottom->SetExactDateTime(false);
+        page->Reload();
+        InDialog<TAxisIncrement>(page->BIncre, [](TAxisIncrement& d) { Click(d.BOk); });
+        EXPECT_NEAR(bottom->Increment(), increment, second / 10000);
+    }
+    EXPECT_EQ(Shown(), std::vector<std::string>{});
+}
+
 }  // namespace
