@@ -479,4 +479,24 @@ TEST_F(EditorSeriesListTest, GroupsFollowTheMouseAndTheArrowKeys) {
     });
 }
 
+// A series whose type is changed while its group is shown stays in the list, chosen: it stays in
+// the group. Instead the list shows no row at all until the group is clicked again (and the
+// Title, Clone and Change buttons have no series): the list is refilled on the chart's swap
+// event while the group still names the old series (SeriesCreation.cpp:115-116), and not after
+// the group takes the new one (ChartListBox.cpp:547-555).
+TEST_F(EditorSeriesListTest, DISABLED_ASeriesChangedInTypeStaysInTheGroupShown) {
+    ShowHotAndColdGroups();
+    Edit([&](TChartEditForm& f) {
+        f.Groups->SetItemIndex(1);  // "Hot"
+        f.GroupsClick();
+        ASSERT_EQ(Rows(f.LBSeries), "Series2 ");
+        SelectRow(f.LBSeries, 0);
+        ChooseInGallery(f, f.BChangeTypeSeries, &TBarSeries::StaticClass());
+        ASSERT_EQ(ChartSeries(), "Series1:Line Series2:BarS ");
+        EXPECT_EQ(Rows(f.LBSeries), "Series2 ");
+        EXPECT_EQ(f.SelectedSeries(), chart->GetSeries(1));
+        EXPECT_TRUE(f.BRenameSeries->Enabled());
+    });
+}
+
 }  // namespace
