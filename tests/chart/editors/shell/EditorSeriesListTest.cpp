@@ -480,10 +480,11 @@ TEST_F(EditorSeriesListTest, GroupsFollowTheMouseAndTheArrowKeys) {
 }
 
 // A series whose type is changed while its group is shown stays in the list, chosen: it stays in
-// the group. Instead the list shows no row at all until the group is clicked again (and the
-// Title, Clone and Change buttons have no series): the list is refilled on the chart's swap
-// event while the group still names the old series (SeriesCreation.cpp:115-116), and not after
-// the group takes the new one (ChartListBox.cpp:547-555).
+// the group. Instead the list shows no row at all until the group is clicked again (and Title,
+// Clone and Change have no series): the chart's swap event refills the list while the group
+// still holds the old series (SeriesCreation.cpp:115-116, ChartListBox.cpp:290-291), the old
+// series' removal then takes that row, and nothing refills the list once the group holds the
+// new one (ChartListBox.cpp:547-555).
 TEST_F(EditorSeriesListTest, DISABLED_ASeriesChangedInTypeStaysInTheGroupShown) {
     ShowHotAndColdGroups();
     Edit([&](TChartEditForm& f) {
