@@ -242,4 +242,29 @@ TEST_F(AxisRangeDialogsTest, DISABLED_OkKeepsADateTimeIncrementWithAPartOfASecon
     EXPECT_EQ(Shown(), std::vector<std::string>{});
 }
 
+// The limit dialog opens ready for the new limit: the first keys typed replace the limit shown,
+// and Enter keeps it. The value (or date) edit has the focus but its text is not selected, so
+// the keys are added to it: "30.5" typed over a maximum of 16 stores 1630.5, and a date typed
+// over a date is refused as "01/03/190003/15/2023 00:00:00" (AxisPage.cpp:58-72 selects nothing;
+// the increment dialog does, AxisIncrementDialog.cpp:65-66).
+TEST_F(AxisRangeDialogsTest, DISABLED_TheFirstKeysTypedInTheLimitDialogReplaceTheLimit) {
+    Open(chart->LeftAxis());
+    InDialog<TAxisMaxMin>(page->BAxisMax, [](TAxisMaxMin& d) {
+        TypeKeys(d, "30.5");
+        TUserInput::Enter(&d);
+    });
+    EXPECT_EQ(chart->LeftAxis()->Maximum(), 30.5);
+
+    line->XValues().SetDateTime(true);
+    Open(chart->BottomAxis());
+    const double day = 45000;  // a whole day: the time shown stays midnight
+    InDialog<TAxisMaxMin>(page->BAxisMax, [&](TAxisMaxMin& d) {
+        ASSERT_EQ(d.EMinimum->Text(), TimeToStr(0));
+        TypeKeys(d, DateToStr(day));
+        TUserInput::Enter(&d);
+    });
+    EXPECT_EQ(chart->BottomAxis()->Maximum(), day);
+    EXPECT_EQ(Shown(), std::vector<std::string>{});
+}
+
 }  // namespace
