@@ -267,4 +267,21 @@ TEST_F(AxisRangeDialogsTest, DISABLED_TheFirstKeysTypedInTheLimitDialogReplaceTh
     EXPECT_EQ(Shown(), std::vector<std::string>{});
 }
 
+// The increment dialog opened on a custom date-time increment takes the first keys in its custom
+// edit, over the increment shown, as it does on a numeric axis and once "Custom" is chosen.
+// Instead the keys go nowhere: opened on "Custom", the dialog gives the edit neither the focus nor
+// a selection (AxisIncrementDialog.cpp:79-83), so "2" typed and Enter keep 1.5 days.
+TEST_F(AxisRangeDialogsTest, DISABLED_TheFirstKeysTypedInACustomDateTimeIncrementReplaceIt) {
+    line->XValues().SetDateTime(true);
+    chart->BottomAxis()->SetIncrement(1.5);
+    Open(chart->BottomAxis());
+    InDialog<TAxisIncrement>(page->BIncre, [](TAxisIncrement& d) {
+        ASSERT_EQ(d.RGIncrement->ItemIndex(), 1);
+        TypeKeys(d, "2");
+        TUserInput::Enter(&d);
+    });
+    EXPECT_EQ(chart->BottomAxis()->Increment(), 2.0);
+    EXPECT_EQ(Shown(), std::vector<std::string>{});
+}
+
 }  // namespace
