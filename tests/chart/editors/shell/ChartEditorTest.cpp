@@ -336,6 +336,47 @@ TEST_F(ChartEditorTest, ASeriesFreedElsewhereLeavesTheListsAndThePage) {
     });
 }
 
+// A series the workbench's run frees while the user types its new title in the rename box: the
+// text typed goes nowhere, and the other series keep their rows and titles. The list keeps the
+// series it asked about across the box and writes into it once the box is closed
+// (ChartListBox.cpp:565-579): with the list showing names the program ends there (a segmentation
+// fault at ChartListBox.cpp:571); with titles the title goes into freed memory (memcheck).
+TEST_F(ChartEditorTest, DISABLED_ASeriesFreedWhileItsTitleIsTypedTakesNoTitle) {
+    struct TRunDuringInput : TRecordingDialogService {
+        std::function<void()> During;
+        bool ExecuteInputQuery(const std::string& caption, const std::string& prompt,
+                               std::string& value) override {
+            if (During) During();
+            return TRecordingDialogService::ExecuteInputQuery(caption, prompt, value);
+        }
+    };
+    for (bool names : {false, true}) {
+        SCOPED_TRACE(names ? "names" : "titles");
+        auto* doomed = new TLineSeries(&window);
+        doomed->SetName("Series3");
+        chart->AddSeries(doomed);
+        TRunDuringInput run;
+        TDialogService* former = SetDialogService(&run);
+        run.During = [&] { TObject::Free(doomed); };
+        run.InputAnswers.push_back(std::string("Radiance"));
+        Edit([&](TChartEditForm& f) {
+            f.LBSeries->SetShowNames(names);
+            f.LBSeries->SelectSeries(2);
+            f.LBSeriesRefreshButtons();
+            ASSERT_EQ(f.SelectedSeries(), doomed);
+            Click(f.BRenameSeries);
+            ASSERT_EQ(chart->SeriesCount(), 2);
+            ASSERT_EQ(f.LBSeries->Count(), 2);
+            EXPECT_EQ(f.LBSeries->Items()->Strings(0), "Series1");
+            EXPECT_EQ(f.LBSeries->Items()->Strings(1), "Series2");
+        });
+        SetDialogService(former);
+        for (TChartSeries* kept :
+             {static_cast<TChartSeries*>(line), static_cast<TChartSeries*>(points)})
+            EXPECT_EQ(kept->Title(), "") << kept->Name();
+    }
+}
+
 TEST_F(ChartEditorTest, RevisitingTheLegendKeepsOneSymbolEditor) {
     Edit([&](TChartEditForm& f) {
         for (int visit = 0; visit < 3; ++visit) {
