@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <numbers>
 #include <optional>
+#include <utility>
 
 #include "chart/editors/dialogs/AxisIncrementDialog.h"
 #include "chart/editors/dialogs/PenDialog.h"
@@ -375,6 +376,38 @@ TEST_F(ChartEditorTest, DISABLED_ASeriesFreedWhileItsTitleIsTypedTakesNoTitle) {
              {static_cast<TChartSeries*>(line), static_cast<TChartSeries*>(points)})
             EXPECT_EQ(kept->Title(), "") << kept->Name();
     }
+}
+
+// A series the workbench's run frees while "Delete Series1 ?" is asked: Yes deletes nothing else.
+// Instead the series that took the freed one's place in the list, never asked about, is deleted
+// too: the list asks about the selected series, then reads the selection again once the question
+// is answered (ChartListBox.cpp:504-515).
+TEST_F(ChartEditorTest, DISABLED_YesDeletesOnlyTheSeriesAskedAbout) {
+    struct TRunDuringMessage : TRecordingDialogService {
+        std::function<void()> During;
+        TModalResult MessageBox(const std::string& text, const std::string& caption,
+                                TMsgDlgType type, TMsgDlgButtons buttons) override {
+            if (During) std::exchange(During, nullptr)();
+            return TRecordingDialogService::MessageBox(text, caption, type, buttons);
+        }
+    };
+    ce->Options = TChartEditor(nullptr).Options;  // Delete offered, and asking first
+    TRunDuringMessage run;
+    TDialogService* former = SetDialogService(&run);
+    run.During = [&] {
+        TObject::Free(line);
+        line = nullptr;
+    };
+    run.Answers.push_back(mrYes);
+    Edit([&](TChartEditForm& f) {
+        ASSERT_EQ(f.SelectedSeries(), line);
+        Click(f.BDeleteSeries);
+        ASSERT_EQ(run.Messages.size(), 1u);
+        EXPECT_EQ(run.Messages[0].Text, "Delete Series1 ?");
+    });
+    SetDialogService(former);
+    ASSERT_EQ(chart->SeriesCount(), 1);
+    EXPECT_EQ(chart->GetSeries(0), points);
 }
 
 TEST_F(ChartEditorTest, RevisitingTheLegendKeepsOneSymbolEditor) {
