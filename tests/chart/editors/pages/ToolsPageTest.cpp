@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QListWidget>
 #include <QTabBar>
+#include <utility>
 
 #include "chart/editors/gallery/ToolsGallery.h"
 #include "chart/editors/pages/ToolsPage.h"
@@ -224,6 +225,36 @@ TEST_F(ToolsPageTest, DeletingSelectsThePreviousOrTheLastTool) {
         TObject::Free(page);
         dialogs.Messages.clear();
     }
+}
+
+// A tool freed elsewhere while "Delete Annotation ?" is asked: Yes deletes nothing else, and the
+// page lists what is left. Instead the page frees the tool it asked about a second time: it
+// keeps the tool across the question and frees it once Yes comes: a segmentation fault at
+// ToolsPage.cpp:273 (the tool taken at :267, before the question at :269).
+TEST_F(ToolsPageTest, DISABLED_AToolFreedWhileItsDeletionIsAskedIsNotFreedAgain) {
+    struct TFreeDuringMessage : TRecordingDialogService {
+        std::function<void()> During;
+        TModalResult MessageBox(const std::string& text, const std::string& caption,
+                                TMsgDlgType type, TMsgDlgButtons buttons) override {
+            if (During) std::exchange(During, nullptr)();
+            return TRecordingDialogService::MessageBox(text, caption, type, buttons);
+        }
+    };
+    TNoteTool* a = AddTool<TNoteTool>("A");
+    AddTool<TNoteTool>("B");
+    ShowPage();
+    page->LBTools->SetItemIndex(0);
+    page->LBToolsClick();
+    TFreeDuringMessage elsewhere;
+    TDialogService* former = SetDialogService(&elsewhere);
+    elsewhere.During = [a] { TObject::Free(a); };
+    elsewhere.Answers = {mrYes};
+    Click(page->BDelete);
+    SetDialogService(former);
+    ASSERT_EQ(elsewhere.Messages.size(), 1u);
+    ASSERT_EQ(chart->Tools().Count(), 1);
+    EXPECT_EQ(chart->Tools()[0]->Name(), "B");
+    EXPECT_EQ(Listed(), std::vector<std::string>{"Annotation"});
 }
 
 TEST_F(ToolsPageTest, MovingKeepsTheListTheChartAndTheStoredOrderTogether) {
