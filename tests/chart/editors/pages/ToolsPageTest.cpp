@@ -231,7 +231,7 @@ TEST_F(ToolsPageTest, DeletingSelectsThePreviousOrTheLastTool) {
 // page lists what is left. Instead the page frees the tool it asked about a second time: it
 // keeps the tool across the question and frees it once Yes comes: a segmentation fault at
 // ToolsPage.cpp:273 (the tool taken at :267, before the question at :269).
-TEST_F(ToolsPageTest, DISABLED_AToolFreedWhileItsDeletionIsAskedIsNotFreedAgain) {
+TEST_F(ToolsPageTest, AToolFreedWhileItsDeletionIsAskedIsNotFreedAgain) {
     struct TFreeDuringMessage : TRecordingDialogService {
         std::function<void()> During;
         TModalResult MessageBox(const std::string& text, const std::string& caption,
