@@ -342,7 +342,7 @@ TEST_F(ChartEditorTest, ASeriesFreedElsewhereLeavesTheListsAndThePage) {
 // series it asked about across the box and writes into it once the box is closed
 // (ChartListBox.cpp:565-579): with the list showing names the program ends there (a segmentation
 // fault at ChartListBox.cpp:571); with titles the title goes into freed memory (memcheck).
-TEST_F(ChartEditorTest, DISABLED_ASeriesFreedWhileItsTitleIsTypedTakesNoTitle) {
+TEST_F(ChartEditorTest, ASeriesFreedWhileItsTitleIsTypedTakesNoTitle) {
     struct TRunDuringInput : TRecordingDialogService {
         std::function<void()> During;
         bool ExecuteInputQuery(const std::string& caption, const std::string& prompt,
@@ -382,7 +382,7 @@ TEST_F(ChartEditorTest, DISABLED_ASeriesFreedWhileItsTitleIsTypedTakesNoTitle) {
 // Instead the series that took the freed one's place in the list, never asked about, is deleted
 // too: the list asks about the selected series, then reads the selection again once the question
 // is answered (ChartListBox.cpp:504-515).
-TEST_F(ChartEditorTest, DISABLED_YesDeletesOnlyTheSeriesAskedAbout) {
+TEST_F(ChartEditorTest, YesDeletesOnlyTheSeriesAskedAbout) {
     struct TRunDuringMessage : TRecordingDialogService {
         std::function<void()> During;
         TModalResult MessageBox(const std::string& text, const std::string& caption,
