@@ -485,7 +485,7 @@ TEST_F(EditorSeriesListTest, GroupsFollowTheMouseAndTheArrowKeys) {
 // still holds the old series (SeriesCreation.cpp:115-116, ChartListBox.cpp:290-291), the old
 // series' removal then takes that row, and nothing refills the list once the group holds the
 // new one (ChartListBox.cpp:547-555).
-TEST_F(EditorSeriesListTest, DISABLED_ASeriesChangedInTypeStaysInTheGroupShown) {
+TEST_F(EditorSeriesListTest, ASeriesChangedInTypeStaysInTheGroupShown) {
     ShowHotAndColdGroups();
     Edit([&](TChartEditForm& f) {
         f.Groups->SetItemIndex(1);  // "Hot"
