@@ -513,7 +513,7 @@ TEST_F(EditorShellTest, DISABLED_TheFirstKeyMovesInTheListTheTreeOrTheGridTheEdi
 // The user picks the kind and at once clicks "General": the page shows "Data Source" again, as
 // the timer that lays the new editor out brings that tab back whatever tab is active by then
 // (SeriesPageData.cpp:224, SeriesPageData.cpp:227-232).
-TEST_F(EditorShellTest, DISABLED_ATabChosenWhileASourceEditorIsMadeStaysChosen) {
+TEST_F(EditorShellTest, ATabChosenWhileASourceEditorIsMadeStaysChosen) {
     Edit([&](TChartEditForm& f) {
         ClickTab(f.MainPage, f.TabSeries);
         TFormTeeSeries* page = f.SeriesPage();
