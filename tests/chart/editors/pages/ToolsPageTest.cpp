@@ -27,6 +27,7 @@
 #include "platform/ui/RecordingDialogService.h"
 #include "platform/ui/SpeedButton.h"
 #include "platform/ui/TabControl.h"
+#include "tests/chart/editors/ActDuringQuestion.h"
 #include "tests/chart/editors/LibraryStartup.h"
 #include "tests/chart/editors/ModalRunner.h"
 #include "tests/platform/ui/UserInput.h"
@@ -227,25 +228,15 @@ TEST_F(ToolsPageTest, DeletingSelectsThePreviousOrTheLastTool) {
     }
 }
 
-// A tool freed elsewhere while "Delete Annotation ?" is asked: Yes deletes nothing else, and the
-// page lists what is left. Instead the page frees the tool it asked about a second time: it
-// keeps the tool across the question and frees it once Yes comes: a segmentation fault at
-// ToolsPage.cpp:273 (the tool taken at :267, before the question at :269).
+// A tool freed elsewhere while "Delete Annotation ?" is asked: Yes frees nothing (the tool asked
+// about is not freed a second time), and the page lists what is left.
 TEST_F(ToolsPageTest, AToolFreedWhileItsDeletionIsAskedIsNotFreedAgain) {
-    struct TFreeDuringMessage : TRecordingDialogService {
-        std::function<void()> During;
-        TModalResult MessageBox(const std::string& text, const std::string& caption,
-                                TMsgDlgType type, TMsgDlgButtons buttons) override {
-            if (During) std::exchange(During, nullptr)();
-            return TRecordingDialogService::MessageBox(text, caption, type, buttons);
-        }
-    };
     TNoteTool* a = AddTool<TNoteTool>("A");
     AddTool<TNoteTool>("B");
     ShowPage();
     page->LBTools->SetItemIndex(0);
     page->LBToolsClick();
-    TFreeDuringMessage elsewhere;
+    TActDuringQuestion elsewhere;
     TDialogService* former = SetDialogService(&elsewhere);
     elsewhere.During = [a] { TObject::Free(a); };
     elsewhere.Answers = {mrYes};

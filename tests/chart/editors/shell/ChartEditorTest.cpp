@@ -54,6 +54,7 @@
 #include "platform/ui/RadioGroup.h"
 #include "platform/ui/RecordingDialogService.h"
 #include "platform/ui/UpDown.h"
+#include "tests/chart/editors/ActDuringQuestion.h"
 #include "tests/chart/editors/ChartPageFixture.h"
 #include "tests/chart/editors/ModalRunner.h"
 #include "tests/platform/ui/UserInput.h"
@@ -338,25 +339,15 @@ TEST_F(ChartEditorTest, ASeriesFreedElsewhereLeavesTheListsAndThePage) {
 }
 
 // A series the workbench's run frees while the user types its new title in the rename box: the
-// text typed goes nowhere, and the other series keep their rows and titles. The list keeps the
-// series it asked about across the box and writes into it once the box is closed
-// (ChartListBox.cpp:565-579): with the list showing names the program ends there (a segmentation
-// fault at ChartListBox.cpp:571); with titles the title goes into freed memory (memcheck).
+// text typed goes nowhere (not into the freed series), and the other series keep their rows and
+// titles, with the list showing names or titles.
 TEST_F(ChartEditorTest, ASeriesFreedWhileItsTitleIsTypedTakesNoTitle) {
-    struct TRunDuringInput : TRecordingDialogService {
-        std::function<void()> During;
-        bool ExecuteInputQuery(const std::string& caption, const std::string& prompt,
-                               std::string& value) override {
-            if (During) During();
-            return TRecordingDialogService::ExecuteInputQuery(caption, prompt, value);
-        }
-    };
     for (bool names : {false, true}) {
         SCOPED_TRACE(names ? "names" : "titles");
         auto* doomed = new TLineSeries(&window);
         doomed->SetName("Series3");
         chart->AddSeries(doomed);
-        TRunDuringInput run;
+        TActDuringQuestion run;
         TDialogService* former = SetDialogService(&run);
         run.During = [&] { TObject::Free(doomed); };
         run.InputAnswers.push_back(std::string("Radiance"));
@@ -378,21 +369,11 @@ TEST_F(ChartEditorTest, ASeriesFreedWhileItsTitleIsTypedTakesNoTitle) {
     }
 }
 
-// A series the workbench's run frees while "Delete Series1 ?" is asked: Yes deletes nothing else.
-// Instead the series that took the freed one's place in the list, never asked about, is deleted
-// too: the list asks about the selected series, then reads the selection again once the question
-// is answered (ChartListBox.cpp:504-515).
+// A series the workbench's run frees while "Delete Series1 ?" is asked: Yes deletes nothing else,
+// not the series that took the freed one's place in the list, never asked about.
 TEST_F(ChartEditorTest, YesDeletesOnlyTheSeriesAskedAbout) {
-    struct TRunDuringMessage : TRecordingDialogService {
-        std::function<void()> During;
-        TModalResult MessageBox(const std::string& text, const std::string& caption,
-                                TMsgDlgType type, TMsgDlgButtons buttons) override {
-            if (During) std::exchange(During, nullptr)();
-            return TRecordingDialogService::MessageBox(text, caption, type, buttons);
-        }
-    };
     ce->Options = TChartEditor(nullptr).Options;  // Delete offered, and asking first
-    TRunDuringMessage run;
+    TActDuringQuestion run;
     TDialogService* former = SetDialogService(&run);
     run.During = [&] {
         TObject::Free(line);

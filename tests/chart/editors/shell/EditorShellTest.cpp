@@ -509,10 +509,9 @@ TEST_F(EditorShellTest, DISABLED_TheFirstKeyMovesInTheListTheTreeOrTheGridTheEdi
     }
 }
 
-// A tab of the series page chosen while a data-source kind's editor is being made stays chosen.
-// The user picks the kind and at once clicks "General": the page shows "Data Source" again, as
-// the timer that lays the new editor out brings that tab back whatever tab is active by then
-// (SeriesPageData.cpp:224, SeriesPageData.cpp:227-232).
+// A tab of the series page chosen while a data-source kind's editor is being made stays chosen:
+// the user picks the kind and at once clicks "General", and the timer that lays the new editor
+// out does not bring "Data Source" back.
 TEST_F(EditorShellTest, ATabChosenWhileASourceEditorIsMadeStaysChosen) {
     Edit([&](TChartEditForm& f) {
         ClickTab(f.MainPage, f.TabSeries);
