@@ -36,6 +36,7 @@
 #include "platform/ui/RecordingDialogService.h"
 #include "platform/ui/SpeedButton.h"
 #include "platform/ui/TabControl.h"
+#include "tests/chart/editors/ActDuringQuestion.h"
 #include "tests/chart/editors/ChartPageFixture.h"
 #include "tests/chart/editors/EditorSteps.h"
 #include "tests/chart/editors/MenuChoice.h"
@@ -479,12 +480,49 @@ TEST_F(EditorSeriesListTest, GroupsFollowTheMouseAndTheArrowKeys) {
     });
 }
 
+// A group the program frees while the user types its new name or is asked to delete it: the
+// answer renames or deletes nothing (least of all the other group), and the groups list shows
+// the group left. Likewise a chart freed while a new group's name is typed gets no group.
+TEST_F(EditorSeriesListTest, AGroupFreedWhileAskedAboutTakesNoAnswer) {
+    struct TCase {
+        const char* what;
+        TButton* TChartEditForm::*button;
+    };
+    for (const TCase& c : {TCase{"rename", &TChartEditForm::BRenameGroup},
+                           TCase{"delete", &TChartEditForm::BDeleteGroup}}) {
+        SCOPED_TRACE(c.what);
+        chart->SeriesGroups()->Clear();
+        ShowHotAndColdGroups();
+        TActDuringQuestion run;
+        run.During = [&] { TObject::Free(chart->SeriesGroups()->GetGroup(0)); };
+        run.InputAnswers = {std::string("Warm")};
+        run.Answers = {mrYes};
+        Edit([&](TChartEditForm& f) {
+            f.Groups->SetItemIndex(1);  // "Hot"
+            f.GroupsClick();
+            Click(f.*c.button);
+            ASSERT_EQ(run.Messages.size() + run.InputQueries.size(), 1u);
+            ASSERT_EQ(chart->SeriesGroups()->Count(), 1);
+            EXPECT_EQ(chart->SeriesGroups()->GetGroup(0)->Name(), "Cold");
+            EXPECT_EQ(GroupRows(f.Groups), "(all)+ Cold+ ");
+        });
+    }
+    TActDuringQuestion run;
+    run.During = [&] {
+        TObject::Free(chart);
+        chart = nullptr;
+    };
+    run.InputAnswers = {std::string("Warm")};
+    Edit([&](TChartEditForm& f) {
+        Click(f.BAddGroup);
+        EXPECT_EQ(run.InputQueries.size(), 1u);
+        EXPECT_EQ(f.Chart(), nullptr);
+    });
+}
+
 // A series whose type is changed while its group is shown stays in the list, chosen: it stays in
-// the group. Instead the list shows no row at all until the group is clicked again (and Title,
-// Clone and Change have no series): the chart's swap event refills the list while the group
-// still holds the old series (SeriesCreation.cpp:115-116, ChartListBox.cpp:290-291), the old
-// series' removal then takes that row, and nothing refills the list once the group holds the
-// new one (ChartListBox.cpp:547-555).
+// the group. The list refills on the chart's swap event, and must find the new series in the
+// group by then: else it shows no row until the group is clicked again.
 TEST_F(EditorSeriesListTest, ASeriesChangedInTypeStaysInTheGroupShown) {
     ShowHotAndColdGroups();
     Edit([&](TChartEditForm& f) {
