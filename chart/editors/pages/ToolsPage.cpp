@@ -268,11 +268,9 @@ void TFormTeeTools::BDeleteClick() {
     TTeeCustomTool* tool = SelectedTool();
     if (!tool) return;
     const int deleted = LBTools->ItemIndex();
-    {
-        // The program may free the tool while the question is open: Yes then frees nothing.
-        const TComponentWatch watch(*tool, [&tool] { tool = nullptr; });
-        if (!ConfirmDelete(LBTools->Items()->Get(deleted), LBTools)) return;
-    }
+    // The program may free the tool while the question is open: Yes then frees nothing.
+    if (!WhileWatched(tool, [&] { return ConfirmDelete(LBTools->Items()->Get(deleted), LBTools); }))
+        return;
     if (tool) {
         if (OnToolDeleted) OnToolDeleted(tool);
         FreeToolEditor();  // it edits the tool: it goes first

@@ -396,7 +396,9 @@ void TChartListBox::DblClick() {
         ChangeTypeOfSelected();
     } else if (section == clsColor && EnableChangeColor && series && series->UseSeriesColor) {
         TColor color = series->SeriesColor();
-        if (EditColorVar(this, color) && color != series->SeriesColor()) {
+        // The program may free the series while the colour is chosen: it then goes nowhere.
+        const bool chosen = WhileWatched(series, [&] { return EditColorVar(this, color); });
+        if (chosen && series && color != series->SeriesColor()) {
             series->SetSeriesColor(color);
             series->SetColorEachPoint(false);
             if (OnChangeColor) OnChangeColor(this, series);
@@ -570,12 +572,10 @@ bool TChartListBox::RenameSelected() {
     if (!series) return false;
     const std::string before = FShowNames ? series->Name() : DisplayTitle(series);
     std::string text = before;
-    bool typed = false;
-    {
-        // The program may free the series while its title is typed: the text then goes nowhere.
-        const TComponentWatch watch(*series, [&series] { series = nullptr; });
-        typed = InputQuery("Change Series Title", "New Series Title:", text) && !text.empty();
-    }
+    // The program may free the series while its title is typed: the text then goes nowhere.
+    const bool typed = WhileWatched(series, [&text] {
+        return InputQuery("Change Series Title", "New Series Title:", text) && !text.empty();
+    });
     if (!series) return false;
     // Other series may have come or gone meanwhile: the row is found again.
     const int row = Items()->IndexOfObject(series);

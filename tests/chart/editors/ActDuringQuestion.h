@@ -1,10 +1,11 @@
 #pragma once
 // Dialogs answered as recorded, by a user who takes a while: the action runs once, as the next
-// message box or input box opens, and stands for what the program does meanwhile (a run that
-// frees a series, another window that deletes a tool or a group).
+// message box, input box or colour dialog opens, and stands for what the program does meanwhile (a
+// run that frees a series, another window that deletes a tool or a group).
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/ui/RecordingDialogService.h"
 
@@ -21,6 +22,10 @@ public:
                            std::string& value) override {
         Act();
         return TRecordingDialogService::ExecuteInputQuery(caption, prompt, value);
+    }
+    bool ExecuteColorDialog(TColor& color, std::vector<TColor>& customColors) override {
+        Act();
+        return TRecordingDialogService::ExecuteColorDialog(color, customColors);
     }
 
 private:

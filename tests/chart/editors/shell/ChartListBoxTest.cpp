@@ -21,6 +21,7 @@
 #include "platform/ui/Mouse.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/RecordingDialogService.h"
+#include "tests/chart/editors/ActDuringQuestion.h"
 #include "tests/platform/ui/UserInput.h"
 
 namespace {
@@ -255,6 +256,23 @@ TEST(ChartListBox, ColourBoxDoubleClickEditsTheSeriesColour) {
     EXPECT_EQ(f.series[1]->SeriesColor(), clRed);
     EXPECT_FALSE(f.series[1]->ColorEachPoint());
     EXPECT_EQ(f.log, std::vector<std::string>{"colour B"});
+}
+
+// A series the program frees while the user chooses its colour: the colour goes nowhere, the
+// other series keep theirs, and no colour change is told.
+TEST(ChartListBox, ASeriesFreedWhileItsColourIsChosenTakesNoColour) {
+    TListFixture f;
+    f.Show();
+    const QPoint box = f.At(1, 55);
+    TUserInput().Click(&f.form, box);
+    TActDuringQuestion run;
+    run.During = [&] { TObject::Free(f.series[1]); };
+    run.ColorAnswers.push_back(clRed);
+    TUserInput().DoubleClick(&f.form, box);
+    EXPECT_EQ(f.Rows(), "AC");
+    EXPECT_EQ(f.series[0]->SeriesColor(), clBlue);
+    EXPECT_EQ(f.series[2]->SeriesColor(), clBlue);
+    EXPECT_TRUE(f.log.empty());
 }
 
 TEST(ChartListBox, RenamingToTheComponentNameClearsTheTitle) {
