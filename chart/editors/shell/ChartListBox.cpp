@@ -550,8 +550,13 @@ void TChartListBox::ChangeTypeOfSelected() {
     std::vector<TChartSeries*> chosen = ChosenSeries();
     if (chosen.empty()) return;
     TChartSeries* first = chosen.front();
-    TClass newClass = TeeChangeGalleryProc(Owner(), first);
-    chosen.front() = first;
+    // The gallery changes the first series itself; the program may free the others while it is
+    // open: the type chosen goes to those left.
+    const TComponentWatch others(std::vector<TComponent*>(chosen.begin() + 1, chosen.end()),
+                                 nullptr);
+    const TClass newClass = TeeChangeGalleryProc(Owner(), first);
+    chosen = {first};
+    for (TComponent* s : others.Survivors()) chosen.push_back(static_cast<TChartSeries*>(s));
     if (newClass)
         for (size_t i = 1; i < chosen.size(); ++i) ChangeSeriesClass(chosen[i], newClass);
     if (MultiSelect())

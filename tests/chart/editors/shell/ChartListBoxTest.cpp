@@ -468,6 +468,24 @@ TEST(ChartListBox, GalleryAddsSeriesAndChangesTheTypeOfTheSelectedOnes) {
     EXPECT_TRUE(f.list->Selected(2));
 }
 
+// A chosen series the program frees while the gallery is open: the type chosen goes to the
+// series left, and they stay selected.
+TEST(ChartListBox, ASeriesFreedWhileTheGalleryIsOpenTakesNoType) {
+    TListFixture f;
+    THooks hooks(nullptr, [&f](TComponent*, TChartSeries*& series) -> TClass {
+        TObject::Free(f.series[2]);
+        ChangeSeriesClass(series, &TPointSeries::StaticClass());
+        return &TPointSeries::StaticClass();
+    });
+    for (int i = 0; i < f.list->Count(); ++i) f.list->SetSelected(i, i != 1);
+    f.list->ChangeTypeOfSelected();
+    EXPECT_EQ(f.ChartOrder(), "AB");
+    EXPECT_EQ(f.chart->GetSeries(0)->ClassName(), "TPointSeries");
+    EXPECT_EQ(f.chart->GetSeries(1)->ClassName(), "TLineSeries");
+    EXPECT_TRUE(f.list->Selected(0));
+    EXPECT_FALSE(f.list->Selected(1));
+}
+
 TEST(ChartListBox, WithoutTheGalleryAddAndChangeTypeDoNothing) {
     TListFixture f;
     EXPECT_EQ(f.list->AddSeries(), nullptr);
