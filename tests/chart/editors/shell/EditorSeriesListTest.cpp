@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QTest>
 #include <QWindow>
+#include <functional>
 
 #include "chart/editors/dialogs/ShapeEditor.h"
 #include "chart/editors/gallery/GalleryPanel.h"
@@ -72,9 +73,12 @@ struct EditorSeriesListTest : ::testing::Test {
     }
     void Edit(const std::function<void(TChartEditForm&)>& act) { EditChart(ce, act); }
     // The gallery opened by a click on button: the sample of seriesClass, then OK (none: Cancel).
-    static void ChooseInGallery(TChartEditForm& f, TButton* button, TClass seriesClass) {
+    // While the gallery shows, during stands for what the program does meanwhile.
+    static void ChooseInGallery(TChartEditForm& f, TButton* button, TClass seriesClass,
+                                const std::function<void()>& during = nullptr) {
         // The list asks the gallery, which its owner owns.
-        TModalRunner<TTeeGallery> gallery(f.LBSeries->Owner(), [seriesClass](TTeeGallery& g) {
+        TModalRunner<TTeeGallery> gallery(f.LBSeries->Owner(), [&](TTeeGallery& g) {
+            if (during) during();
             TChartList& charts = g.ChartGalleryPanel1->Charts();
             for (int i = 0; seriesClass && i < charts.Count(); ++i) {
                 if (&charts[i]->GetSeries(0)->ClassType() != seriesClass) continue;
@@ -517,6 +521,18 @@ TEST_F(EditorSeriesListTest, AGroupFreedWhileAskedAboutTakesNoAnswer) {
         Click(f.BAddGroup);
         EXPECT_EQ(run.InputQueries.size(), 1u);
         EXPECT_EQ(f.Chart(), nullptr);
+    });
+}
+
+// The series whose type is being chosen, freed by the program while the gallery shows: OK changes
+// nothing else, and the list shows the series left.
+TEST_F(EditorSeriesListTest, ASeriesFreedWhileItsTypeIsChosenIsNotChanged) {
+    Edit([&](TChartEditForm& f) {
+        SelectRow(f.LBSeries, 0);
+        ChooseInGallery(f, f.BChangeTypeSeries, &TBarSeries::StaticClass(),
+                        [&] { TObject::Free(chart->GetSeries(0)); });
+        EXPECT_EQ(ChartSeries(), "Series2:Line ");
+        EXPECT_EQ(Rows(f.LBSeries), "Series2 ");
     });
 }
 
