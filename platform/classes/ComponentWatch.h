@@ -28,3 +28,11 @@ private:
     std::vector<TComponent*> FWatched;  // a freed one becomes null
     TGone FGone;
 };
+
+// Runs act (a modal question, most often) with the component watched: when something frees the
+// component meanwhile, the pointer is null afterwards. Returns what act returns.
+template <class T, class Act>
+auto WhileWatched(T*& component, Act act) {
+    const TComponentWatch watch(*component, [&component] { component = nullptr; });
+    return act();
+}

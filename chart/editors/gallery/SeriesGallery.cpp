@@ -20,6 +20,7 @@
 #include "chart/foundation/EditorHooks.h"
 #include "chart/foundation/EditorOptions.h"
 #include "chart/foundation/LibraryTexts.h"
+#include "platform/classes/ComponentWatch.h"
 #include "platform/rtl/ValueGuard.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CheckBox.h"
@@ -244,10 +245,13 @@ TChartSeries* AddSeriesFromGallery(TComponent* owner, TCustomAxisPanel* chart,
 
 TClass ChangeSeriesTypeFromGallery(TComponent* owner, TChartSeries*& series) {
     TCustomAxisPanel* chart = series->ParentChart();
+    if (!chart) return &series->ClassType();
     TGalleryChoice choice;
-    if (!chart || !ShowSeriesGallery(owner, series, chart, false, true, choice))
-        return &series->ClassType();
-    ChangeSeriesToChoice(series, choice);
+    // The program may free the series while the gallery is open: nothing is changed then.
+    const bool chosen = WhileWatched(
+        series, [&] { return ShowSeriesGallery(owner, series, chart, false, true, choice); });
+    if (!series) return nullptr;
+    if (chosen) ChangeSeriesToChoice(series, choice);
     return &series->ClassType();
 }
 

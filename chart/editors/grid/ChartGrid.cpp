@@ -9,6 +9,7 @@
 #include "chart/engine/series/ChartSeries.h"
 #include "chart/engine/standard/BarSeries.h"
 #include "chart/foundation/ColorEditing.h"
+#include "platform/classes/ComponentWatch.h"
 #include "platform/classes/Publisher.h"
 #include "platform/graphics/Canvas.h"
 
@@ -530,7 +531,9 @@ void TCustomChartGrid::EditCurrentColor() {
     TColor color = clNone;
     if (TChartSeries* series = CurrentCellColor(color)) {
         const TColor before = color;
-        if (EditColorVar(this, color) && color != before) SetPointColor(series, color);
+        // The program may free the series while the colour is chosen: it then goes nowhere.
+        const bool chosen = WhileWatched(series, [&] { return EditColorVar(this, color); });
+        if (chosen && series && color != before) SetPointColor(series, color);
         return;
     }
     if (!AllowInsertSeries() || !Chart()) return;
@@ -671,8 +674,8 @@ void TCustomChartGrid::DblClick() {
     if (HeaderColorEdit) {
         if (TChartSeries* series = SymbolAt(FMouse.X, FMouse.Y)) {
             TColor color = series->SeriesColor();
-            if (EditColorVar(this, color) && color != series->SeriesColor())
-                series->SetSeriesColor(color);
+            const bool chosen = WhileWatched(series, [&] { return EditColorVar(this, color); });
+            if (chosen && series && color != series->SeriesColor()) series->SetSeriesColor(color);
             return;
         }
     }

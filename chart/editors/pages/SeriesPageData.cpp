@@ -226,6 +226,8 @@ void TFormTeeSeries::EmbedSourceEditor(TForm* editor) {
 
 void TFormTeeSeries::Timer1Timer() {
     Timer1->SetEnabled(false);
+    // A tab the user chose meanwhile stays: the editor is laid out when its tab comes back.
+    if (PageSeries->ActivePage() != TabDataSource) return;
     // Leaving the tab and coming back lays the new editor out at the tab's final size.
     PageSeries->SetActivePage(nullptr);
     PageSeries->SetActivePage(TabDataSource);

@@ -11,6 +11,7 @@
 #include "chart/foundation/ComponentNames.h"
 #include "chart/foundation/EditorHooks.h"
 #include "platform/classes/ClassRegistry.h"
+#include "platform/classes/ComponentWatch.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CheckBox.h"
@@ -266,11 +267,15 @@ void TFormTeeTools::BAddClick() {
 void TFormTeeTools::BDeleteClick() {
     TTeeCustomTool* tool = SelectedTool();
     if (!tool) return;
-    if (!ConfirmDelete(LBTools->Items()->Get(LBTools->ItemIndex()), LBTools)) return;
     const int deleted = LBTools->ItemIndex();
-    if (OnToolDeleted) OnToolDeleted(tool);
-    FreeToolEditor();  // it edits the tool: it goes first
-    TObject::Free(tool);
+    // The program may free the tool while the question is open: Yes then frees nothing.
+    if (!WhileWatched(tool, [&] { return ConfirmDelete(LBTools->Items()->Get(deleted), LBTools); }))
+        return;
+    if (tool) {
+        if (OnToolDeleted) OnToolDeleted(tool);
+        FreeToolEditor();  // it edits the tool: it goes first
+        TObject::Free(tool);
+    }
     FillTools();
     // The item before the deleted one, except near the top, where the last one is taken.
     const int count = LBTools->Count();

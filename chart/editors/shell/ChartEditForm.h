@@ -185,6 +185,9 @@ private:
     // The groups list's row of the first group (1 with the "(all)" row, else 0).
     int FirstGroupRow() const;
     TSeriesGroup* GroupOfRow(int row) const;
+    // The group numbered id once a question about it is answered; none, with the rows filled
+    // again, when it or the chart went meanwhile.
+    TSeriesGroup* GroupAfterQuestion(int id);
     void ReadStoredOptions();
     void WriteStoredOptions();
     void ApplyHiddenTabs();

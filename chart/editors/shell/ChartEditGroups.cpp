@@ -131,24 +131,41 @@ void TChartEditForm::BAddGroupClick() {
     do {
         if (!InputQuery("Add new group", "Group name:", name)) return;
     } while (name.empty());
+    if (!FChart) return;  // freed while the name was typed
     FChart->SeriesList().AddGroup(name);
     FillGroups();
     Groups->SetItemIndex(Groups->Count() - 1);
     GroupsClick();
 }
 
+TSeriesGroup* TChartEditForm::GroupAfterQuestion(int id) {
+    TSeriesGroup* group =
+        FChart ? static_cast<TSeriesGroup*>(FChart->SeriesGroups()->FindItemID(id)) : nullptr;
+    if (!group) FillGroups();  // the rows still list it
+    return group;
+}
+
+// A group tells no one when it is freed: the one asked about is found again by its number once
+// the question is answered, as the program may have freed it (or the chart) meanwhile.
 void TChartEditForm::BRenameGroupClick() {
-    TSeriesGroup* group = GroupOfRow(Groups->ItemIndex());
-    if (!group) return;
+    const TSeriesGroup* asked = GroupOfRow(Groups->ItemIndex());
+    if (!asked) return;
+    const int id = asked->ID();
     std::string name = Groups->Items()->Get(Groups->ItemIndex());
     if (!InputQuery("Change group name", "Group name:", name)) return;
+    TSeriesGroup* group = GroupAfterQuestion(id);
+    if (!group) return;
     group->SetName(name);
     FillGroups();
 }
 
 void TChartEditForm::BDeleteGroupClick() {
-    TSeriesGroup* group = GroupOfRow(Groups->ItemIndex());
-    if (!group || !ConfirmDelete(Groups->Items()->Get(Groups->ItemIndex()), this)) return;
+    const TSeriesGroup* asked = GroupOfRow(Groups->ItemIndex());
+    if (!asked) return;
+    const int id = asked->ID();
+    if (!ConfirmDelete(Groups->Items()->Get(Groups->ItemIndex()), this)) return;
+    TSeriesGroup* group = GroupAfterQuestion(id);
+    if (!group) return;
     // The list must not keep listing a group that is gone.
     LBSeries->SetSeriesGroup(nullptr);
     TObject::Free(group);

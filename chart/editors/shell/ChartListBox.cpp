@@ -16,6 +16,7 @@
 #include "chart/foundation/ColorEditing.h"
 #include "chart/foundation/ResourceRoutines.h"
 #include "chart/foundation/TeeShadow.h"
+#include "platform/classes/ComponentWatch.h"
 #include "platform/classes/Cursors.h"
 #include "platform/classes/Publisher.h"
 #include "platform/graphics/Canvas.h"
@@ -395,7 +396,9 @@ void TChartListBox::DblClick() {
         ChangeTypeOfSelected();
     } else if (section == clsColor && EnableChangeColor && series && series->UseSeriesColor) {
         TColor color = series->SeriesColor();
-        if (EditColorVar(this, color) && color != series->SeriesColor()) {
+        // The program may free the series while the colour is chosen: it then goes nowhere.
+        const bool chosen = WhileWatched(series, [&] { return EditColorVar(this, color); });
+        if (chosen && series && color != series->SeriesColor()) {
             series->SetSeriesColor(color);
             series->SetColorEachPoint(false);
             if (OnChangeColor) OnChangeColor(this, series);
@@ -497,24 +500,34 @@ void TChartListBox::MoveDown() {
     if (ItemIndex() != -1 && ItemIndex() < Count() - 1) ExchangeRows(ItemIndex(), ItemIndex() + 1);
 }
 
+std::vector<TChartSeries*> TChartListBox::ChosenSeries() const {
+    std::vector<TChartSeries*> chosen;
+    if (MultiSelect()) {
+        for (int i = 0; i < Count(); ++i)
+            if (Selected(i) && SeriesAt(i)) chosen.push_back(SeriesAt(i));
+    } else if (SelectedSeriesObject()) {
+        chosen.push_back(SelectedSeriesObject());
+    }
+    return chosen;
+}
+
 bool TChartListBox::DeleteSelected() {
     if (!HasSelection()) return false;
-    const bool several = MultiSelect() && SelCount() > 1;
+    // The series asked about are taken before the question: the rows may change meanwhile.
+    std::vector<TComponent*> doomed;
+    for (TChartSeries* s : ChosenSeries()) doomed.push_back(s);
     if (AskDelete) {
+        const bool several = MultiSelect() && SelCount() > 1;
         TChartSeries* current = SelectedSeriesObject();
         const std::string what =
             several ? "(Selected Series)" : (current ? DisplayTitle(current) : std::string());
+        // The program may free some of them while the question is open: Yes frees the others.
+        const TComponentWatch watch(doomed, nullptr);
         if (!ConfirmDelete(what, this)) return false;
-    }
-    std::vector<TChartSeries*> doomed;
-    if (MultiSelect()) {
-        for (int i = 0; i < Count(); ++i)
-            if (Selected(i) && SeriesAt(i)) doomed.push_back(SeriesAt(i));
-    } else if (SelectedSeriesObject()) {
-        doomed.push_back(SelectedSeriesObject());
+        doomed = watch.Survivors();
     }
     // Freeing a series takes it out of its chart, whose removal event takes its row away.
-    for (TChartSeries* s : doomed) TObject::Free(s);
+    for (TComponent* s : doomed) TObject::Free(s);
     if (Count() > 0) SelectSeries(0);
     Refreshed();
     return true;
@@ -534,17 +547,16 @@ TChartSeries* TChartListBox::AddSeries() {
 
 void TChartListBox::ChangeTypeOfSelected() {
     if (!HasSelection() || !FChart || !TeeChangeGalleryProc) return;
-    std::vector<TChartSeries*> chosen;
-    if (MultiSelect()) {
-        for (int i = 0; i < Count(); ++i)
-            if (Selected(i) && SeriesAt(i)) chosen.push_back(SeriesAt(i));
-    } else if (SelectedSeriesObject()) {
-        chosen.push_back(SelectedSeriesObject());
-    }
+    std::vector<TChartSeries*> chosen = ChosenSeries();
     if (chosen.empty()) return;
     TChartSeries* first = chosen.front();
-    TClass newClass = TeeChangeGalleryProc(Owner(), first);
-    chosen.front() = first;
+    // The gallery changes the first series itself; the program may free the others while it is
+    // open: the type chosen goes to those left.
+    const TComponentWatch others(std::vector<TComponent*>(chosen.begin() + 1, chosen.end()),
+                                 nullptr);
+    const TClass newClass = TeeChangeGalleryProc(Owner(), first);
+    chosen = {first};
+    for (TComponent* s : others.Survivors()) chosen.push_back(static_cast<TChartSeries*>(s));
     if (newClass)
         for (size_t i = 1; i < chosen.size(); ++i) ChangeSeriesClass(chosen[i], newClass);
     if (MultiSelect())
@@ -561,21 +573,27 @@ TChartSeries* TChartListBox::CloneSelected() {
 }
 
 bool TChartListBox::RenameSelected() {
-    const int row = ItemIndex();
-    TChartSeries* series = SeriesAt(row);
+    TChartSeries* series = SelectedSeriesObject();
     if (!series) return false;
     const std::string before = FShowNames ? series->Name() : DisplayTitle(series);
     std::string text = before;
-    if (InputQuery("Change Series Title", "New Series Title:", text) && !text.empty()) {
+    // The program may free the series while its title is typed: the text then goes nowhere.
+    const bool typed = WhileWatched(series, [&text] {
+        return InputQuery("Change Series Title", "New Series Title:", text) && !text.empty();
+    });
+    if (!series) return false;
+    // Other series may have come or gone meanwhile: the row is found again.
+    const int row = Items()->IndexOfObject(series);
+    if (typed) {
         if (FShowNames) {
             series->SetName(text);
-            Items()->SetStrings(row, text);
+            if (row >= 0) Items()->SetStrings(row, text);
             series->Repaint();
         } else {
             series->SetTitle(text == series->Name() ? std::string() : text);
         }
     }
-    SelectSeries(row);
+    if (row >= 0) SelectSeries(row);
     const std::string after = FShowNames ? series->Name() : DisplayTitle(series);
     return after != before;
 }

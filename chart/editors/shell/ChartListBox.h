@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "chart/engine/legend/ChartLegend.h"
 #include "chart/foundation/TeePanel.h"
@@ -127,6 +128,8 @@ private:
         bool Visible;
     };
     bool HasSelection();
+    // The series a command works on: the selected rows' under MultiSelect, else the item index's.
+    std::vector<TChartSeries*> ChosenSeries() const;
     void Refreshed();
     void TakeLegendCheckStyle();
     std::string DisplayTitle(TChartSeries* series) const;

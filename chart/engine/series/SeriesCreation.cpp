@@ -112,8 +112,10 @@ void ReplaceSeries(TChartSeries*& oldSeries, TChartSeries* newSeries) {
             if (auto* st = dynamic_cast<TTeeCustomToolSeries*>(t); st && st->Series() == old)
                 st->SetSeries(newSeries);
         if (newSeries->ParentChart() == chart) {
-            chart->SwapSeries(old, newSeries);
+            // The groups first: whoever hears of the swap finds the new series in the old one's
+            // groups.
             chart->SeriesGroups()->ReplaceSeries(old, newSeries);
+            chart->SwapSeries(old, newSeries);
         }
     }
     oldSeries = nullptr;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCursor>
 #include <QTabBar>
 #include <QTest>
 #include <QWindow>
@@ -729,6 +730,45 @@ TEST(SeriesGallery, KeysAndDoubleClickChooseTheFocusedType) {
         ASSERT_NE(added, nullptr) << byKeys;
         EXPECT_EQ(&added->ClassType(), focused) << byKeys;
         EXPECT_TRUE(f.chart->View3D());
+    }
+}
+
+// A click on any pixel of the focused sample's variants arrow opens the variants. The arrow of a
+// sample with the usual one-pixel border runs from x = 5 to x = 12 (GalleryChart.cpp:184-186),
+// but only clicks left of x = 12 open the variants (GalleryPanel.cpp:327): the arrow's right
+// corner is drawn where a click does nothing.
+TEST(GalleryPanel, DISABLED_EveryPixelOfTheVariantsArrowOpensThem) {
+    TPanelFixture f;
+    AddSeriesTypeEntry(&TPointSeries::StaticClass(), nullptr, &Desc, &PageA, 2, 0);
+    AddSeriesTypeEntry(&TBarSeries::StaticClass(), nullptr, &Desc, &PageA, 2, 0);
+    f.panel->CreateGalleryPage(PageA);
+    f.Show();
+    TGalleryChart* bars = f.panel->Charts()[1];
+    TUserInput input;
+    input.Click(bars, f.Middle(bars));
+    ASSERT_EQ(f.Focused(), 1);
+    // The arrow: what the focused sample draws more than with no variants offered.
+    auto with = bars->RenderToBitmap();
+    f.panel->DisplaySub = false;
+    auto without = bars->RenderToBitmap();
+    f.panel->DisplaySub = true;
+    std::vector<QPoint> arrow;
+    for (int y = 0; y < with->Height(); ++y)
+        for (int x = 0; x < with->Width(); ++x)
+            if (with->Canvas()->Pixel(x, y) != without->Canvas()->Pixel(x, y))
+                arrow.push_back(QPoint(x, y));
+    ASSERT_FALSE(arrow.empty());
+    for (QPoint at : arrow) {
+        SCOPED_TRACE(std::to_string(at.x()) + "," + std::to_string(at.y()));
+        TModalRunner<TSubGalleryForm> popup(f.panel, [](TSubGalleryForm& p) {
+            TUserInput::Escape(p.Gallery);
+            CloseIfOpen(p);
+        });
+        // The offscreen window system moves no pointer of its own.
+        QCursor::setPos(bars->Widget()->mapToGlobal(at));
+        input.Click(bars, at);
+        QTest::qWait(5);
+        EXPECT_TRUE(popup.Ran());
     }
 }
 

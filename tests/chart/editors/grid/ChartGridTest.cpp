@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <vector>
 
 #include "chart/editors/grid/ChartGrid.h"
 #include "chart/editors/grid/ChartGridNavigator.h"
@@ -12,6 +13,7 @@
 #include "platform/classes/PropAccess.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/RecordingDialogService.h"
+#include "tests/chart/editors/ActDuringQuestion.h"
 #include "tests/platform/ui/UserInput.h"
 
 namespace {
@@ -416,6 +418,49 @@ TEST(ChartGrid, ColoursColumnEditsThePointColour) {
     f.grid->SetCurrentColor(clNone);  // "Make null point"
     EXPECT_EQ(f.series->StoredPointColor(1), clNone);
     EXPECT_EQ(changes, 2);
+}
+
+// A series the program frees while the user chooses a colour for it, a point's in the colours
+// column or its own from its header's symbol: the colour goes nowhere, the other series keeps
+// its colours.
+TEST(ChartGrid, ASeriesFreedWhileItsColourIsChosenTakesNoColour) {
+    for (bool header : {false, true}) {
+        SCOPED_TRACE(header ? "header symbol" : "colours column");
+        TChartGridFixture f;
+        auto* other = new TLineSeries(&f.form);
+        f.chart->AddSeries(other);
+        for (double y : {1, 2, 3}) other->AddY(y);
+        other->SetSeriesColor(clBlue);
+        const auto pointColors = [other] {
+            std::vector<TColor> colors;
+            for (int i = 0; i < other->Count(); ++i) colors.push_back(other->StoredPointColor(i));
+            return colors;
+        };
+        const std::vector<TColor> before = pointColors();
+        f.grid->SetShowColors(!header);
+        int changes = 0;
+        f.grid->OnChangeColor = [&](TObject*) { ++changes; };
+        TActDuringQuestion run;
+        run.During = [&] {
+            TObject::Free(f.series);
+            f.series = nullptr;
+        };
+        run.ColorAnswers.push_back(clLime);
+        if (header) {
+            f.grid->HeaderColorEdit = true;
+            const TRect cell = f.grid->CellRect(2, 0);
+            TUserInput().DoubleClick(f.grid, QPoint(cell.Left + 8, cell.Top + 8));
+        } else {
+            f.grid->SetCol(1);
+            f.grid->SetRow(3);
+            f.Key(Qt::Key_F2);
+        }
+        ASSERT_EQ(run.ColorAnswers.size(), 0u);  // the dialog was shown
+        ASSERT_EQ(f.chart->SeriesCount(), 1);
+        EXPECT_EQ(other->SeriesColor(), clBlue);
+        EXPECT_EQ(pointColors(), before);
+        EXPECT_EQ(changes, 0);
+    }
 }
 
 TEST(ChartGrid, HeaderPressSelectsTheColumnAndASecondPressItsCurrentCell) {

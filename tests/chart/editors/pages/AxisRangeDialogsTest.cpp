@@ -222,4 +222,66 @@ TEST_F(AxisRangeDialogsTest, CancelInTheFormatDialogLeavesTheAxisFormatAlone) {
     EXPECT_EQ(saved.find("DateTimeFormat"), std::string::npos);
 }
 
+// The increment dialog opened on a date-time increment with a part of a second and left with OK
+// keeps that increment. It shows the custom increment to whole seconds (AxisEditorTexts.cpp:95
+// and :98), and OK reads back what it shows: a millisecond or half a second becomes 0 (the axis
+// then spaces its labels itself), 1.5 days and a quarter second lose the quarter second.
+TEST_F(AxisRangeDialogsTest, DISABLED_OkKeepsADateTimeIncrementWithAPartOfASecond) {
+    line->XValues().SetDateTime(true);
+    TChartAxis* bottom = chart->BottomAxis();
+    Open(bottom);
+    constexpr double second = 1.0 / 86400;
+    for (double increment : {second / 1000, second / 2, 1.5 + second / 4}) {
+        SCOPED_TRACE(increment / second);
+        bottom->SetIncrement(increment);
+        bottom->SetExactDateTime(false);
+        page->Reload();
+        InDialog<TAxisIncrement>(page->BIncre, [](TAxisIncrement& d) { Click(d.BOk); });
+        EXPECT_NEAR(bottom->Increment(), increment, second / 10000);
+    }
+    EXPECT_EQ(Shown(), std::vector<std::string>{});
+}
+
+// The limit dialog opens ready for the new limit: the first keys typed replace the limit shown,
+// and Enter keeps it. The value (or date) edit has the focus but its text is not selected, so
+// the keys are added to it: "30.5" typed over a maximum of 16 stores 1630.5, and a date typed
+// over a date is refused as "01/03/190003/15/2023 00:00:00" (AxisPage.cpp:58-72 selects nothing;
+// the increment dialog does, AxisIncrementDialog.cpp:65-66).
+TEST_F(AxisRangeDialogsTest, DISABLED_TheFirstKeysTypedInTheLimitDialogReplaceTheLimit) {
+    Open(chart->LeftAxis());
+    InDialog<TAxisMaxMin>(page->BAxisMax, [](TAxisMaxMin& d) {
+        TypeKeys(d, "30.5");
+        TUserInput::Enter(&d);
+    });
+    EXPECT_EQ(chart->LeftAxis()->Maximum(), 30.5);
+
+    line->XValues().SetDateTime(true);
+    Open(chart->BottomAxis());
+    const double day = 45000;  // a whole day: the time shown stays midnight
+    InDialog<TAxisMaxMin>(page->BAxisMax, [&](TAxisMaxMin& d) {
+        ASSERT_EQ(d.EMinimum->Text(), TimeToStr(0));
+        TypeKeys(d, DateToStr(day));
+        TUserInput::Enter(&d);
+    });
+    EXPECT_EQ(chart->BottomAxis()->Maximum(), day);
+    EXPECT_EQ(Shown(), std::vector<std::string>{});
+}
+
+// The increment dialog opened on a custom date-time increment takes the first keys in its custom
+// edit, over the increment shown, as it does on a numeric axis and once "Custom" is chosen.
+// Instead the keys go nowhere: opened on "Custom", the dialog gives the edit neither the focus nor
+// a selection (AxisIncrementDialog.cpp:79-83), so "2" typed and Enter keep 1.5 days.
+TEST_F(AxisRangeDialogsTest, DISABLED_TheFirstKeysTypedInACustomDateTimeIncrementReplaceIt) {
+    line->XValues().SetDateTime(true);
+    chart->BottomAxis()->SetIncrement(1.5);
+    Open(chart->BottomAxis());
+    InDialog<TAxisIncrement>(page->BIncre, [](TAxisIncrement& d) {
+        ASSERT_EQ(d.RGIncrement->ItemIndex(), 1);
+        TypeKeys(d, "2");
+        TUserInput::Enter(&d);
+    });
+    EXPECT_EQ(chart->BottomAxis()->Increment(), 2.0);
+    EXPECT_EQ(Shown(), std::vector<std::string>{});
+}
+
 }  // namespace

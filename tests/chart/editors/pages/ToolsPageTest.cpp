@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QListWidget>
 #include <QTabBar>
+#include <utility>
 
 #include "chart/editors/gallery/ToolsGallery.h"
 #include "chart/editors/pages/ToolsPage.h"
@@ -26,6 +27,7 @@
 #include "platform/ui/RecordingDialogService.h"
 #include "platform/ui/SpeedButton.h"
 #include "platform/ui/TabControl.h"
+#include "tests/chart/editors/ActDuringQuestion.h"
 #include "tests/chart/editors/LibraryStartup.h"
 #include "tests/chart/editors/ModalRunner.h"
 #include "tests/platform/ui/UserInput.h"
@@ -224,6 +226,26 @@ TEST_F(ToolsPageTest, DeletingSelectsThePreviousOrTheLastTool) {
         TObject::Free(page);
         dialogs.Messages.clear();
     }
+}
+
+// A tool freed elsewhere while "Delete Annotation ?" is asked: Yes frees nothing (the tool asked
+// about is not freed a second time), and the page lists what is left.
+TEST_F(ToolsPageTest, AToolFreedWhileItsDeletionIsAskedIsNotFreedAgain) {
+    TNoteTool* a = AddTool<TNoteTool>("A");
+    AddTool<TNoteTool>("B");
+    ShowPage();
+    page->LBTools->SetItemIndex(0);
+    page->LBToolsClick();
+    TActDuringQuestion elsewhere;
+    TDialogService* former = SetDialogService(&elsewhere);
+    elsewhere.During = [a] { TObject::Free(a); };
+    elsewhere.Answers = {mrYes};
+    Click(page->BDelete);
+    SetDialogService(former);
+    ASSERT_EQ(elsewhere.Messages.size(), 1u);
+    ASSERT_EQ(chart->Tools().Count(), 1);
+    EXPECT_EQ(chart->Tools()[0]->Name(), "B");
+    EXPECT_EQ(Listed(), std::vector<std::string>{"Annotation"});
 }
 
 TEST_F(ToolsPageTest, MovingKeepsTheListTheChartAndTheStoredOrderTogether) {

@@ -5,8 +5,10 @@
 #include <QApplication>
 #include <QImage>
 #include <QTabBar>
+#include <climits>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "chart/editors/dialogs/PenDialog.h"
@@ -263,6 +265,54 @@ TEST_F(PageTest, Showing3DPageChangesNothingEvenBeyondTheBars) {
     EXPECT_EQ(page->SBVOffset->Max(), 2550);
     EXPECT_EQ(page->LVOffset->Caption(), "-1700");
     EXPECT_EQ(page->SBElevation->Min(), 270);
+}
+
+// Each bar of the 3-D page shows its position in the label beside it. On a chart whose offsets
+// are 0 (every new chart) the two offset labels stay empty, and so does the perspective label at
+// a perspective of 0: a label is written only when its bar moves (View3DPage.cpp:91), and loading
+// the page leaves a bar that already stands at the value where it is (View3DPage.cpp:133-140).
+TEST_F(PageTest, DISABLED_Every3DBarShowsItsPositionBesideIt) {
+    for (int perspective : {15, 0}) {
+        SCOPED_TRACE(perspective);
+        chart->View3DOptions()->SetPerspective(perspective);
+        TFormTee3D* page = Page3D();
+        page->Reload();
+        const struct {
+            TTrackBar* bar;
+            TLabel* label;
+            const char* suffix;
+        } rows[] = {
+            {page->SBZoom, page->LZoom, "%"},          {page->SBRotation, page->LRotation, ""},
+            {page->SBElevation, page->LElevation, ""}, {page->SBHOffset, page->LHOffset, ""},
+            {page->SBVOffset, page->LVOffset, ""},     {page->SBPerspec, page->LPerspec, ""}};
+        for (const auto& r : rows)
+            EXPECT_EQ(r.label->Caption(), std::to_string(r.bar->Position()) + r.suffix)
+                << "the bar at " << r.bar->Top();
+        delete page;
+    }
+}
+
+// An offset far past the bar, as a chart file may hold it, is shown as it is. Beyond about 1.43
+// thousand million the widened range (1.5 times the offset) no longer fits an int
+// (View3DPage.cpp:119-122): 1.5e9 shows as 2044967296 on a bar that runs from 2044967296 to
+// 2044967296, -2147483647 as +1073741825, and the first move of the bar writes that.
+TEST_F(PageTest, DISABLED_The3DPageShowsAnOffsetAtTheEndsOfItsRange) {
+    for (int offset : {1500000000, INT_MAX, -INT_MAX, INT_MIN}) {
+        SCOPED_TRACE(offset);
+        chart->View3DOptions()->SetHorizOffset(offset);
+        chart->View3DOptions()->SetVertOffset(-offset / 2);
+        TFormTee3D* page = Page3D();
+        page->Reload();
+        for (auto [bar, label, value] :
+             {std::tuple{page->SBHOffset, page->LHOffset, offset},
+              std::tuple{page->SBVOffset, page->LVOffset, -offset / 2}}) {
+            EXPECT_LE(bar->Min(), value);
+            EXPECT_GE(bar->Max(), value);
+            EXPECT_EQ(bar->Position(), value);
+            EXPECT_EQ(label->Caption(), std::to_string(value));
+        }
+        delete page;
+    }
 }
 
 TEST_F(PageTest, Page3DControlsWriteTheirProperties) {

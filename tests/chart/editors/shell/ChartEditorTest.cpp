@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <numbers>
 #include <optional>
+#include <utility>
 
 #include "chart/editors/dialogs/AxisIncrementDialog.h"
 #include "chart/editors/dialogs/PenDialog.h"
@@ -53,6 +54,7 @@
 #include "platform/ui/RadioGroup.h"
 #include "platform/ui/RecordingDialogService.h"
 #include "platform/ui/UpDown.h"
+#include "tests/chart/editors/ActDuringQuestion.h"
 #include "tests/chart/editors/ChartPageFixture.h"
 #include "tests/chart/editors/ModalRunner.h"
 #include "tests/platform/ui/UserInput.h"
@@ -334,6 +336,59 @@ TEST_F(ChartEditorTest, ASeriesFreedElsewhereLeavesTheListsAndThePage) {
         EXPECT_EQ(f.SeriesPage()->CBSeries->Items()->Count(), 1);
         EXPECT_EQ(f.SeriesPage()->CBSeries->Items()->Objects(0), points);
     });
+}
+
+// A series the workbench's run frees while the user types its new title in the rename box: the
+// text typed goes nowhere (not into the freed series), and the other series keep their rows and
+// titles, with the list showing names or titles.
+TEST_F(ChartEditorTest, ASeriesFreedWhileItsTitleIsTypedTakesNoTitle) {
+    for (bool names : {false, true}) {
+        SCOPED_TRACE(names ? "names" : "titles");
+        auto* doomed = new TLineSeries(&window);
+        doomed->SetName("Series3");
+        chart->AddSeries(doomed);
+        TActDuringQuestion run;
+        TDialogService* former = SetDialogService(&run);
+        run.During = [&] { TObject::Free(doomed); };
+        run.InputAnswers.push_back(std::string("Radiance"));
+        Edit([&](TChartEditForm& f) {
+            f.LBSeries->SetShowNames(names);
+            f.LBSeries->SelectSeries(2);
+            f.LBSeriesRefreshButtons();
+            ASSERT_EQ(f.SelectedSeries(), doomed);
+            Click(f.BRenameSeries);
+            ASSERT_EQ(chart->SeriesCount(), 2);
+            ASSERT_EQ(f.LBSeries->Count(), 2);
+            EXPECT_EQ(f.LBSeries->Items()->Strings(0), "Series1");
+            EXPECT_EQ(f.LBSeries->Items()->Strings(1), "Series2");
+        });
+        SetDialogService(former);
+        for (TChartSeries* kept :
+             {static_cast<TChartSeries*>(line), static_cast<TChartSeries*>(points)})
+            EXPECT_EQ(kept->Title(), "") << kept->Name();
+    }
+}
+
+// A series the workbench's run frees while "Delete Series1 ?" is asked: Yes deletes nothing else,
+// not the series that took the freed one's place in the list, never asked about.
+TEST_F(ChartEditorTest, YesDeletesOnlyTheSeriesAskedAbout) {
+    ce->Options = TChartEditor(nullptr).Options;  // Delete offered, and asking first
+    TActDuringQuestion run;
+    TDialogService* former = SetDialogService(&run);
+    run.During = [&] {
+        TObject::Free(line);
+        line = nullptr;
+    };
+    run.Answers.push_back(mrYes);
+    Edit([&](TChartEditForm& f) {
+        ASSERT_EQ(f.SelectedSeries(), line);
+        Click(f.BDeleteSeries);
+        ASSERT_EQ(run.Messages.size(), 1u);
+        EXPECT_EQ(run.Messages[0].Text, "Delete Series1 ?");
+    });
+    SetDialogService(former);
+    ASSERT_EQ(chart->SeriesCount(), 1);
+    EXPECT_EQ(chart->GetSeries(0), points);
 }
 
 TEST_F(ChartEditorTest, RevisitingTheLegendKeepsOneSymbolEditor) {

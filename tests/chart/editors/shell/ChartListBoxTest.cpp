@@ -21,6 +21,7 @@
 #include "platform/ui/Mouse.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/RecordingDialogService.h"
+#include "tests/chart/editors/ActDuringQuestion.h"
 #include "tests/platform/ui/UserInput.h"
 
 namespace {
@@ -257,6 +258,23 @@ TEST(ChartListBox, ColourBoxDoubleClickEditsTheSeriesColour) {
     EXPECT_EQ(f.log, std::vector<std::string>{"colour B"});
 }
 
+// A series the program frees while the user chooses its colour: the colour goes nowhere, the
+// other series keep theirs, and no colour change is told.
+TEST(ChartListBox, ASeriesFreedWhileItsColourIsChosenTakesNoColour) {
+    TListFixture f;
+    f.Show();
+    const QPoint box = f.At(1, 55);
+    TUserInput().Click(&f.form, box);
+    TActDuringQuestion run;
+    run.During = [&] { TObject::Free(f.series[1]); };
+    run.ColorAnswers.push_back(clRed);
+    TUserInput().DoubleClick(&f.form, box);
+    EXPECT_EQ(f.Rows(), "AC");
+    EXPECT_EQ(f.series[0]->SeriesColor(), clBlue);
+    EXPECT_EQ(f.series[2]->SeriesColor(), clBlue);
+    EXPECT_TRUE(f.log.empty());
+}
+
 TEST(ChartListBox, RenamingToTheComponentNameClearsTheTitle) {
     TListFixture f;
     f.list->SetItemIndex(1);
@@ -448,6 +466,24 @@ TEST(ChartListBox, GalleryAddsSeriesAndChangesTheTypeOfTheSelectedOnes) {
     EXPECT_EQ(f.chart->GetSeries(2)->ClassName(), "TPointSeries");
     EXPECT_TRUE(f.list->Selected(0));
     EXPECT_TRUE(f.list->Selected(2));
+}
+
+// A chosen series the program frees while the gallery is open: the type chosen goes to the
+// series left, and they stay selected.
+TEST(ChartListBox, ASeriesFreedWhileTheGalleryIsOpenTakesNoType) {
+    TListFixture f;
+    THooks hooks(nullptr, [&f](TComponent*, TChartSeries*& series) -> TClass {
+        TObject::Free(f.series[2]);
+        ChangeSeriesClass(series, &TPointSeries::StaticClass());
+        return &TPointSeries::StaticClass();
+    });
+    for (int i = 0; i < f.list->Count(); ++i) f.list->SetSelected(i, i != 1);
+    f.list->ChangeTypeOfSelected();
+    EXPECT_EQ(f.ChartOrder(), "AB");
+    EXPECT_EQ(f.chart->GetSeries(0)->ClassName(), "TPointSeries");
+    EXPECT_EQ(f.chart->GetSeries(1)->ClassName(), "TLineSeries");
+    EXPECT_TRUE(f.list->Selected(0));
+    EXPECT_FALSE(f.list->Selected(1));
 }
 
 TEST(ChartListBox, WithoutTheGalleryAddAndChangeTypeDoNothing) {

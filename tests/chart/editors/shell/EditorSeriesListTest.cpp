@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QTest>
 #include <QWindow>
+#include <functional>
 
 #include "chart/editors/dialogs/ShapeEditor.h"
 #include "chart/editors/gallery/GalleryPanel.h"
@@ -36,6 +37,7 @@
 #include "platform/ui/RecordingDialogService.h"
 #include "platform/ui/SpeedButton.h"
 #include "platform/ui/TabControl.h"
+#include "tests/chart/editors/ActDuringQuestion.h"
 #include "tests/chart/editors/ChartPageFixture.h"
 #include "tests/chart/editors/EditorSteps.h"
 #include "tests/chart/editors/MenuChoice.h"
@@ -71,9 +73,12 @@ struct EditorSeriesListTest : ::testing::Test {
     }
     void Edit(const std::function<void(TChartEditForm&)>& act) { EditChart(ce, act); }
     // The gallery opened by a click on button: the sample of seriesClass, then OK (none: Cancel).
-    static void ChooseInGallery(TChartEditForm& f, TButton* button, TClass seriesClass) {
+    // While the gallery shows, during stands for what the program does meanwhile.
+    static void ChooseInGallery(TChartEditForm& f, TButton* button, TClass seriesClass,
+                                const std::function<void()>& during = nullptr) {
         // The list asks the gallery, which its owner owns.
-        TModalRunner<TTeeGallery> gallery(f.LBSeries->Owner(), [seriesClass](TTeeGallery& g) {
+        TModalRunner<TTeeGallery> gallery(f.LBSeries->Owner(), [&](TTeeGallery& g) {
+            if (during) during();
             TChartList& charts = g.ChartGalleryPanel1->Charts();
             for (int i = 0; seriesClass && i < charts.Count(); ++i) {
                 if (&charts[i]->GetSeries(0)->ClassType() != seriesClass) continue;
@@ -476,6 +481,76 @@ TEST_F(EditorSeriesListTest, GroupsFollowTheMouseAndTheArrowKeys) {
         TUserInput::Key(f.Groups, Qt::Key_Up);
         EXPECT_EQ(Rows(f.LBSeries), "Series1 Series2 ");
         EXPECT_FALSE(f.BRenameGroup->Enabled());
+    });
+}
+
+// A group the program frees while the user types its new name or is asked to delete it: the
+// answer renames or deletes nothing (least of all the other group), and the groups list shows
+// the group left. Likewise a chart freed while a new group's name is typed gets no group.
+TEST_F(EditorSeriesListTest, AGroupFreedWhileAskedAboutTakesNoAnswer) {
+    struct TCase {
+        const char* what;
+        TButton* TChartEditForm::*button;
+    };
+    for (const TCase& c : {TCase{"rename", &TChartEditForm::BRenameGroup},
+                           TCase{"delete", &TChartEditForm::BDeleteGroup}}) {
+        SCOPED_TRACE(c.what);
+        chart->SeriesGroups()->Clear();
+        ShowHotAndColdGroups();
+        TActDuringQuestion run;
+        run.During = [&] { TObject::Free(chart->SeriesGroups()->GetGroup(0)); };
+        run.InputAnswers = {std::string("Warm")};
+        run.Answers = {mrYes};
+        Edit([&](TChartEditForm& f) {
+            f.Groups->SetItemIndex(1);  // "Hot"
+            f.GroupsClick();
+            Click(f.*c.button);
+            ASSERT_EQ(run.Messages.size() + run.InputQueries.size(), 1u);
+            ASSERT_EQ(chart->SeriesGroups()->Count(), 1);
+            EXPECT_EQ(chart->SeriesGroups()->GetGroup(0)->Name(), "Cold");
+            EXPECT_EQ(GroupRows(f.Groups), "(all)+ Cold+ ");
+        });
+    }
+    TActDuringQuestion run;
+    run.During = [&] {
+        TObject::Free(chart);
+        chart = nullptr;
+    };
+    run.InputAnswers = {std::string("Warm")};
+    Edit([&](TChartEditForm& f) {
+        Click(f.BAddGroup);
+        EXPECT_EQ(run.InputQueries.size(), 1u);
+        EXPECT_EQ(f.Chart(), nullptr);
+    });
+}
+
+// The series whose type is being chosen, freed by the program while the gallery shows: OK changes
+// nothing else, and the list shows the series left.
+TEST_F(EditorSeriesListTest, ASeriesFreedWhileItsTypeIsChosenIsNotChanged) {
+    Edit([&](TChartEditForm& f) {
+        SelectRow(f.LBSeries, 0);
+        ChooseInGallery(f, f.BChangeTypeSeries, &TBarSeries::StaticClass(),
+                        [&] { TObject::Free(chart->GetSeries(0)); });
+        EXPECT_EQ(ChartSeries(), "Series2:Line ");
+        EXPECT_EQ(Rows(f.LBSeries), "Series2 ");
+    });
+}
+
+// A series whose type is changed while its group is shown stays in the list, chosen: it stays in
+// the group. The list refills on the chart's swap event, and must find the new series in the
+// group by then: else it shows no row until the group is clicked again.
+TEST_F(EditorSeriesListTest, ASeriesChangedInTypeStaysInTheGroupShown) {
+    ShowHotAndColdGroups();
+    Edit([&](TChartEditForm& f) {
+        f.Groups->SetItemIndex(1);  // "Hot"
+        f.GroupsClick();
+        ASSERT_EQ(Rows(f.LBSeries), "Series2 ");
+        SelectRow(f.LBSeries, 0);
+        ChooseInGallery(f, f.BChangeTypeSeries, &TBarSeries::StaticClass());
+        ASSERT_EQ(ChartSeries(), "Series1:Line Series2:BarS ");
+        EXPECT_EQ(Rows(f.LBSeries), "Series2 ");
+        EXPECT_EQ(f.SelectedSeries(), chart->GetSeries(1));
+        EXPECT_TRUE(f.BRenameSeries->Enabled());
     });
 }
 

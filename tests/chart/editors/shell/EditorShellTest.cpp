@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QTabBar>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
 #include "chart/editors/gallery/ToolsGallery.h"
+#include "chart/editors/grid/ChartGrid.h"
 #include "chart/editors/pages/AxisPage.h"
 #include "chart/editors/pages/SeriesPage.h"
 #include "chart/editors/pages/TitlesPage.h"
@@ -40,6 +42,7 @@
 #include "platform/ui/TabControl.h"
 #include "platform/ui/TreeView.h"
 #include "tests/chart/editors/ChartPageFixture.h"
+#include "tests/chart/editors/EditorSteps.h"
 #include "tests/chart/editors/ModalRunner.h"
 #include "tests/platform/ui/UserInput.h"
 #include "tests/support/ControlLayout.h"
@@ -468,6 +471,60 @@ TEST_F(EditorShellTest, TreeNodesAnswerTheUsersClicksAndKeys) {
         EXPECT_EQ(content(), f.TabExport);
         clickNode("Legend");
         EXPECT_EQ(content(), f.TabLegend);
+    });
+}
+
+// The first key acts where the editor opens: on the series list (the workbench's editor), on
+// the tree in tree mode, on the data grid when the editor opens on its Data page. Instead the
+// first button of the bottom panel has the focus and Down moves nothing (Space presses that
+// button): the focus is given in the form's show handler (ChartEditForm.cpp:364,
+// ChartEditTree.cpp:84, ChartEditData.cpp:109) through CanFocus, which is still false there
+// because the window is not shown yet.
+TEST_F(EditorShellTest, DISABLED_TheFirstKeyMovesInTheListTheTreeOrTheGridTheEditorOpensOn) {
+    AddSeries(1);
+    enum { List, Tree, Grid };
+    for (int where : {List, Tree, Grid}) {
+        SCOPED_TRACE(where);
+        ce->Options = where == List ? TChartEditorOptions{ceTitle} : TChartEditor(nullptr).Options;
+        ce->TreeView = where == Tree;
+        ce->DefaultTab = where == Grid ? cetSeriesData : cetMain;
+        Edit([&](TChartEditForm& f) {
+            ASSERT_TRUE(TUserInput::Activate(&f));
+            const int row = f.ChartGrid1->Row();
+            TUserInput::Key(&f, Qt::Key_Down);
+            switch (where) {
+                case List:
+                    EXPECT_EQ(f.LBSeries->ItemIndex(), 1);
+                    EXPECT_EQ(f.SelectedSeries(), chart->GetSeries(1));
+                    break;
+                case Tree:
+                    ASSERT_NE(f.Tree->Selected(), nullptr);
+                    EXPECT_EQ(f.Tree->Selected()->Text(), "Series1");
+                    break;
+                case Grid:
+                    EXPECT_EQ(f.ChartGrid1->Row(), row + 1);
+                    break;
+            }
+        });
+    }
+}
+
+// A tab of the series page chosen while a data-source kind's editor is being made stays chosen:
+// the user picks the kind and at once clicks "General", and the timer that lays the new editor
+// out does not bring "Data Source" back.
+TEST_F(EditorShellTest, ATabChosenWhileASourceEditorIsMadeStaysChosen) {
+    Edit([&](TChartEditForm& f) {
+        ClickTab(f.MainPage, f.TabSeries);
+        TFormTeeSeries* page = f.SeriesPage();
+        ASSERT_NE(page, nullptr);
+        ClickTab(page->PageSeries, page->TabDataSource);
+        const int kind = page->CBDataSourcestyle->Items()->IndexOf(TShellSource::KindCaption());
+        ASSERT_GE(kind, 0);
+        Choose(page->CBDataSourcestyle, kind);
+        ASSERT_NE(page->DataSourceEditor(), nullptr);
+        ClickTab(page->PageSeries, page->TabGeneral);
+        QTest::qWait(20);  // the editor laid out
+        EXPECT_EQ(page->PageSeries->ActivePage(), page->TabGeneral);
     });
 }
 
