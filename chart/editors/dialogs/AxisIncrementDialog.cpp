@@ -80,6 +80,8 @@ void TAxisIncrement::Prepare(bool isDateTime, bool exact, double increment) {
         RGIncrement->SetItemIndex(1);
         CBSteps->SetItemIndex(-1);
         CBSteps->SetEnabled(false);
+        ECustom->SelectAll();
+        FocusOnShow(*ECustom);
     }
 }
 
@@ -103,7 +105,9 @@ void TAxisIncrement::BOkClick() {
     try {
         if (FIsDateTime && RGIncrement->ItemIndex() == 0)
             FIncrement = DateTimeSteps[size_t(std::max(0, CBSteps->ItemIndex()))];
-        else
+        else if (!(FIsDateTime && ECustom->Text() == CustomIncrementText(FIncrement)))
+            // The custom text shows whole seconds: left as shown, it keeps the increment's
+            // part of a second.
             FIncrement = ParseCustomIncrement(FIsDateTime, ECustom->Text());
     } catch (const EConvertError& e) {
         ShowIncorrectValue(e.Message());

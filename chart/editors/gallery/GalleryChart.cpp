@@ -1,5 +1,6 @@
 // The sample chart of the gallery grid: its fixed look, the disabled look, the smoothed drawing,
 // the sub-gallery arrow of the focused sample and the frame under the mouse.
+#include <algorithm>
 #include <array>
 
 #include "chart/editors/gallery/GalleryPanel.h"
@@ -179,11 +180,27 @@ void TGalleryChart::AfterDraw() {
     if (FHover) DrawHoverFrame(*canvas);
 }
 
-void TGalleryChart::DrawSubArrow(TCanvas& canvas, bool smoothed) {
+TRect TGalleryChart::SubArrowRect(bool smoothed) const {
     const int divisor = smoothed ? 2 : 1;
     const int x = 4 + Border()->Width() / divisor;
     const int y = Height() - (BorderWidth() + Shadow()->VertSize()) / divisor;
-    const std::array<TPoint, 3> corners{{{x, y - 8}, {x + 7, y - 8}, {x + 3, y - 4}}};
+    return TRect{x, y - 8, x + 8, y - 3};
+}
+
+bool TGalleryChart::OnSubArrow(TPoint at) const {
+    // The bottom-left corner square, grown where a wide border or shadow moves the arrow out of
+    // it: every pixel of the arrow drawn opens the variants.
+    const TRect arrow = SubArrowRect(SmoothDraw);
+    const TRect zone{0, std::min(Height() - 12, arrow.Top), std::max(12, arrow.Right), Height()};
+    return zone.Contains(at.X, at.Y);
+}
+
+void TGalleryChart::DrawSubArrow(TCanvas& canvas, bool smoothed) {
+    // A triangle pointing down, as wide as its box and as high.
+    const TRect box = SubArrowRect(smoothed);
+    const int tip = box.Left + (box.Width() - 1) / 2;
+    const std::array<TPoint, 3> corners{
+        {{box.Left, box.Top}, {box.Right - 1, box.Top}, {tip, box.Bottom - 1}}};
     TPen* pen = canvas.Pen();
     const TPenMode mode = pen->Mode();
     pen->SetStyle(psSolid);

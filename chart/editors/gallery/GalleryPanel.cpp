@@ -323,10 +323,7 @@ void TChartGalleryPanel::SelectChart(TGalleryChart* chart) {
         ShowSelectedLooks();
     }
     if (!DisplaySub || !chart) return;
-    const TPoint mouse = chart->GetMouseClientPos();
-    if (mouse.X >= 0 && mouse.X < 12 && mouse.Y >= chart->Height() - 12 &&
-        mouse.Y < chart->Height())
-        ShowSubGallery();
+    if (chart->OnSubArrow(chart->GetMouseClientPos())) ShowSubGallery();
 }
 
 void TChartGalleryPanel::ChartChosen(TGalleryChart* chart) {

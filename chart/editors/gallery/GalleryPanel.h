@@ -40,6 +40,10 @@ public:
     void Draw(TCanvas* TargetCanvas, const TRect& Rect) override;
     // A smoothed drawing pass is under way.
     bool Smoothing() const { return FSmoothing; }
+    // The box the variants arrow is drawn in (smoothed, it moves in by half the border and
+    // shadow), and whether a click at a point of the chart lands on the arrow.
+    TRect SubArrowRect(bool smoothed) const;
+    bool OnSubArrow(TPoint at) const;
 
 protected:
     void KeyDown(int& key, TShiftState shift) override;
@@ -48,7 +52,6 @@ protected:
 
 private:
     void AfterDraw();
-    // Smoothed, the arrow moves in by half the border and shadow instead of all of them.
     void DrawSubArrow(TCanvas& canvas, bool smoothed);
     void DrawHoverFrame(TCanvas& canvas);
     void DrawSmooth(TCanvas& target, const TRect& rect);

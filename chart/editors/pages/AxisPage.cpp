@@ -26,6 +26,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/Edit.h"
+#include "platform/ui/FocusOnShow.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/PageControl.h"
@@ -58,15 +59,21 @@ TAxisMaxMin::~TAxisMaxMin() = default;
 void TAxisMaxMin::Prepare(bool isDateTime, double value) {
     FIsDateTime = isDateTime;
     FValue = value;
+    // What the user types first replaces the limit shown (its date on a date-time axis).
+    auto showReplaceable = [this](const std::string& text) {
+        EMaximum->SetText(text);
+        EMaximum->SelectAll();
+        FocusOnShow(*EMaximum);
+    };
     if (isDateTime) {
-        EMaximum->SetText(LimitDateText(value));
+        showReplaceable(LimitDateText(value));
         EMinimum->SetText(LimitTimeText(value));
         return;
     }
     EMaximum->SetHint("");
     EMinimum->SetHint("");
     LabelMaximum->SetCaption("Value:");
-    EMaximum->SetText(FloatToStr(value));
+    showReplaceable(FloatToStr(value));
     LabelMinimum->Hide();
     EMinimum->Hide();
 }

@@ -1,5 +1,7 @@
 #include "chart/editors/pages/View3DPage.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 
@@ -116,10 +118,13 @@ TTrackBar* TFormTee3D::MakeBar(int top, const char* caption, int min, int max, T
 }
 
 void TFormTee3D::FitOffset(TTrackBar& bar, int offset) {
-    if (std::abs(offset) <= bar.Max()) return;
-    const int widened = int(std::lround(std::abs(offset) * 1.5));
-    bar.SetMax(widened);
-    bar.SetMin(-widened);
+    if (offset >= bar.Min() && offset <= bar.Max()) return;
+    // Counted wide: the offset's size and its widened range may not fit an int, and the range
+    // stops at the ends of one (the lowest of which has no opposite).
+    const long long size = std::llabs(static_cast<long long>(offset));
+    const long long widened = std::min<long long>(std::llround(double(size) * 1.5), INT_MAX);
+    bar.SetMax(int(widened));
+    bar.SetMin(int(std::max<long long>(-std::max(widened, size), INT_MIN)));
 }
 
 void TFormTee3D::LoadControls() {
@@ -138,6 +143,10 @@ void TFormTee3D::LoadControls() {
     FitOffset(*SBVOffset, view.VertOffset());
     SBVOffset->SetPosition(view.VertOffset());
     SBPerspec->SetPosition(view.Perspective());
+    // A bar already at its value has not moved: its label is written here all the same (the
+    // handler writes no setting while the page loads).
+    for (TTrackBar* bar : {SBZoom, SBRotation, SBElevation, SBHOffset, SBVOffset, SBPerspec})
+        bar->OnChange(bar);
     EnableControls();
 }
 

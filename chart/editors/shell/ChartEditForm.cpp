@@ -18,6 +18,7 @@
 #include "platform/rtl/Strings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FocusOnShow.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/Panel.h"
@@ -297,6 +298,7 @@ void TChartEditForm::DoShow() {
         } else {
             LBSeriesRefreshButtons();
         }
+        GiveFirstFocus();
     }
     TForm::DoShow();
 }
@@ -357,6 +359,20 @@ void TChartEditForm::SelectDefaultPage() {
             activateMain(sheet);
             return;
         }
+}
+
+void TChartEditForm::GiveFirstFocus() {
+    // The window is not shown yet, so no control can take the focus now (the handlers above ask
+    // in vain): the one the first key goes to is named for when it shows.
+    TWinControl* first = nullptr;
+    if (FTreeMode)
+        first = Tree;
+    else if (MainPage->ActivePage() == TabData)
+        first = ChartGrid1;
+    else if (MainPage->ActivePage() == TabChart && SubPage->ActivePage() == TabSeriesList &&
+             LBSeries->Count() > 0)
+        first = LBSeries;
+    if (first) FocusOnShow(*first);
 }
 
 void TChartEditForm::SelectFirstSeries() {

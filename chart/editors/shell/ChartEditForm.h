@@ -193,6 +193,9 @@ private:
     void ApplyHiddenTabs();
     void SelectDefaultPage();
     void SelectFirstSeries();
+    // The tree, the data grid or the series list, whichever the editor opens on, takes the
+    // first key once the window shows.
+    void GiveFirstFocus();
     void ShowSeriesPage();
     void ShowDataPage();
     void ShowToolsPage();

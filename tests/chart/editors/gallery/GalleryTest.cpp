@@ -733,18 +733,10 @@ TEST(SeriesGallery, KeysAndDoubleClickChooseTheFocusedType) {
     }
 }
 
-// A click on any pixel of the focused sample's variants arrow opens the variants. The arrow of a
-// sample with the usual one-pixel border runs from x = 5 to x = 12 (GalleryChart.cpp:184-186),
-// but only clicks left of x = 12 open the variants (GalleryPanel.cpp:327): the arrow's right
-// corner is drawn where a click does nothing.
-TEST(GalleryPanel, DISABLED_EveryPixelOfTheVariantsArrowOpensThem) {
-    TPanelFixture f;
-    AddSeriesTypeEntry(&TPointSeries::StaticClass(), nullptr, &Desc, &PageA, 2, 0);
-    AddSeriesTypeEntry(&TBarSeries::StaticClass(), nullptr, &Desc, &PageA, 2, 0);
-    f.panel->CreateGalleryPage(PageA);
-    f.Show();
-    TGalleryChart* bars = f.panel->Charts()[1];
+void ClickEveryArrowPixel(TPanelFixture& f, TGalleryChart* bars) {
     TUserInput input;
+    // The offscreen window system moves no pointer of its own (the panel reads the pointer).
+    QCursor::setPos(bars->Widget()->mapToGlobal(f.Middle(bars)));
     input.Click(bars, f.Middle(bars));
     ASSERT_EQ(f.Focused(), 1);
     // The arrow: what the focused sample draws more than with no variants offered.
@@ -764,11 +756,31 @@ TEST(GalleryPanel, DISABLED_EveryPixelOfTheVariantsArrowOpensThem) {
             TUserInput::Escape(p.Gallery);
             CloseIfOpen(p);
         });
-        // The offscreen window system moves no pointer of its own.
         QCursor::setPos(bars->Widget()->mapToGlobal(at));
         input.Click(bars, at);
         QTest::qWait(5);
         EXPECT_TRUE(popup.Ran());
+    }
+}
+
+// A click on any pixel of the focused sample's variants arrow opens the variants. The arrow of a
+// sample with the usual one-pixel border runs from x = 5 to x = 12, past the 12-pixel corner
+// square that clicks opened the variants in; a wide border and shadow lift it out of that
+// square.
+TEST(GalleryPanel, EveryPixelOfTheVariantsArrowOpensThem) {
+    for (int wide : {0, 1}) {
+        SCOPED_TRACE(wide);
+        TPanelFixture f;
+        AddSeriesTypeEntry(&TPointSeries::StaticClass(), nullptr, &Desc, &PageA, 2, 0);
+        AddSeriesTypeEntry(&TBarSeries::StaticClass(), nullptr, &Desc, &PageA, 2, 0);
+        f.panel->CreateGalleryPage(PageA);
+        f.Show();
+        TGalleryChart* bars = f.panel->Charts()[1];
+        if (wide) {
+            bars->SetBorderWidth(6);
+            bars->Shadow()->SetVertSize(8);
+        }
+        ClickEveryArrowPixel(f, bars);
     }
 }
 

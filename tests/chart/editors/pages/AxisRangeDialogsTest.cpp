@@ -223,10 +223,10 @@ TEST_F(AxisRangeDialogsTest, CancelInTheFormatDialogLeavesTheAxisFormatAlone) {
 }
 
 // The increment dialog opened on a date-time increment with a part of a second and left with OK
-// keeps that increment. It shows the custom increment to whole seconds (AxisEditorTexts.cpp:95
-// and :98), and OK reads back what it shows: a millisecond or half a second becomes 0 (the axis
-// then spaces its labels itself), 1.5 days and a quarter second lose the quarter second.
-TEST_F(AxisRangeDialogsTest, DISABLED_OkKeepsADateTimeIncrementWithAPartOfASecond) {
+// keeps that increment. It shows the custom increment to whole seconds; read back from what it
+// shows, a millisecond or half a second would become 0 (the axis then spaces its labels itself)
+// and 1.5 days and a quarter second would lose the quarter second.
+TEST_F(AxisRangeDialogsTest, OkKeepsADateTimeIncrementWithAPartOfASecond) {
     line->XValues().SetDateTime(true);
     TChartAxis* bottom = chart->BottomAxis();
     Open(bottom);
@@ -243,11 +243,10 @@ TEST_F(AxisRangeDialogsTest, DISABLED_OkKeepsADateTimeIncrementWithAPartOfASecon
 }
 
 // The limit dialog opens ready for the new limit: the first keys typed replace the limit shown,
-// and Enter keeps it. The value (or date) edit has the focus but its text is not selected, so
-// the keys are added to it: "30.5" typed over a maximum of 16 stores 1630.5, and a date typed
-// over a date is refused as "01/03/190003/15/2023 00:00:00" (AxisPage.cpp:58-72 selects nothing;
-// the increment dialog does, AxisIncrementDialog.cpp:65-66).
-TEST_F(AxisRangeDialogsTest, DISABLED_TheFirstKeysTypedInTheLimitDialogReplaceTheLimit) {
+// and Enter keeps it. Were the keys added to the text shown, "30.5" typed over a maximum of 16
+// would store 1630.5, and a date typed over a date would be refused as
+// "01/03/190003/15/2023 00:00:00".
+TEST_F(AxisRangeDialogsTest, TheFirstKeysTypedInTheLimitDialogReplaceTheLimit) {
     Open(chart->LeftAxis());
     InDialog<TAxisMaxMin>(page->BAxisMax, [](TAxisMaxMin& d) {
         TypeKeys(d, "30.5");
@@ -268,10 +267,9 @@ TEST_F(AxisRangeDialogsTest, DISABLED_TheFirstKeysTypedInTheLimitDialogReplaceTh
 }
 
 // The increment dialog opened on a custom date-time increment takes the first keys in its custom
-// edit, over the increment shown, as it does on a numeric axis and once "Custom" is chosen.
-// Instead the keys go nowhere: opened on "Custom", the dialog gives the edit neither the focus nor
-// a selection (AxisIncrementDialog.cpp:79-83), so "2" typed and Enter keep 1.5 days.
-TEST_F(AxisRangeDialogsTest, DISABLED_TheFirstKeysTypedInACustomDateTimeIncrementReplaceIt) {
+// edit, over the increment shown, as it does on a numeric axis and once "Custom" is chosen: "2"
+// typed and Enter make the increment two days, not the 1.5 days shown.
+TEST_F(AxisRangeDialogsTest, TheFirstKeysTypedInACustomDateTimeIncrementReplaceIt) {
     line->XValues().SetDateTime(true);
     chart->BottomAxis()->SetIncrement(1.5);
     Open(chart->BottomAxis());

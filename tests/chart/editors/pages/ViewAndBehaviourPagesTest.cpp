@@ -267,11 +267,9 @@ TEST_F(PageTest, Showing3DPageChangesNothingEvenBeyondTheBars) {
     EXPECT_EQ(page->SBElevation->Min(), 270);
 }
 
-// Each bar of the 3-D page shows its position in the label beside it. On a chart whose offsets
-// are 0 (every new chart) the two offset labels stay empty, and so does the perspective label at
-// a perspective of 0: a label is written only when its bar moves (View3DPage.cpp:91), and loading
-// the page leaves a bar that already stands at the value where it is (View3DPage.cpp:133-140).
-TEST_F(PageTest, DISABLED_Every3DBarShowsItsPositionBesideIt) {
+// Each bar of the 3-D page shows its position in the label beside it, also a bar that loading
+// the page leaves where it stood: the offsets of every new chart (0) and a perspective of 0.
+TEST_F(PageTest, Every3DBarShowsItsPositionBesideIt) {
     for (int perspective : {15, 0}) {
         SCOPED_TRACE(perspective);
         chart->View3DOptions()->SetPerspective(perspective);
@@ -292,11 +290,11 @@ TEST_F(PageTest, DISABLED_Every3DBarShowsItsPositionBesideIt) {
     }
 }
 
-// An offset far past the bar, as a chart file may hold it, is shown as it is. Beyond about 1.43
-// thousand million the widened range (1.5 times the offset) no longer fits an int
-// (View3DPage.cpp:119-122): 1.5e9 shows as 2044967296 on a bar that runs from 2044967296 to
-// 2044967296, -2147483647 as +1073741825, and the first move of the bar writes that.
-TEST_F(PageTest, DISABLED_The3DPageShowsAnOffsetAtTheEndsOfItsRange) {
+// An offset far past the bar, as a chart file may hold it, is shown as it is, up to the ends of
+// the int range. Beyond about 1.43 thousand million the widened range (1.5 times the offset) no
+// longer fits an int: 1.5e9 showed as 2044967296 on a bar that ran from 2044967296 to
+// 2044967296, -2147483647 as +1073741825, and the first move of the bar wrote that.
+TEST_F(PageTest, The3DPageShowsAnOffsetAtTheEndsOfItsRange) {
     for (int offset : {1500000000, INT_MAX, -INT_MAX, INT_MIN}) {
         SCOPED_TRACE(offset);
         chart->View3DOptions()->SetHorizOffset(offset);

@@ -475,12 +475,10 @@ TEST_F(EditorShellTest, TreeNodesAnswerTheUsersClicksAndKeys) {
 }
 
 // The first key acts where the editor opens: on the series list (the workbench's editor), on
-// the tree in tree mode, on the data grid when the editor opens on its Data page. Instead the
-// first button of the bottom panel has the focus and Down moves nothing (Space presses that
-// button): the focus is given in the form's show handler (ChartEditForm.cpp:364,
-// ChartEditTree.cpp:84, ChartEditData.cpp:109) through CanFocus, which is still false there
-// because the window is not shown yet.
-TEST_F(EditorShellTest, DISABLED_TheFirstKeyMovesInTheListTheTreeOrTheGridTheEditorOpensOn) {
+// the tree in tree mode, on the data grid when the editor opens on its Data page, and not on
+// the first button of the bottom panel. The editor picks that control before its window shows,
+// when no control can take the focus yet.
+TEST_F(EditorShellTest, TheFirstKeyMovesInTheListTheTreeOrTheGridTheEditorOpensOn) {
     AddSeries(1);
     enum { List, Tree, Grid };
     for (int where : {List, Tree, Grid}) {
