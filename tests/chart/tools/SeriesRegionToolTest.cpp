@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/standard/LineSeries.h"
 #include "chart/engine/standard/PointSeries.h"
 #include "chart/foundation/ChartBrush.h"
 #include "chart/tools/fill/SeriesRegionEditor.h"
@@ -163,3 +164,35 @@ TEST_F(SeriesRegionToolTest, ItsEditorDrivenWithKeysMovesTheRegion) {
 }
 
 }  // namespace
+
+// A series drawn sideways (a horizontal line: its values run along the bottom axis, its points
+// stand one above the other) fills between its line and the origin's upright line, as the
+// upright series fills down to the origin's level: the tool takes the positions along the left
+// axis as values of the bottom axis and the reverse (SeriesRegionTool.cpp, RegionPoints), so the
+// region covers the wrong side of the line and a corner of the plot.
+TEST(SeriesRegionToolSideways, DISABLED_AHorizontalSeriesFillsBetweenItsLineAndTheOrigin) {
+    TToolBench bench;
+    auto* series = new THorizLineSeries(&bench.Form());
+    bench.Chart().AddSeries(series);
+    // x = y / 2 for y = 0 .. 100.
+    for (int y = 0; y <= 100; y += 10) series->AddXYPoint(y / 2.0, y);
+    auto* region = bench.AddTool<TSeriesRegionTool>();
+    region->SetSeries(series);
+    region->Brush()->SetColor(clRed);
+    bench.Render();
+    struct TCase {
+        double X, Y;
+        bool Filled;
+    };
+    const TCase cases[] = {
+        {10, 60, true},   // between the origin (x = 0) and the line (x = 30)
+        {25, 80, true},   // the line is at x = 40 there
+        {40, 60, false},  // past the line
+        {10, 10, false},  // the line is at x = 5 there
+        {80, 20, false},  // far right, low
+        {80, 95, false},  // far right, high
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(bench.FrontPixel(bench.XPixel(c.X), bench.YPixel(c.Y)) == clRed, c.Filled)
+            << c.X << ", " << c.Y;
+}
