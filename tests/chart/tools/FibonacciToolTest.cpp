@@ -82,6 +82,31 @@ TEST_F(FibonacciToolTest, ArcsAreUpperHalvesForARisingTrendAndWholeCirclesForAFa
     }
 }
 
+// The vertical axis inverted mirrors the picture top to bottom: a rising trend's half circles
+// stand on the far side of the end point from the start, away from the trend line, as they do
+// on an upright axis. They are drawn over the upper half on the screen whatever the axis
+// (FibonacciTool.cpp, DrawLevel: the arc's angles follow EndY > StartY alone), so on an inverted
+// axis they turn back over the trend line towards the start.
+TEST_F(FibonacciToolTest, DISABLED_ArcsMirrorWithAnInvertedVerticalAxis) {
+    SetTrend(20, 20, 40, 40);
+    for (bool inverted : {false, true}) {
+        SCOPED_TRACE(inverted ? "inverted" : "upright");
+        bench.Left().SetInverted(inverted);
+        bench.Render();
+        const TPoint a{bench.XPixel(40), bench.YPixel(40)};
+        const TPoint start{bench.XPixel(20), bench.YPixel(20)};
+        // The side away from the start: up on an upright axis, down on an inverted one.
+        const int away = start.Y > a.Y ? -1 : 1;
+        const double percents[] = {38.2, 50, 61.8};
+        for (int i = 0; i < 3; ++i) {
+            const int r = Radius(percents[i]);
+            ASSERT_GT(r, 5);
+            EXPECT_TRUE(ColorNear(a.X, a.Y + away * r, FibonacciLevelColors[i])) << i;
+            EXPECT_FALSE(ColorNear(a.X, a.Y - away * r, FibonacciLevelColors[i])) << i;
+        }
+    }
+}
+
 TEST_F(FibonacciToolTest, FansRunFromTheStartToTheSeriesLastX) {
     fib->SetSeries(bench.AddSeries({{0, 0}, {20, 5}}));
     fib->SetDrawStyle(fsFan);
