@@ -3,6 +3,7 @@
 // series, its fill, its stream and its editor.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "chart/engine/axes/ChartAxis.h"
@@ -167,10 +168,9 @@ TEST_F(SeriesRegionToolTest, ItsEditorDrivenWithKeysMovesTheRegion) {
 
 // A series drawn sideways (a horizontal line: its values run along the bottom axis, its points
 // stand one above the other) fills between its line and the origin's upright line, as the
-// upright series fills down to the origin's level: the tool takes the positions along the left
-// axis as values of the bottom axis and the reverse (SeriesRegionTool.cpp, RegionPoints), so the
-// region covers the wrong side of the line and a corner of the plot.
-TEST(SeriesRegionToolSideways, DISABLED_AHorizontalSeriesFillsBetweenItsLineAndTheOrigin) {
+// upright series fills down to the origin's level, and without the origin from its line to the
+// plot's left edge; either axis inverted mirrors the picture and the region with it.
+TEST(SeriesRegionToolSideways, AHorizontalSeriesFillsBetweenItsLineAndTheOrigin) {
     TToolBench bench;
     auto* series = new THorizLineSeries(&bench.Form());
     bench.Chart().AddSeries(series);
@@ -179,20 +179,50 @@ TEST(SeriesRegionToolSideways, DISABLED_AHorizontalSeriesFillsBetweenItsLineAndT
     auto* region = bench.AddTool<TSeriesRegionTool>();
     region->SetSeries(series);
     region->Brush()->SetColor(clRed);
-    bench.Render();
     struct TCase {
         double X, Y;
         bool Filled;
     };
-    const TCase cases[] = {
+    const TCase toZero[] = {
         {10, 60, true},   // between the origin (x = 0) and the line (x = 30)
         {25, 80, true},   // the line is at x = 40 there
         {40, 60, false},  // past the line
         {10, 10, false},  // the line is at x = 5 there
-        {80, 20, false},  // far right, low
-        {80, 95, false},  // far right, high
+        {45, 20, false},  // right, low
+        {45, 85, false},  // right, high
     };
-    for (const TCase& c : cases)
-        EXPECT_EQ(bench.FrontPixel(bench.XPixel(c.X), bench.YPixel(c.Y)) == clRed, c.Filled)
-            << c.X << ", " << c.Y;
+    const TCase toTwenty[] = {
+        {25, 60, true},   // between the origin (x = 20) and the line (x = 30)
+        {10, 60, false},  // on the origin's far side from the line
+        {12, 10, true},   // the line (x = 5) on the origin's left
+        {2, 10, false},   // left of that line
+        {40, 60, false},  // past the line
+    };
+    for (const bool leftInverted : {false, true})
+        for (const bool bottomInverted : {false, true}) {
+            SCOPED_TRACE(std::string(leftInverted ? "left inverted, " : "left upright, ") +
+                         (bottomInverted ? "bottom inverted" : "bottom upright"));
+            bench.Left().SetInverted(leftInverted);
+            bench.Bottom().SetInverted(bottomInverted);
+            region->SetUseOrigin(true);
+            region->SetOrigin(0);
+            bench.Render();
+            const auto check = [&](const TCase& c) {
+                EXPECT_EQ(bench.FrontPixel(bench.XPixel(c.X), bench.YPixel(c.Y)) == clRed, c.Filled)
+                    << c.X << ", " << c.Y;
+            };
+            for (const TCase& c : toZero) check(c);
+            region->SetOrigin(20);
+            bench.Render();
+            for (const TCase& c : toTwenty) check(c);
+            // Without the origin: from the plot's left edge to the line, whichever value the
+            // edge shows.
+            region->SetUseOrigin(false);
+            bench.Render();
+            const int edge = bench.Bottom().StartPos(), line = bench.XPixel(30),
+                      right = bench.Bottom().EndPos(), row = bench.YPixel(60);
+            EXPECT_EQ(bench.FrontPixel(edge + 2, row), clRed);
+            EXPECT_EQ(bench.FrontPixel((edge + line) / 2, row), clRed);
+            EXPECT_NE(bench.FrontPixel((line + right) / 2, row), clRed);
+        }
 }
