@@ -563,7 +563,7 @@ TEST(WorksheetFiles, NumbersPastADoublesRangeAreRefusedTinyOnesAreZero) {
 // text is read as a long double and narrowed, ExcelSource.cpp NumberOf), where the same number
 // as a number cell refuses the workbook: the series takes a value that no axis can show. Such a
 // cell is refused as a text that is no number is, and the series keeps what it had.
-TEST(WorksheetFiles, DISABLED_ATextCellPastADoublesRangeIsRefusedLikeANumberCell) {
+TEST(WorksheetFiles, ATextCellPastADoublesRangeIsRefusedLikeANumberCell) {
     TToolsLibrary library;
     TTempDir dir;
     TComponent form(nullptr);
