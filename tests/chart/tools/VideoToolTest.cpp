@@ -377,11 +377,10 @@ TEST(VideoPlayerTargetTest, ATargetNamedBeforeTheChartIsLetGoWithItsHolder) {
 }
 
 // A recording started while the chart has no size yet (its window not laid out, a collapsed
-// pane) and going on once the chart shows: the video holds what the chart then shows. The first
-// drawing, of nothing, fixes the video's frame at 0 x 0 (VideoTool.cpp, FrameAtVideoSize takes
-// the first frame's size) and every later frame is squeezed into it: the file written cannot be
-// read back ("AVI Error: 80044066").
-TEST_F(VideoToolTest, DISABLED_ARecordingStartedBeforeTheChartHasASizeShowsTheChart) {
+// pane) and going on once the chart shows: the video holds what the chart then shows, at the
+// chart's size, which its header gives too (the first drawing, of nothing, fixed the video at
+// 0 x 0 and the file could not be read back).
+TEST_F(VideoToolTest, ARecordingStartedBeforeTheChartHasASizeShowsTheChart) {
     bench.Chart().SetBounds(0, 0, 0, 0);
     video->StartRecording(file);
     bench.Render();
@@ -392,6 +391,8 @@ TEST_F(VideoToolTest, DISABLED_ARecordingStartedBeforeTheChartHasASizeShowsTheCh
     std::unique_ptr<TAviReader> reader;
     ASSERT_NO_THROW(reader = std::make_unique<TAviReader>(file));
     ASSERT_GE(reader->FrameCount(), 1);
+    EXPECT_EQ(reader->StreamInfo().FrameRight - reader->StreamInfo().FrameLeft, TToolBench::Width);
+    EXPECT_EQ(reader->StreamInfo().FrameBottom - reader->StreamInfo().FrameTop, TToolBench::Height);
     TBitmap frame;
     ASSERT_TRUE(reader->DecodeFrame(reader->FrameCount() - 1, frame));
     ASSERT_EQ(frame.Width(), TToolBench::Width);
