@@ -156,10 +156,10 @@ TEST(VideoEditing, ThePlayerFormPlaysIntoTheChosenPicture) {
 }
 
 // A video that ends by itself (no looping) leaves the form as a stopped player shows: the
-// button reads Play again, and a click on it plays the video once more. The button keeps
-// reading "Stop" once the last frame has shown (VideoPlayerEditor.cpp, BPlay's caption changes
-// only on its own clicks), and that "Stop" clicked starts the video again.
-TEST(VideoEditing, DISABLED_APlayerFormShowsPlayOnceTheVideoHasEnded) {
+// button reads Play again, with no frame number, and a click on it plays the video once more
+// (it kept reading "Stop", and that "Stop" clicked started the video again). The stop event's
+// own handler is called all along and is the event's again once the form lets go.
+TEST(VideoEditing, APlayerFormShowsPlayOnceTheVideoHasEnded) {
     TToolBench bench;
     TTempDir dir;
     const std::string file = dir.File("v.avi");
@@ -178,6 +178,8 @@ TEST(VideoEditing, DISABLED_APlayerFormShowsPlayOnceTheVideoHasEnded) {
     auto* editor = page.Editor<TVideoPlayerEditor>();
     ASSERT_NE(editor, nullptr);
     editor->EName->SetText(file);
+    int stops = 0;
+    tool->OnStop = [&](TObject*) { ++stops; };
     TUserInput::Activate(&page.Window);
     TUserInput().Click(editor->BPlay);
     ASSERT_TRUE(tool->Playing());
@@ -185,12 +187,21 @@ TEST(VideoEditing, DISABLED_APlayerFormShowsPlayOnceTheVideoHasEnded) {
     bench.Clock.Advance(100);
     ASSERT_FALSE(tool->Playing());
     EXPECT_EQ(editor->BPlay->Caption(), "&Play");
+    EXPECT_EQ(editor->LFrame->Caption(), "");
+    EXPECT_EQ(stops, 1);
     // Clicked once more, it plays, and says it can stop.
     TUserInput().Click(editor->BPlay);
     EXPECT_TRUE(tool->Playing());
     EXPECT_EQ(editor->BPlay->Caption(), "Stop");
     TUserInput().Click(editor->BPlay);
     EXPECT_FALSE(tool->Playing());
+    EXPECT_EQ(editor->BPlay->Caption(), "&Play");
+    EXPECT_EQ(stops, 2);
+    // The event is its own handler's again.
+    tool->Play();
+    tool->Stop();
+    EXPECT_EQ(stops, 3);
+    EXPECT_EQ(editor->BPlay->Caption(), "&Play");
 }
 
 // The player's target chosen among the annotations and the image tools; an annotation deleted
