@@ -263,10 +263,9 @@ TEST(LinkTool, AClickOpensTheAddressAndStopsTheChartsOwnHandling) {
 }
 
 // A link without an address whose text is a secure web address opens it when clicked, as one
-// whose text is a plain web address does (and as the program's other readers of addresses take
-// "https://" for one): the link's own test knows only "www." and "http://" (LinkTool.cpp,
-// Target), so the underlined address opens nothing.
-TEST(LinkTool, DISABLED_AClickOnASecureAddressTextOpensIt) {
+// whose text is a plain web address does, and as the program takes such a text for an address
+// wherever it reads one.
+TEST(LinkTool, AClickOnASecureAddressTextOpensIt) {
     const struct {
         const char* Text;
         const char* Opened;
