@@ -4,6 +4,7 @@
 #include "chart/foundation/ResourceRoutines.h"
 #include "chart/foundation/TeeFont.h"
 #include "chart/foundation/TeeShadow.h"
+#include "chart/tools/sources/UrlStreamCache.h"
 #include "platform/classes/Cursors.h"
 #include "platform/classes/Publisher.h"
 #include "platform/rtl/StrUtils.h"
@@ -46,7 +47,9 @@ std::string TLinkTool::Target() const {
     if (!target.empty()) return target;
     const std::string text = Trim(Text());
     const std::string upper = UpperCase(text);
-    if (upper.starts_with("WWW.") || upper.starts_with("HTTP://")) return text;
+    // A web address typed without its scheme, or a text the program takes for an address
+    // wherever it reads one (a secure one too).
+    if (upper.starts_with("WWW.") || IsUrlName(text)) return text;
     return {};
 }
 

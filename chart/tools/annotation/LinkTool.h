@@ -17,8 +17,9 @@ public:
     // An empty text takes the address.
     void SetURL(const std::string& value);
 
-    // What a click opens: the trimmed address, else the trimmed text when it reads as a web
-    // address ("www." or "http://" in any case); empty for nothing.
+    // What a click opens: the trimmed address, else the trimmed text when it reads as an
+    // address (begins with "www." in any case, or IsUrlName takes it: "http://", "https://");
+    // empty for nothing.
     std::string Target() const;
 
     void ChartMouseEvent(TChartMouseEvent kind, TMouseButton button, TShiftState shift, int x,

@@ -81,13 +81,25 @@ std::vector<TPoint> TSeriesRegionTool::RegionPoints() const {
     // The outline stops at the upper bound: a point past it is not part of the region.
     if (i2 >= s->Count() || xs[i2] > hi) --i2;
     for (int i = i1; i <= i2; ++i) points.push_back({s->PointXPixel(i), s->PointYPixel(i)});
-    TChartAxis* vertical = s->ResolvedVertAxis();
-    const int base = FUseOrigin || !vertical ? s->YValueToPixel(FOrigin) : vertical->EndPos();
-    const int xHi = s->XValueToPixel(hi), xLo = s->XValueToPixel(lo);
-    points.push_back({xHi, s->YValueToPixel(y2)});
-    points.push_back({xHi, base});
-    points.push_back({xLo, base});
-    points.push_back({xLo, s->YValueToPixel(y1)});
+    // A sideways series (values along the bottom axis) runs its positions down the left axis:
+    // its base is an upright line, at the origin's value or at the plot's left edge where the
+    // values' axis begins, as an upright series' base is at the bottom.
+    const bool upright = s->YMandatory();
+    const auto at = [&](double position, int valuePixel) {
+        return upright ? TPoint{s->XValueToPixel(position), valuePixel}
+                       : TPoint{valuePixel, s->YValueToPixel(position)};
+    };
+    const auto valuePixel = [&](double value) {
+        return upright ? s->YValueToPixel(value) : s->XValueToPixel(value);
+    };
+    TChartAxis* valueAxis = upright ? s->ResolvedVertAxis() : s->ResolvedHorizAxis();
+    const int base = FUseOrigin || !valueAxis ? valuePixel(FOrigin)
+                     : upright                ? valueAxis->EndPos()
+                                              : valueAxis->StartPos();
+    points.push_back(at(hi, valuePixel(y2)));
+    points.push_back(at(hi, base));
+    points.push_back(at(lo, base));
+    points.push_back(at(lo, valuePixel(y1)));
     return points;
 }
 

@@ -155,10 +155,16 @@ void TFibonacciTool::DrawLevel(const TFibonacciItem& level) {
         const double h = GetHorizAxis()->ValueSizeInPixels(std::abs(FEndX - FStartX));
         const double v = GetVertAxis()->ValueSizeInPixels(std::abs(FEndY - FStartY));
         const int r = RoundToInt(Hypotenuse(h, v) * level.Value() * 0.01);
-        // Equal angles draw the whole circle: a falling trend gets full circles.
-        const double from = FEndY > FStartY ? 0 : 180;
+        // A rising trend's half circles stand on the far side of the end point from the start:
+        // the upper half, or the lower one where an inverted vertical axis puts the start above
+        // the end on the screen. Equal angles draw the whole circle: a falling trend gets full
+        // circles.
+        const bool rising = FEndY > FStartY;
+        const bool startAbove = GetVertAxis()->PixelOfValue(FStartY) < FAnchor.Y;
+        const double from = rising && !startAbove ? 0 : 180;
+        const double to = rising && startAbove ? 360 : 180;
         canvas.DrawArcByAngles(FAnchor.X - r, FAnchor.Y - r, FAnchor.X + r, FAnchor.Y + r, from,
-                               180);
+                               to);
         DrawLabel(level, TPoint{FAnchor.X - r, FAnchor.Y});
         return;
     }

@@ -22,6 +22,7 @@ public:
     TAviWriter& operator=(const TAviWriter&) = delete;
 
     // The stream's header and the frames' format, both before the first frame.
+    const TAviStreamInfo& StreamInfo() const { return FInfo; }
     void SetStreamInfo(const TAviStreamInfo& info) { FInfo = info; }
     void SetFormat(const TAviFrameFormat& format);
     const TAviFrameFormat& Format() const { return FFormat; }

@@ -1,7 +1,8 @@
 #pragma once
 // The frame number a video editor shows while its tool records or plays: the editor's handler
 // goes in front of the handler the tool's frame event had, for as long as the tool runs, and the
-// event gets that handler back after.
+// event gets that handler back after. The player's form hangs its word that the video stopped on
+// the player's stop event the same way.
 #include <functional>
 
 #include "platform/classes/Events.h"

@@ -81,9 +81,7 @@ TVideoPlayerEditor::TVideoPlayerEditor(TComponent* owner) : TEditorForm(owner) {
             BPlay->SetCaption("Stop");
         } else {
             Player()->Stop();
-            UnchainFrames();
-            BPlay->SetCaption("&Play");
-            LFrame->SetCaption("");
+            ShowStopped();
         }
     };
     RBBack->OnClick = [this](TObject*) {
@@ -113,7 +111,10 @@ TVideoPlayerTool* TVideoPlayerEditor::Player() const { return EditedAs<TVideoPla
 void TVideoPlayerEditor::Notification(TComponent* component, TOperation operation) {
     // The frame handler went with the tool's event: nothing to give back. The tool is told of from
     // its base's destructor, no longer of its own class: it is known as the edited component.
-    if (operation == opRemove && component && component == Edited()) FFrames.Forget();
+    if (operation == opRemove && component && component == Edited()) {
+        FFrames.Forget();
+        FStopped.Forget();
+    }
     TEditorForm::Notification(component, operation);
 }
 
@@ -129,9 +130,21 @@ void TVideoPlayerEditor::ChainFrames() {
         text.append(std::to_string(span));
         LFrame->SetCaption(text);
     });
+    // The video ending by itself (its last frame without looping) stops the player as the
+    // button does: the form says so.
+    FStopped.Chain(tool->OnStop, [this] { ShowStopped(); });
 }
 
-void TVideoPlayerEditor::UnchainFrames() { FFrames.Unchain(); }
+void TVideoPlayerEditor::UnchainFrames() {
+    FFrames.Unchain();
+    FStopped.Unchain();
+}
+
+void TVideoPlayerEditor::ShowStopped() {
+    UnchainFrames();
+    BPlay->SetCaption("&Play");
+    LFrame->SetCaption("");
+}
 
 void TVideoPlayerEditor::ShowBack() {
     TVideoPlayerTool* tool = Player();
@@ -211,7 +224,7 @@ void TVideoPlayerEditor::DoShow() {
     TVideoPlayerTool* tool = Player();
     if (!tool) return;
     // Hung on another tool's event (the tag named another tool since), the handler comes out.
-    if (!FFrames.HangsOn(tool->OnFrame)) UnchainFrames();
+    if (!FFrames.HangsOn(tool->OnFrame) || !FStopped.HangsOn(tool->OnStop)) UnchainFrames();
     auto loading = LoadGuard();
     LoadBindings();
     EName->SetText(tool->FileName());

@@ -51,6 +51,8 @@ protected:
 private:
     void ChainFrames();
     void UnchainFrames();
+    // The button reads Play again and the frame number goes: the tool no longer plays.
+    void ShowStopped();
     void ShowBack();
     void DisplayChosen();
     void ShowTarget();
@@ -60,5 +62,7 @@ private:
     void FillItems(int display);
 
     TFrameCounter FFrames;
+    // The form's handler in front of the tool's stop event while it plays.
+    TFrameCounter FStopped;
     std::vector<TChartPicture> FItems;
 };

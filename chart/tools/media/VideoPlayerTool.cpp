@@ -105,6 +105,8 @@ void TVideoPlayerTool::Stop() {
     FTimer->SetEnabled(false);
     CloseVideo();
     FPlaying = false;
+    // A copy: the handler may take itself off the event.
+    if (const TNotifyEvent stopped = OnStop) stopped(this);
 }
 
 void TVideoPlayerTool::OpenVideo() {

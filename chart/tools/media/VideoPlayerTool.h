@@ -50,6 +50,8 @@ public:
     TBitmap* FrameBitmap() const { return FFrame.get(); }
 
     TNotifyEvent OnFrame;
+    // After playing stops: Stop called, or the last frame shown without Loop.
+    TNotifyEvent OnStop;
 
     static std::string KindName() { return "Video player"; }
     static std::string KindDescription() { return "Play videos inside Chart regions"; }

@@ -133,6 +133,13 @@ void TVideoTool::StopRecording() {
 
 TBitmap& TVideoTool::FrameAtVideoSize(TBitmap& bitmap) {
     if (!FWriter->HasFormat()) {
+        // The first frame fixes the video's size, and the stream's frame rectangle with it: the
+        // chart may have had no size yet when the recording started.
+        TAviStreamInfo info = FWriter->StreamInfo();
+        info.FrameLeft = info.FrameTop = 0;
+        info.FrameRight = bitmap.Width();
+        info.FrameBottom = bitmap.Height();
+        FWriter->SetStreamInfo(info);
         TAviFrameFormat format;
         format.Width = bitmap.Width();
         format.Height = bitmap.Height();
@@ -183,6 +190,9 @@ void TVideoTool::EncodeFrame(const TBitmap& frame) {
 
 void TVideoTool::AddFrame(TBitmap& bitmap) {
     if (!FRecording || !FWriter) return;
+    // A chart of no size (a window not laid out yet, a collapsed pane) shows nothing: no frame,
+    // and no size for the video, which the first picture shown gives it.
+    if (bitmap.Width() <= 0 || bitmap.Height() <= 0) return;
     EncodeFrame(FrameAtVideoSize(bitmap));
     FWriter->WriteFrame(FBits);
     ++FFrames;

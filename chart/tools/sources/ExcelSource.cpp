@@ -67,7 +67,9 @@ bool IsOneCell(const std::string& from, const std::string& to) {
 double NumberOf(const TWorkbookCell* cell) {
     if (!cell) return 0;
     if (!cell->IsText) return cell->Number;
-    return double(StrToFloat(cell->Text));
+    // A text past a double's range is no number, as a number cell past it is none: it would
+    // reach the series as an infinity.
+    return StrToDouble(cell->Text);
 }
 
 std::string TextOf(const TWorkbookCell* cell) {

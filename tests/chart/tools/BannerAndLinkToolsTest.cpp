@@ -262,6 +262,30 @@ TEST(LinkTool, AClickOpensTheAddressAndStopsTheChartsOwnHandling) {
     EXPECT_EQ(bench.Bottom().Minimum(), 0);
 }
 
+// A link without an address whose text is a secure web address opens it when clicked, as one
+// whose text is a plain web address does, and as the program takes such a text for an address
+// wherever it reads one.
+TEST(LinkTool, AClickOnASecureAddressTextOpensIt) {
+    const struct {
+        const char* Text;
+        const char* Opened;
+    } cases[] = {{"https://example.org/page", "https://example.org/page"},
+                 {"  HTTPS://Example.org  ", "HTTPS://Example.org"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Text);
+        TToolBench bench;
+        TRecordingOpener opener;
+        auto* link = bench.AddTool<TLinkTool>();
+        link->SetText(c.Text);
+        bench.Render();
+        const TRect box = link->ShapeBounds();
+        const int x = (box.Left + box.Right) / 2, y = (box.Top + box.Bottom) / 2;
+        bench.Press(x, y);
+        bench.Release(x, y);
+        EXPECT_EQ(opener.Opened, (std::vector<std::string>{c.Opened}));
+    }
+}
+
 // The chart's hint is its own, saved with it: leaving the chart straight from the link, or the
 // link freed while its hint shows, gives it back; the link's hint once stayed and was saved.
 TEST(LinkTool, TheChartsHintComesBackWhenTheMouseLeavesOrTheLinkGoes) {

@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "chart/tools/parts/InnerChart.h"
+#include "chart/tools/parts/SubChartTool.h"
 #include "chart/tools/view/FaderTool.h"
 #include "platform/graphics/Bitmap.h"
 #include "tests/chart/tools/ToolBench.h"
@@ -150,6 +152,33 @@ TEST_F(FaderToolTest, WithoutAChartAFadeEndsAtOnceAndSaysSo) {
     bench.Clock.Advance(5);
     EXPECT_FALSE(fader->Fading());
     EXPECT_EQ(stops, 1);
+}
+
+// A chart placed inside another by a sub-chart tool fades where it shows: its first frame of a
+// fade in covers its own place with the colour, and the rest of the outer chart stays as it
+// was. Nothing of the fade shows: the layer is painted at 0, 0 of the inner chart's own canvas
+// (FaderTool.cpp, FadeStep), not on the outer chart's surface at the place the inner chart was
+// drawn.
+TEST(FaderToolInnerChart, DISABLED_AnInnerChartFadesWhereItShows) {
+    TToolBench bench;
+    auto* parts = bench.AddTool<TSubChartTool>();
+    TInnerChart* inner = parts->Charts()->AddChart()->Chart();
+    inner->SetBounds(150, 100, 150, 100);
+    inner->SetColor(clYellow);
+    auto* fader = new TFaderTool(inner);
+    fader->SetParentChart(inner);
+    fader->SetColor(clNavy);
+    bench.Render();
+    ASSERT_EQ(bench.FrontPixel(160, 110), clYellow);
+    const TColor corner = bench.FrontPixel(5, 5);
+    ASSERT_NE(corner, clNavy);
+    fader->Start();
+    bench.Clock.Advance(1);
+    EXPECT_EQ(bench.FrontPixel(160, 110), clNavy);
+    EXPECT_EQ(bench.FrontPixel(290, 190), clNavy);
+    EXPECT_EQ(bench.FrontPixel(5, 5), corner);
+    bench.Clock.Advance(10000);
+    EXPECT_EQ(bench.FrontPixel(160, 110), clYellow);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/standard/PointSeries.h"
@@ -80,6 +81,41 @@ TEST_F(FibonacciToolTest, ArcsAreUpperHalvesForARisingTrendAndWholeCirclesForAFa
             EXPECT_EQ(ColorNear(a.X, a.Y + r, FibonacciLevelColors[i]), c.Whole) << i;
         }
     }
+}
+
+// Either axis inverted mirrors the picture: a rising trend's half circles stand on the far side
+// of the end point from the start, away from the trend line, below it when the vertical axis
+// turns the picture upside down; a falling trend keeps its whole circles.
+TEST_F(FibonacciToolTest, ArcsMirrorWithAnInvertedVerticalAxis) {
+    const struct {
+        double X0, Y0, X1, Y1;
+        bool Whole;
+    } trends[] = {{20, 20, 40, 40, false}, {20, 60, 40, 40, true}};
+    for (const auto& t : trends)
+        for (const bool leftInverted : {false, true})
+            for (const bool bottomInverted : {false, true}) {
+                SCOPED_TRACE(std::string(t.Whole ? "falling, " : "rising, ") +
+                             (leftInverted ? "left inverted, " : "left upright, ") +
+                             (bottomInverted ? "bottom inverted" : "bottom upright"));
+                SetTrend(t.X0, t.Y0, t.X1, t.Y1);
+                bench.Left().SetInverted(leftInverted);
+                bench.Bottom().SetInverted(bottomInverted);
+                bench.Render();
+                const TPoint a{bench.XPixel(t.X1), bench.YPixel(t.Y1)};
+                const TPoint start{bench.XPixel(t.X0), bench.YPixel(t.Y0)};
+                // The side away from the start: up when the start is below, else down.
+                const int away = start.Y > a.Y ? -1 : 1;
+                const double percents[] = {38.2, 50, 61.8};
+                for (int i = 0; i < 3; ++i) {
+                    const int r = Radius(percents[i]);
+                    ASSERT_GT(r, 5);
+                    const TColor color = FibonacciLevelColors[i];
+                    EXPECT_TRUE(ColorNear(a.X, a.Y + away * r, color)) << i;
+                    EXPECT_TRUE(ColorNear(a.X - r, a.Y, color)) << i;
+                    EXPECT_TRUE(ColorNear(a.X + r, a.Y, color)) << i;
+                    EXPECT_EQ(ColorNear(a.X, a.Y - away * r, color), t.Whole) << i;
+                }
+            }
 }
 
 TEST_F(FibonacciToolTest, FansRunFromTheStartToTheSeriesLastX) {

@@ -13,6 +13,7 @@
 #include "chart/foundation/TeeFilterTransforms.h"
 #include "chart/foundation/TeeFilters.h"
 #include "chart/foundation/TeeShadow.h"
+#include "chart/tools/sources/ChartImage.h"
 #include "chart/tools/view/FrameTool.h"
 #include "chart/tools/view/FrameToolEditor.h"
 #include "platform/graphics/Bitmap.h"
@@ -79,6 +80,41 @@ TEST(FrameTool, ANewToolDrawsTheMetalFrameOnEverySideAndSetsPixelMargins) {
     // The moulding is not flat, and inside the frame the chart shows.
     EXPECT_FALSE(NearColour(bench.FrontPixel(1, h / 2), bench.FrontPixel(14, h / 2), 2));
     EXPECT_FALSE(NearColour(bench.FrontPixel(20, h / 2), bench.FrontPixel(3, h / 2), 2));
+}
+
+// A chart drawn somewhere else than at its own place and size (a chart picture stretched over a
+// larger box, a chart drawn into a box of a page) keeps its frame around what it draws: the
+// frame is drawn at the chart's own corner and size instead (FrameTool.cpp, DrawFrame takes
+// 0, 0, Width and Height, not the place the chart is being drawn at), so it lies across the plot
+// or short of the box's right and bottom edges.
+TEST(FrameTool, DISABLED_TheFrameFollowsThePlaceTheChartIsDrawnAt) {
+    TToolsLibrary library;
+    TChartImage picture;
+    picture.SetWidth(200);
+    picture.SetHeight(150);
+    auto* frame = new TFrameTool(picture.Chart());
+    frame->SetParentChart(picture.Chart());
+    const struct {
+        TRect Box;
+    } cases[] = {
+        {{0, 0, 200, 150}}, {{0, 0, 400, 300}}, {{60, 40, 460, 340}}, {{60, 40, 260, 190}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Box.Left + c.Box.Right);
+        TBitmap target(500, 400);
+        target.SetPixelFormat(pf24bit);
+        target.Canvas()->StretchDraw(c.Box, &picture);
+        TCanvas& canvas = *target.Canvas();
+        const TRect& b = c.Box;
+        const int midX = (b.Left + b.Right) / 2, midY = (b.Top + b.Bottom) / 2;
+        for (int in : {1, 3, 8, 14}) {
+            SCOPED_TRACE(in);
+            const TColor left = canvas.Pixel(b.Left + in, midY);
+            EXPECT_TRUE(GetBValue(left) > GetRValue(left) && left != clSilver);
+            EXPECT_TRUE(NearColour(canvas.Pixel(b.Right - 1 - in, midY), left));
+            EXPECT_TRUE(NearColour(canvas.Pixel(midX, b.Top + in), left));
+            EXPECT_TRUE(NearColour(canvas.Pixel(midX, b.Bottom - 1 - in), left));
+        }
+    }
 }
 
 TEST(FrameTool, TheProgramsFramePicturesLoadByNameAndAnUnknownStyleIsRefused) {

@@ -16,6 +16,8 @@
 #include "chart/tools/legend/LegendPaletteTool.h"
 #include "chart/tools/legend/PaletteChart.h"
 #include "chart/tools/legend/PaletteSeries.h"
+#include "chart/tools/sources/ChartImage.h"
+#include "platform/graphics/Bitmap.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Edit.h"
@@ -123,6 +125,47 @@ TEST_F(LegendPaletteToolTest, AHugePercentPlacesTheBarOutside) {
     tool->SetActive(false);
     bench.Render();
     EXPECT_EQ(shown, bench.FrontPixels());
+}
+
+// A chart drawn somewhere else than at its own place (a chart picture drawn into a box of a
+// page) shows its palette bar at the same place in what it draws: the bar's place is taken as a
+// place on the canvas itself (LegendPaletteTool.cpp, BarRect from Left and Top alone, not from
+// the place the chart is being drawn at), so the bar lands at the page's corner, outside the
+// chart.
+TEST(LegendPaletteToolPlace, DISABLED_TheBarFollowsThePlaceTheChartIsDrawnAt) {
+    TGridClasses classes;
+    TToolsLibrary library;
+    TChartImage picture;
+    picture.SetWidth(200);
+    picture.SetHeight(150);
+    TChart& chart = *picture.Chart();
+    auto* contour = new TContourSeries(&chart);
+    chart.AddSeries(contour);
+    for (int x = 0; x < 3; ++x)
+        for (int z = 0; z < 3; ++z) contour->AddXYZValues(x, 10 * (x + z), z);
+    for (size_t i = 0; i < LevelColors.size(); ++i) {
+        auto* level = static_cast<TContourLevel*>(contour->Levels()->Add());
+        level->SetUpToValue(10.0 * double(i + 1));
+        level->SetColor(LevelColors[i]);
+    }
+    auto* tool = new TLegendPaletteTool(&chart);
+    tool->SetParentChart(&chart);
+    tool->SetSeries(contour);
+    tool->SetHeight(120);
+    // The bands' middles, the chart drawn at its own place (the lowest level's band is the
+    // bottom line of the bar).
+    TBitmap home(200, 150);
+    home.Canvas()->StretchDraw(TRect{0, 0, 200, 150}, &picture);
+    std::vector<TPoint> middles{{0, 0}};
+    for (size_t i = 1; i < LevelColors.size(); ++i) {
+        const TRect r = tool->PaletteSeries()->BandRect(int(i));
+        middles.push_back({(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2});
+        ASSERT_EQ(home.Canvas()->Pixel(middles.back().X, middles.back().Y), LevelColors[i]);
+    }
+    TBitmap page(500, 400);
+    page.Canvas()->StretchDraw(TRect{60, 40, 260, 190}, &picture);
+    for (size_t i = 1; i < LevelColors.size(); ++i)
+        EXPECT_EQ(page.Canvas()->Pixel(60 + middles[i].X, 40 + middles[i].Y), LevelColors[i]) << i;
 }
 
 TEST_F(LegendPaletteToolTest, APressOnTheBarGoesNoFurther) {

@@ -111,6 +111,34 @@ TEST_F(MagnifyToolTest, AGlassLargerThanTheChartShowsThePartOnTheChart) {
     }
 }
 
+// A glass dragged partly past the chart's edge still enlarges around its own middle: the part
+// of it that shows holds what lies next to its middle, enlarged, as it did before it reached the
+// edge. The glass enlarges around the middle of the part on the chart instead (MagnifyTool.cpp,
+// DrawGlass zooms the picture of that part alone), so what it shows jumps as it reaches the
+// edge. Left edge: red left of x = 10; right edge: red from x = 390; the glass' middle on the
+// chart's edge.
+TEST(MagnifyToolAtTheEdge, DISABLED_AGlassPastTheEdgeEnlargesAroundItsOwnMiddle) {
+    const struct {
+        int GlassLeft;
+        TRect Red, Blue;
+        int X;  // a column of the glass' part on the chart, red once enlarged around its middle
+    } cases[] = {{-25, {0, 0, 10, 100}, {10, 0, 80, 100}, 14},
+                 {375, {390, 0, 400, 100}, {300, 0, 390, 100}, 385}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.GlassLeft);
+        TToolBench bench;
+        auto* blocks = new TBlocksTool(&bench.Form(), {{c.Red, clRed}, {c.Blue, clBlue}});
+        blocks->SetParentChart(&bench.Chart());
+        auto* glass = bench.AddTool<TMagnifyTool>();
+        glass->Pen()->SetVisible(false);
+        glass->SetLeft(c.GlassLeft);
+        glass->SetTop(20);
+        bench.Render();
+        ASSERT_EQ(glass->ShapeBounds().Left, c.GlassLeft);
+        EXPECT_EQ(bench.FrontPixel(c.X, 45), clRed);
+    }
+}
+
 // An exported picture's glass enlarges that picture, not the one the window showed before: the
 // window's buffer, kept while the chart draws into the export, no longer holds the stripes.
 TEST_F(MagnifyToolTest, AnExportedGlassEnlargesTheExportedPicture) {

@@ -3,9 +3,11 @@
 // series, its fill, its stream and its editor.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/standard/LineSeries.h"
 #include "chart/engine/standard/PointSeries.h"
 #include "chart/foundation/ChartBrush.h"
 #include "chart/tools/fill/SeriesRegionEditor.h"
@@ -163,3 +165,64 @@ TEST_F(SeriesRegionToolTest, ItsEditorDrivenWithKeysMovesTheRegion) {
 }
 
 }  // namespace
+
+// A series drawn sideways (a horizontal line: its values run along the bottom axis, its points
+// stand one above the other) fills between its line and the origin's upright line, as the
+// upright series fills down to the origin's level, and without the origin from its line to the
+// plot's left edge; either axis inverted mirrors the picture and the region with it.
+TEST(SeriesRegionToolSideways, AHorizontalSeriesFillsBetweenItsLineAndTheOrigin) {
+    TToolBench bench;
+    auto* series = new THorizLineSeries(&bench.Form());
+    bench.Chart().AddSeries(series);
+    // x = y / 2 for y = 0 .. 100.
+    for (int y = 0; y <= 100; y += 10) series->AddXYPoint(y / 2.0, y);
+    auto* region = bench.AddTool<TSeriesRegionTool>();
+    region->SetSeries(series);
+    region->Brush()->SetColor(clRed);
+    struct TCase {
+        double X, Y;
+        bool Filled;
+    };
+    const TCase toZero[] = {
+        {10, 60, true},   // between the origin (x = 0) and the line (x = 30)
+        {25, 80, true},   // the line is at x = 40 there
+        {40, 60, false},  // past the line
+        {10, 10, false},  // the line is at x = 5 there
+        {45, 20, false},  // right, low
+        {45, 85, false},  // right, high
+    };
+    const TCase toTwenty[] = {
+        {25, 60, true},   // between the origin (x = 20) and the line (x = 30)
+        {10, 60, false},  // on the origin's far side from the line
+        {12, 10, true},   // the line (x = 5) on the origin's left
+        {2, 10, false},   // left of that line
+        {40, 60, false},  // past the line
+    };
+    for (const bool leftInverted : {false, true})
+        for (const bool bottomInverted : {false, true}) {
+            SCOPED_TRACE(std::string(leftInverted ? "left inverted, " : "left upright, ") +
+                         (bottomInverted ? "bottom inverted" : "bottom upright"));
+            bench.Left().SetInverted(leftInverted);
+            bench.Bottom().SetInverted(bottomInverted);
+            region->SetUseOrigin(true);
+            region->SetOrigin(0);
+            bench.Render();
+            const auto check = [&](const TCase& c) {
+                EXPECT_EQ(bench.FrontPixel(bench.XPixel(c.X), bench.YPixel(c.Y)) == clRed, c.Filled)
+                    << c.X << ", " << c.Y;
+            };
+            for (const TCase& c : toZero) check(c);
+            region->SetOrigin(20);
+            bench.Render();
+            for (const TCase& c : toTwenty) check(c);
+            // Without the origin: from the plot's left edge to the line, whichever value the
+            // edge shows.
+            region->SetUseOrigin(false);
+            bench.Render();
+            const int edge = bench.Bottom().StartPos(), line = bench.XPixel(30),
+                      right = bench.Bottom().EndPos(), row = bench.YPixel(60);
+            EXPECT_EQ(bench.FrontPixel(edge + 2, row), clRed);
+            EXPECT_EQ(bench.FrontPixel((edge + line) / 2, row), clRed);
+            EXPECT_NE(bench.FrontPixel((line + right) / 2, row), clRed);
+        }
+}

@@ -119,6 +119,26 @@ TEST_F(SubChartToolTest, TheMouseGoesToTheEarliestChartUnderIt) {
     EXPECT_TRUE(lowerProbe->Mouse.empty());
 }
 
+// An inner chart with a sub-chart tool of its own: the nested chart's place is a place in the
+// inner chart that holds it, as every inner chart's place is in its outer chart, and it is drawn
+// there. The tool draws each inner chart at its place on the canvas as such
+// (SubChartTool.cpp, ChartDrawEvent: chart->BoundsRect()), not at the place where its own chart
+// was drawn, so the nested chart lands at the outer chart's corner, outside the chart holding it.
+TEST_F(SubChartToolTest, DISABLED_ANestedInnerChartIsDrawnInsideTheChartHoldingIt) {
+    TInnerChart* holder = AddChart("Holder", {40, 40, 340, 260}, clRed);
+    auto* nestedTool = new TSubChartTool(holder);
+    nestedTool->SetParentChart(holder);
+    TInnerChart* nested = nestedTool->Charts()->AddChart()->Chart();
+    nested->SetBounds(20, 20, 100, 70);
+    nested->SetColor(clBlue);
+    bench.Render();
+    // Along the nested chart's top edge, 20 pixels into the holder both ways.
+    EXPECT_EQ(bench.FrontPixel(40 + 20 + 10, 40 + 20 + 2), clBlue);
+    EXPECT_EQ(bench.FrontPixel(40 + 110, 40 + 20 + 2), clBlue);
+    // Where it would be at the outer chart's own coordinates, outside the holder.
+    EXPECT_NE(bench.FrontPixel(20 + 10, 20 + 2), clBlue);
+}
+
 // An inner chart freed on its own: the next paint of the outer chart crashes on the entry
 // still holding it. Its entry goes with it, and the outer chart paints and takes the mouse.
 TEST_F(SubChartToolTest, AnInnerChartFreedTakesItsEntryAlong) {

@@ -14,6 +14,7 @@
 #include "chart/foundation/TeeFont.h"
 #include "chart/foundation/TeeShadow.h"
 #include "chart/foundation/View3DOptions.h"
+#include "chart/tools/sources/ChartImage.h"
 #include "chart/tools/view/GlyphPolygons.h"
 #include "chart/tools/view/Text3DEditor.h"
 #include "chart/tools/view/Text3DTool.h"
@@ -157,6 +158,43 @@ TEST(Text3DTool, EmptyTextDrawsNothingAndAnAngleOf90RunsTheTextUpwards) {
     ASSERT_EQ(tool->Polygons().size(), 2u);
     EXPECT_EQ(BoundsOfAll({tool->Polygons()[1]}).Top,
               BoundsOfAll({tool->Polygons()[0]}).Top + TToolBench::LineHeight);
+}
+
+// A chart drawn somewhere else than at its own place (a chart picture drawn into a box of a
+// page) shows its 3-D text at the same place in what it draws, as its annotations are. The
+// text's position is taken as a place on the canvas itself (Text3DTool.cpp, the glyphs written
+// at Position's X and Y, not at the place the chart is being drawn at), so the text lands near
+// the page's corner, outside the chart.
+TEST(Text3DTool, DISABLED_TheTextFollowsThePlaceTheChartIsDrawnAt) {
+    TToolsLibrary library;
+    TChartImage picture;
+    picture.SetWidth(300);
+    picture.SetHeight(200);
+    auto* tool = new TText3DTool(picture.Chart());
+    tool->SetParentChart(picture.Chart());
+    tool->Font()->SetName("DejaVu Sans");
+    tool->Font()->SetSize(40);
+    tool->Brush()->SetColor(Red);
+    tool->SetText("IIII");
+    tool->Position()->SetX(100);
+    tool->Position()->SetY(80);
+    const auto redBox = [](TBitmap& bitmap) {
+        TRect r{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+        for (int y = 0; y < bitmap.Height(); ++y)
+            for (int x = 0; x < bitmap.Width(); ++x)
+                if (bitmap.Canvas()->Pixel(x, y) == Red)
+                    r = TRect{std::min(r.Left, x), std::min(r.Top, y), std::max(r.Right, x + 1),
+                              std::max(r.Bottom, y + 1)};
+        return r;
+    };
+    TBitmap home(300, 200);
+    home.Canvas()->StretchDraw(TRect{0, 0, 300, 200}, &picture);
+    const TRect atHome = redBox(home);
+    ASSERT_LT(atHome.Left, atHome.Right);
+    TBitmap page(500, 400);
+    page.Canvas()->StretchDraw(TRect{60, 40, 360, 240}, &picture);
+    EXPECT_EQ(redBox(page),
+              (TRect{atHome.Left + 60, atHome.Top + 40, atHome.Right + 60, atHome.Bottom + 40}));
 }
 
 TEST(Text3DTool, TheExtraRotationTurnsOnlyTheText) {

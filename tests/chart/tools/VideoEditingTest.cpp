@@ -155,6 +155,55 @@ TEST(VideoEditing, ThePlayerFormPlaysIntoTheChosenPicture) {
     EXPECT_EQ(chart.Walls()->Back()->Picture()->Graphic(), nullptr);
 }
 
+// A video that ends by itself (no looping) leaves the form as a stopped player shows: the
+// button reads Play again, with no frame number, and a click on it plays the video once more
+// (it kept reading "Stop", and that "Stop" clicked started the video again). The stop event's
+// own handler is called all along and is the event's again once the form lets go.
+TEST(VideoEditing, APlayerFormShowsPlayOnceTheVideoHasEnded) {
+    TToolBench bench;
+    TTempDir dir;
+    const std::string file = dir.File("v.avi");
+    {
+        auto* recorder = bench.AddTool<TVideoTool>();
+        recorder->StartRecording(file);
+        bench.Render();
+        bench.Render();
+        recorder->StopRecording();
+        recorder->SetActive(false);
+    }
+    TToolsPageDriver page{bench};
+    auto* tool =
+        dynamic_cast<TVideoPlayerTool*>(page.AddFromGallery(&TVideoPlayerTool::StaticClass()));
+    ASSERT_NE(tool, nullptr);
+    auto* editor = page.Editor<TVideoPlayerEditor>();
+    ASSERT_NE(editor, nullptr);
+    editor->EName->SetText(file);
+    int stops = 0;
+    tool->OnStop = [&](TObject*) { ++stops; };
+    TUserInput::Activate(&page.Window);
+    TUserInput().Click(editor->BPlay);
+    ASSERT_TRUE(tool->Playing());
+    ASSERT_EQ(editor->BPlay->Caption(), "Stop");
+    bench.Clock.Advance(100);
+    ASSERT_FALSE(tool->Playing());
+    EXPECT_EQ(editor->BPlay->Caption(), "&Play");
+    EXPECT_EQ(editor->LFrame->Caption(), "");
+    EXPECT_EQ(stops, 1);
+    // Clicked once more, it plays, and says it can stop.
+    TUserInput().Click(editor->BPlay);
+    EXPECT_TRUE(tool->Playing());
+    EXPECT_EQ(editor->BPlay->Caption(), "Stop");
+    TUserInput().Click(editor->BPlay);
+    EXPECT_FALSE(tool->Playing());
+    EXPECT_EQ(editor->BPlay->Caption(), "&Play");
+    EXPECT_EQ(stops, 2);
+    // The event is its own handler's again.
+    tool->Play();
+    tool->Stop();
+    EXPECT_EQ(stops, 3);
+    EXPECT_EQ(editor->BPlay->Caption(), "&Play");
+}
+
 // The player's target chosen among the annotations and the image tools; an annotation deleted
 // on the tools page takes the target along, and the frames go to the back image again.
 TEST(VideoEditing, ThePlayerLetsGoOfADeletedAnnotationsPicture) {

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -373,6 +374,30 @@ TEST(VideoPlayerTargetTest, ATargetNamedBeforeTheChartIsLetGoWithItsHolder) {
     player->SetTarget(&other);
     player->SetTarget(nullptr);
     bench.Render();
+}
+
+// A recording started while the chart has no size yet (its window not laid out, a collapsed
+// pane) and going on once the chart shows: the video holds what the chart then shows, at the
+// chart's size, which its header gives too (the first drawing, of nothing, fixed the video at
+// 0 x 0 and the file could not be read back).
+TEST_F(VideoToolTest, ARecordingStartedBeforeTheChartHasASizeShowsTheChart) {
+    bench.Chart().SetBounds(0, 0, 0, 0);
+    video->StartRecording(file);
+    bench.Render();
+    bench.Chart().SetBounds(0, 0, 400, 300);
+    bench.Render();
+    const std::vector<uint8_t> shown = bench.FrontPixels();
+    video->StopRecording();
+    std::unique_ptr<TAviReader> reader;
+    ASSERT_NO_THROW(reader = std::make_unique<TAviReader>(file));
+    ASSERT_GE(reader->FrameCount(), 1);
+    EXPECT_EQ(reader->StreamInfo().FrameRight - reader->StreamInfo().FrameLeft, TToolBench::Width);
+    EXPECT_EQ(reader->StreamInfo().FrameBottom - reader->StreamInfo().FrameTop, TToolBench::Height);
+    TBitmap frame;
+    ASSERT_TRUE(reader->DecodeFrame(reader->FrameCount() - 1, frame));
+    ASSERT_EQ(frame.Width(), TToolBench::Width);
+    ASSERT_EQ(frame.Height(), TToolBench::Height);
+    EXPECT_EQ(Difference(shown, frame).first, 0);
 }
 
 }  // namespace

@@ -559,6 +559,37 @@ TEST(WorksheetFiles, NumbersPastADoublesRangeAreRefusedTinyOnesAreZero) {
     EXPECT_EQ(series->Count(), 0);
 }
 
+// A text cell holding a number past a double's range loads as an infinity into the series (the
+// text is read as a long double and narrowed, ExcelSource.cpp NumberOf), where the same number
+// as a number cell refuses the workbook: the series takes a value that no axis can show. Such a
+// cell is refused as a text that is no number is, and the series keeps what it had.
+TEST(WorksheetFiles, ATextCellPastADoublesRangeIsRefusedLikeANumberCell) {
+    TToolsLibrary library;
+    TTempDir dir;
+    TComponent form(nullptr);
+    auto* chart = new TChart(&form);
+    auto* series = new TPointSeries(&form);
+    chart->AddSeries(series);
+    auto* source = new TTeeExcelSource(&form);
+    const std::string file = dir.File("texts.xlsx");
+    source->SetWorkSheet("Numbers");
+    source->SetRangeFrom("A1");
+    source->SetRangeTo("A2");
+    source->SetSeries(series);
+    for (const char* text : {"1e400", "-1E+400", "1e99999"}) {
+        SCOPED_TRACE(text);
+        source->SetActive(false);
+        std::ofstream(file, std::ios::binary | std::ios::trunc)
+            << NumberWorkbook({{"str", "7"}, {"str", text}});
+        source->SetFileName(file);
+        series->Clear();
+        series->AddY(1);
+        EXPECT_NE(SheetMessageOf([&] { source->SetActive(true); }), "(none)");
+        ASSERT_EQ(series->Count(), 1);
+        EXPECT_EQ(series->YValues()[0], 1);
+    }
+}
+
 TEST(WorksheetFiles, CellReferences) {
     const struct {
         const char* Text;
