@@ -156,10 +156,9 @@ TEST_F(FaderToolTest, WithoutAChartAFadeEndsAtOnceAndSaysSo) {
 
 // A chart placed inside another by a sub-chart tool fades where it shows: its first frame of a
 // fade in covers its own place with the colour, and the rest of the outer chart stays as it
-// was. Nothing of the fade shows: the layer is painted at 0, 0 of the inner chart's own canvas
-// (FaderTool.cpp, FadeStep), not on the outer chart's surface at the place the inner chart was
-// drawn.
-TEST(FaderToolInnerChart, DISABLED_AnInnerChartFadesWhereItShows) {
+// was. Nothing of the fade showed: the layer was painted on the inner chart's own canvas, which
+// no window shows.
+TEST(FaderToolInnerChart, AnInnerChartFadesWhereItShows) {
     TToolBench bench;
     auto* parts = bench.AddTool<TSubChartTool>();
     TInnerChart* inner = parts->Charts()->AddChart()->Chart();
