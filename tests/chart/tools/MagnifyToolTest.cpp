@@ -113,11 +113,10 @@ TEST_F(MagnifyToolTest, AGlassLargerThanTheChartShowsThePartOnTheChart) {
 
 // A glass dragged partly past the chart's edge still enlarges around its own middle: the part
 // of it that shows holds what lies next to its middle, enlarged, as it did before it reached the
-// edge. The glass enlarges around the middle of the part on the chart instead (MagnifyTool.cpp,
-// DrawGlass zooms the picture of that part alone), so what it shows jumps as it reaches the
-// edge. Left edge: red left of x = 10; right edge: red from x = 390; the glass' middle on the
-// chart's edge.
-TEST(MagnifyToolAtTheEdge, DISABLED_AGlassPastTheEdgeEnlargesAroundItsOwnMiddle) {
+// edge. It enlarged around the middle of the part on the chart instead, so what it showed
+// jumped as it reached the edge. Left edge: red left of x = 10; right edge: red from x = 390;
+// the glass' middle on the chart's edge.
+TEST(MagnifyToolAtTheEdge, AGlassPastTheEdgeEnlargesAroundItsOwnMiddle) {
     const struct {
         int GlassLeft;
         TRect Red, Blue;
