@@ -8,14 +8,17 @@
 
 namespace {
 
-// A place read from a file may lie at any pixel: moved, it stays at the far end instead of
-// wrapping round to the other side.
 int Moved(int value, int by) {
     return int(std::clamp<int64_t>(int64_t(value) + by, std::numeric_limits<int>::min(),
                                    std::numeric_limits<int>::max()));
 }
 
 }  // namespace
+
+TRect MovedBy(const TRect& place, const TPoint& by) {
+    return TRect{Moved(place.Left, by.X), Moved(place.Top, by.Y), Moved(place.Right, by.X),
+                 Moved(place.Bottom, by.Y)};
+}
 
 TPoint DrawnOrigin(const TCustomTeePanel& chart) {
     const TRect& drawn = chart.DrawingRect();
@@ -28,7 +31,5 @@ TPoint PlacedWhereDrawn(const TCustomTeePanel& chart, const TPoint& at) {
 }
 
 TRect PlacedWhereDrawn(const TCustomTeePanel& chart, const TRect& place) {
-    const TPoint origin = DrawnOrigin(chart);
-    return TRect{Moved(place.Left, origin.X), Moved(place.Top, origin.Y),
-                 Moved(place.Right, origin.X), Moved(place.Bottom, origin.Y)};
+    return MovedBy(place, DrawnOrigin(chart));
 }

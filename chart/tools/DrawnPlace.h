@@ -12,3 +12,6 @@ TPoint DrawnOrigin(const TCustomTeePanel& chart);
 // A place in the chart's own pixels, moved to where the chart is being drawn.
 TPoint PlacedWhereDrawn(const TCustomTeePanel& chart, const TPoint& at);
 TRect PlacedWhereDrawn(const TCustomTeePanel& chart, const TRect& place);
+// A place moved by a number of pixels each way; from a file it may lie anywhere, and it stays at
+// the far end instead of wrapping round.
+TRect MovedBy(const TRect& place, const TPoint& by);

@@ -6,6 +6,7 @@
 #include "chart/engine/panel/AxisPanel.h"
 #include "chart/foundation/TeeBlend.h"
 #include "chart/foundation/TeeCanvas3D.h"
+#include "chart/tools/DrawnPlace.h"
 #include "chart/tools/parts/InnerChart.h"
 #include "chart/tools/parts/SubChartTool.h"
 #include "platform/classes/Publisher.h"
@@ -41,12 +42,7 @@ TCustomAxisPanel* ShowingChart(TCustomAxisPanel& chart, TRect& place) {
         TSubChartTool* tool = inner->Tool();
         if (!tool || !tool->ParentChart()) break;
         if (shown == &chart) place = TRect{0, 0, inner->Width(), inner->Height()};
-        // Bounds from a file may lie anywhere: the sums stay at the far end, not wrapped round.
-        const auto moved = [](int value, int by) {
-            return int(std::clamp<int64_t>(int64_t(value) + by, INT32_MIN, INT32_MAX));
-        };
-        place = TRect{moved(place.Left, inner->Left()), moved(place.Top, inner->Top()),
-                      moved(place.Right, inner->Left()), moved(place.Bottom, inner->Top())};
+        place = MovedBy(place, TPoint{inner->Left(), inner->Top()});
         shown = tool->ParentChart();
     }
     return shown;
@@ -122,7 +118,9 @@ void TFaderTool::FadeStep() {
     FitBitmap(FPicture, width, height);
     FitBitmap(FLayer, width, height);
     const TRect all{0, 0, width, height};
-    FPicture->Canvas()->CopyRect(all, *const_cast<TBitmap*>(buffer)->Canvas(), place);
+    // An inner chart placed wholly off its outer chart's picture shows nothing to fade.
+    if (!place.IsEmpty())
+        FPicture->Canvas()->CopyRect(all, *const_cast<TBitmap*>(buffer)->Canvas(), place);
     TCanvas& layer = *FLayer->Canvas();
     layer.Brush()->SetStyle(bsSolid);
     layer.Brush()->SetColor(FColor);
