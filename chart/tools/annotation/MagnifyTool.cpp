@@ -1,6 +1,7 @@
 #include "chart/tools/annotation/MagnifyTool.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 
@@ -10,10 +11,12 @@
 #include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/PointRoutines.h"
-#include "chart/foundation/TeeFilterTransforms.h"
+#include "chart/foundation/TeeFilter.h"
 #include "platform/classes/NestedDefaults.h"
 #include "platform/classes/Publisher.h"
 #include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/rtl/RtlMath.h"
 
 namespace {
 
@@ -21,6 +24,32 @@ namespace {
 constexpr int WheelWithDelta = 1;
 constexpr double LeastPercent = 0.001;
 constexpr double MostPercent = 100;
+
+// One direction of a glass that spans [first, first + size) and shows the middle of what lies
+// under it enlarged to its whole size. Of the part that shows, [shownFrom, shownTo), the pixels
+// under the glass it takes them from (Source), within what the chart drew ([areaFrom, areaTo)),
+// and where they go (Target): near an edge of the chart the glass still enlarges around its own
+// middle, whatever of it lies past that edge.
+struct TZoomSpan {
+    int SourceFrom = 0, SourceTo = 0, TargetFrom = 0, TargetTo = 0;
+};
+
+bool ZoomSpan(int first, int size, double percent, int shownFrom, int shownTo, int areaFrom,
+              int areaTo, TZoomSpan& span) {
+    // The margin left out on each side, as the zoom of a whole picture leaves it.
+    const double margin = double(Round(size * percent * 0.005));
+    const double scale = std::max(1.0, size - 2 * margin) / size;
+    const auto source = [&](double x) { return first + margin + (x - first) * scale; };
+    const auto target = [&](double x) { return first + (x - first - margin) / scale; };
+    span.SourceFrom = int(std::floor(std::max(source(shownFrom), double(areaFrom))));
+    span.SourceTo = int(std::ceil(std::min(source(shownTo), double(areaTo))));
+    if (span.SourceTo <= span.SourceFrom) return false;
+    span.TargetFrom =
+        int(std::clamp(std::round(target(span.SourceFrom)), double(shownFrom), double(shownTo)));
+    span.TargetTo =
+        int(std::clamp(std::round(target(span.SourceTo)), double(shownFrom), double(shownTo)));
+    return span.TargetTo > span.TargetFrom;
+}
 
 }  // namespace
 
@@ -80,22 +109,49 @@ void TMagnifyTool::DrawGlass() {
     const TRect shown{std::max(r.Left, area.Left), std::max(r.Top, area.Top),
                       std::min(r.Right, area.Right - 1), std::min(r.Bottom, area.Bottom - 1)};
     if (shown.Left > shown.Right || shown.Top > shown.Bottom) return;
+    // No percentage at all (NaN, an infinity) enlarges nothing; past 100 % either way it is
+    // held there, as the zoom of a picture holds it.
+    const double percent = std::isfinite(FPercent) ? std::clamp(FPercent, -100.0, 100.0) : 0.0;
+    TZoomSpan across, down;
+    const bool held = ZoomSpan(r.Left, r.Right - r.Left + 1, percent, shown.Left, shown.Right + 1,
+                               area.Left, area.Right, across) &&
+                      ZoomSpan(r.Top, r.Bottom - r.Top + 1, percent, shown.Top, shown.Bottom + 1,
+                               area.Top, area.Bottom, down);
     // From the chart's buffer or, drawn unbuffered, from the surface just drawn on: drawing the
     // whole chart again for it would bind the chart to a surface of its own (a chart inside
     // another then showed no glass at all) and run every tool's drawing a second time.
-    std::unique_ptr<TBitmap> picture = ChartBitmap(false, shown);
-    if (!picture) return;
-    {
-        TZoomFilter zoom;
-        zoom.SetSmooth(FSmooth);
-        zoom.SetPercent(FPercent);
-        ApplyToBitmap(zoom, *picture);
+    std::unique_ptr<TBitmap> picture;
+    if (held)
+        picture = ChartBitmap(false, TRect{across.SourceFrom, down.SourceFrom, across.SourceTo - 1,
+                                           down.SourceTo - 1});
+    TBitmap enlarged;
+    if (picture) {
+        picture->SetPixelFormat(pf24bit);
+        enlarged.SetPixelFormat(pf24bit);
+        enlarged.SetSize(across.TargetTo - across.TargetFrom, down.TargetTo - down.TargetFrom);
+        if (FSmooth)
+            ResampleBitmapBest(*picture, enlarged);
+        else
+            enlarged.Canvas()->StretchDraw(TRect{0, 0, enlarged.Width(), enlarged.Height()},
+                                           picture.get());
     }
+    const TRect covered =
+        picture ? TRect{across.TargetFrom, down.TargetFrom, across.TargetTo - 1, down.TargetTo - 1}
+                : TRect{};
     TCanvas3D& c = *chart.Canvas3D();
     if (FCircled) c.ClipToEllipse(r, false);
     {
         const TBlendScope blend(c, r, Shape()->Transparency());
-        c.DrawGraphic(shown.Left, shown.Top, picture.get());
+        // What the glass enlarges there lies past the chart's edge (its middle is off the
+        // chart): it shows the chart's background, not the chart under it as it is.
+        const TColor back = chart.GetBackColor();
+        if (covered != shown && back != clNone) {
+            c.Pen()->SetStyle(psClear);
+            c.Brush()->SetStyle(bsSolid);
+            c.Brush()->SetColor(back);
+            c.FillRectangle(TRect{shown.Left, shown.Top, shown.Right + 1, shown.Bottom + 1});
+        }
+        if (picture) c.DrawGraphic(across.TargetFrom, down.TargetFrom, &enlarged);
     }
     if (FCircled) c.RemoveClipping();
     if (!Pen()->Visible()) return;

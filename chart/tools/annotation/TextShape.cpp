@@ -11,6 +11,7 @@
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/TeeFont.h"
+#include "chart/tools/DrawnPlace.h"
 #include "platform/classes/Publisher.h"
 #include "platform/graphics/Brush.h"
 #include "platform/graphics/Canvas.h"
@@ -105,9 +106,7 @@ void TTextShape::DrawShapeAndText(TCustomAxisPanel& chart, const TRect& box, int
 void TTextShape::DrawShapeAndText(TCustomAxisPanel& chart, const TRect& box, int lineCount,
                                   int xOffset, const std::string& shownText) {
     TCanvas3D& canvas = *chart.Canvas3D();
-    const TRect& origin = chart.DrawingRect();
-    const TRect r{box.Left + origin.Left, box.Top + origin.Top, box.Right + origin.Left,
-                  box.Bottom + origin.Top};
+    const TRect r = PlacedWhereDrawn(chart, box);
     if (Visible()) DrawOnPanel(&chart, r, 0, 0);
     const TClipScope clip(canvas, r, FClipText);
     canvas.Brush()->SetStyle(bsClear);

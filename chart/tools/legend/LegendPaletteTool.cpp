@@ -10,6 +10,7 @@
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/TeeGradient.h"
 #include "chart/foundation/TeeShadow.h"
+#include "chart/tools/DrawnPlace.h"
 #include "chart/tools/annotation/AnnotationTool.h"
 #include "chart/tools/legend/PaletteChart.h"
 #include "chart/tools/legend/PaletteSeries.h"
@@ -188,7 +189,8 @@ void TLegendPaletteTool::ChartDrawEvent(TChartToolEvent event) {
         ParentChart()->Canvas3D()->RemoveClipping();
         FSeries->Pen()->Assign(Pen());
     }
-    FChart->Draw(canvas, BarRect());
+    // The bar's place is in the chart's pixels, where the mouse takes it; drawn where the chart is.
+    FChart->Draw(canvas, PlacedWhereDrawn(*ParentChart(), BarRect()));
     FChart->SetAutoRepaint(autoRepaint);
 }
 

@@ -9,6 +9,7 @@
 #include "chart/export/ChartStream.h"
 #include "chart/export/NamedStoredSeries.h"
 #include "chart/foundation/Canvas3D.h"
+#include "chart/tools/DrawnPlace.h"
 #include "chart/tools/parts/InnerChart.h"
 #include "platform/classes/Filer.h"
 #include "platform/classes/Publisher.h"
@@ -212,7 +213,9 @@ void TSubChartTool::ChartDrawEvent(TChartToolEvent event) {
         TInnerChart* chart = FCharts->Item(i)->Chart();
         // Straight onto the outer chart's canvas: no image of its own.
         chart->SetBufferedDisplay(false);
-        chart->Draw(canvas, chart->BoundsRect());
+        // Its bounds are a place in the outer chart, which may itself be drawn elsewhere (a
+        // box of a page, inside a chart of its own).
+        chart->Draw(canvas, PlacedWhereDrawn(*ParentChart(), chart->BoundsRect()));
     }
 }
 

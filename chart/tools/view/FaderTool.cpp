@@ -1,10 +1,14 @@
 #include "chart/tools/view/FaderTool.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "chart/engine/panel/AxisPanel.h"
 #include "chart/foundation/TeeBlend.h"
 #include "chart/foundation/TeeCanvas3D.h"
+#include "chart/tools/DrawnPlace.h"
+#include "chart/tools/parts/InnerChart.h"
+#include "chart/tools/parts/SubChartTool.h"
 #include "platform/classes/Publisher.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Brush.h"
@@ -27,6 +31,21 @@ void FitBitmap(std::unique_ptr<TBitmap>& bitmap, int width, int height) {
     bitmap = std::make_unique<TBitmap>();
     bitmap->SetPixelFormat(pf24bit);
     bitmap->SetSize(width, height);
+}
+
+// The chart whose window shows the chart given: that chart itself or, for a chart placed inside
+// another, the outermost chart holding it. Place, in the given chart's pixels on the way in,
+// comes out in the showing chart's: each inner chart's bounds are a place in its holder.
+TCustomAxisPanel* ShowingChart(TCustomAxisPanel& chart, TRect& place) {
+    TCustomAxisPanel* shown = &chart;
+    while (auto* inner = dynamic_cast<TInnerChart*>(shown)) {
+        TSubChartTool* tool = inner->Tool();
+        if (!tool || !tool->ParentChart()) break;
+        if (shown == &chart) place = TRect{0, 0, inner->Width(), inner->Height()};
+        place = MovedBy(place, TPoint{inner->Left(), inner->Top()});
+        shown = tool->ParentChart();
+    }
+    return shown;
 }
 
 }  // namespace
@@ -80,27 +99,34 @@ void TFaderTool::FadeStep() {
         Stop();
         return;
     }
-    // The picture the chart drew last: its buffer, or, for a chart that draws unbuffered, a
-    // fresh image of it. Blending makes its source 24-bit: it works on a copy, so the chart's
-    // own buffer keeps its format.
-    auto* surface = dynamic_cast<TTeeCanvas3D*>(chart->Canvas3D());
+    // The chart shows on its own window or, placed inside another chart, on that one's: the fade
+    // covers its place there, over the picture that chart drew last (its buffer or, drawn
+    // unbuffered, a fresh image of it). Blending makes its source 24-bit: it works on a copy,
+    // so the chart's own buffer keeps its format.
+    TRect place{0, 0, INT32_MAX, INT32_MAX};
+    TCustomAxisPanel* shown = ShowingChart(*chart, place);
+    auto* surface = dynamic_cast<TTeeCanvas3D*>(shown->Canvas3D());
     std::unique_ptr<TBitmap> rendered;
     const TBitmap* buffer = surface ? surface->BufferBitmap() : nullptr;
     if (!buffer) {
-        rendered = chart->RenderToBitmap();
+        rendered = shown->RenderToBitmap();
         buffer = rendered.get();
     }
-    const int width = buffer->Width(), height = buffer->Height();
+    place = TRect{std::max(place.Left, 0), std::max(place.Top, 0),
+                  std::min(place.Right, buffer->Width()), std::min(place.Bottom, buffer->Height())};
+    const int width = std::max(place.Width(), 1), height = std::max(place.Height(), 1);
     FitBitmap(FPicture, width, height);
     FitBitmap(FLayer, width, height);
     const TRect all{0, 0, width, height};
-    FPicture->Canvas()->CopyRect(all, *const_cast<TBitmap*>(buffer)->Canvas(), all);
+    // An inner chart placed wholly off its outer chart's picture shows nothing to fade.
+    if (!place.IsEmpty())
+        FPicture->Canvas()->CopyRect(all, *const_cast<TBitmap*>(buffer)->Canvas(), place);
     TCanvas& layer = *FLayer->Canvas();
     layer.Brush()->SetStyle(bsSolid);
     layer.Brush()->SetColor(FColor);
-    layer.FillRect(TRect{0, 0, FLayer->Width(), FLayer->Height()});
+    layer.FillRect(all);
     BlendBitmaps(*FPicture, *FLayer, TPoint{0, 0}, FStyle == fsFadeIn ? 100 - FPercent : FPercent);
-    chart->Canvas()->Draw(0, 0, FLayer.get());
+    if (!place.IsEmpty()) shown->Canvas()->Draw(place.Left, place.Top, FLayer.get());
     if (FPercent >= 100) {
         Stop();
         return;

@@ -13,6 +13,7 @@
 #include "chart/foundation/TeeFilterTransforms.h"
 #include "chart/foundation/TeeFilters.h"
 #include "chart/foundation/TeeShadow.h"
+#include "chart/tools/DrawnPlace.h"
 #include "platform/classes/NestedDefaults.h"
 #include "platform/classes/Publisher.h"
 #include "platform/graphics/Bitmap.h"
@@ -189,23 +190,27 @@ void TFrameTool::ChartDrawEvent(TChartToolEvent event) {
 void TFrameTool::DrawFrame() {
     TCustomAxisPanel& chart = *ParentChart();
     TCanvas3D& c = *chart.Canvas3D();
-    int w = chart.Width(), h = chart.Height();
+    // Around what the chart draws, wherever it is drawn (a box of a page, a picture stretched
+    // over a larger box): at the pass's rectangle and of its size, the frame moved to its corner.
+    const TRect& drawn = chart.DrawingRect();
+    int w = drawn.Width(), h = drawn.Height();
     if (chart.Shadow()->Visible()) {
         w -= 2 * chart.Shadow()->HorizSize();
         h -= 2 * chart.Shadow()->VertSize();
     }
     const int s = FSize;
+    const auto at = [&chart](const TRect& r) { return PlacedWhereDrawn(chart, r); };
     if (Brush()->Style() != bsClear) {
         const int m = s + FPaspartou;
         c.UseBrush(Brush());
         c.Pen()->SetStyle(psClear);
-        c.FillRectangle(TRect{s, s, w - s, m});
-        c.FillRectangle(TRect{s, h - m, w - s, h - s});
-        c.FillRectangle(TRect{s, s, m, h - s});
-        c.FillRectangle(TRect{w - m, s, w - s, h - s});
+        c.FillRectangle(at(TRect{s, s, w - s, m}));
+        c.FillRectangle(at(TRect{s, h - m, w - s, h - s}));
+        c.FillRectangle(at(TRect{s, s, m, h - s}));
+        c.FillRectangle(at(TRect{w - m, s, w - s, h - s}));
         c.UsePen(Pen());
         c.Brush()->SetStyle(bsClear);
-        c.DrawRectangle(m - 1, m - 1, w - m, h - m);
+        c.DrawRectangleFromRect(at(TRect{m - 1, m - 1, w - m, h - m}));
     }
     TGraphic* graphic = FFrame->FilteredGraphic();
     if (!graphic || graphic->Empty() || s < 1 || h < 1) return;
@@ -214,9 +219,11 @@ void TFrameTool::DrawFrame() {
     TBitmap strip;
     strip.SetSize(s, h);
     ResampleBitmapBest(source, strip);
-    const auto side = [&c](std::array<TPoint, 4> clip, const TRect& into, TBitmap& picture) {
+    const auto side = [&c, &chart, &at](std::array<TPoint, 4> clip, const TRect& into,
+                                        TBitmap& picture) {
+        for (TPoint& p : clip) p = PlacedWhereDrawn(chart, p);
         c.ClipToPolygon(clip, 3, false);
-        c.StretchDrawGraphic(into, &picture);
+        c.StretchDrawGraphic(at(into), &picture);
         c.RemoveClipping();
     };
     side({TPoint{0, 0}, TPoint{s, s}, TPoint{s, h - s}, TPoint{0, h}}, TRect{0, 0, s, h}, strip);

@@ -14,6 +14,7 @@
 #include "chart/foundation/TeeGradient.h"
 #include "chart/foundation/TeeShadow.h"
 #include "chart/foundation/View3DOptions.h"
+#include "chart/tools/DrawnPlace.h"
 #include "platform/classes/NestedDefaults.h"
 #include "platform/classes/Publisher.h"
 #include "platform/graphics/Bitmap.h"
@@ -166,8 +167,10 @@ bool TText3DTool::BuildGlyphPolygons(TCanvas3D& canvas) {
     if (FAngle != 0) outlines->Font()->SetOrientation(RoundToInt(FAngle * 10));
     bool built = false;
     try {
-        built = TextOutlinePolygons(*outlines, RoundToInt(FPosition->X()),
-                                    RoundToInt(FPosition->Y()), lineHeight, lines, FPolygons);
+        // Position is a place in the chart's pixels: the glyphs go where the chart is drawn.
+        const TPoint at = PlacedWhereDrawn(
+            *ParentChart(), TPoint{RoundToInt(FPosition->X()), RoundToInt(FPosition->Y())});
+        built = TextOutlinePolygons(*outlines, at.X, at.Y, lineHeight, lines, FPolygons);
     } catch (...) {
         outlines->Font()->SetOrientation(orientation);
         outlines->SetTextAlign(align);

@@ -156,10 +156,9 @@ TEST_F(FaderToolTest, WithoutAChartAFadeEndsAtOnceAndSaysSo) {
 
 // A chart placed inside another by a sub-chart tool fades where it shows: its first frame of a
 // fade in covers its own place with the colour, and the rest of the outer chart stays as it
-// was. Nothing of the fade shows: the layer is painted at 0, 0 of the inner chart's own canvas
-// (FaderTool.cpp, FadeStep), not on the outer chart's surface at the place the inner chart was
-// drawn.
-TEST(FaderToolInnerChart, DISABLED_AnInnerChartFadesWhereItShows) {
+// was. Nothing of the fade showed: the layer was painted on the inner chart's own canvas, which
+// no window shows.
+TEST(FaderToolInnerChart, AnInnerChartFadesWhereItShows) {
     TToolBench bench;
     auto* parts = bench.AddTool<TSubChartTool>();
     TInnerChart* inner = parts->Charts()->AddChart()->Chart();
@@ -179,6 +178,36 @@ TEST(FaderToolInnerChart, DISABLED_AnInnerChartFadesWhereItShows) {
     EXPECT_EQ(bench.FrontPixel(5, 5), corner);
     bench.Clock.Advance(10000);
     EXPECT_EQ(bench.FrontPixel(160, 110), clYellow);
+}
+
+// A chart inside a chart that is itself inside another: its place on the window is its place in
+// the chart holding it, moved by that one's place in the outer chart. The fade covers it and
+// nothing of the chart holding it.
+TEST(FaderToolInnerChart, ANestedInnerChartFadesWhereItShows) {
+    TToolBench bench;
+    auto* parts = bench.AddTool<TSubChartTool>();
+    TInnerChart* holder = parts->Charts()->AddChart()->Chart();
+    holder->SetBounds(100, 80, 250, 180);
+    holder->SetColor(clYellow);
+    auto* nestedParts = new TSubChartTool(holder);
+    nestedParts->SetParentChart(holder);
+    TInnerChart* nested = nestedParts->Charts()->AddChart()->Chart();
+    nested->SetBounds(20, 20, 100, 60);
+    nested->SetColor(clLime);
+    auto* fader = new TFaderTool(nested);
+    fader->SetParentChart(nested);
+    fader->SetColor(clNavy);
+    bench.Render();
+    ASSERT_EQ(bench.FrontPixel(125, 105), clLime);
+    ASSERT_EQ(bench.FrontPixel(105, 85), clYellow);
+    fader->Start();
+    bench.Clock.Advance(1);
+    EXPECT_EQ(bench.FrontPixel(125, 105), clNavy);
+    EXPECT_EQ(bench.FrontPixel(215, 155), clNavy);
+    EXPECT_EQ(bench.FrontPixel(105, 85), clYellow);
+    EXPECT_EQ(bench.FrontPixel(225, 165), clYellow);
+    bench.Clock.Advance(10000);
+    EXPECT_EQ(bench.FrontPixel(125, 105), clLime);
 }
 
 }  // namespace

@@ -83,11 +83,10 @@ TEST(FrameTool, ANewToolDrawsTheMetalFrameOnEverySideAndSetsPixelMargins) {
 }
 
 // A chart drawn somewhere else than at its own place and size (a chart picture stretched over a
-// larger box, a chart drawn into a box of a page) keeps its frame around what it draws: the
-// frame is drawn at the chart's own corner and size instead (FrameTool.cpp, DrawFrame takes
-// 0, 0, Width and Height, not the place the chart is being drawn at), so it lies across the plot
-// or short of the box's right and bottom edges.
-TEST(FrameTool, DISABLED_TheFrameFollowsThePlaceTheChartIsDrawnAt) {
+// larger box, a chart drawn into a box of a page) keeps its frame around what it draws. The
+// frame was drawn at the chart's own corner and size, across the plot or short of the box's
+// right and bottom edges.
+TEST(FrameTool, TheFrameFollowsThePlaceTheChartIsDrawnAt) {
     TToolsLibrary library;
     TChartImage picture;
     picture.SetWidth(200);

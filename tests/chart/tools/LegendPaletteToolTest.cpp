@@ -128,11 +128,9 @@ TEST_F(LegendPaletteToolTest, AHugePercentPlacesTheBarOutside) {
 }
 
 // A chart drawn somewhere else than at its own place (a chart picture drawn into a box of a
-// page) shows its palette bar at the same place in what it draws: the bar's place is taken as a
-// place on the canvas itself (LegendPaletteTool.cpp, BarRect from Left and Top alone, not from
-// the place the chart is being drawn at), so the bar lands at the page's corner, outside the
-// chart.
-TEST(LegendPaletteToolPlace, DISABLED_TheBarFollowsThePlaceTheChartIsDrawnAt) {
+// page) shows its palette bar at the same place in what it draws. The bar's place was taken as
+// a place on the page itself: the bar landed at the page's corner, outside the chart.
+TEST(LegendPaletteToolPlace, TheBarFollowsThePlaceTheChartIsDrawnAt) {
     TGridClasses classes;
     TToolsLibrary library;
     TChartImage picture;

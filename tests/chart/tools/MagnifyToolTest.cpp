@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -20,6 +21,7 @@
 #include "chart/tools/annotation/MagnifyToolEditor.h"
 #include "chart/tools/parts/InnerChart.h"
 #include "chart/tools/parts/SubChartTool.h"
+#include "chart/tools/sources/ChartImage.h"
 #include "platform/classes/Cursors.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
@@ -113,11 +115,10 @@ TEST_F(MagnifyToolTest, AGlassLargerThanTheChartShowsThePartOnTheChart) {
 
 // A glass dragged partly past the chart's edge still enlarges around its own middle: the part
 // of it that shows holds what lies next to its middle, enlarged, as it did before it reached the
-// edge. The glass enlarges around the middle of the part on the chart instead (MagnifyTool.cpp,
-// DrawGlass zooms the picture of that part alone), so what it shows jumps as it reaches the
-// edge. Left edge: red left of x = 10; right edge: red from x = 390; the glass' middle on the
-// chart's edge.
-TEST(MagnifyToolAtTheEdge, DISABLED_AGlassPastTheEdgeEnlargesAroundItsOwnMiddle) {
+// edge. It enlarged around the middle of the part on the chart instead, so what it showed
+// jumped as it reached the edge. Left edge: red left of x = 10; right edge: red from x = 390;
+// the glass' middle on the chart's edge.
+TEST(MagnifyToolAtTheEdge, AGlassPastTheEdgeEnlargesAroundItsOwnMiddle) {
     const struct {
         int GlassLeft;
         TRect Red, Blue;
@@ -137,6 +138,44 @@ TEST(MagnifyToolAtTheEdge, DISABLED_AGlassPastTheEdgeEnlargesAroundItsOwnMiddle)
         ASSERT_EQ(glass->ShapeBounds().Left, c.GlassLeft);
         EXPECT_EQ(bench.FrontPixel(c.X, 45), clRed);
     }
+}
+
+// A chart drawn somewhere else than at its own place (a chart picture drawn into a box of a
+// page) shows its glass at the same place in what it draws, as its annotations are. The glass'
+// box is taken as a place on the page itself (MagnifyTool.cpp, DrawGlass draws at ShapeBounds
+// as it is, and clips it to the place the chart is drawn at), so the glass lands at the page's
+// corner, or shows not at all once that corner is outside the box. Left as it is: a glass in a
+// chart inside another is placed, and follows the mouse, in the outer chart's pixels
+// (MagnifyToolInnerChart below), while annotations there are placed in the inner chart's own.
+TEST(MagnifyToolPlace, DISABLED_TheGlassFollowsThePlaceTheChartIsDrawnAt) {
+    TToolsLibrary library;
+    TChartImage picture;
+    picture.SetWidth(200);
+    picture.SetHeight(150);
+    picture.Chart()->SetColor(clWhite);
+    auto* glass = new TMagnifyTool(picture.Chart());
+    glass->SetParentChart(picture.Chart());
+    glass->Pen()->SetColor(TColor(0x123456));
+    glass->Pen()->SetVisible(true);
+    glass->SetLeft(30);
+    glass->SetTop(20);
+    const auto outline = [](TBitmap& bitmap) {
+        TRect r{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+        for (int y = 0; y < bitmap.Height(); ++y)
+            for (int x = 0; x < bitmap.Width(); ++x)
+                if (bitmap.Canvas()->Pixel(x, y) == TColor(0x123456))
+                    r = TRect{std::min(r.Left, x), std::min(r.Top, y), std::max(r.Right, x + 1),
+                              std::max(r.Bottom, y + 1)};
+        return r;
+    };
+    TBitmap home(200, 150);
+    home.Canvas()->StretchDraw(TRect{0, 0, 200, 150}, &picture);
+    const TRect atHome = outline(home);
+    ASSERT_LT(atHome.Left, atHome.Right);
+    TBitmap page(500, 400);
+    page.Canvas()->StretchDraw(TRect{60, 40, 260, 190}, &picture);
+    EXPECT_EQ(outline(page),
+              (TRect{atHome.Left + 60, atHome.Top + 40, atHome.Right + 60, atHome.Bottom + 40}));
 }
 
 // An exported picture's glass enlarges that picture, not the one the window showed before: the

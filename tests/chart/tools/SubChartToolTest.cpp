@@ -121,10 +121,9 @@ TEST_F(SubChartToolTest, TheMouseGoesToTheEarliestChartUnderIt) {
 
 // An inner chart with a sub-chart tool of its own: the nested chart's place is a place in the
 // inner chart that holds it, as every inner chart's place is in its outer chart, and it is drawn
-// there. The tool draws each inner chart at its place on the canvas as such
-// (SubChartTool.cpp, ChartDrawEvent: chart->BoundsRect()), not at the place where its own chart
-// was drawn, so the nested chart lands at the outer chart's corner, outside the chart holding it.
-TEST_F(SubChartToolTest, DISABLED_ANestedInnerChartIsDrawnInsideTheChartHoldingIt) {
+// there. Each inner chart was drawn at its bounds as a place on the surface itself, so the
+// nested chart landed at the outer chart's corner, outside the chart holding it.
+TEST_F(SubChartToolTest, ANestedInnerChartIsDrawnInsideTheChartHoldingIt) {
     TInnerChart* holder = AddChart("Holder", {40, 40, 340, 260}, clRed);
     auto* nestedTool = new TSubChartTool(holder);
     nestedTool->SetParentChart(holder);

@@ -162,10 +162,9 @@ TEST(Text3DTool, EmptyTextDrawsNothingAndAnAngleOf90RunsTheTextUpwards) {
 
 // A chart drawn somewhere else than at its own place (a chart picture drawn into a box of a
 // page) shows its 3-D text at the same place in what it draws, as its annotations are. The
-// text's position is taken as a place on the canvas itself (Text3DTool.cpp, the glyphs written
-// at Position's X and Y, not at the place the chart is being drawn at), so the text lands near
-// the page's corner, outside the chart.
-TEST(Text3DTool, DISABLED_TheTextFollowsThePlaceTheChartIsDrawnAt) {
+// text's position was taken as a place on the page itself: the text landed near the page's
+// corner, outside the chart.
+TEST(Text3DTool, TheTextFollowsThePlaceTheChartIsDrawnAt) {
     TToolsLibrary library;
     TChartImage picture;
     picture.SetWidth(300);

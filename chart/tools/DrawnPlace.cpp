@@ -1,0 +1,35 @@
+#include "chart/tools/DrawnPlace.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "chart/foundation/TeePanel.h"
+
+namespace {
+
+int Moved(int value, int by) {
+    return int(std::clamp<int64_t>(int64_t(value) + by, std::numeric_limits<int>::min(),
+                                   std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
+TRect MovedBy(const TRect& place, const TPoint& by) {
+    return TRect{Moved(place.Left, by.X), Moved(place.Top, by.Y), Moved(place.Right, by.X),
+                 Moved(place.Bottom, by.Y)};
+}
+
+TPoint DrawnOrigin(const TCustomTeePanel& chart) {
+    const TRect& drawn = chart.DrawingRect();
+    return TPoint{drawn.Left, drawn.Top};
+}
+
+TPoint PlacedWhereDrawn(const TCustomTeePanel& chart, const TPoint& at) {
+    const TPoint origin = DrawnOrigin(chart);
+    return TPoint{Moved(at.X, origin.X), Moved(at.Y, origin.Y)};
+}
+
+TRect PlacedWhereDrawn(const TCustomTeePanel& chart, const TRect& place) {
+    return MovedBy(place, DrawnOrigin(chart));
+}
