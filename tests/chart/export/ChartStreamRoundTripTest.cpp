@@ -15,6 +15,7 @@
 #include "chart/engine/legend/ChartLegend.h"
 #include "chart/engine/panel/Chart.h"
 #include "chart/engine/series/Callout.h"
+#include "chart/engine/series/SeriesCreation.h"
 #include "chart/engine/series/SeriesGroups.h"
 #include "chart/engine/series/SeriesMarks.h"
 #include "chart/engine/standard/LineSeries.h"
@@ -352,6 +353,60 @@ TEST_F(ChartStreamRoundTripTest, ColorEachPointTurnedOnAfterThePaletteReadsBack)
             EXPECT_EQ(DifferingPixels(*original, *readBack), 0) << c.Name;
             TObject::Free(readBack);
         }
+    }
+}
+
+// The automatic colours of the series, as drawn, and those of the same series read back.
+void ExpectSameSeriesColours(TChart& drawn, TChart& readBack) {
+    ASSERT_EQ(readBack.SeriesCount(), drawn.SeriesCount());
+    for (int i = 0; i < drawn.SeriesCount(); ++i)
+        EXPECT_EQ(readBack.GetSeries(i)->SeriesColor(), drawn.GetSeries(i)->SeriesColor())
+            << drawn.GetSeries(i)->Name();
+    EXPECT_EQ(DifferingPixels(drawn, readBack), 0);
+}
+
+TLineSeries* AddLine(TComponent& owner, TChart& chart, double level) {
+    auto* line = new TLineSeries(&owner);
+    line->SetName(UniqueSeriesName(&owner));
+    chart.AddSeries(line);
+    for (int x = 0; x < 5; ++x) line->AddXYPoint(x, level + x % 2);
+    return line;
+}
+
+// A palette chosen for a chart that already shows series (the gallery's and the pie editor's
+// palette lists do that) recolours them; saved and read back, the chart must show the colours the
+// user saw. Wrong now: four lines shown lime, aqua, red, blue read back blue, lime, aqua, red.
+// ReassignSeriesColors (chart/engine/panel/AxisPanelSeries.cpp:176) gives each series the first
+// colour the others do not show, while they still show their former colours; reading adds them
+// one by one to an empty chart, and the automatic colours are not saved
+// (chart/engine/series/ChartSeriesChart.cpp:62).
+TEST_F(ChartStreamRoundTripTest, DISABLED_SeriesRecolouredByAPaletteReadBackInTheColoursShown) {
+    Original->SetView3D(false);
+    for (int i = 0; i < 4; ++i) AddLine(FormA, *Original, 2 * i);
+    Original->SetColorPaletteIndex(5);
+    for (bool asText : {false, true}) {
+        TComponent formB{nullptr};
+        TChart* readBack = MakeChart(formB);
+        CopyThroughStream(*Original, *readBack, asText);
+        ExpectSameSeriesColours(*Original, *readBack);
+    }
+}
+
+// A clone of a series whose colour the chart chose is drawn as it was shown before the chart was
+// saved. Wrong now: the clone shows the original's colour, copied as the automatic colour by
+// CloneSeries' Assign (chart/engine/series/SeriesCreation.cpp:53, ChartSeriesCopy.cpp:93); that
+// colour is not saved, so read back the clone takes the palette's next free colour.
+TEST_F(ChartStreamRoundTripTest, DISABLED_AClonedSeriesReadsBackInTheColourItWasShownIn) {
+    Original->SetView3D(false);
+    Original->SetColorPaletteIndex(13);
+    TLineSeries* first = AddLine(FormA, *Original, 0);
+    AddLine(FormA, *Original, 2);
+    CloneSeries(first)->SetTitle("copy");
+    for (bool asText : {false, true}) {
+        TComponent formB{nullptr};
+        TChart* readBack = MakeChart(formB);
+        CopyThroughStream(*Original, *readBack, asText);
+        ExpectSameSeriesColours(*Original, *readBack);
     }
 }
 
