@@ -512,6 +512,47 @@ TEST(SeriesGallery, ChangingTheTypeReplacesTheSeriesKeepingItsDataAndName) {
     EXPECT_EQ(f.chart->SeriesCount(), 1);
 }
 
+// The user's only series changed to stacked bars through the gallery keeps its own values and
+// stays alone in the chart: stacking one series is the series as it was. Wrong now: it comes back
+// with two random values and a second series of random values beside it. The bar's variant makes
+// a second sample series whenever its chart holds one series
+// (chart/engine/standard/CustomBarSeries.cpp:266), and the gallery's change applies the variant
+// again once the old series is gone (chart/editors/gallery/SeriesGallery.cpp:262).
+TEST(SeriesGallery, DISABLED_ChangingTheOnlySeriesToStackedBarsKeepsItsValues) {
+    TDialogFixture f;
+    f.list->SetItemIndex(0);
+    bool stacked = false;
+    TModalRunner<TTeeGallery> change(&f.form, [&](TTeeGallery& g) {
+        TChartGalleryPanel& panel = *g.ChartGalleryPanel1;
+        TChartList& charts = panel.Charts();
+        for (int i = 0; i < charts.Count(); ++i)
+            if (&charts[i]->GetSeries(0)->ClassType() == &TBarSeries::StaticClass())
+                TUserInput().Click(charts[i], TPanelFixture::Middle(charts[i]));
+        TModalRunner<TSubGalleryForm> variants(&panel, [&](TSubGalleryForm& popup) {
+            TChartList& shown = popup.Gallery->Charts();
+            for (int i = 0; i < shown.Count(); ++i)
+                if (shown[i]->Title()->Text()->Get(0) == TxtStack) {
+                    TUserInput().DoubleClick(shown[i], TPanelFixture::Middle(shown[i]));
+                    stacked = true;
+                    break;
+                }
+            CloseIfOpen(popup);
+        });
+        TUserInput::Key(&g, Qt::Key_Down, {}, Qt::AltModifier);
+        EXPECT_TRUE(variants.Ran());
+        TUserInput().Click(g.Button1, QPoint(10, 10));
+    });
+    f.list->ChangeTypeOfSelected();
+    ASSERT_TRUE(change.Ran());
+    ASSERT_TRUE(stacked);
+    EXPECT_EQ(f.chart->SeriesCount(), 1);
+    auto* bars = dynamic_cast<TBarSeries*>(f.chart->GetSeries(0));
+    ASSERT_NE(bars, nullptr);
+    EXPECT_EQ(bars->MultiBar(), mbStacked);
+    ASSERT_EQ(bars->Count(), 4);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(bars->YValues()[i], i * 0.25) << i;
+}
+
 TEST(SeriesGallery, GalleryModeOneOpensTheAlternateGallery) {
     TDialogFixture f;
     WriteEditorOptionInt("GalleryMode", 1);
