@@ -345,7 +345,7 @@ TEST(SeriesClone, AMarkDraggedByTheUserStaysWhereItWasPutInTheCopy) {
 // A legend listing the values of one chosen series goes on listing them after that series'
 // type is changed: to the user it is the same series, with its name and points. Wrong now: the
 // legend lists the other series' values. The change moves tools and data sources onto the new
-// series (chart/engine/series/SeriesCreation.cpp:110) but not the legend's series, which lets go
+// series (chart/engine/series/SeriesCreation.cpp:111) but not the legend's series, which lets go
 // of the old series when it is freed.
 TEST(SeriesClassChange, DISABLED_ALegendBoundToTheSeriesStillListsItsValues) {
     RegisterTestChartClasses();
