@@ -331,11 +331,9 @@ TEST(CavityPage, GeneratrixFileAndTemperaturePointsFollowingTheProfile) {
 }
 
 // A profile exchanged with another program need not end in ".txt": the user shows all files and
-// picks it, and that file is the one loaded. Wrong now: the open dialog puts its default extension
-// on every chosen name without one (platform/ui/FileDialog.cpp:15), so the program opens
-// "profile.txt": "Cannot open file .../profile.txt" when there is none, and another file, without
-// a word, when there is one.
-TEST(CavityPage, DISABLED_TheFileChosenWithoutAnExtensionIsTheOneLoaded) {
+// picks it, and that file is the one loaded: neither "Cannot open file .../profile.txt" nor, when
+// a profile.txt lies beside it, that other file without a word.
+TEST(CavityPage, TheFileChosenWithoutAnExtensionIsTheOneLoaded) {
     TCavityFixture f(0);
     TFMainDB& w = *f.window;
     const std::string chosen = f.dir.File("profile");
