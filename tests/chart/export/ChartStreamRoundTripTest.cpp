@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -374,16 +375,14 @@ TLineSeries* AddLine(TComponent& owner, TChart& chart, double level) {
 }
 
 // A palette chosen for a chart that already shows series (the gallery's and the pie editor's
-// palette lists do that) recolours them; saved and read back, the chart must show the colours the
-// user saw. Wrong now: four lines shown lime, aqua, red, blue read back blue, lime, aqua, red.
-// ReassignSeriesColors (chart/engine/panel/AxisPanelSeries.cpp:176) gives each series the first
-// colour the others do not show, while they still show their former colours; reading adds them
-// one by one to an empty chart, and the automatic colours are not saved
-// (chart/engine/series/ChartSeriesChart.cpp:62).
-TEST_F(ChartStreamRoundTripTest, DISABLED_SeriesRecolouredByAPaletteReadBackInTheColoursShown) {
+// palette lists do that) recolours them in the palette's order; saved and read back, the chart
+// shows the colours the user saw.
+TEST_F(ChartStreamRoundTripTest, SeriesRecolouredByAPaletteReadBackInTheColoursShown) {
     Original->SetView3D(false);
     for (int i = 0; i < 4; ++i) AddLine(FormA, *Original, 2 * i);
     Original->SetColorPaletteIndex(5);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(Original->GetSeries(i)->SeriesColor(), Original->PaletteColor(i)) << i;
     for (bool asText : {false, true}) {
         TComponent formB{nullptr};
         TChart* readBack = MakeChart(formB);
@@ -392,11 +391,9 @@ TEST_F(ChartStreamRoundTripTest, DISABLED_SeriesRecolouredByAPaletteReadBackInTh
     }
 }
 
-// A clone of a series whose colour the chart chose is drawn as it was shown before the chart was
-// saved. Wrong now: the clone shows the original's colour, copied as the automatic colour by
-// CloneSeries' Assign (chart/engine/series/SeriesCreation.cpp:53, ChartSeriesCopy.cpp:93); that
-// colour is not saved, so read back the clone takes the palette's next free colour.
-TEST_F(ChartStreamRoundTripTest, DISABLED_AClonedSeriesReadsBackInTheColourItWasShownIn) {
+// A clone of a series whose colour the chart chose shows the original's colour, and reads back in
+// it: reading alone would give it the palette's next free colour.
+TEST_F(ChartStreamRoundTripTest, AClonedSeriesReadsBackInTheColourItWasShownIn) {
     Original->SetView3D(false);
     Original->SetColorPaletteIndex(13);
     TLineSeries* first = AddLine(FormA, *Original, 0);
@@ -408,6 +405,32 @@ TEST_F(ChartStreamRoundTripTest, DISABLED_AClonedSeriesReadsBackInTheColourItWas
         CopyThroughStream(*Original, *readBack, asText);
         ExpectSameSeriesColours(*Original, *readBack);
     }
+}
+
+// A stream written before the chart's colours were saved gives its series the palette's colours
+// in their order, as it always did.
+TEST_F(ChartStreamRoundTripTest, SeriesOfAnOlderStreamTakeThePalettesColoursInOrder) {
+    Original->SetView3D(false);
+    Original->SetColorPaletteIndex(5);
+    for (int i = 0; i < 3; ++i) AddLine(FormA, *Original, 2 * i);
+    CloneSeries(Original->GetSeries(0));
+    TMemoryStream written;
+    WriteChartStream(*Original, written, true, true);
+    std::istringstream lines(
+        std::string(static_cast<const char*>(written.Memory()), size_t(written.Size())));
+    std::string older, line;
+    while (std::getline(lines, line))
+        if (line.find("AutomaticColor") == std::string::npos) older += line + "\n";
+    ASSERT_LT(older.size(), size_t(written.Size()));
+    TMemoryStream s;
+    s.Write(older.data(), int64_t(older.size()));
+    s.SetPosition(0);
+    TComponent formB{nullptr};
+    TChart* readBack = MakeChart(formB);
+    ReadChartStream(*readBack, s);
+    ASSERT_EQ(readBack->SeriesCount(), 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(readBack->GetSeries(i)->SeriesColor(), readBack->PaletteColor(i)) << i;
 }
 
 }  // namespace
