@@ -513,12 +513,9 @@ TEST(SeriesGallery, ChangingTheTypeReplacesTheSeriesKeepingItsDataAndName) {
 }
 
 // The user's only series changed to stacked bars through the gallery keeps its own values and
-// stays alone in the chart: stacking one series is the series as it was. Wrong now: it comes back
-// with two random values and a second series of random values beside it. The bar's variant makes
-// a second sample series whenever its chart holds one series
-// (chart/engine/standard/CustomBarSeries.cpp:266), and the gallery's change applies the variant
-// again once the old series is gone (chart/editors/gallery/SeriesGallery.cpp:262).
-TEST(SeriesGallery, DISABLED_ChangingTheOnlySeriesToStackedBarsKeepsItsValues) {
+// stays alone in the chart: stacking one series is the series as it was. The second series of
+// random values that shows the look belongs to the gallery's sample only.
+TEST(SeriesGallery, ChangingTheOnlySeriesToStackedBarsKeepsItsValues) {
     TDialogFixture f;
     f.list->SetItemIndex(0);
     bool stacked = false;
@@ -532,6 +529,8 @@ TEST(SeriesGallery, DISABLED_ChangingTheOnlySeriesToStackedBarsKeepsItsValues) {
             TChartList& shown = popup.Gallery->Charts();
             for (int i = 0; i < shown.Count(); ++i)
                 if (shown[i]->Title()->Text()->Get(0) == TxtStack) {
+                    // The sample shows the look with series of its own beside the first.
+                    EXPECT_GE(shown[i]->SeriesCount(), 2);
                     TUserInput().DoubleClick(shown[i], TPanelFixture::Middle(shown[i]));
                     stacked = true;
                     break;
