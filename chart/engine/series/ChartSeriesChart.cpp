@@ -307,9 +307,9 @@ void TChartSeries::DefineProperties(TFiler& filer) {
     };
     define("CustomHorizAxis", FCustomHorizAxis, &TChartSeries::SetCustomHorizAxis);
     define("CustomVertAxis", FCustomVertAxis, &TChartSeries::SetCustomVertAxis);
-    // The colour the chart gave a series without its own: joining the chart being read, the
-    // series would take the first colour the series before it leave free, which is not the one
-    // shown after a copy, a palette change or a neighbour deleted. Streams without it read as
+    // The colour the chart gave a series without its own. Joining the chart being read, the
+    // series takes the first colour the series before it leave free: after a copy, a palette
+    // change or a deleted neighbour that is not the colour shown. Streams without it read as
     // they always did.
     filer.DefineProperty(
         "AutomaticColor",

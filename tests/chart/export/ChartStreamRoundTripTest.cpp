@@ -407,6 +407,21 @@ TEST_F(ChartStreamRoundTripTest, AClonedSeriesReadsBackInTheColourItWasShownIn) 
     }
 }
 
+// The series after a deleted one keep the colours the chart gave them, and read back in them.
+TEST_F(ChartStreamRoundTripTest, SeriesAfterADeletedOneReadBackInTheColoursShown) {
+    Original->SetView3D(false);
+    for (int i = 0; i < 3; ++i) AddLine(FormA, *Original, 2 * i);
+    TObject::Free(Original->GetSeries(0));
+    ASSERT_EQ(Original->SeriesCount(), 2);
+    EXPECT_EQ(Original->GetSeries(0)->SeriesColor(), Original->PaletteColor(1));
+    for (bool asText : {false, true}) {
+        TComponent formB{nullptr};
+        TChart* readBack = MakeChart(formB);
+        CopyThroughStream(*Original, *readBack, asText);
+        ExpectSameSeriesColours(*Original, *readBack);
+    }
+}
+
 // A stream written before the chart's colours were saved gives its series the palette's colours
 // in their order, as it always did.
 TEST_F(ChartStreamRoundTripTest, SeriesOfAnOlderStreamTakeThePalettesColoursInOrder) {
