@@ -5,6 +5,19 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FileFilter.h"
 
+namespace {
+// The name the dialog hands back. A save dialog puts the default extension on a name without
+// one. An open dialog hands back the file chosen, even one whose name has no extension; only a
+// typed name that names no file is completed, when the completed name does.
+std::string ChosenName(const std::string& given, const std::string& defaultExt, bool save) {
+    const std::string completed = ApplyDefaultExt(given, defaultExt);
+    if (save || completed == given) return completed;
+    std::error_code error;
+    if (std::filesystem::exists(given, error)) return given;
+    return std::filesystem::exists(completed, error) ? completed : given;
+}
+}  // namespace
+
 TOpenDialog::TOpenDialog(TComponent* owner) : TComponent(owner) {}
 TOpenDialog::~TOpenDialog() = default;
 
@@ -12,7 +25,7 @@ bool TOpenDialog::Execute() {
     TFileDialogRequest request{IsSave(), FTitle, FFilter, FFilterIndex, FInitialDir, FFileName};
     for (;;) {
         if (!DialogService().ExecuteFileDialog(request)) return false;
-        std::string name = ApplyDefaultExt(request.FileName, FDefaultExt);
+        const std::string name = ChosenName(request.FileName, FDefaultExt, IsSave());
         if (IsSave() && FOptions.Contains(ofOverwritePrompt) && std::filesystem::exists(name) &&
             MessageDlg(name + " already exists.\rDo you want to replace it?", mtWarning,
                        {mbYes, mbNo}) != mrYes) {

@@ -29,9 +29,10 @@ public:
     TOpenOptions Options() const { return FOptions; }
     void SetOptions(TOpenOptions value) { FOptions = value; }
 
-    // Shows the dialog. On OK, FileName is the chosen name with the default extension appended
-    // when it has none, FilterIndex the chosen filter, and the result true; on cancel both stay
-    // as they were.
+    // Shows the dialog. On OK, FileName is the chosen name, FilterIndex the chosen filter, and
+    // the result true; on cancel both stay as they were. A save dialog appends the default
+    // extension to a name without one; an open dialog only to a name that is no file when the
+    // name with it is one.
     virtual bool Execute();
 
 protected:

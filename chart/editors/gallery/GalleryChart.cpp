@@ -8,6 +8,7 @@
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/panel/ChartTitle.h"
 #include "chart/engine/panel/ChartWalls.h"
+#include "chart/engine/panel/GalleryPreviews.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/TeeFilter.h"
@@ -66,9 +67,10 @@ TGalleryChart::TGalleryChart(TComponent* owner)
     StyleWall(*LeftWall());
     StyleWall(*BottomWall());
     OnAfterDraw = [this](TObject*) { AfterDraw(); };
+    MarkGalleryPreview(this, true);
 }
 
-TGalleryChart::~TGalleryChart() = default;
+TGalleryChart::~TGalleryChart() { MarkGalleryPreview(this, false); }
 
 TChartGalleryPanel* TGalleryChart::GalleryPanel() const {
     return dynamic_cast<TChartGalleryPanel*>(Owner());

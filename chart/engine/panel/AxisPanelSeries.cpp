@@ -174,6 +174,10 @@ TColor TCustomAxisPanel::FreeSeriesColor(bool checkBackground, const TChartSerie
 }
 
 void TCustomAxisPanel::ReassignSeriesColors() {
+    // The series take the palette's colours in their order, as if added anew: the colours they
+    // show now, about to change, hold none back.
+    for (TChartSeries* s : *FSeriesList)
+        if (s->Color() == clDefault) s->SetDefaultSeriesColor(clDefault);
     for (TChartSeries* s : *FSeriesList)
         if (s->Color() == clDefault) s->SetDefaultSeriesColor(FreeSeriesColor(true, s));
 }

@@ -307,6 +307,18 @@ void TChartSeries::DefineProperties(TFiler& filer) {
     };
     define("CustomHorizAxis", FCustomHorizAxis, &TChartSeries::SetCustomHorizAxis);
     define("CustomVertAxis", FCustomVertAxis, &TChartSeries::SetCustomVertAxis);
+    // The colour the chart gave a series without its own. Joining the chart being read, the
+    // series takes the first colour the series before it leave free: after a copy, a palette
+    // change or a deleted neighbour that is not the colour shown. Streams without it read as
+    // they always did.
+    filer.DefineProperty(
+        "AutomaticColor",
+        [this](TReader& r) {
+            const auto shown = TColor(r.ReadInteger());
+            if (FColor == clDefault) FDefaultSeriesColor = shown;
+        },
+        [this](TWriter& w) { w.WriteInteger(int64_t(FDefaultSeriesColor)); },
+        FParentChart && FColor == clDefault && FDefaultSeriesColor != clDefault);
     DefineSourceProperties(filer);
     DefineDataProperty(filer);
 }

@@ -7,6 +7,7 @@
 
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/panel/AxisPanel.h"
+#include "chart/engine/panel/GalleryPreviews.h"
 #include "chart/engine/series/Callout.h"
 #include "chart/engine/series/SeriesCreation.h"
 #include "chart/engine/series/SeriesMarks.h"
@@ -262,8 +263,9 @@ void TCustomBarSeries::ApplyGalleryVariant(TChartSeries* series, int index) {
     if (k < 0 || k >= (stacks ? 5 : 2)) return;
     const TMultiBar mode = stacks ? withStacks[k] : withoutStacks[k];
     TCustomAxisPanel* chart = bar->ParentChart();
-    // A layout of several series needs a second series to show: the preview makes one.
-    if (chart && chart->SeriesCount() == 1) {
+    // A layout of several series needs a second series to show: the preview makes one. A chart
+    // of the user's keeps its series as they are.
+    if (chart && chart->SeriesCount() == 1 && IsGalleryPreview(chart)) {
         bar->FillSampleValues(2);
         auto* second = static_cast<TCustomBarSeries*>(
             CreateChartSeries(bar->Owner(), chart, &bar->ClassType()));

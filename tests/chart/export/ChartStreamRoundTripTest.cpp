@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "chart/engine/legend/ChartLegend.h"
 #include "chart/engine/panel/Chart.h"
 #include "chart/engine/series/Callout.h"
+#include "chart/engine/series/SeriesCreation.h"
 #include "chart/engine/series/SeriesGroups.h"
 #include "chart/engine/series/SeriesMarks.h"
 #include "chart/engine/standard/LineSeries.h"
@@ -353,6 +355,97 @@ TEST_F(ChartStreamRoundTripTest, ColorEachPointTurnedOnAfterThePaletteReadsBack)
             TObject::Free(readBack);
         }
     }
+}
+
+// The automatic colours of the series, as drawn, and those of the same series read back.
+void ExpectSameSeriesColours(TChart& drawn, TChart& readBack) {
+    ASSERT_EQ(readBack.SeriesCount(), drawn.SeriesCount());
+    for (int i = 0; i < drawn.SeriesCount(); ++i)
+        EXPECT_EQ(readBack.GetSeries(i)->SeriesColor(), drawn.GetSeries(i)->SeriesColor())
+            << drawn.GetSeries(i)->Name();
+    EXPECT_EQ(DifferingPixels(drawn, readBack), 0);
+}
+
+TLineSeries* AddLine(TComponent& owner, TChart& chart, double level) {
+    auto* line = new TLineSeries(&owner);
+    line->SetName(UniqueSeriesName(&owner));
+    chart.AddSeries(line);
+    for (int x = 0; x < 5; ++x) line->AddXYPoint(x, level + x % 2);
+    return line;
+}
+
+// A palette chosen for a chart that already shows series (the gallery's and the pie editor's
+// palette lists do that) recolours them in the palette's order; saved and read back, the chart
+// shows the colours the user saw.
+TEST_F(ChartStreamRoundTripTest, SeriesRecolouredByAPaletteReadBackInTheColoursShown) {
+    Original->SetView3D(false);
+    for (int i = 0; i < 4; ++i) AddLine(FormA, *Original, 2 * i);
+    Original->SetColorPaletteIndex(5);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(Original->GetSeries(i)->SeriesColor(), Original->PaletteColor(i)) << i;
+    for (bool asText : {false, true}) {
+        TComponent formB{nullptr};
+        TChart* readBack = MakeChart(formB);
+        CopyThroughStream(*Original, *readBack, asText);
+        ExpectSameSeriesColours(*Original, *readBack);
+    }
+}
+
+// A clone of a series whose colour the chart chose shows the original's colour, and reads back in
+// it: reading alone would give it the palette's next free colour.
+TEST_F(ChartStreamRoundTripTest, AClonedSeriesReadsBackInTheColourItWasShownIn) {
+    Original->SetView3D(false);
+    Original->SetColorPaletteIndex(13);
+    TLineSeries* first = AddLine(FormA, *Original, 0);
+    AddLine(FormA, *Original, 2);
+    CloneSeries(first)->SetTitle("copy");
+    for (bool asText : {false, true}) {
+        TComponent formB{nullptr};
+        TChart* readBack = MakeChart(formB);
+        CopyThroughStream(*Original, *readBack, asText);
+        ExpectSameSeriesColours(*Original, *readBack);
+    }
+}
+
+// The series after a deleted one keep the colours the chart gave them, and read back in them.
+TEST_F(ChartStreamRoundTripTest, SeriesAfterADeletedOneReadBackInTheColoursShown) {
+    Original->SetView3D(false);
+    for (int i = 0; i < 3; ++i) AddLine(FormA, *Original, 2 * i);
+    TObject::Free(Original->GetSeries(0));
+    ASSERT_EQ(Original->SeriesCount(), 2);
+    EXPECT_EQ(Original->GetSeries(0)->SeriesColor(), Original->PaletteColor(1));
+    for (bool asText : {false, true}) {
+        TComponent formB{nullptr};
+        TChart* readBack = MakeChart(formB);
+        CopyThroughStream(*Original, *readBack, asText);
+        ExpectSameSeriesColours(*Original, *readBack);
+    }
+}
+
+// A stream written before the chart's colours were saved gives its series the palette's colours
+// in their order, as it always did.
+TEST_F(ChartStreamRoundTripTest, SeriesOfAnOlderStreamTakeThePalettesColoursInOrder) {
+    Original->SetView3D(false);
+    Original->SetColorPaletteIndex(5);
+    for (int i = 0; i < 3; ++i) AddLine(FormA, *Original, 2 * i);
+    CloneSeries(Original->GetSeries(0));
+    TMemoryStream written;
+    WriteChartStream(*Original, written, true, true);
+    std::istringstream lines(
+        std::string(static_cast<const char*>(written.Memory()), size_t(written.Size())));
+    std::string older, line;
+    while (std::getline(lines, line))
+        if (line.find("AutomaticColor") == std::string::npos) older += line + "\n";
+    ASSERT_LT(older.size(), size_t(written.Size()));
+    TMemoryStream s;
+    s.Write(older.data(), int64_t(older.size()));
+    s.SetPosition(0);
+    TComponent formB{nullptr};
+    TChart* readBack = MakeChart(formB);
+    ReadChartStream(*readBack, s);
+    ASSERT_EQ(readBack->SeriesCount(), 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(readBack->GetSeries(i)->SeriesColor(), readBack->PaletteColor(i)) << i;
 }
 
 }  // namespace

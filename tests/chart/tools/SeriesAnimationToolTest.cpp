@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "chart/engine/series/ChartSeries.h"
+#include "chart/engine/series/SeriesCreation.h"
+#include "chart/engine/standard/LineSeries.h"
 #include "chart/engine/standard/PointSeries.h"
 #include "chart/foundation/ComboFlat.h"
 #include "chart/tools/view/SeriesAnimToolEditor.h"
@@ -162,6 +164,31 @@ TEST_F(SeriesAnimationTest, AnotherSeriesChosenDuringTheRunEndsItOnTheFirst) {
     EXPECT_EQ(AnimYValues(*series), (std::vector<double>{10, 20, 30, 40, 50, 60, 70}));
     EXPECT_FALSE(series->Updating());
     EXPECT_EQ(AnimYValues(*other), (std::vector<double>{1, 2}));
+}
+
+// The animated series changed to another type or cloned during the run (the editor's gallery and
+// series list, reached while the run processes the messages): the series that stays and the copy
+// hold the real values. Wrong now: they keep the values of the step the copy was made at (10, 13,
+// 16, ... at step 3 of 10, 10, 15, 20, ... at step 5): the copy takes the partly grown values
+// (chart/engine/series/SeriesCreation.cpp:91 and :53), and a changed series is handed to the tool
+// only after that, when the run puts the real values back into the old series, about to be freed
+// (chart/tools/view/SeriesAnimationTool.cpp:76).
+TEST_F(SeriesAnimationTest, DISABLED_ASeriesCopiedDuringTheRunHoldsItsRealValues) {
+    const std::vector<double> real{10, 20, 30, 40, 50, 60, 70};
+    TChartSeries* changed = series;
+    TChartSeries* clone = nullptr;
+    tool->SetSteps(10);
+    tool->OnStep = [&](TSeriesAnimationTool*, int step) {
+        if (step == 3) clone = CloneSeries(changed);
+        if (step == 5) ChangeSeriesClass(changed, &TLineSeries::StaticClass());
+    };
+    tool->Execute();
+    EXPECT_FALSE(tool->Running());
+    ASSERT_NE(clone, nullptr);
+    EXPECT_EQ(AnimYValues(*clone), real) << "clone";
+    ASSERT_EQ(changed->ClassName(), "TLineSeries");
+    EXPECT_EQ(AnimYValues(*changed), real) << "changed";
+    EXPECT_FALSE(changed->Updating());
 }
 
 TEST(SeriesAnimationEditing, TheToolDeletedOnTheToolsPageDuringARunEndsIt) {

@@ -8,6 +8,8 @@
 
 #include "chart/editors/dialogs/GradientEditor.h"
 #include "chart/editors/dialogs/PenDialog.h"
+#include "chart/engine/series/SeriesCreation.h"
+#include "chart/engine/standard/LineSeries.h"
 #include "chart/engine/standard/PointSeries.h"
 #include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ComboFlat.h"
@@ -69,6 +71,22 @@ TEST_F(SeriesBandToolTest, BetweenTwoSeriesBehindOrOverThem) {
     band->SetTransparency(100);
     bench.Render();
     EXPECT_NE(At(50, 50), clRed);
+}
+
+// A band between two series whose second series changes type (the gallery's Change) still runs
+// between the two: the changed series is the same series to the user. Wrong now: the band falls
+// to the level (at 50, 10 below the lower series turns red): changing the class moves the
+// tool's first series to the new series (chart/engine/series/SeriesCreation.cpp:113) but not its
+// second one, which lets go of the old series when it is freed.
+TEST_F(SeriesBandToolTest, DISABLED_ASecondSeriesChangedInTypeStillBoundsTheBand) {
+    band->SetSeries2(lower);
+    TChartSeries* changed = lower;
+    ChangeSeriesClass(changed, &TLineSeries::StaticClass());
+    changed->SetSeriesColor(clGreen);
+    bench.Render();
+    EXPECT_EQ(band->BandPoints().size(), 6u);
+    EXPECT_EQ(At(50, 50), clRed);
+    EXPECT_NE(At(50, 10), clRed);
 }
 
 // A second series taken out of the chart or hidden is not there to close the band against:

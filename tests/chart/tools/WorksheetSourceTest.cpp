@@ -19,10 +19,12 @@
 #include "ToolBench.h"
 #include "chart/engine/series/ChartSeries.h"
 #include "chart/engine/series/ChartValueList.h"
+#include "chart/engine/series/SeriesCreation.h"
 #include "chart/engine/standard/PointSeries.h"
 #include "chart/export/ChartDataExport.h"
 #include "chart/tools/sources/ExcelSource.h"
 #include "chart/tools/sources/Workbook.h"
+#include "platform/graphics/Bitmap.h"
 #include "platform/rtl/Streams.h"
 #include "tests/support/TempDir.h"
 
@@ -164,6 +166,34 @@ TEST_P(WorksheetSourceTest, RangesThatLoadNothingFailAndLeaveTheSeries) {
         EXPECT_EQ(Values(Series->YValues()), (std::vector<double>{1, 2})) << c.From;
         Source->SetWorkSheet("Chart");
     }
+}
+
+// A series loaded from a worksheet and cloned (the series list's Clone) still shows its points,
+// and so does its copy. Wrong now: the original is left empty. The copy's Assign takes the
+// series' data sources (chart/engine/series/ChartSeriesCopy.cpp:131), and the worksheet source,
+// which feeds one series only, moves to the copy, deactivated first, which clears the original
+// (chart/engine/series/ChartSeriesSources.cpp:135).
+TEST_P(WorksheetSourceTest, DISABLED_ACloneLeavesTheOriginalShowingItsWorksheetPoints) {
+    Chart->SetView3D(false);
+    Chart->SetBounds(0, 0, 300, 200);
+    Series->SetSeriesColor(clRed);
+    Load("C2", "C6");
+    ASSERT_EQ(Series->Count(), 5);
+    TChartSeries* copy = CloneSeries(Series);
+    // Each drawn alone: its pointers in red.
+    auto redPixels = [&](TChartSeries* shown, TChartSeries* hidden) {
+        shown->SetActive(true);
+        hidden->SetActive(false);
+        TBitmap bitmap(300, 200);
+        Chart->Draw(bitmap.Canvas(), TRect{0, 0, 300, 200});
+        int red = 0;
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 300; ++x) red += bitmap.Canvas()->Pixel(x, y) == clRed;
+        return red;
+    };
+    EXPECT_GT(redPixels(copy, Series), 0);
+    EXPECT_GT(redPixels(Series, copy), 0);
+    EXPECT_EQ(Values(Series->YValues()), (std::vector<double>{10.5, 20, 7.25, 15, 30}));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothFormats, WorksheetSourceTest,

@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "platform/ui/ColorDialog.h"
 #include "platform/ui/FileDialog.h"
@@ -78,8 +80,9 @@ TEST(FileFilter, DefaultExtensionIsAppendedOnlyWhenMissing) {
 }
 
 TEST(FileDialogs, RequestCarriesTheSettingsAndTheAnswerComesBack) {
+    TTempDir dir;
     TRecordingDialogService dialogs;
-    dialogs.FileAnswers = {{"/tmp/wave", 2}};
+    dialogs.FileAnswers = {{dir.File("wave"), 2}};
     TOpenDialog dialog(nullptr);
     dialog.SetTitle("Open wavelengths");
     dialog.SetFilter("Text|*.txt|All|*.*");
@@ -87,7 +90,7 @@ TEST(FileDialogs, RequestCarriesTheSettingsAndTheAnswerComesBack) {
     dialog.SetInitialDir("/data/Wavelengths");
     dialog.SetFileName("w1.txt");
     ASSERT_TRUE(dialog.Execute());
-    EXPECT_EQ(dialog.FileName(), "/tmp/wave.txt");
+    EXPECT_EQ(dialog.FileName(), dir.File("wave"));
     EXPECT_EQ(dialog.FilterIndex(), 2);
     const TFileDialogRequest& asked = dialogs.FileRequests.at(0);
     EXPECT_FALSE(asked.Save);
@@ -99,8 +102,36 @@ TEST(FileDialogs, RequestCarriesTheSettingsAndTheAnswerComesBack) {
 
     // Cancelled: false, and nothing changes.
     EXPECT_FALSE(dialog.Execute());
-    EXPECT_EQ(dialog.FileName(), "/tmp/wave.txt");
+    EXPECT_EQ(dialog.FileName(), dir.File("wave"));
     EXPECT_EQ(SaveTextFile("Save", "Text|*.txt", "/tmp", "x"), "");
+}
+
+// An open dialog hands back the file chosen, with or without an extension; the default extension
+// only completes a typed name that is no file. A save dialog puts it on every name without one.
+TEST(FileDialogs, TheOpenDialogGivesTheFileChosen) {
+    const struct {
+        bool save;
+        std::vector<const char*> files;  // present in the folder
+        const char* chosen;
+        const char* result;
+    } cases[] = {
+        {false, {"profile"}, "profile", "profile"},
+        {false, {"profile", "profile.txt"}, "profile", "profile"},
+        {false, {"profile.txt"}, "profile", "profile.txt"},
+        {false, {}, "profile", "profile"},
+        {false, {"profile.dat", "profile.dat.txt"}, "profile.dat", "profile.dat"},
+        {true, {"profile"}, "profile", "profile.txt"},
+        {true, {}, "profile", "profile.txt"},
+    };
+    for (const auto& c : cases) {
+        TTempDir dir;
+        for (const char* file : c.files) std::ofstream(dir.File(file)) << "0 1";
+        TRecordingDialogService dialogs;
+        dialogs.FileAnswers = {{dir.File(c.chosen)}};
+        const std::string got = c.save ? SaveTextFile("Save", "Text|*.txt|All|*.*", "", "")
+                                       : OpenTextFile("Open", "Text|*.txt|All|*.*", "", "");
+        EXPECT_EQ(got, dir.File(c.result)) << c.save << " " << c.files.size() << " " << c.chosen;
+    }
 }
 
 TEST(FileDialogs, OverwritePromptAsksAgainUntilYes) {

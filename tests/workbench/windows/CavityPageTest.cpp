@@ -330,6 +330,28 @@ TEST(CavityPage, GeneratrixFileAndTemperaturePointsFollowingTheProfile) {
     EXPECT_EQ(t.FieldByName("isf")->AsInteger(), 1);
 }
 
+// A profile exchanged with another program need not end in ".txt": the user shows all files and
+// picks it, and that file is the one loaded: neither "Cannot open file .../profile.txt" nor, when
+// a profile.txt lies beside it, that other file without a word.
+TEST(CavityPage, TheFileChosenWithoutAnExtensionIsTheOneLoaded) {
+    TCavityFixture f(0);
+    TFMainDB& w = *f.window;
+    const std::string chosen = f.dir.File("profile");
+    std::ofstream(chosen, std::ios::binary) << GeneratrixFileBytes({{0, 1}, {{2, 1}, {2, 0}}});
+    f.dialogs.FileAnswers.push_back({chosen, 2});  // "All Files (*.*)"
+    f.Click(w.btnLoadGeneratrix);
+    EXPECT_EQ(f.Messages(), std::vector<std::string>{});
+    EXPECT_EQ(Column(f.Db().cdsCavity, "Z"), (std::vector<double>{2, 2}));
+
+    // Beside a file of the same name with the extension, the one chosen still wins.
+    std::ofstream(chosen + ".txt", std::ios::binary) << GeneratrixFileBytes({{0, 5}, {{7, 5}}});
+    std::ofstream(chosen, std::ios::binary) << GeneratrixFileBytes({{0, 1}, {{3, 1}, {3, 0}}});
+    f.dialogs.FileAnswers.push_back({chosen, 2});
+    f.Click(w.btnLoadGeneratrix);  // asked whether to erase the rows: Yes
+    EXPECT_EQ(Column(f.Db().cdsCavity, "Z"), (std::vector<double>{3, 3}));
+    EXPECT_EQ(f.Db().cdsMain.FieldByName("R0")->AsFloat(), 1);
+}
+
 TEST(SurfaceRangeDialogs, DeleteRanges) {
     const struct {
         int item, current, from, to;

@@ -513,6 +513,46 @@ TEST(SeriesGallery, ChangingTheTypeReplacesTheSeriesKeepingItsDataAndName) {
     EXPECT_EQ(f.chart->SeriesCount(), 1);
 }
 
+// The user's only series changed to stacked bars through the gallery keeps its own values and
+// stays alone in the chart: stacking one series is the series as it was. The second series of
+// random values that shows the look belongs to the gallery's sample only.
+TEST(SeriesGallery, ChangingTheOnlySeriesToStackedBarsKeepsItsValues) {
+    TDialogFixture f;
+    f.list->SetItemIndex(0);
+    bool stacked = false;
+    TModalRunner<TTeeGallery> change(&f.form, [&](TTeeGallery& g) {
+        TChartGalleryPanel& panel = *g.ChartGalleryPanel1;
+        TChartList& charts = panel.Charts();
+        for (int i = 0; i < charts.Count(); ++i)
+            if (&charts[i]->GetSeries(0)->ClassType() == &TBarSeries::StaticClass())
+                TUserInput().Click(charts[i], TPanelFixture::Middle(charts[i]));
+        TModalRunner<TSubGalleryForm> variants(&panel, [&](TSubGalleryForm& popup) {
+            TChartList& shown = popup.Gallery->Charts();
+            for (int i = 0; i < shown.Count(); ++i)
+                if (shown[i]->Title()->Text()->Get(0) == TxtStack) {
+                    // The sample shows the look with series of its own beside the first.
+                    EXPECT_GE(shown[i]->SeriesCount(), 2);
+                    TUserInput().DoubleClick(shown[i], TPanelFixture::Middle(shown[i]));
+                    stacked = true;
+                    break;
+                }
+            CloseIfOpen(popup);
+        });
+        TUserInput::Key(&g, Qt::Key_Down, {}, Qt::AltModifier);
+        EXPECT_TRUE(variants.Ran());
+        TUserInput().Click(g.Button1, QPoint(10, 10));
+    });
+    f.list->ChangeTypeOfSelected();
+    ASSERT_TRUE(change.Ran());
+    ASSERT_TRUE(stacked);
+    EXPECT_EQ(f.chart->SeriesCount(), 1);
+    auto* bars = dynamic_cast<TBarSeries*>(f.chart->GetSeries(0));
+    ASSERT_NE(bars, nullptr);
+    EXPECT_EQ(bars->MultiBar(), mbStacked);
+    ASSERT_EQ(bars->Count(), 4);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(bars->YValues()[i], i * 0.25) << i;
+}
+
 TEST(SeriesGallery, GalleryModeOneOpensTheAlternateGallery) {
     TDialogFixture f;
     WriteEditorOptionInt("GalleryMode", 1);

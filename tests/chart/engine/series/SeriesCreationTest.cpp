@@ -13,6 +13,7 @@
 #include "chart/engine/series/SeriesTypes.h"
 #include "chart/engine/standard/LineSeries.h"
 #include "chart/engine/standard/PointSeries.h"
+#include "chart/foundation/TeeFont.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/rtl/FormatSettings.h"
 #include "tests/chart/engine/BareRecordedChart.h"
@@ -339,6 +340,45 @@ TEST(SeriesClone, AMarkDraggedByTheUserStaysWhereItWasPutInTheCopy) {
     line->SetActive(false);
     EXPECT_EQ(boxes(), original);
     copy->SetActive(false);
+}
+
+// A legend listing the values of one chosen series goes on listing them after that series'
+// type is changed: to the user it is the same series, with its name and points. Wrong now: the
+// legend lists the other series' values. The change moves tools and data sources onto the new
+// series (chart/engine/series/SeriesCreation.cpp:111) but not the legend's series, which lets go
+// of the old series when it is freed.
+TEST(SeriesClassChange, DISABLED_ALegendBoundToTheSeriesStillListsItsValues) {
+    RegisterTestChartClasses();
+    const TFormatSettingsGuard pinned{TFormatSettings{}};
+    const TColor legendText = TColor(0x336699);
+    TComponent form{nullptr};
+    const TBareRecordedChart bare = NewBareRecordedChart(form, 400, 300);
+    TChart* chart = bare.Chart;
+    chart->SetView3D(false);
+    auto* other = new TLineSeries(&form);
+    chart->AddSeries(other);
+    auto* bound = new TLineSeries(&form);
+    chart->AddSeries(bound);
+    for (int i = 0; i < 3; ++i) {
+        other->AddXYPoint(i, 100 + i);
+        bound->AddXYPoint(i, 7 + i);
+    }
+    TChartLegend& legend = *chart->Legend();
+    legend.SetVisible(true);
+    legend.SetLegendStyle(lsValues);
+    legend.SetSeries(bound);
+    legend.Font()->SetColor(legendText);
+    auto listed = [&] {
+        bare.Recorded->ClearCalls();
+        std::vector<std::string> texts;
+        for (const TRecordedText& t : DrawnTextsIn(bare, legendText)) texts.push_back(t.Text);
+        return texts;
+    };
+    const std::vector<std::string> before = listed();
+    ASSERT_EQ(before, (std::vector<std::string>{"7", "8", "9"}));
+    TChartSeries* changed = bound;
+    ChangeSeriesClass(changed, &TPointSeries::StaticClass());
+    EXPECT_EQ(listed(), before);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "chart/engine/panel/GalleryPreviews.h"
 #include "chart/engine/series/Callout.h"
 #include "chart/engine/series/SeriesMarkPositions.h"
 #include "chart/engine/series/SeriesMarks.h"
@@ -319,6 +320,8 @@ TEST_F(BarSeriesLayoutTest, SelfStackListsEveryPointOnce) {
     EXPECT_EQ(order, (std::vector<int>{0, 2, 4, 1, 3}));
 }
 
+// In a gallery's sample chart a stacking look brings a second series to show it; in a chart of the
+// user's the only series takes the look and stays alone with its values.
 TEST_F(BarSeriesLayoutTest, GalleryStackVariantsAddASecondSeries) {
     TBarSeries* s = NewBars({});
     std::vector<std::string> names;
@@ -327,6 +330,13 @@ TEST_F(BarSeriesLayoutTest, GalleryStackVariantsAddASecondSeries) {
                                                "Inv. Pyramid", "Gradient", "Stack", "Stack 100%",
                                                "Self Stacked", "Sides", "Side All"}));
     s->ApplyGalleryVariant(s, 7);
+    EXPECT_EQ(Chart->SeriesCount(), 1);
+    EXPECT_EQ(s->Count(), 0);
+    EXPECT_EQ(s->MultiBar(), mbStacked100);
+
+    MarkGalleryPreview(Chart, true);
+    s->ApplyGalleryVariant(s, 7);
+    MarkGalleryPreview(Chart, false);
     ASSERT_EQ(Chart->SeriesCount(), 2);
     auto* second = dynamic_cast<TBarSeries*>(Chart->GetSeries(1));
     ASSERT_NE(second, nullptr);
