@@ -178,6 +178,28 @@ TEST_F(PieToolTest, ExplodeMovesTheSliceOutAndBack) {
     EXPECT_EQ(pie->ExplodedSlice().Value(0), 0);
 }
 
+// A slice the pie explodes by its own setting (from the series' editor or its file): the tool's
+// explode takes it out and back to where it stood, and the pie keeps its setting. The tool
+// animates from nothing to its own distance and leaves the slice at 0 when the mouse goes: the
+// pie's own explode is lost, in the picture and in what the chart saves
+// (chart/tools/overlay/PieTool.cpp:74-76).
+TEST_F(PieToolTest, DISABLED_AnExplodedSliceOfThePiesOwnKeepsItsSettingAfterTheMouseLeaves) {
+    pie->ExplodedSlice().PutValue(1, 15);
+    bench.Render();
+    tool->SetStyle(ptExplode);
+    tool->SetStepDelay(0);
+    TPoint in{-1, -1};  // a pixel of the slice as the pie now stands
+    for (int y = 0; y < TToolBench::Height && in.X < 0; y += 4)
+        for (int x = 0; x < TToolBench::Width && in.X < 0; x += 4)
+            if (pie->SliceAtPoint(x, y) == 1) in = TPoint{x, y};
+    bench.Move(in.X, in.Y);
+    ASSERT_EQ(tool->Slice(), 1);
+    bench.Move(outside.X, outside.Y);
+    ASSERT_EQ(tool->Slice(), -1);
+    EXPECT_EQ(pie->ExplodedSlice().Value(1), 15);
+    EXPECT_EQ(pie->ExplodedSlice().Value(0), 0);
+}
+
 TEST_F(PieToolTest, TheSpaceAnExplodedSliceLeftIsStillThatSlice) {
     tool->SetStyle(ptExplode);
     tool->SetStepDelay(0);
