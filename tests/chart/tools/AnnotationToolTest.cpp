@@ -321,9 +321,9 @@ TEST_F(AnnotationToolTest, DISABLED_TheTextStaysInsideAThickFrameWhateverItsAlig
         const TRect box = note->ShapeBounds();
         const auto& t = texts->Texts.front();
         const int width = TToolBench::CharWidth * int(t.Text.size());
-        const int left = t.Alignment == TA_LEFT     ? t.X
-                         : t.Alignment == TA_RIGHT  ? t.X - width
-                                                    : t.X - width / 2;
+        const int left = t.Alignment == TA_LEFT    ? t.X
+                         : t.Alignment == TA_RIGHT ? t.X - width
+                                                   : t.X - width / 2;
         EXPECT_GE(left, box.Left + inside) << "box " << box.Left << ".." << box.Right;
         EXPECT_LE(left + width, box.Right - inside) << "box " << box.Left << ".." << box.Right;
     }

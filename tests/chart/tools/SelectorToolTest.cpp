@@ -20,9 +20,9 @@
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/Edit.h"
 #include "tests/chart/editors/EditorSteps.h"
+#include "tests/chart/tools/ShownToolChart.h"
 #include "tests/chart/tools/ToolBench.h"
 #include "tests/chart/tools/ToolRoundTrip.h"
-#include "tests/chart/tools/ShownToolChart.h"
 #include "tests/chart/tools/ToolsPageDriver.h"
 
 namespace {
