@@ -182,7 +182,7 @@ TEST_F(PieToolTest, ExplodeMovesTheSliceOutAndBack) {
 // explode takes it out and back to where it stood, and the pie keeps its setting. The tool
 // animates from nothing to its own distance and leaves the slice at 0 when the mouse goes: the
 // pie's own explode is lost, in the picture and in what the chart saves
-// (chart/tools/overlay/PieTool.cpp:74-76).
+// (chart/tools/overlay/PieTool.cpp:86-88).
 TEST_F(PieToolTest, DISABLED_AnExplodedSliceOfThePiesOwnKeepsItsSettingAfterTheMouseLeaves) {
     pie->ExplodedSlice().PutValue(1, 15);
     bench.Render();

@@ -56,7 +56,7 @@ TEST_F(SeriesBandToolTest, WithoutASecondSeriesTheBandClosesAtTheLevel) {
 // the bottom axis, so its band closes at the level's line across that axis, from the curve to
 // x = level. It closes along the vertical axis instead, at y = level, as for an upright series:
 // the band fills under the curve toward the bottom of the plot and leaves the part between the
-// level and the curve empty (chart/tools/fill/SeriesBandTool.cpp:120-124, BandPoints).
+// level and the curve empty (chart/tools/fill/SeriesBandTool.cpp:135-138, BandPoints).
 TEST_F(SeriesBandToolTest, DISABLED_AHorizontalSeriesBandClosesAtTheLevelAcrossItsValueAxis) {
     upper->SetActive(false);
     lower->SetActive(false);

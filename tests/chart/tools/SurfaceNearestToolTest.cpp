@@ -94,7 +94,7 @@ TEST_F(SurfaceNearestToolTest, HighlightsTheCellUnderTheMouseOnAnInvertedAxis) {
 // A surface whose grid lines lie 10 (or half a unit) apart: the cell under the mouse is
 // coloured as on a grid of unit steps. Nothing takes the cell's colour nor the row's or the
 // column's: the cell's lower row and column are looked for one unit below the named corner,
-// where no grid line lies (chart/tools/overlay/SurfaceNearestTool.cpp:82-83).
+// where no grid line lies (chart/tools/overlay/SurfaceNearestTool.cpp:87-88).
 TEST_F(SurfaceNearestToolTest, DISABLED_HighlightsTheCellUnderTheMouseWhateverTheGridsStep) {
     for (const double step : {1.0, 10.0, 0.5}) {
         SCOPED_TRACE(step);

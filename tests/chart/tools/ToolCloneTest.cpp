@@ -118,7 +118,7 @@ namespace {
 // original's place (its values come along), so with the original switched off the chart shows
 // the same picture. The clone is drawn at the middle of the axes instead: it takes the values
 // but, never placed, its first drawing puts it at the axes' centre over them
-// (chart/tools/overlay/CursorTool.cpp:58-73 leaves the placed state behind, :209-220).
+// (chart/tools/overlay/CursorTool.cpp:58-74 leaves the placed state behind, :212-228).
 TEST(ToolClone, DISABLED_ACursorClonedOnTheToolsPageShowsWhereTheOriginalWas) {
     TToolBench bench;
     auto* cursor = bench.AddTool<TCursorTool>();
