@@ -178,14 +178,12 @@ TEST_F(PieToolTest, ExplodeMovesTheSliceOutAndBack) {
     EXPECT_EQ(pie->ExplodedSlice().Value(0), 0);
 }
 
-// A slice the pie explodes by its own setting (from the series' editor or its file): the tool's
-// explode takes it out and back to where it stood, and the pie keeps its setting. The tool
-// animates from nothing to its own distance and leaves the slice at 0 when the mouse goes: the
-// pie's own explode is lost, in the picture and in what the chart saves
-// (chart/tools/overlay/PieTool.cpp:86-88).
-TEST_F(PieToolTest, DISABLED_AnExplodedSliceOfThePiesOwnKeepsItsSettingAfterTheMouseLeaves) {
+// A slice the program explodes by the pie's own setting: the tool's explode takes it further
+// out and back to where it stood, and the picture is the pie's own again when the mouse leaves.
+TEST_F(PieToolTest, AnExplodedSliceOfThePiesOwnKeepsItsSettingAfterTheMouseLeaves) {
     pie->ExplodedSlice().PutValue(1, 15);
     bench.Render();
+    const std::vector<uint8_t> before = bench.FrontPixels();
     tool->SetStyle(ptExplode);
     tool->SetStepDelay(0);
     TPoint in{-1, -1};  // a pixel of the slice as the pie now stands
@@ -194,8 +192,12 @@ TEST_F(PieToolTest, DISABLED_AnExplodedSliceOfThePiesOwnKeepsItsSettingAfterTheM
             if (pie->SliceAtPoint(x, y) == 1) in = TPoint{x, y};
     bench.Move(in.X, in.Y);
     ASSERT_EQ(tool->Slice(), 1);
+    bench.Render();
+    EXPECT_TRUE(bench.FrontPixels() != before) << "the slice did not move further out";
     bench.Move(outside.X, outside.Y);
     ASSERT_EQ(tool->Slice(), -1);
+    bench.Render();
+    EXPECT_TRUE(bench.FrontPixels() == before) << "the slice was left elsewhere";
     EXPECT_EQ(pie->ExplodedSlice().Value(1), 15);
     EXPECT_EQ(pie->ExplodedSlice().Value(0), 0);
 }
