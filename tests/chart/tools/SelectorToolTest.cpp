@@ -366,10 +366,8 @@ TEST(SelectorToolEditing, FromTheGalleryEditedAndStreamed) {
 
 // In a shown window the chart's corner dragged past its top-left corner (the mouse held on, as
 // a user overshoots): the chart keeps a size whose corner the mouse can take again, and a second
-// drag from that corner brings it back. The chart takes the mouse's place as its width and
-// height whatever it is (chart/tools/annotation/SelectorTool.cpp:211-214): it shrinks to
-// nothing, leaves no corner to press, and cannot be brought back.
-TEST(SelectorToolShown, DISABLED_AChartResizedPastItsTopLeftCanBeTakenAgainAtItsCorner) {
+// drag from that corner brings it back.
+TEST(SelectorToolShown, AChartResizedPastItsTopLeftCanBeTakenAgainAtItsCorner) {
     TShownToolChart shown;
     auto* tool = new TSelectorTool(&shown.Form);
     tool->SetParentChart(shown.Chart);
