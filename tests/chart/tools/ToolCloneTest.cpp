@@ -116,10 +116,8 @@ namespace {
 
 // A cursor dragged away from the middle and cloned on the tools page: the clone takes the
 // original's place (its values come along), so with the original switched off the chart shows
-// the same picture. The clone is drawn at the middle of the axes instead: it takes the values
-// but, never placed, its first drawing puts it at the axes' centre over them
-// (chart/tools/overlay/CursorTool.cpp:58-74 leaves the placed state behind, :212-228).
-TEST(ToolClone, DISABLED_ACursorClonedOnTheToolsPageShowsWhereTheOriginalWas) {
+// the same picture.
+TEST(ToolClone, ACursorClonedOnTheToolsPageShowsWhereTheOriginalWas) {
     TToolBench bench;
     auto* cursor = bench.AddTool<TCursorTool>();
     bench.Render();
