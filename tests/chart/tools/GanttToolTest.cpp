@@ -220,11 +220,8 @@ TEST_F(GanttToolTest, AHiddenSeriesIsLeftAlone) {
 }
 
 // A start dragged past its end waits there, and comes back under the mouse when the mouse comes
-// back within the same drag. It comes back short instead: the drag adds each move's difference to
-// the stopped start while the last value still follows the mouse, so the way past the end is
-// lost (chart/tools/overlay/GanttTool.cpp:155-170); the same holds for an end dragged before its
-// start.
-TEST_F(GanttToolTest, DISABLED_AnEndDraggedPastTheOtherAndBackStaysUnderTheMouse) {
+// back within the same drag; the same holds for an end dragged before its start.
+TEST_F(GanttToolTest, AnEndDraggedPastTheOtherAndBackStaysUnderTheMouse) {
     const struct {
         const char* Name;
         int Bar;
