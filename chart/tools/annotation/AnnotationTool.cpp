@@ -135,13 +135,13 @@ TAnnotationLayout TAnnotationTool::CalcBoundsInRect(TCustomAxisPanel& chart, con
     const int textWidth = MultiLineTextWidth(canvas, text, layout.LineCount);
     const int textHeight = lineHeight * layout.LineCount;
 
-    // The text's extent, and half the frame around it; a box of its own size at a position of
+    // The text's extent, and the frame's room around it; a box of its own size at a position of
     // its own needs neither.
     int w = 0, h = 0, half = 0;
     if (!shape.CustomPosition() || shape.AutoSize()) {
         half = HalfFrameWidth(shape);
-        w = textWidth + half;
-        h = textHeight + half;
+        w = textWidth + half + ThickFrameInset(shape);
+        h = textHeight + half + ThickFrameInset(shape);
     }
     if (!shape.AutoSize()) {
         w = shape.Width();

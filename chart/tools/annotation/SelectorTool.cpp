@@ -210,8 +210,11 @@ void TSelectorTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton button, 
                 Drag(x, y);
             } else if (FResizing) {
                 if (chart->Align() != alNone) chart->SetAlign(alNone);
-                if (chart->Width() != x) chart->SetWidth(x);
-                if (chart->Height() != y) chart->SetHeight(y);
+                // A mouse past the top-left corner leaves a chart that can still be taken again.
+                const int width = std::max(x, MinResizedSize);
+                const int height = std::max(y, MinResizedSize);
+                if (chart->Width() != width) chart->SetWidth(width);
+                if (chart->Height() != height) chart->SetHeight(height);
                 FResized = true;
                 if (OnResizing) OnResizing(this);
             } else if (FCursor != crDefault) {

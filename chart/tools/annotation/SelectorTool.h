@@ -25,6 +25,8 @@ class TSelectorTool : public TTeeCustomTool, public IPanelListener {
 public:
     // How near (in pixels) the chart's bottom-right corner a press starts a resize.
     static constexpr int ResizeZone = 8;
+    // The smallest width and height a resize leaves the chart: its corner stays there to take.
+    static constexpr int MinResizedSize = 2 * ResizeZone;
     // A drag moves a part only once it went further than this (in pixels).
     static constexpr int DragThreshold = 2;
 

@@ -59,6 +59,8 @@ int HalfFrameWidth(const TTeeCustomShape& shape) {
     return frame->Visible() ? (frame->Width() + 1) / 2 : 0;
 }
 
+int ThickFrameInset(const TTeeCustomShape& shape) { return std::max(HalfFrameWidth(shape) - 1, 0); }
+
 TTextShape::TTextShape(TCustomTeePanel* panel)
     : TTeeShapePosition(panel), FMargins(std::make_unique<TMargins>(this)) {}
 
@@ -93,6 +95,7 @@ void TTextShape::CalcAutoBounds(TCustomAxisPanel* chart) {
     const int height = FLineCount * h;
     int half = HalfFrameWidth(*this);
     if (ShapeStyle() == fosRoundRectangle) half += h * RoundSize() / 100;
+    half += ThickFrameInset(*this);
     FMargins->ComputePixels(w + half, half + height, h);
     SetShapeBounds(TRect{0, 0, w + half + FMargins->HorizontalPixels() - 1,
                          FMargins->VerticalPixels() + half + height - 1});
@@ -112,11 +115,13 @@ void TTextShape::DrawShapeAndText(TCustomAxisPanel& chart, const TRect& box, int
     canvas.Brush()->SetStyle(bsClear);
     canvas.SetBackgroundMode(TRANSPARENT);
     const TRect& margin = FMargins->Pixels();
+    // The text keeps inside the frame's inner edge on every side, whatever its width.
+    const int inset = ThickFrameInset(*this);
     int x = 0;
     switch (FTextAlignment) {
         case taLeftJustify:
             canvas.SetTextAlignment(TA_LEFT);
-            x = r.Left + margin.Left + (Pen()->Visible() ? Pen()->Width() : 0);
+            x = r.Left + margin.Left + HalfFrameWidth(*this);
             break;
         case taCenter:
             canvas.SetTextAlignment(TA_CENTER);
@@ -124,7 +129,7 @@ void TTextShape::DrawShapeAndText(TCustomAxisPanel& chart, const TRect& box, int
             break;
         case taRightJustify:
             canvas.SetTextAlignment(TA_RIGHT);
-            x = r.Right - margin.Right;
+            x = r.Right - margin.Right - inset;
             break;
     }
     canvas.UseFont(Font());
@@ -135,7 +140,7 @@ void TTextShape::DrawShapeAndText(TCustomAxisPanel& chart, const TRect& box, int
     for (int i = 0; i < lineCount && start <= text.size(); ++i) {
         size_t end = text.find(LineSeparator, start);
         if (end == std::string::npos) end = text.size();
-        canvas.DrawTextOrMarkup(xOffset + x, r.Top + margin.Top + i * h, markup,
+        canvas.DrawTextOrMarkup(xOffset + x, r.Top + margin.Top + inset + i * h, markup,
                                 std::string_view(text).substr(start, end - start));
         start = end + 1;
     }

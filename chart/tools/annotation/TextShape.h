@@ -83,3 +83,7 @@ private:
 std::string ShapeDrawnText(const std::string& text);
 // The visible frame's half width, rounded up: the room the frame takes around the text.
 int HalfFrameWidth(const TTeeCustomShape& shape);
+// How far the inside of a frame thicker than two pixels reaches past its first pixel: the text
+// moves in by it from each side, and a box sized to its text grows by it on the far sides, so
+// the text stays clear of the frame. Nothing for a frame of one or two pixels or none.
+int ThickFrameInset(const TTeeCustomShape& shape);

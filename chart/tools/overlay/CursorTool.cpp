@@ -70,6 +70,8 @@ void TCursorTool::Assign(const TPersistent* source) {
         FullChartRect = other->FullChartRect;
         FXValue = other->FXValue;
         FYValue = other->FYValue;
+        // A copy of a cursor already placed stands where it does, not at the axes' centre.
+        FPlaced = other->FPlaced;
     }
     TTeeCustomToolSeries::Assign(source);
 }

@@ -1,5 +1,6 @@
 #include "chart/tools/overlay/GanttTool.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "chart/engine/axes/ChartAxis.h"
@@ -127,7 +128,10 @@ void TGanttTool::Press(TCustomSeries& gantt, int x, int y) {
         FBarIndex = gantt.ShownValueIndexAt(x, y);
         FBarPart = pbAll;
     }
-    if (FBarIndex != -1) ParentChart()->SetCancelMouse(true);
+    if (FBarIndex == -1) return;
+    if (FBarPart != pbAll)
+        FHeldEnd = FBarPart == pbStart ? gantt.XValues()[FBarIndex] : EndValues(gantt)[FBarIndex];
+    ParentChart()->SetCancelMouse(true);
 }
 
 void TGanttTool::Hover(TCustomSeries& gantt, int x, int y) {
@@ -152,8 +156,8 @@ void TGanttTool::DragTo(TCustomSeries& gantt, int x, int y) {
     TChartValueList& ends = EndValues(gantt);
     switch (FBarPart) {
         case pbStart:
-            starts.SetValue(i, starts[i] + d);
-            if (ends[i] < starts[i]) starts.SetValue(i, ends[i]);
+            FHeldEnd += d;
+            starts.SetValue(i, std::min(FHeldEnd, ends[i]));
             if (OnResizeBar) OnResizeBar(this, i, pbStart);
             break;
         case pbAll:
@@ -162,8 +166,8 @@ void TGanttTool::DragTo(TCustomSeries& gantt, int x, int y) {
             if (OnDragBar) OnDragBar(this, i);
             break;
         case pbEnd:
-            ends.SetValue(i, ends[i] + d);
-            if (starts[i] > ends[i]) ends.SetValue(i, starts[i]);
+            FHeldEnd += d;
+            ends.SetValue(i, std::max(FHeldEnd, starts[i]));
             if (OnResizeBar) OnResizeBar(this, i, pbEnd);
             break;
     }

@@ -75,4 +75,7 @@ private:
     TCursor FCursorResize = crSizeWE;
     int FMinPixels = 5;
     double FLastValue = 0;
+    // Where the held end would be without the other end stopping it: it comes back under the
+    // mouse when the mouse comes back.
+    double FHeldEnd = 0;
 };

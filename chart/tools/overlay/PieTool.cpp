@@ -71,7 +71,10 @@ void TPieTool::ExplodeStep(TPieSeries& pie, int slice, int amount) {
 
 void TPieTool::Mark(TPieSeries& pie, int slice) {
     if (FStyle == ptExplode) {
-        for (int b = 1; b <= ExplodeSteps; ++b) ExplodeStep(pie, slice, ExplodeAmount(b));
+        // The slice moves out from where the pie's own setting puts it, and goes back there.
+        FOwnExplode = pie.ExplodedSlice().Value(slice);
+        for (int b = 1; b <= ExplodeSteps; ++b)
+            ExplodeStep(pie, slice, FOwnExplode + ExplodeAmount(b));
         return;
     }
     TCanvas3D& canvas = *ParentChart()->Canvas3D();
@@ -84,8 +87,8 @@ void TPieTool::Mark(TPieSeries& pie, int slice) {
 void TPieTool::Unmark(TPieSeries& pie, int slice) {
     if (FStyle == ptExplode) {
         for (int b = 1; b <= ExplodeSteps; ++b)
-            ExplodeStep(pie, slice, ExplodeAmount(ExplodeSteps + 1 - b));
-        pie.ExplodedSlice().PutValue(slice, 0);
+            ExplodeStep(pie, slice, FOwnExplode + ExplodeAmount(ExplodeSteps + 1 - b));
+        pie.ExplodedSlice().PutValue(slice, FOwnExplode);
         ParentChart()->Repaint();
         return;
     }

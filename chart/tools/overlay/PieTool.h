@@ -16,7 +16,7 @@ const TEnumInfo& PieToolStyleNames();
 class TPieTool : public TTeeCustomToolSeries {
     KV_DECLARE_CLASS(TPieTool, TTeeCustomToolSeries)
 public:
-    // The explode animation's steps and the distance a marked slice moves out.
+    // The explode animation's steps and the distance a marked slice moves out beyond its own.
     static constexpr int ExplodeSteps = 30;
     static constexpr int ExplodeDistance = 40;
 
@@ -58,4 +58,6 @@ private:
     int FStepDelay = 1;
     TPieToolStyle FStyle = ptFocus;
     int FSlice = -1;
+    // The marked slice's explode before the tool took it out, given back when it goes.
+    int FOwnExplode = 0;
 };

@@ -300,6 +300,44 @@ TEST_F(AnnotationToolTest, EachLineStartsByTheAlignmentInsideTheMargins) {
     EXPECT_EQ(texts->Texts, (std::vector<TText>{{10 + 3 + 1 + 5, 11, "Hi", TA_LEFT}}));
 }
 
+// A thick frame (half of it inside the box) with each alignment, at a left and a right
+// placement and the centre: every line lies inside the frame, each letter clear of it on every
+// side.
+TEST_F(AnnotationToolTest, TheTextStaysInsideAThickFrameWhateverItsAlignment) {
+    auto canvas = std::make_unique<TTextRecordingCanvas>();
+    TTextRecordingCanvas* texts = canvas.get();
+    bench.Chart().ReplaceCanvas(std::move(canvas));
+    note->SetText("Hello\rHi");
+    for (const int frame : {9, 10}) {
+        const int inside = (frame + 1) / 2;
+        note->Shape()->Frame()->SetWidth(frame);
+        for (const TAnnotationPosition position : {ppLeftTop, ppRightBottom, ppCenter}) {
+            note->SetPosition(position);
+            for (const TAlignment alignment : {taLeftJustify, taCenter, taRightJustify}) {
+                SCOPED_TRACE(testing::Message()
+                             << "frame " << frame << " position " << int(position) << " alignment "
+                             << int(alignment));
+                note->SetTextAlignment(alignment);
+                texts->Texts.clear();
+                bench.Render();
+                ASSERT_EQ(texts->Texts.size(), 2u);
+                const TRect box = note->ShapeBounds();
+                for (const auto& t : texts->Texts) {
+                    const int width = TToolBench::CharWidth * int(t.Text.size());
+                    const int left = t.Alignment == TA_LEFT    ? t.X
+                                     : t.Alignment == TA_RIGHT ? t.X - width
+                                                               : t.X - width / 2;
+                    EXPECT_GE(left, box.Left + inside) << t.Text << " in " << box.Left;
+                    EXPECT_LE(left + width, box.Right - inside) << t.Text << " in " << box.Right;
+                    EXPECT_GE(t.Y, box.Top + inside) << t.Text << " in " << box.Top;
+                    EXPECT_LE(t.Y + TToolBench::LineHeight, box.Bottom - inside)
+                        << t.Text << " in " << box.Bottom;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(AnnotationToolTest, ClicksInsideTheBoxAndItsCursor) {
     std::vector<std::string> clicks;
     note->OnClick = [&](TAnnotationTool*, TMouseButton, TShiftState, int, int) {

@@ -158,3 +158,42 @@ TEST(ClipSeriesTool, ClipsNoOtherSeriesAndNothingOnceOffOrFreed) {
     EXPECT_EQ(c.bench.FrontPixels(), c.unclipped) << "freed";
 }
 }  // namespace
+
+namespace {
+
+// Lines along the four edges of the axes' range (on the axes' minimum and maximum, where an
+// automatic axis puts a series' extremes): each lies inside its axes, so a clip to them leaves it
+// drawn as without the tool. All four vanish under the tool, the axis line showing in their
+// place: the clip rectangle is the axes' start and end pixels, which leaves the edge pixels out
+// (chart/tools/view/ClipSeriesTool.cpp:17). The chart's own clip of its points keeps the line
+// on the vertical axis' maximum but loses the other three the same way.
+TEST(ClipSeriesTool, DISABLED_LinesOnTheEdgesOfItsAxesStayDrawn) {
+    const struct {
+        const char* Name;
+        std::vector<std::pair<double, double>> Points;
+    } cases[] = {
+        {"on the left axis' maximum", {{0, 100}, {100, 100}}},
+        {"on the left axis' minimum", {{0, 0}, {100, 0}}},
+        {"on the bottom axis' minimum", {{0, 0}, {0, 100}}},
+        {"on the bottom axis' maximum", {{100, 0}, {100, 100}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TClipSeriesBench b;
+        b.series->Clear();
+        for (const auto& [x, y] : c.Points) b.series->AddXYPoint(x, y);
+        b.series->SetSeriesColor(clRed);
+        b.Clip();
+        const int x = b.bench.XPixel(c.Points[1].first), y = b.bench.YPixel(c.Points[1].second);
+        const int mx = b.bench.XPixel((c.Points[0].first + c.Points[1].first) / 2);
+        const int my = b.bench.YPixel((c.Points[0].second + c.Points[1].second) / 2);
+        const auto at = [](const std::vector<uint8_t>& px, int x, int y) {
+            return std::vector<uint8_t>(px.begin() + (y * TToolBench::Width + x) * 4,
+                                        px.begin() + (y * TToolBench::Width + x) * 4 + 4);
+        };
+        const int px = x == mx ? x : mx, py = y == my ? y : my;  // the middle of the line
+        EXPECT_EQ(at(b.clipped, px, py), at(b.unclipped, px, py)) << px << "," << py;
+    }
+}
+
+}  // namespace

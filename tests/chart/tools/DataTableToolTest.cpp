@@ -699,3 +699,67 @@ TEST_F(DataTableTest, OnALogarithmicAxisTheTableStaysOnTheChart) {
 }
 
 }  // namespace
+
+namespace {
+
+// The mirror of the table under the bottom axis: horizontal series put the table beside the left
+// axis. On real pixels, in colours of their own: the table's values lie left of the axis labels
+// and on the chart, and the legend column's titles (turned, at the axis' top) above every value.
+TEST(DataTablePixels, BesideAVerticalAxisItsTextsStayApartAndOnTheChart) {
+    TToolsLibrary library;
+    TComponent form(nullptr);
+    auto* chart = new TChart(&form);
+    constexpr int Width = 500, Height = 350;
+    chart->SetBounds(0, 0, Width, Height);
+    const char* titles[] = {"Isothermal", "Nonisothermal"};
+    for (int k = 0; k < 2; ++k) {
+        auto* s = new THorizLineSeries(&form);
+        chart->AddSeries(s);
+        s->SetTitle(titles[k]);
+        for (int i = 1; i <= 8; ++i) s->AddXYPoint(0.9 + 0.01 * i * (k + 1), i);
+    }
+    auto* tool = new TDataTableTool(&form);
+    chart->Tools().AddTool(tool);
+    const struct {
+        TTeeFont* Font;
+        TColor Colour;
+    } fonts[] = {{chart->LeftAxis()->LabelsFont(), clAqua},
+                 {tool->Legend()->Font(), clBlue},
+                 {tool->Font(), clFuchsia}};
+    for (const auto& f : fonts) {
+        f.Font->SetName("Arial");
+        f.Font->SetSize(8);
+        f.Font->SetColor(f.Colour);
+    }
+    TBitmap picture(Width, Height);
+    picture.SetPixelFormat(pf24bit);
+    chart->Draw(picture.Canvas(), TRect{0, 0, Width, Height});
+    const auto is = [&](int x, int y, TColor colour) {
+        const TColor c = picture.Canvas()->Pixel(x, y);
+        auto near = [](int channel, int wanted) { return wanted ? channel > 180 : channel < 110; };
+        return near(GetRValue(c), GetRValue(colour)) && near(GetGValue(c), GetGValue(colour)) &&
+               near(GetBValue(c), GetBValue(colour));
+    };
+    // Columns left of the plot: the ink of each colour, column by column.
+    const int plotLeft = chart->ChartRect().Left;
+    int labelsLeft = Width, valuesRight = -1, valuesLeft = Width, valuesTop = Height;
+    int titlesBottom = -1;
+    for (int x = 0; x < plotLeft; ++x)
+        for (int y = 0; y < Height; ++y) {
+            if (is(x, y, clAqua)) labelsLeft = std::min(labelsLeft, x);
+            if (is(x, y, clFuchsia)) {
+                valuesRight = std::max(valuesRight, x);
+                valuesLeft = std::min(valuesLeft, x);
+                valuesTop = std::min(valuesTop, y);
+            }
+            if (is(x, y, clBlue)) titlesBottom = std::max(titlesBottom, y);
+        }
+    ASSERT_GE(valuesRight, 0) << "no value of the table drawn beside the axis";
+    ASSERT_LT(labelsLeft, Width);
+    EXPECT_LT(valuesRight, labelsLeft) << "a value over the axis labels";
+    EXPECT_GT(valuesLeft, 0) << "the values run off the chart";
+    ASSERT_GE(titlesBottom, 0) << "no title in the legend column";
+    EXPECT_LT(titlesBottom, valuesTop) << "a title over the values";
+}
+
+}  // namespace

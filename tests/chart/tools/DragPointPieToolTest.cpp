@@ -178,6 +178,30 @@ TEST_F(PieToolTest, ExplodeMovesTheSliceOutAndBack) {
     EXPECT_EQ(pie->ExplodedSlice().Value(0), 0);
 }
 
+// A slice the program explodes by the pie's own setting: the tool's explode takes it further
+// out and back to where it stood, and the picture is the pie's own again when the mouse leaves.
+TEST_F(PieToolTest, AnExplodedSliceOfThePiesOwnKeepsItsSettingAfterTheMouseLeaves) {
+    pie->ExplodedSlice().PutValue(1, 15);
+    bench.Render();
+    const std::vector<uint8_t> before = bench.FrontPixels();
+    tool->SetStyle(ptExplode);
+    tool->SetStepDelay(0);
+    TPoint in{-1, -1};  // a pixel of the slice as the pie now stands
+    for (int y = 0; y < TToolBench::Height && in.X < 0; y += 4)
+        for (int x = 0; x < TToolBench::Width && in.X < 0; x += 4)
+            if (pie->SliceAtPoint(x, y) == 1) in = TPoint{x, y};
+    bench.Move(in.X, in.Y);
+    ASSERT_EQ(tool->Slice(), 1);
+    bench.Render();
+    EXPECT_TRUE(bench.FrontPixels() != before) << "the slice did not move further out";
+    bench.Move(outside.X, outside.Y);
+    ASSERT_EQ(tool->Slice(), -1);
+    bench.Render();
+    EXPECT_TRUE(bench.FrontPixels() == before) << "the slice was left elsewhere";
+    EXPECT_EQ(pie->ExplodedSlice().Value(1), 15);
+    EXPECT_EQ(pie->ExplodedSlice().Value(0), 0);
+}
+
 TEST_F(PieToolTest, TheSpaceAnExplodedSliceLeftIsStillThatSlice) {
     tool->SetStyle(ptExplode);
     tool->SetStepDelay(0);

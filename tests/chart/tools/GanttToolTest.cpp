@@ -219,6 +219,30 @@ TEST_F(GanttToolTest, AHiddenSeriesIsLeftAlone) {
     EXPECT_EQ(End(2), 60);
 }
 
+// A start dragged past its end waits there, and comes back under the mouse when the mouse comes
+// back within the same drag; the same holds for an end dragged before its start.
+TEST_F(GanttToolTest, AnEndDraggedPastTheOtherAndBackStaysUnderTheMouse) {
+    const struct {
+        const char* Name;
+        int Bar;
+        double From, Past, Back;  // where the drag starts, the turn beyond the other end, its end
+        bool StartEnd;
+    } cases[] = {
+        {"start past the end", 0, 10, 60, 20, true},
+        {"end before the start", 2, 60, 10, 50, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const int y = Row(c.Bar);
+        bench.Press(bench.XPixel(c.From), y);
+        ASSERT_EQ(tool->BarIndex(), c.Bar);
+        for (double v : {c.From, c.Past, c.Back}) bench.Move(bench.XPixel(v), y);
+        bench.Release(bench.XPixel(c.Back), y);
+        bench.Render();
+        EXPECT_NEAR(bench.XPixel(c.StartEnd ? Start(c.Bar) : End(c.Bar)), bench.XPixel(c.Back), 1);
+    }
+}
+
 // On an inverted horizontal axis the end lies left of the start: a bar pressed between its ends
 // follows the mouse as it does on a plain axis (it once caught nothing).
 TEST_F(GanttToolTest, ABarOnAnInvertedAxisFollowsTheMouse) {

@@ -4,6 +4,10 @@
 // and the paging page's "Show Page Number" and "Edit..." controls.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
 #include "chart/editors/pages/PagingPage.h"
 #include "chart/engine/panel/ChartLists.h"
 #include "chart/engine/panel/ChartPage.h"
@@ -201,6 +205,42 @@ TEST_F(PageNumToolTest, ButtonsFillByWhetherTheyCanActAndStepThePages) {
     bench.Press(previous.X, previous.Y);
     bench.Release(previous.X, previous.Y);
     EXPECT_EQ(bench.Chart().CurrentPage(), 3);
+}
+
+// At every place of the box, the next button is taken where it is drawn: a click at the middle of
+// the pixels its fill paints goes to the next page.
+TEST_F(PageNumToolTest, TheNextButtonIsTakenWhereItIsDrawnAtEveryPlace) {
+    for (const TAnnotationPosition place :
+         {ppLeftTop, ppLeftBottom, ppRightTop, ppRightBottom, ppCenter}) {
+        SCOPED_TRACE(int(place));
+        tool->SetPosition(place);
+        bench.Chart().Pages()->SetCurrent(1);
+        std::vector<uint8_t> pictures[2];
+        for (int k = 0; k < 2; ++k) {
+            tool->EnabledButton()->SetStartColor(k ? clLime : clNavy);
+            tool->EnabledButton()->SetEndColor(k ? clLime : clNavy);
+            bench.Render();
+            pictures[k] = bench.FrontPixels();
+        }
+        // Page 1 of 3: only the next button is enabled, so only it changes.
+        int left = TToolBench::Width, right = -1, top = TToolBench::Height, bottom = -1;
+        for (int y = 0; y < TToolBench::Height; ++y)
+            for (int x = 0; x < TToolBench::Width; ++x) {
+                const size_t i = size_t((y * TToolBench::Width + x) * 4);
+                if (std::equal(pictures[0].begin() + long(i), pictures[0].begin() + long(i) + 4,
+                               pictures[1].begin() + long(i)))
+                    continue;
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        ASSERT_GE(right, left) << "the next button is not drawn";
+        const int x = (left + right) / 2, y = (top + bottom) / 2;
+        bench.Press(x, y);
+        bench.Release(x, y);
+        EXPECT_EQ(bench.Chart().CurrentPage(), 2);
+    }
 }
 
 TEST_F(PageNumToolTest, StreamedAndEdited) {

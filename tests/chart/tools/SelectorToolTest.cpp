@@ -20,6 +20,7 @@
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/Edit.h"
 #include "tests/chart/editors/EditorSteps.h"
+#include "tests/chart/tools/ShownToolChart.h"
 #include "tests/chart/tools/ToolBench.h"
 #include "tests/chart/tools/ToolRoundTrip.h"
 #include "tests/chart/tools/ToolsPageDriver.h"
@@ -361,6 +362,24 @@ TEST(SelectorToolEditing, FromTheGalleryEditedAndStreamed) {
          [&] { return tool->Cursor() == crCross; }},
     });
     ExpectToolRoundTrips(bench, *tool);
+}
+
+// In a shown window the chart's corner dragged past its top-left corner (the mouse held on, as
+// a user overshoots): the chart keeps a size whose corner the mouse can take again, and a second
+// drag from that corner brings it back.
+TEST(SelectorToolShown, AChartResizedPastItsTopLeftCanBeTakenAgainAtItsCorner) {
+    TShownToolChart shown;
+    auto* tool = new TSelectorTool(&shown.Form);
+    tool->SetParentChart(shown.Chart);
+    tool->SetAllowResizeChart(true);
+    shown.Drag(QPoint(396, 296), QPoint(-40, -30));
+    TChart& chart = *shown.Chart;
+    EXPECT_GT(chart.Width(), 0);
+    EXPECT_GT(chart.Height(), 0);
+    const QPoint corner(std::max(chart.Width(), 1) - 2, std::max(chart.Height(), 1) - 2);
+    shown.Drag(corner, QPoint(300, 200));
+    EXPECT_EQ(chart.Width(), 300);
+    EXPECT_EQ(chart.Height(), 200);
 }
 
 }  // namespace

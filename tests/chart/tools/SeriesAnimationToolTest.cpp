@@ -152,6 +152,22 @@ TEST_F(SeriesAnimationTest, AFreedSeriesEndsTheRun) {
     EXPECT_EQ(AnimYValues(*other), (std::vector<double>{4, 8}));
 }
 
+// The series cleared and filled anew during a run (a data source refreshed, the user's own
+// edit): afterwards it holds the new values, not those it had before the run. The run goes on
+// scaling the new points from the old values and at its end writes the old values over them
+// (chart/tools/view/SeriesAnimationTool.cpp:179, then PutBack at :188).
+TEST_F(SeriesAnimationTest, DISABLED_ASeriesFilledAnewDuringTheRunKeepsItsNewValues) {
+    tool->SetSteps(10);
+    tool->OnStep = [&](TSeriesAnimationTool*, int step) {
+        if (step != 3) return;
+        series->Clear();
+        for (const double v : {7.0, 8.0, 9.0}) series->AddXYPoint(series->Count(), v);
+    };
+    tool->Execute();
+    EXPECT_FALSE(tool->Running());
+    EXPECT_EQ(AnimYValues(*series), (std::vector<double>{7, 8, 9}));
+}
+
 TEST_F(SeriesAnimationTest, AnotherSeriesChosenDuringTheRunEndsItOnTheFirst) {
     TPointSeries* other = bench.AddSeries({{0, 1}, {1, 2}});
     tool->OnStep = [&](TSeriesAnimationTool* t, int step) {

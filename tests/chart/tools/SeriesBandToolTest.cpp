@@ -53,6 +53,30 @@ TEST_F(SeriesBandToolTest, WithoutASecondSeriesTheBandClosesAtTheLevel) {
     EXPECT_EQ(At(30, 50), clRed);
 }
 
+// The mirror of the band to the level: a horizontal line runs down the plot, its values along
+// the bottom axis, so its band closes at the level's line across that axis, from the curve to
+// x = level. It closes along the vertical axis instead, at y = level, as for an upright series:
+// the band fills under the curve toward the bottom of the plot and leaves the part between the
+// level and the curve empty (chart/tools/fill/SeriesBandTool.cpp:135-138, BandPoints).
+TEST_F(SeriesBandToolTest, DISABLED_AHorizontalSeriesBandClosesAtTheLevelAcrossItsValueAxis) {
+    upper->SetActive(false);
+    lower->SetActive(false);
+    auto* across = new THorizLineSeries(&bench.Form());
+    across->SetSeriesColor(clBlue);
+    bench.Chart().AddSeries(across);
+    for (const auto& [value, place] : {std::pair{60.0, 10.0}, {70.0, 50.0}, {60.0, 90.0}})
+        across->AddXYPoint(value, place);
+    band->SetSeries(across);
+    band->SetBoundValue(20);
+    bench.Render();
+    // Between the level (x = 20) and the curve (x = 60 .. 70): filled.
+    EXPECT_EQ(At(40, 50), clRed);
+    EXPECT_EQ(At(30, 20), clRed);
+    // Left of the level, and right of the curve: not.
+    EXPECT_NE(At(10, 50), clRed);
+    EXPECT_NE(At(85, 50), clRed);
+}
+
 TEST_F(SeriesBandToolTest, BetweenTwoSeriesBehindOrOverThem) {
     band->SetSeries2(lower);
     bench.Render();

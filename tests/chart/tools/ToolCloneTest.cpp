@@ -111,3 +111,32 @@ TEST(ToolClone, AnImageToolClonedOnTheToolsPageFiltersItsPictureAsTheOriginal) {
 }
 
 }  // namespace
+
+namespace {
+
+// A cursor dragged away from the middle and cloned on the tools page: the clone takes the
+// original's place (its values come along), so with the original switched off the chart shows
+// the same picture.
+TEST(ToolClone, ACursorClonedOnTheToolsPageShowsWhereTheOriginalWas) {
+    TToolBench bench;
+    auto* cursor = bench.AddTool<TCursorTool>();
+    bench.Render();
+    bench.Drag(cursor->XPixel(), cursor->YPixel(), bench.XPixel(25), bench.YPixel(80));
+    bench.Render();
+    ASSERT_EQ(cursor->XPixel(), bench.XPixel(25));
+    const std::vector<uint8_t> original = bench.FrontPixels();
+
+    TToolsPageDriver page{bench};
+    page.Page->SelectTool(cursor);
+    TToolsPageDriver::Click(page.Page->BClone);
+    ASSERT_EQ(bench.Chart().Tools().Count(), 2);
+    auto* copy = dynamic_cast<TCursorTool*>(bench.Chart().Tools()[1]);
+    ASSERT_NE(copy, nullptr);
+    cursor->SetActive(false);
+    bench.Render();
+    EXPECT_EQ(copy->XPixel(), bench.XPixel(25));
+    EXPECT_EQ(copy->YPixel(), bench.YPixel(80));
+    EXPECT_TRUE(bench.FrontPixels() == original) << "the clone shows elsewhere";
+}
+
+}  // namespace

@@ -3,8 +3,10 @@
 // series' cells swapped X by Z with its palette kept; their editors' commands, and streams.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
+#include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/grid3d/ColorGridSeries.h"
 #include "chart/engine/grid3d/GridSeriesRegistration.h"
 #include "chart/engine/series/ChartSeries.h"
@@ -118,6 +120,37 @@ TEST_F(GridTransposeTest, SwapsXByZAndKeepsThePalette) {
     // Only a grid series is taken.
     tool->SetSeries(bench.AddSeries({{0, 1}}));
     EXPECT_EQ(tool->Series(), nullptr);
+}
+
+// A grid of 3 columns by 5 rows (a colour for every cell), transposed: the chart shows the
+// same picture as a grid of 5 columns by 3 rows made so from the start, and the transpose of the
+// transpose shows the first grid again.
+TEST_F(GridTransposeTest, ATransposedGridDrawsAsTheGridMadeTransposed) {
+    const auto fill = [](TCustom3DGridSeries& g, int columns, int rows, bool swapped) {
+        g.Clear();
+        for (int x = 0; x < columns; ++x)
+            for (int z = 0; z < rows; ++z) {
+                const int a = swapped ? z : x, b = swapped ? x : z;
+                g.AddXYZValues(x, 1 + a * 5 + b, z);
+            }
+    };
+    const auto picture = [&] {
+        bench.Bottom().SetAutomatic(true);
+        bench.Left().SetAutomatic(true);
+        bench.Render();
+        return bench.FrontPixels();
+    };
+    grid->SetPaletteStyle(psRainbow);
+    fill(*grid, 5, 3, true);
+    const std::vector<uint8_t> madeTransposed = picture();
+    fill(*grid, 3, 5, false);
+    const std::vector<uint8_t> original = picture();
+    ASSERT_NE(original, madeTransposed);
+    tool->SetSeries(grid);
+    tool->Transpose();
+    EXPECT_TRUE(picture() == madeTransposed) << "the transposed grid draws otherwise";
+    tool->Transpose();
+    EXPECT_TRUE(picture() == original) << "transposed back, it draws otherwise";
 }
 
 TEST_F(GridTransposeTest, TheEditorListsGridSeriesAndRunsTheCommand) {
