@@ -132,10 +132,18 @@ std::vector<TPoint> TSeriesBandTool::BandPoints() const {
     if (TChartSeries* series2 = ShownSeries2()) {
         AppendSeriesPoints(points, *series2, true);
     } else if (!points.empty()) {
-        const int y = series->YValueToPixel(FBoundValue);
-        const int firstX = points.front().X, lastX = points.back().X;
-        points.push_back({lastX, y});
-        points.push_back({firstX, y});
+        // The level lies across the series' value axis: a horizontal series' values run along
+        // its horizontal axis, so its band closes at the level's x.
+        const TPoint first = points.front(), last = points.back();
+        if (series->YMandatory()) {
+            const int y = series->YValueToPixel(FBoundValue);
+            points.push_back({last.X, y});
+            points.push_back({first.X, y});
+        } else {
+            const int x = series->XValueToPixel(FBoundValue);
+            points.push_back({x, last.Y});
+            points.push_back({x, first.Y});
+        }
     }
     return points;
 }

@@ -1,6 +1,7 @@
 #include "chart/tools/overlay/SurfaceNearestTool.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "chart/engine/grid3d/SurfaceSeries.h"
 #include "chart/engine/panel/AxisPanel.h"
@@ -83,9 +84,13 @@ void TSurfaceNearestTool::Select(int cell) {
     } else {
         SaveColors();
         // A cell is named by its corner of the higher row and column: its lower row (column)
-        // lies one below the point's.
-        const double x0 = surface.XValueAt(cell) - 1;
-        const double z0 = surface.ZValues()[cell] - 1;
+        // is the grid line before the point's, one grid step below, whatever the step.
+        const double x = surface.XValueAt(cell), z = surface.ZValues()[cell];
+        double x0 = -std::numeric_limits<double>::infinity(), z0 = x0;
+        for (int i = 0; i < surface.Count(); ++i) {
+            if (const double xi = surface.XValueAt(i); xi < x) x0 = std::max(x0, xi);
+            if (const double zi = surface.ZValues()[i]; zi < z) z0 = std::max(z0, zi);
+        }
         for (int i = 0; i < surface.Count(); ++i) {
             const bool onRow = surface.XValueAt(i) == x0;
             const bool onColumn = surface.ZValues()[i] == z0;

@@ -8,6 +8,7 @@
 #include "chart/engine/panel/AxisPanel.h"
 #include "chart/engine/series/ChartSeries.h"
 #include "chart/engine/series/ChartValueList.h"
+#include "chart/tools/ChainedHook.h"
 #include "platform/classes/PropAccess.h"
 #include "platform/classes/Publisher.h"
 #include "platform/ui/Application.h"
@@ -41,6 +42,7 @@ struct TSeriesAnimationTool::TRun {
 TSeriesAnimationTool::TSeriesAnimationTool(TComponent* owner) : TTeeCustomToolSeries(owner) {}
 
 TSeriesAnimationTool::~TSeriesAnimationTool() {
+    *FSelf = nullptr;
     if (!FRun) return;
     // Freed during a run: the series gets its values back; Execute touches nothing more.
     TRun& run = *FRun;
@@ -92,8 +94,28 @@ void TSeriesAnimationTool::LeaveSeries(TRun& run) {
     TChartSeries* series = run.Series;
     if (!series) return;
     run.Series = nullptr;
+    UnhookClear(*series);
     PutBack(series->MandatoryValueList(), run.Real);
     series->EndUpdate();
+}
+
+void TSeriesAnimationTool::HookClear(TChartSeries& series) {
+    // A link carried to another series (a series replaced by one of another type takes its
+    // handlers along), or left behind by a freed tool, does nothing.
+    ChainHook(series.OnClearValues, this, [self = FSelf](TChartSeries& sender) {
+        TSeriesAnimationTool* tool = *self;
+        if (tool && tool->FRun && &sender == tool->FRun->Series) tool->RunSeriesCleared(sender);
+    });
+}
+
+void TSeriesAnimationTool::UnhookClear(TChartSeries& series) {
+    UnchainHook(series.OnClearValues, this);
+}
+
+void TSeriesAnimationTool::RunSeriesCleared(TChartSeries&) {
+    // The points written from here on are the series' own: the run writes nothing more.
+    FRun->Real.clear();
+    Stop();
 }
 
 void TSeriesAnimationTool::Stop() {
@@ -128,6 +150,7 @@ void TSeriesAnimationTool::Execute() {
     const TChartValueList& values = series->MandatoryValueList();
     TRun run{series, std::vector<double>(values.Data(), values.Data() + values.Count())};
     series->BeginUpdate();
+    HookClear(*series);
     FStopped = false;
     FRun = &run;
     struct TEnd {
@@ -138,7 +161,9 @@ void TSeriesAnimationTool::Execute() {
             Tool.Stop();
             if (Run.ToolGone) return;  // freed by OnStop: its destructor ended the update
             Tool.FRun = nullptr;
-            if (Run.Series) Run.Series->EndUpdate();
+            if (!Run.Series) return;
+            Tool.UnhookClear(*Run.Series);
+            Run.Series->EndUpdate();
         }
     } end{*this, run};
     if (OnStart) OnStart(this);

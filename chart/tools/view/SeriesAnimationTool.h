@@ -8,6 +8,7 @@
 // are processed) ends it too: the run lets go of what was freed and touches nothing of it.
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,12 @@ private:
     static void PutBack(TChartValueList& values, const std::vector<double>& real);
     // The run lets go of its series: the real values back and its update ended.
     void LeaveSeries(TRun& run);
+    // The run hears of its series being cleared (filled anew) through the series' own event.
+    void HookClear(TChartSeries& series);
+    void UnhookClear(TChartSeries& series);
+    // The series cleared during the run: its values before are no longer its real ones; the run
+    // ends and puts nothing back.
+    void RunSeriesCleared(TChartSeries& sender);
 
     int FDelay = 0;
     int FDrawEvery = 0;
@@ -92,4 +99,6 @@ private:
     int FSteps = 100;
     bool FStopped = true;
     TRun* FRun = nullptr;  // the run in progress, on the stack of Execute
+    // What the links on a series' events know the tool by: none once it is freed.
+    std::shared_ptr<TSeriesAnimationTool*> FSelf = std::make_shared<TSeriesAnimationTool*>(this);
 };

@@ -153,19 +153,52 @@ TEST_F(SeriesAnimationTest, AFreedSeriesEndsTheRun) {
 }
 
 // The series cleared and filled anew during a run (a data source refreshed, the user's own
-// edit): afterwards it holds the new values, not those it had before the run. The run goes on
-// scaling the new points from the old values and at its end writes the old values over them
-// (chart/tools/view/SeriesAnimationTool.cpp:179, then PutBack at :188).
-TEST_F(SeriesAnimationTest, DISABLED_ASeriesFilledAnewDuringTheRunKeepsItsNewValues) {
-    tool->SetSteps(10);
-    tool->OnStep = [&](TSeriesAnimationTool*, int step) {
-        if (step != 3) return;
+// edit), from a step handler or while the run processes the messages, once or in a loop:
+// afterwards it holds the new values, not those it had before the run, and the run is over. The
+// run went on scaling the new points from the old values and at its end wrote the old values
+// over them. The series' own clear handler is called and kept.
+TEST_F(SeriesAnimationTest, ASeriesFilledAnewDuringTheRunKeepsItsNewValues) {
+    const struct {
+        const char* Name;
+        bool Posted;
+        TSeriesAnimationLoop Loop;
+    } cases[] = {{"from the step handler", false, salNo},
+                 {"while the messages are processed", true, salNo},
+                 {"in a circular loop", true, salCircular}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
         series->Clear();
-        for (const double v : {7.0, 8.0, 9.0}) series->AddXYPoint(series->Count(), v);
-    };
-    tool->Execute();
-    EXPECT_FALSE(tool->Running());
-    EXPECT_EQ(AnimYValues(*series), (std::vector<double>{7, 8, 9}));
+        for (const double v : {10.0, 20.0, 30.0, 40.0}) series->AddXYPoint(series->Count(), v);
+        int cleared = 0, stopped = 0, refills = 0;
+        series->OnClearValues = [&](TChartSeries&) { ++cleared; };
+        tool->OnStop = [&](TObject*) { ++stopped; };
+        const auto refill = [&] {
+            ++refills;
+            series->Clear();
+            for (const double v : {7.0, 8.0, 9.0}) series->AddXYPoint(series->Count(), v);
+        };
+        tool->SetSteps(10);
+        tool->SetLoop(c.Loop);
+        tool->OnStep = [&](TSeriesAnimationTool* t, int step) {
+            if (step == 3 && refills == 0) {
+                if (c.Posted)
+                    QTimer::singleShot(0, refill);
+                else
+                    refill();
+            }
+            if (step == 10 && c.Loop != salNo) t->Stop();  // the refill never came
+        };
+        tool->Execute();
+        EXPECT_EQ(refills, 1);
+        EXPECT_FALSE(tool->Running());
+        EXPECT_EQ(stopped, 1);
+        EXPECT_FALSE(series->Updating());
+        EXPECT_EQ(AnimYValues(*series), (std::vector<double>{7, 8, 9}));
+        EXPECT_EQ(cleared, 1);
+        series->Clear();
+        EXPECT_EQ(cleared, 2) << "the series' own handler stays";
+        series->OnClearValues = nullptr;
+    }
 }
 
 TEST_F(SeriesAnimationTest, AnotherSeriesChosenDuringTheRunEndsItOnTheFirst) {

@@ -53,28 +53,48 @@ TEST_F(SeriesBandToolTest, WithoutASecondSeriesTheBandClosesAtTheLevel) {
     EXPECT_EQ(At(30, 50), clRed);
 }
 
-// The mirror of the band to the level: a horizontal line runs down the plot, its values along
-// the bottom axis, so its band closes at the level's line across that axis, from the curve to
-// x = level. It closes along the vertical axis instead, at y = level, as for an upright series:
-// the band fills under the curve toward the bottom of the plot and leaves the part between the
-// level and the curve empty (chart/tools/fill/SeriesBandTool.cpp:135-138, BandPoints).
-TEST_F(SeriesBandToolTest, DISABLED_AHorizontalSeriesBandClosesAtTheLevelAcrossItsValueAxis) {
+// The band to the level closes across the series' value axis: an upright series' band runs
+// from its curve down (or up) to y = level, a horizontal one's from its curve across to
+// x = level, whichever way the value axis runs. The horizontal band closed at y = level, as an
+// upright one's: it filled under the curve toward the bottom of the plot and left the part
+// between the level and the curve empty.
+TEST_F(SeriesBandToolTest, TheBandToTheLevelClosesAcrossTheSeriesValueAxis) {
     upper->SetActive(false);
     lower->SetActive(false);
-    auto* across = new THorizLineSeries(&bench.Form());
-    across->SetSeriesColor(clBlue);
-    bench.Chart().AddSeries(across);
-    for (const auto& [value, place] : {std::pair{60.0, 10.0}, {70.0, 50.0}, {60.0, 90.0}})
-        across->AddXYPoint(value, place);
-    band->SetSeries(across);
-    band->SetBoundValue(20);
-    bench.Render();
-    // Between the level (x = 20) and the curve (x = 60 .. 70): filled.
-    EXPECT_EQ(At(40, 50), clRed);
-    EXPECT_EQ(At(30, 20), clRed);
-    // Left of the level, and right of the curve: not.
-    EXPECT_NE(At(10, 50), clRed);
-    EXPECT_NE(At(85, 50), clRed);
+    for (const bool horizontal : {false, true})
+        for (const bool inverted : {false, true}) {
+            SCOPED_TRACE(horizontal ? "horizontal" : "vertical");
+            SCOPED_TRACE(inverted ? "value axis inverted" : "value axis normal");
+            TLineSeries* series =
+                horizontal ? new THorizLineSeries(&bench.Form()) : new TLineSeries(&bench.Form());
+            series->SetSeriesColor(clBlue);
+            bench.Chart().AddSeries(series);
+            // Values 60, 70, 60 at the places 10, 50, 90; the level at 20.
+            for (const auto& [value, place] : {std::pair{60.0, 10.0}, {70.0, 50.0}, {60.0, 90.0}}) {
+                if (horizontal)
+                    series->AddXYPoint(value, place);
+                else
+                    series->AddXYPoint(place, value);
+            }
+            (horizontal ? bench.Bottom() : bench.Left()).SetInverted(inverted);
+            band->SetSeries(series);
+            band->SetBoundValue(20);
+            bench.Render();
+            // (value, place) as the user reads it along the series' axes.
+            const auto at = [&](double value, double place) {
+                return horizontal ? At(value, place) : At(place, value);
+            };
+            // Between the level and the curve: filled.
+            EXPECT_EQ(at(40, 50), clRed);
+            EXPECT_EQ(at(30, 20), clRed);
+            EXPECT_EQ(at(55, 85), clRed);
+            // Beyond the level, and beyond the curve: not.
+            EXPECT_NE(at(10, 50), clRed);
+            EXPECT_NE(at(85, 50), clRed);
+            band->SetSeries(nullptr);
+            delete series;
+            (horizontal ? bench.Bottom() : bench.Left()).SetInverted(false);
+        }
 }
 
 TEST_F(SeriesBandToolTest, BetweenTwoSeriesBehindOrOverThem) {

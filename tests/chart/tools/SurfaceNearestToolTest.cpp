@@ -92,28 +92,36 @@ TEST_F(SurfaceNearestToolTest, HighlightsTheCellUnderTheMouseOnAnInvertedAxis) {
 }
 
 // A surface whose grid lines lie 10 (or half a unit) apart: the cell under the mouse is
-// coloured as on a grid of unit steps. Nothing takes the cell's colour nor the row's or the
-// column's: the cell's lower row and column are looked for one unit below the named corner,
-// where no grid line lies (chart/tools/overlay/SurfaceNearestTool.cpp:87-88).
-TEST_F(SurfaceNearestToolTest, DISABLED_HighlightsTheCellUnderTheMouseWhateverTheGridsStep) {
-    for (const double step : {1.0, 10.0, 0.5}) {
-        SCOPED_TRACE(step);
-        surface->Clear();
-        surface->SetIrregularGrid(step != 1);
-        for (int x = 0; x < 4; ++x)
-            for (int z = 0; z < 4; ++z) surface->AddXYZValues(x * step, (x + z) * step, z * step);
-        bench.Bottom().SetMaximum(3 * step);
-        bench.Left().SetMaximum(6 * step);
-        bench.Render();
-        // Over the cell of the second row and column, between the heights of its rows.
-        bench.Move(surface->XValueToPixel(1.5 * step), surface->YValueToPixel(3 * step));
-        ASSERT_NE(tool->Cell(), -1);
-        for (int i = 0; i < surface->Count(); ++i)
-            EXPECT_EQ(surface->StoredPointColor(i) == clRed,
-                      surface->XValues()[i] == step && surface->ZValues()[i] == step)
-                << "point " << i;
-        bench.Move(2, 2);
-    }
+// coloured as on a grid of unit steps, whichever way the horizontal axis runs. The cell's lower
+// row and column were looked for one unit below its named corner, where no grid line lies: with
+// steps of 10 nothing took the cell's colour, with 0.5 the wrong corner did.
+TEST_F(SurfaceNearestToolTest, HighlightsTheCellUnderTheMouseWhateverTheGridsStep) {
+    for (const double step : {1.0, 10.0, 0.5})
+        for (const bool inverted : {false, true}) {
+            SCOPED_TRACE(step);
+            SCOPED_TRACE(inverted ? "inverted" : "normal");
+            surface->Clear();
+            surface->SetIrregularGrid(step != 1);
+            for (int x = 0; x < 4; ++x)
+                for (int z = 0; z < 4; ++z)
+                    surface->AddXYZValues(x * step, (x + z) * step, z * step);
+            bench.Bottom().SetMaximum(3 * step);
+            bench.Bottom().SetInverted(inverted);
+            bench.Left().SetMaximum(6 * step);
+            bench.Render();
+            // Over the cell of the second row and column, between the heights of its rows.
+            bench.Move(surface->XValueToPixel(1.5 * step), surface->YValueToPixel(3 * step));
+            ASSERT_NE(tool->Cell(), -1);
+            for (int i = 0; i < surface->Count(); ++i) {
+                const double x = surface->XValues()[i], z = surface->ZValues()[i];
+                const TColor expected = x == step && z == step ? clRed
+                                        : x == step            ? clBlue
+                                        : z == step            ? clGreen
+                                                               : clDefault;
+                EXPECT_EQ(surface->StoredPointColor(i), expected) << "point " << i;
+            }
+            bench.Move(2, 2);
+        }
 }
 
 TEST_F(SurfaceNearestToolTest, PointsAddedDuringAHighlightKeepTheirOwnColours) {
