@@ -125,17 +125,38 @@ static TRect DepthLabelKeptFree(TRect box, int separation) {
     return TRect{box.Left - dx, box.Top - dy, box.Right + dx, box.Bottom + dy};
 }
 
+static bool BoxesMeet(const TRect& a, const TRect& b) {
+    return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
+}
+
+bool TChartAxis::DepthLabelMeetsEarlierAxes(const TRect& box) {
+    // The horizontal axes come before the depth axes in the chart's list and are never drawn
+    // again after the series with their texts: their boxes are those of this pass. In
+    // perspective the bottom axis' last label, centred on the axis' end, reaches with its outer
+    // half into the depth labels' row at the chart's front corner.
+    bool met = false, reached = false;
+    FHost->ForEachAxis([&](TChartAxis& other) {
+        reached = reached || &other == this;
+        if (reached || met || !other.FHorizontal || other.IsDepthAxis || !FHost->AxisIsShown(other))
+            return;
+        met = std::any_of(other.FLabelBoxes.begin(), other.FLabelBoxes.end(),
+                          [&box](const TRect& r) { return BoxesMeet(box, r); });
+    });
+    return met;
+}
+
 bool TChartAxis::DepthLabelCrowded(int pixel, const std::string& text, TTeeCustomShape* item) {
     TCanvas3D* canvas = Canvas3D();
     const int separation = FLabels.LabelsSeparation;
     if (!canvas || separation == 0) return false;
     TRect box = DepthLabelBounds(*canvas, pixel, text, item);
+    // A label the other axes' labels already cover is left out, as one that would meet its
+    // neighbour: they were written first.
+    if (DepthLabelMeetsEarlierAxes(box)) return true;
     box = DepthLabelKeptFree(box, separation);
     const TRect& last = FLastDepthLabel;
     const bool anyDrawn = last.Right >= last.Left;
-    if (anyDrawn && box.Left < last.Right && last.Left < box.Right && box.Top < last.Bottom &&
-        last.Top < box.Bottom)
-        return true;
+    if (anyDrawn && BoxesMeet(box, last)) return true;
     FLastDepthLabel = box;
     return false;
 }

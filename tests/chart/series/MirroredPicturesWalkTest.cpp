@@ -290,14 +290,6 @@ const char* const Elsewhere = "known, mended elsewhere";
 const char* const Reported = "found, reported";
 const std::vector<TKnownFault>& KnownFaults() {
     static const std::vector<TKnownFault> known = {
-        {"texts overlap", Reported,
-         "a date label at the end of the horizontal axis, centred on the axis' end, reaches over "
-         "the depth axis' front label in perspective: the chart leaves no room for its half "
-         "beyond",
-         [](const TChartSeries& s, const TConfig& c, const TBrokenInvariant& b) {
-             return s.XValues().DateTime() && InPerspective(c) && b.Concerns("bottom") &&
-                    b.Concerns("depth");
-         }},
         {"solid open towards the viewer", Reported,
          "a cone (upright or inverted) whose value lies a pixel or two from its origin (the "
          "error bars' sample), seen in perspective: its tip lies within its base's rim as "

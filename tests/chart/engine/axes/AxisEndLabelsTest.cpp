@@ -3,6 +3,7 @@
 // whole inside the panel, clear of its neighbours, whichever axis, side, direction and view.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -72,6 +73,56 @@ TEST(AxisEndLabelsTest, EveryLabelLiesWholeInsideThePanelAndClearOfTheOthers) {
         const std::vector<TRecordedText> labels = DrawnTextsIn(bare, EndLabelColour);
         ASSERT_GE(labels.size(), 6u);
         ExpectInsideAndApart(labels, TRect{0, 0, EndPanelWidth, EndPanelHeight}, 0);
+    }
+}
+
+// In perspective the depth axis' labels start at the chart's front corner, where the bottom axis'
+// last label, centred on the axis' end, reaches with its outer half: each text lies whole inside
+// the panel and clear of every other, whichever direction the bottom axis runs, straight on and
+// turned.
+TEST(AxisEndLabelsTest, TheBottomAxisEndLabelAndTheDepthLabelsKeepClearInPerspective) {
+    const struct {
+        const char* Name;
+        int Rotation, Elevation;
+        bool Inverted;
+        bool Dates;  // else short numbers, which leave the depth label clear
+    } cases[] = {
+        {"3-D", 345, 345, false, true},
+        {"3-D, inverted", 345, 345, true, true},
+        {"turned", 330, 340, false, true},
+        {"turned, inverted", 330, 340, true, true},
+        {"3-D, numbers", 345, 345, false, false},
+        {"turned, inverted, numbers", 330, 340, true, false},
+    };
+    RegisterTestChartClasses();
+    const TFormatSettingsGuard pinned{TFormatSettings{}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TComponent form{nullptr};
+        const TBareRecordedChart bare = NewBareRecordedChart(form, 520, 400);
+        TChart* chart = bare.Chart;
+        chart->SetView3D(true);
+        TView3DOptions& view = *chart->View3DOptions();
+        view.SetOrthogonal(false);
+        view.SetRotation(c.Rotation);
+        view.SetElevation(c.Elevation);
+        chart->DepthAxis()->SetVisible(true);
+        auto* line = new TLineSeries(&form);
+        chart->AddSeries(line);
+        line->SetTitle("Series1");  // the depth axis' one label
+        line->XValues().SetDateTime(c.Dates);
+        for (int i = 0; i < 5; ++i) line->AddXYPoint((c.Dates ? 46000 : 0) + i, 10 + 3 * i);
+        chart->BottomAxis()->SetInverted(c.Inverted);
+        TChartAxis* const axes[] = {chart->BottomAxis(), chart->LeftAxis(), chart->DepthAxis()};
+        for (TChartAxis* axis : axes) axis->LabelsFont()->SetColor(EndLabelColour);
+        const std::vector<TRecordedText> labels = DrawnTextsIn(bare, EndLabelColour);
+        ASSERT_GE(labels.size(), 6u);
+        ExpectInsideAndApart(labels, TRect{0, 0, 520, 400}, 0);
+        // Only a depth label another covers is left out.
+        if (!c.Dates) {
+            EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
+                                    [](const TRecordedText& t) { return t.Text == "Series1"; }));
+        }
     }
 }
 
