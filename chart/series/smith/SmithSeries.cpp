@@ -19,6 +19,7 @@
 #include "chart/series/kernels/SmithMapping.h"
 #include "platform/classes/Publisher.h"
 #include "platform/graphics/Canvas.h"
+#include "platform/graphics/Geometry.h"
 #include "platform/rtl/FloatFormat.h"
 #include "platform/rtl/RtlMath.h"
 
@@ -160,6 +161,7 @@ void TSmithSeries::DrawReactanceGrid() {
     canvas.SetBackgroundMode(TRANSPARENT);
     const bool flat = !FParentChart->View3D() || FParentChart->View3DOptions()->Orthogonal();
     const int right = CircleRect.Right;
+    FReactanceLabelBoxes.clear();
     for (double x : ReactanceGrid) {
         if (x == 0) {
             canvas.UsePen(axis->Grid());
@@ -236,10 +238,22 @@ void TSmithSeries::DrawReactanceLabel(TPoint at, double value) {
     const int half = canvas.MeasureTextWidth("0") / 2;
     if (a == 0) x += half;
     if (a == 180) x -= half;
-    canvas.SetTextAlignment(align);
-    canvas.SetBackgroundMode(TRANSPARENT);
     std::string text = FloatToStr(value);
     text.append(FImagSymbol);
+    // The labels stand at fixed points of the circle: on a small circle, or seen turned, the
+    // ones near its right end come together. A label that would meet one already written is
+    // left out, as an axis leaves out a label that would meet its neighbour.
+    const TPoint shown = canvas.ProjectPoint(x, y, BackDepth);
+    const int width = canvas.MeasureTextWidth(text);
+    const int left = align == TA_LEFT    ? shown.X
+                     : align == TA_RIGHT ? shown.X - width
+                                         : shown.X - width / 2;
+    const TRect box{left, shown.Y, left + width, shown.Y + h};
+    for (const TRect& other : FReactanceLabelBoxes)
+        if (!IntersectRect(box, other).IsEmpty()) return;
+    FReactanceLabelBoxes.push_back(box);
+    canvas.SetTextAlignment(align);
+    canvas.SetBackgroundMode(TRANSPARENT);
     canvas.DrawTextAtZ(x, y, BackDepth, text);
 }
 

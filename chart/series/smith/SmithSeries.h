@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "chart/engine/series/SeriesPointer.h"
 #include "chart/engine/standard/CircledSeries.h"
@@ -77,6 +78,8 @@ private:
     // The style a point's pointer is drawn in (the event's, else the pointer's own).
     TSeriesPointerStyle ShownPointerStyle(int valueIndex);
 
+    // The boxes of the reactance labels written in this pass, as the screen shows them.
+    std::vector<TRect> FReactanceLabelBoxes;
     std::unique_ptr<TChartPen> FCirclePen;
     std::string FImagSymbol = "i";
     std::unique_ptr<TSeriesPointer> FPointer;
