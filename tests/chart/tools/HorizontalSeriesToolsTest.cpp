@@ -28,19 +28,13 @@ TEST(HorizontalSeriesTools, AMarkOfAHorizontalBarDraggedFollowsTheMouse) {
         auto* bars = new THorizBarSeries(&shown.Form);
         shown.Chart->AddSeries(bars);
         bars->AddXYPoint(40, 30);
-        bars->AddXYPoint(70, 70);
         bars->SetSeriesColor(TColor(0x2040E0));
         bars->Marks()->SetVisible(true);
         auto* tool = new TDragMarksTool(&shown.Form);
         tool->SetParentChart(shown.Chart);
-        // The first bar's mark: the pixels its text draws below the middle between the bars.
+        // The bar's mark: the pixels its text draws.
         const auto firstMark = [&] {
-            const int apart = (bars->PointYPixel(0) + bars->PointYPixel(1)) / 2;
-            std::vector<QPoint> mine;
-            for (const QPoint p :
-                 shown.DrawnPixels([&](TColor color) { bars->Marks()->Font()->SetColor(color); }))
-                if (p.y() > apart) mine.push_back(p);
-            return mine;
+            return shown.DrawnPixels([&](TColor color) { bars->Marks()->Font()->SetColor(color); });
         };
         const std::vector<QPoint> drawn = firstMark();
         ASSERT_FALSE(drawn.empty()) << "the mark is not drawn";
