@@ -1,10 +1,14 @@
 // Copying a series: settings, points from another series, and the six steps of Assign.
+#include <algorithm>
+
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/functions/TeeFunction.h"
 #include "chart/engine/panel/AxisPanel.h"
+#include "chart/engine/panel/ChartTools.h"
 #include "chart/engine/series/ChartSeries.h"
 #include "chart/engine/series/DataSourcesList.h"
 #include "chart/engine/series/SeriesMarks.h"
+#include "chart/engine/series/SeriesSource.h"
 
 int TChartSeries::AddPointValuesFrom(const TChartSeries& source, int i) {
     // The values as the source keeps them, as its further lists are read, not as a class shows
@@ -113,9 +117,32 @@ void TChartSeries::CopySettingsFrom(const TChartSeries& source) {
     ResolveAxes();
 }
 
+namespace {
+// The tools of the source's chart hear that a copy reads the source, before and after.
+class TCopyRead {
+public:
+    explicit TCopyRead(const TChartSeries* source)
+        : FSource(source), FChart(source ? source->ParentChart() : nullptr) {
+        Tell(true);
+    }
+    ~TCopyRead() { Tell(false); }
+    TCopyRead(const TCopyRead&) = delete;
+    TCopyRead& operator=(const TCopyRead&) = delete;
+
+private:
+    void Tell(bool reading) const {
+        if (!FChart) return;
+        for (TTeeCustomTool* tool : FChart->Tools()) tool->SeriesCopyRead(*FSource, reading);
+    }
+    const TChartSeries* FSource;
+    TCustomAxisPanel* FChart;
+};
+}  // namespace
+
 void TChartSeries::Assign(const TPersistent* source) {
-    TCustomChartSeries::Assign(source);
     auto* other = dynamic_cast<const TChartSeries*>(source);
+    const TCopyRead reading(other);
+    TCustomChartSeries::Assign(source);
     if (!other) return;
     CopySettingsFrom(*other);
     if (other->FFunction && !FFunction)
@@ -123,9 +150,16 @@ void TChartSeries::Assign(const TPersistent* source) {
     else if (other->FFunction && FFunction != other->FFunction)
         FFunction->Assign(other->FFunction);  // a copy made with a function of the same class
     DataEnteredByHand = other->DataEnteredByHand;
+    // A source component feeds one series only: taking it would empty the original. A copy of
+    // a series it feeds holds the points as they are, as its own; a change of type moves the
+    // source itself over (ReplaceSeries).
+    const bool ownSources =
+        std::any_of(other->FDataSources->begin(), other->FDataSources->end(),
+                    [](TComponent* c) { return dynamic_cast<TTeeSeriesSource*>(c) != nullptr; });
+    if (ownSources) DataEnteredByHand = true;
     // The program has no design state, so a series without data sources always hands its
     // points over; one fed by sources hands the sources over instead.
-    if (other->FDataSources->Count() == 0 || other->DataEnteredByHand) {
+    if (other->FDataSources->Count() == 0 || DataEnteredByHand) {
         // The per-point mark looks copied with the settings belong to the points copied now.
         TMarksItemsHold keepItems(FMarks->Items());
         CopyValuesFrom(*other);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "chart/engine/functions/TeeFunction.h"
+#include "chart/engine/legend/ChartLegend.h"
 #include "chart/engine/panel/AxisPanel.h"
 #include "chart/engine/panel/ChartTools.h"
 #include "chart/engine/series/ChartSeries.h"
@@ -11,6 +12,7 @@
 #include "chart/engine/series/SeriesGroups.h"
 #include "chart/engine/series/SeriesSource.h"
 #include "chart/foundation/ComponentNames.h"
+#include "platform/classes/PropAccess.h"
 
 std::string UniqueSeriesName(const TComponent* owner) {
     return UniqueComponentName(owner, "Series");
@@ -81,6 +83,53 @@ void MoveDependent(TChartSeries& dependent, TChartSeries* oldSource, TChartSerie
     for (TComponent* c : sources) dependent.DataSources().AddSource(c);
     for (TTeeSeriesSource* source : active) source->Activate();
 }
+
+// A copy keeps its own points where a source component feeds the series (it feeds one series
+// only); the series that takes the old one's place takes the sources themselves, in their order.
+void MoveSourceComponents(TChartSeries& old, TChartSeries& newSeries) {
+    const std::vector<TComponent*> sources(old.DataSources().begin(), old.DataSources().end());
+    if (std::none_of(sources.begin(), sources.end(),
+                     [](TComponent* c) { return dynamic_cast<TTeeSeriesSource*>(c) != nullptr; }))
+        return;
+    newSeries.DataSources().Clear();
+    // Each source component moves with its state: an active one loads into the new series.
+    for (TComponent* c : sources) newSeries.DataSources().AddSource(c);
+}
+
+// What object keeps of old goes to newSeries: its published references (a tool's series, a
+// band's second series, a function's volume series), those of its parts, and a legend's series,
+// which the legend keeps outside its published settings. Parts are owned objects, a few levels
+// deep at most.
+void MoveReferences(TPersistent& object, const TChartSeries* old, TChartSeries* newSeries,
+                    int depth) {
+    if (auto* legend = dynamic_cast<TCustomChartLegend*>(&object);
+        legend && legend->Series() == old)
+        legend->SetSeries(newSeries);
+    for (const TPropInfo* prop : GetPropList(&object.ClassType())) {
+        if (!prop->GetObject) continue;
+        if (prop->Kind == tkComponent) {
+            if (prop->SetObject && prop->GetObject(&object) == old)
+                prop->SetObject(&object, newSeries);
+        } else if (prop->Kind == tkClass && depth < 3) {
+            auto* part = dynamic_cast<TPersistent*>(prop->GetObject(&object));
+            if (part && !dynamic_cast<TComponent*>(part))
+                MoveReferences(*part, old, newSeries, depth + 1);
+        }
+    }
+}
+
+// Every part of the chart, every tool and every function that refers to old refers to newSeries
+// instead: to the user it is the same series.
+void MoveChartReferences(TCustomAxisPanel& chart, const TChartSeries* old,
+                         TChartSeries* newSeries) {
+    MoveReferences(chart, old, newSeries, 0);
+    // A tool may leave the list while it lets go of a series (a run ended by its handler).
+    const std::vector<TTeeCustomTool*> tools(chart.Tools().begin(), chart.Tools().end());
+    for (TTeeCustomTool* tool : tools)
+        if (chart.Tools().IndexOf(tool) >= 0) MoveReferences(*tool, old, newSeries, 0);
+    for (TChartSeries* s : chart.SeriesList())
+        if (s != old && s->Function()) MoveReferences(*s->Function(), old, newSeries, 0);
+}
 }  // namespace
 
 void ReplaceSeries(TChartSeries*& oldSeries, TChartSeries* newSeries) {
@@ -98,6 +147,7 @@ void ReplaceSeries(TChartSeries*& oldSeries, TChartSeries* newSeries) {
     newSeries->OnDblClick = old->OnDblClick;
     newSeries->OnGetMarkText = old->OnGetMarkText;
     const std::string name = old->Name();
+    MoveSourceComponents(*old, *newSeries);
 
     while (old->DependentSeries().Count() > 0) {
         TChartSeries* dependent = old->DependentSeries()[0];
@@ -108,9 +158,7 @@ void ReplaceSeries(TChartSeries*& oldSeries, TChartSeries* newSeries) {
 
     TCustomAxisPanel* chart = old->ParentChart();
     if (chart) {
-        for (TTeeCustomTool* t : chart->Tools())
-            if (auto* st = dynamic_cast<TTeeCustomToolSeries*>(t); st && st->Series() == old)
-                st->SetSeries(newSeries);
+        MoveChartReferences(*chart, old, newSeries);
         if (newSeries->ParentChart() == chart) {
             // The groups first: whoever hears of the swap finds the new series in the old one's
             // groups.

@@ -37,6 +37,7 @@ struct TSeriesAnimationTool::TRun {
     TChartSeries* Series;
     std::vector<double> Real;
     bool ToolGone = false;
+    std::vector<double> Shown = {};  // the step's values, while a copy reads the real ones
 };
 
 TSeriesAnimationTool::TSeriesAnimationTool(TComponent* owner) : TTeeCustomToolSeries(owner) {}
@@ -88,6 +89,18 @@ void TSeriesAnimationTool::Notification(TComponent* component, TOperation operat
         Stop();
     }
     TTeeCustomToolSeries::Notification(component, operation);
+}
+
+void TSeriesAnimationTool::SeriesCopyRead(const TChartSeries& series, bool reading) {
+    if (!FRun || FRun->Series != &series) return;
+    TChartValueList& values = FRun->Series->MandatoryValueList();
+    if (reading) {
+        FRun->Shown.assign(values.Data(), values.Data() + values.Count());
+        PutBack(values, FRun->Real);
+    } else {
+        PutBack(values, FRun->Shown);
+        FRun->Shown.clear();
+    }
 }
 
 void TSeriesAnimationTool::LeaveSeries(TRun& run) {

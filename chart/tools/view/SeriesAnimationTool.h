@@ -69,6 +69,8 @@ public:
 
     // Another series during a run ends the run on the first one first.
     void SetSeries(TChartSeries* value) override;
+    // A copy made during a run reads the real values, not the step's.
+    void SeriesCopyRead(const TChartSeries& series, bool reading) override;
 
 protected:
     void Notification(TComponent* component, TOperation operation) override;

@@ -217,12 +217,9 @@ TEST_F(SeriesAnimationTest, AnotherSeriesChosenDuringTheRunEndsItOnTheFirst) {
 
 // The animated series changed to another type or cloned during the run (the editor's gallery and
 // series list, reached while the run processes the messages): the series that stays and the copy
-// hold the real values. Wrong now: they keep the values of the step the copy was made at (10, 13,
-// 16, ... at step 3 of 10, 10, 15, 20, ... at step 5): the copy takes the partly grown values
-// (chart/engine/series/SeriesCreation.cpp:91 and :53), and a changed series is handed to the tool
-// only after that, when the run puts the real values back into the old series, about to be freed
-// (chart/tools/view/SeriesAnimationTool.cpp:76).
-TEST_F(SeriesAnimationTest, DISABLED_ASeriesCopiedDuringTheRunHoldsItsRealValues) {
+// hold the real values, not those of the step the copy was made at (10, 13, 16, ... at step 3 of
+// 10; 10, 15, 20, ... at step 5).
+TEST_F(SeriesAnimationTest, ASeriesCopiedDuringTheRunHoldsItsRealValues) {
     const std::vector<double> real{10, 20, 30, 40, 50, 60, 70};
     TChartSeries* changed = series;
     TChartSeries* clone = nullptr;

@@ -118,11 +118,9 @@ TEST_F(SeriesBandToolTest, BetweenTwoSeriesBehindOrOverThem) {
 }
 
 // A band between two series whose second series changes type (the gallery's Change) still runs
-// between the two: the changed series is the same series to the user. Wrong now: the band falls
-// to the level (at 50, 10 below the lower series turns red): changing the class moves the
-// tool's first series to the new series (chart/engine/series/SeriesCreation.cpp:113) but not its
-// second one, which lets go of the old series when it is freed.
-TEST_F(SeriesBandToolTest, DISABLED_ASecondSeriesChangedInTypeStillBoundsTheBand) {
+// between the two: the changed series is the same series to the user. The band must not fall to
+// the level (at 50, 10 below the lower series would turn red).
+TEST_F(SeriesBandToolTest, ASecondSeriesChangedInTypeStillBoundsTheBand) {
     band->SetSeries2(lower);
     TChartSeries* changed = lower;
     ChangeSeriesClass(changed, &TLineSeries::StaticClass());

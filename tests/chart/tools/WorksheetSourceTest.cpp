@@ -20,6 +20,7 @@
 #include "chart/engine/series/ChartSeries.h"
 #include "chart/engine/series/ChartValueList.h"
 #include "chart/engine/series/SeriesCreation.h"
+#include "chart/engine/standard/LineSeries.h"
 #include "chart/engine/standard/PointSeries.h"
 #include "chart/export/ChartDataExport.h"
 #include "chart/tools/sources/ExcelSource.h"
@@ -169,11 +170,10 @@ TEST_P(WorksheetSourceTest, RangesThatLoadNothingFailAndLeaveTheSeries) {
 }
 
 // A series loaded from a worksheet and cloned (the series list's Clone) still shows its points,
-// and so does its copy. Wrong now: the original is left empty. The copy's Assign takes the
-// series' data sources (chart/engine/series/ChartSeriesCopy.cpp:131), and the worksheet source,
-// which feeds one series only, moves to the copy, deactivated first, which clears the original
-// (chart/engine/series/ChartSeriesSources.cpp:135).
-TEST_P(WorksheetSourceTest, DISABLED_ACloneLeavesTheOriginalShowingItsWorksheetPoints) {
+// and so does its copy. The worksheet source feeds one series only: it stays with the original
+// (taking it over deactivated it first, which emptied the original), and the copy holds the
+// points as its own.
+TEST_P(WorksheetSourceTest, ACloneLeavesTheOriginalShowingItsWorksheetPoints) {
     Chart->SetView3D(false);
     Chart->SetBounds(0, 0, 300, 200);
     Series->SetSeriesColor(clRed);
@@ -194,6 +194,23 @@ TEST_P(WorksheetSourceTest, DISABLED_ACloneLeavesTheOriginalShowingItsWorksheetP
     EXPECT_GT(redPixels(copy, Series), 0);
     EXPECT_GT(redPixels(Series, copy), 0);
     EXPECT_EQ(Values(Series->YValues()), (std::vector<double>{10.5, 20, 7.25, 15, 30}));
+}
+
+// A series whose type is changed (the gallery's Change) is the same series to the user: the
+// worksheet source moves onto the new series, active, and reads into it from then on.
+TEST_P(WorksheetSourceTest, AChangeOfTypeTakesTheWorksheetAlong) {
+    Load("C2", "C6");
+    TChartSeries* changed = Series;
+    ChangeSeriesClass(changed, &TLineSeries::StaticClass());
+    ASSERT_EQ(changed->ClassName(), "TLineSeries");
+    EXPECT_EQ(Source->Series(), changed);
+    EXPECT_TRUE(Source->Active());
+    EXPECT_EQ(changed->DataSource(), Source);
+    EXPECT_EQ(Values(changed->YValues()), (std::vector<double>{10.5, 20, 7.25, 15, 30}));
+    Source->SetRangeTo("C4");  // closes the source, cleared
+    EXPECT_EQ(changed->Count(), 0);
+    Source->Activate();
+    EXPECT_EQ(Values(changed->YValues()), (std::vector<double>{10.5, 20, 7.25}));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothFormats, WorksheetSourceTest,

@@ -343,11 +343,9 @@ TEST(SeriesClone, AMarkDraggedByTheUserStaysWhereItWasPutInTheCopy) {
 }
 
 // A legend listing the values of one chosen series goes on listing them after that series'
-// type is changed: to the user it is the same series, with its name and points. Wrong now: the
-// legend lists the other series' values. The change moves tools and data sources onto the new
-// series (chart/engine/series/SeriesCreation.cpp:111) but not the legend's series, which lets go
-// of the old series when it is freed.
-TEST(SeriesClassChange, DISABLED_ALegendBoundToTheSeriesStillListsItsValues) {
+// type is changed: to the user it is the same series, with its name and points (the legend let
+// go of the old series when it was freed and listed the other series' values).
+TEST(SeriesClassChange, ALegendBoundToTheSeriesStillListsItsValues) {
     RegisterTestChartClasses();
     const TFormatSettingsGuard pinned{TFormatSettings{}};
     const TColor legendText = TColor(0x336699);
