@@ -277,21 +277,31 @@ TEST_F(DataTableTest, LegendColumnTakesRoomBesideTheTable) {
     EXPECT_EQ(without.Bottom - with.Bottom, Row + 10);
 }
 
-// A fresh chart with two series and a table, on real pixels, its texts in colours of their own:
-// the axis labels lie above the table's first row line, the legend column's titles end before
-// the first value of their row, and the values are written in the table's own font.
-TEST(DataTablePixels, ItsTextsStayApartAndTheValuesTakeTheTablesFont) {
-    TToolsLibrary library;
-    TComponent form(nullptr);
+// Whether a pixel shows a text's colour, its smoothed edges too.
+bool ShowsInk(TColor c, TColor colour) {
+    auto near = [](int channel, int wanted) { return wanted ? channel > 180 : channel < 110; };
+    return near(GetRValue(c), GetRValue(colour)) && near(GetGValue(c), GetGValue(colour)) &&
+           near(GetBValue(c), GetBValue(colour));
+}
+
+constexpr int TablePictureWidth = 500, TablePictureHeight = 350;
+
+// A fresh chart of two series with a table, drawn into the picture with its texts in colours of
+// their own: the axis labels aqua, the legend column's titles blue, the values fuchsia. Vertical
+// series put the table under the bottom axis; horizontal ones, the mirror, beside the left axis.
+TChart* DrawTableChart(TComponent& form, TBitmap& picture, bool horizontal) {
     auto* chart = new TChart(&form);
-    constexpr int Width = 500, Height = 350;
-    chart->SetBounds(0, 0, Width, Height);
+    chart->SetBounds(0, 0, TablePictureWidth, TablePictureHeight);
     const char* titles[] = {"Isothermal", "Nonisothermal"};
     for (int k = 0; k < 2; ++k) {
-        auto* s = new TLineSeries(&form);
+        TChartSeries* s = horizontal ? static_cast<TChartSeries*>(new THorizLineSeries(&form))
+                                     : new TLineSeries(&form);
         chart->AddSeries(s);
         s->SetTitle(titles[k]);
-        for (int i = 1; i <= 8; ++i) s->AddXYPoint(i, 0.9 + 0.01 * i * (k + 1));
+        for (int i = 1; i <= 8; ++i) {
+            const double value = 0.9 + 0.01 * i * (k + 1);
+            horizontal ? s->AddXYPoint(value, i) : s->AddXYPoint(i, value);
+        }
     }
     auto* tool = new TDataTableTool(&form);
     chart->Tools().AddTool(tool);
@@ -299,7 +309,7 @@ TEST(DataTablePixels, ItsTextsStayApartAndTheValuesTakeTheTablesFont) {
     const struct {
         TTeeFont* Font;
         TColor Colour;
-    } fonts[] = {{chart->BottomAxis()->LabelsFont(), clAqua},
+    } fonts[] = {{(horizontal ? chart->LeftAxis() : chart->BottomAxis())->LabelsFont(), clAqua},
                  {tool->Legend()->Font(), clBlue},
                  {tool->Font(), clFuchsia}};
     for (const auto& f : fonts) {
@@ -307,9 +317,20 @@ TEST(DataTablePixels, ItsTextsStayApartAndTheValuesTakeTheTablesFont) {
         f.Font->SetSize(8);
         f.Font->SetColor(f.Colour);
     }
-    TBitmap picture(Width, Height);
     picture.SetPixelFormat(pf24bit);
-    chart->Draw(picture.Canvas(), TRect{0, 0, Width, Height});
+    chart->Draw(picture.Canvas(), TRect{0, 0, TablePictureWidth, TablePictureHeight});
+    return chart;
+}
+
+// A fresh chart with two series and a table, on real pixels, its texts in colours of their own:
+// the axis labels lie above the table's first row line, the legend column's titles end before
+// the first value of their row, and the values are written in the table's own font.
+TEST(DataTablePixels, ItsTextsStayApartAndTheValuesTakeTheTablesFont) {
+    TToolsLibrary library;
+    TComponent form(nullptr);
+    constexpr int Width = TablePictureWidth, Height = TablePictureHeight;
+    TBitmap picture(Width, Height);
+    TChart* chart = DrawTableChart(form, picture, false);
 
     // The ink of a text colour in a band of rows, its smoothed edges too: left, right, top,
     // bottom; none when right < left.
@@ -317,16 +338,12 @@ TEST(DataTablePixels, ItsTextsStayApartAndTheValuesTakeTheTablesFont) {
         int Left = Width, Right = -1, Top = Height, Bottom = -1;
     };
     auto ink = [&](TColor colour, int fromRow, int toRow) {
-        auto near = [](int channel, int wanted) { return wanted ? channel > 180 : channel < 110; };
         TInk found;
         for (int y = fromRow; y < toRow; ++y)
-            for (int x = 0; x < Width; ++x) {
-                const TColor c = picture.Canvas()->Pixel(x, y);
-                if (near(GetRValue(c), GetRValue(colour)) &&
-                    near(GetGValue(c), GetGValue(colour)) && near(GetBValue(c), GetBValue(colour)))
+            for (int x = 0; x < Width; ++x)
+                if (ShowsInk(picture.Canvas()->Pixel(x, y), colour))
                     found = {std::min(found.Left, x), std::max(found.Right, x),
                              std::min(found.Top, y), std::max(found.Bottom, y)};
-            }
         return found;
     };
     const int below = chart->ChartRect().Bottom;
@@ -708,37 +725,11 @@ namespace {
 TEST(DataTablePixels, BesideAVerticalAxisItsTextsStayApartAndOnTheChart) {
     TToolsLibrary library;
     TComponent form(nullptr);
-    auto* chart = new TChart(&form);
-    constexpr int Width = 500, Height = 350;
-    chart->SetBounds(0, 0, Width, Height);
-    const char* titles[] = {"Isothermal", "Nonisothermal"};
-    for (int k = 0; k < 2; ++k) {
-        auto* s = new THorizLineSeries(&form);
-        chart->AddSeries(s);
-        s->SetTitle(titles[k]);
-        for (int i = 1; i <= 8; ++i) s->AddXYPoint(0.9 + 0.01 * i * (k + 1), i);
-    }
-    auto* tool = new TDataTableTool(&form);
-    chart->Tools().AddTool(tool);
-    const struct {
-        TTeeFont* Font;
-        TColor Colour;
-    } fonts[] = {{chart->LeftAxis()->LabelsFont(), clAqua},
-                 {tool->Legend()->Font(), clBlue},
-                 {tool->Font(), clFuchsia}};
-    for (const auto& f : fonts) {
-        f.Font->SetName("Arial");
-        f.Font->SetSize(8);
-        f.Font->SetColor(f.Colour);
-    }
+    constexpr int Width = TablePictureWidth, Height = TablePictureHeight;
     TBitmap picture(Width, Height);
-    picture.SetPixelFormat(pf24bit);
-    chart->Draw(picture.Canvas(), TRect{0, 0, Width, Height});
+    TChart* chart = DrawTableChart(form, picture, true);
     const auto is = [&](int x, int y, TColor colour) {
-        const TColor c = picture.Canvas()->Pixel(x, y);
-        auto near = [](int channel, int wanted) { return wanted ? channel > 180 : channel < 110; };
-        return near(GetRValue(c), GetRValue(colour)) && near(GetGValue(c), GetGValue(colour)) &&
-               near(GetBValue(c), GetBValue(colour));
+        return ShowsInk(picture.Canvas()->Pixel(x, y), colour);
     };
     // Columns left of the plot: the ink of each colour, column by column.
     const int plotLeft = chart->ChartRect().Left;
