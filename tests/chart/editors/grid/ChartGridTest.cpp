@@ -514,6 +514,9 @@ TEST(ChartGrid, HeaderSymbolShowsTheHandAndEditsTheSeriesColour) {
     const TRect header = f.grid->CellRect(2, 0);
     TUserInput mouse;
     const QPoint symbol(header.Left + 8, header.Top + 8);
+    // Onto the symbol from beside it: the window system reports no move to where the pointer
+    // already is, and the test before may have left it there.
+    mouse.Move(f.grid, QPoint(header.Left + 40, header.Top + 8));
     mouse.Move(f.grid, symbol);
     EXPECT_EQ(f.grid->Cursor(), crHandPoint);
     mouse.Move(f.grid, QPoint(header.Left + 40, header.Top + 8));
