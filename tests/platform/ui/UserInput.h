@@ -321,6 +321,19 @@ private:
             Held() = held;
         }
         if (!window || !top) return;
+        // The window system reports no move to where the pointer already stands. A test's first
+        // move means the pointer arrives there, wherever an earlier test left it: it comes from
+        // the pixel beside.
+        if (type == QEvent::MouseMove && !FMoved && global == LastGlobal()) {
+            const QPointF beside = local + QPointF(local.x() > 0 ? -1 : 1, 0);
+            Clock() += 1;
+            qt_handleMouseEvent(window, beside, top->mapToGlobal(beside), Held(), Qt::NoButton,
+                                type, mods, Clock());
+            QApplication::processEvents();
+            if (!window || !top) return;
+        }
+        FMoved = true;
+        LastGlobal() = global;
         Clock() += 1;
         qt_handleMouseEvent(window, local, global, Held(), b, type, mods, Clock());
         QApplication::processEvents();
@@ -342,6 +355,12 @@ private:
         QEnterEvent enter(local, local, global);
         QApplication::sendEvent(window, &enter);
     }
+    // Where the last event put the pointer, whichever TUserInput sent it.
+    static QPointF& LastGlobal() {
+        static QPointF global(-1e9, -1e9);
+        return global;
+    }
+    bool FMoved = false;  // this user has sent an event: the pointer is where it put it
     // The window the pointer was last in.
     static QPointer<QWindow>& PointerWindow() {
         static QPointer<QWindow> window;
