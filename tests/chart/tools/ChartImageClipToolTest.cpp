@@ -163,11 +163,8 @@ namespace {
 
 // Lines along the four edges of the axes' range (on the axes' minimum and maximum, where an
 // automatic axis puts a series' extremes): each lies inside its axes, so a clip to them leaves it
-// drawn as without the tool. All four vanish under the tool, the axis line showing in their
-// place: the clip rectangle is the axes' start and end pixels, which leaves the edge pixels out
-// (chart/tools/view/ClipSeriesTool.cpp:17). The chart's own clip of its points keeps the line
-// on the vertical axis' maximum but loses the other three the same way.
-TEST(ClipSeriesTool, DISABLED_LinesOnTheEdgesOfItsAxesStayDrawn) {
+// drawn as without the tool (the bench's chart does not clip its points itself).
+TEST(ClipSeriesTool, LinesOnTheEdgesOfItsAxesStayDrawn) {
     const struct {
         const char* Name;
         std::vector<std::pair<double, double>> Points;
