@@ -4,6 +4,7 @@
 // meets the box; then the box drawn, its callout arrow, and the clicks and cursor over it.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <algorithm>
 #include <memory>
 #include <ostream>
@@ -17,7 +18,9 @@
 #include "chart/foundation/TeeCanvas3D.h"
 #include "chart/foundation/TeeFont.h"
 #include "chart/tools/annotation/AnnotationTool.h"
+#include "chart/tools/sources/ChartImage.h"
 #include "platform/classes/Cursors.h"
+#include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
 #include "tests/chart/tools/ToolBench.h"
 #include "tests/support/ComponentText.h"
@@ -460,30 +463,40 @@ TEST_F(AnnotationToolTest, PlacesAndSizesFromAFileBeyondThePixelsDrawWhatIsOnThe
     }
 }
 
-// Text spaced out between its letters runs past its auto-sized box and is cut at its edge.
-// No fault: the chart's canvas measures the spacing (this passes on it); the bench's fixed metrics
-// leave spacing out.
-TEST(AnnotationSpacing, DISABLED_AnAutoSizedBoxHoldsItsSpacedText) {
-    // The rightmost column the chart's drawing changed, with the text clipped to its box or not.
+// Text spaced out between its letters fits its auto-sized box: clipped to the box or not, the
+// drawing reaches as far. Drawn on a real canvas, whose measures count the spacing (the bench's
+// fixed metrics leave it out).
+TEST(AnnotationSpacing, AnAutoSizedBoxHoldsItsSpacedText) {
+    TToolsLibrary library;
+    // The rightmost column the annotation changed, with the text clipped to its box or not.
     auto rightmost = [](bool clip) {
-        TToolBench bench;
-        bench.Render();
-        const std::vector<uint8_t> empty = bench.FrontPixels();
-        auto* tool = bench.AddTool<TAnnotationTool>();
+        TChartImage picture;
+        picture.SetWidth(400);
+        picture.SetHeight(300);
+        picture.Chart()->SetColor(clWhite);
+        const auto draw = [&picture] {
+            TBitmap bitmap(400, 300);
+            bitmap.Canvas()->StretchDraw(TRect{0, 0, 400, 300}, &picture);
+            return bitmap.Image().copy();
+        };
+        const QImage empty = draw();
+        auto* tool = new TAnnotationTool(picture.Chart());
+        tool->SetParentChart(picture.Chart());
         tool->SetText("WWWW MMMM");
         tool->SetLeft(60);
         tool->SetTop(60);
         tool->SetClipText(clip);
         tool->Shape()->Font()->SetInterCharSize(12);
-        bench.Render();
-        const std::vector<uint8_t> px = bench.FrontPixels();
-        const size_t row = px.size() / TToolBench::Height, bpp = row / TToolBench::Width;
+        const QImage drawn = draw();
         int right = -1;
-        for (size_t i = 0; i < px.size(); ++i)
-            if (px[i] != empty[i]) right = std::max(right, int(i % row / bpp));
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                if (drawn.pixel(x, y) != empty.pixel(x, y)) right = std::max(right, x);
         return right;
     };
-    EXPECT_EQ(rightmost(true), rightmost(false));
+    const int clipped = rightmost(true);
+    EXPECT_GT(clipped, 60 + 9 * 12);  // the spaced text is drawn
+    EXPECT_EQ(clipped, rightmost(false));
 }
 
 }  // namespace
