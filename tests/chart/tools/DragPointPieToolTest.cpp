@@ -202,6 +202,30 @@ TEST_F(PieToolTest, AnExplodedSliceOfThePiesOwnKeepsItsSettingAfterTheMouseLeave
     EXPECT_EQ(pie->ExplodedSlice().Value(0), 0);
 }
 
+// The biggest slice, moved out by the pie's own "explode biggest" setting, is not taken further
+// out when the mouse is on it: every repaint of the animation puts it back at the pie's setting
+// (PieSeriesDraw.cpp:90 ApplyExplodeBiggest rewrites the amount the tool just set,
+// PieTool.cpp:66-69), so the user sees nothing happen on that slice while the others explode.
+TEST_F(PieToolTest, DISABLED_TheBiggestSliceMovedOutByThePieExplodesFurtherUnderTheMouse) {
+    pie->SetExplodeBiggest(15);
+    bench.Render();
+    const std::vector<uint8_t> before = bench.FrontPixels();
+    tool->SetStyle(ptExplode);
+    tool->SetStepDelay(0);
+    TPoint in{-1, -1};
+    for (int y = 0; y < TToolBench::Height && in.X < 0; y += 4)
+        for (int x = 0; x < TToolBench::Width && in.X < 0; x += 4)
+            if (pie->SliceAtPoint(x, y) == 1) in = TPoint{x, y};
+    bench.Move(in.X, in.Y);
+    ASSERT_EQ(tool->Slice(), 1);
+    bench.Render();
+    EXPECT_TRUE(bench.FrontPixels() != before) << "the biggest slice did not move further out";
+    bench.Move(outside.X, outside.Y);
+    ASSERT_EQ(tool->Slice(), -1);
+    bench.Render();
+    EXPECT_TRUE(bench.FrontPixels() == before) << "the slice was left elsewhere";
+}
+
 TEST_F(PieToolTest, TheSpaceAnExplodedSliceLeftIsStillThatSlice) {
     tool->SetStyle(ptExplode);
     tool->SetStepDelay(0);
