@@ -166,6 +166,54 @@ TEST(LegendPaletteToolPlace, TheBarFollowsThePlaceTheChartIsDrawnAt) {
         EXPECT_EQ(page.Canvas()->Pixel(60 + middles[i].X, 40 + middles[i].Y), LevelColors[i]) << i;
 }
 
+// A bar placed in percent of the chart, the chart drawn at half its size (a picture of it in a
+// smaller box of a page, a preview): the bar stands at the percent of the chart's own size, not
+// of the size it is drawn at, so at 50 % it starts at the right edge of the drawn chart and shows
+// outside it (LegendPaletteTool.cpp:144-147 multiplies by the chart's Width and Height, not by
+// those of DrawingRect, which the frame tool uses).
+TEST(LegendPaletteToolPlace, DISABLED_ABarPlacedInPercentFollowsTheSizeTheChartIsDrawnAt) {
+    TGridClasses classes;
+    TToolsLibrary library;
+    TChartImage picture;
+    picture.SetWidth(400);
+    picture.SetHeight(300);
+    TChart& chart = *picture.Chart();
+    auto* contour = new TContourSeries(&chart);
+    chart.AddSeries(contour);
+    for (int x = 0; x < 3; ++x)
+        for (int z = 0; z < 3; ++z) contour->AddXYZValues(x, 10 * (x + z), z);
+    for (size_t i = 0; i < LevelColors.size(); ++i) {
+        auto* level = static_cast<TContourLevel*>(contour->Levels()->Add());
+        level->SetUpToValue(10.0 * double(i + 1));
+        level->SetColor(LevelColors[i]);
+    }
+    auto* tool = new TLegendPaletteTool(&chart);
+    tool->SetParentChart(&chart);
+    tool->SetSeries(contour);
+    tool->SetPositionUnits(muPercent);
+    tool->SetLeft(50);
+    tool->SetTop(10);
+    tool->SetWidth(60);
+    tool->SetHeight(100);
+    // The bands' middles counted from the bar's corner, the chart drawn at its own size.
+    TBitmap home(400, 300);
+    home.Canvas()->StretchDraw(TRect{0, 0, 400, 300}, &picture);
+    std::vector<TPoint> middles{{0, 0}};
+    for (size_t i = 1; i < LevelColors.size(); ++i) {
+        const TRect r = tool->PaletteSeries()->BandRect(int(i));
+        middles.push_back({(r.Left + r.Right) / 2 - 200, (r.Top + r.Bottom) / 2 - 30});
+        ASSERT_EQ(home.Canvas()->Pixel(200 + middles.back().X, 30 + middles.back().Y),
+                  LevelColors[i]);
+    }
+    // Half the size at (60, 40): the bar's corner at 50 % and 10 % of 200 x 150.
+    TBitmap page(500, 400);
+    page.Canvas()->StretchDraw(TRect{60, 40, 260, 190}, &picture);
+    for (size_t i = 1; i < LevelColors.size(); ++i)
+        EXPECT_EQ(page.Canvas()->Pixel(60 + 100 + middles[i].X, 40 + 15 + middles[i].Y),
+                  LevelColors[i])
+            << i;
+}
+
 TEST_F(LegendPaletteToolTest, APressOnTheBarGoesNoFurther) {
     bench.Render();
     bench.Press(60, 100);
