@@ -168,6 +168,39 @@ TEST(BannerTool, BlinkSwitchedOffWhileHiddenShowsTheTextAgain) {
     EXPECT_FALSE(banner->Shown());
 }
 
+// A blinking banner whose shown time is not the default 1000 ms: set before the blinking is
+// switched on, copied (Clone on the Tools page), or read from a file, the text stays shown for
+// 1000 ms the first time, then blinks at its own delays. The blink timer keeps the interval it
+// was made with (BannerTool.cpp:35); neither SetBlink (BannerTool.cpp:47-55), the delay's setter
+// (BannerTool.cpp:68) nor Assign gives it BlinkDelayOn.
+TEST(BannerTool, DISABLED_ABlinkingBannerShowsForItsOwnDelayFromTheStart) {
+    TToolBench bench;
+    auto* banner = bench.AddTool<TBannerTool>();
+    banner->SetText("Blink");
+    banner->SetScroll(false);
+    banner->SetBlinkDelayOn(300);
+    banner->SetBlinkDelayOff(250);
+    banner->SetBlink(true);
+    auto* copy = bench.AddTool<TBannerTool>();
+    copy->Assign(banner);
+    TComponent owner(nullptr);
+    auto* read = dynamic_cast<TBannerTool*>(ReadBackTool(bench, *banner, true, owner));
+    ASSERT_NE(read, nullptr);
+    const struct {
+        const char* Name;
+        TBannerTool* Banner;
+    } banners[] = {{"set", banner}, {"copied", copy}, {"read back", read}};
+    const struct {
+        int Advance;
+        bool Shown;
+    } steps[] = {{299, true}, {1, false}, {249, false}, {1, true}};
+    for (const auto& s : steps) {
+        bench.Clock.Advance(s.Advance);
+        for (const auto& b : banners)
+            EXPECT_EQ(b.Banner->Shown(), s.Shown) << b.Name << " at " << bench.Clock.Now();
+    }
+}
+
 TEST(BannerTool, StreamedAndEdited) {
     TToolBench bench;
     auto* banner = bench.AddTool<TBannerTool>();
