@@ -141,7 +141,7 @@ TEST_F(SubChartToolTest, ANestedInnerChartIsDrawnInsideTheChartHoldingIt) {
 // The same nested chart takes the mouse where it is drawn: a press on its plot, there, starts
 // its zoom. The press reaches the holder in the outer chart's pixels, and the holder's sub-chart
 // tool looks for the nested chart at its bounds as a place in those pixels
-// (SubChartTool.cpp:241-242, the bounds not moved to where the holder is drawn), so the press
+// (SubChartTool.cpp:242-243, the bounds not moved to where the holder is drawn), so the press
 // goes to the holder's own zoom instead; the nested chart takes presses only where its bounds
 // would lie were the holder at the outer chart's corner.
 TEST_F(SubChartToolTest, DISABLED_ANestedInnerChartTakesThePressWhereItIsDrawn) {
