@@ -10,12 +10,15 @@
 #include "chart/engine/grid3d/GridSeriesRegistration.h"
 #include "chart/engine/standard/PointSeries.h"
 #include "chart/foundation/ComboFlat.h"
+#include "chart/foundation/PointRoutines.h"
 #include "chart/foundation/TeeZoom.h"
 #include "chart/series/polar/PolarGridSeries.h"
 #include "chart/tools/legend/LegendPaletteEditor.h"
 #include "chart/tools/legend/LegendPaletteTool.h"
 #include "chart/tools/legend/PaletteChart.h"
 #include "chart/tools/legend/PaletteSeries.h"
+#include "chart/tools/parts/InnerChart.h"
+#include "chart/tools/parts/SubChartTool.h"
 #include "chart/tools/sources/ChartImage.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/ui/CheckBox.h"
@@ -222,6 +225,44 @@ TEST_F(LegendPaletteToolTest, APressOnTheBarGoesNoFurther) {
     bench.Press(300, 100);
     EXPECT_TRUE(bench.Chart().Zoom()->Active);
     bench.Release(300, 100);
+}
+
+// The bar of a chart inside another (a sub-chart) is drawn at its place in that chart, which is
+// drawn at its bounds in the outer one; a press there goes on to the inner chart, whose zoom
+// starts over the bar, as if the bar were not there. The bar is sought at its place in the inner
+// chart's own pixels (LegendPaletteTool.cpp:202-204) while the mouse comes in the outer chart's,
+// where the bar is drawn.
+TEST(LegendPaletteToolInnerChart, DISABLED_APressOnTheBarOfAnInnerChartGoesNoFurther) {
+    TGridClasses classes;
+    TToolBench bench;
+    auto* sub = bench.AddTool<TSubChartTool>();
+    TInnerChart* inner = sub->Charts()->AddChart()->Chart();
+    inner->SetBounds(100, 50, 280, 240);
+    auto* contour = new TContourSeries(inner);
+    inner->AddSeries(contour);
+    for (int x = 0; x < 3; ++x)
+        for (int z = 0; z < 3; ++z) contour->AddXYZValues(x, 10 * (x + z), z);
+    auto* tool = new TLegendPaletteTool(inner);
+    tool->SetParentChart(inner);
+    tool->SetSeries(contour);
+    tool->SetLeft(140);
+    tool->SetTop(20);
+    tool->SetWidth(60);
+    tool->SetHeight(150);
+    bench.Render();
+    // The middle of the bar where it shows: its place moved by the inner chart's corner.
+    const TPoint at{100 + 170, 50 + 95};
+    ASSERT_TRUE(PointInRectXY(inner->ChartRect(), at.X, at.Y));
+    const TColor withBar = bench.FrontPixel(at.X, at.Y);
+    tool->SetActive(false);
+    bench.Render();
+    ASSERT_NE(bench.FrontPixel(at.X, at.Y), withBar) << "the bar is not drawn there";
+    tool->SetActive(true);
+    bench.Render();
+    bench.Press(at.X, at.Y);
+    EXPECT_FALSE(inner->Zoom()->Active);
+    EXPECT_FALSE(bench.Chart().Zoom()->Active);
+    bench.Release(at.X, at.Y);
 }
 
 TEST_F(LegendPaletteToolTest, WithoutASeriesOrWithAnotherOneTheBarIsEmpty) {
