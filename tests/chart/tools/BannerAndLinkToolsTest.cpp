@@ -13,6 +13,8 @@
 #include "chart/tools/annotation/BannerTool.h"
 #include "chart/tools/annotation/LinkTool.h"
 #include "chart/tools/annotation/LinkToolEditor.h"
+#include "chart/tools/parts/InnerChart.h"
+#include "chart/tools/parts/SubChartTool.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/DocumentOpener.h"
 #include "platform/ui/Edit.h"
@@ -168,6 +170,39 @@ TEST(BannerTool, BlinkSwitchedOffWhileHiddenShowsTheTextAgain) {
     EXPECT_FALSE(banner->Shown());
 }
 
+// A blinking banner whose shown time is not the default 1000 ms: set before the blinking is
+// switched on, copied (Clone on the Tools page), or read from a file, the text stays shown for
+// 1000 ms the first time, then blinks at its own delays. The blink timer keeps the interval it
+// was made with (BannerTool.cpp:35); neither SetBlink (BannerTool.cpp:47-55), the delay's setter
+// (BannerTool.cpp:68) nor Assign gives it BlinkDelayOn.
+TEST(BannerTool, DISABLED_ABlinkingBannerShowsForItsOwnDelayFromTheStart) {
+    TToolBench bench;
+    auto* banner = bench.AddTool<TBannerTool>();
+    banner->SetText("Blink");
+    banner->SetScroll(false);
+    banner->SetBlinkDelayOn(300);
+    banner->SetBlinkDelayOff(250);
+    banner->SetBlink(true);
+    auto* copy = bench.AddTool<TBannerTool>();
+    copy->Assign(banner);
+    TComponent owner(nullptr);
+    auto* read = dynamic_cast<TBannerTool*>(ReadBackTool(bench, *banner, true, owner));
+    ASSERT_NE(read, nullptr);
+    const struct {
+        const char* Name;
+        TBannerTool* Banner;
+    } banners[] = {{"set", banner}, {"copied", copy}, {"read back", read}};
+    const struct {
+        int Advance;
+        bool Shown;
+    } steps[] = {{299, true}, {1, false}, {249, false}, {1, true}};
+    for (const auto& s : steps) {
+        bench.Clock.Advance(s.Advance);
+        for (const auto& b : banners)
+            EXPECT_EQ(b.Banner->Shown(), s.Shown) << b.Name << " at " << bench.Clock.Now();
+    }
+}
+
 TEST(BannerTool, StreamedAndEdited) {
     TToolBench bench;
     auto* banner = bench.AddTool<TBannerTool>();
@@ -284,6 +319,37 @@ TEST(LinkTool, AClickOnASecureAddressTextOpensIt) {
         bench.Release(x, y);
         EXPECT_EQ(opener.Opened, (std::vector<std::string>{c.Opened}));
     }
+}
+
+// A link in a chart inside another (a sub-chart) is drawn at its place in that chart, which is
+// drawn at its bounds in the outer one; a click on the link there opens nothing and starts the
+// inner chart's zoom instead. The link is sought at its box in the inner chart's own pixels
+// (AnnotationTool.cpp:212, LinkTool.cpp:61) while the mouse comes in the outer chart's, where
+// the box is drawn (TextShape.cpp:112).
+TEST(LinkTool, DISABLED_AClickOnALinkInAnInnerChartOpensItWhereItIsDrawn) {
+    TToolBench bench;
+    TRecordingOpener opener;
+    auto* sub = bench.AddTool<TSubChartTool>();
+    TInnerChart* inner = sub->Charts()->AddChart()->Chart();
+    inner->SetBounds(100, 80, 200, 150);
+    auto* link = new TLinkTool(&bench.Form());
+    link->SetParentChart(inner);
+    link->SetText("www.example.org");
+    link->Shape()->SetCustomPosition(true);
+    link->Shape()->SetLeft(20);
+    link->Shape()->SetTop(30);
+    bench.Render();
+    const TRect box = link->ShapeBounds();
+    const TRect drawn{box.Left + 100, box.Top + 80, box.Right + 100, box.Bottom + 80};
+    int linkPixels = 0;
+    for (int y = drawn.Top; y <= drawn.Bottom; ++y)
+        for (int x = drawn.Left; x <= drawn.Right; ++x)
+            linkPixels += bench.FrontPixel(x, y) == TColor(0x800000);
+    ASSERT_GT(linkPixels, 0) << "the link is not drawn there";
+    const int x = (drawn.Left + drawn.Right) / 2, y = (drawn.Top + drawn.Bottom) / 2;
+    bench.Press(x, y);
+    bench.Release(x, y);
+    EXPECT_EQ(opener.Opened, (std::vector<std::string>{"http://www.example.org"}));
 }
 
 // The chart's hint is its own, saved with it: leaving the chart straight from the link, or the

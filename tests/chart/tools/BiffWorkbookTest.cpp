@@ -4,8 +4,10 @@
 // damaged streams refused with a message.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -186,6 +188,39 @@ TEST(BiffWorkbook, DamagedStreamsAreRefused) {
             ADD_FAILURE() << c.Message;
         } catch (const EWorkbookError& e) {
             EXPECT_EQ(e.Message(), "Cannot read the workbook book.xls: " + c.Message);
+        }
+    }
+}
+
+// A number cell, a formula's last result or a packed (RK) number whose bits hold an infinity or
+// a NaN (the xlsx reader refuses a number past a double's range as damaged): the BIFF reader
+// takes it as the cell's number (BiffWorkbook.cpp:361-363, 379-382 and BiffRkValue at 263 take
+// the bits unchecked), and a worksheet source loads it into the series, where no axis shows it.
+TEST(BiffWorkbook, DISABLED_ANumberCellHoldingNoFiniteNumberIsNoValue) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        const char* Name;
+        std::string Record;
+    } cases[] = {
+        {"number +inf", Rec(0x0203, At(1, 0) + Double(inf))},
+        {"number -inf", Rec(0x0203, At(1, 0) + Double(-inf))},
+        {"number NaN", Rec(0x0203, At(1, 0) + Double(nan))},
+        {"formula +inf", Rec(0x0006, At(1, 0) + Double(inf) + Le(0, 6))},
+        {"formula NaN", Rec(0x0006, At(1, 0) + Double(nan) + Le(0, 6))},
+        {"packed +inf", Rec(0x027E, At(1, 0) + Le(0x7FF00000u, 4))},
+        {"packed NaN", Rec(0x027E, At(1, 0) + Le(0x7FF80000u, 4))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        try {
+            const auto book = ReadBiffWorkbook(
+                Biff8(SharedTexts, Rec(0x0203, At(0, 0) + Double(7)) + c.Record), "book.xls");
+            for (const auto& [at, cell] : book->Sheets[0].Cells)
+                EXPECT_TRUE(cell.IsText || std::isfinite(cell.Number))
+                    << "row " << at.first << ": " << cell.Number;
+        } catch (const EWorkbookError&) {
+            // Refused as damaged, as the other format refuses it: the series keeps its points.
         }
     }
 }

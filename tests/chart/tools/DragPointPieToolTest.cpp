@@ -154,6 +154,31 @@ TEST_F(PieToolTest, FocusFollowsTheMouseFromSliceToSlice) {
     bench.Release(inSlice[0].X, inSlice[0].Y);
 }
 
+// The mouse resting on a slice while the chart is drawn again (its data refreshed, a banner
+// scrolling on it, the window resized): the outline goes with the repaint, although the slice is
+// still the marked one, and moving about on it does not bring it back. The outline is drawn once
+// straight onto the canvas when the slice is marked (PieTool.cpp:80-84), and the tool draws
+// nothing when the chart draws.
+TEST_F(PieToolTest, DISABLED_TheFocusOutlineStaysWhileTheMouseRestsOnTheSlice) {
+    const TColor outline = TColor(0x00FF00);
+    tool->Pen()->SetColor(outline);
+    const auto outlinePixels = [&] {
+        int n = 0;
+        for (int y = 0; y < TToolBench::Height; ++y)
+            for (int x = 0; x < TToolBench::Width; ++x) n += bench.FrontPixel(x, y) == outline;
+        return n;
+    };
+    bench.Move(inSlice[1].X, inSlice[1].Y);
+    ASSERT_EQ(tool->Slice(), 1);
+    const int marked = outlinePixels();
+    ASSERT_GT(marked, 0);
+    bench.Render();
+    EXPECT_EQ(tool->Slice(), 1);
+    EXPECT_GT(outlinePixels(), marked / 2) << "the outline went with the repaint";
+    bench.Move(inSlice[1].X + 1, inSlice[1].Y);
+    EXPECT_GT(outlinePixels(), marked / 2) << "moving on the slice";
+}
+
 TEST_F(PieToolTest, FocusColourAvoidsTheSlicesOwn) {
     const struct {
         TColor Pen, Slice, Outline;
@@ -200,6 +225,30 @@ TEST_F(PieToolTest, AnExplodedSliceOfThePiesOwnKeepsItsSettingAfterTheMouseLeave
     EXPECT_TRUE(bench.FrontPixels() == before) << "the slice was left elsewhere";
     EXPECT_EQ(pie->ExplodedSlice().Value(1), 15);
     EXPECT_EQ(pie->ExplodedSlice().Value(0), 0);
+}
+
+// The biggest slice, moved out by the pie's own "explode biggest" setting, is not taken further
+// out when the mouse is on it: every repaint of the animation puts it back at the pie's setting
+// (PieSeriesDraw.cpp:90 ApplyExplodeBiggest rewrites the amount the tool just set,
+// PieTool.cpp:66-69), so the user sees nothing happen on that slice while the others explode.
+TEST_F(PieToolTest, DISABLED_TheBiggestSliceMovedOutByThePieExplodesFurtherUnderTheMouse) {
+    pie->SetExplodeBiggest(15);
+    bench.Render();
+    const std::vector<uint8_t> before = bench.FrontPixels();
+    tool->SetStyle(ptExplode);
+    tool->SetStepDelay(0);
+    TPoint in{-1, -1};
+    for (int y = 0; y < TToolBench::Height && in.X < 0; y += 4)
+        for (int x = 0; x < TToolBench::Width && in.X < 0; x += 4)
+            if (pie->SliceAtPoint(x, y) == 1) in = TPoint{x, y};
+    bench.Move(in.X, in.Y);
+    ASSERT_EQ(tool->Slice(), 1);
+    bench.Render();
+    EXPECT_TRUE(bench.FrontPixels() != before) << "the biggest slice did not move further out";
+    bench.Move(outside.X, outside.Y);
+    ASSERT_EQ(tool->Slice(), -1);
+    bench.Render();
+    EXPECT_TRUE(bench.FrontPixels() == before) << "the slice was left elsewhere";
 }
 
 TEST_F(PieToolTest, TheSpaceAnExplodedSliceLeftIsStillThatSlice) {

@@ -8,8 +8,10 @@
 
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/standard/PointSeries.h"
+#include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/PointRoutines.h"
+#include "chart/foundation/View3DOptions.h"
 #include "chart/tools/financial/FibonacciTool.h"
 #include "platform/rtl/RtlMath.h"
 #include "tests/chart/tools/ToolBench.h"
@@ -116,6 +118,29 @@ TEST_F(FibonacciToolTest, ArcsMirrorWithAnInvertedVerticalAxis) {
                     EXPECT_EQ(ColorNear(a.X, a.Y - away * r, color), t.Whole) << i;
                 }
             }
+}
+
+// The chart seen in 3-D, turned: the trend line and the arcs stay on the flat screen pixels of
+// their values, while the axes and the series they are read against are projected, so the
+// trend line no longer joins the values it was set between (FibonacciTool.cpp:142 and 166 draw with
+// DrawLineBetween and DrawArcByAngles at flat pixels, no depth).
+TEST_F(FibonacciToolTest, DISABLED_TheTrendLineJoinsItsValuesInATurned3DView) {
+    const TColor trend = TColor(0x3366CC);
+    fib->TrendPen()->SetVisible(true);
+    fib->TrendPen()->SetColor(trend);
+    fib->Levels()->Clear();
+    SetTrend(20, 20, 80, 80);
+    bench.Chart().SetView3D(true);
+    bench.Chart().View3DOptions()->SetOrthogonal(false);
+    bench.Chart().View3DOptions()->SetRotation(330);
+    bench.Chart().View3DOptions()->SetElevation(340);
+    bench.Render();
+    TCanvas3D& canvas = *bench.Chart().Canvas3D();
+    for (const double v : {30.0, 50.0, 70.0}) {
+        const TPoint at = canvas.ProjectPoint(bench.XPixel(v), bench.YPixel(v), 0);
+        SCOPED_TRACE(v);
+        EXPECT_TRUE(ColorNear(at.X, at.Y, trend)) << at.X << "," << at.Y;
+    }
 }
 
 TEST_F(FibonacciToolTest, FansRunFromTheStartToTheSeriesLastX) {

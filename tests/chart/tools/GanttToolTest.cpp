@@ -3,6 +3,8 @@
 // class left alone; and the tool from the gallery, edited and streamed.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "chart/editors/forms/EditorRoutines.h"
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/standard/PointSeries.h"
@@ -240,6 +242,26 @@ TEST_F(GanttToolTest, AnEndDraggedPastTheOtherAndBackStaysUnderTheMouse) {
         bench.Release(bench.XPixel(c.Back), y);
         bench.Render();
         EXPECT_NEAR(bench.XPixel(c.StartEnd ? Start(c.Bar) : End(c.Bar)), bench.XPixel(c.Back), 1);
+    }
+}
+
+// A tolerance from a file at the far ends of its type: the largest takes every press on a row
+// for the bar's start (the first end within the tolerance), the smallest no end at all, so that
+// the press moves the whole bar. The strip round an end is the end's pixel plus and minus
+// MinPixels - 1 in ints (GanttTool.cpp:67, 71): near the largest tolerance the sum runs past the
+// type, the strip comes out empty and the press in the bar's middle moves the whole bar.
+TEST_F(GanttToolTest, DISABLED_ATolerancePastAnySizeStillCatchesByItsRule) {
+    const struct {
+        int MinPixels;
+        TGanttToolBarPart Part;
+    } cases[] = {{INT_MAX, pbStart}, {INT_MIN, pbAll}, {INT_MAX - 1, pbStart}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.MinPixels);
+        tool->SetMinPixels(c.MinPixels);
+        bench.Press(bench.XPixel(50), Row(2));
+        EXPECT_EQ(tool->BarIndex(), 2);
+        EXPECT_EQ(tool->BarPart(), c.Part);
+        bench.Release(bench.XPixel(50), Row(2));
     }
 }
 

@@ -10,12 +10,15 @@
 #include "chart/engine/grid3d/GridSeriesRegistration.h"
 #include "chart/engine/standard/PointSeries.h"
 #include "chart/foundation/ComboFlat.h"
+#include "chart/foundation/PointRoutines.h"
 #include "chart/foundation/TeeZoom.h"
 #include "chart/series/polar/PolarGridSeries.h"
 #include "chart/tools/legend/LegendPaletteEditor.h"
 #include "chart/tools/legend/LegendPaletteTool.h"
 #include "chart/tools/legend/PaletteChart.h"
 #include "chart/tools/legend/PaletteSeries.h"
+#include "chart/tools/parts/InnerChart.h"
+#include "chart/tools/parts/SubChartTool.h"
 #include "chart/tools/sources/ChartImage.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/ui/CheckBox.h"
@@ -166,6 +169,54 @@ TEST(LegendPaletteToolPlace, TheBarFollowsThePlaceTheChartIsDrawnAt) {
         EXPECT_EQ(page.Canvas()->Pixel(60 + middles[i].X, 40 + middles[i].Y), LevelColors[i]) << i;
 }
 
+// A bar placed in percent of the chart, the chart drawn at half its size (a picture of it in a
+// smaller box of a page, a preview): the bar stands at the percent of the chart's own size, not
+// of the size it is drawn at, so at 50 % it starts at the right edge of the drawn chart and shows
+// outside it (LegendPaletteTool.cpp:144-147 multiplies by the chart's Width and Height, not by
+// those of DrawingRect, which the frame tool uses).
+TEST(LegendPaletteToolPlace, DISABLED_ABarPlacedInPercentFollowsTheSizeTheChartIsDrawnAt) {
+    TGridClasses classes;
+    TToolsLibrary library;
+    TChartImage picture;
+    picture.SetWidth(400);
+    picture.SetHeight(300);
+    TChart& chart = *picture.Chart();
+    auto* contour = new TContourSeries(&chart);
+    chart.AddSeries(contour);
+    for (int x = 0; x < 3; ++x)
+        for (int z = 0; z < 3; ++z) contour->AddXYZValues(x, 10 * (x + z), z);
+    for (size_t i = 0; i < LevelColors.size(); ++i) {
+        auto* level = static_cast<TContourLevel*>(contour->Levels()->Add());
+        level->SetUpToValue(10.0 * double(i + 1));
+        level->SetColor(LevelColors[i]);
+    }
+    auto* tool = new TLegendPaletteTool(&chart);
+    tool->SetParentChart(&chart);
+    tool->SetSeries(contour);
+    tool->SetPositionUnits(muPercent);
+    tool->SetLeft(50);
+    tool->SetTop(10);
+    tool->SetWidth(60);
+    tool->SetHeight(100);
+    // The bands' middles counted from the bar's corner, the chart drawn at its own size.
+    TBitmap home(400, 300);
+    home.Canvas()->StretchDraw(TRect{0, 0, 400, 300}, &picture);
+    std::vector<TPoint> middles{{0, 0}};
+    for (size_t i = 1; i < LevelColors.size(); ++i) {
+        const TRect r = tool->PaletteSeries()->BandRect(int(i));
+        middles.push_back({(r.Left + r.Right) / 2 - 200, (r.Top + r.Bottom) / 2 - 30});
+        ASSERT_EQ(home.Canvas()->Pixel(200 + middles.back().X, 30 + middles.back().Y),
+                  LevelColors[i]);
+    }
+    // Half the size at (60, 40): the bar's corner at 50 % and 10 % of 200 x 150.
+    TBitmap page(500, 400);
+    page.Canvas()->StretchDraw(TRect{60, 40, 260, 190}, &picture);
+    for (size_t i = 1; i < LevelColors.size(); ++i)
+        EXPECT_EQ(page.Canvas()->Pixel(60 + 100 + middles[i].X, 40 + 15 + middles[i].Y),
+                  LevelColors[i])
+            << i;
+}
+
 TEST_F(LegendPaletteToolTest, APressOnTheBarGoesNoFurther) {
     bench.Render();
     bench.Press(60, 100);
@@ -174,6 +225,44 @@ TEST_F(LegendPaletteToolTest, APressOnTheBarGoesNoFurther) {
     bench.Press(300, 100);
     EXPECT_TRUE(bench.Chart().Zoom()->Active);
     bench.Release(300, 100);
+}
+
+// The bar of a chart inside another (a sub-chart) is drawn at its place in that chart, which is
+// drawn at its bounds in the outer one; a press there goes on to the inner chart, whose zoom
+// starts over the bar, as if the bar were not there. The bar is sought at its place in the inner
+// chart's own pixels (LegendPaletteTool.cpp:202-204) while the mouse comes in the outer chart's,
+// where the bar is drawn.
+TEST(LegendPaletteToolInnerChart, DISABLED_APressOnTheBarOfAnInnerChartGoesNoFurther) {
+    TGridClasses classes;
+    TToolBench bench;
+    auto* sub = bench.AddTool<TSubChartTool>();
+    TInnerChart* inner = sub->Charts()->AddChart()->Chart();
+    inner->SetBounds(100, 50, 280, 240);
+    auto* contour = new TContourSeries(inner);
+    inner->AddSeries(contour);
+    for (int x = 0; x < 3; ++x)
+        for (int z = 0; z < 3; ++z) contour->AddXYZValues(x, 10 * (x + z), z);
+    auto* tool = new TLegendPaletteTool(inner);
+    tool->SetParentChart(inner);
+    tool->SetSeries(contour);
+    tool->SetLeft(140);
+    tool->SetTop(20);
+    tool->SetWidth(60);
+    tool->SetHeight(150);
+    bench.Render();
+    // The middle of the bar where it shows: its place moved by the inner chart's corner.
+    const TPoint at{100 + 170, 50 + 95};
+    ASSERT_TRUE(PointInRectXY(inner->ChartRect(), at.X, at.Y));
+    const TColor withBar = bench.FrontPixel(at.X, at.Y);
+    tool->SetActive(false);
+    bench.Render();
+    ASSERT_NE(bench.FrontPixel(at.X, at.Y), withBar) << "the bar is not drawn there";
+    tool->SetActive(true);
+    bench.Render();
+    bench.Press(at.X, at.Y);
+    EXPECT_FALSE(inner->Zoom()->Active);
+    EXPECT_FALSE(bench.Chart().Zoom()->Active);
+    bench.Release(at.X, at.Y);
 }
 
 TEST_F(LegendPaletteToolTest, WithoutASeriesOrWithAnotherOneTheBarIsEmpty) {

@@ -17,6 +17,8 @@
 #include "chart/tools/annotation/SelectorTool.h"
 #include "chart/tools/annotation/SelectorToolEditor.h"
 #include "chart/tools/annotation/TextShape.h"
+#include "chart/tools/parts/InnerChart.h"
+#include "chart/tools/parts/SubChartTool.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/Edit.h"
 #include "tests/chart/editors/EditorSteps.h"
@@ -362,6 +364,29 @@ TEST(SelectorToolEditing, FromTheGalleryEditedAndStreamed) {
          [&] { return tool->Cursor() == crCross; }},
     });
     ExpectToolRoundTrips(bench, *tool);
+}
+
+// A chart inside another (a sub-chart), its selector allowed to resize it: the inner chart's
+// bottom-right corner, where it is drawn, does not take the press; the press selects instead and
+// the chart keeps its size. The zone is sought at the chart's own width and height
+// (SelectorTool.cpp:200-201) while the mouse comes in the outer chart's pixels, where the inner
+// chart is drawn at its bounds; and a resize does not claim the press, so the moves past the
+// inner chart's edge never reach it (SubChartTool.cpp:246-250).
+TEST(SelectorToolInnerChart, DISABLED_AnInnerChartIsResizedFromItsCornerWhereItIsDrawn) {
+    TToolBench bench;
+    auto* sub = bench.AddTool<TSubChartTool>();
+    TInnerChart* inner = sub->Charts()->AddChart()->Chart();
+    inner->SetBounds(50, 50, 200, 150);
+    auto* tool = new TSelectorTool(&bench.Form());
+    tool->SetParentChart(inner);
+    tool->SetAllowResizeChart(true);
+    bench.Render();
+    bench.Press(248, 198);
+    EXPECT_TRUE(tool->Resizing());
+    bench.Move(260, 210);
+    bench.Move(270, 220);
+    bench.Release(270, 220);
+    EXPECT_EQ(inner->BoundsRect(), (TRect{50, 50, 270, 220}));
 }
 
 // In a shown window the chart's corner dragged past its top-left corner (the mouse held on, as

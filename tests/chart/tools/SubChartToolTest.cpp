@@ -138,6 +138,34 @@ TEST_F(SubChartToolTest, ANestedInnerChartIsDrawnInsideTheChartHoldingIt) {
     EXPECT_NE(bench.FrontPixel(20 + 10, 20 + 2), clBlue);
 }
 
+// The same nested chart takes the mouse where it is drawn: a press on its plot, there, starts
+// its zoom. The press reaches the holder in the outer chart's pixels, and the holder's sub-chart
+// tool looks for the nested chart at its bounds as a place in those pixels
+// (SubChartTool.cpp:242-243, the bounds not moved to where the holder is drawn), so the press
+// goes to the holder's own zoom instead; the nested chart takes presses only where its bounds
+// would lie were the holder at the outer chart's corner.
+TEST_F(SubChartToolTest, DISABLED_ANestedInnerChartTakesThePressWhereItIsDrawn) {
+    TInnerChart* holder = AddChart("Holder", {40, 40, 340, 260}, clRed);
+    auto* nestedTool = new TSubChartTool(holder);
+    nestedTool->SetParentChart(holder);
+    TInnerChart* nested = nestedTool->Charts()->AddChart()->Chart();
+    nested->SetBounds(20, 20, 100, 70);
+    auto* series = new TPointSeries(nested);
+    nested->AddSeries(series);
+    series->AddXYPoint(1, 2);
+    series->AddXYPoint(3, 4);
+    bench.Render();
+    // Drawn from (60, 60) to (160, 130); a point of its plot near its bottom-right corner.
+    const TPoint at{150, 100};
+    const TRect plot = nested->ChartRect();
+    ASSERT_TRUE(PointInRectXY(plot, at.X, at.Y))
+        << plot.Left << "," << plot.Top << "," << plot.Right << "," << plot.Bottom;
+    bench.Press(at.X, at.Y);
+    EXPECT_TRUE(nested->Zoom()->Active);
+    EXPECT_FALSE(holder->Zoom()->Active);
+    bench.Release(at.X, at.Y);
+}
+
 // An inner chart freed on its own: the next paint of the outer chart crashes on the entry
 // still holding it. Its entry goes with it, and the outer chart paints and takes the mouse.
 TEST_F(SubChartToolTest, AnInnerChartFreedTakesItsEntryAlong) {

@@ -199,6 +199,29 @@ TEST_F(SurfaceNearestToolTest, LeavingTheChartOrFreeingTheToolGivesTheOwnColours
     }
 }
 
+// A chart saved (by a key) while the mouse rests on the surface stores the highlight as the
+// points' own colours: read back, the surface shows the red, blue and green cross for good. The
+// highlight is written into the points' colours (SurfaceNearestTool.cpp:95-101) and nothing
+// gives them back while the chart is written.
+TEST_F(SurfaceNearestToolTest,
+       DISABLED_AChartSavedWhileACellIsHighlightedKeepsThePointsOwnColours) {
+    for (const bool asText : {false, true}) {
+        SCOPED_TRACE(asText ? "text" : "binary");
+        int px = 0, py = 0;
+        ASSERT_TRUE(PointOverSurface(px, py));
+        bench.Move(px, py);
+        ASSERT_GE(tool->Cell(), 0);
+        TComponent owner(nullptr);
+        TChart* saved = ReadBackChart(bench, asText, owner);
+        ASSERT_EQ(saved->SeriesCount(), 1);
+        TChartSeries* s = saved->GetSeries(0);
+        ASSERT_EQ(s->Count(), 16);
+        EXPECT_EQ(s->StoredPointColor(0), clYellow);
+        for (int i = 1; i < 16; ++i) EXPECT_EQ(s->StoredPointColor(i), clDefault) << i;
+        bench.Move(2, 2);
+    }
+}
+
 TEST_F(SurfaceNearestToolTest, ASurfaceFreedDuringAHighlightIsNotRecoloured) {
     int px = 0, py = 0;
     ASSERT_TRUE(PointOverSurface(px, py));
