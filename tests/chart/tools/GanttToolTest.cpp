@@ -247,10 +247,8 @@ TEST_F(GanttToolTest, AnEndDraggedPastTheOtherAndBackStaysUnderTheMouse) {
 
 // A tolerance from a file at the far ends of its type: the largest takes every press on a row
 // for the bar's start (the first end within the tolerance), the smallest no end at all, so that
-// the press moves the whole bar. The strip round an end is the end's pixel plus and minus
-// MinPixels - 1 in ints (GanttTool.cpp:67, 71): near the largest tolerance the sum runs past the
-// type, the strip comes out empty and the press in the bar's middle moves the whole bar.
-TEST_F(GanttToolTest, DISABLED_ATolerancePastAnySizeStillCatchesByItsRule) {
+// the press moves the whole bar (the strip's sums once ran past the type).
+TEST_F(GanttToolTest, ATolerancePastAnySizeStillCatchesByItsRule) {
     const struct {
         int MinPixels;
         TGanttToolBarPart Part;
