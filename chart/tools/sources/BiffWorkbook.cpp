@@ -8,6 +8,7 @@
 // cell style's format in BIFF5 and BIFF8, by the format a BIFF2 cell's attributes name).
 #include <iconv.h>
 
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <optional>
@@ -363,7 +364,10 @@ private:
     }
     static TWorkbookCell Text(std::string text) { return {true, 0, std::move(text)}; }
 
+    // A number whose bits hold an infinity or a NaN is no value, as an error cell is (the other
+    // workbook format cannot even write one): a series never takes a point no axis can show.
     void Put(std::pair<int, int> at, TWorkbookCell cell) {
+        if (!cell.IsText && !std::isfinite(cell.Number)) return;
         FBook.Count(1, cell.Text.size());
         Cells[at] = std::move(cell);
     }

@@ -193,10 +193,8 @@ TEST(BiffWorkbook, DamagedStreamsAreRefused) {
 }
 
 // A number cell, a formula's last result or a packed (RK) number whose bits hold an infinity or
-// a NaN (the xlsx reader refuses a number past a double's range as damaged): the BIFF reader
-// takes it as the cell's number (BiffWorkbook.cpp:361-363, 379-382 and BiffRkValue at 263 take
-// the bits unchecked), and a worksheet source loads it into the series, where no axis shows it.
-TEST(BiffWorkbook, DISABLED_ANumberCellHoldingNoFiniteNumberIsNoValue) {
+// a NaN holds no value, as an error cell: a worksheet source never loads a point no axis shows.
+TEST(BiffWorkbook, ANumberCellHoldingNoFiniteNumberIsNoValue) {
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const struct {
