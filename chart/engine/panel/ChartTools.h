@@ -63,9 +63,9 @@ public:
     virtual void ChartWheelEvent(int /*kind*/, int /*delta*/, int /*x*/, int /*y*/) {}
     // The chart is freeing one of its axes: a tool that keeps it lets go, without repainting.
     virtual void ChartAxisFreed(const TChartAxis& /*axis*/) {}
-    // A copy is about to read one of the chart's series (reading) or has read it: a tool that
-    // lends the series other values for a while puts the series' own in meanwhile, so that no
-    // copy keeps the lent ones.
+    // A copy or the chart's writer is about to read one of the chart's series (reading) or has
+    // read it: a tool that lends the series other values or colours for a while puts the
+    // series' own in meanwhile, so that no copy or saved file keeps the lent ones.
     virtual void SeriesCopyRead(const TChartSeries& /*series*/, bool /*reading*/) {}
     static std::string KindName() { return {}; }
     static std::string KindDescription() { return {}; }

@@ -7,6 +7,7 @@
 #include "chart/engine/panel/ChartTools.h"
 #include "chart/engine/series/ChartSeries.h"
 #include "chart/engine/series/DataSourcesList.h"
+#include "chart/engine/series/SeriesCopyRead.h"
 #include "chart/engine/series/SeriesMarks.h"
 #include "chart/engine/series/SeriesSource.h"
 
@@ -117,31 +118,21 @@ void TChartSeries::CopySettingsFrom(const TChartSeries& source) {
     ResolveAxes();
 }
 
-namespace {
-// The tools of the source's chart hear that a copy reads the source, before and after.
-class TCopyRead {
-public:
-    explicit TCopyRead(const TChartSeries* source)
-        : FSource(source), FChart(source ? source->ParentChart() : nullptr) {
-        Tell(true);
-    }
-    ~TCopyRead() { Tell(false); }
-    TCopyRead(const TCopyRead&) = delete;
-    TCopyRead& operator=(const TCopyRead&) = delete;
+TSeriesCopyRead::TSeriesCopyRead(const TChartSeries* source)
+    : FSource(source), FChart(source ? source->ParentChart() : nullptr) {
+    Tell(true);
+}
 
-private:
-    void Tell(bool reading) const {
-        if (!FChart) return;
-        for (TTeeCustomTool* tool : FChart->Tools()) tool->SeriesCopyRead(*FSource, reading);
-    }
-    const TChartSeries* FSource;
-    TCustomAxisPanel* FChart;
-};
-}  // namespace
+TSeriesCopyRead::~TSeriesCopyRead() { Tell(false); }
+
+void TSeriesCopyRead::Tell(bool reading) const {
+    if (!FChart) return;
+    for (TTeeCustomTool* tool : FChart->Tools()) tool->SeriesCopyRead(*FSource, reading);
+}
 
 void TChartSeries::Assign(const TPersistent* source) {
     auto* other = dynamic_cast<const TChartSeries*>(source);
-    const TCopyRead reading(other);
+    const TSeriesCopyRead reading(other);
     TCustomChartSeries::Assign(source);
     if (!other) return;
     CopySettingsFrom(*other);

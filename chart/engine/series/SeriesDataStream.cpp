@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "chart/engine/series/ChartSeries.h"
+#include "chart/engine/series/SeriesCopyRead.h"
 #include "chart/engine/series/SeriesMarks.h"
 #include "platform/classes/Filer.h"
 #include "platform/rtl/Cp1252.h"
@@ -96,6 +97,7 @@ void ReadMarkPosition(TStream& stream, TSeriesMarkPosition& p) {
 }  // namespace
 
 void TChartSeries::WriteDataStream(TStream& stream) {
+    const TSeriesCopyRead reading(this);  // the series' own values and colours are written
     const uint8_t flags = SeriesDataFlags(*this);
     const int n = Count();
     WriteRaw<uint8_t>(stream, flags);

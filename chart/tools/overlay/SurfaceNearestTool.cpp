@@ -75,37 +75,48 @@ void TSurfaceNearestTool::ChartDrawEvent(TChartToolEvent event) {
 }
 
 void TSurfaceNearestTool::Select(int cell) {
-    TSurfaceSeries& surface = *Surface();
+    RecolorQuietly(cell);
+    if (TCustomAxisPanel* chart = ParentChart()) chart->Invalidate();
+    if (OnSelectCell) OnSelectCell(this);
+}
+
+// Recoloured point by point with no repaint between.
+void TSurfaceNearestTool::RecolorQuietly(int cell) {
     TCustomAxisPanel* chart = ParentChart();
     const bool autoRepaint = chart && chart->AutoRepaint();
     if (chart) chart->SetAutoRepaint(false);
-    if (cell == -1) {
-        RestoreColors();
-    } else {
-        SaveColors();
-        // A cell is named by its corner of the higher row and column: its lower row (column)
-        // is the grid line before the point's, one grid step below, whatever the step.
-        const double x = surface.XValueAt(cell), z = surface.ZValues()[cell];
-        double x0 = -std::numeric_limits<double>::infinity(), z0 = x0;
-        for (int i = 0; i < surface.Count(); ++i) {
-            if (const double xi = surface.XValueAt(i); xi < x) x0 = std::max(x0, xi);
-            if (const double zi = surface.ZValues()[i]; zi < z) z0 = std::max(z0, zi);
-        }
-        for (int i = 0; i < surface.Count(); ++i) {
-            const bool onRow = surface.XValueAt(i) == x0;
-            const bool onColumn = surface.ZValues()[i] == z0;
-            const TColor color = onRow && onColumn ? FCellColor
-                                 : onRow           ? FRowColor
-                                 : onColumn        ? FColumnColor
-                                                   : FSavedColors[size_t(i)];
-            surface.SetPointColor(i, color);
-        }
+    Recolor(cell);
+    if (chart) chart->SetAutoRepaint(autoRepaint);
+}
+
+void TSurfaceNearestTool::Recolor(int cell) {
+    if (cell == -1) return RestoreColors();
+    TSurfaceSeries& surface = *Surface();
+    SaveColors();
+    // A cell is named by its corner of the higher row and column: its lower row (column) is the
+    // grid line before the point's, one grid step below, whatever the step.
+    const double x = surface.XValueAt(cell), z = surface.ZValues()[cell];
+    double x0 = -std::numeric_limits<double>::infinity(), z0 = x0;
+    for (int i = 0; i < surface.Count(); ++i) {
+        if (const double xi = surface.XValueAt(i); xi < x) x0 = std::max(x0, xi);
+        if (const double zi = surface.ZValues()[i]; zi < z) z0 = std::max(z0, zi);
     }
-    if (chart) {
-        chart->SetAutoRepaint(autoRepaint);
-        chart->Invalidate();
+    for (int i = 0; i < surface.Count(); ++i) {
+        const bool onRow = surface.XValueAt(i) == x0;
+        const bool onColumn = surface.ZValues()[i] == z0;
+        const TColor color = onRow && onColumn ? FCellColor
+                             : onRow           ? FRowColor
+                             : onColumn        ? FColumnColor
+                                               : FSavedColors[size_t(i)];
+        surface.SetPointColor(i, color);
     }
-    if (OnSelectCell) OnSelectCell(this);
+}
+
+// A copy or a saved file takes the points' own colours, not the highlight; the cell stays
+// highlighted on the screen.
+void TSurfaceNearestTool::SeriesCopyRead(const TChartSeries& series, bool reading) {
+    if (FCell == -1 || &series != Series() || !Surface()) return;
+    RecolorQuietly(reading ? -1 : FCell);
 }
 
 void TSurfaceNearestTool::Assign(const TPersistent* source) {

@@ -31,6 +31,7 @@ public:
                          int y) override;
     // The mouse leaving the chart leaves the surface too.
     void ChartDrawEvent(TChartToolEvent event) override;
+    void SeriesCopyRead(const TChartSeries& series, bool reading) override;
 
     static std::string KindName() { return "Surface Nearest"; }
     static std::string KindDescription() {
@@ -49,6 +50,8 @@ protected:
 
 private:
     void Select(int cell);
+    void RecolorQuietly(int cell);
+    void Recolor(int cell);
     void RestoreColors();
     void SaveColors();
 

@@ -199,12 +199,9 @@ TEST_F(SurfaceNearestToolTest, LeavingTheChartOrFreeingTheToolGivesTheOwnColours
     }
 }
 
-// A chart saved (by a key) while the mouse rests on the surface stores the highlight as the
-// points' own colours: read back, the surface shows the red, blue and green cross for good. The
-// highlight is written into the points' colours (SurfaceNearestTool.cpp:95-101) and nothing
-// gives them back while the chart is written.
-TEST_F(SurfaceNearestToolTest,
-       DISABLED_AChartSavedWhileACellIsHighlightedKeepsThePointsOwnColours) {
+// A chart saved (by a key) while the mouse rests on the surface keeps the points' own colours:
+// the highlight is lent to the points while it shows, and read back it is gone.
+TEST_F(SurfaceNearestToolTest, AChartSavedWhileACellIsHighlightedKeepsThePointsOwnColours) {
     for (const bool asText : {false, true}) {
         SCOPED_TRACE(asText ? "text" : "binary");
         int px = 0, py = 0;
