@@ -290,9 +290,13 @@ void TPieSeries::ApplyExplodeBiggest() {
     if (FBiggestOut != biggest) {
         FBiggestOut = biggest;
         FBiggestOutBefore = FExploded.Value(biggest);
+        FExploded.PutValue(biggest, FExplodeBiggest);
+    } else if (FExploded.Value(biggest) == FBiggestOutPercent) {
+        // Still where the setting put it: it follows the setting. Moved since (by the user, or
+        // a tool taking it further out for a while), it stays where it was moved.
+        FExploded.PutValue(biggest, FExplodeBiggest);
     }
     FBiggestOutPercent = FExplodeBiggest;
-    FExploded.PutValue(biggest, FExplodeBiggest);
 }
 
 // --- Legend.
