@@ -77,11 +77,25 @@ void TPieTool::Mark(TPieSeries& pie, int slice) {
             ExplodeStep(pie, slice, FOwnExplode + ExplodeAmount(b));
         return;
     }
+    DrawFocus(pie, slice);
+}
+
+void TPieTool::DrawFocus(TPieSeries& pie, int slice) {
     TCanvas3D& canvas = *ParentChart()->Canvas3D();
     canvas.Brush()->SetStyle(bsClear);
     canvas.UsePenWithColor(Pen(), FocusColor(pie.ValueColor(slice)));
     pie.DrawSlice(slice);
     canvas.MarkDirty();
+}
+
+// The outline is drawn again at every drawing of the chart while the mouse rests on the slice:
+// a repaint (data refreshed, the window resized) would take it away otherwise.
+void TPieTool::ChartDrawEvent(TChartToolEvent event) {
+    TTeeCustomToolSeries::ChartDrawEvent(event);
+    TPieSeries* pie = Pie();
+    if (event != cteAfterDraw || FStyle != ptFocus || FSlice == -1 || !pie || !ParentChart())
+        return;
+    if (FSlice < pie->Count() && pie->Active()) DrawFocus(*pie, FSlice);
 }
 
 void TPieTool::Unmark(TPieSeries& pie, int slice) {

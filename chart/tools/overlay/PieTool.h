@@ -37,6 +37,7 @@ public:
 
     void ChartMouseEvent(TChartMouseEvent kind, TMouseButton button, TShiftState shift, int x,
                          int y) override;
+    void ChartDrawEvent(TChartToolEvent event) override;
 
     static std::string KindName() { return "Pie Slices"; }
     static std::string KindDescription() {
@@ -51,6 +52,7 @@ private:
     TPieSeries* Pie() const;
     static int SliceAt(TPieSeries& pie, int x, int y);
     void Mark(TPieSeries& pie, int slice);
+    void DrawFocus(TPieSeries& pie, int slice);
     void Unmark(TPieSeries& pie, int slice);
     // Puts the explode amount in place, waits StepDelay and repaints the chart at once.
     void ExplodeStep(TPieSeries& pie, int slice, int amount);

@@ -155,11 +155,8 @@ TEST_F(PieToolTest, FocusFollowsTheMouseFromSliceToSlice) {
 }
 
 // The mouse resting on a slice while the chart is drawn again (its data refreshed, a banner
-// scrolling on it, the window resized): the outline goes with the repaint, although the slice is
-// still the marked one, and moving about on it does not bring it back. The outline is drawn once
-// straight onto the canvas when the slice is marked (PieTool.cpp:80-84), and the tool draws
-// nothing when the chart draws.
-TEST_F(PieToolTest, DISABLED_TheFocusOutlineStaysWhileTheMouseRestsOnTheSlice) {
+// scrolling on it, the window resized): the outline stays, and stays while moving on the slice.
+TEST_F(PieToolTest, TheFocusOutlineStaysWhileTheMouseRestsOnTheSlice) {
     const TColor outline = TColor(0x00FF00);
     tool->Pen()->SetColor(outline);
     const auto outlinePixels = [&] {
@@ -227,11 +224,9 @@ TEST_F(PieToolTest, AnExplodedSliceOfThePiesOwnKeepsItsSettingAfterTheMouseLeave
     EXPECT_EQ(pie->ExplodedSlice().Value(0), 0);
 }
 
-// The biggest slice, moved out by the pie's own "explode biggest" setting, is not taken further
-// out when the mouse is on it: every repaint of the animation puts it back at the pie's setting
-// (PieSeriesDraw.cpp:90 ApplyExplodeBiggest rewrites the amount the tool just set,
-// PieTool.cpp:66-69), so the user sees nothing happen on that slice while the others explode.
-TEST_F(PieToolTest, DISABLED_TheBiggestSliceMovedOutByThePieExplodesFurtherUnderTheMouse) {
+// The biggest slice, moved out by the pie's own "explode biggest" setting, is taken further out
+// under the mouse as any other, and goes back to the pie's setting when the mouse leaves.
+TEST_F(PieToolTest, TheBiggestSliceMovedOutByThePieExplodesFurtherUnderTheMouse) {
     pie->SetExplodeBiggest(15);
     bench.Render();
     const std::vector<uint8_t> before = bench.FrontPixels();
