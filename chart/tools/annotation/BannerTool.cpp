@@ -64,8 +64,16 @@ void TBannerTool::SetScrollDelay(int value) {
     FScrollDelay = value;
     FScrollTimer->SetInterval(Interval(value));
 }
-void TBannerTool::SetBlinkDelayOff(int value) { ChangeField(FBlinkDelayOff, value); }
-void TBannerTool::SetBlinkDelayOn(int value) { ChangeField(FBlinkDelayOn, value); }
+// The delay of the phase the text is in is the timer's at once (the phase starts over with it):
+// a blinking switched on, copied or read before its delays still shows each phase its own time.
+void TBannerTool::SetBlinkDelayOff(int value) {
+    ChangeField(FBlinkDelayOff, value);
+    if (!FShown) FBlinkTimer->SetInterval(Interval(value));
+}
+void TBannerTool::SetBlinkDelayOn(int value) {
+    ChangeField(FBlinkDelayOn, value);
+    if (FShown) FBlinkTimer->SetInterval(Interval(value));
+}
 
 void TBannerTool::SetScrollDirection(TScrollDirection value) {
     if (value == FScrollDirection) return;
@@ -114,8 +122,8 @@ void TBannerTool::ChartDrawEvent(TChartToolEvent event) {
 
 void TBannerTool::Assign(const TPersistent* source) {
     if (auto* other = dynamic_cast<const TBannerTool*>(source)) {
-        FBlinkDelayOff = other->FBlinkDelayOff;
-        FBlinkDelayOn = other->FBlinkDelayOn;
+        SetBlinkDelayOff(other->FBlinkDelayOff);
+        SetBlinkDelayOn(other->FBlinkDelayOn);
         FScrollDirection = other->FScrollDirection;
         FBlinkTimer->SetEnabled(other->Blink());
         FScrollTimer->SetEnabled(other->Scroll());

@@ -124,12 +124,19 @@ TEST(BannerTool, AZeroBlinkDelayFromAFileStillBlinks) {
         stream.SetPosition(0);
         ReadChartStream(bench.Chart(), stream);
         ASSERT_EQ(bench.Chart().Tools().Count(), 1);
+        auto* read = dynamic_cast<TBannerTool*>(bench.Chart().Tools()[0]);
+        ASSERT_NE(read, nullptr);
         bench.Render();
         const std::vector<uint8_t> first = bench.FrontPixels();
-        // Within five seconds the picture changes and comes back, as a blinking text does.
+        // Within five seconds the picture changes and comes back, as a blinking text does. A
+        // phase of no time lasts a millisecond: the clock goes by those, the chart is drawn at
+        // each change of phase.
         bool changed = false, back = false;
-        for (int ms = 0; ms < 5000 && !back; ms += 50) {
-            bench.Clock.Advance(50);
+        bool shown = read->Shown();
+        for (int ms = 0; ms < 5000 && !back; ++ms) {
+            bench.Clock.Advance(1);
+            if (read->Shown() == shown) continue;
+            shown = read->Shown();
             bench.Render();
             const bool same = bench.FrontPixels() == first;
             if (!same) changed = true;
@@ -172,10 +179,8 @@ TEST(BannerTool, BlinkSwitchedOffWhileHiddenShowsTheTextAgain) {
 
 // A blinking banner whose shown time is not the default 1000 ms: set before the blinking is
 // switched on, copied (Clone on the Tools page), or read from a file, the text stays shown for
-// 1000 ms the first time, then blinks at its own delays. The blink timer keeps the interval it
-// was made with (BannerTool.cpp:35); neither SetBlink (BannerTool.cpp:47-55), the delay's setter
-// (BannerTool.cpp:68) nor Assign gives it BlinkDelayOn.
-TEST(BannerTool, DISABLED_ABlinkingBannerShowsForItsOwnDelayFromTheStart) {
+// its own delay the first time too, then blinks at its own delays.
+TEST(BannerTool, ABlinkingBannerShowsForItsOwnDelayFromTheStart) {
     TToolBench bench;
     auto* banner = bench.AddTool<TBannerTool>();
     banner->SetText("Blink");
