@@ -1,6 +1,8 @@
 #include "chart/tools/financial/FibonacciTool.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <utility>
 
 #include "chart/engine/axes/ChartAxis.h"
@@ -139,7 +141,7 @@ void TFibonacciTool::ChartDrawEvent(TChartToolEvent event) {
     const TPoint end = ValueToPixel(FEndX, FEndY);
     if (FTrendPen->Visible()) {
         canvas.UsePen(FTrendPen.get());
-        canvas.DrawLineBetween(end, start);
+        DrawLine(end, start);
     }
     if (FLevels->Count() > 0 && start != end) {
         FAnchor = FDrawStyle == fsArc ? end : start;
@@ -163,8 +165,7 @@ void TFibonacciTool::DrawLevel(const TFibonacciItem& level) {
         const bool startAbove = GetVertAxis()->PixelOfValue(FStartY) < FAnchor.Y;
         const double from = rising && !startAbove ? 0 : 180;
         const double to = rising && startAbove ? 360 : 180;
-        canvas.DrawArcByAngles(FAnchor.X - r, FAnchor.Y - r, FAnchor.X + r, FAnchor.Y + r, from,
-                               to);
+        DrawArc(r, from, to);
         DrawLabel(level, TPoint{FAnchor.X - r, FAnchor.Y});
         return;
     }
@@ -174,7 +175,7 @@ void TFibonacciTool::DrawLevel(const TFibonacciItem& level) {
     const double x = series && series->Count() > 0 ? series->XValues().LastValue() : FEndX;
     const double slope = (100 - level.Value()) * ((FEndY - FStartY) / (FEndX - FStartX)) * 0.01;
     const TPoint p = ValueToPixel(x, (x - FStartX) * slope + FStartY);
-    canvas.DrawLineBetween(FAnchor, p);
+    DrawLine(FAnchor, p);
     DrawLabel(level, p);
 }
 
@@ -182,5 +183,42 @@ void TFibonacciTool::DrawLabel(const TFibonacciItem& level, TPoint at) {
     if (!FShowLabels) return;
     TCanvas3D& canvas = *ParentChart()->Canvas3D();
     canvas.UseFont(FLabelsFont.get());
-    canvas.DrawRotatedText(at.X, at.Y, FloatToStr(level.Value()), FLabelsAngle);
+    if (ParentChart()->View3D())
+        canvas.DrawRotatedTextAtZ(at.X, at.Y, 0, FloatToStr(level.Value()), FLabelsAngle);
+    else
+        canvas.DrawRotatedText(at.X, at.Y, FloatToStr(level.Value()), FLabelsAngle);
+}
+
+// Seen in 3-D, what the tool draws lies on the chart's front plane, projected as the series and
+// the axes it is read against are.
+void TFibonacciTool::DrawLine(TPoint from, TPoint to) {
+    TCanvas3D& canvas = *ParentChart()->Canvas3D();
+    if (ParentChart()->View3D())
+        canvas.DrawLineBetweenAtZ(from, to, 0);
+    else
+        canvas.DrawLineBetween(from, to);
+}
+
+// The arc round the anchor from one angle counter-clockwise to the other (equal angles: the whole
+// circle); in 3-D in short lines through the projection.
+void TFibonacciTool::DrawArc(int r, double from, double to) {
+    TCanvas3D& canvas = *ParentChart()->Canvas3D();
+    if (!ParentChart()->View3D()) {
+        canvas.DrawArcByAngles(FAnchor.X - r, FAnchor.Y - r, FAnchor.X + r, FAnchor.Y + r, from,
+                               to);
+        return;
+    }
+    const double sweep = to > from ? to - from : to - from + 360;
+    const auto at = [&](double degrees) {
+        const double t = degrees * std::numbers::pi / 180;
+        return TPoint{FAnchor.X + RoundToInt(std::cos(t) * r),
+                      FAnchor.Y - RoundToInt(std::sin(t) * r)};
+    };
+    const int steps = std::max(8, int(sweep / 4));
+    TPoint last = at(from);
+    for (int i = 1; i <= steps; ++i) {
+        const TPoint next = at(from + sweep * i / steps);
+        canvas.DrawLineBetweenAtZ(last, next, 0);
+        last = next;
+    }
 }

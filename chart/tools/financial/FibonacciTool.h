@@ -110,6 +110,8 @@ public:
 private:
     void DrawLevel(const TFibonacciItem& level);
     void DrawLabel(const TFibonacciItem& level, TPoint at);
+    void DrawLine(TPoint from, TPoint to);
+    void DrawArc(int r, double from, double to);
 
     TFibonacciStyle FDrawStyle = fsArc;
     double FStartX = 0, FStartY = 0, FEndX = 0, FEndY = 0;

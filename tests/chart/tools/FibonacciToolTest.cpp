@@ -120,11 +120,9 @@ TEST_F(FibonacciToolTest, ArcsMirrorWithAnInvertedVerticalAxis) {
             }
 }
 
-// The chart seen in 3-D, turned: the trend line and the arcs stay on the flat screen pixels of
-// their values, while the axes and the series they are read against are projected, so the
-// trend line no longer joins the values it was set between (FibonacciTool.cpp:142 and 166 draw with
-// DrawLineBetween and DrawArcByAngles at flat pixels, no depth).
-TEST_F(FibonacciToolTest, DISABLED_TheTrendLineJoinsItsValuesInATurned3DView) {
+// The chart seen in 3-D, turned: the trend line joins the values it was set between where the
+// axes and the series they are read against are projected.
+TEST_F(FibonacciToolTest, TheTrendLineJoinsItsValuesInATurned3DView) {
     const TColor trend = TColor(0x3366CC);
     fib->TrendPen()->SetVisible(true);
     fib->TrendPen()->SetColor(trend);
@@ -140,6 +138,27 @@ TEST_F(FibonacciToolTest, DISABLED_TheTrendLineJoinsItsValuesInATurned3DView) {
         const TPoint at = canvas.ProjectPoint(bench.XPixel(v), bench.YPixel(v), 0);
         SCOPED_TRACE(v);
         EXPECT_TRUE(ColorNear(at.X, at.Y, trend)) << at.X << "," << at.Y;
+    }
+}
+
+// The arcs too: each level's half circle passes where the flat one's top and sides project.
+TEST_F(FibonacciToolTest, ArcsStandOnTheirValuesInATurned3DView) {
+    SetTrend(20, 20, 40, 40);
+    bench.Chart().SetView3D(true);
+    bench.Chart().View3DOptions()->SetOrthogonal(false);
+    bench.Chart().View3DOptions()->SetRotation(330);
+    bench.Chart().View3DOptions()->SetElevation(340);
+    bench.Render();
+    TCanvas3D& canvas = *bench.Chart().Canvas3D();
+    const TPoint a{bench.XPixel(40), bench.YPixel(40)};
+    const double percents[] = {38.2, 50, 61.8};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(percents[i]);
+        const int r = Radius(percents[i]);
+        for (const TPoint p : {TPoint{a.X - r, a.Y}, TPoint{a.X, a.Y - r}, TPoint{a.X + r, a.Y}}) {
+            const TPoint at = canvas.ProjectPoint(p.X, p.Y, 0);
+            EXPECT_TRUE(ColorNear(at.X, at.Y, FibonacciLevelColors[i])) << at.X << "," << at.Y;
+        }
     }
 }
 
