@@ -33,6 +33,7 @@
 #include "chart/engine/legend/ChartLegend.h"
 #include "chart/engine/panel/ChartLists.h"
 #include "chart/engine/panel/ChartTools.h"
+#include "chart/engine/series/SampleRandom.h"
 #include "chart/engine/series/SeriesCreation.h"
 #include "chart/engine/series/SeriesTypes.h"
 #include "chart/engine/standard/LineSeries.h"
@@ -596,6 +597,11 @@ TEST_P(CopiesWalk, EverySettingComesAlongEveryWayTheProgramCopies) {
         SCOPED_TRACE(element.What);
         std::cout << "walking " << element.What << std::endl;
         TFaults faults;
+        // The sample values are the same at every run and for an element walked alone: a fault
+        // that only some values show (two equal slices of a pie once were) comes back when the
+        // walk is run again. KV_WALK_SEED walks other values.
+        const char* seed = std::getenv("KV_WALK_SEED");
+        SetRandomSeed(seed ? uint32_t(std::strtoul(seed, nullptr, 10)) : 20261214u);
         try {
             element.Walk(faults, settings);
         } catch (const std::exception& e) {

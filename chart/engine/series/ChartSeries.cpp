@@ -8,7 +8,7 @@
 #include "chart/engine/series/SeriesMarks.h"
 #include "chart/foundation/DefaultColors.h"
 #include "chart/foundation/LibraryTexts.h"
-#include "chart/foundation/QuickSortWithCallbacks.h"
+#include "chart/foundation/StableSortWithCallbacks.h"
 #include "platform/classes/Publisher.h"
 #include "platform/rtl/Format.h"
 #include "platform/rtl/StrUtils.h"
@@ -184,7 +184,8 @@ void TChartSeries::ExchangePoints(int indexA, int indexB) {
 void TChartSeries::SortByLabels(TChartListOrder order) {
     if (order == loNone) return;
     const int sign = order == loDescending ? -1 : 1;
-    QuickSortWithCallbacks(
+    // Points of the same label keep their order: sorting a sorted series changes nothing.
+    StableSortWithCallbacks(
         0, Count() - 1,
         [this, sign](int a, int b) {
             const std::string la = FLabels.Label(a), lb = FLabels.Label(b);

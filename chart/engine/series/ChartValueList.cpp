@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "chart/engine/panel/ErrorBox.h"
-#include "chart/foundation/QuickSortWithCallbacks.h"
+#include "chart/foundation/StableSortWithCallbacks.h"
 #include "platform/classes/Filer.h"
 #include "platform/classes/Publisher.h"
 #include "platform/classes/Reader.h"
@@ -267,7 +267,8 @@ int TChartValueList::CompareValues(int indexA, int indexB) const {
 
 void TChartValueList::Sort() {
     if (FOrder == loNone) return;
-    // Whole points move, so every list, colour and label of a point stays together.
+    // Whole points move, so every list, colour and label of a point stays together. Equal values
+    // keep their order: a series sorted anew before each paint draws the same at every paint.
     auto exchange = [this](int a, int b) {
         if (FOwner)
             FOwner->ExchangePoints(a, b);
@@ -282,7 +283,7 @@ void TChartValueList::Sort() {
     for (int i = 0; i < FCount; ++i)
         if (!std::isnan(FValues[i])) places.push_back(i);
     const auto at = [&places](int k) { return places[size_t(k)]; };
-    QuickSortWithCallbacks(
+    StableSortWithCallbacks(
         0, int(places.size()) - 1, [&](int a, int b) { return CompareValues(at(a), at(b)); },
         [&](int a, int b) { exchange(at(a), at(b)); });
 }

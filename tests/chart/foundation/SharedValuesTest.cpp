@@ -6,6 +6,7 @@
 
 #include "chart/foundation/DefaultColors.h"
 #include "chart/foundation/QuickSortWithCallbacks.h"
+#include "chart/foundation/StableSortWithCallbacks.h"
 
 namespace {
 
@@ -59,6 +60,36 @@ TEST(QuickSortWithCallbacksTest, SortsOnlyTheGivenRange) {
             return 0;
         },
         [](int, int) { ADD_FAILURE(); });
+}
+
+// The stable sort through the callbacks: the items, each with the place it began at, come out as
+// std::stable_sort leaves them over the given range, and sorting them again exchanges nothing.
+TEST(StableSortWithCallbacksTest, KeepsEqualItemsInOrderAndASortedRangeAsItIs) {
+    for (unsigned seed : {1u, 2u, 42u})
+        for (int count : {1, 2, 3, 7, 100, 1000}) {
+            std::mt19937 random(seed);
+            std::vector<std::pair<int, int>> items;  // value, first place
+            for (int i = 0; i < count + 2; ++i) items.push_back({int(random() % 10), i});
+            std::vector<std::pair<int, int>> expected = items;
+            auto byValue = [](const auto& a, const auto& b) { return a.first < b.first; };
+            std::stable_sort(expected.begin() + 1, expected.end() - 1, byValue);
+            int exchanges = 0;
+            auto sort = [&] {
+                StableSortWithCallbacks(
+                    1, count,
+                    [&](int a, int b) { return items[size_t(a)].first - items[size_t(b)].first; },
+                    [&](int a, int b) {
+                        std::swap(items[size_t(a)], items[size_t(b)]);
+                        ++exchanges;
+                    });
+            };
+            sort();
+            EXPECT_EQ(items, expected) << "seed " << seed << " count " << count;
+            EXPECT_LE(exchanges, count);
+            exchanges = 0;
+            sort();
+            EXPECT_EQ(exchanges, 0) << "seed " << seed << " count " << count;
+        }
 }
 
 }  // namespace

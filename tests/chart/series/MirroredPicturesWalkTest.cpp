@@ -35,6 +35,7 @@
 #include "chart/engine/standard/CustomBarSeries.h"
 #include "chart/engine/standard/HorizBarSeries.h"
 #include "chart/engine/standard/StandardSeries.h"
+#include "chart/foundation/ConeRims.h"
 #include "chart/foundation/TeeFont.h"
 #include "chart/foundation/View3DOptions.h"
 #include "platform/graphics/Bitmap.h"
@@ -57,7 +58,8 @@ const char* const AxisNames[] = {"left", "right", "top", "bottom", "depth"};
 TColor LabelColour(int axis) { return TColor(0x206020 + axis); }
 TColor TitleColour(int axis) { return TColor(0x602080 + axis); }
 
-// The recording surface, writing down each cone and cylinder as a solid of its own.
+// The recording surface, writing down each cone and cylinder as a solid of its own: the cap it
+// drew last, and where the rims of its ends lie on the screen.
 class TWalkCanvas : public TRecordingCanvas3D {
 public:
     void DrawCone(bool Vertical, int Left, int Top, int Right, int Bottom, int Z0, int Z1,
@@ -67,16 +69,27 @@ public:
                                      ConePercent);
         TDrawnSolid solid;
         solid.Vertical = Vertical;
-        size_t last = Calls().size();
-        for (size_t i = from; i < Calls().size(); ++i)
-            if (Calls()[i].Op == "Polygon") last = i;
         for (size_t i = from; i < Calls().size(); ++i) {
             const TCanvas3DCall& c = Calls()[i];
             if (c.Op != "Polygon") continue;
-            std::vector<TPoint>& into = i == last ? solid.Cap : solid.Facets;
+            solid.Cap.clear();
             for (size_t k = 0; k + 1 < c.Args.size(); k += 2)
-                into.push_back({c.Args[k], c.Args[k + 1]});
+                solid.Cap.push_back({c.Args[k], c.Args[k + 1]});
         }
+        // The rims of its ends, as the surface lays out a cone between them: narrowing from its
+        // box's bottom to its top (upright) or from its left to its right (lying).
+        const TConeRims rims(Vertical, Left, Top, Right, Bottom, Z0, Z1, ConePercent,
+                             CylinderSides());
+        std::vector<TPoint> wide, narrow;
+        for (int k = 0; k < rims.Sides(); ++k) {
+            wide.push_back(ProjectPoint3D(rims.Wide(k)));
+            narrow.push_back(ProjectPoint3D(rims.Narrow(k)));
+        }
+        const int wideAt = Vertical ? Bottom : Left, narrowAt = Vertical ? Top : Right;
+        solid.Length = std::abs(wideAt - narrowAt);
+        const bool narrowOnTopOrRight = Vertical ? narrowAt < wideAt : narrowAt > wideAt;
+        solid.TopOrRightRim = narrowOnTopOrRight ? narrow : wide;
+        solid.OtherRim = narrowOnTopOrRight ? wide : narrow;
         Solids.push_back(std::move(solid));
     }
     std::vector<TDrawnSolid> Solids;
@@ -284,21 +297,11 @@ struct TKnownFault {
     std::function<bool(const TChartSeries& s, const TConfig& c, const TBrokenInvariant& b)> Applies;
 };
 bool IsBarFamily(TClass cls) { return cls->InheritsFrom(TCustomBarSeries::StaticClass()); }
-bool IsBarFamily(const TChartSeries& s) { return dynamic_cast<const TCustomBarSeries*>(&s); }
-bool InPerspective(const TConfig& c) { return c.View == vw3D || c.View == vwTurned; }
 const char* const Elsewhere = "known, mended elsewhere";
 const char* const Reported = "found, reported";
 const std::vector<TKnownFault>& KnownFaults() {
-    static const std::vector<TKnownFault> known = {
-        {"solid open towards the viewer", Reported,
-         "a cone (upright or inverted) whose value lies a pixel or two from its origin (the "
-         "error bars' sample), seen in perspective: its tip lies within its base's rim as "
-         "drawn, and the length the walk measures (the facets' reach beyond the cap) counts the "
-         "rim's own height: too short to tell its ends apart",
-         [](const TChartSeries&, const TConfig& c, const TBrokenInvariant&) {
-             return (c.BarStyle == int(bsCone) || c.BarStyle == int(bsInvCone)) && InPerspective(c);
-         }},
-    };
+    // None at present: the mends of this walk's faults have all come in.
+    static const std::vector<TKnownFault> known;
     return known;
 }
 const TKnownFault* KnownFor(const TChartSeries& s, const TConfig& c, const TBrokenInvariant& b) {
@@ -489,6 +492,45 @@ TEST(MirroredPicturesWalkLabels, EveryLabelOptionKeepsTheAxisTextsApartAndInside
                 }
     PrintHeader();
     PrintRow(row);
+}
+
+// Solids from a fraction of a pixel to a few pixels long, above and below their origin, upright
+// and lying, in each 3-D view: each still shows the end that faces the viewer capped, by the rule
+// the walk holds every solid to (a cone a pixel long once read as open there).
+TEST(MirroredPicturesWalkSolids, ASolidAFewPixelsLongShowsItsNearEndCapped) {
+    TLibrary library;
+    if (WalkOnly()) GTEST_SKIP() << "KV_WALK_ONLY walks series classes only";
+    for (const bool lying : {false, true}) {
+        TWalkChart walk(lying ? TClass(&THorizBarSeries::StaticClass())
+                              : TClass(&TBarSeries::StaticClass()));
+        walk.Series->Marks()->SetVisible(false);
+        TClassRow row;
+        row.Name = std::string(walk.Series->ClassName()) + ", a few pixels long";
+        std::map<int, int> lengths;  // solids by their length in pixels
+        for (const TView view : {vw3D, vwTurned, vwOrthogonal})
+            for (const int style : {int(bsCilinder), int(bsCone), int(bsInvCone)}) {
+                const TConfig c{vaMixed, false, false, view, style};
+                walk.Configure(c);
+                // 200 units over the value axis' some 300 pixels.
+                TChartAxis* axis = lying ? walk.Chart->BottomAxis() : walk.Chart->LeftAxis();
+                axis->SetAutomatic(false);
+                axis->SetMinimum(-100);
+                axis->SetMaximum(100);
+                const double few[] = {0.3, 1, 2, -1, -2};
+                TChartValueList& values = walk.Series->MandatoryValueList();
+                for (int i = 0; i < values.Count() && i < int(std::size(few)); ++i)
+                    values.SetValue(i, few[i]);
+                const TDrawnPicture picture = walk.Draw();
+                for (const TDrawnSolid& solid : picture.Solids) ++lengths[solid.Length];
+                TakeInto(row, *walk.Series, c, CheckPicture(picture));
+            }
+        // Solids of every length from none to a few pixels were drawn, none longer.
+        for (int length = 0; length <= 3; ++length)
+            EXPECT_GT(lengths[length], 0) << row.Name << ": none " << length << " px long";
+        EXPECT_LE(lengths.rbegin()->first, 5) << row.Name;
+        PrintHeader();
+        PrintRow(row);
+    }
 }
 
 }  // namespace mirrored_walk

@@ -68,35 +68,16 @@ void CheckTexts(const TDrawnPicture& p, std::vector<TBrokenInvariant>& out) {
 void CheckSolids(const TDrawnPicture& p, std::vector<TBrokenInvariant>& out) {
     if (!p.SeenFromAboveRight) return;
     for (const TDrawnSolid& solid : p.Solids) {
-        if (solid.Cap.empty() || solid.Facets.empty()) continue;
-        // Along the solid: y for an upright one (the near end on top), x for a lying one (the
-        // near end on the right).
-        auto along = [&](const TPoint& q) { return solid.Vertical ? -q.Y : q.X; };
-        int nearEnd = along(solid.Facets[0]), farEnd = nearEnd;
-        for (const TPoint& q : solid.Facets) {
-            nearEnd = std::max(nearEnd, along(q));
-            farEnd = std::min(farEnd, along(q));
-        }
-        // Its length as seen: what the facets reach beyond the cap's own width along it. A rim
-        // seen in depth spreads along the solid too, so a solid no longer than that (a segment
-        // of no length, its two rims one on the other) shows no end nearer than the other.
-        int capNear = along(solid.Cap[0]), capFar = capNear;
-        long long sum = 0;
-        for (const TPoint& q : solid.Cap) {
-            sum += along(q);
-            capNear = std::max(capNear, along(q));
-            capFar = std::min(capFar, along(q));
-        }
-        if (nearEnd - farEnd - (capNear - capFar) < 4)
-            continue;  // too short to tell its ends apart
-        const double cap = double(sum) / double(solid.Cap.size());
-        if (nearEnd - cap > cap - farEnd)
-            out.push_back({"solid open towards the viewer",
-                           std::string(solid.Vertical ? "upright" : "lying") +
-                               " solid capped at its far end (" + std::to_string(int(cap)) +
-                               " between " + std::to_string(farEnd) + " and " +
-                               std::to_string(nearEnd) + ")",
-                           {}});
+        // The cap is the polygon drawn last, corner for corner the rim of the end that faces the
+        // viewer, whatever the solid's length: a cone of a pixel shows its point on top of its
+        // base, and a cone turned inside out its base. A solid of no length has its two ends one
+        // on the other, and either closes it.
+        const bool near = solid.Cap == solid.TopOrRightRim, far = solid.Cap == solid.OtherRim;
+        if (near || (far && solid.Length == 0)) continue;
+        out.push_back({"solid open towards the viewer",
+                       std::string(solid.Vertical ? "upright" : "lying") +
+                           (far ? " solid capped at its far end" : " solid capped at neither end"),
+                       {}});
     }
 }
 

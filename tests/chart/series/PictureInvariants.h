@@ -11,11 +11,15 @@
 #include "platform/graphics/Geometry.h"
 #include "tests/chart/foundation/RecordingCanvas3D.h"
 
-// A cone or cylinder as drawn: its facets and the cap that closes one end, on the screen.
+// A cone or cylinder as drawn: the cap that closes one end (the polygon drawn last), and the
+// corners of the rims of its two ends as they lie on the screen (the top end of an upright solid
+// or the right end of a lying one, and the other), and its length in pixels (0: its two ends lie
+// one on the other).
 struct TDrawnSolid {
     bool Vertical = true;
-    std::vector<TPoint> Facets;
     std::vector<TPoint> Cap;
+    std::vector<TPoint> TopOrRightRim, OtherRim;
+    int Length = 0;
 };
 
 struct TDrawnPicture {

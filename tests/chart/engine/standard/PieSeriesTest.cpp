@@ -443,6 +443,43 @@ TEST_F(PieSeriesTest, MarksSitOutsideTheSliceWithAnOptionalLeg) {
     EXPECT_GT(m->MidPoint.X, m->LeftTop.X + m->Width - 1);
 }
 
+// A pie sorts its slices by value before each paint. Slices of the same value keep the order they
+// were given in, so every paint draws the same picture: a copy made between two paints (the
+// gallery's change of type copies the points as they stand) draws as the original does.
+TEST_F(PieSeriesTest, SlicesOfEqualValueKeepTheirPlaceAtEveryPaint) {
+    for (const TChartListOrder order : {loDescending, loAscending}) {
+        SCOPED_TRACE(order == loDescending ? "descending" : "ascending");
+        TPieSeries* p = NewPie({});
+        for (const auto& [value, label] : {std::pair{20.0, "D"},
+                                           {30.0, "A"},
+                                           {50.0, "B"},
+                                           {30.0, "C"},
+                                           {30.0, "E"},
+                                           {10.0, "F"}})
+            p->AddValue(value, label);
+        p->Marks()->SetVisible(true);
+        p->Marks()->SetStyle(smsLabel);
+        p->YValues().SetOrder(order);
+        auto texts = [&] {
+            Draw();
+            std::vector<std::string> out;
+            for (const TRecordedText& t : Canvas->Texts())
+                out.push_back(t.Text + " " + std::to_string(t.Box.Left) + "," +
+                              std::to_string(t.Box.Top));
+            return out;
+        };
+        const std::vector<std::string> first = texts();
+        ASSERT_FALSE(first.empty());
+        for (int paint = 2; paint <= 3; ++paint) EXPECT_EQ(texts(), first) << "paint " << paint;
+        // The marks go round the pie in the order of the points: the equal ones in the order they
+        // came in.
+        std::string labels;
+        for (const std::string& t : first) labels += t.substr(0, 1);
+        EXPECT_EQ(labels, order == loDescending ? "BACEDF" : "FDACEB");
+        delete p;
+    }
+}
+
 // --- Gallery.
 
 TEST_F(PieSeriesTest, GalleryLooksAndSamples) {
