@@ -9,6 +9,8 @@
 #include <fstream>
 #include <functional>
 
+#include "chart/editors/shell/ChartEditForm.h"
+#include "chart/editors/shell/ChartEditor.h"
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/panel/Chart.h"
 #include "platform/graphics/Bitmap.h"
@@ -25,6 +27,7 @@
 #include "platform/ui/RadioGroup.h"
 #include "platform/ui/SpinEdit.h"
 #include "platform/ui/StatusBar.h"
+#include "tests/support/ScratchSettings.h"
 #include "tests/workbench/windows/WindowFixture.h"
 #include "workbench/GeneratrixFile.h"
 #include "workbench/ProfileEdits.h"
@@ -575,6 +578,37 @@ TEST(SurfaceRangeDialogs, OneSurfaceHostileTextsAndEnter) {
     EXPECT_TRUE(f.Messages().empty()) << f.Messages()[0];
     EXPECT_FALSE(a.Visible());
     EXPECT_EQ(Column(f.Db().cdsCavity, "Emissivity"), std::vector<double>{0});
+}
+
+}  // namespace
+
+namespace {
+
+// The profile's chart edited as the workbench edits it, by a double-click: the editor opens on
+// its series list with the first series chosen, and the first key the user presses acts there
+// (Down chooses the next series).
+TEST(CavityPage, TheFirstKeyInTheProfilesChartEditorMovesInItsSeriesList) {
+    TScratchSettings settings;  // the editor writes its options on closing
+    TCavityFixture f(2);
+    TFMainDB& w = *f.window;
+    int chosen = -2;
+    std::string focus;
+    w.ce->OnShow = [&](TObject* sender) {
+        auto* form = static_cast<TChartEditForm*>(sender);
+        form->OnShow = [&, form](TObject*) {
+            QTimer::singleShot(0, [&, form] {
+                if (!TUserInput::Activate(form)) return;
+                TUserInput::Key(form, Qt::Key_Down);
+                chosen = form->LBSeries->ItemIndex();
+                QWidget* fw = QApplication::focusWidget();
+                focus = fw ? fw->metaObject()->className() : "none";
+                if (TControl* c = ControlOfToolkitWidget(fw)) focus += " " + c->Name();
+                f.Click(form->BClose);
+            });
+        };
+    };
+    TUserInput().DoubleClick(w.chCavity, QPoint(w.chCavity->Width() / 2, w.chCavity->Height() / 2));
+    EXPECT_EQ(chosen, 1) << focus;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <QImage>
 #include <QTableView>
 #include <QWidget>
+#include <fstream>
 #include <set>
 
 #include "engine/CavityOutline.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/SpinEdit.h"
 #include "platform/ui/StatusBar.h"
 #include "tests/workbench/windows/WindowFixture.h"
+#include "workbench/GeneratrixFile.h"
 #include "workbench/ProfileEdits.h"
 #include "workbench/windows/RegularVCDialogs.h"
 
@@ -331,6 +333,62 @@ TEST(ViewingConditionsPage, LocalHemisphericalPointsFollowAChangedProfile) {
     EXPECT_EQ(vc.FieldByName("isf")->AsInteger(), 1);
     // Where the user reads it: the grid's Z column.
     EXPECT_EQ(CellText(w.dbgVC, 0, 1), "0.5");
+}
+
+}  // namespace
+
+namespace {
+
+// A local-hemispherical point and a temperature point at a quarter of the cylinder's wall, then
+// the profile changed by the user another way than through a generatrix row: its start node
+// typed on the Cavity page and left, or a generatrix file loaded. The cylinder now runs from
+// z = -2 (5 long with its disk): both points stand at z = -0.75 on the wall of radius 1.
+TEST(ViewingConditionsPage, LocalHemisphericalPointsFollowAMovedStartNodeOrALoadedProfile) {
+    const std::string ways[] = {"start node typed", "generatrix loaded"};
+    for (const std::string& way : ways) {
+        SCOPED_TRACE(way);
+        TMainWindowFixture f;
+        TFMainDB& w = f.Start();
+        f.InsertDataset("Cylinder");
+        ReplaceGeneratrix(f.Db(), {{0, 1}, {{2, 1}, {2, 0}}});
+        TUserInput::ClickTab(w.tsCavity);
+        TUserInput::ClickTab(w.tsVC);
+        f.ClickRadio(w.dbrgVC, 4);
+        f.Click(w.dbgVC);
+        f.Key(w.dbgVC, Qt::Key_Insert);
+        f.ClickCell(w.dbgVC, w.dbgVC->CurrentRow(), 0);
+        f.Type(w.dbgVC, "0.25");
+        f.Key(w.dbgVC, Qt::Key_Return);
+        TClientDataSet& t = f.Db().cdsTemperatures;
+        t.Append();
+        t.FieldByName("Xi")->SetAsFloat(0.25);
+        t.FieldByName("T")->SetAsFloat(900);
+        t.Post();
+        PostIfEditing(f.Db().cdsMain);
+        TClientDataSet& vc = f.Db().cdsVC4;
+        ASSERT_EQ(vc.RecordCount(), 1);
+        ASSERT_NEAR(vc.FieldByName("Z")->AsFloat(), 0.75, 1e-12);
+
+        TUserInput::ClickTab(w.tsCavity);
+        if (way == "start node typed") {
+            TUserInput::Type(w.DBEdit3, "-2");
+            f.Click(w.DBEdit4);
+        } else {
+            const std::string file = f.dir.File("moved.txt");
+            std::ofstream(file, std::ios::binary)
+                << GeneratrixFileBytes({{-2, 1}, {{2, 1}, {2, 0}}});
+            f.dialogs.FileAnswers.push_back({file});
+            f.Click(w.btnLoadGeneratrix);
+        }
+        ASSERT_EQ(f.Db().cdsMain.FieldByName("Z0")->AsFloat(), -2);
+        t.First();
+        EXPECT_NEAR(t.FieldByName("Z")->AsFloat(), -0.75, 1e-12);
+        TUserInput::ClickTab(w.tsVC);
+        vc.First();
+        EXPECT_NEAR(vc.FieldByName("Z")->AsFloat(), -0.75, 1e-12);
+        EXPECT_NEAR(vc.FieldByName("R")->AsFloat(), 1, 1e-12);
+        EXPECT_EQ(CellText(w.dbgVC, 0, 1), "-0.75");
+    }
 }
 
 }  // namespace
