@@ -612,3 +612,36 @@ TEST(CavityPage, TheFirstKeyInTheProfilesChartEditorMovesInItsSeriesList) {
 }
 
 }  // namespace
+
+namespace {
+
+// A profile the dataset holds and a computation runs (201 generatrix rows: 202 lines with its
+// start node) is saved with "Save As..." and loaded back with "Load": the file the page wrote
+// gives back the same profile. The load refuses every file past 201 lines ("Too many points:
+// 202>201"; workbench/GeneratrixFile.cpp:32, MaxGeneratrixLines), so the user's own file of such
+// a profile can never be read back, although the dataset holds up to 202 rows
+// (engine/Loaders.cpp:196) and the computation up to 201 (engine/Preprocess.cpp:14).
+TEST(CavityPage, DISABLED_AProfileTheDatasetHoldsIsLoadedBackFromTheFileItWasSavedTo) {
+    for (int rows : {200, 201, 202}) {
+        SCOPED_TRACE(rows);
+        TCavityFixture f(rows);
+        TFMainDB& w = *f.window;
+        const std::string file = f.dir.File("profile.txt");
+        f.dialogs.FileAnswers.push_back({file});
+        f.Click(w.btnSaveGeneratrix);
+        ASSERT_TRUE(f.Messages().empty());
+        ReplaceGeneratrix(f.Db(), {{0, 0}, {{1, 1}, {1, 0.5}}});
+        f.dialogs.Messages.clear();
+        f.dialogs.FileAnswers.push_back({file});
+        f.Click(w.btnLoadGeneratrix);
+        std::vector<double> z;
+        for (int i = 1; i <= rows; ++i) z.push_back(i);
+        EXPECT_EQ(Column(f.Db().cdsCavity, "Z"), z);
+        const std::vector<std::string> asked{
+            "All existing generatrix coordinates will be "
+            "erased.\rContinue?"};
+        EXPECT_EQ(f.Messages(), asked);
+    }
+}
+
+}  // namespace
