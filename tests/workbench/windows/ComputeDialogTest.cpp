@@ -479,8 +479,7 @@ TEST_F(ComputeDialogTest, TheLongestGeneratrixAComputationTakesIsRunAndSaved) {
     TDatasetDatabase& db = f.Db();
     for (int i = 4; i <= 201; ++i)
         AddRow(db.cdsCavity, {{"Z", 3.0 + i}, {"R", 0.5}, {"Emissivity", 0.5}, {"Diffusity", 1}});
-    AddRow(db.cdsTemperatures,
-           {{"Xi", 0.999}, {"Z", 204}, {"R", 0.5}, {"isf", 201}, {"T", 1100}});
+    AddRow(db.cdsTemperatures, {{"Xi", 0.999}, {"Z", 204}, {"R", 0.5}, {"isf", 201}, {"T", 1100}});
     PostIfEditing(db.cdsMain);
     ASSERT_EQ(db.cdsCavity.RecordCount(), 201);
     bool driven = false;

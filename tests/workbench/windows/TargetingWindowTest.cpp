@@ -382,3 +382,37 @@ TEST(TargetingWindow, ARayThatMeetsNoWallIsDrawnAlongItsDirection) {
 }
 
 }  // namespace
+
+namespace {
+
+// The view shows one condition at a time: its title and its rays. The user leaves a ray count the
+// view refuses in its edit and steps to condition 2: "Invalid value for Number of Rays", nothing
+// is redrawn, and condition 1's rays stay under condition 1's title. Yet the condition has been
+// switched behind the picture (workbench/windows/TargetingWindow.cpp:131, CurVC set before the
+// count is checked), and the next resize of the window rebuilds the view for condition 2 (:122-125)
+// while it keeps drawing condition 1's rays: the chart says "RB = 5.0" over the 1000 rays of the
+// narrow beam, all inside an aperture the wide beam mostly misses.
+TEST(TargetingWindow, DISABLED_AfterARefusedRayCountTheTitleAndTheRaysStayOfOneCondition) {
+    TTargetingFixture f;
+    f.WithView([&](TFTargeting& v) {
+        ASSERT_EQ(v.TracedRayCount(), 1000);
+        f.Retype(v.edNR, "abc");
+        f.Click(v.seiVC);
+        f.Key(v.seiVC, Qt::Key_Up);  // condition 2
+        ASSERT_EQ(v.seiVC->Value(), 2);
+        EXPECT_EQ(f.Messages(), std::vector<std::string>{"Invalid value for Number of Rays"});
+        v.SetBounds(v.Left(), v.Top(), v.Width() + 80, v.Height() + 40);
+        QApplication::processEvents();
+        const std::string title = v.chXZ->Title()->Text()->Text();
+        const bool wide = title.find("RB = 5.0") != std::string::npos;
+        v.chXZ->ReplaceCanvas(std::make_unique<TRecordingCanvas3D>());
+        auto& canvas = static_cast<TRecordingCanvas3D&>(*v.chXZ->Canvas3D());
+        v.chXZ->DrawToClient();
+        const bool missed = !canvas.Calls().empty() && canvas.Calls().back().Op == "Text" &&
+                            canvas.Calls().back().Text == "OUT OF APERTURE";
+        // The wide beam's trace stops at its first ray past the aperture; the narrow one never.
+        EXPECT_EQ(wide, missed) << title << v.TracedRayCount() << " rays";
+    });
+}
+
+}  // namespace
