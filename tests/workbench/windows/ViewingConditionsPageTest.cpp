@@ -413,14 +413,11 @@ namespace {
 
 // The profile changed by a generatrix file loaded or by the last node deleted with the Delete
 // dialog: the temperature point and the local-hemispherical point at a quarter of the wall move
-// along the new profile. The profile is posted with the dataset row, but the points are placed
-// again after that post and left unposted in the row's edit
-// (workbench/windows/MainWindowCavity.cpp:167-170 and :179-180 call CavityChanged after the post;
-// only the start node's handler, :117-120, posts after it). The datasets navigator then offers
-// Cancel, and a Cancel (or Esc in the datasets grid) takes the points back to their places on the
-// old profile while the new profile stays: the points' stored Z, Y and surface, from which the
-// engine starts its rays, no longer lie at their Xi.
-TEST(ViewingConditionsPage, DISABLED_PointsPlacedOnALoadedOrCutProfileStayThereAfterACancel) {
+// along the new profile, and are posted with it. A Cancel on the datasets navigator right after
+// must not take the points back to their places on the old profile while the new profile stays:
+// their stored Z, Y and surface, from which the engine starts its rays, would no longer lie at
+// their Xi.
+TEST(ViewingConditionsPage, PointsPlacedOnALoadedOrCutProfileStayThereAfterACancel) {
     const struct {
         const char* way;
         double z;
