@@ -615,13 +615,11 @@ TEST(CavityPage, TheFirstKeyInTheProfilesChartEditorMovesInItsSeriesList) {
 
 namespace {
 
-// A profile the dataset holds and a computation runs (201 generatrix rows: 202 lines with its
-// start node) is saved with "Save As..." and loaded back with "Load": the file the page wrote
-// gives back the same profile. The load refuses every file past 201 lines ("Too many points:
-// 202>201"; workbench/GeneratrixFile.cpp:32, MaxGeneratrixLines), so the user's own file of such
-// a profile can never be read back, although the dataset holds up to 202 rows
-// (engine/Loaders.cpp:196) and the computation up to 201 (engine/Preprocess.cpp:14).
-TEST(CavityPage, DISABLED_AProfileTheDatasetHoldsIsLoadedBackFromTheFileItWasSavedTo) {
+// A profile is saved with "Save As..." only to a file "Load" takes back. The load refuses a file
+// past 201 lines ("Too many points: 202>201"), the start node and 200 rows, while the dataset
+// holds up to 202 rows and a computation takes 201: a profile of 200 rows comes back from its
+// file; a longer one is refused at once, before a file is asked for, and no file is written.
+TEST(CavityPage, SaveAsWritesOnlyAProfileThatLoadsBackFromItsFile) {
     for (int rows : {200, 201, 202}) {
         SCOPED_TRACE(rows);
         TCavityFixture f(rows);
@@ -629,13 +627,24 @@ TEST(CavityPage, DISABLED_AProfileTheDatasetHoldsIsLoadedBackFromTheFileItWasSav
         const std::string file = f.dir.File("profile.txt");
         f.dialogs.FileAnswers.push_back({file});
         f.Click(w.btnSaveGeneratrix);
+        std::vector<double> z;
+        for (int i = 1; i <= rows; ++i) z.push_back(i);
+        if (rows > 200) {
+            EXPECT_EQ(f.Messages(), std::vector<std::string>{
+                                        "A generatrix of " + std::to_string(rows) +
+                                        " rows cannot be written: its file holds the start node "
+                                        "and at most 200 rows, and a longer one could not be "
+                                        "read back."});
+            EXPECT_TRUE(f.dialogs.FileRequests.empty());
+            EXPECT_FALSE(std::ifstream(file).good());
+            EXPECT_EQ(Column(f.Db().cdsCavity, "Z"), z);  // the profile stays as it was
+            continue;
+        }
         ASSERT_TRUE(f.Messages().empty());
         ReplaceGeneratrix(f.Db(), {{0, 0}, {{1, 1}, {1, 0.5}}});
         f.dialogs.Messages.clear();
         f.dialogs.FileAnswers.push_back({file});
         f.Click(w.btnLoadGeneratrix);
-        std::vector<double> z;
-        for (int i = 1; i <= rows; ++i) z.push_back(i);
         EXPECT_EQ(Column(f.Db().cdsCavity, "Z"), z);
         const std::vector<std::string> asked{
             "All existing generatrix coordinates will be "
