@@ -387,12 +387,11 @@ namespace {
 
 // The view shows one condition at a time: its title and its rays. The user leaves a ray count the
 // view refuses in its edit and steps to condition 2: "Invalid value for Number of Rays", nothing
-// is redrawn, and condition 1's rays stay under condition 1's title. Yet the condition has been
-// switched behind the picture (workbench/windows/TargetingWindow.cpp:131, CurVC set before the
-// count is checked), and the next resize of the window rebuilds the view for condition 2 (:122-125)
-// while it keeps drawing condition 1's rays: the chart says "RB = 5.0" over the 1000 rays of the
-// narrow beam, all inside an aperture the wide beam mostly misses.
-TEST(TargetingWindow, DISABLED_AfterARefusedRayCountTheTitleAndTheRaysStayOfOneCondition) {
+// is redrawn, and condition 1's rays stay under condition 1's title. A resize of the window then
+// rebuilds the scales and the titles without tracing: they must stay of the condition whose rays
+// are drawn, not say "RB = 5.0" (the wide beam, which mostly misses the aperture) over the 1000
+// rays of the narrow beam.
+TEST(TargetingWindow, AfterARefusedRayCountTheTitleAndTheRaysStayOfOneCondition) {
     TTargetingFixture f;
     f.WithView([&](TFTargeting& v) {
         ASSERT_EQ(v.TracedRayCount(), 1000);
@@ -403,15 +402,24 @@ TEST(TargetingWindow, DISABLED_AfterARefusedRayCountTheTitleAndTheRaysStayOfOneC
         EXPECT_EQ(f.Messages(), std::vector<std::string>{"Invalid value for Number of Rays"});
         v.SetBounds(v.Left(), v.Top(), v.Width() + 80, v.Height() + 40);
         QApplication::processEvents();
-        const std::string title = v.chXZ->Title()->Text()->Text();
-        const bool wide = title.find("RB = 5.0") != std::string::npos;
-        v.chXZ->ReplaceCanvas(std::make_unique<TRecordingCanvas3D>());
-        auto& canvas = static_cast<TRecordingCanvas3D&>(*v.chXZ->Canvas3D());
-        v.chXZ->DrawToClient();
-        const bool missed = !canvas.Calls().empty() && canvas.Calls().back().Op == "Text" &&
-                            canvas.Calls().back().Text == "OUT OF APERTURE";
-        // The wide beam's trace stops at its first ray past the aperture; the narrow one never.
-        EXPECT_EQ(wide, missed) << title << v.TracedRayCount() << " rays";
+        // Whether the title names the wide beam, and whether the rays drawn are the wide beam's:
+        // its trace stops at its first ray past the aperture, the narrow one's never.
+        auto shown = [&] {
+            const std::string title = v.chXZ->Title()->Text()->Text();
+            const bool wide = title.find("RB = 5.0") != std::string::npos;
+            v.chXZ->ReplaceCanvas(std::make_unique<TRecordingCanvas3D>());
+            auto& canvas = static_cast<TRecordingCanvas3D&>(*v.chXZ->Canvas3D());
+            v.chXZ->DrawToClient();
+            const bool missed = !canvas.Calls().empty() && canvas.Calls().back().Op == "Text" &&
+                                canvas.Calls().back().Text == "OUT OF APERTURE";
+            return std::pair{wide, missed};
+        };
+        const auto afterResize = shown();
+        EXPECT_EQ(afterResize.first, afterResize.second) << v.TracedRayCount() << " rays";
+        // A count accepted then takes the condition chosen, title and rays together.
+        f.Retype(v.edNR, "1000");
+        f.Click(v.btnTrace);
+        EXPECT_EQ(shown(), std::pair(true, true)) << v.TracedRayCount() << " rays";
     });
 }
 
