@@ -288,12 +288,10 @@ namespace {
 
 // The increment dialog opened on a standard date-time step (one day, exact): the user clicks
 // "Custom:", or unchecks "Exact Date Time", which switches to it; either shows the increment in the
-// custom edit and gives the edit the focus. The user then types "2" and Enter, for two days. The
-// keys are added to the increment shown: "12", twelve days
-// (chart/editors/dialogs/AxisIncrementDialog.cpp:98-100 set the text and focus the edit without
-// selecting the text, as the dialog does when it opens on a custom increment, :83-84).
-TEST_F(AxisRangeDialogsTest,
-       DISABLED_TheFirstKeysTypedAfterChoosingCustomReplaceTheIncrementShown) {
+// custom edit and gives the edit the focus. The user then types "2" and Enter, for two days: the
+// keys replace the increment shown, as they do when the dialog opens on a custom increment, and
+// are not added to it ("12", twelve days).
+TEST_F(AxisRangeDialogsTest, TheFirstKeysTypedAfterChoosingCustomReplaceTheIncrementShown) {
     line->XValues().SetDateTime(true);
     for (const char* way : {"Custom clicked", "Exact unchecked"}) {
         SCOPED_TRACE(way);
