@@ -2,7 +2,23 @@
 
 #include "workbench/TextFileFormat.h"
 
+namespace {
+
+// The refusal of a list longer than its file's reader takes: written, it could never be loaded
+// back ("A list of 202 wavelengths cannot be written: its file holds at most 201, ...").
+[[noreturn]] void RefuseLength(const std::string& what, const std::string& holds) {
+    throw EUnwritableValue("A " + what + " cannot be written: its file holds " + holds +
+                           ", and a longer one could not be read back.");
+}
+
+}  // namespace
+
 std::string GeneratrixFileBytes(const TGeneratrix& generatrix) {
+    // The dataset holds more rows than the file takes after its start node.
+    const int most = MaxGeneratrixLines - 1;
+    if (generatrix.Nodes.size() > size_t(most))
+        RefuseLength("generatrix of " + std::to_string(generatrix.Nodes.size()) + " rows",
+                     "the start node and at most " + std::to_string(most) + " rows");
     std::vector<std::string> lines;
     // Named as the cavity page shows them: the edits Z0 and Y0, the grid's rows and columns.
     lines.push_back(CheckedTextReal(generatrix.Start.Z, "Z0") + " " +
@@ -46,6 +62,9 @@ bool ReadGeneratrixFile(const std::string& bytes, const std::string& fileName,
 }
 
 std::string WavelengthFileBytes(const std::vector<double>& wavelengths) {
+    if (wavelengths.size() > size_t(MaxWavelengthValues))
+        RefuseLength("list of " + std::to_string(wavelengths.size()) + " wavelengths",
+                     "at most " + std::to_string(MaxWavelengthValues));
     std::vector<std::string> lines;
     for (size_t i = 0; i < wavelengths.size(); ++i)
         lines.push_back(CheckedTextReal(wavelengths[i], "row " + std::to_string(i + 1)));

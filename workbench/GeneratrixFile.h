@@ -18,7 +18,8 @@ inline constexpr int MaxGeneratrixLines = 201;
 inline constexpr int MaxWavelengthValues = 201;
 
 // A value the reader below would refuse (NaN, an infinity, a magnitude beyond MaxTextReal) raises
-// EUnwritableValue naming it and its row: the program never writes a file it cannot read.
+// EUnwritableValue naming it and its row, and more than MaxGeneratrixLines - 1 rows raise it
+// naming their number: the program never writes a file it cannot read.
 std::string GeneratrixFileBytes(const TGeneratrix& generatrix);
 // Reads every line (two numbers; the rest of the line is ignored). Fails with "Error reading
 // file " + fileName for text that is not a number, a number beyond the double range (it could
@@ -27,7 +28,8 @@ std::string GeneratrixFileBytes(const TGeneratrix& generatrix);
 bool ReadGeneratrixFile(const std::string& bytes, const std::string& fileName,
                         TGeneratrix& generatrix, std::string& message);
 
-// Raises EUnwritableValue as GeneratrixFileBytes does.
+// Raises EUnwritableValue as GeneratrixFileBytes does, for more than MaxWavelengthValues values
+// too.
 std::string WavelengthFileBytes(const std::vector<double>& wavelengths);
 // One number per line; text that is not a number, a number beyond the double range or a 202nd
 // value fails with "Error reading file " + fileName.

@@ -17,8 +17,8 @@ std::string TextReal(long double value);
 // as 1.79769313486232E+0308, which is beyond it).
 inline constexpr long double MaxTextReal = 1.79769313486231e308L;
 // Raised by a writer for a value its file cannot carry so that the program reads it back (no
-// number, an infinity, or a magnitude beyond what the form writes readably): the message names
-// the value and where it stands, and nothing is written.
+// number, an infinity, a magnitude beyond what the form writes readably, or more rows than its
+// reader takes): the message names the value and where it stands, and nothing is written.
 class EUnwritableValue : public Exception {
 public:
     using Exception::Exception;

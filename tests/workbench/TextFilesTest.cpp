@@ -225,6 +225,38 @@ TEST(TextFileFormat, WritersRefuseByNameWhatTheyCouldNotReadBack) {
     }
 }
 
+// A list longer than its reader takes is never written: at the readers' limits (the start node and
+// 200 generatrix rows, 201 wavelengths) the file reads back whole; one row more is refused by its
+// length.
+TEST(TextFileFormat, WritersRefuseMoreRowsThanTheirReadersTake) {
+    TGeneratrix g{{0, 0}, {}}, back;
+    for (int i = 1; i <= 200; ++i) g.Nodes.push_back({double(i), 1});
+    std::vector<double> w(201, 1.5), wBack;
+    std::string message;
+    ASSERT_TRUE(ReadGeneratrixFile(GeneratrixFileBytes(g), "g", back, message)) << message;
+    EXPECT_EQ(back.Nodes.size(), 200u);
+    ASSERT_TRUE(ReadWavelengthFile(WavelengthFileBytes(w), "w", wBack, message)) << message;
+    EXPECT_EQ(wBack, w);
+
+    g.Nodes.push_back({201, 1});
+    w.push_back(2.5);
+    auto refusal = [](const std::function<std::string()>& write) {
+        try {
+            write();
+        } catch (const EUnwritableValue& e) {
+            return e.Message();
+        }
+        return std::string("(written)");
+    };
+    const std::string tail = ", and a longer one could not be read back.";
+    EXPECT_EQ(refusal([&] { return GeneratrixFileBytes(g); }),
+              "A generatrix of 201 rows cannot be written: its file holds the start node and at "
+              "most 200 rows" +
+                  tail);
+    EXPECT_EQ(refusal([&] { return WavelengthFileBytes(w); }),
+              "A list of 202 wavelengths cannot be written: its file holds at most 201" + tail);
+}
+
 // The inputs that once made these readers refuse their own writing: each is refused, or what it
 // reads is written back, read again and written the same.
 TEST(TextFileFormat, KeptGeneratrixAndWavelengthInputsWriteBackWhatTheyRead) {

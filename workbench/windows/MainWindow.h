@@ -160,6 +160,9 @@ private:
     void BuildPages();
     void BuildCavityPage();
     void BindCavityPage();
+    // CavityChanged after a change the command posted with the dataset row (the start node
+    // typed, a generatrix file loaded, a surface range dialog), the placed points posted too.
+    void PostedCavityChanged();
     void BuildTemperaturesPage();
     void BindTemperaturesPage();
     void BuildVCPage();

@@ -115,9 +115,7 @@ void TFMainDB::BindCavityPage() {
     for (const char* name : {"Z0", "R0"})
         db.cdsMain.FieldByName(name)->OnChange = [this](TField*) { FStartNodeMoved = true; };
     db.cdsMain.AfterPost = [this](TDataSet*) {
-        if (!std::exchange(FStartNodeMoved, false)) return;
-        CavityChanged();
-        PostIfEditing(FData->Main.cdsMain);
+        if (std::exchange(FStartNodeMoved, false)) PostedCavityChanged();
     };
     db.cdsMain.AfterCancel = [this](TDataSet*) { FStartNodeMoved = false; };
     dbgCavity->SetDataSource(&db.dsCavity);
@@ -166,7 +164,7 @@ void TFMainDB::BindCavityPage() {
 
     btnLoadGeneratrix->OnClick = [this](TObject*) {
         LoadGeneratrixFromTextFile(FData->Main);
-        CavityChanged();
+        PostedCavityChanged();
     };
     btnSaveGeneratrix->OnClick = [this](TObject*) { SaveGeneratrixToTextFile(FData->Main); };
     auto range = [this](auto make) {
@@ -176,8 +174,7 @@ void TFMainDB::BindCavityPage() {
             std::unique_ptr<TFSurfaceRange> dialog(make());
             dialog->ShowModal();
         }
-        PostIfEditing(FData->Main.cdsMain);
-        CavityChanged();
+        PostedCavityChanged();
     };
     btnDeleteZY->OnClick = [this, range](TObject*) {
         range([this] { return new TFDelete(nullptr, FData->Main); });
@@ -229,6 +226,13 @@ void TFMainDB::CavityChanged() {
     DrawCavity();
     RelocatePointsOnProfile(FData->Main);
     DrawTemperaturePoints();
+}
+
+void TFMainDB::PostedCavityChanged() {
+    // The points placed on the new profile are posted with it: a Cancel of the dataset row
+    // afterwards cannot put them back on the old profile while the new one stays.
+    CavityChanged();
+    PostIfEditing(FData->Main.cdsMain);
 }
 
 void TFMainDB::FormResize() {

@@ -31,12 +31,15 @@ std::string AskOpen(const char* what, const std::string& dir, std::string& bytes
 
 }  // namespace
 
+// Both save commands make their bytes before they ask for the file: what the file cannot carry
+// is told at once, and no name is chosen (nor an existing file agreed to be overwritten) for
+// nothing.
 void SaveGeneratrixToTextFile(TDatasetDatabase& db) {
     const TGeneratrix g = GeneratrixOfDataset(db);
-    const std::string name = AskSave(db, "Generatrix Coordinates", Shared.CavitiesDir);
-    if (Blank(name)) return;
     std::string bytes;
     if (!BytesToWrite([&] { return GeneratrixFileBytes(g); }, bytes)) return;
+    const std::string name = AskSave(db, "Generatrix Coordinates", Shared.CavitiesDir);
+    if (Blank(name)) return;
     switch (WriteFileBytes(name, bytes)) {
         case TWriteResult::Written:
             break;
@@ -63,10 +66,10 @@ void LoadGeneratrixFromTextFile(TDatasetDatabase& db) {
 
 void SaveWavelengthsToTextFile(TDatasetDatabase& db) {
     const std::vector<double> values = WavelengthsOfDataset(db);
-    const std::string name = AskSave(db, "Wavelength", Shared.WavelengthsDir);
-    if (Blank(name)) return;
     std::string bytes;
     if (!BytesToWrite([&] { return WavelengthFileBytes(values); }, bytes)) return;
+    const std::string name = AskSave(db, "Wavelength", Shared.WavelengthsDir);
+    if (Blank(name)) return;
     if (WriteFileBytes(name, bytes) != TWriteResult::Written)
         ShowMessage("Error writing file " + name);
 }

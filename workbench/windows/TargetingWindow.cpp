@@ -120,15 +120,15 @@ TFTargeting::~TFTargeting() {
 void TFTargeting::FormShow() { seiVCChange(); }
 
 void TFTargeting::FormResize() {
-    // A new size changes the scales, not the rays.
-    Shared.CurVC = uint8_t(seiVC->Value());
+    // A new size changes the scales, not the rays, nor the condition they were traced for.
     RebuildView();
 }
 
 void TFTargeting::seiVCChange() {
     const int v = seiVC->Value();
     if (v < 1 || v > 201) RaiseRangeError();
-    Shared.CurVC = uint8_t(v);
+    // The condition is taken with a count the view accepts, and only then: a refused count leaves
+    // the view, its title and its rays (also a trace still going) on the condition they show.
     int count = 0;
     if (!TryStrToInt(Trim(edNR->Text()), count)) {
         ShowMessage("Invalid value for Number of Rays");
@@ -139,6 +139,7 @@ void TFTargeting::seiVCChange() {
         return;
     }
     FRayCount = count;
+    Shared.CurVC = uint8_t(v);
     RebuildView();
     TraceRays();
 }

@@ -49,7 +49,7 @@ public:
 
     // Takes the viewing condition and the typed ray count, then rebuilds the view and traces its
     // rays; a count that is not a whole number from 1 to 100000 is refused with a message and
-    // changes nothing.
+    // changes nothing, the condition shown included.
     void seiVCChange();
     void btnTraceClick() { seiVCChange(); }
     // Outline, ranges, equal scales and titles of both charts for the current condition.

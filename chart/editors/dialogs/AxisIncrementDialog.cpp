@@ -61,9 +61,7 @@ void TAxisIncrement::Prepare(bool isDateTime, bool exact, double increment) {
         RGIncrement->Hide();
         CBExact->Hide();
         ECustom->SetText(FloatToStr(increment));
-        // What the user types replaces the shown increment.
-        ECustom->SelectAll();
-        FocusOnShow(*ECustom);
+        FocusCustom();
         return;
     }
     CBExact->SetChecked(exact);
@@ -80,8 +78,7 @@ void TAxisIncrement::Prepare(bool isDateTime, bool exact, double increment) {
         RGIncrement->SetItemIndex(1);
         CBSteps->SetItemIndex(-1);
         CBSteps->SetEnabled(false);
-        ECustom->SelectAll();
-        FocusOnShow(*ECustom);
+        FocusCustom();
     }
 }
 
@@ -97,8 +94,14 @@ void TAxisIncrement::ChooseStandard(bool standard) {
         FocusOnShow(*CBSteps);
     } else {
         ECustom->SetText(CustomIncrementText(FIncrement));
-        FocusOnShow(*ECustom);
+        FocusCustom();
     }
+}
+
+void TAxisIncrement::FocusCustom() {
+    // What the user types replaces the shown increment, whichever way the edit got the focus.
+    ECustom->SelectAll();
+    FocusOnShow(*ECustom);
 }
 
 void TAxisIncrement::BOkClick() {

@@ -33,6 +33,8 @@ public:
 
 private:
     void ChooseStandard(bool standard);
+    // Gives the custom edit the focus, its text selected.
+    void FocusCustom();
     void BOkClick();
 
     bool FIsDateTime = false;

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <functional>
 
+#include "chart/editors/shell/ChartEditForm.h"
+#include "chart/editors/shell/ChartEditor.h"
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/panel/Chart.h"
 #include "platform/graphics/Bitmap.h"
@@ -25,6 +27,7 @@
 #include "platform/ui/RadioGroup.h"
 #include "platform/ui/SpinEdit.h"
 #include "platform/ui/StatusBar.h"
+#include "tests/support/ScratchSettings.h"
 #include "tests/workbench/windows/WindowFixture.h"
 #include "workbench/GeneratrixFile.h"
 #include "workbench/ProfileEdits.h"
@@ -575,6 +578,79 @@ TEST(SurfaceRangeDialogs, OneSurfaceHostileTextsAndEnter) {
     EXPECT_TRUE(f.Messages().empty()) << f.Messages()[0];
     EXPECT_FALSE(a.Visible());
     EXPECT_EQ(Column(f.Db().cdsCavity, "Emissivity"), std::vector<double>{0});
+}
+
+}  // namespace
+
+namespace {
+
+// The profile's chart edited as the workbench edits it, by a double-click: the editor opens on
+// its series list with the first series chosen, and the first key the user presses acts there
+// (Down chooses the next series).
+TEST(CavityPage, TheFirstKeyInTheProfilesChartEditorMovesInItsSeriesList) {
+    TScratchSettings settings;  // the editor writes its options on closing
+    TCavityFixture f(2);
+    TFMainDB& w = *f.window;
+    int chosen = -2;
+    std::string focus;
+    w.ce->OnShow = [&](TObject* sender) {
+        auto* form = static_cast<TChartEditForm*>(sender);
+        form->OnShow = [&, form](TObject*) {
+            QTimer::singleShot(0, [&, form] {
+                if (!TUserInput::Activate(form)) return;
+                TUserInput::Key(form, Qt::Key_Down);
+                chosen = form->LBSeries->ItemIndex();
+                QWidget* fw = QApplication::focusWidget();
+                focus = fw ? fw->metaObject()->className() : "none";
+                if (TControl* c = ControlOfToolkitWidget(fw)) focus += " " + c->Name();
+                f.Click(form->BClose);
+            });
+        };
+    };
+    TUserInput().DoubleClick(w.chCavity, QPoint(w.chCavity->Width() / 2, w.chCavity->Height() / 2));
+    EXPECT_EQ(chosen, 1) << focus;
+}
+
+}  // namespace
+
+namespace {
+
+// A profile is saved with "Save As..." only to a file "Load" takes back. The load refuses a file
+// past 201 lines ("Too many points: 202>201"), the start node and 200 rows, while the dataset
+// holds up to 202 rows and a computation takes 201: a profile of 200 rows comes back from its
+// file; a longer one is refused at once, before a file is asked for, and no file is written.
+TEST(CavityPage, SaveAsWritesOnlyAProfileThatLoadsBackFromItsFile) {
+    for (int rows : {200, 201, 202}) {
+        SCOPED_TRACE(rows);
+        TCavityFixture f(rows);
+        TFMainDB& w = *f.window;
+        const std::string file = f.dir.File("profile.txt");
+        f.dialogs.FileAnswers.push_back({file});
+        f.Click(w.btnSaveGeneratrix);
+        std::vector<double> z;
+        for (int i = 1; i <= rows; ++i) z.push_back(i);
+        if (rows > 200) {
+            EXPECT_EQ(f.Messages(), std::vector<std::string>{
+                                        "A generatrix of " + std::to_string(rows) +
+                                        " rows cannot be written: its file holds the start node "
+                                        "and at most 200 rows, and a longer one could not be "
+                                        "read back."});
+            EXPECT_TRUE(f.dialogs.FileRequests.empty());
+            EXPECT_FALSE(std::ifstream(file).good());
+            EXPECT_EQ(Column(f.Db().cdsCavity, "Z"), z);  // the profile stays as it was
+            continue;
+        }
+        ASSERT_TRUE(f.Messages().empty());
+        ReplaceGeneratrix(f.Db(), {{0, 0}, {{1, 1}, {1, 0.5}}});
+        f.dialogs.Messages.clear();
+        f.dialogs.FileAnswers.push_back({file});
+        f.Click(w.btnLoadGeneratrix);
+        EXPECT_EQ(Column(f.Db().cdsCavity, "Z"), z);
+        const std::vector<std::string> asked{
+            "All existing generatrix coordinates will be "
+            "erased.\rContinue?"};
+        EXPECT_EQ(f.Messages(), asked);
+    }
 }
 
 }  // namespace

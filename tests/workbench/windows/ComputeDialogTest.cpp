@@ -470,3 +470,32 @@ TEST_F(ComputeDialogTest, EnterOnTheFocusedRunButtonStartsTheRun) {
 }
 
 }  // namespace
+
+namespace {
+
+// The longest generatrix a computation takes (201 rows, its aperture node the 202nd) runs and is
+// saved, as one of a few rows is; a temperature point on its last surface is kept.
+TEST_F(ComputeDialogTest, TheLongestGeneratrixAComputationTakesIsRunAndSaved) {
+    TDatasetDatabase& db = f.Db();
+    for (int i = 4; i <= 201; ++i)
+        AddRow(db.cdsCavity, {{"Z", 3.0 + i}, {"R", 0.5}, {"Emissivity", 0.5}, {"Diffusity", 1}});
+    AddRow(db.cdsTemperatures, {{"Xi", 0.999}, {"Z", 204}, {"R", 0.5}, {"isf", 201}, {"T", 1100}});
+    PostIfEditing(db.cdsMain);
+    ASSERT_EQ(db.cdsCavity.RecordCount(), 201);
+    bool driven = false;
+    Compute([&](TFCompute& d) {
+        driven = true;
+        f.Click(d.btnRun);
+        const std::vector<std::string> log = LogLines(d);
+        ASSERT_GE(log.size(), 6u);
+        EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + 6),
+                  (std::vector<std::string>{"Geometry preprocessing...", "Successful.",
+                                            "Monte Carlo modeling...", "Successful.",
+                                            "Saving results...", "Successful."}));
+    });
+    ASSERT_TRUE(driven);
+    EXPECT_TRUE(f.Messages().empty());
+    EXPECT_EQ(Runs().RecordCount(), 1);
+}
+
+}  // namespace

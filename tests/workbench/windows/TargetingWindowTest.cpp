@@ -382,3 +382,45 @@ TEST(TargetingWindow, ARayThatMeetsNoWallIsDrawnAlongItsDirection) {
 }
 
 }  // namespace
+
+namespace {
+
+// The view shows one condition at a time: its title and its rays. The user leaves a ray count the
+// view refuses in its edit and steps to condition 2: "Invalid value for Number of Rays", nothing
+// is redrawn, and condition 1's rays stay under condition 1's title. A resize of the window then
+// rebuilds the scales and the titles without tracing: they must stay of the condition whose rays
+// are drawn, not say "RB = 5.0" (the wide beam, which mostly misses the aperture) over the 1000
+// rays of the narrow beam.
+TEST(TargetingWindow, AfterARefusedRayCountTheTitleAndTheRaysStayOfOneCondition) {
+    TTargetingFixture f;
+    f.WithView([&](TFTargeting& v) {
+        ASSERT_EQ(v.TracedRayCount(), 1000);
+        f.Retype(v.edNR, "abc");
+        f.Click(v.seiVC);
+        f.Key(v.seiVC, Qt::Key_Up);  // condition 2
+        ASSERT_EQ(v.seiVC->Value(), 2);
+        EXPECT_EQ(f.Messages(), std::vector<std::string>{"Invalid value for Number of Rays"});
+        v.SetBounds(v.Left(), v.Top(), v.Width() + 80, v.Height() + 40);
+        QApplication::processEvents();
+        // Whether the title names the wide beam, and whether the rays drawn are the wide beam's:
+        // its trace stops at its first ray past the aperture, the narrow one's never.
+        auto shown = [&] {
+            const std::string title = v.chXZ->Title()->Text()->Text();
+            const bool wide = title.find("RB = 5.0") != std::string::npos;
+            v.chXZ->ReplaceCanvas(std::make_unique<TRecordingCanvas3D>());
+            auto& canvas = static_cast<TRecordingCanvas3D&>(*v.chXZ->Canvas3D());
+            v.chXZ->DrawToClient();
+            const bool missed = !canvas.Calls().empty() && canvas.Calls().back().Op == "Text" &&
+                                canvas.Calls().back().Text == "OUT OF APERTURE";
+            return std::pair{wide, missed};
+        };
+        const auto afterResize = shown();
+        EXPECT_EQ(afterResize.first, afterResize.second) << v.TracedRayCount() << " rays";
+        // A count accepted then takes the condition chosen, title and rays together.
+        f.Retype(v.edNR, "1000");
+        f.Click(v.btnTrace);
+        EXPECT_EQ(shown(), std::pair(true, true)) << v.TracedRayCount() << " rays";
+    });
+}
+
+}  // namespace

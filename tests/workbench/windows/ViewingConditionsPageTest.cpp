@@ -1,7 +1,11 @@
 // The Viewing Conditions page and its two regular dialogs, driven by clicks and keys.
+#include <QApplication>
 #include <QImage>
 #include <QTableView>
+#include <QTimer>
 #include <QWidget>
+#include <cmath>
+#include <fstream>
 #include <set>
 
 #include "engine/CavityOutline.h"
@@ -16,8 +20,10 @@
 #include "platform/ui/SpinEdit.h"
 #include "platform/ui/StatusBar.h"
 #include "tests/workbench/windows/WindowFixture.h"
+#include "workbench/GeneratrixFile.h"
 #include "workbench/ProfileEdits.h"
 #include "workbench/windows/RegularVCDialogs.h"
+#include "workbench/windows/SurfaceRangeDialogs.h"
 
 namespace {
 
@@ -331,6 +337,155 @@ TEST(ViewingConditionsPage, LocalHemisphericalPointsFollowAChangedProfile) {
     EXPECT_EQ(vc.FieldByName("isf")->AsInteger(), 1);
     // Where the user reads it: the grid's Z column.
     EXPECT_EQ(CellText(w.dbgVC, 0, 1), "0.5");
+}
+
+}  // namespace
+
+namespace {
+
+// A local-hemispherical point and a temperature point at a quarter of the cylinder's wall, then
+// the profile changed by the user another way than through a generatrix row: Z0 or Y0 typed on
+// the Cavity page and left, or a generatrix file loaded. Both points move along the new profile:
+// with Z0 = -2 the cylinder is 5 long with its disk and a quarter of it ends at z = -0.75; with
+// Y0 = 2 the first wall is a cone from (0, 2) to (2, 1), 5^0.5 long, and a quarter of the profile
+// (5^0.5 + 1) lies on it, at the share (5^0.5 + 1) / (4 5^0.5) of its length.
+TEST(ViewingConditionsPage, LocalHemisphericalPointsFollowAMovedStartNodeOrALoadedProfile) {
+    const double cone = std::sqrt(5.0), share = 0.25 * (cone + 1) / cone;
+    const struct {
+        const char* way;
+        double z, y;
+    } ways[] = {{"Z0 typed", -0.75, 1},
+                {"Y0 typed", 2 * share, 2 - share},
+                {"generatrix loaded", -0.75, 1}};
+    for (const auto& c : ways) {
+        const std::string way = c.way;
+        SCOPED_TRACE(way);
+        TMainWindowFixture f;
+        TFMainDB& w = f.Start();
+        f.InsertDataset("Cylinder");
+        ReplaceGeneratrix(f.Db(), {{0, 1}, {{2, 1}, {2, 0}}});
+        TUserInput::ClickTab(w.tsCavity);
+        TUserInput::ClickTab(w.tsVC);
+        f.ClickRadio(w.dbrgVC, 4);
+        f.Click(w.dbgVC);
+        f.Key(w.dbgVC, Qt::Key_Insert);
+        f.ClickCell(w.dbgVC, w.dbgVC->CurrentRow(), 0);
+        f.Type(w.dbgVC, "0.25");
+        f.Key(w.dbgVC, Qt::Key_Return);
+        TClientDataSet& t = f.Db().cdsTemperatures;
+        t.Append();
+        t.FieldByName("Xi")->SetAsFloat(0.25);
+        t.FieldByName("T")->SetAsFloat(900);
+        t.Post();
+        PostIfEditing(f.Db().cdsMain);
+        TClientDataSet& vc = f.Db().cdsVC4;
+        ASSERT_EQ(vc.RecordCount(), 1);
+        ASSERT_NEAR(vc.FieldByName("Z")->AsFloat(), 0.75, 1e-12);
+
+        TUserInput::ClickTab(w.tsCavity);
+        if (way == "Z0 typed") {
+            TUserInput::Type(w.DBEdit3, "-2");
+            f.Click(w.DBEdit4);
+        } else if (way == "Y0 typed") {
+            TUserInput::Type(w.DBEdit4, "2");
+            f.Click(w.DBEdit3);
+        } else {
+            const std::string file = f.dir.File("moved.txt");
+            std::ofstream(file, std::ios::binary)
+                << GeneratrixFileBytes({{-2, 1}, {{2, 1}, {2, 0}}});
+            f.dialogs.FileAnswers.push_back({file});
+            f.Click(w.btnLoadGeneratrix);
+        }
+        t.First();
+        EXPECT_NEAR(t.FieldByName("Z")->AsFloat(), c.z, 1e-12);
+        EXPECT_NEAR(t.FieldByName("R")->AsFloat(), c.y, 1e-12);
+        TUserInput::ClickTab(w.tsVC);
+        vc.First();
+        EXPECT_NEAR(vc.FieldByName("Z")->AsFloat(), c.z, 1e-12);
+        EXPECT_NEAR(vc.FieldByName("R")->AsFloat(), c.y, 1e-12);
+        EXPECT_EQ(vc.FieldByName("isf")->AsInteger(), 1);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The profile changed by a generatrix file loaded or by the last node deleted with the Delete
+// dialog: the temperature point and the local-hemispherical point at a quarter of the wall move
+// along the new profile, and are posted with it. A Cancel on the datasets navigator right after
+// must not take the points back to their places on the old profile while the new profile stays:
+// their stored Z, Y and surface, from which the engine starts its rays, would no longer lie at
+// their Xi.
+TEST(ViewingConditionsPage, PointsPlacedOnALoadedOrCutProfileStayThereAfterACancel) {
+    const struct {
+        const char* way;
+        double z;
+        const char* shown;  // in the temperature grid's Z column
+        int rows;           // of the new profile
+    } ways[] = {{"generatrix loaded", -0.75, "-0.7500", 2},
+                {"last node deleted", 0.5, "0.5000", 1}};
+    for (const auto& c : ways) {
+        const std::string way = c.way;
+        SCOPED_TRACE(way);
+        TMainWindowFixture f;
+        TFMainDB& w = f.Start();
+        f.InsertDataset("Cylinder");
+        // A cylinder of radius 1 from z = 0 to 2 closed by a disk: 3 long.
+        ReplaceGeneratrix(f.Db(), {{0, 1}, {{2, 1}, {2, 0}}});
+        TUserInput::ClickTab(w.tsCavity);
+        TUserInput::ClickTab(w.tsVC);
+        f.ClickRadio(w.dbrgVC, 4);
+        f.Click(w.dbgVC);
+        f.Key(w.dbgVC, Qt::Key_Insert);
+        f.ClickCell(w.dbgVC, w.dbgVC->CurrentRow(), 0);
+        f.Type(w.dbgVC, "0.25");
+        f.Key(w.dbgVC, Qt::Key_Return);
+        TClientDataSet& t = f.Db().cdsTemperatures;
+        t.Append();
+        t.FieldByName("Xi")->SetAsFloat(0.25);
+        t.FieldByName("T")->SetAsFloat(900);
+        t.Post();
+        PostIfEditing(f.Db().cdsMain);
+        TClientDataSet& vc = f.Db().cdsVC4;
+        ASSERT_NEAR(vc.FieldByName("Z")->AsFloat(), 0.75, 1e-12);
+
+        TUserInput::ClickTab(w.tsCavity);
+        if (way == "generatrix loaded") {
+            const std::string file = f.dir.File("moved.txt");
+            std::ofstream(file, std::ios::binary)
+                << GeneratrixFileBytes({{-2, 1}, {{2, 1}, {2, 0}}});
+            f.dialogs.FileAnswers.push_back({file});
+            f.Click(w.btnLoadGeneratrix);
+        } else {
+            f.ClickNavigator(w.dnCavity, nbLast);
+            QTimer timer;
+            QObject::connect(&timer, &QTimer::timeout, [&] {
+                auto* d = dynamic_cast<TFDelete*>(
+                    ControlOfToolkitWidget(QApplication::activeModalWidget()));
+                if (!d || !d->Visible()) return;
+                timer.stop();
+                f.ClickRadio(d->rgSurfaces, riCurrentToLast);
+                f.Click(d->btnOK);  // asked, answered Yes
+            });
+            timer.start(0);
+            f.Click(w.btnDeleteZY);
+        }
+        t.First();
+        vc.First();
+        ASSERT_NEAR(t.FieldByName("Z")->AsFloat(), c.z, 1e-12);
+        ASSERT_NEAR(vc.FieldByName("Z")->AsFloat(), c.z, 1e-12);
+
+        f.ClickNavigator(w.dbnDatasets, nbCancel);
+        ASSERT_EQ(f.Db().cdsCavity.RecordCount(), c.rows);  // the new profile stays
+        t.First();
+        vc.First();
+        EXPECT_NEAR(t.FieldByName("Z")->AsFloat(), c.z, 1e-12);
+        EXPECT_NEAR(vc.FieldByName("Z")->AsFloat(), c.z, 1e-12);
+        TUserInput::ClickTab(w.tsTemperature);
+        auto* view = static_cast<QTableView*>(w.dbgT->Widget());
+        EXPECT_EQ(view->model()->index(0, 1).data().toString().toStdString(), c.shown);
+    }
 }
 
 }  // namespace

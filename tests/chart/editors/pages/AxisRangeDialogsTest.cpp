@@ -283,3 +283,36 @@ TEST_F(AxisRangeDialogsTest, TheFirstKeysTypedInACustomDateTimeIncrementReplaceI
 }
 
 }  // namespace
+
+namespace {
+
+// The increment dialog opened on a standard date-time step (one day, exact): the user clicks
+// "Custom:", or unchecks "Exact Date Time", which switches to it; either shows the increment in the
+// custom edit and gives the edit the focus. The user then types "2" and Enter, for two days: the
+// keys replace the increment shown, as they do when the dialog opens on a custom increment, and
+// are not added to it ("12", twelve days).
+TEST_F(AxisRangeDialogsTest, TheFirstKeysTypedAfterChoosingCustomReplaceTheIncrementShown) {
+    line->XValues().SetDateTime(true);
+    for (const char* way : {"Custom clicked", "Exact unchecked"}) {
+        SCOPED_TRACE(way);
+        chart->BottomAxis()->SetIncrement(1);
+        chart->BottomAxis()->SetExactDateTime(true);
+        Open(chart->BottomAxis());
+        InDialog<TAxisIncrement>(page->BIncre, [&](TAxisIncrement& d) {
+            ASSERT_EQ(d.RGIncrement->ItemIndex(), 0);
+            TUserInput::Activate(d.Widget());
+            if (std::string(way) == "Custom clicked")
+                ClickItem(d.RGIncrement, 1);
+            else
+                Click(d.CBExact);
+            ASSERT_TRUE(d.ECustom->Enabled());
+            ASSERT_EQ(d.ECustom->Text(), "1");
+            TypeKeys(d, "2");
+            TUserInput::Enter(&d);
+        });
+        EXPECT_EQ(chart->BottomAxis()->Increment(), 2.0);
+    }
+    EXPECT_EQ(Shown(), std::vector<std::string>{});
+}
+
+}  // namespace

@@ -8,6 +8,7 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
+#include "chart/editors/dialogs/AxisIncrementDialog.h"
 #include "chart/editors/gallery/ToolsGallery.h"
 #include "chart/editors/grid/ChartGrid.h"
 #include "chart/editors/pages/AxisPage.h"
@@ -523,6 +524,29 @@ TEST_F(EditorShellTest, ATabChosenWhileASourceEditorIsMadeStaysChosen) {
         ClickTab(page->PageSeries, page->TabGeneral);
         QTest::qWait(20);  // the editor laid out
         EXPECT_EQ(page->PageSeries->ActivePage(), page->TabGeneral);
+    });
+}
+
+}  // namespace
+
+namespace {
+
+// Enter on a focused button of a page embedded in the editor presses that button (the axis
+// page's increment "Change..." opens its dialog), not the editor's default Close.
+TEST_F(EditorShellTest, EnterOnAFocusedButtonOfAnEmbeddedPagePressesIt) {
+    ce->DefaultTab = cetAxis;
+    Edit([&](TChartEditForm& f) {
+        auto* page = dynamic_cast<TFormTeeAxis*>(f.SubPageForm(cetAxis));
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(TUserInput::Activate(&f));
+        ASSERT_TRUE(page->BIncre->Enabled());
+        page->BIncre->SetFocus();  // as the Tab key takes it there
+        ASSERT_TRUE(TUserInput::FocusIn(page->BIncre));
+        TModalRunner<TAxisIncrement> runner(page,
+                                            [](TAxisIncrement& d) { d.SetModalResult(mrCancel); });
+        TUserInput::Enter(&f);
+        EXPECT_TRUE(runner.Ran());
+        EXPECT_TRUE(f.Visible());
     });
 }
 
