@@ -252,14 +252,14 @@ TChartSeries* AddSeriesFromGallery(TComponent* owner, TCustomAxisPanel* chart,
 
 TClass ChangeSeriesTypeFromGallery(TComponent* owner, TChartSeries*& series) {
     TCustomAxisPanel* chart = series->ParentChart();
-    if (!chart) return &series->ClassType();
+    if (!chart) return nullptr;
     TGalleryChoice choice;
     // The program may free the series (its chart frees it too) or take it out of the chart
     // while the gallery is open: nothing is changed then.
     const bool chosen = WhileWatched(
         series, [&] { return ShowSeriesGallery(owner, series, chart, false, true, choice); });
-    if (!series) return nullptr;
-    if (chosen && series->ParentChart()) ChangeSeriesToChoice(series, choice);
+    if (!chosen || !series || !series->ParentChart()) return nullptr;
+    ChangeSeriesToChoice(series, choice);
     return &series->ClassType();
 }
 

@@ -555,6 +555,23 @@ TEST(SeriesGallery, ChangingTheOnlySeriesToStackedBarsKeepsItsValues) {
     for (int i = 0; i < 4; ++i) EXPECT_EQ(bars->YValues()[i], i * 0.25) << i;
 }
 
+// Series of two types selected together and the gallery cancelled: each keeps its own type (the
+// type of the first is no choice for the others).
+TEST(SeriesGallery, CancelChangesTheTypeOfNoSelectedSeries) {
+    TDialogFixture f;
+    auto* bars = new TBarSeries(&f.form);
+    f.chart->AddSeries(bars);
+    for (int i = 0; i < f.list->Count(); ++i) f.list->SetSelected(i, true);
+    TModalRunner<TTeeGallery> cancel(&f.form, [](TTeeGallery& g) {
+        TUserInput().Click(g.Button2, {9, 9});
+    });
+    f.list->ChangeTypeOfSelected();
+    ASSERT_TRUE(cancel.Ran());
+    ASSERT_EQ(f.chart->SeriesCount(), 2);
+    EXPECT_EQ(f.chart->GetSeries(0), f.line);
+    EXPECT_EQ(f.chart->GetSeries(1), bars);
+}
+
 // While the gallery is open for Add or Change, the program frees the chart (its series go with
 // it) or the series the list had selected, or takes that series out of the chart; the user turns
 // the gallery's pages (its samples are made again) and clicks OK. Without the chart nothing is
