@@ -338,6 +338,25 @@ TEST_F(ContourEditorTest, TheColourChosenGoesOnlyToTheLevelAskedAboutIfItIsLeft)
     }
 }
 
+// Disabled reproducer: the level's own pen shown in the pen dialog, and the automatic levels
+// made anew meanwhile (the level and its pen go): the dialog writes the width typed into the
+// freed pen (under memcheck).
+TEST_F(ContourEditorTest, DISABLED_APenDialogOutlivingItsLevelWritesNothing) {
+    auto& e = Open();
+    TUserInput::ClickTab(e.TabLevels);
+    SetIndex(e, 2);
+    Click(e.cbDefaultPen);
+    ASSERT_FALSE(contour->Levels()->GetLevel(2)->UsesDefaultPen());
+    ASSERT_TRUE(contour->AutomaticLevels());
+    TModalRunner<TPenDialog> runner(&window, [&](TPenDialog& d) {
+        contour->SetNumLevels(5);
+        TUserInput::TypeAndTab(d.SEWidth, "4");
+        Click(d.BOk);
+    });
+    Click(e.BLevelPen);
+    EXPECT_TRUE(runner.Ran());
+}
+
 TEST_F(ContourEditorTest, WithoutLevelsTheLevelControlsAreDisabled) {
     contour->SetAutomaticLevels(false);
     contour->Levels()->Clear();
