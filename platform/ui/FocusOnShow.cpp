@@ -1,5 +1,6 @@
 #include "platform/ui/FocusOnShow.h"
 
+#include <QTabBar>
 #include <QWidget>
 
 #include "platform/ui/Control.h"
@@ -12,4 +13,19 @@ void FocusOnShow(TWinControl& control) {
     // The toolkit keeps a hidden window's focus child and gives it the focus when the window
     // becomes active.
     control.Widget()->setFocus(Qt::OtherFocusReason);
+}
+
+bool FocusFirstOnShow(TWinControl& area) {
+    QWidget* root = area.Widget();
+    QWidget* window = root->window();
+    // The focus chain runs through the whole window in tab order, from the window on; a hidden
+    // window keeps the focus child it is given, as above.
+    for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
+        if (!root->isAncestorOf(w) || qobject_cast<QTabBar*>(w)) continue;
+        if (!(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() || !w->isVisibleTo(window))
+            continue;
+        w->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return false;
 }

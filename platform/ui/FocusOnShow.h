@@ -6,3 +6,9 @@ class TWinControl;
 // Does nothing for a control that cannot take the focus (disabled); a control of a window that
 // is showing takes the focus at once.
 void FocusOnShow(TWinControl& control);
+
+// As FocusOnShow, for the first control inside area, in the window's tab order, that a Tab could
+// reach once the window shows (enabled, not hidden, not on a page behind another): the page
+// control's tabs are passed over for the controls of the page they show. False when area holds
+// none.
+bool FocusFirstOnShow(TWinControl& area);

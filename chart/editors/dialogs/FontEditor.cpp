@@ -12,6 +12,7 @@
 #include "chart/foundation/TeeButtons.h"
 #include "chart/foundation/TeeFont.h"
 #include "chart/foundation/TeeGradient.h"
+#include "platform/classes/ComponentWatch.h"
 #include "platform/rtl/NumberText.h"
 #include "platform/rtl/StringList.h"
 #include "platform/ui/Button.h"
@@ -130,7 +131,18 @@ void TTeeFontEditor::BindStyleBox(TCheckBox* box, int fontStyle) {
 }
 
 void TTeeFontEditor::EditWithFontDialog() {
-    if (!FFont || !DialogService().ExecuteFontDialog(*FFont)) return;
+    if (!FFont) return;
+    // The dialog works on a copy: while it shows, the program may free the font with what holds
+    // it, and the host then gives this editor another font or frees it. What was chosen goes to
+    // the font asked about only, while this editor still edits it.
+    TFont choice;
+    choice.Assign(FFont);
+    const unsigned asked = FFontChanges;
+    TTeeFontEditor* self = this;
+    const bool chosen =
+        WhileWatched(self, [&choice] { return DialogService().ExecuteFontDialog(choice); });
+    if (!self || !chosen || !FFont || FFontChanges != asked) return;
+    FFont->Assign(&choice);
     BColor->Repaint();
     LoadFace();
 }
@@ -161,6 +173,7 @@ void TTeeFontEditor::LoadFace() {
 }
 
 void TTeeFontEditor::LoadFont(TTeeFont* font) {
+    if (font != FFont) ++FFontChanges;
     FFont = font;
     if (!FFont) return;
     auto loading = LoadGuard();
@@ -173,6 +186,7 @@ void TTeeFontEditor::LoadFont(TTeeFont* font) {
 }
 
 void TTeeFontEditor::EditedFreed() {
+    ++FFontChanges;
     FFont = nullptr;
     FShadowEditor.reset();
     FPictureEditor.reset();

@@ -77,6 +77,9 @@ private:
     void PageChanged();
 
     TTeeFont* FFont = nullptr;
+    // Counts the fonts given to the editor and the one it let go of, so that a dialog that
+    // outlives the font it was opened on knows.
+    unsigned FFontChanges = 0;
     std::unique_ptr<TTeeFont> FBackup;
     // Made on the first visit of their pages; the shadow editor has no owner.
     TOwnedForm<TTeeShadowEditor> FShadowEditor;

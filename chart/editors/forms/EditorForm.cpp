@@ -43,6 +43,23 @@ void LetEmbeddedFormsGo(TComponent& owner, TComponent* edited, bool all,
     }
 }
 
+// Every form of the tree of controls under parent that no component owns (a page its host made
+// unowned and frees itself, as a font editor on a sheet) and that edits edited (every such form,
+// when all is true) lets go of it, as the owned ones above do. A form met here walks its own tree
+// when it lets go.
+void LetUnownedFormsGo(TWinControl& parent, TComponent* edited, bool all,
+                       const std::function<void(TEditorForm&)>& letGo) {
+    for (int i = 0; i < parent.ControlCount(); ++i) {
+        auto* child = dynamic_cast<TWinControl*>(parent.Controls(i));
+        if (!child) continue;
+        if (auto* form = dynamic_cast<TEditorForm*>(child)) {
+            if (!form->Owner() && (all || form->TagObject() == edited)) letGo(*form);
+            continue;
+        }
+        LetUnownedFormsGo(*child, edited, all, letGo);
+    }
+}
+
 // Every form in the tree of components owned by owner that shows modal (but skip) ends as
 // Cancel would; an editor form lets go of what it edits first (letGo).
 void EndModalForms(TComponent& owner, const TEditorForm* skip,
@@ -130,8 +147,9 @@ void TEditorForm::LetGo(TComponent* edited, bool tagToo, bool window) {
     // without the component when its loop has ended.
     if (Modal()) SetModalResult(mrCancel);
     if (window) EndModalDialogs();
-    LetEmbeddedFormsGo(*this, edited, whole,
-                       [edited, whole](TEditorForm& form) { form.LetGo(edited, whole, false); });
+    const auto letGo = [edited, whole](TEditorForm& form) { form.LetGo(edited, whole, false); };
+    LetEmbeddedFormsGo(*this, edited, whole, letGo);
+    LetUnownedFormsGo(*this, edited, whole, letGo);
     EditedFreed();
 }
 

@@ -148,6 +148,17 @@ void TChartGalleryPanel::Resize() {
     LayoutCharts();
 }
 
+void TChartGalleryPanel::SetSelectedSeries(TChartSeries* series) {
+    if (FSelectedSeries) FSelectedSeries->RemoveFreeNotification(this);
+    FSelectedSeries = series;
+    if (series) series->FreeNotification(this);
+}
+
+void TChartGalleryPanel::Notification(TComponent* component, TOperation operation) {
+    TCustomPanelNoCaption::Notification(component, operation);
+    if (operation == opRemove && component == FSelectedSeries) FSelectedSeries = nullptr;
+}
+
 void TChartGalleryPanel::ClearCharts() {
     // Freeing the focused sample moves the keyboard focus to another one about to go too.
     for (int i = 0; i < FCharts.Count(); ++i) FCharts[i]->OnEnter = nullptr;
@@ -169,10 +180,10 @@ void TChartGalleryPanel::CreateGalleryPage(const std::string& page) {
     ClearCharts();
     for (int i = 0; i < types.Count(); ++i)
         if (MatchesMode(*types[i], page, FunctionsMode)) CreateGalleryChart(*types[i]);
-    if (SelectedSeries) {
+    if (FSelectedSeries) {
         for (int i = 0; i < FCharts.Count(); ++i) {
             TChartSeries* series = FirstSeries(FCharts[i]);
-            if (series && &series->ClassType() == &SelectedSeries->ClassType() &&
+            if (series && &series->ClassType() == &FSelectedSeries->ClassType() &&
                 !series->Function() && !FCharts[i]->Disabled()) {
                 FSelectedChart = FCharts[i];
                 break;
@@ -202,7 +213,7 @@ TGalleryChart* TChartGalleryPanel::CreateGalleryChart(const TTeeSeriesType& entr
         if (entry.VariantIndex != 0) series->ApplyGalleryVariant(series, entry.VariantIndex);
     }
     TChartSeries* first = FirstSeries(chart);
-    if (CheckSeries && SelectedSeries && !first->CanCopyFrom(*SelectedSeries)) {
+    if (CheckSeries && FSelectedSeries && !first->CanCopyFrom(*FSelectedSeries)) {
         chart->SetDisabled();
     } else {
         chart->SetCursor(crHandPoint);

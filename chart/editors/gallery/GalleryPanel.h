@@ -107,8 +107,10 @@ public:
     bool FunctionsMode = false;
     // Greys the types whose sample cannot take SelectedSeries' data.
     bool CheckSeries = false;
-    // The reference series: its type is focused first; none for no reference.
-    TChartSeries* SelectedSeries = nullptr;
+    // The reference series: its type is focused first; none for no reference, and none once the
+    // program has freed it (it may, while the gallery shows).
+    TChartSeries* SelectedSeries() const { return FSelectedSeries; }
+    void SetSelectedSeries(TChartSeries* series);
     // Set on the panel of a sub-gallery pop-up.
     bool IsSubPanel = false;
     // Off, the panel may have no sample focused: a gallery of presets that the edited object
@@ -152,6 +154,7 @@ public:
 protected:
     void Resize() override;
     void KeyDown(int& key, TShiftState shift) override;
+    void Notification(TComponent* component, TOperation operation) override;
 
 private:
     friend class TSubGalleryForm;
@@ -170,6 +173,7 @@ private:
 
     TChartList FCharts;
     TGalleryChart* FSelectedChart = nullptr;
+    TChartSeries* FSelectedSeries = nullptr;
     int FNumRows = 3;
     int FNumCols = 4;
     int FCellWidth = 0;

@@ -212,7 +212,7 @@ bool ShowSeriesGallery(TComponent* owner, TChartSeries* reference, TCustomAxisPa
         CenterEditorForm(*gallery);
         TChartGalleryPanel* panel = gallery->ChartGalleryPanel1;
         gallery->CB3D->SetChecked(choice.View3D);
-        panel->SelectedSeries = reference;
+        panel->SetSelectedSeries(reference);
         if (!addMode) gallery->RemoveFunctionsTab();
         panel->CheckSeries = checkSeries;
         gallery->SelectPalette(choice.PaletteIndex);
@@ -239,19 +239,27 @@ TChartSeries* AddSeriesFromGallery(TComponent* owner, TCustomAxisPanel* chart,
                                    TChartSeries* current) {
     if (!chart) return nullptr;
     TGalleryChoice choice;
-    if (!ShowSeriesGallery(owner, current, chart, true, false, choice)) return nullptr;
+    // The program may free the chart or the current series while the gallery is open: without
+    // the chart nothing is added; without the series the new one is owned as the chart is.
+    const bool chosen = WhileWatched(chart, [&] {
+        if (!current) return ShowSeriesGallery(owner, nullptr, chart, true, false, choice);
+        return WhileWatched(
+            current, [&] { return ShowSeriesGallery(owner, current, chart, true, false, choice); });
+    });
+    if (!chosen || !chart) return nullptr;
     return CreateChosenSeries(choice, chart, current);
 }
 
 TClass ChangeSeriesTypeFromGallery(TComponent* owner, TChartSeries*& series) {
     TCustomAxisPanel* chart = series->ParentChart();
-    if (!chart) return &series->ClassType();
+    if (!chart) return nullptr;
     TGalleryChoice choice;
-    // The program may free the series while the gallery is open: nothing is changed then.
+    // The program may free the series (its chart frees it too) or take it out of the chart
+    // while the gallery is open: nothing is changed then.
     const bool chosen = WhileWatched(
         series, [&] { return ShowSeriesGallery(owner, series, chart, false, true, choice); });
-    if (!series) return nullptr;
-    if (chosen) ChangeSeriesToChoice(series, choice);
+    if (!chosen || !series || !series->ParentChart()) return nullptr;
+    ChangeSeriesToChoice(series, choice);
     return &series->ClassType();
 }
 

@@ -71,7 +71,8 @@ bool ShowSeriesGallery(TComponent* owner, TChartSeries* reference, TCustomAxisPa
 // A new series of the user's choice in the chart (none when cancelled or without a chart).
 TChartSeries* AddSeriesFromGallery(TComponent* owner, TCustomAxisPanel* chart,
                                    TChartSeries* current);
-// Replaces the series by one of the chosen type; the class of the series afterwards.
+// Replaces the series by one of the chosen type; the class chosen, none when nothing was
+// changed (cancelled, or the series freed or out of its chart meanwhile).
 TClass ChangeSeriesTypeFromGallery(TComponent* owner, TChartSeries*& series);
 // What the gallery's change does once the user has chosen: a new series of the choice (in the
 // series' chart, which takes the choice's 3-D setting and palette) takes over everything of the

@@ -360,14 +360,20 @@ void TContourSeriesEditor::SwatchClicked() {
     TContourLevel* level = CurrentLevel();
     if (!level || !SHColor->Enabled()) return;
     TColor color = level->Color();
-    if (EditColorVar(this, color) && color != level->Color()) {
-        // The level's own pen, when it has one, takes the colour with it.
-        level->SetColor(color);
-        ShowSwatch(DisplayedColor(*level));
-        BLevelPen->Repaint();
-        auto loading = LoadGuard();
-        CBEmpty->SetChecked(color == clNone);
+    // While the dialog shows, the program may free the series, make its automatic levels anew or
+    // delete a level: the colour goes to the level asked about if it is left, to no other.
+    const int asked = level->ID();
+    const bool chosen = EditColorVar(this, color);
+    if (!Series()) return;
+    level = static_cast<TContourLevel*>(Series()->Levels()->FindItemID(asked));
+    if (!level) {
+        LoadSeries();  // the levels as they are now
+        return;
     }
+    // The level's own pen, when it has one, takes the colour with it.
+    if (chosen && color != level->Color()) level->SetColor(color);
+    LoadLevel();
+    BLevelPen->Repaint();
     ReadAutomatic();
 }
 

@@ -365,14 +365,24 @@ void TChartEditForm::GiveFirstFocus() {
     // The window is not shown yet, so no control can take the focus now (the handlers above ask
     // in vain): the one the first key goes to is named for when it shows.
     TWinControl* first = nullptr;
+    TTabSheet* page = MainPage->ActivePage();
     if (FTreeMode)
         first = Tree;
-    else if (MainPage->ActivePage() == TabData)
+    else if (page == TabData)
         first = ChartGrid1;
-    else if (MainPage->ActivePage() == TabChart && SubPage->ActivePage() == TabSeriesList &&
-             LBSeries->Count() > 0)
+    else if (page == TabChart && SubPage->ActivePage() == TabSeriesList && LBSeries->Count() > 0)
         first = LBSeries;
-    if (first) FocusOnShow(*first);
+    else if (page == TabTools && FToolsPage && FChart->Tools().Count() > 0)
+        first = FToolsPage->LBTools;  // filled as it shows
+    if (first) {
+        FocusOnShow(*first);
+        return;
+    }
+    // Any other page: its first control in tab order, of the series' tab shown on the series
+    // page (the series chooser above it is no part of what is edited), never the bottom panel's.
+    TWinControl* area = page == TabChart ? static_cast<TWinControl*>(SubPage->ActivePage()) : page;
+    if (page == TabSeries && FSeriesPage) area = FSeriesPage->PageSeries->ActivePage();
+    if (area) FocusFirstOnShow(*area);
 }
 
 void TChartEditForm::SelectFirstSeries() {

@@ -179,5 +179,10 @@ void TCustomAxisPanel::ReassignSeriesColors() {
     for (TChartSeries* s : *FSeriesList)
         if (s->Color() == clDefault) s->SetDefaultSeriesColor(clDefault);
     for (TChartSeries* s : *FSeriesList)
-        if (s->Color() == clDefault) s->SetDefaultSeriesColor(FreeSeriesColor(true, s));
+        if (s->Color() == clDefault) {
+            s->SetDefaultSeriesColor(FreeSeriesColor(true, s));
+            // As on joining the chart: a series whose pen or brush carries its colour (a fast
+            // line, a polar series) takes the new one there too, and its colour stays unchosen.
+            s->SetSeriesColor(s->DefaultSeriesColor());
+        }
 }

@@ -10,8 +10,10 @@
 #include <QWidget>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "chart/editors/dialogs/FontEditor.h"
 #include "chart/series/gauge/CircularGauge.h"
 #include "chart/series/gauge/GaugeSeries.h"
 #include "chart/series/gauge/LinearGauge.h"
@@ -21,9 +23,13 @@
 #include "chart/series/shares/PyramidSeries.h"
 #include "chart/series/text/OrgSeries.h"
 #include "chart/series/text/TagCloudSeries.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/DragOperation.h"
 #include "platform/ui/Edit.h"
+#include "platform/ui/PageControl.h"
+#include "platform/ui/RecordingDialogService.h"
 #include "platform/ui/SpeedButton.h"
 #include "tests/chart/series/GalleryRoundTrip.h"
 #include "tests/platform/ui/UserInput.h"
@@ -109,6 +115,19 @@ void DriveEveryControl(TForm& form) {
     form.Widget()->grab();
 }
 
+// The series' form opened as OpenEditor does, without its snapshot of the chart (a series'
+// picture with no file format has no stream).
+TForm* OpenWithoutSnapshot(TGalleryRoundTrip& trip, TClass cls) {
+    auto* form =
+        CreateAs<TForm>(GetClass(TCustomChartElement::EditorClassNameOf(cls)), &trip.Window);
+    form->SetBorderStyle(bsNone);
+    form->SetTagObject(trip.Series);
+    form->SetParent(trip.Host);
+    trip.Window.Show();
+    form->Show();
+    return form;
+}
+
 TEST(SeriesFormFreed, EverySeriesFormLetsGoOfItsFreedSeries) {
     TSeriesLibraryStartup library;
     const std::vector<TClass> classes = SeriesClassesWithForms();
@@ -116,15 +135,7 @@ TEST(SeriesFormFreed, EverySeriesFormLetsGoOfItsFreedSeries) {
     for (TClass cls : classes) {
         SCOPED_TRACE(cls->ClassName());
         TGalleryRoundTrip trip(cls);
-        // Opened as OpenEditor does, without its snapshot of the chart (a series' picture with
-        // no file format has no stream).
-        auto* form =
-            CreateAs<TForm>(GetClass(TCustomChartElement::EditorClassNameOf(cls)), &trip.Window);
-        form->SetBorderStyle(bsNone);
-        form->SetTagObject(trip.Series);
-        form->SetParent(trip.Host);
-        trip.Window.Show();
-        form->Show();
+        TForm* form = OpenWithoutSnapshot(trip, cls);
         form->Widget()->grab();
         TObject::Free(trip.Series);
         trip.Series = nullptr;
@@ -137,6 +148,47 @@ TEST(SeriesFormFreed, EverySeriesFormLetsGoOfItsFreedSeries) {
         trip.Draw();
         TObject::Free(form);
     }
+}
+
+// Every font editor a series form embeds, its page shown and "Edit..." clicked: the series is
+// freed while the platform's font dialog shows, and what the dialog then writes reaches nothing
+// (under memcheck: no freed font is written).
+TEST(SeriesFormFreed, AFontDialogOutlivingItsSeriesWritesNothing) {
+    TSeriesLibraryStartup library;
+    TRecordingDialogService dialogs;
+    int editors = 0;
+    for (TClass cls : SeriesClassesWithForms()) {
+        TGalleryRoundTrip trip(cls);
+        TForm* form = OpenWithoutSnapshot(trip, cls);
+        TTeeFontEditor* fonts = nullptr;
+        for (QWidget* w : form->Widget()->findChildren<QWidget*>())
+            if (auto* editor = dynamic_cast<TTeeFontEditor*>(ControlOfToolkitWidget(w));
+                editor && editor->Font())
+                fonts = editor;
+        if (!fonts) {
+            TObject::Free(form);
+            continue;
+        }
+        SCOPED_TRACE(cls->ClassName());
+        ++editors;
+        // The sheets that hold the font editor, brought to the front from the outside in.
+        std::vector<TTabSheet*> sheets;
+        for (TControl* c = fonts; c; c = c->Parent())
+            if (auto* sheet = dynamic_cast<TTabSheet*>(c)) sheets.insert(sheets.begin(), sheet);
+        for (TTabSheet* sheet : sheets) TUserInput::ClickTab(sheet);
+        ASSERT_TRUE(fonts->Button3->Widget()->isVisible());
+        dialogs.FontAnswers.push_back([&trip](TFont& f) {
+            TObject::Free(std::exchange(trip.Series, nullptr));
+            f.SetSize(31);  // the dialog writes what was chosen once it has closed
+            return true;
+        });
+        TUserInput().Click(fonts->Button3, QPoint(6, fonts->Button3->Height() / 2));
+        EXPECT_TRUE(dialogs.FontAnswers.empty());
+        EXPECT_EQ(trip.Series, nullptr);
+        trip.Draw();
+        TObject::Free(form);
+    }
+    EXPECT_GT(editors, 0);
 }
 
 // The form shown again after its series was freed: it shows without the series, nothing the

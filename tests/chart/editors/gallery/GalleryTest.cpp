@@ -7,6 +7,8 @@
 #include <QTabBar>
 #include <QTest>
 #include <QWindow>
+#include <string>
+#include <utility>
 
 #include "chart/editors/gallery/GalleryForm.h"
 #include "chart/editors/gallery/GalleryPanel.h"
@@ -229,7 +231,7 @@ TEST(GalleryPanel, TypesThatCannotTakeTheReferenceDataAreNeverFocused) {
              &TPoint3DSeries::StaticClass(), &TLineSeries::StaticClass()})
         AddSeriesTypeEntry(c, nullptr, &Desc, &PageA, 1, 0);
     TLineSeries reference(nullptr);
-    f.panel->SelectedSeries = &reference;
+    f.panel->SetSelectedSeries(&reference);
     f.panel->CheckSeries = true;
     f.panel->CreateGalleryPage(PageA);
     f.Show();
@@ -551,6 +553,79 @@ TEST(SeriesGallery, ChangingTheOnlySeriesToStackedBarsKeepsItsValues) {
     EXPECT_EQ(bars->MultiBar(), mbStacked);
     ASSERT_EQ(bars->Count(), 4);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(bars->YValues()[i], i * 0.25) << i;
+}
+
+// Series of two types selected together and the gallery cancelled: each keeps its own type (the
+// type of the first is no choice for the others).
+TEST(SeriesGallery, CancelChangesTheTypeOfNoSelectedSeries) {
+    TDialogFixture f;
+    auto* bars = new TBarSeries(&f.form);
+    f.chart->AddSeries(bars);
+    for (int i = 0; i < f.list->Count(); ++i) f.list->SetSelected(i, true);
+    TModalRunner<TTeeGallery> cancel(&f.form, [](TTeeGallery& g) {
+        TUserInput().Click(g.Button2, {9, 9});
+    });
+    f.list->ChangeTypeOfSelected();
+    ASSERT_TRUE(cancel.Ran());
+    ASSERT_EQ(f.chart->SeriesCount(), 2);
+    EXPECT_EQ(f.chart->GetSeries(0), f.line);
+    EXPECT_EQ(f.chart->GetSeries(1), bars);
+}
+
+// While the gallery is open for Add or Change, the program frees the chart (its series go with
+// it) or the series the list had selected, or takes that series out of the chart; the user turns
+// the gallery's pages (its samples are made again) and clicks OK. Without the chart nothing is
+// added; without the selected series Add still adds the type chosen, owned as the chart's series
+// are; Change changes nothing of a series that is gone or out of the chart.
+TEST(SeriesGallery, WhatTheProgramFreesWhileTheGalleryIsOpenIsNotUsed) {
+    enum TMeanwhile { ChartFreed, SeriesFreed, SeriesTakenOut };
+    struct Case {
+        const char* what;
+        bool add;
+        TMeanwhile meanwhile;
+        const char* left;  // the classes of the form's series afterwards
+    } cases[] = {
+        {"add, chart freed", true, ChartFreed, ""},
+        {"add, series freed", true, SeriesFreed, "TBarSeries "},
+        {"change, series freed", false, SeriesFreed, ""},
+        {"change, series taken out", false, SeriesTakenOut, "TLineSeries "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TDialogFixture f;
+        Point3DSeriesUnitStartup();  // a second page of samples
+        f.list->SetItemIndex(0);
+        TModalRunner<TTeeGallery> run(&f.form, [&](TTeeGallery& g) {
+            if (c.meanwhile == ChartFreed) {
+                TObject::Free(std::exchange(f.chart, nullptr));
+                f.line = nullptr;
+            } else if (c.meanwhile == SeriesFreed) {
+                TObject::Free(std::exchange(f.line, nullptr));
+            } else {
+                f.line->SetParentChart(nullptr);
+            }
+            for (int page : {1, 0}) {
+                g.TabPages->SetTabIndex(page);
+                g.TabPagesChange();
+            }
+            TDialogFixture::Choose(*g.ChartGalleryPanel1, &TBarSeries::StaticClass(), g.Button1);
+        });
+        TChartSeries* added = nullptr;
+        if (c.add)
+            added = f.list->AddSeries();
+        else
+            f.list->ChangeTypeOfSelected();
+        ASSERT_TRUE(run.Ran());
+        std::string left;
+        for (int i = 0; i < f.form.ComponentCount(); ++i)
+            if (auto* s = dynamic_cast<TChartSeries*>(f.form.Components(i)))
+                left += s->ClassName() + " ";
+        EXPECT_EQ(left, c.left);
+        EXPECT_EQ(added != nullptr, c.add && f.chart);
+        if (f.chart) {
+            EXPECT_EQ(f.chart->SeriesCount(), added ? 1 : 0);
+        }
+    }
 }
 
 TEST(SeriesGallery, GalleryModeOneOpensTheAlternateGallery) {

@@ -26,6 +26,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/PageControl.h"
+#include "platform/ui/RecordingDialogService.h"
 #include "platform/ui/UpDown.h"
 #include "tests/chart/editors/ChartPageFixture.h"
 #include "tests/platform/ui/UserInput.h"
@@ -332,6 +333,31 @@ TEST_F(AxisTabsTest, ADeletedCustomAxisLeavesTheTitleAndFontEditorsToTheNext) {
         EXPECT_EQ(next->LabelsFont()->Size(), 19);
         TObject::Free(page);
     }
+}
+
+// The platform's font dialog opened from the labels font editor of a custom axis, and the axis
+// freed meanwhile: the editor then shows the axis listed before it, which OK leaves as it was.
+TEST_F(AxisTabsTest, AnAxisFreedWhileThePlatformFontDialogShowsGivesTheNextNoChoice) {
+    auto* custom = new TChartAxis(chart->CustomAxes());
+    ShowPage(chart->LeftAxis());
+    PickAxis(page->LBAxes->Count() - 1);
+    ClickPage(page->TabLabels);
+    ClickPage(page->TabLabelsText);
+    TTeeFontEditor* editor = page->LabelsFontEditor();
+    ASSERT_EQ(editor->Font(), custom->LabelsFont());
+    TRecordingDialogService dialogs;
+    dialogs.FontAnswers.push_back([custom](TFont& f) {
+        TObject::Free(custom);
+        f.SetSize(31);  // the dialog writes what was chosen once it has closed
+        return true;
+    });
+    Click(editor->Button3);
+    EXPECT_TRUE(dialogs.FontAnswers.empty());
+    TChartAxis* next = chart->DepthTopAxis();
+    ASSERT_EQ(page->Axis(), next);
+    EXPECT_EQ(editor->Font(), next->LabelsFont());
+    EXPECT_NE(next->LabelsFont()->Size(), 31);
+    EXPECT_EQ(editor->ESize->Text(), std::to_string(next->LabelsFont()->Size()));
 }
 
 TEST_F(AxisTabsTest, FormatListAndItsLabelFollowTheAxisKind) {

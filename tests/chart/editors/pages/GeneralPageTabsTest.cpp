@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QTabBar>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chart/editors/dialogs/BrushDialog.h"
@@ -182,6 +183,30 @@ TEST_F(GeneralFontsTest, FreedWhileShownTakesItsFontsAlong) {
         }
         TObject::Free(page);
     }
+}
+
+// The platform's font dialog opened from the font editor ("Edit...") on a series' marks font, and
+// the series freed meanwhile: the page lets go of the font and frees its editor; OK then writes
+// nowhere, and the fonts left keep theirs.
+TEST_F(GeneralFontsTest, AFontFreedWhileThePlatformFontDialogShowsTakesNoChoice) {
+    ShowPage();
+    const int index = IndexOf("Series2 (marks)");
+    ASSERT_GE(index, 0);
+    TUserInput().Click(page->LBFonts, QPoint(8, page->LBFonts->ItemRect(index).Top + 4));
+    ASSERT_EQ(page->EditedFont(), second->Marks()->Font());
+    TRecordingDialogService dialogs;
+    dialogs.FontAnswers.push_back([this](TFont& f) {
+        TObject::Free(std::exchange(second, nullptr));
+        f.SetSize(31);  // the dialog writes what was chosen once it has closed
+        return true;
+    });
+    Click(page->FontEditor()->Button3);
+    EXPECT_TRUE(dialogs.FontAnswers.empty());
+    EXPECT_EQ(page->FontEditor(), nullptr);
+    EXPECT_EQ(IndexOf("Series2 (marks)"), -1);
+    EXPECT_NE(first->Marks()->Font()->Size(), 31);
+    EXPECT_NE(chart->Title()->Font()->Size(), 31);
+    page->Repaint();
 }
 
 // A cursor file of a 32 x 32 picture with its hot spot at (3, 5).

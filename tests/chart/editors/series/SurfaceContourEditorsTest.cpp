@@ -3,7 +3,9 @@
 // automatic and hand-edited levels, colours, pens and the position at the bottom.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "chart/editors/dialogs/PenDialog.h"
 #include "chart/editors/dialogs/PointerEditor.h"
@@ -29,6 +31,7 @@
 #include "platform/ui/RecordingDialogService.h"
 #include "platform/ui/ScrollBar.h"
 #include "platform/ui/UpDown.h"
+#include "tests/chart/editors/ActDuringQuestion.h"
 #include "tests/chart/editors/LibraryStartup.h"
 #include "tests/chart/editors/ModalRunner.h"
 #include "tests/chart/editors/SeriesPageTabs.h"
@@ -290,6 +293,68 @@ TEST_F(ContourEditorTest, AtBottomFollowsTheVerticalPosition) {
     EXPECT_TRUE(e.CBBottom->Enabled());
     e.SEYPos->SetText("seven");  // no number: kept
     EXPECT_EQ(contour->YPosition(), 7.5);
+}
+
+// What the program does while a level's colour is chosen: the series freed, the automatic
+// levels made anew (the level asked about goes), or a hand-made level before it deleted (the level
+// asked about moves up). The colour goes to the level asked about while it lasts, to no other.
+TEST_F(ContourEditorTest, TheColourChosenGoesOnlyToTheLevelAskedAboutIfItIsLeft) {
+    struct Case {
+        const char* what;
+        bool handMade;
+        std::function<void(TContourSeries*&)> during;
+    } cases[] = {
+        {"series freed", false,
+         [](TContourSeries*& s) { TObject::Free(std::exchange(s, nullptr)); }},
+        {"levels made anew", false, [](TContourSeries*& s) { s->SetNumLevels(5); }},
+        {"a level before it deleted", true, [](TContourSeries*& s) { s->Levels()->Delete(0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!contour) contour = AddSeries<TContourSeries>();
+        contour->SetAutomaticLevels(true);
+        contour->EnsureAutoLevels();
+        if (c.handMade) contour->SetAutomaticLevels(false);
+        auto& e = Open();
+        TUserInput::ClickTab(e.TabLevels);
+        SetIndex(e, 2);
+        const double asked = contour->Levels()->GetLevel(2)->UpToValue();
+        {
+            TActDuringQuestion elsewhere;
+            elsewhere.During = [&] { c.during(contour); };
+            elsewhere.ColorAnswers.push_back(clFuchsia);
+            Click(e.SHColor);
+            EXPECT_TRUE(elsewhere.ColorAnswers.empty());  // the dialog was asked
+        }
+        if (contour) {
+            EXPECT_EQ(contour->AutomaticLevels(), !c.handMade);
+            for (int i = 0; i < contour->Levels()->Count(); ++i) {
+                const TContourLevel& level = *contour->Levels()->GetLevel(i);
+                EXPECT_EQ(level.Color() == clFuchsia, level.UpToValue() == asked && c.handMade)
+                    << i;
+            }
+        }
+        TObject::Free(std::exchange(editor, nullptr));
+    }
+}
+
+// Disabled reproducer: the level's own pen shown in the pen dialog, and the automatic levels
+// made anew meanwhile (the level and its pen go): the dialog writes the width typed into the
+// freed pen (under memcheck).
+TEST_F(ContourEditorTest, DISABLED_APenDialogOutlivingItsLevelWritesNothing) {
+    auto& e = Open();
+    TUserInput::ClickTab(e.TabLevels);
+    SetIndex(e, 2);
+    Click(e.cbDefaultPen);
+    ASSERT_FALSE(contour->Levels()->GetLevel(2)->UsesDefaultPen());
+    ASSERT_TRUE(contour->AutomaticLevels());
+    TModalRunner<TPenDialog> runner(&window, [&](TPenDialog& d) {
+        contour->SetNumLevels(5);
+        TUserInput::TypeAndTab(d.SEWidth, "4");
+        Click(d.BOk);
+    });
+    Click(e.BLevelPen);
+    EXPECT_TRUE(runner.Ran());
 }
 
 TEST_F(ContourEditorTest, WithoutLevelsTheLevelControlsAreDisabled) {

@@ -30,6 +30,7 @@
 #include "chart/engine/series/SeriesTypes.h"
 #include "chart/engine/standard/LineSeries.h"
 #include "chart/foundation/EditorOptions.h"
+#include "chart/foundation/TeeZoom.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/classes/Writer.h"
 #include "platform/rtl/Streams.h"
@@ -504,6 +505,66 @@ TEST_F(EditorShellTest, TheFirstKeyMovesInTheListTheTreeOrTheGridTheEditorOpensO
                     EXPECT_EQ(f.ChartGrid1->Row(), row + 1);
                     break;
             }
+        });
+    }
+}
+
+// The editor opened on a series (its Format tab), on the series' General tab, on Tools or on the
+// chart's General page: the first key acts on that page's first control in tab order (the tools
+// list on Tools), never on "Help..." of the bottom panel.
+TEST_F(EditorShellTest, TheFirstKeyActsOnThePageTheEditorOpensOn) {
+    RegisterTool();
+    for (int i = 0; i < 2; ++i) (new TShellTool(&window))->SetParentChart(chart);
+    enum { SeriesFormat, SeriesGeneral, Tools, General };
+    for (int where : {SeriesFormat, SeriesGeneral, Tools, General}) {
+        SCOPED_TRACE(where);
+        ce->SetSeries(where == SeriesFormat ? chart->GetSeries(0) : nullptr);
+        ce->DefaultTab = where == SeriesGeneral ? cetSeriesGeneral
+                         : where == Tools       ? cetTools
+                         : where == General     ? cetGeneral
+                                                : cetMain;
+        TChartSeries* series = chart->GetSeries(0);
+        const bool inLegend = series->ShowInLegend();
+        const bool zoom = chart->Zoom()->Allow();
+        Edit([&](TChartEditForm& f) {
+            ASSERT_TRUE(TUserInput::Activate(&f));
+            EXPECT_FALSE(TUserInput::FocusIn(f.ButtonHelp));
+            switch (where) {
+                case SeriesFormat:
+                    ASSERT_NE(f.SeriesPage(), nullptr);
+                    EXPECT_TRUE(TUserInput::FocusIn(f.SeriesPage()->TheTabSheet));
+                    break;
+                case SeriesGeneral:
+                    TUserInput::Key(&f, Qt::Key_Space);
+                    EXPECT_NE(series->ShowInLegend(), inLegend);
+                    break;
+                case Tools:
+                    ASSERT_NE(f.ToolsPage(), nullptr);
+                    TUserInput::Key(&f, Qt::Key_Down);
+                    EXPECT_EQ(f.ToolsPage()->SelectedTool(), chart->Tools()[1]);
+                    break;
+                case General:
+                    TUserInput::Key(&f, Qt::Key_Space);
+                    EXPECT_NE(chart->Zoom()->Allow(), zoom);
+                    break;
+            }
+        });
+    }
+}
+
+// Every other page of the chart the editor may open on takes the first key on one of its own
+// controls (the export and print pages come with the export library, which these tests leave
+// out).
+TEST_F(EditorShellTest, EveryPageTheEditorOpensOnHasTheFocus) {
+    for (TChartEditorTab tab :
+         {cetAxis, cetTitles, cetLegend, cetPanel, cetPaging, cetWalls, cet3D}) {
+        SCOPED_TRACE(tab);
+        ce->DefaultTab = tab;
+        Edit([&](TChartEditForm& f) {
+            ASSERT_TRUE(TUserInput::Activate(&f));
+            TTabSheet* page = f.MainPage->ActivePage();
+            if (page == f.TabChart) page = f.SubPage->ActivePage();
+            EXPECT_TRUE(TUserInput::FocusIn(page)) << page->Caption();
         });
     }
 }
