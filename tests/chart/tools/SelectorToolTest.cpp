@@ -367,12 +367,11 @@ TEST(SelectorToolEditing, FromTheGalleryEditedAndStreamed) {
 }
 
 // A chart inside another (a sub-chart), its selector allowed to resize it: the inner chart's
-// bottom-right corner, where it is drawn, does not take the press; the press selects instead and
-// the chart keeps its size. The zone is sought at the chart's own width and height
-// (SelectorTool.cpp:200-201) while the mouse comes in the outer chart's pixels, where the inner
-// chart is drawn at its bounds; and a resize does not claim the press, so the moves past the
-// inner chart's edge never reach it (SubChartTool.cpp:246-250).
-TEST(SelectorToolInnerChart, DISABLED_AnInnerChartIsResizedFromItsCornerWhereItIsDrawn) {
+// bottom-right corner, where it is drawn, takes the press, and the drag past the inner chart's
+// edge resizes it. The corner was sought at the chart's own width and height as a place in the
+// outer chart's pixels, and the resize did not claim the press, so the moves past the inner
+// chart's edge never reached it.
+TEST(SelectorToolInnerChart, AnInnerChartIsResizedFromItsCornerWhereItIsDrawn) {
     TToolBench bench;
     auto* sub = bench.AddTool<TSubChartTool>();
     TInnerChart* inner = sub->Charts()->AddChart()->Chart();
