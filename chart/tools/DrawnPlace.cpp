@@ -8,7 +8,7 @@
 
 namespace {
 
-int Moved(int value, int by) {
+int Moved(int value, int64_t by) {
     return int(std::clamp<int64_t>(int64_t(value) + by, std::numeric_limits<int>::min(),
                                    std::numeric_limits<int>::max()));
 }
@@ -32,4 +32,15 @@ TPoint PlacedWhereDrawn(const TCustomTeePanel& chart, const TPoint& at) {
 
 TRect PlacedWhereDrawn(const TCustomTeePanel& chart, const TRect& place) {
     return MovedBy(place, DrawnOrigin(chart));
+}
+
+TPoint InOwnPixels(const TCustomTeePanel& chart, int x, int y) {
+    const TPoint origin = DrawnOrigin(chart);
+    return TPoint{Moved(x, -int64_t(origin.X)), Moved(y, -int64_t(origin.Y))};
+}
+
+TSize DrawnSize(const TCustomTeePanel& chart) {
+    const TRect& drawn = chart.DrawingRect();
+    if (drawn.IsEmpty()) return TSize{chart.Width(), chart.Height()};
+    return TSize{drawn.Width(), drawn.Height()};
 }

@@ -156,6 +156,9 @@ public:
     void NotifyToolsMouse(TChartMouseEvent kind, TMouseButton button, TShiftState shift, int x,
                           int y);
     void NotifyToolsWheel(int kind, int delta, int x, int y);
+    // Whether a tool claimed the press the mouse still holds (CancelMouse is clear again once
+    // the press is handled): a chart holding this one keeps the drag that follows with it.
+    bool ToolTookPress() const { return FToolTookPress; }
 
     // --- Hooks of the drawing pass (ChartDraw.cpp).
     void AdjustChartRectFor3D() override;
@@ -240,6 +243,7 @@ private:
     std::unique_ptr<TChartTitle> FTitle;
     std::unique_ptr<TChartWalls> FWalls;
     bool FScalesNotSaved = true;
+    bool FToolTookPress = false;
     // The room kept left of the chart for walls running out to the left in depth (an orthogonal
     // view turned past 90 degrees), in this drawing.
     int FWallsRoomLeft = 0;

@@ -205,11 +205,13 @@ bool TCustomChart::DispatchClick(const TChartPartHit& hit, TMouseButton button, 
 
 void TCustomChart::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
     TCustomAxisPanel::MouseDown(button, shift, x, y);
+    FToolTookPress = false;
     // A listener of the panel took the click, or a drag is already under way.
     if (CancelMouse() || Zoom()->Active || Panning()->Active) return;
     SetCancelMouse(false);
     NotifyToolsMouse(cmeDown, button, shift, x, y);
-    if (!CancelMouse()) {
+    FToolTookPress = CancelMouse();
+    if (!FToolTookPress) {
         const TChartPartHit hit = FindPart(x, y, true);
         if (!DispatchClick(hit, button, shift, x, y) && OnClickBackground)
             FireClaiming([&] { OnClickBackground(*this, button, shift, x, y); });
@@ -284,6 +286,7 @@ void TCustomChart::EndZoomDrag(TMouseButton button, int x, int y) {
 
 void TCustomChart::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
     SetCancelMouse(false);
+    FToolTookPress = false;
     TCustomAxisPanel::MouseUp(button, shift, x, y);
     EndZoomDrag(button, x, y);
     Panning()->Active = false;

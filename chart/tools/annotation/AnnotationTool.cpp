@@ -12,6 +12,7 @@
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/PointRoutines.h"
 #include "chart/foundation/TeeUnitsNames.h"
+#include "chart/tools/DrawnPlace.h"
 #include "platform/classes/Cursors.h"
 #include "platform/classes/Publisher.h"
 #include "platform/rtl/RtlMath.h"
@@ -209,7 +210,7 @@ TAnnotationLayout TAnnotationTool::CalcShapeBounds() {
 
 bool TAnnotationTool::Clicked(int x, int y) {
     if (!FParentChart) return false;
-    return PointInRectXY(CalcShapeBounds().Box, x, y);
+    return PointInRectXY(PlacedWhereDrawn(*FParentChart, CalcShapeBounds().Box), x, y);
 }
 
 void TAnnotationTool::DrawAnnotation() {

@@ -76,7 +76,8 @@ public:
 
     // The layout inside any rectangle of the chart.
     TAnnotationLayout CalcBoundsInRect(TCustomAxisPanel& chart, const TRect& rect);
-    // The point lies in the box, edges included.
+    // The point, as the chart hears the mouse, lies in the box where it is drawn, edges
+    // included.
     bool Clicked(int x, int y);
     // The box where the tool draws now.
     TRect ShapeBounds() { return CalcShapeBounds().Box; }

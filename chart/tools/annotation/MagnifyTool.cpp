@@ -12,6 +12,7 @@
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/PointRoutines.h"
 #include "chart/foundation/TeeFilter.h"
+#include "chart/tools/DrawnPlace.h"
 #include "platform/classes/NestedDefaults.h"
 #include "platform/classes/Publisher.h"
 #include "platform/graphics/Bitmap.h"
@@ -69,9 +70,13 @@ void TMagnifyTool::SetParentChart(TCustomAxisPanel* value) {
 
 void TMagnifyTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton button, TShiftState shift,
                                    int x, int y) {
-    if (Active() && FFollowMouse && kind == cmeMove) {
+    if (Active() && FFollowMouse && kind == cmeMove && ParentChart()) {
+        // The box is kept in the chart's own pixels, as the mouse is not in a chart drawn
+        // elsewhere (one inside another).
         const TRect box = ShapeBounds();
-        MoveBoxTo(TPoint{x - (box.Right - box.Left + 1) / 2, y - (box.Bottom - box.Top + 1) / 2});
+        const TPoint at = InOwnPixels(*ParentChart(), x, y);
+        MoveBoxTo(
+            TPoint{at.X - (box.Right - box.Left + 1) / 2, at.Y - (box.Bottom - box.Top + 1) / 2});
         return;
     }
     TRectangleTool::ChartMouseEvent(kind, button, shift, x, y);
@@ -80,7 +85,7 @@ void TMagnifyTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton button, T
 void TMagnifyTool::ChartWheelEvent(int kind, int delta, int x, int y) {
     TRectangleTool::ChartWheelEvent(kind, delta, x, y);
     TCustomAxisPanel* chart = ParentChart();
-    if (FWheelZoom == 0 || !chart || !PointInRectXY(ShapeBounds(), x, y)) return;
+    if (FWheelZoom == 0 || !chart || !Clicked(x, y)) return;
     if (!chart->Focused() && chart->CanFocus()) chart->SetFocus();
     if (kind != WheelWithDelta) return;
     const int step = std::abs(FWheelZoom);
@@ -100,11 +105,12 @@ void TMagnifyTool::ChartDrawEvent(TChartToolEvent event) {
 
 void TMagnifyTool::DrawGlass() {
     TCustomAxisPanel& chart = *ParentChart();
-    const TRect r = ShapeBounds();
-    // The glass enlarges what lies under it where the chart was just drawn (a chart inside
-    // another is drawn at its place on that one's surface): a box reaching past it (a size from
-    // a file may be any) would otherwise need a picture of its whole size, which ran out of
-    // memory and failed every paint of the chart.
+    // Its box is a place in the chart's own pixels, shown where the chart is drawn (a box of a
+    // page, a chart inside another at its place on that one's surface), as annotations are.
+    const TRect r = PlacedWhereDrawn(chart, ShapeBounds());
+    // The glass enlarges what lies under it where the chart was just drawn: a box reaching past
+    // it (a size from a file may be any) would otherwise need a picture of its whole size, which
+    // ran out of memory and failed every paint of the chart.
     const TRect& area = chart.DrawingRect();
     const TRect shown{std::max(r.Left, area.Left), std::max(r.Top, area.Top),
                       std::min(r.Right, area.Right - 1), std::min(r.Bottom, area.Bottom - 1)};
@@ -121,9 +127,12 @@ void TMagnifyTool::DrawGlass() {
     // whole chart again for it would bind the chart to a surface of its own (a chart inside
     // another then showed no glass at all) and run every tool's drawing a second time.
     std::unique_ptr<TBitmap> picture;
-    if (held)
-        picture = ChartBitmap(false, TRect{across.SourceFrom, down.SourceFrom, across.SourceTo - 1,
-                                           down.SourceTo - 1});
+    if (held) {
+        const TPoint origin = DrawnOrigin(chart);
+        picture = ChartBitmap(false, MovedBy(TRect{across.SourceFrom, down.SourceFrom,
+                                                   across.SourceTo - 1, down.SourceTo - 1},
+                                             TPoint{-origin.X, -origin.Y}));
+    }
     TBitmap enlarged;
     if (picture) {
         picture->SetPixelFormat(pf24bit);

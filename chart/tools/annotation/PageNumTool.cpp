@@ -8,6 +8,7 @@
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/PointRoutines.h"
 #include "chart/foundation/TeeGradient.h"
+#include "chart/tools/DrawnPlace.h"
 #include "platform/classes/Cursors.h"
 #include "platform/classes/NestedDefaults.h"
 #include "platform/classes/Publisher.h"
@@ -118,7 +119,8 @@ int TPageNumTool::TextHorizOffset() {
 void TPageNumTool::DrawAnnotation() {
     TAnnotationTool::DrawAnnotation();
     if (!FParentChart || !FShowButtons) return;
-    const TRect box = CalcShapeBounds().Box;
+    // With the box, where the chart is drawn.
+    const TRect box = PlacedWhereDrawn(*FParentChart, CalcShapeBounds().Box);
     TCanvas3D& canvas = *FParentChart->Canvas3D();
     canvas.UsePen(FButtonPen.get());
     const int page = CurrentPage();
@@ -131,7 +133,7 @@ void TPageNumTool::DrawAnnotation() {
 void TPageNumTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton button, TShiftState shift,
                                    int x, int y) {
     if (FParentChart && FShowButtons && kind != cmeUp) {
-        const TRect box = CalcShapeBounds().Box;
+        const TRect box = PlacedWhereDrawn(*FParentChart, CalcShapeBounds().Box);
         const TPoint p{x, y};
         const bool onPrevious = PointInPolygon(p, PreviousButton(box));
         const bool onNext = PointInPolygon(p, NextButton(box));

@@ -7,6 +7,7 @@
 #include "chart/foundation/PointRoutines.h"
 #include "chart/foundation/TeeCanvas3D.h"
 #include "chart/foundation/TeeShadow.h"
+#include "chart/tools/DrawnPlace.h"
 #include "platform/classes/Cursors.h"
 #include "platform/classes/NestedDefaults.h"
 #include "platform/classes/Publisher.h"
@@ -57,8 +58,14 @@ TRectangleTool::TRectangleTool(TComponent* owner) : TAnnotationTool(owner) {
 }
 
 TRectanglePart TRectangleTool::HitPart(int x, int y) {
-    if (!Clicked(x, y)) return rpNone;
+    if (!ParentChart()) return rpNone;
+    const TPoint own = InOwnPixels(*ParentChart(), x, y);
+    return PartAt(own.X, own.Y);
+}
+
+TRectanglePart TRectangleTool::PartAt(int x, int y) {
     const TRect box = ShapeBounds();
+    if (!PointInRectXY(box, x, y)) return rpNone;
     if (Near(x, box.Left)) {
         if (Near(y, box.Top)) return rpLeftTop;
         if (Near(y, box.Bottom)) return rpLeftBottom;
@@ -80,6 +87,8 @@ std::unique_ptr<TBitmap> TRectangleTool::ChartBitmap(bool fullRedraw, const TRec
     if (!chart) return bitmap;
     const TRect whole{0, 0, bitmap->Width(), bitmap->Height()};
     const TRect under{box.Left, box.Top, box.Right + 1, box.Bottom + 1};
+    // What the chart just drew lies where it was drawn.
+    const TRect drawn = PlacedWhereDrawn(*chart, under);
     if (fullRedraw) {
         // The chart without this box; Active comes back whatever the rendering does.
         const bool active = Active();
@@ -101,12 +110,12 @@ std::unique_ptr<TBitmap> TRectangleTool::ChartBitmap(bool fullRedraw, const TRec
         // surface, at its place there; an exported picture into that picture): the picture is
         // on that surface, not in the buffer the window's picture keeps meanwhile.
         if (TCanvas* surface = canvas->GetDeviceHandle())
-            bitmap->Canvas()->CopyRect(whole, *surface, under);
+            bitmap->Canvas()->CopyRect(whole, *surface, drawn);
         return bitmap;
     }
     if (!canvas->BufferBitmap()) chart->DrawToClient();
     if (TBitmap* buffer = canvas->BufferBitmap())
-        bitmap->Canvas()->CopyRect(whole, *buffer->Canvas(), under);
+        bitmap->Canvas()->CopyRect(whole, *buffer->Canvas(), drawn);
     return bitmap;
 }
 
@@ -122,12 +131,14 @@ void TRectangleTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton button,
                                      int x, int y) {
     TAnnotationTool::ChartMouseEvent(kind, button, shift, x, y);
     if (!Active() || !ParentChart()) return;
+    // The box is kept in the chart's own pixels.
+    const TPoint own = InOwnPixels(*ParentChart(), x, y);
     switch (kind) {
         case cmeDown:
-            MouseDown(button, x, y);
+            MouseDown(button, own.X, own.Y);
             break;
         case cmeMove:
-            MouseMove(x, y);
+            MouseMove(own.X, own.Y);
             break;
         case cmeUp:
             if (FDragging) {
@@ -143,7 +154,7 @@ void TRectangleTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton button,
 
 void TRectangleTool::MouseDown(TMouseButton button, int x, int y) {
     if (button != mbLeft) return;
-    FResizing = FAllowResize ? HitPart(x, y) : rpNone;
+    FResizing = FAllowResize ? PartAt(x, y) : rpNone;
     const TRect box = ShapeBounds();
     if (FResizing != rpNone) {
         FGrab.X = x - (MovesRight(FResizing) ? box.Right : box.Left);
@@ -188,12 +199,12 @@ void TRectangleTool::ResizeTo(int x, int y) {
 
 void TRectangleTool::ShowCursorAt(int x, int y) {
     TCustomAxisPanel& chart = *ParentChart();
-    const TRectanglePart part = HitPart(x, y);
+    const TRectanglePart part = PartAt(x, y);
     bool shown = false;
     if (part != rpNone && FAllowResize) {
         chart.SetCursor(ResizeCursor(part));
         shown = true;
-    } else if (part == rpNone && Cursor() != crDefault && Clicked(x, y)) {
+    } else if (part == rpNone && Cursor() != crDefault && PointInRectXY(ShapeBounds(), x, y)) {
         chart.SetCursor(Cursor());
         shown = true;
     }

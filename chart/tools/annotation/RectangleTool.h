@@ -30,14 +30,15 @@ public:
     bool AllowResize() const { return FAllowResize; }
     void SetAllowResize(bool value) { FAllowResize = value; }
 
-    // The part under the point: an edge or corner within 4 pixels, corners first; rpNone outside
-    // the box or inside it away from the edges.
+    // The part under the point, as the chart hears the mouse: an edge or corner within 4 pixels,
+    // corners first; rpNone outside the box or inside it away from the edges.
     TRectanglePart HitPart(int x, int y);
     // A new bitmap of the box's size with the chart under the box: rendered anew without the
     // tool (fullRedraw), else copied from the chart's buffer bitmap or, for a chart drawn
-    // unbuffered, from the surface it was drawn on.
+    // unbuffered, from the surface it was drawn on, where the chart was drawn.
     std::unique_ptr<TBitmap> ChartBitmap(bool fullRedraw);
-    // The same for a part of the chart given as a box (edges included) instead of the tool's.
+    // The same for a part of the chart given as a box (edges included, in the chart's own
+    // pixels) instead of the tool's.
     std::unique_ptr<TBitmap> ChartBitmap(bool fullRedraw, const TRect& box);
 
     void ChartMouseEvent(TChartMouseEvent kind, TMouseButton button, TShiftState shift, int x,
@@ -61,6 +62,8 @@ public:
     TNotifyEvent OnResizing;
 
 private:
+    // These take the point in the chart's own pixels, as the box is kept.
+    TRectanglePart PartAt(int x, int y);
     void MouseDown(TMouseButton button, int x, int y);
     void MouseMove(int x, int y);
     void ResizeTo(int x, int y);

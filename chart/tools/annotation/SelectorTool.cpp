@@ -17,6 +17,7 @@
 #include "chart/engine/series/SeriesMarks.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartBrush.h"
+#include "chart/tools/DrawnPlace.h"
 #include "chart/tools/annotation/AnnotationTool.h"
 #include "chart/tools/annotation/TextShape.h"
 #include "platform/classes/Publisher.h"
@@ -195,24 +196,32 @@ void TSelectorTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton button, 
     if (!chart || shift.Contains(ssDouble)) return;
     if (SelectionLeftChart()) EndSelection();
     switch (kind) {
-        case cmeDown:
+        case cmeDown: {
             if (button != mbLeft) return;
-            if (FAllowResizeChart && std::abs(x - chart->Width()) <= ResizeZone &&
-                std::abs(y - chart->Height()) <= ResizeZone) {
+            // The chart's corner where it is drawn (a chart inside another hears the mouse at
+            // its place in that one).
+            const TPoint own = InOwnPixels(*chart, x, y);
+            if (FAllowResizeChart && std::abs(own.X - chart->Width()) <= ResizeZone &&
+                std::abs(own.Y - chart->Height()) <= ResizeZone) {
                 FResizing = true;
                 FResized = false;
+                // Claimed: the drag past the chart's edge stays with it.
+                chart->SetCancelMouse(true);
                 return;
             }
             Select(x, y);
             return;
+        }
         case cmeMove:
             if (FDragging && FSelectedShape) {
                 Drag(x, y);
             } else if (FResizing) {
+                chart->SetCancelMouse(true);
                 if (chart->Align() != alNone) chart->SetAlign(alNone);
                 // A mouse past the top-left corner leaves a chart that can still be taken again.
-                const int width = std::max(x, MinResizedSize);
-                const int height = std::max(y, MinResizedSize);
+                const TPoint own = InOwnPixels(*chart, x, y);
+                const int width = std::max(own.X, MinResizedSize);
+                const int height = std::max(own.Y, MinResizedSize);
                 if (chart->Width() != width) chart->SetWidth(width);
                 if (chart->Height() != height) chart->SetHeight(height);
                 FResized = true;
@@ -343,8 +352,11 @@ std::vector<TPoint> TSelectorTool::HandleCentres(std::vector<int>* depths) {
     TCustomAxisPanel* chart = ParentChart();
     if (!chart || SelectionLeftChart()) return centres;
     const int flat = -1;
+    // An annotation's box and the whole chart are places in the chart's own pixels: their
+    // handles go where they are drawn.
     if (FSelectedAnnotation) {
-        AddCorners(centres, depths, FSelectedAnnotation->ShapeBounds(), flat);
+        AddCorners(centres, depths, PlacedWhereDrawn(*chart, FSelectedAnnotation->ShapeBounds()),
+                   flat);
         return centres;
     }
     if (FSelectedShape) {
@@ -357,7 +369,7 @@ std::vector<TPoint> TSelectorTool::HandleCentres(std::vector<int>* depths) {
             TRect r = chart->ClientRect();
             r = TRect{r.Left + FHandleSize, r.Top + FHandleSize, r.Right - FHandleSize,
                       r.Bottom - FHandleSize};
-            AddCorners(centres, depths, r, flat);
+            AddCorners(centres, depths, PlacedWhereDrawn(*chart, r), flat);
             break;
         }
         case ckLegend:

@@ -141,10 +141,13 @@ void TLegendPaletteTool::Assign(const TPersistent* source) {
 
 TRect TLegendPaletteTool::BarRect() const {
     TPoint at{FLeft, FTop};
-    if (FPositionUnits == muPercent && ParentChart())
-        // In floating point: a huge Left or Top from a file must not overflow the product.
-        at = TPoint{RoundToInt(double(ParentChart()->Width()) * FLeft * 0.01),
-                    RoundToInt(double(ParentChart()->Height()) * FTop * 0.01)};
+    if (FPositionUnits == muPercent && ParentChart()) {
+        // Of the size the chart is drawn at (a picture of it in a smaller box of a page). In
+        // floating point: a huge Left or Top from a file must not overflow the product.
+        const TSize size = DrawnSize(*ParentChart());
+        at = TPoint{RoundToInt(double(size.cx) * FLeft * 0.01),
+                    RoundToInt(double(size.cy) * FTop * 0.01)};
+    }
     return TRect{at.X, at.Y, at.X + FWidth, at.Y + FHeight};
 }
 
@@ -189,7 +192,8 @@ void TLegendPaletteTool::ChartDrawEvent(TChartToolEvent event) {
         ParentChart()->Canvas3D()->RemoveClipping();
         FSeries->Pen()->Assign(Pen());
     }
-    // The bar's place is in the chart's pixels, where the mouse takes it; drawn where the chart is.
+    // The bar's place is in the chart's own pixels; drawn, and taken by the mouse, where the
+    // chart is drawn.
     FChart->Draw(canvas, PlacedWhereDrawn(*ParentChart(), BarRect()));
     FChart->SetAutoRepaint(autoRepaint);
 }
@@ -200,7 +204,8 @@ void TLegendPaletteTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton but
     if (TCanvas* canvas = ParentChart()->Canvas3D()->GetDeviceHandle())
         FChart->Canvas3D()->BindCanvas(canvas);
     FChart->ForwardMouse(kind, button, shift, x, y);
-    const TRect r = BarRect();
+    // Where the bar is drawn.
+    const TRect r = PlacedWhereDrawn(*ParentChart(), BarRect());
     if (x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom)
         ParentChart()->SetCancelMouse(true);
 }

@@ -3,6 +3,7 @@
 #include "chart/engine/panel/AxisPanel.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/TeeCanvas3D.h"
+#include "chart/tools/DrawnPlace.h"
 #include "platform/classes/Publisher.h"
 #include "platform/graphics/Bitmap.h"
 
@@ -69,9 +70,11 @@ void TLightTool::ApplyLight() {
 void TLightTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton button, TShiftState shift,
                                  int x, int y) {
     TTeeCustomTool::ChartMouseEvent(kind, button, shift, x, y);
-    if (!Active() || !FFollowMouse || kind != cmeMove) return;
-    FFilter->SetLeft(x);
-    FFilter->SetTop(y);
+    if (!Active() || !FFollowMouse || kind != cmeMove || !ParentChart()) return;
+    // The light's place is in the picture the chart draws, which starts at the chart's corner.
+    const TPoint at = InOwnPixels(*ParentChart(), x, y);
+    FFilter->SetLeft(at.X);
+    FFilter->SetTop(at.Y);
     Repaint();
 }
 

@@ -76,5 +76,5 @@ void TInnerChart::ForwardMouse(TChartMouseEvent kind, TMouseButton button, TShif
 }
 
 bool TInnerChart::MouseTaken() const {
-    return CancelMouse() || Zoom()->Active || Panning()->Active;
+    return CancelMouse() || ToolTookPress() || Zoom()->Active || Panning()->Active;
 }

@@ -32,10 +32,11 @@ public:
     TComponent* GetParentComponent() const override;
     void SetParentComponent(TComponent* value) override;
 
-    // The outer chart's mouse events, at outer chart pixels (where this chart was drawn).
+    // The outer chart's mouse events, at the pixels of the surface this chart was drawn on,
+    // where its axes and series lie; the tools take their places there (DrawnPlace.h).
     void ForwardMouse(TChartMouseEvent kind, TMouseButton button, TShiftState shift, int x, int y);
-    // Whether the last forwarded event was taken: claimed by a handler or tool, or a zoom or
-    // pan drag is under way.
+    // Whether the last forwarded event was taken: claimed by a handler, by a tool (the press
+    // too, until its release), or a zoom or pan drag is under way.
     bool MouseTaken() const;
 
 private:

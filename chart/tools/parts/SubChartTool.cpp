@@ -236,10 +236,10 @@ void TSubChartTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton button, 
         return;
     }
     // In the order of the collection: where charts overlap, the earlier one has the first say,
-    // although the later one is drawn over it.
+    // although the later one is drawn over it. Each is sought where it is drawn.
     for (int i = 0; i < FCharts->Count(); ++i) {
         TInnerChart* chart = FCharts->Item(i)->Chart();
-        const TRect r = chart->BoundsRect();
+        const TRect r = PlacedWhereDrawn(*ParentChart(), chart->BoundsRect());
         if (x < r.Left || x >= r.Right || y < r.Top || y >= r.Bottom) continue;
         if (canvas) chart->Canvas3D()->BindCanvas(canvas);
         chart->ForwardMouse(kind, button, shift, x, y);

@@ -327,11 +327,10 @@ TEST(LinkTool, AClickOnASecureAddressTextOpensIt) {
 }
 
 // A link in a chart inside another (a sub-chart) is drawn at its place in that chart, which is
-// drawn at its bounds in the outer one; a click on the link there opens nothing and starts the
-// inner chart's zoom instead. The link is sought at its box in the inner chart's own pixels
-// (AnnotationTool.cpp:212, LinkTool.cpp:61) while the mouse comes in the outer chart's, where
-// the box is drawn (TextShape.cpp:112).
-TEST(LinkTool, DISABLED_AClickOnALinkInAnInnerChartOpensItWhereItIsDrawn) {
+// drawn at its bounds in the outer one; a click on the link there opens it. The link was sought
+// at its box as a place in the outer chart's pixels, so the click opened nothing and started the
+// inner chart's zoom instead.
+TEST(LinkTool, AClickOnALinkInAnInnerChartOpensItWhereItIsDrawn) {
     TToolBench bench;
     TRecordingOpener opener;
     auto* sub = bench.AddTool<TSubChartTool>();

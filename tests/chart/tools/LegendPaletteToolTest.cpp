@@ -170,11 +170,10 @@ TEST(LegendPaletteToolPlace, TheBarFollowsThePlaceTheChartIsDrawnAt) {
 }
 
 // A bar placed in percent of the chart, the chart drawn at half its size (a picture of it in a
-// smaller box of a page, a preview): the bar stands at the percent of the chart's own size, not
-// of the size it is drawn at, so at 50 % it starts at the right edge of the drawn chart and shows
-// outside it (LegendPaletteTool.cpp:144-147 multiplies by the chart's Width and Height, not by
-// those of DrawingRect, which the frame tool uses).
-TEST(LegendPaletteToolPlace, DISABLED_ABarPlacedInPercentFollowsTheSizeTheChartIsDrawnAt) {
+// smaller box of a page, a preview): the bar stands at the percent of the size the chart is drawn
+// at. It stood at the percent of the chart's own size, so at 50 % it started at the right edge of
+// the drawn chart and showed outside it.
+TEST(LegendPaletteToolPlace, ABarPlacedInPercentFollowsTheSizeTheChartIsDrawnAt) {
     TGridClasses classes;
     TToolsLibrary library;
     TChartImage picture;
@@ -228,11 +227,10 @@ TEST_F(LegendPaletteToolTest, APressOnTheBarGoesNoFurther) {
 }
 
 // The bar of a chart inside another (a sub-chart) is drawn at its place in that chart, which is
-// drawn at its bounds in the outer one; a press there goes on to the inner chart, whose zoom
-// starts over the bar, as if the bar were not there. The bar is sought at its place in the inner
-// chart's own pixels (LegendPaletteTool.cpp:202-204) while the mouse comes in the outer chart's,
-// where the bar is drawn.
-TEST(LegendPaletteToolInnerChart, DISABLED_APressOnTheBarOfAnInnerChartGoesNoFurther) {
+// drawn at its bounds in the outer one; a press there goes no further, as on the bar of a chart
+// of its own. The bar was sought at its place as one in the outer chart's pixels, so the press
+// went on to the inner chart, whose zoom started over the bar.
+TEST(LegendPaletteToolInnerChart, APressOnTheBarOfAnInnerChartGoesNoFurther) {
     TGridClasses classes;
     TToolBench bench;
     auto* sub = bench.AddTool<TSubChartTool>();

@@ -35,6 +35,7 @@
 #include "tests/chart/tools/ToolEditorLoad.h"
 #include "tests/chart/tools/ToolRoundTrip.h"
 #include "tests/chart/tools/ToolsPageDriver.h"
+#include "tests/platform/ui/UserInput.h"
 
 namespace {
 
@@ -362,6 +363,21 @@ TEST(LightTool, LightsAnInnerChartWhereItIsDrawn) {
     light->SetActive(true);
     LightPart(*expected, r, *light);
     EXPECT_EQ(Differences(*chart.Shown(), *expected), "");
+    // Following the mouse over the inner chart, the light stands under the mouse: at its place
+    // in the inner chart's own pixels. It stood at the mouse's place in the outer chart's
+    // pixels, off the mouse by the inner chart's corner.
+    light->SetActive(false);
+    const auto followed = chart.Shown();
+    light->SetActive(true);
+    light->SetFollowMouse(true);
+    TUserInput user;
+    user.Move(chart.Chart, QPoint(r.Left + 60, r.Top + 50));
+    TLightTool underMouse(nullptr);
+    underMouse.Assign(light);
+    underMouse.SetLeft(60);
+    underMouse.SetTop(50);
+    LightPart(*followed, r, underMouse);
+    EXPECT_EQ(Differences(*chart.Shown(), *followed), "");
 }
 
 }  // namespace

@@ -142,12 +142,9 @@ TEST(MagnifyToolAtTheEdge, AGlassPastTheEdgeEnlargesAroundItsOwnMiddle) {
 
 // A chart drawn somewhere else than at its own place (a chart picture drawn into a box of a
 // page) shows its glass at the same place in what it draws, as its annotations are. The glass'
-// box is taken as a place on the page itself (MagnifyTool.cpp, DrawGlass draws at ShapeBounds
-// as it is, and clips it to the place the chart is drawn at), so the glass lands at the page's
-// corner, or shows not at all once that corner is outside the box. Left as it is: a glass in a
-// chart inside another is placed, and follows the mouse, in the outer chart's pixels
-// (MagnifyToolInnerChart below), while annotations there are placed in the inner chart's own.
-TEST(MagnifyToolPlace, DISABLED_TheGlassFollowsThePlaceTheChartIsDrawnAt) {
+// box was taken as a place on the page itself, so the glass landed at the page's corner, or
+// showed not at all once that corner was outside the box.
+TEST(MagnifyToolPlace, TheGlassFollowsThePlaceTheChartIsDrawnAt) {
     TToolsLibrary library;
     TChartImage picture;
     picture.SetWidth(200);
@@ -198,22 +195,24 @@ TEST_F(MagnifyToolTest, AnExportedGlassEnlargesTheExportedPicture) {
 
 // A glass in a chart placed inside another by a sub-chart tool: the user saw no glass at all,
 // neither its picture nor its outline. It shows, enlarging what lies under it, and follows the
-// mouse over the inner chart.
+// mouse over the inner chart. Its place is one in the inner chart's own pixels, as an
+// annotation's there is.
 TEST(MagnifyToolInnerChart, AGlassInAnInnerChartShowsItsOutline) {
     TToolBench bench;
     auto* sub = bench.AddTool<TSubChartTool>();
     TInnerChart* inner = sub->Charts()->AddChart()->Chart();
     inner->SetBounds(50, 50, 300, 200);
     inner->SetColor(clWhite);
-    // A black block under the glass's centre, drawn before it.
+    // A black block under the glass's centre, drawn before it (straight onto the surface).
     auto* block = new TBlocksTool(&bench.Form(), {{TRect{160, 140, 170, 150}, clBlack}});
     block->SetParentChart(inner);
     auto* glass = new TMagnifyTool(&bench.Form());
     glass->SetParentChart(inner);
     glass->Pen()->SetColor(TColor(0x123456));
     glass->Pen()->SetVisible(true);
-    glass->SetLeft(140);
-    glass->SetTop(120);
+    // Drawn from (140, 120) on the outer chart.
+    glass->SetLeft(90);
+    glass->SetTop(70);
     bench.Render();
     const auto outline = [&] {
         int n = 0;
@@ -235,9 +234,10 @@ TEST(MagnifyToolInnerChart, AGlassInAnInnerChartShowsItsOutline) {
     EXPECT_NE(bench.FrontPixel(158, 145), clBlack);
     EXPECT_NE(bench.FrontPixel(172, 145), clBlack);
     glass->SetActive(true);
-    // The glass follows the mouse over the inner chart, centred on it.
+    // The glass follows the mouse over the inner chart, centred on it where it is drawn.
     glass->SetFollowMouse(true);
     bench.Move(260, 200);
+    EXPECT_EQ(glass->ShapeBounds().Left, 260 - 50 - 25);
     bench.Render();
     EXPECT_EQ(bench.FrontPixel(235, 200), TColor(0x123456));
     EXPECT_NE(bench.FrontPixel(140, 145), TColor(0x123456));

@@ -12,9 +12,12 @@
 #include "chart/engine/panel/ChartLists.h"
 #include "chart/engine/panel/ChartPage.h"
 #include "chart/engine/standard/PointSeries.h"
+#include "chart/foundation/PointRoutines.h"
 #include "chart/foundation/TeeGradient.h"
 #include "chart/tools/annotation/PageNumTool.h"
 #include "chart/tools/annotation/PageNumToolEditor.h"
+#include "chart/tools/parts/InnerChart.h"
+#include "chart/tools/parts/SubChartTool.h"
 #include "platform/classes/Cursors.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/ui/Button.h"
@@ -40,6 +43,32 @@ public:
     using TPageNumTool::GetText;
     using TPageNumTool::TPageNumTool;
 };
+
+// The middle of the pixels the next button's fill paints, (-1, -1) when none: the button drawn
+// in two fills, on a chart at its first page, where only the next button is enabled.
+TPoint DrawnNextButtonMiddle(TToolBench& bench, TPageNumTool& tool) {
+    std::vector<uint8_t> pictures[2];
+    for (int k = 0; k < 2; ++k) {
+        tool.EnabledButton()->SetStartColor(k ? clLime : clNavy);
+        tool.EnabledButton()->SetEndColor(k ? clLime : clNavy);
+        bench.Render();
+        pictures[k] = bench.FrontPixels();
+    }
+    int left = TToolBench::Width, right = -1, top = TToolBench::Height, bottom = -1;
+    for (int y = 0; y < TToolBench::Height; ++y)
+        for (int x = 0; x < TToolBench::Width; ++x) {
+            const size_t i = size_t((y * TToolBench::Width + x) * 4);
+            if (std::equal(pictures[0].begin() + long(i), pictures[0].begin() + long(i) + 4,
+                           pictures[1].begin() + long(i)))
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    if (right < left) return TPoint{-1, -1};
+    return TPoint{(left + right) / 2, (top + bottom) / 2};
+}
 
 struct PageNumToolTest : ::testing::Test {
     TToolBench bench;
@@ -215,31 +244,38 @@ TEST_F(PageNumToolTest, TheNextButtonIsTakenWhereItIsDrawnAtEveryPlace) {
         SCOPED_TRACE(int(place));
         tool->SetPosition(place);
         bench.Chart().Pages()->SetCurrent(1);
-        std::vector<uint8_t> pictures[2];
-        for (int k = 0; k < 2; ++k) {
-            tool->EnabledButton()->SetStartColor(k ? clLime : clNavy);
-            tool->EnabledButton()->SetEndColor(k ? clLime : clNavy);
-            bench.Render();
-            pictures[k] = bench.FrontPixels();
-        }
-        // Page 1 of 3: only the next button is enabled, so only it changes.
-        int left = TToolBench::Width, right = -1, top = TToolBench::Height, bottom = -1;
-        for (int y = 0; y < TToolBench::Height; ++y)
-            for (int x = 0; x < TToolBench::Width; ++x) {
-                const size_t i = size_t((y * TToolBench::Width + x) * 4);
-                if (std::equal(pictures[0].begin() + long(i), pictures[0].begin() + long(i) + 4,
-                               pictures[1].begin() + long(i)))
-                    continue;
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
-        ASSERT_GE(right, left) << "the next button is not drawn";
-        const int x = (left + right) / 2, y = (top + bottom) / 2;
-        bench.Press(x, y);
-        bench.Release(x, y);
+        const TPoint at = DrawnNextButtonMiddle(bench, *tool);
+        ASSERT_GE(at.X, 0) << "the next button is not drawn";
+        bench.Press(at.X, at.Y);
+        bench.Release(at.X, at.Y);
         EXPECT_EQ(bench.Chart().CurrentPage(), 2);
+    }
+}
+
+// The same in a chart inside another (a sub-chart), drawn at its bounds there: the buttons are
+// drawn with the box, where the chart is drawn, and taken there. They were drawn at the box's
+// place as one in the outer chart's pixels, away from the box, and sought there.
+TEST(PageNumToolInnerChart, TheNextButtonIsTakenWhereItIsDrawn) {
+    TToolBench bench;
+    auto* sub = bench.AddTool<TSubChartTool>();
+    TInnerChart* inner = sub->Charts()->AddChart()->Chart();
+    inner->SetBounds(120, 90, 250, 180);
+    auto* series = new TPointSeries(inner);
+    inner->AddSeries(series);
+    for (int i = 1; i <= 9; ++i) series->AddXYPoint(i, i);
+    inner->Pages()->SetMaxPointsPerPage(3);
+    auto* tool = new TPageNumTool(&bench.Form());
+    tool->SetParentChart(inner);
+    for (const TAnnotationPosition place : {ppLeftTop, ppRightBottom}) {
+        SCOPED_TRACE(int(place));
+        tool->SetPosition(place);
+        inner->Pages()->SetCurrent(1);
+        const TPoint at = DrawnNextButtonMiddle(bench, *tool);
+        ASSERT_GE(at.X, 0) << "the next button is not drawn";
+        EXPECT_TRUE(PointInRectXY(inner->BoundsRect(), at.X, at.Y)) << at.X << "," << at.Y;
+        bench.Press(at.X, at.Y);
+        bench.Release(at.X, at.Y);
+        EXPECT_EQ(inner->CurrentPage(), 2);
     }
 }
 

@@ -367,12 +367,11 @@ TEST(SelectorToolEditing, FromTheGalleryEditedAndStreamed) {
 }
 
 // A chart inside another (a sub-chart), its selector allowed to resize it: the inner chart's
-// bottom-right corner, where it is drawn, does not take the press; the press selects instead and
-// the chart keeps its size. The zone is sought at the chart's own width and height
-// (SelectorTool.cpp:200-201) while the mouse comes in the outer chart's pixels, where the inner
-// chart is drawn at its bounds; and a resize does not claim the press, so the moves past the
-// inner chart's edge never reach it (SubChartTool.cpp:246-250).
-TEST(SelectorToolInnerChart, DISABLED_AnInnerChartIsResizedFromItsCornerWhereItIsDrawn) {
+// bottom-right corner, where it is drawn, takes the press, and the drag past the inner chart's
+// edge resizes it. The corner was sought at the chart's own width and height as a place in the
+// outer chart's pixels, and the resize did not claim the press, so the moves past the inner
+// chart's edge never reached it.
+TEST(SelectorToolInnerChart, AnInnerChartIsResizedFromItsCornerWhereItIsDrawn) {
     TToolBench bench;
     auto* sub = bench.AddTool<TSubChartTool>();
     TInnerChart* inner = sub->Charts()->AddChart()->Chart();
@@ -387,6 +386,42 @@ TEST(SelectorToolInnerChart, DISABLED_AnInnerChartIsResizedFromItsCornerWhereItI
     bench.Move(270, 220);
     bench.Release(270, 220);
     EXPECT_EQ(inner->BoundsRect(), (TRect{50, 50, 270, 220}));
+}
+
+// In a chart inside another (a sub-chart), an annotation is selected where it is drawn, and the
+// handles, round it or round the whole chart, are drawn where those are. The annotation was
+// sought, and its handles and the whole chart's drawn, as places in the outer chart's pixels.
+TEST(SelectorToolInnerChart, AnAnnotationIsSelectedAndHandledWhereItIsDrawn) {
+    TToolBench bench;
+    auto* sub = bench.AddTool<TSubChartTool>();
+    TInnerChart* inner = sub->Charts()->AddChart()->Chart();
+    inner->SetBounds(100, 80, 250, 180);
+    auto* note = new TAnnotationTool(&bench.Form());
+    note->SetParentChart(inner);
+    note->SetText("Note");
+    note->Shape()->SetCustomPosition(true);
+    note->Shape()->SetLeft(20);
+    note->Shape()->SetTop(30);
+    auto* tool = new TSelectorTool(&bench.Form());
+    tool->SetParentChart(inner);
+    bench.Render();
+    const TRect box = note->ShapeBounds();
+    const TRect drawn{box.Left + 100, box.Top + 80, box.Right + 100, box.Bottom + 80};
+    const TColor handle = ColorToRGB(tool->Pen()->Color());
+    bench.Press((drawn.Left + drawn.Right) / 2, (drawn.Top + drawn.Bottom) / 2);
+    bench.Release((drawn.Left + drawn.Right) / 2, (drawn.Top + drawn.Bottom) / 2);
+    EXPECT_EQ(tool->SelectedAnnotation(), note);
+    bench.Render();
+    EXPECT_EQ(bench.FrontPixel(drawn.Left, drawn.Top), handle);
+    EXPECT_EQ(bench.FrontPixel(drawn.Right, drawn.Bottom), handle);
+    // Nothing there: the whole inner chart, its handles at its corners where it is drawn.
+    bench.Press(300, 200);
+    bench.Release(300, 200);
+    EXPECT_EQ(tool->SelectedAnnotation(), nullptr);
+    bench.Render();
+    const int h = tool->HandleSize();
+    EXPECT_EQ(bench.FrontPixel(100 + h, 80 + h), handle);
+    EXPECT_EQ(bench.FrontPixel(350 - h, 260 - h), handle);
 }
 
 // In a shown window the chart's corner dragged past its top-left corner (the mouse held on, as

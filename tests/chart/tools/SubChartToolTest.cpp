@@ -13,6 +13,8 @@
 #include "chart/foundation/LibraryTexts.h"
 #include "chart/foundation/PointRoutines.h"
 #include "chart/foundation/TeeZoom.h"
+#include "chart/tools/annotation/RectangleTool.h"
+#include "chart/tools/annotation/TextShape.h"
 #include "chart/tools/overlay/MarksTipTool.h"
 #include "chart/tools/parts/InnerChart.h"
 #include "chart/tools/parts/SubChartTool.h"
@@ -139,12 +141,10 @@ TEST_F(SubChartToolTest, ANestedInnerChartIsDrawnInsideTheChartHoldingIt) {
 }
 
 // The same nested chart takes the mouse where it is drawn: a press on its plot, there, starts
-// its zoom. The press reaches the holder in the outer chart's pixels, and the holder's sub-chart
-// tool looks for the nested chart at its bounds as a place in those pixels
-// (SubChartTool.cpp:242-243, the bounds not moved to where the holder is drawn), so the press
-// goes to the holder's own zoom instead; the nested chart takes presses only where its bounds
-// would lie were the holder at the outer chart's corner.
-TEST_F(SubChartToolTest, DISABLED_ANestedInnerChartTakesThePressWhereItIsDrawn) {
+// its zoom. The holder's sub-chart tool looked for the nested chart at its bounds as a place in
+// the outer chart's pixels, not moved to where the holder is drawn, so the press went to the
+// holder's own zoom instead.
+TEST_F(SubChartToolTest, ANestedInnerChartTakesThePressWhereItIsDrawn) {
     TInnerChart* holder = AddChart("Holder", {40, 40, 340, 260}, clRed);
     auto* nestedTool = new TSubChartTool(holder);
     nestedTool->SetParentChart(holder);
@@ -164,6 +164,34 @@ TEST_F(SubChartToolTest, DISABLED_ANestedInnerChartTakesThePressWhereItIsDrawn) 
     EXPECT_TRUE(nested->Zoom()->Active);
     EXPECT_FALSE(holder->Zoom()->Active);
     bench.Release(at.X, at.Y);
+}
+
+// A box of an inner chart (a rectangle tool) is taken where it is drawn and dragged there: it
+// follows the mouse, kept at its place in the inner chart's own pixels, and the drag starts no
+// zoom of that chart. The box was sought at its place as one in the outer chart's pixels, so the
+// press started the inner chart's zoom and the box stayed.
+TEST_F(SubChartToolTest, ABoxOfAnInnerChartIsDraggedWhereItIsDrawn) {
+    TInnerChart* holder = AddChart("Holder", {100, 80, 350, 280}, clWhite);
+    auto* box = new TRectangleTool(&bench.Form());
+    box->SetParentChart(holder);
+    box->Shape()->SetColor(clLime);
+    box->Shape()->SetTransparency(0);
+    box->SetLeft(20);
+    box->SetTop(30);
+    bench.Render();
+    // Drawn from (120, 110) to (169, 159).
+    ASSERT_EQ(bench.FrontPixel(145, 135), clLime);
+    ASSERT_NE(bench.FrontPixel(45, 55), clLime);
+    bench.Press(145, 135);
+    EXPECT_FALSE(holder->Zoom()->Active);
+    bench.Move(160, 145);
+    bench.Move(175, 155);
+    bench.Release(175, 155);
+    EXPECT_EQ(box->ShapeBounds().Left, 50);
+    EXPECT_EQ(box->ShapeBounds().Top, 50);
+    bench.Render();
+    EXPECT_EQ(bench.FrontPixel(195, 175), clLime);
+    EXPECT_NE(bench.FrontPixel(125, 115), clLime);
 }
 
 // An inner chart freed on its own: the next paint of the outer chart crashes on the entry
