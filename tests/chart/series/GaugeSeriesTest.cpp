@@ -303,6 +303,34 @@ TEST_F(GaugeSeriesTest, AClickAnywhereOnTheNeedleAsDrawnFindsIt) {
     }
 }
 
+// The end point drawn beyond the needle's tip belongs to the needle: a click on any of its
+// pixels finds the gauge, as a click on the needle's line does. Now a click on an end point of
+// size 8 finds nothing 3 pixels and more beyond the tip: the hit test (GaugeSeries.cpp:159-166)
+// looks at the line and the triangle only, not at the end point DrawNeedle draws half its size
+// beyond the tip (:322-324).
+TEST_F(GaugeSeriesTest, DISABLED_AClickOnTheNeedlesEndPointFindsIt) {
+    Gauge->SetFullRepaint(true);
+    Gauge->Pen()->SetColor(clRed);
+    Gauge->EndPoint()->SetVisible(true);
+    Gauge->EndPoint()->SetSize(8);
+    Gauge->EndPoint()->Brush()->SetColor(clRed);
+    Gauge->EndPoint()->Pen()->SetColor(clRed);
+    Gauge->SetValue(50);  // straight up
+    Paint();
+    TPoint start, tip;
+    Gauge->NeedlePoints(50, start, tip);
+    ASSERT_EQ(start.X, tip.X);
+    const std::vector<uint8_t> picture = Picture();
+    int drawn = 0;
+    for (int y = tip.Y - 1; y > tip.Y - 30 && y > 0; --y) {
+        const uint8_t* px = &picture[size_t((y * Width + tip.X) * 4)];
+        if (TColor(px[2] | (px[1] << 8) | (px[0] << 16)) != clRed) continue;
+        ++drawn;
+        EXPECT_EQ(Gauge->ValueIndexAt(tip.X, y), 0) << (tip.Y - y) << " pixels beyond the tip";
+    }
+    EXPECT_GT(drawn, 8);
+}
+
 TEST_F(GaugeSeriesTest, ItsChartIsFlatWithATickedScale) {
     EXPECT_FALSE(Chart->View3D());
     EXPECT_FALSE(Chart->View3DWalls());
