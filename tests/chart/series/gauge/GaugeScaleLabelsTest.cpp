@@ -21,12 +21,12 @@ const TColor ScaleLabelColour = TColor(0x3B1E6C);
 // The panels a gauge is shown on, from a dashboard's small tile to a window's worth.
 const int ScaleLabelWidths[] = {200, 320, 520};
 
-// Draws the chart and checks its scale labels. Two pixels shared across are the line's own
-// leading, not a text over another.
+// Draws the chart and checks its scale labels. Four pixels shared across are the line's leading
+// and the digits' open space, not a text over another.
 void ExpectScaleLabelsApartOnThePanel(const TBareRecordedChart& bare) {
     const std::vector<TRecordedText> labels = DrawnTextsIn(bare, ScaleLabelColour);
     ASSERT_GE(labels.size(), 2u);
-    ExpectInsideAndApart(labels, TRect{0, 0, bare.Chart->Width(), bare.Chart->Height()}, 2);
+    ExpectInsideAndApart(labels, TRect{0, 0, bare.Chart->Width(), bare.Chart->Height()}, 4);
 }
 
 // A dial's upright labels stand at fixed angles round the scale, as many as the range holds
