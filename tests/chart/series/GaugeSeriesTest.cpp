@@ -331,6 +331,24 @@ TEST_F(GaugeSeriesTest, DISABLED_AClickOnTheNeedlesEndPointFindsIt) {
     EXPECT_GT(drawn, 8);
 }
 
+// A value beyond the scale leaves the needle at the scale's end, never on a mark that reads
+// another value. Now on a gauge of 0 to 100 over 300 degrees a value of 200 turns the needle
+// a turn and 240 degrees on, onto the mark of 80, and -100 onto that of 20: the needle's angle
+// is the value's with no end to it (GaugeSeries.cpp:141, ValueAngle of the value as it is).
+TEST_F(GaugeSeriesTest, DISABLED_AValueBeyondTheScaleLeavesTheNeedleAtItsEnd) {
+    Gauge->SetFullRepaint(true);
+    Gauge->SetTotalAngle(300);
+    auto pictureAt = [&](double value) {
+        Gauge->SetValue(value);
+        Paint();
+        return Picture();
+    };
+    const std::vector<uint8_t> atMaximum = pictureAt(100);
+    const std::vector<uint8_t> atMinimum = pictureAt(0);
+    EXPECT_TRUE(pictureAt(200) == atMaximum) << "200 drawn otherwise than 100";
+    EXPECT_TRUE(pictureAt(-100) == atMinimum) << "-100 drawn otherwise than 0";
+}
+
 TEST_F(GaugeSeriesTest, ItsChartIsFlatWithATickedScale) {
     EXPECT_FALSE(Chart->View3D());
     EXPECT_FALSE(Chart->View3DWalls());
