@@ -161,6 +161,28 @@ TEST_F(ReversalSeriesTest, KagiOfMirroredPricesTurnsAsOften) {
     }
 }
 
+// A null point is a price missing, not a price of zero: the kagi of prices with a gap draws as
+// that of the prices alone. Now the gap is taken as a price of 0: a column falls from 108 to
+// the bottom of the plot and a thick one rises back (KagiSeries.cpp:40 hands every stored
+// value, nulls too, to the column pass).
+TEST_F(ReversalSeriesTest, DISABLED_KagiPassesOverAMissingPrice) {
+    const double prices[] = {100, 104, 108, 103, 99, 105};
+    auto* s = Add<TKagiSeries>();
+    for (double y : prices) s->AddValue(y);
+    DrawPoints(*s);
+    const std::vector<std::string> whole = Ops();
+    const double columns = s->GetMaxXValue();
+    Chart->FreeSeriesOfClass(nullptr);
+    s = Add<TKagiSeries>();
+    for (int i = 0; i < 6; ++i) {
+        if (i == 3) s->AddNullPoint();
+        s->AddValue(prices[i]);
+    }
+    DrawPoints(*s);
+    EXPECT_EQ(s->GetMaxXValue(), columns);
+    EXPECT_EQ(Ops(), whole);
+}
+
 struct ReversalEntry {
     const char* name;
     const char* className;
