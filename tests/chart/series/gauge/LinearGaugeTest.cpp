@@ -259,6 +259,30 @@ TEST_F(LinearGaugeTest, TheMaxValueIndicatorStaysOnTheStrip) {
     }
 }
 
+// The max value indicator marks the largest value the gauge has shown; a copy of the gauge
+// (the series list's Clone) shows the same gauge, indicator included. Now the copy's indicator
+// marks 100, where every new gauge starts, not the 150 the original reached: Assign
+// (LinearGauge.cpp:366-374) leaves the largest value behind, and the copy's value of 20 does not
+// raise it.
+TEST_F(LinearGaugeTest, DISABLED_ACopyMarksTheLargestValueTheOriginalShowed) {
+    auto* gauge = AddGauge(150);
+    gauge->SetMaximum(200);
+    gauge->SetValue(20);
+    gauge->Hand()->SetVisible(false);
+    auto* copy = static_cast<TLinearGauge*>(CloneSeries(gauge));
+    ASSERT_NE(copy, nullptr);
+    Draw();
+    // The indicators, first the original's (drawn first), each from its own strip's start.
+    const std::vector<std::vector<int>> triangles = PolygonsIn(clRed);
+    ASSERT_EQ(triangles.size(), 2u);
+    auto tipFromStart = [](const std::vector<int>& t, const TLinearGauge& g) {
+        int middle = 0;
+        for (size_t i = 0; i + 1 < t.size(); i += 2) middle += t[i];
+        return middle / int(t.size() / 2) - g.ValueAreaRect().Left;
+    };
+    EXPECT_EQ(tipFromStart(triangles[1], *copy), tipFromStart(triangles[0], *gauge));
+}
+
 // The hand is a bar from the Minimum end to the value, stopped at the scale's ends: a value above
 // Maximum fills the strip and no more (not twice its length, over the frame and past the chart's
 // edge); one below Minimum draws no bar.
