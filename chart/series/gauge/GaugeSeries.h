@@ -22,6 +22,7 @@
 
 class TChartAxis;
 class TSeriesPointer;
+class TWrittenTexts;
 
 enum THandStyle { hsLine, hsTriangle };
 const TEnumInfo& HandStyleNames();
@@ -80,6 +81,7 @@ public:
     static std::array<TPoint, 3> NeedleTriangle(TPoint start, TPoint tip);
 
     // --- The chart's protocol.
+    void DoBeforeDrawValues() override;
     void DrawAllValues() override;
     double GetMaxYValue() override { return FMaximum; }
     double GetMinYValue() override { return FMinimum; }
@@ -97,10 +99,12 @@ protected:
     void NotifyValueAdded(int valueIndex) override;
 
 private:
+    // The circle brought in so that labels written outside it stay within the chart's rectangle.
+    void KeepRoomForOutsideLabels();
     // Steps 4 to 6 of a drawing pass: the scale along the arc.
     void DrawTicksAndLabels(TChartAxis& axis, double increment);
-    void DrawLabel(TChartAxis& axis, double value, int index, double angle, TPoint inner,
-                   int fontHeight);
+    void DrawLabel(TChartAxis& axis, TWrittenTexts& written, double value, int index, double angle,
+                   TPoint inner, int fontHeight);
     void DrawMinorTicks(TChartAxis& axis, double increment);
     void DrawAxisLine(TChartAxis& axis);
     // The needle at value, in the inverting pen unless FullRepaint.

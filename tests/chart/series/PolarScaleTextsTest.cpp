@@ -135,10 +135,10 @@ TEST(PolarScaleTextsTest, AngleLabelsStayInsideAPanelTheCircleFills) {
 }
 
 // A polar series labels every spoke round its rim, ten degrees apart unless told otherwise: on a
-// 200-pixel panel "50°" is written over "60°" and "80°" over "90°", and on a 320-pixel one,
-// inside the rim, "90°" over "100°". CustomPolarSeriesWeb.cpp:228 writes a label at every spoke,
-// none left out for a neighbour it meets, as the chart's own axes leave one out.
-TEST(PolarScaleTextsTest, DISABLED_AngleLabelsLieApartAtEverySize) {
+// 200-pixel panel "50°" would be written over "60°" and "80°" over "90°", and on a 320-pixel
+// one, inside the rim, "90°" over "100°", were a label that meets one already written not left
+// out, as the chart's own axes leave one out.
+TEST(PolarScaleTextsTest, AngleLabelsLieApartAtEverySize) {
     const TSeriesLibraryStartup library;
     const TFormatSettingsGuard pinned{TFormatSettings{}};
     for (const int width : {200, 320, 520})

@@ -30,10 +30,10 @@ void ExpectScaleLabelsApartOnThePanel(const TBareRecordedChart& bare) {
 }
 
 // A dial's upright labels stand at fixed angles round the scale, as many as the range holds
-// increments: on the dial of a 200-pixel panel "30" is written over "40", and on a range of
-// twenty-one marks "-100" over "-90", inside the scale or outside it (CircularGauge.cpp:235
-// writes every mark's label, none left out for a neighbour it meets).
-TEST(GaugeScaleLabelsTest, DISABLED_DialLabelsLieApartOnThePanelAtEverySize) {
+// increments: on the dial of a 200-pixel panel "30" would be written over "40", and on a range
+// of twenty-one marks "-100" over "-90", inside the scale or outside it, were a label that meets
+// one already written not left out.
+TEST(GaugeScaleLabelsTest, DialLabelsLieApartOnThePanelAtEverySize) {
     const TSeriesLibraryStartup library;
     const TFormatSettingsGuard pinned{TFormatSettings{}};
     for (const int width : ScaleLabelWidths)
@@ -55,10 +55,10 @@ TEST(GaugeScaleLabelsTest, DISABLED_DialLabelsLieApartOnThePanelAtEverySize) {
 }
 
 // A linear gauge writes a label at each tenth of its range: on a small panel, or with labels as
-// wide as "-1,000", each runs over the next ("-1,000" over "-890" on a 320-pixel panel; the
-// vertical gauge's rows, 8 pixels apart on a 200-pixel panel, "100" over "90")
-// (LinearGauge.cpp:238-240 write every mark's label, none left out for a neighbour it meets).
-TEST(GaugeScaleLabelsTest, DISABLED_LinearGaugeLabelsLieApartAtEverySize) {
+// wide as "-1,000", each would run over the next ("-1,000" over "-890" on a 320-pixel panel; the
+// vertical gauge's rows, 8 pixels apart on a 200-pixel panel, "100" over "90"), were a label
+// that meets one already written not left out.
+TEST(GaugeScaleLabelsTest, LinearGaugeLabelsLieApartAtEverySize) {
     const TSeriesLibraryStartup library;
     const TFormatSettingsGuard pinned{TFormatSettings{}};
     for (const int width : ScaleLabelWidths)
@@ -78,12 +78,11 @@ TEST(GaugeScaleLabelsTest, DISABLED_LinearGaugeLabelsLieApartAtEverySize) {
             }
 }
 
-// The needle gauge's labels follow its arc of 90 degrees: on a 200-pixel panel "10" is written
-// over "20" and each over the next, and written outside the arc ("&Inside" off) the label at
-// the top, "50", stands above the panel's top edge
-// (GaugeSeries.cpp:228 writes every mark's label, none left out for a neighbour it meets,
-// and :240 places an outside label a line beyond the circle with no room kept for it).
-TEST(GaugeScaleLabelsTest, DISABLED_NeedleGaugeLabelsLieApartOnThePanelAtEverySize) {
+// The needle gauge's labels follow its arc of 90 degrees: on a 200-pixel panel "10" would be
+// written over "20" and each over the next, were a label that meets one already written not
+// left out; and written outside the arc ("&Inside" off), a line beyond the circle, the label at
+// the top, "50", would stand above the panel's top edge, were no room kept for it.
+TEST(GaugeScaleLabelsTest, NeedleGaugeLabelsLieApartOnThePanelAtEverySize) {
     const TSeriesLibraryStartup library;
     const TFormatSettingsGuard pinned{TFormatSettings{}};
     for (const int width : ScaleLabelWidths)
