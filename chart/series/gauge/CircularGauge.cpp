@@ -301,7 +301,9 @@ void TCircularGauge::DrawHand() {
     // An empty range points nowhere.
     if (Maximum() == Minimum()) return;
     TCanvas3D& canvas = *FParentChart->Canvas3D();
-    const double angle = ValueAngle(Value());
+    // A value beyond the scale leaves the hand at the scale's end, as the linear gauge's bar stops
+    // at its strip's: turned on by its own angle it would point at a mark of another value.
+    const double angle = ValueAngle(ClippedToScale(Value()));
     TGaugeHand& hand = *Hand();
     if (hand.Visible()) {
         if (hand.Shadow()->Visible()) {

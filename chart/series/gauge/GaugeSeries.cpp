@@ -139,6 +139,9 @@ TPoint TGaugeSeries::AngleToPointDegrees(double angle, int xRadius, int yRadius)
 
 void TGaugeSeries::NeedlePoints(double value, TPoint& start, TPoint& tip) const {
     const TPoint centre{CircleXCenter, CircleYCenter};
+    // A value beyond the scale leaves the needle at the scale's end: turned on by its own angle
+    // it would point at a mark of another value. The value itself stays as it was set.
+    value = std::clamp(value, std::min(FMinimum, FMaximum), std::max(FMinimum, FMaximum));
     tip = AngleToPointDegrees(ValueAngle(value), XRadius, YRadius);
     const int back = PointerLength(*FEndPoint) + FHandDistance;
     if (back > 0) tip = PointBeforeEnd(centre, tip, back);
@@ -158,6 +161,15 @@ int TGaugeSeries::ValueIndexAt(int x, int y) {
     // to 2 pixels from a thin one), or the triangle DrawNeedle fills and outlines.
     const int tolerance = std::max(1, BoundedPixelSize(Pen()->Width()) / 2);
     if (IsPointNearLinePoints(p, start, tip, tolerance)) return 0;
+    // The end point DrawNeedle draws beyond the tip belongs to the needle: its box and outline.
+    if (FEndPoint->Visible()) {
+        const TPoint at = EndPointCentre(tip);
+        const int outline =
+            FEndPoint->Pen()->Visible() ? BoundedPixelSize(FEndPoint->Pen()->Width()) / 2 : 0;
+        if (std::abs(p.X - at.X) <= FEndPoint->HorizSize() + outline &&
+            std::abs(p.Y - at.Y) <= FEndPoint->VertSize() + outline)
+            return 0;
+    }
     if (FHandStyle == hsLine) return -1;
     const std::array<TPoint, 3> triangle = NeedleTriangle(start, tip);
     if (PointInTriangle(p, triangle[0], triangle[1], triangle[2])) return 0;
@@ -165,6 +177,11 @@ int TGaugeSeries::ValueIndexAt(int x, int y) {
         if (IsPointNearLinePoints(p, triangle[k], triangle[(k + 1) % triangle.size()], tolerance))
             return 0;
     return -1;
+}
+
+TPoint TGaugeSeries::EndPointCentre(TPoint tip) const {
+    return PointBeforeEnd(TPoint{CircleXCenter, CircleYCenter}, tip,
+                          -(PointerLength(*FEndPoint) / 2));
 }
 
 std::array<TPoint, 3> TGaugeSeries::NeedleTriangle(TPoint start, TPoint tip) {
@@ -357,8 +374,7 @@ void TGaugeSeries::DrawNeedle(double value) {
     FEndPoint->PrepareCanvas(canvas, FEndPoint->BrushColor());
     canvas.Pen()->SetMode(mode);
     if (!FFullRepaint) canvas.Brush()->SetStyle(bsClear);
-    const TPoint centre{CircleXCenter, CircleYCenter};
-    const TPoint at = PointBeforeEnd(centre, tip, -(PointerLength(*FEndPoint) / 2));
+    const TPoint at = EndPointCentre(tip);
     FEndPoint->DrawOnCanvas(canvas, false, at.X, at.Y, FEndPoint->HorizSize(),
                             FEndPoint->VertSize(), FEndPoint->BrushColor(), FEndPoint->Style());
 }

@@ -75,8 +75,10 @@ public:
     double ValueAngle(double value) const;
     // The point at angle degrees on radii (xRadius, yRadius) round the circle's centre.
     TPoint AngleToPointDegrees(double angle, int xRadius, int yRadius) const;
-    // Where the needle starts and where its tip is for value.
+    // Where the needle starts and where its tip is for value (brought within the scale).
     void NeedlePoints(double value, TPoint& start, TPoint& tip) const;
+    // The centre of the end point drawn beyond the needle's tip.
+    TPoint EndPointCentre(TPoint tip) const;
     // The needle as a triangle: its base across the start, its apex at the tip.
     static std::array<TPoint, 3> NeedleTriangle(TPoint start, TPoint tip);
 

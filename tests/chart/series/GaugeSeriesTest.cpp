@@ -304,11 +304,10 @@ TEST_F(GaugeSeriesTest, AClickAnywhereOnTheNeedleAsDrawnFindsIt) {
 }
 
 // The end point drawn beyond the needle's tip belongs to the needle: a click on any of its
-// pixels finds the gauge, as a click on the needle's line does. Now a click on an end point of
-// size 8 finds nothing 3 pixels and more beyond the tip: the hit test (GaugeSeries.cpp:159-166)
-// looks at the line and the triangle only, not at the end point DrawNeedle draws half its size
-// beyond the tip (:322-324).
-TEST_F(GaugeSeriesTest, DISABLED_AClickOnTheNeedlesEndPointFindsIt) {
+// pixels finds the gauge, as a click on the needle's line does: a hit test looking at the line
+// and the triangle only would find nothing 3 pixels and more beyond the tip of an end point of
+// size 8, drawn half its size beyond the tip.
+TEST_F(GaugeSeriesTest, AClickOnTheNeedlesEndPointFindsIt) {
     Gauge->SetFullRepaint(true);
     Gauge->Pen()->SetColor(clRed);
     Gauge->EndPoint()->SetVisible(true);
@@ -332,10 +331,10 @@ TEST_F(GaugeSeriesTest, DISABLED_AClickOnTheNeedlesEndPointFindsIt) {
 }
 
 // A value beyond the scale leaves the needle at the scale's end, never on a mark that reads
-// another value. Now on a gauge of 0 to 100 over 300 degrees a value of 200 turns the needle
-// a turn and 240 degrees on, onto the mark of 80, and -100 onto that of 20: the needle's angle
-// is the value's with no end to it (GaugeSeries.cpp:141, ValueAngle of the value as it is).
-TEST_F(GaugeSeriesTest, DISABLED_AValueBeyondTheScaleLeavesTheNeedleAtItsEnd) {
+// another value. Turned by the value's own angle, on a gauge of 0 to 100 over 300 degrees a
+// value of 200 would turn the needle a turn and 240 degrees on, onto the mark of 80, and -100
+// onto that of 20.
+TEST_F(GaugeSeriesTest, AValueBeyondTheScaleLeavesTheNeedleAtItsEnd) {
     Gauge->SetFullRepaint(true);
     Gauge->SetTotalAngle(300);
     auto pictureAt = [&](double value) {

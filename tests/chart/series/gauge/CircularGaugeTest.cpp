@@ -333,11 +333,11 @@ TEST_F(CircularGaugeTest, AnEmptiedLabelIsSkippedButCounted) {
 }
 
 // A value beyond the scale leaves the hand at the scale's end, as the linear gauge's bar stops
-// at its strip's end: never pointing at a mark of the scale that reads another value. Now on
-// the default dial (0 to 100 over 300 degrees) a value of 200 turns the hand 600 degrees, a
-// turn and 240 degrees, onto the mark of 80, and -100 onto that of 20: the hand's angle is
-// the value's with no end to it (CircularGauge.cpp:297, ValueAngle of the value as it is).
-TEST_F(CircularGaugeTest, DISABLED_AValueBeyondTheScaleLeavesTheHandAtItsEnd) {
+// at its strip's end: never pointing at a mark of the scale that reads another value. Turned by
+// the value's own angle, on the default dial (0 to 100 over 300 degrees) a value of 200 would
+// turn the hand 600 degrees, a turn and 240 degrees, onto the mark of 80, and -100 onto that
+// of 20.
+TEST_F(CircularGaugeTest, AValueBeyondTheScaleLeavesTheHandAtItsEnd) {
     auto* dial = Add<TCircularGauge>();
     dial->Hand()->Gradient()->SetVisible(false);
     dial->Hand()->Shadow()->SetVisible(false);
