@@ -371,6 +371,8 @@ void TLinearGauge::Assign(const TPersistent* source) {
     if (const auto* other = dynamic_cast<const TLinearGauge*>(source)) {
         SetHorizontal(other->Horizontal());
         FMaxValueIndicator->Assign(other->FMaxValueIndicator.get());
+        // A copy shows the same gauge: its indicator marks the largest value the original showed.
+        FLargestValue = other->FLargestValue;
         FUseValueColorPalette = other->FUseValueColorPalette;
         FValueArea->Assign(other->FValueArea.get());
     }

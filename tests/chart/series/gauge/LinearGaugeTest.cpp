@@ -261,11 +261,10 @@ TEST_F(LinearGaugeTest, TheMaxValueIndicatorStaysOnTheStrip) {
 }
 
 // The max value indicator marks the largest value the gauge has shown; a copy of the gauge
-// (the series list's Clone) shows the same gauge, indicator included. Now the copy's indicator
-// marks 100, where every new gauge starts, not the 150 the original reached: Assign
-// (LinearGauge.cpp:366-374) leaves the largest value behind, and the copy's value of 20 does not
-// raise it.
-TEST_F(LinearGaugeTest, DISABLED_ACopyMarksTheLargestValueTheOriginalShowed) {
+// (the series list's Clone) shows the same gauge, indicator included: with the largest value
+// left behind, the copy's indicator would mark 100, where every new gauge starts, not the 150
+// the original reached, and the copy's value of 20 would not raise it.
+TEST_F(LinearGaugeTest, ACopyMarksTheLargestValueTheOriginalShowed) {
     auto* gauge = AddGauge(150);
     gauge->SetMaximum(200);
     gauge->SetValue(20);
@@ -285,11 +284,11 @@ TEST_F(LinearGaugeTest, DISABLED_ACopyMarksTheLargestValueTheOriginalShowed) {
 }
 
 // The chart may be seen in 3-D, straight or turned: the gauge is drawn flat on the screen as it
-// is, its minor ticks on the strip with the rest. Now in a turned view they leave it in a
-// slanting row across the labels and the ranges (15 pixels beyond the strip at its ends):
-// they are drawn as the series' points are, through the view's projection (the marker's
-// DrawStyledAt, GaugeSeriesPointer.cpp:35), while the strip and its ticks are drawn flat.
-TEST_F(LinearGaugeTest, DISABLED_MinorTicksStayOnTheStripInEveryView) {
+// is, its minor ticks on the strip with the rest. Drawn as the series' points are, through the
+// view's projection, while the strip and its ticks are drawn flat, in a turned view they would
+// leave it in a slanting row across the labels and the ranges (15 pixels beyond the strip at
+// its ends).
+TEST_F(LinearGaugeTest, MinorTicksStayOnTheStripInEveryView) {
     auto* gauge = AddGauge(50);
     gauge->MinorTicks()->Pen()->SetColor(clFuchsia);
     Chart->SetView3D(true);
