@@ -191,11 +191,11 @@ TEST_F(CustomGaugeTest, DrawingFillsTheRingsInPaletteColoursAroundTheFace) {
 
 // The frame's width is a share of the gauge's smaller side, up to 100 % on the "Frame" page: a
 // frame wider than half the gauge leaves no room for a face, and what the face holds stays
-// inside the gauge. Now the face rectangle turns inside out (left of it beyond its right) and
-// grows past the gauge: at 100 % the dial writes "50" below a 300-pixel panel and the read-out
-// "MHz" above it (CustomGauge.cpp:105-107 moves each side in by the frame's width without
-// stopping where the sides meet).
-TEST(CustomGaugeFrames, DISABLED_AFrameWiderThanHalfTheGaugeKeepsTheFaceInsideIt) {
+// inside the gauge. Were each side moved in by the frame's width without stopping where the
+// sides meet, the face rectangle would turn inside out (left of it beyond its right) and grow
+// past the gauge: at 100 % the dial would write "50" below a 300-pixel panel and the read-out
+// "MHz" above it.
+TEST(CustomGaugeFrames, AFrameWiderThanHalfTheGaugeKeepsTheFaceInsideIt) {
     const TSeriesLibraryStartup library;
     const TFormatSettingsGuard pinned{TFormatSettings{}};
     for (const int width : {60, 100})
