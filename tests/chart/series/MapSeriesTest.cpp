@@ -176,11 +176,11 @@ TEST_F(MapChartTest, MarksCentredOnThePolygons) {
 }
 
 // A mark names a region as drawn: a region hidden ("Visible" off on the "Format" page) or lying
-// beyond the plot (its axis zoomed away from it) is not drawn, and neither is its mark. Now
-// "East" is still written, where its hidden square would be, and, zoomed away, beyond the
-// panel's right edge (its box from x = 990 on an 800-pixel panel): the marks are written for every
-// map point (MapSeries.cpp:408-423 places each on its outline, drawn or not).
-TEST_F(MapChartTest, DISABLED_ARegionNotDrawnWritesNoMark) {
+// beyond the plot (its axis zoomed away from it) is not drawn, and neither is its mark. Marks
+// written for every map point, drawn or not, would still write "East" where its hidden square
+// would be, and, zoomed away, beyond the panel's right edge (its box from x = 990 on an
+// 800-pixel panel).
+TEST_F(MapChartTest, ARegionNotDrawnWritesNoMark) {
     for (const bool zoomed : {false, true}) {
         SCOPED_TRACE(zoomed ? "zoomed away" : "hidden");
         Chart->FreeSeriesOfClass(nullptr);
