@@ -99,10 +99,9 @@ TEST_F(NumericGaugeTest, ANewGaugeShowsValueUnitAndCaptionInTheBarFace) {
 }
 
 // The read-out lays its markers out inside its face: on a gauge of a 200 x 150 panel the value
-// "123.45", in its 36-point face, is 196 pixels wide and runs over the frame and off the
-// panel's right edge: NumericGauge.cpp:144-145 places each marker's box by its anchor in the
-// face and draws it whole, its font kept whatever the face's size.
-TEST(NumericGaugeSizes, DISABLED_TheMarkersStayInsideTheFaceAtEverySize) {
+// "123.45", in its 36-point face, is 196 pixels wide; its font kept whatever the face's size, it
+// would run over the frame and off the panel's right edge.
+TEST(NumericGaugeSizes, TheMarkersStayInsideTheFaceAtEverySize) {
     const TSeriesLibraryStartup library;
     const TFormatSettingsGuard pinned{TFormatSettings{}};
     for (const int width : {200, 320, 520}) {
