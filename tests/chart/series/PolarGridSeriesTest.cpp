@@ -139,11 +139,13 @@ TEST(PolarGridPixelsTest, CellsArePaintedInTheirValueColour) {
     }
 }
 
-// The colours a user gives the grid on its "Palette" page are part of the chart: saved, in
-// either form, and read back, the cells are painted as before. Now the read-back grid paints
-// its cells from navy to white, the palette's first settings, not red to yellow: they are
-// neither published nor written (PolarGridSeries.cpp:270-280 publishes no palette; its settings
-// live on the private palette series only).
+// The colours a user gives the grid on its "Palette" page would be part of the chart: saved, in
+// either form, and read back, the cells painted as before. The read-back grid paints its cells
+// from navy to white, the palette's first settings, not red to yellow: the palette is reached by
+// program and from the form but never written with the chart. Kept disabled on purpose: a
+// stored chart holding the palette would name a property the builds before this one do not
+// know, and those stop reading at an unknown property, so a chart saved here could no longer be
+// opened there. It waits for a stored form that both can read.
 TEST(PolarGridPixelsTest, DISABLED_ThePalettesColoursAreSavedWithTheChart) {
     TSeriesLibraryStartup library;
     for (const bool asText : {true, false}) {
