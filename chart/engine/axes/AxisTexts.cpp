@@ -11,6 +11,7 @@
 #include "chart/engine/panel/NamedPartGuard.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/TeeFont.h"
+#include "chart/foundation/WrittenTexts.h"
 #include "platform/rtl/RtlMath.h"
 #include "platform/rtl/ValueGuard.h"
 
@@ -123,10 +124,6 @@ static TRect DepthLabelKeptFree(TRect box, int separation) {
     const int dx = int(std::trunc((box.Right - box.Left) * 0.01 * separation));
     const int dy = int(std::trunc((box.Bottom - box.Top) * 0.01 * separation));
     return TRect{box.Left - dx, box.Top - dy, box.Right + dx, box.Bottom + dy};
-}
-
-static bool BoxesMeet(const TRect& a, const TRect& b) {
-    return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
 }
 
 bool TChartAxis::DepthLabelMeetsEarlierAxes(const TRect& box) {

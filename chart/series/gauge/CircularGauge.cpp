@@ -15,6 +15,7 @@
 #include "chart/foundation/TeeFont.h"
 #include "chart/foundation/TeeGradient.h"
 #include "chart/foundation/TeeShape.h"
+#include "chart/foundation/WrittenTexts.h"
 #include "chart/series/gauge/FramedBorder.h"
 #include "chart/series/gauge/GaugeHand.h"
 #include "chart/series/gauge/GaugePaletteDefaults.h"
@@ -217,6 +218,7 @@ void TCircularGauge::DrawTicksAndLabels(TChartAxis& axis, TCanvas3D& canvas, int
     const int ryi = ry - length;
     const int count = GaugeTickCount(Minimum(), Maximum(), axis.Increment());
     const double spread = Ticks()->HorizSize();
+    TWrittenTexts written;
     for (int k = 0; k < count; ++k) {
         const double value = Minimum() + k * axis.Increment();
         const double f = ScreenAngle(value);
@@ -232,12 +234,13 @@ void TCircularGauge::DrawTicksAndLabels(TChartAxis& axis, TCanvas3D& canvas, int
         if (!axis.Labels() || std::abs(turned) >= 360 - 1e-9) continue;
         std::string text = FormatFloat(ValueFormat(), value);
         if (FParentChart->OnGetAxisLabel) FParentChart->OnGetAxisLabel(axis, nullptr, k, text);
-        if (!text.empty()) DrawLabel(axis, canvas, text, f, outer, rx, ry, rxi, ryi);
+        if (!text.empty()) DrawLabel(axis, canvas, written, text, f, outer, rx, ry, rxi, ryi);
     }
 }
 
-void TCircularGauge::DrawLabel(TChartAxis& axis, TCanvas3D& canvas, const std::string& text,
-                               double f, TPoint outer, int rx, int ry, int rxi, int ryi) {
+void TCircularGauge::DrawLabel(TChartAxis& axis, TCanvas3D& canvas, TWrittenTexts& written,
+                               const std::string& text, double f, TPoint outer, int rx, int ry,
+                               int rxi, int ryi) {
     canvas.UseFont(axis.LabelsFont());
     canvas.SetBackgroundMode(TRANSPARENT);
     const int h = canvas.MeasureLineHeight();
@@ -270,6 +273,10 @@ void TCircularGauge::DrawLabel(TChartAxis& axis, TCanvas3D& canvas, const std::s
     double e = std::abs(f);
     if (e > 180) e = 360 - e;
     p.X -= RoundToInt(e / 180 * w);
+    // Upright labels stand at fixed angles, as many as the range holds increments: on a small
+    // dial, or with wide labels, they come together.
+    if (!written.Take(TRect{p.X, p.Y, p.X + w, p.Y + h})) return;
+    canvas.SetTextAlignment(TA_LEFT | TA_TOP);
     canvas.DrawTextAt(p.X, p.Y, text);
 }
 
@@ -294,7 +301,9 @@ void TCircularGauge::DrawHand() {
     // An empty range points nowhere.
     if (Maximum() == Minimum()) return;
     TCanvas3D& canvas = *FParentChart->Canvas3D();
-    const double angle = ValueAngle(Value());
+    // A value beyond the scale leaves the hand at the scale's end, as the linear gauge's bar stops
+    // at its strip's: turned on by its own angle it would point at a mark of another value.
+    const double angle = ValueAngle(ClippedToScale(Value()));
     TGaugeHand& hand = *Hand();
     if (hand.Visible()) {
         if (hand.Shadow()->Visible()) {

@@ -14,6 +14,7 @@
 
 class TGaugeHand;
 class TSeriesPointer;
+class TWrittenTexts;
 
 class TCircularGauge : public TCustomGaugeMinMax {
     KV_DECLARE_CLASS(TCircularGauge, TCustomGaugeMinMax)
@@ -76,8 +77,9 @@ private:
     TPoint ScalePoint(double f, double rx, double ry) const;
     void DrawRange(TGaugePointerRange& range, TCanvas3D& canvas);
     void DrawTicksAndLabels(TChartAxis& axis, TCanvas3D& canvas, int rx, int ry);
-    void DrawLabel(TChartAxis& axis, TCanvas3D& canvas, const std::string& text, double f,
-                   TPoint outer, int rx, int ry, int rxi, int ryi);
+    void DrawLabel(TChartAxis& axis, TCanvas3D& canvas, TWrittenTexts& written,
+                   const std::string& text, double f, TPoint outer, int rx, int ry, int rxi,
+                   int ryi);
     void DrawMinorTicks(TChartAxis& axis, int rx, int ry);
     // The length of the scale's major ticks, when the scale axis shows.
     int ScaleTickLength() const;

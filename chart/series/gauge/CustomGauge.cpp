@@ -103,8 +103,12 @@ void TCustomGauge::CalcGaugeRect() {
 void TCustomGauge::CalcFaceRect() {
     if (!FFrame->Visible()) return;
     const int w = FFrame->PixelWidth(FFaceRect);
-    FFaceRect =
-        TRect{FFaceRect.Left + w, FFaceRect.Top + w, FFaceRect.Right - w, FFaceRect.Bottom - w};
+    // A frame wider than half the gauge leaves no room for a face: its sides meet in the middle
+    // and stop there, rather than crossing and the face growing inside out past the gauge.
+    const int across = std::clamp(w, 0, std::max(0, FFaceRect.Width() / 2));
+    const int down = std::clamp(w, 0, std::max(0, FFaceRect.Height() / 2));
+    FFaceRect = TRect{FFaceRect.Left + across, FFaceRect.Top + down, FFaceRect.Right - across,
+                      FFaceRect.Bottom - down};
 }
 
 void TCustomGauge::DrawFace() {

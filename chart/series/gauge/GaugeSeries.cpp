@@ -16,6 +16,7 @@
 #include "chart/foundation/HitTests.h"
 #include "chart/foundation/PointRoutines.h"
 #include "chart/foundation/TeeGradient.h"
+#include "chart/foundation/WrittenTexts.h"
 #include "platform/classes/NestedDefaults.h"
 #include "platform/classes/Publisher.h"
 #include "platform/rtl/FloatFormat.h"
@@ -138,6 +139,9 @@ TPoint TGaugeSeries::AngleToPointDegrees(double angle, int xRadius, int yRadius)
 
 void TGaugeSeries::NeedlePoints(double value, TPoint& start, TPoint& tip) const {
     const TPoint centre{CircleXCenter, CircleYCenter};
+    // A value beyond the scale leaves the needle at the scale's end: turned on by its own angle
+    // it would point at a mark of another value. The value itself stays as it was set.
+    value = std::clamp(value, std::min(FMinimum, FMaximum), std::max(FMinimum, FMaximum));
     tip = AngleToPointDegrees(ValueAngle(value), XRadius, YRadius);
     const int back = PointerLength(*FEndPoint) + FHandDistance;
     if (back > 0) tip = PointBeforeEnd(centre, tip, back);
@@ -157,6 +161,15 @@ int TGaugeSeries::ValueIndexAt(int x, int y) {
     // to 2 pixels from a thin one), or the triangle DrawNeedle fills and outlines.
     const int tolerance = std::max(1, BoundedPixelSize(Pen()->Width()) / 2);
     if (IsPointNearLinePoints(p, start, tip, tolerance)) return 0;
+    // The end point DrawNeedle draws beyond the tip belongs to the needle: its box and outline.
+    if (FEndPoint->Visible()) {
+        const TPoint at = EndPointCentre(tip);
+        const int outline =
+            FEndPoint->Pen()->Visible() ? BoundedPixelSize(FEndPoint->Pen()->Width()) / 2 : 0;
+        if (std::abs(p.X - at.X) <= FEndPoint->HorizSize() + outline &&
+            std::abs(p.Y - at.Y) <= FEndPoint->VertSize() + outline)
+            return 0;
+    }
     if (FHandStyle == hsLine) return -1;
     const std::array<TPoint, 3> triangle = NeedleTriangle(start, tip);
     if (PointInTriangle(p, triangle[0], triangle[1], triangle[2])) return 0;
@@ -164,6 +177,11 @@ int TGaugeSeries::ValueIndexAt(int x, int y) {
         if (IsPointNearLinePoints(p, triangle[k], triangle[(k + 1) % triangle.size()], tolerance))
             return 0;
     return -1;
+}
+
+TPoint TGaugeSeries::EndPointCentre(TPoint tip) const {
+    return PointBeforeEnd(TPoint{CircleXCenter, CircleYCenter}, tip,
+                          -(PointerLength(*FEndPoint) / 2));
 }
 
 std::array<TPoint, 3> TGaugeSeries::NeedleTriangle(TPoint start, TPoint tip) {
@@ -176,6 +194,41 @@ std::array<TPoint, 3> TGaugeSeries::NeedleTriangle(TPoint start, TPoint tip) {
 }
 
 // --- Drawing.
+
+void TGaugeSeries::DoBeforeDrawValues() {
+    TCircledSeries::DoBeforeDrawValues();
+    KeepRoomForOutsideLabels();
+}
+
+// Outside, a label stands a line beyond the circle, centred on its mark: the circle keeps from
+// the rectangle's edges a line above and below, and at the sides a line and half the wider of
+// the end labels (a scale's widest as a rule).
+void TGaugeSeries::KeepRoomForOutsideLabels() {
+    TChartAxis* axis = ScaleAxis();
+    if (FLabelsInside || !axis || !axis->Labels()) return;
+    TCanvas3D& canvas = *ParentChart()->Canvas3D();
+    canvas.UseFont(axis->LabelsFont());
+    const int h = canvas.MeasureLineHeight();
+    const int widest = std::max(canvas.MeasureTextWidth(FormatFloat(ValueFormat(), FMinimum)),
+                                canvas.MeasureTextWidth(FormatFloat(ValueFormat(), FMaximum)));
+    const int w = h + (widest + 1) / 2;
+    const TRect& outer = ParentChart()->ChartRect();
+    const TRect room{outer.Left + w, outer.Top + h, outer.Right - w, outer.Bottom - h};
+    // No room for a circle at all: it stays as it was.
+    if (room.Width() < 4 || room.Height() < 4) return;
+    const TRect& c = CircleRect;
+    if (c.Left >= room.Left && c.Top >= room.Top && c.Right <= room.Right &&
+        c.Bottom <= room.Bottom)
+        return;
+    CircleRect = IntersectRect(CircleRect, room);
+    NormalizeCircle();
+    if (Circled()) {
+        CalcRadii();
+        AdjustCircleToAspect(CircleRect, XRadius, YRadius);
+        NormalizeCircle();
+    }
+    CalcRadii();
+}
 
 void TGaugeSeries::DrawAllValues() {
     TCustomAxisPanel& chart = *ParentChart();
@@ -217,6 +270,7 @@ void TGaugeSeries::DrawTicksAndLabels(TChartAxis& axis, double increment) {
     if (FMaximum - FMinimum == 0 || increment == 0) return;
     // Round the full circle the maximum falls on the minimum: its label would cover that one.
     const bool fullCircle = FTotalAngle >= 360;
+    TWrittenTexts written;
     for (int k = 0; k < MaxGaugeTicks; ++k) {
         // From the minimum each time: adding the increment up would drift, or stall on a huge
         // value.
@@ -225,12 +279,12 @@ void TGaugeSeries::DrawTicksAndLabels(TChartAxis& axis, double increment) {
         const double angle = ValueAngle(value);
         const TPoint inner = AngleToPointDegrees(angle, innerX, innerY);
         if (ticks) canvas.DrawLineBetween(inner, AngleToPointDegrees(angle, XRadius, YRadius));
-        if (labels) DrawLabel(axis, value, k, angle, inner, fontHeight);
+        if (labels) DrawLabel(axis, written, value, k, angle, inner, fontHeight);
     }
 }
 
-void TGaugeSeries::DrawLabel(TChartAxis& axis, double value, int index, double angle, TPoint inner,
-                             int fontHeight) {
+void TGaugeSeries::DrawLabel(TChartAxis& axis, TWrittenTexts& written, double value, int index,
+                             double angle, TPoint inner, int fontHeight) {
     TCustomAxisPanel& chart = *ParentChart();
     TCanvas3D& canvas = *chart.Canvas3D();
     std::string text = FormatFloat(ValueFormat(), value);
@@ -247,6 +301,8 @@ void TGaugeSeries::DrawLabel(TChartAxis& axis, double value, int index, double a
     // Inside, the text leans away from the rim; below the centre it sits above its anchor.
     if (FLabelsInside) at.X += RoundToInt(width * 0.5 * std::cos(radians));
     if (folded > 180 && folded < 360) at.Y += RoundToInt(fontHeight * std::sin(radians));
+    // The labels follow the arc a mark apart: on a small circle they come together.
+    if (!written.Take(TRect{at.X, at.Y, at.X + width, at.Y + fontHeight})) return;
     canvas.DrawTextAt(at.X, at.Y, text);
 }
 
@@ -318,8 +374,7 @@ void TGaugeSeries::DrawNeedle(double value) {
     FEndPoint->PrepareCanvas(canvas, FEndPoint->BrushColor());
     canvas.Pen()->SetMode(mode);
     if (!FFullRepaint) canvas.Brush()->SetStyle(bsClear);
-    const TPoint centre{CircleXCenter, CircleYCenter};
-    const TPoint at = PointBeforeEnd(centre, tip, -(PointerLength(*FEndPoint) / 2));
+    const TPoint at = EndPointCentre(tip);
     FEndPoint->DrawOnCanvas(canvas, false, at.X, at.Y, FEndPoint->HorizSize(),
                             FEndPoint->VertSize(), FEndPoint->BrushColor(), FEndPoint->Style());
 }

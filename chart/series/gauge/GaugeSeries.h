@@ -22,6 +22,7 @@
 
 class TChartAxis;
 class TSeriesPointer;
+class TWrittenTexts;
 
 enum THandStyle { hsLine, hsTriangle };
 const TEnumInfo& HandStyleNames();
@@ -74,12 +75,15 @@ public:
     double ValueAngle(double value) const;
     // The point at angle degrees on radii (xRadius, yRadius) round the circle's centre.
     TPoint AngleToPointDegrees(double angle, int xRadius, int yRadius) const;
-    // Where the needle starts and where its tip is for value.
+    // Where the needle starts and where its tip is for value (brought within the scale).
     void NeedlePoints(double value, TPoint& start, TPoint& tip) const;
+    // The centre of the end point drawn beyond the needle's tip.
+    TPoint EndPointCentre(TPoint tip) const;
     // The needle as a triangle: its base across the start, its apex at the tip.
     static std::array<TPoint, 3> NeedleTriangle(TPoint start, TPoint tip);
 
     // --- The chart's protocol.
+    void DoBeforeDrawValues() override;
     void DrawAllValues() override;
     double GetMaxYValue() override { return FMaximum; }
     double GetMinYValue() override { return FMinimum; }
@@ -97,10 +101,12 @@ protected:
     void NotifyValueAdded(int valueIndex) override;
 
 private:
+    // The circle brought in so that labels written outside it stay within the chart's rectangle.
+    void KeepRoomForOutsideLabels();
     // Steps 4 to 6 of a drawing pass: the scale along the arc.
     void DrawTicksAndLabels(TChartAxis& axis, double increment);
-    void DrawLabel(TChartAxis& axis, double value, int index, double angle, TPoint inner,
-                   int fontHeight);
+    void DrawLabel(TChartAxis& axis, TWrittenTexts& written, double value, int index, double angle,
+                   TPoint inner, int fontHeight);
     void DrawMinorTicks(TChartAxis& axis, double increment);
     void DrawAxisLine(TChartAxis& axis);
     // The needle at value, in the inverting pen unless FullRepaint.

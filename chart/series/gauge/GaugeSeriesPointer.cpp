@@ -32,8 +32,11 @@ void TGaugeSeriesPointer::DrawGauge(TCanvas3D& canvas, const std::array<TPoint, 
         PrepareCanvas(canvas, BrushColor());
         canvas.DrawPolygon(corners, 3);
     } else {
-        DrawStyledAt(anchor.X, anchor.Y, FGaugeStyle == gpMinorTick ? psCircle : Style(),
-                     BrushColor());
+        // Flat on the screen, as the gauge's face, strip and ticks are drawn: through the
+        // view's projection, as a series' points are, a turned view would take the marker off
+        // the scale it marks.
+        DrawOnCanvas(canvas, false, anchor.X, anchor.Y, HorizSize(), VertSize(), BrushColor(),
+                     FGaugeStyle == gpMinorTick ? psCircle : Style());
     }
 }
 

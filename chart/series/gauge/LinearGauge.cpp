@@ -15,6 +15,7 @@
 #include "chart/foundation/TeeFont.h"
 #include "chart/foundation/TeeGradient.h"
 #include "chart/foundation/TeeShape.h"
+#include "chart/foundation/WrittenTexts.h"
 #include "chart/series/gauge/GaugePaletteDefaults.h"
 #include "chart/series/gauge/GaugeSeriesPointer.h"
 #include "chart/series/kernels/GaugeScale.h"
@@ -211,6 +212,8 @@ void TLinearGauge::DrawTicksAndLabels(TChartAxis& axis, double increment) {
     const TRect& r = FValueAreaRect;
     const double step = StripLength() / range * increment;
     const int count = LinearMarkCount(Minimum(), Maximum(), increment);
+    // A label at each mark: on a short strip, or with wide labels, they come together.
+    TWrittenTexts written;
     for (int k = 0; k < count; ++k) {
         const int at = RoundToInt(k * step);
         double value;
@@ -234,10 +237,11 @@ void TLinearGauge::DrawTicksAndLabels(TChartAxis& axis, double increment) {
         canvas.UseFont(axis.LabelsFont());
         canvas.SetBackgroundMode(TRANSPARENT);
         const int w = canvas.MeasureTextWidth(text);
-        if (Horizontal())
-            canvas.DrawTextAt(at + r.Left - RoundToInt(0.6 * w), r.Top - h, text);
-        else
-            canvas.DrawTextAt(r.Left - w - 8, at + r.Top - h / 2, text);
+        const TPoint p = Horizontal() ? TPoint{at + r.Left - RoundToInt(0.6 * w), r.Top - h}
+                                      : TPoint{r.Left - w - 8, at + r.Top - h / 2};
+        if (!written.Take(TRect{p.X, p.Y, p.X + w, p.Y + h})) continue;
+        canvas.SetTextAlignment(TA_LEFT | TA_TOP);
+        canvas.DrawTextAt(p.X, p.Y, text);
     }
 }
 
@@ -367,6 +371,8 @@ void TLinearGauge::Assign(const TPersistent* source) {
     if (const auto* other = dynamic_cast<const TLinearGauge*>(source)) {
         SetHorizontal(other->Horizontal());
         FMaxValueIndicator->Assign(other->FMaxValueIndicator.get());
+        // A copy shows the same gauge: its indicator marks the largest value the original showed.
+        FLargestValue = other->FLargestValue;
         FUseValueColorPalette = other->FUseValueColorPalette;
         FValueArea->Assign(other->FValueArea.get());
     }

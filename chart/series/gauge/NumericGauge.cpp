@@ -8,6 +8,7 @@
 #include "chart/engine/series/SampleRandom.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/LibraryTexts.h"
+#include "chart/foundation/MutedChanges.h"
 #include "chart/foundation/TeeFont.h"
 #include "chart/foundation/TeeShadow.h"
 #include "chart/series/gauge/GaugeFonts.h"
@@ -130,6 +131,26 @@ void TNumericGauge::SetParentChart(TCustomAxisPanel* value) {
     for (TTeeCustomTool* marker : *FMarkers) marker->SetParentChart(value);
 }
 
+namespace {
+
+// A marker's font at another size for one drawing, told to no one, and back as it was.
+class TMarkerFontScope : TMutedChanges<TTeeFont> {
+public:
+    explicit TMarkerFontScope(TTeeFont& font) : TMutedChanges(font), FHeight(font.Height()) {}
+    ~TMarkerFontScope() { FObject.SetHeight(FHeight); }
+    void SetSize(int size) { FObject.SetSize(size); }
+
+private:
+    int FHeight;
+};
+
+bool BoxInside(const TRect& box, const TRect& face) {
+    return box.Left >= face.Left && box.Top >= face.Top && box.Right <= face.Right &&
+           box.Bottom <= face.Bottom;
+}
+
+}  // namespace
+
 void TNumericGauge::DrawAllValues() {
     TCustomGauge::DrawAllValues();
     TCustomAxisPanel& chart = *ParentChart();
@@ -141,7 +162,24 @@ void TNumericGauge::DrawAllValues() {
         // a marker its own font name): a name given to a marker since is drawn over, and saved
         // as drawn.
         UseDigitalFace(marker);
-        const TAnnotationLayout layout = marker.CalcBoundsInRect(chart, FaceRect());
+        const TRect& face = FaceRect();
+        TAnnotationLayout layout = marker.CalcBoundsInRect(chart, face);
+        // A face too small for a marker at its font's size (a small panel, a wide frame) writes
+        // it smaller for this drawing, so that it stays whole inside the face; a marker placed
+        // by hand stays as placed.
+        if (BoxInside(layout.Box, face) || shape.CustomPosition()) {
+            shape.DrawShapeAndText(chart, layout.Box, layout.LineCount, 0);
+            continue;
+        }
+        TMarkerFontScope scope(*shape.Font());
+        int size = shape.Font()->Size();
+        for (int pass = 0; pass < 4 && size > 1 && !BoxInside(layout.Box, face); ++pass) {
+            const double across = double(face.Width()) / std::max(1, layout.Box.Width());
+            const double down = double(face.Height()) / std::max(1, layout.Box.Height());
+            size = std::max(1, int(size * std::min({across, down, 0.9})));
+            scope.SetSize(size);
+            layout = marker.CalcBoundsInRect(chart, face);
+        }
         shape.DrawShapeAndText(chart, layout.Box, layout.LineCount, 0);
     }
 }

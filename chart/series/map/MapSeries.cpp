@@ -295,6 +295,11 @@ bool TMapSeries::PolygonVisible(int index) const {
     return x1 >= r.Left && x0 <= r.Right && y1 >= r.Top && y0 <= r.Bottom;
 }
 
+bool TMapSeries::RegionDrawn(int index) const {
+    const TPolygonSeries& s = *FShapes->GetPolygon(index)->Points();
+    return s.Active() && s.Count() > 0 && PolygonVisible(index);
+}
+
 int TMapSeries::DepthOf(int index) const { return FParentChart->View3D() ? PointZPixel(index) : 0; }
 
 TRect TMapSeries::PointRect(TPoint p) const {
@@ -307,9 +312,8 @@ TRect TMapSeries::PointRect(TPoint p) const {
 }
 
 void TMapSeries::DrawRegion(int index) {
+    if (!RegionDrawn(index)) return;
     TTeePolygon& polygon = *FShapes->GetPolygon(index);
-    TPolygonSeries& s = *polygon.Points();
-    if (!s.Active() || s.Count() == 0 || !PolygonVisible(index)) return;
     ComputeScreenPoints(index);
     TCanvas3D& canvas = *FParentChart->Canvas3D();
     canvas.UsePen(polygon.ParentPen() ? Pen() : polygon.Pen());
@@ -406,9 +410,10 @@ void TMapSeries::ValueScreenPoint(int valueIndex, int& x, int& y) const {
 }
 
 void TMapSeries::DrawMark(int valueIndex, const std::string& text, TSeriesMarkPosition& position) {
-    // The map's own points hold no place: the mark sits on the middle of its polygon's outline.
-    if (valueIndex >= 0 && valueIndex < FShapes->Count() &&
-        FShapes->GetPolygon(valueIndex)->Points()->Count() > 0) {
+    // The map's own points hold no place: the mark sits on the middle of its polygon's outline,
+    // and names the region as drawn: a region hidden or clipped away writes none.
+    if (valueIndex >= 0 && valueIndex < FShapes->Count()) {
+        if (!RegionDrawn(valueIndex)) return;
         ComputeScreenPoints(valueIndex);
         const std::vector<TPoint>& points = FShapes->GetPolygon(valueIndex)->ScreenPoints;
         TRect r{points[0].X, points[0].Y, points[0].X, points[0].Y};
@@ -431,8 +436,7 @@ int TMapSeries::ValueIndexAt(int x, int y) {
         const int i = *it;
         TTeePolygon& polygon = *FShapes->GetPolygon(i);
         // A hidden polygon is not drawn (DrawRegion): a click goes through it.
-        if (!polygon.Points()->Active() || polygon.Points()->Count() == 0 || !PolygonVisible(i))
-            continue;
+        if (!RegionDrawn(i)) continue;
         ComputeScreenPoints(i);
         int px = x, py = y;
         if (FParentChart->View3D()) FParentChart->Canvas3D()->UnprojectPoint(px, py, DepthOf(i));

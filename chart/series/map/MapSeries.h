@@ -37,6 +37,8 @@ public:
     void PolygonAdded(int index);
     // The screen rectangle of a polygon's extremes, or none when the chart clips it away.
     bool PolygonVisible(int index) const;
+    // Whether the polygon is drawn: shown, with an outline, not clipped away.
+    bool RegionDrawn(int index) const;
     // The polygon's screen points from its outline.
     void ComputeScreenPoints(int index);
     void DrawRegion(int index);

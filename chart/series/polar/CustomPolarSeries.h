@@ -22,6 +22,7 @@ class TChartPen;
 class TCustomPolarSeries;
 class TProjectedHitTest;
 class TTeeFont;
+class TWrittenTexts;
 
 using TOnGetCircleLabel =
     std::function<void(TCustomPolarSeries& sender, double angle, int index, std::string& text)>;
@@ -161,7 +162,7 @@ private:
     void DrawSpokesAndLabels();
     void DrawRings();
     void DrawRadialScales();
-    void DrawAngleLabel(double angle, int index);
+    void DrawAngleLabel(double angle, int index, TWrittenTexts& written);
     // Shrinks the chart rectangle so that the angle labels outside the rim fit in it.
     void ReserveAngleLabelRoom();
     int WidestAngleLabel(TCanvas3D& canvas);

@@ -18,6 +18,7 @@
 #include "chart/foundation/TeeFont.h"
 #include "chart/foundation/TeeGradient.h"
 #include "chart/foundation/View3DOptions.h"
+#include "chart/foundation/WrittenTexts.h"
 #include "chart/series/kernels/PolarScale.h"
 #include "chart/series/polar/CustomPolarSeries.h"
 #include "platform/graphics/Canvas.h"
@@ -223,9 +224,10 @@ void TCustomPolarSeries::DrawSpokesAndLabels() {
     canvas.Brush()->SetStyle(bsClear);
     canvas.SetBackgroundMode(TRANSPARENT);
     const int count = PolarStepCount(step);
+    TWrittenTexts written;
     for (int i = 0; i < count; ++i) {
         const double angle = i * step;
-        if (FCircleLabels) DrawAngleLabel(angle, i);
+        if (FCircleLabels) DrawAngleLabel(angle, i, written);
         if (grid) {
             canvas.UsePenWithColor(axis->Grid(), gridColor);
             int x = 0, y = 0;
@@ -320,7 +322,7 @@ std::string TCustomPolarSeries::AngleLabelText(int /*index*/, double angle) {
     return PolarAngleText(angle, FClockWiseLabels);
 }
 
-void TCustomPolarSeries::DrawAngleLabel(double angle, int index) {
+void TCustomPolarSeries::DrawAngleLabel(double angle, int index, TWrittenTexts& written) {
     if (angle >= 360) angle -= 360;
     std::string text = AngleLabelText(index, angle);
     if (OnGetCircleLabel) OnGetCircleLabel(*this, angle, index, text);
@@ -370,5 +372,7 @@ void TCustomPolarSeries::DrawAngleLabel(double angle, int index) {
     if (g == 0) x += half;
     if (g == 180) x -= half;
     canvas.SetTextAlignment(align);
+    // A label at every spoke: on a small circle, or with many spokes, they come together.
+    if (!written.Take(canvas.TextBoxAtZ(x, y, BackDepth, text))) return;
     canvas.DrawTextAtZ(x, y, BackDepth, text);
 }

@@ -1,7 +1,5 @@
 #include "chart/series/price/KagiSeries.h"
 
-#include <span>
-
 #include "chart/engine/panel/AxisPanel.h"
 #include "chart/engine/series/SeriesPointer.h"
 #include "chart/foundation/Canvas3D.h"
@@ -9,6 +7,7 @@
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/LibraryTexts.h"
 #include "chart/series/kernels/KagiColumns.h"
+#include "chart/series/price/PricesGiven.h"
 #include "platform/classes/NestedDefaults.h"
 #include "platform/classes/Publisher.h"
 
@@ -37,8 +36,8 @@ void TKagiSeries::SetSellSymbol(const TSeriesPointer* value) { FSellSymbol->Assi
 void TKagiSeries::SetUpSwing(const TChartPen* value) { FUpSwing->Assign(value); }
 
 TKagiColumns TKagiSeries::Columns(bool listLines) const {
-    return KagiColumns(std::span<const double>(YValues().Data(), size_t(Count())),
-                       TKagiReversal{FReversalAmount, FAbsoluteReversal}, listLines);
+    return KagiColumns(PricesGiven(*this), TKagiReversal{FReversalAmount, FAbsoluteReversal},
+                       listLines);
 }
 
 int TKagiSeries::ColumnCount() const { return Columns(false).Count; }

@@ -1,7 +1,6 @@
 #include "chart/series/price/RenkoSeries.h"
 
 #include <algorithm>
-#include <span>
 
 #include "chart/engine/panel/AxisPanel.h"
 #include "chart/engine/series/BlendScope.h"
@@ -12,6 +11,7 @@
 #include "chart/foundation/LibraryTexts.h"
 #include "chart/foundation/TeeShadow.h"
 #include "chart/series/kernels/RenkoBricks.h"
+#include "chart/series/price/PricesGiven.h"
 #include "platform/classes/Publisher.h"
 
 TRenkoSeries::TRenkoSeries(TComponent* owner) : TChartSeries(owner) {
@@ -26,8 +26,7 @@ void TRenkoSeries::SetBoxSize(double value) {
 }
 
 TRenkoBricks TRenkoSeries::Bricks(bool listRuns) const {
-    return RenkoBricks(std::span<const double>(YValues().Data(), size_t(Count())), FBoxSize,
-                       listRuns);
+    return RenkoBricks(PricesGiven(*this), FBoxSize, listRuns);
 }
 
 int TRenkoSeries::BrickCount() const { return Bricks(false).Count; }

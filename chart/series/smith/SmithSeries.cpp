@@ -161,7 +161,7 @@ void TSmithSeries::DrawReactanceGrid() {
     canvas.SetBackgroundMode(TRANSPARENT);
     const bool flat = !FParentChart->View3D() || FParentChart->View3DOptions()->Orthogonal();
     const int right = CircleRect.Right;
-    FReactanceLabelBoxes.clear();
+    FReactanceLabels.Clear();
     for (double x : ReactanceGrid) {
         if (x == 0) {
             canvas.UsePen(axis->Grid());
@@ -248,10 +248,7 @@ void TSmithSeries::DrawReactanceLabel(TPoint at, double value) {
     const int left = align == TA_LEFT    ? shown.X
                      : align == TA_RIGHT ? shown.X - width
                                          : shown.X - width / 2;
-    const TRect box{left, shown.Y, left + width, shown.Y + h};
-    for (const TRect& other : FReactanceLabelBoxes)
-        if (!IntersectRect(box, other).IsEmpty()) return;
-    FReactanceLabelBoxes.push_back(box);
+    if (!FReactanceLabels.Take(TRect{left, shown.Y, left + width, shown.Y + h})) return;
     canvas.SetTextAlignment(align);
     canvas.SetBackgroundMode(TRANSPARENT);
     canvas.DrawTextAtZ(x, y, BackDepth, text);

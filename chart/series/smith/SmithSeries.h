@@ -13,6 +13,7 @@
 
 #include "chart/engine/series/SeriesPointer.h"
 #include "chart/engine/standard/CircledSeries.h"
+#include "chart/foundation/WrittenTexts.h"
 
 class TChartPen;
 class TTeeFont;
@@ -78,8 +79,8 @@ private:
     // The style a point's pointer is drawn in (the event's, else the pointer's own).
     TSeriesPointerStyle ShownPointerStyle(int valueIndex);
 
-    // The boxes of the reactance labels written in this pass, as the screen shows them.
-    std::vector<TRect> FReactanceLabelBoxes;
+    // The reactance labels written in this pass, as the screen shows them.
+    TWrittenTexts FReactanceLabels;
     std::unique_ptr<TChartPen> FCirclePen;
     std::string FImagSymbol = "i";
     std::unique_ptr<TSeriesPointer> FPointer;

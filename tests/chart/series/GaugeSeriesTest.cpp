@@ -303,6 +303,51 @@ TEST_F(GaugeSeriesTest, AClickAnywhereOnTheNeedleAsDrawnFindsIt) {
     }
 }
 
+// The end point drawn beyond the needle's tip belongs to the needle: a click on any of its
+// pixels finds the gauge, as a click on the needle's line does: a hit test looking at the line
+// and the triangle only would find nothing 3 pixels and more beyond the tip of an end point of
+// size 8, drawn half its size beyond the tip.
+TEST_F(GaugeSeriesTest, AClickOnTheNeedlesEndPointFindsIt) {
+    Gauge->SetFullRepaint(true);
+    Gauge->Pen()->SetColor(clRed);
+    Gauge->EndPoint()->SetVisible(true);
+    Gauge->EndPoint()->SetSize(8);
+    Gauge->EndPoint()->Brush()->SetColor(clRed);
+    Gauge->EndPoint()->Pen()->SetColor(clRed);
+    Gauge->SetValue(50);  // straight up
+    Paint();
+    TPoint start, tip;
+    Gauge->NeedlePoints(50, start, tip);
+    ASSERT_EQ(start.X, tip.X);
+    const std::vector<uint8_t> picture = Picture();
+    int drawn = 0;
+    for (int y = tip.Y - 1; y > tip.Y - 30 && y > 0; --y) {
+        const uint8_t* px = &picture[size_t((y * Width + tip.X) * 4)];
+        if (TColor(px[2] | (px[1] << 8) | (px[0] << 16)) != clRed) continue;
+        ++drawn;
+        EXPECT_EQ(Gauge->ValueIndexAt(tip.X, y), 0) << (tip.Y - y) << " pixels beyond the tip";
+    }
+    EXPECT_GT(drawn, 8);
+}
+
+// A value beyond the scale leaves the needle at the scale's end, never on a mark that reads
+// another value. Turned by the value's own angle, on a gauge of 0 to 100 over 300 degrees a
+// value of 200 would turn the needle a turn and 240 degrees on, onto the mark of 80, and -100
+// onto that of 20.
+TEST_F(GaugeSeriesTest, AValueBeyondTheScaleLeavesTheNeedleAtItsEnd) {
+    Gauge->SetFullRepaint(true);
+    Gauge->SetTotalAngle(300);
+    auto pictureAt = [&](double value) {
+        Gauge->SetValue(value);
+        Paint();
+        return Picture();
+    };
+    const std::vector<uint8_t> atMaximum = pictureAt(100);
+    const std::vector<uint8_t> atMinimum = pictureAt(0);
+    EXPECT_TRUE(pictureAt(200) == atMaximum) << "200 drawn otherwise than 100";
+    EXPECT_TRUE(pictureAt(-100) == atMinimum) << "-100 drawn otherwise than 0";
+}
+
 TEST_F(GaugeSeriesTest, ItsChartIsFlatWithATickedScale) {
     EXPECT_FALSE(Chart->View3D());
     EXPECT_FALSE(Chart->View3DWalls());

@@ -35,6 +35,7 @@
 #include "tests/chart/series/GalleryRoundTrip.h"
 #include "tests/chart/series/PriceChartFixture.h"
 #include "tests/chart/tools/FormKeys.h"
+#include "tests/support/RectChecks.h"
 
 namespace {
 
@@ -171,6 +172,40 @@ TEST_F(MapChartTest, MarksCentredOnThePolygons) {
         const int cx = 100 + int(lefts[i]) + 50, cy = 280 - 100;
         EXPECT_LE(std::abs((box.Left + box.Right) / 2 - cx), 1) << i;
         EXPECT_LE(std::abs((box.Top + box.Bottom) / 2 - cy), 1) << i;
+    }
+}
+
+// A mark names a region as drawn: a region hidden ("Visible" off on the "Format" page) or lying
+// beyond the plot (its axis zoomed away from it) is not drawn, and neither is its mark. Marks
+// written for every map point, drawn or not, would still write "East" where its hidden square
+// would be, and, zoomed away, beyond the panel's right edge (its box from x = 990 on an
+// 800-pixel panel).
+TEST_F(MapChartTest, ARegionNotDrawnWritesNoMark) {
+    for (const bool zoomed : {false, true}) {
+        SCOPED_TRACE(zoomed ? "zoomed away" : "hidden");
+        Chart->FreeSeriesOfClass(nullptr);
+        Chart->BottomAxis()->SetLimits(0, 600);
+        auto* map = Add<TMapSeries>();
+        for (double left : {100.0, 400.0}) {
+            TTeePolygon* p = map->Shapes()->AddPolygon();
+            p->AddXY(left, 50);
+            p->AddXY(left + 100, 50);
+            p->AddXY(left + 100, 150);
+            p->AddXY(left, 150);
+            p->SetText(left < 300 ? "West" : "East");
+        }
+        map->Marks()->SetVisible(true);
+        if (zoomed)
+            Chart->BottomAxis()->SetLimits(0, 300);
+        else
+            map->Shapes()->GetPolygon(1)->Points()->SetActive(false);
+        Draw();
+        bool west = false;
+        for (const TRecordedText& t : Canvas->Texts()) {
+            west = west || t.Text == "West";
+            EXPECT_NE(t.Text, "East") << RectText(t.Box);
+        }
+        EXPECT_TRUE(west);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <vector>
 
 #include "chart/editors/series/Grid3DSeriesEditor.h"
 #include "chart/engine/axes/ChartAxis.h"
@@ -12,12 +13,14 @@
 #include "chart/engine/panel/Chart.h"
 #include "chart/engine/panel/ChartTitle.h"
 #include "chart/engine/series/SeriesPointer.h"
+#include "chart/export/ChartStream.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/series/polar/PolarGridEditor.h"
 #include "chart/series/polar/PolarGridSeries.h"
 #include "platform/classes/PropAccess.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
+#include "platform/rtl/Streams.h"
 #include "platform/ui/CheckBox.h"
 #include "tests/chart/series/GalleryRoundTrip.h"
 #include "tests/chart/series/PriceChartFixture.h"
@@ -133,6 +136,64 @@ TEST(PolarGridPixelsTest, CellsArePaintedInTheirValueColour) {
         const TColor expected = i == own ? clFuchsia : grid->CellValueColor(grid->CellValues()[i]);
         EXPECT_NE(expected, clYellow);
         EXPECT_EQ(target.Canvas()->Pixel(x, y), expected) << "cell " << i;
+    }
+}
+
+// The colours a user gives the grid on its "Palette" page would be part of the chart: saved, in
+// either form, and read back, the cells painted as before. The read-back grid paints its cells
+// from navy to white, the palette's first settings, not red to yellow: the palette is reached by
+// program and from the form but never written with the chart. Kept disabled on purpose: a
+// stored chart holding the palette would name a property the builds before this one do not
+// know, and those stop reading at an unknown property, so a chart saved here could no longer be
+// opened there. It waits for a stored form that both can read.
+TEST(PolarGridPixelsTest, DISABLED_ThePalettesColoursAreSavedWithTheChart) {
+    TSeriesLibraryStartup library;
+    for (const bool asText : {true, false}) {
+        SCOPED_TRACE(asText ? "text" : "binary");
+        TComponent form{nullptr};
+        auto newChart = [&form] {
+            auto* chart = new TChart(&form);
+            chart->SetBounds(0, 0, 400, 300);
+            chart->SetView3D(false);
+            chart->Legend()->SetVisible(false);
+            chart->Title()->SetVisible(false);
+            return chart;
+        };
+        TChart* chart = newChart();
+        auto* grid = new TPolarGridSeries(&form);
+        chart->AddSeries(grid);
+        grid->SetNumSectors(3);
+        grid->SetNumTracks(2);
+        grid->Pen()->SetVisible(false);
+        for (int sector = 0; sector < 3; ++sector)
+            for (int track = 1; track <= 2; ++track)
+                grid->AddCell(sector, track, sector * 2 + track);
+        chart->LeftAxis()->SetLimits(0, 2);
+        // As the "Palette" page sets them.
+        grid->Palette()->Series().SetStartColor(clRed);
+        grid->Palette()->Series().SetEndColor(clYellow);
+        auto cellColours = [](TChart& c, TPolarGridSeries& g) {
+            TBitmap target(400, 300);
+            c.Draw(target.Canvas(), TRect{0, 0, 400, 300});
+            std::vector<TColor> colours;
+            for (int i = 0; i < g.Count(); ++i) {
+                const std::array<TPoint, 4> cell = g.CellPolygon(i);
+                colours.push_back(
+                    target.Canvas()->Pixel((cell[0].X + cell[1].X + cell[2].X + cell[3].X) / 4,
+                                           (cell[0].Y + cell[1].Y + cell[2].Y + cell[3].Y) / 4));
+            }
+            return colours;
+        };
+        const std::vector<TColor> before = cellColours(*chart, *grid);
+        TMemoryStream stream;
+        WriteChartStream(*chart, stream, true, asText);
+        stream.SetPosition(0);
+        TChart* copy = newChart();
+        ReadChartStream(*copy, stream);
+        ASSERT_EQ(copy->SeriesCount(), 1);
+        auto* read = dynamic_cast<TPolarGridSeries*>(copy->GetSeries(0));
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(cellColours(*copy, *read), before);
     }
 }
 

@@ -134,6 +134,34 @@ TEST(PolarScaleTextsTest, AngleLabelsStayInsideAPanelTheCircleFills) {
         }
 }
 
+// A polar series labels every spoke round its rim, ten degrees apart unless told otherwise: on a
+// 200-pixel panel "50°" would be written over "60°" and "80°" over "90°", and on a 320-pixel
+// one, inside the rim, "90°" over "100°", were a label that meets one already written not left
+// out, as the chart's own axes leave one out.
+TEST(PolarScaleTextsTest, AngleLabelsLieApartAtEverySize) {
+    const TSeriesLibraryStartup library;
+    const TFormatSettingsGuard pinned{TFormatSettings{}};
+    for (const int width : {200, 320, 520})
+        for (const bool inside : {false, true}) {
+            SCOPED_TRACE(std::to_string(width) + " wide, labels " +
+                         (inside ? "inside" : "outside"));
+            TComponent form{nullptr};
+            const TBareRecordedChart bare = NewBareRecordedChart(form, width, width * 3 / 4);
+            bare.Chart->SetView3D(false);
+            TCustomPolarSeries* polar = AddPolar(pkPolar, form);
+            bare.Chart->AddSeries(polar);
+            polar->Marks()->SetVisible(false);
+            for (int i = 0; i < 6; ++i) polar->AddXYPoint(i * 60, 100 + 50 * i);
+            polar->SetCircleLabels(true);
+            polar->SetCircleLabelsInside(inside);
+            polar->CircleLabelsFont()->SetColor(PolarTextColour);
+            const std::vector<TRecordedText> labels = DrawnTextsIn(bare, PolarTextColour);
+            ASSERT_GE(labels.size(), 4u);
+            // Four pixels shared across are the line's leading and the digits' open space.
+            ExpectInsideAndApart(labels, TRect{0, 0, width, width * 3 / 4}, 4);
+        }
+}
+
 // A radar names its spokes with its points' labels, and keeps room for them as wide as they are:
 // on a panel with its usual margins "Phones", on the left spoke, stays on the panel.
 TEST(PolarScaleTextsTest, RadarSpokeLabelsStayInsideThePanel) {

@@ -161,6 +161,36 @@ TEST_F(ReversalSeriesTest, KagiOfMirroredPricesTurnsAsOften) {
     }
 }
 
+// A null point is a price missing, not a price of zero: the kagi and the renko of prices with a
+// gap draw as those of the prices alone. Taken as a price of 0, the gap would drop a kagi column
+// from 108 to the bottom of the plot and raise a thick one back, and a renko's bricks likewise.
+TEST_F(ReversalSeriesTest, KagiAndRenkoPassOverAMissingPrice) {
+    const double prices[] = {100, 104, 108, 103, 99, 105};
+    for (const bool kagi : {true, false}) {
+        SCOPED_TRACE(kagi ? "kagi" : "renko");
+        auto add = [&]() -> TChartSeries* {
+            Chart->FreeSeriesOfClass(nullptr);
+            if (kagi) return Add<TKagiSeries>();
+            auto* renko = Add<TRenkoSeries>();
+            renko->SetBoxSize(2);
+            return renko;
+        };
+        TChartSeries* s = add();
+        for (double y : prices) s->AddValue(y);
+        DrawPoints(*s);
+        const std::vector<std::string> whole = Ops();
+        const double columns = s->GetMaxXValue();
+        s = add();
+        for (int i = 0; i < 6; ++i) {
+            if (i == 3) s->AddNullPoint();
+            s->AddValue(prices[i]);
+        }
+        DrawPoints(*s);
+        EXPECT_EQ(s->GetMaxXValue(), columns);
+        EXPECT_EQ(Ops(), whole);
+    }
+}
+
 struct ReversalEntry {
     const char* name;
     const char* className;

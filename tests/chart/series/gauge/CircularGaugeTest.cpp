@@ -332,6 +332,32 @@ TEST_F(CircularGaugeTest, AnEmptiedLabelIsSkippedButCounted) {
     EXPECT_EQ(drawn, (std::vector<std::string>{"0", "20", "40", "60", "80", "100"}));
 }
 
+// A value beyond the scale leaves the hand at the scale's end, as the linear gauge's bar stops
+// at its strip's end: never pointing at a mark of the scale that reads another value. Turned by
+// the value's own angle, on the default dial (0 to 100 over 300 degrees) a value of 200 would
+// turn the hand 600 degrees, a turn and 240 degrees, onto the mark of 80, and -100 onto that
+// of 20.
+TEST_F(CircularGaugeTest, AValueBeyondTheScaleLeavesTheHandAtItsEnd) {
+    auto* dial = Add<TCircularGauge>();
+    dial->Hand()->Gradient()->SetVisible(false);
+    dial->Hand()->Shadow()->SetVisible(false);
+    dial->Hand()->Brush()->SetColor(clFuchsia);
+    auto handAt = [&](double value) {
+        dial->SetValue(value);
+        Draw();
+        std::vector<std::vector<int>> hands;
+        for (const TCanvas3DCall& c : CallsOf("Polygon"))
+            if (c.BrushColor == clFuchsia) hands.push_back(c.Args);
+        EXPECT_EQ(hands.size(), 1u) << "value " << value;
+        return hands.empty() ? std::vector<int>{} : hands.front();
+    };
+    const std::vector<int> atMaximum = handAt(100);
+    const std::vector<int> atMinimum = handAt(0);
+    EXPECT_EQ(handAt(200), atMaximum);
+    EXPECT_EQ(handAt(-100), atMinimum);
+    EXPECT_EQ(handAt(1e6), atMaximum);
+}
+
 TEST_F(CircularGaugeTest, HandOfDistanceHundredIsOnePixelLong) {
     auto* dial = Add<TCircularGauge>();
     Draw();

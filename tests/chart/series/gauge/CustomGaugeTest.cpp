@@ -10,14 +10,18 @@
 #include "chart/foundation/TeeGradient.h"
 #include "chart/foundation/TeeShadow.h"
 #include "chart/foundation/TeeShape.h"
+#include "chart/series/gauge/CircularGauge.h"
 #include "chart/series/gauge/CustomGauge.h"
 #include "chart/series/gauge/FramedBorder.h"
 #include "chart/series/gauge/GaugePalettes.h"
+#include "chart/series/gauge/LinearGauge.h"
+#include "chart/series/gauge/NumericGauge.h"
 #include "chart/series/gauge/NumericGaugeEditor.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/SpeedButton.h"
+#include "tests/chart/engine/BareRecordedChart.h"
 #include "tests/chart/series/GalleryRoundTrip.h"
 #include "tests/chart/series/gauge/GaugeChartFixture.h"
 #include "tests/chart/series/gauge/NumericGaugeEditorWindow.h"
@@ -183,6 +187,37 @@ TEST_F(CustomGaugeTest, DrawingFillsTheRingsInPaletteColoursAroundTheFace) {
     Draw();
     EXPECT_TRUE(CallsOf("Ellipse").empty());
     EXPECT_EQ(gauge->FaceRect(), gauge->GaugeRect());
+}
+
+// The frame's width is a share of the gauge's smaller side, up to 100 % on the "Frame" page: a
+// frame wider than half the gauge leaves no room for a face, and what the face holds stays
+// inside the gauge. Were each side moved in by the frame's width without stopping where the
+// sides meet, the face rectangle would turn inside out (left of it beyond its right) and grow
+// past the gauge: at 100 % the dial would write "50" below a 300-pixel panel and the read-out
+// "MHz" above it.
+TEST(CustomGaugeFrames, AFrameWiderThanHalfTheGaugeKeepsTheFaceInsideIt) {
+    const TSeriesLibraryStartup library;
+    const TFormatSettingsGuard pinned{TFormatSettings{}};
+    for (const int width : {60, 100})
+        for (int kind = 0; kind < 3; ++kind) {
+            SCOPED_TRACE(std::string(kind == 0   ? "dial"
+                                     : kind == 1 ? "linear"
+                                                 : "numeric") +
+                         ", frame " + std::to_string(width) + " %");
+            TComponent form{nullptr};
+            const TBareRecordedChart bare = NewBareRecordedChart(form, 400, 300);
+            TCustomGauge* gauge = kind == 0 ? static_cast<TCustomGauge*>(new TCircularGauge(&form))
+                                  : kind == 1
+                                      ? static_cast<TCustomGauge*>(new TLinearGauge(&form))
+                                      : static_cast<TCustomGauge*>(new TNumericGauge(&form));
+            bare.Chart->AddSeries(gauge);
+            gauge->Frame()->SetWidth(width);
+            TBitmap target(400, 300);
+            bare.Chart->Draw(target.Canvas(), TRect{0, 0, 400, 300});
+            for (const TRecordedText& t : bare.Recorded->Texts())
+                EXPECT_TRUE(RectInside(t.Box, TRect{0, 0, 400, 300}))
+                    << "\"" << t.Text << "\" " << RectText(t.Box);
+        }
 }
 
 TEST_F(CustomGaugeTest, SettingTheSameValueAnnouncesNothing) {

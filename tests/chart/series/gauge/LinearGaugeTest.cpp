@@ -17,6 +17,7 @@
 #include "chart/foundation/TeeFont.h"
 #include "chart/foundation/TeeGradient.h"
 #include "chart/foundation/TeeShape.h"
+#include "chart/foundation/View3DOptions.h"
 #include "chart/series/gauge/CircularGauge.h"
 #include "chart/series/gauge/GaugeSeriesPointer.h"
 #include "chart/series/gauge/LinearGauge.h"
@@ -256,6 +257,60 @@ TEST_F(LinearGaugeTest, TheMaxValueIndicatorStaysOnTheStrip) {
                     EXPECT_LE(t[i + 1], strip.Bottom + v);
                 }
             }
+    }
+}
+
+// The max value indicator marks the largest value the gauge has shown; a copy of the gauge
+// (the series list's Clone) shows the same gauge, indicator included: with the largest value
+// left behind, the copy's indicator would mark 100, where every new gauge starts, not the 150
+// the original reached, and the copy's value of 20 would not raise it.
+TEST_F(LinearGaugeTest, ACopyMarksTheLargestValueTheOriginalShowed) {
+    auto* gauge = AddGauge(150);
+    gauge->SetMaximum(200);
+    gauge->SetValue(20);
+    gauge->Hand()->SetVisible(false);
+    auto* copy = static_cast<TLinearGauge*>(CloneSeries(gauge));
+    ASSERT_NE(copy, nullptr);
+    Draw();
+    // The indicators, first the original's (drawn first), each from its own strip's start.
+    const std::vector<std::vector<int>> triangles = PolygonsIn(clRed);
+    ASSERT_EQ(triangles.size(), 2u);
+    auto tipFromStart = [](const std::vector<int>& t, const TLinearGauge& g) {
+        int middle = 0;
+        for (size_t i = 0; i + 1 < t.size(); i += 2) middle += t[i];
+        return middle / int(t.size() / 2) - g.ValueAreaRect().Left;
+    };
+    EXPECT_EQ(tipFromStart(triangles[1], *copy), tipFromStart(triangles[0], *gauge));
+}
+
+// The chart may be seen in 3-D, straight or turned: the gauge is drawn flat on the screen as it
+// is, its minor ticks on the strip with the rest. Drawn as the series' points are, through the
+// view's projection, while the strip and its ticks are drawn flat, in a turned view they would
+// leave it in a slanting row across the labels and the ranges (15 pixels beyond the strip at
+// its ends).
+TEST_F(LinearGaugeTest, MinorTicksStayOnTheStripInEveryView) {
+    auto* gauge = AddGauge(50);
+    gauge->MinorTicks()->Pen()->SetColor(clFuchsia);
+    Chart->SetView3D(true);
+    for (int view = 0; view < 3; ++view) {
+        SCOPED_TRACE(view == 0 ? "3-D, orthogonal" : view == 1 ? "3-D" : "3-D, turned");
+        Chart->View3DOptions()->SetOrthogonal(view == 0);
+        Chart->View3DOptions()->SetRotation(view == 2 ? 330 : 345);
+        Chart->View3DOptions()->SetElevation(view == 2 ? 340 : 345);
+        Draw();
+        const TRect& strip = gauge->ValueAreaRect();
+        // A tick is a small circle on the strip's edge, a pixel or two larger in perspective.
+        const int reach = gauge->MinorTicks()->VertSize() + 4;
+        int ticks = 0, farthest = 0;
+        for (const TCanvas3DCall& c : Canvas->Calls()) {
+            if (c.PenColor != clFuchsia || c.Op == "Text") continue;
+            ++ticks;
+            for (size_t i = 0; i + 1 < c.Args.size(); i += 2)
+                farthest = std::max({farthest, strip.Top - reach - c.Args[i + 1],
+                                     c.Args[i + 1] - strip.Bottom - reach});
+        }
+        EXPECT_EQ(farthest, 0) << "pixels off the strip";
+        EXPECT_GT(ticks, 0);
     }
 }
 

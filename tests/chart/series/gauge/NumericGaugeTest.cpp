@@ -37,6 +37,7 @@
 #include "platform/ui/RecordingDialogService.h"
 #include "platform/ui/SpeedButton.h"
 #include "tests/chart/editors/EditorCopyCommands.h"
+#include "tests/chart/engine/BareRecordedChart.h"
 #include "tests/chart/series/GalleryRoundTrip.h"
 #include "tests/chart/series/gauge/GaugeChartFixture.h"
 #include "tests/chart/series/gauge/NumericGaugeEditorWindow.h"
@@ -95,6 +96,33 @@ TEST_F(NumericGaugeTest, ANewGaugeShowsValueUnitAndCaptionInTheBarFace) {
     }
     EXPECT_EQ(Chart->Tools().Count(), 0);
     EXPECT_FALSE(gauge->UsesAxes());
+}
+
+// The read-out lays its markers out inside its face: on a gauge of a 200 x 150 panel the value
+// "123.45", in its 36-point face, is 196 pixels wide; its font kept whatever the face's size, it
+// would run over the frame and off the panel's right edge.
+TEST(NumericGaugeSizes, TheMarkersStayInsideTheFaceAtEverySize) {
+    const TSeriesLibraryStartup library;
+    const TFormatSettingsGuard pinned{TFormatSettings{}};
+    for (const int width : {200, 320, 520}) {
+        SCOPED_TRACE(std::to_string(width) + " wide");
+        TComponent form{nullptr};
+        const TBareRecordedChart bare = NewBareRecordedChart(form, width, width * 3 / 4);
+        auto* gauge = new TNumericGauge(&form);
+        bare.Chart->AddSeries(gauge);
+        gauge->SetValue(123.45);
+        TBitmap target(width, width * 3 / 4);
+        target.SetPixelFormat(pf24bit);
+        bare.Chart->Draw(target.Canvas(), TRect{0, 0, width, width * 3 / 4});
+        const TRect& face = gauge->FaceRect();
+        int markers = 0;
+        for (const TRecordedText& t : bare.Recorded->Texts()) {
+            ++markers;
+            EXPECT_TRUE(RectInside(t.Box, face))
+                << "\"" << t.Text << "\" " << RectText(t.Box) << " in the face " << RectText(face);
+        }
+        EXPECT_EQ(markers, 3);
+    }
 }
 
 TEST_F(NumericGaugeTest, MarkerZeroFollowsValueAndFormat) {

@@ -1,0 +1,105 @@
+// The scale labels of the three gauges with a scale (dial, linear, needle), read from the boxes
+// of the texts drawn at the sizes a dashboard gives them, with every label option and a range
+// reaching below zero: each is written whole on the panel and clear of the others.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "chart/engine/axes/ChartAxis.h"
+#include "chart/foundation/TeeFont.h"
+#include "chart/series/gauge/CircularGauge.h"
+#include "chart/series/gauge/GaugeSeries.h"
+#include "chart/series/gauge/LinearGauge.h"
+#include "platform/rtl/FormatSettings.h"
+#include "tests/chart/engine/BareRecordedChart.h"
+#include "tests/chart/series/SeriesLibraryStartup.h"
+
+namespace {
+
+const TColor ScaleLabelColour = TColor(0x3B1E6C);
+// The panels a gauge is shown on, from a dashboard's small tile to a window's worth.
+const int ScaleLabelWidths[] = {200, 320, 520};
+
+// Draws the chart and checks its scale labels. Four pixels shared across are the line's leading
+// and the digits' open space, not a text over another.
+void ExpectScaleLabelsApartOnThePanel(const TBareRecordedChart& bare) {
+    const std::vector<TRecordedText> labels = DrawnTextsIn(bare, ScaleLabelColour);
+    ASSERT_GE(labels.size(), 2u);
+    ExpectInsideAndApart(labels, TRect{0, 0, bare.Chart->Width(), bare.Chart->Height()}, 4);
+}
+
+// A dial's upright labels stand at fixed angles round the scale, as many as the range holds
+// increments: on the dial of a 200-pixel panel "30" would be written over "40", and on a range
+// of twenty-one marks "-100" over "-90", inside the scale or outside it, were a label that meets
+// one already written not left out.
+TEST(GaugeScaleLabelsTest, DialLabelsLieApartOnThePanelAtEverySize) {
+    const TSeriesLibraryStartup library;
+    const TFormatSettingsGuard pinned{TFormatSettings{}};
+    for (const int width : ScaleLabelWidths)
+        for (const bool inside : {true, false})
+            for (const double minimum : {0.0, -100.0}) {
+                SCOPED_TRACE(std::to_string(width) + " wide, labels " +
+                             (inside ? "inside" : "outside") + ", from " +
+                             std::to_string(int(minimum)));
+                TComponent form{nullptr};
+                const TBareRecordedChart bare = NewBareRecordedChart(form, width, width * 3 / 4);
+                auto* dial = new TCircularGauge(&form);
+                bare.Chart->AddSeries(dial);
+                dial->SetMinimum(minimum);
+                dial->SetRotateLabels(false);
+                dial->SetLabelsInside(inside);
+                dial->ScaleAxis()->LabelsFont()->SetColor(ScaleLabelColour);
+                ExpectScaleLabelsApartOnThePanel(bare);
+            }
+}
+
+// A linear gauge writes a label at each tenth of its range: on a small panel, or with labels as
+// wide as "-1,000", each would run over the next ("-1,000" over "-890" on a 320-pixel panel; the
+// vertical gauge's rows, 8 pixels apart on a 200-pixel panel, "100" over "90"), were a label
+// that meets one already written not left out.
+TEST(GaugeScaleLabelsTest, LinearGaugeLabelsLieApartAtEverySize) {
+    const TSeriesLibraryStartup library;
+    const TFormatSettingsGuard pinned{TFormatSettings{}};
+    for (const int width : ScaleLabelWidths)
+        for (const bool horizontal : {true, false})
+            for (const double minimum : {0.0, -1000.0}) {
+                SCOPED_TRACE(std::to_string(width) + " wide, " +
+                             (horizontal ? "horizontal" : "vertical") + ", from " +
+                             std::to_string(int(minimum)));
+                TComponent form{nullptr};
+                const TBareRecordedChart bare = NewBareRecordedChart(form, width, width * 3 / 4);
+                auto* gauge = new TLinearGauge(&form);
+                bare.Chart->AddSeries(gauge);
+                gauge->SetHorizontal(horizontal);
+                gauge->SetMinimum(minimum);
+                gauge->ScaleAxis()->LabelsFont()->SetColor(ScaleLabelColour);
+                ExpectScaleLabelsApartOnThePanel(bare);
+            }
+}
+
+// The needle gauge's labels follow its arc of 90 degrees: on a 200-pixel panel "10" would be
+// written over "20" and each over the next, were a label that meets one already written not
+// left out; and written outside the arc ("&Inside" off), a line beyond the circle, the label at
+// the top, "50", would stand above the panel's top edge, were no room kept for it.
+TEST(GaugeScaleLabelsTest, NeedleGaugeLabelsLieApartOnThePanelAtEverySize) {
+    const TSeriesLibraryStartup library;
+    const TFormatSettingsGuard pinned{TFormatSettings{}};
+    for (const int width : ScaleLabelWidths)
+        for (const bool inside : {true, false})
+            for (const double total : {90.0, 300.0}) {
+                SCOPED_TRACE(std::to_string(width) + " wide, labels " +
+                             (inside ? "inside" : "outside") + ", over " +
+                             std::to_string(int(total)) + " degrees");
+                TComponent form{nullptr};
+                const TBareRecordedChart bare = NewBareRecordedChart(form, width, width * 3 / 4);
+                auto* gauge = new TGaugeSeries(&form);
+                bare.Chart->AddSeries(gauge);
+                gauge->SetLabelsInside(inside);
+                gauge->SetTotalAngle(total);
+                gauge->ScaleAxis()->LabelsFont()->SetColor(ScaleLabelColour);
+                ExpectScaleLabelsApartOnThePanel(bare);
+            }
+}
+
+}  // namespace
