@@ -4,6 +4,8 @@
 // clicks within 3 pixels of a whisker.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/View3DOptions.h"
 #include "chart/series/xy/ErrorBarSeries.h"
@@ -272,6 +274,69 @@ TEST_F(ErrorSeriesTest, AWideWhiskerStrokeStaysInsideThePlotOnAnInvertedAxis) {
             }
         EXPECT_TRUE(found);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A negative error bar carries its top whisker downwards to the lowest value the axis shows, so
+// a wide stroke across that end needs room below the plot's lowest value (above it on an
+// inverted axis). None is asked: the stroke hangs half out of the plot, over the axis.
+// CustomErrorSeries.cpp:175-183 asks the top-style room at the highest end only, whatever way
+// the whisker of a bar below its origin points.
+TEST_F(ErrorSeriesTest, DISABLED_TheWideWhiskerOfANegativeBarStaysInsideThePlot) {
+    Errors->SetActive(false);
+    auto* bars = Add<TErrorBarSeries>();
+    bars->AddErrorPoint(100, 60, 10);
+    bars->AddErrorPoint(300, -40, 20);  // its whisker reaches the lowest value, -60
+    bars->ErrorPen()->SetWidth(10);
+    Chart->LeftAxis()->SetAutomatic(true);
+    for (const bool inverted : {false, true}) {
+        SCOPED_TRACE(inverted ? "inverted" : "upright");
+        Chart->LeftAxis()->SetInverted(inverted);
+        DrawPoints(*bars);
+        const TRect plot = Chart->ChartRect();
+        const int end = bars->YValueToPixel(-60);
+        bool found = false;
+        for (const std::vector<int>& s : SegmentsOf(Canvas->Calls()))
+            if (s[1] == end && s[3] == end) {  // the stroke across the whisker's end
+                found = true;
+                EXPECT_GE(end - 5, plot.Top);
+                EXPECT_LE(end + 5, plot.Bottom);
+            }
+        EXPECT_TRUE(found);
+    }
+}
+
+// Whiskers drawn sideways are measured along the horizontal axis, but that axis is never
+// widened to reach their ends: the whiskers of the first and last points run out of the plot,
+// their cross strokes over the axis labels or off the panel.
+// CustomErrorSeries.cpp:197-225 widens the vertical range only (no horizontal extremes over the
+// whiskers' ends).
+TEST_F(ErrorSeriesTest, DISABLED_SidewaysWhiskersStayInsideThePlot) {
+    Errors->Clear();
+    Errors->AddErrorPoint(100, 100, 80);
+    Errors->AddErrorPoint(200, 150, 80);
+    Errors->AddErrorPoint(300, 120, 80);
+    Chart->BottomAxis()->SetAutomatic(true);
+    for (const TErrorSeriesStyle style : {essLeft, essRight, essLeftRight})
+        for (const bool inverted : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "style " << style << (inverted ? " inverted" : ""));
+            Errors->SetErrorStyle(style);
+            Chart->BottomAxis()->SetInverted(inverted);
+            const std::vector<std::vector<int>> segments = Whiskers();
+            ASSERT_FALSE(segments.empty());
+            const TRect plot = Chart->ChartRect();
+            int leftmost = plot.Right, rightmost = plot.Left;
+            for (const std::vector<int>& s : segments)
+                for (const int x : {s[0], s[2]}) {
+                    leftmost = std::min(leftmost, x);
+                    rightmost = std::max(rightmost, x);
+                }
+            EXPECT_GE(leftmost, plot.Left);
+            EXPECT_LE(rightmost, plot.Right);
+        }
 }
 
 }  // namespace

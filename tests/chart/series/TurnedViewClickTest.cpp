@@ -34,7 +34,10 @@
 #include "chart/series/map/TeePolygon.h"
 #include "chart/series/polar/CustomPolarSeries.h"
 #include "chart/series/polar/PolarGridSeries.h"
+#include "chart/series/stats/CustomBoxSeries.h"
+#include "chart/series/variant/BezierSeries.h"
 #include "chart/series/xy/ArrowSeries.h"
+#include "chart/series/xy/CustomErrorSeries.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/graphics/ToolkitColor.h"
 #include "platform/ui/Form.h"
@@ -556,6 +559,67 @@ TEST(TurnedViewClick, APieSliceTakesTheClickWhereItShowsAndItsHoleTakesNone) {
             EXPECT_GT(onBackground, 100);
             EXPECT_EQ(taken, 0) << "of " << onBackground;
         }
+}
+
+}  // namespace
+
+namespace {
+
+// Attacks on the extended series' clicks, drawn so that their pixels follow the series' colour.
+const auto ColouredBox = [](TChartSeries& s) {
+    auto& box = dynamic_cast<TCustomBoxSeries&>(s);
+    box.Pointer()->Brush()->SetColor(box.SeriesColor());
+    box.Pointer()->Pen()->SetColor(box.SeriesColor());
+    box.WhiskerPen()->SetColor(box.SeriesColor());
+    box.WhiskerPen()->SetWidth(6);
+    box.MedianPen()->SetVisible(false);
+};
+
+// A box plot's box is drawn at the series' depth, but the click on it is compared with the box's
+// flat rectangle on the screen: in a 3-D view, turned or not, pixels of the box take no click and
+// clicks beside it do. CustomBoxSeries.cpp:216-220 tests the unprojected box against the screen
+// point.
+TEST(TurnedViewClick, DISABLED_ABoxPlotTakesTheClickWhereItIsDrawn) {
+    TSeriesLibraryStartup library;
+    const TDrawnAs cases[] = {
+        {"TBoxSeries", "coloured box, wide whiskers", ColouredBox},
+        {"THorizBoxSeries", "coloured box, wide whiskers", ColouredBox},
+    };
+    ExpectClicksFoundWhereDrawn(cases);
+}
+
+}  // namespace
+
+namespace {
+
+// A Bezier curve drawn wide takes the click on its line in the plain view, but in a view turned
+// nearly edge-on most of its pixels take none: the line's half width is measured on the curve
+// taken back to the series' depth, where a turned view stretches it, not on the screen where the
+// user sees it. BezierSeries.cpp:90-107 (IsPointNearLinePoints on the unprojected mouse).
+TEST(TurnedViewClick, DISABLED_AWideBezierCurveTakesTheClickWhereItIsDrawn) {
+    TSeriesLibraryStartup library;
+    const auto wideCurve = [](TChartSeries& s) {
+        auto& b = dynamic_cast<TBezierSeries&>(s);
+        b.LinePen()->SetWidth(6);
+        b.Pointer()->SetVisible(false);
+    };
+    const TDrawnAs cases[] = {{"TBezierSeries", "wide curve", wideCurve}};
+    ExpectClicksFoundWhereDrawn(cases);
+}
+
+// Wide whiskers of an error series take the click where they show in the plain and orthogonal
+// views, not in a view turned nearly edge-on: the 3-pixel tolerance is measured with the mouse
+// taken back to the series' middle depth, where a turned view stretches the distances.
+// CustomErrorSeries.cpp:212-229 (UnprojectPoint, then IsPointNearLine with a fixed tolerance).
+TEST(TurnedViewClick, DISABLED_WideErrorWhiskersTakeTheClickWhereTheyAreDrawn) {
+    TSeriesLibraryStartup library;
+    const auto wideWhiskers = [](TChartSeries& s) {
+        auto& e = dynamic_cast<TCustomErrorSeries&>(s);
+        e.ErrorPen()->SetWidth(6);
+        e.ErrorPen()->SetColor(e.SeriesColor());
+    };
+    const TDrawnAs cases[] = {{"TErrorSeries", "wide whiskers", wideWhiskers}};
+    ExpectClicksFoundWhereDrawn(cases);
 }
 
 }  // namespace
