@@ -37,6 +37,7 @@
 #include "chart/series/stats/CustomBoxSeries.h"
 #include "chart/series/variant/BezierSeries.h"
 #include "chart/series/xy/ArrowSeries.h"
+#include "chart/series/xy/ChartShape.h"
 #include "chart/series/xy/CustomErrorSeries.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/graphics/ToolkitColor.h"
@@ -619,6 +620,31 @@ TEST(TurnedViewClick, DISABLED_WideErrorWhiskersTakeTheClickWhereTheyAreDrawn) {
         e.ErrorPen()->SetColor(e.SeriesColor());
     };
     const TDrawnAs cases[] = {{"TErrorSeries", "wide whiskers", wideWhiskers}};
+    ExpectClicksFoundWhereDrawn(cases);
+}
+
+}  // namespace
+
+namespace {
+
+// A shape drawn as a solid (cube, pyramid, inverted pyramid) shows its top and side faces in
+// every 3-D view, turned or orthogonal, but a click is taken back to the front depth only and
+// tested against the front face: a click on a top or side face as drawn finds nothing.
+// ChartShape.cpp:127-129 (one UnprojectPoint at FrontDepth for the solid figures).
+TEST(TurnedViewClick, DISABLED_ASolidShapeTakesTheClickOnEveryFaceItShows) {
+    TSeriesLibraryStartup library;
+    const auto solid = [](TChartShapeStyle style) {
+        return [style](TChartSeries& s) {
+            auto& shape = dynamic_cast<TChartShape&>(s);
+            shape.SetStyle(style);
+            shape.Pen()->SetColor(shape.SeriesColor());
+        };
+    };
+    const TDrawnAs cases[] = {
+        {"TChartShape", "cube", solid(chasCube)},
+        {"TChartShape", "pyramid", solid(chasPyramid)},
+        {"TChartShape", "inverted pyramid", solid(chasInvertPyramid)},
+    };
     ExpectClicksFoundWhereDrawn(cases);
 }
 
