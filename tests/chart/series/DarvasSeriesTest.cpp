@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <map>
-#include <string>
 #include <utility>
 #include <vector>
 
@@ -15,8 +14,8 @@
 #include "chart/series/kernels/DarvasBoxes.h"
 #include "chart/series/price/BigCandleSeries.h"
 #include "chart/series/price/DarvasSeries.h"
-#include "platform/graphics/Canvas.h"
 #include "tests/chart/series/PriceChartFixture.h"
+#include "tests/chart/series/SeeThroughPixels.h"
 
 namespace {
 
@@ -185,34 +184,16 @@ namespace {
 // the box as drawn (seen from the left it is empty). DarvasSeries.cpp:39-45.
 TEST(DarvasSeriesPixels, DISABLED_ABoxIsSeeThroughInEveryView) {
     TSeriesLibraryStartup library;
-    struct View {
-        bool view3D, orthogonal;
-        int rotation, elevation;
-    };
-    for (const View v :
-         {View{false, true, 0, 0}, View{true, true, 345, 345}, View{true, false, 330, 340},
-          View{true, false, 300, 320}, View{true, false, 20, 340}}) {
-        SCOPED_TRACE(std::to_string(v.rotation) + "/" + std::to_string(v.elevation) +
-                     (v.view3D ? " 3-D" : " 2-D"));
-        TComponent owner{nullptr};
-        auto* chart = new TChart(&owner);
-        chart->SetBounds(0, 0, 400, 300);
-        chart->SetView3D(v.view3D);
-        chart->View3DOptions()->SetOrthogonal(v.orthogonal);
-        chart->View3DOptions()->SetRotation(v.rotation);
-        chart->View3DOptions()->SetElevation(v.elevation);
-        chart->Legend()->SetVisible(false);
-        auto* s = new TDarvasSeries(&owner);
-        chart->AddSeries(s);
-        const double high[] = {50, 100, 80, 70, 70, 70, 120, 110};
-        const double low[] = {40, 60, 50, 30, 40, 50, 90, 100};
-        for (int i = 0; i < 8; ++i) s->AddQuote(i + 1, low[i] + 1, high[i], low[i], low[i] + 2);
-        s->BoxBrush()->SetBackColor(clFuchsia);
-        TBitmap shown(400, 300);
-        chart->Draw(shown.Canvas(), TRect{0, 0, 400, 300});
-        int opaque = 0;
-        for (int y = 0; y < 300; ++y)
-            for (int x = 0; x < 400; ++x) opaque += shown.Canvas()->Pixel(x, y) == clFuchsia;
+    for (const TSeeThroughView& v : SeeThroughViews) {
+        SCOPED_TRACE(v.Name());
+        const int opaque = PixelsOfColourIn(v, clFuchsia, [](TComponent& owner, TChart& chart) {
+            auto* s = new TDarvasSeries(&owner);
+            chart.AddSeries(s);
+            const double high[] = {50, 100, 80, 70, 70, 70, 120, 110};
+            const double low[] = {40, 60, 50, 30, 40, 50, 90, 100};
+            for (int i = 0; i < 8; ++i) s->AddQuote(i + 1, low[i] + 1, high[i], low[i], low[i] + 2);
+            s->BoxBrush()->SetBackColor(clFuchsia);
+        });
         EXPECT_EQ(opaque, 0) << "pixels of the box's own colour, unblended";
     }
 }
