@@ -10,10 +10,12 @@
 #include "chart/engine/series/SeriesMarkPositions.h"
 #include "chart/engine/series/SeriesMarks.h"
 #include "chart/foundation/ChartBrush.h"
+#include "chart/foundation/TeeFont.h"
 #include "chart/foundation/View3DOptions.h"
 #include "chart/series/kernels/DarvasBoxes.h"
 #include "chart/series/price/BigCandleSeries.h"
 #include "chart/series/price/DarvasSeries.h"
+#include "tests/chart/engine/BareRecordedChart.h"
 #include "tests/chart/series/PriceChartFixture.h"
 #include "tests/chart/series/SeeThroughPixels.h"
 
@@ -196,6 +198,39 @@ TEST(DarvasSeriesPixels, DISABLED_ABoxIsSeeThroughInEveryView) {
         });
         EXPECT_EQ(opaque, 0) << "pixels of the box's own colour, unblended";
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A big candle writes its close, high and low prices right of the body (half a label and
+// HorizGap beyond it) and the high and low beyond the candle's ends, but the chart keeps no room
+// for them: the last candle's labels run past the panel's right edge and the highest candle's
+// high label (the lowest one's low on an inverted axis) above its top, flat and in 3-D.
+// BigCandleSeries.cpp:28-55 places the labels; the series asks no margins for them.
+TEST(BigCandleTexts, DISABLED_EveryPriceLabelStaysInsideThePanel) {
+    TSeriesLibraryStartup library;
+    for (const bool inverted : {false, true})
+        for (const bool view3D : {false, true})
+            for (const int height : {150, 300}) {
+                SCOPED_TRACE(std::string(inverted ? "inverted" : "upright") +
+                             (view3D ? " 3-D " : " flat ") + std::to_string(height));
+                TComponent form{nullptr};
+                const TBareRecordedChart bare = NewBareRecordedChart(form, 400, height);
+                bare.Chart->SetView3D(view3D);
+                auto* s = new TBigCandleSeries(&form);
+                bare.Chart->AddSeries(s);
+                s->SetValueFormat("0");
+                s->AddQuote(1, 100, 125, 95, 120);
+                s->AddQuote(2, 110, 140, 90, 100);
+                s->AddQuote(3, 100, 130, 80, 120);
+                s->Marks()->Font()->SetColor(clFuchsia);
+                bare.Chart->LeftAxis()->SetInverted(inverted);
+                const std::vector<TRecordedText> texts = DrawnTextsIn(bare, clFuchsia);
+                EXPECT_EQ(texts.size(), 12u);
+                ExpectInsideAndApart(texts, TRect{0, 0, 400, height}, 1);
+            }
 }
 
 }  // namespace
