@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "chart/engine/series/SampleRandom.h"
+#include "chart/engine/series/SeriesCreation.h"
 #include "chart/engine/series/SeriesMarkPositions.h"
 #include "chart/engine/series/SeriesMarks.h"
 #include "chart/foundation/ChartBrush.h"
@@ -15,6 +17,7 @@
 #include "chart/series/kernels/DarvasBoxes.h"
 #include "chart/series/price/BigCandleSeries.h"
 #include "chart/series/price/DarvasSeries.h"
+#include "platform/classes/ClassRegistry.h"
 #include "tests/chart/engine/BareRecordedChart.h"
 #include "tests/chart/series/PriceChartFixture.h"
 #include "tests/chart/series/SeeThroughPixels.h"
@@ -230,6 +233,38 @@ TEST(BigCandleTexts, DISABLED_EveryPriceLabelStaysInsideThePanel) {
                 const std::vector<TRecordedText> texts = DrawnTextsIn(bare, clFuchsia);
                 EXPECT_EQ(texts.size(), 12u);
                 ExpectInsideAndApart(texts, TRect{0, 0, 400, height}, 1);
+            }
+}
+
+}  // namespace
+
+namespace {
+
+// In a small chart (300 x 150) the marks of a histogram's or a Bezier curve's highest points are
+// written partly above the panel: the room kept above the plot is the callout's length and
+// distance, not the mark's height. HistogramSeries.cpp:117-127 (no room for marks at all),
+// CustomSeries.cpp:287 for the Bezier curve (the callout's length only).
+TEST(ExtendedSeriesMarks, DISABLED_MarksOfTheHighestPointsStayInsideASmallPanel) {
+    TSeriesLibraryStartup library;
+    for (const char* name : {"THistogramSeries", "TBezierSeries"})
+        for (const bool inverted : {false, true})
+            for (const bool view3D : {false, true}) {
+                SCOPED_TRACE(std::string(name) + (inverted ? " inverted" : " upright") +
+                             (view3D ? " 3-D" : " flat"));
+                TComponent form{nullptr};
+                const TBareRecordedChart bare = NewBareRecordedChart(form, 300, 150);
+                bare.Chart->SetView3D(view3D);
+                TChartSeries* s = CreateChartSeries(&form, bare.Chart, FindClass(name));
+                SetRandomSeed(7);
+                s->FillSampleValues(6);
+                s->Marks()->SetVisible(true);
+                s->Marks()->Font()->SetColor(clFuchsia);
+                bare.Chart->LeftAxis()->SetInverted(inverted);
+                const std::vector<TRecordedText> texts = DrawnTextsIn(bare, clFuchsia);
+                EXPECT_EQ(texts.size(), 6u);
+                for (const TRecordedText& t : texts)
+                    EXPECT_TRUE(RectInside(t.Box, TRect{0, 0, 300, 150}))
+                        << t.Text << " " << RectText(t.Box);
             }
 }
 
