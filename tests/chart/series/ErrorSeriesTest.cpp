@@ -6,10 +6,12 @@
 
 #include <algorithm>
 
+#include "chart/engine/series/SeriesCreation.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/View3DOptions.h"
 #include "chart/series/xy/ErrorBarSeries.h"
 #include "chart/series/xy/ErrorSeries.h"
+#include "tests/chart/series/ChartText.h"
 #include "tests/chart/series/PriceChartFixture.h"
 
 namespace {
@@ -337,6 +339,28 @@ TEST_F(ErrorSeriesTest, DISABLED_SidewaysWhiskersStayInsideThePlot) {
             EXPECT_GE(leftmost, plot.Left);
             EXPECT_LE(rightmost, plot.Right);
         }
+}
+
+}  // namespace
+
+namespace {
+
+// An error series changed into an error bar series keeps the whisker directions it had (the copy
+// takes the style), so it draws whiskers above and below each bar; saved and read back, the bar
+// series (which does not store its style) draws them above only. What a user saves is not what
+// reads back. CustomErrorSeries.cpp:267 copies the style into a class that ErrorBarSeries.cpp
+// does not store it for.
+TEST_F(ErrorSeriesTest, DISABLED_AnErrorSeriesChangedToBarsReadsBackWithTheWhiskersItShowed) {
+    Errors->AddErrorPoint(300, 150, 30);
+    Errors->SetErrorStyle(essTopBottom);
+    TChartSeries* changed = Errors;
+    ChangeSeriesClass(changed, &TErrorBarSeries::StaticClass());
+    DrawPoints(*changed);
+    const std::vector<std::vector<int>> shown = SegmentsOf(Canvas->Calls());
+    ReadChartText(*Chart, ChartText(*Chart));
+    ASSERT_EQ(Chart->SeriesCount(), 1);
+    DrawPoints(*Chart->GetSeries(0));
+    EXPECT_EQ(SegmentsOf(Canvas->Calls()), shown);
 }
 
 }  // namespace
