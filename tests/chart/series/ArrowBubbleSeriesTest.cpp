@@ -226,7 +226,7 @@ namespace {
 // An arrow drawn with a wide outline (the editor's "Border" sets the pointer's pen) shows lines
 // several pixels wide, but a flat chart takes a click only within the series' own pen width (1)
 // of the arrow's lines: most of the pixels drawn find nothing. ArrowSeries.cpp:86 measures with
-// Pen(), the drawing (ArrowSeries.cpp:51) uses Pointer()->Pen().
+// Pen(), the drawing (ArrowSeries.cpp:53) uses Pointer()->Pen().
 TEST(ArrowSeriesPixels, DISABLED_EveryPixelOfAWideArrowTakesTheClick) {
     TSeriesLibraryStartup library;
     TComponent owner{nullptr};

@@ -242,8 +242,8 @@ namespace {
 
 // In a small chart (300 x 150) the marks of a histogram's or a Bezier curve's highest points are
 // written partly above the panel: the room kept above the plot is the callout's length and
-// distance, not the mark's height. HistogramSeries.cpp:117-127 (no room for marks at all),
-// CustomSeries.cpp:287 for the Bezier curve (the callout's length only).
+// distance, not the mark's height. HistogramSeries.cpp:118-128 (no room for marks at all),
+// CustomSeries.cpp:288 for the Bezier curve (the callout's length only).
 TEST(ExtendedSeriesMarks, DISABLED_MarksOfTheHighestPointsStayInsideASmallPanel) {
     TSeriesLibraryStartup library;
     for (const char* name : {"THistogramSeries", "TBezierSeries"})

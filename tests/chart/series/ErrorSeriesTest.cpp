@@ -314,7 +314,7 @@ TEST_F(ErrorSeriesTest, DISABLED_TheWideWhiskerOfANegativeBarStaysInsideThePlot)
 // Whiskers drawn sideways are measured along the horizontal axis, but that axis is never
 // widened to reach their ends: the whiskers of the first and last points run out of the plot,
 // their cross strokes over the axis labels or off the panel.
-// CustomErrorSeries.cpp:197-225 widens the vertical range only (no horizontal extremes over the
+// CustomErrorSeries.cpp:185-211 widens the vertical range only (no horizontal extremes over the
 // whiskers' ends).
 TEST_F(ErrorSeriesTest, DISABLED_SidewaysWhiskersStayInsideThePlot) {
     Errors->Clear();

@@ -611,7 +611,7 @@ TEST(TurnedViewClick, DISABLED_AWideBezierCurveTakesTheClickWhereItIsDrawn) {
 // Wide whiskers of an error series take the click where they show in the plain and orthogonal
 // views, not in a view turned nearly edge-on: the 3-pixel tolerance is measured with the mouse
 // taken back to the series' middle depth, where a turned view stretches the distances.
-// CustomErrorSeries.cpp:212-229 (UnprojectPoint, then IsPointNearLine with a fixed tolerance).
+// CustomErrorSeries.cpp:228-241 (UnprojectPoint, then IsPointNearLine with a fixed tolerance).
 TEST(TurnedViewClick, DISABLED_WideErrorWhiskersTakeTheClickWhereTheyAreDrawn) {
     TSeriesLibraryStartup library;
     const auto wideWhiskers = [](TChartSeries& s) {
