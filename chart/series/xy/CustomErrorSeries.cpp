@@ -9,8 +9,8 @@
 #include "chart/engine/series/SampleRandom.h"
 #include "chart/engine/series/SeriesMarks.h"
 #include "chart/foundation/Canvas3D.h"
-#include "chart/foundation/HitTests.h"
 #include "chart/foundation/LibraryTexts.h"
+#include "chart/foundation/ProjectedHitTest.h"
 #include "platform/classes/Publisher.h"
 #include "platform/rtl/RtlMath.h"
 
@@ -225,10 +225,11 @@ int TCustomErrorSeries::ValueIndexAt(int x, int y) {
     if (FDrawsBars)
         for (int i = FirstInView; i <= std::min(LastInView, Count() - 1); ++i)
             if (BarContains(i, TPoint{x, y})) return i;
-    FParentChart->Canvas3D()->UnprojectPoint(x, y, MidDepth);
-    const TPoint m{x, y};
-    constexpr int tolerance = 3;
-    // The whiskers exactly as they are drawn: from the middle of the bar, away from the origin.
+    // The whiskers exactly as they are drawn: from the middle of the bar, away from the origin,
+    // at the middle depth; each compared where it shows, with a few pixels' grace or half the
+    // pen's width on the screen.
+    TProjectedHitTest shown(*FParentChart->Canvas3D(), FParentChart->View3D(), TPoint{x, y});
+    const int tolerance = std::max(3, FErrorPen->Width() / 2);
     std::array<TWhiskerLine, 4> lines;
     for (int i = FirstInView; i <= std::min(LastInView, Count() - 1); ++i) {
         if ((*FErrorValues)[i] == 0) continue;  // no whisker drawn
@@ -238,7 +239,7 @@ int TCustomErrorSeries::ValueIndexAt(int x, int y) {
         const int n = WhiskerLines(w.X, w.Y, w.Length, w.Stroke, lines);
         for (int k = 0; k < n; ++k) {
             const TWhiskerLine& l = lines[size_t(k)];
-            if (IsPointNearLine(m, l.X0, l.Y0, l.X1, l.Y1, tolerance)) return i;
+            if (shown.Line(l.X0, l.Y0, l.X1, l.Y1, MidDepth, tolerance)) return i;
         }
     }
     return -1;

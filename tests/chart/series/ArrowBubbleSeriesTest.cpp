@@ -224,10 +224,9 @@ TEST_F(BubbleSeriesTest, HitsWithinEachBubblesOwnShape) {
 namespace {
 
 // An arrow drawn with a wide outline (the editor's "Border" sets the pointer's pen) shows lines
-// several pixels wide, but a flat chart takes a click only within the series' own pen width (1)
-// of the arrow's lines: most of the pixels drawn find nothing. ArrowSeries.cpp:86 measures with
-// Pen(), the drawing (ArrowSeries.cpp:53) uses Pointer()->Pen().
-TEST(ArrowSeriesPixels, DISABLED_EveryPixelOfAWideArrowTakesTheClick) {
+// several pixels wide in a flat chart: every pixel drawn takes the click, measured with the pen
+// the arrow is drawn with, not the series' own (1 pixel).
+TEST(ArrowSeriesPixels, EveryPixelOfAWideArrowTakesTheClick) {
     TSeriesLibraryStartup library;
     TComponent owner{nullptr};
     auto* chart = new TChart(&owner);

@@ -576,11 +576,10 @@ const auto ColouredBox = [](TChartSeries& s) {
     box.MedianPen()->SetVisible(false);
 };
 
-// A box plot's box is drawn at the series' depth, but the click on it is compared with the box's
-// flat rectangle on the screen: in a 3-D view, turned or not, pixels of the box take no click and
-// clicks beside it do. CustomBoxSeries.cpp:216-220 tests the unprojected box against the screen
-// point.
-TEST(TurnedViewClick, DISABLED_ABoxPlotTakesTheClickWhereItIsDrawn) {
+// A box plot's box is drawn by its pointer at the series' depth, its whiskers as wide as their
+// pen: in a 3-D view, turned or not, every pixel of the box and of the whiskers takes the click
+// where it shows, not where the flat box or the click taken back to the series' depth would lie.
+TEST(TurnedViewClick, ABoxPlotTakesTheClickWhereItIsDrawn) {
     TSeriesLibraryStartup library;
     const TDrawnAs cases[] = {
         {"TBoxSeries", "coloured box, wide whiskers", ColouredBox},
@@ -593,11 +592,10 @@ TEST(TurnedViewClick, DISABLED_ABoxPlotTakesTheClickWhereItIsDrawn) {
 
 namespace {
 
-// A Bezier curve drawn wide takes the click on its line in the plain view, but in a view turned
-// nearly edge-on most of its pixels take none: the line's half width is measured on the curve
-// taken back to the series' depth, where a turned view stretches it, not on the screen where the
-// user sees it. BezierSeries.cpp:90-107 (IsPointNearLinePoints on the unprojected mouse).
-TEST(TurnedViewClick, DISABLED_AWideBezierCurveTakesTheClickWhereItIsDrawn) {
+// A Bezier curve drawn wide takes the click across its whole width on the screen, in the plain
+// view and in views turned nearly edge-on, where the series' depth is stretched: the pen's half
+// width is measured where the user sees the line.
+TEST(TurnedViewClick, AWideBezierCurveTakesTheClickWhereItIsDrawn) {
     TSeriesLibraryStartup library;
     const auto wideCurve = [](TChartSeries& s) {
         auto& b = dynamic_cast<TBezierSeries&>(s);
@@ -608,11 +606,10 @@ TEST(TurnedViewClick, DISABLED_AWideBezierCurveTakesTheClickWhereItIsDrawn) {
     ExpectClicksFoundWhereDrawn(cases);
 }
 
-// Wide whiskers of an error series take the click where they show in the plain and orthogonal
-// views, not in a view turned nearly edge-on: the 3-pixel tolerance is measured with the mouse
-// taken back to the series' middle depth, where a turned view stretches the distances.
-// CustomErrorSeries.cpp:228-241 (UnprojectPoint, then IsPointNearLine with a fixed tolerance).
-TEST(TurnedViewClick, DISABLED_WideErrorWhiskersTakeTheClickWhereTheyAreDrawn) {
+// Wide whiskers of an error series take the click where they show, in the plain and orthogonal
+// views and in views turned nearly edge-on: the tolerance is counted in screen pixels, not in the
+// stretched ones of the series' middle depth.
+TEST(TurnedViewClick, WideErrorWhiskersTakeTheClickWhereTheyAreDrawn) {
     TSeriesLibraryStartup library;
     const auto wideWhiskers = [](TChartSeries& s) {
         auto& e = dynamic_cast<TCustomErrorSeries&>(s);
@@ -628,10 +625,9 @@ TEST(TurnedViewClick, DISABLED_WideErrorWhiskersTakeTheClickWhereTheyAreDrawn) {
 namespace {
 
 // A shape drawn as a solid (cube, pyramid, inverted pyramid) shows its top and side faces in
-// every 3-D view, turned or orthogonal, but a click is taken back to the front depth only and
-// tested against the front face: a click on a top or side face as drawn finds nothing.
-// ChartShape.cpp:127-129 (one UnprojectPoint at FrontDepth for the solid figures).
-TEST(TurnedViewClick, DISABLED_ASolidShapeTakesTheClickOnEveryFaceItShows) {
+// every 3-D view, turned or orthogonal: a click on any face as drawn finds the shape, not only one
+// on its front face.
+TEST(TurnedViewClick, ASolidShapeTakesTheClickOnEveryFaceItShows) {
     TSeriesLibraryStartup library;
     const auto solid = [](TChartShapeStyle style) {
         return [style](TChartSeries& s) {
