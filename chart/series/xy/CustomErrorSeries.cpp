@@ -172,14 +172,42 @@ void TCustomErrorSeries::HorizontalMarginsNeeded(int& left, int& right) {
         ends.AtHighest = std::max(ends.AtHighest, w);
 }
 
+// The top whisker reaches the higher values, the bottom one the lower ones, each the other way
+// for a bar below its origin.
 void TCustomErrorSeries::VerticalMarginsNeeded(int& top, int& bottom) {
     TBarSeries::VerticalMarginsNeeded(top, bottom);
+    bool up = Count() == 0, down = false;
+    for (int i = 0; i < Count(); ++i) (PointsDown(i) ? down : up) = true;
+    const bool tops = FErrorStyle == essTop || FErrorStyle == essTopBottom,
+               bottoms = FErrorStyle == essBottom || FErrorStyle == essTopBottom;
     const int w = FErrorPen->Width();
     const TValueEndMargins ends = VerticalValueEnds(top, bottom);
-    if (FErrorStyle == essTop || FErrorStyle == essTopBottom)
-        ends.AtHighest = std::max(ends.AtHighest, w);
-    if (FErrorStyle == essBottom || FErrorStyle == essTopBottom)
-        ends.AtLowest = std::max(ends.AtLowest, w);
+    if ((tops && up) || (bottoms && down)) ends.AtHighest = std::max(ends.AtHighest, w);
+    if ((bottoms && up) || (tops && down)) ends.AtLowest = std::max(ends.AtLowest, w);
+}
+
+// Sideways whiskers reach X less or plus the error; the horizontal axis covers their ends where
+// it places the bars by their X values.
+double TCustomErrorSeries::SidewaysReach(double inherited, bool maximum) {
+    const bool reaches = maximum ? FErrorStyle == essRight || FErrorStyle == essLeftRight
+                                 : FErrorStyle == essLeft || FErrorStyle == essLeftRight;
+    if (!reaches || MultiBar() == mbSideAll || MultiBar() == mbSelfStack) return inherited;
+    const bool logarithmic = ResolvedHorizAxis() && ResolvedHorizAxis()->Logarithmic();
+    double result = inherited;
+    for (int i = 0; i < Count(); ++i) {
+        const double end = maximum ? XValues()[i] + ErrorAmount(i) : XValues()[i] - ErrorAmount(i);
+        // A logarithmic axis shows no end at or below 0.
+        if (!std::isfinite(end) || (logarithmic && end <= 0)) continue;
+        result = maximum ? std::max(result, end) : std::min(result, end);
+    }
+    return result;
+}
+
+double TCustomErrorSeries::GetMaxXValue() {
+    return SidewaysReach(TBarSeries::GetMaxXValue(), true);
+}
+double TCustomErrorSeries::GetMinXValue() {
+    return SidewaysReach(TBarSeries::GetMinXValue(), false);
 }
 
 double TCustomErrorSeries::GetMaxYValue() {

@@ -282,12 +282,10 @@ TEST_F(ErrorSeriesTest, AWideWhiskerStrokeStaysInsideThePlotOnAnInvertedAxis) {
 
 namespace {
 
-// A negative error bar carries its top whisker downwards to the lowest value the axis shows, so
-// a wide stroke across that end needs room below the plot's lowest value (above it on an
-// inverted axis). None is asked: the stroke hangs half out of the plot, over the axis.
-// CustomErrorSeries.cpp:175-183 asks the top-style room at the highest end only, whatever way
-// the whisker of a bar below its origin points.
-TEST_F(ErrorSeriesTest, DISABLED_TheWideWhiskerOfANegativeBarStaysInsideThePlot) {
+// A negative error bar carries its top whisker downwards to the lowest value the axis shows: the
+// wide stroke across that end gets its room there, below the plot's lowest value (above it on an
+// inverted axis), and does not hang out of the plot over the axis.
+TEST_F(ErrorSeriesTest, TheWideWhiskerOfANegativeBarStaysInsideThePlot) {
     Errors->SetActive(false);
     auto* bars = Add<TErrorBarSeries>();
     bars->AddErrorPoint(100, 60, 10);
@@ -311,12 +309,10 @@ TEST_F(ErrorSeriesTest, DISABLED_TheWideWhiskerOfANegativeBarStaysInsideThePlot)
     }
 }
 
-// Whiskers drawn sideways are measured along the horizontal axis, but that axis is never
-// widened to reach their ends: the whiskers of the first and last points run out of the plot,
-// their cross strokes over the axis labels or off the panel.
-// CustomErrorSeries.cpp:185-211 widens the vertical range only (no horizontal extremes over the
-// whiskers' ends).
-TEST_F(ErrorSeriesTest, DISABLED_SidewaysWhiskersStayInsideThePlot) {
+// Whiskers drawn sideways are measured along the horizontal axis, which reaches their ends: the
+// whiskers of the first and last points and their cross strokes stay inside the plot, the axis
+// upright or inverted.
+TEST_F(ErrorSeriesTest, SidewaysWhiskersStayInsideThePlot) {
     Errors->Clear();
     Errors->AddErrorPoint(100, 100, 80);
     Errors->AddErrorPoint(200, 150, 80);
@@ -346,11 +342,9 @@ TEST_F(ErrorSeriesTest, DISABLED_SidewaysWhiskersStayInsideThePlot) {
 namespace {
 
 // An error series changed into an error bar series keeps the whisker directions it had (the copy
-// takes the style), so it draws whiskers above and below each bar; saved and read back, the bar
-// series (which does not store its style) draws them above only. What a user saves is not what
-// reads back. CustomErrorSeries.cpp:267 copies the style into a class that ErrorBarSeries.cpp
-// does not store it for.
-TEST_F(ErrorSeriesTest, DISABLED_AnErrorSeriesChangedToBarsReadsBackWithTheWhiskersItShowed) {
+// takes the style), so it draws whiskers above and below each bar; saved and read back, the bars
+// draw the same whiskers: what a user saves is what reads back.
+TEST_F(ErrorSeriesTest, AnErrorSeriesChangedToBarsReadsBackWithTheWhiskersItShowed) {
     Errors->AddErrorPoint(300, 150, 30);
     Errors->SetErrorStyle(essTopBottom);
     TChartSeries* changed = Errors;
@@ -361,6 +355,16 @@ TEST_F(ErrorSeriesTest, DISABLED_AnErrorSeriesChangedToBarsReadsBackWithTheWhisk
     ASSERT_EQ(Chart->SeriesCount(), 1);
     DrawPoints(*Chart->GetSeries(0));
     EXPECT_EQ(SegmentsOf(Canvas->Calls()), shown);
+    // Bars with their whiskers on top write no style, as every file did before bars stored one:
+    // such a file reads back with each point's upper whisker alone.
+    ASSERT_EQ(shown.size(), 8u);
+    dynamic_cast<TCustomErrorSeries&>(*Chart->GetSeries(0)).SetErrorStyle(essTop);
+    const std::string older = ChartText(*Chart);
+    EXPECT_EQ(older.find("ErrorStyle"), std::string::npos);
+    ReadChartText(*Chart, older);
+    DrawPoints(*Chart->GetSeries(0));
+    EXPECT_EQ(SegmentsOf(Canvas->Calls()),
+              (std::vector<std::vector<int>>{shown[0], shown[1], shown[4], shown[5]}));
 }
 
 }  // namespace
