@@ -10,6 +10,8 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/grid3d/ContourSeries.h"
@@ -24,6 +26,7 @@
 #include "chart/engine/series/SampleRandom.h"
 #include "chart/engine/series/SeriesCreation.h"
 #include "chart/engine/series/SeriesPointer.h"
+#include "chart/engine/standard/CustomBarSeries.h"
 #include "chart/engine/standard/PieSeries.h"
 #include "chart/engine/standard/StandardSeries.h"
 #include "chart/foundation/ChartBrush.h"
@@ -642,6 +645,52 @@ TEST(TurnedViewClick, ASolidShapeTakesTheClickOnEveryFaceItShows) {
         {"TChartShape", "inverted pyramid", solid(chasInvertPyramid)},
     };
     ExpectClicksFoundWhereDrawn(cases);
+}
+
+// Bars of the styles in their depth's colour, few and wide, so that even a cone seen edge-on
+// shows patches to aim at, upright and lying.
+std::vector<TDrawnAs> SolidBars(std::initializer_list<std::pair<TBarStyle, const char*>> styles) {
+    const auto solid = [](TBarStyle style) {
+        return [style](TChartSeries& s) {
+            auto& bars = dynamic_cast<TCustomBarSeries&>(s);
+            // Once: the walk prepares the series again for its second colour.
+            if (bars.Count() != 4) bars.FillSampleValues(4);
+            bars.SetBarWidthPercent(90);
+            bars.SetBarStyle(style);
+            bars.SetConePercent(50);
+            bars.SetDark3D(false);  // the sides in the series' colour
+        };
+    };
+    std::vector<TDrawnAs> cases;
+    for (const char* name : {"TBarSeries", "THorizBarSeries"})
+        for (const auto& [style, variant] : styles) cases.push_back({name, variant, solid(style)});
+    return cases;
+}
+
+// Bars drawn as pyramids show their sides and top beyond the front triangle, upright and lying,
+// turned or orthogonal: a click on any face as drawn finds the bar.
+TEST(TurnedViewClick, ABarDrawnAsAPyramidTakesTheClickOnEveryFaceItShows) {
+    TSeriesLibraryStartup library;
+    RegisterStandardSeriesTypes();
+    ExpectClicksFoundWhereDrawn(
+        SolidBars({{bsPyramid, "pyramid"}, {bsInvPyramid, "inverted pyramid"}}));
+}
+
+// Bars drawn as cones, cylinders or slant cubes show their sides and tops beyond the front face,
+// but a click is tested against the front triangle (cones) or the front rectangle taken back to
+// the front depth (cylinders, slant cubes): most clicks on a side or top face as drawn find
+// nothing. BarSeries.cpp:74-82 and HorizBarSeries.cpp:83-91 (TCustomBarSeries::ShownBoxContains
+// projects the box and pyramid styles only). The hull of the projected solid
+// (TProjectedHitTest::Cone) takes them all, but for lying cylinders and cones it overhangs their
+// painted pixels by 1 to 3 pixels, more than BarSeriesPixels.ABarIsClickedWhereItIsPainted
+// allows.
+TEST(TurnedViewClick, DISABLED_ABarDrawnAsAConeOrCylinderTakesTheClickOnEveryFaceItShows) {
+    TSeriesLibraryStartup library;
+    RegisterStandardSeriesTypes();
+    ExpectClicksFoundWhereDrawn(SolidBars({{bsCone, "cone"},
+                                           {bsInvCone, "inverted cone"},
+                                           {bsCilinder, "cylinder"},
+                                           {bsSlantCube, "slant cube"}}));
 }
 
 }  // namespace
