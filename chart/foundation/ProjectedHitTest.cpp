@@ -7,8 +7,10 @@
 #include "chart/foundation/HitTests.h"
 #include "chart/foundation/PointRoutines.h"
 
-bool TProjectedHitTest::Line(int x0, int y0, int x1, int y1, int z) {
-    return IsPointOnLinePoints(FClick, At(x0, y0, z), At(x1, y1, z));
+bool TProjectedHitTest::Line(int x0, int y0, int x1, int y1, int z, int tolerance) {
+    const TPoint from = At(x0, y0, z), to = At(x1, y1, z);
+    return tolerance > 0 ? IsPointNearLinePoints(FClick, from, to, tolerance)
+                         : IsPointOnLinePoints(FClick, from, to);
 }
 
 bool TProjectedHitTest::Rect(const TRect& r, int z) {
@@ -43,9 +45,28 @@ bool TProjectedHitTest::Cone(bool vertical, const TRect& r, int z0, int z1, int 
         hull.push_back(FCanvas.ProjectPoint3D(rims.Wide(k)));
         hull.push_back(FCanvas.ProjectPoint3D(rims.Narrow(k)));
     }
-    // Seen along its side a flat cone's hull is a line, which the edges still take.
-    ConvexHull(hull);
-    return Shown(hull);
+    return ShownHull(hull);
+}
+
+bool TProjectedHitTest::Pyramid(bool vertical, const TRect& r, int z0, int z1) {
+    // Flat, the corners at both depths coincide: the hull is the triangle drawn.
+    FCorners.clear();
+    if (vertical) {
+        FCorners.push_back(At((r.Left + r.Right) / 2, r.Top, (z0 + z1) / 2));
+        for (const int x : {r.Left, r.Right})
+            for (const int z : {z0, z1}) FCorners.push_back(At(x, r.Bottom, z));
+    } else {
+        FCorners.push_back(At(r.Right, (r.Top + r.Bottom) / 2, (z0 + z1) / 2));
+        for (const int y : {r.Top, r.Bottom})
+            for (const int z : {z0, z1}) FCorners.push_back(At(r.Left, y, z));
+    }
+    return ShownHull(FCorners);
+}
+
+bool TProjectedHitTest::ShownHull(std::vector<TPoint>& corners) const {
+    // Seen along a side, a flat solid's hull is a line, which the edges still take.
+    ConvexHull(corners);
+    return Shown(corners);
 }
 
 bool TProjectedHitTest::Panel(std::span<const TPoint, 4> corners, int z0, int z1) {

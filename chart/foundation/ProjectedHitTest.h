@@ -14,8 +14,9 @@ public:
     TProjectedHitTest(TCanvas3D& canvas, bool view3D, TPoint click)
         : FCanvas(canvas), FView3D(view3D), FClick(click) {}
 
-    // On the segment drawn from (x0, y0) to (x1, y1) at depth z.
-    bool Line(int x0, int y0, int x1, int y1, int z);
+    // On the segment drawn from (x0, y0) to (x1, y1) at depth z, or within tolerance pixels of it
+    // on the screen (half a wide pen's width: a pen is as wide wherever the line is seen from).
+    bool Line(int x0, int y0, int x1, int y1, int z, int tolerance = 0);
     // Inside or on the edge of the rectangle drawn at depth z (in 2-D: TRect::Contains).
     bool Rect(const TRect& r, int z);
     // Inside or on the edges of the triangle drawn at depth z.
@@ -32,12 +33,18 @@ public:
     // Inside the cone (TConeRims) drawn in r from depth z0 to z1 with the canvas' sides; its
     // outline on the screen is the hull of its two rims.
     bool Cone(bool vertical, const TRect& r, int z0, int z1, int conePercent);
+    // Inside the four-sided pyramid drawn in r from depth z0 to z1 (TCanvas3D::DrawPyramid): its
+    // apex at r's top (vertical) or right edge, its base on the opposite edge, each given either
+    // way round. Its outline on the screen is the hull of its apex and base corners.
+    bool Pyramid(bool vertical, const TRect& r, int z0, int z1);
 
 private:
     TPoint At(int x, int y, int z) {
         return FView3D ? FCanvas.ProjectPoint(x, y, z) : TPoint{x, y};
     }
     bool Box(const TRect& r, int z0, int z1, bool edges);
+    // Inside or on the hull of the points projected (corners is reused).
+    bool ShownHull(std::vector<TPoint>& corners) const;
     bool Quad(TPoint a, TPoint b, TPoint c, TPoint d, bool edges = true) const;
     bool Shown(std::span<const TPoint> corners, bool edges = true) const;
 

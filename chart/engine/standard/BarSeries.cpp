@@ -71,9 +71,9 @@ bool TBarSeries::BarContains(int valueIndex, const TPoint& point) {
                                canvas.ProjectPoint(mid, apexY, MidDepth));
     };
     const TBarStyle style = PointBarStyle(valueIndex);
+    if (ShownBoxContains(valueIndex, style, point)) return true;
     if (style == bsPyramid || style == bsCone) return triangle(bottom, top);
     if (style == bsInvPyramid || style == bsInvCone) return triangle(top, bottom);
-    if (ShownBoxContains(valueIndex, style, point)) return true;
     TPoint p = point;
     if (view3D) {
         canvas.UnprojectPoint(p.X, p.Y, FrontDepth);

@@ -297,15 +297,25 @@ int64_t TCustomBarSeries::PaintedAt(int valueIndex, int x, int y) {
 }
 
 bool TCustomBarSeries::ShownBoxContains(int valueIndex, TBarStyle style, const TPoint& screen) {
-    // A click taken back to the front depth misses most of a bar seen nearly edge-on: its
-    // sides and top span many of their own pixels in one pixel across.
-    if (style != bsRectangle && style != bsRectGradient && style != bsBevel) return false;
+    // A click taken back to the front depth misses most of a solid seen nearly edge-on: its
+    // sides and top span many of their own pixels in one pixel across, and a pyramid shows
+    // faces beyond its front triangle. Each is tested where it shows.
+    const bool box = style == bsRectangle || style == bsRectGradient || style == bsBevel;
+    if (!box && style != bsPyramid && style != bsInvPyramid) return false;
     TCustomAxisPanel* chart = ParentChart();
     if (!chart || !chart->View3D()) return false;
     // The box as drawn.
-    TRect box;
-    CalcBarRect(valueIndex, box);
-    if (box.Left > box.Right) std::swap(box.Left, box.Right);
-    if (box.Top > box.Bottom) std::swap(box.Top, box.Bottom);
-    return TProjectedHitTest(*chart->Canvas3D(), true, screen).Cuboid(box, FrontDepth, BackDepth);
+    TRect r;
+    CalcBarRect(valueIndex, r);
+    if (r.Left > r.Right) std::swap(r.Left, r.Right);
+    if (r.Top > r.Bottom) std::swap(r.Top, r.Bottom);
+    TProjectedHitTest shown(*chart->Canvas3D(), true, screen);
+    if (box) return shown.Cuboid(r, FrontDepth, BackDepth);
+    // The tip lies at the value end, the top of a vertical bar and the right of a lying one;
+    // turned round, the box is given the other way along, as the drawing gives it.
+    const bool vertical = YMandatory();
+    if (style == bsInvPyramid)
+        r = vertical ? TRect{r.Left, r.Bottom, r.Right, r.Top}
+                     : TRect{r.Right, r.Top, r.Left, r.Bottom};
+    return shown.Pyramid(vertical, r, FrontDepth, BackDepth);
 }

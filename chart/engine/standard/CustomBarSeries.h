@@ -200,8 +200,8 @@ protected:
     // DrawBar of both orientations: pen, brush, the shape of the style in 2-D or 3-D, then the
     // gradient, the bevel and the tick lines.
     void DrawStyledBar(int valueIndex, int barStart, int barEnd);
-    // In a 3-D view, whether a click on screen falls on the bar of the point, of a box style
-    // (drawn solid from the front depth to the back one), tested where the box shows.
+    // In a 3-D view, whether a click on screen falls on the bar of the point, of a box or pyramid
+    // style (drawn solid from the front depth to the back one), tested where the solid shows.
     bool ShownBoxContains(int valueIndex, TBarStyle style, const TPoint& screen);
     // Pen, brush and bounds for one bar, then the bar in its style (shadow, blending).
     void PaintBar(int valueIndex);

@@ -80,9 +80,9 @@ bool THorizBarSeries::BarContains(int valueIndex, const TPoint& point) {
     };
     // Lying on their side, the pointed styles point right.
     const TBarStyle style = PointBarStyle(valueIndex);
+    if (ShownBoxContains(valueIndex, style, point)) return true;
     if (style == bsPyramid || style == bsCone) return triangle(left, right);
     if (style == bsInvPyramid || style == bsInvCone) return triangle(right, left);
-    if (ShownBoxContains(valueIndex, style, point)) return true;
     TPoint p = point;
     if (view3D) {
         canvas.UnprojectPoint(p.X, p.Y, FrontDepth);

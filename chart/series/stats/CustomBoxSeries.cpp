@@ -11,8 +11,8 @@
 #include "chart/engine/series/SeriesMarkPositions.h"
 #include "chart/engine/series/SeriesMarks.h"
 #include "chart/foundation/Canvas3D.h"
-#include "chart/foundation/HitTests.h"
 #include "chart/foundation/PointRoutines.h"
+#include "chart/foundation/ProjectedHitTest.h"
 #include "platform/classes/NestedDefaults.h"
 #include "platform/classes/Publisher.h"
 
@@ -112,8 +112,7 @@ void TCustomBoxSeries::DrawAllValues() {
     if (FWhiskerPen->Visible()) DrawWhiskers();
 }
 
-void TCustomBoxSeries::DrawBox() {
-    if (!Pointer()->Visible()) return;
+TRect TCustomBoxSeries::DrawnBox() const {
     const TRect r = BoxRect();
     const bool hInv = ResolvedHorizAxis()->Inverted(), vInv = ResolvedVertAxis()->Inverted();
     int x, y, hx, hy;
@@ -130,11 +129,19 @@ void TCustomBoxSeries::DrawBox() {
         hx = (r.Right - r.Left) / 2 - 1;
         hy = s - 1;
     }
+    return TRect{x - hx, y - hy, x + hx, y + hy};
+}
+
+void TCustomBoxSeries::DrawBox() {
+    if (!Pointer()->Visible()) return;
+    // The pointer's shape about the box's centre, as far out as the box's half sizes.
+    const TRect b = DrawnBox();
     TCanvas3D& canvas = *FParentChart->Canvas3D();
     const TColor color = Pointer()->Brush()->Color();
     Pointer()->PrepareCanvas(canvas, color);
-    Pointer()->DrawOnCanvas(canvas, FParentChart->View3D(), x, y, hx, hy, color,
-                            Pointer()->Style());
+    Pointer()->DrawOnCanvas(canvas, FParentChart->View3D(), (b.Left + b.Right) / 2,
+                            (b.Top + b.Bottom) / 2, (b.Right - b.Left) / 2, (b.Bottom - b.Top) / 2,
+                            color, Pointer()->Style());
 }
 
 void TCustomBoxSeries::DrawMedian(const TRect& box) {
@@ -213,17 +220,21 @@ int TCustomBoxSeries::ValueIndexAt(int x, int y) {
     for (int i = 0; i < Count(); ++i)
         if (PointerContains(i, PointXPixel(i), PointYPixel(i), frontX, frontY, screen)) return i;
     if (Count() == 0 && !FUseCustomValues) return -1;
+    // The box and the whiskers are compared where they show on the screen: in a 3-D view the
+    // pointer's box at its depth, the whiskers at theirs as wide as their pen.
+    TCanvas3D& canvas = *FParentChart->Canvas3D();
+    const bool view3D = FParentChart->View3D();
     if (Pointer()->Visible()) {
-        TRect r = BoxRect();
-        if (r.Left > r.Right) std::swap(r.Left, r.Right);
-        if (r.Top > r.Bottom) std::swap(r.Top, r.Bottom);
-        if (PointInRectXY(r, x, y)) return 0;
+        if (view3D ? Pointer()->ShownBoxContains(canvas, NormalizedRect(DrawnBox()),
+                                                 Pointer()->Style(), screen)
+                   : PointInRectXY(NormalizedRect(BoxRect()), x, y))
+            return 0;
     }
     if (!FWhiskerPen->Visible()) return -1;
-    FParentChart->Canvas3D()->UnprojectPoint(x, y, WhiskerDepth());
-    const TPoint mouse{x, y};
+    TProjectedHitTest shown(canvas, view3D, screen);
+    const int z = WhiskerDepth(), near = FWhiskerPen->Width() / 2;
     for (const auto& [from, to] : WhiskerLines())
-        if (IsPointNearLinePoints(mouse, from, to, FWhiskerPen->Width() / 2)) return 0;
+        if (shown.Line(from.X, from.Y, to.X, to.Y, z, near)) return 0;
     return -1;
 }
 

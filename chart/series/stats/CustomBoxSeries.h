@@ -99,6 +99,9 @@ private:
     int ValuePixel(double value) const;
     // The statistics that reach furthest along the value axis, on one side.
     double ValueExtreme(double inherited, bool maximum);
+    // The rectangle the pointer draws the box in: BoxRect a pixel in on each side, given the
+    // same way round.
+    TRect DrawnBox() const;
     void DrawBox();
     void DrawMedian(const TRect& box);
     void DrawWhiskers();

@@ -6,8 +6,8 @@
 #include "chart/engine/panel/AxisPanel.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartPen.h"
-#include "chart/foundation/HitTests.h"
 #include "chart/foundation/LibraryTexts.h"
+#include "chart/foundation/ProjectedHitTest.h"
 #include "platform/classes/Publisher.h"
 
 const TEnumInfo& BezierStyleNames() {
@@ -88,7 +88,6 @@ int TBezierSeries::ValueIndexAt(int x, int y) {
     // The curves and the pointers are drawn at the front of the series' depth.
     const TPoint screen{x, y};
     FParentChart->Canvas3D()->UnprojectPoint(x, y, FrontDepth);
-    const TPoint mouse{x, y};
     if (Pointer()->Visible())
         for (int j = 0; j < Count(); ++j)
             if (PointerContains(j, points[size_t(j)].X, points[size_t(j)].Y, x, y, screen))
@@ -96,15 +95,18 @@ int TBezierSeries::ValueIndexAt(int x, int y) {
     if (!LinePen()->Visible()) return -1;
     // The device's own curve is followed in pieces fine enough to stay on its pixels.
     constexpr int DeviceCurvePieces = 64;
-    const bool device = FBezierStyle == bsWindows && !FParentChart->View3D();
+    const bool view3D = FParentChart->View3D();
+    const bool device = FBezierStyle == bsWindows && !view3D;
     const int pieces = device ? DeviceCurvePieces : std::min(FNumBezierPoints, BezierPiecesDrawn);
+    // Each piece where it shows, as wide as the pen on the screen.
+    TProjectedHitTest shown(*FParentChart->Canvas3D(), view3D, screen);
     const int near = LinePen()->Width() / 2;
     for (const TBezierCurve& curve : Curves()) {
         TPoint control[4];
         for (int k = 0; k < curve.Count; ++k) control[k] = points[size_t(curve.Points[k])];
         TPoint from = control[0];
         for (const TPoint& p : BezierPieceEnds(std::span(control, size_t(curve.Count)), pieces)) {
-            if (IsPointNearLinePoints(mouse, from, p, near)) return curve.Points[0];
+            if (shown.Line(from.X, from.Y, p.X, p.Y, FrontDepth, near)) return curve.Points[0];
             from = p;
         }
     }

@@ -83,7 +83,8 @@ int TArrowSeries::ValueIndexAt(int x, int y) {
     const bool is3D = FParentChart->View3D();
     TProjectedHitTest shown(*FParentChart->Canvas3D(), true, click);
     TArrowOutline outline;
-    const int near = Pen()->Width();
+    // The lines are drawn with the pointer's pen (the editor's border), and are as wide.
+    const int near = Pointer()->Pen()->Width();
     for (int i = 0; i < Count(); ++i) {
         const TPoint start{PointXPixel(i), PointYPixel(i)};
         const TPoint end = EndPixel(i);

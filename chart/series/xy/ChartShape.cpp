@@ -9,6 +9,7 @@
 #include "chart/foundation/HitTests.h"
 #include "chart/foundation/LibraryTexts.h"
 #include "chart/foundation/PointRoutines.h"
+#include "chart/foundation/ProjectedHitTest.h"
 #include "chart/foundation/TeeFont.h"
 #include "chart/foundation/TeeGradient.h"
 #include "chart/foundation/TeeShadow.h"
@@ -121,16 +122,23 @@ void TChartShape::AssignZOrder() {
 
 int TChartShape::ValueIndexAt(int x, int y) {
     if (Count() != 2) return -1;
-    // A click is taken back to the depth the figure is drawn at: the flat figures at the middle
-    // of the series' depth, the solid ones through it. A figure placed in pixels is drawn flat
-    // on the screen, and taken there.
-    const bool solid = FStyle == chasCube || FStyle == chasPyramid || FStyle == chasInvertPyramid;
-    if (FParentChart && FXYStyle != xysPixels)
-        FParentChart->Canvas3D()->UnprojectPoint(x, y, solid ? FrontDepth : MidDepth);
     // The figure as drawn: the line runs between the corners as given, every other figure in
     // the normalised rectangle (a triangle's apex stays at the top whichever corner is higher).
     const TRect given = GetShapeRect();
     const TRect r = FStyle == chasLine ? given : NormalizedRect(given);
+    // A figure placed in pixels is drawn flat on the screen, and taken there.
+    const bool placed = FParentChart && FXYStyle != xysPixels;
+    // A solid shows its top or sides as well as its front: its faces are compared where they
+    // show on the screen.
+    if (placed && FParentChart->View3D() &&
+        (FStyle == chasCube || FStyle == chasPyramid || FStyle == chasInvertPyramid)) {
+        TProjectedHitTest shown(*FParentChart->Canvas3D(), true, TPoint{x, y});
+        if (FStyle == chasCube) return shown.Cuboid(r, FrontDepth, BackDepth) ? 0 : -1;
+        const TRect pyramid = FStyle == chasPyramid ? r : TRect{r.Left, r.Bottom, r.Right, r.Top};
+        return shown.Pyramid(true, pyramid, FrontDepth, BackDepth) ? 0 : -1;
+    }
+    // A flat figure is drawn at the middle of the series' depth: the click is taken back there.
+    if (placed) FParentChart->Canvas3D()->UnprojectPoint(x, y, MidDepth);
     int cx = 0, cy = 0;
     RectCenter(r, cx, cy);
     const TPoint m{x, y};

@@ -9,8 +9,8 @@
 #include "chart/engine/series/SampleRandom.h"
 #include "chart/engine/series/SeriesMarks.h"
 #include "chart/foundation/Canvas3D.h"
-#include "chart/foundation/HitTests.h"
 #include "chart/foundation/LibraryTexts.h"
+#include "chart/foundation/ProjectedHitTest.h"
 #include "platform/classes/Publisher.h"
 #include "platform/rtl/RtlMath.h"
 
@@ -172,14 +172,42 @@ void TCustomErrorSeries::HorizontalMarginsNeeded(int& left, int& right) {
         ends.AtHighest = std::max(ends.AtHighest, w);
 }
 
+// The top whisker reaches the higher values, the bottom one the lower ones, each the other way
+// for a bar below its origin.
 void TCustomErrorSeries::VerticalMarginsNeeded(int& top, int& bottom) {
     TBarSeries::VerticalMarginsNeeded(top, bottom);
+    bool up = Count() == 0, down = false;
+    for (int i = 0; i < Count(); ++i) (PointsDown(i) ? down : up) = true;
+    const bool tops = FErrorStyle == essTop || FErrorStyle == essTopBottom,
+               bottoms = FErrorStyle == essBottom || FErrorStyle == essTopBottom;
     const int w = FErrorPen->Width();
     const TValueEndMargins ends = VerticalValueEnds(top, bottom);
-    if (FErrorStyle == essTop || FErrorStyle == essTopBottom)
-        ends.AtHighest = std::max(ends.AtHighest, w);
-    if (FErrorStyle == essBottom || FErrorStyle == essTopBottom)
-        ends.AtLowest = std::max(ends.AtLowest, w);
+    if ((tops && up) || (bottoms && down)) ends.AtHighest = std::max(ends.AtHighest, w);
+    if ((bottoms && up) || (tops && down)) ends.AtLowest = std::max(ends.AtLowest, w);
+}
+
+// Sideways whiskers reach X less or plus the error; the horizontal axis covers their ends where
+// it places the bars by their X values.
+double TCustomErrorSeries::SidewaysReach(double inherited, bool maximum) {
+    const bool reaches = maximum ? FErrorStyle == essRight || FErrorStyle == essLeftRight
+                                 : FErrorStyle == essLeft || FErrorStyle == essLeftRight;
+    if (!reaches || MultiBar() == mbSideAll || MultiBar() == mbSelfStack) return inherited;
+    const bool logarithmic = ResolvedHorizAxis() && ResolvedHorizAxis()->Logarithmic();
+    double result = inherited;
+    for (int i = 0; i < Count(); ++i) {
+        const double end = maximum ? XValues()[i] + ErrorAmount(i) : XValues()[i] - ErrorAmount(i);
+        // A logarithmic axis shows no end at or below 0.
+        if (!std::isfinite(end) || (logarithmic && end <= 0)) continue;
+        result = maximum ? std::max(result, end) : std::min(result, end);
+    }
+    return result;
+}
+
+double TCustomErrorSeries::GetMaxXValue() {
+    return SidewaysReach(TBarSeries::GetMaxXValue(), true);
+}
+double TCustomErrorSeries::GetMinXValue() {
+    return SidewaysReach(TBarSeries::GetMinXValue(), false);
 }
 
 double TCustomErrorSeries::GetMaxYValue() {
@@ -225,10 +253,11 @@ int TCustomErrorSeries::ValueIndexAt(int x, int y) {
     if (FDrawsBars)
         for (int i = FirstInView; i <= std::min(LastInView, Count() - 1); ++i)
             if (BarContains(i, TPoint{x, y})) return i;
-    FParentChart->Canvas3D()->UnprojectPoint(x, y, MidDepth);
-    const TPoint m{x, y};
-    constexpr int tolerance = 3;
-    // The whiskers exactly as they are drawn: from the middle of the bar, away from the origin.
+    // The whiskers exactly as they are drawn: from the middle of the bar, away from the origin,
+    // at the middle depth; each compared where it shows, with a few pixels' grace or half the
+    // pen's width on the screen.
+    TProjectedHitTest shown(*FParentChart->Canvas3D(), FParentChart->View3D(), TPoint{x, y});
+    const int tolerance = std::max(3, FErrorPen->Width() / 2);
     std::array<TWhiskerLine, 4> lines;
     for (int i = FirstInView; i <= std::min(LastInView, Count() - 1); ++i) {
         if ((*FErrorValues)[i] == 0) continue;  // no whisker drawn
@@ -238,7 +267,7 @@ int TCustomErrorSeries::ValueIndexAt(int x, int y) {
         const int n = WhiskerLines(w.X, w.Y, w.Length, w.Stroke, lines);
         for (int k = 0; k < n; ++k) {
             const TWhiskerLine& l = lines[size_t(k)];
-            if (IsPointNearLine(m, l.X0, l.Y0, l.X1, l.Y1, tolerance)) return i;
+            if (shown.Line(l.X0, l.Y0, l.X1, l.Y1, MidDepth, tolerance)) return i;
         }
     }
     return -1;

@@ -42,6 +42,8 @@ public:
     void DrawBar(int valueIndex, int barStart, int barEnd) override;
     void HorizontalMarginsNeeded(int& left, int& right) override;
     void VerticalMarginsNeeded(int& top, int& bottom) override;
+    double GetMaxXValue() override;
+    double GetMinXValue() override;
     double GetMaxYValue() override;
     double GetMinYValue() override;
     void PrepareLegendCanvas(int valueIndex, TColor& backColor, TBrushStyle& style) override;
@@ -66,6 +68,8 @@ private:
     double ErrorAmount(int valueIndex) const;
     // Whether point i is a bar below its origin, whose whisker then points down.
     bool PointsDown(int valueIndex) const;
+    // The inherited extreme of X widened to the ends of the sideways whiskers.
+    double SidewaysReach(double inherited, bool maximum);
     // The whisker end of point i away from its origin: Y + E, or Y - E for a bar below it.
     double WhiskerEnd(int valueIndex) const;
     // Where the whisker of point i stands over its bar rectangle: from (X, Y), Length pixels

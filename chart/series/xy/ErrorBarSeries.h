@@ -7,4 +7,7 @@ class TErrorBarSeries : public TCustomErrorSeries {
 public:
     explicit TErrorBarSeries(TComponent* owner);
     ~TErrorBarSeries() override;
+    // The whiskers stand on top unless set otherwise (an error series changed into bars keeps
+    // its own directions): a file stores any other style, and one without it reads as on top.
+    static void Publish(TPublisher<TErrorBarSeries>& p);
 };

@@ -8,12 +8,14 @@
 #include <string>
 
 #include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/series/SeriesPointer.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/View3DOptions.h"
 #include "chart/series/xy/ArrowSeries.h"
 #include "chart/series/xy/BubbleSeries.h"
 #include "platform/classes/Reader.h"
 #include "platform/classes/Writer.h"
+#include "platform/graphics/Canvas.h"
 #include "platform/rtl/Streams.h"
 #include "tests/chart/series/PriceChartFixture.h"
 
@@ -215,6 +217,41 @@ TEST_F(BubbleSeriesTest, HitsWithinEachBubblesOwnShape) {
     Bubbles->Pointer()->SetStyle(psCircle);
     EXPECT_EQ(Bubbles->ValueIndexAt(ArrowPX(300) + 10, ArrowPY(100)), -1);
     EXPECT_EQ(Bubbles->ValueIndexAt(ArrowPX(300) + 3, ArrowPY(100)), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// An arrow drawn with a wide outline (the editor's "Border" sets the pointer's pen) shows lines
+// several pixels wide in a flat chart: every pixel drawn takes the click, measured with the pen
+// the arrow is drawn with, not the series' own (1 pixel).
+TEST(ArrowSeriesPixels, EveryPixelOfAWideArrowTakesTheClick) {
+    TSeriesLibraryStartup library;
+    TComponent owner{nullptr};
+    auto* chart = new TChart(&owner);
+    chart->SetBounds(0, 0, 400, 300);
+    chart->SetView3D(false);
+    chart->Legend()->SetVisible(false);
+    auto* arrows = new TArrowSeries(&owner);
+    chart->AddSeries(arrows);
+    arrows->Marks()->SetVisible(false);
+    arrows->AddArrow(100, 100, 300, 160);
+    arrows->AddArrow(300, 60, 120, 40);
+    arrows->SetSeriesColor(clFuchsia);
+    arrows->Pointer()->Pen()->SetWidth(9);
+    TBitmap shown(400, 300);
+    chart->Draw(shown.Canvas(), TRect{0, 0, 400, 300});
+    arrows->ComputeVisibleRange();
+    int drawn = 0, missed = 0;
+    for (int y = 0; y < 300; y += 2)
+        for (int x = 0; x < 400; x += 2) {
+            if (shown.Canvas()->Pixel(x, y) != clFuchsia) continue;
+            ++drawn;
+            missed += arrows->ValueIndexAt(x, y) == -1;
+        }
+    EXPECT_GT(drawn, 100);
+    EXPECT_EQ(missed, 0) << "of " << drawn;
 }
 
 }  // namespace

@@ -7,13 +7,20 @@
 #include <utility>
 #include <vector>
 
+#include "chart/engine/series/SampleRandom.h"
+#include "chart/engine/series/SeriesCreation.h"
 #include "chart/engine/series/SeriesMarkPositions.h"
 #include "chart/engine/series/SeriesMarks.h"
+#include "chart/foundation/ChartBrush.h"
+#include "chart/foundation/TeeFont.h"
 #include "chart/foundation/View3DOptions.h"
 #include "chart/series/kernels/DarvasBoxes.h"
 #include "chart/series/price/BigCandleSeries.h"
 #include "chart/series/price/DarvasSeries.h"
+#include "platform/classes/ClassRegistry.h"
+#include "tests/chart/engine/BareRecordedChart.h"
 #include "tests/chart/series/PriceChartFixture.h"
+#include "tests/chart/series/SeeThroughPixels.h"
 
 namespace {
 
@@ -170,6 +177,95 @@ TEST_F(DarvasSeriesTest, BigCandleLabelsStayApartOnAnInvertedPriceAxis) {
                 << ") over (" << b.Left << ", " << b.Top << ")-(" << b.Right << ", " << b.Bottom
                 << ")";
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A Darvas box is see-through (Transparency 70) in a flat chart and in an orthogonal 3-D one, but
+// in a turned view part of it, or all of it, is painted opaque over the candles: the blend is
+// given the rectangle between two projected corners only, which in a turned view does not cover
+// the box as drawn (seen from the left it is empty). DarvasSeries.cpp:39-45.
+TEST(DarvasSeriesPixels, DISABLED_ABoxIsSeeThroughInEveryView) {
+    TSeriesLibraryStartup library;
+    for (const TSeeThroughView& v : SeeThroughViews) {
+        SCOPED_TRACE(v.Name());
+        const int opaque = PixelsOfColourIn(v, clFuchsia, [](TComponent& owner, TChart& chart) {
+            auto* s = new TDarvasSeries(&owner);
+            chart.AddSeries(s);
+            const double high[] = {50, 100, 80, 70, 70, 70, 120, 110};
+            const double low[] = {40, 60, 50, 30, 40, 50, 90, 100};
+            for (int i = 0; i < 8; ++i) s->AddQuote(i + 1, low[i] + 1, high[i], low[i], low[i] + 2);
+            s->BoxBrush()->SetBackColor(clFuchsia);
+        });
+        EXPECT_EQ(opaque, 0) << "pixels of the box's own colour, unblended";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A big candle writes its close, high and low prices right of the body (half a label and
+// HorizGap beyond it) and the high and low beyond the candle's ends, but the chart keeps no room
+// for them: the last candle's labels run past the panel's right edge and the highest candle's
+// high label (the lowest one's low on an inverted axis) above its top, flat and in 3-D.
+// BigCandleSeries.cpp:28-55 places the labels; the series asks no margins for them.
+TEST(BigCandleTexts, DISABLED_EveryPriceLabelStaysInsideThePanel) {
+    TSeriesLibraryStartup library;
+    for (const bool inverted : {false, true})
+        for (const bool view3D : {false, true})
+            for (const int height : {150, 300}) {
+                SCOPED_TRACE(std::string(inverted ? "inverted" : "upright") +
+                             (view3D ? " 3-D " : " flat ") + std::to_string(height));
+                TComponent form{nullptr};
+                const TBareRecordedChart bare = NewBareRecordedChart(form, 400, height);
+                bare.Chart->SetView3D(view3D);
+                auto* s = new TBigCandleSeries(&form);
+                bare.Chart->AddSeries(s);
+                s->SetValueFormat("0");
+                s->AddQuote(1, 100, 125, 95, 120);
+                s->AddQuote(2, 110, 140, 90, 100);
+                s->AddQuote(3, 100, 130, 80, 120);
+                s->Marks()->Font()->SetColor(clFuchsia);
+                bare.Chart->LeftAxis()->SetInverted(inverted);
+                const std::vector<TRecordedText> texts = DrawnTextsIn(bare, clFuchsia);
+                EXPECT_EQ(texts.size(), 12u);
+                ExpectInsideAndApart(texts, TRect{0, 0, 400, height}, 1);
+            }
+}
+
+}  // namespace
+
+namespace {
+
+// In a small chart (300 x 150) the marks of a histogram's or a Bezier curve's highest points are
+// written partly above the panel: the room kept above the plot is the callout's length and
+// distance, not the mark's height. HistogramSeries.cpp:118-128 (no room for marks at all),
+// CustomSeries.cpp:288 for the Bezier curve (the callout's length only).
+TEST(ExtendedSeriesMarks, DISABLED_MarksOfTheHighestPointsStayInsideASmallPanel) {
+    TSeriesLibraryStartup library;
+    for (const char* name : {"THistogramSeries", "TBezierSeries"})
+        for (const bool inverted : {false, true})
+            for (const bool view3D : {false, true}) {
+                SCOPED_TRACE(std::string(name) + (inverted ? " inverted" : " upright") +
+                             (view3D ? " 3-D" : " flat"));
+                TComponent form{nullptr};
+                const TBareRecordedChart bare = NewBareRecordedChart(form, 300, 150);
+                bare.Chart->SetView3D(view3D);
+                TChartSeries* s = CreateChartSeries(&form, bare.Chart, FindClass(name));
+                SetRandomSeed(7);
+                s->FillSampleValues(6);
+                s->Marks()->SetVisible(true);
+                s->Marks()->Font()->SetColor(clFuchsia);
+                bare.Chart->LeftAxis()->SetInverted(inverted);
+                const std::vector<TRecordedText> texts = DrawnTextsIn(bare, clFuchsia);
+                EXPECT_EQ(texts.size(), 6u);
+                for (const TRecordedText& t : texts)
+                    EXPECT_TRUE(RectInside(t.Box, TRect{0, 0, 300, 150}))
+                        << t.Text << " " << RectText(t.Box);
+            }
 }
 
 }  // namespace

@@ -4,10 +4,14 @@
 // clicks within 3 pixels of a whisker.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "chart/engine/series/SeriesCreation.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/View3DOptions.h"
 #include "chart/series/xy/ErrorBarSeries.h"
 #include "chart/series/xy/ErrorSeries.h"
+#include "tests/chart/series/ChartText.h"
 #include "tests/chart/series/PriceChartFixture.h"
 
 namespace {
@@ -272,6 +276,95 @@ TEST_F(ErrorSeriesTest, AWideWhiskerStrokeStaysInsideThePlotOnAnInvertedAxis) {
             }
         EXPECT_TRUE(found);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A negative error bar carries its top whisker downwards to the lowest value the axis shows: the
+// wide stroke across that end gets its room there, below the plot's lowest value (above it on an
+// inverted axis), and does not hang out of the plot over the axis.
+TEST_F(ErrorSeriesTest, TheWideWhiskerOfANegativeBarStaysInsideThePlot) {
+    Errors->SetActive(false);
+    auto* bars = Add<TErrorBarSeries>();
+    bars->AddErrorPoint(100, 60, 10);
+    bars->AddErrorPoint(300, -40, 20);  // its whisker reaches the lowest value, -60
+    bars->ErrorPen()->SetWidth(10);
+    Chart->LeftAxis()->SetAutomatic(true);
+    for (const bool inverted : {false, true}) {
+        SCOPED_TRACE(inverted ? "inverted" : "upright");
+        Chart->LeftAxis()->SetInverted(inverted);
+        DrawPoints(*bars);
+        const TRect plot = Chart->ChartRect();
+        const int end = bars->YValueToPixel(-60);
+        bool found = false;
+        for (const std::vector<int>& s : SegmentsOf(Canvas->Calls()))
+            if (s[1] == end && s[3] == end) {  // the stroke across the whisker's end
+                found = true;
+                EXPECT_GE(end - 5, plot.Top);
+                EXPECT_LE(end + 5, plot.Bottom);
+            }
+        EXPECT_TRUE(found);
+    }
+}
+
+// Whiskers drawn sideways are measured along the horizontal axis, which reaches their ends: the
+// whiskers of the first and last points and their cross strokes stay inside the plot, the axis
+// upright or inverted.
+TEST_F(ErrorSeriesTest, SidewaysWhiskersStayInsideThePlot) {
+    Errors->Clear();
+    Errors->AddErrorPoint(100, 100, 80);
+    Errors->AddErrorPoint(200, 150, 80);
+    Errors->AddErrorPoint(300, 120, 80);
+    Chart->BottomAxis()->SetAutomatic(true);
+    for (const TErrorSeriesStyle style : {essLeft, essRight, essLeftRight})
+        for (const bool inverted : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "style " << style << (inverted ? " inverted" : ""));
+            Errors->SetErrorStyle(style);
+            Chart->BottomAxis()->SetInverted(inverted);
+            const std::vector<std::vector<int>> segments = Whiskers();
+            ASSERT_FALSE(segments.empty());
+            const TRect plot = Chart->ChartRect();
+            int leftmost = plot.Right, rightmost = plot.Left;
+            for (const std::vector<int>& s : segments)
+                for (const int x : {s[0], s[2]}) {
+                    leftmost = std::min(leftmost, x);
+                    rightmost = std::max(rightmost, x);
+                }
+            EXPECT_GE(leftmost, plot.Left);
+            EXPECT_LE(rightmost, plot.Right);
+        }
+}
+
+}  // namespace
+
+namespace {
+
+// An error series changed into an error bar series keeps the whisker directions it had (the copy
+// takes the style), so it draws whiskers above and below each bar; saved and read back, the bars
+// draw the same whiskers: what a user saves is what reads back.
+TEST_F(ErrorSeriesTest, AnErrorSeriesChangedToBarsReadsBackWithTheWhiskersItShowed) {
+    Errors->AddErrorPoint(300, 150, 30);
+    Errors->SetErrorStyle(essTopBottom);
+    TChartSeries* changed = Errors;
+    ChangeSeriesClass(changed, &TErrorBarSeries::StaticClass());
+    DrawPoints(*changed);
+    const std::vector<std::vector<int>> shown = SegmentsOf(Canvas->Calls());
+    ReadChartText(*Chart, ChartText(*Chart));
+    ASSERT_EQ(Chart->SeriesCount(), 1);
+    DrawPoints(*Chart->GetSeries(0));
+    EXPECT_EQ(SegmentsOf(Canvas->Calls()), shown);
+    // Bars with their whiskers on top write no style, as every file did before bars stored one:
+    // such a file reads back with each point's upper whisker alone.
+    ASSERT_EQ(shown.size(), 8u);
+    dynamic_cast<TCustomErrorSeries&>(*Chart->GetSeries(0)).SetErrorStyle(essTop);
+    const std::string older = ChartText(*Chart);
+    EXPECT_EQ(older.find("ErrorStyle"), std::string::npos);
+    ReadChartText(*Chart, older);
+    DrawPoints(*Chart->GetSeries(0));
+    EXPECT_EQ(SegmentsOf(Canvas->Calls()),
+              (std::vector<std::vector<int>>{shown[0], shown[1], shown[4], shown[5]}));
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "platform/graphics/Canvas.h"
 #include "tests/chart/series/ChartText.h"
 #include "tests/chart/series/PriceChartFixture.h"
+#include "tests/chart/series/SeeThroughPixels.h"
 
 namespace {
 
@@ -776,6 +777,30 @@ TEST_F(ExtendedSeriesDrawTest, PipeSegmentsSplitTheChartRectangleByShare) {
     Draw();
     EXPECT_EQ(p->Segments().size(), 3u);
     EXPECT_EQ(p->SegmentOf(1), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A histogram with Transparency 50 is see-through in a flat chart and an orthogonal 3-D one, but
+// in a turned view a band of each bar is painted opaque: the blend is given the rectangle
+// between the fill's two projected corners (TCanvas3D::ProjectRect), which in a turned view does
+// not cover the fill as drawn. HistogramSeries.cpp:155-156.
+TEST(HistogramSeriesPixels, DISABLED_ASeeThroughHistogramIsSeeThroughInEveryView) {
+    TSeriesLibraryStartup library;
+    for (const TSeeThroughView& v : SeeThroughViews) {
+        SCOPED_TRACE(v.Name());
+        const int opaque = PixelsOfColourIn(v, clFuchsia, [](TComponent& owner, TChart& chart) {
+            auto* s = new THistogramSeries(&owner);
+            chart.AddSeries(s);
+            for (int i = 0; i < 6; ++i) s->AddXYPoint(i, 3 + i % 3);
+            s->SetSeriesColor(clFuchsia);
+            s->Brush()->SetColor(clFuchsia);
+            s->SetTransparency(50);
+        });
+        EXPECT_EQ(opaque, 0) << "pixels of the bars' own colour, unblended";
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "chart/engine/series/SeriesCreation.h"
 #include "chart/engine/series/SeriesMarks.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/ResourceRoutines.h"
@@ -219,6 +220,46 @@ TEST_F(ImageSeriesTest, DeltaPictureByTheMoveFromThePointBefore) {
     EXPECT_EQ(equal->Width(), hand.Width());
     EXPECT_NE(std::string(reinterpret_cast<const char*>(equal->Bitmap()->ScanLine(8)), 3 * 16),
               std::string(reinterpret_cast<const char*>(smile.ScanLine(8)), 3 * 16));
+}
+
+}  // namespace
+
+namespace {
+
+// A clone of an image point series draws the default picture, stretched into the box of the
+// user's own picture, instead of the picture the original shows: the copy takes the pointer's
+// sizes but not the picture. ImagePointSeries.cpp (no Assign of ImagePoint) with
+// CustomImagePointSeries.cpp:55-59 (copies ImageTransparent only).
+TEST(ImageSeriesCopy, DISABLED_AClonedImagePointShowsTheOriginalsPicture) {
+    TSeriesLibraryStartup library;
+    TComponent owner{nullptr};
+    auto* chart = new TChart(&owner);
+    chart->SetBounds(0, 0, 300, 200);
+    chart->SetView3D(false);
+    chart->Legend()->SetVisible(false);
+    auto* points = new TImagePointSeries(&owner);
+    chart->AddSeries(points);
+    points->Marks()->SetVisible(false);
+    points->AddXYPoint(100, 100);
+    points->AddXYPoint(200, 50);
+    TTeePicture picture;
+    picture.Bitmap()->SetSize(10, 6);
+    picture.Bitmap()->Canvas()->Brush()->SetColor(clFuchsia);
+    picture.Bitmap()->Canvas()->FillRect(TRect{0, 0, 10, 6});
+    points->SetImagePoint(&picture);
+    points->SetImageTransparent(false);
+    for (const bool copied : {false, true}) {
+        SCOPED_TRACE(copied ? "the clone" : "the original");
+        if (copied) {
+            points->SetActive(false);
+            CloneSeries(points);
+        }
+        TBitmap shown(300, 200);
+        chart->Draw(shown.Canvas(), TRect{0, 0, 300, 200});
+        const int x = points->XValueToPixel(100), y = points->YValueToPixel(100);
+        for (const TPoint p : {TPoint{x - 4, y - 2}, TPoint{x, y}, TPoint{x + 3, y + 1}})
+            EXPECT_EQ(shown.Canvas()->Pixel(p.X, p.Y), clFuchsia) << p.X << ", " << p.Y;
+    }
 }
 
 }  // namespace

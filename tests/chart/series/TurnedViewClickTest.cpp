@@ -10,6 +10,8 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/grid3d/ContourSeries.h"
@@ -24,6 +26,7 @@
 #include "chart/engine/series/SampleRandom.h"
 #include "chart/engine/series/SeriesCreation.h"
 #include "chart/engine/series/SeriesPointer.h"
+#include "chart/engine/standard/CustomBarSeries.h"
 #include "chart/engine/standard/PieSeries.h"
 #include "chart/engine/standard/StandardSeries.h"
 #include "chart/foundation/ChartBrush.h"
@@ -34,7 +37,11 @@
 #include "chart/series/map/TeePolygon.h"
 #include "chart/series/polar/CustomPolarSeries.h"
 #include "chart/series/polar/PolarGridSeries.h"
+#include "chart/series/stats/CustomBoxSeries.h"
+#include "chart/series/variant/BezierSeries.h"
 #include "chart/series/xy/ArrowSeries.h"
+#include "chart/series/xy/ChartShape.h"
+#include "chart/series/xy/CustomErrorSeries.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/graphics/ToolkitColor.h"
 #include "platform/ui/Form.h"
@@ -556,6 +563,134 @@ TEST(TurnedViewClick, APieSliceTakesTheClickWhereItShowsAndItsHoleTakesNone) {
             EXPECT_GT(onBackground, 100);
             EXPECT_EQ(taken, 0) << "of " << onBackground;
         }
+}
+
+}  // namespace
+
+namespace {
+
+// Attacks on the extended series' clicks, drawn so that their pixels follow the series' colour.
+const auto ColouredBox = [](TChartSeries& s) {
+    auto& box = dynamic_cast<TCustomBoxSeries&>(s);
+    box.Pointer()->Brush()->SetColor(box.SeriesColor());
+    box.Pointer()->Pen()->SetColor(box.SeriesColor());
+    box.WhiskerPen()->SetColor(box.SeriesColor());
+    box.WhiskerPen()->SetWidth(6);
+    box.MedianPen()->SetVisible(false);
+};
+
+// A box plot's box is drawn by its pointer at the series' depth, its whiskers as wide as their
+// pen: in a 3-D view, turned or not, every pixel of the box and of the whiskers takes the click
+// where it shows, not where the flat box or the click taken back to the series' depth would lie.
+TEST(TurnedViewClick, ABoxPlotTakesTheClickWhereItIsDrawn) {
+    TSeriesLibraryStartup library;
+    const TDrawnAs cases[] = {
+        {"TBoxSeries", "coloured box, wide whiskers", ColouredBox},
+        {"THorizBoxSeries", "coloured box, wide whiskers", ColouredBox},
+    };
+    ExpectClicksFoundWhereDrawn(cases);
+}
+
+}  // namespace
+
+namespace {
+
+// A Bezier curve drawn wide takes the click across its whole width on the screen, in the plain
+// view and in views turned nearly edge-on, where the series' depth is stretched: the pen's half
+// width is measured where the user sees the line.
+TEST(TurnedViewClick, AWideBezierCurveTakesTheClickWhereItIsDrawn) {
+    TSeriesLibraryStartup library;
+    const auto wideCurve = [](TChartSeries& s) {
+        auto& b = dynamic_cast<TBezierSeries&>(s);
+        b.LinePen()->SetWidth(6);
+        b.Pointer()->SetVisible(false);
+    };
+    const TDrawnAs cases[] = {{"TBezierSeries", "wide curve", wideCurve}};
+    ExpectClicksFoundWhereDrawn(cases);
+}
+
+// Wide whiskers of an error series take the click where they show, in the plain and orthogonal
+// views and in views turned nearly edge-on: the tolerance is counted in screen pixels, not in the
+// stretched ones of the series' middle depth.
+TEST(TurnedViewClick, WideErrorWhiskersTakeTheClickWhereTheyAreDrawn) {
+    TSeriesLibraryStartup library;
+    const auto wideWhiskers = [](TChartSeries& s) {
+        auto& e = dynamic_cast<TCustomErrorSeries&>(s);
+        e.ErrorPen()->SetWidth(6);
+        e.ErrorPen()->SetColor(e.SeriesColor());
+    };
+    const TDrawnAs cases[] = {{"TErrorSeries", "wide whiskers", wideWhiskers}};
+    ExpectClicksFoundWhereDrawn(cases);
+}
+
+}  // namespace
+
+namespace {
+
+// A shape drawn as a solid (cube, pyramid, inverted pyramid) shows its top and side faces in
+// every 3-D view, turned or orthogonal: a click on any face as drawn finds the shape, not only one
+// on its front face.
+TEST(TurnedViewClick, ASolidShapeTakesTheClickOnEveryFaceItShows) {
+    TSeriesLibraryStartup library;
+    const auto solid = [](TChartShapeStyle style) {
+        return [style](TChartSeries& s) {
+            auto& shape = dynamic_cast<TChartShape&>(s);
+            shape.SetStyle(style);
+            shape.Pen()->SetColor(shape.SeriesColor());
+        };
+    };
+    const TDrawnAs cases[] = {
+        {"TChartShape", "cube", solid(chasCube)},
+        {"TChartShape", "pyramid", solid(chasPyramid)},
+        {"TChartShape", "inverted pyramid", solid(chasInvertPyramid)},
+    };
+    ExpectClicksFoundWhereDrawn(cases);
+}
+
+// Bars of the styles in their depth's colour, few and wide, so that even a cone seen edge-on
+// shows patches to aim at, upright and lying.
+std::vector<TDrawnAs> SolidBars(std::initializer_list<std::pair<TBarStyle, const char*>> styles) {
+    const auto solid = [](TBarStyle style) {
+        return [style](TChartSeries& s) {
+            auto& bars = dynamic_cast<TCustomBarSeries&>(s);
+            // Once: the walk prepares the series again for its second colour.
+            if (bars.Count() != 4) bars.FillSampleValues(4);
+            bars.SetBarWidthPercent(90);
+            bars.SetBarStyle(style);
+            bars.SetConePercent(50);
+            bars.SetDark3D(false);  // the sides in the series' colour
+        };
+    };
+    std::vector<TDrawnAs> cases;
+    for (const char* name : {"TBarSeries", "THorizBarSeries"})
+        for (const auto& [style, variant] : styles) cases.push_back({name, variant, solid(style)});
+    return cases;
+}
+
+// Bars drawn as pyramids show their sides and top beyond the front triangle, upright and lying,
+// turned or orthogonal: a click on any face as drawn finds the bar.
+TEST(TurnedViewClick, ABarDrawnAsAPyramidTakesTheClickOnEveryFaceItShows) {
+    TSeriesLibraryStartup library;
+    RegisterStandardSeriesTypes();
+    ExpectClicksFoundWhereDrawn(
+        SolidBars({{bsPyramid, "pyramid"}, {bsInvPyramid, "inverted pyramid"}}));
+}
+
+// Bars drawn as cones, cylinders or slant cubes show their sides and tops beyond the front face,
+// but a click is tested against the front triangle (cones) or the front rectangle taken back to
+// the front depth (cylinders, slant cubes): most clicks on a side or top face as drawn find
+// nothing. BarSeries.cpp:74-82 and HorizBarSeries.cpp:83-91 (TCustomBarSeries::ShownBoxContains
+// projects the box and pyramid styles only). The hull of the projected solid
+// (TProjectedHitTest::Cone) takes them all, but for lying cylinders and cones it overhangs their
+// painted pixels by 1 to 3 pixels, more than BarSeriesPixels.ABarIsClickedWhereItIsPainted
+// allows.
+TEST(TurnedViewClick, DISABLED_ABarDrawnAsAConeOrCylinderTakesTheClickOnEveryFaceItShows) {
+    TSeriesLibraryStartup library;
+    RegisterStandardSeriesTypes();
+    ExpectClicksFoundWhereDrawn(SolidBars({{bsCone, "cone"},
+                                           {bsInvCone, "inverted cone"},
+                                           {bsCilinder, "cylinder"},
+                                           {bsSlantCube, "slant cube"}}));
 }
 
 }  // namespace

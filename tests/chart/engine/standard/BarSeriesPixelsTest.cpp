@@ -96,8 +96,8 @@ TEST(BarSeriesPixels, GradientAndBevelStayWithinTheBar) {
 namespace {
 
 // A click finds a bar on the pixels it paints, whatever its shape, standing or hanging, lying or
-// upright, flat or in 3-D. In 3-D the click is taken on the bar's front (the top and the side
-// faces do not answer), and arrows and diamonds answer in the whole box of the bar.
+// upright, flat or in 3-D. In 3-D a box or a pyramid answers on every face it shows, the other
+// styles on their front; arrows and diamonds answer in the whole box of the bar.
 TEST(BarSeriesPixels, ABarIsClickedWhereItIsPainted) {
     for (const bool view3D : {false, true})
         for (const bool horizontal : {false, true})
