@@ -188,6 +188,38 @@ TEST(TeeFunctionTest, MonthlyRangesFollowTheCalendarAlongEitherAxis) {
     }
 }
 
+// A result series of the other direction than its source, as a line (upright) added over a
+// horizontal source: the months of the source's dates, laid along the left axis, are still
+// counted on the calendar. They are not: the ranges step along the axis the result's own
+// positions lie along (chart/engine/functions/TeeFunction.cpp:204, FParent->PositionAxis()),
+// here the axis of the source's values, which shows no dates, so every range is 30 days
+// ({5, 30, 30 ... 30} or {30 ... 30, 5} for the months of 2021).
+TEST(TeeFunctionTest, DISABLED_MonthlyRangesFollowTheCalendarOfTheSourcesPositions) {
+    const std::vector<double> days{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    for (const bool sourceAlongY : {true, false}) {
+        SCOPED_TRACE(sourceAlongY ? "dates along the left axis, an upright result"
+                                  : "dates along the bottom axis, a sideways result");
+        TScene scene;
+        TTestSeries* sideways = sourceAlongY ? scene.Source : scene.Result;
+        sideways->MakeXMandatory();
+        sideways->YValues().SetOrder(loAscending);
+        sideways->XValues().SetOrder(loNone);
+        (sourceAlongY ? scene.Source->YValues() : scene.Source->XValues()).SetDateTime(true);
+        const double start = EncodeDate(2021, 1, 1);
+        for (int day = 0; day < 365; ++day)
+            sourceAlongY ? scene.Source->AddXYPoint(1, start + day)
+                         : scene.Source->AddXYPoint(start + day, 1);
+        auto* f = new TAddTeeFunction(&scene.Form);
+        f->SetPeriodStyle(psRange);
+        f->SetPeriod(DateTimeSteps[dtOneMonth]);
+        scene.Compute(f);
+        std::vector<double> sums;
+        for (int i = 0; i < scene.Result->Count(); ++i)
+            sums.push_back(sourceAlongY ? scene.Result->XValues()[i] : scene.Result->YValues()[i]);
+        EXPECT_EQ(sums, days);
+    }
+}
+
 TEST(TeeFunctionTest, ARangeLostInThePrecisionOfThePositionsEnds) {
     TScene scene;
     for (int i = 0; i < 3; ++i) scene.Source->AddXYPoint(1e15 + i, 1);
