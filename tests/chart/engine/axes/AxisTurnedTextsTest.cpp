@@ -3,6 +3,8 @@
 // turned at a slant stay inside the panel, on every side and at every size.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -111,6 +113,81 @@ TEST(AxisTurnedTextsTest, DISABLED_LabelsAtASlantLieWholeInsideThePanelAtEverySi
                 EXPECT_TRUE(RectInside(t.Box, TRect{0, 0, width, height}))
                     << TurnedTextCaseName(c) << ", " << width << " by " << height << ": \""
                     << t.Text << "\" at " << RectText(t.Box);
+        }
+    }
+}
+
+// Whether a turned text's box shares area with a rectangle: no edge of either separates them.
+bool TurnedTextMeets(const TRecordedText& text, const TRect& r) {
+    const std::array<TRecordedText::TCorner, 4> rect{{{double(r.Left), double(r.Top)},
+                                                      {double(r.Right), double(r.Top)},
+                                                      {double(r.Right), double(r.Bottom)},
+                                                      {double(r.Left), double(r.Bottom)}}};
+    auto separated = [](const std::array<TRecordedText::TCorner, 4>& p,
+                        const std::array<TRecordedText::TCorner, 4>& q) {
+        for (int i = 0; i < 4; ++i) {
+            const double nx = p[(i + 1) % 4].Y - p[i].Y, ny = p[i].X - p[(i + 1) % 4].X;
+            double pLow = 1e300, pHigh = -1e300, qLow = 1e300, qHigh = -1e300;
+            for (const auto& c : p) {
+                pLow = std::min(pLow, c.X * nx + c.Y * ny);
+                pHigh = std::max(pHigh, c.X * nx + c.Y * ny);
+            }
+            for (const auto& c : q) {
+                qLow = std::min(qLow, c.X * nx + c.Y * ny);
+                qHigh = std::max(qHigh, c.X * nx + c.Y * ny);
+            }
+            if ((nx != 0 || ny != 0) && (pHigh <= qLow || qHigh <= pLow)) return true;
+        }
+        return false;
+    };
+    return !separated(text.Corners, rect) && !separated(rect, text.Corners);
+}
+
+// An axis title turned at a slant lies beside the chart, clear of the plot and of its axis'
+// labels, on every side: the title of the left axis at 45 degrees runs across the labels and
+// some 25 pixels into the plot, the top axis' at 315 some 40 pixels down into it, and every side
+// has such slants (the bottom axis' at 135, the right axis' at 135 and 225). The room is kept for
+// the turned box (LabelSize by the sine and cosine of the angle), but the text routine writes every
+// angle it does not name left-aligned from the title's point (chart/engine/axes/AxisTexts.cpp:251,
+// the switch of AlignTextToAxis falls to TA_LEFT with no move), so the turned text runs from the
+// outer edge of its band towards the chart.
+TEST(AxisTurnedTextsTest, DISABLED_ATitleAtASlantStaysBesideTheChartAndItsLabels) {
+    RegisterTestChartClasses();
+    const TFormatSettingsGuard pinned{TFormatSettings{}};
+    const TColor labelColour = TColor(0x20A060);
+    for (const TTurnedTextCase& c : EveryTurnedTextCase) {
+        if (!c.Title) continue;
+        for (const int angle : {45, 135, 225, 315}) {
+            SCOPED_TRACE(TurnedTextCaseName(c) + " at " + std::to_string(angle));
+            TComponent form{nullptr};
+            const TBareRecordedChart bare = NewBareRecordedChart(form, 500, 400);
+            TChart& chart = *bare.Chart;
+            chart.SetView3D(false);
+            auto* line = new TLineSeries(&form);
+            chart.AddSeries(line);
+            for (int i = 0; i <= 4; ++i) line->AddXYPoint(1000 * i, 2000 * i);
+            if (c.OtherSide) {
+                line->SetHorizAxis(aTopAxis);
+                line->SetVertAxis(aRightAxis);
+            }
+            TChartAxis* axis = c.Vertical ? (c.OtherSide ? chart.RightAxis() : chart.LeftAxis())
+                                          : (c.OtherSide ? chart.TopAxis() : chart.BottomAxis());
+            axis->Title()->SetCaption("Title of the axis");
+            axis->Title()->Font()->SetColor(TurnedTextColour);
+            axis->Title()->SetAngle(angle);
+            axis->LabelsFont()->SetColor(labelColour);
+            const std::vector<TRecordedText> titles = DrawnTextsIn(bare, TurnedTextColour);
+            ASSERT_EQ(titles.size(), 1u);
+            const TRecordedText& title = titles[0];
+            EXPECT_FALSE(TurnedTextMeets(title, chart.ChartRect()))
+                << "title at " << RectText(title.Box) << ", the plot "
+                << RectText(chart.ChartRect());
+            for (const TRecordedText& label : bare.Recorded->Texts()) {
+                if (label.Colour != labelColour) continue;
+                EXPECT_FALSE(TurnedTextMeets(title, label.Box))
+                    << "title at " << RectText(title.Box) << " over \"" << label.Text << "\" "
+                    << RectText(label.Box);
+            }
         }
     }
 }
