@@ -21,6 +21,8 @@ struct TLogLabelsCase {
     const char* Name;
     std::vector<double> Values;
     double Base;
+    double Increment = 0;
+    bool LeftOnly = false;
 };
 
 // Checks the labels of one logarithmic axis (the other axis writes none) at widths 300 to 500.
@@ -28,7 +30,8 @@ void ExpectLogLabelsInsideAndApart(const TLogLabelsCase& c) {
     RegisterTestChartClasses();
     const TFormatSettingsGuard pinned{TFormatSettings{}};
     for (const bool horizontal : {true, false})
-        for (const bool inverted : {false, true})
+        for (const bool inverted : {false, true}) {
+            if (horizontal && c.LeftOnly) continue;
             for (int width = 300; width <= 500; width += 50) {
                 const int height = width * 4 / 5;
                 SCOPED_TRACE(std::string(c.Name) + (horizontal ? ", bottom axis" : ", left axis") +
@@ -45,6 +48,7 @@ void ExpectLogLabelsInsideAndApart(const TLogLabelsCase& c) {
                 axis.SetLogarithmicBase(c.Base);
                 axis.SetLogarithmic(true);
                 axis.SetInverted(inverted);
+                axis.SetIncrement(c.Increment);
                 axis.LabelsFont()->SetColor(LogLabelColour);
                 for (size_t i = 0; i < c.Values.size(); ++i)
                     line->AddXYPoint(horizontal ? c.Values[i] : double(i),
@@ -53,6 +57,7 @@ void ExpectLogLabelsInsideAndApart(const TLogLabelsCase& c) {
                 ASSERT_GE(labels.size(), 2u);
                 ExpectInsideAndApart(labels, TRect{0, 0, width, height}, 0);
             }
+        }
 }
 
 // Over sixty decades the labels stand every few powers, as many as fit by the width of the
@@ -74,6 +79,17 @@ TEST(AxisLogLabelsRoomTest, DISABLED_LabelsOverManyDecadesLieInsideThePanelAndAp
 // (chart/engine/axes/AxisLabelWalks.cpp:164, "v + step" with step = first / base).
 TEST(AxisLogLabelsRoomTest, DISABLED_AnAxisWithoutAPowerOfItsBaseKeepsItsLabelsApart) {
     ExpectLogLabelsInsideAndApart({"3 .. 7", {3, 5, 7}, 10});
+}
+
+// With an increment of its own (1,000 over 1 .. 1,000,000) a logarithmic left axis steps its labels
+// by whole multiples of the increment, as many as would fit on an even scale (100,000 apart):
+// the ten labels from 100,000 to 1,000,000 all crowd into the last sixth of the axis, each over
+// the next. The step is
+// grown by the count of labels that fit along the axis as if its scale were even
+// (chart/engine/axes/AxisLabelIncrement.cpp:106-121, NumericIncrementForLabelCount), and the
+// value walk draws them without measuring (chart/engine/axes/AxisLabelWalks.cpp:106-109).
+TEST(AxisLogLabelsRoomTest, DISABLED_AnAxisWithAnIncrementOfItsOwnKeepsItsLabelsApart) {
+    ExpectLogLabelsInsideAndApart({"1 .. 1,000,000 by 1,000", {1, 1000, 1e6}, 10, 1000, true});
 }
 
 }  // namespace
