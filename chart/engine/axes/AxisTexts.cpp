@@ -193,7 +193,9 @@ void TChartAxis::DrawLabelText(int pixel, const std::string& text, TTeeCustomSha
     if (IsDepthAxis) {
         int x = 0, depth = 0;
         DepthLabelPoint(c, pixel, x, depth);
-        DrawAxisText(x, DepthLabelRowFor(c, x, depth, text), depth, item, text, angle);
+        const TRect box =
+            DrawAxisText(x, DepthLabelRowFor(c, x, depth, text), depth, item, text, angle);
+        if (box.Right >= box.Left) FLabelBoxes.push_back(box);
         return;
     }
     int position = FLabelsPosition;

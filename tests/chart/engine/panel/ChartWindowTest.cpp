@@ -313,11 +313,10 @@ TEST(ChartWindow, AClickOnAnAxisLabelTakesTheAxis) {
 
 // A click on an axis' labels takes the axis whatever the labels' settings: the depth axis' labels
 // in 3-D, the left axis' labels on two alternate rows and the bottom axis' labels written
-// upright. Red labels, clicked on a dozen of their pixels. The depth axis' labels are written by
-// the branch that returns before their box is kept (chart/engine/axes/AxisTexts.cpp:193-198, the
-// depth axis' "return" in DrawLabelText, before FLabelBoxes.push_back at :211), so a click on
-// them takes nothing (0 of 13 clicks); the alternate and upright rows are taken.
-TEST(ChartWindow, DISABLED_AClickOnAnAxisLabelTakesTheAxisWhateverItsLabelSettings) {
+// upright. Red labels, clicked on a dozen of their pixels. The depth axis writes its labels by a
+// way of its own (along its row, in depth), which must keep their boxes for the click as the
+// other axes do.
+TEST(ChartWindow, AClickOnAnAxisLabelTakesTheAxisWhateverItsLabelSettings) {
     const TFormatSettingsGuard pinned{TFormatSettings{}};
     enum TWhich { Depth, AlternateLeft, UprightBottom };
     for (const TWhich which : {Depth, AlternateLeft, UprightBottom}) {
