@@ -7,6 +7,7 @@
 #include "chart/engine/axes/AxisItems.h"
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/series/ChartSeries.h"
+#include "chart/foundation/AngleReduction.h"
 #include "chart/foundation/DateTimeSteps.h"
 #include "chart/foundation/TeeCanvas.h"
 #include "platform/rtl/DateTime.h"
@@ -113,7 +114,8 @@ int TChartAxis::LabelExtent(bool horizontal, double value) {
     if (!canvas) return 0;
     int lines = 0;
     const int width = MultiLineTextWidth(*canvas, FormatLabel(value), lines);
-    if (RunsAcross(horizontal, FLabels.LabelsAngle)) return canvas->MeasureLineHeight() * lines;
+    if (RunsAcross(horizontal, TurnOf(FLabels.LabelsAngle)))
+        return canvas->MeasureLineHeight() * lines;
     return width;
 }
 

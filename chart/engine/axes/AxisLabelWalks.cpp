@@ -8,6 +8,7 @@
 #include "chart/engine/axes/AxisLabelIncrement.h"
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/series/ChartSeries.h"
+#include "chart/foundation/AngleReduction.h"
 #include "chart/foundation/DateTimeSteps.h"
 #include "chart/foundation/TeeCanvas.h"
 #include "platform/rtl/FloatFormat.h"
@@ -210,7 +211,7 @@ void TChartAxis::DrawTextLabels(bool marks) {
     const int separation = FLabels.LabelsSeparation;
     const bool event = FHost->HasGetAxisLabel();
     // Label sizes along the axis: widths, or line heights where the text stands across it.
-    const int angle = FLabels.LabelsAngle;
+    const int angle = TurnOf(FLabels.LabelsAngle);
     const bool alongIsWidth = (angle == 90 || angle == 270) != FHorizontal;
     bool anyDrawn = false;
     int lastPixel = 0, lastHalf = 0;

@@ -65,15 +65,11 @@ const TTurnedTextCase EveryTurnedTextCase[] = {
 };
 
 // An axis' labels and its title turned by -90 are drawn as at 270, and by -270 as at 90: as many
-// labels, each in the same place, on every side. Set by a stored chart or a program (the angle
-// keeps its sign), -90 is written left-aligned as a slant no case of the text routine names:
-// the labels of the bottom axis stand up into the plot and are spaced as if they lay level (9
-// where 21 stand upright), and the bottom axis' title turned by -270 is written in the middle of
-// the plot. The angle keeps its sign when set (chart/engine/axes/AxisLabelOptions.cpp:51,
-// chart/engine/axes/AxisTitle.cpp:19) and the text routine and the label measures know only the
-// angles 0 to 359 (chart/engine/axes/AxisTexts.cpp:251, the switch of AlignTextToAxis;
-// chart/engine/axes/AxisLabelFormat.cpp:33, RunsAcross, which LabelExtent asks at :116).
-TEST(AxisTurnedTextsTest, DISABLED_ATurnCountedBackwardsDrawsAsTheSameTurnForwards) {
+// labels, each in the same place, on every side. Set by a stored chart or a program, the angle
+// keeps its sign; drawn as a slant of its own, -90 would stand the bottom axis' labels up into
+// the plot, spaced as if they lay level (9 where 21 stand upright), and write the bottom axis'
+// title turned by -270 in the middle of the plot.
+TEST(AxisTurnedTextsTest, ATurnCountedBackwardsDrawsAsTheSameTurnForwards) {
     RegisterTestChartClasses();
     const TFormatSettingsGuard pinned{TFormatSettings{}};
     for (const TTurnedTextCase& c : EveryTurnedTextCase)
