@@ -485,5 +485,20 @@ void TChartAxis::DrawTitleAligned(int x, int y, unsigned depthAlignment) {
     const TValueGuard<bool> plain(FLabels.LabelsExponent, false);
     // The labels' alignment moves labels within their band; the title has its own room beyond it.
     const TValueGuard<TAxisLabelAlign> ownRoom(FLabels.LabelsAlign, alDefault);
-    DrawAxisText(x, y, 0, &title, title.Caption(), TurnOf(title.Angle()));
+    const int angle = TurnOf(title.Angle());
+    if (angle % 90 != 0) {
+        // At a slant the text routine writes from the point to one side. The title's band has
+        // room for its turned box: the point moves so that the box lies centred along the axis,
+        // from the band's inner edge (the point as given) outward.
+        const TRect box = AxisTextBounds(c, x, y, 0, title.Caption(), angle);
+        const TPoint at = FHost->AxisView3D() ? c.ProjectPoint(x, y, FZPixel) : TPoint{x, y};
+        if (FHorizontal) {
+            x += at.X - (box.Left + box.Right) / 2;
+            y += at.Y - (FOtherSide ? box.Bottom : box.Top);
+        } else {
+            x += at.X - (FOtherSide ? box.Left : box.Right);
+            y += at.Y - (box.Top + box.Bottom) / 2;
+        }
+    }
+    DrawAxisText(x, y, 0, &title, title.Caption(), angle);
 }

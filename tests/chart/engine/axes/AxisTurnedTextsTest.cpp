@@ -90,26 +90,26 @@ TEST(AxisTurnedTextsTest, ATurnCountedBackwardsDrawsAsTheSameTurnForwards) {
         }
 }
 
-// Labels turned by 45 degrees lie whole inside the panel at every size of the chart: the last
-// label of the left axis, turned up from the top of the axis, reaches some 30 pixels above the
-// panel, and the last one of the bottom axis past its right edge. Only labels written level or
-// upright are kept inside the panel along the axis (chart/engine/axes/AxisLabelInPanel.cpp:14,
-// "angle % 90 != 0" returns at once); the layout gives the band across the axis its room only.
-TEST(AxisTurnedTextsTest, DISABLED_LabelsAtASlantLieWholeInsideThePanelAtEverySize) {
+// Labels turned at a slant lie whole inside the panel at every size of the chart, on every side
+// and whichever way they slant: turned by 45 degrees, the last label of the left axis, turned up
+// from the top of the axis, would reach some 30 pixels above the panel, and the last one of the
+// bottom axis past its right edge.
+TEST(AxisTurnedTextsTest, LabelsAtASlantLieWholeInsideThePanelAtEverySize) {
     RegisterTestChartClasses();
     const TFormatSettingsGuard pinned{TFormatSettings{}};
     for (const TTurnedTextCase& c : EveryTurnedTextCase) {
         if (c.Title) continue;
-        for (int width = 200; width <= 400; width += 20) {
-            const int height = width * 3 / 4;
-            const std::vector<TRecordedText> labels =
-                TurnedAxisTexts(c, 45, width, height, 1000000);
-            ASSERT_FALSE(labels.empty());
-            for (const TRecordedText& t : labels)
-                EXPECT_TRUE(RectInside(t.Box, TRect{0, 0, width, height}))
-                    << TurnedTextCaseName(c) << ", " << width << " by " << height << ": \""
-                    << t.Text << "\" at " << RectText(t.Box);
-        }
+        for (const int angle : {30, 45, 135, 225, 315})
+            for (int width = 200; width <= 400; width += 20) {
+                const int height = width * 3 / 4;
+                const std::vector<TRecordedText> labels =
+                    TurnedAxisTexts(c, angle, width, height, 1000000);
+                ASSERT_FALSE(labels.empty());
+                for (const TRecordedText& t : labels)
+                    EXPECT_TRUE(RectInside(t.Box, TRect{0, 0, width, height}))
+                        << TurnedTextCaseName(c) << " at " << angle << ", " << width << " by "
+                        << height << ": \"" << t.Text << "\" at " << RectText(t.Box);
+            }
     }
 }
 
@@ -140,14 +140,10 @@ bool TurnedTextMeets(const TRecordedText& text, const TRect& r) {
 }
 
 // An axis title turned at a slant lies beside the chart, clear of the plot and of its axis'
-// labels, on every side: the title of the left axis at 45 degrees runs across the labels and
-// some 25 pixels into the plot, the top axis' at 315 some 40 pixels down into it, and every side
-// has such slants (the bottom axis' at 135, the right axis' at 135 and 225). The room is kept for
-// the turned box (LabelSize by the sine and cosine of the angle), but the text routine writes every
-// angle it does not name left-aligned from the title's point (chart/engine/axes/AxisTexts.cpp:251,
-// the switch of AlignTextToAxis falls to TA_LEFT with no move), so the turned text runs from the
-// outer edge of its band towards the chart.
-TEST(AxisTurnedTextsTest, DISABLED_ATitleAtASlantStaysBesideTheChartAndItsLabels) {
+// labels, on every side: written from its point to one side, the title of the left axis at 45
+// degrees would run across the labels and some 25 pixels into the plot, the top axis' at 315
+// some 40 pixels down into it, and every side has such slants.
+TEST(AxisTurnedTextsTest, ATitleAtASlantStaysBesideTheChartAndItsLabels) {
     RegisterTestChartClasses();
     const TFormatSettingsGuard pinned{TFormatSettings{}};
     const TColor labelColour = TColor(0x20A060);
