@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "chart/engine/axes/AxisItems.h"
+#include "chart/engine/axes/AxisLogLabelValues.h"
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/series/ChartSeries.h"
 #include "chart/foundation/AngleReduction.h"
@@ -131,7 +132,13 @@ int TChartAxis::WidestValueLabel(int& mostLines) {
         return w;
     };
     int widest = 0;
-    if (step <= 0) {
+    const double firstPower = FLogarithmic && FIMinimum > 0 ? RoundToLogPower(FIMinimum) : 0;
+    if (FLogarithmic && FIncrement == 0 && FIMinimum != FIMaximum && firstPower > 0) {
+        // The logarithmic walk labels powers of the base, as few of them as keep apart: any of
+        // them may be written.
+        VisitLogLabelValues(firstPower, FIMinimum, FIMaximum, FLogarithmicBase, 1,
+                            [&](double v) { widest = std::max(widest, width(v)); });
+    } else if (step <= 0) {
         widest = std::max(width(FIMinimum), width(FIMaximum));
     } else {
         const bool dateTime = IsDateTimeAxis();

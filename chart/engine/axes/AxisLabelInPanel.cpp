@@ -9,6 +9,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "chart/engine/axes/AxisItems.h"
 #include "chart/engine/axes/AxisLabelFormat.h"
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/foundation/Canvas3D.h"
@@ -59,9 +60,15 @@ bool TChartAxis::PlaceLabelInPanel(TCanvas3D& c, int& pixel, const std::string& 
         else if (shown + after > high)
             pull = high - (shown + after);
     }
+    // The steps of a logarithmic axis' labels shrink towards one end, and its walks (over many
+    // powers, or fractions of one) cannot space them all: there, too, a label that would meet
+    // one already written is left out. Alternate rows hold neighbours apart across the axis;
+    // the user's own labels are all written.
+    const bool keepApart = FLogarithmic && !FLabels.LabelsAlternate && FItems->Auto();
     const TLabelSpan span{shown + pull - half, shown + pull + half, pull != 0};
     for (const TLabelSpan& other : FLabelSpans)
-        if ((span.Pulled || other.Pulled) && span.Low < other.High && other.Low < span.High)
+        if ((keepApart || span.Pulled || other.Pulled) && span.Low < other.High &&
+            other.Low < span.High)
             return false;
     FLabelSpans.push_back(span);
     pixel += pull;

@@ -60,35 +60,27 @@ void ExpectLogLabelsInsideAndApart(const TLogLabelsCase& c) {
         }
 }
 
-// Over sixty decades the labels stand every few powers, as many as fit by the width of the
-// labels at the two ends of the axis; the labels between are far wider ("0" at 1e-30 and "1E30"
-// at the ends, "1,000,000,000,000,000" in the middle), so on the bottom axis they run over each
-// other, and the left axis' band, measured on values stepped linearly down from the maximum, is
-// too narrow for them: they start left of the panel (base 2: "1,125,899,906,842,624" from x =
-// -97). The stride is measured at the ends only (chart/engine/axes/AxisLabelWalks.cpp:147-148)
-// and the band by linear steps (chart/engine/axes/AxisLabelFormat.cpp:139-152,
-// WidestValueLabel).
-TEST(AxisLogLabelsRoomTest, DISABLED_LabelsOverManyDecadesLieInsideThePanelAndApart) {
+// Over sixty decades the labels stand every few powers, as many as keep apart: the labels in the
+// middle are far wider than those at the ends ("0" at 1e-30 and "1E30" at the ends,
+// "1,000,000,000,000,000" in the middle), and the left axis' band must hold the widest of them
+// (base 2: "1,125,899,906,842,624"), not only those a linear step would write.
+TEST(AxisLogLabelsRoomTest, LabelsOverManyDecadesLieInsideThePanelAndApart) {
     ExpectLogLabelsInsideAndApart({"1e-30 .. 1e30, base 10", {1e-30, 1, 1e30}, 10});
     ExpectLogLabelsInsideAndApart({"1e-30 .. 1e30, base 2", {1e-30, 1, 1e30}, 2});
 }
 
 // An axis from 3 to 7 holds no power of ten: its labels step by a tenth of the power below
-// (3, 3.1, 3.2 ... 7), 41 labels on some 250 pixels, each over the next. The walk that takes
-// over when no power is labelled steps without measuring the labels
-// (chart/engine/axes/AxisLabelWalks.cpp:164, "v + step" with step = first / base).
-TEST(AxisLogLabelsRoomTest, DISABLED_AnAxisWithoutAPowerOfItsBaseKeepsItsLabelsApart) {
+// (3, 3.1, 3.2 ... 7), 41 candidates on some 250 pixels; those that would meet one already
+// written are left out.
+TEST(AxisLogLabelsRoomTest, AnAxisWithoutAPowerOfItsBaseKeepsItsLabelsApart) {
     ExpectLogLabelsInsideAndApart({"3 .. 7", {3, 5, 7}, 10});
 }
 
 // With an increment of its own (1,000 over 1 .. 1,000,000) a logarithmic left axis steps its labels
 // by whole multiples of the increment, as many as would fit on an even scale (100,000 apart):
-// the ten labels from 100,000 to 1,000,000 all crowd into the last sixth of the axis, each over
-// the next. The step is
-// grown by the count of labels that fit along the axis as if its scale were even
-// (chart/engine/axes/AxisLabelIncrement.cpp:106-121, NumericIncrementForLabelCount), and the
-// value walk draws them without measuring (chart/engine/axes/AxisLabelWalks.cpp:106-109).
-TEST(AxisLogLabelsRoomTest, DISABLED_AnAxisWithAnIncrementOfItsOwnKeepsItsLabelsApart) {
+// the ten labels from 100,000 to 1,000,000 lie in the last sixth of the axis, where those that
+// would meet one already written are left out.
+TEST(AxisLogLabelsRoomTest, AnAxisWithAnIncrementOfItsOwnKeepsItsLabelsApart) {
     ExpectLogLabelsInsideAndApart({"1 .. 1,000,000 by 1,000", {1, 1000, 1e6}, 10, 1000, true});
 }
 
