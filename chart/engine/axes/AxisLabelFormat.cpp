@@ -15,7 +15,6 @@
 #include "platform/rtl/DateTimeFormat.h"
 #include "platform/rtl/FloatFormat.h"
 #include "platform/rtl/RtlMath.h"
-#include "platform/rtl/ValueGuard.h"
 
 namespace {
 
@@ -124,8 +123,8 @@ int TChartAxis::WidestValueLabel(int& mostLines) {
     TTeeCanvas* canvas = FHost ? FHost->AxisCanvas() : nullptr;
     if (!canvas) return 0;
     const double step = ComputeLabelIncrement();
-    const TValueGuard detached(FLabelEventDetached, true);
     int lines = 0;
+    // Each label as it is drawn: the chart's label event may lengthen it (a unit added).
     auto width = [&](double value) {
         const int w = MultiLineTextWidth(*canvas, FormatLabel(value), lines);
         mostLines = std::max(mostLines, lines);

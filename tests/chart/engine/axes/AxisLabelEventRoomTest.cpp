@@ -17,10 +17,10 @@ namespace {
 
 // An application that adds its unit to each value label (" kilograms") gets labels as wide as
 // they are written: the band beside a vertical axis (and below or above a horizontal one with
-// upright labels) is measured on the labels as the format writes them, with the chart's label
-// event detached (chart/engine/axes/AxisLabelFormat.cpp:124, WidestValueLabel), so the labels
-// as drawn start 20 pixels left of the panel and run over the axis title, on every side.
-TEST(AxisLabelEventRoomTest, DISABLED_LabelsTheApplicationLengthensStayInsideThePanel) {
+// upright labels) holds the labels as drawn, through the chart's label event, on every side;
+// measured as the format alone writes them, they would start 20 pixels left of the panel and
+// run over the axis title.
+TEST(AxisLabelEventRoomTest, LabelsTheApplicationLengthensStayInsideThePanel) {
     RegisterTestChartClasses();
     const TFormatSettingsGuard pinned{TFormatSettings{}};
     const TColor labelColour = TColor(0x2060A0), titleColour = TColor(0x20A060);
