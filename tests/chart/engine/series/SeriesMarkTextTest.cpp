@@ -200,13 +200,10 @@ TEST(SeriesMarkTextChart, LegendXAndValueTextsGiveThePositionEitherWay) {
 
 // The legend writes each point's date as the chart shows it from its first drawing on: a
 // legend of "X value" texts beside dated bars (the axis' own date format, chosen by the range
-// the axis spans) gives the same texts on the first drawing as on the next. On the first one it
-// lists "12:00 AM" three times, either way the bars lie: the legend is laid out before the axes
-// compute their range, and the axis chooses its date format by the range of the pass before
-// (chart/engine/axes/AxisLabelFormat.cpp:99, DateTimeFormatFor(FIRange), a range of 0 before
-// the first pass), reached through the position text of the legend
-// (chart/engine/series/ChartSeriesMarks.cpp:47-51, PositionText).
-TEST(SeriesMarkTextChart, DISABLED_LegendDatesReadTheSameFromTheFirstDrawing) {
+// the axis spans) gives the same texts on the first drawing as on the next, either way the bars
+// lie. The legend is laid out before the axes take their room; by the range of the drawing
+// before (none on the first) it would list "12:00 AM" three times.
+TEST(SeriesMarkTextChart, LegendDatesReadTheSameFromTheFirstDrawing) {
     RegisterTestChartClasses();
     const TFormatSettingsGuard pinned{TFormatSettings{}};
     const TColor legendColour = TColor(0x3070B0);
