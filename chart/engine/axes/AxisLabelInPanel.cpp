@@ -2,8 +2,8 @@
 // beside its rectangle only for the margins: a long label there (a date) would stick out of the
 // panel by part of its half. The chart rectangle stays where the margins and the axes' bands put
 // it (the series, the hit tests and every other label rely on it); the label alone is pulled in
-// along the axis, by what it sticks out, so that it is read whole. A label at a slant, hanging
-// from its pixel to one side, sticks out at one end only. Its tick stays at its value.
+// along the axis, by what it sticks out, so that it is read whole (a label at a slant hangs from
+// its pixel to one side: by what its turned box sticks out). Its tick stays at its value.
 // Pulled in, it may reach its neighbour: of the two, the one written second is left out, as the
 // walks of text labels leave out a label that would cover the last one.
 #include <cmath>
