@@ -11,6 +11,10 @@ inline double AngleNotAbove360(double angle) {
     return rest == 0 ? 360 : rest;
 }
 
+// A whole angle brought into [0, 360): a turn counted backwards (-90, as a stored chart may hold
+// it) is the same turn counted forwards (270).
+inline int TurnOf(int angle) { return (angle % 360 + 360) % 360; }
+
 // An angle brought into [0, 360); a non-finite one stays non-finite.
 inline double AngleInOneTurn(double angle) {
     if (!std::isfinite(angle)) return angle;

@@ -5,15 +5,16 @@
 #include <numbers>
 
 #include "chart/engine/axes/AxisItems.h"
+#include "chart/engine/axes/AxisLogLabelValues.h"
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/series/ChartSeries.h"
+#include "chart/foundation/AngleReduction.h"
 #include "chart/foundation/DateTimeSteps.h"
 #include "chart/foundation/TeeCanvas.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/DateTimeFormat.h"
 #include "platform/rtl/FloatFormat.h"
 #include "platform/rtl/RtlMath.h"
-#include "platform/rtl/ValueGuard.h"
 
 namespace {
 
@@ -113,7 +114,8 @@ int TChartAxis::LabelExtent(bool horizontal, double value) {
     if (!canvas) return 0;
     int lines = 0;
     const int width = MultiLineTextWidth(*canvas, FormatLabel(value), lines);
-    if (RunsAcross(horizontal, FLabels.LabelsAngle)) return canvas->MeasureLineHeight() * lines;
+    if (RunsAcross(horizontal, TurnOf(FLabels.LabelsAngle)))
+        return canvas->MeasureLineHeight() * lines;
     return width;
 }
 
@@ -121,15 +123,21 @@ int TChartAxis::WidestValueLabel(int& mostLines) {
     TTeeCanvas* canvas = FHost ? FHost->AxisCanvas() : nullptr;
     if (!canvas) return 0;
     const double step = ComputeLabelIncrement();
-    const TValueGuard detached(FLabelEventDetached, true);
     int lines = 0;
+    // Each label as it is drawn: the chart's label event may lengthen it (a unit added).
     auto width = [&](double value) {
         const int w = MultiLineTextWidth(*canvas, FormatLabel(value), lines);
         mostLines = std::max(mostLines, lines);
         return w;
     };
     int widest = 0;
-    if (step <= 0) {
+    const double firstPower = FLogarithmic && FIMinimum > 0 ? RoundToLogPower(FIMinimum) : 0;
+    if (FLogarithmic && FIncrement == 0 && FIMinimum != FIMaximum && firstPower > 0) {
+        // The logarithmic walk labels powers of the base, as few of them as keep apart: any of
+        // them may be written.
+        VisitLogLabelValues(firstPower, FIMinimum, FIMaximum, FLogarithmicBase, 1,
+                            [&](double v) { widest = std::max(widest, width(v)); });
+    } else if (step <= 0) {
         widest = std::max(width(FIMinimum), width(FIMaximum));
     } else {
         const bool dateTime = IsDateTimeAxis();

@@ -1,13 +1,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <tuple>
 
 #include "chart/engine/axes/AxisItems.h"
 #include "chart/engine/axes/AxisLabelFormat.h"
 #include "chart/engine/axes/AxisLabelIncrement.h"
+#include "chart/engine/axes/AxisLogLabelValues.h"
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/series/ChartSeries.h"
+#include "chart/foundation/AngleReduction.h"
 #include "chart/foundation/DateTimeSteps.h"
 #include "chart/foundation/TeeCanvas.h"
 #include "platform/rtl/FloatFormat.h"
@@ -17,9 +18,6 @@ namespace {
 
 // A walk that would need this many steps draws no value labels at all.
 constexpr double MaxValueLabelSteps = 10000;
-// The logarithmic walk is bounded alike: a base just above 1, or below 1, would otherwise
-// give millions of labels.
-constexpr int MaxLogLabels = 10000;
 // The chart's event supplies labels with indices 0 to this one.
 constexpr int MaxEventLabelIndex = 2000;
 // Event values this close outside the working limits still count as inside.
@@ -123,45 +121,29 @@ void TChartAxis::DrawLogLabels() {
         const double below = std::pow(base, std::log(FIMinimum) / std::log(base) - 1);
         if (below < FIMinimum) AddTick(PixelOfValue(below));
     }
-    auto walk = [&](double from, auto next) {
-        int drawn = 0;
-        double value = from;
-        for (int i = 0; i < MaxLogLabels && value <= FIMaximum; ++i) {
-            if (value >= FIMinimum) {
-                DrawValueLabel(value);
-                ++drawn;
-            }
-            value = next(value);
-        }
-        return std::pair{drawn, value};
-    };
-    int drawn = 0;
-    double past = first;
-    if (base > 1) {
-        // Over many powers, every few of them (1, 2, 5, 10 ... powers apart), on whole multiples
-        // of the stride, so that the labels keep clear of each other as the value labels'
-        // step keeps them.
-        int stride = 1;
-        const double perPower = FLogScale * std::log(base);
-        if (FLabels.LabelsSeparation > 0 && perPower > 0) {
-            const int size = std::max(LabelExtent(FHorizontal, first),
-                                      LabelExtent(FHorizontal, RoundToLogPower(FIMaximum)));
-            const int room = size + RoundToInt(FLabels.LabelsSeparation * 0.01 * size);
-            while (stride * perPower < room && stride < MaxLogLabels)
-                stride = int(NextNiceStep(stride));
-        }
-        double from = first;
-        if (stride > 1) {
-            const double power = std::round(std::log(first) / std::log(base));
-            from = first * std::pow(base, std::ceil(power / stride) * stride - power);
-            // No such multiple on the axis: its lowest power is labelled.
-            if (from > FIMaximum) from = first;
-        }
-        const double factor = std::pow(base, stride);
-        std::tie(drawn, past) = walk(from, [factor](double v) { return v * factor; });
+    int stride = 1;
+    const double perPower = FLogScale * std::log(base);
+    if (base > 1 && FLabels.LabelsSeparation > 0 && perPower > 0) {
+        // Every few powers (1, 2, 5, 10 ... apart), so that each label keeps clear of the next
+        // as the value labels' step keeps them. Each pair is measured: over sixty decades the
+        // labels in the middle, written in full, are far wider than those at the ends. Powers
+        // less than a pixel apart never hold labels apart: the search starts above them.
+        const double room = 1 + FLabels.LabelsSeparation * 0.01;
+        auto apart = [&](int candidate) {
+            bool clear = true;
+            int last = -1;
+            VisitLogLabelValues(first, FIMinimum, FIMaximum, base, candidate, [&](double v) {
+                const int size = LabelExtent(FHorizontal, v);
+                if (last >= 0 && (last + size) * 0.5 * room > candidate * perPower) clear = false;
+                last = size;
+            });
+            return clear;
+        };
+        while (stride * perPower < 1 && stride < MaxLogLabels) stride = int(NextNiceStep(stride));
+        while (stride < MaxLogLabels && !apart(stride)) stride = int(NextNiceStep(stride));
     }
-    // No power of the base within the range: labels at fractions of the first one.
-    if (drawn == 0) past = walk(first, [step = first / base](double v) { return v + step; }).second;
+    const double past = VisitLogLabelValues(first, FIMinimum, FIMaximum, base, stride,
+                                            [this](double v) { DrawValueLabel(v); });
     if (MinorGrid()->Visible() && past > FIMaximum) AddTick(PixelOfValue(past));
 }
 
@@ -210,7 +192,7 @@ void TChartAxis::DrawTextLabels(bool marks) {
     const int separation = FLabels.LabelsSeparation;
     const bool event = FHost->HasGetAxisLabel();
     // Label sizes along the axis: widths, or line heights where the text stands across it.
-    const int angle = FLabels.LabelsAngle;
+    const int angle = TurnOf(FLabels.LabelsAngle);
     const bool alongIsWidth = (angle == 90 || angle == 270) != FHorizontal;
     bool anyDrawn = false;
     int lastPixel = 0, lastHalf = 0;

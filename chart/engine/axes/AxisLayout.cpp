@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "chart/engine/axes/ChartAxis.h"
+#include "chart/foundation/AngleReduction.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/HitTests.h"
 #include "platform/rtl/RtlMath.h"
@@ -50,7 +51,7 @@ int TChartAxis::LineAndTicksSize() {
 }
 
 int TChartAxis::LabelRowSpace() {
-    return LabelSize(LabelsFont(), FLabels.LabelsAngle, FLabels.LabelsSize, nullptr);
+    return LabelSize(LabelsFont(), TurnOf(FLabels.LabelsAngle), FLabels.LabelsSize, nullptr);
 }
 
 int TChartAxis::LabelsSpace() {
@@ -80,7 +81,7 @@ void TChartAxis::PlaceInChartRect(TRect& rect, bool shrink) {
     // Placed on the rectangle's edge without a band of its own, it would start where the labels
     // start and run past the panel: it gets its band beyond the labels, as every other axis.
     if (title.Visible() && !title.Caption().empty()) {
-        lose(LabelSize(title.Font(), title.Angle(), TitleSize(), &title.Caption()));
+        lose(LabelSize(title.Font(), TurnOf(title.Angle()), TitleSize(), &title.Caption()));
         FTitlePosition = Outward(EdgeOf(rect), outset);
     }
     if (Labels()) {

@@ -9,6 +9,7 @@
 #include "chart/engine/axes/AxisLabelFormat.h"
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/panel/NamedPartGuard.h"
+#include "chart/foundation/AngleReduction.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/TeeFont.h"
 #include "chart/foundation/WrittenTexts.h"
@@ -186,11 +187,13 @@ void TChartAxis::DrawLabelText(int pixel, const std::string& text, TTeeCustomSha
     if (HideTexts || (pixel >= LabelsLeftOutFrom && pixel <= LabelsLeftOutTo)) return;
     c.Brush()->SetStyle(bsClear);
     c.SetBackgroundMode(TRANSPARENT);
-    const int angle = FLabels.LabelsAngle;
+    const int angle = TurnOf(FLabels.LabelsAngle);
     if (IsDepthAxis) {
         int x = 0, depth = 0;
         DepthLabelPoint(c, pixel, x, depth);
-        DrawAxisText(x, DepthLabelRowFor(c, x, depth, text), depth, item, text, angle);
+        const TRect box =
+            DrawAxisText(x, DepthLabelRowFor(c, x, depth, text), depth, item, text, angle);
+        if (box.Right >= box.Left) FLabelBoxes.push_back(box);
         return;
     }
     int position = FLabelsPosition;
@@ -220,7 +223,7 @@ TRect TChartAxis::DepthLabelBounds(TCanvas3D& c, int pixel, const std::string& t
     int x = 0, depth = 0;
     DepthLabelPoint(c, pixel, x, depth);
     return AxisTextBounds(c, x, DepthLabelRowFor(c, x, depth, text), depth, text,
-                          FLabels.LabelsAngle);
+                          TurnOf(FLabels.LabelsAngle));
 }
 
 int TChartAxis::DepthLabelRowFor(TCanvas3D& c, int x, int depth, const std::string& text) {
@@ -230,7 +233,8 @@ int TChartAxis::DepthLabelRowFor(TCanvas3D& c, int x, int depth, const std::stri
     // up the row goes on the screen there (measured again from where it lands, once).
     const int bottom = FHost->AxisPanelRect().Bottom;
     for (int round = 0; round < 2; ++round) {
-        const int past = AxisTextBounds(c, x, y, depth, text, FLabels.LabelsAngle).Bottom - bottom;
+        const int past =
+            AxisTextBounds(c, x, y, depth, text, TurnOf(FLabels.LabelsAngle)).Bottom - bottom;
         if (past <= 0) break;
         const double perPixel =
             (c.ProjectPoint(x, y, depth).Y - c.ProjectPoint(x, y - 100, depth).Y) / 100.0;
@@ -468,15 +472,30 @@ void TChartAxis::DrawTitleAligned(int x, int y, unsigned depthAlignment) {
         c.SetTextAlignment(depthAlignment);
         const int z = FHost->AxisChartDepth() / 2;
         if (FMeasured) {
-            MeasureLine(c, x, y, z, title.Caption(), title.Angle());
+            MeasureLine(c, x, y, z, title.Caption(), TurnOf(title.Angle()));
             return;
         }
-        c.DrawRotatedTextAtZ(x, y, z, title.Caption(), title.Angle());
+        c.DrawRotatedTextAtZ(x, y, z, title.Caption(), TurnOf(title.Angle()));
         title.SetShapeBounds(DepthTitleBounds(c, x, y, z));
         return;
     }
     const TValueGuard<bool> plain(FLabels.LabelsExponent, false);
     // The labels' alignment moves labels within their band; the title has its own room beyond it.
     const TValueGuard<TAxisLabelAlign> ownRoom(FLabels.LabelsAlign, alDefault);
-    DrawAxisText(x, y, 0, &title, title.Caption(), title.Angle());
+    const int angle = TurnOf(title.Angle());
+    if (angle % 90 != 0) {
+        // At a slant the text routine writes from the point to one side. The title's band has
+        // room for its turned box: the point moves so that the box lies centred along the axis,
+        // from the band's inner edge (the point as given) outward.
+        const TRect box = AxisTextBounds(c, x, y, 0, title.Caption(), angle);
+        const TPoint at = FHost->AxisView3D() ? c.ProjectPoint(x, y, FZPixel) : TPoint{x, y};
+        if (FHorizontal) {
+            x += at.X - (box.Left + box.Right) / 2;
+            y += at.Y - (FOtherSide ? box.Bottom : box.Top);
+        } else {
+            x += at.X - (FOtherSide ? box.Left : box.Right);
+            y += at.Y - (box.Top + box.Bottom) / 2;
+        }
+    }
+    DrawAxisText(x, y, 0, &title, title.Caption(), angle);
 }

@@ -7,6 +7,7 @@
 
 #include "chart/engine/axes/AxisTitle.h"
 #include "chart/engine/axes/ChartAxis.h"
+#include "chart/foundation/AngleReduction.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/TeeShape.h"
 #include "platform/rtl/RtlMath.h"
@@ -45,7 +46,7 @@ int ShiftInto(int low, int high, int first, int last) {
 // their centre: the box of the text unturned is moved to where the turn takes its centre.
 TRect TChartAxis::DepthTitleBounds(TCanvas3D& c, int x, int y, int z) {
     const TChartAxisTitle& title = *Title();
-    const int angle = title.Angle();
+    const int angle = TurnOf(title.Angle());
     TRect box = c.TextBoxAtZ(x, y, z, title.Caption());
     if (angle % 360 == 0) return box;
     const TPoint at = c.ProjectPoint(x, y, z);
@@ -83,7 +84,7 @@ unsigned TChartAxis::DepthTitlePoint(TCanvas3D& c, int& x, int& y) {
     const int reach = DepthLabelsReach(c);
     const int z = FHost->AxisChartDepth() / 2;
     const int row = DepthLabelRow();
-    const int angle = Title()->Angle();
+    const int angle = TurnOf(Title()->Angle());
     const TRect panel = FHost->AxisPanelRect();
     c.UseFont(Title()->Font());
     const auto shownAt = [&](int px, int py, unsigned alignment) {

@@ -200,8 +200,9 @@ void TTeeFunction::ComputeByPeriod(TChartSeries& source, TChartValueList& L) {
     const bool yMandatory = source.YMandatory();
     const bool byRange = FPeriodStyle == psRange;
     const int stepIndex = FindDateTimeStep(FPeriod);
-    // Ranges step as the axis the positions lie along counts them (months on the calendar).
-    TChartAxis* axis = FParent->PositionAxis();
+    // Ranges step as the axis the source's positions lie along counts them (months on the
+    // calendar), whichever way the result lies.
+    TChartAxis* axis = source.PositionAxis();
     int k = 0;
     double x = L[0];
     if (byRange) {

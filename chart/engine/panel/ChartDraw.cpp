@@ -3,6 +3,7 @@
 // the plot.
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/panel/Chart.h"
@@ -43,6 +44,13 @@ void TCustomChart::DrawTitlesAndLegend(bool beforeSeries) {
             // Each takes its room as it is drawn: a legend at a side gets its height range
             // before the titles take theirs, one above or below fits in what they leave.
             const bool legendHere = legendShown && !FLegend->CustomPosition();
+            // The legend may write positions as their axes write them, dates in the format the
+            // range of the axis chooses: the axes take the ranges of this drawing before it is
+            // laid out, not those of the drawing before (none on the first). The label handler
+            // may free custom axes: an axis is used only while still listed.
+            if (legendHere)
+                for (TChartAxis* axis : std::vector<TChartAxis*>(Axes().List()))
+                    if (ListsAxis(axis)) axis->ComputeRange();
             if (legendHere && FLegend->IsVertical()) FLegend->DrawLegend();
             DrawTitles(false);
             if (legendHere && !FLegend->IsVertical()) FLegend->DrawLegend();

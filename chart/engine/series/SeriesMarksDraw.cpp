@@ -11,6 +11,7 @@
 #include "chart/engine/series/MarkOverlaps.h"
 #include "chart/engine/series/SeriesMarks.h"
 #include "chart/engine/series/SeriesMarksSymbol.h"
+#include "chart/foundation/AngleReduction.h"
 #include "chart/foundation/BrushStyleScope.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartBrush.h"
@@ -27,10 +28,6 @@ namespace {
 constexpr unsigned TextAlignLeft = 0;
 constexpr unsigned TextAlignRight = 2;
 constexpr unsigned TextAlignCenter = 6;
-
-// The marks' turn in degrees, 0 to 359: a turn counted backwards (-90, as a stored chart may
-// hold it) is drawn and hit as the same turn counted forwards (270).
-int TurnOf(int angle) { return (angle % 360 + 360) % 360; }
 
 std::vector<std::string_view> SplitLines(std::string_view text) {
     std::vector<std::string_view> lines;

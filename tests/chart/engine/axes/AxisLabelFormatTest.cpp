@@ -162,13 +162,13 @@ TEST_F(AxisLabelFormatTest, DepthAxisShowsTitlesUnlessSeriesSpreadOverDepth) {
     EXPECT_EQ(depth.AutoLabelStyle(), talValue);
 }
 
-TEST_F(AxisLabelFormatTest, WidestValueLabelIsMeasuredWithoutTheLabelEvent) {
+TEST_F(AxisLabelFormatTest, WidestValueLabelIsMeasuredAsTheLabelEventWritesIt) {
     Place(0, 100);
     Axis.SetLabelStyle(talValue);
     EXPECT_EQ(Axis.WidestLabel(), 21 + 7);  // "100" and a space
-    // The event still decides the step, but the measured texts do not go through it.
+    // The labels are drawn as the event leaves them: they are measured so.
     Host.OnGetAxisLabel = [](std::string& text) { text = std::string(20, 'x'); };
-    EXPECT_EQ(Axis.WidestLabel(), 21 + 7);
+    EXPECT_EQ(Axis.WidestLabel(), 20 * 7 + 7);
     Host.OnGetAxisLabel = nullptr;
     Host.LabelCalls.clear();
     Axis.SetLabelStyle(talNone);

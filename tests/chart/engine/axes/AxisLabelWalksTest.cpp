@@ -192,9 +192,10 @@ TEST_F(AxisLabelWalksTest, LogarithmicLabelsAtPowersOfTheBase) {
     Place(0, 100);
     Axis.DrawLogLabels();
     EXPECT_EQ(Axis.WorkingMinimum(), 0.1);
-    // A negative minimum starts from the power nearest 1e-10.
+    // A negative minimum starts from the power nearest 1e-10 (on an axis long enough for a label
+    // at every power).
     Axis.SetLogarithmicBase(10);
-    Place(-5, 100);
+    Place(-5, 100, 100, 600);
     Axis.DrawLogLabels();
     EXPECT_EQ(Axis.Texts.size(), 13u);
     EXPECT_EQ(Axis.WorkingMinimum(), 1e-10);

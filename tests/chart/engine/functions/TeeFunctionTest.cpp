@@ -1,9 +1,11 @@
 // How a function groups its source's points and places the results.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chart/engine/functions/BasicFunctions.h"
@@ -184,6 +186,43 @@ TEST(TeeFunctionTest, MonthlyRangesFollowTheCalendarAlongEitherAxis) {
         std::vector<double> sums;
         for (int i = 0; i < scene.Result->Count(); ++i)
             sums.push_back(scene.Result->MandatoryValueList()[i]);
+        EXPECT_EQ(sums, days);
+    }
+}
+
+// A result series of the other direction than its source, as a line (upright) added over a
+// horizontal source: the months of the source's dates, laid along the left axis, are still
+// counted on the calendar, not by the axis the result's own positions would lie along (here
+// the axis of the source's values, which shows no dates: every range 30 days).
+TEST(TeeFunctionTest, MonthlyRangesFollowTheCalendarOfTheSourcesPositions) {
+    const std::vector<double> days{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    for (const bool sourceAlongY : {true, false}) {
+        SCOPED_TRACE(sourceAlongY ? "dates along the left axis, an upright result"
+                                  : "dates along the bottom axis, a sideways result");
+        TScene scene;
+        TTestSeries* sideways = sourceAlongY ? scene.Source : scene.Result;
+        sideways->MakeXMandatory();
+        sideways->YValues().SetOrder(loAscending);
+        sideways->XValues().SetOrder(loNone);
+        (sourceAlongY ? scene.Source->YValues() : scene.Source->XValues()).SetDateTime(true);
+        const double start = EncodeDate(2021, 1, 1);
+        for (int day = 0; day < 365; ++day)
+            sourceAlongY ? scene.Source->AddXYPoint(1, start + day)
+                         : scene.Source->AddXYPoint(start + day, 1);
+        auto* f = new TAddTeeFunction(&scene.Form);
+        f->SetPeriodStyle(psRange);
+        f->SetPeriod(DateTimeSteps[dtOneMonth]);
+        scene.Compute(f);
+        // Month by month: the upright result keeps its points in the order of its x values,
+        // here the sums.
+        std::vector<std::pair<double, double>> byMonth;
+        for (int i = 0; i < scene.Result->Count(); ++i) {
+            const double x = scene.Result->XValues()[i], y = scene.Result->YValues()[i];
+            byMonth.push_back(sourceAlongY ? std::pair{y, x} : std::pair{x, y});
+        }
+        std::sort(byMonth.begin(), byMonth.end());
+        std::vector<double> sums;
+        for (const auto& [month, sum] : byMonth) sums.push_back(sum);
         EXPECT_EQ(sums, days);
     }
 }

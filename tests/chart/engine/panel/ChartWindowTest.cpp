@@ -311,4 +311,61 @@ TEST(ChartWindow, AClickOnAnAxisLabelTakesTheAxis) {
         }
 }
 
+// A click on an axis' labels takes the axis whatever the labels' settings: the depth axis' labels
+// in 3-D, the left axis' labels on two alternate rows and the bottom axis' labels written
+// upright. Red labels, clicked on a dozen of their pixels. The depth axis writes its labels by a
+// way of its own (along its row, in depth), which must keep their boxes for the click as the
+// other axes do.
+TEST(ChartWindow, AClickOnAnAxisLabelTakesTheAxisWhateverItsLabelSettings) {
+    const TFormatSettingsGuard pinned{TFormatSettings{}};
+    enum TWhich { Depth, AlternateLeft, UprightBottom };
+    for (const TWhich which : {Depth, AlternateLeft, UprightBottom}) {
+        SCOPED_TRACE(which == Depth           ? "depth axis"
+                     : which == AlternateLeft ? "left axis, alternate rows"
+                                              : "bottom axis, upright");
+        TForm form(nullptr);
+        TChart* chart = NewChartInForm(form, 400, 300);
+        chart->SetView3D(which == Depth);
+        chart->Legend()->SetVisible(false);
+        TChartAxis* axis = which == Depth           ? static_cast<TChartAxis*>(chart->DepthAxis())
+                           : which == AlternateLeft ? chart->LeftAxis()
+                                                    : chart->BottomAxis();
+        for (int k = 0; k < 3; ++k) {
+            auto* s = new TTestSeries(&form);
+            chart->AddSeries(s);
+            s->SetTitle("Row " + std::to_string(k + 1));
+            for (int i = 0; i <= 10; ++i) s->AddXYPoint(i * 100, i * 1000 + k);
+        }
+        if (which == Depth) axis->SetVisible(true);
+        if (which == AlternateLeft) axis->SetLabelsAlternate(true);
+        if (which == UprightBottom) axis->SetLabelsAngle(90);
+        for (TChartAxis* a :
+             {chart->LeftAxis(), chart->BottomAxis(), static_cast<TChartAxis*>(chart->DepthAxis())})
+            a->LabelsFont()->SetColor(clBlack);
+        axis->LabelsFont()->SetColor(clRed);
+        TChartAxis* clicked = nullptr;
+        chart->OnClickAxis = [&](TCustomChart&, TChartAxis* a, TMouseButton, TShiftState, int,
+                                 int) { clicked = a; };
+        form.Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Widget()->windowHandle()));
+        chart->Repaint();
+        std::vector<QPoint> drawn;
+        for (int y = 0; y < 300; ++y)
+            for (int x = 0; x < 400; ++x)
+                if (const TColor c = ColorToRGB(chart->Canvas()->Pixel(x, y));
+                    int(c & 0xFF) - int(std::max((c >> 8) & 0xFF, (c >> 16) & 0xFF)) > 120)
+                    drawn.push_back(QPoint(x, y));
+        ASSERT_FALSE(drawn.empty());
+        int tried = 0, taken = 0;
+        for (size_t i = 0; i < drawn.size(); i += std::max<size_t>(1, drawn.size() / 12)) {
+            clicked = nullptr;
+            TUserInput mouse;
+            mouse.Click(chart, drawn[i]);
+            ++tried;
+            if (clicked == axis) ++taken;
+        }
+        EXPECT_EQ(taken, tried);
+    }
+}
+
 }  // namespace

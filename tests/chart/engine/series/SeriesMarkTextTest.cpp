@@ -198,4 +198,32 @@ TEST(SeriesMarkTextChart, LegendXAndValueTextsGiveThePositionEitherWay) {
     }
 }
 
+// The legend writes each point's date as the chart shows it from its first drawing on: a
+// legend of "X value" texts beside dated bars (the axis' own date format, chosen by the range
+// the axis spans) gives the same texts on the first drawing as on the next, either way the bars
+// lie. The legend is laid out before the axes take their room; by the range of the drawing
+// before (none on the first) it would list "12:00 AM" three times.
+TEST(SeriesMarkTextChart, LegendDatesReadTheSameFromTheFirstDrawing) {
+    RegisterTestChartClasses();
+    const TFormatSettingsGuard pinned{TFormatSettings{}};
+    const TColor legendColour = TColor(0x3070B0);
+    for (const bool horizontal : {false, true}) {
+        SCOPED_TRACE(horizontal ? "horizontal bars" : "vertical bars");
+        TComponent form{nullptr};
+        const TBareRecordedChart bare = NewBareRecordedChart(form, 500, 400);
+        bare.Chart->SetView3D(false);
+        bare.Chart->Legend()->SetVisible(true);
+        bare.Chart->Legend()->SetTextStyle(ltsXValue);
+        bare.Chart->Legend()->Font()->SetColor(legendColour);
+        AddDatedBars(form, *bare.Chart, horizontal);
+        // The axis' own format for the range it shows.
+        (horizontal ? bare.Chart->LeftAxis() : bare.Chart->BottomAxis())->SetDateTimeFormat("");
+        const std::vector<std::string> first = SortedTexts(DrawnTextsIn(bare, legendColour));
+        bare.Recorded->ClearCalls();
+        const std::vector<std::string> second = SortedTexts(DrawnTextsIn(bare, legendColour));
+        EXPECT_EQ(first, second);
+        EXPECT_EQ(second, (std::vector<std::string>{"01/04/2021", "01/05/2021", "01/06/2021"}));
+    }
+}
+
 }  // namespace
