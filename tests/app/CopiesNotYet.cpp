@@ -11,15 +11,12 @@ struct TCopyNotYet {
 };
 
 const TCopyNotYet CopiesNotYet[] = {
-    // Kept so: the frame's circling is its gauge class's look (a dial's round frame does not
-    // come along to a linear gauge), which a copy takes whatever the source had.
-    {"Gauge", "every setting changed*: the copy draws otherwise",
-     "a gauge's Assign sets its frame's circling to its class's: the copy draws the frame its "
-     "class draws"},
-    {"Gauge", "Frame.Circled", "a gauge's Assign sets its frame's circling to its class's"},
     {"TLinearGauge", "as the sample is*saves otherwise",
      "a linear gauge's paint sets its hand's sizes and its ranges' shading direction, which the "
      "copy, made after a paint, saves as drawn"},
+    {"TLinearGauge", "every setting changed, the gallery's Change*: the copy draws otherwise",
+     "the gallery's first linear gauge is the horizontal one: changed to it, a vertical gauge "
+     "turns"},
     {"TLinearGauge", "Change*Horizontal = False",
      "the gallery's first linear gauge is the horizontal one: changed to it, a vertical gauge "
      "turns"},

@@ -139,13 +139,19 @@ void TCustomGauge::SetParentChart(TCustomAxisPanel* value) {
 }
 
 void TCustomGauge::Assign(const TPersistent* source) {
-    if (const auto* other = dynamic_cast<const TCustomGauge*>(source)) {
+    const auto* other = dynamic_cast<const TCustomGauge*>(source);
+    if (other) {
         FFace->Assign(other->FFace.get());
         FFrame->Assign(other->FFrame.get());
         SetValue(other->Value());
     }
     TChartSeries::Assign(source);
+    // A frame circled as its gauge class draws it takes this class's look (a dial's round frame
+    // does not come along to a linear gauge); one the user circled otherwise stays so.
+    const bool own = other && other->FFrame->Circled() != other->DefaultFrameCircled();
+    const bool circled = own ? other->FFrame->Circled() : DefaultFrameCircled();
     FFrame->SetDefaultCircled(DefaultFrameCircled());
+    FFrame->SetCircled(circled);
 }
 
 void TCustomGauge::Publish(TPublisher<TCustomGauge>& p) {

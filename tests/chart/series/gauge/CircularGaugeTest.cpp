@@ -376,7 +376,7 @@ TEST_F(CircularGaugeTest, HandOfDistanceHundredIsOnePixelLong) {
     EXPECT_EQ(dial->HandPolygon(0, 0, 0)[3], (TPoint{c.X, c.Y + reach}));
 }
 
-TEST_F(CircularGaugeTest, SameValueRepaintsNothingAndAssignKeepsTheRoundFrame) {
+TEST_F(CircularGaugeTest, SameValueRepaintsNothingAndAssignKeepsTheFrameAsShown) {
     auto* dial = Add<TCircularGauge>();
     int changes = 0;
     dial->OnChange = [&](TObject*) { ++changes; };
@@ -391,6 +391,9 @@ TEST_F(CircularGaugeTest, SameValueRepaintsNothingAndAssignKeepsTheRoundFrame) {
     source.SetTotalAngle(180);
     source.SetMinimum(-20);
     source.Hand()->SetDistance(10);
+    dial->Assign(&source);
+    EXPECT_FALSE(dial->Frame()->Circled());  // the user's square frame comes along
+    source.Frame()->SetCircled(true);
     dial->Assign(&source);
     EXPECT_TRUE(dial->Frame()->Circled());
     EXPECT_DOUBLE_EQ(dial->TotalAngle(), 180);

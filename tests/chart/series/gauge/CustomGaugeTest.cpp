@@ -242,7 +242,9 @@ TEST_F(CustomGaugeTest, SettingTheSameValueAnnouncesNothing) {
     EXPECT_EQ(changes, 3);
 }
 
-TEST_F(CustomGaugeTest, AssignCopiesFaceFrameAndValueButNotTheRoundFrame) {
+// The frame's circling comes along where the user set it otherwise than the source's class draws
+// it; a frame of the source class's own look (a dial's round one) takes the target class's.
+TEST_F(CustomGaugeTest, AssignCopiesFaceFrameAndValueAndTheFrameAsTheUserCircledIt) {
     TCustomGauge source(nullptr);
     source.SetValue(12.5);
     source.Frame()->SetWidth(20);
@@ -253,6 +255,10 @@ TEST_F(CustomGaugeTest, AssignCopiesFaceFrameAndValueButNotTheRoundFrame) {
     EXPECT_EQ(target.Value(), 12.5);
     EXPECT_EQ(target.Frame()->Width(), 20);
     EXPECT_EQ(target.Face()->ShapeStyle(), fosEllipse);
+    EXPECT_TRUE(target.Frame()->Circled());
+    TCircularGauge dial(nullptr);
+    ASSERT_TRUE(dial.Frame()->Circled());
+    target.Assign(&dial);
     EXPECT_FALSE(target.Frame()->Circled());
 }
 
