@@ -6,9 +6,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "chart/editors/dialogs/FiltersEditor.h"
+#include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/panel/ChartWalls.h"
 #include "chart/engine/standard/LineSeries.h"
 #include "chart/foundation/TeeCanvas3D.h"
@@ -27,6 +29,7 @@
 #include "tests/chart/tools/ToolBench.h"
 #include "tests/chart/tools/ToolRoundTrip.h"
 #include "tests/chart/tools/ToolsPageDriver.h"
+#include "tests/platform/ui/UserInput.h"
 #include "tests/support/ComponentText.h"
 
 namespace {
@@ -214,6 +217,107 @@ TEST(AntiAliasTool, ALineDrawnOnTheSmoothedChartHasThePensColour) {
     bench.Render();
     // On a diagonal of 45 degrees every pixel of the line is the drawing colour itself.
     for (const int at : {110, 130, 150}) EXPECT_EQ(bench.FrontPixel(at, at), clRed) << at;
+}
+
+}  // namespace
+
+namespace {
+
+// The chart of the bench drawn through the ordinary canvas, as a chart without the tool draws.
+std::vector<uint8_t> PlainPixels() {
+    TAABench plainBench;
+    plainBench.Bench.Chart().ReplaceCanvas(std::make_unique<TTeeCanvas3D>());
+    plainBench.Bench.Render();
+    return plainBench.Bench.FrontPixels();
+}
+
+// A tool's saved text, its name left out.
+std::string SavedSettings(TTeeCustomTool& tool) {
+    const std::string name = tool.Name();
+    tool.SetName("");
+    std::string text = StreamText(tool);
+    tool.SetName(name);
+    return text;
+}
+
+// The tools page's "Clone" of a smoothing tool leaves the original as it was: it still smooths,
+// saves the same text and its check box is ticked; and once the clone is deleted, unticking
+// the original's box draws the chart plain. Instead the clone's canvas takes the chart's place
+// and the chart frees the original's (AntiAliasTool.cpp:57-67, ReplaceCanvas), so the original
+// reads as switched off (AntiAliasTool.cpp:33) and saves "AntiAlias = False"; after the clone
+// is deleted the chart keeps the clone's smoothing canvas, which no check box reaches any more.
+TEST(AntiAliasTool, DISABLED_ACloneLeavesTheOriginalSmoothingAndInCharge) {
+    const std::vector<uint8_t> plain = PlainPixels();
+    TAABench b;
+    TToolsPageDriver page{b.Bench};
+    auto* tool = dynamic_cast<TAntiAliasTool*>(page.AddFromGallery(&TAntiAliasTool::StaticClass()));
+    ASSERT_NE(tool, nullptr);
+    b.Bench.Render();
+    const std::vector<uint8_t> smoothed = b.Bench.FrontPixels();
+    ASSERT_NE(smoothed, plain);
+    const std::string saved = SavedSettings(*tool);
+    TToolsPageDriver::Click(page.Page->BClone);
+    TTeeCustomTool* copy = page.Page->SelectedTool();
+    ASSERT_NE(copy, tool);
+    EXPECT_EQ(SavedSettings(*copy), saved);
+    EXPECT_EQ(SavedSettings(*tool), saved);
+    page.Page->SelectTool(tool);
+    auto* editor = page.Editor<TAntiAliasEditor>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->CBAnti->Checked());
+
+    ASSERT_TRUE(page.Delete(copy));
+    b.Bench.Render();
+    EXPECT_EQ(b.Bench.FrontPixels(), smoothed);
+    page.Page->SelectTool(tool);
+    editor = page.Editor<TAntiAliasEditor>();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(editor->CBAnti->Checked());
+    TToolsPageDriver::Click(editor->CBAnti);
+    b.Bench.Render();
+    EXPECT_EQ(b.Bench.FrontPixels(), plain);
+}
+
+// A tool deleted on the tools page takes its smoothing along: the chart draws as it will when
+// its saved file is opened again, without the tool. The chart keeps the tool's canvas still
+// smoothing instead (AntiAliasTool.cpp:16-20 only clears the canvas's tool), and no control is
+// left to switch it off.
+TEST(AntiAliasTool, DISABLED_ADeletedToolLeavesTheChartDrawnPlain) {
+    const std::vector<uint8_t> plain = PlainPixels();
+    TAABench b;
+    TToolsPageDriver page{b.Bench};
+    auto* tool = dynamic_cast<TAntiAliasTool*>(page.AddFromGallery(&TAntiAliasTool::StaticClass()));
+    ASSERT_NE(tool, nullptr);
+    b.Bench.Render();
+    ASSERT_NE(b.Bench.FrontPixels(), plain);
+    ASSERT_TRUE(page.Delete(tool));
+    b.Bench.Render();
+    EXPECT_EQ(b.Bench.FrontPixels(), plain);
+}
+
+// "Active" on the tools page switched off and on again smooths the chart again; the tool's
+// "&Anti-alias" box beside it then shows what the chart draws. It stays unticked over a
+// smoothed chart: SetActive sets AntiAlias too (AntiAliasTool.cpp:47-50) and the embedded
+// editor reads the tool only when it is shown (AntiAliasEditor.cpp:48-51).
+TEST(AntiAliasTool, DISABLED_TheBoxShowsTheSmoothingActiveSwitchedBackOn) {
+    const std::vector<uint8_t> plain = PlainPixels();
+    TAABench b;
+    TToolsPageDriver page{b.Bench};
+    auto* tool = dynamic_cast<TAntiAliasTool*>(page.AddFromGallery(&TAntiAliasTool::StaticClass()));
+    ASSERT_NE(tool, nullptr);
+    auto* editor = page.Editor<TAntiAliasEditor>();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(TUserInput::TabTo(editor->CBAnti));
+    TUserInput::Key(editor->CBAnti, Qt::Key_Space, " ");
+    ASSERT_FALSE(editor->CBAnti->Checked());
+    b.Bench.Render();
+    ASSERT_EQ(b.Bench.FrontPixels(), plain);
+    TToolsPageDriver::Click(page.Page->CBActive);
+    TToolsPageDriver::Click(page.Page->CBActive);
+    ASSERT_TRUE(tool->Active());
+    b.Bench.Render();
+    const bool drawnPlain = b.Bench.FrontPixels() == plain;
+    EXPECT_EQ(editor->CBAnti->Checked(), !drawnPlain);
 }
 
 }  // namespace
