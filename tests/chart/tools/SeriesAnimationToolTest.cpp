@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QTimer>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -309,6 +310,47 @@ TEST(SeriesAnimationEditing, FromTheGalleryRunAndStoppedFromItsButton) {
     EXPECT_TRUE(editor->CloseQuery());
     tool->OnStep = nullptr;
     ExpectToolRoundTrips(bench, *tool);
+}
+
+}  // namespace
+
+namespace {
+
+// A point deleted, a point put before the first or a value typed while a run goes on (the data
+// grid reached while the run processes the messages): afterwards the series holds what the user
+// left, each point with its own value. The run keeps the values it saved by their places
+// (SeriesAnimationTool.cpp:164) and writes them back by place at every step and at its end
+// (:217, :154-158, :226): a deleted point's value moves onto its neighbour and the last value is
+// lost, a point put in front takes the first's value, a typed value is overwritten.
+TEST_F(SeriesAnimationTest, DISABLED_PointsEditedDuringTheRunKeepTheirOwnValues) {
+    const struct {
+        const char* Name;
+        std::function<void()> Edit;
+        std::vector<double> Want;
+    } cases[] = {
+        {"the first point deleted", [&] { series->Delete(0); }, {20, 30, 40, 50, 60, 70}},
+        {"a point put before the first",
+         [&] { series->AddXYPoint(-1, 5); },
+         {5, 10, 20, 30, 40, 50, 60, 70}},
+        {"a value typed", [&] { series->SetYValueAt(2, 99); }, {10, 20, 99, 40, 50, 60, 70}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        series->Clear();
+        for (int i = 0; i < 7; ++i) series->AddXYPoint(i, 10 * (i + 1));
+        tool->SetSteps(10);
+        bool edited = false;
+        tool->OnStep = [&](TSeriesAnimationTool*, int step) {
+            if (step == 3 && !edited) {
+                edited = true;
+                QTimer::singleShot(0, c.Edit);
+            }
+        };
+        tool->Execute();
+        EXPECT_TRUE(edited);
+        EXPECT_FALSE(tool->Running());
+        EXPECT_EQ(AnimYValues(*series), c.Want);
+    }
 }
 
 }  // namespace
