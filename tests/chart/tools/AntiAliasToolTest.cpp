@@ -11,6 +11,7 @@
 
 #include "chart/editors/dialogs/FiltersEditor.h"
 #include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/panel/Chart.h"
 #include "chart/engine/panel/ChartWalls.h"
 #include "chart/engine/standard/LineSeries.h"
 #include "chart/foundation/TeeCanvas3D.h"
@@ -318,6 +319,39 @@ TEST(AntiAliasTool, DISABLED_TheBoxShowsTheSmoothingActiveSwitchedBackOn) {
     b.Bench.Render();
     const bool drawnPlain = b.Bench.FrontPixels() == plain;
     EXPECT_EQ(editor->CBAnti->Checked(), !drawnPlain);
+}
+
+}  // namespace
+
+namespace {
+
+// The chart freed while "&Filters..." has the filters editor open (the program may free a chart
+// whenever it processes the messages): closing the editor touches nothing of the chart any more.
+// The guard that holds the chart's automatic repainting (AntiAliasEditor.cpp:34) outlives the
+// chart and writes into it when the editor closes (AntiAliasEditor.cpp:43); the ordinary run
+// survives it, the memory check does not.
+TEST(AntiAliasToolFreed, DISABLED_AChartFreedWhileItsFiltersAreEditedIsNotTouched) {
+    TToolsLibrary library;
+    TForm window{nullptr};
+    window.SetBounds(0, 0, 500, 400);
+    auto* chart = new TChart(&window);
+    chart->SetParent(&window);
+    chart->SetBounds(0, 0, 300, 200);
+    auto* tool = new TAntiAliasTool(&window);
+    tool->SetParentChart(chart);
+    auto* editor = new TAntiAliasEditor(&window);
+    editor->SetParent(&window);
+    editor->SetBounds(310, 0, 180, 90);
+    editor->SetTagObject(tool);
+    window.Show();
+    editor->Show();
+    TModalRunner<TFiltersEditor> runner(editor, [&](TFiltersEditor& d) {
+        TObject::Free(chart);  // its tools go with it
+        TToolsPageDriver::Click(d.BOK);
+    });
+    TToolsPageDriver::Click(editor->Button1);
+    EXPECT_TRUE(runner.Ran());
+    TToolsPageDriver::Click(editor->CBAnti);
 }
 
 }  // namespace
