@@ -1,19 +1,22 @@
 // The anti-alias tool on the bench's chart: its canvas put in place of the chart's, smoothing
 // switched with the tool, the filters run over each finished picture, the canvas's owner when
-// either goes first, the tool made from the gallery, edited and streamed, and a line drawn over
-// the smoothed chart.
+// either goes first, the tool made from the gallery, edited, cloned, deleted and streamed, a line
+// drawn over the smoothed chart, the chart freed while its filters are edited, and the chart
+// printed.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "chart/editors/dialogs/FiltersEditor.h"
-#include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/panel/Chart.h"
+#include "chart/engine/panel/ChartTitle.h"
 #include "chart/engine/panel/ChartWalls.h"
 #include "chart/engine/standard/LineSeries.h"
+#include "chart/export/PrintPreview.h"
 #include "chart/foundation/TeeCanvas3D.h"
 #include "chart/foundation/TeeFilter.h"
 #include "chart/foundation/TeeFilterTransforms.h"
@@ -23,6 +26,8 @@
 #include "chart/tools/view/AntiAliasCanvas.h"
 #include "chart/tools/view/AntiAliasEditor.h"
 #include "chart/tools/view/AntiAliasTool.h"
+#include "platform/graphics/Printer.h"
+#include "platform/graphics/PrinterDevice.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/Form.h"
@@ -32,6 +37,8 @@
 #include "tests/chart/tools/ToolsPageDriver.h"
 #include "tests/platform/ui/UserInput.h"
 #include "tests/support/ComponentText.h"
+#include "tests/support/PdfTools.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -352,6 +359,43 @@ TEST(AntiAliasToolFreed, DISABLED_AChartFreedWhileItsFiltersAreEditedIsNotTouche
     TToolsPageDriver::Click(editor->Button1);
     EXPECT_TRUE(runner.Ran());
     TToolsPageDriver::Click(editor->CBAnti);
+}
+
+}  // namespace
+
+namespace {
+
+// A chart printed with the anti-alias tool to a PDF file holds its texts and shapes, as it does
+// without the tool: an independent reader finds the title and the axis labels. Instead the page
+// holds one picture of the chart at its size on the screen (300 x 200 pixels stretched over the
+// page), without any text: the smoothing canvas forces its buffer on for every pass, printing
+// included (AntiAliasCanvas.cpp:79).
+TEST(AntiAliasToolPrinted, DISABLED_APrintedChartKeepsItsTexts) {
+    TToolsLibrary library;
+    TTempDir dir;
+    TPrinter printer;
+    printer.AddDevice(std::make_unique<TPdfPrinterDevice>("PDF", dir.File("chart.pdf"), 100));
+    TPrinter* former = SetPrinter(&printer);
+    TComponent form{nullptr};
+    auto* chart = new TChart(&form);
+    chart->SetBounds(0, 0, 300, 200);
+    chart->Title()->SetCaption("Emissivity");
+    auto* line = new TLineSeries(&form);
+    chart->AddSeries(line);
+    for (const double v : {1.0, 3.0, 2.0}) line->AddY(v);
+    auto* tool = new TAntiAliasTool(&form);
+    tool->SetParentChart(chart);
+    {
+        TTeePreviewPanel preview{nullptr};
+        preview.SetBounds(0, 0, 500, 300);
+        preview.SetPanel(chart);
+        preview.Print();
+    }
+    SetPrinter(former);
+    const std::optional<std::string> text = PdfText(dir.File("chart.pdf"));
+    ASSERT_TRUE(text) << "pdftotext failed";
+    EXPECT_NE(text->find("Emissivity"), std::string::npos) << *text;
+    EXPECT_NE(text->find("2.5"), std::string::npos) << *text;
 }
 
 }  // namespace
