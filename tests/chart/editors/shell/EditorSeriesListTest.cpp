@@ -555,3 +555,26 @@ TEST_F(EditorSeriesListTest, ASeriesChangedInTypeStaysInTheGroupShown) {
 }
 
 }  // namespace
+
+namespace {
+
+// "Clone" while a group is shown: the copy comes in that group, beside its original, as a
+// series added there comes into it. Instead the copy is made outside
+// every group and the list, showing the group, does not show it: the click seems to do nothing,
+// and the copy turns up only under "(all)" (ChartEditSeriesList.cpp:169-173 leaves the group
+// out, where Add puts the new series into it, :147-150).
+TEST_F(EditorSeriesListTest, DISABLED_ACloneMadeWithAGroupShownComesIntoIt) {
+    ShowHotAndColdGroups();
+    Edit([&](TChartEditForm& f) {
+        f.Groups->SetItemIndex(1);  // "Hot"
+        f.GroupsClick();
+        ASSERT_EQ(Rows(f.LBSeries), "Series2 ");
+        SelectRow(f.LBSeries, 0);
+        Click(f.BCloneSeries);
+        ASSERT_EQ(chart->SeriesCount(), 3);
+        TChartSeries* copy = chart->GetSeries(2);
+        EXPECT_EQ(Rows(f.LBSeries), "Series2 " + copy->Name() + " ");
+    });
+}
+
+}  // namespace
