@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -351,6 +352,41 @@ TEST_F(SeriesAnimationTest, DISABLED_PointsEditedDuringTheRunKeepTheirOwnValues)
         EXPECT_FALSE(tool->Running());
         EXPECT_EQ(AnimYValues(*series), c.Want);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The Steps bar of the editor moved during a run (from 10 to 40): no point grows past its real
+// value on the way. The run takes its step size from the steps once (SeriesAnimationTool.cpp:203)
+// but walks up to the steps read again at every step (:207), so the points go on growing with the
+// old step size to four times their value (up to 250 for a highest value of 70) before the run
+// puts them back.
+TEST(SeriesAnimationEditing, DISABLED_StepsChangedDuringTheRunGrowNoPointPastItsValue) {
+    TToolBench bench;
+    TPointSeries* series = bench.AddSeries({{0, 10}, {1, 40}, {2, 70}});
+    TToolsPageDriver page{bench};
+    auto* tool = dynamic_cast<TSeriesAnimationTool*>(
+        page.AddFromGallery(&TSeriesAnimationTool::StaticClass()));
+    ASSERT_NE(tool, nullptr);
+    auto* editor = page.Editor<TSeriesAnimToolEditor>();
+    ASSERT_NE(editor, nullptr);
+    Choose(editor->CBSeries, editor->CBSeries->Items()->IndexOfObject(series));
+    ASSERT_TRUE(editor->BExecute->Enabled());
+    editor->SBSteps->SetPosition(10);
+    ASSERT_EQ(tool->Steps(), 10);
+    double highest = 0;
+    tool->OnStep = [&](TSeriesAnimationTool* t, int step) {
+        for (const double v : AnimYValues(*series)) highest = std::max(highest, v);
+        if (step == 3 && t->Steps() == 10)
+            QTimer::singleShot(0, [&] { editor->SBSteps->SetPosition(40); });
+        if (step > 1000) t->Stop();  // no endless run
+    };
+    TToolsPageDriver::Click(editor->BExecute);
+    EXPECT_EQ(tool->Steps(), 40);
+    EXPECT_LE(highest, 70);
+    EXPECT_EQ(AnimYValues(*series), (std::vector<double>{10, 40, 70}));
 }
 
 }  // namespace
