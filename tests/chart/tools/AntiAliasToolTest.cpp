@@ -1,8 +1,8 @@
 // The anti-alias tool on the bench's chart: its canvas put in place of the chart's, smoothing
 // switched with the tool, the filters run over each finished picture, the canvas's owner when
 // either goes first, the tool made from the gallery, edited, cloned, deleted and streamed, a line
-// drawn over the smoothed chart, the chart freed while its filters are edited, and the chart
-// printed.
+// drawn over the smoothed chart, marks that follow the mouse, the chart freed while its filters
+// are edited, and the chart printed.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -21,8 +21,10 @@
 #include "chart/foundation/TeeFilter.h"
 #include "chart/foundation/TeeFilterTransforms.h"
 #include "chart/foundation/TeeFilters.h"
+#include "chart/tools/overlay/CursorTool.h"
 #include "chart/tools/overlay/DrawLine.h"
 #include "chart/tools/overlay/DrawLineTool.h"
+#include "chart/tools/overlay/NearestTool.h"
 #include "chart/tools/view/AntiAliasCanvas.h"
 #include "chart/tools/view/AntiAliasEditor.h"
 #include "chart/tools/view/AntiAliasTool.h"
@@ -396,6 +398,43 @@ TEST(AntiAliasToolPrinted, DISABLED_APrintedChartKeepsItsTexts) {
     ASSERT_TRUE(text) << "pdftotext failed";
     EXPECT_NE(text->find("Emissivity"), std::string::npos) << *text;
     EXPECT_NE(text->find("2.5"), std::string::npos) << *text;
+}
+
+}  // namespace
+
+namespace {
+
+// Marks that follow the mouse without a repaint of the chart (the nearest point's circle and its
+// line from the mouse, a cursor's scope circle) leave nothing behind on the smoothed chart: after
+// the moves the picture is the one a fresh paint gives. Each is taken off by drawing it again
+// with an inverting pen (NearestTool.cpp:141-162, CursorTool.cpp:248-253), which the smoothing
+// canvas does not honour for its diagonal lines and ellipses (blended and traced pixel by pixel,
+// AntiAliasCanvas.cpp DrawLineTo, DrawEllipse): every place the mouse passed keeps its mark. The
+// draw line tool repaints the chart there instead (DrawLineTool.cpp:114-127).
+TEST(AntiAliasTool, DISABLED_MarksFollowingTheMouseLeaveNoTrailOnTheSmoothedChart) {
+    for (const bool nearest : {true, false}) {
+        SCOPED_TRACE(nearest ? "nearest point" : "scope cursor");
+        TAABench b;
+        auto* series = b.Bench.Chart().GetSeries(0);
+        if (nearest) {
+            auto* tool = b.Bench.AddTool<TNearestTool>();
+            tool->SetSeries(series);
+            tool->SetFullRepaint(false);
+            tool->SetDrawLine(true);
+        } else {
+            auto* tool = b.Bench.AddTool<TCursorTool>();
+            tool->SetStyle(cssScope);
+            tool->SetScopeStyle(scsCircle);
+            tool->SetFollowMouse(true);
+        }
+        b.Bench.AddTool<TAntiAliasTool>();
+        b.Bench.Render();
+        for (const int x : {120, 180, 240}) b.Bench.Move(x, 60 + x / 3);
+        if (nearest) b.Bench.Leave();
+        const std::vector<uint8_t> shown = b.Bench.FrontPixels();
+        b.Bench.Render();
+        EXPECT_TRUE(shown == b.Bench.FrontPixels());
+    }
 }
 
 }  // namespace
