@@ -1,11 +1,12 @@
 // The anti-alias tool on the bench's chart: its canvas put in place of the chart's, smoothing
 // switched with the tool, the filters run over each finished picture, the canvas's owner when
 // either goes first, the tool made from the gallery, edited, cloned, deleted and streamed, a line
-// drawn over the smoothed chart, marks that follow the mouse, the chart freed while its filters
-// are edited, and the chart printed.
+// drawn over the smoothed chart, marks that follow the mouse and outlines dragged with an
+// inverting pen, the chart freed while its filters are edited, and the chart printed.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,6 +22,7 @@
 #include "chart/foundation/TeeFilter.h"
 #include "chart/foundation/TeeFilterTransforms.h"
 #include "chart/foundation/TeeFilters.h"
+#include "chart/tools/axis/ColorLineTool.h"
 #include "chart/tools/overlay/CursorTool.h"
 #include "chart/tools/overlay/DrawLine.h"
 #include "chart/tools/overlay/DrawLineTool.h"
@@ -28,6 +30,7 @@
 #include "chart/tools/view/AntiAliasCanvas.h"
 #include "chart/tools/view/AntiAliasEditor.h"
 #include "chart/tools/view/AntiAliasTool.h"
+#include "chart/tools/view/RotateTool.h"
 #include "platform/graphics/Printer.h"
 #include "platform/graphics/PrinterDevice.h"
 #include "platform/ui/Button.h"
@@ -252,11 +255,8 @@ std::string SavedSettings(TTeeCustomTool& tool) {
 
 // The tools page's "Clone" of a smoothing tool leaves the original as it was: it still smooths,
 // saves the same text and its check box is ticked; and once the clone is deleted, unticking
-// the original's box draws the chart plain. Instead the clone's canvas takes the chart's place
-// and the chart frees the original's (AntiAliasTool.cpp:57-67, ReplaceCanvas), so the original
-// reads as switched off (AntiAliasTool.cpp:33) and saves "AntiAlias = False"; after the clone
-// is deleted the chart keeps the clone's smoothing canvas, which no check box reaches any more.
-TEST(AntiAliasTool, DISABLED_ACloneLeavesTheOriginalSmoothingAndInCharge) {
+// the original's box draws the chart plain: the two share the canvas the original put there.
+TEST(AntiAliasTool, ACloneLeavesTheOriginalSmoothingAndInCharge) {
     const std::vector<uint8_t> plain = PlainPixels();
     TAABench b;
     TToolsPageDriver page{b.Bench};
@@ -289,10 +289,9 @@ TEST(AntiAliasTool, DISABLED_ACloneLeavesTheOriginalSmoothingAndInCharge) {
 }
 
 // A tool deleted on the tools page takes its smoothing along: the chart draws as it will when
-// its saved file is opened again, without the tool. The chart keeps the tool's canvas still
-// smoothing instead (AntiAliasTool.cpp:16-20 only clears the canvas's tool), and no control is
-// left to switch it off.
-TEST(AntiAliasTool, DISABLED_ADeletedToolLeavesTheChartDrawnPlain) {
+// its saved file is opened again, without the tool: no control would be left to switch the
+// smoothing off.
+TEST(AntiAliasTool, ADeletedToolLeavesTheChartDrawnPlain) {
     const std::vector<uint8_t> plain = PlainPixels();
     TAABench b;
     TToolsPageDriver page{b.Bench};
@@ -306,10 +305,9 @@ TEST(AntiAliasTool, DISABLED_ADeletedToolLeavesTheChartDrawnPlain) {
 }
 
 // "Active" on the tools page switched off and on again smooths the chart again; the tool's
-// "&Anti-alias" box beside it then shows what the chart draws. It stays unticked over a
-// smoothed chart: SetActive sets AntiAlias too (AntiAliasTool.cpp:47-50) and the embedded
-// editor reads the tool only when it is shown (AntiAliasEditor.cpp:48-51).
-TEST(AntiAliasTool, DISABLED_TheBoxShowsTheSmoothingActiveSwitchedBackOn) {
+// "&Anti-alias" box beside it then shows what the chart draws: Active sets AntiAlias too, and
+// the page's editor follows.
+TEST(AntiAliasTool, TheBoxShowsTheSmoothingActiveSwitchedBackOn) {
     const std::vector<uint8_t> plain = PlainPixels();
     TAABench b;
     TToolsPageDriver page{b.Bench};
@@ -335,11 +333,10 @@ TEST(AntiAliasTool, DISABLED_TheBoxShowsTheSmoothingActiveSwitchedBackOn) {
 namespace {
 
 // The chart freed while "&Filters..." has the filters editor open (the program may free a chart
-// whenever it processes the messages): closing the editor touches nothing of the chart any more.
-// The guard that holds the chart's automatic repainting (AntiAliasEditor.cpp:34) outlives the
-// chart and writes into it when the editor closes (AntiAliasEditor.cpp:43); the ordinary run
-// survives it, the memory check does not.
-TEST(AntiAliasToolFreed, DISABLED_AChartFreedWhileItsFiltersAreEditedIsNotTouched) {
+// whenever it processes the messages): closing the editor touches nothing of the chart any more,
+// not even to give it back its automatic repainting. The ordinary run would survive such a
+// write, the memory check does not.
+TEST(AntiAliasToolFreed, AChartFreedWhileItsFiltersAreEditedIsNotTouched) {
     TToolsLibrary library;
     TForm window{nullptr};
     window.SetBounds(0, 0, 500, 400);
@@ -368,11 +365,9 @@ TEST(AntiAliasToolFreed, DISABLED_AChartFreedWhileItsFiltersAreEditedIsNotTouche
 namespace {
 
 // A chart printed with the anti-alias tool to a PDF file holds its texts and shapes, as it does
-// without the tool: an independent reader finds the title and the axis labels. Instead the page
-// holds one picture of the chart at its size on the screen (300 x 200 pixels stretched over the
-// page), without any text: the smoothing canvas forces its buffer on for every pass, printing
-// included (AntiAliasCanvas.cpp:79).
-TEST(AntiAliasToolPrinted, DISABLED_APrintedChartKeepsItsTexts) {
+// without the tool: an independent reader finds the title and the axis labels, where a buffered
+// pass would leave one picture of the chart at its size on the screen, without any text.
+TEST(AntiAliasToolPrinted, APrintedChartKeepsItsTexts) {
     TToolsLibrary library;
     TTempDir dir;
     TPrinter printer;
@@ -407,11 +402,8 @@ namespace {
 // Marks that follow the mouse without a repaint of the chart (the nearest point's circle and its
 // line from the mouse, a cursor's scope circle) leave nothing behind on the smoothed chart: after
 // the moves the picture is the one a fresh paint gives. Each is taken off by drawing it again
-// with an inverting pen (NearestTool.cpp:141-162, CursorTool.cpp:248-253), which the smoothing
-// canvas does not honour for its diagonal lines and ellipses (blended and traced pixel by pixel,
-// AntiAliasCanvas.cpp DrawLineTo, DrawEllipse): every place the mouse passed keeps its mark. The
-// draw line tool repaints the chart there instead (DrawLineTool.cpp:114-127).
-TEST(AntiAliasTool, DISABLED_MarksFollowingTheMouseLeaveNoTrailOnTheSmoothedChart) {
+// with an inverting pen, which a blended line or ellipse could not honour.
+TEST(AntiAliasTool, MarksFollowingTheMouseLeaveNoTrailOnTheSmoothedChart) {
     for (const bool nearest : {true, false}) {
         SCOPED_TRACE(nearest ? "nearest point" : "scope cursor");
         TAABench b;
@@ -434,6 +426,62 @@ TEST(AntiAliasTool, DISABLED_MarksFollowingTheMouseLeaveNoTrailOnTheSmoothedChar
         const std::vector<uint8_t> shown = b.Bench.FrontPixels();
         b.Bench.Render();
         EXPECT_TRUE(shown == b.Bench.FrontPixels());
+    }
+}
+
+// Outlines dragged with an inverting pen (the rotate tool's box while the chart turns, a colour
+// line moved in 3-D, its depth lines slanted) change the smoothed chart as they change the plain
+// one: each pixel they reach is inverted, whatever lies below, and each step takes the last
+// outline off by drawing it again, so no trail is left.
+TEST(AntiAliasTool, OutlinesDraggedOverTheSmoothedChartShowAsOnThePlainOne) {
+    struct TCase {
+        const char* Name;
+        // Makes the tool and gives the point it is taken at.
+        std::function<TPoint(TToolBench&)> Make;
+        std::vector<TSize> Way;  // from the point taken
+    };
+    const TCase cases[] = {
+        {"rotate tool's box",
+         [](TToolBench& bench) {
+             auto* tool = bench.AddTool<TRotateTool>();
+             tool->Pen()->SetVisible(true);
+             tool->Pen()->SetColor(clBlue);  // white would vanish when blended over white
+             return TPoint{200, 150};
+         },
+         {{30, 0}, {30, 10}, {45, 20}}},
+        {"colour line",
+         [](TToolBench& bench) {
+             auto* line = bench.AddTool<TColorLineTool>();
+             line->SetAxis(&bench.Bottom());
+             line->SetValue(70);
+             bench.Render();  // the chart's rectangle
+             const TRect& r = bench.Chart().ChartRect();
+             return TPoint{bench.XPixel(70), (r.Top + r.Bottom) / 2};
+         },
+         {{10, 0}, {20, 0}}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        // The pixels the drag changed on the shown picture, as the xor of before and after.
+        const auto changedBy = [&](bool smoothed) {
+            TAABench b;
+            b.Bench.Chart().SetView3D(true);
+            const TPoint from = c.Make(b.Bench);
+            if (smoothed)
+                b.Bench.AddTool<TAntiAliasTool>();
+            else
+                b.Bench.Chart().ReplaceCanvas(std::make_unique<TTeeCanvas3D>());
+            b.Bench.Render();
+            std::vector<uint8_t> changed = b.Bench.FrontPixels();
+            b.Bench.Press(from.X, from.Y);
+            for (const TSize step : c.Way) b.Bench.Move(from.X + step.cx, from.Y + step.cy);
+            const std::vector<uint8_t> after = b.Bench.FrontPixels();
+            for (size_t i = 0; i < changed.size(); ++i) changed[i] ^= after[i];
+            return changed;
+        };
+        const std::vector<uint8_t> plain = changedBy(false);
+        ASSERT_TRUE(plain != std::vector<uint8_t>(plain.size(), 0));
+        EXPECT_TRUE(changedBy(true) == plain);
     }
 }
 
