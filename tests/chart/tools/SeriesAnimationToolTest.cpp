@@ -359,11 +359,9 @@ TEST_F(SeriesAnimationTest, DISABLED_PointsEditedDuringTheRunKeepTheirOwnValues)
 namespace {
 
 // The Steps bar of the editor moved during a run (from 10 to 40): no point grows past its real
-// value on the way. The run takes its step size from the steps once (SeriesAnimationTool.cpp:203)
-// but walks up to the steps read again at every step (:207), so the points go on growing with the
-// old step size to four times their value (up to 250 for a highest value of 70) before the run
-// puts them back.
-TEST(SeriesAnimationEditing, DISABLED_StepsChangedDuringTheRunGrowNoPointPastItsValue) {
+// value on the way (a step size and a step count from different settings would take them to four
+// times their value), and the run ends with the real values.
+TEST(SeriesAnimationEditing, StepsChangedDuringTheRunGrowNoPointPastItsValue) {
     TToolBench bench;
     TPointSeries* series = bench.AddSeries({{0, 10}, {1, 40}, {2, 70}});
     TToolsPageDriver page{bench};
