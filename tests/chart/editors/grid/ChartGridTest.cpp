@@ -675,11 +675,10 @@ std::vector<std::string> PointsOf(TChartSeries& s) {
 
 // A series fed by another takes no typing in the grid (its points come from its source), and no
 // row of its own either: Down on the last row of its column, or Insert there, leaves it as its
-// source makes it, and at the source's next change it still holds its source's points. Instead
-// each key gives it a null point of its own, which stays beside the copied points (a gap in its
-// line the source does not have): AppendRow and InsertRow (ChartGrid.cpp:437, :458) never ask
-// RefusesSourced (:346) as F2 and typing do.
-TEST(ChartGrid, DISABLED_ASeriesFedByAnotherGetsNoRowOfItsOwn) {
+// source makes it, and at the source's next change it still holds its source's points (a null
+// point of its own would stay beside the copied ones, a gap in its line the source does not
+// have).
+TEST(ChartGrid, ASeriesFedByAnotherGetsNoRowOfItsOwn) {
     for (const int key : {Qt::Key_Down, Qt::Key_Insert}) {
         SCOPED_TRACE(key == Qt::Key_Down ? "Down on the last row" : "Insert");
         TChartGridFixture f;
