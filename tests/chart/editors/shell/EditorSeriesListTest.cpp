@@ -559,11 +559,9 @@ TEST_F(EditorSeriesListTest, ASeriesChangedInTypeStaysInTheGroupShown) {
 namespace {
 
 // "Clone" while a group is shown: the copy comes in that group, beside its original, as a
-// series added there comes into it. Instead the copy is made outside
-// every group and the list, showing the group, does not show it: the click seems to do nothing,
-// and the copy turns up only under "(all)" (ChartEditSeriesList.cpp:169-173 leaves the group
-// out, where Add puts the new series into it, :147-150).
-TEST_F(EditorSeriesListTest, DISABLED_ACloneMadeWithAGroupShownComesIntoIt) {
+// series added there comes into it; made outside every group, the list showing the group would
+// not show it, and the click would seem to do nothing.
+TEST_F(EditorSeriesListTest, ACloneMadeWithAGroupShownComesIntoIt) {
     ShowHotAndColdGroups();
     Edit([&](TChartEditForm& f) {
         f.Groups->SetItemIndex(1);  // "Hot"
