@@ -30,6 +30,10 @@ public:
     bool Loading() const { return FLoading; }
     // Keeps load to run, under the guard, with every LoadBindings.
     void AddBinding(std::function<void()> load);
+    // Loads every bound control from its property, under the guard: when the form shows, and
+    // when a form that holds it changed the edited object by a control of its own (a tool's
+    // Active on the tools page, which may change other settings of the tool with it).
+    void LoadBindings();
 
 protected:
     // A form that stays quiet from its construction until its first load ends (LoadingDone).
@@ -38,8 +42,6 @@ protected:
     [[nodiscard]] TValueGuard<bool> LoadGuard() { return TValueGuard<bool>(FLoading, true); }
     // Ends the quiet a form keeps from its construction to its first load.
     void LoadingDone() { FLoading = false; }
-    // Loads every bound control from its property, under the guard.
-    void LoadBindings();
 
     // The editor of a series or a tool (the element in the tag) watches it from its showing on,
     // as a window or as a page embedded in another form, whatever its class.

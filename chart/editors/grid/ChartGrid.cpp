@@ -344,7 +344,10 @@ bool TCustomChartGrid::CanEditShow() const {
 // A series fed by another takes its points from there at the source's next change: what is typed
 // into it would be lost then, so it is edited only where the owner of the grid asks for it.
 bool TCustomChartGrid::RefusesSourced(int col) const {
-    const TChartSeries* series = FModel.SeriesOfColumn(col);
+    return RefusesSourced(FModel.SeriesOfColumn(col));
+}
+
+bool TCustomChartGrid::RefusesSourced(const TChartSeries* series) const {
     return series && series->DataSource() && !EditSourcedSeries;
 }
 
@@ -436,8 +439,8 @@ void TCustomChartGrid::PutBackEdit(int col, int row) {
 
 void TCustomChartGrid::InsertRow() {
     if (IsReadOnly() || !AllowInsertRows) return;
-    FModel.InsertRow();
-    for (int i = 0; i < FModel.ListedSeriesCount(); ++i) NoteAppended(*FModel.ListedSeries(i));
+    // A series fed by another gets no row of its own: its points come from its source.
+    for (TChartSeries* series : FModel.InsertRow(EditSourcedSeries)) NoteAppended(*series);
     Recalc();
     SetRow(RowCount() - 1);
     RepaintData();
@@ -458,7 +461,7 @@ void TCustomChartGrid::DeleteRow() {
 void TCustomChartGrid::AppendRow() {
     if (IsReadOnly() || !(AllowInsertSeries() || AllowAppendRows)) return;
     TChartSeries* series = FModel.SeriesOfColumn(Col() == ColorsColumn() ? Col() + 1 : Col());
-    if (!FModel.AppendRow(Col())) return;
+    if (RefusesSourced(series) || !FModel.AppendRow(Col())) return;
     if (series) NoteAppended(*series);
     Recalc();
     SetRow(RowCount() - 1);

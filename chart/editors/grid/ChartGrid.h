@@ -130,6 +130,7 @@ private:
     static TRect SymbolBox(const TRect& cell);
     TChartSeries* SymbolAt(int x, int y) const;
     bool RefusesSourced(int col) const;
+    bool RefusesSourced(const TChartSeries* series) const;
     bool IsSavedText(int col, int row, const std::string& text) const;
     // What Esc does once the editor is closed: the cell gets back what it held when editing
     // began.

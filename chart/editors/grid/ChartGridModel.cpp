@@ -246,16 +246,20 @@ bool TChartGridModel::RestoreValue(int col, int row, double value) {
     return true;
 }
 
-void TChartGridModel::InsertRow() {
+std::vector<TChartSeries*> TChartGridModel::InsertRow(bool sourcedToo) {
     // The new point takes the next place on the positions, whichever list they are (Y of a
     // horizontal series), and value 0.
-    ForEachSeries([](TChartSeries& s) {
+    std::vector<TChartSeries*> took;
+    ForEachSeries([&](TChartSeries& s) {
+        if (s.DataSource() && !sourcedToo) return;
         if (s.YMandatory())
             s.AddNullXYPoint(s.Count(), 0);
         else
             s.AddNullXYPoint(0, s.Count());
+        took.push_back(&s);
     });
     Recalc();
+    return took;
 }
 
 void TChartGridModel::DeleteRow(int row) {

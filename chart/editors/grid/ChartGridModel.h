@@ -103,8 +103,9 @@ public:
     // the editor closed makes the point null. Marks the series as entered by hand.
     TStoreResult StoreText(int col, int row, const std::string& text, bool editorClosed);
     // Appends a null point at the next place (its position the count before) to the series
-    // (every series in chart mode).
-    void InsertRow();
+    // (every series in chart mode); a series fed by another only when sourcedToo, as its points
+    // come from there. Gives the series that took a point.
+    std::vector<TChartSeries*> InsertRow(bool sourcedToo = true);
     // Deletes the row's point from each series that has it; a series that does not show X has
     // its positions renumbered 0, 1, 2 ...
     void DeleteRow(int row);

@@ -85,8 +85,12 @@ void TFormTeeTools::ConnectHandlers() {
     BMoveUp->OnClick = [this](TObject*) { BMoveClick(true); };
     BMoveDown->OnClick = [this](TObject*) { BMoveClick(false); };
     CBActive->OnClick = [this](TObject*) {
-        if (TTeeCustomTool* tool = SelectedTool(); tool && !Loading())
-            tool->SetActive(CBActive->Checked());
+        TTeeCustomTool* tool = SelectedTool();
+        if (!tool || Loading()) return;
+        tool->SetActive(CBActive->Checked());
+        // Active may change other settings of the tool (smoothing follows it): its editor
+        // beside the list shows them.
+        if (auto* editor = dynamic_cast<TEditorForm*>(FToolEditor)) editor->LoadBindings();
     };
     CBShowInEditor->OnClick = [this](TObject*) {
         if (TTeeCustomTool* tool = SelectedTool(); tool && !Loading())

@@ -144,10 +144,7 @@ void TChartEditForm::BAddSeriesClick() {
     PutSheetBack(TabSeries);
     TChartSeries* series = LBSeries->AddSeries();
     if (series) {
-        if (TSeriesGroup* group = GroupOfRow(Groups->ItemIndex())) {
-            group->Add(series);
-            LBSeries->FillSeries(series);
-        }
+        JoinShownGroup(*series);
         if (series->Function()) {
             // A new function asks for its sources first: its editor opens on the series page.
             MainPage->SetActivePage(TabSeries);
@@ -168,8 +165,15 @@ void TChartEditForm::BDeleteSeriesClick() {
 
 void TChartEditForm::BCloneSeriesClick() {
     if (!BCloneSeries->Enabled()) return;
-    LBSeries->CloneSelected();
+    if (TChartSeries* copy = LBSeries->CloneSelected()) JoinShownGroup(*copy);
     LBSeriesRefreshButtons();
+}
+
+void TChartEditForm::JoinShownGroup(TChartSeries& series) {
+    TSeriesGroup* group = GroupOfRow(Groups->ItemIndex());
+    if (!group) return;
+    group->Add(&series);
+    LBSeries->FillSeries(&series);
 }
 
 void TChartEditForm::BChangeTypeSeriesClick() {

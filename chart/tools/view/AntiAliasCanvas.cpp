@@ -7,7 +7,6 @@
 
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/View3DOptions.h"
-#include "chart/tools/view/AntiAliasTool.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Brush.h"
 #include "platform/rtl/RtlMath.h"
@@ -53,10 +52,6 @@ uint8_t BlendComponent(uint8_t old, uint8_t c, float w) {
 
 TAntiAliasCanvas::TAntiAliasCanvas() = default;
 
-TAntiAliasCanvas::~TAntiAliasCanvas() {
-    if (FTool) FTool->CanvasDestroyed(this);
-}
-
 void TAntiAliasCanvas::SetAntiAliasOff(bool value) {
     if (value == FAntiAliasOff) return;
     FAntiAliasOff = value;
@@ -73,10 +68,14 @@ void TAntiAliasCanvas::UpdateSmoothing() {
     }
 }
 
+bool TAntiAliasCanvas::Smooths() const { return FSmoothing && Pen()->Mode() == pmCopy; }
+
 TRect TAntiAliasCanvas::PrepareDrawing(TCanvas* Canvas, TView3DOptions* ViewOptions,
                                        TColor BackColour, bool Is3D, const TRect& Bounds) {
-    // Smoothing blends into the buffer, so a pass always has one.
-    TTeeCanvas3D::SetBufferedDisplay(true);
+    // Smoothing blends into the buffer, so a pass on the screen or into a bitmap always has
+    // one. A pass recorded into a metafile (a printed page too) is drawn plain and keeps its
+    // shapes and texts as such: buffered, the page would hold one picture of screen size.
+    if (!RecordingMetafile()) TTeeCanvas3D::SetBufferedDisplay(true);
     const TRect r = TTeeCanvas3D::PrepareDrawing(Canvas, ViewOptions, BackColour, Is3D, Bounds);
     UpdateSmoothing();
     return r;
@@ -161,7 +160,7 @@ void TAntiAliasCanvas::MovePenTo(int X, int Y) {
 void TAntiAliasCanvas::DrawLineTo(int X, int Y) {
     const int dx = X - FLastX;
     const int dy = Y - FLastY;
-    if (!FSmoothing || Pen()->Style() == psClear || dx == 0 || dy == 0) {
+    if (!Smooths() || Pen()->Style() == psClear || dx == 0 || dy == 0) {
         TTeeCanvas3D::DrawLineTo(X, Y);
         FLastX = X;
         FLastY = Y;
@@ -235,7 +234,7 @@ void TAntiAliasCanvas::WalkLine(int X, int Y) {
 }
 
 void TAntiAliasCanvas::DrawArc(int X1, int Y1, int X2, int Y2, int X3, int Y3, int X4, int Y4) {
-    if (!FSmoothing) return TTeeCanvas3D::DrawArc(X1, Y1, X2, Y2, X3, Y3, X4, Y4);
+    if (!Smooths()) return TTeeCanvas3D::DrawArc(X1, Y1, X2, Y2, X3, Y3, X4, Y4);
     const int cx = (X1 + X2) / 2;
     const int cy = (Y1 + Y2) / 2;
     auto degrees = [&](int x, int y) {
@@ -248,7 +247,7 @@ void TAntiAliasCanvas::DrawArc(int X1, int Y1, int X2, int Y2, int X3, int Y3, i
 
 void TAntiAliasCanvas::DrawArcByAngles(int Left, int Top, int Right, int Bottom, double StartAngle,
                                        double EndAngle) {
-    if (!FSmoothing)
+    if (!Smooths())
         return TTeeCanvas3D::DrawArcByAngles(Left, Top, Right, Bottom, StartAngle, EndAngle);
     // As on the ordinary surface: equal angles make the whole ellipse, and an arc whose end
     // lies below its start runs counter-clockwise through 0 degrees.
@@ -385,7 +384,7 @@ void TAntiAliasCanvas::PlotEllipsePoint(int x, int y, int ox, int oy, TColor col
 }
 
 void TAntiAliasCanvas::DrawEllipse(int X1, int Y1, int X2, int Y2) {
-    if (!FSmoothing) return TTeeCanvas3D::DrawEllipse(X1, Y1, X2, Y2);
+    if (!Smooths()) return TTeeCanvas3D::DrawEllipse(X1, Y1, X2, Y2);
     const TPenStyle style = Pen()->Style();
     if (style == psSolid) {
         Pen()->SetStyle(psClear);
@@ -399,7 +398,7 @@ void TAntiAliasCanvas::DrawEllipse(int X1, int Y1, int X2, int Y2) {
 }
 
 void TAntiAliasCanvas::DrawPie(int X1, int Y1, int X2, int Y2, int X3, int Y3, int X4, int Y4) {
-    if (!FSmoothing) return TTeeCanvas3D::DrawPie(X1, Y1, X2, Y2, X3, Y3, X4, Y4);
+    if (!Smooths()) return TTeeCanvas3D::DrawPie(X1, Y1, X2, Y2, X3, Y3, X4, Y4);
     const TPenStyle style = Pen()->Style();
     const bool solid = style == psSolid;
     if (solid) Pen()->SetStyle(psClear);
@@ -415,7 +414,7 @@ void TAntiAliasCanvas::DrawPie(int X1, int Y1, int X2, int Y2, int X3, int Y3, i
 }
 
 void TAntiAliasCanvas::DrawPolygon(std::span<const TPoint> Points, int LastIndex) {
-    if (!FSmoothing || LastIndex < 1) return TTeeCanvas3D::DrawPolygon(Points, LastIndex);
+    if (!Smooths() || LastIndex < 1) return TTeeCanvas3D::DrawPolygon(Points, LastIndex);
     const TPenStyle style = Pen()->Style();
     TColor colour = Pen()->Color();
     if (style == psClear) {
@@ -438,14 +437,14 @@ void TAntiAliasCanvas::DrawPolygon(std::span<const TPoint> Points, int LastIndex
 }
 
 void TAntiAliasCanvas::DrawPolyline(std::span<const TPoint> Points, int LastIndex) {
-    if (!FSmoothing || LastIndex < 0) return TTeeCanvas3D::DrawPolyline(Points, LastIndex);
+    if (!Smooths() || LastIndex < 0) return TTeeCanvas3D::DrawPolyline(Points, LastIndex);
     MovePenTo(Points[0].X, Points[0].Y);
     for (int i = 1; i <= LastIndex; ++i) DrawLineTo(Points[size_t(i)].X, Points[size_t(i)].Y);
 }
 
 void TAntiAliasCanvas::DrawRoundRect(int X1, int Y1, int X2, int Y2, int CornerWidth,
                                      int CornerHeight) {
-    if (!FSmoothing) return TTeeCanvas3D::DrawRoundRect(X1, Y1, X2, Y2, CornerWidth, CornerHeight);
+    if (!Smooths()) return TTeeCanvas3D::DrawRoundRect(X1, Y1, X2, Y2, CornerWidth, CornerHeight);
     const TPenStyle style = Pen()->Style();
     TColor colour = Pen()->Color();
     if (FPenStyle == psClear) {
@@ -486,7 +485,7 @@ void TAntiAliasCanvas::DrawDonutSlice(int XCenter, int YCenter, int XRadius, int
                                       double StartAngle, double EndAngle, double HolePercent) {
     TTeeCanvas3D::DrawDonutSlice(XCenter, YCenter, XRadius, YRadius, StartAngle, EndAngle,
                                  HolePercent);
-    if (!FSmoothing) return;
+    if (!Smooths()) return;
     const TBrushStyle brushStyle = Brush()->Style();
     Brush()->SetStyle(bsClear);
     const double start = StartAngle * 180 / std::numbers::pi;

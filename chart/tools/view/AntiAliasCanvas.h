@@ -16,13 +16,12 @@ class TAntiAliasTool;
 class TAntiAliasCanvas : public TTeeCanvas3D {
 public:
     TAntiAliasCanvas();
-    // Tells its tool that the canvas is gone.
-    ~TAntiAliasCanvas() override;
 
     bool AntiAliasOff() const { return FAntiAliasOff; }
     // A real change asks the chart to paint itself again.
     void SetAntiAliasOff(bool value);
     bool Smoothing() const { return FSmoothing; }
+    // The tool that answers for the canvas on its chart (none once every such tool left).
     TAntiAliasTool* Tool() const { return FTool; }
     void SetTool(TAntiAliasTool* tool) { FTool = tool; }
 
@@ -50,6 +49,10 @@ public:
 
 private:
     void UpdateSmoothing();
+    // Smoothing is on and the pen copies its colour: a pen that inverts what lies below (the
+    // marks that follow the mouse and are taken off by being drawn again) is drawn by the
+    // ordinary surface, which honours its mode, where a blend could not be undone.
+    bool Smooths() const;
     void UseDrawColor(TColor colour);
     // Blends the pixel by weight w: 0 gives the drawing colour, 1 leaves the pixel as it is.
     void BlendPixel(int x, int y, float w);

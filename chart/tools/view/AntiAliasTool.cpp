@@ -8,15 +8,34 @@
 #include "platform/classes/Filer.h"
 #include "platform/classes/Publisher.h"
 
+namespace {
+
+// The smoothing canvas chart draws through, if it does.
+TAntiAliasCanvas* SmoothingCanvasOf(TCustomAxisPanel& chart) {
+    return dynamic_cast<TAntiAliasCanvas*>(chart.Canvas3D());
+}
+
+// The chart's smoothing canvas smooths while one of its anti-alias tools asks for it.
+void UpdateChartSmoothing(TCustomAxisPanel& chart) {
+    TAntiAliasCanvas* canvas = SmoothingCanvasOf(chart);
+    if (!canvas || chart.ComponentState().Contains(csDestroying)) return;
+    bool wanted = false;
+    for (TTeeCustomTool* tool : chart.Tools())
+        if (auto* smoothing = dynamic_cast<TAntiAliasTool*>(tool))
+            wanted = wanted || (smoothing->Active() && smoothing->AntiAlias());
+    canvas->SetAntiAliasOff(!wanted);
+}
+
+}  // namespace
+
 TAntiAliasTool::TAntiAliasTool(TComponent* owner)
     : TTeeCustomTool(owner), FFilters(std::make_unique<TFilterItems>(this)) {
     SetAntiAlias(true);
 }
 
 TAntiAliasTool::~TAntiAliasTool() {
-    // A canvas a chart took stays that chart's; it only forgets the tool.
-    if (FCanvas) FCanvas->SetTool(nullptr);
-    FCanvas = nullptr;
+    // Here, while the tool is still one: the canvas it leaves behind stops smoothing for it.
+    SetParentChart(nullptr);
 }
 
 void TAntiAliasTool::Publish(TPublisher<TAntiAliasTool>& p) {
@@ -30,16 +49,19 @@ void TAntiAliasTool::DefineProperties(TFiler& filer) {
         [this](TWriter& writer) { WriteFilterItems(writer, *FFilters); }, FFilters->Count() > 0);
 }
 
-bool TAntiAliasTool::AntiAlias() const { return FCanvas && !FCanvas->AntiAliasOff(); }
+TAntiAliasCanvas* TAntiAliasTool::Canvas() const {
+    if (ParentChart())
+        if (TAntiAliasCanvas* canvas = SmoothingCanvasOf(*ParentChart())) return canvas;
+    return FOwnedCanvas.get();
+}
+
+bool TAntiAliasTool::AntiAlias() const { return FAntiAlias && Canvas(); }
 
 void TAntiAliasTool::SetAntiAlias(bool value) {
-    if (!FCanvas) {
-        FOwnedCanvas = std::make_unique<TAntiAliasCanvas>();
-        FCanvas = FOwnedCanvas.get();
-        FCanvas->SetTool(this);
-    }
-    FCanvas->SetAntiAliasOff(!value);
+    if (!Canvas()) FOwnedCanvas = std::make_unique<TAntiAliasCanvas>();
+    FAntiAlias = value;
     InstallCanvas();
+    if (ParentChart()) UpdateChartSmoothing(*ParentChart());
 }
 
 void TAntiAliasTool::SetFilters(const TFilterItems* value) { FFilters->Assign(value); }
@@ -50,25 +72,37 @@ void TAntiAliasTool::SetActive(bool value) {
 }
 
 void TAntiAliasTool::SetParentChart(TCustomAxisPanel* value) {
+    TCustomAxisPanel* old = ParentChart();
     TTeeCustomTool::SetParentChart(value);
+    if (old && old != value) LeftChart(*old);
     InstallCanvas();
+    if (value) UpdateChartSmoothing(*value);
 }
 
 void TAntiAliasTool::InstallCanvas() {
     TCustomAxisPanel* chart = ParentChart();
-    if (!Active() || !AntiAlias() || !chart || chart->Canvas3D() == FCanvas) return;
-    if (!FOwnedCanvas) {
-        // Another chart owns the canvas: it keeps it, and this chart gets one of its own.
-        FCanvas->SetTool(nullptr);
-        FOwnedCanvas = std::make_unique<TAntiAliasCanvas>();
-        FCanvas = FOwnedCanvas.get();
-        FCanvas->SetTool(this);
-    }
+    if (!Active() || !FAntiAlias || !chart) return;
+    // A canvas that a tool still on the chart answers for serves this tool too: a second canvas
+    // would free it and leave that tool without one.
+    if (const TAntiAliasCanvas* current = SmoothingCanvasOf(*chart); current && current->Tool())
+        return;
+    if (!FOwnedCanvas) FOwnedCanvas = std::make_unique<TAntiAliasCanvas>();
+    FOwnedCanvas->SetTool(this);
     chart->ReplaceCanvas(std::move(FOwnedCanvas));
 }
 
-void TAntiAliasTool::CanvasDestroyed(TAntiAliasCanvas* canvas) {
-    if (canvas == FCanvas) FCanvas = nullptr;
+void TAntiAliasTool::LeftChart(TCustomAxisPanel& chart) {
+    TAntiAliasCanvas* canvas = SmoothingCanvasOf(chart);
+    if (!canvas) return;
+    if (canvas->Tool() == this) {
+        TAntiAliasTool* heir = nullptr;
+        if (!chart.ComponentState().Contains(csDestroying))
+            for (TTeeCustomTool* tool : chart.Tools())
+                if (auto* smoothing = dynamic_cast<TAntiAliasTool*>(tool); smoothing && !heir)
+                    heir = smoothing;
+        canvas->SetTool(heir);
+    }
+    UpdateChartSmoothing(chart);
 }
 
 void TAntiAliasTool::ChartDrawEvent(TChartToolEvent event) {

@@ -2,7 +2,10 @@
 // Smooth drawing for a chart: the tool puts its anti-aliasing canvas in place of the chart's
 // drawing surface, and runs its list of image filters over the finished chart picture after
 // every paint. The chart owns the canvas once it took it; switching the tool off turns the
-// smoothing off and leaves the canvas in place.
+// smoothing off and leaves the canvas in place. Several such tools on one chart share the canvas
+// the first put there, which smooths while any of them is active with AntiAlias on; once none
+// is (the last one switched off, deleted or moved away), the chart draws plain, as its saved
+// file without them draws.
 #include <memory>
 #include <string>
 
@@ -18,20 +21,20 @@ public:
     explicit TAntiAliasTool(TComponent* owner);
     ~TAntiAliasTool() override;
 
-    // True while the tool has a canvas that smooths.
+    // True while the tool has a canvas and wants it to smooth.
     bool AntiAlias() const;
     void SetAntiAlias(bool value);
     TFilterItems* Filters() const { return FFilters.get(); }
     void SetFilters(const TFilterItems* value);
-    TAntiAliasCanvas* Canvas() const { return FCanvas; }
+    // The smoothing canvas the chart draws through, else the tool's own while no chart has
+    // taken it; none once the chart replaced the canvas the tool gave it by another kind.
+    TAntiAliasCanvas* Canvas() const;
 
     // Also switches the smoothing on or off.
     void SetActive(bool value) override;
     void SetParentChart(TCustomAxisPanel* value) override;
     // Runs the filters over the chart's buffer after the chart is drawn.
     void ChartDrawEvent(TChartToolEvent event) override;
-    // The canvas is being destroyed (by the chart that owned it).
-    void CanvasDestroyed(TAntiAliasCanvas* canvas);
 
     static std::string KindName() { return "Anti-Alias"; }
     static std::string KindDescription() {
@@ -47,10 +50,15 @@ protected:
     void DefineProperties(TFiler& filer) override;
 
 private:
+    // Puts the tool's canvas in place of the chart's, unless the chart draws through one that
+    // another of these tools put there.
     void InstallCanvas();
+    // The tool left chart: the canvas it put there answers to another of these tools or to
+    // none, and smooths as the tools still there ask.
+    void LeftChart(TCustomAxisPanel& chart);
 
     std::unique_ptr<TFilterItems> FFilters;
-    TAntiAliasCanvas* FCanvas = nullptr;
+    bool FAntiAlias = true;
     // The canvas while no chart has taken it.
     std::unique_ptr<TAntiAliasCanvas> FOwnedCanvas;
 };

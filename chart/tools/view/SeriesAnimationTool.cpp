@@ -200,16 +200,20 @@ bool TSeriesAnimationTool::RunOnce(TRun& run, bool forward) {
     for (int j = 0; j < count; ++j) values()->SetValue(j, start);
     if (!Refresh(run)) return false;
     const int group = FDrawEvery > 0 ? FDrawEvery : std::max(count, 1);
-    const double d = 1.0 / FSteps;
+    // The steps are taken once for the pass: Steps changed meanwhile (the editor reached while
+    // the run lets the messages through) counts from the next pass on, so that no point is
+    // walked past its value by a step size and a count that do not belong together.
+    const int steps = FSteps;
+    const double d = 1.0 / steps;
     const bool down = !forward && FLoop == salCircular;
     for (int first = 0; first < count && !FStopped; first += group) {
         const int last = std::min(first + group, count) - 1;
-        for (int e = 0; e <= FSteps; ++e) {
+        for (int e = 0; e <= steps; ++e) {
             double f = e * d;
             double g = start - start * f;
             if (down) {
                 g = 0;
-                f = d * (FSteps - e);
+                f = d * (steps - e);
             }
             TChartValueList* list = values();
             if (!list) return true;

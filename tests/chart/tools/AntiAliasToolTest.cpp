@@ -1,25 +1,38 @@
 // The anti-alias tool on the bench's chart: its canvas put in place of the chart's, smoothing
 // switched with the tool, the filters run over each finished picture, the canvas's owner when
-// either goes first, the tool made from the gallery, edited and streamed, and a line drawn over
-// the smoothed chart.
+// either goes first, the tool made from the gallery, edited, cloned, deleted and streamed, a line
+// drawn over the smoothed chart, marks that follow the mouse and outlines dragged with an
+// inverting pen, the chart freed while its filters are edited, and the chart printed.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "chart/editors/dialogs/FiltersEditor.h"
+#include "chart/engine/panel/Chart.h"
+#include "chart/engine/panel/ChartTitle.h"
 #include "chart/engine/panel/ChartWalls.h"
 #include "chart/engine/standard/LineSeries.h"
+#include "chart/export/PrintPreview.h"
 #include "chart/foundation/TeeCanvas3D.h"
 #include "chart/foundation/TeeFilter.h"
 #include "chart/foundation/TeeFilterTransforms.h"
 #include "chart/foundation/TeeFilters.h"
+#include "chart/tools/axis/ColorLineTool.h"
+#include "chart/tools/overlay/CursorTool.h"
 #include "chart/tools/overlay/DrawLine.h"
 #include "chart/tools/overlay/DrawLineTool.h"
+#include "chart/tools/overlay/NearestTool.h"
 #include "chart/tools/view/AntiAliasCanvas.h"
 #include "chart/tools/view/AntiAliasEditor.h"
 #include "chart/tools/view/AntiAliasTool.h"
+#include "chart/tools/view/RotateTool.h"
+#include "platform/graphics/Printer.h"
+#include "platform/graphics/PrinterDevice.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/Form.h"
@@ -27,7 +40,10 @@
 #include "tests/chart/tools/ToolBench.h"
 #include "tests/chart/tools/ToolRoundTrip.h"
 #include "tests/chart/tools/ToolsPageDriver.h"
+#include "tests/platform/ui/UserInput.h"
 #include "tests/support/ComponentText.h"
+#include "tests/support/PdfTools.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -214,6 +230,259 @@ TEST(AntiAliasTool, ALineDrawnOnTheSmoothedChartHasThePensColour) {
     bench.Render();
     // On a diagonal of 45 degrees every pixel of the line is the drawing colour itself.
     for (const int at : {110, 130, 150}) EXPECT_EQ(bench.FrontPixel(at, at), clRed) << at;
+}
+
+}  // namespace
+
+namespace {
+
+// The chart of the bench drawn through the ordinary canvas, as a chart without the tool draws.
+std::vector<uint8_t> PlainPixels() {
+    TAABench plainBench;
+    plainBench.Bench.Chart().ReplaceCanvas(std::make_unique<TTeeCanvas3D>());
+    plainBench.Bench.Render();
+    return plainBench.Bench.FrontPixels();
+}
+
+// A tool's saved text, its name left out.
+std::string SavedSettings(TTeeCustomTool& tool) {
+    const std::string name = tool.Name();
+    tool.SetName("");
+    std::string text = StreamText(tool);
+    tool.SetName(name);
+    return text;
+}
+
+// The tools page's "Clone" of a smoothing tool leaves the original as it was: it still smooths,
+// saves the same text and its check box is ticked; and once the clone is deleted, unticking
+// the original's box draws the chart plain: the two share the canvas the original put there.
+TEST(AntiAliasTool, ACloneLeavesTheOriginalSmoothingAndInCharge) {
+    const std::vector<uint8_t> plain = PlainPixels();
+    TAABench b;
+    TToolsPageDriver page{b.Bench};
+    auto* tool = dynamic_cast<TAntiAliasTool*>(page.AddFromGallery(&TAntiAliasTool::StaticClass()));
+    ASSERT_NE(tool, nullptr);
+    b.Bench.Render();
+    const std::vector<uint8_t> smoothed = b.Bench.FrontPixels();
+    ASSERT_NE(smoothed, plain);
+    const std::string saved = SavedSettings(*tool);
+    TToolsPageDriver::Click(page.Page->BClone);
+    TTeeCustomTool* copy = page.Page->SelectedTool();
+    ASSERT_NE(copy, tool);
+    EXPECT_EQ(SavedSettings(*copy), saved);
+    EXPECT_EQ(SavedSettings(*tool), saved);
+    page.Page->SelectTool(tool);
+    auto* editor = page.Editor<TAntiAliasEditor>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->CBAnti->Checked());
+
+    ASSERT_TRUE(page.Delete(copy));
+    b.Bench.Render();
+    EXPECT_EQ(b.Bench.FrontPixels(), smoothed);
+    page.Page->SelectTool(tool);
+    editor = page.Editor<TAntiAliasEditor>();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(editor->CBAnti->Checked());
+    TToolsPageDriver::Click(editor->CBAnti);
+    b.Bench.Render();
+    EXPECT_EQ(b.Bench.FrontPixels(), plain);
+}
+
+// A tool deleted on the tools page takes its smoothing along: the chart draws as it will when
+// its saved file is opened again, without the tool: no control would be left to switch the
+// smoothing off.
+TEST(AntiAliasTool, ADeletedToolLeavesTheChartDrawnPlain) {
+    const std::vector<uint8_t> plain = PlainPixels();
+    TAABench b;
+    TToolsPageDriver page{b.Bench};
+    auto* tool = dynamic_cast<TAntiAliasTool*>(page.AddFromGallery(&TAntiAliasTool::StaticClass()));
+    ASSERT_NE(tool, nullptr);
+    b.Bench.Render();
+    ASSERT_NE(b.Bench.FrontPixels(), plain);
+    ASSERT_TRUE(page.Delete(tool));
+    b.Bench.Render();
+    EXPECT_EQ(b.Bench.FrontPixels(), plain);
+}
+
+// "Active" on the tools page switched off and on again smooths the chart again; the tool's
+// "&Anti-alias" box beside it then shows what the chart draws: Active sets AntiAlias too, and
+// the page's editor follows.
+TEST(AntiAliasTool, TheBoxShowsTheSmoothingActiveSwitchedBackOn) {
+    const std::vector<uint8_t> plain = PlainPixels();
+    TAABench b;
+    TToolsPageDriver page{b.Bench};
+    auto* tool = dynamic_cast<TAntiAliasTool*>(page.AddFromGallery(&TAntiAliasTool::StaticClass()));
+    ASSERT_NE(tool, nullptr);
+    auto* editor = page.Editor<TAntiAliasEditor>();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(TUserInput::TabTo(editor->CBAnti));
+    TUserInput::Key(editor->CBAnti, Qt::Key_Space, " ");
+    ASSERT_FALSE(editor->CBAnti->Checked());
+    b.Bench.Render();
+    ASSERT_EQ(b.Bench.FrontPixels(), plain);
+    TToolsPageDriver::Click(page.Page->CBActive);
+    TToolsPageDriver::Click(page.Page->CBActive);
+    ASSERT_TRUE(tool->Active());
+    b.Bench.Render();
+    const bool drawnPlain = b.Bench.FrontPixels() == plain;
+    EXPECT_EQ(editor->CBAnti->Checked(), !drawnPlain);
+}
+
+}  // namespace
+
+namespace {
+
+// The chart freed while "&Filters..." has the filters editor open (the program may free a chart
+// whenever it processes the messages): closing the editor touches nothing of the chart any more,
+// not even to give it back its automatic repainting. The ordinary run would survive such a
+// write, the memory check does not.
+TEST(AntiAliasToolFreed, AChartFreedWhileItsFiltersAreEditedIsNotTouched) {
+    TToolsLibrary library;
+    TForm window{nullptr};
+    window.SetBounds(0, 0, 500, 400);
+    auto* chart = new TChart(&window);
+    chart->SetParent(&window);
+    chart->SetBounds(0, 0, 300, 200);
+    auto* tool = new TAntiAliasTool(&window);
+    tool->SetParentChart(chart);
+    auto* editor = new TAntiAliasEditor(&window);
+    editor->SetParent(&window);
+    editor->SetBounds(310, 0, 180, 90);
+    editor->SetTagObject(tool);
+    window.Show();
+    editor->Show();
+    TModalRunner<TFiltersEditor> runner(editor, [&](TFiltersEditor& d) {
+        TObject::Free(chart);  // its tools go with it
+        TToolsPageDriver::Click(d.BOK);
+    });
+    TToolsPageDriver::Click(editor->Button1);
+    EXPECT_TRUE(runner.Ran());
+    TToolsPageDriver::Click(editor->CBAnti);
+}
+
+}  // namespace
+
+namespace {
+
+// A chart printed with the anti-alias tool to a PDF file holds its texts and shapes, as it does
+// without the tool: an independent reader finds the title and the axis labels, where a buffered
+// pass would leave one picture of the chart at its size on the screen, without any text.
+TEST(AntiAliasToolPrinted, APrintedChartKeepsItsTexts) {
+    TToolsLibrary library;
+    TTempDir dir;
+    TPrinter printer;
+    printer.AddDevice(std::make_unique<TPdfPrinterDevice>("PDF", dir.File("chart.pdf"), 100));
+    TPrinter* former = SetPrinter(&printer);
+    TComponent form{nullptr};
+    auto* chart = new TChart(&form);
+    chart->SetBounds(0, 0, 300, 200);
+    chart->Title()->SetCaption("Emissivity");
+    auto* line = new TLineSeries(&form);
+    chart->AddSeries(line);
+    for (const double v : {1.0, 3.0, 2.0}) line->AddY(v);
+    auto* tool = new TAntiAliasTool(&form);
+    tool->SetParentChart(chart);
+    {
+        TTeePreviewPanel preview{nullptr};
+        preview.SetBounds(0, 0, 500, 300);
+        preview.SetPanel(chart);
+        preview.Print();
+    }
+    SetPrinter(former);
+    const std::optional<std::string> text = PdfText(dir.File("chart.pdf"));
+    ASSERT_TRUE(text) << "pdftotext failed";
+    EXPECT_NE(text->find("Emissivity"), std::string::npos) << *text;
+    EXPECT_NE(text->find("2.5"), std::string::npos) << *text;
+}
+
+}  // namespace
+
+namespace {
+
+// Marks that follow the mouse without a repaint of the chart (the nearest point's circle and its
+// line from the mouse, a cursor's scope circle) leave nothing behind on the smoothed chart: after
+// the moves the picture is the one a fresh paint gives. Each is taken off by drawing it again
+// with an inverting pen, which a blended line or ellipse could not honour.
+TEST(AntiAliasTool, MarksFollowingTheMouseLeaveNoTrailOnTheSmoothedChart) {
+    for (const bool nearest : {true, false}) {
+        SCOPED_TRACE(nearest ? "nearest point" : "scope cursor");
+        TAABench b;
+        auto* series = b.Bench.Chart().GetSeries(0);
+        if (nearest) {
+            auto* tool = b.Bench.AddTool<TNearestTool>();
+            tool->SetSeries(series);
+            tool->SetFullRepaint(false);
+            tool->SetDrawLine(true);
+        } else {
+            auto* tool = b.Bench.AddTool<TCursorTool>();
+            tool->SetStyle(cssScope);
+            tool->SetScopeStyle(scsCircle);
+            tool->SetFollowMouse(true);
+        }
+        b.Bench.AddTool<TAntiAliasTool>();
+        b.Bench.Render();
+        for (const int x : {120, 180, 240}) b.Bench.Move(x, 60 + x / 3);
+        if (nearest) b.Bench.Leave();
+        const std::vector<uint8_t> shown = b.Bench.FrontPixels();
+        b.Bench.Render();
+        EXPECT_TRUE(shown == b.Bench.FrontPixels());
+    }
+}
+
+// Outlines dragged with an inverting pen (the rotate tool's box while the chart turns, a colour
+// line moved in 3-D, its depth lines slanted) change the smoothed chart as they change the plain
+// one: each pixel they reach is inverted, whatever lies below, and each step takes the last
+// outline off by drawing it again, so no trail is left.
+TEST(AntiAliasTool, OutlinesDraggedOverTheSmoothedChartShowAsOnThePlainOne) {
+    struct TCase {
+        const char* Name;
+        // Makes the tool and gives the point it is taken at.
+        std::function<TPoint(TToolBench&)> Make;
+        std::vector<TSize> Way;  // from the point taken
+    };
+    const TCase cases[] = {
+        {"rotate tool's box",
+         [](TToolBench& bench) {
+             auto* tool = bench.AddTool<TRotateTool>();
+             tool->Pen()->SetVisible(true);
+             tool->Pen()->SetColor(clBlue);  // white would vanish when blended over white
+             return TPoint{200, 150};
+         },
+         {{30, 0}, {30, 10}, {45, 20}}},
+        {"colour line",
+         [](TToolBench& bench) {
+             auto* line = bench.AddTool<TColorLineTool>();
+             line->SetAxis(&bench.Bottom());
+             line->SetValue(70);
+             bench.Render();  // the chart's rectangle
+             const TRect& r = bench.Chart().ChartRect();
+             return TPoint{bench.XPixel(70), (r.Top + r.Bottom) / 2};
+         },
+         {{10, 0}, {20, 0}}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        // The pixels the drag changed on the shown picture, as the xor of before and after.
+        const auto changedBy = [&](bool smoothed) {
+            TAABench b;
+            b.Bench.Chart().SetView3D(true);
+            const TPoint from = c.Make(b.Bench);
+            if (smoothed)
+                b.Bench.AddTool<TAntiAliasTool>();
+            else
+                b.Bench.Chart().ReplaceCanvas(std::make_unique<TTeeCanvas3D>());
+            b.Bench.Render();
+            std::vector<uint8_t> changed = b.Bench.FrontPixels();
+            b.Bench.Press(from.X, from.Y);
+            for (const TSize step : c.Way) b.Bench.Move(from.X + step.cx, from.Y + step.cy);
+            const std::vector<uint8_t> after = b.Bench.FrontPixels();
+            for (size_t i = 0; i < changed.size(); ++i) changed[i] ^= after[i];
+            return changed;
+        };
+        const std::vector<uint8_t> plain = changedBy(false);
+        ASSERT_TRUE(plain != std::vector<uint8_t>(plain.size(), 0));
+        EXPECT_TRUE(changedBy(true) == plain);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QTimer>
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -309,6 +311,80 @@ TEST(SeriesAnimationEditing, FromTheGalleryRunAndStoppedFromItsButton) {
     EXPECT_TRUE(editor->CloseQuery());
     tool->OnStep = nullptr;
     ExpectToolRoundTrips(bench, *tool);
+}
+
+}  // namespace
+
+namespace {
+
+// A point deleted, a point put before the first or a value typed while a run goes on (the data
+// grid reached while the run processes the messages): afterwards the series holds what the user
+// left, each point with its own value. The run keeps the values it saved by their places
+// (SeriesAnimationTool.cpp:164) and writes them back by place at every step and at its end
+// (:217, :154-158, :226): a deleted point's value moves onto its neighbour and the last value is
+// lost, a point put in front takes the first's value, a typed value is overwritten.
+TEST_F(SeriesAnimationTest, DISABLED_PointsEditedDuringTheRunKeepTheirOwnValues) {
+    const struct {
+        const char* Name;
+        std::function<void()> Edit;
+        std::vector<double> Want;
+    } cases[] = {
+        {"the first point deleted", [&] { series->Delete(0); }, {20, 30, 40, 50, 60, 70}},
+        {"a point put before the first",
+         [&] { series->AddXYPoint(-1, 5); },
+         {5, 10, 20, 30, 40, 50, 60, 70}},
+        {"a value typed", [&] { series->SetYValueAt(2, 99); }, {10, 20, 99, 40, 50, 60, 70}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        series->Clear();
+        for (int i = 0; i < 7; ++i) series->AddXYPoint(i, 10 * (i + 1));
+        tool->SetSteps(10);
+        bool edited = false;
+        tool->OnStep = [&](TSeriesAnimationTool*, int step) {
+            if (step == 3 && !edited) {
+                edited = true;
+                QTimer::singleShot(0, c.Edit);
+            }
+        };
+        tool->Execute();
+        EXPECT_TRUE(edited);
+        EXPECT_FALSE(tool->Running());
+        EXPECT_EQ(AnimYValues(*series), c.Want);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The Steps bar of the editor moved during a run (from 10 to 40): no point grows past its real
+// value on the way (a step size and a step count from different settings would take them to four
+// times their value), and the run ends with the real values.
+TEST(SeriesAnimationEditing, StepsChangedDuringTheRunGrowNoPointPastItsValue) {
+    TToolBench bench;
+    TPointSeries* series = bench.AddSeries({{0, 10}, {1, 40}, {2, 70}});
+    TToolsPageDriver page{bench};
+    auto* tool = dynamic_cast<TSeriesAnimationTool*>(
+        page.AddFromGallery(&TSeriesAnimationTool::StaticClass()));
+    ASSERT_NE(tool, nullptr);
+    auto* editor = page.Editor<TSeriesAnimToolEditor>();
+    ASSERT_NE(editor, nullptr);
+    Choose(editor->CBSeries, editor->CBSeries->Items()->IndexOfObject(series));
+    ASSERT_TRUE(editor->BExecute->Enabled());
+    editor->SBSteps->SetPosition(10);
+    ASSERT_EQ(tool->Steps(), 10);
+    double highest = 0;
+    tool->OnStep = [&](TSeriesAnimationTool* t, int step) {
+        for (const double v : AnimYValues(*series)) highest = std::max(highest, v);
+        if (step == 3 && t->Steps() == 10)
+            QTimer::singleShot(0, [&] { editor->SBSteps->SetPosition(40); });
+        if (step > 1000) t->Stop();  // no endless run
+    };
+    TToolsPageDriver::Click(editor->BExecute);
+    EXPECT_EQ(tool->Steps(), 40);
+    EXPECT_LE(highest, 70);
+    EXPECT_EQ(AnimYValues(*series), (std::vector<double>{10, 40, 70}));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "chart/engine/standard/HorizBarSeries.h"
 #include "chart/engine/standard/LineSeries.h"
 #include "platform/classes/PropAccess.h"
+#include "platform/rtl/FloatFormat.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/RecordingDialogService.h"
 #include "tests/chart/editors/ActDuringQuestion.h"
@@ -657,6 +658,43 @@ TEST(ChartGrid, WalkingUpFromTheLastRowKeepsASeriesOwnNullPoint) {
     ASSERT_EQ(f.series->Count(), 5);
     f.Key(Qt::Key_Up);
     EXPECT_EQ(f.series->Count(), 4);
+}
+
+}  // namespace
+
+namespace {
+
+// The points of a series as the grid and the chart show them: "x:y", a null point marked.
+std::vector<std::string> PointsOf(TChartSeries& s) {
+    std::vector<std::string> points;
+    for (int i = 0; i < s.Count(); ++i)
+        points.push_back(FloatToStr(s.XValues()[i]) + ":" + FloatToStr(s.YValues()[i]) +
+                         (s.StoredPointColor(i) == clNone ? " null" : ""));
+    return points;
+}
+
+// A series fed by another takes no typing in the grid (its points come from its source), and no
+// row of its own either: Down on the last row of its column, or Insert there, leaves it as its
+// source makes it, and at the source's next change it still holds its source's points (a null
+// point of its own would stay beside the copied ones, a gap in its line the source does not
+// have).
+TEST(ChartGrid, ASeriesFedByAnotherGetsNoRowOfItsOwn) {
+    for (const int key : {Qt::Key_Down, Qt::Key_Insert}) {
+        SCOPED_TRACE(key == Qt::Key_Down ? "Down on the last row" : "Insert");
+        TChartGridFixture f;
+        auto* copy = new TLineSeries(&f.form);
+        f.chart->AddSeries(copy);
+        copy->SetDataSource(f.series);
+        f.grid->SetAllowInsertSeries(true);  // as the chart editor's data page has it
+        f.grid->Recalc();
+        ASSERT_EQ(f.grid->ColCount(), 4);  // index, labels, the Y of each series
+        f.grid->SetCol(3);
+        f.grid->SetRow(f.grid->RowCount() - 1);
+        f.Key(key);
+        EXPECT_EQ(PointsOf(*copy), PointsOf(*f.series));
+        f.series->AddY(10);
+        EXPECT_EQ(PointsOf(*copy), PointsOf(*f.series));
+    }
 }
 
 }  // namespace

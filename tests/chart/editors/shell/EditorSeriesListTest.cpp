@@ -555,3 +555,24 @@ TEST_F(EditorSeriesListTest, ASeriesChangedInTypeStaysInTheGroupShown) {
 }
 
 }  // namespace
+
+namespace {
+
+// "Clone" while a group is shown: the copy comes in that group, beside its original, as a
+// series added there comes into it; made outside every group, the list showing the group would
+// not show it, and the click would seem to do nothing.
+TEST_F(EditorSeriesListTest, ACloneMadeWithAGroupShownComesIntoIt) {
+    ShowHotAndColdGroups();
+    Edit([&](TChartEditForm& f) {
+        f.Groups->SetItemIndex(1);  // "Hot"
+        f.GroupsClick();
+        ASSERT_EQ(Rows(f.LBSeries), "Series2 ");
+        SelectRow(f.LBSeries, 0);
+        Click(f.BCloneSeries);
+        ASSERT_EQ(chart->SeriesCount(), 3);
+        TChartSeries* copy = chart->GetSeries(2);
+        EXPECT_EQ(Rows(f.LBSeries), "Series2 " + copy->Name() + " ");
+    });
+}
+
+}  // namespace
