@@ -165,6 +165,12 @@ void TRotateTool::MouseMove(int x, int y) {
         FElevationIncrement = -FElevationIncrement;
     }
     const bool outline = OutlineMode();
+    // A flat chart is first drawn in 3-D: the outline is drawn over a picture laid out for the
+    // depth it shows (laid out flat, its box has no depth and comes out drawn twice over).
+    if (outline && FFirstMove && !chart.View3D()) {
+        chart.SetView3D(true);
+        chart.Repaint();
+    }
     if (outline) {
         if (FFirstMove) {
             FSavedAutoRepaint = chart.AutoRepaint();

@@ -188,6 +188,26 @@ TEST_F(RotateToolTest, OutlineModeRepaintsOnceAtTheRelease) {
     EXPECT_EQ(bench.Chart().Invalidations, before + 1);
 }
 
+// A flat chart turned with the outline shown: the outline shows from the first move, as on a
+// chart already seen in 3-D (on the flat chart's projection its box was drawn flat, twice over).
+TEST_F(RotateToolTest, TheOutlineShowsWhenAFlatChartIsTurned) {
+    for (const bool flat : {true, false}) {
+        SCOPED_TRACE(flat ? "flat" : "in 3-D");
+        bench.Chart().SetView3D(!flat);
+        tool->Pen()->SetVisible(true);
+        tool->Pen()->SetColor(TColor(0x00C000));
+        bench.Render();
+        bench.Press(100, 100);
+        bench.Move(130, 90);
+        int outline = 0;
+        for (int y = 0; y < TToolBench::Height; ++y)
+            for (int x = 0; x < TToolBench::Width; ++x)
+                outline += bench.FrontPixel(x, y) == TColor(0x00C000);
+        EXPECT_GT(outline, 200);
+        bench.Release(130, 90);
+    }
+}
+
 // A tool switched off gets no more mouse events nor drawings: switched off while held in the
 // outline mode, the chart repaints itself again and the cursor comes back; switched off while
 // turning by inertia, the view stops (it turned on without end, never slowed by a drawing).
