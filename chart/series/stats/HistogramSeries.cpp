@@ -119,8 +119,10 @@ void THistogramSeries::VerticalMarginsNeeded(int& top, int& bottom) {
     TCustomLineSeries::VerticalMarginsNeeded(top, bottom);
     const int pen = Pen()->Visible() ? Pen()->Width() : 0;
     if (YMandatory()) {
-        // The skyline along the highest values, at the top or, inverted, at the bottom.
+        // The skyline along the highest values, at the top or, inverted, at the bottom; the
+        // marks stand above their points either way.
         VerticalValueEnds(top, bottom).AtHighest += pen;
+        top = std::max(top, MarksRoom(true));
     } else {
         const int half = HalfBar(ResolvedVertAxis() ? ResolvedVertAxis()->AxisSize() : 0);
         top += half;
@@ -152,7 +154,8 @@ void THistogramSeries::DrawValue(int i) {
             --fill.Top;
         else
             ++fill.Bottom;
-        const TRect blendArea = view3D ? canvas.ProjectRect(fill, MidDepth) : fill;
+        // The fill as projected: a turned view draws it as no rectangle.
+        const TRect blendArea = view3D ? canvas.ProjectedFillBounds(fill, MidDepth) : fill;
         const TBlendScope blend(canvas, blendArea, FTransparency);
         if (view3D)
             canvas.DrawRectangleAtZ(TRect{fill.Left, fill.Top, fill.Right - 1, fill.Bottom},

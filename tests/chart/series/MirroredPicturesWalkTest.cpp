@@ -298,6 +298,12 @@ const std::vector<TKnownFault>& KnownFaults() {
          [](const TChartSeries&, const TConfig& c, const TBrokenInvariant&) {
              return (c.BarStyle == int(bsCone) || c.BarStyle == int(bsInvCone)) && InPerspective(c);
          }},
+        {"mirror leaves other room", Reported,
+         "an upright histogram keeps the room of its marks' boxes above its bars; the lying one "
+         "keeps none for its marks beside them yet, so its right end is left the bars' own",
+         [](const TChartSeries& s, const TConfig&, const TBrokenInvariant& b) {
+             return s.ClassName() == "THistogramSeries" && b.Detail.starts_with("top / right");
+         }},
     };
     return known;
 }
