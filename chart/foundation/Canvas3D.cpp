@@ -89,6 +89,11 @@ TRect TCanvas3D::ProjectedRectBounds(const TRect& Rect, int Z) {
     return OuterBoundsOfPoints(corners, 4);
 }
 
+TRect TCanvas3D::ProjectedFillBounds(const TRect& Rect, int Z) {
+    const TRect r = ProjectedRectBounds(Rect, Z);
+    return TRect{r.Left - 1, r.Top - 1, r.Right, r.Bottom};
+}
+
 void TCanvas3D::DrawPictureOnPlane(const TRect& Rect, TGraphic* Graphic, TCanvas3DPlane Plane,
                                    int Position) {
     Pen()->SetStyle(psClear);

@@ -110,6 +110,10 @@ public:
     std::array<TPoint, 4> ProjectRectCorners(const TRect& Rect, int Z);
     // The outer bounds (one past the largest coordinates) of the projected corners.
     TRect ProjectedRectBounds(const TRect& Rect, int Z);
+    // The pixels a fill of Rect seen at depth Z may touch, what a see-through fill blends: the
+    // projected corners' outer bounds and the pixel before them that the filling of a sloped
+    // edge of a turned view reaches.
+    TRect ProjectedFillBounds(const TRect& Rect, int Z);
 
     // --- Convenience forms.
     void DrawCuboidFromRect(const TRect& R, int Z0, int Z1, bool DarkSides) {

@@ -287,6 +287,16 @@ public:
     virtual void DrawMarks();
     // The widest mark text of the points whose mark is visible; 0 when none.
     int MaxMarkWidth();
+    // The reach of point valueIndex's mark box beyond its anchor, along Y (vertical) or X,
+    // turned with the marks' angle, showing text or else the point's own mark text; 0 for a
+    // hidden mark, a null point or an empty text.
+    int MarkBoxReach(int valueIndex, bool vertical, const std::string* text = nullptr);
+    // What a mark's frame adds around its box: the pen on both sides and the shadow.
+    int MarkFrameRoom() const;
+    // The room the marks of the points (every DrawEvery-th) need beyond the points they stand
+    // off from, along Y (vertical) or X: the callout and its distance, the frame and the
+    // largest box; 0 with the marks hidden.
+    int MarksRoom(bool vertical);
 
     // --- Drawing protocol (ChartSeriesDraw.cpp).
     // Points go from the first to the last unless the axis across the values is inverted; a
@@ -451,6 +461,9 @@ public:
     static void Publish(TPublisher<TChartSeries>& p);
 
 protected:
+    // Set while MarksRoom sizes the marks: the text handler, which may take the series out of
+    // its chart or free it, runs only as the marks are drawn.
+    bool FSizingMarks = false;
     // The point's event, the linked series, then a repaint.
     virtual void NotifyValueAdded(int valueIndex);
     // The point's event, then the linked series; false when a handler freed the series on the

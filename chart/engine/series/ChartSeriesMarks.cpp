@@ -2,6 +2,8 @@
 // drawing the marks of the visible points.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <utility>
 
 #include "chart/engine/ChartEngineStartup.h"
 #include "chart/engine/axes/AxisLabelFormat.h"
@@ -14,6 +16,7 @@
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/TeeFont.h"
 #include "chart/foundation/TeeHtml.h"
+#include "chart/foundation/TeeShadow.h"
 #include "chart/foundation/View3DOptions.h"
 #include "platform/rtl/FloatFormat.h"
 #include "platform/rtl/Format.h"
@@ -113,7 +116,7 @@ std::string TChartSeries::ValueMarkText(int valueIndex) {
             }
         }
     }
-    if (OnGetMarkText) OnGetMarkText(*this, valueIndex, text);
+    if (OnGetMarkText && !FSizingMarks) OnGetMarkText(*this, valueIndex, text);
     return text;
 }
 
@@ -191,4 +194,47 @@ int TChartSeries::MaxMarkWidth() {
     for (int i = 0; i < Count(); ++i)
         if (FMarks->ItemFormat(i).Visible()) widest = std::max(widest, FMarks->TextWidth(i));
     return widest;
+}
+
+int TChartSeries::MarkBoxReach(int valueIndex, bool vertical, const std::string* text) {
+    if (!FParentChart || valueIndex < 0 || valueIndex >= Count()) return 0;
+    TTeeCustomShape& format = FMarks->ItemFormat(valueIndex);
+    if (!format.Visible() || IsNullValue(valueIndex)) return 0;
+    const std::string shown = text ? *text : ValueMarkText(valueIndex);
+    if (shown.empty()) return 0;
+    const double radians = (FMarks->Angle() % 360) * std::numbers::pi / 180;
+    const double sine = std::abs(std::sin(radians)), cosine = std::abs(std::cos(radians));
+    TSeriesMarkPosition box;
+    MarkTextSize(format, shown, 0, 0, box);
+    // The box turns about its centre: half of it stands before the centre as drawn unturned, and
+    // half of its turned reach beyond.
+    const double before = vertical ? box.Height : box.Width;
+    const double turned =
+        vertical ? box.Width * sine + box.Height * cosine : box.Width * cosine + box.Height * sine;
+    return int(std::ceil((before + turned) / 2));
+}
+
+int TChartSeries::MarkFrameRoom() const {
+    int room = FMarks->Pen()->Visible() ? 2 * FMarks->Pen()->Width() : 0;
+    if (const TTeeShadow* shadow = FMarks->Shadow(); shadow && shadow->Visible())
+        room += std::max(std::abs(shadow->HorizSize()), std::abs(shadow->VertSize()));
+    return room;
+}
+
+int TChartSeries::MarksRoom(bool vertical) {
+    if (!FMarks->Visible() || Count() == 0) return 0;
+    const int every = std::max(1, FMarks->DrawEvery());
+    int largest = -1;
+    {
+        // Measured from the marks' own texts: the text handler may take the series out of its
+        // chart or free it, which the axes' layout this room is asked in cannot survive.
+        struct TSizing {
+            bool& Flag;
+            bool Was;
+            ~TSizing() { Flag = Was; }
+        } sizing{FSizingMarks, std::exchange(FSizingMarks, true)};
+        for (int i = 0; i < Count(); i += every)
+            largest = std::max(largest, MarkBoxReach(i, vertical));
+    }
+    return FMarks->CalloutLength() + FMarks->CalloutDistance() + MarkFrameRoom() + largest + 1;
 }

@@ -105,7 +105,7 @@ void TBarSeries::DrawTickLine(int position, TBarStyle style) {
         canvas.DrawDepthLine(b.Left, position, FrontDepth, BackDepth);
 }
 
-int TBarSeries::MarkExtent(int valueIndex) { return MarkBoxExtent(valueIndex, true); }
+int TBarSeries::MarkExtent(int valueIndex) { return MarkBoxReach(valueIndex, true); }
 
 void TBarSeries::DrawMark(int valueIndex, const std::string& text, TSeriesMarkPosition& position) {
     const int half = BarSize() / 2;

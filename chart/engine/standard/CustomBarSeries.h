@@ -132,9 +132,6 @@ public:
     // --- The shape of a bar.
     // Room a point's mark box takes along the value axis.
     virtual int MarkExtent(int valueIndex);
-    // The reach of a point's mark box beyond its anchor, along Y (vertical) or X, turned with
-    // the marks' angle, frame within.
-    int MarkBoxExtent(int valueIndex, bool vertical);
     virtual bool BarContains(int valueIndex, const TPoint& point);
     virtual bool OffersStackVariants() const { return true; }
     // The bar's rectangle; answers the pen the bar is drawn with.

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <numbers>
 #include <string>
 
 #include "chart/engine/axes/BoundedPixelSize.h"
@@ -15,7 +14,6 @@
 #include "chart/engine/series/SeriesMarks.h"
 #include "chart/engine/standard/CustomBarSeries.h"
 #include "chart/foundation/ChartPen.h"
-#include "chart/foundation/TeeShadow.h"
 #include "platform/rtl/RtlMath.h"
 
 // --- Layout before each drawing.
@@ -326,10 +324,8 @@ void TCustomBarSeries::ValueMargins(int& below, int& above) {
     if (!Marks()->Visible() || Count() == 0) return;
     // A mark stands beyond its bar's end by the callout and its distance, and its whole box,
     // frame and shadow, must fit before the chart's edge.
-    int room = Marks()->Callout()->Length() + Marks()->Callout()->Distance();
-    if (Marks()->Pen()->Visible()) room += 2 * Marks()->Pen()->Width();
-    if (const TTeeShadow* shadow = Marks()->Shadow(); shadow && shadow->Visible())
-        room += std::max(std::abs(shadow->HorizSize()), std::abs(shadow->VertSize()));
+    const int room =
+        Marks()->Callout()->Length() + Marks()->Callout()->Distance() + MarkFrameRoom();
     // Each end holds the marks of the bars that reach towards it, the largest of those boxes:
     // a wide mark of a bar below the origin takes no room above it.
     const TChartValueList& values = MandatoryValueList();
@@ -475,22 +471,3 @@ int TCustomBarSeries::ValueIndexAt(int x, int y) {
 
 bool TCustomBarSeries::BarContains(int /*valueIndex*/, const TPoint& /*point*/) { return false; }
 int TCustomBarSeries::MarkExtent(int /*valueIndex*/) { return 0; }
-
-int TCustomBarSeries::MarkBoxExtent(int valueIndex, bool vertical) {
-    if (!ParentChart()) return 0;
-    const double radians = (Marks()->Angle() % 360) * std::numbers::pi / 180;
-    const double sine = std::abs(std::sin(radians)), cosine = std::abs(std::cos(radians));
-    if (valueIndex < 0 || valueIndex >= Count()) return 0;
-    TTeeCustomShape& format = Marks()->ItemFormat(valueIndex);
-    if (!format.Visible() || IsNullValue(valueIndex)) return 0;
-    const std::string text = ValueMarkText(valueIndex);
-    if (text.empty()) return 0;
-    TSeriesMarkPosition box;
-    MarkTextSize(format, text, 0, 0, box);
-    // The box turns about its centre: half of it stands before the centre as drawn unturned, and
-    // half of its turned reach beyond.
-    const double before = vertical ? box.Height : box.Width;
-    const double turned =
-        vertical ? box.Width * sine + box.Height * cosine : box.Width * cosine + box.Height * sine;
-    return int(std::ceil((before + turned) / 2));
-}

@@ -113,7 +113,7 @@ void THorizBarSeries::DrawTickLine(int position, TBarStyle style) {
         canvas.DrawDepthLine(position, b.Bottom, FrontDepth, BackDepth);
 }
 
-int THorizBarSeries::MarkExtent(int valueIndex) { return MarkBoxExtent(valueIndex, false); }
+int THorizBarSeries::MarkExtent(int valueIndex) { return MarkBoxReach(valueIndex, false); }
 
 void THorizBarSeries::DrawMark(int valueIndex, const std::string& text,
                                TSeriesMarkPosition& position) {

@@ -55,6 +55,41 @@ void TBigCandleSeries::DrawMark(int valueIndex, const std::string& /*text*/,
     draw(LowValues()[valueIndex]);
 }
 
+TBigCandleSeries::TPriceLabelReach TBigCandleSeries::PriceLabelReach() {
+    TPriceLabelReach reach;
+    if (!Marks()->Visible() || Count() == 0) return reach;
+    int widest = 0, tallest = 0;
+    const int every = std::max(1, Marks()->DrawEvery());
+    for (int i = 0; i < Count(); i += every)
+        for (const double price :
+             {OpenValues()[i], HighValues()[i], LowValues()[i], CloseValues()[i]}) {
+            const std::string text = FormatFloat(ValueFormat(), price);
+            widest = std::max(widest, MarkBoxReach(i, false, &text));
+            tallest = std::max(tallest, MarkBoxReach(i, true, &text));
+        }
+    // The gaps are any int a file gives: a negative one asks no room of its own.
+    const int frame = MarkFrameRoom() + 1;
+    reach.Across = int(
+        std::clamp<int64_t>(int64_t(widest) + std::max(FHorizGap, 0) + frame, 0, RoundToIntLimit));
+    reach.Along = int(
+        std::clamp<int64_t>(int64_t(tallest) + std::max(FVertGap, 0) + frame, 0, RoundToIntLimit));
+    return reach;
+}
+
+void TBigCandleSeries::HorizontalMarginsNeeded(int& left, int& right) {
+    TCandleSeries::HorizontalMarginsNeeded(left, right);
+    const int across = PriceLabelReach().Across;
+    left = std::max(left, across);
+    right = std::max(right, across);
+}
+
+void TBigCandleSeries::VerticalMarginsNeeded(int& top, int& bottom) {
+    TCandleSeries::VerticalMarginsNeeded(top, bottom);
+    const int along = PriceLabelReach().Along;
+    top = std::max(top, along);
+    bottom = std::max(bottom, along);
+}
+
 void TBigCandleSeries::Publish(TPublisher<TBigCandleSeries>& p) {
     using S = TBigCandleSeries;
     p.Integer("HorizGap", &S::HorizGap, &S::SetHorizGap).Default(20);

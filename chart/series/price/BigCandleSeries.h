@@ -20,7 +20,18 @@ public:
     void Assign(const TPersistent* source) override;
     static void Publish(TPublisher<TBigCandleSeries>& p);
 
+    // The chart keeps room for the prices: beside the first and last candles, beyond the
+    // highest and lowest ends.
+    void HorizontalMarginsNeeded(int& left, int& right) override;
+    void VerticalMarginsNeeded(int& top, int& bottom) override;
+
 private:
+    // How far the price labels reach from a candle: beside it and beyond its ends.
+    struct TPriceLabelReach {
+        int Across = 0, Along = 0;
+    };
+    TPriceLabelReach PriceLabelReach();
+
     int FHorizGap = 20;
     int FVertGap = 6;
 };

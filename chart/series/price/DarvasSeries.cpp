@@ -36,13 +36,10 @@ void TDarvasSeries::DrawAllValues() {
     const TColor back = FBoxBrush->BackColor() == clDefault ? FParentChart->PaletteColor(1)
                                                             : FBoxBrush->BackColor();
     for (const TRect& r : FBoxRects) {
-        TRect area = r;
-        if (is3D) {
-            const TPoint a = canvas.ProjectPoint(r.Left, r.Top, FrontDepth);
-            const TPoint b = canvas.ProjectPoint(r.Right, r.Bottom, FrontDepth);
-            area = TRect{a.X, a.Y, b.X, b.Y};
-        }
-        const TBlendScope blend(canvas, NormalizedRect(area), Transparency());
+        // The blend covers the box as drawn: in a turned view its projected corners lie on no
+        // rectangle.
+        const TRect area = is3D ? canvas.ProjectedFillBounds(r, FrontDepth) : NormalizedRect(r);
+        const TBlendScope blend(canvas, area, Transparency());
         canvas.UsePen(FBoxPen.get());
         canvas.UseBrushColored(FBoxBrush.get(), back);
         if (is3D)

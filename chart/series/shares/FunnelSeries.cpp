@@ -157,7 +157,7 @@ std::string TFunnelSeries::LegendItemText(int legendIndex, TLegendTextStyle /*st
 
 std::string TFunnelSeries::ValueMarkText(int valueIndex) {
     std::string text = MarkText(valueIndex);
-    if (OnGetMarkText) OnGetMarkText(*this, valueIndex, text);
+    if (OnGetMarkText && !FSizingMarks) OnGetMarkText(*this, valueIndex, text);
     return text;
 }
 

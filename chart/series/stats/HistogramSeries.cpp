@@ -110,8 +110,10 @@ void THistogramSeries::HorizontalMarginsNeeded(int& left, int& right) {
         left += half;
         right += half + pen;
     } else {
-        // The outline along the highest values, at the right or, inverted, at the left.
+        // The outline along the highest values, at the right or, inverted, at the left; the
+        // marks stand beside their points at the right either way.
         HorizontalValueEnds(left, right).AtHighest += pen;
+        right = std::max(right, MarksRoom(false));
     }
 }
 
@@ -119,8 +121,10 @@ void THistogramSeries::VerticalMarginsNeeded(int& top, int& bottom) {
     TCustomLineSeries::VerticalMarginsNeeded(top, bottom);
     const int pen = Pen()->Visible() ? Pen()->Width() : 0;
     if (YMandatory()) {
-        // The skyline along the highest values, at the top or, inverted, at the bottom.
+        // The skyline along the highest values, at the top or, inverted, at the bottom; the
+        // marks stand above their points either way.
         VerticalValueEnds(top, bottom).AtHighest += pen;
+        top = std::max(top, MarksRoom(true));
     } else {
         const int half = HalfBar(ResolvedVertAxis() ? ResolvedVertAxis()->AxisSize() : 0);
         top += half;
@@ -152,7 +156,8 @@ void THistogramSeries::DrawValue(int i) {
             --fill.Top;
         else
             ++fill.Bottom;
-        const TRect blendArea = view3D ? canvas.ProjectRect(fill, MidDepth) : fill;
+        // The fill as projected: a turned view draws it as no rectangle.
+        const TRect blendArea = view3D ? canvas.ProjectedFillBounds(fill, MidDepth) : fill;
         const TBlendScope blend(canvas, blendArea, FTransparency);
         if (view3D)
             canvas.DrawRectangleAtZ(TRect{fill.Left, fill.Top, fill.Right - 1, fill.Bottom},

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "chart/engine/panel/AxisPanel.h"
+#include "chart/engine/series/SeriesMarks.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/LibraryTexts.h"
@@ -21,6 +22,11 @@ TBezierSeries::~TBezierSeries() = default;
 void TBezierSeries::SetNumBezierPoints(int value) {
     if (value < 2) throw ChartException(TxtExtNumberOfBezierPointsShouldBe);
     ChangeField(FNumBezierPoints, value);
+}
+
+void TBezierSeries::VerticalMarginsNeeded(int& top, int& bottom) {
+    TCustomSeries::VerticalMarginsNeeded(top, bottom);
+    if (Marks()->Visible()) top = std::max(top, MarksRoom(true));
 }
 
 void TBezierSeries::SetSeriesColor(TColor value) {

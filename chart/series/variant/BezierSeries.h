@@ -33,6 +33,8 @@ public:
     // Its curves run through all its points at once.
     bool DrawsValueByValue() const override { return false; }
     void SetSeriesColor(TColor value) override;
+    // Above the plot the room of the marks' boxes, not of their callout only.
+    void VerticalMarginsNeeded(int& top, int& bottom) override;
     void PrepareForGallery(bool enabled) override;
 
     void Assign(const TPersistent* source) override;

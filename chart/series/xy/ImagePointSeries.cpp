@@ -30,6 +30,12 @@ void TImagePointSeries::SetImagePoint(const TTeePicture* value) {
     if (FImagePoint->Height() > 0) Pointer()->SetVertSize(FImagePoint->Height());
 }
 
+void TImagePointSeries::Assign(const TPersistent* source) {
+    if (auto* other = dynamic_cast<const TImagePointSeries*>(source))
+        FImagePoint->Assign(other->FImagePoint.get());
+    TCustomImagePointSeries::Assign(source);
+}
+
 void TImagePointSeries::DefineProperties(TFiler& filer) {
     TCustomImagePointSeries::DefineProperties(filer);
     DefineOwnDefaultEntry(filer, "ImageCleared", !FImagePoint->Graphic(),

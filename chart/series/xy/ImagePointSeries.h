@@ -13,6 +13,8 @@ public:
 
     // Copies the picture; a picture with a size sets the pointer's width and height to it.
     void SetImagePoint(const TTeePicture* value);
+    // The picture too; the pointer's sizes come as they are, not from the picture.
+    void Assign(const TPersistent* source) override;
 
     static void Publish(TPublisher<TImagePointSeries>& p);
 

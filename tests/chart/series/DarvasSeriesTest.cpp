@@ -17,6 +17,8 @@
 #include "chart/series/kernels/DarvasBoxes.h"
 #include "chart/series/price/BigCandleSeries.h"
 #include "chart/series/price/DarvasSeries.h"
+#include "chart/series/stats/HistogramSeries.h"
+#include "chart/series/variant/BezierSeries.h"
 #include "platform/classes/ClassRegistry.h"
 #include "tests/chart/engine/BareRecordedChart.h"
 #include "tests/chart/series/PriceChartFixture.h"
@@ -187,7 +189,7 @@ namespace {
 // in a turned view part of it, or all of it, is painted opaque over the candles: the blend is
 // given the rectangle between two projected corners only, which in a turned view does not cover
 // the box as drawn (seen from the left it is empty). DarvasSeries.cpp:39-45.
-TEST(DarvasSeriesPixels, DISABLED_ABoxIsSeeThroughInEveryView) {
+TEST(DarvasSeriesPixels, ABoxIsSeeThroughInEveryView) {
     TSeriesLibraryStartup library;
     for (const TSeeThroughView& v : SeeThroughViews) {
         SCOPED_TRACE(v.Name());
@@ -212,7 +214,7 @@ namespace {
 // for them: the last candle's labels run past the panel's right edge and the highest candle's
 // high label (the lowest one's low on an inverted axis) above its top, flat and in 3-D.
 // BigCandleSeries.cpp:28-55 places the labels; the series asks no margins for them.
-TEST(BigCandleTexts, DISABLED_EveryPriceLabelStaysInsideThePanel) {
+TEST(BigCandleTexts, EveryPriceLabelStaysInsideThePanel) {
     TSeriesLibraryStartup library;
     for (const bool inverted : {false, true})
         for (const bool view3D : {false, true})
@@ -240,21 +242,21 @@ TEST(BigCandleTexts, DISABLED_EveryPriceLabelStaysInsideThePanel) {
 
 namespace {
 
-// In a small chart (300 x 150) the marks of a histogram's or a Bezier curve's highest points are
-// written partly above the panel: the room kept above the plot is the callout's length and
-// distance, not the mark's height. HistogramSeries.cpp:118-128 (no room for marks at all),
-// CustomSeries.cpp:288 for the Bezier curve (the callout's length only).
-TEST(ExtendedSeriesMarks, DISABLED_MarksOfTheHighestPointsStayInsideASmallPanel) {
+// In a small chart (300 x 150) the marks of a histogram's or a Bezier curve's highest points (the
+// lowest on an inverted axis) stay inside the panel: the room kept above the plot holds the
+// callout, its distance and the mark's box.
+TEST(ExtendedSeriesMarks, MarksOfTheHighestPointsStayInsideASmallPanel) {
     TSeriesLibraryStartup library;
-    for (const char* name : {"THistogramSeries", "TBezierSeries"})
+    const TClass types[] = {&THistogramSeries::StaticClass(), &TBezierSeries::StaticClass()};
+    for (const TClass type : types)
         for (const bool inverted : {false, true})
             for (const bool view3D : {false, true}) {
-                SCOPED_TRACE(std::string(name) + (inverted ? " inverted" : " upright") +
+                SCOPED_TRACE(type->ClassName() + (inverted ? " inverted" : " upright") +
                              (view3D ? " 3-D" : " flat"));
                 TComponent form{nullptr};
                 const TBareRecordedChart bare = NewBareRecordedChart(form, 300, 150);
                 bare.Chart->SetView3D(view3D);
-                TChartSeries* s = CreateChartSeries(&form, bare.Chart, FindClass(name));
+                TChartSeries* s = CreateChartSeries(&form, bare.Chart, type);
                 SetRandomSeed(7);
                 s->FillSampleValues(6);
                 s->Marks()->SetVisible(true);

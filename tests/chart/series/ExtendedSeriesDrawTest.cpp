@@ -787,7 +787,7 @@ namespace {
 // in a turned view a band of each bar is painted opaque: the blend is given the rectangle
 // between the fill's two projected corners (TCanvas3D::ProjectRect), which in a turned view does
 // not cover the fill as drawn. HistogramSeries.cpp:155-156.
-TEST(HistogramSeriesPixels, DISABLED_ASeeThroughHistogramIsSeeThroughInEveryView) {
+TEST(HistogramSeriesPixels, ASeeThroughHistogramIsSeeThroughInEveryView) {
     TSeriesLibraryStartup library;
     for (const TSeeThroughView& v : SeeThroughViews) {
         SCOPED_TRACE(v.Name());

@@ -230,7 +230,7 @@ namespace {
 // user's own picture, instead of the picture the original shows: the copy takes the pointer's
 // sizes but not the picture. ImagePointSeries.cpp (no Assign of ImagePoint) with
 // CustomImagePointSeries.cpp:55-59 (copies ImageTransparent only).
-TEST(ImageSeriesCopy, DISABLED_AClonedImagePointShowsTheOriginalsPicture) {
+TEST(ImageSeriesCopy, AClonedImagePointShowsTheOriginalsPicture) {
     TSeriesLibraryStartup library;
     TComponent owner{nullptr};
     auto* chart = new TChart(&owner);
@@ -251,8 +251,8 @@ TEST(ImageSeriesCopy, DISABLED_AClonedImagePointShowsTheOriginalsPicture) {
     for (const bool copied : {false, true}) {
         SCOPED_TRACE(copied ? "the clone" : "the original");
         if (copied) {
-            points->SetActive(false);
             CloneSeries(points);
+            points->SetActive(false);  // the clone alone is drawn, where the original was
         }
         TBitmap shown(300, 200);
         chart->Draw(shown.Canvas(), TRect{0, 0, 300, 200});
