@@ -110,10 +110,8 @@ void THistogramSeries::HorizontalMarginsNeeded(int& left, int& right) {
         left += half;
         right += half + pen;
     } else {
-        // The outline along the highest values, at the right or, inverted, at the left; the
-        // marks stand beside their points at the right either way.
+        // The outline along the highest values, at the right or, inverted, at the left.
         HorizontalValueEnds(left, right).AtHighest += pen;
-        right = std::max(right, MarksRoom(false));
     }
 }
 

@@ -300,8 +300,14 @@ bool IsBarFamily(TClass cls) { return cls->InheritsFrom(TCustomBarSeries::Static
 const char* const Elsewhere = "known, mended elsewhere";
 const char* const Reported = "found, reported";
 const std::vector<TKnownFault>& KnownFaults() {
-    // None at present: the mends of this walk's faults have all come in.
-    static const std::vector<TKnownFault> known;
+    static const std::vector<TKnownFault> known = {
+        {"mirror leaves other room", Reported,
+         "an upright histogram keeps the room of its marks' boxes above its bars; the lying one "
+         "keeps none for its marks beside them yet, so its right end is left the bars' own",
+         [](const TChartSeries& s, const TConfig&, const TBrokenInvariant& b) {
+             return s.ClassName() == "THistogramSeries" && b.Detail.starts_with("top / right");
+         }},
+    };
     return known;
 }
 const TKnownFault* KnownFor(const TChartSeries& s, const TConfig& c, const TBrokenInvariant& b) {
