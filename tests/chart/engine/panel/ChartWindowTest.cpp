@@ -20,6 +20,7 @@
 #include "chart/foundation/TeeCanvas3D.h"
 #include "chart/foundation/TeeFont.h"
 #include "chart/foundation/TeeZoom.h"
+#include "chart/foundation/View3DOptions.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/GraphicsLimits.h"
@@ -366,6 +367,84 @@ TEST(ChartWindow, AClickOnAnAxisLabelTakesTheAxisWhateverItsLabelSettings) {
         }
         EXPECT_EQ(taken, tried);
     }
+}
+
+// The depth axis drawn at the top, inverted or in a turned view, writes its first row's label
+// ("Row 1", red) over the left axis' top label ("10,000", black): their glyphs mix, and a click
+// on the red label takes the left axis (2 of 13 clicks take the depth axis inverted, 5 of 14
+// turned, none of 13 both), since the left axis' label box holds those pixels and is asked
+// first (chart/engine/panel/ChartMouse.cpp:106). Upright in the orthogonal view the label
+// stands clear above "10,000". A depth label is left out where it meets the labels written
+// earlier by the horizontal axes only (chart/engine/axes/AxisTexts.cpp:138, "!other.FHorizontal"):
+// the left axis' labels are never looked at.
+TEST(ChartWindow, DISABLED_AClickOnTheTopDepthAxisLabelsTakesThatAxisInvertedOrTurned) {
+    const TFormatSettingsGuard pinned{TFormatSettings{}};
+    for (const bool inverted : {false, true})
+        for (const bool turned : {false, true}) {
+            SCOPED_TRACE(std::string(inverted ? "inverted" : "upright") +
+                         (turned ? ", turned view" : ", orthogonal view"));
+            TForm form(nullptr);
+            TChart* chart = NewChartInForm(form, 400, 300);
+            chart->SetView3D(true);
+            chart->Legend()->SetVisible(false);
+            if (turned) {
+                chart->View3DOptions()->SetOrthogonal(false);
+                chart->View3DOptions()->SetRotation(330);
+                chart->View3DOptions()->SetElevation(340);
+            }
+            for (int k = 0; k < 3; ++k) {
+                auto* s = new TTestSeries(&form);
+                chart->AddSeries(s);
+                s->SetTitle("Row " + std::to_string(k + 1));
+                for (int i = 0; i <= 10; ++i) s->AddXYPoint(i * 100, i * 1000 + k);
+            }
+            TChartAxis* axis = chart->DepthTopAxis();
+            axis->SetVisible(true);
+            axis->SetInverted(inverted);
+            for (TChartAxis* a : {chart->LeftAxis(), chart->BottomAxis(),
+                                  static_cast<TChartAxis*>(chart->DepthAxis())})
+                a->LabelsFont()->SetColor(clBlack);
+            axis->LabelsFont()->SetColor(clRed);
+            TChartAxis* clicked = nullptr;
+            chart->OnClickAxis = [&](TCustomChart&, TChartAxis* a, TMouseButton, TShiftState, int,
+                                     int) { clicked = a; };
+            form.Show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Widget()->windowHandle()));
+            chart->Repaint();
+            std::vector<QPoint> drawn;
+            for (int y = 0; y < 300; ++y)
+                for (int x = 0; x < 400; ++x)
+                    if (const TColor c = ColorToRGB(chart->Canvas()->Pixel(x, y));
+                        int(c & 0xFF) - int(std::max((c >> 8) & 0xFF, (c >> 16) & 0xFF)) > 120)
+                        drawn.push_back(QPoint(x, y));
+            ASSERT_FALSE(drawn.empty());
+            // In the orthogonal view nothing but another label's glyphs is black beside them.
+            if (!turned) {
+                int left = 400, top = 300, right = 0, bottom = 0, black = 0;
+                for (const QPoint& p : drawn) {
+                    left = std::min(left, p.x());
+                    top = std::min(top, p.y());
+                    right = std::max(right, p.x());
+                    bottom = std::max(bottom, p.y());
+                }
+                for (int y = top; y <= bottom; ++y)
+                    for (int x = left; x <= right; ++x)
+                        if (const TColor c = ColorToRGB(chart->Canvas()->Pixel(x, y));
+                            (c & 0xFF) + ((c >> 8) & 0xFF) + ((c >> 16) & 0xFF) < 200)
+                            ++black;
+                EXPECT_EQ(black, 0) << "black pixels among the red labels, " << left << "," << top
+                                    << " to " << right << "," << bottom;
+            }
+            int tried = 0, taken = 0;
+            for (size_t i = 0; i < drawn.size(); i += std::max<size_t>(1, drawn.size() / 12)) {
+                clicked = nullptr;
+                TUserInput mouse;
+                mouse.Click(chart, drawn[i]);
+                ++tried;
+                if (clicked == axis) ++taken;
+            }
+            EXPECT_EQ(taken, tried);
+        }
 }
 
 }  // namespace

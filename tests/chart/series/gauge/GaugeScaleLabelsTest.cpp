@@ -102,4 +102,29 @@ TEST(GaugeScaleLabelsTest, NeedleGaugeLabelsLieApartOnThePanelAtEverySize) {
             }
 }
 
+// A dial turned round (RotationAngle) brings its scale, and the labels written outside it, to
+// the bottom of its face: on a 200-pixel panel the label at the bottom ("80" turned by 90, "50"
+// by 180, "20" by 270) reaches 5 pixels below the panel and is cut there. Outside the scale a
+// label is written a line beyond the rim and hangs a further line down
+// (chart/series/gauge/CircularGauge.cpp:271), and the dial keeps no room for it below, as the
+// gap of a dial not turned gives none there.
+TEST(GaugeScaleLabelsTest, DISABLED_DialLabelsOutsideATurnedDialLieOnThePanel) {
+    const TSeriesLibraryStartup library;
+    const TFormatSettingsGuard pinned{TFormatSettings{}};
+    for (const int width : {200, 320})
+        for (const double rotation : {90.0, 180.0, 270.0}) {
+            SCOPED_TRACE(std::to_string(width) + " wide, turned by " +
+                         std::to_string(int(rotation)));
+            TComponent form{nullptr};
+            const TBareRecordedChart bare = NewBareRecordedChart(form, width, width * 3 / 4);
+            auto* dial = new TCircularGauge(&form);
+            bare.Chart->AddSeries(dial);
+            dial->SetRotateLabels(false);
+            dial->SetLabelsInside(false);
+            dial->SetRotationAngle(rotation);
+            dial->ScaleAxis()->LabelsFont()->SetColor(ScaleLabelColour);
+            ExpectScaleLabelsApartOnThePanel(bare);
+        }
+}
+
 }  // namespace
