@@ -18,6 +18,7 @@
 #include "chart/engine/panel/ChartTitle.h"
 #include "chart/engine/panel/ChartWalls.h"
 #include "chart/engine/standard/LineSeries.h"
+#include "chart/export/ChartStream.h"
 #include "chart/export/PrintPreview.h"
 #include "chart/foundation/TeeCanvas3D.h"
 #include "chart/foundation/TeeFilter.h"
@@ -361,6 +362,46 @@ TEST(AntiAliasTool, AnInnerChartIsSmoothedWhereItIsDrawn) {
     EXPECT_EQ(outside, 0);
     EXPECT_GT(changedInside, 0) << outside;
     EXPECT_LT(changedInside, inside / 10) << changedInside << " of " << inside;
+}
+
+// A saved chart opened into a chart on the screen draws as it was saved, smoothed or plain,
+// whichever the chart on the screen did before: a smoothing tool there is replaced by the file's.
+TEST(AntiAliasTool, AChartOpenedDrawsAsItWasSaved) {
+    const std::vector<uint8_t> plain = PlainPixels();
+    const auto saved = [](TCustomChart& chart) {
+        TMemoryStream stream;
+        WriteChartStream(chart, stream, true, true);
+        return std::string(static_cast<const char*>(stream.Memory()), size_t(stream.Size()));
+    };
+    TAABench b;
+    TChart& chart = b.Bench.Chart();
+    const std::string bare = saved(chart);
+    auto* tool = new TAntiAliasTool(&b.Bench.Form());
+    tool->SetParentChart(&chart);
+    b.Bench.Render();
+    const std::vector<uint8_t> smoothed = b.Bench.FrontPixels();
+    ASSERT_NE(smoothed, plain);
+    const std::string smoothing = saved(chart);
+    tool->SetAntiAlias(false);
+    const std::string unticked = saved(chart);
+    tool->SetAntiAlias(true);
+    const struct {
+        const char* Name;
+        const std::string* Text;
+        bool Smooth;
+    } files[] = {{"unticked", &unticked, false},  {"smoothing", &smoothing, true},
+                 {"bare", &bare, false},          {"smoothing", &smoothing, true},
+                 {"smoothing", &smoothing, true}, {"unticked", &unticked, false},
+                 {"unticked", &unticked, false},  {"bare", &bare, false}};
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.Name);
+        TMemoryStream in;
+        in.WriteBuffer(f.Text->data(), int64_t(f.Text->size()));
+        in.SetPosition(0);
+        ReadChartStream(chart, in);
+        b.Bench.Render();
+        EXPECT_TRUE(b.Bench.FrontPixels() == (f.Smooth ? smoothed : plain));
+    }
 }
 
 // "Active" on the tools page switched off and on again smooths the chart again; the tool's
