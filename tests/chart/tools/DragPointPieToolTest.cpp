@@ -266,6 +266,19 @@ TEST_F(PieToolTest, DISABLED_TheFocusOutlineGoesWhenTheMouseLeavesTheChart) {
     EXPECT_EQ(outlinePixels(), 0);
 }
 
+// The same in the explode style: the slice the mouse rested on stays out once the mouse left the
+// chart, until the mouse comes back (PieTool.cpp:50 unmarks only on a move).
+TEST_F(PieToolTest, DISABLED_AnExplodedSliceGoesBackWhenTheMouseLeavesTheChart) {
+    const std::vector<uint8_t> before = bench.FrontPixels();
+    tool->SetStyle(ptExplode);
+    tool->SetStepDelay(0);
+    bench.Move(inSlice[0].X, inSlice[0].Y);
+    ASSERT_EQ(pie->ExplodedSlice().Value(0), 40);
+    bench.Leave();
+    bench.Render();
+    EXPECT_TRUE(bench.FrontPixels() == before) << "the slice stays out";
+}
+
 // "Explode biggest" changed by the program while the tool holds the biggest slice out: once the
 // mouse leaves, the slice stands where the new setting puts it, as a pie drawn afresh with that
 // setting. The tool puts back the value it found (PieTool.cpp:105), the old setting's; the pie
