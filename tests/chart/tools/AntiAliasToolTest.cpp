@@ -5,6 +5,7 @@
 // inverting pen, the chart freed while its filters are edited, and the chart printed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -17,6 +18,7 @@
 #include "chart/engine/panel/ChartTitle.h"
 #include "chart/engine/panel/ChartWalls.h"
 #include "chart/engine/standard/LineSeries.h"
+#include "chart/export/ChartStream.h"
 #include "chart/export/PrintPreview.h"
 #include "chart/foundation/TeeCanvas3D.h"
 #include "chart/foundation/TeeFilter.h"
@@ -27,6 +29,8 @@
 #include "chart/tools/overlay/DrawLine.h"
 #include "chart/tools/overlay/DrawLineTool.h"
 #include "chart/tools/overlay/NearestTool.h"
+#include "chart/tools/parts/InnerChart.h"
+#include "chart/tools/parts/SubChartTool.h"
 #include "chart/tools/view/AntiAliasCanvas.h"
 #include "chart/tools/view/AntiAliasEditor.h"
 #include "chart/tools/view/AntiAliasTool.h"
@@ -302,6 +306,102 @@ TEST(AntiAliasTool, ADeletedToolLeavesTheChartDrawnPlain) {
     ASSERT_TRUE(page.Delete(tool));
     b.Bench.Render();
     EXPECT_EQ(b.Bench.FrontPixels(), plain);
+}
+
+// A tool moved to another chart takes its smoothing along: the chart it left draws plain, and
+// smooths again once the tool is back.
+TEST(AntiAliasTool, AToolMovedToAnotherChartTakesItsSmoothingAlong) {
+    const std::vector<uint8_t> plain = PlainPixels();
+    TAABench b;
+    auto* other = new TChart(&b.Bench.Form());
+    auto* tool = new TAntiAliasTool(&b.Bench.Form());
+    tool->SetParentChart(&b.Bench.Chart());
+    b.Bench.Render();
+    const std::vector<uint8_t> smoothed = b.Bench.FrontPixels();
+    ASSERT_NE(smoothed, plain);
+    tool->SetParentChart(other);
+    b.Bench.Render();
+    EXPECT_EQ(b.Bench.FrontPixels(), plain);
+    tool->SetParentChart(&b.Bench.Chart());
+    b.Bench.Render();
+    EXPECT_EQ(b.Bench.FrontPixels(), smoothed);
+}
+
+// A smoothing tool on a chart inside another (a sub-chart) smooths that chart where it is drawn:
+// the outer chart round it stays as it was, and inside only the edges of what is drawn change.
+TEST(AntiAliasTool, AnInnerChartIsSmoothedWhereItIsDrawn) {
+    TToolBench bench;
+    auto* sub = bench.AddTool<TSubChartTool>();
+    TInnerChart* inner = sub->Charts()->AddChart()->Chart();
+    inner->SetBounds(60, 50, 260, 180);
+    inner->SetColor(clWhite);
+    auto* line = new TLineSeries(inner);
+    inner->AddSeries(line);
+    line->SetSeriesColor(clRed);
+    for (int i = 0; i <= 10; ++i) line->AddXYPoint(i * 10, i * 7 + (i % 3) * 9);
+    bench.Render();
+    const std::vector<uint8_t> before = bench.FrontPixels();
+    auto* tool = new TAntiAliasTool(&bench.Form());
+    tool->SetParentChart(inner);
+    bench.Render();
+    const std::vector<uint8_t> after = bench.FrontPixels();
+    int outside = 0, inside = 0, changedInside = 0;
+    for (int y = 0; y < TToolBench::Height; ++y)
+        for (int x = 0; x < TToolBench::Width; ++x) {
+            const size_t at = (size_t(y) * TToolBench::Width + size_t(x)) * 4;
+            const bool same = std::equal(before.begin() + long(at), before.begin() + long(at) + 4,
+                                         after.begin() + long(at));
+            // The chart's own pixels and the rim its frame's pen reaches past them.
+            if (x >= 60 && x <= 320 && y >= 50 && y <= 230) {
+                ++inside;
+                changedInside += !same;
+            } else {
+                outside += !same;
+            }
+        }
+    EXPECT_EQ(outside, 0);
+    EXPECT_GT(changedInside, 0) << outside;
+    EXPECT_LT(changedInside, inside / 10) << changedInside << " of " << inside;
+}
+
+// A saved chart opened into a chart on the screen draws as it was saved, smoothed or plain,
+// whichever the chart on the screen did before: a smoothing tool there is replaced by the file's.
+TEST(AntiAliasTool, AChartOpenedDrawsAsItWasSaved) {
+    const std::vector<uint8_t> plain = PlainPixels();
+    const auto saved = [](TCustomChart& chart) {
+        TMemoryStream stream;
+        WriteChartStream(chart, stream, true, true);
+        return std::string(static_cast<const char*>(stream.Memory()), size_t(stream.Size()));
+    };
+    TAABench b;
+    TChart& chart = b.Bench.Chart();
+    const std::string bare = saved(chart);
+    auto* tool = new TAntiAliasTool(&b.Bench.Form());
+    tool->SetParentChart(&chart);
+    b.Bench.Render();
+    const std::vector<uint8_t> smoothed = b.Bench.FrontPixels();
+    ASSERT_NE(smoothed, plain);
+    const std::string smoothing = saved(chart);
+    tool->SetAntiAlias(false);
+    const std::string unticked = saved(chart);
+    tool->SetAntiAlias(true);
+    const struct {
+        const char* Name;
+        const std::string* Text;
+        bool Smooth;
+    } files[] = {{"unticked", &unticked, false},  {"smoothing", &smoothing, true},
+                 {"bare", &bare, false},          {"smoothing", &smoothing, true},
+                 {"smoothing", &smoothing, true}, {"unticked", &unticked, false},
+                 {"unticked", &unticked, false},  {"bare", &bare, false}};
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.Name);
+        TMemoryStream in;
+        in.WriteBuffer(f.Text->data(), int64_t(f.Text->size()));
+        in.SetPosition(0);
+        ReadChartStream(chart, in);
+        b.Bench.Render();
+        EXPECT_TRUE(b.Bench.FrontPixels() == (f.Smooth ? smoothed : plain));
+    }
 }
 
 // "Active" on the tools page switched off and on again smooths the chart again; the tool's

@@ -208,6 +208,33 @@ TEST(BannerTool, ABlinkingBannerShowsForItsOwnDelayFromTheStart) {
     }
 }
 
+// A banner caught in its hidden phase takes the settings of one that does not blink (Assign, as
+// a copy is made): the text shows, as the other's does, and stays. Assign switches the blink
+// timer off directly (chart/tools/annotation/BannerTool.cpp:128), not through SetBlink, which
+// brings a hidden text back: the text stays hidden for good, with nothing left to show it.
+TEST(BannerTool, DISABLED_ABannerHiddenWhenItTakesASteadyOnesSettingsShowsItsText) {
+    TToolBench bench;
+    auto* banner = bench.AddTool<TBannerTool>();
+    banner->SetText("Blink");
+    banner->SetScroll(false);
+    bench.Render();
+    const std::vector<uint8_t> shown = bench.FrontPixels();
+    banner->SetBlinkDelayOn(300);
+    banner->SetBlinkDelayOff(250);
+    banner->SetBlink(true);
+    bench.Clock.Advance(300);
+    ASSERT_FALSE(banner->Shown());
+    TBannerTool steady(nullptr);
+    steady.SetText("Blink");
+    steady.SetScroll(false);
+    banner->Assign(&steady);
+    EXPECT_FALSE(banner->Blink());
+    bench.Clock.Advance(1000);
+    bench.Render();
+    EXPECT_TRUE(banner->Shown());
+    EXPECT_TRUE(bench.FrontPixels() == shown) << "the text is not drawn";
+}
+
 TEST(BannerTool, StreamedAndEdited) {
     TToolBench bench;
     auto* banner = bench.AddTool<TBannerTool>();

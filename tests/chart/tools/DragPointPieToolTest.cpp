@@ -246,6 +246,66 @@ TEST_F(PieToolTest, TheBiggestSliceMovedOutByThePieExplodesFurtherUnderTheMouse)
     EXPECT_TRUE(bench.FrontPixels() == before) << "the slice was left elsewhere";
 }
 
+// The mouse rests on a slice, then leaves the chart: the next drawing still draws the focus
+// outline round that slice, and every drawing after it, until the mouse comes back. The tool
+// hears only moves (chart/tools/overlay/PieTool.cpp:50), not the mouse leaving, so the slice
+// it keeps stays marked, and ChartDrawEvent (PieTool.cpp:93-98) draws the outline again.
+TEST_F(PieToolTest, DISABLED_TheFocusOutlineGoesWhenTheMouseLeavesTheChart) {
+    const TColor outline = TColor(0x00FF00);
+    tool->Pen()->SetColor(outline);
+    const auto outlinePixels = [&] {
+        int n = 0;
+        for (int y = 0; y < TToolBench::Height; ++y)
+            for (int x = 0; x < TToolBench::Width; ++x) n += bench.FrontPixel(x, y) == outline;
+        return n;
+    };
+    bench.Move(inSlice[1].X, inSlice[1].Y);
+    ASSERT_GT(outlinePixels(), 0);
+    bench.Leave();
+    bench.Render();
+    EXPECT_EQ(outlinePixels(), 0);
+}
+
+// The same in the explode style: the slice the mouse rested on stays out once the mouse left the
+// chart, until the mouse comes back (PieTool.cpp:50 unmarks only on a move).
+TEST_F(PieToolTest, DISABLED_AnExplodedSliceGoesBackWhenTheMouseLeavesTheChart) {
+    const std::vector<uint8_t> before = bench.FrontPixels();
+    tool->SetStyle(ptExplode);
+    tool->SetStepDelay(0);
+    bench.Move(inSlice[0].X, inSlice[0].Y);
+    ASSERT_EQ(pie->ExplodedSlice().Value(0), 40);
+    bench.Leave();
+    bench.Render();
+    EXPECT_TRUE(bench.FrontPixels() == before) << "the slice stays out";
+}
+
+// "Explode biggest" changed by the program while the tool holds the biggest slice out: once the
+// mouse leaves, the slice stands where the new setting puts it, as a pie drawn afresh with that
+// setting. The tool puts back the value it found (PieTool.cpp:105), the old setting's; the pie
+// then takes the slice for one moved by the user (chart/engine/standard/PieSeries.cpp:294) and
+// leaves it there, so the new setting is never shown.
+TEST_F(PieToolTest, DISABLED_ExplodeBiggestChangedWhileTheSliceIsOutIsShownAfterTheMouseLeaves) {
+    pie->SetExplodeBiggest(30);
+    bench.Render();
+    const std::vector<uint8_t> expected = bench.FrontPixels();
+    pie->SetExplodeBiggest(15);
+    bench.Render();
+    tool->SetStyle(ptExplode);
+    tool->SetStepDelay(0);
+    TPoint in{-1, -1};
+    for (int y = 0; y < TToolBench::Height && in.X < 0; y += 4)
+        for (int x = 0; x < TToolBench::Width && in.X < 0; x += 4)
+            if (pie->SliceAtPoint(x, y) == 1) in = TPoint{x, y};
+    bench.Move(in.X, in.Y);
+    ASSERT_EQ(tool->Slice(), 1);
+    pie->SetExplodeBiggest(30);
+    bench.Move(outside.X, outside.Y);
+    ASSERT_EQ(tool->Slice(), -1);
+    bench.Render();
+    EXPECT_TRUE(bench.FrontPixels() == expected) << "the biggest slice is not where 30 puts it";
+    EXPECT_EQ(pie->ExplodedSlice().Value(1), 30);
+}
+
 TEST_F(PieToolTest, TheSpaceAnExplodedSliceLeftIsStillThatSlice) {
     tool->SetStyle(ptExplode);
     tool->SetStepDelay(0);

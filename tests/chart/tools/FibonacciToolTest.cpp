@@ -141,6 +141,32 @@ TEST_F(FibonacciToolTest, TheTrendLineJoinsItsValuesInATurned3DView) {
     }
 }
 
+// Across the whole plot, each axis inverted in turn, in a view turned either way: the trend line
+// is drawn whole, up to the plot's corners, where its values project.
+TEST_F(FibonacciToolTest, TheTrendLineAcrossThePlotIsWholeInTurned3DViews) {
+    const TColor trend = TColor(0x3366CC);
+    fib->TrendPen()->SetVisible(true);
+    fib->TrendPen()->SetColor(trend);
+    fib->Levels()->Clear();
+    SetTrend(0, 0, 100, 100);
+    bench.Chart().SetView3D(true);
+    bench.Chart().View3DOptions()->SetOrthogonal(false);
+    bench.Chart().View3DOptions()->SetElevation(340);
+    for (const int rotation : {330, 30})
+        for (const int inverted : {0, 1, 2}) {
+            bench.Chart().View3DOptions()->SetRotation(rotation);
+            bench.Bottom().SetInverted(inverted == 1);
+            bench.Left().SetInverted(inverted == 2);
+            bench.Render();
+            TCanvas3D& canvas = *bench.Chart().Canvas3D();
+            for (const double v : {4.0, 50.0, 96.0}) {
+                const TPoint at = canvas.ProjectPoint(bench.XPixel(v), bench.YPixel(v), 0);
+                EXPECT_TRUE(ColorNear(at.X, at.Y, trend))
+                    << "rotation " << rotation << " inverted " << inverted << " at " << v;
+            }
+        }
+}
+
 // The arcs too: each level's half circle passes where the flat one's top and sides project.
 TEST_F(FibonacciToolTest, ArcsStandOnTheirValuesInATurned3DView) {
     SetTrend(20, 20, 40, 40);

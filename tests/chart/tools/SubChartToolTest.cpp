@@ -194,6 +194,36 @@ TEST_F(SubChartToolTest, ABoxOfAnInnerChartIsDraggedWhereItIsDrawn) {
     EXPECT_NE(bench.FrontPixel(125, 115), clLime);
 }
 
+// A box of a chart inside an inner chart inside the outer one is dragged where it is drawn, by
+// the holder's corner and the nested chart's corner both.
+TEST_F(SubChartToolTest, ABoxOfANestedInnerChartIsDraggedWhereItIsDrawn) {
+    TInnerChart* holder = AddChart("Holder", {60, 40, 360, 280}, clWhite);
+    auto* nestedTool = new TSubChartTool(holder);
+    nestedTool->SetParentChart(holder);
+    TInnerChart* nested = nestedTool->Charts()->AddChart()->Chart();
+    nested->SetBounds(30, 20, 200, 160);
+    nested->SetColor(clWhite);
+    auto* box = new TRectangleTool(&bench.Form());
+    box->SetParentChart(nested);
+    box->Shape()->SetColor(clLime);
+    box->Shape()->SetTransparency(0);
+    box->SetLeft(20);
+    box->SetTop(30);
+    bench.Render();
+    // Drawn from (110, 90) to (159, 139).
+    ASSERT_EQ(bench.FrontPixel(135, 115), clLime);
+    bench.Press(135, 115);
+    EXPECT_FALSE(nested->Zoom()->Active);
+    EXPECT_FALSE(holder->Zoom()->Active);
+    bench.Move(145, 125);
+    bench.Move(155, 135);
+    bench.Release(155, 135);
+    EXPECT_EQ(box->ShapeBounds().Left, 40);
+    EXPECT_EQ(box->ShapeBounds().Top, 50);
+    bench.Render();
+    EXPECT_EQ(bench.FrontPixel(175, 155), clLime);
+}
+
 // An inner chart freed on its own: the next paint of the outer chart crashes on the entry
 // still holding it. Its entry goes with it, and the outer chart paints and takes the mouse.
 TEST_F(SubChartToolTest, AnInnerChartFreedTakesItsEntryAlong) {
