@@ -123,6 +123,8 @@ public:
 
     void Assign(const TPersistent* source) override;
     static void Publish(TPublisher<TPieSeries>& p);
+    // The first slice of the largest magnitude, among those in view when the chart pages.
+    int BiggestSlice() const;
 
 protected:
     void ClearValueStorage() override;
@@ -131,8 +133,6 @@ private:
     // Gathers the small values into the other slice (a new point at the end).
     void GroupOtherSlice();
     void ApplyExplodeBiggest();
-    // The first slice of the largest magnitude, among those in view when the chart pages.
-    int BiggestSlice() const;
     // The depth the slice reaches back to (its height in 3-D).
     int SliceBackDepth(int valueIndex) const;
     // Each slice's brush and pen, then DrawSlice.

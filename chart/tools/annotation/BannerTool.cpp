@@ -125,7 +125,7 @@ void TBannerTool::Assign(const TPersistent* source) {
         SetBlinkDelayOff(other->FBlinkDelayOff);
         SetBlinkDelayOn(other->FBlinkDelayOn);
         FScrollDirection = other->FScrollDirection;
-        FBlinkTimer->SetEnabled(other->Blink());
+        SetBlink(other->Blink());  // switched off while hidden, the text shows again
         FScrollTimer->SetEnabled(other->Scroll());
         SetScrollDelay(other->ScrollDelay());
     }

@@ -73,6 +73,8 @@ void TPieTool::Mark(TPieSeries& pie, int slice) {
     if (FStyle == ptExplode) {
         // The slice moves out from where the pie's own setting puts it, and goes back there.
         FOwnExplode = pie.ExplodedSlice().Value(slice);
+        FOwnBiggest = pie.ExplodeBiggest() > 0 && slice == pie.BiggestSlice() &&
+                      FOwnExplode == pie.ExplodeBiggest();
         for (int b = 1; b <= ExplodeSteps; ++b)
             ExplodeStep(pie, slice, FOwnExplode + ExplodeAmount(b));
         return;
@@ -93,6 +95,12 @@ void TPieTool::DrawFocus(TPieSeries& pie, int slice) {
 void TPieTool::ChartDrawEvent(TChartToolEvent event) {
     TTeeCustomToolSeries::ChartDrawEvent(event);
     TPieSeries* pie = Pie();
+    // The mouse can leave the chart from the slice itself: the slice is let go then.
+    if (event == cteMouseLeave) {
+        if (FSlice != -1 && pie && ParentChart()) Unmark(*pie, FSlice);
+        FSlice = -1;
+        return;
+    }
     if (event != cteAfterDraw || FStyle != ptFocus || FSlice == -1 || !pie || !ParentChart())
         return;
     if (FSlice < pie->Count() && pie->Active()) DrawFocus(*pie, FSlice);
@@ -102,7 +110,9 @@ void TPieTool::Unmark(TPieSeries& pie, int slice) {
     if (FStyle == ptExplode) {
         for (int b = 1; b <= ExplodeSteps; ++b)
             ExplodeStep(pie, slice, FOwnExplode + ExplodeAmount(ExplodeSteps + 1 - b));
-        pie.ExplodedSlice().PutValue(slice, FOwnExplode);
+        // The biggest slice goes back where the pie's setting puts it now (changed meanwhile).
+        const bool biggest = FOwnBiggest && slice == pie.BiggestSlice();
+        pie.ExplodedSlice().PutValue(slice, biggest ? pie.ExplodeBiggest() : FOwnExplode);
         ParentChart()->Repaint();
         return;
     }

@@ -62,4 +62,6 @@ private:
     int FSlice = -1;
     // The marked slice's explode before the tool took it out, given back when it goes.
     int FOwnExplode = 0;
+    // The marked slice stood where the pie's "explode biggest" setting put it.
+    bool FOwnBiggest = false;
 };

@@ -209,10 +209,8 @@ TEST(BannerTool, ABlinkingBannerShowsForItsOwnDelayFromTheStart) {
 }
 
 // A banner caught in its hidden phase takes the settings of one that does not blink (Assign, as
-// a copy is made): the text shows, as the other's does, and stays. Assign switches the blink
-// timer off directly (chart/tools/annotation/BannerTool.cpp:128), not through SetBlink, which
-// brings a hidden text back: the text stays hidden for good, with nothing left to show it.
-TEST(BannerTool, DISABLED_ABannerHiddenWhenItTakesASteadyOnesSettingsShowsItsText) {
+// a copy is made): the text shows, as the other's does, and stays.
+TEST(BannerTool, ABannerHiddenWhenItTakesASteadyOnesSettingsShowsItsText) {
     TToolBench bench;
     auto* banner = bench.AddTool<TBannerTool>();
     banner->SetText("Blink");

@@ -246,11 +246,8 @@ TEST_F(PieToolTest, TheBiggestSliceMovedOutByThePieExplodesFurtherUnderTheMouse)
     EXPECT_TRUE(bench.FrontPixels() == before) << "the slice was left elsewhere";
 }
 
-// The mouse rests on a slice, then leaves the chart: the next drawing still draws the focus
-// outline round that slice, and every drawing after it, until the mouse comes back. The tool
-// hears only moves (chart/tools/overlay/PieTool.cpp:50), not the mouse leaving, so the slice
-// it keeps stays marked, and ChartDrawEvent (PieTool.cpp:93-98) draws the outline again.
-TEST_F(PieToolTest, DISABLED_TheFocusOutlineGoesWhenTheMouseLeavesTheChart) {
+// The mouse rests on a slice, then leaves the chart: the next drawing draws no focus outline.
+TEST_F(PieToolTest, TheFocusOutlineGoesWhenTheMouseLeavesTheChart) {
     const TColor outline = TColor(0x00FF00);
     tool->Pen()->SetColor(outline);
     const auto outlinePixels = [&] {
@@ -266,9 +263,8 @@ TEST_F(PieToolTest, DISABLED_TheFocusOutlineGoesWhenTheMouseLeavesTheChart) {
     EXPECT_EQ(outlinePixels(), 0);
 }
 
-// The same in the explode style: the slice the mouse rested on stays out once the mouse left the
-// chart, until the mouse comes back (PieTool.cpp:50 unmarks only on a move).
-TEST_F(PieToolTest, DISABLED_AnExplodedSliceGoesBackWhenTheMouseLeavesTheChart) {
+// The same in the explode style: the slice the mouse rested on goes back once the mouse leaves.
+TEST_F(PieToolTest, AnExplodedSliceGoesBackWhenTheMouseLeavesTheChart) {
     const std::vector<uint8_t> before = bench.FrontPixels();
     tool->SetStyle(ptExplode);
     tool->SetStepDelay(0);
@@ -281,10 +277,8 @@ TEST_F(PieToolTest, DISABLED_AnExplodedSliceGoesBackWhenTheMouseLeavesTheChart) 
 
 // "Explode biggest" changed by the program while the tool holds the biggest slice out: once the
 // mouse leaves, the slice stands where the new setting puts it, as a pie drawn afresh with that
-// setting. The tool puts back the value it found (PieTool.cpp:105), the old setting's; the pie
-// then takes the slice for one moved by the user (chart/engine/standard/PieSeries.cpp:294) and
-// leaves it there, so the new setting is never shown.
-TEST_F(PieToolTest, DISABLED_ExplodeBiggestChangedWhileTheSliceIsOutIsShownAfterTheMouseLeaves) {
+// setting.
+TEST_F(PieToolTest, ExplodeBiggestChangedWhileTheSliceIsOutIsShownAfterTheMouseLeaves) {
     pie->SetExplodeBiggest(30);
     bench.Render();
     const std::vector<uint8_t> expected = bench.FrontPixels();
