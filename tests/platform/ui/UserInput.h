@@ -39,6 +39,13 @@ extern Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& loc
 
 class TUserInput {
 public:
+    TUserInput() = default;
+    TUserInput(const TUserInput&) = delete;
+    TUserInput& operator=(const TUserInput&) = delete;
+    // A user gone lets go of the buttons it held: a test that ends with a button down leaves no
+    // drag for the tests after it (their moves would hover nothing).
+    ~TUserInput() { Held() &= ~FPressed; }
+
     // Shows c's top window when it is hidden and makes it the active one, as a click on its title
     // bar does. Fails the test when it cannot become active (a modal dialog blocks it).
     // A popup, a tool tip or another window that never takes the activation is left as it is
@@ -113,6 +120,7 @@ public:
                  Qt::KeyboardModifiers mods = Qt::NoModifier) {
         if (b == Qt::NoButton) b = LowestHeld();
         Held() &= ~b;
+        FPressed &= ~b;
         Mouse(w, at, b, QEvent::MouseButtonRelease, mods);
         Clock() += 1;
     }
@@ -248,6 +256,7 @@ private:
     void SecondPress(QWidget* w, QPoint at, Qt::MouseButton b, Qt::KeyboardModifiers mods) {
         if (!Activate(w)) return;
         Held() |= b;
+        FPressed |= b;
         Mouse(w, at, b, QEvent::MouseButtonPress, mods);
     }
     static bool TakesActivation(QWidget* top) {
@@ -361,6 +370,7 @@ private:
         return global;
     }
     bool FMoved = false;  // this user has sent an event: the pointer is where it put it
+    Qt::MouseButtons FPressed = Qt::NoButton;  // the buttons this user holds down
     // The window the pointer was last in.
     static QPointer<QWindow>& PointerWindow() {
         static QPointer<QWindow> window;
