@@ -137,6 +137,13 @@ struct PieToolTest : testing::Test {
         EXPECT_TRUE(found[0] && found[1]);
         EXPECT_EQ(pie->SliceAtPoint(outside.X, outside.Y), -1);
     }
+    // A pixel of the slice as the pie now stands ({-1, -1} when none).
+    TPoint PixelOfSlice(int slice) const {
+        for (int y = 0; y < TToolBench::Height; y += 4)
+            for (int x = 0; x < TToolBench::Width; x += 4)
+                if (pie->SliceAtPoint(x, y) == slice) return TPoint{x, y};
+        return TPoint{-1, -1};
+    }
 };
 
 TEST_F(PieToolTest, FocusFollowsTheMouseFromSliceToSlice) {
@@ -208,10 +215,7 @@ TEST_F(PieToolTest, AnExplodedSliceOfThePiesOwnKeepsItsSettingAfterTheMouseLeave
     const std::vector<uint8_t> before = bench.FrontPixels();
     tool->SetStyle(ptExplode);
     tool->SetStepDelay(0);
-    TPoint in{-1, -1};  // a pixel of the slice as the pie now stands
-    for (int y = 0; y < TToolBench::Height && in.X < 0; y += 4)
-        for (int x = 0; x < TToolBench::Width && in.X < 0; x += 4)
-            if (pie->SliceAtPoint(x, y) == 1) in = TPoint{x, y};
+    const TPoint in = PixelOfSlice(1);
     bench.Move(in.X, in.Y);
     ASSERT_EQ(tool->Slice(), 1);
     bench.Render();
@@ -232,10 +236,7 @@ TEST_F(PieToolTest, TheBiggestSliceMovedOutByThePieExplodesFurtherUnderTheMouse)
     const std::vector<uint8_t> before = bench.FrontPixels();
     tool->SetStyle(ptExplode);
     tool->SetStepDelay(0);
-    TPoint in{-1, -1};
-    for (int y = 0; y < TToolBench::Height && in.X < 0; y += 4)
-        for (int x = 0; x < TToolBench::Width && in.X < 0; x += 4)
-            if (pie->SliceAtPoint(x, y) == 1) in = TPoint{x, y};
+    const TPoint in = PixelOfSlice(1);
     bench.Move(in.X, in.Y);
     ASSERT_EQ(tool->Slice(), 1);
     bench.Render();
@@ -286,10 +287,7 @@ TEST_F(PieToolTest, ExplodeBiggestChangedWhileTheSliceIsOutIsShownAfterTheMouseL
     bench.Render();
     tool->SetStyle(ptExplode);
     tool->SetStepDelay(0);
-    TPoint in{-1, -1};
-    for (int y = 0; y < TToolBench::Height && in.X < 0; y += 4)
-        for (int x = 0; x < TToolBench::Width && in.X < 0; x += 4)
-            if (pie->SliceAtPoint(x, y) == 1) in = TPoint{x, y};
+    const TPoint in = PixelOfSlice(1);
     bench.Move(in.X, in.Y);
     ASSERT_EQ(tool->Slice(), 1);
     pie->SetExplodeBiggest(30);

@@ -30,6 +30,13 @@ struct FibonacciToolTest : ::testing::Test {
         for (int i = 0; i < 3; ++i)
             fib->Levels()->Level(i)->Pen()->SetColor(FibonacciLevelColors[i]);
     }
+    // The chart seen in perspective, turned by rotation (elevation 340).
+    void Turn(int rotation) {
+        bench.Chart().SetView3D(true);
+        bench.Chart().View3DOptions()->SetOrthogonal(false);
+        bench.Chart().View3DOptions()->SetRotation(rotation);
+        bench.Chart().View3DOptions()->SetElevation(340);
+    }
     // Whether the colour is at (x, y) or one pixel around it (the arcs are rasterised).
     bool ColorNear(int x, int y, TColor color) {
         for (int dy = -1; dy <= 1; ++dy)
@@ -128,10 +135,7 @@ TEST_F(FibonacciToolTest, TheTrendLineJoinsItsValuesInATurned3DView) {
     fib->TrendPen()->SetColor(trend);
     fib->Levels()->Clear();
     SetTrend(20, 20, 80, 80);
-    bench.Chart().SetView3D(true);
-    bench.Chart().View3DOptions()->SetOrthogonal(false);
-    bench.Chart().View3DOptions()->SetRotation(330);
-    bench.Chart().View3DOptions()->SetElevation(340);
+    Turn(330);
     bench.Render();
     TCanvas3D& canvas = *bench.Chart().Canvas3D();
     for (const double v : {30.0, 50.0, 70.0}) {
@@ -170,10 +174,7 @@ TEST_F(FibonacciToolTest, TheTrendLineAcrossThePlotIsWholeInTurned3DViews) {
 // The arcs too: each level's half circle passes where the flat one's top and sides project.
 TEST_F(FibonacciToolTest, ArcsStandOnTheirValuesInATurned3DView) {
     SetTrend(20, 20, 40, 40);
-    bench.Chart().SetView3D(true);
-    bench.Chart().View3DOptions()->SetOrthogonal(false);
-    bench.Chart().View3DOptions()->SetRotation(330);
-    bench.Chart().View3DOptions()->SetElevation(340);
+    Turn(330);
     bench.Render();
     TCanvas3D& canvas = *bench.Chart().Canvas3D();
     const TPoint a{bench.XPixel(40), bench.YPixel(40)};
