@@ -133,25 +133,35 @@ TEST_F(LegendPaletteToolTest, AHugePercentPlacesTheBarOutside) {
 // A chart drawn somewhere else than at its own place (a chart picture drawn into a box of a
 // page) shows its palette bar at the same place in what it draws. The bar's place was taken as
 // a place on the page itself: the bar landed at the page's corner, outside the chart.
-TEST(LegendPaletteToolPlace, TheBarFollowsThePlaceTheChartIsDrawnAt) {
+// A chart picture of a contour series with the levels' colours and a palette bar for it.
+struct TPalettePicture {
     TGridClasses classes;
     TToolsLibrary library;
     TChartImage picture;
-    picture.SetWidth(200);
-    picture.SetHeight(150);
     TChart& chart = *picture.Chart();
-    auto* contour = new TContourSeries(&chart);
-    chart.AddSeries(contour);
-    for (int x = 0; x < 3; ++x)
-        for (int z = 0; z < 3; ++z) contour->AddXYZValues(x, 10 * (x + z), z);
-    for (size_t i = 0; i < LevelColors.size(); ++i) {
-        auto* level = static_cast<TContourLevel*>(contour->Levels()->Add());
-        level->SetUpToValue(10.0 * double(i + 1));
-        level->SetColor(LevelColors[i]);
+    TContourSeries* contour = new TContourSeries(&chart);
+    TLegendPaletteTool* tool = nullptr;
+    TPalettePicture(int width, int height) {
+        picture.SetWidth(width);
+        picture.SetHeight(height);
+        chart.AddSeries(contour);
+        for (int x = 0; x < 3; ++x)
+            for (int z = 0; z < 3; ++z) contour->AddXYZValues(x, 10 * (x + z), z);
+        for (size_t i = 0; i < LevelColors.size(); ++i) {
+            auto* level = static_cast<TContourLevel*>(contour->Levels()->Add());
+            level->SetUpToValue(10.0 * double(i + 1));
+            level->SetColor(LevelColors[i]);
+        }
+        tool = new TLegendPaletteTool(&chart);
+        tool->SetParentChart(&chart);
+        tool->SetSeries(contour);
     }
-    auto* tool = new TLegendPaletteTool(&chart);
-    tool->SetParentChart(&chart);
-    tool->SetSeries(contour);
+};
+
+TEST(LegendPaletteToolPlace, TheBarFollowsThePlaceTheChartIsDrawnAt) {
+    TPalettePicture p(200, 150);
+    TChartImage& picture = p.picture;
+    TLegendPaletteTool* tool = p.tool;
     tool->SetHeight(120);
     // The bands' middles, the chart drawn at its own place (the lowest level's band is the
     // bottom line of the bar).
@@ -174,24 +184,9 @@ TEST(LegendPaletteToolPlace, TheBarFollowsThePlaceTheChartIsDrawnAt) {
 // at. It stood at the percent of the chart's own size, so at 50 % it started at the right edge of
 // the drawn chart and showed outside it.
 TEST(LegendPaletteToolPlace, ABarPlacedInPercentFollowsTheSizeTheChartIsDrawnAt) {
-    TGridClasses classes;
-    TToolsLibrary library;
-    TChartImage picture;
-    picture.SetWidth(400);
-    picture.SetHeight(300);
-    TChart& chart = *picture.Chart();
-    auto* contour = new TContourSeries(&chart);
-    chart.AddSeries(contour);
-    for (int x = 0; x < 3; ++x)
-        for (int z = 0; z < 3; ++z) contour->AddXYZValues(x, 10 * (x + z), z);
-    for (size_t i = 0; i < LevelColors.size(); ++i) {
-        auto* level = static_cast<TContourLevel*>(contour->Levels()->Add());
-        level->SetUpToValue(10.0 * double(i + 1));
-        level->SetColor(LevelColors[i]);
-    }
-    auto* tool = new TLegendPaletteTool(&chart);
-    tool->SetParentChart(&chart);
-    tool->SetSeries(contour);
+    TPalettePicture p(400, 300);
+    TChartImage& picture = p.picture;
+    TLegendPaletteTool* tool = p.tool;
     tool->SetPositionUnits(muPercent);
     tool->SetLeft(50);
     tool->SetTop(10);
