@@ -101,8 +101,7 @@ std::string TChartAxis::FormatLabel(double value) {
     } else {
         text = FormatFloat(FLabels.AxisValuesFormat, value);
     }
-    if (FHost && !FLabelEventDetached && FHost->HasGetAxisLabel())
-        FHost->GetAxisLabel(*this, nullptr, -1, text);
+    if (FHost && FHost->HasGetAxisLabel()) FHost->GetAxisLabel(*this, nullptr, -1, text);
     if (FLabels.LabelsMultiLine) std::replace(text.begin(), text.end(), ' ', '\r');
     return text;
 }

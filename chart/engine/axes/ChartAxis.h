@@ -478,8 +478,6 @@ private:
     void DrawValueOrLogLabels(double increment, int stepIndex);
 
     TAxisLabelOptions FLabels;
-    // Set while the widest label is measured: the chart's OnGetAxisLabel is not asked then.
-    bool FLabelEventDetached = false;
     std::vector<int> FTickPositions;
 
     TAxisHost* FHost;
