@@ -13,16 +13,6 @@ const char* const BoxStatistics =
     "AdjacentPoint3";
 
 const TCheckException CheckExceptions[] = {
-    // Prescribed: the linear gauge's paint sets its hand's size from the value and its colour
-    // ranges' gradient direction from the orientation. These rows stay.
-    {"TLinearGauge", PaintWrites, "Hand.HorizSize",
-     "prescribed: the hand's size follows the value"},
-    {"TLinearGauge", PaintWrites, "Hand.VertSize", "prescribed: the hand's size follows the value"},
-    {"TLinearGauge", PaintWrites, "GreenLine.Gradient.Direction",
-     "prescribed: a range's gradient runs along the gauge"},
-    {"TLinearGauge", PaintWrites, "RedLine.Gradient.Direction",
-     "prescribed: a range's gradient runs along the gauge"},
-
     // A setting changed alone, or set back to its class's value, reads back otherwise.
     // The colours a map's polygons show come from its palette, which the map builds anew when
     // it is drawn; the chart read back has not been drawn. Nothing saved is lost.

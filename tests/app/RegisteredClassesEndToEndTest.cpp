@@ -116,9 +116,8 @@ void Guarded(const std::string& what, const std::function<void()>& run) {
 
 // --- The steps.
 
-// Drawing changes nothing saved. The linear gauge's hand takes its size from the value at each
-// paint, and its colour ranges their gradient's direction from the orientation: those fields are
-// written by the paint on purpose, and are its rows of the exceptions.
+// Drawing changes nothing saved: what a drawing computes for itself (a linear gauge's hand sized by
+// the value, its ranges shaded along the strip) is drawn, never written into the settings.
 void ExpectPaintLeavesStreamAlone(TCustomChart& chart, const std::string& cls,
                                   const std::string& what) {
     const std::string before = ChartStreamText(chart);

@@ -12,6 +12,7 @@
 #include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/GradientDirectionScope.h"
+#include "chart/foundation/GradientShownScope.h"
 #include "chart/foundation/TeeFont.h"
 #include "chart/foundation/TeeGradient.h"
 #include "chart/foundation/TeeShape.h"
@@ -35,6 +36,9 @@ int LinearMarkCount(double first, double last, double step) {
     if (!(steps < MaxGaugeTicks)) return 0;
     return steps < 0 ? 1 : int(steps) + 1;
 }
+
+// A shading along the strip, from its Minimum end.
+TGradientDirection AlongStrip(bool horizontal) { return horizontal ? gdLeftRight : gdBottomTop; }
 
 }  // namespace
 
@@ -299,11 +303,10 @@ void TLinearGauge::DrawRange(TGaugePointerRange& range, int penWidth) {
             ? TRect{r.Left + s, r.Bottom + penWidth, r.Left + e, r.Bottom + penWidth + thick}
             : TRect{r.Right + penWidth, r.Bottom - e, r.Right + penWidth + thick, r.Bottom - s};
     range.PrepareCanvas(canvas, range.BrushColor());
-    // A range's shading always runs along the strip: each paint sets its direction, which is
-    // then saved as drawn (the one setting of the linear gauge that a paint writes, with the
-    // hand's sizes below).
+    // A range's shading always runs along the strip, for this drawing only: its saved direction
+    // stays the user's.
     if (TTeeGradient& gradient = *range.Gradient(); gradient.Visible()) {
-        gradient.SetDirection(Horizontal() ? gdLeftRight : gdBottomTop);
+        const TGradientDirectionScope along(gradient, AlongStrip(Horizontal()));
         gradient.DrawInRect(canvas, band);
         canvas.Brush()->SetStyle(bsClear);
     }
@@ -315,9 +318,10 @@ void TLinearGauge::DrawHand() {
     const double range = Maximum() - Minimum();
     // An empty range has no place for a value.
     if (!hand.Visible() || range == 0) return;
-    TTeeGradient& gradient = *hand.Gradient();
-    gradient.SetVisible(FUseValueColorPalette);
-    if (FUseValueColorPalette) gradient.SetDirection(Horizontal() ? gdLeftRight : gdBottomTop);
+    // The hand is shaded along the strip exactly when UseValueColorPalette is on, for this
+    // drawing only: its saved gradient stays the user's.
+    const TGradientShownScope shown(*hand.Gradient(), FUseValueColorPalette);
+    const TGradientDirectionScope along(*hand.Gradient(), AlongStrip(Horizontal()));
     TCanvas3D& canvas = *FParentChart->Canvas3D();
     hand.PrepareCanvas(canvas, hand.BrushColor());
     // A bar from the Minimum end to the value, as thick as the strip: half its length and half
@@ -329,22 +333,14 @@ void TLinearGauge::DrawHand() {
     const int cross = StripThickness() / 2;
     if (cross == 0) return;
     const TRect& r = FValueAreaRect;
-    // The hand is the bar itself: its sizes are the bar's at each paint and are saved as drawn,
-    // within what a read accepts (a value beyond the range or a frame wider than the gauge gives
-    // a bar longer than any surface, or one pointing back).
-    const int savedHalf = std::clamp(half, 1, AxisPixelLimit);
-    const int savedCross = std::clamp(cross, 1, AxisPixelLimit);
-    if (Horizontal()) {
-        hand.StoreHorizSize(savedHalf);
-        hand.StoreVertSize(savedCross);
+    // The hand is the bar itself, sized by the value at each drawing: the sizes the hand saves
+    // are the user's and play no part here.
+    if (Horizontal())
         hand.DrawOnCanvas(canvas, false, r.Left + half, r.Top + cross, half, cross,
                           hand.BrushColor(), psRectangle);
-    } else {
-        hand.StoreVertSize(savedHalf);
-        hand.StoreHorizSize(savedCross);
+    else
         hand.DrawOnCanvas(canvas, false, r.Left + cross, r.Bottom - half, cross, half,
                           hand.BrushColor(), psRectangle);
-    }
 }
 
 void TLinearGauge::SetParentChart(TCustomAxisPanel* value) {
