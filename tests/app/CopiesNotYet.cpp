@@ -1,6 +1,7 @@
 #include "tests/app/CopiesNotYet.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -10,17 +11,9 @@ struct TCopyNotYet {
     const char* Why;
 };
 
-const TCopyNotYet CopiesNotYet[] = {
-    {"TLinearGauge", "as the sample is*saves otherwise",
-     "a linear gauge's paint sets its hand's sizes and its ranges' shading direction, which the "
-     "copy, made after a paint, saves as drawn"},
-    {"TLinearGauge", "every setting changed, the gallery's Change*: the copy draws otherwise",
-     "the gallery's first linear gauge is the horizontal one: changed to it, a vertical gauge "
-     "turns"},
-    {"TLinearGauge", "Change*Horizontal = False",
-     "the gallery's first linear gauge is the horizontal one: changed to it, a vertical gauge "
-     "turns"},
-};
+// None at present: a copy that loses a setting is mended in the class's Assign; a row here names
+// one found and not yet mended, with why.
+const std::vector<TCopyNotYet> CopiesNotYet = {};
 
 }  // namespace
 

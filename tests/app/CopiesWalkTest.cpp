@@ -259,6 +259,9 @@ struct TSeriesCopies {
                 if (!InGallery) return;
                 TGalleryChoice choice;
                 choice.SeriesClass = &series->ClassType();
+                // Its own entry, the one the gallery focuses for it (a vertical linear gauge's
+                // is "Vertical").
+                choice.SubIndex = series->GalleryEntryVariant();
                 choice.View3D = chart.View3D();
                 choice.PaletteIndex = chart.ColorPaletteIndex();
                 ChangeSeriesToChoice(series, choice);

@@ -181,10 +181,16 @@ void TChartGalleryPanel::CreateGalleryPage(const std::string& page) {
     for (int i = 0; i < types.Count(); ++i)
         if (MatchesMode(*types[i], page, FunctionsMode)) CreateGalleryChart(*types[i]);
     if (FSelectedSeries) {
+        // The reference's own entry first (a vertical linear gauge's is "Vertical"), so that
+        // keeping the focused type keeps the series as it is; else its type's first entry.
+        const int own = FSelectedSeries->GalleryEntryVariant();
         for (int i = 0; i < FCharts.Count(); ++i) {
             TChartSeries* series = FirstSeries(FCharts[i]);
-            if (series && &series->ClassType() == &FSelectedSeries->ClassType() &&
-                !series->Function() && !FCharts[i]->Disabled()) {
+            if (!series || &series->ClassType() != &FSelectedSeries->ClassType() ||
+                series->Function() || FCharts[i]->Disabled())
+                continue;
+            if (!FSelectedChart) FSelectedChart = FCharts[i];
+            if (FCharts[i]->Tag() == own) {
                 FSelectedChart = FCharts[i];
                 break;
             }

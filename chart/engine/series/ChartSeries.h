@@ -345,6 +345,10 @@ public:
     // The names of the looks the gallery offers for the type; "Normal" in the base.
     virtual void ListGalleryVariants(const std::function<void(const std::string&)>& addVariant);
     virtual void ApplyGalleryVariant(TChartSeries* /*series*/, int /*index*/) {}
+    // The gallery entry of the type that shows the series as it stands, among the type's
+    // registered entries (their variant numbers): the one a change to its own type keeps.
+    // The plain entry, 0, in the base.
+    virtual int GalleryEntryVariant() const { return 0; }
     virtual void Apply3DFromGallery(bool enabled);
     // Four sample points, small hidden marks and a palette colour (grey when disabled).
     virtual void PrepareForGallery(bool enabled);

@@ -54,6 +54,7 @@ public:
     bool UsesAxes() const override { return false; }
     // Variant 0 is horizontal, 1 ("Vertical") vertical.
     void ApplyGalleryVariant(TChartSeries* series, int index) override;
+    int GalleryEntryVariant() const override { return Horizontal() ? 0 : 1; }
     void PrepareForGallery(bool enabled) override;
 
     // Horizontal, the indicator, UseValueColorPalette and the value area, then the scaled

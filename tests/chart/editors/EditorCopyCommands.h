@@ -53,10 +53,23 @@ inline TChartSeries* CloneInSeriesList(TChartEditForm& f, TChartSeries* series) 
     return SeriesAdded(chart, before);
 }
 
-// "Change" of the series list on the series' row, the gallery's first sample of the series' own
-// class chosen on the page that shows it, then OK; the series that took its place, none when
-// the gallery offered no such sample (or the list does not show the series).
-inline TChartSeries* ChangeToOwnTypeInGallery(TChartEditForm& f, TChartSeries* series) {
+// The gallery's sample of the class shown as `variant` (the registered entry's variant number),
+// on the page the gallery shows; none when the page has no such sample.
+inline TGalleryChart* GallerySampleOf(TTeeGallery& g, TClass cls, int variant) {
+    TChartList& charts = g.ChartGalleryPanel1->Charts();
+    for (int i = 0; i < charts.Count(); ++i)
+        if (charts[i]->SeriesCount() > 0 && &charts[i]->GetSeries(0)->ClassType() == cls &&
+            charts[i]->Tag() == variant)
+            return charts[i];
+    return nullptr;
+}
+
+// "Change" of the series list on the series' row, a sample of the series' own class clicked on
+// the page that shows it, then OK: by default the sample the gallery focuses for the series (its
+// type as the user sees it picked), else the entry of `variant`. The series that took its place,
+// none when the gallery offered no such sample (or the list does not show the series).
+inline TChartSeries* ChangeToOwnTypeInGallery(TChartEditForm& f, TChartSeries* series,
+                                              int variant = -1) {
     TCustomAxisPanel& chart = *series->ParentChart();
     const TClass cls = &series->ClassType();
     const int index = chart.SeriesList().IndexOf(series);
@@ -67,14 +80,13 @@ inline TChartSeries* ChangeToOwnTypeInGallery(TChartEditForm& f, TChartSeries* s
         for (int page = 0; page < g.TabPages->Tabs()->Count() && !chosen; ++page) {
             g.TabPages->SetTabIndex(page);
             g.TabPagesChange();
-            TChartList& charts = g.ChartGalleryPanel1->Charts();
-            for (int i = 0; i < charts.Count() && !chosen; ++i) {
-                if (charts[i]->SeriesCount() == 0 || &charts[i]->GetSeries(0)->ClassType() != cls)
-                    continue;
-                TUserInput().Click(charts[i],
-                                   QPoint(charts[i]->Width() / 2, charts[i]->Height() / 2));
-                chosen = g.ChartGalleryPanel1->SelectedChart() == charts[i];
-            }
+            TGalleryChart* sample = g.ChartGalleryPanel1->SelectedChart();
+            if (variant >= 0 || !sample || sample->SeriesCount() == 0 ||
+                &sample->GetSeries(0)->ClassType() != cls)
+                sample = GallerySampleOf(g, cls, std::max(variant, 0));
+            if (!sample) continue;
+            TUserInput().Click(sample, QPoint(sample->Width() / 2, sample->Height() / 2));
+            chosen = g.ChartGalleryPanel1->SelectedChart() == sample;
         }
         ClickCommand(chosen ? g.Button1 : g.Button2);
     });

@@ -1,15 +1,20 @@
 // The linear gauge saves what the user set, painted or not, and its copies save and draw as it
 // does: a paint sizes the hand by the value and shades the hand and the ranges along the strip
-// for itself, never into the settings.
+// for itself, never into the settings. The gallery's Change to the gauge's own type keeps its
+// direction; a change to the other direction's entry turns it.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "chart/editors/gallery/SeriesGallery.h"
+#include "chart/editors/shell/ChartEditForm.h"
+#include "chart/editors/shell/ChartListBox.h"
 #include "chart/engine/series/SeriesCreation.h"
 #include "chart/foundation/TeeGradient.h"
 #include "chart/series/gauge/GaugeSeriesPointer.h"
 #include "chart/series/gauge/LinearGauge.h"
+#include "tests/chart/editors/EditorCopyCommands.h"
 #include "tests/chart/series/gauge/GaugeChartFixture.h"
 #include "tests/support/ComponentText.h"
 
@@ -109,6 +114,55 @@ TEST_F(LinearGaugeSavedAsSetTest, TheHandAndRangesDrawAlongTheStripWhateverTheir
         gauge->Hand()->Gradient()->SetVisible(false);
         EXPECT_FALSE(Pixels() == drawn);
     }
+}
+
+// The series list's Change with a sample of the gauge's own class chosen in the gallery: the one
+// the gallery picks for it (OK at once), or the horizontal "Linear Gauge" (0) or the "Vertical"
+// (1) entry clicked. The gauge's own entry keeps it as it is, saved and drawn; the other
+// direction's entry turns it.
+TEST_F(LinearGaugeSavedAsSetTest, ChangedToItsOwnTypeTheGaugeKeepsItsDirection) {
+    const TChangeTypeHook kept = TeeChangeGalleryProc;
+    TeeChangeGalleryProc = [](TComponent* owner, TChartSeries*& series) {
+        return ChangeSeriesTypeFromGallery(owner, series);
+    };
+    struct TCase {
+        bool Horizontal;
+        int Entry;  // -1: the sample the gallery picks
+        bool EndsHorizontal;
+    };
+    const TCase cases[] = {{false, -1, false},
+                           {true, -1, true},
+                           {false, 1, false},
+                           {false, 0, true},
+                           {true, 1, false}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string(c.Horizontal ? "horizontal" : "vertical") + " gauge, entry " +
+                     std::to_string(c.Entry));
+        FreeSeries();
+        TLinearGauge* gauge = AddUserGauge(c.Horizontal, false);
+        const std::vector<TColor> drawn = Pixels();
+        const std::string saved = StreamText(*gauge);
+
+        auto* editor = new TChartEditForm(nullptr);
+        editor->TreeVisible = false;
+        editor->RememberPosition = editor->RememberSize = false;
+        editor->AssignChart(Chart);
+        editor->Show();
+        TChartSeries* changed = ChangeToOwnTypeInGallery(*editor, gauge, c.Entry);
+        TObject::Free(editor);
+        ASSERT_NE(changed, nullptr);
+        ASSERT_EQ(Chart->SeriesCount(), 1);
+        const std::string text = StreamText(*changed);
+        const bool vertical = text.find("Horizontal = False") != std::string::npos;
+        EXPECT_EQ(vertical, !c.EndsHorizontal) << text;
+        if (c.EndsHorizontal == c.Horizontal) {
+            EXPECT_EQ(text, saved);
+            EXPECT_TRUE(Pixels() == drawn);
+        } else {
+            EXPECT_FALSE(Pixels() == drawn);
+        }
+    }
+    TeeChangeGalleryProc = kept;
 }
 
 }  // namespace
