@@ -175,6 +175,48 @@ TEST(MagnifyToolPlace, TheGlassFollowsThePlaceTheChartIsDrawnAt) {
               (TRect{atHome.Left + 60, atHome.Top + 40, atHome.Right + 60, atHome.Bottom + 40}));
 }
 
+// A glass placed in percent of its chart, on a chart picture drawn into a box of a page at half
+// the chart's size, stands at those percents of the chart's own size moved to the box's corner,
+// not of the size it is drawn at: at 60 % across and down it lies past the box and shows not at
+// all (the place is taken in percent of the chart's own panel, AnnotationTool.cpp:163, and only
+// moved to where it is drawn, MagnifyTool.cpp:110), where the legend palette's bar in percent
+// follows the drawn size. The frame shows at the same percents of the box as at home.
+TEST(MagnifyToolPlace, DISABLED_AGlassPlacedInPercentFollowsTheSizeTheChartIsDrawnAt) {
+    TToolsLibrary library;
+    TChartImage picture;
+    picture.SetWidth(200);
+    picture.SetHeight(150);
+    picture.Chart()->SetColor(clWhite);
+    auto* glass = new TMagnifyTool(picture.Chart());
+    glass->SetParentChart(picture.Chart());
+    glass->Pen()->SetColor(TColor(0x123456));
+    glass->Pen()->SetVisible(true);
+    glass->SetPositionUnits(muPercent);
+    glass->SetLeft(60);
+    glass->SetTop(60);
+    glass->SetWidth(30);
+    glass->SetHeight(20);
+    const auto outline = [](TBitmap& bitmap) {
+        TRect r{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+        for (int y = 0; y < bitmap.Height(); ++y)
+            for (int x = 0; x < bitmap.Width(); ++x)
+                if (bitmap.Canvas()->Pixel(x, y) == TColor(0x123456))
+                    r = TRect{std::min(r.Left, x), std::min(r.Top, y), std::max(r.Right, x + 1),
+                              std::max(r.Bottom, y + 1)};
+        return r;
+    };
+    TBitmap home(200, 150);
+    home.Canvas()->StretchDraw(TRect{0, 0, 200, 150}, &picture);
+    const TRect atHome = outline(home);
+    ASSERT_NEAR(atHome.Left, 120, 2);
+    ASSERT_NEAR(atHome.Top, 90, 2);
+    TBitmap page(500, 400);
+    page.Canvas()->StretchDraw(TRect{60, 40, 160, 115}, &picture);
+    const TRect onPage = outline(page);
+    EXPECT_NEAR(onPage.Left, 60 + 60, 2);
+    EXPECT_NEAR(onPage.Top, 40 + 45, 2);
+}
+
 // An exported picture's glass enlarges that picture, not the one the window showed before: the
 // window's buffer, kept while the chart draws into the export, no longer holds the stripes.
 TEST_F(MagnifyToolTest, AnExportedGlassEnlargesTheExportedPicture) {
