@@ -316,3 +316,38 @@ TEST_F(AxisRangeDialogsTest, TheFirstKeysTypedAfterChoosingCustomReplaceTheIncre
 }
 
 }  // namespace
+
+namespace {
+
+// The same choice made with the keyboard: the dialog opens on a standard step (one day, exact)
+// with the steps' list focused; the user presses Alt+C ("&Custom:"), or goes back to the radio
+// buttons with Shift+Tab and presses Down, then types "2" and Enter, for two days.
+TEST_F(AxisRangeDialogsTest, TheFirstKeysTypedAfterChoosingCustomByKeyReplaceTheIncrementShown) {
+    line->XValues().SetDateTime(true);
+    for (const char* way : {"Alt+C", "Shift+Tab, Down"}) {
+        SCOPED_TRACE(way);
+        chart->BottomAxis()->SetIncrement(1);
+        chart->BottomAxis()->SetExactDateTime(true);
+        Open(chart->BottomAxis());
+        InDialog<TAxisIncrement>(page->BIncre, [&](TAxisIncrement& d) {
+            ASSERT_EQ(d.RGIncrement->ItemIndex(), 0);
+            TUserInput::Activate(d.Widget());
+            if (std::string(way) == "Alt+C") {
+                TUserInput::Key(&d, Qt::Key_C, {}, Qt::AltModifier);
+            } else {
+                TUserInput::BackTab(&d);
+                TUserInput::Key(&d, Qt::Key_Down);
+            }
+            // An access key clicks its button once the press has shown.
+            ASSERT_TRUE(QTest::qWaitFor([&] { return d.RGIncrement->ItemIndex() == 1; }, 5000));
+            ASSERT_TRUE(d.ECustom->Enabled());
+            ASSERT_EQ(d.ECustom->Text(), "1");
+            TypeKeys(d, "2");
+            TUserInput::Enter(&d);
+        });
+        EXPECT_EQ(chart->BottomAxis()->Increment(), 2.0);
+    }
+    EXPECT_EQ(Shown(), std::vector<std::string>{});
+}
+
+}  // namespace
