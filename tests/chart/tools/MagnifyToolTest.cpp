@@ -3,6 +3,7 @@
 // the mouse; its stream and its editor.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <algorithm>
 #include <cstdint>
 #include <memory>
@@ -32,6 +33,7 @@
 #include "platform/ui/PageControl.h"
 #include "platform/ui/TrackBar.h"
 #include "tests/chart/tools/FormKeys.h"
+#include "tests/chart/tools/ShownToolChart.h"
 #include "tests/chart/tools/ToolBench.h"
 #include "tests/chart/tools/ToolEditorLoad.h"
 #include "tests/chart/tools/ToolRoundTrip.h"
@@ -400,6 +402,29 @@ TEST_F(MagnifyToolTest, ItsEditorDrivenWithKeys) {
     user.Click(e->CBResize);
     EXPECT_FALSE(glass->AllowResize());
     ExpectToolRoundTrips(bench, *glass);
+}
+
+// The chart on the screen is drawn into a box of a page (as a print preview or a printed page
+// draws it), then the mouse moves over the chart on the screen: a glass that follows the mouse
+// is centred on the mouse, where the screen shows the chart.
+TEST(MagnifyToolShown, AGlassFollowingTheMouseAfterAPageWasDrawnIsCentredOnTheMouse) {
+    TToolsLibrary library;
+    TShownToolChart shown;
+    auto* glass = new TMagnifyTool(&shown.Form);
+    glass->SetParentChart(shown.Chart);
+    glass->SetFollowMouse(true);
+    glass->SetWidth(40);
+    glass->SetHeight(30);
+    TUserInput().Move(shown.Chart, QPoint(150, 120));
+    QApplication::processEvents();
+    ASSERT_NEAR(glass->ShapeBounds().Left, 150 - 20, 1);
+    TBitmap page(500, 400);
+    shown.Chart->Draw(page.Canvas(), TRect{60, 40, 260, 190});
+    QApplication::processEvents();
+    TUserInput().Move(shown.Chart, QPoint(200, 160));
+    QApplication::processEvents();
+    EXPECT_NEAR(glass->ShapeBounds().Left, 200 - 20, 1);
+    EXPECT_NEAR(glass->ShapeBounds().Top, 160 - 15, 1);
 }
 
 }  // namespace
