@@ -7,6 +7,7 @@
 #include <QTest>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "chart/editors/dialogs/AxisIncrementDialog.h"
 #include "chart/editors/dialogs/FormatEditor.h"
@@ -348,6 +349,53 @@ TEST_F(AxisRangeDialogsTest, TheFirstKeysTypedAfterChoosingCustomByKeyReplaceThe
         EXPECT_EQ(chart->BottomAxis()->Increment(), 2.0);
     }
     EXPECT_EQ(Shown(), std::vector<std::string>{});
+}
+
+}  // namespace
+
+namespace {
+
+// The program frees the custom axis while its increment, minimum or maximum dialog shows, and
+// the user then types and presses Enter: nothing is written to the freed axis (under memcheck:
+// no freed axis is read or written), and no other axis takes the value.
+template <class TDialog>
+void FreeTheAxisWhileItsDialogShows(AxisRangeDialogsTest& t, TButton* TFormTeeAxis::*button) {
+    auto* custom = new TChartAxis(t.chart->CustomAxes());
+    t.line->SetCustomVertAxis(custom);
+    t.chart->LeftAxis()->SetLimits(-3, 3);  // fixed: the line falling back to it changes none
+    t.Open(custom);
+    const double increment = t.chart->LeftAxis()->Increment();
+    const double maximum = t.chart->LeftAxis()->Maximum();
+    const double minimum = t.chart->LeftAxis()->Minimum();
+    TModalRunner<TDialog> runner(t.page, [&](TDialog& d) {
+        TObject::Free(std::exchange(custom, nullptr));
+        QApplication::processEvents();
+        if (d.ModalResult() != mrNone || !d.Visible()) return;
+        AxisRangeDialogsTest::TypeKeys(d, "7");
+        TUserInput::Enter(&d);
+        if (d.ModalResult() == mrNone) d.SetModalResult(mrCancel);
+    });
+    Click(t.page->*button);
+    EXPECT_TRUE(runner.Ran());
+    EXPECT_EQ(t.chart->LeftAxis()->Increment(), increment);
+    EXPECT_EQ(t.chart->LeftAxis()->Maximum(), maximum);
+    EXPECT_EQ(t.chart->LeftAxis()->Minimum(), minimum);
+    TObject::Free(std::exchange(t.page, nullptr));
+}
+
+TEST_F(AxisRangeDialogsTest, AnAxisFreedWhileItsDialogShowsTakesNothing) {
+    {
+        SCOPED_TRACE("increment");
+        FreeTheAxisWhileItsDialogShows<TAxisIncrement>(*this, &TFormTeeAxis::BIncre);
+    }
+    {
+        SCOPED_TRACE("minimum");
+        FreeTheAxisWhileItsDialogShows<TAxisMaxMin>(*this, &TFormTeeAxis::BAxisMin);
+    }
+    {
+        SCOPED_TRACE("maximum");
+        FreeTheAxisWhileItsDialogShows<TAxisMaxMin>(*this, &TFormTeeAxis::BAxisMax);
+    }
 }
 
 }  // namespace
