@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -635,6 +636,41 @@ TEST(WorksheetFiles, ATextCellPastADoublesRangeIsRefusedLikeANumberCell) {
         ASSERT_EQ(series->Count(), 1);
         EXPECT_EQ(series->YValues()[0], 1);
     }
+}
+
+// A number cell of the zipped workbook format spelling an infinity or a NaN ("inf", "-inf",
+// "Infinity", "nan") loads into the series as that infinity or NaN: the cell's number is read
+// with std::from_chars, which takes those words (XlsxWorkbook.cpp:154, ReadCellNumber), where the
+// binary format's number cells holding one are no value and a text cell spelling one is refused.
+// The series takes a point no axis can show; such a cell is refused or is no value, and the
+// series holds only finite numbers (the text cells hold already).
+TEST(WorksheetFiles, DISABLED_ACellSpellingAnInfinityOrANaNLoadsNoSuchValue) {
+    TToolsLibrary library;
+    TTempDir dir;
+    TComponent form(nullptr);
+    auto* chart = new TChart(&form);
+    auto* series = new TPointSeries(&form);
+    chart->AddSeries(series);
+    auto* source = new TTeeExcelSource(&form);
+    const std::string file = dir.File("spelled.xlsx");
+    source->SetWorkSheet("Numbers");
+    source->SetRangeFrom("A1");
+    source->SetRangeTo("A2");
+    source->SetSeries(series);
+    for (const char* type : {"", "str"})
+        for (const char* text : {"inf", "-inf", "Infinity", "nan", "NaN"}) {
+            SCOPED_TRACE(std::string(*type ? "text cell " : "number cell ") + text);
+            source->SetActive(false);
+            std::ofstream(file, std::ios::binary | std::ios::trunc)
+                << NumberWorkbook({{type, "7"}, {type, text}});
+            source->SetFileName(file);
+            series->Clear();
+            series->AddY(1);
+            SheetMessageOf([&] { source->SetActive(true); });
+            for (int i = 0; i < series->Count(); ++i)
+                EXPECT_TRUE(std::isfinite(series->YValues()[i]))
+                    << i << ": " << series->YValues()[i];
+        }
 }
 
 TEST(WorksheetFiles, CellReferences) {
