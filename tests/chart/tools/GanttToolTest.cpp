@@ -266,11 +266,9 @@ TEST_F(GanttToolTest, ATolerancePastAnySizeStillCatchesByItsRule) {
 }
 
 // A tolerance of no pixel (0, or below it from a file) catches no end: a press on the bar's start
-// where it is drawn moves the whole bar, in 2-D as in 3-D. In 3-D the press there takes the
-// start: the reach bounded to -1 (GanttTool.cpp:70) makes a strip from end + 1 to end - 1
-// (:74), empty when flat, but the projected hit test (SeriesPointer's ShownBoxContains) takes
-// the box either way round, a strip three pixels wide.
-TEST_F(GanttToolTest, DISABLED_ANoPixelToleranceCatchesNoEndIn2DOr3D) {
+// where it is drawn moves the whole bar, in 2-D as in 3-D (where the hit test of the drawn box
+// once took a strip round the end either way round, three pixels wide).
+TEST_F(GanttToolTest, ANoPixelToleranceCatchesNoEndIn2DOr3D) {
     for (const bool view3D : {false, true})
         for (const int minPixels : {0, -5, INT_MIN}) {
             SCOPED_TRACE(std::string(view3D ? "3-D " : "2-D ") + std::to_string(minPixels));
