@@ -638,13 +638,10 @@ TEST(WorksheetFiles, ATextCellPastADoublesRangeIsRefusedLikeANumberCell) {
     }
 }
 
-// A number cell of the zipped workbook format spelling an infinity or a NaN ("inf", "-inf",
-// "Infinity", "nan") loads into the series as that infinity or NaN: the cell's number is read
-// with std::from_chars, which takes those words (XlsxWorkbook.cpp:154, ReadCellNumber), where the
-// binary format's number cells holding one are no value and a text cell spelling one is refused.
-// The series takes a point no axis can show; such a cell is refused or is no value, and the
-// series holds only finite numbers (the text cells hold already).
-TEST(WorksheetFiles, DISABLED_ACellSpellingAnInfinityOrANaNLoadsNoSuchValue) {
+// A cell of the zipped workbook format spelling an infinity or a NaN ("inf", "-inf", "Infinity",
+// "nan") puts no such value into the series: a number cell holding one is no value (as in the
+// binary format), a text cell spelling one is refused. The number reading takes those words.
+TEST(WorksheetFiles, ACellSpellingAnInfinityOrANaNLoadsNoSuchValue) {
     TToolsLibrary library;
     TTempDir dir;
     TComponent form(nullptr);
