@@ -220,12 +220,10 @@ TEST_F(SurfaceNearestToolTest, AChartSavedWhileACellIsHighlightedKeepsThePointsO
     }
 }
 
-// The points' data exported with their colours (as text, XML, a table) while the mouse rests on
-// the surface lists the highlighted cell, row and column as the points' own colours: the export
-// reads ValueColor straight (chart/export/ChartDataExport.cpp:241, :314, :356, :513) without the
-// tools hearing of it, as a copy and the chart's writer now let them (SeriesCopyRead).
-TEST_F(SurfaceNearestToolTest,
-       DISABLED_DataExportedWhileACellIsHighlightedListsThePointsOwnColours) {
+// The points' data exported with their colours (as text, XML) while the mouse rests on the
+// surface lists the points' own colours, not the highlighted cell, row and column: the export
+// lets the tools put the series' own in, as a copy and the chart's writer do.
+TEST_F(SurfaceNearestToolTest, DataExportedWhileACellIsHighlightedListsThePointsOwnColours) {
     TSeriesDataText text(&bench.Chart(), surface);
     text.SetIncludeColors(true);
     TSeriesDataXML xml(&bench.Chart(), surface);
