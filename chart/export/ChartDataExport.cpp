@@ -9,6 +9,7 @@
 #include "chart/engine/panel/AxisPanel.h"
 #include "chart/engine/series/ChartSeries.h"
 #include "chart/engine/series/ChartValueList.h"
+#include "chart/engine/series/SeriesCopyRead.h"
 #include "chart/engine/series/SeriesDataStream.h"
 #include "chart/engine/series/SeriesTypes.h"
 #include "chart/foundation/TextFormToXml.h"
@@ -158,6 +159,13 @@ int TSeriesData::MaxPointCount() const {
     return result;
 }
 
+std::vector<std::unique_ptr<TSeriesCopyRead>> TSeriesData::ReadingExported() const {
+    std::vector<std::unique_ptr<TSeriesCopyRead>> reading;
+    for (int i = 0; i < ExportedCount(); ++i)
+        reading.push_back(std::make_unique<TSeriesCopyRead>(Exported(i)));
+    return reading;
+}
+
 const std::string& TSeriesData::FormatFor(const TChartSeries& series) const {
     return FUseSeriesFormat ? series.ValueFormat() : FValueFormat;
 }
@@ -170,6 +178,7 @@ std::string TSeriesData::FormatValue(const TChartSeries& series, double value) c
 std::string TSeriesData::PointRowText(int) { return {}; }
 
 std::string TSeriesData::AsText() {
+    const auto reading = ReadingExported();
     ApplyColumnOptions(FSeries);
     std::string result;
     for (int i = 0; i < MaxPointCount(); ++i) result += PointRowText(i) + CrLf;
@@ -257,6 +266,7 @@ std::string TSeriesDataText::PointRowText(int index) {
 }
 
 std::string TSeriesDataText::AsText() {
+    const auto reading = ReadingExported();
     ApplyColumnOptions(Series());
     std::string result;
     if (FIncludeHeader) {
@@ -328,6 +338,7 @@ std::string TSeriesDataXML::SeriesElement(TChartSeries& series) {
 }
 
 std::string TSeriesDataXML::AsText() {
+    const auto reading = ReadingExported();
     ApplyColumnOptions(Series());
     std::string result;
     if (FIncludeHeader) {
@@ -364,6 +375,7 @@ std::string TSeriesDataHTML::PointRowText(int index) {
 }
 
 std::string TSeriesDataHTML::AsText() {
+    const auto reading = ReadingExported();
     ApplyColumnOptions(Series());
     std::string result = "<table border=\"1\">";
     result += CrLf;
@@ -456,6 +468,7 @@ double FormattedNumber(const std::string& format, double value) {
 }  // namespace
 
 void TSeriesDataXLS::SaveToStream(TStream& stream) {
+    const auto reading = ReadingExported();
     ApplyColumnOptions(Series());
     const int rows = MaxPointCount();
     const int headerRows = FIncludeHeader ? 1 : 0;

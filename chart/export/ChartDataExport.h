@@ -5,12 +5,15 @@
 //
 // Rows run to the longest series; a series shorter than that leaves its cells empty there.
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "chart/foundation/TeeExportData.h"
 #include "platform/graphics/Colors.h"
 
 class TChartSeries;
+class TSeriesCopyRead;
 class TCustomAxisPanel;
 class TStream;
 template <class T>
@@ -66,6 +69,9 @@ protected:
     TChartSeries* Exported(int index) const;
     // The format that applies to the series' numbers; empty for the general form.
     const std::string& FormatFor(const TChartSeries& series) const;
+    // Held while an export reads its series: the chart's tools put each series' own values and
+    // colours in meanwhile (a highlighted cell or an animation's step is not the data).
+    std::vector<std::unique_ptr<TSeriesCopyRead>> ReadingExported() const;
 
     uint8_t FFlags = 0;
     bool FIncludeColors = false;

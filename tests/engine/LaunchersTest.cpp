@@ -177,6 +177,34 @@ TEST_F(LaunchersTest, LocalHemisphericalLeavesNodesAlongTheirSurface) {
     EXPECT_TRUE(Messages.Shown.empty());
 }
 
+// The same rule from the other side of each node, and at the aperture's edge: a point on node 2
+// given on the ring in the aperture plane moves back onto the cylinder, as one given on the
+// cylinder does; a point on the aperture's edge (the last node) moves back along the ring.
+TEST_F(LaunchersTest, LocalHemisphericalLeavesNodesGivenOnEitherSurface) {
+    struct Case {
+        const char* name;
+        Real z, y;
+        int isf;
+        uint8_t surface;
+        Real newZ, newY;
+    };
+    const Case cases[] = {
+        {"node 2 given on the ring", 2, 1, 3, 2, 2 - 2e-6L, 1},
+        {"aperture edge", 2, 0.5L, 3, 3, 2, 0.5L + 0.5e-6L},
+        {"inside the ring", 2, 0.75L, 3, 3, 2, 0.75L},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetCondition(4, {0, c.z, c.y, Real(c.isf)});
+        Shared.RayLauncher();
+        EXPECT_EQ(Ray.CurSurface, c.surface);
+        EXPECT_NEAR(Ray.RayZ, c.newZ, 1e-15L);
+        EXPECT_NEAR(std::hypot(Ray.RayX, Ray.RayY), c.newY, 1e-15L);
+        EXPECT_GT(Ray.RayDX * Ray.NormalX + Ray.RayDY * Ray.NormalY + Ray.RayDZ * Ray.NormalZ, 0);
+    }
+    EXPECT_TRUE(Messages.Shown.empty());
+}
+
 TEST_F(LaunchersTest, LocalHemisphericalRefusesSurfacesOutsideTheArrays) {
     for (Real isf : {0.0L, 203.0L, -1.0L}) {
         SetCondition(4, {0, 1, 1, isf});

@@ -171,6 +171,11 @@ void TFTargeting::RebuildView() {
 
 void TFTargeting::TraceRays() {
     const unsigned number = ++FTraceNumber;
+    struct TGoing {
+        int& Count;
+        explicit TGoing(int& count) : Count(count) { ++Count; }
+        ~TGoing() { --Count; }
+    } going(FTracesGoing);
     FRays.clear();
     FRayFailure.clear();
     std::string message;

@@ -46,6 +46,8 @@ public:
 
     // The rays of the last trace (fewer than RayCount when one failed or the trace was left).
     int TracedRayCount() const { return int(FRays.size()); }
+    // Whether a trace is going on (the window's input is handled between its rays).
+    bool Tracing() const { return FTracesGoing > 0; }
 
     // Takes the viewing condition and the typed ray count, then rebuilds the view and traces its
     // rays; a count that is not a whole number from 1 to 100000 is refused with a message and
@@ -77,6 +79,7 @@ private:
     std::string FRayFailure;         // the text of the ray that ended the trace, if any
     bool FGeometryPrepared = false;  // false: the charts show the outline only
     unsigned FTraceNumber = 0;       // counts the traces begun, so that a newer one is seen
+    int FTracesGoing = 0;            // a newer trace begins inside an older one's input
 };
 
 // Makes the main window's Targeting command show the view modally over it.

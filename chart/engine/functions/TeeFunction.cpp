@@ -234,8 +234,9 @@ void TTeeFunction::ComputeByPeriod(TChartSeries& source, TChartValueList& L) {
             const double before = x;
             if (axis)
                 axis->IncDateTimeStep(true, x, stepIndex, FPeriod);
-            else
-                AdvanceValueByStep(false, true, x, stepIndex, FPeriod);
+            else  // positions of dates step on the calendar as an axis showing them would
+                AdvanceValueByStep(L.DateTime() && stepIndex >= dtHalfMonth, true, x, stepIndex,
+                                   FPeriod);
             // A period lost in the precision of the positions would never move on.
             if (!(x > before)) break;
             last = x - FPeriod * 0.001;

@@ -64,10 +64,11 @@ int TGanttTool::BarEndAt(TCustomSeries& gantt, int x, int y, TGanttToolBarPart& 
     // An end past the plot's edge is not drawn: the margin beside it takes no press.
     if (!chart.SeriesClipShows(gantt, TPoint{x, y})) return -1;
     const int h = gantt.Pointer()->VertSize() / 2;
-    // Bounded so that the strip's sums stay inside an int: no screen is wider than the bound, and
-    // any reach below 0 leaves the strip empty alike.
-    const int reach =
-        int(std::clamp<long long>(static_cast<long long>(FMinPixels) - 1, -1, 1 << 24));
+    // A tolerance of no pixel catches no end, flat or in 3-D (whose hit test would take a strip
+    // of negative width either way round). Bounded so that the strip's sums stay inside an int:
+    // no screen is wider than the bound.
+    if (FMinPixels < 1) return -1;
+    const int reach = int(std::min<long long>(static_cast<long long>(FMinPixels) - 1, 1 << 24));
     // The strip round an end, as the bar is drawn: flat, or through its depth in 3-D (where a
     // turned view takes the drawn end far from its flat pixel).
     const auto nearEnd = [&](int i, int end, int yi) {

@@ -277,6 +277,9 @@ TPartCells ReadCells(const std::string& part, const TCellContext& context, TExpa
                 if (!ReadCellNumber(value, cell.Number))
                     throw EWorkbookError("Damaged workbook part " + part + ": the number " +
                                          value.substr(0, 40) + " is out of range");
+                // Spelled as an infinity or a NaN ("inf", "nan"), which the number reading
+                // takes: no value, as such a number in a workbook of the older format.
+                if (!std::isfinite(cell.Number)) continue;
                 if (context.Date1904 && dateStyle && type != "b") cell.Number += Date1904Offset;
             }
             // Counted as they come, so that a part of many cells (or of long shared texts

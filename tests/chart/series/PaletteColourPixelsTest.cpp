@@ -14,12 +14,15 @@
 #include "chart/engine/panel/ChartTitle.h"
 #include "chart/engine/panel/ColorPalettes.h"
 #include "chart/engine/standard/FastLineSeries.h"
+#include "chart/engine/standard/StandardSeries.h"
+#include "chart/export/ChartStream.h"
 #include "chart/foundation/DefaultColors.h"
 #include "chart/series/polar/PolarSeries.h"
 #include "chart/series/price/VolumeSeries.h"
 #include "chart/series/variant/BezierSeries.h"
 #include "chart/series/xy/ErrorSeries.h"
 #include "platform/graphics/Colors.h"
+#include "platform/rtl/Streams.h"
 #include "platform/ui/Form.h"
 #include "tests/chart/series/SeriesLibraryStartup.h"
 #include "tests/chart/series/ShownChartPixels.h"
@@ -41,8 +44,9 @@ struct PaletteColourPixels : ::testing::Test {
         window.Show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.Widget()->windowHandle()));
     }
-    int PixelsOf(TColor color) {
-        const QImage image = ShownChartPicture(*chart);
+    int PixelsOf(TColor color) { return PixelsOf(*chart, color); }
+    static int PixelsOf(TChart& shown, TColor color) {
+        const QImage image = ShownChartPicture(shown);
         const auto c = uint32_t(ColorToRGB(color));
         const QRgb rgb = qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
         int count = 0;
@@ -84,6 +88,46 @@ TEST_F(PaletteColourPixels, SeriesDrawnWithTheirPenShowThePalettesColour) {
         EXPECT_GT(PixelsOf(chosen), 20);
         EXPECT_EQ(PixelsOf(before), 0);
         TObject::Free(series);
+    }
+}
+
+// A second palette chosen after a first, and a palette chosen in a chart read back from the
+// saved one: a fast line's pen shows each new palette's colour, as its automatic colour
+// follows the palette.
+TEST_F(PaletteColourPixels, APenFollowsEveryPaletteChosenAndOneChosenAfterReadingBack) {
+    RegisterStandardSeriesTypes();  // read back by their class names
+    auto* line = new TFastLineSeries(&window);
+    chart->AddSeries(line);
+    for (int i = 0; i < 8; ++i) line->AddXYPoint(i * 45, 20 + (i * 37) % 60);
+    chart->SetColorPaletteIndex(8);
+    ASSERT_EQ(line->SeriesColor(), PaletteColors(8)[0]);
+    chart->SetColorPaletteIndex(9);
+    const TColor second = PaletteColors(9)[0];
+    ASSERT_NE(second, PaletteColors(8)[0]);
+    EXPECT_EQ(line->SeriesColor(), second);
+    EXPECT_GT(PixelsOf(second), 20);
+    EXPECT_EQ(PixelsOf(PaletteColors(8)[0]), 0);
+    for (const bool asText : {false, true}) {
+        SCOPED_TRACE(asText ? "text" : "binary");
+        chart->SetColorPaletteIndex(8);
+        TMemoryStream stream;
+        WriteChartStream(*chart, stream, true, asText);
+        stream.SetPosition(0);
+        TComponent owner(nullptr);
+        auto* copy = new TChart(&owner);
+        copy->SetView3D(false);
+        ReadChartStream(*copy, stream);
+        ASSERT_EQ(copy->SeriesCount(), 1);
+        EXPECT_EQ(copy->GetSeries(0)->SeriesColor(), PaletteColors(8)[0]);
+        copy->SetColorPaletteIndex(9);
+        EXPECT_EQ(copy->GetSeries(0)->SeriesColor(), second);
+        // Shown in the window in place of the original.
+        chart->SetVisible(false);
+        copy->SetParent(&window);
+        copy->SetBounds(0, 0, 400, 280);
+        EXPECT_GT(PixelsOf(*copy, second), 20);
+        EXPECT_EQ(PixelsOf(*copy, PaletteColors(8)[0]), 0);
+        chart->SetVisible(true);
     }
 }
 

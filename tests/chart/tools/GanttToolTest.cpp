@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <string>
 
 #include "chart/editors/forms/EditorRoutines.h"
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/standard/PointSeries.h"
+#include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ComboFlat.h"
 #include "chart/series/SeriesAndEditorsStartup.h"
 #include "chart/series/xy/GanttSeries.h"
@@ -261,6 +263,25 @@ TEST_F(GanttToolTest, ATolerancePastAnySizeStillCatchesByItsRule) {
         EXPECT_EQ(tool->BarPart(), c.Part);
         bench.Release(bench.XPixel(50), Row(2));
     }
+}
+
+// A tolerance of no pixel (0, or below it from a file) catches no end: a press on the bar's start
+// where it is drawn moves the whole bar, in 2-D as in 3-D (where the hit test of the drawn box
+// once took a strip round the end either way round, three pixels wide).
+TEST_F(GanttToolTest, ANoPixelToleranceCatchesNoEndIn2DOr3D) {
+    for (const bool view3D : {false, true})
+        for (const int minPixels : {0, -5, INT_MIN}) {
+            SCOPED_TRACE(std::string(view3D ? "3-D " : "2-D ") + std::to_string(minPixels));
+            bench.Chart().SetView3D(view3D);
+            tool->SetMinPixels(minPixels);
+            bench.Render();
+            const TPoint at = bench.Chart().Canvas3D()->ProjectPoint(bench.XPixel(Start(2)), Row(2),
+                                                                     gantt->FrontDepth);
+            bench.Press(at.X, at.Y);
+            EXPECT_EQ(tool->BarIndex(), 2);
+            EXPECT_EQ(tool->BarPart(), pbAll);
+            bench.Release(at.X, at.Y);
+        }
 }
 
 // On an inverted horizontal axis the end lies left of the start: a bar pressed between its ends

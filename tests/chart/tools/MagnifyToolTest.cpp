@@ -3,6 +3,7 @@
 // the mouse; its stream and its editor.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <algorithm>
 #include <cstdint>
 #include <memory>
@@ -32,6 +33,7 @@
 #include "platform/ui/PageControl.h"
 #include "platform/ui/TrackBar.h"
 #include "tests/chart/tools/FormKeys.h"
+#include "tests/chart/tools/ShownToolChart.h"
 #include "tests/chart/tools/ToolBench.h"
 #include "tests/chart/tools/ToolEditorLoad.h"
 #include "tests/chart/tools/ToolRoundTrip.h"
@@ -173,6 +175,48 @@ TEST(MagnifyToolPlace, TheGlassFollowsThePlaceTheChartIsDrawnAt) {
     page.Canvas()->StretchDraw(TRect{60, 40, 260, 190}, &picture);
     EXPECT_EQ(outline(page),
               (TRect{atHome.Left + 60, atHome.Top + 40, atHome.Right + 60, atHome.Bottom + 40}));
+}
+
+// A glass placed in percent of its chart, on a chart picture drawn into a box of a page at half
+// the chart's size, stands at those percents of the chart's own size moved to the box's corner,
+// not of the size it is drawn at: at 60 % across and down it lies past the box and shows not at
+// all (the place is taken in percent of the chart's own panel, AnnotationTool.cpp:163, and only
+// moved to where it is drawn, MagnifyTool.cpp:110), where the legend palette's bar in percent
+// follows the drawn size. The frame shows at the same percents of the box as at home.
+TEST(MagnifyToolPlace, DISABLED_AGlassPlacedInPercentFollowsTheSizeTheChartIsDrawnAt) {
+    TToolsLibrary library;
+    TChartImage picture;
+    picture.SetWidth(200);
+    picture.SetHeight(150);
+    picture.Chart()->SetColor(clWhite);
+    auto* glass = new TMagnifyTool(picture.Chart());
+    glass->SetParentChart(picture.Chart());
+    glass->Pen()->SetColor(TColor(0x123456));
+    glass->Pen()->SetVisible(true);
+    glass->SetPositionUnits(muPercent);
+    glass->SetLeft(60);
+    glass->SetTop(60);
+    glass->SetWidth(30);
+    glass->SetHeight(20);
+    const auto outline = [](TBitmap& bitmap) {
+        TRect r{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+        for (int y = 0; y < bitmap.Height(); ++y)
+            for (int x = 0; x < bitmap.Width(); ++x)
+                if (bitmap.Canvas()->Pixel(x, y) == TColor(0x123456))
+                    r = TRect{std::min(r.Left, x), std::min(r.Top, y), std::max(r.Right, x + 1),
+                              std::max(r.Bottom, y + 1)};
+        return r;
+    };
+    TBitmap home(200, 150);
+    home.Canvas()->StretchDraw(TRect{0, 0, 200, 150}, &picture);
+    const TRect atHome = outline(home);
+    ASSERT_NEAR(atHome.Left, 120, 2);
+    ASSERT_NEAR(atHome.Top, 90, 2);
+    TBitmap page(500, 400);
+    page.Canvas()->StretchDraw(TRect{60, 40, 160, 115}, &picture);
+    const TRect onPage = outline(page);
+    EXPECT_NEAR(onPage.Left, 60 + 60, 2);
+    EXPECT_NEAR(onPage.Top, 40 + 45, 2);
 }
 
 // An exported picture's glass enlarges that picture, not the one the window showed before: the
@@ -358,6 +402,29 @@ TEST_F(MagnifyToolTest, ItsEditorDrivenWithKeys) {
     user.Click(e->CBResize);
     EXPECT_FALSE(glass->AllowResize());
     ExpectToolRoundTrips(bench, *glass);
+}
+
+// The chart on the screen is drawn into a box of a page (as a print preview or a printed page
+// draws it), then the mouse moves over the chart on the screen: a glass that follows the mouse
+// is centred on the mouse, where the screen shows the chart.
+TEST(MagnifyToolShown, AGlassFollowingTheMouseAfterAPageWasDrawnIsCentredOnTheMouse) {
+    TToolsLibrary library;
+    TShownToolChart shown;
+    auto* glass = new TMagnifyTool(&shown.Form);
+    glass->SetParentChart(shown.Chart);
+    glass->SetFollowMouse(true);
+    glass->SetWidth(40);
+    glass->SetHeight(30);
+    TUserInput().Move(shown.Chart, QPoint(150, 120));
+    QApplication::processEvents();
+    ASSERT_NEAR(glass->ShapeBounds().Left, 150 - 20, 1);
+    TBitmap page(500, 400);
+    shown.Chart->Draw(page.Canvas(), TRect{60, 40, 260, 190});
+    QApplication::processEvents();
+    TUserInput().Move(shown.Chart, QPoint(200, 160));
+    QApplication::processEvents();
+    EXPECT_NEAR(glass->ShapeBounds().Left, 200 - 20, 1);
+    EXPECT_NEAR(glass->ShapeBounds().Top, 160 - 15, 1);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "chart/engine/legend/ChartLegend.h"
 #include "chart/engine/panel/Chart.h"
 #include "chart/engine/panel/ChartLists.h"
+#include "chart/engine/panel/ChartTitle.h"
 #include "chart/engine/series/ChartSeries.h"
 #include "chart/engine/series/SeriesMarkPositions.h"
 #include "chart/engine/series/SeriesMarks.h"
@@ -422,6 +423,42 @@ TEST(SelectorToolInnerChart, AnAnnotationIsSelectedAndHandledWhereItIsDrawn) {
     const int h = tool->HandleSize();
     EXPECT_EQ(bench.FrontPixel(100 + h, 80 + h), handle);
     EXPECT_EQ(bench.FrontPixel(350 - h, 260 - h), handle);
+}
+
+// In a chart inside another, the inner chart's legend and title are taken where they are drawn
+// and dragged by the mouse's move: they end 30 pixels right and 20 down of where they were drawn.
+TEST(SelectorToolInnerChart, ALegendOrTitleOfAnInnerChartFollowsTheMouseWhereItIsDrawn) {
+    for (const char* part : {"legend", "title"}) {
+        SCOPED_TRACE(part);
+        TToolBench bench;
+        auto* sub = bench.AddTool<TSubChartTool>();
+        TInnerChart* inner = sub->Charts()->AddChart()->Chart();
+        inner->SetBounds(100, 80, 260, 200);
+        auto* points = new TPointSeries(&bench.Form());
+        points->SetParentChart(inner);
+        points->AddXYPoint(1, 2);
+        points->AddXYPoint(2, 3);
+        inner->Legend()->SetVisible(std::string(part) == "legend");
+        inner->Title()->SetVisible(std::string(part) == "title");
+        inner->Title()->Text()->SetText("Inner");
+        auto* tool = new TSelectorTool(&bench.Form());
+        tool->SetParentChart(inner);
+        bench.Render();
+        TTeeCustomShape* shape = std::string(part) == "legend"
+                                     ? static_cast<TTeeCustomShape*>(inner->Legend())
+                                     : static_cast<TTeeCustomShape*>(inner->Title());
+        const TRect before = shape->ShapeBounds();
+        ASSERT_LT(before.Left, before.Right);
+        const int x = (before.Left + before.Right) / 2, y = (before.Top + before.Bottom) / 2;
+        bench.Press(x, y);
+        bench.Move(x + 10, y + 5);
+        bench.Move(x + 30, y + 20);
+        bench.Release(x + 30, y + 20);
+        bench.Render();
+        const TRect after = shape->ShapeBounds();
+        EXPECT_EQ(after.Left - before.Left, 30);
+        EXPECT_EQ(after.Top - before.Top, 20);
+    }
 }
 
 // In a shown window the chart's corner dragged past its top-left corner (the mouse held on, as

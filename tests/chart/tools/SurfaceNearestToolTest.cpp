@@ -10,6 +10,7 @@
 #include "chart/engine/grid3d/GridSeriesRegistration.h"
 #include "chart/engine/grid3d/SurfaceSeries.h"
 #include "chart/engine/standard/PointSeries.h"
+#include "chart/export/ChartDataExport.h"
 #include "chart/foundation/ComboFlat.h"
 #include "chart/tools/overlay/SurfaceNearestEditor.h"
 #include "chart/tools/overlay/SurfaceNearestTool.h"
@@ -217,6 +218,25 @@ TEST_F(SurfaceNearestToolTest, AChartSavedWhileACellIsHighlightedKeepsThePointsO
         for (int i = 1; i < 16; ++i) EXPECT_EQ(s->StoredPointColor(i), clDefault) << i;
         bench.Move(2, 2);
     }
+}
+
+// The points' data exported with their colours (as text, XML) while the mouse rests on the
+// surface lists the points' own colours, not the highlighted cell, row and column: the export
+// lets the tools put the series' own in, as a copy and the chart's writer do.
+TEST_F(SurfaceNearestToolTest, DataExportedWhileACellIsHighlightedListsThePointsOwnColours) {
+    TSeriesDataText text(&bench.Chart(), surface);
+    text.SetIncludeColors(true);
+    TSeriesDataXML xml(&bench.Chart(), surface);
+    xml.SetIncludeColors(true);
+    const std::string ownText = text.AsText(), ownXml = xml.AsText();
+    ASSERT_NE(ownText.find("#ffff00"), std::string::npos);  // the colours are exported
+    int px = 0, py = 0;
+    ASSERT_TRUE(PointOverSurface(px, py));
+    bench.Move(px, py);
+    ASSERT_GE(tool->Cell(), 0);
+    EXPECT_EQ(text.AsText(), ownText);
+    EXPECT_EQ(xml.AsText(), ownXml);
+    bench.Move(2, 2);
 }
 
 TEST_F(SurfaceNearestToolTest, ASurfaceFreedDuringAHighlightIsNotRecoloured) {

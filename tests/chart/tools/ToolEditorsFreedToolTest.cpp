@@ -8,8 +8,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "chart/editors/dialogs/FontEditor.h"
 #include "chart/editors/dialogs/MarginsEditor.h"
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/standard/PointSeries.h"
@@ -34,9 +36,13 @@
 #include "chart/tools/overlay/CursorToolEditor.h"
 #include "chart/tools/overlay/LightTool.h"
 #include "chart/tools/overlay/LightToolEditor.h"
+#include "chart/tools/view/Text3DEditor.h"
+#include "chart/tools/view/Text3DTool.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/DragOperation.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/PageControl.h"
+#include "platform/ui/RecordingDialogService.h"
 #include "platform/ui/ScrollBox.h"
 #include "platform/ui/TrackBar.h"
 #include "platform/ui/UpDown.h"
@@ -232,6 +238,51 @@ TEST(ToolEditorFreedTest, EveryButtonLetsGoOfAFreedToolsParts) {
             }
             bench.Render();
             if (std::find(clicked.begin(), clicked.end(), false) == clicked.end()) break;
+        }
+    }
+}
+
+// Every font editor a tool's editor embeds (the 3-D text's font, the data table's text and
+// legend fonts), its page shown and "Edit..." clicked: the tool is freed while the platform's
+// font dialog shows, and what the dialog then writes reaches nothing (under memcheck: no freed
+// font is written).
+TEST(ToolEditorFreedTest, AFontDialogOutlivingItsToolWritesNothing) {
+    TRecordingDialogService dialogs;
+    const struct {
+        const char* Name;
+        std::function<TComponent*(TToolBench&)> Tool;
+        std::function<TComponent*(TToolBench&, TComponent*, TComponent&)> Editor;
+    } cases[] = {
+        {"3-D text", Made<TText3DTool>(), Shown<TText3DEditor>},
+        {"data table", Made<TDataTableTool>(), Shown<TDataTableEditor>},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        for (size_t which = 0;; ++which) {
+            TToolBench bench;
+            TComponent owner(nullptr);
+            TComponent* tool = c.Tool(bench);
+            auto* editor = static_cast<TForm*>(c.Editor(bench, tool, owner));
+            std::vector<TTeeFontEditor*> fonts;
+            for (QWidget* w : editor->Widget()->findChildren<QWidget*>())
+                if (auto* e = dynamic_cast<TTeeFontEditor*>(ControlOfToolkitWidget(w)))
+                    fonts.push_back(e);
+            if (which == 0) {
+                ASSERT_FALSE(fonts.empty());
+            }
+            if (which >= fonts.size()) break;
+            TTeeFontEditor* font = fonts[which];
+            BringIntoView(font->Button3);
+            ASSERT_TRUE(font->Button3->Widget()->isVisible());
+            dialogs.FontAnswers.push_back([&tool](TFont& f) {
+                TObject::Free(std::exchange(tool, nullptr));
+                f.SetSize(31);  // the dialog writes what was chosen once it has closed
+                return true;
+            });
+            TUserInput().Click(font->Button3, QPoint(6, font->Button3->Height() / 2));
+            EXPECT_TRUE(dialogs.FontAnswers.empty());
+            EXPECT_EQ(tool, nullptr);
+            bench.Render();
         }
     }
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -635,6 +636,38 @@ TEST(WorksheetFiles, ATextCellPastADoublesRangeIsRefusedLikeANumberCell) {
         ASSERT_EQ(series->Count(), 1);
         EXPECT_EQ(series->YValues()[0], 1);
     }
+}
+
+// A cell of the zipped workbook format spelling an infinity or a NaN ("inf", "-inf", "Infinity",
+// "nan") puts no such value into the series: a number cell holding one is no value (as in the
+// binary format), a text cell spelling one is refused. The number reading takes those words.
+TEST(WorksheetFiles, ACellSpellingAnInfinityOrANaNLoadsNoSuchValue) {
+    TToolsLibrary library;
+    TTempDir dir;
+    TComponent form(nullptr);
+    auto* chart = new TChart(&form);
+    auto* series = new TPointSeries(&form);
+    chart->AddSeries(series);
+    auto* source = new TTeeExcelSource(&form);
+    const std::string file = dir.File("spelled.xlsx");
+    source->SetWorkSheet("Numbers");
+    source->SetRangeFrom("A1");
+    source->SetRangeTo("A2");
+    source->SetSeries(series);
+    for (const char* type : {"", "str"})
+        for (const char* text : {"inf", "-inf", "Infinity", "nan", "NaN"}) {
+            SCOPED_TRACE(std::string(*type ? "text cell " : "number cell ") + text);
+            source->SetActive(false);
+            std::ofstream(file, std::ios::binary | std::ios::trunc)
+                << NumberWorkbook({{type, "7"}, {type, text}});
+            source->SetFileName(file);
+            series->Clear();
+            series->AddY(1);
+            SheetMessageOf([&] { source->SetActive(true); });
+            for (int i = 0; i < series->Count(); ++i)
+                EXPECT_TRUE(std::isfinite(series->YValues()[i]))
+                    << i << ": " << series->YValues()[i];
+        }
 }
 
 TEST(WorksheetFiles, CellReferences) {

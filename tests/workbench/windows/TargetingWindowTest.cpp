@@ -59,7 +59,8 @@ struct TTargetingFixture : TMainWindowFixture {
         QObject::connect(&timer, &QTimer::timeout, [&] {
             for (int i = 0; i < window->ComponentCount() && !view; ++i)
                 view = dynamic_cast<TFTargeting*>(window->Components(i));
-            if (ran || !view || !view->Visible()) return;
+            // The view traces its first rays as it shows: the test begins when they are all in.
+            if (ran || !view || !view->Visible() || view->Tracing()) return;
             ran = true;
             timer.stop();
             inside(*view);

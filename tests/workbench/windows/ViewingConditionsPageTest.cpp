@@ -489,3 +489,76 @@ TEST(ViewingConditionsPage, PointsPlacedOnALoadedOrCutProfileStayThereAfterACanc
 }
 
 }  // namespace
+
+namespace {
+
+// The profile changed on the cavity page itself, a node at a time: the last node deleted with the
+// page's navigator, or a node's Z typed over in its grid. The temperature point and the
+// local-hemispherical point at a quarter of the wall move along the new profile; a Cancel on the
+// datasets navigator right after must leave profile and points together, both new or both old:
+// the points' stored Z, from which the engine starts its rays, must lie at their Xi on the
+// profile that stays.
+TEST(ViewingConditionsPage, PointsStayOnTheProfileThatStaysAfterANodeEditAndACancel) {
+    for (const char* way : {"last node deleted by the navigator", "node's Z typed in the grid"}) {
+        SCOPED_TRACE(way);
+        TMainWindowFixture f;
+        TFMainDB& w = f.Start();
+        f.InsertDataset("Cylinder");
+        // A cylinder of radius 1 from z = 0 to 2 closed by a disk: 3 long.
+        ReplaceGeneratrix(f.Db(), {{0, 1}, {{2, 1}, {2, 0}}});
+        TUserInput::ClickTab(w.tsCavity);
+        TUserInput::ClickTab(w.tsVC);
+        f.ClickRadio(w.dbrgVC, 4);
+        f.Click(w.dbgVC);
+        f.Key(w.dbgVC, Qt::Key_Insert);
+        f.ClickCell(w.dbgVC, w.dbgVC->CurrentRow(), 0);
+        f.Type(w.dbgVC, "0.25");
+        f.Key(w.dbgVC, Qt::Key_Return);
+        TClientDataSet& t = f.Db().cdsTemperatures;
+        t.Append();
+        t.FieldByName("Xi")->SetAsFloat(0.25);
+        t.FieldByName("T")->SetAsFloat(900);
+        t.Post();
+        PostIfEditing(f.Db().cdsMain);
+        TClientDataSet& vc = f.Db().cdsVC4;
+        TClientDataSet& cavity = f.Db().cdsCavity;
+        // The profile's rows and the two points' Z, as they stand.
+        auto state = [&] {
+            std::vector<double> s;
+            for (cavity.First(); !cavity.Eof(); cavity.Next()) {
+                s.push_back(cavity.FieldByName("Z")->AsFloat());
+                s.push_back(cavity.FieldByName("R")->AsFloat());
+            }
+            t.First();
+            vc.First();
+            s.push_back(std::round(t.FieldByName("Z")->AsFloat() * 1e9));
+            s.push_back(std::round(vc.FieldByName("Z")->AsFloat() * 1e9));
+            return s;
+        };
+        const std::vector<double> before = state();
+
+        TUserInput::ClickTab(w.tsCavity);
+        if (std::string(way) == "last node deleted by the navigator") {
+            f.ClickNavigator(w.dnCavity, nbLast);
+            f.ClickNavigator(w.dnCavity, nbDelete);  // asked "Delete record?", answered Yes
+        } else {
+            f.ClickCell(w.dbgCavity, 0, 0);
+            f.Key(w.dbgCavity, Qt::Key_F2);
+            f.Key(w.dbgCavity, Qt::Key_Backspace);
+            f.Key(w.dbgCavity, Qt::Key_Backspace);
+            f.Key(w.dbgCavity, Qt::Key_Backspace);
+            f.Key(w.dbgCavity, Qt::Key_Backspace);
+            f.Type(w.dbgCavity, "1");
+            f.Key(w.dbgCavity, Qt::Key_Down);  // leaves the row: posted
+        }
+        const std::vector<double> changed = state();
+        ASSERT_NE(changed, before);  // the profile moved, and the points with it
+
+        f.ClickNavigator(w.dbnDatasets, nbCancel);
+        const std::vector<double> after = state();
+        EXPECT_TRUE(after == changed || after == before)
+            << "profile and points of different profiles: " << ::testing::PrintToString(after);
+    }
+}
+
+}  // namespace

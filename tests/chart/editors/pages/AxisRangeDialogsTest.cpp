@@ -7,6 +7,7 @@
 #include <QTest>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "chart/editors/dialogs/AxisIncrementDialog.h"
 #include "chart/editors/dialogs/FormatEditor.h"
@@ -313,6 +314,88 @@ TEST_F(AxisRangeDialogsTest, TheFirstKeysTypedAfterChoosingCustomReplaceTheIncre
         EXPECT_EQ(chart->BottomAxis()->Increment(), 2.0);
     }
     EXPECT_EQ(Shown(), std::vector<std::string>{});
+}
+
+}  // namespace
+
+namespace {
+
+// The same choice made with the keyboard: the dialog opens on a standard step (one day, exact)
+// with the steps' list focused; the user presses Alt+C ("&Custom:"), or goes back to the radio
+// buttons with Shift+Tab and presses Down, then types "2" and Enter, for two days.
+TEST_F(AxisRangeDialogsTest, TheFirstKeysTypedAfterChoosingCustomByKeyReplaceTheIncrementShown) {
+    line->XValues().SetDateTime(true);
+    for (const char* way : {"Alt+C", "Shift+Tab, Down"}) {
+        SCOPED_TRACE(way);
+        chart->BottomAxis()->SetIncrement(1);
+        chart->BottomAxis()->SetExactDateTime(true);
+        Open(chart->BottomAxis());
+        InDialog<TAxisIncrement>(page->BIncre, [&](TAxisIncrement& d) {
+            ASSERT_EQ(d.RGIncrement->ItemIndex(), 0);
+            TUserInput::Activate(d.Widget());
+            if (std::string(way) == "Alt+C") {
+                TUserInput::Key(&d, Qt::Key_C, {}, Qt::AltModifier);
+            } else {
+                TUserInput::BackTab(&d);
+                TUserInput::Key(&d, Qt::Key_Down);
+            }
+            // An access key clicks its button once the press has shown.
+            ASSERT_TRUE(QTest::qWaitFor([&] { return d.RGIncrement->ItemIndex() == 1; }, 5000));
+            ASSERT_TRUE(d.ECustom->Enabled());
+            ASSERT_EQ(d.ECustom->Text(), "1");
+            TypeKeys(d, "2");
+            TUserInput::Enter(&d);
+        });
+        EXPECT_EQ(chart->BottomAxis()->Increment(), 2.0);
+    }
+    EXPECT_EQ(Shown(), std::vector<std::string>{});
+}
+
+}  // namespace
+
+namespace {
+
+// The program frees the custom axis while its increment, minimum or maximum dialog shows, and
+// the user then types and presses Enter: nothing is written to the freed axis (under memcheck:
+// no freed axis is read or written), and no other axis takes the value.
+template <class TDialog>
+void FreeTheAxisWhileItsDialogShows(AxisRangeDialogsTest& t, TButton* TFormTeeAxis::*button) {
+    auto* custom = new TChartAxis(t.chart->CustomAxes());
+    t.line->SetCustomVertAxis(custom);
+    t.chart->LeftAxis()->SetLimits(-3, 3);  // fixed: the line falling back to it changes none
+    t.Open(custom);
+    const double increment = t.chart->LeftAxis()->Increment();
+    const double maximum = t.chart->LeftAxis()->Maximum();
+    const double minimum = t.chart->LeftAxis()->Minimum();
+    TModalRunner<TDialog> runner(t.page, [&](TDialog& d) {
+        TObject::Free(std::exchange(custom, nullptr));
+        QApplication::processEvents();
+        if (d.ModalResult() != mrNone || !d.Visible()) return;
+        AxisRangeDialogsTest::TypeKeys(d, "7");
+        TUserInput::Enter(&d);
+        if (d.ModalResult() == mrNone) d.SetModalResult(mrCancel);
+    });
+    Click(t.page->*button);
+    EXPECT_TRUE(runner.Ran());
+    EXPECT_EQ(t.chart->LeftAxis()->Increment(), increment);
+    EXPECT_EQ(t.chart->LeftAxis()->Maximum(), maximum);
+    EXPECT_EQ(t.chart->LeftAxis()->Minimum(), minimum);
+    TObject::Free(std::exchange(t.page, nullptr));
+}
+
+TEST_F(AxisRangeDialogsTest, AnAxisFreedWhileItsDialogShowsTakesNothing) {
+    {
+        SCOPED_TRACE("increment");
+        FreeTheAxisWhileItsDialogShows<TAxisIncrement>(*this, &TFormTeeAxis::BIncre);
+    }
+    {
+        SCOPED_TRACE("minimum");
+        FreeTheAxisWhileItsDialogShows<TAxisMaxMin>(*this, &TFormTeeAxis::BAxisMin);
+    }
+    {
+        SCOPED_TRACE("maximum");
+        FreeTheAxisWhileItsDialogShows<TAxisMaxMin>(*this, &TFormTeeAxis::BAxisMax);
+    }
 }
 
 }  // namespace

@@ -575,4 +575,34 @@ TEST_F(EditorSeriesListTest, ACloneMadeWithAGroupShownComesIntoIt) {
     });
 }
 
+// Insert pressed in the series list while a group is shown adds a series through the gallery,
+// as "Add..." does, but the new series comes outside every group: the list showing the group
+// does not show it, and the key seems to have done nothing. The list box adds it itself
+// (ChartListBox.cpp:413, KeyUp), past the form's path that puts a new series into the group
+// shown (ChartEditSeriesList.cpp:147, JoinShownGroup).
+TEST_F(EditorSeriesListTest, DISABLED_ASeriesAddedByTheInsertKeyWithAGroupShownComesIntoIt) {
+    ShowHotAndColdGroups();
+    Edit([&](TChartEditForm& f) {
+        f.Groups->SetItemIndex(1);  // "Hot"
+        f.GroupsClick();
+        ASSERT_EQ(Rows(f.LBSeries), "Series2 ");
+        SelectRow(f.LBSeries, 0);
+        TModalRunner<TTeeGallery> gallery(f.LBSeries->Owner(), [&](TTeeGallery& g) {
+            TChartList& charts = g.ChartGalleryPanel1->Charts();
+            for (int i = 0; i < charts.Count(); ++i) {
+                if (&charts[i]->GetSeries(0)->ClassType() != &TBarSeries::StaticClass()) continue;
+                TUserInput().Click(charts[i],
+                                   QPoint(charts[i]->Width() / 2, charts[i]->Height() / 2));
+                break;
+            }
+            Click(g.Button1);
+        });
+        TUserInput::Key(f.LBSeries, Qt::Key_Insert);
+        ASSERT_TRUE(gallery.Ran());
+        ASSERT_EQ(chart->SeriesCount(), 3);
+        TChartSeries* added = chart->GetSeries(2);
+        EXPECT_EQ(Rows(f.LBSeries), "Series2 " + added->Name() + " ");
+    });
+}
+
 }  // namespace

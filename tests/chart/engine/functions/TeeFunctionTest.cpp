@@ -160,34 +160,38 @@ TEST(TeeFunctionTest, RangesOverDailyDataGiveZeroForEmptyWeeks) {
 // Ranges of one month over dates follow the calendar whichever way the series lie: a sum of one
 // a day over 2021 gives each month its number of days, for points laid along the bottom axis and
 // for their mirror along the left axis (not 30 days a range, as a step off the calendar gives:
-// the ranges step along the axis the positions lie along).
+// the ranges step along the axis the positions lie along), and for a source in no chart, whose
+// dates step on the calendar as an axis showing them would.
 TEST(TeeFunctionTest, MonthlyRangesFollowTheCalendarAlongEitherAxis) {
     const std::vector<double> days{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    for (const bool alongY : {false, true}) {
-        SCOPED_TRACE(alongY ? "dates along the left axis" : "dates along the bottom axis");
-        TScene scene;
-        for (TTestSeries* s : {scene.Source, scene.Result})
-            if (alongY) {
-                s->MakeXMandatory();
-                s->YValues().SetOrder(loAscending);
-                s->XValues().SetOrder(loNone);
-                s->YValues().SetDateTime(true);
-            } else {
-                s->XValues().SetDateTime(true);
-            }
-        const double start = EncodeDate(2021, 1, 1);
-        for (int day = 0; day < 365; ++day)
-            alongY ? scene.Source->AddXYPoint(1, start + day)
-                   : scene.Source->AddXYPoint(start + day, 1);
-        auto* f = new TAddTeeFunction(&scene.Form);
-        f->SetPeriodStyle(psRange);
-        f->SetPeriod(DateTimeSteps[dtOneMonth]);
-        scene.Compute(f);
-        std::vector<double> sums;
-        for (int i = 0; i < scene.Result->Count(); ++i)
-            sums.push_back(scene.Result->MandatoryValueList()[i]);
-        EXPECT_EQ(sums, days);
-    }
+    for (const bool inChart : {true, false})
+        for (const bool alongY : {false, true}) {
+            SCOPED_TRACE(alongY ? "dates along the left axis" : "dates along the bottom axis");
+            SCOPED_TRACE(inChart ? "source in the chart" : "source in no chart");
+            TScene scene;
+            if (!inChart) scene.Chart->RemoveSeries(scene.Source);
+            for (TTestSeries* s : {scene.Source, scene.Result})
+                if (alongY) {
+                    s->MakeXMandatory();
+                    s->YValues().SetOrder(loAscending);
+                    s->XValues().SetOrder(loNone);
+                    s->YValues().SetDateTime(true);
+                } else {
+                    s->XValues().SetDateTime(true);
+                }
+            const double start = EncodeDate(2021, 1, 1);
+            for (int day = 0; day < 365; ++day)
+                alongY ? scene.Source->AddXYPoint(1, start + day)
+                       : scene.Source->AddXYPoint(start + day, 1);
+            auto* f = new TAddTeeFunction(&scene.Form);
+            f->SetPeriodStyle(psRange);
+            f->SetPeriod(DateTimeSteps[dtOneMonth]);
+            scene.Compute(f);
+            std::vector<double> sums;
+            for (int i = 0; i < scene.Result->Count(); ++i)
+                sums.push_back(scene.Result->MandatoryValueList()[i]);
+            EXPECT_EQ(sums, days);
+        }
 }
 
 // A result series of the other direction than its source, as a line (upright) added over a
