@@ -47,6 +47,13 @@ void WriteNamedSeriesChart(TStream& stream, TInnerChart& chart) {
     WriteComponentToStream(stream, &chart);
 }
 
+// Whether the inner chart is drawn under the point of the outer chart's surface: its bounds are
+// a place in the outer chart, which may itself be drawn elsewhere.
+bool DrawnUnder(const TCustomTeePanel& outer, const TInnerChart& chart, int x, int y) {
+    const TRect r = PlacedWhereDrawn(outer, chart.BoundsRect());
+    return x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom;
+}
+
 }  // namespace
 
 // --- TSubChart
@@ -239,8 +246,7 @@ void TSubChartTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton button, 
     // although the later one is drawn over it. Each is sought where it is drawn.
     for (int i = 0; i < FCharts->Count(); ++i) {
         TInnerChart* chart = FCharts->Item(i)->Chart();
-        const TRect r = PlacedWhereDrawn(*ParentChart(), chart->BoundsRect());
-        if (x < r.Left || x >= r.Right || y < r.Top || y >= r.Bottom) continue;
+        if (!DrawnUnder(*ParentChart(), *chart, x, y)) continue;
         if (canvas) chart->Canvas3D()->BindCanvas(canvas);
         chart->ForwardMouse(kind, button, shift, x, y);
         const bool taken = chart->MouseTaken();
@@ -250,6 +256,23 @@ void TSubChartTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton button, 
             return;
         }
     }
+}
+
+void TSubChartTool::ChartWheelEvent(int kind, int delta, int x, int y) {
+    if (kind != 1 || !Active() || !ParentChart()) return;
+    TInnerChart* chart = ChartAt(x, y);
+    if (!chart) return;
+    if (TCanvas* canvas = ParentChart()->Canvas3D()->GetDeviceHandle())
+        chart->Canvas3D()->BindCanvas(canvas);
+    chart->ForwardWheel(delta, x, y);
+}
+
+TInnerChart* TSubChartTool::ChartAt(int x, int y) const {
+    for (int i = 0; i < FCharts->Count(); ++i) {
+        TInnerChart* chart = FCharts->Item(i)->Chart();
+        if (DrawnUnder(*ParentChart(), *chart, x, y)) return chart;
+    }
+    return nullptr;
 }
 
 void TSubChartTool::Notification(TComponent* component, TOperation operation) {

@@ -89,6 +89,10 @@ public:
     void ChartDrawEvent(TChartToolEvent event) override;
     void ChartMouseEvent(TChartMouseEvent kind, TMouseButton button, TShiftState shift, int x,
                          int y) override;
+    // The wheel turned with its delta goes to the earliest inner chart under the point, which
+    // handles it as its own window would (its wheel scroll, its tools); the steps up and down
+    // that follow on the outer chart are already in that.
+    void ChartWheelEvent(int kind, int delta, int x, int y) override;
 
     static std::string KindName() { return "SubChart"; }
     static std::string KindDescription() { return "Multiple Charts inside a single Chart"; }
@@ -108,6 +112,8 @@ protected:
     void Notification(TComponent* component, TOperation operation) override;
 
 private:
+    // The earliest entry's inner chart drawn under the point, or null.
+    TInnerChart* ChartAt(int x, int y) const;
     // The entry whose inner chart is the one at index, or -1 when it left the collection.
     int IndexOfChart(const TInnerChart* chart) const;
 
