@@ -4,7 +4,7 @@
 #include "chart/foundation/ResourceRoutines.h"
 #include "chart/foundation/TeeFont.h"
 #include "chart/foundation/TeeShadow.h"
-#include "chart/tools/ChartHint.h"
+#include "chart/tools/ShownChart.h"
 #include "chart/tools/sources/UrlStreamCache.h"
 #include "platform/classes/Cursors.h"
 #include "platform/classes/Publisher.h"

@@ -7,7 +7,7 @@
 #include "chart/engine/series/ChartSeries.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/TeePanel.h"
-#include "chart/tools/ChartHint.h"
+#include "chart/tools/ShownChart.h"
 #include "platform/classes/Publisher.h"
 #include "platform/ui/Application.h"
 

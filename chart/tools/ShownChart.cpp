@@ -1,4 +1,4 @@
-#include "chart/tools/ChartHint.h"
+#include "chart/tools/ShownChart.h"
 
 #include "chart/engine/panel/AxisPanel.h"
 #include "chart/tools/parts/InnerChart.h"
@@ -15,6 +15,10 @@ TCustomTeePanel& ShownChart(TCustomTeePanel& chart) {
         shown = tool->ParentChart();
     }
     return *shown;
+}
+
+TPoint ShownOnScreen(TCustomTeePanel& chart, int x, int y) {
+    return ShownChart(chart).ClientToScreen(TPoint{x, y});
 }
 
 void ShowChartHint(TCustomTeePanel& chart, const std::string& text, int x, int y) {
