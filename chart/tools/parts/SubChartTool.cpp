@@ -238,6 +238,7 @@ void TSubChartTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton button, 
         TInnerChart* chart = FCharts->Item(i)->Chart();
         if (canvas) chart->Canvas3D()->BindCanvas(canvas);
         chart->ForwardMouse(kind, button, shift, x, y);
+        ShowCursorOf(*chart);
         ParentChart()->SetCancelMouse(true);
         if (kind != cmeUp) FMouseChart = chart;
         return;
@@ -252,10 +253,15 @@ void TSubChartTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton button, 
         const bool taken = chart->MouseTaken();
         ParentChart()->SetCancelMouse(taken);
         if (taken) {
+            ShowCursorOf(*chart);
             if (kind == cmeDown) FMouseChart = chart;
             return;
         }
     }
+}
+
+void TSubChartTool::ShowCursorOf(const TInnerChart& chart) {
+    ParentChart()->SetCursor(chart.Cursor());
 }
 
 void TSubChartTool::ChartWheelEvent(int kind, int delta, int x, int y) {

@@ -112,6 +112,10 @@ protected:
     void Notification(TComponent* component, TOperation operation) override;
 
 private:
+    // The cursor an inner chart took for the mouse event it took (a tool's, over its box or
+    // handle) shows in the outer chart, whose window the pointer is in: the inner chart has none.
+    // An event no inner chart took leaves the cursor to the outer chart.
+    void ShowCursorOf(const TInnerChart& chart);
     // The earliest entry's inner chart drawn under the point, or null.
     TInnerChart* ChartAt(int x, int y) const;
     // The entry whose inner chart is the one at index, or -1 when it left the collection.

@@ -1,6 +1,7 @@
 // A chart inside another, in a shown active window, through the user's own mouse and wheel: a
 // hint for what lies under the pointer in the inner chart shows in the window at the pointer,
-// and the wheel over the inner chart acts on the inner chart as it would on a chart of its own.
+// the window shows the cursor of what the pointer is over in the inner chart, and the wheel over
+// the inner chart acts on the inner chart as it would on a chart of its own.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -12,6 +13,7 @@
 
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/tools/annotation/LinkTool.h"
+#include "chart/tools/annotation/RectangleTool.h"
 #include "chart/tools/annotation/TextShape.h"
 #include "chart/tools/overlay/MarksTipTool.h"
 #include "chart/tools/parts/InnerChart.h"
@@ -158,6 +160,36 @@ TEST_F(InnerChartShown, TheWheelOverAnInnerChartScrollsIt) {
     const QPoint before = RedMiddle();
     TUserInput().Wheel(shown.Chart, QPoint(40, 250), -120);
     EXPECT_EQ(RedMiddle(), before);
+}
+
+// The pointer over a box of the inner chart shows the box's cursor in the window, as over a box
+// of the window's own chart, and back over the outer chart the window's cursor comes back. The
+// cursor went to the inner chart, which has no window: the window kept the arrow.
+TEST_F(InnerChartShown, TheWindowShowsTheCursorOfAnInnerChartsBox) {
+    auto* box = new TRectangleTool(&shown.Form);
+    box->SetParentChart(inner);
+    box->SetLeft(20);
+    box->SetTop(30);
+    auto* own = new TRectangleTool(&shown.Form);
+    own->SetParentChart(shown.Chart);
+    own->SetLeft(20);
+    own->SetTop(200);
+    (void)shown.Picture();
+    // A box's cursor is the pointing hand.
+    const struct {
+        const char* What;
+        QPoint At;
+        Qt::CursorShape Shape;
+    } cases[] = {
+        {"the outer chart's own box", QPoint(45, 225), Qt::PointingHandCursor},
+        {"the outer chart", QPoint(20, 20), Qt::ArrowCursor},
+        {"the inner chart's box", Corner + QPoint(45, 55), Qt::PointingHandCursor},
+        {"the outer chart again", QPoint(20, 20), Qt::ArrowCursor},
+    };
+    for (const auto& c : cases) {
+        TUserInput().Move(shown.Chart, c.At);
+        EXPECT_EQ(shown.Chart->Widget()->cursor().shape(), c.Shape) << c.What;
+    }
 }
 
 }  // namespace
