@@ -1,6 +1,7 @@
 #include "chart/tools/parts/SubChartTool.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "chart/engine/panel/AxisPanel.h"
@@ -213,6 +214,11 @@ void TSubChartTool::SetParentChart(TCustomAxisPanel* value) {
 }
 
 void TSubChartTool::ChartDrawEvent(TChartToolEvent event) {
+    // The mouse leaving the outer chart leaves the inner chart it was over.
+    if (event == cteMouseLeave) {
+        LeaveChartsOffThePointer(std::nullopt);
+        return;
+    }
     if (!Active() || event != cteAfterDraw || !ParentChart()) return;
     TCanvas* canvas = ParentChart()->Canvas3D()->GetDeviceHandle();
     if (!canvas) return;
@@ -243,6 +249,9 @@ void TSubChartTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton button, 
         if (kind != cmeUp) FMouseChart = chart;
         return;
     }
+    // A move off an inner chart the mouse was over is that chart's mouse leaving, as a window of
+    // its own would hear it: its tools let go of what they showed for the mouse (a tip).
+    if (kind == cmeMove) LeaveChartsOffThePointer(TPoint{x, y});
     // In the order of the collection: where charts overlap, the earlier one has the first say,
     // although the later one is drawn over it. Each is sought where it is drawn.
     for (int i = 0; i < FCharts->Count(); ++i) {
@@ -257,6 +266,18 @@ void TSubChartTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton button, 
             if (kind == cmeDown) FMouseChart = chart;
             return;
         }
+    }
+}
+
+void TSubChartTool::LeaveChartsOffThePointer(std::optional<TPoint> at) {
+    const std::optional<TPoint> before = FLastMove;
+    FLastMove = at;
+    if (!before || !ParentChart()) return;
+    for (int i = 0; i < FCharts->Count(); ++i) {
+        TInnerChart* chart = FCharts->Item(i)->Chart();
+        if (!DrawnUnder(*ParentChart(), *chart, before->X, before->Y)) continue;
+        if (at && DrawnUnder(*ParentChart(), *chart, at->X, at->Y)) continue;
+        chart->ForwardMouseLeave();
     }
 }
 

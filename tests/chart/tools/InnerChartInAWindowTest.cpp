@@ -21,18 +21,20 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/HintWindow.h"
 #include "tests/chart/tools/ShownToolChart.h"
+#include "tests/support/ComponentText.h"
 
 namespace {
 
-// The application's hint window, recording what it is asked to show.
+// The application's hint window, recording what it is asked to show and how often to hide.
 class THintRecorder : public THintWindow {
 public:
-    explicit THintRecorder(std::vector<THintInfo>& shown) : FShown(shown) {}
+    THintRecorder(std::vector<THintInfo>& shown, int& hidden) : FShown(shown), FHidden(hidden) {}
     void ActivateHint(const THintInfo& info) override { FShown.push_back(info); }
-    void HideHint() override {}
+    void HideHint() override { ++FHidden; }
 
 private:
     std::vector<THintInfo>& FShown;
+    int& FHidden;
 };
 
 // The shown chart with an inner chart drawn at (150, 60) .. (350, 210) of it: axes 0 .. 100,
@@ -44,6 +46,7 @@ struct InnerChartShown : ::testing::Test {
     TInnerChart* inner;
     TPointSeries* innerPoints;
     std::vector<THintInfo> hints;
+    int hintsHidden = 0;
 
     InnerChartShown() {
         shown.Series->SetSeriesColor(clBlue);
@@ -60,7 +63,8 @@ struct InnerChartShown : ::testing::Test {
         innerPoints->AddXYPoint(70, 60, "Inner high");
         inner->BottomAxis()->SetLimits(0, 100);
         inner->LeftAxis()->SetLimits(0, 100);
-        Application->SetHintWindowClass([this] { return std::make_unique<THintRecorder>(hints); });
+        Application->SetHintWindowClass(
+            [this] { return std::make_unique<THintRecorder>(hints, hintsHidden); });
         Application->SetShowHint(false);
         Application->SetShowHint(true);
         (void)shown.Picture();
@@ -128,6 +132,24 @@ TEST_F(InnerChartShown, AHintOverAnInnerChartShowsAtThePointerInTheWindow) {
         const QPoint screen = shown.Chart->Widget()->mapToGlobal(c.At);
         EXPECT_EQ(hint.CursorScreen(), (TPoint{screen.x(), screen.y()})) << c.What;
     }
+}
+
+// The pointer moved from an inner chart's point straight onto the outer chart: the inner chart
+// hears the mouse leave it, as a window of its own would, and its tip goes, also from the chart
+// as it is saved. The inner chart never heard the mouse leave: the tip stayed on the screen and
+// the chart kept the point's text as its hint.
+TEST_F(InnerChartShown, AMoveOffAnInnerChartTakesItsTipAway) {
+    auto* tip = new TMarksTipTool(&shown.Form);
+    tip->SetParentChart(inner);
+    (void)shown.Picture();
+    shown.Hover(QPoint(inner->BottomAxis()->PixelOfValue(30), inner->LeftAxis()->PixelOfValue(40)));
+    ASSERT_FALSE(hints.empty());
+    ASSERT_EQ(hints.back().HintStr, "Inner low");
+    ASSERT_NE(StreamText(*inner).find("  Hint = "), std::string::npos);
+    const int hidden = hintsHidden;
+    shown.Hover(QPoint(20, 20));
+    EXPECT_GT(hintsHidden, hidden);
+    EXPECT_EQ(StreamText(*inner).find("  Hint = "), std::string::npos);
 }
 
 // The wheel turned over the inner chart scrolls the inner chart's vertical axis, as on a chart of
