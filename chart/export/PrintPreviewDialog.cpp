@@ -37,6 +37,26 @@ TChartPreview::TChartPreview(TComponent* owner) : TEditorForm(owner) {
     SetBounds(0, 0, 640, 460);
     SetKeyPreview(true);
 
+    // The preview is made first, so that it comes first in the tab order too: focused first,
+    // Tab goes on from it to the printer list and the margin boxes. Made last, it sent the first
+    // Tab out of the form (out of the chart editor's Print page, past all the page's controls).
+    // Its place is its alignment's, whatever the order.
+    TeePreviewPanel1 = new TTeePreviewPanel(this);
+    TeePreviewPanel1->SetParent(this);
+    TeePreviewPanel1->SetAlign(alClient);
+    // The paper lies on a gray shadowed ground that darkens from the top-left corner.
+    TTeeShadow* shadow = TeePreviewPanel1->Shadow();
+    shadow->SetColor(clGray);
+    shadow->SetCommonSize(4);
+    shadow->SetVisible(true);
+    TTeeGradient* gradient = TeePreviewPanel1->Gradient();
+    gradient->SetDirection(gdFromTopLeft);
+    gradient->SetEndColor(clGray);
+    gradient->SetVisible(true);
+    TeePreviewPanel1->OnChangeMargins = [this](TObject*, bool disable, const TRect& m) {
+        ChangeMargins(disable, m);
+    };
+
     // Laid out to fit the chart editor's page too (about 414 x 313), where the close button is
     // hidden: the printer list takes the width the buttons at the right leave, the view options
     // stand in a row below, and the page settings at the left stand close enough to fit.
@@ -122,21 +142,6 @@ TChartPreview::TChartPreview(TComponent* owner) : TEditorForm(owner) {
     CBBitmap = MakeControl<TCheckBox>(viewOptions, 240, 3, 90, 19);
     CBBitmap->SetCaption("S&mooth");
 
-    TeePreviewPanel1 = new TTeePreviewPanel(this);
-    TeePreviewPanel1->SetParent(this);
-    TeePreviewPanel1->SetAlign(alClient);
-    // The paper lies on a gray shadowed ground that darkens from the top-left corner.
-    TTeeShadow* shadow = TeePreviewPanel1->Shadow();
-    shadow->SetColor(clGray);
-    shadow->SetCommonSize(4);
-    shadow->SetVisible(true);
-    TTeeGradient* gradient = TeePreviewPanel1->Gradient();
-    gradient->SetDirection(gdFromTopLeft);
-    gradient->SetEndColor(clGray);
-    gradient->SetVisible(true);
-    TeePreviewPanel1->OnChangeMargins = [this](TObject*, bool disable, const TRect& m) {
-        ChangeMargins(disable, m);
-    };
     FSetupDialog = new TPrinterSetupDialog(this);
 
     CBPrinters->OnChange = [this](TObject*) { CBPrintersChange(); };

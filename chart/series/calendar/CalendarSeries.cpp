@@ -10,6 +10,7 @@
 #include "chart/foundation/TeeFont.h"
 #include "chart/foundation/TeeShadow.h"
 #include "chart/series/xy/OwnDefaultEntry.h"
+#include "chart/tools/ShownChart.h"
 #include "platform/classes/NestedDefaults.h"
 #include "platform/classes/Publisher.h"
 #include "platform/rtl/FormatSettings.h"
@@ -259,7 +260,8 @@ void TCalendarSeries::Click(int x, int y) {
                 FMonthMenu->Items()->Add(item);
             }
         }
-        const TPoint at = FParentChart ? FParentChart->ClientToScreen({x, y}) : TPoint{x, y};
+        // In the window the chart shows in: a chart inside another has none of its own.
+        const TPoint at = FParentChart ? ShownOnScreen(*FParentChart, x, y) : TPoint{x, y};
         if (PopupMonthMenu)
             PopupMonthMenu(*FMonthMenu, at.X, at.Y);
         else

@@ -4,6 +4,7 @@
 #include "chart/foundation/ResourceRoutines.h"
 #include "chart/foundation/TeeFont.h"
 #include "chart/foundation/TeeShadow.h"
+#include "chart/tools/ShownChart.h"
 #include "chart/tools/sources/UrlStreamCache.h"
 #include "platform/classes/Cursors.h"
 #include "platform/classes/Publisher.h"
@@ -81,11 +82,7 @@ void TLinkTool::ShowLinkHint(int x, int y) {
     FSavedHint = chart->Hint();
     chart->SetHint(FHint);
     FHintShown = true;
-    if (!Application) return;
-    const TPoint origin = chart->ClientToScreen(TPoint{0, 0});
-    Application->ActivateHint(
-        chart, FHint, TPoint{x, y},
-        TRect{origin.X, origin.Y, origin.X + chart->Width(), origin.Y + chart->Height()});
+    ShowChartHint(*chart, FHint, x, y);
 }
 
 void TLinkTool::HideLinkHint() {

@@ -7,6 +7,7 @@
 #include "chart/engine/series/ChartSeries.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/TeePanel.h"
+#include "chart/tools/ShownChart.h"
 #include "platform/classes/Publisher.h"
 #include "platform/ui/Application.h"
 
@@ -162,11 +163,7 @@ void TMarksTipTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton button, 
     if (Application) Application->CancelHint();
     chart->SetShowHint(true);
     chart->SetHint(text);
-    if (!Application) return;
-    const TPoint origin = chart->ClientToScreen(TPoint{0, 0});
-    Application->ActivateHint(
-        chart, text, TPoint{x, y},
-        TRect{origin.X, origin.Y, origin.X + chart->Width(), origin.Y + chart->Height()});
+    ShowChartHint(*chart, text, x, y);
 }
 
 void TMarksTipTool::Assign(const TPersistent* source) {

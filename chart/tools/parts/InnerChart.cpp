@@ -75,6 +75,14 @@ void TInnerChart::ForwardMouse(TChartMouseEvent kind, TMouseButton button, TShif
     }
 }
 
+void TInnerChart::ForwardWheel(int delta, int x, int y) {
+    if (MouseWheel({}, delta, x, y)) return;
+    if (delta < 0)
+        DoMouseWheelDown({}, TPoint{x, y});
+    else if (delta > 0)
+        DoMouseWheelUp({}, TPoint{x, y});
+}
+
 bool TInnerChart::MouseTaken() const {
     return CancelMouse() || ToolTookPress() || Zoom()->Active || Panning()->Active;
 }

@@ -35,6 +35,14 @@ public:
     // The outer chart's mouse events, at the pixels of the surface this chart was drawn on,
     // where its axes and series lie; the tools take their places there (DrawnPlace.h).
     void ForwardMouse(TChartMouseEvent kind, TMouseButton button, TShiftState shift, int x, int y);
+    // The mouse left the place this chart is drawn at (or the outer chart), as it leaves a
+    // window: the tools hear it, the cursor and panning end.
+    void ForwardMouseLeave() { MouseLeave(); }
+    // The outer chart's wheel turned by delta (120 a notch, positive away from the user) at a
+    // point of the surface this chart was drawn on: handled as a chart with a window of its own
+    // handles it, first as a wheel turn with its delta, then, when nothing took that, as a wheel
+    // step up or down. The keys held are not known here.
+    void ForwardWheel(int delta, int x, int y);
     // Whether the last forwarded event was taken: claimed by a handler, by a tool (the press
     // too, until its release), or a zoom or pan drag is under way.
     bool MouseTaken() const;

@@ -1,6 +1,7 @@
 #include "chart/tools/parts/SubChartTool.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "chart/engine/panel/AxisPanel.h"
@@ -45,6 +46,13 @@ std::string StreamRootClass(TStream& stream) {
 void WriteNamedSeriesChart(TStream& stream, TInnerChart& chart) {
     const TNamedStoredSeries named(chart, chart);
     WriteComponentToStream(stream, &chart);
+}
+
+// Whether the inner chart is drawn under the point of the outer chart's surface: its bounds are
+// a place in the outer chart, which may itself be drawn elsewhere.
+bool DrawnUnder(const TCustomTeePanel& outer, const TInnerChart& chart, int x, int y) {
+    const TRect r = PlacedWhereDrawn(outer, chart.BoundsRect());
+    return x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom;
 }
 
 }  // namespace
@@ -206,6 +214,11 @@ void TSubChartTool::SetParentChart(TCustomAxisPanel* value) {
 }
 
 void TSubChartTool::ChartDrawEvent(TChartToolEvent event) {
+    // The mouse leaving the outer chart leaves the inner chart it was over.
+    if (event == cteMouseLeave) {
+        LeaveChartsOffThePointer(std::nullopt);
+        return;
+    }
     if (!Active() || event != cteAfterDraw || !ParentChart()) return;
     TCanvas* canvas = ParentChart()->Canvas3D()->GetDeviceHandle();
     if (!canvas) return;
@@ -231,25 +244,62 @@ void TSubChartTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton button, 
         TInnerChart* chart = FCharts->Item(i)->Chart();
         if (canvas) chart->Canvas3D()->BindCanvas(canvas);
         chart->ForwardMouse(kind, button, shift, x, y);
+        ShowCursorOf(*chart);
         ParentChart()->SetCancelMouse(true);
         if (kind != cmeUp) FMouseChart = chart;
         return;
     }
+    // A move off an inner chart the mouse was over is that chart's mouse leaving, as a window of
+    // its own would hear it: its tools let go of what they showed for the mouse (a tip).
+    if (kind == cmeMove) LeaveChartsOffThePointer(TPoint{x, y});
     // In the order of the collection: where charts overlap, the earlier one has the first say,
     // although the later one is drawn over it. Each is sought where it is drawn.
     for (int i = 0; i < FCharts->Count(); ++i) {
         TInnerChart* chart = FCharts->Item(i)->Chart();
-        const TRect r = PlacedWhereDrawn(*ParentChart(), chart->BoundsRect());
-        if (x < r.Left || x >= r.Right || y < r.Top || y >= r.Bottom) continue;
+        if (!DrawnUnder(*ParentChart(), *chart, x, y)) continue;
         if (canvas) chart->Canvas3D()->BindCanvas(canvas);
         chart->ForwardMouse(kind, button, shift, x, y);
         const bool taken = chart->MouseTaken();
         ParentChart()->SetCancelMouse(taken);
         if (taken) {
+            ShowCursorOf(*chart);
             if (kind == cmeDown) FMouseChart = chart;
             return;
         }
     }
+}
+
+void TSubChartTool::LeaveChartsOffThePointer(std::optional<TPoint> at) {
+    const std::optional<TPoint> before = FLastMove;
+    FLastMove = at;
+    if (!before || !ParentChart()) return;
+    for (int i = 0; i < FCharts->Count(); ++i) {
+        TInnerChart* chart = FCharts->Item(i)->Chart();
+        if (!DrawnUnder(*ParentChart(), *chart, before->X, before->Y)) continue;
+        if (at && DrawnUnder(*ParentChart(), *chart, at->X, at->Y)) continue;
+        chart->ForwardMouseLeave();
+    }
+}
+
+void TSubChartTool::ShowCursorOf(const TInnerChart& chart) {
+    ParentChart()->SetCursor(chart.Cursor());
+}
+
+void TSubChartTool::ChartWheelEvent(int kind, int delta, int x, int y) {
+    if (kind != 1 || !Active() || !ParentChart()) return;
+    TInnerChart* chart = ChartAt(x, y);
+    if (!chart) return;
+    if (TCanvas* canvas = ParentChart()->Canvas3D()->GetDeviceHandle())
+        chart->Canvas3D()->BindCanvas(canvas);
+    chart->ForwardWheel(delta, x, y);
+}
+
+TInnerChart* TSubChartTool::ChartAt(int x, int y) const {
+    for (int i = 0; i < FCharts->Count(); ++i) {
+        TInnerChart* chart = FCharts->Item(i)->Chart();
+        if (DrawnUnder(*ParentChart(), *chart, x, y)) return chart;
+    }
+    return nullptr;
 }
 
 void TSubChartTool::Notification(TComponent* component, TOperation operation) {

@@ -4,10 +4,12 @@
 // the outer chart has drawn, every inner chart draws onto its canvas, later entries over earlier
 // ones; a mouse event inside inner charts goes to the earliest entry under it first. The inner
 // charts are stored inside the tool's stream as complete component streams ("InnerChart").
+#include <optional>
 #include <string>
 
 #include "chart/engine/panel/ChartTools.h"
 #include "platform/classes/Collection.h"
+#include "platform/graphics/Geometry.h"
 
 class TChart;
 class TInnerChart;
@@ -89,6 +91,10 @@ public:
     void ChartDrawEvent(TChartToolEvent event) override;
     void ChartMouseEvent(TChartMouseEvent kind, TMouseButton button, TShiftState shift, int x,
                          int y) override;
+    // The wheel turned with its delta goes to the earliest inner chart under the point, which
+    // handles it as its own window would (its wheel scroll, its tools); the steps up and down
+    // that follow on the outer chart are already in that.
+    void ChartWheelEvent(int kind, int delta, int x, int y) override;
 
     static std::string KindName() { return "SubChart"; }
     static std::string KindDescription() { return "Multiple Charts inside a single Chart"; }
@@ -108,6 +114,15 @@ protected:
     void Notification(TComponent* component, TOperation operation) override;
 
 private:
+    // The mouse moved to at (none: it left the outer chart): every inner chart drawn under its
+    // last place and not under this one hears the mouse leave it.
+    void LeaveChartsOffThePointer(std::optional<TPoint> at);
+    // The cursor an inner chart took for the mouse event it took (a tool's, over its box or
+    // handle) shows in the outer chart, whose window the pointer is in: the inner chart has none.
+    // An event no inner chart took leaves the cursor to the outer chart.
+    void ShowCursorOf(const TInnerChart& chart);
+    // The earliest entry's inner chart drawn under the point, or null.
+    TInnerChart* ChartAt(int x, int y) const;
     // The entry whose inner chart is the one at index, or -1 when it left the collection.
     int IndexOfChart(const TInnerChart* chart) const;
 
@@ -115,4 +130,6 @@ private:
     // The inner chart that took the press being held: the moves and the release are its alone.
     // Only compared with the collection's charts, so an entry freed meanwhile is never touched.
     const TInnerChart* FMouseChart = nullptr;
+    // Where the mouse was last moved with no press held; none once it left the outer chart.
+    std::optional<TPoint> FLastMove;
 };

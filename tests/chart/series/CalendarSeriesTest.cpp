@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <QPoint>
+#include <QRect>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
 #include <cmath>
+#include <vector>
 
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/foundation/Canvas3D.h"
@@ -16,6 +18,8 @@
 #include "chart/series/calendar/CalendarSeries.h"
 #include "chart/series/calendar/CalendarSeriesEditor.h"
 #include "chart/series/kernels/CalendarLayout.h"
+#include "chart/tools/parts/InnerChart.h"
+#include "chart/tools/parts/SubChartTool.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/ui/CheckBox.h"
@@ -250,6 +254,26 @@ TEST_F(CalendarSeriesTest, MonthMenuAndChangeVeto) {
     Series->NextMonth();
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(Series->Date(), EncodeDate(2024, 2, 29));
+}
+
+// A calendar in a chart inside the shown one: the month menu opens at the click, on the screen
+// where the window shows it. It opened at the click's place counted from the inner chart's own
+// corner, as if that chart had a window of its own.
+TEST_F(CalendarSeriesTest, TheMonthMenuOfACalendarInsideAnotherChartOpensAtTheClick) {
+    auto* tool = new TSubChartTool(&Form);
+    tool->SetParentChart(Chart);
+    TInnerChart* inner = tool->Charts()->AddChart()->Chart();
+    inner->SetBounds(100, 60, 280, 220);
+    inner->SetView3D(false);
+    Series->SetParentChart(inner);
+    Show();
+    std::vector<QPoint> popups;
+    Series->PopupMonthMenu = [&](TPopupMenu&, int x, int y) { popups.emplace_back(x, y); };
+    const QPoint title = CellCentre(4, 1);
+    ASSERT_TRUE(QRect(100, 60, 280, 220).contains(title));
+    ClickAt(title);
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_EQ(popups[0], Chart->Widget()->mapToGlobal(title));
 }
 
 TEST_F(CalendarSeriesTest, LocaleFirstDayOfWeekOrdersTheColumns) {

@@ -4,15 +4,21 @@
 // to a bound on inner charts nested in one another.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "chart/engine/functions/BasicFunctions.h"
 #include "chart/engine/legend/ChartLegend.h"
 #include "chart/engine/panel/ChartLists.h"
 #include "chart/engine/panel/ChartTitle.h"
 #include "chart/engine/standard/LineSeries.h"
 #include "chart/engine/standard/PointSeries.h"
+#include "chart/foundation/ChartPen.h"
 #include "chart/foundation/LibraryTexts.h"
 #include "chart/foundation/PointRoutines.h"
 #include "chart/foundation/TeeZoom.h"
+#include "chart/foundation/View3DOptions.h"
+#include "chart/tools/annotation/AnnotationCallout.h"
+#include "chart/tools/annotation/AnnotationTool.h"
 #include "chart/tools/annotation/RectangleTool.h"
 #include "chart/tools/annotation/TextShape.h"
 #include "chart/tools/overlay/MarksTipTool.h"
@@ -222,6 +228,82 @@ TEST_F(SubChartToolTest, ABoxOfANestedInnerChartIsDraggedWhereItIsDrawn) {
     EXPECT_EQ(box->ShapeBounds().Top, 50);
     bench.Render();
     EXPECT_EQ(bench.FrontPixel(175, 155), clLime);
+}
+
+namespace {
+
+// The pixels of the front image in one colour.
+std::vector<TPoint> PixelsOf(TToolBench& bench, TColor color) {
+    std::vector<TPoint> found;
+    for (int y = 0; y < TToolBench::Height; ++y)
+        for (int x = 0; x < TToolBench::Width; ++x)
+            if (bench.FrontPixel(x, y) == color) found.push_back({x, y});
+    return found;
+}
+
+}  // namespace
+
+// An annotation with its callout arrow, in an inner chart and in a chart of its own of the same
+// size, seen flat and turned in 3-D, the arrow's point to the right of the box and, mirrored, to
+// its left: the inner chart shows the box and the arrow as the chart of its own does, moved to
+// the inner chart's place. Both ends of the arrow are places in the chart's own pixels.
+TEST(SubChartAnnotation, TheCalloutAndItsBoxShowAsInAChartOfItsOwnAtTheInnerChartsPlace) {
+    const TPoint corner{100, 80};
+    const struct {
+        const char* What;
+        bool Turned;
+        int BoxLeft;
+        int PointX;
+    } cases[] = {
+        {"flat, point right of the box", false, 20, 150},
+        {"flat, point left of the box", false, 150, 20},
+        {"turned, point right of the box", true, 20, 150},
+        {"turned, point left of the box", true, 150, 20},
+    };
+    for (const auto& c : cases) {
+        const auto show = [&](TToolBench& bench, TCustomChart& chart) {
+            auto* note = new TAnnotationTool(&bench.Form());
+            note->SetParentChart(&chart);
+            // No text: the inner chart writes with the screen's fonts, the bench's chart with
+            // fixed metrics.
+            note->SetText("");
+            note->SetAutoSize(false);
+            note->SetWidth(40);
+            note->SetHeight(20);
+            note->SetLeft(c.BoxLeft);
+            note->SetTop(30);
+            note->Shape()->SetColor(clLime);
+            note->Callout()->Arrow()->SetVisible(true);
+            note->Callout()->Arrow()->SetColor(clFuchsia);
+            note->Callout()->SetXPosition(c.PointX);
+            note->Callout()->SetYPosition(90);
+            note->Callout()->SetZPosition(20);
+            chart.SetView3D(c.Turned);
+            chart.View3DOptions()->SetOrthogonal(!c.Turned);
+            chart.View3DOptions()->SetRotation(330);
+            chart.View3DOptions()->SetElevation(340);
+            bench.Render();
+        };
+        std::vector<TPoint> ownArrow, ownBox;
+        {
+            TToolBench bench;
+            bench.Chart().SetBounds(0, 0, 250, 200);
+            show(bench, bench.Chart());
+            ownArrow = PixelsOf(bench, clFuchsia);
+            ownBox = PixelsOf(bench, clLime);
+        }
+        ASSERT_GT(ownArrow.size(), 20u) << c.What;
+        ASSERT_GT(ownBox.size(), 200u) << c.What;
+        for (TPoint& p : ownArrow) p = TPoint{p.X + corner.X, p.Y + corner.Y};
+        for (TPoint& p : ownBox) p = TPoint{p.X + corner.X, p.Y + corner.Y};
+        TToolBench bench;
+        TInnerChart* inner = bench.AddTool<TSubChartTool>()->Charts()->AddChart()->Chart();
+        inner->SetBounds(corner.X, corner.Y, 250, 200);
+        inner->SetColor(clWhite);
+        show(bench, *inner);
+        EXPECT_TRUE(PixelsOf(bench, clFuchsia) == ownArrow) << c.What;
+        EXPECT_TRUE(PixelsOf(bench, clLime) == ownBox) << c.What;
+    }
 }
 
 // An inner chart freed on its own: the next paint of the outer chart crashes on the entry
