@@ -104,11 +104,10 @@ TEST(GaugeScaleLabelsTest, NeedleGaugeLabelsLieApartOnThePanelAtEverySize) {
 
 // A dial turned round (RotationAngle) brings its scale, and the labels written outside it, to
 // the bottom of its face: on a 200-pixel panel the label at the bottom ("80" turned by 90, "50"
-// by 180, "20" by 270) reaches 5 pixels below the panel and is cut there. Outside the scale a
-// label is written a line beyond the rim and hangs a further line down
-// (chart/series/gauge/CircularGauge.cpp:271), and the dial keeps no room for it below, as the
-// gap of a dial not turned gives none there.
-TEST(GaugeScaleLabelsTest, DISABLED_DialLabelsOutsideATurnedDialLieOnThePanel) {
+// by 180, "20" by 270) would reach 5 pixels below the panel and be cut there, were it hung a
+// further line down from its point a line beyond the rim rather than standing on that point as
+// the label at the top hangs from its own.
+TEST(GaugeScaleLabelsTest, DialLabelsOutsideATurnedDialLieOnThePanel) {
     const TSeriesLibraryStartup library;
     const TFormatSettingsGuard pinned{TFormatSettings{}};
     for (const int width : {200, 320})
