@@ -260,7 +260,11 @@ void TCircularGauge::DrawLabel(TChartAxis& axis, TCanvas3D& canvas, TWrittenText
                        FDialCenter.Y - RoundToInt(ly * std::sin(angle))};
         // Within one turn: a stored angle of any size (a file's 1e300) turns the text as its
         // remainder does, and the text's turning never counts the turns.
-        canvas.DrawRotatedText(p.X, p.Y, text, std::fmod(90 - f, 360.0));
+        const double turn = std::fmod(90 - f, 360.0);
+        // Turned along the rim, neighbours stand side by side at a slant: they meet where their
+        // turned boxes do.
+        if (!written.Take(canvas.RotatedTextBox(p.X, p.Y, text, turn))) return;
+        canvas.DrawRotatedText(p.X, p.Y, text, turn);
         return;
     }
     // Inside or outside, the label lies between its point and the rim: hanging from the point at
