@@ -1,11 +1,13 @@
 #include "chart/foundation/ProjectedHitTest.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
 #include "chart/foundation/ConeRims.h"
 #include "chart/foundation/HitTests.h"
 #include "chart/foundation/PointRoutines.h"
+#include "chart/foundation/ShownCone.h"
 
 bool TProjectedHitTest::Line(int x0, int y0, int x1, int y1, int z, int tolerance) {
     const TPoint from = At(x0, y0, z), to = At(x1, y1, z);
@@ -37,15 +39,16 @@ bool TProjectedHitTest::Box(const TRect& r, int z0, int z1, bool edges) {
 
 bool TProjectedHitTest::Cone(bool vertical, const TRect& r, int z0, int z1, int conePercent) {
     if (!FView3D) return r.Contains(FClick.X, FClick.Y);
-    const TConeRims rims(vertical, r.Left, r.Top, r.Right, r.Bottom, z0, z1, conePercent,
-                         FCanvas.CylinderSides());
-    std::vector<TPoint> hull;
-    hull.reserve(size_t(2 * rims.Sides()));
-    for (int k = 0; k < rims.Sides(); ++k) {
-        hull.push_back(FCanvas.ProjectPoint3D(rims.Wide(k)));
-        hull.push_back(FCanvas.ProjectPoint3D(rims.Narrow(k)));
-    }
-    return ShownHull(hull);
+    // Most clicks lie well away from the box the cone is drawn in: they need not lay out its
+    // rims. The corners are rounded before and after they are projected, and the faces' edges
+    // take a pixel beside them.
+    if (!NearShownBox(r, z0, z1, 2)) return false;
+    const TShownCone cone(FCanvas, TConeRims(vertical, r.Left, r.Top, r.Right, r.Bottom, z0, z1,
+                                             conePercent, FCanvas.CylinderSides()));
+    for (int k = 0; k < cone.Sides(); ++k)
+        if (cone.FacetShows(k) && Shown(cone.Facet(k))) return true;
+    const std::span<const TPoint> cap = cone.Cap();
+    return !cap.empty() && Shown(cap);
 }
 
 bool TProjectedHitTest::Pyramid(bool vertical, const TRect& r, int z0, int z1) {
@@ -61,6 +64,20 @@ bool TProjectedHitTest::Pyramid(bool vertical, const TRect& r, int z0, int z1) {
             for (const int z : {z0, z1}) FCorners.push_back(At(r.Left, y, z));
     }
     return ShownHull(FCorners);
+}
+
+bool TProjectedHitTest::NearShownBox(const TRect& r, int z0, int z1, int margin) {
+    const TPoint first = At(r.Left, r.Top, z0);
+    TRect b{first.X, first.Y, first.X, first.Y};
+    for (const int x : {r.Left, r.Right})
+        for (const int y : {r.Top, r.Bottom})
+            for (const int z : {z0, z1}) {
+                const TPoint p = At(x, y, z);
+                b = TRect{std::min(b.Left, p.X), std::min(b.Top, p.Y), std::max(b.Right, p.X),
+                          std::max(b.Bottom, p.Y)};
+            }
+    return FClick.X >= b.Left - margin && FClick.X <= b.Right + margin &&
+           FClick.Y >= b.Top - margin && FClick.Y <= b.Bottom + margin;
 }
 
 bool TProjectedHitTest::ShownHull(std::vector<TPoint>& corners) const {

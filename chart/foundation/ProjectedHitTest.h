@@ -30,8 +30,9 @@ public:
     bool Panel(std::span<const TPoint, 4> corners, int z0, int z1);
     // Inside or on the outline of the polygon with these corners drawn at depth z.
     bool Polygon(std::span<const TPoint> corners, int z);
-    // Inside the cone (TConeRims) drawn in r from depth z0 to z1 with the canvas' sides; its
-    // outline on the screen is the hull of its two rims.
+    // On one of the faces the cone (TConeRims) drawn in r from depth z0 to z1 with the canvas'
+    // sides shows (TShownCone), their edges taken as the other shapes' are: the faces painted,
+    // not the hull of the two rims, which a facet seen edge-on leaves a pixel beside the paint.
     bool Cone(bool vertical, const TRect& r, int z0, int z1, int conePercent);
     // Inside the four-sided pyramid drawn in r from depth z0 to z1 (TCanvas3D::DrawPyramid): its
     // apex at r's top (vertical) or right edge, its base on the opposite edge, each given either
@@ -43,6 +44,8 @@ private:
         return FView3D ? FCanvas.ProjectPoint(x, y, z) : TPoint{x, y};
     }
     bool Box(const TRect& r, int z0, int z1, bool edges);
+    // Within margin pixels of the bounds of the box r from depth z0 to z1 on the screen.
+    bool NearShownBox(const TRect& r, int z0, int z1, int margin);
     // Inside or on the hull of the points projected (corners is reused).
     bool ShownHull(std::vector<TPoint>& corners) const;
     bool Quad(TPoint a, TPoint b, TPoint c, TPoint d, bool edges = true) const;

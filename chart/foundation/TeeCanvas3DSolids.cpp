@@ -13,6 +13,7 @@
 #include "chart/foundation/ConeRims.h"
 #include "chart/foundation/PieSliceShape.h"
 #include "chart/foundation/PointRoutines.h"
+#include "chart/foundation/ShownCone.h"
 #include "chart/foundation/TeeCanvas3D.h"
 #include "chart/foundation/TeeGradient.h"
 #include "platform/rtl/RtlMath.h"
@@ -23,18 +24,6 @@ namespace {
 long long QuadTurn(const std::array<TPoint, 4>& q) {
     return static_cast<long long>(q[3].X - q[0].X) * (q[1].Y - q[0].Y) -
            static_cast<long long>(q[1].X - q[0].X) * (q[3].Y - q[0].Y);
-}
-
-// Twice the signed area of a projected rim, y pointing down: negative when it runs anticlockwise
-// as seen, as the rim of a cone's narrow end does seen from beyond that end.
-long long RimTurn(std::span<const TPoint> rim) {
-    long long sum = 0;
-    for (size_t i = 0; i < rim.size(); ++i) {
-        const TPoint& a = rim[i];
-        const TPoint& b = rim[(i + 1) % rim.size()];
-        sum += static_cast<long long>(a.X) * b.Y - static_cast<long long>(b.X) * a.Y;
-    }
-    return sum;
 }
 
 }  // namespace
@@ -105,38 +94,20 @@ void TTeeCanvas3D::DrawCylinder(bool Vertical, int Left, int Top, int Right, int
 
 void TTeeCanvas3D::DrawCone(bool Vertical, int Left, int Top, int Right, int Bottom, int Z0, int Z1,
                             bool DarkCover, int ConePercent) {
-    const int N = CylinderSides();
     const TColor entry = EntryColour(*this);
-    const TConeRims rims(Vertical, Left, Top, Right, Bottom, Z0, Z1, ConePercent, N);
-    std::array<TPoint, 65> wide, narrow;  // up to 64 sides and the closing point
-    for (int k = 0; k < N; ++k) {
-        wide[k] = ProjectPoint3D(rims.Wide(k));
-        narrow[k] = ProjectPoint3D(rims.Narrow(k));
-    }
-    wide[N] = wide[0];
-    narrow[N] = narrow[0];
-    // A mirrored cone turns each facet's corners the other way round: the test reads reversed.
-    const bool mirrored = rims.Mirrored();
+    const TShownCone cone(
+        *this, TConeRims(Vertical, Left, Top, Right, Bottom, Z0, Z1, ConePercent, CylinderSides()));
+    const int N = cone.Sides();
     for (int k = 0; k < N; ++k) {
         // The closing facet keeps the colour the brush received last.
         if (DarkCover && k < N - 1) DarkenBrushColor(entry, 8 * k);
-        if (IsCulledFace(narrow[k], wide[k], wide[k + 1]) != mirrored) continue;
-        QuadPoints = {narrow[k], wide[k], wide[k + 1], narrow[k + 1]};
+        if (!cone.FacetShows(k)) continue;
+        QuadPoints = cone.Facet(k);
         DrawQuadBuffer();
     }
     if (DarkCover) DarkenBrushColor(entry, 64);
-    // The end that faces the viewer is capped, whichever order the ends come in: seen from
-    // outside the solid an end's rim runs one way round on the screen, seen from inside the
-    // other. The narrow end is capped unless the wide one faces the viewer; when neither does
-    // (a viewer between the planes of the two ends) the facets alone show.
-    const std::span<const TPoint> wideRim(wide.data(), size_t(N)),
-        narrowRim(narrow.data(), size_t(N));
-    const long long wideTurn = RimTurn(wideRim), narrowTurn = RimTurn(narrowRim);
-    if ((wideTurn > 0) != mirrored && wideTurn != 0) {
-        DrawPolygon(wideRim, N - 1);
-    } else if ((narrowTurn < 0) != mirrored || narrowTurn == 0) {
-        DrawPolygon(narrowRim, N - 1);
-    }
+    const std::span<const TPoint> cap = cone.Cap();
+    if (!cap.empty()) DrawPolygon(cap, int(cap.size()) - 1);
 }
 
 void TTeeCanvas3D::DrawPyramid(bool Vertical, int Left, int Top, int Right, int Bottom, int Z0,

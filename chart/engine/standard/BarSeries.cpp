@@ -72,6 +72,9 @@ bool TBarSeries::BarContains(int valueIndex, const TPoint& point) {
     };
     const TBarStyle style = PointBarStyle(valueIndex);
     if (ShownBoxContains(valueIndex, style, point)) return true;
+    // The front face of a round bar's box reaches beyond the solid drawn in it (a lying
+    // cylinder's lowest line lies at its middle depth): only where it shows takes the click.
+    if (view3D && IsRoundStyle(style)) return false;
     if (style == bsPyramid || style == bsCone) return triangle(bottom, top);
     if (style == bsInvPyramid || style == bsInvCone) return triangle(top, bottom);
     TPoint p = point;

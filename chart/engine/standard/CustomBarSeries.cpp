@@ -12,6 +12,7 @@
 #include "chart/engine/series/SeriesCreation.h"
 #include "chart/engine/series/SeriesMarks.h"
 #include "chart/engine/standard/BarSeriesGradient.h"
+#include "chart/engine/standard/CylinderSidesScope.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/LibraryTexts.h"
@@ -298,18 +299,26 @@ int64_t TCustomBarSeries::PaintedAt(int valueIndex, int x, int y) {
 
 bool TCustomBarSeries::ShownBoxContains(int valueIndex, TBarStyle style, const TPoint& screen) {
     // A click taken back to the front depth misses most of a solid seen nearly edge-on: its
-    // sides and top span many of their own pixels in one pixel across, and a pyramid shows
-    // faces beyond its front triangle. Each is tested where it shows.
+    // sides and top span many of their own pixels in one pixel across, and a pyramid or a cone
+    // shows faces beyond its front triangle. Each is tested where it shows, a round bar on the
+    // faces its drawing paints, laid out from the same box.
     const bool box = style == bsRectangle || style == bsRectGradient || style == bsBevel;
-    if (!box && style != bsPyramid && style != bsInvPyramid) return false;
     TCustomAxisPanel* chart = ParentChart();
     if (!chart || !chart->View3D()) return false;
     // The box as drawn.
     TRect r;
     CalcBarRect(valueIndex, r);
+    TRoundBar round;
+    TCanvas3D& canvas = *chart->Canvas3D();
+    if (RoundBarIn(style, r, canvas.CylinderSides(), round)) {
+        const TCylinderSidesScope sides(canvas, round.Sides);
+        return TProjectedHitTest(canvas, true, screen)
+            .Cone(YMandatory(), round.Box, FrontDepth, BackDepth, round.Percent);
+    }
+    if (!box && style != bsPyramid && style != bsInvPyramid) return false;
     if (r.Left > r.Right) std::swap(r.Left, r.Right);
     if (r.Top > r.Bottom) std::swap(r.Top, r.Bottom);
-    TProjectedHitTest shown(*chart->Canvas3D(), true, screen);
+    TProjectedHitTest shown(canvas, true, screen);
     if (box) return shown.Cuboid(r, FrontDepth, BackDepth);
     // The tip lies at the value end, the top of a vertical bar and the right of a lying one;
     // turned round, the box is given the other way along, as the drawing gives it.

@@ -197,8 +197,9 @@ protected:
     // DrawBar of both orientations: pen, brush, the shape of the style in 2-D or 3-D, then the
     // gradient, the bevel and the tick lines.
     void DrawStyledBar(int valueIndex, int barStart, int barEnd);
-    // In a 3-D view, whether a click on screen falls on the bar of the point, of a box or pyramid
-    // style (drawn solid from the front depth to the back one), tested where the solid shows.
+    // In a 3-D view, whether a click on screen falls on the bar of the point, of a box, pyramid,
+    // cone, cylinder or slant cube style (drawn solid from the front depth to the back one),
+    // tested where the solid shows.
     bool ShownBoxContains(int valueIndex, TBarStyle style, const TPoint& screen);
     // Pen, brush and bounds for one bar, then the bar in its style (shadow, blending).
     void PaintBar(int valueIndex);
@@ -213,6 +214,19 @@ protected:
     int IndexInChart() const;
     // The shape of the style between the two ends along the value direction.
     void DrawBarShape(TCanvas3D& canvas, TBarStyle style, bool view3D, int barStart, int barEnd);
+    // A bar of a round style (cone, inverted cone, cylinder, slant cube) in a 3-D view is a cone
+    // (TConeRims) drawn in Box with its narrow end Percent wide, of Sides sides. Its drawing and
+    // its click test both take it from RoundBarIn.
+    struct TRoundBar {
+        TRect Box;
+        int Percent, Sides;
+    };
+    static bool IsRoundStyle(TBarStyle style) {
+        return style == bsCilinder || style == bsSlantCube || style == bsCone || style == bsInvCone;
+    }
+    // The round bar of the style in the bar's bounds, on a canvas drawing cylinders with
+    // canvasSides sides; false for the other styles.
+    bool RoundBarIn(TBarStyle style, const TRect& bounds, int canvasSides, TRoundBar& bar) const;
 
 private:
     // When each bar was painted in the last drawing (0: not painted).

@@ -200,18 +200,22 @@ void TCustomBarSeries::DrawBarShape(TCanvas3D& canvas, TBarStyle style, bool vie
         else
             canvas.DrawPyramid(false, foot, a0, apex, a1, FrontDepth, BackDepth, FDark3D);
     };
-    auto cone3D = [&](int narrow, int wide) {
-        if (vertical)
-            canvas.DrawCone(true, a0, narrow, a1, wide, FrontDepth, BackDepth, FDark3D,
-                            FConePercent);
-        else
-            canvas.DrawCone(false, wide, a0, narrow, a1, FrontDepth, BackDepth, FDark3D,
-                            FConePercent);
-    };
     auto arrow = [&](int from, int to) {
         const int width = a1 - a0;
         canvas.DrawArrowDefault(true, at(from, mid), at(to, mid), width, width / 2, MidDepth);
     };
+    TRoundBar round;
+    if (view3D && RoundBarIn(style, b, canvas.CylinderSides(), round)) {
+        const TCylinderSidesScope sides(canvas, round.Sides);
+        const TRect& r = round.Box;
+        if (style == bsCilinder || style == bsSlantCube)
+            canvas.DrawCylinder(vertical, r.Left, r.Top, r.Right, r.Bottom, FrontDepth, BackDepth,
+                                FDark3D);
+        else
+            canvas.DrawCone(vertical, r.Left, r.Top, r.Right, r.Bottom, FrontDepth, BackDepth,
+                            FDark3D, round.Percent);
+        return;
+    }
     switch (style) {
         case bsRectangle:
         case bsRectGradient:
@@ -228,11 +232,7 @@ void TCustomBarSeries::DrawBarShape(TCanvas3D& canvas, TBarStyle style, bool vie
             view3D ? pyramid3D(base, tip) : triangle(tip, base);
             break;
         case bsCilinder:
-            if (view3D)
-                canvas.DrawCylinder(vertical, b.Left, b.Top, b.Right, b.Bottom, FrontDepth,
-                                    BackDepth, FDark3D);
-            else
-                BarRectangle(canvas, box);
+            BarRectangle(canvas, box);
             break;
         case bsEllipse:
             if (view3D)
@@ -247,20 +247,14 @@ void TCustomBarSeries::DrawBarShape(TCanvas3D& canvas, TBarStyle style, bool vie
             arrow(tip, base);
             break;
         case bsCone:
-            view3D ? cone3D(tip, base) : triangle(base, tip);
+            triangle(base, tip);
             break;
         case bsInvCone:
-            view3D ? cone3D(base, tip) : triangle(tip, base);
+            triangle(tip, base);
             break;
         case bsSlantCube:
-            if (view3D) {
-                const TCylinderSidesScope fourSides(canvas, 4);
-                canvas.DrawCylinder(vertical, b.Left, b.Top, b.Right, b.Bottom, FrontDepth,
-                                    BackDepth, FDark3D);
-            } else {
-                BarRectangle(canvas, box);
-                canvas.DrawLineBetween(at(barStart, mid), at(barEnd, mid));
-            }
+            BarRectangle(canvas, box);
+            canvas.DrawLineBetween(at(barStart, mid), at(barEnd, mid));
             break;
         case bsDiamond: {
             const int middle = (barStart + barEnd) / 2;
@@ -272,6 +266,38 @@ void TCustomBarSeries::DrawBarShape(TCanvas3D& canvas, TBarStyle style, bool vie
                 canvas.DrawPolygon(d, 3);
             break;
         }
+    }
+}
+
+bool TCustomBarSeries::RoundBarIn(TBarStyle style, const TRect& b, int canvasSides,
+                                  TRoundBar& bar) const {
+    const bool vertical = YMandatory();
+    switch (style) {
+        case bsCilinder:
+        case bsSlantCube:
+            // A slant cube is a cylinder of four sides: its edges run across the bar's middle.
+            bar = {b, 100, style == bsSlantCube ? 4 : canvasSides};
+            return true;
+        case bsCone:
+        case bsInvCone: {
+            // The narrow end at the value end (the top of a vertical bar, the right of a lying
+            // one), at the origin's end inverted.
+            const bool up = style == bsCone;
+            if (vertical) {
+                const int top = std::min(b.Top, b.Bottom), bottom = std::max(b.Top, b.Bottom);
+                bar = {
+                    up ? TRect{b.Left, top, b.Right, bottom} : TRect{b.Left, bottom, b.Right, top},
+                    FConePercent, canvasSides};
+            } else {
+                const int left = std::min(b.Left, b.Right), right = std::max(b.Left, b.Right);
+                bar = {
+                    up ? TRect{left, b.Top, right, b.Bottom} : TRect{right, b.Top, left, b.Bottom},
+                    FConePercent, canvasSides};
+            }
+            return true;
+        }
+        default:
+            return false;
     }
 }
 

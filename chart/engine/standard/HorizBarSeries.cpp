@@ -81,6 +81,9 @@ bool THorizBarSeries::BarContains(int valueIndex, const TPoint& point) {
     // Lying on their side, the pointed styles point right.
     const TBarStyle style = PointBarStyle(valueIndex);
     if (ShownBoxContains(valueIndex, style, point)) return true;
+    // The front face of a round bar's box reaches beyond the solid drawn in it (a lying
+    // cylinder's lowest line lies at its middle depth): only where it shows takes the click.
+    if (view3D && IsRoundStyle(style)) return false;
     if (style == bsPyramid || style == bsCone) return triangle(left, right);
     if (style == bsInvPyramid || style == bsInvCone) return triangle(right, left);
     TPoint p = point;

@@ -19,6 +19,9 @@ struct THitsAgainstPixels {
     // Of those, the ones more than three pixels from any it paints: not an edge rounded the
     // other way, nor one under an axis line drawn over it, but a click answered where nothing is.
     int FarUnpaintedHit = 0;
+    // Of those, the ones with no painted pixel beside them (across, along or diagonally): not an
+    // edge rounded the other way.
+    int BeyondAPixelHit = 0;
     double PaintedShare() const { return Painted ? double(PaintedHit) / Painted : 0; }
 };
 
@@ -65,9 +68,9 @@ inline THitsAgainstPixels HitsAgainstPixels(TChart& chart, TChartSeries& series,
         const size_t at = (size_t(y) * size_t(width) + size_t(x)) * 3;
         return std::memcmp(&with[at], &without[at], 3) != 0;
     };
-    auto paintedNear = [&](int x, int y) {
-        for (int ny = std::max(0, y - 3); ny <= std::min(height - 1, y + 3); ++ny)
-            for (int nx = std::max(0, x - 3); nx <= std::min(width - 1, x + 3); ++nx)
+    auto paintedNear = [&](int x, int y, int reach) {
+        for (int ny = std::max(0, y - reach); ny <= std::min(height - 1, y + reach); ++ny)
+            for (int nx = std::max(0, x - reach); nx <= std::min(width - 1, x + reach); ++nx)
                 if (paintedAt(nx, ny)) return true;
         return false;
     };
@@ -79,7 +82,8 @@ inline THitsAgainstPixels HitsAgainstPixels(TChart& chart, TChartSeries& series,
             count.Painted += painted;
             count.PaintedHit += painted && hit;
             count.UnpaintedHit += !painted && hit;
-            count.FarUnpaintedHit += !painted && hit && !paintedNear(x, y);
+            count.FarUnpaintedHit += !painted && hit && !paintedNear(x, y, 3);
+            count.BeyondAPixelHit += !painted && hit && !paintedNear(x, y, 1);
         }
     return count;
 }

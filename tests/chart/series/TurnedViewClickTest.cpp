@@ -677,14 +677,8 @@ TEST(TurnedViewClick, ABarDrawnAsAPyramidTakesTheClickOnEveryFaceItShows) {
 }
 
 // Bars drawn as cones, cylinders or slant cubes show their sides and tops beyond the front face,
-// but a click is tested against the front triangle (cones) or the front rectangle taken back to
-// the front depth (cylinders, slant cubes): most clicks on a side or top face as drawn find
-// nothing. BarSeries.cpp:74-82 and HorizBarSeries.cpp:83-91 (TCustomBarSeries::ShownBoxContains
-// projects the box and pyramid styles only). The hull of the projected solid
-// (TProjectedHitTest::Cone) takes them all, but for lying cylinders and cones it overhangs their
-// painted pixels by 1 to 3 pixels, more than BarSeriesPixels.ABarIsClickedWhereItIsPainted
-// allows.
-TEST(TurnedViewClick, DISABLED_ABarDrawnAsAConeOrCylinderTakesTheClickOnEveryFaceItShows) {
+// upright and lying, turned or orthogonal: a click on any face as drawn finds the bar.
+TEST(TurnedViewClick, ABarDrawnAsAConeOrCylinderTakesTheClickOnEveryFaceItShows) {
     TSeriesLibraryStartup library;
     RegisterStandardSeriesTypes();
     ExpectClicksFoundWhereDrawn(SolidBars({{bsCone, "cone"},

@@ -96,8 +96,9 @@ TEST(BarSeriesPixels, GradientAndBevelStayWithinTheBar) {
 namespace {
 
 // A click finds a bar on the pixels it paints, whatever its shape, standing or hanging, lying or
-// upright, flat or in 3-D. In 3-D a box or a pyramid answers on every face it shows, the other
-// styles on their front; arrows and diamonds answer in the whole box of the bar.
+// upright, flat or in 3-D. In 3-D a box, a pyramid, a cone, a cylinder or a slant cube answers on
+// every face it shows, the other styles on their front; arrows and diamonds answer in the whole
+// box of the bar.
 TEST(BarSeriesPixels, ABarIsClickedWhereItIsPainted) {
     for (const bool view3D : {false, true})
         for (const bool horizontal : {false, true})
@@ -194,6 +195,49 @@ TEST(BarSeriesPixels, ABarIsClickedWhereItIsPaintedInATurnedViewWithPerspective)
             EXPECT_GT(hits.PaintedShare(), 0.75) << hits.PaintedHit << " of " << hits.Painted;
             EXPECT_LT(hits.UnpaintedHit, hits.Painted / 8) << hits.UnpaintedHit;
         }
+}
+
+// Cones, cylinders and slant cubes in 3-D answer on every pixel they paint and at most a pixel
+// beyond, as boxes do (the edges of a face count as on it): not on the front face of the bar's
+// box, which reaches below a lying cylinder's lowest line (at its middle depth) and beside a
+// cone's slanted sides. Standing and hanging bars, upright and lying, either axis inverted,
+// seen from the default angle, turned in perspective and from behind and below.
+TEST(BarSeriesPixels, ARoundBarIsClickedOnEveryPixelItPaintsAndAtMostAPixelBeyond) {
+    struct TView {
+        int Rotation, Elevation;
+        bool Orthogonal;
+    };
+    const TView views[] = {
+        {345, 345, true}, {330, 340, false}, {100, 340, false}, {260, 20, false}};
+    enum TInverted { None, Values, Categories };
+    for (const TBarStyle style : {bsCilinder, bsCone, bsInvCone, bsSlantCube})
+        for (const bool horizontal : {false, true})
+            for (const TInverted inverted : {None, Values, Categories})
+                for (const TView& v : views) {
+                    SCOPED_TRACE("style " + std::to_string(int(style)) +
+                                 (horizontal ? " horizontal" : " vertical") + ", inverted " +
+                                 std::to_string(int(inverted)) + ", view " +
+                                 std::to_string(v.Rotation) + "/" + std::to_string(v.Elevation) +
+                                 (v.Orthogonal ? " orthogonal" : ""));
+                    TBarChart c(horizontal, true);
+                    // Seen from aside, the bars reach the walls, whose edges are drawn over them.
+                    c.Chart->SetView3DWalls(false);
+                    c.Bars->SetBarStyle(style);
+                    c.Bars->SetConePercent(30);
+                    TView3DOptions& view = *c.Chart->View3DOptions();
+                    view.SetOrthogonal(v.Orthogonal);
+                    view.SetRotation(v.Rotation);
+                    view.SetElevation(v.Elevation);
+                    const bool valuesInverted = inverted == Values;
+                    (horizontal ? c.Chart->BottomAxis() : c.Chart->LeftAxis())
+                        ->SetInverted(valuesInverted);
+                    (horizontal ? c.Chart->LeftAxis() : c.Chart->BottomAxis())
+                        ->SetInverted(inverted == Categories);
+                    const THitsAgainstPixels hits = HitsAgainstPixels(*c.Chart, *c.Bars, 240, 160);
+                    EXPECT_GT(hits.Painted, 400);
+                    EXPECT_EQ(hits.PaintedHit, hits.Painted);
+                    EXPECT_EQ(hits.BeyondAPixelHit, 0) << "of " << hits.UnpaintedHit;
+                }
 }
 
 }  // namespace
