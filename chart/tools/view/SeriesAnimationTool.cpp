@@ -46,9 +46,10 @@ struct TSeriesAnimationTool::TRun final : TValueListWatcher {
     std::vector<double> Shown = {};  // the step's values, while a copy reads the real ones
 
     TChartValueList& Values() const { return Series->MandatoryValueList(); }
-    bool Holds(int index) const { return index >= 0 && index < int(Real.size()); }
+    // A series on its way out (its lists emptied after the run let go of it) is followed no more.
+    bool Holds(int index) const { return Series && index >= 0 && index < int(Real.size()); }
     void ValueInserted(int index) override {
-        if (index >= 0 && index <= int(Real.size()))
+        if (Series && index >= 0 && index <= int(Real.size()))
             Real.insert(Real.begin() + index, Values()[index]);
     }
     void ValuesDeleted(int index, int quantity) override {
@@ -63,9 +64,10 @@ struct TSeriesAnimationTool::TRun final : TValueListWatcher {
         if (Holds(indexA) && Holds(indexB)) std::swap(Real[size_t(indexA)], Real[size_t(indexB)]);
     }
     void ValuesRotated() override {
-        if (!Real.empty()) std::rotate(Real.begin(), Real.begin() + 1, Real.end());
+        if (Series && !Real.empty()) std::rotate(Real.begin(), Real.begin() + 1, Real.end());
     }
     void ValuesRewritten() override {
+        if (!Series) return;
         const TChartValueList& values = Values();
         Real.assign(values.Data(), values.Data() + values.Count());
     }
