@@ -225,14 +225,28 @@ TPen* TButtonPen::Pen() const {
 }
 
 void TButtonPen::Click() {
-    if (!Pen()) {
+    TPen* pen = Pen();
+    if (!pen) {
         TTeeButton::Click();
         return;
     }
+    // The writer and the copy outlive the dialog that edits the copy.
+    const TPenWriter write = CopyWriter ? CopyWriter() : nullptr;
+    std::unique_ptr<TPen> copy;
+    if (write) {
+        if (dynamic_cast<TChartPen*>(pen))
+            copy = std::make_unique<TChartPen>();
+        else
+            copy = std::make_unique<TPen>();
+        copy->Assign(pen);
+        copy->OnChange = [&write, edited = copy.get()](TObject*) { write(*edited, false); };
+    }
     TOwnedForm<TPenDialog> dialog(GetDialog());
+    if (copy) dialog->ThePen = copy.get();
     const bool accepted = dialog->ShowModal() == mrOk;
     dialog.reset();
     if (!accepted) return;
+    if (copy) write(*copy, true);
     Repaint();
     TTeeButton::Click();
 }

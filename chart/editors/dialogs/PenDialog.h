@@ -73,7 +73,14 @@ public:
     // When set, the pen shown and edited is asked for at each use: a pen its owner may trade
     // for another while the form shows (an axis' grid pen, gone with its axis).
     std::function<TPen*()> PenQuery;
-    // Opens the dialog on the pen; OnClick follows an accepted change only.
+    // For a pen its owner may free while the dialog shows (a level made anew): when set, the
+    // dialog edits a copy of the pen. Each change of the copy, Cancel's putting back too, goes
+    // to the writer this returns as the dialog opens (accepted false), and OK hands it the copy
+    // once more (accepted true); the writer finds the pen's owner again and writes to it only
+    // while it is left.
+    using TPenWriter = std::function<void(const TPen& edited, bool accepted)>;
+    std::function<TPenWriter()> CopyWriter;
+    // Opens the dialog on the pen (or its copy); OnClick follows an accepted change only.
     void Click() override;
     // The dialog open on the pen, or a new one for it (unshown); the button forgets it when it
     // is freed, after the dialog's own OnDestroy has run.

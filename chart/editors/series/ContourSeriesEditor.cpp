@@ -102,6 +102,7 @@ void TContourSeriesEditor::BuildLevelsPage() {
         TContourLevel* level = CurrentLevel();
         return level && !level->UsesDefaultPen() ? level->Pen() : nullptr;
     };
+    BLevelPen->CopyWriter = [this] { return LevelPenWriter(); };
     cbDefaultPen = MakeCheckBox(GBLevel, 110, 94, 80, "&Default");
     CBEmpty = MakeCheckBox(GBLevel, 200, 94, 80, "&Empty");
 }
@@ -232,14 +233,10 @@ void TContourSeriesEditor::ConnectLevelHandlers() {
         [](double value) { return FormatFloat("0.###", value); });
     SHColor->OnClick = [this](TObject*) { SwatchClicked(); };
     CBEmpty->OnClick = [this](TObject*) { EmptyClicked(); };
+    // The pen was written as it changed (LevelPenWriter); the levels may have changed while
+    // the dialog showed, and are shown as they are now.
     BLevelPen->OnClick = [this](TObject*) {
-        TContourLevel* level = CurrentLevel();
-        if (!level) return;
-        auto loading = LoadGuard();
-        cbDefaultPen->SetChecked(level->UsesDefaultPen());
-        if (!level->UsesDefaultPen()) level->SetColor(level->Pen()->Color());
-        ShowSwatch(DisplayedColor(*level));
-        ReadAutomatic();
+        if (Series()) LoadSeries();
     };
     cbDefaultPen->OnClick = [this](TObject*) { DefaultPenClicked(); };
 }
@@ -375,6 +372,24 @@ void TContourSeriesEditor::SwatchClicked() {
     LoadLevel();
     BLevelPen->Repaint();
     ReadAutomatic();
+}
+
+TButtonPen::TPenWriter TContourSeriesEditor::LevelPenWriter() {
+    TContourLevel* level = CurrentLevel();
+    if (!level) return nullptr;
+    // While the dialog shows, the program may free the series, make its automatic levels anew or
+    // delete a level: the pen goes to the level asked about if it is left, to no other. A colour
+    // chosen becomes the level's own once it is accepted (which ends automatic levels), so that
+    // Cancel leaves the level as it was.
+    const int asked = level->ID();
+    const TColor shown = level->Pen()->Color();
+    return [this, asked, shown](const TPen& edited, bool accepted) {
+        if (!Series()) return;
+        auto* found = static_cast<TContourLevel*>(Series()->Levels()->FindItemID(asked));
+        if (!found) return;
+        found->Pen()->Assign(&edited);
+        if (accepted && edited.Color() != shown) found->SetColor(edited.Color());
+    };
 }
 
 void TContourSeriesEditor::EmptyClicked() {

@@ -3,6 +3,8 @@
 // colour and pen by hand), the marks along the lines, the pointer at their vertices and the
 // vertical position, edited in place on the series in Tag. It adds the grid 3-D page for the
 // same series.
+#include <functional>
+
 #include "chart/editors/forms/EditorForm.h"
 #include "chart/editors/series/Grid3DPageSlot.h"
 
@@ -16,6 +18,7 @@ class TEdit;
 class TGroupBox;
 class TPageControl;
 class TPanel;
+class TPen;
 class TScrollBar;
 class TSeriesPointerEditor;
 class TTabSheet;
@@ -97,6 +100,9 @@ private:
     void NumberChanged();
     void IndexChanged(int index);
     void SwatchClicked();
+    // What the level pen's dialog writes its copy with: to the current level, found again by
+    // its ID at each change.
+    std::function<void(const TPen&, bool)> LevelPenWriter();
     void EmptyClicked();
     void DefaultPenClicked();
     TGrid3DPageSlot FGrid3D{this};

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "chart/engine/panel/ErrorBox.h"
+#include "chart/engine/series/ValueListWatcher.h"
 #include "chart/foundation/StableSortWithCallbacks.h"
 #include "platform/classes/Filer.h"
 #include "platform/classes/Publisher.h"
@@ -113,7 +114,35 @@ void TChartValueList::Changed(int index) {
     if (FOwner) FOwner->NotifyLinkedSeries(lscModified, index);
 }
 
+// --- Watchers.
+
+void TChartValueList::AddWatcher(TValueListWatcher* watcher) {
+    watcher->FNextWatcher = FWatchers;
+    FWatchers = watcher;
+}
+
+void TChartValueList::RemoveWatcher(TValueListWatcher* watcher) {
+    for (TValueListWatcher** at = &FWatchers; *at; at = &(*at)->FNextWatcher)
+        if (*at == watcher) {
+            *at = watcher->FNextWatcher;
+            watcher->FNextWatcher = nullptr;
+            return;
+        }
+}
+
+template <class Call>
+void TChartValueList::TellWatchers(Call call) {
+    // One pointer's test for the lists nobody watches, the common case of every write.
+    for (TValueListWatcher* w = FWatchers; w; w = w->FNextWatcher) call(*w);
+}
+
 void TChartValueList::SetValue(int index, double value) {
+    FValues[index] = value;
+    Changed(index);
+    TellWatchers([index](TValueListWatcher& w) { w.ValueSet(index); });
+}
+
+void TChartValueList::LendValue(int index, double value) {
     FValues[index] = value;
     Changed(index);
 }
@@ -164,6 +193,7 @@ void TChartValueList::InsertValue(int index, double value) {
     FValues[index] = value;
     ++FCount;
     FModified = true;
+    TellWatchers([index](TValueListWatcher& w) { w.ValueInserted(index); });
 }
 
 void TChartValueList::DeleteValue(int index) { DeleteRange(index, 1); }
@@ -176,6 +206,7 @@ void TChartValueList::DeleteRange(int index, int quantity) {
                  sizeof(double) * size_t(FCount - index - quantity));
     FCount -= quantity;
     FModified = true;
+    TellWatchers([index, quantity](TValueListWatcher& w) { w.ValuesDeleted(index, quantity); });
 }
 
 void TChartValueList::Clear() {
@@ -184,6 +215,7 @@ void TChartValueList::Clear() {
     FCount = 0;
     FCapacity = 0;
     FModified = true;
+    TellWatchers([](TValueListWatcher& w) { w.ValuesRewritten(); });
 }
 
 int TChartValueList::IndexOfValueIn(int first, int last, double value) const {
@@ -251,11 +283,13 @@ double TChartValueList::AbsoluteSum() {
 void TChartValueList::ExchangeValues(int indexA, int indexB) {
     std::swap(FValues[indexA], FValues[indexB]);
     Changed(indexA);
+    TellWatchers([indexA, indexB](TValueListWatcher& w) { w.ValuesExchanged(indexA, indexB); });
 }
 
 void TChartValueList::FillSequence() {
     for (int i = 0; i < FCount; ++i) FValues[i] = i;
     Changed(0);
+    TellWatchers([](TValueListWatcher& w) { w.ValuesRewritten(); });
 }
 
 int TChartValueList::CompareValues(int indexA, int indexB) const {
@@ -291,6 +325,7 @@ void TChartValueList::Sort() {
 void TChartValueList::RotateValues() {
     if (FCount == 0) return;
     std::rotate(FValues, FValues + 1, FValues + FCount);
+    TellWatchers([](TValueListWatcher& w) { w.ValuesRotated(); });
 }
 
 // --- The lists of a series.

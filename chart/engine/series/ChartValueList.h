@@ -14,6 +14,8 @@
 #include "chart/engine/series/ValueListOwner.h"
 #include "platform/classes/Persistent.h"
 
+class TValueListWatcher;
+
 enum TChartListOrder { loNone, loAscending, loDescending };
 const TEnumInfo& ChartListOrderNames();
 
@@ -69,6 +71,13 @@ public:
     double operator[](int index) const { return FValues[index]; }
     // Marks the statistics stale and tells the linked series.
     void SetValue(int index, double value);
+    // As SetValue, but the watchers do not hear of it: a value shown for a while (an
+    // animation's step), not the point's own.
+    void LendValue(int index, double value);
+    // Watchers hear of each change but the lent values until they are removed; the list does not
+    // own them.
+    void AddWatcher(TValueListWatcher* watcher);
+    void RemoveWatcher(TValueListWatcher* watcher);
     double FirstValue() const { return FValues[0]; }
     double LastValue() const { return FValues[FCount - 1]; }
     const double* Data() const { return FValues; }
@@ -133,6 +142,8 @@ protected:
 private:
     void Reserve(int needed);
     void Changed(int index);
+    template <class Call>
+    void TellWatchers(Call call);
 
     TValueListOwner* FOwner;
     // Kept apart from the owner so that a list freed while the owner is being destroyed (its
@@ -154,6 +165,7 @@ private:
     int FCapacity = 0;
     // Values the block can hold; never below FCapacity.
     int FAllocated = 0;
+    TValueListWatcher* FWatchers = nullptr;
 };
 
 // The value lists of one series in creation order (X first, then Y, then the type's own). Owns

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "chart/engine/panel/AxisPanel.h"
 #include "chart/engine/series/ChartSeries.h"
 #include "chart/engine/series/ChartValueList.h"
+#include "chart/engine/series/ValueListWatcher.h"
 #include "chart/tools/ChainedHook.h"
 #include "platform/classes/PropAccess.h"
 #include "platform/classes/Publisher.h"
@@ -33,11 +35,42 @@ const TEnumInfo& SeriesAnimationLoopNames() {
 
 // The run in progress: its series (none once it was freed or left) with the values it had, and
 // whether the tool itself was freed meanwhile, which Execute learns when the messages return.
-struct TSeriesAnimationTool::TRun {
+// The real values follow the points the user edits while the run lets the messages through
+// (the data grid, a handler): each point keeps its own value when it is deleted, inserted before
+// or moved, and a value typed becomes the point's real one.
+struct TSeriesAnimationTool::TRun final : TValueListWatcher {
+    TRun(TChartSeries* series, std::vector<double> real) : Series(series), Real(std::move(real)) {}
     TChartSeries* Series;
     std::vector<double> Real;
     bool ToolGone = false;
     std::vector<double> Shown = {};  // the step's values, while a copy reads the real ones
+
+    TChartValueList& Values() const { return Series->MandatoryValueList(); }
+    // A series on its way out (its lists emptied after the run let go of it) is followed no more.
+    bool Holds(int index) const { return Series && index >= 0 && index < int(Real.size()); }
+    void ValueInserted(int index) override {
+        if (Series && index >= 0 && index <= int(Real.size()))
+            Real.insert(Real.begin() + index, Values()[index]);
+    }
+    void ValuesDeleted(int index, int quantity) override {
+        if (!Holds(index)) return;
+        const auto first = Real.begin() + index;
+        Real.erase(first, first + std::min(quantity, int(Real.size()) - index));
+    }
+    void ValueSet(int index) override {
+        if (Holds(index)) Real[size_t(index)] = Values()[index];
+    }
+    void ValuesExchanged(int indexA, int indexB) override {
+        if (Holds(indexA) && Holds(indexB)) std::swap(Real[size_t(indexA)], Real[size_t(indexB)]);
+    }
+    void ValuesRotated() override {
+        if (Series && !Real.empty()) std::rotate(Real.begin(), Real.begin() + 1, Real.end());
+    }
+    void ValuesRewritten() override {
+        if (!Series) return;
+        const TChartValueList& values = Values();
+        Real.assign(values.Data(), values.Data() + values.Count());
+    }
 };
 
 TSeriesAnimationTool::TSeriesAnimationTool(TComponent* owner) : TTeeCustomToolSeries(owner) {}
@@ -106,8 +139,9 @@ void TSeriesAnimationTool::SeriesCopyRead(const TChartSeries& series, bool readi
 void TSeriesAnimationTool::LeaveSeries(TRun& run) {
     TChartSeries* series = run.Series;
     if (!series) return;
-    run.Series = nullptr;
     UnhookClear(*series);
+    series->MandatoryValueList().RemoveWatcher(&run);
+    run.Series = nullptr;
     PutBack(series->MandatoryValueList(), run.Real);
     series->EndUpdate();
 }
@@ -126,8 +160,8 @@ void TSeriesAnimationTool::UnhookClear(TChartSeries& series) {
 }
 
 void TSeriesAnimationTool::RunSeriesCleared(TChartSeries&) {
-    // The points written from here on are the series' own: the run writes nothing more.
-    FRun->Real.clear();
+    // The points written from here on are the series' own, and the run's real values follow
+    // them as they come: the run ends with them.
     Stop();
 }
 
@@ -153,17 +187,18 @@ bool TSeriesAnimationTool::Refresh(TRun& run) {
 
 void TSeriesAnimationTool::PutBack(TChartValueList& values, const std::vector<double>& real) {
     const int n = std::min(values.Count(), int(real.size()));
-    for (int j = 0; j < n; ++j) values.SetValue(j, real[size_t(j)]);
+    for (int j = 0; j < n; ++j) values.LendValue(j, real[size_t(j)]);
 }
 
 void TSeriesAnimationTool::Execute() {
     TChartSeries* series = Series();
     if (!series || Running()) return;
     // The real values, kept aside for the run.
-    const TChartValueList& values = series->MandatoryValueList();
+    TChartValueList& values = series->MandatoryValueList();
     TRun run{series, std::vector<double>(values.Data(), values.Data() + values.Count())};
     series->BeginUpdate();
     HookClear(*series);
+    values.AddWatcher(&run);
     FStopped = false;
     FRun = &run;
     struct TEnd {
@@ -176,6 +211,7 @@ void TSeriesAnimationTool::Execute() {
             Tool.FRun = nullptr;
             if (!Run.Series) return;
             Tool.UnhookClear(*Run.Series);
+            Run.Values().RemoveWatcher(&Run);
             Run.Series->EndUpdate();
         }
     } end{*this, run};
@@ -195,19 +231,23 @@ bool TSeriesAnimationTool::RunOnce(TRun& run, bool forward) {
     };
     if (!values()) return true;
     const std::vector<double>& real = run.Real;
+    // Points deleted or inserted meanwhile change the count: it is read again at every step.
+    const auto count = [&] {
+        const TChartValueList* list = values();
+        return list ? std::min(list->Count(), int(real.size())) : 0;
+    };
     const double start = FStartAtMin ? values()->Minimum() : FStartValue;
-    const int count = std::min(values()->Count(), int(real.size()));
-    for (int j = 0; j < count; ++j) values()->SetValue(j, start);
+    for (int j = 0, n = count(); j < n; ++j) values()->LendValue(j, start);
     if (!Refresh(run)) return false;
-    const int group = FDrawEvery > 0 ? FDrawEvery : std::max(count, 1);
-    // The steps are taken once for the pass: Steps changed meanwhile (the editor reached while
-    // the run lets the messages through) counts from the next pass on, so that no point is
-    // walked past its value by a step size and a count that do not belong together.
+    // The steps and the groups are taken once for the pass: Steps changed meanwhile (the editor
+    // reached while the run lets the messages through) counts from the next pass on, so that no
+    // point is walked past its value by a step size and a count that do not belong together.
     const int steps = FSteps;
+    const int every = FDrawEvery;
     const double d = 1.0 / steps;
     const bool down = !forward && FLoop == salCircular;
-    for (int first = 0; first < count && !FStopped; first += group) {
-        const int last = std::min(first + group, count) - 1;
+    // Without DrawEvery the one group is every point there is at each step.
+    for (int first = 0; first < count() && !FStopped; first += std::max(every, 1)) {
         for (int e = 0; e <= steps; ++e) {
             double f = e * d;
             double g = start - start * f;
@@ -217,8 +257,8 @@ bool TSeriesAnimationTool::RunOnce(TRun& run, bool forward) {
             }
             TChartValueList* list = values();
             if (!list) return true;
-            const int n = std::min(last + 1, list->Count());
-            for (int j = first; j < n; ++j) list->SetValue(j, f * real[size_t(j)] + g);
+            const int end = every > 0 ? std::min(first + every, count()) : count();
+            for (int j = first; j < end; ++j) list->LendValue(j, f * real[size_t(j)] + g);
             if (OnStep) OnStep(this, e);
             if (run.ToolGone || !Refresh(run)) return false;
             if (FStopped) {
@@ -226,6 +266,7 @@ bool TSeriesAnimationTool::RunOnce(TRun& run, bool forward) {
                 return Refresh(run);
             }
         }
+        if (every <= 0) break;
     }
     if (TChartValueList* list = values()) PutBack(*list, real);
     return Refresh(run);

@@ -6,6 +6,8 @@
 // a handler, or a button while the run goes on) ends it with the real values back in place.
 // Freeing the series or the tool during a run (from a handler, or a window while the messages
 // are processed) ends it too: the run lets go of what was freed and touches nothing of it.
+// Points deleted, inserted or given a value during a run (the data grid reached meanwhile) keep
+// their own values: the run follows the edits on the value list it animates.
 #include <cmath>
 #include <functional>
 #include <memory>

@@ -319,11 +319,11 @@ namespace {
 
 // A point deleted, a point put before the first or a value typed while a run goes on (the data
 // grid reached while the run processes the messages): afterwards the series holds what the user
-// left, each point with its own value. The run keeps the values it saved by their places
-// (SeriesAnimationTool.cpp:164) and writes them back by place at every step and at its end
-// (:217, :154-158, :226): a deleted point's value moves onto its neighbour and the last value is
-// lost, a point put in front takes the first's value, a typed value is overwritten.
-TEST_F(SeriesAnimationTest, DISABLED_PointsEditedDuringTheRunKeepTheirOwnValues) {
+// left, each point with its own value, and so do the chart saved and the series cloned later in
+// the run. The run wrote back the values it had kept by their places: a deleted point's value
+// moved onto its neighbour and the last value was lost, a point put in front took the first's
+// value, a typed value was overwritten.
+TEST_F(SeriesAnimationTest, PointsEditedDuringTheRunKeepTheirOwnValues) {
     const struct {
         const char* Name;
         std::function<void()> Edit;
@@ -334,23 +334,40 @@ TEST_F(SeriesAnimationTest, DISABLED_PointsEditedDuringTheRunKeepTheirOwnValues)
          [&] { series->AddXYPoint(-1, 5); },
          {5, 10, 20, 30, 40, 50, 60, 70}},
         {"a value typed", [&] { series->SetYValueAt(2, 99); }, {10, 20, 99, 40, 50, 60, 70}},
+        {"the last two points deleted", [&] { series->DeleteRange(5, 2); }, {10, 20, 30, 40, 50}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Name);
-        series->Clear();
-        for (int i = 0; i < 7; ++i) series->AddXYPoint(i, 10 * (i + 1));
-        tool->SetSteps(10);
-        bool edited = false;
-        tool->OnStep = [&](TSeriesAnimationTool*, int step) {
-            if (step == 3 && !edited) {
-                edited = true;
-                QTimer::singleShot(0, c.Edit);
-            }
-        };
-        tool->Execute();
-        EXPECT_TRUE(edited);
-        EXPECT_FALSE(tool->Running());
-        EXPECT_EQ(AnimYValues(*series), c.Want);
+    for (const int drawEvery : {0, 3}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.Name << ", DrawEvery " << drawEvery);
+            series->Clear();
+            for (int i = 0; i < 7; ++i) series->AddXYPoint(i, 10 * (i + 1));
+            tool->SetSteps(10);
+            tool->SetDrawEvery(drawEvery);
+            bool edited = false;
+            TComponent owner(nullptr);
+            TChart* saved = nullptr;
+            TChartSeries* clone = nullptr;
+            tool->OnStep = [&](TSeriesAnimationTool*, int step) {
+                if (step == 3 && !edited)
+                    QTimer::singleShot(0, [&] {
+                        edited = true;
+                        c.Edit();
+                    });
+                if (step == 6 && edited && !clone) {
+                    saved = ReadBackChart(bench, false, owner);
+                    clone = CloneSeries(series);
+                }
+            };
+            tool->Execute();
+            EXPECT_TRUE(edited);
+            EXPECT_FALSE(tool->Running());
+            EXPECT_EQ(AnimYValues(*series), c.Want);
+            ASSERT_NE(clone, nullptr);
+            EXPECT_EQ(AnimYValues(*clone), c.Want) << "clone";
+            ASSERT_EQ(saved->SeriesCount(), 1);
+            EXPECT_EQ(AnimYValues(*saved->GetSeries(0)), c.Want) << "saved";
+            TObject::Free(clone);
+        }
     }
 }
 

@@ -338,23 +338,75 @@ TEST_F(ContourEditorTest, TheColourChosenGoesOnlyToTheLevelAskedAboutIfItIsLeft)
     }
 }
 
-// Disabled reproducer: the level's own pen shown in the pen dialog, and the automatic levels
-// made anew meanwhile (the level and its pen go): the dialog writes the width typed into the
-// freed pen (under memcheck).
-TEST_F(ContourEditorTest, DISABLED_APenDialogOutlivingItsLevelWritesNothing) {
-    auto& e = Open();
-    TUserInput::ClickTab(e.TabLevels);
-    SetIndex(e, 2);
-    Click(e.cbDefaultPen);
-    ASSERT_FALSE(contour->Levels()->GetLevel(2)->UsesDefaultPen());
-    ASSERT_TRUE(contour->AutomaticLevels());
-    TModalRunner<TPenDialog> runner(&window, [&](TPenDialog& d) {
-        contour->SetNumLevels(5);
-        TUserInput::TypeAndTab(d.SEWidth, "4");
-        Click(d.BOk);
-    });
-    Click(e.BLevelPen);
-    EXPECT_TRUE(runner.Ran());
+// What the program does while a level's own pen is in the pen dialog: the series freed, the
+// automatic levels made anew (the level and its pen go), a hand-made level before it deleted (the
+// level moves up), or nothing. The width typed goes to the level asked about while it lasts, to
+// no other, and Cancel leaves it as it was (a colour chosen too). The dialog edited the level's pen
+// in place: it wrote into the freed pen and its colour button read it (under memcheck).
+TEST_F(ContourEditorTest, APenDialogOutlivingItsLevelWritesNothing) {
+    struct Case {
+        const char* what;
+        bool handMade;
+        bool ok;
+        std::function<void(TContourSeries*&)> during;
+    } cases[] = {
+        {"series freed", false, true,
+         [](TContourSeries*& s) { TObject::Free(std::exchange(s, nullptr)); }},
+        {"levels made anew", false, true, [](TContourSeries*& s) { s->SetNumLevels(5); }},
+        {"a level before it deleted", true, true,
+         [](TContourSeries*& s) { s->Levels()->Delete(0); }},
+        {"nothing", false, true, [](TContourSeries*&) {}},
+        {"nothing, then Cancel", false, false, [](TContourSeries*&) {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!contour) contour = AddSeries<TContourSeries>();
+        contour->SetAutomaticLevels(true);
+        contour->EnsureAutoLevels();
+        if (c.handMade) contour->SetAutomaticLevels(false);
+        auto& e = Open();
+        TUserInput::ClickTab(e.TabLevels);
+        SetIndex(e, 2);
+        Click(e.cbDefaultPen);
+        ASSERT_FALSE(contour->Levels()->GetLevel(2)->UsesDefaultPen());
+        const int asked = contour->Levels()->GetLevel(2)->ID();
+        const TColor color = contour->Levels()->GetLevel(2)->Color();
+        const TColor penColor = contour->Levels()->GetLevel(2)->Pen()->Color();
+        TModalRunner<TPenDialog> runner(&window, [&](TPenDialog& d) {
+            c.during(contour);
+            if (!contour) {
+                // The editor lets go of the freed series and ends the dialogs it opened.
+                EXPECT_FALSE(d.SEWidth->Enabled());
+                return;
+            }
+            TUserInput::TypeAndTab(d.SEWidth, "4");
+            // The chart shows the width while the dialog does.
+            if (auto* level = static_cast<TContourLevel*>(contour->Levels()->FindItemID(asked))) {
+                EXPECT_EQ(level->Pen()->Width(), 4) << "while the dialog shows";
+            }
+            if (!c.ok) {
+                dialogs.ColorAnswers.push_back(clOlive);
+                Click(d.BColor);
+            }
+            Click(c.ok ? d.BOk : d.BCancel);
+        });
+        Click(e.BLevelPen);
+        EXPECT_TRUE(runner.Ran());
+        if (contour) {
+            EXPECT_EQ(contour->AutomaticLevels(), !c.handMade);
+            for (int i = 0; i < contour->Levels()->Count(); ++i) {
+                TContourLevel& level = *contour->Levels()->GetLevel(i);
+                const bool wide = !level.UsesDefaultPen() && level.Pen()->Width() == 4;
+                EXPECT_EQ(wide, level.ID() == asked && c.ok) << i;
+                if (level.ID() == asked) {
+                    EXPECT_EQ(level.Color(), color) << i;
+                    EXPECT_EQ(level.Pen()->Color(), penColor) << i;
+                }
+            }
+            EXPECT_EQ(contour->Pen()->Width(), 1);
+        }
+        TObject::Free(std::exchange(editor, nullptr));
+    }
 }
 
 TEST_F(ContourEditorTest, WithoutLevelsTheLevelControlsAreDisabled) {
