@@ -8,6 +8,7 @@
 
 #include "chart/editors/dialogs/GradientEditor.h"
 #include "chart/editors/dialogs/PenDialog.h"
+#include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/series/SeriesCreation.h"
 #include "chart/engine/standard/LineSeries.h"
 #include "chart/engine/standard/PointSeries.h"
