@@ -439,7 +439,8 @@ void TCustomChartGrid::PutBackEdit(int col, int row) {
 
 void TCustomChartGrid::InsertRow() {
     if (IsReadOnly() || !AllowInsertRows) return;
-    // A series fed by another gets no row of its own: its points come from its source.
+    // A series fed by another gets no row of its own (nor loses one, DeleteRow): its points
+    // come from its source.
     for (TChartSeries* series : FModel.InsertRow(EditSourcedSeries)) NoteAppended(*series);
     Recalc();
     SetRow(RowCount() - 1);
@@ -453,7 +454,7 @@ void TCustomChartGrid::DeleteRow() {
     std::erase_if(FAppended, [index](const TAppendedPoint& a) { return a.Index == index; });
     for (TAppendedPoint& a : FAppended)
         if (a.Index > index) --a.Index;
-    FModel.DeleteRow(Row());
+    FModel.DeleteRow(Row(), EditSourcedSeries);
     Recalc();
     RepaintData();
 }

@@ -246,12 +246,16 @@ bool TChartGridModel::RestoreValue(int col, int row, double value) {
     return true;
 }
 
+bool TChartGridModel::RowEditTouches(const TChartSeries& series, bool sourcedToo) {
+    return sourcedToo || !series.DataSource();
+}
+
 std::vector<TChartSeries*> TChartGridModel::InsertRow(bool sourcedToo) {
     // The new point takes the next place on the positions, whichever list they are (Y of a
     // horizontal series), and value 0.
     std::vector<TChartSeries*> took;
     ForEachSeries([&](TChartSeries& s) {
-        if (s.DataSource() && !sourcedToo) return;
+        if (!RowEditTouches(s, sourcedToo)) return;
         if (s.YMandatory())
             s.AddNullXYPoint(s.Count(), 0);
         else
@@ -262,11 +266,11 @@ std::vector<TChartSeries*> TChartGridModel::InsertRow(bool sourcedToo) {
     return took;
 }
 
-void TChartGridModel::DeleteRow(int row) {
+void TChartGridModel::DeleteRow(int row, bool sourcedToo) {
     const int index = row - FirstDataRow();
     if (index < 0) return;
     for (const auto& s : FListed) {
-        if (index >= s.Series->Count()) continue;
+        if (index >= s.Series->Count() || !RowEditTouches(*s.Series, sourcedToo)) continue;
         s.Series->Delete(index);
         if (!s.ShowsX) s.Series->NotMandatoryValueList().FillSequence();
     }

@@ -106,9 +106,9 @@ public:
     // (every series in chart mode); a series fed by another only when sourcedToo, as its points
     // come from there. Gives the series that took a point.
     std::vector<TChartSeries*> InsertRow(bool sourcedToo = true);
-    // Deletes the row's point from each series that has it; a series that does not show X has
-    // its positions renumbered 0, 1, 2 ...
-    void DeleteRow(int row);
+    // Deletes the row's point from each series that has it (a series fed by another only when
+    // sourcedToo); a series that does not show X has its positions renumbered 0, 1, 2 ...
+    void DeleteRow(int row, bool sourcedToo = true);
     // Appends a null point to the series of the column (of the next one on the colours column).
     bool AppendRow(int col);
     // The point of a data row, for the colour commands; none past the points.
@@ -126,6 +126,9 @@ private:
     void ForEachSeries(F f) const {
         for (const auto& s : FListed) f(*s.Series);
     }
+    // Whether a row inserted or deleted touches the series: one fed by another only when
+    // sourcedToo, as its points come from its source, which feeds it again once changed.
+    static bool RowEditTouches(const TChartSeries& series, bool sourcedToo);
     void PadTo(TChartSeries& series, int index);
     void AddFirstSeriesIfEmpty();
     void ValueText(const TChartSeries& series, const TChartValueList& list, int index,

@@ -185,9 +185,8 @@ private:
     // The groups list's row of the first group (1 with the "(all)" row, else 0).
     int FirstGroupRow() const;
     TSeriesGroup* GroupOfRow(int row) const;
-    // A series made on the series list (added or cloned) comes into the group the list shows,
-    // if any, and shows there selected: else the list would not show it at all.
-    void JoinShownGroup(TChartSeries& series);
+    // A series the list took from the gallery, by "Add..." or the Insert key.
+    void LBSeriesAdded(TChartSeries& series);
     // The group numbered id once a question about it is answered; none, with the rows filled
     // again, when it or the chart went meanwhile.
     TSeriesGroup* GroupAfterQuestion(int id);

@@ -10,7 +10,6 @@
 #include "chart/editors/shell/ChartListBox.h"
 #include "chart/engine/panel/Chart.h"
 #include "chart/engine/series/ChartSeries.h"
-#include "chart/engine/series/SeriesGroups.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CheckListBox.h"
 #include "platform/ui/ComboBox.h"
@@ -44,6 +43,10 @@ void TChartEditForm::BuildSeriesList() {
     LBSeries->OnRefresh = [this](TObject*) { LBSeriesRefreshButtons(); };
     LBSeries->OnDblClickSeries = [this](TChartListBox*, int) { LBSeriesEditSeries(); };
     LBSeries->OnOtherItemsChange = [this](TObject*) { LBSeriesOtherItemsChange(); };
+    // "Add..." and the list's Insert key alike.
+    LBSeries->OnAddedSeries = [this](TChartListBox*, TCustomChartSeries* series) {
+        LBSeriesAdded(*static_cast<TChartSeries*>(series));
+    };
 
     PopupSeries = new TPopupMenu(this);
     auto item = [this](const char* caption, void (TChartEditForm::*click)()) {
@@ -142,18 +145,18 @@ void TChartEditForm::SeriesPageFollowsList() {
 void TChartEditForm::BAddSeriesClick() {
     if (!BAddSeries->Enabled()) return;
     PutSheetBack(TabSeries);
-    TChartSeries* series = LBSeries->AddSeries();
-    if (series) {
-        JoinShownGroup(*series);
-        if (series->Function()) {
-            // A new function asks for its sources first: its editor opens on the series page.
-            MainPage->SetActivePage(TabSeries);
-            ShowSeriesPage();
-            FSeriesPage->ShowTab(stDataSource);
-        }
-    }
+    LBSeries->AddSeries();
     if (LBSeries->CanFocus()) LBSeries->SetFocus();
     LBSeriesRefreshButtons();
+}
+
+void TChartEditForm::LBSeriesAdded(TChartSeries& series) {
+    if (!series.Function()) return;
+    // A new function asks for its sources first: its editor opens on the series page.
+    PutSheetBack(TabSeries);
+    MainPage->SetActivePage(TabSeries);
+    ShowSeriesPage();
+    FSeriesPage->ShowTab(stDataSource);
 }
 
 void TChartEditForm::BDeleteSeriesClick() {
@@ -165,15 +168,8 @@ void TChartEditForm::BDeleteSeriesClick() {
 
 void TChartEditForm::BCloneSeriesClick() {
     if (!BCloneSeries->Enabled()) return;
-    if (TChartSeries* copy = LBSeries->CloneSelected()) JoinShownGroup(*copy);
+    LBSeries->CloneSelected();
     LBSeriesRefreshButtons();
-}
-
-void TChartEditForm::JoinShownGroup(TChartSeries& series) {
-    TSeriesGroup* group = GroupOfRow(Groups->ItemIndex());
-    if (!group) return;
-    group->Add(&series);
-    LBSeries->FillSeries(&series);
 }
 
 void TChartEditForm::BChangeTypeSeriesClick() {

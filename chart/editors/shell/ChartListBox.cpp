@@ -537,12 +537,23 @@ TChartSeries* TChartListBox::AddSeries() {
     if (!TeeAddGalleryProc) return nullptr;
     TChartSeries* series = TeeAddGalleryProc(Owner(), FChart, SelectedSeriesObject());
     if (!series) return nullptr;
+    JoinShownGroup(*series);
     if (MultiSelect())
         for (int i = 0; i < Count(); ++i) SetSelected(i, false);
     for (int i = 0; i < Count(); ++i)
         if (Items()->Objects(i) == series) SelectSeries(i);
     Refreshed();
+    if (OnAddedSeries) OnAddedSeries(this, series);
     return series;
+}
+
+// Made outside the group shown, a new series would have no row: the list would seem to have
+// done nothing.
+void TChartListBox::JoinShownGroup(TChartSeries& series) {
+    TSeriesGroup* group = SeriesGroup();
+    if (!group) return;
+    if (group->Series().IndexOf(&series) < 0) group->Add(&series);
+    FillSeries(&series);
 }
 
 void TChartListBox::ChangeTypeOfSelected() {
@@ -569,7 +580,9 @@ void TChartListBox::ChangeTypeOfSelected() {
 
 TChartSeries* TChartListBox::CloneSelected() {
     TChartSeries* series = SelectedSeriesObject();
-    return series ? CloneSeries(series) : nullptr;
+    TChartSeries* copy = series ? CloneSeries(series) : nullptr;
+    if (copy) JoinShownGroup(*copy);
+    return copy;
 }
 
 bool TChartListBox::RenameSelected() {

@@ -79,6 +79,8 @@ public:
     // --- Commands.
     void FillSeries(TCustomChartSeries* keep);
     void RefreshList();
+    // A new series of the user's choice in the gallery, selected; a list showing a group puts
+    // it (and a clone) into that group.
     TChartSeries* AddSeries();
     bool DeleteSelected();
     void ChangeTypeOfSelected();
@@ -104,6 +106,8 @@ public:
     TNotifySeriesEvent OnChangeActive;
     TNotifySeriesEvent OnChangeColor;
     TNotifySeriesEvent OnRemovedSeries;
+    // A series AddSeries added (by the Insert key or the owner's command), listed and selected.
+    TNotifySeriesEvent OnAddedSeries;
     TChangeOrderEvent OnChangeOrder;
     TDblClickSeriesEvent OnDblClickSeries;
     TNotifyEvent OnOtherItemsChange;
@@ -122,6 +126,7 @@ protected:
 private:
     // Selects the row too, keeping the rows selected before (under MultiSelect).
     void AddToSelection(int index);
+    void JoinShownGroup(TChartSeries& series);
     void PaintColorSymbol(TCanvas& canvas, TChartSeries& series, const TRect& box);
     struct TSection {
         int Width;

@@ -112,20 +112,32 @@ int PixelPercent(int pixel, int extent) {
     return int(std::clamp<int64_t>(Round(pixel * 100.0L / extent), INT_MIN, INT_MAX));
 }
 
+// What a place in percent of the chart is of: the size the chart is drawn at (a picture of it in a
+// smaller box of a page), as the legend palette's bar's, counted as the panel's rectangle is.
+TSize PercentExtent(const TCustomTeePanel& chart) {
+    const TSize drawn = DrawnSize(chart);
+    return TSize{drawn.cx + 1, drawn.cy + 1};
+}
+
 }  // namespace
 
 void TAnnotationTool::MoveBoxTo(TPoint pixel) {
     if (FPositionUnits == muPercent && FParentChart) {
-        // The inverse of the layout's place in percent of the panel.
-        const TRect r = FParentChart->GetPanelRect();
-        pixel = TPoint{PixelPercent(pixel.X, r.Right - r.Left + 1),
-                       PixelPercent(pixel.Y, r.Bottom - r.Top + 1)};
+        // The inverse of the layout's place in percent.
+        const TSize extent = PercentExtent(*FParentChart);
+        pixel = TPoint{PixelPercent(pixel.X, extent.cx), PixelPercent(pixel.Y, extent.cy)};
     }
     SetLeft(pixel.X);
     SetTop(pixel.Y);
 }
 
 TAnnotationLayout TAnnotationTool::CalcBoundsInRect(TCustomAxisPanel& chart, const TRect& rect) {
+    return CalcBoundsInRect(chart, rect,
+                            TSize{rect.Right - rect.Left + 1, rect.Bottom - rect.Top + 1});
+}
+
+TAnnotationLayout TAnnotationTool::CalcBoundsInRect(TCustomAxisPanel& chart, const TRect& rect,
+                                                    TSize percentOf) {
     TAnnotationLayout layout;
     TCanvas3D& canvas = *chart.Canvas3D();
     TTextShape& shape = *FShape;
@@ -161,8 +173,8 @@ TAnnotationLayout TAnnotationTool::CalcBoundsInRect(TCustomAxisPanel& chart, con
             x = shape.Left();
             y = shape.Top();
         } else {
-            x = BoundedPercentPixel(shape.Left(), rw);
-            y = BoundedPercentPixel(shape.Top(), rh);
+            x = BoundedPercentPixel(shape.Left(), percentOf.cx);
+            y = BoundedPercentPixel(shape.Top(), percentOf.cy);
         }
     } else {
         const int right = rect.Left + rw - w - hm;
@@ -205,7 +217,8 @@ TAnnotationLayout TAnnotationTool::CalcBoundsInRect(TCustomAxisPanel& chart, con
 
 TAnnotationLayout TAnnotationTool::CalcShapeBounds() {
     if (!FParentChart) return {};
-    return CalcBoundsInRect(*FParentChart, FParentChart->GetPanelRect());
+    return CalcBoundsInRect(*FParentChart, FParentChart->GetPanelRect(),
+                            PercentExtent(*FParentChart));
 }
 
 bool TAnnotationTool::Clicked(int x, int y) {

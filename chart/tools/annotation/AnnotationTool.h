@@ -74,8 +74,11 @@ public:
     // chart: the place is kept in the tool's units, a place in percent to the nearest percent.
     void MoveBoxTo(TPoint pixel);
 
-    // The layout inside any rectangle of the chart.
+    // The layout inside any rectangle of the chart, a place in percent of the rectangle.
     TAnnotationLayout CalcBoundsInRect(TCustomAxisPanel& chart, const TRect& rect);
+    // The same with a place in percent of percentOf (counted as a rectangle's extent is, one
+    // past its far edge).
+    TAnnotationLayout CalcBoundsInRect(TCustomAxisPanel& chart, const TRect& rect, TSize percentOf);
     // The point, as the chart hears the mouse, lies in the box where it is drawn, edges
     // included.
     bool Clicked(int x, int y);

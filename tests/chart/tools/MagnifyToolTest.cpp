@@ -178,12 +178,10 @@ TEST(MagnifyToolPlace, TheGlassFollowsThePlaceTheChartIsDrawnAt) {
 }
 
 // A glass placed in percent of its chart, on a chart picture drawn into a box of a page at half
-// the chart's size, stands at those percents of the chart's own size moved to the box's corner,
-// not of the size it is drawn at: at 60 % across and down it lies past the box and shows not at
-// all (the place is taken in percent of the chart's own panel, AnnotationTool.cpp:163, and only
-// moved to where it is drawn, MagnifyTool.cpp:110), where the legend palette's bar in percent
-// follows the drawn size. The frame shows at the same percents of the box as at home.
-TEST(MagnifyToolPlace, DISABLED_AGlassPlacedInPercentFollowsTheSizeTheChartIsDrawnAt) {
+// the chart's size, stands at those percents of the size the chart is drawn at, as the legend
+// palette's bar does: at those of the chart's own size, moved to the box's corner, a glass at
+// 60 % across and down lay past the box and showed not at all.
+TEST(MagnifyToolPlace, AGlassPlacedInPercentFollowsTheSizeTheChartIsDrawnAt) {
     TToolsLibrary library;
     TChartImage picture;
     picture.SetWidth(200);

@@ -698,23 +698,27 @@ TEST(ChartGrid, ASeriesFedByAnotherGetsNoRowOfItsOwn) {
 }
 
 // Delete on a row (the navigator's button, the data page's "Delete row") takes the point out of
-// the source, which feeds the series again, and then out of the fed series too
-// (ChartGridModel.cpp:268 walks every listed series, the fed ones included, where Insert now skips
-// them): the fed series is left one point short of its source, its line missing the source's last
-// point, until the source changes again.
-TEST(ChartGrid, DISABLED_DeletingARowLeavesASeriesFedByAnotherAsItsSourceMakesIt) {
-    TChartGridFixture f;
-    auto* copy = new TLineSeries(&f.form);
-    f.chart->AddSeries(copy);
-    copy->SetDataSource(f.series);
-    f.grid->Recalc();
-    ASSERT_EQ(PointsOf(*copy), PointsOf(*f.series));
-    TChartGridNavigator* nav = f.AddNavigator({nbInsert, nbDelete});
-    f.grid->SetCol(2);
-    f.grid->SetRow(f.grid->FixedRows() + 1);  // the second point
-    TUserInput().Click(nav->Button(nbDelete));
-    ASSERT_EQ(f.series->Count(), 2);
-    EXPECT_EQ(PointsOf(*copy), PointsOf(*f.series));
+// the source, which feeds the series again: a fed series is no more its own to lose a row than to
+// gain one. Were the point taken out of it too, it would be left one point short of its source,
+// its line missing the source's last point, until the source changed again. The grid lists the
+// fed series after its source, or before it.
+TEST(ChartGrid, DeletingARowLeavesASeriesFedByAnotherAsItsSourceMakesIt) {
+    for (const bool fedFirst : {false, true}) {
+        SCOPED_TRACE(fedFirst ? "fed series listed first" : "source listed first");
+        TChartGridFixture f;
+        auto* copy = new TLineSeries(&f.form);
+        f.chart->AddSeries(copy);
+        copy->SetDataSource(f.series);
+        if (fedFirst) f.chart->ExchangeSeries(0, 1);
+        f.grid->Recalc();
+        ASSERT_EQ(PointsOf(*copy), PointsOf(*f.series));
+        TChartGridNavigator* nav = f.AddNavigator({nbInsert, nbDelete});
+        f.grid->SetCol(fedFirst ? 3 : 2);         // the source's Y
+        f.grid->SetRow(f.grid->FixedRows() + 1);  // the second point
+        TUserInput().Click(nav->Button(nbDelete));
+        ASSERT_EQ(PointsOf(*f.series), (std::vector<std::string>{"0:7", "1:9"}));
+        EXPECT_EQ(PointsOf(*copy), PointsOf(*f.series));
+    }
 }
 
 }  // namespace

@@ -76,6 +76,13 @@ struct EditorSeriesListTest : ::testing::Test {
     // While the gallery shows, during stands for what the program does meanwhile.
     static void ChooseInGallery(TChartEditForm& f, TButton* button, TClass seriesClass,
                                 const std::function<void()>& during = nullptr) {
+        ChooseInGalleryBy(
+            f, [button] { Click(button); }, seriesClass, during);
+    }
+    // The same for the gallery opened by press.
+    static void ChooseInGalleryBy(TChartEditForm& f, const std::function<void()>& press,
+                                  TClass seriesClass,
+                                  const std::function<void()>& during = nullptr) {
         // The list asks the gallery, which its owner owns.
         TModalRunner<TTeeGallery> gallery(f.LBSeries->Owner(), [&](TTeeGallery& g) {
             if (during) during();
@@ -88,8 +95,20 @@ struct EditorSeriesListTest : ::testing::Test {
             }
             Click(seriesClass ? g.Button1 : g.Button2);
         });
-        Click(button);
+        press();
         EXPECT_TRUE(gallery.Ran());
+    }
+    // The two ways a user adds a series on the list: its "Add..." button, and the Insert key
+    // pressed in the list (its first row clicked first, which gives it the focus).
+    enum TAddWay { awButton, awInsertKey };
+    static const char* WayName(TAddWay way) { return way == awButton ? "Add..." : "Insert"; }
+    static void PressAdd(TChartEditForm& f, TAddWay way) {
+        if (way == awButton) {
+            Click(f.BAddSeries);
+            return;
+        }
+        SelectRow(f.LBSeries, 0);
+        TUserInput::Key(f.LBSeries, Qt::Key_Insert);
     }
     std::string ChartSeries() const {
         std::string out;
@@ -206,28 +225,35 @@ TEST_F(EditorSeriesListTest, TheListFollowsWhatTheEditorsMayShow) {
     });
 }
 
+// A new function asks for its sources first, however it was added.
 TEST_F(EditorSeriesListTest, ANewFunctionOpensOnItsDataSource) {
     static const std::string description = "Add";
     RegisterFunctionClass(&TAddTeeFunction::StaticClass(), &description, &TxtStandard, 1);
-    Edit([&](TChartEditForm& f) {
-        TModalRunner<TTeeGallery> gallery(f.LBSeries->Owner(), [](TTeeGallery& g) {
-            g.TabTypes->SetTabIndex(1);
-            g.TabTypesChange();
-            TChartList& charts = g.ChartGalleryPanel1->Charts();
-            ASSERT_EQ(charts.Count(), 1);
-            TUserInput().Click(charts[0], QPoint(charts[0]->Width() / 2, charts[0]->Height() / 2));
-            Click(g.Button1);
+    for (const TAddWay way : {awButton, awInsertKey}) {
+        SCOPED_TRACE(WayName(way));
+        Edit([&](TChartEditForm& f) {
+            TModalRunner<TTeeGallery> gallery(f.LBSeries->Owner(), [](TTeeGallery& g) {
+                g.TabTypes->SetTabIndex(1);
+                g.TabTypesChange();
+                TChartList& charts = g.ChartGalleryPanel1->Charts();
+                ASSERT_EQ(charts.Count(), 1);
+                TUserInput().Click(charts[0],
+                                   QPoint(charts[0]->Width() / 2, charts[0]->Height() / 2));
+                Click(g.Button1);
+            });
+            PressAdd(f, way);
+            ASSERT_TRUE(gallery.Ran());
+            ASSERT_EQ(chart->SeriesCount(), 3);
+            TChartSeries* added = chart->GetSeries(2);
+            EXPECT_NE(added->Function(), nullptr);
+            EXPECT_EQ(f.MainPage->ActivePage(), f.TabSeries);
+            ASSERT_NE(f.SeriesPage(), nullptr);
+            EXPECT_EQ(f.SeriesPage()->Series(), added);
+            EXPECT_EQ(f.SeriesPage()->PageSeries->ActivePage(), f.SeriesPage()->TabDataSource);
+            EXPECT_NE(f.SeriesPage()->DataSourceEditor(), nullptr);  // the function's editor
         });
-        Click(f.BAddSeries);
-        ASSERT_TRUE(gallery.Ran());
-        ASSERT_EQ(chart->SeriesCount(), 3);
-        EXPECT_NE(chart->GetSeries(2)->Function(), nullptr);
-        EXPECT_EQ(f.MainPage->ActivePage(), f.TabSeries);
-        ASSERT_NE(f.SeriesPage(), nullptr);
-        EXPECT_EQ(f.SeriesPage()->Series(), chart->GetSeries(2));
-        EXPECT_EQ(f.SeriesPage()->PageSeries->ActivePage(), f.SeriesPage()->TabDataSource);
-        EXPECT_NE(f.SeriesPage()->DataSourceEditor(), nullptr);  // the function's editor
-    });
+        TObject::Free(chart->GetSeries(2));
+    }
 }
 
 TEST_F(EditorSeriesListTest, TheSeriesPageFollowsADeletionAndATypeChange) {
@@ -575,34 +601,28 @@ TEST_F(EditorSeriesListTest, ACloneMadeWithAGroupShownComesIntoIt) {
     });
 }
 
-// Insert pressed in the series list while a group is shown adds a series through the gallery,
-// as "Add..." does, but the new series comes outside every group: the list showing the group
-// does not show it, and the key seems to have done nothing. The list box adds it itself
-// (ChartListBox.cpp:413, KeyUp), past the form's path that puts a new series into the group
-// shown (ChartEditSeriesList.cpp:147, JoinShownGroup).
-TEST_F(EditorSeriesListTest, DISABLED_ASeriesAddedByTheInsertKeyWithAGroupShownComesIntoIt) {
+// A series added while a group is shown comes into it, by the button or by the Insert key:
+// made outside every group, the list showing the group would not show it, and the command would
+// seem to have done nothing.
+TEST_F(EditorSeriesListTest, ASeriesAddedWithAGroupShownComesIntoIt) {
     ShowHotAndColdGroups();
-    Edit([&](TChartEditForm& f) {
-        f.Groups->SetItemIndex(1);  // "Hot"
-        f.GroupsClick();
-        ASSERT_EQ(Rows(f.LBSeries), "Series2 ");
-        SelectRow(f.LBSeries, 0);
-        TModalRunner<TTeeGallery> gallery(f.LBSeries->Owner(), [&](TTeeGallery& g) {
-            TChartList& charts = g.ChartGalleryPanel1->Charts();
-            for (int i = 0; i < charts.Count(); ++i) {
-                if (&charts[i]->GetSeries(0)->ClassType() != &TBarSeries::StaticClass()) continue;
-                TUserInput().Click(charts[i],
-                                   QPoint(charts[i]->Width() / 2, charts[i]->Height() / 2));
-                break;
-            }
-            Click(g.Button1);
+    for (const TAddWay way : {awButton, awInsertKey}) {
+        SCOPED_TRACE(WayName(way));
+        Edit([&](TChartEditForm& f) {
+            f.Groups->SetItemIndex(1);  // "Hot"
+            f.GroupsClick();
+            ASSERT_EQ(Rows(f.LBSeries), "Series2 ");
+            ChooseInGalleryBy(
+                f, [&] { PressAdd(f, way); }, &TBarSeries::StaticClass());
+            ASSERT_EQ(chart->SeriesCount(), 3);
+            TChartSeries* added = chart->GetSeries(2);
+            EXPECT_EQ(Rows(f.LBSeries), "Series2 " + added->Name() + " ");
+            EXPECT_EQ(f.SelectedSeries(), added);
+            EXPECT_EQ(chart->SeriesGroups()->GetGroup(0)->Series().IndexOf(added), 1);
+            EXPECT_EQ(chart->SeriesGroups()->GetGroup(1)->Series().Count(), 0);
         });
-        TUserInput::Key(f.LBSeries, Qt::Key_Insert);
-        ASSERT_TRUE(gallery.Ran());
-        ASSERT_EQ(chart->SeriesCount(), 3);
-        TChartSeries* added = chart->GetSeries(2);
-        EXPECT_EQ(Rows(f.LBSeries), "Series2 " + added->Name() + " ");
-    });
+        TObject::Free(chart->GetSeries(2));
+    }
 }
 
 }  // namespace
