@@ -321,3 +321,36 @@ TEST_F(ReversalGalleryTest, KagiThroughItsForm) {
 }
 
 }  // namespace
+
+namespace {
+
+// A kagi chart with a price missing (a null point first, in the middle or last) draws as the
+// one of the prices alone when the axes take their ranges from the series, as the renko chart
+// does: the missing price still counts as 0 for the vertical axis, which then runs from 0, so
+// the strokes between 99 and 108 are squeezed into the top twentieth of the plot (100 drawn at
+// y = 39 instead of 251). KagiSeries has no vertical extremes of its own: the series' minimum
+// (TChartSeries::GetMinYValue) counts the null point, while its strokes come from the prices
+// given (KagiSeries.cpp:39).
+TEST_F(ReversalSeriesTest, DISABLED_AKagiChartWithAMissingPriceKeepsTheScaleOfItsPrices) {
+    const double prices[] = {100, 104, 108, 103, 99, 105};
+    Chart->LeftAxis()->SetAutomatic(true);
+    Chart->BottomAxis()->SetAutomatic(true);
+    for (const int missing : {0, 3, 6}) {
+        SCOPED_TRACE(testing::Message() << "missing before point " << missing);
+        Chart->FreeSeriesOfClass(nullptr);
+        TChartSeries* s = Add<TKagiSeries>();
+        for (const double y : prices) s->AddValue(y);
+        DrawPoints(*s);
+        const std::vector<std::string> whole = Ops();
+        Chart->FreeSeriesOfClass(nullptr);
+        s = Add<TKagiSeries>();
+        for (int i = 0; i <= 6; ++i) {
+            if (i == missing) s->AddNullPoint();
+            if (i < 6) s->AddValue(prices[i]);
+        }
+        DrawPoints(*s);
+        EXPECT_EQ(Ops(), whole);
+    }
+}
+
+}  // namespace
