@@ -452,7 +452,7 @@ namespace {
 // the blend is given the rectangle between two projected corners of the shape, which in a
 // turned view does not cover the figure as drawn. ChartShapeDraw.cpp:21 (the blend area from
 // ProjectRect; the Darvas box and the histogram take ProjectedFillBounds).
-TEST(ChartShapePixels, DISABLED_ASeeThroughShapeIsSeeThroughInEveryView) {
+TEST(ChartShapePixels, ASeeThroughShapeIsSeeThroughInEveryView) {
     TSeriesLibraryStartup library;
     for (const TSeeThroughView& v : SeeThroughViews)
         for (const TChartShapeStyle style : {chasRectangle, chasCircle, chasTriangle})
@@ -489,7 +489,7 @@ namespace {
 // over the upright rectangle between two projected corners, some 3,000 to 4,000 pixels outside
 // the figure as drawn (and part of the figure left unfilled). ChartShapeDraw.cpp:46 (the gradient
 // rectangle from ProjectRect).
-TEST(ChartShapePixels, DISABLED_AGradientFillsTheShapeAsDrawnInEveryView) {
+TEST(ChartShapePixels, AGradientFillsTheShapeAsDrawnInEveryView) {
     TSeriesLibraryStartup library;
     for (const TSeeThroughView& v : SeeThroughViews)
         for (const TChartShapeStyle style : {chasRectangle, chasCircle}) {

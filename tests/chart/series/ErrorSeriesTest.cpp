@@ -377,7 +377,7 @@ namespace {
 // whisker of a point at Y = 2 runs from X = 30 to beyond X = 100, some 230 pixels past the plot's
 // right edge, and those at Y = 100 barely leave their point. CustomErrorSeries.cpp:140-146
 // (WhiskerOf measures Y on the X axis when the axis is logarithmic).
-TEST_F(ErrorSeriesTest, DISABLED_SidewaysWhiskersReachTheirEndsOnALogarithmicAxis) {
+TEST_F(ErrorSeriesTest, SidewaysWhiskersReachTheirEndsOnALogarithmicAxis) {
     Errors->Clear();
     Errors->AddErrorPoint(10, 100, 5);
     Errors->AddErrorPoint(20, 150, 5);
@@ -424,7 +424,7 @@ namespace {
 // pixels past the plot's top and bottom, beyond the 300-pixel panel (y = -23 and 323).
 // CustomErrorSeries.cpp:177-190 asks room across the rows for whiskers drawn up or down only,
 // and GetMaxYValue/GetMinYValue (:213-239) widen the range by the error, not by the stroke.
-TEST_F(ErrorSeriesTest, DISABLED_TheCrossStrokesOfSidewaysWhiskersStayInsideThePlot) {
+TEST_F(ErrorSeriesTest, TheCrossStrokesOfSidewaysWhiskersStayInsideThePlot) {
     Errors->Clear();
     Errors->AddErrorPoint(100, 100, 2);
     Errors->AddErrorPoint(200, 150, 2);

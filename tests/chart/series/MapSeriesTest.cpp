@@ -499,7 +499,7 @@ namespace {
 // region's outline, most of which lies beyond the plot: "East" is written from x = 990 on an
 // 800-pixel panel (954 in 3-D), and the region shows without its name. MapSeries.cpp:419-425
 // centres the mark on the bounds of every screen point, drawn or not.
-TEST_F(MapChartTest, DISABLED_TheMarkOfARegionCutByTheZoomNamesThePartDrawn) {
+TEST_F(MapChartTest, TheMarkOfARegionCutByTheZoomNamesThePartDrawn) {
     for (const int view : {0, 1, 2}) {
         SCOPED_TRACE(view == 0 ? "flat" : view == 1 ? "3-D" : "turned");
         Chart->FreeSeriesOfClass(nullptr);

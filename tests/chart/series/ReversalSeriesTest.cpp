@@ -22,6 +22,8 @@
 #include "platform/ui/PageControl.h"
 #include "tests/chart/series/GalleryRoundTrip.h"
 #include "tests/chart/series/PriceChartFixture.h"
+#include "tests/chart/series/SeeThroughPixels.h"
+#include "tests/chart/series/SeriesLibraryStartup.h"
 #include "tests/platform/ui/UserInput.h"
 
 namespace {
@@ -331,7 +333,7 @@ namespace {
 // y = 39 instead of 251). KagiSeries has no vertical extremes of its own: the series' minimum
 // (TChartSeries::GetMinYValue) counts the null point, while its strokes come from the prices
 // given (KagiSeries.cpp:39).
-TEST_F(ReversalSeriesTest, DISABLED_AKagiChartWithAMissingPriceKeepsTheScaleOfItsPrices) {
+TEST_F(ReversalSeriesTest, AKagiChartWithAMissingPriceKeepsTheScaleOfItsPrices) {
     const double prices[] = {100, 104, 108, 103, 99, 105};
     Chart->LeftAxis()->SetAutomatic(true);
     Chart->BottomAxis()->SetAutomatic(true);
@@ -351,6 +353,37 @@ TEST_F(ReversalSeriesTest, DISABLED_AKagiChartWithAMissingPriceKeepsTheScaleOfIt
         DrawPoints(*s);
         EXPECT_EQ(Ops(), whole);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A see-through renko chart (Transparency 50) blends every brick over what lies behind, flat and
+// in every 3-D view, bricks drawn as boxes or flat, the axes upright or inverted: no pixel of the
+// bricks' own colour shows unblended.
+TEST(RenkoPixels, SeeThroughBricksAreSeeThroughInEveryView) {
+    TSeriesLibraryStartup library;
+    for (const TSeeThroughView& v : SeeThroughViews)
+        for (const bool boxes : {true, false})
+            for (const bool inverted : {false, true}) {
+                SCOPED_TRACE(v.Name() + (boxes ? " boxes" : " flat bricks") +
+                             (inverted ? " inverted" : ""));
+                const int opaque =
+                    PixelsOfColourIn(v, clFuchsia, [&](TComponent& owner, TChart& chart) {
+                        auto* s = new TRenkoSeries(&owner);
+                        chart.AddSeries(s);
+                        for (const double y : {10.0, 13.0, 11.0, 14.0}) s->AddValue(y);
+                        s->SetUpSwingColor(clFuchsia);
+                        s->SetDownSwingColor(clFuchsia);
+                        s->Pen()->SetColor(clFuchsia);
+                        s->SetDraw3D(boxes);
+                        s->SetTransparency(50);
+                        chart.LeftAxis()->SetInverted(inverted);
+                        chart.BottomAxis()->SetInverted(inverted);
+                    });
+                EXPECT_EQ(opaque, 0) << "pixels of the bricks' own colour, unblended";
+            }
 }
 
 }  // namespace

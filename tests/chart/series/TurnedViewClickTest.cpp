@@ -702,7 +702,7 @@ namespace {
 // pixels drawn (122 of 241 in the view from 100/340, 341 of 666 orthogonal) find nothing, the
 // axes upright or inverted. ArrowSeries.cpp:94 tests the filled outline alone in 3-D; the pen's
 // width counts only in the flat test beside it.
-TEST(TurnedViewClick, DISABLED_AWideArrowBorderTakesTheClickWhereItIsDrawn) {
+TEST(TurnedViewClick, AWideArrowBorderTakesTheClickWhereItIsDrawn) {
     TSeriesLibraryStartup library;
     const auto wideBorder = [](bool inverted) {
         return [inverted](TChartSeries& s) {
