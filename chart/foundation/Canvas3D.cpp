@@ -94,6 +94,12 @@ TRect TCanvas3D::ProjectedFillBounds(const TRect& Rect, int Z) {
     return TRect{r.Left - 1, r.Top - 1, r.Right, r.Bottom};
 }
 
+TRect TCanvas3D::ProjectedBoxFillBounds(const TRect& Rect, int Z0, int Z1) {
+    const TRect a = ProjectedFillBounds(Rect, Z0), b = ProjectedFillBounds(Rect, Z1);
+    return TRect{std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
+                 std::max(a.Bottom, b.Bottom)};
+}
+
 void TCanvas3D::DrawPictureOnPlane(const TRect& Rect, TGraphic* Graphic, TCanvas3DPlane Plane,
                                    int Position) {
     Pen()->SetStyle(psClear);

@@ -55,6 +55,8 @@ public:
                               int Z1, bool DarkCover) = 0;
     virtual void EnterFlatMode();
     virtual void DrawEllipseAtZ(int Left, int Top, int Right, int Bottom, int Z) = 0;
+    // Clips to the ellipse DrawEllipseAtZFromRect(Rect, Z) fills, as it shows on the screen.
+    virtual void ClipToEllipseAtZ(const TRect& Rect, int Z) = 0;
     virtual void LeaveFlatMode();
     virtual void DrawHorizontalLineAtZ(int Left, int Right, int Y, int Z);
     virtual void DrawVerticalLineAtZ(int X, int Top, int Bottom, int Z);
@@ -118,6 +120,8 @@ public:
     // projected corners' outer bounds and the pixel before them that the filling of a sloped
     // edge of a turned view reaches.
     TRect ProjectedFillBounds(const TRect& Rect, int Z);
+    // The same for a box of Rect from depth Z0 to Z1: its front and back faces' fills.
+    TRect ProjectedBoxFillBounds(const TRect& Rect, int Z0, int Z1);
 
     // --- Convenience forms.
     void DrawCuboidFromRect(const TRect& R, int Z0, int Z1, bool DarkSides) {

@@ -73,6 +73,7 @@ public:
     bool RepaintFromBuffer() override;
     void ClipToCube(const TRect& Rect, int Z0, int Z1) override;
     bool CubeClipShows(const TRect& Rect, int Z0, int Z1, TPoint P) override;
+    void ClipToEllipseAtZ(const TRect& Rect, int Z) override;
     void EnterFlatMode() override;
     void LeaveFlatMode() override;
 
@@ -174,6 +175,9 @@ private:
     // The sines, cosines and inverse terms of the angles, in degrees; no perspective.
     void SetRotationTerms(double Elevation, double Rotation, double Tilt);
     std::vector<TPoint> CubeOutline(const TRect& Rect, int Z0, int Z1);
+    // The ring a turned view draws for the ellipse in Left..Right, Top..Bottom at depth Z (given
+    // in order), starting and ending at its bottom.
+    std::array<TPoint, 64> TurnedEllipseRing(int Left, int Top, int Right, int Bottom, int Z);
     std::unique_ptr<TBitmap> FBufferBitmap;
     std::vector<TPoint> FScratch;  // reused for projected polygons
     bool FBufferedDisplayOn = true;

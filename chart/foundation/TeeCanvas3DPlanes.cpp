@@ -93,17 +93,9 @@ void TTeeCanvas3D::DrawEllipseAtZ(int Left, int Top, int Right, int Bottom, int 
         return;
     }
     // Turned: a ring of 64 points, filled as a fan of triangles about the centre.
-    const int cx = (Left + Right) / 2;
-    const int cy = (Top + Bottom) / 2;
-    const int rx = (Right - Left) / 2;
-    const int ry = (Bottom - Top) / 2;
-    const double u = 2 * std::numbers::pi / 63;
-    std::array<TPoint, 64> ring;
-    ring[0] = ProjectPoint(cx, Bottom, Z);
-    for (int i = 1; i < 64; ++i)
-        ring[i] = ProjectRealPoint(std::sin(i * u) * rx + cx, std::cos(i * u) * ry + cy, Z);
+    const std::array<TPoint, 64> ring = TurnedEllipseRing(Left, Top, Right, Bottom, Z);
     if (Brush()->Style() != bsClear) {
-        const TPoint centre = ProjectPoint(cx, cy, Z);
+        const TPoint centre = ProjectPoint((Left + Right) / 2, (Top + Bottom) / 2, Z);
         const TPenStyle style = Pen()->Style();
         Pen()->SetStyle(psClear);
         for (int i = 0; i < 63; ++i) {
@@ -113,6 +105,33 @@ void TTeeCanvas3D::DrawEllipseAtZ(int Left, int Top, int Right, int Bottom, int 
         Pen()->SetStyle(style);
     }
     if (Pen()->Style() != psClear) DrawPolyline(ring, 63);
+}
+
+std::array<TPoint, 64> TTeeCanvas3D::TurnedEllipseRing(int Left, int Top, int Right, int Bottom,
+                                                       int Z) {
+    const int cx = (Left + Right) / 2;
+    const int cy = (Top + Bottom) / 2;
+    const int rx = (Right - Left) / 2;
+    const int ry = (Bottom - Top) / 2;
+    const double u = 2 * std::numbers::pi / 63;
+    std::array<TPoint, 64> ring;
+    ring[0] = ProjectPoint(cx, Bottom, Z);
+    for (int i = 1; i < 64; ++i)
+        ring[i] = ProjectRealPoint(std::sin(i * u) * rx + cx, std::cos(i * u) * ry + cy, Z);
+    return ring;
+}
+
+// The same three cases as DrawEllipseAtZ; turned, the ring's polygon is what its fan fills.
+void TTeeCanvas3D::ClipToEllipseAtZ(const TRect& Rect, int Z) {
+    const TRect r = NormalizedRect(Rect);
+    if (OrthoProjection()) {
+        ClipToEllipse(ProjectRect(r, Z), false);
+    } else if (!FProjected3D) {
+        ClipToEllipse(TRect{r.Left, r.Top, r.Right + 1, r.Bottom + 1}, false);
+    } else {
+        const std::array<TPoint, 64> ring = TurnedEllipseRing(r.Left, r.Top, r.Right, r.Bottom, Z);
+        ClipToPolygon(ring, 63, false);
+    }
 }
 
 void TTeeCanvas3D::DrawSphere(int X, int Y, int Z, int Radius) {

@@ -420,6 +420,11 @@ void TMapSeries::DrawMark(int valueIndex, const std::string& text, TSeriesMarkPo
         for (const TPoint& p : points)
             r = TRect{std::min(r.Left, p.X), std::min(r.Top, p.Y), std::max(r.Right, p.X),
                       std::max(r.Bottom, p.Y)};
+        // A region the plot's edge cuts is drawn up to that edge only: its mark names that part.
+        if (FParentChart->ClipPoints()) {
+            const TRect drawn = IntersectRect(r, FParentChart->ChartRect());
+            if (!drawn.IsEmpty()) r = drawn;
+        }
         const TPoint centre{int((int64_t(r.Left) + r.Right) / 2),
                             int((int64_t(r.Top) + r.Bottom) / 2)};
         position.LeftTop = {centre.X - position.Width / 2, centre.Y - position.Height / 2};

@@ -1,5 +1,7 @@
 #include "chart/series/price/KagiSeries.h"
 
+#include <algorithm>
+
 #include "chart/engine/panel/AxisPanel.h"
 #include "chart/engine/series/SeriesPointer.h"
 #include "chart/foundation/Canvas3D.h"
@@ -41,6 +43,18 @@ TKagiColumns TKagiSeries::Columns(bool listLines) const {
 }
 
 int TKagiSeries::ColumnCount() const { return Columns(false).Count; }
+
+// The strokes join the prices given: a missing price is no price of 0 to the vertical axis.
+double TKagiSeries::GetMinYValue() {
+    const std::vector<double> prices = PricesGiven(*this);
+    return prices.empty() ? TChartSeries::GetMinYValue()
+                          : *std::min_element(prices.begin(), prices.end());
+}
+double TKagiSeries::GetMaxYValue() {
+    const std::vector<double> prices = PricesGiven(*this);
+    return prices.empty() ? TChartSeries::GetMaxYValue()
+                          : *std::max_element(prices.begin(), prices.end());
+}
 
 void TKagiSeries::DrawSymbol(TSeriesPointer& symbol, int column, double value) {
     if (!symbol.Visible()) return;

@@ -38,6 +38,8 @@ public:
     // Its lines and symbols come from all its points at once.
     bool DrawsValueByValue() const override { return false; }
     double GetMaxXValue() override { return ColumnCount() - 1; }
+    double GetMinYValue() override;
+    double GetMaxYValue() override;
     int CountLegendItems() const override { return 2; }
     TColor LegendItemColor(int legendIndex) const override;
     std::string LegendItemText(int legendIndex, TLegendTextStyle style) override;

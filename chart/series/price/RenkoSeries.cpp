@@ -55,7 +55,11 @@ void TRenkoSeries::DrawBricks(const TRenkoBricks& bricks) {
             const double from = run.Base + k * step;
             const TRect r{XValueToPixel(column - 0.5), YValueToPixel(from),
                           XValueToPixel(column + 0.5), YValueToPixel(from + step)};
-            const TBlendScope blend(canvas, NormalizedRect(r), FTransparency);
+            // The brick as drawn, its last row and column too: a turned view draws it on no
+            // upright rectangle.
+            const TRect area = cubes ? canvas.ProjectedBoxFillBounds(r, FrontDepth, BackDepth)
+                                     : canvas.ProjectedFillBounds(r, MidDepth);
+            const TBlendScope blend(canvas, area, FTransparency);
             canvas.UseBrushColored(Brush(), run.Up ? FUpSwingColor : FDownSwingColor);
             canvas.UsePen(Pen());
             if (cubes)

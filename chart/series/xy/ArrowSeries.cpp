@@ -74,6 +74,20 @@ double TArrowSeries::GetMaxYValue() {
     return Count() ? std::max(v, FEndY->Maximum()) : v;
 }
 
+// The filled outline or its border, as wide as the pen, where they show.
+bool TArrowSeries::OutlineShownAt(TProjectedHitTest& shown, const TArrowOutline& outline,
+                                  int penWidth) const {
+    if (shown.Polygon(outline.Corners, MidDepth)) return true;
+    if (!Pointer()->Pen()->Visible()) return false;
+    const size_t n = outline.Corners.size();
+    for (size_t k = 0; k < n; ++k) {
+        const TPoint& a = outline.Corners[k];
+        const TPoint& b = outline.Corners[(k + 1) % n];
+        if (shown.Line(a.X, a.Y, b.X, b.Y, MidDepth, penWidth)) return true;
+    }
+    return false;
+}
+
 int TArrowSeries::ValueIndexAt(int x, int y) {
     if (!FParentChart) return -1;
     const TPoint click{x, y};
@@ -83,7 +97,7 @@ int TArrowSeries::ValueIndexAt(int x, int y) {
     const bool is3D = FParentChart->View3D();
     TProjectedHitTest shown(*FParentChart->Canvas3D(), true, click);
     TArrowOutline outline;
-    // The lines are drawn with the pointer's pen (the editor's border), and are as wide.
+    // The lines (in 3-D the outline's border) are drawn with the pointer's pen, and are as wide.
     const int near = Pointer()->Pen()->Width();
     for (int i = 0; i < Count(); ++i) {
         const TPoint start{PointXPixel(i), PointYPixel(i)};
@@ -91,7 +105,7 @@ int TArrowSeries::ValueIndexAt(int x, int y) {
         // An arrow of no length draws nothing and takes nothing.
         if (!ComputeArrowOutline(start, end, ArrowWidth(), ArrowHeight(), FArrowPercent, outline))
             continue;
-        if (is3D ? shown.Polygon(outline.Corners, MidDepth)
+        if (is3D ? OutlineShownAt(shown, outline, near)
                  : IsPointNearLinePoints(click, start, end, near) ||
                        IsPointNearLinePoints(click, outline.Tip(), outline.HeadSide1(), near) ||
                        IsPointNearLinePoints(click, outline.Tip(), outline.HeadSide2(), near))

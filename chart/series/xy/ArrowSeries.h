@@ -4,6 +4,9 @@
 // shaft is ArrowPercent of the head's width.
 #include "chart/engine/standard/PointSeries.h"
 
+class TProjectedHitTest;
+struct TArrowOutline;
+
 class TArrowSeries : public TPointSeries {
     KV_DECLARE_CLASS(TArrowSeries, TPointSeries)
 public:
@@ -49,6 +52,7 @@ protected:
 
 private:
     TPoint EndPixel(int valueIndex) const;
+    bool OutlineShownAt(TProjectedHitTest& shown, const TArrowOutline& outline, int penWidth) const;
 
     TChartValueList* FEndX;
     TChartValueList* FEndY;

@@ -1,5 +1,6 @@
 // The shape's figure, its text and its legend symbol.
 #include <algorithm>
+#include <array>
 
 #include "chart/engine/panel/AxisPanel.h"
 #include "chart/engine/series/BlendScope.h"
@@ -17,8 +18,9 @@ void TChartShape::DrawValue(int valueIndex) {
     if (IntersectRect(r, FParentChart->ChartRect()).IsEmpty()) return;
     const bool is3D = FXYStyle != xysPixels && FParentChart->View3D();
     TCanvas3D& canvas = *FParentChart->Canvas3D();
+    // The figure as projected: a turned view draws it on no upright rectangle.
     TRect blendRect = r;
-    if (FTransparency > 0 && is3D) blendRect = canvas.ProjectRect(r, MidDepth);
+    if (FTransparency > 0 && is3D) blendRect = canvas.ProjectedFillBounds(r, MidDepth);
     const TBlendScope blend(canvas, blendRect, FTransparency);
     DrawShape(is3D, FStyle == chasLine ? GetShapeRect() : r);
     DrawShapeText(r);
@@ -43,10 +45,21 @@ void TChartShape::SelectFigureCanvas() {
 bool TChartShape::PaintGradient(bool is3D, const TRect& r, bool ellipse) {
     if (FTransparent || !FGradient->Visible()) return false;
     TCanvas3D& canvas = *FParentChart->Canvas3D();
-    const TRect g = is3D ? canvas.ProjectRect(r, MidDepth) : r;
-    if (ellipse) canvas.ClipToEllipse(g, false);
-    FGradient->DrawInRect(canvas, g);
-    if (ellipse) canvas.RemoveClipping();
+    if (is3D) {
+        // The gradient covers the figure as it shows: turned, no upright rectangle.
+        if (ellipse) {
+            canvas.ClipToEllipseAtZ(r, MidDepth);
+        } else {
+            const std::array<TPoint, 4> corners = canvas.ProjectRectCorners(r, MidDepth);
+            canvas.ClipToPolygon(corners, 3, false);
+        }
+        FGradient->DrawInRect(canvas, canvas.ProjectedRectBounds(r, MidDepth));
+        canvas.RemoveClipping();
+    } else {
+        if (ellipse) canvas.ClipToEllipse(r, false);
+        FGradient->DrawInRect(canvas, r);
+        if (ellipse) canvas.RemoveClipping();
+    }
     canvas.Brush()->SetStyle(bsClear);
     return true;
 }

@@ -81,9 +81,8 @@ double TCustomErrorSeries::WhiskerEnd(int valueIndex) const {
     return PointsDown(valueIndex) ? y - e : y + e;
 }
 
-int TCustomErrorSeries::WhiskerLines(int x, int y, int length, int strokeWidth,
-                                     std::array<TWhiskerLine, 4>& lines) const {
-    const int half = strokeWidth / 2;
+int TCustomErrorSeries::WhiskerLines(const TWhisker& w, std::array<TWhiskerLine, 4>& lines) const {
+    const int x = w.X, y = w.Y, half = w.Stroke / 2;
     int n = 0;
     auto horizontal = [&](int to) {
         lines[size_t(n++)] = {x, y, to, y};
@@ -95,33 +94,33 @@ int TCustomErrorSeries::WhiskerLines(int x, int y, int length, int strokeWidth,
     };
     switch (FErrorStyle) {
         case essLeft:
-            horizontal(x - length);
+            horizontal(x - w.Back);
             break;
         case essRight:
-            horizontal(x + length);
+            horizontal(x + w.Length);
             break;
         case essLeftRight:
-            horizontal(x - length);
-            horizontal(x + length);
+            horizontal(x - w.Back);
+            horizontal(x + w.Length);
             break;
         case essTop:
-            vertical(y - length);
+            vertical(y - w.Length);
             break;
         case essBottom:
-            vertical(y + length);
+            vertical(y + w.Back);
             break;
         case essTopBottom:
-            vertical(y - length);
-            vertical(y + length);
+            vertical(y - w.Length);
+            vertical(y + w.Back);
             break;
     }
     return n;
 }
 
-void TCustomErrorSeries::DrawWhisker(int x, int y, int length, int strokeWidth, bool is3D) {
+void TCustomErrorSeries::DrawWhisker(const TWhisker& w, bool is3D) {
     TCanvas3D& canvas = *FParentChart->Canvas3D();
     std::array<TWhiskerLine, 4> lines;
-    const int n = WhiskerLines(x, y, length, strokeWidth, lines);
+    const int n = WhiskerLines(w, lines);
     for (int k = 0; k < n; ++k) {
         const TWhiskerLine& l = lines[size_t(k)];
         if (is3D)
@@ -137,18 +136,35 @@ TCustomErrorSeries::TWhisker TCustomErrorSeries::WhiskerOf(int valueIndex, const
     w.Y = MultiBar() == mbStacked100 ? YValueToPixel(100) : YValueToPixel(YValues()[valueIndex]);
     w.Stroke = StrokeWidth(bar.Right - bar.Left);
     const TChartAxis& axis = IsHorizontalStyle() ? *ResolvedHorizAxis() : *ResolvedVertAxis();
-    const double y = YValues()[valueIndex], e = ErrorAmount(valueIndex);
-    // On a logarithmic axis the length is the distance from the value to the value plus the
-    // error. On a linear one that is the error's own size, which is taken as such: measured from
-    // zero (|y + e| less |y|) a negative value's whisker came out shortened or turned round.
-    w.Length = axis.Logarithmic()
-                   ? axis.ValueSizeInPixels(std::fabs(y + e)) - axis.ValueSizeInPixels(std::fabs(y))
-                   : axis.ValueSizeInPixels(e);
-    // A bar below its origin carries its whiskers away from the origin: downwards.
-    if (PointsDown(valueIndex) && !IsHorizontalStyle()) w.Length = -w.Length;
+    // Sideways whiskers measure the error along X, from the point's X.
+    const double v = IsHorizontalStyle() ? XValues()[valueIndex] : YValues()[valueIndex],
+                 e = ErrorAmount(valueIndex);
+    // On a logarithmic axis each length is the distance from the value to the value plus or
+    // less the error. On a linear one that is the error's own size, which is taken as such:
+    // measured from zero (|v + e| less |v|) a negative value's whisker came out shortened or
+    // turned round.
+    w.Length = w.Back = axis.ValueSizeInPixels(e);
+    if (axis.Logarithmic()) {
+        const int at = axis.ValueSizeInPixels(std::fabs(v));
+        w.Length = axis.ValueSizeInPixels(std::fabs(v + e)) - at;
+        // Sideways whiskers end at X less the error, as the axis' range and the click take
+        // them; upright ones keep the lower whisker as long as the upper. No end at or below 0
+        // shows: that whisker keeps the other one's length.
+        w.Back = IsHorizontalStyle() && v - e > 0 ? at - axis.ValueSizeInPixels(v - e) : w.Length;
+    }
+    // A bar below its origin carries its whiskers away from the origin: the top one downwards
+    // to the value less the error.
+    if (PointsDown(valueIndex) && !IsHorizontalStyle()) {
+        const int length = w.Length;
+        w.Length = -w.Back;
+        w.Back = -length;
+    }
     // The top whisker reaches the higher values (the right one the higher ones along X), which
     // an inverted axis shows at its other end.
-    if (axis.Inverted()) w.Length = -w.Length;
+    if (axis.Inverted()) {
+        w.Length = -w.Length;
+        w.Back = -w.Back;
+    }
     return w;
 }
 
@@ -157,7 +173,7 @@ void TCustomErrorSeries::DrawBar(int valueIndex, int barStart, int barEnd) {
     if (!FErrorPen->Visible() || (*FErrorValues)[valueIndex] == 0) return;
     const TWhisker w = WhiskerOf(valueIndex, BarBounds);
     SelectErrorPen(valueIndex);
-    DrawWhisker(w.X, w.Y, w.Length, w.Stroke, FParentChart->View3D());
+    DrawWhisker(w, FParentChart->View3D());
 }
 
 // The pen's room lies at the end of the axis the whiskers reach towards, which an inverted axis
@@ -184,6 +200,16 @@ void TCustomErrorSeries::VerticalMarginsNeeded(int& top, int& bottom) {
     const TValueEndMargins ends = VerticalValueEnds(top, bottom);
     if ((tops && up) || (bottoms && down)) ends.AtHighest = std::max(ends.AtHighest, w);
     if ((bottoms && up) || (tops && down)) ends.AtLowest = std::max(ends.AtLowest, w);
+    // The cross strokes of sideways whiskers stand across the rows of the highest and lowest
+    // points, half a stroke each way, as upright whiskers' strokes lie across a bar's place.
+    if (IsHorizontalStyle() && Count() > 0) {
+        CalcBarSize();
+        // The widest a bar's place comes out (CalcBarRect): its size, its pen and a pixel.
+        const int place = BarSize() + 1 + (Pen()->Visible() ? std::max(1, Pen()->Width()) : 1);
+        const int half = StrokeWidth(place) / 2 + (w + 1) / 2;
+        ends.AtHighest = std::max(ends.AtHighest, half);
+        ends.AtLowest = std::max(ends.AtLowest, half);
+    }
 }
 
 // Sideways whiskers reach X less or plus the error; the horizontal axis covers their ends where
@@ -244,8 +270,12 @@ void TCustomErrorSeries::PrepareLegendCanvas(int /*valueIndex*/, TColor& /*backC
 }
 
 void TCustomErrorSeries::DrawLegendShape(int /*valueIndex*/, const TRect& rect) {
-    DrawWhisker((rect.Left + rect.Right) / 2, (rect.Top + rect.Bottom) / 2,
-                (rect.Bottom - rect.Top) / 2 - 1, rect.Right - rect.Left, false);
+    TWhisker w;
+    w.X = (rect.Left + rect.Right) / 2;
+    w.Y = (rect.Top + rect.Bottom) / 2;
+    w.Length = w.Back = (rect.Bottom - rect.Top) / 2 - 1;
+    w.Stroke = rect.Right - rect.Left;
+    DrawWhisker(w, false);
 }
 
 int TCustomErrorSeries::ValueIndexAt(int x, int y) {
@@ -264,7 +294,7 @@ int TCustomErrorSeries::ValueIndexAt(int x, int y) {
         TRect bar;
         CalcBarRect(i, bar);
         const TWhisker w = WhiskerOf(i, bar);
-        const int n = WhiskerLines(w.X, w.Y, w.Length, w.Stroke, lines);
+        const int n = WhiskerLines(w, lines);
         for (int k = 0; k < n; ++k) {
             const TWhiskerLine& l = lines[size_t(k)];
             if (shown.Line(l.X0, l.Y0, l.X1, l.Y1, MidDepth, tolerance)) return i;

@@ -73,19 +73,19 @@ private:
     // The whisker end of point i away from its origin: Y + E, or Y - E for a bar below it.
     double WhiskerEnd(int valueIndex) const;
     // Where the whisker of point i stands over its bar rectangle: from (X, Y), Length pixels
-    // (negative: downwards), its cross stroke Stroke pixels wide.
+    // towards the higher values (negative: downwards or leftwards) and Back pixels the other way
+    // (a logarithmic axis draws the two unlike), its cross stroke Stroke pixels wide.
     struct TWhisker {
-        int X = 0, Y = 0, Length = 0, Stroke = 0;
+        int X = 0, Y = 0, Length = 0, Back = 0, Stroke = 0;
     };
     TWhisker WhiskerOf(int valueIndex, const TRect& bar) const;
     struct TWhiskerLine {
         int X0, Y0, X1, Y1;
     };
-    // The lines of a whisker of length (pixels) from (x, y) in the error style, stroke
-    // strokeWidth wide: the count used in lines. Drawing and the hit test share them.
-    int WhiskerLines(int x, int y, int length, int strokeWidth,
-                     std::array<TWhiskerLine, 4>& lines) const;
-    void DrawWhisker(int x, int y, int length, int strokeWidth, bool is3D);
+    // The lines of the whisker w in the error style: the count used in lines. Drawing and the
+    // hit test share them.
+    int WhiskerLines(const TWhisker& w, std::array<TWhiskerLine, 4>& lines) const;
+    void DrawWhisker(const TWhisker& w, bool is3D);
     bool IsHorizontalStyle() const;
 
     std::unique_ptr<TChartPen> FErrorPen;

@@ -9,8 +9,12 @@
 #include <cstring>
 #include <memory>
 #include <set>
+#include <string>
+#include <vector>
 
+#include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/standard/LineSeries.h"
+#include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/TeeCanvas3D.h"
 #include "chart/foundation/TeeFont.h"
@@ -20,6 +24,7 @@
 #include "platform/rtl/StringList.h"
 #include "tests/chart/engine/DepthRowChart.h"
 #include "tests/chart/series/PriceChartFixture.h"
+#include "tests/chart/series/SeeThroughPixels.h"
 
 namespace {
 
@@ -438,3 +443,101 @@ TEST(ChartShapeRowTest, ALineSharingTheShapesDepthRowIsDrawn) {
         EXPECT_EQ(blue, shapeAlone);
     }
 }
+
+namespace {
+
+// A see-through shape (Transparency 50) blends its whole figure over what lies behind, flat and
+// in every 3-D view: in turned views a rectangle, circle or triangle shows up to some 3,000
+// pixels of its own colour unblended (seen from the left, 20/340, all three), because
+// the blend is given the rectangle between two projected corners of the shape, which in a
+// turned view does not cover the figure as drawn. ChartShapeDraw.cpp:21 (the blend area from
+// ProjectRect; the Darvas box and the histogram take ProjectedFillBounds).
+TEST(ChartShapePixels, ASeeThroughShapeIsSeeThroughInEveryView) {
+    TSeriesLibraryStartup library;
+    for (const TSeeThroughView& v : SeeThroughViews)
+        for (const TChartShapeStyle style : {chasRectangle, chasCircle, chasTriangle})
+            for (const bool inverted : {false, true}) {
+                SCOPED_TRACE(v.Name() + " style " + std::to_string(int(style)) +
+                             (inverted ? " inverted" : ""));
+                const int opaque =
+                    PixelsOfColourIn(v, clFuchsia, [&](TComponent& owner, TChart& chart) {
+                        auto* s = new TChartShape(&owner);
+                        chart.AddSeries(s);
+                        s->SetX0(1);
+                        s->SetY0(1);
+                        s->SetX1(3);
+                        s->SetY1(3);
+                        s->SetStyle(style);
+                        s->SetSeriesColor(clFuchsia);
+                        s->Brush()->SetColor(clFuchsia);
+                        s->SetTransparency(50);
+                        chart.LeftAxis()->SetInverted(inverted);
+                        chart.BottomAxis()->SetInverted(inverted);
+                        chart.LeftAxis()->SetLimits(0, 4);
+                        chart.BottomAxis()->SetLimits(0, 4);
+                    });
+                EXPECT_EQ(opaque, 0) << "pixels of the shape's own colour, unblended";
+            }
+}
+
+}  // namespace
+
+namespace {
+
+// A shape filled with a gradient of one colour covers the same pixels as the shape filled with
+// its brush of that colour, flat and in every 3-D view: in turned views the gradient is painted
+// over the upright rectangle between two projected corners, some 3,000 to 4,000 pixels outside
+// the figure as drawn (and part of the figure left unfilled). ChartShapeDraw.cpp:46 (the gradient
+// rectangle from ProjectRect).
+TEST(ChartShapePixels, AGradientFillsTheShapeAsDrawnInEveryView) {
+    TSeriesLibraryStartup library;
+    for (const TSeeThroughView& v : SeeThroughViews)
+        for (const TChartShapeStyle style : {chasRectangle, chasCircle}) {
+            SCOPED_TRACE(v.Name() + " style " + std::to_string(int(style)));
+            // Which pixels show the shape's colour, filled by its brush or by the gradient.
+            auto draw = [&](bool gradient) {
+                TComponent owner{nullptr};
+                auto* chart = new TChart(&owner);
+                chart->SetBounds(0, 0, 400, 300);
+                chart->SetView3D(v.View3D);
+                chart->View3DOptions()->SetOrthogonal(v.Orthogonal);
+                chart->View3DOptions()->SetRotation(v.Rotation);
+                chart->View3DOptions()->SetElevation(v.Elevation);
+                chart->Legend()->SetVisible(false);
+                auto* s = new TChartShape(&owner);
+                chart->AddSeries(s);
+                s->SetX0(1);
+                s->SetY0(1);
+                s->SetX1(3);
+                s->SetY1(3);
+                s->SetStyle(style);
+                s->SetSeriesColor(clFuchsia);
+                s->Brush()->SetColor(clFuchsia);
+                s->Pen()->SetColor(clFuchsia);
+                chart->LeftAxis()->SetLimits(0, 4);
+                chart->BottomAxis()->SetLimits(0, 4);
+                if (gradient) {
+                    s->Gradient()->SetVisible(true);
+                    s->Gradient()->SetStartColor(clFuchsia);
+                    s->Gradient()->SetEndColor(clFuchsia);
+                }
+                TBitmap shown(400, 300);
+                chart->Draw(shown.Canvas(), TRect{0, 0, 400, 300});
+                std::vector<bool> on(400 * 300);
+                for (int y = 0; y < 300; ++y)
+                    for (int x = 0; x < 400; ++x)
+                        on[size_t(y * 400 + x)] = shown.Canvas()->Pixel(x, y) == clFuchsia;
+                return on;
+            };
+            const auto plain = draw(false), gradient = draw(true);
+            int outside = 0, missing = 0;
+            for (size_t i = 0; i < plain.size(); ++i) {
+                outside += gradient[i] && !plain[i];
+                missing += plain[i] && !gradient[i];
+            }
+            EXPECT_EQ(outside, 0) << "pixels of the gradient outside the figure";
+            EXPECT_EQ(missing, 0) << "pixels of the figure the gradient leaves unfilled";
+        }
+}
+
+}  // namespace

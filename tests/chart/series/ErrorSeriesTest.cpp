@@ -368,3 +368,85 @@ TEST_F(ErrorSeriesTest, AnErrorSeriesChangedToBarsReadsBackWithTheWhiskersItShow
 }
 
 }  // namespace
+
+namespace {
+
+// Sideways whiskers reach X less or plus the error on a logarithmic horizontal axis too, as the
+// axis' range (widened to those ends) and the click both take them: their length is measured
+// from the point's Y value instead (|Y + error| against |Y| along the horizontal axis), so a
+// whisker of a point at Y = 2 runs from X = 30 to beyond X = 100, some 230 pixels past the plot's
+// right edge, and those at Y = 100 barely leave their point. CustomErrorSeries.cpp:140-146
+// (WhiskerOf measures Y on the X axis when the axis is logarithmic).
+TEST_F(ErrorSeriesTest, SidewaysWhiskersReachTheirEndsOnALogarithmicAxis) {
+    Errors->Clear();
+    Errors->AddErrorPoint(10, 100, 5);
+    Errors->AddErrorPoint(20, 150, 5);
+    Errors->AddErrorPoint(30, 2, 5);
+    Chart->BottomAxis()->SetLogarithmic(true);
+    Chart->BottomAxis()->SetAutomatic(true);
+    for (const TErrorSeriesStyle style : {essLeft, essRight, essLeftRight})
+        for (const bool inverted : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "style " << style << (inverted ? " inverted" : ""));
+            Errors->SetErrorStyle(style);
+            Chart->BottomAxis()->SetInverted(inverted);
+            const std::vector<std::vector<int>> segments = Whiskers();
+            ASSERT_FALSE(segments.empty());
+            // Each whisker is a line along its point's row and a stroke across it at its end.
+            std::vector<int> ends, expected;
+            for (const std::vector<int>& s : segments)
+                if (s[0] == s[2]) ends.push_back(s[0]);
+            for (int i = 0; i < Errors->Count(); ++i) {
+                const double x = Errors->XValues()[i];
+                if (style != essRight) expected.push_back(Errors->XValueToPixel(x - 5));
+                if (style != essLeft) expected.push_back(Errors->XValueToPixel(x + 5));
+            }
+            std::sort(ends.begin(), ends.end());
+            std::sort(expected.begin(), expected.end());
+            ASSERT_EQ(ends.size(), expected.size());
+            for (size_t k = 0; k < ends.size(); ++k)
+                EXPECT_NEAR(ends[k], expected[k], 1) << "whisker end " << k;
+            const TRect plot = Chart->ChartRect();
+            for (const int x : ends) {
+                EXPECT_GE(x, plot.Left);
+                EXPECT_LE(x, plot.Right);
+            }
+        }
+}
+
+}  // namespace
+
+namespace {
+
+// The cross strokes that close sideways whiskers stand across the point's row, as tall as the
+// whisker's stroke width (by default the width of a bar's place, here some 130 pixels): those
+// of the highest and lowest points stay inside the plot, upright or inverted. With errors small
+// beside the values (2 in 100 to 150) the vertical axis keeps no room for them: they reach 43
+// pixels past the plot's top and bottom, beyond the 300-pixel panel (y = -23 and 323).
+// CustomErrorSeries.cpp:177-190 asks room across the rows for whiskers drawn up or down only,
+// and GetMaxYValue/GetMinYValue (:213-239) widen the range by the error, not by the stroke.
+TEST_F(ErrorSeriesTest, TheCrossStrokesOfSidewaysWhiskersStayInsideThePlot) {
+    Errors->Clear();
+    Errors->AddErrorPoint(100, 100, 2);
+    Errors->AddErrorPoint(200, 150, 2);
+    Errors->AddErrorPoint(300, 120, 2);
+    Errors->SetErrorWidthUnits(ewuPercent);
+    Errors->SetErrorWidth(100);
+    Chart->BottomAxis()->SetAutomatic(true);
+    Chart->LeftAxis()->SetAutomatic(true);
+    for (const TErrorSeriesStyle style : {essLeft, essRight, essLeftRight})
+        for (const bool inverted : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "style " << style << (inverted ? " inverted" : ""));
+            Errors->SetErrorStyle(style);
+            Chart->LeftAxis()->SetInverted(inverted);
+            const std::vector<std::vector<int>> segments = Whiskers();
+            ASSERT_FALSE(segments.empty());
+            const TRect plot = Chart->ChartRect();
+            for (const std::vector<int>& s : segments)
+                for (const int y : {s[1], s[3]}) {
+                    EXPECT_GE(y, plot.Top);
+                    EXPECT_LE(y, plot.Bottom);
+                }
+        }
+}
+
+}  // namespace

@@ -491,3 +491,45 @@ TEST(MapGalleryTest, FormFromTheKeyboardOpenedAgainAndReadBack) {
 }
 
 }  // namespace
+
+namespace {
+
+// A region the zoomed axis cuts in two is drawn up to the plot's edge, and its mark names the
+// part drawn: it lies inside the plot, flat, in 3-D and turned. The mark is centred on the whole
+// region's outline, most of which lies beyond the plot: "East" is written from x = 990 on an
+// 800-pixel panel (954 in 3-D), and the region shows without its name. MapSeries.cpp:419-425
+// centres the mark on the bounds of every screen point, drawn or not.
+TEST_F(MapChartTest, TheMarkOfARegionCutByTheZoomNamesThePartDrawn) {
+    for (const int view : {0, 1, 2}) {
+        SCOPED_TRACE(view == 0 ? "flat" : view == 1 ? "3-D" : "turned");
+        Chart->FreeSeriesOfClass(nullptr);
+        Chart->SetView3D(view > 0);
+        Chart->View3DOptions()->SetOrthogonal(view != 2);
+        Chart->View3DOptions()->SetRotation(330);
+        Chart->View3DOptions()->SetElevation(340);
+        auto* map = Add<TMapSeries>();
+        const struct {
+            double Left, Right;
+            const char* Name;
+        } regions[] = {{100, 200, "West"}, {250, 650, "East"}};
+        for (const auto& r : regions) {
+            TTeePolygon* p = map->Shapes()->AddPolygon();
+            p->AddXY(r.Left, 50);
+            p->AddXY(r.Right, 50);
+            p->AddXY(r.Right, 150);
+            p->AddXY(r.Left, 150);
+            p->SetText(r.Name);
+        }
+        map->Marks()->SetVisible(true);
+        Chart->BottomAxis()->SetLimits(0, 300);  // East from 250 on: its left sixth shows
+        Draw();
+        bool east = false;
+        for (const TRecordedText& t : Canvas->Texts()) {
+            east = east || t.Text == "East";
+            EXPECT_TRUE(RectInside(t.Box, Chart->ChartRect())) << t.Text << " " << RectText(t.Box);
+        }
+        EXPECT_TRUE(east);
+    }
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 // the circle fills it.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -225,6 +226,80 @@ TEST(PolarScaleTextsTest, AnInvertedRadiusAxisTurnsItsScaleWithThePoints) {
         EXPECT_EQ(nearest->Text, "400");
         EXPECT_EQ(farthest->Text, "0");
     }
+}
+
+}  // namespace
+
+namespace {
+
+// How deep two turned boxes overlap: the least overlap of their shadows on the four edges'
+// normals (0 or less when an edge separates them).
+double TurnedOverlap(const TRecordedText& a, const TRecordedText& b) {
+    double least = 1e300;
+    for (const auto* p : {&a.Corners, &b.Corners})
+        for (int i = 0; i < 4; ++i) {
+            const auto& c0 = (*p)[size_t(i)];
+            const auto& c1 = (*p)[size_t((i + 1) % 4)];
+            double nx = c1.Y - c0.Y, ny = c0.X - c1.X;
+            const double len = std::hypot(nx, ny);
+            if (len == 0) continue;
+            nx /= len;
+            ny /= len;
+            double aLow = 1e300, aHigh = -1e300, bLow = 1e300, bHigh = -1e300;
+            for (const auto& c : a.Corners) {
+                aLow = std::min(aLow, c.X * nx + c.Y * ny);
+                aHigh = std::max(aHigh, c.X * nx + c.Y * ny);
+            }
+            for (const auto& c : b.Corners) {
+                bLow = std::min(bLow, c.X * nx + c.Y * ny);
+                bHigh = std::max(bHigh, c.X * nx + c.Y * ny);
+            }
+            least = std::min(least, std::min(aHigh, bHigh) - std::max(aLow, bLow));
+        }
+    return least;
+}
+
+// Angle labels turned along their spokes (CircleLabelsRotated) lie apart at every size as level
+// ones do, outside the rim or inside it, counted either way round, flat or in 3-D: on a
+// 200-pixel panel each of them, ten degrees apart, is written some 7 pixels over its neighbour
+// ("0°" over "10°" and "350°"), and so up to 280 pixels. CustomPolarSeriesWeb.cpp:347-358 writes
+// a turned label before the rule for crowded texts (written.Take, :376) is asked.
+TEST(PolarScaleTextsTest, DISABLED_TurnedAngleLabelsLieApartAtEverySize) {
+    const TSeriesLibraryStartup library;
+    const TFormatSettingsGuard pinned{TFormatSettings{}};
+    for (int width = 200; width <= 520; width += 40)
+        for (const bool inside : {false, true})
+            for (const bool clockwise : {false, true})
+                for (const bool view3D : {false, true}) {
+                    SCOPED_TRACE(std::to_string(width) + " wide, labels " +
+                                 (inside ? "inside" : "outside") +
+                                 (clockwise ? ", clockwise" : "") + (view3D ? ", 3-D" : ", flat"));
+                    TComponent form{nullptr};
+                    const int height = width * 3 / 4;
+                    const TBareRecordedChart bare = NewBareRecordedChart(form, width, height);
+                    bare.Chart->SetView3D(view3D);
+                    TCustomPolarSeries* polar = AddPolar(pkPolar, form);
+                    bare.Chart->AddSeries(polar);
+                    polar->Marks()->SetVisible(false);
+                    for (int i = 0; i < 6; ++i) polar->AddXYPoint(i * 60, 100 + 50 * i);
+                    polar->SetCircleLabels(true);
+                    polar->SetCircleLabelsInside(inside);
+                    polar->SetCircleLabelsRotated(true);
+                    polar->SetClockWiseLabels(clockwise);
+                    polar->CircleLabelsFont()->SetColor(PolarTextColour);
+                    const std::vector<TRecordedText> labels = DrawnTextsIn(bare, PolarTextColour);
+                    ASSERT_GE(labels.size(), 4u);
+                    for (size_t a = 0; a < labels.size(); ++a) {
+                        for (const TRecordedText::TCorner& c : labels[a].Corners)
+                            EXPECT_TRUE(c.X >= -0.5 && c.Y >= -0.5 && c.X <= width + 0.5 &&
+                                        c.Y <= height + 0.5)
+                                << "\"" << labels[a].Text << "\" reaches " << c.X << ", " << c.Y;
+                        // Four pixels shared across, as for level labels.
+                        for (size_t b = a + 1; b < labels.size(); ++b)
+                            EXPECT_LE(TurnedOverlap(labels[a], labels[b]), 4.0)
+                                << "\"" << labels[a].Text << "\" over \"" << labels[b].Text << "\"";
+                    }
+                }
 }
 
 }  // namespace

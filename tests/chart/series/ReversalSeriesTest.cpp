@@ -22,6 +22,8 @@
 #include "platform/ui/PageControl.h"
 #include "tests/chart/series/GalleryRoundTrip.h"
 #include "tests/chart/series/PriceChartFixture.h"
+#include "tests/chart/series/SeeThroughPixels.h"
+#include "tests/chart/series/SeriesLibraryStartup.h"
 #include "tests/platform/ui/UserInput.h"
 
 namespace {
@@ -318,6 +320,70 @@ TEST_F(ReversalGalleryTest, KagiThroughItsForm) {
     s->SellSymbol()->SetStyle(psDiamond);
     trip.Draw();
     trip.ExpectStreamsBackEqual();
+}
+
+}  // namespace
+
+namespace {
+
+// A kagi chart with a price missing (a null point first, in the middle or last) draws as the
+// one of the prices alone when the axes take their ranges from the series, as the renko chart
+// does: the missing price still counts as 0 for the vertical axis, which then runs from 0, so
+// the strokes between 99 and 108 are squeezed into the top twentieth of the plot (100 drawn at
+// y = 39 instead of 251). KagiSeries has no vertical extremes of its own: the series' minimum
+// (TChartSeries::GetMinYValue) counts the null point, while its strokes come from the prices
+// given (KagiSeries.cpp:39).
+TEST_F(ReversalSeriesTest, AKagiChartWithAMissingPriceKeepsTheScaleOfItsPrices) {
+    const double prices[] = {100, 104, 108, 103, 99, 105};
+    Chart->LeftAxis()->SetAutomatic(true);
+    Chart->BottomAxis()->SetAutomatic(true);
+    for (const int missing : {0, 3, 6}) {
+        SCOPED_TRACE(testing::Message() << "missing before point " << missing);
+        Chart->FreeSeriesOfClass(nullptr);
+        TChartSeries* s = Add<TKagiSeries>();
+        for (const double y : prices) s->AddValue(y);
+        DrawPoints(*s);
+        const std::vector<std::string> whole = Ops();
+        Chart->FreeSeriesOfClass(nullptr);
+        s = Add<TKagiSeries>();
+        for (int i = 0; i <= 6; ++i) {
+            if (i == missing) s->AddNullPoint();
+            if (i < 6) s->AddValue(prices[i]);
+        }
+        DrawPoints(*s);
+        EXPECT_EQ(Ops(), whole);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A see-through renko chart (Transparency 50) blends every brick over what lies behind, flat and
+// in every 3-D view, bricks drawn as boxes or flat, the axes upright or inverted: no pixel of the
+// bricks' own colour shows unblended.
+TEST(RenkoPixels, SeeThroughBricksAreSeeThroughInEveryView) {
+    TSeriesLibraryStartup library;
+    for (const TSeeThroughView& v : SeeThroughViews)
+        for (const bool boxes : {true, false})
+            for (const bool inverted : {false, true}) {
+                SCOPED_TRACE(v.Name() + (boxes ? " boxes" : " flat bricks") +
+                             (inverted ? " inverted" : ""));
+                const int opaque =
+                    PixelsOfColourIn(v, clFuchsia, [&](TComponent& owner, TChart& chart) {
+                        auto* s = new TRenkoSeries(&owner);
+                        chart.AddSeries(s);
+                        for (const double y : {10.0, 13.0, 11.0, 14.0}) s->AddValue(y);
+                        s->SetUpSwingColor(clFuchsia);
+                        s->SetDownSwingColor(clFuchsia);
+                        s->Pen()->SetColor(clFuchsia);
+                        s->SetDraw3D(boxes);
+                        s->SetTransparency(50);
+                        chart.LeftAxis()->SetInverted(inverted);
+                        chart.BottomAxis()->SetInverted(inverted);
+                    });
+                EXPECT_EQ(opaque, 0) << "pixels of the bricks' own colour, unblended";
+            }
 }
 
 }  // namespace

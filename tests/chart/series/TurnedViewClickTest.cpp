@@ -688,3 +688,31 @@ TEST(TurnedViewClick, ABarDrawnAsAConeOrCylinderTakesTheClickOnEveryFaceItShows)
 }
 
 }  // namespace
+
+namespace {
+
+// An arrow drawn with a wide border (the pointer's pen 9 pixels wide) takes the click on every
+// pixel of it in 3-D, as it does flat: in every 3-D view, turned or orthogonal, about half the
+// pixels drawn (122 of 241 in the view from 100/340, 341 of 666 orthogonal) find nothing, the
+// axes upright or inverted. ArrowSeries.cpp:94 tests the filled outline alone in 3-D; the pen's
+// width counts only in the flat test beside it.
+TEST(TurnedViewClick, AWideArrowBorderTakesTheClickWhereItIsDrawn) {
+    TSeriesLibraryStartup library;
+    const auto wideBorder = [](bool inverted) {
+        return [inverted](TChartSeries& s) {
+            auto& arrows = dynamic_cast<TArrowSeries&>(s);
+            arrows.Pointer()->Pen()->SetWidth(9);
+            arrows.Pointer()->Pen()->SetColor(arrows.SeriesColor());
+            arrows.Pointer()->Brush()->SetColor(arrows.SeriesColor());
+            s.ParentChart()->LeftAxis()->SetInverted(inverted);
+            s.ParentChart()->BottomAxis()->SetInverted(inverted);
+        };
+    };
+    const TDrawnAs cases[] = {
+        {"TArrowSeries", "wide border", wideBorder(false)},
+        {"TArrowSeries", "wide border, axes inverted", wideBorder(true)},
+    };
+    ExpectClicksFoundWhereDrawn(cases);
+}
+
+}  // namespace

@@ -402,3 +402,28 @@ TEST_F(AxisTabsTest, TheMinorCountOnEitherTabKeepsNoPrefixOfTextThatIsNoNumber) 
         }
     }
 }
+
+namespace {
+
+// A chart may store a turn counted backwards (labels at -90, a title at -270), which it draws as
+// the same turn forwards (270, 90). Opened on such an axis, the page shows the turn drawn; it
+// shows 0 for both, the angle of level text, while the labels stand upright: a user who steps the
+// labels' angle up from what is shown turns them to 90 instead of level.
+// AxisPageLabels.cpp:185 and :73 hand the stored angle to up-downs of 0 .. 360, which clamp it.
+TEST_F(AxisTabsTest, DISABLED_AnAngleStoredBackwardsShowsAsTheTurnDrawn) {
+    TChartAxis* a = chart->LeftAxis();
+    a->SetLabelsAngle(-90);
+    a->Title()->SetAngle(-270);
+    ShowPage(a);
+    ClickPage(page->TabLabels);
+    ClickPage(page->TabLabelsStyle);
+    EXPECT_EQ(page->SELabelsAngle->Text(), "270");
+    ClickPage(page->TabTitle);
+    ClickPage(page->TabTitleStyle);
+    EXPECT_EQ(page->SETitleAngle->Text(), "90");
+    // Only shown: the stored turns are left as they are.
+    EXPECT_EQ(a->LabelsAngle(), -90);
+    EXPECT_EQ(a->Title()->Angle(), -270);
+}
+
+}  // namespace

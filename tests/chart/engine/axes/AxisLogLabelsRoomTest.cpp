@@ -85,3 +85,52 @@ TEST(AxisLogLabelsRoomTest, AnAxisWithAnIncrementOfItsOwnKeepsItsLabelsApart) {
 }
 
 }  // namespace
+
+namespace {
+
+// Alternate labels of a logarithmic axis from 3 to 7 (no power of ten on it: its labels a tenth
+// apart) keep apart in each of their two rows, on every side, level or upright, at every size:
+// with the rows taken as holding neighbours apart, the label two steps on, in the same row, is
+// written over the one before ("4.7" over "4.9", up to 31 pairs on a 300-pixel chart, still 8 at
+// 500). AxisLabelInPanel.cpp:67 leaves out no label that meets one written once the labels
+// alternate.
+TEST(AxisLogLabelsRoomTest, DISABLED_AlternateLabelsKeepApartInEachRow) {
+    RegisterTestChartClasses();
+    const TFormatSettingsGuard pinned{TFormatSettings{}};
+    const char* sides[] = {"bottom", "top", "left", "right"};
+    for (int side = 0; side < 4; ++side)
+        for (const int angle : {0, 90})
+            for (int width = 300; width <= 500; width += 50) {
+                const bool horizontal = side < 2, other = side % 2 == 1;
+                const int height = width * 4 / 5;
+                SCOPED_TRACE(std::string(sides[side]) + " axis, labels at " +
+                             std::to_string(angle) + ", " + std::to_string(width) + " by " +
+                             std::to_string(height));
+                TComponent form{nullptr};
+                const TBareRecordedChart bare = NewBareRecordedChart(form, width, height);
+                TChart& chart = *bare.Chart;
+                chart.SetView3D(false);
+                auto* line = new TLineSeries(&form);
+                chart.AddSeries(line);
+                if (other) {
+                    line->SetHorizAxis(aTopAxis);
+                    line->SetVertAxis(aRightAxis);
+                }
+                TChartAxis* axes[] = {chart.BottomAxis(), chart.TopAxis(), chart.LeftAxis(),
+                                      chart.RightAxis()};
+                TChartAxis& axis = *axes[side];
+                axes[horizontal ? (other ? 3 : 2) : (other ? 1 : 0)]->SetLabels(false);
+                axis.SetLogarithmic(true);
+                axis.SetLabelsAngle(angle);
+                axis.SetLabelsAlternate(true);
+                axis.LabelsFont()->SetColor(LogLabelColour);
+                const double values[] = {3, 5, 7};
+                for (int i = 0; i < 3; ++i)
+                    line->AddXYPoint(horizontal ? values[i] : i, horizontal ? i : values[i]);
+                const std::vector<TRecordedText> labels = DrawnTextsIn(bare, LogLabelColour);
+                ASSERT_GE(labels.size(), 2u);
+                ExpectInsideAndApart(labels, TRect{0, 0, width, height}, 0);
+            }
+}
+
+}  // namespace
