@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "chart/foundation/TeeCanvas.h"
+#include "chart/foundation/TurnedBox.h"
 
 class TObject;
 class TView3DOptions;
@@ -96,6 +97,9 @@ public:
     // The box on the screen of the glyphs DrawTextAtZ writes for Text with the current font:
     // what a click on the text is tested against.
     virtual TRect TextBoxAtZ(int X, int Y, int Z, std::string_view Text) = 0;
+    // The box on the screen, turned with them, of the glyphs DrawRotatedText writes for Text
+    // with the current font and alignment: where a text at a slant meets another.
+    virtual TTurnedBox RotatedTextBox(int X, int Y, std::string_view Text, double Angle) = 0;
     virtual void FillTriangle3D(std::span<const TPointXYZ, 3> Points,
                                 std::span<const TColor, 3> Colours) = 0;
     virtual void FillTriangleAtZ(TPoint P0, TPoint P1, TPoint P2, int Z) = 0;

@@ -109,6 +109,7 @@ public:
                          const std::function<void(int X, int Z)>& CellCallback) override;
     void DrawTextAtZ(int X, int Y, int Z, std::string_view Text) override;
     TRect TextBoxAtZ(int X, int Y, int Z, std::string_view Text) override;
+    TTurnedBox RotatedTextBox(int X, int Y, std::string_view Text, double Angle) override;
     void FillTriangle3D(std::span<const TPointXYZ, 3> Points,
                         std::span<const TColor, 3> Colours) override;
     void FillTriangleAtZ(TPoint P0, TPoint P1, TPoint P2, int Z) override;

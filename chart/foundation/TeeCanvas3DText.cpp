@@ -70,11 +70,10 @@ int AlignedTextLeft(unsigned Flags, int X, int Width) {
     return X;
 }
 
-// The screen box of the glyphs that Box measures for a text written at (X, Y): moved up by its
-// height when the text stands on Y (the bottom flag) and grown up by it when its baseline is at Y
-// (the box measures from Y down, as for a text hanging from Y), then turned counter-clockwise by
-// Orientation tenths of a degree about (X, Y), as the device turns the glyphs.
-TRect GlyphsBox(TRect Box, unsigned Flags, int X, int Y, int Orientation) {
+// The box of the glyphs that Box measures for a text written at (X, Y), before any turn: moved
+// up by its height when the text stands on Y (the bottom flag) and grown up by it when its
+// baseline is at Y (the box measures from Y down, as for a text hanging from Y).
+TRect GlyphsUnturned(TRect Box, unsigned Flags) {
     const int height = Box.Bottom - Box.Top;
     if ((Flags & TA_BASELINE) == TA_BASELINE) {
         Box.Top -= height;
@@ -82,18 +81,33 @@ TRect GlyphsBox(TRect Box, unsigned Flags, int X, int Y, int Orientation) {
         Box.Top -= height;
         Box.Bottom -= height;
     }
-    if (Orientation % 3600 == 0) return Box;
+    return Box;
+}
+
+// Those glyphs on the screen: turned counter-clockwise by Orientation tenths of a degree about
+// (X, Y), as the device turns them.
+TTurnedBox GlyphsCorners(const TRect& Box, unsigned Flags, int X, int Y, int Orientation) {
+    TTurnedBox turned = TurnedBoxOf(GlyphsUnturned(Box, Flags));
+    if (Orientation % 3600 == 0) return turned;
     const double radians = Orientation / 10.0 * std::numbers::pi / 180;
     const double c = std::cos(radians), s = std::sin(radians);
+    for (TTurnedBox::TCorner& corner : turned.Corners) {
+        const double dx = corner.X - X, dy = corner.Y - Y;
+        corner = TTurnedBox::TCorner{X + dx * c + dy * s, Y - dx * s + dy * c};
+    }
+    return turned;
+}
+
+// The upright screen box round those glyphs.
+TRect GlyphsBox(const TRect& Box, unsigned Flags, int X, int Y, int Orientation) {
+    if (Orientation % 3600 == 0) return GlyphsUnturned(Box, Flags);
     double left = HUGE_VAL, top = HUGE_VAL, right = -HUGE_VAL, bottom = -HUGE_VAL;
-    for (const double dx : {double(Box.Left) - X, double(Box.Right) - X})
-        for (const double dy : {double(Box.Top) - Y, double(Box.Bottom) - Y}) {
-            const double px = X + dx * c + dy * s, py = Y - dx * s + dy * c;
-            left = std::min(left, px);
-            right = std::max(right, px);
-            top = std::min(top, py);
-            bottom = std::max(bottom, py);
-        }
+    for (const TTurnedBox::TCorner& corner : GlyphsCorners(Box, Flags, X, Y, Orientation).Corners) {
+        left = std::min(left, corner.X);
+        right = std::max(right, corner.X);
+        top = std::min(top, corner.Y);
+        bottom = std::max(bottom, corner.Y);
+    }
     auto held = [](double v) { return int(std::clamp(v, double(INT_MIN), double(INT_MAX))); };
     return TRect{held(std::floor(left)), held(std::floor(top)), held(std::ceil(right)),
                  held(std::ceil(bottom))};
@@ -274,6 +288,16 @@ void TTeeCanvas3D::DrawRotatedText(int X, int Y, std::string_view Text, double A
     DrawTextAt(X, Y, Text);
     font->SetHeight(savedHeight);
     font->SetOrientation(savedOrientation);
+}
+
+TTurnedBox TTeeCanvas3D::RotatedTextBox(int X, int Y, std::string_view Text, double Angle) {
+    // As DrawRotatedText turns and sizes the font.
+    if (!std::isfinite(Angle)) return TTurnedBox{};
+    Angle = AngleNotAbove360(Angle);
+    if (Angle < -360) Angle = std::fmod(Angle, 360.0);
+    std::optional<TFontSizeGuard> scaled;
+    ScaleFontAtZ(*this, scaled);
+    return GlyphsCorners(TextBox(X, Y, Text), GetTextAlignment(), X, Y, RoundToInt(Angle * 10));
 }
 
 void TTeeCanvas3D::DrawTextAtZ(int X, int Y, int Z, std::string_view Text) {

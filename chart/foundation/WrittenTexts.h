@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "chart/foundation/TurnedBox.h"
 #include "platform/graphics/Geometry.h"
 
 // Whether two boxes share a pixel: boxes that only touch do not meet.
@@ -21,13 +22,19 @@ public:
     // An empty box (an empty text) writes nothing: it meets none and takes no place.
     bool Take(const TRect& box) {
         if (box.Right <= box.Left || box.Bottom <= box.Top) return true;
-        if (std::any_of(FBoxes.begin(), FBoxes.end(),
-                        [&box](const TRect& written) { return BoxesMeet(box, written); }))
+        return Take(TurnedBoxOf(box));
+    }
+    // The same for a text written at a slant, by its turned box.
+    bool Take(const TTurnedBox& box) {
+        if (TurnedBoxIsEmpty(box)) return true;
+        if (std::any_of(FBoxes.begin(), FBoxes.end(), [&box](const TTurnedBox& written) {
+                return TurnedBoxesMeet(box, written);
+            }))
             return false;
         FBoxes.push_back(box);
         return true;
     }
 
 private:
-    std::vector<TRect> FBoxes;
+    std::vector<TTurnedBox> FBoxes;
 };

@@ -128,15 +128,16 @@ static TRect DepthLabelKeptFree(TRect box, int separation) {
 }
 
 bool TChartAxis::DepthLabelMeetsEarlierAxes(const TRect& box) {
-    // The horizontal axes come before the depth axes in the chart's list and are never drawn
-    // again after the series with their texts: their boxes are those of this pass. In
-    // perspective the bottom axis' last label, centred on the axis' end, reaches with its outer
-    // half into the depth labels' row at the chart's front corner.
+    // The standard axes come before the depth axes in the chart's list: their boxes are those of
+    // this pass (a side axis whose texts wait until after the series keeps those of its last
+    // pass with texts). In perspective the bottom axis' last label, centred on the axis' end,
+    // reaches with its outer half into the depth labels' row at the chart's front corner; the
+    // depth axis at the top starts its row at the left axis' top label, which an inverted depth
+    // or a turned view brings its first label onto.
     bool met = false, reached = false;
     FHost->ForEachAxis([&](TChartAxis& other) {
         reached = reached || &other == this;
-        if (reached || met || !other.FHorizontal || other.IsDepthAxis || !FHost->AxisIsShown(other))
-            return;
+        if (reached || met || other.IsDepthAxis || !FHost->AxisIsShown(other)) return;
         met = std::any_of(other.FLabelBoxes.begin(), other.FLabelBoxes.end(),
                           [&box](const TRect& r) { return BoxesMeet(box, r); });
     });

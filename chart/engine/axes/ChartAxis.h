@@ -458,7 +458,7 @@ private:
     // Whether a depth axis' label would meet the last one drawn this pass; when not, it becomes
     // the last one.
     bool DepthLabelCrowded(int pixel, const std::string& text, TTeeCustomShape* item);
-    // Whether a depth axis' label box meets a label the horizontal axes wrote this pass.
+    // Whether a depth axis' label box meets a label the axes before it wrote this pass.
     bool DepthLabelMeetsEarlierAxes(const TRect& box);
     void DrawTextLine(TCanvas3D& canvas, int x, int y, int z, const std::string& line, int angle,
                       unsigned alignment);

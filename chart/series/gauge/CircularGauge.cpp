@@ -260,16 +260,21 @@ void TCircularGauge::DrawLabel(TChartAxis& axis, TCanvas3D& canvas, TWrittenText
                        FDialCenter.Y - RoundToInt(ly * std::sin(angle))};
         // Within one turn: a stored angle of any size (a file's 1e300) turns the text as its
         // remainder does, and the text's turning never counts the turns.
-        canvas.DrawRotatedText(p.X, p.Y, text, std::fmod(90 - f, 360.0));
+        const double turn = std::fmod(90 - f, 360.0);
+        // Turned along the rim, neighbours stand side by side at a slant: they meet where their
+        // turned boxes do.
+        if (!written.Take(canvas.RotatedTextBox(p.X, p.Y, text, turn))) return;
+        canvas.DrawRotatedText(p.X, p.Y, text, turn);
         return;
     }
-    TPoint p;
-    if (FLabelsInside) {
-        p = ScalePoint(f, rxi - h / 2.0, ryi - h / 2.0);
-        p.Y -= RoundToInt(std::abs(f - 90) / 180 * h);
-    } else {
-        p = ScalePoint(f, rx + h, ry + h);
-    }
+    // Inside or outside, the label lies between its point and the rim: hanging from the point at
+    // the top, standing on it at the bottom (as it reaches to the point's right on the left side
+    // and to its left on the right side), so that a dial turned round writes its labels as the
+    // same dial not turned does, and those at the bottom outside stay on the panel as those at
+    // the top do.
+    TPoint p =
+        FLabelsInside ? ScalePoint(f, rxi - h / 2.0, ryi - h / 2.0) : ScalePoint(f, rx + h, ry + h);
+    p.Y -= RoundToInt(std::abs(f - 90) / 180 * h);
     double e = std::abs(f);
     if (e > 180) e = 360 - e;
     p.X -= RoundToInt(e / 180 * w);

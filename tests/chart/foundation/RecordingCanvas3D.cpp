@@ -1,5 +1,6 @@
 #include "tests/chart/foundation/RecordingCanvas3D.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -80,4 +81,23 @@ void TRecordingCanvas3D::DrawTextAt(int X, int Y, std::string_view Text) {
 }
 void TRecordingCanvas3D::SetPixelColor(int X, int Y, TColor Colour) {
     Record("Pixel", {X, Y, static_cast<int>(Colour)});
+}
+
+bool RecordedTextsOverlap(const TRecordedText& a, const TRecordedText& b) {
+    using TCorner = TRecordedText::TCorner;
+    auto separated = [](const std::array<TCorner, 4>& p, const std::array<TCorner, 4>& q) {
+        for (size_t i = 0; i < 4; ++i) {
+            const TCorner from = p[i], to = p[(i + 1) % 4];
+            // The side's outward normal; the corners run clockwise on the screen (y down).
+            const double nx = to.Y - from.Y, ny = from.X - to.X;
+            const double length = std::hypot(nx, ny);
+            if (length == 0) continue;
+            double own = -1e300, other = 1e300;
+            for (const TCorner& c : p) own = std::max(own, (c.X * nx + c.Y * ny) / length);
+            for (const TCorner& c : q) other = std::min(other, (c.X * nx + c.Y * ny) / length);
+            if (other >= own - 1) return true;
+        }
+        return false;
+    };
+    return !separated(a.Corners, b.Corners) && !separated(b.Corners, a.Corners);
 }

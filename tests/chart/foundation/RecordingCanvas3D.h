@@ -30,6 +30,10 @@ struct TRecordedText {
     TRect Box;
 };
 
+// Whether two texts' turned boxes overlap by more than a pixel: no side of either separates them.
+// A pixel's overlap is the measure's own rounding (a box is one past its glyphs' last pixel).
+bool RecordedTextsOverlap(const TRecordedText& a, const TRecordedText& b);
+
 class TRecordingCanvas3D : public TTeeCanvas3D {
 public:
     TRecordingCanvas3D();

@@ -364,4 +364,57 @@ TEST(TeeCanvas3DTextTest, TurnedTextReducesTheAngleAndDepthTextFollowsTheZoom) {
     }
 }
 
+// A text's turned box, as measured, holds the glyphs the surface writes turned by that angle,
+// at each alignment, and reaches no further than the text's own box does: along the text it
+// spans the ink from the first glyph to the last, across it the line's height.
+TEST(TeeCanvas3DTextTest, ATurnedTextsBoxHoldsTheGlyphsWrittenAtThatTurn) {
+    const std::string text = "Wj8";
+    for (const double angle : {30.0, 90.0, 135.0, 200.0, 315.0, -60.0, 400.0})
+        for (const unsigned align : {unsigned(TA_LEFT | TA_TOP), unsigned(TA_CENTER | TA_BOTTOM),
+                                     unsigned(TA_RIGHT | TA_TOP)}) {
+            SCOPED_TRACE("turned by " + std::to_string(angle) + ", alignment " +
+                         std::to_string(align));
+            TSurfaceOnBitmap<TTeeCanvas3D> f(200, 200);
+            TTeeFont font;
+            font.SetSize(24);
+            font.SetColor(clBlack);
+            f.Surface.UseFont(&font);
+            f.Surface.SetTextAlignment(align);
+            f.Surface.SetBackgroundMode(TRANSPARENT);
+            const TTurnedBox box = f.Surface.RotatedTextBox(100, 100, text, angle);
+            const int width = f.Surface.MeasureTextWidth(text);
+            f.Surface.DrawRotatedText(100, 100, text, angle);
+            // Along the text (top-left to top-right) and down across it (top-left to
+            // bottom-left), from the box's top-left corner.
+            const auto& c = box.Corners;
+            const double ax = c[1].X - c[0].X, ay = c[1].Y - c[0].Y;
+            const double dx = c[3].X - c[0].X, dy = c[3].Y - c[0].Y;
+            const double along = std::hypot(ax, ay), across = std::hypot(dx, dy);
+            ASSERT_NEAR(along, width, 0.01);
+            double first = HUGE_VAL, last = -HUGE_VAL, top = HUGE_VAL, bottom = -HUGE_VAL;
+            int ink = 0;
+            for (int y = 0; y < 200; ++y)
+                for (int x = 0; x < 200; ++x) {
+                    if (!Dark(f.At(x, y))) continue;
+                    ++ink;
+                    const double px = x + 0.5 - c[0].X, py = y + 0.5 - c[0].Y;
+                    const double u = (px * ax + py * ay) / along;
+                    const double v = (px * dx + py * dy) / across;
+                    first = std::min(first, u);
+                    last = std::max(last, u);
+                    top = std::min(top, v);
+                    bottom = std::max(bottom, v);
+                }
+            ASSERT_GT(ink, 0);
+            // A pixel's slack: the glyphs are drawn smoothed on the pixel grid.
+            EXPECT_GE(first, -1.5);
+            EXPECT_LE(last, along + 1.5);
+            EXPECT_GE(top, -1.5);
+            EXPECT_LE(bottom, across + 1.5);
+            EXPECT_LE(first, 4);
+            EXPECT_GE(last, along - 4);
+            EXPECT_GE(bottom - top, across / 2);
+        }
+}
+
 }  // namespace

@@ -9,27 +9,6 @@
 
 namespace {
 
-// Whether two turned text boxes overlap by more than a pixel: no side of either separates them.
-// A pixel's overlap is the measure's own rounding (a box is one past its glyphs' last pixel).
-bool TextsOverlap(const TRecordedText& a, const TRecordedText& b) {
-    using TCorner = TRecordedText::TCorner;
-    auto separated = [](const std::array<TCorner, 4>& p, const std::array<TCorner, 4>& q) {
-        for (size_t i = 0; i < 4; ++i) {
-            const TCorner from = p[i], to = p[(i + 1) % 4];
-            // The side's outward normal; the corners run clockwise on the screen (y down).
-            const double nx = to.Y - from.Y, ny = from.X - to.X;
-            const double length = std::hypot(nx, ny);
-            if (length == 0) continue;
-            double own = -1e300, other = 1e300;
-            for (const TCorner& c : p) own = std::max(own, (c.X * nx + c.Y * ny) / length);
-            for (const TCorner& c : q) other = std::min(other, (c.X * nx + c.Y * ny) / length);
-            if (other >= own - 1) return true;
-        }
-        return false;
-    };
-    return !separated(a.Corners, b.Corners) && !separated(b.Corners, a.Corners);
-}
-
 std::string Quoted(const TRecordedText& t) { return "\"" + t.Text + "\" " + RectText(t.Box); }
 
 void CheckMarks(const TDrawnPicture& p, std::vector<TBrokenInvariant>& out) {
@@ -52,13 +31,13 @@ void CheckTexts(const TDrawnPicture& p, std::vector<TBrokenInvariant>& out) {
         if (!RectInside(one.Box, p.Panel))
             out.push_back({"text leaves the panel", Quoted(one), {axis[i].Axis}});
         for (size_t j = i + 1; j < axis.size(); ++j)
-            if (TextsOverlap(one, axis[j].Text))
+            if (RecordedTextsOverlap(one, axis[j].Text))
                 out.push_back({"texts overlap",
                                Quoted(one) + " over " + Quoted(axis[j].Text),
                                {axis[i].Axis, axis[j].Axis}});
         if (p.MarksHaveRoom)
             for (const TRecordedText& mark : p.Marks)
-                if (TextsOverlap(one, mark))
+                if (RecordedTextsOverlap(one, mark))
                     out.push_back({"mark over an axis text",
                                    Quoted(mark) + " over " + Quoted(one),
                                    {axis[i].Axis}});

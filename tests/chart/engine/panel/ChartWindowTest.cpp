@@ -369,15 +369,14 @@ TEST(ChartWindow, AClickOnAnAxisLabelTakesTheAxisWhateverItsLabelSettings) {
     }
 }
 
-// The depth axis drawn at the top, inverted or in a turned view, writes its first row's label
-// ("Row 1", red) over the left axis' top label ("10,000", black): their glyphs mix, and a click
-// on the red label takes the left axis (2 of 13 clicks take the depth axis inverted, 5 of 14
-// turned, none of 13 both), since the left axis' label box holds those pixels and is asked
-// first (chart/engine/panel/ChartMouse.cpp:106). Upright in the orthogonal view the label
-// stands clear above "10,000". A depth label is left out where it meets the labels written
-// earlier by the horizontal axes only (chart/engine/axes/AxisTexts.cpp:138, "!other.FHorizontal"):
-// the left axis' labels are never looked at.
-TEST(ChartWindow, DISABLED_AClickOnTheTopDepthAxisLabelsTakesThatAxisInvertedOrTurned) {
+// The depth axis drawn at the top, inverted or in a turned view, wrote its first row's label
+// ("Row 1", red) over the left axis' top label ("10,000", black): their glyphs mixed, and a
+// click on the red label took the left axis, whose label box holds those pixels and is asked
+// first, since a depth label was left out where it met the horizontal axes' labels only. Now it
+// gives way to every axis' labels written before it: in the orthogonal view a row further back
+// stands clear above "10,000" (the last row inverted, as the first one upright); in the turned
+// view every row's label lies over "10,000" and none is written.
+TEST(ChartWindow, AClickOnTheTopDepthAxisLabelsTakesThatAxisInvertedOrTurned) {
     const TFormatSettingsGuard pinned{TFormatSettings{}};
     for (const bool inverted : {false, true})
         for (const bool turned : {false, true}) {
@@ -417,9 +416,10 @@ TEST(ChartWindow, DISABLED_AClickOnTheTopDepthAxisLabelsTakesThatAxisInvertedOrT
                     if (const TColor c = ColorToRGB(chart->Canvas()->Pixel(x, y));
                         int(c & 0xFF) - int(std::max((c >> 8) & 0xFF, (c >> 16) & 0xFF)) > 120)
                         drawn.push_back(QPoint(x, y));
-            ASSERT_FALSE(drawn.empty());
-            // In the orthogonal view nothing but another label's glyphs is black beside them.
+            // In the orthogonal view a label is written, and nothing but another label's glyphs
+            // is black beside it.
             if (!turned) {
+                ASSERT_FALSE(drawn.empty());
                 int left = 400, top = 300, right = 0, bottom = 0, black = 0;
                 for (const QPoint& p : drawn) {
                     left = std::min(left, p.x());

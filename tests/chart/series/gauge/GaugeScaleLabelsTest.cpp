@@ -29,6 +29,21 @@ void ExpectScaleLabelsApartOnThePanel(const TBareRecordedChart& bare) {
     ExpectInsideAndApart(labels, TRect{0, 0, bare.Chart->Width(), bare.Chart->Height()}, 4);
 }
 
+// The same for labels written at a slant: each whole on the panel, and no two whose turned boxes
+// overlap (their upright bounds may meet while the glyphs stand apart).
+void ExpectTurnedScaleLabelsApartOnThePanel(const TBareRecordedChart& bare) {
+    const std::vector<TRecordedText> labels = DrawnTextsIn(bare, ScaleLabelColour);
+    ASSERT_GE(labels.size(), 2u);
+    const TRect panel{0, 0, bare.Chart->Width(), bare.Chart->Height()};
+    for (size_t i = 0; i < labels.size(); ++i) {
+        EXPECT_TRUE(RectInside(labels[i].Box, panel))
+            << "\"" << labels[i].Text << "\" " << RectText(labels[i].Box);
+        for (size_t j = i + 1; j < labels.size(); ++j)
+            EXPECT_FALSE(RecordedTextsOverlap(labels[i], labels[j]))
+                << "\"" << labels[i].Text << "\" over \"" << labels[j].Text << "\"";
+    }
+}
+
 // A dial's upright labels stand at fixed angles round the scale, as many as the range holds
 // increments: on the dial of a 200-pixel panel "30" would be written over "40", and on a range
 // of twenty-one marks "-100" over "-90", inside the scale or outside it, were a label that meets
@@ -51,6 +66,30 @@ TEST(GaugeScaleLabelsTest, DialLabelsLieApartOnThePanelAtEverySize) {
                 dial->SetLabelsInside(inside);
                 dial->ScaleAxis()->LabelsFont()->SetColor(ScaleLabelColour);
                 ExpectScaleLabelsApartOnThePanel(bare);
+            }
+}
+
+// Turned along the rim (the default), a dial's labels stand as many as the range holds
+// increments too: on the dial of a 200-pixel panel "-90" would be written over "-100" and each
+// over the next, inside the scale or outside it, were a turned label not left out as an
+// upright one is where it meets one already written.
+TEST(GaugeScaleLabelsTest, TurnedDialLabelsLieApartOnThePanelAtEverySize) {
+    const TSeriesLibraryStartup library;
+    const TFormatSettingsGuard pinned{TFormatSettings{}};
+    for (const int width : ScaleLabelWidths)
+        for (const bool inside : {true, false})
+            for (const double minimum : {0.0, -100.0}) {
+                SCOPED_TRACE(std::to_string(width) + " wide, labels " +
+                             (inside ? "inside" : "outside") + ", from " +
+                             std::to_string(int(minimum)));
+                TComponent form{nullptr};
+                const TBareRecordedChart bare = NewBareRecordedChart(form, width, width * 3 / 4);
+                auto* dial = new TCircularGauge(&form);
+                bare.Chart->AddSeries(dial);
+                dial->SetMinimum(minimum);
+                dial->SetLabelsInside(inside);
+                dial->ScaleAxis()->LabelsFont()->SetColor(ScaleLabelColour);
+                ExpectTurnedScaleLabelsApartOnThePanel(bare);
             }
 }
 
@@ -104,11 +143,10 @@ TEST(GaugeScaleLabelsTest, NeedleGaugeLabelsLieApartOnThePanelAtEverySize) {
 
 // A dial turned round (RotationAngle) brings its scale, and the labels written outside it, to
 // the bottom of its face: on a 200-pixel panel the label at the bottom ("80" turned by 90, "50"
-// by 180, "20" by 270) reaches 5 pixels below the panel and is cut there. Outside the scale a
-// label is written a line beyond the rim and hangs a further line down
-// (chart/series/gauge/CircularGauge.cpp:271), and the dial keeps no room for it below, as the
-// gap of a dial not turned gives none there.
-TEST(GaugeScaleLabelsTest, DISABLED_DialLabelsOutsideATurnedDialLieOnThePanel) {
+// by 180, "20" by 270) would reach 5 pixels below the panel and be cut there, were it hung a
+// further line down from its point a line beyond the rim rather than standing on that point as
+// the label at the top hangs from its own.
+TEST(GaugeScaleLabelsTest, DialLabelsOutsideATurnedDialLieOnThePanel) {
     const TSeriesLibraryStartup library;
     const TFormatSettingsGuard pinned{TFormatSettings{}};
     for (const int width : {200, 320})
