@@ -7,6 +7,7 @@
 #include "chart/editors/pages/AxisPage.h"
 #include "chart/engine/axes/AxisTitle.h"
 #include "chart/engine/axes/ChartAxis.h"
+#include "chart/foundation/AngleReduction.h"
 #include "chart/foundation/DateTimeSteps.h"
 #include "chart/foundation/FieldLists.h"
 #include "platform/rtl/FormatSettings.h"
@@ -21,7 +22,6 @@
 
 void TFormTeeAxis::BuildTitle() {
     using A = TChartAxis;  // the members of the numbers bound below
-    using T = TChartAxisTitle;
     PageTitle = MakeControl<TPageControl>(TabTitle);
     PageTitle->SetAlign(alClient);
     TabTitleStyle = AddSheet(PageTitle, "Style");
@@ -45,7 +45,11 @@ void TFormTeeAxis::BuildTitle() {
     ETitle->OnChange = [this](TObject*) {
         if (!Loading()) FAxis->Title()->SetCaption(ETitle->Text());
     };
-    BindAxis(SETitleAngle, UDTitleAngle, &A::Title, &T::Angle, &T::SetAngle);
+    // Angles show as the turn drawn (a stored -270 as 90): the up-downs run one turn forwards.
+    // What is stored stays until the user changes it.
+    BindNumber(
+        SETitleAngle, UDTitleAngle, [this] { return double(TurnOf(FAxis->Title()->Angle())); },
+        [this](int v) { FAxis->Title()->SetAngle(v); });
     BindAxis(SETitleSize, UDTitleSize, &A::TitleSize, &A::SetTitleSize);
     CBTitleVisible->OnClick = [this](TObject*) {
         if (!Loading()) FAxis->Title()->SetVisible(CBTitleVisible->Checked());
@@ -70,7 +74,7 @@ void TFormTeeAxis::ShowTitleShape() {
 void TFormTeeAxis::LoadTitle() {
     const TChartAxisTitle& title = *FAxis->Title();
     ETitle->SetText(title.Caption());
-    UDTitleAngle->SetPosition(title.Angle());
+    UDTitleAngle->SetPosition(TurnOf(title.Angle()));
     UDTitleSize->SetPosition(FAxis->TitleSize());
     CBTitleVisible->SetChecked(title.Visible());
     if (FTitleShape || PageTitle->ActivePage() == TabTitleFormat) ShowTitleShape();
@@ -131,7 +135,9 @@ void TFormTeeAxis::ConnectLabels() {
             FAxis->SetLabelStyle(TAxisLabelStyle(CBLabelStyle->ItemIndex()));
     };
     BindAxis(SELabelsSize, UDLabelsSize, &A::LabelsSize, &A::SetLabelsSize);
-    BindAxis(SELabelsAngle, UDLabelsAngle, &A::LabelsAngle, &A::SetLabelsAngle);
+    BindNumber(
+        SELabelsAngle, UDLabelsAngle, [this] { return double(TurnOf(FAxis->LabelsAngle())); },
+        [this](int v) { FAxis->SetLabelsAngle(v); });
     BindNumber(
         SESepar, UDSepar, [this] { return double(FAxis->LabelsSeparation()); },
         [this](int v) {
@@ -182,7 +188,7 @@ void TFormTeeAxis::LoadLabels() {
     CBExpo->SetChecked(FAxis->LabelsExponent());
     CBLabelStyle->SetItemIndex(int(FAxis->LabelStyle()));
     UDLabelsSize->SetPosition(FAxis->LabelsSize());
-    UDLabelsAngle->SetPosition(FAxis->LabelsAngle());
+    UDLabelsAngle->SetPosition(TurnOf(FAxis->LabelsAngle()));
     UDSepar->SetPosition(FAxis->LabelsSeparation());
     LabelAxisFormat->SetCaption(FAxis->IsDateTimeAxis() ? "DateTime For&mat:" : "Values For&mat:");
     FillFormats();

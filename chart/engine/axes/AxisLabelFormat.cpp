@@ -186,8 +186,19 @@ int TChartAxis::WidestLabel(int& mostLines) {
     switch (EffectiveLabelStyle()) {
         case talValue:
             return WidestValueLabel(mostLines);
-        case talMark:
-            return FHost->MaxMarkWidthOfSeries();
+        case talMark: {
+            // Every mark text of every active series in the labels' font, as the chart's event
+            // leaves it: as the walk writes them, not as the marks' own boxes are measured.
+            const bool event = FHost->HasGetAxisLabel();
+            FHost->ForEachSeries(true, [&](TChartSeries& series) {
+                for (int i = 0; i < series.Count(); ++i) {
+                    std::string text = FHost->SeriesMarkText(series, i);
+                    if (event) FHost->GetAxisLabel(*this, &series, i, text);
+                    measure(text);
+                }
+            });
+            return widest;
+        }
         case talText: {
             // A depth axis writes the titles of the series in its rows.
             if (IsDepthAxis) {

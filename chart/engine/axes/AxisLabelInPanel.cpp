@@ -14,7 +14,8 @@
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/foundation/Canvas3D.h"
 
-bool TChartAxis::PlaceLabelInPanel(TCanvas3D& c, int& pixel, const std::string& text, int angle) {
+bool TChartAxis::PlaceLabelInPanel(TCanvas3D& c, int& pixel, const std::string& text, int angle,
+                                   int row) {
     if (!FHost) return true;
     int lines = 0;
     const int width = MultiLineTextWidth(c, text, lines);
@@ -62,13 +63,13 @@ bool TChartAxis::PlaceLabelInPanel(TCanvas3D& c, int& pixel, const std::string& 
     }
     // The steps of a logarithmic axis' labels shrink towards one end, and its walks (over many
     // powers, or fractions of one) cannot space them all: there, too, a label that would meet
-    // one already written is left out. Alternate rows hold neighbours apart across the axis;
-    // the user's own labels are all written.
-    const bool keepApart = FLogarithmic && !FLabels.LabelsAlternate && FItems->Auto();
-    const TLabelSpan span{shown + pull - half, shown + pull + half, pull != 0};
+    // one already written in its row is left out (alternate rows hold only neighbours apart
+    // across the axis, not the labels two steps on). The user's own labels are all written.
+    const bool keepApart = FLogarithmic && FItems->Auto();
+    const TLabelSpan span{shown + pull - half, shown + pull + half, pull != 0, row};
     for (const TLabelSpan& other : FLabelSpans)
-        if ((keepApart || span.Pulled || other.Pulled) && span.Low < other.High &&
-            other.Low < span.High)
+        if (((keepApart && span.Row == other.Row) || span.Pulled || other.Pulled) &&
+            span.Low < other.High && other.Low < span.High)
             return false;
     FLabelSpans.push_back(span);
     pixel += pull;

@@ -198,15 +198,17 @@ void TChartAxis::DrawLabelText(int pixel, const std::string& text, TTeeCustomSha
         return;
     }
     int position = FLabelsPosition;
+    int row = 0;
     if (FLabels.LabelsAlternate) {
         // Every other label one row further out: on a horizontal axis from the second label
         // on, on a vertical one from the first.
         const bool shifted = (FLabelsDrawn % 2 == 1) == FHorizontal;
         if (shifted) position = Outward(position, FAlternateRowDepth);
+        row = shifted ? 1 : 0;
     }
     ++FLabelsDrawn;
     int along = pixel;
-    if (!PlaceLabelInPanel(c, along, text, angle)) return;
+    if (!PlaceLabelInPanel(c, along, text, angle, row)) return;
     const TRect box = FHorizontal ? DrawAxisText(along, position, 0, item, text, angle)
                                   : DrawAxisText(position, along, 0, item, text, angle);
     if (box.Right >= box.Left) FLabelBoxes.push_back(box);

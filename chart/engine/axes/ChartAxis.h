@@ -471,8 +471,10 @@ private:
     void DrawWithRange(double minimum, double maximum, double increment,
                        const std::function<void()>& draw);
     // Where along the axis a label centred on its pixel is written so that it lies whole inside
-    // the panel; false when it is left out (AxisLabelInPanel.cpp).
-    bool PlaceLabelInPanel(TCanvas3D& canvas, int& pixel, const std::string& text, int angle);
+    // the panel; false when it is left out (AxisLabelInPanel.cpp). row: the row of alternate
+    // labels it is written in.
+    bool PlaceLabelInPanel(TCanvas3D& canvas, int& pixel, const std::string& text, int angle,
+                           int row);
     // One value label of a walk, drawn when it lies on the axis (or LabelsOnAxis).
     void DrawValueLabel(double value);
     void DrawValueOrLogLabels(double increment, int stepIndex);
@@ -500,6 +502,7 @@ private:
     struct TLabelSpan {
         int Low, High;
         bool Pulled;  // pulled in from past the panel's edge
+        int Row;      // 1 for the outer row of alternate labels, else 0
     };
     std::vector<TLabelSpan> FLabelSpans;
     // The screen bounds of each label written in this pass (the depth axis' labels lie in the

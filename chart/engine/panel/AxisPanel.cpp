@@ -155,6 +155,10 @@ void TCustomAxisPanel::ForEachSeries(bool activeOnly,
         if (!activeOnly || s->Active()) proc(*s);
 }
 
+std::string TCustomAxisPanel::SeriesMarkText(TChartSeries& series, int valueIndex) {
+    return series.ValueMarkText(valueIndex);
+}
+
 void TCustomAxisPanel::GetAxisLabel(TChartAxis& axis, TChartSeries* series, int valueIndex,
                                     std::string& text) {
     if (OnGetAxisLabel) OnGetAxisLabel(axis, series, valueIndex, text);

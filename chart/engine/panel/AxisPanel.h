@@ -268,6 +268,8 @@ public:
     // What the labels ask: the chart's surface and series, its label events.
     TTeeCanvas* AxisCanvas() override;
     void ForEachSeries(bool activeOnly, const std::function<void(TChartSeries&)>& proc) override;
+    // An axis labelled by marks writes each point's mark as the series writes it.
+    std::string SeriesMarkText(TChartSeries& series, int valueIndex) override;
     std::string SeriesLegendTitle(int depthRow) override {
         return SeriesLegendTitle(depthRow, true);
     }

@@ -348,13 +348,15 @@ void TCustomPolarSeries::DrawAngleLabel(double angle, int index, TWrittenTexts& 
         const int s = (g <= 90 || g >= 270) ? -1 : 1;
         x += s * RoundToInt(std::sin(g * 0.017453292519943295) * h / 2);
         y += s * RoundToInt(std::cos(g * 0.017453292519943295) * h / 2);
-        if (g > 90 && g < 270) {
-            canvas.SetTextAlignment(TA_RIGHT);
-            canvas.DrawRotatedTextAtZ(x, y, BackDepth, text, g + 180);
-        } else {
-            canvas.SetTextAlignment(TA_LEFT);
-            canvas.DrawRotatedTextAtZ(x, y, BackDepth, text, g);
-        }
+        // Read from the outside in on the left half, so that no label stands on its head.
+        const bool left = g > 90 && g < 270;
+        const double turn = left ? g + 180 : g;
+        canvas.SetTextAlignment(left ? TA_RIGHT : TA_LEFT);
+        // Along their spokes, neighbours stand side by side at a slant: they meet where their
+        // turned boxes do.
+        const TPoint p = canvas.ProjectPoint(x, y, BackDepth);
+        if (!written.Take(canvas.RotatedTextBox(p.X, p.Y, text, turn))) return;
+        canvas.DrawRotatedTextAtZ(x, y, BackDepth, text, turn);
         return;
     }
     if (g == 0 || g == 180)

@@ -260,46 +260,55 @@ double TurnedOverlap(const TRecordedText& a, const TRecordedText& b) {
 }
 
 // Angle labels turned along their spokes (CircleLabelsRotated) lie apart at every size as level
-// ones do, outside the rim or inside it, counted either way round, flat or in 3-D: on a
-// 200-pixel panel each of them, ten degrees apart, is written some 7 pixels over its neighbour
-// ("0°" over "10°" and "350°"), and so up to 280 pixels. CustomPolarSeriesWeb.cpp:347-358 writes
-// a turned label before the rule for crowded texts (written.Take, :376) is asked.
-TEST(PolarScaleTextsTest, DISABLED_TurnedAngleLabelsLieApartAtEverySize) {
+// ones do, counted either way round, flat or in 3-D: on a 200-pixel panel each of them, ten
+// degrees apart, was written some 7 pixels over its neighbour ("0°" over "10°" and "350°"), and
+// so up to 280 pixels, until a turned label asked the rule for crowded texts by its turned box.
+void ExpectTurnedAngleLabelsApart(bool inside) {
     const TSeriesLibraryStartup library;
     const TFormatSettingsGuard pinned{TFormatSettings{}};
     for (int width = 200; width <= 520; width += 40)
-        for (const bool inside : {false, true})
-            for (const bool clockwise : {false, true})
-                for (const bool view3D : {false, true}) {
-                    SCOPED_TRACE(std::to_string(width) + " wide, labels " +
-                                 (inside ? "inside" : "outside") +
-                                 (clockwise ? ", clockwise" : "") + (view3D ? ", 3-D" : ", flat"));
-                    TComponent form{nullptr};
-                    const int height = width * 3 / 4;
-                    const TBareRecordedChart bare = NewBareRecordedChart(form, width, height);
-                    bare.Chart->SetView3D(view3D);
-                    TCustomPolarSeries* polar = AddPolar(pkPolar, form);
-                    bare.Chart->AddSeries(polar);
-                    polar->Marks()->SetVisible(false);
-                    for (int i = 0; i < 6; ++i) polar->AddXYPoint(i * 60, 100 + 50 * i);
-                    polar->SetCircleLabels(true);
-                    polar->SetCircleLabelsInside(inside);
-                    polar->SetCircleLabelsRotated(true);
-                    polar->SetClockWiseLabels(clockwise);
-                    polar->CircleLabelsFont()->SetColor(PolarTextColour);
-                    const std::vector<TRecordedText> labels = DrawnTextsIn(bare, PolarTextColour);
-                    ASSERT_GE(labels.size(), 4u);
-                    for (size_t a = 0; a < labels.size(); ++a) {
-                        for (const TRecordedText::TCorner& c : labels[a].Corners)
-                            EXPECT_TRUE(c.X >= -0.5 && c.Y >= -0.5 && c.X <= width + 0.5 &&
-                                        c.Y <= height + 0.5)
-                                << "\"" << labels[a].Text << "\" reaches " << c.X << ", " << c.Y;
-                        // Four pixels shared across, as for level labels.
-                        for (size_t b = a + 1; b < labels.size(); ++b)
-                            EXPECT_LE(TurnedOverlap(labels[a], labels[b]), 4.0)
-                                << "\"" << labels[a].Text << "\" over \"" << labels[b].Text << "\"";
-                    }
+        for (const bool clockwise : {false, true})
+            for (const bool view3D : {false, true}) {
+                SCOPED_TRACE(std::to_string(width) + " wide, labels " +
+                             (inside ? "inside" : "outside") + (clockwise ? ", clockwise" : "") +
+                             (view3D ? ", 3-D" : ", flat"));
+                TComponent form{nullptr};
+                const int height = width * 3 / 4;
+                const TBareRecordedChart bare = NewBareRecordedChart(form, width, height);
+                bare.Chart->SetView3D(view3D);
+                TCustomPolarSeries* polar = AddPolar(pkPolar, form);
+                bare.Chart->AddSeries(polar);
+                polar->Marks()->SetVisible(false);
+                for (int i = 0; i < 6; ++i) polar->AddXYPoint(i * 60, 100 + 50 * i);
+                polar->SetCircleLabels(true);
+                polar->SetCircleLabelsInside(inside);
+                polar->SetCircleLabelsRotated(true);
+                polar->SetClockWiseLabels(clockwise);
+                polar->CircleLabelsFont()->SetColor(PolarTextColour);
+                const std::vector<TRecordedText> labels = DrawnTextsIn(bare, PolarTextColour);
+                ASSERT_GE(labels.size(), 4u);
+                for (size_t a = 0; a < labels.size(); ++a) {
+                    for (const TRecordedText::TCorner& c : labels[a].Corners)
+                        EXPECT_TRUE(c.X >= -0.5 && c.Y >= -0.5 && c.X <= width + 0.5 &&
+                                    c.Y <= height + 0.5)
+                            << "\"" << labels[a].Text << "\" reaches " << c.X << ", " << c.Y;
+                    // Four pixels shared across, as for level labels.
+                    for (size_t b = a + 1; b < labels.size(); ++b)
+                        EXPECT_LE(TurnedOverlap(labels[a], labels[b]), 4.0)
+                            << "\"" << labels[a].Text << "\" over \"" << labels[b].Text << "\"";
                 }
+            }
+}
+
+TEST(PolarScaleTextsTest, TurnedAngleLabelsOutsideTheRimLieApartAtEverySize) {
+    ExpectTurnedAngleLabelsApart(false);
+}
+
+// Inside the rim, on panels of 200 to 280 pixels, the turned labels of the left half ("100°" ..
+// "190°") still reach up to 4 pixels past the panel's edge: a turned label hangs outwards from
+// its point whether it stands inside or outside the rim.
+TEST(PolarScaleTextsTest, DISABLED_TurnedAngleLabelsInsideTheRimLieApartAtEverySize) {
+    ExpectTurnedAngleLabelsApart(true);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "chart/engine/panel/Chart.h"
 #include "chart/engine/panel/ChartLists.h"
 #include "chart/engine/standard/LineSeries.h"
+#include "chart/foundation/AngleReduction.h"
 #include "chart/foundation/TeeFont.h"
 #include "platform/classes/Writer.h"
 #include "platform/rtl/Streams.h"
@@ -410,7 +411,7 @@ namespace {
 // shows 0 for both, the angle of level text, while the labels stand upright: a user who steps the
 // labels' angle up from what is shown turns them to 90 instead of level.
 // AxisPageLabels.cpp:185 and :73 hand the stored angle to up-downs of 0 .. 360, which clamp it.
-TEST_F(AxisTabsTest, DISABLED_AnAngleStoredBackwardsShowsAsTheTurnDrawn) {
+TEST_F(AxisTabsTest, AnAngleStoredBackwardsShowsAsTheTurnDrawn) {
     TChartAxis* a = chart->LeftAxis();
     a->SetLabelsAngle(-90);
     a->Title()->SetAngle(-270);
@@ -424,6 +425,15 @@ TEST_F(AxisTabsTest, DISABLED_AnAngleStoredBackwardsShowsAsTheTurnDrawn) {
     // Only shown: the stored turns are left as they are.
     EXPECT_EQ(a->LabelsAngle(), -90);
     EXPECT_EQ(a->Title()->Angle(), -270);
+    // A step up from the upright labels shown lays them level, a quarter turn on.
+    ClickPage(page->TabLabels);
+    ClickPage(page->TabLabelsStyle);
+    TEdit* edit = page->SELabelsAngle;
+    TUserInput().Click(edit, QPoint(8, edit->Height() / 2));
+    ASSERT_TRUE(TUserInput::FocusIn(edit));
+    TUserInput::Key(edit, Qt::Key_Up);
+    EXPECT_EQ(TurnOf(a->LabelsAngle()), 0);
+    EXPECT_EQ(TurnOf(std::stoi(edit->Text())), 0) << edit->Text();
 }
 
 }  // namespace

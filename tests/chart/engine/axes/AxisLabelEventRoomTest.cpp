@@ -76,7 +76,7 @@ namespace {
 // 100 pixels off the panel and over the axis title, and level ones beside a lying bar series
 // that start left of the panel. AxisLabelFormat.cpp:190 measures the mark style by
 // MaxMarkWidthOfSeries, which never asks the event (AxisLabelWalks.cpp:206 draws through it).
-TEST(AxisLabelEventRoomTest, DISABLED_MarkLabelsTheApplicationLengthensStayInsideThePanel) {
+TEST(AxisLabelEventRoomTest, MarkLabelsTheApplicationLengthensStayInsideThePanel) {
     RegisterTestChartClasses();
     const TFormatSettingsGuard pinned{TFormatSettings{}};
     const TColor labelColour = TColor(0x2060A0), titleColour = TColor(0x20A060);

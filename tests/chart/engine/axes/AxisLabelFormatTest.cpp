@@ -173,9 +173,15 @@ TEST_F(AxisLabelFormatTest, WidestValueLabelIsMeasuredAsTheLabelEventWritesIt) {
     Host.LabelCalls.clear();
     Axis.SetLabelStyle(talNone);
     EXPECT_EQ(Axis.WidestLabel(), 0);
+    // Mark labels are measured as the walk writes them, the marks' texts in the labels' font
+    // through the event, not by the marks' own boxes (33 wide here).
     Host.MarkWidth = 33;
+    TLabelHostStub::TSeriesEntry& marked = Host.AddSeries();
+    for (int i = 0; i <= 10; ++i) marked.Series->AddXYPoint(i, 0);
     Axis.SetLabelStyle(talMark);
-    EXPECT_EQ(Axis.WidestLabel(), 33);
+    EXPECT_EQ(Axis.WidestLabel(), 4 * 7);  // "m10a"
+    Host.OnGetAxisLabel = [](std::string& text) { text += " kg"; };
+    EXPECT_EQ(Axis.WidestLabel(), 7 * 7);
 }
 
 TEST_F(AxisLabelFormatTest, WidestDateTimeLabelWalksTheCalendar) {

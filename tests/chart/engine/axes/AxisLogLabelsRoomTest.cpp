@@ -94,7 +94,7 @@ namespace {
 // written over the one before ("4.7" over "4.9", up to 31 pairs on a 300-pixel chart, still 8 at
 // 500). AxisLabelInPanel.cpp:67 leaves out no label that meets one written once the labels
 // alternate.
-TEST(AxisLogLabelsRoomTest, DISABLED_AlternateLabelsKeepApartInEachRow) {
+TEST(AxisLogLabelsRoomTest, AlternateLabelsKeepApartInEachRow) {
     RegisterTestChartClasses();
     const TFormatSettingsGuard pinned{TFormatSettings{}};
     const char* sides[] = {"bottom", "top", "left", "right"};

@@ -22,7 +22,7 @@ namespace {
 // label at all. The chart never answers the axes' question for a mark's text:
 // AxisLabelHost.cpp:6 (the host's empty answer) is not overridden by the chart, and
 // AxisLabelWalks.cpp:205 skips the empty texts.
-TEST(AxisMarkLabelsTest, DISABLED_AnAxisLabelledByMarksWritesTheMarksTexts) {
+TEST(AxisMarkLabelsTest, AnAxisLabelledByMarksWritesTheMarksTexts) {
     RegisterTestChartClasses();
     const TFormatSettingsGuard pinned{TFormatSettings{}};
     const TColor labelColour = TColor(0x2060A0);
