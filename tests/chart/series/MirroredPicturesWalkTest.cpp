@@ -33,11 +33,14 @@
 #include "chart/engine/standard/BarSeries.h"
 #include "chart/engine/standard/CircledSeries.h"
 #include "chart/engine/standard/CustomBarSeries.h"
+#include "chart/engine/standard/CustomSeries.h"
+#include "chart/engine/standard/FastLineSeries.h"
 #include "chart/engine/standard/HorizBarSeries.h"
 #include "chart/engine/standard/StandardSeries.h"
 #include "chart/foundation/ConeRims.h"
 #include "chart/foundation/TeeFont.h"
 #include "chart/foundation/View3DOptions.h"
+#include "chart/series/stats/HistogramSeries.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Colors.h"
@@ -121,6 +124,15 @@ struct TConfig {
         return s;
     }
 };
+
+bool IsBarFamily(TClass cls) { return cls->InheritsFrom(TCustomBarSeries::StaticClass()); }
+// The classes that keep room for their marks at the ends of their values, whose marks are to
+// lie inside the chart rectangle: the bars, the histograms, and the line, point and area family.
+bool KeepsRoomForMarks(TClass cls) {
+    return IsBarFamily(cls) || cls->InheritsFrom(THistogramSeries::StaticClass()) ||
+           cls->InheritsFrom(TCustomSeries::StaticClass()) ||
+           cls->InheritsFrom(TFastLineSeries::StaticClass());
+}
 
 // A chart of one series of the class with its sample values and marks, drawing onto the walk's
 // recording surface, or with pixels onto a bitmap.
@@ -226,7 +238,7 @@ public:
             p.Plot = TRect{std::min(front.Left, back.Left), std::min(front.Top, back.Top),
                            std::max(front.Right, back.Right), std::max(front.Bottom, back.Bottom)};
         }
-        p.MarksHaveRoom = dynamic_cast<TCustomBarSeries*>(Series) != nullptr;
+        p.MarksHaveRoom = KeepsRoomForMarks(&Series->ClassType());
         if (!FCanvas) {
             MarksFromPixels(p);
             return p;
@@ -251,6 +263,12 @@ public:
             reach(t.Box.Right, t.Box.Bottom);
         }
         for (const TCanvas3DCall& c : FCanvas->Calls()) {
+            // The lines drawn in the series' colour (a flat line series draws nothing else).
+            const bool line = c.Op == "MoveTo" || c.Op == "LineTo" || c.Op == "Polyline";
+            if (line && c.PenColor == SeriesColour) {
+                for (size_t k = 0; k + 1 < c.Args.size(); k += 2) reach(c.Args[k], c.Args[k + 1]);
+                continue;
+            }
             const bool shape = c.Op == "Rectangle" || c.Op == "FillRect" || c.Op == "Polygon";
             if (!shape || (c.BrushColor != SeriesColour && c.BrushColor != MarkBack)) continue;
             if (c.BrushColor == MarkBack) {
@@ -296,16 +314,31 @@ struct TKnownFault {
     const char* Why;
     std::function<bool(const TChartSeries& s, const TConfig& c, const TBrokenInvariant& b)> Applies;
 };
-bool IsBarFamily(TClass cls) { return cls->InheritsFrom(TCustomBarSeries::StaticClass()); }
 const char* const Elsewhere = "known, mended elsewhere";
 const char* const Reported = "found, reported";
 const std::vector<TKnownFault>& KnownFaults() {
     static const std::vector<TKnownFault> known = {
+        {"mark outside the chart rectangle", Reported,
+         "a Gantt bar's mark leaves the chart rectangle at the start of the first task (over the "
+         "left axis' labels) and at the end of a long one: the series keeps no room for it",
+         [](const TChartSeries& s, const TConfig&, const TBrokenInvariant&) {
+             return s.ClassName() == "TGanttSeries";
+         }},
+        {"mark over an axis text", Reported, "the Gantt marks above, over the axes' labels",
+         [](const TChartSeries& s, const TConfig&, const TBrokenInvariant&) {
+             return s.ClassName() == "TGanttSeries";
+         }},
+        {"mark outside the chart rectangle", Reported,
+         "in the turned view a big candle's price mark at the left crosses the chart's edge by "
+         "a pixel",
+         [](const TChartSeries& s, const TConfig& c, const TBrokenInvariant&) {
+             return s.ClassName() == "TBigCandleSeries" && c.View == vwTurned;
+         }},
         {"mirror leaves other room", Reported,
-         "an upright histogram keeps the room of its marks' boxes above its bars; the lying one "
-         "keeps none for its marks beside them yet, so its right end is left the bars' own",
-         [](const TChartSeries& s, const TConfig&, const TBrokenInvariant& b) {
-             return s.ClassName() == "THistogramSeries" && b.Detail.starts_with("top / right");
+         "on an inverted axis a lying line's marks stand on the side of the higher values (its "
+         "left) while the upright line's stay above their points, at the lower values' end",
+         [](const TChartSeries& s, const TConfig& c, const TBrokenInvariant&) {
+             return s.ClassName() == "TLineSeries" && c.InvertVert;
          }},
     };
     return known;
