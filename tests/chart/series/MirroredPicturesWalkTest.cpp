@@ -171,11 +171,15 @@ public:
         Series->Marks()->Font()->SetColor(MarkColour);
         Series->Marks()->SetColor(MarkBack);
         // Sample dates start from today: moved to a fixed day, so that every run draws alike.
+        // Every list of dates moves by the same days, so that a task still ends after it starts.
+        double firstDay = 1e300;
         for (TChartValueList* list : Series->ValueLists())
-            if (list->DateTime() && list->Count() > 0) {
-                const double shift = 46000 - std::floor((*list)[0]);
-                for (int i = 0; i < list->Count(); ++i) list->SetValue(i, (*list)[i] + shift);
-            }
+            if (list->DateTime() && list->Count() > 0)
+                firstDay = std::min(firstDay, std::floor((*list)[0]));
+        for (TChartValueList* list : Series->ValueLists())
+            if (list->DateTime())
+                for (int i = 0; i < list->Count(); ++i)
+                    list->SetValue(i, (*list)[i] + 46000 - firstDay);
         // The values as sampled, each list but the positions and the times.
         for (TChartValueList* list : Series->ValueLists())
             if (list != &Series->NotMandatoryValueList() && !list->DateTime()) {
@@ -318,15 +322,11 @@ const char* const Elsewhere = "known, mended elsewhere";
 const char* const Reported = "found, reported";
 const std::vector<TKnownFault>& KnownFaults() {
     static const std::vector<TKnownFault> known = {
-        {"mark outside the chart rectangle", Reported,
-         "a Gantt bar's mark leaves the chart rectangle at the start of the first task (over the "
-         "left axis' labels) and at the end of a long one: the series keeps no room for it",
-         [](const TChartSeries& s, const TConfig&, const TBrokenInvariant&) {
-             return s.ClassName() == "TGanttSeries";
-         }},
-        {"mark over an axis text", Reported, "the Gantt marks above, over the axes' labels",
-         [](const TChartSeries& s, const TConfig&, const TBrokenInvariant&) {
-             return s.ClassName() == "TGanttSeries";
+        {"mark over an axis text", Reported,
+         "in the turned view with the horizontal axis inverted, the mark of a Gantt task on the "
+         "lowest row stands on the bottom axis' date labels",
+         [](const TChartSeries& s, const TConfig& c, const TBrokenInvariant&) {
+             return s.ClassName() == "TGanttSeries" && c.View == vwTurned && c.InvertHoriz;
          }},
         {"mark outside the chart rectangle", Reported,
          "in the turned view a big candle's price mark at the left crosses the chart's edge by "
