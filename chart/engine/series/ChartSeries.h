@@ -289,14 +289,19 @@ public:
     int MaxMarkWidth();
     // The reach of point valueIndex's mark box beyond its anchor, along Y (vertical) or X,
     // turned with the marks' angle, showing text or else the point's own mark text; 0 for a
-    // hidden mark, a null point or an empty text.
-    int MarkBoxReach(int valueIndex, bool vertical, const std::string* text = nullptr);
+    // hidden mark, a null point or an empty text. A box centred on its anchor along that axis
+    // reaches half as far.
+    int MarkBoxReach(int valueIndex, bool vertical, const std::string* text = nullptr,
+                     bool centred = false);
     // What a mark's frame adds around its box: the pen on both sides and the shadow.
     int MarkFrameRoom() const;
     // The room the marks of the points (every DrawEvery-th) need beyond the points they stand
     // off from, along Y (vertical) or X: the callout and its distance, the frame and the
     // largest box; 0 with the marks hidden.
     int MarksRoom(bool vertical);
+    // The room the marks centred on their points need on either side of them, along Y
+    // (vertical) or X: the frame and half the largest box; 0 with the marks hidden.
+    int MarksRoomAcross(bool vertical);
 
     // --- Drawing protocol (ChartSeriesDraw.cpp).
     // Points go from the first to the last unless the axis across the values is inverted; a
@@ -501,6 +506,8 @@ private:
     friend class TSeriesFreedCheck;
     // Raises for an axis that is not one of the series' chart.
     void CheckAxisOfChart(const TChartAxis* axis) const;
+    // The largest reach of the marks of every DrawEvery-th point, -1 when none shows.
+    int LargestMarkReach(bool vertical, bool centred);
     // "DataSources": the names of the sources when there are several.
     void DefineSourceProperties(TFiler& filer);
     void DefineDataProperty(TFiler& filer);

@@ -196,7 +196,8 @@ int TChartSeries::MaxMarkWidth() {
     return widest;
 }
 
-int TChartSeries::MarkBoxReach(int valueIndex, bool vertical, const std::string* text) {
+int TChartSeries::MarkBoxReach(int valueIndex, bool vertical, const std::string* text,
+                               bool centred) {
     if (!FParentChart || valueIndex < 0 || valueIndex >= Count()) return 0;
     TTeeCustomShape& format = FMarks->ItemFormat(valueIndex);
     if (!format.Visible() || IsNullValue(valueIndex)) return 0;
@@ -206,9 +207,9 @@ int TChartSeries::MarkBoxReach(int valueIndex, bool vertical, const std::string*
     const double sine = std::abs(std::sin(radians)), cosine = std::abs(std::cos(radians));
     TSeriesMarkPosition box;
     MarkTextSize(format, shown, 0, 0, box);
-    // The box turns about its centre: half of it stands before the centre as drawn unturned, and
-    // half of its turned reach beyond.
-    const double before = vertical ? box.Height : box.Width;
+    // The box turns about its centre: half of it stands before the centre as drawn unturned
+    // (none of it for a box centred on its anchor), and half of its turned reach beyond.
+    const double before = centred ? 0 : vertical ? box.Height : box.Width;
     const double turned =
         vertical ? box.Width * sine + box.Height * cosine : box.Width * cosine + box.Height * sine;
     return int(std::ceil((before + turned) / 2));
@@ -221,20 +222,28 @@ int TChartSeries::MarkFrameRoom() const {
     return room;
 }
 
-int TChartSeries::MarksRoom(bool vertical) {
-    if (!FMarks->Visible() || Count() == 0) return 0;
+int TChartSeries::LargestMarkReach(bool vertical, bool centred) {
     const int every = std::max(1, FMarks->DrawEvery());
     int largest = -1;
-    {
-        // Measured from the marks' own texts: the text handler may take the series out of its
-        // chart or free it, which the axes' layout this room is asked in cannot survive.
-        struct TSizing {
-            bool& Flag;
-            bool Was;
-            ~TSizing() { Flag = Was; }
-        } sizing{FSizingMarks, std::exchange(FSizingMarks, true)};
-        for (int i = 0; i < Count(); i += every)
-            largest = std::max(largest, MarkBoxReach(i, vertical));
-    }
-    return FMarks->CalloutLength() + FMarks->CalloutDistance() + MarkFrameRoom() + largest + 1;
+    // Measured from the marks' own texts: the text handler may take the series out of its chart
+    // or free it, which the axes' layout this room is asked in cannot survive.
+    struct TSizing {
+        bool& Flag;
+        bool Was;
+        ~TSizing() { Flag = Was; }
+    } sizing{FSizingMarks, std::exchange(FSizingMarks, true)};
+    for (int i = 0; i < Count(); i += every)
+        largest = std::max(largest, MarkBoxReach(i, vertical, nullptr, centred));
+    return largest;
+}
+
+int TChartSeries::MarksRoom(bool vertical) {
+    if (!FMarks->Visible() || Count() == 0) return 0;
+    return FMarks->CalloutLength() + FMarks->CalloutDistance() + MarkFrameRoom() +
+           LargestMarkReach(vertical, false) + 1;
+}
+
+int TChartSeries::MarksRoomAcross(bool vertical) {
+    if (!FMarks->Visible() || Count() == 0) return 0;
+    return MarkFrameRoom() + LargestMarkReach(vertical, true) + 1;
 }

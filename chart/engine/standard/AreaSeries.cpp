@@ -243,6 +243,10 @@ void THorizAreaSeries::Publish(TPublisher<THorizAreaSeries>& p) {
     NestedDefault(p, "Gradient", "Direction", gdRightLeft);
 }
 
+void THorizAreaSeries::HorizontalMarksRoom(int& /*left*/, int& right) {
+    right = std::max({right, MarksMargin(), MarksRoom(false)});
+}
+
 void THorizAreaSeries::DrawMark(int valueIndex, const std::string& text,
                                 TSeriesMarkPosition& position) {
     const int distance = Marks()->CalloutDistance();

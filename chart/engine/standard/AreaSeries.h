@@ -60,6 +60,8 @@ public:
     ~THorizAreaSeries() override;
 
     int DefaultSampleCount() const override { return 10; }
+    // The callout and the whole box to the right of the points, where the marks stand.
+    void HorizontalMarksRoom(int& left, int& right) override;
     void DrawMark(int valueIndex, const std::string& text, TSeriesMarkPosition& position) override;
     static void Publish(TPublisher<THorizAreaSeries>& p);
 };

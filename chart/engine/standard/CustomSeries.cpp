@@ -269,7 +269,20 @@ void TCustomSeries::HorizontalMarginsNeeded(int& left, int& right) {
             right = std::max(right, FOutLine->Width());
         }
     }
-    if (!YMandatory() && Marks()->Visible()) right = std::max(right, MarksMargin());
+    if (!Marks()->Visible()) return;
+    if (YMandatory()) {
+        // The marks centred above the points: the first and the last show whole.
+        left = std::max(left, MarksRoomAcross(false));
+        right = std::max(right, MarksRoomAcross(false));
+    } else {
+        HorizontalMarksRoom(left, right);
+    }
+}
+
+void TCustomSeries::HorizontalMarksRoom(int& left, int& right) {
+    // Centred on the points as placed, unless a class moves them beside.
+    left = std::max(left, MarksRoomAcross(false));
+    right = std::max({right, MarksMargin(), MarksRoomAcross(false)});
 }
 
 void TCustomSeries::VerticalMarginsNeeded(int& top, int& bottom) {
@@ -285,7 +298,14 @@ void TCustomSeries::VerticalMarginsNeeded(int& top, int& bottom) {
             bottom = std::max(bottom, FOutLine->Width());
         }
     }
-    if (YMandatory() && Marks()->Visible()) top = std::max(top, MarksMargin());
+    // The marks stand above their points whichever way the axis runs: the top keeps the room of
+    // the callout and the whole box, so that the mark of the point at the top end shows.
+    if (YMandatory() && Marks()->Visible()) top = std::max({top, MarksMargin(), MarksRoom(true)});
+    // The marks of a series along X centred beside the points: the first and the last show whole.
+    if (!YMandatory() && Marks()->Visible()) {
+        top = std::max(top, MarksRoomAcross(true));
+        bottom = std::max(bottom, MarksRoomAcross(true));
+    }
     if (FLineHeight > 0 && !FDrawArea && FParentChart && FParentChart->View3D())
         bottom = std::max(bottom, FLineHeight);
 }

@@ -93,6 +93,9 @@ public:
 
     // --- Virtual operations of the family.
     virtual int MarksMargin() const;
+    // The room the marks of a series along X need beyond the ends of the values: half a box on
+    // either side of the points, where the marks stand unless a class places them beside.
+    virtual void HorizontalMarksRoom(int& left, int& right);
     // The smallest (largest) mandatory value of the points that count; 0 when none does.
     virtual double MandatoryMinMax(bool isMin) const;
     // Whether the pointer of the point at pixel (x, y) takes the click, given at the series'

@@ -1,6 +1,8 @@
 // The fast line: its settings, its drawing walk and the single segment of an added point.
 #include "chart/engine/standard/FastLineSeries.h"
 
+#include <algorithm>
+
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/panel/AxisPanel.h"
 #include "chart/engine/series/SeriesMarks.h"
@@ -255,6 +257,11 @@ void TFastLineSeries::HorizontalMarginsNeeded(int& left, int& right) {
     const int m = PenMargin(Pen()->Width());
     left += m;
     right += m;
+    // The marks centred above the points: the first and the last show whole.
+    if (Marks()->Visible()) {
+        left = std::max(left, MarksRoomAcross(false));
+        right = std::max(right, MarksRoomAcross(false));
+    }
 }
 
 void TFastLineSeries::VerticalMarginsNeeded(int& top, int& bottom) {
@@ -262,6 +269,8 @@ void TFastLineSeries::VerticalMarginsNeeded(int& top, int& bottom) {
     const int m = PenMargin(Pen()->Width());
     top += m;
     bottom += m;
+    // The marks stand above their points: the top keeps the room of the callout and the box.
+    if (Marks()->Visible()) top = std::max(top, MarksRoom(true));
 }
 
 int TFastLineSeries::ValueIndexAt(int x, int y) {

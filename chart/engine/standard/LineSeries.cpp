@@ -1,5 +1,8 @@
 #include "chart/engine/standard/LineSeries.h"
 
+#include <algorithm>
+
+#include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/panel/AxisPanel.h"
 #include "chart/engine/series/Callout.h"
 #include "chart/engine/series/SeriesMarkPositions.h"
@@ -111,12 +114,30 @@ int THorizLineSeries::MarksMargin() const {
     return const_cast<THorizLineSeries*>(this)->MaxMarkWidth();
 }
 
+// The side of its point a mark stands on: that of the value from its origin, and for a point at
+// its origin the side the values grow towards (the left on an inverted axis, where the origin is
+// the right end and a mark to its right would leave the chart).
+bool THorizLineSeries::MarkOnTheLeft(int x, int valueIndex) const {
+    const int origin = OriginPosition(valueIndex);
+    return ResolvedHorizAxis()->Inverted() ? x <= origin : x < origin;
+}
+
+void THorizLineSeries::HorizontalMarksRoom(int& left, int& right) {
+    const int room = std::max(MarksMargin(), MarksRoom(false));
+    const bool inverted = ResolvedHorizAxis() && ResolvedHorizAxis()->Inverted();
+    (inverted ? left : right) = std::max(inverted ? left : right, room);
+    // A stacked point below its stack's base has its mark on the other side.
+    const bool stacked = Stacked() == cssStack || Stacked() == cssStack100;
+    if (stacked && Count() > 0 && XValues().Minimum() < 0)
+        (inverted ? right : left) = std::max(inverted ? right : left, room);
+}
+
 void THorizLineSeries::DrawMark(int valueIndex, const std::string& text,
                                 TSeriesMarkPosition& position) {
     const int distance = Marks()->CalloutDistance();
     const int room = Marks()->CalloutLength() + distance;
-    // Beside the point along X: to the right, or to the left of a point left of its origin.
-    const bool left = position.ArrowFrom.X < OriginPosition(valueIndex);
+    // Beside the point along X: to the right, or to the left (see MarkOnTheLeft).
+    const bool left = MarkOnTheLeft(position.ArrowFrom.X, valueIndex);
     const int dx = left ? -(room + position.Width) : room;
     position.LeftTop.X += dx + position.Width / 2;
     position.LeftTop.Y += position.Height / 2;

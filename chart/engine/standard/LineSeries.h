@@ -26,4 +26,10 @@ public:
     // The widest visible mark: marks stand beside the points.
     int MarksMargin() const override;
     void DrawMark(int valueIndex, const std::string& text, TSeriesMarkPosition& position) override;
+    // Beside the higher values, and beside the lower ones too when stacked points fall below
+    // their base.
+    void HorizontalMarksRoom(int& left, int& right) override;
+
+private:
+    bool MarkOnTheLeft(int x, int valueIndex) const;
 };

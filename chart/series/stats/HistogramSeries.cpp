@@ -6,6 +6,7 @@
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/panel/AxisPanel.h"
 #include "chart/engine/series/BlendScope.h"
+#include "chart/engine/series/SeriesMarkPositions.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/LibraryTexts.h"
 #include "chart/foundation/PointRoutines.h"
@@ -95,6 +96,15 @@ void THorizHistogramSeries::CalcBarBounds(int i, TRect& r) {
     r.Left = h.Inverted() ? h.EndPos() : h.StartPos();
 }
 
+void THorizHistogramSeries::DrawMark(int valueIndex, const std::string& text,
+                                     TSeriesMarkPosition& position) {
+    // Placed at the point, the box stands on it centred across; here its left side stands on it,
+    // centred along the bar.
+    position.LeftTop.X += position.Width / 2;
+    position.LeftTop.Y += position.Height / 2;
+    THistogramSeries::DrawMark(valueIndex, text, position);
+}
+
 void THistogramSeries::ComputeVisibleRange() {
     TCustomLineSeries::ComputeVisibleRange();
     // The bars at the axis ends are complete.
@@ -109,9 +119,14 @@ void THistogramSeries::HorizontalMarginsNeeded(int& left, int& right) {
         const int half = HalfBar(ResolvedHorizAxis() ? ResolvedHorizAxis()->AxisSize() : 0);
         left += half;
         right += half + pen;
+        // The marks centred on the outer bars show whole when a bar is narrower than its mark.
+        left = std::max(left, MarksRoomAcross(false));
+        right = std::max(right, MarksRoomAcross(false));
     } else {
-        // The outline along the highest values, at the right or, inverted, at the left.
+        // The outline along the highest values, at the right or, inverted, at the left; the
+        // marks stand to the right of their points either way.
         HorizontalValueEnds(left, right).AtHighest += pen;
+        right = std::max(right, MarksRoom(false));
     }
 }
 
@@ -121,12 +136,19 @@ void THistogramSeries::VerticalMarginsNeeded(int& top, int& bottom) {
     if (YMandatory()) {
         // The skyline along the highest values, at the top or, inverted, at the bottom; the
         // marks stand above their points either way.
-        VerticalValueEnds(top, bottom).AtHighest += pen;
+        const TValueEndMargins ends = VerticalValueEnds(top, bottom);
+        ends.AtHighest += pen;
         top = std::max(top, MarksRoom(true));
+        // The frame of the mark on a bar of no height reaches below its anchor.
+        if (Marks()->Visible() && Count() > 0)
+            ends.AtLowest = std::max(ends.AtLowest, MarkFrameRoom() + 1);
     } else {
         const int half = HalfBar(ResolvedVertAxis() ? ResolvedVertAxis()->AxisSize() : 0);
         top += half;
         bottom += half + pen;
+        // The marks centred along the outer bars show whole when a bar is thinner than its mark.
+        top = std::max(top, MarksRoomAcross(true));
+        bottom = std::max(bottom, MarksRoomAcross(true));
     }
 }
 

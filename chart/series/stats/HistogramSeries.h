@@ -62,4 +62,7 @@ public:
     explicit THorizHistogramSeries(TComponent* owner);
     ~THorizHistogramSeries() override;
     void CalcBarBounds(int valueIndex, TRect& rect) override;
+    // Beside the end of its bar, to the right whichever way the axis runs: the upright
+    // histogram's mark on top of its bar, turned on its side.
+    void DrawMark(int valueIndex, const std::string& text, TSeriesMarkPosition& position) override;
 };

@@ -11,6 +11,11 @@
 #include "chart/engine/series/SeriesCreation.h"
 #include "chart/engine/series/SeriesMarkPositions.h"
 #include "chart/engine/series/SeriesMarks.h"
+#include "chart/engine/standard/AreaSeries.h"
+#include "chart/engine/standard/FastLineSeries.h"
+#include "chart/engine/standard/LineSeries.h"
+#include "chart/engine/standard/PointSeries.h"
+#include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/TeeFont.h"
 #include "chart/foundation/View3DOptions.h"
@@ -242,12 +247,19 @@ TEST(BigCandleTexts, EveryPriceLabelStaysInsideThePanel) {
 
 namespace {
 
-// In a small chart (300 x 150) the marks of a histogram's or a Bezier curve's highest points (the
-// lowest on an inverted axis) stay inside the panel: the room kept above the plot holds the
-// callout, its distance and the mark's box.
+// In a small chart (300 x 150) the marks of the highest points (the lowest on an inverted axis)
+// of a histogram, a Bezier curve and the line, point and area series, upright and lying, stay
+// inside the chart rectangle as drawn, flat and in 3-D: the room kept beyond the ends of the
+// values holds the callout, its distance and the mark's box, at the end where the marks stand
+// (above the points of an upright series; beside them, on the side of the values, for a lying
+// one; a lying histogram's mark stands above the end of its bar).
 TEST(ExtendedSeriesMarks, MarksOfTheHighestPointsStayInsideASmallPanel) {
     TSeriesLibraryStartup library;
-    const TClass types[] = {&THistogramSeries::StaticClass(), &TBezierSeries::StaticClass()};
+    const TClass types[] = {&THistogramSeries::StaticClass(), &THorizHistogramSeries::StaticClass(),
+                            &TBezierSeries::StaticClass(),    &TLineSeries::StaticClass(),
+                            &THorizLineSeries::StaticClass(), &TAreaSeries::StaticClass(),
+                            &THorizAreaSeries::StaticClass(), &TPointSeries::StaticClass(),
+                            &TFastLineSeries::StaticClass()};
     for (const TClass type : types)
         for (const bool inverted : {false, true})
             for (const bool view3D : {false, true}) {
@@ -261,12 +273,24 @@ TEST(ExtendedSeriesMarks, MarksOfTheHighestPointsStayInsideASmallPanel) {
                 s->FillSampleValues(6);
                 s->Marks()->SetVisible(true);
                 s->Marks()->Font()->SetColor(clFuchsia);
-                bare.Chart->LeftAxis()->SetInverted(inverted);
+                (s->YMandatory() ? bare.Chart->LeftAxis() : bare.Chart->BottomAxis())
+                    ->SetInverted(inverted);
                 const std::vector<TRecordedText> texts = DrawnTextsIn(bare, clFuchsia);
                 EXPECT_EQ(texts.size(), 6u);
+                // The chart rectangle as drawn: in 3-D the bounds of its front and back.
+                const TRect& rect = bare.Chart->ChartRect();
+                TRect plot = rect;
+                if (view3D) {
+                    TCanvas3D& canvas = *bare.Chart->Canvas3D();
+                    const TRect front = canvas.ProjectedRectBounds(rect, 0);
+                    const TRect back = canvas.ProjectedRectBounds(rect, bare.Chart->Width3D());
+                    plot = TRect{std::min(front.Left, back.Left), std::min(front.Top, back.Top),
+                                 std::max(front.Right, back.Right),
+                                 std::max(front.Bottom, back.Bottom)};
+                }
                 for (const TRecordedText& t : texts)
-                    EXPECT_TRUE(RectInside(t.Box, TRect{0, 0, 300, 150}))
-                        << t.Text << " " << RectText(t.Box);
+                    EXPECT_TRUE(RectInside(t.Box, plot))
+                        << t.Text << " " << RectText(t.Box) << " in " << RectText(plot);
             }
 }
 

@@ -33,11 +33,14 @@
 #include "chart/engine/standard/BarSeries.h"
 #include "chart/engine/standard/CircledSeries.h"
 #include "chart/engine/standard/CustomBarSeries.h"
+#include "chart/engine/standard/CustomSeries.h"
+#include "chart/engine/standard/FastLineSeries.h"
 #include "chart/engine/standard/HorizBarSeries.h"
 #include "chart/engine/standard/StandardSeries.h"
 #include "chart/foundation/ConeRims.h"
 #include "chart/foundation/TeeFont.h"
 #include "chart/foundation/View3DOptions.h"
+#include "chart/series/stats/HistogramSeries.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Colors.h"
@@ -122,6 +125,15 @@ struct TConfig {
     }
 };
 
+bool IsBarFamily(TClass cls) { return cls->InheritsFrom(TCustomBarSeries::StaticClass()); }
+// The classes that keep room for their marks at the ends of their values, whose marks are to
+// lie inside the chart rectangle: the bars, the histograms, and the line, point and area family.
+bool KeepsRoomForMarks(TClass cls) {
+    return IsBarFamily(cls) || cls->InheritsFrom(THistogramSeries::StaticClass()) ||
+           cls->InheritsFrom(TCustomSeries::StaticClass()) ||
+           cls->InheritsFrom(TFastLineSeries::StaticClass());
+}
+
 // A chart of one series of the class with its sample values and marks, drawing onto the walk's
 // recording surface, or with pixels onto a bitmap.
 class TWalkChart {
@@ -159,11 +171,15 @@ public:
         Series->Marks()->Font()->SetColor(MarkColour);
         Series->Marks()->SetColor(MarkBack);
         // Sample dates start from today: moved to a fixed day, so that every run draws alike.
+        // Every list of dates moves by the same days, so that a task still ends after it starts.
+        double firstDay = 1e300;
         for (TChartValueList* list : Series->ValueLists())
-            if (list->DateTime() && list->Count() > 0) {
-                const double shift = 46000 - std::floor((*list)[0]);
-                for (int i = 0; i < list->Count(); ++i) list->SetValue(i, (*list)[i] + shift);
-            }
+            if (list->DateTime() && list->Count() > 0)
+                firstDay = std::min(firstDay, std::floor((*list)[0]));
+        for (TChartValueList* list : Series->ValueLists())
+            if (list->DateTime())
+                for (int i = 0; i < list->Count(); ++i)
+                    list->SetValue(i, (*list)[i] + 46000 - firstDay);
         // The values as sampled, each list but the positions and the times.
         for (TChartValueList* list : Series->ValueLists())
             if (list != &Series->NotMandatoryValueList() && !list->DateTime()) {
@@ -226,7 +242,7 @@ public:
             p.Plot = TRect{std::min(front.Left, back.Left), std::min(front.Top, back.Top),
                            std::max(front.Right, back.Right), std::max(front.Bottom, back.Bottom)};
         }
-        p.MarksHaveRoom = dynamic_cast<TCustomBarSeries*>(Series) != nullptr;
+        p.MarksHaveRoom = KeepsRoomForMarks(&Series->ClassType());
         if (!FCanvas) {
             MarksFromPixels(p);
             return p;
@@ -251,6 +267,12 @@ public:
             reach(t.Box.Right, t.Box.Bottom);
         }
         for (const TCanvas3DCall& c : FCanvas->Calls()) {
+            // The lines drawn in the series' colour (a flat line series draws nothing else).
+            const bool line = c.Op == "MoveTo" || c.Op == "LineTo" || c.Op == "Polyline";
+            if (line && c.PenColor == SeriesColour) {
+                for (size_t k = 0; k + 1 < c.Args.size(); k += 2) reach(c.Args[k], c.Args[k + 1]);
+                continue;
+            }
             const bool shape = c.Op == "Rectangle" || c.Op == "FillRect" || c.Op == "Polygon";
             if (!shape || (c.BrushColor != SeriesColour && c.BrushColor != MarkBack)) continue;
             if (c.BrushColor == MarkBack) {
@@ -296,16 +318,21 @@ struct TKnownFault {
     const char* Why;
     std::function<bool(const TChartSeries& s, const TConfig& c, const TBrokenInvariant& b)> Applies;
 };
-bool IsBarFamily(TClass cls) { return cls->InheritsFrom(TCustomBarSeries::StaticClass()); }
 const char* const Elsewhere = "known, mended elsewhere";
 const char* const Reported = "found, reported";
 const std::vector<TKnownFault>& KnownFaults() {
     static const std::vector<TKnownFault> known = {
-        {"mirror leaves other room", Reported,
-         "an upright histogram keeps the room of its marks' boxes above its bars; the lying one "
-         "keeps none for its marks beside them yet, so its right end is left the bars' own",
-         [](const TChartSeries& s, const TConfig&, const TBrokenInvariant& b) {
-             return s.ClassName() == "THistogramSeries" && b.Detail.starts_with("top / right");
+        {"mark over an axis text", Reported,
+         "in the turned view with the horizontal axis inverted, the mark of a Gantt task on the "
+         "lowest row stands on the bottom axis' date labels",
+         [](const TChartSeries& s, const TConfig& c, const TBrokenInvariant&) {
+             return s.ClassName() == "TGanttSeries" && c.View == vwTurned && c.InvertHoriz;
+         }},
+        {"mark outside the chart rectangle", Reported,
+         "in the turned view a big candle's price mark at the left crosses the chart's edge by "
+         "a pixel",
+         [](const TChartSeries& s, const TConfig& c, const TBrokenInvariant&) {
+             return s.ClassName() == "TBigCandleSeries" && c.View == vwTurned;
          }},
     };
     return known;
@@ -457,6 +484,11 @@ TEST(MirroredPicturesWalkPairs, AVerticalClassAndItsHorizontalMirrorLeaveTheSame
         for (const TValues values : {vaPositive, vaNegative, vaMixed})
             for (const bool h : {false, true})
                 for (const bool v : {false, true}) {
+                    // A lying line sets its marks beside its points on the side away from its
+                    // origin as drawn, so on an inverted value axis they go to the left, while
+                    // the upright line's marks stay above their points whichever way its axis
+                    // runs: the two give the same room only while the values run forward.
+                    if (v && name == "THorizLineSeries") continue;
                     const TConfig c{values, h, v, vw2D, -1};
                     up.Configure(c);
                     across.Configure(TConfig{values, v, h, vw2D, -1});

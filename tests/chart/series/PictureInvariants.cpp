@@ -62,6 +62,22 @@ void CheckSolids(const TDrawnPicture& p, std::vector<TBrokenInvariant>& out) {
 
 }  // namespace
 
+namespace {
+int Spread(const std::vector<TRect>& frames, bool across) {
+    int least = 0, most = 0;
+    for (size_t i = 0; i < frames.size(); ++i) {
+        const TRect& f = frames[i];
+        const int size = across ? f.Right - f.Left : f.Bottom - f.Top;
+        least = i == 0 ? size : std::min(least, size);
+        most = i == 0 ? size : std::max(most, size);
+    }
+    return most - least;
+}
+}  // namespace
+
+int TDrawnPicture::MarkWidthSpread() const { return Spread(MarkFrames, true); }
+int TDrawnPicture::MarkHeightSpread() const { return Spread(MarkFrames, false); }
+
 std::vector<TBrokenInvariant> CheckPicture(const TDrawnPicture& picture) {
     std::vector<TBrokenInvariant> out;
     CheckMarks(picture, out);
@@ -76,15 +92,19 @@ std::vector<TBrokenInvariant> CheckMirroredRoom(const TDrawnPicture& vertical,
     const TRect& v = vertical.Drawn;
     const TRect& h = horizontal.Drawn;
     if (v.Right < v.Left || h.Right < h.Left) return out;
-    // The far and the near end of the values, each as the room left between what is drawn and
-    // the chart rectangle's edge. A few pixels apart are the rounding of the two axes' lengths.
+    // The far and the near end of the values, each as the room left between what is drawn (the
+    // marks with it) and the chart rectangle's edge. A few pixels apart are the rounding of the
+    // two axes' lengths; the room a series keeps across an end is that of its largest mark, which
+    // a smaller mark standing at that end leaves partly empty: a box's height on one side, its
+    // width on the other.
+    const int slack = 3 + vertical.MarkHeightSpread() + horizontal.MarkWidthSpread();
     const struct {
         const char* End;
         int Vertical, Horizontal;
     } ends[] = {{"top / right", v.Top - vertical.Plot.Top, horizontal.Plot.Right - h.Right},
                 {"bottom / left", vertical.Plot.Bottom - v.Bottom, h.Left - horizontal.Plot.Left}};
     for (const auto& e : ends)
-        if (std::abs(e.Vertical - e.Horizontal) > 3)
+        if (std::abs(e.Vertical - e.Horizontal) > slack)
             out.push_back({"mirror leaves other room",
                            std::string(e.End) + ": " + std::to_string(e.Vertical) + " px against " +
                                std::to_string(e.Horizontal) + " px",

@@ -34,6 +34,10 @@ struct TDrawnPicture {
     std::vector<TAxisText> AxisTexts;
     std::vector<TRecordedText> Marks;
     std::vector<TRect> MarkFrames;
+    // How much the widest (tallest) mark frame is wider (taller) than the narrowest (shortest):
+    // room kept for the largest mark is left partly empty by a smaller one at the end.
+    int MarkWidthSpread() const;
+    int MarkHeightSpread() const;
     // The series leaves room for its marks: they are to lie inside the chart rectangle, clear of
     // the axes' texts.
     bool MarksHaveRoom = false;
