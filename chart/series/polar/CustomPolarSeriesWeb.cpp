@@ -348,10 +348,12 @@ void TCustomPolarSeries::DrawAngleLabel(double angle, int index, TWrittenTexts& 
         const int s = (g <= 90 || g >= 270) ? -1 : 1;
         x += s * RoundToInt(std::sin(g * 0.017453292519943295) * h / 2);
         y += s * RoundToInt(std::cos(g * 0.017453292519943295) * h / 2);
-        // Read from the outside in on the left half, so that no label stands on its head.
+        // Read from the outside in on the left half, so that no label stands on its head. A
+        // label hangs from its point away from the rim: outwards outside, towards the centre
+        // inside, where outwards it would cross the rim and leave the panel.
         const bool left = g > 90 && g < 270;
         const double turn = left ? g + 180 : g;
-        canvas.SetTextAlignment(left ? TA_RIGHT : TA_LEFT);
+        canvas.SetTextAlignment(left != FCircleLabelsInside ? TA_RIGHT : TA_LEFT);
         // Along their spokes, neighbours stand side by side at a slant: they meet where their
         // turned boxes do.
         const TPoint p = canvas.ProjectPoint(x, y, BackDepth);

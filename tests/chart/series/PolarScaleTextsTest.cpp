@@ -292,6 +292,16 @@ void ExpectTurnedAngleLabelsApart(bool inside) {
                         EXPECT_TRUE(c.X >= -0.5 && c.Y >= -0.5 && c.X <= width + 0.5 &&
                                     c.Y <= height + 0.5)
                             << "\"" << labels[a].Text << "\" reaches " << c.X << ", " << c.Y;
+                    // Inside, a turned label reads inward from its point: flat, every corner
+                    // lies within the rim, on either half.
+                    if (inside && !view3D)
+                        for (const TRecordedText::TCorner& c : labels[a].Corners) {
+                            const double dx = (c.X - polar->CircleXCenter) / polar->XRadius;
+                            const double dy = (c.Y - polar->CircleYCenter) / polar->YRadius;
+                            EXPECT_LE(std::hypot(dx, dy), 1.0 + 1.0 / polar->XRadius)
+                                << "\"" << labels[a].Text << "\" out of the rim at " << c.X << ", "
+                                << c.Y;
+                        }
                     // Four pixels shared across, as for level labels.
                     for (size_t b = a + 1; b < labels.size(); ++b)
                         EXPECT_LE(TurnedOverlap(labels[a], labels[b]), 4.0)
@@ -305,9 +315,9 @@ TEST(PolarScaleTextsTest, TurnedAngleLabelsOutsideTheRimLieApartAtEverySize) {
 }
 
 // Inside the rim, on panels of 200 to 280 pixels, the turned labels of the left half ("100°" ..
-// "190°") still reach up to 4 pixels past the panel's edge: a turned label hangs outwards from
-// its point whether it stands inside or outside the rim.
-TEST(PolarScaleTextsTest, DISABLED_TurnedAngleLabelsInsideTheRimLieApartAtEverySize) {
+// "190°") reached up to 4 pixels past the panel's edge: a turned label hung outwards from its
+// point whether it stood inside or outside the rim.
+TEST(PolarScaleTextsTest, TurnedAngleLabelsInsideTheRimLieApartAtEverySize) {
     ExpectTurnedAngleLabelsApart(true);
 }
 
