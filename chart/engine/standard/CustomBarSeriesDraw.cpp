@@ -107,10 +107,9 @@ void TCustomBarSeries::PaintBar(int valueIndex) {
     }
     TRect area = r;
     if (ParentChart()->View3D()) {
-        const TRect front = canvas.ProjectRect(r, FrontDepth);
-        const TRect back = canvas.ProjectRect(r, BackDepth);
-        area = TRect{std::min(front.Left, back.Left), std::min(front.Top, back.Top),
-                     std::max(front.Right, back.Right), std::max(front.Bottom, back.Bottom)};
+        // Every corner of the box as projected: a turned view, or an inverted axis, puts the
+        // rectangle's first corner anywhere in the picture.
+        area = canvas.ProjectedBoxFillBounds(r, FrontDepth, BackDepth);
         if (Pen()->Visible()) {
             area.Right += Pen()->Width();
             area.Bottom += Pen()->Width();

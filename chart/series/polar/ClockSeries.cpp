@@ -86,9 +86,13 @@ void TClockSeries::DetachedFromChart() {
 
 void TClockSeries::DoBeforeDrawValues() {
     TCanvas3D& canvas = *FParentChart->Canvas3D();
-    TTeeBlend* blend = Transparency() > 0
-                           ? canvas.BeginBlending(FParentChart->ChartRect(), Transparency())
-                           : nullptr;
+    // The face, its ring and its labels as projected: a turned view draws them beyond the plot
+    // area's upright rectangle, at any depth of the chart.
+    const TRect area =
+        FParentChart->View3D()
+            ? canvas.ProjectedBoxFillBounds(FParentChart->ChartRect(), 0, FParentChart->Width3D())
+            : FParentChart->ChartRect();
+    TTeeBlend* blend = Transparency() > 0 ? canvas.BeginBlending(area, Transparency()) : nullptr;
     TCustom2DPolarSeries::DoBeforeDrawValues();
     if (blend) canvas.EndBlending(blend);
 }

@@ -3,6 +3,7 @@
 // 2-D body reaches one pixel further right, and one further up when it has no outline, as the
 // rectangle fill leaves out its right and bottom edges.
 #include <algorithm>
+#include <array>
 
 #include "chart/engine/axes/BoundedPixelSize.h"
 #include "chart/engine/panel/AxisPanel.h"
@@ -78,11 +79,15 @@ void TCandleSeries::FillBodyGradient(TRect body, TTeeGradient* gradient, int z) 
     TCanvas3D& canvas = *FParentChart->Canvas3D();
     body = NormalizedRect(body);
     if (FParentChart->View3D()) {
-        const TPoint a = canvas.ProjectPoint(body.Left, body.Top, z);
-        const TPoint b = canvas.ProjectPoint(body.Right, body.Bottom, z);
-        body = TRect{a.X, a.Y, b.X, b.Y};
+        // A turned view shows the body on no upright rectangle: the gradient covers the face as
+        // projected, clipped to it.
+        const std::array<TPoint, 4> corners = canvas.ProjectRectCorners(body, z);
+        canvas.ClipToPolygon(corners, 3, false);
+        gradient->DrawInRect(canvas, canvas.ProjectedRectBounds(body, z));
+        canvas.RemoveClipping();
+    } else {
+        gradient->DrawInRect(canvas, body);
     }
-    gradient->DrawInRect(canvas, body);
     // The body drawn next only outlines the gradient.
     canvas.Brush()->SetStyle(bsClear);
 }

@@ -47,6 +47,7 @@
 #include "platform/ui/Timer.h"
 #include "tests/chart/foundation/RecordingCanvas3D.h"
 #include "tests/chart/series/GalleryRoundTrip.h"
+#include "tests/chart/series/SeeThroughPixels.h"
 #include "tests/platform/ui/UserInput.h"
 
 namespace {
@@ -516,6 +517,40 @@ TEST_F(WindRoseClockTest, BothThroughTheirForms) {
         clock.Advance(1000);
         trip.Draw();
         trip.ExpectStreamsBackEqual();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A see-through clock (Transparency 50) blends its whole face over what lies behind, flat and in
+// every 3-D view: in turned views the face drawn at the back of a deep chart stands partly beyond
+// the plot area's upright rectangle, and that part showed the face's own colour unblended.
+TEST(ClockPixels, ASeeThroughClockIsSeeThroughInEveryView) {
+    const TSeriesLibraryStartup library;
+    for (const TSeeThroughView& v : SeeThroughViews) {
+        SCOPED_TRACE(v.Name());
+        int faces = 0;
+        for (const int transparency : {0, 50}) {
+            const int opaque =
+                PixelsOfColourIn(v, clFuchsia, [&](TComponent& owner, TChart& chart) {
+                    auto* s = new TClockSeries(&owner);
+                    chart.AddSeries(s);
+                    // The face fills the plot area and the chart is deep: turned, the face at the
+                    // back stands beyond the plot area's rectangle.
+                    s->SetCircled(false);
+                    s->SetCircleLabels(false);
+                    chart.SetChart3DPercent(100);
+                    s->SetCircleBackColor(clFuchsia);
+                    s->SetTransparency(transparency);
+                });
+            if (transparency == 0)
+                faces = opaque;
+            else
+                EXPECT_EQ(opaque, 0) << "pixels of the face's own colour, unblended";
+        }
+        EXPECT_GT(faces, 5000) << "the face shows when opaque";
     }
 }
 
