@@ -34,7 +34,13 @@ void TBigCandleSeries::DrawMark(int valueIndex, const std::string& /*text*/,
     auto pixel = [](int64_t v) {
         return int(std::clamp<int64_t>(v, -RoundToIntLimit, RoundToIntLimit));
     };
+    // Each label is anchored at its own centre, so that a 3-D view shows it where its box
+    // lies: anchored at the candle, a turned view moved the labels beside it as it moves the
+    // candle, and the first candle's open label crossed the chart's edge.
     auto draw = [&](double price) {
+        position.ArrowTo = TPoint{pixel(int64_t(position.LeftTop.X) + w / 2),
+                                  pixel(int64_t(position.LeftTop.Y) + h / 2)};
+        position.ArrowFrom = position.ArrowTo;
         TOHLCSeries::DrawMark(valueIndex, FormatFloat(ValueFormat(), price), position);
     };
     position.LeftTop =

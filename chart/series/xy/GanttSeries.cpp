@@ -69,11 +69,15 @@ void TGanttSeries::DrawConnection(int valueIndex, int endX, int y) {
     canvas.DrawLineTo3D(gx, gy, MidDepth);
 }
 
-// The mark sits over the middle of its bar.
+// The mark sits over the middle of its bar, anchored there: a 3-D view turned round shows the
+// bar's start higher or lower than its middle, and a mark anchored at the start came down onto
+// the bottom axis' labels.
 void TGanttSeries::DrawMark(int valueIndex, const std::string& text,
                             TSeriesMarkPosition& position) {
     const int length = XValueToPixel((*FEnd)[valueIndex]) - position.ArrowFrom.X;
     position.LeftTop.X += length / 2;
+    position.ArrowTo.X += length / 2;
+    position.ArrowFrom.X += length / 2;
     position.LeftTop.Y += position.Height / 2;
     TPointSeries::DrawMark(valueIndex, text, position);
 }

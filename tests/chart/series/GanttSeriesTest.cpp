@@ -1,13 +1,23 @@
 // The Gantt series: each task a bar from its start to its end, the elbow to the task that
 // follows it (only for a successor that exists), clicks anywhere on a bar, the horizontal range
-// over the ends, the sample tasks, and the end value an append leaves pending.
+// over the ends, the sample tasks, the end value an append leaves pending, and the marks over
+// their bars in every view.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/series/SampleRandom.h"
+#include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartPen.h"
+#include "chart/foundation/TeeFont.h"
 #include "chart/foundation/View3DOptions.h"
 #include "chart/series/xy/GanttSeries.h"
+#include "tests/chart/engine/BareRecordedChart.h"
 #include "tests/chart/series/PriceChartFixture.h"
+#include "tests/chart/series/SeriesLibraryStartup.h"
 
 namespace {
 
@@ -128,6 +138,69 @@ TEST_F(GanttSeriesTest, In3DBarsAreSolidAtTheSeriesDepth) {
     DrawPoints(*Tasks);
     // Three solid bars: front faces and sides as polygons or rectangles.
     EXPECT_GE(CallsOf("Rectangle").size() + CallsOf("Polygon").size(), 3u);
+}
+
+// Each task's mark stands over the middle of its bar as drawn, in every view: in a view turned
+// round, the mark took the projection of the bar's start, which lies lower or higher than its
+// middle, so that with the time axis inverted the lowest task's mark came down onto the bottom
+// axis' date labels. The marks lie inside the chart rectangle as drawn and clear of the labels.
+TEST(GanttMarks, EveryTaskMarkStaysOverItsBarInEveryView) {
+    TSeriesLibraryStartup library;
+    const struct {
+        const char* Name;
+        int Rotation, Elevation;
+        bool Orthogonal;
+    } views[] = {
+        {"3-D", 345, 345, false}, {"turned", 330, 340, false}, {"orthogonal", 345, 345, true}};
+    for (const auto& v : views)
+        for (const bool invertHoriz : {false, true})
+            for (const bool invertVert : {false, true}) {
+                SCOPED_TRACE(std::string(v.Name) + (invertHoriz ? " time inverted" : "") +
+                             (invertVert ? " rows inverted" : ""));
+                TComponent form{nullptr};
+                const TBareRecordedChart bare = NewBareRecordedChart(form, 520, 400);
+                bare.Chart->SetView3D(true);
+                bare.Chart->View3DOptions()->SetRotation(v.Rotation);
+                bare.Chart->View3DOptions()->SetElevation(v.Elevation);
+                bare.Chart->View3DOptions()->SetOrthogonal(v.Orthogonal);
+                bare.Chart->BottomAxis()->SetInverted(invertHoriz);
+                bare.Chart->LeftAxis()->SetInverted(invertVert);
+                bare.Chart->BottomAxis()->LabelsFont()->SetColor(clTeal);
+                auto* tasks = new TGanttSeries(&form);
+                bare.Chart->AddSeries(tasks);
+                tasks->AddTask(46000, 46012, 0, "Design");
+                tasks->AddTask(46008, 46020, 1, "Build");
+                tasks->AddTask(46018, 46030, 2, "Test");
+                tasks->AddTask(46026, 46040, 3, "Ship");
+                tasks->Marks()->SetVisible(true);
+                tasks->Marks()->Font()->SetColor(clFuchsia);
+                TBitmap target(520, 400);
+                target.SetPixelFormat(pf24bit);
+                bare.Chart->Draw(target.Canvas(), TRect{0, 0, 520, 400});
+                std::vector<TRecordedText> marks, labels;
+                for (const TRecordedText& t : bare.Recorded->Texts()) {
+                    if (t.Colour == clFuchsia) marks.push_back(t);
+                    if (t.Colour == clTeal) labels.push_back(t);
+                }
+                EXPECT_EQ(marks.size(), 4u);
+                EXPECT_FALSE(labels.empty());
+                const TRect& rect = bare.Chart->ChartRect();
+                TCanvas3D& canvas = *bare.Chart->Canvas3D();
+                const TRect front = canvas.ProjectedRectBounds(rect, 0);
+                const TRect back = canvas.ProjectedRectBounds(rect, bare.Chart->Width3D());
+                const TRect plot{std::min(front.Left, back.Left), std::min(front.Top, back.Top),
+                                 std::max(front.Right, back.Right),
+                                 std::max(front.Bottom, back.Bottom)};
+                for (const TRecordedText& m : marks) {
+                    EXPECT_TRUE(RectInside(m.Box, plot))
+                        << m.Text << " " << RectText(m.Box) << " in " << RectText(plot);
+                    for (const TRecordedText& l : labels)
+                        EXPECT_FALSE(m.Box.Left < l.Box.Right && l.Box.Left < m.Box.Right &&
+                                     m.Box.Top < l.Box.Bottom && l.Box.Top < m.Box.Bottom)
+                            << m.Text << " " << RectText(m.Box) << " over " << l.Text << " "
+                            << RectText(l.Box);
+                }
+            }
 }
 
 }  // namespace

@@ -321,20 +321,8 @@ struct TKnownFault {
 const char* const Elsewhere = "known, mended elsewhere";
 const char* const Reported = "found, reported";
 const std::vector<TKnownFault>& KnownFaults() {
-    static const std::vector<TKnownFault> known = {
-        {"mark over an axis text", Reported,
-         "in the turned view with the horizontal axis inverted, the mark of a Gantt task on the "
-         "lowest row stands on the bottom axis' date labels",
-         [](const TChartSeries& s, const TConfig& c, const TBrokenInvariant&) {
-             return s.ClassName() == "TGanttSeries" && c.View == vwTurned && c.InvertHoriz;
-         }},
-        {"mark outside the chart rectangle", Reported,
-         "in the turned view a big candle's price mark at the left crosses the chart's edge by "
-         "a pixel",
-         [](const TChartSeries& s, const TConfig& c, const TBrokenInvariant&) {
-             return s.ClassName() == "TBigCandleSeries" && c.View == vwTurned;
-         }},
-    };
+    // None today: a fault the walk finds is listed here, with its configurations, until mended.
+    static const std::vector<TKnownFault> known;
     return known;
 }
 const TKnownFault* KnownFor(const TChartSeries& s, const TConfig& c, const TBrokenInvariant& b) {
