@@ -4,12 +4,17 @@
 // whole inside the panel and clear of each other.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/legend/ChartLegend.h"
 #include "chart/engine/panel/Chart.h"
 #include "chart/engine/panel/ChartTitle.h"
+#include "chart/foundation/View3DOptions.h"
 #include "platform/graphics/Bitmap.h"
 #include "tests/chart/foundation/RecordingCanvas3D.h"
 #include "tests/support/RectChecks.h"
@@ -55,4 +60,41 @@ inline void ExpectInsideAndApart(const std::vector<TRecordedText>& texts, const 
                 << "\" " << RectText(b);
         }
     }
+}
+
+// The chart rectangle as drawn: in 3-D the bounds of its front and back as projected.
+inline TRect DrawnPlot(TChart& chart) {
+    const TRect& rect = chart.ChartRect();
+    if (!chart.View3D()) return rect;
+    TCanvas3D& canvas = *chart.Canvas3D();
+    const TRect front = canvas.ProjectedRectBounds(rect, 0);
+    const TRect back = canvas.ProjectedRectBounds(rect, chart.Width3D());
+    return TRect{std::min(front.Left, back.Left), std::min(front.Top, back.Top),
+                 std::max(front.Right, back.Right), std::max(front.Bottom, back.Bottom)};
+}
+
+// A bare 520 x 400 chart in 3-D seen straight, turned round and orthogonal, with the bottom and
+// the left axis each inverted or not: `check` adds its series to each and looks at the drawing.
+inline void InEveryViewAndInversion(const std::function<void(const TBareRecordedChart&)>& check) {
+    const struct {
+        const char* Name;
+        int Rotation, Elevation;
+        bool Orthogonal;
+    } views[] = {
+        {"3-D", 345, 345, false}, {"turned", 330, 340, false}, {"orthogonal", 345, 345, true}};
+    for (const auto& v : views)
+        for (const bool invertHoriz : {false, true})
+            for (const bool invertVert : {false, true}) {
+                SCOPED_TRACE(std::string(v.Name) + (invertHoriz ? " bottom inverted" : "") +
+                             (invertVert ? " left inverted" : ""));
+                TComponent form{nullptr};
+                const TBareRecordedChart bare = NewBareRecordedChart(form, 520, 400);
+                bare.Chart->SetView3D(true);
+                bare.Chart->View3DOptions()->SetRotation(v.Rotation);
+                bare.Chart->View3DOptions()->SetElevation(v.Elevation);
+                bare.Chart->View3DOptions()->SetOrthogonal(v.Orthogonal);
+                bare.Chart->BottomAxis()->SetInverted(invertHoriz);
+                bare.Chart->LeftAxis()->SetInverted(invertVert);
+                check(bare);
+            }
 }

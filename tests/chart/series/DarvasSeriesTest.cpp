@@ -246,82 +246,53 @@ TEST(BigCandleTexts, EveryPriceLabelStaysInsideThePanel) {
             }
 }
 
-// The chart rectangle as drawn: in 3-D the bounds of its front and back as projected.
-TRect DrawnPlot(TChart& chart) {
-    const TRect& rect = chart.ChartRect();
-    if (!chart.View3D()) return rect;
-    TCanvas3D& canvas = *chart.Canvas3D();
-    const TRect front = canvas.ProjectedRectBounds(rect, 0);
-    const TRect back = canvas.ProjectedRectBounds(rect, chart.Width3D());
-    return TRect{std::min(front.Left, back.Left), std::min(front.Top, back.Top),
-                 std::max(front.Right, back.Right), std::max(front.Bottom, back.Bottom)};
-}
-
 // The room a big candle keeps for its price labels holds them inside the chart rectangle as
-// drawn, in a view turned round too: the labels are drawn a depth pixel in front of the series,
-// which a turned view shows shifted sideways, so that the first candle's open label crossed the
-// chart's left edge by a pixel. Each axis inverted or not, as the turned view draws the labels
-// at either end.
+// drawn, in a view turned round too: each label was tied to the candle's point while it stood
+// beside it, and a turned view moved it by that point's projection, so that the first candle's
+// open label crossed the chart's left edge by a pixel. Each axis inverted or not, as the turned
+// view draws the labels at either end.
 TEST(BigCandleTexts, EveryPriceLabelStaysInsideTheChartInEveryView) {
     TSeriesLibraryStartup library;
-    const struct {
-        const char* Name;
-        int Rotation, Elevation;
-        bool Orthogonal;
-    } views[] = {
-        {"3-D", 345, 345, false}, {"turned", 330, 340, false}, {"orthogonal", 345, 345, true}};
-    for (const auto& v : views)
-        for (const bool invertHoriz : {false, true})
-            for (const bool invertVert : {false, true}) {
-                SCOPED_TRACE(std::string(v.Name) + (invertHoriz ? " horizontal inverted" : "") +
-                             (invertVert ? " vertical inverted" : ""));
-                TComponent form{nullptr};
-                const TBareRecordedChart bare = NewBareRecordedChart(form, 520, 400);
-                bare.Chart->SetView3D(true);
-                bare.Chart->View3DOptions()->SetRotation(v.Rotation);
-                bare.Chart->View3DOptions()->SetElevation(v.Elevation);
-                bare.Chart->View3DOptions()->SetOrthogonal(v.Orthogonal);
-                bare.Chart->BottomAxis()->SetInverted(invertHoriz);
-                bare.Chart->LeftAxis()->SetInverted(invertVert);
-                auto* s = new TBigCandleSeries(&form);
-                bare.Chart->AddSeries(s);
-                s->SetValueFormat("0.0");
-                // Titles on every axis, as a chart shows them: the depth axis' takes room.
-                bare.Chart->DepthAxis()->SetVisible(true);
-                TChart& chart = *bare.Chart;
-                TChartAxis* const axes[] = {chart.LeftAxis(), chart.RightAxis(), chart.TopAxis(),
-                                            chart.BottomAxis(), chart.DepthAxis()};
-                for (TChartAxis* axis : axes) axis->Title()->SetCaption("Title");
-                // Sampled candles on fixed days, their prices moved above 0 together.
-                SetRandomSeed(20261213);
-                s->FillSampleValues(5);
-                const double firstDay = std::floor(s->XValues()[0]);
-                double low = 1e300;
-                for (int i = 0; i < s->Count(); ++i) {
-                    s->XValues().SetValue(i, s->XValues()[i] + 46000 - firstDay);
-                    low = std::min({low, s->OpenValues()[i], s->HighValues()[i], s->LowValues()[i],
-                                    s->CloseValues()[i]});
-                }
-                for (TChartValueList* prices :
-                     {&s->OpenValues(), &s->HighValues(), &s->LowValues(), &s->CloseValues()})
-                    for (int i = 0; i < s->Count(); ++i)
-                        prices->SetValue(i, (*prices)[i] + 1 - low);
-                s->Marks()->Font()->SetColor(clFuchsia);
-                s->Marks()->SetColor(clAqua);
-                const std::vector<TRecordedText> texts = DrawnTextsIn(bare, clFuchsia);
-                EXPECT_EQ(texts.size(), 20u);
-                const TRect plot = DrawnPlot(*bare.Chart);
-                for (const TRecordedText& t : texts)
-                    EXPECT_TRUE(RectInside(t.Box, plot))
-                        << t.Text << " " << RectText(t.Box) << " in " << RectText(plot);
-                // The frames too, drawn a little wider than the texts.
-                for (const TCanvas3DCall& c : bare.Recorded->Calls())
-                    if (c.Op == "Rectangle" && c.BrushColor == clAqua) {
-                        const TRect frame{c.Args[0], c.Args[1], c.Args[2], c.Args[3]};
-                        EXPECT_TRUE(RectInside(frame, plot))
-                            << "frame " << RectText(frame) << " in " << RectText(plot);
-                    }
+    InEveryViewAndInversion([&](const TBareRecordedChart& bare) {
+        TComponent& form = *bare.Chart->Owner();
+        auto* s = new TBigCandleSeries(&form);
+        bare.Chart->AddSeries(s);
+        s->SetValueFormat("0.0");
+        // Titles on every axis, as a chart shows them: the depth axis' takes room.
+        bare.Chart->DepthAxis()->SetVisible(true);
+        TChart& chart = *bare.Chart;
+        TChartAxis* const axes[] = {chart.LeftAxis(), chart.RightAxis(), chart.TopAxis(),
+                                    chart.BottomAxis(), chart.DepthAxis()};
+        for (TChartAxis* axis : axes) axis->Title()->SetCaption("Title");
+        // Sampled candles on fixed days, their prices moved above 0 together.
+        SetRandomSeed(20261213);
+        s->FillSampleValues(5);
+        const double firstDay = std::floor(s->XValues()[0]);
+        double low = 1e300;
+        for (int i = 0; i < s->Count(); ++i) {
+            s->XValues().SetValue(i, s->XValues()[i] + 46000 - firstDay);
+            low = std::min({low, s->OpenValues()[i], s->HighValues()[i], s->LowValues()[i],
+                            s->CloseValues()[i]});
+        }
+        for (TChartValueList* prices :
+             {&s->OpenValues(), &s->HighValues(), &s->LowValues(), &s->CloseValues()})
+            for (int i = 0; i < s->Count(); ++i) prices->SetValue(i, (*prices)[i] + 1 - low);
+        s->Marks()->Font()->SetColor(clFuchsia);
+        s->Marks()->SetColor(clAqua);
+        const std::vector<TRecordedText> texts = DrawnTextsIn(bare, clFuchsia);
+        EXPECT_EQ(texts.size(), 20u);
+        const TRect plot = DrawnPlot(*bare.Chart);
+        for (const TRecordedText& t : texts)
+            EXPECT_TRUE(RectInside(t.Box, plot))
+                << t.Text << " " << RectText(t.Box) << " in " << RectText(plot);
+        // The frames too, drawn a little wider than the texts.
+        for (const TCanvas3DCall& c : bare.Recorded->Calls())
+            if (c.Op == "Rectangle" && c.BrushColor == clAqua) {
+                const TRect frame{c.Args[0], c.Args[1], c.Args[2], c.Args[3]};
+                EXPECT_TRUE(RectInside(frame, plot))
+                    << "frame " << RectText(frame) << " in " << RectText(plot);
             }
+    });
 }
 
 }  // namespace

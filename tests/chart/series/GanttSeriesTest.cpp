@@ -146,61 +146,38 @@ TEST_F(GanttSeriesTest, In3DBarsAreSolidAtTheSeriesDepth) {
 // axis' date labels. The marks lie inside the chart rectangle as drawn and clear of the labels.
 TEST(GanttMarks, EveryTaskMarkStaysOverItsBarInEveryView) {
     TSeriesLibraryStartup library;
-    const struct {
-        const char* Name;
-        int Rotation, Elevation;
-        bool Orthogonal;
-    } views[] = {
-        {"3-D", 345, 345, false}, {"turned", 330, 340, false}, {"orthogonal", 345, 345, true}};
-    for (const auto& v : views)
-        for (const bool invertHoriz : {false, true})
-            for (const bool invertVert : {false, true}) {
-                SCOPED_TRACE(std::string(v.Name) + (invertHoriz ? " time inverted" : "") +
-                             (invertVert ? " rows inverted" : ""));
-                TComponent form{nullptr};
-                const TBareRecordedChart bare = NewBareRecordedChart(form, 520, 400);
-                bare.Chart->SetView3D(true);
-                bare.Chart->View3DOptions()->SetRotation(v.Rotation);
-                bare.Chart->View3DOptions()->SetElevation(v.Elevation);
-                bare.Chart->View3DOptions()->SetOrthogonal(v.Orthogonal);
-                bare.Chart->BottomAxis()->SetInverted(invertHoriz);
-                bare.Chart->LeftAxis()->SetInverted(invertVert);
-                bare.Chart->BottomAxis()->LabelsFont()->SetColor(clTeal);
-                auto* tasks = new TGanttSeries(&form);
-                bare.Chart->AddSeries(tasks);
-                tasks->AddTask(46000, 46012, 0, "Design");
-                tasks->AddTask(46008, 46020, 1, "Build");
-                tasks->AddTask(46018, 46030, 2, "Test");
-                tasks->AddTask(46026, 46040, 3, "Ship");
-                tasks->Marks()->SetVisible(true);
-                tasks->Marks()->Font()->SetColor(clFuchsia);
-                TBitmap target(520, 400);
-                target.SetPixelFormat(pf24bit);
-                bare.Chart->Draw(target.Canvas(), TRect{0, 0, 520, 400});
-                std::vector<TRecordedText> marks, labels;
-                for (const TRecordedText& t : bare.Recorded->Texts()) {
-                    if (t.Colour == clFuchsia) marks.push_back(t);
-                    if (t.Colour == clTeal) labels.push_back(t);
-                }
-                EXPECT_EQ(marks.size(), 4u);
-                EXPECT_FALSE(labels.empty());
-                const TRect& rect = bare.Chart->ChartRect();
-                TCanvas3D& canvas = *bare.Chart->Canvas3D();
-                const TRect front = canvas.ProjectedRectBounds(rect, 0);
-                const TRect back = canvas.ProjectedRectBounds(rect, bare.Chart->Width3D());
-                const TRect plot{std::min(front.Left, back.Left), std::min(front.Top, back.Top),
-                                 std::max(front.Right, back.Right),
-                                 std::max(front.Bottom, back.Bottom)};
-                for (const TRecordedText& m : marks) {
-                    EXPECT_TRUE(RectInside(m.Box, plot))
-                        << m.Text << " " << RectText(m.Box) << " in " << RectText(plot);
-                    for (const TRecordedText& l : labels)
-                        EXPECT_FALSE(m.Box.Left < l.Box.Right && l.Box.Left < m.Box.Right &&
-                                     m.Box.Top < l.Box.Bottom && l.Box.Top < m.Box.Bottom)
-                            << m.Text << " " << RectText(m.Box) << " over " << l.Text << " "
-                            << RectText(l.Box);
-                }
-            }
+    InEveryViewAndInversion([&](const TBareRecordedChart& bare) {
+        TComponent& form = *bare.Chart->Owner();
+        bare.Chart->BottomAxis()->LabelsFont()->SetColor(clTeal);
+        auto* tasks = new TGanttSeries(&form);
+        bare.Chart->AddSeries(tasks);
+        tasks->AddTask(46000, 46012, 0, "Design");
+        tasks->AddTask(46008, 46020, 1, "Build");
+        tasks->AddTask(46018, 46030, 2, "Test");
+        tasks->AddTask(46026, 46040, 3, "Ship");
+        tasks->Marks()->SetVisible(true);
+        tasks->Marks()->Font()->SetColor(clFuchsia);
+        TBitmap target(520, 400);
+        target.SetPixelFormat(pf24bit);
+        bare.Chart->Draw(target.Canvas(), TRect{0, 0, 520, 400});
+        std::vector<TRecordedText> marks, labels;
+        for (const TRecordedText& t : bare.Recorded->Texts()) {
+            if (t.Colour == clFuchsia) marks.push_back(t);
+            if (t.Colour == clTeal) labels.push_back(t);
+        }
+        EXPECT_EQ(marks.size(), 4u);
+        EXPECT_FALSE(labels.empty());
+        const TRect plot = DrawnPlot(*bare.Chart);
+        for (const TRecordedText& m : marks) {
+            EXPECT_TRUE(RectInside(m.Box, plot))
+                << m.Text << " " << RectText(m.Box) << " in " << RectText(plot);
+            for (const TRecordedText& l : labels)
+                EXPECT_FALSE(m.Box.Left < l.Box.Right && l.Box.Left < m.Box.Right &&
+                             m.Box.Top < l.Box.Bottom && l.Box.Top < m.Box.Bottom)
+                    << m.Text << " " << RectText(m.Box) << " over " << l.Text << " "
+                    << RectText(l.Box);
+        }
+    });
 }
 
 }  // namespace
