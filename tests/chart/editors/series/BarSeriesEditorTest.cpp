@@ -23,6 +23,7 @@
 #include "platform/ui/UpDown.h"
 #include "tests/chart/editors/ModalRunner.h"
 #include "tests/chart/editors/SeriesEditorFixture.h"
+#include "tests/platform/ui/UserInput.h"
 
 namespace {
 
@@ -187,6 +188,24 @@ TEST_F(StackBarEditorTest, OriginTextSetsANumberAndKeepsTheOriginOtherwise) {
     EXPECT_FALSE(editor->EYOrigin->Enabled());
     Click(editor->CBYOrigin);
     EXPECT_TRUE(editor->EYOrigin->Enabled());
+}
+
+// Turning the origin on puts the cursor in its box for the user to type the origin: the number
+// typed replaces the one shown, and leaving the box keeps it.
+// Fails: the check box's handler (chart/editors/series/StackBarSeriesEditor.cpp:22) focuses the
+// box without selecting its text, so "-2.5" lands after "1.25" and the text is no number.
+TEST_F(StackBarEditorTest, DISABLED_TheOriginTypedAfterTurningItOnReplacesTheOneShown) {
+    bar->SetYOrigin(1.25);
+    bar->SetUseYOrigin(false);
+    editor = Open<TStackBarSeriesEditor>(bar);
+    ASSERT_FALSE(editor->EYOrigin->Enabled());
+    Click(editor->CBYOrigin);
+    ASSERT_TRUE(bar->UseYOrigin());
+    ASSERT_TRUE(TUserInput::FocusIn(editor->EYOrigin));
+    TUserInput::Keys(editor->EYOrigin, "-2.5");
+    TUserInput::Tab(editor->EYOrigin);
+    EXPECT_EQ(bar->YOrigin(), -2.5);
+    EXPECT_EQ(editor->EYOrigin->Text(), "-2.5");
 }
 
 TEST_F(StackBarEditorTest, MultipleBarsAndTheStackGroup) {

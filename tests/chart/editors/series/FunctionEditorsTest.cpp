@@ -296,6 +296,30 @@ TEST_F(FunctionEditorsTest, PeriodFormLoadsAndApplies) {
     EXPECT_EQ(form.ENum->Text(), "3");
 }
 
+// Choosing how the period is counted puts the cursor in the number box for the user to type the
+// new number: what is typed replaces the number shown.
+// Fails: the style change (chart/editors/series/FunctionOptionEditors.cpp:96) focuses the box
+// without selecting its text, so "7" lands after the "3" shown and 37 is applied.
+TEST_F(FunctionEditorsTest, DISABLED_TheNumberTypedAfterChoosingAStyleReplacesTheOneShown) {
+    TTeeFunction f(nullptr);
+    f.SetPeriodStyle(psNumPoints);
+    f.SetPeriod(3);
+    TTeeFunctionEditor form(nullptr);
+    form.SetTagObject(&f);
+    form.Show();
+    ASSERT_EQ(form.CBStyle->Text(), "Every number of points");
+    ASSERT_TRUE(TUserInput::TabTo(form.CBStyle));
+    TUserInput::Key(form.CBStyle, Qt::Key_Down);
+    ASSERT_EQ(form.CBStyle->Text(), "Every range");
+    ASSERT_EQ(form.ENum->Text(), "3");
+    ASSERT_TRUE(TUserInput::FocusIn(form.ENum));
+    TUserInput::Keys(form.ENum, "7");
+    TUserInput::Tab(form.ENum);
+    ASSERT_TRUE(form.CloseQuery());
+    EXPECT_EQ(f.PeriodStyle(), psRange);
+    EXPECT_DOUBLE_EQ(f.Period(), 7);
+}
+
 // A moving function chosen for a series that has none yet is offered no "Every range" either:
 // it counts points and keeps no range, so the choice would look taken and do nothing.
 TEST_F(FunctionEditorsTest, ANewMovingFunctionIsOfferedNoRange) {

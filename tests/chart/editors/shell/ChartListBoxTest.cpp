@@ -378,6 +378,25 @@ TEST(ChartListBox, F2EditsTheTitleInPlace) {
 
 namespace {
 
+// F2 opens the title for a new one: the keys typed first replace the title shown, as in a box
+// reached by a key, and Enter takes them.
+// Fails: StartTitleEdit (chart/editors/shell/ChartListBox.cpp:634-639) fills the editor and
+// focuses it without selecting its text, so the keys go after the old title ("BBravo").
+TEST(ChartListBox, DISABLED_TheFirstKeysAfterF2ReplaceTheTitle) {
+    TListFixture f;
+    f.Show();
+    TUserInput().Click(&f.form, f.At(1, 120));
+    ASSERT_EQ(f.list->ItemIndex(), 1);
+    TUserInput::Key(f.list, Qt::Key_F2);
+    TEdit* editor = f.list->TitleEditor();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(TUserInput::FocusIn(editor));
+    TUserInput::Keys(editor, "Bravo");
+    TUserInput::Enter(editor);
+    EXPECT_EQ(f.series[1]->Title(), "Bravo");
+    EXPECT_EQ(f.list->Items()->Strings(1), "Bravo");
+}
+
 // The title editor is open on B when the host's Delete button frees B (or B leaves the
 // chart): the editor closes with it, and the next click on the list gives its text to nobody.
 TEST(ChartListBox, TheTitleEditorClosesWhenItsSeriesGoes) {
