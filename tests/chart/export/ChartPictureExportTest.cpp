@@ -6,10 +6,12 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "chart/engine/ChartEngineStartup.h"
 #include "chart/engine/panel/Chart.h"
+#include "chart/engine/panel/ChartWalls.h"
 #include "chart/engine/standard/LineSeries.h"
 #include "chart/export/ChartPictureExport.h"
 #include "chart/foundation/FoundationStartup.h"
@@ -240,6 +242,56 @@ TEST_F(ChartPictureExportTest, WritesFilesForAnIndependentDecoder) {
     emf.SaveToFile(dir + "/chart.emf");
     emf.SetEnhanced(false);
     emf.SaveToFile(dir + "/chart.wmf");
+}
+
+// A monochrome picture is black and white whatever the chart holds: a chart drawn in few colours
+// (a yellow panel with a red line, shown at a size that holds only the line, or the panel alone)
+// saved holds black and white only in the file's colour table.
+// Fails: the file's two colours are chosen from the picture's own colours when it holds two or
+// fewer (ChooseBitmapFilePalette, platform/graphics/BitmapFilePalette.cpp, called by
+// WriteBitmapFile for a 1-bit picture), and the monochrome bitmap keeps the colours drawn into it
+// (TBMPExportFormat::Bitmap, chart/export/ChartPictureExport.cpp:121-126): red, yellow.
+TEST_F(ChartPictureExportTest, DISABLED_AMonochromeFileIsBlackAndWhiteAtEverySize) {
+    TTempDir dir;
+    const struct {
+        const char* what;
+        int width, height;
+        bool line;
+    } cases[] = {
+        {"the chart at a size of its line", 3, 5, true},
+        {"the panel alone", 0, 0, false},
+        {"the panel alone, small", 7, 2, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Chart.GetSeries(0)->SetActive(c.line);
+        Chart.Walls()->Back()->SetVisible(c.line);
+        TBMPExportFormat bmp;
+        bmp.Panel = &Chart;
+        bmp.Monochrome = true;
+        bmp.Width = c.width;
+        bmp.Height = c.height;
+        const std::string file = dir.File("mono.bmp");
+        bmp.SaveToFile(file);
+        // Read as any reader of the file does, not through this system's bitmap (which makes
+        // each colour black or white again): one bit a pixel, and the colours its table gives.
+        std::ifstream in(file, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+        ASSERT_GT(bytes.size(), 54u);
+        auto u32 = [&](size_t at) {
+            uint32_t v = 0;
+            for (int i = 3; i >= 0; --i) v = v << 8 | uint8_t(bytes[at + size_t(i)]);
+            return v;
+        };
+        ASSERT_EQ(u32(28) & 0xFFFF, 1u);
+        const uint32_t entries = u32(46) ? u32(46) : 2;
+        int coloured = 0;
+        for (uint32_t i = 0; i < entries; ++i) {
+            const uint32_t bgr = u32(54 + 4 * i) & 0xFFFFFF;
+            coloured += bgr != 0 && bgr != 0xFFFFFF;
+        }
+        EXPECT_EQ(coloured, 0) << "colours in the table of " << entries;
+    }
 }
 
 }  // namespace
