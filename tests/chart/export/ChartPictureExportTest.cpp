@@ -250,7 +250,7 @@ TEST_F(ChartPictureExportTest, WritesFilesForAnIndependentDecoder) {
 // Fails: the file's two colours are chosen from the picture's own colours when it holds two or
 // fewer (ChooseBitmapFilePalette, platform/graphics/BitmapFilePalette.cpp, called by
 // WriteBitmapFile for a 1-bit picture), and the monochrome bitmap keeps the colours drawn into it
-// (TBMPExportFormat::Bitmap, chart/export/ChartPictureExport.cpp:121-126): red, yellow.
+// (TBMPExportFormat::Bitmap, chart/export/ChartPictureExport.cpp:123-130): red, yellow.
 TEST_F(ChartPictureExportTest, DISABLED_AMonochromeFileIsBlackAndWhiteAtEverySize) {
     TTempDir dir;
     const struct {
