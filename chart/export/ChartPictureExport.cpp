@@ -123,10 +123,13 @@ std::unique_ptr<TGraphic> TBMPExportFormat::NewGraphic() const {
 std::unique_ptr<TBitmap> TBMPExportFormat::Bitmap(bool withFilters) {
     CheckSize();
     const int choice = std::clamp(ColorsIndex, 0, int(std::size(ChoicePixelFormats)) - 1);
-    // A rotating surface needs true colour; RenderRectToBitmap sees to that.
+    const TPixelFormat format = Monochrome ? pf1bit : ChoicePixelFormats[choice];
+    // A rotating surface needs true colour; RenderRectToBitmap sees to that. Filters work on the
+    // colours drawn: a black and white picture is made so after them.
     auto bitmap = Panel->RenderRectToBitmap(Panel->Color(), TRect{0, 0, Width, Height},
-                                            Monochrome ? pf1bit : ChoicePixelFormats[choice]);
+                                            withFilters && format == pf1bit ? pf24bit : format);
     if (withFilters) FFilters->ApplyAll(*bitmap);
+    if (format == pf1bit) bitmap->SetPixelFormat(pf1bit);
     return bitmap;
 }
 

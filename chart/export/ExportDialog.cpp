@@ -35,6 +35,7 @@
 #include "platform/ui/Edit.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/FileFilter.h"
+#include "platform/ui/FocusOnShow.h"
 #include "platform/ui/GroupBox.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ListBox.h"
@@ -246,7 +247,7 @@ void TTeeExportForm::ConnectHandlers() {
     RGText->OnClick = [this](TObject*) { RGTextClick(); };
     CBDelim->OnChange = [this](TObject*) {
         ECustom->SetEnabled(CBDelim->ItemIndex() == 4);
-        if (ECustom->CanFocus()) ECustom->SetFocus();
+        if (ECustom->CanFocus()) FocusToReplaceText(*ECustom);
     };
     CBUseSeriesFormat->OnClick = [this](TObject*) {
         SeriesValueFormat->SetEnabled(!CBUseSeriesFormat->Checked());

@@ -144,7 +144,12 @@ std::unique_ptr<TBitmap> TCustomTeePanel::RenderToBitmap() {
 std::unique_ptr<TBitmap> TCustomTeePanel::RenderRectToBitmap(TColor BackColor, const TRect& Rect,
                                                              TPixelFormat PixelFormat) {
     auto bitmap = std::make_unique<TBitmap>();
-    bitmap->SetPixelFormat(FCanvas->SupportsFreeRotation() ? pf24bit : PixelFormat);
+    // Drawing keeps the colours drawn whatever the bitmap's format: a black and white picture is
+    // drawn in full colour and made black and white when done. A rotating surface needs true
+    // colour too.
+    const bool blackAndWhite = PixelFormat == pf1bit;
+    bitmap->SetPixelFormat(FCanvas->SupportsFreeRotation() || blackAndWhite ? pf24bit
+                                                                            : PixelFormat);
     bitmap->SetSize(Rect.Width(), Rect.Height());
     // A new bitmap is white already.
     if (BackColor != clWhite) {
@@ -154,6 +159,7 @@ std::unique_ptr<TBitmap> TCustomTeePanel::RenderRectToBitmap(TColor BackColor, c
         c->FillRect(Rect);
     }
     DrawUnbuffered(bitmap->Canvas(), Rect);
+    if (blackAndWhite) bitmap->SetPixelFormat(pf1bit);
     return bitmap;
 }
 

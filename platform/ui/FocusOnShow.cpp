@@ -1,5 +1,7 @@
 #include "platform/ui/FocusOnShow.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QTabBar>
 #include <QWidget>
 
@@ -13,6 +15,16 @@ void FocusOnShow(TWinControl& control) {
     // The toolkit keeps a hidden window's focus child and gives it the focus when the window
     // becomes active.
     control.Widget()->setFocus(Qt::OtherFocusReason);
+}
+
+void FocusToReplaceText(TWinControl& control) {
+    QWidget* widget = control.Widget();
+    if (widget->window()->isVisible() && !control.CanFocus()) return;
+    QLineEdit* edit = qobject_cast<QLineEdit*>(widget);
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) edit = combo->lineEdit();
+    // A focus that comes by code keeps the selection (only leaving the edit clears it).
+    if (edit) edit->selectAll();
+    FocusOnShow(control);
 }
 
 bool FocusFirstOnShow(TWinControl& area) {

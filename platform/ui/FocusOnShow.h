@@ -7,6 +7,12 @@ class TWinControl;
 // is showing takes the focus at once.
 void FocusOnShow(TWinControl& control);
 
+// As FocusOnShow, for an edit (or an editable combo box) the program moves the user into to type
+// a new value: its text is selected, so that the first key typed replaces it, as when Tab or a
+// label's access key brings the focus there. Focus given from code selects nothing by itself, and
+// the keys would go after the text shown. Call it after the text is set: setting it unselects.
+void FocusToReplaceText(TWinControl& control);
+
 // As FocusOnShow, for the first control inside area, in the window's tab order, that a Tab could
 // reach once the window shows (enabled, not hidden, not on a page behind another): the page
 // control's tabs are passed over for the controls of the page they show. False when area holds

@@ -73,7 +73,7 @@ void TFRegularW::rgSpecifyClick() {
     edSpecify->EditLabel()->SetCaption(number ? "Number of Wavelengths: " : "Step in \u00B5m: ");
     edSpecify->SetText(number ? "2" : "");
     // The number or step is what the user types next, also when the dialog opens.
-    FocusOnShow(*edSpecify);
+    FocusToReplaceText(*edSpecify);
 }
 
 void TFRegularW::btnAppendWClick() {

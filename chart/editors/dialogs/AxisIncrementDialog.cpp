@@ -100,8 +100,7 @@ void TAxisIncrement::ChooseStandard(bool standard) {
 
 void TAxisIncrement::FocusCustom() {
     // What the user types replaces the shown increment, whichever way the edit got the focus.
-    ECustom->SelectAll();
-    FocusOnShow(*ECustom);
+    FocusToReplaceText(*ECustom);
 }
 
 void TAxisIncrement::BOkClick() {

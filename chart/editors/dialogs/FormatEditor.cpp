@@ -101,13 +101,13 @@ void TFormatEditor::LoadPattern(const std::string& pattern) {
     if (c.Kind == fkDateTime) {
         ShowInCombo(CBDate, c.Text);
         RBDate->SetChecked(true);
-        FocusOnShow(*CBDate);
+        FocusToReplaceText(*CBDate);
         return;
     }
     if (c.Kind == fkGeographic) {
         ShowInCombo(CBGeo, c.Text);
         RBGeo->SetChecked(true);
-        FocusOnShow(*CBGeo);
+        FocusToReplaceText(*CBGeo);
         return;
     }
     // The number controls show the number parts of a custom pattern too. "Number" itself stays
@@ -123,7 +123,7 @@ void TFormatEditor::LoadPattern(const std::string& pattern) {
     if (c.Kind == fkCustom) {
         ShowInCombo(CBCustom, c.Text);
         RBCustom->SetChecked(true);
-        FocusOnShow(*CBCustom);
+        FocusToReplaceText(*CBCustom);
         return;
     }
     RBInteger->SetChecked(true);
@@ -162,13 +162,13 @@ void TFormatEditor::RadioClick() {
     CBCustom->SetEnabled(RBCustom->Checked());
     if (RBDate->Checked()) {
         if (CBDate->Text().empty()) CBDate->SetText(FormatSettings().ShortDateFormat);
-        if (CBDate->CanFocus()) CBDate->SetFocus();
+        if (CBDate->CanFocus()) FocusToReplaceText(*CBDate);
     } else if (RBGeo->Checked()) {
         if (CBGeo->Text().empty()) CBGeo->SetText(GeographicFormatPresets().front());
-        if (CBGeo->CanFocus()) CBGeo->SetFocus();
+        if (CBGeo->CanFocus()) FocusToReplaceText(*CBGeo);
     } else {
         CBPercent->SetEnabled(!CBCustom->Enabled());
-        if (CBCustom->Enabled() && CBCustom->CanFocus()) CBCustom->SetFocus();
+        if (CBCustom->Enabled() && CBCustom->CanFocus()) FocusToReplaceText(*CBCustom);
     }
 }
 

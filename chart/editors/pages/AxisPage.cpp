@@ -62,8 +62,7 @@ void TAxisMaxMin::Prepare(bool isDateTime, double value) {
     // What the user types first replaces the limit shown (its date on a date-time axis).
     auto showReplaceable = [this](const std::string& text) {
         EMaximum->SetText(text);
-        EMaximum->SelectAll();
-        FocusOnShow(*EMaximum);
+        FocusToReplaceText(*EMaximum);
     };
     if (isDateTime) {
         showReplaceable(LimitDateText(value));

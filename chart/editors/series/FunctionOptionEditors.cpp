@@ -21,6 +21,7 @@
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Edit.h"
+#include "platform/ui/FocusOnShow.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UpDown.h"
 
@@ -93,7 +94,7 @@ void TTeeFunctionEditor::CBStyleChange() {
         default:
             ENum->SetText("");
     }
-    if (ENum->Enabled() && ENum->CanFocus()) ENum->SetFocus();
+    if (ENum->Enabled() && ENum->CanFocus()) FocusToReplaceText(*ENum);
     EnableApply();
 }
 

@@ -7,6 +7,7 @@
 #include "platform/rtl/NumberText.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/Edit.h"
+#include "platform/ui/FocusOnShow.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RadioGroup.h"
 #include "platform/ui/UpDown.h"
@@ -19,7 +20,7 @@ TStackBarSeriesEditor::TStackBarSeriesEditor(TComponent* owner) : TEditorForm(ow
         if (Loading() || !Series()) return;
         Series()->SetUseYOrigin(CBYOrigin->Checked());
         EYOrigin->SetEnabled(Series()->UseYOrigin());
-        if (EYOrigin->Enabled() && EYOrigin->Showing()) EYOrigin->SetFocus();
+        if (EYOrigin->Enabled() && EYOrigin->Showing()) FocusToReplaceText(*EYOrigin);
     };
     WireFloatEdit(
         EYOrigin,

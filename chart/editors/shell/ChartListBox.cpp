@@ -23,6 +23,7 @@
 #include "platform/rtl/Format.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Edit.h"
+#include "platform/ui/FocusOnShow.h"
 
 TAddSeriesHook TeeAddGalleryProc;
 TChangeTypeHook TeeChangeGalleryProc;
@@ -636,7 +637,7 @@ void TChartListBox::StartTitleEdit() {
     FTitleEditor->SetBounds(SectionLeft(clsTitle) - 2, row.Top, SectionWidth(clsTitle),
                             row.Height() + 1);
     FTitleEditor->Show();
-    FTitleEditor->SetFocus();
+    FocusToReplaceText(*FTitleEditor);
 }
 
 void TChartListBox::CloseTitleEdit(bool accept) {

@@ -8,6 +8,7 @@
 #include "platform/rtl/RtlMath.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Edit.h"
+#include "platform/ui/FocusOnShow.h"
 #include "platform/ui/RadioGroup.h"
 #include "platform/ui/UpDown.h"
 
@@ -71,7 +72,7 @@ void TCompressFuncEditor::PeriodChosen() {
             if (CBTimePeriod->CanFocus()) CBTimePeriod->SetFocus();
             break;
         case pcPoints:
-            if (ENum->CanFocus()) ENum->SetFocus();
+            if (ENum->CanFocus()) FocusToReplaceText(*ENum);
             break;
         default:
             break;

@@ -10,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/FileDialog.h"
+#include "platform/ui/FocusOnShow.h"
 #include "platform/ui/GroupBox.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
@@ -136,7 +137,7 @@ void TExcelSourceForm::CBWorkSheetChange() {
 
 void TExcelSourceForm::BApplyClick() {
     if (Trim(EFileName->Text()).empty()) {
-        if (EFileName->CanFocus()) EFileName->SetFocus();
+        if (EFileName->CanFocus()) FocusToReplaceText(*EFileName);
         throw Exception("Excel file empty");
     }
     if (CBWorkSheet->ItemIndex() < 0) throw Exception("Excel WorkSheet must be specified");

@@ -25,6 +25,7 @@
 #include "platform/graphics/GraphicFormats.h"
 #include "platform/graphics/JpegImage.h"
 #include "platform/graphics/Metafile.h"
+#include "platform/ui/Clipboard.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Streams.h"
 #include "tests/chart/foundation/SurfaceFixture.h"
@@ -246,12 +247,10 @@ TEST_F(ChartPictureExportTest, WritesFilesForAnIndependentDecoder) {
 
 // A monochrome picture is black and white whatever the chart holds: a chart drawn in few colours
 // (a yellow panel with a red line, shown at a size that holds only the line, or the panel alone)
-// saved holds black and white only in the file's colour table.
-// Fails: the file's two colours are chosen from the picture's own colours when it holds two or
-// fewer (ChooseBitmapFilePalette, platform/graphics/BitmapFilePalette.cpp, called by
-// WriteBitmapFile for a 1-bit picture), and the monochrome bitmap keeps the colours drawn into it
-// (TBMPExportFormat::Bitmap, chart/export/ChartPictureExport.cpp:123-130): red, yellow.
-TEST_F(ChartPictureExportTest, DISABLED_AMonochromeFileIsBlackAndWhiteAtEverySize) {
+// saved holds black and white only in the file's colour table, and so does the copy.
+// The file keeps a picture's own two colours when it holds no more: the picture must be black and
+// white before it is written (drawing into it keeps the colours drawn).
+TEST_F(ChartPictureExportTest, AMonochromeFileIsBlackAndWhiteAtEverySize) {
     TTempDir dir;
     const struct {
         const char* what;
@@ -291,6 +290,17 @@ TEST_F(ChartPictureExportTest, DISABLED_AMonochromeFileIsBlackAndWhiteAtEverySiz
             coloured += bgr != 0 && bgr != 0xFFFFFF;
         }
         EXPECT_EQ(coloured, 0) << "colours in the table of " << entries;
+
+        bmp.CopyToClipboard();
+        TBitmap copied;
+        ASSERT_TRUE(Clipboard()->GetGraphic(copied));
+        int colouredPixels = 0;
+        for (int y = 0; y < copied.Height(); ++y)
+            for (int x = 0; x < copied.Width(); ++x) {
+                const TColor pixel = copied.Canvas()->Pixel(x, y);
+                colouredPixels += pixel != clBlack && pixel != clWhite;
+            }
+        EXPECT_EQ(colouredPixels, 0) << "in the copy";
     }
 }
 

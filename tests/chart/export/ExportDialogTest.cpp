@@ -618,4 +618,25 @@ TEST_F(ExportDialogTest, ACustomDelimiterBeyondAsciiSeparatesTheCells) {
               "0.75\r\n\r\n");
 }
 
+// Choosing "Custom" by key puts the cursor in the one-character delimiter box: the character
+// typed replaces the one it holds (put after it, the box's length refused it).
+TEST_F(ExportDialogTest, TheDelimiterTypedAfterChoosingCustomReplacesTheOneShown) {
+    TUserInput::Activate(Form.Widget());
+    TUserInput::ClickTab(Form.TabData);
+    TUserInput().Click(Form.CBIndex, QPoint(6, Form.CBIndex->Height() / 2));
+    ASSERT_TRUE(Form.CBIndex->Checked());
+    Form.ECustom->SetText(";");
+    TUserInput::Key(&Form, Qt::Key_D, {}, Qt::AltModifier);
+    ASSERT_TRUE(Form.CBDelim->Focused());
+    for (int i = 0; i < 5 && Form.CBDelim->ItemIndex() < 4; ++i)
+        TUserInput::Key(Form.CBDelim, Qt::Key_Down);
+    ASSERT_EQ(Form.CBDelim->Text(), "Custom");
+    ASSERT_TRUE(TUserInput::FocusIn(Form.ECustom));
+    TUserInput::Keys(Form.ECustom, "#");
+    TUserInput::Tab(Form.ECustom);
+    EXPECT_EQ(Form.ECustom->Text(), "#");
+    ClickButton(Form.BCopy);
+    EXPECT_EQ(Clipboard()->AsText(), "Index#EE\r\n0#0.5\r\n1#0.75\r\n\r\n");
+}
+
 }  // namespace

@@ -191,10 +191,9 @@ TEST_F(StackBarEditorTest, OriginTextSetsANumberAndKeepsTheOriginOtherwise) {
 }
 
 // Turning the origin on puts the cursor in its box for the user to type the origin: the number
-// typed replaces the one shown, and leaving the box keeps it.
-// Fails: the check box's handler (chart/editors/series/StackBarSeriesEditor.cpp:22) focuses the
-// box without selecting its text, so "-2.5" lands after "1.25" and the text is no number.
-TEST_F(StackBarEditorTest, DISABLED_TheOriginTypedAfterTurningItOnReplacesTheOneShown) {
+// typed replaces the one shown, and leaving the box keeps it (a box focused without its text
+// selected took "-2.5" after "1.25", which is no number).
+TEST_F(StackBarEditorTest, TheOriginTypedAfterTurningItOnReplacesTheOneShown) {
     bar->SetYOrigin(1.25);
     bar->SetUseYOrigin(false);
     editor = Open<TStackBarSeriesEditor>(bar);

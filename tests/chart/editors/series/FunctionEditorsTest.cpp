@@ -297,10 +297,8 @@ TEST_F(FunctionEditorsTest, PeriodFormLoadsAndApplies) {
 }
 
 // Choosing how the period is counted puts the cursor in the number box for the user to type the
-// new number: what is typed replaces the number shown.
-// Fails: the style change (chart/editors/series/FunctionOptionEditors.cpp:96) focuses the box
-// without selecting its text, so "7" lands after the "3" shown and 37 is applied.
-TEST_F(FunctionEditorsTest, DISABLED_TheNumberTypedAfterChoosingAStyleReplacesTheOneShown) {
+// new number: what is typed replaces the number shown (not 37 from a "7" typed after the "3").
+TEST_F(FunctionEditorsTest, TheNumberTypedAfterChoosingAStyleReplacesTheOneShown) {
     TTeeFunction f(nullptr);
     f.SetPeriodStyle(psNumPoints);
     f.SetPeriod(3);

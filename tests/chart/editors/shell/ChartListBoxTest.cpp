@@ -379,10 +379,8 @@ TEST(ChartListBox, F2EditsTheTitleInPlace) {
 namespace {
 
 // F2 opens the title for a new one: the keys typed first replace the title shown, as in a box
-// reached by a key, and Enter takes them.
-// Fails: StartTitleEdit (chart/editors/shell/ChartListBox.cpp:634-639) fills the editor and
-// focuses it without selecting its text, so the keys go after the old title ("BBravo").
-TEST(ChartListBox, DISABLED_TheFirstKeysAfterF2ReplaceTheTitle) {
+// reached by a key, and Enter takes them (not "BBravo").
+TEST(ChartListBox, TheFirstKeysAfterF2ReplaceTheTitle) {
     TListFixture f;
     f.Show();
     TUserInput().Click(&f.form, f.At(1, 120));
