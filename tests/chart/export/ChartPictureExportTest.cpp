@@ -25,9 +25,9 @@
 #include "platform/graphics/GraphicFormats.h"
 #include "platform/graphics/JpegImage.h"
 #include "platform/graphics/Metafile.h"
-#include "platform/ui/Clipboard.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Streams.h"
+#include "platform/ui/Clipboard.h"
 #include "tests/chart/foundation/SurfaceFixture.h"
 #include "tests/support/TempDir.h"
 
