@@ -105,8 +105,10 @@ void TBitmap::SetPixelFormat(TPixelFormat value) {
     QImage& image = FImpl->Image;
     if (!image.isNull()) {
         if (value == pf1bit) {
-            // Two colours: each pixel becomes black or white by its brightness.
+            // Two colours: each pixel becomes black or white by its brightness, and a file holds
+            // them in the usual order (black first) whichever the picture shows first.
             image = image.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
+            FImpl->ColorTable = {0x000000, 0xFFFFFF};
         }
         image = image.convertToFormat(StorageOf(value));
     }
