@@ -69,6 +69,23 @@ TEST_F(StringsEditorTest, OkCancelEscAndReadOnly) {
     }
 }
 
+// The user opens the editor and types at once: the keys go to the text, Enter breaks the line
+// there (Cancel is the default button, and must not take it), and OK keeps what was typed.
+TEST_F(StringsEditorTest, TheFirstKeysTypedGoIntoTheText) {
+    lines.SetText("one\ntwo");
+    const bool ok = Run(false, [](TStringsEditor& e) {
+        ASSERT_TRUE(TUserInput::Activate(&e));
+        EXPECT_TRUE(TUserInput::FocusIn(e.Memo1));
+        TUserInput::Key(&e, Qt::Key_End, {}, Qt::ControlModifier);
+        TUserInput::Enter(&e);
+        TUserInput::Keys(&e, "three");
+        EXPECT_EQ(e.Memo1->Lines()->CommaText(), "one,two,three");
+        Click(e.Button1);
+    });
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(lines.CommaText(), "one,two,three");
+}
+
 TEST_F(StringsEditorTest, CopyTakesTheSelectionOrEverything) {
     Run(false, [](TStringsEditor& e) {
         Click(e.Button3);

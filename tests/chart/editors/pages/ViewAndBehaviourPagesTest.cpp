@@ -33,6 +33,7 @@
 #include "chart/foundation/View3DOptions.h"
 #include "platform/classes/Writer.h"
 #include "platform/rtl/Streams.h"
+#include "platform/rtl/StringList.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
@@ -700,6 +701,66 @@ TEST_F(PageTest, View3DWallsAndPagingPagesAnswerTheKeys) {
     TUserInput::TypeAndTab(paging->SEPointsPerPage, "3");
     EXPECT_EQ(paging->LabelPages->Caption(), "Page 1 of 4");
     EXPECT_TRUE(paging->ChartPageNavigator1->Button(nbNext)->Enabled());
+}
+
+}  // namespace
+
+// The titles page's custom place on a chart as large as a screen: the place shown is the one the
+// title is drawn at, and the arrows move the title from there.
+namespace {
+
+struct CustomTitlePlace : ChartPageFixture<> {
+    CustomTitlePlace() : ChartPageFixture(1900) {
+        window.SetBounds(0, 0, 1900, 1250);
+        chart->SetBounds(0, 0, 1480, 1200);
+        AddParabola("Series1");
+        window.Show();
+    }
+    QImage Shot() {
+        chart->Repaint();
+        return chart->Widget()->grab().toImage();
+    }
+};
+
+// A right-aligned title's left edge and the foot's top lie past 1000 pixels on such a chart. The
+// page's custom edits hold -1000..1000 (TitlesPage.cpp:55-60 MakeUpDownEdit; RefreshCustom
+// :152-153 SetPosition clamps): checking "Custom" shows 1000 beside a title standing at 1241 (the
+// foot at 1138), and Down in the foot's Top writes 995, so the foot jumps 143 pixels instead of
+// five.
+TEST_F(CustomTitlePlace, DISABLED_CheckingCustomShowsWhereTheTitleIsAndAnArrowMovesItFive) {
+    const struct {
+        const char* what;
+        bool top;  // the foot, whose top lies past 1000; else the title, whose left does
+    } cases[] = {{"title at the right", false}, {"foot", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TChartTitle* title = c.top ? static_cast<TChartTitle*>(chart->Foot()) : chart->Title();
+        title->Text()->SetText("A title of some length");
+        title->SetAlignment(taRightJustify);
+        title->SetVisible(true);
+        Shot();  // drawn once: the title's place is where it was drawn
+        const int left = title->Left(), top = title->Top();
+        ASSERT_GT(c.top ? top : left, 1000) << "the title is drawn past 1000 pixels";
+
+        auto* page = ShowBeside(new TFormTeeTitle(&window, title, chart), 400, 320);
+        page->SetLeft(1490);
+        ClickPage(page->TabPosition);
+        Click(page->CBCustPos);
+        ASSERT_TRUE(title->CustomPosition());
+        EXPECT_EQ(page->ECustLeft->Text(), std::to_string(left));
+        EXPECT_EQ(page->ECustTop->Text(), std::to_string(top));
+
+        // Down in the edit of the place past 1000: five pixels less.
+        TEdit* edit = c.top ? page->ECustTop : page->ECustLeft;
+        TUserInput().Click(edit, QPoint(8, edit->Height() / 2));
+        ASSERT_TRUE(TUserInput::FocusIn(edit));
+        TUserInput::Key(edit, Qt::Key_Down);
+        TUserInput::Tab(edit);
+        EXPECT_EQ(c.top ? title->Top() : title->Left(), (c.top ? top : left) - 5);
+        EXPECT_EQ(c.top ? title->Left() : title->Top(), c.top ? left : top);
+        delete page;
+        title->SetCustomPosition(false);
+    }
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // user; its settings in a settings store of its own.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTimer>
+#include <QWidget>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
@@ -938,6 +940,53 @@ TEST_F(ChartEditorTest, TitlesPageEditsItsTextInTheTextEditor) {
         EXPECT_EQ(page->MText->Lines()->Text(), "Effective\r\nemissivity\r\n");
         EXPECT_EQ(chart->Title()->Text()->Text(), "Effective\r\nemissivity\r\n");
     });
+}
+
+}  // namespace
+
+// The chart editor opened on each of the chart's own pages, in a shown active window: the keys go
+// to a control the user sees on that page, not to one of a page left behind the tabs.
+namespace {
+
+struct ChartPagesFirstKey : ChartPageFixture<> {
+    TScratchSettings settings;
+    TChartEditor* ce = new TChartEditor(&window);
+
+    ChartPagesFirstKey() {
+        AddParabola("Series1");
+        AddParabola("Series2");
+        ce->SetChart(chart);
+    }
+
+    // The widget the keys go to, and whether the user sees it on the page shown.
+    static std::string FocusPlace() {
+        QWidget* w = QApplication::focusWidget();
+        if (!w) return "nothing";
+        std::string where = w->metaObject()->className();
+        if (!w->isVisible()) return where + " (hidden)";
+        return where;
+    }
+};
+
+// Opened on any of the chart's own pages, the first key goes to a control the user sees there; a
+// Down never changes the series chosen on the Series page hidden behind it.
+TEST_F(ChartPagesFirstKey, TheFocusIsOnTheChosenPage) {
+    const TChartEditorTab tabs[] = {cetGeneral, cetAxis,   cetTitles, cetLegend,
+                                    cetPanel,   cetPaging, cetWalls,  cet3D};
+    for (TChartEditorTab tab : tabs) {
+        ce->DefaultTab = tab;
+        EditChart(ce, [&](TChartEditForm& f) {
+            ASSERT_TRUE(TUserInput::Activate(&f)) << int(tab);
+            ASSERT_EQ(f.SubPage->ActivePageIndex(), int(tab));
+            QWidget* w = QApplication::focusWidget();
+            ASSERT_NE(w, nullptr) << int(tab);
+            EXPECT_TRUE(w->isVisible()) << int(tab) << " " << FocusPlace();
+            // A key pressed now changes nothing on the Series page behind.
+            const int chosen = f.LBSeries->ItemIndex();
+            TUserInput::Key(&f, Qt::Key_Down);
+            EXPECT_EQ(f.LBSeries->ItemIndex(), chosen) << int(tab);
+        });
+    }
 }
 
 }  // namespace
