@@ -173,17 +173,28 @@ void TPenDialog::CBStyleChange() {
     FModified = true;
 }
 
+void TPenDialog::PutPenBack() {
+    if (!FModified || !ThePen) return;
+    FModified = false;
+    // The pen as it was shown, with one change notice so that the chart repaints.
+    TNotifyEvent notify = ThePen->OnChange;
+    ThePen->OnChange = nullptr;
+    ThePen->Assign(FBackup.get());
+    if (TChartPen* pen = ChartPen()) pen->SetVisible(FBackup->Visible());
+    ThePen->OnChange = notify;
+    if (notify) notify(this);
+}
+
 void TPenDialog::BCancelClick() {
-    if (FModified && ThePen) {
-        // The pen as it was shown, with one change notice so that the chart repaints.
-        TNotifyEvent notify = ThePen->OnChange;
-        ThePen->OnChange = nullptr;
-        ThePen->Assign(FBackup.get());
-        if (TChartPen* pen = ChartPen()) pen->SetVisible(FBackup->Visible());
-        ThePen->OnChange = notify;
-        if (notify) notify(this);
-    }
+    PutPenBack();
     SetModalResult(mrCancel);
+}
+
+void TPenDialog::DoClose(TCloseAction& action) {
+    // Closed by its window's close button, the dialog ends as Cancel ends it: the pen it was
+    // shown with comes back. Only OK keeps the changes.
+    if (Modal() && ModalResult() != mrOk) PutPenBack();
+    TEditorForm::DoClose(action);
 }
 
 TPenDialog* CreatePenDialog(TControl* control, TPen* pen, bool hideColor) {

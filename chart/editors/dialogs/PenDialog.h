@@ -41,6 +41,7 @@ public:
 
 protected:
     void DoShow() override;
+    void DoClose(TCloseAction& action) override;
     // Embedded in a form whose element is freed: the pen went with it, and the style list no
     // longer draws its samples in its colour.
     void EditedFreed() override;
@@ -52,6 +53,8 @@ private:
     void DrawStyleItem(int index, const TRect& rect, TOwnerDrawState state);
     void EnableSmallDots(bool smallDots);
     void BCancelClick();
+    // The pen as the dialog was shown with, when it was changed since.
+    void PutPenBack();
 
     std::unique_ptr<TChartPen> FBackup;
     bool FModified = false;

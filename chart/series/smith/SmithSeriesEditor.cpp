@@ -5,6 +5,9 @@
 #include "chart/editors/forms/EditorBindings.h"
 #include "chart/editors/forms/EditorControls.h"
 #include "chart/editors/series/CircledSeriesEditor.h"
+#include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/panel/AxisPanel.h"
+#include "chart/engine/panel/ChartLists.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/series/smith/SmithSeries.h"
 #include "platform/ui/Button.h"
@@ -42,9 +45,12 @@ TSmithSeriesEdit::TSmithSeriesEdit(TComponent* owner) : TEditorForm(owner, true)
         if (Series()) ShowFontEditor(this, Series()->RLabelsFont());
     };
     // The circle pens are the axes' grid pens: asked for at each use, so that a custom axis
-    // freed while the form shows leaves the buttons on the axis the series moved back to.
+    // freed while the form shows leaves the buttons on the axis the series moved back to; its
+    // dialog edits a copy, written to the axis it was opened on while that axis is left.
     BCPen->PenQuery = [this]() -> TPen* { return Series() ? Series()->CCirclePen() : nullptr; };
     BRPen->PenQuery = [this]() -> TPen* { return Series() ? Series()->RCirclePen() : nullptr; };
+    BCPen->CopyWriter = [this] { return CirclePenWriter(true); };
+    BRPen->CopyWriter = [this] { return CirclePenWriter(false); };
     EImag->OnChange = [this](TObject*) {
         if (!Loading() && Series()) Series()->SetImagSymbol(EImag->Text());
     };
@@ -54,6 +60,38 @@ TSmithSeriesEdit::TSmithSeriesEdit(TComponent* owner) : TEditorForm(owner, true)
 TSmithSeriesEdit::~TSmithSeriesEdit() = default;
 
 TSmithSeries* TSmithSeriesEdit::Series() const { return EditedAs<TSmithSeries>(); }
+
+namespace {
+
+// The axis whose grid pen draws the reactance circles (the vertical one) or the resistance
+// circles; none outside a chart, where the series' own pen stands in.
+TChartAxis* CircleAxis(const TSmithSeries& series, bool reactance) {
+    if (!series.ParentChart()) return nullptr;
+    return reactance ? series.ResolvedVertAxis() : series.ResolvedHorizAxis();
+}
+
+}  // namespace
+
+std::function<void(const TPen&, bool)> TSmithSeriesEdit::CirclePenWriter(bool reactance) {
+    TSmithSeries* series = Series();
+    TChartAxis* asked = series ? CircleAxis(*series, reactance) : nullptr;
+    if (!asked) return nullptr;
+    // While the dialog shows, the program may free the custom axis the series is on (the series
+    // moves back to the chart's own) or the series: the pen goes to the axis asked about while
+    // the series is still on it, to no other. A custom axis is found again by its ID, as a freed
+    // one's place may be taken by another.
+    TChartCustomAxes* custom = series->ParentChart()->CustomAxes();
+    const int customID = asked->Collection() == custom ? asked->ID() : -1;
+    return [this, reactance, asked, customID](const TPen& edited, bool) {
+        TSmithSeries* now = Series();
+        TChartAxis* axis = now ? CircleAxis(*now, reactance) : nullptr;
+        if (!axis) return;
+        const bool same = customID >= 0
+                              ? now->ParentChart()->CustomAxes()->FindItemID(customID) == axis
+                              : axis == asked;
+        if (same) axis->Grid()->Assign(&edited);
+    };
+}
 
 void TSmithSeriesEdit::DoShow() {
     if (TSmithSeries* series = Series()) {

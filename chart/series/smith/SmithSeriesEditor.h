@@ -4,12 +4,15 @@
 // axes), the circle and line pens, a colour per point, the two label fonts and the imaginary
 // symbol, with the circled-series page beside them. The series comes in Tag; each change is
 // written at once.
+#include <functional>
+
 #include "chart/editors/forms/EditorForm.h"
 
 class TButton;
 class TButtonPen;
 class TCheckBox;
 class TEdit;
+class TPen;
 class TSmithSeries;
 
 class TSmithSeriesEdit : public TEditorForm {
@@ -34,6 +37,9 @@ protected:
 
 private:
     TSmithSeries* Series() const;
+    // What the dialog of a circle pen writes each change of its copy with (none: it edits the
+    // series' own pen in place).
+    std::function<void(const TPen&, bool)> CirclePenWriter(bool reactance);
 
     bool FCircledEmbedded = false;
 };

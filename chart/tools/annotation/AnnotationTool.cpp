@@ -217,8 +217,14 @@ TAnnotationLayout TAnnotationTool::CalcBoundsInRect(TCustomAxisPanel& chart, con
 
 TAnnotationLayout TAnnotationTool::CalcShapeBounds() {
     if (!FParentChart) return {};
-    return CalcBoundsInRect(*FParentChart, FParentChart->GetPanelRect(),
-                            PercentExtent(*FParentChart));
+    // A corner, and the middle, are those of the chart as it is drawn (a picture of it in a
+    // smaller box of a page, an export at another size), as a place in percent is; the layout
+    // is counted from its top-left corner all the same, where the drawing moves it.
+    const TRect panel = FParentChart->GetPanelRect();
+    const TSize drawn = DrawnSize(*FParentChart);
+    return CalcBoundsInRect(
+        *FParentChart, TRect{panel.Left, panel.Top, panel.Left + drawn.cx, panel.Top + drawn.cy},
+        PercentExtent(*FParentChart));
 }
 
 bool TAnnotationTool::Clicked(int x, int y) {

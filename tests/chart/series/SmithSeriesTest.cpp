@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chart/editors/dialogs/PenDialog.h"
@@ -21,8 +22,10 @@
 #include "chart/series/smith/SmithSeries.h"
 #include "chart/series/smith/SmithSeriesEditor.h"
 #include "platform/classes/PropAccess.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/Edit.h"
+#include "tests/chart/editors/ModalRunner.h"
 #include "tests/chart/series/GalleryRoundTrip.h"
 #include "tests/chart/series/PriceChartFixture.h"
 #include "tests/platform/ui/UserInput.h"
@@ -230,6 +233,70 @@ TEST(SmithGalleryTest, FormFromTheKeyboardOpenedAgainAndReadBack) {
     EXPECT_FALSE(back->RLabels());
     EXPECT_TRUE(back->ColorEachPoint());
     EXPECT_EQ(trip.PixelsDifferingFrom(*copy), 0);
+}
+
+// Each pen of the form in its dialog (the circle pens kept on the axes, the circle's, the
+// border's), with what the program does meanwhile: nothing, and every way but OK gives the chart
+// back as it was; the series freed, which ends the dialog; the custom axis whose grid is the C pen
+// freed, after which the width typed and OK reach no pen (the one the dialog opened on is gone;
+// under memcheck: nothing freed is written).
+TEST(SmithGalleryTest, APenDialogGivesThePenBackOrWritesNothingOnceItsOwnerIsGone) {
+    enum TDuring { dNothing, dSeriesFreed, dAxisFreed };
+    using TPenButtonOf = TButtonPen* TSmithSeriesEdit::*;
+    const struct {
+        const char* What;
+        TPenButtonOf Button;
+        TDuring During;
+    } cases[] = {
+        {"C pen", &TSmithSeriesEdit::BCPen, dNothing},
+        {"R pen", &TSmithSeriesEdit::BRPen, dNothing},
+        {"circle", &TSmithSeriesEdit::BCircle, dNothing},
+        {"border", &TSmithSeriesEdit::BBorder, dNothing},
+        {"C pen, series freed", &TSmithSeriesEdit::BCPen, dSeriesFreed},
+        {"circle, series freed", &TSmithSeriesEdit::BCircle, dSeriesFreed},
+        {"C pen, its custom axis freed", &TSmithSeriesEdit::BCPen, dAxisFreed},
+    };
+    TSeriesLibraryStartup library;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        TGalleryRoundTrip trip(*FindGalleryEntry("Smith"));
+        auto* s = static_cast<TSmithSeries*>(trip.Series);
+        if (c.During == dAxisFreed)
+            s->SetCustomVertAxis(new TChartAxis(trip.Chart, trip.Chart->CustomAxes()));
+        auto* form = dynamic_cast<TSmithSeriesEdit*>(trip.OpenEditor());
+        ASSERT_NE(form, nullptr);
+        ASSERT_TRUE(TUserInput::Activate(&trip.Window));
+        const std::string before = ChartSnapshot(*trip.Chart);
+        TModalRunner<TPenDialog> runner(&trip.Window, [&](TPenDialog& d) {
+            ASSERT_TRUE(TUserInput::Activate(&d));
+            if (c.During == dSeriesFreed) {
+                TObject::Free(std::exchange(trip.Series, nullptr));
+                // The form lets go of the freed series and ends the dialogs it opened.
+                EXPECT_FALSE(d.SEWidth->Enabled());
+                return;
+            }
+            if (c.During == dAxisFreed) trip.Chart->CustomAxes()->Delete(0);
+            TUserInput::TypeAndTab(d.SEWidth, "5");
+            if (c.During == dAxisFreed) {
+                TUserInput().Click(d.BOk, QPoint(6, d.BOk->Height() / 2));
+                return;
+            }
+            TUserInput().Click(d.CBVisible, QPoint(6, d.CBVisible->Height() / 2));
+            TUserInput().Click(d.BCancel, QPoint(6, d.BCancel->Height() / 2));
+        });
+        TButtonPen* button = form->*c.Button;
+        TUserInput().Click(button, QPoint(6, button->Height() / 2));
+        EXPECT_TRUE(runner.Ran());
+        if (c.During == dNothing) {
+            EXPECT_EQ(ChartSnapshot(*trip.Chart), before);
+        }
+        if (c.During == dAxisFreed) {
+            EXPECT_EQ(trip.Chart->LeftAxis()->Grid()->Width(), 1);
+            EXPECT_EQ(s->CCirclePen(), trip.Chart->LeftAxis()->Grid());
+        }
+        trip.Draw();
+        TObject::Free(form);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QImage>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -59,18 +60,33 @@ TEST_F(PenDialogTest, ChangesAreMadeInPlaceAndKeptWithOk) {
     EXPECT_EQ(clicks, 1);
 }
 
+// Every way of leaving the dialog but OK cancels: its Cancel button, Esc, and the close button of
+// its window (which ended the dialog with the changes kept in the pen).
 TEST_F(PenDialogTest, CancelPutsThePenBackWithOneNotice) {
-    Run([&](TPenDialog& d) {
-        d.SEWidth->SetText("4");
-        d.CBStyle->SetItemIndex(1);
-        d.CBStyle->OnChange(d.CBStyle);
-        notices = 0;
-        Click(d.BCancel);
-    });
-    EXPECT_EQ(pen.Width(), 1);
-    EXPECT_EQ(pen.Style(), psSolid);
-    EXPECT_EQ(notices, 1);
-    EXPECT_EQ(clicks, 0);
+    const struct {
+        const char* Way;
+        std::function<void(TPenDialog&)> Leave;
+    } ways[] = {
+        {"Cancel", [](TPenDialog& d) { Click(d.BCancel); }},
+        {"Esc", [](TPenDialog& d) { TUserInput::Escape(d.SEWidth); }},
+        {"the window's close button", [](TPenDialog& d) { d.Widget()->close(); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.Way);
+        Run([&](TPenDialog& d) {
+            ASSERT_TRUE(TUserInput::Activate(&d));
+            TUserInput::TypeAndTab(d.SEWidth, "4");
+            d.CBStyle->SetItemIndex(1);
+            d.CBStyle->OnChange(d.CBStyle);
+            ASSERT_EQ(pen.Width(), 4);
+            notices = 0;
+            way.Leave(d);
+        });
+        EXPECT_EQ(pen.Width(), 1);
+        EXPECT_EQ(pen.Style(), psSolid);
+        EXPECT_EQ(notices, 1);
+        EXPECT_EQ(clicks, 0);
+    }
     // Cancel without a change touches nothing.
     notices = 0;
     Run([&](TPenDialog& d) { Click(d.BCancel); });

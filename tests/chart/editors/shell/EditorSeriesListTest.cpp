@@ -626,3 +626,84 @@ TEST_F(EditorSeriesListTest, ASeriesAddedWithAGroupShownComesIntoIt) {
 }
 
 }  // namespace
+namespace {
+
+// A series deleted on the list by the Delete key or the Delete button, the first row or the last,
+// with every series listed or a group shown, the series page showing the deleted series or the
+// one the list selects afterwards: the page shown again edits the series the list selects then,
+// its Format tab holds that series' editor, and a click and typing there reach that series and
+// no other, and nothing touches the freed series or the editors made for it.
+TEST_F(EditorSeriesListTest, TheSeriesPageFollowsTheListAfterEveryWayOfDeleting) {
+    enum TWay { wButton, wDeleteKey };
+    const struct {
+        const char* What;
+        bool Last;       // the last row deleted, else the first
+        bool ShownLast;  // the page showed the last row, else the first
+    } rows[] = {
+        {"first row, shown", false, false},
+        {"last row, shown", true, true},
+        {"last row, the first shown", true, false},
+    };
+    for (const TWay way : {wButton, wDeleteKey})
+        for (const bool group : {false, true})
+            for (const auto& r : rows) {
+                SCOPED_TRACE(std::string(way == wButton ? "button" : "Delete key") +
+                             (group ? ", group shown, " : ", all listed, ") + r.What);
+                chart->SeriesGroups()->Clear();
+                while (chart->SeriesCount() > 0) TObject::Free(chart->GetSeries(0));
+                for (int n = 1; n <= 4; ++n) {
+                    auto* s = new TLineSeries(&window);
+                    s->SetName("Series" + std::to_string(n));
+                    chart->AddSeries(s);
+                    s->AddXYPoint(0, n);
+                }
+                // "Hot" holds the middle two.
+                ce->Options.Include(ceGroups);
+                ce->Options.Include(ceGroupAll);
+                chart->SeriesList().AddGroup("Hot");
+                chart->SeriesGroups()->GetGroup(0)->Add(chart->GetSeries(1));
+                chart->SeriesGroups()->GetGroup(0)->Add(chart->GetSeries(2));
+                Edit([&](TChartEditForm& f) {
+                    if (group) {
+                        f.Groups->SetItemIndex(1);
+                        f.GroupsClick();
+                    }
+                    ASSERT_EQ(f.LBSeries->Count(), group ? 2 : 4);
+                    const int lastRow = f.LBSeries->Count() - 1;
+                    SelectRow(f.LBSeries, r.ShownLast ? lastRow : 0);
+                    TChartSeries* shown = f.SelectedSeries();
+                    ClickPage(f.TabSeries);
+                    TFormTeeSeries& page = *f.SeriesPage();
+                    ASSERT_EQ(page.Series(), shown);
+                    ClickPage(page.TabGeneral);
+                    ClickPage(f.TabChart);
+                    SelectRow(f.LBSeries, r.Last ? lastRow : 0);
+                    dialogs.Answers = {mrYes};
+                    if (way == wButton)
+                        Click(f.BDeleteSeries);
+                    else
+                        TUserInput::Key(f.LBSeries, Qt::Key_Delete);
+                    ASSERT_EQ(chart->SeriesCount(), 3);
+                    TChartSeries* chosen = f.SelectedSeries();
+                    ASSERT_NE(chosen, nullptr);
+                    ClickPage(f.TabSeries);
+                    ASSERT_EQ(page.Series(), chosen);
+                    EXPECT_NE(page.LabelSeriesClass->Caption().find(chosen->Name()),
+                              std::string::npos);
+                    ClickPage(page.TabGeneral);
+                    Click(page.CBShowInLegend);
+                    TUserInput::TypeAndTab(page.EDepth, "7");
+                    for (int i = 0; i < chart->SeriesCount(); ++i) {
+                        TChartSeries* s = chart->GetSeries(i);
+                        EXPECT_EQ(s->ShowInLegend(), s != chosen) << s->Name();
+                        EXPECT_EQ(s->Depth() == 7, s == chosen) << s->Name();
+                    }
+                    ClickPage(page.TheTabSheet);
+                    ASSERT_EQ(page.TheTabSheet->ControlCount(), 1);
+                    EXPECT_EQ(page.TheTabSheet->Controls(0)->TagObject(), chosen);
+                    page.Widget()->grab();
+                });
+            }
+}
+
+}  // namespace
