@@ -355,6 +355,34 @@ TEST_F(ReversalSeriesTest, AKagiChartWithAMissingPriceKeepsTheScaleOfItsPrices) 
     }
 }
 
+// Disabled: fails. A point and figure chart with a missing price draws the symbols of the prices
+// given, as the kagi chart does: the columns are made of every point's high and low, a missing
+// one's 0 among them (PointFigureSeries.cpp:33-38), so that a missing first price starts a column
+// of symbols at 0, some 1,200 pixels below the plot, and one in the middle or at the end adds a
+// column and squeezes the others.
+TEST_F(ReversalSeriesTest, DISABLED_APointAndFigureChartWithAMissingPriceDrawsThePricesGiven) {
+    const double high[] = {110, 112, 104, 100, 108, 114};
+    const double low[] = {104, 106, 98, 95, 101, 107};
+    Chart->LeftAxis()->SetAutomatic(true);
+    Chart->BottomAxis()->SetAutomatic(true);
+    for (const int missing : {0, 3, 6}) {
+        SCOPED_TRACE(testing::Message() << "missing before point " << missing);
+        Chart->FreeSeriesOfClass(nullptr);
+        auto* s = Add<TPointFigureSeries>();
+        for (int i = 0; i < 6; ++i) s->AddQuote(i, low[i], high[i], low[i], high[i]);
+        DrawPoints(*s);
+        const std::vector<std::string> whole = Ops();
+        Chart->FreeSeriesOfClass(nullptr);
+        s = Add<TPointFigureSeries>();
+        for (int i = 0; i <= 6; ++i) {
+            if (i == missing) s->AddNullPoint();
+            if (i < 6) s->AddQuote(i, low[i], high[i], low[i], high[i]);
+        }
+        DrawPoints(*s);
+        EXPECT_EQ(Ops(), whole);
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -447,4 +447,62 @@ TEST(ChartWindow, AClickOnTheTopDepthAxisLabelsTakesThatAxisInvertedOrTurned) {
         }
 }
 
+// Disabled: fails. The depth axis drawn at the top and inverted writes its first row's label
+// ("Row 1", red) over the top label ("10,000", black) of a custom vertical axis standing where the
+// left axis would: a depth label gives way only to the axes before it in the chart's list
+// (AxisTexts.cpp:130-145 stops at the depth axis), and custom axes come after it.
+TEST(ChartWindow, DISABLED_TheTopDepthAxisLabelsGiveWayToACustomAxisLabels) {
+    const TFormatSettingsGuard pinned{TFormatSettings{}};
+    for (const bool inverted : {false, true}) {
+        SCOPED_TRACE(inverted ? "inverted" : "upright");
+        TForm form(nullptr);
+        TChart* chart = NewChartInForm(form, 400, 300);
+        chart->SetView3D(true);
+        chart->Legend()->SetVisible(false);
+        auto* custom = new TChartAxis(chart, chart->CustomAxes());
+        chart->LeftAxis()->SetVisible(false);
+        // Room for the custom axis' labels, which the chart keeps none for.
+        chart->SetMarginUnits(muPixels);
+        chart->SetMarginLeft(50);
+        for (int k = 0; k < 3; ++k) {
+            auto* s = new TTestSeries(&form);
+            chart->AddSeries(s);
+            s->SetTitle("Row " + std::to_string(k + 1));
+            for (int i = 0; i <= 10; ++i) s->AddXYPoint(i * 100, i * 1000 + k);
+            s->SetCustomVertAxis(custom);
+        }
+        TChartAxis* axis = chart->DepthTopAxis();
+        axis->SetVisible(true);
+        axis->SetInverted(inverted);
+        for (TChartAxis* a :
+             {custom, chart->BottomAxis(), static_cast<TChartAxis*>(chart->DepthAxis())})
+            a->LabelsFont()->SetColor(clBlack);
+        axis->LabelsFont()->SetColor(clRed);
+        form.Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Widget()->windowHandle()));
+        chart->Repaint();
+        int left = 400, top = 300, right = 0, bottom = 0;
+        bool any = false;
+        for (int y = 0; y < 300; ++y)
+            for (int x = 0; x < 400; ++x)
+                if (const TColor c = ColorToRGB(chart->Canvas()->Pixel(x, y));
+                    int(c & 0xFF) - int(std::max((c >> 8) & 0xFF, (c >> 16) & 0xFF)) > 120) {
+                    any = true;
+                    left = std::min(left, x);
+                    top = std::min(top, y);
+                    right = std::max(right, x);
+                    bottom = std::max(bottom, y);
+                }
+        ASSERT_TRUE(any);
+        int black = 0;
+        for (int y = top; y <= bottom; ++y)
+            for (int x = left; x <= right; ++x)
+                if (const TColor c = ColorToRGB(chart->Canvas()->Pixel(x, y));
+                    (c & 0xFF) + ((c >> 8) & 0xFF) + ((c >> 16) & 0xFF) < 200)
+                    ++black;
+        EXPECT_EQ(black, 0) << "black pixels among the red labels, " << left << "," << top << " to "
+                            << right << "," << bottom;
+    }
+}
+
 }  // namespace
