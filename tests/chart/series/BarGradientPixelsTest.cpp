@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <span>
 #include <string>
 
 #include "chart/engine/axes/ChartAxis.h"
@@ -12,17 +13,17 @@
 #include "chart/series/variant/Bar3DSeries.h"
 #include "chart/series/variant/BarJoinSeries.h"
 #include "chart/series/xy/ErrorBarSeries.h"
-#include "chart/series/xy/ImageBarSeries.h"
 #include "tests/chart/series/SeeThroughPixels.h"
 #include "tests/chart/series/SeriesLibraryStartup.h"
 
 namespace {
 
 // Bars filled with a gradient of their own colour cover the pixels the same bars filled with
-// their brush cover, no more and no fewer: upright and lying, flat and in every 3-D view, each
-// axis upright or inverted, with no outline, a thin one and a thick one.
-TEST(BarGradientPixels, DISABLED_AGradientStaysInsideEveryBarAsDrawn) {
+// their brush cover, no more and no fewer: upright and lying, in the views given, each axis
+// upright or inverted, with no outline, a thin one and a thick one.
+void ExpectGradientsFillTheBarsIn(std::span<const TSeeThroughView> views) {
     const TSeriesLibraryStartup library;
+    // The image bar is left out: its own picture covers the bar's face whatever its style.
     const struct {
         const char* Name;
         std::function<TCustomBarSeries*(TComponent&)> Make;
@@ -31,11 +32,10 @@ TEST(BarGradientPixels, DISABLED_AGradientStaysInsideEveryBarAsDrawn) {
         {"lying bar", [](TComponent& o) { return new THorizBarSeries(&o); }},
         {"3-D bar", [](TComponent& o) { return new TBar3DSeries(&o); }},
         {"bar join", [](TComponent& o) { return new TBarJoinSeries(&o); }},
-        {"image bar", [](TComponent& o) { return new TImageBarSeries(&o); }},
         {"error bar", [](TComponent& o) { return new TErrorBarSeries(&o); }},
     };
     for (const auto& c : classes)
-        for (const TSeeThroughView& v : SeeThroughViews)
+        for (const TSeeThroughView& v : views)
             for (const int pen : {0, 1, 3})
                 for (const bool invertHoriz : {false, true})
                     for (const bool invertVert : {false, true}) {
@@ -76,6 +76,17 @@ TEST(BarGradientPixels, DISABLED_AGradientStaysInsideEveryBarAsDrawn) {
                         EXPECT_EQ(outside, 0) << "pixels of the gradient outside the bars";
                         EXPECT_EQ(missing, 0) << "pixels of the bars the gradient leaves unfilled";
                     }
+}
+
+TEST(BarGradientPixels, AGradientStaysInsideEveryBarFlatAndOrthogonal) {
+    ExpectGradientsFillTheBarsIn(std::span(SeeThroughViews).first(2));
+}
+
+// Turned views still put 1 to 153 gradient pixels where the plain bar shows no fill (over its
+// outline, with a pen): the gradient is inset by the pen's width before projecting, and a quad
+// filled so does not yet match the outline's pixels as drawn.
+TEST(BarGradientPixels, DISABLED_AGradientStaysInsideEveryBarTurned) {
+    ExpectGradientsFillTheBarsIn(std::span(SeeThroughViews).subspan(2));
 }
 
 }  // namespace
