@@ -328,10 +328,12 @@ void TCustomBarSeries::FillBarGradient(int valueIndex, const TRect& rect) {
         const TRect r{rect.Left, rect.Top, rect.Right - 1, rect.Bottom - 1};
         FGradient->DrawInRect(canvas, chart.View3D() ? canvas.ProjectRect(r, FrontDepth) : r);
     } else if (!chart.View3D()) {
-        const TRect r{rect.Left + 1, rect.Top + 1, rect.Right - pen, rect.Bottom - pen};
+        // The outline is drawn inside the bar's bounds, its width on every side.
+        const TRect r{rect.Left + pen, rect.Top + pen, rect.Right - pen, rect.Bottom - pen};
         FGradient->DrawInRect(canvas, r);
     } else if (chart.View3DOptions()->Orthogonal()) {
-        const TRect r{rect.Left + 1, rect.Top + 1, rect.Right - (pen - 1), rect.Bottom - (pen - 1)};
+        const TRect r{rect.Left + pen, rect.Top + pen, rect.Right - (pen - 1),
+                      rect.Bottom - (pen - 1)};
         FGradient->DrawInRect(canvas, canvas.ProjectRect(r, FrontDepth));
     } else {
         const TRect r{rect.Left + pen, rect.Top + pen, rect.Right - pen, rect.Bottom - pen};

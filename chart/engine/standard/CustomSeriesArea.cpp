@@ -24,6 +24,22 @@ int PenWidthOf(const TTeeCanvas& canvas) {
     return canvas.Pen()->Style() == psClear ? 0 : canvas.Pen()->Width();
 }
 
+// A plane along the depth, at X from y to end (at Y from x to end), under a blend over its box
+// as projected: a step's planes and the end closing the last point, see-through as the rest.
+void FillSeeThroughPlane(TCanvas3D& canvas, int x, int y, int end, bool atX, int front, int back,
+                         int transparency) {
+    const int w = PenWidthOf(canvas);
+    const TRect plane =
+        atX ? TRect{x - w, std::min(y, end) - w, x + 1 + w, std::max(y, end) + 1 + w}
+            : TRect{std::min(x, end) - w, y - w, std::max(x, end) + 1 + w, y + 1 + w};
+    const TBlendScope blend(canvas, canvas.ProjectedBoxFillBounds(plane, front, back),
+                            transparency);
+    if (atX)
+        canvas.FillPlaneAtX(x, y, end, front, back);
+    else
+        canvas.FillPlaneAtY(x, y, end, front, back);
+}
+
 }  // namespace
 
 // --- 3-D ribbons.
@@ -88,12 +104,12 @@ void TCustomSeries::DrawStairPlanes(int x, int y, TColor color) {
     const bool vertical = YMandatory();
     auto planeAtX = [&](int at, int from, int to) {
         if (FDark3D && vertical) canvas.DarkenBrushColor(color, DarkColorQuantity);
-        canvas.FillPlaneAtX(at, from, to, FrontDepth, BackDepth);
+        FillSeeThroughPlane(canvas, at, from, to, true, FrontDepth, BackDepth, GetTransparency());
         if (FDark3D && vertical) canvas.Brush()->SetColor(color);
     };
     auto planeAtY = [&](int from, int at, int to) {
         if (FDark3D && !vertical) canvas.DarkenBrushColor(color, DarkColorQuantity);
-        canvas.FillPlaneAtY(from, at, to, FrontDepth, BackDepth);
+        FillSeeThroughPlane(canvas, from, at, to, false, FrontDepth, BackDepth, GetTransparency());
         if (FDark3D && !vertical) canvas.Brush()->SetColor(color);
     };
     if (StairRunsAlongX(spPlanes)) {
@@ -114,11 +130,13 @@ void TCustomSeries::DrawLineHeight(int valueIndex, int x, int y) {
         const int w = PenWidthOf(canvas);
         TRect box = OuterBoundsOfPoints(band, 4);
         box = TRect{box.Left - w, box.Top - w, box.Right + w, box.Bottom + w};
-        const TBlendScope blend(canvas, canvas.ProjectRect(box, FrontDepth), GetTransparency());
+        const TBlendScope blend(canvas, canvas.ProjectedFillBounds(box, FrontDepth),
+                                GetTransparency());
         canvas.FillQuadAtZ(band[0], band[1], band[2], band[3], FrontDepth);
     }
     if (valueIndex == LastDrawnIndex())
-        canvas.FillPlaneAtX(x, y, y + FLineHeight, FrontDepth, BackDepth);
+        FillSeeThroughPlane(canvas, x, y, y + FLineHeight, true, FrontDepth, BackDepth,
+                            GetTransparency());
 }
 
 // --- Areas.
@@ -142,10 +160,8 @@ void TCustomSeries::DrawAreaPart(int valueIndex, int x, int y, TColor color) {
         if (valueIndex == LastDrawnIndex() || nullBeside) {
             const TColor fill = canvas.Brush()->Color();
             if (FDark3D) canvas.DarkenBrushColor(fill, DarkColorQuantity);
-            if (YMandatory())
-                canvas.FillPlaneAtX(x, y, BaseY, FrontDepth, BackDepth);
-            else
-                canvas.FillPlaneAtY(x, y, BaseY, FrontDepth, BackDepth);
+            FillSeeThroughPlane(canvas, x, y, BaseY, YMandatory(), FrontDepth, BackDepth,
+                                GetTransparency());
             if (FDark3D) canvas.Brush()->SetColor(fill);
         }
     }
@@ -167,11 +183,15 @@ void TCustomSeries::DrawAreaQuad(int x, int y) {
     const TTeeGradient& gradient = *GetGradient();
     {
         const TRect bounds = OuterBoundsOfPoints(quad, 4);
-        const TBlendScope blend(canvas, is3D ? canvas.ProjectRect(bounds, FrontDepth) : bounds,
+        const int rotation = FParentChart->View3DOptions()->Rotation();
+        const int z = rotation > 90 && rotation < 270 ? BackDepth : FrontDepth;
+        // Every corner of the face as projected, at the depths it is filled at.
+        const TBlendScope blend(canvas,
+                                is3D ? canvas.ProjectedBoxFillBounds(
+                                           bounds, z, canvas.SupportsFreeRotation() ? BackDepth : z)
+                                     : bounds,
                                 GetTransparency());
         if (is3D) {
-            const int rotation = FParentChart->View3DOptions()->Rotation();
-            const int z = rotation > 90 && rotation < 270 ? BackDepth : FrontDepth;
             auto fillAt = [&](int depth) {
                 if (gradient.Visible())
                     gradient.DrawQuadAtZ(canvas, quad, depth);
@@ -225,8 +245,12 @@ void TCustomSeries::DrawStairArea(int x, int y) {
     const bool is3D = FParentChart->View3D();
     const TTeeGradient& gradient = *GetGradient();
     {
-        const TBlendScope blend(canvas, is3D ? canvas.ProjectRect(r, FrontDepth) : r,
-                                GetTransparency());
+        const TBlendScope blend(
+            canvas,
+            is3D ? canvas.ProjectedBoxFillBounds(
+                       r, FrontDepth, canvas.SupportsFreeRotation() ? BackDepth : FrontDepth)
+                 : r,
+            GetTransparency());
         if (is3D) {
             canvas.DrawRectangleAtZ(r, FrontDepth);
             if (canvas.SupportsFreeRotation()) canvas.DrawRectangleAtZ(r, BackDepth);

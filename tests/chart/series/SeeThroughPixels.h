@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "chart/engine/legend/ChartLegend.h"
 #include "chart/engine/panel/Chart.h"
@@ -28,9 +29,9 @@ inline constexpr TSeeThroughView SeeThroughViews[] = {{false, true, 0, 0},
                                                       {true, false, 300, 320},
                                                       {true, false, 20, 340}};
 
-// The pixels of exactly colour c once fill has put its series in a 400 x 300 chart seen so.
-inline int PixelsOfColourIn(const TSeeThroughView& v, TColor c,
-                            const std::function<void(TComponent&, TChart&)>& fill) {
+// The colours of a 400 x 300 chart seen so, row by row, once fill has put its series in it.
+inline std::vector<TColor> PictureIn(const TSeeThroughView& v,
+                                     const std::function<void(TComponent&, TChart&)>& fill) {
     TComponent owner{nullptr};
     auto* chart = new TChart(&owner);
     chart->SetBounds(0, 0, 400, 300);
@@ -42,8 +43,44 @@ inline int PixelsOfColourIn(const TSeeThroughView& v, TColor c,
     fill(owner, *chart);
     TBitmap shown(400, 300);
     chart->Draw(shown.Canvas(), TRect{0, 0, 400, 300});
-    int count = 0;
+    std::vector<TColor> picture(400 * 300);
     for (int y = 0; y < 300; ++y)
-        for (int x = 0; x < 400; ++x) count += shown.Canvas()->Pixel(x, y) == c;
+        for (int x = 0; x < 400; ++x) picture[size_t(y * 400 + x)] = shown.Canvas()->Pixel(x, y);
+    return picture;
+}
+
+// The pixels of exactly colour c once fill has put its series in a 400 x 300 chart seen so.
+inline int PixelsOfColourIn(const TSeeThroughView& v, TColor c,
+                            const std::function<void(TComponent&, TChart&)>& fill) {
+    int count = 0;
+    for (const TColor shown : PictureIn(v, fill)) count += shown == c;
     return count;
+}
+
+// Where a see-through fill went, against its shape as drawn opaque: the shape's pixels are those
+// that differ between two opaque drawings in two colours. A see-through drawing changes every one
+// of them (blends it) and no pixel outside.
+struct TBlendCover {
+    int Shape = 0, Unblended = 0, Outside = 0;
+};
+
+// `fill` puts its series in the chart in the colour given, with the transparency given.
+inline TBlendCover BlendCoverIn(
+    const TSeeThroughView& v, const std::function<void(TComponent&, TChart&, TColor, int)>& fill) {
+    auto drawn = [&](TColor colour, int transparency) {
+        return PictureIn(
+            v, [&](TComponent& owner, TChart& chart) { fill(owner, chart, colour, transparency); });
+    };
+    const auto opaque = drawn(clFuchsia, 0), other = drawn(clLime, 0),
+               seeThrough = drawn(clFuchsia, 50);
+    TBlendCover cover;
+    for (size_t i = 0; i < opaque.size(); ++i) {
+        if (opaque[i] != other[i]) {
+            ++cover.Shape;
+            cover.Unblended += seeThrough[i] == opaque[i];
+        } else {
+            cover.Outside += seeThrough[i] != opaque[i];
+        }
+    }
+    return cover;
 }
