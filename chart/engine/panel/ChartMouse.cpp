@@ -294,9 +294,15 @@ void TCustomChart::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
 }
 
 bool TCustomChart::MouseWheel(TShiftState shift, int wheelDelta, int x, int y) {
+    // A flag the last mouse event left would keep the turn from every tool after the first.
+    SetCancelMouse(false);
     const bool handled = TCustomAxisPanel::MouseWheel(shift, wheelDelta, x, y);
     NotifyToolsWheel(1, wheelDelta, x, y);
-    return handled;
+    // A tool that took the turn (an inner chart under the pointer that scrolled by it) has it
+    // whole: this chart neither scrolls by it nor steps its tools.
+    const bool taken = CancelMouse();
+    SetCancelMouse(false);
+    return handled || taken;
 }
 
 bool TCustomChart::DoMouseWheelDown(TShiftState shift, TPoint mousePos) {

@@ -75,12 +75,16 @@ void TInnerChart::ForwardMouse(TChartMouseEvent kind, TMouseButton button, TShif
     }
 }
 
-void TInnerChart::ForwardWheel(int delta, int x, int y) {
-    if (MouseWheel({}, delta, x, y)) return;
+bool TInnerChart::ForwardWheel(int delta, int x, int y) {
+    if (MouseWheel({}, delta, x, y)) return true;
+    bool handled = false;
     if (delta < 0)
-        DoMouseWheelDown({}, TPoint{x, y});
+        handled = DoMouseWheelDown({}, TPoint{x, y});
     else if (delta > 0)
-        DoMouseWheelUp({}, TPoint{x, y});
+        handled = DoMouseWheelUp({}, TPoint{x, y});
+    // Its wheel scrolls it when its panning lets the vertical axes move (WheelScroll).
+    const TPanningMode panning = AllowPanning();
+    return handled || panning == pmVertical || panning == pmBoth;
 }
 
 bool TInnerChart::MouseTaken() const {

@@ -41,11 +41,16 @@ public:
     // The outer chart's wheel turned by delta (120 a notch, positive away from the user) at a
     // point of the surface this chart was drawn on: handled as a chart with a window of its own
     // handles it, first as a wheel turn with its delta, then, when nothing took that, as a wheel
-    // step up or down. The keys held are not known here.
-    void ForwardWheel(int delta, int x, int y);
+    // step up or down. The keys held are not known here. True when the chart took the turn: a
+    // handler or a tool of it claimed it, or it scrolls by the wheel; a chart that takes no
+    // wheel leaves it to the chart holding it, as a window leaves it to the one holding it.
+    bool ForwardWheel(int delta, int x, int y);
     // Whether the last forwarded event was taken: claimed by a handler, by a tool (the press
     // too, until its release), or a zoom or pan drag is under way.
     bool MouseTaken() const;
+    // Whether the last move forwarded showed a cursor of a part under the pointer (a series'
+    // point, a tool that asks for its cursor without taking the move): its own was replaced.
+    bool ShowsCursorOfAPart() const { return Cursor() != SavedCursor(); }
 
 private:
     TSubChart* FItem = nullptr;

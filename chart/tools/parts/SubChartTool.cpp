@@ -10,6 +10,8 @@
 #include "chart/export/ChartStream.h"
 #include "chart/export/NamedStoredSeries.h"
 #include "chart/foundation/Canvas3D.h"
+#include "chart/foundation/TeeZoom.h"
+#include "chart/foundation/ZoomPanning.h"
 #include "chart/tools/DrawnPlace.h"
 #include "chart/tools/parts/InnerChart.h"
 #include "platform/classes/Filer.h"
@@ -266,6 +268,16 @@ void TSubChartTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton button, 
             if (kind == cmeDown) FMouseChart = chart;
             return;
         }
+        // A move over a part that asks for a cursor without taking the move (a series' point)
+        // shows that cursor in the window too; the outer chart, which would put its own back,
+        // hears no more of the move. Not while the outer chart drags a zoom or a pan: the move
+        // is that drag's.
+        if (kind == cmeMove && chart->ShowsCursorOfAPart() && !ParentChart()->Zoom()->Active &&
+            !ParentChart()->Panning()->Active) {
+            ShowCursorOf(*chart);
+            ParentChart()->SetCancelMouse(true);
+            return;
+        }
     }
 }
 
@@ -291,7 +303,7 @@ void TSubChartTool::ChartWheelEvent(int kind, int delta, int x, int y) {
     if (!chart) return;
     if (TCanvas* canvas = ParentChart()->Canvas3D()->GetDeviceHandle())
         chart->Canvas3D()->BindCanvas(canvas);
-    chart->ForwardWheel(delta, x, y);
+    if (chart->ForwardWheel(delta, x, y)) ParentChart()->SetCancelMouse(true);
 }
 
 TInnerChart* TSubChartTool::ChartAt(int x, int y) const {

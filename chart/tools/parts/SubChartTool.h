@@ -92,8 +92,8 @@ public:
     void ChartMouseEvent(TChartMouseEvent kind, TMouseButton button, TShiftState shift, int x,
                          int y) override;
     // The wheel turned with its delta goes to the earliest inner chart under the point, which
-    // handles it as its own window would (its wheel scroll, its tools); the steps up and down
-    // that follow on the outer chart are already in that.
+    // handles it as its own window would (its wheel scroll, its tools, the steps up and down).
+    // A turn it took is taken from the outer chart, which then does not scroll too.
     void ChartWheelEvent(int kind, int delta, int x, int y) override;
 
     static std::string KindName() { return "SubChart"; }

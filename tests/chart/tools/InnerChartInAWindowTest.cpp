@@ -45,6 +45,9 @@ struct InnerChartShown : ::testing::Test {
     TShownToolChart shown;
     TInnerChart* inner;
     TPointSeries* innerPoints;
+    // AddNestedChart's.
+    TInnerChart* nested = nullptr;
+    TPointSeries* nestedPoints = nullptr;
     std::vector<THintInfo> hints;
     int hintsHidden = 0;
 
@@ -76,13 +79,14 @@ struct InnerChartShown : ::testing::Test {
     }
 
     // The middle of the red pixels the window shows.
-    QPoint RedMiddle() {
+    QPoint RedMiddle() { return MiddleOf(qRgb(255, 0, 0)); }
+    // The middle of the pixels of one colour the window shows, (-1, -1) when none.
+    QPoint MiddleOf(QRgb colour) {
         const QImage picture = shown.Picture();
-        const QRgb red = qRgb(255, 0, 0);
         long sx = 0, sy = 0, n = 0;
         for (int y = 0; y < picture.height(); ++y)
             for (int x = 0; x < picture.width(); ++x)
-                if (picture.pixel(x, y) == red) {
+                if (picture.pixel(x, y) == colour) {
                     sx += x;
                     sy += y;
                     ++n;
@@ -90,7 +94,34 @@ struct InnerChartShown : ::testing::Test {
         if (n == 0) return QPoint(-1, -1);
         return QPoint(int(sx / n), int(sy / n));
     }
+
+    // A chart inside the inner chart, over its right half (drawn at (250, 60) .. (350, 210) of
+    // the window's chart), axes 0 .. 100, with green points; the inner chart's points move to its
+    // left half, beside it.
+    void AddNestedChart() {
+        auto* tool = new TSubChartTool(inner);
+        tool->SetParentChart(inner);
+        nested = tool->Charts()->AddChart()->Chart();
+        nested->SetBounds(100, 0, 100, 150);
+        nested->SetColor(clWhite);
+        nestedPoints = new TPointSeries(nested);
+        nested->AddSeries(nestedPoints);
+        nestedPoints->SetColorEachPoint(false);
+        nestedPoints->SetSeriesColor(clLime);
+        nestedPoints->AddXYPoint(50, 30, "Nested low");
+        nestedPoints->AddXYPoint(50, 70, "Nested high");
+        nested->BottomAxis()->SetLimits(0, 100);
+        nested->LeftAxis()->SetLimits(0, 100);
+        inner->BottomAxis()->SetLimits(0, 200);
+        (void)shown.Picture();
+    }
 };
+
+// Where the values (x, y) of a chart's bottom and left axes are drawn in the window: the axes
+// hold the pixels they were last drawn at.
+QPoint DrawnAt(TChart& chart, double x, double y) {
+    return QPoint(chart.BottomAxis()->PixelOfValue(x), chart.LeftAxis()->PixelOfValue(y));
+}
 
 // The pointer over an inner chart's point, and over the box of a link in the inner chart: the
 // hint is the point's text or the link's, shown in the window at the pointer. It was given to the
@@ -211,6 +242,110 @@ TEST_F(InnerChartShown, TheWindowShowsTheCursorOfAnInnerChartsBox) {
     for (const auto& c : cases) {
         TUserInput().Move(shown.Chart, c.At);
         EXPECT_EQ(shown.Chart->Widget()->cursor().shape(), c.Shape) << c.What;
+    }
+}
+
+// The wheel turned over an inner chart, and over a chart inside that one, scrolls that chart
+// alone: the charts holding it keep still, with the window's chart flat, zoomed by the user, in
+// 3-D or turned. The chart holding an inner chart scrolled its own axes under the same wheel,
+// after the inner chart had scrolled by it. An inner chart that takes no wheel (it may not pan
+// up and down) passes it on, as a window that takes no wheel passes it to the one holding it.
+TEST_F(InnerChartShown, TheWheelOverAnInnerChartScrollsNoChartHoldingIt) {
+    AddNestedChart();
+    const QRgb blue = qRgb(0, 0, 255), red = qRgb(255, 0, 0), green = qRgb(0, 255, 0);
+    // Beside both inner charts, where the window's chart's own wheel is turned.
+    const QPoint outside(40, 250);
+    const struct {
+        const char* What;
+        TShownView View;
+        bool Zoomed;
+    } views[] = {
+        {"flat", TShownView::Flat, false},
+        {"zoomed", TShownView::Flat, true},
+        {"3-D", TShownView::Straight3D, false},
+        {"turned", TShownView::Turned3D, false},
+    };
+    const struct {
+        const char* What;
+        QPoint At;
+        QRgb Scrolled;
+        QRgb Still;
+    } targets[] = {
+        {"the inner chart", Corner + QPoint(50, 40), red, green},
+        {"the chart inside it", Corner + QPoint(150, 75), green, red},
+    };
+    for (const auto& v : views) {
+        shown.SetView(v.View);
+        shown.Chart->BottomAxis()->SetLimits(0, 100);
+        shown.Chart->LeftAxis()->SetLimits(0, 100);
+        (void)shown.Picture();
+        if (v.Zoomed) {
+            // Dragged over the lower left, beside the inner chart: 2 .. 35 across, 0 .. 60 up.
+            shown.Drag(DrawnAt(*shown.Chart, 2, 60), DrawnAt(*shown.Chart, 35, 0));
+            ASSERT_LT(shown.Chart->BottomAxis()->Maximum(), 50) << v.What;
+        }
+        // The window's chart scrolls under a wheel of its own: a scroll of it is seen below.
+        const QPoint own = MiddleOf(blue);
+        ASSERT_NE(own, QPoint(-1, -1)) << v.What;
+        TUserInput().Wheel(shown.Chart, outside, -120);
+        ASSERT_NE(MiddleOf(blue), own) << v.What;
+        for (const auto& t : targets) {
+            inner->LeftAxis()->SetLimits(0, 100);
+            nested->LeftAxis()->SetLimits(0, 100);
+            const QPoint outer = MiddleOf(blue), scrolled = MiddleOf(t.Scrolled),
+                         still = MiddleOf(t.Still);
+            TUserInput().Wheel(shown.Chart, t.At, -120);
+            // 3 % of the plot's height: a few pixels down.
+            const int down = MiddleOf(t.Scrolled).y() - scrolled.y();
+            EXPECT_GE(down, 2) << v.What << ", " << t.What;
+            EXPECT_LE(down, 8) << v.What << ", " << t.What;
+            EXPECT_EQ(MiddleOf(t.Still), still) << v.What << ", " << t.What;
+            EXPECT_EQ(MiddleOf(blue), outer) << v.What << ", " << t.What;
+        }
+    }
+    // The chart inside may not pan up and down: the inner chart holding it scrolls.
+    nested->SetAllowPanning(pmHorizontal);
+    inner->LeftAxis()->SetLimits(0, 100);
+    nested->LeftAxis()->SetLimits(0, 100);
+    const QPoint outer = MiddleOf(blue), held = MiddleOf(red), still = MiddleOf(green);
+    TUserInput().Wheel(shown.Chart, targets[1].At, -120);
+    EXPECT_GE(MiddleOf(red).y() - held.y(), 2);
+    EXPECT_EQ(MiddleOf(green), still);
+    EXPECT_EQ(MiddleOf(blue), outer);
+}
+
+// The pointer over a point of an inner chart's series that asks for a cursor of its own shows
+// that cursor in the window, over a chart inside the inner chart too, in every view of the
+// window's chart; off the point, on the inner chart or beside it, the window's own cursor comes
+// back. The series set its cursor on the inner chart alone, which has no window, and the window's
+// chart put its own back at once.
+TEST_F(InnerChartShown, TheWindowShowsTheCursorOfAnInnerChartsSeriesOverItsPoints) {
+    AddNestedChart();
+    innerPoints->SetCursor(crCross);
+    nestedPoints->SetCursor(crHandPoint);
+    const TShownView views[] = {TShownView::Flat, TShownView::Straight3D, TShownView::Turned3D};
+    for (const TShownView view : views) {
+        shown.SetView(view);
+        (void)shown.Picture();
+        const struct {
+            const char* What;
+            QPoint At;
+            Qt::CursorShape Shape;
+        } cases[] = {
+            {"the window's chart", QPoint(20, 20), Qt::ArrowCursor},
+            {"the inner chart's lower point", DrawnAt(*inner, 30, 40), Qt::CrossCursor},
+            {"the inner chart beside its points", Corner + QPoint(50, 130), Qt::ArrowCursor},
+            {"the inner chart's higher point", DrawnAt(*inner, 70, 60), Qt::CrossCursor},
+            {"the nested chart's lower point", DrawnAt(*nested, 50, 30), Qt::PointingHandCursor},
+            {"the nested chart beside its points", DrawnAt(*nested, 20, 50), Qt::ArrowCursor},
+            {"the nested chart's higher point", DrawnAt(*nested, 50, 70), Qt::PointingHandCursor},
+            {"the window's chart again", QPoint(20, 20), Qt::ArrowCursor},
+        };
+        for (const auto& c : cases) {
+            TUserInput().Move(shown.Chart, c.At);
+            EXPECT_EQ(shown.Chart->Widget()->cursor().shape(), c.Shape)
+                << ShownViewName(view) << ", " << c.What;
+        }
     }
 }
 
