@@ -98,8 +98,7 @@ void TChartAxis::Draw(bool computePosition) {
     FLabelsDrawn = 0;
     FLabelSpans.clear();
     FLastDepthLabel = TRect{0, 0, -1, -1};
-    // A pass drawn again without texts leaves the labels where the pass with texts wrote them.
-    if (!HideTexts) FLabelBoxes.clear();
+    FLabelBoxes.clear();
     // The outer row lies one row out, as deep as the band laid out gives each row. Labels
     // measured now may be wider than when the band was laid out (the series' margins widen the
     // range after the layout): the rows keep to the band, so that the outer one stays clear of

@@ -128,16 +128,16 @@ static TRect DepthLabelKeptFree(TRect box, int separation) {
 }
 
 bool TChartAxis::DepthLabelMeetsEarlierAxes(const TRect& box) {
-    // The standard axes come before the depth axes in the chart's list: their boxes are those of
-    // this pass (a side axis whose texts wait until after the series keeps those of its last
-    // pass with texts). In perspective the bottom axis' last label, centred on the axis' end,
+    // Every other axis, the users' own ones too, is drawn before the depth axes: their boxes
+    // are those of this pass (a side axis whose texts wait until after the series has placed
+    // them already). In perspective the bottom axis' last label, centred on the axis' end,
     // reaches with its outer half into the depth labels' row at the chart's front corner; the
     // depth axis at the top starts its row at the left axis' top label, which an inverted depth
-    // or a turned view brings its first label onto.
-    bool met = false, reached = false;
+    // or a turned view brings its first label onto; an axis of the user's beside the plot
+    // writes its labels where the depth labels' row runs.
+    bool met = false;
     FHost->ForEachAxis([&](TChartAxis& other) {
-        reached = reached || &other == this;
-        if (reached || met || other.IsDepthAxis || !FHost->AxisIsShown(other)) return;
+        if (met || other.IsDepthAxis || !FHost->AxisIsShown(other)) return;
         met = std::any_of(other.FLabelBoxes.begin(), other.FLabelBoxes.end(),
                           [&box](const TRect& r) { return BoxesMeet(box, r); });
     });
@@ -185,16 +185,22 @@ void TChartAxis::DrawLabelText(int pixel, const std::string& text, TTeeCustomSha
         c.UseFont(LabelsFont());
     }
     // The walk still runs: it places the ticks and the grid.
-    if (HideTexts || (pixel >= LabelsLeftOutFrom && pixel <= LabelsLeftOutTo)) return;
+    if (pixel >= LabelsLeftOutFrom && pixel <= LabelsLeftOutTo) return;
     c.Brush()->SetStyle(bsClear);
     c.SetBackgroundMode(TRANSPARENT);
     const int angle = TurnOf(FLabels.LabelsAngle);
+    // Texts that wait until after the series are placed now all the same: the labels drawn
+    // meanwhile give way to them on the first paint as on every later one. The chart's label
+    // event is told of each text once, when it is written.
+    auto write = [&](int x, int y, int z) {
+        const TRect box = HideTexts ? AxisTextBounds(c, x, y, z, text, angle)
+                                    : DrawAxisText(x, y, z, item, text, angle);
+        if (box.Right >= box.Left) FLabelBoxes.push_back(box);
+    };
     if (IsDepthAxis) {
         int x = 0, depth = 0;
         DepthLabelPoint(c, pixel, x, depth);
-        const TRect box =
-            DrawAxisText(x, DepthLabelRowFor(c, x, depth, text), depth, item, text, angle);
-        if (box.Right >= box.Left) FLabelBoxes.push_back(box);
+        write(x, DepthLabelRowFor(c, x, depth, text), depth);
         return;
     }
     int position = FLabelsPosition;
@@ -209,9 +215,7 @@ void TChartAxis::DrawLabelText(int pixel, const std::string& text, TTeeCustomSha
     ++FLabelsDrawn;
     int along = pixel;
     if (!PlaceLabelInPanel(c, along, text, angle, row)) return;
-    const TRect box = FHorizontal ? DrawAxisText(along, position, 0, item, text, angle)
-                                  : DrawAxisText(position, along, 0, item, text, angle);
-    if (box.Right >= box.Left) FLabelBoxes.push_back(box);
+    FHorizontal ? write(along, position, 0) : write(position, along, 0);
 }
 
 void TChartAxis::DepthLabelPoint(TCanvas3D& c, int pixel, int& x, int& depth) {

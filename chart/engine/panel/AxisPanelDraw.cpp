@@ -202,12 +202,16 @@ void TCustomAxisPanel::DrawAxes() {
     TCanvas3D& canvas = *Canvas3D();
     canvas.BeginNamedPart("axes");
     DoBeforeDrawAxes();
-    for (TChartAxis* axis : Axes().List()) {
-        if (!ListsAxis(axis) || !IsAxisShown(axis)) continue;
-        if (axis == FBottomAxis && IsSeenFromBehindAt(0)) continue;
-        const TValueGuard<bool> texts(axis->HideTexts, RedrawsAxisAfterSeries(axis));
-        axis->Draw(false);
-    }
+    // The depth axes last, the users' own axes before them: a depth label gives way to the
+    // labels of every other axis, which must have been placed by then.
+    const std::vector<TChartAxis*> axes = Axes().List();
+    for (const bool depth : {false, true})
+        for (TChartAxis* axis : axes) {
+            if (!ListsAxis(axis) || axis->IsDepthAxis != depth || !IsAxisShown(axis)) continue;
+            if (axis == FBottomAxis && IsSeenFromBehindAt(0)) continue;
+            const TValueGuard<bool> texts(axis->HideTexts, RedrawsAxisAfterSeries(axis));
+            axis->Draw(false);
+        }
     canvas.EndNamedPart();
 }
 
