@@ -130,6 +130,41 @@ TEST_F(AxisArrowToolTest, OnAllowScrollMayRefuseAndAPairedAxisFollows) {
     EXPECT_EQ(scrolled, 1);
 }
 
+// On a logarithmic axis a click scrolls the range the axis shows and keeps it above zero, as the
+// axis scroll tool does: the end arrow of an axis showing 1 .. 1000 must not take its minimum to
+// 1 - 99.9, where no logarithm exists and the series' points leave the plot.
+// Cause as read: AxisArrowTool.cpp:144 measures the step as a share of Maximum - Minimum and
+// ScrollAxisBy (:81-108) adds it to both ends through TChartAxis::ScrollRange, whatever the scale.
+TEST_F(AxisArrowToolTest, DISABLED_OnALogarithmicAxisTheArrowsKeepTheRangeAboveZero) {
+    for (TChartAxis* axis : {&bench.Bottom(), &bench.Left()}) {
+        SCOPED_TRACE(axis->Horizontal() ? "bottom" : "left");
+        arrows->SetAxis(axis);
+        axis->SetLogarithmic(true);
+        axis->SetLimits(1, 1000);
+        bench.Render();
+        const int along = (axis->StartPos() + axis->EndPos()) / 2;
+        const TPoint start = axis->Horizontal()
+                                 ? TPoint{axis->StartPos() + 8, axis->AxisPosition()}
+                                 : TPoint{axis->AxisPosition(), axis->StartPos() + 8};
+        const TPoint end = axis->Horizontal() ? TPoint{axis->EndPos() - 8, axis->AxisPosition()}
+                                              : TPoint{axis->AxisPosition(), axis->EndPos() - 8};
+        for (const TPoint p : {end, end, start, end}) {
+            const double middle = axis->ValueAtPixel(along);
+            Click(p);
+            bench.Render();
+            EXPECT_GT(axis->Minimum(), 0);
+            EXPECT_GT(axis->Maximum(), axis->Minimum());
+            // The value in the middle of the axis moved, and by a share of the range shown.
+            const double now = axis->ValueAtPixel(along);
+            EXPECT_NE(now, middle);
+            EXPECT_TRUE(std::isfinite(now)) << now;
+        }
+        axis->SetLogarithmic(false);
+        axis->SetLimits(0, 100);
+    }
+    EXPECT_EQ(clicks.size(), 8u);
+}
+
 TEST_F(AxisArrowToolTest, AHiddenAxisTakesNoClickAndNoAxisDrawsNoArrows) {
     bench.Render();
     const TPoint p = OnAxis(8);
