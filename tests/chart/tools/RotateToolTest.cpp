@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 
+#include "chart/editors/pages/View3DPage.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/ResourceRoutines.h"
 #include "chart/foundation/TeeCanvas3D.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/Edit.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/ScrollBar.h"
+#include "platform/ui/TrackBar.h"
 #include "tests/chart/editors/EditorSteps.h"
 #include "tests/chart/tools/ToolBench.h"
 #include "tests/chart/tools/ToolRoundTrip.h"
@@ -103,6 +105,36 @@ TEST_F(RotateToolTest, AngleLimitsOnTheNormalAndTheFreeCanvas) {
     DragBy(40, -30);
     EXPECT_EQ(View().RotationExact(), 100);
     EXPECT_NE(View().ElevationExact(), 300);
+}
+
+// A fast fling (the mouse held, so its moves arrive from beyond the chart too) turns by more than
+// a whole turn in one move at the higher speeds: the view must still hold an angle of one turn,
+// as the 3-D page shows and edits it (0..360), whichever way and on either canvas.
+// Cause as read: RotateTool.cpp:27-31 (Wrapped) and :94-99 take 360 off or add it once only, so
+// a step beyond a whole turn leaves the rotation at 595 or -575 degrees; the 3-D page's bar
+// then shows 360 or 0 and its first key turns the chart to another view.
+TEST_F(RotateToolTest, DISABLED_AFlingPastAWholeTurnLeavesAnAngleThe3DPageShows) {
+    const struct {
+        bool Free;
+        int Speed, Dx;
+    } cases[] = {{false, 300, 1200}, {false, 300, -1200}, {true, 300, 1200}, {true, 300, -1200}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.Free ? "free canvas" : "normal canvas") << ", speed "
+                                        << c.Speed << ", moved " << c.Dx);
+        if (c.Free) bench.Chart().ReplaceCanvas(std::make_unique<TFreeTurningCanvas>());
+        tool->SetSpeed(c.Speed);
+        SetAngles(10, 345);
+        const double turn = c.Dx * 90.0 / TToolBench::Width * ((c.Speed - 50) * 0.01 + 1);
+        DragBy(c.Dx, 0);
+        const double drawn = std::fmod(std::fmod(10 + turn, 360) + 360, 360);
+        const double rotation = View().RotationExact();
+        EXPECT_TRUE(rotation >= 0 && rotation <= 360) << rotation;
+        EXPECT_NEAR(std::fmod(std::fmod(rotation, 360) + 360, 360), drawn, 1e-9);
+        TComponent owner(nullptr);
+        auto* page = new TFormTee3D(&owner, &bench.Chart());
+        page->Show();
+        EXPECT_EQ(page->SBRotation->Position(), View().Rotation());
+    }
 }
 
 TEST_F(RotateToolTest, InertiaSlowsDownAtEachDrawingAndStops) {
