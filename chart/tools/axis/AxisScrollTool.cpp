@@ -1,13 +1,13 @@
 #include "chart/tools/axis/AxisScrollTool.h"
 
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/panel/AxisPanel.h"
 #include "chart/engine/panel/ChartLists.h"
 #include "chart/engine/series/ChartSeries.h"
+#include "chart/tools/axis/AxisRangeShift.h"
 #include "platform/classes/Cursors.h"
 #include "platform/classes/PropAccess.h"
 #include "platform/classes/Publisher.h"
@@ -40,16 +40,9 @@ TChartAxis* TAxisScrollTool::AxisAtPoint(int x, int y) const {
 void TAxisScrollTool::ScrollByPixels(TChartAxis& axis, int pixels) {
     const int length = axis.AxisSize();
     if (length == 0) return;
-    const double low = axis.Minimum(), high = axis.Maximum();
-    if (axis.Logarithmic() && low > 0 && high > 0) {
-        // A logarithmic axis shows ratios: both ends are multiplied alike, so that the range
-        // follows the mouse and stays above zero (moved by a difference, the minimum went below
-        // zero after a short drag, where the axis shows nothing).
-        const double factor = std::pow(high / low, double(pixels) / length);
-        axis.SetLimits(low * factor, high * factor);
-        return;
-    }
-    axis.ScrollRange((high - low) * pixels / length, false);
+    double low = 0, high = 0;
+    ShiftedAxisLimits(axis, pixels, length, low, high);
+    axis.SetLimits(low, high);
 }
 
 void TAxisScrollTool::SetActive(bool value) {

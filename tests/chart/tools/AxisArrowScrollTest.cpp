@@ -135,31 +135,31 @@ TEST_F(AxisArrowToolTest, OnAllowScrollMayRefuseAndAPairedAxisFollows) {
 // On a logarithmic axis a click scrolls the range the axis shows and keeps it above zero, as the
 // axis scroll tool does: the end arrow of an axis showing 1 .. 1000 must not take its minimum to
 // 1 - 99.9, where no logarithm exists and the series' points leave the plot.
-// Cause as read: AxisArrowTool.cpp:144 measures the step as a share of Maximum - Minimum and
-// ScrollAxisBy (:81-108) adds it to both ends through TChartAxis::ScrollRange, whatever the scale.
-TEST_F(AxisArrowToolTest, DISABLED_OnALogarithmicAxisTheArrowsKeepTheRangeAboveZero) {
+TEST_F(AxisArrowToolTest, OnALogarithmicAxisTheArrowsKeepTheRangeAboveZero) {
     for (TChartAxis* axis : {&bench.Bottom(), &bench.Left()}) {
         SCOPED_TRACE(axis->Horizontal() ? "bottom" : "left");
         arrows->SetAxis(axis);
         axis->SetLogarithmic(true);
         axis->SetLimits(1, 1000);
         bench.Render();
-        const int along = (axis->StartPos() + axis->EndPos()) / 2;
-        const TPoint start = axis->Horizontal()
-                                 ? TPoint{axis->StartPos() + 8, axis->AxisPosition()}
-                                 : TPoint{axis->AxisPosition(), axis->StartPos() + 8};
-        const TPoint end = axis->Horizontal() ? TPoint{axis->EndPos() - 8, axis->AxisPosition()}
-                                              : TPoint{axis->AxisPosition(), axis->EndPos() - 8};
-        for (const TPoint p : {end, end, start, end}) {
+        for (const bool atEnd : {true, true, false, true}) {
+            // Taken where drawn now: the left axis moves as its labels' width changes.
+            const int along = (axis->StartPos() + axis->EndPos()) / 2;
+            const int arrow = atEnd ? axis->EndPos() - 8 : axis->StartPos() + 8;
             const double middle = axis->ValueAtPixel(along);
-            Click(p);
+            // The range shown, as ratios: the step is that share of it, towards the end arrow's
+            // smaller values as on a linear axis.
+            const double decades = std::log10(axis->Maximum() / axis->Minimum());
+            const double step = (atEnd ? -1 : 1) * arrows->ScrollPercent() / 100.0 * decades;
+            Click(axis->Horizontal() ? TPoint{arrow, axis->AxisPosition()}
+                                     : TPoint{axis->AxisPosition(), arrow});
             bench.Render();
             EXPECT_GT(axis->Minimum(), 0);
             EXPECT_GT(axis->Maximum(), axis->Minimum());
-            // The value in the middle of the axis moved, and by a share of the range shown.
+            // The value in the middle of the axis moved by that share of the range shown.
             const double now = axis->ValueAtPixel(along);
-            EXPECT_NE(now, middle);
             EXPECT_TRUE(std::isfinite(now)) << now;
+            EXPECT_NEAR(std::log10(now / middle), step, 1e-3) << now << " " << middle;
         }
         axis->SetLogarithmic(false);
         axis->SetLimits(0, 100);
