@@ -356,39 +356,42 @@ TEST_F(AxisScrollToolTest, ALogarithmicAxisFollowsTheMouseAndStaysAboveZero) {
 // Seen turned, an axis line is drawn shortened and slanted: a value taken on the line as drawn
 // and dragged along it to where another value is drawn must end up drawn there, as it does flat
 // (where it does, to the pixel). In a view turned by 60 degrees the value taken ended some 17
-// pixels short of the mouse on a drag of about 45.
-// Cause as read: AxisScrollTool.cpp:82 counts the mouse's move along the flat x (or y) and
-// ScrollByPixels (:40-41) shares it over the flat length of the axis (AxisSize), not over the
-// line as projected.
-TEST_F(AxisScrollToolTest, DISABLED_InATurnedViewTheValueTakenFollowsTheMouseAlongTheAxis) {
+// pixels short of the mouse on a drag of about 45, the move counted along the flat x (or y) and
+// shared over the axis' flat length. Each axis inverted too.
+TEST_F(AxisScrollToolTest, InATurnedViewTheValueTakenFollowsTheMouseAlongTheAxis) {
     const struct { int Rotation, Elevation; } views[] = {{330, 340}, {300, 350}, {20, 330}};
     TChart& chart = bench.Chart();
     chart.SetView3D(true);
     chart.View3DOptions()->SetOrthogonal(false);
     for (const auto& v : views)
         for (TChartAxis* axis : {&bench.Bottom(), &bench.Left()})
-            for (const double to : {70.0, 30.0}) {
-                SCOPED_TRACE(testing::Message() << "view " << v.Rotation << "/" << v.Elevation
-                                                << ", " << (axis->Horizontal() ? "bottom" : "left")
-                                                << ", 50 dragged to where " << to << " is drawn");
-                chart.View3DOptions()->SetRotation(v.Rotation);
-                chart.View3DOptions()->SetElevation(v.Elevation);
-                axis->SetLimits(0, 100);
-                bench.Render();
-                const auto drawn = [&](double value) {
-                    const int p = axis->PixelOfValue(value);
-                    return axis->Horizontal()
-                               ? chart.Canvas3D()->ProjectPoint(p, axis->AxisPosition(), 0)
-                               : chart.Canvas3D()->ProjectPoint(axis->AxisPosition(), p, 0);
-                };
-                const TPoint from = drawn(50), target = drawn(to);
-                bench.Drag(from.X, from.Y, target.X, target.Y);
-                bench.Render();
-                EXPECT_NE(axis->Minimum(), 0);  // the press took the axis
-                const TPoint now = drawn(50);
-                EXPECT_LE(std::abs(now.X - target.X), 2) << now.X << " for " << target.X;
-                EXPECT_LE(std::abs(now.Y - target.Y), 2) << now.Y << " for " << target.Y;
-            }
+            for (const bool inverted : {false, true})
+                for (const double to : {70.0, 30.0}) {
+                    SCOPED_TRACE(testing::Message()
+                                 << "view " << v.Rotation << "/" << v.Elevation << ", "
+                                 << (axis->Horizontal() ? "bottom" : "left")
+                                 << (inverted ? " inverted" : "") << ", 50 dragged to where " << to
+                                 << " is drawn");
+                    axis->SetInverted(inverted);
+                    chart.View3DOptions()->SetRotation(v.Rotation);
+                    chart.View3DOptions()->SetElevation(v.Elevation);
+                    axis->SetLimits(0, 100);
+                    bench.Render();
+                    const auto drawn = [&](double value) {
+                        const int p = axis->PixelOfValue(value);
+                        return axis->Horizontal()
+                                   ? chart.Canvas3D()->ProjectPoint(p, axis->AxisPosition(), 0)
+                                   : chart.Canvas3D()->ProjectPoint(axis->AxisPosition(), p, 0);
+                    };
+                    const TPoint from = drawn(50), target = drawn(to);
+                    bench.Drag(from.X, from.Y, target.X, target.Y);
+                    bench.Render();
+                    EXPECT_NE(axis->Minimum(), 0);  // the press took the axis
+                    const TPoint now = drawn(50);
+                    EXPECT_LE(std::abs(now.X - target.X), 2) << now.X << " for " << target.X;
+                    EXPECT_LE(std::abs(now.Y - target.Y), 2) << now.Y << " for " << target.Y;
+                    axis->SetInverted(false);
+                }
 }
 
 TEST_F(AxisScrollToolTest, AxesASeriesUsesWithTheDraggedOneMoveOnceAndNothingIsAsked) {
