@@ -8,6 +8,7 @@
 #include "chart/engine/series/ChartSeries.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ProjectedHitTest.h"
+#include "chart/tools/axis/AxisRangeShift.h"
 #include "platform/classes/Cursors.h"
 #include "platform/classes/PropAccess.h"
 #include "platform/classes/Publisher.h"
@@ -78,18 +79,18 @@ int TAxisArrowTool::ArrowDepth() const {
     return chart && chart->View3D() && Axis()->OtherSide() ? chart->Width3D() : 0;
 }
 
-void TAxisArrowTool::ScrollAxisBy(double delta) {
+void TAxisArrowTool::ScrollAxisBy(double percent) {
     TChartAxis* axis = Axis();
     auto* chart = dynamic_cast<TCustomChart*>(ParentChart());
     if (!axis || !chart) return;
+    double newMin = 0, newMax = 0;
+    ShiftedAxisLimits(*axis, percent, 100, newMin, newMax);
     if (chart->OnAllowScroll) {
-        double newMin = axis->Minimum() + delta;
-        double newMax = axis->Maximum() + delta;
         bool allow = true;
         chart->OnAllowScroll(*axis, newMin, newMax, allow);
         if (!allow) return;
     }
-    axis->ScrollRange(delta, false);
+    axis->SetLimits(newMin, newMax);
     // A series on both horizontal (or both vertical) axes keeps them together.
     TChartAxis* opposite = axis == chart->BottomAxis()  ? chart->TopAxis()
                            : axis == chart->TopAxis()   ? chart->BottomAxis()
@@ -102,7 +103,8 @@ void TAxisArrowTool::ScrollAxisBy(double delta) {
             const bool both = axis->Horizontal() ? s->HorizAxis() == aBothHorizAxis
                                                  : s->VertAxis() == aBothVertAxis;
             if (both && s->UsesAxis(axis)) {
-                opposite->ScrollRange(delta, false);
+                ShiftedAxisLimits(*opposite, percent, 100, newMin, newMax);
+                opposite->SetLimits(newMin, newMax);
                 break;
             }
         }
@@ -141,9 +143,8 @@ void TAxisArrowTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton, TShift
         chart->SetCursor(crHandPoint);
         chart->SetCancelMouse(true);
     } else if (kind == cmeDown && FScrollPercent != 0) {
-        double delta = (axis->Maximum() - axis->Minimum()) * FScrollPercent / 100;
-        if (FScrollInverted) delta = -delta;
-        ScrollAxisBy(arrow == arStart ? delta : -delta);
+        const double percent = FScrollInverted ? -FScrollPercent : FScrollPercent;
+        ScrollAxisBy(arrow == arStart ? percent : -percent);
         chart->SetCancelMouse(true);
         if (OnClick) OnClick(this, arrow == arStart);
     }

@@ -39,9 +39,9 @@ public:
     // The arrow under a point: within 3 pixels of the axis line across it, strictly inside an
     // arrow's length along it; in 3-D, that band projected where the arrows are drawn.
     TArrow ArrowAtPoint(int x, int y) const;
-    // Scrolls the axis by delta (and the opposite axis when a series spans both), unless the
-    // chart's OnAllowScroll refuses; then OnScroll.
-    void ScrollAxisBy(double delta);
+    // Scrolls the axis by percent of the range it shows (and the opposite axis by as much of its
+    // own when a series spans both), unless the chart's OnAllowScroll refuses; then OnScroll.
+    void ScrollAxisBy(double percent);
 
     void ChartDrawEvent(TChartToolEvent event) override;
     void ChartMouseEvent(TChartMouseEvent kind, TMouseButton button, TShiftState shift, int x,

@@ -1,13 +1,14 @@
 #include "chart/tools/axis/AxisScrollTool.h"
 
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/panel/AxisPanel.h"
 #include "chart/engine/panel/ChartLists.h"
 #include "chart/engine/series/ChartSeries.h"
+#include "chart/foundation/Canvas3D.h"
+#include "chart/tools/axis/AxisRangeShift.h"
 #include "platform/classes/Cursors.h"
 #include "platform/classes/PropAccess.h"
 #include "platform/classes/Publisher.h"
@@ -37,19 +38,32 @@ TChartAxis* TAxisScrollTool::AxisAtPoint(int x, int y) const {
     return nullptr;
 }
 
-void TAxisScrollTool::ScrollByPixels(TChartAxis& axis, int pixels) {
+void TAxisScrollTool::ScrollByPixels(TChartAxis& axis, double pixels) {
     const int length = axis.AxisSize();
     if (length == 0) return;
-    const double low = axis.Minimum(), high = axis.Maximum();
-    if (axis.Logarithmic() && low > 0 && high > 0) {
-        // A logarithmic axis shows ratios: both ends are multiplied alike, so that the range
-        // follows the mouse and stays above zero (moved by a difference, the minimum went below
-        // zero after a short drag, where the axis shows nothing).
-        const double factor = std::pow(high / low, double(pixels) / length);
-        axis.SetLimits(low * factor, high * factor);
-        return;
-    }
-    axis.ScrollRange((high - low) * pixels / length, false);
+    double low = 0, high = 0;
+    ShiftedAxisLimits(axis, pixels, length, low, high);
+    axis.SetLimits(low, high);
+}
+
+double TAxisScrollTool::MoveAlong(const TChartAxis& axis, TPoint from, TPoint to) const {
+    const TPoint move{to.X - from.X, to.Y - from.Y};
+    const double flat = axis.Horizontal() ? move.X : move.Y;
+    TCustomAxisPanel* chart = ParentChart();
+    if (!chart || !chart->View3D() || axis.IsDepthAxis) return flat;
+    TCanvas3D& canvas = *chart->Canvas3D();
+    const int z = axis.OtherSide() ? chart->Width3D() : 0;
+    const int at = axis.AxisPosition();
+    const auto drawn = [&](int along) {
+        return axis.Horizontal() ? canvas.ProjectPoint(along, at, z)
+                                 : canvas.ProjectPoint(at, along, z);
+    };
+    const TPoint start = drawn(axis.StartPos()), end = drawn(axis.EndPos());
+    const double dx = end.X - start.X, dy = end.Y - start.Y;
+    const double drawnLength2 = dx * dx + dy * dy;
+    if (drawnLength2 < 1) return flat;  // seen end on: nothing to follow along
+    // The share of the drawn line the mouse moved along, over the axis' flat length.
+    return (move.X * dx + move.Y * dy) / drawnLength2 * (axis.EndPos() - axis.StartPos());
 }
 
 void TAxisScrollTool::SetActive(bool value) {
@@ -79,7 +93,7 @@ void TAxisScrollTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton, TShif
                 return;
             }
             TChartAxis& axis = *FDragged;
-            int pixels = axis.Horizontal() ? FLast.X - x : FLast.Y - y;
+            double pixels = -MoveAlong(axis, FLast, TPoint{x, y});
             if (axis.Inverted()) pixels = -pixels;
             if (axis.Horizontal() == FScrollInverted) pixels = -pixels;
             // The dragged axis, then every other axis of its orientation that a series uses

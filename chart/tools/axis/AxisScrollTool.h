@@ -17,8 +17,12 @@ public:
     // The tool's axis when it is shown and holds the point; without an axis, the first shown
     // axis of the chart that holds it; else none.
     TChartAxis* AxisAtPoint(int x, int y) const;
-    // Scrolls the axis range by the values of pixels pixels.
-    static void ScrollByPixels(TChartAxis& axis, int pixels);
+    // Scrolls the axis range by the values of pixels pixels (of the axis laid out flat).
+    static void ScrollByPixels(TChartAxis& axis, double pixels);
+    // The mouse's move from one point to another along the axis as drawn, in pixels of the axis
+    // laid out flat (positive towards its end): seen turned, its line is drawn shortened and
+    // slanted, and a value taken on it follows the mouse along that line.
+    double MoveAlong(const TChartAxis& axis, TPoint from, TPoint to) const;
     // The axis being dragged, none between drags.
     TChartAxis* DraggedAxis() const { return FDragged; }
 

@@ -23,11 +23,13 @@ constexpr double RestIncrement = 0.01;
 
 bool AtRest(double increment) { return std::fabs(increment) <= RestIncrement; }
 
-// An angle on a canvas that turns freely, brought back into 0..360.
+// An angle brought back into the one turn the 3-D page shows and edits (0..360). A fast fling
+// or an inertia tick can step by more than a whole turn at once, so a single 360 taken off or
+// added would not do; an angle already within the turn is kept as it is (360 stays 360).
 double Wrapped(double angle) {
-    if (angle > 360) return angle - 360;
-    if (angle < 0) return angle + 360;
-    return angle;
+    if (angle >= 0 && angle <= 360) return angle;
+    const double turned = std::fmod(angle, 360.0);
+    return turned < 0 ? turned + 360 : turned;
 }
 
 }  // namespace
@@ -89,14 +91,8 @@ void TRotateTool::Rotate(double ElevationDelta, double RotationDelta) {
     const bool free = chart->Canvas3D()->SupportsFreeRotation();
     if (FStyle == rsAll || FStyle == rsRotation) {
         const double old = view.RotationExact();
-        if (free)
-            view.SetRotationExact(Wrapped(old + RotationDelta));
-        else if (RotationDelta > 0)
-            view.SetRotationExact(old + RotationDelta > 360 ? old + RotationDelta - 360
-                                                            : old + RotationDelta);
-        else if (RotationDelta < 0)
-            view.SetRotationExact(old + RotationDelta < 0 ? old + RotationDelta + 360
-                                                          : old + RotationDelta);
+        // Either canvas turns round and round about the vertical.
+        if (free || RotationDelta != 0) view.SetRotationExact(Wrapped(old + RotationDelta));
     }
     if (FStyle == rsAll || FStyle == rsElevation) {
         const double old = view.ElevationExact();

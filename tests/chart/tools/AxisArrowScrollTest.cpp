@@ -135,31 +135,31 @@ TEST_F(AxisArrowToolTest, OnAllowScrollMayRefuseAndAPairedAxisFollows) {
 // On a logarithmic axis a click scrolls the range the axis shows and keeps it above zero, as the
 // axis scroll tool does: the end arrow of an axis showing 1 .. 1000 must not take its minimum to
 // 1 - 99.9, where no logarithm exists and the series' points leave the plot.
-// Cause as read: AxisArrowTool.cpp:144 measures the step as a share of Maximum - Minimum and
-// ScrollAxisBy (:81-108) adds it to both ends through TChartAxis::ScrollRange, whatever the scale.
-TEST_F(AxisArrowToolTest, DISABLED_OnALogarithmicAxisTheArrowsKeepTheRangeAboveZero) {
+TEST_F(AxisArrowToolTest, OnALogarithmicAxisTheArrowsKeepTheRangeAboveZero) {
     for (TChartAxis* axis : {&bench.Bottom(), &bench.Left()}) {
         SCOPED_TRACE(axis->Horizontal() ? "bottom" : "left");
         arrows->SetAxis(axis);
         axis->SetLogarithmic(true);
         axis->SetLimits(1, 1000);
         bench.Render();
-        const int along = (axis->StartPos() + axis->EndPos()) / 2;
-        const TPoint start = axis->Horizontal()
-                                 ? TPoint{axis->StartPos() + 8, axis->AxisPosition()}
-                                 : TPoint{axis->AxisPosition(), axis->StartPos() + 8};
-        const TPoint end = axis->Horizontal() ? TPoint{axis->EndPos() - 8, axis->AxisPosition()}
-                                              : TPoint{axis->AxisPosition(), axis->EndPos() - 8};
-        for (const TPoint p : {end, end, start, end}) {
+        for (const bool atEnd : {true, true, false, true}) {
+            // Taken where drawn now: the left axis moves as its labels' width changes.
+            const int along = (axis->StartPos() + axis->EndPos()) / 2;
+            const int arrow = atEnd ? axis->EndPos() - 8 : axis->StartPos() + 8;
             const double middle = axis->ValueAtPixel(along);
-            Click(p);
+            // The range shown, as ratios: the step is that share of it, towards the end arrow's
+            // smaller values as on a linear axis.
+            const double decades = std::log10(axis->Maximum() / axis->Minimum());
+            const double step = (atEnd ? -1 : 1) * arrows->ScrollPercent() / 100.0 * decades;
+            Click(axis->Horizontal() ? TPoint{arrow, axis->AxisPosition()}
+                                     : TPoint{axis->AxisPosition(), arrow});
             bench.Render();
             EXPECT_GT(axis->Minimum(), 0);
             EXPECT_GT(axis->Maximum(), axis->Minimum());
-            // The value in the middle of the axis moved, and by a share of the range shown.
+            // The value in the middle of the axis moved by that share of the range shown.
             const double now = axis->ValueAtPixel(along);
-            EXPECT_NE(now, middle);
             EXPECT_TRUE(std::isfinite(now)) << now;
+            EXPECT_NEAR(std::log10(now / middle), step, 1e-3) << now << " " << middle;
         }
         axis->SetLogarithmic(false);
         axis->SetLimits(0, 100);
@@ -356,39 +356,42 @@ TEST_F(AxisScrollToolTest, ALogarithmicAxisFollowsTheMouseAndStaysAboveZero) {
 // Seen turned, an axis line is drawn shortened and slanted: a value taken on the line as drawn
 // and dragged along it to where another value is drawn must end up drawn there, as it does flat
 // (where it does, to the pixel). In a view turned by 60 degrees the value taken ended some 17
-// pixels short of the mouse on a drag of about 45.
-// Cause as read: AxisScrollTool.cpp:82 counts the mouse's move along the flat x (or y) and
-// ScrollByPixels (:40-41) shares it over the flat length of the axis (AxisSize), not over the
-// line as projected.
-TEST_F(AxisScrollToolTest, DISABLED_InATurnedViewTheValueTakenFollowsTheMouseAlongTheAxis) {
+// pixels short of the mouse on a drag of about 45, the move counted along the flat x (or y) and
+// shared over the axis' flat length. Each axis inverted too.
+TEST_F(AxisScrollToolTest, InATurnedViewTheValueTakenFollowsTheMouseAlongTheAxis) {
     const struct { int Rotation, Elevation; } views[] = {{330, 340}, {300, 350}, {20, 330}};
     TChart& chart = bench.Chart();
     chart.SetView3D(true);
     chart.View3DOptions()->SetOrthogonal(false);
     for (const auto& v : views)
         for (TChartAxis* axis : {&bench.Bottom(), &bench.Left()})
-            for (const double to : {70.0, 30.0}) {
-                SCOPED_TRACE(testing::Message() << "view " << v.Rotation << "/" << v.Elevation
-                                                << ", " << (axis->Horizontal() ? "bottom" : "left")
-                                                << ", 50 dragged to where " << to << " is drawn");
-                chart.View3DOptions()->SetRotation(v.Rotation);
-                chart.View3DOptions()->SetElevation(v.Elevation);
-                axis->SetLimits(0, 100);
-                bench.Render();
-                const auto drawn = [&](double value) {
-                    const int p = axis->PixelOfValue(value);
-                    return axis->Horizontal()
-                               ? chart.Canvas3D()->ProjectPoint(p, axis->AxisPosition(), 0)
-                               : chart.Canvas3D()->ProjectPoint(axis->AxisPosition(), p, 0);
-                };
-                const TPoint from = drawn(50), target = drawn(to);
-                bench.Drag(from.X, from.Y, target.X, target.Y);
-                bench.Render();
-                EXPECT_NE(axis->Minimum(), 0);  // the press took the axis
-                const TPoint now = drawn(50);
-                EXPECT_LE(std::abs(now.X - target.X), 2) << now.X << " for " << target.X;
-                EXPECT_LE(std::abs(now.Y - target.Y), 2) << now.Y << " for " << target.Y;
-            }
+            for (const bool inverted : {false, true})
+                for (const double to : {70.0, 30.0}) {
+                    SCOPED_TRACE(testing::Message()
+                                 << "view " << v.Rotation << "/" << v.Elevation << ", "
+                                 << (axis->Horizontal() ? "bottom" : "left")
+                                 << (inverted ? " inverted" : "") << ", 50 dragged to where " << to
+                                 << " is drawn");
+                    axis->SetInverted(inverted);
+                    chart.View3DOptions()->SetRotation(v.Rotation);
+                    chart.View3DOptions()->SetElevation(v.Elevation);
+                    axis->SetLimits(0, 100);
+                    bench.Render();
+                    const auto drawn = [&](double value) {
+                        const int p = axis->PixelOfValue(value);
+                        return axis->Horizontal()
+                                   ? chart.Canvas3D()->ProjectPoint(p, axis->AxisPosition(), 0)
+                                   : chart.Canvas3D()->ProjectPoint(axis->AxisPosition(), p, 0);
+                    };
+                    const TPoint from = drawn(50), target = drawn(to);
+                    bench.Drag(from.X, from.Y, target.X, target.Y);
+                    bench.Render();
+                    EXPECT_NE(axis->Minimum(), 0);  // the press took the axis
+                    const TPoint now = drawn(50);
+                    EXPECT_LE(std::abs(now.X - target.X), 2) << now.X << " for " << target.X;
+                    EXPECT_LE(std::abs(now.Y - target.Y), 2) << now.Y << " for " << target.Y;
+                    axis->SetInverted(false);
+                }
 }
 
 TEST_F(AxisScrollToolTest, AxesASeriesUsesWithTheDraggedOneMoveOnceAndNothingIsAsked) {

@@ -110,10 +110,9 @@ TEST_F(RotateToolTest, AngleLimitsOnTheNormalAndTheFreeCanvas) {
 // A fast fling (the mouse held, so its moves arrive from beyond the chart too) turns by more than
 // a whole turn in one move at the higher speeds: the view must still hold an angle of one turn,
 // as the 3-D page shows and edits it (0..360), whichever way and on either canvas.
-// Cause as read: RotateTool.cpp:27-31 (Wrapped) and :94-99 take 360 off or add it once only, so
-// a step beyond a whole turn leaves the rotation at 595 or -575 degrees; the 3-D page's bar
-// then shows 360 or 0 and its first key turns the chart to another view.
-TEST_F(RotateToolTest, DISABLED_AFlingPastAWholeTurnLeavesAnAngleThe3DPageShows) {
+// Taking a single 360 off would leave 595 or -575 degrees: the page's bar shows 360 or 0 and its
+// first key turns the chart to another view.
+TEST_F(RotateToolTest, AFlingPastAWholeTurnLeavesAnAngleThe3DPageShows) {
     const struct {
         bool Free;
         int Speed, Dx;
@@ -123,6 +122,7 @@ TEST_F(RotateToolTest, DISABLED_AFlingPastAWholeTurnLeavesAnAngleThe3DPageShows)
                                         << c.Speed << ", moved " << c.Dx);
         if (c.Free) bench.Chart().ReplaceCanvas(std::make_unique<TFreeTurningCanvas>());
         tool->SetSpeed(c.Speed);
+        tool->SetInertia(90);
         SetAngles(10, 345);
         const double turn = c.Dx * 90.0 / TToolBench::Width * ((c.Speed - 50) * 0.01 + 1);
         DragBy(c.Dx, 0);
@@ -134,6 +134,11 @@ TEST_F(RotateToolTest, DISABLED_AFlingPastAWholeTurnLeavesAnAngleThe3DPageShows)
         auto* page = new TFormTee3D(&owner, &bench.Chart());
         page->Show();
         EXPECT_EQ(page->SBRotation->Position(), View().Rotation());
+        // The turn carried on by inertia steps by as much again, and stays within the turn too.
+        ASSERT_TRUE(tool->Turning());
+        bench.Clock.Advance(1);
+        EXPECT_TRUE(View().RotationExact() >= 0 && View().RotationExact() <= 360)
+            << View().RotationExact();
     }
 }
 
