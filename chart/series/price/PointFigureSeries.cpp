@@ -1,6 +1,7 @@
 #include "chart/series/price/PointFigureSeries.h"
 
 #include <span>
+#include <vector>
 
 #include "chart/engine/panel/AxisPanel.h"
 #include "chart/engine/series/SeriesPointer.h"
@@ -30,11 +31,18 @@ void TPointFigureSeries::SetBoxSize(double value) {
 void TPointFigureSeries::SetDownSymbol(const TSeriesPointer* value) { FDownSymbol->Assign(value); }
 void TPointFigureSeries::SetUpSymbol(const TSeriesPointer* value) { FUpSymbol->Assign(value); }
 
+// The columns are built from the quotes given: a missing quote is no price of 0 (its high and low
+// hold 0), so it neither starts a column at 0 nor adds one.
 TPointFigureColumns TPointFigureSeries::Columns(bool listRuns) const {
-    const size_t n = size_t(Count());
-    return PointFigureColumns(std::span<const double>(HighValues().Data(), n),
-                              std::span<const double>(LowValues().Data(), n), FBoxSize,
-                              FReversalAmount, listRuns);
+    std::vector<double> highs, lows;
+    highs.reserve(size_t(Count()));
+    lows.reserve(size_t(Count()));
+    for (int i = 0; i < Count(); ++i)
+        if (!IsNullValue(i)) {
+            highs.push_back(HighValues()[i]);
+            lows.push_back(LowValues()[i]);
+        }
+    return PointFigureColumns(highs, lows, FBoxSize, FReversalAmount, listRuns);
 }
 
 int TPointFigureSeries::ColumnCount() const { return Columns(false).Count; }

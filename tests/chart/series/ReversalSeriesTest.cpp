@@ -355,12 +355,10 @@ TEST_F(ReversalSeriesTest, AKagiChartWithAMissingPriceKeepsTheScaleOfItsPrices) 
     }
 }
 
-// Disabled: fails. A point and figure chart with a missing price draws the symbols of the prices
-// given, as the kagi chart does: the columns are made of every point's high and low, a missing
-// one's 0 among them (PointFigureSeries.cpp:33-38), so that a missing first price starts a column
-// of symbols at 0, some 1,200 pixels below the plot, and one in the middle or at the end adds a
-// column and squeezes the others.
-TEST_F(ReversalSeriesTest, DISABLED_APointAndFigureChartWithAMissingPriceDrawsThePricesGiven) {
+// A point and figure chart with a missing price (first, in the middle, last) draws the symbols of
+// the prices given, as the kagi chart does: no column of symbols at 0 below the plot, no column
+// more squeezing the others.
+TEST_F(ReversalSeriesTest, APointAndFigureChartWithAMissingPriceDrawsThePricesGiven) {
     const double high[] = {110, 112, 104, 100, 108, 114};
     const double low[] = {104, 106, 98, 95, 101, 107};
     Chart->LeftAxis()->SetAutomatic(true);

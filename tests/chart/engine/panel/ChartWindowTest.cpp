@@ -447,11 +447,10 @@ TEST(ChartWindow, AClickOnTheTopDepthAxisLabelsTakesThatAxisInvertedOrTurned) {
         }
 }
 
-// Disabled: fails. The depth axis drawn at the top and inverted writes its first row's label
-// ("Row 1", red) over the top label ("10,000", black) of a custom vertical axis standing where the
-// left axis would: a depth label gives way only to the axes before it in the chart's list
-// (AxisTexts.cpp:130-145 stops at the depth axis), and custom axes come after it.
-TEST(ChartWindow, DISABLED_TheTopDepthAxisLabelsGiveWayToACustomAxisLabels) {
+// The depth axis drawn at the top and inverted gives way to the top label ("10,000", black) of a
+// custom vertical axis standing where the left axis would: custom axes come after the depth axis in
+// the chart's list, and a depth label gives way to every other axis' labels all the same.
+TEST(ChartWindow, TheTopDepthAxisLabelsGiveWayToACustomAxisLabels) {
     const TFormatSettingsGuard pinned{TFormatSettings{}};
     for (const bool inverted : {false, true}) {
         SCOPED_TRACE(inverted ? "inverted" : "upright");

@@ -1,5 +1,5 @@
-// See-through areas, stairs and points seen in every view: no pixel of their own colour shows
-// unblended.
+// See-through areas, stairs and points seen from every side, from behind too: no pixel of their
+// own colour shows unblended.
 #include <gtest/gtest.h>
 
 #include <iterator>
@@ -15,14 +15,10 @@
 
 namespace {
 
-// Disabled: fails. An area (Transparency 50) in 3-D blends over the bounds of two projected
-// corners of its front face (CustomSeriesArea.cpp:170), while a turned view moves the other two
-// corners out of them and a view from behind fills the area on its back plane: 18 to 2,600
-// pixels unblended in turned views, 5,400 to 12,700 seen from behind. As stairs, the planes
-// along the steps' tops are drawn with no blend at all (DrawStairPlanes, CustomSeriesArea.cpp:86)
-// and the steps over two projected corners (:228): 4,200 to 8,000 pixels unblended in every 3-D
-// view, the orthogonal one too.
-TEST(SeeThroughAreasAndPoints, DISABLED_ASeeThroughAreaIsSeeThroughInEveryView) {
+// An area (Transparency 50) in 3-D is see-through over its whole shape as drawn: turned views move
+// corners of its front face away from each other, a view from behind shows its back plane, and as
+// stairs the planes along the steps' tops show as well; none of their pixels shows unblended.
+TEST(SeeThroughFromEverySide, ASeeThroughAreaIsSeeThroughInEveryView) {
     const TSeriesLibraryStartup library;
     std::vector<TSeeThroughView> views(std::begin(SeeThroughViews), std::end(SeeThroughViews));
     // Seen from behind, where an area is filled on its back plane.
@@ -50,12 +46,10 @@ TEST(SeeThroughAreasAndPoints, DISABLED_ASeeThroughAreaIsSeeThroughInEveryView) 
             }
 }
 
-// Disabled: fails. A see-through point in 3-D blends over its front square's two projected
-// corners (SeriesPointerDraw.cpp:59-64; widened by the depth in orthogonal views only), so that a
-// turned view leaves corners of a square, a circle or a diamond unblended (12 to 184 pixels),
-// and a triangle, drawn as a pyramid reaching above its front square, is left partly unblended
-// in every 3-D view (32 to 954 pixels).
-TEST(SeeThroughAreasAndPoints, DISABLED_SeeThroughPointsAreSeeThroughInEveryView) {
+// A see-through point in 3-D is blended over its whole shape as drawn: a square, a circle or a
+// diamond in a turned view, and a triangle drawn as a pyramid reaching above its front square in
+// every 3-D view.
+TEST(SeeThroughFromEverySide, SeeThroughPointsAreSeeThroughInEveryView) {
     const TSeriesLibraryStartup library;
     for (const TSeeThroughView& v : SeeThroughViews)
         for (const TSeriesPointerStyle style : {psRectangle, psCircle, psTriangle, psDiamond})
