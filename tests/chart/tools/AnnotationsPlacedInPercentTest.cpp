@@ -2,12 +2,14 @@
 // size and into a box of a page at half its size: each box stands at the same percents of the
 // size the chart is drawn at, and is taken where it was drawn, as the legend palette's bar is.
 // Placed in percent of the chart's own size and only moved to the box's corner, a box at 60 %
-// across and down lay past the half-size box and showed not at all.
+// across and down lay past the half-size box and showed not at all. Placed in a corner or the
+// middle, a box keeps its distance from that corner of the picture as drawn.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <climits>
 #include <functional>
+#include <string>
 
 #include "chart/engine/panel/AxisPanel.h"
 #include "chart/foundation/ChartPen.h"
@@ -102,6 +104,92 @@ TEST(AnnotationsPlacedInPercent, FollowTheSizeTheChartIsDrawnAtAndAreTakenThere)
             tool->SetTop(60);
         }
     }
+}
+
+// The place of a frame as its distances from the sides of the box it was drawn in.
+struct TFromSides {
+    int Left, Top, Right, Bottom;
+};
+TFromSides FromSides(const TRect& frame, const TRect& box) {
+    return {frame.Left - box.Left, frame.Top - box.Top, box.Right - frame.Right,
+            box.Bottom - frame.Bottom};
+}
+
+// Cause as read: the corners and the middle are laid out in the chart's own panel
+// (AnnotationTool.cpp CalcShapeBounds, rect = GetPanelRect(), :219-221) and then only moved to the
+// drawn corner (PlacedWhereDrawn): drawn at half size, a box in a right or bottom corner lies past
+// the picture; drawn at twice the size it stands in the middle of it.
+TEST(AnnotationsInACorner, DISABLED_KeepTheirDistanceFromTheCornerAtEverySizeTheChartIsDrawnAt) {
+    const struct {
+        const char* Kind;
+        std::function<TAnnotationTool*(TComponent*)> Make;
+    } kinds[] = {
+        {"annotation", [](TComponent* o) { return new TAnnotationTool(o); }},
+        {"rectangle", [](TComponent* o) { return new TRectangleTool(o); }},
+        {"magnifier", [](TComponent* o) { return new TMagnifyTool(o); }},
+        {"page number", [](TComponent* o) { return new TPageNumTool(o); }},
+        {"banner", [](TComponent* o) { return new TBannerTool(o); }},
+        {"link", [](TComponent* o) { return new TLinkTool(o); }},
+    };
+    const TAnnotationPosition corners[] = {ppLeftTop, ppLeftBottom, ppRightTop, ppRightBottom,
+                                           ppCenter};
+    const struct {
+        const char* Where;
+        TRect Box;
+    } places[] = {
+        {"half size in a box of a page", TRect{60, 40, 160, 115}},
+        {"twice the size", TRect{10, 10, 410, 310}},
+    };
+    TToolsLibrary library;
+    for (const auto& kind : kinds)
+        for (const TAnnotationPosition corner : corners) {
+            TChartImage picture;
+            picture.SetWidth(200);
+            picture.SetHeight(150);
+            picture.Chart()->SetColor(clWhite);
+            TAnnotationTool* tool = kind.Make(picture.Chart());
+            tool->SetParentChart(picture.Chart());
+            for (TChartPen* pen : {tool->Shape()->Pen(), tool->Pen()}) {
+                pen->SetColor(FrameColour);
+                pen->SetVisible(true);
+            }
+            tool->Shape()->SetTransparency(0);
+            tool->Shape()->SetTransparent(false);
+            tool->SetText("Note");
+            tool->SetPosition(corner);
+            // At its own size first: the distances from the sides the other sizes keep.
+            TBitmap own(500, 400);
+            const TRect ownBox{0, 0, 200, 150};
+            own.Canvas()->StretchDraw(ownBox, &picture);
+            const TRect ownFrame = FrameDrawn(own);
+            ASSERT_LT(ownFrame.Left, ownFrame.Right) << kind.Kind;
+            const TFromSides want = FromSides(ownFrame, ownBox);
+            const TSize size{ownFrame.Right - ownFrame.Left, ownFrame.Bottom - ownFrame.Top};
+            for (const auto& place : places) {
+                SCOPED_TRACE(std::string(kind.Kind) + ", corner " + std::to_string(int(corner)) +
+                             ", " + place.Where);
+                TBitmap page(500, 400);
+                page.Canvas()->StretchDraw(place.Box, &picture);
+                const TRect drawn = FrameDrawn(page);
+                ASSERT_LT(drawn.Left, drawn.Right);
+                const TFromSides got = FromSides(drawn, place.Box);
+                const bool left = corner == ppLeftTop || corner == ppLeftBottom;
+                const bool top = corner == ppLeftTop || corner == ppRightTop;
+                if (corner == ppCenter) {
+                    // Centred: as far from the left side as from the right, within a pixel
+                    // more than at the own size.
+                    EXPECT_NEAR(got.Left - got.Right, want.Left - want.Right, 3);
+                    EXPECT_NEAR(got.Top - got.Bottom, want.Top - want.Bottom, 3);
+                } else {
+                    EXPECT_NEAR(left ? got.Left : got.Right, left ? want.Left : want.Right, 2);
+                    EXPECT_NEAR(top ? got.Top : got.Bottom, top ? want.Top : want.Bottom, 2);
+                }
+                EXPECT_NEAR(drawn.Right - drawn.Left, size.cx, 2);
+                // The mouse takes the box where it was just drawn.
+                EXPECT_TRUE(
+                    tool->Clicked((drawn.Left + drawn.Right) / 2, (drawn.Top + drawn.Bottom) / 2));
+            }
+        }
 }
 
 }  // namespace
