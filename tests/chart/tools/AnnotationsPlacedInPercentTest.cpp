@@ -171,7 +171,10 @@ TEST(AnnotationsInACorner, DISABLED_KeepTheirDistanceFromTheCornerAtEverySizeThe
                 TBitmap page(500, 400);
                 page.Canvas()->StretchDraw(place.Box, &picture);
                 const TRect drawn = FrameDrawn(page);
-                ASSERT_LT(drawn.Left, drawn.Right);
+                if (drawn.Left >= drawn.Right) {
+                    ADD_FAILURE() << "not drawn on the page";
+                    continue;
+                }
                 const TFromSides got = FromSides(drawn, place.Box);
                 const bool left = corner == ppLeftTop || corner == ppLeftBottom;
                 const bool top = corner == ppLeftTop || corner == ppRightTop;
