@@ -217,7 +217,9 @@ TAnnotationLayout TAnnotationTool::CalcBoundsInRect(TCustomAxisPanel& chart, con
 
 TAnnotationLayout TAnnotationTool::CalcShapeBounds() {
     if (!FParentChart) return {};
-    return CalcBoundsInRect(*FParentChart, FParentChart->GetPanelRect(),
+    // A corner is the corner of the picture drawn (a smaller or larger box of a page), not of the
+    // chart's own panel; the box is then moved to where that picture lies.
+    return CalcBoundsInRect(*FParentChart, DrawnBounds(*FParentChart),
                             PercentExtent(*FParentChart));
 }
 

@@ -23,7 +23,7 @@ namespace {
 // (AnnotationTool.cpp:117 PercentExtent, DrawnPlace.cpp:42 DrawnSize): the box is sought at half
 // its place, so the mouse neither finds nor drags it where the chart showed it. In pixels it is
 // taken.
-TEST(AnnotationsOnScreenAfterAPage, DISABLED_AreTakenAndDraggedWhereTheScreenShowsThem) {
+TEST(AnnotationsOnScreenAfterAPage, AreTakenAndDraggedWhereTheScreenShowsThem) {
     TToolsLibrary library;
     for (const TTeeUnits units : {muPixels, muPercent}) {
         SCOPED_TRACE(units == muPixels ? "pixels" : "percent");

@@ -115,11 +115,9 @@ TFromSides FromSides(const TRect& frame, const TRect& box) {
             box.Bottom - frame.Bottom};
 }
 
-// Cause as read: the corners and the middle are laid out in the chart's own panel
-// (AnnotationTool.cpp CalcShapeBounds, rect = GetPanelRect(), :219-221) and then only moved to the
-// drawn corner (PlacedWhereDrawn): drawn at half size, a box in a right or bottom corner lies past
-// the picture; drawn at twice the size it stands in the middle of it.
-TEST(AnnotationsInACorner, DISABLED_KeepTheirDistanceFromTheCornerAtEverySizeTheChartIsDrawnAt) {
+// Laid out in the chart's own panel and only moved to the drawn corner, a box in a right or bottom
+// corner lay past a picture drawn at half size, and in the middle of one drawn at twice the size.
+TEST(AnnotationsInACorner, KeepTheirDistanceFromTheCornerAtEverySizeTheChartIsDrawnAt) {
     const struct {
         const char* Kind;
         std::function<TAnnotationTool*(TComponent*)> Make;
