@@ -16,13 +16,8 @@
 
 namespace {
 
-// Cause as read: the pass into the page (TeePanelDraw.cpp:18-40, TCustomTeePanel::Draw) leaves
-// the panel's DrawingRect at the page's size (0, 0, 200, 150 here), and the window's next paint
-// shows the half-size page picture over the top-left corner of its chart
-// (/work/pictures/r107b-percent-screen-after-page.png). A place in percent is taken of that size
-// (AnnotationTool.cpp:117 PercentExtent, DrawnPlace.cpp:42 DrawnSize): the box is sought at half
-// its place, so the mouse neither finds nor drags it where the chart showed it. In pixels it is
-// taken.
+// A pass into a page once left the chart laid out for the page: the window's next paint showed the
+// half-size page picture over its corner, and a box in percent was sought at half its place.
 TEST(AnnotationsOnScreenAfterAPage, AreTakenAndDraggedWhereTheScreenShowsThem) {
     TToolsLibrary library;
     for (const TTeeUnits units : {muPixels, muPercent}) {
