@@ -258,6 +258,8 @@ protected:
     // with them, so the panel (a zoom or scroll tool, a navigator) always receives them.
 
 private:
+    // Marks a drawing pass; see TeePanelDraw.cpp.
+    class TPass;
     void Repaint3D() { Invalidate(); }
     // A see-through panel's buffer starts as what the target shows under Rect.
     void TakeBackgroundFrom(TCanvas* TargetCanvas, const TRect& Rect);
@@ -273,6 +275,8 @@ private:
     bool FCancelMouse = false;
     TRect FDrawingRect;
     int FDrawingDepth = 0;
+    // Drawn on its window already: a pass into another target lays it out for the window again.
+    bool FLaidOutOnWindow = false;
     int FChartWidth = 0;
     int FChartHeight = 0;
     int FChartCenterX = 0;

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <exception>
 
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/RotationSuspended.h"
 #include "chart/foundation/TeeCanvas3D.h"
 #include "chart/foundation/TeePanel.h"
+#include "chart/foundation/TeePanelPass.h"
 #include "chart/foundation/TeeShadow.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Mapping.h"
@@ -15,7 +17,32 @@
 #include "platform/graphics/MetafileCanvas.h"
 #include "platform/rtl/ValueGuard.h"
 
+namespace {
+
+// The panels' drawing passes under way: a pass inside another (an inner chart drawn on its outer
+// chart, a tool's picture of the chart under it) is part of the outer pass and keeps its layout,
+// which the mouse then finds where that pass drew it.
+thread_local int PassesUnderWay = 0;
+
+}  // namespace
+
+TCustomTeePanel::TPass::TPass(TCustomTeePanel& panel, const TCanvas* target)
+    : FPanel(panel),
+      FIntoPage(PassesUnderWay == 0 && target != panel.CanvasAsIs()),
+      FExceptions(std::uncaught_exceptions()) {
+    ++PassesUnderWay;
+}
+
+TCustomTeePanel::TPass::~TPass() noexcept(false) {
+    --PassesUnderWay;
+    // Laying out for the window again draws, which may throw like any pass; never while an
+    // exception already leaves the pass.
+    if (FIntoPage && FPanel.FLaidOutOnWindow && std::uncaught_exceptions() == FExceptions)
+        FPanel.DrawToClient();
+}
+
 void TCustomTeePanel::Draw(TCanvas* TargetCanvas, const TRect& Rect) {
+    const TPass pass(*this, TargetCanvas);
     const TValueGuard<int> depth(FDrawingDepth, FDrawingDepth + 1);
     if (FUseCustomChartRect && FCustomChartRect.IsEmpty()) FCustomChartRect = FChartRect;
     FDrawingRect =
@@ -105,9 +132,13 @@ void TCustomTeePanel::Paint() {
     if (SeeThrough() || !FCanvas->RepaintFromBuffer()) DrawToClient();
 }
 
-void TCustomTeePanel::DrawToClient() { Draw(Canvas(), BoundedPanelRect()); }
+void TCustomTeePanel::DrawToClient() {
+    Draw(Canvas(), BoundedPanelRect());
+    FLaidOutOnWindow = true;
+}
 
 void TCustomTeePanel::DrawUnbuffered(TCanvas* TargetCanvas, const TRect& Rect) {
+    const TPass pass(*this, TargetCanvas);
     const bool buffered = FCanvas->GetBufferedDisplay();
     auto* tee = dynamic_cast<TTeeCanvas3D*>(FCanvas.get());
     if (tee) tee->SetKeepBufferBitmap(true);
@@ -129,6 +160,7 @@ void TCustomTeePanel::DrawUnbuffered(TCanvas* TargetCanvas, const TRect& Rect) {
 }
 
 void TCustomTeePanel::DrawAsMetafile(TCanvas* TargetCanvas, const TRect& Rect) {
+    const TPass pass(*this, TargetCanvas);
     struct TRestore {
         TCanvas3D& canvas;
         ~TRestore() { canvas.SetRecordingMetafile(false); }

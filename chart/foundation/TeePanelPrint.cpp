@@ -4,6 +4,7 @@
 
 #include "chart/foundation/TeeCanvas3D.h"
 #include "chart/foundation/TeePanel.h"
+#include "chart/foundation/TeePanelPass.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Mapping.h"
 #include "platform/graphics/Printer.h"
@@ -33,6 +34,7 @@ void TCustomTeePanel::SetPrintMapping(TCanvas* Canvas, TSize Logical, TSize Devi
 }
 
 void TCustomTeePanel::PrintOnCanvas(TCanvas* TargetCanvas, const TRect& Rect) {
+    const TPass pass(*this, TargetCanvas);
     TRect r = NormalizedRect(Rect);
     // Nothing fits an empty rectangle (margins that take the whole page).
     if (r.Width() <= 0 || r.Height() <= 0) return;

@@ -44,3 +44,8 @@ TSize DrawnSize(const TCustomTeePanel& chart) {
     if (drawn.IsEmpty()) return TSize{chart.Width(), chart.Height()};
     return TSize{drawn.Width(), drawn.Height()};
 }
+
+TRect DrawnBounds(const TCustomTeePanel& chart) {
+    const TSize size = DrawnSize(chart);
+    return TRect{0, 0, size.cx, size.cy};
+}

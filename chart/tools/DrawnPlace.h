@@ -19,6 +19,9 @@ TPoint InOwnPixels(const TCustomTeePanel& chart, int x, int y);
 // The size the chart is drawn at (a picture of it may be drawn smaller); before it is first
 // drawn, its own.
 TSize DrawnSize(const TCustomTeePanel& chart);
+// The rectangle the chart is drawn in, counted from the chart's own top-left corner as its own
+// rectangle is: what a place in a corner or the middle of the chart is laid out in.
+TRect DrawnBounds(const TCustomTeePanel& chart);
 // A place moved by a number of pixels each way; from a file it may lie anywhere, and it stays at
 // the far end instead of wrapping round.
 TRect MovedBy(const TRect& place, const TPoint& by);

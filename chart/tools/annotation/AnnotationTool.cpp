@@ -217,14 +217,10 @@ TAnnotationLayout TAnnotationTool::CalcBoundsInRect(TCustomAxisPanel& chart, con
 
 TAnnotationLayout TAnnotationTool::CalcShapeBounds() {
     if (!FParentChart) return {};
-    // A corner, and the middle, are those of the chart as it is drawn (a picture of it in a
-    // smaller box of a page, an export at another size), as a place in percent is; the layout
-    // is counted from its top-left corner all the same, where the drawing moves it.
-    const TRect panel = FParentChart->GetPanelRect();
-    const TSize drawn = DrawnSize(*FParentChart);
-    return CalcBoundsInRect(
-        *FParentChart, TRect{panel.Left, panel.Top, panel.Left + drawn.cx, panel.Top + drawn.cy},
-        PercentExtent(*FParentChart));
+    // A corner is the corner of the picture drawn (a smaller or larger box of a page), not of the
+    // chart's own panel; the box is then moved to where that picture lies.
+    return CalcBoundsInRect(*FParentChart, DrawnBounds(*FParentChart),
+                            PercentExtent(*FParentChart));
 }
 
 bool TAnnotationTool::Clicked(int x, int y) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/standard/PointSeries.h"
 #include "chart/tools/annotation/LinkTool.h"
 #include "chart/tools/annotation/RectangleTool.h"
 #include "chart/tools/annotation/TextShape.h"
@@ -346,6 +347,64 @@ TEST_F(InnerChartShown, TheWindowShowsTheCursorOfAnInnerChartsSeriesOverItsPoint
             EXPECT_EQ(shown.Chart->Widget()->cursor().shape(), c.Shape)
                 << ShownViewName(view) << ", " << c.What;
         }
+    }
+}
+
+// A chart inside the inner chart (two deep), the outer chart seen flat, in 3-D and turned: the
+// hint over its point shows in the window at the pointer, the window shows its box's cursor, the
+// wheel scrolls it alone, and a move off it takes its tip away.
+TEST_F(InnerChartShown, AChartTwoDeepShowsItsHintCursorAndWheelInTheWindow) {
+    auto* deeper = new TSubChartTool(&shown.Form);
+    deeper->SetParentChart(inner);
+    TInnerChart* deep = deeper->Charts()->AddChart()->Chart();
+    deep->SetBounds(20, 20, 150, 110);
+    deep->SetColor(clWhite);
+    auto* deepPoints = new TPointSeries(&shown.Form);
+    deep->AddSeries(deepPoints);
+    deepPoints->SetColorEachPoint(false);
+    deepPoints->SetSeriesColor(clGreen);
+    deepPoints->AddXYPoint(50, 50, "Deep middle");
+    deep->BottomAxis()->SetLimits(0, 100);
+    deep->LeftAxis()->SetLimits(0, 100);
+    innerPoints->Clear();
+    auto* tip = new TMarksTipTool(&shown.Form);
+    tip->SetParentChart(deep);
+    auto* box = new TRectangleTool(&shown.Form);
+    box->SetParentChart(deep);
+    box->SetLeft(100);
+    box->SetTop(70);
+    box->SetWidth(30);
+    box->SetHeight(20);
+    shown.Chart->SetAllowPanning(pmNone);
+    inner->SetAllowPanning(pmNone);
+    for (const TShownView view : {TShownView::Flat, TShownView::Straight3D, TShownView::Turned3D}) {
+        SCOPED_TRACE(ShownViewName(view));
+        shown.SetView(view);
+        deep->LeftAxis()->SetLimits(0, 100);
+        (void)shown.Picture();
+        const QPoint point(deep->BottomAxis()->PixelOfValue(50),
+                           deep->LeftAxis()->PixelOfValue(50));
+        // The deep chart's corner in the window: 20, 20 into the inner chart.
+        const QPoint boxMiddle = Corner + QPoint(20 + 100 + 15, 20 + 70 + 10);
+        shown.Hover(QPoint(20, 20));
+        hints.clear();
+        shown.Hover(point);
+        ASSERT_FALSE(hints.empty());
+        EXPECT_EQ(hints.back().HintStr, "Deep middle");
+        const QPoint screen = shown.Chart->Widget()->mapToGlobal(point);
+        EXPECT_EQ(hints.back().CursorScreen(), (TPoint{screen.x(), screen.y()}));
+        const int hidden = hintsHidden;
+        shown.Hover(Corner + QPoint(190, 140));  // on the inner chart, off the deep one
+        EXPECT_GT(hintsHidden, hidden);
+        EXPECT_EQ(StreamText(*deep).find("  Hint = "), std::string::npos);
+        TUserInput().Move(shown.Chart, boxMiddle);
+        EXPECT_EQ(shown.Chart->Widget()->cursor().shape(), Qt::PointingHandCursor);
+        TUserInput().Move(shown.Chart, QPoint(20, 20));
+        EXPECT_EQ(shown.Chart->Widget()->cursor().shape(), Qt::ArrowCursor);
+        const double innerMax = inner->LeftAxis()->Maximum();
+        TUserInput().Wheel(shown.Chart, point + QPoint(10, 0), -120);
+        EXPECT_NE(deep->LeftAxis()->Maximum(), 100);
+        EXPECT_EQ(inner->LeftAxis()->Maximum(), innerMax);
     }
 }
 

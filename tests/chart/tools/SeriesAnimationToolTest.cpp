@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "chart/engine/functions/BasicFunctions.h"
 #include "chart/engine/series/ChartSeries.h"
 #include "chart/engine/series/SeriesCreation.h"
 #include "chart/engine/standard/LineSeries.h"
 #include "chart/engine/standard/PointSeries.h"
+#include "chart/export/ChartDataExport.h"
 #include "chart/foundation/ComboFlat.h"
 #include "chart/tools/view/SeriesAnimToolEditor.h"
 #include "chart/tools/view/SeriesAnimationTool.h"
@@ -323,6 +325,35 @@ namespace {
 // the run. The run wrote back the values it had kept by their places: a deleted point's value
 // moved onto its neighbour and the last value was lost, a point put in front took the first's
 // value, a typed value was overwritten.
+// The data exported during a run (the export dialog reached while the run lets the messages
+// through), as text and as XML: the animated series lists its own values, and a series its values
+// feed (an average of them) lists what those values make, not what the step shown makes.
+TEST_F(SeriesAnimationTest, DataExportedDuringTheRunListsTheRealValues) {
+    BasicFunctionsUnitStartup();
+    auto* average = bench.Chart().AddSeriesOfClass(&TLineSeries::StaticClass());
+    average->SetFunction(new TAverageTeeFunction(average->Owner()));
+    average->SetDataSource(series);
+    ASSERT_GT(average->Count(), 0);
+    ASSERT_EQ(average->MandatoryValue(0), 40);
+    const auto exported = [&](TChartSeries* s) {
+        TSeriesDataText text(&bench.Chart(), s);
+        TSeriesDataXML xml(&bench.Chart(), s);
+        return std::vector<std::string>{text.AsText(), xml.AsText()};
+    };
+    const std::vector<std::string> own = exported(series);
+    const std::vector<std::string> averaged = exported(average);
+    std::vector<std::string> ownDuring, averagedDuring;
+    tool->SetSteps(10);
+    tool->OnStep = [&](TSeriesAnimationTool*, int step) {
+        if (step != 3) return;
+        ownDuring = exported(series);
+        averagedDuring = exported(average);
+    };
+    tool->Execute();
+    EXPECT_EQ(ownDuring, own);
+    EXPECT_EQ(averagedDuring, averaged);
+}
+
 TEST_F(SeriesAnimationTest, PointsEditedDuringTheRunKeepTheirOwnValues) {
     const struct {
         const char* Name;

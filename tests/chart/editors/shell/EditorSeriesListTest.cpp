@@ -319,6 +319,55 @@ TEST_F(EditorSeriesListTest, TheMarksEditorsLetGoOfADeletedOrChangedSeries) {
     }
 }
 
+// The same through the list's own ways, which the form's buttons do not pass: the Delete key
+// pressed in the list, and the type changed by a double click on the series' icon.
+TEST_F(EditorSeriesListTest, TheMarksEditorsLetGoOfASeriesDeletedByKeyOrChangedByItsIcon) {
+    for (const bool byKey : {true, false}) {
+        SCOPED_TRACE(byKey ? "Delete key" : "icon double-clicked");
+        Edit([&](TChartEditForm& f) {
+            SelectRow(f.LBSeries, 1);
+            ClickPage(f.TabSeries);
+            TFormTeeSeries& page = *f.SeriesPage();
+            ASSERT_EQ(page.Series(), chart->GetSeries(1));
+            ClickPage(page.TabMarks);
+            ClickPage(page.TabSymbol);
+            ClickPage(f.TabChart);
+            SelectRow(f.LBSeries, 1);
+            if (byKey) {
+                dialogs.Answers = {mrYes};
+                TUserInput::Key(f.LBSeries, Qt::Key_Delete);
+                ASSERT_EQ(chart->SeriesCount(), 1);
+            } else {
+                auto* view = static_cast<QListWidget*>(f.LBSeries->Widget());
+                const QRect r = view->visualItemRect(view->item(1));
+                const int x =
+                    f.LBSeries->SectionLeft(clsIcon) + f.LBSeries->SectionWidth(clsIcon) / 2;
+                ChooseInGalleryBy(
+                    f,
+                    [&] {
+                        TUserInput().DoubleClick(
+                            f.LBSeries, view->viewport()->mapTo(view, QPoint(x, r.center().y())));
+                    },
+                    &TBarSeries::StaticClass());
+                ASSERT_EQ(chart->GetSeries(1)->ClassName(), "TBarSeries");
+            }
+            SelectRow(f.LBSeries, 0);
+            ClickPage(f.TabSeries);
+            ASSERT_EQ(page.Series(), chart->GetSeries(0));
+            ASSERT_EQ(page.PageSeries->ActivePage(), page.TabMarks);
+            ClickPage(page.MarksShapeEditor()->TabBorder);
+            Choose(page.MarksShapeEditor()->CBBevel, 1);
+            EXPECT_EQ(chart->GetSeries(0)->Marks()->Bevel(), bvLowered);
+        });
+        while (chart->SeriesCount() > 0) delete chart->GetSeries(0);
+        for (int n = 1; n <= 2; ++n) {
+            auto* s = new TLineSeries(&window);
+            s->SetName("Series" + std::to_string(n));
+            chart->AddSeries(s);
+        }
+    }
+}
+
 TEST_F(EditorSeriesListTest, OptionsDecideWhatTheButtonsDo) {
     ce->Options = {ceTitle, ceOrderSeries};
     std::vector<std::string> swaps;
