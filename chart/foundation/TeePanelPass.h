@@ -5,8 +5,8 @@
 // from the buffer, and the mouse would look for everything at the page's places. The outermost
 // such pass lays the panel out for its window again when it was drawn there. A panel never drawn
 // on a window (a chart held in a picture) has no other place: it keeps the last pass's, where the
-// mouse finds what that pass drew. Declared first in a pass's
-// entry, it acts after that entry's own restoring (printing, metafile, buffering) is done.
+// mouse finds what that pass drew. Declared first in a pass's entry, it acts after that entry's
+// own restoring (printing, metafile, buffering) is done.
 #include "chart/foundation/TeePanel.h"
 
 class TCustomTeePanel::TPass {

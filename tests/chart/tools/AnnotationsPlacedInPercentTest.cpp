@@ -125,17 +125,6 @@ TFromSides FromSides(const TRect& frame, const TRect& box) {
 // Laid out in the chart's own panel and only moved to the drawn corner, a box in a right or bottom
 // corner lay past a picture drawn at half size, and in the middle of one drawn at twice the size.
 TEST(AnnotationsInACorner, KeepTheirDistanceFromTheCornerAtEverySizeTheChartIsDrawnAt) {
-    const struct {
-        const char* Kind;
-        std::function<TAnnotationTool*(TComponent*)> Make;
-    } kinds[] = {
-        {"annotation", [](TComponent* o) { return new TAnnotationTool(o); }},
-        {"rectangle", [](TComponent* o) { return new TRectangleTool(o); }},
-        {"magnifier", [](TComponent* o) { return new TMagnifyTool(o); }},
-        {"page number", [](TComponent* o) { return new TPageNumTool(o); }},
-        {"banner", [](TComponent* o) { return new TBannerTool(o); }},
-        {"link", [](TComponent* o) { return new TLinkTool(o); }},
-    };
     const TAnnotationPosition corners[] = {ppLeftTop, ppLeftBottom, ppRightTop, ppRightBottom,
                                            ppCenter};
     const struct {
@@ -146,7 +135,7 @@ TEST(AnnotationsInACorner, KeepTheirDistanceFromTheCornerAtEverySizeTheChartIsDr
         {"twice the size", TRect{10, 10, 410, 310}},
     };
     TToolsLibrary library;
-    for (const auto& kind : kinds)
+    for (const auto& kind : AnnotationKinds)
         for (const TAnnotationPosition corner : corners) {
             TChartImage picture;
             picture.SetWidth(200);
@@ -154,12 +143,7 @@ TEST(AnnotationsInACorner, KeepTheirDistanceFromTheCornerAtEverySizeTheChartIsDr
             picture.Chart()->SetColor(clWhite);
             TAnnotationTool* tool = kind.Make(picture.Chart());
             tool->SetParentChart(picture.Chart());
-            for (TChartPen* pen : {tool->Shape()->Pen(), tool->Pen()}) {
-                pen->SetColor(FrameColour);
-                pen->SetVisible(true);
-            }
-            tool->Shape()->SetTransparency(0);
-            tool->Shape()->SetTransparent(false);
+            ShowFrame(*tool);
             tool->SetText("Note");
             tool->SetPosition(corner);
             // At its own size first: the distances from the sides the other sizes keep.
