@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTimer>
 #include <QWidget>
 #include <cmath>
@@ -28,6 +29,7 @@
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/legend/ChartLegend.h"
 #include "chart/engine/panel/Chart.h"
+#include "chart/engine/panel/ChartPage.h"
 #include "chart/engine/panel/ChartTitle.h"
 #include "chart/engine/series/SeriesMarks.h"
 #include "chart/engine/standard/LineSeries.h"
@@ -987,6 +989,38 @@ TEST_F(ChartPagesFirstKey, TheFocusIsOnTheChosenPage) {
             EXPECT_EQ(f.LBSeries->ItemIndex(), chosen) << int(tab);
         });
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Opened on a page whose first control is an edit (the paging page's points per page, the
+// panel's and the walls' sizes...), the edit shows its value and has the focus: the first key
+// typed replaces that value, as it does in every other form that puts the focus in an edit.
+// Cause as read: ChartEditForm.cpp:385 gives the page's first control the focus through
+// FocusFirstOnShow (FocusOnShow.cpp:30-44), which focuses it from code without selecting its
+// text, so the first key is added to the number shown ("10" and 5 gives 105 or 510); the shared
+// FocusToReplaceText selects it.
+TEST_F(ChartPagesFirstKey, DISABLED_TheFirstKeyReplacesTheNumberInTheEditFocusedOnOpening) {
+    chart->Pages()->SetMaxPointsPerPage(10);
+    const TChartEditorTab tabs[] = {cetGeneral, cetAxis,   cetTitles, cetLegend,
+                                    cetPanel,   cetPaging, cetWalls,  cet3D};
+    int edits = 0;
+    for (TChartEditorTab tab : tabs) {
+        ce->DefaultTab = tab;
+        EditChart(ce, [&](TChartEditForm& f) {
+            ASSERT_TRUE(TUserInput::Activate(&f)) << int(tab);
+            auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            if (!edit || edit->text().isEmpty()) return;
+            ++edits;
+            const std::string shown = edit->text().toStdString();
+            TUserInput::Keys(&f, "7");
+            EXPECT_EQ(edit->text().toStdString(), "7")
+                << "page " << int(tab) << ", the edit showed " << shown;
+        });
+    }
+    EXPECT_GT(edits, 0);
 }
 
 }  // namespace
