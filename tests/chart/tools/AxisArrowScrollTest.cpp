@@ -167,6 +167,28 @@ TEST_F(AxisArrowToolTest, OnALogarithmicAxisTheArrowsKeepTheRangeAboveZero) {
     EXPECT_EQ(clicks.size(), 8u);
 }
 
+// A logarithmic axis over a range whose ratio is past the largest double (a chart read from a
+// file, 1e-200 to 1e200): an arrow still steps it by a share of the decades shown and keeps both
+// limits finite. Cause as read: AxisRangeShift.cpp:14 takes the ratio high / low, which is
+// infinite here, so the factor and the limits become infinite (or the step is lost).
+TEST_F(AxisArrowToolTest, DISABLED_OnALogAxisOfAVastRangeTheArrowStepsAndKeepsTheLimitsFinite) {
+    TChartAxis* axis = &bench.Bottom();
+    arrows->SetAxis(axis);
+    axis->SetLogarithmic(true);
+    axis->SetLimits(1e-200, 1e200);
+    bench.Render();
+    Click(TPoint{axis->StartPos() + 8, axis->AxisPosition()});
+    bench.Render();
+    EXPECT_TRUE(std::isfinite(axis->Minimum()) && std::isfinite(axis->Maximum()))
+        << axis->Minimum() << " " << axis->Maximum();
+    // The start arrow moves towards larger values, by ScrollPercent of the 400 decades.
+    const double step = arrows->ScrollPercent() / 100.0 * 400;
+    EXPECT_NEAR(std::log10(axis->Minimum()), -200 + step, 1e-6) << axis->Minimum();
+    EXPECT_NEAR(std::log10(axis->Maximum()), 200 + step, 1e-6) << axis->Maximum();
+    axis->SetLogarithmic(false);
+    axis->SetLimits(0, 100);
+}
+
 TEST_F(AxisArrowToolTest, AHiddenAxisTakesNoClickAndNoAxisDrawsNoArrows) {
     bench.Render();
     const TPoint p = OnAxis(8);

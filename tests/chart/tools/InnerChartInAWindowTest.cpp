@@ -19,6 +19,7 @@
 #include "chart/tools/overlay/MarksTipTool.h"
 #include "chart/tools/parts/InnerChart.h"
 #include "chart/tools/parts/SubChartTool.h"
+#include "chart/tools/view/RotateTool.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/HintWindow.h"
 #include "tests/chart/tools/ShownToolChart.h"
@@ -406,6 +407,42 @@ TEST_F(InnerChartShown, AChartTwoDeepShowsItsHintCursorAndWheelInTheWindow) {
         EXPECT_NE(deep->LeftAxis()->Maximum(), 100);
         EXPECT_EQ(inner->LeftAxis()->Maximum(), innerMax);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The outer chart's own rotate tool dragged by the user: the view turns with every move of the
+// drag, also a move that ends over an inner chart's point whose series shows a cursor. The
+// window's view turned by a drag ending on the point must be the one a drag of the same length
+// ending beside the points gives.
+// Cause as read: SubChartTool.cpp:279-284 shows the point's cursor and cancels the outer chart's
+// mouse for the move, excepting only the outer chart's zoom and pan drags; a tool of the outer
+// chart that drags (rotate, axis scroll, drag point), listed after the sub-chart tool, never
+// hears that move, so the view stops short of the pointer.
+TEST_F(InnerChartShown, DISABLED_TheOuterChartsRotateDragFollowsThePointerOverAnInnerChartsPoint) {
+    innerPoints->SetCursor(crCross);
+    shown.SetView(TShownView::Turned3D);
+    auto* rotate = new TRotateTool(&shown.Form);
+    rotate->SetParentChart(shown.Chart);
+    const QPoint onPoint = DrawnAt(*inner, 30, 40);
+    const QPoint besidePoints = Corner + QPoint(50, 130);
+    const auto turnedBy = [&](QPoint end) {
+        shown.SetView(TShownView::Turned3D);
+        (void)shown.Picture();
+        const QPoint start = end - QPoint(120, 0);
+        TUserInput user;
+        user.Move(shown.Chart, start);
+        user.Press(shown.Chart, start);
+        user.Move(shown.Chart, start + QPoint(60, 0));
+        user.Move(shown.Chart, end);
+        user.Release(shown.Chart, end);
+        return shown.Chart->View3DOptions()->Rotation();
+    };
+    const int beside = turnedBy(besidePoints);
+    EXPECT_NE(beside, 330);
+    EXPECT_EQ(turnedBy(onPoint), beside);
 }
 
 }  // namespace
