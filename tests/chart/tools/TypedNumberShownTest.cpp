@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPoint>
 #include <functional>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "chart/tools/annotation/PageNumToolEditor.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/PageControl.h"
+#include "platform/ui/UpDown.h"
 #include "tests/chart/tools/ToolBench.h"
 #include "tests/platform/ui/UserInput.h"
 
@@ -90,6 +92,34 @@ TEST(TypedNumberShownTest, EnterOrLeavingShowsTheEndOfTheRangeThatIsStored) {
         EXPECT_EQ(form.edit(form.open(again))->Text(), "100");
         EXPECT_EQ(form.stored(), 100);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A button width the tool holds beyond the edit's arrows (any width up to the tool's bound comes
+// from a file or from code): opening the paging page shows it, and a click on the up arrow steps
+// it by one.
+// Cause as read: PageNumToolEditor.cpp:20 gives the up-down 0..100 while the tool takes up to
+// MaxButtonWidth (PageNumTool.h:25); the up-down clamps its position, so the click stores 100
+// (a width of 300 jumps to 100), as the titles page's custom place does.
+TEST(TypedNumberShownTest, DISABLED_AWidthBeyondTheArrowsIsShownAndStepsByOne) {
+    TToolBench bench;
+    auto* pageNum = bench.AddTool<TPageNumTool>();
+    pageNum->SetButtonWidth(300);
+    TComponent owner(nullptr);
+    auto* form = static_cast<TPageNumToolEdit*>(ShowActive(new TPageNumToolEdit(&owner), pageNum));
+    TEdit* edit = form->EWidth;
+    if (auto* sheet = dynamic_cast<TTabSheet*>(edit->Parent());
+        sheet && sheet->PageControl()->ActivePage() != sheet)
+        TUserInput::ClickTab(sheet);
+    EXPECT_EQ(edit->Text(), "300");
+    EXPECT_EQ(pageNum->ButtonWidth(), 300);
+    TUpDown* arrows = form->UDButtonWidth;
+    TUserInput().Click(arrows, QPoint(arrows->Width() / 2, 3));
+    EXPECT_EQ(pageNum->ButtonWidth(), 301);
+    EXPECT_EQ(edit->Text(), "301");
 }
 
 }  // namespace
