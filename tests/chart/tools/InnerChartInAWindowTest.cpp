@@ -417,7 +417,7 @@ namespace {
 // drag, also a move that ends over an inner chart's point whose series shows a cursor. The
 // window's view turned by a drag ending on the point must be the one a drag of the same length
 // ending beside the points gives.
-// Cause as read: SubChartTool.cpp:279-284 shows the point's cursor and cancels the outer chart's
+// Cause as read: SubChartTool.cpp:275-280 shows the point's cursor and cancels the outer chart's
 // mouse for the move, excepting only the outer chart's zoom and pan drags; a tool of the outer
 // chart that drags (rotate, axis scroll, drag point), listed after the sub-chart tool, never
 // hears that move, so the view stops short of the pointer.

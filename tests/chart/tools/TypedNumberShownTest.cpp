@@ -102,8 +102,8 @@ namespace {
 // from a file or from code): opening the paging page shows it, and a click on the up arrow steps
 // it by one.
 // Cause as read: PageNumToolEditor.cpp:20 gives the up-down 0..100 while the tool takes up to
-// MaxButtonWidth (PageNumTool.h:25); the up-down clamps its position, so the click stores 100
-// (a width of 300 jumps to 100), as the titles page's custom place does.
+// MaxButtonWidth (PageNumTool.h:24); the up-down clamps its position, so the page shows 100 for a
+// width of 300 and its up arrow, at its end, does nothing, as the titles page's custom place.
 TEST(TypedNumberShownTest, DISABLED_AWidthBeyondTheArrowsIsShownAndStepsByOne) {
     TToolBench bench;
     auto* pageNum = bench.AddTool<TPageNumTool>();

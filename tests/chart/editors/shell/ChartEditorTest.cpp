@@ -999,7 +999,7 @@ namespace {
 // panel's and the walls' sizes...), the edit shows its value and has the focus: the first key
 // typed replaces that value, as it does in every other form that puts the focus in an edit.
 // Cause as read: ChartEditForm.cpp:385 gives the page's first control the focus through
-// FocusFirstOnShow (FocusOnShow.cpp:30-44), which focuses it from code without selecting its
+// FocusFirstOnShow (FocusOnShow.cpp:39), which focuses it from code without selecting its
 // text, so the first key is added to the number shown ("10" and 5 gives 105 or 510); the shared
 // FocusToReplaceText selects it.
 TEST_F(ChartPagesFirstKey, DISABLED_TheFirstKeyReplacesTheNumberInTheEditFocusedOnOpening) {
