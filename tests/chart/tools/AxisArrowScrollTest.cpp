@@ -171,7 +171,7 @@ TEST_F(AxisArrowToolTest, OnALogarithmicAxisTheArrowsKeepTheRangeAboveZero) {
 // file, 1e-200 to 1e200): an arrow still steps it by a share of the decades shown and keeps both
 // limits finite. Cause as read: AxisRangeShift.cpp:14 takes the ratio high / low, which is
 // infinite here, so the factor and the limits become infinite (or the step is lost).
-TEST_F(AxisArrowToolTest, DISABLED_OnALogAxisOfAVastRangeTheArrowStepsAndKeepsTheLimitsFinite) {
+TEST_F(AxisArrowToolTest, OnALogAxisOfAVastRangeTheArrowStepsAndKeepsTheLimitsFinite) {
     TChartAxis* axis = &bench.Bottom();
     arrows->SetAxis(axis);
     axis->SetLogarithmic(true);
