@@ -84,8 +84,8 @@ TEST(LegendInPercent, StandsAtItsPercentsOfThePictureDrawnAtEverySize) {
         ASSERT_LT(drawn.Left, drawn.Right) << "the legend is not on the page";
         EXPECT_NEAR(drawn.Left, place.Box.Left + place.Box.Width() * 60 / 100, 1);
         EXPECT_NEAR(drawn.Top, place.Box.Top + place.Box.Height() * 40 / 100, 1);
-        EXPECT_EQ(picture.Chart.PartAtPoint((drawn.Left + drawn.Right) / 2,
-                                            (drawn.Top + drawn.Bottom) / 2)
+        EXPECT_EQ(picture.Chart
+                      .PartAtPoint((drawn.Left + drawn.Right) / 2, (drawn.Top + drawn.Bottom) / 2)
                       .Part,
                   ckLegend);
     }
@@ -194,7 +194,8 @@ TEST(SelectorHandles, OnAChartDrawnSmallerThanItDeclaresTheCornerDrawnResizesIt)
     const TRect drawn = chart.BoundedPanelRect();
     ASSERT_LT(drawn.Right, 9000);
     // The handle's middle, a handle's size in from the drawn corner, shows the handle's fill.
-    const TPoint corner{drawn.Right - selector->HandleSize(), drawn.Bottom - selector->HandleSize()};
+    const TPoint corner{drawn.Right - selector->HandleSize(),
+                        drawn.Bottom - selector->HandleSize()};
     EXPECT_EQ(bench.FrontPixel(corner.X, corner.Y), Marked);
     bench.Drag(corner.X, corner.Y, 600, 400);
     EXPECT_EQ(chart.Width(), 600);
