@@ -116,7 +116,7 @@ void TFormTeeWall::BindProperties() {
     BindCheckBox(
         *this, CBView3dWalls, [this] { return FWall ? &WallsOf(*FWall) : nullptr; },
         &TChartWalls::View3D, &TChartWalls::SetView3D);
-    // A number typed past the edits' range (0..100, or a size held past it) writes the end it passes.
+    // A number typed past the edits' range (0..100, or a size held past it) writes its end.
     const TNumberEditRule percent{.Typed = TTypedNumber::InRange};
     // Dark 3-D sides need a wall with a thickness.
     BindUpDownEdit(
