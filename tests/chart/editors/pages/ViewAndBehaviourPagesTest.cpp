@@ -21,6 +21,7 @@
 #include "chart/editors/pages/TitlesPage.h"
 #include "chart/editors/pages/View3DPage.h"
 #include "chart/editors/pages/WallsPage.h"
+#include "chart/editors/series/BarSeriesEditor.h"
 #include "chart/editors/shell/ChartEditForm.h"
 #include "chart/editors/shell/ChartEditorTypes.h"
 #include "chart/engine/axes/ChartAxis.h"
@@ -29,6 +30,7 @@
 #include "chart/engine/panel/ChartPage.h"
 #include "chart/engine/panel/ChartTitle.h"
 #include "chart/engine/panel/ChartWalls.h"
+#include "chart/engine/standard/BarSeries.h"
 #include "chart/engine/standard/LineSeries.h"
 #include "chart/engine/standard/PieSeries.h"
 #include "chart/foundation/TeeZoom.h"
@@ -774,6 +776,9 @@ TEST_F(CustomTitlePlace, EveryPageShowsANumberPastItsEditsRangeAsHeldAndStepsFro
     };
     TChartAxis* bottom = chart->BottomAxis();
     TChartAxis* left = chart->LeftAxis();
+    auto* bar = new TBarSeries(&window);
+    chart->AddSeries(bar);
+    for (int i = 0; i < 3; ++i) bar->AddValue(i + 1);
     const struct {
         const char* what;
         std::function<void()> set;
@@ -816,6 +821,23 @@ TEST_F(CustomTitlePlace, EveryPageShowsANumberPastItsEditsRangeAsHeldAndStepsFro
          [this, bottom] {
              auto* page = new TFormTeeAxis(&window, bottom);
              return TShown{page, page->TabPosition, page->EPos};
+         },
+         1},
+        // Wider than its place: the bars overlap their neighbours.
+        {"a bar's width in percent", [bar] { bar->SetBarWidthPercent(150); },
+         [bar] { return bar->BarWidthPercent(); },
+         [this, bar] {
+             auto* editor = new TBarSeriesEditor(&window);
+             editor->SetBorderStyle(bsNone);
+             editor->SetTagObject(bar);
+             return TShown{editor, editor->TabSize, editor->SEBarwidth};
+         },
+         5},
+        {"the points on a page", [this] { chart->Pages()->SetMaxPointsPerPage(50000); },
+         [this] { return chart->Pages()->MaxPointsPerPage(); },
+         [this] {
+             auto* page = new TFormTeePage(&window, chart);
+             return TShown{page, nullptr, page->SEPointsPerPage};
          },
          1},
     };
