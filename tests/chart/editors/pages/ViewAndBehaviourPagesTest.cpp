@@ -714,8 +714,8 @@ TEST_F(PageTest, View3DWallsAndPagingPagesAnswerTheKeys) {
 namespace {
 
 struct CustomTitlePlace : ChartPageFixture<> {
-    CustomTitlePlace() : ChartPageFixture(1900) {
-        window.SetBounds(0, 0, 1900, 1250);
+    CustomTitlePlace() : ChartPageFixture(1990) {
+        window.SetBounds(0, 0, 1990, 1250);
         chart->SetBounds(0, 0, 1480, 1200);
         AddParabola("Series1");
         window.Show();
@@ -815,7 +815,7 @@ TEST_F(CustomTitlePlace, EveryPageShowsANumberPastItsEditsRangeAsHeldAndStepsFro
          [bottom] {
              bottom->SetInverted(true);
              bottom->SetPositionUnits(muPixels);
-             bottom->SetPositionPercent(-1050);
+             bottom->SetPositionPercent(1050);
          },
          [bottom] { return int(bottom->PositionPercent()); },
          [this, bottom] {
