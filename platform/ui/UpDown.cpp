@@ -139,6 +139,15 @@ void TUpDown::SetPosition(int value) {
     if (changed && OnChange) Fire([this] { OnChange(this); });
 }
 
+void TUpDown::ShowHeldValue(int value) {
+    // A reversed range widens at the ends it has.
+    int& low = FMin <= FMax ? FMin : FMax;
+    int& high = FMin <= FMax ? FMax : FMin;
+    low = std::min(low, value);
+    high = std::max(high, value);
+    SetPosition(value);
+}
+
 bool TUpDown::Active() const { return Visible() && Enabled(); }
 
 bool TUpDown::TypedSinceEntered() const {

@@ -40,6 +40,11 @@ public:
     int Position() const;
     // Brought within Min..Max; shown in the associate.
     void SetPosition(int value);
+    // Shows a number an object holds as it is: a range that does not hold it widens to it (it
+    // never narrows), so that a form shows what is stored, leaves it so until the user edits,
+    // and an arrow steps from there. The range only bounds what the user types: a size or a
+    // place set in code or laid out on a large chart may lie past it.
+    void ShowHeldValue(int value);
 
     // What a click on an arrow does: one Increment up (btNext) or down, then OnClick.
     void Step(TUDBtnType button);

@@ -272,10 +272,10 @@ void TFiltersEditor::BuildOptions() {
             if (region) {
                 // Only read: looking at a filter gives it no region of its own.
                 const bool has = filter->HasRegion();
-                UDLeft->SetPosition(has ? filter->Region()->Left() : 0);
-                UDTop->SetPosition(has ? filter->Region()->Top() : 0);
-                UDWidth->SetPosition(has ? filter->Region()->Width() : 0);
-                UDHeight->SetPosition(has ? filter->Region()->Height() : 0);
+                UDLeft->ShowHeldValue(has ? filter->Region()->Left() : 0);
+                UDTop->ShowHeldValue(has ? filter->Region()->Top() : 0);
+                UDWidth->ShowHeldValue(has ? filter->Region()->Width() : 0);
+                UDHeight->ShowHeldValue(has ? filter->Region()->Height() : 0);
             }
             TTabSheet* active = PageProps->ActivePage();
             if (!active || !active->TabVisible())

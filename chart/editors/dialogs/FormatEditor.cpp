@@ -117,9 +117,9 @@ void TFormatEditor::LoadPattern(const std::string& pattern) {
     CBPercentClick();
     CBCurrency->SetChecked(c.Currency);
     CBThousands->SetChecked(c.Thousands);
-    UpDown1->SetPosition(c.Decimals);
+    UpDown1->ShowHeldValue(c.Decimals);
     CBFixedDecimals->SetChecked(c.FixedDecimals);
-    UpDown2->SetPosition(c.FixedDigits);
+    UpDown2->ShowHeldValue(c.FixedDigits);
     if (c.Kind == fkCustom) {
         ShowInCombo(CBCustom, c.Text);
         RBCustom->SetChecked(true);

@@ -309,7 +309,7 @@ void TTeeGradientEditor::LoadControls() {
     TrackBar1->SetPosition(FGradient->RadialX());
     TrackBar2->SetPosition(FGradient->RadialY());
     ShowRadial();
-    UDAngle->SetPosition(FGradient->Angle());
+    UDAngle->ShowHeldValue(FGradient->Angle());
     // The sub-gradient is made only when the user changes it: loading must leave the gradient
     // as it was, and an unused sub-gradient would be stored with it.
     TSubGradient* sub = FGradient->SubGradientIfAny();

@@ -112,13 +112,13 @@ void TPenDialog::DoShow() {
             EnableSmallDots(pen->SmallDots());
             CBStyle->SetItemIndex(pen->SmallDots() ? SmallDotsItem : PenStyleItem(pen->Style()));
             CBEndStyle->SetItemIndex(int(pen->EndStyle()));
-            UDSpace->SetPosition(pen->SmallSpace());
+            UDSpace->ShowHeldValue(pen->SmallSpace());
         } else {
             CBVisible->Hide();
             CBEndStyle->Hide();
             CBStyle->SetItemIndex(PenStyleItem(ThePen->Style()));
         }
-        UDWidth->SetPosition(ThePen->Width());
+        UDWidth->ShowHeldValue(ThePen->Width());
         BColor->LinkToProperty(ThePen, "Color");
     }
     if (firstShow) ApplyFormHook(this);

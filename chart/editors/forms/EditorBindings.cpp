@@ -104,7 +104,7 @@ void UpDownEdit(TEditorForm& form, const TUpDownEdit& edit, std::function<std::o
         return form.Loading() || (rule.OnlyWhileShowing && !form.Showing());
     });
     form.AddBinding([upDown = edit.UpDown, get] {
-        if (const auto value = get()) upDown->SetPosition(*value);
+        if (const auto value = get()) upDown->ShowHeldValue(*value);
     });
 }
 
@@ -197,7 +197,7 @@ void WireUpDownEdit(const TUpDownEdit& edit, std::function<std::optional<int>()>
         std::move(get), std::move(set), std::move(quiet),
         [upDown = edit.UpDown](int value) {
             if (upDown->Associate() && upDown->Associate()->Text() != std::to_string(value))
-                upDown->SetPosition(value);
+                upDown->ShowHeldValue(value);
         });
 }
 

@@ -333,8 +333,8 @@ void TFormTeeAxis::LoadScales() {
     CBAutomatic->SetChecked(FAxis->Automatic());
     CBAutoMin->SetChecked(FAxis->AutomaticMinimum());
     CBAutoMax->SetChecked(FAxis->AutomaticMaximum());
-    UDMinOff->SetPosition(FAxis->MinimumOffset());
-    UDMaxOff->SetPosition(FAxis->MaximumOffset());
+    UDMinOff->ShowHeldValue(FAxis->MinimumOffset());
+    UDMaxOff->ShowHeldValue(FAxis->MaximumOffset());
     CBMaxRound->SetChecked(FAxis->MaximumRound());
     CBMaxRound->SetEnabled(FAxis->AutomaticMaximum());
     CBMinRound->SetChecked(FAxis->MinimumRound());

@@ -74,8 +74,8 @@ void TFormTeeAxis::ShowTitleShape() {
 void TFormTeeAxis::LoadTitle() {
     const TChartAxisTitle& title = *FAxis->Title();
     ETitle->SetText(title.Caption());
-    UDTitleAngle->SetPosition(TurnOf(title.Angle()));
-    UDTitleSize->SetPosition(FAxis->TitleSize());
+    UDTitleAngle->ShowHeldValue(TurnOf(title.Angle()));
+    UDTitleSize->ShowHeldValue(FAxis->TitleSize());
     CBTitleVisible->SetChecked(title.Visible());
     if (FTitleShape || PageTitle->ActivePage() == TabTitleFormat) ShowTitleShape();
 }
@@ -187,9 +187,9 @@ void TFormTeeAxis::LoadLabels() {
     CBAlternate->SetChecked(FAxis->LabelsAlternate());
     CBExpo->SetChecked(FAxis->LabelsExponent());
     CBLabelStyle->SetItemIndex(int(FAxis->LabelStyle()));
-    UDLabelsSize->SetPosition(FAxis->LabelsSize());
-    UDLabelsAngle->SetPosition(TurnOf(FAxis->LabelsAngle()));
-    UDSepar->SetPosition(FAxis->LabelsSeparation());
+    UDLabelsSize->ShowHeldValue(FAxis->LabelsSize());
+    UDLabelsAngle->ShowHeldValue(TurnOf(FAxis->LabelsAngle()));
+    UDSepar->ShowHeldValue(FAxis->LabelsSeparation());
     LabelAxisFormat->SetCaption(FAxis->IsDateTimeAxis() ? "DateTime For&mat:" : "Values For&mat:");
     FillFormats();
     if (FLabelsFont || PageLabels->ActivePage() == TabLabelsText) ShowLabelsFont();

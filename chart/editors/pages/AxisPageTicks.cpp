@@ -85,18 +85,18 @@ void TFormTeeAxis::BuildTicksAndGrid() {
 }
 
 void TFormTeeAxis::LoadTicks() {
-    UDAxisTickLength->SetPosition(FAxis->TickLength());
-    UDInnerTicksLength->SetPosition(FAxis->TickInnerLength());
-    UDAxisMinorTickLen->SetPosition(FAxis->MinorTickLength());
-    UDMinorC->SetPosition(FAxis->MinorTickCount());
+    UDAxisTickLength->ShowHeldValue(FAxis->TickLength());
+    UDInnerTicksLength->ShowHeldValue(FAxis->TickInnerLength());
+    UDAxisMinorTickLen->ShowHeldValue(FAxis->MinorTickLength());
+    UDMinorC->ShowHeldValue(FAxis->MinorTickCount());
     CBTickOnLabels->SetChecked(FAxis->TickOnLabelsOnly());
 }
 
 void TFormTeeAxis::LoadGrid() {
     CBGridCentered->SetChecked(FAxis->GridCentered());
-    UDGridZ->SetPosition(Rounded(FAxis->Grid()->ZPosition()));
-    UDEvery->SetPosition(FAxis->Grid()->DrawEvery());
-    UDMinorCount->SetPosition(FAxis->MinorTickCount());
+    UDGridZ->ShowHeldValue(Rounded(FAxis->Grid()->ZPosition()));
+    UDEvery->ShowHeldValue(FAxis->Grid()->DrawEvery());
+    UDMinorCount->ShowHeldValue(FAxis->MinorTickCount());
 }
 
 void TFormTeeAxis::BuildPosition() {
@@ -144,10 +144,10 @@ void TFormTeeAxis::BuildPosition() {
 }
 
 void TFormTeeAxis::LoadPosition() {
-    UDPos->SetPosition(Rounded(FAxis->PositionPercent()));
-    UDStart->SetPosition(Rounded(FAxis->StartPosition()));
-    UDEnd->SetPosition(Rounded(FAxis->EndPosition()));
-    UDZ->SetPosition(Rounded(FAxis->ZPosition()));
+    UDPos->ShowHeldValue(Rounded(FAxis->PositionPercent()));
+    UDStart->ShowHeldValue(Rounded(FAxis->StartPosition()));
+    UDEnd->ShowHeldValue(Rounded(FAxis->EndPosition()));
+    UDZ->ShowHeldValue(Rounded(FAxis->ZPosition()));
     Edit1->SetEnabled(!FAxis->IsDepthAxis);
     UDZ->SetEnabled(!FAxis->IsDepthAxis);
     CBPosUnits->SetItemIndex(int(FAxis->PositionUnits()));
@@ -191,6 +191,6 @@ void TFormTeeAxis::LeaveStartOrEnd(const TUpDown* upDown, bool start) {
 
 void TFormTeeAxis::ShowStartAndEnd() {
     TValueGuard<bool> quiet(FQuiet, true);
-    UDStart->SetPosition(Rounded(FAxis->StartPosition()));
-    UDEnd->SetPosition(Rounded(FAxis->EndPosition()));
+    UDStart->ShowHeldValue(Rounded(FAxis->StartPosition()));
+    UDEnd->ShowHeldValue(Rounded(FAxis->EndPosition()));
 }

@@ -261,7 +261,7 @@ void TFormTeeLegend::CheckBoxesChanged() {
 
 void TFormTeeLegend::LoadMargin() {
     auto loading = LoadGuard();
-    UDMargin->SetPosition(Vertical() ? FLegend->HorizMargin() : FLegend->VertMargin());
+    UDMargin->ShowHeldValue(Vertical() ? FLegend->HorizMargin() : FLegend->VertMargin());
 }
 
 void TFormTeeLegend::WireRuledEdits() {
@@ -349,8 +349,8 @@ bool TFormTeeLegend::Vertical() const {
 void TFormTeeLegend::RefreshCustomPosition() {
     TValueGuard<bool> quiet(FQuiet, true);
     const bool percent = FLegend->PositionUnits() == muPercent;
-    UDLeft->SetPosition(percent ? FLegend->LeftPercent() : FLegend->Left());
-    UDTop->SetPosition(percent ? FLegend->TopPercent() : FLegend->Top());
+    UDLeft->ShowHeldValue(percent ? FLegend->LeftPercent() : FLegend->Left());
+    UDTop->ShowHeldValue(percent ? FLegend->TopPercent() : FLegend->Top());
     CBPosPercent->SetChecked(percent);
     const bool custom = FLegend->CustomPosition();
     for (TControl* c :

@@ -84,7 +84,7 @@ void TFormTeePage::BindProperties() {
 
 void TFormTeePage::LoadControls() {
     if (!Chart()) return;
-    UDPointsPerPage->SetPosition(Chart()->Pages()->MaxPointsPerPage());
+    UDPointsPerPage->ShowHeldValue(Chart()->Pages()->MaxPointsPerPage());
     RefreshNoPages();
     RefreshLabel();
     ChartPageNavigator1->EnableButtons();

@@ -213,9 +213,9 @@ void TFormTeePanel::LoadControls() {
     if (!panel) return;
     CBInner->SetItemIndex(int(panel->BevelInner()));
     CBOuter->SetItemIndex(int(panel->BevelOuter()));
-    UDRound->SetPosition(panel->BorderRound());
-    UDPanelWi->SetPosition(panel->BevelWidth());
-    UDPanelBor->SetPosition(panel->BorderWidth());
+    UDRound->ShowHeldValue(panel->BorderRound());
+    UDPanelWi->ShowHeldValue(panel->BevelWidth());
+    UDPanelBor->ShowHeldValue(panel->BorderWidth());
     // The stored setting, picture or not: a picture loaded later is drawn as the box says.
     const TBackImage* image = panel->BackImageIfAny();
     CBImageInside->SetChecked(image && image->Inside());
@@ -249,10 +249,10 @@ void TFormTeePanel::SetMarginRanges() {
 void TFormTeePanel::ShowMargins() {
     if (!Panel()) return;
     TValueGuard<bool> showing(FShowingMargins, true);
-    UDLeftMa->SetPosition(Panel()->MarginLeft());
-    UDTopMa->SetPosition(Panel()->MarginTop());
-    UDRightMa->SetPosition(Panel()->MarginRight());
-    UDBotMa->SetPosition(Panel()->MarginBottom());
+    UDLeftMa->ShowHeldValue(Panel()->MarginLeft());
+    UDTopMa->ShowHeldValue(Panel()->MarginTop());
+    UDRightMa->ShowHeldValue(Panel()->MarginRight());
+    UDBotMa->ShowHeldValue(Panel()->MarginBottom());
 }
 
 // Margins past the ranges of new units stop at the ranges' ends, as typed ones do, so that the

@@ -152,7 +152,7 @@ void TFormTeeSeries::LoadGeneralTab() {
     FillCursorCombo(*CBCursor, FSeries->Cursor());
     const bool automatic = FSeries->Depth() == -1;
     CBDepth->SetChecked(automatic);
-    UDDepth->SetPosition(automatic ? 0 : FSeries->Depth());
+    UDDepth->ShowHeldValue(automatic ? 0 : FSeries->Depth());
 
     CBFormat->Items()->Clear();
     AddValueFormatPresets(*CBFormat->Items());

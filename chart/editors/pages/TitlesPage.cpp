@@ -144,7 +144,7 @@ void TFormTeeTitle::LoadControls() {
     CBAdjust->SetChecked(FTitle->AdjustFrame());
     CBAlign->SetItemIndex(AlignmentIndex(FTitle->Alignment()));
     CBCustPos->SetChecked(FTitle->CustomPosition());
-    UDMargin->SetPosition(FTitle->VertMargin());
+    UDMargin->ShowHeldValue(FTitle->VertMargin());
     RefreshCustom();
     if (FShapeEditor) FShapeEditor->LoadShape(FTitle);
 }
@@ -154,8 +154,8 @@ void TFormTeeTitle::RefreshCustom() {
     const bool custom = FTitle->CustomPosition();
     for (TControl* c : std::initializer_list<TControl*>{ECustLeft, UDLeft, ECustTop, UDTop})
         c->SetEnabled(custom);
-    UDLeft->SetPosition(FTitle->Left());
-    UDTop->SetPosition(FTitle->Top());
+    UDLeft->ShowHeldValue(FTitle->Left());
+    UDTop->ShowHeldValue(FTitle->Top());
 }
 
 void TFormTeeTitle::CBTitlesChange() {

@@ -116,7 +116,7 @@ void TFormTeeWall::BindProperties() {
     BindCheckBox(
         *this, CBView3dWalls, [this] { return FWall ? &WallsOf(*FWall) : nullptr; },
         &TChartWalls::View3D, &TChartWalls::SetView3D);
-    // A number typed past the edits' 0..100 writes the end it passes.
+    // A number typed past the edits' range (0..100, or a size held past it) writes its end.
     const TNumberEditRule percent{.Typed = TTypedNumber::InRange};
     // Dark 3-D sides need a wall with a thickness.
     BindUpDownEdit(
@@ -126,7 +126,7 @@ void TFormTeeWall::BindProperties() {
             CBDark3D->SetEnabled(w.Size() > 0);
             // The common size shows the edited wall's, so that a step on it starts from there.
             auto loading = LoadGuard();
-            UDAllSize->SetPosition(w.Size());
+            UDAllSize->ShowHeldValue(w.Size());
         },
         percent);
     BindCheckBox(*this, CBDark3D, wall, &W::Dark3D, &W::SetDark3D);
@@ -169,7 +169,7 @@ void TFormTeeWall::LoadControls() {
     CBDark3D->SetEnabled(FWall->Size() > 0);
     // While the common size is typed into, it keeps what it showed when the user came in: text
     // that is no number puts that back, not the digits on the way to it the walls took meanwhile.
-    if (!EAllSize->Focused()) UDAllSize->SetPosition(FWall->Size());
+    if (!EAllSize->Focused()) UDAllSize->ShowHeldValue(FWall->Size());
     BWallPen->LinkPen(FWall->Pen());
     BGradient->LinkGradient(FWall->Gradient());
     CBAutoHide->SetVisible(FWall != walls.Bottom());

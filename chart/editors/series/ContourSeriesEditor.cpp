@@ -260,7 +260,7 @@ void TContourSeriesEditor::LoadSeries() {
     SEYPos->SetText(FloatToStr(Series()->YPosition()));
     LoadBottom();
     CBAutoLevels->SetChecked(Series()->AutomaticLevels());
-    UDNum->SetPosition(Series()->NumLevels());
+    UDNum->ShowHeldValue(Series()->NumLevels());
     UDLevel->SetMax(std::max(0, Series()->NumLevels() - 1));
     SBLevel->SetMax(std::max(0, Series()->NumLevels() - 1));
     CBInterpolate->SetEnabled(Series()->Smoothing()->Active());

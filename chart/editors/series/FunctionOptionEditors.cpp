@@ -194,7 +194,7 @@ void TSmoothFuncEditor::LoadFunction() {
     auto* smoothing = dynamic_cast<TSmoothingFunction*>(EditedFunction());
     if (!smoothing) return;
     CBInterp->SetChecked(smoothing->Interpolate());
-    UpDown1->SetPosition(smoothing->Factor());
+    UpDown1->ShowHeldValue(smoothing->Factor());
 }
 
 void TSmoothFuncEditor::ApplyFunction() {

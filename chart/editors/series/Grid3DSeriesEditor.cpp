@@ -259,15 +259,15 @@ void TGrid3DSeriesEditor::LoadSeries(TCustom3DPaletteSeries* series) {
     auto loading = LoadGuard();
     LoadBindings();
     if (auto* grid = dynamic_cast<TCustom3DGridSeries*>(series)) {
-        UDXGrid->SetPosition(grid->NumXValues());
-        UDZGrid->SetPosition(grid->NumZValues());
+        UDXGrid->ShowHeldValue(grid->NumXValues());
+        UDZGrid->ShowHeldValue(grid->NumZValues());
         CBIrreg->Show();
         SetControlsEnabled(grid->CanFillGrid(), {SEXGrid, UDXGrid, SEZGrid, UDZGrid});
     } else {
         SetControlsEnabled(false, {SEXGrid, UDXGrid, SEZGrid, UDZGrid});
         CBIrreg->Hide();
     }
-    UDPalette->SetPosition(series->PaletteSteps());
+    UDPalette->ShowHeldValue(series->PaletteSteps());
     CBPalStyle->SetItemIndex(int(series->PaletteStyle()));
     UpdatePaletteView();
     if (series->UseColorRange()) {

@@ -99,12 +99,14 @@ void TChartTitle::DrawTitle() {
         for (int i = 0; i < lines; ++i)
             widest = std::max(widest, canvas.MeasureTextWidth(FText->Strings(i)));
         const int t = widest + xm + fw;
+        // A custom title stands at its Left and Top, the place stored and edited: its right
+        // edge is neither, so a right-aligned one would snap back to where it was drawn last.
+        if (custom) r.Right = r.Left + t;
         if (FAlignment == taLeftJustify) {
             r.Right = r.Left + t;
         } else if (FAlignment == taRightJustify) {
             r.Left = r.Right - t;
         } else {
-            if (custom) r.Right = r.Left + t;
             const int c = (r.Left + r.Right) / 2;
             const int h = t / 2;
             r.Left = c - h;

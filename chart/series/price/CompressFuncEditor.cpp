@@ -95,7 +95,7 @@ void TCompressFuncEditor::LoadFunction() {
     // The count shows the stored one, 0 too: a date or time period is kept only with a count
     // of 0, and a count left at its initial 1 would be written back by Apply. It is shown
     // rounded, as the function counts with it; Apply left untouched keeps the stored number.
-    UpDown1->SetPosition(RoundToInt(f->Period()));
+    UpDown1->ShowHeldValue(RoundToInt(f->Period()));
     if (f->Period() != 0) {
         RGPeriod->SetItemIndex(pcPoints);
     } else if (f->Compress() >= FirstTimePeriod) {

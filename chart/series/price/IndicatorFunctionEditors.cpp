@@ -54,9 +54,9 @@ TMACDFuncEditor::TMACDFuncEditor(TComponent* owner) : TBaseFunctionEditor(owner)
 void TMACDFuncEditor::LoadFunction() {
     auto* f = dynamic_cast<TMACDFunction*>(EditedFunction());
     if (!f) return;
-    UpDown1->SetPosition(RoundToInt(f->Period()));
-    UpDown2->SetPosition(RoundToInt(f->Period2()));
-    UpDown3->SetPosition(f->Period3());
+    UpDown1->ShowHeldValue(RoundToInt(f->Period()));
+    UpDown2->ShowHeldValue(RoundToInt(f->Period2()));
+    UpDown3->ShowHeldValue(f->Period3());
     BHistogram->LinkPen(f->HistogramPen());
     BMACDExp->LinkPen(f->MACDExpPen());
     BMACD->LinkPen(f->MACDPen());
@@ -88,7 +88,7 @@ TBollingerFuncEditor::TBollingerFuncEditor(TComponent* owner) : TBaseFunctionEdi
 void TBollingerFuncEditor::LoadFunction() {
     auto* f = dynamic_cast<TBollingerFunction*>(EditedFunction());
     if (!f) return;
-    UpDown1->SetPosition(RoundToInt(f->Period()));
+    UpDown1->ShowHeldValue(RoundToInt(f->Period()));
     CheckBox1->SetChecked(f->Exponential());
     Edit1->SetText(FloatToStr(f->Deviation()));
     ButtonPen1->LinkPen(f->UpperBandPen());
@@ -173,8 +173,8 @@ TPVOFuncEditor::TPVOFuncEditor(TComponent* owner) : TBaseFunctionEditor(owner) {
 void TPVOFuncEditor::LoadFunction() {
     auto* f = dynamic_cast<TPVOFunction*>(EditedFunction());
     if (!f) return;
-    UDPeriod->SetPosition(RoundToInt(f->Period()));
-    UDPeriod2->SetPosition(f->Period2());
+    UDPeriod->ShowHeldValue(RoundToInt(f->Period()));
+    UDPeriod2->ShowHeldValue(f->Period2());
     CBPercent->SetChecked(f->Percentage());
 }
 

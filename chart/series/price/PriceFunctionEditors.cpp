@@ -53,7 +53,7 @@ TMovAveFuncEditor::TMovAveFuncEditor(TComponent* owner) : TBaseFunctionEditor(ow
 void TMovAveFuncEditor::LoadFunction() {
     auto* f = dynamic_cast<TMovingAverageFunction*>(EditedFunction());
     if (!f) return;
-    UpDown1->SetPosition(RoundToInt(f->Period()));
+    UpDown1->ShowHeldValue(RoundToInt(f->Period()));
     CBStyle->SetItemIndex(f->Weighted()        ? averageWeighted
                           : f->WeightedIndex() ? averageByIndex
                                                : averageNormal);
@@ -104,7 +104,7 @@ void TCCIFuncEditor::LoadFunction() {
     auto* f = dynamic_cast<TCCIFunction*>(EditedFunction());
     if (!f) return;
     EConst->SetText(FloatToStr(f->Constant()));
-    UDPeriod->SetPosition(RoundToInt(f->Period()));
+    UDPeriod->ShowHeldValue(RoundToInt(f->Period()));
 }
 
 void TCCIFuncEditor::ApplyFunction() {
@@ -129,7 +129,7 @@ TADXFuncEditor::TADXFuncEditor(TComponent* owner) : TBaseFunctionEditor(owner) {
 void TADXFuncEditor::LoadFunction() {
     auto* f = dynamic_cast<TADXFunction*>(EditedFunction());
     if (!f) return;
-    UDPeriod->SetPosition(RoundToInt(f->Period()));
+    UDPeriod->ShowHeldValue(RoundToInt(f->Period()));
     BUp->LinkPen(f->UpLinePen());
     BDown->LinkPen(f->DownLinePen());
 }

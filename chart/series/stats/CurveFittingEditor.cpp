@@ -82,12 +82,12 @@ void TCurveFittingEditor::LoadFunction() {
     auto* f = dynamic_cast<TCustomFittingFunction*>(EditedFunction());
     if (!f) return;
     auto loading = LoadGuard();
-    UDDegree->SetPosition(f->PolyDegree());
-    UDFactor->SetPosition(f->Factor());
-    UDFirstCalc->SetPosition(f->FirstCalcPoint());
-    UDLastCalc->SetPosition(f->LastCalcPoint());
-    UDFirst->SetPosition(f->FirstPoint());
-    UDLast->SetPosition(f->LastPoint());
+    UDDegree->ShowHeldValue(f->PolyDegree());
+    UDFactor->ShowHeldValue(f->Factor());
+    UDFirstCalc->ShowHeldValue(f->FirstCalcPoint());
+    UDLastCalc->ShowHeldValue(f->LastCalcPoint());
+    UDFirst->ShowHeldValue(f->FirstPoint());
+    UDLast->ShowHeldValue(f->LastPoint());
     ShowAll(CBAllCalc, UDFirstCalc, UDLastCalc);
     ShowAll(CBAllDisp, UDFirst, UDLast);
 }

@@ -75,8 +75,8 @@ void TArrowSeriesEditor::DoShow() {
         auto loading = LoadGuard();
         BPen->LinkPen(series->Pointer()->Pen());
         BArrowColor->LinkToProperty(series, "SeriesColor");
-        UDArrowWidth->SetPosition(series->ArrowWidth());
-        UDArrowHeight->SetPosition(series->ArrowHeight());
+        UDArrowWidth->ShowHeldValue(series->ArrowWidth());
+        UDArrowHeight->ShowHeldValue(series->ArrowHeight());
         SBPercent->SetPosition(series->ArrowPercent());
         CBColorEach->SetChecked(series->ColorEachPoint());
         BArrowColor->SetEnabled(!series->ColorEachPoint());

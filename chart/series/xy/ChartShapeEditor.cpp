@@ -159,7 +159,7 @@ void TChartShapeEditor::DoShow() {
         BShapeColor->LinkToProperty(shape, "SeriesColor");
         BShapePen->LinkPen(shape->Pen());
         BGradient->LinkGradient(shape->Gradient());
-        UDTransp->SetPosition(shape->Transparency());
+        UDTransp->ShowHeldValue(shape->Transparency());
         MemoText->Lines()->Assign(*shape->Text());
         ShowTextInSeriesFont();
         RGVertAlign->SetItemIndex(int(shape->VertAlign()));

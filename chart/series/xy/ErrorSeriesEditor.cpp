@@ -68,7 +68,7 @@ void TErrorSeriesEditor::DoShow() {
     if (TCustomErrorSeries* series = Series()) {
         auto loading = LoadGuard();
         BPen->LinkPen(series->ErrorPen());
-        UDBarWidth->SetPosition(series->ErrorWidth());
+        UDBarWidth->ShowHeldValue(series->ErrorWidth());
         RGWidthUnit->SetItemIndex(int(series->ErrorWidthUnits()));
         RGStyle->SetItemIndex(int(series->ErrorStyle()));
         RGStyle->SetVisible(Is<TErrorSeries>(series));

@@ -66,8 +66,8 @@ void TGanttSeriesEditor::DoShow() {
         auto loading = LoadGuard();
         BConnLines->LinkPen(series->ConnectingPen());
         BColor->LinkToProperty(series, "SeriesColor");
-        UDPointVertSize->SetPosition(series->Pointer()->VertSize());
-        UpDown1->SetPosition(series->Transparency());
+        UDPointVertSize->ShowHeldValue(series->Pointer()->VertSize());
+        UpDown1->ShowHeldValue(series->Transparency());
         LoadBindings();
         if (FPages.Empty())
             if (auto* pointer = dynamic_cast<TSeriesPointerEditor*>(

@@ -57,7 +57,7 @@ void THighLowEditor::DoShow() {
         BHighPen->LinkPen(series->HighPen());
         BLowPen->LinkPen(series->LowPen());
         BColor->LinkToProperty(series, "SeriesColor");
-        UDTransp->SetPosition(series->Transparency());
+        UDTransp->ShowHeldValue(series->Transparency());
         LoadBindings();
     }
     ApplyFormHook(this);

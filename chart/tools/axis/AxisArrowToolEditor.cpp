@@ -65,11 +65,11 @@ void TAxisArrowToolEditor::DoShow() {
     auto loading = LoadGuard();
     // Loaded from the tool itself: the bindings' source answers only while the form shows.
     if (TAxisArrowTool* tool = Arrows()) {
-        UDLength->SetPosition(tool->Length());
+        UDLength->ShowHeldValue(tool->Length());
         CBPosition->SetItemIndex(int(tool->Position()));
-        UDScroll->SetPosition(tool->ScrollPercent());
+        UDScroll->ShowHeldValue(tool->ScrollPercent());
         CBInverted->SetChecked(tool->ScrollInverted());
-        UDSize->SetPosition(tool->SizePercent());
-        UDWidth->SetPosition(tool->HeadWidth());
+        UDSize->ShowHeldValue(tool->SizePercent());
+        UDWidth->ShowHeldValue(tool->HeadWidth());
     }
 }

@@ -93,8 +93,8 @@ void TLegendPaletteEditor::BindProperties() {
     BindCheckBox(*this, CBVertical, tool, &T::Vertical, &T::SetVertical, [this] {
         if (TLegendPaletteTool* t = Palette(); t && !Loading()) {
             auto loading = LoadGuard();
-            UDWidth->SetPosition(t->Width());
-            UDHeight->SetPosition(t->Height());
+            UDWidth->ShowHeldValue(t->Width());
+            UDHeight->ShowHeldValue(t->Height());
         }
     });
     BindCheckBox(*this, CBInverted, tool, &T::Inverted, &T::SetInverted);
@@ -114,8 +114,8 @@ void TLegendPaletteEditor::UnitsChanged() {
     tool->SetLeft(std::min(tool->Left(), 100));
     tool->SetTop(std::min(tool->Top(), 100));
     auto loading = LoadGuard();
-    UDLeft->SetPosition(tool->Left());
-    UDTop->SetPosition(tool->Top());
+    UDLeft->ShowHeldValue(tool->Left());
+    UDTop->ShowHeldValue(tool->Top());
 }
 
 void TLegendPaletteEditor::PageChanged() {

@@ -168,10 +168,10 @@ void TSubChartEditor::SelectEntry() {
     FChartEditor->SetAlign(alClient);
     FChartEditor->SetChart(chart);
     auto loading = LoadGuard();
-    UDLeft->SetPosition(chart->Left());
-    UDTop->SetPosition(chart->Top());
-    UDWidth->SetPosition(chart->Width());
-    UDHeight->SetPosition(chart->Height());
+    UDLeft->ShowHeldValue(chart->Left());
+    UDTop->ShowHeldValue(chart->Top());
+    UDWidth->ShowHeldValue(chart->Width());
+    UDHeight->ShowHeldValue(chart->Height());
     CBTransp->SetChecked(chart->Color() == clNone);
 }
 

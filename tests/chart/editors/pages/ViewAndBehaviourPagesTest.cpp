@@ -13,6 +13,7 @@
 
 #include "chart/editors/dialogs/PenDialog.h"
 #include "chart/editors/grid/PageNavigator.h"
+#include "chart/editors/pages/AxisPage.h"
 #include "chart/editors/pages/GeneralPage.h"
 #include "chart/editors/pages/LegendPage.h"
 #include "chart/editors/pages/PagingPage.h"
@@ -20,13 +21,16 @@
 #include "chart/editors/pages/TitlesPage.h"
 #include "chart/editors/pages/View3DPage.h"
 #include "chart/editors/pages/WallsPage.h"
+#include "chart/editors/series/BarSeriesEditor.h"
 #include "chart/editors/shell/ChartEditForm.h"
 #include "chart/editors/shell/ChartEditorTypes.h"
+#include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/legend/ChartLegend.h"
 #include "chart/engine/panel/Chart.h"
 #include "chart/engine/panel/ChartPage.h"
 #include "chart/engine/panel/ChartTitle.h"
 #include "chart/engine/panel/ChartWalls.h"
+#include "chart/engine/standard/BarSeries.h"
 #include "chart/engine/standard/LineSeries.h"
 #include "chart/engine/standard/PieSeries.h"
 #include "chart/foundation/TeeZoom.h"
@@ -710,8 +714,8 @@ TEST_F(PageTest, View3DWallsAndPagingPagesAnswerTheKeys) {
 namespace {
 
 struct CustomTitlePlace : ChartPageFixture<> {
-    CustomTitlePlace() : ChartPageFixture(1900) {
-        window.SetBounds(0, 0, 1900, 1250);
+    CustomTitlePlace() : ChartPageFixture(1990) {
+        window.SetBounds(0, 0, 1990, 1250);
         chart->SetBounds(0, 0, 1480, 1200);
         AddParabola("Series1");
         window.Show();
@@ -722,12 +726,10 @@ struct CustomTitlePlace : ChartPageFixture<> {
     }
 };
 
-// A right-aligned title's left edge and the foot's top lie past 1000 pixels on such a chart. The
-// page's custom edits hold -1000..1000 (TitlesPage.cpp:55-60 MakeUpDownEdit; RefreshCustom
-// :152-153 SetPosition clamps): checking "Custom" shows 1000 beside a title standing at 1241 (the
-// foot at 1138), and Down in the foot's Top writes 995, so the foot jumps 143 pixels instead of
-// five.
-TEST_F(CustomTitlePlace, DISABLED_CheckingCustomShowsWhereTheTitleIsAndAnArrowMovesItFive) {
+// A right-aligned title's left edge and the foot's top lie past 1000 pixels on such a chart, past
+// the range the custom edits offer for typing: checking "Custom" shows where the title stands, and
+// Down in the edit moves it five pixels from there.
+TEST_F(CustomTitlePlace, CheckingCustomShowsWhereTheTitleIsAndAnArrowMovesItFive) {
     const struct {
         const char* what;
         bool top;  // the foot, whose top lies past 1000; else the title, whose left does
@@ -760,6 +762,103 @@ TEST_F(CustomTitlePlace, DISABLED_CheckingCustomShowsWhereTheTitleIsAndAnArrowMo
         EXPECT_EQ(c.top ? title->Left() : title->Top(), c.top ? left : top);
         delete page;
         title->SetCustomPosition(false);
+    }
+}
+
+// Numbers an object holds past the range its page's edit offers for typing, as code or a stored
+// chart sets them on a chart of this size: the page shows each as held, showing it changes
+// nothing, and Down in the edit steps one increment down from it.
+TEST_F(CustomTitlePlace, EveryPageShowsANumberPastItsEditsRangeAsHeldAndStepsFromIt) {
+    struct TShown {
+        TWinControl* Page;
+        TTabSheet* Tab;  // the page's tab holding the edit; none for a page of one tab
+        TEdit* Edit;
+    };
+    TChartAxis* bottom = chart->BottomAxis();
+    TChartAxis* left = chart->LeftAxis();
+    auto* bar = new TBarSeries(&window);
+    chart->AddSeries(bar);
+    for (int i = 0; i < 3; ++i) bar->AddValue(i + 1);
+    const struct {
+        const char* what;
+        std::function<void()> set;
+        std::function<int()> held;
+        std::function<TShown()> open;
+        int step;
+    } cases[] = {
+        {"a wall's size", [this] { chart->Walls()->Left()->SetSize(120); },
+         [this] { return chart->Walls()->Left()->Size(); },
+         [this] {
+             auto* page = new TFormTeeWall(&window, chart->Walls()->Left());
+             return TShown{page, nullptr, page->SEWallSize};
+         },
+         1},
+        {"the walls' common size", [this] { chart->Walls()->Back()->SetSize(130); },
+         [this] { return chart->Walls()->Back()->Size(); },
+         [this] {
+             auto* page = new TFormTeeWall(&window, chart->Walls()->Back());
+             return TShown{page, nullptr, page->EAllSize};
+         },
+         1},
+        {"a left axis placed in pixels",
+         [left] {
+             left->SetPositionUnits(muPixels);
+             left->SetPositionPercent(1100);
+         },
+         [left] { return int(left->PositionPercent()); },
+         [this, left] {
+             auto* page = new TFormTeeAxis(&window, left);
+             return TShown{page, page->TabPosition, page->EPos};
+         },
+         1},
+        {"a bottom axis placed in pixels, inverted",
+         [bottom] {
+             bottom->SetInverted(true);
+             bottom->SetPositionUnits(muPixels);
+             bottom->SetPositionPercent(1050);
+         },
+         [bottom] { return int(bottom->PositionPercent()); },
+         [this, bottom] {
+             auto* page = new TFormTeeAxis(&window, bottom);
+             return TShown{page, page->TabPosition, page->EPos};
+         },
+         1},
+        // Wider than its place: the bars overlap their neighbours.
+        {"a bar's width in percent", [bar] { bar->SetBarWidthPercent(150); },
+         [bar] { return bar->BarWidthPercent(); },
+         [this, bar] {
+             auto* editor = new TBarSeriesEditor(&window);
+             editor->SetBorderStyle(bsNone);
+             editor->SetTagObject(bar);
+             return TShown{editor, editor->TabSize, editor->SEBarwidth};
+         },
+         5},
+        {"the points on a page", [this] { chart->Pages()->SetMaxPointsPerPage(50000); },
+         [this] { return chart->Pages()->MaxPointsPerPage(); },
+         [this] {
+             auto* page = new TFormTeePage(&window, chart);
+             return TShown{page, nullptr, page->SEPointsPerPage};
+         },
+         1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.set();
+        Shot();
+        const int held = c.held();
+        const std::string before = Bytes(chart);
+        const TShown shown = c.open();
+        ShowBeside(shown.Page, 480, 360)->SetLeft(1490);
+        if (shown.Tab) ClickPage(shown.Tab);
+        EXPECT_EQ(shown.Edit->Text(), std::to_string(held));
+        TUserInput().Click(shown.Edit, QPoint(8, shown.Edit->Height() / 2));
+        ASSERT_TRUE(TUserInput::FocusIn(shown.Edit));
+        EXPECT_EQ(Bytes(chart), before) << "showing the page changed the chart";
+        TUserInput::Key(shown.Edit, Qt::Key_Down);
+        TUserInput::Tab(shown.Edit);
+        EXPECT_EQ(c.held(), held - c.step);
+        EXPECT_EQ(shown.Edit->Text(), std::to_string(held - c.step));
+        delete shown.Page;
     }
 }
 

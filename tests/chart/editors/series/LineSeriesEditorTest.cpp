@@ -67,7 +67,7 @@ TEST_F(LineSeriesEditorTest, EachSeriesFindsItsEditorByTheNameItReports) {
 }
 
 TEST_F(LineSeriesEditorTest, LoadingWritesNothingBack) {
-    // A height beyond the edit's range and stairs with inverted steps: shown, not written.
+    // A height beyond the edit's range and stairs with inverted steps: shown as held, not written.
     line->SetLineHeight(150);
     line->SetStairs(true);
     line->SetInvertedStairs(true);
@@ -79,7 +79,7 @@ TEST_F(LineSeriesEditorTest, LoadingWritesNothingBack) {
     editor = Open<TCustomSeriesEditor>(line);
     EXPECT_EQ(Bytes(), before);
     EXPECT_EQ(editor->Series(), line);
-    EXPECT_EQ(editor->EHeight->Text(), "100");
+    EXPECT_EQ(editor->EHeight->Text(), "150");
     EXPECT_TRUE(editor->CBStairs->Checked());
     EXPECT_TRUE(editor->CBInvStairs->Checked());
     EXPECT_TRUE(editor->CBInvStairs->Enabled());
