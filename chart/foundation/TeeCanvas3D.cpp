@@ -8,6 +8,7 @@
 #include "chart/foundation/SavedClipRegion.h"
 #include "chart/foundation/View3DOptions.h"
 #include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Geometry.h"
 #include "platform/graphics/Region.h"
 #include "platform/rtl/RtlMath.h"
 
@@ -204,9 +205,11 @@ void TTeeCanvas3D::ClipToRectangle(const TRect& Rect) {
 }
 
 namespace {
-// The flat clip of a cube: its rectangle less its left and bottom edges.
+// The flat clip of a cube: its rectangle less its left and bottom edges, wherever the rectangle
+// starts (an inverted axis gives one from its other corners).
 TRect FlatCubeClip(const TRect& Rect) {
-    return TRect{Rect.Left + 1, Rect.Top + 1, Rect.Right, Rect.Bottom - 1};
+    const TRect r = NormalizedRect(Rect);
+    return TRect{r.Left + 1, r.Top + 1, r.Right, r.Bottom - 1};
 }
 }  // namespace
 

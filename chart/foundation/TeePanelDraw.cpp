@@ -17,24 +17,30 @@
 #include "platform/graphics/MetafileCanvas.h"
 #include "platform/rtl/ValueGuard.h"
 
-namespace {
+thread_local const TCustomTeePanel::TPass* TCustomTeePanel::TPass::FInnermost = nullptr;
 
-// The panels' drawing passes under way: a pass inside another (an inner chart drawn on its outer
-// chart, a tool's picture of the chart under it) is part of the outer pass and keeps its layout,
-// which the mouse then finds where that pass drew it.
-thread_local int PassesUnderWay = 0;
-
-}  // namespace
-
+// A pass of a panel inside another pass of the same panel (its metafile drawn unbuffered, a
+// tool's picture of the chart under it) is part of that pass and keeps its layout. A pass inside
+// another panel's (this chart drawn into a page of a preview, into another chart) is a pass of
+// its own: the panel comes back to its window's layout after it, as the mouse may come before
+// any repaint. An inner chart, drawn on its outer chart inside that chart's pass, has no window
+// and keeps the place drawn.
 TCustomTeePanel::TPass::TPass(TCustomTeePanel& panel, const TCanvas* target)
     : FPanel(panel),
-      FIntoPage(PassesUnderWay == 0 && target != panel.CanvasAsIs()),
+      FOuter(FInnermost),
+      FIntoPage(!PanelUnderWay(panel) && target != panel.CanvasAsIs()),
       FExceptions(std::uncaught_exceptions()) {
-    ++PassesUnderWay;
+    FInnermost = this;
+}
+
+bool TCustomTeePanel::TPass::PanelUnderWay(const TCustomTeePanel& panel) {
+    for (const TPass* pass = FInnermost; pass; pass = pass->FOuter)
+        if (&pass->FPanel == &panel) return true;
+    return false;
 }
 
 TCustomTeePanel::TPass::~TPass() noexcept(false) {
-    --PassesUnderWay;
+    FInnermost = FOuter;
     // Laying out for the window again draws, which may throw like any pass; never while an
     // exception already leaves the pass.
     if (FIntoPage && FPanel.FLaidOutOnWindow && std::uncaught_exceptions() == FExceptions)

@@ -254,6 +254,11 @@ void TSubChartTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton button, 
     // A move off an inner chart the mouse was over is that chart's mouse leaving, as a window of
     // its own would hear it: its tools let go of what they showed for the mouse (a tip).
     if (kind == cmeMove) LeaveChartsOffThePointer(TPoint{x, y});
+    // A button held with no inner chart holding the press: the outer chart or a tool of it drags
+    // (a zoom, a pan, a rotation, an axis, a point, a line), listed after this tool or not. Every
+    // move is that drag's, over an inner chart's point too; the inner charts hear none of it, as
+    // a window hears no moves while another holds the mouse, and show no cursor of theirs.
+    if (kind == cmeMove && OuterChartDrags(shift)) return;
     // In the order of the collection: where charts overlap, the earlier one has the first say,
     // although the later one is drawn over it. Each is sought where it is drawn.
     for (int i = 0; i < FCharts->Count(); ++i) {
@@ -270,15 +275,19 @@ void TSubChartTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton button, 
         }
         // A move over a part that asks for a cursor without taking the move (a series' point)
         // shows that cursor in the window too; the outer chart, which would put its own back,
-        // hears no more of the move. Not while the outer chart drags a zoom or a pan: the move
-        // is that drag's.
-        if (kind == cmeMove && chart->ShowsCursorOfAPart() && !ParentChart()->Zoom()->Active &&
-            !ParentChart()->Panning()->Active) {
+        // hears no more of the move (no drag of its own is under way: see above).
+        if (kind == cmeMove && chart->ShowsCursorOfAPart()) {
             ShowCursorOf(*chart);
             ParentChart()->SetCancelMouse(true);
             return;
         }
     }
+}
+
+bool TSubChartTool::OuterChartDrags(TShiftState shift) const {
+    const TCustomAxisPanel& chart = *ParentChart();
+    return shift.Contains(ssLeft) || shift.Contains(ssRight) || shift.Contains(ssMiddle) ||
+           chart.Zoom()->Active || chart.Panning()->Active;
 }
 
 void TSubChartTool::LeaveChartsOffThePointer(std::optional<TPoint> at) {

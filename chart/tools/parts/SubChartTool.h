@@ -117,6 +117,9 @@ private:
     // The mouse moved to at (none: it left the outer chart): every inner chart drawn under its
     // last place and not under this one hears the mouse leave it.
     void LeaveChartsOffThePointer(std::optional<TPoint> at);
+    // Whether the outer chart has a drag of its own under way for a move with these keys and
+    // buttons: a button is held (no inner chart took the press), or its zoom or pan goes on.
+    bool OuterChartDrags(TShiftState shift) const;
     // The cursor an inner chart took for the mouse event it took (a tool's, over its box or
     // handle) shows in the outer chart, whose window the pointer is in: the inner chart has none.
     // An event no inner chart took leaves the cursor to the outer chart.

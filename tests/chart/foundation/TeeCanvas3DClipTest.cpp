@@ -35,6 +35,28 @@ TEST(TeeCanvas3DClipTest, FlatCubeInsetsLeftTopAndBottom) {
                   "cube");
 }
 
+// A rectangle given by its other corners (an inverted axis gives one) clips the same pixels: the
+// edges left out are the left and bottom ones wherever the rectangle starts.
+TEST(TeeCanvas3DClipTest, FlatCubeFromItsOtherCornersClipsTheSamePixels) {
+    const TRect given[] = {{10, 2, 2, 10}, {2, 10, 10, 2}, {10, 10, 2, 2}};
+    TFixture plain(20, 20);
+    plain.Surface.ClipToCube(TRect{2, 2, 10, 10}, 0, 5);
+    plain.FillAll(clBlack);
+    for (const TRect& r : given) {
+        TFixture f(20, 20);
+        f.Surface.ClipToCube(r, 0, 5);
+        f.FillAll(clBlack);
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 20; ++x) {
+                ASSERT_EQ(f.At(x, y), plain.At(x, y))
+                    << "from " << r.Left << "," << r.Top << " to " << r.Right << "," << r.Bottom
+                    << " at (" << x << ", " << y << ")";
+                ASSERT_EQ(f.Surface.CubeClipShows(r, 0, 5, TPoint{x, y}), plain.At(x, y) == clBlack)
+                    << "shows (" << x << ", " << y << ")";
+            }
+    }
+}
+
 TEST(TeeCanvas3DClipTest, EachRemoveGivesBackTheClipBeforeIt) {
     TFixture f(20, 20);
     f.Surface.ClipToRectangle(TRect{0, 0, 10, 10});

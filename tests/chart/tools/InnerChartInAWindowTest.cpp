@@ -7,15 +7,25 @@
 #include <QImage>
 #include <QPoint>
 #include <QWidget>
+#include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/series/SeriesMarkPositions.h"
+#include "chart/engine/series/SeriesMarks.h"
 #include "chart/engine/standard/PointSeries.h"
+#include "chart/tools/annotation/AnnotationTool.h"
 #include "chart/tools/annotation/LinkTool.h"
 #include "chart/tools/annotation/RectangleTool.h"
+#include "chart/tools/annotation/SelectorTool.h"
 #include "chart/tools/annotation/TextShape.h"
+#include "chart/tools/axis/AxisScrollTool.h"
+#include "chart/tools/axis/ColorLineTool.h"
+#include "chart/tools/overlay/DragMarksTool.h"
+#include "chart/tools/overlay/DragPointTool.h"
 #include "chart/tools/overlay/MarksTipTool.h"
 #include "chart/tools/parts/InnerChart.h"
 #include "chart/tools/parts/SubChartTool.h"
@@ -41,7 +51,7 @@ private:
 
 // The shown chart with an inner chart drawn at (150, 60) .. (350, 210) of it: axes 0 .. 100,
 // with a point series whose points are red.
-struct InnerChartShown : ::testing::Test {
+struct TInnerChartScene {
     static constexpr QPoint Corner{150, 60};
 
     TShownToolChart shown;
@@ -53,7 +63,7 @@ struct InnerChartShown : ::testing::Test {
     std::vector<THintInfo> hints;
     int hintsHidden = 0;
 
-    InnerChartShown() {
+    TInnerChartScene() {
         shown.Series->SetSeriesColor(clBlue);
         auto* tool = new TSubChartTool(&shown.Form);
         tool->SetParentChart(shown.Chart);
@@ -74,7 +84,7 @@ struct InnerChartShown : ::testing::Test {
         Application->SetShowHint(true);
         (void)shown.Picture();
     }
-    ~InnerChartShown() override {
+    ~TInnerChartScene() {
         Application->SetShowHint(false);
         Application->SetHintWindowClass(nullptr);
         Application->SetShowHint(true);
@@ -118,6 +128,8 @@ struct InnerChartShown : ::testing::Test {
         (void)shown.Picture();
     }
 };
+
+struct InnerChartShown : ::testing::Test, TInnerChartScene {};
 
 // Where the values (x, y) of a chart's bottom and left axes are drawn in the window: the axes
 // hold the pixels they were last drawn at.
@@ -409,19 +421,13 @@ TEST_F(InnerChartShown, AChartTwoDeepShowsItsHintCursorAndWheelInTheWindow) {
     }
 }
 
-}  // namespace
-
-namespace {
-
 // The outer chart's own rotate tool dragged by the user: the view turns with every move of the
 // drag, also a move that ends over an inner chart's point whose series shows a cursor. The
 // window's view turned by a drag ending on the point must be the one a drag of the same length
 // ending beside the points gives.
-// Cause as read: SubChartTool.cpp:275-280 shows the point's cursor and cancels the outer chart's
-// mouse for the move, excepting only the outer chart's zoom and pan drags; a tool of the outer
-// chart that drags (rotate, axis scroll, drag point), listed after the sub-chart tool, never
-// hears that move, so the view stops short of the pointer.
-TEST_F(InnerChartShown, DISABLED_TheOuterChartsRotateDragFollowsThePointerOverAnInnerChartsPoint) {
+// The move over the point once showed the point's cursor and ended there, heard by no tool of
+// the outer chart listed after the sub-chart tool, so the view stopped short of the pointer.
+TEST_F(InnerChartShown, TheOuterChartsRotateDragFollowsThePointerOverAnInnerChartsPoint) {
     innerPoints->SetCursor(crCross);
     shown.SetView(TShownView::Turned3D);
     auto* rotate = new TRotateTool(&shown.Form);
@@ -443,6 +449,105 @@ TEST_F(InnerChartShown, DISABLED_TheOuterChartsRotateDragFollowsThePointerOverAn
     const int beside = turnedBy(besidePoints);
     EXPECT_NE(beside, 330);
     EXPECT_EQ(turnedBy(onPoint), beside);
+}
+
+// Each tool of the outer chart that drags, listed after the sub-chart tool, dragged by the user
+// from its handle to an inner chart's point: the drag follows the pointer to the point whose
+// series asks for a cursor as it follows it to the same point of a series that asks for none,
+// and the window shows no cursor of the inner chart while the drag goes on.
+TEST(InnerChartUnderADrag, EveryDragOfTheOuterChartFollowsThePointerOverAnInnerChartsPoint) {
+    struct THandle {
+        QPoint Press;
+        std::function<std::string()> State;
+    };
+    const auto text = [](double a, double b) {
+        std::ostringstream s;
+        s << a << " " << b;
+        return s.str();
+    };
+    const auto centre = [](const TRect& r) {
+        return QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    };
+    const struct {
+        const char* Name;
+        std::function<THandle(TInnerChartScene&)> Make;
+    } cases[] = {
+        {"axis scroll",
+         [&](TInnerChartScene& s) {
+             (new TAxisScrollTool(&s.shown.Form))->SetParentChart(s.shown.Chart);
+             (void)s.shown.Picture();
+             TChartAxis* axis = s.shown.Chart->BottomAxis();
+             return THandle{QPoint(axis->PixelOfValue(20), axis->AxisPosition() + 1),
+                            [&text, axis] { return text(axis->Minimum(), axis->Maximum()); }};
+         }},
+        {"drag point",
+         [&](TInnerChartScene& s) {
+             auto* tool = new TDragPointTool(&s.shown.Form);
+             tool->SetParentChart(s.shown.Chart);
+             tool->SetSeries(s.shown.Series);
+             (void)s.shown.Picture();
+             TPointSeries* series = s.shown.Series;
+             return THandle{DrawnAt(*s.shown.Chart, 10, 10), [&text, series] {
+                                return text(series->XValues()[0], series->YValues()[0]);
+                            }};
+         }},
+        {"drag marks",
+         [&](TInnerChartScene& s) {
+             TPointSeries* series = s.shown.Series;
+             series->Marks()->SetVisible(true);
+             (new TDragMarksTool(&s.shown.Form))->SetParentChart(s.shown.Chart);
+             (void)s.shown.Picture();
+             const TSeriesMarkPosition* p = series->Marks()->Positions().Position(0);
+             return THandle{centre(TRect{p->LeftTop.X, p->LeftTop.Y, p->LeftTop.X + p->Width,
+                                         p->LeftTop.Y + p->Height}),
+                            [&text, series] {
+                                const TPoint at = series->Marks()->Positions().Position(0)->LeftTop;
+                                return text(at.X, at.Y);
+                            }};
+         }},
+        {"selector",
+         [&](TInnerChartScene& s) {
+             auto* note = new TAnnotationTool(&s.shown.Form);
+             note->SetParentChart(s.shown.Chart);
+             note->SetText("A note");
+             (new TSelectorTool(&s.shown.Form))->SetParentChart(s.shown.Chart);
+             (void)s.shown.Picture();
+             return THandle{centre(note->ShapeBounds()), [&text, note] {
+                                return text(note->ShapeBounds().Left, note->ShapeBounds().Top);
+                            }};
+         }},
+        {"color line",
+         [&](TInnerChartScene& s) {
+             auto* line = new TColorLineTool(&s.shown.Form);
+             line->SetParentChart(s.shown.Chart);
+             line->SetAxis(s.shown.Chart->BottomAxis());
+             line->SetValue(20);
+             (void)s.shown.Picture();
+             return THandle{QPoint(s.shown.Chart->BottomAxis()->PixelOfValue(20), 250),
+                            [&text, line] { return text(line->Value(), 0); }};
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::string followed[2];
+        for (const bool pointCursor : {false, true}) {
+            TInnerChartScene s;
+            if (pointCursor) s.innerPoints->SetCursor(crCross);
+            const THandle handle = c.Make(s);
+            const QPoint end = DrawnAt(*s.inner, 30, 40);
+            const std::string before = handle.State();
+            TUserInput user;
+            user.Move(s.shown.Chart, handle.Press);
+            user.Press(s.shown.Chart, handle.Press);
+            user.Move(s.shown.Chart, (handle.Press + end) / 2);
+            user.Move(s.shown.Chart, end);
+            followed[pointCursor] = handle.State();
+            EXPECT_NE(s.shown.Chart->Widget()->cursor().shape(), Qt::CrossCursor);
+            user.Release(s.shown.Chart, end);
+            EXPECT_NE(followed[pointCursor], before) << "the drag did nothing";
+        }
+        EXPECT_EQ(followed[true], followed[false]);
+    }
 }
 
 }  // namespace
