@@ -35,30 +35,6 @@ int VisibleHorizSize(const TTeeShadow* shadow) {
     return shadow && shadow->Visible() ? shadow->HorizSize() : 0;
 }
 
-// A custom-positioned legend is placed relative to the panel rectangle for one drawing.
-class TPanelOffsetGuard {
-public:
-    TPanelOffsetGuard(TTeeCustomShape& shape, bool active, TPoint offset)
-        : FShape(shape), FOffset(active ? offset : TPoint{0, 0}) {
-        Move(FOffset.X, FOffset.Y);
-    }
-    ~TPanelOffsetGuard() { Move(-FOffset.X, -FOffset.Y); }
-    TPanelOffsetGuard(const TPanelOffsetGuard&) = delete;
-    TPanelOffsetGuard& operator=(const TPanelOffsetGuard&) = delete;
-
-private:
-    void Move(int dx, int dy) {
-        TRect r = FShape.ShapeBounds();
-        r.Left += dx;
-        r.Right += dx;
-        r.Top += dy;
-        r.Bottom += dy;
-        FShape.SetShapeBounds(r);
-    }
-    TTeeCustomShape& FShape;
-    TPoint FOffset;
-};
-
 // text cut short with an ellipsis so that it is at most width pixels wide (whole characters
 // only); empty when not even the ellipsis fits.
 std::string CutToWidth(TTeeCanvas& canvas, const std::string& text, int width) {
@@ -271,14 +247,14 @@ void TChartLegend::DrawLegend() {
     TLayout layout;
     layout.FrameWidth = Bevel() != bvNone ? BevelWidth() : (Pen()->Visible() ? Pen()->Width() : 0);
 
-    // A place in percent is of the picture being drawn (smaller or bigger in a box of a page or
-    // an export, a chart inside another at its place in that one), counted from its corner: the
-    // legend is then where the mouse finds the chart's other parts, and stays there after the
-    // pass. A place in pixels is the panel's own, and so is the picture before the chart is
-    // first drawn.
+    // A place of its own is of the picture being drawn (a box of a page, an export of another
+    // size, a chart inside another at its place in that one), counted from its corner: in
+    // pixels from there, in percent of its size. The legend is then where the mouse finds the
+    // chart's other parts, and stays there after the pass. Before the chart is first drawn, the
+    // picture is the panel's own.
+    PlaceAtDrawingCorner();
     const TRect panelRect = FChart->GetPanelRect();
-    const bool inPercent = CustomPosition() && FPositionUnits == muPercent;
-    if (inPercent) {
+    if (CustomPosition() && FPositionUnits == muPercent) {
         const TRect drawn = FChart->DrawingRect().IsEmpty() ? panelRect : FChart->DrawingRect();
         TRect r = ShapeBounds();
         const int left = PercentOf(drawn.Left, FLeftPercent, drawn.Right - drawn.Left);
@@ -286,8 +262,6 @@ void TChartLegend::DrawLegend() {
         r = TRect{left, top, left + r.Right - r.Left, top + r.Bottom - r.Top};
         SetShapeBounds(r);
     }
-    TPanelOffsetGuard offset(*this, CustomPosition() && !inPercent,
-                             TPoint{panelRect.Left, panelRect.Top});
 
     // A value legend of a paged chart follows the current page.
     const int perPage = FChart->MaxPointsPerPage();

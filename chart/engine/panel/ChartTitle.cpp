@@ -79,6 +79,8 @@ void TChartTitle::DrawTitle() {
     const int fw = FrameWidth();
     const bool custom = CustomPosition();
     const bool laidOut = !custom;
+    // A place of its own is in pixels from the corner of the picture being drawn.
+    PlaceAtDrawingCorner();
     TRect r = ShapeBounds();
     if (laidOut) {
         r = panel->ChartRect();

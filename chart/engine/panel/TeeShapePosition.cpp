@@ -1,5 +1,9 @@
 #include "chart/engine/panel/TeeShapePosition.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "chart/foundation/BackImage.h"
 #include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ChartPen.h"
@@ -9,7 +13,40 @@
 #include "chart/foundation/TeeShadow.h"
 #include "platform/classes/Publisher.h"
 
+namespace {
+
+// A coordinate moved by a number of pixels; from a file it may lie anywhere, and it stays at the
+// far end instead of wrapping round.
+int Moved(int value, int64_t by) {
+    return int(std::clamp<int64_t>(int64_t(value) + by, std::numeric_limits<int>::min(),
+                                   std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
 TTeeCustomShapePosition::TTeeCustomShapePosition(TCustomTeePanel* panel) : TTeeCustomShape(panel) {}
+
+int TTeeCustomShapePosition::Left() const {
+    return Moved(ShapeBounds().Left, -int64_t(FDrawnCorner.X));
+}
+
+int TTeeCustomShapePosition::Top() const {
+    return Moved(ShapeBounds().Top, -int64_t(FDrawnCorner.Y));
+}
+
+void TTeeCustomShapePosition::PlaceAtDrawingCorner() {
+    const TCustomTeePanel* panel = ParentChart();
+    if (!panel) return;
+    // Before the chart is first drawn, its own corner.
+    const TRect& drawn = panel->DrawingRect();
+    const TPoint corner = drawn.IsEmpty() ? TPoint{0, 0} : TPoint{drawn.Left, drawn.Top};
+    const int64_t dx = int64_t(corner.X) - FDrawnCorner.X;
+    const int64_t dy = int64_t(corner.Y) - FDrawnCorner.Y;
+    const TRect& r = ShapeBounds();
+    SetShapeBounds(
+        TRect{Moved(r.Left, dx), Moved(r.Top, dy), Moved(r.Right, dx), Moved(r.Bottom, dy)});
+    FDrawnCorner = corner;
+}
 
 void TTeeCustomShapePosition::SetCustomPosition(bool value) {
     if (TCustomTeePanel* panel = ParentChart())
@@ -22,12 +59,14 @@ void TTeeCustomShapePosition::SetCoordinate(bool left, int value) {
     FCustomPosition = true;
     // The edge is named rather than reached through a pointer to a member of a local copy:
     // GCC 12 at -O2 wrote such a copy back as it was before the store.
+    int own = left ? Left() : Top();
+    if (TCustomTeePanel* panel = ParentChart())
+        panel->SetIntegerValue(own, value);
+    else
+        own = value;
     TRect bounds = ShapeBounds();
     int& edge = left ? bounds.Left : bounds.Top;
-    if (TCustomTeePanel* panel = ParentChart())
-        panel->SetIntegerValue(edge, value);
-    else
-        edge = value;
+    edge = Moved(own, left ? FDrawnCorner.X : FDrawnCorner.Y);
     SetShapeBounds(bounds);
 }
 

@@ -297,21 +297,19 @@ void TSelectorTool::MoveSelectedBox(TPoint place) {
         FSelectedAnnotation->MoveBoxTo(place);
         return;
     }
-    // A legend placed in percent is laid out from its percentages of the picture the chart is
-    // drawn as, from its corner, where the mouse moved it.
+    // A place is kept in the chart's own pixels, from the corner of the picture it is drawn as;
+    // a legend placed in percent is laid out from its percentages of that picture's size.
     if (auto* legend = dynamic_cast<TChartLegend*>(FSelectedShape);
         legend && legend->PositionUnits() == muPercent) {
-        const TCustomAxisPanel& chart = *ParentChart();
-        const TPoint at = InOwnPixels(chart, place.X, place.Y);
-        const TSize drawn = DrawnSize(chart);
+        const TSize drawn = DrawnSize(*ParentChart());
         const auto percent = [](int pixel, int extent) {
             return extent > 0
                        ? int(std::clamp(std::lround(pixel * 100.0 / extent), -100000L, 100000L))
                        : 0;
         };
         legend->SetCustomPosition(true);
-        legend->SetLeftPercent(percent(at.X, drawn.cx));
-        legend->SetTopPercent(percent(at.Y, drawn.cy));
+        legend->SetLeftPercent(percent(place.X, drawn.cx));
+        legend->SetTopPercent(percent(place.Y, drawn.cy));
         return;
     }
     FSelectedShape->SetLeft(place.X);

@@ -1,0 +1,185 @@
+// A legend, a title of each kind and an annotation placed by hand in pixels: they stand at those
+// pixels from the corner of the picture the chart is drawn as (the window, a chart inside
+// another, a box of a page away from the page's corner), and dragged by the selector where they
+// show they keep the place under the mouse in those pixels, as the chart's file holds it.
+#include <gtest/gtest.h>
+
+#include <QPoint>
+#include <QRect>
+#include <functional>
+#include <string>
+
+#include "chart/engine/legend/ChartLegend.h"
+#include "chart/engine/panel/Chart.h"
+#include "chart/engine/panel/ChartTitle.h"
+#include "chart/engine/standard/PointSeries.h"
+#include "chart/export/ChartStream.h"
+#include "chart/foundation/ChartPen.h"
+#include "chart/tools/annotation/AnnotationTool.h"
+#include "chart/tools/annotation/SelectorTool.h"
+#include "chart/tools/annotation/TextShape.h"
+#include "chart/tools/parts/InnerChart.h"
+#include "chart/tools/parts/SubChartTool.h"
+#include "chart/tools/sources/ChartImage.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/rtl/Streams.h"
+#include "tests/chart/tools/ColourDrawn.h"
+#include "tests/chart/tools/HandleWalk.h"
+#include "tests/chart/tools/ShownToolChart.h"
+#include "tests/chart/tools/ToolBench.h"
+
+namespace {
+
+constexpr TColor Marked = TColor(0x123456);
+constexpr int PlacedLeft = 30, PlacedTop = 20;
+
+// Puts one part of the chart at (PlacedLeft, PlacedTop) of its own pixels, framed; gives the
+// frame's pen.
+using TPlacePart = std::function<TChartPen*(TChart&, TComponent& owner)>;
+
+TChartPen* Framed(TTeeCustomShapePosition& shape) {
+    shape.SetVisible(true);
+    shape.SetTransparent(false);
+    shape.Pen()->SetVisible(true);
+    shape.Pen()->SetColor(Marked);
+    shape.SetLeft(PlacedLeft);
+    shape.SetTop(PlacedTop);
+    return shape.Pen();
+}
+
+TPlacePart Title(TChartTitle* (*which)(TChart&)) {
+    return [which](TChart& chart, TComponent&) {
+        TChartTitle& title = *which(chart);
+        title.Text()->SetText("Placed");
+        return Framed(title);
+    };
+}
+
+const struct {
+    const char* Name;
+    TPlacePart Place;
+} Parts[] = {
+    {"legend",
+     [](TChart& chart, TComponent&) {
+         chart.Legend()->SetPositionUnits(muPixels);
+         return Framed(*chart.Legend());
+     }},
+    {"title", Title([](TChart& c) { return c.Title(); })},
+    {"sub-title", Title([](TChart& c) { return c.SubTitle(); })},
+    {"foot", Title([](TChart& c) -> TChartTitle* { return c.Foot(); })},
+    {"sub-foot", Title([](TChart& c) -> TChartTitle* { return c.SubFoot(); })},
+    {"annotation",
+     [](TChart& chart, TComponent& owner) {
+         auto* note = new TAnnotationTool(&owner);
+         note->SetParentChart(&chart);
+         note->SetText("Placed");
+         return Framed(*note->Shape());
+     }},
+};
+
+// A shown window with a chart inside its chart at (100, 80), a series in it for a legend to show.
+struct TInnerChartShown {
+    TShownToolChart Shown;
+    TInnerChart* Inner;
+    TInnerChartShown() {
+        auto* sub = new TSubChartTool(&Shown.Form);
+        sub->SetParentChart(Shown.Chart);
+        Inner = sub->Charts()->AddChart()->Chart();
+        Inner->SetBounds(100, 80, 260, 200);
+        Inner->Legend()->SetVisible(false);
+        auto* points = new TPointSeries(&Shown.Form);
+        points->SetParentChart(Inner);
+        points->AddXYPoint(1, 2);
+        points->AddXYPoint(2, 3);
+    }
+    QRect Frame(TChartPen& pen) {
+        return BoundsOf(Shown.DrawnPixels([&](TColor c) { pen.SetColor(c); }));
+    }
+};
+
+// Placed at (30, 20) in pixels, each part stood at (30, 20) of the page or of the outer chart
+// whichever box the chart was drawn in: the legend and the titles never took the corner of the
+// picture they were drawn as.
+TEST(PartsPlacedInPixels, StandAtThosePixelsFromTheCornerOfThePictureDrawn) {
+    TToolsLibrary library;
+    for (const auto& part : Parts) {
+        SCOPED_TRACE(part.Name);
+        {
+            SCOPED_TRACE("the window");
+            TShownToolChart shown;
+            TChartPen* pen = part.Place(*shown.Chart, shown.Form);
+            const QRect frame = BoundsOf(shown.DrawnPixels([&](TColor c) { pen->SetColor(c); }));
+            ASSERT_FALSE(frame.isEmpty());
+            EXPECT_NEAR(frame.left(), PlacedLeft, 1);
+            EXPECT_NEAR(frame.top(), PlacedTop, 1);
+        }
+        {
+            SCOPED_TRACE("a chart inside another at 100, 80");
+            TInnerChartShown shown;
+            TChartPen* pen = part.Place(*shown.Inner, shown.Shown.Form);
+            const QRect frame = shown.Frame(*pen);
+            ASSERT_FALSE(frame.isEmpty());
+            EXPECT_NEAR(frame.left(), 100 + PlacedLeft, 1);
+            EXPECT_NEAR(frame.top(), 80 + PlacedTop, 1);
+        }
+        {
+            SCOPED_TRACE("a box of a page at 60, 40");
+            TComponent owner(nullptr);
+            TChartImage picture;
+            TChart& chart = *picture.Chart();
+            chart.Legend()->SetVisible(false);
+            auto* points = new TPointSeries(&chart);
+            points->SetParentChart(&chart);
+            points->AddXYPoint(1, 2);
+            part.Place(chart, owner);
+            picture.SetWidth(200);
+            picture.SetHeight(150);
+            TBitmap page(400, 300);
+            page.Canvas()->StretchDraw(TRect{60, 40, 260, 190}, &picture);
+            const TRect frame = ColourDrawn(page, Marked);
+            ASSERT_LT(frame.Left, frame.Right);
+            EXPECT_NEAR(frame.Left, 60 + PlacedLeft, 1);
+            EXPECT_NEAR(frame.Top, 40 + PlacedTop, 1);
+        }
+    }
+}
+
+// In a chart inside another, each part dragged by real mouse events 24 right and 16 down from
+// where it shows: it shows there, and the chart's file, read into a chart drawn in a box of a
+// page at (60, 40), holds it at (54, 36) of that picture. The legend and the titles kept their
+// place in the outer chart's pixels, 100 and 80 too far once drawn anywhere else.
+TEST(PartsPlacedInPixels, DraggedInAnInnerChartKeepTheirPlaceInItsOwnPixels) {
+    TToolsLibrary library;
+    for (const auto& part : Parts) {
+        SCOPED_TRACE(part.Name);
+        TInnerChartShown shown;
+        TChartPen* pen = part.Place(*shown.Inner, shown.Shown.Form);
+        auto* selector = new TSelectorTool(&shown.Shown.Form);
+        selector->SetParentChart(shown.Inner);
+        const QRect before = shown.Frame(*pen);
+        ASSERT_FALSE(before.isEmpty());
+        shown.Shown.Drag(before.center(), before.center() + QPoint(24, 16));
+        const QRect after = shown.Frame(*pen);
+        EXPECT_EQ(after.topLeft() - before.topLeft(), QPoint(24, 16));
+        EXPECT_EQ(after.size(), before.size());
+
+        pen->SetColor(Marked);
+        TMemoryStream stream;
+        WriteChartStream(*shown.Inner, stream, true, true);
+        stream.SetPosition(0);
+        TChartImage picture;
+        TChart& read = *picture.Chart();
+        ReadChartStream(read, stream);
+        picture.SetWidth(200);
+        picture.SetHeight(150);
+        TBitmap page(400, 300);
+        page.Canvas()->StretchDraw(TRect{60, 40, 260, 190}, &picture);
+        const TRect frame = ColourDrawn(page, Marked);
+        ASSERT_LT(frame.Left, frame.Right) << "the part is not on the page";
+        EXPECT_NEAR(frame.Left, 60 + PlacedLeft + 24, 1);
+        EXPECT_NEAR(frame.Top, 40 + PlacedTop + 16, 1);
+    }
+}
+
+}  // namespace
