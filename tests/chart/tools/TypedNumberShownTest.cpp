@@ -98,13 +98,10 @@ TEST(TypedNumberShownTest, EnterOrLeavingShowsTheEndOfTheRangeThatIsStored) {
 
 namespace {
 
-// A button width the tool holds beyond the edit's arrows (any width up to the tool's bound comes
+// A button width past the 0..100 most arrows offer (any width up to the tool's bound comes
 // from a file or from code): opening the paging page shows it, and a click on the up arrow steps
 // it by one.
-// Cause as read: PageNumToolEditor.cpp:20 gives the up-down 0..100 while the tool takes up to
-// MaxButtonWidth (PageNumTool.h:24); the up-down clamps its position, so the page shows 100 for a
-// width of 300 and its up arrow, at its end, does nothing, as the titles page's custom place.
-TEST(TypedNumberShownTest, DISABLED_AWidthBeyondTheArrowsIsShownAndStepsByOne) {
+TEST(TypedNumberShownTest, AWidthBeyondTheArrowsIsShownAndStepsByOne) {
     TToolBench bench;
     auto* pageNum = bench.AddTool<TPageNumTool>();
     pageNum->SetButtonWidth(300);

@@ -991,39 +991,14 @@ TEST_F(ChartPagesFirstKey, TheFocusIsOnTheChosenPage) {
     }
 }
 
-// Opened on a page whose first control is an edit, the first key typed replaces the value shown
-// there, as when Tab brings the user to it: it never goes before or after that value (the Paging
-// page opens on its points per page).
-TEST_F(ChartPagesFirstKey, TheFirstKeyTypedReplacesTheValueOfTheEditFocused) {
-    const TChartEditorTab tabs[] = {cetGeneral, cetAxis,   cetTitles, cetLegend,
-                                    cetPanel,   cetPaging, cetWalls,  cet3D};
-    bool pagingOnAnEdit = false;
-    for (TChartEditorTab tab : tabs) {
-        ce->DefaultTab = tab;
-        EditChart(ce, [&](TChartEditForm& f) {
-            ASSERT_TRUE(TUserInput::Activate(&f));
-            auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-            if (!edit || edit->isReadOnly()) return;
-            pagingOnAnEdit = pagingOnAnEdit || tab == cetPaging;
-            TUserInput::Key(&f, Qt::Key_7, "7");
-            EXPECT_EQ(edit->text().toStdString(), "7") << "page " << int(tab);
-        });
-    }
-    EXPECT_TRUE(pagingOnAnEdit);
-}
-
 }  // namespace
 
 namespace {
 
-// Opened on a page whose first control is an edit (the paging page's points per page, the
-// panel's and the walls' sizes...), the edit shows its value and has the focus: the first key
-// typed replaces that value, as it does in every other form that puts the focus in an edit.
-// Cause as read: ChartEditForm.cpp:385 gives the page's first control the focus through
-// FocusFirstOnShow (FocusOnShow.cpp:39), which focuses it from code without selecting its
-// text, so the first key is added to the number shown ("10" and 5 gives 105 or 510); the shared
-// FocusToReplaceText selects it.
-TEST_F(ChartPagesFirstKey, DISABLED_TheFirstKeyReplacesTheNumberInTheEditFocusedOnOpening) {
+// Opened on a page whose first control is an edit (the paging page's points per page), the edit
+// shows its value and has the focus: the first key typed replaces that value, as it does in every
+// other form that puts the focus in an edit and as when Tab brings the user to it.
+TEST_F(ChartPagesFirstKey, TheFirstKeyReplacesTheNumberInTheEditFocusedOnOpening) {
     chart->Pages()->SetMaxPointsPerPage(10);
     const TChartEditorTab tabs[] = {cetGeneral, cetAxis,   cetTitles, cetLegend,
                                     cetPanel,   cetPaging, cetWalls,  cet3D};
