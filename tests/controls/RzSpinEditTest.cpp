@@ -49,6 +49,14 @@ struct TShownSpinEdit {
         ClickIn();
         TUserInput::Tab(edit);
     }
+    // The user holds the up arrow until its repeat timer has stepped once; the timer, or null.
+    TTimer* HoldUpArrow(TUserInput& input) {
+        TRzControlButton* up = edit->GetButton(sbUp);
+        input.Press(up, QPoint(3, 3));
+        TTimer* timer = up->RepeatTimer();
+        if (timer) timer->OnTimer(timer);
+        return timer;
+    }
 };
 
 }  // namespace
@@ -513,12 +521,9 @@ TEST(RzSpinEdit, HiddenWhileAnArrowIsHeldItStepsNoMore) {
         SCOPED_TRACE(c.Name);
         TShownSpinEdit f;
         TTestSpinEdit* edit = f.edit;
-        TRzControlButton* up = edit->GetButton(sbUp);
         TUserInput input;
-        input.Press(up, QPoint(3, 3));
-        TTimer* timer = up->RepeatTimer();
+        TTimer* timer = f.HoldUpArrow(input);
         ASSERT_NE(timer, nullptr);
-        timer->OnTimer(timer);
         EXPECT_EQ(edit->Text(), "1");
         c.Hide(f, true);
         c.Hide(f, false);
@@ -570,10 +575,8 @@ TEST(RzSpinEdit, LeavingTheWindowWhileAnArrowIsHeldEndsTheHold) {
         TTestSpinEdit* edit = f.edit;
         TRzControlButton* up = edit->GetButton(sbUp);
         TUserInput input;
-        input.Press(up, QPoint(3, 3));
-        TTimer* timer = up->RepeatTimer();
+        TTimer* timer = f.HoldUpArrow(input);
         ASSERT_NE(timer, nullptr);
-        timer->OnTimer(timer);
         EXPECT_EQ(edit->Text(), "1");
         std::unique_ptr<QObject> kept;
         c.Leave(f, kept);
