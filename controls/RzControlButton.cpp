@@ -7,6 +7,7 @@
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Brush.h"
 #include "platform/graphics/Canvas.h"
+#include "platform/ui/MouseHold.h"
 #include "platform/ui/Timer.h"
 
 namespace {
@@ -146,8 +147,12 @@ void TRzControlButton::EndPress() {
 void TRzControlButton::RepeatTick() {
     FRepeatTimer->SetInterval(FDelay);
     // The press in progress stands for holding the mouse capture: it ends wherever the button
-    // loses the mouse (EndPress).
+    // loses the mouse (EndPress), and at the latest here when the release can no longer come.
     if (!FPressed || !FDragging) return;
+    if (!MouseHoldReachable(*this)) {
+        EndPress();
+        return;
+    }
     try {
         // Called directly, not through Click's own report, so that a failing click stops the
         // repeating before the error is shown once.

@@ -562,6 +562,11 @@ bool TControl::ToolkitEvent(QEvent* event) {
         case QEvent::EnabledChange:
             if (!FWidget->isEnabled()) MouseHoldLost();
             return false;
+        // Another program or window took the input: the release goes there (MouseHoldLost is
+        // told of that too).
+        case QEvent::WindowDeactivate:
+            MouseHoldLost();
+            return false;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick: {
             auto* e = static_cast<QMouseEvent*>(event);

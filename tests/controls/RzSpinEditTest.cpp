@@ -7,8 +7,10 @@
 #include <QClipboard>
 #include <QMenu>
 #include <QWidget>
+#include <QWindow>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "controls/RzControlButton.h"
@@ -46,6 +48,14 @@ struct TShownSpinEdit {
     void EnterAndLeave() {
         ClickIn();
         TUserInput::Tab(edit);
+    }
+    // The user holds the up arrow until its repeat timer has stepped once; the timer, or null.
+    TTimer* HoldUpArrow(TUserInput& input) {
+        TRzControlButton* up = edit->GetButton(sbUp);
+        input.Press(up, QPoint(3, 3));
+        TTimer* timer = up->RepeatTimer();
+        if (timer) timer->OnTimer(timer);
+        return timer;
     }
 };
 
@@ -511,18 +521,77 @@ TEST(RzSpinEdit, HiddenWhileAnArrowIsHeldItStepsNoMore) {
         SCOPED_TRACE(c.Name);
         TShownSpinEdit f;
         TTestSpinEdit* edit = f.edit;
-        TRzControlButton* up = edit->GetButton(sbUp);
         TUserInput input;
-        input.Press(up, QPoint(3, 3));
-        TTimer* timer = up->RepeatTimer();
+        TTimer* timer = f.HoldUpArrow(input);
         ASSERT_NE(timer, nullptr);
-        timer->OnTimer(timer);
         EXPECT_EQ(edit->Text(), "1");
         c.Hide(f, true);
         c.Hide(f, false);
         for (int i = 0; i < 3 && timer->Enabled(); ++i) timer->OnTimer(timer);
         EXPECT_EQ(edit->Text(), "1") << "the arrow steps on, with no mouse held";
         EXPECT_FALSE(timer->Enabled());
+    }
+}
+
+// The user holds an arrow and switches to another program, or another window of this one takes
+// the input, or a popup menu takes the mouse: the release goes there, never to the arrow. The
+// hold ends: the value steps no more and the arrow is not left drawn pressed.
+TEST(RzSpinEdit, LeavingTheWindowWhileAnArrowIsHeldEndsTheHold) {
+    struct TCase {
+        const char* Name;
+        // Takes the input or the mouse from the edit's window; what it makes stays in kept.
+        std::function<void(TShownSpinEdit&, std::unique_ptr<QObject>& kept)> Leave;
+    } cases[] = {
+        {"another program",
+         [](TShownSpinEdit&, std::unique_ptr<QObject>& kept) {
+             // The window system hands the input to a window that is none of the program's.
+             auto* other = new QWindow;
+             kept.reset(other);
+             other->setGeometry(400, 400, 50, 50);
+             other->show();
+             other->requestActivate();
+             for (int i = 0; i < 50 && QApplication::activeWindow(); ++i)
+                 QApplication::processEvents();
+         }},
+        {"another window",
+         [](TShownSpinEdit&, std::unique_ptr<QObject>& kept) {
+             auto* other = new QWidget;
+             kept.reset(other);
+             other->setGeometry(400, 400, 50, 50);
+             TUserInput::Activate(other);
+         }},
+        {"a popup menu",
+         [](TShownSpinEdit& f, std::unique_ptr<QObject>& kept) {
+             auto* menu = new QMenu;
+             kept.reset(menu);
+             menu->addAction("Item");
+             menu->popup(f.form.Widget()->mapToGlobal(QPoint(100, 100)));
+             QApplication::processEvents();
+         }},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TShownSpinEdit f;
+        TTestSpinEdit* edit = f.edit;
+        TRzControlButton* up = edit->GetButton(sbUp);
+        TUserInput input;
+        TTimer* timer = f.HoldUpArrow(input);
+        ASSERT_NE(timer, nullptr);
+        EXPECT_EQ(edit->Text(), "1");
+        std::unique_ptr<QObject> kept;
+        c.Leave(f, kept);
+        ASSERT_FALSE(QApplication::activePopupWidget() == nullptr &&
+                     QApplication::activeWindow() == f.form.Widget())
+            << "the edit's window kept the input and the mouse";
+        for (int i = 0; i < 3 && timer->Enabled(); ++i) timer->OnTimer(timer);
+        EXPECT_EQ(edit->Text(), "1") << "the arrow steps on, with the mouse released elsewhere";
+        EXPECT_FALSE(up->Pressed());
+        EXPECT_FALSE(timer->Enabled());
+        kept.reset();
+        // Back in the window, the arrow clicks as before.
+        input.Release(&f.form, QPoint(200, 150));
+        input.Click(up, QPoint(3, 3));
+        EXPECT_EQ(edit->Text(), "2");
     }
 }
 

@@ -5,6 +5,7 @@
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/rtl/StringList.h"
+#include "platform/ui/MouseHold.h"
 #include "platform/ui/Timer.h"
 
 namespace {
@@ -150,8 +151,13 @@ void TTeeNavButton::RepeatTick() {
     if (!FRepeatTimer) return;
     FRepeatTimer->SetInterval(100);
     // Only while the button shows pressed: held, with the pointer on it (slid off, it waits
-    // for the pointer to come back), and enabled (the last page or row reached disables it).
+    // for the pointer to come back), and enabled (the last page or row reached disables it);
+    // no longer once the release cannot come to it (the window lost the input or the mouse).
     if (!HeldDown() || !Enabled()) return;
+    if (!MouseHoldReachable(*this)) {
+        MouseHoldLost();
+        return;
+    }
     try {
         Click();
     } catch (...) {
