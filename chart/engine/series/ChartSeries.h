@@ -306,8 +306,9 @@ public:
     // and the largest box; 0 with the marks hidden.
     int MarksRoom(TRoomSide side);
     // The room the marks centred on their points need at a side on either side of them: the
-    // frame and half the largest box; 0 with the marks hidden.
-    int MarksRoomAcross(TRoomSide side);
+    // frame and half the largest box, and beside pixels more where the boxes are centred that
+    // far off the points towards the side (fewer when less than 0); 0 with the marks hidden.
+    int MarksRoomAcross(TRoomSide side, int beside = 0);
     // The room the marks standing standoff pixels off their points need at the side behind
     // the points: a box turned about its centre swings back past its anchor; its frame, and the
     // pixel a box placed on its anchor reaches past it. 0 with the marks hidden or clear.
@@ -480,6 +481,9 @@ public:
     static void Publish(TPublisher<TChartSeries>& p);
 
 protected:
+    // The room to keep at a side of the chart rectangle for marks reaching reach pixels on the
+    // screen beyond their points (see ChartSeriesMarks.cpp).
+    int RoomOnScreen(TRoomSide side, int reach);
     // Set while MarksRoom sizes the marks: the text handler, which may take the series out of
     // its chart or free it, runs only as the marks are drawn.
     bool FSizingMarks = false;
@@ -519,9 +523,6 @@ private:
     // The largest reach of the marks of every DrawEvery-th point, -1 when none shows (behind
     // the anchors, less than 0 when no box swings back past its anchor).
     int LargestMarkReach(bool vertical, TMarkStand stand);
-    // The room to keep at a side of the chart rectangle for marks reaching reach pixels on the
-    // screen beyond their points (see ChartSeriesMarks.cpp).
-    int RoomOnScreen(TRoomSide side, int reach);
     // "DataSources": the names of the sources when there are several.
     void DefineSourceProperties(TFiler& filer);
     void DefineDataProperty(TFiler& filer);

@@ -287,10 +287,11 @@ int TChartSeries::MarksRoom(TRoomSide side) {
                                   MarkFrameRoom() + LargestMarkReach(vertical, msBeyond) + 1);
 }
 
-int TChartSeries::MarksRoomAcross(TRoomSide side) {
+int TChartSeries::MarksRoomAcross(TRoomSide side, int beside) {
     if (!FMarks->Visible() || Count() == 0) return 0;
     const bool vertical = side == rsTop || side == rsBottom;
-    return RoomOnScreen(side, MarkFrameRoom() + LargestMarkReach(vertical, msCentred) + 1);
+    return RoomOnScreen(
+        side, std::max(0, MarkFrameRoom() + LargestMarkReach(vertical, msCentred) + 1 + beside));
 }
 
 int TChartSeries::MarksRoomBehind(TRoomSide side, int standoff) {

@@ -187,10 +187,14 @@ protected:
     int CategoryPixel(int valueIndex) const;
     // The bar's end on the value axis.
     int ValueEndPixel(int valueIndex) const;
-    // Pixels before and after the points on the category axis.
-    void CategoryMargins(int& before, int& after);
-    // Room for the marks below and above the origin on the value axis.
-    void ValueMargins(int& below, int& above);
+    // Pixels before and after the points on the category axis, at the sides of the chart
+    // rectangle given.
+    void CategoryMargins(int& before, int& after, TRoomSide beforeSide, TRoomSide afterSide);
+    // How far the middle of the bar stands off its point along the category axis, in pixels.
+    int BarMiddleOffset() const;
+    // Room for the marks below and above the origin on the value axis, at the sides of the
+    // chart rectangle given.
+    void ValueMargins(int& below, int& above, TRoomSide belowSide, TRoomSide aboveSide);
     // Selects the pen of a bar: the bar pen, in the bar's colour darkened per DarkPen (the pen
     // as it is for the series' own symbol, index -1).
     void UseBarPen(TCanvas3D& canvas, int valueIndex);

@@ -311,21 +311,33 @@ double TCustomBarSeries::GetMaxYValue() {
 
 // --- Margins.
 
-void TCustomBarSeries::CategoryMargins(int& before, int& after) {
+void TCustomBarSeries::CategoryMargins(int& before, int& after, TRoomSide beforeSide,
+                                       TRoomSide afterSide) {
     CalcBarSize();
     int margin = FMultiBar == mbSideAll ? FBarSize : FBarSize * NumBars;
     if (!FSideMargins) margin /= 2;
+    // A mark is centred on its bar, which stands off its point beside the other series' bars:
+    // the first and the last bars' marks reach half their box past that, however wide the bars.
+    const int middle = BarMiddleOffset();
     // The axis offsets stay the user's: the margin is room for this drawing only.
-    before += margin;
-    after += margin;
+    before += std::max(margin, MarksRoomAcross(beforeSide, -middle));
+    after += std::max(margin, MarksRoomAcross(afterSide, middle));
 }
 
-void TCustomBarSeries::ValueMargins(int& below, int& above) {
+int TCustomBarSeries::BarMiddleOffset() const {
+    // As CategoryPixel places the bar, less its half.
+    const bool beside = FMultiBar != mbNone && FMultiBar != mbSideAll && FMultiBar != mbSelfStack;
+    const int offset = beside ? RoundToInt((OrderPos - NumBars * 0.5 - 0.5) * FBarSize) : 0;
+    return offset + RoundToInt(FOffsetPercent * FBarSize * 0.01);
+}
+
+void TCustomBarSeries::ValueMargins(int& below, int& above, TRoomSide belowSide,
+                                    TRoomSide aboveSide) {
     if (!Marks()->Visible() || Count() == 0) return;
     // A mark stands beyond its bar's end by the callout and its distance, and its whole box,
     // frame and shadow, must fit before the chart's edge.
-    const int room =
-        Marks()->Callout()->Length() + Marks()->Callout()->Distance() + MarkFrameRoom();
+    const int standoff = Marks()->Callout()->Length() + Marks()->Callout()->Distance();
+    const int room = standoff + MarkFrameRoom();
     // Each end holds the marks of the bars that reach towards it, the largest of those boxes:
     // a wide mark of a bar below the origin takes no room above it.
     const TChartValueList& values = MandatoryValueList();
@@ -335,27 +347,38 @@ void TCustomBarSeries::ValueMargins(int& below, int& above) {
         if (!FUseYOrigin || values[i] > FYOrigin) rising = std::max(rising, MarkExtent(i));
         if (FUseYOrigin && values[i] < FYOrigin) hanging = std::max(hanging, MarkExtent(i));
     }
-    if (hanging >= 0) below += room + hanging + 1;
-    if (rising >= 0) above += room + rising + 1;
+    // A mark turned about its centre swings back past its bar's end by more than the callout
+    // lifts it for a long text: a short bar standing on the chart's edge leaves it no room.
+    // The bars' lengths are not known yet: the room behind is kept as if they were none.
+    int belowRoom = hanging >= 0 ? RoomOnScreen(belowSide, room + hanging + 1) : 0;
+    int aboveRoom = rising >= 0 ? RoomOnScreen(aboveSide, room + rising + 1) : 0;
+    if (rising >= 0) belowRoom = std::max(belowRoom, MarksRoomBehind(belowSide, standoff));
+    if (hanging >= 0) aboveRoom = std::max(aboveRoom, MarksRoomBehind(aboveSide, standoff));
+    below += belowRoom;
+    above += aboveRoom;
 }
 
 void TCustomBarSeries::HorizontalMarginsNeeded(int& left, int& right) {
     TChartSeries::HorizontalMarginsNeeded(left, right);
     if (YMandatory()) {
-        CategoryMargins(left, right);
+        CategoryMargins(left, right, rsLeft, rsRight);
     } else {
         const TValueEndMargins ends = HorizontalValueEnds(left, right);
-        ValueMargins(ends.AtLowest, ends.AtHighest);
+        const bool lowestLeft = &ends.AtLowest == &left;
+        ValueMargins(ends.AtLowest, ends.AtHighest, lowestLeft ? rsLeft : rsRight,
+                     lowestLeft ? rsRight : rsLeft);
     }
 }
 
 void TCustomBarSeries::VerticalMarginsNeeded(int& top, int& bottom) {
     TChartSeries::VerticalMarginsNeeded(top, bottom);
     if (!YMandatory()) {
-        CategoryMargins(top, bottom);
+        CategoryMargins(top, bottom, rsTop, rsBottom);
     } else {
         const TValueEndMargins ends = VerticalValueEnds(top, bottom);
-        ValueMargins(ends.AtLowest, ends.AtHighest);
+        const bool lowestOnTop = &ends.AtLowest == &top;
+        ValueMargins(ends.AtLowest, ends.AtHighest, lowestOnTop ? rsTop : rsBottom,
+                     lowestOnTop ? rsBottom : rsTop);
     }
 }
 

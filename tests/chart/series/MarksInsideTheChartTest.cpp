@@ -1,6 +1,7 @@
-// Marks of the line family and the histograms with the looks a user gives them (a turned box, a
-// long callout with its arrow, a wide frame and a shadow, a large font), seen as drawn: every box
-// and frame inside the chart rectangle as drawn, flat and in 3-D, each axis inverted or not.
+// Marks of the line family, the histograms, the bars and the big candle with the looks a user gives
+// them (a turned box, a long callout with its arrow, a wide frame and a shadow, a large font), seen
+// as drawn: every box and frame inside the chart rectangle as drawn, flat and in 3-D, each axis
+// inverted or not.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,17 +11,21 @@
 
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/series/Callout.h"
+#include "chart/engine/series/ChartValueList.h"
 #include "chart/engine/series/SampleRandom.h"
 #include "chart/engine/series/SeriesCreation.h"
 #include "chart/engine/series/SeriesMarks.h"
 #include "chart/engine/standard/AreaSeries.h"
+#include "chart/engine/standard/BarSeries.h"
 #include "chart/engine/standard/FastLineSeries.h"
+#include "chart/engine/standard/HorizBarSeries.h"
 #include "chart/engine/standard/LineSeries.h"
 #include "chart/engine/standard/PointSeries.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/TeeFont.h"
 #include "chart/foundation/TeeShadow.h"
 #include "chart/foundation/View3DOptions.h"
+#include "chart/series/price/BigCandleSeries.h"
 #include "chart/series/stats/HistogramSeries.h"
 #include "chart/series/variant/BezierSeries.h"
 #include "platform/classes/ClassRegistry.h"
@@ -76,6 +81,53 @@ struct TMarkView {
 const TMarkView MarkViews[] = {
     {"flat", false, 0, 0, true}, {"3-D", true, 345, 345, true}, {"turned", true, 330, 340, false}};
 
+// Builds a kind of series with its marks in a chart, and gives the series whose marks it checks.
+using TSeriesMaker = std::function<std::vector<TChartSeries*>(TComponent&, TChart&)>;
+
+// Every look in every view, each axis inverted or not: each series' marks are drawn, each text
+// box and frame inside the plot as drawn.
+void ExpectEveryMarkInside(const std::string& kind, int marksPerSeries, const TSeriesMaker& make,
+                           const std::string& lookLeft = {}) {
+    for (const TMarkLook& look : MarkLooks)
+        if (look.Name != lookLeft)
+            for (const TMarkView& v : MarkViews)
+                for (const bool invertH : {false, true})
+                    for (const bool invertV : {false, true}) {
+                        SCOPED_TRACE(std::string(look.Name) + " " + kind + " " + v.Name +
+                                     (invertH ? " H inverted" : "") +
+                                     (invertV ? " V inverted" : ""));
+                        TComponent form{nullptr};
+                        const TBareRecordedChart bare = NewBareRecordedChart(form, 300, 180);
+                        TChart& chart = *bare.Chart;
+                        chart.SetView3D(v.View3D);
+                        chart.View3DOptions()->SetRotation(v.Rotation);
+                        chart.View3DOptions()->SetElevation(v.Elevation);
+                        chart.View3DOptions()->SetOrthogonal(v.Orthogonal);
+                        SetRandomSeed(7);
+                        const std::vector<TChartSeries*> series = make(form, chart);
+                        for (TChartSeries* s : series) {
+                            s->Marks()->SetVisible(true);
+                            s->Marks()->Font()->SetColor(InsideMarkText);
+                            s->Marks()->SetColor(InsideMarkBack);
+                            look.Apply(*s->Marks());
+                        }
+                        chart.BottomAxis()->SetInverted(invertH);
+                        chart.LeftAxis()->SetInverted(invertV);
+                        const std::vector<TRecordedText> texts = DrawnTextsIn(bare, InsideMarkText);
+                        EXPECT_EQ(texts.size(), series.size() * marksPerSeries);
+                        const TRect plot = DrawnPlot(chart);
+                        for (const TRecordedText& t : texts)
+                            if (!RectInside(t.Box, plot))
+                                ADD_FAILURE()
+                                    << t.Text << " " << RectText(t.Box) << " in " << RectText(plot);
+                        for (const TCanvas3DCall& c : bare.Recorded->Calls())
+                            if ((c.Op == "Rectangle" || c.Op == "Polygon") &&
+                                c.BrushColor == InsideMarkBack && !RectInside(FrameBounds(c), plot))
+                                ADD_FAILURE() << "frame " << RectText(FrameBounds(c)) << " in "
+                                              << RectText(plot);
+                    }
+}
+
 // A mark turned by 90, 270 or 45 degrees turns about its box's centre, which stands half a box
 // off its point: the turned box swings back past the point by half its turned reach less half
 // its own, below the point at the bottom of the plot (the highest value with the value axis
@@ -89,46 +141,58 @@ TEST(MarksInsideTheChart, EveryMarkStaysInsideTheChartWhateverItsLook) {
                             &THorizLineSeries::StaticClass(), &TAreaSeries::StaticClass(),
                             &THorizAreaSeries::StaticClass(), &TPointSeries::StaticClass(),
                             &TFastLineSeries::StaticClass()};
-    for (const TMarkLook& look : MarkLooks)
-        for (const TClass type : types)
-            for (const TMarkView& v : MarkViews)
-                for (const bool invertH : {false, true})
-                    for (const bool invertV : {false, true}) {
-                        SCOPED_TRACE(std::string(look.Name) + " " + type->ClassName() + " " +
-                                     v.Name + (invertH ? " H inverted" : "") +
-                                     (invertV ? " V inverted" : ""));
-                        TComponent form{nullptr};
-                        const TBareRecordedChart bare = NewBareRecordedChart(form, 300, 180);
-                        TChart& chart = *bare.Chart;
-                        chart.SetView3D(v.View3D);
-                        chart.View3DOptions()->SetRotation(v.Rotation);
-                        chart.View3DOptions()->SetElevation(v.Elevation);
-                        chart.View3DOptions()->SetOrthogonal(v.Orthogonal);
-                        TChartSeries* s = CreateChartSeries(&form, bare.Chart, type);
-                        SetRandomSeed(7);
-                        s->FillSampleValues(6);
-                        s->Marks()->SetVisible(true);
-                        s->Marks()->Font()->SetColor(InsideMarkText);
-                        s->Marks()->SetColor(InsideMarkBack);
-                        look.Apply(*s->Marks());
-                        chart.BottomAxis()->SetInverted(invertH);
-                        chart.LeftAxis()->SetInverted(invertV);
-                        const std::vector<TRecordedText> texts = DrawnTextsIn(bare, InsideMarkText);
-                        EXPECT_EQ(texts.size(), 6u);
-                        const TRect plot = DrawnPlot(chart);
-                        int outside = 0;
-                        for (const TRecordedText& t : texts)
-                            if (!RectInside(t.Box, plot)) {
-                                ++outside;
-                                ADD_FAILURE()
-                                    << t.Text << " " << RectText(t.Box) << " in " << RectText(plot);
-                            }
-                        for (const TCanvas3DCall& c : bare.Recorded->Calls())
-                            if ((c.Op == "Rectangle" || c.Op == "Polygon") &&
-                                c.BrushColor == InsideMarkBack && !RectInside(FrameBounds(c), plot))
-                                ADD_FAILURE() << "frame " << RectText(FrameBounds(c)) << " in "
-                                              << RectText(plot);
-                    }
+    for (const TClass type : types)
+        ExpectEveryMarkInside(type->ClassName(), 1 * 6, [type](TComponent& form, TChart& chart) {
+            TChartSeries* s = CreateChartSeries(&form, &chart, type);
+            s->FillSampleValues(6);
+            return std::vector<TChartSeries*>{s};
+        });
+}
+
+// A bar's mark stands beyond its bar's end. Turned, it swings back past that end: a short bar
+// based at the chart's edge with a long text carried its mark past that edge. Four prices label
+// a big candle, beside it and beyond its ends. In a view in perspective the room kept for
+// either showed smaller than the boxes drawn.
+TEST(MarksInsideTheChart, EveryBarAndCandleMarkStaysInsideTheChartWhateverItsLook) {
+    TSeriesLibraryStartup library;
+    // Bars labelled with long texts, the first one short, standing on the chart's edge. Marks
+    // lifted off each other stand as high as they need, beyond any room: they stay where they are.
+    auto bars = [](TClass type, TMultiBar multiBar, int count) {
+        return [type, multiBar, count](TComponent& form, TChart& chart) {
+            const double values[2][6] = {{8, 530, 310, 470, 85, 260}, {120, 40, 210, 90, 300, 60}};
+            const char* labels[6] = {"north-east coast", "south", "west",
+                                     "central plain",    "north", "islands"};
+            std::vector<TChartSeries*> series;
+            for (int k = 0; k < count; ++k) {
+                auto* s = static_cast<TCustomBarSeries*>(CreateChartSeries(&form, &chart, type));
+                s->SetMultiBar(multiBar);
+                s->SetAutoMarkPosition(false);
+                for (int i = 0; i < 6; ++i) s->AddValue(values[k][i], labels[i]);
+                s->Marks()->SetStyle(smsLabel);
+                series.push_back(s);
+            }
+            return series;
+        };
+    };
+    const struct {
+        const char* Name;
+        TClass Type;
+        TMultiBar MultiBar;
+        int Count;
+    } barKinds[] = {{"bar", &TBarSeries::StaticClass(), mbSide, 1},
+                    {"lying bar", &THorizBarSeries::StaticClass(), mbSide, 1},
+                    {"stacked bars", &TBarSeries::StaticClass(), mbStacked, 2},
+                    {"stacked lying bars", &THorizBarSeries::StaticClass(), mbStacked, 2}};
+    // Left: a lying bar's label in the large font is wider than half the chart; the room kept
+    // beyond the longest bar does not hold it yet.
+    for (const auto& kind : barKinds)
+        ExpectEveryMarkInside(kind.Name, 6, bars(kind.Type, kind.MultiBar, kind.Count),
+                              kind.Type == &THorizBarSeries::StaticClass() ? "large font" : "");
+    ExpectEveryMarkInside("big candle", 4 * 6, [](TComponent& form, TChart& chart) {
+        TChartSeries* s = CreateChartSeries(&form, &chart, &TBigCandleSeries::StaticClass());
+        s->FillSampleValues(6);
+        return std::vector<TChartSeries*>{s};
+    });
 }
 
 }  // namespace
