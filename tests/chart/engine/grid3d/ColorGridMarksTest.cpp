@@ -15,26 +15,6 @@ namespace {
 
 const TColor MarkText = clFuchsia;
 
-// The chart drawn at its own size, pixel by pixel.
-struct TDrawnPixels {
-    explicit TDrawnPixels(TChart& chart) : Width(chart.Width()), Height(chart.Height()) {
-        TBitmap picture(Width, Height);
-        picture.SetPixelFormat(pf24bit);
-        chart.Draw(picture.Canvas(), TRect{0, 0, Width, Height});
-        for (int y = 0; y < Height; ++y)
-            for (int x = 0; x < Width; ++x) {
-                const uint8_t* bgr = picture.ScanLine(y) + 3 * x;
-                Colours.push_back(RGB(bgr[2], bgr[1], bgr[0]));
-            }
-    }
-    TColor At(TPoint p) const {
-        if (p.X < 0 || p.Y < 0 || p.X >= Width || p.Y >= Height) return clNone;
-        return Colours[size_t(p.Y) * size_t(Width) + size_t(p.X)];
-    }
-    int Width, Height;
-    std::vector<TColor> Colours;
-};
-
 struct TGridKind {
     bool Centred, Irregular;
 };
@@ -56,14 +36,7 @@ void ExpectEachMarkOverItsCell(const std::vector<TGridKind>& grids, TViews views
                 // The cells are painted by a twin chart on a drawing surface: the recording one
                 // writes polygons and pictures on planes down instead of painting them.
                 TComponent& form = *bare.Chart->Owner();
-                auto* painted = new TChart(&form);
-                painted->SetBounds(0, 0, bare.Chart->Width(), bare.Chart->Height());
-                painted->Legend()->SetVisible(false);
-                painted->Title()->SetVisible(false);
-                painted->SetView3D(bare.Chart->View3D());
-                painted->View3DOptions()->Assign(bare.Chart->View3DOptions());
-                painted->BottomAxis()->SetInverted(bare.Chart->BottomAxis()->Inverted());
-                painted->LeftAxis()->SetInverted(bare.Chart->LeftAxis()->Inverted());
+                TChart& painted = PaintedTwin(bare);
                 // Values 1 to 9 name the cells; each cell has a colour of its own. An irregular
                 // grid's cells are half as wide as a regular one's.
                 const double step = g.Irregular ? 0.5 : 1;
@@ -82,8 +55,8 @@ void ExpectEachMarkOverItsCell(const std::vector<TGridKind>& grids, TViews views
                                           colours[size_t(i)]);
                     return grid;
                 };
-                addGrid(*painted)->Marks()->SetVisible(false);
-                TDrawnPixels cells(*painted);
+                addGrid(painted)->Marks()->SetVisible(false);
+                TDrawnPixels cells(painted);
                 TColorGridSeries* grid = addGrid(*bare.Chart);
                 grid->Marks()->SetVisible(true);
                 grid->Marks()->Font()->SetColor(MarkText);
