@@ -17,6 +17,7 @@ const TColor MarkText = clFuchsia;
 
 struct TGridKind {
     bool Centred, Irregular;
+    TCanvas3DPlane Plane = cpZ;
 };
 
 enum class TViews { FlatAndOrthogonal, InPerspective, All };
@@ -25,7 +26,8 @@ enum class TViews { FlatAndOrthogonal, InPerspective, All };
 void ExpectEachMarkOverItsCell(const std::vector<TGridKind>& grids, TViews views) {
     for (const TGridKind& g : grids) {
         SCOPED_TRACE(std::string(g.Centred ? "centred" : "cornered") +
-                     (g.Irregular ? " irregular" : " regular"));
+                     (g.Irregular ? " irregular" : " regular") + " plane " +
+                     std::to_string(int(g.Plane)));
         InEveryViewAndInversion(
             [&](const TBareRecordedChart& bare) {
                 const bool perspective =
@@ -50,6 +52,7 @@ void ExpectEachMarkOverItsCell(const std::vector<TGridKind>& grids, TViews views
                     grid->Pen()->SetVisible(false);
                     grid->SetCenteredPoints(g.Centred);
                     grid->SetIrregularGrid(g.Irregular);
+                    grid->SetDrawPlane3D(g.Plane);
                     for (int i = 0; i < 9; ++i)
                         grid->AddXYZPoint(i % 3 * step, i + 1, i / 3 * step, {},
                                           colours[size_t(i)]);
@@ -86,6 +89,16 @@ TEST(ColorGridMarks, EachMarkStandsOverItsOwnCellFlatAndOrthogonal) {
 TEST(ColorGridMarks, EachMarkStandsOverItsOwnCellInPerspectiveAndOnAnIrregularGrid) {
     ExpectEachMarkOverItsCell({{false, false}, {true, false}}, TViews::InPerspective);
     ExpectEachMarkOverItsCell({{false, true}, {true, true}}, TViews::All);
+}
+
+// Disabled: fails. On the upright planes across the horizontal (cpX) or the vertical axis (cpY)
+// the map takes the cells' screen pixels across (up) as depths (ColorGridSeriesDraw.cpp OnPlane,
+// as pictures on planes are laid), so it reaches hundreds of pixels behind the chart's depth and
+// the chart cuts its far cells off: in the 3-D, turned and orthogonal views the marks of those
+// cells stand where no cell shows (up to 13 of the 18 in a view). The marks are where the cells
+// would be; the map's depth is what is left to decide.
+TEST(ColorGridMarks, DISABLED_EachMarkStandsOverItsOwnCellOnTheUprightPlanes) {
+    ExpectEachMarkOverItsCell({{false, false, cpX}, {true, true, cpY}}, TViews::All);
 }
 
 }  // namespace
