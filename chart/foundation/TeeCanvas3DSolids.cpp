@@ -187,14 +187,20 @@ void TTeeCanvas3D::DrawTruncatedPyramid(const TRect& Rect, int FrontDepth, int B
     auto cap = [&] {
         if (TruncX != 0) FillPlaneAtY(cx - TruncX, top, cx + TruncX, cz - TruncZ, cz + TruncZ);
     };
-    // A side between the top edge at depth d1 and the base edge at depth d2.
-    auto depthSide = [&](int d1, int d2) {
+    // A side between the top edge at depth d1 and the base edge at depth d2, the front one or
+    // the back one.
+    auto depthSide = [&](int d1, int d2, bool front) {
         const std::array<TPoint, 4> q = {TPoint{cx - TruncX, top}, TPoint{cx + TruncX, top},
                                          TPoint{right, bottom}, TPoint{left, bottom}};
         bool culled =
             IsCulledFace(ProjectPoint(q[1].X, q[1].Y, d1), ProjectPoint(q[2].X, q[2].Y, d2),
                          ProjectPoint(q[3].X, q[3].Y, d2));
-        if (!((d1 < d2 && d1 >= 1 && upright) || (d2 < d1 && bottom < top))) culled = !culled;
+        // Edges at one depth (flat, or a slice whose top reaches the front) tell no front from
+        // back: the side says. Upside down, the front was culled so, and a flat pyramid on an
+        // inverted axis drew no slice.
+        const bool kept = d1 == d2 ? front && !upright
+                                   : (d1 < d2 && d1 >= 1 && upright) || (d2 < d1 && bottom < top);
+        if (!kept) culled = !culled;
         if (!culled) FillQuadBetweenDepths(q, d1, d2);
     };
     // A side between the top edge at x1 and the base edge at x2.
@@ -209,10 +215,11 @@ void TTeeCanvas3D::DrawTruncatedPyramid(const TRect& Rect, int FrontDepth, int B
         base();
     else
         cap();
-    depthSide(cz + TruncZ, BackDepth);
+    // Without depth the back is the only side drawn, and the front one.
+    depthSide(cz + TruncZ, BackDepth, FrontDepth == BackDepth);
     if (TruncX != 0 || FrontDepth != BackDepth) {
         lateralSide(cx - TruncX, left);
-        depthSide(cz - TruncZ, FrontDepth);
+        depthSide(cz - TruncZ, FrontDepth, true);
         lateralSide(cx + TruncX, right);
     }
     if (upright)

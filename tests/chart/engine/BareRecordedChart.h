@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -45,6 +46,40 @@ inline std::vector<TRecordedText> DrawnTextsIn(const TBareRecordedChart& bare, T
         if (t.Colour == colour) texts.push_back(t);
     return texts;
 }
+
+// A chart like the bare one (size, view, inverted axes) on a drawing surface, for the pixels of
+// what the recording surface writes down without painting (polygons, pictures on planes).
+inline TChart& PaintedTwin(const TBareRecordedChart& bare) {
+    auto* painted = new TChart(bare.Chart->Owner());
+    painted->SetBounds(0, 0, bare.Chart->Width(), bare.Chart->Height());
+    painted->Legend()->SetVisible(false);
+    painted->Title()->SetVisible(false);
+    painted->SetView3D(bare.Chart->View3D());
+    painted->View3DOptions()->Assign(bare.Chart->View3DOptions());
+    painted->BottomAxis()->SetInverted(bare.Chart->BottomAxis()->Inverted());
+    painted->LeftAxis()->SetInverted(bare.Chart->LeftAxis()->Inverted());
+    return *painted;
+}
+
+// A chart drawn at its own size, pixel by pixel.
+struct TDrawnPixels {
+    explicit TDrawnPixels(TChart& chart) : Width(chart.Width()), Height(chart.Height()) {
+        TBitmap picture(Width, Height);
+        picture.SetPixelFormat(pf24bit);
+        chart.Draw(picture.Canvas(), TRect{0, 0, Width, Height});
+        for (int y = 0; y < Height; ++y)
+            for (int x = 0; x < Width; ++x) {
+                const uint8_t* bgr = picture.ScanLine(y) + 3 * x;
+                Colours.push_back(RGB(bgr[2], bgr[1], bgr[0]));
+            }
+    }
+    TColor At(TPoint p) const {
+        if (p.X < 0 || p.Y < 0 || p.X >= Width || p.Y >= Height) return clNone;
+        return Colours[size_t(p.Y) * size_t(Width) + size_t(p.X)];
+    }
+    int Width, Height;
+    std::vector<TColor> Colours;
+};
 
 // Boxes sharing no more than `slack` pixels across (a measure's own rounding) count as apart.
 inline void ExpectInsideAndApart(const std::vector<TRecordedText>& texts, const TRect& panel,

@@ -15,59 +15,52 @@ namespace {
 
 const TColor MarkText = clFuchsia;
 
-// The chart drawn at its own size, pixel by pixel.
-struct TDrawnPixels {
-    explicit TDrawnPixels(TChart& chart) : Width(chart.Width()), Height(chart.Height()) {
-        TBitmap picture(Width, Height);
-        picture.SetPixelFormat(pf24bit);
-        chart.Draw(picture.Canvas(), TRect{0, 0, Width, Height});
-        for (int y = 0; y < Height; ++y)
-            for (int x = 0; x < Width; ++x) {
-                const uint8_t* bgr = picture.ScanLine(y) + 3 * x;
-                Colours.push_back(RGB(bgr[2], bgr[1], bgr[0]));
-            }
-    }
-    TColor At(TPoint p) const {
-        if (p.X < 0 || p.Y < 0 || p.X >= Width || p.Y >= Height) return clNone;
-        return Colours[size_t(p.Y) * size_t(Width) + size_t(p.X)];
-    }
-    int Width, Height;
-    std::vector<TColor> Colours;
-};
-
 struct TGridKind {
     bool Centred, Irregular;
+    TCanvas3DPlane Plane = cpZ;
 };
 
-// Each mark of a 3 x 3 grid over the cell of its own colour, in each view and inversion (views
-// in perspective when asked).
-void ExpectEachMarkOverItsCell(const std::vector<TGridKind>& grids, bool perspectiveToo) {
+enum class TViews { FlatAndOrthogonal, InPerspective, All };
+
+// Each mark of a 3 x 3 grid over the cell of its own colour, in each view asked and inversion.
+void ExpectEachMarkOverItsCell(const std::vector<TGridKind>& grids, TViews views) {
     for (const TGridKind& g : grids) {
         SCOPED_TRACE(std::string(g.Centred ? "centred" : "cornered") +
-                     (g.Irregular ? " irregular" : " regular"));
+                     (g.Irregular ? " irregular" : " regular") + " plane " +
+                     std::to_string(int(g.Plane)));
         InEveryViewAndInversion(
             [&](const TBareRecordedChart& bare) {
-                if (!perspectiveToo && bare.Chart->View3D() &&
-                    !bare.Chart->View3DOptions()->Orthogonal())
+                const bool perspective =
+                    bare.Chart->View3D() && !bare.Chart->View3DOptions()->Orthogonal();
+                if ((views == TViews::FlatAndOrthogonal && perspective) ||
+                    (views == TViews::InPerspective && !perspective))
                     return;
+                // The cells are painted by a twin chart on a drawing surface: the recording one
+                // writes polygons and pictures on planes down instead of painting them.
                 TComponent& form = *bare.Chart->Owner();
-                auto* grid = new TColorGridSeries(&form);
-                bare.Chart->AddSeries(grid);
-                grid->Pen()->SetVisible(false);
-                grid->SetCenteredPoints(g.Centred);
-                grid->SetIrregularGrid(g.Irregular);
+                TChart& painted = PaintedTwin(bare);
                 // Values 1 to 9 name the cells; each cell has a colour of its own. An irregular
                 // grid's cells are half as wide as a regular one's.
                 const double step = g.Irregular ? 0.5 : 1;
                 std::vector<TColor> colours;
                 for (int z = 0; z < 3; ++z)
-                    for (int x = 0; x < 3; ++x) {
-                        const TColor c = RGB(40 + 80 * x, 200 - 80 * z, 90);
-                        colours.push_back(c);
-                        grid->AddXYZPoint(x * step, colours.size(), z * step, {}, c);
-                    }
-                grid->Marks()->SetVisible(false);
-                TDrawnPixels cells(*bare.Chart);
+                    for (int x = 0; x < 3; ++x)
+                        colours.push_back(RGB(40 + 80 * x, 200 - 80 * z, 90));
+                auto addGrid = [&](TChart& chart) {
+                    auto* grid = new TColorGridSeries(&form);
+                    chart.AddSeries(grid);
+                    grid->Pen()->SetVisible(false);
+                    grid->SetCenteredPoints(g.Centred);
+                    grid->SetIrregularGrid(g.Irregular);
+                    grid->SetDrawPlane3D(g.Plane);
+                    for (int i = 0; i < 9; ++i)
+                        grid->AddXYZPoint(i % 3 * step, i + 1, i / 3 * step, {},
+                                          colours[size_t(i)]);
+                    return grid;
+                };
+                addGrid(painted)->Marks()->SetVisible(false);
+                TDrawnPixels cells(painted);
+                TColorGridSeries* grid = addGrid(*bare.Chart);
                 grid->Marks()->SetVisible(true);
                 grid->Marks()->Font()->SetColor(MarkText);
                 const std::vector<TRecordedText> texts = DrawnTextsIn(bare, MarkText);
@@ -88,15 +81,24 @@ void ExpectEachMarkOverItsCell(const std::vector<TGridKind>& grids, bool perspec
 // Cells centred on their points had their marks on the cells' edges (half a cell off, past the
 // map for the last row and column).
 TEST(ColorGridMarks, EachMarkStandsOverItsOwnCellFlatAndOrthogonal) {
-    ExpectEachMarkOverItsCell({{false, false}, {true, false}}, false);
+    ExpectEachMarkOverItsCell({{false, false}, {true, false}}, TViews::FlatAndOrthogonal);
 }
 
-// Disabled: fails. In views in perspective a regular grid's marks still stand off their cells
-// (4 or 5 of 9 over another colour or the panel), and an irregular grid's (cells half a unit
-// wide) in every view: the box is tied to the cell's middle unprojected at the marks' depth
-// (ColorGridSeries.cpp DrawMark), which has not yet been found to land where the cell shows.
-TEST(ColorGridMarks, DISABLED_EachMarkStandsOverItsOwnCellInEveryView) {
-    ExpectEachMarkOverItsCell({{false, false}, {true, false}, {false, true}, {true, true}}, true);
+// In views in perspective the box was tied to its point's depth, which the cells are not drawn
+// at; an irregular grid's cells are as wide as the gaps between its values, not one unit.
+TEST(ColorGridMarks, EachMarkStandsOverItsOwnCellInPerspectiveAndOnAnIrregularGrid) {
+    ExpectEachMarkOverItsCell({{false, false}, {true, false}}, TViews::InPerspective);
+    ExpectEachMarkOverItsCell({{false, true}, {true, true}}, TViews::All);
+}
+
+// Disabled: fails. On the upright planes across the horizontal (cpX) or the vertical axis (cpY)
+// the map takes the cells' screen pixels across (up) as depths (ColorGridSeriesDraw.cpp OnPlane,
+// as pictures on planes are laid), so it reaches hundreds of pixels behind the chart's depth and
+// the chart cuts its far cells off: in the 3-D, turned and orthogonal views the marks of those
+// cells stand where no cell shows (up to 13 of the 18 in a view). The marks are where the cells
+// would be; the map's depth is what is left to decide.
+TEST(ColorGridMarks, DISABLED_EachMarkStandsOverItsOwnCellOnTheUprightPlanes) {
+    ExpectEachMarkOverItsCell({{false, false, cpX}, {true, true, cpY}}, TViews::All);
 }
 
 }  // namespace
