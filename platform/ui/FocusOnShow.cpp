@@ -7,6 +7,23 @@
 
 #include "platform/ui/Control.h"
 
+namespace {
+
+// The edit whose text a new value typed replaces: widget itself, or an editable combo box's
+// edit; none for any other control.
+QLineEdit* TypingEdit(QWidget* widget) {
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) return combo->lineEdit();
+    return qobject_cast<QLineEdit*>(widget);
+}
+
+// A focus that comes by code keeps the selection (only leaving the edit clears it): the text is
+// selected as Tab or a label's access key would select it, so that the first key replaces it.
+void SelectTextToReplace(QWidget* widget) {
+    if (QLineEdit* edit = TypingEdit(widget)) edit->selectAll();
+}
+
+}  // namespace
+
 void FocusOnShow(TWinControl& control) {
     if (control.Widget()->window()->isVisible()) {
         if (control.CanFocus()) control.SetFocus();
@@ -20,10 +37,7 @@ void FocusOnShow(TWinControl& control) {
 void FocusToReplaceText(TWinControl& control) {
     QWidget* widget = control.Widget();
     if (widget->window()->isVisible() && !control.CanFocus()) return;
-    QLineEdit* edit = qobject_cast<QLineEdit*>(widget);
-    if (auto* combo = qobject_cast<QComboBox*>(widget)) edit = combo->lineEdit();
-    // A focus that comes by code keeps the selection (only leaving the edit clears it).
-    if (edit) edit->selectAll();
+    SelectTextToReplace(widget);
     FocusOnShow(control);
 }
 
@@ -36,6 +50,8 @@ bool FocusFirstOnShow(TWinControl& area) {
         if (!root->isAncestorOf(w) || qobject_cast<QTabBar*>(w)) continue;
         if (!(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() || !w->isVisibleTo(window))
             continue;
+        // The control a Tab would reach is reached as by Tab: an edit's text is selected.
+        SelectTextToReplace(w);
         w->setFocus(Qt::OtherFocusReason);
         return true;
     }

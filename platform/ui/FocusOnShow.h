@@ -15,6 +15,6 @@ void FocusToReplaceText(TWinControl& control);
 
 // As FocusOnShow, for the first control inside area, in the window's tab order, that a Tab could
 // reach once the window shows (enabled, not hidden, not on a page behind another): the page
-// control's tabs are passed over for the controls of the page they show. False when area holds
-// none.
+// control's tabs are passed over for the controls of the page they show. An edit found has its
+// text selected, as FocusToReplaceText does. False when area holds none.
 bool FocusFirstOnShow(TWinControl& area);

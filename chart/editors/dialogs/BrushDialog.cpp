@@ -119,6 +119,7 @@ void TBrushDialog::BuildControls() {
     Button2->SetModalResult(mrOk);
     Button3 = MakePushButton(this, x + 95, 200, 75, "Cancel");
     Button3->SetCancel(true);
+    Button3->SetModalResult(mrCancel);
     ImageMetal = MakeTextureImage(this, TextureNames[0]);
     ImageWood = MakeTextureImage(this, TextureNames[1]);
     ImageStone = MakeTextureImage(this, TextureNames[2]);
@@ -137,12 +138,12 @@ void TBrushDialog::ConnectHandlers() {
     CBTransp->OnClick = [this](TObject*) { CBTranspClick(); };
     // The colour buttons have written the colour by the time they tell.
     BColor->OnClick = [this](TObject*) { LStyle->Invalidate(); };
+    Button3->OnClick = [this](TObject*) { CancelNow(); };
     BBackColor->OnClick = [this](TObject*) {
         auto loading = LoadGuard();
         CBTransp->SetChecked(false);
         CBTransp->SetEnabled(true);
     };
-    Button3->OnClick = [this](TObject*) { Button3Click(); };
 }
 
 TImage* TBrushDialog::TextureImage(int index) const {
@@ -298,10 +299,9 @@ void TBrushDialog::CBTranspClick() {
     CBTransp->SetEnabled(!CBTransp->Checked());
 }
 
-void TBrushDialog::Button3Click() {
+void TBrushDialog::PutBack() {
     // The brush as it was shown, with one change notice so that the chart repaints.
     if (TheBrush && FBackup) TheBrush->Assign(FBackup.get());
-    SetModalResult(mrCancel);
 }
 
 bool ShowBrushDialog(TControl* control, TChartBrush* brush) {

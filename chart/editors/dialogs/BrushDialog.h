@@ -1,8 +1,9 @@
 #pragma once
 // The brush dialog ("Pattern Color Editor") and the brush button. The dialog edits its chart
-// brush in place, so the chart repaints while the user chooses; Cancel puts back the brush it
-// was shown with. Its style list offers the eight canvas brush styles, twelve two-colour
-// pattern bitmaps and seven textures; a picture file of the user's may be the pattern too.
+// brush in place, so the chart repaints while the user chooses; ended any way but OK, it puts
+// back the brush it was shown with. Its style list offers the eight canvas brush styles, twelve
+// two-colour pattern bitmaps and seven textures; a picture file of the user's may be the pattern
+// too.
 #include <memory>
 #include <vector>
 
@@ -57,6 +58,8 @@ protected:
     void DoShow() override;
     // The brush went with what holds it.
     void EditedFreed() override;
+    // The brush as the dialog was shown with.
+    void PutBack() override;
 
 private:
     void BuildControls();
@@ -64,7 +67,6 @@ private:
     void LStyleClick();
     void Button1Click();
     void CBTranspClick();
-    void Button3Click();
     void CheckImageButton();
     void CheckColorControls();
     TImage* TextureImage(int index) const;
@@ -77,7 +79,7 @@ private:
 };
 
 // Shows the dialog on brush, owned by control's form; true when the user accepted. The brush
-// has been changed in place either way, and put back on Cancel.
+// has been changed in place either way, and put back unless the user accepted.
 bool ShowBrushDialog(TControl* control, TChartBrush* brush);
 
 // A button that shows a sample of its chart brush and opens the brush dialog on it; OnClick

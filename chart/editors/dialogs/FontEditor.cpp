@@ -40,7 +40,7 @@ TTeeFontEditor::TTeeFontEditor(TComponent* owner) : TEditorForm(owner) {
         if (!Loading() && FFont && CBName->ItemIndex() >= 0) FFont->SetName(CBName->Text());
     };
     Button3->OnClick = [this](TObject*) { EditWithFontDialog(); };
-    Button2->OnClick = [this](TObject*) { Cancel(); };
+    Button2->OnClick = [this](TObject*) { CancelNow(); };
     DoCreate();
 }
 
@@ -94,6 +94,7 @@ void TTeeFontEditor::BuildControls() {
     Button1->SetModalResult(mrOk);
     Button2 = MakePushButton(PanelButtons, 245, 4, 75, "Cancel");
     Button2->SetCancel(true);
+    Button2->SetModalResult(mrCancel);
 }
 
 void TTeeFontEditor::BindProperties() {
@@ -202,14 +203,13 @@ void TTeeFontEditor::DoShow() {
     TForm::DoShow();
 }
 
-void TTeeFontEditor::Cancel() {
+void TTeeFontEditor::PutBack() {
     if (FBackup && FFont) {
         FFont->Assign(FBackup.get());
         // Putting the font back may have freed the shadow or gradient the pages were showing:
         // they load the font's own again.
         LoadFont(FFont);
     }
-    SetModalResult(mrCancel);
 }
 
 TTeeFontEditor* EmbedFontEditor(TTabSheet* sheet) {

@@ -1,7 +1,7 @@
 #pragma once
 // The chart font editor ("TeeFont Editor"): face, size, style, colour, spacing and outline of a
 // chart font, edited in place. Embedded in a page it has no Cancel; as a dialog it keeps a copy
-// of the font it was shown with and Cancel puts it back.
+// of the font it was shown with and puts it back when it ends any way but OK.
 #include <memory>
 
 #include "chart/editors/dialogs/FontNameHook.h"
@@ -62,6 +62,7 @@ protected:
     void DoShow() override;
     // The font went with what holds it, and the pages of its shadow and picture go.
     void EditedFreed() override;
+    void PutBack() override;
 
 private:
     void BuildControls();
@@ -72,7 +73,6 @@ private:
     void EditWithFontDialog();
     // Loads the bound controls and the name.
     void LoadFace();
-    void Cancel();
     // Builds the sub-editor of the page first visited.
     void PageChanged();
 
@@ -90,5 +90,6 @@ private:
 
 // A font editor embedded in sheet, unowned (the caller frees it); the caller then loads a font.
 TTeeFontEditor* EmbedFontEditor(TTabSheet* sheet);
-// The editor as a dialog on font, owned by form; true on OK, Cancel putting the font back.
+// The editor as a dialog on font, owned by form; true on OK, any other end putting the font
+// back.
 bool ShowFontEditor(TForm* form, TTeeFont* font);

@@ -227,7 +227,7 @@ void TTeeGradientEditor::ConnectHandlers() {
     CBSubVisible->OnClick = [this](TObject*) {
         ChangeGradient([this] { SubGradient().SetVisible(CBSubVisible->Checked()); });
     };
-    BCancel->OnClick = [this](TObject*) { Cancel(); };
+    BCancel->OnClick = [this](TObject*) { CancelNow(); };
 }
 
 TTeeGradientEditor::~TTeeGradientEditor() = default;
@@ -483,7 +483,7 @@ TSubGradient& TTeeGradientEditor::SubGradient() {
     return *FGradient->SubGradient();
 }
 
-void TTeeGradientEditor::Cancel() {
+void TTeeGradientEditor::PutBack() {
     if (FModified && FGradient) {
         // The gradient as it was loaded, with one change notice so that its owner repaints.
         TNotifyEvent notify = FGradient->OnChange;
@@ -494,7 +494,6 @@ void TTeeGradientEditor::Cancel() {
         BSubEdit->LinkGradient(FGradient->SubGradientIfAny());
         if (notify) notify(this);
     }
-    SetModalResult(mrCancel);
 }
 
 // --- Dialogs.

@@ -3,8 +3,8 @@
 // gradient in place while the user works: named presets, the three colours, ten directions (also
 // as live sample charts), balance, angle, the radial centre offset and a see-through second
 // gradient painted over the first. As a dialog it keeps a copy of the gradient it loaded and
-// Cancel puts it back; embedded in another editor it has no buttons. The gradient button paints
-// its gradient and opens the editor on it.
+// puts it back when it ends any way but OK; embedded in another editor it has no buttons. The
+// gradient button paints its gradient and opens the editor on it.
 #include <functional>
 #include <memory>
 
@@ -93,6 +93,8 @@ protected:
     void DoShow() override;
     // The gradient went with what holds it.
     void EditedFreed() override;
+    // The gradient as it was loaded, when it was changed since.
+    void PutBack() override;
 
 private:
     void BuildPanels();
@@ -116,7 +118,6 @@ private:
     void PresetClick();
     void CBMidClick();
     void SwapClick();
-    void Cancel();
     // The sub-gradient, made when the user first changes it.
     TSubGradient& SubGradient();
     void Changed() { FModified = true; }

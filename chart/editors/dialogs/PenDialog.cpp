@@ -60,6 +60,7 @@ TPenDialog::TPenDialog(TComponent* owner) : TEditorForm(owner) {
     BOk->SetModalResult(mrOk);
     BCancel = MakePushButton(this, 192, 140, 75, "Cancel");
     BCancel->SetCancel(true);
+    BCancel->SetModalResult(mrCancel);
 
     CBVisible->OnClick = [this](TObject*) {
         if (Loading() || !ChartPen()) return;
@@ -87,11 +88,11 @@ TPenDialog::TPenDialog(TComponent* owner) : TEditorForm(owner) {
         ChartPen()->SetEndStyle(TPenEndStyle(CBEndStyle->ItemIndex()));
         FModified = true;
     };
+    BCancel->OnClick = [this](TObject*) { CancelNow(); };
     BColor->OnClick = [this](TObject*) {
         FModified = true;
         CBStyle->Invalidate();
     };
-    BCancel->OnClick = [this](TObject*) { BCancelClick(); };
     DoCreate();
 }
 
@@ -173,7 +174,7 @@ void TPenDialog::CBStyleChange() {
     FModified = true;
 }
 
-void TPenDialog::PutPenBack() {
+void TPenDialog::PutBack() {
     if (!FModified || !ThePen) return;
     FModified = false;
     // The pen as it was shown, with one change notice so that the chart repaints.
@@ -183,18 +184,6 @@ void TPenDialog::PutPenBack() {
     if (TChartPen* pen = ChartPen()) pen->SetVisible(FBackup->Visible());
     ThePen->OnChange = notify;
     if (notify) notify(this);
-}
-
-void TPenDialog::BCancelClick() {
-    PutPenBack();
-    SetModalResult(mrCancel);
-}
-
-void TPenDialog::DoClose(TCloseAction& action) {
-    // Closed by its window's close button, the dialog ends as Cancel ends it: the pen it was
-    // shown with comes back. Only OK keeps the changes.
-    if (Modal() && ModalResult() != mrOk) PutPenBack();
-    TEditorForm::DoClose(action);
 }
 
 TPenDialog* CreatePenDialog(TControl* control, TPen* pen, bool hideColor) {

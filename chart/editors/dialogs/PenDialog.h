@@ -1,8 +1,8 @@
 #pragma once
 // The pen dialog ("Border Editor") and the pen button. The dialog edits its pen in place, so the
-// chart repaints while the user works, and Cancel puts back the pen it was shown with; a chart
-// pen also offers Visible, the small-dots style, its dot spacing and its end style. The pen
-// button paints a sample of its pen and opens the dialog on it.
+// chart repaints while the user works; ended any way but OK, it puts back the pen it was shown
+// with. A chart pen also offers Visible, the small-dots style, its dot spacing and its end
+// style. The pen button paints a sample of its pen and opens the dialog on it.
 #include <functional>
 #include <memory>
 
@@ -41,10 +41,11 @@ public:
 
 protected:
     void DoShow() override;
-    void DoClose(TCloseAction& action) override;
     // Embedded in a form whose element is freed: the pen went with it, and the style list no
     // longer draws its samples in its colour.
     void EditedFreed() override;
+    // The pen as the dialog was shown with, when it was changed since.
+    void PutBack() override;
 
 private:
     TChartPen* ChartPen() const;
@@ -52,9 +53,6 @@ private:
     // Each style item shows a line drawn in its style with the pen's colour, then its name.
     void DrawStyleItem(int index, const TRect& rect, TOwnerDrawState state);
     void EnableSmallDots(bool smallDots);
-    void BCancelClick();
-    // The pen as the dialog was shown with, when it was changed since.
-    void PutPenBack();
 
     std::unique_ptr<TChartPen> FBackup;
     bool FModified = false;

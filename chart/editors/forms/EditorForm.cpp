@@ -159,6 +159,18 @@ void TEditorForm::EndModalDialogs() {
                   [](TEditorForm& dialog) { dialog.LetGo(nullptr, true, false); });
 }
 
+void TEditorForm::CancelNow() {
+    if (!FPutBack) PutBack();
+    FPutBack = true;
+    SetModalResult(mrCancel);
+}
+
+void TEditorForm::DoClose(TCloseAction& action) {
+    if (Modal() && ModalResult() != mrOk && !FPutBack) PutBack();
+    FPutBack = false;
+    TForm::DoClose(action);
+}
+
 void TEditorForm::EditedFreed() {
     for (int i = 0; i < ControlCount(); ++i) Controls(i)->SetEnabled(false);
 }

@@ -68,6 +68,15 @@ protected:
     // What a form keeps of the freed component by itself (a part it edits, an embedded editor).
     // By default its controls are disabled: whatever they would change went with the component.
     virtual void EditedFreed();
+    // A dialog that writes each change at once, so that the chart shows it while the user works,
+    // puts back here what it was shown with. It runs once the dialog ends modal any way but OK:
+    // its Cancel button, Esc (which clicks Cancel) and its window's close button alike. What it
+    // edits may have gone by then (EditedFreed let go of it): nothing is put back.
+    virtual void PutBack() {}
+    // The Cancel button's click: puts back at once, so that the dialog shows what it put back
+    // while its loop ends, and ends the dialog; its closing then puts nothing back again.
+    void CancelNow();
+    void DoClose(TCloseAction& action) override;
     void Notification(TComponent* component, TOperation operation) override;
 
 private:
@@ -77,5 +86,6 @@ private:
     TComponent* FEdited = nullptr;
     TObject* FTakenTag = nullptr;  // the tag last taken into FEdited, compared only
     bool FLoading = false;
+    bool FPutBack = false;  // by Cancel, since the dialog showed
     std::vector<std::function<void()>> FBindingLoads;
 };

@@ -1,6 +1,7 @@
 // Where the legend goes and how big it is: rows of a left or right legend, columns and rows of a
 // top or bottom one, its rectangle, and the part of the chart rectangle it takes away.
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -18,6 +19,13 @@
 namespace {
 
 int RoundHalfEven(double value) { return int(std::nearbyint(value)); }
+
+// The pixel at percent of an extent from its start; a percent of any size (from a file) leaves
+// the box far off, its width still within reach, instead of overflowing.
+int PercentOf(int start, int percent, int extent) {
+    const double at = start + std::nearbyint(percent * double(extent) * 0.01);
+    return int(std::clamp(at, double(INT_MIN / 2), double(INT_MAX / 2)));
+}
 
 int VisibleVertSize(const TTeeShadow* shadow) {
     return shadow && shadow->Visible() ? shadow->VertSize() : 0;
@@ -263,15 +271,23 @@ void TChartLegend::DrawLegend() {
     TLayout layout;
     layout.FrameWidth = Bevel() != bvNone ? BevelWidth() : (Pen()->Visible() ? Pen()->Width() : 0);
 
+    // A place in percent is of the picture being drawn (smaller or bigger in a box of a page or
+    // an export, a chart inside another at its place in that one), counted from its corner: the
+    // legend is then where the mouse finds the chart's other parts, and stays there after the
+    // pass. A place in pixels is the panel's own, and so is the picture before the chart is
+    // first drawn.
     const TRect panelRect = FChart->GetPanelRect();
-    if (CustomPosition() && FPositionUnits == muPercent) {
+    const bool inPercent = CustomPosition() && FPositionUnits == muPercent;
+    if (inPercent) {
+        const TRect drawn = FChart->DrawingRect().IsEmpty() ? panelRect : FChart->DrawingRect();
         TRect r = ShapeBounds();
-        const int left = RoundHalfEven(FLeftPercent * (panelRect.Right - panelRect.Left) * 0.01);
-        const int top = RoundHalfEven(FTopPercent * (panelRect.Bottom - panelRect.Top) * 0.01);
+        const int left = PercentOf(drawn.Left, FLeftPercent, drawn.Right - drawn.Left);
+        const int top = PercentOf(drawn.Top, FTopPercent, drawn.Bottom - drawn.Top);
         r = TRect{left, top, left + r.Right - r.Left, top + r.Bottom - r.Top};
         SetShapeBounds(r);
     }
-    TPanelOffsetGuard offset(*this, CustomPosition(), TPoint{panelRect.Left, panelRect.Top});
+    TPanelOffsetGuard offset(*this, CustomPosition() && !inPercent,
+                             TPoint{panelRect.Left, panelRect.Top});
 
     // A value legend of a paged chart follows the current page.
     const int perPage = FChart->MaxPointsPerPage();

@@ -201,8 +201,9 @@ void TSelectorTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton button, 
             // The chart's corner where it is drawn (a chart inside another hears the mouse at
             // its place in that one).
             const TPoint own = InOwnPixels(*chart, x, y);
-            if (FAllowResizeChart && std::abs(own.X - chart->Width()) <= ResizeZone &&
-                std::abs(own.Y - chart->Height()) <= ResizeZone) {
+            const TSize drawn = DrawnSize(*chart);
+            if (FAllowResizeChart && std::abs(own.X - drawn.cx) <= ResizeZone &&
+                std::abs(own.Y - drawn.cy) <= ResizeZone) {
                 FResizing = true;
                 FResized = false;
                 // Claimed: the drag past the chart's edge stays with it.
@@ -296,18 +297,21 @@ void TSelectorTool::MoveSelectedBox(TPoint place) {
         FSelectedAnnotation->MoveBoxTo(place);
         return;
     }
-    // A legend placed in percent of the panel is laid out from its percentages.
+    // A legend placed in percent is laid out from its percentages of the picture the chart is
+    // drawn as, from its corner, where the mouse moved it.
     if (auto* legend = dynamic_cast<TChartLegend*>(FSelectedShape);
         legend && legend->PositionUnits() == muPercent) {
-        const TRect r = ParentChart()->GetPanelRect();
+        const TCustomAxisPanel& chart = *ParentChart();
+        const TPoint at = InOwnPixels(chart, place.X, place.Y);
+        const TSize drawn = DrawnSize(chart);
         const auto percent = [](int pixel, int extent) {
             return extent > 0
                        ? int(std::clamp(std::lround(pixel * 100.0 / extent), -100000L, 100000L))
                        : 0;
         };
         legend->SetCustomPosition(true);
-        legend->SetLeftPercent(percent(place.X, r.Right - r.Left));
-        legend->SetTopPercent(percent(place.Y, r.Bottom - r.Top));
+        legend->SetLeftPercent(percent(at.X, drawn.cx));
+        legend->SetTopPercent(percent(at.Y, drawn.cy));
         return;
     }
     FSelectedShape->SetLeft(place.X);
@@ -366,7 +370,9 @@ std::vector<TPoint> TSelectorTool::HandleCentres(std::vector<int>* depths) {
     auto* full = dynamic_cast<TCustomChart*>(chart);
     switch (FPart.Part) {
         case ckNone: {
-            TRect r = chart->ClientRect();
+            // Round the picture the chart is drawn as, which may be smaller or bigger than the
+            // chart (an export of another size): the bottom-right one is the resize corner.
+            TRect r = DrawnBounds(*chart);
             r = TRect{r.Left + FHandleSize, r.Top + FHandleSize, r.Right - FHandleSize,
                       r.Bottom - FHandleSize};
             AddCorners(centres, depths, PlacedWhereDrawn(*chart, r), flat);

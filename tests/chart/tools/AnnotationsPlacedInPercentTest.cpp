@@ -6,8 +6,6 @@
 // middle, a box keeps its distance from that corner of the picture as drawn.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <climits>
 #include <functional>
 #include <string>
 
@@ -22,6 +20,7 @@
 #include "chart/tools/sources/ChartImage.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
+#include "tests/chart/tools/ColourDrawn.h"
 #include "tests/chart/tools/ToolBench.h"
 
 namespace {
@@ -29,15 +28,7 @@ namespace {
 constexpr TColor FrameColour = TColor(0x123456);
 
 // The box of the pixels drawn in the frame's colour; an empty one when there is none.
-TRect FrameDrawn(TBitmap& bitmap) {
-    TRect r{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
-    for (int y = 0; y < bitmap.Height(); ++y)
-        for (int x = 0; x < bitmap.Width(); ++x)
-            if (bitmap.Canvas()->Pixel(x, y) == FrameColour)
-                r = TRect{std::min(r.Left, x), std::min(r.Top, y), std::max(r.Right, x + 1),
-                          std::max(r.Bottom, y + 1)};
-    return r;
-}
+TRect FrameDrawn(TBitmap& bitmap) { return ColourDrawn(bitmap, FrameColour); }
 
 // Every class of annotation that places a box.
 struct TAnnotationKind {

@@ -26,6 +26,7 @@
 #include "platform/ui/TrackBar.h"
 #include "platform/ui/UpDown.h"
 #include "tests/chart/editors/EditorSteps.h"
+#include "tests/chart/tools/ColourDrawn.h"
 #include "tests/chart/tools/FormKeys.h"
 #include "tests/chart/tools/ToolBench.h"
 #include "tests/chart/tools/ToolEditorLoad.h"
@@ -177,15 +178,7 @@ TEST(Text3DTool, TheTextFollowsThePlaceTheChartIsDrawnAt) {
     tool->SetText("IIII");
     tool->Position()->SetX(100);
     tool->Position()->SetY(80);
-    const auto redBox = [](TBitmap& bitmap) {
-        TRect r{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
-        for (int y = 0; y < bitmap.Height(); ++y)
-            for (int x = 0; x < bitmap.Width(); ++x)
-                if (bitmap.Canvas()->Pixel(x, y) == Red)
-                    r = TRect{std::min(r.Left, x), std::min(r.Top, y), std::max(r.Right, x + 1),
-                              std::max(r.Bottom, y + 1)};
-        return r;
-    };
+    const auto redBox = [](TBitmap& bitmap) { return ColourDrawn(bitmap, Red); };
     TBitmap home(300, 200);
     home.Canvas()->StretchDraw(TRect{0, 0, 300, 200}, &picture);
     const TRect atHome = redBox(home);

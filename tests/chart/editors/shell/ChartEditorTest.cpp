@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTimer>
 #include <QWidget>
 #include <cmath>
@@ -987,6 +988,27 @@ TEST_F(ChartPagesFirstKey, TheFocusIsOnTheChosenPage) {
             EXPECT_EQ(f.LBSeries->ItemIndex(), chosen) << int(tab);
         });
     }
+}
+
+// Opened on a page whose first control is an edit, the first key typed replaces the value shown
+// there, as when Tab brings the user to it: it never goes before or after that value (the Paging
+// page opens on its points per page).
+TEST_F(ChartPagesFirstKey, TheFirstKeyTypedReplacesTheValueOfTheEditFocused) {
+    const TChartEditorTab tabs[] = {cetGeneral, cetAxis,   cetTitles, cetLegend,
+                                    cetPanel,   cetPaging, cetWalls,  cet3D};
+    bool pagingOnAnEdit = false;
+    for (TChartEditorTab tab : tabs) {
+        ce->DefaultTab = tab;
+        EditChart(ce, [&](TChartEditForm& f) {
+            ASSERT_TRUE(TUserInput::Activate(&f));
+            auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            if (!edit || edit->isReadOnly()) return;
+            pagingOnAnEdit = pagingOnAnEdit || tab == cetPaging;
+            TUserInput::Key(&f, Qt::Key_7, "7");
+            EXPECT_EQ(edit->text().toStdString(), "7") << "page " << int(tab);
+        });
+    }
+    EXPECT_TRUE(pagingOnAnEdit);
 }
 
 }  // namespace
