@@ -816,6 +816,9 @@ TEST_F(CustomTitlePlace, DISABLED_ReadFromItsSavedChartACustomTitleDrawsWhereItD
                 if ((image.pixel(x, y) & 0xFFFFFF) == 0xFFFF00) box |= QRect(x, y, 1, 1);
         return box;
     };
+    // Only the title is looked at: the series, of a class this program does not register for
+    // reading, go.
+    while (chart->SeriesCount() > 0) delete chart->GetSeries(0);
     TForm other{nullptr};
     other.SetBounds(0, 0, 1480, 1200);
     for (bool adjust : {true, false})
