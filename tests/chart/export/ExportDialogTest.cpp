@@ -588,6 +588,33 @@ TEST_F(ExportDialogTest, AWidthPastTheTallestKeepsTheAspect) {
     }
 }
 
+// A chart wider than the widest size the box takes for typing (3000), as a large screen or a
+// stored chart gives it, saved with the size the dialog opens with and nothing typed: the
+// picture is the chart as it shows, or at least of its shape. The dialog put the chart's size
+// in by SetPosition (chart/export/ExportDialog.cpp:295-296), which cut the width to 3000 and
+// left the height: a 3200 x 1600 chart was saved 3000 x 1600, stretched out of its shape.
+TEST_F(ExportDialogTest, DISABLED_AChartWiderThanTheWidestSizeTypedIsSavedOfItsShapeUntouched) {
+    Form.Hide();
+    Chart.SetBounds(0, 0, 3200, 1600);
+    Form.Show();
+    ASSERT_TRUE(Form.CBAspect->Checked());
+    Form.LBFormat->SetItemIndex(Form.LBFormat->Items()->IndexOf("as Bitmap"));
+    TUserInput::ClickTab(Form.TabPicture);
+    TUserInput::ClickTab(Form.TabSize);
+    EXPECT_EQ(Form.EWidth->Text(), "3200");
+    EXPECT_EQ(Form.EHeight->Text(), "1600");
+    Dialogs.FileAnswers.push_back({Dir.File("wide.bmp")});
+    TUserInput().Click(Form.BSave, QPoint(Form.BSave->Width() / 2, Form.BSave->Height() / 2));
+    const std::string bytes = ReadFile(Dir.File("wide.bmp"));
+    ASSERT_GT(bytes.size(), 26u);
+    auto field = [&](size_t at) {
+        return int(uint8_t(bytes[at]) | uint8_t(bytes[at + 1]) << 8 | uint8_t(bytes[at + 2]) << 16 |
+                   uint8_t(bytes[at + 3]) << 24);
+    };
+    EXPECT_EQ(field(18), 2 * std::abs(field(22)));  // the chart's 2 : 1
+    EXPECT_EQ(field(18), 3200);
+}
+
 }  // namespace
 
 namespace {

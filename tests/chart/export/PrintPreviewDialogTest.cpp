@@ -135,6 +135,22 @@ TEST_F(PrintPreviewDialogTest, TypedMarginsAreTheMarginsPrinted) {
     EXPECT_EQ(Dialog.SERightMa->Text(), "7");
 }
 
+// A margin a file holds past the boxes' range (-10: the chart prints a tenth past the paper's
+// edge, as PrintedMargins keeps -100..100): the box shows it as held, and showing the dialog
+// writes nothing. The dialog puts the margins in by SetPosition
+// (chart/export/PrintPreviewDialog.cpp:229-232), which brings them into 0..100: "0" showed
+// beside a margin of -10.
+TEST_F(PrintPreviewDialogTest, DISABLED_AMarginPastTheBoxesRangeIsShownAsHeldAndKept) {
+    Chart.SetPrintMargins(TRect{-10, 20, 10, 20});
+    Dialog.Show();
+    TUserInput::Activate(Dialog.Widget());
+    EXPECT_EQ(Dialog.SELeftMa->Text(), "-10");
+    EXPECT_EQ(Chart.PrintMargins(), (TRect{-10, 20, 10, 20}));
+    TUserInput().Click(Dialog.SETopMa, QPoint(8, Dialog.SETopMa->Height() / 2));
+    TUserInput::Tab(Dialog.SETopMa);
+    EXPECT_EQ(Chart.PrintMargins(), (TRect{-10, 20, 10, 20}));
+}
+
 TEST_F(PrintPreviewDialogTest, ProportionalReplacesTheMargins) {
     Dialog.Show();
     EXPECT_FALSE(Dialog.CBProp->Checked());

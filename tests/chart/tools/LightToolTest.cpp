@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "chart/editors/dialogs/OptionFormCreator.h"
 #include "chart/engine/legend/ChartLegend.h"
 #include "chart/engine/panel/Chart.h"
 #include "chart/export/ChartPictureExport.h"
@@ -27,6 +28,7 @@
 #include "platform/graphics/Bitmap.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/Edit.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/TrackBar.h"
@@ -378,6 +380,45 @@ TEST(LightTool, LightsAnInnerChartWhereItIsDrawn) {
     underMouse.SetTop(50);
     LightPart(*followed, r, underMouse);
     EXPECT_EQ(Differences(*chart.Shown(), *followed), "");
+}
+
+}  // namespace
+
+namespace {
+
+// A light placed past the Left/Top edits' range (2000), as a stored chart of 3000 pixels holds
+// it: the filter's options show it as held, showing them writes nothing, and Down steps one
+// from it. The options put it in by SetPosition, which brings it into the range: "2000" showed
+// beside a light at 2500 and the first Down wrote 1999
+// (chart/editors/dialogs/OptionFormCreator.cpp:123, not moved to ShowHeldValue).
+TEST(LightFilter, DISABLED_ItsOptionsShowALightPastTheEditsRangeAsHeldAndStepFromIt) {
+    TForm form(nullptr);
+    form.SetBounds(0, 0, 320, 240);
+    TLightFilter filter;
+    filter.SetLeft(2500);
+    filter.SetTop(2200);
+    TOptionFormCreator creator(&form);
+    creator.Start(&filter);
+    creator.SetBuilding(true);
+    filter.BuildEditor(creator, nullptr);
+    creator.SetBuilding(false);
+    form.Show();
+    ASSERT_TRUE(TUserInput::Activate(&form));
+    std::vector<TEdit*> edits;
+    for (int i = 0; i < form.ControlCount(); ++i)
+        if (auto* edit = dynamic_cast<TEdit*>(form.Controls(i))) edits.push_back(edit);
+    ASSERT_GE(edits.size(), 2u);
+    EXPECT_EQ(edits[0]->Text(), "2500");
+    EXPECT_EQ(edits[1]->Text(), "2200");
+    EXPECT_EQ(filter.Left(), 2500);
+    EXPECT_EQ(filter.Top(), 2200);
+    TUserInput().Click(edits[0], QPoint(8, edits[0]->Height() / 2));
+    ASSERT_TRUE(TUserInput::FocusIn(edits[0]));
+    TUserInput::Key(edits[0], Qt::Key_Down);
+    TUserInput::Tab(edits[0]);
+    EXPECT_EQ(filter.Left(), 2499);
+    EXPECT_EQ(edits[0]->Text(), "2499");
+    EXPECT_EQ(filter.Top(), 2200);
 }
 
 }  // namespace

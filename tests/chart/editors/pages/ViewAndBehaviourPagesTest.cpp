@@ -765,6 +765,95 @@ TEST_F(CustomTitlePlace, CheckingCustomShowsWhereTheTitleIsAndAnArrowMovesItFive
     }
 }
 
+// A custom place at the ends of what a file can hold, shown as held: an arrow outward stops at
+// the held place, as at any end of the range. The step adds the increment to the held number
+// (UpDown.cpp:202 from + FIncrement), which passes the int's end and wraps: Up at a Left of
+// INT_MAX - 2 wrote the range's other end, -1000 (ShowHeldValue widened the range to the held
+// number, where SetPosition had kept every step within -1000..1000).
+TEST_F(CustomTitlePlace, DISABLED_AnArrowOutwardAtAPlaceNearTheIntsEndStopsThere) {
+    const struct {
+        bool top;
+        int held;
+        Qt::Key key;
+    } cases[] = {{false, INT_MAX - 2, Qt::Key_Up}, {true, INT_MIN + 2, Qt::Key_Down}};
+    TChartTitle* title = chart->Title();
+    title->Text()->SetText("Title");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.top ? "top" : "left");
+        title->SetLeft(c.top ? 10 : c.held);
+        title->SetTop(c.top ? c.held : 10);
+        auto* page = ShowBeside(new TFormTeeTitle(&window, title, chart), 400, 320);
+        page->SetLeft(1490);
+        ClickPage(page->TabPosition);
+        ASSERT_TRUE(page->CBCustPos->Checked());
+        TEdit* edit = c.top ? page->ECustTop : page->ECustLeft;
+        EXPECT_EQ(edit->Text(), std::to_string(c.held));
+        TUserInput().Click(edit, QPoint(8, edit->Height() / 2));
+        ASSERT_TRUE(TUserInput::FocusIn(edit));
+        TUserInput::Key(edit, c.key);
+        TUserInput::Tab(edit);
+        const int now = c.top ? title->Top() : title->Left();
+        if (c.top)
+            EXPECT_LE(now, c.held);
+        else
+            EXPECT_GE(now, c.held);
+        delete page;
+    }
+}
+
+// A custom title, framed to its text or not, at each alignment, saved and read into a new chart
+// as a file is opened: it draws where it drew, at the Left and Top stored. Only Left and Top are
+// stored; the box's right edge is kept from the last drawing (TeeShapePosition.cpp:20
+// SetCoordinate moves one edge), and ChartTitle.cpp:82 takes that box as it is for a title not
+// framed to its text: read from a file, the box ran from Left back to 0, and a centred or
+// right-aligned title drew elsewhere (or off the chart).
+TEST_F(CustomTitlePlace, DISABLED_ReadFromItsSavedChartACustomTitleDrawsWhereItDrew) {
+    // The yellow of the title's box: where it is drawn.
+    const auto yellowBox = [](const QImage& image) {
+        QRect box;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if ((image.pixel(x, y) & 0xFFFFFF) == 0xFFFF00) box |= QRect(x, y, 1, 1);
+        return box;
+    };
+    // Only the title is looked at: the series, of a class this program does not register for
+    // reading, go.
+    while (chart->SeriesCount() > 0) delete chart->GetSeries(0);
+    TForm other{nullptr};
+    other.SetBounds(0, 0, 1480, 1200);
+    for (bool adjust : {true, false})
+        for (TAlignment alignment : {taLeftJustify, taCenter, taRightJustify}) {
+            SCOPED_TRACE(std::string(adjust ? "framed to its text, " : "not framed, ") +
+                         std::to_string(int(alignment)));
+            TChartTitle* title = chart->Title();
+            title->SetCustomPosition(false);
+            title->Text()->SetText("A title of some length");
+            title->SetAlignment(alignment);
+            title->SetAdjustFrame(adjust);
+            title->SetTransparent(false);
+            title->SetColor(clYellow);
+            Shot();  // laid out once, as the user sees it before placing it
+            title->SetLeft(300);
+            title->SetTop(100);
+            const QRect drawn = yellowBox(Shot().convertToFormat(QImage::Format_RGB32));
+            ASSERT_FALSE(drawn.isEmpty());
+            EXPECT_NEAR(drawn.left(), 300, 2);  // within its frame
+            auto* copy = new TChart(&other);
+            copy->SetParent(&other);
+            copy->SetBounds(0, 0, 1480, 1200);
+            other.Show();
+            TMemoryStream s;
+            WriteComponentToStream(s, chart);
+            s.SetPosition(0);
+            ReadComponentFromStream(s, copy);
+            copy->Repaint();
+            const QRect read =
+                yellowBox(copy->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32));
+            EXPECT_EQ(read, drawn);
+            delete copy;
+        }
+}
+
 // Numbers an object holds past the range its page's edit offers for typing, as code or a stored
 // chart sets them on a chart of this size: the page shows each as held, showing it changes
 // nothing, and Down in the edit steps one increment down from it.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTimer>
 #include <QWidget>
@@ -32,6 +33,7 @@
 #include "chart/engine/panel/ChartPage.h"
 #include "chart/engine/panel/ChartTitle.h"
 #include "chart/engine/series/SeriesMarks.h"
+#include "chart/engine/standard/BarSeries.h"
 #include "chart/engine/standard/LineSeries.h"
 #include "chart/engine/standard/PointSeries.h"
 #include "chart/foundation/BackImage.h"
@@ -1017,6 +1019,37 @@ TEST_F(ChartPagesFirstKey, TheFirstKeyReplacesTheNumberInTheEditFocusedOnOpening
         });
     }
     EXPECT_GT(edits, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The editor opened on any other page (the series' own tabs, the data, the export and print
+// pages, the tools, the first page), on a line and on a bar chosen: where the first key goes to
+// an edit, it replaces the value shown there, as Tab into it would.
+TEST_F(ChartPagesFirstKey, OnEveryOtherPageTheFirstKeyTypedReplacesTheValueOfTheEditFocused) {
+    const TChartEditorTab tabs[] = {cetMain,         cetSeriesGeneral, cetSeriesMarks,
+                                    cetAllSeries,    cetSeriesData,    cetExport,
+                                    cetExportNative, cetTools,         cetPrintPreview};
+    auto* bar = new TBarSeries(&window);
+    chart->AddSeries(bar);
+    bar->AddValue(3);
+    for (TChartSeries* series : {chart->GetSeries(0), static_cast<TChartSeries*>(bar)})
+        for (TChartEditorTab tab : tabs) {
+            ce->DefaultTab = tab;
+            ce->SetSeries(series);
+            EditChart(ce, [&](TChartEditForm& f) {
+                ASSERT_TRUE(TUserInput::Activate(&f));
+                QWidget* w = QApplication::focusWidget();
+                auto* edit = qobject_cast<QLineEdit*>(w);
+                if (auto* combo = qobject_cast<QComboBox*>(w)) edit = combo->lineEdit();
+                if (!edit || edit->isReadOnly()) return;
+                TUserInput::Key(&f, Qt::Key_7, "7");
+                EXPECT_EQ(edit->text().toStdString(), "7")
+                    << "page " << int(tab) << " of " << series->ClassName();
+            });
+        }
 }
 
 }  // namespace
