@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
+#include <climits>
 #include <limits>
 
 #include "platform/rtl/NumberText.h"
@@ -198,11 +199,17 @@ int TUpDown::Position() const {
 }
 
 void TUpDown::Step(TUDBtnType button) {
-    const int from = Position();
-    int to = button == btNext ? from + FIncrement : from - FIncrement;
-    if (FWrap && to > FMax) to = FMin;
-    if (FWrap && to < FMin) to = FMax;
-    SetPosition(to);
+    // Summed wide: a number held near the end of an int (read from a file) is stepped without
+    // wrapping round to the other end; the range then stops it as at any end.
+    const long long from = Position();
+    const long long to = button == btNext ? from + FIncrement : from - FIncrement;
+    if (FWrap && to > FMax) {
+        SetPosition(FMin);
+    } else if (FWrap && to < FMin) {
+        SetPosition(FMax);
+    } else {
+        SetPosition(static_cast<int>(std::clamp<long long>(to, INT_MIN, INT_MAX)));
+    }
     FEntered = FPosition;  // a step is the user's own: it is what leaving gives back
     Click();
 }

@@ -766,11 +766,8 @@ TEST_F(CustomTitlePlace, CheckingCustomShowsWhereTheTitleIsAndAnArrowMovesItFive
 }
 
 // A custom place at the ends of what a file can hold, shown as held: an arrow outward stops at
-// the held place, as at any end of the range. The step adds the increment to the held number
-// (UpDown.cpp:202 from + FIncrement), which passes the int's end and wraps: Up at a Left of
-// INT_MAX - 2 wrote the range's other end, -1000 (ShowHeldValue widened the range to the held
-// number, where SetPosition had kept every step within -1000..1000).
-TEST_F(CustomTitlePlace, DISABLED_AnArrowOutwardAtAPlaceNearTheIntsEndStopsThere) {
+// the held place, as at any end of the range, and never wraps round to the other end.
+TEST_F(CustomTitlePlace, AnArrowOutwardAtAPlaceNearTheIntsEndStopsThere) {
     const struct {
         bool top;
         int held;
