@@ -12,6 +12,7 @@
 #include "chart/engine/standard/LineSeries.h"
 #include "chart/engine/standard/PointSeries.h"
 #include "chart/foundation/ChartPen.h"
+#include "chart/foundation/TeeGradient.h"
 #include "tests/chart/series/SeeThroughPixels.h"
 #include "tests/chart/series/SeriesLibraryStartup.h"
 
@@ -135,6 +136,138 @@ TEST(SeeThroughAreaPixels, InvertedStairsAndALineBandBlendTheirShapeInEveryView)
          false},
     };
     ExpectAreasBlendedInEveryView(kinds);
+}
+
+// The views of a 3-D chart from in front and from behind.
+constexpr TSeeThroughView FrontAndBehind[] = {{true, true, 345, 345},
+                                              {true, false, 330, 340},
+                                              {true, false, 200, 340},
+                                              {true, false, 160, 20}};
+
+using TSeeThroughFill = std::function<void(TComponent&, TChart&, TColor, int)>;
+
+// Every pixel of the shape fill draws blended, none outside, in every view given.
+void ExpectBlendedInViews(std::span<const TSeeThroughView> views, const TSeeThroughFill& fill,
+                          int shapeAtLeast) {
+    for (const TSeeThroughView& v : views) {
+        SCOPED_TRACE(v.Name());
+        const TBlendCover cover = BlendCoverIn(v, fill);
+        EXPECT_GT(cover.Shape, shapeAtLeast) << "the shape shows";
+        EXPECT_EQ(cover.Unblended, 0) << "pixels of the shape left unblended";
+        EXPECT_EQ(cover.Outside, 0) << "pixels changed outside the shape";
+    }
+}
+
+using TAreaLook = std::function<void(TComponent&, TChart&, TAreaSeries&, TColor)>;
+
+// A see-through area of four values with a look, each axis upright or inverted.
+void ExpectAreaBlendedInViews(std::span<const TSeeThroughView> views, const TAreaLook& look) {
+    for (const bool invertHoriz : {false, true})
+        for (const bool invertVert : {false, true}) {
+            SCOPED_TRACE(Inversions(invertHoriz, invertVert));
+            ExpectBlendedInViews(
+                views,
+                [&](TComponent& owner, TChart& chart, TColor colour, int transparency) {
+                    auto* s = new TAreaSeries(&owner);
+                    chart.AddSeries(s);
+                    for (const double value : {30.0, 70.0, 50.0, 60.0}) s->AddValue(value);
+                    s->SetSeriesColor(colour);
+                    s->Pen()->SetVisible(false);
+                    s->AreaLinesPen()->SetColor(colour);
+                    look(owner, chart, *s, colour);
+                    s->SetTransparency(transparency);
+                    chart.SetChart3DPercent(60);
+                    chart.BottomAxis()->SetInverted(invertHoriz);
+                    chart.LeftAxis()->SetInverted(invertVert);
+                },
+                1000);
+        }
+}
+
+// Seen from behind, filled with a gradient, stacked on another area: all of it blends.
+TEST(SeeThroughLooks, AnAreaBlendsAllOfItFromBehindWithAGradientAndStacked) {
+    const TSeriesLibraryStartup library;
+    const struct {
+        const char* Name;
+        TAreaLook Look;
+    } looks[] = {
+        {"plain", [](TComponent&, TChart&, TAreaSeries&, TColor) {}},
+        {"gradient",
+         [](TComponent&, TChart&, TAreaSeries& s, TColor c) {
+             s.Gradient()->SetVisible(true);
+             s.Gradient()->SetStartColor(c);
+             s.Gradient()->SetEndColor(c);
+         }},
+        {"stacked on another",
+         [](TComponent& owner, TChart& chart, TAreaSeries& s, TColor) {
+             auto* under = new TAreaSeries(&owner);
+             chart.AddSeries(under);
+             chart.ExchangeSeries(0, 1);
+             for (const double v : {10.0, 20.0, 15.0, 5.0}) under->AddValue(v);
+             under->SetSeriesColor(clNavy);
+             under->Pen()->SetVisible(false);
+             under->SetMultiArea(maStacked);
+             s.SetMultiArea(maStacked);
+         }},
+    };
+    for (const auto& look : looks) {
+        SCOPED_TRACE(look.Name);
+        ExpectAreaBlendedInViews(FrontAndBehind, look.Look);
+    }
+}
+
+// An area outlined 3 px wide, seen from behind (200/340, 160/20): 110-227 pixels of the outline
+// drawn unblended, each axis upright or inverted; from in front it blends whole. The face drawn
+// at the back depth is given the blend over its corners only (CustomSeriesArea.cpp:185-193),
+// where the end planes' blend is widened by the pen (FillSeeThroughPlane, :30-36).
+TEST(SeeThroughLooks, DISABLED_AnAreaWithAThickOutlineBlendsAllOfItFromBehind) {
+    const TSeriesLibraryStartup library;
+    ExpectAreaBlendedInViews(FrontAndBehind, [](TComponent&, TChart&, TAreaSeries& s, TColor) {
+        s.AreaLinesPen()->SetWidth(3);
+    });
+}
+
+// A pointer (not solid) outlined 3 px wide leaves 31-82 pixels unblended in every 3-D view: its
+// blend covers the box as projected, not widened by the pen (SeriesPointerDraw.cpp:58-66). A
+// 3-D line's ribbon with a 3 px pen leaves 1 pixel seen from 160/20 (its blend box is widened
+// along the depth only, CustomSeriesArea.cpp:71-77).
+TEST(SeeThroughLooks, DISABLED_APointerAndALineRibbonWithAThickPenBlendAllOfThem) {
+    const TSeriesLibraryStartup library;
+    for (const bool solid : {false, true}) {
+        SCOPED_TRACE(solid ? "solid pointer" : "flat pointer");
+        ExpectBlendedInViews(
+            SeeThroughViews,
+            [&](TComponent& owner, TChart& chart, TColor colour, int transparency) {
+                auto* s = new TPointSeries(&owner);
+                chart.AddSeries(s);
+                s->AddXYPoint(1, 30);
+                s->AddXYPoint(2, 70);
+                s->SetSeriesColor(colour);
+                TSeriesPointer& p = *s->Pointer();
+                p.SetDraw3D(solid);
+                p.SetHorizSize(12);
+                p.SetVertSize(12);
+                p.Pen()->SetColor(colour);
+                p.Pen()->SetWidth(3);
+                p.SetTransparency(transparency);
+                chart.SetChart3DPercent(60);
+            },
+            200);
+    }
+    SCOPED_TRACE("line ribbon");
+    ExpectBlendedInViews(
+        FrontAndBehind,
+        [&](TComponent& owner, TChart& chart, TColor colour, int transparency) {
+            auto* s = new TLineSeries(&owner);
+            chart.AddSeries(s);
+            for (const double value : {30.0, 70.0, 50.0, 60.0}) s->AddValue(value);
+            s->SetSeriesColor(colour);
+            s->LinePen()->SetColor(colour);
+            s->LinePen()->SetWidth(3);
+            s->SetTransparency(transparency);
+            chart.SetChart3DPercent(60);
+        },
+        1000);
 }
 
 }  // namespace

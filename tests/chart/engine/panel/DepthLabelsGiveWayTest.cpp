@@ -190,4 +190,84 @@ TEST(DepthLabelsGiveWay, ToTheLabelsOfTheUsersOwnAxesAndEachClickTakesItsAxis) {
                 }
 }
 
+// The chart as the window shows it, after a repaint.
+QImage ShownPicture(TChart& chart) {
+    chart.Repaint();
+    QImage shown(400, 300, QImage::Format_RGB32);
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 400; ++x) {
+            const TColor c = ColorToRGB(chart.Canvas()->Pixel(x, y));
+            shown.setPixel(x, y, qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
+        }
+    return shown;
+}
+
+// The user's own axis with its title shown, its labels turned, inside the plot or beside it:
+// no red (depth) glyph pixel touches a blue one (the custom axis' labels and title).
+TEST(DepthLabelsGiveWay, ToTheTitleAndTurnedLabelsOfTheUsersOwnAxisWhereverItStands) {
+    const TFormatSettingsGuard pinned{TFormatSettings{}};
+    const struct {
+        bool Horizontal, OtherSide;
+        double Percent;
+        int Angle;
+        QPoint Moved;  // by the chart's label event
+        const char* Name;
+    } customs[] = {{false, false, 0, 90, {}, "left, turned 90"},
+                   {false, true, 0, 90, {}, "right, turned 90"},
+                   {true, false, 0, 90, {}, "bottom, turned 90"},
+                   {true, true, 0, 90, {}, "top, turned 90"},
+                   {false, true, 50, 0, {}, "vertical at 50 %"},
+                   {true, true, 50, 0, {}, "horizontal at 50 %"},
+                   {false, false, 20, 45, {}, "left at 20 %, turned 45"},
+                   {true, true, 20, 45, {}, "top at 20 %, turned 45"},
+                   {false, true, 0, 0, {-24, 0}, "right, labels moved 24 px in"},
+                   {true, true, 0, 0, {0, 14}, "top, labels moved 14 px down"}};
+    for (const auto& custom : customs)
+        for (const TView view : {Orthogonal, TurnedLeft, TurnedRight, OrthogonalFromTheLeft})
+            for (const bool top : {false, true})
+                for (const bool inverted : {false, true}) {
+                    SCOPED_TRACE(std::string("custom axis ") + custom.Name + ", " + NameOf(view) +
+                                 (top ? ", top" : ", bottom") +
+                                 (inverted ? " depth axis inverted" : " depth axis"));
+                    TDepthScene scene(view, top, inverted);
+                    TChart& chart = *scene.Chart;
+                    auto* own = new TChartAxis(&chart, chart.CustomAxes());
+                    own->SetHorizontal(custom.Horizontal);
+                    own->SetOtherSide(custom.OtherSide);
+                    own->SetPositionPercent(custom.Percent);
+                    own->SetLabelsAngle(custom.Angle);
+                    own->LabelsFont()->SetColor(clBlue);
+                    own->Title()->SetCaption("Own axis");
+                    own->Title()->Font()->SetColor(clBlue);
+                    if (!custom.Moved.isNull())
+                        own->OnDrawLabel = [&custom](TChartAxis&, int& x, int& y, int&,
+                                                     std::string&, bool&) {
+                            x += custom.Moved.x();
+                            y += custom.Moved.y();
+                        };
+                    for (int k = 0; k < chart.SeriesCount(); ++k)
+                        custom.Horizontal ? chart.GetSeries(k)->SetCustomHorizAxis(own)
+                                          : chart.GetSeries(k)->SetCustomVertAxis(own);
+                    scene.Form.Show();
+                    ASSERT_TRUE(QTest::qWaitForWindowExposed(scene.Form.Widget()->windowHandle()));
+                    const QImage shown = ShownPicture(chart);
+                    const std::vector<QPoint> red = PixelsOf(shown, true);
+                    const std::vector<QPoint> blue = PixelsOf(shown, false);
+                    // Every depth label may have given way.
+                    ASSERT_FALSE(blue.empty());
+                    std::vector<bool> isBlue(400 * 300);
+                    for (const QPoint& p : blue) isBlue[size_t(p.y() * 400 + p.x())] = true;
+                    int touching = 0;
+                    for (const QPoint& p : red)
+                        for (int dy = -1; dy <= 1; ++dy)
+                            for (int dx = -1; dx <= 1; ++dx) {
+                                const int x = p.x() + dx, y = p.y() + dy;
+                                if (x >= 0 && y >= 0 && x < 400 && y < 300 &&
+                                    isBlue[size_t(y * 400 + x)])
+                                    ++touching;
+                            }
+                    EXPECT_EQ(touching, 0) << "depth glyphs touching the custom axis' texts";
+                }
+}
+
 }  // namespace
