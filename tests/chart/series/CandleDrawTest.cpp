@@ -370,9 +370,9 @@ TEST(CandleGradientPixels, AGradientFillsTheBodyAsDrawnInEveryView) {
     ExpectGradientsFillTheBodies({1}, clFuchsia);
 }
 
-// Outlined in another colour, the gradient covers the outline: 306-906 pixels of a 3-D body seen
-// orthogonal with a 1 or 3 px pen, about 250 turned (it is laid over the finished box,
-// CandleSeriesDraw.cpp:126-129), and 317 of a flat chart's body with no outline.
+// Outlined in another colour, a 3-D body's gradient covered the outline (306-906 pixels seen
+// orthogonal, about 250 turned) when laid over the finished box. Left: in a flat chart a body with
+// no outline gets 317 gradient pixels beyond its plain fill, every inversion.
 TEST(CandleGradientPixels, DISABLED_AGradientStaysInsideAnOutlinedBody) {
     ExpectGradientsFillTheBodies({0, 1, 3}, clNavy);
 }
