@@ -100,6 +100,14 @@ TRect TCanvas3D::ProjectedBoxFillBounds(const TRect& Rect, int Z0, int Z1) {
                  std::max(a.Bottom, b.Bottom)};
 }
 
+TRect TCanvas3D::OutlinedFillBounds(const TRect& Rect, int Z0, int Z1, bool Is3D) {
+    const int w = Pen()->Style() == psClear ? 0 : Pen()->Width();
+    const TRect r = NormalizedRect(Rect);
+    const TRect grown{r.Left - w, r.Top - w, r.Right + w, r.Bottom + w};
+    if (!Is3D) return grown;
+    return ProjectedBoxFillBounds(grown, std::min(Z0, Z1) - w, std::max(Z0, Z1) + w);
+}
+
 void TCanvas3D::DrawPictureOnPlane(const TRect& Rect, TGraphic* Graphic, TCanvas3DPlane Plane,
                                    int Position) {
     Pen()->SetStyle(psClear);

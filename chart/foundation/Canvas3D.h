@@ -126,6 +126,11 @@ public:
     TRect ProjectedFillBounds(const TRect& Rect, int Z);
     // The same for a box of Rect from depth Z0 to Z1: its front and back faces' fills.
     TRect ProjectedBoxFillBounds(const TRect& Rect, int Z0, int Z1);
+    // What a see-through shape blends: the pixels a fill of Rect from depth Z0 to Z1 (one face
+    // when they are equal; flat, Rect itself) outlined with the current pen may touch. A pen
+    // strokes centred on every edge, the edges along the depth too, so a thick one reaches past
+    // the shape by up to its width on every side and toward and away from the viewer.
+    TRect OutlinedFillBounds(const TRect& Rect, int Z0, int Z1, bool Is3D);
 
     // --- Convenience forms.
     void DrawCuboidFromRect(const TRect& R, int Z0, int Z1, bool DarkSides) {

@@ -57,15 +57,14 @@ void TSeriesPointer::DrawOnCanvas(TCanvas3D& canvas, bool is3D, int x, int y, in
     TTeeBlend* blend = nullptr;
     if (FTransparency > 0) {
         const TRect area{r.Left, r.Top, r.Right + 1, r.Bottom + 1};
-        // Every corner of the shape's box as projected, back to its back face for a solid: a
-        // turned view, or an inverted axis, puts the rectangle's first corner anywhere.
+        // Every corner of the shape's box as projected, back to its back face for a solid, and
+        // its outline: a turned view, or an inverted axis, puts the rectangle's first corner
+        // anywhere.
         const bool solid =
             FDraw3D && (style == psRectangle || style == psTriangle || style == psDownTriangle);
-        blend =
-            canvas.BeginBlending(is3D ? canvas.ProjectedBoxFillBounds(
-                                            area, FrontDepth(), solid ? BackDepth() : FrontDepth())
-                                      : area,
-                                 FTransparency);
+        blend = canvas.BeginBlending(
+            canvas.OutlinedFillBounds(area, FrontDepth(), solid ? BackDepth() : FrontDepth(), is3D),
+            FTransparency);
     }
     DrawShape(canvas, is3D, x, y, horizSize, vertSize, style);
     if (FGradient->Visible()) DrawGradient(canvas, is3D, r, x, y, vertSize, color, style);

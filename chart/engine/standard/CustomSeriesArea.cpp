@@ -20,19 +20,13 @@ namespace {
 // The shared darkening of 3-D side faces, per colour channel.
 constexpr int DarkColorQuantity = 64;
 
-int PenWidthOf(const TTeeCanvas& canvas) {
-    return canvas.Pen()->Style() == psClear ? 0 : canvas.Pen()->Width();
-}
-
 // A plane along the depth, at X from y to end (at Y from x to end), under a blend over its box
 // as projected: a step's planes and the end closing the last point, see-through as the rest.
 void FillSeeThroughPlane(TCanvas3D& canvas, int x, int y, int end, bool atX, int front, int back,
                          int transparency) {
-    const int w = PenWidthOf(canvas);
-    const TRect plane =
-        atX ? TRect{x - w, std::min(y, end) - w, x + 1 + w, std::max(y, end) + 1 + w}
-            : TRect{std::min(x, end) - w, y - w, std::max(x, end) + 1 + w, y + 1 + w};
-    const TBlendScope blend(canvas, canvas.ProjectedBoxFillBounds(plane, front, back),
+    const TRect plane = atX ? TRect{x, std::min(y, end), x + 1, std::max(y, end) + 1}
+                            : TRect{std::min(x, end), y, std::max(x, end) + 1, y + 1};
+    const TBlendScope blend(canvas, canvas.OutlinedFillBounds(plane, front, back, true),
                             transparency);
     if (atX)
         canvas.FillPlaneAtX(x, y, end, front, back);
@@ -68,13 +62,12 @@ void TCustomSeries::DrawRibbon(int valueIndex, int x, int y, TColor color) {
         darkened = true;
     }
     if (canvas.GetMonochrome()) canvas.Brush()->SetColor(clWhite);
-    const int w = PenWidthOf(canvas);
-    const std::array<TPoint, 4> box{canvas.ProjectPoint(PrevX, PrevY, FrontDepth - w),
-                                    canvas.ProjectPoint(x, y, FrontDepth - w),
-                                    canvas.ProjectPoint(x, y, BackDepth + w),
-                                    canvas.ProjectPoint(PrevX, PrevY, BackDepth + w)};
     {
-        const TBlendScope blend(canvas, OuterBoundsOfPoints(box, 4), GetTransparency());
+        const TRect span{std::min(PrevX, x), std::min(PrevY, y), std::max(PrevX, x) + 1,
+                         std::max(PrevY, y) + 1};
+        const TBlendScope blend(canvas,
+                                canvas.OutlinedFillBounds(span, FrontDepth, BackDepth, true),
+                                GetTransparency());
         TTeeGradient& gradient = *GetGradient();
         if (gradient.Visible()) {
             const std::array<TPoint, 4> ribbon{canvas.ProjectPoint(PrevX, PrevY, FrontDepth),
@@ -127,11 +120,10 @@ void TCustomSeries::DrawLineHeight(int valueIndex, int x, int y) {
                                      TPoint{PrevX, PrevY + FLineHeight},
                                      TPoint{x, y + FLineHeight}};
     {
-        const int w = PenWidthOf(canvas);
-        TRect box = OuterBoundsOfPoints(band, 4);
-        box = TRect{box.Left - w, box.Top - w, box.Right + w, box.Bottom + w};
-        const TBlendScope blend(canvas, canvas.ProjectedFillBounds(box, FrontDepth),
-                                GetTransparency());
+        const TBlendScope blend(
+            canvas,
+            canvas.OutlinedFillBounds(OuterBoundsOfPoints(band, 4), FrontDepth, FrontDepth, true),
+            GetTransparency());
         canvas.FillQuadAtZ(band[0], band[1], band[2], band[3], FrontDepth);
     }
     if (valueIndex == LastDrawnIndex())
@@ -185,11 +177,10 @@ void TCustomSeries::DrawAreaQuad(int x, int y) {
         const TRect bounds = OuterBoundsOfPoints(quad, 4);
         const int rotation = FParentChart->View3DOptions()->Rotation();
         const int z = rotation > 90 && rotation < 270 ? BackDepth : FrontDepth;
-        // Every corner of the face as projected, at the depths it is filled at.
+        // Every corner of the face as projected, at the depths it is filled at, and its outline.
         const TBlendScope blend(canvas,
-                                is3D ? canvas.ProjectedBoxFillBounds(
-                                           bounds, z, canvas.SupportsFreeRotation() ? BackDepth : z)
-                                     : bounds,
+                                canvas.OutlinedFillBounds(
+                                    bounds, z, canvas.SupportsFreeRotation() ? BackDepth : z, is3D),
                                 GetTransparency());
         if (is3D) {
             auto fillAt = [&](int depth) {
@@ -247,9 +238,8 @@ void TCustomSeries::DrawStairArea(int x, int y) {
     {
         const TBlendScope blend(
             canvas,
-            is3D ? canvas.ProjectedBoxFillBounds(
-                       r, FrontDepth, canvas.SupportsFreeRotation() ? BackDepth : FrontDepth)
-                 : r,
+            canvas.OutlinedFillBounds(r, FrontDepth,
+                                      canvas.SupportsFreeRotation() ? BackDepth : FrontDepth, is3D),
             GetTransparency());
         if (is3D) {
             canvas.DrawRectangleAtZ(r, FrontDepth);

@@ -123,10 +123,13 @@ void TCandleSeries::DrawStick(const TCandlePixels& p, TColor color, TTeeGradient
         }
         canvas.Brush()->SetColor(color);
         UseBodyPen(p.Open == p.Close ? color : clNone);
-        canvas.DrawCuboid(p.X - p.LeftHalf, p.X + p.RightHalf, top, bottom, FrontDepth, BackDepth,
-                          Dark3D());
-        FillBodyGradient(TRect{p.X - p.LeftHalf, top, p.X + p.RightHalf, bottom}, gradient,
-                         FrontDepth);
+        const TRect body{p.X - p.LeftHalf, top, p.X + p.RightHalf, bottom};
+        // The gradient fills the front face in the brush's place, under the outline and the
+        // sides drawn after it: laid over the finished box it covered them.
+        if (gradient->Visible())
+            canvas.DrawCuboidWithGradientFace(body, FrontDepth, BackDepth, Dark3D(), *gradient);
+        else
+            canvas.DrawCuboidFromRect(body, FrontDepth, BackDepth, Dark3D());
         if (wicks) {
             UseWickPen();
             CandleLine(canvas, true, MidDepth, p.X, top, p.X, p.High);

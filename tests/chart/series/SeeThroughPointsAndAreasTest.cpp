@@ -216,22 +216,19 @@ TEST(SeeThroughLooks, AnAreaBlendsAllOfItFromBehindWithAGradientAndStacked) {
     }
 }
 
-// An area outlined 3 px wide, seen from behind (200/340, 160/20): 110-227 pixels of the outline
-// drawn unblended, each axis upright or inverted; from in front it blends whole. The face drawn
-// at the back depth is given the blend over its corners only (CustomSeriesArea.cpp:185-193),
-// where the end planes' blend is widened by the pen (FillSeeThroughPlane, :30-36).
-TEST(SeeThroughLooks, DISABLED_AnAreaWithAThickOutlineBlendsAllOfItFromBehind) {
+// An area outlined 3 px wide, seen from behind (200/340, 160/20): the face drawn at the back
+// depth was blended over its corners only, leaving 110-227 pixels of its outline unblended.
+TEST(SeeThroughLooks, AnAreaWithAThickOutlineBlendsAllOfItFromBehind) {
     const TSeriesLibraryStartup library;
     ExpectAreaBlendedInViews(FrontAndBehind, [](TComponent&, TChart&, TAreaSeries& s, TColor) {
         s.AreaLinesPen()->SetWidth(3);
     });
 }
 
-// A pointer (not solid) outlined 3 px wide leaves 31-82 pixels unblended in every 3-D view: its
-// blend covers the box as projected, not widened by the pen (SeriesPointerDraw.cpp:58-66). A
-// 3-D line's ribbon with a 3 px pen leaves 1 pixel seen from 160/20 (its blend box is widened
-// along the depth only, CustomSeriesArea.cpp:71-77).
-TEST(SeeThroughLooks, DISABLED_APointerAndALineRibbonWithAThickPenBlendAllOfThem) {
+// A pointer (not solid) outlined 3 px wide left 31-82 pixels unblended in every 3-D view, its
+// blend over the box as projected without the pen; a 3-D line's ribbon with a 3 px pen left 1
+// seen from 160/20, its blend widened along the depth only.
+TEST(SeeThroughLooks, APointerAndALineRibbonWithAThickPenBlendAllOfThem) {
     const TSeriesLibraryStartup library;
     for (const bool solid : {false, true}) {
         SCOPED_TRACE(solid ? "solid pointer" : "flat pointer");
