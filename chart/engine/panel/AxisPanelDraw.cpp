@@ -102,6 +102,9 @@ void TCustomAxisPanel::InternalDraw(const TRect& rect) {
 
 void TCustomAxisPanel::LayOutAxes() {
     PlaceAxes();
+    // The series measure the room of their marks on the screen: the projection of the
+    // rectangle just placed, not of the last one drawn.
+    if (View3D()) Canvas3D()->PrepareProjection(Width3D(), ChartRect());
     for (TChartSeries* s : SeriesList())
         if (s->Active()) s->ComputeDepthRange();
     for (TChartAxis* axis : Axes().List())

@@ -287,21 +287,31 @@ public:
     virtual void DrawMarks();
     // The widest mark text of the points whose mark is visible; 0 when none.
     int MaxMarkWidth();
-    // The reach of point valueIndex's mark box beyond its anchor, along Y (vertical) or X,
-    // turned with the marks' angle, showing text or else the point's own mark text; 0 for a
-    // hidden mark, a null point or an empty text. A box centred on its anchor along that axis
-    // reaches half as far.
+    // Where a mark box stands along an axis: off its anchor (its near side on it), centred on
+    // it, or, for the part of a box standing off its anchor that turns back past it, behind it.
+    enum TMarkStand { msBeyond, msCentred, msBehind };
+    // The reach of point valueIndex's mark box from its anchor, along Y (vertical) or X, turned
+    // with the marks' angle, showing text or else the point's own mark text; 0 for a hidden
+    // mark, a null point or an empty text. A box centred on its anchor along that axis reaches
+    // half as far; a box turned about its centre reaches back past its anchor by half its
+    // turned reach less half its own (less than 0 when it does not).
     int MarkBoxReach(int valueIndex, bool vertical, const std::string* text = nullptr,
-                     bool centred = false);
+                     TMarkStand stand = msBeyond);
     // What a mark's frame adds around its box: the pen on both sides and the shadow.
     int MarkFrameRoom() const;
-    // The room the marks of the points (every DrawEvery-th) need beyond the points they stand
-    // off from, along Y (vertical) or X: the callout and its distance, the frame and the
-    // largest box; 0 with the marks hidden.
-    int MarksRoom(bool vertical);
-    // The room the marks centred on their points need on either side of them, along Y
-    // (vertical) or X: the frame and half the largest box; 0 with the marks hidden.
-    int MarksRoomAcross(bool vertical);
+    // The sides of the chart rectangle a series keeps the room of its marks at.
+    enum TRoomSide { rsLeft, rsTop, rsRight, rsBottom };
+    // The room the marks of the points (every DrawEvery-th) need at a side of the chart
+    // rectangle beyond the points they stand off from: the callout and its distance, the frame
+    // and the largest box; 0 with the marks hidden.
+    int MarksRoom(TRoomSide side);
+    // The room the marks centred on their points need at a side on either side of them: the
+    // frame and half the largest box; 0 with the marks hidden.
+    int MarksRoomAcross(TRoomSide side);
+    // The room the marks standing standoff pixels off their points need at the side behind
+    // the points: a box turned about its centre swings back past its anchor; its frame, and the
+    // pixel a box placed on its anchor reaches past it. 0 with the marks hidden or clear.
+    int MarksRoomBehind(TRoomSide side, int standoff);
 
     // --- Drawing protocol (ChartSeriesDraw.cpp).
     // Points go from the first to the last unless the axis across the values is inverted; a
@@ -506,8 +516,12 @@ private:
     friend class TSeriesFreedCheck;
     // Raises for an axis that is not one of the series' chart.
     void CheckAxisOfChart(const TChartAxis* axis) const;
-    // The largest reach of the marks of every DrawEvery-th point, -1 when none shows.
-    int LargestMarkReach(bool vertical, bool centred);
+    // The largest reach of the marks of every DrawEvery-th point, -1 when none shows (behind
+    // the anchors, less than 0 when no box swings back past its anchor).
+    int LargestMarkReach(bool vertical, TMarkStand stand);
+    // The room to keep at a side of the chart rectangle for marks reaching reach pixels on the
+    // screen beyond their points (see ChartSeriesMarks.cpp).
+    int RoomOnScreen(TRoomSide side, int reach);
     // "DataSources": the names of the sources when there are several.
     void DefineSourceProperties(TFiler& filer);
     void DefineDataProperty(TFiler& filer);

@@ -1,6 +1,7 @@
 // The series' side of its marks: the text of each point's mark, the size of its box, and
 // drawing the marks of the visible points.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -197,7 +198,7 @@ int TChartSeries::MaxMarkWidth() {
 }
 
 int TChartSeries::MarkBoxReach(int valueIndex, bool vertical, const std::string* text,
-                               bool centred) {
+                               TMarkStand stand) {
     if (!FParentChart || valueIndex < 0 || valueIndex >= Count()) return 0;
     TTeeCustomShape& format = FMarks->ItemFormat(valueIndex);
     if (!format.Visible() || IsNullValue(valueIndex)) return 0;
@@ -208,11 +209,14 @@ int TChartSeries::MarkBoxReach(int valueIndex, bool vertical, const std::string*
     TSeriesMarkPosition box;
     MarkTextSize(format, shown, 0, 0, box);
     // The box turns about its centre: half of it stands before the centre as drawn unturned
-    // (none of it for a box centred on its anchor), and half of its turned reach beyond.
-    const double before = centred ? 0 : vertical ? box.Height : box.Width;
+    // (none of it for a box centred on its anchor), and half of its turned reach beyond it, or,
+    // behind the anchor, back from it.
+    const double own = vertical ? box.Height : box.Width;
     const double turned =
         vertical ? box.Width * sine + box.Height * cosine : box.Width * cosine + box.Height * sine;
-    return int(std::ceil((before + turned) / 2));
+    if (stand == msCentred) return int(std::ceil(turned / 2));
+    if (stand == msBehind) return int(std::ceil((turned - own) / 2));
+    return int(std::ceil((own + turned) / 2));
 }
 
 int TChartSeries::MarkFrameRoom() const {
@@ -222,7 +226,7 @@ int TChartSeries::MarkFrameRoom() const {
     return room;
 }
 
-int TChartSeries::LargestMarkReach(bool vertical, bool centred) {
+int TChartSeries::LargestMarkReach(bool vertical, TMarkStand stand) {
     const int every = std::max(1, FMarks->DrawEvery());
     int largest = -1;
     // Measured from the marks' own texts: the text handler may take the series out of its chart
@@ -233,17 +237,65 @@ int TChartSeries::LargestMarkReach(bool vertical, bool centred) {
         ~TSizing() { Flag = Was; }
     } sizing{FSizingMarks, std::exchange(FSizingMarks, true)};
     for (int i = 0; i < Count(); i += every)
-        largest = std::max(largest, MarkBoxReach(i, vertical, nullptr, centred));
+        largest = std::max(largest, MarkBoxReach(i, vertical, nullptr, stand));
     return largest;
 }
 
-int TChartSeries::MarksRoom(bool vertical) {
-    if (!FMarks->Visible() || Count() == 0) return 0;
-    return FMarks->CalloutLength() + FMarks->CalloutDistance() + MarkFrameRoom() +
-           LargestMarkReach(vertical, false) + 1;
+// A mark box is drawn at its point as projected, at its own size: in a view in perspective the
+// room kept beyond the points shows smaller (or larger) than the box it is kept for, by as much
+// as the screen shows a pixel at that side, which changes along the side and with the depth.
+// The room grows until the screen shows the whole reach between the side and the points, at
+// each end of the side, at the front and the back of the series (a projection changes its
+// scale steadily between them). A side the view shows edge-on keeps the flat room.
+int TChartSeries::RoomOnScreen(TRoomSide side, int reach) {
+    if (reach <= 0 || !FParentChart || !FParentChart->View3D()) return reach;
+    TCanvas3D& canvas = *FParentChart->Canvas3D();
+    if (canvas.DrawsTextIn3D()) return reach;  // the boxes are drawn in the scene, to its scale
+    const TRect& r = FParentChart->ChartRect();
+    const bool vertical = side == rsTop || side == rsBottom;
+    const int inward = side == rsLeft || side == rsTop ? 1 : -1;
+    const int edge = side == rsLeft    ? r.Left
+                     : side == rsRight ? r.Right
+                     : side == rsTop   ? r.Top
+                                       : r.Bottom;
+    // The most the room grows: a side seen almost edge-on cannot hold the box.
+    const int most = 4 * reach;
+    int room = reach;
+    for (const int z : {FrontDepth, BackDepth})
+        for (const int along :
+             vertical ? std::array{r.Left, r.Right} : std::array{r.Top, r.Bottom}) {
+            auto shown = [&](int by) {
+                const int inside = edge + inward * by;
+                const TPoint from = vertical ? canvas.ProjectPoint(along, edge, z)
+                                             : canvas.ProjectPoint(edge, along, z);
+                const TPoint to = vertical ? canvas.ProjectPoint(along, inside, z)
+                                           : canvas.ProjectPoint(inside, along, z);
+                return inward * (vertical ? to.Y - from.Y : to.X - from.X);
+            };
+            const int first = shown(room);
+            if (first >= reach || first <= 0) continue;
+            room = std::min(most, int(std::ceil(double(room) * reach / first)));
+            while (room < most && shown(room) < reach) ++room;
+        }
+    return room;
 }
 
-int TChartSeries::MarksRoomAcross(bool vertical) {
+int TChartSeries::MarksRoom(TRoomSide side) {
     if (!FMarks->Visible() || Count() == 0) return 0;
-    return MarkFrameRoom() + LargestMarkReach(vertical, true) + 1;
+    const bool vertical = side == rsTop || side == rsBottom;
+    return RoomOnScreen(side, FMarks->CalloutLength() + FMarks->CalloutDistance() +
+                                  MarkFrameRoom() + LargestMarkReach(vertical, msBeyond) + 1);
+}
+
+int TChartSeries::MarksRoomAcross(TRoomSide side) {
+    if (!FMarks->Visible() || Count() == 0) return 0;
+    const bool vertical = side == rsTop || side == rsBottom;
+    return RoomOnScreen(side, MarkFrameRoom() + LargestMarkReach(vertical, msCentred) + 1);
+}
+
+int TChartSeries::MarksRoomBehind(TRoomSide side, int standoff) {
+    if (!FMarks->Visible() || Count() == 0) return 0;
+    const bool vertical = side == rsTop || side == rsBottom;
+    const int swing = std::max(0, LargestMarkReach(vertical, msBehind));
+    return RoomOnScreen(side, std::max(0, MarkFrameRoom() + swing + 1 - standoff));
 }

@@ -243,8 +243,10 @@ void THorizAreaSeries::Publish(TPublisher<THorizAreaSeries>& p) {
     NestedDefault(p, "Gradient", "Direction", gdRightLeft);
 }
 
-void THorizAreaSeries::HorizontalMarksRoom(int& /*left*/, int& right) {
-    right = std::max({right, MarksMargin(), MarksRoom(false)});
+void THorizAreaSeries::HorizontalMarksRoom(int& left, int& right) {
+    // Beside the points on their right, a turned box swinging back to their left.
+    right = std::max({right, MarksMargin(), MarksRoom(rsRight)});
+    left = std::max(left, MarksRoomBehind(rsLeft, MarksMargin()));
 }
 
 void THorizAreaSeries::DrawMark(int valueIndex, const std::string& text,

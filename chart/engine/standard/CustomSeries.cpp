@@ -272,8 +272,8 @@ void TCustomSeries::HorizontalMarginsNeeded(int& left, int& right) {
     if (!Marks()->Visible()) return;
     if (YMandatory()) {
         // The marks centred above the points: the first and the last show whole.
-        left = std::max(left, MarksRoomAcross(false));
-        right = std::max(right, MarksRoomAcross(false));
+        left = std::max(left, MarksRoomAcross(rsLeft));
+        right = std::max(right, MarksRoomAcross(rsRight));
     } else {
         HorizontalMarksRoom(left, right);
     }
@@ -281,8 +281,8 @@ void TCustomSeries::HorizontalMarginsNeeded(int& left, int& right) {
 
 void TCustomSeries::HorizontalMarksRoom(int& left, int& right) {
     // Centred on the points as placed, unless a class moves them beside.
-    left = std::max(left, MarksRoomAcross(false));
-    right = std::max({right, MarksMargin(), MarksRoomAcross(false)});
+    left = std::max(left, MarksRoomAcross(rsLeft));
+    right = std::max({right, MarksMargin(), MarksRoomAcross(rsRight)});
 }
 
 void TCustomSeries::VerticalMarginsNeeded(int& top, int& bottom) {
@@ -299,12 +299,16 @@ void TCustomSeries::VerticalMarginsNeeded(int& top, int& bottom) {
         }
     }
     // The marks stand above their points whichever way the axis runs: the top keeps the room of
-    // the callout and the whole box, so that the mark of the point at the top end shows.
-    if (YMandatory() && Marks()->Visible()) top = std::max({top, MarksMargin(), MarksRoom(true)});
+    // the callout and the whole box, so that the mark of the point at the top end shows, and the
+    // bottom what a turned box swings back below the point at the bottom end.
+    if (YMandatory() && Marks()->Visible()) {
+        top = std::max({top, MarksMargin(), MarksRoom(rsTop)});
+        bottom = std::max(bottom, MarksRoomBehind(rsBottom, MarksMargin()));
+    }
     // The marks of a series along X centred beside the points: the first and the last show whole.
     if (!YMandatory() && Marks()->Visible()) {
-        top = std::max(top, MarksRoomAcross(true));
-        bottom = std::max(bottom, MarksRoomAcross(true));
+        top = std::max(top, MarksRoomAcross(rsTop));
+        bottom = std::max(bottom, MarksRoomAcross(rsBottom));
     }
     if (FLineHeight > 0 && !FDrawArea && FParentChart && FParentChart->View3D())
         bottom = std::max(bottom, FLineHeight);

@@ -259,8 +259,8 @@ void TFastLineSeries::HorizontalMarginsNeeded(int& left, int& right) {
     right += m;
     // The marks centred above the points: the first and the last show whole.
     if (Marks()->Visible()) {
-        left = std::max(left, MarksRoomAcross(false));
-        right = std::max(right, MarksRoomAcross(false));
+        left = std::max(left, MarksRoomAcross(rsLeft));
+        right = std::max(right, MarksRoomAcross(rsRight));
     }
 }
 
@@ -269,8 +269,16 @@ void TFastLineSeries::VerticalMarginsNeeded(int& top, int& bottom) {
     const int m = PenMargin(Pen()->Width());
     top += m;
     bottom += m;
-    // The marks stand above their points: the top keeps the room of the callout and the box.
-    if (Marks()->Visible()) top = std::max(top, MarksRoom(true));
+    // The marks stand above their points: the top keeps the room of the callout and the box,
+    // the bottom what a turned box swings back below its point (the callout lifts it, when
+    // there is one).
+    if (Marks()->Visible()) {
+        top = std::max(top, MarksRoom(rsTop));
+        const TSeriesMarks& marks = *Marks();
+        const int standoff =
+            marks.CalloutIfAny() ? marks.CalloutLength() + marks.CalloutDistance() : 0;
+        bottom = std::max(bottom, MarksRoomBehind(rsBottom, standoff));
+    }
 }
 
 int TFastLineSeries::ValueIndexAt(int x, int y) {

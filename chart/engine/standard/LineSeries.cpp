@@ -123,13 +123,19 @@ bool THorizLineSeries::MarkOnTheLeft(int x, int valueIndex) const {
 }
 
 void THorizLineSeries::HorizontalMarksRoom(int& left, int& right) {
-    const int room = std::max(MarksMargin(), MarksRoom(false));
     const bool inverted = ResolvedHorizAxis() && ResolvedHorizAxis()->Inverted();
-    (inverted ? left : right) = std::max(inverted ? left : right, room);
+    // The side the marks stand on keeps the box; the other what a turned box swings back.
+    const TRoomSide beyond = inverted ? rsLeft : rsRight, behind = inverted ? rsRight : rsLeft;
+    int& beyondRoom = inverted ? left : right;
+    int& behindRoom = inverted ? right : left;
+    const int room = std::max(MarksMargin(), MarksRoom(beyond));
+    beyondRoom = std::max(beyondRoom, room);
+    behindRoom = std::max(
+        behindRoom, MarksRoomBehind(behind, Marks()->CalloutLength() + Marks()->CalloutDistance()));
     // A stacked point below its stack's base has its mark on the other side.
     const bool stacked = Stacked() == cssStack || Stacked() == cssStack100;
     if (stacked && Count() > 0 && XValues().Minimum() < 0)
-        (inverted ? right : left) = std::max(inverted ? right : left, room);
+        behindRoom = std::max({behindRoom, MarksMargin(), MarksRoom(behind)});
 }
 
 void THorizLineSeries::DrawMark(int valueIndex, const std::string& text,

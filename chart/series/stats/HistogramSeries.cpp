@@ -120,13 +120,15 @@ void THistogramSeries::HorizontalMarginsNeeded(int& left, int& right) {
         left += half;
         right += half + pen;
         // The marks centred on the outer bars show whole when a bar is narrower than its mark.
-        left = std::max(left, MarksRoomAcross(false));
-        right = std::max(right, MarksRoomAcross(false));
+        left = std::max(left, MarksRoomAcross(rsLeft));
+        right = std::max(right, MarksRoomAcross(rsRight));
     } else {
         // The outline along the highest values, at the right or, inverted, at the left; the
-        // marks stand to the right of their points either way.
+        // marks stand to the right of their points either way, a turned one swinging back to
+        // the left of its point.
         HorizontalValueEnds(left, right).AtHighest += pen;
-        right = std::max(right, MarksRoom(false));
+        right = std::max(right, MarksRoom(rsRight));
+        left = std::max(left, MarksRoomBehind(rsLeft, 0));
     }
 }
 
@@ -138,17 +140,19 @@ void THistogramSeries::VerticalMarginsNeeded(int& top, int& bottom) {
         // marks stand above their points either way.
         const TValueEndMargins ends = VerticalValueEnds(top, bottom);
         ends.AtHighest += pen;
-        top = std::max(top, MarksRoom(true));
+        top = std::max(top, MarksRoom(rsTop));
         // The frame of the mark on a bar of no height reaches below its anchor.
         if (Marks()->Visible() && Count() > 0)
             ends.AtLowest = std::max(ends.AtLowest, MarkFrameRoom() + 1);
+        // A turned mark swings back below its point, at the bottom end either way.
+        bottom = std::max(bottom, MarksRoomBehind(rsBottom, 0));
     } else {
         const int half = HalfBar(ResolvedVertAxis() ? ResolvedVertAxis()->AxisSize() : 0);
         top += half;
         bottom += half + pen;
         // The marks centred along the outer bars show whole when a bar is thinner than its mark.
-        top = std::max(top, MarksRoomAcross(true));
-        bottom = std::max(bottom, MarksRoomAcross(true));
+        top = std::max(top, MarksRoomAcross(rsTop));
+        bottom = std::max(bottom, MarksRoomAcross(rsBottom));
     }
 }
 

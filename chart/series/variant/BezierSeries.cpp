@@ -26,7 +26,7 @@ void TBezierSeries::SetNumBezierPoints(int value) {
 
 void TBezierSeries::VerticalMarginsNeeded(int& top, int& bottom) {
     TCustomSeries::VerticalMarginsNeeded(top, bottom);
-    if (Marks()->Visible()) top = std::max(top, MarksRoom(true));
+    if (Marks()->Visible()) top = std::max(top, MarksRoom(rsTop));
 }
 
 void TBezierSeries::SetSeriesColor(TColor value) {

@@ -76,17 +76,13 @@ struct TMarkView {
 const TMarkView MarkViews[] = {
     {"flat", false, 0, 0, true}, {"3-D", true, 345, 345, true}, {"turned", true, 330, 340, false}};
 
-// Disabled: fails. A mark turned by 90, 270 or 45 degrees turns about its box's centre, which
-// stands half a box above its point: the turned box reaches below the point by half its width
-// less half its height, and the point at the bottom of the plot (the highest value with the value
-// axis inverted) has its mark hang up to 8 pixels below the chart rectangle (line, point, area,
-// fast line, histogram; flat and 3-D). The room below the values keeps nothing for it:
-// CustomSeries.cpp:303 keeps the whole box above only, FastLineSeries.cpp:273 likewise,
-// HistogramSeries.cpp:141-143 only a frame at the lowest end. Also, a lying line's marks in a large
-// font, on the left of its points with the horizontal axis inverted, cross the chart's left edge
-// by 5 pixels in the turned view (LineSeries.cpp:125-133 keeps the room unprojected), and a lying
-// histogram's 45-degree mark crosses the left edge by a pixel flat.
-TEST(MarksInsideTheChart, DISABLED_EveryMarkStaysInsideTheChartWhateverItsLook) {
+// A mark turned by 90, 270 or 45 degrees turns about its box's centre, which stands half a box
+// off its point: the turned box swings back past the point by half its turned reach less half
+// its own, below the point at the bottom of the plot (the highest value with the value axis
+// inverted), or left of a lying series' point at the left. In a view in perspective the boxes
+// keep their size while the room kept for them shows smaller: a lying line's marks in a large
+// font, on the left of its points with the horizontal axis inverted, crossed the left edge.
+TEST(MarksInsideTheChart, EveryMarkStaysInsideTheChartWhateverItsLook) {
     TSeriesLibraryStartup library;
     const TClass types[] = {&THistogramSeries::StaticClass(), &THorizHistogramSeries::StaticClass(),
                             &TBezierSeries::StaticClass(),    &TLineSeries::StaticClass(),
