@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/panel/AxisPanel.h"
@@ -145,11 +146,35 @@ int TColorGridSeries::PointYPixel(int index) const {
     return FCenteredPoints ? y : y - YSizeToPixels(0.5);
 }
 
+TPoint TColorGridSeries::CellMiddle(int index) {
+    // The next grid position's lower edge is the cell's upper one, as the cells are drawn.
+    auto middle = [this](TChartValueList& list, const TAxisCells& cells, double v, bool across) {
+        double next = v + 1;
+        if (IrregularGrid()) {
+            const auto at = std::lower_bound(cells.Values.begin(), cells.Values.end(), v);
+            next = PositionValue(list, cells, int(at - cells.Values.begin()) + 2);
+        }
+        const int a = across ? XValueToPixel(LowerEdge(v)) : YValueToPixel(LowerEdge(v));
+        const int b = across ? XValueToPixel(LowerEdge(next)) : YValueToPixel(LowerEdge(next));
+        return int((int64_t(a) + b) / 2);
+    };
+    return TPoint{middle(XValues(), FXCells, XValues()[index], true),
+                  middle(ZValues(), FZCells, ZValues()[index], false)};
+}
+
 void TColorGridSeries::DrawMark(int valueIndex, const std::string& text,
                                 TSeriesMarkPosition& position) {
-    // Centred on the cell.
-    position.LeftTop.X = XValueToPixel(XValues()[valueIndex] + 0.5) - position.Width / 2;
-    position.LeftTop.Y = YValueToPixel(ZValues()[valueIndex] + 0.5) - position.Height / 2;
+    // Over the middle of the cell as drawn, on the map's plane in 3-D, and tied there at the
+    // marks' depth: tied to its point, a 3-D view moved it by the projection of the point's
+    // depth, which the cells are not drawn at.
+    TPoint middle = CellMiddle(valueIndex);
+    if (FParentChart->View3D()) {
+        TCanvas3D& canvas = *FParentChart->Canvas3D();
+        middle = OnPlane(canvas, middle.X, middle.Y);
+        canvas.UnprojectPoint(middle.X, middle.Y, PointZPixel(valueIndex));
+    }
+    position.LeftTop = {middle.X - position.Width / 2, middle.Y - position.Height / 2};
+    position.AnchorAtBox();
     TCustom3DGridSeries::DrawMark(valueIndex, text, position);
 }
 

@@ -105,6 +105,8 @@ private:
     // The map's plane and position on it in 3-D; none (flat at MidDepth) otherwise.
     bool DrawsOnPlane() const;
     int PlanePosition() const;
+    // The flat screen middle of the cell of point index, between its edges as drawn.
+    TPoint CellMiddle(int index);
     // A point of the cells' screen rectangle moved onto the map's plane.
     TPoint OnPlane(TCanvas3D& canvas, int x, int y) const;
 

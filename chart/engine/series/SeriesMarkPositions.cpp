@@ -1,14 +1,26 @@
 #include "chart/engine/series/SeriesMarkPositions.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "chart/engine/series/SeriesMarks.h"
 #include "chart/engine/series/SeriesMarksSymbol.h"
+#include "platform/rtl/RtlMath.h"
 
 void TSeriesMarkPosition::MoveBoxBy(int dy) {
     LeftTop.Y += dy;
     ArrowTo.Y += dy;
     if (HasMid) MidPoint.Y += dy;
+}
+
+void TSeriesMarkPosition::AnchorAtBox() {
+    auto middle = [](int start, int size) {
+        return int(
+            std::clamp<int64_t>(int64_t(start) + size / 2, -RoundToIntLimit, RoundToIntLimit));
+    };
+    ArrowTo = TPoint{middle(LeftTop.X, Width), middle(LeftTop.Y, Height)};
+    ArrowFrom = ArrowTo;
+    HasMid = false;
 }
 
 TSeriesMarkPosition* TSeriesMarksPositions::Position(int index) const {

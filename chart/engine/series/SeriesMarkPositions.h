@@ -25,6 +25,11 @@ struct TSeriesMarkPosition {
     }
     // Moves the box, the arrow end and the elbow down by dy (up when negative).
     void MoveBoxBy(int dy);
+    // The arrow's ends at the box's middle, for a box a series writes away from its point: a 3-D
+    // view places a box by the projection of its arrow's end, so that a box tied to a point lower
+    // or higher than itself moved with that point (off the chart, beside its cell). Summed in 64
+    // bits and saturated as drawn coordinates are, for the places a file's numbers can give.
+    void AnchorAtBox();
 };
 
 // One entry per point index, possibly empty.

@@ -38,9 +38,7 @@ void TBigCandleSeries::DrawMark(int valueIndex, const std::string& /*text*/,
     // lies: anchored at the candle, a turned view moved the labels beside it as it moves the
     // candle, and the first candle's open label crossed the chart's edge.
     auto draw = [&](double price) {
-        position.ArrowTo = TPoint{pixel(int64_t(position.LeftTop.X) + w / 2),
-                                  pixel(int64_t(position.LeftTop.Y) + h / 2)};
-        position.ArrowFrom = position.ArrowTo;
+        position.AnchorAtBox();
         TOHLCSeries::DrawMark(valueIndex, FormatFloat(ValueFormat(), price), position);
     };
     position.LeftTop =

@@ -130,9 +130,13 @@ void TVolumePipeSeries::PrepareForChartDraw() {
 
 void TVolumePipeSeries::DrawMark(int valueIndex, const std::string& text,
                                  TSeriesMarkPosition& position) {
-    if (const TPipeSegment* s = SegmentOf(valueIndex))
+    // Written at the chart's top above the segment's middle, and tied there: tied to its point,
+    // a 3-D view moved it by the point's projection, off the chart.
+    if (const TPipeSegment* s = SegmentOf(valueIndex)) {
         position.LeftTop = {(s->Left + s->Right) / 2 - position.Width / 2,
                             FParentChart->ChartRect().Top};
+        position.AnchorAtBox();
+    }
     TChartSeries::DrawMark(valueIndex, text, position);
 }
 

@@ -73,23 +73,29 @@ inline TRect DrawnPlot(TChart& chart) {
                  std::max(front.Right, back.Right), std::max(front.Bottom, back.Bottom)};
 }
 
-// A bare 520 x 400 chart in 3-D seen straight, turned round and orthogonal, with the bottom and
-// the left axis each inverted or not: `check` adds its series to each and looks at the drawing.
-inline void InEveryViewAndInversion(const std::function<void(const TBareRecordedChart&)>& check) {
+// A bare 520 x 400 chart in 3-D seen straight, turned round and orthogonal (and flat when asked),
+// with the bottom and the left axis each inverted or not: `check` adds its series to each and
+// looks at the drawing.
+inline void InEveryViewAndInversion(const std::function<void(const TBareRecordedChart&)>& check,
+                                    bool flatToo = false) {
     const struct {
         const char* Name;
+        bool View3D;
         int Rotation, Elevation;
         bool Orthogonal;
-    } views[] = {
-        {"3-D", 345, 345, false}, {"turned", 330, 340, false}, {"orthogonal", 345, 345, true}};
+    } views[] = {{"flat", false, 345, 345, false},
+                 {"3-D", true, 345, 345, false},
+                 {"turned", true, 330, 340, false},
+                 {"orthogonal", true, 345, 345, true}};
     for (const auto& v : views)
         for (const bool invertHoriz : {false, true})
             for (const bool invertVert : {false, true}) {
+                if (!v.View3D && !flatToo) continue;
                 SCOPED_TRACE(std::string(v.Name) + (invertHoriz ? " bottom inverted" : "") +
                              (invertVert ? " left inverted" : ""));
                 TComponent form{nullptr};
                 const TBareRecordedChart bare = NewBareRecordedChart(form, 520, 400);
-                bare.Chart->SetView3D(true);
+                bare.Chart->SetView3D(v.View3D);
                 bare.Chart->View3DOptions()->SetRotation(v.Rotation);
                 bare.Chart->View3DOptions()->SetElevation(v.Elevation);
                 bare.Chart->View3DOptions()->SetOrthogonal(v.Orthogonal);
