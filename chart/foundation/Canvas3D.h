@@ -51,6 +51,10 @@ public:
                           bool DarkCover, int ConePercent) = 0;
     virtual void DrawCuboid(int Left, int Right, int Top, int Bottom, int Z0, int Z1,
                             bool DarkSides) = 0;
+    // A box as DrawCuboid draws it, the face it shows in front filled with Gradient in place of
+    // the brush: the faces and outlines drawn after it keep their pixels, as over a plain fill.
+    virtual void DrawCuboidWithGradientFace(const TRect& R, int Z0, int Z1, bool DarkSides,
+                                            const TCustomTeeGradient& Gradient) = 0;
     virtual void DrawCylinder(bool Vertical, int Left, int Top, int Right, int Bottom, int Z0,
                               int Z1, bool DarkCover) = 0;
     virtual void EnterFlatMode();

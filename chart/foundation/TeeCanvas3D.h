@@ -84,6 +84,8 @@ public:
                   bool DarkCover, int ConePercent) override;
     void DrawCuboid(int Left, int Right, int Top, int Bottom, int Z0, int Z1,
                     bool DarkSides) override;
+    void DrawCuboidWithGradientFace(const TRect& R, int Z0, int Z1, bool DarkSides,
+                                    const TCustomTeeGradient& Gradient) override;
     void DrawCylinder(bool Vertical, int Left, int Top, int Right, int Bottom, int Z0, int Z1,
                       bool DarkCover) override;
     void DrawEllipseAtZ(int Left, int Top, int Right, int Bottom, int Z) override;
@@ -175,6 +177,9 @@ private:
     // The sines, cosines and inverse terms of the angles, in degrees; no perspective.
     void SetRotationTerms(double Elevation, double Rotation, double Tilt);
     std::vector<TPoint> CubeOutline(const TRect& Rect, int Z0, int Z1);
+    // DrawCuboid, its shown front face filled with FaceGradient when there is one.
+    void DrawBox(int Left, int Right, int Top, int Bottom, int Z0, int Z1, bool DarkSides,
+                 const TCustomTeeGradient* FaceGradient);
     // The ring a turned view draws for the ellipse in Left..Right, Top..Bottom at depth Z (given
     // in order), starting and ending at its bottom.
     std::array<TPoint, 64> TurnedEllipseRing(int Left, int Top, int Right, int Bottom, int Z);

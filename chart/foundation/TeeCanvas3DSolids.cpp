@@ -41,6 +41,16 @@ TColor EntryColour(TTeeCanvas3D& s) {
 
 void TTeeCanvas3D::DrawCuboid(int Left, int Right, int Top, int Bottom, int Z0, int Z1,
                               bool DarkSides) {
+    DrawBox(Left, Right, Top, Bottom, Z0, Z1, DarkSides, nullptr);
+}
+
+void TTeeCanvas3D::DrawCuboidWithGradientFace(const TRect& R, int Z0, int Z1, bool DarkSides,
+                                              const TCustomTeeGradient& Gradient) {
+    DrawBox(R.Left, R.Right, R.Top, R.Bottom, Z0, Z1, DarkSides, &Gradient);
+}
+
+void TTeeCanvas3D::DrawBox(int Left, int Right, int Top, int Bottom, int Z0, int Z1, bool DarkSides,
+                           const TCustomTeeGradient* FaceGradient) {
     // A box given from its right, its bottom or its back is the same box: the face tests below
     // read its corners in the usual order.
     if (Left > Right) std::swap(Left, Right);
@@ -60,12 +70,14 @@ void TTeeCanvas3D::DrawCuboid(int Left, int Right, int Top, int Bottom, int Z0, 
     // Each test projects the face first: a clear brush draws it whatever way it turns.
     // Front or, when it is turned away, back. Both are listed in the same order, so the front
     // faces the viewer when its corners run clockwise on screen.
-    if (face(Left, Top, Z0, Right, Top, Z0, Right, Bottom, Z0, Left, Bottom, Z0) < 0 || clear) {
-        DrawQuadBuffer();
-    } else {
+    if (face(Left, Top, Z0, Right, Top, Z0, Right, Bottom, Z0, Left, Bottom, Z0) >= 0 && !clear)
         face(Left, Top, Z1, Right, Top, Z1, Right, Bottom, Z1, Left, Bottom, Z1);
+    // The gradient fills the face's own pixels (the region of the same polygon), before the
+    // faces that share its edges are drawn over it.
+    if (FaceGradient)
+        FillPolygonGradient(QuadPoints, 3, *FaceGradient);
+    else
         DrawQuadBuffer();
-    }
     // The two sides are listed in the same order but face opposite ways.
     if (face(Right, Top, Z0, Right, Top, Z1, Right, Bottom, Z1, Right, Bottom, Z0) < 0 || clear) {
         shade(128);

@@ -205,7 +205,10 @@ protected:
     void PaintBar(int valueIndex);
     // A flat bar: a line for a bar of no width or height, a frame for one thinner than the pen.
     void BarRectangle(TCanvas3D& canvas, const TRect& rect);
+    // The gradient over a flat or orthogonal bar's face, inside its outline.
     void FillBarGradient(int valueIndex, const TRect& rect);
+    // The gradient's end: the point's colour, or its share of it when Relative.
+    void SetBarGradientEnd(int valueIndex);
     void DrawBarBevel();
     void DrawBarTickLines(int barStart, int barEnd, TBarStyle style);
     // The colour of a Relative gradient's end for the point.

@@ -162,12 +162,18 @@ void TCustomBarSeries::DrawStyledBar(int valueIndex, int barStart, int barEnd) {
     const TBarStyle style = PointBarStyle(valueIndex);
     if (style > bsInvCone || style < bsRectangle) return;
     const bool view3D = chart.View3D();
-    DrawBarShape(canvas, style, view3D, barStart, barEnd);
-    if (style == bsRectGradient) {
-        const TRect r = YMandatory() ? TRect{BarBounds.Left, barStart, BarBounds.Right, barEnd}
-                                     : TRect{barStart, BarBounds.Top, barEnd, BarBounds.Bottom};
-        FillBarGradient(valueIndex, r);
-    } else if (style == bsBevel) {
+    const TRect r = YMandatory() ? TRect{BarBounds.Left, barStart, BarBounds.Right, barEnd}
+                                 : TRect{barStart, BarBounds.Top, barEnd, BarBounds.Bottom};
+    if (style == bsRectGradient && view3D && !chart.View3DOptions()->Orthogonal()) {
+        // Turned, the front face's pixels are those its polygon fills less those the sides and
+        // outlines drawn after it take: the gradient fills the face in the brush's place.
+        SetBarGradientEnd(valueIndex);
+        canvas.DrawCuboidWithGradientFace(r, FrontDepth, BackDepth, FDark3D, *FGradient);
+    } else {
+        DrawBarShape(canvas, style, view3D, barStart, barEnd);
+        if (style == bsRectGradient) FillBarGradient(valueIndex, r);
+    }
+    if (style == bsBevel) {
         DrawBarBevel();
     }
     DrawBarTickLines(barStart, barEnd, style);
@@ -316,11 +322,15 @@ TColor TCustomBarSeries::RelativeGradientColor(int valueIndex) {
     return TColor(channel(0) | (channel(8) << 8) | (channel(16) << 16));
 }
 
+void TCustomBarSeries::SetBarGradientEnd(int valueIndex) {
+    FGradient->SetEndColor(FGradient->Relative() ? RelativeGradientColor(valueIndex)
+                                                 : CurrentBarColor);
+}
+
 void TCustomBarSeries::FillBarGradient(int valueIndex, const TRect& rect) {
     TCustomAxisPanel& chart = *ParentChart();
     TCanvas3D& canvas = *chart.Canvas3D();
-    FGradient->SetEndColor(FGradient->Relative() ? RelativeGradientColor(valueIndex)
-                                                 : CurrentBarColor);
+    SetBarGradientEnd(valueIndex);
     const int pen = Pen()->Visible() ? Pen()->Width() : 0;
     if (pen == 0 && (!chart.View3D() || chart.View3DOptions()->Orthogonal())) {
         // The insets keep the outline's pixels; without one the gradient covers the bar's
@@ -331,14 +341,10 @@ void TCustomBarSeries::FillBarGradient(int valueIndex, const TRect& rect) {
         // The outline is drawn inside the bar's bounds, its width on every side.
         const TRect r{rect.Left + pen, rect.Top + pen, rect.Right - pen, rect.Bottom - pen};
         FGradient->DrawInRect(canvas, r);
-    } else if (chart.View3DOptions()->Orthogonal()) {
+    } else {
         const TRect r{rect.Left + pen, rect.Top + pen, rect.Right - (pen - 1),
                       rect.Bottom - (pen - 1)};
         FGradient->DrawInRect(canvas, canvas.ProjectRect(r, FrontDepth));
-    } else {
-        const TRect r{rect.Left + pen, rect.Top + pen, rect.Right - pen, rect.Bottom - pen};
-        const std::array<TPoint, 4> corners = canvas.ProjectRectCorners(r, FrontDepth);
-        FGradient->DrawQuad(canvas, corners);
     }
 }
 

@@ -82,10 +82,9 @@ TEST(BarGradientPixels, AGradientStaysInsideEveryBarFlatAndOrthogonal) {
     ExpectGradientsFillTheBarsIn(std::span(SeeThroughViews).first(2));
 }
 
-// Turned views still put 1 to 153 gradient pixels where the plain bar shows no fill (over its
-// outline, with a pen): the gradient is inset by the pen's width before projecting, and a quad
-// filled so does not yet match the outline's pixels as drawn.
-TEST(BarGradientPixels, DISABLED_AGradientStaysInsideEveryBarTurned) {
+// Turned, the sides and outlines drawn after the front face take some of its pixels: a
+// gradient laid over the finished box spilled onto them.
+TEST(BarGradientPixels, AGradientStaysInsideEveryBarTurned) {
     ExpectGradientsFillTheBarsIn(std::span(SeeThroughViews).subspan(2));
 }
 

@@ -71,13 +71,16 @@ inline TBlendCover BlendCoverIn(
         return PictureIn(
             v, [&](TComponent& owner, TChart& chart) { fill(owner, chart, colour, transparency); });
     };
+    // A pixel under two see-through faces can come out at the opaque colour of a shaded face
+    // (black, then half fuchsia twice, is fuchsia darkened by a quarter): only a pixel that shows
+    // its opaque colour at two transparencies was left unblended.
     const auto opaque = drawn(clFuchsia, 0), other = drawn(clLime, 0),
-               seeThrough = drawn(clFuchsia, 50);
+               seeThrough = drawn(clFuchsia, 50), seeThroughLess = drawn(clFuchsia, 40);
     TBlendCover cover;
     for (size_t i = 0; i < opaque.size(); ++i) {
         if (opaque[i] != other[i]) {
             ++cover.Shape;
-            cover.Unblended += seeThrough[i] == opaque[i];
+            cover.Unblended += seeThrough[i] == opaque[i] && seeThroughLess[i] == opaque[i];
         } else {
             cover.Outside += seeThrough[i] != opaque[i];
         }

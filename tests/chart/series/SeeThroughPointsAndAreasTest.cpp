@@ -124,10 +124,7 @@ TEST(SeeThroughAreaPixels, AnAreaBlendsItsShapeAsDrawnInEveryView) {
     ExpectAreasBlendedInEveryView(kinds);
 }
 
-// Inverted stairs leave 1 or 2 pixels unblended in every 3-D view with the left axis inverted,
-// and the band under a 3-D line 8 in the view turned to 300/320 with both axes inverted; which
-// fill reaches past the bounds its blend is given is not yet traced.
-TEST(SeeThroughAreaPixels, DISABLED_InvertedStairsAndALineBandBlendTheirShapeInEveryView) {
+TEST(SeeThroughAreaPixels, InvertedStairsAndALineBandBlendTheirShapeInEveryView) {
     const TAreaKind kinds[] = {
         {"inverted stairs", [](TComponent& o) { return Stairs(o, true); }, true},
         {"line band",
