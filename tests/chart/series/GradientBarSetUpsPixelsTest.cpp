@@ -44,9 +44,9 @@ const TBarSetUp BarSetUps[] = {
      }},
 };
 
-// CustomBarSeriesDraw.cpp:166 DrawStyledBar: the gradient style in a turned view goes through
-// DrawCuboidWithGradientFace, the other styles through DrawBarShape; the pictures must agree.
-TEST(GradientBarSetUps, DISABLED_AGradientOfTheBarsOwnColourDrawsThePlainBarInEverySetUp) {
+// The gradient style in a turned view fills the box's face in the brush's place, the plain one
+// draws the box: the pictures agree pixel for pixel however the bars are set up.
+TEST(GradientBarSetUps, AGradientOfTheBarsOwnColourDrawsThePlainBarInEverySetUp) {
     const TSeriesLibraryStartup library;
     const struct {
         const char* Name;
@@ -87,11 +87,11 @@ TEST(GradientBarSetUps, DISABLED_AGradientOfTheBarsOwnColourDrawsThePlainBarInEv
                     }
 }
 
-// A candle's 3-D body takes its gradient the way the bars took theirs before they filled the
-// face in the brush's place: CandleSeriesDraw.cpp:126-129 lays it over the finished cuboid,
-// clipped to the projected front face, so that in a turned view it covers the pixels the sides
-// and outlines took. A gradient of the candle's own colour must draw the plain candle.
-TEST(GradientBarSetUps, DISABLED_ACandlesGradientOfItsOwnColourDrawsThePlainCandleTurned) {
+// Disabled: fails flat with no outline (336-364 pixels differ; every 3-D and turned view
+// passes). CandleSeriesDraw.cpp:51-56 DrawnBody widens a flat body without a pen by a row for
+// the brush's fill, and :141 FillBodyGradient lays the gradient over that same widened rectangle,
+// which the gradient fills whole: the gradient candle is a row taller than the plain one.
+TEST(GradientBarSetUps, DISABLED_ACandlesGradientOfItsOwnColourDrawsThePlainCandleInEveryView) {
     const TSeriesLibraryStartup library;
     for (const TSeeThroughView& v : SeeThroughViews)
         for (const int pen : {0, 1, 3})

@@ -23,7 +23,7 @@ const TColor TakenMarkText = clFuchsia;
 
 // ChartSeriesMarks / the series' mark hit test: a mark whose box AnchorAtBox ties to itself
 // (SeriesMarkPositions.cpp:16) must be found where it is drawn.
-TEST(MarksTakenWhereDrawn, DISABLED_AClickOnAMarkDrawnAwayFromItsPointTakesThatMark) {
+TEST(MarksTakenWhereDrawn, AClickOnAMarkDrawnAwayFromItsPointTakesThatMark) {
     TSeriesLibraryStartup library;
     const struct {
         const char* Name;

@@ -110,7 +110,7 @@ int MarksOutside(const TRoomCase& rc, const TClass type, const TRoomView& v, boo
         s->Marks()->Font()->SetColor(RoomMarkText);
         s->Marks()->SetAngle(rc.Angle);
         rc.Apply(chart, *s);
-        expected += 6;
+        expected += rc.TwoLines ? 12 : 6;  // a text per line
     }
     const int w = rc.DrawnW ? rc.DrawnW : rc.Width, h = rc.DrawnH ? rc.DrawnH : rc.Height;
     TBitmap target(rc.DrawnAt + w + 20, rc.DrawnAt + h + 20);
@@ -130,8 +130,13 @@ int MarksOutside(const TRoomCase& rc, const TClass type, const TRoomView& v, boo
     return outside;
 }
 
-// ChartSeriesMarks.cpp:250 RoomOnScreen and the callers' MarksRoomBehind keep room for the turned
-// box in the set-ups this walks (see the failures listed by case).
+// Disabled: fails. Bars and lying bars in every case (CustomBarSeriesLayout.cpp:323-339
+// ValueMargins keeps no room behind a turned box and none scaled for a view in perspective).
+// The line family in the turned view with two-line texts and zoomed 140 (a mark 1 to 9 px past
+// the top or the left: ChartSeriesMarks.cpp:250 RoomOnScreen keeps the flat room once a side
+// shows at least as large as flat at its ends, yet the marks stand inside it where it does not).
+// Every class in a small panel or drawn half as large (the marks cannot fit; the room is not
+// capped to what can show).
 TEST(TurnedMarksRoom, DISABLED_EveryTurnedMarkStaysInsideThePlotInEverySetUp) {
     TSeriesLibraryStartup library;
     const TClass types[] = {&TLineSeries::StaticClass(),      &THorizLineSeries::StaticClass(),
