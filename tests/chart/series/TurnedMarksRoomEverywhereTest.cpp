@@ -132,9 +132,9 @@ int MarksOutside(const TRoomCase& rc, const TClass type, const TRoomView& v, boo
 
 // Disabled: fails. Bars and lying bars in every case (CustomBarSeriesLayout.cpp:323-339
 // ValueMargins keeps no room behind a turned box and none scaled for a view in perspective).
-// The line family in the turned view with two-line texts and zoomed 140 (a mark 1 to 9 px past
-// the top or the left: ChartSeriesMarks.cpp:250 RoomOnScreen keeps the flat room once a side
-// shows at least as large as flat at its ends, yet the marks stand inside it where it does not).
+// The line family in the turned view with two-line texts and zoomed 140: a mark 6 to 16 px past
+// the top (cause not traced; ChartSeriesMarks.cpp:250 RoomOnScreen is the suspect, it keeps the
+// flat room wherever a side's ends show at least as large as flat).
 // Every class in a small panel or drawn half as large (the marks cannot fit; the room is not
 // capped to what can show).
 TEST(TurnedMarksRoom, DISABLED_EveryTurnedMarkStaysInsideThePlotInEverySetUp) {
