@@ -1,0 +1,158 @@
+// Turned marks where the plot keeps their room in other set-ups than one series at the chart's
+// own size: long texts on two lines, several series stacked, bars, a logarithmic axis, a small
+// panel, a zoomed or deep view in perspective, and the chart drawn into a box of another size.
+// Each mark's text as drawn lies inside the plot as drawn, flat, in 3-D and turned, each axis
+// inverted or not.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "chart/engine/ChartEngineStartup.h"
+#include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/series/SeriesCreation.h"
+#include "chart/engine/series/SeriesMarks.h"
+#include "chart/engine/standard/AreaSeries.h"
+#include "chart/engine/standard/BarSeries.h"
+#include "chart/engine/standard/CustomBarSeries.h"
+#include "chart/engine/standard/FastLineSeries.h"
+#include "chart/engine/standard/HorizBarSeries.h"
+#include "chart/engine/standard/LineSeries.h"
+#include "chart/foundation/TeeFont.h"
+#include "chart/foundation/View3DOptions.h"
+#include "chart/series/stats/HistogramSeries.h"
+#include "platform/classes/ClassRegistry.h"
+#include "tests/chart/engine/BareRecordedChart.h"
+#include "tests/chart/series/SeriesLibraryStartup.h"
+
+namespace {
+
+const TColor RoomMarkText = clFuchsia;
+
+struct TRoomCase {
+    const char* Name;
+    int Width, Height;   // the chart's own size
+    int DrawnW, DrawnH;  // the box it is drawn into, 0 for its own size
+    int DrawnAt;         // that box's left and top
+    int Series;          // how many series of the class
+    int Angle;           // the marks' angle
+    bool TwoLines;       // each label a long first line and a second one
+    std::function<void(TChart&, TChartSeries&)> Apply;
+};
+
+void Nothing(TChart&, TChartSeries&) {}
+
+const TRoomCase RoomCases[] = {
+    {"two long lines turned 90", 300, 180, 0, 0, 0, 1, 90, true, Nothing},
+    {"two long lines turned 270", 300, 180, 0, 0, 0, 1, 270, true, Nothing},
+    {"two stacked, turned 90", 300, 180, 0, 0, 0, 2, 90, false,
+     [](TChart&, TChartSeries& s) {
+         if (auto* c = dynamic_cast<TCustomSeries*>(&s)) c->SetStacked(cssStack);
+         if (auto* b = dynamic_cast<TCustomBarSeries*>(&s)) b->SetMultiBar(mbStacked);
+     }},
+    {"logarithmic values, turned 90", 300, 180, 0, 0, 0, 1, 90, false,
+     [](TChart& chart, TChartSeries&) {
+         chart.LeftAxis()->SetLogarithmic(true);
+         chart.BottomAxis()->SetLogarithmic(true);
+     }},
+    {"small panel, turned 90", 160, 110, 0, 0, 0, 1, 90, false, Nothing},
+    {"zoomed 140, turned 90", 300, 180, 0, 0, 0, 1, 90, false,
+     [](TChart& chart, TChartSeries&) { chart.View3DOptions()->SetZoom(140); }},
+    {"zoomed 70, turned 90", 300, 180, 0, 0, 0, 1, 90, false,
+     [](TChart& chart, TChartSeries&) { chart.View3DOptions()->SetZoom(70); }},
+    {"deep perspective, turned 90", 300, 180, 0, 0, 0, 1, 90, false,
+     [](TChart& chart, TChartSeries&) { chart.View3DOptions()->SetPerspective(80); }},
+    {"drawn twice as large, turned 90", 300, 180, 600, 360, 0, 1, 90, false, Nothing},
+    {"drawn half as large, turned 90", 300, 180, 150, 90, 0, 1, 90, false, Nothing},
+    {"drawn into a page box, turned 90", 300, 180, 450, 270, 40, 1, 90, false, Nothing},
+};
+
+struct TRoomView {
+    const char* Name;
+    bool View3D;
+    int Rotation, Elevation;
+    bool Orthogonal;
+};
+const TRoomView RoomViews[] = {
+    {"flat", false, 0, 0, true}, {"3-D", true, 345, 345, true}, {"turned", true, 330, 340, false}};
+
+// Counts the texts of the marks outside the plot as drawn, reporting each.
+int MarksOutside(const TRoomCase& rc, const TClass type, const TRoomView& v, bool invertH,
+                 bool invertV) {
+    TComponent form{nullptr};
+    const TBareRecordedChart bare = NewBareRecordedChart(form, rc.Width, rc.Height);
+    TChart& chart = *bare.Chart;
+    chart.SetView3D(v.View3D);
+    chart.View3DOptions()->SetRotation(v.Rotation);
+    chart.View3DOptions()->SetElevation(v.Elevation);
+    chart.View3DOptions()->SetOrthogonal(v.Orthogonal);
+    chart.BottomAxis()->SetInverted(invertH);
+    chart.LeftAxis()->SetInverted(invertV);
+    size_t expected = 0;
+    for (int k = 0; k < rc.Series; ++k) {
+        TChartSeries* s = CreateChartSeries(&form, bare.Chart, type);
+        const double values[] = {3, 40, 7, 25, 12, 60};
+        for (int i = 0; i < 6; ++i) {
+            const std::string label = rc.TwoLines
+                                          ? "a rather long mark" + std::string(1, LineSeparator) +
+                                                "line " + std::to_string(i)
+                                          : "mark number " + std::to_string(i);
+            const double value = values[(i + k) % 6];
+            if (s->YMandatory())
+                s->AddXYPoint(i + 1, value, label);
+            else
+                s->AddXYPoint(value, i + 1, label);
+        }
+        s->Marks()->SetVisible(true);
+        s->Marks()->SetStyle(smsLabel);
+        s->Marks()->SetMultiLine(rc.TwoLines);
+        s->Marks()->Font()->SetColor(RoomMarkText);
+        s->Marks()->SetAngle(rc.Angle);
+        rc.Apply(chart, *s);
+        expected += rc.TwoLines ? 12 : 6;  // a text per line
+    }
+    const int w = rc.DrawnW ? rc.DrawnW : rc.Width, h = rc.DrawnH ? rc.DrawnH : rc.Height;
+    TBitmap target(rc.DrawnAt + w + 20, rc.DrawnAt + h + 20);
+    target.SetPixelFormat(pf24bit);
+    chart.Draw(target.Canvas(), TRect{rc.DrawnAt, rc.DrawnAt, rc.DrawnAt + w, rc.DrawnAt + h});
+    std::vector<TRecordedText> texts;
+    for (const TRecordedText& t : bare.Recorded->Texts())
+        if (t.Colour == RoomMarkText) texts.push_back(t);
+    EXPECT_EQ(texts.size(), expected);
+    const TRect plot = DrawnPlot(chart);
+    int outside = 0;
+    for (const TRecordedText& t : texts)
+        if (!RectInside(t.Box, plot)) {
+            ++outside;
+            ADD_FAILURE() << t.Text << " " << RectText(t.Box) << " in " << RectText(plot);
+        }
+    return outside;
+}
+
+// Disabled: fails. Bars and lying bars in every case (CustomBarSeriesLayout.cpp:323-339
+// ValueMargins keeps no room behind a turned box and none scaled for a view in perspective).
+// The line family in the turned view with two-line texts and zoomed 140: a mark 6 to 16 px past
+// the top (cause not traced; ChartSeriesMarks.cpp:250 RoomOnScreen is the suspect, it keeps the
+// flat room wherever a side's ends show at least as large as flat).
+// Every class in a small panel or drawn half as large (the marks cannot fit; the room is not
+// capped to what can show).
+TEST(TurnedMarksRoom, DISABLED_EveryTurnedMarkStaysInsideThePlotInEverySetUp) {
+    TSeriesLibraryStartup library;
+    const TClass types[] = {&TLineSeries::StaticClass(),      &THorizLineSeries::StaticClass(),
+                            &TAreaSeries::StaticClass(),      &TFastLineSeries::StaticClass(),
+                            &THistogramSeries::StaticClass(), &TBarSeries::StaticClass(),
+                            &THorizBarSeries::StaticClass()};
+    for (const TRoomCase& rc : RoomCases)
+        for (const TClass type : types)
+            for (const TRoomView& v : RoomViews)
+                for (const bool invertH : {false, true})
+                    for (const bool invertV : {false, true}) {
+                        SCOPED_TRACE(std::string(rc.Name) + " " + type->ClassName() + " " + v.Name +
+                                     (invertH ? " H inverted" : "") +
+                                     (invertV ? " V inverted" : ""));
+                        MarksOutside(rc, type, v, invertH, invertV);
+                    }
+}
+
+}  // namespace
