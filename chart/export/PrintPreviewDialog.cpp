@@ -226,10 +226,10 @@ void TChartPreview::LoadMargins() {
 void TChartPreview::ChangeMargins(bool disableProportional, const TRect& margins) {
     const bool was = FUpdating;
     FUpdating = true;
-    UDLeftMa->SetPosition(margins.Left);
-    UDRightMa->SetPosition(margins.Right);
-    UDTopMa->SetPosition(margins.Top);
-    UDBotMa->SetPosition(margins.Bottom);
+    UDLeftMa->ShowHeldValue(margins.Left);
+    UDRightMa->ShowHeldValue(margins.Right);
+    UDTopMa->ShowHeldValue(margins.Top);
+    UDBotMa->ShowHeldValue(margins.Bottom);
     FUpdating = was;
     if (disableProportional) {
         if (Chart()) Chart()->SetPrintProportional(false);

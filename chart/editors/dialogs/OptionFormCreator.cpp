@@ -120,7 +120,7 @@ void TOptionFormCreator::AddIntegerEditor(const std::string& PropertyName,
     upDown->SetMin(Minimum);
     upDown->SetMax(Maximum);
     upDown->SetAssociate(edit);
-    upDown->SetPosition(ReadInteger(FFilter, PropertyName));
+    upDown->ShowHeldValue(ReadInteger(FFilter, PropertyName));
     // A typed number is held to the arrows' range (a size typed far beyond it would cost every
     // paint of the picture seconds and gigabytes); an emptied edit or a "-" on the way to a
     // negative number writes nothing, and leaving the edit shows what the filter holds.

@@ -86,6 +86,10 @@ void TCandleSeries::FillBodyGradient(TRect body, TTeeGradient* gradient, int z) 
         gradient->DrawInRect(canvas, canvas.ProjectedRectBounds(body, z));
         canvas.RemoveClipping();
     } else {
+        // With no outline the brush leaves out the body's right and bottom edges (DrawnBody
+        // widened it by them): so does the gradient, which stands in for the brush.
+        if (!CandlePen()->Visible())
+            body = TRect{body.Left, body.Top, body.Right - 1, body.Bottom - 1};
         gradient->DrawInRect(canvas, body);
     }
     // The body drawn next only outlines the gradient.

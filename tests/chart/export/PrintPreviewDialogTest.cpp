@@ -137,10 +137,8 @@ TEST_F(PrintPreviewDialogTest, TypedMarginsAreTheMarginsPrinted) {
 
 // A margin a file holds past the boxes' range (-10: the chart prints a tenth past the paper's
 // edge, as PrintedMargins keeps -100..100): the box shows it as held, and showing the dialog
-// writes nothing. The dialog puts the margins in by SetPosition
-// (chart/export/PrintPreviewDialog.cpp:229-232), which brings them into 0..100: "0" showed
-// beside a margin of -10.
-TEST_F(PrintPreviewDialogTest, DISABLED_AMarginPastTheBoxesRangeIsShownAsHeldAndKept) {
+// writes nothing.
+TEST_F(PrintPreviewDialogTest, AMarginPastTheBoxesRangeIsShownAsHeldAndKept) {
     Chart.SetPrintMargins(TRect{-10, 20, 10, 20});
     Dialog.Show();
     TUserInput::Activate(Dialog.Widget());

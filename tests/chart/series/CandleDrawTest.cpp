@@ -371,9 +371,9 @@ TEST(CandleGradientPixels, AGradientFillsTheBodyAsDrawnInEveryView) {
 }
 
 // Outlined in another colour, a 3-D body's gradient covered the outline (306-906 pixels seen
-// orthogonal, about 250 turned) when laid over the finished box. Left: in a flat chart a body with
-// no outline gets 317 gradient pixels beyond its plain fill, every inversion.
-TEST(CandleGradientPixels, DISABLED_AGradientStaysInsideAnOutlinedBody) {
+// orthogonal, about 250 turned) when laid over the finished box; in a flat chart a body with no
+// outline got 317 gradient pixels beyond its plain fill.
+TEST(CandleGradientPixels, AGradientStaysInsideAnOutlinedBody) {
     ExpectGradientsFillTheBodies({0, 1, 3}, clNavy);
 }
 

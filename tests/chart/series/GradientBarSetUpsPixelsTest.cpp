@@ -87,11 +87,9 @@ TEST(GradientBarSetUps, AGradientOfTheBarsOwnColourDrawsThePlainBarInEverySetUp)
                     }
 }
 
-// Disabled: fails flat with no outline (336-364 pixels differ; every 3-D and turned view
-// passes). CandleSeriesDraw.cpp:51-56 DrawnBody widens a flat body without a pen by a row for
-// the brush's fill, and :141 FillBodyGradient lays the gradient over that same widened rectangle,
-// which the gradient fills whole: the gradient candle is a row taller than the plain one.
-TEST(GradientBarSetUps, DISABLED_ACandlesGradientOfItsOwnColourDrawsThePlainCandleInEveryView) {
+// A candle whose gradient runs from its own colour to itself draws the plain candle, flat with
+// no outline too (the body widened by a row for the brush is not the gradient's to fill).
+TEST(GradientBarSetUps, ACandlesGradientOfItsOwnColourDrawsThePlainCandleInEveryView) {
     const TSeriesLibraryStartup library;
     for (const TSeeThroughView& v : SeeThroughViews)
         for (const int pen : {0, 1, 3})

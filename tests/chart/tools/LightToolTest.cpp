@@ -388,10 +388,8 @@ namespace {
 
 // A light placed past the Left/Top edits' range (2000), as a stored chart of 3000 pixels holds
 // it: the filter's options show it as held, showing them writes nothing, and Down steps one
-// from it. The options put it in by SetPosition, which brings it into the range: "2000" showed
-// beside a light at 2500 and the first Down wrote 1999
-// (chart/editors/dialogs/OptionFormCreator.cpp:123, not moved to ShowHeldValue).
-TEST(LightFilter, DISABLED_ItsOptionsShowALightPastTheEditsRangeAsHeldAndStepFromIt) {
+// from it.
+TEST(LightFilter, ItsOptionsShowALightPastTheEditsRangeAsHeldAndStepFromIt) {
     TForm form(nullptr);
     form.SetBounds(0, 0, 320, 240);
     TLightFilter filter;
