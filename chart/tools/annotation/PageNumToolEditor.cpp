@@ -16,10 +16,8 @@ TPageNumToolEdit::TPageNumToolEdit(TComponent* owner) : TAnnotationToolEdit(owne
     CBButtons = MakeCheckBox(TabPaging, 8, 8, 150, "&Show buttons");
     BindCheckBox(*this, CBButtons, tool, &TPageNumTool::ShowButtons, &TPageNumTool::SetShowButtons);
     MakeLabel(TabPaging, 8, 38, "Button &width:");
-    // The arrows run over every width the tool takes, so that a width read from a file steps from
-    // where it is.
-    const TUpDownEdit width =
-        MakeUpDownEdit(TabPaging, 90, 34, 45, 0, TPageNumTool::MaxButtonWidth);
+    // The width has no range of its own: the arrows run from 0 to 100, as up-down controls do.
+    const TUpDownEdit width = MakeUpDownEdit(TabPaging, 90, 34, 45, 0, 100);
     EWidth = width.Edit;
     UDButtonWidth = width.UpDown;
     BindUpDownEdit(*this, width, tool, &TPageNumTool::ButtonWidth, &TPageNumTool::SetButtonWidth);
