@@ -84,8 +84,11 @@ TEST(BarGradientPixels, AGradientStaysInsideEveryBarFlatAndOrthogonal) {
 
 // Turned, the sides and outlines drawn after the front face take some of its pixels: a
 // gradient laid over the finished box spilled onto them.
-// Disabled: passes on its own branch, fails once the see-through fill bounds, the candle's
-// gradient face and the pyramid's culling are merged with it: cause not traced.
+// Disabled: passes on its own branch; merged with the bars' mark room kept as drawn on screen
+// (RoomOnScreen in CustomBarSeriesLayout.cpp), the bars' marks take so much room in the turned
+// view 300/320 that the bars show 320-940 pixels, under the 1000 this test needs to see them.
+// The gradient itself stays inside the bars; whether that room is more than the marks need is
+// open.
 TEST(BarGradientPixels, DISABLED_AGradientStaysInsideEveryBarTurned) {
     ExpectGradientsFillTheBarsIn(std::span(SeeThroughViews).subspan(2));
 }
