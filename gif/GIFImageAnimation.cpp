@@ -46,11 +46,7 @@ void TGIFImage::ReapPainters() {
     std::lock_guard lock(FPainterLock);
     for (auto it = FPainters.begin(); it != FPainters.end();) {
         TGIFPainter* painter = it->get();
-        // A stopped painter whose call the main thread is in (a handler stopping it, or freeing
-        // the picture) ends by itself once the call returns: it is not waited for.
-        const bool ends =
-            painter->Finished() || (painter->Terminated() && painter->InMainThreadCall());
-        if (!painter->Async() || !ends) {
+        if (!painter->Async() || !painter->Finished()) {
             ++it;
             continue;
         }
@@ -88,8 +84,7 @@ void TGIFImage::StopDraw() {
             ReapPainters();
             if (!FDrawPainter) return true;
             FDrawPainter->Stop();
-            ReapPainters();
-            return !FDrawPainter || !FDrawPainter->Async();
+            return !FDrawPainter->Async();
         },
         true);
     FBitmap.reset();

@@ -21,10 +21,6 @@ int64_t SteadyMilliseconds() {
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-// Ends the run of a painter a call freed (a handler freeing its picture, or the painter):
-// nothing of the painter is read on the way out.
-struct TPainterFreed {};
-
 // A wait without limit.
 constexpr int64_t Infinite = -1;
 
@@ -96,13 +92,6 @@ TGIFPainter::TGIFPainter(TGIFImage* image, TGIFDrawOptions options, const TRect&
 
 TGIFPainter::~TGIFPainter() {
     Stop();
-    // Freed in one of its own calls: the thread waits for that call to return, so it is not
-    // waited for here. Told it was freed, it ends on its own without reading the painter.
-    if (InMainThreadCall()) {
-        FRunState->Freed = true;
-        if (FThread.joinable()) FThread.detach();
-        return;
-    }
     if (!FThread.joinable()) return;
     // The thread may be waiting for the main thread to run one of its calls. A failure handed
     // to the main thread meanwhile is dropped: the painter is going away.
@@ -126,11 +115,7 @@ void TGIFPainter::Start() {
             FThreadId = CurrentThreadId();
             if (FPriority != tpNormal) SetThreadPriorityOf(FThreadId, FPriority);
         }
-        try {
-            RunFrames();
-        } catch (const TPainterFreed&) {
-            return;
-        }
+        RunFrames();
         {
             std::lock_guard lock(FThreadIdLock);
             FThreadId = 0;
@@ -167,46 +152,22 @@ bool TGIFPainter::CanvasAlive() {
 }
 
 void TGIFPainter::Execute() {
-    try {
-        RunFrames();
-    } catch (const TPainterFreed&) {
-        return;
-    }
+    RunFrames();
     FFinished = true;
     if (FError && !FAsync) std::rethrow_exception(FError);
 }
 
 void TGIFPainter::Synchronized(const std::function<void()>& fn) {
     if (FTerminated) return;
-    // Held by the run: the painter may be gone when the call returns.
-    const std::shared_ptr<TRunState> state = FRunState;
-    const std::function<void()> call = [&state, &fn] {
-        ++state->CallDepth;
-        struct TLeave {
-            TRunState& State;
-            ~TLeave() { --State.CallDepth; }
-        } leave{*state};
+    if (FAsync)
+        Synchronize(fn);
+    else
         fn();
-    };
-    try {
-        if (FAsync)
-            Synchronize(call);
-        else
-            call();
-    } catch (...) {
-        if (state->Freed) throw TPainterFreed{};
-        throw;
-    }
-    if (state->Freed) throw TPainterFreed{};
 }
 
 void TGIFPainter::Fire(const TGIFPainterEvent& event) {
     if (!event) return;
-    Synchronized([&] {
-        // A copy is called: the handler may free the painter, and the event with it.
-        const TGIFPainterEvent handler = event;
-        handler(this);
-    });
+    Synchronized([&] { event(this); });
 }
 
 void TGIFPainter::RunFrames() {
@@ -271,8 +232,6 @@ void TGIFPainter::RunFrames() {
         }
         FActiveFrame = -1;
         Fire(OnEndPaint);
-    } catch (const TPainterFreed&) {
-        throw;
     } catch (...) {
         FTerminated = true;
         FError = std::current_exception();
