@@ -10,11 +10,13 @@ void FocusOnShow(TWinControl& control);
 // As FocusOnShow, for an edit (or an editable combo box) the program moves the user into to type
 // a new value: its text is selected, so that the first key typed replaces it, as when Tab or a
 // label's access key brings the focus there. Focus given from code selects nothing by itself, and
-// the keys would go after the text shown. Call it after the text is set: setting it unselects.
+// the keys would go after the text shown. In a window that shows, call it after the text is set:
+// setting it unselects; in a window not shown yet, the text is selected as the focus arrives.
 void FocusToReplaceText(TWinControl& control);
 
 // As FocusOnShow, for the first control inside area, in the window's tab order, that a Tab could
 // reach once the window shows (enabled, not hidden, not on a page behind another): the page
-// control's tabs are passed over for the controls of the page they show. An edit found has its
-// text selected, as FocusToReplaceText does. False when area holds none.
+// control's tabs (and the arrows that scroll them) are passed over for the controls of the page
+// they show. An edit found has its text selected, as FocusToReplaceText does. False when area
+// holds none.
 bool FocusFirstOnShow(TWinControl& area);

@@ -1,6 +1,7 @@
 #include "chart/engine/panel/ChartTitle.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "chart/foundation/BackImage.h"
 #include "chart/foundation/Canvas3D.h"
@@ -14,6 +15,7 @@
 #include "platform/classes/Publisher.h"
 #include "platform/graphics/Brush.h"
 #include "platform/graphics/Canvas.h"
+#include "platform/rtl/SaturatedInt.h"
 
 TChartTitle::TChartTitle(TCustomTeePanel* panel)
     : TTeeCustomShapePosition(panel), FText(std::make_unique<TStringList>()) {
@@ -89,32 +91,50 @@ void TChartTitle::DrawTitle() {
     canvas.UseFont(Font());
     canvas.SetTextAlignment(TA_LEFT);
     const int lh = canvas.MeasureLineHeight();
-    // Top titles (and custom ones) grow down from their top, foot titles up from their bottom.
+    // A place of its own may lie anywhere an int does (a file, the editor's arrows): the box is
+    // summed wide and stops at the int's ends, never wrapping round, so that Left and Top stay
+    // what is stored. Top titles (and custom ones) grow down from their top, foot titles up from
+    // their bottom.
+    const int64_t height = int64_t(lines) * lh;
     if (FTextOnTop || custom)
-        r.Bottom = r.Top + lines * lh;
+        r.Bottom = SaturatedInt(r.Top + height);
     else
-        r.Top = r.Bottom - lines * lh;
+        r.Top = SaturatedInt(r.Bottom - height);
     if (laidOut) r = TRect{r.Left - fw, r.Top - fw, r.Right + fw, r.Bottom + fw};
     const int xm = canvas.MeasureTextWidth("W");
-    if (FAdjustFrame) {
-        int widest = 0;
+    int widest = 0;
+    if (FAdjustFrame || custom)
         for (int i = 0; i < lines; ++i)
             widest = std::max(widest, canvas.MeasureTextWidth(FText->Strings(i)));
-        const int t = widest + xm + fw;
-        // A custom title stands at its Left and Top, the place stored and edited: its right
-        // edge is neither, so a right-aligned one would snap back to where it was drawn last.
-        if (custom) r.Right = r.Left + t;
+    const int64_t t = int64_t(widest) + xm + fw;
+    // A custom title stands at its Left and Top, the place stored and edited; its right edge is
+    // neither. Framed to its text, the box ends where the text does: else a right-aligned one
+    // would snap back to where it was drawn last. Not framed, it reaches the chart's right edge
+    // as when laid out, so that the stored place alone draws it where it drew (a box kept from
+    // the last drawing is none in a chart just read), and it always holds its text.
+    int64_t left = r.Left;
+    int64_t right = r.Right;
+    if (custom)
+        right = FAdjustFrame ? left + t
+                             : std::max<int64_t>(int64_t(panel->ChartRect().Right) + fw, left + t);
+    if (FAdjustFrame) {
+        // Placed by its own Left, a centred title's box is not centred again: the halves rounded
+        // toward zero would move a place left of the corner by a pixel at each drawing.
         if (FAlignment == taLeftJustify) {
-            r.Right = r.Left + t;
+            right = left + t;
         } else if (FAlignment == taRightJustify) {
-            r.Left = r.Right - t;
+            left = right - t;
+        } else if (!custom) {
+            const int64_t c = (left + right) / 2;
+            const int64_t h = t / 2;
+            left = c - h;
+            right = c + h;
         } else {
-            const int c = (r.Left + r.Right) / 2;
-            const int h = t / 2;
-            r.Left = c - h;
-            r.Right = c + h;
+            right = left + t / 2 * 2;
         }
     }
+    r.Left = SaturatedInt(left);
+    r.Right = SaturatedInt(right);
     SetShapeBounds(r);
     Draw();
     DrawLines(lh, xm, fw);
@@ -140,20 +160,23 @@ void TChartTitle::DrawLines(int lh, int xm, int fw) {
     canvas.Brush()->SetStyle(bsClear);
     canvas.SetBackgroundMode(TRANSPARENT);
     canvas.UseFont(Font());
+    // Summed wide, as the box is: a title placed near an int's end is drawn off the picture.
+    const int64_t left = int64_t(r.Left) + xm / 2;
     if (TextFormat() == ttfHtml) {
-        const int y = FTextOnTop ? r.Top + fw : r.Bottom - lh - fw;
-        canvas.DrawTextOrMarkup(r.Left + xm / 2, y, true, FText->Text());
+        const int64_t y = FTextOnTop ? int64_t(r.Top) + fw : int64_t(r.Bottom) - lh - fw;
+        canvas.DrawTextOrMarkup(SaturatedInt(left), SaturatedInt(y), true, FText->Text());
         return;
     }
     for (int i = 0; i < lines; ++i) {
         const std::string& line = FText->Strings(i);
-        const int y = FTextOnTop ? r.Top + fw + i * lh : r.Bottom - lh - fw - (lines - 1 - i) * lh;
-        int x = r.Left + xm / 2;
+        const int64_t y = FTextOnTop ? int64_t(r.Top) + fw + int64_t(i) * lh
+                                     : int64_t(r.Bottom) - lh - fw - int64_t(lines - 1 - i) * lh;
+        int64_t x = left;
         if (FAlignment == taRightJustify)
-            x = r.Right - canvas.MeasureTextWidth(line) - xm / 2;
+            x = int64_t(r.Right) - canvas.MeasureTextWidth(line) - xm / 2;
         else if (FAlignment == taCenter)
-            x = (r.Left + r.Right) / 2 - canvas.MeasureTextWidth(line) / 2;
-        canvas.DrawTextAt(x, y, line);
+            x = (int64_t(r.Left) + r.Right) / 2 - canvas.MeasureTextWidth(line) / 2;
+        canvas.DrawTextAt(SaturatedInt(x), SaturatedInt(y), line);
     }
 }
 

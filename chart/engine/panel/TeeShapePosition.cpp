@@ -1,8 +1,6 @@
 #include "chart/engine/panel/TeeShapePosition.h"
 
-#include <algorithm>
 #include <cstdint>
-#include <limits>
 
 #include "chart/foundation/BackImage.h"
 #include "chart/foundation/ChartBrush.h"
@@ -12,15 +10,13 @@
 #include "chart/foundation/TeePanel.h"
 #include "chart/foundation/TeeShadow.h"
 #include "platform/classes/Publisher.h"
+#include "platform/rtl/SaturatedInt.h"
 
 namespace {
 
 // A coordinate moved by a number of pixels; from a file it may lie anywhere, and it stays at the
 // far end instead of wrapping round.
-int Moved(int value, int64_t by) {
-    return int(std::clamp<int64_t>(int64_t(value) + by, std::numeric_limits<int>::min(),
-                                   std::numeric_limits<int>::max()));
-}
+int Moved(int value, int64_t by) { return SaturatedInt(int64_t(value) + by); }
 
 }  // namespace
 

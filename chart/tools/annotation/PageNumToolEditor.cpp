@@ -9,6 +9,7 @@
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/Timer.h"
+#include "platform/ui/UpDown.h"
 
 TPageNumToolEdit::TPageNumToolEdit(TComponent* owner) : TAnnotationToolEdit(owner) {
     const auto tool = [this] { return PageTool(); };
@@ -20,6 +21,15 @@ TPageNumToolEdit::TPageNumToolEdit(TComponent* owner) : TAnnotationToolEdit(owne
     const TUpDownEdit width = MakeUpDownEdit(TabPaging, 90, 34, 45, 0, 100);
     EWidth = width.Edit;
     UDButtonWidth = width.UpDown;
+    // A width held past 100 (from a file or from code) is one of wider buttons: the arrows then
+    // step on from it up to the tool's own bound, where the range widened only to the width held
+    // would stop the arrow outward at once. A form opened on a width within 0 to 100 keeps that
+    // range for what is typed. Loaded before the width, which is then shown within the range.
+    AddBinding([this] {
+        if (const TPageNumTool* tool = PageTool();
+            tool && tool->ButtonWidth() > UDButtonWidth->Max())
+            UDButtonWidth->SetMax(TPageNumTool::MaxButtonWidth);
+    });
     BindUpDownEdit(*this, width, tool, &TPageNumTool::ButtonWidth, &TPageNumTool::SetButtonWidth);
     BEnabled = MakeControl<TButtonGradient>(TabPaging, 8, 66, 120, 25);
     BEnabled->SetCaption("&Enabled button");

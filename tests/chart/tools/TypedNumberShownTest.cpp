@@ -99,27 +99,35 @@ TEST(TypedNumberShownTest, EnterOrLeavingShowsTheEndOfTheRangeThatIsStored) {
 namespace {
 
 // A button width past the 0..100 most arrows offer (any width up to the tool's bound comes
-// from a file or from code): opening the paging page shows it, and a click on the up arrow steps
-// it by one.
-// Disabled: the page's arrows run 0..100 (PageNumToolEditor.cpp:20) while the tool takes up to
-// MaxButtonWidth; the page now shows the width held, but an arrow outward stops there. Widening
-// the arrows to the tool's range broke the page's typed-width refusals: left for a decision.
-TEST(TypedNumberShownTest, DISABLED_AWidthBeyondTheArrowsIsShownAndStepsByOne) {
-    TToolBench bench;
-    auto* pageNum = bench.AddTool<TPageNumTool>();
-    pageNum->SetButtonWidth(300);
-    TComponent owner(nullptr);
-    auto* form = static_cast<TPageNumToolEdit*>(ShowActive(new TPageNumToolEdit(&owner), pageNum));
-    TEdit* edit = form->EWidth;
-    if (auto* sheet = dynamic_cast<TTabSheet*>(edit->Parent());
-        sheet && sheet->PageControl()->ActivePage() != sheet)
-        TUserInput::ClickTab(sheet);
-    EXPECT_EQ(edit->Text(), "300");
-    EXPECT_EQ(pageNum->ButtonWidth(), 300);
-    TUpDown* arrows = form->UDButtonWidth;
-    TUserInput().Click(arrows, QPoint(arrows->Width() / 2, 3));
-    EXPECT_EQ(pageNum->ButtonWidth(), 301);
-    EXPECT_EQ(edit->Text(), "301");
+// from a file or from code): opening the paging page shows it, and each click on the up arrow
+// steps it by one, up to the tool's own bound.
+TEST(TypedNumberShownTest, AWidthBeyondTheArrowsIsShownAndStepsByOne) {
+    const struct {
+        int held;
+        int clicks;
+        int expected;
+    } cases[] = {{300, 1, 301},
+                 {TPageNumTool::MaxButtonWidth - 1, 2, TPageNumTool::MaxButtonWidth}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.held);
+        TToolBench bench;
+        auto* pageNum = bench.AddTool<TPageNumTool>();
+        pageNum->SetButtonWidth(c.held);
+        TComponent owner(nullptr);
+        auto* form =
+            static_cast<TPageNumToolEdit*>(ShowActive(new TPageNumToolEdit(&owner), pageNum));
+        TEdit* edit = form->EWidth;
+        if (auto* sheet = dynamic_cast<TTabSheet*>(edit->Parent());
+            sheet && sheet->PageControl()->ActivePage() != sheet)
+            TUserInput::ClickTab(sheet);
+        EXPECT_EQ(edit->Text(), std::to_string(c.held));
+        EXPECT_EQ(pageNum->ButtonWidth(), c.held);
+        TUpDown* arrows = form->UDButtonWidth;
+        for (int i = 0; i < c.clicks; ++i)
+            TUserInput().Click(arrows, QPoint(arrows->Width() / 2, 3));
+        EXPECT_EQ(pageNum->ButtonWidth(), c.expected);
+        EXPECT_EQ(edit->Text(), std::to_string(c.expected));
+    }
 }
 
 }  // namespace

@@ -766,20 +766,24 @@ TEST_F(CustomTitlePlace, CheckingCustomShowsWhereTheTitleIsAndAnArrowMovesItFive
 }
 
 // A custom place at the ends of what a file can hold, shown as held: an arrow outward stops at
-// the held place, as at any end of the range, and never wraps round to the other end.
-// Disabled: Up at a Left of INT_MAX - 2 still writes -3 with the step summed wide (UpDown.cpp
-// Step); as read, the title's own place arithmetic (ChartTitle.cpp r.Right = r.Left + t, the
-// drawing corner added in TeeShapePosition) wraps past the int's end.
-TEST_F(CustomTitlePlace, DISABLED_AnArrowOutwardAtAPlaceNearTheIntsEndStopsThere) {
+// the held place, as at any end of the range, and never wraps round to the other end; drawn
+// again, it stays there. A centred title placed left of the chart's corner stays where the arrow
+// puts it, drawing after drawing.
+TEST_F(CustomTitlePlace, AnArrowOutwardAtAPlaceNearTheIntsEndStopsThere) {
     const struct {
         bool top;
         int held;
         Qt::Key key;
-    } cases[] = {{false, INT_MAX - 2, Qt::Key_Up}, {true, INT_MIN + 2, Qt::Key_Down}};
+        int expected;
+    } cases[] = {{false, INT_MAX - 2, Qt::Key_Up, INT_MAX - 2},
+                 {true, INT_MIN + 2, Qt::Key_Down, INT_MIN + 2},
+                 {true, INT_MAX - 2, Qt::Key_Up, INT_MAX - 2},
+                 {false, INT_MIN + 2, Qt::Key_Down, INT_MIN + 2},
+                 {false, -40, Qt::Key_Down, -45}};
     TChartTitle* title = chart->Title();
     title->Text()->SetText("Title");
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.top ? "top" : "left");
+        SCOPED_TRACE(std::string(c.top ? "top " : "left ") + std::to_string(c.held));
         title->SetLeft(c.top ? 10 : c.held);
         title->SetTop(c.top ? c.held : 10);
         auto* page = ShowBeside(new TFormTeeTitle(&window, title, chart), 400, 320);
@@ -792,22 +796,20 @@ TEST_F(CustomTitlePlace, DISABLED_AnArrowOutwardAtAPlaceNearTheIntsEndStopsThere
         ASSERT_TRUE(TUserInput::FocusIn(edit));
         TUserInput::Key(edit, c.key);
         TUserInput::Tab(edit);
-        const int now = c.top ? title->Top() : title->Left();
-        if (c.top)
-            EXPECT_LE(now, c.held);
-        else
-            EXPECT_GE(now, c.held);
+        for (int drawn = 0; drawn < 3; ++drawn) {
+            Shot();
+            EXPECT_EQ(c.top ? title->Top() : title->Left(), c.expected);
+            EXPECT_EQ(c.top ? title->Left() : title->Top(), 10);
+        }
         delete page;
     }
 }
 
 // A custom title, framed to its text or not, at each alignment, saved and read into a new chart
 // as a file is opened: it draws where it drew, at the Left and Top stored. Only Left and Top are
-// stored; the box's right edge is kept from the last drawing (TeeShapePosition.cpp:20
-// SetCoordinate moves one edge), and ChartTitle.cpp:82 takes that box as it is for a title not
-// framed to its text: read from a file, the box ran from Left back to 0, and a centred or
-// right-aligned title drew elsewhere (or off the chart).
-TEST_F(CustomTitlePlace, DISABLED_ReadFromItsSavedChartACustomTitleDrawsWhereItDrew) {
+// stored: a box not framed to its text that kept its right edge from the last drawing ran, read
+// from a file, from Left back to 0, and a centred or right-aligned title drew elsewhere.
+TEST_F(CustomTitlePlace, ReadFromItsSavedChartACustomTitleDrawsWhereItDrew) {
     // The yellow of the title's box: where it is drawn.
     const auto yellowBox = [](const QImage& image) {
         QRect box;

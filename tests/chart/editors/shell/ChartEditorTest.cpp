@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QTimer>
 #include <QWidget>
 #include <cmath>
@@ -41,6 +42,7 @@
 #include "chart/foundation/EditorOptions.h"
 #include "chart/foundation/FoundationStartup.h"
 #include "chart/foundation/LibraryTexts.h"
+#include "platform/classes/Reader.h"
 #include "platform/classes/Writer.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Font.h"
@@ -999,60 +1001,91 @@ namespace {
 
 // Opened on a page whose first control is an edit (the paging page's points per page), the edit
 // shows its value and has the focus: the first key typed replaces that value, as it does in every
-// other form that puts the focus in an edit and as when Tab brings the user to it.
-// Disabled: "10" shown and 7 typed gives "107": the text selected when the first control is
-// focused (FocusOnShow.cpp, FocusFirstOnShow) does not survive to the first key, as read
-// because the page loads its value into the edit after the focus is given.
-TEST_F(ChartPagesFirstKey, DISABLED_TheFirstKeyReplacesTheNumberInTheEditFocusedOnOpening) {
+// other form that puts the focus in an edit and as when Tab brings the user to it. The page fills
+// its edit as it shows, after the focus was given: so on a chart made here, on a new one and on
+// one read from its saved form.
+TEST_F(ChartPagesFirstKey, TheFirstKeyReplacesTheNumberInTheEditFocusedOnOpening) {
     chart->Pages()->SetMaxPointsPerPage(10);
+    auto* made = new TChart(&window);
+    made->Pages()->SetMaxPointsPerPage(10);
+    // The new chart saved, read into another as a file is opened.
+    auto* read = new TChart(&window);
+    {
+        TMemoryStream s;
+        WriteComponentToStream(s, made);
+        s.SetPosition(0);
+        ReadComponentFromStream(s, read);
+    }
+    ASSERT_EQ(read->Pages()->MaxPointsPerPage(), 10);
     const TChartEditorTab tabs[] = {cetGeneral, cetAxis,   cetTitles, cetLegend,
                                     cetPanel,   cetPaging, cetWalls,  cet3D};
-    int edits = 0;
-    for (TChartEditorTab tab : tabs) {
-        ce->DefaultTab = tab;
-        EditChart(ce, [&](TChartEditForm& f) {
-            ASSERT_TRUE(TUserInput::Activate(&f)) << int(tab);
-            auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-            if (!edit || edit->text().isEmpty()) return;
-            ++edits;
-            const std::string shown = edit->text().toStdString();
-            TUserInput::Keys(&f, "7");
-            EXPECT_EQ(edit->text().toStdString(), "7")
-                << "page " << int(tab) << ", the edit showed " << shown;
-        });
+    const struct {
+        const char* what;
+        TChart* edited;
+    } charts[] = {{"made", chart}, {"new", made}, {"read", read}};
+    for (const auto& c : charts) {
+        SCOPED_TRACE(c.what);
+        ce->SetChart(c.edited);
+        int edits = 0;
+        for (TChartEditorTab tab : tabs) {
+            ce->DefaultTab = tab;
+            EditChart(ce, [&](TChartEditForm& f) {
+                ASSERT_TRUE(TUserInput::Activate(&f)) << int(tab);
+                auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+                if (!edit || edit->text().isEmpty()) return;
+                ++edits;
+                const std::string shown = edit->text().toStdString();
+                TUserInput::Keys(&f, "7");
+                EXPECT_EQ(edit->text().toStdString(), "7")
+                    << "page " << int(tab) << ", the edit showed " << shown;
+            });
+        }
+        EXPECT_GT(edits, 0);
     }
-    EXPECT_GT(edits, 0);
 }
 
 }  // namespace
 
 namespace {
 
-// The editor opened on any other page (the series' own tabs, the data, the export and print
-// pages, the tools, the first page), on a line and on a bar chosen: where the first key goes to
-// an edit, it replaces the value shown there, as Tab into it would.
-TEST_F(ChartPagesFirstKey, OnEveryOtherPageTheFirstKeyTypedReplacesTheValueOfTheEditFocused) {
-    const TChartEditorTab tabs[] = {cetMain,         cetSeriesGeneral, cetSeriesMarks,
-                                    cetAllSeries,    cetSeriesData,    cetExport,
-                                    cetExportNative, cetTools,         cetPrintPreview};
+// The editor opened on any other page (the series' own tabs, the data, the tools, the first
+// page), on a line and on a bar chosen: the first key goes to a control the user sees on the
+// page opened, never to the tabs or the arrows that scroll them (a key there changes the page or
+// scrolls the tabs), and where it goes to an edit it replaces the value shown there, as Tab into
+// it would. None of these pages opens on an edit: what the walk checks is where the focus is.
+// The export and print pages come with the export library, and are walked with it.
+TEST_F(ChartPagesFirstKey, OnEveryOtherPageTheFirstKeyGoesToAControlOfThePageOpened) {
     auto* bar = new TBarSeries(&window);
     chart->AddSeries(bar);
     bar->AddValue(3);
-    for (TChartSeries* series : {chart->GetSeries(0), static_cast<TChartSeries*>(bar)})
-        for (TChartEditorTab tab : tabs) {
-            ce->DefaultTab = tab;
-            ce->SetSeries(series);
+    for (TChartSeries* series : {chart->GetSeries(0), static_cast<TChartSeries*>(bar)}) {
+        // The series' own tabs open on the series chosen; the other pages on none, or the
+        // editor opens that series' page instead.
+        const struct {
+            TChartEditorTab tab;
+            bool ofSeries;
+        } cases[] = {{cetMain, false},     {cetSeriesGeneral, true}, {cetSeriesMarks, true},
+                     {cetAllSeries, true}, {cetSeriesData, false},   {cetTools, false}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE("page " + std::to_string(int(c.tab)) + " of " + series->ClassName());
+            ce->DefaultTab = c.tab;
+            ce->SetSeries(c.ofSeries ? series : nullptr);
             EditChart(ce, [&](TChartEditForm& f) {
                 ASSERT_TRUE(TUserInput::Activate(&f));
                 QWidget* w = QApplication::focusWidget();
+                ASSERT_NE(w, nullptr);
+                EXPECT_TRUE(w->isVisible()) << FocusPlace();
+                EXPECT_TRUE(f.MainPage->ActivePage()->Widget()->isAncestorOf(w)) << FocusPlace();
+                for (QWidget* up = w; up; up = up->parentWidget())
+                    EXPECT_EQ(qobject_cast<QTabBar*>(up), nullptr) << FocusPlace();
                 auto* edit = qobject_cast<QLineEdit*>(w);
                 if (auto* combo = qobject_cast<QComboBox*>(w)) edit = combo->lineEdit();
                 if (!edit || edit->isReadOnly()) return;
                 TUserInput::Key(&f, Qt::Key_7, "7");
-                EXPECT_EQ(edit->text().toStdString(), "7")
-                    << "page " << int(tab) << " of " << series->ClassName();
+                EXPECT_EQ(edit->text().toStdString(), "7");
             });
         }
+    }
 }
 
 }  // namespace
