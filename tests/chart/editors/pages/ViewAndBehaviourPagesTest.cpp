@@ -805,10 +805,10 @@ TEST_F(CustomTitlePlace, AnArrowOutwardAtAPlaceNearTheIntsEndStopsThere) {
     }
 }
 
-// A custom title, framed to its text or not, at each alignment, saved and read into a new chart
-// as a file is opened: it draws where it drew, at the Left and Top stored. Only Left and Top are
-// stored: a box not framed to its text that kept its right edge from the last drawing ran, read
-// from a file, from Left back to 0, and a centred or right-aligned title drew elsewhere.
+// A custom title or foot, framed to its text or not, at each alignment, saved and read into a
+// new chart as a file is opened: it draws where it drew, at the Left and Top stored. Only Left and
+// Top are stored: a box not framed to its text that kept its right edge from the last drawing ran,
+// read from a file, from Left back to 0, and a centred or right-aligned title drew elsewhere.
 TEST_F(CustomTitlePlace, ReadFromItsSavedChartACustomTitleDrawsWhereItDrew) {
     // The yellow of the title's box: where it is drawn.
     const auto yellowBox = [](const QImage& image) {
@@ -823,37 +823,41 @@ TEST_F(CustomTitlePlace, ReadFromItsSavedChartACustomTitleDrawsWhereItDrew) {
     while (chart->SeriesCount() > 0) delete chart->GetSeries(0);
     TForm other{nullptr};
     other.SetBounds(0, 0, 1480, 1200);
-    for (bool adjust : {true, false})
-        for (TAlignment alignment : {taLeftJustify, taCenter, taRightJustify}) {
-            SCOPED_TRACE(std::string(adjust ? "framed to its text, " : "not framed, ") +
-                         std::to_string(int(alignment)));
-            TChartTitle* title = chart->Title();
-            title->SetCustomPosition(false);
-            title->Text()->SetText("A title of some length");
-            title->SetAlignment(alignment);
-            title->SetAdjustFrame(adjust);
-            title->SetTransparent(false);
-            title->SetColor(clYellow);
-            Shot();  // laid out once, as the user sees it before placing it
-            title->SetLeft(300);
-            title->SetTop(100);
-            const QRect drawn = yellowBox(Shot().convertToFormat(QImage::Format_RGB32));
-            ASSERT_FALSE(drawn.isEmpty());
-            EXPECT_NEAR(drawn.left(), 300, 2);  // within its frame
-            auto* copy = new TChart(&other);
-            copy->SetParent(&other);
-            copy->SetBounds(0, 0, 1480, 1200);
-            other.Show();
-            TMemoryStream s;
-            WriteComponentToStream(s, chart);
-            s.SetPosition(0);
-            ReadComponentFromStream(s, copy);
-            copy->Repaint();
-            const QRect read =
-                yellowBox(copy->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32));
-            EXPECT_EQ(read, drawn);
-            delete copy;
-        }
+    for (bool foot : {false, true})
+        for (bool adjust : {true, false})
+            for (TAlignment alignment : {taLeftJustify, taCenter, taRightJustify}) {
+                SCOPED_TRACE(std::string(foot ? "foot, " : "title, ") +
+                             (adjust ? "framed to its text, " : "not framed, ") +
+                             std::to_string(int(alignment)));
+                TChartTitle* title =
+                    foot ? static_cast<TChartTitle*>(chart->Foot()) : chart->Title();
+                chart->Title()->SetVisible(!foot);
+                title->SetCustomPosition(false);
+                title->Text()->SetText("A title of some length");
+                title->SetAlignment(alignment);
+                title->SetAdjustFrame(adjust);
+                title->SetTransparent(false);
+                title->SetColor(clYellow);
+                Shot();  // laid out once, as the user sees it before placing it
+                title->SetLeft(300);
+                title->SetTop(100);
+                const QRect drawn = yellowBox(Shot().convertToFormat(QImage::Format_RGB32));
+                ASSERT_FALSE(drawn.isEmpty());
+                EXPECT_NEAR(drawn.left(), 300, 2);  // within its frame
+                auto* copy = new TChart(&other);
+                copy->SetParent(&other);
+                copy->SetBounds(0, 0, 1480, 1200);
+                other.Show();
+                TMemoryStream s;
+                WriteComponentToStream(s, chart);
+                s.SetPosition(0);
+                ReadComponentFromStream(s, copy);
+                copy->Repaint();
+                const QRect read = yellowBox(
+                    copy->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32));
+                EXPECT_EQ(read, drawn);
+                delete copy;
+            }
 }
 
 // Numbers an object holds past the range its page's edit offers for typing, as code or a stored
