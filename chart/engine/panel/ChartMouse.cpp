@@ -33,6 +33,14 @@ TChartPartHit TCustomChart::FindPart(int x, int y, bool clickableOnly) {
         hit.PointIndex = index;
         return true;
     };
+    auto markOf = [&](TChartSeries& s, bool atBoxOnly) {
+        if (!s.Marks()->Visible()) return false;
+        const int index = s.Marks()->MarkAtPoint(x, y, atBoxOnly);
+        if (index == -1) return false;
+        hit.Part = ckSeriesMark;
+        hit.PointIndex = index;
+        return true;
+    };
     // A legend placed by hand may lie over the plot: it comes first.
     if (FLegend->Visible() && FLegend->CustomPosition() && legendItem()) return hit;
 
@@ -46,6 +54,9 @@ TChartPartHit TCustomChart::FindPart(int x, int y, bool clickableOnly) {
         if (!s->Active()) continue;
         if (clickableOnly && !s->HasClickHandler() && !OnClickSeries) continue;
         hit.Series = s;
+        // A mark written over the series' own shapes (a colour grid's over its cell) is drawn
+        // after them: where it shows, it is what the click takes, as a mark beside them is.
+        if (nearest.Part != ckSeries && markOf(*s, true)) return hit;
         if (const int index = s->ShownValueIndexAt(x, y); index != -1) {
             hit.Part = ckSeries;
             hit.PointIndex = index;
@@ -63,12 +74,7 @@ TChartPartHit TCustomChart::FindPart(int x, int y, bool clickableOnly) {
             hit.Series = nullptr;
             continue;
         }
-        if (s->Marks()->Visible())
-            if (const int index = s->Marks()->MarkAtPoint(x, y); index != -1) {
-                hit.Part = ckSeriesMark;
-                hit.PointIndex = index;
-                return hit;
-            }
+        if (markOf(*s, false)) return hit;
         hit.Series = nullptr;
     }
     if (nearest.Part == ckSeries) return nearest;

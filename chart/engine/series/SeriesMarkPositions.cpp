@@ -21,6 +21,7 @@ void TSeriesMarkPosition::AnchorAtBox() {
     ArrowTo = TPoint{middle(LeftTop.X, Width), middle(LeftTop.Y, Height)};
     ArrowFrom = ArrowTo;
     HasMid = false;
+    AtBox = true;
 }
 
 TSeriesMarkPosition* TSeriesMarksPositions::Position(int index) const {

@@ -19,6 +19,8 @@ struct TSeriesMarkPosition {
     int Width = 0;
     TPoint MidPoint;  // the elbow of the arrow
     bool HasMid = false;
+    bool AtBox = false;  // written away from its point, tied at its box (AnchorAtBox)
+    int Depth = 0;       // in 3-D, the depth the box was drawn at (a series' points may differ)
 
     TRect Bounds() const {
         return TRect{LeftTop.X, LeftTop.Y, LeftTop.X + Width, LeftTop.Y + Height};
@@ -29,6 +31,8 @@ struct TSeriesMarkPosition {
     // view places a box by the projection of its arrow's end, so that a box tied to a point lower
     // or higher than itself moved with that point (off the chart, beside its cell). Summed in 64
     // bits and saturated as drawn coordinates are, for the places a file's numbers can give.
+    // Such a box may lie over its series' own shapes (a colour grid's over its cell), which it
+    // is drawn after: where it shows, a click takes the mark.
     void AnchorAtBox();
 };
 

@@ -206,12 +206,18 @@ void TSeriesMarks::ResetPositions() {
 void TSeriesMarks::ApplyPosition(int index, TSeriesMarkPosition& position) {
     // A box already gathered for the anti-overlap may move: they are gathered anew.
     if (index < FOverlapNext) ForgetOverlaps();
+    // The depth the box is drawn at, where a click looks for it after the drawing: the marks'
+    // depth then is the last point's (each point of a 3-D series has its own).
+    position.Depth = ZPosition;
     TSeriesMarkPosition& stored = FPositions.Ensure(index);
     if (!stored.Custom) {
         stored = position;
         return;
     }
-    // The user's box stays; a fixed arrow still leaves from the point the series computed.
+    // The user's box stays; a fixed arrow still leaves from the point the series computed, and
+    // a box the series ties at itself is still one (read from a file, the box is not told).
+    stored.AtBox = position.AtBox;
+    stored.Depth = position.Depth;
     const TPoint computedFrom = position.ArrowFrom;
     const bool bothFixed = position.ArrowFix && stored.ArrowFix;
     position = stored;

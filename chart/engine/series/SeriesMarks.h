@@ -169,8 +169,9 @@ public:
                     const std::string& text);
     void DrawMark(TTeeCustomShape& format, TColor color, TSeriesMarkPosition& position,
                   const std::string& text);
-    // The index of the mark box under (x, y), -1 when none.
-    int MarkAtPoint(int x, int y);
+    // The index of the mark box under (x, y), -1 when none; with atBoxOnly, of the boxes tied at
+    // themselves only (TSeriesMarkPosition::AnchorAtBox).
+    int MarkAtPoint(int x, int y, bool atBoxOnly = false);
     // Moves position up (or down) off every box of the points first .. current - 1. Within a
     // drawing pass of the marks (BeginOverlapPass .. EndOverlapPass, where boxes change only as
     // they are drawn) the boxes are gathered once for the calls with rising current; outside
@@ -189,7 +190,10 @@ public:
     int TextWidth(int index);
     // Where the box's left-top lands: moved with the projection of the arrow end when the
     // chart is 3-D and its surface draws text flat.
-    TPoint ProjectedLeftTop(TPoint arrowTo, TPoint leftTop);
+    TPoint ProjectedLeftTop(TPoint arrowTo, TPoint leftTop) {
+        return ProjectedLeftTop(arrowTo, leftTop, ZPosition);
+    }
+    TPoint ProjectedLeftTop(TPoint arrowTo, TPoint leftTop, int depth);
     // Moves a mark so that its box and its arrow's end, as drawn, move by `by` on the screen: in
     // a turned view the flat move that gives this is found back through the projection.
     void MoveShownBy(TSeriesMarkPosition& position, TPoint by);

@@ -42,11 +42,11 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
 
 }  // namespace
 
-TPoint TSeriesMarks::ProjectedLeftTop(TPoint arrowTo, TPoint leftTop) {
+TPoint TSeriesMarks::ProjectedLeftTop(TPoint arrowTo, TPoint leftTop, int depth) {
     if (!FParentChart || !FParentChart->View3D()) return leftTop;
     TCanvas3D& canvas = *FParentChart->Canvas3D();
     if (canvas.DrawsTextIn3D()) return leftTop;
-    const TPoint p = canvas.ProjectPoint(arrowTo.X, arrowTo.Y, ZPosition);
+    const TPoint p = canvas.ProjectPoint(arrowTo.X, arrowTo.Y, depth);
     return TPoint{leftTop.X + p.X - arrowTo.X, leftTop.Y + p.Y - arrowTo.Y};
 }
 
@@ -168,14 +168,14 @@ int TSeriesMarks::TextWidth(int index) {
                               lines);
 }
 
-int TSeriesMarks::MarkAtPoint(int x, int y) {
+int TSeriesMarks::MarkAtPoint(int x, int y, bool atBoxOnly) {
     const int every = std::max(1, FDrawEvery);
     const TPoint at{x, y};
     for (int i = FPositions.Count() - 1; i >= 0; --i) {
         if (i % every != 0) continue;
         const TSeriesMarkPosition* p = FPositions.Position(i);
-        if (!p) continue;
-        const TPoint lt = ProjectedLeftTop(p->ArrowTo, p->LeftTop);
+        if (!p || (atBoxOnly && !p->AtBox)) continue;
+        const TPoint lt = ProjectedLeftTop(p->ArrowTo, p->LeftTop, p->Depth);
         const TRect r{lt.X, lt.Y, lt.X + p->Width, lt.Y + p->Height};
         if (const int angle = TurnOf(FAngle); angle != 0) {
             const auto corners = RectCornersRotated(r, angle);

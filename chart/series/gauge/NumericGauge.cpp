@@ -15,6 +15,7 @@
 #include "chart/series/gauge/GaugePaletteDefaults.h"
 #include "chart/series/gauge/GaugePalettes.h"
 #include "chart/series/gauge/NumericMarker.h"
+#include "chart/tools/DrawnPlace.h"
 #include "platform/classes/Filer.h"
 #include "platform/classes/NestedDefaults.h"
 #include "platform/classes/Publisher.h"
@@ -162,7 +163,11 @@ void TNumericGauge::DrawAllValues() {
         // a marker its own font name): a name given to a marker since is drawn over, and saved
         // as drawn.
         UseDigitalFace(marker);
-        const TRect& face = FaceRect();
+        // Laid out in the chart's own pixels, as a marker placed by hand is: the drawing moves
+        // the box to where the chart is drawn (a box of a page, a chart inside another), and the
+        // face already lies there.
+        const TPoint origin = DrawnOrigin(chart);
+        const TRect face = MovedBy(FaceRect(), TPoint{-origin.X, -origin.Y});
         TAnnotationLayout layout = marker.CalcBoundsInRect(chart, face);
         // A face too small for a marker at its font's size (a small panel, a wide frame) writes
         // it smaller for this drawing, so that it stays whole inside the face; a marker placed

@@ -21,12 +21,10 @@ namespace {
 
 const TColor TakenMarkText = clFuchsia;
 
-// Disabled: fails for the colour grid, centred and cornered, in every view flat included (144 of
-// 144 checks each): a click at a mark's middle takes the cell (ckSeries) of the right point,
-// never the mark, where a volume pipe's mark is taken as a mark. The mark drawn over its cell
-// (ColorGridSeries.cpp DrawMark, CellMiddle) is not where the chart's mark hit test looks for it,
-// or the grid's cells are tested before its marks; not traced.
-TEST(MarksTakenWhereDrawn, DISABLED_AClickOnAMarkDrawnAwayFromItsPointTakesThatMark) {
+// A colour grid's mark lies over its own cell, drawn before it: the cell took the click, in every
+// view; and in 3-D, where each row of the grid has a depth of its own, the box was looked for at
+// the depth of the last mark drawn, beside where it shows.
+TEST(MarksTakenWhereDrawn, AClickOnAMarkDrawnAwayFromItsPointTakesThatMark) {
     TSeriesLibraryStartup library;
     const struct {
         const char* Name;

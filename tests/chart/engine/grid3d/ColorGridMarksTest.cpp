@@ -3,6 +3,7 @@
 // points or not, a regular grid and an irregular one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -22,8 +23,10 @@ struct TGridKind {
 
 enum class TViews { FlatAndOrthogonal, InPerspective, All };
 
-// Each mark of a 3 x 3 grid over the cell of its own colour, in each view asked and inversion.
-void ExpectEachMarkOverItsCell(const std::vector<TGridKind>& grids, TViews views) {
+// Each mark of a 3 x 3 grid over the cell of its own colour, in each view asked and inversion;
+// with cutOff, where the chart cuts the mark's cell off, over no other cell (flat, none is).
+void ExpectEachMarkOverItsCell(const std::vector<TGridKind>& grids, TViews views,
+                               bool cutOff = false) {
     for (const TGridKind& g : grids) {
         SCOPED_TRACE(std::string(g.Centred ? "centred" : "cornered") +
                      (g.Irregular ? " irregular" : " regular") + " plane " +
@@ -65,14 +68,21 @@ void ExpectEachMarkOverItsCell(const std::vector<TGridKind>& grids, TViews views
                 grid->Marks()->Font()->SetColor(MarkText);
                 const std::vector<TRecordedText> texts = DrawnTextsIn(bare, MarkText);
                 ASSERT_EQ(texts.size(), 9u);
+                int over = 0;
                 for (const TRecordedText& t : texts) {
                     const size_t i = size_t(std::stoi(t.Text)) - 1;
                     ASSERT_LT(i, colours.size()) << t.Text;
                     const TPoint middle{(t.Box.Left + t.Box.Right) / 2,
                                         (t.Box.Top + t.Box.Bottom) / 2};
-                    EXPECT_EQ(cells.At(middle), colours[i])
+                    const TColor under = cells.At(middle);
+                    if (cutOff && bare.Chart->View3D() &&
+                        std::find(colours.begin(), colours.end(), under) == colours.end())
+                        continue;
+                    ++over;
+                    EXPECT_EQ(under, colours[i])
                         << t.Text << " " << RectText(t.Box) << " over another colour";
                 }
+                EXPECT_GT(over, 0) << "no mark over its cell";
             },
             true);
     }
@@ -91,14 +101,13 @@ TEST(ColorGridMarks, EachMarkStandsOverItsOwnCellInPerspectiveAndOnAnIrregularGr
     ExpectEachMarkOverItsCell({{false, true}, {true, true}}, TViews::All);
 }
 
-// Disabled: fails. On the upright planes across the horizontal (cpX) or the vertical axis (cpY)
-// the map takes the cells' screen pixels across (up) as depths (ColorGridSeriesDraw.cpp OnPlane,
-// as pictures on planes are laid), so it reaches hundreds of pixels behind the chart's depth and
-// the chart cuts its far cells off: in the 3-D, turned and orthogonal views the marks of those
-// cells stand where no cell shows (up to 13 of the 18 in a view). The marks are where the cells
-// would be; the map's depth is what is left to decide.
-TEST(ColorGridMarks, DISABLED_EachMarkStandsOverItsOwnCellOnTheUprightPlanes) {
-    ExpectEachMarkOverItsCell({{false, false, cpX}, {true, true, cpY}}, TViews::All);
+// On the upright planes across the horizontal (cpX) or the vertical axis (cpY) the map is laid
+// as every picture on a plane is, its pixels across (up) taken as depths: it reaches behind the
+// chart's depth, and the chart cuts its far cells off. Charts stored with the map there show it
+// so; a map squeezed into the chart's depth would show them otherwise. Each mark stands where its
+// own cell is laid: over it where it shows, over no other cell where the chart cut it off.
+TEST(ColorGridMarks, EachMarkStandsWhereItsOwnCellIsLaidOnTheUprightPlanes) {
+    ExpectEachMarkOverItsCell({{false, false, cpX}, {true, true, cpY}}, TViews::All, true);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -121,6 +122,47 @@ TEST(DepthLabelsGiveWay, TheFirstPaintDrawsWhatARepaintDraws) {
             }
 }
 
+// The chart as the window shows it, after a repaint.
+QImage ShownPicture(TChart& chart) {
+    chart.Repaint();
+    QImage shown(400, 300, QImage::Format_RGB32);
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 400; ++x) {
+            const TColor c = ColorToRGB(chart.Canvas()->Pixel(x, y));
+            shown.setPixel(x, y, qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
+        }
+    return shown;
+}
+
+// The user's own axis (blue labels), vertical or horizontal, on either side, carrying every
+// series, in each view, beside the bottom and the top depth axis each way up, in a shown form.
+// dress sets what else the axis shows before the series take it; check looks at the picture.
+void InEveryViewBesideTheUsersAxis(
+    const char* name, bool horizontal, bool otherSide,
+    const std::function<void(TChartAxis& own)>& dress,
+    const std::function<void(TDepthScene& scene, TChartAxis& own)>& check) {
+    for (const TView view : {Orthogonal, TurnedLeft, TurnedRight, OrthogonalFromTheLeft})
+        for (const bool top : {false, true})
+            for (const bool inverted : {false, true}) {
+                SCOPED_TRACE(std::string("custom axis ") + name + ", " + NameOf(view) +
+                             (top ? ", top" : ", bottom") +
+                             (inverted ? " depth axis inverted" : " depth axis"));
+                TDepthScene scene(view, top, inverted);
+                TChart& chart = *scene.Chart;
+                auto* own = new TChartAxis(&chart, chart.CustomAxes());
+                own->SetHorizontal(horizontal);
+                own->SetOtherSide(otherSide);
+                own->LabelsFont()->SetColor(clBlue);
+                dress(*own);
+                for (int k = 0; k < chart.SeriesCount(); ++k)
+                    horizontal ? chart.GetSeries(k)->SetCustomHorizAxis(own)
+                               : chart.GetSeries(k)->SetCustomVertAxis(own);
+                scene.Form.Show();
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(scene.Form.Widget()->windowHandle()));
+                check(scene, *own);
+            }
+}
+
 // An axis the user adds beside the plot, vertical or horizontal, on either side, carries every
 // series (blue labels): no depth label is written where it writes its labels, nor it where a
 // depth label is written, and a click on either's glyphs takes that axis. The custom axes were
@@ -138,68 +180,37 @@ TEST(DepthLabelsGiveWay, ToTheLabelsOfTheUsersOwnAxesAndEachClickTakesItsAxis) {
                    {true, false, "bottom"},
                    {true, true, "top"}};
     for (const auto& custom : customs)
-        for (const TView view : {Orthogonal, TurnedLeft, TurnedRight, OrthogonalFromTheLeft})
-            for (const bool top : {false, true})
-                for (const bool inverted : {false, true}) {
-                    SCOPED_TRACE(std::string("custom axis ") + custom.Name + ", " + NameOf(view) +
-                                 (top ? ", top" : ", bottom") +
-                                 (inverted ? " depth axis inverted" : " depth axis"));
-                    TDepthScene scene(view, top, inverted);
-                    TChart& chart = *scene.Chart;
-                    auto* own = new TChartAxis(&chart, chart.CustomAxes());
-                    own->SetHorizontal(custom.Horizontal);
-                    own->SetOtherSide(custom.OtherSide);
-                    own->LabelsFont()->SetColor(clBlue);
-                    for (int k = 0; k < chart.SeriesCount(); ++k)
-                        custom.Horizontal ? chart.GetSeries(k)->SetCustomHorizAxis(own)
-                                          : chart.GetSeries(k)->SetCustomVertAxis(own);
-                    TChartAxis* clicked = nullptr;
-                    chart.OnClickAxis = [&](TCustomChart&, TChartAxis* a, TMouseButton, TShiftState,
-                                            int, int) { clicked = a; };
-                    scene.Form.Show();
-                    ASSERT_TRUE(QTest::qWaitForWindowExposed(scene.Form.Widget()->windowHandle()));
-                    chart.Repaint();
-                    QImage shown(400, 300, QImage::Format_RGB32);
-                    for (int y = 0; y < 300; ++y)
-                        for (int x = 0; x < 400; ++x) {
-                            const TColor c = ColorToRGB(chart.Canvas()->Pixel(x, y));
-                            shown.setPixel(x, y, qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
-                        }
-                    const std::vector<QPoint> red = PixelsOf(shown, true);
-                    const std::vector<QPoint> blue = PixelsOf(shown, false);
-                    ASSERT_FALSE(blue.empty());
-                    int redUnder = 0, blueUnder = 0;
-                    for (const QPoint& p : red) redUnder += own->LabelContainsPoint(p.x(), p.y());
-                    for (const QPoint& p : blue)
-                        blueUnder += scene.Depth->LabelContainsPoint(p.x(), p.y());
-                    EXPECT_EQ(redUnder, 0) << "red glyph pixels in the custom axis' labels";
-                    EXPECT_EQ(blueUnder, 0) << "blue glyph pixels in the depth axis' labels";
-                    for (const auto& [pixels, axis] :
-                         {std::pair{&red, scene.Depth}, std::pair{&blue, own}}) {
-                        int tried = 0, taken = 0;
-                        for (size_t i = 0; i < pixels->size();
-                             i += std::max<size_t>(1, pixels->size() / 6)) {
-                            clicked = nullptr;
-                            TUserInput mouse;
-                            mouse.Click(&chart, (*pixels)[i]);
-                            ++tried;
-                            taken += clicked == axis;
-                        }
-                        EXPECT_EQ(taken, tried) << (axis == own ? "custom axis" : "depth axis");
+        InEveryViewBesideTheUsersAxis(
+            custom.Name, custom.Horizontal, custom.OtherSide, [](TChartAxis&) {},
+            [](TDepthScene& scene, TChartAxis& own) {
+                TChart& chart = *scene.Chart;
+                TChartAxis* clicked = nullptr;
+                chart.OnClickAxis = [&](TCustomChart&, TChartAxis* a, TMouseButton, TShiftState,
+                                        int, int) { clicked = a; };
+                const QImage shown = ShownPicture(chart);
+                const std::vector<QPoint> red = PixelsOf(shown, true);
+                const std::vector<QPoint> blue = PixelsOf(shown, false);
+                ASSERT_FALSE(blue.empty());
+                int redUnder = 0, blueUnder = 0;
+                for (const QPoint& p : red) redUnder += own.LabelContainsPoint(p.x(), p.y());
+                for (const QPoint& p : blue)
+                    blueUnder += scene.Depth->LabelContainsPoint(p.x(), p.y());
+                EXPECT_EQ(redUnder, 0) << "red glyph pixels in the custom axis' labels";
+                EXPECT_EQ(blueUnder, 0) << "blue glyph pixels in the depth axis' labels";
+                for (const auto& [pixels, axis] :
+                     {std::pair{&red, scene.Depth}, std::pair{&blue, &own}}) {
+                    int tried = 0, taken = 0;
+                    for (size_t i = 0; i < pixels->size();
+                         i += std::max<size_t>(1, pixels->size() / 6)) {
+                        clicked = nullptr;
+                        TUserInput mouse;
+                        mouse.Click(&chart, (*pixels)[i]);
+                        ++tried;
+                        taken += clicked == axis;
                     }
+                    EXPECT_EQ(taken, tried) << (axis == &own ? "custom axis" : "depth axis");
                 }
-}
-
-// The chart as the window shows it, after a repaint.
-QImage ShownPicture(TChart& chart) {
-    chart.Repaint();
-    QImage shown(400, 300, QImage::Format_RGB32);
-    for (int y = 0; y < 300; ++y)
-        for (int x = 0; x < 400; ++x) {
-            const TColor c = ColorToRGB(chart.Canvas()->Pixel(x, y));
-            shown.setPixel(x, y, qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
-        }
-    return shown;
+            });
 }
 
 // The user's own axis with its title shown, its labels turned, inside the plot or beside it:
@@ -223,51 +234,39 @@ TEST(DepthLabelsGiveWay, ToTheTitleAndTurnedLabelsOfTheUsersOwnAxisWhereverItSta
                    {false, true, 0, 0, {-24, 0}, "right, labels moved 24 px in"},
                    {true, true, 0, 0, {0, 14}, "top, labels moved 14 px down"}};
     for (const auto& custom : customs)
-        for (const TView view : {Orthogonal, TurnedLeft, TurnedRight, OrthogonalFromTheLeft})
-            for (const bool top : {false, true})
-                for (const bool inverted : {false, true}) {
-                    SCOPED_TRACE(std::string("custom axis ") + custom.Name + ", " + NameOf(view) +
-                                 (top ? ", top" : ", bottom") +
-                                 (inverted ? " depth axis inverted" : " depth axis"));
-                    TDepthScene scene(view, top, inverted);
-                    TChart& chart = *scene.Chart;
-                    auto* own = new TChartAxis(&chart, chart.CustomAxes());
-                    own->SetHorizontal(custom.Horizontal);
-                    own->SetOtherSide(custom.OtherSide);
-                    own->SetPositionPercent(custom.Percent);
-                    own->SetLabelsAngle(custom.Angle);
-                    own->LabelsFont()->SetColor(clBlue);
-                    own->Title()->SetCaption("Own axis");
-                    own->Title()->Font()->SetColor(clBlue);
-                    if (!custom.Moved.isNull())
-                        own->OnDrawLabel = [&custom](TChartAxis&, int& x, int& y, int&,
-                                                     std::string&, bool&) {
-                            x += custom.Moved.x();
-                            y += custom.Moved.y();
-                        };
-                    for (int k = 0; k < chart.SeriesCount(); ++k)
-                        custom.Horizontal ? chart.GetSeries(k)->SetCustomHorizAxis(own)
-                                          : chart.GetSeries(k)->SetCustomVertAxis(own);
-                    scene.Form.Show();
-                    ASSERT_TRUE(QTest::qWaitForWindowExposed(scene.Form.Widget()->windowHandle()));
-                    const QImage shown = ShownPicture(chart);
-                    const std::vector<QPoint> red = PixelsOf(shown, true);
-                    const std::vector<QPoint> blue = PixelsOf(shown, false);
-                    // Every depth label may have given way.
-                    ASSERT_FALSE(blue.empty());
-                    std::vector<bool> isBlue(400 * 300);
-                    for (const QPoint& p : blue) isBlue[size_t(p.y() * 400 + p.x())] = true;
-                    int touching = 0;
-                    for (const QPoint& p : red)
-                        for (int dy = -1; dy <= 1; ++dy)
-                            for (int dx = -1; dx <= 1; ++dx) {
-                                const int x = p.x() + dx, y = p.y() + dy;
-                                if (x >= 0 && y >= 0 && x < 400 && y < 300 &&
-                                    isBlue[size_t(y * 400 + x)])
-                                    ++touching;
-                            }
-                    EXPECT_EQ(touching, 0) << "depth glyphs touching the custom axis' texts";
-                }
+        InEveryViewBesideTheUsersAxis(
+            custom.Name, custom.Horizontal, custom.OtherSide,
+            [&custom](TChartAxis& own) {
+                own.SetPositionPercent(custom.Percent);
+                own.SetLabelsAngle(custom.Angle);
+                own.Title()->SetCaption("Own axis");
+                own.Title()->Font()->SetColor(clBlue);
+                if (!custom.Moved.isNull())
+                    own.OnDrawLabel = [&custom](TChartAxis&, int& x, int& y, int&, std::string&,
+                                                bool&) {
+                        x += custom.Moved.x();
+                        y += custom.Moved.y();
+                    };
+            },
+            [](TDepthScene& scene, TChartAxis&) {
+                const QImage shown = ShownPicture(*scene.Chart);
+                const std::vector<QPoint> red = PixelsOf(shown, true);
+                const std::vector<QPoint> blue = PixelsOf(shown, false);
+                // Every depth label may have given way.
+                ASSERT_FALSE(blue.empty());
+                std::vector<bool> isBlue(400 * 300);
+                for (const QPoint& p : blue) isBlue[size_t(p.y() * 400 + p.x())] = true;
+                int touching = 0;
+                for (const QPoint& p : red)
+                    for (int dy = -1; dy <= 1; ++dy)
+                        for (int dx = -1; dx <= 1; ++dx) {
+                            const int x = p.x() + dx, y = p.y() + dy;
+                            if (x >= 0 && y >= 0 && x < 400 && y < 300 &&
+                                isBlue[size_t(y * 400 + x)])
+                                ++touching;
+                        }
+                EXPECT_EQ(touching, 0) << "depth glyphs touching the custom axis' texts";
+            });
 }
 
 }  // namespace

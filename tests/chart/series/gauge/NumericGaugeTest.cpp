@@ -100,29 +100,40 @@ TEST_F(NumericGaugeTest, ANewGaugeShowsValueUnitAndCaptionInTheBarFace) {
 
 // The read-out lays its markers out inside its face: on a gauge of a 200 x 150 panel the value
 // "123.45", in its 36-point face, is 196 pixels wide; its font kept whatever the face's size, it
-// would run over the frame and off the panel's right edge.
+// would run over the frame and off the panel's right edge. Drawn away from the panel's corner (a
+// box of a page, a chart inside another), the markers laid out in the face as drawn were moved
+// by the drawing's corner once more, off the face.
 TEST(NumericGaugeSizes, TheMarkersStayInsideTheFaceAtEverySize) {
     const TSeriesLibraryStartup library;
     const TFormatSettingsGuard pinned{TFormatSettings{}};
-    for (const int width : {200, 320, 520}) {
-        SCOPED_TRACE(std::to_string(width) + " wide");
-        TComponent form{nullptr};
-        const TBareRecordedChart bare = NewBareRecordedChart(form, width, width * 3 / 4);
-        auto* gauge = new TNumericGauge(&form);
-        bare.Chart->AddSeries(gauge);
-        gauge->SetValue(123.45);
-        TBitmap target(width, width * 3 / 4);
-        target.SetPixelFormat(pf24bit);
-        bare.Chart->Draw(target.Canvas(), TRect{0, 0, width, width * 3 / 4});
-        const TRect& face = gauge->FaceRect();
-        int markers = 0;
-        for (const TRecordedText& t : bare.Recorded->Texts()) {
-            ++markers;
-            EXPECT_TRUE(RectInside(t.Box, face))
-                << "\"" << t.Text << "\" " << RectText(t.Box) << " in the face " << RectText(face);
+    for (const int width : {200, 320, 520})
+        for (const TPoint corner : {TPoint{0, 0}, TPoint{60, 40}}) {
+            SCOPED_TRACE(std::to_string(width) + " wide, drawn at " + std::to_string(corner.X) +
+                         ", " + std::to_string(corner.Y));
+            const int height = width * 3 / 4;
+            TComponent form{nullptr};
+            const TBareRecordedChart bare = NewBareRecordedChart(form, width, height);
+            auto* gauge = new TNumericGauge(&form);
+            bare.Chart->AddSeries(gauge);
+            gauge->SetValue(123.45);
+            // Drawn straight onto the target, as a box of a page or a chart inside another.
+            bare.Chart->Canvas3D()->SetBufferedDisplay(false);
+            TBitmap target(corner.X + width, corner.Y + height);
+            target.SetPixelFormat(pf24bit);
+            bare.Chart->Draw(target.Canvas(),
+                             TRect{corner.X, corner.Y, corner.X + width, corner.Y + height});
+            const TRect& face = gauge->FaceRect();
+            ASSERT_TRUE(
+                RectInside(face, TRect{corner.X, corner.Y, corner.X + width, corner.Y + height}))
+                << RectText(face);
+            int markers = 0;
+            for (const TRecordedText& t : bare.Recorded->Texts()) {
+                ++markers;
+                EXPECT_TRUE(RectInside(t.Box, face)) << "\"" << t.Text << "\" " << RectText(t.Box)
+                                                     << " in the face " << RectText(face);
+            }
+            EXPECT_EQ(markers, 3);
         }
-        EXPECT_EQ(markers, 3);
-    }
 }
 
 TEST_F(NumericGaugeTest, MarkerZeroFollowsValueAndFormat) {

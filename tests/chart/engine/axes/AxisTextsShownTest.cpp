@@ -1,0 +1,129 @@
+// An axis' texts where the picture shows them: a user's axis moved out of the plot into the room
+// the panel's margin leaves writes its labels and title there, and an axis seen from behind
+// writes its labels beside its line, not across it.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/legend/ChartLegend.h"
+#include "chart/engine/panel/Chart.h"
+#include "chart/foundation/ChartPen.h"
+#include "chart/foundation/TeeFont.h"
+#include "chart/foundation/View3DOptions.h"
+#include "platform/graphics/Bitmap.h"
+#include "tests/chart/engine/ChartStubs.h"
+
+namespace {
+
+constexpr int Width = 400, Height = 300;
+
+// A 400 x 300 chart without legend, one series of 11 points on the left and bottom axes.
+struct TAxisScene {
+    TComponent Form{nullptr};
+    TChart* Chart = new TChart(&Form);
+    TTestSeries* Series = new TTestSeries(&Form);
+
+    TAxisScene() {
+        RegisterTestChartClasses();
+        Chart->SetBounds(0, 0, Width, Height);
+        Chart->Legend()->SetVisible(false);
+        Chart->AddSeries(Series);
+        Series->SetSeriesColor(clGreen);  // neither of the texts' colours
+        for (int i = 0; i <= 10; ++i) Series->AddXYPoint(i * 100, i * 1000);
+    }
+    QImage Drawn() {
+        TBitmap bitmap(Width, Height);
+        bitmap.SetPixelFormat(pf24bit);
+        Chart->Draw(bitmap.Canvas(), TRect{0, 0, Width, Height});
+        return bitmap.Image().copy();
+    }
+};
+
+// Where the picture is mostly red (or blue): the glyphs of texts written in that colour.
+std::vector<QPoint> PixelsOf(const QImage& image, bool red) {
+    std::vector<QPoint> found;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            const int own = red ? qRed(p) : qBlue(p);
+            if (own - std::max(qGreen(p), red ? qBlue(p) : qRed(p)) > 120) found.emplace_back(x, y);
+        }
+    return found;
+}
+
+// The user's axis moved 10 % out of the plot (or into it), on every side, with a margin of 25 %
+// to move into: its labels (red) and its title (blue) show.
+TEST(AxisTextsShown, AUsersAxisMovedOutOfThePlotWritesItsTextsInTheMarginsRoom) {
+    const struct {
+        bool Horizontal, OtherSide;
+        const char* Name;
+    } sides[] = {{false, false, "left"},
+                 {false, true, "right"},
+                 {true, false, "bottom"},
+                 {true, true, "top"}};
+    for (const auto& side : sides)
+        for (const double percent : {-10.0, 10.0}) {
+            SCOPED_TRACE(std::string(side.Name) + " at " + std::to_string(int(percent)) + " %");
+            TAxisScene scene;
+            TChart& chart = *scene.Chart;
+            chart.SetMarginUnits(muPercent);
+            for (const auto set : {&TChart::SetMarginLeft, &TChart::SetMarginRight,
+                                   &TChart::SetMarginTop, &TChart::SetMarginBottom})
+                (chart.*set)(25);
+            auto* own = new TChartAxis(&chart, chart.CustomAxes());
+            own->SetHorizontal(side.Horizontal);
+            own->SetOtherSide(side.OtherSide);
+            own->SetPositionPercent(percent);
+            own->LabelsFont()->SetColor(clRed);
+            own->Title()->SetCaption("Own axis");
+            own->Title()->Font()->SetColor(clBlue);
+            side.Horizontal ? scene.Series->SetCustomHorizAxis(own)
+                            : scene.Series->SetCustomVertAxis(own);
+            const QImage drawn = scene.Drawn();
+            EXPECT_GT(PixelsOf(drawn, true).size(), 100u) << "labels";
+            EXPECT_GT(PixelsOf(drawn, false).size(), 30u) << "title";
+        }
+}
+
+// The left axis' labels (red) beside its line (blue), in front and seen from either side from
+// behind: no row of the picture has the line between a label's first and last glyph pixel.
+// Disabled: fails at rotations 200 and 160 (elevation 340), 137-150 line pixels inside labels,
+// inverted or not; passes in front (345). Seen from behind the projection turns left for right:
+// the labels' point, outward from the line in the chart's pixels, lands inward of it on the
+// screen, while the text keeps the alignment of an axis seen from in front (TA_RIGHT for the
+// left axis, TChartAxis::AlignTextToAxis), so each label runs back across its line (as read
+// and seen in the picture, not traced further). Not mended.
+TEST(AxisTextsShown, DISABLED_SeenFromBehindTheLabelsStandBesideTheirLine) {
+    for (const int rotation : {345, 200, 160})
+        for (const bool inverted : {false, true}) {
+            SCOPED_TRACE("rotation " + std::to_string(rotation) + (inverted ? ", inverted" : ""));
+            TAxisScene scene;
+            TChart& chart = *scene.Chart;
+            chart.SetView3D(true);
+            chart.View3DOptions()->SetOrthogonal(false);
+            chart.View3DOptions()->SetRotation(rotation);
+            chart.View3DOptions()->SetElevation(340);
+            TChartAxis& left = *chart.LeftAxis();
+            left.SetInverted(inverted);
+            left.LabelsFont()->SetColor(clRed);
+            left.Axis()->SetColor(clBlue);
+            const QImage drawn = scene.Drawn();
+            std::vector<int> redFrom(Height, Width), redTo(Height, -1);
+            for (const QPoint& p : PixelsOf(drawn, true)) {
+                redFrom[size_t(p.y())] = std::min(redFrom[size_t(p.y())], p.x());
+                redTo[size_t(p.y())] = std::max(redTo[size_t(p.y())], p.x());
+            }
+            const std::vector<QPoint> line = PixelsOf(drawn, false);
+            ASSERT_FALSE(line.empty());
+            int crossed = 0;
+            for (const QPoint& p : line)
+                crossed += p.x() > redFrom[size_t(p.y())] && p.x() < redTo[size_t(p.y())];
+            EXPECT_EQ(crossed, 0) << "line pixels inside a label";
+        }
+}
+
+}  // namespace
