@@ -11,6 +11,7 @@
 
 #include "chart/engine/ChartEngineStartup.h"
 #include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/series/Callout.h"
 #include "chart/engine/series/SeriesCreation.h"
 #include "chart/engine/series/SeriesMarks.h"
 #include "chart/engine/standard/AreaSeries.h"
@@ -153,6 +154,85 @@ TEST(TurnedMarksRoom, DISABLED_EveryTurnedMarkStaysInsideThePlotInEverySetUp) {
                                      (invertV ? " V inverted" : ""));
                         MarksOutside(rc, type, v, invertH, invertV);
                     }
+}
+
+// A bar's mark stands off its bar's end by its callout, drawn in the scene and shown as the bar
+// is, and its box keeps its own size on the screen. The room beyond the longest bar and below the
+// deepest one holds each end's mark, and no more than a few pixels besides, on the screen at the
+// marks' depth: the callout counted as if drawn at screen size left the bars a band of empty
+// room where the view shows the value axis short (the bars shrank to a third turned 300/320).
+TEST(TurnedMarksRoom, EachValueEndKeepsWhatItsMarkShowsAndLittleMore) {
+    TSeriesLibraryStartup library;
+    const TRoomView views[] = {{"3-D", true, 345, 345, true},
+                               {"turned", true, 330, 340, false},
+                               {"turned far", true, 300, 320, false},
+                               {"turned the other way", true, 20, 340, false}};
+    const TColor back = clAqua;
+    const TClass types[] = {&TBarSeries::StaticClass(), &THorizBarSeries::StaticClass()};
+    for (const TClass type : types)
+        for (const TRoomView& v : views)
+            for (const bool invertH : {false, true})
+                for (const bool invertV : {false, true}) {
+                    SCOPED_TRACE(std::string(type->ClassName()) + " " + v.Name + " " +
+                                 std::to_string(v.Rotation) + "/" + std::to_string(v.Elevation) +
+                                 (invertH ? " H inverted" : "") + (invertV ? " V inverted" : ""));
+                    TComponent form{nullptr};
+                    const TBareRecordedChart bare = NewBareRecordedChart(form, 400, 300);
+                    TChart& chart = *bare.Chart;
+                    chart.SetView3D(v.View3D);
+                    chart.View3DOptions()->SetRotation(v.Rotation);
+                    chart.View3DOptions()->SetElevation(v.Elevation);
+                    chart.View3DOptions()->SetOrthogonal(v.Orthogonal);
+                    chart.BottomAxis()->SetInverted(invertH);
+                    chart.LeftAxis()->SetInverted(invertV);
+                    TChartSeries* s = CreateChartSeries(&form, bare.Chart, type);
+                    for (const double value : {60.0, -40.0, 90.0}) s->AddValue(value, "mark");
+                    s->Marks()->SetVisible(true);
+                    s->Marks()->SetStyle(smsLabel);
+                    s->Marks()->SetColor(back);
+                    s->Marks()->Callout()->SetLength(40);
+                    DrawnTextsIn(bare, RoomMarkText);
+                    // The value axis' ends at the marks' depth, as lines on the screen.
+                    TCanvas3D& canvas = *chart.Canvas3D();
+                    const TRect& r = chart.ChartRect();
+                    const int z = s->Marks()->ZPosition;
+                    const bool lying = !s->YMandatory();
+                    const bool inverted = lying ? invertH : invertV;
+                    const int high =
+                        lying ? (inverted ? r.Left : r.Right) : (inverted ? r.Bottom : r.Top);
+                    const int low =
+                        lying ? (inverted ? r.Right : r.Left) : (inverted ? r.Top : r.Bottom);
+                    // How far inside the end `at` a box lies, at its own middle across the axis.
+                    auto inside = [&](const TRect& box, int at) {
+                        const TPoint a = lying ? canvas.ProjectPoint(at, r.Top, z)
+                                               : canvas.ProjectPoint(r.Left, at, z);
+                        const TPoint b = lying ? canvas.ProjectPoint(at, r.Bottom, z)
+                                               : canvas.ProjectPoint(r.Right, at, z);
+                        const double middle =
+                            lying ? (box.Top + box.Bottom) / 2.0 : (box.Left + box.Right) / 2.0;
+                        const double t = lying ? (middle - a.Y) / double(b.Y - a.Y)
+                                               : (middle - a.X) / double(b.X - a.X);
+                        const double edge = lying ? a.X + t * (b.X - a.X) : a.Y + t * (b.Y - a.Y);
+                        const bool towardsStart = lying ? at == r.Left : at == r.Top;
+                        const int near = lying ? (towardsStart ? box.Left : box.Right)
+                                               : (towardsStart ? box.Top : box.Bottom);
+                        return towardsStart ? near - edge : edge - near;
+                    };
+                    double highGap = 1e9, lowGap = 1e9;
+                    int frames = 0;
+                    for (const TCanvas3DCall& c : bare.Recorded->Calls())
+                        if (c.Op == "Rectangle" && c.BrushColor == back) {
+                            ++frames;
+                            const TRect box{c.Args[0], c.Args[1], c.Args[2], c.Args[3]};
+                            highGap = std::min(highGap, inside(box, high));
+                            lowGap = std::min(lowGap, inside(box, low));
+                        }
+                    ASSERT_EQ(frames, 3);
+                    EXPECT_GE(highGap, -1) << "the highest bar's mark past its end";
+                    EXPECT_GE(lowGap, -1) << "the lowest bar's mark past its end";
+                    EXPECT_LE(highGap, 12) << "room left beyond the highest bar's mark";
+                    EXPECT_LE(lowGap, 12) << "room left beyond the lowest bar's mark";
+                }
 }
 
 }  // namespace
