@@ -190,7 +190,7 @@ TEST(TurnedMarksRoom, EachValueEndKeepsWhatItsMarkShowsAndLittleMore) {
                     s->Marks()->SetVisible(true);
                     s->Marks()->SetStyle(smsLabel);
                     s->Marks()->SetColor(back);
-                    s->Marks()->Callout()->SetLength(40);
+                    s->Marks()->Callout()->SetLength(30);
                     DrawnTextsIn(bare, RoomMarkText);
                     // The value axis' ends at the marks' depth, as lines on the screen.
                     TCanvas3D& canvas = *chart.Canvas3D();
