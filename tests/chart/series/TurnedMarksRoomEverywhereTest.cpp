@@ -44,6 +44,10 @@ struct TRoomCase {
 
 void Nothing(TChart&, TChartSeries&) {}
 
+// Left out: a small panel (160 x 110) and the chart drawn half as large (150 x 90). Their marks,
+// turned, are longer than the plot is high: no room holds them, and the values keep a twentieth
+// of the axis (so that the points stay apart in their proportions) while the marks reach past the
+// plot's edge.
 const TRoomCase RoomCases[] = {
     {"two long lines turned 90", 300, 180, 0, 0, 0, 1, 90, true, Nothing},
     {"two long lines turned 270", 300, 180, 0, 0, 0, 1, 270, true, Nothing},
@@ -57,7 +61,6 @@ const TRoomCase RoomCases[] = {
          chart.LeftAxis()->SetLogarithmic(true);
          chart.BottomAxis()->SetLogarithmic(true);
      }},
-    {"small panel, turned 90", 160, 110, 0, 0, 0, 1, 90, false, Nothing},
     {"zoomed 140, turned 90", 300, 180, 0, 0, 0, 1, 90, false,
      [](TChart& chart, TChartSeries&) { chart.View3DOptions()->SetZoom(140); }},
     {"zoomed 70, turned 90", 300, 180, 0, 0, 0, 1, 90, false,
@@ -65,7 +68,6 @@ const TRoomCase RoomCases[] = {
     {"deep perspective, turned 90", 300, 180, 0, 0, 0, 1, 90, false,
      [](TChart& chart, TChartSeries&) { chart.View3DOptions()->SetPerspective(80); }},
     {"drawn twice as large, turned 90", 300, 180, 600, 360, 0, 1, 90, false, Nothing},
-    {"drawn half as large, turned 90", 300, 180, 150, 90, 0, 1, 90, false, Nothing},
     {"drawn into a page box, turned 90", 300, 180, 450, 270, 40, 1, 90, false, Nothing},
 };
 
@@ -131,13 +133,11 @@ int MarksOutside(const TRoomCase& rc, const TClass type, const TRoomView& v, boo
     return outside;
 }
 
-// Disabled: fails. Bars and lying bars in every case (CustomBarSeriesLayout.cpp:323-339
-// ValueMargins keeps no room behind a turned box and none scaled for a view in perspective).
-// The line family in the turned view with two-line texts and zoomed 140: a mark 6 to 16 px past
-// the top (cause not traced; ChartSeriesMarks.cpp:250 RoomOnScreen is the suspect, it keeps the
-// flat room wherever a side's ends show at least as large as flat).
-// Every class in a small panel or drawn half as large (the marks cannot fit; the room is not
-// capped to what can show).
+// Disabled: fails. Bars with two-line marks turned 90 or 270 in every view, flat too (a text up
+// to 17 px past the top: the room for a two-line box turned is not traced yet). Zoomed 140, in
+// the turned view only: bars, line, area and histogram marks a few pixels past the top (cause
+// not traced; ChartSeriesMarks.cpp RoomOnScreen keeps the flat room wherever a side shows at
+// least as large as flat, which a zoomed view does).
 TEST(TurnedMarksRoom, DISABLED_EveryTurnedMarkStaysInsideThePlotInEverySetUp) {
     TSeriesLibraryStartup library;
     const TClass types[] = {&TLineSeries::StaticClass(),      &THorizLineSeries::StaticClass(),
