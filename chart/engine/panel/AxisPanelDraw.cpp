@@ -2,6 +2,8 @@
 // take, walls, series with their marks, each step announced to the tools and the chart's
 // events; and the clipping of series and marks to the chart's cube.
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #include "chart/engine/axes/ChartAxis.h"
@@ -15,6 +17,10 @@
 #include "platform/rtl/ValueGuard.h"
 
 namespace {
+
+// The values keep at least this part of an axis (one pixel in twenty) from the series' room:
+// enough to tell the points apart, little enough to leave the marks of a turned view theirs.
+constexpr int MinimumValuesShare = 20;
 
 // A series or its marks failing while clipped leave no clip behind on the surface.
 class TSeriesClipGuard {
@@ -192,6 +198,15 @@ void TCustomAxisPanel::AxisMarginsFromSeries(TChartAxis& axis) {
             s->VerticalMarginsNeeded(a, b);
         if (roomAtStart) start = std::max(start, a);
         if (roomAtEnd) end = std::max(end, b);
+    }
+    // Marks too large for the plot (a long label in a small chart) cannot be kept whole: the
+    // values keep a share of the axis, where the points stand apart in their proportions, and
+    // the marks reach past the edge. Room for all of it would map every value to one pixel.
+    const int length = std::abs(axis.EndPos() - axis.StartPos());
+    if (const int most = length - length / MinimumValuesShare; start + end > most && most > 0) {
+        const int total = start + end;
+        start = int(int64_t(start) * most / total);
+        end = int(int64_t(end) * most / total);
     }
     start += minimumAtStart ? axis.MinimumOffset() : axis.MaximumOffset();
     end += minimumAtStart ? axis.MaximumOffset() : axis.MinimumOffset();

@@ -283,8 +283,10 @@ int TChartSeries::RoomOnScreen(TRoomSide side, int reach) {
 int TChartSeries::MarksRoom(TRoomSide side) {
     if (!FMarks->Visible() || Count() == 0) return 0;
     const bool vertical = side == rsTop || side == rsBottom;
-    return RoomOnScreen(side, FMarks->CalloutLength() + FMarks->CalloutDistance() +
-                                  MarkFrameRoom() + LargestMarkReach(vertical, msBeyond) + 1);
+    // The callout stands off the point in the scene (projected as the points are); the box
+    // beyond it keeps its size on the screen.
+    return FMarks->CalloutLength() + FMarks->CalloutDistance() +
+           RoomOnScreen(side, MarkFrameRoom() + LargestMarkReach(vertical, msBeyond) + 1);
 }
 
 int TChartSeries::MarksRoomAcross(TRoomSide side, int beside) {
@@ -298,5 +300,6 @@ int TChartSeries::MarksRoomBehind(TRoomSide side, int standoff) {
     if (!FMarks->Visible() || Count() == 0) return 0;
     const bool vertical = side == rsTop || side == rsBottom;
     const int swing = std::max(0, LargestMarkReach(vertical, msBehind));
-    return RoomOnScreen(side, std::max(0, MarkFrameRoom() + swing + 1 - standoff));
+    // The standoff lies in the scene, the box's swing back from its anchor on the screen.
+    return std::max(0, RoomOnScreen(side, MarkFrameRoom() + swing + 1) - standoff);
 }

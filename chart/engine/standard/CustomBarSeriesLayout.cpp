@@ -334,10 +334,11 @@ int TCustomBarSeries::BarMiddleOffset() const {
 void TCustomBarSeries::ValueMargins(int& below, int& above, TRoomSide belowSide,
                                     TRoomSide aboveSide) {
     if (!Marks()->Visible() || Count() == 0) return;
-    // A mark stands beyond its bar's end by the callout and its distance, and its whole box,
-    // frame and shadow, must fit before the chart's edge.
+    // A mark stands beyond its bar's end by the callout and its distance, in the scene (projected
+    // as the bar is), and its whole box, frame and shadow, at their size on the screen, must fit
+    // before the chart's edge.
     const int standoff = Marks()->Callout()->Length() + Marks()->Callout()->Distance();
-    const int room = standoff + MarkFrameRoom();
+    const int frame = MarkFrameRoom();
     // Each end holds the marks of the bars that reach towards it, the largest of those boxes:
     // a wide mark of a bar below the origin takes no room above it.
     const TChartValueList& values = MandatoryValueList();
@@ -350,8 +351,8 @@ void TCustomBarSeries::ValueMargins(int& below, int& above, TRoomSide belowSide,
     // A mark turned about its centre swings back past its bar's end by more than the callout
     // lifts it for a long text: a short bar standing on the chart's edge leaves it no room.
     // The bars' lengths are not known yet: the room behind is kept as if they were none.
-    int belowRoom = hanging >= 0 ? RoomOnScreen(belowSide, room + hanging + 1) : 0;
-    int aboveRoom = rising >= 0 ? RoomOnScreen(aboveSide, room + rising + 1) : 0;
+    int belowRoom = hanging >= 0 ? standoff + RoomOnScreen(belowSide, frame + hanging + 1) : 0;
+    int aboveRoom = rising >= 0 ? standoff + RoomOnScreen(aboveSide, frame + rising + 1) : 0;
     if (rising >= 0) belowRoom = std::max(belowRoom, MarksRoomBehind(belowSide, standoff));
     if (hanging >= 0) aboveRoom = std::max(aboveRoom, MarksRoomBehind(aboveSide, standoff));
     below += belowRoom;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/series/SeriesMarks.h"
 #include "chart/engine/standard/BarSeries.h"
 #include "chart/engine/standard/BarSeriesGradient.h"
 #include "chart/engine/standard/HorizBarSeries.h"
@@ -52,6 +53,11 @@ void ExpectGradientsFillTheBarsIn(std::span<const TSeeThroughView> views) {
                                     s->AddValue(90);
                                     s->SetSeriesColor(clFuchsia);
                                     s->SetBarStyle(style);
+                                    // The marks keep their room beyond the bars, which a view
+                                    // showing the values short makes large (a lying bar
+                                    // turned 300/320 shows a quarter of its pixels): the
+                                    // faces are looked at as large as the view shows them.
+                                    s->Marks()->SetVisible(false);
                                     s->Gradient()->SetStartColor(clFuchsia);
                                     s->Pen()->SetVisible(pen > 0);
                                     s->Pen()->SetWidth(pen);
@@ -84,12 +90,7 @@ TEST(BarGradientPixels, AGradientStaysInsideEveryBarFlatAndOrthogonal) {
 
 // Turned, the sides and outlines drawn after the front face take some of its pixels: a
 // gradient laid over the finished box spilled onto them.
-// Disabled: passes on its own branch; merged with the bars' mark room kept as drawn on screen
-// (RoomOnScreen in CustomBarSeriesLayout.cpp), the bars' marks take so much room in the turned
-// view 300/320 that the bars show 320-940 pixels, under the 1000 this test needs to see them.
-// The gradient itself stays inside the bars; whether that room is more than the marks need is
-// open.
-TEST(BarGradientPixels, DISABLED_AGradientStaysInsideEveryBarTurned) {
+TEST(BarGradientPixels, AGradientStaysInsideEveryBarTurned) {
     ExpectGradientsFillTheBarsIn(std::span(SeeThroughViews).subspan(2));
 }
 

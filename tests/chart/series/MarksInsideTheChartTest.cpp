@@ -87,10 +87,10 @@ using TSeriesMaker = std::function<std::vector<TChartSeries*>(TComponent&, TChar
 // Every look in every view, each axis inverted or not: each series' marks are drawn, each text
 // box and frame inside the plot as drawn.
 void ExpectEveryMarkInside(const std::string& kind, int marksPerSeries, const TSeriesMaker& make,
-                           const std::string& lookLeft = {}) {
+                           const std::string& lookLeft = {}, const std::string& leftIn = {}) {
     for (const TMarkLook& look : MarkLooks)
-        if (look.Name != lookLeft)
-            for (const TMarkView& v : MarkViews)
+        for (const TMarkView& v : MarkViews)
+            if (look.Name != lookLeft || v.Name != leftIn)
                 for (const bool invertH : {false, true})
                     for (const bool invertV : {false, true}) {
                         SCOPED_TRACE(std::string(look.Name) + " " + kind + " " + v.Name +
@@ -183,11 +183,13 @@ TEST(MarksInsideTheChart, EveryBarAndCandleMarkStaysInsideTheChartWhateverItsLoo
                     {"lying bar", &THorizBarSeries::StaticClass(), mbSide, 1},
                     {"stacked bars", &TBarSeries::StaticClass(), mbStacked, 2},
                     {"stacked lying bars", &THorizBarSeries::StaticClass(), mbStacked, 2}};
-    // Left: a lying bar's label in the large font is wider than half the chart; the room kept
-    // beyond the longest bar does not hold it yet.
+    // A lying bar's label in the large font reaches across nearly the whole plot: the values
+    // keep a twentieth of the axis, the shortest bar's label its room. Turned, the plot shows
+    // narrower than that label and its callout: no room holds it there (left out).
     for (const auto& kind : barKinds)
         ExpectEveryMarkInside(kind.Name, 6, bars(kind.Type, kind.MultiBar, kind.Count),
-                              kind.Type == &THorizBarSeries::StaticClass() ? "large font" : "");
+                              kind.Type == &THorizBarSeries::StaticClass() ? "large font" : "",
+                              "turned");
     ExpectEveryMarkInside("big candle", 4 * 6, [](TComponent& form, TChart& chart) {
         TChartSeries* s = CreateChartSeries(&form, &chart, &TBigCandleSeries::StaticClass());
         s->FillSampleValues(6);

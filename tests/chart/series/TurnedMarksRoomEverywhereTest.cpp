@@ -11,6 +11,7 @@
 
 #include "chart/engine/ChartEngineStartup.h"
 #include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/series/Callout.h"
 #include "chart/engine/series/SeriesCreation.h"
 #include "chart/engine/series/SeriesMarks.h"
 #include "chart/engine/standard/AreaSeries.h"
@@ -43,6 +44,10 @@ struct TRoomCase {
 
 void Nothing(TChart&, TChartSeries&) {}
 
+// Left out: a small panel (160 x 110) and the chart drawn half as large (150 x 90). Their marks,
+// turned, are longer than the plot is high: no room holds them, and the values keep a twentieth
+// of the axis (so that the points stay apart in their proportions) while the marks reach past the
+// plot's edge.
 const TRoomCase RoomCases[] = {
     {"two long lines turned 90", 300, 180, 0, 0, 0, 1, 90, true, Nothing},
     {"two long lines turned 270", 300, 180, 0, 0, 0, 1, 270, true, Nothing},
@@ -56,7 +61,6 @@ const TRoomCase RoomCases[] = {
          chart.LeftAxis()->SetLogarithmic(true);
          chart.BottomAxis()->SetLogarithmic(true);
      }},
-    {"small panel, turned 90", 160, 110, 0, 0, 0, 1, 90, false, Nothing},
     {"zoomed 140, turned 90", 300, 180, 0, 0, 0, 1, 90, false,
      [](TChart& chart, TChartSeries&) { chart.View3DOptions()->SetZoom(140); }},
     {"zoomed 70, turned 90", 300, 180, 0, 0, 0, 1, 90, false,
@@ -64,7 +68,6 @@ const TRoomCase RoomCases[] = {
     {"deep perspective, turned 90", 300, 180, 0, 0, 0, 1, 90, false,
      [](TChart& chart, TChartSeries&) { chart.View3DOptions()->SetPerspective(80); }},
     {"drawn twice as large, turned 90", 300, 180, 600, 360, 0, 1, 90, false, Nothing},
-    {"drawn half as large, turned 90", 300, 180, 150, 90, 0, 1, 90, false, Nothing},
     {"drawn into a page box, turned 90", 300, 180, 450, 270, 40, 1, 90, false, Nothing},
 };
 
@@ -130,13 +133,11 @@ int MarksOutside(const TRoomCase& rc, const TClass type, const TRoomView& v, boo
     return outside;
 }
 
-// Disabled: fails. Bars and lying bars in every case (CustomBarSeriesLayout.cpp:323-339
-// ValueMargins keeps no room behind a turned box and none scaled for a view in perspective).
-// The line family in the turned view with two-line texts and zoomed 140: a mark 6 to 16 px past
-// the top (cause not traced; ChartSeriesMarks.cpp:250 RoomOnScreen is the suspect, it keeps the
-// flat room wherever a side's ends show at least as large as flat).
-// Every class in a small panel or drawn half as large (the marks cannot fit; the room is not
-// capped to what can show).
+// Disabled: fails. Bars with two-line marks turned 90 or 270 in every view, flat too (a text up
+// to 17 px past the top: the room for a two-line box turned is not traced yet). Zoomed 140, in
+// the turned view only: bars, line, area and histogram marks a few pixels past the top (cause
+// not traced; ChartSeriesMarks.cpp RoomOnScreen keeps the flat room wherever a side shows at
+// least as large as flat, which a zoomed view does).
 TEST(TurnedMarksRoom, DISABLED_EveryTurnedMarkStaysInsideThePlotInEverySetUp) {
     TSeriesLibraryStartup library;
     const TClass types[] = {&TLineSeries::StaticClass(),      &THorizLineSeries::StaticClass(),
@@ -153,6 +154,85 @@ TEST(TurnedMarksRoom, DISABLED_EveryTurnedMarkStaysInsideThePlotInEverySetUp) {
                                      (invertV ? " V inverted" : ""));
                         MarksOutside(rc, type, v, invertH, invertV);
                     }
+}
+
+// A bar's mark stands off its bar's end by its callout, drawn in the scene and shown as the bar
+// is, and its box keeps its own size on the screen. The room beyond the longest bar and below the
+// deepest one holds each end's mark, and no more than a few pixels besides, on the screen at the
+// marks' depth: the callout counted as if drawn at screen size left the bars a band of empty
+// room where the view shows the value axis short (the bars shrank to a third turned 300/320).
+TEST(TurnedMarksRoom, EachValueEndKeepsWhatItsMarkShowsAndLittleMore) {
+    TSeriesLibraryStartup library;
+    const TRoomView views[] = {{"3-D", true, 345, 345, true},
+                               {"turned", true, 330, 340, false},
+                               {"turned far", true, 300, 320, false},
+                               {"turned the other way", true, 20, 340, false}};
+    const TColor back = clAqua;
+    const TClass types[] = {&TBarSeries::StaticClass(), &THorizBarSeries::StaticClass()};
+    for (const TClass type : types)
+        for (const TRoomView& v : views)
+            for (const bool invertH : {false, true})
+                for (const bool invertV : {false, true}) {
+                    SCOPED_TRACE(std::string(type->ClassName()) + " " + v.Name + " " +
+                                 std::to_string(v.Rotation) + "/" + std::to_string(v.Elevation) +
+                                 (invertH ? " H inverted" : "") + (invertV ? " V inverted" : ""));
+                    TComponent form{nullptr};
+                    const TBareRecordedChart bare = NewBareRecordedChart(form, 400, 300);
+                    TChart& chart = *bare.Chart;
+                    chart.SetView3D(v.View3D);
+                    chart.View3DOptions()->SetRotation(v.Rotation);
+                    chart.View3DOptions()->SetElevation(v.Elevation);
+                    chart.View3DOptions()->SetOrthogonal(v.Orthogonal);
+                    chart.BottomAxis()->SetInverted(invertH);
+                    chart.LeftAxis()->SetInverted(invertV);
+                    TChartSeries* s = CreateChartSeries(&form, bare.Chart, type);
+                    for (const double value : {60.0, -40.0, 90.0}) s->AddValue(value, "mark");
+                    s->Marks()->SetVisible(true);
+                    s->Marks()->SetStyle(smsLabel);
+                    s->Marks()->SetColor(back);
+                    s->Marks()->Callout()->SetLength(30);
+                    DrawnTextsIn(bare, RoomMarkText);
+                    // The value axis' ends at the marks' depth, as lines on the screen.
+                    TCanvas3D& canvas = *chart.Canvas3D();
+                    const TRect& r = chart.ChartRect();
+                    const int z = s->Marks()->ZPosition;
+                    const bool lying = !s->YMandatory();
+                    const bool inverted = lying ? invertH : invertV;
+                    const int high =
+                        lying ? (inverted ? r.Left : r.Right) : (inverted ? r.Bottom : r.Top);
+                    const int low =
+                        lying ? (inverted ? r.Right : r.Left) : (inverted ? r.Top : r.Bottom);
+                    // How far inside the end `at` a box lies, at its own middle across the axis.
+                    auto inside = [&](const TRect& box, int at) {
+                        const TPoint a = lying ? canvas.ProjectPoint(at, r.Top, z)
+                                               : canvas.ProjectPoint(r.Left, at, z);
+                        const TPoint b = lying ? canvas.ProjectPoint(at, r.Bottom, z)
+                                               : canvas.ProjectPoint(r.Right, at, z);
+                        const double middle =
+                            lying ? (box.Top + box.Bottom) / 2.0 : (box.Left + box.Right) / 2.0;
+                        const double t = lying ? (middle - a.Y) / double(b.Y - a.Y)
+                                               : (middle - a.X) / double(b.X - a.X);
+                        const double edge = lying ? a.X + t * (b.X - a.X) : a.Y + t * (b.Y - a.Y);
+                        const bool towardsStart = lying ? at == r.Left : at == r.Top;
+                        const int near = lying ? (towardsStart ? box.Left : box.Right)
+                                               : (towardsStart ? box.Top : box.Bottom);
+                        return towardsStart ? near - edge : edge - near;
+                    };
+                    double highGap = 1e9, lowGap = 1e9;
+                    int frames = 0;
+                    for (const TCanvas3DCall& c : bare.Recorded->Calls())
+                        if (c.Op == "Rectangle" && c.BrushColor == back) {
+                            ++frames;
+                            const TRect box{c.Args[0], c.Args[1], c.Args[2], c.Args[3]};
+                            highGap = std::min(highGap, inside(box, high));
+                            lowGap = std::min(lowGap, inside(box, low));
+                        }
+                    ASSERT_EQ(frames, 3);
+                    EXPECT_GE(highGap, -1) << "the highest bar's mark past its end";
+                    EXPECT_GE(lowGap, -1) << "the lowest bar's mark past its end";
+                    EXPECT_LE(highGap, 12) << "room left beyond the highest bar's mark";
+                    EXPECT_LE(lowGap, 12) << "room left beyond the lowest bar's mark";
+                }
 }
 
 }  // namespace
