@@ -46,7 +46,11 @@ void TGIFImage::ReapPainters() {
     std::lock_guard lock(FPainterLock);
     for (auto it = FPainters.begin(); it != FPainters.end();) {
         TGIFPainter* painter = it->get();
-        if (!painter->Async() || !painter->Finished()) {
+        // A stopped painter whose call the main thread is in (a handler stopping it, or freeing
+        // the picture) ends by itself once the call returns: it is not waited for.
+        const bool ends =
+            painter->Finished() || (painter->Terminated() && painter->InMainThreadCall());
+        if (!painter->Async() || !ends) {
             ++it;
             continue;
         }
@@ -84,7 +88,8 @@ void TGIFImage::StopDraw() {
             ReapPainters();
             if (!FDrawPainter) return true;
             FDrawPainter->Stop();
-            return !FDrawPainter->Async();
+            ReapPainters();
+            return !FDrawPainter || !FDrawPainter->Async();
         },
         true);
     FBitmap.reset();
