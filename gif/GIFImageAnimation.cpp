@@ -28,16 +28,20 @@ TGIFPainter* TGIFImage::InternalPaint(TCanvas* canvas, const TRect& rect, TGIFDr
         painter->SetPriority(FThreadPriority);
         return painter;
     }
-    // A synchronous painter leaves the list however its run ends.
+    // A synchronous painter leaves the list however its run ends; a handler that freed the
+    // picture took the list, and the painter, with it.
+    const std::weak_ptr<const char> lifetime = FLifetime;
     struct TRemove {
         TGIFImage& Image;
         TGIFPainter* Painter;
+        const std::weak_ptr<const char>& Lifetime;
         ~TRemove() {
+            if (Lifetime.expired()) return;
             std::lock_guard lock(Image.FPainterLock);
             if (Image.FDrawPainter == Painter) Image.FDrawPainter = nullptr;
             std::erase_if(Image.FPainters, [&](const auto& p) { return p.get() == Painter; });
         }
-    } remove{*this, painter};
+    } remove{*this, painter, lifetime};
     painter->Execute();
     return nullptr;
 }

@@ -179,8 +179,14 @@ void TGIFImage::SetPalette(const TGIFPalette& palette) {
 }
 
 void TGIFImage::FreeBitmap() {
-    // A painter may be drawing on it.
+    // A painter may be drawing on it: the draw's own, or a synchronous one whose handler frees
+    // it, which ends once the handler returns.
     if (FDrawPainter) StopDraw();
+    if (FBitmap) {
+        std::lock_guard lock(FPainterLock);
+        for (const auto& painter : FPainters)
+            if (painter->Canvas() == FBitmap->Canvas()) painter->Stop();
+    }
     FBitmap.reset();
 }
 
@@ -221,6 +227,8 @@ void TGIFImage::Draw(TCanvas& canvas, const TRect& rect) {
             target = bitmap->Canvas();
         }
         TGIFPainter* painter = InternalPaint(target, area, FDrawOptions);
+        // A synchronous painter has run, and a handler of it may have freed the picture.
+        if (lifetime.expired()) return;
         {
             std::lock_guard lock(FPainterLock);
             FDrawPainter = painter;

@@ -333,9 +333,12 @@ TEST(GIFPainterDrawing, ACanvasThatGoesEndsAValidatingPainter) {
 }
 
 // A handler lets go of what its painter runs on: the picture's bitmap the painter draws on, the
-// picture, or the painter itself. Handlers run in the main thread while the painter's thread
-// waits for them, so a wait there for that thread never ends (the program's time limit catches
-// it). The painter ends instead: the handler returns, and nothing fires or draws after it.
+// picture, or the painter itself. An asynchronous painter's handlers run in the main thread
+// while its thread waits for them, so a wait there for that thread never ends (the program's
+// time limit catches it); a painter without a thread runs its handlers inside the draw, which
+// went on drawing on the freed bitmap, and cleaned up in the freed picture (the memory check of
+// this program catches that). The painter ends instead: the handler returns, and nothing fires
+// or draws after it.
 TEST(GIFPainterThreads, AHandlerFreeingWhatItsPainterRunsOnEndsThePainterWithoutWaitingForIt) {
     enum TFreed { Bitmap, Picture, Painter };
     using TEvent = TGIFPainterEvent TGIFPainter::*;
@@ -343,18 +346,21 @@ TEST(GIFPainterThreads, AHandlerFreeingWhatItsPainterRunsOnEndsThePainterWithout
         TEvent Event;
         const char* EventName;
         TFreed Freed;
+        TGIFDrawOptions Options;
     };
     std::vector<TCase> cases;
-    for (TFreed freed : {Bitmap, Picture, Painter}) {
-        cases.push_back({&TGIFPainter::OnStartPaint, "OnStartPaint", freed});
-        cases.push_back({&TGIFPainter::OnPaint, "OnPaint", freed});
-        cases.push_back({&TGIFPainter::OnAfterPaint, "OnAfterPaint", freed});
-        cases.push_back({&TGIFPainter::OnLoop, "OnLoop", freed});
-        cases.push_back({&TGIFPainter::OnEndPaint, "OnEndPaint", freed});
-    }
+    for (TGIFDrawOptions options : {Async, Sync})
+        for (TFreed freed : {Bitmap, Picture, Painter}) {
+            cases.push_back({&TGIFPainter::OnStartPaint, "OnStartPaint", freed, options});
+            cases.push_back({&TGIFPainter::OnPaint, "OnPaint", freed, options});
+            cases.push_back({&TGIFPainter::OnAfterPaint, "OnAfterPaint", freed, options});
+            cases.push_back({&TGIFPainter::OnLoop, "OnLoop", freed, options});
+            cases.push_back({&TGIFPainter::OnEndPaint, "OnEndPaint", freed, options});
+        }
     const char* const freedNames[] = {"bitmap", "picture", "painter"};
     for (const TCase& c : cases) {
-        SCOPED_TRACE(std::string(freedNames[c.Freed]) + " freed in " + c.EventName);
+        SCOPED_TRACE(std::string(freedNames[c.Freed]) + " freed in " + c.EventName +
+                     (c.Options == Async ? " (own thread)" : " (no thread)"));
         // Two passes, then the end: every event comes.
         auto image = Animation({2, 2}, 2);
         auto target = FilledBitmap(4, 1, clGray);
@@ -382,12 +388,16 @@ TEST(GIFPainterThreads, AHandlerFreeingWhatItsPainterRunsOnEndsThePainterWithout
             }
         };
         if (c.Freed == Painter) {
-            own = std::make_unique<TGIFPainter>(image.get(), Async, TRect{0, 0, 4, 1},
+            own = std::make_unique<TGIFPainter>(image.get(), c.Options, TRect{0, 0, 4, 1},
                                                 target->Canvas());
             handlers(*own);
-            own->Start();
+            if (c.Options == Async)
+                own->Start();
+            else
+                own->Execute();
         } else {
             handlers(*image);
+            image->SetDrawOptions(c.Options);
             // Drawn, the picture animates on its own bitmap.
             target->Canvas()->Draw(0, 0, image.get());
         }
