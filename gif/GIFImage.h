@@ -239,6 +239,9 @@ private:
     std::unique_ptr<TBitmap> FBitmap;
     TGIFPalette FPalette;  // given by SetPalette
     bool FDrawing = false;
+    // Expires with the picture: a draw whose wait ran a handler that freed the picture reads
+    // nothing of it afterwards.
+    std::shared_ptr<const char> FLifetime = std::make_shared<const char>();
     bool FInsidePalette = false;
     // Draw holds it and stops painters, which take it again.
     std::recursive_mutex FPainterLock;

@@ -28,16 +28,20 @@ TGIFPainter* TGIFImage::InternalPaint(TCanvas* canvas, const TRect& rect, TGIFDr
         painter->SetPriority(FThreadPriority);
         return painter;
     }
-    // A synchronous painter leaves the list however its run ends.
+    // A synchronous painter leaves the list however its run ends; a handler that freed the
+    // picture took the list, and the painter, with it.
+    const std::weak_ptr<const char> lifetime = FLifetime;
     struct TRemove {
         TGIFImage& Image;
         TGIFPainter* Painter;
+        const std::weak_ptr<const char>& Lifetime;
         ~TRemove() {
+            if (Lifetime.expired()) return;
             std::lock_guard lock(Image.FPainterLock);
             if (Image.FDrawPainter == Painter) Image.FDrawPainter = nullptr;
             std::erase_if(Image.FPainters, [&](const auto& p) { return p.get() == Painter; });
         }
-    } remove{*this, painter};
+    } remove{*this, painter, lifetime};
     painter->Execute();
     return nullptr;
 }
@@ -46,7 +50,11 @@ void TGIFImage::ReapPainters() {
     std::lock_guard lock(FPainterLock);
     for (auto it = FPainters.begin(); it != FPainters.end();) {
         TGIFPainter* painter = it->get();
-        if (!painter->Async() || !painter->Finished()) {
+        // A stopped painter whose call the main thread is in (a handler stopping it, or freeing
+        // the picture) ends by itself once the call returns: it is not waited for.
+        const bool ends =
+            painter->Finished() || (painter->Terminated() && painter->InMainThreadCall());
+        if (!painter->Async() || !ends) {
             ++it;
             continue;
         }
@@ -84,7 +92,8 @@ void TGIFImage::StopDraw() {
             ReapPainters();
             if (!FDrawPainter) return true;
             FDrawPainter->Stop();
-            return !FDrawPainter->Async();
+            ReapPainters();
+            return !FDrawPainter || !FDrawPainter->Async();
         },
         true);
     FBitmap.reset();

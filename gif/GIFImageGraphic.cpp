@@ -179,18 +179,28 @@ void TGIFImage::SetPalette(const TGIFPalette& palette) {
 }
 
 void TGIFImage::FreeBitmap() {
-    // A painter may be drawing on it.
+    // A painter may be drawing on it: the draw's own, or a synchronous one whose handler frees
+    // it, which ends once the handler returns.
     if (FDrawPainter) StopDraw();
+    if (FBitmap) {
+        std::lock_guard lock(FPainterLock);
+        for (const auto& painter : FPainters)
+            if (painter->Canvas() == FBitmap->Canvas()) painter->Stop();
+    }
     FBitmap.reset();
 }
 
 void TGIFImage::Draw(TCanvas& canvas, const TRect& rect) {
     if (FDrawing || Empty()) return;
     FDrawing = true;
+    const std::weak_ptr<const char> lifetime = FLifetime;
     struct TGuard {
         bool& Flag;
-        ~TGuard() { Flag = false; }
-    } guard{FDrawing};
+        const std::weak_ptr<const char>& Lifetime;
+        ~TGuard() {
+            if (!Lifetime.expired()) Flag = false;
+        }
+    } guard{FDrawing, lifetime};
     if (FImages.Count() == 1 || !HasDrawOption(drawAnimate)) {
         const int index = FForceFrame >= 0 && FForceFrame < FImages.Count() ? FForceFrame : 0;
         FImages.SubImages(index)->Draw(canvas, rect, HasDrawOption(drawTransparent),
@@ -217,6 +227,8 @@ void TGIFImage::Draw(TCanvas& canvas, const TRect& rect) {
             target = bitmap->Canvas();
         }
         TGIFPainter* painter = InternalPaint(target, area, FDrawOptions);
+        // A synchronous painter has run, and a handler of it may have freed the picture.
+        if (lifetime.expired()) return;
         {
             std::lock_guard lock(FPainterLock);
             FDrawPainter = painter;
@@ -224,14 +236,17 @@ void TGIFImage::Draw(TCanvas& canvas, const TRect& rect) {
         // A synchronous painter has run already, leaving the last frame on the bitmap.
         if (painter) painter->Start();
         if (direct) return;
-        // Until the first frame is shown. A painter reaped meanwhile is no longer the draw's.
+        // Until the first frame is shown. A painter reaped meanwhile is no longer the draw's;
+        // a handler the wait runs may free the picture.
         if (painter)
             WaitRunningMainThreadCalls(
-                [this, painter] {
+                [this, painter, &lifetime] {
+                    if (lifetime.expired()) return true;
                     std::lock_guard lock(FPainterLock);
                     return FDrawPainter != painter || painter->Started() || painter->Finished();
                 },
                 false);
+        if (lifetime.expired()) return;
     }
     if (FBitmap) DrawTiled(canvas, rect, *FBitmap);
 }

@@ -21,6 +21,10 @@ int64_t SteadyMilliseconds() {
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
+// Ends the run of a painter a call freed (a handler freeing its picture, or the painter):
+// nothing of the painter is read on the way out.
+struct TPainterFreed {};
+
 // A wait without limit.
 constexpr int64_t Infinite = -1;
 
@@ -92,6 +96,13 @@ TGIFPainter::TGIFPainter(TGIFImage* image, TGIFDrawOptions options, const TRect&
 
 TGIFPainter::~TGIFPainter() {
     Stop();
+    // Freed in one of its own calls: the thread waits for that call to return, so it is not
+    // waited for here. Told it was freed, it ends on its own without reading the painter.
+    if (InMainThreadCall()) {
+        FRunState->Freed = true;
+        if (FThread.joinable()) FThread.detach();
+        return;
+    }
     if (!FThread.joinable()) return;
     // The thread may be waiting for the main thread to run one of its calls. A failure handed
     // to the main thread meanwhile is dropped: the painter is going away.
@@ -115,7 +126,11 @@ void TGIFPainter::Start() {
             FThreadId = CurrentThreadId();
             if (FPriority != tpNormal) SetThreadPriorityOf(FThreadId, FPriority);
         }
-        RunFrames();
+        try {
+            RunFrames();
+        } catch (const TPainterFreed&) {
+            return;
+        }
         {
             std::lock_guard lock(FThreadIdLock);
             FThreadId = 0;
@@ -152,22 +167,46 @@ bool TGIFPainter::CanvasAlive() {
 }
 
 void TGIFPainter::Execute() {
-    RunFrames();
+    try {
+        RunFrames();
+    } catch (const TPainterFreed&) {
+        return;
+    }
     FFinished = true;
     if (FError && !FAsync) std::rethrow_exception(FError);
 }
 
 void TGIFPainter::Synchronized(const std::function<void()>& fn) {
     if (FTerminated) return;
-    if (FAsync)
-        Synchronize(fn);
-    else
+    // Held by the run: the painter may be gone when the call returns.
+    const std::shared_ptr<TRunState> state = FRunState;
+    const std::function<void()> call = [&state, &fn] {
+        ++state->CallDepth;
+        struct TLeave {
+            TRunState& State;
+            ~TLeave() { --State.CallDepth; }
+        } leave{*state};
         fn();
+    };
+    try {
+        if (FAsync)
+            Synchronize(call);
+        else
+            call();
+    } catch (...) {
+        if (state->Freed) throw TPainterFreed{};
+        throw;
+    }
+    if (state->Freed) throw TPainterFreed{};
 }
 
 void TGIFPainter::Fire(const TGIFPainterEvent& event) {
     if (!event) return;
-    Synchronized([&] { event(this); });
+    Synchronized([&] {
+        // A copy is called: the handler may free the painter, and the event with it.
+        const TGIFPainterEvent handler = event;
+        handler(this);
+    });
 }
 
 void TGIFPainter::RunFrames() {
@@ -232,6 +271,8 @@ void TGIFPainter::RunFrames() {
         }
         FActiveFrame = -1;
         Fire(OnEndPaint);
+    } catch (const TPainterFreed&) {
+        throw;
     } catch (...) {
         FTerminated = true;
         FError = std::current_exception();

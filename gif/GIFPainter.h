@@ -86,6 +86,10 @@ public:
     TColor BackgroundColor() const { return FBackgroundColor; }
     // The exception that ended the painter, if any.
     std::exception_ptr Error() const { return FError; }
+    // The main thread is in one of the painter's calls (a handler among them), which the
+    // painter's thread waits for: a wait there for the painter to end would never end. Freed
+    // there, the painter ends by itself once the call returns.
+    bool InMainThreadCall() const { return FRunState->CallDepth > 0; }
 
     TGIFPainterEvent OnStartPaint;
     TGIFPainterEvent OnPaint;
@@ -122,6 +126,12 @@ private:
     // A bitmap of the rectangle's size holding the canvas under the rectangle.
     std::unique_ptr<TBitmap> CopyOfTarget() const;
 
+    // What the painter's run reads after each of its calls, which may have freed the painter.
+    struct TRunState {
+        std::atomic<int> CallDepth{0};
+        std::atomic<bool> Freed{false};
+    };
+    std::shared_ptr<TRunState> FRunState = std::make_shared<TRunState>();
     TGIFImage* FImage;
     TCanvas* FCanvas;
     TRect FRect;

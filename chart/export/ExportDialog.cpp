@@ -46,6 +46,10 @@
 
 namespace {
 
+// The largest width or height the size boxes take when typed; a larger chart widens them to its
+// own size.
+constexpr int LargestTypedSize = 3000;
+
 TCheckBox* MakeCheck(TWinControl* parent, int left, int top, const char* caption, bool checked) {
     auto* box = MakeControl<TCheckBox>(parent, left, top, 150, 19);
     box->SetCaption(caption);
@@ -145,7 +149,7 @@ void TTeeExportForm::BuildPictureTab() {
         edit->SetText("0");
         upDown = MakeControl<TUpDown>(TabSize, 126, top, 16, 23);
         upDown->SetMin(0);
-        upDown->SetMax(3000);
+        upDown->SetMax(LargestTypedSize);
         upDown->SetAssociate(edit);
     };
     sizeBox(EWidth, UDWidth, 20, "&Width:");
@@ -292,8 +296,13 @@ void TTeeExportForm::FormShow() {
         return;
     }
     FUpdating = true;
-    UDWidth->SetPosition(panel->Width());
-    UDHeight->SetPosition(panel->Height());
+    // A chart larger than the boxes take (a large screen, a stored size) opens at its own size:
+    // put in by SetPosition, one side was cut to the largest and the picture saved stretched. The
+    // range starts from the typed one at each showing, so a smaller chart shown after it does not
+    // keep the wider range.
+    for (TUpDown* box : {UDWidth, UDHeight}) box->SetMax(LargestTypedSize);
+    UDWidth->ShowHeldValue(panel->Width());
+    UDHeight->ShowHeldValue(panel->Height());
     FAspect = panel->Height() > 0 ? double(panel->Width()) / panel->Height() : 0;
     PrepareDataTab();
     FillFormats();

@@ -6,8 +6,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
-#include <QWidget>
-#include <QWindow>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -25,6 +23,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Timer.h"
 #include "tests/platform/ui/UserInput.h"
+#include "tests/platform/ui/WindowLeaving.h"
 
 namespace {
 
@@ -537,40 +536,8 @@ TEST(RzSpinEdit, HiddenWhileAnArrowIsHeldItStepsNoMore) {
 // the input, or a popup menu takes the mouse: the release goes there, never to the arrow. The
 // hold ends: the value steps no more and the arrow is not left drawn pressed.
 TEST(RzSpinEdit, LeavingTheWindowWhileAnArrowIsHeldEndsTheHold) {
-    struct TCase {
-        const char* Name;
-        // Takes the input or the mouse from the edit's window; what it makes stays in kept.
-        std::function<void(TShownSpinEdit&, std::unique_ptr<QObject>& kept)> Leave;
-    } cases[] = {
-        {"another program",
-         [](TShownSpinEdit&, std::unique_ptr<QObject>& kept) {
-             // The window system hands the input to a window that is none of the program's.
-             auto* other = new QWindow;
-             kept.reset(other);
-             other->setGeometry(400, 400, 50, 50);
-             other->show();
-             other->requestActivate();
-             for (int i = 0; i < 50 && QApplication::activeWindow(); ++i)
-                 QApplication::processEvents();
-         }},
-        {"another window",
-         [](TShownSpinEdit&, std::unique_ptr<QObject>& kept) {
-             auto* other = new QWidget;
-             kept.reset(other);
-             other->setGeometry(400, 400, 50, 50);
-             TUserInput::Activate(other);
-         }},
-        {"a popup menu",
-         [](TShownSpinEdit& f, std::unique_ptr<QObject>& kept) {
-             auto* menu = new QMenu;
-             kept.reset(menu);
-             menu->addAction("Item");
-             menu->popup(f.form.Widget()->mapToGlobal(QPoint(100, 100)));
-             QApplication::processEvents();
-         }},
-    };
-    for (const TCase& c : cases) {
-        SCOPED_TRACE(c.Name);
+    for (const TWindowLeaving& way : WaysToLeaveAWindow()) {
+        SCOPED_TRACE(way.Name);
         TShownSpinEdit f;
         TTestSpinEdit* edit = f.edit;
         TRzControlButton* up = edit->GetButton(sbUp);
@@ -578,10 +545,8 @@ TEST(RzSpinEdit, LeavingTheWindowWhileAnArrowIsHeldEndsTheHold) {
         TTimer* timer = f.HoldUpArrow(input);
         ASSERT_NE(timer, nullptr);
         EXPECT_EQ(edit->Text(), "1");
-        std::unique_ptr<QObject> kept;
-        c.Leave(f, kept);
-        ASSERT_FALSE(QApplication::activePopupWidget() == nullptr &&
-                     QApplication::activeWindow() == f.form.Widget())
+        std::unique_ptr<QObject> kept = way.Leave(f.form.Widget());
+        ASSERT_FALSE(WindowKeepsInputAndMouse(f.form.Widget()))
             << "the edit's window kept the input and the mouse";
         for (int i = 0; i < 3 && timer->Enabled(); ++i) timer->OnTimer(timer);
         EXPECT_EQ(edit->Text(), "1") << "the arrow steps on, with the mouse released elsewhere";

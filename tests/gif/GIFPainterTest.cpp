@@ -332,6 +332,82 @@ TEST(GIFPainterDrawing, ACanvasThatGoesEndsAValidatingPainter) {
     }
 }
 
+// A handler lets go of what its painter runs on: the picture's bitmap the painter draws on, the
+// picture, or the painter itself. An asynchronous painter's handlers run in the main thread
+// while its thread waits for them, so a wait there for that thread never ends (the program's
+// time limit catches it); a painter without a thread runs its handlers inside the draw, which
+// went on drawing on the freed bitmap, and cleaned up in the freed picture (the memory check of
+// this program catches that). The painter ends instead: the handler returns, and nothing fires
+// or draws after it.
+TEST(GIFPainterThreads, AHandlerFreeingWhatItsPainterRunsOnEndsThePainterWithoutWaitingForIt) {
+    enum TFreed { Bitmap, Picture, Painter };
+    using TEvent = TGIFPainterEvent TGIFPainter::*;
+    struct TCase {
+        TEvent Event;
+        const char* EventName;
+        TFreed Freed;
+        TGIFDrawOptions Options;
+    };
+    std::vector<TCase> cases;
+    for (TGIFDrawOptions options : {Async, Sync})
+        for (TFreed freed : {Bitmap, Picture, Painter}) {
+            cases.push_back({&TGIFPainter::OnStartPaint, "OnStartPaint", freed, options});
+            cases.push_back({&TGIFPainter::OnPaint, "OnPaint", freed, options});
+            cases.push_back({&TGIFPainter::OnAfterPaint, "OnAfterPaint", freed, options});
+            cases.push_back({&TGIFPainter::OnLoop, "OnLoop", freed, options});
+            cases.push_back({&TGIFPainter::OnEndPaint, "OnEndPaint", freed, options});
+        }
+    const char* const freedNames[] = {"bitmap", "picture", "painter"};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string(freedNames[c.Freed]) + " freed in " + c.EventName +
+                     (c.Options == Async ? " (own thread)" : " (no thread)"));
+        // Two passes, then the end: every event comes.
+        auto image = Animation({2, 2}, 2);
+        auto target = FilledBitmap(4, 1, clGray);
+        std::unique_ptr<TGIFPainter> own;
+        bool freed = false;
+        int firedAfter = 0;
+        auto handlers = [&](auto& on) {
+            for (TEvent e :
+                 {&TGIFPainter::OnStartPaint, &TGIFPainter::OnPaint, &TGIFPainter::OnAfterPaint,
+                  &TGIFPainter::OnLoop, &TGIFPainter::OnEndPaint}) {
+                TGIFPainterEvent handler = [&, e](TGIFPainter*) {
+                    if (freed) ++firedAfter;
+                    if (freed || e != c.Event) return;
+                    freed = true;
+                    if (c.Freed == Bitmap) image->FreeBitmap();
+                    if (c.Freed == Picture) image.reset();
+                    if (c.Freed == Painter) own.reset();
+                };
+                // The picture's events have the painter's names.
+                if (e == &TGIFPainter::OnStartPaint) on.OnStartPaint = handler;
+                if (e == &TGIFPainter::OnPaint) on.OnPaint = handler;
+                if (e == &TGIFPainter::OnAfterPaint) on.OnAfterPaint = handler;
+                if (e == &TGIFPainter::OnLoop) on.OnLoop = handler;
+                if (e == &TGIFPainter::OnEndPaint) on.OnEndPaint = handler;
+            }
+        };
+        if (c.Freed == Painter) {
+            own = std::make_unique<TGIFPainter>(image.get(), c.Options, TRect{0, 0, 4, 1},
+                                                target->Canvas());
+            handlers(*own);
+            if (c.Options == Async)
+                own->Start();
+            else
+                own->Execute();
+        } else {
+            handlers(*image);
+            image->SetDrawOptions(c.Options);
+            // Drawn, the picture animates on its own bitmap.
+            target->Canvas()->Draw(0, 0, image.get());
+        }
+        WaitUntil([&] { return freed; });
+        EXPECT_EQ(firedAfter, 0);
+        // The picture, when kept, lets go of the painter.
+        if (image) WaitUntil([&] { return image->PainterCount() == 0; });
+    }
+}
+
 TEST(GIFPainterThreads, TheThreadRunsAtThePicturesPriority) {
     auto image = Animation({2, 2}, 0);
     image->SetThreadPriority(tpLowest);

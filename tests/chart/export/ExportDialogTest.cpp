@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTabBar>
@@ -588,31 +589,43 @@ TEST_F(ExportDialogTest, AWidthPastTheTallestKeepsTheAspect) {
     }
 }
 
-// A chart wider than the widest size the box takes for typing (3000), as a large screen or a
-// stored chart gives it, saved with the size the dialog opens with and nothing typed: the
-// picture is the chart as it shows, or at least of its shape. The dialog put the chart's size
-// in by SetPosition (chart/export/ExportDialog.cpp:295-296), which cut the width to 3000 and
-// left the height: a 3200 x 1600 chart was saved 3000 x 1600, stretched out of its shape.
-TEST_F(ExportDialogTest, DISABLED_AChartWiderThanTheWidestSizeTypedIsSavedOfItsShapeUntouched) {
+// A chart larger than the largest size the boxes take for typing (3000), as a large screen or a
+// stored chart gives it, saved with the size the dialog opens with and nothing typed: the file,
+// read back by the image codec, is the chart as it shows, pixel for pixel. The dialog put the
+// chart's size in by SetPosition, which cut that side to 3000 and left the other: a 3200 x 1600
+// chart was saved 3000 x 1600, stretched out of its shape. Wide and tall alike.
+TEST_F(ExportDialogTest, AChartWiderThanTheWidestSizeTypedIsSavedOfItsShapeUntouched) {
+    for (const QSize size : {QSize(3200, 1600), QSize(1600, 3200)}) {
+        SCOPED_TRACE(std::to_string(size.width()) + " x " + std::to_string(size.height()));
+        Form.Hide();
+        Chart.SetBounds(0, 0, size.width(), size.height());
+        Form.Show();
+        ASSERT_TRUE(Form.CBAspect->Checked());
+        Form.LBFormat->SetItemIndex(Form.LBFormat->Items()->IndexOf("as Bitmap"));
+        TUserInput::ClickTab(Form.TabPicture);
+        TUserInput::ClickTab(Form.TabSize);
+        EXPECT_EQ(Form.EWidth->Text(), std::to_string(size.width()));
+        EXPECT_EQ(Form.EHeight->Text(), std::to_string(size.height()));
+        const std::string file = Dir.File("large" + std::to_string(size.width()) + ".bmp");
+        Dialogs.FileAnswers.push_back({file});
+        ClickButton(Form.BSave);
+        const QImage saved(QString::fromStdString(file));
+        EXPECT_EQ(saved.width(), size.width());
+        ASSERT_EQ(saved.height(), size.height());
+        TBMPExportFormat asShown;  // no size given: the chart's own
+        asShown.Panel = &Chart;
+        EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32),
+                  asShown.Bitmap()->Image().convertToFormat(QImage::Format_RGB32));
+    }
+    // A chart of a size the boxes take, shown after it, types no further than the boxes take.
     Form.Hide();
-    Chart.SetBounds(0, 0, 3200, 1600);
+    Chart.SetBounds(0, 0, 400, 200);
     Form.Show();
-    ASSERT_TRUE(Form.CBAspect->Checked());
-    Form.LBFormat->SetItemIndex(Form.LBFormat->Items()->IndexOf("as Bitmap"));
     TUserInput::ClickTab(Form.TabPicture);
     TUserInput::ClickTab(Form.TabSize);
-    EXPECT_EQ(Form.EWidth->Text(), "3200");
-    EXPECT_EQ(Form.EHeight->Text(), "1600");
-    Dialogs.FileAnswers.push_back({Dir.File("wide.bmp")});
-    TUserInput().Click(Form.BSave, QPoint(Form.BSave->Width() / 2, Form.BSave->Height() / 2));
-    const std::string bytes = ReadFile(Dir.File("wide.bmp"));
-    ASSERT_GT(bytes.size(), 26u);
-    auto field = [&](size_t at) {
-        return int(uint8_t(bytes[at]) | uint8_t(bytes[at + 1]) << 8 | uint8_t(bytes[at + 2]) << 16 |
-                   uint8_t(bytes[at + 3]) << 24);
-    };
-    EXPECT_EQ(field(18), 2 * std::abs(field(22)));  // the chart's 2 : 1
-    EXPECT_EQ(field(18), 3200);
+    TUserInput::TypeAndTab(Form.EWidth, "3200");
+    EXPECT_EQ(Form.EWidth->Text(), "3000");
+    EXPECT_EQ(Form.EHeight->Text(), "1500");
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
+#include <memory>
+#include <utility>
 
 #include "chart/editors/grid/ChartGrid.h"
 #include "chart/editors/grid/ChartGridNavigator.h"
@@ -18,6 +20,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Timer.h"
 #include "tests/platform/ui/UserInput.h"
+#include "tests/platform/ui/WindowLeaving.h"
 
 namespace {
 
@@ -225,6 +228,38 @@ TEST(TeeNavigator, AModalWindowOpenedByAHeldButtonsClickEndsTheHold) {
         EXPECT_EQ(f.Records(), atModal) << "the button acted after the window closed";
         EXPECT_EQ(clicks, 1);
         EXPECT_NE(f.Look(held), pressed) << "the button still shows pressed";
+    }
+}
+
+// The user holds Next and switches to another program, or another window of this one takes the
+// input, or a popup menu takes the mouse: the release goes there, never to the button. The hold
+// ends: no record moves on, the button is not left drawn pressed, and back in the window it
+// clicks as before.
+TEST(TeeNavigator, LeavingTheWindowWhileAButtonIsHeldEndsTheHold) {
+    for (const TWindowLeaving& way : WaysToLeaveAWindow()) {
+        SCOPED_TRACE(way.Name);
+        TGridBarFixture f;
+        ASSERT_TRUE(f.bar->Button(nbNext)->Enabled());
+        const int first = f.Records().first;
+        f.input.Press(f.bar, f.On(nbNext));
+        const QImage pressed = f.Look(nbNext);
+        TTimer* timer = f.bar->Button(nbNext)->RepeatTimer();
+        ASSERT_NE(timer, nullptr);
+        timer->OnTimer(timer);  // held 400 ms: one record on
+        const std::pair<int, int> held = f.Records();
+        ASSERT_EQ(held.first, first + 1);
+        std::unique_ptr<QObject> kept = way.Leave(f.form.Widget());
+        ASSERT_FALSE(WindowKeepsInputAndMouse(f.form.Widget()))
+            << "the bar's window kept the input and the mouse";
+        for (int i = 0; i < 3 && timer->Enabled(); ++i) timer->OnTimer(timer);
+        EXPECT_EQ(f.Records(), held) << "the button moves on, with the mouse released elsewhere";
+        EXPECT_FALSE(timer->Enabled());
+        EXPECT_NE(f.Look(nbNext), pressed) << "the button still shows pressed";
+        kept.reset();
+        // Back in the window, the button clicks as before.
+        f.input.Release(&f.form, QPoint(200, 150));
+        f.input.Click(f.bar, f.On(nbNext));
+        EXPECT_EQ(f.Records().first, held.first + 1);
     }
 }
 
