@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
 #include <vector>
 
 #include "chart/foundation/ChartPen.h"
@@ -8,7 +12,9 @@
 #include "chart/foundation/TeeButtons.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
+#include "platform/ui/Form.h"
 #include "platform/ui/RecordingDialogService.h"
+#include "tests/platform/ui/UserInput.h"
 
 namespace {
 
@@ -137,6 +143,54 @@ TEST(ComboFlat, FlatFrameOverTheToolkitsWhileTheMouseIsAway) {
     EXPECT_NE(shown(), (std::vector<TColor>{face, face, window, window}));
     combo.MouseLeave();
     EXPECT_EQ(shown(), (std::vector<TColor>{face, face, window, window}));
+}
+
+
+// A colour button shown in an active window beside a plain button of the same size and state:
+// where its symbol draws nothing (no colour) or leaves a pixel (no outline when disabled), the
+// button's own face shows, as it does on the plain button. The symbol's place was painted from a
+// blank white picture first (Button.cpp:25-29 copies the whole symbol rectangle of a fresh
+// bitmap over the button; TeeButtons.cpp:68-73 fills less than that): a white square for no
+// colour, a white column and row beside a disabled button's colour.
+TEST(TeeButtons, DISABLED_WhereTheSymbolDrawsNothingTheButtonsFaceShows) {
+    const struct {
+        const char* Name;
+        TColor Colour;
+        bool Enabled;
+    } cases[] = {{"no colour", clNone, true}, {"disabled", clRed, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TForm form(nullptr);
+        form.SetBounds(50, 50, 300, 120);
+        auto* focus = new TButton(&form);  // takes the focus, so that neither button shows it
+        focus->SetParent(&form);
+        focus->SetBounds(10, 60, 75, 25);
+        auto* colour = new TButtonColor(&form);
+        colour->SetParent(&form);
+        colour->SetBounds(10, 10, 75, 25);
+        auto* plain = new TButton(&form);
+        plain->SetParent(&form);
+        plain->SetBounds(100, 10, 75, 25);
+        colour->SetStoredColor(c.Colour);
+        colour->SetEnabled(c.Enabled);
+        plain->SetEnabled(c.Enabled);
+        form.Show();
+        ASSERT_TRUE(TUserInput::Activate(&form));
+        focus->SetFocus();
+        QApplication::processEvents();
+        const QImage shown = colour->Widget()->grab().toImage();
+        const QImage face = plain->Widget()->grab().toImage();
+        const TRect symbol = colour->SymbolRect();
+        int foreign = 0;
+        for (int y = symbol.Top; y < symbol.Bottom; ++y)
+            for (int x = symbol.Left; x < symbol.Right; ++x)
+                if (shown.pixel(x, y) != face.pixel(x, y) &&
+                    shown.pixel(x, y) != QColor(Qt::red).rgb())
+                    ++foreign;
+        EXPECT_EQ(foreign, 0) << "pixels of the symbol's place that are neither its colour nor "
+                                 "the button's face, of "
+                              << symbol.Width() * symbol.Height();
+    }
 }
 
 }  // namespace
