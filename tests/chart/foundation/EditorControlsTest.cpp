@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QColorDialog>
 #include <QImage>
 #include <QPixmap>
+#include <QPushButton>
+#include <QTimer>
 #include <QWidget>
 #include <vector>
 
@@ -191,6 +194,44 @@ TEST(TeeButtons, DISABLED_WhereTheSymbolDrawsNothingTheButtonsFaceShows) {
                                  "the button's face, of "
                               << symbol.Width() * symbol.Height();
     }
+}
+
+// The colour dialog on screen: the user adds red to the custom colours, then cancels. The next
+// dialog shows the custom colours as they were: a cancelled dialog keeps none of its changes.
+// The dialog's custom colours are the toolkit's, kept across dialogs; they are set from the kept
+// list only as far as that list reaches (DialogServiceQt.cpp:116-118), and the list is empty
+// until a dialog is accepted, so the cancelled dialog's red stayed in the next one.
+TEST(ColorEditing, DISABLED_ACancelledDialogLeavesTheCustomColoursOfTheNext) {
+    CustomColorList().clear();
+    for (int i = 0; i < QColorDialog::customCount(); ++i)
+        QColorDialog::setCustomColor(i, QColor(Qt::white));
+    TForm form(nullptr);
+    form.SetBounds(50, 50, 200, 100);
+    form.Show();
+    ASSERT_TRUE(TUserInput::Activate(&form));
+    // Acts in the dialog once it is open; what the dialog shows first is kept in firstCustom.
+    QColor firstCustom;
+    const auto inDialog = [&](bool addRed) {
+        QTimer::singleShot(0, [&, addRed] {
+            auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            firstCustom = QColorDialog::customColor(0);
+            if (addRed) {
+                dialog->setCurrentColor(QColor(Qt::red));
+                for (auto* b : dialog->findChildren<QPushButton*>())
+                    if (b->text().contains("Custom")) TUserInput().Click(b, b->rect().center());
+            }
+            TUserInput::Key(dialog, Qt::Key_Escape);
+        });
+    };
+    TColor colour = clBlue;
+    inDialog(true);
+    EXPECT_FALSE(EditColorVar(&form, colour));
+    ASSERT_FALSE(QApplication::activeModalWidget()) << "the dialog stayed open";
+    EXPECT_EQ(colour, clBlue);
+    inDialog(false);
+    EditColorVar(&form, colour);
+    EXPECT_EQ(firstCustom, QColor(Qt::white)) << "the cancelled dialog's custom colour shows";
 }
 
 }  // namespace
