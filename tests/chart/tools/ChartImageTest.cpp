@@ -228,7 +228,8 @@ TEST_F(ChartImageTest, AssignCopiesTheChartApartAndABorrowedChartStaysItsGivers)
 // of an inverted axis is, ChartImageTool.cpp:62-65; a bitmap is drawn mirrored there) stays
 // inside that box, as it does given from its top-left corner. The chart lays itself out in the
 // rectangle as given (TeePanelDraw.cpp:54 takes it whole): its title and axes fell outside the
-// box, its annotation past its right or bottom edge.
+// box. A chart picture in the image tool over an inverted bottom axis showed only its back, its
+// axes, points, title and legend squeezed onto the box's edge.
 TEST_F(ChartImageTest, DISABLED_DrawnIntoABoxGivenFromItsOtherCornersItStaysInsideIt) {
     TChartImage picture;
     Fill(picture);
