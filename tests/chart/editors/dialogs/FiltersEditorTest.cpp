@@ -235,7 +235,7 @@ TEST_F(FiltersEditorTest, RegionEditsReachTheSelectedFilter) {
 // range's end. The first filter's held width widened the arrows' range for good
 // (UpDown.cpp:143-149 only widens; FiltersEditor.cpp:277 shows each filter's width in the same
 // up-down), so the second filter stored 15000, past what the edit offers any filter of its own.
-TEST_F(FiltersEditorTest, DISABLED_AWidthHeldByOneFilterWidensNoOtherFiltersRange) {
+TEST_F(FiltersEditorTest, AWidthHeldByOneFilterWidensNoOtherFiltersRange) {
     element->Filters()->GetFilter(0)->Region()->SetWidth(20000);
     Run([](TFiltersEditor& d) {
         ClickLine(d, 0);

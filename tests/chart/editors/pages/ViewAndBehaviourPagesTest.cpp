@@ -959,7 +959,7 @@ TEST_F(CustomTitlePlace, EveryPageShowsANumberPastItsEditsRangeAsHeldAndStepsFro
 // on it alone. The left axis's held number widened the up-down for good (UpDown.cpp:143-149 only
 // widens; AxisPageTicks.cpp:147 shows each axis's position in the same up-down), so the bottom
 // axis stored 1050.
-TEST_F(CustomTitlePlace, DISABLED_ANumberHeldByOneAxisWidensNoOtherAxissRange) {
+TEST_F(CustomTitlePlace, ANumberHeldByOneAxisWidensNoOtherAxissRange) {
     TChartAxis* left = chart->LeftAxis();
     TChartAxis* bottom = chart->BottomAxis();
     left->SetPositionUnits(muPixels);
