@@ -155,7 +155,7 @@ TEST(ComboFlat, FlatFrameOverTheToolkitsWhileTheMouseIsAway) {
 // blank white picture first (Button.cpp:25-29 copies the whole symbol rectangle of a fresh
 // bitmap over the button; TeeButtons.cpp:68-73 fills less than that): a white square for no
 // colour, a white column and row beside a disabled button's colour.
-TEST(TeeButtons, DISABLED_WhereTheSymbolDrawsNothingTheButtonsFaceShows) {
+TEST(TeeButtons, WhereTheSymbolDrawsNothingTheButtonsFaceShows) {
     const struct {
         const char* Name;
         TColor Colour;
