@@ -201,7 +201,7 @@ TEST(TeeButtons, WhereTheSymbolDrawsNothingTheButtonsFaceShows) {
 // The dialog's custom colours are the toolkit's, kept across dialogs; they are set from the kept
 // list only as far as that list reaches (DialogServiceQt.cpp:116-118), and the list is empty
 // until a dialog is accepted, so the cancelled dialog's red stayed in the next one.
-TEST(ColorEditing, DISABLED_ACancelledDialogLeavesTheCustomColoursOfTheNext) {
+TEST(ColorEditing, ACancelledDialogLeavesTheCustomColoursOfTheNext) {
     CustomColorList().clear();
     for (int i = 0; i < QColorDialog::customCount(); ++i)
         QColorDialog::setCustomColor(i, QColor(Qt::white));
