@@ -230,7 +230,7 @@ TEST_F(ChartImageTest, AssignCopiesTheChartApartAndABorrowedChartStaysItsGivers)
 // rectangle as given (TeePanelDraw.cpp:54 takes it whole): its title and axes fell outside the
 // box. A chart picture in the image tool over an inverted bottom axis showed only its back, its
 // axes, points, title and legend squeezed onto the box's edge.
-TEST_F(ChartImageTest, DISABLED_DrawnIntoABoxGivenFromItsOtherCornersItStaysInsideIt) {
+TEST_F(ChartImageTest, DrawnIntoABoxGivenFromItsOtherCornersItStaysInsideIt) {
     TChartImage picture;
     Fill(picture);
     picture.Chart()->Title()->Text()->SetText("Title");
