@@ -148,7 +148,6 @@ TEST(ComboFlat, FlatFrameOverTheToolkitsWhileTheMouseIsAway) {
     EXPECT_EQ(shown(), (std::vector<TColor>{face, face, window, window}));
 }
 
-
 // A colour button shown in an active window beside a plain button of the same size and state:
 // where its symbol draws nothing (no colour) or leaves a pixel (no outline when disabled), the
 // button's own face shows, as it does on the plain button. The symbol's place was painted from a
