@@ -12,6 +12,7 @@
 #include "chart/foundation/TeePanelPass.h"
 #include "chart/foundation/TeeShadow.h"
 #include "platform/graphics/Canvas.h"
+#include "platform/graphics/Geometry.h"
 #include "platform/graphics/Mapping.h"
 #include "platform/graphics/Metafile.h"
 #include "platform/graphics/MetafileCanvas.h"
@@ -47,7 +48,10 @@ TCustomTeePanel::TPass::~TPass() noexcept(false) {
         FPanel.DrawToClient();
 }
 
-void TCustomTeePanel::Draw(TCanvas* TargetCanvas, const TRect& Rect) {
+void TCustomTeePanel::Draw(TCanvas* TargetCanvas, const TRect& Given) {
+    // A box given from its other corners (a picture between the values of an inverted axis) is
+    // the same box: the chart lays itself out in it as it is, never mirrored out of it.
+    const TRect Rect = NormalizedRect(Given);
     const TPass pass(*this, TargetCanvas);
     const TValueGuard<int> depth(FDrawingDepth, FDrawingDepth + 1);
     if (FUseCustomChartRect && FCustomChartRect.IsEmpty()) FCustomChartRect = FChartRect;

@@ -1,7 +1,10 @@
 #include "platform/ui/Button.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 #include "platform/graphics/Bitmap.h"
 #include "platform/ui/DragOperation.h"
@@ -17,12 +20,24 @@ protected:
         QPushButton::paintEvent(event);
         if (button) button->PaintOverlayOn(*this);
     }
+
+public:
+    // The face paintEvent draws, in the button's present state, into an image of its size.
+    void PaintFace(QImage& image) {
+        QStylePainter painter(&image, this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        painter.drawControl(QStyle::CE_PushButton, option);
+    }
 };
 
 void TButton::PaintOverlayOn(QWidget& widget) {
     const TRect r = OverlayRect();
     if (r.IsEmpty()) return;
     TBitmap overlay(widget.width(), widget.height());
+    // The overlay starts as the face under it: where the symbol draws nothing (no colour, no
+    // outline) the button shows through, not the blank bitmap's white.
+    static_cast<TButtonWidget&>(widget).PaintFace(overlay.Image());
     PaintOverlay(overlay);
     QPainter painter(&widget);
     painter.drawImage(QPoint(r.Left, r.Top), overlay.Image(),

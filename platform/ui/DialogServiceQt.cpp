@@ -113,9 +113,12 @@ public:
     }
 
     bool ExecuteColorDialog(TColor& color, std::vector<TColor>& customColors) override {
-        int count = std::min<int>(QColorDialog::customCount(), int(customColors.size()));
-        for (int i = 0; i < count; ++i)
-            QColorDialog::setCustomColor(i, ToolkitColor(customColors[i]));
+        // Every slot is set: the toolkit keeps its custom colours across dialogs, and a slot past
+        // the list given would show what an earlier dialog (a cancelled one too) left there.
+        for (int i = 0; i < QColorDialog::customCount(); ++i)
+            QColorDialog::setCustomColor(i, i < int(customColors.size())
+                                                ? ToolkitColor(customColors[i])
+                                                : QColor(Qt::white));
         QColorDialog dialog(ToolkitColor(color), QApplication::activeWindow());
         dialog.setOption(QColorDialog::DontUseNativeDialog);
         bool ok = dialog.exec() == QDialog::Accepted;

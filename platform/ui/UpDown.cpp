@@ -119,12 +119,12 @@ void TUpDown::SetAssociate(TWinControl* value) {
 
 // A new range keeps the number the edit holds (typed or not), brought within it.
 void TUpDown::SetMin(int value) {
-    FMin = value;
+    FMin = FRangeMin = value;
     SetPosition(Shown());
 }
 
 void TUpDown::SetMax(int value) {
-    FMax = value;
+    FMax = FRangeMax = value;
     SetPosition(Shown());
 }
 
@@ -141,6 +141,10 @@ void TUpDown::SetPosition(int value) {
 }
 
 void TUpDown::ShowHeldValue(int value) {
+    // Widened for this number alone: the up-down shows one object after another (the items of a
+    // list beside it), and a number past the range held by one is no range for the next.
+    FMin = FRangeMin;
+    FMax = FRangeMax;
     // A reversed range widens at the ends it has.
     int& low = FMin <= FMax ? FMin : FMax;
     int& high = FMin <= FMax ? FMax : FMin;

@@ -40,10 +40,11 @@ public:
     int Position() const;
     // Brought within Min..Max; shown in the associate.
     void SetPosition(int value);
-    // Shows a number an object holds as it is: a range that does not hold it widens to it (it
-    // never narrows), so that a form shows what is stored, leaves it so until the user edits,
-    // and an arrow steps from there. The range only bounds what the user types: a size or a
-    // place set in code or laid out on a large chart may lie past it.
+    // Shows a number an object holds as it is: the range set (Min, Max) widens to it, for this
+    // number alone (the next one shown starts again from the range set), so that a form shows what
+    // is stored, leaves it so until the user edits, and an arrow steps from there. The range only
+    // bounds what the user types: a size or a place set in code or laid out on a large chart may
+    // lie past it.
     void ShowHeldValue(int value);
 
     // What a click on an arrow does: one Increment up (btNext) or down, then OnClick.
@@ -78,6 +79,9 @@ private:
     QObject* FKeys = nullptr;  // the associate's key filter, owned by the arrows' widget
     int FMin = 0;
     int FMax = 100;
+    // The range as set, before a held number widened it.
+    int FRangeMin = 0;
+    int FRangeMax = 100;
     int FIncrement = 1;
     int FPosition = 0;
     int FEntered = 0;

@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <QColorDialog>
+#include <QImage>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
 #include <vector>
 
 #include "chart/foundation/ChartPen.h"
@@ -8,7 +15,9 @@
 #include "chart/foundation/TeeButtons.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
+#include "platform/ui/Form.h"
 #include "platform/ui/RecordingDialogService.h"
+#include "tests/platform/ui/UserInput.h"
 
 namespace {
 
@@ -137,6 +146,91 @@ TEST(ComboFlat, FlatFrameOverTheToolkitsWhileTheMouseIsAway) {
     EXPECT_NE(shown(), (std::vector<TColor>{face, face, window, window}));
     combo.MouseLeave();
     EXPECT_EQ(shown(), (std::vector<TColor>{face, face, window, window}));
+}
+
+// A colour button shown in an active window beside a plain button of the same size and state:
+// where its symbol draws nothing (no colour) or leaves a pixel (no outline when disabled), the
+// button's own face shows, as it does on the plain button. The symbol's place was painted from a
+// blank white picture first (Button.cpp:25-29 copies the whole symbol rectangle of a fresh
+// bitmap over the button; TeeButtons.cpp:68-73 fills less than that): a white square for no
+// colour, a white column and row beside a disabled button's colour.
+TEST(TeeButtons, WhereTheSymbolDrawsNothingTheButtonsFaceShows) {
+    const struct {
+        const char* Name;
+        TColor Colour;
+        bool Enabled;
+    } cases[] = {{"no colour", clNone, true}, {"disabled", clRed, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TForm form(nullptr);
+        form.SetBounds(50, 50, 300, 120);
+        auto* focus = new TButton(&form);  // takes the focus, so that neither button shows it
+        focus->SetParent(&form);
+        focus->SetBounds(10, 60, 75, 25);
+        auto* colour = new TButtonColor(&form);
+        colour->SetParent(&form);
+        colour->SetBounds(10, 10, 75, 25);
+        auto* plain = new TButton(&form);
+        plain->SetParent(&form);
+        plain->SetBounds(100, 10, 75, 25);
+        colour->SetStoredColor(c.Colour);
+        colour->SetEnabled(c.Enabled);
+        plain->SetEnabled(c.Enabled);
+        form.Show();
+        ASSERT_TRUE(TUserInput::Activate(&form));
+        focus->SetFocus();
+        QApplication::processEvents();
+        const QImage shown = colour->Widget()->grab().toImage();
+        const QImage face = plain->Widget()->grab().toImage();
+        const TRect symbol = colour->SymbolRect();
+        int foreign = 0;
+        for (int y = symbol.Top; y < symbol.Bottom; ++y)
+            for (int x = symbol.Left; x < symbol.Right; ++x)
+                if (shown.pixel(x, y) != face.pixel(x, y) &&
+                    shown.pixel(x, y) != QColor(Qt::red).rgb())
+                    ++foreign;
+        EXPECT_EQ(foreign, 0) << "pixels of the symbol's place that are neither its colour nor "
+                                 "the button's face, of "
+                              << symbol.Width() * symbol.Height();
+    }
+}
+
+// The colour dialog on screen: the user adds red to the custom colours, then cancels. The next
+// dialog shows the custom colours as they were: a cancelled dialog keeps none of its changes.
+// The dialog's custom colours are the toolkit's, kept across dialogs; they are set from the kept
+// list only as far as that list reaches (DialogServiceQt.cpp:116-118), and the list is empty
+// until a dialog is accepted, so the cancelled dialog's red stayed in the next one.
+TEST(ColorEditing, ACancelledDialogLeavesTheCustomColoursOfTheNext) {
+    CustomColorList().clear();
+    for (int i = 0; i < QColorDialog::customCount(); ++i)
+        QColorDialog::setCustomColor(i, QColor(Qt::white));
+    TForm form(nullptr);
+    form.SetBounds(50, 50, 200, 100);
+    form.Show();
+    ASSERT_TRUE(TUserInput::Activate(&form));
+    // Acts in the dialog once it is open; what the dialog shows first is kept in firstCustom.
+    QColor firstCustom;
+    const auto inDialog = [&](bool addRed) {
+        QTimer::singleShot(0, [&, addRed] {
+            auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            firstCustom = QColorDialog::customColor(0);
+            if (addRed) {
+                dialog->setCurrentColor(QColor(Qt::red));
+                for (auto* b : dialog->findChildren<QPushButton*>())
+                    if (b->text().contains("Custom")) TUserInput().Click(b, b->rect().center());
+            }
+            TUserInput::Key(dialog, Qt::Key_Escape);
+        });
+    };
+    TColor colour = clBlue;
+    inDialog(true);
+    EXPECT_FALSE(EditColorVar(&form, colour));
+    ASSERT_FALSE(QApplication::activeModalWidget()) << "the dialog stayed open";
+    EXPECT_EQ(colour, clBlue);
+    inDialog(false);
+    EditColorVar(&form, colour);
+    EXPECT_EQ(firstCustom, QColor(Qt::white)) << "the cancelled dialog's custom colour shows";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <utility>
 
 #include "chart/engine/legend/ChartLegend.h"
 #include "chart/engine/panel/Chart.h"
@@ -221,6 +222,42 @@ TEST_F(ChartImageTest, AssignCopiesTheChartApartAndABorrowedChartStaysItsGivers)
     EXPECT_TRUE(holder.Empty());
     EXPECT_GT(holder.Width(), 0);
     EXPECT_NE(holder.Chart(), nullptr);
+}
+
+// A chart picture drawn into a box given from its other corners (as a picture between the values
+// of an inverted axis is, ChartImageTool.cpp:62-65; a bitmap is drawn mirrored there) stays
+// inside that box, as it does given from its top-left corner. The chart lays itself out in the
+// rectangle as given (TeePanelDraw.cpp:54 takes it whole): its title and axes fell outside the
+// box. A chart picture in the image tool over an inverted bottom axis showed only its back, its
+// axes, points, title and legend squeezed onto the box's edge.
+TEST_F(ChartImageTest, DrawnIntoABoxGivenFromItsOtherCornersItStaysInsideIt) {
+    TChartImage picture;
+    Fill(picture);
+    picture.Chart()->Title()->Text()->SetText("Title");
+    picture.Chart()->Title()->SetVisible(true);
+    const TRect box{60, 40, 260, 190};
+    for (int mirrored = 0; mirrored < 4; ++mirrored) {
+        SCOPED_TRACE(mirrored == 0   ? "from the top-left corner"
+                     : mirrored == 1 ? "from the top-right corner"
+                     : mirrored == 2 ? "from the bottom-left corner"
+                                     : "from the bottom-right corner");
+        TRect given = box;
+        if (mirrored & 1) std::swap(given.Left, given.Right);
+        if (mirrored & 2) std::swap(given.Top, given.Bottom);
+        TBitmap page(400, 300);
+        page.SetPixelFormat(pf24bit);
+        page.Canvas()->StretchDraw(given, &picture);
+        int outside = 0, yellow = 0;
+        for (int y = 0; y < 300; ++y)
+            for (int x = 0; x < 400; ++x) {
+                const TColor c = page.Canvas()->Pixel(x, y);
+                const bool in = x >= box.Left && x < box.Right && y >= box.Top && y < box.Bottom;
+                if (!in && c != clWhite) ++outside;
+                if (in && c == clYellow) ++yellow;
+            }
+        EXPECT_EQ(outside, 0) << "pixels drawn outside the box";
+        EXPECT_GT(yellow, 200 * 150 / 2) << "the chart's yellow back does not fill the box";
+    }
 }
 
 // A picture that already holds a chart, given another one by a copy or a load, shows that one

@@ -182,4 +182,42 @@ TEST(PartsPlacedInPixels, DraggedInAnInnerChartKeepTheirPlaceInItsOwnPixels) {
     }
 }
 
+// Each part dragged by the selector where it shows, 10 pixels, then another window takes the input
+// mid-drag (the window system sends the release there). Back in the chart's window the mouse moves
+// with no button held: the part stays where the drag left it. The drag never ended: the selector
+// drags on every move while it holds a part (SelectorTool.cpp:216-218, no button asked), and the
+// chart tells its tools nothing when its window is left (Control.cpp:567 calls the chart's
+// MouseHoldLost, which does nothing), so the part followed the free mouse 40 pixels on.
+TEST(PartsPlacedInPixels, DISABLED_ADragCutShortByAnotherWindowEndsThere) {
+    TToolsLibrary library;
+    for (const auto& part : Parts) {
+        SCOPED_TRACE(part.Name);
+        TShownToolChart shown;
+        TChartPen* pen = part.Place(*shown.Chart, shown.Form);
+        auto* selector = new TSelectorTool(&shown.Form);
+        selector->SetParentChart(shown.Chart);
+        const auto frame = [&] {
+            return BoundsOf(shown.DrawnPixels([&](TColor c) { pen->SetColor(c); }));
+        };
+        const QRect before = frame();
+        ASSERT_FALSE(before.isEmpty());
+        {
+            TUserInput held;
+            held.Move(shown.Chart, before.center());
+            held.Press(shown.Chart, before.center());
+            for (int i = 1; i <= 5; ++i) held.Move(shown.Chart, before.center() + QPoint(2 * i, 0));
+            QWidget other;
+            other.setGeometry(600, 400, 50, 50);
+            ASSERT_TRUE(TUserInput::Activate(&other));
+        }  // the user lets go over the other window
+        ASSERT_TRUE(TUserInput::Activate(&shown.Form));
+        const QRect left = frame();
+        EXPECT_EQ(left.topLeft() - before.topLeft(), QPoint(10, 0));
+        TUserInput free;
+        for (int i = 1; i <= 10; ++i)
+            free.Move(shown.Chart, before.center() + QPoint(10 + 4 * i, 4 * i));
+        EXPECT_EQ(frame().topLeft(), left.topLeft()) << "the part follows a mouse with no button held";
+    }
+}
+
 }  // namespace

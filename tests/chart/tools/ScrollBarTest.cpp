@@ -19,6 +19,7 @@
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Edit.h"
+#include "tests/chart/tools/ShownToolChart.h"
 #include "tests/chart/tools/ToolBench.h"
 #include "tests/chart/tools/ToolEditorLoad.h"
 #include "tests/chart/tools/ToolRoundTrip.h"
@@ -211,6 +212,39 @@ TEST_F(ScrollBarTest, SwitchedOffWhileAButtonIsHeldTheRepeatStops) {
     bench.Clock.Advance(250);
     bench.Release(240, 159);
     EXPECT_EQ(bar->Position(), 4);
+}
+
+// On a chart in an active window the user holds the bar's second button until it repeats, then
+// another window takes the input (the window system sends the release there): the bar steps no
+// more, as a held spin edit arrow does, instead of scrolling on to its end. Its repeat asks
+// nothing before pressing again (TeeScrollBar.cpp:325-327), and the chart passes no lost hold on
+// to its tools (Control.cpp:567 calls the chart's MouseHoldLost, which does nothing).
+TEST(ScrollBarHeld, DISABLED_LeavingTheWindowWhileAButtonIsHeldEndsTheHold) {
+    TToolsLibrary library;
+    TShownToolChart shown;
+    auto* bar = new TFixedScrollBar(&shown.Form);
+    bar->SetParentChart(shown.Chart);
+    bar->SetMax(100);
+    bar->SetPageSize(10);
+    bar->SetHorizontal(true);
+    shown.Picture();
+    const TRect button = bar->Parts().SecondButton;
+    const QPoint at((button.Left + button.Right) / 2, (button.Top + button.Bottom) / 2);
+    TUserInput input;
+    input.Move(shown.Chart, at);
+    input.Press(shown.Chart, at);
+    ASSERT_EQ(bar->Position(), 1);
+    TTimer* timer = bar->RepeatTimer();
+    ASSERT_NE(timer, nullptr);
+    timer->OnTimer(timer);
+    ASSERT_EQ(bar->Position(), 2);
+    QWidget other;
+    other.setGeometry(600, 400, 50, 50);
+    ASSERT_TRUE(TUserInput::Activate(&other));
+    for (int i = 0; i < 3 && timer->Enabled(); ++i) timer->OnTimer(timer);
+    EXPECT_EQ(bar->Position(), 2) << "the bar scrolls on, with the mouse released elsewhere";
+    TUserInput::Activate(&shown.Form);
+    input.Release(shown.Chart, at);
 }
 
 TEST_F(ScrollBarTest, DraggingTheThumbScrollsByWholePositions) {

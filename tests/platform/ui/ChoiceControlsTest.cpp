@@ -2,6 +2,10 @@
 
 #include <QRadioButton>
 #include <QTabBar>
+#include <QTest>
+#include <QToolButton>
+#include <QWidget>
+#include <functional>
 
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
@@ -291,6 +295,75 @@ TEST(UpDown, PositionIsTheNumberTypedIntoItsEdit) {
     EXPECT_EQ(arrows->Position(), 50);
     arrows->Step(btPrev);
     EXPECT_EQ(edit->Text(), "49");
+}
+
+// The user holds the arrow of an up-down or of a scroll bar until it repeats, then another window
+// takes the input (the window system sends the release there): the hold ends, as a spin edit's
+// does, and the number steps no more. Both are the toolkit's own repeating controls, which repeat
+// while they think themselves pressed (UpDown.cpp:71 switches the up-down's repeat on;
+// ScrollBar.cpp:11 takes the toolkit's bar as it is); nothing ends their hold when the window is
+// left, as MouseHoldReachable does for the other held arrows.
+TEST(HeldToolkitArrow, DISABLED_LeavingTheWindowWhileAnArrowIsHeldEndsTheHold) {
+    struct TShown {
+        TForm Form{nullptr};
+        QWidget* Arrow = nullptr;
+        std::function<int()> Value;
+    };
+    const struct {
+        const char* Name;
+        std::function<void(TShown&)> Make;
+    } cases[] = {
+        {"an up-down",
+         [](TShown& shown) {
+             auto* edit = new TEdit(&shown.Form);
+             edit->SetParent(&shown.Form);
+             edit->SetBounds(10, 10, 60, 21);
+             auto* arrows = new TUpDown(&shown.Form);
+             arrows->SetMin(0);
+             arrows->SetMax(1000000);
+             arrows->SetAssociate(edit);
+             for (auto* b : arrows->Widget()->findChildren<QToolButton*>())
+                 if (b->arrowType() == Qt::UpArrow) shown.Arrow = b;
+             shown.Value = [arrows] { return arrows->Position(); };
+         }},
+        {"a scroll bar",
+         [](TShown& shown) {
+             auto* bar = new TScrollBar(&shown.Form);
+             bar->SetParent(&shown.Form);
+             bar->SetBounds(10, 10, 160, 17);
+             bar->SetParams(0, 0, 1000000);
+             shown.Arrow = bar->Widget();
+             shown.Value = [bar] { return bar->Position(); };
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TShown shown;
+        shown.Form.SetBounds(50, 50, 200, 100);
+        c.Make(shown);
+        ASSERT_NE(shown.Arrow, nullptr);
+        shown.Form.Show();
+        ASSERT_TRUE(TUserInput::Activate(&shown.Form));
+        // The arrow that steps up: the up-down's own button, a horizontal bar's right end.
+        const QRect r = shown.Arrow->rect();
+        const QPoint at = qobject_cast<QToolButton*>(shown.Arrow)
+                              ? r.center()
+                              : QPoint(r.right() - 4, r.center().y());
+        TUserInput input;
+        input.Press(shown.Arrow, at);
+        // Held until it repeats.
+        for (int i = 0; i < 500 && shown.Value() < 2; ++i) QTest::qWait(10);
+        ASSERT_GE(shown.Value(), 2) << "the held arrow never repeated";
+        QWidget other;
+        other.setGeometry(400, 400, 50, 50);
+        ASSERT_TRUE(TUserInput::Activate(&other));
+        const int left = shown.Value();
+        // Several repeat intervals with the release gone elsewhere.
+        QTest::qWait(800);
+        EXPECT_EQ(shown.Value(), left) << "the arrow steps on, with the mouse released elsewhere";
+        TUserInput::Activate(&shown.Form);
+        input.Release(shown.Arrow, at);
+    }
 }
 
 TEST(Image, DestinationRectangle) {

@@ -229,6 +229,31 @@ TEST_F(FiltersEditorTest, RegionEditsReachTheSelectedFilter) {
     });
 }
 
+// The first filter's region is wider than the edit offers (20000, as a stored chart may hold), and
+// is shown as held; the second filter has none. Looked at after the first, the second filter's
+// width edit takes what it takes when looked at alone: a width typed past the range stores the
+// range's end. The first filter's held width widened the arrows' range for good
+// (UpDown.cpp:143-149 only widens; FiltersEditor.cpp:277 shows each filter's width in the same
+// up-down), so the second filter stored 15000, past what the edit offers any filter of its own.
+TEST_F(FiltersEditorTest, AWidthHeldByOneFilterWidensNoOtherFiltersRange) {
+    element->Filters()->GetFilter(0)->Region()->SetWidth(20000);
+    Run([](TFiltersEditor& d) {
+        ClickLine(d, 0);
+        d.PageProps->SetActivePage(d.TabRegion);
+        EXPECT_EQ(d.EWidth->Text(), "20000");
+        ClickLine(d, 1);
+        EXPECT_EQ(d.EWidth->Text(), "0");
+        TUserInput().Click(d.EWidth, QPoint(5, d.EWidth->Height() / 2));
+        d.EWidth->SelectAll();
+        TUserInput::Type(d.EWidth, "15000");
+        TUserInput::Tab(d.EWidth);
+        EXPECT_EQ(d.Selected()->Region()->Width(), 11100);
+        EXPECT_EQ(d.EWidth->Text(), "11100");
+        Click(d.BOK);
+    });
+    EXPECT_EQ(element->Filters()->GetFilter(1)->Region()->Width(), 11100);
+}
+
 // A picture without a graphic: nothing to filter, nothing to show, no failure.
 TEST_F(FiltersEditorTest, AnEmptyPictureShowsAnEmptyPreview) {
     element->Picture()->SetGraphic(nullptr);

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QListWidget>
 #include <QTabBar>
 #include <climits>
 #include <functional>
@@ -13,6 +14,7 @@
 
 #include "chart/editors/dialogs/PenDialog.h"
 #include "chart/editors/grid/PageNavigator.h"
+#include "chart/editors/pages/AxisEditorTexts.h"
 #include "chart/editors/pages/AxisPage.h"
 #include "chart/editors/pages/GeneralPage.h"
 #include "chart/editors/pages/LegendPage.h"
@@ -955,6 +957,41 @@ TEST_F(CustomTitlePlace, EveryPageShowsANumberPastItsEditsRangeAsHeldAndStepsFro
         EXPECT_EQ(shown.Edit->Text(), std::to_string(held - c.step));
         delete shown.Page;
     }
+}
+
+// The left axis stands 1100 pixels in, past the -1000..1000 its position edit offers for typing,
+// and the page shows that as held. The user then picks the bottom axis in the page's list and
+// types 1050 there: the bottom axis takes the end of the range, 1000, as it does on a page opened
+// on it alone. The left axis's held number widened the up-down for good (UpDown.cpp:143-149 only
+// widens; AxisPageTicks.cpp:147 shows each axis's position in the same up-down), so the bottom
+// axis stored 1050.
+TEST_F(CustomTitlePlace, ANumberHeldByOneAxisWidensNoOtherAxissRange) {
+    TChartAxis* left = chart->LeftAxis();
+    TChartAxis* bottom = chart->BottomAxis();
+    left->SetPositionUnits(muPixels);
+    left->SetPositionPercent(1100);
+    bottom->SetPositionUnits(muPixels);
+    Shot();
+    auto* page = new TFormTeeAxis(&window, left);
+    ShowBeside(page, 480, 360)->SetLeft(1490);
+    ClickPage(page->TabPosition);
+    EXPECT_EQ(page->EPos->Text(), "1100");
+    auto* list = static_cast<QListWidget*>(page->LBAxes->Widget());
+    QListWidgetItem* item = nullptr;
+    for (int i = 0; i < list->count(); ++i)
+        if (AxisOfListIndex(*chart, i) == bottom) item = list->item(i);
+    ASSERT_NE(item, nullptr);
+    const QRect r = list->visualItemRect(item);
+    TUserInput().Click(page->LBAxes, list->viewport()->mapTo(list, r.center()));
+    ASSERT_EQ(page->EPos->Text(), "0");
+    TUserInput().Click(page->EPos, QPoint(8, page->EPos->Height() / 2));
+    page->EPos->SelectAll();
+    TUserInput::Type(page->EPos, "1050");
+    TUserInput::Tab(page->EPos);
+    EXPECT_EQ(bottom->PositionPercent(), 1000);
+    EXPECT_EQ(page->EPos->Text(), "1000");
+    EXPECT_EQ(left->PositionPercent(), 1100);
+    delete page;
 }
 
 }  // namespace
