@@ -394,6 +394,15 @@ void TTeePreviewPanel::MouseMove(TShiftState shift, int x, int y) {
 
 void TTeePreviewPanel::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
     TCustomTeePanelExtended::MouseUp(button, shift, x, y);
+    EndDrag();
+}
+
+void TTeePreviewPanel::MouseHoldLost() {
+    TCustomTeePanelExtended::MouseHoldLost();
+    if (FDrag != pdNone) EndDrag();
+}
+
+void TTeePreviewPanel::EndDrag() {
     FDrag = pdNone;
     if (!FDragImage) Invalidate();
 }

@@ -99,10 +99,14 @@ protected:
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
     void MouseMove(TShiftState shift, int x, int y) override;
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+    // The release went to another window: the margin dragged stays where the mouse left it.
+    void MouseHoldLost() override;
     void Notification(TComponent* component, TOperation operation) override;
 
 private:
     void ApplyOrientation();
+    // The margins drawn as they are once a drag ends.
+    void EndDrag();
     TSize PageSize();
     void DrawPanelImage(TCanvas& canvas);
     // The panel's logical print extent for target, from (0, 0): what it is drawn into before

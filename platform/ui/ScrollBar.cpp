@@ -1,14 +1,50 @@
 #include "platform/ui/ScrollBar.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScrollBar>
+#include <QTimerEvent>
 #include <algorithm>
 
+#include "platform/ui/MouseHold.h"
+
 namespace {
+
+// The toolkit's bar, which repeats the step of an arrow or of the track held until its release.
+// The release of a hold that went to another window never comes to it: its hold ends when the
+// window is left (MouseHoldLost), and at the latest before the next step once the release can no
+// longer come (MouseHold.h).
+class TBarWidget : public QScrollBar {
+public:
+    explicit TBarWidget(const TScrollBar& control)
+        : QScrollBar(Qt::Horizontal), FControl(control) {}
+
+    // The release the user gave elsewhere: the repeat stops, a thumb held is let go where it is.
+    void EndHold() {
+        if (repeatAction() == SliderNoAction && !isSliderDown()) return;
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(-1, -1), QPointF(-1, -1),
+                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        mouseReleaseEvent(&release);
+    }
+
+protected:
+    void timerEvent(QTimerEvent* event) override {
+        if (repeatAction() != SliderNoAction && !MouseHoldReachable(FControl)) {
+            EndHold();
+            return;
+        }
+        QScrollBar::timerEvent(event);
+    }
+
+private:
+    const TScrollBar& FControl;
+};
+
 QScrollBar* Bar(QWidget* w) { return static_cast<QScrollBar*>(w); }
+
 }  // namespace
 
-TScrollBar::TScrollBar(TComponent* owner) : TWinControl(owner, new QScrollBar(Qt::Horizontal)) {
+TScrollBar::TScrollBar(TComponent* owner) : TWinControl(owner, new TBarWidget(*this)) {
     // A scroll bar control is a tab stop: the Tab key and its label's access key reach it, and
     // its arrow keys move it (the toolkit's bar otherwise never takes the focus).
     Widget()->setFocusPolicy(Qt::StrongFocus);
@@ -22,6 +58,11 @@ TScrollBar::TScrollBar(TComponent* owner) : TWinControl(owner, new QScrollBar(Qt
 }
 
 TScrollBar::~TScrollBar() = default;
+
+void TScrollBar::MouseHoldLost() {
+    TWinControl::MouseHoldLost();
+    static_cast<TBarWidget*>(Widget())->EndHold();
+}
 
 void TScrollBar::SetKind(TScrollBarKind value) {
     if (value == FKind) return;

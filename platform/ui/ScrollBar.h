@@ -32,6 +32,8 @@ public:
 
 protected:
     bool ToolkitEvent(QEvent* event) override;
+    // A held arrow or track steps no more; a held thumb stays where it is.
+    void MouseHoldLost() override;
 
 private:
     void Apply();

@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QTimerEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -10,6 +12,7 @@
 #include <limits>
 
 #include "platform/rtl/NumberText.h"
+#include "platform/ui/MouseHold.h"
 
 namespace {
 
@@ -45,6 +48,36 @@ private:
     TUpDown* FUpDown;
 };
 
+// One arrow: the toolkit's repeating button, which steps again for as long as it takes itself for
+// down. The release of a hold that went to another window never comes to it: its hold ends when
+// the window is left (MouseHoldLost), and at the latest before the next step once the release can
+// no longer come (MouseHold.h).
+class TUpDownArrow : public QToolButton {
+public:
+    explicit TUpDownArrow(const TUpDown& upDown) : FUpDown(upDown) {}
+
+    // Up again without a step: the release the user gave elsewhere, given outside the arrow.
+    void EndHold() {
+        if (!isDown()) return;
+        setDown(false);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(-1, -1), QPointF(-1, -1),
+                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        mouseReleaseEvent(&release);
+    }
+
+protected:
+    void timerEvent(QTimerEvent* event) override {
+        if (isDown() && !MouseHoldReachable(FUpDown)) {
+            EndHold();
+            return;
+        }
+        QToolButton::timerEvent(event);
+    }
+
+private:
+    const TUpDown& FUpDown;
+};
+
 }  // namespace
 
 std::optional<int> TypedWholeNumber(std::string_view text) {
@@ -66,7 +99,7 @@ TUpDown::TUpDown(TComponent* owner) : TWinControl(owner, new QWidget) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     for (TUDBtnType type : {btNext, btPrev}) {
-        auto* arrow = new QToolButton;
+        auto* arrow = new TUpDownArrow(*this);
         arrow->setArrowType(type == btNext ? Qt::UpArrow : Qt::DownArrow);
         arrow->setAutoRepeat(true);
         arrow->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -76,6 +109,13 @@ TUpDown::TUpDown(TComponent* owner) : TWinControl(owner, new QWidget) {
     }
     Widget()->setFocusPolicy(Qt::NoFocus);
     SetBounds(0, 0, 17, 21);
+}
+
+void TUpDown::MouseHoldLost() {
+    TWinControl::MouseHoldLost();
+    // Its only buttons are its two arrows.
+    for (auto* arrow : Widget()->findChildren<QToolButton*>())
+        static_cast<TUpDownArrow*>(arrow)->EndHold();
 }
 
 TUpDown::~TUpDown() {

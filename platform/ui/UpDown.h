@@ -66,6 +66,8 @@ public:
 
 protected:
     void Notification(TComponent* component, TOperation operation) override;
+    // A held arrow lets go without another step.
+    void MouseHoldLost() override;
 
 private:
     // The number the edit holds, outside the range too; the last position without one.

@@ -207,6 +207,10 @@ protected:
     bool MouseWheel(TShiftState shift, int wheelDelta, int x, int y) override;
     bool DoMouseWheelDown(TShiftState shift, TPoint mousePos) override;
     bool DoMouseWheelUp(TShiftState shift, TPoint mousePos) override;
+    // The release of the buttons held on the chart goes elsewhere (another window took the
+    // input): its zoom rectangle goes, its pan stops, and its tools hear each button let go where
+    // the mouse was last seen, so that every drag and repeat of theirs ends there.
+    void MouseHoldLost() override;
 
 private:
     // Whether "ColorPaletteIndex" is stored: when it differs from the ancestor chart's, or
@@ -244,6 +248,10 @@ private:
     std::unique_ptr<TChartWalls> FWalls;
     bool FScalesNotSaved = true;
     bool FToolTookPress = false;
+    // The buttons pressed on the chart and not let go yet (a bit for each TMouseButton), and
+    // where the mouse was last seen on it: what a lost hold lets go, and where.
+    unsigned FHeldButtons = 0;
+    TPoint FLastMouse{};
     // The room kept left of the chart for walls running out to the left in depth (an orthogonal
     // view turned past 90 degrees), in this drawing.
     int FWallsRoomLeft = 0;

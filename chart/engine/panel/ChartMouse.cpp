@@ -210,6 +210,8 @@ bool TCustomChart::DispatchClick(const TChartPartHit& hit, TMouseButton button, 
 }
 
 void TCustomChart::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+    FHeldButtons |= 1u << button;
+    FLastMouse = TPoint{x, y};
     TCustomAxisPanel::MouseDown(button, shift, x, y);
     FToolTookPress = false;
     // A listener of the panel took the click, or a drag is already under way.
@@ -246,6 +248,7 @@ void TCustomChart::StartZoomOrPan(TMouseButton button, TShiftState shift, int x,
 }
 
 void TCustomChart::MouseMove(TShiftState shift, int x, int y) {
+    FLastMouse = TPoint{x, y};
     TCustomAxisPanel::MouseMove(shift, x, y);
     NotifyToolsMouse(cmeMove, mbLeft, shift, x, y);
     if (CancelMouse()) return;
@@ -291,12 +294,35 @@ void TCustomChart::EndZoomDrag(TMouseButton button, int x, int y) {
 }
 
 void TCustomChart::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+    FHeldButtons &= ~(1u << button);
     SetCancelMouse(false);
     FToolTookPress = false;
     TCustomAxisPanel::MouseUp(button, shift, x, y);
     EndZoomDrag(button, x, y);
     Panning()->Active = false;
     NotifyToolsMouse(cmeUp, button, shift, x, y);
+}
+
+void TCustomChart::MouseHoldLost() {
+    TCustomAxisPanel::MouseHoldLost();
+    // A rectangle the user never let go of zooms nothing: drawn in inverting colours, drawn
+    // again it goes.
+    TTeeZoom& zoom = *Zoom();
+    if (zoom.Active) {
+        zoom.Active = false;
+        DrawZoomRectangle();
+        Canvas3D()->Pen()->SetMode(pmCopy);
+    }
+    Panning()->Active = false;
+    FToolTookPress = false;
+    // No handler of the chart's own hears of it: no release came to the chart.
+    for (const TMouseButton button : {mbLeft, mbRight, mbMiddle}) {
+        if ((FHeldButtons & (1u << button)) == 0) continue;
+        FHeldButtons &= ~(1u << button);
+        SetCancelMouse(false);
+        NotifyToolsMouse(cmeUp, button, TShiftState{}, FLastMouse.X, FLastMouse.Y);
+    }
+    SetCancelMouse(false);
 }
 
 bool TCustomChart::MouseWheel(TShiftState shift, int wheelDelta, int x, int y) {

@@ -184,11 +184,9 @@ TEST(PartsPlacedInPixels, DraggedInAnInnerChartKeepTheirPlaceInItsOwnPixels) {
 
 // Each part dragged by the selector where it shows, 10 pixels, then another window takes the input
 // mid-drag (the window system sends the release there). Back in the chart's window the mouse moves
-// with no button held: the part stays where the drag left it. The drag never ended: the selector
-// drags on every move while it holds a part (SelectorTool.cpp:216-218, no button asked), and the
-// chart tells its tools nothing when its window is left (Control.cpp:567 calls the chart's
-// MouseHoldLost, which does nothing), so the part followed the free mouse 40 pixels on.
-TEST(PartsPlacedInPixels, DISABLED_ADragCutShortByAnotherWindowEndsThere) {
+// with no button held: the part stays where the drag left it. The selector drags on every move
+// while it holds a part; the drag never ended, and the part followed the free mouse 40 pixels on.
+TEST(PartsPlacedInPixels, ADragCutShortByAnotherWindowEndsThere) {
     TToolsLibrary library;
     for (const auto& part : Parts) {
         SCOPED_TRACE(part.Name);
@@ -216,7 +214,8 @@ TEST(PartsPlacedInPixels, DISABLED_ADragCutShortByAnotherWindowEndsThere) {
         TUserInput free;
         for (int i = 1; i <= 10; ++i)
             free.Move(shown.Chart, before.center() + QPoint(10 + 4 * i, 4 * i));
-        EXPECT_EQ(frame().topLeft(), left.topLeft()) << "the part follows a mouse with no button held";
+        EXPECT_EQ(frame().topLeft(), left.topLeft())
+            << "the part follows a mouse with no button held";
     }
 }
 

@@ -216,10 +216,9 @@ TEST_F(ScrollBarTest, SwitchedOffWhileAButtonIsHeldTheRepeatStops) {
 
 // On a chart in an active window the user holds the bar's second button until it repeats, then
 // another window takes the input (the window system sends the release there): the bar steps no
-// more, as a held spin edit arrow does, instead of scrolling on to its end. Its repeat asks
-// nothing before pressing again (TeeScrollBar.cpp:325-327), and the chart passes no lost hold on
-// to its tools (Control.cpp:567 calls the chart's MouseHoldLost, which does nothing).
-TEST(ScrollBarHeld, DISABLED_LeavingTheWindowWhileAButtonIsHeldEndsTheHold) {
+// more, as a held spin edit arrow does, instead of scrolling on to its end: the chart lets go of
+// the buttons held on it, and the bar's repeat stops with the release.
+TEST(ScrollBarHeld, LeavingTheWindowWhileAButtonIsHeldEndsTheHold) {
     TToolsLibrary library;
     TShownToolChart shown;
     auto* bar = new TFixedScrollBar(&shown.Form);

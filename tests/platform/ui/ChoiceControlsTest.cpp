@@ -300,10 +300,9 @@ TEST(UpDown, PositionIsTheNumberTypedIntoItsEdit) {
 // The user holds the arrow of an up-down or of a scroll bar until it repeats, then another window
 // takes the input (the window system sends the release there): the hold ends, as a spin edit's
 // does, and the number steps no more. Both are the toolkit's own repeating controls, which repeat
-// while they think themselves pressed (UpDown.cpp:71 switches the up-down's repeat on;
-// ScrollBar.cpp:11 takes the toolkit's bar as it is); nothing ends their hold when the window is
-// left, as MouseHoldReachable does for the other held arrows.
-TEST(HeldToolkitArrow, DISABLED_LeavingTheWindowWhileAnArrowIsHeldEndsTheHold) {
+// while they think themselves pressed, whatever window has the input: they stepped on to the end
+// of the range.
+TEST(HeldToolkitArrow, LeavingTheWindowWhileAnArrowIsHeldEndsTheHold) {
     struct TShown {
         TForm Form{nullptr};
         QWidget* Arrow = nullptr;

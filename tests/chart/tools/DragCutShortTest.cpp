@@ -1,0 +1,163 @@
+// A drag on a chart that another window cuts short: the window system sends the release there,
+// and the chart hears only that its window was left. Every drag of the chart and of its tools
+// ends where the mouse was last seen, so that back in the window a mouse moved with no button
+// held, then a click beside what was dragged, leaves the picture as the drag left it.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPoint>
+#include <QWidget>
+#include <functional>
+
+#include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/panel/Chart.h"
+#include "chart/engine/series/SeriesMarkPositions.h"
+#include "chart/engine/series/SeriesMarks.h"
+#include "chart/tools/annotation/RectangleTool.h"
+#include "chart/tools/axis/AxisScrollTool.h"
+#include "chart/tools/axis/ColorBandTool.h"
+#include "chart/tools/axis/ColorLineTool.h"
+#include "chart/tools/overlay/CursorTool.h"
+#include "chart/tools/overlay/DragMarksTool.h"
+#include "chart/tools/overlay/DragPointTool.h"
+#include "chart/tools/view/RotateTool.h"
+#include "tests/chart/tools/ShownToolChart.h"
+#include "tests/chart/tools/ToolBench.h"
+#include "tests/platform/ui/UserInput.h"
+
+namespace {
+
+// Where the drag starts, with which button, and whether its moves show in the picture (the zoom
+// rectangle is drawn over the picture, not into it).
+struct TCutDrag {
+    QPoint Press;
+    Qt::MouseButton Button = Qt::LeftButton;
+    bool Shows = true;
+};
+
+QPoint ValuesAt(TChart& chart, double x, double y) {
+    return QPoint(chart.BottomAxis()->PixelOfValue(x), chart.LeftAxis()->PixelOfValue(y));
+}
+
+QPoint CentreOf(const TRect& r) { return QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2); }
+
+TEST(DragCutShort, EveryDragOfTheChartEndsWhereTheMouseWasLastSeen) {
+    TToolsLibrary library;
+    const struct {
+        const char* Name;
+        std::function<TCutDrag(TShownToolChart&)> Make;
+    } cases[] = {
+        {"zoom",
+         // Up and to the left of the middle: the mouse let go of below and to the right of where
+         // it was pressed zooms in, whichever way the axes run.
+         [](TShownToolChart&) {
+             return TCutDrag{QPoint(100, 80), Qt::LeftButton, false};
+         }},
+        {"pan",
+         [](TShownToolChart& s) {
+             return TCutDrag{ValuesAt(*s.Chart, 50, 50), Qt::RightButton};
+         }},
+        {"drag point",
+         [](TShownToolChart& s) {
+             auto* tool = new TDragPointTool(&s.Form);
+             tool->SetParentChart(s.Chart);
+             tool->SetSeries(s.Series);
+             return TCutDrag{ValuesAt(*s.Chart, 10, 10)};
+         }},
+        {"drag marks",
+         [](TShownToolChart& s) {
+             s.Series->Marks()->SetVisible(true);
+             (new TDragMarksTool(&s.Form))->SetParentChart(s.Chart);
+             (void)s.Picture();
+             const TSeriesMarkPosition* p = s.Series->Marks()->Positions().Position(0);
+             return TCutDrag{CentreOf(TRect{p->LeftTop.X, p->LeftTop.Y, p->LeftTop.X + p->Width,
+                                            p->LeftTop.Y + p->Height})};
+         }},
+        {"axis scroll",
+         [](TShownToolChart& s) {
+             (new TAxisScrollTool(&s.Form))->SetParentChart(s.Chart);
+             (void)s.Picture();
+             TChartAxis& axis = *s.Chart->BottomAxis();
+             return TCutDrag{QPoint(axis.PixelOfValue(40), axis.AxisPosition() + 1)};
+         }},
+        {"colour line",
+         [](TShownToolChart& s) {
+             auto* line = new TColorLineTool(&s.Form);
+             line->SetParentChart(s.Chart);
+             line->SetAxis(s.Chart->BottomAxis());
+             line->SetValue(40);
+             return TCutDrag{ValuesAt(*s.Chart, 40, 50)};
+         }},
+        {"colour band's line",
+         [](TShownToolChart& s) {
+             auto* band = new TColorBandTool(&s.Form);
+             band->SetParentChart(s.Chart);
+             band->SetAxis(s.Chart->BottomAxis());
+             band->SetStartValue(40);
+             band->SetEndValue(60);
+             band->SetResizeStart(true);
+             return TCutDrag{ValuesAt(*s.Chart, 40, 50)};
+         }},
+        {"cursor",
+         [](TShownToolChart& s) {
+             (new TCursorTool(&s.Form))->SetParentChart(s.Chart);
+             (void)s.Picture();  // placed at the middle of the axes
+             return TCutDrag{ValuesAt(*s.Chart, 50, 50)};
+         }},
+        {"rectangle",
+         [](TShownToolChart& s) {
+             auto* box = new TRectangleTool(&s.Form);
+             box->SetParentChart(s.Chart);
+             (void)s.Picture();
+             return TCutDrag{CentreOf(box->ShapeBounds())};
+         }},
+        {"rotate",
+         [](TShownToolChart& s) {
+             s.SetView(TShownView::Turned3D);
+             (new TRotateTool(&s.Form))->SetParentChart(s.Chart);
+             return TCutDrag{ValuesAt(*s.Chart, 50, 50)};
+         }},
+    };
+    // The release ends a drag the same way whichever way the axes run.
+    const struct {
+        const char* Name;
+        bool BottomInverted, LeftInverted;
+    } mirrors[] = {{"axes as they are", false, false},
+                   {"bottom axis inverted", true, false},
+                   {"left axis inverted", false, true}};
+    for (const auto& c : cases)
+        for (const auto& m : mirrors) {
+            SCOPED_TRACE(std::string(c.Name) + ", " + m.Name);
+            TShownToolChart shown;
+            shown.Chart->BottomAxis()->SetInverted(m.BottomInverted);
+            shown.Chart->LeftAxis()->SetInverted(m.LeftInverted);
+            (void)shown.Picture();
+            const TCutDrag drag = c.Make(shown);
+            const QImage before = shown.Picture();
+            QPoint last = drag.Press;
+            {
+                TUserInput held;
+                held.Move(shown.Chart, drag.Press);
+                held.Press(shown.Chart, drag.Press, drag.Button);
+                for (int i = 1; i <= 5; ++i)
+                    held.Move(shown.Chart, last = drag.Press + QPoint(3 * i, 2 * i));
+                if (drag.Shows) {
+                    ASSERT_FALSE(shown.Picture() == before) << "the drag did nothing";
+                }
+                QWidget other;
+                other.setGeometry(600, 400, 50, 50);
+                ASSERT_TRUE(TUserInput::Activate(&other));
+            }  // the user lets go over the other window
+            ASSERT_TRUE(TUserInput::Activate(&shown.Form));
+            const QImage left = shown.Picture();
+            // On past the middle of the chart, so that the mouse stays over it whichever way the
+            // axes run.
+            const QPoint away = (QPoint(200, 150) - last) / 2 + QPoint(30, 20);
+            TUserInput free;
+            for (int i = 1; i <= 10; ++i) free.Move(shown.Chart, last + away * i / 10);
+            free.Click(shown.Chart, last + away);
+            EXPECT_TRUE(shown.Picture() == left) << "the drag went on with no button held";
+        }
+}
+
+}  // namespace
