@@ -133,12 +133,22 @@ int MarksOutside(const TRoomCase& rc, const TClass type, const TRoomView& v, boo
     return outside;
 }
 
-// Disabled: fails. Bars with two-line marks turned 90 or 270 in every view, flat too (a text up
-// to 17 px past the top: the room for a two-line box turned is not traced yet). Zoomed 140, in
-// the turned view only: bars, line, area and histogram marks a few pixels past the top (cause
-// not traced; ChartSeriesMarks.cpp RoomOnScreen keeps the flat room wherever a side shows at
-// least as large as flat, which a zoomed view does).
-TEST(TurnedMarksRoom, DISABLED_EveryTurnedMarkStaysInsideThePlotInEverySetUp) {
+// The set-ups that still fail, all in the turned view. Zoomed 140: the marks of bars, lines,
+// areas and histograms a few pixels (up to 10) past the plot's top (cause not traced;
+// ChartSeriesMarks.cpp RoomOnScreen keeps the flat room wherever a side shows at least as large
+// as flat, which a zoomed view does). Bars with two long lines, H inverted: 3-5 px past the top
+// (not traced). Bars on logarithmic axes: the marks of the last two bars meet as drawn and the
+// anti-overlap lifts one by the other's height past the plot (no room is kept for a lift).
+bool StillFails(const TRoomCase& rc, const TClass type, const TRoomView& v) {
+    if (std::string(v.Name) != "turned") return false;
+    const std::string name = rc.Name;
+    if (name == "zoomed 140, turned 90") return true;
+    const bool bars = type == &TBarSeries::StaticClass();
+    return bars && (rc.TwoLines || name == "logarithmic values, turned 90");
+}
+
+// Walks every set-up, class, view and inversion whose StillFails is `failing`.
+void WalkRoomCases(bool failing) {
     TSeriesLibraryStartup library;
     const TClass types[] = {&TLineSeries::StaticClass(),      &THorizLineSeries::StaticClass(),
                             &TAreaSeries::StaticClass(),      &TFastLineSeries::StaticClass(),
@@ -146,7 +156,8 @@ TEST(TurnedMarksRoom, DISABLED_EveryTurnedMarkStaysInsideThePlotInEverySetUp) {
                             &THorizBarSeries::StaticClass()};
     for (const TRoomCase& rc : RoomCases)
         for (const TClass type : types)
-            for (const TRoomView& v : RoomViews)
+            for (const TRoomView& v : RoomViews) {
+                if (StillFails(rc, type, v) != failing) continue;
                 for (const bool invertH : {false, true})
                     for (const bool invertV : {false, true}) {
                         SCOPED_TRACE(std::string(rc.Name) + " " + type->ClassName() + " " + v.Name +
@@ -154,6 +165,16 @@ TEST(TurnedMarksRoom, DISABLED_EveryTurnedMarkStaysInsideThePlotInEverySetUp) {
                                      (invertV ? " V inverted" : ""));
                         MarksOutside(rc, type, v, invertH, invertV);
                     }
+            }
+}
+
+// Turned marks of bars were kept off each other by their boxes as they would lie unturned: a
+// tall turned label, measured lying, met its neighbours and was lifted up to 17 px past the top.
+TEST(TurnedMarksRoom, EveryTurnedMarkStaysInsideThePlotInEverySetUp) { WalkRoomCases(false); }
+
+// Disabled: fails, see StillFails.
+TEST(TurnedMarksRoom, DISABLED_EveryTurnedMarkStaysInsideThePlotInTheSetUpsLeft) {
+    WalkRoomCases(true);
 }
 
 // A bar's mark stands off its bar's end by its callout, drawn in the scene and shown as the bar
