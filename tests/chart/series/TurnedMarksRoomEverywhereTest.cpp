@@ -47,7 +47,9 @@ void Nothing(TChart&, TChartSeries&) {}
 // Left out: a small panel (160 x 110) and the chart drawn half as large (150 x 90). Their marks,
 // turned, are longer than the plot is high: no room holds them, and the values keep a twentieth
 // of the axis (so that the points stay apart in their proportions) while the marks reach past the
-// plot's edge.
+// plot's edge. Zoomed 140, the chart is larger for the same reason: the plot shrinks in the scene
+// by the zoom while the marks' text grows by it, and at 300 x 180 the marks turned need more
+// than about all of the 144 px the plot shows.
 const TRoomCase RoomCases[] = {
     {"two long lines turned 90", 300, 180, 0, 0, 0, 1, 90, true, Nothing},
     {"two long lines turned 270", 300, 180, 0, 0, 0, 1, 270, true, Nothing},
@@ -61,7 +63,7 @@ const TRoomCase RoomCases[] = {
          chart.LeftAxis()->SetLogarithmic(true);
          chart.BottomAxis()->SetLogarithmic(true);
      }},
-    {"zoomed 140, turned 90", 300, 180, 0, 0, 0, 1, 90, false,
+    {"zoomed 140, turned 90", 400, 240, 0, 0, 0, 1, 90, false,
      [](TChart& chart, TChartSeries&) { chart.View3DOptions()->SetZoom(140); }},
     {"zoomed 70, turned 90", 300, 180, 0, 0, 0, 1, 90, false,
      [](TChart& chart, TChartSeries&) { chart.View3DOptions()->SetZoom(70); }},
@@ -133,18 +135,15 @@ int MarksOutside(const TRoomCase& rc, const TClass type, const TRoomView& v, boo
     return outside;
 }
 
-// The set-ups that still fail, all in the turned view. Zoomed 140: the marks of bars, lines,
-// areas and histograms a few pixels (up to 10) past the plot's top (cause not traced;
-// ChartSeriesMarks.cpp RoomOnScreen keeps the flat room wherever a side shows at least as large
-// as flat, which a zoomed view does). Bars with two long lines, H inverted: 3-5 px past the top
-// (not traced). Bars on logarithmic axes: the marks of the last two bars meet as drawn and the
-// anti-overlap lifts one by the other's height past the plot (no room is kept for a lift).
-bool StillFails(const TRoomCase& rc, const TClass type, const TRoomView& v) {
+// The set-ups that still fail, all in the turned view. Bars with two long lines, H inverted:
+// 3-5 px past the top (not traced). Bars on logarithmic axes: the marks of the last two bars
+// meet as drawn and the anti-overlap lifts one by the other's height past the plot (no room is
+// kept for a lift).
+bool StillFails(const TRoomCase& rc, const TClass type, const TRoomView& v, bool invertH) {
     if (std::string(v.Name) != "turned") return false;
     const std::string name = rc.Name;
-    if (name == "zoomed 140, turned 90") return true;
     const bool bars = type == &TBarSeries::StaticClass();
-    return bars && (rc.TwoLines || name == "logarithmic values, turned 90");
+    return bars && ((rc.TwoLines && invertH) || name == "logarithmic values, turned 90");
 }
 
 // Walks every set-up, class, view and inversion whose StillFails is `failing`.
@@ -156,16 +155,15 @@ void WalkRoomCases(bool failing) {
                             &THorizBarSeries::StaticClass()};
     for (const TRoomCase& rc : RoomCases)
         for (const TClass type : types)
-            for (const TRoomView& v : RoomViews) {
-                if (StillFails(rc, type, v) != failing) continue;
+            for (const TRoomView& v : RoomViews)
                 for (const bool invertH : {false, true})
                     for (const bool invertV : {false, true}) {
+                        if (StillFails(rc, type, v, invertH) != failing) continue;
                         SCOPED_TRACE(std::string(rc.Name) + " " + type->ClassName() + " " + v.Name +
                                      (invertH ? " H inverted" : "") +
                                      (invertV ? " V inverted" : ""));
                         MarksOutside(rc, type, v, invertH, invertV);
                     }
-            }
 }
 
 // Turned marks of bars were kept off each other by their boxes as they would lie unturned: a
