@@ -190,6 +190,11 @@ int TSeriesMarks::MarkAtPoint(int x, int y, bool atBoxOnly) {
 TRect TSeriesMarks::OverlapRect(const TSeriesMarkPosition& position, TTeeCustomShape& format) {
     const TPoint lt = ProjectedLeftTop(position.ArrowTo, position.LeftTop);
     TRect r{lt.X, lt.Y, lt.X + position.Width, lt.Y + position.Height};
+    // A turned box is drawn turned about its centre: it meets the others where it shows, not
+    // where it would lie unturned (a tall turned label, measured lying, met its neighbours and
+    // was lifted past the chart's top).
+    if (const int angle = TurnOf(FAngle); angle != 0)
+        r = BoundsOfPoints(RectCornersRotated(r, angle));
     if (format.Pen()->Visible()) {
         r.Right += format.Pen()->Width();
         r.Bottom += format.Pen()->Width();

@@ -47,7 +47,9 @@ void Nothing(TChart&, TChartSeries&) {}
 // Left out: a small panel (160 x 110) and the chart drawn half as large (150 x 90). Their marks,
 // turned, are longer than the plot is high: no room holds them, and the values keep a twentieth
 // of the axis (so that the points stay apart in their proportions) while the marks reach past the
-// plot's edge.
+// plot's edge. Zoomed 140, the chart is larger for the same reason: the plot shrinks in the scene
+// by the zoom while the marks' text grows by it, and at 300 x 180 the marks turned need more
+// than about all of the 144 px the plot shows.
 const TRoomCase RoomCases[] = {
     {"two long lines turned 90", 300, 180, 0, 0, 0, 1, 90, true, Nothing},
     {"two long lines turned 270", 300, 180, 0, 0, 0, 1, 270, true, Nothing},
@@ -61,7 +63,7 @@ const TRoomCase RoomCases[] = {
          chart.LeftAxis()->SetLogarithmic(true);
          chart.BottomAxis()->SetLogarithmic(true);
      }},
-    {"zoomed 140, turned 90", 300, 180, 0, 0, 0, 1, 90, false,
+    {"zoomed 140, turned 90", 400, 240, 0, 0, 0, 1, 90, false,
      [](TChart& chart, TChartSeries&) { chart.View3DOptions()->SetZoom(140); }},
     {"zoomed 70, turned 90", 300, 180, 0, 0, 0, 1, 90, false,
      [](TChart& chart, TChartSeries&) { chart.View3DOptions()->SetZoom(70); }},
@@ -133,12 +135,19 @@ int MarksOutside(const TRoomCase& rc, const TClass type, const TRoomView& v, boo
     return outside;
 }
 
-// Disabled: fails. Bars with two-line marks turned 90 or 270 in every view, flat too (a text up
-// to 17 px past the top: the room for a two-line box turned is not traced yet). Zoomed 140, in
-// the turned view only: bars, line, area and histogram marks a few pixels past the top (cause
-// not traced; ChartSeriesMarks.cpp RoomOnScreen keeps the flat room wherever a side shows at
-// least as large as flat, which a zoomed view does).
-TEST(TurnedMarksRoom, DISABLED_EveryTurnedMarkStaysInsideThePlotInEverySetUp) {
+// The set-ups that still fail, all in the turned view. Bars with two long lines, H inverted:
+// 3-5 px past the top (not traced). Bars on logarithmic axes: the marks of the last two bars
+// meet as drawn and the anti-overlap lifts one by the other's height past the plot (no room is
+// kept for a lift).
+bool StillFails(const TRoomCase& rc, const TClass type, const TRoomView& v, bool invertH) {
+    if (std::string(v.Name) != "turned") return false;
+    const std::string name = rc.Name;
+    const bool bars = type == &TBarSeries::StaticClass();
+    return bars && ((rc.TwoLines && invertH) || name == "logarithmic values, turned 90");
+}
+
+// Walks every set-up, class, view and inversion whose StillFails is `failing`.
+void WalkRoomCases(bool failing) {
     TSeriesLibraryStartup library;
     const TClass types[] = {&TLineSeries::StaticClass(),      &THorizLineSeries::StaticClass(),
                             &TAreaSeries::StaticClass(),      &TFastLineSeries::StaticClass(),
@@ -149,11 +158,21 @@ TEST(TurnedMarksRoom, DISABLED_EveryTurnedMarkStaysInsideThePlotInEverySetUp) {
             for (const TRoomView& v : RoomViews)
                 for (const bool invertH : {false, true})
                     for (const bool invertV : {false, true}) {
+                        if (StillFails(rc, type, v, invertH) != failing) continue;
                         SCOPED_TRACE(std::string(rc.Name) + " " + type->ClassName() + " " + v.Name +
                                      (invertH ? " H inverted" : "") +
                                      (invertV ? " V inverted" : ""));
                         MarksOutside(rc, type, v, invertH, invertV);
                     }
+}
+
+// Turned marks of bars were kept off each other by their boxes as they would lie unturned: a
+// tall turned label, measured lying, met its neighbours and was lifted up to 17 px past the top.
+TEST(TurnedMarksRoom, EveryTurnedMarkStaysInsideThePlotInEverySetUp) { WalkRoomCases(false); }
+
+// Disabled: fails, see StillFails.
+TEST(TurnedMarksRoom, DISABLED_EveryTurnedMarkStaysInsideThePlotInTheSetUpsLeft) {
+    WalkRoomCases(true);
 }
 
 // A bar's mark stands off its bar's end by its callout, drawn in the scene and shown as the bar
