@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <unordered_map>
@@ -24,6 +25,7 @@
 #include "chart/foundation/TeeUnitsNames.h"
 #include "platform/classes/ComponentWatch.h"
 #include "platform/classes/Publisher.h"
+#include "platform/rtl/SaturatedInt.h"
 #include "platform/rtl/StringList.h"
 
 const TEnumInfo& LegendAlignmentNames() {
@@ -559,12 +561,10 @@ bool TCustomChartLegend::TitleShown() const {
 }
 
 int TCustomChartLegend::ItemsTop() const {
-    int top = ShapeBounds().Top;
-    if (FTitleDrawn) {
-        top += FTitleHeight + 2;
-        top += FTitle->VisibleShadowHeight();
-    }
-    return top;
+    // Summed wide: a legend placed by hand may stand anywhere an int does.
+    int64_t top = ShapeBounds().Top;
+    if (FTitleDrawn) top += int64_t(FTitleHeight) + 2 + FTitle->VisibleShadowHeight();
+    return SaturatedInt(top);
 }
 
 int TCustomChartLegend::SizeHookAmount() const {

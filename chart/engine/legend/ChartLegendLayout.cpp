@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@
 #include "chart/foundation/TeeCanvas3D.h"
 #include "chart/foundation/TeeHtml.h"
 #include "chart/foundation/TeeShadow.h"
+#include "platform/graphics/BeyondHalfAnInt.h"
+#include "platform/rtl/SaturatedInt.h"
 
 namespace {
 
@@ -110,11 +113,11 @@ void TChartLegend::PlaceVertical(TTeeCanvas& canvas, TLayout& layout, int total)
     }
     FColumns = 1;
     const int itemsTop = ItemsTop();
+    // Summed wide: a legend placed by hand may stand anywhere an int does.
+    const int64_t room = int64_t(chartRect.Bottom) - 2 * layout.FrameWidth - itemsTop;
     FRows = chartRect.Bottom <= itemsTop
                 ? 0
-                : std::min((chartRect.Bottom - 2 * layout.FrameWidth - itemsTop) /
-                               std::max(1, layout.ItemHeight),
-                           total);
+                : int(std::min<int64_t>(room / std::max(1, layout.ItemHeight), total));
     FLastValue = FFirstValue + std::min(total, FRows) - 1;
     BuildTexts(layout);
     MeasureColumns(canvas, layout);
@@ -191,26 +194,32 @@ void TChartLegend::PlaceHorizontal(TTeeCanvas& canvas, TLayout& layout, int tota
 }
 
 void TChartLegend::PlaceContent(TLayout& layout, int width) {
+    // Summed wide and stopped at the int's ends: a legend placed by hand keeps its Left, and its
+    // box never wraps round to the other end.
     TRect r = ShapeBounds();
-    int x = r.Left;
+    const int64_t left = r.Left;
+    int64_t x = left;
     if (HasCheckBoxes()) {
-        layout.CheckBoxX = r.Left + 4;
-        x = r.Left + 15;
+        layout.CheckBoxX = SaturatedInt(left + 4);
+        x = left + 15;
     }
-    if (width >= 0) r.Right = x + width;
+    if (width >= 0) r.Right = SaturatedInt(x + width);
     SetShapeBounds(r);
     const int shadowX = FSymbol->Shadow()->Visible() ? FSymbol->Shadow()->HorizSize() : 0;
+    int64_t symbolX = 0, textX = 0;
     if (FSymbol->Visible() && FSymbol->Position() == spLeft) {
-        layout.SymbolX = x + 6;
-        layout.TextX = x + FSymbolWidth + 12;
+        symbolX = x + 6;
+        textX = x + FSymbolWidth + 12;
         if (shadowX != 0) {
-            layout.TextX += std::abs(shadowX);
-            if (shadowX < 0) layout.SymbolX += -shadowX;
+            textX += std::abs(shadowX);
+            if (shadowX < 0) symbolX += -int64_t(shadowX);
         }
     } else {
-        layout.TextX = x + (FSymbol->Visible() ? 6 : 8);
-        layout.SymbolX = layout.TextX + layout.TextWidth;
+        textX = x + (FSymbol->Visible() ? 6 : 8);
+        symbolX = textX + layout.TextWidth;
     }
+    layout.SymbolX = SaturatedInt(symbolX);
+    layout.TextX = SaturatedInt(textX);
 }
 
 void TChartLegend::ResizeChartRect() {
@@ -309,7 +318,7 @@ void TChartLegend::DrawLegend() {
     if (FAlignment == laBottom && !CustomPosition())
         r.Top = r.Bottom - height;
     else
-        r.Bottom = r.Top + height;
+        r.Bottom = SaturatedInt(int64_t(r.Top) + height);
     SetShapeBounds(r);
 
     const TRect chartRect = FChart->ChartRect();
@@ -340,7 +349,7 @@ void TChartLegend::DrawLegend() {
         if (!CustomPosition())
             r.Left = RoundHalfEven(FTopPos * (panelRect.Right - panelRect.Left - 2 * half) * 0.01) +
                      (chartRect.Left + chartRect.Right) / 2 - half;
-        r.Right = r.Left + 2 * half;
+        r.Right = SaturatedInt(int64_t(r.Left) + 2 * half);
         SetShapeBounds(r);
         PlaceContent(layout, -1);
     }
@@ -349,6 +358,11 @@ void TChartLegend::DrawLegend() {
         TRect custom = ShapeBounds();
         FChartHooks->GetLegendRect(*this, custom);
         SetShapeBounds(custom);
+    }
+    if (BeyondHalfAnInt(ShapeBounds())) {
+        // Nothing drawn is there to be found by the mouse.
+        if (!FItems.Custom) FItems.Release();
+        return;
     }
     Draw();
     if (FTitleDrawn) {

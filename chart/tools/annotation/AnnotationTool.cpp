@@ -15,7 +15,9 @@
 #include "chart/tools/DrawnPlace.h"
 #include "platform/classes/Cursors.h"
 #include "platform/classes/Publisher.h"
+#include "platform/graphics/BeyondHalfAnInt.h"
 #include "platform/rtl/RtlMath.h"
+#include "platform/rtl/SaturatedInt.h"
 
 const TEnumInfo& AnnotationPositionNames() {
     static const TEnumInfo names{"ppLeftTop", "ppLeftBottom", "ppRightTop", "ppRightBottom",
@@ -205,12 +207,15 @@ TAnnotationLayout TAnnotationTool::CalcBoundsInRect(TCustomAxisPanel& chart, con
     }
     const int bw = shape.AutoSize() ? hm + w : shape.Width();
     const int bh = shape.AutoSize() ? vm + h : shape.Height();
-    layout.Box = TRect{x, y, x + bw - 1, y + bh - 1};
-    layout.TextX = x + half / 2;
-    layout.TextY = y + half / 2;
+    // Summed wide and stopped at the int's ends: a box placed by hand may stand anywhere an int
+    // does, and its far edges never wrap round to the other end.
+    const auto from = [](int at, int by) { return SaturatedInt(int64_t(at) + by); };
+    layout.Box = TRect{x, y, from(x, bw - 1), from(y, bh - 1)};
+    layout.TextX = from(x, half / 2);
+    layout.TextY = from(y, half / 2);
     if (shape.AutoSize()) {
         const TRect& b = shape.ShapeBounds();
-        shape.SetShapeBounds(TRect{b.Left, b.Top, b.Left + bw - 1, b.Top + bh - 1});
+        shape.SetShapeBounds(TRect{b.Left, b.Top, from(b.Left, bw - 1), from(b.Top, bh - 1)});
     }
     return layout;
 }
@@ -233,6 +238,7 @@ void TAnnotationTool::DrawAnnotation() {
     // A descendant's text (a page number) is drawn, not stored: the shape's Text stays the
     // user's.
     const TAnnotationLayout layout = CalcShapeBounds();
+    if (BeyondHalfAnInt(layout.Box)) return;
     FShape->DrawShapeAndText(*FParentChart, layout.Box, layout.LineCount, TextHorizOffset(),
                              GetText());
     TAnnotationCallout& callout = *FCallout;

@@ -1,6 +1,7 @@
 #include "chart/tools/annotation/PageNumTool.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "chart/engine/panel/AxisPanel.h"
 #include "chart/engine/panel/ChartPage.h"
@@ -12,8 +13,10 @@
 #include "platform/classes/Cursors.h"
 #include "platform/classes/NestedDefaults.h"
 #include "platform/classes/Publisher.h"
+#include "platform/graphics/BeyondHalfAnInt.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Format.h"
+#include "platform/rtl/SaturatedInt.h"
 
 namespace {
 
@@ -96,10 +99,11 @@ TAnnotationLayout TPageNumTool::CalcShapeBounds() {
     TAnnotationLayout layout = TAnnotationTool::CalcShapeBounds();
     if (!FParentChart || !AutoSize() || !FShowButtons) return layout;
     const int grow = 2 * FButtonWidth + 8;
+    // Summed wide: a box placed by hand may stand anywhere an int does.
     if (Shape()->CustomPosition() || Position() == ppLeftTop || Position() == ppLeftBottom)
-        layout.Box.Right += grow;
+        layout.Box.Right = SaturatedInt(int64_t(layout.Box.Right) + grow);
     else
-        layout.Box.Left -= grow;
+        layout.Box.Left = SaturatedInt(int64_t(layout.Box.Left) - grow);
     return layout;
 }
 
@@ -121,6 +125,7 @@ void TPageNumTool::DrawAnnotation() {
     if (!FParentChart || !FShowButtons) return;
     // With the box, where the chart is drawn.
     const TRect box = PlacedWhereDrawn(*FParentChart, CalcShapeBounds().Box);
+    if (BeyondHalfAnInt(box)) return;
     TCanvas3D& canvas = *FParentChart->Canvas3D();
     canvas.UsePen(FButtonPen.get());
     const int page = CurrentPage();

@@ -6,8 +6,11 @@
 
 #include <QPoint>
 #include <QRect>
+#include <climits>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "chart/engine/legend/ChartLegend.h"
 #include "chart/engine/panel/Chart.h"
@@ -16,6 +19,7 @@
 #include "chart/export/ChartStream.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/tools/annotation/AnnotationTool.h"
+#include "chart/tools/annotation/PageNumTool.h"
 #include "chart/tools/annotation/SelectorTool.h"
 #include "chart/tools/annotation/TextShape.h"
 #include "chart/tools/parts/InnerChart.h"
@@ -35,17 +39,17 @@ constexpr TColor Marked = TColor(0x123456);
 constexpr int PlacedLeft = 30, PlacedTop = 20;
 
 // Puts one part of the chart at (PlacedLeft, PlacedTop) of its own pixels, framed; gives the
-// frame's pen.
-using TPlacePart = std::function<TChartPen*(TChart&, TComponent& owner)>;
+// part placed.
+using TPlacePart = std::function<TTeeCustomShapePosition*(TChart&, TComponent& owner)>;
 
-TChartPen* Framed(TTeeCustomShapePosition& shape) {
+TTeeCustomShapePosition* Framed(TTeeCustomShapePosition& shape) {
     shape.SetVisible(true);
     shape.SetTransparent(false);
     shape.Pen()->SetVisible(true);
     shape.Pen()->SetColor(Marked);
     shape.SetLeft(PlacedLeft);
     shape.SetTop(PlacedTop);
-    return shape.Pen();
+    return &shape;
 }
 
 TPlacePart Title(TChartTitle* (*which)(TChart&)) {
@@ -75,6 +79,19 @@ const struct {
          note->SetParentChart(&chart);
          note->SetText("Placed");
          return Framed(*note->Shape());
+     }},
+};
+
+// An annotation's kind that draws more in its box (its buttons), summed from its corner.
+const struct {
+    const char* Name;
+    TPlacePart Place;
+} AnnotationKinds[] = {
+    {"page number",
+     [](TChart& chart, TComponent& owner) {
+         auto* number = new TPageNumTool(&owner);
+         number->SetParentChart(&chart);
+         return Framed(*number->Shape());
      }},
 };
 
@@ -108,7 +125,7 @@ TEST(PartsPlacedInPixels, StandAtThosePixelsFromTheCornerOfThePictureDrawn) {
         {
             SCOPED_TRACE("the window");
             TShownToolChart shown;
-            TChartPen* pen = part.Place(*shown.Chart, shown.Form);
+            TChartPen* pen = part.Place(*shown.Chart, shown.Form)->Pen();
             const QRect frame = BoundsOf(shown.DrawnPixels([&](TColor c) { pen->SetColor(c); }));
             ASSERT_FALSE(frame.isEmpty());
             EXPECT_NEAR(frame.left(), PlacedLeft, 1);
@@ -117,7 +134,7 @@ TEST(PartsPlacedInPixels, StandAtThosePixelsFromTheCornerOfThePictureDrawn) {
         {
             SCOPED_TRACE("a chart inside another at 100, 80");
             TInnerChartShown shown;
-            TChartPen* pen = part.Place(*shown.Inner, shown.Shown.Form);
+            TChartPen* pen = part.Place(*shown.Inner, shown.Shown.Form)->Pen();
             const QRect frame = shown.Frame(*pen);
             ASSERT_FALSE(frame.isEmpty());
             EXPECT_NEAR(frame.left(), 100 + PlacedLeft, 1);
@@ -154,7 +171,7 @@ TEST(PartsPlacedInPixels, DraggedInAnInnerChartKeepTheirPlaceInItsOwnPixels) {
     for (const auto& part : Parts) {
         SCOPED_TRACE(part.Name);
         TInnerChartShown shown;
-        TChartPen* pen = part.Place(*shown.Inner, shown.Shown.Form);
+        TChartPen* pen = part.Place(*shown.Inner, shown.Shown.Form)->Pen();
         auto* selector = new TSelectorTool(&shown.Shown.Form);
         selector->SetParentChart(shown.Inner);
         const QRect before = shown.Frame(*pen);
@@ -191,7 +208,7 @@ TEST(PartsPlacedInPixels, ADragCutShortByAnotherWindowEndsThere) {
     for (const auto& part : Parts) {
         SCOPED_TRACE(part.Name);
         TShownToolChart shown;
-        TChartPen* pen = part.Place(*shown.Chart, shown.Form);
+        TChartPen* pen = part.Place(*shown.Chart, shown.Form)->Pen();
         auto* selector = new TSelectorTool(&shown.Form);
         selector->SetParentChart(shown.Chart);
         const auto frame = [&] {
@@ -216,6 +233,41 @@ TEST(PartsPlacedInPixels, ADragCutShortByAnotherWindowEndsThere) {
             free.Move(shown.Chart, before.center() + QPoint(10 + 4 * i, 4 * i));
         EXPECT_EQ(frame().topLeft(), left.topLeft())
             << "the part follows a mouse with no button held";
+    }
+}
+
+// Placed near an int's ends (as a file can place them), the parts lie past the chart's edges:
+// nothing of them is drawn on it, and drawing leaves their place as stored. A legend's box and
+// an annotation's were drawn across the whole chart at a Left or Top of INT_MAX - 2, their far
+// edges, Left + width and Top + height, wrapping round.
+TEST(PartsPlacedInPixels, NearTheIntsEndsDrawNothingAndKeepTheirPlace) {
+    TToolsLibrary library;
+    const struct {
+        int Left, Top;
+    } places[] = {{INT_MAX - 2, PlacedTop},
+                  {PlacedLeft, INT_MAX - 2},
+                  {INT_MIN + 2, PlacedTop},
+                  {PlacedLeft, INT_MIN + 2}};
+    std::vector<std::pair<const char*, TPlacePart>> parts;
+    for (const auto& part : Parts) parts.emplace_back(part.Name, part.Place);
+    for (const auto& part : AnnotationKinds) parts.emplace_back(part.Name, part.Place);
+    for (const auto& [name, place] : parts) {
+        SCOPED_TRACE(name);
+        TShownToolChart shown;
+        TTeeCustomShapePosition& shape = *place(*shown.Chart, shown.Form);
+        for (const auto& at : places) {
+            SCOPED_TRACE(std::to_string(at.Left) + ", " + std::to_string(at.Top));
+            shape.SetLeft(at.Left);
+            shape.SetTop(at.Top);
+            const QRect drawn = BoundsOf(shown.DrawnPixels([&](TColor c) {
+                shape.Pen()->SetColor(c);
+                shape.SetColor(c);
+            }));
+            EXPECT_TRUE(drawn.isEmpty()) << drawn.left() << ", " << drawn.top() << " to "
+                                         << drawn.right() << ", " << drawn.bottom();
+            EXPECT_EQ(shape.Left(), at.Left);
+            EXPECT_EQ(shape.Top(), at.Top);
+        }
     }
 }
 

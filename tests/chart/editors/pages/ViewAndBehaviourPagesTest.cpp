@@ -999,11 +999,10 @@ TEST_F(CustomTitlePlace, ANumberHeldByOneAxisWidensNoOtherAxissRange) {
 namespace {
 
 // A legend placed in pixels near an int's end (as a file can hold it) lies past the chart's
-// edges: nothing of it is drawn on the chart, and drawing leaves its place as stored.
-// Disabled: at a Left of INT_MAX - 2 its box is drawn across the whole chart's width (0 to 1480
-// here): the layout's right edge, r.Left + width (ChartLegendLayout.cpp), wraps round, and the
-// items are placed from it the same way.
-TEST_F(CustomTitlePlace, DISABLED_ALegendPlacedNearTheIntsEndDrawsNothingOnTheChart) {
+// edges: nothing of it is drawn on the chart, and drawing leaves its place as stored. At a Left
+// of INT_MAX - 2 its box was drawn across the whole chart's width (0 to 1480 here): its right
+// edge, Left + width, wrapped round.
+TEST_F(CustomTitlePlace, ALegendPlacedNearTheIntsEndDrawsNothingOnTheChart) {
     TChartLegend* legend = chart->Legend();
     legend->SetPositionUnits(muPixels);
     legend->SetColor(clYellow);
@@ -1015,21 +1014,27 @@ TEST_F(CustomTitlePlace, DISABLED_ALegendPlacedNearTheIntsEndDrawsNothingOnTheCh
                  {100, INT_MAX - 2, false},
                  {INT_MIN + 2, 100, false},
                  {100, INT_MIN + 2, false}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.left) + ", " + std::to_string(c.top));
-        legend->SetLeft(c.left);
-        legend->SetTop(c.top);
-        const QImage image = Shot().convertToFormat(QImage::Format_RGB32);
-        QRect box;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                if ((image.pixel(x, y) & 0xFFFFFF) == 0xFFFF00) box |= QRect(x, y, 1, 1);
-        EXPECT_EQ(!box.isEmpty(), c.shown) << box.left() << " to " << box.right();
-        if (c.shown) {
-            EXPECT_NEAR(box.left(), c.left, 2);
+    // Upright beside the chart and lying above or below it, the box is sized its own way.
+    for (TLegendAlignment alignment : {laLeft, laRight, laTop, laBottom}) {
+        legend->SetAlignment(alignment);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::to_string(int(alignment)) + ": " + std::to_string(c.left) + ", " +
+                         std::to_string(c.top));
+            legend->SetLeft(c.left);
+            legend->SetTop(c.top);
+            const QImage image = Shot().convertToFormat(QImage::Format_RGB32);
+            QRect box;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if ((image.pixel(x, y) & 0xFFFFFF) == 0xFFFF00) box |= QRect(x, y, 1, 1);
+            EXPECT_EQ(!box.isEmpty(), c.shown) << box.left() << " to " << box.right();
+            if (c.shown) {
+                EXPECT_NEAR(box.left(), c.left, 2);
+                EXPECT_NEAR(box.top(), c.top, 2);
+            }
+            EXPECT_EQ(legend->Left(), c.left);
+            EXPECT_EQ(legend->Top(), c.top);
         }
-        EXPECT_EQ(legend->Left(), c.left);
-        EXPECT_EQ(legend->Top(), c.top);
     }
 }
 
