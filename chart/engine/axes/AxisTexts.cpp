@@ -118,6 +118,11 @@ TRect PlacedTextBounds(TCanvas3D& c, int x, int y, int z,
     return bounds;
 }
 
+// Whether the chart's x grows leftward on the screen about (x, y, z): the view seen from behind.
+bool ScreenTurnsXAround(TCanvas3D& c, int x, int y, int z) {
+    return c.ProjectPoint(x + 100, y, z).X < c.ProjectPoint(x, y, z).X;
+}
+
 }  // namespace
 
 // A label's screen box grown on each side by the share of its size that labels keep free.
@@ -254,7 +259,11 @@ unsigned TChartAxis::AlignTextToAxis(TCanvas3D& c, const std::string& text, int 
                                      int& y) {
     const int h = c.MeasureLineHeight();
     const bool vertical = !FHorizontal;
-    const bool side = FOtherSide;
+    // Seen from behind, the screen shows the chart's left on its right: the point, outward from
+    // a vertical axis' line in the chart's pixels, lands on the line's other side there, and the
+    // text runs on outward from it as an axis' on that side does, not back across the line.
+    const bool side =
+        FOtherSide != (vertical && !IsDepthAxis && ScreenTurnsXAround(c, x, y, FZPixel));
     unsigned align = TA_LEFT;
     switch (angle) {
         case 0:

@@ -89,41 +89,66 @@ TEST(AxisTextsShown, AUsersAxisMovedOutOfThePlotWritesItsTextsInTheMarginsRoom) 
         }
 }
 
-// The left axis' labels (red) beside its line (blue), in front and seen from either side from
-// behind: no row of the picture has the line between a label's first and last glyph pixel.
-// Disabled: fails at rotations 200 and 160 (elevation 340), 137-150 line pixels inside labels,
-// inverted or not; passes in front (345). Seen from behind the projection turns left for right:
-// the labels' point, outward from the line in the chart's pixels, lands inward of it on the
-// screen, while the text keeps the alignment of an axis seen from in front (TA_RIGHT for the
-// left axis, TChartAxis::AlignTextToAxis), so each label runs back across its line (as read
-// and seen in the picture, not traced further). Not mended.
-TEST(AxisTextsShown, DISABLED_SeenFromBehindTheLabelsStandBesideTheirLine) {
-    for (const int rotation : {345, 200, 160})
-        for (const bool inverted : {false, true}) {
-            SCOPED_TRACE("rotation " + std::to_string(rotation) + (inverted ? ", inverted" : ""));
-            TAxisScene scene;
-            TChart& chart = *scene.Chart;
-            chart.SetView3D(true);
-            chart.View3DOptions()->SetOrthogonal(false);
-            chart.View3DOptions()->SetRotation(rotation);
-            chart.View3DOptions()->SetElevation(340);
-            TChartAxis& left = *chart.LeftAxis();
-            left.SetInverted(inverted);
-            left.LabelsFont()->SetColor(clRed);
-            left.Axis()->SetColor(clBlue);
-            const QImage drawn = scene.Drawn();
-            std::vector<int> redFrom(Height, Width), redTo(Height, -1);
-            for (const QPoint& p : PixelsOf(drawn, true)) {
-                redFrom[size_t(p.y())] = std::min(redFrom[size_t(p.y())], p.x());
-                redTo[size_t(p.y())] = std::max(redTo[size_t(p.y())], p.x());
-            }
-            const std::vector<QPoint> line = PixelsOf(drawn, false);
-            ASSERT_FALSE(line.empty());
-            int crossed = 0;
-            for (const QPoint& p : line)
-                crossed += p.x() > redFrom[size_t(p.y())] && p.x() < redTo[size_t(p.y())];
-            EXPECT_EQ(crossed, 0) << "line pixels inside a label";
-        }
+// A vertical axis' labels (red) beside its line (blue), in front and seen from either side from
+// behind, straight and turned: no row of the picture has the line between a label's first and
+// last glyph pixel. Seen from behind the screen shows the chart's left on its right: the labels'
+// point, outward from the line, lands on the other side of it there, and the text must run on
+// outward from it, not back across the line.
+TEST(AxisTextsShown, SeenFromBehindTheLabelsStandBesideTheirLine) {
+    enum TWhich { Left, Right, Own };
+    const struct {
+        TWhich Which;
+        bool OtherSide;
+        const char* Name;
+    } axes[] = {{Left, false, "left"},
+                {Right, true, "right"},
+                {Own, false, "user's on the left"},
+                {Own, true, "user's on the right"}};
+    const struct {
+        int Rotation;
+        bool Orthogonal;
+    } views[] = {{345, false}, {360, false}, {200, false}, {160, false}, {345, true}};
+    for (const auto& axis : axes)
+        for (const auto& view : views)
+            for (const int angle : {0, 90, 270})
+                for (const bool inverted : {false, true}) {
+                    SCOPED_TRACE(std::string(axis.Name) + ", rotation " +
+                                 std::to_string(view.Rotation) +
+                                 (view.Orthogonal ? " orthogonal" : "") + ", angle " +
+                                 std::to_string(angle) + (inverted ? ", inverted" : ""));
+                    TAxisScene scene;
+                    TChart& chart = *scene.Chart;
+                    chart.SetView3D(true);
+                    chart.View3DOptions()->SetOrthogonal(view.Orthogonal);
+                    chart.View3DOptions()->SetRotation(view.Rotation);
+                    chart.View3DOptions()->SetElevation(340);
+                    TChartAxis* shown = axis.Which == Left ? chart.LeftAxis() : chart.RightAxis();
+                    if (axis.Which == Own) {
+                        shown = new TChartAxis(&chart, chart.CustomAxes());
+                        shown->SetOtherSide(axis.OtherSide);
+                        scene.Series->SetCustomVertAxis(shown);
+                    } else if (axis.Which == Right) {
+                        scene.Series->SetVertAxis(aRightAxis);
+                    }
+                    shown->SetInverted(inverted);
+                    shown->SetLabelsAngle(angle);
+                    shown->LabelsFont()->SetColor(clRed);
+                    shown->Axis()->SetColor(clBlue);
+                    const QImage drawn = scene.Drawn();
+                    const std::vector<QPoint> labels = PixelsOf(drawn, true);
+                    EXPECT_GT(labels.size(), 100u) << "labels";
+                    std::vector<int> redFrom(Height, Width), redTo(Height, -1);
+                    for (const QPoint& p : labels) {
+                        redFrom[size_t(p.y())] = std::min(redFrom[size_t(p.y())], p.x());
+                        redTo[size_t(p.y())] = std::max(redTo[size_t(p.y())], p.x());
+                    }
+                    const std::vector<QPoint> line = PixelsOf(drawn, false);
+                    ASSERT_FALSE(line.empty());
+                    int crossed = 0;
+                    for (const QPoint& p : line)
+                        crossed += p.x() > redFrom[size_t(p.y())] && p.x() < redTo[size_t(p.y())];
+                    EXPECT_EQ(crossed, 0) << "line pixels inside a label";
+                }
 }
 
 }  // namespace
