@@ -82,18 +82,23 @@ struct TRoomView {
 const TRoomView RoomViews[] = {
     {"flat", false, 0, 0, true}, {"3-D", true, 345, 345, true}, {"turned", true, 330, 340, false}};
 
-// Counts the texts of the marks outside the plot as drawn, reporting each.
-int MarksOutside(const TRoomCase& rc, const TClass type, const TRoomView& v, bool invertH,
-                 bool invertV) {
-    TComponent form{nullptr};
-    const TBareRecordedChart bare = NewBareRecordedChart(form, rc.Width, rc.Height);
-    TChart& chart = *bare.Chart;
+// The chart seen as the view shows it, each axis inverted or not.
+void SetUpView(TChart& chart, const TRoomView& v, bool invertH, bool invertV) {
     chart.SetView3D(v.View3D);
     chart.View3DOptions()->SetRotation(v.Rotation);
     chart.View3DOptions()->SetElevation(v.Elevation);
     chart.View3DOptions()->SetOrthogonal(v.Orthogonal);
     chart.BottomAxis()->SetInverted(invertH);
     chart.LeftAxis()->SetInverted(invertV);
+}
+
+// Counts the texts of the marks outside the plot as drawn, reporting each.
+int MarksOutside(const TRoomCase& rc, const TClass type, const TRoomView& v, bool invertH,
+                 bool invertV) {
+    TComponent form{nullptr};
+    const TBareRecordedChart bare = NewBareRecordedChart(form, rc.Width, rc.Height);
+    TChart& chart = *bare.Chart;
+    SetUpView(chart, v, invertH, invertV);
     size_t expected = 0;
     for (int k = 0; k < rc.Series; ++k) {
         TChartSeries* s = CreateChartSeries(&form, bare.Chart, type);
@@ -198,12 +203,7 @@ TEST(TurnedMarksRoom, EachValueEndKeepsWhatItsMarkShowsAndLittleMore) {
                     TComponent form{nullptr};
                     const TBareRecordedChart bare = NewBareRecordedChart(form, 400, 300);
                     TChart& chart = *bare.Chart;
-                    chart.SetView3D(v.View3D);
-                    chart.View3DOptions()->SetRotation(v.Rotation);
-                    chart.View3DOptions()->SetElevation(v.Elevation);
-                    chart.View3DOptions()->SetOrthogonal(v.Orthogonal);
-                    chart.BottomAxis()->SetInverted(invertH);
-                    chart.LeftAxis()->SetInverted(invertV);
+                    SetUpView(chart, v, invertH, invertV);
                     TChartSeries* s = CreateChartSeries(&form, bare.Chart, type);
                     for (const double value : {60.0, -40.0, 90.0}) s->AddValue(value, "mark");
                     s->Marks()->SetVisible(true);

@@ -16,6 +16,7 @@
 #include "chart/foundation/View3DOptions.h"
 #include "platform/graphics/Bitmap.h"
 #include "tests/chart/engine/ChartStubs.h"
+#include "tests/chart/engine/RedOrBluePixels.h"
 
 namespace {
 
@@ -42,18 +43,6 @@ struct TAxisScene {
         return bitmap.Image().copy();
     }
 };
-
-// Where the picture is mostly red (or blue): the glyphs of texts written in that colour.
-std::vector<QPoint> PixelsOf(const QImage& image, bool red) {
-    std::vector<QPoint> found;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb p = image.pixel(x, y);
-            const int own = red ? qRed(p) : qBlue(p);
-            if (own - std::max(qGreen(p), red ? qBlue(p) : qRed(p)) > 120) found.emplace_back(x, y);
-        }
-    return found;
-}
 
 // The user's axis moved 10 % out of the plot (or into it), on every side, with a margin of 25 %
 // to move into: its labels (red) and its title (blue) show.
@@ -84,8 +73,8 @@ TEST(AxisTextsShown, AUsersAxisMovedOutOfThePlotWritesItsTextsInTheMarginsRoom) 
             side.Horizontal ? scene.Series->SetCustomHorizAxis(own)
                             : scene.Series->SetCustomVertAxis(own);
             const QImage drawn = scene.Drawn();
-            EXPECT_GT(PixelsOf(drawn, true).size(), 100u) << "labels";
-            EXPECT_GT(PixelsOf(drawn, false).size(), 30u) << "title";
+            EXPECT_GT(RedOrBluePixels(drawn, true).size(), 100u) << "labels";
+            EXPECT_GT(RedOrBluePixels(drawn, false).size(), 30u) << "title";
         }
 }
 
@@ -135,14 +124,14 @@ TEST(AxisTextsShown, SeenFromBehindTheLabelsStandBesideTheirLine) {
                     shown->LabelsFont()->SetColor(clRed);
                     shown->Axis()->SetColor(clBlue);
                     const QImage drawn = scene.Drawn();
-                    const std::vector<QPoint> labels = PixelsOf(drawn, true);
+                    const std::vector<QPoint> labels = RedOrBluePixels(drawn, true);
                     EXPECT_GT(labels.size(), 100u) << "labels";
                     std::vector<int> redFrom(Height, Width), redTo(Height, -1);
                     for (const QPoint& p : labels) {
                         redFrom[size_t(p.y())] = std::min(redFrom[size_t(p.y())], p.x());
                         redTo[size_t(p.y())] = std::max(redTo[size_t(p.y())], p.x());
                     }
-                    const std::vector<QPoint> line = PixelsOf(drawn, false);
+                    const std::vector<QPoint> line = RedOrBluePixels(drawn, false);
                     ASSERT_FALSE(line.empty());
                     int crossed = 0;
                     for (const QPoint& p : line)

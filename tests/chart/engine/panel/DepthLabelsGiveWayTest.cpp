@@ -24,6 +24,7 @@
 #include "platform/rtl/FormatSettings.h"
 #include "platform/ui/Form.h"
 #include "tests/chart/engine/ChartStubs.h"
+#include "tests/chart/engine/RedOrBluePixels.h"
 #include "tests/platform/ui/UserInput.h"
 #include "tests/support/OffscreenApplication.h"
 
@@ -81,18 +82,6 @@ struct TDepthScene {
         Depth->LabelsFont()->SetColor(clRed);
     }
 };
-
-// Where the picture shows a label of the colour: red, or blue, over the other channels.
-std::vector<QPoint> PixelsOf(const QImage& image, bool red) {
-    std::vector<QPoint> found;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb p = image.pixel(x, y);
-            const int own = red ? qRed(p) : qBlue(p);
-            if (own - std::max(qGreen(p), red ? qBlue(p) : qRed(p)) > 120) found.emplace_back(x, y);
-        }
-    return found;
-}
 
 QImage Drawn(TChart& chart) {
     TBitmap bitmap(400, 300);
@@ -188,8 +177,8 @@ TEST(DepthLabelsGiveWay, ToTheLabelsOfTheUsersOwnAxesAndEachClickTakesItsAxis) {
                 chart.OnClickAxis = [&](TCustomChart&, TChartAxis* a, TMouseButton, TShiftState,
                                         int, int) { clicked = a; };
                 const QImage shown = ShownPicture(chart);
-                const std::vector<QPoint> red = PixelsOf(shown, true);
-                const std::vector<QPoint> blue = PixelsOf(shown, false);
+                const std::vector<QPoint> red = RedOrBluePixels(shown, true);
+                const std::vector<QPoint> blue = RedOrBluePixels(shown, false);
                 ASSERT_FALSE(blue.empty());
                 int redUnder = 0, blueUnder = 0;
                 for (const QPoint& p : red) redUnder += own.LabelContainsPoint(p.x(), p.y());
@@ -250,8 +239,8 @@ TEST(DepthLabelsGiveWay, ToTheTitleAndTurnedLabelsOfTheUsersOwnAxisWhereverItSta
             },
             [](TDepthScene& scene, TChartAxis&) {
                 const QImage shown = ShownPicture(*scene.Chart);
-                const std::vector<QPoint> red = PixelsOf(shown, true);
-                const std::vector<QPoint> blue = PixelsOf(shown, false);
+                const std::vector<QPoint> red = RedOrBluePixels(shown, true);
+                const std::vector<QPoint> blue = RedOrBluePixels(shown, false);
                 // Every depth label may have given way.
                 ASSERT_FALSE(blue.empty());
                 std::vector<bool> isBlue(400 * 300);
