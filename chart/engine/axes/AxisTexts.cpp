@@ -261,9 +261,12 @@ unsigned TChartAxis::AlignTextToAxis(TCanvas3D& c, const std::string& text, int 
     const bool vertical = !FHorizontal;
     // Seen from behind, the screen shows the chart's left on its right: the point, outward from
     // a vertical axis' line in the chart's pixels, lands on the line's other side there, and the
-    // text runs on outward from it as an axis' on that side does, not back across the line.
-    const bool side =
-        FOtherSide != (vertical && !IsDepthAxis && ScreenTurnsXAround(c, x, y, FZPixel));
+    // text runs on outward from it as an axis' on that side does, not back across the line. The
+    // nudges below are meant on the screen, where the glyphs stand: they go the other way in the
+    // chart's x there.
+    const bool turned = !IsDepthAxis && ScreenTurnsXAround(c, x, y, FZPixel);
+    const bool side = FOtherSide != (vertical && turned);
+    const int screenX = turned ? -1 : 1;
     unsigned align = TA_LEFT;
     switch (angle) {
         case 0:
@@ -284,20 +287,20 @@ unsigned TChartAxis::AlignTextToAxis(TCanvas3D& c, const std::string& text, int 
                 // Turned up from its point, the label hangs below it by its line's height
                 // turned: the point goes up by that much, so that the label starts on its row's
                 // inner edge and reaches no further out than the row is deep.
-                x -= c.MeasureTextWidth("Wj");
+                x -= screenX * c.MeasureTextWidth("Wj");
                 y -= int(std::ceil(h * std::sin(std::numbers::pi / 4)));
             } else if (FHorizontal) {
                 int lines = 0;
                 const int d =
                     RoundToInt(MultiLineTextWidth(c, text, lines) * std::sin(std::numbers::pi / 4));
-                x -= d;
+                x -= screenX * d;
                 y += d;
             }
             break;
         case 90:
             if (FHorizontal) {
                 align = side ? TA_LEFT : TA_RIGHT;
-                x -= h / 2;
+                x -= screenX * (h / 2);
             } else {
                 align = TA_CENTER | (side ? TA_TOP : TA_BOTTOM);
             }
@@ -311,7 +314,7 @@ unsigned TChartAxis::AlignTextToAxis(TCanvas3D& c, const std::string& text, int 
         case 270:
             if (FHorizontal) {
                 align = side ? TA_RIGHT : TA_LEFT;
-                x += h / 2;
+                x += screenX * (h / 2);
             } else {
                 align = TA_CENTER | (side ? TA_BOTTOM : TA_TOP);
             }
@@ -326,7 +329,12 @@ unsigned TChartAxis::AlignTextToAxis(TCanvas3D& c, const std::string& text, int 
 unsigned TChartAxis::PlaceTextBlock(TCanvas3D& c, const std::string& text, int angle, int& x,
                                     int& y, int& step) {
     const int h = c.MeasureLineHeight();
-    const bool side = FOtherSide;
+    // Lines stacked along x follow one another on the screen as the glyphs read: seen from
+    // behind, where the chart's x runs leftward there, the block is laid out on the screen (a
+    // vertical axis' side as the screen shows it) and its offset and step turned into the
+    // chart's x, or its lines came last-first.
+    const bool turned = !IsDepthAxis && ScreenTurnsXAround(c, x, y, FZPixel);
+    const bool side = FOtherSide != (!FHorizontal && turned);
 
     // 1. Alignment and nudges.
     const unsigned align = AlignTextToAxis(c, text, angle, x, y);
@@ -337,16 +345,13 @@ unsigned TChartAxis::PlaceTextBlock(TCanvas3D& c, const std::string& text, int a
     step = angle == 180 || angle == 270 ? -h : h;
     const bool acrossX = angle == 90 || angle == 270;  // lines stack along x
     const int block = n * step, centred = RoundToInt(step * 0.5 * (n + 1));
-    if (FHorizontal) {
-        if (acrossX)
-            x -= centred;
-        else if (angle == 0 || angle == 180)
-            y -= (angle == 0) == side ? block : step;
-        else
-            y -= step;
-    } else if (acrossX) {
-        x -= (angle == 90) != side ? block : step;
-    } else if (angle == 0 || angle == 180) {
+    if (acrossX) {
+        const int before = FHorizontal ? centred : (angle == 90) != side ? block : step;
+        if (turned) step = -step;
+        x -= turned ? -before : before;
+    } else if (FHorizontal && (angle == 0 || angle == 180)) {
+        y -= (angle == 0) == side ? block : step;
+    } else if (!FHorizontal && (angle == 0 || angle == 180)) {
         y -= centred;
     } else {
         y -= step;
@@ -380,16 +385,20 @@ TRect TChartAxis::DrawAxisText(int x, int y, int z, TTeeCustomShape* shape, cons
 
     // 3. The frame box of a title or label item, behind the text.
     if (shape) {
-        TRect r = TextFrameBox(c, text, x, y, step, n, align, angle, acrossX);
+        TRect r;
         if (FHost->AxisView3D() && !c.OrthoProjection()) {
             // Turned, the text is written where its point projects, at depth 0 too, unturned:
-            // the box goes along with the first line's point.
+            // the box is laid out on the screen from the first line's point, its lines
+            // following one another there (across the screen's x the other way from behind).
             const int x1 = acrossX ? x + step : x, y1 = acrossX ? y : y + step;
             const TPoint shown = c.ProjectPoint(x1, y1, z);
-            r = TRect{r.Left + shown.X - x1, r.Top + shown.Y - y1, r.Right + shown.X - x1,
-                      r.Bottom + shown.Y - y1};
-        } else if (z != 0) {
-            r = c.ProjectRect(r, z);
+            const int onScreen = acrossX && ScreenTurnsXAround(c, x1, y1, z) ? -step : step;
+            r = TextFrameBox(c, text, shown.X - (acrossX ? onScreen : 0),
+                             shown.Y - (acrossX ? 0 : onScreen), onScreen, n, align, angle,
+                             acrossX);
+        } else {
+            r = TextFrameBox(c, text, x, y, step, n, align, angle, acrossX);
+            if (z != 0) r = c.ProjectRect(r, z);
         }
         if (FMeasured) {
             (FMeasuringTitle ? FMeasured->Title : FMeasured->Labels.emplace_back()) = r;
@@ -502,15 +511,32 @@ void TChartAxis::DrawTitleAligned(int x, int y, unsigned depthAlignment) {
     if (angle % 90 != 0) {
         // At a slant the text routine writes from the point to one side. The title's band has
         // room for its turned box: the point moves so that the box lies centred along the axis,
-        // from the band's inner edge (the point as given) outward.
-        const TRect box = AxisTextBounds(c, x, y, 0, title.Caption(), angle);
-        const TPoint at = FHost->AxisView3D() ? c.ProjectPoint(x, y, FZPixel) : TPoint{x, y};
+        // from the band's inner edge (the point as given) outward. Seen from behind, the box
+        // moves on the screen the other way from the chart's x, and a vertical axis' outward
+        // side there is the other one. A turned view slants the band's edge on the screen, and
+        // moves the point across the axis as it moves it along: the box is laid out from the
+        // edge where it lies outermost under the box, measured again where the point went.
+        const std::string& caption = title.Caption();
+        auto shown = [&](int px, int py) {
+            return FHost->AxisView3D() ? c.ProjectPoint(px, py, FZPixel) : TPoint{px, py};
+        };
+        const bool turned = ScreenTurnsXAround(c, x, y, FZPixel);
+        const int screenX = turned ? -1 : 1;
+        const TPoint at = shown(x, y);
+        const TRect box = AxisTextBounds(c, x, y, 0, caption, angle);
         if (FHorizontal) {
-            x += at.X - (box.Left + box.Right) / 2;
-            y += at.Y - (FOtherSide ? box.Bottom : box.Top);
+            const int half = (box.Right - box.Left) / 2;
+            const int a = shown(x - half, y).Y, b = shown(x + half, y).Y;
+            x += screenX * (at.X - (box.Left + box.Right) / 2);
+            const TRect moved = AxisTextBounds(c, x, y, 0, caption, angle);
+            y += FOtherSide ? std::min(a, b) - moved.Bottom : std::max(a, b) - moved.Top;
         } else {
-            x += at.X - (FOtherSide ? box.Left : box.Right);
+            const int half = (box.Bottom - box.Top) / 2;
+            const int a = shown(x, y - half).X, b = shown(x, y + half).X;
             y += at.Y - (box.Top + box.Bottom) / 2;
+            const TRect moved = AxisTextBounds(c, x, y, 0, caption, angle);
+            x += screenX * (FOtherSide != turned ? std::max(a, b) - moved.Left
+                                                 : std::min(a, b) - moved.Right);
         }
     }
     DrawAxisText(x, y, 0, &title, title.Caption(), angle);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "chart/engine/axes/AxisItems.h"
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/legend/ChartLegend.h"
 #include "chart/engine/panel/Chart.h"
@@ -138,6 +139,257 @@ TEST(AxisTextsShown, SeenFromBehindTheLabelsStandBesideTheirLine) {
                         crossed += p.x() > redFrom[size_t(p.y())] && p.x() < redTo[size_t(p.y())];
                     EXPECT_EQ(crossed, 0) << "line pixels inside a label";
                 }
+}
+
+}  // namespace
+
+namespace {
+
+// Every axis a series can be drawn on, and every view its texts are seen in: in front, from
+// behind turned either way, orthogonal with the depth going either way, and flat.
+enum TAxisShown {
+    LeftShown,
+    RightShown,
+    BottomShown,
+    TopShown,
+    OwnLeft,
+    OwnRight,
+    OwnBottom,
+    OwnTop
+};
+constexpr struct {
+    TAxisShown Which;
+    const char* Name;
+} EveryAxis[] = {
+    {LeftShown, "left"},         {RightShown, "right"},           {BottomShown, "bottom"},
+    {TopShown, "top"},           {OwnLeft, "user's on the left"}, {OwnRight, "user's on the right"},
+    {OwnBottom, "user's below"}, {OwnTop, "user's above"}};
+struct TViewShown {
+    int Rotation;
+    bool Orthogonal, View3D;
+    int OrthoAngle;
+    const char* Name;
+};
+constexpr TViewShown EveryView[] = {{345, false, true, 45, "front"},
+                                    {200, false, true, 45, "behind, 200"},
+                                    {160, false, true, 45, "behind, 160"},
+                                    {345, true, true, 45, "orthogonal"},
+                                    {345, true, true, 135, "orthogonal, depth leftward"},
+                                    {360, false, false, 45, "flat"}};
+
+// The scene's series drawn on the axis asked for, seen in the view asked for. A user's axis is
+// given room for its texts in the margins: the layout leaves none for it.
+TChartAxis* ShowAxis(TAxisScene& scene, TAxisShown which, const TViewShown& view) {
+    TChart& chart = *scene.Chart;
+    chart.SetView3D(view.View3D);
+    chart.View3DOptions()->SetOrthogonal(view.Orthogonal);
+    chart.View3DOptions()->SetOrthoAngle(view.OrthoAngle);
+    chart.View3DOptions()->SetRotation(view.Rotation);
+    chart.View3DOptions()->SetElevation(340);
+    switch (which) {
+        case LeftShown:
+            return chart.LeftAxis();
+        case RightShown:
+            scene.Series->SetVertAxis(aRightAxis);
+            return chart.RightAxis();
+        case BottomShown:
+            return chart.BottomAxis();
+        case TopShown:
+            scene.Series->SetHorizAxis(aTopAxis);
+            return chart.TopAxis();
+        default:
+            break;
+    }
+    chart.SetMarginUnits(muPercent);
+    for (const auto set : {&TChart::SetMarginLeft, &TChart::SetMarginRight, &TChart::SetMarginTop,
+                           &TChart::SetMarginBottom})
+        (chart.*set)(25);
+    auto* own = new TChartAxis(&chart, chart.CustomAxes());
+    own->SetHorizontal(which == OwnBottom || which == OwnTop);
+    own->SetOtherSide(which == OwnRight || which == OwnTop);
+    own->Horizontal() ? scene.Series->SetCustomHorizAxis(own)
+                      : scene.Series->SetCustomVertAxis(own);
+    return own;
+}
+
+// Where pixels lie along one direction of the picture.
+struct TSpan {
+    int From = 1 << 20, To = -(1 << 20);
+    double Sum = 0;
+    int Count = 0;
+    void Add(int v) {
+        From = std::min(From, v);
+        To = std::max(To, v);
+        Sum += v;
+        ++Count;
+    }
+    double Middle() const { return (From + To) / 2.0; }
+    double Mean() const { return Count ? Sum / Count : 0; }
+};
+
+TSpan SpanOf(const std::vector<QPoint>& pixels, bool alongX) {
+    TSpan span;
+    for (const QPoint& p : pixels) span.Add(alongX ? p.x() : p.y());
+    return span;
+}
+
+// One label (red) in the middle of the axis, drawn with its tick (blue, long).
+std::vector<QPoint> OneLabel(TAxisScene& scene, TChartAxis& axis, const std::string& text,
+                             int angle, std::vector<QPoint>* tick = nullptr) {
+    axis.Items().Add(axis.Horizontal() ? 500 : 5000, text)->Font()->SetColor(clRed);
+    axis.SetLabelsAngle(angle);
+    axis.Ticks()->SetColor(clBlue);
+    axis.SetTickLength(10);  // past the wall a user's axis may stand on
+    const QImage drawn = scene.Drawn();
+    if (tick) *tick = RedOrBluePixels(drawn, false);
+    return RedOrBluePixels(drawn, true);
+}
+
+}  // namespace
+
+namespace {
+
+std::string Trace(const char* axis, const TViewShown& view, int angle, bool inverted) {
+    return std::string(axis) + ", " + view.Name + ", angle " + std::to_string(angle) +
+           (inverted ? ", inverted" : "");
+}
+
+// A label of two lines turned upright, its first line long and its second short: read as its
+// glyphs stand, the first line comes first - left of the second turned up (90), right of it
+// turned down (270) - on every axis in every view. Seen from behind, the chart's x runs leftward
+// on the screen, and lines stacked along it must still come in their reading order.
+TEST(AxisTextsShown, ATurnedLabelsLinesComeInReadingOrderInEveryView) {
+    for (const auto& axis : EveryAxis)
+        for (const TViewShown& view : EveryView)
+            for (const int angle : {90, 270})
+                for (const bool inverted : {false, true}) {
+                    SCOPED_TRACE(Trace(axis.Name, view, angle, inverted));
+                    TAxisScene scene;
+                    TChartAxis& shown = *ShowAxis(scene, axis.Which, view);
+                    shown.SetInverted(inverted);
+                    const TSpan across = SpanOf(OneLabel(scene, shown, "WWWWWWWW\rW", angle), true);
+                    ASSERT_GT(across.Count, 50);
+                    // The long line holds most of the glyph pixels: their mean lies on its side.
+                    const double firstLineSide = across.Mean() - across.Middle();
+                    if (angle == 90)
+                        EXPECT_LT(firstLineSide, -2) << "first line not on the left";
+                    else
+                        EXPECT_GT(firstLineSide, 2) << "first line not on the right";
+                }
+}
+
+// A label of one line or two, level or turned upright, stands centred on its tick along the axis
+// on every axis in every view: within a third of a line (13 pixels), what a turned view's
+// perspective slants a label standing further out than the tick's middle.
+TEST(AxisTextsShown, ALabelStandsCentredOnItsTickInEveryView) {
+    for (const auto& axis : EveryAxis)
+        for (const TViewShown& view : EveryView)
+            for (const int angle : {0, 90, 180, 270})
+                for (const char* text : {"WWW", "WWW\rWW"})
+                    for (const bool inverted : {false, true}) {
+                        SCOPED_TRACE(Trace(axis.Name, view, angle, inverted) + ", " +
+                                     (text[3] ? "two lines" : "one line"));
+                        TAxisScene scene;
+                        TChartAxis& shown = *ShowAxis(scene, axis.Which, view);
+                        shown.SetInverted(inverted);
+                        std::vector<QPoint> tick;
+                        const std::vector<QPoint> label =
+                            OneLabel(scene, shown, text, angle, &tick);
+                        ASSERT_GT(label.size(), 20u);
+                        ASSERT_FALSE(tick.empty());
+                        const bool alongX = shown.Horizontal();
+                        EXPECT_NEAR(SpanOf(label, alongX).Middle(), SpanOf(tick, alongX).Middle(),
+                                    4.5);
+                    }
+}
+
+// A label of a horizontal axis turned up by 45 degrees stands against its tick seen from behind
+// as in front: its ends lie as far from the tick along the axis (the row's slant and the view's
+// scale allowed for). Its point is nudged along the screen, where the glyphs run.
+TEST(AxisTextsShown, ASlantedLabelStandsAgainstItsTickFromBehindAsInFront) {
+    const TViewShown& front = EveryView[0];
+    for (const auto& axis : EveryAxis)
+        for (const TViewShown& view : {EveryView[1], EveryView[2]})  // from behind
+            for (const bool inverted : {false, true}) {
+                if (axis.Which != BottomShown && axis.Which != TopShown &&
+                    axis.Which != OwnBottom && axis.Which != OwnTop)
+                    continue;
+                auto ends = [&](const TViewShown& seen) {
+                    TAxisScene scene;
+                    TChartAxis& shown = *ShowAxis(scene, axis.Which, seen);
+                    shown.SetInverted(inverted);
+                    std::vector<QPoint> tick;
+                    const TSpan label = SpanOf(OneLabel(scene, shown, "WWW", 45, &tick), true);
+                    const double at = SpanOf(tick, true).Middle();
+                    return std::pair{label.From - at, label.To - at};
+                };
+                SCOPED_TRACE(Trace(axis.Name, view, 45, inverted));
+                const auto [fromInFront, toInFront] = ends(front);
+                const auto [from, to] = ends(view);
+                EXPECT_NEAR(from, fromInFront, 4) << "left end";
+                EXPECT_NEAR(to, toInFront, 4) << "right end";
+            }
+}
+
+// A title at a slant (blue) stands beyond its axis' labels (red, level or of two lines turned
+// upright), away from the plot, on every axis in every view: across the axis, nothing of it lies
+// nearer the plot than the labels' outer edge there (compared line by line along the axis, which a
+// turned view slants on the screen).
+TEST(AxisTextsShown, ASlantedTitleStandsBeyondItsLabelsInEveryView) {
+    for (const auto& axis : EveryAxis)
+        for (const TViewShown& view : EveryView)
+            for (const int angle : {45, 135, 225, 315})
+                for (const bool inverted : {false, true})
+                    for (const bool turnedLabels : {false, true}) {
+                        SCOPED_TRACE(Trace(axis.Name, view, angle, inverted) +
+                                     (turnedLabels ? ", labels turned" : ""));
+                        TAxisScene scene;
+                        TChartAxis& shown = *ShowAxis(scene, axis.Which, view);
+                        shown.SetInverted(inverted);
+                        shown.LabelsFont()->SetColor(clRed);
+                        if (turnedLabels) {
+                            shown.SetLabelsAngle(90);
+                            scene.Chart->OnGetAxisLabel = [&shown](TChartAxis& sender,
+                                                                   TChartSeries*, int,
+                                                                   std::string& text) {
+                                if (&sender == &shown) text = "Value\r" + text;
+                            };
+                        }
+                        shown.Title()->SetCaption("Axis title");
+                        shown.Title()->Font()->SetColor(clBlue);
+                        shown.Title()->SetAngle(angle);
+                        const QImage drawn = scene.Drawn();
+                        const bool acrossX = !shown.Horizontal();
+                        const std::vector<QPoint> labels = RedOrBluePixels(drawn, true);
+                        const std::vector<QPoint> title = RedOrBluePixels(drawn, false);
+                        ASSERT_GT(labels.size(), 100u);
+                        ASSERT_GT(title.size(), 30u) << "title shown";
+                        // Across the axis, outward counted upward.
+                        const int centre = (acrossX ? Width : Height) / 2;
+                        const int outward = SpanOf(labels, acrossX).Middle() > centre ? 1 : -1;
+                        auto across = [&](const QPoint& p) {
+                            return outward * (acrossX ? p.x() : p.y());
+                        };
+                        auto along = [&](const QPoint& p) {
+                            return size_t(acrossX ? p.y() : p.x());
+                        };
+                        std::vector<int> labelsOuterEdge(std::max(Width, Height), -(1 << 20));
+                        for (const QPoint& p : labels)
+                            labelsOuterEdge[along(p)] =
+                                std::max(labelsOuterEdge[along(p)], across(p));
+                        // Between two labels the edge is the nearer one's, so that a title reaching
+                        // into the gap between them counts.
+                        std::vector<int> edge(labelsOuterEdge.size(), -(1 << 20));
+                        for (size_t i = 0; i < edge.size(); ++i)
+                            for (size_t j = i > 6 ? i - 6 : 0; j < std::min(edge.size(), i + 7);
+                                 ++j)
+                                edge[i] = std::max(edge[i], labelsOuterEdge[j]);
+                        int inward = 0;
+                        for (const QPoint& p : title)
+                            inward = std::max(inward, edge[along(p)] - across(p) + 1);
+                        EXPECT_LE(inward, 2)
+                            << "pixels the title reaches toward the plot past the labels";
+                    }
 }
 
 }  // namespace
