@@ -303,6 +303,34 @@ TEST(AxisTextsShown, ALabelStandsCentredOnItsTickInEveryView) {
                     }
 }
 
+// A label of two lines turned upright (red) in its own frame (blue): the frame holds both lines
+// on every axis in every view, laid out on the screen as the lines follow one another there.
+TEST(AxisTextsShown, AFramedLabelOfTwoTurnedLinesHoldsBothInEveryView) {
+    for (const auto& axis : EveryAxis)
+        for (const TViewShown& view : EveryView)
+            for (const int angle : {90, 270}) {
+                SCOPED_TRACE(Trace(axis.Name, view, angle, false));
+                TAxisScene scene;
+                TChartAxis& shown = *ShowAxis(scene, axis.Which, view);
+                TAxisItem& item = *shown.Items().Add(shown.Horizontal() ? 500 : 5000, "WWWW\rWWWW");
+                item.Font()->SetColor(clRed);
+                item.SetTransparent(false);
+                item.SetColor(clWhite);
+                item.Pen()->SetColor(clBlue);
+                shown.SetLabelsAngle(angle);
+                const QImage drawn = scene.Drawn();
+                const std::vector<QPoint> text = RedOrBluePixels(drawn, true);
+                const std::vector<QPoint> frame = RedOrBluePixels(drawn, false);
+                ASSERT_GT(text.size(), 50u);
+                ASSERT_GT(frame.size(), 50u);
+                for (const bool alongX : {true, false}) {
+                    const TSpan inside = SpanOf(text, alongX), around = SpanOf(frame, alongX);
+                    EXPECT_GT(inside.From, around.From) << (alongX ? "left" : "top");
+                    EXPECT_LT(inside.To, around.To) << (alongX ? "right" : "bottom");
+                }
+            }
+}
+
 // A label of a horizontal axis turned up by 45 degrees stands against its tick seen from behind
 // as in front: its ends lie as far from the tick along the axis (the row's slant and the view's
 // scale allowed for). Its point is nudged along the screen, where the glyphs run.
