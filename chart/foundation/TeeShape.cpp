@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
 #include "chart/foundation/BackImage.h"
 #include "chart/foundation/Canvas3D.h"
@@ -19,6 +18,7 @@
 #include "platform/classes/Reader.h"
 #include "platform/graphics/Colors.h"
 #include "platform/rtl/RtlMath.h"
+#include "platform/rtl/SaturatedInt.h"
 
 // --- Brush, pen and visibility.
 
@@ -122,8 +122,7 @@ namespace {
 int FarEdge(int Near, int Size) {
     const int64_t size =
         std::clamp(Size, -TTeeCustomShape::MaxShapeSize, TTeeCustomShape::MaxShapeSize);
-    return int(std::clamp<int64_t>(Near + size - 1, std::numeric_limits<int>::min(),
-                                   std::numeric_limits<int>::max()));
+    return SaturatedInt(Near + size - 1);
 }
 }  // namespace
 

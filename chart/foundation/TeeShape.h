@@ -8,10 +8,12 @@
 // descendant's BrushClassToCreate and InitShadow (virtual, and not yet the descendant's while a
 // base constructor runs) decide them.
 #include <array>
+#include <cstdint>
 #include <memory>
 
 #include "platform/classes/Persistent.h"
 #include "platform/graphics/Geometry.h"
+#include "platform/rtl/SaturatedInt.h"
 #include "platform/ui/Panel.h"
 
 class TBackImage;
@@ -98,9 +100,11 @@ public:
     // Inclusive sizes: right = left + width - 1. A size beyond MaxShapeSize either way is held
     // at it: added to the corner, any integer a holder passes on would wrap the far edge round.
     static constexpr int MaxShapeSize = 32767;
-    int Width() const { return FShapeBounds.Right - FShapeBounds.Left + 1; }
+    // A box stretched by an application from near an int's end is wider than an int counts: its
+    // size is held at the int's end rather than wrapped round to a negative one.
+    int Width() const { return SaturatedInt(int64_t(FShapeBounds.Right) - FShapeBounds.Left + 1); }
     void SetWidth(int value);
-    int Height() const { return FShapeBounds.Bottom - FShapeBounds.Top + 1; }
+    int Height() const { return SaturatedInt(int64_t(FShapeBounds.Bottom) - FShapeBounds.Top + 1); }
     void SetHeight(int value);
 
     void Draw() { DrawRectRotated(FShapeBounds, 0, 0); }

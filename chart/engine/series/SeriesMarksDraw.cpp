@@ -51,18 +51,21 @@ TPoint TSeriesMarks::ProjectedLeftTop(TPoint arrowTo, TPoint leftTop, int depth)
 }
 
 void TSeriesMarks::MoveShownBy(TSeriesMarkPosition& p, TPoint by) {
+    // At the depth the box was drawn at, as a click finds it: the marks' depth now is the one
+    // they were last drawn at (another point's in a 3-D series).
+    const int depth = p.Depth;
     TPoint arrow{p.ArrowTo.X + by.X, p.ArrowTo.Y + by.Y};
     if (FParentChart && FParentChart->View3D()) {
         TCanvas3D& canvas = *FParentChart->Canvas3D();
         if (!canvas.DrawsTextIn3D()) {
-            const TPoint shown = canvas.ProjectPoint(p.ArrowTo.X, p.ArrowTo.Y, ZPosition);
+            const TPoint shown = canvas.ProjectPoint(p.ArrowTo.X, p.ArrowTo.Y, depth);
             arrow = TPoint{shown.X + by.X, shown.Y + by.Y};
-            canvas.UnprojectPoint(arrow.X, arrow.Y, ZPosition);
+            canvas.UnprojectPoint(arrow.X, arrow.Y, depth);
         }
     }
     // The box lands where it showed, moved by `by`, with the arrow end's new projection.
-    const TPoint shown = ProjectedLeftTop(p.ArrowTo, p.LeftTop);
-    const TPoint offset = ProjectedLeftTop(arrow, TPoint{0, 0});
+    const TPoint shown = ProjectedLeftTop(p.ArrowTo, p.LeftTop, depth);
+    const TPoint offset = ProjectedLeftTop(arrow, TPoint{0, 0}, depth);
     p.LeftTop = TPoint{shown.X + by.X - offset.X, shown.Y + by.Y - offset.Y};
     p.ArrowTo = arrow;
 }

@@ -205,11 +205,14 @@ TAnnotationLayout TAnnotationTool::CalcBoundsInRect(TCustomAxisPanel& chart, con
                 break;
         }
     }
-    const int bw = shape.AutoSize() ? hm + w : shape.Width();
-    const int bh = shape.AutoSize() ? vm + h : shape.Height();
+    // A box of its own size keeps its far edges where they are: stretched by an application from
+    // near an int's end to a place on the chart, it is wider than an int counts.
+    const TRect& own = shape.ShapeBounds();
+    const int64_t bw = shape.AutoSize() ? hm + w : int64_t(own.Right) - own.Left + 1;
+    const int64_t bh = shape.AutoSize() ? vm + h : int64_t(own.Bottom) - own.Top + 1;
     // Summed wide and stopped at the int's ends: a box placed by hand may stand anywhere an int
     // does, and its far edges never wrap round to the other end.
-    const auto from = [](int at, int by) { return SaturatedInt(int64_t(at) + by); };
+    const auto from = [](int at, int64_t by) { return SaturatedInt(int64_t(at) + by); };
     layout.Box = TRect{x, y, from(x, bw - 1), from(y, bh - 1)};
     layout.TextX = from(x, half / 2);
     layout.TextY = from(y, half / 2);

@@ -1,6 +1,7 @@
 #include "chart/tools/annotation/RectangleTool.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include "chart/engine/panel/AxisPanel.h"
@@ -13,6 +14,7 @@
 #include "platform/classes/Publisher.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
+#include "platform/rtl/SaturatedInt.h"
 
 namespace {
 
@@ -21,7 +23,10 @@ constexpr int LeastEdgeDistance = 3;
 // A point this close to an edge (less than it) grabs the edge.
 constexpr int EdgeReach = 4;
 
-bool Near(int a, int b) { return std::abs(a - b) < EdgeReach; }
+// The box's edges may lie anywhere an int does (an application stretched it from near an int's
+// end to the chart): its sums are taken wide and stopped at the int's ends, never wrapped round.
+bool Near(int a, int b) { return std::abs(int64_t(a) - b) < EdgeReach; }
+int Beside(int edge, int by) { return SaturatedInt(int64_t(edge) + by); }
 bool MovesLeft(TRectanglePart p) { return p == rpLeft || p == rpLeftTop || p == rpLeftBottom; }
 bool MovesTop(TRectanglePart p) { return p == rpTop || p == rpLeftTop || p == rpRightTop; }
 bool MovesRight(TRectanglePart p) { return p == rpRight || p == rpRightTop || p == rpRightBottom; }
@@ -161,7 +166,10 @@ void TRectangleTool::MouseDown(TMouseButton button, int x, int y) {
         FGrab.Y = y - (MovesBottom(FResizing) ? box.Bottom : box.Top);
         ParentChart()->SetCancelMouse(true);
     } else if (FAllowDrag && PointInRectXY(box, x, y)) {
-        FGrab = TPoint{x - box.Left, y - box.Top};
+        // The point pressed and the box then: the box moves by the mouse's way from there, its
+        // size kept, wherever its edges lie.
+        FGrab = TPoint{x, y};
+        FGrabbedBox = box;
         FDragging = true;
         ParentChart()->SetCancelMouse(true);
     }
@@ -170,7 +178,17 @@ void TRectangleTool::MouseDown(TMouseButton button, int x, int y) {
 void TRectangleTool::MouseMove(int x, int y) {
     if (FDragging) {
         Shape()->SetCustomPosition(true);
-        MoveBoxTo(TPoint{x - FGrab.X, y - FGrab.Y});
+        const int64_t dx = int64_t(x) - FGrab.X, dy = int64_t(y) - FGrab.Y;
+        const TRect& b = FGrabbedBox;
+        if (PositionUnits() == muPixels) {
+            // Moved whole: through Left and Top a box reaching past their bound would be cut
+            // there, its far edges then carried past the chart by its old extent.
+            Shape()->SetShapeBounds(TRect{SaturatedInt(b.Left + dx), SaturatedInt(b.Top + dy),
+                                          SaturatedInt(b.Right + dx), SaturatedInt(b.Bottom + dy)});
+            Refresh();
+        } else {
+            MoveBoxTo(TPoint{SaturatedInt(b.Left + dx), SaturatedInt(b.Top + dy)});
+        }
         if (OnDragging) OnDragging(this);
     } else if (FResizing != rpNone) {
         ResizeTo(x - FGrab.X, y - FGrab.Y);
@@ -183,10 +201,10 @@ void TRectangleTool::MouseMove(int x, int y) {
 void TRectangleTool::ResizeTo(int x, int y) {
     SetAutoSize(false);
     TRect b = ShapeBounds();
-    if (MovesLeft(FResizing)) b.Left = std::min(b.Right - LeastEdgeDistance, x);
-    if (MovesTop(FResizing)) b.Top = std::min(b.Bottom - LeastEdgeDistance, y);
-    if (MovesRight(FResizing)) b.Right = std::max(b.Left + LeastEdgeDistance, x);
-    if (MovesBottom(FResizing)) b.Bottom = std::max(b.Top + LeastEdgeDistance, y);
+    if (MovesLeft(FResizing)) b.Left = std::min(Beside(b.Right, -LeastEdgeDistance), x);
+    if (MovesTop(FResizing)) b.Top = std::min(Beside(b.Bottom, -LeastEdgeDistance), y);
+    if (MovesRight(FResizing)) b.Right = std::max(Beside(b.Left, LeastEdgeDistance), x);
+    if (MovesBottom(FResizing)) b.Bottom = std::max(Beside(b.Top, LeastEdgeDistance), y);
     if (PositionUnits() == muPixels) {
         Shape()->SetCustomPosition(true);
         Shape()->SetShapeBounds(b);

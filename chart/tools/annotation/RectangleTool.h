@@ -71,7 +71,10 @@ private:
 
     bool FAllowDrag = true;
     bool FAllowResize = true;
+    // Where the press was, less the grabbed edge's place while resizing.
     TPoint FGrab;
+    // The box when a drag of its inside began.
+    TRect FGrabbedBox;
     bool FDragging = false;
     TRectanglePart FResizing = rpNone;
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 
 #include "chart/engine/ChartEngineStartup.h"
 #include "chart/engine/axes/AxisLabelFormat.h"
@@ -15,6 +14,7 @@
 #include "platform/classes/Publisher.h"
 #include "platform/graphics/Brush.h"
 #include "platform/graphics/Canvas.h"
+#include "platform/rtl/SaturatedInt.h"
 
 namespace {
 
@@ -38,9 +38,7 @@ private:
 // The far edge of a box moved to start, its extent kept; within the integers a file can hold
 // at either end.
 int MovedFarEdge(int oldStart, int oldEnd, int start) {
-    const int64_t end = int64_t(start) + (int64_t(oldEnd) - oldStart);
-    return int(
-        std::clamp<int64_t>(end, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return SaturatedInt(int64_t(start) + (int64_t(oldEnd) - oldStart));
 }
 
 }  // namespace

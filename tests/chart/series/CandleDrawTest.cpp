@@ -312,13 +312,7 @@ void ExpectGradientsFillTheBodies(std::initializer_list<int> pens, TColor penCol
                         // gradient.
                         auto draw = [&](bool gradient) {
                             TComponent owner{nullptr};
-                            auto* chart = new TChart(&owner);
-                            chart->SetBounds(0, 0, 400, 300);
-                            chart->SetView3D(v.View3D);
-                            chart->View3DOptions()->SetOrthogonal(v.Orthogonal);
-                            chart->View3DOptions()->SetRotation(v.Rotation);
-                            chart->View3DOptions()->SetElevation(v.Elevation);
-                            chart->Legend()->SetVisible(false);
+                            TChart* chart = NewChartSeenIn(owner, v);
                             auto* s = new TCandleSeries(&owner);
                             chart->AddSeries(s);
                             s->SetDraw3D(body3D);

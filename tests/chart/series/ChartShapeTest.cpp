@@ -497,13 +497,7 @@ TEST(ChartShapePixels, AGradientFillsTheShapeAsDrawnInEveryView) {
             // Which pixels show the shape's colour, filled by its brush or by the gradient.
             auto draw = [&](bool gradient) {
                 TComponent owner{nullptr};
-                auto* chart = new TChart(&owner);
-                chart->SetBounds(0, 0, 400, 300);
-                chart->SetView3D(v.View3D);
-                chart->View3DOptions()->SetOrthogonal(v.Orthogonal);
-                chart->View3DOptions()->SetRotation(v.Rotation);
-                chart->View3DOptions()->SetElevation(v.Elevation);
-                chart->Legend()->SetVisible(false);
+                TChart* chart = NewChartSeenIn(owner, v);
                 auto* s = new TChartShape(&owner);
                 chart->AddSeries(s);
                 s->SetX0(1);

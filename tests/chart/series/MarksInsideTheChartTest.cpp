@@ -24,12 +24,12 @@
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/TeeFont.h"
 #include "chart/foundation/TeeShadow.h"
-#include "chart/foundation/View3DOptions.h"
 #include "chart/series/price/BigCandleSeries.h"
 #include "chart/series/stats/HistogramSeries.h"
 #include "chart/series/variant/BezierSeries.h"
 #include "platform/classes/ClassRegistry.h"
 #include "tests/chart/engine/BareRecordedChart.h"
+#include "tests/chart/series/ChartSeenIn.h"
 #include "tests/chart/series/SeriesLibraryStartup.h"
 
 namespace {
@@ -99,10 +99,7 @@ void ExpectEveryMarkInside(const std::string& kind, int marksPerSeries, const TS
                         TComponent form{nullptr};
                         const TBareRecordedChart bare = NewBareRecordedChart(form, 300, 180);
                         TChart& chart = *bare.Chart;
-                        chart.SetView3D(v.View3D);
-                        chart.View3DOptions()->SetRotation(v.Rotation);
-                        chart.View3DOptions()->SetElevation(v.Elevation);
-                        chart.View3DOptions()->SetOrthogonal(v.Orthogonal);
+                        SeeChartIn(chart, v);
                         SetRandomSeed(7);
                         const std::vector<TChartSeries*> series = make(form, chart);
                         for (TChartSeries* s : series) {

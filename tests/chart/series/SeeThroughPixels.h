@@ -7,11 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "chart/engine/legend/ChartLegend.h"
 #include "chart/engine/panel/Chart.h"
-#include "chart/foundation/View3DOptions.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
+#include "tests/chart/series/ChartSeenIn.h"
 
 struct TSeeThroughView {
     bool View3D, Orthogonal;
@@ -33,13 +32,7 @@ inline constexpr TSeeThroughView SeeThroughViews[] = {{false, true, 0, 0},
 inline std::vector<TColor> PictureIn(const TSeeThroughView& v,
                                      const std::function<void(TComponent&, TChart&)>& fill) {
     TComponent owner{nullptr};
-    auto* chart = new TChart(&owner);
-    chart->SetBounds(0, 0, 400, 300);
-    chart->SetView3D(v.View3D);
-    chart->View3DOptions()->SetOrthogonal(v.Orthogonal);
-    chart->View3DOptions()->SetRotation(v.Rotation);
-    chart->View3DOptions()->SetElevation(v.Elevation);
-    chart->Legend()->SetVisible(false);
+    TChart* chart = NewChartSeenIn(owner, v);
     fill(owner, *chart);
     TBitmap shown(400, 300);
     chart->Draw(shown.Canvas(), TRect{0, 0, 400, 300});

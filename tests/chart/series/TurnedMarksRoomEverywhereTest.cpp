@@ -25,6 +25,7 @@
 #include "chart/series/stats/HistogramSeries.h"
 #include "platform/classes/ClassRegistry.h"
 #include "tests/chart/engine/BareRecordedChart.h"
+#include "tests/chart/series/ChartSeenIn.h"
 #include "tests/chart/series/SeriesLibraryStartup.h"
 
 namespace {
@@ -84,10 +85,7 @@ const TRoomView RoomViews[] = {
 
 // The chart seen as the view shows it, each axis inverted or not.
 void SetUpView(TChart& chart, const TRoomView& v, bool invertH, bool invertV) {
-    chart.SetView3D(v.View3D);
-    chart.View3DOptions()->SetRotation(v.Rotation);
-    chart.View3DOptions()->SetElevation(v.Elevation);
-    chart.View3DOptions()->SetOrthogonal(v.Orthogonal);
+    SeeChartIn(chart, v);
     chart.BottomAxis()->SetInverted(invertH);
     chart.LeftAxis()->SetInverted(invertV);
 }
