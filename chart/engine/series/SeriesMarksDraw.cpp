@@ -21,7 +21,6 @@
 #include "chart/foundation/TeePanel.h"
 #include "chart/foundation/TeeShadow.h"
 #include "platform/rtl/RtlMath.h"
-#include "platform/rtl/ValueGuard.h"
 
 namespace {
 
@@ -217,14 +216,9 @@ void TSeriesMarks::AntiOverlap(int first, int current, TSeriesMarkPosition& posi
         FOverlaps->Clear();
         FOverlapFirst = FOverlapNext = first;
     }
-    // Each earlier box shows projected at the depth it was drawn at (each slice of a pie in 3-D
-    // has its own): projected at this mark's depth, a box was met where it does not show and
-    // missed where it does, and two marks were written over each other.
     for (; FOverlapNext < current; ++FOverlapNext)
-        if (const TSeriesMarkPosition* other = FPositions.Position(FOverlapNext)) {
-            const TValueGuard<int> depth(ZPosition, other->Depth);
+        if (const TSeriesMarkPosition* other = FPositions.Position(FOverlapNext))
             FOverlaps->Add(OverlapRect(*other, ItemFormat(FOverlapNext)));
-        }
     const TRect mine = OverlapRect(position, ItemFormat(current));
     // The overlaps are measured on the screen, and the box moves by them there: moved by as many
     // pixels in the scene, a view that shows the scene's heights short (a pie in 3-D, a turned
