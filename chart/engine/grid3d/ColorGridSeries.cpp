@@ -167,12 +167,22 @@ void TColorGridSeries::DrawMark(int valueIndex, const std::string& text,
     // Over the middle of the cell as drawn, on the map's plane in 3-D, and tied there at the
     // marks' depth: tied to its point, a 3-D view moved it by the projection of the point's
     // depth, which the cells are not drawn at.
-    TPoint middle = CellMiddle(valueIndex);
-    if (FParentChart->View3D()) {
-        TCanvas3D& canvas = *FParentChart->Canvas3D();
-        middle = OnPlane(canvas, middle.X, middle.Y);
-        canvas.UnprojectPoint(middle.X, middle.Y, PointZPixel(valueIndex));
+    // The mark of a cell not drawn is not drawn either: a cell beyond the axes' ends, or one
+    // whose middle the chart cuts off (the far cells of a map on an upright plane), had its mark
+    // written over nothing, some past the chart's own box.
+    if (!IrregularGrid()) {
+        const TCellRange cells = VisibleCells();
+        const int row = RoundToInt(XValues()[valueIndex] - RoundToInt(XValues().Minimum())) + 1;
+        const int column = RoundToInt(ZValues()[valueIndex] - RoundToInt(ZValues().Minimum())) + 1;
+        if (row < cells.FirstRow || row > cells.LastRow || column < cells.FirstColumn ||
+            column > cells.LastColumn)
+            return;
     }
+    TPoint middle = CellMiddle(valueIndex);
+    TCanvas3D& canvas = *FParentChart->Canvas3D();
+    if (FParentChart->View3D()) middle = OnPlane(canvas, middle.X, middle.Y);
+    if (!FParentChart->SeriesClipShows(*this, middle)) return;
+    if (FParentChart->View3D()) canvas.UnprojectPoint(middle.X, middle.Y, PointZPixel(valueIndex));
     position.LeftTop = {middle.X - position.Width / 2, middle.Y - position.Height / 2};
     position.AnchorAtBox();
     TCustom3DGridSeries::DrawMark(valueIndex, text, position);

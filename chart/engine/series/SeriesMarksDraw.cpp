@@ -223,7 +223,14 @@ void TSeriesMarks::AntiOverlap(int first, int current, TSeriesMarkPosition& posi
         if (const TSeriesMarkPosition* other = FPositions.Position(FOverlapNext))
             FOverlaps->Add(OverlapRect(*other, ItemFormat(FOverlapNext)));
     const TRect mine = OverlapRect(position, ItemFormat(current));
-    position.MoveBoxBy(-int(FOverlaps->Overlap(mine)));
+    // The overlaps are measured on the screen, and the box moves by them there: moved by as many
+    // pixels in the scene, a view that shows the scene's heights short (a pie in 3-D, a turned
+    // view) left the box over the one it was moved off.
+    const int overlap = int(FOverlaps->Overlap(mine));
+    if (overlap == 0) return;
+    const int arrowY = position.ArrowTo.Y;
+    MoveShownBy(position, TPoint{0, -overlap});
+    if (position.HasMid) position.MidPoint.Y += position.ArrowTo.Y - arrowY;
 }
 
 void TSeriesMarks::ForgetOverlaps() {

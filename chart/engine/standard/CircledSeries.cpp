@@ -8,6 +8,7 @@
 #include "chart/engine/panel/ChartWalls.h"
 #include "chart/engine/series/Callout.h"
 #include "chart/engine/series/SeriesMarks.h"
+#include "chart/engine/series/TurnedMarkBox.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/LibraryTexts.h"
@@ -241,8 +242,11 @@ void TCircledSeries::DoBeforeDrawValues() {
         int l = Marks()->CalloutLength();
         if (Marks()->Pen()->Visible()) l += 2 * Marks()->Pen()->Width();
         canvas.UseFont(Marks()->Font());
-        const int h = canvas.MeasureLineHeight();
-        const int w = canvas.MeasureTextWidth("W") + chart.MaxMarkWidthOfSeries() + l;
+        // The widest mark, a line high, as drawn: turned, it takes its length up and down.
+        const TRect turned = TurnedMarkBounds(chart.MaxMarkWidthOfSeries(),
+                                              canvas.MeasureLineHeight(), Marks()->Angle());
+        const int h = turned.Height();
+        const int w = canvas.MeasureTextWidth("W") + turned.Width() + l;
         CircleRect = TRect{CircleRect.Left + w, CircleRect.Top + l + h, CircleRect.Right - w,
                            CircleRect.Bottom - l - h};
         NormalizeCircle();

@@ -12,6 +12,7 @@
 #include "chart/engine/series/Callout.h"
 #include "chart/engine/series/SeriesMarkPositions.h"
 #include "chart/engine/series/SeriesMarks.h"
+#include "chart/engine/series/TurnedMarkBox.h"
 #include "chart/engine/standard/PieSeries.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartPen.h"
@@ -271,9 +272,13 @@ void TPieSeries::DrawMark(int valueIndex, const std::string& text, TSeriesMarkPo
     AngleToPoint(angle, rx + distance, ry + distance, start.X, start.Y);
     const bool right = end.X > CircleXCenter;
     const bool below = end.Y > CircleYCenter;
-    position.LeftTop.X = right ? end.X : end.X - position.Width;
-    position.LeftTop.Y = below ? end.Y : end.Y - position.Height;
-    if (FPieMarks->VertCenter()) end.Y += below ? position.Height / 2 : -position.Height / 2;
+    // The box's corner nearest the pie, as the box is drawn turned about its centre, stands at
+    // the callout's end: placed by its corner unturned, a tall turned label reached back over
+    // the slices and out past the panel.
+    const TRect turned = TurnedMarkBounds(position.Width, position.Height, Marks()->Angle());
+    position.LeftTop.X = end.X - (right ? turned.Left : turned.Right);
+    position.LeftTop.Y = end.Y - (below ? turned.Top : turned.Bottom);
+    if (FPieMarks->VertCenter()) end.Y += below ? turned.Height() / 2 : -turned.Height() / 2;
     position.HasMid = false;
     if (const int leg = FPieMarks->LegSize(); leg > 0) {
         position.HasMid = true;

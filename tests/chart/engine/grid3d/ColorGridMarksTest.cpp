@@ -3,7 +3,6 @@
 // points or not, a regular grid and an irregular one.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -24,7 +23,7 @@ struct TGridKind {
 enum class TViews { FlatAndOrthogonal, InPerspective, All };
 
 // Each mark of a 3 x 3 grid over the cell of its own colour, in each view asked and inversion;
-// with cutOff, where the chart cuts the mark's cell off, over no other cell (flat, none is).
+// with cutOff, the marks of the cells the chart cuts off are not drawn (flat, none is).
 void ExpectEachMarkOverItsCell(const std::vector<TGridKind>& grids, TViews views,
                                bool cutOff = false) {
     for (const TGridKind& g : grids) {
@@ -67,19 +66,18 @@ void ExpectEachMarkOverItsCell(const std::vector<TGridKind>& grids, TViews views
                 grid->Marks()->SetVisible(true);
                 grid->Marks()->Font()->SetColor(MarkText);
                 const std::vector<TRecordedText> texts = DrawnTextsIn(bare, MarkText);
-                ASSERT_EQ(texts.size(), 9u);
+                if (cutOff)
+                    ASSERT_LE(texts.size(), 9u);
+                else
+                    ASSERT_EQ(texts.size(), 9u);
                 int over = 0;
                 for (const TRecordedText& t : texts) {
                     const size_t i = size_t(std::stoi(t.Text)) - 1;
                     ASSERT_LT(i, colours.size()) << t.Text;
                     const TPoint middle{(t.Box.Left + t.Box.Right) / 2,
                                         (t.Box.Top + t.Box.Bottom) / 2};
-                    const TColor under = cells.At(middle);
-                    if (cutOff && bare.Chart->View3D() &&
-                        std::find(colours.begin(), colours.end(), under) == colours.end())
-                        continue;
                     ++over;
-                    EXPECT_EQ(under, colours[i])
+                    EXPECT_EQ(cells.At(middle), colours[i])
                         << t.Text << " " << RectText(t.Box) << " over another colour";
                 }
                 EXPECT_GT(over, 0) << "no mark over its cell";
@@ -104,8 +102,8 @@ TEST(ColorGridMarks, EachMarkStandsOverItsOwnCellInPerspectiveAndOnAnIrregularGr
 // On the upright planes across the horizontal (cpX) or the vertical axis (cpY) the map is laid
 // as every picture on a plane is, its pixels across (up) taken as depths: it reaches behind the
 // chart's depth, and the chart cuts its far cells off. Charts stored with the map there show it
-// so; a map squeezed into the chart's depth would show them otherwise. Each mark stands where its
-// own cell is laid: over it where it shows, over no other cell where the chart cut it off.
+// so; a map squeezed into the chart's depth would show them otherwise. Each mark stands over its
+// own cell where it shows; a cell cut off has no mark (its mark was written over nothing).
 TEST(ColorGridMarks, EachMarkStandsWhereItsOwnCellIsLaidOnTheUprightPlanes) {
     ExpectEachMarkOverItsCell({{false, false, cpX}, {true, true, cpY}}, TViews::All, true);
 }

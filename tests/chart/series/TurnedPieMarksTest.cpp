@@ -1,0 +1,49 @@
+// A pie's marks turned: each text whole inside the panel and clear of every other mark's text,
+// flat and in 3-D, at each angle a user is offered and one between.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "chart/engine/series/SeriesMarks.h"
+#include "chart/engine/standard/PieSeries.h"
+#include "chart/foundation/TeeFont.h"
+#include "tests/chart/engine/BareRecordedChart.h"
+#include "tests/chart/series/SeriesLibraryStartup.h"
+
+namespace {
+
+const TColor PieMarkText = clFuchsia;
+
+TEST(TurnedPieMarks, EveryMarkLiesWholeInsideThePanelAndClearOfTheOthers) {
+    TSeriesLibraryStartup library;
+    const double values[] = {30, 5, 20, 8, 25, 12};
+    for (const bool view3D : {false, true})
+        for (const int angle : {0, 90, 270, 45}) {
+            SCOPED_TRACE(std::string(view3D ? "3-D" : "flat") + " turned " + std::to_string(angle));
+            TComponent form{nullptr};
+            const TBareRecordedChart bare = NewBareRecordedChart(form, 420, 320);
+            bare.Chart->SetView3D(view3D);
+            auto* pie = new TPieSeries(&form);
+            bare.Chart->AddSeries(pie);
+            for (int i = 0; i < 6; ++i)
+                pie->AddValue(values[i], "a long slice label " + std::to_string(i));
+            pie->Marks()->SetVisible(true);
+            pie->Marks()->SetStyle(smsLabel);
+            pie->Marks()->Font()->SetColor(PieMarkText);
+            pie->Marks()->SetAngle(angle);
+            const std::vector<TRecordedText> texts = DrawnTextsIn(bare, PieMarkText);
+            ASSERT_EQ(texts.size(), 6u);
+            const TRect panel{0, 0, bare.Chart->Width(), bare.Chart->Height()};
+            for (size_t i = 0; i < texts.size(); ++i) {
+                EXPECT_TRUE(RectInside(texts[i].Box, panel))
+                    << texts[i].Text << " " << RectText(texts[i].Box);
+                for (size_t j = i + 1; j < texts.size(); ++j)
+                    EXPECT_FALSE(RecordedTextsOverlap(texts[i], texts[j]))
+                        << texts[i].Text << " " << RectText(texts[i].Box) << " over "
+                        << texts[j].Text << " " << RectText(texts[j].Box);
+            }
+        }
+}
+
+}  // namespace
