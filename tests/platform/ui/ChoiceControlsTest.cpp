@@ -436,10 +436,13 @@ TEST(HeldToolkitArrow, LeavingTheWindowEndsTheHoldOfAListsScrollBar) {
                 if (b->orientation() == Qt::Vertical && b->isVisible()) bar = b;
             ASSERT_NE(bar, nullptr);
             const QPoint at(bar->width() / 2, bar->height() - 4);
+            // A grid's rows start below its fixed rows.
+            const int first = bar->value();
             TUserInput input;
             input.Press(bar, at);
-            for (int i = 0; i < 500 && bar->value() < 2; ++i) QTest::qWait(10);
-            ASSERT_GE(bar->value(), 2) << "the held arrow never repeated";
+            // The press steps once, the hold again and again.
+            for (int i = 0; i < 500 && bar->value() < first + 2; ++i) QTest::qWait(10);
+            ASSERT_GE(bar->value(), first + 2) << "the held arrow never repeated";
             const auto other = way.Leave(shown.Form.Widget());
             ASSERT_FALSE(WindowKeepsInputAndMouse(shown.Form.Widget()));
             const int left = bar->value();
