@@ -34,12 +34,14 @@
 
 namespace {
 
-// Where the drag starts, with which button, and whether its moves show in the picture (the zoom
-// rectangle is drawn over the picture, not into it).
+// Where the drag starts, with which button, whether its moves show in the picture (the zoom
+// rectangle is drawn over the picture, not into it), and each of its five steps.
 struct TCutDrag {
     QPoint Press;
     Qt::MouseButton Button = Qt::LeftButton;
     bool Shows = true;
+    // A zoom's is longer than the least rectangle a release would zoom to.
+    QPoint Step{3, 2};
 };
 
 QPoint ValuesAt(TChart& chart, double x, double y) {
@@ -58,7 +60,7 @@ TEST(DragCutShort, EveryDragOfTheChartEndsWhereTheMouseWasLastSeen) {
          // Up and to the left of the middle: the mouse let go of below and to the right of where
          // it was pressed zooms in, whichever way the axes run.
          [](TShownToolChart&) {
-             return TCutDrag{QPoint(100, 80), Qt::LeftButton, false};
+             return TCutDrag{QPoint(100, 80), Qt::LeftButton, false, QPoint(12, 8)};
          }},
         {"pan",
          [](TShownToolChart& s) {
@@ -133,7 +135,8 @@ TEST(DragCutShort, EveryDragOfTheChartEndsWhereTheMouseWasLastSeen) {
              series->AddXYPoint(100, 100);
              (void)s.Picture();
              const TRect& plot = inner->ChartRect();
-             return TCutDrag{QPoint(plot.Left + 60, plot.Top + 40), Qt::LeftButton, false};
+             return TCutDrag{QPoint(plot.Left + 60, plot.Top + 40), Qt::LeftButton, false,
+                             QPoint(12, 8)};
          }},
         {"rotate",
          [](TShownToolChart& s) {
@@ -164,7 +167,7 @@ TEST(DragCutShort, EveryDragOfTheChartEndsWhereTheMouseWasLastSeen) {
                 held.Move(shown.Chart, drag.Press);
                 held.Press(shown.Chart, drag.Press, drag.Button);
                 for (int i = 1; i <= 5; ++i)
-                    held.Move(shown.Chart, last = drag.Press + QPoint(3 * i, 2 * i));
+                    held.Move(shown.Chart, last = drag.Press + drag.Step * i);
                 if (drag.Shows) {
                     ASSERT_FALSE(shown.Picture() == before) << "the drag did nothing";
                 }
