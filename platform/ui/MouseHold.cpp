@@ -1,10 +1,10 @@
 #include "platform/ui/MouseHold.h"
 
 #include <QAbstractButton>
-#include <QAbstractSlider>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScrollBar>
 #include <QWidget>
 
 #include "platform/ui/Control.h"
@@ -22,18 +22,19 @@ bool MouseHoldReachable(const QWidget& widget) {
 
 namespace {
 
-// A part that may be repeating a step because it is held: the toolkit's bars and sliders repeat
-// while an arrow or the track is held, with the only timer they run (whether one is held they do
-// not tell); its buttons repeat while down when they auto-repeat. Null for anything else.
+// A part that may be repeating a step because it is held: the toolkit's scroll bars repeat while
+// an arrow or the track is held, with the only timer they run (whether one is held they do not
+// tell, and a release given to one not held does nothing); its buttons repeat while down when
+// they auto-repeat. Null for anything else.
 QWidget* HeldRepeater(QObject* object) {
-    if (auto* slider = qobject_cast<QAbstractSlider*>(object)) return slider;
+    if (auto* bar = qobject_cast<QScrollBar*>(object)) return bar;
     auto* button = qobject_cast<QAbstractButton*>(object);
     return button && button->autoRepeat() && button->isDown() ? button : nullptr;
 }
 
 // The release the user gave elsewhere, given outside the part, straight to it: a button goes up
-// without a click, a bar or slider stops its repeat and lets go of its thumb where it is. Neither
-// the part's filters nor its parents hear of it (a release no control was given).
+// without a click, a bar stops its repeat and lets go of its thumb where it is. Neither the
+// part's filters nor its parents hear of it (a release no control was given).
 void EndHold(QWidget& part) {
     if (auto* button = qobject_cast<QAbstractButton*>(&part)) button->setDown(false);
     QMouseEvent release(QEvent::MouseButtonRelease, QPointF(-1, -1), QPointF(-1, -1),

@@ -11,8 +11,8 @@ bool MouseHoldReachable(const TControl& control);
 bool MouseHoldReachable(const QWidget& widget);
 
 // The toolkit's own parts that repeat while held, wherever a control holds them (the arrows and
-// tracks of a list's, a grid's, a memo's or a tree's scroll bars, a track bar's groove, a tab
-// row's scroll arrows), end their hold as the controls' own do: when their window is left or
-// blocked, and at the latest before the next step once the release can no longer come. Watched
-// for the whole application from the first call on.
+// tracks of a list's, a grid's, a memo's or a tree's scroll bars, a tab row's scroll arrows), end
+// their hold as the controls' own do: when their window is left or blocked, and at the latest
+// before the next step once the release can no longer come. Watched for the whole application
+// from the first call on.
 void EndToolkitRepeatsLeftByTheirWindow();
