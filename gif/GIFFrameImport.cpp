@@ -74,8 +74,13 @@ void TGIFSubImage::AssignBitmap(const TBitmap& source) {
     SetBounds(Left(), Top(), source.Width(), source.Height());
     const TRGBImage rgb = RGBImageOf(source);
     TGIFImage* image = FImage;
+    // A handler that frees the picture (and this frame with it) cancels the import (EAbort):
+    // nobody is left to tell of its end.
+    const std::weak_ptr<const char> imageLifetime =
+        image ? image->Lifetime() : std::weak_ptr<const char>();
     auto report = [&](TGIFProgressStage stage, int percent) {
-        if (image) image->Progress(this, stage, percent, false, sProgressConverting);
+        if (image && !imageLifetime.expired())
+            image->Progress(this, stage, percent, false, sProgressConverting);
     };
     report(gpsStarting, 0);
     try {

@@ -8,6 +8,7 @@
 #include "gif/GIFScreenSize.h"
 #include "gif/GIFSubImage.h"
 #include "platform/graphics/Bitmap.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/RtlMath.h"
 #include "platform/rtl/Streams.h"
 
@@ -128,19 +129,23 @@ private:
 // Lends a source picture's handlers to its copy while the copy runs.
 class TBorrowedHandlers {
 public:
-    TBorrowedHandlers(TGIFImage& copy, const TGIFImage& source) : FCopy(copy) {
+    TBorrowedHandlers(TGIFImage& copy, const TGIFImage& source)
+        : FCopy(copy), FLifetime(copy.Lifetime()) {
         FCopy.OnWarning = source.OnWarning;
         FCopy.OnProgress = source.OnProgress;
     }
     TBorrowedHandlers(const TBorrowedHandlers&) = delete;
     TBorrowedHandlers& operator=(const TBorrowedHandlers&) = delete;
     ~TBorrowedHandlers() {
+        // A handler freed the copy.
+        if (FLifetime.expired()) return;
         FCopy.OnWarning = nullptr;
         FCopy.OnProgress = nullptr;
     }
 
 private:
     TGIFImage& FCopy;
+    std::weak_ptr<const char> FLifetime;
 };
 
 }  // namespace
@@ -231,5 +236,10 @@ void TGIFImage::ReportWarning(TObject* sender, int severity, const std::string& 
 
 void TGIFImage::Progress(TObject* sender, TGIFProgressStage stage, int percent, bool redraw,
                          const std::string& message) {
-    if (OnProgress) OnProgress(sender, stage, percent, redraw, message);
+    if (!OnProgress) return;
+    const std::weak_ptr<const char> lifetime = FLifetime;
+    // A copy is called: a handler freeing the picture frees the event with it.
+    const TGIFProgressEvent handler = OnProgress;
+    handler(sender, stage, percent, redraw, message);
+    if (lifetime.expired()) Abort();
 }

@@ -177,8 +177,14 @@ public:
     void SaveToFile(const std::string& fileName) override;
 
     virtual void ReportWarning(TObject* sender, int severity, const std::string& message);
+    // Tells OnProgress. A handler that frees the picture cancels what reported the progress, as
+    // one raising EAbort does: EAbort is raised here, and the steps it unwinds read nothing of
+    // the picture (Lifetime).
     void Progress(TObject* sender, TGIFProgressStage stage, int percent, bool redraw,
                   const std::string& message);
+    // Expires when the picture goes: what a handler may free looks at it before reading the
+    // picture again.
+    std::weak_ptr<const char> Lifetime() const { return FLifetime; }
     // The global table changed: every rendering made from it is out of date.
     void PaletteChanged();
     // A frame's rendering went with a palette given to it: the owner is told, to draw again.

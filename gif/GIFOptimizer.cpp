@@ -272,7 +272,16 @@ void TGIFImage::Optimize(TGIFOptimizeOptions options, uint8_t reduction) {
     if (has(optimizeReduceColors) && reduction == reducePalette && !has(optimizeCleanup))
         throw GIFException(sInvalidReduction);
     PaintStop();
-    std::lock_guard lock(FPainterLock);
+    std::unique_lock lock(FPainterLock);
+    // A progress handler that frees the picture frees its lock too: it is not let go again.
+    const std::weak_ptr<const char> lifetime = FLifetime;
+    struct TLockGone {
+        std::unique_lock<std::recursive_mutex>& Lock;
+        const std::weak_ptr<const char>& Lifetime;
+        ~TLockGone() {
+            if (Lifetime.expired()) Lock.release();
+        }
+    } lockGone{lock, lifetime};
     TGIFProgressRun progress(*this, sProgressOptimizing, true);
     TOptimizeSteps steps(*this, progress);
     if (has(optimizeColorTables)) SortColorTables(*this, steps);

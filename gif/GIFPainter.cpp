@@ -354,8 +354,12 @@ void TGIFPainter::WaitBeforeFrame(int delay) {
 void TGIFPainter::PaintDirect(TGIFSubImage& frame) {
     // A canvas freed meanwhile cannot be drawn on, whichever way the frame is painted.
     if (!CanvasAlive()) return;
+    // Rendering the frame reports progress, whose handler may free the picture and this
+    // painter with it.
+    const std::shared_ptr<TRunState> state = FRunState;
     frame.Draw(*FCanvas, FRect, FDrawOptions & GIFDrawFlag(drawTransparent),
                FDrawOptions & GIFDrawFlag(drawTile));
+    if (state->Freed) return;
     MarkStarted();
 }
 
@@ -383,10 +387,13 @@ void TGIFPainter::PaintFrame(TGIFSubImage& frame) {
     if (target) {
         if (clearFirst) ClearBackup(frame);
         if (restoreFirst) target->CopyRect(whole, *FBackupBuffer->Canvas(), whole);
-        // Rendering the frame reports progress, whose handler may delete the frame.
+        // Rendering the frame reports progress, whose handler may delete the frame, or free the
+        // picture and this painter with it.
         const std::weak_ptr<const char> lifetime = frame.Lifetime();
+        const std::shared_ptr<TRunState> state = FRunState;
         frame.Draw(*target, r, FDrawOptions & GIFDrawFlag(drawTransparent),
                    FDrawOptions & GIFDrawFlag(drawTile));
+        if (state->Freed) return;
         if (copyOut) {
             const TCopyMode mode = FCanvas->CopyMode();
             FCanvas->SetCopyMode(cmSrcCopy);

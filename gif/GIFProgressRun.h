@@ -7,13 +7,14 @@
 class TGIFProgressRun {
 public:
     TGIFProgressRun(TGIFImage& image, const char* message, bool redraw)
-        : FImage(image), FMessage(message), FRedraw(redraw) {
+        : FImage(image), FLifetime(image.Lifetime()), FMessage(message), FRedraw(redraw) {
         FImage.Progress(&FImage, gpsStarting, 0, false, FMessage);
     }
     TGIFProgressRun(const TGIFProgressRun&) = delete;
     TGIFProgressRun& operator=(const TGIFProgressRun&) = delete;
     ~TGIFProgressRun() {
-        if (FFinished) return;
+        // A handler that freed the picture ended the run: nobody is left to tell.
+        if (FFinished || FLifetime.expired()) return;
         // The operation is failing already: its own exception is the one to pass on.
         try {
             FImage.Progress(&FImage, gpsEnding, 0, FRedraw, FMessage);
@@ -28,6 +29,7 @@ public:
 
 private:
     TGIFImage& FImage;
+    std::weak_ptr<const char> FLifetime;
     const char* FMessage;
     bool FRedraw;
     bool FFinished = false;

@@ -25,11 +25,14 @@ TBitmap* TGIFSubImage::Bitmap() {
     TGIFImage* image = FImage;
     // A progress handler may delete the frame (clearing its picture): the rendering then stops
     // as a cancelled one does, and the frame is not touched again; the picture, still there,
-    // ends the progress as its sender.
+    // ends the progress as its sender. A handler that frees the picture cancels it (EAbort),
+    // and nobody is left to tell.
     const std::weak_ptr<const char> lifetime = FLifetime;
+    const std::weak_ptr<const char> imageLifetime =
+        image ? image->Lifetime() : std::weak_ptr<const char>();
     struct TFrameGone {};
     auto report = [&](TGIFProgressStage stage, int percent) {
-        if (!image) return;
+        if (!image || imageLifetime.expired()) return;
         TObject* sender = lifetime.expired() ? static_cast<TObject*>(image) : this;
         image->Progress(sender, stage, percent, false, sProgressRendering);
     };

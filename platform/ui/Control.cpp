@@ -28,6 +28,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/Mouse.h"
+#include "platform/ui/MouseHold.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/SizeConstraints.h"
 #include "platform/ui/ToolkitInput.h"
@@ -196,6 +197,7 @@ TControl::TControl(TComponent* owner, QWidget* widget)
     FWidget->setProperty(ControlProperty, QVariant::fromValue(quintptr(this)));
     FWidget->installEventFilter(FBridge);
     TSystemColorWatcher::Install();
+    EndToolkitRepeatsLeftByTheirWindow();
     FWidget->setMouseTracking(true);  // OnMouseMove also without a button held
     FFont->OnChange = [this](TObject*) { FontObjectChanged(); };
     FConstraints->OnChange = [this](TObject*) { ConstraintsChanged(); };

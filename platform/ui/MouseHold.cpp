@@ -1,16 +1,75 @@
 #include "platform/ui/MouseHold.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QScrollBar>
 #include <QWidget>
 
 #include "platform/ui/Control.h"
 
-bool MouseHoldReachable(const TControl& control) {
-    const QWidget* widget = control.Widget();
-    const QWidget* top = widget->window();
+bool MouseHoldReachable(const TControl& control) { return MouseHoldReachable(*control.Widget()); }
+
+bool MouseHoldReachable(const QWidget& widget) {
+    const QWidget* top = widget.window();
     // A popup never becomes the active window; it takes the mouse while it is open.
     const QWidget* popup = QApplication::activePopupWidget();
     if (popup ? popup != top : QApplication::activeWindow() != top) return false;
     const QWidget* grabber = QWidget::mouseGrabber();
-    return !grabber || grabber == widget || widget->isAncestorOf(grabber);
+    return !grabber || grabber == &widget || widget.isAncestorOf(grabber);
+}
+
+namespace {
+
+// A part that may be repeating a step because it is held: the toolkit's scroll bars repeat while
+// an arrow or the track is held, with the only timer they run (whether one is held they do not
+// tell, and a release given to one not held does nothing); its buttons repeat while down when
+// they auto-repeat. Null for anything else.
+QWidget* HeldRepeater(QObject* object) {
+    if (auto* bar = qobject_cast<QScrollBar*>(object)) return bar;
+    auto* button = qobject_cast<QAbstractButton*>(object);
+    return button && button->autoRepeat() && button->isDown() ? button : nullptr;
+}
+
+// The release the user gave elsewhere, given outside the part, straight to it: a button goes up
+// without a click, a bar stops its repeat and lets go of its thumb where it is. Neither the
+// part's filters nor its parents hear of it (a release no control was given).
+void EndHold(QWidget& part) {
+    if (auto* button = qobject_cast<QAbstractButton*>(&part)) button->setDown(false);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(-1, -1), QPointF(-1, -1),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    static_cast<QObject&>(part).event(&release);
+}
+
+class TRepeatWatcher : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::Timer:
+                // A step due with the release gone elsewhere (a popup took the mouse, which
+                // deactivates no window) is not made.
+                if (QWidget* part = HeldRepeater(watched); part && !MouseHoldReachable(*part)) {
+                    EndHold(*part);
+                    return true;
+                }
+                return false;
+            case QEvent::WindowDeactivate:
+            case QEvent::WindowBlocked:
+                if (QWidget* part = HeldRepeater(watched)) EndHold(*part);
+                return false;
+            default:
+                return false;
+        }
+    }
+};
+
+}  // namespace
+
+void EndToolkitRepeatsLeftByTheirWindow() {
+    static QPointer<TRepeatWatcher> installed;
+    if (installed || !qApp) return;
+    installed = new TRepeatWatcher;
+    installed->setParent(qApp);  // it ends with the application
+    qApp->installEventFilter(installed);
 }

@@ -4,7 +4,10 @@
 
 #include "gif/GIFPainter.h"
 #include "gif/GIFThreads.h"
+#include "gif/ReduceColors.h"
 #include "platform/graphics/Canvas.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Streams.h"
 #include "tests/gif/GifPictureFixtures.h"
 
 namespace {
@@ -120,6 +123,90 @@ TEST(GIFChangedWhileBusy, APictureClearedWhileAFrameRendersIsNotReadAgain) {
     target->Canvas()->Draw(0, 0, &image);
     EXPECT_TRUE(cleared);
     EXPECT_EQ(target->Canvas()->Pixel(0, 69), clGray);
+}
+
+// A progress handler that frees the picture (a user who closes the window showing it while it
+// loads, renders or is saved) cancels what reported the progress: the operation ends as a
+// cancelled one does (EAbort, which the application does not report; a drawing draws nothing)
+// and reads nothing of the freed picture (valgrind's memcheck run would report it).
+TEST(GIFChangedWhileBusy, AProgressHandlerFreeingThePictureCancelsWhatReportedIt) {
+    // Three frames tall enough to report progress while each renders (after rows 0, 32, 64).
+    const auto frames = [] {
+        auto image = std::make_unique<TGIFImage>();
+        AddBasicColors(*image);
+        for (int i = 0; i < 3; ++i) {
+            auto frame = std::make_unique<TGIFSubImage>(image.get());
+            frame->SetBounds(0, 0, 4, 70);
+            image->Add(std::move(frame));
+        }
+        return image;
+    };
+    const TGIFDrawOptions still = GIFDefaultDrawOptions & ~GIFDrawFlag(drawAnimate);
+    const TGIFDrawOptions withoutThread =
+        GIFDefaultDrawOptions & ~GIFDrawFlag(drawAsync) & ~GIFDrawFlag(drawLoop);
+    auto drawn = [](TGIFDrawOptions options) {
+        return [options](TGIFImage& image, bool& drewNothing) {
+            image.SetDrawOptions(options);
+            auto target = FilledBitmap(4, 70, clGray);
+            target->Canvas()->Draw(0, 0, &image);
+            drewNothing = PixelsOf(*target) == PixelsOf(*FilledBitmap(4, 70, clGray));
+        };
+    };
+    const struct {
+        const char* Name;
+        const char* Message;
+        bool Cancels;  // EAbort reaches the caller; otherwise the drawing draws nothing
+        std::function<void(TGIFImage&, bool&)> Run;
+    } cases[] = {
+        {"loading", sProgressLoading, true,
+         [&](TGIFImage& image, bool&) {
+             TMemoryStream stream;
+             frames()->SaveToStream(stream);
+             stream.SetPosition(0);
+             image.LoadFromStream(stream);
+         }},
+        {"saving", sProgressSaving, true,
+         [](TGIFImage& image, bool&) {
+             TMemoryStream stream;
+             image.SaveToStream(stream);
+         }},
+        {"copying", sProgressCopying, true,
+         [&](TGIFImage& image, bool&) {
+             // The copy reports through its source's handler.
+             auto source = frames();
+             source->OnProgress = image.OnProgress;
+             image.Assign(*source);
+         }},
+        {"optimizing", sProgressOptimizing, true,
+         [](TGIFImage& image, bool&) { image.Optimize(GIFAllOptimizations, reduceNone); }},
+        {"converting a bitmap to a frame", sProgressConverting, true,
+         [](TGIFImage& image, bool&) {
+             image.SetColorReduction(reduceNone);
+             image.Add(*FilledBitmap(4, 70, clRed));
+         }},
+        {"drawing a still frame", sProgressRendering, false, drawn(still)},
+        {"animating without a thread", sProgressRendering, false, drawn(withoutThread)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto image = frames();
+        TGIFImage* picture = image.get();
+        image->OnProgress = [&](TObject*, TGIFProgressStage stage, int, bool,
+                                const std::string& what) {
+            if (stage == gpsRunning && what == c.Message) image.reset();
+        };
+        bool cancelled = false, drewNothing = false;
+        try {
+            c.Run(*picture, drewNothing);
+        } catch (const EAbort&) {
+            cancelled = true;
+        }
+        EXPECT_FALSE(image) << "the handler never freed the picture";
+        EXPECT_EQ(cancelled, c.Cancels);
+        if (!c.Cancels) {
+            EXPECT_TRUE(drewNothing);
+        }
+    }
 }
 
 }  // namespace

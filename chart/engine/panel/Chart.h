@@ -252,6 +252,7 @@ private:
     // where the mouse was last seen on it: what a lost hold lets go, and where.
     unsigned FHeldButtons = 0;
     TPoint FLastMouse{};
+    bool Holds(TMouseButton button) const { return (FHeldButtons & (1u << button)) != 0; }
     // The room kept left of the chart for walls running out to the left in depth (an orthogonal
     // view turned past 90 degrees), in this drawing.
     int FWallsRoomLeft = 0;

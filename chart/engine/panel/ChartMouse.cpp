@@ -217,7 +217,10 @@ void TCustomChart::MouseDown(TMouseButton button, TShiftState shift, int x, int 
     // A listener of the panel took the click, or a drag is already under way.
     if (CancelMouse() || Zoom()->Active || Panning()->Active) return;
     SetCancelMouse(false);
-    NotifyToolsMouse(cmeDown, button, shift, x, y);
+    // A handler that opened a modal window took the press with it (MouseHoldLost): its release
+    // went there, and a drag a tool began now would follow the free mouse back in the chart.
+    // The click handlers still hear of the click.
+    if (Holds(button)) NotifyToolsMouse(cmeDown, button, shift, x, y);
     FToolTookPress = CancelMouse();
     if (!FToolTookPress) {
         const TChartPartHit hit = FindPart(x, y, true);
@@ -228,7 +231,8 @@ void TCustomChart::MouseDown(TMouseButton button, TShiftState shift, int x, int 
 }
 
 void TCustomChart::StartZoomOrPan(TMouseButton button, TShiftState shift, int x, int y) {
-    if (!NeedsAxes()) return;
+    // A click handler that opened a modal window lost the press (MouseHoldLost).
+    if (!NeedsAxes() || !Holds(button)) return;
     bool started = false;
     TTeeZoom& zoom = *Zoom();
     if (zoom.Allow() && button == zoom.MouseButton() && HoldsAll(shift, zoom.KeyShift())) {
@@ -320,7 +324,13 @@ void TCustomChart::MouseHoldLost() {
         if ((FHeldButtons & (1u << button)) == 0) continue;
         FHeldButtons &= ~(1u << button);
         SetCancelMouse(false);
-        NotifyToolsMouse(cmeUp, button, TShiftState{}, FLastMouse.X, FLastMouse.Y);
+        // By index: a tool may leave the chart while it ends its drag.
+        for (int i = 0; i < Tools().Count(); ++i) {
+            TTeeCustomTool* tool = Tools()[i];
+            if (!tool->Active()) continue;
+            tool->ChartMouseHoldLost(button, FLastMouse.X, FLastMouse.Y);
+            if (CancelMouse()) break;
+        }
     }
     SetCancelMouse(false);
 }

@@ -59,6 +59,13 @@ public:
     virtual bool ReadsFinishedPicture() const { return false; }
     virtual void ChartMouseEvent(TChartMouseEvent, TMouseButton, TShiftState, int /*x*/,
                                  int /*y*/) {}
+    // The chart's window lost a press held on it (another window took the input, a modal window
+    // opened): its release went elsewhere. A tool ends what the press began as at a release
+    // where the mouse was last seen; a tool handing the mouse on to a chart of its own passes
+    // the loss on as a loss, so that nothing a release would finish (a zoom) is done.
+    virtual void ChartMouseHoldLost(TMouseButton button, int x, int y) {
+        ChartMouseEvent(cmeUp, button, TShiftState{}, x, y);
+    }
     virtual void SeriesDrawEvent(TChartSeriesToolEvent) {}
     virtual void ChartWheelEvent(int /*kind*/, int /*delta*/, int /*x*/, int /*y*/) {}
     // The chart is freeing one of its axes: a tool that keeps it lets go, without repainting.

@@ -38,6 +38,8 @@ public:
     // The mouse left the place this chart is drawn at (or the outer chart), as it leaves a
     // window: the tools hear it, the cursor and panning end.
     void ForwardMouseLeave() { MouseLeave(); }
+    // The outer chart's window lost the press this chart took: its release went elsewhere.
+    void ForwardMouseHoldLost() { MouseHoldLost(); }
     // The outer chart's wheel turned by delta (120 a notch, positive away from the user) at a
     // point of the surface this chart was drawn on: handled as a chart with a window of its own
     // handles it, first as a wheel turn with its delta, then, when nothing took that, as a wheel

@@ -265,12 +265,17 @@ void TSubChartTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton button, 
         TInnerChart* chart = FCharts->Item(i)->Chart();
         if (!DrawnUnder(*ParentChart(), *chart, x, y)) continue;
         if (canvas) chart->Canvas3D()->BindCanvas(canvas);
+        // A handler of the press that opens a modal window loses the press it is handling: the
+        // loss goes to this chart (ChartMouseHoldLost), which then holds the mouse no more.
+        if (kind == cmeDown) FMouseChart = chart;
         chart->ForwardMouse(kind, button, shift, x, y);
+        const bool lost = FMouseChart != chart;
+        FMouseChart = nullptr;
         const bool taken = chart->MouseTaken();
         ParentChart()->SetCancelMouse(taken);
         if (taken) {
             ShowCursorOf(*chart);
-            if (kind == cmeDown) FMouseChart = chart;
+            if (kind == cmeDown && !lost) FMouseChart = chart;
             return;
         }
         // A move over a part that asks for a cursor without taking the move (a series' point)
@@ -282,6 +287,20 @@ void TSubChartTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton button, 
             return;
         }
     }
+}
+
+void TSubChartTool::ChartMouseHoldLost(TMouseButton, int, int) {
+    const TInnerChart* held = FMouseChart;
+    FMouseChart = nullptr;
+    if (!Active() || !ParentChart()) return;
+    const int i = IndexOfChart(held);
+    if (i < 0) return;
+    TInnerChart* chart = FCharts->Item(i)->Chart();
+    // Its zoom rectangle is taken off where it was drawn.
+    if (TCanvas* canvas = ParentChart()->Canvas3D()->GetDeviceHandle())
+        chart->Canvas3D()->BindCanvas(canvas);
+    chart->ForwardMouseHoldLost();
+    ParentChart()->SetCancelMouse(true);
 }
 
 bool TSubChartTool::OuterChartDrags(TShiftState shift) const {

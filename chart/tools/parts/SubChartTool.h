@@ -91,6 +91,9 @@ public:
     void ChartDrawEvent(TChartToolEvent event) override;
     void ChartMouseEvent(TChartMouseEvent kind, TMouseButton button, TShiftState shift, int x,
                          int y) override;
+    // The inner chart that took the press loses it as a window of its own would: its zoom
+    // rectangle goes unapplied, its tools end their drags.
+    void ChartMouseHoldLost(TMouseButton button, int x, int y) override;
     // The wheel turned with its delta goes to the earliest inner chart under the point, which
     // handles it as its own window would (its wheel scroll, its tools, the steps up and down).
     // A turn it took is taken from the outer chart, which then does not scroll too.

@@ -1,11 +1,13 @@
 // A drag on a chart that another window cuts short: the window system sends the release there,
 // and the chart hears only that its window was left. Every drag of the chart and of its tools
 // ends where the mouse was last seen, so that back in the window a mouse moved with no button
-// held, then a click beside what was dragged, leaves the picture as the drag left it.
+// held, then a click beside what was dragged, leaves the picture as the drag left it. A press
+// whose handler opens a modal window is cut short the same way, before anything is dragged.
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QPoint>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 
@@ -13,6 +15,7 @@
 #include "chart/engine/panel/Chart.h"
 #include "chart/engine/series/SeriesMarkPositions.h"
 #include "chart/engine/series/SeriesMarks.h"
+#include "chart/engine/standard/PointSeries.h"
 #include "chart/tools/annotation/RectangleTool.h"
 #include "chart/tools/axis/AxisScrollTool.h"
 #include "chart/tools/axis/ColorBandTool.h"
@@ -20,19 +23,25 @@
 #include "chart/tools/overlay/CursorTool.h"
 #include "chart/tools/overlay/DragMarksTool.h"
 #include "chart/tools/overlay/DragPointTool.h"
+#include "chart/tools/parts/InnerChart.h"
+#include "chart/tools/parts/SubChartTool.h"
 #include "chart/tools/view/RotateTool.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Form.h"
 #include "tests/chart/tools/ShownToolChart.h"
 #include "tests/chart/tools/ToolBench.h"
 #include "tests/platform/ui/UserInput.h"
 
 namespace {
 
-// Where the drag starts, with which button, and whether its moves show in the picture (the zoom
-// rectangle is drawn over the picture, not into it).
+// Where the drag starts, with which button, whether its moves show in the picture (the zoom
+// rectangle is drawn over the picture, not into it), and each of its five steps.
 struct TCutDrag {
     QPoint Press;
     Qt::MouseButton Button = Qt::LeftButton;
     bool Shows = true;
+    // A zoom's is longer than the least rectangle a release would zoom to.
+    QPoint Step{3, 2};
 };
 
 QPoint ValuesAt(TChart& chart, double x, double y) {
@@ -51,7 +60,7 @@ TEST(DragCutShort, EveryDragOfTheChartEndsWhereTheMouseWasLastSeen) {
          // Up and to the left of the middle: the mouse let go of below and to the right of where
          // it was pressed zooms in, whichever way the axes run.
          [](TShownToolChart&) {
-             return TCutDrag{QPoint(100, 80), Qt::LeftButton, false};
+             return TCutDrag{QPoint(100, 80), Qt::LeftButton, false, QPoint(12, 8)};
          }},
         {"pan",
          [](TShownToolChart& s) {
@@ -111,6 +120,24 @@ TEST(DragCutShort, EveryDragOfTheChartEndsWhereTheMouseWasLastSeen) {
              (void)s.Picture();
              return TCutDrag{CentreOf(box->ShapeBounds())};
          }},
+        {"zoom in a sub-chart",
+         // The inner chart takes the press, its axes mirrored as the outer chart's.
+         [](TShownToolChart& s) {
+             auto* tool = new TSubChartTool(&s.Form);
+             tool->SetParentChart(s.Chart);
+             TInnerChart* inner = tool->Charts()->AddChart()->Chart();
+             inner->SetBounds(20, 20, 360, 260);
+             inner->BottomAxis()->SetInverted(s.Chart->BottomAxis()->Inverted());
+             inner->LeftAxis()->SetInverted(s.Chart->LeftAxis()->Inverted());
+             auto* series = new TPointSeries(inner);
+             inner->AddSeries(series);
+             series->AddXYPoint(0, 0);
+             series->AddXYPoint(100, 100);
+             (void)s.Picture();
+             const TRect& plot = inner->ChartRect();
+             return TCutDrag{QPoint(plot.Left + 60, plot.Top + 40), Qt::LeftButton, false,
+                             QPoint(12, 8)};
+         }},
         {"rotate",
          [](TShownToolChart& s) {
              s.SetView(TShownView::Turned3D);
@@ -140,7 +167,7 @@ TEST(DragCutShort, EveryDragOfTheChartEndsWhereTheMouseWasLastSeen) {
                 held.Move(shown.Chart, drag.Press);
                 held.Press(shown.Chart, drag.Press, drag.Button);
                 for (int i = 1; i <= 5; ++i)
-                    held.Move(shown.Chart, last = drag.Press + QPoint(3 * i, 2 * i));
+                    held.Move(shown.Chart, last = drag.Press + drag.Step * i);
                 if (drag.Shows) {
                     ASSERT_FALSE(shown.Picture() == before) << "the drag did nothing";
                 }
@@ -150,6 +177,10 @@ TEST(DragCutShort, EveryDragOfTheChartEndsWhereTheMouseWasLastSeen) {
             }  // the user lets go over the other window
             ASSERT_TRUE(TUserInput::Activate(&shown.Form));
             const QImage left = shown.Picture();
+            // What a release would have done (a zoom) is not done.
+            if (!drag.Shows) {
+                EXPECT_TRUE(left == before) << "the drag cut short did what its release does";
+            }
             // On past the middle of the chart, so that the mouse stays over it whichever way the
             // axes run.
             const QPoint away = (QPoint(200, 150) - last) / 2 + QPoint(30, 20);
@@ -157,6 +188,98 @@ TEST(DragCutShort, EveryDragOfTheChartEndsWhereTheMouseWasLastSeen) {
             for (int i = 1; i <= 10; ++i) free.Move(shown.Chart, last + away * i / 10);
             free.Click(shown.Chart, last + away);
             EXPECT_TRUE(shown.Picture() == left) << "the drag went on with no button held";
+        }
+}
+
+// A press handler shows a modal window, as one asking the user something does: the user lets go
+// of the button over it, then closes it with its button. The press went to the modal window; back
+// in the chart, a mouse moved with no button held drags nothing, and a click zooms nothing.
+TEST(DragCutShort, APressTakenByAModalWindowLeavesTheChartHoldingNoButton) {
+    TToolsLibrary library;
+    auto askTheUser = [](TUserInput& held) {
+        TForm dialog(nullptr);
+        dialog.SetBounds(500, 100, 120, 80);
+        auto* ok = new TButton(&dialog);
+        ok->SetParent(&dialog);
+        ok->SetBounds(10, 10, 80, 30);
+        ok->SetModalResult(mrOk);
+        QTimer::singleShot(0, [&] {
+            held.Release(dialog.Widget(), QPoint(60, 60), Qt::LeftButton);
+            TUserInput().Click(ok);
+        });
+        dialog.ShowModal();
+    };
+    const struct {
+        const char* Name;
+        // Gives the handler that asks the user; where to press.
+        std::function<QPoint(TShownToolChart&, std::function<void()>)> Make;
+    } cases[] = {
+        {"the chart's mouse down",
+         [](TShownToolChart& s, std::function<void()> ask) {
+             s.Chart->OnMouseDown = [ask](TObject*, TMouseButton, TShiftState, int, int) { ask(); };
+             return QPoint(100, 80);
+         }},
+        {"a click on a series",
+         [](TShownToolChart& s, std::function<void()> ask) {
+             s.Chart->OnClickSeries = [ask](TCustomChart&, TChartSeries*, int, TMouseButton,
+                                            TShiftState, int, int) { ask(); };
+             // Up and to the left of the middle, with room for the drag after it.
+             s.Series->AddXYPoint(35, 65);
+             (void)s.Picture();
+             return ValuesAt(*s.Chart, 35, 65);
+         }},
+        {"a click on the background",
+         [](TShownToolChart& s, std::function<void()> ask) {
+             s.Chart->OnClickBackground = [ask](TCustomChart&, TMouseButton, TShiftState, int,
+                                                int) { ask(); };
+             return QPoint(100, 80);
+         }},
+        {"an inner chart's mouse down",
+         [](TShownToolChart& s, std::function<void()> ask) {
+             auto* tool = new TSubChartTool(&s.Form);
+             tool->SetParentChart(s.Chart);
+             TInnerChart* inner = tool->Charts()->AddChart()->Chart();
+             inner->SetBounds(20, 20, 360, 260);
+             auto* series = new TPointSeries(inner);
+             inner->AddSeries(series);
+             series->AddXYPoint(0, 0);
+             series->AddXYPoint(100, 100);
+             inner->OnMouseDown = [ask](TObject*, TMouseButton, TShiftState, int, int) { ask(); };
+             (void)s.Picture();
+             const TRect& plot = inner->ChartRect();
+             return QPoint(plot.Left + 60, plot.Top + 40);
+         }},
+    };
+    const struct {
+        const char* Name;
+        bool BottomInverted, LeftInverted;
+    } mirrors[] = {{"axes as they are", false, false},
+                   {"bottom axis inverted", true, false},
+                   {"left axis inverted", false, true}};
+    for (const auto& c : cases)
+        for (const auto& m : mirrors) {
+            SCOPED_TRACE(std::string(c.Name) + ", " + m.Name);
+            TShownToolChart shown;
+            shown.Chart->BottomAxis()->SetInverted(m.BottomInverted);
+            shown.Chart->LeftAxis()->SetInverted(m.LeftInverted);
+            (void)shown.Picture();
+            TUserInput held;
+            int asked = 0;
+            // Asked once: the click after is the user's next, plain one.
+            const QPoint press = c.Make(shown, [&] {
+                if (asked++ == 0) askTheUser(held);
+            });
+            const QImage before = shown.Picture();
+            held.Move(shown.Chart, press);
+            held.Press(shown.Chart, press);
+            ASSERT_EQ(asked, 1);
+            ASSERT_TRUE(TUserInput::Activate(&shown.Form));
+            // Down and to the right, where a release zooms in whichever way the axes run.
+            TUserInput free;
+            for (int i = 1; i <= 10; ++i) free.Move(shown.Chart, press + QPoint(8 * i, 6 * i));
+            EXPECT_TRUE(shown.Picture() == before) << "the mouse drags with no button held";
+            free.Click(shown.Chart, press + QPoint(80, 60));
+            EXPECT_TRUE(shown.Picture() == before) << "a drag went on with no button held";
         }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
@@ -11,16 +12,22 @@
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Picture.h"
 #include "platform/ui/CheckBox.h"
+#include "platform/ui/CheckListBox.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/DrawGrid.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/Memo.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/RadioGroup.h"
 #include "platform/ui/ScrollBar.h"
 #include "platform/ui/SpinEdit.h"
+#include "platform/ui/TreeView.h"
 #include "platform/ui/UpDown.h"
 #include "tests/platform/ui/UserInput.h"
+#include "tests/platform/ui/WindowLeaving.h"
 #include "tests/support/OffscreenApplication.h"
 
 namespace {
@@ -363,6 +370,86 @@ TEST(HeldToolkitArrow, LeavingTheWindowWhileAnArrowIsHeldEndsTheHold) {
         TUserInput::Activate(&shown.Form);
         input.Release(shown.Arrow, at);
     }
+}
+
+// The same with the toolkit's bars inside a control (a list's, a grid's, a memo's, a tree's), their
+// arrow held until it repeats, the window left each way a user leaves it: they scrolled on to the
+// end of the list.
+TEST(HeldToolkitArrow, LeavingTheWindowEndsTheHoldOfAListsScrollBar) {
+    struct TShown {
+        TForm Form{nullptr};
+        TWinControl* Control = nullptr;
+    };
+    auto place = [](TShown& shown, TWinControl* control) {
+        control->SetParent(&shown.Form);
+        control->SetBounds(10, 10, 160, 80);
+        shown.Control = control;
+    };
+    const struct {
+        const char* Name;
+        std::function<void(TShown&)> Make;
+    } cases[] = {
+        {"a list box",
+         [&](TShown& shown) {
+             auto* list = new TListBox(&shown.Form);
+             for (int i = 0; i < 500; ++i) list->Items()->Add("Item " + std::to_string(i));
+             place(shown, list);
+         }},
+        {"a check list",
+         [&](TShown& shown) {
+             auto* list = new TCheckListBox(&shown.Form);
+             for (int i = 0; i < 500; ++i) list->Items()->Add("Item " + std::to_string(i));
+             place(shown, list);
+         }},
+        {"a string grid",
+         [&](TShown& shown) {
+             auto* grid = new TStringGrid(&shown.Form);
+             grid->SetRowCount(500);
+             place(shown, grid);
+         }},
+        {"a memo",
+         [&](TShown& shown) {
+             auto* memo = new TMemo(&shown.Form);
+             memo->SetScrollBars(ssVertical);
+             for (int i = 0; i < 500; ++i) memo->Lines()->Add("Line " + std::to_string(i));
+             place(shown, memo);
+         }},
+        {"a tree view",
+         [&](TShown& shown) {
+             auto* tree = new TTreeView(&shown.Form);
+             for (int i = 0; i < 500; ++i)
+                 tree->Items()->AddChild(nullptr, "Node " + std::to_string(i));
+             place(shown, tree);
+         }},
+    };
+    for (const auto& c : cases)
+        for (const TWindowLeaving& way : WaysToLeaveAWindow()) {
+            SCOPED_TRACE(std::string(c.Name) + ", left for " + way.Name);
+            TShown shown;
+            shown.Form.SetBounds(50, 50, 200, 120);
+            c.Make(shown);
+            shown.Form.Show();
+            ASSERT_TRUE(TUserInput::Activate(&shown.Form));
+            // The held part: the down arrow of the bar that scrolls the rows.
+            QScrollBar* bar = nullptr;
+            for (auto* b : shown.Control->Widget()->findChildren<QScrollBar*>())
+                if (b->orientation() == Qt::Vertical && b->isVisible()) bar = b;
+            ASSERT_NE(bar, nullptr);
+            const QPoint at(bar->width() / 2, bar->height() - 4);
+            // A grid's rows start below its fixed rows.
+            const int first = bar->value();
+            TUserInput input;
+            input.Press(bar, at);
+            // The press steps once, the hold again and again.
+            for (int i = 0; i < 500 && bar->value() < first + 2; ++i) QTest::qWait(10);
+            ASSERT_GE(bar->value(), first + 2) << "the held arrow never repeated";
+            const auto other = way.Leave(shown.Form.Widget());
+            ASSERT_FALSE(WindowKeepsInputAndMouse(shown.Form.Widget()));
+            const int left = bar->value();
+            // Several repeat intervals with the release gone elsewhere.
+            QTest::qWait(300);
+            EXPECT_EQ(bar->value(), left) << "it scrolls on, with the mouse released elsewhere";
+        }
 }
 
 TEST(Image, DestinationRectangle) {
