@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
@@ -12,9 +13,11 @@
 #include "platform/graphics/Picture.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/DrawGrid.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ListBox.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/RadioGroup.h"
 #include "platform/ui/ScrollBar.h"
@@ -362,6 +365,71 @@ TEST(HeldToolkitArrow, LeavingTheWindowWhileAnArrowIsHeldEndsTheHold) {
         EXPECT_EQ(shown.Value(), left) << "the arrow steps on, with the mouse released elsewhere";
         TUserInput::Activate(&shown.Form);
         input.Release(shown.Arrow, at);
+    }
+}
+
+// As above, for the scroll bars a list and a grid carry of their own: the user holds the bar's
+// down arrow until it repeats, then another window takes the input. The lines scroll on to the
+// end: these are the toolkit's plain bars (the list box's own, ListBox.cpp:50; the grid's,
+// Grid.cpp:21-22), which nothing ends when the window is left; only TScrollBar's own bar
+// (ScrollBar.cpp:17-41) asks MouseHoldReachable before each step.
+TEST(HeldToolkitArrow, DISABLED_LeavingTheWindowWhileAListsScrollArrowIsHeldEndsTheHold) {
+    struct TShown {
+        TForm Form{nullptr};
+        QScrollBar* Bar = nullptr;
+    };
+    const auto verticalBarOf = [](TShown& shown, TControl* c) {
+        for (auto* bar : c->Widget()->findChildren<QScrollBar*>())
+            if (bar->orientation() == Qt::Vertical) shown.Bar = bar;
+    };
+    const struct {
+        const char* Name;
+        std::function<void(TShown&)> Make;
+    } cases[] = {
+        {"a list box",
+         [&](TShown& shown) {
+             auto* list = new TListBox(&shown.Form);
+             list->SetParent(&shown.Form);
+             list->SetBounds(10, 10, 160, 80);
+             for (int i = 0; i < 500; ++i) list->Items()->Add("Line " + std::to_string(i));
+             verticalBarOf(shown, list);
+         }},
+        {"a grid",
+         [&](TShown& shown) {
+             auto* grid = new TDrawGrid(&shown.Form);
+             grid->SetParent(&shown.Form);
+             grid->SetBounds(10, 10, 160, 80);
+             grid->SetRowCount(5000);
+             verticalBarOf(shown, grid);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TShown shown;
+        shown.Form.SetBounds(50, 50, 200, 100);
+        c.Make(shown);
+        ASSERT_NE(shown.Bar, nullptr);
+        shown.Form.Show();
+        ASSERT_TRUE(TUserInput::Activate(&shown.Form));
+        ASSERT_TRUE(shown.Bar->isVisible());
+        // The arrow that steps down: the bar's bottom end.
+        const QRect r = shown.Bar->rect();
+        const QPoint at(r.center().x(), r.bottom() - 4);
+        TUserInput input;
+        input.Press(shown.Bar, at);
+        // Held until it repeats.
+        for (int i = 0; i < 500 && shown.Bar->value() < 2; ++i) QTest::qWait(10);
+        ASSERT_GE(shown.Bar->value(), 2) << "the held arrow never repeated";
+        QWidget other;
+        other.setGeometry(400, 400, 50, 50);
+        ASSERT_TRUE(TUserInput::Activate(&other));
+        const int left = shown.Bar->value();
+        // Several repeat intervals with the release gone elsewhere.
+        QTest::qWait(800);
+        EXPECT_EQ(shown.Bar->value(), left)
+            << "the arrow steps on, with the mouse released elsewhere";
+        TUserInput::Activate(&shown.Form);
+        input.Release(shown.Bar, at);
     }
 }
 
