@@ -315,12 +315,9 @@ TEST(RectangleEditing, MadeFromTheToolsPageEditedWithTheAnnotationFormAndStreame
 
 // A custom place held past the edits' range (set in code, read from a file: the shape takes up to
 // TextShapeCoordinateLimit) is shown as it is when the editor opens on it, and a click on the
-// Custom box, off and on again, leaves it so. TAnnotationToolEdit::SetTool loads the bindings
-// (ShowHeldValue widens the range to the number held), then EnablePosition
-// (chart/tools/annotation/AnnotationToolEditor.cpp:192) sets the range's end again, which brings
-// the number shown back within its new end: the edit shows 32000 (100 in percent) for the 40000
-// (150) stored. (The low end, which EnablePosition leaves alone, shows -40000 as stored.)
-TEST(AnnotationEditing, DISABLED_ACustomPlaceHeldPastTheRangeIsShownAndKept) {
+// Custom box, off and on again, leaves it so: the range of the units chosen is set before the
+// number held is shown, never after.
+TEST(AnnotationEditing, ACustomPlaceHeldPastTheRangeIsShownAndKept) {
     const struct {
         const char* Name;
         TTeeUnits Units;
@@ -352,6 +349,12 @@ TEST(AnnotationEditing, DISABLED_ACustomPlaceHeldPastTheRangeIsShownAndKept) {
         user.Click(e->CBCustPos);
         user.Click(e->CBCustPos);
         ASSERT_TRUE(note->Shape()->CustomPosition());
+        // Through both edits and out by Tab, nothing typed.
+        for (TUpDownEdit* edit : {&e->LeftEdit, &e->TopEdit}) {
+            ASSERT_TRUE(user.TabTo(edit->Edit));
+            TUserInput::Tab(edit->Edit);
+        }
+        EXPECT_EQ(e->LeftEdit.Edit->Text(), std::to_string(c.Left));
         EXPECT_EQ(note->Left(), c.Left) << "the place held was cut to the edit's range";
         EXPECT_EQ(note->Top(), c.Top) << "the place held was cut to the edit's range";
     }

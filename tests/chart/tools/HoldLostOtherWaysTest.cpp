@@ -69,12 +69,9 @@ const TDragKind DragKinds[] = {
 
 // A popup menu that opens while a button is held on the chart (a context menu on the press, a
 // handler's menu) takes the mouse: the release goes to it, and the chart's window stays active,
-// so the chart hears no deactivation. Cause: TCustomChart::MouseHoldLost
-// (chart/engine/panel/ChartMouse.cpp:306) is reached only from the window's deactivation, its
-// blocking and its disabling (platform/ui/Control.cpp:557-569); the chart has no repeat that asks
-// MouseHoldReachable, so its zoom rectangle and pan go on with the free mouse, and the next
-// click zooms (a drag point's drag, which follows only moves with the button held, ends).
-TEST(HoldLostOtherWays, DISABLED_APopupMenuTakingTheMouseEndsEveryDragOfTheChart) {
+// so no deactivation tells the chart. The drag ends when the menu opens: no zoom rectangle or pan
+// follows the free mouse afterwards, and the next click zooms nothing.
+TEST(HoldLostOtherWays, APopupMenuTakingTheMouseEndsEveryDragOfTheChart) {
     for (const TDragKind& kind : DragKinds) {
         SCOPED_TRACE(kind.Name);
         TShownToolChart shown;
@@ -159,11 +156,9 @@ TEST(HoldLostOtherWays, DISABLED_AZoomOfAnInnerChartCutShortZoomsNothing) {
 }
 
 // The chart alone hidden mid-drag (a page of the form switched by a key, a handler hiding it) and
-// shown again: the release goes to the form. The window stays active, and a hidden control hears
-// only ShowingChanged (platform/ui/Control.cpp:551-555), not MouseHoldLost: the chart's zoom
-// rectangle and pan go on with the free mouse (a drag point's drag, which follows only moves with
-// the button held, ends).
-TEST(HoldLostOtherWays, DISABLED_TheChartHiddenMidDragEndsEveryDragOfIt) {
+// shown again: the release goes to the form, and the window stays active. Hidden, the chart ends
+// the drag as when the window is left.
+TEST(HoldLostOtherWays, TheChartHiddenMidDragEndsEveryDragOfIt) {
     for (const TDragKind& kind : DragKinds) {
         SCOPED_TRACE(kind.Name);
         TShownToolChart shown;

@@ -24,6 +24,7 @@
 #include "platform/ui/SpinEdit.h"
 #include "platform/ui/UpDown.h"
 #include "tests/platform/ui/UserInput.h"
+#include "tests/platform/ui/WindowLeaving.h"
 #include "tests/support/OffscreenApplication.h"
 
 namespace {
@@ -301,13 +302,15 @@ TEST(UpDown, PositionIsTheNumberTypedIntoItsEdit) {
 }
 
 // The user holds the arrow of an up-down or of a scroll bar until it repeats, then another window
-// takes the input (the window system sends the release there): the hold ends, as a spin edit's
-// does, and the number steps no more. Both are the toolkit's own repeating controls, which repeat
+// takes the input (the window system sends the release there), a popup menu takes the mouse, or
+// the control is hidden (the release goes to the form): the hold ends, as a spin edit's does, and
+// the number steps no more. Both are the toolkit's own repeating controls, which repeat
 // while they think themselves pressed, whatever window has the input: they stepped on to the end
 // of the range.
 TEST(HeldToolkitArrow, LeavingTheWindowWhileAnArrowIsHeldEndsTheHold) {
     struct TShown {
         TForm Form{nullptr};
+        TControl* Control = nullptr;
         QWidget* Arrow = nullptr;
         std::function<int()> Value;
     };
@@ -324,6 +327,7 @@ TEST(HeldToolkitArrow, LeavingTheWindowWhileAnArrowIsHeldEndsTheHold) {
              arrows->SetMin(0);
              arrows->SetMax(1000000);
              arrows->SetAssociate(edit);
+             shown.Control = arrows;
              for (auto* b : arrows->Widget()->findChildren<QToolButton*>())
                  if (b->arrowType() == Qt::UpArrow) shown.Arrow = b;
              shown.Value = [arrows] { return arrows->Position(); };
@@ -334,38 +338,42 @@ TEST(HeldToolkitArrow, LeavingTheWindowWhileAnArrowIsHeldEndsTheHold) {
              bar->SetParent(&shown.Form);
              bar->SetBounds(10, 10, 160, 17);
              bar->SetParams(0, 0, 1000000);
+             shown.Control = bar;
              shown.Arrow = bar->Widget();
              shown.Value = [bar] { return bar->Position(); };
          }},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Name);
-        TShown shown;
-        shown.Form.SetBounds(50, 50, 200, 100);
-        c.Make(shown);
-        ASSERT_NE(shown.Arrow, nullptr);
-        shown.Form.Show();
-        ASSERT_TRUE(TUserInput::Activate(&shown.Form));
-        // The arrow that steps up: the up-down's own button, a horizontal bar's right end.
-        const QRect r = shown.Arrow->rect();
-        const QPoint at = qobject_cast<QToolButton*>(shown.Arrow)
-                              ? r.center()
-                              : QPoint(r.right() - 4, r.center().y());
-        TUserInput input;
-        input.Press(shown.Arrow, at);
-        // Held until it repeats.
-        for (int i = 0; i < 500 && shown.Value() < 2; ++i) QTest::qWait(10);
-        ASSERT_GE(shown.Value(), 2) << "the held arrow never repeated";
-        QWidget other;
-        other.setGeometry(400, 400, 50, 50);
-        ASSERT_TRUE(TUserInput::Activate(&other));
-        const int left = shown.Value();
-        // Several repeat intervals with the release gone elsewhere.
-        QTest::qWait(800);
-        EXPECT_EQ(shown.Value(), left) << "the arrow steps on, with the mouse released elsewhere";
-        TUserInput::Activate(&shown.Form);
-        input.Release(shown.Arrow, at);
-    }
+    for (const auto& c : cases)
+        for (const THoldLosing& way : WaysToLoseAHold()) {
+            SCOPED_TRACE(c.Name);
+            SCOPED_TRACE(way.Name);
+            TShown shown;
+            shown.Form.SetBounds(50, 50, 200, 100);
+            c.Make(shown);
+            ASSERT_NE(shown.Arrow, nullptr);
+            shown.Form.Show();
+            ASSERT_TRUE(TUserInput::Activate(&shown.Form));
+            // The arrow that steps up: the up-down's own button, a horizontal bar's right end.
+            const QRect r = shown.Arrow->rect();
+            const QPoint at = qobject_cast<QToolButton*>(shown.Arrow)
+                                  ? r.center()
+                                  : QPoint(r.right() - 4, r.center().y());
+            TUserInput input;
+            input.Press(shown.Arrow, at);
+            // Held until it repeats.
+            for (int i = 0; i < 500 && shown.Value() < 2; ++i) QTest::qWait(10);
+            ASSERT_GE(shown.Value(), 2) << "the held arrow never repeated";
+            std::unique_ptr<QObject> kept = way.Lose(*shown.Control);
+            const int left = shown.Value();
+            // Several repeat intervals with the release gone elsewhere.
+            QTest::qWait(800);
+            EXPECT_EQ(shown.Value(), left)
+                << "the arrow steps on, with the mouse released elsewhere";
+            kept.reset();
+            shown.Control->SetVisible(true);
+            TUserInput::Activate(&shown.Form);
+            input.Release(shown.Arrow, at);
+        }
 }
 
 // As above, for the scroll bars a list and a grid carry of their own: the user holds the bar's

@@ -209,10 +209,8 @@ TEST(ColorDialogs, OkSetsTheColourAndCancelKeepsIt) {
 
 // The colour dialog on screen, as a component: the user adds red to the custom colours, then
 // cancels. The next dialog shows the custom colours as they were: a cancelled dialog keeps none of
-// its changes. TColorDialog::Execute (platform/ui/ColorDialog.cpp:15) hands the service its kept
-// list itself, and the service reads the toolkit's custom colours back into it whether the dialog
-// was accepted or not (platform/ui/DialogServiceQt.cpp:125-127).
-TEST(ColorDialogs, DISABLED_ACancelledDialogLeavesTheCustomColoursOfTheNext) {
+// its changes, also in the list the component keeps and hands the dialog itself.
+TEST(ColorDialogs, ACancelledDialogLeavesTheCustomColoursOfTheNext) {
     TColorDialog::CustomColors().clear();
     for (int i = 0; i < QColorDialog::customCount(); ++i)
         QColorDialog::setCustomColor(i, QColor(Qt::white));
