@@ -108,33 +108,51 @@ private:
     const QEvent* FForwarded = nullptr;
 
 public:
+    // A popup (a menu, a list dropped down) takes the mouse: the release of a press held in the
+    // active window goes to it. That window stays active, so its controls hear of it here, as
+    // they hear of its deactivation.
+    static void MouseTakenByPopup() {
+        QWidget* window = QApplication::activeWindow();
+        if (!window) return;
+        QWidgetList widgets = window->findChildren<QWidget*>();
+        widgets.prepend(window);
+        TellEach(widgets, &TControl::MouseHoldLost);
+    }
     // Every control hears that the desktop's colours changed.
     static void SystemColorsChanged() {
-        for (QWidget* w : QApplication::allWidgets()) {
+        TellEach(QApplication::allWidgets(), &TControl::SysColorChange);
+    }
+
+private:
+    static void TellEach(const QWidgetList& widgets, void (TControl::*tell)()) {
+        for (QWidget* w : widgets) {
             const QVariant v = w->property(ControlProperty);
             if (!v.isValid()) continue;
             auto* control = reinterpret_cast<TControl*>(v.value<quintptr>());
             if (control->ComponentState().Contains(csDestroying)) continue;
-            control->Fire([control] { control->SysColorChange(); });
+            control->Fire([control, tell] { (control->*tell)(); });
         }
     }
 };
 
 namespace {
 // The toolkit tells the application, not each widget, that its palette changed (a new desktop
-// theme): one watcher per application hands that on to the controls.
-class TSystemColorWatcher : public QObject {
+// theme) and that a popup opened: one watcher per application hands that on to the controls.
+class TApplicationWatcher : public QObject {
 public:
     static void Install() {
-        static QPointer<TSystemColorWatcher> installed;
+        static QPointer<TApplicationWatcher> installed;
         if (installed || !qApp) return;
-        installed = new TSystemColorWatcher;
+        installed = new TApplicationWatcher;
         installed->setParent(qApp);  // it ends with the application
         qApp->installEventFilter(installed);
     }
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange)
             TControlBridge::SystemColorsChanged();
+        else if (event->type() == QEvent::Show && watched->isWidgetType() &&
+                 static_cast<QWidget*>(watched)->windowType() == Qt::Popup)
+            TControlBridge::MouseTakenByPopup();
         return false;
     }
 };
@@ -196,7 +214,7 @@ TControl::TControl(TComponent* owner, QWidget* widget)
       FConstraints(std::make_unique<TSizeConstraints>()) {
     FWidget->setProperty(ControlProperty, QVariant::fromValue(quintptr(this)));
     FWidget->installEventFilter(FBridge);
-    TSystemColorWatcher::Install();
+    TApplicationWatcher::Install();
     EndToolkitRepeatsLeftByTheirWindow();
     FWidget->setMouseTracking(true);  // OnMouseMove also without a button held
     FFont->OnChange = [this](TObject*) { FontObjectChanged(); };
@@ -551,10 +569,15 @@ void TControl::Resize() {
 bool TControl::ToolkitEvent(QEvent* event) {
     switch (event->type()) {
         case QEvent::Show:
-        case QEvent::Hide:
             // The window system's own show and hide (a window restored or minimised) leave
             // Showing as it was.
             if (!event->spontaneous()) ShowingChanged();
+            return false;
+        // Hidden (it, or a parent), it gets no release: the toolkit gives that to what is under
+        // the mouse. The window keeps the input, so no deactivation tells it.
+        case QEvent::Hide:
+            if (!event->spontaneous()) ShowingChanged();
+            MouseHoldLost();
             return false;
         // A modal window takes the mouse (the toolkit forgets the press it was delivering here);
         // a disabled widget gets no mouse events, the release included.

@@ -121,12 +121,14 @@ public:
                                                 : QColor(Qt::white));
         QColorDialog dialog(ToolkitColor(color), QApplication::activeWindow());
         dialog.setOption(QColorDialog::DontUseNativeDialog);
-        bool ok = dialog.exec() == QDialog::Accepted;
+        if (dialog.exec() != QDialog::Accepted) return false;
+        // Only an accepted dialog gives back the custom colours it edited: a cancelled one
+        // leaves them as the caller had them, for the next dialog to show.
         customColors.resize(QColorDialog::customCount());
         for (int i = 0; i < QColorDialog::customCount(); ++i)
             customColors[i] = FromQColor(QColorDialog::customColor(i));
-        if (ok) color = FromQColor(dialog.selectedColor());
-        return ok;
+        color = FromQColor(dialog.selectedColor());
+        return true;
     }
 };
 }  // namespace

@@ -209,4 +209,32 @@ TEST(GIFChangedWhileBusy, AProgressHandlerFreeingThePictureCancelsWhatReportedIt
     }
 }
 
+// The same handler freeing the picture itself (a user who closes the window holding it while a
+// large frame renders): the frame goes with the picture, and the rendering stops without reading
+// either again. TGIFSubImage::Bitmap (gif/GIFSubImageDraw.cpp:31-35) ends the progress with the
+// picture as its sender "still there" (report(gpsEnding) at line 69): it calls Progress on the
+// freed picture, and the handler read from it crashes the program.
+TEST(GIFChangedWhileBusy, DISABLED_APictureFreedWhileAFrameRendersIsNotReadAgain) {
+    auto image = std::make_unique<TGIFImage>();
+    AddBasicColors(*image);
+    auto frame = std::make_unique<TGIFSubImage>(image.get());
+    frame->SetBounds(0, 0, 4, 70);  // progress after rows 0, 32 and 64
+    TGIFSubImage* rendered = frame.get();
+    image->Add(std::move(frame));
+    int heardAfter = 0;
+    bool freed = false;
+    image->OnProgress = [&](TObject*, TGIFProgressStage stage, int, bool, const std::string& what) {
+        if (freed) {
+            ++heardAfter;
+            return;
+        }
+        if (stage != gpsRunning || what != sProgressRendering) return;
+        freed = true;
+        image.reset();
+    };
+    EXPECT_EQ(rendered->Bitmap(), nullptr);
+    EXPECT_TRUE(freed);
+    EXPECT_EQ(heardAfter, 0) << "the freed picture's progress handler was called";
+}
+
 }  // namespace

@@ -113,7 +113,7 @@ void TAnnotationToolEdit::BuildPosition() {
     MakeLabel(TabPosition, 150, 68, "&Units:");
     CBUnits = MakeComboBox(TabPosition, 200, 64, 90, {"Percent", "Pixels"});
     CBUnits->OnChange = [this](TObject*) {
-        EnablePosition();
+        SetPositionRange();
         if (!Loading() && Tool() && CBUnits->ItemIndex() >= 0)
             Tool()->SetPositionUnits(TTeeUnits(CBUnits->ItemIndex()));
     };
@@ -185,12 +185,17 @@ void TAnnotationToolEdit::BuildCallout() {
 
 void TAnnotationToolEdit::EnablePosition() {
     const bool custom = CBCustPos->Checked();
-    const int limit = CBUnits->ItemIndex() == PercentItem ? 100 : CustomLimit;
     for (TUpDownEdit* e : {&LeftEdit, &TopEdit}) {
         e->Edit->SetEnabled(custom);
         e->UpDown->SetEnabled(custom);
-        e->UpDown->SetMax(limit);
     }
+}
+
+// The range of the units chosen. Set before a tool's place is shown: a place stored past it (a
+// file, code) shows as stored, and is kept until the user changes it or the units.
+void TAnnotationToolEdit::SetPositionRange() {
+    const int limit = CBUnits->ItemIndex() == PercentItem ? 100 : CustomLimit;
+    for (TUpDownEdit* e : {&LeftEdit, &TopEdit}) e->UpDown->SetMax(limit);
 }
 
 void TAnnotationToolEdit::SetTool(TAnnotationTool* tool) {
@@ -207,6 +212,7 @@ void TAnnotationToolEdit::SetTool(TAnnotationTool* tool) {
     FillCursorCombo(*CBCursor, tool->Cursor());
     CBPosition->SetItemIndex(int(tool->Position()));
     CBUnits->SetItemIndex(int(tool->PositionUnits()));
+    SetPositionRange();
     LoadBindings();
     EnablePosition();
     MarginsEditor->LoadMargins(tool->Shape()->Margins());

@@ -72,6 +72,7 @@ private:
     void BuildSize();
     void BuildCallout();
     void EnablePosition();
+    void SetPositionRange();
     void PositionChanged(TUpDownEdit& edit, void (TAnnotationTool::*set)(int));
 
     TOwnedForm<TFormTeeShape> FShapeEditor;

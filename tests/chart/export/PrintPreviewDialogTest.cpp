@@ -37,6 +37,7 @@
 #include "platform/ui/TrackBar.h"
 #include "platform/ui/UpDown.h"
 #include "tests/platform/ui/UserInput.h"
+#include "tests/platform/ui/WindowLeaving.h"
 #include "tests/support/PdfTools.h"
 #include "tests/support/TempDir.h"
 
@@ -391,37 +392,40 @@ TEST_F(PrintPreviewDialogTest, ALineDraggedOntoTheOppositeOneLeavesTheChartAWidt
 namespace {
 
 // The left margin line dragged halfway to the right one, then another window takes the input
-// (the window system sends the release there). Back in the dialog the mouse moves on over the
-// paper with no button held: the margin stays where the drag left it, in the chart and in the
-// dialog's box. The drag never ended: the preview moved the line on every move while a drag was
-// under way, whatever the buttons.
+// (the window system sends the release there), a popup menu takes the mouse, or the preview is
+// hidden (the release goes to the dialog). Back in the dialog the mouse moves on over the paper
+// with no button held: the margin stays where the drag left it, in the chart and in the dialog's
+// box.
 TEST_F(PrintPreviewDialogTest, AMarginDragCutShortByAnotherWindowEndsThere) {
     Dialog.Show();
-    ASSERT_TRUE(TUserInput::Activate(Dialog.Widget()));
     TTeePreviewPanel* preview = Dialog.TeePreviewPanel1;
-    Chart.SetPrintMargins(TRect{10, 20, 10, 20});
-    preview->Invalidate();
-    preview->Repaint();
-    QApplication::processEvents();
-    const TRect m = preview->MarginsRect();
-    const int middle = (m.Top + m.Bottom) / 2;
-    const QPoint from(m.Left, middle), to((m.Left + m.Right) / 2, middle);
-    {
-        TUserInput held;
-        held.Press(preview, from);
-        held.Move(preview, (from + to) / 2);
-        held.Move(preview, to);
-        QWidget other;
-        other.setGeometry(600, 400, 50, 50);
-        ASSERT_TRUE(TUserInput::Activate(&other));
-    }  // the user lets go over the other window
-    ASSERT_TRUE(TUserInput::Activate(Dialog.Widget()));
-    const int left = Chart.PrintMargins().Left;
-    ASSERT_GT(left, 30);  // the line was dragged
-    TUserInput free;
-    for (int i = 1; i <= 5; ++i) free.Move(preview, to + QPoint(10 * i, 0));
-    EXPECT_EQ(Chart.PrintMargins().Left, left) << "the line follows a mouse with no button held";
-    EXPECT_EQ(Dialog.UDLeftMa->Position(), left);
+    for (const THoldLosing& way : WaysToLoseAHold()) {
+        SCOPED_TRACE(way.Name);
+        ASSERT_TRUE(TUserInput::Activate(Dialog.Widget()));
+        Chart.SetPrintMargins(TRect{10, 20, 10, 20});
+        preview->Invalidate();
+        preview->Repaint();
+        QApplication::processEvents();
+        const TRect m = preview->MarginsRect();
+        const int middle = (m.Top + m.Bottom) / 2;
+        const QPoint from(m.Left, middle), to((m.Left + m.Right) / 2, middle);
+        {
+            TUserInput held;
+            held.Press(preview, from);
+            held.Move(preview, (from + to) / 2);
+            held.Move(preview, to);
+            std::unique_ptr<QObject> kept = way.Lose(*preview);
+        }  // the user lets go there
+        preview->SetVisible(true);
+        ASSERT_TRUE(TUserInput::Activate(Dialog.Widget()));
+        const int left = Chart.PrintMargins().Left;
+        ASSERT_GT(left, 30);  // the line was dragged
+        TUserInput free;
+        for (int i = 1; i <= 5; ++i) free.Move(preview, to + QPoint(10 * i, 0));
+        EXPECT_EQ(Chart.PrintMargins().Left, left)
+            << "the line follows a mouse with no button held";
+        EXPECT_EQ(Dialog.UDLeftMa->Position(), left);
+    }
 }
 
 }  // namespace

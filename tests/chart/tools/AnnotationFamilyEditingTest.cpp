@@ -313,4 +313,51 @@ TEST(RectangleEditing, MadeFromTheToolsPageEditedWithTheAnnotationFormAndStreame
     ExpectToolRoundTrips(bench, *box);
 }
 
+// A custom place held past the edits' range (set in code, read from a file: the shape takes up to
+// TextShapeCoordinateLimit) is shown as it is when the editor opens on it, and a click on the
+// Custom box, off and on again, leaves it so: the range of the units chosen is set before the
+// number held is shown, never after.
+TEST(AnnotationEditing, ACustomPlaceHeldPastTheRangeIsShownAndKept) {
+    const struct {
+        const char* Name;
+        TTeeUnits Units;
+        int Left, Top;
+    } cases[] = {{"pixels past the right", muPixels, 40000, 20},
+                 {"pixels past the left", muPixels, -40000, 20},
+                 {"pixels past the bottom", muPixels, 20, 40000},
+                 {"percent past the right", muPercent, 150, 20}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TToolBench bench;
+        auto* note = bench.AddTool<TAnnotationTool>();
+        note->SetText("Held");
+        note->SetPositionUnits(c.Units);
+        note->Shape()->SetCustomPosition(true);
+        note->SetLeft(c.Left);
+        note->SetTop(c.Top);
+        ASSERT_EQ(note->Left(), c.Left);
+        ASSERT_EQ(note->Top(), c.Top);
+        TToolsPageDriver page(bench);
+        page.Page->Reload();
+        page.Page->SelectTool(note);
+        auto* e = page.Editor<TAnnotationToolEdit>();
+        ASSERT_NE(e, nullptr);
+        TFormKeys user(&page.Window);
+        user.Page(e->TabPosition);
+        EXPECT_EQ(e->LeftEdit.Edit->Text(), std::to_string(c.Left));
+        EXPECT_EQ(e->TopEdit.Edit->Text(), std::to_string(c.Top));
+        user.Click(e->CBCustPos);
+        user.Click(e->CBCustPos);
+        ASSERT_TRUE(note->Shape()->CustomPosition());
+        // Through both edits and out by Tab, nothing typed.
+        for (TUpDownEdit* edit : {&e->LeftEdit, &e->TopEdit}) {
+            ASSERT_TRUE(user.TabTo(edit->Edit));
+            TUserInput::Tab(edit->Edit);
+        }
+        EXPECT_EQ(e->LeftEdit.Edit->Text(), std::to_string(c.Left));
+        EXPECT_EQ(note->Left(), c.Left) << "the place held was cut to the edit's range";
+        EXPECT_EQ(note->Top(), c.Top) << "the place held was cut to the edit's range";
+    }
+}
+
 }  // namespace

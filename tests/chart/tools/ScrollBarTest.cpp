@@ -5,6 +5,8 @@
 // presets from the program's pictures; the stream and the editor.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "chart/engine/legend/ChartLegend.h"
 #include "chart/engine/panel/ChartPage.h"
 #include "chart/engine/series/ChartSeries.h"
@@ -24,6 +26,7 @@
 #include "tests/chart/tools/ToolEditorLoad.h"
 #include "tests/chart/tools/ToolRoundTrip.h"
 #include "tests/chart/tools/ToolsPageDriver.h"
+#include "tests/platform/ui/WindowLeaving.h"
 #include "tests/support/ComponentText.h"
 
 namespace {
@@ -215,35 +218,39 @@ TEST_F(ScrollBarTest, SwitchedOffWhileAButtonIsHeldTheRepeatStops) {
 }
 
 // On a chart in an active window the user holds the bar's second button until it repeats, then
-// another window takes the input (the window system sends the release there): the bar steps no
-// more, as a held spin edit arrow does, instead of scrolling on to its end: the chart lets go of
-// the buttons held on it, and the bar's repeat stops with the release.
+// another window takes the input (the window system sends the release there), a popup menu takes
+// the mouse, or the chart is hidden (the release goes to the form): the bar steps no more, as a
+// held spin edit arrow does, instead of scrolling on to its end: the chart lets go of the buttons
+// held on it, and the bar's repeat stops with the release.
 TEST(ScrollBarHeld, LeavingTheWindowWhileAButtonIsHeldEndsTheHold) {
-    TToolsLibrary library;
-    TShownToolChart shown;
-    auto* bar = new TFixedScrollBar(&shown.Form);
-    bar->SetParentChart(shown.Chart);
-    bar->SetMax(100);
-    bar->SetPageSize(10);
-    bar->SetHorizontal(true);
-    shown.Picture();
-    const TRect button = bar->Parts().SecondButton;
-    const QPoint at((button.Left + button.Right) / 2, (button.Top + button.Bottom) / 2);
-    TUserInput input;
-    input.Move(shown.Chart, at);
-    input.Press(shown.Chart, at);
-    ASSERT_EQ(bar->Position(), 1);
-    TTimer* timer = bar->RepeatTimer();
-    ASSERT_NE(timer, nullptr);
-    timer->OnTimer(timer);
-    ASSERT_EQ(bar->Position(), 2);
-    QWidget other;
-    other.setGeometry(600, 400, 50, 50);
-    ASSERT_TRUE(TUserInput::Activate(&other));
-    for (int i = 0; i < 3 && timer->Enabled(); ++i) timer->OnTimer(timer);
-    EXPECT_EQ(bar->Position(), 2) << "the bar scrolls on, with the mouse released elsewhere";
-    TUserInput::Activate(&shown.Form);
-    input.Release(shown.Chart, at);
+    for (const THoldLosing& way : WaysToLoseAHold()) {
+        SCOPED_TRACE(way.Name);
+        TToolsLibrary library;
+        TShownToolChart shown;
+        auto* bar = new TFixedScrollBar(&shown.Form);
+        bar->SetParentChart(shown.Chart);
+        bar->SetMax(100);
+        bar->SetPageSize(10);
+        bar->SetHorizontal(true);
+        shown.Picture();
+        const TRect button = bar->Parts().SecondButton;
+        const QPoint at((button.Left + button.Right) / 2, (button.Top + button.Bottom) / 2);
+        TUserInput input;
+        input.Move(shown.Chart, at);
+        input.Press(shown.Chart, at);
+        ASSERT_EQ(bar->Position(), 1);
+        TTimer* timer = bar->RepeatTimer();
+        ASSERT_NE(timer, nullptr);
+        timer->OnTimer(timer);
+        ASSERT_EQ(bar->Position(), 2);
+        std::unique_ptr<QObject> kept = way.Lose(*shown.Chart);
+        for (int i = 0; i < 3 && timer->Enabled(); ++i) timer->OnTimer(timer);
+        EXPECT_EQ(bar->Position(), 2) << "the bar scrolls on, with the mouse released elsewhere";
+        kept.reset();
+        shown.Chart->SetVisible(true);
+        TUserInput::Activate(&shown.Form);
+        input.Release(shown.Chart, at);
+    }
 }
 
 TEST_F(ScrollBarTest, DraggingTheThumbScrollsByWholePositions) {

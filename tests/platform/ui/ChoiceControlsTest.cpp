@@ -305,13 +305,15 @@ TEST(UpDown, PositionIsTheNumberTypedIntoItsEdit) {
 }
 
 // The user holds the arrow of an up-down or of a scroll bar until it repeats, then another window
-// takes the input (the window system sends the release there): the hold ends, as a spin edit's
-// does, and the number steps no more. Both are the toolkit's own repeating controls, which repeat
+// takes the input (the window system sends the release there), a popup menu takes the mouse, or
+// the control is hidden (the release goes to the form): the hold ends, as a spin edit's does, and
+// the number steps no more. Both are the toolkit's own repeating controls, which repeat
 // while they think themselves pressed, whatever window has the input: they stepped on to the end
 // of the range.
 TEST(HeldToolkitArrow, LeavingTheWindowWhileAnArrowIsHeldEndsTheHold) {
     struct TShown {
         TForm Form{nullptr};
+        TControl* Control = nullptr;
         QWidget* Arrow = nullptr;
         std::function<int()> Value;
     };
@@ -328,6 +330,7 @@ TEST(HeldToolkitArrow, LeavingTheWindowWhileAnArrowIsHeldEndsTheHold) {
              arrows->SetMin(0);
              arrows->SetMax(1000000);
              arrows->SetAssociate(edit);
+             shown.Control = arrows;
              for (auto* b : arrows->Widget()->findChildren<QToolButton*>())
                  if (b->arrowType() == Qt::UpArrow) shown.Arrow = b;
              shown.Value = [arrows] { return arrows->Position(); };
@@ -338,8 +341,77 @@ TEST(HeldToolkitArrow, LeavingTheWindowWhileAnArrowIsHeldEndsTheHold) {
              bar->SetParent(&shown.Form);
              bar->SetBounds(10, 10, 160, 17);
              bar->SetParams(0, 0, 1000000);
+             shown.Control = bar;
              shown.Arrow = bar->Widget();
              shown.Value = [bar] { return bar->Position(); };
+         }},
+    };
+    for (const auto& c : cases)
+        for (const THoldLosing& way : WaysToLoseAHold()) {
+            SCOPED_TRACE(c.Name);
+            SCOPED_TRACE(way.Name);
+            TShown shown;
+            shown.Form.SetBounds(50, 50, 200, 100);
+            c.Make(shown);
+            ASSERT_NE(shown.Arrow, nullptr);
+            shown.Form.Show();
+            ASSERT_TRUE(TUserInput::Activate(&shown.Form));
+            // The arrow that steps up: the up-down's own button, a horizontal bar's right end.
+            const QRect r = shown.Arrow->rect();
+            const QPoint at = qobject_cast<QToolButton*>(shown.Arrow)
+                                  ? r.center()
+                                  : QPoint(r.right() - 4, r.center().y());
+            TUserInput input;
+            input.Press(shown.Arrow, at);
+            // Held until it repeats.
+            for (int i = 0; i < 500 && shown.Value() < 2; ++i) QTest::qWait(10);
+            ASSERT_GE(shown.Value(), 2) << "the held arrow never repeated";
+            std::unique_ptr<QObject> kept = way.Lose(*shown.Control);
+            const int left = shown.Value();
+            // Several repeat intervals with the release gone elsewhere.
+            QTest::qWait(800);
+            EXPECT_EQ(shown.Value(), left)
+                << "the arrow steps on, with the mouse released elsewhere";
+            kept.reset();
+            shown.Control->SetVisible(true);
+            TUserInput::Activate(&shown.Form);
+            input.Release(shown.Arrow, at);
+        }
+}
+
+// As above, for the scroll bars a list and a grid carry of their own: the user holds the bar's
+// down arrow until it repeats, then another window takes the input. The lines scroll on to the
+// end: these are the toolkit's plain bars (the list box's own, ListBox.cpp:50; the grid's,
+// Grid.cpp:21-22), which nothing ends when the window is left; only TScrollBar's own bar
+// (ScrollBar.cpp:17-41) asks MouseHoldReachable before each step.
+TEST(HeldToolkitArrow, DISABLED_LeavingTheWindowWhileAListsScrollArrowIsHeldEndsTheHold) {
+    struct TShown {
+        TForm Form{nullptr};
+        QScrollBar* Bar = nullptr;
+    };
+    const auto verticalBarOf = [](TShown& shown, TControl* c) {
+        for (auto* bar : c->Widget()->findChildren<QScrollBar*>())
+            if (bar->orientation() == Qt::Vertical) shown.Bar = bar;
+    };
+    const struct {
+        const char* Name;
+        std::function<void(TShown&)> Make;
+    } cases[] = {
+        {"a list box",
+         [&](TShown& shown) {
+             auto* list = new TListBox(&shown.Form);
+             list->SetParent(&shown.Form);
+             list->SetBounds(10, 10, 160, 80);
+             for (int i = 0; i < 500; ++i) list->Items()->Add("Line " + std::to_string(i));
+             verticalBarOf(shown, list);
+         }},
+        {"a grid",
+         [&](TShown& shown) {
+             auto* grid = new TDrawGrid(&shown.Form);
+             grid->SetParent(&shown.Form);
+             grid->SetBounds(10, 10, 160, 80);
+             grid->SetRowCount(5000);
+             verticalBarOf(shown, grid);
          }},
     };
     for (const auto& c : cases) {
@@ -347,28 +419,28 @@ TEST(HeldToolkitArrow, LeavingTheWindowWhileAnArrowIsHeldEndsTheHold) {
         TShown shown;
         shown.Form.SetBounds(50, 50, 200, 100);
         c.Make(shown);
-        ASSERT_NE(shown.Arrow, nullptr);
+        ASSERT_NE(shown.Bar, nullptr);
         shown.Form.Show();
         ASSERT_TRUE(TUserInput::Activate(&shown.Form));
-        // The arrow that steps up: the up-down's own button, a horizontal bar's right end.
-        const QRect r = shown.Arrow->rect();
-        const QPoint at = qobject_cast<QToolButton*>(shown.Arrow)
-                              ? r.center()
-                              : QPoint(r.right() - 4, r.center().y());
+        ASSERT_TRUE(shown.Bar->isVisible());
+        // The arrow that steps down: the bar's bottom end.
+        const QRect r = shown.Bar->rect();
+        const QPoint at(r.center().x(), r.bottom() - 4);
         TUserInput input;
-        input.Press(shown.Arrow, at);
+        input.Press(shown.Bar, at);
         // Held until it repeats.
-        for (int i = 0; i < 500 && shown.Value() < 2; ++i) QTest::qWait(10);
-        ASSERT_GE(shown.Value(), 2) << "the held arrow never repeated";
+        for (int i = 0; i < 500 && shown.Bar->value() < 2; ++i) QTest::qWait(10);
+        ASSERT_GE(shown.Bar->value(), 2) << "the held arrow never repeated";
         QWidget other;
         other.setGeometry(400, 400, 50, 50);
         ASSERT_TRUE(TUserInput::Activate(&other));
-        const int left = shown.Value();
+        const int left = shown.Bar->value();
         // Several repeat intervals with the release gone elsewhere.
         QTest::qWait(800);
-        EXPECT_EQ(shown.Value(), left) << "the arrow steps on, with the mouse released elsewhere";
+        EXPECT_EQ(shown.Bar->value(), left)
+            << "the arrow steps on, with the mouse released elsewhere";
         TUserInput::Activate(&shown.Form);
-        input.Release(shown.Arrow, at);
+        input.Release(shown.Bar, at);
     }
 }
 

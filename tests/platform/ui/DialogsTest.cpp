@@ -2,9 +2,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QPushButton>
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
@@ -203,6 +205,42 @@ TEST(ColorDialogs, OkSetsTheColourAndCancelKeepsIt) {
     EXPECT_EQ(dialog.Color(), clMoneyGreen);
     EXPECT_FALSE(dialog.Execute());
     EXPECT_EQ(dialog.Color(), clMoneyGreen);
+}
+
+// The colour dialog on screen, as a component: the user adds red to the custom colours, then
+// cancels. The next dialog shows the custom colours as they were: a cancelled dialog keeps none of
+// its changes, also in the list the component keeps and hands the dialog itself.
+TEST(ColorDialogs, ACancelledDialogLeavesTheCustomColoursOfTheNext) {
+    TColorDialog::CustomColors().clear();
+    for (int i = 0; i < QColorDialog::customCount(); ++i)
+        QColorDialog::setCustomColor(i, QColor(Qt::white));
+    QWidget window;
+    window.setGeometry(50, 50, 200, 100);
+    ASSERT_TRUE(TUserInput::Activate(&window));
+    QColor firstCustom;
+    const auto inDialog = [&](bool addRed) {
+        QTimer::singleShot(0, [&, addRed] {
+            auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            firstCustom = QColorDialog::customColor(0);
+            if (addRed) {
+                dialog->setCurrentColor(QColor(Qt::red));
+                for (auto* b : dialog->findChildren<QPushButton*>())
+                    if (b->text().contains("Custom")) TUserInput().Click(b, b->rect().center());
+            }
+            TUserInput::Key(dialog, Qt::Key_Escape);
+        });
+    };
+    TDialogService* former = SetDialogService(nullptr);  // the toolkit's dialogs
+    TColorDialog dialog(nullptr);
+    dialog.SetColor(clBlue);
+    inDialog(true);
+    EXPECT_FALSE(dialog.Execute());
+    EXPECT_EQ(dialog.Color(), clBlue);
+    inDialog(false);
+    dialog.Execute();
+    SetDialogService(former);
+    EXPECT_EQ(firstCustom, QColor(Qt::white)) << "the cancelled dialog's custom colour shows";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/ui/Control.h"
 #include "tests/platform/ui/UserInput.h"
 
 struct TWindowLeaving {
@@ -53,4 +54,28 @@ inline const std::vector<TWindowLeaving>& WaysToLeaveAWindow() {
 // The window still has the input and the mouse: the way to leave it did not take them.
 inline bool WindowKeepsInputAndMouse(const QWidget* window) {
     return QApplication::activePopupWidget() == nullptr && QApplication::activeWindow() == window;
+}
+
+// The ways a press held on a control loses its release while the program runs on: another of its
+// windows takes the input, a popup menu takes the mouse (the window stays active), or the control
+// is hidden (the release goes to its window). Each gives back what it made, to be kept alive until
+// the test has looked; the test shows the control again.
+struct THoldLosing {
+    const char* Name;
+    std::unique_ptr<QObject> (*Lose)(TControl& held);
+};
+
+inline const std::vector<THoldLosing>& WaysToLoseAHold() {
+    static const std::vector<THoldLosing> ways = {
+        {"another window",
+         [](TControl& held) { return WaysToLeaveAWindow()[1].Leave(held.Widget()->window()); }},
+        {"a popup menu",
+         [](TControl& held) { return WaysToLeaveAWindow()[2].Leave(held.Widget()->window()); }},
+        {"the control hidden",
+         [](TControl& held) {
+             held.SetVisible(false);
+             return std::unique_ptr<QObject>();
+         }},
+    };
+    return ways;
 }

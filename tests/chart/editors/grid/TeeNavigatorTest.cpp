@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "chart/editors/grid/ChartGrid.h"
 #include "chart/editors/grid/ChartGridNavigator.h"
@@ -232,11 +233,13 @@ TEST(TeeNavigator, AModalWindowOpenedByAHeldButtonsClickEndsTheHold) {
 }
 
 // The user holds Next and switches to another program, or another window of this one takes the
-// input, or a popup menu takes the mouse: the release goes there, never to the button. The hold
-// ends: no record moves on, the button is not left drawn pressed, and back in the window it
-// clicks as before.
+// input, or a popup menu takes the mouse, or the bar is hidden: the release goes elsewhere, never
+// to the button. The hold ends: no record moves on, the button is not left drawn pressed, and
+// back in the window it clicks as before.
 TEST(TeeNavigator, LeavingTheWindowWhileAButtonIsHeldEndsTheHold) {
-    for (const TWindowLeaving& way : WaysToLeaveAWindow()) {
+    std::vector<TWindowLeaving> ways = WaysToLeaveAWindow();
+    ways.push_back({"the bar hidden", nullptr});
+    for (const TWindowLeaving& way : ways) {
         SCOPED_TRACE(way.Name);
         TGridBarFixture f;
         ASSERT_TRUE(f.bar->Button(nbNext)->Enabled());
@@ -248,12 +251,18 @@ TEST(TeeNavigator, LeavingTheWindowWhileAButtonIsHeldEndsTheHold) {
         timer->OnTimer(timer);  // held 400 ms: one record on
         const std::pair<int, int> held = f.Records();
         ASSERT_EQ(held.first, first + 1);
-        std::unique_ptr<QObject> kept = way.Leave(f.form.Widget());
-        ASSERT_FALSE(WindowKeepsInputAndMouse(f.form.Widget()))
-            << "the bar's window kept the input and the mouse";
+        std::unique_ptr<QObject> kept;
+        if (way.Leave) {
+            kept = way.Leave(f.form.Widget());
+            ASSERT_FALSE(WindowKeepsInputAndMouse(f.form.Widget()))
+                << "the bar's window kept the input and the mouse";
+        } else {
+            f.bar->SetVisible(false);
+        }
         for (int i = 0; i < 3 && timer->Enabled(); ++i) timer->OnTimer(timer);
         EXPECT_EQ(f.Records(), held) << "the button moves on, with the mouse released elsewhere";
         EXPECT_FALSE(timer->Enabled());
+        f.bar->SetVisible(true);
         EXPECT_NE(f.Look(nbNext), pressed) << "the button still shows pressed";
         kept.reset();
         // Back in the window, the button clicks as before.
