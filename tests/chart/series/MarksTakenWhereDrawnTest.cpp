@@ -4,18 +4,28 @@
 // view, each axis inverted.
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPoint>
+#include <QTest>
+#include <QWindow>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/grid3d/ColorGridSeries.h"
+#include "chart/engine/legend/ChartLegend.h"
 #include "chart/engine/panel/Chart.h"
 #include "chart/engine/series/SeriesMarks.h"
+#include "chart/engine/standard/BarSeries.h"
 #include "chart/foundation/TeeFont.h"
+#include "chart/foundation/View3DOptions.h"
 #include "chart/series/shares/VolumePipeSeries.h"
+#include "platform/ui/Form.h"
 #include "tests/chart/engine/BareRecordedChart.h"
 #include "tests/chart/series/SeriesLibraryStartup.h"
+#include "tests/chart/series/ShownChartPixels.h"
+#include "tests/platform/ui/UserInput.h"
 
 namespace {
 
@@ -76,6 +86,75 @@ TEST(MarksTakenWhereDrawn, AClickOnAMarkDrawnAwayFromItsPointTakesThatMark) {
             },
             true);
     }
+}
+
+// Two bar series side by side in 3-D, seen straight, turned and orthogonal, each axis inverted:
+// the first one's marks, long texts over short bars, reach over the second one's tall bars beside
+// them. The row's marks are drawn after every bar of the row (AxisPanelDraw.cpp:320-323), over
+// the other series' bars; a real click on a mark's text there was taken as a click on the bar
+// hidden under it (the chart's OnClickSeries told of the other series): FindPart
+// (ChartMouse.cpp:54-67) asks each series, the last first, for its shape under the point before
+// the marks of the series before it. Flat, each series is drawn whole in turn and the next
+// series' bar covers the mark: there the bar is what shows.
+TEST(MarksTakenWhereDrawn, DISABLED_AClickOnAMarkOverTheNextSeriesBarTakesTheMark) {
+    TSeriesLibraryStartup library;
+    const struct {
+        int Rotation, Elevation;
+        bool Orthogonal;
+    } views[] = {{345, 345, false}, {330, 340, false}, {345, 345, true}};
+    for (const auto& v : views)
+        for (const bool invertH : {false, true})
+            for (const bool invertV : {false, true}) {
+                SCOPED_TRACE(std::to_string(v.Rotation) + "/" + std::to_string(v.Elevation) +
+                             (v.Orthogonal ? " orthogonal" : "") +
+                             (invertH ? " bottom inverted" : "") +
+                             (invertV ? " left inverted" : ""));
+                TForm form{nullptr};
+                form.SetBounds(100, 50, 540, 420);
+                auto* chart = new TChart(&form);
+                chart->SetParent(&form);
+                chart->SetBounds(0, 0, 520, 400);
+                chart->Legend()->SetVisible(false);
+                chart->View3DOptions()->SetRotation(v.Rotation);
+                chart->View3DOptions()->SetElevation(v.Elevation);
+                chart->View3DOptions()->SetOrthogonal(v.Orthogonal);
+                chart->BottomAxis()->SetInverted(invertH);
+                chart->LeftAxis()->SetInverted(invertV);
+                auto* low = new TBarSeries(&form);
+                auto* high = new TBarSeries(&form);
+                for (TBarSeries* s : {low, high}) chart->AddSeries(s);
+                for (int i = 0; i < 3; ++i) {
+                    low->AddValue(10, "a rather long label");
+                    high->AddValue(100, "x");
+                }
+                low->Marks()->SetVisible(true);
+                low->Marks()->SetStyle(smsLabel);
+                high->Marks()->SetVisible(false);
+                TChartSeries* clicked = nullptr;
+                chart->OnClickSeries = [&](TCustomChart&, TChartSeries* s, int, TMouseButton,
+                                           TShiftState, int, int) { clicked = s; };
+                form.Show();
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Widget()->windowHandle()));
+                // The marks' texts: the pixels that follow their colour.
+                low->Marks()->Font()->SetColor(TColor(0x2040E0));
+                const QImage one = ShownChartPicture(*chart);
+                low->Marks()->Font()->SetColor(TColor(0x20E040));
+                const QImage other = ShownChartPicture(*chart);
+                int made = 0, taken = 0;
+                for (int y = 0; y < one.height(); ++y)
+                    for (int x = 0; x < one.width(); x += 3) {
+                        if (one.pixel(x, y) == other.pixel(x, y) ||
+                            high->ShownValueIndexAt(x, y) == -1)
+                            continue;
+                        ++made;
+                        clicked = nullptr;
+                        TUserInput().Click(chart, QPoint(x, y));
+                        taken += clicked == high;
+                    }
+                EXPECT_GT(made, 10) << "no mark shows over the other series' bars";
+                EXPECT_EQ(taken, 0)
+                    << "of " << made << " clicks on marks' texts taken by the bar under them";
+            }
 }
 
 }  // namespace
