@@ -261,34 +261,50 @@ TEST(TurnedMarksRoom, EachValueEndKeepsWhatItsMarkShowsAndLittleMore) {
                 }
 }
 
-// Bars' marks slanted (45, 135, 315) or upside down, on one line or two, in a small and a large
-// chart, bars upright and lying, flat, 3-D and turned, each axis inverted: every mark's text
-// inside the plot. The upright bars' slanted marks at 300 x 180 leave it, flat too, by up to
-// 45 px past the panel's top or bottom: the anti-overlap measures each slanted box by the bounds
-// of its turned corners (SeriesMarksDraw.cpp:193-197), a square about as high as the text is
-// long, so that neighbours whose texts lie apart meet and are lifted by that height, and no room
-// is kept for the lift (CustomBarSeriesLayout.cpp:354-355). Upside down (180), lying bars and
-// the 800 px chart pass.
-TEST(TurnedMarksRoom, DISABLED_SlantedMarksOfBarsStayInsideThePlot) {
+// Bars' marks slanted (45, 135, 315) or upside down, on one line or two, with the callout as it
+// comes or 60 px long, in a small and a large chart, bars upright and lying, flat, 3-D and
+// turned, each axis inverted: every mark's text inside the plot. The upright bars' slanted marks
+// at 300 x 180 leave it, flat too, by up to 45 px past the panel's top or bottom: the
+// anti-overlap measures each slanted box by the bounds of its turned corners
+// (SeriesMarksDraw.cpp:193-197), a square about as high as the text is long, so that neighbours
+// whose texts lie apart meet and are lifted by that height, and no room is kept for the lift
+// (CustomBarSeriesLayout.cpp:354-355). Upside down on two lines, with the 60 px callout, the
+// highest bar's second line stands 7 px past the panel's top (15 past the plot's), flat and in
+// 3-D, though callout and text take about 95 of the plot's 133 px. Lying bars and the 800 px
+// chart pass.
+TEST(TurnedMarksRoom, DISABLED_SlantedOrUpsideDownMarksOfBarsStayInsideThePlot) {
     TSeriesLibraryStartup library;
     const TClass types[] = {&TBarSeries::StaticClass(), &THorizBarSeries::StaticClass()};
-    for (const int angle : {180, 45, 135, 315})
-        for (const bool twoLines : {false, true})
-            for (const int size : {300, 800}) {
-                const TRoomCase rc{"other", size, size * 3 / 5, 0,        0,
-                                   0,       1,    angle,        twoLines, Nothing};
-                for (const TClass type : types)
-                    for (const TRoomView& v : RoomViews)
-                        for (const bool invertH : {false, true})
-                            for (const bool invertV : {false, true}) {
-                                SCOPED_TRACE(std::to_string(angle) +
-                                             (twoLines ? " two lines " : " ") +
-                                             std::to_string(size) + " " + type->ClassName() + " " +
-                                             v.Name + (invertH ? " H inverted" : "") +
-                                             (invertV ? " V inverted" : ""));
-                                MarksOutside(rc, type, v, invertH, invertV);
-                            }
-            }
+    for (const int callout : {-1, 60})
+        for (const int angle : {180, 45, 135, 315})
+            for (const bool twoLines : {false, true})
+                for (const int size : {300, 800}) {
+                    const TRoomCase rc{"other",
+                                       size,
+                                       size * 3 / 5,
+                                       0,
+                                       0,
+                                       0,
+                                       1,
+                                       angle,
+                                       twoLines,
+                                       [callout](TChart&, TChartSeries& s) {
+                                           if (callout >= 0)
+                                               s.Marks()->Callout()->SetLength(callout);
+                                       }};
+                    for (const TClass type : types)
+                        for (const TRoomView& v : RoomViews)
+                            for (const bool invertH : {false, true})
+                                for (const bool invertV : {false, true}) {
+                                    SCOPED_TRACE(std::to_string(angle) +
+                                                 (twoLines ? " two lines " : " ") +
+                                                 (callout >= 0 ? "callout 60 " : "") +
+                                                 std::to_string(size) + " " + type->ClassName() +
+                                                 " " + v.Name + (invertH ? " H inverted" : "") +
+                                                 (invertV ? " V inverted" : ""));
+                                    MarksOutside(rc, type, v, invertH, invertV);
+                                }
+                }
 }
 
 // The marks of other kinds of series (points, pie, bubbles, candles, gantt bars, colour grid) at
