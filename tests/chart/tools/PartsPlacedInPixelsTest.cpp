@@ -15,6 +15,8 @@
 #include "chart/engine/legend/ChartLegend.h"
 #include "chart/engine/panel/Chart.h"
 #include "chart/engine/panel/ChartTitle.h"
+#include "chart/engine/series/SeriesMarkPositions.h"
+#include "chart/engine/series/SeriesMarks.h"
 #include "chart/engine/standard/PointSeries.h"
 #include "chart/export/ChartStream.h"
 #include "chart/foundation/ChartPen.h"
@@ -335,6 +337,48 @@ TEST(PartsPlacedInPixels, DISABLED_NearTheIntsEndInAnInnerChartTheyKeepTheirPlac
             EXPECT_TRUE(drawn.isEmpty());
             EXPECT_EQ(shape.Left(), at.first);
             EXPECT_EQ(shape.Top(), at.second);
+        }
+}
+
+// A series' mark placed by hand near an int's ends (its box as the chart's file holds it and
+// reads it back unchecked, SeriesDataStream.cpp:87-95: Left or Top at INT_MAX - 2 or INT_MIN + 2,
+// 60 x 16) lies past the chart's edges: nothing of it is drawn on the chart, flat or turned. Flat,
+// at INT_MAX - 2, the box was drawn across the whole chart, a band 16 px deep (or wide): its far
+// edges, LeftTop + Width and + Height, are int sums (SeriesMarkPositions.h:26, drawn from
+// SeriesMarksDraw.cpp:84) that wrap round to the other end.
+TEST(PartsPlacedInPixels, DISABLED_AMarkPlacedNearTheIntsEndsDrawsNothing) {
+    TToolsLibrary library;
+    const struct {
+        int Left, Top;
+    } places[] = {{INT_MAX - 2, PlacedTop},
+                  {PlacedLeft, INT_MAX - 2},
+                  {INT_MIN + 2, PlacedTop},
+                  {PlacedLeft, INT_MIN + 2}};
+    for (const TShownView view : {TShownView::Flat, TShownView::Turned3D})
+        for (const auto& at : places) {
+            SCOPED_TRACE(std::string(view == TShownView::Flat ? "flat " : "turned ") +
+                         std::to_string(at.Left) + ", " + std::to_string(at.Top));
+            TShownToolChart shown;
+            shown.SetView(view);
+            TPointSeries& s = *shown.Series;
+            s.Marks()->SetVisible(true);
+            s.Marks()->Arrow()->SetVisible(false);
+            s.Marks()->Callout()->SetLength(0);
+            shown.Picture();  // the marks' places are laid out
+            for (int i = 0; i < s.Count(); ++i) {
+                TSeriesMarkPosition& p = s.Marks()->Positions().Ensure(i);
+                p.Custom = true;
+                p.LeftTop = TPoint{at.Left, at.Top};
+                p.Width = 60;
+                p.Height = 16;
+                p.ArrowTo = p.ArrowFrom = TPoint{50, 50};
+            }
+            const QRect drawn = BoundsOf(shown.DrawnPixels([&](TColor c) {
+                s.Marks()->SetColor(c);
+                s.Marks()->Pen()->SetColor(c);
+            }));
+            EXPECT_TRUE(drawn.isEmpty()) << drawn.left() << ", " << drawn.top() << " to "
+                                         << drawn.right() << ", " << drawn.bottom();
         }
 }
 
