@@ -18,6 +18,7 @@
 #include "chart/engine/panel/Chart.h"
 #include "chart/engine/series/SeriesMarks.h"
 #include "chart/engine/standard/BarSeries.h"
+#include "chart/engine/standard/LineSeries.h"
 #include "chart/foundation/TeeFont.h"
 #include "chart/foundation/View3DOptions.h"
 #include "chart/series/shares/VolumePipeSeries.h"
@@ -155,6 +156,65 @@ TEST(MarksTakenWhereDrawn, DISABLED_AClickOnAMarkOverTheNextSeriesBarTakesTheMar
                 EXPECT_EQ(taken, 0)
                     << "of " << made << " clicks on marks' texts taken by the bar under them";
             }
+}
+
+// Two line series with marks on the same points, each series at its own depth: their marks
+// overlap, and where they do, the one drawn later shows. Where the chart draws its series last
+// to first (the depth axis inverted, or seen from behind, AxisPanelDraw.cpp:247-250) the first
+// series' marks are drawn over the second's, but a click there took the second's mark: FindPart
+// (ChartMouse.cpp:52) asks the series last to first whatever order they were drawn in. The
+// overlapping parts of each pair are told apart by the order the texts were written in.
+TEST(MarksTakenWhereDrawn, DISABLED_AClickWhereTwoSeriesMarksOverlapTakesTheOneDrawnOnTop) {
+    TSeriesLibraryStartup library;
+    for (const bool depthInverted : {false, true})
+        for (const bool behind : {false, true}) {
+            SCOPED_TRACE(std::string(depthInverted ? "depth inverted" : "") +
+                         (behind ? ", seen from behind (rotation 200)" : ""));
+            InEveryViewAndInversion([&](const TBareRecordedChart& bare) {
+                if (behind) bare.Chart->View3DOptions()->SetRotation(200);
+                bare.Chart->DepthAxis()->SetInverted(depthInverted);
+                TComponent& form = *bare.Chart->Owner();
+                TLineSeries* series[2] = {new TLineSeries(&form), new TLineSeries(&form)};
+                const TColor colours[2] = {TakenMarkText, clTeal};
+                for (int k = 0; k < 2; ++k) {
+                    bare.Chart->AddSeries(series[k]);
+                    for (int i = 0; i < 3; ++i)
+                        series[k]->AddXYPoint(i, 10 + i, "a long mark text here");
+                    series[k]->Marks()->SetVisible(true);
+                    series[k]->Marks()->SetStyle(smsLabel);
+                    series[k]->Marks()->Font()->SetColor(colours[k]);
+                }
+                TBitmap target(520, 400);
+                target.SetPixelFormat(pf24bit);
+                bare.Chart->Draw(target.Canvas(), TRect{0, 0, 520, 400});
+                // Each mark's text, by its series, in the order written.
+                std::vector<std::pair<int, TRect>> written;
+                for (const TRecordedText& t : bare.Recorded->Texts())
+                    if (t.Colour == colours[0] || t.Colour == colours[1])
+                        written.emplace_back(t.Colour == colours[0] ? 0 : 1, t.Box);
+                ASSERT_EQ(written.size(), 6u);
+                int overlaps = 0;
+                for (size_t a = 0; a < written.size(); ++a)
+                    for (size_t b = a + 1; b < written.size(); ++b) {
+                        if (written[a].first == written[b].first) continue;
+                        const TRect& p = written[a].second;
+                        const TRect& q = written[b].second;
+                        const TRect both{std::max(p.Left, q.Left), std::max(p.Top, q.Top),
+                                         std::min(p.Right, q.Right), std::min(p.Bottom, q.Bottom)};
+                        if (both.Left >= both.Right - 2 || both.Top >= both.Bottom - 2) continue;
+                        ++overlaps;
+                        const TChartPartHit hit = bare.Chart->PartAtPoint(
+                            (both.Left + both.Right) / 2, (both.Top + both.Bottom) / 2);
+                        const int took = hit.Series == series[0]   ? 0
+                                         : hit.Series == series[1] ? 1
+                                                                   : -1;
+                        EXPECT_TRUE(hit.Part == ckSeriesMark && took == written[b].first)
+                            << "took part " << int(hit.Part) << " of series " << took
+                            << ", the mark shown is series " << written[b].first << "'s";
+                    }
+                EXPECT_GT(overlaps, 0);
+            });
+        }
 }
 
 }  // namespace
