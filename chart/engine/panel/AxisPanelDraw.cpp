@@ -9,6 +9,7 @@
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/panel/AxisPanel.h"
 #include "chart/engine/panel/ChartTools.h"
+#include "chart/engine/panel/SeriesPaintingOrder.h"
 #include "chart/engine/series/ChartSeries.h"
 #include "chart/engine/series/SeriesMarks.h"
 #include "chart/foundation/Canvas3D.h"
@@ -244,7 +245,7 @@ void TCustomAxisPanel::DrawSeries() {
     auto drawOne = [this](TChartSeries* s) {
         if (ListsSeries(s) && s->Active()) DrawSeriesAndMarks(*s);
     };
-    if (FDepthAxis->Inverted() != IsSeenFromBehindAt(Width3D()))
+    if (PaintsSeriesLastToFirst(*this))
         std::for_each(series.rbegin(), series.rend(), drawOne);
     else
         std::for_each(series.begin(), series.end(), drawOne);
@@ -271,10 +272,7 @@ void TCustomAxisPanel::DrawSeriesAndMarks(TChartSeries& s) {
     // The whole row point by point: each point of every series of the row before the next.
     // The row drawn, as the series decide their siblings by.
     const int row = s.DrawDepthIndex;
-    // A series that never shares its row (HasZOrderSiblings false by its kind) is drawn alone.
-    auto inRow = [row](const TChartSeries* t) {
-        return t->Active() && t->DrawDepthIndex == row && t->HasZOrderSiblings();
-    };
+    auto inRow = [row](const TChartSeries* t) { return PaintedInDepthRow(*t, row); };
     const std::vector<TChartSeries*> rest(SeriesList().begin() + SeriesList().IndexOf(&s),
                                           SeriesList().end());
     std::vector<TChartSeries*> shown;
@@ -324,6 +322,15 @@ void TCustomAxisPanel::DrawSeriesAndMarks(TChartSeries& s) {
         if (ListsSeries(t)) DrawSeriesMarks(*t);
         if (ListsSeries(t)) t->DoAfterDrawValues();
     }
+}
+
+bool PaintsSeriesLastToFirst(TCustomAxisPanel& chart) {
+    return chart.DepthAxis()->Inverted() != chart.IsSeenFromBehindAt(chart.Width3D());
+}
+
+// A series that never shares its row (HasZOrderSiblings false by its kind) is painted alone.
+bool PaintedInDepthRow(const TChartSeries& s, int row) {
+    return s.Active() && s.DrawDepthIndex == row && s.HasZOrderSiblings();
 }
 
 TRect TCustomAxisPanel::SeriesClipRect() const {

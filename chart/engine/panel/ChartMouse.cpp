@@ -5,10 +5,12 @@
 // it leaves the click to what follows (the zoom or pan, OnClickBackground). The series' own
 // OnClick and OnDblClick are called with the flag clear, so they claim only by setting it.
 #include <cstdlib>
+#include <vector>
 
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/panel/Chart.h"
 #include "chart/engine/panel/ChartTitle.h"
+#include "chart/engine/panel/SeriesPaintingOrder.h"
 #include "chart/engine/series/ChartSeries.h"
 #include "chart/engine/series/SeriesMarks.h"
 #include "chart/foundation/Canvas3D.h"
@@ -33,49 +35,75 @@ TChartPartHit TCustomChart::FindPart(int x, int y, bool clickableOnly) {
         hit.PointIndex = index;
         return true;
     };
-    auto markOf = [&](TChartSeries& s, bool atBoxOnly) {
-        if (!s.Marks()->Visible()) return false;
-        const int index = s.Marks()->MarkAtPoint(x, y, atBoxOnly);
+    // A legend placed by hand may lie over the plot: it comes first.
+    if (FLegend->Visible() && FLegend->CustomPosition() && legendItem()) return hit;
+
+    // What shows under the click is what was painted there last: the series are asked in the
+    // reverse of their painting order. In 3-D shapes of several series may cover the click (a
+    // row in front of another, a bar beside or on top of its neighbour): the one painted over
+    // the others is what shows.
+    const bool view3D = View3D();
+    TChartPartHit nearest;
+    int64_t nearestPainted = 0;
+    auto asked = [&](TChartSeries& s) {
+        return s.Active() && (!clickableOnly || s.HasClickHandler() || OnClickSeries);
+    };
+    // Marks are painted after the shapes of their step: once a shape was found, the marks of the
+    // steps painted before it lie under it.
+    auto markOf = [&](TChartSeries& s) {
+        if (nearest.Part == ckSeries || !asked(s) || !s.Marks()->Visible()) return false;
+        const int index = s.Marks()->MarkAtPoint(x, y);
         if (index == -1) return false;
+        hit.Series = &s;
         hit.Part = ckSeriesMark;
         hit.PointIndex = index;
         return true;
     };
-    // A legend placed by hand may lie over the plot: it comes first.
-    if (FLegend->Visible() && FLegend->CustomPosition() && legendItem()) return hit;
-
-    // In 3-D shapes of several series may cover the click (a row in front of another, a bar
-    // beside or on top of its neighbour): the one painted over the others is what shows.
-    const bool view3D = View3D();
-    TChartPartHit nearest;
-    int64_t nearestPainted = 0;
-    for (int i = SeriesCount() - 1; i >= 0; --i) {
+    // True once the shape found is the answer (flat, where each series covers those before it).
+    auto shapeOf = [&](TChartSeries& s) {
+        if (!asked(s)) return false;
+        const int index = s.ShownValueIndexAt(x, y);
+        if (index == -1) return false;
+        TChartPartHit found;
+        found.Series = &s;
+        found.Part = ckSeries;
+        found.PointIndex = index;
+        if (!view3D) {
+            hit = found;
+            return true;
+        }
+        // Without counts to compare, the series painted last.
+        const int64_t painted = s.PaintedAt(index, x, y);
+        if (nearest.Part != ckSeries || (nearestPainted > 0 && painted > nearestPainted)) {
+            nearest = found;
+            nearestPainted = painted;
+        }
+        return false;
+    };
+    const bool lastToFirst = PaintsSeriesLastToFirst(*this);
+    std::vector<TChartSeries*> step;
+    for (int k = 0; k < SeriesCount(); ++k) {
+        const int i = lastToFirst ? k : SeriesCount() - 1 - k;
         TChartSeries* s = GetSeries(i);
         if (!s->Active()) continue;
-        if (clickableOnly && !s->HasClickHandler() && !OnClickSeries) continue;
-        hit.Series = s;
-        // A mark written over the series' own shapes (a colour grid's over its cell) is drawn
-        // after them: where it shows, it is what the click takes, as a mark beside them is.
-        if (nearest.Part != ckSeries && markOf(*s, true)) return hit;
-        if (const int index = s->ShownValueIndexAt(x, y); index != -1) {
-            hit.Part = ckSeries;
-            hit.PointIndex = index;
-            if (!view3D) return hit;
-            // Without counts to compare, the series last in the list, as in 2-D.
-            const int64_t painted = s->PaintedAt(index, x, y);
-            if (nearest.Part != ckSeries || (nearestPainted > 0 && painted > nearestPainted)) {
-                nearest = hit;
-                nearestPainted = painted;
+        // Each step painted: a series and its marks, or a whole depth row, painted where its first
+        // series comes, and then the marks of each of its series.
+        step.clear();
+        if (!s->DrawsInTurnWithDepthRow())
+            step.push_back(s);
+        else if (s->IsFirstOfDepthRow())
+            for (int j = i; j < SeriesCount(); ++j) {
+                if (PaintedInDepthRow(*GetSeries(j), s->DrawDepthIndex))
+                    step.push_back(GetSeries(j));
             }
-            hit = TChartPartHit{};
+        else
             continue;
-        }
-        if (nearest.Part == ckSeries) {
-            hit.Series = nullptr;
-            continue;
-        }
-        if (markOf(*s, false)) return hit;
-        hit.Series = nullptr;
+        // The marks are painted over the step's shapes (a colour grid's over its cell, a bar's
+        // over the next bar of its row): where one shows, it is what the click takes.
+        for (auto t = step.rbegin(); t != step.rend(); ++t)
+            if (markOf(**t)) return hit;
+        for (auto t = step.rbegin(); t != step.rend(); ++t)
+            if (shapeOf(**t)) return hit;
     }
     if (nearest.Part == ckSeries) return nearest;
 

@@ -4,18 +4,29 @@
 // view, each axis inverted.
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPoint>
+#include <QTest>
+#include <QWindow>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/grid3d/ColorGridSeries.h"
+#include "chart/engine/legend/ChartLegend.h"
 #include "chart/engine/panel/Chart.h"
 #include "chart/engine/series/SeriesMarks.h"
+#include "chart/engine/standard/BarSeries.h"
+#include "chart/engine/standard/LineSeries.h"
 #include "chart/foundation/TeeFont.h"
+#include "chart/foundation/View3DOptions.h"
 #include "chart/series/shares/VolumePipeSeries.h"
+#include "platform/ui/Form.h"
 #include "tests/chart/engine/BareRecordedChart.h"
 #include "tests/chart/series/SeriesLibraryStartup.h"
+#include "tests/chart/series/ShownChartPixels.h"
+#include "tests/platform/ui/UserInput.h"
 
 namespace {
 
@@ -76,6 +87,147 @@ TEST(MarksTakenWhereDrawn, AClickOnAMarkDrawnAwayFromItsPointTakesThatMark) {
             },
             true);
     }
+}
+
+// Two bar series side by side in 3-D, seen straight, turned and orthogonal, each axis inverted:
+// the first one's marks, long texts over short bars, reach over the second one's tall bars beside
+// them. The row's marks are drawn after every bar of the row, over the other series' bars; a real
+// click on a mark's text there was taken as a click on the bar hidden under it (the chart's
+// OnClickSeries told of the other series). Flat, each series is drawn whole in turn and the next
+// series' bar covers the mark's box: there the bar is what shows, and takes the click.
+TEST(MarksTakenWhereDrawn, AClickOnAMarkOverTheNextSeriesBarTakesTheMark) {
+    TSeriesLibraryStartup library;
+    const struct {
+        bool View3D;
+        int Rotation, Elevation;
+        bool Orthogonal;
+    } views[] = {{false, 345, 345, false},
+                 {true, 345, 345, false},
+                 {true, 330, 340, false},
+                 {true, 345, 345, true}};
+    for (const auto& v : views)
+        for (const bool invertH : {false, true})
+            for (const bool invertV : {false, true}) {
+                SCOPED_TRACE(
+                    std::string(v.View3D ? "" : "flat ") + std::to_string(v.Rotation) + "/" +
+                    std::to_string(v.Elevation) + (v.Orthogonal ? " orthogonal" : "") +
+                    (invertH ? " bottom inverted" : "") + (invertV ? " left inverted" : ""));
+                TForm form{nullptr};
+                form.SetBounds(100, 50, 540, 420);
+                auto* chart = new TChart(&form);
+                chart->SetParent(&form);
+                chart->SetBounds(0, 0, 520, 400);
+                chart->Legend()->SetVisible(false);
+                chart->SetView3D(v.View3D);
+                chart->View3DOptions()->SetRotation(v.Rotation);
+                chart->View3DOptions()->SetElevation(v.Elevation);
+                chart->View3DOptions()->SetOrthogonal(v.Orthogonal);
+                chart->BottomAxis()->SetInverted(invertH);
+                chart->LeftAxis()->SetInverted(invertV);
+                auto* low = new TBarSeries(&form);
+                auto* high = new TBarSeries(&form);
+                for (TBarSeries* s : {low, high}) chart->AddSeries(s);
+                for (int i = 0; i < 3; ++i) {
+                    low->AddValue(10, "a rather long label");
+                    high->AddValue(100, "x");
+                }
+                low->Marks()->SetVisible(true);
+                low->Marks()->SetStyle(smsLabel);
+                high->Marks()->SetVisible(false);
+                TChartSeries* clicked = nullptr;
+                chart->OnClickSeries = [&](TCustomChart&, TChartSeries* s, int, TMouseButton,
+                                           TShiftState, int, int) { clicked = s; };
+                form.Show();
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Widget()->windowHandle()));
+                // The marks' texts: the pixels that follow their colour.
+                low->Marks()->Font()->SetColor(TColor(0x2040E0));
+                const QImage one = ShownChartPicture(*chart);
+                low->Marks()->Font()->SetColor(TColor(0x20E040));
+                const QImage other = ShownChartPicture(*chart);
+                // In 3-D the mark's text where it shows over the bar; flat, the mark's box
+                // under the bar, where the bar shows.
+                int made = 0, taken = 0;
+                for (int y = 0; y < one.height(); ++y)
+                    for (int x = 0; x < one.width(); x += 3) {
+                        if (high->ShownValueIndexAt(x, y) == -1) continue;
+                        if (v.View3D ? one.pixel(x, y) == other.pixel(x, y)
+                                     : low->Marks()->MarkAtPoint(x, y) == -1)
+                            continue;
+                        ++made;
+                        clicked = nullptr;
+                        TUserInput().Click(chart, QPoint(x, y));
+                        taken += clicked == high;
+                    }
+                EXPECT_GT(made, 10) << "no mark meets the other series' bars";
+                if (v.View3D)
+                    EXPECT_EQ(taken, 0)
+                        << "of " << made << " clicks on marks' texts taken by the bar under them";
+                else
+                    EXPECT_EQ(taken, made) << "clicks on the bar over a mark's box";
+            }
+}
+
+// Two line series with marks on the same points, each series at its own depth, flat and in
+// every 3-D view: their marks overlap, and where they do, the one drawn later shows. Where the
+// chart draws its series last to first (the depth axis inverted, or seen from behind) the first
+// series' marks are drawn over the second's, but a click there took the second's mark: the click
+// asked the series last to first whatever order they were drawn in. The overlapping parts of each
+// pair are told apart by the order the texts were written in.
+TEST(MarksTakenWhereDrawn, AClickWhereTwoSeriesMarksOverlapTakesTheOneDrawnOnTop) {
+    TSeriesLibraryStartup library;
+    for (const bool depthInverted : {false, true})
+        for (const bool behind : {false, true}) {
+            SCOPED_TRACE(std::string(depthInverted ? "depth inverted" : "") +
+                         (behind ? ", seen from behind (rotation 200)" : ""));
+            InEveryViewAndInversion(
+                [&](const TBareRecordedChart& bare) {
+                    if (behind) bare.Chart->View3DOptions()->SetRotation(200);
+                    bare.Chart->DepthAxis()->SetInverted(depthInverted);
+                    TComponent& form = *bare.Chart->Owner();
+                    TLineSeries* series[2] = {new TLineSeries(&form), new TLineSeries(&form)};
+                    const TColor colours[2] = {TakenMarkText, clTeal};
+                    for (int k = 0; k < 2; ++k) {
+                        bare.Chart->AddSeries(series[k]);
+                        for (int i = 0; i < 3; ++i)
+                            series[k]->AddXYPoint(i, 10 + i, "a long mark text here");
+                        series[k]->Marks()->SetVisible(true);
+                        series[k]->Marks()->SetStyle(smsLabel);
+                        series[k]->Marks()->Font()->SetColor(colours[k]);
+                    }
+                    TBitmap target(520, 400);
+                    target.SetPixelFormat(pf24bit);
+                    bare.Chart->Draw(target.Canvas(), TRect{0, 0, 520, 400});
+                    // Each mark's text, by its series, in the order written.
+                    std::vector<std::pair<int, TRect>> written;
+                    for (const TRecordedText& t : bare.Recorded->Texts())
+                        if (t.Colour == colours[0] || t.Colour == colours[1])
+                            written.emplace_back(t.Colour == colours[0] ? 0 : 1, t.Box);
+                    ASSERT_EQ(written.size(), 6u);
+                    int overlaps = 0;
+                    for (size_t a = 0; a < written.size(); ++a)
+                        for (size_t b = a + 1; b < written.size(); ++b) {
+                            if (written[a].first == written[b].first) continue;
+                            const TRect& p = written[a].second;
+                            const TRect& q = written[b].second;
+                            const TRect both{std::max(p.Left, q.Left), std::max(p.Top, q.Top),
+                                             std::min(p.Right, q.Right),
+                                             std::min(p.Bottom, q.Bottom)};
+                            if (both.Left >= both.Right - 2 || both.Top >= both.Bottom - 2)
+                                continue;
+                            ++overlaps;
+                            const TChartPartHit hit = bare.Chart->PartAtPoint(
+                                (both.Left + both.Right) / 2, (both.Top + both.Bottom) / 2);
+                            const int took = hit.Series == series[0]   ? 0
+                                             : hit.Series == series[1] ? 1
+                                                                       : -1;
+                            EXPECT_TRUE(hit.Part == ckSeriesMark && took == written[b].first)
+                                << "took part " << int(hit.Part) << " of series " << took
+                                << ", the mark shown is series " << written[b].first << "'s";
+                        }
+                    EXPECT_GT(overlaps, 0);
+                },
+                true);
+        }
 }
 
 }  // namespace
