@@ -13,13 +13,16 @@
 #include "chart/foundation/TeeGradient.h"
 #include "chart/foundation/TeeShadow.h"
 #include "platform/graphics/Bitmap.h"
+#include "platform/graphics/SaturatedMove.h"
 #include "platform/rtl/RtlMath.h"
+#include "platform/rtl/SaturatedInt.h"
 
 namespace {
 
-TRect Moved(const TRect& r, int dx, int dy) {
-    return TRect{r.Left + dx, r.Top + dy, r.Right + dx, r.Bottom + dy};
-}
+// A shape may lie anywhere an int does (a place read from a file): its shadow stops at the int's
+// end instead of wrapping round to the other one, across the picture.
+int Moved(int value, int by) { return SaturatedInt(int64_t(value) + by); }
+TRect Moved(const TRect& r, int dx, int dy) { return SaturatedMove(r, dx, dy); }
 
 // The surface's buffer bitmap when the shadow may be blurred on it: a buffered pass of the GDI
 // surface, not recording a metafile.
@@ -218,16 +221,17 @@ void SolidShadow(const TTeeShadow& shadow, TCanvas3D& canvas, const TRect& rect,
     const TRect r = Moved(rect, h, v);
     if (angle != 0) {
         // The moved rectangle turned about its centre.
-        const int cx = (r.Left + r.Right) / 2;
-        const int cy = (r.Top + r.Bottom) / 2;
+        const int64_t cx = (int64_t(r.Left) + r.Right) / 2;
+        const int64_t cy = (int64_t(r.Top) + r.Bottom) / 2;
         const double a = angle * M_PI / 180;
         const double s = std::sin(a), c = std::cos(a);
         const TPoint corners[] = {
             {r.Left, r.Top}, {r.Right, r.Top}, {r.Right, r.Bottom}, {r.Left, r.Bottom}};
         TPoint turned[4];
         for (int i = 0; i < 4; ++i) {
-            const int x = corners[i].X - cx, y = corners[i].Y - cy;
-            turned[i] = TPoint{RoundToInt(x * c + y * s) + cx, RoundToInt(-x * s + y * c) + cy};
+            const double x = double(corners[i].X - cx), y = double(corners[i].Y - cy);
+            turned[i] = TPoint{SaturatedInt(RoundToInt(x * c + y * s) + cx),
+                               SaturatedInt(RoundToInt(-x * s + y * c) + cy)};
         }
         if (canvas.SupportsFreeRotation()) {
             canvas.DrawPolygonAtZ(turned, 3, z);
@@ -242,17 +246,14 @@ void SolidShadow(const TTeeShadow& shadow, TCanvas3D& canvas, const TRect& rect,
     }
     // Only the strips that show beyond the rectangle.
     if (canvas.SupportsFreeRotation()) {
-        canvas.DrawBoundsAtZ(rect.Left + h, rect.Bottom, rect.Right + h, rect.Bottom + v, z);
-        canvas.DrawBoundsAtZ(rect.Right, rect.Top + v, rect.Right + h, rect.Bottom + v, z);
+        canvas.DrawBoundsAtZ(r.Left, rect.Bottom, r.Right, r.Bottom, z);
+        canvas.DrawBoundsAtZ(rect.Right, r.Top, r.Right, r.Bottom, z);
         return;
     }
-    if (v > 0)
-        canvas.DrawRectangle(rect.Left + h, rect.Bottom, rect.Right + h, rect.Bottom + 1 + v);
-    if (v < 0) canvas.DrawRectangle(rect.Left + h, rect.Top + 1, rect.Right + h, rect.Top + v);
-    if (h > 0)
-        canvas.DrawRectangle(rect.Right, rect.Top + v, rect.Right + 1 + h, rect.Bottom + v + 1);
-    if (h < 0)
-        canvas.DrawRectangle(rect.Left + 1, rect.Top + v, rect.Left + h, rect.Bottom + v + 1);
+    if (v > 0) canvas.DrawRectangle(r.Left, rect.Bottom, r.Right, Moved(r.Bottom, 1));
+    if (v < 0) canvas.DrawRectangle(r.Left, Moved(rect.Top, 1), r.Right, r.Top);
+    if (h > 0) canvas.DrawRectangle(rect.Right, r.Top, Moved(r.Right, 1), Moved(r.Bottom, 1));
+    if (h < 0) canvas.DrawRectangle(Moved(rect.Left, 1), r.Top, r.Left, Moved(r.Bottom, 1));
 }
 
 // A fade to white, one line per pixel of the shadow's size, for surfaces that cannot blur.
@@ -273,8 +274,8 @@ void SteppedShadow(const TTeeShadow& shadow, TCanvas3D& canvas, const TRect& rec
         pen->SetColor(shadow.Color());
         const int step = RoundToInt((255 - mean) / v);
         for (int i = 1; i <= v; ++i) {
-            const int row = rect.Bottom + i - 1;
-            const int left = rect.Left + h, right = rect.Right + h + i - v - 1;
+            const int row = Moved(rect.Bottom, i - 1);
+            const int left = Moved(rect.Left, h), right = Moved(rect.Right, h + i - v - 1);
             if (flat) {
                 canvas.DrawHorizontalLine(left, right, row);
             } else {
@@ -287,9 +288,9 @@ void SteppedShadow(const TTeeShadow& shadow, TCanvas3D& canvas, const TRect& rec
         pen->SetColor(shadow.Color());
         const int step = RoundToInt((255 - mean) / h);
         for (int i = 1; i <= h; ++i) {
-            const int column = rect.Right + i - 1;
-            const int top = rect.Top + v, bottom = rect.Bottom + v + i - h - 1;
-            const int px = rect.Right + i - 2, py = rect.Bottom + v + i - h - 2;
+            const int column = Moved(rect.Right, i - 1);
+            const int top = Moved(rect.Top, v), bottom = Moved(rect.Bottom, v + i - h - 1);
+            const int px = Moved(rect.Right, i - 2), py = Moved(rect.Bottom, v + i - h - 2);
             if (flat) {
                 canvas.DrawVerticalLine(column, top, bottom);
                 canvas.SetPixelColor(px, py, pen->Color());
@@ -357,7 +358,7 @@ void TTeeShadow::DrawEllipseShadow(TCanvas3D& Canvas, const TRect& Given, int Z)
 void TTeeShadow::DrawPolygonShadow(TCanvas3D& Canvas, std::span<const TPoint> Points,
                                    int LastIndex) const {
     std::vector<TPoint> moved(Points.begin(), Points.begin() + LastIndex + 1);
-    for (TPoint& p : moved) p = TPoint{p.X + FHorizSize, p.Y + FVertSize};
+    for (TPoint& p : moved) p = TPoint{Moved(p.X, FHorizSize), Moved(p.Y, FVertSize)};
     const TRect bounds = BoundsOfPoints(moved);
     TShadowPass pass{Canvas};
     if (!PrepareShadowDraw(*this, pass, bounds, 0)) return;

@@ -10,6 +10,7 @@
 #include "chart/foundation/TeePanel.h"
 #include "chart/foundation/TeeShadow.h"
 #include "chart/foundation/TeeShape.h"
+#include "platform/graphics/SaturatedMove.h"
 
 namespace {
 
@@ -134,7 +135,7 @@ void TTeeCustomShape::DrawShadowStep(TCustomTeePanel& Panel, const TRect& Rect, 
     c.Pen()->SetStyle(psClear);
     c.Brush()->SetStyle(bsSolid);
     c.Brush()->SetColor(Shadow()->Color());
-    const TRect moved{Rect.Left + h, Rect.Top + v, Rect.Right + h, Rect.Bottom + v};
+    const TRect moved = SaturatedMove(Rect, h, v);
     TTeeBlend* blend =
         Shadow()->Transparency() > 0 ? c.BeginBlending(moved, Shadow()->Transparency()) : nullptr;
     DrawFigure(Panel, moved, Angle, Z);

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "chart/foundation/TeePanel.h"
+#include "platform/graphics/SaturatedMove.h"
 
 namespace {
 
@@ -15,10 +16,7 @@ int Moved(int value, int64_t by) {
 
 }  // namespace
 
-TRect MovedBy(const TRect& place, const TPoint& by) {
-    return TRect{Moved(place.Left, by.X), Moved(place.Top, by.Y), Moved(place.Right, by.X),
-                 Moved(place.Bottom, by.Y)};
-}
+TRect MovedBy(const TRect& place, const TPoint& by) { return SaturatedMove(place, by.X, by.Y); }
 
 TPoint DrawnOrigin(const TCustomTeePanel& chart) {
     const TRect& drawn = chart.DrawingRect();

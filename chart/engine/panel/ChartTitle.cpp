@@ -13,6 +13,7 @@
 #include "chart/foundation/TeeShadow.h"
 #include "platform/classes/AssignIfChanged.h"
 #include "platform/classes/Publisher.h"
+#include "platform/graphics/BeyondHalfAnInt.h"
 #include "platform/graphics/Brush.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/rtl/SaturatedInt.h"
@@ -136,6 +137,9 @@ void TChartTitle::DrawTitle() {
     r.Left = SaturatedInt(left);
     r.Right = SaturatedInt(right);
     SetShapeBounds(r);
+    // A place of its own that far out is off every picture, and the sums that draw the box
+    // (its shadow, bevel and frame) would wrap round from there across the chart.
+    if (custom && BeyondHalfAnInt(r)) return;
     Draw();
     DrawLines(lh, xm, fw);
     if (custom) return;

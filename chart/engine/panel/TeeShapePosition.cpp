@@ -18,6 +18,16 @@ namespace {
 // far end instead of wrapping round.
 int Moved(int value, int64_t by) { return SaturatedInt(int64_t(value) + by); }
 
+// The edge of a place stored as `own`, drawn from the corner `at`, and the corner it is then
+// drawn from. Near the int's end the edge stops there and the corner is taken as far as it
+// reaches: the place read back (edge less corner) is still `own`, and such a box is off every
+// picture anyway.
+int PlacedFrom(int own, int at, int& corner) {
+    const int edge = Moved(own, at);
+    corner = int(int64_t(edge) - own);
+    return edge;
+}
+
 }  // namespace
 
 TTeeCustomShapePosition::TTeeCustomShapePosition(TCustomTeePanel* panel) : TTeeCustomShape(panel) {}
@@ -36,12 +46,12 @@ void TTeeCustomShapePosition::PlaceAtDrawingCorner() {
     // Before the chart is first drawn, its own corner.
     const TRect& drawn = panel->DrawingRect();
     const TPoint corner = drawn.IsEmpty() ? TPoint{0, 0} : TPoint{drawn.Left, drawn.Top};
-    const int64_t dx = int64_t(corner.X) - FDrawnCorner.X;
-    const int64_t dy = int64_t(corner.Y) - FDrawnCorner.Y;
+    const int left = Left(), top = Top();
     const TRect& r = ShapeBounds();
-    SetShapeBounds(
-        TRect{Moved(r.Left, dx), Moved(r.Top, dy), Moved(r.Right, dx), Moved(r.Bottom, dy)});
-    FDrawnCorner = corner;
+    const int edgeX = PlacedFrom(left, corner.X, FDrawnCorner.X);
+    const int edgeY = PlacedFrom(top, corner.Y, FDrawnCorner.Y);
+    SetShapeBounds(TRect{edgeX, edgeY, Moved(r.Right, int64_t(edgeX) - r.Left),
+                         Moved(r.Bottom, int64_t(edgeY) - r.Top)});
 }
 
 void TTeeCustomShapePosition::SetCustomPosition(bool value) {
@@ -62,7 +72,8 @@ void TTeeCustomShapePosition::SetCoordinate(bool left, int value) {
         own = value;
     TRect bounds = ShapeBounds();
     int& edge = left ? bounds.Left : bounds.Top;
-    edge = Moved(own, left ? FDrawnCorner.X : FDrawnCorner.Y);
+    int& corner = left ? FDrawnCorner.X : FDrawnCorner.Y;
+    edge = PlacedFrom(own, corner, corner);
     SetShapeBounds(bounds);
 }
 

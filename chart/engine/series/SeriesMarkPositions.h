@@ -2,10 +2,12 @@
 // Where each mark box of a series sits: the box, and the arrow from the point to the box. The
 // series computes a position for every mark it draws; the list remembers it, and a position the
 // user dragged (a custom one) overrides the computed one until the positions are reset.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "platform/graphics/Geometry.h"
+#include "platform/rtl/SaturatedInt.h"
 
 class TSeriesMarks;
 
@@ -22,8 +24,10 @@ struct TSeriesMarkPosition {
     bool AtBox = false;  // written away from its point, tied at its box (AnchorAtBox)
     int Depth = 0;       // in 3-D, the depth the box was drawn at (a series' points may differ)
 
+    // A file may place the box anywhere an int does: its far edges stop at the int's end.
     TRect Bounds() const {
-        return TRect{LeftTop.X, LeftTop.Y, LeftTop.X + Width, LeftTop.Y + Height};
+        return TRect{LeftTop.X, LeftTop.Y, SaturatedInt(int64_t(LeftTop.X) + Width),
+                     SaturatedInt(int64_t(LeftTop.Y) + Height)};
     }
     // Moves the box, the arrow end and the elbow down by dy (up when negative).
     void MoveBoxBy(int dy);

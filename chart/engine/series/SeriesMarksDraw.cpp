@@ -2,6 +2,7 @@
 // boxes apart.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "chart/engine/axes/AxisLabelFormat.h"
@@ -20,7 +21,10 @@
 #include "chart/foundation/TeeFont.h"
 #include "chart/foundation/TeePanel.h"
 #include "chart/foundation/TeeShadow.h"
+#include "platform/graphics/BeyondHalfAnInt.h"
+#include "platform/graphics/SaturatedMove.h"
 #include "platform/rtl/RtlMath.h"
+#include "platform/rtl/SaturatedInt.h"
 
 namespace {
 
@@ -47,7 +51,8 @@ TPoint TSeriesMarks::ProjectedLeftTop(TPoint arrowTo, TPoint leftTop, int depth)
     TCanvas3D& canvas = *FParentChart->Canvas3D();
     if (canvas.DrawsTextIn3D()) return leftTop;
     const TPoint p = canvas.ProjectPoint(arrowTo.X, arrowTo.Y, depth);
-    return TPoint{leftTop.X + p.X - arrowTo.X, leftTop.Y + p.Y - arrowTo.Y};
+    return TPoint{SaturatedInt(int64_t(leftTop.X) + p.X - arrowTo.X),
+                  SaturatedInt(int64_t(leftTop.Y) + p.Y - arrowTo.Y)};
 }
 
 void TSeriesMarks::MoveShownBy(TSeriesMarkPosition& p, TPoint by) {
@@ -87,9 +92,11 @@ void TSeriesMarks::DrawMark(TTeeCustomShape& format, TColor color, TSeriesMarkPo
     TRect box = p.Bounds();
     if (p.Custom) {
         const TRect& drawing = FParentChart->DrawingRect();
-        box = TRect{box.Left + drawing.Left, box.Top + drawing.Top, box.Right + drawing.Left,
-                    box.Bottom + drawing.Top};
+        box = SaturatedMove(box, drawing.Left, drawing.Top);
     }
+    // A box placed that far out (as a file may place it) is off every picture, and the sums that
+    // draw its frame, symbol and text would wrap round from there across the chart.
+    if (BeyondHalfAnInt(box)) return;
     const int angle = TurnOf(FAngle);
     format.DrawOnPanel(FParentChart, box, angle, ZPosition + 1);
 

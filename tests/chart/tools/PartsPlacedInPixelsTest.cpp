@@ -275,12 +275,10 @@ TEST(PartsPlacedInPixels, NearTheIntsEndsDrawNothingAndKeepTheirPlace) {
 }
 
 // Placed near an int's ends with a shadow cast away from the picture, each part still draws
-// nothing on the chart. A title's box there is drawn (ChartTitle.cpp:139; the legend and the
-// annotations skip a box beyond half an int's reach, ChartLegendLayout.cpp:362,
-// AnnotationTool.cpp:241), and its shadow is the box moved by the shadow's size with int sums
-// (TeeShadowDraw.cpp:20-21): the far edge, already at the int's end, wraps round to the other
-// end, and the shadow is drawn across the whole chart (a band 20 px deep, or wide).
-TEST(PartsPlacedInPixels, DISABLED_NearTheIntsEndsTheirShadowDrawsNothing) {
+// nothing on the chart. A title's box there was drawn, and its shadow, the box moved by the
+// shadow's size, had its far edge (already at the int's end) wrapped round to the other end: a
+// band 20 px deep, or wide, across the whole chart.
+TEST(PartsPlacedInPixels, NearTheIntsEndsTheirShadowDrawsNothing) {
     TToolsLibrary library;
     const struct {
         int Left, Top, Shadow;
@@ -318,11 +316,10 @@ TEST(PartsPlacedInPixels, DISABLED_NearTheIntsEndsTheirShadowDrawsNothing) {
 }
 
 // In a chart inside another at (100, 80), the legend and each title placed near the int's far end
-// keep the place stored once drawn, as they do in the window. The box is moved to the drawing's
-// corner and stops at the int's end (TeeShapePosition.cpp:42-44), and the place read back from
-// it (TeeShapePosition.cpp:26, 30), 100 or 80 less, is another one: Left INT_MAX - 2 becomes
-// INT_MAX - 100, and is saved so.
-TEST(PartsPlacedInPixels, DISABLED_NearTheIntsEndInAnInnerChartTheyKeepTheirPlace) {
+// keep the place stored once drawn, as they do in the window. The box moved to the drawing's
+// corner stops at the int's end; the place read back from it was 100 or 80 less: Left
+// INT_MAX - 2 became INT_MAX - 100, and was saved so.
+TEST(PartsPlacedInPixels, NearTheIntsEndInAnInnerChartTheyKeepTheirPlace) {
     TToolsLibrary library;
     for (const auto& part : Parts)
         for (const auto& at :
@@ -342,18 +339,18 @@ TEST(PartsPlacedInPixels, DISABLED_NearTheIntsEndInAnInnerChartTheyKeepTheirPlac
 
 // A series' mark placed by hand near an int's ends (its box as the chart's file holds it and
 // reads it back unchecked, SeriesDataStream.cpp:87-95: Left or Top at INT_MAX - 2 or INT_MIN + 2,
-// 60 x 16) lies past the chart's edges: nothing of it is drawn on the chart, flat or turned. Flat,
-// at INT_MAX - 2, the box was drawn across the whole chart, a band 16 px deep (or wide): its far
-// edges, LeftTop + Width and + Height, are int sums (SeriesMarkPositions.h:26, drawn from
-// SeriesMarksDraw.cpp:84) that wrap round to the other end.
-TEST(PartsPlacedInPixels, DISABLED_AMarkPlacedNearTheIntsEndsDrawsNothing) {
+// 60 x 16, its shadow cast outward) lies past the chart's edges: nothing of it is drawn on the
+// chart, flat or turned. Flat, at INT_MAX - 2, the box was drawn across the whole chart, a band
+// 16 px deep (or wide): its far edges, LeftTop + Width and + Height, wrapped round to the other
+// end.
+TEST(PartsPlacedInPixels, AMarkPlacedNearTheIntsEndsDrawsNothing) {
     TToolsLibrary library;
     const struct {
-        int Left, Top;
-    } places[] = {{INT_MAX - 2, PlacedTop},
-                  {PlacedLeft, INT_MAX - 2},
-                  {INT_MIN + 2, PlacedTop},
-                  {PlacedLeft, INT_MIN + 2}};
+        int Left, Top, Shadow;
+    } places[] = {{INT_MAX - 2, PlacedTop, 20},
+                  {PlacedLeft, INT_MAX - 2, 20},
+                  {INT_MIN + 2, PlacedTop, -20},
+                  {PlacedLeft, INT_MIN + 2, -20}};
     for (const TShownView view : {TShownView::Flat, TShownView::Turned3D})
         for (const auto& at : places) {
             SCOPED_TRACE(std::string(view == TShownView::Flat ? "flat " : "turned ") +
@@ -364,6 +361,9 @@ TEST(PartsPlacedInPixels, DISABLED_AMarkPlacedNearTheIntsEndsDrawsNothing) {
             s.Marks()->SetVisible(true);
             s.Marks()->Arrow()->SetVisible(false);
             s.Marks()->Callout()->SetLength(0);
+            s.Marks()->Shadow()->SetVisible(true);
+            s.Marks()->Shadow()->SetHorizSize(at.Shadow);
+            s.Marks()->Shadow()->SetVertSize(at.Shadow);
             shown.Picture();  // the marks' places are laid out
             for (int i = 0; i < s.Count(); ++i) {
                 TSeriesMarkPosition& p = s.Marks()->Positions().Ensure(i);
@@ -376,6 +376,7 @@ TEST(PartsPlacedInPixels, DISABLED_AMarkPlacedNearTheIntsEndsDrawsNothing) {
             const QRect drawn = BoundsOf(shown.DrawnPixels([&](TColor c) {
                 s.Marks()->SetColor(c);
                 s.Marks()->Pen()->SetColor(c);
+                s.Marks()->Shadow()->SetColor(c);
             }));
             EXPECT_TRUE(drawn.isEmpty()) << drawn.left() << ", " << drawn.top() << " to "
                                          << drawn.right() << ", " << drawn.bottom();
