@@ -407,7 +407,7 @@ TRect TChartAxis::DrawAxisText(int x, int y, int z, TTeeCustomShape* shape, cons
         if (FHost->AxisView3D() && !c.OrthoProjection()) {
             // Turned, the text is written where its point projects, at depth 0 too, unturned:
             // the box is laid out on the screen from the first line's point, its lines
-            // following one another there (across the screen's x the other way from behind).
+            // following one another there (the other way from behind or below).
             const int x1 = acrossX ? x + step : x, y1 = acrossX ? y : y + step;
             const TPoint shown = c.ProjectPoint(x1, y1, z);
             const int onScreen = ScreenTurnAbout(c, x1, y1, z).Along(acrossX) ? -step : step;
