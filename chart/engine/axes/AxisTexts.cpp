@@ -118,9 +118,24 @@ TRect PlacedTextBounds(TCanvas3D& c, int x, int y, int z,
     return bounds;
 }
 
-// Whether the chart's x grows leftward on the screen about (x, y, z): the view seen from behind.
-bool ScreenTurnsXAround(TCanvas3D& c, int x, int y, int z) {
-    return c.ProjectPoint(x + 100, y, z).X < c.ProjectPoint(x, y, z).X;
+// Which of the chart's directions the screen shows the other way about (x, y, z): x grows
+// leftward there seen from behind, y upward seen from below. Offsets meant on the screen, where
+// the glyphs stand, go the other way in the chart's pixels along a direction turned around.
+struct TScreenTurn {
+    bool X = false, Y = false;
+    int SignX() const { return X ? -1 : 1; }
+    int SignY() const { return Y ? -1 : 1; }
+    // The direction across an axis (y for a horizontal one): its outward side as the screen
+    // shows it is the other one when that direction is turned around.
+    bool Across(bool horizontal) const { return horizontal ? Y : X; }
+    // The direction lines stack along (x for lines turned upright).
+    bool Along(bool acrossX) const { return acrossX ? X : Y; }
+};
+
+TScreenTurn ScreenTurnAbout(TCanvas3D& c, int x, int y, int z) {
+    const TPoint at = c.ProjectPoint(x, y, z);
+    return TScreenTurn{c.ProjectPoint(x + 100, y, z).X < at.X,
+                       c.ProjectPoint(x, y + 100, z).Y < at.Y};
 }
 
 }  // namespace
@@ -259,14 +274,15 @@ unsigned TChartAxis::AlignTextToAxis(TCanvas3D& c, const std::string& text, int 
                                      int& y) {
     const int h = c.MeasureLineHeight();
     const bool vertical = !FHorizontal;
-    // Seen from behind, the screen shows the chart's left on its right: the point, outward from
-    // a vertical axis' line in the chart's pixels, lands on the line's other side there, and the
-    // text runs on outward from it as an axis' on that side does, not back across the line. The
+    // Seen from behind, the screen shows the chart's left on its right, and seen from below its
+    // bottom on its top: the point, outward from the line in the chart's pixels, lands on the
+    // line's other side there when the direction across the axis is turned around, and the text
+    // runs on outward from it as an axis' on that side does, not back across the line. The
     // nudges below are meant on the screen, where the glyphs stand: they go the other way in the
-    // chart's x there.
-    const bool turned = !IsDepthAxis && ScreenTurnsXAround(c, x, y, FZPixel);
-    const bool side = FOtherSide != (vertical && turned);
-    const int screenX = turned ? -1 : 1;
+    // chart's pixels along a direction turned around.
+    const TScreenTurn turn = IsDepthAxis ? TScreenTurn{} : ScreenTurnAbout(c, x, y, FZPixel);
+    const bool side = FOtherSide != turn.Across(FHorizontal);
+    const int screenX = turn.SignX(), screenY = turn.SignY();
     unsigned align = TA_LEFT;
     switch (angle) {
         case 0:
@@ -280,7 +296,7 @@ unsigned TChartAxis::AlignTextToAxis(TCanvas3D& c, const std::string& text, int 
                 align = side ? TA_RIGHT : TA_LEFT;
                 x = Outward(x, LaidOutRowSpace());
             }
-            if (vertical && !IsDepthAxis) y -= h / 2;
+            if (vertical && !IsDepthAxis) y -= screenY * (h / 2);
             break;
         case 45:
             if (FHorizontal && side) {
@@ -288,13 +304,13 @@ unsigned TChartAxis::AlignTextToAxis(TCanvas3D& c, const std::string& text, int 
                 // turned: the point goes up by that much, so that the label starts on its row's
                 // inner edge and reaches no further out than the row is deep.
                 x -= screenX * c.MeasureTextWidth("Wj");
-                y -= int(std::ceil(h * std::sin(std::numbers::pi / 4)));
+                y -= screenY * int(std::ceil(h * std::sin(std::numbers::pi / 4)));
             } else if (FHorizontal) {
                 int lines = 0;
                 const int d =
                     RoundToInt(MultiLineTextWidth(c, text, lines) * std::sin(std::numbers::pi / 4));
                 x -= screenX * d;
-                y += d;
+                y += screenY * d;
             }
             break;
         case 90:
@@ -309,7 +325,7 @@ unsigned TChartAxis::AlignTextToAxis(TCanvas3D& c, const std::string& text, int 
         case 180:
             align =
                 FHorizontal ? TA_CENTER | (side ? TA_TOP : TA_BOTTOM) : (side ? TA_RIGHT : TA_LEFT);
-            if (vertical) y += h / 2;
+            if (vertical) y += screenY * (h / 2);
             break;
         case 270:
             if (FHorizontal) {
@@ -329,12 +345,12 @@ unsigned TChartAxis::AlignTextToAxis(TCanvas3D& c, const std::string& text, int 
 unsigned TChartAxis::PlaceTextBlock(TCanvas3D& c, const std::string& text, int angle, int& x,
                                     int& y, int& step) {
     const int h = c.MeasureLineHeight();
-    // Lines stacked along x follow one another on the screen as the glyphs read: seen from
-    // behind, where the chart's x runs leftward there, the block is laid out on the screen (a
-    // vertical axis' side as the screen shows it) and its offset and step turned into the
-    // chart's x, or its lines came last-first.
-    const bool turned = !IsDepthAxis && ScreenTurnsXAround(c, x, y, FZPixel);
-    const bool side = FOtherSide != (!FHorizontal && turned);
+    // Lines follow one another on the screen as the glyphs read: seen from behind or below,
+    // where the chart's x or y runs the other way there, the block is laid out on the screen (the
+    // axis' side as the screen shows it) and its offset and step turned into the chart's pixels,
+    // or its lines came last-first.
+    const TScreenTurn turn = IsDepthAxis ? TScreenTurn{} : ScreenTurnAbout(c, x, y, FZPixel);
+    const bool side = FOtherSide != turn.Across(FHorizontal);
 
     // 1. Alignment and nudges.
     const unsigned align = AlignTextToAxis(c, text, angle, x, y);
@@ -345,17 +361,19 @@ unsigned TChartAxis::PlaceTextBlock(TCanvas3D& c, const std::string& text, int a
     step = angle == 180 || angle == 270 ? -h : h;
     const bool acrossX = angle == 90 || angle == 270;  // lines stack along x
     const int block = n * step, centred = RoundToInt(step * 0.5 * (n + 1));
-    if (acrossX) {
-        const int before = FHorizontal ? centred : (angle == 90) != side ? block : step;
-        if (turned) step = -step;
-        x -= turned ? -before : before;
-    } else if (FHorizontal && (angle == 0 || angle == 180)) {
-        y -= (angle == 0) == side ? block : step;
-    } else if (!FHorizontal && (angle == 0 || angle == 180)) {
-        y -= centred;
-    } else {
-        y -= step;
+    const bool level = angle == 0 || angle == 180;
+    int before = step;  // on the screen
+    if (acrossX)
+        before = FHorizontal ? centred : (angle == 90) != side ? block : step;
+    else if (FHorizontal && level)
+        before = (angle == 0) == side ? block : step;
+    else if (level)
+        before = centred;
+    if (turn.Along(acrossX)) {
+        step = -step;
+        before = -before;
     }
+    (acrossX ? x : y) -= before;
     return align;
 }
 
@@ -389,10 +407,10 @@ TRect TChartAxis::DrawAxisText(int x, int y, int z, TTeeCustomShape* shape, cons
         if (FHost->AxisView3D() && !c.OrthoProjection()) {
             // Turned, the text is written where its point projects, at depth 0 too, unturned:
             // the box is laid out on the screen from the first line's point, its lines
-            // following one another there (across the screen's x the other way from behind).
+            // following one another there (the other way from behind or below).
             const int x1 = acrossX ? x + step : x, y1 = acrossX ? y : y + step;
             const TPoint shown = c.ProjectPoint(x1, y1, z);
-            const int onScreen = acrossX && ScreenTurnsXAround(c, x1, y1, z) ? -step : step;
+            const int onScreen = ScreenTurnAbout(c, x1, y1, z).Along(acrossX) ? -step : step;
             r = TextFrameBox(c, text, shown.X - (acrossX ? onScreen : 0),
                              shown.Y - (acrossX ? 0 : onScreen), onScreen, n, align, angle,
                              acrossX);
@@ -511,8 +529,8 @@ void TChartAxis::DrawTitleAligned(int x, int y, unsigned depthAlignment) {
     if (angle % 90 != 0) {
         // At a slant the text routine writes from the point to one side. The title's band has
         // room for its turned box: the point moves so that the box lies centred along the axis,
-        // from the band's inner edge (the point as given) outward. Seen from behind, the box
-        // moves on the screen the other way from the chart's x, and a vertical axis' outward
+        // from the band's inner edge (the point as given) outward. Seen from behind or below, the
+        // box moves on the screen the other way from the chart's x or y, and the axis' outward
         // side there is the other one. A turned view slants the band's edge on the screen, and
         // moves the point across the axis as it moves it along: the box is laid out from the
         // edge where it lies outermost under the box, measured again where the point went.
@@ -520,8 +538,9 @@ void TChartAxis::DrawTitleAligned(int x, int y, unsigned depthAlignment) {
         auto shown = [&](int px, int py) {
             return FHost->AxisView3D() ? c.ProjectPoint(px, py, FZPixel) : TPoint{px, py};
         };
-        const bool turned = ScreenTurnsXAround(c, x, y, FZPixel);
-        const int screenX = turned ? -1 : 1;
+        const TScreenTurn turn = ScreenTurnAbout(c, x, y, FZPixel);
+        const bool side = FOtherSide != turn.Across(FHorizontal);
+        const int screenX = turn.SignX(), screenY = turn.SignY();
         const TPoint at = shown(x, y);
         const TRect box = AxisTextBounds(c, x, y, 0, caption, angle);
         if (FHorizontal) {
@@ -529,14 +548,13 @@ void TChartAxis::DrawTitleAligned(int x, int y, unsigned depthAlignment) {
             const int a = shown(x - half, y).Y, b = shown(x + half, y).Y;
             x += screenX * (at.X - (box.Left + box.Right) / 2);
             const TRect moved = AxisTextBounds(c, x, y, 0, caption, angle);
-            y += FOtherSide ? std::min(a, b) - moved.Bottom : std::max(a, b) - moved.Top;
+            y += screenY * (side ? std::min(a, b) - moved.Bottom : std::max(a, b) - moved.Top);
         } else {
             const int half = (box.Bottom - box.Top) / 2;
             const int a = shown(x, y - half).X, b = shown(x, y + half).X;
-            y += at.Y - (box.Top + box.Bottom) / 2;
+            y += screenY * (at.Y - (box.Top + box.Bottom) / 2);
             const TRect moved = AxisTextBounds(c, x, y, 0, caption, angle);
-            x += screenX * (FOtherSide != turned ? std::max(a, b) - moved.Left
-                                                 : std::min(a, b) - moved.Right);
+            x += screenX * (side ? std::max(a, b) - moved.Left : std::min(a, b) - moved.Right);
         }
     }
     DrawAxisText(x, y, 0, &title, title.Caption(), angle);

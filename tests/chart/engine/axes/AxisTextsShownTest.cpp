@@ -142,14 +142,13 @@ TEST(AxisTextsShown, SeenFromBehindTheLabelsStandBesideTheirLine) {
                 }
 }
 
-// Seen from behind, from below, straight and turned, each axis' texts in red (its labels in two
-// lines, then its title alone) and its line in blue: the texts stand outward of the line, on the
-// side away from the plot's middle as the screen shows it. Seen from below (elevation 200) the
-// bottom and top axes' labels and titles are written back across their line into the plot, and
-// past the panel's top: the screen shows the chart's bottom at its top, and only a vertical
-// axis' side is turned for the view (AxisTexts.cpp:265-266); a horizontal one keeps FOtherSide
-// (AxisTexts.cpp:270, 298, 308, 312). The vertical axes seen from behind pass.
-TEST(AxisTextsShown, DISABLED_SeenFromBehindOrBelowEachAxisTextsStandOutwardOfItsLine) {
+// Seen from behind, from below and both at once, straight and turned, each axis' texts in red
+// (its labels in two lines, then its title alone) and its line in blue, the axis inverted or
+// not: the texts stand outward of the line, on the side away from the plot's middle as the screen
+// shows it. Seen from below (elevation 200) the screen shows the chart's bottom at its top: a
+// horizontal axis' labels and title, outward in the chart's pixels, must run on upward there, not
+// back across the line into the plot and past the panel's top.
+TEST(AxisTextsShown, SeenFromBehindOrBelowEachAxisTextsStandOutwardOfItsLine) {
     enum TWhich { Left, Right, Bottom, Top };
     const struct {
         TWhich Which;
@@ -158,79 +157,79 @@ TEST(AxisTextsShown, DISABLED_SeenFromBehindOrBelowEachAxisTextsStandOutwardOfIt
     const struct {
         int Rotation, Elevation;
         bool Orthogonal;
-    } views[] = {{200, 340, false},
-                 {160, 340, false},
-                 {200, 340, true},
-                 {345, 340, false},
-                 {345, 200, false}};
+    } views[] = {{200, 340, false}, {160, 340, false}, {200, 340, true}, {345, 340, false},
+                 {345, 200, false}, {200, 200, false}, {160, 200, false}};
     for (const auto& axis : axes)
         for (const auto& view : views)
             for (const int angle : {0, 90, 270})
-                for (const bool title : {false, true}) {
-                    SCOPED_TRACE(std::string(axis.Name) + ", rotation " +
-                                 std::to_string(view.Rotation) + "/" +
-                                 std::to_string(view.Elevation) +
-                                 (view.Orthogonal ? " orthogonal" : "") + ", angle " +
-                                 std::to_string(angle) + (title ? ", title" : ", labels"));
-                    TAxisScene scene;
-                    TChart& chart = *scene.Chart;
-                    chart.SetView3D(true);
-                    chart.View3DOptions()->SetOrthogonal(view.Orthogonal);
-                    chart.View3DOptions()->SetRotation(view.Rotation);
-                    chart.View3DOptions()->SetElevation(view.Elevation);
-                    TChartAxis* shown = axis.Which == Left    ? chart.LeftAxis()
-                                        : axis.Which == Right ? chart.RightAxis()
-                                        : axis.Which == Top   ? chart.TopAxis()
-                                                              : chart.BottomAxis();
-                    if (axis.Which == Right) scene.Series->SetVertAxis(aRightAxis);
-                    if (axis.Which == Top) scene.Series->SetHorizAxis(aTopAxis);
-                    const bool vertical = axis.Which == Left || axis.Which == Right;
-                    shown->Axis()->SetColor(clBlue);
-                    if (title) {
-                        shown->LabelsFont()->SetColor(clGreen);
-                        shown->Title()->SetCaption("Weight");
-                        shown->Title()->Font()->SetColor(clRed);
-                        shown->Title()->SetAngle(angle);
-                    } else {
-                        shown->LabelsFont()->SetColor(clRed);
-                        shown->SetLabelsAngle(angle);
-                        chart.OnGetAxisLabel = [shown](TChartAxis& sender, TChartSeries*, int,
-                                                       std::string& text) {
-                            if (&sender == shown) text += std::string(1, LineSeparator) + "ab";
-                        };
+                for (const bool title : {false, true})
+                    for (const bool inverted : {false, true}) {
+                        SCOPED_TRACE(std::string(axis.Name) + ", rotation " +
+                                     std::to_string(view.Rotation) + "/" +
+                                     std::to_string(view.Elevation) +
+                                     (view.Orthogonal ? " orthogonal" : "") + ", angle " +
+                                     std::to_string(angle) + (title ? ", title" : ", labels") +
+                                     (inverted ? ", inverted" : ""));
+                        TAxisScene scene;
+                        TChart& chart = *scene.Chart;
+                        chart.SetView3D(true);
+                        chart.View3DOptions()->SetOrthogonal(view.Orthogonal);
+                        chart.View3DOptions()->SetRotation(view.Rotation);
+                        chart.View3DOptions()->SetElevation(view.Elevation);
+                        TChartAxis* shown = axis.Which == Left    ? chart.LeftAxis()
+                                            : axis.Which == Right ? chart.RightAxis()
+                                            : axis.Which == Top   ? chart.TopAxis()
+                                                                  : chart.BottomAxis();
+                        if (axis.Which == Right) scene.Series->SetVertAxis(aRightAxis);
+                        if (axis.Which == Top) scene.Series->SetHorizAxis(aTopAxis);
+                        const bool vertical = axis.Which == Left || axis.Which == Right;
+                        shown->SetInverted(inverted);
+                        shown->Axis()->SetColor(clBlue);
+                        if (title) {
+                            shown->LabelsFont()->SetColor(clGreen);
+                            shown->Title()->SetCaption("Weight");
+                            shown->Title()->Font()->SetColor(clRed);
+                            shown->Title()->SetAngle(angle);
+                        } else {
+                            shown->LabelsFont()->SetColor(clRed);
+                            shown->SetLabelsAngle(angle);
+                            chart.OnGetAxisLabel = [shown](TChartAxis& sender, TChartSeries*, int,
+                                                           std::string& text) {
+                                if (&sender == shown) text += std::string(1, LineSeparator) + "ab";
+                            };
+                        }
+                        const QImage drawn = scene.Drawn();
+                        const std::vector<QPoint> texts = RedOrBluePixels(drawn, true);
+                        const std::vector<QPoint> line = RedOrBluePixels(drawn, false);
+                        ASSERT_GT(texts.size(), 30u);
+                        ASSERT_FALSE(line.empty());
+                        // The plot's middle as shown, at the middle of its depth.
+                        const TRect& r = chart.ChartRect();
+                        const TPoint middle = chart.Canvas3D()->ProjectPoint(
+                            (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2, chart.Width3D() / 2);
+                        // The line's place along each row (a vertical axis) or column.
+                        const int along = vertical ? Height : Width;
+                        std::vector<double> lineSum(size_t(along), 0);
+                        std::vector<int> lineCount(size_t(along), 0);
+                        for (const QPoint& p : line) {
+                            const size_t at = size_t(vertical ? p.y() : p.x());
+                            lineSum[at] += vertical ? p.x() : p.y();
+                            ++lineCount[at];
+                        }
+                        int across = 0, compared = 0;
+                        for (const QPoint& p : texts) {
+                            const size_t at = size_t(vertical ? p.y() : p.x());
+                            if (lineCount[at] == 0) continue;
+                            ++compared;
+                            const double lineAt = lineSum[at] / lineCount[at];
+                            const double inward = (vertical ? middle.X : middle.Y) - lineAt;
+                            across += ((vertical ? p.x() : p.y()) - lineAt) * inward > 0;
+                        }
+                        EXPECT_GT(compared, 10);
+                        EXPECT_EQ(across, 0)
+                            << "text pixels on the plot's side of the line, of " << compared
+                            << "; plot's middle at " << middle.X << ", " << middle.Y;
                     }
-                    const QImage drawn = scene.Drawn();
-                    const std::vector<QPoint> texts = RedOrBluePixels(drawn, true);
-                    const std::vector<QPoint> line = RedOrBluePixels(drawn, false);
-                    ASSERT_GT(texts.size(), 30u);
-                    ASSERT_FALSE(line.empty());
-                    // The plot's middle as shown, at the middle of its depth.
-                    const TRect& r = chart.ChartRect();
-                    const TPoint middle = chart.Canvas3D()->ProjectPoint(
-                        (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2, chart.Width3D() / 2);
-                    // The line's place along each row (a vertical axis) or column.
-                    const int along = vertical ? Height : Width;
-                    std::vector<double> lineSum(size_t(along), 0);
-                    std::vector<int> lineCount(size_t(along), 0);
-                    for (const QPoint& p : line) {
-                        const size_t at = size_t(vertical ? p.y() : p.x());
-                        lineSum[at] += vertical ? p.x() : p.y();
-                        ++lineCount[at];
-                    }
-                    int across = 0, compared = 0;
-                    for (const QPoint& p : texts) {
-                        const size_t at = size_t(vertical ? p.y() : p.x());
-                        if (lineCount[at] == 0) continue;
-                        ++compared;
-                        const double lineAt = lineSum[at] / lineCount[at];
-                        const double inward = (vertical ? middle.X : middle.Y) - lineAt;
-                        across += ((vertical ? p.x() : p.y()) - lineAt) * inward > 0;
-                    }
-                    EXPECT_GT(compared, 10);
-                    EXPECT_EQ(across, 0)
-                        << "text pixels on the plot's side of the line, of " << compared
-                        << "; plot's middle at " << middle.X << ", " << middle.Y;
-                }
 }
 
 }  // namespace
@@ -238,7 +237,8 @@ TEST(AxisTextsShown, DISABLED_SeenFromBehindOrBelowEachAxisTextsStandOutwardOfIt
 namespace {
 
 // Every axis a series can be drawn on, and every view its texts are seen in: in front, from
-// behind turned either way, orthogonal with the depth going either way, and flat.
+// behind turned either way, orthogonal with the depth going either way, flat, and from behind
+// and below at once (the screen's x and y both turned around).
 enum TAxisShown {
     LeftShown,
     RightShown,
@@ -261,13 +261,15 @@ struct TViewShown {
     bool Orthogonal, View3D;
     int OrthoAngle;
     const char* Name;
+    int Elevation = 340;
 };
 constexpr TViewShown EveryView[] = {{345, false, true, 45, "front"},
                                     {200, false, true, 45, "behind, 200"},
                                     {160, false, true, 45, "behind, 160"},
                                     {345, true, true, 45, "orthogonal"},
                                     {345, true, true, 135, "orthogonal, depth leftward"},
-                                    {360, false, false, 45, "flat"}};
+                                    {360, false, false, 45, "flat"},
+                                    {200, false, true, 45, "behind and below", 200}};
 
 // The scene's series drawn on the axis asked for, seen in the view asked for. A user's axis is
 // given room for its texts in the margins: the layout leaves none for it.
@@ -277,7 +279,7 @@ TChartAxis* ShowAxis(TAxisScene& scene, TAxisShown which, const TViewShown& view
     chart.View3DOptions()->SetOrthogonal(view.Orthogonal);
     chart.View3DOptions()->SetOrthoAngle(view.OrthoAngle);
     chart.View3DOptions()->SetRotation(view.Rotation);
-    chart.View3DOptions()->SetElevation(340);
+    chart.View3DOptions()->SetElevation(view.Elevation);
     switch (which) {
         case LeftShown:
             return chart.LeftAxis();
@@ -510,6 +512,24 @@ TEST(AxisTextsShown, ASlantedTitleStandsBeyondItsLabelsInEveryView) {
                         EXPECT_LE(inward, 2)
                             << "pixels the title reaches toward the plot past the labels";
                     }
+}
+
+// Seen from below in front (elevation 200), a bottom axis' label of two lines turned upright
+// stands above its line on the screen, as it should, but the layout keeps its room below the plot
+// in the chart's pixels and the view lifts the plot to the panel's top: the label is cut there
+// (about half of it), while the room left below the plot on the screen stays empty. Seen from
+// behind and below at once it fits. The layout's room for a view from below, not the texts'
+// placing, is at fault.
+TEST(AxisTextsShown, DISABLED_SeenFromBelowABottomAxisTallLabelStaysInsideThePanel) {
+    constexpr TViewShown below{345, false, true, 45, "below", 200};
+    for (const int angle : {90, 270}) {
+        SCOPED_TRACE(Trace("bottom", below, angle, false));
+        TAxisScene scene;
+        TChartAxis& shown = *ShowAxis(scene, BottomShown, below);
+        const TSpan rows = SpanOf(OneLabel(scene, shown, "WWWW\rWWWW", angle), false);
+        ASSERT_GT(rows.Count, 50);
+        EXPECT_GT(rows.From, 0) << "label cut at the panel's top";
+    }
 }
 
 }  // namespace
