@@ -11,7 +11,9 @@
 
 #include "chart/engine/ChartEngineStartup.h"
 #include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/grid3d/ColorGridSeries.h"
 #include "chart/engine/series/Callout.h"
+#include "chart/engine/series/SampleRandom.h"
 #include "chart/engine/series/SeriesCreation.h"
 #include "chart/engine/series/SeriesMarks.h"
 #include "chart/engine/standard/AreaSeries.h"
@@ -20,9 +22,14 @@
 #include "chart/engine/standard/FastLineSeries.h"
 #include "chart/engine/standard/HorizBarSeries.h"
 #include "chart/engine/standard/LineSeries.h"
+#include "chart/engine/standard/PieSeries.h"
+#include "chart/engine/standard/PointSeries.h"
 #include "chart/foundation/TeeFont.h"
 #include "chart/foundation/View3DOptions.h"
+#include "chart/series/price/CandleSeries.h"
 #include "chart/series/stats/HistogramSeries.h"
+#include "chart/series/xy/BubbleSeries.h"
+#include "chart/series/xy/GanttSeries.h"
 #include "platform/classes/ClassRegistry.h"
 #include "tests/chart/engine/BareRecordedChart.h"
 #include "tests/chart/series/SeriesLibraryStartup.h"
@@ -265,6 +272,94 @@ TEST(TurnedMarksRoom, EachValueEndKeepsWhatItsMarkShowsAndLittleMore) {
                     EXPECT_LE(highGap, 12) << "room left beyond the highest bar's mark";
                     EXPECT_LE(lowGap, 12) << "room left beyond the lowest bar's mark";
                 }
+}
+
+// Bars' marks slanted (45, 135, 315) or upside down, on one line or two, with the callout as it
+// comes or 60 px long, in a small and a large chart, bars upright and lying, flat, 3-D and
+// turned, each axis inverted: every mark's text inside the plot. The upright bars' slanted marks
+// at 300 x 180 leave it, flat too, by up to 45 px past the panel's top or bottom: the
+// anti-overlap measures each slanted box by the bounds of its turned corners
+// (SeriesMarksDraw.cpp:193-197), a square about as high as the text is long, so that neighbours
+// whose texts lie apart meet and are lifted by that height, and no room is kept for the lift
+// (CustomBarSeriesLayout.cpp:354-355). Upside down on two lines, with the 60 px callout, the
+// highest bar's second line stands 7 px past the panel's top (15 past the plot's), flat and in
+// 3-D, though callout and text take about 95 of the plot's 133 px. Lying bars and the 800 px
+// chart pass.
+TEST(TurnedMarksRoom, DISABLED_SlantedOrUpsideDownMarksOfBarsStayInsideThePlot) {
+    TSeriesLibraryStartup library;
+    const TClass types[] = {&TBarSeries::StaticClass(), &THorizBarSeries::StaticClass()};
+    for (const int callout : {-1, 60})
+        for (const int angle : {180, 45, 135, 315})
+            for (const bool twoLines : {false, true})
+                for (const int size : {300, 800}) {
+                    const TRoomCase rc{"other",
+                                       size,
+                                       size * 3 / 5,
+                                       0,
+                                       0,
+                                       0,
+                                       1,
+                                       angle,
+                                       twoLines,
+                                       [callout](TChart&, TChartSeries& s) {
+                                           if (callout >= 0)
+                                               s.Marks()->Callout()->SetLength(callout);
+                                       }};
+                    for (const TClass type : types)
+                        for (const TRoomView& v : RoomViews)
+                            for (const bool invertH : {false, true})
+                                for (const bool invertV : {false, true}) {
+                                    SCOPED_TRACE(std::to_string(angle) +
+                                                 (twoLines ? " two lines " : " ") +
+                                                 (callout >= 0 ? "callout 60 " : "") +
+                                                 std::to_string(size) + " " + type->ClassName() +
+                                                 " " + v.Name + (invertH ? " H inverted" : "") +
+                                                 (invertV ? " V inverted" : ""));
+                                    MarksOutside(rc, type, v, invertH, invertV);
+                                }
+                }
+}
+
+// The marks of other kinds of series (points, pie, bubbles, candles, gantt bars, colour grid) at
+// every angle, in a small and a large chart, flat, 3-D and turned, each axis inverted: each text
+// whole inside the panel. Fails for the pie, flat, marks turned 90, 270 or 45 at 300 x 180 (up
+// to 4 px past the panel's top and 2 px past its bottom: the pie's radius leaves room for the
+// marks as they lie, not as turned; not traced further), and for the colour grid turned 330/340,
+// where the marks of the cells the chart cuts off are still drawn, past the panel.
+TEST(TurnedMarksRoom, DISABLED_MarksOfOtherKindsStayInsideThePanel) {
+    TSeriesLibraryStartup library;
+    const TClass types[] = {&TPointSeries::StaticClass(),  &TPieSeries::StaticClass(),
+                            &TBubbleSeries::StaticClass(), &TCandleSeries::StaticClass(),
+                            &TGanttSeries::StaticClass(),  &TColorGridSeries::StaticClass()};
+    for (const TClass type : types)
+        for (const int angle : {0, 90, 180, 270, 45})
+            for (const int size : {300, 800})
+                for (const TRoomView& v : RoomViews)
+                    for (const bool invertH : {false, true})
+                        for (const bool invertV : {false, true}) {
+                            SCOPED_TRACE(std::string(type->ClassName()) + " " +
+                                         std::to_string(angle) + " " + std::to_string(size) + " " +
+                                         v.Name + (invertH ? " H inverted" : "") +
+                                         (invertV ? " V inverted" : ""));
+                            TComponent form{nullptr};
+                            const TBareRecordedChart bare =
+                                NewBareRecordedChart(form, size, size * 3 / 5);
+                            TChart& chart = *bare.Chart;
+                            SetUpView(chart, v, invertH, invertV);
+                            SetRandomSeed(7);
+                            TChartSeries* s = CreateChartSeries(&form, bare.Chart, type);
+                            s->FillSampleValues(6);
+                            s->Marks()->SetVisible(true);
+                            s->Marks()->Font()->SetColor(RoomMarkText);
+                            s->Marks()->SetAngle(angle);
+                            const std::vector<TRecordedText> texts =
+                                DrawnTextsIn(bare, RoomMarkText);
+                            EXPECT_GT(texts.size(), 0u);
+                            const TRect panel{0, 0, size, size * 3 / 5};
+                            for (const TRecordedText& t : texts)
+                                EXPECT_TRUE(RectInside(t.Box, panel))
+                                    << t.Text << " " << RectText(t.Box);
+                        }
 }
 
 }  // namespace

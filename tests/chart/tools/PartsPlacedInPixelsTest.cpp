@@ -15,9 +15,12 @@
 #include "chart/engine/legend/ChartLegend.h"
 #include "chart/engine/panel/Chart.h"
 #include "chart/engine/panel/ChartTitle.h"
+#include "chart/engine/series/SeriesMarkPositions.h"
+#include "chart/engine/series/SeriesMarks.h"
 #include "chart/engine/standard/PointSeries.h"
 #include "chart/export/ChartStream.h"
 #include "chart/foundation/ChartPen.h"
+#include "chart/foundation/TeeShadow.h"
 #include "chart/tools/annotation/AnnotationTool.h"
 #include "chart/tools/annotation/PageNumTool.h"
 #include "chart/tools/annotation/SelectorTool.h"
@@ -269,6 +272,114 @@ TEST(PartsPlacedInPixels, NearTheIntsEndsDrawNothingAndKeepTheirPlace) {
             EXPECT_EQ(shape.Top(), at.Top);
         }
     }
+}
+
+// Placed near an int's ends with a shadow cast away from the picture, each part still draws
+// nothing on the chart. A title's box there is drawn (ChartTitle.cpp:139; the legend and the
+// annotations skip a box beyond half an int's reach, ChartLegendLayout.cpp:362,
+// AnnotationTool.cpp:241), and its shadow is the box moved by the shadow's size with int sums
+// (TeeShadowDraw.cpp:20-21): the far edge, already at the int's end, wraps round to the other
+// end, and the shadow is drawn across the whole chart (a band 20 px deep, or wide).
+TEST(PartsPlacedInPixels, DISABLED_NearTheIntsEndsTheirShadowDrawsNothing) {
+    TToolsLibrary library;
+    const struct {
+        int Left, Top, Shadow;
+    } places[] = {{INT_MAX - 40, PlacedTop, 20},    {PlacedLeft, INT_MAX - 10, 20},
+                  {INT_MIN + 2, PlacedTop, -20},    {PlacedLeft, INT_MIN + 2, -20},
+                  {INT_MAX / 2 - 5, PlacedTop, 20}, {INT_MAX - 2, INT_MAX - 2, 20}};
+    std::vector<std::pair<const char*, TPlacePart>> parts;
+    for (const auto& part : Parts) parts.emplace_back(part.Name, part.Place);
+    for (const auto& part : AnnotationKinds) parts.emplace_back(part.Name, part.Place);
+    for (const auto& [name, place] : parts) {
+        SCOPED_TRACE(name);
+        TShownToolChart shown;
+        TTeeCustomShapePosition& shape = *place(*shown.Chart, shown.Form);
+        for (const bool smooth : {false, true})
+            for (const auto& at : places) {
+                SCOPED_TRACE(std::to_string(at.Left) + ", " + std::to_string(at.Top) + " shadow " +
+                             std::to_string(at.Shadow) + (smooth ? " smooth" : ""));
+                shape.SetLeft(at.Left);
+                shape.SetTop(at.Top);
+                shape.Shadow()->SetVisible(true);
+                shape.Shadow()->SetSmooth(smooth);
+                shape.Shadow()->SetHorizSize(at.Shadow);
+                shape.Shadow()->SetVertSize(at.Shadow);
+                const QRect drawn = BoundsOf(shown.DrawnPixels([&](TColor c) {
+                    shape.Pen()->SetColor(c);
+                    shape.SetColor(c);
+                    shape.Shadow()->SetColor(c);
+                }));
+                EXPECT_TRUE(drawn.isEmpty()) << drawn.left() << ", " << drawn.top() << " to "
+                                             << drawn.right() << ", " << drawn.bottom();
+                EXPECT_EQ(shape.Left(), at.Left);
+                EXPECT_EQ(shape.Top(), at.Top);
+            }
+    }
+}
+
+// In a chart inside another at (100, 80), the legend and each title placed near the int's far end
+// keep the place stored once drawn, as they do in the window. The box is moved to the drawing's
+// corner and stops at the int's end (TeeShapePosition.cpp:42-44), and the place read back from
+// it (TeeShapePosition.cpp:26, 30), 100 or 80 less, is another one: Left INT_MAX - 2 becomes
+// INT_MAX - 100, and is saved so.
+TEST(PartsPlacedInPixels, DISABLED_NearTheIntsEndInAnInnerChartTheyKeepTheirPlace) {
+    TToolsLibrary library;
+    for (const auto& part : Parts)
+        for (const auto& at :
+             {std::pair{INT_MAX - 2, PlacedTop}, std::pair{PlacedLeft, INT_MAX - 2}}) {
+            SCOPED_TRACE(std::string(part.Name) + " at " + std::to_string(at.first) + ", " +
+                         std::to_string(at.second));
+            TInnerChartShown shown;
+            TTeeCustomShapePosition& shape = *part.Place(*shown.Inner, shown.Shown.Form);
+            shape.SetLeft(at.first);
+            shape.SetTop(at.second);
+            const QRect drawn = shown.Frame(*shape.Pen());
+            EXPECT_TRUE(drawn.isEmpty());
+            EXPECT_EQ(shape.Left(), at.first);
+            EXPECT_EQ(shape.Top(), at.second);
+        }
+}
+
+// A series' mark placed by hand near an int's ends (its box as the chart's file holds it and
+// reads it back unchecked, SeriesDataStream.cpp:87-95: Left or Top at INT_MAX - 2 or INT_MIN + 2,
+// 60 x 16) lies past the chart's edges: nothing of it is drawn on the chart, flat or turned. Flat,
+// at INT_MAX - 2, the box was drawn across the whole chart, a band 16 px deep (or wide): its far
+// edges, LeftTop + Width and + Height, are int sums (SeriesMarkPositions.h:26, drawn from
+// SeriesMarksDraw.cpp:84) that wrap round to the other end.
+TEST(PartsPlacedInPixels, DISABLED_AMarkPlacedNearTheIntsEndsDrawsNothing) {
+    TToolsLibrary library;
+    const struct {
+        int Left, Top;
+    } places[] = {{INT_MAX - 2, PlacedTop},
+                  {PlacedLeft, INT_MAX - 2},
+                  {INT_MIN + 2, PlacedTop},
+                  {PlacedLeft, INT_MIN + 2}};
+    for (const TShownView view : {TShownView::Flat, TShownView::Turned3D})
+        for (const auto& at : places) {
+            SCOPED_TRACE(std::string(view == TShownView::Flat ? "flat " : "turned ") +
+                         std::to_string(at.Left) + ", " + std::to_string(at.Top));
+            TShownToolChart shown;
+            shown.SetView(view);
+            TPointSeries& s = *shown.Series;
+            s.Marks()->SetVisible(true);
+            s.Marks()->Arrow()->SetVisible(false);
+            s.Marks()->Callout()->SetLength(0);
+            shown.Picture();  // the marks' places are laid out
+            for (int i = 0; i < s.Count(); ++i) {
+                TSeriesMarkPosition& p = s.Marks()->Positions().Ensure(i);
+                p.Custom = true;
+                p.LeftTop = TPoint{at.Left, at.Top};
+                p.Width = 60;
+                p.Height = 16;
+                p.ArrowTo = p.ArrowFrom = TPoint{50, 50};
+            }
+            const QRect drawn = BoundsOf(shown.DrawnPixels([&](TColor c) {
+                s.Marks()->SetColor(c);
+                s.Marks()->Pen()->SetColor(c);
+            }));
+            EXPECT_TRUE(drawn.isEmpty()) << drawn.left() << ", " << drawn.top() << " to "
+                                         << drawn.right() << ", " << drawn.bottom();
+        }
 }
 
 }  // namespace

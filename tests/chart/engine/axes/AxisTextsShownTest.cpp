@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "chart/engine/ChartEngineStartup.h"
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/legend/ChartLegend.h"
 #include "chart/engine/panel/Chart.h"
@@ -137,6 +138,97 @@ TEST(AxisTextsShown, SeenFromBehindTheLabelsStandBesideTheirLine) {
                     for (const QPoint& p : line)
                         crossed += p.x() > redFrom[size_t(p.y())] && p.x() < redTo[size_t(p.y())];
                     EXPECT_EQ(crossed, 0) << "line pixels inside a label";
+                }
+}
+
+// Seen from behind, from below, straight and turned, each axis' texts in red (its labels in two
+// lines, then its title alone) and its line in blue: the texts stand outward of the line, on the
+// side away from the plot's middle as the screen shows it. Seen from below (elevation 200) the
+// bottom and top axes' labels and titles are written back across their line into the plot, and
+// past the panel's top: the screen shows the chart's bottom at its top, and only a vertical
+// axis' side is turned for the view (AxisTexts.cpp:265-266); a horizontal one keeps FOtherSide
+// (AxisTexts.cpp:270, 298, 308, 312). The vertical axes seen from behind pass.
+TEST(AxisTextsShown, DISABLED_SeenFromBehindOrBelowEachAxisTextsStandOutwardOfItsLine) {
+    enum TWhich { Left, Right, Bottom, Top };
+    const struct {
+        TWhich Which;
+        const char* Name;
+    } axes[] = {{Left, "left"}, {Right, "right"}, {Bottom, "bottom"}, {Top, "top"}};
+    const struct {
+        int Rotation, Elevation;
+        bool Orthogonal;
+    } views[] = {{200, 340, false},
+                 {160, 340, false},
+                 {200, 340, true},
+                 {345, 340, false},
+                 {345, 200, false}};
+    for (const auto& axis : axes)
+        for (const auto& view : views)
+            for (const int angle : {0, 90, 270})
+                for (const bool title : {false, true}) {
+                    SCOPED_TRACE(std::string(axis.Name) + ", rotation " +
+                                 std::to_string(view.Rotation) + "/" +
+                                 std::to_string(view.Elevation) +
+                                 (view.Orthogonal ? " orthogonal" : "") + ", angle " +
+                                 std::to_string(angle) + (title ? ", title" : ", labels"));
+                    TAxisScene scene;
+                    TChart& chart = *scene.Chart;
+                    chart.SetView3D(true);
+                    chart.View3DOptions()->SetOrthogonal(view.Orthogonal);
+                    chart.View3DOptions()->SetRotation(view.Rotation);
+                    chart.View3DOptions()->SetElevation(view.Elevation);
+                    TChartAxis* shown = axis.Which == Left    ? chart.LeftAxis()
+                                        : axis.Which == Right ? chart.RightAxis()
+                                        : axis.Which == Top   ? chart.TopAxis()
+                                                              : chart.BottomAxis();
+                    if (axis.Which == Right) scene.Series->SetVertAxis(aRightAxis);
+                    if (axis.Which == Top) scene.Series->SetHorizAxis(aTopAxis);
+                    const bool vertical = axis.Which == Left || axis.Which == Right;
+                    shown->Axis()->SetColor(clBlue);
+                    if (title) {
+                        shown->LabelsFont()->SetColor(clGreen);
+                        shown->Title()->SetCaption("Weight");
+                        shown->Title()->Font()->SetColor(clRed);
+                        shown->Title()->SetAngle(angle);
+                    } else {
+                        shown->LabelsFont()->SetColor(clRed);
+                        shown->SetLabelsAngle(angle);
+                        chart.OnGetAxisLabel = [shown](TChartAxis& sender, TChartSeries*, int,
+                                                       std::string& text) {
+                            if (&sender == shown) text += std::string(1, LineSeparator) + "ab";
+                        };
+                    }
+                    const QImage drawn = scene.Drawn();
+                    const std::vector<QPoint> texts = RedOrBluePixels(drawn, true);
+                    const std::vector<QPoint> line = RedOrBluePixels(drawn, false);
+                    ASSERT_GT(texts.size(), 30u);
+                    ASSERT_FALSE(line.empty());
+                    // The plot's middle as shown, at the middle of its depth.
+                    const TRect& r = chart.ChartRect();
+                    const TPoint middle = chart.Canvas3D()->ProjectPoint(
+                        (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2, chart.Width3D() / 2);
+                    // The line's place along each row (a vertical axis) or column.
+                    const int along = vertical ? Height : Width;
+                    std::vector<double> lineSum(size_t(along), 0);
+                    std::vector<int> lineCount(size_t(along), 0);
+                    for (const QPoint& p : line) {
+                        const size_t at = size_t(vertical ? p.y() : p.x());
+                        lineSum[at] += vertical ? p.x() : p.y();
+                        ++lineCount[at];
+                    }
+                    int across = 0, compared = 0;
+                    for (const QPoint& p : texts) {
+                        const size_t at = size_t(vertical ? p.y() : p.x());
+                        if (lineCount[at] == 0) continue;
+                        ++compared;
+                        const double lineAt = lineSum[at] / lineCount[at];
+                        const double inward = (vertical ? middle.X : middle.Y) - lineAt;
+                        across += ((vertical ? p.x() : p.y()) - lineAt) * inward > 0;
+                    }
+                    EXPECT_GT(compared, 10);
+                    EXPECT_EQ(across, 0)
+                        << "text pixels on the plot's side of the line, of " << compared
+                        << "; plot's middle at " << middle.X << ", " << middle.Y;
                 }
 }
 
