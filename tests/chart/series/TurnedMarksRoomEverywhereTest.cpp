@@ -276,16 +276,9 @@ TEST(TurnedMarksRoom, EachValueEndKeepsWhatItsMarkShowsAndLittleMore) {
 
 // Bars' marks slanted (45, 135, 315) or upside down, on one line or two, with the callout as it
 // comes or 60 px long, in a small and a large chart, bars upright and lying, flat, 3-D and
-// turned, each axis inverted: every mark's text inside the plot. The upright bars' slanted marks
-// at 300 x 180 leave it, flat too, by up to 45 px past the panel's top or bottom: the
-// anti-overlap measures each slanted box by the bounds of its turned corners
-// (SeriesMarksDraw.cpp:193-197), a square about as high as the text is long, so that neighbours
-// whose texts lie apart meet and are lifted by that height, and no room is kept for the lift
-// (CustomBarSeriesLayout.cpp:354-355). Upside down on two lines, with the 60 px callout, the
-// highest bar's second line stands 7 px past the panel's top (15 past the plot's), flat and in
-// 3-D, though callout and text take about 95 of the plot's 133 px. Lying bars and the 800 px
-// chart pass.
-TEST(TurnedMarksRoom, DISABLED_SlantedOrUpsideDownMarksOfBarsStayInsideThePlot) {
+// turned, each axis inverted: every mark's text inside the plot, in the set-ups `walked` picks.
+void WalkSlantedBarMarks(
+    const std::function<bool(int angle, bool twoLines, int size, bool invertH)>& walked) {
     TSeriesLibraryStartup library;
     const TClass types[] = {&TBarSeries::StaticClass(), &THorizBarSeries::StaticClass()};
     for (const int callout : {-1, 60})
@@ -309,6 +302,7 @@ TEST(TurnedMarksRoom, DISABLED_SlantedOrUpsideDownMarksOfBarsStayInsideThePlot) 
                         for (const TRoomView& v : RoomViews)
                             for (const bool invertH : {false, true})
                                 for (const bool invertV : {false, true}) {
+                                    if (!walked(angle, twoLines, size, invertH)) continue;
                                     SCOPED_TRACE(std::to_string(angle) +
                                                  (twoLines ? " two lines " : " ") +
                                                  (callout >= 0 ? "callout 60 " : "") +
@@ -318,6 +312,32 @@ TEST(TurnedMarksRoom, DISABLED_SlantedOrUpsideDownMarksOfBarsStayInsideThePlot) 
                                     MarksOutside(rc, type, v, invertH, invertV);
                                 }
                 }
+}
+
+// At 300 x 180 the marks of neighbouring bars whose texts truly cross (slanted 135 or 315, or 45
+// with the bars' order reversed, or on two lines) are still moved off each other by up to 60 px
+// with no room kept for the move, past the plot's top or bottom; so is one mark upside down with
+// the 60 px callout, the bottom axis inverted.
+bool SlantedMarksStillMeet(int angle, bool twoLines, int size, bool invertH) {
+    return size == 300 && (twoLines || invertH || (angle != 45 && angle != 180));
+}
+
+// The anti-overlap measured each slanted box by the bounds of its turned corners, a square about
+// as high as the text is long: neighbours whose texts lie apart met and were lifted by that
+// height, up to 45 px past the panel's top or bottom (45 at 300 x 180, flat too). The slanted
+// boxes now meet where their turned boxes do.
+TEST(TurnedMarksRoom, SlantedOrUpsideDownMarksOfBarsStayInsideThePlot) {
+    WalkSlantedBarMarks([](int angle, bool twoLines, int size, bool invertH) {
+        return !SlantedMarksStillMeet(angle, twoLines, size, invertH);
+    });
+}
+
+// The set-ups SlantedMarksStillMeet names: a move off a mark whose text truly crosses its
+// neighbour's keeps no room (as the logarithmic axes' lift above), and upside down on two lines
+// with the 60 px callout the highest bar's second line stands 7 px past the panel's top, flat
+// and in 3-D, though callout and text take about 95 of the plot's 133 px (not traced).
+TEST(TurnedMarksRoom, DISABLED_SlantedOrUpsideDownMarksOfBarsStayInsideThePlotWhereTheyMeet) {
+    WalkSlantedBarMarks(SlantedMarksStillMeet);
 }
 
 // The marks of other kinds of series (points, pie, bubbles, candles, gantt bars, colour grid) at
