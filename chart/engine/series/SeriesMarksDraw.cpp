@@ -33,6 +33,45 @@ constexpr unsigned TextAlignLeft = 0;
 constexpr unsigned TextAlignRight = 2;
 constexpr unsigned TextAlignCenter = 6;
 
+// A slanted mark box (turned by other than a right angle) measured along its own sides: in that
+// frame the boxes of one series, all turned alike, lie square to the axes, so that two meet only
+// where their turned boxes do. The bounds of the turned corners, a square about as high as the
+// text is long, met neighbours whose texts lie apart and lifted them past the chart. Down is the
+// box side nearest the screen's down; a move up the screen by d moves a box up it by d * Lift.
+struct TSlantedFrame {
+    double AcrossX, AcrossY, DownX, DownY;
+    double Lift;       // the cosine between that side and the screen's down, at least 0.7
+    bool DownIsWidth;  // that side runs along the text
+
+    explicit TSlantedFrame(int angle) {
+        const double radians = angle * std::numbers::pi / 180;
+        const double s = std::sin(radians), c = std::cos(radians);
+        // The text runs along (c, -s) on the screen (y points down), a line's height along (s, c).
+        DownIsWidth = std::abs(s) > std::abs(c);
+        const double sign = DownIsWidth ? (s > 0 ? -1 : 1) : (c > 0 ? 1 : -1);
+        DownX = (DownIsWidth ? c : s) * sign;
+        DownY = (DownIsWidth ? -s : c) * sign;
+        AcrossX = DownIsWidth ? s : c;
+        AcrossY = DownIsWidth ? c : -s;
+        Lift = std::abs(DownY);
+    }
+
+    // The box r (as it lies unturned, turned about its centre) in the frame, grown by a frame's
+    // pen and a shadow cast by (shadowX, shadowY) on the screen.
+    TRect Box(const TRect& r, int pen, int shadowX, int shadowY) const {
+        const double cx = (r.Left + r.Right) / 2.0, cy = (r.Top + r.Bottom) / 2.0;
+        const double across = cx * AcrossX + cy * AcrossY, down = cx * DownX + cy * DownY;
+        const double halfAcross = ((DownIsWidth ? r.Height() : r.Width()) + pen) / 2.0;
+        const double halfDown = ((DownIsWidth ? r.Width() : r.Height()) + pen) / 2.0;
+        const double shadowAcross = shadowX * AcrossX + shadowY * AcrossY;
+        const double shadowDown = shadowX * DownX + shadowY * DownY;
+        return TRect{int(std::floor(across - halfAcross + std::min(0.0, shadowAcross))),
+                     int(std::floor(down - halfDown + std::min(0.0, shadowDown))),
+                     int(std::ceil(across + halfAcross + std::max(0.0, shadowAcross))),
+                     int(std::ceil(down + halfDown + std::max(0.0, shadowDown)))};
+    }
+};
+
 std::vector<std::string_view> SplitLines(std::string_view text) {
     std::vector<std::string_view> lines;
     size_t start = 0;
@@ -200,11 +239,17 @@ int TSeriesMarks::MarkAtPoint(int x, int y, bool atBoxOnly) {
 TRect TSeriesMarks::OverlapRect(const TSeriesMarkPosition& position, TTeeCustomShape& format) {
     const TPoint lt = ProjectedLeftTop(position.ArrowTo, position.LeftTop);
     TRect r{lt.X, lt.Y, lt.X + position.Width, lt.Y + position.Height};
+    const int angle = TurnOf(FAngle);
+    if (angle % 90 != 0) {
+        const TTeeShadow* s = format.Shadow();
+        const bool shadow = s && s->Visible();
+        return TSlantedFrame(angle).Box(r, format.Pen()->Visible() ? format.Pen()->Width() : 0,
+                                        shadow ? s->HorizSize() : 0, shadow ? s->VertSize() : 0);
+    }
     // A turned box is drawn turned about its centre: it meets the others where it shows, not
     // where it would lie unturned (a tall turned label, measured lying, met its neighbours and
     // was lifted past the chart's top).
-    if (const int angle = TurnOf(FAngle); angle != 0)
-        r = BoundsOfPoints(RectCornersRotated(r, angle));
+    if (angle != 0) r = BoundsOfPoints(RectCornersRotated(r, angle));
     if (format.Pen()->Visible()) {
         r.Right += format.Pen()->Width();
         r.Bottom += format.Pen()->Width();
@@ -233,8 +278,14 @@ void TSeriesMarks::AntiOverlap(int first, int current, TSeriesMarkPosition& posi
     // The overlaps are measured on the screen, and the box moves by them there: moved by as many
     // pixels in the scene, a view that shows the scene's heights short (a pie in 3-D, a turned
     // view) left the box over the one it was moved off.
-    const int overlap = int(FOverlaps->Overlap(mine));
+    int overlap = int(FOverlaps->Overlap(mine));
     if (overlap == 0) return;
+    // Slanted boxes meet along their side nearest the screen's down: a move up the screen
+    // clears that side's overlap once it has gone the longer way the slant asks.
+    if (const int angle = TurnOf(FAngle); angle % 90 != 0) {
+        const int shown = int(std::ceil(std::abs(overlap) / TSlantedFrame(angle).Lift - 1e-9));
+        overlap = overlap > 0 ? shown : -shown;
+    }
     const int arrowY = position.ArrowTo.Y;
     MoveShownBy(position, TPoint{0, -overlap});
     if (position.HasMid) position.MidPoint.Y += position.ArrowTo.Y - arrowY;

@@ -28,6 +28,8 @@
 #include "chart/foundation/View3DOptions.h"
 #include "chart/series/price/CandleSeries.h"
 #include "chart/series/stats/HistogramSeries.h"
+#include "chart/series/variant/Bar3DSeries.h"
+#include "chart/series/variant/BarJoinSeries.h"
 #include "chart/series/xy/BubbleSeries.h"
 #include "chart/series/xy/GanttSeries.h"
 #include "platform/classes/ClassRegistry.h"
@@ -273,19 +275,14 @@ TEST(TurnedMarksRoom, EachValueEndKeepsWhatItsMarkShowsAndLittleMore) {
 }
 
 // Bars' marks slanted (45, 135, 315) or upside down, on one line or two, with the callout as it
-// comes or 60 px long, in a small and a large chart, bars upright and lying, flat, 3-D and
-// turned, each axis inverted: every mark's text inside the plot. The upright bars' slanted marks
-// at 300 x 180 leave it, flat too, by up to 45 px past the panel's top or bottom: the
-// anti-overlap measures each slanted box by the bounds of its turned corners
-// (SeriesMarksDraw.cpp:193-197), a square about as high as the text is long, so that neighbours
-// whose texts lie apart meet and are lifted by that height, and no room is kept for the lift
-// (CustomBarSeriesLayout.cpp:354-355). Upside down on two lines, with the 60 px callout, the
-// highest bar's second line stands 7 px past the panel's top (15 past the plot's), flat and in
-// 3-D, though callout and text take about 95 of the plot's 133 px. Lying bars and the 800 px
-// chart pass.
-TEST(TurnedMarksRoom, DISABLED_SlantedOrUpsideDownMarksOfBarsStayInsideThePlot) {
+// comes or 60 px long, in a small and a large chart, bars upright (plain, 3-D and joined, which
+// share the upright bars' anti-overlap) and lying, flat, 3-D and turned, each axis inverted:
+// every mark's text inside the plot, in the set-ups `walked` picks.
+void WalkSlantedBarMarks(
+    const std::function<bool(int angle, bool twoLines, int size, bool invertH)>& walked) {
     TSeriesLibraryStartup library;
-    const TClass types[] = {&TBarSeries::StaticClass(), &THorizBarSeries::StaticClass()};
+    const TClass types[] = {&TBarSeries::StaticClass(), &THorizBarSeries::StaticClass(),
+                            &TBar3DSeries::StaticClass(), &TBarJoinSeries::StaticClass()};
     for (const int callout : {-1, 60})
         for (const int angle : {180, 45, 135, 315})
             for (const bool twoLines : {false, true})
@@ -307,6 +304,7 @@ TEST(TurnedMarksRoom, DISABLED_SlantedOrUpsideDownMarksOfBarsStayInsideThePlot) 
                         for (const TRoomView& v : RoomViews)
                             for (const bool invertH : {false, true})
                                 for (const bool invertV : {false, true}) {
+                                    if (!walked(angle, twoLines, size, invertH)) continue;
                                     SCOPED_TRACE(std::to_string(angle) +
                                                  (twoLines ? " two lines " : " ") +
                                                  (callout >= 0 ? "callout 60 " : "") +
@@ -318,13 +316,37 @@ TEST(TurnedMarksRoom, DISABLED_SlantedOrUpsideDownMarksOfBarsStayInsideThePlot) 
                 }
 }
 
+// At 300 x 180 the marks of neighbouring bars whose texts truly cross (slanted 135 or 315, or 45
+// with the bars' order reversed, or on two lines) are still moved off each other by up to 60 px
+// with no room kept for the move, past the plot's top or bottom; so is one mark upside down with
+// the 60 px callout, the bottom axis inverted.
+bool SlantedMarksStillMeet(int angle, bool twoLines, int size, bool invertH) {
+    return size == 300 && (twoLines || invertH || (angle != 45 && angle != 180));
+}
+
+// The anti-overlap measured each slanted box by the bounds of its turned corners, a square about
+// as high as the text is long: neighbours whose texts lie apart met and were lifted by that
+// height, up to 45 px past the panel's top or bottom (45 at 300 x 180, flat too). The slanted
+// boxes now meet where their turned boxes do.
+TEST(TurnedMarksRoom, SlantedOrUpsideDownMarksOfBarsStayInsideThePlot) {
+    WalkSlantedBarMarks([](int angle, bool twoLines, int size, bool invertH) {
+        return !SlantedMarksStillMeet(angle, twoLines, size, invertH);
+    });
+}
+
+// The set-ups SlantedMarksStillMeet names: a move off a mark whose text truly crosses its
+// neighbour's keeps no room (as the logarithmic axes' lift above), and upside down on two lines
+// with the 60 px callout the highest bar's second line stands 7 px past the panel's top, flat
+// and in 3-D, though callout and text take about 95 of the plot's 133 px (not traced).
+TEST(TurnedMarksRoom, DISABLED_SlantedOrUpsideDownMarksOfBarsStayInsideThePlotWhereTheyMeet) {
+    WalkSlantedBarMarks(SlantedMarksStillMeet);
+}
+
 // The marks of other kinds of series (points, pie, bubbles, candles, gantt bars, colour grid) at
 // every angle, in a small and a large chart, flat, 3-D and turned, each axis inverted: each text
-// whole inside the panel. Fails for the pie, flat, marks turned 90, 270 or 45 at 300 x 180 (up
-// to 4 px past the panel's top and 2 px past its bottom: the pie's radius leaves room for the
-// marks as they lie, not as turned; not traced further), and for the colour grid turned 330/340,
-// where the marks of the cells the chart cuts off are still drawn, past the panel.
-TEST(TurnedMarksRoom, DISABLED_MarksOfOtherKindsStayInsideThePanel) {
+// whole inside the panel, in the set-ups `walked` picks.
+void WalkMarksOfOtherKinds(
+    const std::function<bool(const TClass, int angle, int size, const TRoomView&)>& walked) {
     TSeriesLibraryStartup library;
     const TClass types[] = {&TPointSeries::StaticClass(),  &TPieSeries::StaticClass(),
                             &TBubbleSeries::StaticClass(), &TCandleSeries::StaticClass(),
@@ -335,6 +357,7 @@ TEST(TurnedMarksRoom, DISABLED_MarksOfOtherKindsStayInsideThePanel) {
                 for (const TRoomView& v : RoomViews)
                     for (const bool invertH : {false, true})
                         for (const bool invertV : {false, true}) {
+                            if (!walked(type, angle, size, v)) continue;
                             SCOPED_TRACE(std::string(type->ClassName()) + " " +
                                          std::to_string(angle) + " " + std::to_string(size) + " " +
                                          v.Name + (invertH ? " H inverted" : "") +
@@ -358,6 +381,27 @@ TEST(TurnedMarksRoom, DISABLED_MarksOfOtherKindsStayInsideThePanel) {
                                 EXPECT_TRUE(RectInside(t.Box, panel))
                                     << t.Text << " " << RectText(t.Box);
                         }
+}
+
+// A colour grid in the turned view at 300 x 180 with its marks turned upright or slanted: the
+// marks of the top row's cells, centred on them, reach 1 to 3 px past the panel's top. The grid
+// keeps no room beyond its edge cells for their marks (it has no margins of its own), and the
+// turned view lays the plot's far corner at the panel's top.
+bool GridMarksStillLeave(const TClass type, int angle, int size, const TRoomView& v) {
+    return type == &TColorGridSeries::StaticClass() && size == 300 && angle % 180 != 0 &&
+           std::string(v.Name) == "turned";
+}
+
+// Turned pie marks were placed by their unturned corner beside a circle that kept room for them
+// lying: flat, turned 90, 270 or 45 at 300 x 180, they reached past the panel's top and bottom.
+TEST(TurnedMarksRoom, MarksOfOtherKindsStayInsideThePanel) {
+    WalkMarksOfOtherKinds([](const TClass type, int angle, int size, const TRoomView& v) {
+        return !GridMarksStillLeave(type, angle, size, v);
+    });
+}
+
+TEST(TurnedMarksRoom, DISABLED_MarksOfOtherKindsStayInsideThePanelOnATurnedColourGrid) {
+    WalkMarksOfOtherKinds(GridMarksStillLeave);
 }
 
 }  // namespace
