@@ -211,10 +211,8 @@ TEST(GIFChangedWhileBusy, AProgressHandlerFreeingThePictureCancelsWhatReportedIt
 
 // The same handler freeing the picture itself (a user who closes the window holding it while a
 // large frame renders): the frame goes with the picture, and the rendering stops without reading
-// either again. TGIFSubImage::Bitmap (gif/GIFSubImageDraw.cpp:31-35) ends the progress with the
-// picture as its sender "still there" (report(gpsEnding) at line 69): it calls Progress on the
-// freed picture, and the handler read from it crashes the program.
-TEST(GIFChangedWhileBusy, DISABLED_APictureFreedWhileAFrameRendersIsNotReadAgain) {
+// either again; its ending report, which once went to the freed picture, is not heard.
+TEST(GIFChangedWhileBusy, APictureFreedWhileAFrameRendersIsNotReadAgain) {
     auto image = std::make_unique<TGIFImage>();
     AddBasicColors(*image);
     auto frame = std::make_unique<TGIFSubImage>(image.get());

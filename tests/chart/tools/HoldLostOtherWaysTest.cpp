@@ -93,11 +93,10 @@ TEST(HoldLostOtherWays, APopupMenuTakingTheMouseEndsEveryDragOfTheChart) {
 }
 
 // A handler of the press opens a modal dialog (a click on the chart's back asks something): the
-// dialog takes the release. The chart hears the hold lost while the handler runs
-// (ChartMouse.cpp:306 clears the held buttons), and then, the handler returned, starts its zoom
-// in DispatchClick's orZoom (ChartMouse.cpp:201) for a button no longer held: the rectangle
-// follows the free mouse and the next click zooms.
-TEST(HoldLostOtherWays, DISABLED_AModalDialogOpenedByThePressStartsNoZoom) {
+// dialog takes the release. The chart hears the hold lost while the handler runs, so once the
+// handler returns it must start no zoom for a button no longer held: a rectangle following the
+// free mouse would zoom at the next click.
+TEST(HoldLostOtherWays, AModalDialogOpenedByThePressStartsNoZoom) {
     TShownToolChart shown;
     const QImage before = shown.Picture();
     bool asked = false;
@@ -125,11 +124,9 @@ TEST(HoldLostOtherWays, DISABLED_AModalDialogOpenedByThePressStartsNoZoom) {
 }
 
 // A zoom begun on an inner chart of a sub-chart tool, cut short by another window: the outer
-// chart's own rectangle goes and zooms nothing, but the inner chart is told a plain release
-// (TCustomChart::MouseHoldLost sends cmeUp, ChartMouse.cpp:323; TInnerChart::ForwardMouse,
-// chart/tools/parts/InnerChart.cpp:72, turns it into MouseUp), whose EndZoomDrag zooms it to
-// where the mouse was last seen.
-TEST(HoldLostOtherWays, DISABLED_AZoomOfAnInnerChartCutShortZoomsNothing) {
+// chart's own rectangle goes and zooms nothing, and the inner chart must hear the loss as a loss,
+// not as a release that would zoom it to where the mouse was last seen.
+TEST(HoldLostOtherWays, AZoomOfAnInnerChartCutShortZoomsNothing) {
     TShownToolChart shown;
     auto* tool = new TSubChartTool(&shown.Form);
     tool->SetParentChart(shown.Chart);

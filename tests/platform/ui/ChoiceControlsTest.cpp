@@ -380,11 +380,9 @@ TEST(HeldToolkitArrow, LeavingTheWindowWhileAnArrowIsHeldEndsTheHold) {
 }
 
 // As above, for the scroll bars a list and a grid carry of their own: the user holds the bar's
-// down arrow until it repeats, then another window takes the input. The lines scroll on to the
-// end: these are the toolkit's plain bars (the list box's own, ListBox.cpp:50; the grid's,
-// Grid.cpp:21-22), which nothing ends when the window is left; only TScrollBar's own bar
-// (ScrollBar.cpp:17-41) asks MouseHoldReachable before each step.
-TEST(HeldToolkitArrow, DISABLED_LeavingTheWindowWhileAListsScrollArrowIsHeldEndsTheHold) {
+// down arrow until it repeats, then another window takes the input. These are the toolkit's plain
+// bars, not the scroll bar control: the lines must stop, not scroll on to the end.
+TEST(HeldToolkitArrow, LeavingTheWindowWhileAListsScrollArrowIsHeldEndsTheHold) {
     struct TShown {
         TForm Form{nullptr};
         QScrollBar* Bar = nullptr;
