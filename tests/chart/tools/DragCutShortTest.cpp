@@ -338,6 +338,10 @@ TEST(DragCutShort, DISABLED_APressTakenByAToolsModalWindowStartsNoDragOfTheTools
         TUserInput free;
         for (int i = 1; i <= 10; ++i) free.Move(shown.Chart, press + QPoint(8 * i, 6 * i));
         EXPECT_TRUE(shown.Picture() == before) << "the point follows the mouse with no button held";
+        bool kept = false;
+        for (int i = 0; i < shown.Series->Count(); ++i)
+            kept = kept || (shown.Series->XValueAt(i) == 35 && shown.Series->YValueAt(i) == 65);
+        EXPECT_TRUE(kept) << "the point pressed under the note was moved";
     }
 }
 
