@@ -251,12 +251,10 @@ std::unique_ptr<TGIFImage> TallFrames() {
 
 // Frames rendered as they load (render on load set): a handler of the rendering's progress that
 // frees the picture (a user who closes the window while a large file opens) cancels the loading
-// as a handler of the loading's own progress does, and reads nothing of the freed picture.
-// TGIFSubImage::Bitmap (gif/GIFSubImageDraw.cpp:67) takes the EAbort that TGIFImage::Progress
-// raises for the freed picture as a cancelled rendering and returns quietly; the frame's loading
-// returns too, and TGIFImageList::LoadFromStream (gif/GIFItem.cpp:133-137) adds the frame to the
-// freed list, reports on the freed picture and reads the next frame into it.
-TEST(GIFChangedWhileBusy, DISABLED_APictureFreedWhileAFrameRendersOnLoadingCancelsTheLoading) {
+// as a handler of the loading's own progress does, and reads nothing of the freed picture. The
+// rendering alone takes that cancel as no bitmap: the loading went on adding frames to the freed
+// picture's list (memcheck shows it).
+TEST(GIFChangedWhileBusy, APictureFreedWhileAFrameRendersOnLoadingCancelsTheLoading) {
     struct TRestore {
         ~TRestore() { SetRenderOnLoad(false); }
     } restore;
@@ -285,27 +283,29 @@ TEST(GIFChangedWhileBusy, DISABLED_APictureFreedWhileAFrameRendersOnLoadingCance
     EXPECT_EQ(heardAfter, 0) << "the freed picture reported progress";
 }
 
-// A copy reports through its source's handler (TBorrowedHandlers): that handler, written for the
-// source, may free the source (a user who closes the window of the picture being copied from).
-// The copy then reads nothing more of it: it ends as a cancelled one does (EAbort). TGIFImage::
-// Progress (gif/GIFImage.cpp:237-244) cancels only when the picture reporting went, the copy;
-// TGIFImage::Assign (gif/GIFImage.cpp:171-177) reads the freed source's next frames on.
-TEST(GIFChangedWhileBusy, DISABLED_ACopysSourceFreedByItsHandlerIsNotReadAgain) {
-    auto source = TallFrames();
-    TGIFImage* from = source.get();
-    source->OnProgress = [&](TObject*, TGIFProgressStage stage, int, bool,
-                             const std::string& what) {
-        if (source && stage == gpsRunning && what == sProgressCopying) source.reset();
-    };
-    TGIFImage copy;
-    bool cancelled = false;
-    try {
-        copy.Assign(*from);
-    } catch (const EAbort&) {
-        cancelled = true;
+// A copy reports through its source's handler: that handler, written for the source, may free
+// the source (a user who closes the window of the picture being copied from), at the copy's start
+// or while it runs. The copy then reads nothing more of it: it ends as a cancelled one does
+// (EAbort), not only when the copy itself is freed.
+TEST(GIFChangedWhileBusy, ACopysSourceFreedByItsHandlerIsNotReadAgain) {
+    for (const TGIFProgressStage freedAt : {gpsStarting, gpsRunning}) {
+        SCOPED_TRACE(freedAt == gpsStarting ? "freed at the start" : "freed while running");
+        auto source = TallFrames();
+        TGIFImage* from = source.get();
+        source->OnProgress = [&](TObject*, TGIFProgressStage stage, int, bool,
+                                 const std::string& what) {
+            if (source && stage == freedAt && what == sProgressCopying) source.reset();
+        };
+        TGIFImage copy;
+        bool cancelled = false;
+        try {
+            copy.Assign(*from);
+        } catch (const EAbort&) {
+            cancelled = true;
+        }
+        EXPECT_FALSE(source) << "the handler never freed the source";
+        EXPECT_TRUE(cancelled) << "the copy read on the freed source";
     }
-    EXPECT_FALSE(source) << "the handler never freed the source";
-    EXPECT_TRUE(cancelled) << "the copy read on the freed source";
 }
 
 }  // namespace

@@ -384,12 +384,9 @@ TEST(HeldToolkitArrow, LeavingTheWindowWhileAnArrowIsHeldEndsTheHold) {
 // As above, for the scroll arrows of a page control's tab row: the user holds the arrow that
 // shows the next tabs until it repeats, then another window takes the input, a popup menu takes
 // the mouse, or the page control is hidden (its form switched to another page, a handler hiding
-// it). The row scrolls no more. Hidden, it scrolls on to its last tab: the arrow is an
-// auto-repeating toolkit button, which repeats while down, shown or not; the repeat watcher asks
-// only whether the release can still come (MouseHold.cpp:52, MouseHoldReachable at
-// MouseHold.cpp:14-21 looks at the window and the popups, not at whether the part is shown), and
-// TPageControl ends nothing of its row when hidden.
-TEST(HeldToolkitArrow, DISABLED_LosingTheHoldOfATabRowsScrollArrowEndsIt) {
+// it). The row scrolls no more. Hidden, it scrolled on to its last tab: the arrow is an
+// auto-repeating toolkit button, which repeats while down, shown or not.
+TEST(HeldToolkitArrow, LosingTheHoldOfATabRowsScrollArrowEndsIt) {
     for (const THoldLosing& way : WaysToLoseAHold()) {
         SCOPED_TRACE(way.Name);
         TForm form(nullptr);
