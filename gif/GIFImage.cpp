@@ -168,7 +168,14 @@ void TGIFImage::Assign(const TGIFImage& source) {
         // The copy reports through the source's handlers while it runs, and keeps none
         // afterwards.
         TBorrowedHandlers handlers(*this, source);
+        // The source's handlers were written for the source, and may free it (its window
+        // closed): the copy then reads none of it again, ending as a cancelled one does.
+        const std::weak_ptr<const char> sourceLifetime = source.Lifetime();
+        const auto sourceLeft = [&] {
+            if (sourceLifetime.expired()) Abort();
+        };
         TGIFProgressRun progress(*this, sProgressCopying, false);
+        sourceLeft();
         FHeader.Assign(source.FHeader);
         const int count = source.FImages.Count();
         for (int i = 0; i < count; ++i) {
@@ -176,6 +183,7 @@ void TGIFImage::Assign(const TGIFImage& source) {
             frame->Assign(*source.FImages.SubImages(i));
             FImages.Add(std::move(frame));
             progress.Running(MulDiv(i + 1, 100, count));
+            sourceLeft();
         }
         FixScreenSize();
         progress.Finish();

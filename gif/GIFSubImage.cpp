@@ -10,6 +10,7 @@
 #include "gif/GIFStreamUtils.h"
 #include "gif/LZWDecoder.h"
 #include "platform/graphics/Bitmap.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Streams.h"
 
 TGIFSubImage::TGIFSubImage(TGIFImage* image)
@@ -285,7 +286,15 @@ void TGIFSubImage::LoadFromStream(TStream& stream, TGIFLoadBudget& budget) {
         return;
     }
     CoverPixelIndices();
-    if (RenderOnLoad()) Bitmap();
+    if (RenderOnLoad()) {
+        const std::weak_ptr<const char> imageLifetime =
+            FImage ? FImage->Lifetime() : std::weak_ptr<const char>();
+        Bitmap();
+        // The rendering takes a cancel as no bitmap, but a handler of its progress that freed
+        // the picture this frame is loaded into cancels the loading: the list the frame was to
+        // join went with the picture.
+        if (FImage && imageLifetime.expired()) Abort();
+    }
 }
 
 void TGIFSubImage::CoverPixelIndices() {

@@ -12,6 +12,9 @@
 bool MouseHoldReachable(const TControl& control) { return MouseHoldReachable(*control.Widget()); }
 
 bool MouseHoldReachable(const QWidget& widget) {
+    // Hidden (it, or a parent: a page switched), it gets no release: the toolkit gives that to
+    // what is under the mouse.
+    if (!widget.isVisible()) return false;
     const QWidget* top = widget.window();
     // A popup never becomes the active window; it takes the mouse while it is open.
     const QWidget* popup = QApplication::activePopupWidget();
@@ -32,16 +35,6 @@ QWidget* HeldRepeater(QObject* object) {
     return button && button->autoRepeat() && button->isDown() ? button : nullptr;
 }
 
-// The release the user gave elsewhere, given outside the part, straight to it: a button goes up
-// without a click, a bar stops its repeat and lets go of its thumb where it is. Neither the
-// part's filters nor its parents hear of it (a release no control was given).
-void EndHold(QWidget& part) {
-    if (auto* button = qobject_cast<QAbstractButton*>(&part)) button->setDown(false);
-    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(-1, -1), QPointF(-1, -1),
-                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    static_cast<QObject&>(part).event(&release);
-}
-
 class TRepeatWatcher : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -50,13 +43,13 @@ public:
                 // A step due with the release gone elsewhere (a popup took the mouse, which
                 // deactivates no window) is not made.
                 if (QWidget* part = HeldRepeater(watched); part && !MouseHoldReachable(*part)) {
-                    EndHold(*part);
+                    EndToolkitHold(*part);
                     return true;
                 }
                 return false;
             case QEvent::WindowDeactivate:
             case QEvent::WindowBlocked:
-                if (QWidget* part = HeldRepeater(watched)) EndHold(*part);
+                if (QWidget* part = HeldRepeater(watched)) EndToolkitHold(*part);
                 return false;
             default:
                 return false;
@@ -65,6 +58,13 @@ public:
 };
 
 }  // namespace
+
+void EndToolkitHold(QWidget& part) {
+    if (auto* button = qobject_cast<QAbstractButton*>(&part)) button->setDown(false);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(-1, -1), QPointF(-1, -1),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    static_cast<QObject&>(part).event(&release);
+}
 
 void EndToolkitRepeatsLeftByTheirWindow() {
     static QPointer<TRepeatWatcher> installed;

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "platform/classes/Publisher.h"
+#include "platform/ui/MouseHold.h"
 
 namespace {
 const TEnumInfo& OrientationNames() {
@@ -21,9 +22,17 @@ const TEnumInfo& TickMarkNames() {
     static const TEnumInfo names{"tmBottomRight", "tmTopLeft", "tmBoth"};
     return names;
 }
-// A slider that tells where its thumb is.
+// A slider that tells where its thumb is. The release of a thumb drag that went elsewhere never
+// comes to it: with every move followed, a button held or not (Control.cpp), the thumb would
+// follow the free mouse. The drag ends when the bar is hidden or its window left, or a popup takes
+// the mouse (MouseHoldLost). A click beside the thumb never reaches it (ToolkitEvent), so the
+// toolkit's repeat of a held groove never runs.
 class TSliderWidget : public QSlider {
 public:
+    void EndThumbDrag() {
+        if (isSliderDown()) EndToolkitHold(*this);
+    }
+
     QRect HandleRect() const {
         QStyleOptionSlider option;
         initStyleOption(&option);
@@ -57,6 +66,11 @@ TTrackBar::TTrackBar(TComponent* owner) : TWinControl(owner, new TSliderWidget) 
 }
 
 TTrackBar::~TTrackBar() = default;
+
+void TTrackBar::MouseHoldLost() {
+    TWinControl::MouseHoldLost();
+    Slider(Widget())->EndThumbDrag();
+}
 
 void TTrackBar::SetMin(int value) {
     if (value == FMin) return;

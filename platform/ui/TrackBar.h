@@ -44,6 +44,8 @@ protected:
     // Down go towards Max in both orientations.
     void KeyDown(int& key, TShiftState shift) override;
     bool ToolkitEvent(QEvent* event) override;
+    // A held thumb stays where it is, free of the mouse.
+    void MouseHoldLost() override;
 
 private:
     void ShowState();

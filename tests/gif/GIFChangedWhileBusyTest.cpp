@@ -235,4 +235,75 @@ TEST(GIFChangedWhileBusy, APictureFreedWhileAFrameRendersIsNotReadAgain) {
     EXPECT_EQ(heardAfter, 0) << "the freed picture's progress handler was called";
 }
 
+// Three frames tall enough to report progress while each renders (after rows 0, 32, 64).
+std::unique_ptr<TGIFImage> TallFrames() {
+    auto image = std::make_unique<TGIFImage>();
+    AddBasicColors(*image);
+    for (int i = 0; i < 3; ++i) {
+        auto frame = std::make_unique<TGIFSubImage>(image.get());
+        frame->SetBounds(0, 0, 4, 70);
+        image->Add(std::move(frame));
+    }
+    return image;
+}
+
+// Frames rendered as they load (render on load set): a handler of the rendering's progress that
+// frees the picture (a user who closes the window while a large file opens) cancels the loading
+// as a handler of the loading's own progress does, and reads nothing of the freed picture. The
+// rendering alone takes that cancel as no bitmap: the loading went on adding frames to the freed
+// picture's list (memcheck shows it).
+TEST(GIFChangedWhileBusy, APictureFreedWhileAFrameRendersOnLoadingCancelsTheLoading) {
+    struct TRestore {
+        ~TRestore() { SetRenderOnLoad(false); }
+    } restore;
+    TMemoryStream stream;
+    TallFrames()->SaveToStream(stream);
+    stream.SetPosition(0);
+    SetRenderOnLoad(true);
+    auto image = std::make_unique<TGIFImage>();
+    TGIFImage* picture = image.get();
+    int heardAfter = 0;
+    image->OnProgress = [&](TObject*, TGIFProgressStage stage, int, bool, const std::string& what) {
+        if (!image) {
+            ++heardAfter;
+            return;
+        }
+        if (stage == gpsRunning && what == sProgressRendering) image.reset();
+    };
+    bool cancelled = false;
+    try {
+        picture->LoadFromStream(stream);
+    } catch (const EAbort&) {
+        cancelled = true;
+    }
+    EXPECT_FALSE(image) << "the handler never freed the picture";
+    EXPECT_TRUE(cancelled) << "the loading went on in the freed picture";
+    EXPECT_EQ(heardAfter, 0) << "the freed picture reported progress";
+}
+
+// A copy reports through its source's handler: that handler, written for the source, may free
+// the source (a user who closes the window of the picture being copied from), at the copy's start
+// or while it runs. The copy then reads nothing more of it: it ends as a cancelled one does
+// (EAbort), not only when the copy itself is freed.
+TEST(GIFChangedWhileBusy, ACopysSourceFreedByItsHandlerIsNotReadAgain) {
+    for (const TGIFProgressStage freedAt : {gpsStarting, gpsRunning}) {
+        SCOPED_TRACE(freedAt == gpsStarting ? "freed at the start" : "freed while running");
+        auto source = TallFrames();
+        TGIFImage* from = source.get();
+        source->OnProgress = [&](TObject*, TGIFProgressStage stage, int, bool,
+                                 const std::string& what) {
+            if (source && stage == freedAt && what == sProgressCopying) source.reset();
+        };
+        TGIFImage copy;
+        bool cancelled = false;
+        try {
+            copy.Assign(*from);
+        } catch (const EAbort&) {
+            cancelled = true;
+        }
+        EXPECT_FALSE(source) << "the handler never freed the source";
+        EXPECT_TRUE(cancelled) << "the copy read on the freed source";
+    }
+}
+
 }  // namespace

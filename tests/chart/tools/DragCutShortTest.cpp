@@ -16,6 +16,7 @@
 #include "chart/engine/series/SeriesMarkPositions.h"
 #include "chart/engine/series/SeriesMarks.h"
 #include "chart/engine/standard/PointSeries.h"
+#include "chart/tools/annotation/AnnotationTool.h"
 #include "chart/tools/annotation/RectangleTool.h"
 #include "chart/tools/axis/AxisScrollTool.h"
 #include "chart/tools/axis/ColorBandTool.h"
@@ -281,6 +282,67 @@ TEST(DragCutShort, APressTakenByAModalWindowLeavesTheChartHoldingNoButton) {
             free.Click(shown.Chart, press + QPoint(80, 60));
             EXPECT_TRUE(shown.Picture() == before) << "a drag went on with no button held";
         }
+}
+
+// A tool's own click handler asks the user in a modal window (a note clicked to edit its text):
+// the press went to that window. A tool listed after it, which takes the same press, starts no
+// drag: the point drag tool under the note does not take the point, which back in the chart
+// would follow the mouse moved with no button held. TCustomChart::MouseDown
+// (chart/engine/panel/ChartMouse.cpp:252) asks whether the button is still held once, before the
+// tools hear the press; NotifyToolsMouse (ChartMouse.cpp:157-162) goes on to the next tool after
+// a handler lost the press.
+TEST(DragCutShort, DISABLED_APressTakenByAToolsModalWindowStartsNoDragOfTheToolsAfterIt) {
+    TToolsLibrary library;
+    const struct {
+        const char* Name;
+        bool BottomInverted, LeftInverted;
+    } mirrors[] = {{"axes as they are", false, false},
+                   {"bottom axis inverted", true, false},
+                   {"left axis inverted", false, true}};
+    for (const auto& m : mirrors) {
+        SCOPED_TRACE(m.Name);
+        TShownToolChart shown;
+        shown.Chart->BottomAxis()->SetInverted(m.BottomInverted);
+        shown.Chart->LeftAxis()->SetInverted(m.LeftInverted);
+        shown.Series->AddXYPoint(35, 65);
+        (void)shown.Picture();
+        const QPoint press = ValuesAt(*shown.Chart, 35, 65);
+        auto* note = new TAnnotationTool(&shown.Form);
+        note->SetParentChart(shown.Chart);
+        note->SetText("Note");
+        note->MoveBoxTo(TPoint{press.x() - 6, press.y() - 6});
+        auto* drag = new TDragPointTool(&shown.Form);
+        drag->SetParentChart(shown.Chart);
+        drag->SetSeries(shown.Series);
+        TUserInput held;
+        int asked = 0;
+        note->OnClick = [&](auto&&...) {
+            if (asked++ != 0) return;
+            TForm dialog(nullptr);
+            dialog.SetBounds(500, 100, 120, 80);
+            auto* ok = new TButton(&dialog);
+            ok->SetParent(&dialog);
+            ok->SetBounds(10, 10, 80, 30);
+            ok->SetModalResult(mrOk);
+            QTimer::singleShot(0, [&] {
+                held.Release(dialog.Widget(), QPoint(60, 60), Qt::LeftButton);
+                TUserInput().Click(ok);
+            });
+            dialog.ShowModal();
+        };
+        const QImage before = shown.Picture();
+        held.Move(shown.Chart, press);
+        held.Press(shown.Chart, press);
+        ASSERT_EQ(asked, 1) << "the note was not clicked";
+        ASSERT_TRUE(TUserInput::Activate(&shown.Form));
+        TUserInput free;
+        for (int i = 1; i <= 10; ++i) free.Move(shown.Chart, press + QPoint(8 * i, 6 * i));
+        EXPECT_TRUE(shown.Picture() == before) << "the point follows the mouse with no button held";
+        bool kept = false;
+        for (int i = 0; i < shown.Series->Count(); ++i)
+            kept = kept || (shown.Series->XValueAt(i) == 35 && shown.Series->YValueAt(i) == 65);
+        EXPECT_TRUE(kept) << "the point pressed under the note was moved";
+    }
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <QToolButton>
 #include <QWidget>
 #include <functional>
+#include <memory>
+#include <string>
 
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
@@ -377,6 +379,53 @@ TEST(HeldToolkitArrow, LeavingTheWindowWhileAnArrowIsHeldEndsTheHold) {
             TUserInput::Activate(&shown.Form);
             input.Release(shown.Arrow, at);
         }
+}
+
+// As above, for the scroll arrows of a page control's tab row: the user holds the arrow that
+// shows the next tabs until it repeats, then another window takes the input, a popup menu takes
+// the mouse, or the page control is hidden (its form switched to another page, a handler hiding
+// it). The row scrolls no more. Hidden, it scrolled on to its last tab: the arrow is an
+// auto-repeating toolkit button, which repeats while down, shown or not.
+TEST(HeldToolkitArrow, LosingTheHoldOfATabRowsScrollArrowEndsIt) {
+    for (const THoldLosing& way : WaysToLoseAHold()) {
+        SCOPED_TRACE(way.Name);
+        TForm form(nullptr);
+        form.SetBounds(50, 50, 200, 120);
+        auto* pages = new TPageControl(&form);
+        pages->SetParent(&form);
+        pages->SetBounds(5, 5, 190, 100);
+        for (int i = 0; i < 40; ++i) {
+            auto* sheet = new TTabSheet(&form);
+            sheet->SetPageControl(pages);
+            sheet->SetCaption("Page " + std::to_string(i));
+        }
+        form.Show();
+        ASSERT_TRUE(TUserInput::Activate(&form));
+        auto* tabs = pages->Widget()->findChild<QTabBar*>();
+        ASSERT_NE(tabs, nullptr);
+        QToolButton* next = nullptr;
+        for (auto* b : tabs->findChildren<QToolButton*>())
+            if (b->isVisible() && b->arrowType() == Qt::RightArrow) next = b;
+        ASSERT_NE(next, nullptr) << "the tab row shows no scroll arrows";
+        // How far the row is scrolled: how far its first tab lies before the row's start.
+        const auto scrolled = [tabs] { return -tabs->tabRect(0).x(); };
+        TUserInput input;
+        input.Press(next, next->rect().center());
+        int steps = 0;
+        for (int last = scrolled(), i = 0; i < 500 && steps < 2; ++i) {
+            QTest::qWait(10);
+            if (scrolled() != last) ++steps, last = scrolled();
+        }
+        ASSERT_GE(steps, 2) << "the held arrow never repeated";
+        std::unique_ptr<QObject> kept = way.Lose(*pages);
+        const int left = scrolled();
+        QTest::qWait(800);
+        EXPECT_EQ(scrolled(), left) << "the row scrolls on, with the mouse released elsewhere";
+        auto* there = qobject_cast<QWidget*>(kept.get());
+        input.Release(there ? there : form.Widget(), QPoint(5, 5), Qt::LeftButton);
+        kept.reset();
+        pages->SetVisible(true);
+    }
 }
 
 // As above, for the scroll bars a list and a grid carry of their own: the user holds the bar's

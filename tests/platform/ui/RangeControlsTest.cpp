@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPixmap>
 #include <QProgressBar>
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +15,7 @@
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/TrackBar.h"
 #include "tests/platform/ui/UserInput.h"
+#include "tests/platform/ui/WindowLeaving.h"
 #include "tests/support/OffscreenApplication.h"
 
 namespace {
@@ -148,6 +152,66 @@ TEST(TrackBar, TicksFollowFrequencyStyleAndMarks) {
     SetEnumProp(f.bar, "TickStyle", "tsNone");
     EXPECT_EQ(slider->tickPosition(), QSlider::NoTicks);
     EXPECT_EQ(GetEnumProp(f.bar, "TickMarks"), "tmBoth");
+}
+
+// The user drags the track bar's thumb, and the release goes elsewhere: another window takes the
+// input, a popup menu takes the mouse, or the bar is hidden (a page switched). Back in the window,
+// the mouse moved over the bar with no button held moves nothing: the thumb stays where the drag
+// left it, and the bar is drawn as it was. The toolkit's slider, told of no release, keeps its
+// thumb held, and with the mouse followed without a button (every control's widget tracks it)
+// each free move dragged it on.
+TEST(TrackBar, AThumbDragCutShortFollowsTheFreeMouseNoMore) {
+    for (const TTrackBarOrientation orientation : {trHorizontal, trVertical})
+        for (const THoldLosing& way : WaysToLoseAHold()) {
+            const bool upright = orientation == trVertical;
+            SCOPED_TRACE(upright ? "upright" : "lying");
+            SCOPED_TRACE(way.Name);
+            TrackBarFixture f;
+            f.bar->SetOrientation(orientation);
+            auto* slider = static_cast<QSlider*>(f.bar->Widget());
+            QStyleOptionSlider option;
+            option.initFrom(slider);
+            option.orientation = slider->orientation();
+            option.minimum = 0;
+            option.maximum = 10;
+            option.sliderPosition = option.sliderValue = 0;
+            option.rect = slider->rect();
+            const QRect thumb = slider->style()->subControlRect(QStyle::CC_Slider, &option,
+                                                                QStyle::SC_SliderHandle, slider);
+            // Along the bar, towards Max, by step pixels.
+            const auto along = [&](int step) {
+                return thumb.center() + (upright ? QPoint(0, step) : QPoint(step, 0));
+            };
+            {
+                TUserInput held;
+                held.Press(f.bar, thumb.center());
+                held.Move(f.bar, along(40));
+                ASSERT_GT(f.bar->Position(), 0) << "the thumb never followed the drag";
+                std::unique_ptr<QObject> kept = way.Lose(*f.bar);
+                // The user lets go where the release went: over the menu, the other window, the
+                // form.
+                auto* there = qobject_cast<QWidget*>(kept.get());
+                held.Release(there ? there : f.form.Widget(), QPoint(5, 5), Qt::LeftButton);
+            }
+            f.bar->SetVisible(true);
+            ASSERT_TRUE(TUserInput::Activate(&f.form));
+            const int left = f.bar->Position();
+            // Both pictures are taken with the mouse resting on the form beside the bar, which
+            // then shows no part under the mouse, and with what showing the bar again posted
+            // handled.
+            TUserInput free;
+            const QPoint beside(300, 250);
+            free.Move(f.form.Widget(), beside);
+            QApplication::processEvents();
+            const QImage before = f.bar->Widget()->grab().toImage();
+            // To 5 pixels before the bar's far end.
+            const int last = upright ? f.bar->Height() - 5 - thumb.center().y()
+                                     : f.bar->Width() - 5 - thumb.center().x();
+            for (int step = 40; step <= last; step += 10) free.Move(f.bar, along(step));
+            EXPECT_EQ(f.bar->Position(), left) << "the thumb follows the mouse with no button held";
+            free.Move(f.form.Widget(), beside);
+            EXPECT_TRUE(f.bar->Widget()->grab().toImage() == before);
+        }
 }
 
 }  // namespace
