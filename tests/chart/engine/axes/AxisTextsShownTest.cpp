@@ -246,13 +246,14 @@ TEST(AxisTextsShown, SeenFromBehindOrBelowEachAxisTextsStandOutwardOfItsLine) {
 
 // Each axis' texts clicked where they are drawn, in front, from behind, from below, tilted and
 // orthogonal, level, upright and slanted, in two lines: every text pixel (red) is taken as its
-// axis (a label) or its axis' title. Fails: a label pixel is taken by another axis (part ckAxis,
-// another axis): the left axis' labels at 45 near the plot's corner in front (345/340, first at
-// 96,241), the right axis' labels at 0/90/270 from behind (200/340, 160/340) and from below
-// (345/200), the bottom axis' labels from below; a top title at 45 tilted 20 is taken by
+// axis (a label) or its axis' title. Fails: most often another axis' band takes a label pixel -
+// the bottom axis takes the left axis' labels at 45 near the plot's corner in front (345/340,
+// first at 96,241) and the right axis' labels from behind (200/340, 160/340) and from below
+// (345/200); the left axis takes the bottom axis' labels from below and tilted 180; the bottom
+// axis' title box takes its own labels at 45 from below; a top title at 45 tilted 20 is taken by
 // nothing. The click asks every axis' band (ChartMouse.cpp:110, ContainsPoint, a polygon about
-// the band in 3-D) before any axis' label boxes (:140): a label drawn over a neighbour's band is
-// taken by the neighbour.
+// the band in 3-D) and title box before any axis' label boxes (:140): a label drawn over a
+// neighbour's band, or over its own title's stored box, is taken by that.
 TEST(AxisTextsShown, DISABLED_ATextIsTakenWhereItIsDrawnInEveryView) {
     enum TWhich { Left, Right, Bottom, Top };
     const struct {
