@@ -148,34 +148,36 @@ TEST(AxisTextsShown, SeenFromBehindTheLabelsStandBesideTheirLine) {
 // shows it. Seen from below (elevation 200) the screen shows the chart's bottom at its top: a
 // horizontal axis' labels and title, outward in the chart's pixels, must run on upward there, not
 // back across the line into the plot and past the panel's top.
-TEST(AxisTextsShown, SeenFromBehindOrBelowEachAxisTextsStandOutwardOfItsLine) {
+struct TTurnedView {
+    int Rotation, Elevation;
+    bool Orthogonal;
+    int Tilt = 0;
+};
+
+void EachAxisTextsStandOutwardOfItsLine(const std::vector<TTurnedView>& views) {
     enum TWhich { Left, Right, Bottom, Top };
     const struct {
         TWhich Which;
         const char* Name;
     } axes[] = {{Left, "left"}, {Right, "right"}, {Bottom, "bottom"}, {Top, "top"}};
-    const struct {
-        int Rotation, Elevation;
-        bool Orthogonal;
-    } views[] = {{200, 340, false}, {160, 340, false}, {200, 340, true}, {345, 340, false},
-                 {345, 200, false}, {200, 200, false}, {160, 200, false}};
     for (const auto& axis : axes)
         for (const auto& view : views)
             for (const int angle : {0, 90, 270})
                 for (const bool title : {false, true})
                     for (const bool inverted : {false, true}) {
-                        SCOPED_TRACE(std::string(axis.Name) + ", rotation " +
-                                     std::to_string(view.Rotation) + "/" +
-                                     std::to_string(view.Elevation) +
-                                     (view.Orthogonal ? " orthogonal" : "") + ", angle " +
-                                     std::to_string(angle) + (title ? ", title" : ", labels") +
-                                     (inverted ? ", inverted" : ""));
+                        SCOPED_TRACE(
+                            std::string(axis.Name) + ", rotation " + std::to_string(view.Rotation) +
+                            "/" + std::to_string(view.Elevation) + ", tilt " +
+                            std::to_string(view.Tilt) + (view.Orthogonal ? " orthogonal" : "") +
+                            ", angle " + std::to_string(angle) + (title ? ", title" : ", labels") +
+                            (inverted ? ", inverted" : ""));
                         TAxisScene scene;
                         TChart& chart = *scene.Chart;
                         chart.SetView3D(true);
                         chart.View3DOptions()->SetOrthogonal(view.Orthogonal);
                         chart.View3DOptions()->SetRotation(view.Rotation);
                         chart.View3DOptions()->SetElevation(view.Elevation);
+                        chart.View3DOptions()->SetTilt(view.Tilt);
                         TChartAxis* shown = axis.Which == Left    ? chart.LeftAxis()
                                             : axis.Which == Right ? chart.RightAxis()
                                             : axis.Which == Top   ? chart.TopAxis()
@@ -230,6 +232,104 @@ TEST(AxisTextsShown, SeenFromBehindOrBelowEachAxisTextsStandOutwardOfItsLine) {
                             << "text pixels on the plot's side of the line, of " << compared
                             << "; plot's middle at " << middle.X << ", " << middle.Y;
                     }
+}
+
+TEST(AxisTextsShown, SeenFromBehindOrBelowEachAxisTextsStandOutwardOfItsLine) {
+    EachAxisTextsStandOutwardOfItsLine({{200, 340, false},
+                                        {160, 340, false},
+                                        {200, 340, true},
+                                        {345, 340, false},
+                                        {345, 200, false},
+                                        {200, 200, false},
+                                        {160, 200, false}});
+}
+
+// Each axis' texts clicked where they are drawn, in front, from behind, from below, tilted and
+// orthogonal, level, upright and slanted, in two lines: every text pixel (red) is taken as its
+// axis (a label) or its axis' title. Fails: most often another axis' band takes a label pixel -
+// the bottom axis takes the left axis' labels at 45 near the plot's corner in front (345/340,
+// first at 96,241) and the right axis' labels from behind (200/340, 160/340) and from below
+// (345/200); the left axis takes the bottom axis' labels from below and tilted 180; the bottom
+// axis' title box takes its own labels at 45 from below; a top title at 45 tilted 20 is taken by
+// nothing. The click asks every axis' band (ChartMouse.cpp:110, ContainsPoint, a polygon about
+// the band in 3-D) and title box before any axis' label boxes (:140): a label drawn over a
+// neighbour's band, or over its own title's stored box, is taken by that.
+TEST(AxisTextsShown, DISABLED_ATextIsTakenWhereItIsDrawnInEveryView) {
+    enum TWhich { Left, Right, Bottom, Top };
+    const struct {
+        TWhich Which;
+        const char* Name;
+    } axes[] = {{Left, "left"}, {Right, "right"}, {Bottom, "bottom"}, {Top, "top"}};
+    const TTurnedView views[] = {{345, 340, false},      {200, 340, false},    {160, 340, false},
+                                 {345, 200, false},      {200, 200, false},    {345, 340, true},
+                                 {345, 340, false, 180}, {345, 340, false, 20}};
+    for (const auto& axis : axes)
+        for (const auto& view : views)
+            for (const int angle : {0, 90, 270, 45})
+                for (const bool title : {false, true}) {
+                    SCOPED_TRACE(
+                        std::string(axis.Name) + ", rotation " + std::to_string(view.Rotation) +
+                        "/" + std::to_string(view.Elevation) + ", tilt " +
+                        std::to_string(view.Tilt) + (view.Orthogonal ? " orthogonal" : "") +
+                        ", angle " + std::to_string(angle) + (title ? ", title" : ", labels"));
+                    TAxisScene scene;
+                    TChart& chart = *scene.Chart;
+                    chart.SetView3D(true);
+                    chart.View3DOptions()->SetOrthogonal(view.Orthogonal);
+                    chart.View3DOptions()->SetRotation(view.Rotation);
+                    chart.View3DOptions()->SetElevation(view.Elevation);
+                    chart.View3DOptions()->SetTilt(view.Tilt);
+                    TChartAxis* shown = axis.Which == Left    ? chart.LeftAxis()
+                                        : axis.Which == Right ? chart.RightAxis()
+                                        : axis.Which == Top   ? chart.TopAxis()
+                                                              : chart.BottomAxis();
+                    if (axis.Which == Right) scene.Series->SetVertAxis(aRightAxis);
+                    if (axis.Which == Top) scene.Series->SetHorizAxis(aTopAxis);
+                    shown->Title()->SetCaption("Weight" + std::string(1, LineSeparator) + "kg");
+                    if (title) {
+                        shown->LabelsFont()->SetColor(clGreen);
+                        shown->Title()->Font()->SetColor(clRed);
+                        shown->Title()->SetAngle(angle);
+                    } else {
+                        shown->Title()->Font()->SetColor(clGreen);
+                        shown->LabelsFont()->SetColor(clRed);
+                        shown->SetLabelsAngle(angle);
+                        chart.OnGetAxisLabel = [shown](TChartAxis& sender, TChartSeries*, int,
+                                                       std::string& text) {
+                            if (&sender == shown) text += std::string(1, LineSeparator) + "ab";
+                        };
+                    }
+                    const QImage drawn = scene.Drawn();
+                    const std::vector<QPoint> texts = RedOrBluePixels(drawn, true);
+                    ASSERT_GT(texts.size(), 30u);
+                    int wrong = 0;
+                    std::string first;
+                    for (const QPoint& p : texts) {
+                        const TChartPartHit hit = chart.PartAtPoint(p.x(), p.y());
+                        const bool taken = hit.Axis == shown &&
+                                           (title ? hit.Part == ckAxisTitle : hit.Part == ckAxis);
+                        if (taken) continue;
+                        if (++wrong > 1) continue;
+                        const TChartAxis* named[] = {chart.LeftAxis(), chart.RightAxis(),
+                                                     chart.BottomAxis(), chart.TopAxis(),
+                                                     chart.DepthAxis()};
+                        const char* names[] = {"left", "right", "bottom", "top", "depth"};
+                        first = std::to_string(p.x()) + "," + std::to_string(p.y()) +
+                                " took part " + std::to_string(int(hit.Part));
+                        for (int k = 0; k < 5; ++k)
+                            if (hit.Axis == named[k]) first += std::string(" of the ") + names[k];
+                    }
+                    EXPECT_EQ(wrong, 0)
+                        << "of " << texts.size() << " text pixels; first at " << first;
+                }
+}
+
+// Tilted, the screen turns the chart about the view's axis: turned half round, x and y both run
+// the other way on the screen, as seen from behind and below; tilted a little from behind, each
+// axis keeps its side.
+TEST(AxisTextsShown, TiltedEachAxisTextsStandOutwardOfItsLine) {
+    EachAxisTextsStandOutwardOfItsLine(
+        {{345, 340, false, 180}, {200, 340, false, 20}, {345, 200, false, 180}});
 }
 
 }  // namespace
