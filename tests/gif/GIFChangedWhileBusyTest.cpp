@@ -306,4 +306,125 @@ TEST(GIFChangedWhileBusy, ACopysSourceFreedByItsHandlerIsNotReadAgain) {
     }
 }
 
+// The picture's whole file, as saved.
+std::string SavedBytes(TGIFImage& image) {
+    TMemoryStream stream;
+    image.SaveToStream(stream);
+    return std::string(stream.Memory(), size_t(stream.Size()));
+}
+
+// Four short frames, wider than TallFrames' and fewer rows: another picture altogether.
+std::unique_ptr<TGIFImage> WideFrames() {
+    auto image = std::make_unique<TGIFImage>();
+    AddBasicColors(*image);
+    for (int i = 0; i < 4; ++i) {
+        auto frame = std::make_unique<TGIFSubImage>(image.get());
+        frame->SetBounds(0, 0, 9, 5);
+        image->Add(std::move(frame));
+    }
+    return image;
+}
+
+// A handler of a long loading or copy that gives the same picture something else (the user,
+// whose events the progress lets through, opens another file into the window while a large one
+// loads): the picture then holds one of the two whole, the one given last or the first, never
+// the frames of one after the header and frames of the other. Cause as read: the copy's loop
+// (gif/GIFImage.cpp:179-186) and the loading's list (gif/GIFItem.cpp:128-137) go on appending
+// their frames to the picture after the handler's own copy or load replaced it.
+TEST(GIFChangedWhileBusy, DISABLED_APictureGivenAnotherWhileItLoadsOrCopiesHoldsOneWhole) {
+    const std::string first = SavedBytes(*TallFrames());
+    const std::string other = SavedBytes(*WideFrames());
+    const struct {
+        const char* Name;
+        const char* Message;
+        // Gives picture the first picture, through its own progress handler (a copy reports
+        // through its source's); the handler calls overtake at the first running report.
+        void (*Run)(TGIFImage& picture, const TGIFProgressEvent& handler);
+        void (*Overtake)(TGIFImage& picture);
+    } cases[] = {
+        {"a copy overtaken by a copy", sProgressCopying,
+         [](TGIFImage& picture, const TGIFProgressEvent& handler) {
+             auto source = TallFrames();
+             source->OnProgress = handler;
+             picture.Assign(*source);
+         },
+         [](TGIFImage& picture) { picture.Assign(*WideFrames()); }},
+        {"a loading overtaken by a loading", sProgressLoading,
+         [](TGIFImage& picture, const TGIFProgressEvent& handler) {
+             TMemoryStream stream;
+             TallFrames()->SaveToStream(stream);
+             stream.SetPosition(0);
+             picture.OnProgress = handler;
+             picture.LoadFromStream(stream);
+         },
+         [](TGIFImage& picture) {
+             TMemoryStream stream;
+             WideFrames()->SaveToStream(stream);
+             stream.SetPosition(0);
+             picture.LoadFromStream(stream);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TGIFImage picture;
+        bool overtaken = false;
+        const TGIFProgressEvent handler = [&](TObject*, TGIFProgressStage stage, int, bool,
+                                              const std::string& what) {
+            if (overtaken || stage != gpsRunning || what != c.Message) return;
+            overtaken = true;
+            c.Overtake(picture);
+        };
+        try {
+            c.Run(picture, handler);
+        } catch (const EAbort&) {
+        }
+        ASSERT_TRUE(overtaken);
+        picture.OnProgress = nullptr;
+        const std::string held = SavedBytes(picture);
+        EXPECT_TRUE(held == first || held == other)
+            << "the picture holds a mix of both: " << picture.Images().Count() << " frames";
+    }
+}
+
+// A copy's source changed by its handler (its window reloads or clears it while the copy runs):
+// the copy ends as a cancelled one does (EAbort, which the application does not report), as it
+// does when the handler frees the source. Cause as read: gif/GIFImage.cpp:179-183 reads the
+// source's frame count once and its frames by index after each report; cleared, the user is shown
+// the list's own "List index out of bounds (1)"; given other frames, the copy silently holds the
+// first frame of the source as it was and the rest as it became, under its old header.
+TEST(GIFChangedWhileBusy, DISABLED_ACopysSourceChangedByItsHandlerCancelsTheCopy) {
+    const struct {
+        const char* Name;
+        void (*Change)(TGIFImage& source);
+    } cases[] = {
+        {"cleared", [](TGIFImage& source) { source.Clear(); }},
+        {"given other frames", [](TGIFImage& source) { source.Assign(*WideFrames()); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto source = TallFrames();
+        bool changed = false;
+        source->OnProgress = [&](TObject*, TGIFProgressStage stage, int, bool,
+                                 const std::string& what) {
+            if (changed || stage != gpsRunning || what != sProgressCopying) return;
+            changed = true;
+            source->OnProgress = nullptr;
+            c.Change(*source);
+        };
+        TGIFImage copy;
+        bool cancelled = false;
+        std::string error;
+        try {
+            copy.Assign(*source);
+        } catch (const EAbort&) {
+            cancelled = true;
+        } catch (const std::exception& e) {
+            error = e.what();
+        }
+        ASSERT_TRUE(changed);
+        EXPECT_TRUE(cancelled) << "the copy read on the changed source; error: " << error
+                               << "; frames copied: " << copy.Images().Count();
+    }
+}
+
 }  // namespace

@@ -214,4 +214,50 @@ TEST(TrackBar, AThumbDragCutShortFollowsTheFreeMouseNoMore) {
         }
 }
 
+// The user drags the thumb and the program disables the bar under it (the 3-D page disables its
+// Rotation and Elevation bars when Orthogonal is checked by its access key mid-drag), then enables
+// it again. Back on the bar with no button held, the thumb stays where the drag left it. Cause as
+// read: the toolkit's slider, disabled, takes itself for not held (isSliderDown) but keeps its
+// thumb as the part pressed, so TSliderWidget::EndThumbDrag (platform/ui/TrackBar.cpp:32-34) sends
+// nothing; and EndToolkitHold (platform/ui/MouseHold.cpp:62-66) gives its release through
+// QObject::event, which a disabled widget drops. Every free move then drags the thumb on.
+TEST(TrackBar, DISABLED_AThumbDragCutShortByDisablingTheBarFollowsTheFreeMouseNoMore) {
+    for (const TTrackBarOrientation orientation : {trHorizontal, trVertical}) {
+        const bool upright = orientation == trVertical;
+        SCOPED_TRACE(upright ? "upright" : "lying");
+        TrackBarFixture f;
+        f.bar->SetOrientation(orientation);
+        auto* slider = static_cast<QSlider*>(f.bar->Widget());
+        QStyleOptionSlider option;
+        option.initFrom(slider);
+        option.orientation = slider->orientation();
+        option.minimum = 0;
+        option.maximum = 10;
+        option.sliderPosition = option.sliderValue = 0;
+        option.rect = slider->rect();
+        const QRect thumb = slider->style()->subControlRect(QStyle::CC_Slider, &option,
+                                                            QStyle::SC_SliderHandle, slider);
+        const auto along = [&](int step) {
+            return thumb.center() + (upright ? QPoint(0, step) : QPoint(step, 0));
+        };
+        {
+            TUserInput held;
+            held.Press(f.bar, thumb.center());
+            held.Move(f.bar, along(40));
+            ASSERT_GT(f.bar->Position(), 0) << "the thumb never followed the drag";
+            f.bar->SetEnabled(false);
+            // Let go over the form while the bar is disabled.
+            held.Release(f.form.Widget(), QPoint(300, 250), Qt::LeftButton);
+        }
+        f.bar->SetEnabled(true);
+        const int left = f.bar->Position();
+        TUserInput free;
+        const int last = upright ? f.bar->Height() - 5 - thumb.center().y()
+                                 : f.bar->Width() - 5 - thumb.center().x();
+        for (int step = 40; step <= last; step += 10) free.Move(f.bar, along(step));
+        EXPECT_EQ(f.bar->Position(), left) << "the thumb follows the mouse with no button held";
+        EXPECT_EQ(f.changes.back(), left) << "OnChange reported the free moves";
+    }
+}
+
 }  // namespace
