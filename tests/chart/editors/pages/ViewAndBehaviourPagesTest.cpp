@@ -5,6 +5,9 @@
 #include <QApplication>
 #include <QImage>
 #include <QListWidget>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTabBar>
 #include <climits>
 #include <functional>
@@ -380,6 +383,54 @@ TEST_F(PageTest, Page3DControlsWriteTheirProperties) {
         Click(b.box);
         EXPECT_EQ(b.value(), !was) << b.box->Caption();
     }
+}
+
+// The user drags the 3-D page's Rotation thumb; the projection turns orthogonal meanwhile (set by
+// the program, the page following it disables the bar); the user lets go, then unchecks
+// Orthogonal. The mouse then moved over the bar
+// with no button held turns the chart no more. Cause as read: the disabled slider takes itself for
+// not held but keeps its thumb as the part pressed, so the track bar's end of a lost hold
+// (platform/ui/TrackBar.cpp:32-34) gives no release, and its release (platform/ui/MouseHold.cpp:
+// 62-66) would go through QObject::event, which a disabled widget drops.
+TEST_F(PageTest, DISABLED_TheRotationBarLetGoWhileOrthogonalDisablesItTurnsTheChartNoMore) {
+    TFormTee3D* page = Page3D();
+    TView3DOptions& view = *chart->View3DOptions();
+    chart->SetView3D(true);
+    view.SetOrthogonal(false);
+    page->Reload();
+    ASSERT_TRUE(page->SBRotation->Enabled());
+    ASSERT_TRUE(TUserInput::Activate(&window));
+    auto* slider = static_cast<QSlider*>(page->SBRotation->Widget());
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.orientation = slider->orientation();
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    option.sliderPosition = option.sliderValue = slider->value();
+    option.rect = slider->rect();
+    const QPoint thumb =
+        slider->style()
+            ->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider)
+            .center();
+    {
+        TUserInput held;
+        held.Press(page->SBRotation, thumb);
+        held.Move(page->SBRotation, thumb - QPoint(30, 0));
+        ASSERT_NE(view.Rotation(), option.sliderValue) << "the drag never turned the chart";
+        view.SetOrthogonal(true);
+        page->Reload();
+        ASSERT_FALSE(page->SBRotation->Enabled());
+        held.Release(page->Widget(), QPoint(5, 5), Qt::LeftButton);
+    }
+    Click(page->CBOrthogonal);
+    ASSERT_FALSE(view.Orthogonal());
+    ASSERT_TRUE(page->SBRotation->Enabled());
+    const int left = view.Rotation();
+    TUserInput free;
+    for (int x = 5; x < page->SBRotation->Width() - 5; x += 10)
+        free.Move(page->SBRotation, QPoint(x, thumb.y()));
+    EXPECT_EQ(view.Rotation(), left) << "the chart turns with the mouse, no button held";
+    EXPECT_EQ(page->SBRotation->Position(), left);
 }
 
 TEST_F(PageTest, Page3DEnablesWhatTheProjectionAllows) {
