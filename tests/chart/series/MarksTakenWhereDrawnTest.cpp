@@ -230,4 +230,90 @@ TEST(MarksTakenWhereDrawn, AClickWhereTwoSeriesMarksOverlapTakesTheOneDrawnOnTop
         }
 }
 
+// A mark the chart drew once and draws no more keeps the place it was drawn at: a click there
+// (and the drag marks tool, which looks for a mark the same way) still took it, over nothing
+// the chart shows. Cause as read: SeriesMarksDraw.cpp:220 MarkAtPoint walks every stored
+// place; ChartSeriesMarks.cpp:186 DrawMarks skips a point out of view, null, or with a hidden
+// or empty mark without forgetting its place, and ColorGridSeries.cpp:173 returns before the
+// place of a cell it no longer draws (beyond the axes' ends, or cut off) is written.
+TEST(MarksTakenWhereDrawn, DISABLED_AMarkNoLongerDrawnIsNotTakenWhereItWasDrawn) {
+    TSeriesLibraryStartup library;
+    const struct {
+        const char* Name;
+        std::function<TChartSeries*(TComponent&)> Make;
+        // Changes the chart or the series so that some marks drawn before are drawn no more.
+        std::function<void(TChart&, TChartSeries&)> Hide;
+    } cases[] = {
+        {"bar, one mark hidden", nullptr,
+         [](TChart&, TChartSeries& s) { s.Marks()->Item(1).SetVisible(false); }},
+        {"bar, one mark's text made empty", nullptr,
+         [](TChart&, TChartSeries& s) {
+             s.OnGetMarkText = [](TChartSeries&, int index, std::string& text) {
+                 if (index == 1) text.clear();
+             };
+         }},
+        {"bar, two points scrolled out of view", nullptr,
+         [](TChart& chart, TChartSeries&) {
+             chart.BottomAxis()->SetAutomatic(false);
+             chart.BottomAxis()->SetMinimum(1.5);
+             chart.BottomAxis()->SetMaximum(3.5);
+         }},
+        {"colour grid, cells beyond the axis' end",
+         [](TComponent& form) -> TChartSeries* {
+             auto* g = new TColorGridSeries(&form);
+             for (int z = 0; z < 3; ++z)
+                 for (int x = 0; x < 3; ++x) g->AddXYZPoint(x, 1 + x + 3 * z, z, {}, clDefault);
+             return g;
+         },
+         [](TChart& chart, TChartSeries&) {
+             chart.BottomAxis()->SetAutomatic(false);
+             chart.BottomAxis()->SetMinimum(0);
+             chart.BottomAxis()->SetMaximum(1.2);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        InEveryViewAndInversion(
+            [&](const TBareRecordedChart& bare) {
+                TComponent& form = *bare.Chart->Owner();
+                TChartSeries* s = nullptr;
+                if (c.Make) {
+                    s = c.Make(form);
+                } else {
+                    auto* bar = new TBarSeries(&form);
+                    for (const double v : {40.0, 70.0, 50.0, 60.0}) bar->AddValue(v);
+                    s = bar;
+                }
+                bare.Chart->AddSeries(s);
+                s->Marks()->SetVisible(true);
+                s->Marks()->SetStyle(smsValue);
+                s->Marks()->Font()->SetColor(TakenMarkText);
+                const std::vector<TRecordedText> before = DrawnTextsIn(bare, TakenMarkText);
+                c.Hide(*bare.Chart, *s);
+                bare.Recorded->ClearCalls();
+                const std::vector<TRecordedText> after = DrawnTextsIn(bare, TakenMarkText);
+                int gone = 0;
+                for (const TRecordedText& t : before) {
+                    const TPoint middle{(t.Box.Left + t.Box.Right) / 2,
+                                        (t.Box.Top + t.Box.Bottom) / 2};
+                    bool shown = false;
+                    for (const TRecordedText& a : after)
+                        shown = shown || a.Text == t.Text ||
+                                (middle.X >= a.Box.Left - 4 && middle.X <= a.Box.Right + 4 &&
+                                 middle.Y >= a.Box.Top - 4 && middle.Y <= a.Box.Bottom + 4);
+                    if (shown) continue;
+                    ++gone;
+                    const TChartPartHit hit = bare.Chart->PartAtPoint(middle.X, middle.Y);
+                    EXPECT_FALSE(hit.Series == s && hit.Part == ckSeriesMark)
+                        << "mark " << t.Text << " drawn no more, at " << RectText(t.Box)
+                        << ", taken as point " << hit.PointIndex << "'s mark";
+                    EXPECT_EQ(s->Marks()->MarkAtPoint(middle.X, middle.Y), -1)
+                        << "the drag marks tool takes mark " << t.Text;
+                }
+                EXPECT_GT(gone, 0) << "no mark drawn before is gone";
+            },
+            true);
+    }
+}
+
 }  // namespace

@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "chart/engine/panel/Chart.h"
 #include "chart/engine/series/SeriesMarks.h"
 #include "chart/engine/standard/PieSeries.h"
+#include "chart/foundation/PointRoutines.h"
 #include "chart/foundation/TeeFont.h"
 #include "chart/foundation/View3DOptions.h"
 #include "chart/series/polar/PolarSeries.h"
@@ -74,12 +76,21 @@ struct TCircledView {
 const TCircledView CircledViews[] = {
     {"flat", false, 0, 0}, {"3-D", true, 345, 345}, {"tilted", true, 360, 300}};
 
-// The walk over the set-ups `walked` takes.
-void WalkTurnedCircledMarks(const std::function<bool(const TCircledKind&, int angle)>& walked) {
+using TCircledMarksCheck = std::function<void(const TBareRecordedChart&, const TCircledKind&,
+                                              const std::vector<TRecordedText>&)>;
+
+void ExpectInsideThePanelAndPiesApart(const TBareRecordedChart& bare, const TCircledKind& kind,
+                                      const std::vector<TRecordedText>& texts);
+
+// The walk over the set-ups `walked` takes, in the views given, each drawing checked.
+void WalkTurnedCircledMarks(const std::function<bool(const TCircledKind&, int angle)>& walked,
+                            const TCircledMarksCheck& check = ExpectInsideThePanelAndPiesApart,
+                            const std::vector<TCircledView>& views = {std::begin(CircledViews),
+                                                                      std::end(CircledViews)}) {
     TSeriesLibraryStartup library;
     const struct { int Width, Height; } sizes[] = {{420, 320}, {300, 220}, {800, 600}};
     for (const TCircledKind& kind : CircledKinds)
-        for (const TCircledView& v : CircledViews)
+        for (const TCircledView& v : views)
             for (const auto& size : sizes)
                 for (const int angle : {0, 45, 90, 135, 180, 225, 270, 315}) {
                     if (!walked(kind, angle)) continue;
@@ -102,17 +113,50 @@ void WalkTurnedCircledMarks(const std::function<bool(const TCircledKind&, int an
                     s->Marks()->SetAngle(angle);
                     const std::vector<TRecordedText> texts = DrawnTextsIn(bare, CircledMarkText);
                     ASSERT_EQ(texts.size(), 6u);
-                    const TRect panel{0, 0, bare.Chart->Width(), bare.Chart->Height()};
-                    for (size_t i = 0; i < texts.size(); ++i) {
-                        EXPECT_TRUE(RectInside(texts[i].Box, panel))
-                            << texts[i].Text << " " << RectText(texts[i].Box);
-                        if (!kind.Pie) continue;
-                        for (size_t j = i + 1; j < texts.size(); ++j)
-                            EXPECT_FALSE(RecordedTextsOverlap(texts[i], texts[j]))
-                                << texts[i].Text << " " << RectText(texts[i].Box) << " over "
-                                << texts[j].Text << " " << RectText(texts[j].Box);
-                    }
+                    check(bare, kind, texts);
                 }
+}
+
+void ExpectInsideThePanelAndPiesApart(const TBareRecordedChart& bare, const TCircledKind& kind,
+                                      const std::vector<TRecordedText>& texts) {
+    const TRect panel{0, 0, bare.Chart->Width(), bare.Chart->Height()};
+    for (size_t i = 0; i < texts.size(); ++i) {
+        EXPECT_TRUE(RectInside(texts[i].Box, panel))
+            << texts[i].Text << " " << RectText(texts[i].Box);
+        if (!kind.Pie) continue;
+        for (size_t j = i + 1; j < texts.size(); ++j)
+            EXPECT_FALSE(RecordedTextsOverlap(texts[i], texts[j]))
+                << texts[i].Text << " " << RectText(texts[i].Box) << " over " << texts[j].Text
+                << " " << RectText(texts[j].Box);
+    }
+}
+
+// A click at the middle of each turned mark's text, where no other mark lies, takes that mark
+// (the drag marks tool looks for it the same way).
+void ExpectEachMarkTakenWhereDrawn(const TBareRecordedChart& bare, const TCircledKind&,
+                                   const std::vector<TRecordedText>& texts) {
+    TChartSeries* s = bare.Chart->GetSeries(0);
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const TRecordedText& t = texts[i];
+        const TPoint middle{(t.Box.Left + t.Box.Right) / 2, (t.Box.Top + t.Box.Bottom) / 2};
+        // Clear of every other text's box with its frame and margins (a mark drawn later covers
+        // an earlier one there, and takes the click).
+        bool alone = true;
+        for (size_t j = 0; j < texts.size(); ++j) {
+            const TRect& o = texts[j].Box;
+            alone =
+                alone && (j == i ||
+                          !PointInRect({o.Left - 8, o.Top - 8, o.Right + 8, o.Bottom + 8}, middle));
+        }
+        if (!alone) continue;
+        const int index = std::stoi(t.Text.substr(t.Text.rfind(' ') + 1));
+        const TChartPartHit hit = bare.Chart->PartAtPoint(middle.X, middle.Y);
+        EXPECT_TRUE(hit.Series == s && hit.Part == ckSeriesMark && hit.PointIndex == index)
+            << t.Text << " " << RectText(t.Box) << " took part " << int(hit.Part) << " point "
+            << hit.PointIndex;
+        EXPECT_EQ(s->Marks()->MarkAtPoint(middle.X, middle.Y), index)
+            << "the drag marks tool misses " << t.Text;
+    }
 }
 
 bool SlicesTurnedMarksSlantedBack(const TCircledKind& kind, int angle) {
@@ -135,4 +179,12 @@ TEST(TurnedCircledMarks, EveryMarkLiesInsideThePanelAtEveryAngle) {
 // (CircledSeries.cpp DoBeforeDrawValues) keeps room for each mark where it stands unmoved.
 TEST(TurnedCircledMarks, DISABLED_ASlicesSlantedMarkMovedOffItsNeighbourStaysInsideThePanel) {
     WalkTurnedCircledMarks(SlicesTurnedMarksSlantedBack);
+}
+
+// Every circled kind's turned marks, flat, in 3-D, tilted and turned round (330/340): a click on
+// each text where it shows takes its mark.
+TEST(TurnedCircledMarks, EachTurnedMarkIsTakenWhereItIsDrawn) {
+    WalkTurnedCircledMarks(
+        [](const TCircledKind&, int) { return true; }, ExpectEachMarkTakenWhereDrawn,
+        {CircledViews[0], CircledViews[1], CircledViews[2], {"turned round", true, 330, 340}});
 }

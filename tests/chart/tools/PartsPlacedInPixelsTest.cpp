@@ -383,4 +383,43 @@ TEST(PartsPlacedInPixels, AMarkPlacedNearTheIntsEndsDrawsNothing) {
         }
 }
 
+// Placed near an int's ends, each part drawn with the chart into a box of a page away from the
+// page's corner (as the print preview and a print draw it): nothing of it lands on the page, its
+// shadow neither, and its place stays as stored (the file saved afterwards holds it).
+TEST(PartsPlacedInPixels, NearTheIntsEndsDrawnOnAPageDrawNothingAndKeepTheirPlace) {
+    TToolsLibrary library;
+    const struct {
+        int Left, Top;
+    } places[] = {{INT_MAX - 2, PlacedTop},  {PlacedLeft, INT_MAX - 2}, {INT_MIN + 2, PlacedTop},
+                  {PlacedLeft, INT_MIN + 2}, {INT_MAX - 70, PlacedTop}, {PlacedLeft, INT_MAX - 50}};
+    std::vector<std::pair<const char*, TPlacePart>> parts;
+    for (const auto& part : Parts) parts.emplace_back(part.Name, part.Place);
+    for (const auto& part : AnnotationKinds) parts.emplace_back(part.Name, part.Place);
+    for (const auto& [name, place] : parts)
+        for (const auto& at : places)
+            for (const TRect& box : {TRect{60, 40, 360, 265}, TRect{-40, -30, 260, 195}}) {
+                SCOPED_TRACE(std::string(name) + " at " + std::to_string(at.Left) + ", " +
+                             std::to_string(at.Top) + " in a box from " + std::to_string(box.Left) +
+                             ", " + std::to_string(box.Top));
+                TShownToolChart shown;
+                TTeeCustomShapePosition& shape = *place(*shown.Chart, shown.Form);
+                shape.SetLeft(at.Left);
+                shape.SetTop(at.Top);
+                shape.SetColor(Marked);
+                shape.Shadow()->SetVisible(true);
+                shape.Shadow()->SetColor(Marked);
+                shape.Shadow()->SetHorizSize(at.Left < 0 ? -20 : 20);
+                shape.Shadow()->SetVertSize(at.Top < 0 ? -20 : 20);
+                TBitmap page(400, 300);
+                page.Canvas()->Brush()->SetColor(clWhite);
+                page.Canvas()->FillRect(TRect{0, 0, 400, 300});
+                shown.Chart->Draw(page.Canvas(), box);
+                const TRect drawn = ColourDrawn(page, Marked);
+                EXPECT_FALSE(drawn.Left < drawn.Right) << drawn.Left << ", " << drawn.Top << " to "
+                                                       << drawn.Right << ", " << drawn.Bottom;
+                EXPECT_EQ(shape.Left(), at.Left);
+                EXPECT_EQ(shape.Top(), at.Top);
+            }
+}
+
 }  // namespace

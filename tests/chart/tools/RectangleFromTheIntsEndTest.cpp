@@ -10,10 +10,12 @@
 #include <cstdint>
 #include <string>
 
+#include "chart/export/ChartStream.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/tools/annotation/RectangleTool.h"
 #include "chart/tools/annotation/TextShape.h"
 #include "platform/rtl/SaturatedInt.h"
+#include "platform/rtl/Streams.h"
 #include "tests/chart/tools/HandleWalk.h"
 #include "tests/chart/tools/ShownToolChart.h"
 #include "tests/chart/tools/ToolBench.h"
@@ -95,6 +97,51 @@ TEST(RectangleFromTheIntsEnd, CoversTheChartUpToItsEdgeOnItAndMovesAndResizesByT
         EXPECT_EQ(tool->ShapeBounds(), grown);
         EXPECT_EQ(Corners(drawn()), Corners(Shows(grown)));
     }
+}
+
+// The same boxes saved in the chart's file, as text and native, and read into another shown
+// chart: the box read back covers the same pixels. The file holds the box's Left and Top and its
+// Width and Height; a width reaching from near the int's end to the chart is wider than the int
+// holds (Width() stops at the int's end, TeeShape.h:105) and is cut to 32767 on reading
+// (AnnotationTool.cpp:74 BoundedPixelSize). Stretched rightward or downward the box read back
+// still reaches past the chart (Right 32806) and shows the same; stretched from near INT_MIN its
+// Left is read back cut to -67108864 (TextShape.cpp:71 MoveLeft, :79 MoveTop) and its Right
+// 32766 past that: it draws nothing at all (left and top, text and native alike).
+TEST(RectangleFromTheIntsEnd, DISABLED_SavedAndReadBackItCoversTheSamePixels) {
+    TToolsLibrary library;
+    const struct {
+        const char* Name;
+        TRect Box;
+    } cases[] = {{"left", {INT_MIN + 2, 10, 59, 59}},
+                 {"top", {10, INT_MIN + 2, 59, 59}},
+                 {"right", {40, 10, INT_MAX - 2, 59}},
+                 {"bottom", {10, 40, 59, INT_MAX - 2}}};
+    for (const auto& c : cases)
+        for (const bool asText : {true, false}) {
+            SCOPED_TRACE(std::string(c.Name) + (asText ? " text" : " native"));
+            TMemoryStream stream;
+            {
+                TShownToolChart saved;
+                auto* tool = new TRectangleTool(&saved.Form);
+                tool->SetParentChart(saved.Chart);
+                tool->Shape()->SetTransparency(0);
+                tool->Shape()->SetShapeBounds(c.Box);
+                saved.Picture();
+                WriteChartStream(*saved.Chart, stream, true, asText);
+            }
+            stream.SetPosition(0);
+            TShownToolChart shown;
+            ReadChartStream(*shown.Chart, stream);
+            TRectangleTool* read = nullptr;
+            for (int i = 0; i < shown.Chart->Tools().Count() && !read; ++i)
+                read = dynamic_cast<TRectangleTool*>(shown.Chart->Tools()[i]);
+            ASSERT_NE(read, nullptr);
+            const QRect drawn = BoundsOf(shown.DrawnPixels([&](TColor colour) {
+                read->Shape()->SetColor(colour);
+                read->Shape()->Pen()->SetColor(colour);
+            }));
+            EXPECT_EQ(Corners(drawn), Corners(Shows(c.Box)));
+        }
 }
 
 }  // namespace

@@ -154,7 +154,10 @@ struct TTurnedView {
     int Tilt = 0;
 };
 
-void EachAxisTextsStandOutwardOfItsLine(const std::vector<TTurnedView>& views) {
+// With `wholeInside`, no text pixel touches the panel's edge either (a text cut there does).
+void EachAxisTextsStandOutwardOfItsLine(const std::vector<TTurnedView>& views,
+                                        const std::vector<int>& angles = {0, 90, 270},
+                                        bool wholeInside = false) {
     enum TWhich { Left, Right, Bottom, Top };
     const struct {
         TWhich Which;
@@ -162,7 +165,7 @@ void EachAxisTextsStandOutwardOfItsLine(const std::vector<TTurnedView>& views) {
     } axes[] = {{Left, "left"}, {Right, "right"}, {Bottom, "bottom"}, {Top, "top"}};
     for (const auto& axis : axes)
         for (const auto& view : views)
-            for (const int angle : {0, 90, 270})
+            for (const int angle : angles)
                 for (const bool title : {false, true})
                     for (const bool inverted : {false, true}) {
                         SCOPED_TRACE(
@@ -231,6 +234,12 @@ void EachAxisTextsStandOutwardOfItsLine(const std::vector<TTurnedView>& views) {
                         EXPECT_EQ(across, 0)
                             << "text pixels on the plot's side of the line, of " << compared
                             << "; plot's middle at " << middle.X << ", " << middle.Y;
+                        if (!wholeInside) continue;
+                        int atEdge = 0;
+                        for (const QPoint& p : texts)
+                            atEdge += p.x() == 0 || p.y() == 0 || p.x() == Width - 1 ||
+                                      p.y() == Height - 1;
+                        EXPECT_EQ(atEdge, 0) << "text pixels on the panel's edge";
                     }
 }
 
@@ -330,6 +339,20 @@ TEST(AxisTextsShown, DISABLED_ATextIsTakenWhereItIsDrawnInEveryView) {
 TEST(AxisTextsShown, TiltedEachAxisTextsStandOutwardOfItsLine) {
     EachAxisTextsStandOutwardOfItsLine(
         {{345, 340, false, 180}, {200, 340, false, 20}, {345, 200, false, 180}});
+}
+
+// Slanted texts, up (45) and down the other way (135), in front, from behind, from below and from
+// behind and below at once: each axis' labels and title stand outward of the line and whole
+// inside the panel. Fails for labels of two lines (22 set-ups; titles pass but one): in front
+// (345/340) the left axis' labels at 45 start at their tick and run up to the right, across the
+// line over the plot, the margin kept for them left empty; the right axis' at 135 likewise; the
+// bottom axis' at 135 hang over their line into the plot; from behind and from below the same on
+// the sides the view turns to. Cause as read: AxisTexts.cpp:301, the case 45 nudges a horizontal
+// axis' label only (a vertical axis' is drawn TA_LEFT from its tick), and 135 has no case at all.
+TEST(AxisTextsShown, DISABLED_SlantedEachAxisTextsStandOutwardOfItsLineInsideThePanel) {
+    EachAxisTextsStandOutwardOfItsLine(
+        {{345, 340, false}, {200, 340, false}, {345, 200, false}, {200, 200, false}}, {45, 135},
+        true);
 }
 
 }  // namespace
