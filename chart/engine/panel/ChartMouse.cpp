@@ -159,6 +159,10 @@ void TCustomChart::NotifyToolsMouse(TChartMouseEvent kind, TMouseButton button, 
         if (!tool->Active()) continue;
         tool->ChartMouseEvent(kind, button, shift, x, y);
         if (CancelMouse()) break;
+        // A tool's handler that opened a modal window took the press with it (MouseHoldLost,
+        // which also clears the claim): a tool after it that began a drag now would follow the
+        // free mouse back in the chart.
+        if (kind == cmeDown && !Holds(button)) break;
     }
 }
 
