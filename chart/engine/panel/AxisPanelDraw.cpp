@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/panel/AxisPaintingOrder.h"
 #include "chart/engine/panel/AxisPanel.h"
 #include "chart/engine/panel/ChartTools.h"
 #include "chart/engine/panel/SeriesPaintingOrder.h"
@@ -227,7 +228,7 @@ void TCustomAxisPanel::DrawAxes() {
     for (const bool depth : {false, true})
         for (TChartAxis* axis : axes) {
             if (!ListsAxis(axis) || axis->IsDepthAxis != depth || !IsAxisShown(axis)) continue;
-            if (axis == FBottomAxis && IsSeenFromBehindAt(0)) continue;
+            if (PaintsAxisWithWalls(*this, axis)) continue;
             const TValueGuard<bool> texts(axis->HideTexts, RedrawsAxisAfterSeries(axis));
             axis->Draw(false);
         }
@@ -322,6 +323,29 @@ void TCustomAxisPanel::DrawSeriesAndMarks(TChartSeries& s) {
         if (ListsSeries(t)) DrawSeriesMarks(*t);
         if (ListsSeries(t)) t->DoAfterDrawValues();
     }
+}
+
+bool PaintsAxisWithWalls(TCustomAxisPanel& chart, const TChartAxis* axis) {
+    return axis == chart.BottomAxis() && chart.IsSeenFromBehindAt(0);
+}
+
+std::vector<TChartAxis*> AxesInPaintingOrder(TCustomAxisPanel& chart) {
+    std::vector<TChartAxis*> order;
+    if (!chart.AxisVisible()) return order;
+    const std::vector<TChartAxis*> axes = chart.Axes().List();
+    auto shown = [&chart](TChartAxis* axis) {
+        return chart.ListsAxis(axis) && chart.IsAxisShown(axis);
+    };
+    for (TChartAxis* axis : axes)
+        if (shown(axis) && PaintsAxisWithWalls(chart, axis)) order.push_back(axis);
+    for (const bool depth : {false, true})
+        for (TChartAxis* axis : axes)
+            if (shown(axis) && axis->IsDepthAxis == depth && !PaintsAxisWithWalls(chart, axis) &&
+                !chart.RedrawsAxisAfterSeries(axis))
+                order.push_back(axis);
+    for (TChartAxis* axis : {chart.RightAxis(), chart.LeftAxis()})
+        if (shown(axis) && chart.RedrawsAxisAfterSeries(axis)) order.push_back(axis);
+    return order;
 }
 
 bool PaintsSeriesLastToFirst(TCustomAxisPanel& chart) {

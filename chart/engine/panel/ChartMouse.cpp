@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/panel/AxisPaintingOrder.h"
 #include "chart/engine/panel/Chart.h"
 #include "chart/engine/panel/ChartTitle.h"
 #include "chart/engine/panel/SeriesPaintingOrder.h"
@@ -107,19 +108,6 @@ TChartPartHit TCustomChart::FindPart(int x, int y, bool clickableOnly) {
     }
     if (nearest.Part == ckSeries) return nearest;
 
-    for (TChartAxis* axis : Axes().List()) {
-        if (axis->ContainsPoint(x, y)) hit.Part = ckAxis;
-        // The title is drawn with its axis: a hidden axis' title keeps only the box it had.
-        else if (IsAxisShown(axis) && axis->Title()->ContainsPoint(x, y))
-            hit.Part = ckAxisTitle;
-        else
-            continue;
-        hit.Axis = axis;
-        return hit;
-    }
-
-    if (FLegend->Visible() && !FLegend->CustomPosition() && legendItem()) return hit;
-
     const struct {
         TChartTitle* Title;
         TChartClickPart Part;
@@ -128,20 +116,46 @@ TChartPartHit TCustomChart::FindPart(int x, int y, bool clickableOnly) {
                   {FFoot.get(), ckFoot},
                   {FSubFoot.get(), ckSubFoot}};
     // A title whose lines were removed keeps the box it was last drawn in, but shows nothing.
-    for (const auto& t : titles)
-        if (t.Title->Text()->Count() > 0 && t.Title->ContainsPoint(x, y)) {
-            hit.Part = t.Part;
+    // One placed by hand is painted after every axis, one in its room before them.
+    auto titleOf = [&](bool placedByHand) {
+        for (const auto& t : titles)
+            if (t.Title->CustomPosition() == placedByHand && t.Title->Text()->Count() > 0 &&
+                t.Title->ContainsPoint(x, y)) {
+                hit.Part = t.Part;
+                return true;
+            }
+        return false;
+    };
+    if (titleOf(true)) return hit;
+
+    // The axes' texts in the reverse of their painting order: an axis painted later (the depth
+    // axes after the others, an axis painted again in front of a wall facing the viewer) paints
+    // its texts over those of the axes before it. The titles first: a title's box is its text's
+    // own turned rectangle, a label's the upright one about it, wider than its glyphs where it
+    // is slanted or meets its title. The title is drawn with its axis: a hidden axis' title
+    // keeps only the box it had.
+    const std::vector<TChartAxis*> painted = AxesInPaintingOrder(*this);
+    for (const bool labels : {false, true})
+        for (auto a = painted.rbegin(); a != painted.rend(); ++a) {
+            TChartAxis* axis = *a;
+            if (labels ? !axis->LabelContainsPoint(x, y) : !axis->Title()->ContainsPoint(x, y))
+                continue;
+            hit.Part = labels ? ckAxis : ckAxisTitle;
+            hit.ByLabel = labels;
+            hit.Axis = axis;
             return hit;
         }
 
-    // The axes' labels last: the parts asked before are drawn over them where they meet (the
-    // depth axis' title, drawn after the other axes, beside the left or right axis' labels; a
-    // legend or a title placed by hand, drawn after every axis).
+    // The legend and titles in their rooms are painted before the axes, but beside them.
+    if (FLegend->Visible() && !FLegend->CustomPosition() && legendItem()) return hit;
+    if (titleOf(false)) return hit;
+
+    // Last, the band from an axis' labels to its line, which holds its line and ticks and the
+    // room between its labels: no text is painted there, but a click beside the line takes it.
     for (TChartAxis* axis : Axes().List())
-        if (axis->LabelContainsPoint(x, y)) {
+        if (axis->ContainsPoint(x, y)) {
             hit.Part = ckAxis;
             hit.Axis = axis;
-            hit.ByLabel = true;
             return hit;
         }
 
@@ -159,6 +173,10 @@ void TCustomChart::NotifyToolsMouse(TChartMouseEvent kind, TMouseButton button, 
         if (!tool->Active()) continue;
         tool->ChartMouseEvent(kind, button, shift, x, y);
         if (CancelMouse()) break;
+        // A tool's handler that opened a modal window took the press with it (MouseHoldLost,
+        // which also clears the claim): a tool after it that began a drag now would follow the
+        // free mouse back in the chart.
+        if (kind == cmeDown && !Holds(button)) break;
     }
 }
 

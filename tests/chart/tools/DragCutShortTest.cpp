@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/panel/Chart.h"
@@ -18,12 +20,14 @@
 #include "chart/engine/standard/PointSeries.h"
 #include "chart/tools/annotation/AnnotationTool.h"
 #include "chart/tools/annotation/RectangleTool.h"
+#include "chart/tools/annotation/SelectorTool.h"
 #include "chart/tools/axis/AxisScrollTool.h"
 #include "chart/tools/axis/ColorBandTool.h"
 #include "chart/tools/axis/ColorLineTool.h"
 #include "chart/tools/overlay/CursorTool.h"
 #include "chart/tools/overlay/DragMarksTool.h"
 #include "chart/tools/overlay/DragPointTool.h"
+#include "chart/tools/overlay/DrawLineTool.h"
 #include "chart/tools/parts/InnerChart.h"
 #include "chart/tools/parts/SubChartTool.h"
 #include "chart/tools/view/RotateTool.h"
@@ -51,12 +55,14 @@ QPoint ValuesAt(TChart& chart, double x, double y) {
 
 QPoint CentreOf(const TRect& r) { return QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2); }
 
-TEST(DragCutShort, EveryDragOfTheChartEndsWhereTheMouseWasLastSeen) {
-    TToolsLibrary library;
-    const struct {
-        const char* Name;
-        std::function<TCutDrag(TShownToolChart&)> Make;
-    } cases[] = {
+// A drag the chart or a tool of it starts on a press, and where.
+struct TChartDrag {
+    const char* Name;
+    std::function<TCutDrag(TShownToolChart&)> Make;
+};
+
+std::vector<TChartDrag> ChartDrags() {
+    return {
         {"zoom",
          // Up and to the left of the middle: the mouse let go of below and to the right of where
          // it was pressed zooms in, whichever way the axes run.
@@ -146,20 +152,48 @@ TEST(DragCutShort, EveryDragOfTheChartEndsWhereTheMouseWasLastSeen) {
              return TCutDrag{ValuesAt(*s.Chart, 50, 50)};
          }},
     };
-    // The release ends a drag the same way whichever way the axes run.
+}
+
+// Runs a check on a shown chart drawn once with its axes run each way: a drag ends, and a press
+// is lost, the same way whichever way they run.
+void InEveryMirror(const std::function<void(TShownToolChart&)>& check) {
     const struct {
         const char* Name;
         bool BottomInverted, LeftInverted;
     } mirrors[] = {{"axes as they are", false, false},
                    {"bottom axis inverted", true, false},
                    {"left axis inverted", false, true}};
-    for (const auto& c : cases)
-        for (const auto& m : mirrors) {
-            SCOPED_TRACE(std::string(c.Name) + ", " + m.Name);
-            TShownToolChart shown;
-            shown.Chart->BottomAxis()->SetInverted(m.BottomInverted);
-            shown.Chart->LeftAxis()->SetInverted(m.LeftInverted);
-            (void)shown.Picture();
+    for (const auto& m : mirrors) {
+        SCOPED_TRACE(m.Name);
+        TShownToolChart shown;
+        shown.Chart->BottomAxis()->SetInverted(m.BottomInverted);
+        shown.Chart->LeftAxis()->SetInverted(m.LeftInverted);
+        (void)shown.Picture();
+        check(shown);
+    }
+}
+
+// A press handler shows a modal window, as one asking the user something does: the user lets go
+// of the button over it, then closes it with its button.
+void AskTheUser(TUserInput& held, Qt::MouseButton button) {
+    TForm dialog(nullptr);
+    dialog.SetBounds(500, 100, 120, 80);
+    auto* ok = new TButton(&dialog);
+    ok->SetParent(&dialog);
+    ok->SetBounds(10, 10, 80, 30);
+    ok->SetModalResult(mrOk);
+    QTimer::singleShot(0, [&] {
+        held.Release(dialog.Widget(), QPoint(60, 60), button);
+        TUserInput().Click(ok);
+    });
+    dialog.ShowModal();
+}
+
+TEST(DragCutShort, EveryDragOfTheChartEndsWhereTheMouseWasLastSeen) {
+    TToolsLibrary library;
+    for (const TChartDrag& c : ChartDrags()) {
+        SCOPED_TRACE(c.Name);
+        InEveryMirror([&](TShownToolChart& shown) {
             const TCutDrag drag = c.Make(shown);
             const QImage before = shown.Picture();
             QPoint last = drag.Press;
@@ -189,27 +223,14 @@ TEST(DragCutShort, EveryDragOfTheChartEndsWhereTheMouseWasLastSeen) {
             for (int i = 1; i <= 10; ++i) free.Move(shown.Chart, last + away * i / 10);
             free.Click(shown.Chart, last + away);
             EXPECT_TRUE(shown.Picture() == left) << "the drag went on with no button held";
-        }
+        });
+    }
 }
 
-// A press handler shows a modal window, as one asking the user something does: the user lets go
-// of the button over it, then closes it with its button. The press went to the modal window; back
-// in the chart, a mouse moved with no button held drags nothing, and a click zooms nothing.
+// The press went to the modal window; back in the chart, a mouse moved with no button held drags
+// nothing, and a click zooms nothing.
 TEST(DragCutShort, APressTakenByAModalWindowLeavesTheChartHoldingNoButton) {
     TToolsLibrary library;
-    auto askTheUser = [](TUserInput& held) {
-        TForm dialog(nullptr);
-        dialog.SetBounds(500, 100, 120, 80);
-        auto* ok = new TButton(&dialog);
-        ok->SetParent(&dialog);
-        ok->SetBounds(10, 10, 80, 30);
-        ok->SetModalResult(mrOk);
-        QTimer::singleShot(0, [&] {
-            held.Release(dialog.Widget(), QPoint(60, 60), Qt::LeftButton);
-            TUserInput().Click(ok);
-        });
-        dialog.ShowModal();
-    };
     const struct {
         const char* Name;
         // Gives the handler that asks the user; where to press.
@@ -251,24 +272,14 @@ TEST(DragCutShort, APressTakenByAModalWindowLeavesTheChartHoldingNoButton) {
              return QPoint(plot.Left + 60, plot.Top + 40);
          }},
     };
-    const struct {
-        const char* Name;
-        bool BottomInverted, LeftInverted;
-    } mirrors[] = {{"axes as they are", false, false},
-                   {"bottom axis inverted", true, false},
-                   {"left axis inverted", false, true}};
-    for (const auto& c : cases)
-        for (const auto& m : mirrors) {
-            SCOPED_TRACE(std::string(c.Name) + ", " + m.Name);
-            TShownToolChart shown;
-            shown.Chart->BottomAxis()->SetInverted(m.BottomInverted);
-            shown.Chart->LeftAxis()->SetInverted(m.LeftInverted);
-            (void)shown.Picture();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        InEveryMirror([&](TShownToolChart& shown) {
             TUserInput held;
             int asked = 0;
             // Asked once: the click after is the user's next, plain one.
             const QPoint press = c.Make(shown, [&] {
-                if (asked++ == 0) askTheUser(held);
+                if (asked++ == 0) AskTheUser(held, Qt::LeftButton);
             });
             const QImage before = shown.Picture();
             held.Move(shown.Chart, press);
@@ -281,67 +292,64 @@ TEST(DragCutShort, APressTakenByAModalWindowLeavesTheChartHoldingNoButton) {
             EXPECT_TRUE(shown.Picture() == before) << "the mouse drags with no button held";
             free.Click(shown.Chart, press + QPoint(80, 60));
             EXPECT_TRUE(shown.Picture() == before) << "a drag went on with no button held";
-        }
+        });
+    }
 }
 
 // A tool's own click handler asks the user in a modal window (a note clicked to edit its text):
 // the press went to that window. A tool listed after it, which takes the same press, starts no
 // drag: the point drag tool under the note does not take the point, which back in the chart
-// would follow the mouse moved with no button held. TCustomChart::MouseDown
-// (chart/engine/panel/ChartMouse.cpp:252) asks whether the button is still held once, before the
-// tools hear the press; NotifyToolsMouse (ChartMouse.cpp:157-162) goes on to the next tool after
-// a handler lost the press.
-TEST(DragCutShort, DISABLED_APressTakenByAToolsModalWindowStartsNoDragOfTheToolsAfterIt) {
+// would follow the mouse moved with no button held; nor does any other drag of a tool or of the
+// chart begun where the note lies.
+TEST(DragCutShort, APressTakenByAToolsModalWindowStartsNoDragOfTheToolsAfterIt) {
     TToolsLibrary library;
-    const struct {
-        const char* Name;
-        bool BottomInverted, LeftInverted;
-    } mirrors[] = {{"axes as they are", false, false},
-                   {"bottom axis inverted", true, false},
-                   {"left axis inverted", false, true}};
-    for (const auto& m : mirrors) {
-        SCOPED_TRACE(m.Name);
-        TShownToolChart shown;
-        shown.Chart->BottomAxis()->SetInverted(m.BottomInverted);
-        shown.Chart->LeftAxis()->SetInverted(m.LeftInverted);
-        shown.Series->AddXYPoint(35, 65);
-        (void)shown.Picture();
-        const QPoint press = ValuesAt(*shown.Chart, 35, 65);
-        auto* note = new TAnnotationTool(&shown.Form);
-        note->SetParentChart(shown.Chart);
-        note->SetText("Note");
-        note->MoveBoxTo(TPoint{press.x() - 6, press.y() - 6});
-        auto* drag = new TDragPointTool(&shown.Form);
-        drag->SetParentChart(shown.Chart);
-        drag->SetSeries(shown.Series);
-        TUserInput held;
-        int asked = 0;
-        note->OnClick = [&](auto&&...) {
-            if (asked++ != 0) return;
-            TForm dialog(nullptr);
-            dialog.SetBounds(500, 100, 120, 80);
-            auto* ok = new TButton(&dialog);
-            ok->SetParent(&dialog);
-            ok->SetBounds(10, 10, 80, 30);
-            ok->SetModalResult(mrOk);
-            QTimer::singleShot(0, [&] {
-                held.Release(dialog.Widget(), QPoint(60, 60), Qt::LeftButton);
-                TUserInput().Click(ok);
-            });
-            dialog.ShowModal();
-        };
-        const QImage before = shown.Picture();
-        held.Move(shown.Chart, press);
-        held.Press(shown.Chart, press);
-        ASSERT_EQ(asked, 1) << "the note was not clicked";
-        ASSERT_TRUE(TUserInput::Activate(&shown.Form));
-        TUserInput free;
-        for (int i = 1; i <= 10; ++i) free.Move(shown.Chart, press + QPoint(8 * i, 6 * i));
-        EXPECT_TRUE(shown.Picture() == before) << "the point follows the mouse with no button held";
-        bool kept = false;
-        for (int i = 0; i < shown.Series->Count(); ++i)
-            kept = kept || (shown.Series->XValueAt(i) == 35 && shown.Series->YValueAt(i) == 65);
-        EXPECT_TRUE(kept) << "the point pressed under the note was moved";
+    std::vector<TChartDrag> drags = ChartDrags();
+    drags.push_back({"a line drawn", [](TShownToolChart& s) {
+                         auto* tool = new TDrawLineTool(&s.Form);
+                         tool->SetParentChart(s.Chart);
+                         return TCutDrag{ValuesAt(*s.Chart, 35, 65)};
+                     }});
+    // Listed after the note, the selector would take the note itself and drag it.
+    drags.push_back({"the note selected", [](TShownToolChart& s) {
+                         (new TSelectorTool(&s.Form))->SetParentChart(s.Chart);
+                         return TCutDrag{ValuesAt(*s.Chart, 35, 65)};
+                     }});
+    for (const TChartDrag& c : drags) {
+        SCOPED_TRACE(c.Name);
+        InEveryMirror([&](TShownToolChart& shown) {
+            shown.Series->AddXYPoint(35, 65);
+            // First in the list: the drags' tools are listed after it.
+            auto* note = new TAnnotationTool(&shown.Form);
+            note->SetParentChart(shown.Chart);
+            note->SetText("Note");
+            (void)shown.Picture();
+            const TCutDrag drag = c.Make(shown);
+            note->MoveBoxTo(TPoint{drag.Press.x() - 6, drag.Press.y() - 6});
+            TUserInput held;
+            int asked = 0;
+            note->OnClick = [&](auto&&...) {
+                if (asked++ == 0) AskTheUser(held, drag.Button);
+            };
+            const QImage before = shown.Picture();
+            held.Move(shown.Chart, drag.Press);
+            held.Press(shown.Chart, drag.Press, drag.Button);
+            ASSERT_EQ(asked, 1) << "the note was not clicked";
+            ASSERT_TRUE(TUserInput::Activate(&shown.Form));
+            TUserInput free;
+            for (int i = 1; i <= 10; ++i) free.Move(shown.Chart, drag.Press + drag.Step * i);
+            EXPECT_TRUE(shown.Picture() == before)
+                << "a drag follows the mouse with no button held";
+            // A zoom shows nothing while it is dragged: a click would end it. Any other drag
+            // showed in the moves, and a click may select or pick what it lands on.
+            if (!drag.Shows) {
+                free.Click(shown.Chart, drag.Press + drag.Step * 10);
+                EXPECT_TRUE(shown.Picture() == before) << "a drag went on with no button held";
+            }
+            bool kept = false;
+            for (int i = 0; i < shown.Series->Count(); ++i)
+                kept = kept || (shown.Series->XValueAt(i) == 35 && shown.Series->YValueAt(i) == 65);
+            EXPECT_TRUE(kept) << "the point pressed under the note was moved";
+        });
     }
 }
 

@@ -255,15 +255,8 @@ TEST(AxisTextsShown, SeenFromBehindOrBelowEachAxisTextsStandOutwardOfItsLine) {
 
 // Each axis' texts clicked where they are drawn, in front, from behind, from below, tilted and
 // orthogonal, level, upright and slanted, in two lines: every text pixel (red) is taken as its
-// axis (a label) or its axis' title. Fails: most often another axis' band takes a label pixel -
-// the bottom axis takes the left axis' labels at 45 near the plot's corner in front (345/340,
-// first at 96,241) and the right axis' labels from behind (200/340, 160/340) and from below
-// (345/200); the left axis takes the bottom axis' labels from below and tilted 180; the bottom
-// axis' title box takes its own labels at 45 from below; a top title at 45 tilted 20 is taken by
-// nothing. The click asks every axis' band (ChartMouse.cpp:110, ContainsPoint, a polygon about
-// the band in 3-D) and title box before any axis' label boxes (:140): a label drawn over a
-// neighbour's band, or over its own title's stored box, is taken by that.
-TEST(AxisTextsShown, DISABLED_ATextIsTakenWhereItIsDrawnInEveryView) {
+// axis (a label) or its axis' title. Where no other text's box holds the pixel, or everywhere.
+void EachTextIsTakenWhereItIsDrawn(bool whereBoxesMeet) {
     enum TWhich { Left, Right, Bottom, Top };
     const struct {
         TWhich Which;
@@ -313,15 +306,21 @@ TEST(AxisTextsShown, DISABLED_ATextIsTakenWhereItIsDrawnInEveryView) {
                     ASSERT_GT(texts.size(), 30u);
                     int wrong = 0;
                     std::string first;
+                    const TChartAxis* named[] = {chart.LeftAxis(), chart.RightAxis(),
+                                                 chart.BottomAxis(), chart.TopAxis(),
+                                                 chart.DepthAxis()};
                     for (const QPoint& p : texts) {
+                        int boxes = 0;
+                        for (const TChartAxis* a : named)
+                            boxes +=
+                                a->LabelContainsPoint(p.x(), p.y()) +
+                                (chart.IsAxisShown(a) && a->Title()->ContainsPoint(p.x(), p.y()));
+                        if (!whereBoxesMeet && boxes != 1) continue;
                         const TChartPartHit hit = chart.PartAtPoint(p.x(), p.y());
                         const bool taken = hit.Axis == shown &&
                                            (title ? hit.Part == ckAxisTitle : hit.Part == ckAxis);
                         if (taken) continue;
                         if (++wrong > 1) continue;
-                        const TChartAxis* named[] = {chart.LeftAxis(), chart.RightAxis(),
-                                                     chart.BottomAxis(), chart.TopAxis(),
-                                                     chart.DepthAxis()};
                         const char* names[] = {"left", "right", "bottom", "top", "depth"};
                         first = std::to_string(p.x()) + "," + std::to_string(p.y()) +
                                 " took part " + std::to_string(int(hit.Part));
@@ -331,6 +330,27 @@ TEST(AxisTextsShown, DISABLED_ATextIsTakenWhereItIsDrawnInEveryView) {
                     EXPECT_EQ(wrong, 0)
                         << "of " << texts.size() << " text pixels; first at " << first;
                 }
+}
+
+// What is painted last takes the click: an axis painted after another (the depth axes after the
+// others, the left or right one painted again in front of its wall) writes over the other's
+// band, where no text is painted. Labels at 45 reach over the neighbour's band at the plot's
+// corner (the left axis' in front, from below, orthogonal and tilted, the right's and the top's
+// from behind, the bottom's from below): that band, asked before any label, took them.
+TEST(AxisTextsShown, ATextIsTakenWhereItIsDrawnInEveryView) {
+    EachTextIsTakenWhereItIsDrawn(false);
+}
+
+// Every text pixel, where two texts' boxes meet too. Fails, a few pixels of a thousand: a label
+// box is the upright rectangle about the label, wider than its glyphs: where the bottom or top
+// axis' end label meets the left axis' end label at the plot's corner (upright labels in front,
+// from behind, from below), the left axis, painted later, takes the other's glyphs in its box;
+// seen from below or tilted 180, the bottom axis' title box holds its own labels' pixels. The
+// top axis' title at 45, tilted 20, is taken by nothing: the title's box turns by its own angle
+// and not with the view's tilt, while its glyphs turn by both (the check is right: the red
+// pixels are that title's). The click would need each text's glyphs, not its box.
+TEST(AxisTextsShown, DISABLED_ATextIsTakenWhereItIsDrawnWhereTextsBoxesMeet) {
+    EachTextIsTakenWhereItIsDrawn(true);
 }
 
 // Tilted, the screen turns the chart about the view's axis: turned half round, x and y both run
