@@ -212,9 +212,12 @@ protected:
     // The control came into view or left it (it, or a parent, was shown or hidden); the base
     // does nothing.
     virtual void ShowingChanged() {}
-    // The control can no longer get the release of a press in progress: a modal window opened
-    // over its window, or a parent was disabled. The base does nothing; a control that acts while
-    // the mouse is held on it ends that here.
+    // The control can no longer get the release of a press in progress: the release goes
+    // elsewhere. ToolkitEvent calls it when a modal window opens over the control's window, the
+    // window loses the input, or the control (or a parent) is hidden or disabled; the
+    // application's watcher calls it on every control of the active window when a popup (a menu,
+    // a dropped-down list) takes the mouse. The base does nothing; a control that acts while the
+    // mouse is held on it (a repeating button, a dragged thumb) ends that here.
     virtual void MouseHoldLost() {}
 
     void Notification(TComponent* component, TOperation operation) override;

@@ -269,7 +269,7 @@ void TCustomAxisPanel::DrawSeriesAndMarks(TChartSeries& s) {
         canvas.EndNamedPart();
         return;
     }
-    if (!s.IsFirstOfDepthRow()) return;
+    if (!IsFirstOfDepthRow(s)) return;
     // The whole row point by point: each point of every series of the row before the next.
     // The row drawn, as the series decide their siblings by.
     const int row = s.DrawDepthIndex;
@@ -355,6 +355,18 @@ bool PaintsSeriesLastToFirst(TCustomAxisPanel& chart) {
 // A series that never shares its row (HasZOrderSiblings false by its kind) is painted alone.
 bool PaintedInDepthRow(const TChartSeries& s, int row) {
     return s.Active() && s.DrawDepthIndex == row && s.HasZOrderSiblings();
+}
+
+bool IsFirstOfDepthRow(const TChartSeries& s) {
+    if (!s.Active()) return false;
+    const TCustomAxisPanel* chart = s.ParentChart();
+    if (!chart) return true;
+    for (int i = 0; i < chart->SeriesCount(); ++i) {
+        const TChartSeries* t = chart->GetSeries(i);
+        if (t == &s) break;
+        if (PaintedInDepthRow(*t, s.DrawDepthIndex)) return false;
+    }
+    return true;
 }
 
 TRect TCustomAxisPanel::SeriesClipRect() const {

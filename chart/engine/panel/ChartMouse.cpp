@@ -92,7 +92,7 @@ TChartPartHit TCustomChart::FindPart(int x, int y, bool clickableOnly) {
         step.clear();
         if (!s->DrawsInTurnWithDepthRow())
             step.push_back(s);
-        else if (s->IsFirstOfDepthRow())
+        else if (IsFirstOfDepthRow(*s))
             for (int j = i; j < SeriesCount(); ++j) {
                 if (PaintedInDepthRow(*GetSeries(j), s->DrawDepthIndex))
                     step.push_back(GetSeries(j));

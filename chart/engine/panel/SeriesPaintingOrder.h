@@ -13,3 +13,7 @@ bool PaintsSeriesLastToFirst(TCustomAxisPanel& chart);
 // the list comes, its series point by point together (each point of every one before the next
 // point), then the marks of each of them in list order, over all the row's shapes.
 bool PaintedInDepthRow(const TChartSeries& s, int row);
+
+// Whether `s` is active and no series before it in the list is painted in its depth row: the
+// row is painted when its first series comes.
+bool IsFirstOfDepthRow(const TChartSeries& s);

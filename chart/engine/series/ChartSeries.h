@@ -335,8 +335,6 @@ public:
     // In a 3-D view with siblings: drawn point by point in turn with the other series of its
     // depth row, so that what it set on the canvas for one point may be gone at the next.
     bool DrawsInTurnWithDepthRow() const;
-    // Active, and no earlier active series of the chart that shares rows has the same depth row.
-    bool IsFirstOfDepthRow() const;
     // The series tools' draw events, then BeforeDrawValues / AfterDrawValues.
     virtual void DoBeforeDrawValues();
     virtual void DoAfterDrawValues();

@@ -64,19 +64,6 @@ bool TChartSeries::HasZOrderSiblings() const {
     return false;
 }
 
-bool TChartSeries::IsFirstOfDepthRow() const {
-    if (!Active()) return false;
-    if (!FParentChart) return true;
-    const int row = DrawDepthIndex;
-    for (int i = 0; i < FParentChart->SeriesCount(); ++i) {
-        const TChartSeries* s = FParentChart->GetSeries(i);
-        if (s == this) break;
-        // One that never shares its row (a kind drawn alone) leads no row.
-        if (s->Active() && s->DrawDepthIndex == row && s->HasZOrderSiblings()) return false;
-    }
-    return true;
-}
-
 namespace {
 
 // The draw event to every active tool of the chart that works on this series. A tool may free

@@ -169,9 +169,8 @@ public:
                     const std::string& text);
     void DrawMark(TTeeCustomShape& format, TColor color, TSeriesMarkPosition& position,
                   const std::string& text);
-    // The index of the mark box under (x, y), -1 when none; with atBoxOnly, of the boxes tied at
-    // themselves only (TSeriesMarkPosition::AnchorAtBox).
-    int MarkAtPoint(int x, int y, bool atBoxOnly = false);
+    // The index of the mark box under (x, y), -1 when none.
+    int MarkAtPoint(int x, int y);
     // Moves position up (or down) off every box of the points first .. current - 1. Within a
     // drawing pass of the marks (BeginOverlapPass .. EndOverlapPass, where boxes change only as
     // they are drawn) the boxes are gathered once for the calls with rising current; outside

@@ -217,13 +217,13 @@ int TSeriesMarks::TextWidth(int index) {
                               lines);
 }
 
-int TSeriesMarks::MarkAtPoint(int x, int y, bool atBoxOnly) {
+int TSeriesMarks::MarkAtPoint(int x, int y) {
     const int every = std::max(1, FDrawEvery);
     const TPoint at{x, y};
     for (int i = FPositions.Count() - 1; i >= 0; --i) {
         if (i % every != 0) continue;
         const TSeriesMarkPosition* p = FPositions.Position(i);
-        if (!p || (atBoxOnly && !p->AtBox)) continue;
+        if (!p) continue;
         const TPoint lt = ProjectedLeftTop(p->ArrowTo, p->LeftTop, p->Depth);
         const TRect r{lt.X, lt.Y, lt.X + p->Width, lt.Y + p->Height};
         if (const int angle = TurnOf(FAngle); angle != 0) {

@@ -14,6 +14,7 @@
 #include "platform/classes/Publisher.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
+#include "platform/graphics/SaturatedMove.h"
 #include "platform/rtl/SaturatedInt.h"
 
 namespace {
@@ -183,8 +184,7 @@ void TRectangleTool::MouseMove(int x, int y) {
         if (PositionUnits() == muPixels) {
             // Moved whole: through Left and Top a box reaching past their bound would be cut
             // there, its far edges then carried past the chart by its old extent.
-            Shape()->SetShapeBounds(TRect{SaturatedInt(b.Left + dx), SaturatedInt(b.Top + dy),
-                                          SaturatedInt(b.Right + dx), SaturatedInt(b.Bottom + dy)});
+            Shape()->SetShapeBounds(SaturatedMove(b, dx, dy));
             Refresh();
         } else {
             MoveBoxTo(TPoint{SaturatedInt(b.Left + dx), SaturatedInt(b.Top + dy)});

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "chart/engine/ChartEngineStartup.h"
+#include "chart/engine/panel/SeriesPaintingOrder.h"
 #include "chart/engine/series/SeriesMarks.h"
 #include "chart/foundation/View3DOptions.h"
 #include "platform/graphics/Bitmap.h"
@@ -227,8 +228,8 @@ TEST_F(AxisPanelDrawTest, DepthRowsIn3DAndSeriesOfOneRowDrawnPointByPoint) {
     c->SetActive(false);
     a->SetDepthIndex(0);
     b->SetDepthIndex(0);
-    EXPECT_TRUE(a->IsFirstOfDepthRow());
-    EXPECT_FALSE(b->IsFirstOfDepthRow());
+    EXPECT_TRUE(IsFirstOfDepthRow(*a));
+    EXPECT_FALSE(IsFirstOfDepthRow(*b));
     Draw();
     std::vector<std::string> draws;
     for (const std::string& call : Log())
