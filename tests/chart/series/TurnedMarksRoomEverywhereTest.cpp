@@ -384,9 +384,9 @@ void WalkMarksOfOtherKinds(
 }
 
 // A colour grid in the turned view at 300 x 180 with its marks turned upright or slanted: the
-// marks of the top row's cells, centred on them, reach 1 to 3 px past the panel's top. The grid
-// keeps no room beyond its edge cells for their marks (it has no margins of its own), and the
-// turned view lays the plot's far corner at the panel's top.
+// marks of the top row's cells, centred on them, reached 1 to 3 px past the panel's top. The grid
+// kept no room beyond its edge cells for their marks, and the turned view lays the plot's far
+// corner at the panel's top.
 bool GridMarksStillLeave(const TClass type, int angle, int size, const TRoomView& v) {
     return type == &TColorGridSeries::StaticClass() && size == 300 && angle % 180 != 0 &&
            std::string(v.Name) == "turned";
@@ -400,7 +400,7 @@ TEST(TurnedMarksRoom, MarksOfOtherKindsStayInsideThePanel) {
     });
 }
 
-TEST(TurnedMarksRoom, DISABLED_MarksOfOtherKindsStayInsideThePanelOnATurnedColourGrid) {
+TEST(TurnedMarksRoom, MarksOfOtherKindsStayInsideThePanelOnATurnedColourGrid) {
     WalkMarksOfOtherKinds(GridMarksStillLeave);
 }
 
