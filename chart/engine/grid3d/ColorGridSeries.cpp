@@ -134,6 +134,39 @@ double TColorGridSeries::GetMaxZValue() { return MaxEdge(ZValues(), FZCells); }
 double TColorGridSeries::GetMinYValue() { return GetMinZValue(); }
 double TColorGridSeries::GetMaxYValue() { return GetMaxZValue(); }
 
+// --- Room for the marks.
+
+int TColorGridSeries::EdgeMarksRoom(TRoomSide side) {
+    // Centred on the axis' end, the mark would need half its box; it stands half a cell inside.
+    const int whole = MarksRoomAcross(side);
+    if (whole == 0 || IrregularGrid()) return whole;
+    const bool horizontal = side == rsLeft || side == rsRight;
+    const TChartAxis* axis = horizontal ? ResolvedHorizAxis() : ResolvedVertAxis();
+    const int length = axis ? std::abs(axis->EndPos() - axis->StartPos()) : 0;
+    if (length <= 0) return whole;
+    // The cell is measured before the room is taken from the axis: it shrinks with the room
+    // kept at both ends, which is at most this room each.
+    const int cell = std::abs(horizontal ? XSizeToPixels(1) : YSizeToPixels(1));
+    const int64_t kept = std::max(0, length - 2 * whole);
+    return MarksRoomAcross(side, -int(int64_t(cell) * kept / length / 2));
+}
+
+void TColorGridSeries::HorizontalMarginsNeeded(int& left, int& right) {
+    TCustom3DGridSeries::HorizontalMarginsNeeded(left, right);
+    // On the upright plane across the horizontal axis the map's X runs into the depth.
+    if (DrawsOnPlane() && FDrawPlane3D == cpX) return;
+    left = std::max(left, EdgeMarksRoom(rsLeft));
+    right = std::max(right, EdgeMarksRoom(rsRight));
+}
+
+void TColorGridSeries::VerticalMarginsNeeded(int& top, int& bottom) {
+    TCustom3DGridSeries::VerticalMarginsNeeded(top, bottom);
+    // On the lying plane across the vertical axis the map's Z runs into the depth.
+    if (DrawsOnPlane() && FDrawPlane3D == cpY) return;
+    top = std::max(top, EdgeMarksRoom(rsTop));
+    bottom = std::max(bottom, EdgeMarksRoom(rsBottom));
+}
+
 // --- Pixels and marks.
 
 int TColorGridSeries::PointXPixel(int index) const {

@@ -66,6 +66,8 @@ public:
     double GetMinYValue() override;
     double GetMaxZValue() override;
     double GetMinZValue() override;
+    void HorizontalMarginsNeeded(int& left, int& right) override;
+    void VerticalMarginsNeeded(int& top, int& bottom) override;
     void ListGalleryVariants(const std::function<void(const std::string&)>& addVariant) override;
     void ApplyGalleryVariant(TChartSeries* series, int index) override;
     void PrepareForGallery(bool enabled) override;
@@ -89,6 +91,9 @@ private:
     double PositionValue(TChartValueList& list, const TAxisCells& cells, int p);
     // The cell under an axis value along one direction: a position from 1, or 0 for none.
     int PositionAt(TChartValueList& list, const TAxisCells& cells, double v);
+    // The room the marks of the edge cells need at a side of the plot: a mark is centred on its
+    // cell, half a cell inside the axis' end.
+    int EdgeMarksRoom(TRoomSide side);
 
     // --- Drawing (ColorGridSeriesDraw.cpp).
     struct TCellRange {

@@ -128,10 +128,13 @@ TRect Refitted(TCanvas3D& c, const TRect& r, const TRect& chart, int depth, cons
 void TCustomAxisPanel::FitAxesToProjection(const TRect& room, const TRect& panel) {
     TCanvas3D& c = *Canvas3D();
     c.PrepareProjection(Width3D(), ChartRect());
-    // The axes whose texts the pass draws, as DrawAxes takes them.
+    // The axes whose texts the pass draws. Seen from behind the front plane (from below in
+    // front, say) DrawAxes leaves the bottom axis out, but the walls draw it, texts and all,
+    // before the series: its texts need their room as much; without the walls nothing draws it.
     std::vector<TChartAxis*> drawn;
     for (TChartAxis* axis : Axes().List())
-        if (ListsAxis(axis) && IsAxisShown(axis) && !(axis == FBottomAxis && IsSeenFromBehindAt(0)))
+        if (ListsAxis(axis) && IsAxisShown(axis) &&
+            !(axis == FBottomAxis && !View3DWalls() && IsSeenFromBehindAt(0)))
             drawn.push_back(axis);
     // Where the texts can reach, the labels taken at the ends of their axes too: the layout
     // stays put while an axis scrolls its labels along.

@@ -12,6 +12,9 @@
 #include "chart/engine/ChartEngineStartup.h"
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/grid3d/ColorGridSeries.h"
+#include "chart/engine/grid3d/ContourSeries.h"
+#include "chart/engine/grid3d/SurfaceSeries.h"
+#include "chart/engine/grid3d/TowerSeries.h"
 #include "chart/engine/series/Callout.h"
 #include "chart/engine/series/SampleRandom.h"
 #include "chart/engine/series/SeriesCreation.h"
@@ -342,15 +345,17 @@ TEST(TurnedMarksRoom, DISABLED_SlantedOrUpsideDownMarksOfBarsStayInsideThePlotWh
     WalkSlantedBarMarks(SlantedMarksStillMeet);
 }
 
-// The marks of other kinds of series (points, pie, bubbles, candles, gantt bars, colour grid) at
-// every angle, in a small and a large chart, flat, 3-D and turned, each axis inverted: each text
-// whole inside the panel, in the set-ups `walked` picks.
+// The marks of other kinds of series (points, pie, bubbles, candles, gantt bars, colour grid,
+// contour, surface, tower) at every angle, in a small and a large chart, flat, 3-D and turned, each
+// axis inverted: each text whole inside the panel, in the set-ups `walked` picks.
 void WalkMarksOfOtherKinds(
     const std::function<bool(const TClass, int angle, int size, const TRoomView&)>& walked) {
     TSeriesLibraryStartup library;
-    const TClass types[] = {&TPointSeries::StaticClass(),  &TPieSeries::StaticClass(),
-                            &TBubbleSeries::StaticClass(), &TCandleSeries::StaticClass(),
-                            &TGanttSeries::StaticClass(),  &TColorGridSeries::StaticClass()};
+    const TClass types[] = {&TPointSeries::StaticClass(),   &TPieSeries::StaticClass(),
+                            &TBubbleSeries::StaticClass(),  &TCandleSeries::StaticClass(),
+                            &TGanttSeries::StaticClass(),   &TColorGridSeries::StaticClass(),
+                            &TSurfaceSeries::StaticClass(), &TTowerSeries::StaticClass(),
+                            &TContourSeries::StaticClass()};
     for (const TClass type : types)
         for (const int angle : {0, 90, 180, 270, 45})
             for (const int size : {300, 800})
@@ -384,24 +389,35 @@ void WalkMarksOfOtherKinds(
 }
 
 // A colour grid in the turned view at 300 x 180 with its marks turned upright or slanted: the
-// marks of the top row's cells, centred on them, reach 1 to 3 px past the panel's top. The grid
-// keeps no room beyond its edge cells for their marks (it has no margins of its own), and the
-// turned view lays the plot's far corner at the panel's top.
+// marks of the top row's cells, centred on them, reached 1 to 3 px past the panel's top. The grid
+// kept no room beyond its edge cells for their marks, and the turned view lays the plot's far
+// corner at the panel's top.
 bool GridMarksStillLeave(const TClass type, int angle, int size, const TRoomView& v) {
     return type == &TColorGridSeries::StaticClass() && size == 300 && angle % 180 != 0 &&
            std::string(v.Name) == "turned";
+}
+
+// Surfaces and towers keep no room for their marks at the plot's sides: at 300 x 180 with an
+// axis inverted (either one) the marks of the edge points reach past the panel, flat, in 3-D and
+// turned, at every angle (about 230 texts of the walk; a few at 800 x 480 too). Not traced.
+bool SurfaceOrTowerMarks(const TClass type, int, int, const TRoomView&) {
+    return type == &TSurfaceSeries::StaticClass() || type == &TTowerSeries::StaticClass();
 }
 
 // Turned pie marks were placed by their unturned corner beside a circle that kept room for them
 // lying: flat, turned 90, 270 or 45 at 300 x 180, they reached past the panel's top and bottom.
 TEST(TurnedMarksRoom, MarksOfOtherKindsStayInsideThePanel) {
     WalkMarksOfOtherKinds([](const TClass type, int angle, int size, const TRoomView& v) {
-        return !GridMarksStillLeave(type, angle, size, v);
+        return !SurfaceOrTowerMarks(type, angle, size, v);
     });
 }
 
-TEST(TurnedMarksRoom, DISABLED_MarksOfOtherKindsStayInsideThePanelOnATurnedColourGrid) {
+TEST(TurnedMarksRoom, MarksOfOtherKindsStayInsideThePanelOnATurnedColourGrid) {
     WalkMarksOfOtherKinds(GridMarksStillLeave);
+}
+
+TEST(TurnedMarksRoom, DISABLED_MarksOfSurfacesAndTowersStayInsideThePanel) {
+    WalkMarksOfOtherKinds(SurfaceOrTowerMarks);
 }
 
 }  // namespace

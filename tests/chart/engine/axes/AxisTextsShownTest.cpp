@@ -405,6 +405,7 @@ struct TViewShown {
     int OrthoAngle;
     const char* Name;
     int Elevation = 340;
+    int Tilt = 0;
 };
 constexpr TViewShown EveryView[] = {{345, false, true, 45, "front"},
                                     {200, false, true, 45, "behind, 200"},
@@ -423,6 +424,7 @@ TChartAxis* ShowAxis(TAxisScene& scene, TAxisShown which, const TViewShown& view
     chart.View3DOptions()->SetOrthoAngle(view.OrthoAngle);
     chart.View3DOptions()->SetRotation(view.Rotation);
     chart.View3DOptions()->SetElevation(view.Elevation);
+    chart.View3DOptions()->SetTilt(view.Tilt);
     switch (which) {
         case LeftShown:
             return chart.LeftAxis();
@@ -658,21 +660,45 @@ TEST(AxisTextsShown, ASlantedTitleStandsBeyondItsLabelsInEveryView) {
 }
 
 // Seen from below in front (elevation 200), a bottom axis' label of two lines turned upright
-// stands above its line on the screen, as it should, but the layout keeps its room below the plot
-// in the chart's pixels and the view lifts the plot to the panel's top: the label is cut there
-// (about half of it), while the room left below the plot on the screen stays empty. Seen from
-// behind and below at once it fits. The layout's room for a view from below, not the texts'
-// placing, is at fault.
-TEST(AxisTextsShown, DISABLED_SeenFromBelowABottomAxisTallLabelStaysInsideThePanel) {
-    constexpr TViewShown below{345, false, true, 45, "below", 200};
-    for (const int angle : {90, 270}) {
-        SCOPED_TRACE(Trace("bottom", below, angle, false));
-        TAxisScene scene;
-        TChartAxis& shown = *ShowAxis(scene, BottomShown, below);
-        const TSpan rows = SpanOf(OneLabel(scene, shown, "WWWW\rWWWW", angle), false);
-        ASSERT_GT(rows.Count, 50);
-        EXPECT_GT(rows.From, 0) << "label cut at the panel's top";
-    }
+// stands above its line on the screen. The layout, fitting the projected texts into the panel,
+// moved the chart rectangle down to bring them down, which seen from below lifts them: the label
+// was cut at the panel's top (about half of it), while the room below the plot stayed empty.
+// Every axis' tall label, then its tall title, whole inside the panel in every view that turns
+// the screen's x or y around, and in front, each axis inverted or not.
+TEST(AxisTextsShown, SeenFromBelowOrTurnedEachAxisTallTextStaysInsideThePanel) {
+    constexpr TViewShown views[] = {{345, false, true, 45, "front"},
+                                    {345, false, true, 45, "below", 200},
+                                    {200, false, true, 45, "behind, 200"},
+                                    {200, false, true, 45, "behind and below", 200},
+                                    {345, false, true, 45, "tilted 180", 340, 180},
+                                    {345, false, true, 45, "below, tilted 180", 200, 180}};
+    const std::string tall = "WWWW\rWWWW";
+    for (const auto& axis : EveryAxis)
+        for (const TViewShown& view : views)
+            for (const int angle : {90, 270})
+                for (const bool title : {false, true})
+                    for (const bool inverted : {false, true}) {
+                        SCOPED_TRACE(Trace(axis.Name, view, angle, inverted) +
+                                     (title ? ", title" : ", label"));
+                        TAxisScene scene;
+                        TChartAxis& shown = *ShowAxis(scene, axis.Which, view);
+                        shown.SetInverted(inverted);
+                        std::vector<QPoint> texts;
+                        if (title) {
+                            shown.Title()->SetCaption(tall);
+                            shown.Title()->Font()->SetColor(clRed);
+                            shown.Title()->SetAngle(angle);
+                            texts = RedOrBluePixels(scene.Drawn(), true);
+                        } else {
+                            texts = OneLabel(scene, shown, tall, angle);
+                        }
+                        const TSpan rows = SpanOf(texts, false), columns = SpanOf(texts, true);
+                        ASSERT_GT(rows.Count, 50);
+                        EXPECT_GT(rows.From, 0) << "cut at the panel's top";
+                        EXPECT_LT(rows.To, Height - 1) << "cut at the panel's bottom";
+                        EXPECT_GT(columns.From, 0) << "cut at the panel's left";
+                        EXPECT_LT(columns.To, Width - 1) << "cut at the panel's right";
+                    }
 }
 
 }  // namespace
