@@ -20,12 +20,19 @@ TDominanceSums::TSums operator+(const TDominanceSums::TSums& a, const TDominance
     return TDominanceSums::TSums{a.Count + 1, a.First + item.First, a.Second + item.Second};
 }
 
-// The move of box off one placed box, when they meet.
-int64_t OverlapOf(const TRect& box, const TRect& other) {
+// The moves of box off one placed box, when they meet.
+TMarkOverlaps::TMoves MovesOff(const TRect& box, const TRect& other) {
     const bool meet = std::max(box.Left, other.Left) < std::min(box.Right, other.Right) &&
                       std::max(box.Top, other.Top) < std::min(box.Bottom, other.Bottom);
-    if (!meet) return 0;
-    return box.Top < other.Top ? int64_t(box.Bottom) - other.Top : int64_t(box.Top) - other.Bottom;
+    if (!meet) return {};
+    const int64_t up = int64_t(box.Bottom) - other.Top, down = int64_t(box.Top) - other.Bottom;
+    return TMarkOverlaps::TMoves{box.Top < other.Top ? up : down, up, down};
+}
+
+void operator+=(TMarkOverlaps::TMoves& a, const TMarkOverlaps::TMoves& b) {
+    a.Own += b.Own;
+    a.Up += b.Up;
+    a.Down += b.Down;
 }
 
 }  // namespace
@@ -211,18 +218,22 @@ void TMarkOverlaps::BuildCorners(TBlock& block) {
     using TItem = TDominanceSums::TItem;
     build(block.LeftTop, [](const TRect& b) { return TItem{b.Left, b.Top, b.Top, b.Bottom}; });
     build(block.RightTop, [](const TRect& b) { return TItem{b.Right, b.Top, b.Top, b.Bottom}; });
-    build(block.LeftBottom, [](const TRect& b) { return TItem{b.Left, b.Bottom, b.Bottom, 0}; });
-    build(block.RightBottom, [](const TRect& b) { return TItem{b.Right, b.Bottom, b.Bottom, 0}; });
+    build(block.LeftBottom, [](const TRect& b) {
+        return TItem{b.Left, b.Bottom, b.Bottom, b.Top};
+    });
+    build(block.RightBottom, [](const TRect& b) {
+        return TItem{b.Right, b.Bottom, b.Bottom, b.Top};
+    });
     block.HasCorners = true;
 }
 
-int64_t TMarkOverlaps::BlockOverlap(TBlock& block, const TRect& box) {
+TMarkOverlaps::TMoves TMarkOverlaps::BlockMoves(TBlock& block, const TRect& box) {
     const TRect& e = block.Extent;
     if (e.Left >= box.Right || e.Right <= box.Left || e.Top >= box.Bottom || e.Bottom <= box.Top)
-        return 0;
+        return {};
     if (block.Boxes.size() <= FewBoxes) {
-        int64_t sum = 0;
-        for (const TRect& other : block.Boxes) sum += OverlapOf(box, other);
+        TMoves sum;
+        for (const TRect& other : block.Boxes) sum += MovesOff(box, other);
         return sum;
     }
     if (!block.HasCorners) BuildCorners(block);
@@ -233,21 +244,24 @@ int64_t TMarkOverlaps::BlockOverlap(TBlock& block, const TRect& box) {
     auto across = [&](TDominanceSums& byLeft, TDominanceSums& byRight, int64_t y) {
         return byLeft.AtMost(r - 1, y, FScratch) - byRight.AtMost(l, y, FScratch);
     };
-    // Tops below the new top and above its bottom: each overlaps by b - top.
+    // Tops below the new top and above its bottom: each moves the new box up by b - top.
     const TDominanceSums::TSums topAtMostT = across(block.LeftTop, block.RightTop, t);
     const TDominanceSums::TSums below = across(block.LeftTop, block.RightTop, b - 1) - topAtMostT;
-    // Tops at or above the new top with bottoms below it: each overlaps by t - bottom.
+    // Tops at or above the new top with bottoms below it: each moves it down by t - bottom.
     const TDominanceSums::TSums bottomAtMostT = across(block.LeftBottom, block.RightBottom, t);
     const int64_t aboveCount = topAtMostT.Count - bottomAtMostT.Count;
+    const int64_t aboveTops = topAtMostT.First - bottomAtMostT.Second;
     const int64_t aboveBottoms = topAtMostT.Second - bottomAtMostT.First;
-    return below.Count * b - below.First + aboveCount * t - aboveBottoms;
+    const int64_t met = below.Count + aboveCount;
+    return TMoves{below.Count * b - below.First + aboveCount * t - aboveBottoms,
+                  met * b - below.First - aboveTops, met * t - below.Second - aboveBottoms};
 }
 
-int64_t TMarkOverlaps::Overlap(const TRect& box) {
-    if (box.Left >= box.Right || box.Top >= box.Bottom) return 0;
-    int64_t sum = 0;
+TMarkOverlaps::TMoves TMarkOverlaps::Moves(const TRect& box) {
+    if (box.Left >= box.Right || box.Top >= box.Bottom) return {};
+    TMoves sum;
     for (TBlock& block : FBlocks)
-        if (!block.Boxes.empty()) sum += BlockOverlap(block, box);
+        if (!block.Boxes.empty()) sum += BlockMoves(block, box);
     return sum;
 }
 

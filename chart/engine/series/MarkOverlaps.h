@@ -80,8 +80,15 @@ private:
 // when its top lies above theirs, else its top less their bottom.
 class TMarkOverlaps {
 public:
+    // The moves off the placed boxes a new box meets, summed over them: each box's own way
+    // (as Overlap), up off every one (its bottom less their top) and down off every one (its
+    // top less their bottom). A box that cannot go its own way may still fit going the other.
+    struct TMoves {
+        int64_t Own = 0, Up = 0, Down = 0;
+    };
     void Add(const TRect& box);
-    int64_t Overlap(const TRect& box);
+    int64_t Overlap(const TRect& box) { return Moves(box).Own; }
+    TMoves Moves(const TRect& box);
     void Clear();
 
 private:
@@ -96,10 +103,10 @@ private:
         TRect Extent;  // the least left and top and the greatest right and bottom of the boxes
         bool HasCorners = false;
         // (left, top) and (right, top) weighted by the top and the bottom; (left, bottom) and
-        // (right, bottom) by the bottom.
+        // (right, bottom) by the bottom and the top.
         TDominanceSums LeftTop, RightTop, LeftBottom, RightBottom;
     };
-    int64_t BlockOverlap(TBlock& block, const TRect& box);
+    TMoves BlockMoves(TBlock& block, const TRect& box);
     void BuildCorners(TBlock& block);
 
     std::vector<TBlock> FBlocks;  // block k holds 2^k boxes, or none

@@ -171,11 +171,16 @@ public:
                   const std::string& text);
     // The index of the mark box under (x, y), -1 when none.
     int MarkAtPoint(int x, int y);
-    // Moves position up (or down) off every box of the points first .. current - 1. Within a
-    // drawing pass of the marks (BeginOverlapPass .. EndOverlapPass, where boxes change only as
-    // they are drawn) the boxes are gathered once for the calls with rising current; outside
-    // one, at each call.
-    void AntiOverlap(int first, int current, TSeriesMarkPosition& position);
+    // Where a mark moved off its neighbours must stay in sight: the plot (the marks of a series
+    // on axes) or the whole panel (the marks round a circle, which keeps their room outside it).
+    enum class TMarkRoom { Plot, Panel };
+    // Moves position up (or down) off every box of the points first .. current - 1, inside
+    // room: where its own way leaves the room it goes the other way if that way fits, else as
+    // far as the room lets it (over its neighbour rather than out of sight). Within a drawing
+    // pass of the marks (BeginOverlapPass .. EndOverlapPass, where boxes change only as they
+    // are drawn) the boxes are gathered once for the calls with rising current; outside one,
+    // at each call.
+    void AntiOverlap(int first, int current, TSeriesMarkPosition& position, TMarkRoom room);
     void BeginOverlapPass();
     void EndOverlapPass();
     void OffsetByCallout(TSeriesMarkPosition& position);
@@ -212,6 +217,9 @@ private:
     void ChangeBool(bool& field, bool value);
     // The box of position with its frame and shadow, as drawn.
     TRect OverlapRect(const TSeriesMarkPosition& position, TTeeCustomShape& format);
+    // The box of position as drawn on the screen, turned, and the room that holds the marks.
+    TRect DrawnMarkBounds(const TSeriesMarkPosition& position);
+    TRect MarkRoom(TMarkRoom room) const;
     // The text laid out in textBox, within the frame box, turned with the box about its centre.
     void DrawText(TCanvas3D& canvas, TTeeCustomShape& format, const TRect& box,
                   const TRect& textBox, const std::string& text);

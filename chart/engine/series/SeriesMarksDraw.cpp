@@ -261,7 +261,8 @@ TRect TSeriesMarks::OverlapRect(const TSeriesMarkPosition& position, TTeeCustomS
     return r;
 }
 
-void TSeriesMarks::AntiOverlap(int first, int current, TSeriesMarkPosition& position) {
+void TSeriesMarks::AntiOverlap(int first, int current, TSeriesMarkPosition& position,
+                               TMarkRoom room) {
     // The box moves by the overlaps with every earlier box it meets, each measured from where
     // it stood before moving: their sum, which the gathered boxes give at once.
     first = std::max(0, first);
@@ -278,17 +279,65 @@ void TSeriesMarks::AntiOverlap(int first, int current, TSeriesMarkPosition& posi
     // The overlaps are measured on the screen, and the box moves by them there: moved by as many
     // pixels in the scene, a view that shows the scene's heights short (a pie in 3-D, a turned
     // view) left the box over the one it was moved off.
-    int overlap = int(FOverlaps->Overlap(mine));
-    if (overlap == 0) return;
+    const TMarkOverlaps::TMoves moves = FOverlaps->Moves(mine);
+    if (moves.Own == 0) return;
     // Slanted boxes meet along their side nearest the screen's down: a move up the screen
     // clears that side's overlap once it has gone the longer way the slant asks.
-    if (const int angle = TurnOf(FAngle); angle % 90 != 0) {
-        const int shown = int(std::ceil(std::abs(overlap) / TSlantedFrame(angle).Lift - 1e-9));
-        overlap = overlap > 0 ? shown : -shown;
+    const int angle = TurnOf(FAngle);
+    auto shown = [angle](int64_t overlap) {
+        if (angle % 90 == 0) return int(std::clamp<int64_t>(overlap, -INT32_MAX, INT32_MAX));
+        const double by = std::ceil(double(std::abs(overlap)) / TSlantedFrame(angle).Lift - 1e-9);
+        const int move = int(std::min(by, double(INT32_MAX)));
+        return overlap > 0 ? move : -move;
+    };
+    int lift = shown(moves.Own);
+    // No room is kept for the move (it would be taken from every chart whose marks never meet):
+    // a box its own way would carry out of sight goes the other way when that fits, else as near
+    // its own way as the room lets it, over its neighbour rather than gone. The lifts that keep
+    // the box in the room run from its bottom's reach past the room to its top's room.
+    const TRect drawn = DrawnMarkBounds(position);
+    const TRect limit = MarkRoom(room);
+    // A chart not laid out yet has no room to keep.
+    if (limit.Left < limit.Right && limit.Top < limit.Bottom) {
+        const int64_t least = int64_t(drawn.Bottom) - limit.Bottom;
+        const int64_t most = int64_t(drawn.Top) - limit.Top;
+        auto fits = [&](int up) { return least <= up && up <= most; };
+        if (!fits(lift)) {
+            const int back = shown(lift > 0 ? moves.Down : moves.Up);
+            if (back != 0 && fits(back))
+                lift = back;
+            else if (least <= most)
+                lift = int(std::clamp<int64_t>(lift, least, most));
+            else  // taller than the room: no further out than it stood
+                lift = lift > 0 ? int(std::clamp<int64_t>(most, 0, lift))
+                                : int(std::clamp<int64_t>(least, lift, 0));
+        }
     }
+    if (lift == 0) return;
     const int arrowY = position.ArrowTo.Y;
-    MoveShownBy(position, TPoint{0, -overlap});
+    MoveShownBy(position, TPoint{0, -lift});
     if (position.HasMid) position.MidPoint.Y += position.ArrowTo.Y - arrowY;
+}
+
+TRect TSeriesMarks::DrawnMarkBounds(const TSeriesMarkPosition& position) {
+    const TPoint lt = ProjectedLeftTop(position.ArrowTo, position.LeftTop);
+    const TRect r{lt.X, lt.Y, lt.X + position.Width, lt.Y + position.Height};
+    const int angle = TurnOf(FAngle);
+    return angle == 0 ? r : BoundsOfPoints(RectCornersRotated(r, angle));
+}
+
+TRect TSeriesMarks::MarkRoom(TMarkRoom room) const {
+    if (!FParentChart) return TRect{};
+    if (room == TMarkRoom::Panel) return FParentChart->DrawingRect();
+    // The plot as it shows: in 3-D the bounds of its front and back, where the marks' boxes
+    // stand projected.
+    const TRect& plot = FParentChart->ChartRect();
+    TCanvas3D& canvas = *FParentChart->Canvas3D();
+    if (!FParentChart->View3D() || canvas.DrawsTextIn3D()) return plot;
+    const TRect front = canvas.ProjectedRectBounds(plot, 0);
+    const TRect back = canvas.ProjectedRectBounds(plot, FParentChart->Width3D());
+    return TRect{std::min(front.Left, back.Left), std::min(front.Top, back.Top),
+                 std::max(front.Right, back.Right), std::max(front.Bottom, back.Bottom)};
 }
 
 void TSeriesMarks::ForgetOverlaps() {

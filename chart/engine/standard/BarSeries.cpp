@@ -127,7 +127,8 @@ void TBarSeries::DrawMark(int valueIndex, const std::string& text, TSeriesMarkPo
         position.ArrowTo.Y += length + distance;
         position.ArrowFrom.Y += distance;
     }
-    if (AutoMarkPosition()) Marks()->AntiOverlap(FirstInView, valueIndex, position);
+    if (AutoMarkPosition())
+        Marks()->AntiOverlap(FirstInView, valueIndex, position, TSeriesMarks::TMarkRoom::Plot);
     TCustomBarSeries::DrawMark(valueIndex, text, position);
 }
 

@@ -302,7 +302,8 @@ void TPieSeries::DrawMark(int valueIndex, const std::string& text, TSeriesMarkPo
     }
     position.ArrowFrom = start;
     position.ArrowTo = end;
-    if (FAutoMarkPosition) Marks()->AntiOverlap(FirstInView, valueIndex, position);
+    if (FAutoMarkPosition)
+        Marks()->AntiOverlap(FirstInView, valueIndex, position, TSeriesMarks::TMarkRoom::Panel);
     TCircledSeries::DrawMark(valueIndex, text, position);
 }
 

@@ -164,17 +164,17 @@ bool NoRoomHolds(const TRoomCase& rc, const TClass type, const TRoomView& v, boo
            rc.Width == 300 && invertH;
 }
 
-// The set-up that still fails, a decision: bars on logarithmic axes in the turned view. The marks
-// of the last two bars meet as drawn and the anti-overlap lifts one by the other's height past
-// the plot; no room is kept for a lift (flat or in 3-D), which would take it from every chart
-// whose marks never meet.
-bool StillFails(const TRoomCase& rc, const TClass type, const TRoomView& v) {
+// Bars on logarithmic axes in the turned view: the marks of the last two bars meet as drawn, and
+// the anti-overlap lifted one by the other's height past the plot (no room is kept for a lift,
+// which would take it from every chart whose marks never meet). A lift that would leave the plot
+// now goes the other way or as far as the plot lets it.
+bool MarksMeet(const TRoomCase& rc, const TClass type, const TRoomView& v) {
     return std::string(v.Name) == "turned" && type == &TBarSeries::StaticClass() &&
            std::string(rc.Name) == "logarithmic values, turned 90";
 }
 
-// Walks every set-up, class, view and inversion whose StillFails is `failing`.
-void WalkRoomCases(bool failing) {
+// Walks every set-up, class, view and inversion whose MarksMeet is `meet`.
+void WalkRoomCases(bool meet) {
     TSeriesLibraryStartup library;
     const TClass types[] = {&TLineSeries::StaticClass(),      &THorizLineSeries::StaticClass(),
                             &TAreaSeries::StaticClass(),      &TFastLineSeries::StaticClass(),
@@ -185,7 +185,7 @@ void WalkRoomCases(bool failing) {
             for (const TRoomView& v : RoomViews)
                 for (const bool invertH : {false, true})
                     for (const bool invertV : {false, true}) {
-                        if (NoRoomHolds(rc, type, v, invertH) || StillFails(rc, type, v) != failing)
+                        if (NoRoomHolds(rc, type, v, invertH) || MarksMeet(rc, type, v) != meet)
                             continue;
                         SCOPED_TRACE(std::string(rc.Name) + " " + type->ClassName() + " " + v.Name +
                                      (invertH ? " H inverted" : "") +
@@ -198,8 +198,7 @@ void WalkRoomCases(bool failing) {
 // tall turned label, measured lying, met its neighbours and was lifted up to 17 px past the top.
 TEST(TurnedMarksRoom, EveryTurnedMarkStaysInsideThePlotInEverySetUp) { WalkRoomCases(false); }
 
-// Disabled on purpose: the lift StillFails names is kept.
-TEST(TurnedMarksRoom, DISABLED_EveryTurnedMarkStaysInsideThePlotInTheSetUpsLeft) {
+TEST(TurnedMarksRoom, EveryTurnedMarkStaysInsideThePlotWhereTheAntiOverlapLiftsIt) {
     WalkRoomCases(true);
 }
 
@@ -320,10 +319,9 @@ void WalkSlantedBarMarks(
 }
 
 // At 300 x 180 the marks of neighbouring bars whose texts truly cross (slanted 135 or 315, or 45
-// with the bars' order reversed, or on two lines) are still moved off each other by up to 60 px
-// with no room kept for the move, past the plot's top or bottom; so is one mark upside down with
-// the 60 px callout, the bottom axis inverted.
-bool SlantedMarksStillMeet(int angle, bool twoLines, int size, bool invertH) {
+// with the bars' order reversed, or on two lines) were moved off each other by up to 60 px with
+// no room kept for the move, past the plot's top or bottom.
+bool SlantedMarksMeet(int angle, bool twoLines, int size, bool invertH) {
     return size == 300 && (twoLines || invertH || (angle != 45 && angle != 180));
 }
 
@@ -333,16 +331,20 @@ bool SlantedMarksStillMeet(int angle, bool twoLines, int size, bool invertH) {
 // boxes now meet where their turned boxes do.
 TEST(TurnedMarksRoom, SlantedOrUpsideDownMarksOfBarsStayInsideThePlot) {
     WalkSlantedBarMarks([](int angle, bool twoLines, int size, bool invertH) {
-        return !SlantedMarksStillMeet(angle, twoLines, size, invertH);
+        return !SlantedMarksMeet(angle, twoLines, size, invertH);
     });
 }
 
-// The set-ups SlantedMarksStillMeet names: a move off a mark whose text truly crosses its
-// neighbour's keeps no room (as the logarithmic axes' lift above), and upside down on two lines
-// with the 60 px callout the highest bar's second line stands 7 px past the panel's top, flat
-// and in 3-D, though callout and text take about 95 of the plot's 133 px (not traced).
-TEST(TurnedMarksRoom, DISABLED_SlantedOrUpsideDownMarksOfBarsStayInsideThePlotWhereTheyMeet) {
-    WalkSlantedBarMarks(SlantedMarksStillMeet);
+// The set-ups SlantedMarksMeet names: a move that would leave the plot goes the other way where
+// that fits, else as near its own way as the plot lets it. Upside down on two lines with the
+// 60 px callout, the highest bar's second line stood 7 px past the panel's top, flat and in
+// 3-D: that mark, unmoved 8 px inside the plot, meets its neighbour's and was lifted 23 px; it
+// now goes 97 px down, clear of it (mirrored with the value axis inverted). Slanted 135 on two
+// lines with the 60 px callout in the turned view, the lowest bar's mark stands 6 px past the
+// plot's bottom before any move (its bar hanging from the inverted axis): where it meets its
+// neighbour it is moved up into the plot, over the neighbour, rather than further down.
+TEST(TurnedMarksRoom, SlantedOrUpsideDownMarksOfBarsStayInsideThePlotWhereTheyMeet) {
+    WalkSlantedBarMarks(SlantedMarksMeet);
 }
 
 // The marks of other kinds of series (points, pie, bubbles, candles, gantt bars, colour grid,

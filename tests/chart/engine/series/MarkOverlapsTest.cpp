@@ -20,25 +20,34 @@
 namespace {
 
 // The lift of box off every placed box it meets, one by one, each measured from where box
-// stood first.
-int64_t PairwiseOverlap(const TRect& box, const std::vector<TRect>& placed) {
-    int64_t sum = 0;
+// stood first: each box's own way, up off every one and down off every one.
+TMarkOverlaps::TMoves PairwiseMoves(const TRect& box, const std::vector<TRect>& placed) {
+    TMarkOverlaps::TMoves sum;
     for (const TRect& other : placed) {
         const bool meet = std::max(box.Left, other.Left) < std::min(box.Right, other.Right) &&
                           std::max(box.Top, other.Top) < std::min(box.Bottom, other.Bottom);
         if (!meet) continue;
-        sum += box.Top < other.Top ? box.Bottom - other.Top : box.Top - other.Bottom;
+        sum.Own += box.Top < other.Top ? box.Bottom - other.Top : box.Top - other.Bottom;
+        sum.Up += box.Bottom - other.Top;
+        sum.Down += box.Top - other.Bottom;
     }
     return sum;
 }
 
-// Boxes lifted one after another as the marks are: each moved by its sum, then placed.
+// Boxes lifted one after another as the marks are: each moved by its sum, then placed. The sums
+// up and down off every box, which a mark takes where its own way leaves the chart, are checked
+// on the same boxes.
 void ExpectLiftedAsPairwise(const std::vector<TRect>& boxes) {
     TMarkOverlaps overlaps;
     std::vector<TRect> placed;
     for (size_t i = 0; i < boxes.size(); ++i) {
-        const int64_t sum = overlaps.Overlap(boxes[i]);
-        ASSERT_EQ(sum, PairwiseOverlap(boxes[i], placed)) << "box " << i;
+        const TMarkOverlaps::TMoves moves = overlaps.Moves(boxes[i]);
+        const TMarkOverlaps::TMoves pairwise = PairwiseMoves(boxes[i], placed);
+        ASSERT_EQ(moves.Own, pairwise.Own) << "box " << i;
+        ASSERT_EQ(moves.Up, pairwise.Up) << "box " << i;
+        ASSERT_EQ(moves.Down, pairwise.Down) << "box " << i;
+        ASSERT_EQ(overlaps.Overlap(boxes[i]), pairwise.Own) << "box " << i;
+        const int64_t sum = moves.Own;
         TRect moved = boxes[i];
         moved.Top -= int(sum);
         moved.Bottom -= int(sum);
@@ -168,18 +177,36 @@ TEST(MarkOverlaps, MarksOfBarsAndSlicesLiftAsComparedPairwise) {
             return TRect{p.LeftTop.X, p.LeftTop.Y - 1, p.LeftTop.X + p.Width + pen + 2,
                          p.LeftTop.Y + p.Height + pen};
         };
+        // A move that would carry a box out of the bars' plot or the pie's panel goes the other
+        // way where that fits, else as far as the room lets it.
+        const TRect room = pie ? TRect{0, 0, 400, 300} : chart->ChartRect();
         std::vector<TRect> placed;
-        int moved = 0;
+        auto expectedLift = [&](const TSeriesMarkPosition& p) {
+            const TMarkOverlaps::TMoves moves = PairwiseMoves(measured(p), placed);
+            auto fits = [&](int64_t up) {
+                return p.LeftTop.Y - up >= room.Top && p.LeftTop.Y + p.Height - up <= room.Bottom;
+            };
+            if (fits(moves.Own)) return int(moves.Own);
+            const int64_t back = moves.Own > 0 ? moves.Down : moves.Up;
+            if (back != 0 && fits(back)) return int(back);
+            return moves.Own > 0
+                       ? std::clamp(p.LeftTop.Y - room.Top, 0, int(moves.Own))
+                       : std::clamp(p.LeftTop.Y + p.Height - room.Bottom, int(moves.Own), 0);
+        };
+        int moved = 0, heldIn = 0;
         for (size_t i = 0; i < lifted.size(); ++i) {
             TSeriesMarkPosition expected = unlifted[i];
             if (expected.Width == 0) continue;
-            expected.MoveBoxBy(-int(PairwiseOverlap(measured(expected), placed)));
+            const int by = expectedLift(expected);
+            heldIn += by != PairwiseMoves(measured(expected), placed).Own;
+            expected.MoveBoxBy(-by);
             ASSERT_EQ(lifted[i].LeftTop.Y, expected.LeftTop.Y) << "mark " << i;
             ASSERT_EQ(lifted[i].ArrowTo.Y, expected.ArrowTo.Y) << "mark " << i;
             moved += lifted[i].LeftTop.Y != unlifted[i].LeftTop.Y;
             placed.push_back(measured(lifted[i]));
         }
         EXPECT_GT(moved, 10);  // the case does lift marks
+        EXPECT_GT(heldIn, 0);  // and holds some in where their own way leaves the room
     }
 }
 

@@ -303,7 +303,7 @@ TEST_F(SeriesMarksTest, AntiOverlapMovesTheBoxOffEarlierOnes) {
         p.HasMid = true;
         p.MidPoint = TPoint{0, c.top};
         const int arrowTo = p.ArrowTo.Y;
-        Marks.AntiOverlap(0, 1, p);
+        Marks.AntiOverlap(0, 1, p, TSeriesMarks::TMarkRoom::Panel);
         EXPECT_EQ(p.LeftTop.Y, c.movedTop) << c.top;
         EXPECT_EQ(p.ArrowTo.Y - arrowTo, c.movedTop - c.top);
         EXPECT_EQ(p.MidPoint.Y, c.movedTop);
@@ -312,7 +312,7 @@ TEST_F(SeriesMarksTest, AntiOverlapMovesTheBoxOffEarlierOnes) {
     Marks.Pen()->SetVisible(true);
     Marks.Shadow()->SetVisible(true);
     TSeriesMarkPosition p = Box(10, 122, 40, 20);
-    Marks.AntiOverlap(0, 1, p);
+    Marks.AntiOverlap(0, 1, p, TSeriesMarks::TMarkRoom::Panel);
     EXPECT_EQ(p.LeftTop.Y, 124);  // the box above reaches 100 + 20 + 1 + 3
 }
 
