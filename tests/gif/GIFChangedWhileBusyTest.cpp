@@ -407,6 +407,55 @@ TEST(GIFChangedWhileBusy, APictureGivenAnotherWhileItLoadsOrCopiesHoldsOneWhole)
     }
 }
 
+// The same handler during a save or an optimisation (the user opens another file into the window
+// while the picture is written or made smaller): the action ends as a cancelled one does (EAbort),
+// writing no file that mixes the two pictures, and the picture holds the one given whole.
+TEST(GIFChangedWhileBusy, ASaveOrOptimisationOvertakenByAnotherPictureEndsCancelled) {
+    const std::string other = SavedBytes(*WideFrames());
+    const struct {
+        const char* Name;
+        const char* Message;
+        // Gives back what the action wrote, if anything.
+        std::string (*Run)(TGIFImage& picture);
+    } cases[] = {
+        {"saving", sProgressSaving,
+         [](TGIFImage& picture) {
+             TMemoryStream stream;
+             picture.SaveToStream(stream);
+             return std::string(stream.Memory(), size_t(stream.Size()));
+         }},
+        {"optimizing", sProgressOptimizing,
+         [](TGIFImage& picture) {
+             picture.Optimize(GIFAllOptimizations, reduceNone);
+             return std::string();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto picture = TallFrames();
+        bool overtaken = false;
+        picture->OnProgress = [&](TObject*, TGIFProgressStage stage, int, bool,
+                                  const std::string& what) {
+            if (overtaken || stage != gpsRunning || what != c.Message) return;
+            overtaken = true;
+            picture->Assign(*WideFrames());
+        };
+        bool cancelled = false;
+        std::string written, error;
+        try {
+            written = c.Run(*picture);
+        } catch (const EAbort&) {
+            cancelled = true;
+        } catch (const std::exception& e) {
+            error = e.what();
+        }
+        ASSERT_TRUE(overtaken);
+        EXPECT_TRUE(cancelled) << "error: " << error << "; wrote " << written.size() << " bytes";
+        picture->OnProgress = nullptr;
+        EXPECT_EQ(SavedBytes(*picture), other);
+    }
+}
+
 // A copy's source changed by its handler (its window reloads or clears it while the copy runs):
 // the copy ends as a cancelled one does (EAbort, which the application does not report), as it
 // does when the handler frees the source. Read on, the source cleared showed the user the list's
