@@ -75,12 +75,15 @@ void TGIFSubImage::AssignBitmap(const TBitmap& source) {
     const TRGBImage rgb = RGBImageOf(source);
     TGIFImage* image = FImage;
     // A handler that frees the picture (and this frame with it) cancels the import (EAbort):
-    // nobody is left to tell of its end.
+    // nobody is left to tell of its end. One that gives the picture other content does too: the
+    // frame would join it, or be gone with the old frames.
     const std::weak_ptr<const char> imageLifetime =
         image ? image->Lifetime() : std::weak_ptr<const char>();
+    const uint64_t generation = image ? image->ContentGeneration() : 0;
     auto report = [&](TGIFProgressStage stage, int percent) {
-        if (image && !imageLifetime.expired())
-            image->Progress(this, stage, percent, false, sProgressConverting);
+        if (!image || imageLifetime.expired()) return;
+        image->Progress(this, stage, percent, false, sProgressConverting);
+        if (stage != gpsEnding) image->AbortIfChangedSince(generation);
     };
     report(gpsStarting, 0);
     try {
@@ -124,9 +127,14 @@ void TGIFSubImage::ImportColors(const uint8_t* rgb, int width, int height) {
     TSlot cache[8];
     int recent = 0;
     const int h = height;
+    // Read before the handler runs: one that empties the picture may free this frame.
+    TGIFImage* const image = FImage;
+    const uint64_t generation = image ? image->ContentGeneration() : 0;
     for (int y = 0; y < height; ++y) {
-        if (y % 32 == 0 && FImage)
-            FImage->Progress(this, gpsRunning, MulDiv(y, 100, h), false, sProgressConverting);
+        if (y % 32 == 0 && image) {
+            image->Progress(this, gpsRunning, MulDiv(y, 100, h), false, sProgressConverting);
+            image->AbortIfChangedSince(generation);
+        }
         const uint8_t* in = rgb + size_t(y) * size_t(width) * 3;
         uint8_t* out = FData.data() + size_t(y) * size_t(width);
         for (int x = 0; x < width; ++x, in += 3) {

@@ -20,6 +20,7 @@ TGIFImage::~TGIFImage() {
 }
 
 void TGIFImage::Clear() {
+    ++FContentGeneration;
     PaintStop();
     FImages.Clear();
     FHeader.ColorMap().Clear();
@@ -169,13 +170,17 @@ void TGIFImage::Assign(const TGIFImage& source) {
         // afterwards.
         TBorrowedHandlers handlers(*this, source);
         // The source's handlers were written for the source, and may free it (its window
-        // closed): the copy then reads none of it again, ending as a cancelled one does.
+        // closed) or give it other content (another file opened there): the copy then reads
+        // none of it again, ending as a cancelled one does.
         const std::weak_ptr<const char> sourceLifetime = source.Lifetime();
+        const uint64_t sourceGeneration = source.ContentGeneration();
         const auto sourceLeft = [&] {
             if (sourceLifetime.expired()) Abort();
+            source.AbortIfChangedSince(sourceGeneration);
         };
         TGIFProgressRun progress(*this, sProgressCopying, false);
         sourceLeft();
+        progress.Overtakes();
         FHeader.Assign(source.FHeader);
         const int count = source.FImages.Count();
         for (int i = 0; i < count; ++i) {
@@ -196,6 +201,7 @@ void TGIFImage::LoadFromStream(TStream& stream) {
     TStreamPositionRestore restore(stream);
     try {
         Clear();
+        progress.Overtakes();
         FHeader.LoadFromStream(stream);
         FImages.LoadFromStream(stream, this);
         FixScreenSize();
@@ -250,4 +256,8 @@ void TGIFImage::Progress(TObject* sender, TGIFProgressStage stage, int percent, 
     const TGIFProgressEvent handler = OnProgress;
     handler(sender, stage, percent, redraw, message);
     if (lifetime.expired()) Abort();
+}
+
+void TGIFImage::AbortIfChangedSince(uint64_t generation) const {
+    if (FContentGeneration != generation) Abort();
 }

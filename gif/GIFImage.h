@@ -185,6 +185,12 @@ public:
     // Expires when the picture goes: what a handler may free looks at it before reading the
     // picture again.
     std::weak_ptr<const char> Lifetime() const { return FLifetime; }
+    // Counts the times the picture's content was emptied (Clear, and every load or copy into it).
+    // A long action that reads or fills the picture notes it when it starts; a handler of its
+    // progress that gave the picture other content overtook it, and the action ends as a
+    // cancelled one does (AbortIfChangedSince) rather than mix its frames with the new ones.
+    uint64_t ContentGeneration() const { return FContentGeneration; }
+    void AbortIfChangedSince(uint64_t generation) const;
     // The global table changed: every rendering made from it is out of date.
     void PaletteChanged();
     // A frame's rendering went with a palette given to it: the owner is told, to draw again.
@@ -248,6 +254,7 @@ private:
     // Expires with the picture: a draw whose wait ran a handler that freed the picture reads
     // nothing of it afterwards.
     std::shared_ptr<const char> FLifetime = std::make_shared<const char>();
+    uint64_t FContentGeneration = 0;
     bool FInsidePalette = false;
     // Draw holds it and stops painters, which take it again.
     std::recursive_mutex FPainterLock;

@@ -110,6 +110,12 @@ bool NextBlockByte(TStream& stream, uint8_t& b) {
 
 void TGIFImageList::LoadFromStream(TStream& stream, TGIFImage* parent) {
     TGIFLoadBudget budget(parent ? parent->Width() : 0, parent ? parent->Height() : 0);
+    // A handler of the progress (the loading's, or a frame's rendering on load) that gave the
+    // picture other content overtook the loading: no frame of this stream joins it any more.
+    const uint64_t generation = parent ? parent->ContentGeneration() : 0;
+    const auto overtaken = [&] {
+        if (parent) parent->AbortIfChangedSince(generation);
+    };
     uint8_t b = 0;
     // The end of the stream ends the frames as the trailer does: a picture cut short (a partial
     // download, a writer that left the trailer out) keeps what was read, its last frame's
@@ -128,6 +134,7 @@ void TGIFImageList::LoadFromStream(TStream& stream, TGIFImage* parent) {
         auto frame = std::make_unique<TGIFSubImage>(parent);
         TGIFSubImage* loaded = frame.get();
         loaded->LoadFromStream(stream, budget);
+        overtaken();
         // A frame that holds nothing (no pixels, no extensions) saves as nothing: keeping it
         // would give the picture a frame its saved file does not have.
         if (!loaded->Empty() || loaded->Extensions().Count() > 0) Add(std::move(frame));
@@ -135,6 +142,7 @@ void TGIFImageList::LoadFromStream(TStream& stream, TGIFImage* parent) {
             const int64_t size = stream.Size();
             const int percent = size > 0 ? int(stream.Position() * 100 / size) : 100;
             parent->Progress(parent, gpsRunning, percent, RenderOnLoad(), sProgressLoading);
+            overtaken();
         }
     }
 }

@@ -3,11 +3,16 @@
 #include "gif/GIFImage.h"
 
 // Reports a long operation of a picture: its start at once, and its end however it ends, with
-// 100 once Finish is called and 0 when it fails.
+// 100 once Finish is called and 0 when it fails. A handler that gives the picture other content
+// (ContentGeneration) cancels the operation at its next report, as one freeing it does.
 class TGIFProgressRun {
 public:
     TGIFProgressRun(TGIFImage& image, const char* message, bool redraw)
-        : FImage(image), FLifetime(image.Lifetime()), FMessage(message), FRedraw(redraw) {
+        : FImage(image),
+          FLifetime(image.Lifetime()),
+          FGeneration(image.ContentGeneration()),
+          FMessage(message),
+          FRedraw(redraw) {
         FImage.Progress(&FImage, gpsStarting, 0, false, FMessage);
     }
     TGIFProgressRun(const TGIFProgressRun&) = delete;
@@ -21,7 +26,13 @@ public:
         } catch (...) {
         }
     }
-    void Running(int percent) { FImage.Progress(&FImage, gpsRunning, percent, false, FMessage); }
+    void Running(int percent) {
+        FImage.Progress(&FImage, gpsRunning, percent, false, FMessage);
+        FImage.AbortIfChangedSince(FGeneration);
+    }
+    // An operation that empties the picture to fill it (a load, a copy) calls this once it has:
+    // only content given after that overtakes it.
+    void Overtakes() { FGeneration = FImage.ContentGeneration(); }
     void Finish() {
         FFinished = true;
         FImage.Progress(&FImage, gpsEnding, 100, FRedraw, FMessage);
@@ -30,6 +41,7 @@ public:
 private:
     TGIFImage& FImage;
     std::weak_ptr<const char> FLifetime;
+    uint64_t FGeneration;
     const char* FMessage;
     bool FRedraw;
     bool FFinished = false;

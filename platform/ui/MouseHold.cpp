@@ -59,11 +59,21 @@ public:
 
 }  // namespace
 
+namespace {
+// Reaches a widget's own release handler, which the widget's event dispatch skips while the
+// widget is disabled: a part disabled while held keeps its pressed part (a slider its thumb, which
+// then follows the free mouse once enabled again) unless the release is given there.
+struct TReleaseHandler : QWidget {
+    using QWidget::mouseReleaseEvent;
+};
+}  // namespace
+
 void EndToolkitHold(QWidget& part) {
     if (auto* button = qobject_cast<QAbstractButton*>(&part)) button->setDown(false);
     QMouseEvent release(QEvent::MouseButtonRelease, QPointF(-1, -1), QPointF(-1, -1),
                         Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    static_cast<QObject&>(part).event(&release);
+    void (QWidget::*handler)(QMouseEvent*) = &TReleaseHandler::mouseReleaseEvent;
+    (part.*handler)(&release);
 }
 
 void EndToolkitRepeatsLeftByTheirWindow() {

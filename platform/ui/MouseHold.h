@@ -12,10 +12,10 @@ bool MouseHoldReachable(const TControl& control);
 bool MouseHoldReachable(const QWidget& widget);
 
 // The release the user gave elsewhere, given outside a toolkit part held (a button, a bar, a
-// slider), straight to it: a button goes up without a click, a bar or slider stops its repeat and
-// lets go of its thumb where it is. Neither the part's filters nor its parents hear of it (a
-// release no control was given). Only for a part that ignores a release it was not held for: a
-// dial would turn to the point given.
+// slider), straight to its handler, so that a part disabled while held hears it too: a button
+// goes up without a click, a bar or slider stops its repeat and lets go of its thumb where it is.
+// Neither the part's filters nor its parents hear of it (a release no control was given). Only
+// for a part that ignores a release it was not held for: a dial would turn to the point given.
 void EndToolkitHold(QWidget& part);
 
 // The toolkit's own parts that repeat while held, wherever a control holds them (the arrows and

@@ -29,9 +29,9 @@ const TEnumInfo& TickMarkNames() {
 // toolkit's repeat of a held groove never runs.
 class TSliderWidget : public QSlider {
 public:
-    void EndThumbDrag() {
-        if (isSliderDown()) EndToolkitHold(*this);
-    }
+    // Disabled, the slider takes itself for not held but keeps its thumb as the part pressed:
+    // the release goes to it whether it says it is held or not (one not held ignores it).
+    void EndThumbDrag() { EndToolkitHold(*this); }
 
     QRect HandleRect() const {
         QStyleOptionSlider option;

@@ -325,13 +325,13 @@ std::unique_ptr<TGIFImage> WideFrames() {
     return image;
 }
 
-// A handler of a long loading or copy that gives the same picture something else (the user,
+// A handler of a long loading (its own report or a frame's rendering on loading), copy or frame
+// made from a bitmap that gives the same picture something else (the user,
 // whose events the progress lets through, opens another file into the window while a large one
 // loads): the picture then holds one of the two whole, the one given last or the first, never
-// the frames of one after the header and frames of the other. Cause as read: the copy's loop
-// (gif/GIFImage.cpp:179-186) and the loading's list (gif/GIFItem.cpp:128-137) go on appending
-// their frames to the picture after the handler's own copy or load replaced it.
-TEST(GIFChangedWhileBusy, DISABLED_APictureGivenAnotherWhileItLoadsOrCopiesHoldsOneWhole) {
+// the frames of one after the header and frames of the other: the copy or loading overtaken ends
+// as a cancelled one, rather than append its frames to the picture the handler filled.
+TEST(GIFChangedWhileBusy, APictureGivenAnotherWhileItLoadsOrCopiesHoldsOneWhole) {
     const std::string first = SavedBytes(*TallFrames());
     const std::string other = SavedBytes(*WideFrames());
     const struct {
@@ -363,6 +363,27 @@ TEST(GIFChangedWhileBusy, DISABLED_APictureGivenAnotherWhileItLoadsOrCopiesHolds
              stream.SetPosition(0);
              picture.LoadFromStream(stream);
          }},
+        {"a loading overtaken while a frame renders on loading", sProgressRendering,
+         [](TGIFImage& picture, const TGIFProgressEvent& handler) {
+             struct TRestore {
+                 ~TRestore() { SetRenderOnLoad(false); }
+             } restore;
+             SetRenderOnLoad(true);
+             TMemoryStream stream;
+             TallFrames()->SaveToStream(stream);
+             stream.SetPosition(0);
+             picture.OnProgress = handler;
+             picture.LoadFromStream(stream);
+         },
+         [](TGIFImage& picture) { picture.Assign(*WideFrames()); }},
+        {"a frame made from a bitmap overtaken by a copy", sProgressConverting,
+         [](TGIFImage& picture, const TGIFProgressEvent& handler) {
+             picture.Assign(*TallFrames());
+             picture.SetColorReduction(reduceNone);
+             picture.OnProgress = handler;
+             picture.Add(*FilledBitmap(4, 70, clRed));
+         },
+         [](TGIFImage& picture) { picture.Assign(*WideFrames()); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -386,13 +407,61 @@ TEST(GIFChangedWhileBusy, DISABLED_APictureGivenAnotherWhileItLoadsOrCopiesHolds
     }
 }
 
+// The same handler during a save or an optimisation (the user opens another file into the window
+// while the picture is written or made smaller): the action ends as a cancelled one does (EAbort),
+// writing no file that mixes the two pictures, and the picture holds the one given whole.
+TEST(GIFChangedWhileBusy, ASaveOrOptimisationOvertakenByAnotherPictureEndsCancelled) {
+    const std::string other = SavedBytes(*WideFrames());
+    const struct {
+        const char* Name;
+        const char* Message;
+        // Gives back what the action wrote, if anything.
+        std::string (*Run)(TGIFImage& picture);
+    } cases[] = {
+        {"saving", sProgressSaving,
+         [](TGIFImage& picture) {
+             TMemoryStream stream;
+             picture.SaveToStream(stream);
+             return std::string(stream.Memory(), size_t(stream.Size()));
+         }},
+        {"optimizing", sProgressOptimizing,
+         [](TGIFImage& picture) {
+             picture.Optimize(GIFAllOptimizations, reduceNone);
+             return std::string();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto picture = TallFrames();
+        bool overtaken = false;
+        picture->OnProgress = [&](TObject*, TGIFProgressStage stage, int, bool,
+                                  const std::string& what) {
+            if (overtaken || stage != gpsRunning || what != c.Message) return;
+            overtaken = true;
+            picture->Assign(*WideFrames());
+        };
+        bool cancelled = false;
+        std::string written, error;
+        try {
+            written = c.Run(*picture);
+        } catch (const EAbort&) {
+            cancelled = true;
+        } catch (const std::exception& e) {
+            error = e.what();
+        }
+        ASSERT_TRUE(overtaken);
+        EXPECT_TRUE(cancelled) << "error: " << error << "; wrote " << written.size() << " bytes";
+        picture->OnProgress = nullptr;
+        EXPECT_EQ(SavedBytes(*picture), other);
+    }
+}
+
 // A copy's source changed by its handler (its window reloads or clears it while the copy runs):
 // the copy ends as a cancelled one does (EAbort, which the application does not report), as it
-// does when the handler frees the source. Cause as read: gif/GIFImage.cpp:179-183 reads the
-// source's frame count once and its frames by index after each report; cleared, the user is shown
-// the list's own "List index out of bounds (1)"; given other frames, the copy silently holds the
+// does when the handler frees the source. Read on, the source cleared showed the user the list's
+// own "List index out of bounds (1)", and the source given other frames left the copy with the
 // first frame of the source as it was and the rest as it became, under its old header.
-TEST(GIFChangedWhileBusy, DISABLED_ACopysSourceChangedByItsHandlerCancelsTheCopy) {
+TEST(GIFChangedWhileBusy, ACopysSourceChangedByItsHandlerCancelsTheCopy) {
     const struct {
         const char* Name;
         void (*Change)(TGIFImage& source);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QImage>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTabBar>
@@ -569,6 +571,109 @@ TEST(HeldToolkitArrow, LeavingTheWindowEndsTheHoldOfAListsScrollBar) {
             QTest::qWait(300);
             EXPECT_EQ(bar->value(), left) << "it scrolls on, with the mouse released elsewhere";
         }
+}
+
+// The program disables a control while the user holds one of its toolkit parts that repeat (a
+// grid's scroll arrow, lying or upright; a tab row's scroll arrow), the user lets go over it, and
+// the control is enabled again. It steps no more, not even under the free mouse, and the part is
+// drawn as one never held: a disabled widget drops the release, and the toolkit's bar kept the
+// arrow as its pressed part.
+TEST(HeldToolkitArrow, APartDisabledWhileHeldIsLetGo) {
+    struct TShown {
+        TForm Form{nullptr};
+        TWinControl* Control = nullptr;
+        QWidget* Part = nullptr;
+        QPoint At;  // on the arrow that steps forward
+        std::function<int()> Stepped;
+    };
+    const auto gridBar = [](Qt::Orientation orientation) {
+        return [orientation](TShown& shown) {
+            auto* grid = new TStringGrid(&shown.Form);
+            grid->SetParent(&shown.Form);
+            grid->SetBounds(10, 10, 160, 90);
+            grid->SetRowCount(500);
+            grid->SetColCount(500);
+            shown.Control = grid;
+            return [&shown, orientation] {
+                QScrollBar* bar = nullptr;
+                for (auto* b : shown.Control->Widget()->findChildren<QScrollBar*>())
+                    if (b->orientation() == orientation && b->isVisible()) bar = b;
+                if (!bar) return;
+                shown.Part = bar;
+                shown.At = orientation == Qt::Vertical
+                               ? QPoint(bar->width() / 2, bar->height() - 4)
+                               : QPoint(bar->width() - 4, bar->height() / 2);
+                shown.Stepped = [bar] { return bar->value(); };
+            };
+        };
+    };
+    const struct {
+        const char* Name;
+        // Makes the control; gives what finds the held part once the form is shown.
+        std::function<std::function<void()>(TShown&)> Make;
+    } cases[] = {
+        {"a grid's upright bar", gridBar(Qt::Vertical)},
+        {"a grid's lying bar", gridBar(Qt::Horizontal)},
+        {"a tab row's arrow",
+         [](TShown& shown) -> std::function<void()> {
+             auto* pages = new TPageControl(&shown.Form);
+             pages->SetParent(&shown.Form);
+             pages->SetBounds(10, 10, 160, 90);
+             for (int i = 0; i < 40; ++i) {
+                 auto* sheet = new TTabSheet(&shown.Form);
+                 sheet->SetPageControl(pages);
+                 sheet->SetCaption("Page " + std::to_string(i));
+             }
+             shown.Control = pages;
+             return [&shown, pages] {
+                 auto* tabs = pages->Widget()->findChild<QTabBar*>();
+                 if (!tabs) return;
+                 for (auto* b : tabs->findChildren<QToolButton*>())
+                     if (b->isVisible() && b->arrowType() == Qt::RightArrow) shown.Part = b;
+                 if (!shown.Part) return;
+                 shown.At = shown.Part->rect().center();
+                 shown.Stepped = [tabs] { return -tabs->tabRect(0).x(); };
+             };
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TShown shown;
+        shown.Form.SetBounds(50, 50, 200, 130);
+        const auto findPart = c.Make(shown);
+        shown.Form.Show();
+        ASSERT_TRUE(TUserInput::Activate(&shown.Form));
+        findPart();
+        ASSERT_NE(shown.Part, nullptr);
+        TUserInput input;
+        const QPoint beside(195, 125);
+        input.Move(shown.Form.Widget(), beside);
+        QApplication::processEvents();
+        const int first = shown.Stepped();
+        const QImage unheld = shown.Part->grab().toImage();
+        input.Press(shown.Part, shown.At);
+        int steps = 0;
+        for (int last = shown.Stepped(), i = 0; i < 500 && steps < 2; ++i) {
+            QTest::qWait(10);
+            if (shown.Stepped() != last) ++steps, last = shown.Stepped();
+        }
+        ASSERT_GE(steps, 2) << "the held arrow never repeated";
+        shown.Control->SetEnabled(false);
+        QTest::qWait(200);
+        input.Release(shown.Part, shown.At, Qt::LeftButton);
+        shown.Control->SetEnabled(true);
+        const int left = shown.Stepped();
+        input.Move(shown.Part, shown.At);
+        QTest::qWait(300);
+        EXPECT_EQ(shown.Stepped(), left) << "it steps on, let go while disabled";
+        input.Move(shown.Form.Widget(), beside);
+        // Back where it started, from code: drawn as it was before the press.
+        if (auto* bar = qobject_cast<QScrollBar*>(shown.Part)) {
+            bar->setValue(first);
+            QApplication::processEvents();
+            EXPECT_TRUE(bar->grab().toImage() == unheld) << "the arrow is drawn held";
+        }
+    }
 }
 
 TEST(Image, DestinationRectangle) {

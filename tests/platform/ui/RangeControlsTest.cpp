@@ -216,12 +216,10 @@ TEST(TrackBar, AThumbDragCutShortFollowsTheFreeMouseNoMore) {
 
 // The user drags the thumb and the program disables the bar under it (the 3-D page disables its
 // Rotation and Elevation bars when Orthogonal is checked by its access key mid-drag), then enables
-// it again. Back on the bar with no button held, the thumb stays where the drag left it. Cause as
-// read: the toolkit's slider, disabled, takes itself for not held (isSliderDown) but keeps its
-// thumb as the part pressed, so TSliderWidget::EndThumbDrag (platform/ui/TrackBar.cpp:32-34) sends
-// nothing; and EndToolkitHold (platform/ui/MouseHold.cpp:62-66) gives its release through
-// QObject::event, which a disabled widget drops. Every free move then drags the thumb on.
-TEST(TrackBar, DISABLED_AThumbDragCutShortByDisablingTheBarFollowsTheFreeMouseNoMore) {
+// it again. Back on the bar with no button held, the thumb stays where the drag left it. The
+// toolkit's slider, disabled, takes itself for not held but keeps its thumb as the part pressed,
+// and a disabled widget drops the release: every free move dragged the thumb on.
+TEST(TrackBar, AThumbDragCutShortByDisablingTheBarFollowsTheFreeMouseNoMore) {
     for (const TTrackBarOrientation orientation : {trHorizontal, trVertical}) {
         const bool upright = orientation == trVertical;
         SCOPED_TRACE(upright ? "upright" : "lying");

@@ -387,12 +387,9 @@ TEST_F(PageTest, Page3DControlsWriteTheirProperties) {
 
 // The user drags the 3-D page's Rotation thumb; the projection turns orthogonal meanwhile (set by
 // the program, the page following it disables the bar); the user lets go, then unchecks
-// Orthogonal. The mouse then moved over the bar
-// with no button held turns the chart no more. Cause as read: the disabled slider takes itself for
-// not held but keeps its thumb as the part pressed, so the track bar's end of a lost hold
-// (platform/ui/TrackBar.cpp:32-34) gives no release, and its release (platform/ui/MouseHold.cpp:
-// 62-66) would go through QObject::event, which a disabled widget drops.
-TEST_F(PageTest, DISABLED_TheRotationBarLetGoWhileOrthogonalDisablesItTurnsTheChartNoMore) {
+// Orthogonal. The mouse then moved over the bar with no button held turns the chart no more: the
+// disabled slider, which takes itself for not held, kept its thumb as the part pressed.
+TEST_F(PageTest, TheRotationBarLetGoWhileOrthogonalDisablesItTurnsTheChartNoMore) {
     TFormTee3D* page = Page3D();
     TView3DOptions& view = *chart->View3DOptions();
     chart->SetView3D(true);
