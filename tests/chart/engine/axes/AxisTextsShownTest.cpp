@@ -341,18 +341,31 @@ TEST(AxisTextsShown, TiltedEachAxisTextsStandOutwardOfItsLine) {
         {{345, 340, false, 180}, {200, 340, false, 20}, {345, 200, false, 180}});
 }
 
-// Slanted texts, up (45) and down the other way (135), in front, from behind, from below and from
-// behind and below at once: each axis' labels and title stand outward of the line and whole
-// inside the panel. Fails for labels of two lines (22 set-ups; titles pass but one): in front
-// (345/340) the left axis' labels at 45 start at their tick and run up to the right, across the
-// line over the plot, the margin kept for them left empty; the right axis' at 135 likewise; the
-// bottom axis' at 135 hang over their line into the plot; from behind and from below the same on
-// the sides the view turns to. Cause as read: AxisTexts.cpp:301, the case 45 nudges a horizontal
-// axis' label only (a vertical axis' is drawn TA_LEFT from its tick), and 135 has no case at all.
-TEST(AxisTextsShown, DISABLED_SlantedEachAxisTextsStandOutwardOfItsLineInsideThePanel) {
+// Slanted texts at every slant, up or down either way, in front, from behind, from behind and
+// below at once and tilted half round: each axis' labels and title stand outward of the line. A
+// label written from its tick as it comes runs back across the line wherever the text or its lines
+// run toward the plot (the left axis' at 45, the bottom's at 135), while the room kept for it
+// stays empty.
+TEST(AxisTextsShown, SlantedEachAxisTextsStandOutwardOfItsLine) {
     EachAxisTextsStandOutwardOfItsLine(
-        {{345, 340, false}, {200, 340, false}, {345, 200, false}, {200, 200, false}}, {45, 135},
-        true);
+        {{345, 340, false}, {200, 340, false}, {200, 200, false}, {345, 340, false, 180}},
+        {45, 135, 225, 315, 30, 60});
+}
+
+// The same, from below too, and whole inside the panel. Fails for the bottom axis only, where
+// the layout's room, not the texts' placing, is short: seen from below in front (345/200) its
+// labels at 45 are cut at the panel's top and its title is all but gone (as in
+// SeenFromBelowABottomAxisTallLabelStaysInsideThePanel); from behind (200/340) the line runs
+// down to the plot's front corner on the screen, and the end label there at 135, 30 and 60
+// reaches the panel's edge (at 45 its second line lies past the edge, where this check does not
+// see it).
+TEST(AxisTextsShown, DISABLED_SlantedEachAxisTextsStandOutwardOfItsLineInsideThePanel) {
+    EachAxisTextsStandOutwardOfItsLine({{345, 340, false},
+                                        {200, 340, false},
+                                        {345, 200, false},
+                                        {200, 200, false},
+                                        {345, 340, false, 180}},
+                                       {45, 135, 225, 315, 30, 60}, true);
 }
 
 }  // namespace
