@@ -324,12 +324,6 @@ unsigned TChartAxis::AlignTextToAxis(TCanvas3D& c, const std::string& text, int 
     const bool side = FOtherSide != turn.Across(FHorizontal);
     const int screenX = turn.SignX(), screenY = turn.SignY();
     unsigned align = TA_LEFT;
-    // Any other slant: the block moved on the screen so that it stands outward of the line.
-    auto standAgainstTick = [&] {
-        const TPoint start = SlantedBlockStart(c, text, angle, FHorizontal, side);
-        x += screenX * start.X;
-        y += screenY * start.Y;
-    };
     switch (angle) {
         case 0:
             if (FHorizontal) {
@@ -343,23 +337,6 @@ unsigned TChartAxis::AlignTextToAxis(TCanvas3D& c, const std::string& text, int 
                 x = Outward(x, LaidOutRowSpace());
             }
             if (vertical && !IsDepthAxis) y -= screenY * (h / 2);
-            break;
-        case 45:
-            if (FHorizontal && side) {
-                // Turned up from its point, the label hangs below it by its line's height
-                // turned: the point goes up by that much, so that the label starts on its row's
-                // inner edge and reaches no further out than the row is deep.
-                x -= screenX * c.MeasureTextWidth("Wj");
-                y -= screenY * int(std::ceil(h * std::sin(std::numbers::pi / 4)));
-            } else if (FHorizontal) {
-                int lines = 0;
-                const int d =
-                    RoundToInt(MultiLineTextWidth(c, text, lines) * std::sin(std::numbers::pi / 4));
-                x -= screenX * d;
-                y += screenY * d;
-            } else if (!IsDepthAxis) {
-                standAgainstTick();
-            }
             break;
         case 90:
             if (FHorizontal) {
@@ -385,7 +362,12 @@ unsigned TChartAxis::AlignTextToAxis(TCanvas3D& c, const std::string& text, int 
             if (IsDepthAxis) y += h / 2;
             break;
         default:
-            if (!IsDepthAxis) standAgainstTick();
+            // At a slant: the block moved on the screen so that it stands outward of the line.
+            if (!IsDepthAxis) {
+                const TPoint start = SlantedBlockStart(c, text, angle, FHorizontal, side);
+                x += screenX * start.X;
+                y += screenY * start.Y;
+            }
             break;
     }
     return align;

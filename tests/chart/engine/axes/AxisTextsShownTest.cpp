@@ -206,8 +206,12 @@ void EachAxisTextsStandOutwardOfItsLine(const std::vector<TTurnedView>& views,
                         const QImage drawn = scene.Drawn();
                         const std::vector<QPoint> texts = RedOrBluePixels(drawn, true);
                         const std::vector<QPoint> line = RedOrBluePixels(drawn, false);
-                        ASSERT_GT(texts.size(), 30u);
-                        ASSERT_FALSE(line.empty());
+                        // A set-up whose texts are cut away is told, and the others still walked.
+                        if (texts.size() <= 30u || line.empty()) {
+                            ADD_FAILURE() << texts.size() << " text pixels, " << line.size()
+                                          << " line pixels";
+                            continue;
+                        }
                         // The plot's middle as shown, at the middle of its depth.
                         const TRect& r = chart.ChartRect();
                         const TPoint middle = chart.Canvas3D()->ProjectPoint(
