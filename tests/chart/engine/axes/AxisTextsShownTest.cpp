@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPointF>
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -590,6 +592,66 @@ TEST(AxisTextsShown, ASlantedLabelStandsAgainstItsTickFromBehindAsInFront) {
                 const auto [from, to] = ends(view);
                 EXPECT_NEAR(from, fromInFront, 4) << "left end";
                 EXPECT_NEAR(to, toInFront, 4) << "right end";
+            }
+}
+
+// A label of two lines at a slant (red) stands against the outer end of its tick (blue), beyond
+// the line, on every axis, the users' own too, in every view, each way inverted: no glyph pixel
+// lies on the plot's side of the tick's inner end, and the glyph nearest the tick's outer end is
+// hardly further from it than a level label's (written from its tick as it comes, a label running
+// toward the plot crosses the line; one moved too far leaves a gap).
+TEST(AxisTextsShown, ASlantedLabelStandsAgainstItsTickOutwardInEveryView) {
+    struct TGap {
+        int OverLine = 0;
+        double Nearest = 1e9;
+    };
+    auto gap = [](TAxisShown which, const TViewShown& view, bool inverted, int angle) {
+        TAxisScene scene;
+        TChartAxis& shown = *ShowAxis(scene, which, view);
+        shown.SetInverted(inverted);
+        std::vector<QPoint> tick;
+        const std::vector<QPoint> label = OneLabel(scene, shown, "WWW\rW", angle, &tick);
+        TGap found;
+        EXPECT_GT(label.size(), 30u);
+        EXPECT_FALSE(tick.empty());
+        if (label.empty() || tick.empty()) return found;
+        const bool acrossX = !shown.Horizontal();
+        const TRect& r = scene.Chart->ChartRect();
+        const TPoint middle = scene.Chart->Canvas3D()->ProjectPoint(
+            (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2, scene.Chart->Width3D() / 2);
+        const int outward =
+            (acrossX ? middle.X : middle.Y) < SpanOf(tick, acrossX).Middle() ? 1 : -1;
+        auto across = [&](const QPoint& p) { return outward * (acrossX ? p.x() : p.y()); };
+        int inner = 1 << 20, outer = -(1 << 20);
+        for (const QPoint& p : tick) {
+            inner = std::min(inner, across(p));
+            outer = std::max(outer, across(p));
+        }
+        QPointF end;
+        int ends = 0;
+        for (const QPoint& p : tick)
+            if (across(p) == outer) {
+                end += QPointF(p);
+                ++ends;
+            }
+        end /= ends;
+        for (const QPoint& p : label) {
+            found.OverLine += across(p) <= inner;
+            found.Nearest = std::min(found.Nearest, std::hypot(p.x() - end.x(), p.y() - end.y()));
+        }
+        return found;
+    };
+    for (const auto& axis : EveryAxis)
+        for (const TViewShown& view : EveryView)
+            for (const bool inverted : {false, true}) {
+                const TGap level = gap(axis.Which, view, inverted, 0);
+                for (const int angle : {30, 45, 60, 135, 225, 315}) {
+                    SCOPED_TRACE(Trace(axis.Name, view, angle, inverted));
+                    const TGap slanted = gap(axis.Which, view, inverted, angle);
+                    EXPECT_EQ(slanted.OverLine, 0) << "glyph pixels on the plot's side of the line";
+                    EXPECT_LE(slanted.Nearest, level.Nearest + 6)
+                        << "glyphs further from the tick's end than a level label's";
+                }
             }
 }
 
