@@ -138,6 +138,46 @@ TScreenTurn ScreenTurnAbout(TCanvas3D& c, int x, int y, int z) {
                        c.ProjectPoint(x, y + 100, z).Y < at.Y};
 }
 
+// Where a block of lines written at a slant from its point (each line's top left, the next line
+// one line lower on the screen) must start, on the screen, so that it stands against its tick on
+// the axis' outer side: the corner of the block nearest the line lands on the point, which is the
+// tick on the row's inner edge. Written from its point as it comes, a text that runs toward the
+// plot, or whose lines stack toward it, would cross the line while its room stays empty. Where
+// several corners lie equally near the line (lines stacked along a vertical axis), the block
+// stands centred on the tick along the axis.
+TPoint SlantedBlockStart(TCanvas3D& c, std::string_view text, int angle, bool horizontal,
+                         bool outerSide) {
+    const int h = c.MeasureLineHeight();
+    const double a = angle * std::numbers::pi / 180, cosine = std::cos(a), sine = std::sin(a);
+    // Outward on the screen: up or down beside a horizontal axis, right or left of a vertical one.
+    const double outward = horizontal ? (outerSide ? -1 : 1) : (outerSide ? 1 : -1);
+    double nearest = 0, alongSum = 0;
+    int ties = 0, line = 0;
+    for (const std::string_view piece : LinesOf(text)) {
+        const int w = c.MeasureTextWidth(piece);
+        for (const int s : {0, w})
+            for (const int t : {0, h}) {
+                // Along the text (cos, -sin), down across it (sin, cos), one line lower each.
+                const double cx = s * cosine + t * sine;
+                const double cy = line * h - s * sine + t * cosine;
+                const double across = outward * (horizontal ? cy : cx);
+                const double along = horizontal ? cx : cy;
+                if (ties == 0 || across < nearest - 0.5) {
+                    nearest = across;
+                    alongSum = along;
+                    ties = 1;
+                } else if (across <= nearest + 0.5) {
+                    alongSum += along;
+                    ++ties;
+                }
+            }
+        ++line;
+    }
+    if (ties == 0) return TPoint{0, 0};
+    const int along = RoundToInt(alongSum / ties), across = RoundToInt(outward * nearest);
+    return horizontal ? TPoint{-along, -across} : TPoint{-across, -along};
+}
+
 }  // namespace
 
 // A label's screen box grown on each side by the share of its size that labels keep free.
@@ -298,21 +338,6 @@ unsigned TChartAxis::AlignTextToAxis(TCanvas3D& c, const std::string& text, int 
             }
             if (vertical && !IsDepthAxis) y -= screenY * (h / 2);
             break;
-        case 45:
-            if (FHorizontal && side) {
-                // Turned up from its point, the label hangs below it by its line's height
-                // turned: the point goes up by that much, so that the label starts on its row's
-                // inner edge and reaches no further out than the row is deep.
-                x -= screenX * c.MeasureTextWidth("Wj");
-                y -= screenY * int(std::ceil(h * std::sin(std::numbers::pi / 4)));
-            } else if (FHorizontal) {
-                int lines = 0;
-                const int d =
-                    RoundToInt(MultiLineTextWidth(c, text, lines) * std::sin(std::numbers::pi / 4));
-                x -= screenX * d;
-                y += screenY * d;
-            }
-            break;
         case 90:
             if (FHorizontal) {
                 align = side ? TA_LEFT : TA_RIGHT;
@@ -337,6 +362,12 @@ unsigned TChartAxis::AlignTextToAxis(TCanvas3D& c, const std::string& text, int 
             if (IsDepthAxis) y += h / 2;
             break;
         default:
+            // At a slant: the block moved on the screen so that it stands outward of the line.
+            if (!IsDepthAxis) {
+                const TPoint start = SlantedBlockStart(c, text, angle, FHorizontal, side);
+                x += screenX * start.X;
+                y += screenY * start.Y;
+            }
             break;
     }
     return align;

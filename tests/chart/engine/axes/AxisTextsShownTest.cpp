@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPointF>
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -206,8 +208,12 @@ void EachAxisTextsStandOutwardOfItsLine(const std::vector<TTurnedView>& views,
                         const QImage drawn = scene.Drawn();
                         const std::vector<QPoint> texts = RedOrBluePixels(drawn, true);
                         const std::vector<QPoint> line = RedOrBluePixels(drawn, false);
-                        ASSERT_GT(texts.size(), 30u);
-                        ASSERT_FALSE(line.empty());
+                        // A set-up whose texts are cut away is told, and the others still walked.
+                        if (texts.size() <= 30u || line.empty()) {
+                            ADD_FAILURE() << texts.size() << " text pixels, " << line.size()
+                                          << " line pixels";
+                            continue;
+                        }
                         // The plot's middle as shown, at the middle of its depth.
                         const TRect& r = chart.ChartRect();
                         const TPoint middle = chart.Canvas3D()->ProjectPoint(
@@ -361,18 +367,31 @@ TEST(AxisTextsShown, TiltedEachAxisTextsStandOutwardOfItsLine) {
         {{345, 340, false, 180}, {200, 340, false, 20}, {345, 200, false, 180}});
 }
 
-// Slanted texts, up (45) and down the other way (135), in front, from behind, from below and from
-// behind and below at once: each axis' labels and title stand outward of the line and whole
-// inside the panel. Fails for labels of two lines (22 set-ups; titles pass but one): in front
-// (345/340) the left axis' labels at 45 start at their tick and run up to the right, across the
-// line over the plot, the margin kept for them left empty; the right axis' at 135 likewise; the
-// bottom axis' at 135 hang over their line into the plot; from behind and from below the same on
-// the sides the view turns to. Cause as read: AxisTexts.cpp:301, the case 45 nudges a horizontal
-// axis' label only (a vertical axis' is drawn TA_LEFT from its tick), and 135 has no case at all.
-TEST(AxisTextsShown, DISABLED_SlantedEachAxisTextsStandOutwardOfItsLineInsideThePanel) {
+// Slanted texts at every slant, up or down either way, in front, from behind, from behind and
+// below at once and tilted half round: each axis' labels and title stand outward of the line. A
+// label written from its tick as it comes runs back across the line wherever the text or its lines
+// run toward the plot (the left axis' at 45, the bottom's at 135), while the room kept for it
+// stays empty.
+TEST(AxisTextsShown, SlantedEachAxisTextsStandOutwardOfItsLine) {
     EachAxisTextsStandOutwardOfItsLine(
-        {{345, 340, false}, {200, 340, false}, {345, 200, false}, {200, 200, false}}, {45, 135},
-        true);
+        {{345, 340, false}, {200, 340, false}, {200, 200, false}, {345, 340, false, 180}},
+        {45, 135, 225, 315, 30, 60});
+}
+
+// The same, from below too, and whole inside the panel. Fails for the bottom axis only, where
+// the layout's room, not the texts' placing, is short: seen from below in front (345/200) its
+// labels at 45 are cut at the panel's top and its title is all but gone (as in
+// SeenFromBelowABottomAxisTallLabelStaysInsideThePanel); from behind (200/340) the line runs
+// down to the plot's front corner on the screen, and the end label there at 135, 30 and 60
+// reaches the panel's edge (at 45 its second line lies past the edge, where this check does not
+// see it).
+TEST(AxisTextsShown, DISABLED_SlantedEachAxisTextsStandOutwardOfItsLineInsideThePanel) {
+    EachAxisTextsStandOutwardOfItsLine({{345, 340, false},
+                                        {200, 340, false},
+                                        {345, 200, false},
+                                        {200, 200, false},
+                                        {345, 340, false, 180}},
+                                       {45, 135, 225, 315, 30, 60}, true);
 }
 
 }  // namespace
@@ -595,6 +614,66 @@ TEST(AxisTextsShown, ASlantedLabelStandsAgainstItsTickFromBehindAsInFront) {
                 const auto [from, to] = ends(view);
                 EXPECT_NEAR(from, fromInFront, 4) << "left end";
                 EXPECT_NEAR(to, toInFront, 4) << "right end";
+            }
+}
+
+// A label of two lines at a slant (red) stands against the outer end of its tick (blue), beyond
+// the line, on every axis, the users' own too, in every view, each way inverted: no glyph pixel
+// lies on the plot's side of the tick's inner end, and the glyph nearest the tick's outer end is
+// hardly further from it than a level label's (written from its tick as it comes, a label running
+// toward the plot crosses the line; one moved too far leaves a gap).
+TEST(AxisTextsShown, ASlantedLabelStandsAgainstItsTickOutwardInEveryView) {
+    struct TGap {
+        int OverLine = 0;
+        double Nearest = 1e9;
+    };
+    auto gap = [](TAxisShown which, const TViewShown& view, bool inverted, int angle) {
+        TAxisScene scene;
+        TChartAxis& shown = *ShowAxis(scene, which, view);
+        shown.SetInverted(inverted);
+        std::vector<QPoint> tick;
+        const std::vector<QPoint> label = OneLabel(scene, shown, "WWW\rW", angle, &tick);
+        TGap found;
+        EXPECT_GT(label.size(), 30u);
+        EXPECT_FALSE(tick.empty());
+        if (label.empty() || tick.empty()) return found;
+        const bool acrossX = !shown.Horizontal();
+        const TRect& r = scene.Chart->ChartRect();
+        const TPoint middle = scene.Chart->Canvas3D()->ProjectPoint(
+            (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2, scene.Chart->Width3D() / 2);
+        const int outward =
+            (acrossX ? middle.X : middle.Y) < SpanOf(tick, acrossX).Middle() ? 1 : -1;
+        auto across = [&](const QPoint& p) { return outward * (acrossX ? p.x() : p.y()); };
+        int inner = 1 << 20, outer = -(1 << 20);
+        for (const QPoint& p : tick) {
+            inner = std::min(inner, across(p));
+            outer = std::max(outer, across(p));
+        }
+        QPointF end;
+        int ends = 0;
+        for (const QPoint& p : tick)
+            if (across(p) == outer) {
+                end += QPointF(p);
+                ++ends;
+            }
+        end /= ends;
+        for (const QPoint& p : label) {
+            found.OverLine += across(p) <= inner;
+            found.Nearest = std::min(found.Nearest, std::hypot(p.x() - end.x(), p.y() - end.y()));
+        }
+        return found;
+    };
+    for (const auto& axis : EveryAxis)
+        for (const TViewShown& view : EveryView)
+            for (const bool inverted : {false, true}) {
+                const TGap level = gap(axis.Which, view, inverted, 0);
+                for (const int angle : {30, 45, 60, 135, 225, 315}) {
+                    SCOPED_TRACE(Trace(axis.Name, view, angle, inverted));
+                    const TGap slanted = gap(axis.Which, view, inverted, angle);
+                    EXPECT_EQ(slanted.OverLine, 0) << "glyph pixels on the plot's side of the line";
+                    EXPECT_LE(slanted.Nearest, level.Nearest + 6)
+                        << "glyphs further from the tick's end than a level label's";
+                }
             }
 }
 

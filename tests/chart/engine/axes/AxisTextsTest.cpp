@@ -51,12 +51,14 @@ TEST_F(AxisTextsTest, AlignsByAngleAndSide) {
         {Top, 270, alDefault, "R 206 300 0 'ab' a2 r270"},
         {Left, 270, alDefault, "R 200 300 0 'ab' a6 r270"},
         {Right, 270, alDefault, "R 200 300 0 'ab' a14 r270"},
-        // 45 degrees: moved by the text's width times sin 45 (14 -> 10), or back by "Wj".
+        // At a slant the corner of the text nearest the line is the point: below the axis at 45
+        // the upper end, moved by the text's width times sin 45 (14 -> 10); above it the lower
+        // start, the point raised and moved back by the turned line's hang (13 sin 45 -> 9).
         {Bottom, 45, alDefault, "R 190 310 0 'ab' a0 r45"},
-        // Above the top axis the point rises by the turned line's hang, so that the text
-        // starts on its row's inner edge.
-        {Top, 45, alDefault, "R 186 290 0 'ab' a0 r45"},
-        {Left, 30, alDefault, "R 200 300 0 'ab' a0 r30"},
+        {Top, 45, alDefault, "R 191 291 0 'ab' a0 r45"},
+        // Left of the line at 30 the text runs up toward the plot: moved back so that its end's
+        // lower corner (14 cos 30 + 13 sin 30 across, 13 cos 30 - 14 sin 30 along) is the point.
+        {Left, 30, alDefault, "R 181 296 0 'ab' a0 r30"},
     };
     Axis.SetLabelsSize(30);
     for (const auto& c : cases) {
