@@ -378,14 +378,11 @@ TEST(AxisTextsShown, SlantedEachAxisTextsStandOutwardOfItsLine) {
         {45, 135, 225, 315, 30, 60});
 }
 
-// The same, from below too, and whole inside the panel. Fails for the bottom axis only, where
-// the layout's room, not the texts' placing, is short: seen from below in front (345/200) its
-// labels at 45 are cut at the panel's top and its title is all but gone (as in
-// SeenFromBelowABottomAxisTallLabelStaysInsideThePanel); from behind (200/340) the line runs
-// down to the plot's front corner on the screen, and the end label there at 135, 30 and 60
-// reaches the panel's edge (at 45 its second line lies past the edge, where this check does not
-// see it).
-TEST(AxisTextsShown, DISABLED_SlantedEachAxisTextsStandOutwardOfItsLineInsideThePanel) {
+// The same, from below too, and whole inside the panel: the bottom axis' slanted texts seen from
+// below (345/200) were cut at the panel's top, its title all but gone, and from behind (200/340)
+// its end label at the plot's front corner reached the panel's edge, while the room measured for
+// the texts left the bottom axis out where the walls draw it.
+TEST(AxisTextsShown, SlantedEachAxisTextsStandOutwardOfItsLineInsideThePanel) {
     EachAxisTextsStandOutwardOfItsLine({{345, 340, false},
                                         {200, 340, false},
                                         {345, 200, false},
