@@ -250,8 +250,7 @@ TEST(MarksTakenWhereDrawn, AMarkNoLongerDrawnIsNotTakenWhereItWasDrawn) {
         std::function<void(TChart&, TChartSeries&)> Show = nullptr;
     } cases[] = {
         {"bar, one mark hidden", nullptr,
-         [](TChart&, TChartSeries& s) { s.Marks()->Item(1).SetVisible(false); },
-         ShowItemAgain},
+         [](TChart&, TChartSeries& s) { s.Marks()->Item(1).SetVisible(false); }, ShowItemAgain},
         {"bar, a mark placed by hand hidden",
          [](TComponent& form) -> TChartSeries* {
              auto* bar = new TBarSeries(&form);
@@ -265,8 +264,7 @@ TEST(MarksTakenWhereDrawn, AMarkNoLongerDrawnIsNotTakenWhereItWasDrawn) {
              bar->Marks()->Positions().SetPosition(1, placed);
              return bar;
          },
-         [](TChart&, TChartSeries& s) { s.Marks()->Item(1).SetVisible(false); },
-         ShowItemAgain},
+         [](TChart&, TChartSeries& s) { s.Marks()->Item(1).SetVisible(false); }, ShowItemAgain},
         {"bar, one mark's text made empty", nullptr,
          [](TChart&, TChartSeries& s) {
              s.OnGetMarkText = [](TChartSeries&, int index, std::string& text) {
