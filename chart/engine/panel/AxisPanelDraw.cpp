@@ -243,6 +243,9 @@ bool TCustomAxisPanel::ListsAxis(const TChartAxis* axis) { return Axes().IndexOf
 
 void TCustomAxisPanel::DrawSeries() {
     const std::vector<TChartSeries*> series(SeriesList().begin(), SeriesList().end());
+    // Each mark shows where this drawing draws it, and nowhere else: those it skips (hidden,
+    // empty, out of view, of a series not drawn) are taken no more where they were drawn before.
+    for (TChartSeries* s : series) s->Marks()->Positions().ForgetShown();
     auto drawOne = [this](TChartSeries* s) {
         if (ListsSeries(s) && s->Active()) DrawSeriesAndMarks(*s);
     };

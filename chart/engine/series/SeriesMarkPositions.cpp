@@ -40,10 +40,16 @@ void TSeriesMarksPositions::SetPosition(int index, const TSeriesMarkPosition& po
     TSeriesMarkPosition& entry = Ensure(index);
     entry = position;
     entry.Custom = true;
+    entry.Shown = false;
 }
 
 bool TSeriesMarksPositions::ExistCustom() const {
     return std::any_of(FItems.begin(), FItems.end(), [](const auto& p) { return p && p->Custom; });
+}
+
+void TSeriesMarksPositions::ForgetShown() {
+    for (const auto& p : FItems)
+        if (p) p->Shown = false;
 }
 
 void TSeriesMarksPositions::Delete(int index) { DeleteRange(index, 1); }

@@ -23,6 +23,9 @@ struct TSeriesMarkPosition {
     bool HasMid = false;
     bool AtBox = false;  // written away from its point, tied at its box (AnchorAtBox)
     int Depth = 0;       // in 3-D, the depth the box was drawn at (a series' points may differ)
+    // Drawn at the chart's last drawing. The place stays (a custom one is saved), but a mark not
+    // drawn then (hidden, its text empty, its point out of view) shows nothing to take there.
+    bool Shown = false;
 
     // A file may place the box anywhere an int does: its far edges stop at the int's end.
     TRect Bounds() const {
@@ -48,11 +51,14 @@ public:
     int Count() const { return int(FItems.size()); }
     // None for an empty entry or an index beyond the list.
     TSeriesMarkPosition* Position(int index) const;
-    // Copies position into the entry of index (made when missing) and marks it custom.
+    // Copies position into the entry of index (made when missing) and marks it custom; it shows
+    // from the next drawing.
     void SetPosition(int index, const TSeriesMarkPosition& position);
     // The entry of index, made (not custom) when missing.
     TSeriesMarkPosition& Ensure(int index);
     bool ExistCustom() const;
+    // A drawing starts: no mark shows until it is drawn again.
+    void ForgetShown();
     void Clear() { FItems.clear(); }
     // The entry of a deleted point leaves the list, and the later ones move down.
     void Delete(int index);

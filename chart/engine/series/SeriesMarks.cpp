@@ -209,6 +209,7 @@ void TSeriesMarks::ApplyPosition(int index, TSeriesMarkPosition& position) {
     // The depth the box is drawn at, where a click looks for it after the drawing: the marks'
     // depth then is the last point's (each point of a 3-D series has its own).
     position.Depth = ZPosition;
+    position.Shown = true;
     TSeriesMarkPosition& stored = FPositions.Ensure(index);
     if (!stored.Custom) {
         stored = position;
@@ -218,6 +219,7 @@ void TSeriesMarks::ApplyPosition(int index, TSeriesMarkPosition& position) {
     // a box the series ties at itself is still one (read from a file, the box is not told).
     stored.AtBox = position.AtBox;
     stored.Depth = position.Depth;
+    stored.Shown = true;
     const TPoint computedFrom = position.ArrowFrom;
     const bool bothFixed = position.ArrowFix && stored.ArrowFix;
     position = stored;

@@ -224,6 +224,7 @@ int TSeriesMarks::MarkAtPoint(int x, int y) {
         if (i % every != 0) continue;
         const TSeriesMarkPosition* p = FPositions.Position(i);
         if (!p) continue;
+        if (!p->Shown) continue;  // a mark not drawn at the last drawing shows nothing there
         const TPoint lt = ProjectedLeftTop(p->ArrowTo, p->LeftTop, p->Depth);
         const TRect r{lt.X, lt.Y, lt.X + p->Width, lt.Y + p->Height};
         if (const int angle = TurnOf(FAngle); angle != 0) {
@@ -273,7 +274,8 @@ void TSeriesMarks::AntiOverlap(int first, int current, TSeriesMarkPosition& posi
         FOverlapFirst = FOverlapNext = first;
     }
     for (; FOverlapNext < current; ++FOverlapNext)
-        if (const TSeriesMarkPosition* other = FPositions.Position(FOverlapNext))
+        if (const TSeriesMarkPosition* other = FPositions.Position(FOverlapNext);
+            other && other->Shown)
             FOverlaps->Add(OverlapRect(*other, ItemFormat(FOverlapNext)));
     const TRect mine = OverlapRect(position, ItemFormat(current));
     // The overlaps are measured on the screen, and the box moves by them there: moved by as many

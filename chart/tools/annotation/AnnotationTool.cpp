@@ -63,6 +63,16 @@ const TTextShape& TAnnotationTool::SizedShape() const {
     return *FShape;
 }
 
+int TAnnotationTool::HeldWidth() const {
+    const TRect r = SizedShape().HeldBounds();
+    return SaturatedInt(int64_t(r.Right) - r.Left + 1);
+}
+
+int TAnnotationTool::HeldHeight() const {
+    const TRect r = SizedShape().HeldBounds();
+    return SaturatedInt(int64_t(r.Bottom) - r.Top + 1);
+}
+
 void TAnnotationTool::SetAutoSize(bool value) {
     if (!value) (void)SizedShape();
     FShape->SetAutoSize(value);
@@ -304,8 +314,8 @@ void TAnnotationTool::Publish(TPublisher<TAnnotationTool>& p) {
     p.String("Text", &T::Text, &T::SetText);
     p.Enumeration("TextAlignment", AlignmentNames(), &T::TextAlignment, &T::SetTextAlignment)
         .Default(taLeftJustify);
-    p.Integer("Height", &T::Height, &T::SetHeight).NoDefault().Stored(sized);
+    p.Integer("Height", &T::HeldHeight, &T::SetHeight).NoDefault().Stored(sized);
     p.Integer("Left", &T::Left, &T::SetLeft).Stored(false);
     p.Integer("Top", &T::Top, &T::SetTop).Stored(false);
-    p.Integer("Width", &T::Width, &T::SetWidth).NoDefault().Stored(sized);
+    p.Integer("Width", &T::HeldWidth, &T::SetWidth).NoDefault().Stored(sized);
 }

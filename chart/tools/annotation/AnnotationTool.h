@@ -120,6 +120,9 @@ protected:
 private:
     // The shape, its bounds laid out first when it sizes itself to its text.
     const TTextShape& SizedShape() const;
+    // The size as a file holds it (TTextShape::HeldBounds).
+    int HeldWidth() const;
+    int HeldHeight() const;
 
     std::unique_ptr<TTextShape> FShape;
     std::unique_ptr<TAnnotationCallout> FCallout;

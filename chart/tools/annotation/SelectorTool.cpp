@@ -397,7 +397,8 @@ std::vector<TPoint> TSelectorTool::HandleCentres(std::vector<int>* depths) {
                 if (FPart.Part == ckSeries) {
                     centres.push_back(TPoint{s->PointXPixel(i), s->PointYPixel(i)});
                     if (depths) depths->push_back(s->MidDepth);
-                } else if (const TSeriesMarkPosition* m = s->Marks()->Positions().Position(i)) {
+                } else if (const TSeriesMarkPosition* m = s->Marks()->Positions().Position(i);
+                           m && m->Shown) {
                     AddCorners(centres, depths, m->Bounds(), s->Marks()->ZPosition);
                 }
             }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "chart/engine/ChartEngineStartup.h"
 #include "chart/engine/axes/AxisLabelFormat.h"
@@ -39,6 +40,16 @@ private:
 // at either end.
 int MovedFarEdge(int oldStart, int oldEnd, int start) {
     return SaturatedInt(int64_t(start) + (int64_t(oldEnd) - oldStart));
+}
+
+// The span from start to end (both inclusive) cut to a shape's largest size, keeping the part
+// that reaches the chart, whose pixels lie from 0 on: what lies before -MaxShapeSize / 2 or past
+// MaxShapeSize / 2 is off any chart, its frame too.
+std::pair<int, int> HeldSpan(int start, int end) {
+    constexpr int64_t reach = TTeeCustomShape::MaxShapeSize - 1;
+    if (int64_t(end) - start <= reach) return {start, end};
+    const int64_t from = std::max<int64_t>(start, std::min<int64_t>(end, reach / 2) - reach);
+    return {int(from), int(from + reach)};
 }
 
 }  // namespace
@@ -80,6 +91,13 @@ void TTextShape::MoveTop(int value) {
     TRect moved = ShapeBounds();
     moved.Bottom = MovedFarEdge(old.Top, old.Bottom, moved.Top);
     SetShapeBounds(moved);
+}
+
+TRect TTextShape::HeldBounds() const {
+    const TRect& r = ShapeBounds();
+    const auto [left, right] = HeldSpan(r.Left, r.Right);
+    const auto [top, bottom] = HeldSpan(r.Top, r.Bottom);
+    return TRect{left, top, right, bottom};
 }
 
 void TTextShape::CalcAutoBounds(TCustomAxisPanel* chart) {
@@ -162,8 +180,8 @@ void TTextShape::Assign(const TPersistent* source) {
 void TTextShape::Publish(TPublisher<TTextShape>& p) {
     using T = TTextShape;
     const auto custom = [](const T& t) { return t.CustomPosition(); };
-    p.Integer("Left", &T::Left, &T::MoveLeft).Stored(custom);
-    p.Integer("Top", &T::Top, &T::MoveTop).Stored(custom);
+    p.Integer("Left", &T::HeldLeft, &T::MoveLeft).Stored(custom);
+    p.Integer("Top", &T::HeldTop, &T::MoveTop).Stored(custom);
     p.Object("Margins", &T::Margins, &T::SetMargins);
     p.Enumeration("TextFormat", TextFormatNames(), &T::TextFormat, &T::SetTextFormat)
         .Default(ttfNormal);

@@ -44,6 +44,10 @@ public:
     // to TextShapeCoordinateLimit.
     void MoveLeft(int value);
     void MoveTop(int value);
+    // The box as a file holds it. A size is read back stopped at MaxShapeSize, so a box wider
+    // or taller than that (stretched by an application from near an int's end) is held as its
+    // part nearest the chart, that long: read back, it draws the same pixels.
+    TRect HeldBounds() const;
     // For owners whose box has a position of its own from the start, as its stored default.
     void PlaceByOwnPositionByDefault() { SetDefaultCustomPosition(true); }
 
@@ -63,6 +67,8 @@ public:
     static void Publish(TPublisher<TTextShape>& p);
 
 private:
+    int HeldLeft() const { return HeldBounds().Left; }
+    int HeldTop() const { return HeldBounds().Top; }
     template <class V>
     void Change(V& field, const V& value) {
         if (field == value) return;

@@ -230,22 +230,41 @@ TEST(MarksTakenWhereDrawn, AClickWhereTwoSeriesMarksOverlapTakesTheOneDrawnOnTop
         }
 }
 
-// A mark the chart drew once and draws no more keeps the place it was drawn at: a click there
-// (and the drag marks tool, which looks for a mark the same way) still took it, over nothing
-// the chart shows. Cause as read: SeriesMarksDraw.cpp:220 MarkAtPoint walks every stored
-// place; ChartSeriesMarks.cpp:186 DrawMarks skips a point out of view, null, or with a hidden
-// or empty mark without forgetting its place, and ColorGridSeries.cpp:173 returns before the
-// place of a cell it no longer draws (beyond the axes' ends, or cut off) is written.
-TEST(MarksTakenWhereDrawn, DISABLED_AMarkNoLongerDrawnIsNotTakenWhereItWasDrawn) {
+// A mark the chart drew once and draws no more (hidden, its text made empty, its point
+// scrolled out of view, a colour grid's cell beyond the axis' end) shows nothing where it was
+// drawn: a click there, and the drag marks tool, which looks for a mark the same way, took it
+// over nothing the chart shows.
+TEST(MarksTakenWhereDrawn, AMarkNoLongerDrawnIsNotTakenWhereItWasDrawn) {
     TSeriesLibraryStartup library;
+    // The item hidden is one of its own, made with the marks' defaults: it shows in their colour.
+    const auto ShowItemAgain = [](TChart&, TChartSeries& s) {
+        s.Marks()->Item(1).SetVisible(true);
+        s.Marks()->Item(1).Font()->SetColor(TakenMarkText);
+    };
     const struct {
         const char* Name;
         std::function<TChartSeries*(TComponent&)> Make;
         // Changes the chart or the series so that some marks drawn before are drawn no more.
         std::function<void(TChart&, TChartSeries&)> Hide;
+        // When given, shows them again: they are drawn where they were, a place of the user's too.
+        std::function<void(TChart&, TChartSeries&)> Show = nullptr;
     } cases[] = {
         {"bar, one mark hidden", nullptr,
-         [](TChart&, TChartSeries& s) { s.Marks()->Item(1).SetVisible(false); }},
+         [](TChart&, TChartSeries& s) { s.Marks()->Item(1).SetVisible(false); }, ShowItemAgain},
+        {"bar, a mark placed by hand hidden",
+         [](TComponent& form) -> TChartSeries* {
+             auto* bar = new TBarSeries(&form);
+             for (const double v : {40.0, 70.0, 50.0, 60.0}) bar->AddValue(v);
+             // As a file holds a mark the user dragged.
+             TSeriesMarkPosition placed;
+             placed.LeftTop = TPoint{60, 40};
+             placed.Width = 36;
+             placed.Height = 18;
+             placed.ArrowFrom = placed.ArrowTo = TPoint{78, 58};
+             bar->Marks()->Positions().SetPosition(1, placed);
+             return bar;
+         },
+         [](TChart&, TChartSeries& s) { s.Marks()->Item(1).SetVisible(false); }, ShowItemAgain},
         {"bar, one mark's text made empty", nullptr,
          [](TChart&, TChartSeries& s) {
              s.OnGetMarkText = [](TChartSeries&, int index, std::string& text) {
@@ -311,6 +330,14 @@ TEST(MarksTakenWhereDrawn, DISABLED_AMarkNoLongerDrawnIsNotTakenWhereItWasDrawn)
                         << "the drag marks tool takes mark " << t.Text;
                 }
                 EXPECT_GT(gone, 0) << "no mark drawn before is gone";
+                if (!c.Show) return;
+                c.Show(*bare.Chart, *s);
+                bare.Recorded->ClearCalls();
+                const std::vector<TRecordedText> again = DrawnTextsIn(bare, TakenMarkText);
+                ASSERT_EQ(again.size(), before.size());
+                for (size_t i = 0; i < again.size(); ++i)
+                    EXPECT_EQ(again[i].Text + " " + RectText(again[i].Box),
+                              before[i].Text + " " + RectText(before[i].Box));
             },
             true);
     }

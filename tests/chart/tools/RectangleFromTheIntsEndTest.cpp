@@ -101,13 +101,10 @@ TEST(RectangleFromTheIntsEnd, CoversTheChartUpToItsEdgeOnItAndMovesAndResizesByT
 
 // The same boxes saved in the chart's file, as text and native, and read into another shown
 // chart: the box read back covers the same pixels. The file holds the box's Left and Top and its
-// Width and Height; a width reaching from near the int's end to the chart is wider than the int
-// holds (Width() stops at the int's end, TeeShape.h:105) and is cut to 32767 on reading
-// (AnnotationTool.cpp:74 BoundedPixelSize). Stretched rightward or downward the box read back
-// still reaches past the chart (Right 32806) and shows the same; stretched from near INT_MIN its
-// Left is read back cut to -67108864 (TextShape.cpp:71 MoveLeft, :79 MoveTop) and its Right
-// 32766 past that: it draws nothing at all (left and top, text and native alike).
-TEST(RectangleFromTheIntsEnd, DISABLED_SavedAndReadBackItCoversTheSamePixels) {
+// Width and Height, and a size is read back stopped at the largest shape size: a box stretched
+// from near INT_MIN to the chart was saved with its far place and a width stopped at the int's
+// end, and read back it drew nothing at all.
+TEST(RectangleFromTheIntsEnd, SavedAndReadBackItCoversTheSamePixels) {
     TToolsLibrary library;
     const struct {
         const char* Name;
@@ -115,7 +112,9 @@ TEST(RectangleFromTheIntsEnd, DISABLED_SavedAndReadBackItCoversTheSamePixels) {
     } cases[] = {{"left", {INT_MIN + 2, 10, 59, 59}},
                  {"top", {10, INT_MIN + 2, 59, 59}},
                  {"right", {40, 10, INT_MAX - 2, 59}},
-                 {"bottom", {10, 40, 59, INT_MAX - 2}}};
+                 {"bottom", {10, 40, 59, INT_MAX - 2}},
+                 {"left and right", {INT_MIN + 2, 10, INT_MAX - 2, 59}},
+                 {"every side", {INT_MIN + 2, INT_MIN + 2, INT_MAX - 2, INT_MAX - 2}}};
     for (const auto& c : cases)
         for (const bool asText : {true, false}) {
             SCOPED_TRACE(std::string(c.Name) + (asText ? " text" : " native"));

@@ -45,6 +45,11 @@ protected:
         p.ArrowFrom = TPoint{p.ArrowTo.X, p.ArrowTo.Y + 10};
         return p;
     }
+    // A box as a drawing of the chart leaves it, where a click and the anti-overlap find it.
+    void PlaceDrawn(int index, const TSeriesMarkPosition& box) {
+        Marks.Positions().SetPosition(index, box);
+        Marks.Positions().Position(index)->Shown = true;
+    }
 };
 
 TEST(ShapeMargins, PixelsByUnits) {
@@ -253,7 +258,7 @@ TEST_F(SeriesMarksTest, ItemsStream) {
 }
 
 TEST_F(SeriesMarksTest, MarkAtPointHonoursDrawEveryAndAngle) {
-    for (int i = 0; i < 7; ++i) Marks.Positions().SetPosition(i, Box(i * 100, 0, 40, 20));
+    for (int i = 0; i < 7; ++i) PlaceDrawn(i, Box(i * 100, 0, 40, 20));
     struct {
         int drawEvery, x, y, found;
     } cases[] = {{1, 120, 10, 1}, {3, 120, 10, -1}, {3, 320, 10, 3}, {3, 620, 10, 6},
@@ -274,7 +279,7 @@ TEST_F(SeriesMarksTest, MarkAtPointHonoursDrawEveryAndAngle) {
 TEST_F(SeriesMarksTest, AMarkTurnedByANegativeAngleIsHitWhereItIsDrawn) {
     Chart->ReplaceCanvas(std::make_unique<TRecordingCanvas3D>());
     auto& canvas = static_cast<TRecordingCanvas3D&>(*Chart->Canvas3D());
-    Marks.Positions().SetPosition(0, Box(0, 0, 40, 20));
+    PlaceDrawn(0, Box(0, 0, 40, 20));
     std::vector<TCanvas3DCall> drawn[2];
     const int angles[2] = {270, -90};
     for (int k = 0; k < 2; ++k) {
@@ -294,7 +299,7 @@ TEST_F(SeriesMarksTest, AMarkTurnedByANegativeAngleIsHitWhereItIsDrawn) {
 TEST_F(SeriesMarksTest, AntiOverlapMovesTheBoxOffEarlierOnes) {
     Marks.Shadow()->SetVisible(false);
     Marks.Pen()->SetVisible(false);
-    Marks.Positions().SetPosition(0, Box(0, 100, 40, 20));
+    PlaceDrawn(0, Box(0, 100, 40, 20));
     struct {
         int top, movedTop;
     } cases[] = {{90, 80}, {110, 120}, {130, 130}};
