@@ -397,9 +397,10 @@ bool GridMarksStillLeave(const TClass type, int angle, int size, const TRoomView
            std::string(v.Name) == "turned";
 }
 
-// Surfaces and towers keep no room for their marks at the plot's sides: at 300 x 180 with an
-// axis inverted (either one) the marks of the edge points reach past the panel, flat, in 3-D and
-// turned, at every angle (about 230 texts of the walk; a few at 800 x 480 too). Not traced.
+// Surfaces and towers kept no room for their marks: their edge points lie on the plot's edges,
+// and at 300 x 180 the marks of the last column reached up to 7 px past the panel's right side
+// and those of the highest (or, the vertical axis inverted, lowest) points up to 15 px past its
+// top, flat, in 3-D and turned, at every angle (about 230 texts of the walk; a few at 800 x 480).
 bool SurfaceOrTowerMarks(const TClass type, int, int, const TRoomView&) {
     return type == &TSurfaceSeries::StaticClass() || type == &TTowerSeries::StaticClass();
 }
@@ -416,7 +417,7 @@ TEST(TurnedMarksRoom, MarksOfOtherKindsStayInsideThePanelOnATurnedColourGrid) {
     WalkMarksOfOtherKinds(GridMarksStillLeave);
 }
 
-TEST(TurnedMarksRoom, DISABLED_MarksOfSurfacesAndTowersStayInsideThePanel) {
+TEST(TurnedMarksRoom, MarksOfSurfacesAndTowersStayInsideThePanel) {
     WalkMarksOfOtherKinds(SurfaceOrTowerMarks);
 }
 
