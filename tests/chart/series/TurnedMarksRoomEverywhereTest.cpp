@@ -355,7 +355,7 @@ void WalkMarksOfOtherKinds(
                             &TBubbleSeries::StaticClass(),  &TCandleSeries::StaticClass(),
                             &TGanttSeries::StaticClass(),   &TColorGridSeries::StaticClass(),
                             &TSurfaceSeries::StaticClass(), &TTowerSeries::StaticClass(),
-                            &TContourSeries::StaticClass()};
+                            &TContourSeries::StaticClass(), &TWaterFallSeries::StaticClass()};
     for (const TClass type : types)
         for (const int angle : {0, 90, 180, 270, 45})
             for (const int size : {300, 800})
@@ -402,7 +402,8 @@ bool GridMarksStillLeave(const TClass type, int angle, int size, const TRoomView
 // and those of the highest (or, the vertical axis inverted, lowest) points up to 15 px past its
 // top, flat, in 3-D and turned, at every angle (about 230 texts of the walk; a few at 800 x 480).
 bool SurfaceOrTowerMarks(const TClass type, int, int, const TRoomView&) {
-    return type == &TSurfaceSeries::StaticClass() || type == &TTowerSeries::StaticClass();
+    return type == &TSurfaceSeries::StaticClass() || type == &TTowerSeries::StaticClass() ||
+           type == &TWaterFallSeries::StaticClass();
 }
 
 // Turned pie marks were placed by their unturned corner beside a circle that kept room for them
