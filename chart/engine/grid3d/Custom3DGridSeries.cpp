@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "chart/engine/grid3d/PaletteSeriesPublish.h"
+#include "chart/engine/series/SeriesMarks.h"
 #include "platform/classes/Publisher.h"
 #include "platform/graphics/GraphicsLimits.h"
 
@@ -221,4 +222,21 @@ void TCustom3DGridSeries::Publish(TPublisher<TCustom3DGridSeries>& p) {
     p.Integer("NumXValues", &S::NumXValues, &S::SetNumXValues).Default(10);
     p.Integer("NumZValues", &S::NumZValues, &S::SetNumZValues).Default(10);
     PublishPaletteSettings(p);
+}
+
+// --- Room for the marks.
+
+void TCustom3DGridSeries::KeepMarksRoomAcross(int& left, int& right) {
+    left = std::max(left, MarksRoomAcross(rsLeft));
+    right = std::max(right, MarksRoomAcross(rsRight));
+}
+
+void TCustom3DGridSeries::KeepMarksRoomAbove(int& top, int& bottom, int standoff) {
+    // The marks stand above their points whichever way the axis runs: the top keeps the whole
+    // box beyond the standoff (the room asked holds a callout's), the bottom what a turned box
+    // swings back below the point at the bottom end.
+    if (!Marks()->Visible()) return;
+    const int callout = Marks()->CalloutLength() + Marks()->CalloutDistance();
+    top = std::max(top, MarksRoom(rsTop) - callout + standoff);
+    bottom = std::max(bottom, MarksRoomBehind(rsBottom, standoff));
 }

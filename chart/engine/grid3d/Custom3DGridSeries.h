@@ -71,6 +71,13 @@ public:
     void Assign(const TPersistent* source) override;
     static void Publish(TPublisher<TCustom3DGridSeries>& p);
 
+protected:
+    // The room of marks centred across their points and standing standoff pixels above them
+    // (surface, tower): the points at the axes' ends lie on the plot's edges, and their marks
+    // show whole only in room kept beyond them. Nothing with the marks hidden.
+    void KeepMarksRoomAcross(int& left, int& right);
+    void KeepMarksRoomAbove(int& top, int& bottom, int standoff);
+
 private:
     // A new grid size: the points go and the grid is generated anew when it can be.
     void RefillForNewSize();

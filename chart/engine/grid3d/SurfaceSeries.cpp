@@ -410,6 +410,18 @@ void TSurfaceSeries::DrawSideWalls(bool backPass) {
     }
 }
 
+// --- Room for the marks: each stands on its point, centred across it.
+
+void TSurfaceSeries::HorizontalMarginsNeeded(int& left, int& right) {
+    TCustom3DGridSeries::HorizontalMarginsNeeded(left, right);
+    KeepMarksRoomAcross(left, right);
+}
+
+void TSurfaceSeries::VerticalMarginsNeeded(int& top, int& bottom) {
+    TCustom3DGridSeries::VerticalMarginsNeeded(top, bottom);
+    KeepMarksRoomAbove(top, bottom, 0);
+}
+
 // --- Clicks.
 
 int TSurfaceSeries::ValueIndexAt(int x, int y) {

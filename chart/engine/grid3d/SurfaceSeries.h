@@ -86,6 +86,8 @@ public:
     void PrepareForGallery(bool enabled) override;
     void Assign(const TPersistent* source) override;
     static void Publish(TPublisher<TSurfaceSeries>& p);
+    void HorizontalMarginsNeeded(int& left, int& right) override;
+    void VerticalMarginsNeeded(int& top, int& bottom) override;
 
 protected:
     // Cells keep the series brush colour (no range, no palette, or a picture brush).

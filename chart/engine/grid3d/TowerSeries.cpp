@@ -6,6 +6,7 @@
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/panel/AxisPanel.h"
 #include "chart/engine/series/BlendScope.h"
+#include "chart/engine/series/Callout.h"
 #include "chart/engine/series/SeriesMarks.h"
 #include "chart/engine/standard/CylinderSidesScope.h"
 #include "chart/foundation/Canvas3D.h"
@@ -134,6 +135,18 @@ void TTowerSeries::DrawMark(int valueIndex, const std::string& text,
                             TSeriesMarkPosition& position) {
     Marks()->OffsetByCallout(position);
     TCustom3DGridSeries::DrawMark(valueIndex, text, position);
+}
+
+void TTowerSeries::HorizontalMarginsNeeded(int& left, int& right) {
+    TCustom3DGridSeries::HorizontalMarginsNeeded(left, right);
+    KeepMarksRoomAcross(left, right);
+}
+
+void TTowerSeries::VerticalMarginsNeeded(int& top, int& bottom) {
+    TCustom3DGridSeries::VerticalMarginsNeeded(top, bottom);
+    // The marks stand on their callout above the towers' tops.
+    const TMarksCallout* callout = Marks()->CalloutIfAny();
+    KeepMarksRoomAbove(top, bottom, callout ? callout->Length() + callout->Distance() : 0);
 }
 
 // --- Clicks.

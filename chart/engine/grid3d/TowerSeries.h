@@ -53,6 +53,8 @@ public:
 
     void DrawAllValues() override;
     void DrawMark(int valueIndex, const std::string& text, TSeriesMarkPosition& position) override;
+    void HorizontalMarginsNeeded(int& left, int& right) override;
+    void VerticalMarginsNeeded(int& top, int& bottom) override;
     // The nearest tower whose top face, or any face of its box (not for covers), holds the point.
     int ValueIndexAt(int x, int y) override;
     double GetMaxXValue() override;

@@ -357,7 +357,7 @@ void WalkMarksOfOtherKinds(
                             &TBubbleSeries::StaticClass(),  &TCandleSeries::StaticClass(),
                             &TGanttSeries::StaticClass(),   &TColorGridSeries::StaticClass(),
                             &TSurfaceSeries::StaticClass(), &TTowerSeries::StaticClass(),
-                            &TContourSeries::StaticClass()};
+                            &TContourSeries::StaticClass(), &TWaterFallSeries::StaticClass()};
     for (const TClass type : types)
         for (const int angle : {0, 90, 180, 270, 45})
             for (const int size : {300, 800})
@@ -399,11 +399,13 @@ bool GridMarksStillLeave(const TClass type, int angle, int size, const TRoomView
            std::string(v.Name) == "turned";
 }
 
-// Surfaces and towers keep no room for their marks at the plot's sides: at 300 x 180 with an
-// axis inverted (either one) the marks of the edge points reach past the panel, flat, in 3-D and
-// turned, at every angle (about 230 texts of the walk; a few at 800 x 480 too). Not traced.
+// Surfaces and towers kept no room for their marks: their edge points lie on the plot's edges,
+// and at 300 x 180 the marks of the last column reached up to 7 px past the panel's right side
+// and those of the highest (or, the vertical axis inverted, lowest) points up to 15 px past its
+// top, flat, in 3-D and turned, at every angle (about 230 texts of the walk; a few at 800 x 480).
 bool SurfaceOrTowerMarks(const TClass type, int, int, const TRoomView&) {
-    return type == &TSurfaceSeries::StaticClass() || type == &TTowerSeries::StaticClass();
+    return type == &TSurfaceSeries::StaticClass() || type == &TTowerSeries::StaticClass() ||
+           type == &TWaterFallSeries::StaticClass();
 }
 
 // Turned pie marks were placed by their unturned corner beside a circle that kept room for them
@@ -418,7 +420,7 @@ TEST(TurnedMarksRoom, MarksOfOtherKindsStayInsideThePanelOnATurnedColourGrid) {
     WalkMarksOfOtherKinds(GridMarksStillLeave);
 }
 
-TEST(TurnedMarksRoom, DISABLED_MarksOfSurfacesAndTowersStayInsideThePanel) {
+TEST(TurnedMarksRoom, MarksOfSurfacesAndTowersStayInsideThePanel) {
     WalkMarksOfOtherKinds(SurfaceOrTowerMarks);
 }
 
