@@ -68,7 +68,9 @@ TRect TextFrameBox(TCanvas3D& c, const std::string& text, int x, int y, int step
     const int h = c.MeasureLineHeight();
     int lineCount = 0;
     const int v = MultiLineTextWidth(c, text, lineCount);
-    const int C = n * h;
+    // The lines' own height, and the steps between them (a line's height unless a turned view
+    // draws them further apart on the screen).
+    const int C = h + (n - 1) * std::abs(step);
     const int t = c.MeasureTextWidth("W") / 2;
     const unsigned horizontal = align & Horizontals;
     const double along = horizontal == TA_RIGHT ? -v / 2.0 : horizontal == TA_CENTER ? 0 : v / 2.0;
@@ -86,18 +88,41 @@ TRect TextFrameBox(TCanvas3D& c, const std::string& text, int x, int y, int step
     return r;
 }
 
+// The move in the chart's pixels from one line of a text to the next. Texts stay level on the
+// screen whatever the view; a view tilted about the screen turns the chart's y (or x) aslant.
+// A slanted text's lines, stepped along it alone, ran on along their own baseline ("kg" beside
+// "Weight"), and a title's, in its own room, left the frame box it is taken by, laid out on the
+// screen: their step also moves along the other direction, by as much as brings each line back
+// under the last one on the screen. A level or upright label's lines keep to the axis' line,
+// aslant with it, so that the lower ones do not reach across it.
+TPoint LineStep(TCanvas3D& c, int x, int y, int z, int step, int angle, bool title) {
+    const bool acrossX = angle == 90 || angle == 270;  // lines stack along x
+    if (!title && angle % 90 == 0) return acrossX ? TPoint{step, 0} : TPoint{0, step};
+    const TPoint at = c.ProjectPoint(x, y, z), alongX = c.ProjectPoint(x + 100, y, z),
+                 alongY = c.ProjectPoint(x, y + 100, z);
+    if (acrossX) {
+        const int down = alongY.Y - at.Y;
+        if (down == 0) return TPoint{step, 0};
+        return TPoint{step, RoundToInt(-step * double(alongX.Y - at.Y) / down)};
+    }
+    const int right = alongX.X - at.X;
+    if (right == 0) return TPoint{0, step};
+    return TPoint{RoundToInt(-step * double(alongY.X - at.X) / right), step};
+}
+
 // The screen bounds of a block of lines placed at (x, y) and depth z, each line written one step
 // further on with the given alignment and angle: each line's box where its point projects, by
 // the alignment, turned about the point counter-clockwise on the screen as the glyphs are.
 TRect PlacedTextBounds(TCanvas3D& c, int x, int y, int z,
                        const std::vector<std::string_view>& lines, unsigned align, int step,
-                       int angle) {
-    const bool acrossX = angle == 90 || angle == 270;
+                       int angle, bool title) {
     const int h = c.MeasureLineHeight();
     const double a = angle * std::numbers::pi / 180, cosine = std::cos(a), sine = std::sin(a);
     TRect bounds{0, 0, -1, -1};
+    const TPoint next = LineStep(c, x, y, z, step, angle, title);
     for (const std::string_view line : lines) {
-        (acrossX ? x : y) += step;
+        x += next.X;
+        y += next.Y;
         const TPoint p = c.ProjectPoint(x, y, z);
         const int w = c.MeasureTextWidth(line);
         const unsigned horizontal = align & Horizontals;
@@ -414,7 +439,7 @@ TRect TChartAxis::AxisTextBounds(TCanvas3D& c, int x, int y, int z, const std::s
     int step = 0;
     const unsigned align = PlaceTextBlock(c, text, angle, x, y, step);
     if (!IsDepthAxis) z = FZPixel;
-    return PlacedTextBounds(c, x, y, z, LinesOf(text), align, step, angle);
+    return PlacedTextBounds(c, x, y, z, LinesOf(text), align, step, angle, FMeasuringTitle);
 }
 
 TRect TChartAxis::DrawAxisText(int x, int y, int z, TTeeCustomShape* shape, const std::string& text,
@@ -431,6 +456,7 @@ TRect TChartAxis::DrawAxisText(int x, int y, int z, TTeeCustomShape* shape, cons
     std::vector<std::string_view> lines = LinesOf(text);
     const int n = int(lines.size());
     const bool acrossX = angle == 90 || angle == 270;  // lines stack along x
+    const TPoint next = LineStep(c, x, y, z, step, angle, FMeasuringTitle);
 
     // 3. The frame box of a title or label item, behind the text.
     if (shape) {
@@ -439,9 +465,10 @@ TRect TChartAxis::DrawAxisText(int x, int y, int z, TTeeCustomShape* shape, cons
             // Turned, the text is written where its point projects, at depth 0 too, unturned:
             // the box is laid out on the screen from the first line's point, its lines
             // following one another there (the other way from behind or below).
-            const int x1 = acrossX ? x + step : x, y1 = acrossX ? y : y + step;
-            const TPoint shown = c.ProjectPoint(x1, y1, z);
-            const int onScreen = ScreenTurnAbout(c, x1, y1, z).Along(acrossX) ? -step : step;
+            const int x1 = x + next.X, y1 = y + next.Y;
+            const TPoint shown = c.ProjectPoint(x1, y1, z),
+                         second = c.ProjectPoint(x1 + next.X, y1 + next.Y, z);
+            const int onScreen = acrossX ? second.X - shown.X : second.Y - shown.Y;
             r = TextFrameBox(c, text, shown.X - (acrossX ? onScreen : 0),
                              shown.Y - (acrossX ? 0 : onScreen), onScreen, n, align, angle,
                              acrossX);
@@ -468,12 +495,13 @@ TRect TChartAxis::DrawAxisText(int x, int y, int z, TTeeCustomShape* shape, cons
         lines = LinesOf(shown);  // the event may have changed the number of lines
     }
     // Where the text shows, from where the event left it.
-    const TRect taken = PlacedTextBounds(c, x, y, z, lines, align, step, angle);
+    const TRect taken = PlacedTextBounds(c, x, y, z, lines, align, step, angle, FMeasuringTitle);
 
     // 5. The lines, one step apart.
     c.SetTextAlignment(align);
     for (const std::string_view line : lines) {
-        (acrossX ? x : y) += step;
+        x += next.X;
+        y += next.Y;
         DrawTextLine(c, x, y, z, std::string(line), angle, align);
     }
     return taken;

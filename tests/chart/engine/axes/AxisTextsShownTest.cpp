@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QPointF>
+#include <QRect>
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -352,11 +353,80 @@ TEST(AxisTextsShown, ATextIsTakenWhereItIsDrawnInEveryView) {
 // axis' end label meets the left axis' end label at the plot's corner (upright labels in front,
 // from behind, from below), the left axis, painted later, takes the other's glyphs in its box;
 // seen from below or tilted 180, the bottom axis' title box holds its own labels' pixels. The
-// top axis' title at 45, tilted 20, is taken by nothing: the title's box turns by its own angle
-// and not with the view's tilt, while its glyphs turn by both (the check is right: the red
-// pixels are that title's). The click would need each text's glyphs, not its box.
+// click would need each text's glyphs, not its box.
 TEST(AxisTextsShown, DISABLED_ATextIsTakenWhereItIsDrawnWhereTextsBoxesMeet) {
     EachTextIsTakenWhereItIsDrawn(true);
+}
+
+// Texts stay level on the screen whatever the view's tilt: an axis' title in two lines, clicked
+// on any pixel of its text, is taken as that title, tilted either way or half round, in front,
+// from behind and from below, on every side and at every angle; its two lines stand as they
+// stand untilted (the picture's red box as large, within the lines' rounding). Tilted 20, the
+// lines of a title at 45 ran on along one baseline ("kg Weight"), and its box, laid out on the
+// screen, missed them.
+TEST(AxisTextsShown, ATiltedViewsAxisTitleIsTakenWhereItsTwoLinesAreDrawn) {
+    enum TWhich { Left, Right, Bottom, Top };
+    const struct {
+        TWhich Which;
+        const char* Name;
+    } axes[] = {{Left, "left"}, {Right, "right"}, {Bottom, "bottom"}, {Top, "top"}};
+    const TTurnedView views[] = {{345, 340, false, 20},  {345, 340, false, 340},
+                                 {345, 340, false, 180}, {200, 340, false, 20},
+                                 {200, 340, false, 340}, {345, 200, false, 20},
+                                 {345, 200, false, 340}};
+    for (const auto& axis : axes)
+        for (const auto& view : views)
+            for (const int angle : {0, 90, 270, 45}) {
+                SCOPED_TRACE(std::string(axis.Name) + ", rotation " +
+                             std::to_string(view.Rotation) + "/" + std::to_string(view.Elevation) +
+                             ", tilt " + std::to_string(view.Tilt) + ", angle " +
+                             std::to_string(angle));
+                QRect untiltedBox;
+                size_t untiltedPixels = 0;
+                for (const int tilt : {0, view.Tilt}) {
+                    TAxisScene scene;
+                    TChart& chart = *scene.Chart;
+                    chart.SetView3D(true);
+                    chart.View3DOptions()->SetOrthogonal(false);
+                    chart.View3DOptions()->SetRotation(view.Rotation);
+                    chart.View3DOptions()->SetElevation(view.Elevation);
+                    chart.View3DOptions()->SetTilt(tilt);
+                    TChartAxis* shown = axis.Which == Left    ? chart.LeftAxis()
+                                        : axis.Which == Right ? chart.RightAxis()
+                                        : axis.Which == Top   ? chart.TopAxis()
+                                                              : chart.BottomAxis();
+                    if (axis.Which == Right) scene.Series->SetVertAxis(aRightAxis);
+                    if (axis.Which == Top) scene.Series->SetHorizAxis(aTopAxis);
+                    shown->Title()->SetCaption("Weight" + std::string(1, LineSeparator) + "kg");
+                    shown->Title()->Font()->SetColor(clRed);
+                    shown->Title()->SetAngle(angle);
+                    const std::vector<QPoint> texts = RedOrBluePixels(scene.Drawn(), true);
+                    ASSERT_GT(texts.size(), 30u) << "tilt " << tilt;
+                    QRect box;
+                    for (const QPoint& p : texts) box |= QRect(p, p);
+                    if (tilt == 0) {
+                        untiltedBox = box;
+                        untiltedPixels = texts.size();
+                        continue;
+                    }
+                    // Where the panel's edge cuts the text in one view, the boxes differ.
+                    if (texts.size() * 10 > untiltedPixels * 9 &&
+                        texts.size() * 9 < untiltedPixels * 10) {
+                        EXPECT_NEAR(box.width(), untiltedBox.width(), 3);
+                        EXPECT_NEAR(box.height(), untiltedBox.height(), 3);
+                    }
+                    int missed = 0;
+                    std::string first;
+                    for (const QPoint& p : texts) {
+                        const TChartPartHit hit = chart.PartAtPoint(p.x(), p.y());
+                        if (hit.Axis == shown && hit.Part == ckAxisTitle) continue;
+                        if (missed++ == 0)
+                            first = std::to_string(p.x()) + "," + std::to_string(p.y()) +
+                                    " took part " + std::to_string(int(hit.Part));
+                    }
+                    EXPECT_EQ(missed, 0) << "of " << texts.size() << " pixels; first at " << first;
+                }
+            }
 }
 
 // Tilted, the screen turns the chart about the view's axis: turned half round, x and y both run
