@@ -424,4 +424,57 @@ TEST(TurnedMarksRoom, MarksOfSurfacesAndTowersStayInsideThePanel) {
     WalkMarksOfOtherKinds(SurfaceOrTowerMarks);
 }
 
+// A colour grid on `plane`, laid out regularly or not, with its marks level, upright or slanted:
+// each text whole inside the panel, flat, 3-D and turned, each axis inverted.
+void WalkColourGridMarksOn(const TCanvas3DPlane plane) {
+    TSeriesLibraryStartup library;
+    for (const bool irregular : {false, true})
+        for (const int angle : {0, 90, 45})
+            for (const int size : {300, 800})
+                for (const TRoomView& v : RoomViews)
+                    for (const bool invertH : {false, true})
+                        for (const bool invertV : {false, true}) {
+                            SCOPED_TRACE(std::string(irregular ? "irregular " : "") +
+                                         std::to_string(angle) + " " + std::to_string(size) + " " +
+                                         v.Name + (invertH ? " H inverted" : "") +
+                                         (invertV ? " V inverted" : ""));
+                            TComponent form{nullptr};
+                            const TBareRecordedChart bare =
+                                NewBareRecordedChart(form, size, size * 3 / 5);
+                            SetUpView(*bare.Chart, v, invertH, invertV);
+                            SetRandomSeed(7);
+                            auto* grid = static_cast<TColorGridSeries*>(CreateChartSeries(
+                                &form, bare.Chart, &TColorGridSeries::StaticClass()));
+                            grid->FillSampleValues(6);
+                            grid->SetDrawPlane3D(plane);
+                            grid->SetIrregularGrid(irregular);
+                            grid->Marks()->SetVisible(true);
+                            grid->Marks()->Font()->SetColor(RoomMarkText);
+                            grid->Marks()->SetAngle(angle);
+                            const std::vector<TRecordedText> texts =
+                                DrawnTextsIn(bare, RoomMarkText);
+                            EXPECT_GT(texts.size(), 0u);
+                            const TRect panel{0, 0, size, size * 3 / 5};
+                            for (const TRecordedText& t : texts)
+                                EXPECT_TRUE(RectInside(t.Box, panel))
+                                    << t.Text << " " << RectText(t.Box);
+                        }
+}
+
+TEST(TurnedMarksRoom, MarksOfAColourGridLaidOutRegularlyOrNotStayInsideThePanel) {
+    WalkColourGridMarksOn(cpZ);
+}
+
+// On the upright plane across the horizontal axis (cpX) or the lying one across the vertical
+// axis (cpY), in 3-D at 300 x 180, marks turned upright or slanted (and level too, irregular on
+// cpY) reach up to 8 px past the panel's top, every inversion, regular or irregular (about 100
+// texts; flat, turned and at 800 x 480 they pass). As read: ColorGridSeries.cpp:154-166 keep
+// the edge marks' room by the plot's sides as if the map lay on the screen's plane (cpY skips
+// the top and bottom, cpX measures them by the vertical axis' cell), while on a plane the marks
+// stand where the plane shows in 3-D.
+TEST(TurnedMarksRoom, DISABLED_MarksOfAColourGridOnAnUprightOrLyingPlaneStayInsideThePanel) {
+    WalkColourGridMarksOn(cpX);
+    WalkColourGridMarksOn(cpY);
+}
+
 }  // namespace

@@ -16,6 +16,8 @@
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/legend/ChartLegend.h"
 #include "chart/engine/panel/Chart.h"
+#include "chart/engine/panel/ChartTitle.h"
+#include "chart/engine/panel/TeeShapePosition.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/TeeFont.h"
 #include "chart/foundation/View3DOptions.h"
@@ -160,7 +162,8 @@ struct TTurnedView {
 // With `wholeInside`, no text pixel touches the panel's edge either (a text cut there does).
 void EachAxisTextsStandOutwardOfItsLine(const std::vector<TTurnedView>& views,
                                         const std::vector<int>& angles = {0, 90, 270},
-                                        bool wholeInside = false) {
+                                        bool wholeInside = false,
+                                        bool lengthenedWhenDrawn = false) {
     enum TWhich { Left, Right, Bottom, Top };
     const struct {
         TWhich Which;
@@ -205,6 +208,12 @@ void EachAxisTextsStandOutwardOfItsLine(const std::vector<TTurnedView>& views,
                                                            std::string& text) {
                                 if (&sender == shown) text += std::string(1, LineSeparator) + "ab";
                             };
+                            // The application's drawing event may write a longer text than
+                            // the one placed.
+                            if (lengthenedWhenDrawn)
+                                shown->OnDrawLabel = [](TChartAxis&, int&, int&, int&,
+                                                        std::string& text,
+                                                        bool&) { text += " kg"; };
                         }
                         const QImage drawn = scene.Drawn();
                         const std::vector<QPoint> texts = RedOrBluePixels(drawn, true);
@@ -845,6 +854,82 @@ TEST(AxisTextsShown, SeenFromBelowOrTurnedEachAxisTallTextStaysInsideThePanel) {
                         EXPECT_GT(columns.From, 0) << "cut at the panel's left";
                         EXPECT_LT(columns.To, Width - 1) << "cut at the panel's right";
                     }
+}
+
+// A legend or a title placed by hand over an axis' labels, in views where the left or right wall
+// faces the viewer: that axis is painted again after the series, texts and all, by the walls'
+// pass after the series, which comes after the legend and titles placed by hand
+// (ChartDraw.cpp:62, FWalls->DrawAfterSeries() after DrawTitlesAndLegend(false)'s custom pass).
+// Its labels show over the opaque box, yet the click asks the box placed by hand first
+// (ChartMouse.cpp:40 the legend, :129 the titles): a label pixel showing over it must take the
+// axis.
+TEST(AxisTextsShown, DISABLED_ALabelPaintedOverABoxPlacedByHandTakesTheClick) {
+    const TTurnedView views[] = {{345, 340, false}, {200, 340, false}, {160, 340, false},
+                                 {20, 340, false},  {345, 340, true},  {345, 340, false, 20}};
+    int walked = 0;
+    for (const bool right : {false, true})
+        for (const TTurnedView& view : views)
+            for (const bool legend : {true, false}) {
+                SCOPED_TRACE(std::string(right ? "right" : "left") + ", rotation " +
+                             std::to_string(view.Rotation) + "/" + std::to_string(view.Elevation) +
+                             ", tilt " + std::to_string(view.Tilt) +
+                             (view.Orthogonal ? " orthogonal" : "") +
+                             (legend ? ", legend" : ", title"));
+                TAxisScene scene;
+                TChart& chart = *scene.Chart;
+                chart.SetView3D(true);
+                chart.View3DOptions()->SetOrthogonal(view.Orthogonal);
+                chart.View3DOptions()->SetRotation(view.Rotation);
+                chart.View3DOptions()->SetElevation(view.Elevation);
+                chart.View3DOptions()->SetTilt(view.Tilt);
+                TChartAxis* shown = right ? chart.RightAxis() : chart.LeftAxis();
+                if (right) scene.Series->SetVertAxis(aRightAxis);
+                shown->LabelsFont()->SetColor(clRed);
+                const std::vector<QPoint> alone = RedOrBluePixels(scene.Drawn(), true);
+                if (!chart.RedrawsAxisAfterSeries(shown)) continue;
+                ASSERT_GT(alone.size(), 30u);
+                // The box's corner amid the labels: it covers about half of them.
+                const QPoint at = alone[alone.size() / 2];
+                TTeeCustomShapePosition* box = chart.Legend();
+                if (legend) {
+                    chart.Legend()->SetVisible(true);
+                } else {
+                    box = chart.Title();
+                    chart.Title()->Text()->Clear();
+                    chart.Title()->Text()->Add("A title placed by hand");
+                    chart.Title()->SetVisible(true);
+                }
+                box->SetTransparent(false);
+                box->SetCustomPosition(true);
+                box->SetLeft(at.x() - 10);
+                box->SetTop(at.y() - 40);
+                const QImage drawn = scene.Drawn();
+                const TRect b = box->ShapeBounds();
+                int over = 0, wrong = 0;
+                for (const QPoint& p : RedOrBluePixels(drawn, true)) {
+                    if (p.x() <= b.Left || p.x() >= b.Right - 1 || p.y() <= b.Top ||
+                        p.y() >= b.Bottom - 1)
+                        continue;
+                    ++over;
+                    const TChartPartHit hit = chart.PartAtPoint(p.x(), p.y());
+                    wrong += !(hit.Axis == shown && hit.Part == ckAxis);
+                }
+                ++walked;
+                EXPECT_EQ(wrong, 0) << "of " << over << " label pixels shown over the box at "
+                                    << b.Left << "," << b.Top;
+            }
+    EXPECT_GT(walked, 0);
+}
+
+// Labels the application's drawing event lengthens (" kg" after each), level and at a slant, in
+// front and from behind: each still stands outward of its line. Level, the block is aligned to
+// its tick by its end (TA_RIGHT on the left axis), and a longer text still ends there; at a slant
+// it is written from a start computed for the text before the event (AxisTexts.cpp:367
+// SlantedBlockStart is given `text`, the event changes it only at :464 in DrawAxisText), so a
+// longer text running toward the plot (the left axis' at 30, 45, 60) crosses the line.
+TEST(AxisTextsShown, DISABLED_LabelsTheDrawingEventLengthensStandOutwardOfTheirLine) {
+    EachAxisTextsStandOutwardOfItsLine({{345, 340, false}, {200, 340, false}}, {0, 30, 45, 60, 135},
+                                       false, true);
 }
 
 }  // namespace
