@@ -472,7 +472,7 @@ std::unique_ptr<TGIFImage> DistinctFrames() {
 // cancelled (EAbort) or whole; a save or copy holds the picture as it was or as it became, never
 // a mix, and no list error reaches the user. As read: only Clear raises the content's count
 // (gif/GIFImage.cpp:23), so SaveToStream (:226) writes by the count taken at its start, the copy
-// (:184) reads its source by it, and CropFrames (gif/GIFOptimizer.cpp:228) crops by a stale index:
+// (:188) reads its source by it, and CropFrames (gif/GIFOptimizer.cpp:231) crops by a stale index:
 // a frame deleted shows "List index out of bounds", a frame put first saves a mix.
 TEST(GIFChangedWhileBusy, DISABLED_AFrameTakenOutOrPutInWhileThePictureIsBusyLeavesNoMix) {
     const struct {
