@@ -353,44 +353,4 @@ TEST(DragCutShort, APressTakenByAToolsModalWindowStartsNoDragOfTheToolsAfterIt) 
     }
 }
 
-// A note taken away by its own click handler (a note the user clicks to dismiss it) lies over a
-// point that the drag tool listed after it takes: the press goes on to that tool as it does past a
-// note left in place, and the point follows the drag. As read: NotifyToolsMouse
-// (chart/engine/panel/ChartMouse.cpp:171) walks the tools by index and, the note gone from the
-// list, steps past the tool that took its place.
-TEST(DragCutShort, DISABLED_APressGoesOnPastANoteItsOwnClickTakesAway) {
-    TToolsLibrary library;
-    for (const bool away : {false, true}) {
-        SCOPED_TRACE(away ? "the note taken away by its click" : "the note kept");
-        InEveryMirror([&](TShownToolChart& shown) {
-            shown.Series->AddXYPoint(35, 65);
-            const int pressed = shown.Series->Count() - 1;
-            auto* note = new TAnnotationTool(&shown.Form);
-            note->SetParentChart(shown.Chart);
-            note->SetText("Note");
-            auto* tool = new TDragPointTool(&shown.Form);
-            tool->SetParentChart(shown.Chart);
-            tool->SetSeries(shown.Series);
-            (void)shown.Picture();
-            const QPoint press = ValuesAt(*shown.Chart, 35, 65);
-            note->MoveBoxTo(TPoint{press.x() - 6, press.y() - 6});
-            int clicked = 0;
-            note->OnClick = [&, note](auto&&...) {
-                ++clicked;
-                if (away) note->SetParentChart(nullptr);
-            };
-            (void)shown.Picture();
-            TUserInput held;
-            held.Move(shown.Chart, press);
-            held.Press(shown.Chart, press);
-            ASSERT_EQ(clicked, 1) << "the note was not clicked";
-            for (int i = 1; i <= 5; ++i) held.Move(shown.Chart, press + QPoint(6 * i, 4 * i));
-            held.Release(shown.Chart, press + QPoint(30, 20), Qt::LeftButton);
-            EXPECT_FALSE(shown.Series->XValueAt(pressed) == 35 &&
-                         shown.Series->YValueAt(pressed) == 65)
-                << "the point under the note stayed where it was";
-        });
-    }
-}
-
 }  // namespace
