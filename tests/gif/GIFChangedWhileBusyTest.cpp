@@ -456,6 +456,96 @@ TEST(GIFChangedWhileBusy, ASaveOrOptimisationOvertakenByAnotherPictureEndsCancel
     }
 }
 
+// Three frames that differ, each with its transparent colour around one pixel (an optimisation
+// crops them).
+std::unique_ptr<TGIFImage> DistinctFrames() {
+    auto image = std::make_unique<TGIFImage>();
+    AddBasicColors(*image);
+    AddFrame(*image, 0, 0, {"000", "010", "000"}, 0);
+    AddFrame(*image, 1, 0, {"000", "020", "000"}, 0);
+    AddFrame(*image, 2, 1, {"000", "030", "000"}, 0);
+    return image;
+}
+
+// A progress handler that takes out or puts in one frame (the user deletes a frame of the shown
+// animation, or adds one, while the picture is written, copied or made smaller): the action ends
+// cancelled (EAbort) or whole; a save or copy holds the picture as it was or as it became, never
+// a mix, and no list error reaches the user. As read: only Clear raises the content's count
+// (gif/GIFImage.cpp:23), so SaveToStream (:226) writes by the count taken at its start, the copy
+// (:188) reads its source by it, and CropFrames (gif/GIFOptimizer.cpp:231) crops by a stale index:
+// a frame deleted shows "List index out of bounds", a frame put first saves a mix.
+TEST(GIFChangedWhileBusy, DISABLED_AFrameTakenOutOrPutInWhileThePictureIsBusyLeavesNoMix) {
+    const struct {
+        const char* Name;
+        void (*Change)(TGIFImage& picture);
+    } changes[] = {
+        {"the last frame deleted",
+         [](TGIFImage& picture) { picture.Images().Delete(picture.Images().Count() - 1); }},
+        {"the first frame deleted", [](TGIFImage& picture) { picture.Images().Delete(0); }},
+        {"a frame put first",
+         [](TGIFImage& picture) {
+             auto frame = std::make_unique<TGIFSubImage>(&picture);
+             frame->SetBounds(0, 0, 2, 2);
+             frame->SetPixels(1, 1, 4);
+             picture.Images().Insert(0, std::move(frame));
+         }},
+        {"a frame added last", [](TGIFImage& picture) { AddFrame(picture, 0, 0, {"44"}); }},
+    };
+    const struct {
+        const char* Name;
+        const char* Message;
+        // What the action made (a file, a copy's file), or nothing.
+        std::string (*Run)(TGIFImage& picture);
+    } actions[] = {
+        {"saving", sProgressSaving,
+         [](TGIFImage& picture) {
+             TMemoryStream stream;
+             picture.SaveToStream(stream);
+             return std::string(stream.Memory(), size_t(stream.Size()));
+         }},
+        {"copying from it", sProgressCopying,
+         [](TGIFImage& picture) {
+             TGIFImage copy;
+             copy.Assign(picture);
+             return SavedBytes(copy);
+         }},
+        {"optimizing", sProgressOptimizing,
+         [](TGIFImage& picture) {
+             picture.Optimize(GIFAllOptimizations, reduceNone);
+             return std::string();
+         }},
+    };
+    const std::string before = SavedBytes(*DistinctFrames());
+    for (const auto& action : actions)
+        for (const auto& change : changes)
+            for (int at = 1;; ++at) {
+                SCOPED_TRACE(std::string(action.Name) + ", " + change.Name + " at report " +
+                             std::to_string(at));
+                auto picture = DistinctFrames();
+                int reports = 0;
+                picture->OnProgress = [&](TObject*, TGIFProgressStage stage, int, bool,
+                                          const std::string& what) {
+                    if (stage == gpsRunning && what == action.Message && ++reports == at)
+                        change.Change(*picture);
+                };
+                std::string made, error;
+                bool cancelled = false;
+                try {
+                    made = action.Run(*picture);
+                } catch (const EAbort&) {
+                    cancelled = true;
+                } catch (const std::exception& e) {
+                    error = e.what();
+                }
+                if (reports < at) break;
+                picture->OnProgress = nullptr;
+                EXPECT_EQ(error, "");
+                if (cancelled || made.empty()) continue;
+                EXPECT_TRUE(made == before || made == SavedBytes(*picture))
+                    << "a mix of the picture as it was and as it became";
+            }
+}
+
 // A copy's source changed by its handler (its window reloads or clears it while the copy runs):
 // the copy ends as a cancelled one does (EAbort, which the application does not report), as it
 // does when the handler frees the source. Read on, the source cleared showed the user the list's

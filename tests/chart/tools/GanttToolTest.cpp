@@ -296,4 +296,34 @@ TEST_F(GanttToolTest, ABarOnAnInvertedAxisFollowsTheMouse) {
     EXPECT_NEAR(End(2) - Start(2), 20, 1e-9);
 }
 
+// A bar's drag or resize handler that frees the tool (a plan locked once a task is moved) ends the
+// drag there: nothing of the freed tool is read or written afterwards (valgrind's memcheck reports
+// it; the ordinary run may survive it). As read (memcheck: an invalid write there):
+// TGanttTool::DragTo (chart/tools/overlay/GanttTool.cpp:178) writes FLastValue after the handler
+// returns.
+TEST_F(GanttToolTest, DISABLED_AHandlerThatFreesTheToolEndsTheDrag) {
+    for (const bool resize : {false, true}) {
+        SCOPED_TRACE(resize ? "an end resized" : "a bar moved");
+        TGanttTool* freed = bench.AddTool<TGanttTool>();
+        freed->SetSeries(gantt);
+        tool->SetActive(false);
+        int heard = 0;
+        freed->OnDragBar = [&](TGanttTool* t, int) {
+            ++heard;
+            delete t;
+        };
+        freed->OnResizeBar = [&](TGanttTool* t, int, TGanttToolBarPart) {
+            ++heard;
+            delete t;
+        };
+        const int from = resize ? bench.XPixel(50) : bench.XPixel(30);
+        bench.Press(from, Row(1));
+        bench.Move(from + 10, Row(1));
+        bench.Move(from + 20, Row(1));
+        bench.Release(from + 20, Row(1));
+        EXPECT_EQ(heard, 1);
+        tool->SetActive(true);
+    }
+}
+
 }  // namespace
