@@ -235,17 +235,20 @@ TEST(GIFChangedWhileBusy, APictureFreedWhileAFrameRendersIsNotReadAgain) {
     EXPECT_EQ(heardAfter, 0) << "the freed picture's progress handler was called";
 }
 
-// Three frames tall enough to report progress while each renders (after rows 0, 32, 64).
-std::unique_ptr<TGIFImage> TallFrames() {
+// count frames of width x height over the basic colours.
+std::unique_ptr<TGIFImage> FramesOf(int count, int width, int height) {
     auto image = std::make_unique<TGIFImage>();
     AddBasicColors(*image);
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < count; ++i) {
         auto frame = std::make_unique<TGIFSubImage>(image.get());
-        frame->SetBounds(0, 0, 4, 70);
+        frame->SetBounds(0, 0, width, height);
         image->Add(std::move(frame));
     }
     return image;
 }
+
+// Three frames tall enough to report progress while each renders (after rows 0, 32, 64).
+std::unique_ptr<TGIFImage> TallFrames() { return FramesOf(3, 4, 70); }
 
 // Frames rendered as they load (render on load set): a handler of the rendering's progress that
 // frees the picture (a user who closes the window while a large file opens) cancels the loading
@@ -314,16 +317,7 @@ std::string SavedBytes(TGIFImage& image) {
 }
 
 // Four short frames, wider than TallFrames' and fewer rows: another picture altogether.
-std::unique_ptr<TGIFImage> WideFrames() {
-    auto image = std::make_unique<TGIFImage>();
-    AddBasicColors(*image);
-    for (int i = 0; i < 4; ++i) {
-        auto frame = std::make_unique<TGIFSubImage>(image.get());
-        frame->SetBounds(0, 0, 9, 5);
-        image->Add(std::move(frame));
-    }
-    return image;
-}
+std::unique_ptr<TGIFImage> WideFrames() { return FramesOf(4, 9, 5); }
 
 // A handler of a long loading (its own report or a frame's rendering on loading), copy or frame
 // made from a bitmap that gives the same picture something else (the user,

@@ -154,6 +154,20 @@ TEST(TrackBar, TicksFollowFrequencyStyleAndMarks) {
     EXPECT_EQ(GetEnumProp(f.bar, "TickMarks"), "tmBoth");
 }
 
+// Where the bar's thumb stands at position 0 of a bar from 0 to 10.
+QRect ThumbAtZero(TTrackBar& bar) {
+    auto* slider = static_cast<QSlider*>(bar.Widget());
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.orientation = slider->orientation();
+    option.minimum = 0;
+    option.maximum = 10;
+    option.sliderPosition = option.sliderValue = 0;
+    option.rect = slider->rect();
+    return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle,
+                                           slider);
+}
+
 // The user drags the track bar's thumb, and the release goes elsewhere: another window takes the
 // input, a popup menu takes the mouse, or the bar is hidden (a page switched). Back in the window,
 // the mouse moved over the bar with no button held moves nothing: the thumb stays where the drag
@@ -168,16 +182,7 @@ TEST(TrackBar, AThumbDragCutShortFollowsTheFreeMouseNoMore) {
             SCOPED_TRACE(way.Name);
             TrackBarFixture f;
             f.bar->SetOrientation(orientation);
-            auto* slider = static_cast<QSlider*>(f.bar->Widget());
-            QStyleOptionSlider option;
-            option.initFrom(slider);
-            option.orientation = slider->orientation();
-            option.minimum = 0;
-            option.maximum = 10;
-            option.sliderPosition = option.sliderValue = 0;
-            option.rect = slider->rect();
-            const QRect thumb = slider->style()->subControlRect(QStyle::CC_Slider, &option,
-                                                                QStyle::SC_SliderHandle, slider);
+            const QRect thumb = ThumbAtZero(*f.bar);
             // Along the bar, towards Max, by step pixels.
             const auto along = [&](int step) {
                 return thumb.center() + (upright ? QPoint(0, step) : QPoint(step, 0));
@@ -225,16 +230,7 @@ TEST(TrackBar, AThumbDragCutShortByDisablingTheBarFollowsTheFreeMouseNoMore) {
         SCOPED_TRACE(upright ? "upright" : "lying");
         TrackBarFixture f;
         f.bar->SetOrientation(orientation);
-        auto* slider = static_cast<QSlider*>(f.bar->Widget());
-        QStyleOptionSlider option;
-        option.initFrom(slider);
-        option.orientation = slider->orientation();
-        option.minimum = 0;
-        option.maximum = 10;
-        option.sliderPosition = option.sliderValue = 0;
-        option.rect = slider->rect();
-        const QRect thumb = slider->style()->subControlRect(QStyle::CC_Slider, &option,
-                                                            QStyle::SC_SliderHandle, slider);
+        const QRect thumb = ThumbAtZero(*f.bar);
         const auto along = [&](int step) {
             return thumb.center() + (upright ? QPoint(0, step) : QPoint(step, 0));
         };
