@@ -451,7 +451,8 @@ TRect TChartAxis::DrawAxisText(int x, int y, int z, TTeeCustomShape* shape, cons
     const TAlignmentReset reset(c);
     if (angle == 360) angle = 0;
     int step = 0;
-    const unsigned align = PlaceTextBlock(c, text, angle, x, y, step);
+    const int tickX = x, tickY = y;
+    unsigned align = PlaceTextBlock(c, text, angle, x, y, step);
     if (!IsDepthAxis) z = FZPixel;
     std::vector<std::string_view> lines = LinesOf(text);
     const int n = int(lines.size());
@@ -489,10 +490,20 @@ TRect TChartAxis::DrawAxisText(int x, int y, int z, TTeeCustomShape* shape, cons
     // handler hears of each text once).
     std::string shown = text;
     if (OnDrawLabel && !FMeasured) {
+        const int placedX = x, placedY = y;
         bool draw = true;
         OnDrawLabel(*this, x, y, z, shown, draw);
         if (!draw) return none;
-        lines = LinesOf(shown);  // the event may have changed the number of lines
+        if (shown != text) {
+            // The block stands against its tick by the text it shows: at a slant its start
+            // depends on the lines' widths, and their count moves any block. The event's own
+            // move is kept on top.
+            int px = tickX, py = tickY;
+            align = PlaceTextBlock(c, shown, angle, px, py, step);
+            x += px - placedX;
+            y += py - placedY;
+        }
+        lines = LinesOf(shown);
     }
     // Where the text shows, from where the event left it.
     const TRect taken = PlacedTextBounds(c, x, y, z, lines, align, step, angle, FMeasuringTitle);

@@ -31,6 +31,10 @@ void TCustomChart::DrawTitles(bool customPositioned) {
 }
 
 void TCustomChart::DrawTitlesAndLegend(bool beforeSeries) {
+    // The walls facing the viewer and the axes painted again in front of them belong to the
+    // plot; a legend or title placed by hand stands over the plot, so it is painted after them,
+    // as the click asks it before any axis.
+    if (!beforeSeries && View3D() && NeedsAxes()) FWalls->DrawAfterSeries();
     {
         const TRotationSuspended flat(*Canvas3D());
         const bool legendShown = FLegend->ShouldDraw();
@@ -59,7 +63,6 @@ void TCustomChart::DrawTitlesAndLegend(bool beforeSeries) {
             DrawTitles(true);
         }
     }
-    if (!beforeSeries && View3D() && NeedsAxes()) FWalls->DrawAfterSeries();
 }
 
 void TCustomChart::DrawWalls() { FWalls->DrawBeforeSeries(); }

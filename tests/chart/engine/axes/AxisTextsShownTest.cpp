@@ -163,7 +163,7 @@ struct TTurnedView {
 void EachAxisTextsStandOutwardOfItsLine(const std::vector<TTurnedView>& views,
                                         const std::vector<int>& angles = {0, 90, 270},
                                         bool wholeInside = false,
-                                        bool lengthenedWhenDrawn = false) {
+                                        const std::string& addedWhenDrawn = {}) {
     enum TWhich { Left, Right, Bottom, Top };
     const struct {
         TWhich Which;
@@ -210,10 +210,11 @@ void EachAxisTextsStandOutwardOfItsLine(const std::vector<TTurnedView>& views,
                             };
                             // The application's drawing event may write a longer text than
                             // the one placed.
-                            if (lengthenedWhenDrawn)
-                                shown->OnDrawLabel = [](TChartAxis&, int&, int&, int&,
-                                                        std::string& text,
-                                                        bool&) { text += " kg"; };
+                            if (!addedWhenDrawn.empty())
+                                shown->OnDrawLabel = [addedWhenDrawn](TChartAxis&, int&, int&, int&,
+                                                                      std::string& text, bool&) {
+                                    text += addedWhenDrawn;
+                                };
                         }
                         const QImage drawn = scene.Drawn();
                         const std::vector<QPoint> texts = RedOrBluePixels(drawn, true);
@@ -857,13 +858,11 @@ TEST(AxisTextsShown, SeenFromBelowOrTurnedEachAxisTallTextStaysInsideThePanel) {
 }
 
 // A legend or a title placed by hand over an axis' labels, in views where the left or right wall
-// faces the viewer: that axis is painted again after the series, texts and all, by the walls'
-// pass after the series, which comes after the legend and titles placed by hand
-// (ChartDraw.cpp:62, FWalls->DrawAfterSeries() after DrawTitlesAndLegend(false)'s custom pass).
-// Its labels show over the opaque box, yet the click asks the box placed by hand first
-// (ChartMouse.cpp:40 the legend, :129 the titles): a label pixel showing over it must take the
-// axis.
-TEST(AxisTextsShown, DISABLED_ALabelPaintedOverABoxPlacedByHandTakesTheClick) {
+// faces the viewer: that axis is painted again after the series, texts and all. Painted after the
+// legend and titles placed by hand, its labels showed over the opaque box, yet the click asks the
+// box placed by hand first. The box stands over the plot: no label pixel shows over it, and one
+// that did would have to take the axis.
+TEST(AxisTextsShown, ALabelPaintedOverABoxPlacedByHandTakesTheClick) {
     const TTurnedView views[] = {{345, 340, false}, {200, 340, false}, {160, 340, false},
                                  {20, 340, false},  {345, 340, true},  {345, 340, false, 20}};
     int walked = 0;
@@ -917,19 +916,24 @@ TEST(AxisTextsShown, DISABLED_ALabelPaintedOverABoxPlacedByHandTakesTheClick) {
                 ++walked;
                 EXPECT_EQ(wrong, 0) << "of " << over << " label pixels shown over the box at "
                                     << b.Left << "," << b.Top;
+                // The box placed by hand stands over the plot, the axis painted again included.
+                EXPECT_EQ(over, 0) << "label pixels painted over the box placed by hand";
             }
     EXPECT_GT(walked, 0);
 }
 
-// Labels the application's drawing event lengthens (" kg" after each), level and at a slant, in
-// front and from behind: each still stands outward of its line. Level, the block is aligned to
-// its tick by its end (TA_RIGHT on the left axis), and a longer text still ends there; at a slant
-// it is written from a start computed for the text before the event (AxisTexts.cpp:367
-// SlantedBlockStart is given `text`, the event changes it only at :464 in DrawAxisText), so a
-// longer text running toward the plot (the left axis' at 30, 45, 60) crosses the line.
-TEST(AxisTextsShown, DISABLED_LabelsTheDrawingEventLengthensStandOutwardOfTheirLine) {
+// Labels the application's drawing event lengthens (" kg" after each, or a line more), level,
+// upright and at a slant, in front and from behind: each still stands outward of its line. Level,
+// the block is aligned to its tick by its end (TA_RIGHT on the left axis), and a longer text still
+// ends there; at a slant its start depends on the text's width, and placed for the text before the
+// event a longer text running toward the plot (the left axis' at 30, 45, 60) crossed the line.
+TEST(AxisTextsShown, LabelsTheDrawingEventLengthensStandOutwardOfTheirLine) {
     EachAxisTextsStandOutwardOfItsLine({{345, 340, false}, {200, 340, false}}, {0, 30, 45, 60, 135},
-                                       false, true);
+                                       false, " kg");
+    // A line more: lines stacked across a vertical axis (turned 90 or 270) grow toward the plot
+    // unless the block is placed by the lines it shows.
+    EachAxisTextsStandOutwardOfItsLine({{345, 340, false}, {200, 340, false}}, {0, 90, 270, 45},
+                                       false, std::string(1, LineSeparator) + "kg");
 }
 
 }  // namespace
