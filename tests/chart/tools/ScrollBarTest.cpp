@@ -259,10 +259,9 @@ TEST(ScrollBarHeld, LeavingTheWindowWhileAButtonIsHeldEndsTheHold) {
 // The user presses the bar's second button and the bar's OnScrolled handler asks the user
 // something in a modal window: the release goes to that window, and the chart lets go of the
 // press (MouseHoldLost, which ends the bar's repeat). Once the window closes, the press is gone:
-// the bar steps no more. As read: TTeeScrollBar::ScrollBy (chart/tools/legend/TeeScrollBar.cpp:315)
-// starts the repeat after the handler returns, FRepeatAllowed being never cleared, so the bar
-// scrolls on to its end with no button held.
-TEST(ScrollBarHeld, DISABLED_AScrollHandlerThatAsksTheUserEndsTheRepeat) {
+// the bar steps no more (the repeat must not start after the handler returns, or the bar scrolls on
+// to its end with no button held).
+TEST(ScrollBarHeld, AScrollHandlerThatAsksTheUserEndsTheRepeat) {
     TToolsLibrary library;
     TShownToolChart shown;
     auto* bar = new TFixedScrollBar(&shown.Form);
