@@ -13,6 +13,7 @@
 #include "chart/foundation/PointRoutines.h"
 #include "chart/foundation/TeeUnitsNames.h"
 #include "chart/tools/DrawnPlace.h"
+#include "platform/classes/ComponentWatch.h"
 #include "platform/classes/Cursors.h"
 #include "platform/classes/Publisher.h"
 #include "platform/graphics/BeyondHalfAnInt.h"
@@ -275,16 +276,30 @@ void TAnnotationTool::ChartDrawEvent(TChartToolEvent event) {
 
 void TAnnotationTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton button, TShiftState shift,
                                       int x, int y) {
+    AnnotationMouseEvent(kind, button, shift, x, y);
+}
+
+bool TAnnotationTool::AnnotationMouseEvent(TChartMouseEvent kind, TMouseButton button,
+                                           TShiftState shift, int x, int y) {
     TTeeCustomTool::ChartMouseEvent(kind, button, shift, x, y);
-    if (!FParentChart || kind == cmeUp) return;
+    if (!FParentChart || kind == cmeUp) return true;
     if (kind == cmeDown) {
-        if (!Clicked(x, y)) return;
-        if (OnClick) OnClick(this, button, shift, x, y);
-        if (shift.Contains(ssDouble) && OnDblClick) OnDblClick(this, button, shift, x, y);
-    } else if (FShape->Cursor() != crDefault && Clicked(x, y)) {
+        if (!Clicked(x, y) || (!OnClick && !OnDblClick)) return true;
+        // A click handler may free the tool (a hint dismissed once read): the handlers run as
+        // copies, and nothing of the tool is read once it is gone.
+        TAnnotationTool* self = this;
+        WhileWatched(self, [&] {
+            if (const auto click = OnClick) click(this, button, shift, x, y);
+            if (!self || !shift.Contains(ssDouble)) return;
+            if (const auto twice = OnDblClick) twice(this, button, shift, x, y);
+        });
+        return self != nullptr;
+    }
+    if (FShape->Cursor() != crDefault && Clicked(x, y)) {
         FParentChart->SetCursor(FShape->Cursor());
         FParentChart->SetCancelMouse(true);
     }
+    return true;
 }
 
 void TAnnotationTool::Assign(const TPersistent* source) {

@@ -116,6 +116,10 @@ protected:
     virtual TAnnotationLayout CalcShapeBounds();
     // The chart again when the tool has one, else the shape.
     void Refresh();
+    // What ChartMouseEvent does; false when a click handler freed the tool, so that a class built
+    // on this one reads nothing of itself afterwards.
+    bool AnnotationMouseEvent(TChartMouseEvent kind, TMouseButton button, TShiftState shift, int x,
+                              int y);
 
 private:
     // The shape, its bounds laid out first when it sizes itself to its text.

@@ -56,7 +56,7 @@ std::string TLinkTool::Target() const {
 
 void TLinkTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton button, TShiftState shift,
                                 int x, int y) {
-    TAnnotationTool::ChartMouseEvent(kind, button, shift, x, y);
+    if (!AnnotationMouseEvent(kind, button, shift, x, y)) return;
     TCustomAxisPanel* chart = ParentChart();
     if (!chart) return;
     if (kind == cmeDown && button == mbLeft && Clicked(x, y)) {

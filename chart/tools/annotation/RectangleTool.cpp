@@ -135,7 +135,7 @@ void TRectangleTool::SetActive(bool value) {
 
 void TRectangleTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton button, TShiftState shift,
                                      int x, int y) {
-    TAnnotationTool::ChartMouseEvent(kind, button, shift, x, y);
+    if (!AnnotationMouseEvent(kind, button, shift, x, y)) return;
     if (!Active() || !ParentChart()) return;
     // The box is kept in the chart's own pixels.
     const TPoint own = InOwnPixels(*ParentChart(), x, y);

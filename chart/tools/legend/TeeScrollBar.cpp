@@ -86,7 +86,7 @@ void TTeeScrollBar::SetActive(bool value) {
 
 void TTeeScrollBar::LetGo() {
     FDraggingThumb = FPressedFirst = FPressedSecond = false;
-    FRepeatAllowed = true;
+    FRepeatAllowed = false;
     if (FRepeatTimer) FRepeatTimer->SetEnabled(false);
 }
 
@@ -260,6 +260,7 @@ void TTeeScrollBar::ChartMouseEvent(TChartMouseEvent kind, TMouseButton, TShiftS
     if (!FParentChart) return;
     switch (kind) {
         case cmeDown:
+            FRepeatAllowed = true;
             MouseDown(TPoint{x, y});
             break;
         case cmeMove:

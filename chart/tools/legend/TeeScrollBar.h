@@ -133,7 +133,9 @@ private:
     bool FDraggingThumb = false;
     bool FPressedFirst = false;
     bool FPressedSecond = false;
-    bool FRepeatAllowed = true;
+    // Set by a press and cleared by whatever ends it: an OnScrolled handler that takes the hold
+    // away (a modal window gets the release) lets go before the repeat would start.
+    bool FRepeatAllowed = false;
     TPoint FLastPoint;
     // The press on the thumb and the position then: the thumb is kept under the mouse from
     // there, so that the rounding of each move's step does not add up.

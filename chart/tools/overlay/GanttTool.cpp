@@ -158,23 +158,25 @@ void TGanttTool::DragTo(TCustomSeries& gantt, int x, int y) {
     const double d = v - FLastValue;
     TChartValueList& starts = gantt.XValues();
     TChartValueList& ends = EndValues(gantt);
+    FLastValue = v;
+    gantt.Repaint();
+    // The handler is the last thing done, and a copy of it runs: it may free the tool or its series
+    // (a plan locked once a task is moved), and nothing of either is touched after it.
     switch (FBarPart) {
         case pbStart:
             FHeldEnd += d;
             starts.SetValue(i, std::min(FHeldEnd, ends[i]));
-            if (OnResizeBar) OnResizeBar(this, i, pbStart);
-            break;
+            if (const auto handler = OnResizeBar) handler(this, i, pbStart);
+            return;
         case pbAll:
             starts.SetValue(i, starts[i] + d);
             ends.SetValue(i, ends[i] + d);
-            if (OnDragBar) OnDragBar(this, i);
-            break;
+            if (const auto handler = OnDragBar) handler(this, i);
+            return;
         case pbEnd:
             FHeldEnd += d;
             ends.SetValue(i, std::max(FHeldEnd, starts[i]));
-            if (OnResizeBar) OnResizeBar(this, i, pbEnd);
-            break;
+            if (const auto handler = OnResizeBar) handler(this, i, pbEnd);
+            return;
     }
-    FLastValue = v;
-    gantt.Repaint();
 }

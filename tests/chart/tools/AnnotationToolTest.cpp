@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -18,6 +19,10 @@
 #include "chart/foundation/TeeCanvas3D.h"
 #include "chart/foundation/TeeFont.h"
 #include "chart/tools/annotation/AnnotationTool.h"
+#include "chart/tools/annotation/LinkTool.h"
+#include "chart/tools/annotation/MagnifyTool.h"
+#include "chart/tools/annotation/PageNumTool.h"
+#include "chart/tools/annotation/RectangleTool.h"
 #include "chart/tools/sources/ChartImage.h"
 #include "platform/classes/Cursors.h"
 #include "platform/graphics/Bitmap.h"
@@ -369,6 +374,49 @@ TEST_F(AnnotationToolTest, ClicksInsideTheBoxAndItsCursor) {
     note->SetCursor(crHandPoint);
     bench.Move(box.Left + 5, box.Top + 5);
     EXPECT_EQ(bench.Chart().Cursor(), crHandPoint);
+}
+
+// A click handler that frees its note (a hint dismissed once read) ends the click there, in each
+// class built on the note: nothing of the freed tool is read
+// afterwards (valgrind's memcheck reports it, so this runs in the memcheck entry of freed
+// things), its double-click handler is not run, and the chart draws on without it.
+TEST(AnnotationFreedByItsClick, EndsTheClickThere) {
+    const struct {
+        const char* Kind;
+        std::function<TAnnotationTool*(TToolBench&)> Add;
+    } kinds[] = {
+        {"note", [](TToolBench& b) { return b.AddTool<TAnnotationTool>(); }},
+        {"link", [](TToolBench& b) { return b.AddTool<TLinkTool>(); }},
+        {"rectangle", [](TToolBench& b) { return b.AddTool<TRectangleTool>(); }},
+        {"magnifier", [](TToolBench& b) { return b.AddTool<TMagnifyTool>(); }},
+        {"page number", [](TToolBench& b) { return b.AddTool<TPageNumTool>(); }},
+    };
+    for (const auto& kind : kinds) {
+        for (const bool twice : {false, true}) {
+            SCOPED_TRACE(std::string(kind.Kind) + (twice ? ", double click" : ", click"));
+            TToolBench bench;
+            TAnnotationTool* doomed = kind.Add(bench);
+            // A word, not an address: the link opens nothing whatever happens.
+            doomed->SetText("Hello");
+            std::vector<std::string> heard;
+            doomed->OnClick = [&](TAnnotationTool* t, TMouseButton, TShiftState, int, int) {
+                heard.push_back("click");
+                delete t;
+            };
+            doomed->OnDblClick = [&](TAnnotationTool*, TMouseButton, TShiftState, int, int) {
+                heard.push_back("double");
+            };
+            bench.Render();
+            const TRect box = doomed->ShapeBounds();
+            const int x = (box.Left + box.Right) / 2, y = (box.Top + box.Bottom) / 2;
+            bench.Press(x, y, mbLeft, twice ? TShiftState{ssDouble} : TShiftState{});
+            bench.Move(x + 5, y + 5);
+            bench.Release(x + 5, y + 5);
+            EXPECT_EQ(heard, (std::vector<std::string>{"click"}));
+            EXPECT_EQ(bench.Chart().Tools().Count(), 0);
+            bench.Render();
+        }
+    }
 }
 
 // Any number may come from a file: a box at a place or of a size beyond the largest pixel

@@ -298,10 +298,8 @@ TEST_F(GanttToolTest, ABarOnAnInvertedAxisFollowsTheMouse) {
 
 // A bar's drag or resize handler that frees the tool (a plan locked once a task is moved) ends the
 // drag there: nothing of the freed tool is read or written afterwards (valgrind's memcheck reports
-// it; the ordinary run may survive it). As read (memcheck: an invalid write there):
-// TGanttTool::DragTo (chart/tools/overlay/GanttTool.cpp:178) writes FLastValue after the handler
-// returns.
-TEST_F(GanttToolTest, DISABLED_AHandlerThatFreesTheToolEndsTheDrag) {
+// it; the ordinary run may survive it), so this runs in the memcheck entry of freed things.
+TEST_F(GanttToolTest, AHandlerThatFreesTheToolEndsTheDrag) {
     for (const bool resize : {false, true}) {
         SCOPED_TRACE(resize ? "an end resized" : "a bar moved");
         TGanttTool* freed = bench.AddTool<TGanttTool>();

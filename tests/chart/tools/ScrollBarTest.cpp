@@ -259,45 +259,47 @@ TEST(ScrollBarHeld, LeavingTheWindowWhileAButtonIsHeldEndsTheHold) {
 // The user presses the bar's second button and the bar's OnScrolled handler asks the user
 // something in a modal window: the release goes to that window, and the chart lets go of the
 // press (MouseHoldLost, which ends the bar's repeat). Once the window closes, the press is gone:
-// the bar steps no more. As read: TTeeScrollBar::ScrollBy (chart/tools/legend/TeeScrollBar.cpp:315)
-// starts the repeat after the handler returns, FRepeatAllowed being never cleared, so the bar
-// scrolls on to its end with no button held.
-TEST(ScrollBarHeld, DISABLED_AScrollHandlerThatAsksTheUserEndsTheRepeat) {
-    TToolsLibrary library;
-    TShownToolChart shown;
-    auto* bar = new TFixedScrollBar(&shown.Form);
-    bar->SetParentChart(shown.Chart);
-    bar->SetMax(100);
-    bar->SetPageSize(10);
-    bar->SetHorizontal(true);
-    shown.Picture();
-    const TRect button = bar->Parts().SecondButton;
-    const QPoint at((button.Left + button.Right) / 2, (button.Top + button.Bottom) / 2);
-    TUserInput held;
-    int asked = 0;
-    bar->OnScrolled = [&](TObject*) {
-        if (asked++ > 0) return;
-        TForm dialog(nullptr);
-        dialog.SetBounds(500, 100, 120, 80);
-        auto* ok = new TButton(&dialog);
-        ok->SetParent(&dialog);
-        ok->SetBounds(10, 10, 80, 30);
-        ok->SetModalResult(mrOk);
-        QTimer::singleShot(0, [&] {
-            held.Release(dialog.Widget(), QPoint(60, 60), Qt::LeftButton);
-            TUserInput().Click(ok);
-        });
-        dialog.ShowModal();
-    };
-    held.Move(shown.Chart, at);
-    held.Press(shown.Chart, at);
-    ASSERT_EQ(asked, 1);
-    ASSERT_EQ(bar->Position(), 1);
-    ASSERT_TRUE(TUserInput::Activate(&shown.Form));
-    TTimer* timer = bar->RepeatTimer();
-    for (int i = 0; i < 3 && timer && timer->Enabled(); ++i) timer->OnTimer(timer);
-    EXPECT_EQ(bar->Position(), 1) << "the bar scrolls on with no button held";
-    EXPECT_FALSE(timer && timer->Enabled()) << "the bar's repeat runs with no button held";
+// the bar steps no more (the repeat must not start after the handler returns, or the bar scrolls on
+// to its end with no button held).
+TEST(ScrollBarHeld, AScrollHandlerThatAsksTheUserEndsTheRepeat) {
+    for (const bool horizontal : {true, false}) {
+        SCOPED_TRACE(horizontal ? "lying" : "upright");
+        TToolsLibrary library;
+        TShownToolChart shown;
+        auto* bar = new TFixedScrollBar(&shown.Form);
+        bar->SetParentChart(shown.Chart);
+        bar->SetMax(100);
+        bar->SetPageSize(10);
+        bar->SetHorizontal(horizontal);
+        shown.Picture();
+        const TRect button = bar->Parts().SecondButton;
+        const QPoint at((button.Left + button.Right) / 2, (button.Top + button.Bottom) / 2);
+        TUserInput held;
+        int asked = 0;
+        bar->OnScrolled = [&](TObject*) {
+            if (asked++ > 0) return;
+            TForm dialog(nullptr);
+            dialog.SetBounds(500, 100, 120, 80);
+            auto* ok = new TButton(&dialog);
+            ok->SetParent(&dialog);
+            ok->SetBounds(10, 10, 80, 30);
+            ok->SetModalResult(mrOk);
+            QTimer::singleShot(0, [&] {
+                held.Release(dialog.Widget(), QPoint(60, 60), Qt::LeftButton);
+                TUserInput().Click(ok);
+            });
+            dialog.ShowModal();
+        };
+        held.Move(shown.Chart, at);
+        held.Press(shown.Chart, at);
+        ASSERT_EQ(asked, 1);
+        ASSERT_EQ(bar->Position(), 1);
+        ASSERT_TRUE(TUserInput::Activate(&shown.Form));
+        TTimer* timer = bar->RepeatTimer();
+        for (int i = 0; i < 3 && timer && timer->Enabled(); ++i) timer->OnTimer(timer);
+        EXPECT_EQ(bar->Position(), 1) << "the bar scrolls on with no button held";
+        EXPECT_FALSE(timer && timer->Enabled()) << "the bar's repeat runs with no button held";
+    }
 }
 
 TEST_F(ScrollBarTest, DraggingTheThumbScrollsByWholePositions) {
