@@ -20,7 +20,7 @@ TGIFImage::~TGIFImage() {
 }
 
 void TGIFImage::Clear() {
-    ++FContentGeneration;
+    ++FClears;
     PaintStop();
     FImages.Clear();
     FHeader.ColorMap().Clear();
@@ -187,6 +187,7 @@ void TGIFImage::Assign(const TGIFImage& source) {
             auto frame = std::make_unique<TGIFSubImage>(this);
             frame->Assign(*source.FImages.SubImages(i));
             FImages.Add(std::move(frame));
+            progress.Overtakes();  // the copy's own frame
             progress.Running(MulDiv(i + 1, 100, count));
             sourceLeft();
         }
@@ -259,5 +260,5 @@ void TGIFImage::Progress(TObject* sender, TGIFProgressStage stage, int percent, 
 }
 
 void TGIFImage::AbortIfChangedSince(uint64_t generation) const {
-    if (FContentGeneration != generation) Abort();
+    if (ContentGeneration() != generation) Abort();
 }

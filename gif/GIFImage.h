@@ -185,11 +185,13 @@ public:
     // Expires when the picture goes: what a handler may free looks at it before reading the
     // picture again.
     std::weak_ptr<const char> Lifetime() const { return FLifetime; }
-    // Counts the times the picture's content was emptied (Clear, and every load or copy into it).
-    // A long action that reads or fills the picture notes it when it starts; a handler of its
-    // progress that gave the picture other content overtook it, and the action ends as a
-    // cancelled one does (AbortIfChangedSince) rather than mix its frames with the new ones.
-    uint64_t ContentGeneration() const { return FContentGeneration; }
+    // Counts the changes of the picture's content: every time it was emptied (Clear, and every
+    // load or copy into it) and every frame put in or taken out. A long action that reads or
+    // fills the picture by frame index notes it when it starts (and again after each frame it
+    // adds or drops itself); a handler of its progress that changed the frames overtook it, and
+    // the action ends as a cancelled one does (AbortIfChangedSince) rather than mix frames of the
+    // picture as it was with frames as it became, or read by a stale index.
+    uint64_t ContentGeneration() const { return FClears + FImages.Changes(); }
     void AbortIfChangedSince(uint64_t generation) const;
     // The global table changed: every rendering made from it is out of date.
     void PaletteChanged();
@@ -254,7 +256,7 @@ private:
     // Expires with the picture: a draw whose wait ran a handler that freed the picture reads
     // nothing of it afterwards.
     std::shared_ptr<const char> FLifetime = std::make_shared<const char>();
-    uint64_t FContentGeneration = 0;
+    uint64_t FClears = 0;
     bool FInsidePalette = false;
     // Draw holds it and stops painters, which take it again.
     std::recursive_mutex FPainterLock;

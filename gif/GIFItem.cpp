@@ -47,12 +47,14 @@ TGIFItem* TGIFList::Items(int index) const {
 
 int TGIFList::Add(std::unique_ptr<TGIFItem> item) {
     FItems.push_back(std::move(item));
+    ++FChanges;
     return Count() - 1;
 }
 
 void TGIFList::Insert(int index, std::unique_ptr<TGIFItem> item) {
     if (index < 0 || index > Count()) ListIndexError(index);
     FItems.insert(FItems.begin() + index, std::move(item));
+    ++FChanges;
 }
 
 int TGIFList::IndexOf(const TGIFItem* item) const {
@@ -66,6 +68,7 @@ void TGIFList::Clear() {
     while (!FItems.empty()) {
         std::unique_ptr<TGIFItem> item = std::move(FItems.front());
         FItems.erase(FItems.begin());
+        ++FChanges;
         item.reset();
     }
 }
@@ -74,6 +77,7 @@ void TGIFList::Delete(int index) {
     Items(index);  // range check
     std::unique_ptr<TGIFItem> item = std::move(FItems[size_t(index)]);
     FItems.erase(FItems.begin() + index);
+    ++FChanges;
 }
 
 std::unique_ptr<TGIFItem> TGIFList::Extract(TGIFItem* item) {
@@ -81,6 +85,7 @@ std::unique_ptr<TGIFItem> TGIFList::Extract(TGIFItem* item) {
     if (index < 0) return nullptr;
     std::unique_ptr<TGIFItem> result = std::move(FItems[size_t(index)]);
     FItems.erase(FItems.begin() + index);
+    ++FChanges;
     return result;
 }
 
@@ -112,7 +117,7 @@ void TGIFImageList::LoadFromStream(TStream& stream, TGIFImage* parent) {
     TGIFLoadBudget budget(parent ? parent->Width() : 0, parent ? parent->Height() : 0);
     // A handler of the progress (the loading's, or a frame's rendering on load) that gave the
     // picture other content overtook the loading: no frame of this stream joins it any more.
-    const uint64_t generation = parent ? parent->ContentGeneration() : 0;
+    uint64_t generation = parent ? parent->ContentGeneration() : 0;
     const auto overtaken = [&] {
         if (parent) parent->AbortIfChangedSince(generation);
     };
@@ -137,7 +142,11 @@ void TGIFImageList::LoadFromStream(TStream& stream, TGIFImage* parent) {
         overtaken();
         // A frame that holds nothing (no pixels, no extensions) saves as nothing: keeping it
         // would give the picture a frame its saved file does not have.
-        if (!loaded->Empty() || loaded->Extensions().Count() > 0) Add(std::move(frame));
+        if (!loaded->Empty() || loaded->Extensions().Count() > 0) {
+            Add(std::move(frame));
+            // The loading's own frame overtakes nothing.
+            if (parent) generation = parent->ContentGeneration();
+        }
         if (parent) {
             const int64_t size = stream.Size();
             const int percent = size > 0 ? int(stream.Position() * 100 / size) : 100;

@@ -56,6 +56,9 @@ public:
     void Delete(int index);
     // Unlinks item without freeing it and hands it to the caller (null when absent).
     std::unique_ptr<TGIFItem> Extract(TGIFItem* item);
+    // Counts the items put in or taken out: a long action that goes by index notes it, and a
+    // handler of its progress that changed the list leaves those indices stale.
+    uint64_t Changes() const { return FChanges; }
 
     virtual void Warning(int severity, const std::string& message);
     virtual void SaveToStream(TStream& stream);
@@ -63,6 +66,7 @@ public:
 private:
     TGIFImage* FImage;
     std::vector<std::unique_ptr<TGIFItem>> FItems;
+    uint64_t FChanges = 0;
 };
 
 // The frames of a picture, in stream order.

@@ -130,6 +130,11 @@ public:
     TOptimizeSteps(TGIFImage& image, TGIFProgressRun& progress)
         : FProgress(progress), FTotal(6 * image.Images().Count()) {}
     void Step() { FProgress.Running(MulDiv(++FDone, 100, FTotal)); }
+    // Takes frame i out. The optimisation's own change overtakes nothing; a handler's does.
+    void Drop(TGIFImageList& frames, int i) {
+        frames.Delete(i);
+        FProgress.Overtakes();
+    }
 
 private:
     TGIFProgressRun& FProgress;
@@ -196,7 +201,7 @@ void MergeRepeatedPixels(TGIFImage& image, TOptimizeSteps& steps) {
 
 // Crops frame i to its opaque part; a frame that becomes empty goes, and the time it was
 // shown stays with the frame before it.
-void CropFrame(TGIFImageList& frames, int i) {
+void CropFrame(TGIFImageList& frames, int i, TOptimizeSteps& steps) {
     TGIFSubImage& f = *frames.SubImages(i);
     // Cropping a frame disposed to the background would shrink the area cleared after it.
     if (f.Empty() || !f.Transparent() || DisposalOf(f) == kDisposeBackground) return;
@@ -221,14 +226,14 @@ void CropFrame(TGIFImageList& frames, int i) {
         TGIFGraphicControlExtension& previous = EnsureGCE(*frames.SubImages(i - 1));
         previous.SetDelay(uint16_t(std::min(previous.Delay() + delay, 0xFFFF)));
     }
-    frames.Delete(i);
+    steps.Drop(frames, i);
 }
 
 void CropFrames(TGIFImage& image, TOptimizeSteps& steps) {
     TGIFImageList& frames = image.Images();
     for (int i = frames.Count() - 1; i >= 0; --i) {
         steps.Step();
-        CropFrame(frames, i);
+        CropFrame(frames, i, steps);
     }
 }
 
@@ -236,7 +241,7 @@ void CropFrames(TGIFImage& image, TOptimizeSteps& steps) {
 // unknown application data, a loop count anywhere but on the first of several frames, and a
 // graphic control extension that asks for nothing. A frame left with neither pixels nor
 // extensions goes.
-void DropInvisibleExtensions(TGIFImageList& frames, int i) {
+void DropInvisibleExtensions(TGIFImageList& frames, int i, TOptimizeSteps& steps) {
     TGIFSubImage& f = *frames.SubImages(i);
     const bool single = frames.Count() == 1;
     TGIFExtensionList& extensions = f.Extensions();
@@ -251,13 +256,13 @@ void DropInvisibleExtensions(TGIFImageList& frames, int i) {
     if (gce && (gce->Delay() == 0 || single) && !f.Transparent() && !gce->UserInput() &&
         (gce->Disposal() < 2 || single))
         extensions.Delete(extensions.IndexOf(gce));
-    if (f.Empty() && extensions.Count() == 0) frames.Delete(i);
+    if (f.Empty() && extensions.Count() == 0) steps.Drop(frames, i);
 }
 
 void DropInvisibleExtensions(TGIFImage& image, TOptimizeSteps& steps) {
     TGIFImageList& frames = image.Images();
     for (int i = frames.Count() - 1; i >= 0; --i) {
-        DropInvisibleExtensions(frames, i);
+        DropInvisibleExtensions(frames, i, steps);
         steps.Step();
     }
 }

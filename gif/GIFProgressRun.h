@@ -4,7 +4,8 @@
 
 // Reports a long operation of a picture: its start at once, and its end however it ends, with
 // 100 once Finish is called and 0 when it fails. A handler that gives the picture other content
-// (ContentGeneration) cancels the operation at its next report, as one freeing it does.
+// or puts in or takes out a frame (ContentGeneration) cancels the operation at its next report, as
+// one freeing it does.
 class TGIFProgressRun {
 public:
     TGIFProgressRun(TGIFImage& image, const char* message, bool redraw)
@@ -30,8 +31,9 @@ public:
         FImage.Progress(&FImage, gpsRunning, percent, false, FMessage);
         FImage.AbortIfChangedSince(FGeneration);
     }
-    // An operation that empties the picture to fill it (a load, a copy) calls this once it has:
-    // only content given after that overtakes it.
+    // An operation that empties the picture to fill it (a load, a copy) calls this once it has,
+    // and one that adds or drops frames itself after each: only changes made after that (by a
+    // handler) overtake it.
     void Overtakes() { FGeneration = FImage.ContentGeneration(); }
     void Finish() {
         FFinished = true;

@@ -464,11 +464,11 @@ std::unique_ptr<TGIFImage> DistinctFrames() {
 // A progress handler that takes out or puts in one frame (the user deletes a frame of the shown
 // animation, or adds one, while the picture is written, copied or made smaller): the action ends
 // cancelled (EAbort) or whole; a save or copy holds the picture as it was or as it became, never
-// a mix, and no list error reaches the user. As read: only Clear raises the content's count
-// (gif/GIFImage.cpp:23), so SaveToStream (:226) writes by the count taken at its start, the copy
-// (:188) reads its source by it, and CropFrames (gif/GIFOptimizer.cpp:231) crops by a stale index:
-// a frame deleted shows "List index out of bounds", a frame put first saves a mix.
-TEST(GIFChangedWhileBusy, DISABLED_AFrameTakenOutOrPutInWhileThePictureIsBusyLeavesNoMix) {
+// a mix, and no list error reaches the user. Once only emptying the picture counted as a change:
+// a save wrote, and a copy read, by the frame count taken at its start, and the optimisation
+// cropped by a stale index, so a frame deleted showed "List index out of bounds" and a frame put
+// first saved a mix.
+TEST(GIFChangedWhileBusy, AFrameTakenOutOrPutInWhileThePictureIsBusyLeavesNoMix) {
     const struct {
         const char* Name;
         void (*Change)(TGIFImage& picture);
