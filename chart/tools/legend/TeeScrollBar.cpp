@@ -13,6 +13,7 @@
 #include "chart/foundation/TeePanel.h"
 #include "chart/foundation/TeeShape.h"
 #include "chart/tools/legend/ScrollBarThumb.h"
+#include "platform/classes/ComponentWatch.h"
 #include "platform/classes/NestedDefaults.h"
 #include "platform/classes/Publisher.h"
 #include "platform/graphics/Canvas.h"
@@ -111,7 +112,8 @@ int TTeeScrollBar::Position() { return FPosition; }
 
 void TTeeScrollBar::SetPosition(int value) {
     ChangeField(FPosition, value);
-    if (OnSetPosition) OnSetPosition(this, value);
+    // A copy runs: the handler may free the bar.
+    if (const auto moved = OnSetPosition) moved(this, value);
 }
 
 bool TTeeScrollBar::CalcBounds(TRect&) { return Max() > 0; }
@@ -272,7 +274,7 @@ void TTeeScrollBar::ChartMouseEvent(TChartMouseEvent kind, TMouseButton, TShiftS
     }
 }
 
-void TTeeScrollBar::MouseDown(TPoint p) {
+bool TTeeScrollBar::MouseDown(TPoint p) {
     FLastPoint = p;
     FDraggingThumb = FPressedFirst = FPressedSecond = false;
     const TScrollBarParts parts = Parts();
@@ -287,7 +289,7 @@ void TTeeScrollBar::MouseDown(TPoint p) {
         FDraggingThumb = true;
         FThumbPress = p;
         FThumbPressPosition = Position();
-        return;
+        return true;
     } else if (Inside(parts.Bar, p)) {
         const int a = AlongBar(p);
         if (a < FThumbStart)
@@ -295,12 +297,12 @@ void TTeeScrollBar::MouseDown(TPoint p) {
         else if (a > FThumbEnd)
             step = PageStep();
     } else {
-        return;
+        return true;
     }
-    ScrollBy(step, true);
+    return ScrollBy(step, true);
 }
 
-void TTeeScrollBar::ScrollBy(double step, bool press) {
+bool TTeeScrollBar::ScrollBy(double step, bool press) {
     const int position = Position();
     const int last = Max() - PageSize();
     double target;
@@ -308,12 +310,20 @@ void TTeeScrollBar::ScrollBy(double step, bool press) {
         target = last > position + step - 1 ? position + step : last;
     } else {
         const double e = std::max(step, -double(position));
-        if (e + 1 >= position) return;
+        if (e + 1 >= position) return true;
         target = position + e;
     }
-    SetPosition(int(Round(target)));
-    if (OnScrolled) OnScrolled(this);
-    if (!press || !FRepeatAllowed || !FAutoRepeat) return;
+    // The handlers may free the bar (a list shown once its last page is reached takes the bar
+    // away), the position's handler or whatever the new position sets off too: they run as
+    // copies, and nothing of the bar is read once it is gone.
+    TTeeScrollBar* self = this;
+    WhileWatched(self, [&] {
+        SetPosition(int(Round(target)));
+        if (!self) return;
+        if (const auto scrolled = OnScrolled) scrolled(this);
+    });
+    if (!self) return false;
+    if (!press || !FRepeatAllowed || !FAutoRepeat) return true;
     if (!FRepeatTimer) {
         FRepeatTimer = std::make_unique<TTimer>(nullptr);
         FRepeatTimer->SetEnabled(false);
@@ -321,10 +331,11 @@ void TTeeScrollBar::ScrollBy(double step, bool press) {
     }
     FRepeatTimer->SetInterval(FInitialDelay);
     FRepeatTimer->SetEnabled(true);
+    return true;
 }
 
 void TTeeScrollBar::RepeatTick() {
-    MouseDown(FLastPoint);
+    if (!MouseDown(FLastPoint)) return;
     if (FRepeatTimer->Interval() > RepeatInterval) FRepeatTimer->SetInterval(RepeatInterval);
 }
 
@@ -333,7 +344,7 @@ void TTeeScrollBar::MouseMove(TPoint p) {
         const double d =
             FThumbPressPosition + PixelsToPosition(AlongBar(p), AlongBar(FThumbPress)) - Position();
         if (std::abs(d) >= 1) {
-            ScrollBy(d, false);
+            if (!ScrollBy(d, false)) return;
             FLastPoint = p;
         }
         return;

@@ -115,12 +115,13 @@ private:
     void DrawArrows();
     void DrawThumb(TRect thumb);
     void DrawHover(const std::array<TPoint, 3>& arrow);
-    void MouseDown(TPoint p);
+    // False when a handler freed the bar: the caller reads nothing of it afterwards.
+    bool MouseDown(TPoint p);
     void MouseMove(TPoint p);
     void MouseUp();
     // Ends a press and its repeat, as a release does.
     void LetGo();
-    void ScrollBy(double step, bool press);
+    bool ScrollBy(double step, bool press);
     void RepeatTick();
     int AlongBar(TPoint p) const { return FHorizontal ? p.X : p.Y; }
 

@@ -7,6 +7,7 @@
 
 #include <QTimer>
 #include <memory>
+#include <string>
 
 #include "chart/engine/legend/ChartLegend.h"
 #include "chart/engine/panel/ChartPage.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Timer.h"
 #include "tests/chart/tools/ShownToolChart.h"
 #include "tests/chart/tools/ToolBench.h"
 #include "tests/chart/tools/ToolEditorLoad.h"
@@ -299,6 +301,81 @@ TEST(ScrollBarHeld, AScrollHandlerThatAsksTheUserEndsTheRepeat) {
         for (int i = 0; i < 3 && timer && timer->Enabled(); ++i) timer->OnTimer(timer);
         EXPECT_EQ(bar->Position(), 1) << "the bar scrolls on with no button held";
         EXPECT_FALSE(timer && timer->Enabled()) << "the bar's repeat runs with no button held";
+    }
+}
+
+// A handler run while the user holds the bar may free it (a list shown once its last page is
+// reached takes the bar away): a press on a button or on the track, the repeat of a held button,
+// a drag of the thumb, each with its scroll or position handler. Nothing of the freed bar is read
+// afterwards (valgrind's memcheck reports it, so this runs in the memcheck entry of freed things),
+// the rest of the press reaches a chart without it, and the chart draws on.
+TEST(ScrollBarFreedByItsHandler, NothingOfItIsReadAfterwards) {
+    enum class TPressed { Button, Track, Held, Thumb };
+    const struct {
+        const char* Name;
+        TPressed Where;
+        bool ByPosition;  // the position handler frees the bar, else the scroll handler
+    } ways[] = {
+        {"button, scroll handler", TPressed::Button, false},
+        {"button, position handler", TPressed::Button, true},
+        {"track, scroll handler", TPressed::Track, false},
+        {"held button's repeat, scroll handler", TPressed::Held, false},
+        {"held button's repeat, position handler", TPressed::Held, true},
+        {"thumb, scroll handler", TPressed::Thumb, false},
+        {"thumb, position handler", TPressed::Thumb, true},
+    };
+    for (const auto& way : ways) {
+        for (const bool horizontal : {true, false}) {
+            SCOPED_TRACE(std::string(way.Name) + (horizontal ? ", lying" : ", upright"));
+            TToolsLibrary library;
+            TManualClock clock;
+            TShownToolChart shown;
+            auto* bar = new TFixedScrollBar(&shown.Form);
+            bar->SetParentChart(shown.Chart);
+            // Long enough each way for a track on both sides of the thumb.
+            bar->Reference = TRect{50, 60, 250, 240};
+            bar->SetMax(100);
+            bar->SetPageSize(10);
+            bar->SetHorizontal(horizontal);
+            shown.Picture();
+            // The repeat's first step frees the bar, not the press.
+            int left = way.Where == TPressed::Held ? 2 : 1;
+            int heard = 0;
+            const auto mayFree = [&](TObject* sender) {
+                ++heard;
+                if (--left == 0) delete sender;
+            };
+            if (way.ByPosition)
+                bar->OnSetPosition = [&](TObject* sender, int) { mayFree(sender); };
+            else
+                bar->OnScrolled = mayFree;
+            const TScrollBarParts parts = bar->Parts();
+            const auto middle = [](const TRect& r) {
+                return QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+            };
+            QPoint at = middle(parts.SecondButton);
+            if (way.Where == TPressed::Track) {
+                // Beyond the thumb, halfway to the second button.
+                const TRect thumb = bar->ThumbRect();
+                at = horizontal ? QPoint((thumb.Right + parts.SecondButton.Left) / 2, at.y())
+                                : QPoint(at.x(), (thumb.Bottom + parts.SecondButton.Top) / 2);
+            } else if (way.Where == TPressed::Thumb) {
+                at = middle(bar->ThumbRect());
+            }
+            TUserInput input;
+            input.Move(shown.Chart, at);
+            input.Press(shown.Chart, at);
+            if (way.Where == TPressed::Held) clock.Advance(400);
+            if (way.Where == TPressed::Thumb)
+                for (int i = 1; i <= 4; ++i)
+                    input.Move(shown.Chart,
+                               at + (horizontal ? QPoint(8 * i, 0) : QPoint(0, 8 * i)));
+            clock.Advance(400);
+            input.Release(shown.Chart, at);
+            EXPECT_EQ(heard, way.Where == TPressed::Held ? 2 : 1);
+            EXPECT_EQ(shown.Chart->Tools().Count(), 0);
+            shown.Picture();
+        }
     }
 }
 
