@@ -379,6 +379,37 @@ TEST(ScrollBarFreedByItsHandler, NothingOfItIsReadAfterwards) {
     }
 }
 
+// The legend's bar on a paged chart turns the page, and the chart's page handler frees the bar
+// (a report that drops its page bar once the last page is reached): the press ends there too.
+TEST(ScrollBarFreedByItsHandler, APageHandlerFreesTheLegendsBar) {
+    TToolsLibrary library;
+    TShownToolChart shown;
+    shown.Chart->Legend()->SetVisible(true);
+    // Below the chart the legend is wide enough for both buttons and the track.
+    shown.Chart->Legend()->SetAlignment(laBottom);
+    shown.Chart->Pages()->SetMaxPointsPerPage(1);
+    auto* bar = new TLegendScrollBar(&shown.Form);
+    bar->SetParentChart(shown.Chart);
+    shown.Picture();
+    ASSERT_EQ(bar->Max(), 2);
+    ASSERT_TRUE(bar->Horizontal());
+    int turned = 0;
+    shown.Chart->OnPageChange = [&](TObject*) {
+        ++turned;
+        delete bar;
+    };
+    const TRect button = bar->Parts().SecondButton;
+    const QPoint at((button.Left + button.Right) / 2, (button.Top + button.Bottom) / 2);
+    TUserInput input;
+    input.Move(shown.Chart, at);
+    input.Press(shown.Chart, at);
+    input.Release(shown.Chart, at);
+    EXPECT_EQ(turned, 1);
+    EXPECT_EQ(shown.Chart->CurrentPage(), 2);
+    EXPECT_EQ(shown.Chart->Tools().Count(), 0);
+    shown.Picture();
+}
+
 TEST_F(ScrollBarTest, DraggingTheThumbScrollsByWholePositions) {
     Lay(true);
     bench.Press(75, 159);
