@@ -754,10 +754,53 @@ TEST(AxisTextsShown, ASlantedLabelStandsAgainstItsTickOutwardInEveryView) {
             }
 }
 
-// A title at a slant (blue) stands beyond its axis' labels (red, level or of two lines turned
-// upright), away from the plot, on every axis in every view: across the axis, nothing of it lies
-// nearer the plot than the labels' outer edge there (compared line by line along the axis, which a
-// turned view slants on the screen).
+// Across the axis, how many pixels of the title (blue) lie nearer the plot than its labels' (red)
+// outer edge there (compared line by line along the axis, which a turned view slants on the
+// screen), with the title at an angle and the labels level or of two lines turned upright.
+int TitleReachPastLabels(TAxisShown which, const TViewShown& view, int angle, bool inverted,
+                         bool turnedLabels, const std::string& caption) {
+    TAxisScene scene;
+    TChartAxis& shown = *ShowAxis(scene, which, view);
+    shown.SetInverted(inverted);
+    shown.LabelsFont()->SetColor(clRed);
+    if (turnedLabels) {
+        shown.SetLabelsAngle(90);
+        scene.Chart->OnGetAxisLabel = [&shown](TChartAxis& sender, TChartSeries*, int,
+                                               std::string& text) {
+            if (&sender == &shown) text = "Value\r" + text;
+        };
+    }
+    shown.Title()->SetCaption(caption);
+    shown.Title()->Font()->SetColor(clBlue);
+    shown.Title()->SetAngle(angle);
+    const QImage drawn = scene.Drawn();
+    const bool acrossX = !shown.Horizontal();
+    const std::vector<QPoint> labels = RedOrBluePixels(drawn, true);
+    const std::vector<QPoint> title = RedOrBluePixels(drawn, false);
+    EXPECT_GT(labels.size(), 100u);
+    EXPECT_GT(title.size(), 30u) << "title shown";
+    if (labels.empty() || title.empty()) return 1 << 20;
+    // Across the axis, outward counted upward.
+    const int centre = (acrossX ? Width : Height) / 2;
+    const int outward = SpanOf(labels, acrossX).Middle() > centre ? 1 : -1;
+    auto across = [&](const QPoint& p) { return outward * (acrossX ? p.x() : p.y()); };
+    auto along = [&](const QPoint& p) { return size_t(acrossX ? p.y() : p.x()); };
+    std::vector<int> labelsOuterEdge(std::max(Width, Height), -(1 << 20));
+    for (const QPoint& p : labels)
+        labelsOuterEdge[along(p)] = std::max(labelsOuterEdge[along(p)], across(p));
+    // Between two labels the edge is the nearer one's, so that a title reaching into the gap
+    // between them counts.
+    std::vector<int> edge(labelsOuterEdge.size(), -(1 << 20));
+    for (size_t i = 0; i < edge.size(); ++i)
+        for (size_t j = i > 6 ? i - 6 : 0; j < std::min(edge.size(), i + 7); ++j)
+            edge[i] = std::max(edge[i], labelsOuterEdge[j]);
+    int inward = 0;
+    for (const QPoint& p : title) inward = std::max(inward, edge[along(p)] - across(p) + 1);
+    return inward;
+}
+
+// A title at a slant stands beyond its axis' labels, away from the plot, on every axis in every
+// view: across the axis, nothing of it lies nearer the plot than the labels' outer edge.
 TEST(AxisTextsShown, ASlantedTitleStandsBeyondItsLabelsInEveryView) {
     for (const auto& axis : EveryAxis)
         for (const TViewShown& view : EveryView)
@@ -766,53 +809,27 @@ TEST(AxisTextsShown, ASlantedTitleStandsBeyondItsLabelsInEveryView) {
                     for (const bool turnedLabels : {false, true}) {
                         SCOPED_TRACE(Trace(axis.Name, view, angle, inverted) +
                                      (turnedLabels ? ", labels turned" : ""));
-                        TAxisScene scene;
-                        TChartAxis& shown = *ShowAxis(scene, axis.Which, view);
-                        shown.SetInverted(inverted);
-                        shown.LabelsFont()->SetColor(clRed);
-                        if (turnedLabels) {
-                            shown.SetLabelsAngle(90);
-                            scene.Chart->OnGetAxisLabel = [&shown](TChartAxis& sender,
-                                                                   TChartSeries*, int,
-                                                                   std::string& text) {
-                                if (&sender == &shown) text = "Value\r" + text;
-                            };
-                        }
-                        shown.Title()->SetCaption("Axis title");
-                        shown.Title()->Font()->SetColor(clBlue);
-                        shown.Title()->SetAngle(angle);
-                        const QImage drawn = scene.Drawn();
-                        const bool acrossX = !shown.Horizontal();
-                        const std::vector<QPoint> labels = RedOrBluePixels(drawn, true);
-                        const std::vector<QPoint> title = RedOrBluePixels(drawn, false);
-                        ASSERT_GT(labels.size(), 100u);
-                        ASSERT_GT(title.size(), 30u) << "title shown";
-                        // Across the axis, outward counted upward.
-                        const int centre = (acrossX ? Width : Height) / 2;
-                        const int outward = SpanOf(labels, acrossX).Middle() > centre ? 1 : -1;
-                        auto across = [&](const QPoint& p) {
-                            return outward * (acrossX ? p.x() : p.y());
-                        };
-                        auto along = [&](const QPoint& p) {
-                            return size_t(acrossX ? p.y() : p.x());
-                        };
-                        std::vector<int> labelsOuterEdge(std::max(Width, Height), -(1 << 20));
-                        for (const QPoint& p : labels)
-                            labelsOuterEdge[along(p)] =
-                                std::max(labelsOuterEdge[along(p)], across(p));
-                        // Between two labels the edge is the nearer one's, so that a title reaching
-                        // into the gap between them counts.
-                        std::vector<int> edge(labelsOuterEdge.size(), -(1 << 20));
-                        for (size_t i = 0; i < edge.size(); ++i)
-                            for (size_t j = i > 6 ? i - 6 : 0; j < std::min(edge.size(), i + 7);
-                                 ++j)
-                                edge[i] = std::max(edge[i], labelsOuterEdge[j]);
-                        int inward = 0;
-                        for (const QPoint& p : title)
-                            inward = std::max(inward, edge[along(p)] - across(p) + 1);
-                        EXPECT_LE(inward, 2)
+                        EXPECT_LE(TitleReachPastLabels(axis.Which, view, angle, inverted,
+                                                       turnedLabels, "Axis title"),
+                                  2)
                             << "pixels the title reaches toward the plot past the labels";
                     }
+}
+
+// A title of two lines ("Weight" over "kg"), level or turned upright, stands beyond its axis'
+// labels too, on every axis in every view. Turned upright under a bottom axis, its first row is
+// the one after its labels' band: it touches their boxes, never their glyphs.
+TEST(AxisTextsShown, ATitleOfTwoLinesStandsBeyondItsLabelsInEveryView) {
+    for (const auto& axis : EveryAxis)
+        for (const TViewShown& view : EveryView)
+            for (const int angle : {0, 90, 270})
+                for (const bool inverted : {false, true}) {
+                    SCOPED_TRACE(Trace(axis.Name, view, angle, inverted));
+                    EXPECT_LE(TitleReachPastLabels(axis.Which, view, angle, inverted, false,
+                                                   "Weight\rkg"),
+                              2)
+                        << "pixels the title reaches toward the plot past the labels";
+                }
 }
 
 // Seen from below in front (elevation 200), a bottom axis' label of two lines turned upright
