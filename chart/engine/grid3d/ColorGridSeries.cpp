@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/panel/AxisPanel.h"
@@ -21,6 +22,16 @@ namespace {
 const TEnumInfo& Canvas3DPlaneNames() {
     static const TEnumInfo names{"cpX", "cpY", "cpZ"};
     return names;
+}
+
+// The middle of a box `extent` long, moved the least that keeps it between lo and hi (from lo
+// when it is longer). The point it is moved from stays inside it. A middle outside them (a
+// chart that does not clip its series draws the cells there) stays where it is.
+int MiddleKeptBetween(int middle, int extent, int lo, int hi) {
+    if (middle < lo || middle > hi) return middle;
+    const int start = middle - extent / 2;
+    const int shift = std::max(lo - start, std::min(0, hi - (start + extent)));
+    return middle + shift;
 }
 
 // The point of a plane under a screen point. The plane's rectangle `rect` shows on screen as
@@ -215,6 +226,27 @@ void TColorGridSeries::DrawMark(int valueIndex, const std::string& text,
     TCanvas3D& canvas = *FParentChart->Canvas3D();
     if (FParentChart->View3D()) middle = OnPlane(canvas, middle.X, middle.Y);
     if (!FParentChart->SeriesClipShows(*this, middle)) return;
+    // On the upright or the lying plane the map reaches behind the chart's depth, and the chart
+    // cuts it along a slanted line: cells of any row or column show by the chart's edge, not
+    // only the edge cells, so no room kept at the axes' ends holds their marks (room moves the
+    // cells, not the edge that cuts them). The mark is moved back inside the chart's box as
+    // drawn; its cell's middle, which shows, stays under it.
+    if (DrawsOnPlane() && FDrawPlane3D != cpZ) {
+        // The box the clip above is cut to, as shown at its front and its back.
+        const TRect r = FParentChart->SeriesClipRect();
+        const TRect front = canvas.ProjectedRectBounds(r, 0);
+        const TRect back = canvas.ProjectedRectBounds(r, FParentChart->Width3D());
+        // The box turns about its middle; its frame and shadow reach beyond it.
+        const double radians = (Marks()->Angle() % 360) * std::numbers::pi / 180;
+        const double sine = std::abs(std::sin(radians)), cosine = std::abs(std::cos(radians));
+        const int frame = MarkFrameRoom();
+        const int across = int(std::ceil(position.Width * cosine + position.Height * sine));
+        const int up = int(std::ceil(position.Width * sine + position.Height * cosine));
+        middle.X = MiddleKeptBetween(middle.X, across + frame, std::min(front.Left, back.Left),
+                                     std::max(front.Right, back.Right));
+        middle.Y = MiddleKeptBetween(middle.Y, up + frame, std::min(front.Top, back.Top),
+                                     std::max(front.Bottom, back.Bottom));
+    }
     if (FParentChart->View3D()) canvas.UnprojectPoint(middle.X, middle.Y, PointZPixel(valueIndex));
     position.LeftTop = {middle.X - position.Width / 2, middle.Y - position.Height / 2};
     position.AnchorAtBox();

@@ -434,9 +434,10 @@ void WalkColourGridMarksOn(const TCanvas3DPlane plane) {
                 for (const TRoomView& v : RoomViews)
                     for (const bool invertH : {false, true})
                         for (const bool invertV : {false, true}) {
-                            SCOPED_TRACE(std::string(irregular ? "irregular " : "") +
-                                         std::to_string(angle) + " " + std::to_string(size) + " " +
-                                         v.Name + (invertH ? " H inverted" : "") +
+                            SCOPED_TRACE("plane " + std::to_string(int(plane)) + " " +
+                                         (irregular ? "irregular " : "") + std::to_string(angle) +
+                                         " " + std::to_string(size) + " " + v.Name +
+                                         (invertH ? " H inverted" : "") +
                                          (invertV ? " V inverted" : ""));
                             TComponent form{nullptr};
                             const TBareRecordedChart bare =
@@ -467,12 +468,10 @@ TEST(TurnedMarksRoom, MarksOfAColourGridLaidOutRegularlyOrNotStayInsideThePanel)
 
 // On the upright plane across the horizontal axis (cpX) or the lying one across the vertical
 // axis (cpY), in 3-D at 300 x 180, marks turned upright or slanted (and level too, irregular on
-// cpY) reach up to 8 px past the panel's top, every inversion, regular or irregular (about 100
-// texts; flat, turned and at 800 x 480 they pass). As read: ColorGridSeries.cpp:154-166 keep
-// the edge marks' room by the plot's sides as if the map lay on the screen's plane (cpY skips
-// the top and bottom, cpX measures them by the vertical axis' cell), while on a plane the marks
-// stand where the plane shows in 3-D.
-TEST(TurnedMarksRoom, DISABLED_MarksOfAColourGridOnAnUprightOrLyingPlaneStayInsideThePanel) {
+// cpY) reached up to 8 px past the panel's top, every inversion, regular or irregular (about 100
+// texts). The map reaches behind the chart's depth and the chart cuts it along a slanted edge:
+// cells of inner rows show by that edge too, so no room at the axes' ends held their marks.
+TEST(TurnedMarksRoom, MarksOfAColourGridOnAnUprightOrLyingPlaneStayInsideThePanel) {
     WalkColourGridMarksOn(cpX);
     WalkColourGridMarksOn(cpY);
 }

@@ -22,16 +22,27 @@ struct TGridKind {
 
 enum class TViews { FlatAndOrthogonal, InPerspective, All };
 
+// Marks longer than the cells, in a small chart: each reads "N, a long mark" turned by Angle.
+// Unclipped, the chart draws the whole map, past its box and the panel.
+struct TLongMarks {
+    int Angle = 0;
+    bool Asked = false;
+    bool Unclipped = false;
+};
+
 // Each mark of a 3 x 3 grid over the cell of its own colour, in each view asked and inversion;
-// with cutOff, the marks of the cells the chart cuts off are not drawn (flat, none is).
+// with cutOff, the marks of the cells the chart cuts off are not drawn (flat, none is). Long
+// marks in a 300 x 180 chart stand whole inside it, each over its own cell.
 void ExpectEachMarkOverItsCell(const std::vector<TGridKind>& grids, TViews views,
-                               bool cutOff = false) {
+                               bool cutOff = false, TLongMarks longMarks = {}) {
     for (const TGridKind& g : grids) {
         SCOPED_TRACE(std::string(g.Centred ? "centred" : "cornered") +
                      (g.Irregular ? " irregular" : " regular") + " plane " +
                      std::to_string(int(g.Plane)));
         InEveryViewAndInversion(
             [&](const TBareRecordedChart& bare) {
+                if (longMarks.Asked) bare.Chart->SetBounds(0, 0, 300, 180);
+                bare.Chart->SetClipPoints(!longMarks.Unclipped);
                 const bool perspective =
                     bare.Chart->View3D() && !bare.Chart->View3DOptions()->Orthogonal();
                 if ((views == TViews::FlatAndOrthogonal && perspective) ||
@@ -41,6 +52,7 @@ void ExpectEachMarkOverItsCell(const std::vector<TGridKind>& grids, TViews views
                 // writes polygons and pictures on planes down instead of painting them.
                 TComponent& form = *bare.Chart->Owner();
                 TChart& painted = PaintedTwin(bare);
+                painted.SetClipPoints(!longMarks.Unclipped);
                 // Values 1 to 9 name the cells; each cell has a colour of its own. An irregular
                 // grid's cells are half as wide as a regular one's.
                 const double step = g.Irregular ? 0.5 : 1;
@@ -56,15 +68,25 @@ void ExpectEachMarkOverItsCell(const std::vector<TGridKind>& grids, TViews views
                     grid->SetIrregularGrid(g.Irregular);
                     grid->SetDrawPlane3D(g.Plane);
                     for (int i = 0; i < 9; ++i)
-                        grid->AddXYZPoint(i % 3 * step, i + 1, i / 3 * step, {},
-                                          colours[size_t(i)]);
+                        grid->AddXYZPoint(
+                            i % 3 * step, i + 1, i / 3 * step,
+                            longMarks.Asked ? std::to_string(i + 1) + ", a long mark" : "",
+                            colours[size_t(i)]);
+                    if (longMarks.Asked) {
+                        grid->Marks()->SetStyle(smsLabel);
+                        grid->Marks()->SetAngle(longMarks.Angle);
+                    }
+                    grid->Marks()->Font()->SetColor(MarkText);
                     return grid;
                 };
-                addGrid(painted)->Marks()->SetVisible(false);
+                // Long marks keep room that the twin keeps only when it shows them too: then
+                // without a back, so that the cells show through around the texts.
+                TColorGridSeries* twin = addGrid(painted);
+                twin->Marks()->SetVisible(longMarks.Asked);
+                twin->Marks()->Brush()->SetStyle(bsClear);
                 TDrawnPixels cells(painted);
                 TColorGridSeries* grid = addGrid(*bare.Chart);
                 grid->Marks()->SetVisible(true);
-                grid->Marks()->Font()->SetColor(MarkText);
                 const std::vector<TRecordedText> texts = DrawnTextsIn(bare, MarkText);
                 if (cutOff)
                     ASSERT_LE(texts.size(), 9u);
@@ -74,9 +96,24 @@ void ExpectEachMarkOverItsCell(const std::vector<TGridKind>& grids, TViews views
                 for (const TRecordedText& t : texts) {
                     const size_t i = size_t(std::stoi(t.Text)) - 1;
                     ASSERT_LT(i, colours.size()) << t.Text;
+                    ++over;
+                    if (longMarks.Asked) {
+                        // Unclipped, the marks of the cells drawn past the panel go with them
+                        // (where no pixel shows them).
+                        const bool inside = RectInside(t.Box, TRect{0, 0, 300, 180});
+                        if (longMarks.Unclipped && !inside) continue;
+                        EXPECT_TRUE(inside)
+                            << t.Text << " " << RectText(t.Box) << " past the panel";
+                        // A long mark spans several cells; its own shows under it.
+                        int own = 0;
+                        for (int y = t.Box.Top; y < t.Box.Bottom; ++y)
+                            for (int x = t.Box.Left; x < t.Box.Right; ++x)
+                                own += cells.At(TPoint{x, y}) == colours[i] ? 1 : 0;
+                        EXPECT_GT(own, 0) << t.Text << " " << RectText(t.Box) << " off its cell";
+                        continue;
+                    }
                     const TPoint middle{(t.Box.Left + t.Box.Right) / 2,
                                         (t.Box.Top + t.Box.Bottom) / 2};
-                    ++over;
                     EXPECT_EQ(cells.At(middle), colours[i])
                         << t.Text << " " << RectText(t.Box) << " over another colour";
                 }
@@ -106,6 +143,23 @@ TEST(ColorGridMarks, EachMarkStandsOverItsOwnCellInPerspectiveAndOnAnIrregularGr
 // own cell where it shows; a cell cut off has no mark (its mark was written over nothing).
 TEST(ColorGridMarks, EachMarkStandsWhereItsOwnCellIsLaidOnTheUprightPlanes) {
     ExpectEachMarkOverItsCell({{false, false, cpX}, {true, true, cpY}}, TViews::All, true);
+}
+
+// There, in a small chart, the chart's slanted edge cuts cells of any row or column, not only
+// the edge ones; the long marks of such cells reached past the panel. A chart that does not clip
+// its series draws the whole map, and each mark stays over its own cell.
+TEST(ColorGridMarks, LongMarksOnTheUprightPlanesOfASmallChartStayInsideItOverTheirOwnCells) {
+    for (const bool unclipped : {false, true})
+        for (const int angle : {0, 90, 45}) {
+            SCOPED_TRACE("turned " + std::to_string(angle) + (unclipped ? " unclipped" : ""));
+            ExpectEachMarkOverItsCell({{false, false, cpX},
+                                       {true, false, cpX},
+                                       {false, true, cpX},
+                                       {false, false, cpY},
+                                       {true, false, cpY},
+                                       {true, true, cpY}},
+                                      TViews::All, true, {angle, true, unclipped});
+        }
 }
 
 }  // namespace
