@@ -17,6 +17,7 @@
 #include "chart/engine/legend/ChartLegend.h"
 #include "chart/engine/panel/Chart.h"
 #include "chart/engine/panel/ChartTitle.h"
+#include "chart/engine/panel/ChartWalls.h"
 #include "chart/engine/panel/TeeShapePosition.h"
 #include "chart/engine/standard/BarSeries.h"
 #include "chart/foundation/ChartPen.h"
@@ -1075,6 +1076,67 @@ TEST(AxisTextsShown, DISABLED_ALabelsRaisedExponentIsTakenWhereItIsDrawnInEveryV
         }
         EXPECT_EQ(missed, 0) << "of " << texts.size() << " label pixels not taken by the click";
     }
+}
+
+// A legend placed by hand (opaque, white) over the left or right edge of the plot, the walls red
+// (opaque, transparent or hidden), in front, from behind either way, orthogonal, from behind and
+// below, turned the other way, tilted and from below: no wall shows over the legend, and every
+// pixel of its white box takes the click on the legend. The click asks the legend for an item
+// only (chart/engine/panel/ChartMouse.cpp:39, legend's ItemAtPoint at
+// chart/engine/legend/ChartLegend.cpp:577-590): the box's margin below its last row is not an
+// item, so that click goes to the plot or to nothing under the legend painted over them.
+TEST(AxisTextsShown, DISABLED_ALegendPlacedByHandOverTheWallsTakesTheClickOnItsWholeBox) {
+    const TViewShown views[] = {EveryView[0],
+                                EveryView[1],
+                                EveryView[2],
+                                EveryView[3],
+                                EveryView[4],
+                                EveryView[6],
+                                {20, false, true, 45, "turned the other way"},
+                                {345, false, true, 45, "tilted", 340, 20},
+                                {345, false, true, 45, "below", 200}};
+    const char* wallsAre[] = {"opaque walls", "transparent walls", "hidden walls"};
+    for (const TViewShown& view : views)
+        for (int walls = 0; walls < 3; ++walls)
+            for (const bool right : {false, true}) {
+                SCOPED_TRACE(std::string(right ? "right edge, " : "left edge, ") + view.Name +
+                             ", " + wallsAre[walls]);
+                TAxisScene scene;
+                TChart& chart = *scene.Chart;
+                ShowAxis(scene, LeftShown, view);
+                for (TCustomChartWall* w : {static_cast<TCustomChartWall*>(chart.LeftWall()),
+                                            static_cast<TCustomChartWall*>(chart.RightWall()),
+                                            static_cast<TCustomChartWall*>(chart.BackWall())}) {
+                    w->SetColor(clRed);
+                    w->Pen()->SetColor(clRed);
+                    w->SetTransparent(walls == 1);
+                    w->SetVisible(walls != 2);
+                }
+                chart.RightAxis()->SetVisible(true);
+                scene.Drawn();
+                const TRect& r = chart.ChartRect();
+                TChartLegend& legend = *chart.Legend();
+                legend.SetVisible(true);
+                legend.SetTransparent(false);
+                legend.SetColor(clWhite);
+                legend.SetCustomPosition(true);
+                legend.SetLeft((right ? r.Right : r.Left) - 20);
+                legend.SetTop((r.Top + r.Bottom) / 2);
+                const QImage drawn = scene.Drawn();
+                const TRect b = legend.ShapeBounds();
+                int wall = 0, white = 0, missed = 0;
+                for (int y = b.Top + 2; y < b.Bottom - 2; ++y)
+                    for (int x = b.Left + 2; x < b.Right - 2; ++x) {
+                        const QRgb p = drawn.pixel(x, y);
+                        wall += qRed(p) - std::max(qGreen(p), qBlue(p)) > 120;
+                        if (p != qRgb(255, 255, 255)) continue;
+                        ++white;
+                        missed += chart.PartAtPoint(x, y).Part != ckLegend;
+                    }
+                EXPECT_GT(white, 100);
+                EXPECT_EQ(wall, 0) << "wall pixels over the legend";
+                EXPECT_EQ(missed, 0) << "of " << white << " pixels of the legend's box not taken";
+            }
 }
 
 }  // namespace
