@@ -17,7 +17,9 @@
 #include "chart/engine/legend/ChartLegend.h"
 #include "chart/engine/panel/Chart.h"
 #include "chart/engine/panel/ChartTitle.h"
+#include "chart/engine/panel/ChartWalls.h"
 #include "chart/engine/panel/TeeShapePosition.h"
+#include "chart/engine/standard/BarSeries.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/TeeFont.h"
 #include "chart/foundation/View3DOptions.h"
@@ -951,6 +953,207 @@ TEST(AxisTextsShown, LabelsTheDrawingEventLengthensStandOutwardOfTheirLine) {
     // unless the block is placed by the lines it shows.
     EachAxisTextsStandOutwardOfItsLine({{345, 340, false}, {200, 340, false}}, {0, 90, 270, 45},
                                        false, std::string(1, LineSeparator) + "kg");
+}
+
+// A framed label (red text, blue frame) whose text the application's drawing event lengthens
+// (" kg"), level, upright and at a slant, on every axis in every view: the frame is the label's
+// box, so it holds the text shown, as the click takes it. The frame is laid out and painted before
+// the event, for the text before it (chart/engine/axes/AxisTexts.cpp:462-486), while the text is
+// placed again for the text shown (:497-505): the longer text runs out of its frame, and at a
+// slant the whole block moves away from it.
+TEST(AxisTextsShown, DISABLED_AFramedLabelTheDrawingEventLengthensHoldsItsTextInEveryView) {
+    for (const auto& axis : EveryAxis)
+        for (const TViewShown& view : EveryView)
+            for (const int angle : {0, 45, 90}) {
+                SCOPED_TRACE(Trace(axis.Name, view, angle, false));
+                TAxisScene scene;
+                TChartAxis& shown = *ShowAxis(scene, axis.Which, view);
+                TAxisItem& item = *shown.Items().Add(shown.Horizontal() ? 500 : 5000, "WW");
+                item.Font()->SetColor(clRed);
+                item.SetTransparent(false);
+                item.SetColor(clWhite);
+                item.Pen()->SetColor(clBlue);
+                shown.SetLabelsAngle(angle);
+                shown.OnDrawLabel = [](TChartAxis&, int&, int&, int&, std::string& text, bool&) {
+                    text += " kg";
+                };
+                const QImage drawn = scene.Drawn();
+                const std::vector<QPoint> text = RedOrBluePixels(drawn, true);
+                const std::vector<QPoint> frame = RedOrBluePixels(drawn, false);
+                ASSERT_GT(text.size(), 30u);
+                ASSERT_GT(frame.size(), 30u);
+                for (const bool alongX : {true, false}) {
+                    const TSpan inside = SpanOf(text, alongX), around = SpanOf(frame, alongX);
+                    EXPECT_GT(inside.From, around.From) << (alongX ? "left" : "top");
+                    EXPECT_LT(inside.To, around.To) << (alongX ? "right" : "bottom");
+                }
+            }
+}
+
+// A title placed by hand (opaque) over the bars of a series, flat and in 3-D: it is painted after
+// the series, so where it covers a bar the picture shows the title, and the click must take the
+// title. The click asks every series' shapes and marks before the titles placed by hand
+// (chart/engine/panel/ChartMouse.cpp:84-117), though a legend placed by hand is asked first (:39).
+TEST(AxisTextsShown, DISABLED_ATitlePlacedByHandOverTheSeriesTakesTheClick) {
+    for (const bool view3D : {false, true}) {
+        SCOPED_TRACE(view3D ? "3-D" : "flat");
+        TAxisScene scene;
+        TChart& chart = *scene.Chart;
+        chart.SetView3D(view3D);
+        scene.Series->SetActive(false);
+        auto* bars = new TBarSeries(&scene.Form);
+        chart.AddSeries(bars);
+        bars->SetSeriesColor(clLime);
+        bars->Marks()->SetVisible(false);
+        for (int i = 0; i < 5; ++i) bars->AddValue(10);
+        auto lime = [](const QImage& image) {
+            std::vector<QPoint> found;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) {
+                    const QRgb p = image.pixel(x, y);
+                    if (qGreen(p) - std::max(qRed(p), qBlue(p)) > 120) found.emplace_back(x, y);
+                }
+            return found;
+        };
+        const std::vector<QPoint> alone = lime(scene.Drawn());
+        ASSERT_GT(alone.size(), 100u);
+        const QPoint at = alone[alone.size() / 2];
+        TChartTitle& title = *chart.Title();
+        title.Text()->Clear();
+        title.Text()->Add("A title placed by hand");
+        title.SetVisible(true);
+        title.SetTransparent(false);
+        title.SetCustomPosition(true);
+        title.SetLeft(at.x() - 20);
+        title.SetTop(at.y() - 5);
+        const QImage drawn = scene.Drawn();
+        const TRect b = title.ShapeBounds();
+        int covered = 0, wrong = 0;
+        for (const QPoint& p : alone) {
+            if (p.x() <= b.Left || p.x() >= b.Right - 1 || p.y() <= b.Top || p.y() >= b.Bottom - 1)
+                continue;
+            const QRgb shows = drawn.pixel(p);
+            if (qGreen(shows) - std::max(qRed(shows), qBlue(shows)) > 120) continue;  // bar shows
+            ++covered;
+            wrong += chart.PartAtPoint(p.x(), p.y()).Part != ckTitle;
+        }
+        EXPECT_GT(covered, 20);
+        EXPECT_EQ(wrong, 0) << "of " << covered << " pixels where the title covers a bar";
+    }
+}
+
+// Labels the application's drawing event lengthens much (" kilograms" after each) on every axis,
+// flat and in front: the panel keeps room for the text shown, none of it cut at the panel's edge.
+// The layout measures the labels with the event left out (chart/engine/axes/AxisTexts.cpp:492,
+// "a handler hears of each text once"), so the room is that of the text before the event. This
+// may be a choice of the chart's design rather than a fault: it is handed back to be decided.
+TEST(AxisTextsShown, DISABLED_LabelsTheDrawingEventLengthensKeepTheirRoomInThePanel) {
+    const TViewShown views[] = {EveryView[5], EveryView[0]};
+    for (const auto& axis : {EveryAxis[0], EveryAxis[1], EveryAxis[2], EveryAxis[3]})
+        for (const TViewShown& view : views)
+            for (const int angle : {0, 90}) {
+                SCOPED_TRACE(Trace(axis.Name, view, angle, false));
+                TAxisScene scene;
+                TChartAxis& shown = *ShowAxis(scene, axis.Which, view);
+                shown.LabelsFont()->SetColor(clRed);
+                shown.SetLabelsAngle(angle);
+                shown.OnDrawLabel = [](TChartAxis&, int&, int&, int&, std::string& text, bool&) {
+                    text += " kilograms";
+                };
+                const QImage drawn = scene.Drawn();
+                const std::vector<QPoint> texts = RedOrBluePixels(drawn, true);
+                ASSERT_GT(texts.size(), 30u);
+                int atEdge = 0;
+                for (const QPoint& p : texts)
+                    atEdge += p.x() == 0 || p.y() == 0 || p.x() == Width - 1 || p.y() == Height - 1;
+                EXPECT_EQ(atEdge, 0) << "text pixels on the panel's edge";
+            }
+}
+
+// Labels of a logarithmic axis written with their exponents raised (1 and a small "+3" above
+// it), flat and in every view: every pixel of the label, the raised exponent's too, takes the
+// click on the axis. The label's box is that of the whole text written level at full size
+// (chart/engine/axes/AxisTexts.cpp:116-141), while the exponent is written smaller and raised
+// above the line's top (:535-560): its pixels above the box are not taken.
+TEST(AxisTextsShown, DISABLED_ALabelsRaisedExponentIsTakenWhereItIsDrawnInEveryView) {
+    for (const TViewShown& view : EveryView) {
+        SCOPED_TRACE(Trace("left", view, 0, false));
+        TAxisScene scene;
+        TChartAxis& shown = *ShowAxis(scene, LeftShown, view);
+        shown.SetLogarithmic(true);
+        shown.SetLabelsExponent(true);
+        shown.SetAxisValuesFormat("0E+0");
+        shown.LabelsFont()->SetColor(clRed);
+        const std::vector<QPoint> texts = RedOrBluePixels(scene.Drawn(), true);
+        ASSERT_GT(texts.size(), 30u);
+        int missed = 0;
+        for (const QPoint& p : texts) {
+            const TChartPartHit hit = scene.Chart->PartAtPoint(p.x(), p.y());
+            missed += !(hit.Axis == &shown && hit.Part == ckAxis);
+        }
+        EXPECT_EQ(missed, 0) << "of " << texts.size() << " label pixels not taken by the click";
+    }
+}
+
+// A legend placed by hand (opaque, white) over the left or right edge of the plot, the walls red
+// (opaque, transparent or hidden), in front, from behind either way, orthogonal, from behind and
+// below, turned the other way, tilted and from below: no wall shows over the legend, and every
+// pixel of its white box takes the click on the legend. The click asks the legend for an item
+// only (chart/engine/panel/ChartMouse.cpp:39, legend's ItemAtPoint at
+// chart/engine/legend/ChartLegend.cpp:577-590): the box's margin below its last row is not an
+// item, so that click goes to the plot or to nothing under the legend painted over them.
+TEST(AxisTextsShown, DISABLED_ALegendPlacedByHandOverTheWallsTakesTheClickOnItsWholeBox) {
+    const TViewShown views[] = {EveryView[0],
+                                EveryView[1],
+                                EveryView[2],
+                                EveryView[3],
+                                EveryView[4],
+                                EveryView[6],
+                                {20, false, true, 45, "turned the other way"},
+                                {345, false, true, 45, "tilted", 340, 20},
+                                {345, false, true, 45, "below", 200}};
+    const char* wallsAre[] = {"opaque walls", "transparent walls", "hidden walls"};
+    for (const TViewShown& view : views)
+        for (int walls = 0; walls < 3; ++walls)
+            for (const bool right : {false, true}) {
+                SCOPED_TRACE(std::string(right ? "right edge, " : "left edge, ") + view.Name +
+                             ", " + wallsAre[walls]);
+                TAxisScene scene;
+                TChart& chart = *scene.Chart;
+                ShowAxis(scene, LeftShown, view);
+                for (TCustomChartWall* w : {static_cast<TCustomChartWall*>(chart.LeftWall()),
+                                            static_cast<TCustomChartWall*>(chart.RightWall()),
+                                            static_cast<TCustomChartWall*>(chart.BackWall())}) {
+                    w->SetColor(clRed);
+                    w->Pen()->SetColor(clRed);
+                    w->SetTransparent(walls == 1);
+                    w->SetVisible(walls != 2);
+                }
+                chart.RightAxis()->SetVisible(true);
+                scene.Drawn();
+                const TRect& r = chart.ChartRect();
+                TChartLegend& legend = *chart.Legend();
+                legend.SetVisible(true);
+                legend.SetTransparent(false);
+                legend.SetColor(clWhite);
+                legend.SetCustomPosition(true);
+                legend.SetLeft((right ? r.Right : r.Left) - 20);
+                legend.SetTop((r.Top + r.Bottom) / 2);
+                const QImage drawn = scene.Drawn();
+                const TRect b = legend.ShapeBounds();
+                int wall = 0, white = 0, missed = 0;
+                for (int y = b.Top + 2; y < b.Bottom - 2; ++y)
+                    for (int x = b.Left + 2; x < b.Right - 2; ++x) {
+                        const QRgb p = drawn.pixel(x, y);
+                        wall += qRed(p) - std::max(qGreen(p), qBlue(p)) > 120;
+                        if (p != qRgb(255, 255, 255)) continue;
+                        ++white;
+                        missed += chart.PartAtPoint(x, y).Part != ckLegend;
+                    }
+                EXPECT_GT(white, 100);
+                EXPECT_EQ(wall, 0) << "wall pixels over the legend";
+                EXPECT_EQ(missed, 0) << "of " << white << " pixels of the legend's box not taken";
+            }
 }
 
 }  // namespace
