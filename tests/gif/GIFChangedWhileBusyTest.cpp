@@ -580,4 +580,120 @@ TEST(GIFChangedWhileBusy, ACopysSourceChangedByItsHandlerCancelsTheCopy) {
     }
 }
 
+// A progress handler that changes what every frame holds without putting in or taking out one
+// (the user recolours the animation, takes its transparency out or gives each frame its own
+// colours while the picture is written or copied): the file or copy holds the picture as it was
+// or as it became, or the action ends cancelled. Only the frame list counts as a change
+// (TGIFImage::ContentGeneration, gif/GIFImage.h:194): the frames written before the report keep
+// the old content and the rest the new, in one file (gif/GIFImage.cpp:230-234, 186-192).
+TEST(GIFChangedWhileBusy, DISABLED_EveryFrameChangedWhileThePictureIsSavedOrCopiedLeavesNoMix) {
+    const struct {
+        const char* Name;
+        void (*Change)(TGIFImage& picture);
+    } changes[] = {
+        {"every frame recoloured",
+         [](TGIFImage& picture) {
+             for (int i = 0; i < picture.Images().Count(); ++i)
+                 picture.Images().SubImages(i)->SetPixels(1, 1, 4);
+         }},
+        {"every frame's transparency taken out",
+         [](TGIFImage& picture) {
+             for (int i = 0; i < picture.Images().Count(); ++i) {
+                 TGIFSubImage& frame = *picture.Images().SubImages(i);
+                 frame.Extensions().Delete(
+                     frame.Extensions().IndexOf(frame.GraphicControlExtension()));
+             }
+         }},
+        {"every frame given its own colours",
+         [](TGIFImage& picture) {
+             for (int i = 0; i < picture.Images().Count(); ++i)
+                 for (TColor c : {clYellow, clAqua, clFuchsia, clMaroon, clNavy})
+                     picture.Images().SubImages(i)->ColorMap().Add(uint32_t(c));
+         }},
+    };
+    const struct {
+        const char* Name;
+        const char* Message;
+        std::string (*Run)(TGIFImage& picture);
+    } actions[] = {
+        {"saving", sProgressSaving,
+         [](TGIFImage& picture) {
+             TMemoryStream stream;
+             picture.SaveToStream(stream);
+             return std::string(stream.Memory(), size_t(stream.Size()));
+         }},
+        {"copying from it", sProgressCopying,
+         [](TGIFImage& picture) {
+             TGIFImage copy;
+             copy.Assign(picture);
+             return SavedBytes(copy);
+         }},
+    };
+    const std::string before = SavedBytes(*DistinctFrames());
+    for (const auto& action : actions)
+        for (const auto& change : changes) {
+            SCOPED_TRACE(std::string(action.Name) + ", " + change.Name);
+            auto picture = DistinctFrames();
+            int reports = 0;
+            picture->OnProgress = [&](TObject*, TGIFProgressStage stage, int, bool,
+                                      const std::string& what) {
+                if (stage == gpsRunning && what == action.Message && ++reports == 1)
+                    change.Change(*picture);
+            };
+            std::string made;
+            try {
+                made = action.Run(*picture);
+            } catch (const EAbort&) {
+                continue;
+            }
+            ASSERT_EQ(reports, 3);
+            picture->OnProgress = nullptr;
+            const std::string after = SavedBytes(*picture);
+            ASSERT_NE(after, before);
+            EXPECT_TRUE(made == before || made == after)
+                << "a mix of the picture as it was and as it became";
+        }
+}
+
+// A bitmap converted into a frame of the picture: its "Converting..." handler empties that frame,
+// or converts another, smaller bitmap into it (the user clears the frame, or drops another
+// picture on it, while a large one converts). The conversion goes on writing the rows of the
+// first bitmap's size into the frame's pixels, which no longer have that size
+// (TGIFSubImage::ImportColors, gif/GIFFrameImport.cpp:126-137: only the frame list is watched):
+// past the end of the emptied (null) or smaller buffer. The frame should hold one of the two
+// bitmaps whole, or the conversion end cancelled.
+TEST(GIFChangedWhileBusy, DISABLED_AFrameChangedWhileABitmapConvertsIntoItIsNotWrittenPast) {
+    const struct {
+        const char* Name;
+        void (*Change)(TGIFSubImage& frame);
+    } changes[] = {
+        {"another bitmap converted into it",
+         [](TGIFSubImage& frame) { frame.Assign(FilledBitmap(2, 2, clBlue).get()); }},
+        {"emptied", [](TGIFSubImage& frame) { frame.Clear(); }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.Name);
+        auto picture = DistinctFrames();
+        picture->SetColorReduction(reduceNone);
+        TGIFSubImage& frame = *picture->Images().SubImages(0);
+        bool changed = false;
+        picture->OnProgress = [&](TObject*, TGIFProgressStage stage, int, bool,
+                                  const std::string& what) {
+            if (changed || stage != gpsRunning || what != sProgressConverting) return;
+            changed = true;
+            c.Change(frame);
+        };
+        try {
+            frame.Assign(FilledBitmap(4, 70, clRed).get());
+        } catch (const EAbort&) {
+        }
+        ASSERT_TRUE(changed);
+        picture->OnProgress = nullptr;
+        EXPECT_EQ(frame.DataSize(), int64_t(frame.Width()) * frame.Height());
+        const bool red = frame.Width() == 4 && frame.Height() == 70;
+        const bool blue = frame.Width() == 2 && frame.Height() == 2;
+        EXPECT_TRUE(red || blue || frame.Empty()) << frame.Width() << " x " << frame.Height();
+    }
+}
+
 }  // namespace

@@ -19,6 +19,8 @@
 #include "chart/tools/legend/ScrollbarEditor.h"
 #include "platform/graphics/Graphic.h"
 #include "platform/graphics/GraphicFormats.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
@@ -577,6 +579,96 @@ TEST_F(LegendScrollBarTest, AThicknessFromAFileNeverNarrowsTheLegend) {
             EXPECT_GE(width(), widest);
             widest = width();
         }
+    }
+}
+
+// The user holds the legend bar's second button and its OnScrolled handler takes the room to
+// scroll away: it hides the legend, or leaves the series three points (the legend then shows
+// them all). The press is still held, but the bar is not drawn or has nothing to scroll: the
+// repeat should step no more, and the legend shown again starts where the user left it. The
+// repeat's tick presses again at the point of the first press against the bar's bounds of the
+// last drawing (TTeeScrollBar::RepeatTick, chart/tools/legend/TeeScrollBar.cpp:326-327, and
+// Parts() from FBounds, :122): only a release, switching the bar off or moving it to another
+// chart end it (LetGo, :87). So it scrolls on the hidden legend (to item 17 in a second), and on
+// the emptied one it steps to the last position, Max() - PageSize() (:305, :308), negative while
+// the page is still the one drawn for 200 items (TLegendScrollBar::PageSize,
+// LegendScrollBar.cpp:44): the legend refuses it and the user gets the error box "First Legend
+// Value must be > 0" at every tick.
+TEST(LegendScrollBarHeld, DISABLED_AHandlerThatTakesTheRoomAwayEndsTheRepeat) {
+    const struct {
+        const char* Name;
+        void (*Take)(TToolBench& bench, TPointSeries& series);
+    } handlers[] = {
+        {"the legend hidden",
+         [](TToolBench& bench, TPointSeries&) { bench.Chart().Legend()->SetVisible(false); }},
+        {"three points left",
+         [](TToolBench&, TPointSeries& series) {
+             while (series.Count() > 3) series.Delete(series.Count() - 1);
+         }},
+    };
+    for (const auto& h : handlers)
+        for (const TLegendAlignment alignment : {laRight, laLeft, laTop, laBottom})
+            for (const bool inverted : {false, true}) {
+                SCOPED_TRACE(std::string(h.Name) + ", alignment " + std::to_string(alignment) +
+                             (inverted ? ", inverted" : ""));
+                TToolBench bench;
+                std::vector<std::pair<double, double>> points;
+                for (int i = 0; i < 200; ++i) points.push_back({i, i});
+                TPointSeries* series = bench.AddSeries(points);
+                TChartLegend& legend = *bench.Chart().Legend();
+                legend.SetVisible(true);
+                legend.SetAlignment(alignment);
+                legend.SetInverted(inverted);
+                auto* bar = bench.AddTool<TLegendScrollBar>();
+                bench.Render();
+                ASSERT_TRUE(bar->HasThumb());
+                int scrolled = 0;
+                bar->OnScrolled = [&](TObject*) {
+                    if (scrolled++ == 0) h.Take(bench, *series);
+                };
+                std::string reported;
+                Application->OnException = [&](TObject*, const Exception& e) {
+                    reported = e.what();
+                };
+                const TRect second = bar->Parts().SecondButton;
+                const int x = (second.Left + second.Right) / 2;
+                const int y = (second.Top + second.Bottom) / 2;
+                bench.Press(x, y);
+                EXPECT_EQ(legend.FirstValue(), 1);
+                bench.Clock.Advance(1000);
+                Application->OnException = nullptr;
+                EXPECT_EQ(scrolled, 1) << "the bar scrolled on after its room was taken";
+                EXPECT_EQ(reported, "");
+                bench.Release(x, y);
+                legend.SetVisible(true);
+                bench.Render();
+                EXPECT_LE(legend.FirstValue(), 1);
+            }
+}
+
+// A scroll handler that frees its bar (the legend's scrolling switched off for good once the user
+// reached a page): after OnScrolled returns, ScrollBy reads the freed bar's FRepeatAllowed and
+// AutoRepeat and starts its timer (chart/tools/legend/TeeScrollBar.cpp:315-323), and a repeat's
+// tick whose handler frees it reads its timer (:328). Valgrind's memcheck reports the reads; the
+// ordinary run may survive them. Nothing of the freed bar should be touched.
+TEST(ScrollBarFreedByItsHandler, DISABLED_NothingOfTheFreedBarIsTouched) {
+    for (const int freedAt : {1, 2}) {
+        SCOPED_TRACE(freedAt == 1 ? "at the press" : "at the repeat's first tick");
+        TToolBench bench;
+        auto* bar = bench.AddTool<TFixedScrollBar>();
+        bar->SetMax(100);
+        bar->SetPageSize(10);
+        bar->SetHorizontal(true);
+        bench.Render();
+        int scrolled = 0;
+        bar->OnScrolled = [&](TObject* sender) {
+            if (++scrolled == freedAt) delete sender;
+        };
+        bench.Press(240, 159);
+        bench.Clock.Advance(600);
+        bench.Release(240, 159);
+        EXPECT_EQ(scrolled, freedAt);
+        EXPECT_EQ(bench.Chart().Tools().Count(), 0);
     }
 }
 
