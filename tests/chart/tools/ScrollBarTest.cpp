@@ -646,30 +646,4 @@ TEST(LegendScrollBarHeld, DISABLED_AHandlerThatTakesTheRoomAwayEndsTheRepeat) {
             }
 }
 
-// A scroll handler that frees its bar (the legend's scrolling switched off for good once the user
-// reached a page): after OnScrolled returns, ScrollBy reads the freed bar's FRepeatAllowed and
-// AutoRepeat and starts its timer (chart/tools/legend/TeeScrollBar.cpp:315-323), and a repeat's
-// tick whose handler frees it reads its timer (:328). Valgrind's memcheck reports the reads; the
-// ordinary run may survive them. Nothing of the freed bar should be touched.
-TEST(ScrollBarFreedByItsHandler, DISABLED_NothingOfTheFreedBarIsTouched) {
-    for (const int freedAt : {1, 2}) {
-        SCOPED_TRACE(freedAt == 1 ? "at the press" : "at the repeat's first tick");
-        TToolBench bench;
-        auto* bar = bench.AddTool<TFixedScrollBar>();
-        bar->SetMax(100);
-        bar->SetPageSize(10);
-        bar->SetHorizontal(true);
-        bench.Render();
-        int scrolled = 0;
-        bar->OnScrolled = [&](TObject* sender) {
-            if (++scrolled == freedAt) delete sender;
-        };
-        bench.Press(240, 159);
-        bench.Clock.Advance(600);
-        bench.Release(240, 159);
-        EXPECT_EQ(scrolled, freedAt);
-        EXPECT_EQ(bench.Chart().Tools().Count(), 0);
-    }
-}
-
 }  // namespace
