@@ -58,48 +58,78 @@ std::vector<std::string_view> LinesOf(std::string_view text) {
 
 constexpr unsigned Horizontals = TA_LEFT | TA_RIGHT | TA_CENTER;
 
-// The frame box of a title or label item for a block of n lines placed at (x, y) with the
-// given line step, alignment and angle: the text's widest line by n lines, one "W" wider on
-// each side. For angles other than 0 the box is the unturned one that is drawn turned about its
-// centre, so its centre is the centre of the turned block: the mean of the lines' points, moved
-// in the text's own frame by the alignment (along the text) and by half a line (across it).
-TRect TextFrameBox(TCanvas3D& c, const std::string& text, int x, int y, int step, int n,
-                   unsigned align, int angle, bool acrossX) {
+// The frame box of a title or label item for a block of n lines placed at (x, y), each line one
+// step (a move on the surface the box lies on) further on, with the given alignment and angle:
+// the text's widest line by n lines, one "W" wider on each side, grown by the steps' share along
+// the text where the lines do not follow straight across it (a level label's lines kept to an
+// axis a tilt slants). For angles other than 0 the box is the unturned one that is drawn turned
+// about its centre, so its centre is the centre of the turned block: the mean of the lines'
+// points, moved in the text's own frame by the alignment (along the text) and by half a line
+// (across it).
+TRect TextFrameBox(TCanvas3D& c, const std::string& text, int x, int y, TPoint step, int n,
+                   unsigned align, int angle) {
     const int h = c.MeasureLineHeight();
     int lineCount = 0;
     const int v = MultiLineTextWidth(c, text, lineCount);
+    const double a = angle * std::numbers::pi / 180, cosine = std::cos(a), sine = std::sin(a);
+    // The text's direction is (cos, -sin) on the surface, its downward direction (sin, cos).
+    const double stepAlong = step.X * cosine - step.Y * sine,
+                 stepAcross = step.X * sine + step.Y * cosine;
+    const int spread = RoundToInt((n - 1) * std::abs(stepAlong));
     // The lines' own height, and the steps between them (a line's height unless a turned view
     // draws them further apart on the screen).
-    const int C = h + (n - 1) * std::abs(step);
+    const int C = h + RoundToInt((n - 1) * std::abs(stepAcross));
     const int t = c.MeasureTextWidth("W") / 2;
     const unsigned horizontal = align & Horizontals;
     const double along = horizontal == TA_RIGHT ? -v / 2.0 : horizontal == TA_CENTER ? 0 : v / 2.0;
     const double across = (align & TA_BOTTOM) == TA_BOTTOM ? -h / 2.0 : h / 2.0;
-    const double middle = step * (n + 1) / 2.0;
-    const double a = angle * std::numbers::pi / 180, cosine = std::cos(a), sine = std::sin(a);
-    // The text's direction is (cos, -sin) on the surface, its downward direction (sin, cos).
-    const double cx = x + (acrossX ? middle : 0) + along * cosine + across * sine;
-    const double cy = y + (acrossX ? 0 : middle) - along * sine + across * cosine;
+    const double cx = x + step.X * (n + 1) / 2.0 + along * cosine + across * sine;
+    const double cy = y + step.Y * (n + 1) / 2.0 - along * sine + across * cosine;
     TRect r;
-    r.Left = RoundToInt(cx - v / 2.0) - t;
-    r.Right = r.Left + v + 2 * t;
+    r.Left = RoundToInt(cx - (v + spread) / 2.0) - t;
+    r.Right = r.Left + v + spread + 2 * t;
     r.Top = RoundToInt(cy - C / 2.0);
     r.Bottom = r.Top + C;
     return r;
 }
 
+// The step between a text's lines as its frame box takes it. A title's or a slanted text's lines
+// follow straight across the text: a move along it is the rounding of the chart's pixels, and
+// would shift and widen the box. A level or upright label's lines keep to an axis a tilt may
+// slant, and the box grows to hold them.
+TPoint FrameStep(TPoint step, int angle, bool title) {
+    if (!title && angle % 90 == 0) return step;
+    const double a = angle * std::numbers::pi / 180, sine = std::sin(a), cosine = std::cos(a);
+    const double across = step.X * sine + step.Y * cosine;
+    return TPoint{RoundToInt(across * sine), RoundToInt(across * cosine)};
+}
+
 // The move in the chart's pixels from one line of a text to the next. Texts stay level on the
 // screen whatever the view; a view tilted about the screen turns the chart's y (or x) aslant.
-// A slanted text's lines, stepped along it alone, ran on along their own baseline ("kg" beside
-// "Weight"), and a title's, in its own room, left the frame box it is taken by, laid out on the
-// screen: their step also moves along the other direction, by as much as brings each line back
-// under the last one on the screen. A level or upright label's lines keep to the axis' line,
+// A slanted text's lines follow one another across the text, down its glyphs as they stand on
+// the screen, where the room across the axis is measured for them: stacked one line lower on the
+// screen they ran into one another (half a line apart across the text at 60) or came last-first
+// (at 135), and stepped along the chart's y alone, tilted, ran on along their own baseline. A
+// title's lines, in its own room, follow straight under one another on the screen, in the frame
+// box it is taken by, laid out there. A level or upright label's lines keep to the axis' line,
 // aslant with it, so that the lower ones do not reach across it.
 TPoint LineStep(TCanvas3D& c, int x, int y, int z, int step, int angle, bool title) {
     const bool acrossX = angle == 90 || angle == 270;  // lines stack along x
     if (!title && angle % 90 == 0) return acrossX ? TPoint{step, 0} : TPoint{0, step};
     const TPoint at = c.ProjectPoint(x, y, z), alongX = c.ProjectPoint(x + 100, y, z),
                  alongY = c.ProjectPoint(x, y + 100, z);
+    if (angle % 90 != 0) {
+        // One line down across the text on the screen, turned into the chart's pixels through
+        // how the chart's x and y show there.
+        const double a = angle * std::numbers::pi / 180;
+        const double wantX = std::abs(step) * std::sin(a), wantY = std::abs(step) * std::cos(a);
+        const double xx = alongX.X - at.X, xy = alongX.Y - at.Y, yx = alongY.X - at.X,
+                     yy = alongY.Y - at.Y;
+        const double det = xx * yy - yx * xy;
+        if (std::abs(det) < 1) return TPoint{RoundToInt(wantX), RoundToInt(wantY)};
+        return TPoint{RoundToInt(100 * (wantX * yy - yx * wantY) / det),
+                      RoundToInt(100 * (xx * wantY - wantX * xy) / det)};
+    }
     if (acrossX) {
         const int down = alongY.Y - at.Y;
         if (down == 0) return TPoint{step, 0};
@@ -164,10 +194,10 @@ TScreenTurn ScreenTurnAbout(TCanvas3D& c, int x, int y, int z) {
 }
 
 // Where a block of lines written at a slant from its point (each line's top left, the next line
-// one line lower on the screen) must start, on the screen, so that it stands against its tick on
-// the axis' outer side: the corner of the block nearest the line lands on the point, which is the
-// tick on the row's inner edge. Written from its point as it comes, a text that runs toward the
-// plot, or whose lines stack toward it, would cross the line while its room stays empty. Where
+// one line further down across the text) must start, on the screen, so that it stands against its
+// tick on the axis' outer side: the corner of the block nearest the line lands on the point, which
+// is the tick on the row's inner edge. Written from its point as it comes, a text that runs toward
+// the plot, or whose lines stack toward it, would cross the line while its room stays empty. Where
 // several corners lie equally near the line (lines stacked along a vertical axis), the block
 // stands centred on the tick along the axis.
 TPoint SlantedBlockStart(TCanvas3D& c, std::string_view text, int angle, bool horizontal,
@@ -182,9 +212,9 @@ TPoint SlantedBlockStart(TCanvas3D& c, std::string_view text, int angle, bool ho
         const int w = c.MeasureTextWidth(piece);
         for (const int s : {0, w})
             for (const int t : {0, h}) {
-                // Along the text (cos, -sin), down across it (sin, cos), one line lower each.
-                const double cx = s * cosine + t * sine;
-                const double cy = line * h - s * sine + t * cosine;
+                // Along the text (cos, -sin), down across it (sin, cos), one line further each.
+                const double cx = s * cosine + (t + line * h) * sine;
+                const double cy = -s * sine + (t + line * h) * cosine;
                 const double across = outward * (horizontal ? cy : cx);
                 const double along = horizontal ? cx : cy;
                 if (ties == 0 || across < nearest - 0.5) {
@@ -429,6 +459,15 @@ unsigned TChartAxis::PlaceTextBlock(TCanvas3D& c, const std::string& text, int a
         step = -step;
         before = -before;
     }
+    if (angle % 90 != 0) {
+        // At a slant the first line's point is the point itself, one step back from where the
+        // lines start: the step runs across the text, aslant in the chart's pixels.
+        const TPoint next =
+            LineStep(c, x, y, IsDepthAxis ? 0 : FZPixel, step, angle, FMeasuringTitle);
+        x -= next.X;
+        y -= next.Y;
+        return align;
+    }
     (acrossX ? x : y) -= before;
     return align;
 }
@@ -454,27 +493,27 @@ TRect TChartAxis::DrawAxisText(int x, int y, int z, TTeeCustomShape* shape, cons
     const int tickX = x, tickY = y;
     unsigned align = PlaceTextBlock(c, text, angle, x, y, step);
     if (!IsDepthAxis) z = FZPixel;
-    std::vector<std::string_view> lines = LinesOf(text);
-    const int n = int(lines.size());
-    const bool acrossX = angle == 90 || angle == 270;  // lines stack along x
-    const TPoint next = LineStep(c, x, y, z, step, angle, FMeasuringTitle);
 
-    // 3. The frame box of a title or label item, behind the text.
-    if (shape) {
+    // The frame box of a title or label item, behind the text, for the block placed at (bx, by).
+    auto frame = [&](const std::string& framed, int bx, int by, unsigned a, int st) {
+        if (!shape) return;
+        const int n = int(LinesOf(framed).size());
+        const TPoint next = LineStep(c, bx, by, z, st, angle, FMeasuringTitle);
         TRect r;
         if (FHost->AxisView3D() && !c.OrthoProjection()) {
             // Turned, the text is written where its point projects, at depth 0 too, unturned:
             // the box is laid out on the screen from the first line's point, its lines
             // following one another there (the other way from behind or below).
-            const int x1 = x + next.X, y1 = y + next.Y;
-            const TPoint shown = c.ProjectPoint(x1, y1, z),
+            const int x1 = bx + next.X, y1 = by + next.Y;
+            const TPoint first = c.ProjectPoint(x1, y1, z),
                          second = c.ProjectPoint(x1 + next.X, y1 + next.Y, z);
-            const int onScreen = acrossX ? second.X - shown.X : second.Y - shown.Y;
-            r = TextFrameBox(c, text, shown.X - (acrossX ? onScreen : 0),
-                             shown.Y - (acrossX ? 0 : onScreen), onScreen, n, align, angle,
-                             acrossX);
+            const TPoint onScreen =
+                FrameStep(TPoint{second.X - first.X, second.Y - first.Y}, angle, FMeasuringTitle);
+            r = TextFrameBox(c, framed, first.X - onScreen.X, first.Y - onScreen.Y, onScreen, n, a,
+                             angle);
         } else {
-            r = TextFrameBox(c, text, x, y, step, n, align, angle, acrossX);
+            r = TextFrameBox(c, framed, bx, by, FrameStep(next, angle, FMeasuringTitle), n, a,
+                             angle);
             if (z != 0) r = c.ProjectRect(r, z);
         }
         if (FMeasured) {
@@ -484,16 +523,21 @@ TRect TChartAxis::DrawAxisText(int x, int y, int z, TTeeCustomShape* shape, cons
             shape->DrawRectRotated(r, angle, 0);
             c.Brush()->SetStyle(bsClear);
         }
-    }
+    };
 
-    // 4. The chart may move, change or cancel the text (when it is drawn, not measured: a
-    // handler hears of each text once).
+    // 3. The chart may move, change or cancel the text (when it is drawn, not measured: a
+    // handler hears of each text once). The frame box comes after it, behind the text it
+    // shows, which the event may lengthen; a text the event cancels keeps its box where it was
+    // placed, as the click takes it.
     std::string shown = text;
     if (OnDrawLabel && !FMeasured) {
         const int placedX = x, placedY = y;
         bool draw = true;
         OnDrawLabel(*this, x, y, z, shown, draw);
-        if (!draw) return none;
+        if (!draw) {
+            frame(text, placedX, placedY, align, step);
+            return none;
+        }
         if (shown != text) {
             // The block stands against its tick by the text it shows: at a slant its start
             // depends on the lines' widths, and their count moves any block. The event's own
@@ -503,12 +547,15 @@ TRect TChartAxis::DrawAxisText(int x, int y, int z, TTeeCustomShape* shape, cons
             x += px - placedX;
             y += py - placedY;
         }
-        lines = LinesOf(shown);
     }
+    frame(shown, x, y, align, step);
+    const std::vector<std::string_view> lines = LinesOf(shown);
+    const TPoint next = LineStep(c, x, y, z, step, angle, FMeasuringTitle);
+
     // Where the text shows, from where the event left it.
     const TRect taken = PlacedTextBounds(c, x, y, z, lines, align, step, angle, FMeasuringTitle);
 
-    // 5. The lines, one step apart.
+    // 4. The lines, one step apart.
     c.SetTextAlignment(align);
     for (const std::string_view line : lines) {
         x += next.X;

@@ -8,6 +8,7 @@
 #include <QRect>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -668,6 +669,134 @@ TEST(AxisTextsShown, AFramedLabelOfTwoTurnedLinesHoldsBothInEveryView) {
             }
 }
 
+// The convex hull of some pixels, counter-clockwise as the screen shows it (y downward).
+std::vector<QPointF> ConvexHull(std::vector<QPoint> points) {
+    std::sort(points.begin(), points.end(), [](const QPoint& a, const QPoint& b) {
+        return a.x() != b.x() ? a.x() < b.x() : a.y() < b.y();
+    });
+    auto turn = [](const QPointF& o, const QPointF& a, const QPointF& b) {
+        return (a.x() - o.x()) * (b.y() - o.y()) - (a.y() - o.y()) * (b.x() - o.x());
+    };
+    std::vector<QPointF> hull;
+    for (int pass = 0; pass < 2; ++pass) {
+        const size_t start = hull.size();
+        for (const QPoint& p : points) {
+            while (hull.size() >= start + 2 && turn(hull[hull.size() - 2], hull.back(), p) <= 0)
+                hull.pop_back();
+            hull.emplace_back(p);
+        }
+        hull.pop_back();
+        std::reverse(points.begin(), points.end());
+    }
+    return hull;
+}
+
+// Whether a pixel lies inside a convex hull or on its edge.
+bool InsideConvex(const std::vector<QPointF>& hull, const QPoint& p) {
+    for (size_t i = 0; i < hull.size(); ++i) {
+        const QPointF& a = hull[i];
+        const QPointF& b = hull[(i + 1) % hull.size()];
+        if ((b.x() - a.x()) * (p.y() - a.y()) - (b.y() - a.y()) * (p.x() - a.x()) < 0) return false;
+    }
+    return hull.size() >= 3;
+}
+
+// Every view, tilted too: a tilt turns the chart about the screen, where texts stay level.
+std::vector<TViewShown> EveryViewAndTilt() {
+    std::vector<TViewShown> views(std::begin(EveryView), std::end(EveryView));
+    for (const int tilt : {20, 340, 180})
+        views.push_back({345, false, true, 45, "tilted", 340, tilt});
+    return views;
+}
+
+// A label of two lines at a slant (red), its first line long and its second short: across the
+// text, down its glyphs as they stand on the screen, the lines lie apart with an empty gap
+// between them and the long one first, on every axis in every view, each way inverted. Stacked
+// one line lower on the screen, not across the text, the second line ran into the first at 60
+// and came before it at 135.
+TEST(AxisTextsShown, ASlantedLabelsLinesLieApartInReadingOrderInEveryView) {
+    for (const auto& axis : EveryAxis)
+        for (const TViewShown& view : EveryViewAndTilt())
+            for (const int angle : {30, 45, 60, 135, 225, 315})
+                for (const bool inverted : {false, true}) {
+                    SCOPED_TRACE(Trace(axis.Name, view, angle, inverted) + ", tilt " +
+                                 std::to_string(view.Tilt));
+                    TAxisScene scene;
+                    TChartAxis& shown = *ShowAxis(scene, axis.Which, view);
+                    shown.SetInverted(inverted);
+                    const std::vector<QPoint> label = OneLabel(scene, shown, "WWWWWW\rWW", angle);
+                    ASSERT_GT(label.size(), 50u);
+                    // Down across the text: (sin, cos) on the screen, whose y runs downward.
+                    const double a = angle * std::numbers::pi / 180;
+                    auto across = [&](const QPoint& p) {
+                        return int(std::floor(p.x() * std::sin(a) + p.y() * std::cos(a)));
+                    };
+                    const TSpan span = [&] {
+                        TSpan found;
+                        for (const QPoint& p : label) found.Add(across(p));
+                        return found;
+                    }();
+                    std::vector<int> count(size_t(span.To - span.From + 1), 0);
+                    for (const QPoint& p : label) ++count[size_t(across(p) - span.From)];
+                    // The glyph pixels of each run of rows across the text without a gap.
+                    std::vector<int> lines{0};
+                    for (size_t i = 0; i < count.size(); ++i) {
+                        if (count[i] == 0 && lines.back() != 0) lines.push_back(0);
+                        lines.back() += count[i];
+                    }
+                    if (lines.back() == 0) lines.pop_back();
+                    if (lines.size() != 2) {
+                        ADD_FAILURE() << lines.size() << " runs of glyphs across the text, not "
+                                      << "two lines apart";
+                        continue;
+                    }
+                    EXPECT_GT(lines[0], lines[1]) << "the first line first";
+                }
+}
+
+// The frame (blue) of a label of one line or two (red), level, upright or at a slant, holds the
+// text it shows on every axis in every view, tilted too, each text pixel between frame pixels in
+// its row and its column: when the application's drawing event lengthens the text (" kg" after it,
+// or a line more) as well. Drawn before the event, the frame was sized for the text before it.
+TEST(AxisTextsShown, AFramedLabelHoldsTheTextItShowsInEveryView) {
+    for (const auto& axis : EveryAxis)
+        for (const TViewShown& view : EveryViewAndTilt())
+            for (const int angle : {0, 90, 270, 45})
+                for (const std::string added : {"", " kN", "\rkN"}) {
+                    SCOPED_TRACE(Trace(axis.Name, view, angle, false) + ", tilt " +
+                                 std::to_string(view.Tilt) + ", added \"" + added + "\"");
+                    TAxisScene scene;
+                    TChartAxis& shown = *ShowAxis(scene, axis.Which, view);
+                    TAxisItem& item =
+                        *shown.Items().Add(shown.Horizontal() ? 500 : 5000, "WWW\rWW");
+                    item.Font()->SetColor(clRed);
+                    item.SetTransparent(false);
+                    item.SetColor(clWhite);
+                    item.Pen()->SetColor(clBlue);
+                    shown.SetLabelsAngle(angle);
+                    if (!added.empty())
+                        shown.OnDrawLabel = [added](TChartAxis&, int&, int&, int&,
+                                                    std::string& text, bool&) { text += added; };
+                    const QImage drawn = scene.Drawn();
+                    const std::vector<QPoint> text = RedOrBluePixels(drawn, true);
+                    const std::vector<QPoint> frame = RedOrBluePixels(drawn, false);
+                    ASSERT_GT(text.size(), 50u);
+                    ASSERT_GT(frame.size(), 50u);
+                    // The axis' line or wall may be painted over an edge of the frame: its
+                    // corners still show, and the frame is the hull of what shows.
+                    const std::vector<QPointF> hull = ConvexHull(frame);
+                    int outside = 0;
+                    std::string first;
+                    for (const QPoint& p : text) {
+                        if (InsideConvex(hull, p)) continue;
+                        if (outside++ == 0)
+                            first = std::to_string(p.x()) + "," + std::to_string(p.y());
+                    }
+                    EXPECT_EQ(outside, 0)
+                        << "of " << text.size() << " text pixels; first at " << first;
+                }
+}
+
 // A label of a horizontal axis turned up by 45 degrees stands against its tick seen from behind
 // as in front: its ends lie as far from the tick along the axis (the row's slant and the view's
 // scale allowed for). Its point is nudged along the screen, where the glyphs run.
@@ -698,13 +827,16 @@ TEST(AxisTextsShown, ASlantedLabelStandsAgainstItsTickFromBehindAsInFront) {
 
 // A label of two lines at a slant (red) stands against the outer end of its tick (blue), beyond
 // the line, on every axis, the users' own too, in every view, each way inverted: no glyph pixel
-// lies on the plot's side of the tick's inner end, and the glyph nearest the tick's outer end is
-// hardly further from it than a level label's (written from its tick as it comes, a label running
-// toward the plot crosses the line; one moved too far leaves a gap).
+// lies on the plot's side of the tick's inner end, the glyph nearest the line stands hardly further
+// out from the tick's outer end than a level label's, and the label reaches along the axis over
+// its tick (written from its tick as it comes, a label running toward the plot crosses the line;
+// one moved too far leaves a gap). A block whose side toward the line runs along it stands centred
+// on its tick, which may point between two lines' ends, as a level label's does.
 TEST(AxisTextsShown, ASlantedLabelStandsAgainstItsTickOutwardInEveryView) {
     struct TGap {
         int OverLine = 0;
         double Nearest = 1e9;
+        bool Beside = false;
     };
     auto gap = [](TAxisShown which, const TViewShown& view, bool inverted, int angle) {
         TAxisScene scene;
@@ -728,18 +860,14 @@ TEST(AxisTextsShown, ASlantedLabelStandsAgainstItsTickOutwardInEveryView) {
             inner = std::min(inner, across(p));
             outer = std::max(outer, across(p));
         }
-        QPointF end;
-        int ends = 0;
-        for (const QPoint& p : tick)
-            if (across(p) == outer) {
-                end += QPointF(p);
-                ++ends;
-            }
-        end /= ends;
+        TSpan along;
         for (const QPoint& p : label) {
             found.OverLine += across(p) <= inner;
-            found.Nearest = std::min(found.Nearest, std::hypot(p.x() - end.x(), p.y() - end.y()));
+            found.Nearest = std::min(found.Nearest, double(across(p) - outer));
+            along.Add(acrossX ? p.y() : p.x());
         }
+        const double tickAt = SpanOf(tick, !acrossX).Middle();
+        found.Beside = along.From <= tickAt && tickAt <= along.To;
         return found;
     };
     for (const auto& axis : EveryAxis)
@@ -751,7 +879,8 @@ TEST(AxisTextsShown, ASlantedLabelStandsAgainstItsTickOutwardInEveryView) {
                     const TGap slanted = gap(axis.Which, view, inverted, angle);
                     EXPECT_EQ(slanted.OverLine, 0) << "glyph pixels on the plot's side of the line";
                     EXPECT_LE(slanted.Nearest, level.Nearest + 6)
-                        << "glyphs further from the tick's end than a level label's";
+                        << "glyphs further out from the tick's end than a level label's";
+                    EXPECT_TRUE(slanted.Beside) << "the label beside its tick along the axis";
                 }
             }
 }
