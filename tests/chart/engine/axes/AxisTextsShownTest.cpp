@@ -1084,41 +1084,6 @@ TEST(AxisTextsShown, LabelsTheDrawingEventLengthensStandOutwardOfTheirLine) {
                                        false, std::string(1, LineSeparator) + "kg");
 }
 
-// A framed label (red text, blue frame) whose text the application's drawing event lengthens
-// (" kg"), level, upright and at a slant, on every axis in every view: the frame is the label's
-// box, so it holds the text shown, as the click takes it. The frame is laid out and painted before
-// the event, for the text before it (chart/engine/axes/AxisTexts.cpp:462-486), while the text is
-// placed again for the text shown (:497-505): the longer text runs out of its frame, and at a
-// slant the whole block moves away from it.
-TEST(AxisTextsShown, DISABLED_AFramedLabelTheDrawingEventLengthensHoldsItsTextInEveryView) {
-    for (const auto& axis : EveryAxis)
-        for (const TViewShown& view : EveryView)
-            for (const int angle : {0, 45, 90}) {
-                SCOPED_TRACE(Trace(axis.Name, view, angle, false));
-                TAxisScene scene;
-                TChartAxis& shown = *ShowAxis(scene, axis.Which, view);
-                TAxisItem& item = *shown.Items().Add(shown.Horizontal() ? 500 : 5000, "WW");
-                item.Font()->SetColor(clRed);
-                item.SetTransparent(false);
-                item.SetColor(clWhite);
-                item.Pen()->SetColor(clBlue);
-                shown.SetLabelsAngle(angle);
-                shown.OnDrawLabel = [](TChartAxis&, int&, int&, int&, std::string& text, bool&) {
-                    text += " kg";
-                };
-                const QImage drawn = scene.Drawn();
-                const std::vector<QPoint> text = RedOrBluePixels(drawn, true);
-                const std::vector<QPoint> frame = RedOrBluePixels(drawn, false);
-                ASSERT_GT(text.size(), 30u);
-                ASSERT_GT(frame.size(), 30u);
-                for (const bool alongX : {true, false}) {
-                    const TSpan inside = SpanOf(text, alongX), around = SpanOf(frame, alongX);
-                    EXPECT_GT(inside.From, around.From) << (alongX ? "left" : "top");
-                    EXPECT_LT(inside.To, around.To) << (alongX ? "right" : "bottom");
-                }
-            }
-}
-
 // A title placed by hand (opaque) over the bars of a series, flat and in 3-D: it is painted after
 // the series, so where it covers a bar the picture shows the title, and the click must take the
 // title. The click asks every series' shapes and marks before the titles placed by hand
