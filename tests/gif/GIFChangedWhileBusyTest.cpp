@@ -655,44 +655,96 @@ TEST(GIFChangedWhileBusy, DISABLED_EveryFrameChangedWhileThePictureIsSavedOrCopi
         }
 }
 
-// A bitmap converted into a frame of the picture: its "Converting..." handler empties that frame,
-// or converts another, smaller bitmap into it (the user clears the frame, or drops another
-// picture on it, while a large one converts). The conversion goes on writing the rows of the
-// first bitmap's size into the frame's pixels, which no longer have that size
-// (TGIFSubImage::ImportColors, gif/GIFFrameImport.cpp:126-137: only the frame list is watched):
-// past the end of the emptied (null) or smaller buffer. The frame should hold one of the two
-// bitmaps whole, or the conversion end cancelled.
-TEST(GIFChangedWhileBusy, DISABLED_AFrameChangedWhileABitmapConvertsIntoItIsNotWrittenPast) {
+// The changes a progress handler makes to the very frame a long action goes by (the user clears
+// the frame, or drops another, smaller picture on it, while a large one converts or renders).
+const struct TFrameChange {
+    const char* Name;
+    void (*Change)(TGIFSubImage& frame);
+} kFrameChanges[] = {
+    {"another bitmap converted into it",
+     [](TGIFSubImage& frame) { frame.Assign(FilledBitmap(2, 2, clBlue).get()); }},
+    {"emptied", [](TGIFSubImage& frame) { frame.Clear(); }},
+};
+
+// A bitmap converted into a frame of the picture, as it is (its own colours) or reduced: the
+// handler's change to the frame ends the conversion cancelled, with the frame as the handler left
+// it, and the conversion writes no row past its pixels (it crashed, or valgrind's memcheck run
+// reports it). Without reduction the rows are written between reports; with it they are written
+// after the first.
+TEST(GIFChangedWhileBusy, AFrameChangedWhileABitmapConvertsIntoItIsNotWrittenPast) {
     const struct {
         const char* Name;
-        void (*Change)(TGIFSubImage& frame);
-    } changes[] = {
-        {"another bitmap converted into it",
-         [](TGIFSubImage& frame) { frame.Assign(FilledBitmap(2, 2, clBlue).get()); }},
-        {"emptied", [](TGIFSubImage& frame) { frame.Clear(); }},
+        uint8_t Reduction;
+        TGIFProgressStage Stage;
+    } conversions[] = {
+        {"own colours", reduceNone, gpsRunning},
+        {"reduced", reduceWebPalette, gpsStarting},
     };
-    for (const auto& c : changes) {
-        SCOPED_TRACE(c.Name);
-        auto picture = DistinctFrames();
-        picture->SetColorReduction(reduceNone);
-        TGIFSubImage& frame = *picture->Images().SubImages(0);
-        bool changed = false;
-        picture->OnProgress = [&](TObject*, TGIFProgressStage stage, int, bool,
-                                  const std::string& what) {
-            if (changed || stage != gpsRunning || what != sProgressConverting) return;
-            changed = true;
-            c.Change(frame);
-        };
-        try {
-            frame.Assign(FilledBitmap(4, 70, clRed).get());
-        } catch (const EAbort&) {
+    for (const auto& conversion : conversions)
+        for (const auto& c : kFrameChanges) {
+            SCOPED_TRACE(std::string(conversion.Name) + ", " + c.Name);
+            auto picture = DistinctFrames();
+            picture->SetColorReduction(conversion.Reduction);
+            TGIFSubImage& frame = *picture->Images().SubImages(0);
+            bool changed = false;
+            picture->OnProgress = [&](TObject*, TGIFProgressStage stage, int, bool,
+                                      const std::string& what) {
+                if (changed || stage != conversion.Stage || what != sProgressConverting) return;
+                changed = true;
+                c.Change(frame);
+            };
+            bool cancelled = false;
+            try {
+                frame.Assign(FilledBitmap(4, 70, clRed).get());
+            } catch (const EAbort&) {
+                cancelled = true;
+            }
+            ASSERT_TRUE(changed);
+            picture->OnProgress = nullptr;
+            EXPECT_TRUE(cancelled);
+            EXPECT_EQ(frame.DataSize(), int64_t(frame.Width()) * frame.Height());
+            // What the handler gave the frame, whole: the file is the one of the picture given
+            // the conversion and then the change, untroubled. (The screen keeps the size it
+            // grew to for the first bitmap, as after any conversion that fails.)
+            auto inTurn = DistinctFrames();
+            inTurn->SetColorReduction(conversion.Reduction);
+            inTurn->Images().SubImages(0)->Assign(FilledBitmap(4, 70, clRed).get());
+            c.Change(*inTurn->Images().SubImages(0));
+            EXPECT_EQ(SavedBytes(*picture), SavedBytes(*inTurn));
         }
+}
+
+// The same changes made by a "Rendering..." handler, the frame being the one that reports: the
+// rendering ends as a cancelled one does (the draw draws nothing) instead of reading the rows of
+// the old size from the new pixels (valgrind's memcheck run reports it), and keeping that
+// rendering for the frame as it now is. The next draw shows the frame as the handler left it.
+TEST(GIFChangedWhileBusy, AFrameChangedWhileItRendersIsNotReadPast) {
+    for (const auto& c : kFrameChanges) {
+        SCOPED_TRACE(c.Name);
+        TGIFImage image;
+        AddBasicColors(image);
+        image.SetColorReduction(reduceNone);
+        auto added = std::make_unique<TGIFSubImage>(&image);
+        added->SetBounds(0, 0, 4, 70);  // progress after rows 0, 32 and 64
+        std::fill(added->Data(), added->Data() + added->DataSize(), uint8_t(2));  // red
+        image.Add(std::move(added));
+        bool changed = false;
+        image.OnProgress = [&](TObject* sender, TGIFProgressStage stage, int, bool,
+                               const std::string& what) {
+            if (stage != gpsRunning || changed || what != sProgressRendering) return;
+            changed = true;
+            c.Change(*dynamic_cast<TGIFSubImage*>(sender));
+        };
+        auto target = FilledBitmap(4, 70, clGray);
+        target->Canvas()->Draw(0, 0, &image);
         ASSERT_TRUE(changed);
-        picture->OnProgress = nullptr;
-        EXPECT_EQ(frame.DataSize(), int64_t(frame.Width()) * frame.Height());
-        const bool red = frame.Width() == 4 && frame.Height() == 70;
-        const bool blue = frame.Width() == 2 && frame.Height() == 2;
-        EXPECT_TRUE(red || blue || frame.Empty()) << frame.Width() << " x " << frame.Height();
+        EXPECT_EQ(target->Canvas()->Pixel(0, 69), clGray);
+        image.OnProgress = nullptr;
+        auto again = FilledBitmap(4, 70, clGray);
+        again->Canvas()->Draw(0, 0, &image);
+        const bool emptied = image.Images().SubImages(0)->Empty();
+        EXPECT_EQ(again->Canvas()->Pixel(0, 0), emptied ? clGray : clBlue);
+        EXPECT_EQ(again->Canvas()->Pixel(0, 69), clGray);
     }
 }
 
