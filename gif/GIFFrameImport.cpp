@@ -76,14 +76,17 @@ void TGIFSubImage::AssignBitmap(const TBitmap& source) {
     TGIFImage* image = FImage;
     // A handler that frees the picture (and this frame with it) cancels the import (EAbort):
     // nobody is left to tell of its end. One that gives the picture other content does too: the
-    // frame would join it, or be gone with the old frames.
+    // frame would join it, or be gone with the old frames. So does one that gives this frame
+    // other pixels (another bitmap converted into it, the frame emptied): the rows of this
+    // bitmap's size no longer fit them, and the frame keeps what the handler gave it.
     const std::weak_ptr<const char> imageLifetime =
         image ? image->Lifetime() : std::weak_ptr<const char>();
     const uint64_t generation = image ? image->ContentGeneration() : 0;
+    const uint64_t pixels = FPixelChanges;
     auto report = [&](TGIFProgressStage stage, int percent) {
         if (!image || imageLifetime.expired()) return;
         image->Progress(this, stage, percent, false, sProgressConverting);
-        if (stage != gpsEnding) image->AbortIfChangedSince(generation);
+        if (stage != gpsEnding) AbortIfChangedSince(image, generation, pixels);
     };
     report(gpsStarting, 0);
     try {
@@ -130,10 +133,11 @@ void TGIFSubImage::ImportColors(const uint8_t* rgb, int width, int height) {
     // Read before the handler runs: one that empties the picture may free this frame.
     TGIFImage* const image = FImage;
     const uint64_t generation = image ? image->ContentGeneration() : 0;
+    const uint64_t pixels = FPixelChanges;
     for (int y = 0; y < height; ++y) {
         if (y % 32 == 0 && image) {
             image->Progress(this, gpsRunning, MulDiv(y, 100, h), false, sProgressConverting);
-            image->AbortIfChangedSince(generation);
+            AbortIfChangedSince(image, generation, pixels);
         }
         const uint8_t* in = rgb + size_t(y) * size_t(width) * 3;
         uint8_t* out = FData.data() + size_t(y) * size_t(width);

@@ -190,7 +190,10 @@ public:
     // fills the picture by frame index notes it when it starts (and again after each frame it
     // adds or drops itself); a handler of its progress that changed the frames overtook it, and
     // the action ends as a cancelled one does (AbortIfChangedSince) rather than mix frames of the
-    // picture as it was with frames as it became, or read by a stale index.
+    // picture as it was with frames as it became, or read by a stale index. What a frame holds
+    // is not counted here: a frame edited in place is written or copied as it stands when its
+    // turn comes, and an action that goes by one frame's pixel buffer watches that frame's own
+    // count (TGIFSubImage::PixelChanges).
     uint64_t ContentGeneration() const { return FClears + FImages.Changes(); }
     void AbortIfChangedSince(uint64_t generation) const;
     // The global table changed: every rendering made from it is out of date.

@@ -58,6 +58,7 @@ void TGIFSubImage::Clear() {
     FColorMap.Clear();
     FData.clear();
     FData.shrink_to_fit();
+    ++FPixelChanges;
     FImageDescriptor.Width = 0;
     FImageDescriptor.Height = 0;
     FTransparent = false;
@@ -121,9 +122,17 @@ void TGIFSubImage::SetInterlaced(bool value) {
 }
 
 void TGIFSubImage::AllocatePixels() {
+    // Counted first: the buffer was emptied already when the size is refused.
+    ++FPixelChanges;
     const int64_t count = int64_t(Width()) * Height();
     if (count > GIFMaxTotalPixels) throw GIFException(sBadImageDimensions);
     if (count > 0) FData.assign(size_t(count), 0);
+}
+
+void TGIFSubImage::AbortIfChangedSince(const TGIFImage* image, uint64_t imageGeneration,
+                                       uint64_t pixelChanges) const {
+    if (image) image->AbortIfChangedSince(imageGeneration);
+    if (FPixelChanges != pixelChanges) Abort();
 }
 
 uint8_t TGIFSubImage::Pixels(int x, int y) {
@@ -183,6 +192,7 @@ void TGIFSubImage::Crop() {
     FImageDescriptor.Width = uint16_t(x1 - x0);
     FImageDescriptor.Height = uint16_t(y1 - y0);
     FData = std::move(cropped);
+    ++FPixelChanges;
     FreeBitmap();
 }
 

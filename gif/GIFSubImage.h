@@ -63,6 +63,12 @@ public:
     uint8_t* Data() { return FData.empty() ? nullptr : FData.data(); }
     const uint8_t* Data() const { return FData.empty() ? nullptr : FData.data(); }
     int64_t DataSize() const { return int64_t(FData.size()); }
+    // Counts the times the pixels were replaced or took another size (cleared, resized, copied,
+    // read, cropped). A long action that goes by the pixels (a conversion, a rendering) reads it
+    // before a progress handler has its turn and ends cancelled when the handler changed it:
+    // its rows would land in, or be read from, a buffer of another size. Pixels set in place
+    // keep the buffer and are not counted.
+    uint64_t PixelChanges() const { return FPixelChanges; }
 
     TGIFLocalColorMap& ColorMap() { return FColorMap; }
     const TGIFLocalColorMap& ColorMap() const { return FColorMap; }
@@ -147,7 +153,8 @@ private:
     // Whether this frame's rendering would be other's: the same colours, dithering and drawn
     // size (the pixels being the same).
     bool RendersAs(TGIFSubImage& other);
-    // Raises "Invalid image dimensions" for a frame larger than GIFMaxTotalPixels.
+    // Pixels of the descriptor's size, zero filled, where there were none (a change of
+    // PixelChanges). Raises "Invalid image dimensions" for a frame larger than GIFMaxTotalPixels.
     void AllocatePixels();
     // Indices at or above the active table's size render black (the table is padded with
     // black); the table is widened with black entries to cover them, so that the picture
@@ -167,7 +174,13 @@ private:
     void Decode(TStream& stream);
     void Compress(TStream& stream);
 
+    // EAbort when, since the counts were read, a progress handler gave image other content or
+    // this frame other pixels. The picture is looked at first: one emptied freed this frame.
+    void AbortIfChangedSince(const TGIFImage* image, uint64_t imageGeneration,
+                             uint64_t pixelChanges) const;
+
     std::vector<uint8_t> FData;
+    uint64_t FPixelChanges = 0;
     TGIFPalette FPalette;  // given by SetPalette; empty: the tables'
     TImageDescriptor FImageDescriptor;
     TGIFExtensionList FExtensions;

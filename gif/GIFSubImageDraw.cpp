@@ -41,11 +41,15 @@ TBitmap* TGIFSubImage::Bitmap() {
         report(gpsEnding, 0);
         return nullptr;
     }
+    // A handler that gives the frame other pixels (resized, emptied, read anew) cancels the
+    // rendering too: the rows it goes on reading are the old buffer's, of the old size.
+    const uint64_t pixels = FPixelChanges;
     try {
         auto bitmap = std::make_unique<TBitmap>();
         const auto progress = [&](int row) {
             report(gpsRunning, MulDiv(row, 100, h));
             if (lifetime.expired()) throw TFrameGone{};
+            if (FPixelChanges != pixels) Abort();
         };
         const TGIFFrameColors colors = FrameColors(*this);
         if (image && image->DoDither()) {

@@ -580,119 +580,96 @@ TEST(GIFChangedWhileBusy, ACopysSourceChangedByItsHandlerCancelsTheCopy) {
     }
 }
 
-// A progress handler that changes what every frame holds without putting in or taking out one
-// (the user recolours the animation, takes its transparency out or gives each frame its own
-// colours while the picture is written or copied): the file or copy holds the picture as it was
-// or as it became, or the action ends cancelled. Only the frame list counts as a change
-// (TGIFImage::ContentGeneration, gif/GIFImage.h:194): the frames written before the report keep
-// the old content and the rest the new, in one file (gif/GIFImage.cpp:230-234, 186-192).
-TEST(GIFChangedWhileBusy, DISABLED_EveryFrameChangedWhileThePictureIsSavedOrCopiedLeavesNoMix) {
+// The changes a progress handler makes to the very frame a long action goes by (the user clears
+// the frame, or drops another, smaller picture on it, while a large one converts or renders).
+const struct TFrameChange {
+    const char* Name;
+    void (*Change)(TGIFSubImage& frame);
+} kFrameChanges[] = {
+    {"another bitmap converted into it",
+     [](TGIFSubImage& frame) { frame.Assign(FilledBitmap(2, 2, clBlue).get()); }},
+    {"emptied", [](TGIFSubImage& frame) { frame.Clear(); }},
+};
+
+// A bitmap converted into a frame of the picture, as it is (its own colours) or reduced: the
+// handler's change to the frame ends the conversion cancelled, with the frame as the handler left
+// it, and the conversion writes no row past its pixels (it crashed, or valgrind's memcheck run
+// reports it). Without reduction the rows are written between reports; with it they are written
+// after the first.
+TEST(GIFChangedWhileBusy, AFrameChangedWhileABitmapConvertsIntoItIsNotWrittenPast) {
     const struct {
         const char* Name;
-        void (*Change)(TGIFImage& picture);
-    } changes[] = {
-        {"every frame recoloured",
-         [](TGIFImage& picture) {
-             for (int i = 0; i < picture.Images().Count(); ++i)
-                 picture.Images().SubImages(i)->SetPixels(1, 1, 4);
-         }},
-        {"every frame's transparency taken out",
-         [](TGIFImage& picture) {
-             for (int i = 0; i < picture.Images().Count(); ++i) {
-                 TGIFSubImage& frame = *picture.Images().SubImages(i);
-                 frame.Extensions().Delete(
-                     frame.Extensions().IndexOf(frame.GraphicControlExtension()));
-             }
-         }},
-        {"every frame given its own colours",
-         [](TGIFImage& picture) {
-             for (int i = 0; i < picture.Images().Count(); ++i)
-                 for (TColor c : {clYellow, clAqua, clFuchsia, clMaroon, clNavy})
-                     picture.Images().SubImages(i)->ColorMap().Add(uint32_t(c));
-         }},
+        uint8_t Reduction;
+        TGIFProgressStage Stage;
+    } conversions[] = {
+        {"own colours", reduceNone, gpsRunning},
+        {"reduced", reduceWebPalette, gpsStarting},
     };
-    const struct {
-        const char* Name;
-        const char* Message;
-        std::string (*Run)(TGIFImage& picture);
-    } actions[] = {
-        {"saving", sProgressSaving,
-         [](TGIFImage& picture) {
-             TMemoryStream stream;
-             picture.SaveToStream(stream);
-             return std::string(stream.Memory(), size_t(stream.Size()));
-         }},
-        {"copying from it", sProgressCopying,
-         [](TGIFImage& picture) {
-             TGIFImage copy;
-             copy.Assign(picture);
-             return SavedBytes(copy);
-         }},
-    };
-    const std::string before = SavedBytes(*DistinctFrames());
-    for (const auto& action : actions)
-        for (const auto& change : changes) {
-            SCOPED_TRACE(std::string(action.Name) + ", " + change.Name);
+    for (const auto& conversion : conversions)
+        for (const auto& c : kFrameChanges) {
+            SCOPED_TRACE(std::string(conversion.Name) + ", " + c.Name);
             auto picture = DistinctFrames();
-            int reports = 0;
+            picture->SetColorReduction(conversion.Reduction);
+            TGIFSubImage& frame = *picture->Images().SubImages(0);
+            bool changed = false;
             picture->OnProgress = [&](TObject*, TGIFProgressStage stage, int, bool,
                                       const std::string& what) {
-                if (stage == gpsRunning && what == action.Message && ++reports == 1)
-                    change.Change(*picture);
+                if (changed || stage != conversion.Stage || what != sProgressConverting) return;
+                changed = true;
+                c.Change(frame);
             };
-            std::string made;
+            bool cancelled = false;
             try {
-                made = action.Run(*picture);
+                frame.Assign(FilledBitmap(4, 70, clRed).get());
             } catch (const EAbort&) {
-                continue;
+                cancelled = true;
             }
-            ASSERT_EQ(reports, 3);
+            ASSERT_TRUE(changed);
             picture->OnProgress = nullptr;
-            const std::string after = SavedBytes(*picture);
-            ASSERT_NE(after, before);
-            EXPECT_TRUE(made == before || made == after)
-                << "a mix of the picture as it was and as it became";
+            EXPECT_TRUE(cancelled);
+            EXPECT_EQ(frame.DataSize(), int64_t(frame.Width()) * frame.Height());
+            // What the handler gave the frame, whole: the file is the one of the picture given
+            // the conversion and then the change, untroubled. (The screen keeps the size it
+            // grew to for the first bitmap, as after any conversion that fails.)
+            auto inTurn = DistinctFrames();
+            inTurn->SetColorReduction(conversion.Reduction);
+            inTurn->Images().SubImages(0)->Assign(FilledBitmap(4, 70, clRed).get());
+            c.Change(*inTurn->Images().SubImages(0));
+            EXPECT_EQ(SavedBytes(*picture), SavedBytes(*inTurn));
         }
 }
 
-// A bitmap converted into a frame of the picture: its "Converting..." handler empties that frame,
-// or converts another, smaller bitmap into it (the user clears the frame, or drops another
-// picture on it, while a large one converts). The conversion goes on writing the rows of the
-// first bitmap's size into the frame's pixels, which no longer have that size
-// (TGIFSubImage::ImportColors, gif/GIFFrameImport.cpp:126-137: only the frame list is watched):
-// past the end of the emptied (null) or smaller buffer. The frame should hold one of the two
-// bitmaps whole, or the conversion end cancelled.
-TEST(GIFChangedWhileBusy, DISABLED_AFrameChangedWhileABitmapConvertsIntoItIsNotWrittenPast) {
-    const struct {
-        const char* Name;
-        void (*Change)(TGIFSubImage& frame);
-    } changes[] = {
-        {"another bitmap converted into it",
-         [](TGIFSubImage& frame) { frame.Assign(FilledBitmap(2, 2, clBlue).get()); }},
-        {"emptied", [](TGIFSubImage& frame) { frame.Clear(); }},
-    };
-    for (const auto& c : changes) {
+// The same changes made by a "Rendering..." handler, the frame being the one that reports: the
+// rendering ends as a cancelled one does (the draw draws nothing) instead of reading the rows of
+// the old size from the new pixels (valgrind's memcheck run reports it), and keeping that
+// rendering for the frame as it now is. The next draw shows the frame as the handler left it.
+TEST(GIFChangedWhileBusy, AFrameChangedWhileItRendersIsNotReadPast) {
+    for (const auto& c : kFrameChanges) {
         SCOPED_TRACE(c.Name);
-        auto picture = DistinctFrames();
-        picture->SetColorReduction(reduceNone);
-        TGIFSubImage& frame = *picture->Images().SubImages(0);
+        TGIFImage image;
+        AddBasicColors(image);
+        image.SetColorReduction(reduceNone);
+        auto added = std::make_unique<TGIFSubImage>(&image);
+        added->SetBounds(0, 0, 4, 70);  // progress after rows 0, 32 and 64
+        std::fill(added->Data(), added->Data() + added->DataSize(), uint8_t(2));  // red
+        image.Add(std::move(added));
         bool changed = false;
-        picture->OnProgress = [&](TObject*, TGIFProgressStage stage, int, bool,
-                                  const std::string& what) {
-            if (changed || stage != gpsRunning || what != sProgressConverting) return;
+        image.OnProgress = [&](TObject* sender, TGIFProgressStage stage, int, bool,
+                               const std::string& what) {
+            if (stage != gpsRunning || changed || what != sProgressRendering) return;
             changed = true;
-            c.Change(frame);
+            c.Change(*dynamic_cast<TGIFSubImage*>(sender));
         };
-        try {
-            frame.Assign(FilledBitmap(4, 70, clRed).get());
-        } catch (const EAbort&) {
-        }
+        auto target = FilledBitmap(4, 70, clGray);
+        target->Canvas()->Draw(0, 0, &image);
         ASSERT_TRUE(changed);
-        picture->OnProgress = nullptr;
-        EXPECT_EQ(frame.DataSize(), int64_t(frame.Width()) * frame.Height());
-        const bool red = frame.Width() == 4 && frame.Height() == 70;
-        const bool blue = frame.Width() == 2 && frame.Height() == 2;
-        EXPECT_TRUE(red || blue || frame.Empty()) << frame.Width() << " x " << frame.Height();
+        EXPECT_EQ(target->Canvas()->Pixel(0, 69), clGray);
+        image.OnProgress = nullptr;
+        auto again = FilledBitmap(4, 70, clGray);
+        again->Canvas()->Draw(0, 0, &image);
+        const bool emptied = image.Images().SubImages(0)->Empty();
+        EXPECT_EQ(again->Canvas()->Pixel(0, 0), emptied ? clGray : clBlue);
+        EXPECT_EQ(again->Canvas()->Pixel(0, 69), clGray);
     }
 }
 
