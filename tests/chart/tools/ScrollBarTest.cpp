@@ -585,16 +585,11 @@ TEST_F(LegendScrollBarTest, AThicknessFromAFileNeverNarrowsTheLegend) {
 // The user holds the legend bar's second button and its OnScrolled handler takes the room to
 // scroll away: it hides the legend, or leaves the series three points (the legend then shows
 // them all). The press is still held, but the bar is not drawn or has nothing to scroll: the
-// repeat should step no more, and the legend shown again starts where the user left it. The
-// repeat's tick presses again at the point of the first press against the bar's bounds of the
-// last drawing (TTeeScrollBar::RepeatTick, chart/tools/legend/TeeScrollBar.cpp:326-327, and
-// Parts() from FBounds, :122): only a release, switching the bar off or moving it to another
-// chart end it (LetGo, :87). So it scrolls on the hidden legend (to item 17 in a second), and on
-// the emptied one it steps to the last position, Max() - PageSize() (:305, :308), negative while
-// the page is still the one drawn for 200 items (TLegendScrollBar::PageSize,
-// LegendScrollBar.cpp:44): the legend refuses it and the user gets the error box "First Legend
-// Value must be > 0" at every tick.
-TEST(LegendScrollBarHeld, DISABLED_AHandlerThatTakesTheRoomAwayEndsTheRepeat) {
+// repeat steps no more, and the legend shown again starts where the user left it. (The repeat
+// pressed on where the bar was last drawn: it scrolled the hidden legend on out of sight, and on
+// the emptied one it asked for the last position with the page drawn for 200 items, a negative
+// one, and the user got an error box at every tick.)
+TEST(LegendScrollBarHeld, AHandlerThatTakesTheRoomAwayEndsTheRepeat) {
     const struct {
         const char* Name;
         void (*Take)(TToolBench& bench, TPointSeries& series);
