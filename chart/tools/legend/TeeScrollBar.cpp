@@ -316,9 +316,9 @@ bool TTeeScrollBar::ScrollBy(double step, TStepCause cause) {
         if (e + 1 >= position) return true;
         target = position + e;
     }
-    // A held button at the end has nothing left to scroll: its repeat tells no one, as the first
-    // button held at the start does, but holds on in case the list grows.
-    if (cause == TStepCause::Repeat && int(Round(target)) == position) return true;
+    // A held button at the end, or a thumb dragged past it, has nothing left to scroll: it tells
+    // no one, as the first button held at the start does, but holds on in case the list grows.
+    if (cause != TStepCause::Press && int(Round(target)) == position) return true;
     // The handlers may free the bar (a list shown once its last page is reached takes the bar
     // away), the position's handler or whatever the new position sets off too: they run as
     // copies, and nothing of the bar is read once it is gone.
@@ -341,19 +341,22 @@ bool TTeeScrollBar::ScrollBy(double step, TStepCause cause) {
     return true;
 }
 
+bool TTeeScrollBar::LetGoWhenNotDrawn() {
+    if (TRect bounds = FBounds; FParentChart && CalcBounds(bounds)) return false;
+    LetGo();
+    return true;
+}
+
 void TTeeScrollBar::RepeatTick() {
-    // A bar no longer drawn (a handler hid what it scrolls, or left nothing to scroll) has no
-    // button held: the repeat would press again where the bar was last drawn, out of sight.
-    if (TRect bounds = FBounds; !FParentChart || !CalcBounds(bounds)) {
-        LetGo();
-        return;
-    }
+    // The repeat would press again where the bar was last drawn.
+    if (LetGoWhenNotDrawn()) return;
     if (!MouseDown(FLastPoint, TStepCause::Repeat)) return;
     if (FRepeatTimer->Interval() > RepeatInterval) FRepeatTimer->SetInterval(RepeatInterval);
 }
 
 void TTeeScrollBar::MouseMove(TPoint p) {
     if (FDraggingThumb) {
+        if (LetGoWhenNotDrawn()) return;
         const double d =
             FThumbPressPosition + PixelsToPosition(AlongBar(p), AlongBar(FThumbPress)) - Position();
         if (std::abs(d) >= 1) {

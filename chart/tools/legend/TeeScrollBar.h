@@ -126,6 +126,9 @@ private:
     void LetGo();
     bool ScrollBy(double step, TStepCause cause);
     void RepeatTick();
+    // A bar no longer drawn (a handler hid what it scrolls, or left nothing to scroll) has no
+    // button held nor thumb dragged: it lets go, or the hold would scroll on out of sight.
+    bool LetGoWhenNotDrawn();
     int AlongBar(TPoint p) const { return FHorizontal ? p.X : p.Y; }
 
     TTeeScrollBarDrawStyle FDrawStyle = dsAlways;

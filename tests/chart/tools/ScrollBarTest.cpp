@@ -582,63 +582,83 @@ TEST_F(LegendScrollBarTest, AThicknessFromAFileNeverNarrowsTheLegend) {
     }
 }
 
-// The user holds the legend bar's second button and its OnScrolled handler takes the room to
-// scroll away: it hides the legend, or leaves the series three points (the legend then shows
-// them all). The press is still held, but the bar is not drawn or has nothing to scroll: the
-// repeat steps no more, and the legend shown again starts where the user left it. (The repeat
-// pressed on where the bar was last drawn: it scrolled the hidden legend on out of sight, and on
-// the emptied one it asked for the last position with the page drawn for 200 items, a negative
-// one, and the user got an error box at every tick.)
+// The user holds the legend bar's second button, or drags its thumb on, and its OnScrolled
+// handler takes the room to scroll away: it hides the legend, or leaves the series three points
+// (the legend then shows them all). The press is still held, but the bar is not drawn or has
+// nothing to scroll: the repeat or the drag steps no more, and the legend shown again starts
+// where the user left it. (The repeat pressed on where the bar was last drawn: it scrolled the
+// hidden legend on out of sight, and on the emptied one it asked for the last position with the
+// page drawn for 200 items, a negative one, and the user got an error box at every tick.)
 TEST(LegendScrollBarHeld, AHandlerThatTakesTheRoomAwayEndsTheRepeat) {
     const struct {
         const char* Name;
         void (*Take)(TToolBench& bench, TPointSeries& series);
+        bool Shrinks;
     } handlers[] = {
         {"the legend hidden",
-         [](TToolBench& bench, TPointSeries&) { bench.Chart().Legend()->SetVisible(false); }},
+         [](TToolBench& bench, TPointSeries&) { bench.Chart().Legend()->SetVisible(false); },
+         false},
         {"three points left",
          [](TToolBench&, TPointSeries& series) {
              while (series.Count() > 3) series.Delete(series.Count() - 1);
-         }},
+         },
+         true},
     };
     for (const auto& h : handlers)
         for (const TLegendAlignment alignment : {laRight, laLeft, laTop, laBottom})
-            for (const bool inverted : {false, true}) {
-                SCOPED_TRACE(std::string(h.Name) + ", alignment " + std::to_string(alignment) +
-                             (inverted ? ", inverted" : ""));
-                TToolBench bench;
-                std::vector<std::pair<double, double>> points;
-                for (int i = 0; i < 200; ++i) points.push_back({i, i});
-                TPointSeries* series = bench.AddSeries(points);
-                TChartLegend& legend = *bench.Chart().Legend();
-                legend.SetVisible(true);
-                legend.SetAlignment(alignment);
-                legend.SetInverted(inverted);
-                auto* bar = bench.AddTool<TLegendScrollBar>();
-                bench.Render();
-                ASSERT_TRUE(bar->HasThumb());
-                int scrolled = 0;
-                bar->OnScrolled = [&](TObject*) {
-                    if (scrolled++ == 0) h.Take(bench, *series);
-                };
-                std::string reported;
-                Application->OnException = [&](TObject*, const Exception& e) {
-                    reported = e.what();
-                };
-                const TRect second = bar->Parts().SecondButton;
-                const int x = (second.Left + second.Right) / 2;
-                const int y = (second.Top + second.Bottom) / 2;
-                bench.Press(x, y);
-                EXPECT_EQ(legend.FirstValue(), 1);
-                bench.Clock.Advance(1000);
-                Application->OnException = nullptr;
-                EXPECT_EQ(scrolled, 1) << "the bar scrolled on after its room was taken";
-                EXPECT_EQ(reported, "");
-                bench.Release(x, y);
-                legend.SetVisible(true);
-                bench.Render();
-                EXPECT_LE(legend.FirstValue(), 1);
-            }
+            for (const bool inverted : {false, true})
+                for (const bool dragged : {false, true}) {
+                    SCOPED_TRACE(std::string(h.Name) + ", alignment " + std::to_string(alignment) +
+                                 (inverted ? ", inverted" : "") +
+                                 (dragged ? ", thumb dragged" : ""));
+                    TToolBench bench;
+                    std::vector<std::pair<double, double>> points;
+                    for (int i = 0; i < 200; ++i) points.push_back({i, i});
+                    TPointSeries* series = bench.AddSeries(points);
+                    TChartLegend& legend = *bench.Chart().Legend();
+                    legend.SetVisible(true);
+                    legend.SetAlignment(alignment);
+                    legend.SetInverted(inverted);
+                    auto* bar = bench.AddTool<TLegendScrollBar>();
+                    bench.Render();
+                    ASSERT_TRUE(bar->HasThumb());
+                    int scrolled = 0;
+                    int left = -1;
+                    bar->OnScrolled = [&](TObject*) {
+                        if (scrolled++ > 0) return;
+                        left = legend.FirstValue();
+                        h.Take(bench, *series);
+                    };
+                    std::string reported;
+                    Application->OnException = [&](TObject*, const Exception& e) {
+                        reported = e.what();
+                    };
+                    const TRect held = dragged ? bar->ThumbRect() : bar->Parts().SecondButton;
+                    int x = (held.Left + held.Right) / 2;
+                    int y = (held.Top + held.Bottom) / 2;
+                    bench.Press(x, y);
+                    if (dragged)
+                        for (int i = 0; i < 6; ++i) {
+                            (bar->Horizontal() ? x : y) += 8;
+                            bench.Move(x, y);
+                        }
+                    bench.Clock.Advance(1000);
+                    Application->OnException = nullptr;
+                    EXPECT_EQ(reported, "");
+                    bench.Release(x, y);
+                    legend.SetVisible(true);
+                    bench.Render();
+                    if (dragged && h.Shrinks) {
+                        // The thumb, still under the mouse, now spans the shorter list.
+                        EXPECT_LT(legend.FirstValue(), series->Count());
+                    } else {
+                        EXPECT_EQ(scrolled, 1) << "the bar scrolled on after its room was taken";
+                        EXPECT_EQ(legend.FirstValue(), left);
+                        if (!dragged) {
+                            EXPECT_EQ(left, 1);
+                        }
+                    }
+                }
 }
 
 }  // namespace
