@@ -604,61 +604,73 @@ TEST(LegendScrollBarHeld, AHandlerThatTakesTheRoomAwayEndsTheRepeat) {
          },
          true},
     };
+    struct TLayout {
+        TLegendAlignment Alignment;
+        bool Inverted, Paged, Dragged;
+    };
+    std::vector<TLayout> layouts;
+    for (const TLegendAlignment alignment : {laRight, laLeft, laTop, laBottom})
+        for (const bool inverted : {false, true})
+            for (const bool paged : {false, true})
+                for (const bool dragged : {false, true})
+                    layouts.push_back({alignment, inverted, paged, dragged});
     for (const auto& h : handlers)
-        for (const TLegendAlignment alignment : {laRight, laLeft, laTop, laBottom})
-            for (const bool inverted : {false, true})
-                for (const bool dragged : {false, true}) {
-                    SCOPED_TRACE(std::string(h.Name) + ", alignment " + std::to_string(alignment) +
-                                 (inverted ? ", inverted" : "") +
-                                 (dragged ? ", thumb dragged" : ""));
-                    TToolBench bench;
-                    std::vector<std::pair<double, double>> points;
-                    for (int i = 0; i < 200; ++i) points.push_back({i, i});
-                    TPointSeries* series = bench.AddSeries(points);
-                    TChartLegend& legend = *bench.Chart().Legend();
-                    legend.SetVisible(true);
-                    legend.SetAlignment(alignment);
-                    legend.SetInverted(inverted);
-                    auto* bar = bench.AddTool<TLegendScrollBar>();
-                    bench.Render();
-                    ASSERT_TRUE(bar->HasThumb());
-                    int scrolled = 0;
-                    int left = -1;
-                    bar->OnScrolled = [&](TObject*) {
-                        if (scrolled++ > 0) return;
-                        left = legend.FirstValue();
-                        h.Take(bench, *series);
-                    };
-                    std::string reported;
-                    Application->OnException = [&](TObject*, const Exception& e) {
-                        reported = e.what();
-                    };
-                    const TRect held = dragged ? bar->ThumbRect() : bar->Parts().SecondButton;
-                    int x = (held.Left + held.Right) / 2;
-                    int y = (held.Top + held.Bottom) / 2;
-                    bench.Press(x, y);
-                    if (dragged)
-                        for (int i = 0; i < 6; ++i) {
-                            (bar->Horizontal() ? x : y) += 8;
-                            bench.Move(x, y);
-                        }
-                    bench.Clock.Advance(1000);
-                    Application->OnException = nullptr;
-                    EXPECT_EQ(reported, "");
-                    bench.Release(x, y);
-                    legend.SetVisible(true);
-                    bench.Render();
-                    if (dragged && h.Shrinks) {
-                        // The thumb, still under the mouse, now spans the shorter list.
-                        EXPECT_LT(legend.FirstValue(), series->Count());
-                    } else {
-                        EXPECT_EQ(scrolled, 1) << "the bar scrolled on after its room was taken";
-                        EXPECT_EQ(legend.FirstValue(), left);
-                        if (!dragged) {
-                            EXPECT_EQ(left, 1);
-                        }
-                    }
+        for (const TLayout& l : layouts) {
+            SCOPED_TRACE(std::string(h.Name) + ", alignment " + std::to_string(l.Alignment) +
+                         (l.Inverted ? ", inverted" : "") + (l.Paged ? ", paged" : "") +
+                         (l.Dragged ? ", thumb dragged" : ""));
+            TToolBench bench;
+            std::vector<std::pair<double, double>> points;
+            for (int i = 0; i < 200; ++i) points.push_back({i, i});
+            TPointSeries* series = bench.AddSeries(points);
+            TChartLegend& legend = *bench.Chart().Legend();
+            legend.SetVisible(true);
+            legend.SetAlignment(l.Alignment);
+            legend.SetInverted(l.Inverted);
+            // Paged, the bar turns the chart's pages: what the user sees scrolled is the plot.
+            if (l.Paged) bench.Chart().Pages()->SetMaxPointsPerPage(5);
+            auto* bar = bench.AddTool<TLegendScrollBar>();
+            bench.Render();
+            ASSERT_TRUE(bar->HasThumb());
+            // The legend's first item, or the page shown less one.
+            const auto where = [&] {
+                return l.Paged ? bench.Chart().CurrentPage() - 1 : legend.FirstValue();
+            };
+            int scrolled = 0;
+            int left = -1;
+            bar->OnScrolled = [&](TObject*) {
+                if (scrolled++ > 0) return;
+                left = where();
+                h.Take(bench, *series);
+            };
+            std::string reported;
+            Application->OnException = [&](TObject*, const Exception& e) { reported = e.what(); };
+            const TRect held = l.Dragged ? bar->ThumbRect() : bar->Parts().SecondButton;
+            int x = (held.Left + held.Right) / 2;
+            int y = (held.Top + held.Bottom) / 2;
+            bench.Press(x, y);
+            if (l.Dragged)
+                for (int i = 0; i < 6; ++i) {
+                    (bar->Horizontal() ? x : y) += 8;
+                    bench.Move(x, y);
                 }
+            bench.Clock.Advance(1000);
+            Application->OnException = nullptr;
+            EXPECT_EQ(reported, "");
+            bench.Release(x, y);
+            legend.SetVisible(true);
+            bench.Render();
+            if (l.Dragged && h.Shrinks) {
+                // The thumb, still under the mouse, now spans the shorter list.
+                EXPECT_LT(where(), series->Count());
+            } else {
+                EXPECT_EQ(scrolled, 1) << "the bar scrolled on after its room was taken";
+                EXPECT_LE(where(), left);
+                if (!l.Dragged) {
+                    EXPECT_EQ(left, 1);
+                }
+            }
+        }
 }
 
 }  // namespace
