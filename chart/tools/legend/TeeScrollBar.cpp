@@ -274,7 +274,7 @@ void TTeeScrollBar::ChartMouseEvent(TChartMouseEvent kind, TMouseButton, TShiftS
     }
 }
 
-bool TTeeScrollBar::MouseDown(TPoint p) {
+bool TTeeScrollBar::MouseDown(TPoint p, TStepCause cause) {
     FLastPoint = p;
     FDraggingThumb = FPressedFirst = FPressedSecond = false;
     const TScrollBarParts parts = Parts();
@@ -299,20 +299,26 @@ bool TTeeScrollBar::MouseDown(TPoint p) {
     } else {
         return true;
     }
-    return ScrollBy(step, true);
+    return ScrollBy(step, cause);
 }
 
-bool TTeeScrollBar::ScrollBy(double step, bool press) {
+bool TTeeScrollBar::ScrollBy(double step, TStepCause cause) {
     const int position = Position();
-    const int last = Max() - PageSize();
+    // What is scrolled may have shrunk since the bar was drawn (a handler cut the list, and the
+    // page is still the one drawn for the longer list): the bar never asks for a position before
+    // the first, nor steps against the button held.
+    const int last = std::max(0, Max() - PageSize());
     double target;
     if (step >= 0) {
-        target = last > position + step - 1 ? position + step : last;
+        target = std::max(double(position), std::min(position + step, double(last)));
     } else {
         const double e = std::max(step, -double(position));
         if (e + 1 >= position) return true;
         target = position + e;
     }
+    // A held button at the end, or a thumb dragged past it, has nothing left to scroll: it tells
+    // no one, as the first button held at the start does, but holds on in case the list grows.
+    if (cause != TStepCause::Press && int(Round(target)) == position) return true;
     // The handlers may free the bar (a list shown once its last page is reached takes the bar
     // away), the position's handler or whatever the new position sets off too: they run as
     // copies, and nothing of the bar is read once it is gone.
@@ -323,28 +329,38 @@ bool TTeeScrollBar::ScrollBy(double step, bool press) {
         if (const auto scrolled = OnScrolled) scrolled(this);
     });
     if (!self) return false;
-    if (!press || !FRepeatAllowed || !FAutoRepeat) return true;
+    if (cause == TStepCause::Drag || !FRepeatAllowed || !FAutoRepeat) return true;
     if (!FRepeatTimer) {
         FRepeatTimer = std::make_unique<TTimer>(nullptr);
         FRepeatTimer->SetEnabled(false);
         FRepeatTimer->OnTimer = [this](TObject*) { RepeatTick(); };
     }
-    FRepeatTimer->SetInterval(FInitialDelay);
+    // A repeat's step keeps the pace the timer has reached.
+    if (cause == TStepCause::Press) FRepeatTimer->SetInterval(FInitialDelay);
     FRepeatTimer->SetEnabled(true);
     return true;
 }
 
+bool TTeeScrollBar::LetGoWhenNotDrawn() {
+    if (TRect bounds = FBounds; FParentChart && CalcBounds(bounds)) return false;
+    LetGo();
+    return true;
+}
+
 void TTeeScrollBar::RepeatTick() {
-    if (!MouseDown(FLastPoint)) return;
+    // The repeat would press again where the bar was last drawn.
+    if (LetGoWhenNotDrawn()) return;
+    if (!MouseDown(FLastPoint, TStepCause::Repeat)) return;
     if (FRepeatTimer->Interval() > RepeatInterval) FRepeatTimer->SetInterval(RepeatInterval);
 }
 
 void TTeeScrollBar::MouseMove(TPoint p) {
     if (FDraggingThumb) {
+        if (LetGoWhenNotDrawn()) return;
         const double d =
             FThumbPressPosition + PixelsToPosition(AlongBar(p), AlongBar(FThumbPress)) - Position();
         if (std::abs(d) >= 1) {
-            if (!ScrollBy(d, false)) return;
+            if (!ScrollBy(d, TStepCause::Drag)) return;
             FLastPoint = p;
         }
         return;

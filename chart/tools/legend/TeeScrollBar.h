@@ -115,14 +115,20 @@ private:
     void DrawArrows();
     void DrawThumb(TRect thumb);
     void DrawHover(const std::array<TPoint, 3>& arrow);
+    // What a step comes from: a press of a button or the track, the repeat of a held one, or a
+    // drag of the thumb.
+    enum class TStepCause { Press, Repeat, Drag };
     // False when a handler freed the bar: the caller reads nothing of it afterwards.
-    bool MouseDown(TPoint p);
+    bool MouseDown(TPoint p, TStepCause cause = TStepCause::Press);
     void MouseMove(TPoint p);
     void MouseUp();
     // Ends a press and its repeat, as a release does.
     void LetGo();
-    bool ScrollBy(double step, bool press);
+    bool ScrollBy(double step, TStepCause cause);
     void RepeatTick();
+    // A bar no longer drawn (a handler hid what it scrolls, or left nothing to scroll) has no
+    // button held nor thumb dragged: it lets go, or the hold would scroll on out of sight.
+    bool LetGoWhenNotDrawn();
     int AlongBar(TPoint p) const { return FHorizontal ? p.X : p.Y; }
 
     TTeeScrollBarDrawStyle FDrawStyle = dsAlways;

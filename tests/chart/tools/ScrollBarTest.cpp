@@ -582,68 +582,95 @@ TEST_F(LegendScrollBarTest, AThicknessFromAFileNeverNarrowsTheLegend) {
     }
 }
 
-// The user holds the legend bar's second button and its OnScrolled handler takes the room to
-// scroll away: it hides the legend, or leaves the series three points (the legend then shows
-// them all). The press is still held, but the bar is not drawn or has nothing to scroll: the
-// repeat should step no more, and the legend shown again starts where the user left it. The
-// repeat's tick presses again at the point of the first press against the bar's bounds of the
-// last drawing (TTeeScrollBar::RepeatTick, chart/tools/legend/TeeScrollBar.cpp:326-327, and
-// Parts() from FBounds, :122): only a release, switching the bar off or moving it to another
-// chart end it (LetGo, :87). So it scrolls on the hidden legend (to item 17 in a second), and on
-// the emptied one it steps to the last position, Max() - PageSize() (:305, :308), negative while
-// the page is still the one drawn for 200 items (TLegendScrollBar::PageSize,
-// LegendScrollBar.cpp:44): the legend refuses it and the user gets the error box "First Legend
-// Value must be > 0" at every tick.
-TEST(LegendScrollBarHeld, DISABLED_AHandlerThatTakesTheRoomAwayEndsTheRepeat) {
+// The user holds the legend bar's second button, or drags its thumb on, and its OnScrolled
+// handler takes the room to scroll away: it hides the legend, or leaves the series three points
+// (the legend then shows them all). The press is still held, but the bar is not drawn or has
+// nothing to scroll: the repeat or the drag steps no more, and the legend shown again starts
+// where the user left it. (The repeat pressed on where the bar was last drawn: it scrolled the
+// hidden legend on out of sight, and on the emptied one it asked for the last position with the
+// page drawn for 200 items, a negative one, and the user got an error box at every tick.)
+TEST(LegendScrollBarHeld, AHandlerThatTakesTheRoomAwayEndsTheRepeat) {
     const struct {
         const char* Name;
         void (*Take)(TToolBench& bench, TPointSeries& series);
+        bool Shrinks;
     } handlers[] = {
         {"the legend hidden",
-         [](TToolBench& bench, TPointSeries&) { bench.Chart().Legend()->SetVisible(false); }},
+         [](TToolBench& bench, TPointSeries&) { bench.Chart().Legend()->SetVisible(false); },
+         false},
         {"three points left",
          [](TToolBench&, TPointSeries& series) {
              while (series.Count() > 3) series.Delete(series.Count() - 1);
-         }},
+         },
+         true},
     };
+    struct TLayout {
+        TLegendAlignment Alignment;
+        bool Inverted, Paged, Dragged;
+    };
+    std::vector<TLayout> layouts;
+    for (const TLegendAlignment alignment : {laRight, laLeft, laTop, laBottom})
+        for (const bool inverted : {false, true})
+            for (const bool paged : {false, true})
+                for (const bool dragged : {false, true})
+                    layouts.push_back({alignment, inverted, paged, dragged});
     for (const auto& h : handlers)
-        for (const TLegendAlignment alignment : {laRight, laLeft, laTop, laBottom})
-            for (const bool inverted : {false, true}) {
-                SCOPED_TRACE(std::string(h.Name) + ", alignment " + std::to_string(alignment) +
-                             (inverted ? ", inverted" : ""));
-                TToolBench bench;
-                std::vector<std::pair<double, double>> points;
-                for (int i = 0; i < 200; ++i) points.push_back({i, i});
-                TPointSeries* series = bench.AddSeries(points);
-                TChartLegend& legend = *bench.Chart().Legend();
-                legend.SetVisible(true);
-                legend.SetAlignment(alignment);
-                legend.SetInverted(inverted);
-                auto* bar = bench.AddTool<TLegendScrollBar>();
-                bench.Render();
-                ASSERT_TRUE(bar->HasThumb());
-                int scrolled = 0;
-                bar->OnScrolled = [&](TObject*) {
-                    if (scrolled++ == 0) h.Take(bench, *series);
-                };
-                std::string reported;
-                Application->OnException = [&](TObject*, const Exception& e) {
-                    reported = e.what();
-                };
-                const TRect second = bar->Parts().SecondButton;
-                const int x = (second.Left + second.Right) / 2;
-                const int y = (second.Top + second.Bottom) / 2;
-                bench.Press(x, y);
-                EXPECT_EQ(legend.FirstValue(), 1);
-                bench.Clock.Advance(1000);
-                Application->OnException = nullptr;
+        for (const TLayout& l : layouts) {
+            SCOPED_TRACE(std::string(h.Name) + ", alignment " + std::to_string(l.Alignment) +
+                         (l.Inverted ? ", inverted" : "") + (l.Paged ? ", paged" : "") +
+                         (l.Dragged ? ", thumb dragged" : ""));
+            TToolBench bench;
+            std::vector<std::pair<double, double>> points;
+            for (int i = 0; i < 200; ++i) points.push_back({i, i});
+            TPointSeries* series = bench.AddSeries(points);
+            TChartLegend& legend = *bench.Chart().Legend();
+            legend.SetVisible(true);
+            legend.SetAlignment(l.Alignment);
+            legend.SetInverted(l.Inverted);
+            // Paged, the bar turns the chart's pages: what the user sees scrolled is the plot.
+            if (l.Paged) bench.Chart().Pages()->SetMaxPointsPerPage(5);
+            auto* bar = bench.AddTool<TLegendScrollBar>();
+            bench.Render();
+            ASSERT_TRUE(bar->HasThumb());
+            // The legend's first item, or the page shown less one.
+            const auto where = [&] {
+                return l.Paged ? bench.Chart().CurrentPage() - 1 : legend.FirstValue();
+            };
+            int scrolled = 0;
+            int left = -1;
+            bar->OnScrolled = [&](TObject*) {
+                if (scrolled++ > 0) return;
+                left = where();
+                h.Take(bench, *series);
+            };
+            std::string reported;
+            Application->OnException = [&](TObject*, const Exception& e) { reported = e.what(); };
+            const TRect held = l.Dragged ? bar->ThumbRect() : bar->Parts().SecondButton;
+            int x = (held.Left + held.Right) / 2;
+            int y = (held.Top + held.Bottom) / 2;
+            bench.Press(x, y);
+            if (l.Dragged)
+                for (int i = 0; i < 6; ++i) {
+                    (bar->Horizontal() ? x : y) += 8;
+                    bench.Move(x, y);
+                }
+            bench.Clock.Advance(1000);
+            Application->OnException = nullptr;
+            EXPECT_EQ(reported, "");
+            bench.Release(x, y);
+            legend.SetVisible(true);
+            bench.Render();
+            if (l.Dragged && h.Shrinks) {
+                // The thumb, still under the mouse, now spans the shorter list.
+                EXPECT_LT(where(), series->Count());
+            } else {
                 EXPECT_EQ(scrolled, 1) << "the bar scrolled on after its room was taken";
-                EXPECT_EQ(reported, "");
-                bench.Release(x, y);
-                legend.SetVisible(true);
-                bench.Render();
-                EXPECT_LE(legend.FirstValue(), 1);
+                EXPECT_LE(where(), left);
+                if (!l.Dragged) {
+                    EXPECT_EQ(left, 1);
+                }
             }
+        }
 }
 
 }  // namespace
