@@ -412,6 +412,59 @@ TEST(ScrollBarFreedByItsHandler, APageHandlerFreesTheLegendsBar) {
     shown.Picture();
 }
 
+// The held button repeats on the toolkit's own timer (no manual clock): the repeat's step frees
+// the bar inside the timer's tick, by the scroll handler, or by the page handler of a paged chart
+// on the legend's bar; or the page handler drops the paging (the page count goes to none) and the
+// repeat goes on. The press ends, nothing of the freed bar or timer is read, the chart draws on.
+TEST(ScrollBarFreedByItsHandler, TheRepeatOnTheToolkitsTimerEndsWhereItsTickFreesTheBar) {
+    enum class TWay { ScrollHandlerFrees, PageHandlerFrees, PageHandlerEndsPaging };
+    for (const TWay way :
+         {TWay::ScrollHandlerFrees, TWay::PageHandlerFrees, TWay::PageHandlerEndsPaging}) {
+        SCOPED_TRACE(int(way));
+        TToolsLibrary library;
+        TShownToolChart shown;
+        for (int i = 0; i < 6; ++i) shown.Series->AddXYPoint(20 + 10 * i, 50);
+        shown.Chart->Legend()->SetVisible(true);
+        shown.Chart->Legend()->SetAlignment(laBottom);
+        TTeeScrollBar* bar = nullptr;
+        if (way == TWay::ScrollHandlerFrees) {
+            auto* fixed = new TFixedScrollBar(&shown.Form);
+            fixed->SetMax(100);
+            fixed->SetPageSize(10);
+            fixed->SetHorizontal(true);
+            bar = fixed;
+        } else {
+            shown.Chart->Pages()->SetMaxPointsPerPage(1);
+            bar = new TLegendScrollBar(&shown.Form);
+        }
+        bar->SetParentChart(shown.Chart);
+        shown.Picture();
+        int heard = 0;
+        const auto step = [&] {
+            if (++heard != 2) return;
+            if (way == TWay::PageHandlerEndsPaging)
+                shown.Chart->Pages()->SetMaxPointsPerPage(0);
+            else
+                delete bar;
+        };
+        if (way == TWay::ScrollHandlerFrees)
+            bar->OnScrolled = [&](TObject*) { step(); };
+        else
+            shown.Chart->OnPageChange = [&](TObject*) { step(); };
+        const TRect button = bar->Parts().SecondButton;
+        const QPoint at((button.Left + button.Right) / 2, (button.Top + button.Bottom) / 2);
+        TUserInput input;
+        input.Move(shown.Chart, at);
+        input.Press(shown.Chart, at);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return heard >= 2; }, 10000)) << heard;
+        // Unpaged, the legend's bar repeats on over the legend's items.
+        if (way == TWay::PageHandlerEndsPaging) QTest::qWait(400);
+        input.Release(shown.Chart, at);
+        EXPECT_EQ(shown.Chart->Tools().Count(), way == TWay::PageHandlerEndsPaging ? 1 : 0);
+        shown.Picture();
+    }
+}
+
 TEST_F(ScrollBarTest, DraggingTheThumbScrollsByWholePositions) {
     Lay(true);
     bench.Press(75, 159);

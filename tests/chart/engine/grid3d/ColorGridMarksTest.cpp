@@ -9,6 +9,7 @@
 #include "chart/engine/grid3d/ColorGridSeries.h"
 #include "chart/engine/series/SeriesMarks.h"
 #include "chart/foundation/TeeFont.h"
+#include "chart/foundation/TeeShadow.h"
 #include "tests/chart/engine/BareRecordedChart.h"
 
 namespace {
@@ -160,6 +161,72 @@ TEST(ColorGridMarks, LongMarksOnTheUprightPlanesOfASmallChartStayInsideItOverThe
                                        {true, true, cpY}},
                                       TViews::All, true, {angle, true, unclipped});
         }
+}
+
+// A mark's frame and shadow are part of what the user sees of it. On the upright and lying planes
+// the mark moved back inside the chart's box keeps half of its frame's and shadow's room on each
+// side (ColorGridSeries.cpp:242-248, MiddleKeptBetween at :30 centres `across + frame`), but a
+// shadow falls to one side only: a shadow cast up and left (-14) stands 3 px past the top of a
+// 300 x 180 panel, turned 0, 45 and 90, both planes, in 3-D, turned and orthogonal. The room is
+// the series' marks' (MarkFrameRoom, ChartSeriesMarks.cpp:222), never a point's own look.
+TEST(ColorGridMarks, DISABLED_AFramedAndShadowedMarkOnTheUprightPlanesStaysInsideASmallChart) {
+    const TColor shadowColour = RGB(1, 2, 3), frameColour = RGB(3, 2, 1);
+    for (const TCanvas3DPlane plane : {cpZ, cpX, cpY})
+        for (const int angle : {0, 90, 45})
+            for (const int shadow : {14, -14})
+                for (const bool perPoint : {false, true}) {
+                    SCOPED_TRACE("plane " + std::to_string(int(plane)) + " turned " +
+                                 std::to_string(angle) + " shadow " + std::to_string(shadow) +
+                                 (perPoint ? " on each point's own mark" : ""));
+                    InEveryViewAndInversion([&](const TBareRecordedChart& bare) {
+                        bare.Chart->SetBounds(0, 0, 300, 180);
+                        TComponent& form = *bare.Chart->Owner();
+                        auto* grid = new TColorGridSeries(&form);
+                        bare.Chart->AddSeries(grid);
+                        grid->SetDrawPlane3D(plane);
+                        for (int i = 0; i < 9; ++i)
+                            grid->AddXYZPoint(i % 3, i + 1, i / 3,
+                                              std::to_string(i + 1) + ", a long mark",
+                                              RGB(40 + 80 * (i % 3), 200 - 80 * (i / 3), 90));
+                        TSeriesMarks& marks = *grid->Marks();
+                        marks.SetVisible(true);
+                        marks.SetStyle(smsLabel);
+                        marks.SetAngle(angle);
+                        marks.Font()->SetColor(MarkText);
+                        // The look of all marks, or of each point's own mark.
+                        for (int i = 0; i < (perPoint ? 9 : 1); ++i) {
+                            TTeeCustomShape& look = perPoint ? marks.ItemFormat(i) : marks;
+                            look.Pen()->SetVisible(true);
+                            look.Pen()->SetColor(frameColour);
+                            look.Pen()->SetWidth(3);
+                            look.Shadow()->SetVisible(true);
+                            look.Shadow()->SetSmooth(false);
+                            look.Shadow()->SetColor(shadowColour);
+                            look.Shadow()->SetHorizSize(shadow);
+                            look.Shadow()->SetVertSize(shadow);
+                        }
+                        DrawnTextsIn(bare, MarkText);
+                        int seen = 0;
+                        for (const TCanvas3DCall& c : bare.Recorded->Calls()) {
+                            const bool shadowed = c.BrushColor == shadowColour;
+                            const bool framed = c.PenColor == frameColour;
+                            if (!shadowed && !framed) continue;
+                            if (c.Op != "Rectangle" && c.Op != "FillRectangle" &&
+                                c.Op != "Polygon" && c.Op != "RoundRect")
+                                continue;
+                            ++seen;
+                            // A frame's pen reaches half its width beyond the points it joins.
+                            const int reach = framed ? 1 : 0;
+                            const size_t points = c.Op == "RoundRect" ? 4 : c.Args.size();
+                            for (size_t k = 0; k + 1 < points; k += 2)
+                                EXPECT_TRUE(c.Args[k] >= reach && c.Args[k] <= 300 - reach &&
+                                            c.Args[k + 1] >= reach && c.Args[k + 1] <= 180 - reach)
+                                    << (shadowed ? "shadow " : "frame ") << c.Op << " at "
+                                    << c.Args[k] << "," << c.Args[k + 1] << " past the panel";
+                        }
+                        EXPECT_GT(seen, 0);
+                    });
+                }
 }
 
 }  // namespace
