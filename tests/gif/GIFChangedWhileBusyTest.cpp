@@ -673,4 +673,140 @@ TEST(GIFChangedWhileBusy, AFrameChangedWhileItRendersIsNotReadPast) {
     }
 }
 
+// A "Converting..." handler that deletes the very frame a bitmap converts into (the user deletes
+// the frame from the shown list while a large bitmap is dropped on it): the conversion ends
+// cancelled, and its last report names a sender that still lives, as the rendering's does (it
+// names the picture). A handler that looks at the sender of that report reads freed memory.
+// Cause: gif/GIFFrameImport.cpp:86-89 with :115-117 - the ending report of the catch passes
+// `this`, freed by the handler, as sender; only the picture's lifetime is watched there.
+TEST(GIFChangedWhileBusy,
+     DISABLED_AFrameDeletedWhileABitmapConvertsIntoItIsNotTheLastReportsSender) {
+    auto picture = DistinctFrames();
+    picture->SetColorReduction(reduceNone);
+    TGIFSubImage* frame = picture->Images().SubImages(0);
+    const TObject* deleted = nullptr;
+    std::vector<const TObject*> endingSenders;
+    picture->OnProgress = [&](TObject* sender, TGIFProgressStage stage, int, bool,
+                              const std::string& what) {
+        if (what != sProgressConverting) return;
+        if (stage == gpsEnding) {
+            endingSenders.push_back(sender);
+            return;
+        }
+        if (deleted || stage != gpsRunning) return;
+        deleted = frame;
+        picture->Images().Delete(0);
+    };
+    bool cancelled = false;
+    try {
+        frame->Assign(FilledBitmap(4, 70, clRed).get());
+    } catch (const EAbort&) {
+        cancelled = true;
+    }
+    ASSERT_NE(deleted, nullptr);
+    picture->OnProgress = nullptr;
+    EXPECT_TRUE(cancelled);
+    ASSERT_EQ(endingSenders.size(), 1u);
+    EXPECT_NE(endingSenders[0], deleted) << "the ending report named the freed frame";
+    EXPECT_EQ(picture->Images().Count(), 2);
+}
+
+// A conversion that a "Converting..." handler cancels at its first report (it changed the frame,
+// or gave the picture other frames) still reports its end: a handler that shows a progress bar
+// from the first report hides it at the last; every other long action (rendering, loading,
+// saving, copying) pairs them so. Here the bar stays up.
+// Cause: gif/GIFFrameImport.cpp:91 - report(gpsStarting) runs before the try whose catch
+// reports the end (:115-117), and its check (:89) throws EAbort straight out.
+TEST(GIFChangedWhileBusy, DISABLED_AConversionCancelledAtItsFirstReportStillReportsItsEnd) {
+    for (const auto& c : kFrameChanges) {
+        SCOPED_TRACE(c.Name);
+        auto picture = DistinctFrames();
+        picture->SetColorReduction(reduceWebPalette);
+        TGIFSubImage& frame = *picture->Images().SubImages(0);
+        int started = 0, ended = 0;
+        picture->OnProgress = [&](TObject*, TGIFProgressStage stage, int, bool,
+                                  const std::string& what) {
+            if (what != sProgressConverting) return;
+            if (stage == gpsEnding) ++ended;
+            if (stage != gpsStarting) return;
+            if (++started == 1) c.Change(frame);
+        };
+        bool cancelled = false;
+        try {
+            frame.Assign(FilledBitmap(4, 70, clRed).get());
+        } catch (const EAbort&) {
+            cancelled = true;
+        }
+        picture->OnProgress = nullptr;
+        EXPECT_TRUE(cancelled);
+        EXPECT_EQ(ended, started) << "a progress bar shown at the start stays up";
+    }
+}
+
+// A warning handler that changes the frame being read (sender: the frame; "Premature end of data"
+// for a data block cut short), as a viewer that shows what it could read so far might empty or
+// resize it: the reading goes on writing the rest of the cut block at the old size into the
+// freed pixels (heap corruption; valgrind's memcheck run reports "Invalid write"). It should end
+// as a cancelled one does, or write nothing past the frame's pixels.
+// Cause: gif/LZWDecoder.cpp:185-191 - DecodePixels reads frame.Width()/Height()/Data() once,
+// and the warning at gif/LZWDecoder.cpp:77 hands the frame to a handler between rows; the frame's
+// pixel count (PixelChanges) is not looked at after it.
+TEST(GIFChangedWhileBusy, DISABLED_AFrameChangedByAWarningWhileItIsReadIsNotWrittenPast) {
+    // One large frame of varied pixels: its data runs over many blocks.
+    TGIFImage source;
+    AddBasicColors(source);
+    source.SetColorReduction(reduceNone);
+    auto added = std::make_unique<TGIFSubImage>(&source);
+    added->SetBounds(0, 0, 128, 128);
+    for (int64_t i = 0; i < added->DataSize(); ++i)
+        added->Data()[i] = uint8_t((i * 7 + i / 13) % 4);
+    source.Add(std::move(added));
+    const std::string whole = SavedBytes(source);
+    // Besides the shared changes, one that gives the frame new pixels of its own size: the
+    // freed buffer is then mostly handed back to it, and the reading's rows land in them.
+    std::vector<TFrameChange> changes(std::begin(kFrameChanges), std::end(kFrameChanges));
+    changes.push_back({"refilled at its size", [](TGIFSubImage& frame) {
+                           frame.Assign(FilledBitmap(128, 128, clBlue).get());
+                       }});
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.Name);
+        // Cut inside a data block well before its end: the last block is read short.
+        const std::string cut = whole.substr(0, whole.size() / 2);
+        TMemoryStream stream;
+        stream.Write(cut.data(), int64_t(cut.size()));
+        stream.SetPosition(0);
+        TGIFImage image;
+        bool changed = false;
+        image.OnWarning = [&](TObject* sender, int, const std::string& message) {
+            if (changed || message != sOutOfData) return;
+            if (auto* frame = dynamic_cast<TGIFSubImage*>(sender)) {
+                changed = true;
+                c.Change(*frame);
+            }
+        };
+        try {
+            image.LoadFromStream(stream);
+        } catch (const Exception&) {
+        }
+        ASSERT_TRUE(changed);
+        image.OnWarning = nullptr;
+        for (int i = 0; i < image.Images().Count(); ++i) {
+            const TGIFSubImage& frame = *image.Images().SubImages(i);
+            EXPECT_EQ(frame.DataSize(), int64_t(frame.Width()) * frame.Height());
+        }
+        // The reading wrote no row of the old size into what the handler gave the frame: every
+        // pixel it kept is blue.
+        if (image.Images().Count() > 0 && !image.Images().SubImages(0)->Empty()) {
+            TGIFSubImage& frame = *image.Images().SubImages(0);
+            auto target = FilledBitmap(image.Width(), image.Height(), clGray);
+            frame.Draw(*target->Canvas(), TRect{0, 0, image.Width(), image.Height()}, false, false);
+            int64_t blue = 0;
+            for (int y = frame.Top(); y < frame.Top() + frame.Height(); ++y)
+                for (int x = frame.Left(); x < frame.Left() + frame.Width(); ++x)
+                    blue += target->Canvas()->Pixel(x, y) == clBlue;
+            EXPECT_EQ(blue, int64_t(frame.Width()) * frame.Height());
+        }
+    }
+}
+
 }  // namespace
