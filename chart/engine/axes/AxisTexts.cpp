@@ -58,6 +58,67 @@ std::vector<std::string_view> LinesOf(std::string_view text) {
 
 constexpr unsigned Horizontals = TA_LEFT | TA_RIGHT | TA_CENTER;
 
+// Calls piece(x, y, text) for each part of a level line written at depth z with its exponent
+// raised, in the canvas' font and alignment as each part is written: the mantissa, then the
+// exponent smaller and raised, a pixel after it, the two aligned as one text, each written from its
+// left end. The drawing and the box a click and the layout take share it, so the box holds what is
+// drawn. The offsets are meant on the screen: seen from behind (or below) the chart's x (or y)
+// runs the other way there, and the exponent stood before its mantissa (or under it).
+template <class F>
+void ExponentPieces(TCanvas3D& c, int x, int y, int z, std::string_view text, F&& piece) {
+    const size_t e = text.find_first_of("Ee");
+    if (e == std::string_view::npos) {
+        piece(x, y, text);
+        return;
+    }
+    const unsigned alignment = c.GetTextAlignment();
+    const std::string_view mantissa = text.substr(0, e), exponent = text.substr(e + 1);
+    const int h = c.MeasureLineHeight();
+    const TPoint at = c.ProjectPoint(x, y, z);
+    const int screenX = c.ProjectPoint(x + 100, y, z).X < at.X ? -1 : 1;
+    const int screenY = c.ProjectPoint(x, y + 100, z).Y < at.Y ? -1 : 1;
+    const int raised = y - screenY * ((h - 1) / 2 - 2);
+    TFont& font = *c.Font();
+    const int size = font.Size();
+    const int smaller = size - size / 4;
+    int exponentWidth = 0;
+    {
+        const TFontHeightRestore restore(font);
+        font.SetSize(smaller);
+        exponentWidth = c.MeasureTextWidth(exponent);
+    }
+    const int mantissaWidth = c.MeasureTextWidth(mantissa);
+    const int whole = mantissaWidth + 1 + exponentWidth;
+    const unsigned horizontal = alignment & Horizontals;
+    const int left = horizontal == TA_RIGHT    ? x - screenX * whole
+                     : horizontal == TA_CENTER ? x - screenX * (whole / 2)
+                                               : x;
+    c.SetTextAlignment((alignment & ~Horizontals) | TA_LEFT);
+    piece(left, y, mantissa);
+    {
+        const TFontHeightRestore restore(font);
+        font.SetSize(smaller);
+        piece(left + screenX * (mantissaWidth + 1), raised, exponent);
+    }
+    c.SetTextAlignment(alignment);
+}
+
+// The box about both, where a starts empty (right of its left).
+TRect Joined(const TRect& a, const TRect& b) {
+    if (a.Right < a.Left) return b;
+    return TRect{std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
+                 std::max(a.Bottom, b.Bottom)};
+}
+
+// The screen box of a level line written with its exponent raised, at depth z.
+TRect ExponentTextBox(TCanvas3D& c, int x, int y, int z, std::string_view text) {
+    TRect box{0, 0, -1, -1};
+    ExponentPieces(c, x, y, z, text, [&](int px, int py, std::string_view piece) {
+        box = Joined(box, c.TextBoxAtZ(px, py, z, piece));
+    });
+    return box;
+}
+
 // The frame box of a title or label item for a block of n lines placed at (x, y), each line one
 // step (a move on the surface the box lies on) further on, with the given alignment and angle:
 // the text's widest line by n lines, one "W" wider on each side, grown by the steps' share along
@@ -145,7 +206,7 @@ TPoint LineStep(TCanvas3D& c, int x, int y, int z, int step, int angle, bool tit
 // the alignment, turned about the point counter-clockwise on the screen as the glyphs are.
 TRect PlacedTextBounds(TCanvas3D& c, int x, int y, int z,
                        const std::vector<std::string_view>& lines, unsigned align, int step,
-                       int angle, bool title) {
+                       int angle, bool title, bool exponents) {
     const int h = c.MeasureLineHeight();
     const double a = angle * std::numbers::pi / 180, cosine = std::cos(a), sine = std::sin(a);
     TRect bounds{0, 0, -1, -1};
@@ -153,6 +214,14 @@ TRect PlacedTextBounds(TCanvas3D& c, int x, int y, int z,
     for (const std::string_view line : lines) {
         x += next.X;
         y += next.Y;
+        if (exponents && angle == 0) {
+            // Written level with its exponent raised above the line's top.
+            const unsigned alignment = c.GetTextAlignment();
+            c.SetTextAlignment(align);
+            bounds = Joined(bounds, ExponentTextBox(c, x, y, z, line));
+            c.SetTextAlignment(alignment);
+            continue;
+        }
         const TPoint p = c.ProjectPoint(x, y, z);
         const int w = c.MeasureTextWidth(line);
         const unsigned horizontal = align & Horizontals;
@@ -478,7 +547,8 @@ TRect TChartAxis::AxisTextBounds(TCanvas3D& c, int x, int y, int z, const std::s
     int step = 0;
     const unsigned align = PlaceTextBlock(c, text, angle, x, y, step);
     if (!IsDepthAxis) z = FZPixel;
-    return PlacedTextBounds(c, x, y, z, LinesOf(text), align, step, angle, FMeasuringTitle);
+    return PlacedTextBounds(c, x, y, z, LinesOf(text), align, step, angle, FMeasuringTitle,
+                            FLabels.LabelsExponent);
 }
 
 TRect TChartAxis::DrawAxisText(int x, int y, int z, TTeeCustomShape* shape, const std::string& text,
@@ -553,7 +623,8 @@ TRect TChartAxis::DrawAxisText(int x, int y, int z, TTeeCustomShape* shape, cons
     const TPoint next = LineStep(c, x, y, z, step, angle, FMeasuringTitle);
 
     // Where the text shows, from where the event left it.
-    const TRect taken = PlacedTextBounds(c, x, y, z, lines, align, step, angle, FMeasuringTitle);
+    const TRect taken = PlacedTextBounds(c, x, y, z, lines, align, step, angle, FMeasuringTitle,
+                                         FLabels.LabelsExponent);
 
     // 4. The lines, one step apart.
     c.SetTextAlignment(align);
@@ -567,9 +638,14 @@ TRect TChartAxis::DrawAxisText(int x, int y, int z, TTeeCustomShape* shape, cons
 
 void TChartAxis::DrawTextLine(TCanvas3D& c, int x, int y, int z, const std::string& line, int angle,
                               unsigned alignment) {
-    if (FMeasured)
+    if (FMeasured) {
         MeasureLine(c, x, y, z, line, angle);
-    else if (angle != 0)
+        // The layout keeps room for the exponent where it is raised above the line.
+        if (angle == 0 && FLabels.LabelsExponent && !FMeasuringTitle) {
+            TRect& box = FMeasured->Labels.back();
+            box = Joined(box, ExponentTextBox(c, x, y, z, line));
+        }
+    } else if (angle != 0)
         c.DrawRotatedTextAtZ(x, y, z, line, angle);
     else if (FLabels.LabelsExponent)
         DrawExponentText(c, x, y, z, line, alignment);
@@ -579,39 +655,10 @@ void TChartAxis::DrawTextLine(TCanvas3D& c, int x, int y, int z, const std::stri
 
 void TChartAxis::DrawExponentText(TCanvas3D& c, int x, int y, int z, const std::string& text,
                                   unsigned alignment) {
-    const size_t e = text.find_first_of("Ee");
-    if (e == std::string::npos) {
-        c.DrawTextAtZ(x, y, z, text);
-        return;
-    }
-    const std::string mantissa = text.substr(0, e), exponent = text.substr(e + 1);
-    const int h = c.MeasureLineHeight();
-    const int raised = y - ((h - 1) / 2 - 2);
-    TFont& font = *c.Font();
-    const int size = font.Size();
-    const int smaller = size - size / 4;
-    int exponentWidth = 0;
-    {
-        const TFontHeightRestore restore(font);
-        font.SetSize(smaller);
-        exponentWidth = c.MeasureTextWidth(exponent);
-    }
-    const int mantissaWidth = c.MeasureTextWidth(mantissa);
-    // The mantissa, then the exponent a pixel after it: the two are aligned as one text, each
-    // written from its left end.
-    const int whole = mantissaWidth + 1 + exponentWidth;
-    const unsigned horizontal = alignment & Horizontals;
-    const int left = horizontal == TA_RIGHT    ? x - whole
-                     : horizontal == TA_CENTER ? x - whole / 2
-                                               : x;
-    c.SetTextAlignment((alignment & ~Horizontals) | TA_LEFT);
-    c.DrawTextAtZ(left, y, z, mantissa);
-    {
-        const TFontHeightRestore restore(font);
-        font.SetSize(smaller);
-        c.DrawTextAtZ(left + mantissaWidth + 1, raised, z, exponent);
-    }
     c.SetTextAlignment(alignment);
+    ExponentPieces(c, x, y, z, text, [&](int px, int py, std::string_view piece) {
+        c.DrawTextAtZ(px, py, z, piece);
+    });
 }
 
 void TChartAxis::DrawTitleAt(int x, int y) {

@@ -5,6 +5,7 @@
 // it leaves the click to what follows (the zoom or pan, OnClickBackground). The series' own
 // OnClick and OnDblClick are called with the flag clear, so they claim only by setting it.
 #include <cstdlib>
+#include <iterator>
 #include <vector>
 
 #include "chart/engine/axes/ChartAxis.h"
@@ -36,7 +37,26 @@ TChartPartHit TCustomChart::FindPart(int x, int y, bool clickableOnly) {
         hit.PointIndex = index;
         return true;
     };
-    // A legend placed by hand may lie over the plot: it comes first.
+    const struct {
+        TChartTitle* Title;
+        TChartClickPart Part;
+    } titles[] = {{FTitle.get(), ckTitle},
+                  {FSubTitle.get(), ckSubTitle},
+                  {FFoot.get(), ckFoot},
+                  {FSubFoot.get(), ckSubFoot}};
+    // A title whose lines were removed keeps the box it was last drawn in, but shows nothing.
+    auto titleAt = [&](const auto& t, bool placedByHand) {
+        if (t.Title->CustomPosition() != placedByHand || t.Title->Text()->Count() == 0 ||
+            !t.Title->ContainsPoint(x, y))
+            return false;
+        hit.Part = t.Part;
+        return true;
+    };
+    // The titles and the legend placed by hand may lie over the plot, and are painted after
+    // everything in it: the legend, then the titles in their order, so the last title painted is
+    // asked first.
+    for (auto t = std::rbegin(titles); t != std::rend(titles); ++t)
+        if (titleAt(*t, true)) return hit;
     if (FLegend->Visible() && FLegend->CustomPosition() && legendItem()) return hit;
 
     // What shows under the click is what was painted there last: the series are asked in the
@@ -108,26 +128,6 @@ TChartPartHit TCustomChart::FindPart(int x, int y, bool clickableOnly) {
     }
     if (nearest.Part == ckSeries) return nearest;
 
-    const struct {
-        TChartTitle* Title;
-        TChartClickPart Part;
-    } titles[] = {{FTitle.get(), ckTitle},
-                  {FSubTitle.get(), ckSubTitle},
-                  {FFoot.get(), ckFoot},
-                  {FSubFoot.get(), ckSubFoot}};
-    // A title whose lines were removed keeps the box it was last drawn in, but shows nothing.
-    // One placed by hand is painted after every axis, one in its room before them.
-    auto titleOf = [&](bool placedByHand) {
-        for (const auto& t : titles)
-            if (t.Title->CustomPosition() == placedByHand && t.Title->Text()->Count() > 0 &&
-                t.Title->ContainsPoint(x, y)) {
-                hit.Part = t.Part;
-                return true;
-            }
-        return false;
-    };
-    if (titleOf(true)) return hit;
-
     // The axes' texts in the reverse of their painting order: an axis painted later (the depth
     // axes after the others, an axis painted again in front of a wall facing the viewer) paints
     // its texts over those of the axes before it. The titles first: a title's box is its text's
@@ -148,7 +148,8 @@ TChartPartHit TCustomChart::FindPart(int x, int y, bool clickableOnly) {
 
     // The legend and titles in their rooms are painted before the axes, but beside them.
     if (FLegend->Visible() && !FLegend->CustomPosition() && legendItem()) return hit;
-    if (titleOf(false)) return hit;
+    for (const auto& t : titles)
+        if (titleAt(t, false)) return hit;
 
     // Last, the band from an axis' labels to its line, which holds its line and ticks and the
     // room between its labels: no text is painted there, but a click beside the line takes it.
