@@ -1281,3 +1281,105 @@ TEST(AxisTextsShown, ALegendPlacedByHandOverTheWallsShowsNoWall) {
 }
 
 }  // namespace
+
+namespace {
+
+// A text of two lines whose last one reaches below its line ("kg"), framed (blue) or not, at every
+// slant on every axis in every view, tilted too: every glyph pixel (red) lies inside the frame,
+// and a title's is taken as that title, as they are level or upright. Fails at most slants past
+// 90 (105 .. 345, the label's at 75 too), on the descender of the last line only (a third line
+// after it, or "kN" in its place, passes): the frame, and the title's box taken from it, is the
+// lines' height exactly (AxisTexts.cpp:81, C = h + ...), which level glyphs keep within its pen,
+// and the turned box loses the descender's row or two to the turn's rounding. The height is
+// what stored charts' framed items keep room for (the mend of the frame's height was left as a
+// decision); the slanted case alone crosses it.
+void EachSlantedFramedTextHoldsItsDescender(bool title) {
+    for (const auto& axis : EveryAxis)
+        for (const TViewShown& view : EveryViewAndTilt())
+            for (int angle = 15; angle < 360; angle += 15)
+                for (const bool framed : {true, false}) {
+                    if (angle % 90 == 0 || (!framed && !title)) continue;
+                    SCOPED_TRACE(Trace(axis.Name, view, angle, false) + ", tilt " +
+                                 std::to_string(view.Tilt) + (framed ? ", framed" : ""));
+                    TAxisScene scene;
+                    TChart& chart = *scene.Chart;
+                    TChartAxis& shown = *ShowAxis(scene, axis.Which, view);
+                    TTeeCustomShape& shape =
+                        title ? static_cast<TTeeCustomShape&>(*shown.Title())
+                              : static_cast<TTeeCustomShape&>(*shown.Items().Add(
+                                    shown.Horizontal() ? 500 : 5000, "WWW\rkgW"));
+                    if (title) {
+                        shown.Title()->SetCaption("Weight\rkgW");
+                        shown.Title()->SetAngle(angle);
+                    } else {
+                        shown.SetLabelsAngle(angle);
+                    }
+                    shape.Font()->SetColor(clRed);
+                    shape.SetTransparent(!framed);
+                    shape.SetColor(clWhite);
+                    shape.Pen()->SetColor(clBlue);
+                    const QImage drawn = scene.Drawn();
+                    const std::vector<QPoint> text = RedOrBluePixels(drawn, true);
+                    ASSERT_GT(text.size(), 50u);
+                    const std::vector<QPointF> hull = ConvexHull(RedOrBluePixels(drawn, false));
+                    int outside = 0, missed = 0;
+                    std::string first;
+                    for (const QPoint& p : text) {
+                        const TChartPartHit hit = chart.PartAtPoint(p.x(), p.y());
+                        const bool wrong =
+                            (framed && !InsideConvex(hull, p)) ||
+                            (title && !(hit.Axis == &shown && hit.Part == ckAxisTitle));
+                        outside += framed && !InsideConvex(hull, p);
+                        missed += title && !(hit.Axis == &shown && hit.Part == ckAxisTitle);
+                        if (wrong && first.empty())
+                            first = std::to_string(p.x()) + "," + std::to_string(p.y());
+                    }
+                    EXPECT_EQ(outside, 0)
+                        << "outside the frame, of " << text.size() << "; first " << first;
+                    EXPECT_EQ(missed, 0)
+                        << "not taken as the title, of " << text.size() << "; first " << first;
+                }
+}
+
+TEST(AxisTextsShown, DISABLED_ASlantedFramedLabelHoldsItsLastLinesDescenderInEveryView) {
+    EachSlantedFramedTextHoldsItsDescender(false);
+}
+
+TEST(AxisTextsShown, DISABLED_ASlantedTitleIsTakenAndFramedWithItsLastLinesDescenderInEveryView) {
+    EachSlantedFramedTextHoldsItsDescender(true);
+}
+
+// An application that cancels a framed label in the drawing event and paints its own mark at the
+// label's place (red, inside where the text would stand) sees its mark: the event is its chance
+// to draw instead of the text. Fails: the frame, now laid out and drawn after the event, is
+// drawn for a cancelled text too (AxisTexts.cpp:536-538, `frame(text, placedX, ...)` after
+// OnDrawLabel) and its white fill paints over the mark; before, the frame came first. Level on
+// the bottom axis, flat and in front.
+TEST(AxisTextsShown, DISABLED_AMarkPaintedInPlaceOfACancelledFramedLabelShows) {
+    for (const TViewShown& view : {EveryView[0], EveryView[5]}) {
+        SCOPED_TRACE(view.Name);
+        TAxisScene scene;
+        TChart& chart = *scene.Chart;
+        TChartAxis& shown = *ShowAxis(scene, BottomShown, view);
+        TAxisItem& item = *shown.Items().Add(500, "WWWW\rWW");
+        item.Font()->SetColor(clGreen);
+        item.SetTransparent(false);
+        item.SetColor(clWhite);
+        item.Pen()->SetColor(clBlue);
+        shown.OnDrawLabel = [&chart](TChartAxis&, int& x, int& y, int& z, std::string& text,
+                                     bool& draw) {
+            if (text != "WWWW\rWW") return;
+            draw = false;
+            TCanvas3D& c = *chart.Canvas3D();
+            const int h = c.MeasureLineHeight();
+            const TPoint p = c.ProjectPoint(x, y + h, z);  // the first line's top, centred
+            c.Brush()->SetStyle(bsSolid);
+            c.Brush()->SetColor(clRed);
+            c.FillRectangle(TRect{p.X - 4, p.Y + 2, p.X + 4, p.Y + 10});
+        };
+        const std::vector<QPoint> mark = RedOrBluePixels(scene.Drawn(), true);
+        EXPECT_GE(mark.size(), 30u) << "of the 64 pixels painted";
+    }
+}
+
+}  // namespace
