@@ -679,8 +679,7 @@ TEST(GIFChangedWhileBusy, AFrameChangedWhileItRendersIsNotReadPast) {
 // names the picture). A handler that looks at the sender of that report reads freed memory.
 // Cause: gif/GIFFrameImport.cpp:86-89 with :115-117 - the ending report of the catch passes
 // `this`, freed by the handler, as sender; only the picture's lifetime is watched there.
-TEST(GIFChangedWhileBusy,
-     AFrameDeletedWhileABitmapConvertsIntoItIsNotTheLastReportsSender) {
+TEST(GIFChangedWhileBusy, AFrameDeletedWhileABitmapConvertsIntoItIsNotTheLastReportsSender) {
     auto picture = DistinctFrames();
     picture->SetColorReduction(reduceNone);
     TGIFSubImage* frame = picture->Images().SubImages(0);
