@@ -38,14 +38,12 @@ public:
         }
         if (FrameGone() || FFrame.PixelChanges() != FPixels) Abort();
     }
-    // The action changed the frame's pixels itself: only later changes overtake it.
-    void Overtakes() { FPixels = FFrame.PixelChanges(); }
 
 private:
     TGIFSubImage& FFrame;
     TGIFImage* FImage;
     std::weak_ptr<const char> FFrameLifetime;
     std::weak_ptr<const char> FImageLifetime;
-    uint64_t FGeneration;
-    uint64_t FPixels;
+    const uint64_t FGeneration;
+    const uint64_t FPixels;
 };
