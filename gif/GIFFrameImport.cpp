@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "gif/GIFExtension.h"
+#include "gif/GIFFrameWatch.h"
 #include "gif/GIFImage.h"
 #include "gif/GIFSubImage.h"
 #include "gif/ReduceColors.h"
@@ -79,17 +80,15 @@ void TGIFSubImage::AssignBitmap(const TBitmap& source) {
     // frame would join it, or be gone with the old frames. So does one that gives this frame
     // other pixels (another bitmap converted into it, the frame emptied): the rows of this
     // bitmap's size no longer fit them, and the frame keeps what the handler gave it.
-    const std::weak_ptr<const char> imageLifetime =
-        image ? image->Lifetime() : std::weak_ptr<const char>();
-    const uint64_t generation = image ? image->ContentGeneration() : 0;
-    const uint64_t pixels = FPixelChanges;
+    const TGIFFrameWatch watch(*this);
     auto report = [&](TGIFProgressStage stage, int percent) {
-        if (!image || imageLifetime.expired()) return;
-        image->Progress(this, stage, percent, false, sProgressConverting);
-        if (stage != gpsEnding) AbortIfChangedSince(image, generation, pixels);
+        if (watch.ImageGone()) return;
+        image->Progress(watch.Sender(), stage, percent, false, sProgressConverting);
+        if (stage != gpsEnding) watch.AbortIfChanged();
     };
-    report(gpsStarting, 0);
+    // The start is inside: a handler that cancels at the first report still hears of the end.
     try {
+        report(gpsStarting, 0);
         const bool reduce =
             !IsPaletted(source.PixelFormat()) && (!image || image->ColorReduction() != reduceNone);
         if (!reduce) {
@@ -131,13 +130,12 @@ void TGIFSubImage::ImportColors(const uint8_t* rgb, int width, int height) {
     int recent = 0;
     const int h = height;
     // Read before the handler runs: one that empties the picture may free this frame.
-    TGIFImage* const image = FImage;
-    const uint64_t generation = image ? image->ContentGeneration() : 0;
-    const uint64_t pixels = FPixelChanges;
+    const TGIFFrameWatch watch(*this);
+    TGIFImage* const image = watch.Image();
     for (int y = 0; y < height; ++y) {
         if (y % 32 == 0 && image) {
             image->Progress(this, gpsRunning, MulDiv(y, 100, h), false, sProgressConverting);
-            AbortIfChangedSince(image, generation, pixels);
+            watch.AbortIfChanged();
         }
         const uint8_t* in = rgb + size_t(y) * size_t(width) * 3;
         uint8_t* out = FData.data() + size_t(y) * size_t(width);

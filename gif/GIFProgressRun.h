@@ -14,7 +14,13 @@ public:
           FGeneration(image.ContentGeneration()),
           FMessage(message),
           FRedraw(redraw) {
-        FImage.Progress(&FImage, gpsStarting, 0, false, FMessage);
+        // A handler that cancels at the first report by raising still hears of the end.
+        try {
+            FImage.Progress(&FImage, gpsStarting, 0, false, FMessage);
+        } catch (...) {
+            if (!FLifetime.expired()) FImage.Progress(&FImage, gpsEnding, 0, FRedraw, FMessage);
+            throw;
+        }
     }
     TGIFProgressRun(const TGIFProgressRun&) = delete;
     TGIFProgressRun& operator=(const TGIFProgressRun&) = delete;

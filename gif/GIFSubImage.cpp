@@ -6,6 +6,7 @@
 #include "gif/GIFDIB.h"
 #include "gif/GIFEncoder.h"
 #include "gif/GIFExtension.h"
+#include "gif/GIFFrameWatch.h"
 #include "gif/GIFImage.h"
 #include "gif/GIFStreamUtils.h"
 #include "gif/LZWDecoder.h"
@@ -94,6 +95,14 @@ void TGIFSubImage::SetBounds(int left, int top, int width, int height) {
         AllocatePixels();
     }
     if (!FImage) return;
+    // A warning's handler that gives the frame other pixels or the picture other content (or
+    // frees either) leaves the size just set stale, and the caller's rows no buffer: the change
+    // ends there as a cancelled one does, before the screen or the frame is touched again.
+    const TGIFFrameWatch watch(*this);
+    const auto warn = [&](const char* message) {
+        Warning(GIFWarningSeverity, message);
+        watch.AbortIfChanged();
+    };
     bool overflow = false;
     TLogicalScreenDescriptor& screen = FImage->Header().LogicalScreenDescriptor();
     // The screen size is a 16-bit field: it grows as far as it can hold.
@@ -101,19 +110,19 @@ void TGIFSubImage::SetBounds(int left, int top, int width, int height) {
     const int bottom = std::min(Top() + Height(), 0xFFFF);
     if (screen.ScreenWidth < right) {
         if (screen.ScreenWidth > 0) {
-            Warning(GIFWarningSeverity, sImageWidthTooSmall);
+            warn(sImageWidthTooSmall);
             overflow = true;
         }
         screen.ScreenWidth = uint16_t(right);
     }
     if (screen.ScreenHeight < bottom) {
         if (screen.ScreenHeight > 0) {
-            Warning(GIFWarningSeverity, sImageHeightTooSmall);
+            warn(sImageHeightTooSmall);
             overflow = true;
         }
         screen.ScreenHeight = uint16_t(bottom);
     }
-    if (overflow) Warning(GIFWarningSeverity, sImageExceedsScreen);
+    if (overflow) warn(sImageExceedsScreen);
 }
 
 void TGIFSubImage::SetInterlaced(bool value) {
@@ -127,12 +136,6 @@ void TGIFSubImage::AllocatePixels() {
     const int64_t count = int64_t(Width()) * Height();
     if (count > GIFMaxTotalPixels) throw GIFException(sBadImageDimensions);
     if (count > 0) FData.assign(size_t(count), 0);
-}
-
-void TGIFSubImage::AbortIfChangedSince(const TGIFImage* image, uint64_t imageGeneration,
-                                       uint64_t pixelChanges) const {
-    if (image) image->AbortIfChangedSince(imageGeneration);
-    if (FPixelChanges != pixelChanges) Abort();
 }
 
 uint8_t TGIFSubImage::Pixels(int x, int y) {

@@ -174,11 +174,6 @@ private:
     void Decode(TStream& stream);
     void Compress(TStream& stream);
 
-    // EAbort when, since the counts were read, a progress handler gave image other content or
-    // this frame other pixels. The picture is looked at first: one emptied freed this frame.
-    void AbortIfChangedSince(const TGIFImage* image, uint64_t imageGeneration,
-                             uint64_t pixelChanges) const;
-
     std::vector<uint8_t> FData;
     uint64_t FPixelChanges = 0;
     TGIFPalette FPalette;  // given by SetPalette; empty: the tables'

@@ -3,6 +3,7 @@
 
 #include "gif/GIFExtension.h"
 #include "gif/GIFFrameRenderer.h"
+#include "gif/GIFFrameWatch.h"
 #include "gif/GIFImage.h"
 #include "gif/GIFSubImage.h"
 #include "platform/graphics/Bitmap.h"
@@ -27,17 +28,20 @@ TBitmap* TGIFSubImage::Bitmap() {
     // as a cancelled one does, and the frame is not touched again; the picture, still there,
     // ends the progress as its sender. A handler that frees the picture cancels it (EAbort),
     // and nobody is left to tell.
-    const std::weak_ptr<const char> lifetime = FLifetime;
-    const std::weak_ptr<const char> imageLifetime =
-        image ? image->Lifetime() : std::weak_ptr<const char>();
+    const TGIFFrameWatch watch(*this);
     struct TFrameGone {};
     auto report = [&](TGIFProgressStage stage, int percent) {
-        if (!image || imageLifetime.expired()) return;
-        TObject* sender = lifetime.expired() ? static_cast<TObject*>(image) : this;
-        image->Progress(sender, stage, percent, false, sProgressRendering);
+        if (watch.ImageGone()) return;
+        image->Progress(watch.Sender(), stage, percent, false, sProgressRendering);
     };
-    report(gpsStarting, 0);
-    if (lifetime.expired()) {
+    // A handler that cancels at the first report by raising still hears of the end.
+    try {
+        report(gpsStarting, 0);
+    } catch (...) {
+        report(gpsEnding, 0);
+        throw;
+    }
+    if (watch.FrameGone()) {
         report(gpsEnding, 0);
         return nullptr;
     }
@@ -48,7 +52,7 @@ TBitmap* TGIFSubImage::Bitmap() {
         auto bitmap = std::make_unique<TBitmap>();
         const auto progress = [&](int row) {
             report(gpsRunning, MulDiv(row, 100, h));
-            if (lifetime.expired()) throw TFrameGone{};
+            if (watch.FrameGone()) throw TFrameGone{};
             if (FPixelChanges != pixels) Abort();
         };
         const TGIFFrameColors colors = FrameColors(*this);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "gif/GIFFrameWatch.h"
 #include "gif/GIFStreamUtils.h"
 #include "gif/GIFSubImage.h"
 #include "gif/GIFTypes.h"
@@ -19,7 +20,8 @@ constexpr int kEndCode = -2;  // the end code was read
 // The decode state of one frame; the tables are fixed arrays, so nothing is allocated per code.
 class TLZWDecoder {
 public:
-    TLZWDecoder(TStream& stream, TGIFSubImage& frame) : FStream(stream), FFrame(frame) {}
+    TLZWDecoder(TStream& stream, TGIFSubImage& frame)
+        : FStream(stream), FFrame(frame), FWatch(frame) {}
 
     void Start(int minCodeSize) {
         FMinCodeSize = minCodeSize > 8 ? 8 : minCodeSize;
@@ -47,6 +49,14 @@ public:
     }
 
 private:
+    // The handler runs between codes: one that gave the frame other pixels (emptied, resized,
+    // read anew) or its picture other content leaves the rows to come no buffer of their size, so
+    // the reading ends as a cancelled one does and the frame keeps what the handler gave it.
+    void Warn(const char* message) {
+        FFrame.Warning(GIFWarningSeverity, message);
+        FWatch.AbortIfChanged();
+    }
+
     int ReadCode(int n) {
         if (FFirstCall) {
             FFirstCall = false;
@@ -60,7 +70,7 @@ private:
             }
             if (FFinished) return kNoData;
             if (FEndOfData) {
-                if (FBitCount == 0) FFrame.Warning(GIFWarningSeverity, sBitBufferUnderrun);
+                if (FBitCount == 0) Warn(sBitBufferUnderrun);
                 FFinished = true;
                 return kNoData;
             }
@@ -74,7 +84,7 @@ private:
                 continue;
             }
             const int64_t got = FStream.Read(FBlock, length);
-            if (got < length) FFrame.Warning(GIFWarningSeverity, sOutOfData);
+            if (got < length) Warn(sOutOfData);
             FBlockPos = 0;
             FBlockLen = int(got);
         }
@@ -154,6 +164,7 @@ private:
 
     TStream& FStream;
     TGIFSubImage& FFrame;
+    const TGIFFrameWatch FWatch;
     int FMinCodeSize = 8, FCodeSize = 9, FClearCode = 256, FEndCode = 257;
     int FNextCode = 258, FCodeLimit = 512;
     int FFirstCode = 0, FOldCode = 0;
@@ -217,6 +228,9 @@ void DecodeImageData(TStream& stream, TGIFSubImage& frame) {
     }
     try {
         DecodePixels(*decoder, frame);
+    } catch (const EAbort&) {
+        // A handler changed the frame: nothing of it is touched again (it may be freed).
+        throw;
     } catch (...) {
         // Even a failed frame tries to leave the stream after its data.
         try {

@@ -679,8 +679,7 @@ TEST(GIFChangedWhileBusy, AFrameChangedWhileItRendersIsNotReadPast) {
 // names the picture). A handler that looks at the sender of that report reads freed memory.
 // Cause: gif/GIFFrameImport.cpp:86-89 with :115-117 - the ending report of the catch passes
 // `this`, freed by the handler, as sender; only the picture's lifetime is watched there.
-TEST(GIFChangedWhileBusy,
-     DISABLED_AFrameDeletedWhileABitmapConvertsIntoItIsNotTheLastReportsSender) {
+TEST(GIFChangedWhileBusy, AFrameDeletedWhileABitmapConvertsIntoItIsNotTheLastReportsSender) {
     auto picture = DistinctFrames();
     picture->SetColorReduction(reduceNone);
     TGIFSubImage* frame = picture->Images().SubImages(0);
@@ -717,7 +716,7 @@ TEST(GIFChangedWhileBusy,
 // saving, copying) pairs them so. Here the bar stays up.
 // Cause: gif/GIFFrameImport.cpp:91 - report(gpsStarting) runs before the try whose catch
 // reports the end (:115-117), and its check (:89) throws EAbort straight out.
-TEST(GIFChangedWhileBusy, DISABLED_AConversionCancelledAtItsFirstReportStillReportsItsEnd) {
+TEST(GIFChangedWhileBusy, AConversionCancelledAtItsFirstReportStillReportsItsEnd) {
     for (const auto& c : kFrameChanges) {
         SCOPED_TRACE(c.Name);
         auto picture = DistinctFrames();
@@ -751,7 +750,7 @@ TEST(GIFChangedWhileBusy, DISABLED_AConversionCancelledAtItsFirstReportStillRepo
 // Cause: gif/LZWDecoder.cpp:185-191 - DecodePixels reads frame.Width()/Height()/Data() once,
 // and the warning at gif/LZWDecoder.cpp:77 hands the frame to a handler between rows; the frame's
 // pixel count (PixelChanges) is not looked at after it.
-TEST(GIFChangedWhileBusy, DISABLED_AFrameChangedByAWarningWhileItIsReadIsNotWrittenPast) {
+TEST(GIFChangedWhileBusy, AFrameChangedByAWarningWhileItIsReadIsNotWrittenPast) {
     // One large frame of varied pixels: its data runs over many blocks.
     TGIFImage source;
     AddBasicColors(source);
@@ -784,11 +783,14 @@ TEST(GIFChangedWhileBusy, DISABLED_AFrameChangedByAWarningWhileItIsReadIsNotWrit
                 c.Change(*frame);
             }
         };
+        bool cancelled = false;
         try {
             image.LoadFromStream(stream);
-        } catch (const Exception&) {
+        } catch (const EAbort&) {
+            cancelled = true;
         }
         ASSERT_TRUE(changed);
+        EXPECT_TRUE(cancelled);
         image.OnWarning = nullptr;
         for (int i = 0; i < image.Images().Count(); ++i) {
             const TGIFSubImage& frame = *image.Images().SubImages(i);
@@ -806,6 +808,94 @@ TEST(GIFChangedWhileBusy, DISABLED_AFrameChangedByAWarningWhileItIsReadIsNotWrit
                     blue += target->Canvas()->Pixel(x, y) == clBlue;
             EXPECT_EQ(blue, int64_t(frame.Width()) * frame.Height());
         }
+    }
+}
+
+// A bitmap converted into a frame larger than the picture's screen: the screen's warning ("Image
+// height too small") runs a handler before a row is written, and one that changes the frame
+// there (emptied, another bitmap converted into it) left the conversion writing the bitmap's
+// rows past the pixels the handler gave it. The conversion ends cancelled; the picture saves as
+// the one given the handler's change alone.
+TEST(GIFChangedWhileBusy, AFrameChangedByAScreenWarningWhileABitmapConvertsIntoItIsNotWrittenPast) {
+    for (const auto& c : kFrameChanges) {
+        SCOPED_TRACE(c.Name);
+        auto picture = DistinctFrames();
+        picture->SetColorReduction(reduceNone);
+        TGIFSubImage& frame = *picture->Images().SubImages(0);
+        bool changed = false;
+        picture->OnWarning = [&](TObject* sender, int, const std::string& message) {
+            if (changed || message != sImageHeightTooSmall || sender != &frame) return;
+            changed = true;
+            c.Change(frame);
+        };
+        bool cancelled = false;
+        try {
+            frame.Assign(FilledBitmap(4, 70, clRed).get());
+        } catch (const EAbort&) {
+            cancelled = true;
+        }
+        ASSERT_TRUE(changed);
+        picture->OnWarning = nullptr;
+        EXPECT_TRUE(cancelled);
+        EXPECT_EQ(frame.DataSize(), int64_t(frame.Width()) * frame.Height());
+        auto alone = DistinctFrames();
+        alone->SetColorReduction(reduceNone);
+        c.Change(*alone->Images().SubImages(0));
+        EXPECT_EQ(SavedBytes(*picture), SavedBytes(*alone));
+    }
+}
+
+// A handler that cancels a long action at its first report by raising (the user presses Cancel
+// as the progress bar shows) still hears of its end, so that the bar it showed is hidden: every
+// action of a picture and of its frames pairs them on this path too.
+TEST(GIFChangedWhileBusy, AnActionCancelledByRaisingAtItsFirstReportStillReportsItsEnd) {
+    const struct {
+        const char* Name;
+        const char* Message;
+        void (*Act)(TGIFImage& picture);
+    } actions[] = {
+        {"rendering", sProgressRendering,
+         [](TGIFImage& picture) { picture.Images().SubImages(0)->Bitmap(); }},
+        {"converting", sProgressConverting,
+         [](TGIFImage& picture) {
+             picture.Images().SubImages(0)->Assign(FilledBitmap(4, 3, clRed).get());
+         }},
+        {"saving", sProgressSaving, [](TGIFImage& picture) { SavedBytes(picture); }},
+        {"loading", sProgressLoading,
+         [](TGIFImage& picture) {
+             const std::string bytes = SavedBytes(*DistinctFrames());
+             TMemoryStream stream;
+             stream.Write(bytes.data(), int64_t(bytes.size()));
+             stream.SetPosition(0);
+             picture.LoadFromStream(stream);
+         }},
+        {"copying", sProgressCopying,
+         [](TGIFImage& picture) {
+             auto source = DistinctFrames();
+             source->OnProgress = picture.OnProgress;
+             picture.Assign(*source);
+         }},
+    };
+    for (const auto& a : actions) {
+        SCOPED_TRACE(a.Name);
+        auto picture = DistinctFrames();
+        int started = 0, ended = 0;
+        picture->OnProgress = [&](TObject*, TGIFProgressStage stage, int, bool,
+                                  const std::string& what) {
+            if (what != a.Message) return;
+            if (stage == gpsEnding) ++ended;
+            if (stage == gpsStarting && ++started == 1) Abort();
+        };
+        bool cancelled = false;
+        try {
+            a.Act(*picture);
+        } catch (const EAbort&) {
+            cancelled = true;
+        }
+        picture->OnProgress = nullptr;
+        EXPECT_TRUE(cancelled);
+        EXPECT_EQ(started, 1);
+        EXPECT_EQ(ended, started) << "a progress bar shown at the start stays up";
     }
 }
 
