@@ -29,6 +29,7 @@ struct TLongMarks {
     int Angle = 0;
     bool Asked = false;
     bool Unclipped = false;
+    int Shadow = 0;  // cast by as many pixels across and down, none at 0
 };
 
 // Each mark of a 3 x 3 grid over the cell of its own colour, in each view asked and inversion;
@@ -76,6 +77,13 @@ void ExpectEachMarkOverItsCell(const std::vector<TGridKind>& grids, TViews views
                     if (longMarks.Asked) {
                         grid->Marks()->SetStyle(smsLabel);
                         grid->Marks()->SetAngle(longMarks.Angle);
+                    }
+                    if (longMarks.Shadow != 0) {
+                        TTeeShadow& shadow = *grid->Marks()->Shadow();
+                        shadow.SetVisible(true);
+                        shadow.SetSmooth(false);
+                        shadow.SetHorizSize(longMarks.Shadow);
+                        shadow.SetVertSize(longMarks.Shadow);
                     }
                     grid->Marks()->Font()->SetColor(MarkText);
                     return grid;
@@ -161,6 +169,12 @@ TEST(ColorGridMarks, LongMarksOnTheUprightPlanesOfASmallChartStayInsideItOverThe
                                        {true, true, cpY}},
                                       TViews::All, true, {angle, true, unclipped});
         }
+    // A shadow moves the mark further from the side it falls to: the mark stays over its cell.
+    for (const int shadow : {-14, 14}) {
+        SCOPED_TRACE("shadow " + std::to_string(shadow));
+        ExpectEachMarkOverItsCell({{false, false, cpX}, {true, true, cpY}}, TViews::All, true,
+                                  {0, true, false, shadow});
+    }
 }
 
 // A mark's frame and shadow are part of what the user sees of it, and a shadow falls to one side
