@@ -4,12 +4,12 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <numbers>
 
 #include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/panel/AxisPanel.h"
 #include "chart/engine/series/Callout.h"
 #include "chart/engine/series/SeriesMarks.h"
+#include "chart/engine/series/TurnedMarkBox.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/LibraryTexts.h"
@@ -24,14 +24,10 @@ const TEnumInfo& Canvas3DPlaneNames() {
     return names;
 }
 
-// The middle of a box `extent` long, moved the least that keeps it between lo and hi (from lo
-// when it is longer). The point it is moved from stays inside it. A middle outside them (a
-// chart that does not clip its series draws the cells there) stays where it is.
-int MiddleKeptBetween(int middle, int extent, int lo, int hi) {
-    if (middle < lo || middle > hi) return middle;
-    const int start = middle - extent / 2;
-    const int shift = std::max(lo - start, std::min(0, hi - (start + extent)));
-    return middle + shift;
+// The least move that keeps a box drawn from start to end between lo and hi (from lo when it is
+// longer).
+int MoveKeptBetween(int start, int end, int lo, int hi) {
+    return std::max(lo - start, std::min(0, hi - end));
 }
 
 // The point of a plane under a screen point. The plane's rectangle `rect` shows on screen as
@@ -236,16 +232,20 @@ void TColorGridSeries::DrawMark(int valueIndex, const std::string& text,
         const TRect r = FParentChart->SeriesClipRect();
         const TRect front = canvas.ProjectedRectBounds(r, 0);
         const TRect back = canvas.ProjectedRectBounds(r, FParentChart->Width3D());
-        // The box turns about its middle; its frame and shadow reach beyond it.
-        const double radians = (Marks()->Angle() % 360) * std::numbers::pi / 180;
-        const double sine = std::abs(std::sin(radians)), cosine = std::abs(std::cos(radians));
-        const int frame = MarkFrameRoom();
-        const int across = int(std::ceil(position.Width * cosine + position.Height * sine));
-        const int up = int(std::ceil(position.Width * sine + position.Height * cosine));
-        middle.X = MiddleKeptBetween(middle.X, across + frame, std::min(front.Left, back.Left),
-                                     std::max(front.Right, back.Right));
-        middle.Y = MiddleKeptBetween(middle.Y, up + frame, std::min(front.Top, back.Top),
-                                     std::max(front.Bottom, back.Bottom));
+        // The box as drawn, turned about its middle, with its frame and its shadow (the point's
+        // own look where it has one): the shadow stands on one side only. A middle outside
+        // the box (a chart that does not clip its series draws the cells there) stays where it
+        // is, over its own cell.
+        const TRect drawn = DrawnMarkBounds(position.Width, position.Height, Marks()->Angle(),
+                                            Marks()->ItemFormat(valueIndex));
+        const int lo = std::min(front.Left, back.Left), hi = std::max(front.Right, back.Right);
+        const int top = std::min(front.Top, back.Top);
+        const int bottom = std::max(front.Bottom, back.Bottom);
+        const int left = middle.X - position.Width / 2, above = middle.Y - position.Height / 2;
+        if (middle.X >= lo && middle.X <= hi)
+            middle.X += MoveKeptBetween(left + drawn.Left, left + drawn.Right, lo, hi);
+        if (middle.Y >= top && middle.Y <= bottom)
+            middle.Y += MoveKeptBetween(above + drawn.Top, above + drawn.Bottom, top, bottom);
     }
     if (FParentChart->View3D()) canvas.UnprojectPoint(middle.X, middle.Y, PointZPixel(valueIndex));
     position.LeftTop = {middle.X - position.Width / 2, middle.Y - position.Height / 2};

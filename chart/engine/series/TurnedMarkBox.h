@@ -1,7 +1,12 @@
 #pragma once
 // Where a mark box shows once turned: a box is drawn turned about its centre, so a series that
 // places it by a corner or keeps room for it measures it as drawn, not as it lies unturned.
+#include <algorithm>
+
 #include "chart/foundation/AngleReduction.h"
+#include "chart/foundation/ChartBrush.h"
+#include "chart/foundation/ChartPen.h"
+#include "chart/foundation/TeeShadow.h"
 #include "chart/foundation/TeeShape.h"
 #include "platform/graphics/Geometry.h"
 
@@ -11,4 +16,25 @@ inline TRect TurnedMarkBounds(int width, int height, int angle) {
     const TRect box{0, 0, width, height};
     const int turn = TurnOf(angle);
     return turn == 0 ? box : BoundsOfPoints(RectCornersRotated(box, turn));
+}
+
+// The bounds of the same box as drawn in `look`: turned, its frame's pen reaching half its width
+// beyond the turned edges, and its shadow cast by its sizes on the screen, on the one side it
+// falls (under a see-through box, further by the pen's width). A room that keeps a mark whole
+// keeps each side's own reach: split evenly, a shadow cast up stood past the chart's top.
+inline TRect DrawnMarkBounds(int width, int height, int angle, const TTeeCustomShape& look) {
+    TRect r = TurnedMarkBounds(width, height, angle);
+    const TChartPen* pen = look.Pen();
+    const int penWidth = pen && pen->Visible() ? pen->Width() : 0;
+    const int reach = (penWidth + 1) / 2;
+    r = TRect{r.Left - reach, r.Top - reach, r.Right + reach, r.Bottom + reach};
+    const TTeeShadow* shadow = look.Shadow();
+    if (!shadow || !shadow->Visible() || look.Brush()->Style() == bsClear) return r;
+    int h = shadow->HorizSize(), v = shadow->VertSize();
+    if (look.Transparency() > 0 && std::max(h, v) > 0) {
+        h += penWidth;
+        v += penWidth;
+    }
+    return TRect{std::min(r.Left, r.Left + h), std::min(r.Top, r.Top + v),
+                 std::max(r.Right, r.Right + h), std::max(r.Bottom, r.Bottom + v)};
 }

@@ -29,6 +29,7 @@ struct TLongMarks {
     int Angle = 0;
     bool Asked = false;
     bool Unclipped = false;
+    int Shadow = 0;  // cast by as many pixels across and down, none at 0
 };
 
 // Each mark of a 3 x 3 grid over the cell of its own colour, in each view asked and inversion;
@@ -76,6 +77,13 @@ void ExpectEachMarkOverItsCell(const std::vector<TGridKind>& grids, TViews views
                     if (longMarks.Asked) {
                         grid->Marks()->SetStyle(smsLabel);
                         grid->Marks()->SetAngle(longMarks.Angle);
+                    }
+                    if (longMarks.Shadow != 0) {
+                        TTeeShadow& shadow = *grid->Marks()->Shadow();
+                        shadow.SetVisible(true);
+                        shadow.SetSmooth(false);
+                        shadow.SetHorizSize(longMarks.Shadow);
+                        shadow.SetVertSize(longMarks.Shadow);
                     }
                     grid->Marks()->Font()->SetColor(MarkText);
                     return grid;
@@ -161,15 +169,20 @@ TEST(ColorGridMarks, LongMarksOnTheUprightPlanesOfASmallChartStayInsideItOverThe
                                        {true, true, cpY}},
                                       TViews::All, true, {angle, true, unclipped});
         }
+    // A shadow moves the mark further from the side it falls to: the mark stays over its cell.
+    for (const int shadow : {-14, 14}) {
+        SCOPED_TRACE("shadow " + std::to_string(shadow));
+        ExpectEachMarkOverItsCell({{false, false, cpX}, {true, true, cpY}}, TViews::All, true,
+                                  {0, true, false, shadow});
+    }
 }
 
-// A mark's frame and shadow are part of what the user sees of it. On the upright and lying planes
-// the mark moved back inside the chart's box keeps half of its frame's and shadow's room on each
-// side (ColorGridSeries.cpp:242-248, MiddleKeptBetween at :30 centres `across + frame`), but a
-// shadow falls to one side only: a shadow cast up and left (-14) stands 3 px past the top of a
-// 300 x 180 panel, turned 0, 45 and 90, both planes, in 3-D, turned and orthogonal. The room is
-// the series' marks' (MarkFrameRoom, ChartSeriesMarks.cpp:222), never a point's own look.
-TEST(ColorGridMarks, DISABLED_AFramedAndShadowedMarkOnTheUprightPlanesStaysInsideASmallChart) {
+// A mark's frame and shadow are part of what the user sees of it, and a shadow falls to one side
+// only: moved back inside the chart's box with half of their room kept on each side, a shadow
+// cast up and left (-14) stood 3 px past the top of a 300 x 180 panel, turned 0, 45 and 90, both
+// planes, in 3-D, turned and orthogonal. A point's own look (frame and shadow set on its own mark)
+// counts as the marks' look does.
+TEST(ColorGridMarks, AFramedAndShadowedMarkOnTheUprightPlanesStaysInsideASmallChart) {
     const TColor shadowColour = RGB(1, 2, 3), frameColour = RGB(3, 2, 1);
     for (const TCanvas3DPlane plane : {cpZ, cpX, cpY})
         for (const int angle : {0, 90, 45})
