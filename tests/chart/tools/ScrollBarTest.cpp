@@ -868,4 +868,43 @@ TEST(LegendScrollBarShown, DISABLED_TheThumbDraggedPastTheEndKeepsItsLength) {
         }
 }
 
+// The user drags the thumb forward, and the first step's handler takes the legend to another
+// side (upright to lying or back). The mouse goes on forward as it went: the legend never jumps
+// back to its start. LetGoWhenNotDrawn (TeeScrollBar.cpp:359) calls CalcBounds, which turns the
+// bar (LegendScrollBar.cpp:75), so MouseMove (TeeScrollBar.cpp:360-361) measures the drag along
+// the other axis from the press: the mouse has not moved along it, and the thumb goes back to
+// where it was pressed.
+TEST(LegendScrollBarShown, DISABLED_AThumbDraggedOnALegendTakenToAnotherSideNeverJumpsBack) {
+    const struct {
+        TLegendAlignment From, To;
+    } moves[] = {{laRight, laBottom}, {laBottom, laRight}, {laLeft, laTop}, {laTop, laLeft}};
+    for (const auto& m : moves)
+        for (const bool paged : {false, true}) {
+            SCOPED_TRACE("alignment " + std::to_string(m.From) + " to " + std::to_string(m.To) +
+                         (paged ? ", paged" : ""));
+            TShownLegendBar s(m.From, paged);
+            int left = -1;
+            s.Bar->OnScrolled = [&](TObject*) {
+                if (s.Scrolled++ > 0) return;
+                left = s.Where();
+                s.Legend.SetAlignment(m.To);
+            };
+            const QPoint step = s.Bar->Horizontal() ? QPoint(4, 0) : QPoint(0, 4);
+            QPoint at = TShownLegendBar::Middle(s.Bar->ThumbRect());
+            TUserInput input;
+            input.Move(s.Shown.Chart, at);
+            input.Press(s.Shown.Chart, at);
+            int least = INT_MAX;
+            for (int i = 0; i < 10; ++i) {
+                at += step;
+                input.Move(s.Shown.Chart, at);
+                s.Shown.Picture();
+                if (left >= 0) least = std::min(least, s.Where());
+            }
+            input.Release(s.Shown.Chart, at);
+            ASSERT_GT(left, 0);
+            EXPECT_GE(least, left) << "the legend jumped back with the mouse going on forward";
+        }
+}
+
 }  // namespace
