@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <map>
 #include <string>
 
 #include "chart/editors/forms/EditorRoutines.h"
@@ -322,6 +323,49 @@ TEST_F(GanttToolTest, AHandlerThatFreesTheToolEndsTheDrag) {
         EXPECT_EQ(heard, 1);
         tool->SetActive(true);
     }
+}
+
+// The user drags a bar, and the drag handler takes away a task listed before it (a task done is
+// dropped from the plan) or adds one starting earlier: the bar under the mouse is still the one
+// held, and the next moves take it on, not the task that now has its index. The tool keeps the
+// index of the press (GanttTool.cpp:153, FBarIndex) and DragTo (:153-180) moves whatever point
+// holds that index after the handler changed the list: another task moves, the held one stops.
+TEST_F(GanttToolTest, DISABLED_AHandlerThatChangesTheTasksBeforeTheHeldBarKeepsDraggingIt) {
+    const struct {
+        const char* Name;
+        void (*Change)(TGanttSeries& gantt);
+    } handlers[] = {
+        {"the first task dropped", [](TGanttSeries& g) { g.Delete(0); }},
+        {"an earlier task added", [](TGanttSeries& g) { g.AddTask(0, 5, 95); }},
+    };
+    for (const auto& h : handlers)
+        for (const bool inverted : {false, true}) {
+            SCOPED_TRACE(std::string(h.Name) + (inverted ? ", inverted" : ""));
+            while (gantt->Count() > 0) gantt->Delete(0);
+            gantt->AddTask(10, 30, 20);
+            gantt->AddTask(20, 50, 80);
+            gantt->AddTask(40, 60, 50);
+            bench.Bottom().SetInverted(inverted);
+            bench.Render();
+            int heard = 0;
+            tool->OnDragBar = [&](TGanttTool*, int) {
+                if (heard++ == 0) h.Change(*gantt);
+            };
+            const int y = Row(1);
+            const int from = bench.XPixel(35);
+            bench.Press(from, y);
+            ASSERT_EQ(tool->BarIndex(), 1);
+            for (int i = 1; i <= 4; ++i) bench.Move(from + 5 * i, y);
+            bench.Release(from + 20, y);
+            // Each task is known by its row: the held one is in the row at 80, the others stay.
+            const double by =
+                bench.Bottom().ValueAtPixel(from + 20) - bench.Bottom().ValueAtPixel(from);
+            const std::map<double, double> starts{{20, 10}, {80, 20 + by}, {50, 40}, {95, 0}};
+            for (int i = 0; i < gantt->Count(); ++i) {
+                SCOPED_TRACE("the task in the row at " + std::to_string(int(gantt->YValues()[i])));
+                EXPECT_NEAR(Start(i), starts.at(gantt->YValues()[i]), 1e-9);
+            }
+        }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QTimer>
+#include <climits>
 #include <memory>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "chart/engine/panel/ChartPage.h"
 #include "chart/engine/series/ChartSeries.h"
 #include "chart/foundation/ChartBrush.h"
+#include "chart/foundation/PointRoutines.h"
 #include "chart/foundation/TeeFilterPicture.h"
 #include "chart/tools/legend/LegendScrollBar.h"
 #include "chart/tools/legend/ScrollBarThumb.h"
@@ -723,6 +725,185 @@ TEST(LegendScrollBarHeld, AHandlerThatTakesTheRoomAwayEndsTheRepeat) {
                     EXPECT_EQ(left, 1);
                 }
             }
+        }
+}
+
+// A legend of sixty items with its scroll bar, in a shown, active window; paged, five points a
+// page, the bar turns the chart's pages.
+struct TShownLegendBar {
+    TToolsLibrary Library;
+    TShownToolChart Shown;
+    TChartLegend& Legend = *Shown.Chart->Legend();
+    TLegendScrollBar* Bar = new TLegendScrollBar(&Shown.Form);
+    int Scrolled = 0;
+    TShownLegendBar(TLegendAlignment alignment, bool paged) {
+        for (int i = 2; i < 60; ++i) Shown.Series->AddXYPoint(i, i);
+        Legend.SetVisible(true);
+        Legend.SetAlignment(alignment);
+        // Lying, the legend's rows would show every item.
+        Legend.SetMaxNumRows(2);
+        if (paged) {
+            // The plot shows the page's points.
+            Shown.Chart->Pages()->SetMaxPointsPerPage(5);
+            Shown.Chart->BottomAxis()->SetAutomatic(true);
+            Shown.Chart->LeftAxis()->SetAutomatic(true);
+        }
+        Bar->SetParentChart(Shown.Chart);
+        Bar->OnScrolled = [this](TObject*) { ++Scrolled; };
+        Shown.Picture();
+    }
+    // The legend's first item, or the page shown less one.
+    int Where() const {
+        return Shown.Chart->MaxPointsPerPage() > 0 ? Shown.Chart->CurrentPage() - 1
+                                                   : Legend.FirstValue();
+    }
+    static QPoint Middle(const TRect& r) {
+        return QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    }
+};
+
+// The user hides the legend (or its series shows nothing) and clicks where its bar was drawn:
+// that is the plot's room now, and nothing there scrolls. The press tests the parts of the last
+// bar drawn (TeeScrollBar.cpp:262-291 reads FBounds, which ChartDrawEvent at :176-181 keeps when
+// the bar is no longer drawn), so the click scrolls the hidden legend or, paged, turns the plot's
+// page, and tells OnScrolled. LetGoWhenNotDrawn guards the repeat and the drag, not the press
+// (MouseDown, TeeScrollBar.cpp:277).
+TEST(LegendScrollBarShown, DISABLED_AClickWhereTheBarOfAHiddenLegendWasScrollsNothing) {
+    const struct {
+        const char* Name;
+        void (*Take)(TShownLegendBar& shown);
+    } ways[] = {
+        {"the legend hidden", [](TShownLegendBar& s) { s.Legend.SetVisible(false); }},
+        {"its series switched off", [](TShownLegendBar& s) { s.Shown.Series->SetActive(false); }},
+    };
+    for (const auto& way : ways)
+        for (const TLegendAlignment alignment : {laRight, laBottom})
+            for (const bool paged : {false, true}) {
+                SCOPED_TRACE(std::string(way.Name) + ", alignment " + std::to_string(alignment) +
+                             (paged ? ", paged" : ""));
+                TShownLegendBar s(alignment, paged);
+                ASSERT_TRUE(s.Bar->HasThumb());
+                const QPoint at = TShownLegendBar::Middle(s.Bar->Parts().SecondButton);
+                way.Take(s);
+                s.Shown.Picture();
+                ASSERT_FALSE(s.Bar->HasThumb());
+                const int before = s.Where();
+                s.Shown.Click(at);
+                if (TTimer* timer = s.Bar->RepeatTimer(); timer && timer->Enabled())
+                    timer->OnTimer(timer);
+                EXPECT_EQ(s.Where(), before) << "a bar not drawn scrolled";
+                EXPECT_EQ(s.Scrolled, 0) << "a bar not drawn told OnScrolled";
+            }
+}
+
+// The user holds the legend bar's second button, and the first step's handler moves the legend
+// (as a chart laid out anew would): the bar's first button now lies under the mouse. A held
+// button repeats itself or pauses; it never turns into the other button. The repeat presses
+// again at the first press point against the bar drawn last (TeeScrollBar.cpp:353, MouseDown at
+// :277 tests every part anew), so the held second button scrolls the legend back.
+TEST(LegendScrollBarShown, DISABLED_AHeldButtonNeverScrollsBackWhenTheLegendMovesUnderIt) {
+    for (const TLegendAlignment alignment : {laRight, laLeft, laTop, laBottom})
+        for (const bool paged : {false, true}) {
+            SCOPED_TRACE("alignment " + std::to_string(alignment) + (paged ? ", paged" : ""));
+            TShownLegendBar s(alignment, paged);
+            ASSERT_TRUE(s.Bar->HasThumb());
+            const TScrollBarParts parts = s.Bar->Parts();
+            const QPoint at = TShownLegendBar::Middle(parts.SecondButton);
+            const TRect legend = s.Legend.ShapeBounds();
+            // Moved along the bar by the distance between its two buttons.
+            const int by = s.Bar->Horizontal() ? parts.SecondButton.Left - parts.FirstButton.Left
+                                               : parts.SecondButton.Top - parts.FirstButton.Top;
+            s.Bar->OnScrolled = [&](TObject*) {
+                if (s.Scrolled++ > 0) return;
+                s.Legend.SetCustomPosition(true);
+                s.Legend.SetLeft(legend.Left + (s.Bar->Horizontal() ? by : 0));
+                s.Legend.SetTop(legend.Top + (s.Bar->Horizontal() ? 0 : by));
+            };
+            TUserInput input;
+            input.Move(s.Shown.Chart, at);
+            input.Press(s.Shown.Chart, at);
+            ASSERT_EQ(s.Where(), 1);
+            s.Shown.Picture();
+            ASSERT_TRUE(PointInRectXY(s.Bar->Parts().FirstButton, at.x(), at.y()))
+                << "the legend was not moved under the mouse";
+            TTimer* timer = s.Bar->RepeatTimer();
+            ASSERT_NE(timer, nullptr);
+            for (int i = 0; i < 3 && timer->Enabled(); ++i) timer->OnTimer(timer);
+            EXPECT_GE(s.Where(), 1) << "the held second button scrolled back";
+            input.Release(s.Shown.Chart, at);
+        }
+}
+
+// The user drags the thumb past the end of the bar: the thumb stops at the end of the track as
+// long as it was at its start. A short paged legend (twelve pages on a track of some thirty
+// pixels) gives the thumb its least length, but the position is still scaled by track / Max
+// (TeeScrollBar.cpp:209-214), which leaves room for a thumb of the proportional length only: at
+// the last page the thumb (85..90) runs three pixels into the second button (87..105): lying, its
+// fill is cut short; upright, a press on its middle presses the button, and the drag never starts.
+TEST(LegendScrollBarShown, DISABLED_TheThumbDraggedPastTheEndKeepsItsLength) {
+    for (const TLegendAlignment alignment : {laRight, laBottom})
+        for (const bool paged : {false, true}) {
+            SCOPED_TRACE("alignment " + std::to_string(alignment) + (paged ? ", paged" : ""));
+            TShownLegendBar s(alignment, paged);
+            const bool lying = s.Bar->Horizontal();
+            // The thumb's length along the bar: the pixels its fill colour changes.
+            const auto length = [&] {
+                const std::vector<QPoint> drawn =
+                    s.Shown.DrawnPixels([&](TColor c) { s.Bar->ThumbBrush()->SetColor(c); });
+                int lo = INT_MAX, hi = INT_MIN;
+                for (const QPoint p : drawn) {
+                    lo = std::min(lo, lying ? p.x() : p.y());
+                    hi = std::max(hi, lying ? p.x() : p.y());
+                }
+                return hi - lo + 1;
+            };
+            const int atStart = length();
+            const QPoint at = TShownLegendBar::Middle(s.Bar->ThumbRect());
+            s.Shown.Drag(at, at + (lying ? QPoint(600, 0) : QPoint(0, 600)));
+            ASSERT_GT(s.Where(), 0);
+            EXPECT_NEAR(length(), atStart, 1) << "the thumb at the end is cut short";
+            const QPoint middle = TShownLegendBar::Middle(s.Bar->ThumbRect());
+            s.Shown.Drag(middle, middle - (lying ? QPoint(600, 0) : QPoint(0, 600)));
+            EXPECT_EQ(s.Where(), 0) << "the thumb pressed at its middle was not dragged back";
+        }
+}
+
+// The user drags the thumb forward, and the first step's handler takes the legend to another
+// side (upright to lying or back). The mouse goes on forward as it went: the legend never jumps
+// back to its start. LetGoWhenNotDrawn (TeeScrollBar.cpp:359) calls CalcBounds, which turns the
+// bar (LegendScrollBar.cpp:75), so MouseMove (TeeScrollBar.cpp:360-361) measures the drag along
+// the other axis from the press: the mouse has not moved along it, and the thumb goes back to
+// where it was pressed.
+TEST(LegendScrollBarShown, DISABLED_AThumbDraggedOnALegendTakenToAnotherSideNeverJumpsBack) {
+    const struct {
+        TLegendAlignment From, To;
+    } moves[] = {{laRight, laBottom}, {laBottom, laRight}, {laLeft, laTop}, {laTop, laLeft}};
+    for (const auto& m : moves)
+        for (const bool paged : {false, true}) {
+            SCOPED_TRACE("alignment " + std::to_string(m.From) + " to " + std::to_string(m.To) +
+                         (paged ? ", paged" : ""));
+            TShownLegendBar s(m.From, paged);
+            int left = -1;
+            s.Bar->OnScrolled = [&](TObject*) {
+                if (s.Scrolled++ > 0) return;
+                left = s.Where();
+                s.Legend.SetAlignment(m.To);
+            };
+            const QPoint step = s.Bar->Horizontal() ? QPoint(4, 0) : QPoint(0, 4);
+            QPoint at = TShownLegendBar::Middle(s.Bar->ThumbRect());
+            TUserInput input;
+            input.Move(s.Shown.Chart, at);
+            input.Press(s.Shown.Chart, at);
+            int least = INT_MAX;
+            for (int i = 0; i < 10; ++i) {
+                at += step;
+                input.Move(s.Shown.Chart, at);
+                s.Shown.Picture();
+                if (left >= 0) least = std::min(least, s.Where());
+            }
+            input.Release(s.Shown.Chart, at);
+            ASSERT_GT(left, 0);
+            EXPECT_GE(least, left) << "the legend jumped back with the mouse going on forward";
         }
 }
 
