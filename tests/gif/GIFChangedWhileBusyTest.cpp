@@ -899,4 +899,179 @@ TEST(GIFChangedWhileBusy, AnActionCancelledByRaisingAtItsFirstReportStillReports
     }
 }
 
+// Where a saved picture's first frame starts (its first extension or its descriptor).
+size_t FirstFrameOffset(const std::string& bytes) {
+    const auto packed = uint8_t(bytes[10]);
+    size_t at = 13 + ((packed & 0x80) ? 3 * (size_t(2) << (packed & 7)) : 0);
+    // Skip the picture's own extensions (a loop count) up to the first frame's descriptor.
+    while (uint8_t(bytes[at]) == 0x21) {
+        at += 2;
+        while (bytes[at] != 0) at += uint8_t(bytes[at]) + 1;
+        ++at;
+    }
+    return at;
+}
+
+// Streams whose frame raises a warning while it is read, before its pixels are: the frame's
+// descriptor without a size ("Image exceeds Logical Screen size") and a graphic control block cut
+// short before the frame ("Premature end of data"). Each holds one whole frame first.
+struct TWarnedStream {
+    const char* Name;
+    const char* Message;
+    std::string Bytes;  // the picture's file
+    std::string Frame;  // the warned frame alone, as a frame reads it
+};
+
+std::vector<TWarnedStream> WarnedStreams() {
+    const std::string whole = SavedBytes(*FramesOf(2, 4, 3));
+    const size_t first = FirstFrameOffset(whole);
+    // Both frames are alike: the second starts half-way through the frame data.
+    const size_t frameSize = (whole.size() - 1 - first) / 2;
+    const size_t second = first + frameSize;
+    std::string sizeless = whole;
+    for (int i = 5; i < 9; ++i) sizeless[second + size_t(i)] = 0;
+    const std::string cutControl = "\x21\xF9\x04\x01";
+    return {
+        {"frame without a size", sImageExceedsScreen, sizeless, sizeless.substr(second, frameSize)},
+        {"control block cut short", sOutOfData, whole.substr(0, second) + cutControl, cutControl},
+    };
+}
+
+// A warning handler that frees the picture being read (the user closes the window as the
+// warning shows) cancels the reading as a progress handler's does: nothing more is read into the
+// freed picture. The frame's "Image exceeds screen" warning (GIFSubImage.cpp:279) and the
+// extensions' warnings (GIFExtension.cpp:145, GIFItem.cpp:173) are followed by no check: the
+// frame goes on with its dangling picture (the decoder's watch reads the freed picture's
+// lifetime, LZWDecoder.cpp:24; CoverPixelIndices its table) and the list reads the freed
+// picture's count (GIFItem.cpp:122, :142). Memcheck shows the invalid reads; without it the
+// freed memory's content decides whether the loading happens to end cancelled.
+TEST(GIFChangedWhileBusy, DISABLED_APictureFreedByAWarningWhileAFrameIsReadCancelsTheLoading) {
+    for (const auto& s : WarnedStreams()) {
+        SCOPED_TRACE(s.Name);
+        TMemoryStream stream;
+        stream.Write(s.Bytes.data(), int64_t(s.Bytes.size()));
+        stream.SetPosition(0);
+        auto image = std::make_unique<TGIFImage>();
+        TGIFImage* picture = image.get();
+        int heardAfter = 0;
+        image->OnProgress = [&](TObject*, TGIFProgressStage, int, bool, const std::string&) {
+            if (!image) ++heardAfter;
+        };
+        image->OnWarning = [&](TObject*, int, const std::string& message) {
+            if (image && message == s.Message) image.reset();
+        };
+        bool cancelled = false;
+        try {
+            picture->LoadFromStream(stream);
+        } catch (const EAbort&) {
+            cancelled = true;
+        }
+        EXPECT_FALSE(image) << "the handler never freed the picture";
+        EXPECT_TRUE(cancelled) << "the loading went on in the freed picture";
+        EXPECT_EQ(heardAfter, 0) << "the freed picture reported progress";
+    }
+}
+
+// A frame of a picture read anew in place (a frame's own LoadFromStream): a warning handler that
+// deletes that frame from its picture leaves the reading writing into the freed frame - its
+// descriptor, table and pixels after "Image exceeds screen" (GIFSubImage.cpp:279-290, a crash
+// without memcheck), the extension list's Add after a cut control block (GIFItem.cpp:181). The
+// reading ends cancelled instead, and the picture saves as one with the frame deleted.
+TEST(GIFChangedWhileBusy, DISABLED_AFrameDeletedByAWarningWhileItIsReadAgainIsNotWrittenPast) {
+    for (const auto& s : WarnedStreams()) {
+        SCOPED_TRACE(s.Name);
+        auto picture = FramesOf(2, 4, 3);
+        TGIFSubImage* frame = picture->Images().SubImages(1);
+        bool deleted = false;
+        picture->OnWarning = [&](TObject*, int, const std::string& message) {
+            if (deleted || message != s.Message) return;
+            deleted = true;
+            picture->Images().Delete(1);
+        };
+        TMemoryStream stream;
+        stream.Write(s.Frame.data(), int64_t(s.Frame.size()));
+        stream.SetPosition(0);
+        bool cancelled = false;
+        try {
+            frame->LoadFromStream(stream);
+        } catch (const EAbort&) {
+            cancelled = true;
+        }
+        ASSERT_TRUE(deleted);
+        picture->OnWarning = nullptr;
+        EXPECT_TRUE(cancelled) << "the reading went on in the deleted frame";
+        auto alone = FramesOf(2, 4, 3);
+        alone->Images().Delete(1);
+        EXPECT_EQ(SavedBytes(*picture), SavedBytes(*alone));
+    }
+}
+
+// A handler that starts another long action of the same picture (it loads, saves or copies it
+// again as a report shows): the reports pair as the actions nest, each end closing the last
+// action started, and none is left open.
+TEST(GIFChangedWhileBusy, NestedActionsPairTheirReportsAsTheyNest) {
+    const std::string bytes = SavedBytes(*TallFrames());
+    const std::string other = SavedBytes(*WideFrames());
+    const struct {
+        const char* Name;
+        void (*Act)(TGIFImage& picture, const std::string& file);
+    } actions[] = {
+        {"loading",
+         [](TGIFImage& picture, const std::string& file) {
+             TMemoryStream stream;
+             stream.Write(file.data(), int64_t(file.size()));
+             stream.SetPosition(0);
+             picture.LoadFromStream(stream);
+         }},
+        {"saving", [](TGIFImage& picture, const std::string&) { SavedBytes(picture); }},
+        {"copying",
+         [](TGIFImage& picture, const std::string&) {
+             TGIFImage copy;
+             copy.Assign(picture);
+         }},
+        {"rendering",
+         [](TGIFImage& picture, const std::string&) {
+             if (picture.Images().Count() > 0) {
+                 picture.Images().SubImages(0)->FreeBitmap();
+                 picture.Images().SubImages(0)->Bitmap();
+             }
+         }},
+    };
+    for (const auto& outer : actions)
+        for (const auto& inner : actions)
+            for (const TGIFProgressStage at : {gpsStarting, gpsRunning}) {
+                SCOPED_TRACE(std::string(outer.Name) + " then " + inner.Name +
+                             (at == gpsStarting ? " at the start" : " while running"));
+                TMemoryStream stream;
+                stream.Write(bytes.data(), int64_t(bytes.size()));
+                stream.SetPosition(0);
+                TGIFImage picture;
+                picture.LoadFromStream(stream);
+                std::vector<std::string> open;
+                bool nested = false, misordered = false;
+                picture.OnProgress = [&](TObject*, TGIFProgressStage stage, int, bool,
+                                         const std::string& what) {
+                    if (stage == gpsStarting) open.push_back(what);
+                    if (stage == gpsEnding) {
+                        if (open.empty() || open.back() != what)
+                            misordered = true;
+                        else
+                            open.pop_back();
+                    }
+                    if (!nested && stage == at) {
+                        nested = true;
+                        inner.Act(picture, other);
+                    }
+                };
+                try {
+                    outer.Act(picture, bytes);
+                } catch (const EAbort&) {
+                }
+                picture.OnProgress = nullptr;
+                EXPECT_TRUE(nested) << "the handler never started the inner action";
+                EXPECT_FALSE(misordered) << "an end closed an action other than the last started";
+                EXPECT_TRUE(open.empty()) << open.size() << " action(s) never reported an end";
+            }
+}
+
 }  // namespace
