@@ -1074,4 +1074,115 @@ TEST(GIFChangedWhileBusy, NestedActionsPairTheirReportsAsTheyNest) {
             }
 }
 
+// A warning handler that changes the frame being read before its pixels are (another bitmap
+// converted into it, the frame emptied) ends the reading as one changing it while its pixels are
+// read does: the frame keeps what the handler gave it, not the handler's size or table with the
+// file's pixels. After "Image exceeds screen" (GIFSubImage.cpp:279) and a cut control block
+// (GIFExtension.cpp:145, GIFItem.cpp:181) nothing looks: the reading goes on with the
+// handler's descriptor and table (GIFSubImage.cpp:281-290) or adds the block to the handler's
+// frame.
+TEST(GIFChangedWhileBusy, DISABLED_AFrameChangedByAWarningBeforeItsPixelsAreReadEndsTheReading) {
+    for (const auto& s : WarnedStreams())
+        for (const auto& c : kFrameChanges)
+            for (const bool inPlace : {false, true}) {
+                SCOPED_TRACE(std::string(s.Name) + ", " + c.Name +
+                             (inPlace ? ", the frame read again" : ", the picture read"));
+                auto picture = inPlace ? FramesOf(2, 4, 3) : std::make_unique<TGIFImage>();
+                bool changed = false;
+                picture->OnWarning = [&](TObject* sender, int, const std::string& message) {
+                    if (changed || message != s.Message) return;
+                    TGIFSubImage* frame = dynamic_cast<TGIFSubImage*>(sender);
+                    if (auto* extension = dynamic_cast<TGIFExtension*>(sender))
+                        frame = extension->SubImage();
+                    if (!frame) return;
+                    changed = true;
+                    c.Change(*frame);
+                };
+                const std::string& bytes = inPlace ? s.Frame : s.Bytes;
+                TMemoryStream stream;
+                stream.Write(bytes.data(), int64_t(bytes.size()));
+                stream.SetPosition(0);
+                bool cancelled = false;
+                try {
+                    if (inPlace)
+                        picture->Images().SubImages(1)->LoadFromStream(stream);
+                    else
+                        picture->LoadFromStream(stream);
+                } catch (const EAbort&) {
+                    cancelled = true;
+                }
+                ASSERT_TRUE(changed);
+                picture->OnWarning = nullptr;
+                EXPECT_TRUE(cancelled) << "the reading went on in what the handler gave the frame";
+                for (int i = 0; i < picture->Images().Count(); ++i) {
+                    const TGIFSubImage& frame = *picture->Images().SubImages(i);
+                    EXPECT_EQ(frame.DataSize(), int64_t(frame.Width()) * frame.Height());
+                }
+                if (inPlace) {
+                    auto alone = FramesOf(2, 4, 3);
+                    c.Change(*alone->Images().SubImages(1));
+                    EXPECT_EQ(SavedBytes(*picture), SavedBytes(*alone));
+                }
+            }
+}
+
+// A progress handler that repaints the picture while a bitmap converts into one of its frames
+// (a window redrawn as the progress bar moves; an animation's painter, whose main-thread calls
+// the handler lets run) renders the frame half converted. The frame then shows the whole bitmap
+// once the conversion ends, not the rows the handler's paint saw: the bitmap rendered
+// mid-conversion is kept (ImportColors, GIFFrameImport.cpp:121-160, writes rows into FData without
+// freeing the frame's bitmap; only a new colour does, through the table's Changed).
+TEST(GIFChangedWhileBusy, DISABLED_AFrameRepaintedWhileABitmapConvertsIntoItShowsTheWholeBitmap) {
+    // Red and blue in the first rows (both colours are in the table before the first report
+    // after rows are written, at row 32), blue below: the rows not yet converted hold index 0,
+    // red.
+    auto source = FilledBitmap(4, 70, clBlue);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 4; ++x) source->Canvas()->SetPixel(x, y, (x + y) % 2 ? clBlue : clRed);
+    const struct {
+        const char* Name;
+        void (*Repaint)(TGIFImage& picture);
+    } repaints[] = {
+        {"the handler draws the picture",
+         [](TGIFImage& picture) {
+             auto target = FilledBitmap(4, 70, clGray);
+             picture.Images().SubImages(0)->Draw(*target->Canvas(), TRect{0, 0, 4, 70}, false,
+                                                 false);
+         }},
+        {"the handler lets the animation paint",
+         [](TGIFImage& picture) {
+             int changes = 0;
+             picture.OnChange = [&](TObject*) { ++changes; };
+             WaitRunningMainThreadCalls([&] { return changes > 3; }, true);
+             picture.OnChange = nullptr;
+         }},
+    };
+    for (const auto& r : repaints) {
+        SCOPED_TRACE(r.Name);
+        auto picture = FramesOf(2, 4, 70);
+        picture->SetColorReduction(reduceNone);
+        picture->SetDrawOptions(picture->DrawOptions() | GIFDrawFlag(drawLoopForever));
+        auto shown = FilledBitmap(4, 70, clGray);
+        shown->Canvas()->Draw(0, 0, picture.get());
+        TGIFSubImage& frame = *picture->Images().SubImages(0);
+        bool repainted = false;
+        picture->OnProgress = [&](TObject*, TGIFProgressStage stage, int percent, bool,
+                                  const std::string& what) {
+            if (repainted || stage != gpsRunning || what != sProgressConverting || percent == 0)
+                return;
+            repainted = true;
+            r.Repaint(*picture);
+        };
+        frame.Assign(source.get());
+        picture->OnProgress = nullptr;
+        ASSERT_TRUE(repainted);
+        picture->StopDraw();
+        auto target = FilledBitmap(4, 70, clGray);
+        frame.Draw(*target->Canvas(), TRect{0, 0, 4, 70}, false, false);
+        EXPECT_EQ(target->Canvas()->Pixel(0, 69), clBlue)
+            << "the last row shows the red of index 0";
+        EXPECT_EQ(PixelsOf(*target), PixelsOf(*source));
+    }
+}
+
 }  // namespace
