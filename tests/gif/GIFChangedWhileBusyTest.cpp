@@ -1185,4 +1185,50 @@ TEST(GIFChangedWhileBusy, DISABLED_AFrameRepaintedWhileABitmapConvertsIntoItShow
     }
 }
 
+// A handler that raises at a load's or copy's end report (a progress window that cancels as it
+// closes) meets an action already done: the picture holds the new frames, so its owner is told
+// of the change (OnChange) and redraws them, rather than keep showing what it showed before or
+// the emptied picture. Finish (GIFProgressRun.h:45-48) lets the exception out before Changed
+// (GIFImage.cpp:197, :217).
+TEST(GIFChangedWhileBusy, DISABLED_AnActionWhoseEndReportRaisesStillTellsThePictureChanged) {
+    const std::string file = SavedBytes(*WideFrames());
+    const struct {
+        const char* Name;
+        const char* Message;
+        void (*Act)(TGIFImage& picture, const std::string& file);
+    } actions[] = {
+        {"loading", sProgressLoading,
+         [](TGIFImage& picture, const std::string& bytes) {
+             TMemoryStream stream;
+             stream.Write(bytes.data(), int64_t(bytes.size()));
+             stream.SetPosition(0);
+             picture.LoadFromStream(stream);
+         }},
+        {"copying", sProgressCopying,
+         [](TGIFImage& picture, const std::string&) {
+             auto source = WideFrames();
+             source->OnProgress = picture.OnProgress;
+             picture.Assign(*source);
+         }},
+    };
+    for (const auto& a : actions) {
+        SCOPED_TRACE(a.Name);
+        auto picture = TallFrames();
+        int framesWhenTold = -1;
+        picture->OnChange = [&](TObject*) { framesWhenTold = picture->Images().Count(); };
+        picture->OnProgress = [&](TObject*, TGIFProgressStage stage, int, bool,
+                                  const std::string& what) {
+            if (stage == gpsEnding && what == a.Message) Abort();
+        };
+        try {
+            a.Act(*picture, file);
+        } catch (const EAbort&) {
+        }
+        picture->OnProgress = nullptr;
+        ASSERT_EQ(picture->Images().Count(), WideFrames()->Images().Count());
+        EXPECT_EQ(framesWhenTold, picture->Images().Count())
+            << "the owner was last told of a picture with other frames";
+    }
+}
+
 }  // namespace
