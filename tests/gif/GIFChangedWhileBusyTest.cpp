@@ -1231,4 +1231,50 @@ TEST(GIFChangedWhileBusy, DISABLED_AnActionWhoseEndReportRaisesStillTellsThePict
     }
 }
 
+// A warning handler that opens another file into the picture being read (the user answers the
+// warning by opening another file): the picture holds that file whole, the reading overtaken
+// ends cancelled, and the two loadings' reports pair as they nest.
+TEST(GIFChangedWhileBusy, APictureLoadedAnewByAWarningHandlerHoldsTheNewFileWhole) {
+    const std::string other = SavedBytes(*WideFrames());
+    for (const auto& s : WarnedStreams()) {
+        SCOPED_TRACE(s.Name);
+        TGIFImage picture;
+        std::vector<std::string> open;
+        bool misordered = false, loaded = false;
+        picture.OnProgress = [&](TObject*, TGIFProgressStage stage, int, bool,
+                                 const std::string& what) {
+            if (stage == gpsStarting) open.push_back(what);
+            if (stage != gpsEnding) return;
+            if (open.empty() || open.back() != what)
+                misordered = true;
+            else
+                open.pop_back();
+        };
+        picture.OnWarning = [&](TObject*, int, const std::string& message) {
+            if (loaded || message != s.Message) return;
+            loaded = true;
+            TMemoryStream stream;
+            stream.Write(other.data(), int64_t(other.size()));
+            stream.SetPosition(0);
+            picture.LoadFromStream(stream);
+        };
+        TMemoryStream stream;
+        stream.Write(s.Bytes.data(), int64_t(s.Bytes.size()));
+        stream.SetPosition(0);
+        bool cancelled = false;
+        try {
+            picture.LoadFromStream(stream);
+        } catch (const EAbort&) {
+            cancelled = true;
+        }
+        ASSERT_TRUE(loaded);
+        picture.OnProgress = nullptr;
+        picture.OnWarning = nullptr;
+        EXPECT_TRUE(cancelled);
+        EXPECT_FALSE(misordered);
+        EXPECT_TRUE(open.empty());
+        EXPECT_EQ(SavedBytes(picture), other);
+    }
+}
+
 }  // namespace
