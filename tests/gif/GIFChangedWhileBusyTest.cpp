@@ -1277,4 +1277,39 @@ TEST(GIFChangedWhileBusy, APictureLoadedAnewByAWarningHandlerHoldsTheNewFileWhol
     }
 }
 
+// The picture's own warnings after its frames (an unknown block where the trailer should be, then
+// the bad trailer): a handler that frees the picture there leaves the loading going on in it -
+// the screen fixed (GIFImage.cpp:208, after GIFItem.cpp:134), the trailer read and the end
+// reported through the freed picture (GIFImage.cpp:210-217, after GIFItem.cpp:286; Finish,
+// GIFProgressRun.h:45-48, looks at no lifetime). Memcheck shows the invalid reads and writes, and
+// the run ends in a segmentation fault.
+TEST(GIFChangedWhileBusy, DISABLED_APictureFreedByAWarningAfterItsFramesCancelsTheLoading) {
+    std::string bytes = SavedBytes(*FramesOf(2, 4, 3));
+    bytes.back() = '\x99';  // no trailer: an unknown block where it should be
+    for (const char* message : {sUnknownBlock, sBadTrailer}) {
+        SCOPED_TRACE(message);
+        TMemoryStream stream;
+        stream.Write(bytes.data(), int64_t(bytes.size()));
+        stream.SetPosition(0);
+        auto image = std::make_unique<TGIFImage>();
+        TGIFImage* picture = image.get();
+        bool warned = false;
+        image->OnWarning = [&](TObject*, int, const std::string& what) {
+            if (what == message) {
+                warned = true;
+                image.reset();
+            }
+        };
+        bool cancelled = false;
+        try {
+            picture->LoadFromStream(stream);
+        } catch (const EAbort&) {
+            cancelled = true;
+        }
+        ASSERT_TRUE(warned);
+        EXPECT_FALSE(image);
+        EXPECT_TRUE(cancelled) << "the loading went on in the freed picture";
+    }
+}
+
 }  // namespace
