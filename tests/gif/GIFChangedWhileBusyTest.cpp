@@ -1312,4 +1312,53 @@ TEST(GIFChangedWhileBusy, DISABLED_APictureFreedByAWarningAfterItsFramesCancelsT
     }
 }
 
+// A warning handler that draws the frame being read (a window repainted as the warning shows):
+// once the reading ends, the frame shows every pixel read, not the bitmap rendered when the
+// warning came. The bitmap rendered then is kept: the decoder writes the pixels after the warning
+// into FData (LZWDecoder.cpp:87, then DecodePixels) and nothing frees the frame's bitmap (Decode
+// frees it only before, GIFSubImage.cpp:322).
+TEST(GIFChangedWhileBusy, DISABLED_AFrameDrawnByAWarningHandlerWhileItIsReadShowsEveryPixelRead) {
+    TGIFImage source;
+    AddBasicColors(source);
+    source.SetColorReduction(reduceNone);
+    auto added = std::make_unique<TGIFSubImage>(&source);
+    added->SetBounds(0, 0, 128, 128);
+    for (int64_t i = 0; i < added->DataSize(); ++i)
+        added->Data()[i] = uint8_t((i * 7 + i / 13) % 4);
+    source.Add(std::move(added));
+    const std::string whole = SavedBytes(source);
+    // Cut inside a data block well before its end: the last block is read short.
+    const std::string cut = whole.substr(0, whole.size() / 2);
+    const auto drawn = [](TGIFImage& picture) {
+        auto target = FilledBitmap(128, 128, clGray);
+        picture.Images().SubImages(0)->Draw(*target->Canvas(), TRect{0, 0, 128, 128}, false, false);
+        return PixelsOf(*target);
+    };
+    const auto load = [&](TGIFImage& picture) {
+        TMemoryStream stream;
+        stream.Write(cut.data(), int64_t(cut.size()));
+        stream.SetPosition(0);
+        picture.LoadFromStream(stream);
+    };
+    TGIFImage unwatched;
+    load(unwatched);
+    TGIFImage picture;
+    bool drew = false;
+    picture.OnWarning = [&](TObject* sender, int, const std::string& message) {
+        auto* frame = dynamic_cast<TGIFSubImage*>(sender);
+        if (drew || message != sOutOfData || !frame) return;
+        drew = true;
+        auto target = FilledBitmap(128, 128, clGray);
+        frame->Draw(*target->Canvas(), TRect{0, 0, 128, 128}, false, false);
+    };
+    load(picture);
+    ASSERT_TRUE(drew);
+    picture.OnWarning = nullptr;
+    const auto shown = drawn(picture), read = drawn(unwatched);
+    ASSERT_EQ(shown.size(), read.size());
+    int64_t differing = 0;
+    for (size_t i = 0; i < shown.size(); ++i) differing += shown[i] != read[i];
+    EXPECT_EQ(differing, 0) << "pixels that show what the frame held when the warning came";
+}
+
 }  // namespace
