@@ -899,4 +899,466 @@ TEST(GIFChangedWhileBusy, AnActionCancelledByRaisingAtItsFirstReportStillReports
     }
 }
 
+// Where a saved picture's first frame starts (its first extension or its descriptor).
+size_t FirstFrameOffset(const std::string& bytes) {
+    const auto packed = uint8_t(bytes[10]);
+    size_t at = 13 + ((packed & 0x80) ? 3 * (size_t(2) << (packed & 7)) : 0);
+    // Skip the picture's own extensions (a loop count) up to the first frame's descriptor.
+    while (uint8_t(bytes[at]) == 0x21) {
+        at += 2;
+        while (bytes[at] != 0) at += uint8_t(bytes[at]) + 1;
+        ++at;
+    }
+    return at;
+}
+
+// Streams whose frame raises a warning while it is read, before its pixels are: the frame's
+// descriptor without a size ("Image exceeds Logical Screen size") and a graphic control block cut
+// short before the frame ("Premature end of data"). Each holds one whole frame first.
+struct TWarnedStream {
+    const char* Name;
+    const char* Message;
+    std::string Bytes;  // the picture's file
+    std::string Frame;  // the warned frame alone, as a frame reads it
+};
+
+std::vector<TWarnedStream> WarnedStreams() {
+    const std::string whole = SavedBytes(*FramesOf(2, 4, 3));
+    const size_t first = FirstFrameOffset(whole);
+    // Both frames are alike: the second starts half-way through the frame data.
+    const size_t frameSize = (whole.size() - 1 - first) / 2;
+    const size_t second = first + frameSize;
+    std::string sizeless = whole;
+    for (int i = 5; i < 9; ++i) sizeless[second + size_t(i)] = 0;
+    const std::string cutControl = "\x21\xF9\x04\x01";
+    return {
+        {"frame without a size", sImageExceedsScreen, sizeless, sizeless.substr(second, frameSize)},
+        {"control block cut short", sOutOfData, whole.substr(0, second) + cutControl, cutControl},
+    };
+}
+
+// A warning handler that frees the picture being read (the user closes the window as the
+// warning shows) cancels the reading as a progress handler's does: nothing more is read into the
+// freed picture. The frame's "Image exceeds screen" warning (GIFSubImage.cpp:279) and the
+// extensions' warnings (GIFExtension.cpp:145, GIFItem.cpp:173) are followed by no check: the
+// frame goes on with its dangling picture (the decoder's watch reads the freed picture's
+// lifetime, LZWDecoder.cpp:24; CoverPixelIndices its table) and the list reads the freed
+// picture's count (GIFItem.cpp:122, :142). Memcheck shows the invalid reads; without it the
+// freed memory's content decides whether the loading happens to end cancelled.
+TEST(GIFChangedWhileBusy, DISABLED_APictureFreedByAWarningWhileAFrameIsReadCancelsTheLoading) {
+    for (const auto& s : WarnedStreams()) {
+        SCOPED_TRACE(s.Name);
+        TMemoryStream stream;
+        stream.Write(s.Bytes.data(), int64_t(s.Bytes.size()));
+        stream.SetPosition(0);
+        auto image = std::make_unique<TGIFImage>();
+        TGIFImage* picture = image.get();
+        int heardAfter = 0;
+        image->OnProgress = [&](TObject*, TGIFProgressStage, int, bool, const std::string&) {
+            if (!image) ++heardAfter;
+        };
+        image->OnWarning = [&](TObject*, int, const std::string& message) {
+            if (image && message == s.Message) image.reset();
+        };
+        bool cancelled = false;
+        try {
+            picture->LoadFromStream(stream);
+        } catch (const EAbort&) {
+            cancelled = true;
+        }
+        EXPECT_FALSE(image) << "the handler never freed the picture";
+        EXPECT_TRUE(cancelled) << "the loading went on in the freed picture";
+        EXPECT_EQ(heardAfter, 0) << "the freed picture reported progress";
+    }
+}
+
+// A frame of a picture read anew in place (a frame's own LoadFromStream): a warning handler that
+// deletes that frame from its picture leaves the reading writing into the freed frame - its
+// descriptor, table and pixels after "Image exceeds screen" (GIFSubImage.cpp:279-290, a crash
+// without memcheck), the extension list's Add after a cut control block (GIFItem.cpp:181). The
+// reading ends cancelled instead, and the picture saves as one with the frame deleted.
+TEST(GIFChangedWhileBusy, DISABLED_AFrameDeletedByAWarningWhileItIsReadAgainIsNotWrittenPast) {
+    for (const auto& s : WarnedStreams()) {
+        SCOPED_TRACE(s.Name);
+        auto picture = FramesOf(2, 4, 3);
+        TGIFSubImage* frame = picture->Images().SubImages(1);
+        bool deleted = false;
+        picture->OnWarning = [&](TObject*, int, const std::string& message) {
+            if (deleted || message != s.Message) return;
+            deleted = true;
+            picture->Images().Delete(1);
+        };
+        TMemoryStream stream;
+        stream.Write(s.Frame.data(), int64_t(s.Frame.size()));
+        stream.SetPosition(0);
+        bool cancelled = false;
+        try {
+            frame->LoadFromStream(stream);
+        } catch (const EAbort&) {
+            cancelled = true;
+        }
+        ASSERT_TRUE(deleted);
+        picture->OnWarning = nullptr;
+        EXPECT_TRUE(cancelled) << "the reading went on in the deleted frame";
+        auto alone = FramesOf(2, 4, 3);
+        alone->Images().Delete(1);
+        EXPECT_EQ(SavedBytes(*picture), SavedBytes(*alone));
+    }
+}
+
+// A handler that starts another long action of the same picture (it loads, saves or copies it
+// again as a report shows): the reports pair as the actions nest, each end closing the last
+// action started, and none is left open.
+TEST(GIFChangedWhileBusy, NestedActionsPairTheirReportsAsTheyNest) {
+    const std::string bytes = SavedBytes(*TallFrames());
+    const std::string other = SavedBytes(*WideFrames());
+    const struct {
+        const char* Name;
+        void (*Act)(TGIFImage& picture, const std::string& file);
+    } actions[] = {
+        {"loading",
+         [](TGIFImage& picture, const std::string& file) {
+             TMemoryStream stream;
+             stream.Write(file.data(), int64_t(file.size()));
+             stream.SetPosition(0);
+             picture.LoadFromStream(stream);
+         }},
+        {"saving", [](TGIFImage& picture, const std::string&) { SavedBytes(picture); }},
+        {"copying",
+         [](TGIFImage& picture, const std::string&) {
+             TGIFImage copy;
+             copy.Assign(picture);
+         }},
+        {"rendering",
+         [](TGIFImage& picture, const std::string&) {
+             if (picture.Images().Count() > 0) {
+                 picture.Images().SubImages(0)->FreeBitmap();
+                 picture.Images().SubImages(0)->Bitmap();
+             }
+         }},
+    };
+    for (const auto& outer : actions)
+        for (const auto& inner : actions)
+            for (const TGIFProgressStage at : {gpsStarting, gpsRunning}) {
+                SCOPED_TRACE(std::string(outer.Name) + " then " + inner.Name +
+                             (at == gpsStarting ? " at the start" : " while running"));
+                TMemoryStream stream;
+                stream.Write(bytes.data(), int64_t(bytes.size()));
+                stream.SetPosition(0);
+                TGIFImage picture;
+                picture.LoadFromStream(stream);
+                std::vector<std::string> open;
+                bool nested = false, misordered = false;
+                picture.OnProgress = [&](TObject*, TGIFProgressStage stage, int, bool,
+                                         const std::string& what) {
+                    if (stage == gpsStarting) open.push_back(what);
+                    if (stage == gpsEnding) {
+                        if (open.empty() || open.back() != what)
+                            misordered = true;
+                        else
+                            open.pop_back();
+                    }
+                    if (!nested && stage == at) {
+                        nested = true;
+                        inner.Act(picture, other);
+                    }
+                };
+                try {
+                    outer.Act(picture, bytes);
+                } catch (const EAbort&) {
+                }
+                picture.OnProgress = nullptr;
+                EXPECT_TRUE(nested) << "the handler never started the inner action";
+                EXPECT_FALSE(misordered) << "an end closed an action other than the last started";
+                EXPECT_TRUE(open.empty()) << open.size() << " action(s) never reported an end";
+            }
+}
+
+// A warning handler that changes the frame being read before its pixels are (another bitmap
+// converted into it, the frame emptied) ends the reading as one changing it while its pixels are
+// read does: the frame keeps what the handler gave it, not the handler's size or table with the
+// file's pixels. After "Image exceeds screen" (GIFSubImage.cpp:279) and a cut control block
+// (GIFExtension.cpp:145, GIFItem.cpp:181) nothing looks: the reading goes on with the
+// handler's descriptor and table (GIFSubImage.cpp:281-290) or adds the block to the handler's
+// frame.
+TEST(GIFChangedWhileBusy, DISABLED_AFrameChangedByAWarningBeforeItsPixelsAreReadEndsTheReading) {
+    for (const auto& s : WarnedStreams())
+        for (const auto& c : kFrameChanges)
+            for (const bool inPlace : {false, true}) {
+                SCOPED_TRACE(std::string(s.Name) + ", " + c.Name +
+                             (inPlace ? ", the frame read again" : ", the picture read"));
+                auto picture = inPlace ? FramesOf(2, 4, 3) : std::make_unique<TGIFImage>();
+                bool changed = false;
+                picture->OnWarning = [&](TObject* sender, int, const std::string& message) {
+                    if (changed || message != s.Message) return;
+                    TGIFSubImage* frame = dynamic_cast<TGIFSubImage*>(sender);
+                    if (auto* extension = dynamic_cast<TGIFExtension*>(sender))
+                        frame = extension->SubImage();
+                    if (!frame) return;
+                    changed = true;
+                    c.Change(*frame);
+                };
+                const std::string& bytes = inPlace ? s.Frame : s.Bytes;
+                TMemoryStream stream;
+                stream.Write(bytes.data(), int64_t(bytes.size()));
+                stream.SetPosition(0);
+                bool cancelled = false;
+                try {
+                    if (inPlace)
+                        picture->Images().SubImages(1)->LoadFromStream(stream);
+                    else
+                        picture->LoadFromStream(stream);
+                } catch (const EAbort&) {
+                    cancelled = true;
+                }
+                ASSERT_TRUE(changed);
+                picture->OnWarning = nullptr;
+                EXPECT_TRUE(cancelled) << "the reading went on in what the handler gave the frame";
+                for (int i = 0; i < picture->Images().Count(); ++i) {
+                    const TGIFSubImage& frame = *picture->Images().SubImages(i);
+                    EXPECT_EQ(frame.DataSize(), int64_t(frame.Width()) * frame.Height());
+                }
+                if (inPlace) {
+                    auto alone = FramesOf(2, 4, 3);
+                    c.Change(*alone->Images().SubImages(1));
+                    EXPECT_EQ(SavedBytes(*picture), SavedBytes(*alone));
+                }
+            }
+}
+
+// A progress handler that repaints the picture while a bitmap converts into one of its frames
+// (a window redrawn as the progress bar moves; an animation's painter, whose main-thread calls
+// the handler lets run) renders the frame half converted. The frame then shows the whole bitmap
+// once the conversion ends, not the rows the handler's paint saw: the bitmap rendered
+// mid-conversion is kept (ImportColors, GIFFrameImport.cpp:121-160, writes rows into FData without
+// freeing the frame's bitmap; only a new colour does, through the table's Changed).
+TEST(GIFChangedWhileBusy, DISABLED_AFrameRepaintedWhileABitmapConvertsIntoItShowsTheWholeBitmap) {
+    // Red and blue in the first rows (both colours are in the table before the first report
+    // after rows are written, at row 32), blue below: the rows not yet converted hold index 0,
+    // red.
+    auto source = FilledBitmap(4, 70, clBlue);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 4; ++x) source->Canvas()->SetPixel(x, y, (x + y) % 2 ? clBlue : clRed);
+    const struct {
+        const char* Name;
+        void (*Repaint)(TGIFImage& picture);
+    } repaints[] = {
+        {"the handler draws the picture",
+         [](TGIFImage& picture) {
+             auto target = FilledBitmap(4, 70, clGray);
+             picture.Images().SubImages(0)->Draw(*target->Canvas(), TRect{0, 0, 4, 70}, false,
+                                                 false);
+         }},
+        {"the handler lets the animation paint",
+         [](TGIFImage& picture) {
+             int changes = 0;
+             picture.OnChange = [&](TObject*) { ++changes; };
+             WaitRunningMainThreadCalls([&] { return changes > 3; }, true);
+             picture.OnChange = nullptr;
+         }},
+    };
+    for (const auto& r : repaints) {
+        SCOPED_TRACE(r.Name);
+        auto picture = FramesOf(2, 4, 70);
+        picture->SetColorReduction(reduceNone);
+        picture->SetDrawOptions(picture->DrawOptions() | GIFDrawFlag(drawLoopForever));
+        auto shown = FilledBitmap(4, 70, clGray);
+        shown->Canvas()->Draw(0, 0, picture.get());
+        TGIFSubImage& frame = *picture->Images().SubImages(0);
+        bool repainted = false;
+        picture->OnProgress = [&](TObject*, TGIFProgressStage stage, int percent, bool,
+                                  const std::string& what) {
+            if (repainted || stage != gpsRunning || what != sProgressConverting || percent == 0)
+                return;
+            repainted = true;
+            r.Repaint(*picture);
+        };
+        frame.Assign(source.get());
+        picture->OnProgress = nullptr;
+        ASSERT_TRUE(repainted);
+        picture->StopDraw();
+        auto target = FilledBitmap(4, 70, clGray);
+        frame.Draw(*target->Canvas(), TRect{0, 0, 4, 70}, false, false);
+        EXPECT_EQ(target->Canvas()->Pixel(0, 69), clBlue)
+            << "the last row shows the red of index 0";
+        EXPECT_EQ(PixelsOf(*target), PixelsOf(*source));
+    }
+}
+
+// A handler that raises at a load's or copy's end report (a progress window that cancels as it
+// closes) meets an action already done: the picture holds the new frames, so its owner is told
+// of the change (OnChange) and redraws them, rather than keep showing what it showed before or
+// the emptied picture. Finish (GIFProgressRun.h:45-48) lets the exception out before Changed
+// (GIFImage.cpp:197, :217).
+TEST(GIFChangedWhileBusy, DISABLED_AnActionWhoseEndReportRaisesStillTellsThePictureChanged) {
+    const std::string file = SavedBytes(*WideFrames());
+    const struct {
+        const char* Name;
+        const char* Message;
+        void (*Act)(TGIFImage& picture, const std::string& file);
+    } actions[] = {
+        {"loading", sProgressLoading,
+         [](TGIFImage& picture, const std::string& bytes) {
+             TMemoryStream stream;
+             stream.Write(bytes.data(), int64_t(bytes.size()));
+             stream.SetPosition(0);
+             picture.LoadFromStream(stream);
+         }},
+        {"copying", sProgressCopying,
+         [](TGIFImage& picture, const std::string&) {
+             auto source = WideFrames();
+             source->OnProgress = picture.OnProgress;
+             picture.Assign(*source);
+         }},
+    };
+    for (const auto& a : actions) {
+        SCOPED_TRACE(a.Name);
+        auto picture = TallFrames();
+        int framesWhenTold = -1;
+        picture->OnChange = [&](TObject*) { framesWhenTold = picture->Images().Count(); };
+        picture->OnProgress = [&](TObject*, TGIFProgressStage stage, int, bool,
+                                  const std::string& what) {
+            if (stage == gpsEnding && what == a.Message) Abort();
+        };
+        try {
+            a.Act(*picture, file);
+        } catch (const EAbort&) {
+        }
+        picture->OnProgress = nullptr;
+        ASSERT_EQ(picture->Images().Count(), WideFrames()->Images().Count());
+        EXPECT_EQ(framesWhenTold, picture->Images().Count())
+            << "the owner was last told of a picture with other frames";
+    }
+}
+
+// A warning handler that opens another file into the picture being read (the user answers the
+// warning by opening another file): the picture holds that file whole, the reading overtaken
+// ends cancelled, and the two loadings' reports pair as they nest.
+TEST(GIFChangedWhileBusy, APictureLoadedAnewByAWarningHandlerHoldsTheNewFileWhole) {
+    const std::string other = SavedBytes(*WideFrames());
+    for (const auto& s : WarnedStreams()) {
+        SCOPED_TRACE(s.Name);
+        TGIFImage picture;
+        std::vector<std::string> open;
+        bool misordered = false, loaded = false;
+        picture.OnProgress = [&](TObject*, TGIFProgressStage stage, int, bool,
+                                 const std::string& what) {
+            if (stage == gpsStarting) open.push_back(what);
+            if (stage != gpsEnding) return;
+            if (open.empty() || open.back() != what)
+                misordered = true;
+            else
+                open.pop_back();
+        };
+        picture.OnWarning = [&](TObject*, int, const std::string& message) {
+            if (loaded || message != s.Message) return;
+            loaded = true;
+            TMemoryStream stream;
+            stream.Write(other.data(), int64_t(other.size()));
+            stream.SetPosition(0);
+            picture.LoadFromStream(stream);
+        };
+        TMemoryStream stream;
+        stream.Write(s.Bytes.data(), int64_t(s.Bytes.size()));
+        stream.SetPosition(0);
+        bool cancelled = false;
+        try {
+            picture.LoadFromStream(stream);
+        } catch (const EAbort&) {
+            cancelled = true;
+        }
+        ASSERT_TRUE(loaded);
+        picture.OnProgress = nullptr;
+        picture.OnWarning = nullptr;
+        EXPECT_TRUE(cancelled);
+        EXPECT_FALSE(misordered);
+        EXPECT_TRUE(open.empty());
+        EXPECT_EQ(SavedBytes(picture), other);
+    }
+}
+
+// The picture's own warnings after its frames (an unknown block where the trailer should be, then
+// the bad trailer): a handler that frees the picture there leaves the loading going on in it -
+// the screen fixed (GIFImage.cpp:208, after GIFItem.cpp:134), the trailer read and the end
+// reported through the freed picture (GIFImage.cpp:210-217, after GIFItem.cpp:286; Finish,
+// GIFProgressRun.h:45-48, looks at no lifetime). Memcheck shows the invalid reads and writes, and
+// the run ends in a segmentation fault.
+TEST(GIFChangedWhileBusy, DISABLED_APictureFreedByAWarningAfterItsFramesCancelsTheLoading) {
+    std::string bytes = SavedBytes(*FramesOf(2, 4, 3));
+    bytes.back() = '\x99';  // no trailer: an unknown block where it should be
+    for (const char* message : {sUnknownBlock, sBadTrailer}) {
+        SCOPED_TRACE(message);
+        TMemoryStream stream;
+        stream.Write(bytes.data(), int64_t(bytes.size()));
+        stream.SetPosition(0);
+        auto image = std::make_unique<TGIFImage>();
+        TGIFImage* picture = image.get();
+        bool warned = false;
+        image->OnWarning = [&](TObject*, int, const std::string& what) {
+            if (what == message) {
+                warned = true;
+                image.reset();
+            }
+        };
+        bool cancelled = false;
+        try {
+            picture->LoadFromStream(stream);
+        } catch (const EAbort&) {
+            cancelled = true;
+        }
+        ASSERT_TRUE(warned);
+        EXPECT_FALSE(image);
+        EXPECT_TRUE(cancelled) << "the loading went on in the freed picture";
+    }
+}
+
+// A warning handler that draws the frame being read (a window repainted as the warning shows):
+// once the reading ends, the frame shows every pixel read, not the bitmap rendered when the
+// warning came. The bitmap rendered then is kept: the decoder writes the pixels after the warning
+// into FData (LZWDecoder.cpp:87, then DecodePixels) and nothing frees the frame's bitmap (Decode
+// frees it only before, GIFSubImage.cpp:322).
+TEST(GIFChangedWhileBusy, DISABLED_AFrameDrawnByAWarningHandlerWhileItIsReadShowsEveryPixelRead) {
+    TGIFImage source;
+    AddBasicColors(source);
+    source.SetColorReduction(reduceNone);
+    auto added = std::make_unique<TGIFSubImage>(&source);
+    added->SetBounds(0, 0, 128, 128);
+    for (int64_t i = 0; i < added->DataSize(); ++i)
+        added->Data()[i] = uint8_t((i * 7 + i / 13) % 4);
+    source.Add(std::move(added));
+    const std::string whole = SavedBytes(source);
+    // Cut inside a data block well before its end: the last block is read short.
+    const std::string cut = whole.substr(0, whole.size() / 2);
+    const auto drawn = [](TGIFImage& picture) {
+        auto target = FilledBitmap(128, 128, clGray);
+        picture.Images().SubImages(0)->Draw(*target->Canvas(), TRect{0, 0, 128, 128}, false, false);
+        return PixelsOf(*target);
+    };
+    const auto load = [&](TGIFImage& picture) {
+        TMemoryStream stream;
+        stream.Write(cut.data(), int64_t(cut.size()));
+        stream.SetPosition(0);
+        picture.LoadFromStream(stream);
+    };
+    TGIFImage unwatched;
+    load(unwatched);
+    TGIFImage picture;
+    bool drew = false;
+    picture.OnWarning = [&](TObject* sender, int, const std::string& message) {
+        auto* frame = dynamic_cast<TGIFSubImage*>(sender);
+        if (drew || message != sOutOfData || !frame) return;
+        drew = true;
+        auto target = FilledBitmap(128, 128, clGray);
+        frame->Draw(*target->Canvas(), TRect{0, 0, 128, 128}, false, false);
+    };
+    load(picture);
+    ASSERT_TRUE(drew);
+    picture.OnWarning = nullptr;
+    const auto shown = drawn(picture), read = drawn(unwatched);
+    ASSERT_EQ(shown.size(), read.size());
+    int64_t differing = 0;
+    for (size_t i = 0; i < shown.size(); ++i) differing += shown[i] != read[i];
+    EXPECT_EQ(differing, 0) << "pixels that show what the frame held when the warning came";
+}
+
 }  // namespace
