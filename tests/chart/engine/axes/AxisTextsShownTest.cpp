@@ -1447,3 +1447,60 @@ TEST(AxisTextsShown, DISABLED_ALogAxisRaisedExponentsStayInsideThePanelInEveryVi
 }
 
 }  // namespace
+
+namespace {
+
+// A title placed by hand, opaque, over the middle of bars, flat and in 3-D, and the chart then
+// drawn onto a page at an offset (printed, or exported into a larger picture) without the screen
+// drawn again: every bar pixel the screen shows takes the click on the series, those in the column
+// just right of the title's box and in the row just below it too. Cause as read: a title's box
+// is taken with its right and bottom edges (chart/engine/panel/ChartTitle.cpp:67, x <= r.Right,
+// y <= r.Bottom), one pixel past what is painted, and the click asks the titles placed by hand
+// before the series (chart/engine/panel/ChartMouse.cpp:58).
+TEST(AxisTextsShown, DISABLED_ABarShownBesideATitlePlacedByHandTakesTheClick) {
+    for (const bool view3D : {false, true}) {
+        SCOPED_TRACE(view3D ? "3-D" : "flat");
+        TAxisScene scene;
+        TChart& chart = *scene.Chart;
+        chart.SetView3D(view3D);
+        scene.Series->SetActive(false);
+        auto* bars = new TBarSeries(&scene.Form);
+        chart.AddSeries(bars);
+        bars->SetSeriesColor(clLime);
+        bars->Marks()->SetVisible(false);
+        for (int i = 0; i < 5; ++i) bars->AddValue(10);
+        auto isBar = [](QRgb p) { return qGreen(p) - std::max(qRed(p), qBlue(p)) > 120; };
+        const QImage alone = scene.Drawn();
+        QPoint at;
+        for (int y = 0; y < Height; ++y)
+            for (int x = 0; x < Width; ++x)
+                if (isBar(alone.pixel(x, y)) && at.isNull() && y > Height / 2)
+                    at = QPoint(x + 10, y);
+        TChartTitle& title = *chart.Title();
+        title.Text()->Clear();
+        title.Text()->Add("Placed");
+        title.SetTransparent(false);
+        title.SetCustomPosition(true);
+        title.SetLeft(at.x());
+        title.SetTop(at.y());
+        const QImage screen = scene.Drawn();
+        TBitmap page(Width + 200, Height + 200);
+        page.SetPixelFormat(pf24bit);
+        chart.Draw(page.Canvas(), TRect{100, 100, Width + 100, Height + 100});
+        const TRect b = title.ShapeBounds();
+        int bar = 0, besideTheBox = 0, wrong = 0;
+        for (int y = 0; y < Height; ++y)
+            for (int x = 0; x < Width; ++x) {
+                if (!isBar(screen.pixel(x, y))) continue;
+                ++bar;
+                besideTheBox += (x == b.Right && y >= b.Top && y <= b.Bottom) ||
+                                (y == b.Bottom && x >= b.Left && x <= b.Right);
+                wrong += chart.PartAtPoint(x, y).Part != ckSeries;
+            }
+        EXPECT_GT(bar, 100);
+        EXPECT_GE(besideTheBox, 3);
+        EXPECT_EQ(wrong, 0) << "of " << bar << " bar pixels the screen shows";
+    }
+}
+
+}  // namespace
