@@ -1382,4 +1382,125 @@ TEST(AxisTextsShown, DISABLED_AMarkPaintedInPlaceOfACancelledFramedLabelShows) {
     }
 }
 
+// A framed label "1E+3" written with its exponent raised (the "+3" smaller, above the line's top),
+// on every axis in every view, the frame blue, the text red: the frame holds the exponent it
+// shows. Cause as read: the frame's box is the text's lines by the line height
+// (chart/engine/axes/AxisTexts.cpp:142, TextFrameBox), without the exponent ExponentPieces
+// (AxisTexts.cpp:80) raises above the line's top.
+TEST(AxisTextsShown, DISABLED_AFramedLabelHoldsItsRaisedExponentInEveryView) {
+    for (const auto& axis : EveryAxis)
+        for (const TViewShown& view : EveryViewAndTilt()) {
+            SCOPED_TRACE(Trace(axis.Name, view, 0, false) + ", tilt " + std::to_string(view.Tilt));
+            TAxisScene scene;
+            TChartAxis& shown = *ShowAxis(scene, axis.Which, view);
+            shown.SetLabelsExponent(true);
+            TAxisItem& item = *shown.Items().Add(shown.Horizontal() ? 500 : 5000, "1E+3");
+            item.Font()->SetColor(clRed);
+            item.SetTransparent(false);
+            item.SetColor(clWhite);
+            item.Pen()->SetColor(clBlue);
+            const QImage drawn = scene.Drawn();
+            const std::vector<QPoint> text = RedOrBluePixels(drawn, true);
+            const std::vector<QPoint> frame = RedOrBluePixels(drawn, false);
+            ASSERT_GT(text.size(), 20u);
+            ASSERT_GT(frame.size(), 30u);
+            const std::vector<QPointF> hull = ConvexHull(frame);
+            int outside = 0;
+            for (const QPoint& p : text) outside += !InsideConvex(hull, p);
+            EXPECT_EQ(outside, 0) << "of " << text.size() << " text pixels outside the frame";
+        }
+}
+
+// A logarithmic axis' labels written with their exponents raised, at 20 points, on every axis,
+// inverted or not, in every view: no label is cut at the panel's edges, the raised exponent
+// included. The same labels written level ("1E+4") keep inside the panel at any size; raised, the
+// top label's "+4" of a vertical axis is cut at the panel's top in the flat and orthogonal views.
+// Cause as read: the room the exponent takes is added to the measured label box only
+// (chart/engine/axes/AxisTexts.cpp:645), which only the turned views' layout reads
+// (chart/engine/panel/AxisPanelProjectedLayout.cpp:145, called from AxisPanelDraw.cpp:75 when not
+// orthogonal); the flat and orthogonal room for the axis' end labels is that of the level text.
+TEST(AxisTextsShown, DISABLED_ALogAxisRaisedExponentsStayInsideThePanelInEveryView) {
+    for (const auto& axis : EveryAxis)
+        for (const TViewShown& view : EveryViewAndTilt())
+            for (const bool inverted : {false, true}) {
+                SCOPED_TRACE(Trace(axis.Name, view, 0, inverted) + ", tilt " +
+                             std::to_string(view.Tilt));
+                TAxisScene scene;
+                TChartAxis& shown = *ShowAxis(scene, axis.Which, view);
+                for (TChartAxis* other : scene.Chart->Axes().List())
+                    if (other != &shown) other->SetLabels(false);
+                shown.SetLogarithmic(true);
+                shown.SetLabelsExponent(true);
+                shown.SetAxisValuesFormat("0E+0");
+                shown.SetInverted(inverted);
+                shown.LabelsFont()->SetColor(clRed);
+                shown.LabelsFont()->SetSize(20);
+                const QImage drawn = scene.Drawn();
+                const std::vector<QPoint> texts = RedOrBluePixels(drawn, true);
+                const TSpan rows = SpanOf(texts, false), columns = SpanOf(texts, true);
+                ASSERT_GT(rows.Count, 30);
+                EXPECT_GT(rows.From, 0) << "cut at the panel's top";
+                EXPECT_LT(rows.To, Height - 1) << "cut at the panel's bottom";
+                EXPECT_GT(columns.From, 0) << "cut at the panel's left";
+                EXPECT_LT(columns.To, Width - 1) << "cut at the panel's right";
+            }
+}
+
+}  // namespace
+
+namespace {
+
+// A title placed by hand, opaque, over the middle of bars, flat and in 3-D, and the chart then
+// drawn onto a page at an offset (printed, or exported into a larger picture) without the screen
+// drawn again: every bar pixel the screen shows takes the click on the series, those in the column
+// just right of the title's box and in the row just below it too. Cause as read: a title's box
+// is taken with its right and bottom edges (chart/engine/panel/ChartTitle.cpp:67, x <= r.Right,
+// y <= r.Bottom), one pixel past what is painted, and the click asks the titles placed by hand
+// before the series (chart/engine/panel/ChartMouse.cpp:58).
+TEST(AxisTextsShown, DISABLED_ABarShownBesideATitlePlacedByHandTakesTheClick) {
+    for (const bool view3D : {false, true}) {
+        SCOPED_TRACE(view3D ? "3-D" : "flat");
+        TAxisScene scene;
+        TChart& chart = *scene.Chart;
+        chart.SetView3D(view3D);
+        scene.Series->SetActive(false);
+        auto* bars = new TBarSeries(&scene.Form);
+        chart.AddSeries(bars);
+        bars->SetSeriesColor(clLime);
+        bars->Marks()->SetVisible(false);
+        for (int i = 0; i < 5; ++i) bars->AddValue(10);
+        auto isBar = [](QRgb p) { return qGreen(p) - std::max(qRed(p), qBlue(p)) > 120; };
+        const QImage alone = scene.Drawn();
+        QPoint at;
+        for (int y = 0; y < Height; ++y)
+            for (int x = 0; x < Width; ++x)
+                if (isBar(alone.pixel(x, y)) && at.isNull() && y > Height / 2)
+                    at = QPoint(x + 10, y);
+        TChartTitle& title = *chart.Title();
+        title.Text()->Clear();
+        title.Text()->Add("Placed");
+        title.SetTransparent(false);
+        title.SetCustomPosition(true);
+        title.SetLeft(at.x());
+        title.SetTop(at.y());
+        const QImage screen = scene.Drawn();
+        TBitmap page(Width + 200, Height + 200);
+        page.SetPixelFormat(pf24bit);
+        chart.Draw(page.Canvas(), TRect{100, 100, Width + 100, Height + 100});
+        const TRect b = title.ShapeBounds();
+        int bar = 0, besideTheBox = 0, wrong = 0;
+        for (int y = 0; y < Height; ++y)
+            for (int x = 0; x < Width; ++x) {
+                if (!isBar(screen.pixel(x, y))) continue;
+                ++bar;
+                besideTheBox += (x == b.Right && y >= b.Top && y <= b.Bottom) ||
+                                (y == b.Bottom && x >= b.Left && x <= b.Right);
+                wrong += chart.PartAtPoint(x, y).Part != ckSeries;
+            }
+        EXPECT_GT(bar, 100);
+        EXPECT_GE(besideTheBox, 3);
+        EXPECT_EQ(wrong, 0) << "of " << bar << " bar pixels the screen shows";
+    }
+}
+
 }  // namespace
