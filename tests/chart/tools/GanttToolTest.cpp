@@ -54,6 +54,13 @@ struct GanttToolTest : testing::Test {
     double Start(int i) { return gantt->StartValues()[i]; }
     double End(int i) { return gantt->EndValues()[i]; }
     int Row(int i) { return bench.YPixel(gantt->YValues()[i]); }
+    // Two moves of ten pixels along the row of the second task, then the release.
+    void DragAlongRow1(int from) {
+        bench.Press(from, Row(1));
+        bench.Move(from + 10, Row(1));
+        bench.Move(from + 20, Row(1));
+        bench.Release(from + 20, Row(1));
+    }
 };
 
 TEST_F(GanttToolTest, APressNearAnEndResizesItNoFurtherThanTheOtherEnd) {
@@ -316,21 +323,46 @@ TEST_F(GanttToolTest, AHandlerThatFreesTheToolEndsTheDrag) {
             delete t;
         };
         const int from = resize ? bench.XPixel(50) : bench.XPixel(30);
-        bench.Press(from, Row(1));
-        bench.Move(from + 10, Row(1));
-        bench.Move(from + 20, Row(1));
-        bench.Release(from + 20, Row(1));
+        DragAlongRow1(from);
         EXPECT_EQ(heard, 1);
         tool->SetActive(true);
     }
 }
 
+// A drag handler that frees the series (the plan closed once a task is moved) ends the drag: the
+// moves and the release after it touch none of the freed series' values (valgrind's memcheck
+// reports it), so this runs in the memcheck entry of freed things.
+TEST_F(GanttToolTest, AHandlerThatFreesTheSeriesEndsTheDrag) {
+    for (const bool resize : {false, true}) {
+        SCOPED_TRACE(resize ? "an end resized" : "a bar moved");
+        auto* freed = new TGanttSeries(&bench.Form());
+        bench.Chart().AddSeries(freed);
+        freed->AddTask(20, 50, 80);
+        freed->Pointer()->SetVertSize(10);
+        tool->SetSeries(freed);
+        bench.Render();
+        int heard = 0;
+        tool->OnDragBar = [&](TGanttTool*, int) {
+            ++heard;
+            delete freed;
+        };
+        tool->OnResizeBar = [&](TGanttTool*, int, TGanttToolBarPart) {
+            ++heard;
+            delete freed;
+        };
+        const int from = resize ? bench.XPixel(50) : bench.XPixel(35);
+        DragAlongRow1(from);
+        EXPECT_EQ(heard, 1);
+        EXPECT_EQ(tool->BarIndex(), -1);
+    }
+}
+
 // The user drags a bar or one of its ends, and the handler changes the tasks: it drops a task
-// listed before the held one (a task done leaves the plan), adds one starting earlier, drops the
-// held task itself or refills the plan. The held task keeps following the mouse while it is
-// there to be told apart, the drag ends where it is not, and no other task moves (the tool once
-// kept the press's index and moved whatever task held it after the change). Bottom axis plain
-// and inverted, flat and in 3-D.
+// listed before the held one (a task done leaves the plan), adds one starting earlier, sorts the
+// plan by rows, drops the held task itself or refills the plan. The held task keeps following the
+// mouse while it is there to be told apart, the drag ends where it is not, and no other task moves
+// (the tool once kept the press's index and moved whatever task held it after the change). Bottom
+// axis plain and inverted, flat and in 3-D.
 TEST_F(GanttToolTest, AHandlerThatChangesTheTasksBeforeTheHeldBarKeepsDraggingIt) {
     const struct {
         const char* Name;
@@ -340,6 +372,12 @@ TEST_F(GanttToolTest, AHandlerThatChangesTheTasksBeforeTheHeldBarKeepsDraggingIt
     } handlers[] = {
         {"the first task dropped", [](TGanttSeries& g, int) { g.Delete(0); }, true, true},
         {"an earlier task added", [](TGanttSeries& g, int) { g.AddTask(0, 5, 95); }, true, true},
+        {"the plan sorted by rows",
+         [](TGanttSeries& g, int) {
+             g.YValues().SetOrder(loAscending);
+             g.YValues().Sort();
+         },
+         true, true},
         {"the held task dropped", [](TGanttSeries& g, int bar) { g.Delete(bar); }, false, false},
         {"the plan refilled",
          [](TGanttSeries& g, int) {
@@ -362,6 +400,7 @@ TEST_F(GanttToolTest, AHandlerThatChangesTheTasksBeforeTheHeldBarKeepsDraggingIt
                     SCOPED_TRACE(std::string(h.Name) + ", part " + std::to_string(p.Part) +
                                  (inverted ? ", inverted" : "") + (view3D ? ", 3-D" : ""));
                     gantt->Clear();
+                    gantt->YValues().SetOrder(loNone);
                     gantt->AddTask(10, 30, 20);
                     gantt->AddTask(20, 50, 80);
                     gantt->AddTask(40, 60, 50);
