@@ -54,6 +54,13 @@ struct GanttToolTest : testing::Test {
     double Start(int i) { return gantt->StartValues()[i]; }
     double End(int i) { return gantt->EndValues()[i]; }
     int Row(int i) { return bench.YPixel(gantt->YValues()[i]); }
+    // Two moves of ten pixels along the row of the second task, then the release.
+    void DragAlongRow1(int from) {
+        bench.Press(from, Row(1));
+        bench.Move(from + 10, Row(1));
+        bench.Move(from + 20, Row(1));
+        bench.Release(from + 20, Row(1));
+    }
 };
 
 TEST_F(GanttToolTest, APressNearAnEndResizesItNoFurtherThanTheOtherEnd) {
@@ -316,56 +323,129 @@ TEST_F(GanttToolTest, AHandlerThatFreesTheToolEndsTheDrag) {
             delete t;
         };
         const int from = resize ? bench.XPixel(50) : bench.XPixel(30);
-        bench.Press(from, Row(1));
-        bench.Move(from + 10, Row(1));
-        bench.Move(from + 20, Row(1));
-        bench.Release(from + 20, Row(1));
+        DragAlongRow1(from);
         EXPECT_EQ(heard, 1);
         tool->SetActive(true);
     }
 }
 
-// The user drags a bar, and the drag handler takes away a task listed before it (a task done is
-// dropped from the plan) or adds one starting earlier: the bar under the mouse is still the one
-// held, and the next moves take it on, not the task that now has its index. The tool keeps the
-// index of the press (GanttTool.cpp:153, FBarIndex) and DragTo (:153-180) moves whatever point
-// holds that index after the handler changed the list: another task moves, the held one stops.
-TEST_F(GanttToolTest, DISABLED_AHandlerThatChangesTheTasksBeforeTheHeldBarKeepsDraggingIt) {
+// A drag handler that frees the series (the plan closed once a task is moved) ends the drag: the
+// moves and the release after it touch none of the freed series' values (valgrind's memcheck
+// reports it), so this runs in the memcheck entry of freed things.
+TEST_F(GanttToolTest, AHandlerThatFreesTheSeriesEndsTheDrag) {
+    for (const bool resize : {false, true}) {
+        SCOPED_TRACE(resize ? "an end resized" : "a bar moved");
+        auto* freed = new TGanttSeries(&bench.Form());
+        bench.Chart().AddSeries(freed);
+        freed->AddTask(20, 50, 80);
+        freed->Pointer()->SetVertSize(10);
+        tool->SetSeries(freed);
+        bench.Render();
+        int heard = 0;
+        tool->OnDragBar = [&](TGanttTool*, int) {
+            ++heard;
+            delete freed;
+        };
+        tool->OnResizeBar = [&](TGanttTool*, int, TGanttToolBarPart) {
+            ++heard;
+            delete freed;
+        };
+        const int from = resize ? bench.XPixel(50) : bench.XPixel(35);
+        DragAlongRow1(from);
+        EXPECT_EQ(heard, 1);
+        EXPECT_EQ(tool->BarIndex(), -1);
+    }
+}
+
+// The user drags a bar or one of its ends, and the handler changes the tasks: it drops a task
+// listed before the held one (a task done leaves the plan), adds one starting earlier, sorts the
+// plan by rows, drops the held task itself or refills the plan. The held task keeps following the
+// mouse while it is there to be told apart, the drag ends where it is not, and no other task moves
+// (the tool once kept the press's index and moved whatever task held it after the change). Bottom
+// axis plain and inverted, flat and in 3-D.
+TEST_F(GanttToolTest, AHandlerThatChangesTheTasksBeforeTheHeldBarKeepsDraggingIt) {
     const struct {
         const char* Name;
-        void (*Change)(TGanttSeries& gantt);
+        void (*Change)(TGanttSeries& gantt, int bar);
+        bool Follows;  // the held task is still told apart and keeps moving
+        bool Stays;    // the held task is still in the plan
     } handlers[] = {
-        {"the first task dropped", [](TGanttSeries& g) { g.Delete(0); }},
-        {"an earlier task added", [](TGanttSeries& g) { g.AddTask(0, 5, 95); }},
+        {"the first task dropped", [](TGanttSeries& g, int) { g.Delete(0); }, true, true},
+        {"an earlier task added", [](TGanttSeries& g, int) { g.AddTask(0, 5, 95); }, true, true},
+        {"the plan sorted by rows",
+         [](TGanttSeries& g, int) {
+             g.YValues().SetOrder(loAscending);
+             g.YValues().Sort();
+         },
+         true, true},
+        {"the held task dropped", [](TGanttSeries& g, int bar) { g.Delete(bar); }, false, false},
+        {"the plan refilled",
+         [](TGanttSeries& g, int) {
+             g.Clear();
+             g.AddTask(10, 30, 20);
+             g.AddTask(20, 50, 80);
+             g.AddTask(40, 60, 50);
+         },
+         false, true},
     };
+    // Where the held bar (20 to 50, in the row at 80) is pressed for each part.
+    const struct {
+        TGanttToolBarPart Part;
+        double At;
+    } parts[] = {{pbAll, 35}, {pbStart, 20}, {pbEnd, 50}};
     for (const auto& h : handlers)
-        for (const bool inverted : {false, true}) {
-            SCOPED_TRACE(std::string(h.Name) + (inverted ? ", inverted" : ""));
-            while (gantt->Count() > 0) gantt->Delete(0);
-            gantt->AddTask(10, 30, 20);
-            gantt->AddTask(20, 50, 80);
-            gantt->AddTask(40, 60, 50);
-            bench.Bottom().SetInverted(inverted);
-            bench.Render();
-            int heard = 0;
-            tool->OnDragBar = [&](TGanttTool*, int) {
-                if (heard++ == 0) h.Change(*gantt);
-            };
-            const int y = Row(1);
-            const int from = bench.XPixel(35);
-            bench.Press(from, y);
-            ASSERT_EQ(tool->BarIndex(), 1);
-            for (int i = 1; i <= 4; ++i) bench.Move(from + 5 * i, y);
-            bench.Release(from + 20, y);
-            // Each task is known by its row: the held one is in the row at 80, the others stay.
-            const double by =
-                bench.Bottom().ValueAtPixel(from + 20) - bench.Bottom().ValueAtPixel(from);
-            const std::map<double, double> starts{{20, 10}, {80, 20 + by}, {50, 40}, {95, 0}};
-            for (int i = 0; i < gantt->Count(); ++i) {
-                SCOPED_TRACE("the task in the row at " + std::to_string(int(gantt->YValues()[i])));
-                EXPECT_NEAR(Start(i), starts.at(gantt->YValues()[i]), 1e-9);
-            }
-        }
+        for (const auto& p : parts)
+            for (const bool inverted : {false, true})
+                for (const bool view3D : {false, true}) {
+                    SCOPED_TRACE(std::string(h.Name) + ", part " + std::to_string(p.Part) +
+                                 (inverted ? ", inverted" : "") + (view3D ? ", 3-D" : ""));
+                    gantt->Clear();
+                    gantt->YValues().SetOrder(loNone);
+                    gantt->AddTask(10, 30, 20);
+                    gantt->AddTask(20, 50, 80);
+                    gantt->AddTask(40, 60, 50);
+                    bench.Bottom().SetInverted(inverted);
+                    bench.Chart().SetView3D(view3D);
+                    bench.Render();
+                    int heard = 0, heldElsewhere = 0;
+                    const auto handle = [&](int bar) {
+                        if (gantt->YValues()[bar] != 80) ++heldElsewhere;
+                        if (heard++ == 0) h.Change(*gantt, bar);
+                    };
+                    tool->OnDragBar = [&](TGanttTool*, int bar) { handle(bar); };
+                    tool->OnResizeBar = [&](TGanttTool*, int bar, TGanttToolBarPart) {
+                        handle(bar);
+                    };
+                    TCanvas3D& canvas = *bench.Chart().Canvas3D();
+                    const TPoint from =
+                        canvas.ProjectPoint(bench.XPixel(p.At), Row(1), gantt->FrontDepth);
+                    bench.Press(from.X, from.Y);
+                    ASSERT_EQ(tool->BarIndex(), 1);
+                    ASSERT_EQ(tool->BarPart(), p.Part);
+                    for (int i = 1; i <= 4; ++i) bench.Move(from.X + 3 * i, from.Y);
+                    bench.Release(from.X + 12, from.Y);
+                    EXPECT_EQ(heldElsewhere, 0);
+                    // The values under the mouse, on the plane the bars are dragged on.
+                    const auto valueAt = [&](int x, int y) {
+                        if (view3D) canvas.UnprojectPoint(x, y, gantt->FrontDepth);
+                        return bench.Bottom().ValueAtPixel(x);
+                    };
+                    const double by =
+                        h.Follows ? valueAt(from.X + 12, from.Y) - valueAt(from.X, from.Y) : 0;
+                    // Each task is known by its row: the held one is in the row at 80.
+                    std::map<double, std::pair<double, double>> tasks{
+                        {20, {10, 30}}, {50, {40, 60}}, {95, {0, 5}}};
+                    if (h.Stays)
+                        tasks[80] = {20 + (p.Part == pbEnd ? 0 : by),
+                                     50 + (p.Part == pbStart ? 0 : by)};
+                    for (int i = 0; i < gantt->Count(); ++i) {
+                        const double row = gantt->YValues()[i];
+                        SCOPED_TRACE("the task in the row at " + std::to_string(int(row)));
+                        ASSERT_EQ(tasks.count(row), 1u);
+                        EXPECT_NEAR(Start(i), tasks[row].first, 1e-9);
+                        EXPECT_NEAR(End(i), tasks[row].second, 1e-9);
+                    }
+                }
 }
 
 }  // namespace
