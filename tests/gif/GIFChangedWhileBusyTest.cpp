@@ -1187,9 +1187,8 @@ TEST(GIFChangedWhileBusy, AFrameRepaintedWhileABitmapConvertsIntoItShowsTheWhole
 // A handler that raises at a load's or copy's end report (a progress window that cancels as it
 // closes) meets an action already done: the picture holds the new frames, so its owner is told
 // of the change (OnChange) and redraws them, rather than keep showing what it showed before or
-// the emptied picture. Finish (GIFProgressRun.h:45-48) lets the exception out before Changed
-// (GIFImage.cpp:197, :217).
-TEST(GIFChangedWhileBusy, DISABLED_AnActionWhoseEndReportRaisesStillTellsThePictureChanged) {
+// the emptied picture.
+TEST(GIFChangedWhileBusy, AnActionWhoseEndReportRaisesStillTellsThePictureChanged) {
     const std::string file = SavedBytes(*WideFrames());
     const struct {
         const char* Name;
