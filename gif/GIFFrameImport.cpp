@@ -8,6 +8,7 @@
 #include "gif/GIFExtension.h"
 #include "gif/GIFFrameWatch.h"
 #include "gif/GIFImage.h"
+#include "gif/GIFPixelWriting.h"
 #include "gif/GIFSubImage.h"
 #include "gif/ReduceColors.h"
 #include "platform/classes/ClassErrors.h"
@@ -65,6 +66,9 @@ bool ImportIndices(const TBitmap& source, const TRGBImage& rgb, TGIFSubImage& fr
 
 void TGIFSubImage::AssignBitmap(const TBitmap& source) {
     Clear();
+    // From the pixels allocated at the new size (a screen warning's handler may draw them) to
+    // the last row and mask written.
+    const TGIFPixelWriting writing(*this);
     if (source.Empty()) return;
     // A frame's sides are 16-bit fields: a wider or higher bitmap cannot be a frame (its size
     // would be cut short while its pixels were copied whole).

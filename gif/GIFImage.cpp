@@ -1,6 +1,7 @@
 #include "gif/GIFImage.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "gif/GIFLimits.h"
 #include "gif/GIFPainter.h"
@@ -149,10 +150,45 @@ private:
     std::weak_ptr<const char> FLifetime;
 };
 
+// Tells the picture's owner of a change (tell, the picture's Changed) when a load or a copy ends
+// by an exception after it changed the picture: failed, cancelled, or raised at by its end
+// report's handler, it has still emptied the picture or filled it in part or whole, and an owner
+// not told would go on showing what it held before. One that ends well tells as it ends. A
+// picture a handler freed has nobody to tell, and the action's own exception is the one passed on.
+template <class Tell>
+class TChangeToldOnFailure {
+public:
+    TChangeToldOnFailure(const TGIFImage& image, Tell tell)
+        : FImage(image),
+          FLifetime(image.Lifetime()),
+          FGeneration(image.ContentGeneration()),
+          FExceptions(std::uncaught_exceptions()),
+          FTell(std::move(tell)) {}
+    TChangeToldOnFailure(const TChangeToldOnFailure&) = delete;
+    TChangeToldOnFailure& operator=(const TChangeToldOnFailure&) = delete;
+    ~TChangeToldOnFailure() {
+        if (std::uncaught_exceptions() <= FExceptions || FLifetime.expired() ||
+            FImage.ContentGeneration() == FGeneration)
+            return;
+        try {
+            FTell();
+        } catch (...) {
+        }
+    }
+
+private:
+    const TGIFImage& FImage;
+    std::weak_ptr<const char> FLifetime;
+    uint64_t FGeneration;
+    int FExceptions;
+    Tell FTell;
+};
+
 }  // namespace
 
 void TGIFImage::Assign(const TGIFImage& source) {
     if (&source == this) return;
+    const TChangeToldOnFailure told(*this, [this] { Changed(); });
     Clear();
     FThreadPriority = source.FThreadPriority;
     FDrawBackgroundColor = source.FDrawBackgroundColor;
@@ -198,6 +234,7 @@ void TGIFImage::Assign(const TGIFImage& source) {
 }
 
 void TGIFImage::LoadFromStream(TStream& stream) {
+    const TChangeToldOnFailure told(*this, [this] { Changed(); });
     TGIFProgressRun progress(*this, sProgressLoading, true);
     TStreamPositionRestore restore(stream);
     try {

@@ -8,6 +8,7 @@
 #include "gif/GIFExtension.h"
 #include "gif/GIFFrameWatch.h"
 #include "gif/GIFImage.h"
+#include "gif/GIFPixelWriting.h"
 #include "gif/GIFStreamUtils.h"
 #include "gif/LZWDecoder.h"
 #include "platform/graphics/Bitmap.h"
@@ -320,6 +321,7 @@ void TGIFSubImage::CoverPixelIndices() {
 
 void TGIFSubImage::Decode(TStream& stream) {
     FreeBitmap();
+    const TGIFPixelWriting writing(*this);
     FData.clear();
     AllocatePixels();
     if (!FData.empty() && FTransparent && FGCE)

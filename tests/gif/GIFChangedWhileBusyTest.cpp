@@ -1130,9 +1130,8 @@ TEST(GIFChangedWhileBusy, DISABLED_AFrameChangedByAWarningBeforeItsPixelsAreRead
 // (a window redrawn as the progress bar moves; an animation's painter, whose main-thread calls
 // the handler lets run) renders the frame half converted. The frame then shows the whole bitmap
 // once the conversion ends, not the rows the handler's paint saw: the bitmap rendered
-// mid-conversion is kept (ImportColors, GIFFrameImport.cpp:121-160, writes rows into FData without
-// freeing the frame's bitmap; only a new colour does, through the table's Changed).
-TEST(GIFChangedWhileBusy, DISABLED_AFrameRepaintedWhileABitmapConvertsIntoItShowsTheWholeBitmap) {
+// mid-conversion is not kept.
+TEST(GIFChangedWhileBusy, AFrameRepaintedWhileABitmapConvertsIntoItShowsTheWholeBitmap) {
     // Red and blue in the first rows (both colours are in the table before the first report
     // after rows are written, at row 32), blue below: the rows not yet converted hold index 0,
     // red.
@@ -1188,9 +1187,8 @@ TEST(GIFChangedWhileBusy, DISABLED_AFrameRepaintedWhileABitmapConvertsIntoItShow
 // A handler that raises at a load's or copy's end report (a progress window that cancels as it
 // closes) meets an action already done: the picture holds the new frames, so its owner is told
 // of the change (OnChange) and redraws them, rather than keep showing what it showed before or
-// the emptied picture. Finish (GIFProgressRun.h:45-48) lets the exception out before Changed
-// (GIFImage.cpp:197, :217).
-TEST(GIFChangedWhileBusy, DISABLED_AnActionWhoseEndReportRaisesStillTellsThePictureChanged) {
+// the emptied picture.
+TEST(GIFChangedWhileBusy, AnActionWhoseEndReportRaisesStillTellsThePictureChanged) {
     const std::string file = SavedBytes(*WideFrames());
     const struct {
         const char* Name;
@@ -1314,10 +1312,8 @@ TEST(GIFChangedWhileBusy, DISABLED_APictureFreedByAWarningAfterItsFramesCancelsT
 
 // A warning handler that draws the frame being read (a window repainted as the warning shows):
 // once the reading ends, the frame shows every pixel read, not the bitmap rendered when the
-// warning came. The bitmap rendered then is kept: the decoder writes the pixels after the warning
-// into FData (LZWDecoder.cpp:87, then DecodePixels) and nothing frees the frame's bitmap (Decode
-// frees it only before, GIFSubImage.cpp:322).
-TEST(GIFChangedWhileBusy, DISABLED_AFrameDrawnByAWarningHandlerWhileItIsReadShowsEveryPixelRead) {
+// warning came.
+TEST(GIFChangedWhileBusy, AFrameDrawnByAWarningHandlerWhileItIsReadShowsEveryPixelRead) {
     TGIFImage source;
     AddBasicColors(source);
     source.SetColorReduction(reduceNone);

@@ -1,0 +1,23 @@
+#pragma once
+// The span in which a frame's pixels are written (read from a file, converted from a bitmap).
+#include <memory>
+
+#include "gif/GIFSubImage.h"
+
+// Frees the frame's rendering when the writing of its pixels ends, however it ends (done,
+// failed, cancelled). A handler the writing calls (a progress report, a warning) may draw the
+// frame half written; that rendering would otherwise be kept and shown in place of the pixels
+// written after it. A frame a handler deleted is not touched.
+class TGIFPixelWriting {
+public:
+    explicit TGIFPixelWriting(TGIFSubImage& frame) : FFrame(frame), FLifetime(frame.Lifetime()) {}
+    TGIFPixelWriting(const TGIFPixelWriting&) = delete;
+    TGIFPixelWriting& operator=(const TGIFPixelWriting&) = delete;
+    ~TGIFPixelWriting() {
+        if (!FLifetime.expired()) FFrame.FreeBitmap();
+    }
+
+private:
+    TGIFSubImage& FFrame;
+    std::weak_ptr<const char> FLifetime;
+};
