@@ -154,6 +154,17 @@ TRect TextFrameBox(TCanvas3D& c, const std::string& text, int x, int y, TPoint s
     return r;
 }
 
+// The frame box as it is drawn and clicked. Turned, the box is turned about its centre taken in
+// whole pixels and its corners are rounded to the nearest pixel, while the glyphs are turned on
+// their own: the edges came up to a pixel or two inside the glyphs' cells, and a last line's
+// descender, which a level frame holds within its pen, crossed it and was not taken by a click.
+// Drawn at a slant it is two pixels wider on each side. The room laid out for the text keeps the
+// box as measured, as stored charts had it.
+TRect DrawnFrameBox(TRect r, int angle) {
+    if (angle % 90 == 0) return r;
+    return TRect{r.Left - 2, r.Top - 2, r.Right + 2, r.Bottom + 2};
+}
+
 // The step between a text's lines as its frame box takes it. A title's or a slanted text's lines
 // follow straight across the text: a move along it is the rounding of the chart's pixels, and
 // would shift and widen the box. A level or upright label's lines keep to an axis a tilt may
@@ -589,25 +600,25 @@ TRect TChartAxis::DrawAxisText(int x, int y, int z, TTeeCustomShape* shape, cons
         if (FMeasured) {
             (FMeasuringTitle ? FMeasured->Title : FMeasured->Labels.emplace_back()) = r;
         } else {
+            r = DrawnFrameBox(r, angle);
             shape->SetShapeBounds(r);
             shape->DrawRectRotated(r, angle, 0);
             c.Brush()->SetStyle(bsClear);
         }
     };
 
-    // 3. The chart may move, change or cancel the text (when it is drawn, not measured: a
-    // handler hears of each text once). The frame box comes after it, behind the text it
-    // shows, which the event may lengthen; a text the event cancels keeps its box where it was
-    // placed, as the click takes it.
+    // 3. The frame box, behind the text as placed; then the chart may move, change or cancel the
+    // text (when it is drawn, not measured: a handler hears of each text once). The frame comes
+    // first, so that what a handler paints in the event (a mark in place of a text it cancels)
+    // shows over it. A text the event changed may be longer or have more lines: its frame is
+    // painted again, around the text it shows, so that the frame holds it.
+    frame(text, x, y, align, step);
     std::string shown = text;
     if (OnDrawLabel && !FMeasured) {
         const int placedX = x, placedY = y;
         bool draw = true;
         OnDrawLabel(*this, x, y, z, shown, draw);
-        if (!draw) {
-            frame(text, placedX, placedY, align, step);
-            return none;
-        }
+        if (!draw) return none;
         if (shown != text) {
             // The block stands against its tick by the text it shows: at a slant its start
             // depends on the lines' widths, and their count moves any block. The event's own
@@ -616,9 +627,9 @@ TRect TChartAxis::DrawAxisText(int x, int y, int z, TTeeCustomShape* shape, cons
             align = PlaceTextBlock(c, shown, angle, px, py, step);
             x += px - placedX;
             y += py - placedY;
+            frame(shown, x, y, align, step);
         }
     }
-    frame(shown, x, y, align, step);
     const std::vector<std::string_view> lines = LinesOf(shown);
     const TPoint next = LineStep(c, x, y, z, step, angle, FMeasuringTitle);
 

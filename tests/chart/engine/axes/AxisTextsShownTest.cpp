@@ -1286,13 +1286,9 @@ namespace {
 
 // A text of two lines whose last one reaches below its line ("kg"), framed (blue) or not, at every
 // slant on every axis in every view, tilted too: every glyph pixel (red) lies inside the frame,
-// and a title's is taken as that title, as they are level or upright. Fails at most slants past
-// 90 (105 .. 345, the label's at 75 too), on the descender of the last line only (a third line
-// after it, or "kN" in its place, passes): the frame, and the title's box taken from it, is the
-// lines' height exactly (AxisTexts.cpp:81, C = h + ...), which level glyphs keep within its pen,
-// and the turned box loses the descender's row or two to the turn's rounding. The height is
-// what stored charts' framed items keep room for (the mend of the frame's height was left as a
-// decision); the slanted case alone crosses it.
+// and a title's is taken as that title, as they are level or upright. The frame box was the
+// lines' height exactly, which level glyphs keep within its pen; turned, it lost the
+// descender's row or two to the turn's rounding (at most slants past 90).
 void EachSlantedFramedTextHoldsItsDescender(bool title) {
     for (const auto& axis : EveryAxis)
         for (const TViewShown& view : EveryViewAndTilt())
@@ -1341,21 +1337,19 @@ void EachSlantedFramedTextHoldsItsDescender(bool title) {
                 }
 }
 
-TEST(AxisTextsShown, DISABLED_ASlantedFramedLabelHoldsItsLastLinesDescenderInEveryView) {
+TEST(AxisTextsShown, ASlantedFramedLabelHoldsItsLastLinesDescenderInEveryView) {
     EachSlantedFramedTextHoldsItsDescender(false);
 }
 
-TEST(AxisTextsShown, DISABLED_ASlantedTitleIsTakenAndFramedWithItsLastLinesDescenderInEveryView) {
+TEST(AxisTextsShown, ASlantedTitleIsTakenAndFramedWithItsLastLinesDescenderInEveryView) {
     EachSlantedFramedTextHoldsItsDescender(true);
 }
 
 // An application that cancels a framed label in the drawing event and paints its own mark at the
 // label's place (red, inside where the text would stand) sees its mark: the event is its chance
-// to draw instead of the text. Fails: the frame, now laid out and drawn after the event, is
-// drawn for a cancelled text too (AxisTexts.cpp:536-538, `frame(text, placedX, ...)` after
-// OnDrawLabel) and its white fill paints over the mark; before, the frame came first. Level on
-// the bottom axis, flat and in front.
-TEST(AxisTextsShown, DISABLED_AMarkPaintedInPlaceOfACancelledFramedLabelShows) {
+// to draw instead of the text, so the frame is painted before it (its white fill painted over
+// the mark when the frame came after the event). Level on the bottom axis, flat and in front.
+TEST(AxisTextsShown, AMarkPaintedInPlaceOfACancelledFramedLabelShows) {
     for (const TViewShown& view : {EveryView[0], EveryView[5]}) {
         SCOPED_TRACE(view.Name);
         TAxisScene scene;
