@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "gif/GIFAppExtension.h"
+#include "gif/GIFFrameWatch.h"
 #include "gif/GIFStreamUtils.h"
 #include "gif/GIFSubImage.h"
 #include "platform/rtl/Streams.h"
@@ -45,7 +46,9 @@ const TGIFExtensionClass* FindSameExtension(const TGIFExtensionClass* self, TStr
 // ---- TGIFExtension ----
 
 TGIFExtension::TGIFExtension(TGIFSubImage* frame)
-    : TGIFItem(frame ? frame->Image() : nullptr), FSubImage(frame) {}
+    : TGIFItem(frame ? frame->Image() : nullptr),
+      FSubImage(frame),
+      FSubImageLifetime(frame ? frame->Lifetime() : std::weak_ptr<const char>()) {}
 
 TGIFExtension::~TGIFExtension() = default;
 
@@ -90,10 +93,10 @@ TGIFGraphicControlExtension::TGIFGraphicControlExtension(TGIFSubImage* frame)
 }
 
 TGIFGraphicControlExtension::~TGIFGraphicControlExtension() {
-    if (!FSubImage) return;
-    if (FSubImage->GraphicControlExtension() == this)
-        FSubImage->LinkGraphicControlExtension(nullptr);
-    if (Transparent()) FSubImage->SetTransparentFlag(false);
+    TGIFSubImage* const frame = LiveSubImage();
+    if (!frame) return;
+    if (frame->GraphicControlExtension() == this) frame->LinkGraphicControlExtension(nullptr);
+    if (Transparent()) frame->SetTransparentFlag(false);
 }
 
 void TGIFGraphicControlExtension::SetTransparent(bool value) {
@@ -142,7 +145,10 @@ void TGIFGraphicControlExtension::LoadFromStream(TStream& stream) {
     if (got > 4) FTransparentColorIndex = body[4];
     if (got > 5) FTerminator = body[5];
     if (got < 6) {
-        Warning(GIFWarningSeverity, sOutOfData);
+        if (FSubImage)
+            WarnWatched(TGIFFrameWatch(*FSubImage), *this, sOutOfData);
+        else
+            Warning(GIFWarningSeverity, sOutOfData);  // no picture to tell
         return;
     }
     if (Transparent() && FSubImage) FSubImage->SetTransparentFlag(true);

@@ -44,7 +44,12 @@ public:
     void LoadFromStream(TStream& stream) override;
 
 protected:
+    // The frame while it lives: one a handler deleted while this extension was read into it (a
+    // warning's) is not told when the extension goes with the cancelled reading.
+    TGIFSubImage* LiveSubImage() const { return FSubImageLifetime.expired() ? nullptr : FSubImage; }
+
     TGIFSubImage* FSubImage;
+    std::weak_ptr<const char> FSubImageLifetime;
 };
 
 enum : uint8_t { DisposeNone = 0, DisposeKeep = 1, DisposeBackground = 2, DisposePrevious = 3 };

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "gif/GIFExtension.h"
+#include "gif/GIFFrameWatch.h"
 #include "gif/GIFImage.h"
 #include "gif/GIFStreamUtils.h"
 #include "gif/GIFSubImage.h"
@@ -131,7 +132,7 @@ void TGIFImageList::LoadFromStream(TStream& stream, TGIFImage* parent) {
             return;
         }
         if (b != bsExtensionIntroducer && b != bsImageSeparator) {
-            Warning(GIFWarningSeverity, sUnknownBlock);
+            WarnWatched(TGIFImageWatch(parent), *this, sUnknownBlock);
             stream.Seek(-1, soCurrent);
             return;
         }
@@ -170,7 +171,10 @@ void TGIFExtensionList::LoadFromStream(TStream& stream, TGIFSubImage* parent) {
     if (!ReadByte(stream, b)) return;
     while (b != bsImageSeparator && b != bsTrailer) {
         if (b != bsExtensionIntroducer) {
-            Warning(GIFWarningSeverity, sBadExtensionIntroducer);
+            if (FFrame)
+                WarnWatched(TGIFFrameWatch(*FFrame), *this, sBadExtensionIntroducer);
+            else
+                Warning(GIFWarningSeverity, sBadExtensionIntroducer);  // no picture to tell
             break;
         }
         const TGIFExtensionClass* cls = TGIFExtension::FindExtension(stream);
@@ -283,5 +287,6 @@ void TGIFTrailer::SaveToStream(TStream& stream) { WriteByte(stream, bsTrailer); 
 
 void TGIFTrailer::LoadFromStream(TStream& stream) {
     uint8_t b = 0;
-    if (ReadByte(stream, b) && b != bsTrailer) Warning(GIFWarningSeverity, sBadTrailer);
+    if (ReadByte(stream, b) && b != bsTrailer)
+        WarnWatched(TGIFImageWatch(FImage), *this, sBadTrailer);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The progress report of a picture's long operation (loading, saving, copying, optimising).
 #include "gif/GIFImage.h"
+#include "platform/rtl/Exceptions.h"
 
 // Reports a long operation of a picture: its start at once, and its end however it ends, with
 // 100 once Finish is called and 0 when it fails. A handler that gives the picture other content
@@ -43,6 +44,8 @@ public:
     void Overtakes() { FGeneration = FImage.ContentGeneration(); }
     void Finish() {
         FFinished = true;
+        // A handler that freed the picture on the way (a warning's) cancelled the operation.
+        if (FLifetime.expired()) Abort();
         FImage.Progress(&FImage, gpsEnding, 100, FRedraw, FMessage);
     }
 

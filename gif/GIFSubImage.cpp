@@ -100,10 +100,7 @@ void TGIFSubImage::SetBounds(int left, int top, int width, int height) {
     // frees either) leaves the size just set stale, and the caller's rows no buffer: the change
     // ends there as a cancelled one does, before the screen or the frame is touched again.
     const TGIFFrameWatch watch(*this);
-    const auto warn = [&](const char* message) {
-        Warning(GIFWarningSeverity, message);
-        watch.AbortIfChanged();
-    };
+    const auto warn = [&](const char* message) { WarnWatched(watch, *this, message); };
     bool overflow = false;
     TLogicalScreenDescriptor& screen = FImage->Header().LogicalScreenDescriptor();
     // The screen size is a 16-bit field: it grows as far as it can hold.
@@ -277,7 +274,7 @@ void TGIFSubImage::LoadFromStream(TStream& stream, TGIFLoadBudget& budget) {
             FImageDescriptor.Width = uint16_t(FImage->Width());
             FImageDescriptor.Height = uint16_t(FImage->Height());
         }
-        Warning(GIFWarningSeverity, sImageExceedsScreen);
+        WarnWatched(TGIFFrameWatch(*this), *this, sImageExceedsScreen);
     }
     const uint8_t packed = FImageDescriptor.PackedFields;
     if (packed & 0x80) {

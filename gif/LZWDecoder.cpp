@@ -52,10 +52,7 @@ private:
     // The handler runs between codes: one that gave the frame other pixels (emptied, resized,
     // read anew) or its picture other content leaves the rows to come no buffer of their size, so
     // the reading ends as a cancelled one does and the frame keeps what the handler gave it.
-    void Warn(const char* message) {
-        FFrame.Warning(GIFWarningSeverity, message);
-        FWatch.AbortIfChanged();
-    }
+    void Warn(const char* message) { WarnWatched(FWatch, FFrame, message); }
 
     int ReadCode(int n) {
         if (FFirstCall) {

@@ -913,13 +913,15 @@ size_t FirstFrameOffset(const std::string& bytes) {
 }
 
 // Streams whose frame raises a warning while it is read, before its pixels are: the frame's
-// descriptor without a size ("Image exceeds Logical Screen size") and a graphic control block cut
-// short before the frame ("Premature end of data"). Each holds one whole frame first.
+// descriptor without a size ("Image exceeds Logical Screen size"), a graphic control block cut
+// short before the frame ("Premature end of data") and a stray byte after a whole control block
+// (the extension list's "Bad extension introducer"). Each holds one whole frame first.
 struct TWarnedStream {
     const char* Name;
     const char* Message;
-    std::string Bytes;  // the picture's file
-    std::string Frame;  // the warned frame alone, as a frame reads it
+    std::string Bytes;          // the picture's file
+    std::string Frame;          // the warned frame alone, as a frame reads it
+    bool NamesItsFrame = true;  // the warning's sender is the frame or one of its extensions
 };
 
 std::vector<TWarnedStream> WarnedStreams() {
@@ -931,21 +933,23 @@ std::vector<TWarnedStream> WarnedStreams() {
     std::string sizeless = whole;
     for (int i = 5; i < 9; ++i) sizeless[second + size_t(i)] = 0;
     const std::string cutControl = "\x21\xF9\x04\x01";
+    const std::string strayByte = std::string("\x21\xF9\x04\x00\x00\x00\x00\x00\x99", 9);
+    const std::string strayFrame = strayByte + whole.substr(second, frameSize);
     return {
         {"frame without a size", sImageExceedsScreen, sizeless, sizeless.substr(second, frameSize)},
         {"control block cut short", sOutOfData, whole.substr(0, second) + cutControl, cutControl},
+        {"stray byte after a control block", sBadExtensionIntroducer,
+         whole.substr(0, second) + strayFrame + whole.substr(second + frameSize), strayFrame,
+         false},
     };
 }
 
 // A warning handler that frees the picture being read (the user closes the window as the
 // warning shows) cancels the reading as a progress handler's does: nothing more is read into the
-// freed picture. The frame's "Image exceeds screen" warning (GIFSubImage.cpp:279) and the
-// extensions' warnings (GIFExtension.cpp:145, GIFItem.cpp:173) are followed by no check: the
-// frame goes on with its dangling picture (the decoder's watch reads the freed picture's
-// lifetime, LZWDecoder.cpp:24; CoverPixelIndices its table) and the list reads the freed
-// picture's count (GIFItem.cpp:122, :142). Memcheck shows the invalid reads; without it the
-// freed memory's content decides whether the loading happens to end cancelled.
-TEST(GIFChangedWhileBusy, DISABLED_APictureFreedByAWarningWhileAFrameIsReadCancelsTheLoading) {
+// freed picture (the frame's decoder, its table, the list's count). Memcheck shows any read of
+// it; without memcheck the freed memory's content decides whether a reading that went on happens
+// to end cancelled.
+TEST(GIFChangedWhileBusy, APictureFreedByAWarningWhileAFrameIsReadCancelsTheLoading) {
     for (const auto& s : WarnedStreams()) {
         SCOPED_TRACE(s.Name);
         TMemoryStream stream;
@@ -973,11 +977,10 @@ TEST(GIFChangedWhileBusy, DISABLED_APictureFreedByAWarningWhileAFrameIsReadCance
 }
 
 // A frame of a picture read anew in place (a frame's own LoadFromStream): a warning handler that
-// deletes that frame from its picture leaves the reading writing into the freed frame - its
-// descriptor, table and pixels after "Image exceeds screen" (GIFSubImage.cpp:279-290, a crash
-// without memcheck), the extension list's Add after a cut control block (GIFItem.cpp:181). The
-// reading ends cancelled instead, and the picture saves as one with the frame deleted.
-TEST(GIFChangedWhileBusy, DISABLED_AFrameDeletedByAWarningWhileItIsReadAgainIsNotWrittenPast) {
+// deletes that frame from its picture ends the reading cancelled, with nothing written into the
+// freed frame (its descriptor, table and pixels, its extension list), and the picture saves as
+// one with the frame deleted.
+TEST(GIFChangedWhileBusy, AFrameDeletedByAWarningWhileItIsReadAgainIsNotWrittenPast) {
     for (const auto& s : WarnedStreams()) {
         SCOPED_TRACE(s.Name);
         auto picture = FramesOf(2, 4, 3);
@@ -1077,12 +1080,10 @@ TEST(GIFChangedWhileBusy, NestedActionsPairTheirReportsAsTheyNest) {
 // A warning handler that changes the frame being read before its pixels are (another bitmap
 // converted into it, the frame emptied) ends the reading as one changing it while its pixels are
 // read does: the frame keeps what the handler gave it, not the handler's size or table with the
-// file's pixels. After "Image exceeds screen" (GIFSubImage.cpp:279) and a cut control block
-// (GIFExtension.cpp:145, GIFItem.cpp:181) nothing looks: the reading goes on with the
-// handler's descriptor and table (GIFSubImage.cpp:281-290) or adds the block to the handler's
-// frame.
-TEST(GIFChangedWhileBusy, DISABLED_AFrameChangedByAWarningBeforeItsPixelsAreReadEndsTheReading) {
-    for (const auto& s : WarnedStreams())
+// file's pixels, nor the handler's frame with the control block being read added to it.
+TEST(GIFChangedWhileBusy, AFrameChangedByAWarningBeforeItsPixelsAreReadEndsTheReading) {
+    for (const auto& s : WarnedStreams()) {
+        if (!s.NamesItsFrame) continue;  // a list's warning names no frame to change
         for (const auto& c : kFrameChanges)
             for (const bool inPlace : {false, true}) {
                 SCOPED_TRACE(std::string(s.Name) + ", " + c.Name +
@@ -1124,6 +1125,7 @@ TEST(GIFChangedWhileBusy, DISABLED_AFrameChangedByAWarningBeforeItsPixelsAreRead
                     EXPECT_EQ(SavedBytes(*picture), SavedBytes(*alone));
                 }
             }
+    }
 }
 
 // A progress handler that repaints the picture while a bitmap converts into one of its frames
@@ -1276,12 +1278,10 @@ TEST(GIFChangedWhileBusy, APictureLoadedAnewByAWarningHandlerHoldsTheNewFileWhol
 }
 
 // The picture's own warnings after its frames (an unknown block where the trailer should be, then
-// the bad trailer): a handler that frees the picture there leaves the loading going on in it -
-// the screen fixed (GIFImage.cpp:208, after GIFItem.cpp:134), the trailer read and the end
-// reported through the freed picture (GIFImage.cpp:210-217, after GIFItem.cpp:286; Finish,
-// GIFProgressRun.h:45-48, looks at no lifetime). Memcheck shows the invalid reads and writes, and
-// the run ends in a segmentation fault.
-TEST(GIFChangedWhileBusy, DISABLED_APictureFreedByAWarningAfterItsFramesCancelsTheLoading) {
+// the bad trailer): a handler that frees the picture there cancels the loading, with no screen
+// fixed, trailer read or end reported through the freed picture (it crashed; memcheck shows any
+// read or write of it).
+TEST(GIFChangedWhileBusy, APictureFreedByAWarningAfterItsFramesCancelsTheLoading) {
     std::string bytes = SavedBytes(*FramesOf(2, 4, 3));
     bytes.back() = '\x99';  // no trailer: an unknown block where it should be
     for (const char* message : {sUnknownBlock, sBadTrailer}) {
