@@ -74,8 +74,12 @@ void TTeeScrollBar::SetSize(int value) {
 void TTeeScrollBar::SetSizeQuietly(int value) { FSize = value; }
 
 void TTeeScrollBar::SetParentChart(TCustomAxisPanel* value) {
-    // Nor does a bar taken to another chart hold on to the old one's press.
-    if (value != FParentChart) LetGo();
+    // Nor does a bar taken to another chart hold on to the old one's press, nor take one where
+    // it was drawn on the old one.
+    if (value != FParentChart) {
+        LetGo();
+        FDrawn = false;
+    }
     TTeeCustomTool::SetParentChart(value);
     Repaint();
 }
@@ -86,7 +90,7 @@ void TTeeScrollBar::SetActive(bool value) {
 }
 
 void TTeeScrollBar::LetGo() {
-    FDraggingThumb = FPressedFirst = FPressedSecond = false;
+    FHeld = TBarPart::None;
     FRepeatAllowed = false;
     if (FRepeatTimer) FRepeatTimer->SetEnabled(false);
 }
@@ -101,8 +105,11 @@ int TTeeScrollBar::TrackLength() const {
 double TTeeScrollBar::PixelsToPosition(int a, int b) {
     // A bar shorter than its two buttons has no track to drag along.
     const int track = TrackLength();
-    if (a == b || track <= 0) return 0;
-    const double d = double(Max()) * std::abs(a - b) / track;
+    if (a == b || track <= 0 || Max() <= 0) return 0;
+    // The thumb follows the mouse: positions are as far apart as the drawing spaces them.
+    const double scale = ThumbSpan(track).Scale;
+    if (scale <= 0) return 0;
+    const double d = std::abs(a - b) / scale;
     return a < b ? -d : d;
 }
 
@@ -171,7 +178,8 @@ void TTeeScrollBar::ChartDrawEvent(TChartToolEvent event) {
     TTeeCustomTool::ChartDrawEvent(event);
     if (event != cteAfterDraw || !FParentChart) return;
     TRect bounds = FBounds;
-    if (!CalcBounds(bounds)) {
+    FDrawn = CalcBounds(bounds);
+    if (!FDrawn) {
         // A bar not drawn has no thumb to press.
         FThumbStart = FThumbEnd = 0;
         return;
@@ -200,19 +208,24 @@ void TTeeScrollBar::DrawBar() {
     const int track = TrackLength();
     // No thumb on a bar with nothing to scroll or too short for its two buttons.
     if (max == 0 || track <= 0) return;
-    double scale;
-    int length;
-    if (FThumb->Size() != 0) {
-        length = FThumb->Size();
-        scale = double(track) / std::max(1, max - PageSize() + 1);
-    } else {
-        scale = double(track) / max;
-        length = std::max(int(Round(PageSize() * scale)), FMinThumbSize);
-    }
+    const TThumbSpan span = ThumbSpan(track);
     const int start = FHorizontal ? FBounds.Left : FBounds.Top;
-    FThumbStart = start + int(Round(Position() * scale)) + FSize;
-    FThumbEnd = FThumbStart + length + 1;
+    FThumbStart = start + int(Round(Position() * span.Scale)) + FSize;
+    FThumbEnd = FThumbStart + span.Length + 1;
     DrawThumb(ThumbRect());
+}
+
+TTeeScrollBar::TThumbSpan TTeeScrollBar::ThumbSpan(int track) {
+    const int max = Max();
+    if (FThumb->Size() != 0)
+        return {double(track) / std::max(1, max - PageSize() + 1), FThumb->Size()};
+    const double scale = double(track) / max;
+    const int length = int(Round(PageSize() * scale));
+    if (length >= FMinThumbSize) return {scale, length};
+    // A thumb raised to its least length leaves less of the track to travel: the positions are
+    // spaced over what is left, or at the last one the thumb would run into the second button.
+    return {double(std::max(0, track - FMinThumbSize)) / std::max(1, max - PageSize()),
+            FMinThumbSize};
 }
 
 void TTeeScrollBar::DrawArrows() {
@@ -223,8 +236,8 @@ void TTeeScrollBar::DrawArrows() {
         c.Brush()->SetColor(grey ? clGray : FArrowBrush->Color());
         c.DrawPolygon(arrow, 2);
     };
-    fill(FPressedFirst || Position() == 0, FirstArrow());
-    fill(FPressedSecond || Position() == Max() - PageSize(), SecondArrow());
+    fill(FHeld == TBarPart::FirstButton || Position() == 0, FirstArrow());
+    fill(FHeld == TBarPart::SecondButton || Position() == Max() - PageSize(), SecondArrow());
     FFirstHighlighted = FSecondHighlighted = false;
 }
 
@@ -274,32 +287,47 @@ void TTeeScrollBar::ChartMouseEvent(TChartMouseEvent kind, TMouseButton, TShiftS
     }
 }
 
-bool TTeeScrollBar::MouseDown(TPoint p, TStepCause cause) {
-    FLastPoint = p;
-    FDraggingThumb = FPressedFirst = FPressedSecond = false;
+TTeeScrollBar::TBarPart TTeeScrollBar::PartAt(TPoint p) const {
     const TScrollBarParts parts = Parts();
-    double step = 0;
-    if (Inside(parts.FirstButton, p)) {
-        FPressedFirst = true;
-        step = -1;
-    } else if (Inside(parts.SecondButton, p)) {
-        FPressedSecond = true;
-        step = 1;
-    } else if (HasThumb() && Inside(ThumbRect(), p)) {
-        FDraggingThumb = true;
+    if (Inside(parts.FirstButton, p)) return TBarPart::FirstButton;
+    if (Inside(parts.SecondButton, p)) return TBarPart::SecondButton;
+    if (HasThumb() && Inside(ThumbRect(), p)) return TBarPart::Thumb;
+    if (!Inside(parts.Bar, p)) return TBarPart::None;
+    const int a = AlongBar(p);
+    if (a < FThumbStart) return TBarPart::TrackBefore;
+    if (a > FThumbEnd) return TBarPart::TrackAfter;
+    return TBarPart::Track;
+}
+
+double TTeeScrollBar::StepOf(TBarPart part) {
+    switch (part) {
+        case TBarPart::FirstButton:
+            return -1;
+        case TBarPart::SecondButton:
+            return 1;
+        case TBarPart::TrackBefore:
+            return -PageStep();
+        case TBarPart::TrackAfter:
+            return PageStep();
+        default:
+            return 0;
+    }
+}
+
+void TTeeScrollBar::MouseDown(TPoint p) {
+    FLastPoint = p;
+    FHeld = TBarPart::None;
+    FHeldHorizontal = FHorizontal;
+    if (LetGoWhenNotDrawn()) return;
+    const TBarPart part = PartAt(p);
+    if (part == TBarPart::None) return;
+    FHeld = part;
+    if (part == TBarPart::Thumb) {
         FThumbPress = p;
         FThumbPressPosition = Position();
-        return true;
-    } else if (Inside(parts.Bar, p)) {
-        const int a = AlongBar(p);
-        if (a < FThumbStart)
-            step = -PageStep();
-        else if (a > FThumbEnd)
-            step = PageStep();
-    } else {
-        return true;
+        return;
     }
-    return ScrollBy(step, cause);
+    ScrollBy(StepOf(part), TStepCause::Press);
 }
 
 bool TTeeScrollBar::ScrollBy(double step, TStepCause cause) {
@@ -342,20 +370,37 @@ bool TTeeScrollBar::ScrollBy(double step, TStepCause cause) {
 }
 
 bool TTeeScrollBar::LetGoWhenNotDrawn() {
-    if (TRect bounds = FBounds; FParentChart && CalcBounds(bounds)) return false;
+    if (FParentChart && FDrawn) {
+        // Asked now, the bar lies along the axis it would be drawn on; its parts stay those of
+        // the last paint until the next one.
+        const bool drawnHorizontal = FHorizontal;
+        TRect bounds = FBounds;
+        const bool shown = CalcBounds(bounds);
+        const bool horizontal = FHorizontal;
+        FHorizontal = drawnHorizontal;
+        if (shown && horizontal == FHeldHorizontal && drawnHorizontal == FHeldHorizontal)
+            return false;
+    }
     LetGo();
     return true;
 }
 
 void TTeeScrollBar::RepeatTick() {
-    // The repeat would press again where the bar was last drawn.
     if (LetGoWhenNotDrawn()) return;
-    if (!MouseDown(FLastPoint, TStepCause::Repeat)) return;
+    // Only the part first pressed repeats, while it is still under the mouse: a chart laid out
+    // anew may put another part there, and a held button never turns into the other one.
+    if (PartAt(FLastPoint) != FHeld) {
+        LetGo();
+        Repaint();
+        return;
+    }
+    if (!ScrollBy(StepOf(FHeld), TStepCause::Repeat)) return;
     if (FRepeatTimer->Interval() > RepeatInterval) FRepeatTimer->SetInterval(RepeatInterval);
 }
 
 void TTeeScrollBar::MouseMove(TPoint p) {
-    if (FDraggingThumb) {
+    if (FHeld != TBarPart::None && FHeld != TBarPart::Thumb) FLastPoint = p;
+    if (FHeld == TBarPart::Thumb) {
         if (LetGoWhenNotDrawn()) return;
         const double d =
             FThumbPressPosition + PixelsToPosition(AlongBar(p), AlongBar(FThumbPress)) - Position();

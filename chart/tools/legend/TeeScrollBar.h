@@ -118,16 +118,29 @@ private:
     // What a step comes from: a press of a button or the track, the repeat of a held one, or a
     // drag of the thumb.
     enum class TStepCause { Press, Repeat, Drag };
-    // False when a handler freed the bar: the caller reads nothing of it afterwards.
-    bool MouseDown(TPoint p, TStepCause cause = TStepCause::Press);
+    // The parts a press may land on; the track on either side of the thumb steps its own way.
+    enum class TBarPart { None, FirstButton, SecondButton, Thumb, TrackBefore, TrackAfter, Track };
+    // The part of the last paint's bar at p.
+    TBarPart PartAt(TPoint p) const;
+    double StepOf(TBarPart part);
+    // The thumb's length and the pixels between two positions along the track, as drawn.
+    struct TThumbSpan {
+        double Scale;
+        int Length;
+    };
+    TThumbSpan ThumbSpan(int track);
+    void MouseDown(TPoint p);
     void MouseMove(TPoint p);
     void MouseUp();
     // Ends a press and its repeat, as a release does.
     void LetGo();
     bool ScrollBy(double step, TStepCause cause);
     void RepeatTick();
-    // A bar no longer drawn (a handler hid what it scrolls, or left nothing to scroll) has no
-    // button held nor thumb dragged: it lets go, or the hold would scroll on out of sight.
+    // A bar the user no longer sees as pressed takes no press, and a hold on it ends: one not
+    // drawn at the last paint or not drawn now (a handler hid what it scrolls, or left nothing
+    // to scroll), or turned to the other axis since the press (the legend taken to another
+    // side), where a drag would be measured along an axis the mouse never moved on. It lets go,
+    // or the hold would scroll on out of sight or jump back.
     bool LetGoWhenNotDrawn();
     int AlongBar(TPoint p) const { return FHorizontal ? p.X : p.Y; }
 
@@ -137,12 +150,15 @@ private:
     int FThumbEnd = 0;
     std::unique_ptr<TScrollBarThumb> FThumb;
     std::unique_ptr<TTimer> FRepeatTimer;
-    bool FDraggingThumb = false;
-    bool FPressedFirst = false;
-    bool FPressedSecond = false;
+    // The part pressed and held, and the axis the bar lay along then.
+    TBarPart FHeld = TBarPart::None;
+    bool FHeldHorizontal = false;
+    // Whether the last paint drew the bar: the parts of an earlier one are not on the screen.
+    bool FDrawn = false;
     // Set by a press and cleared by whatever ends it: an OnScrolled handler that takes the hold
     // away (a modal window gets the release) lets go before the repeat would start.
     bool FRepeatAllowed = false;
+    // Where the mouse is while a part is held: the repeat goes on only while it stays there.
     TPoint FLastPoint;
     // The press on the thumb and the position then: the thumb is kept under the mouse from
     // there, so that the rounding of each move's step does not add up.

@@ -427,12 +427,12 @@ TSubject ScrollBarSubject() {
                 ASSERT_FALSE(now.empty());
                 const QRect grip = BoundsOf(now);
                 const QPoint from = grip.center();
-                // Towards the second arrow, half the room left before it (the thumb stops at the
-                // end of the track).
-                int room = 1 << 30;
-                for (const QPoint p : arrows)
-                    if (along(p) > middle)
-                        room = std::min(room, along(p) - along(grip.bottomRight()));
+                // Towards the second arrow, half the room left before its button: the thumb stops
+                // at the end of the track, where the button starts (the arrow lies a few pixels
+                // inside it, room a thumb on a short track does not have).
+                const TScrollBarParts parts = bar->Parts();
+                const int room = along(QPoint(parts.SecondButton.Left, parts.SecondButton.Top)) -
+                                 along(grip.bottomRight());
                 const int step = std::min(30, room / 2);
                 const QPoint by = bar->Horizontal() ? QPoint(step, 0) : QPoint(0, step);
                 shown.Drag(from, from + by);

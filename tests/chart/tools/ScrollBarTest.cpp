@@ -9,6 +9,7 @@
 #include <climits>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "chart/engine/legend/ChartLegend.h"
 #include "chart/engine/panel/ChartPage.h"
@@ -205,6 +206,30 @@ TEST_F(ScrollBarTest, AHeldButtonRepeatsAfter250ThenEvery50Milliseconds) {
     bench.Clock.Advance(500);
     bench.Release(240, 159);
     EXPECT_EQ(bar->Position(), 7);
+}
+
+// The user holds a button and slides off it, lying and upright: the repeat ends there, as a
+// toolkit's scroll bar does, and sliding back does not start it again. (The repeat pressed on at
+// the first press point wherever the mouse had gone.)
+TEST_F(ScrollBarTest, AHeldButtonSlidOffStopsRepeating) {
+    for (const bool horizontal : {true, false}) {
+        SCOPED_TRACE(horizontal ? "lying" : "upright");
+        bar->SetPosition(0);
+        Lay(horizontal);
+        const TRect second = bar->Parts().SecondButton;
+        const TPoint on{(second.Left + second.Right) / 2, (second.Top + second.Bottom) / 2};
+        const TPoint off{on.X - (horizontal ? 0 : 40), on.Y + (horizontal ? 40 : 0)};
+        bench.Press(on.X, on.Y);
+        bench.Clock.Advance(260);
+        ASSERT_EQ(bar->Position(), 2);
+        bench.Move(off.X, off.Y);
+        bench.Clock.Advance(500);
+        EXPECT_EQ(bar->Position(), 2) << "the button repeated with the mouse off it";
+        bench.Move(on.X, on.Y);
+        bench.Clock.Advance(500);
+        bench.Release(on.X, on.Y);
+        EXPECT_EQ(bar->Position(), 2);
+    }
 }
 
 // A bar switched off while a button is held gets no release: it lets go at once, and the
@@ -480,6 +505,33 @@ TEST_F(ScrollBarTest, DraggingTheThumbScrollsByWholePositions) {
     bench.Move(60, 159);
     EXPECT_EQ(bar->Position(), 0);
     bench.Release(60, 159);
+}
+
+// The thumb dragged forty pixels is drawn forty pixels on, less than one position's pixels away,
+// whatever its length: proportional, raised to its least length, or fixed. (A fixed thumb was
+// moved by positions of track / Max pixels while drawn at track / (Max - PageSize + 1): it fell
+// behind the mouse.)
+TEST_F(ScrollBarTest, TheDraggedThumbStaysUnderTheMouse) {
+    const struct {
+        int Max, PageSize, ThumbSize, MinThumb;
+    } cases[] = {{100, 10, 0, 4}, {1000, 10, 0, 40}, {100, 10, 20, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Max) + "/" + std::to_string(c.PageSize) + " thumb " +
+                     std::to_string(c.ThumbSize) + " least " + std::to_string(c.MinThumb));
+        bar->SetMax(c.Max);
+        bar->SetPageSize(c.PageSize);
+        bar->SetThumbSize(c.ThumbSize);
+        bar->SetMinThumbSize(c.MinThumb);
+        bar->SetPosition(0);
+        Lay(true);
+        const int start = bar->ThumbStart();
+        const int x = (bar->ThumbStart() + bar->ThumbEnd()) / 2;
+        bench.Press(x, 159);
+        for (int d = 4; d <= 40; d += 4) bench.Move(x + d, 159);
+        bench.Release(x + 40, 159);
+        Lay(true);
+        EXPECT_NEAR(bar->ThumbStart() - start, 40, 2);
+    }
 }
 
 TEST_F(ScrollBarTest, ThumbPresetsSetTheSizesFromTheirPictures) {
@@ -763,12 +815,10 @@ struct TShownLegendBar {
 };
 
 // The user hides the legend (or its series shows nothing) and clicks where its bar was drawn:
-// that is the plot's room now, and nothing there scrolls. The press tests the parts of the last
-// bar drawn (TeeScrollBar.cpp:262-291 reads FBounds, which ChartDrawEvent at :176-181 keeps when
-// the bar is no longer drawn), so the click scrolls the hidden legend or, paged, turns the plot's
-// page, and tells OnScrolled. LetGoWhenNotDrawn guards the repeat and the drag, not the press
-// (MouseDown, TeeScrollBar.cpp:277).
-TEST(LegendScrollBarShown, DISABLED_AClickWhereTheBarOfAHiddenLegendWasScrollsNothing) {
+// that is the plot's room now, and nothing there scrolls. (The press tested the parts of the
+// last bar drawn, kept once the bar was no longer drawn: the click scrolled the hidden legend
+// or, paged, turned the plot's page, and told OnScrolled.)
+TEST(LegendScrollBarShown, AClickWhereTheBarOfAHiddenLegendWasScrollsNothing) {
     const struct {
         const char* Name;
         void (*Take)(TShownLegendBar& shown);
@@ -798,10 +848,10 @@ TEST(LegendScrollBarShown, DISABLED_AClickWhereTheBarOfAHiddenLegendWasScrollsNo
 
 // The user holds the legend bar's second button, and the first step's handler moves the legend
 // (as a chart laid out anew would): the bar's first button now lies under the mouse. A held
-// button repeats itself or pauses; it never turns into the other button. The repeat presses
-// again at the first press point against the bar drawn last (TeeScrollBar.cpp:353, MouseDown at
-// :277 tests every part anew), so the held second button scrolls the legend back.
-TEST(LegendScrollBarShown, DISABLED_AHeldButtonNeverScrollsBackWhenTheLegendMovesUnderIt) {
+// button repeats itself or stops; it never turns into the other button. (The repeat pressed
+// again at the first press point and tested every part anew: the held second button scrolled the
+// legend back.)
+TEST(LegendScrollBarShown, AHeldButtonNeverScrollsBackWhenTheLegendMovesUnderIt) {
     for (const TLegendAlignment alignment : {laRight, laLeft, laTop, laBottom})
         for (const bool paged : {false, true}) {
             SCOPED_TRACE("alignment " + std::to_string(alignment) + (paged ? ", paged" : ""));
@@ -834,34 +884,44 @@ TEST(LegendScrollBarShown, DISABLED_AHeldButtonNeverScrollsBackWhenTheLegendMove
         }
 }
 
-// The user drags the thumb past the end of the bar: the thumb stops at the end of the track as
-// long as it was at its start. A short paged legend (twelve pages on a track of some thirty
-// pixels) gives the thumb its least length, but the position is still scaled by track / Max
-// (TeeScrollBar.cpp:209-214), which leaves room for a thumb of the proportional length only: at
-// the last page the thumb (85..90) runs three pixels into the second button (87..105): lying, its
-// fill is cut short; upright, a press on its middle presses the button, and the drag never starts.
-TEST(LegendScrollBarShown, DISABLED_TheThumbDraggedPastTheEndKeepsItsLength) {
+// The user drags the thumb past the end of the bar: the thumb stops at the end of the track, no
+// shorter than it was at its start and clear of the second button. A short paged legend (twelve
+// pages on a track of some thirty pixels) gives the thumb its least length; were the positions
+// spaced for a thumb of the proportional length, at the last page the thumb would run three
+// pixels into the second button, and upright a press on its middle would press the button, and
+// the drag back would never start. (A paged legend is as wide as its page's texts: lying, its
+// track, and a proportional thumb with it, is longer on the last page than on the first.)
+TEST(LegendScrollBarShown, TheThumbDraggedPastTheEndKeepsItsLength) {
     for (const TLegendAlignment alignment : {laRight, laBottom})
         for (const bool paged : {false, true}) {
             SCOPED_TRACE("alignment " + std::to_string(alignment) + (paged ? ", paged" : ""));
             TShownLegendBar s(alignment, paged);
             const bool lying = s.Bar->Horizontal();
-            // The thumb's length along the bar: the pixels its fill colour changes.
-            const auto length = [&] {
+            // The first and last pixel along the bar that a colour changes.
+            const auto extent = [&](TChartBrush* brush) {
                 const std::vector<QPoint> drawn =
-                    s.Shown.DrawnPixels([&](TColor c) { s.Bar->ThumbBrush()->SetColor(c); });
+                    s.Shown.DrawnPixels([&](TColor c) { brush->SetColor(c); });
                 int lo = INT_MAX, hi = INT_MIN;
                 for (const QPoint p : drawn) {
                     lo = std::min(lo, lying ? p.x() : p.y());
                     hi = std::max(hi, lying ? p.x() : p.y());
                 }
+                return std::pair{lo, hi};
+            };
+            const auto length = [&] {
+                const auto [lo, hi] = extent(s.Bar->ThumbBrush());
                 return hi - lo + 1;
             };
             const int atStart = length();
             const QPoint at = TShownLegendBar::Middle(s.Bar->ThumbRect());
             s.Shown.Drag(at, at + (lying ? QPoint(600, 0) : QPoint(0, 600)));
             ASSERT_GT(s.Where(), 0);
-            EXPECT_NEAR(length(), atStart, 1) << "the thumb at the end is cut short";
+            EXPECT_GE(length(), atStart - 1) << "the thumb at the end is cut short";
+            // The bar's own fill spans its track and both buttons; a thumb at the end of the
+            // track covers the second button's edge, one pixel.
+            const int barEnd = extent(s.Bar->Brush()).second;
+            EXPECT_LE(extent(s.Bar->ThumbBrush()).second, barEnd - s.Bar->Size() + 1)
+                << "the thumb at the end runs into the second button";
             const QPoint middle = TShownLegendBar::Middle(s.Bar->ThumbRect());
             s.Shown.Drag(middle, middle - (lying ? QPoint(600, 0) : QPoint(0, 600)));
             EXPECT_EQ(s.Where(), 0) << "the thumb pressed at its middle was not dragged back";
@@ -870,11 +930,10 @@ TEST(LegendScrollBarShown, DISABLED_TheThumbDraggedPastTheEndKeepsItsLength) {
 
 // The user drags the thumb forward, and the first step's handler takes the legend to another
 // side (upright to lying or back). The mouse goes on forward as it went: the legend never jumps
-// back to its start. LetGoWhenNotDrawn (TeeScrollBar.cpp:359) calls CalcBounds, which turns the
-// bar (LegendScrollBar.cpp:75), so MouseMove (TeeScrollBar.cpp:360-361) measures the drag along
-// the other axis from the press: the mouse has not moved along it, and the thumb goes back to
-// where it was pressed.
-TEST(LegendScrollBarShown, DISABLED_AThumbDraggedOnALegendTakenToAnotherSideNeverJumpsBack) {
+// back to its start: the bar turned lets go of the thumb. (The drag was measured along the
+// other axis from the press: the mouse had not moved along it, and the thumb went back to where
+// it was pressed.)
+TEST(LegendScrollBarShown, AThumbDraggedOnALegendTakenToAnotherSideNeverJumpsBack) {
     const struct {
         TLegendAlignment From, To;
     } moves[] = {{laRight, laBottom}, {laBottom, laRight}, {laLeft, laTop}, {laTop, laLeft}};
