@@ -43,8 +43,19 @@ void TDragPointTool::Publish(TPublisher<TDragPointTool>& p) {
 }
 
 void TDragPointTool::SetActive(bool value) {
-    if (!value) FDragIndex = -1;
+    if (!value) FHeld.LetGo();
     TTeeCustomToolSeries::SetActive(value);
+}
+
+void TDragPointTool::SetSeries(TChartSeries* value) {
+    if (value != Series()) FHeld.LetGo();
+    TTeeCustomToolSeries::SetSeries(value);
+}
+
+void TDragPointTool::Notification(TComponent* component, TOperation operation) {
+    if (operation == opRemove && component && component == Series())
+        FHeld.SeriesRemoved(*component);
+    TTeeCustomToolSeries::Notification(component, operation);
 }
 
 void TDragPointTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton, TShiftState, int x,
@@ -53,36 +64,39 @@ void TDragPointTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton, TShift
     if (!series || !ParentChart()) return;
     switch (kind) {
         case cmeDown:
-            FDragIndex = series->ShownValueIndexAt(x, y);
-            if (FDragIndex != -1) ParentChart()->SetCancelMouse(true);
+            FHeld.Hold(*series, series->ShownValueIndexAt(x, y));
+            if (FHeld.Index() != -1) ParentChart()->SetCancelMouse(true);
             return;
         case cmeMove:
-            if (FDragIndex != -1) MovePoint(x, y);
+            if (FHeld.Index() != -1) MovePoint(x, y);
             return;
         case cmeUp:
-            FDragIndex = -1;
+            FHeld.LetGo();
             return;
     }
 }
 
 void TDragPointTool::MovePoint(int x, int y) {
     TChartSeries& series = *Series();
-    if (FDragIndex >= series.Count()) return;  // the point went since the press
+    const int i = FHeld.Index();
+    if (i >= series.Count()) return;
     // In 3-D the point is drawn, and found, at the series' front: the mouse is read there.
     if (ParentChart()->View3D()) ParentChart()->Canvas3D()->UnprojectPoint(x, y, series.FrontDepth);
     series.BeginUpdate();
     if (FDragStyle != dsY) {
         if (TChartAxis* axis = GetHorizAxis()) {
             GiveRange(*axis);
-            series.SetXValueAt(FDragIndex, axis->ValueAtPixel(x));
+            series.SetXValueAt(i, axis->ValueAtPixel(x));
         }
     }
     if (FDragStyle != dsX) {
         if (TChartAxis* axis = GetVertAxis()) {
             GiveRange(*axis);
-            series.SetYValueAt(FDragIndex, axis->ValueAtPixel(y));
+            series.SetYValueAt(i, axis->ValueAtPixel(y));
         }
     }
     series.EndUpdate();
-    if (OnDragPoint) OnDragPoint(this, FDragIndex);
+    // The handler is the last thing done, and a copy of it runs: it may free the tool or its
+    // series, and nothing of either is touched after it.
+    if (const auto handler = OnDragPoint) handler(this, i);
 }

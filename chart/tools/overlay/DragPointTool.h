@@ -5,6 +5,7 @@
 #include <string>
 
 #include "chart/engine/panel/ChartTools.h"
+#include "chart/tools/HeldPoint.h"
 #include "platform/classes/PropInfo.h"
 
 enum TDragPointStyle { dsX, dsY, dsBoth };
@@ -21,7 +22,9 @@ public:
     TDragPointStyle DragStyle() const { return FDragStyle; }
     void SetDragStyle(TDragPointStyle value) { FDragStyle = value; }
     // The point being dragged, -1 when none.
-    int DragIndex() const { return FDragIndex; }
+    int DragIndex() const { return FHeld.Index(); }
+    // Another series ends a drag of the one held.
+    void SetSeries(TChartSeries* value) override;
 
     TDragPointToolEvent OnDragPoint;
 
@@ -41,9 +44,14 @@ public:
     void Assign(const TPersistent* source) override;
     static void Publish(TPublisher<TDragPointTool>& p);
 
+protected:
+    void Notification(TComponent* component, TOperation operation) override;
+
 private:
     void MovePoint(int x, int y);
 
     TDragPointStyle FDragStyle = dsBoth;
-    int FDragIndex = -1;
+    // The point held, followed through the points a drag handler adds, drops or reorders: the
+    // drag keeps to it, or ends, and never moves another point.
+    THeldPoint FHeld;
 };

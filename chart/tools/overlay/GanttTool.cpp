@@ -26,52 +26,14 @@ TChartValueList& EndValues(TCustomSeries& gantt) { return gantt.ValueListByName(
 
 TGanttTool::TGanttTool(TComponent* owner) : TTeeCustomToolSeries(owner) {}
 
-// Freed during a drag (by its own handler): the series' starts no longer call it.
-TGanttTool::~TGanttTool() { LetGo(); }
-
-void TGanttTool::THeldBar::ValuesDeleted(int index, int quantity) {
-    if (Index < index) return;
-    Index = Index - index < quantity ? -1 : Index - quantity;
-}
-
-void TGanttTool::THeldBar::ValuesExchanged(int indexA, int indexB) {
-    if (Index == indexA)
-        Index = indexB;
-    else if (Index == indexB)
-        Index = indexA;
-}
-
-void TGanttTool::THeldBar::ValuesRotated() {
-    if (Index == -1 || !Starts) return;
-    Index = (Index == 0 ? Starts->Count() : Index) - 1;
-}
-
-void TGanttTool::Hold(TCustomSeries& gantt, int i) {
-    LetGo();
-    FHeld.Index = i;
-    if (i == -1) return;
-    FHeld.Starts = &gantt.XValues();
-    FHeld.Starts->AddWatcher(&FHeld);
-}
-
-void TGanttTool::LetGo() {
-    FHeld.Index = -1;
-    if (FHeld.Starts) FHeld.Starts->RemoveWatcher(&FHeld);
-    FHeld.Starts = nullptr;
-}
-
 void TGanttTool::SetSeries(TChartSeries* value) {
-    if (value != Series()) LetGo();
+    if (value != Series()) FHeld.LetGo();
     TTeeCustomToolSeries::SetSeries(value);
 }
 
 void TGanttTool::Notification(TComponent* component, TOperation operation) {
-    if (operation == opRemove && component && component == Series() && FHeld.Starts) {
-        // A series being freed has freed its lists already: the drag is only forgotten. One that
-        // merely leaves its owner keeps them, and they must no longer call the tool.
-        if (component->ComponentState().Contains(csDestroying)) FHeld.Starts = nullptr;
-        LetGo();
-    }
+    if (operation == opRemove && component && component == Series())
+        FHeld.SeriesRemoved(*component);
     TTeeCustomToolSeries::Notification(component, operation);
 }
 
@@ -154,7 +116,7 @@ void TGanttTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton, TShiftStat
     // A hidden series shows no bars to take: it is left alone, as the chart's own clicks leave
     // it, and a drag it was hidden during ends there.
     if (!gantt->Active()) {
-        LetGo();
+        FHeld.LetGo();
         return;
     }
     switch (kind) {
@@ -162,19 +124,19 @@ void TGanttTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton, TShiftStat
             Press(*gantt, x, y);
             return;
         case cmeMove:
-            if (FHeld.Index == -1)
+            if (FHeld.Index() == -1)
                 Hover(*gantt, x, y);
             else
                 DragTo(*gantt, x, y);
             return;
         case cmeUp:
-            LetGo();
+            FHeld.LetGo();
             return;
     }
 }
 
 void TGanttTool::Press(TCustomSeries& gantt, int x, int y) {
-    LetGo();
+    FHeld.LetGo();
     if (GetHorizAxis()) FLastValue = ValueUnderMouse(gantt, x, y);
     int i = -1;
     if (FAllowResize) i = BarEndAt(gantt, x, y, FBarPart);
@@ -185,7 +147,7 @@ void TGanttTool::Press(TCustomSeries& gantt, int x, int y) {
     if (i == -1) return;
     if (FBarPart != pbAll)
         FHeldEnd = FBarPart == pbStart ? gantt.XValues()[i] : EndValues(gantt)[i];
-    Hold(gantt, i);
+    FHeld.Hold(gantt, i);
     ParentChart()->SetCancelMouse(true);
 }
 
@@ -203,7 +165,7 @@ void TGanttTool::Hover(TCustomSeries& gantt, int x, int y) {
 }
 
 void TGanttTool::DragTo(TCustomSeries& gantt, int x, int y) {
-    const int i = FHeld.Index;
+    const int i = FHeld.Index();
     if (!GetHorizAxis() || i >= gantt.Count()) return;
     const double v = ValueUnderMouse(gantt, x, y);
     const double d = v - FLastValue;

@@ -8,11 +8,10 @@
 #include <string>
 
 #include "chart/engine/panel/ChartTools.h"
-#include "chart/engine/series/ValueListWatcher.h"
+#include "chart/tools/HeldPoint.h"
 #include "platform/classes/Cursors.h"
 #include "platform/classes/PropInfo.h"
 
-class TChartValueList;
 class TCustomSeries;
 
 enum TGanttToolBarPart { pbStart, pbAll, pbEnd };
@@ -26,7 +25,6 @@ class TGanttTool : public TTeeCustomToolSeries {
     KV_DECLARE_CLASS(TGanttTool, TTeeCustomToolSeries)
 public:
     explicit TGanttTool(TComponent* owner);
-    ~TGanttTool() override;
 
     bool AllowDrag() const { return FAllowDrag; }
     void SetAllowDrag(bool value) { FAllowDrag = value; }
@@ -40,7 +38,7 @@ public:
     void SetMinPixels(int value) { FMinPixels = value; }
 
     // The bar being dragged, -1 when none, and what the drag changes.
-    int BarIndex() const { return FHeld.Index; }
+    int BarIndex() const { return FHeld.Index(); }
     TGanttToolBarPart BarPart() const { return FBarPart; }
 
     // The tool's series when it is a Gantt series, else null.
@@ -65,25 +63,6 @@ protected:
     void Notification(TComponent* component, TOperation operation) override;
 
 private:
-    // The bar held, followed through the tasks added, deleted or reordered while it is dragged
-    // (a drag handler dropping a task done, a refill): the drag keeps to the same task, and ends
-    // where the task went or the tasks were rewritten, so that no other task moves.
-    struct THeldBar final : TValueListWatcher {
-        int Index = -1;
-        // The starts listened to, null when none.
-        TChartValueList* Starts = nullptr;
-        void ValueInserted(int index) override {
-            if (Index != -1 && index <= Index) ++Index;
-        }
-        void ValuesDeleted(int index, int quantity) override;
-        void ValueSet(int) override {}
-        void ValuesExchanged(int indexA, int indexB) override;
-        void ValuesRotated() override;
-        void ValuesRewritten() override { Index = -1; }
-    };
-    // Holds bar i of the series from now on (-1: none) and listens for the tasks' changes.
-    void Hold(TCustomSeries& gantt, int i);
-    void LetGo();
     // The first bar with an end within MinPixels of (x, y) where it is drawn (in 3-D through the
     // bar's depth): its index and which end, or -1.
     int BarEndAt(TCustomSeries& gantt, int x, int y, TGanttToolBarPart& part) const;
@@ -96,7 +75,9 @@ private:
 
     bool FAllowDrag = true;
     bool FAllowResize = true;
-    THeldBar FHeld;
+    // The bar held, followed through the tasks changed while it is dragged (a task done leaves
+    // the plan): the drag keeps to the same task, or ends.
+    THeldPoint FHeld;
     TGanttToolBarPart FBarPart = pbAll;
     TCursor FCursorDrag = crHandPoint;
     TCursor FCursorResize = crSizeWE;

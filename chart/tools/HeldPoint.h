@@ -1,0 +1,44 @@
+#pragma once
+// The point a drag holds, followed through the points added, deleted or reordered while the mouse
+// is down (a drag handler dropping a finished point, a refill): the drag keeps to the same point,
+// and ends where the point went or the points were rewritten, so that no other point moves. It
+// listens to the X values of the series, which every point has and which every change of the
+// points reaches, whatever the series' update state.
+#include "chart/engine/series/ValueListWatcher.h"
+
+class TChartSeries;
+class TChartValueList;
+class TComponent;
+
+class THeldPoint final : TValueListWatcher {
+public:
+    THeldPoint() = default;
+    THeldPoint(const THeldPoint&) = delete;
+    THeldPoint& operator=(const THeldPoint&) = delete;
+    // Freed during a drag (its tool freed by its own handler): the series no longer calls it.
+    ~THeldPoint() { LetGo(); }
+
+    // The point's current index, -1 when none is held.
+    int Index() const { return FIndex; }
+    // Holds point i of the series from now on (-1: none).
+    void Hold(TChartSeries& series, int i);
+    void LetGo();
+    // The series' free notice (opRemove) reached the tool. A series being freed has freed its
+    // lists already: the drag is only forgotten. One that merely leaves its owner keeps them, and
+    // they must no longer call the tracker.
+    void SeriesRemoved(const TComponent& series);
+
+private:
+    void ValueInserted(int index) override {
+        if (FIndex != -1 && index <= FIndex) ++FIndex;
+    }
+    void ValuesDeleted(int index, int quantity) override;
+    void ValueSet(int) override {}
+    void ValuesExchanged(int indexA, int indexB) override;
+    void ValuesRotated() override;
+    void ValuesRewritten() override { FIndex = -1; }
+
+    int FIndex = -1;
+    // The values listened to, null when none.
+    TChartValueList* FValues = nullptr;
+};

@@ -1,0 +1,161 @@
+// The point a drag holds, in a shown and active window, while the drag's handler changes the
+// points under it: the drag keeps to the point pressed, or ends, and never moves another one.
+#include <gtest/gtest.h>
+
+#include <QPoint>
+#include <map>
+#include <string>
+#include <utility>
+
+#include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/panel/Chart.h"
+#include "chart/engine/standard/PointSeries.h"
+#include "chart/foundation/Canvas3D.h"
+#include "chart/tools/overlay/DragPointTool.h"
+#include "tests/chart/tools/ShownToolChart.h"
+#include "tests/chart/tools/ToolBench.h"
+#include "tests/platform/ui/UserInput.h"
+
+namespace {
+
+// Each point is known by its label: "b" is the one pressed.
+void Fill(TChartSeries& s) {
+    s.AddXYPoint(20, 60, "a");
+    s.AddXYPoint(50, 10, "b");
+    s.AddXYPoint(80, 40, "c");
+}
+
+// The handler, at its first call, drops a point listed before the held one, adds one before it,
+// sorts the points by their values up the chart (which takes the held one first), drops the held
+// point itself or empties and refills the series. The held point keeps following the mouse while
+// it is there to be told apart, the drag ends where it is not, and no other point moves (the tool
+// once kept the press's index and moved whatever point held it after the change). Each drag style,
+// each axis plain and inverted, flat and in 3-D.
+TEST(DragPointHeld, AHandlerThatChangesThePointsKeepsTheDragOnTheHeldPoint) {
+    const struct {
+        const char* Name;
+        void (*Change)(TChartSeries& s, int index);
+        bool Follows;  // the held point is still told apart and keeps moving
+        bool Stays;    // the held point is still in the series
+    } handlers[] = {
+        {"the first point dropped", [](TChartSeries& s, int) { s.Delete(0); }, true, true},
+        {"a point added before", [](TChartSeries& s, int) { s.AddXYPoint(5, 90, "d"); }, true,
+         true},
+        {"the points sorted up the chart",
+         [](TChartSeries& s, int) {
+             s.YValues().SetOrder(loAscending);
+             s.YValues().Sort();
+         },
+         true, true},
+        {"the held point dropped", [](TChartSeries& s, int index) { s.Delete(index); }, false,
+         false},
+        {"the series emptied and refilled",
+         [](TChartSeries& s, int) {
+             s.Clear();
+             Fill(s);
+         },
+         false, true},
+    };
+    TToolsLibrary library;
+    TShownToolChart shown;
+    TChart& chart = *shown.Chart;
+    TPointSeries& series = *shown.Series;
+    auto* tool = new TDragPointTool(&shown.Form);
+    tool->SetParentChart(&chart);
+    tool->SetSeries(&series);
+    for (const auto& h : handlers)
+        for (const TDragPointStyle style : {dsX, dsY, dsBoth})
+            for (const int inverted : {0, 1, 2, 3})
+                for (const TShownView view : {TShownView::Flat, TShownView::Straight3D}) {
+                    SCOPED_TRACE(std::string(h.Name) + ", style " + std::to_string(style) +
+                                 (inverted & 1 ? ", bottom inverted" : "") +
+                                 (inverted & 2 ? ", left inverted" : "") + ", " +
+                                 ShownViewName(view));
+                    series.Clear();
+                    series.XValues().SetOrder(loAscending);
+                    series.YValues().SetOrder(loNone);
+                    Fill(series);
+                    chart.BottomAxis()->SetInverted(inverted & 1);
+                    chart.LeftAxis()->SetInverted(inverted & 2);
+                    shown.SetView(view);
+                    tool->SetDragStyle(style);
+                    (void)shown.Picture();
+                    int heard = 0, heldElsewhere = 0;
+                    tool->OnDragPoint = [&](TDragPointTool*, int index) {
+                        if (series.PointLabel(index) != "b") ++heldElsewhere;
+                        if (heard++ == 0) h.Change(series, index);
+                    };
+                    TCanvas3D& canvas = *chart.Canvas3D();
+                    const TPoint p =
+                        canvas.ProjectPoint(chart.BottomAxis()->PixelOfValue(50),
+                                            chart.LeftAxis()->PixelOfValue(10), series.FrontDepth);
+                    const QPoint from(p.X, p.Y), to = from + QPoint(12, -12);
+                    {
+                        TUserInput input;
+                        input.Move(&chart, from);
+                        input.Press(&chart, from);
+                        ASSERT_EQ(tool->DragIndex(), 1);
+                        for (int i = 1; i <= 4; ++i) input.Move(&chart, from + QPoint(3, -3) * i);
+                        input.Release(&chart, to);
+                    }
+                    EXPECT_EQ(tool->DragIndex(), -1);
+                    EXPECT_GE(heard, 1);
+                    EXPECT_EQ(heldElsewhere, 0);
+                    // The values under the mouse's last place, on the plane the point is dragged
+                    // on.
+                    int x = to.x(), y = to.y();
+                    canvas.UnprojectPoint(x, y, series.FrontDepth);
+                    std::map<std::string, std::pair<double, double>> points{
+                        {"a", {20, 60}}, {"c", {80, 40}}, {"d", {5, 90}}};
+                    if (h.Stays) points["b"] = {50, 10};
+                    if (h.Follows) {
+                        if (style != dsY) points["b"].first = chart.BottomAxis()->ValueAtPixel(x);
+                        if (style != dsX) points["b"].second = chart.LeftAxis()->ValueAtPixel(y);
+                    }
+                    for (int i = 0; i < series.Count(); ++i) {
+                        const std::string label = series.PointLabel(i);
+                        SCOPED_TRACE("the point " + label);
+                        ASSERT_EQ(points.count(label), 1u);
+                        EXPECT_NEAR(series.XValues()[i], points[label].first, 1e-9);
+                        EXPECT_NEAR(series.YValues()[i], points[label].second, 1e-9);
+                    }
+                }
+}
+
+// A handler that frees the series, or the tool itself, ends the drag: the moves and the release
+// after it touch nothing freed (valgrind's memcheck reports it), so this runs in the memcheck
+// entry of freed things.
+TEST(DragPointHeld, AHandlerThatFreesTheSeriesOrTheToolEndsTheDrag) {
+    for (const bool freesTool : {false, true}) {
+        SCOPED_TRACE(freesTool ? "the tool freed" : "the series freed");
+        TToolsLibrary library;
+        TShownToolChart shown;
+        TChart& chart = *shown.Chart;
+        auto* tool = new TDragPointTool(&shown.Form);
+        tool->SetParentChart(&chart);
+        tool->SetSeries(shown.Series);
+        (void)shown.Picture();
+        int heard = 0;
+        tool->OnDragPoint = [&](TDragPointTool*, int) {
+            ++heard;
+            if (freesTool) {
+                delete tool;
+                tool = nullptr;
+            } else {
+                delete shown.Series;
+                shown.Series = nullptr;
+            }
+        };
+        const QPoint from(chart.BottomAxis()->PixelOfValue(10), chart.LeftAxis()->PixelOfValue(10));
+        shown.Drag(from, from + QPoint(12, -12));
+        EXPECT_EQ(heard, 1);
+        if (tool) {
+            EXPECT_EQ(tool->DragIndex(), -1);
+        }
+        if (shown.Series) {
+            EXPECT_EQ(shown.Series->Count(), 2);
+        }
+    }
+}
+
+}  // namespace
