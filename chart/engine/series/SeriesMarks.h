@@ -217,8 +217,7 @@ private:
     void ChangeBool(bool& field, bool value);
     // The box of position with its frame and shadow, as drawn.
     TRect OverlapRect(const TSeriesMarkPosition& position, TTeeCustomShape& format);
-    // The box of position as drawn on the screen, turned, and the room that holds the marks.
-    TRect DrawnMarkBounds(const TSeriesMarkPosition& position);
+    // The room that holds the marks, as drawn.
     TRect MarkRoom(TMarkRoom room) const;
     // The text laid out in textBox, within the frame box, turned with the box about its centre.
     void DrawText(TCanvas3D& canvas, TTeeCustomShape& format, const TRect& box,

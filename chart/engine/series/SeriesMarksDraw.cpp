@@ -12,6 +12,7 @@
 #include "chart/engine/series/MarkOverlaps.h"
 #include "chart/engine/series/SeriesMarks.h"
 #include "chart/engine/series/SeriesMarksSymbol.h"
+#include "chart/engine/series/TurnedMarkBox.h"
 #include "chart/foundation/AngleReduction.h"
 #include "chart/foundation/BrushStyleScope.h"
 #include "chart/foundation/Canvas3D.h"
@@ -239,9 +240,9 @@ int TSeriesMarks::MarkAtPoint(int x, int y) {
 
 TRect TSeriesMarks::OverlapRect(const TSeriesMarkPosition& position, TTeeCustomShape& format) {
     const TPoint lt = ProjectedLeftTop(position.ArrowTo, position.LeftTop);
-    TRect r{lt.X, lt.Y, lt.X + position.Width, lt.Y + position.Height};
     const int angle = TurnOf(FAngle);
     if (angle % 90 != 0) {
+        const TRect r{lt.X, lt.Y, lt.X + position.Width, lt.Y + position.Height};
         const TTeeShadow* s = format.Shadow();
         const bool shadow = s && s->Visible();
         return TSlantedFrame(angle).Box(r, format.Pen()->Visible() ? format.Pen()->Width() : 0,
@@ -249,17 +250,11 @@ TRect TSeriesMarks::OverlapRect(const TSeriesMarkPosition& position, TTeeCustomS
     }
     // A turned box is drawn turned about its centre: it meets the others where it shows, not
     // where it would lie unturned (a tall turned label, measured lying, met its neighbours and
-    // was lifted past the chart's top).
-    if (angle != 0) r = BoundsOfPoints(RectCornersRotated(r, angle));
-    if (format.Pen()->Visible()) {
-        r.Right += format.Pen()->Width();
-        r.Bottom += format.Pen()->Width();
-    }
-    if (const TTeeShadow* s = format.Shadow(); s && s->Visible()) {
-        (s->HorizSize() > 0 ? r.Right : r.Left) += s->HorizSize();
-        (s->VertSize() > 0 ? r.Bottom : r.Top) += s->VertSize();
-    }
-    return r;
+    // was lifted past the chart's top). Its frame's pen reaches round every side, and a shadow
+    // under a see-through box further by the pen: counted on the right and bottom only, such
+    // boxes moved apart still met by their frames and shadows.
+    return SaturatedMove(::DrawnMarkBounds(position.Width, position.Height, angle, format), lt.X,
+                         lt.Y);
 }
 
 void TSeriesMarks::AntiOverlap(int first, int current, TSeriesMarkPosition& position,
@@ -296,8 +291,12 @@ void TSeriesMarks::AntiOverlap(int first, int current, TSeriesMarkPosition& posi
     // No room is kept for the move (it would be taken from every chart whose marks never meet):
     // a box its own way would carry out of sight goes the other way when that fits, else as near
     // its own way as the room lets it, over its neighbour rather than gone. The lifts that keep
-    // the box in the room run from its bottom's reach past the room to its top's room.
-    const TRect drawn = DrawnMarkBounds(position);
+    // the box in the room run from its bottom's reach past the room to its top's room. The
+    // box reaches as far as its frame and shadow are drawn: kept in by its text box alone, a
+    // mark moved to the room's edge had its frame and a long shadow stand past the plot.
+    const TPoint lt = ProjectedLeftTop(position.ArrowTo, position.LeftTop);
+    const TRect drawn = SaturatedMove(
+        ::DrawnMarkBounds(position.Width, position.Height, angle, ItemFormat(current)), lt.X, lt.Y);
     const TRect limit = MarkRoom(room);
     // A chart not laid out yet has no room to keep.
     if (limit.Left < limit.Right && limit.Top < limit.Bottom) {
@@ -319,13 +318,6 @@ void TSeriesMarks::AntiOverlap(int first, int current, TSeriesMarkPosition& posi
     const int arrowY = position.ArrowTo.Y;
     MoveShownBy(position, TPoint{0, -lift});
     if (position.HasMid) position.MidPoint.Y += position.ArrowTo.Y - arrowY;
-}
-
-TRect TSeriesMarks::DrawnMarkBounds(const TSeriesMarkPosition& position) {
-    const TPoint lt = ProjectedLeftTop(position.ArrowTo, position.LeftTop);
-    const TRect r{lt.X, lt.Y, lt.X + position.Width, lt.Y + position.Height};
-    const int angle = TurnOf(FAngle);
-    return angle == 0 ? r : BoundsOfPoints(RectCornersRotated(r, angle));
 }
 
 TRect TSeriesMarks::MarkRoom(TMarkRoom room) const {

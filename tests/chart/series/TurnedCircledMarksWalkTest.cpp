@@ -184,11 +184,13 @@ TEST(TurnedCircledMarks, EveryMarkLiesInsideThePanelAtEveryAngle) {
 // other way where that fits, else as far as the panel lets it: at 300 x 220 neither way holds it
 // clear of "a long slice label 1" (the room kept round the circle counts each mark unmoved, and
 // keeping more would shrink every pie whose marks never meet), and it stays in sight over it.
+// At 420 x 320 the move down cleared its neighbour with its text inside the panel but its shadow
+// 2 px past the bottom; kept whole in sight, frame and shadow, it too stays over its neighbour.
 TEST(TurnedCircledMarks, ASlicesSlantedMarkMovedOffItsNeighbourStaysInsideThePanel) {
     WalkTurnedCircledMarks(SlicesTurnedMarksSlantedBack,
                            [](const TBareRecordedChart& bare, const TCircledKind& kind,
                               const std::vector<TRecordedText>& texts) {
-                               ExpectInsideThePanel(bare, kind, texts, bare.Chart->Width() != 300);
+                               ExpectInsideThePanel(bare, kind, texts, bare.Chart->Width() > 420);
                            });
 }
 

@@ -171,10 +171,11 @@ TEST(MarkOverlaps, MarksOfBarsAndSlicesLiftAsComparedPairwise) {
         lift(true);
         const std::vector<TSeriesMarkPosition> lifted = placedBoxes();
         ASSERT_EQ(unlifted.size(), lifted.size());
-        // The box as the lift measures it: grown by the frame and the shadow.
-        const int pen = marks.Pen()->Visible() ? marks.Pen()->Width() : 0;
+        // The box as the lift measures it, as drawn: grown by the frame's half pen (rounded up)
+        // round every side and by the shadow (2 right, 1 up).
+        const int pen = marks.Pen()->Visible() ? (marks.Pen()->Width() + 1) / 2 : 0;
         auto measured = [&](const TSeriesMarkPosition& p) {
-            return TRect{p.LeftTop.X, p.LeftTop.Y - 1, p.LeftTop.X + p.Width + pen + 2,
+            return TRect{p.LeftTop.X - pen, p.LeftTop.Y - pen - 1, p.LeftTop.X + p.Width + pen + 2,
                          p.LeftTop.Y + p.Height + pen};
         };
         // A move that would carry a box out of the bars' plot or the pie's panel goes the other
@@ -183,15 +184,16 @@ TEST(MarkOverlaps, MarksOfBarsAndSlicesLiftAsComparedPairwise) {
         std::vector<TRect> placed;
         auto expectedLift = [&](const TSeriesMarkPosition& p) {
             const TMarkOverlaps::TMoves moves = PairwiseMoves(measured(p), placed);
+            // The whole box as drawn, frame and shadow, stays in the room.
+            const TRect drawn = measured(p);
             auto fits = [&](int64_t up) {
-                return p.LeftTop.Y - up >= room.Top && p.LeftTop.Y + p.Height - up <= room.Bottom;
+                return drawn.Top - up >= room.Top && drawn.Bottom - up <= room.Bottom;
             };
             if (fits(moves.Own)) return int(moves.Own);
             const int64_t back = moves.Own > 0 ? moves.Down : moves.Up;
             if (back != 0 && fits(back)) return int(back);
-            return moves.Own > 0
-                       ? std::clamp(p.LeftTop.Y - room.Top, 0, int(moves.Own))
-                       : std::clamp(p.LeftTop.Y + p.Height - room.Bottom, int(moves.Own), 0);
+            return moves.Own > 0 ? std::clamp(drawn.Top - room.Top, 0, int(moves.Own))
+                                 : std::clamp(drawn.Bottom - room.Bottom, int(moves.Own), 0);
         };
         int moved = 0, heldIn = 0;
         for (size_t i = 0; i < lifted.size(); ++i) {

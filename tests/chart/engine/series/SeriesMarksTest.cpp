@@ -313,12 +313,13 @@ TEST_F(SeriesMarksTest, AntiOverlapMovesTheBoxOffEarlierOnes) {
         EXPECT_EQ(p.ArrowTo.Y - arrowTo, c.movedTop - c.top);
         EXPECT_EQ(p.MidPoint.Y, c.movedTop);
     }
-    // The frame and the shadow widen the boxes.
+    // The frame and the shadow widen the boxes: the frame's 1 px pen by its half width (rounded
+    // up) round every side, the shadow by 3 below.
     Marks.Pen()->SetVisible(true);
     Marks.Shadow()->SetVisible(true);
     TSeriesMarkPosition p = Box(10, 122, 40, 20);
     Marks.AntiOverlap(0, 1, p, TSeriesMarks::TMarkRoom::Panel);
-    EXPECT_EQ(p.LeftTop.Y, 124);  // the box above reaches 100 + 20 + 1 + 3
+    EXPECT_EQ(p.LeftTop.Y, 125);  // the box above reaches 100 + 20 + 1 + 3; this one's frame 1 up
 }
 
 TEST_F(SeriesMarksTest, DrawMarkDrawsBoxThenTextLines) {
