@@ -140,6 +140,7 @@ public:
     TChartPartHit PartAtPoint(int x, int y) { return FindPart(x, y, false); }
     // The hit test in its fixed order; clickableOnly skips series nobody listens to.
     TChartPartHit FindPart(int x, int y, bool clickableOnly);
+    bool PlacedBoxTakes(int x, int y) override;
     // Zooms the axes to the limits (animated when asked), keeping the scales before the first
     // zoom for UndoZoom; Zoom.Direction decides which axes move.
     void ZoomValues(double topMin, double topMax, double bottomMin, double bottomMax,
@@ -219,6 +220,9 @@ private:
     // ChartDraw.cpp.
     void DrawTitles(bool customPositioned);
     // ChartMouse.cpp.
+    // The title or legend item at (x, y), of those placed by hand or of those in their rooms;
+    // ckNone if none.
+    TChartPartHit TitleOrLegendAt(int x, int y, bool placedByHand);
     // The click on the part, told to its handlers; true when one of them claimed it, or when
     // OnClickBackground was already told.
     bool DispatchClick(const TChartPartHit& hit, TMouseButton button, TShiftState shift, int x,

@@ -28,15 +28,8 @@ bool HoldsAll(TShiftState shift, TShiftState keys) { return (shift * keys) == ke
 
 }  // namespace
 
-TChartPartHit TCustomChart::FindPart(int x, int y, bool clickableOnly) {
+TChartPartHit TCustomChart::TitleOrLegendAt(int x, int y, bool placedByHand) {
     TChartPartHit hit;
-    auto legendItem = [&] {
-        const int index = FLegend->ItemAtPoint(x, y);
-        if (index == -1) return false;
-        hit.Part = ckLegend;
-        hit.PointIndex = index;
-        return true;
-    };
     const struct {
         TChartTitle* Title;
         TChartClickPart Part;
@@ -45,19 +38,43 @@ TChartPartHit TCustomChart::FindPart(int x, int y, bool clickableOnly) {
                   {FFoot.get(), ckFoot},
                   {FSubFoot.get(), ckSubFoot}};
     // A title whose lines were removed keeps the box it was last drawn in, but shows nothing.
-    auto titleAt = [&](const auto& t, bool placedByHand) {
+    auto titleAt = [&](const auto& t) {
         if (t.Title->CustomPosition() != placedByHand || t.Title->Text()->Count() == 0 ||
             !t.Title->ContainsPoint(x, y))
             return false;
         hit.Part = t.Part;
         return true;
     };
-    // The titles and the legend placed by hand may lie over the plot, and are painted after
-    // everything in it: the legend, then the titles in their order, so the last title painted is
-    // asked first.
-    for (auto t = std::rbegin(titles); t != std::rend(titles); ++t)
-        if (titleAt(*t, true)) return hit;
-    if (FLegend->Visible() && FLegend->CustomPosition() && legendItem()) return hit;
+    auto legendItem = [&] {
+        if (!FLegend->Visible() || FLegend->CustomPosition() != placedByHand) return false;
+        const int index = FLegend->ItemAtPoint(x, y);
+        if (index == -1) return false;
+        hit.Part = ckLegend;
+        hit.PointIndex = index;
+        return true;
+    };
+    if (placedByHand) {
+        // Placed by hand they may lie over the plot, and are painted after everything in it: the
+        // legend, then the titles in their order, so the last title painted is asked first.
+        for (auto t = std::rbegin(titles); t != std::rend(titles); ++t)
+            if (titleAt(*t)) return hit;
+        legendItem();
+        return hit;
+    }
+    // In their rooms they lie beside each other.
+    if (legendItem()) return hit;
+    for (const auto& t : titles)
+        if (titleAt(t)) return hit;
+    return hit;
+}
+
+bool TCustomChart::PlacedBoxTakes(int x, int y) {
+    return TitleOrLegendAt(x, y, true).Part != ckNone;
+}
+
+TChartPartHit TCustomChart::FindPart(int x, int y, bool clickableOnly) {
+    TChartPartHit hit = TitleOrLegendAt(x, y, true);
+    if (hit.Part != ckNone) return hit;
 
     // What shows under the click is what was painted there last: the series are asked in the
     // reverse of their painting order. In 3-D shapes of several series may cover the click (a
@@ -147,9 +164,8 @@ TChartPartHit TCustomChart::FindPart(int x, int y, bool clickableOnly) {
         }
 
     // The legend and titles in their rooms are painted before the axes, but beside them.
-    if (FLegend->Visible() && !FLegend->CustomPosition() && legendItem()) return hit;
-    for (const auto& t : titles)
-        if (titleAt(t, false)) return hit;
+    hit = TitleOrLegendAt(x, y, false);
+    if (hit.Part != ckNone) return hit;
 
     // Last, the band from an axis' labels to its line, which holds its line and ticks and the
     // room between its labels: no text is painted there, but a click beside the line takes it.

@@ -63,8 +63,10 @@ void TChartTitle::SetCaption(const std::string& text) {
 }
 
 bool TChartTitle::ContainsPoint(int x, int y) const {
+    // The box is painted from its Left and Top up to, not on, its Right and Bottom: the pixel
+    // beyond shows what lies under it (a series, when the title is placed by hand over the plot).
     const TRect& r = ShapeBounds();
-    return Visible() && x >= r.Left && x <= r.Right && y >= r.Top && y <= r.Bottom;
+    return Visible() && x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom;
 }
 
 int TChartTitle::FrameWidth() const {

@@ -107,7 +107,9 @@ void TChartSeries::DrawLegendShape(int /*valueIndex*/, const TRect& rect) {
 }
 
 int TChartSeries::ShownValueIndexAt(int x, int y) {
-    if (FParentChart && !FParentChart->SeriesClipShows(*this, TPoint{x, y})) return -1;
+    if (FParentChart &&
+        (!FParentChart->SeriesClipShows(*this, TPoint{x, y}) || FParentChart->PlacedBoxTakes(x, y)))
+        return -1;
     return ValueIndexAt(x, y);
 }
 

@@ -72,8 +72,9 @@ int TGanttTool::BarEndAt(TCustomSeries& gantt, int x, int y, TGanttToolBarPart& 
     TChartAxis* vert = GetVertAxis();
     if (!horiz || !vert) return -1;
     TCustomAxisPanel& chart = *ParentChart();
-    // An end past the plot's edge is not drawn: the margin beside it takes no press.
-    if (!chart.SeriesClipShows(gantt, TPoint{x, y})) return -1;
+    // An end past the plot's edge is not drawn: the margin beside it takes no press; nor does
+    // one under a title or legend placed by hand over it.
+    if (!chart.SeriesClipShows(gantt, TPoint{x, y}) || chart.PlacedBoxTakes(x, y)) return -1;
     const int h = gantt.Pointer()->VertSize() / 2;
     // A tolerance of no pixel catches no end, flat or in 3-D (whose hit test would take a strip
     // of negative width either way round). Bounded so that the strip's sums stay inside an int:

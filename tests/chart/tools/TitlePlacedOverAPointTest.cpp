@@ -40,13 +40,12 @@ QPoint TitleOverThePoint(TShownToolChart& s, TShownView view) {
     title.SetCustomPosition(true);
     title.SetLeft(at.x() - 60);
     title.SetTop(at.y() - 6);
+    // The user sees the title before reaching for it (its box is where it was drawn).
+    s.Picture();
     return at;
 }
 
-// Cause as read: the drag point tool (chart/tools/overlay/DragPointTool.cpp:56) asks
-// ShownValueIndexAt, which asks only the series' clip (ChartSeriesLegend.cpp:110), not the titles
-// placed by hand the click now asks first (chart/engine/panel/ChartMouse.cpp:58).
-TEST(TitlePlacedOverAPoint, DISABLED_ADragOnATitlePlacedByHandOverAPointLeavesThePoint) {
+TEST(TitlePlacedOverAPoint, ADragOnATitlePlacedByHandOverAPointLeavesThePoint) {
     for (const TShownView view : {TShownView::Flat, TShownView::Straight3D, TShownView::Turned3D}) {
         SCOPED_TRACE(ShownViewName(view));
         TShownToolChart s;

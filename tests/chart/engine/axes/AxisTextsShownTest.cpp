@@ -1447,11 +1447,10 @@ namespace {
 // A title placed by hand, opaque, over the middle of bars, flat and in 3-D, and the chart then
 // drawn onto a page at an offset (printed, or exported into a larger picture) without the screen
 // drawn again: every bar pixel the screen shows takes the click on the series, those in the column
-// just right of the title's box and in the row just below it too. Cause as read: a title's box
-// is taken with its right and bottom edges (chart/engine/panel/ChartTitle.cpp:67, x <= r.Right,
-// y <= r.Bottom), one pixel past what is painted, and the click asks the titles placed by hand
-// before the series (chart/engine/panel/ChartMouse.cpp:58).
-TEST(AxisTextsShown, DISABLED_ABarShownBesideATitlePlacedByHandTakesTheClick) {
+// just right of the title's box and in the row just below it too (the box is painted up to, not
+// on, its right and bottom edges, and the click asks the titles placed by hand before the
+// series); every pixel the title paints takes the title.
+TEST(AxisTextsShown, ABarShownBesideATitlePlacedByHandTakesTheClick) {
     for (const bool view3D : {false, true}) {
         SCOPED_TRACE(view3D ? "3-D" : "flat");
         TAxisScene scene;
@@ -1478,6 +1477,18 @@ TEST(AxisTextsShown, DISABLED_ABarShownBesideATitlePlacedByHandTakesTheClick) {
         title.SetLeft(at.x());
         title.SetTop(at.y());
         const QImage screen = scene.Drawn();
+        // The title's fill: the pixels that change with its colour.
+        title.SetColor(clFuchsia);
+        const QImage refilled = scene.Drawn();
+        int painted = 0, notTheTitle = 0;
+        for (int y = 0; y < Height; ++y)
+            for (int x = 0; x < Width; ++x)
+                if (screen.pixel(x, y) != refilled.pixel(x, y)) {
+                    ++painted;
+                    notTheTitle += chart.PartAtPoint(x, y).Part != ckTitle;
+                }
+        EXPECT_GT(painted, 100);
+        EXPECT_EQ(notTheTitle, 0) << "of " << painted << " pixels the title paints";
         TBitmap page(Width + 200, Height + 200);
         page.SetPixelFormat(pf24bit);
         chart.Draw(page.Canvas(), TRect{100, 100, Width + 100, Height + 100});

@@ -197,7 +197,9 @@ TEST_F(ChartTitleTest, ACustomPositionedTitleStaysWhereItIsAndLeavesTheChartAlon
     EXPECT_EQ(r.Bottom, 60 + lh);
     EXPECT_EQ(r.Left, (50 + 50 + t) / 2 - t / 2);
     EXPECT_EQ(r.Right, (50 + 50 + t) / 2 + t / 2);
-    EXPECT_TRUE(title.ContainsPoint(r.Left, r.Bottom));  // edges included
+    // Painted from its left edge up to, not on, its bottom edge: the row below shows the plot.
+    EXPECT_TRUE(title.ContainsPoint(r.Left, r.Bottom - 1));
+    EXPECT_FALSE(title.ContainsPoint(r.Left, r.Bottom));
     EXPECT_FALSE(title.ContainsPoint(r.Left - 1, r.Top));
     title.SetVisible(false);
     EXPECT_FALSE(title.ContainsPoint(r.Left, r.Top));
