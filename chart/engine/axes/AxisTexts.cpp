@@ -77,10 +77,9 @@ void ExponentPieces(TCanvas3D& c, int x, int y, int z, std::string_view text, F&
     const TPoint at = c.ProjectPoint(x, y, z);
     const int screenX = c.ProjectPoint(x + 100, y, z).X < at.X ? -1 : 1;
     const int screenY = c.ProjectPoint(x, y + 100, z).Y < at.Y ? -1 : 1;
-    const int raised = y - screenY * ((h - 1) / 2 - 2);
+    const int raised = y - screenY * ExponentLift(h);
     TFont& font = *c.Font();
-    const int size = font.Size();
-    const int smaller = size - size / 4;
+    const int smaller = ExponentFontSize(font.Size());
     int exponentWidth = 0;
     {
         const TFontHeightRestore restore(font);
@@ -581,7 +580,8 @@ TRect TChartAxis::DrawAxisText(int x, int y, int z, TTeeCustomShape* shape, cons
         const int n = int(LinesOf(framed).size());
         const TPoint next = LineStep(c, bx, by, z, st, angle, FMeasuringTitle);
         TRect r;
-        if (FHost->AxisView3D() && !c.OrthoProjection()) {
+        const bool laidOnScreen = FHost->AxisView3D() && !c.OrthoProjection();
+        if (laidOnScreen) {
             // Turned, the text is written where its point projects, at depth 0 too, unturned:
             // the box is laid out on the screen from the first line's point, its lines
             // following one another there (the other way from behind or below).
@@ -595,8 +595,19 @@ TRect TChartAxis::DrawAxisText(int x, int y, int z, TTeeCustomShape* shape, cons
         } else {
             r = TextFrameBox(c, framed, bx, by, FrameStep(next, angle, FMeasuringTitle), n, a,
                              angle);
-            if (z != 0) r = c.ProjectRect(r, z);
         }
+        // A level line's raised exponent stands above the first line's top on the screen (the
+        // lines follow one another downward there): the frame holds it as drawn. Laid out in the
+        // chart's pixels, seen from below, the screen's top is the box' bottom.
+        if (angle == 0 && n > 0 && FLabels.LabelsExponent && !FMeasuringTitle) {
+            const int rise =
+                RaisedExponentRise(c, LinesOf(framed).front(), (a & TA_BOTTOM) == TA_BOTTOM);
+            if (!laidOnScreen && ScreenTurnAbout(c, bx, by, z).Y)
+                r.Bottom += rise;
+            else
+                r.Top -= rise;
+        }
+        if (!laidOnScreen && z != 0) r = c.ProjectRect(r, z);
         if (FMeasured) {
             (FMeasuringTitle ? FMeasured->Title : FMeasured->Labels.emplace_back()) = r;
         } else {
