@@ -602,10 +602,29 @@ TRect TChartAxis::DrawAxisText(int x, int y, int z, TTeeCustomShape* shape, cons
         if (angle == 0 && n > 0 && FLabels.LabelsExponent && !FMeasuringTitle) {
             const int rise =
                 RaisedExponentRise(c, LinesOf(framed).front(), (a & TA_BOTTOM) == TA_BOTTOM);
-            if (!laidOnScreen && ScreenTurnAbout(c, bx, by, z).Y)
+            if (laidOnScreen) {
+                // A turned view writes the exponent's pieces from where their own points
+                // project: tilted, they stand aslant from the line as it would be written whole.
+                // The frame grows on each side by what they reach past that line.
+                const unsigned alignment = c.GetTextAlignment();
+                c.SetTextAlignment(a);
+                int lx = bx, ly = by;
+                for (const std::string_view line : LinesOf(framed)) {
+                    lx += next.X;
+                    ly += next.Y;
+                    const TRect whole = c.TextBoxAtZ(lx, ly, z, line),
+                                pieces = ExponentTextBox(c, lx, ly, z, line);
+                    r.Left -= std::max(0, whole.Left - pieces.Left);
+                    r.Top -= std::max(0, whole.Top - pieces.Top);
+                    r.Right += std::max(0, pieces.Right - whole.Right);
+                    r.Bottom += std::max(0, pieces.Bottom - whole.Bottom);
+                }
+                c.SetTextAlignment(alignment);
+            } else if (ScreenTurnAbout(c, bx, by, z).Y) {
                 r.Bottom += rise;
-            else
+            } else {
                 r.Top -= rise;
+            }
         }
         if (!laidOnScreen && z != 0) r = c.ProjectRect(r, z);
         if (FMeasured) {

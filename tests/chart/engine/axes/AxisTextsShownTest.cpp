@@ -1379,7 +1379,7 @@ TEST(AxisTextsShown, AMarkPaintedInPlaceOfACancelledFramedLabelShows) {
 // A framed label "1E+3" written with its exponent raised (the "+3" smaller, above the line's top),
 // on every axis in every view, the frame blue, the text red: the frame holds the exponent it
 // shows (the frame was the text's lines by the line height, and the "+3" poked through its top).
-TEST(AxisTextsShown, DISABLED_AFramedLabelHoldsItsRaisedExponentInEveryView) {
+TEST(AxisTextsShown, AFramedLabelHoldsItsRaisedExponentInEveryView) {
     for (const auto& axis : EveryAxis)
         for (const TViewShown& view : EveryViewAndTilt()) {
             SCOPED_TRACE(Trace(axis.Name, view, 0, false) + ", tilt " + std::to_string(view.Tilt));
