@@ -118,6 +118,28 @@ TRect ExponentTextBox(TCanvas3D& c, int x, int y, int z, std::string_view text) 
     return box;
 }
 
+// How far, on each side of the screen, a block's level lines written with their exponents raised
+// reach past the same lines written whole, each from its point one step further on from (x, y) at
+// depth z: the room a frame laid out for the whole lines grows by. A turned view writes the
+// exponent's pieces from where their own points project: tilted, they stand aslant from the line.
+TRect ExponentOverreach(TCanvas3D& c, int x, int y, int z, std::string_view text, TPoint step,
+                        unsigned align) {
+    TRect grow{0, 0, 0, 0};
+    const unsigned alignment = c.GetTextAlignment();
+    c.SetTextAlignment(align);
+    for (const std::string_view line : LinesOf(text)) {
+        x += step.X;
+        y += step.Y;
+        const TRect whole = c.TextBoxAtZ(x, y, z, line), pieces = ExponentTextBox(c, x, y, z, line);
+        grow = TRect{std::max(grow.Left, whole.Left - pieces.Left),
+                     std::max(grow.Top, whole.Top - pieces.Top),
+                     std::max(grow.Right, pieces.Right - whole.Right),
+                     std::max(grow.Bottom, pieces.Bottom - whole.Bottom)};
+    }
+    c.SetTextAlignment(alignment);
+    return grow;
+}
+
 // The frame box of a title or label item for a block of n lines placed at (x, y), each line one
 // step (a move on the surface the box lies on) further on, with the given alignment and angle:
 // the text's widest line by n lines, one "W" wider on each side, grown by the steps' share along
@@ -600,30 +622,17 @@ TRect TChartAxis::DrawAxisText(int x, int y, int z, TTeeCustomShape* shape, cons
         // lines follow one another downward there): the frame holds it as drawn. Laid out in the
         // chart's pixels, seen from below, the screen's top is the box' bottom.
         if (angle == 0 && n > 0 && FLabels.LabelsExponent && !FMeasuringTitle) {
-            const int rise =
-                RaisedExponentRise(c, LinesOf(framed).front(), (a & TA_BOTTOM) == TA_BOTTOM);
             if (laidOnScreen) {
-                // A turned view writes the exponent's pieces from where their own points
-                // project: tilted, they stand aslant from the line as it would be written whole.
-                // The frame grows on each side by what they reach past that line.
-                const unsigned alignment = c.GetTextAlignment();
-                c.SetTextAlignment(a);
-                int lx = bx, ly = by;
-                for (const std::string_view line : LinesOf(framed)) {
-                    lx += next.X;
-                    ly += next.Y;
-                    const TRect whole = c.TextBoxAtZ(lx, ly, z, line),
-                                pieces = ExponentTextBox(c, lx, ly, z, line);
-                    r.Left -= std::max(0, whole.Left - pieces.Left);
-                    r.Top -= std::max(0, whole.Top - pieces.Top);
-                    r.Right += std::max(0, pieces.Right - whole.Right);
-                    r.Bottom += std::max(0, pieces.Bottom - whole.Bottom);
-                }
-                c.SetTextAlignment(alignment);
-            } else if (ScreenTurnAbout(c, bx, by, z).Y) {
-                r.Bottom += rise;
+                const TRect grow = ExponentOverreach(c, bx, by, z, framed, next, a);
+                r = TRect{r.Left - grow.Left, r.Top - grow.Top, r.Right + grow.Right,
+                          r.Bottom + grow.Bottom};
             } else {
-                r.Top -= rise;
+                const int rise =
+                    RaisedExponentRise(c, LinesOf(framed).front(), (a & TA_BOTTOM) == TA_BOTTOM);
+                if (ScreenTurnAbout(c, bx, by, z).Y)
+                    r.Bottom += rise;
+                else
+                    r.Top -= rise;
             }
         }
         if (!laidOnScreen && z != 0) r = c.ProjectRect(r, z);
