@@ -40,6 +40,24 @@ bool RunsAlong(bool horizontal, int angle) { return RunsAcross(!horizontal, angl
 
 }  // namespace
 
+int ExponentFontSize(int size) { return size - size / 4; }
+
+int ExponentLift(int lineHeight) { return (lineHeight - 1) / 2 - 2; }
+
+int RaisedExponentRise(TTeeCanvas& canvas, std::string_view line, bool bottomAligned) {
+    if (line.find_first_of("Ee") == std::string_view::npos) return 0;
+    const int h = canvas.MeasureLineHeight();
+    int rise = ExponentLift(h);
+    if (bottomAligned) {
+        TFont& font = *canvas.Font();
+        const int height = font.Height();
+        font.SetSize(ExponentFontSize(font.Size()));
+        rise += canvas.MeasureLineHeight() - h;
+        font.SetHeight(height);
+    }
+    return std::max(0, rise);
+}
+
 bool HasDateText(double value) {
     static const double first = EncodeDate(1, 1, 1), end = EncodeDate(9999, 12, 31) + 1;
     return value >= first && value < end;

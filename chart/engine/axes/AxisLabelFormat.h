@@ -13,6 +13,16 @@ int MultiLineTextWidth(TTeeCanvas& canvas, std::string_view text, int& lines);
 // search also measures values far beyond (the user's step times the minimum, so a year-long
 // step turns a date into a count of days); those are written as numbers rather than failing.
 bool HasDateText(double value);
+
+// A level line's exponent ("1E+3" written as 1 with +3) is written in a font this size for the
+// labels' size, lifted this far for the line's height above where the line's mantissa stands.
+int ExponentFontSize(int size);
+int ExponentLift(int lineHeight);
+// How far the raised exponent of a level line reaches past the line's top on the screen in the
+// surface's current font (0 without an exponent): the room a frame or the panel's edge must
+// leave it beyond the line's own. Aligned by its bottom the smaller exponent is lifted from the
+// line's bottom, and reaches past the top by less.
+int RaisedExponentRise(TTeeCanvas& canvas, std::string_view line, bool bottomAligned);
 // Calendar steps and alignment may be used between these limits: a year beyond either end is
 // still a date.
 bool CalendarCovers(double minimum, double maximum);

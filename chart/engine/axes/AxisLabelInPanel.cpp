@@ -3,7 +3,8 @@
 // panel by part of its half. The chart rectangle stays where the margins and the axes' bands put
 // it (the series, the hit tests and every other label rely on it); the label alone is pulled in
 // along the axis, by what it sticks out, so that it is read whole (a label at a slant hangs from
-// its pixel to one side: by what its turned box sticks out). Its tick stays at its value.
+// its pixel to one side: by what its turned box sticks out; a raised exponent by what it rises
+// above the text). Its tick stays at its value.
 // Pulled in, it may reach its neighbour: of the two, the one written second is left out, as the
 // walks of text labels leave out a label that would cover the last one.
 #include <cmath>
@@ -40,6 +41,12 @@ bool TChartAxis::PlaceLabelInPanel(TCanvas3D& c, int& pixel, const std::string& 
         const bool across = FHorizontal ? angle % 180 != 0 : angle % 180 == 0;
         half = ((across ? height : width) + 1) / 2;
         before = after = half;
+        // A level label's raised exponent stands above its first line on the screen: a label
+        // at the top end of a vertical axis leaves it room below the panel's top, as the text.
+        if (!FHorizontal && angle == 0 && FLabels.LabelsExponent) {
+            before +=
+                RaisedExponentRise(c, std::string_view(text).substr(0, text.find('\r')), false);
+        }
     } else {
         // At a slant it hangs from its pixel as the text routine writes it. Its neighbours,
         // at the same slant, are parallel to it: they meet where their lines do, a line's

@@ -77,10 +77,9 @@ void ExponentPieces(TCanvas3D& c, int x, int y, int z, std::string_view text, F&
     const TPoint at = c.ProjectPoint(x, y, z);
     const int screenX = c.ProjectPoint(x + 100, y, z).X < at.X ? -1 : 1;
     const int screenY = c.ProjectPoint(x, y + 100, z).Y < at.Y ? -1 : 1;
-    const int raised = y - screenY * ((h - 1) / 2 - 2);
+    const int raised = y - screenY * ExponentLift(h);
     TFont& font = *c.Font();
-    const int size = font.Size();
-    const int smaller = size - size / 4;
+    const int smaller = ExponentFontSize(font.Size());
     int exponentWidth = 0;
     {
         const TFontHeightRestore restore(font);
@@ -117,6 +116,28 @@ TRect ExponentTextBox(TCanvas3D& c, int x, int y, int z, std::string_view text) 
         box = Joined(box, c.TextBoxAtZ(px, py, z, piece));
     });
     return box;
+}
+
+// How far, on each side of the screen, a block's level lines written with their exponents raised
+// reach past the same lines written whole, each from its point one step further on from (x, y) at
+// depth z: the room a frame laid out for the whole lines grows by. A turned view writes the
+// exponent's pieces from where their own points project: tilted, they stand aslant from the line.
+TRect ExponentOverreach(TCanvas3D& c, int x, int y, int z, std::string_view text, TPoint step,
+                        unsigned align) {
+    TRect grow{0, 0, 0, 0};
+    const unsigned alignment = c.GetTextAlignment();
+    c.SetTextAlignment(align);
+    for (const std::string_view line : LinesOf(text)) {
+        x += step.X;
+        y += step.Y;
+        const TRect whole = c.TextBoxAtZ(x, y, z, line), pieces = ExponentTextBox(c, x, y, z, line);
+        grow = TRect{std::max(grow.Left, whole.Left - pieces.Left),
+                     std::max(grow.Top, whole.Top - pieces.Top),
+                     std::max(grow.Right, pieces.Right - whole.Right),
+                     std::max(grow.Bottom, pieces.Bottom - whole.Bottom)};
+    }
+    c.SetTextAlignment(alignment);
+    return grow;
 }
 
 // The frame box of a title or label item for a block of n lines placed at (x, y), each line one
@@ -581,7 +602,8 @@ TRect TChartAxis::DrawAxisText(int x, int y, int z, TTeeCustomShape* shape, cons
         const int n = int(LinesOf(framed).size());
         const TPoint next = LineStep(c, bx, by, z, st, angle, FMeasuringTitle);
         TRect r;
-        if (FHost->AxisView3D() && !c.OrthoProjection()) {
+        const bool laidOnScreen = FHost->AxisView3D() && !c.OrthoProjection();
+        if (laidOnScreen) {
             // Turned, the text is written where its point projects, at depth 0 too, unturned:
             // the box is laid out on the screen from the first line's point, its lines
             // following one another there (the other way from behind or below).
@@ -595,8 +617,25 @@ TRect TChartAxis::DrawAxisText(int x, int y, int z, TTeeCustomShape* shape, cons
         } else {
             r = TextFrameBox(c, framed, bx, by, FrameStep(next, angle, FMeasuringTitle), n, a,
                              angle);
-            if (z != 0) r = c.ProjectRect(r, z);
         }
+        // A level line's raised exponent stands above the first line's top on the screen (the
+        // lines follow one another downward there): the frame holds it as drawn. Laid out in the
+        // chart's pixels, seen from below, the screen's top is the box' bottom.
+        if (angle == 0 && n > 0 && FLabels.LabelsExponent && !FMeasuringTitle) {
+            if (laidOnScreen) {
+                const TRect grow = ExponentOverreach(c, bx, by, z, framed, next, a);
+                r = TRect{r.Left - grow.Left, r.Top - grow.Top, r.Right + grow.Right,
+                          r.Bottom + grow.Bottom};
+            } else {
+                const int rise =
+                    RaisedExponentRise(c, LinesOf(framed).front(), (a & TA_BOTTOM) == TA_BOTTOM);
+                if (ScreenTurnAbout(c, bx, by, z).Y)
+                    r.Bottom += rise;
+                else
+                    r.Top -= rise;
+            }
+        }
+        if (!laidOnScreen && z != 0) r = c.ProjectRect(r, z);
         if (FMeasured) {
             (FMeasuringTitle ? FMeasured->Title : FMeasured->Labels.emplace_back()) = r;
         } else {

@@ -1378,10 +1378,8 @@ TEST(AxisTextsShown, AMarkPaintedInPlaceOfACancelledFramedLabelShows) {
 
 // A framed label "1E+3" written with its exponent raised (the "+3" smaller, above the line's top),
 // on every axis in every view, the frame blue, the text red: the frame holds the exponent it
-// shows. Cause as read: the frame's box is the text's lines by the line height
-// (chart/engine/axes/AxisTexts.cpp:142, TextFrameBox), without the exponent ExponentPieces
-// (AxisTexts.cpp:80) raises above the line's top.
-TEST(AxisTextsShown, DISABLED_AFramedLabelHoldsItsRaisedExponentInEveryView) {
+// shows (the frame was the text's lines by the line height, and the "+3" poked through its top).
+TEST(AxisTextsShown, AFramedLabelHoldsItsRaisedExponentInEveryView) {
     for (const auto& axis : EveryAxis)
         for (const TViewShown& view : EveryViewAndTilt()) {
             SCOPED_TRACE(Trace(axis.Name, view, 0, false) + ", tilt " + std::to_string(view.Tilt));
@@ -1408,12 +1406,9 @@ TEST(AxisTextsShown, DISABLED_AFramedLabelHoldsItsRaisedExponentInEveryView) {
 // A logarithmic axis' labels written with their exponents raised, at 20 points, on every axis,
 // inverted or not, in every view: no label is cut at the panel's edges, the raised exponent
 // included. The same labels written level ("1E+4") keep inside the panel at any size; raised, the
-// top label's "+4" of a vertical axis is cut at the panel's top in the flat and orthogonal views.
-// Cause as read: the room the exponent takes is added to the measured label box only
-// (chart/engine/axes/AxisTexts.cpp:645), which only the turned views' layout reads
-// (chart/engine/panel/AxisPanelProjectedLayout.cpp:145, called from AxisPanelDraw.cpp:75 when not
-// orthogonal); the flat and orthogonal room for the axis' end labels is that of the level text.
-TEST(AxisTextsShown, DISABLED_ALogAxisRaisedExponentsStayInsideThePanelInEveryView) {
+// top label's "+4" of a vertical axis was cut at the panel's top in the flat and orthogonal views,
+// where the end label was pulled inside the panel by the level text's height alone.
+TEST(AxisTextsShown, ALogAxisRaisedExponentsStayInsideThePanelInEveryView) {
     for (const auto& axis : EveryAxis)
         for (const TViewShown& view : EveryViewAndTilt())
             for (const bool inverted : {false, true}) {
