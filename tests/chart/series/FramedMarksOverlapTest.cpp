@@ -36,9 +36,8 @@ struct TView {
     int Rotation, Elevation;
     bool Orthogonal;
 };
-const TView Views[] = {{"flat", false, 0, 0, true},
-                       {"3-D", true, 345, 345, true},
-                       {"turned", true, 330, 340, false}};
+const TView Views[] = {
+    {"flat", false, 0, 0, true}, {"3-D", true, 345, 345, true}, {"turned", true, 330, 340, false}};
 
 // A mark as drawn: the bounds of its shadow and its frame's pen, and whose it is.
 struct TDrawnMark {
@@ -146,8 +145,7 @@ void ExpectFramedMarksInsideAndApart(const TCase& tc, const TView& v, bool inver
             const TRect& b = marks[j].Box;
             EXPECT_FALSE(a.Left < b.Right - slack && b.Left < a.Right - slack &&
                          a.Top < b.Bottom - slack && b.Top < a.Bottom - slack)
-                << "mark " << i << " " << RectText(a) << " over mark " << j << " "
-                << RectText(b);
+                << "mark " << i << " " << RectText(a) << " over mark " << j << " " << RectText(b);
         }
     }
 }
