@@ -29,7 +29,9 @@ void THeldPoint::ValuesDeleted(int index, int quantity) {
 }
 
 void THeldPoint::ValuesExchanged(int indexA, int indexB) {
-    if (FIndex == indexA)
+    if (FMoves == LetGoOnMove && (FIndex == indexA || FIndex == indexB))
+        FIndex = -1;
+    else if (FIndex == indexA)
         FIndex = indexB;
     else if (FIndex == indexB)
         FIndex = indexA;
@@ -37,5 +39,8 @@ void THeldPoint::ValuesExchanged(int indexA, int indexB) {
 
 void THeldPoint::ValuesRotated() {
     if (FIndex == -1 || !FValues) return;
-    FIndex = (FIndex == 0 ? FValues->Count() : FIndex) - 1;
+    if (FMoves == LetGoOnMove)
+        FIndex = -1;
+    else
+        FIndex = (FIndex == 0 ? FValues->Count() : FIndex) - 1;
 }

@@ -12,7 +12,11 @@ class TComponent;
 
 class THeldPoint final : TValueListWatcher {
 public:
-    THeldPoint() = default;
+    // What the hold does when points are inserted before the held one or reordered: follows it,
+    // or lets it go, for what is kept by index and does not move with the points (the marks'
+    // custom places), so that nothing is held then that can no longer be told.
+    enum TMoves { Follow, LetGoOnMove };
+    explicit THeldPoint(TMoves moves = Follow) : FMoves(moves) {}
     THeldPoint(const THeldPoint&) = delete;
     THeldPoint& operator=(const THeldPoint&) = delete;
     // Freed during a drag (its tool freed by its own handler): the series no longer calls it.
@@ -30,7 +34,7 @@ public:
 
 private:
     void ValueInserted(int index) override {
-        if (FIndex != -1 && index <= FIndex) ++FIndex;
+        if (FIndex != -1 && index <= FIndex) FIndex = FMoves == Follow ? FIndex + 1 : -1;
     }
     void ValuesDeleted(int index, int quantity) override;
     void ValueSet(int) override {}
@@ -39,6 +43,7 @@ private:
     void ValuesRewritten() override { FIndex = -1; }
 
     int FIndex = -1;
+    TMoves FMoves;
     // The values listened to, null when none.
     TChartValueList* FValues = nullptr;
 };

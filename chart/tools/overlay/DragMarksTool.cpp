@@ -13,9 +13,9 @@ void TDragMarksTool::SetSeries(TChartSeries* value) {
 }
 
 void TDragMarksTool::Notification(TComponent* component, TOperation operation) {
-    if (operation == opRemove && component == FDragSeries) {
+    if (operation == opRemove && component && component == FDragSeries) {
+        FHeld.SeriesRemoved(*component);
         FDragSeries = nullptr;
-        FDragIndex = -1;
     }
     TTeeCustomToolSeries::Notification(component, operation);
 }
@@ -44,7 +44,7 @@ int TDragMarksTool::MarkUnder(int x, int y, TChartSeries*& series) const {
 
 void TDragMarksTool::SetActive(bool value) {
     if (!value) {
-        FDragIndex = -1;
+        FHeld.LetGo();
         FDragged = false;
     }
     TTeeCustomToolSeries::SetActive(value);
@@ -63,14 +63,14 @@ void TDragMarksTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton button,
             if (FDragSeries && FDragSeries != Series()) FDragSeries->RemoveFreeNotification(this);
             FDragSeries = series;
             FDragSeries->FreeNotification(this);
-            FDragIndex = index;
+            FHeld.Hold(*FDragSeries, index);
             FDragged = false;
             FMouse = TPoint{x, y};
             chart->SetCancelMouse(true);
             break;
         }
         case cmeMove:
-            if (FDragIndex == -1 || !FDragSeries) {
+            if (FHeld.Index() == -1 || !FDragSeries) {
                 TChartSeries* series = nullptr;
                 MarkUnder(x, y, series);
                 if (series) {
@@ -79,20 +79,21 @@ void TDragMarksTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton button,
                 }
                 return;
             }
-            if (TSeriesMarkPosition* p = FDragSeries->Marks()->Positions().Position(FDragIndex)) {
+            if (TSeriesMarkPosition* p =
+                    FDragSeries->Marks()->Positions().Position(FHeld.Index())) {
                 p->Custom = true;
                 FDragSeries->Marks()->MoveShownBy(*p, TPoint{x - FMouse.X, y - FMouse.Y});
                 FMouse = TPoint{x, y};
                 FDragged = true;
                 chart->SetCancelMouse(true);
                 chart->Invalidate();
-                if (OnDraggingMark) OnDraggingMark(this, FDragIndex, button, shift, x, y);
+                if (OnDraggingMark) OnDraggingMark(this, FHeld.Index(), button, shift, x, y);
             }
             break;
         case cmeUp:
-            if (FDragIndex != -1 && FDragged && OnDraggedMark)
-                OnDraggedMark(this, FDragIndex, button, shift, x, y);
-            FDragIndex = -1;
+            if (FHeld.Index() != -1 && FDragged && OnDraggedMark)
+                OnDraggedMark(this, FHeld.Index(), button, shift, x, y);
+            FHeld.LetGo();
             FDragged = false;
             break;
     }

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "chart/engine/panel/ChartTools.h"
+#include "chart/tools/HeldPoint.h"
 
 class TDragMarksTool;
 
@@ -17,7 +18,7 @@ public:
 
     // The mark being dragged: its series and point, -1 when none.
     TChartSeries* DraggedSeries() const { return FDragSeries; }
-    int DraggedIndex() const { return FDragIndex; }
+    int DraggedIndex() const { return FHeld.Index(); }
     // The one free notification link with a series serves both: a series given up as the
     // tool's own stays watched while its mark is the one dragged.
     void SetSeries(TChartSeries* value) override;
@@ -46,7 +47,9 @@ private:
     int MarkUnder(int x, int y, TChartSeries*& series) const;
 
     TChartSeries* FDragSeries = nullptr;
-    int FDragIndex = -1;
+    // The dragged mark's point, followed through the points a handler drops; a point inserted
+    // before it or the points reordered end the drag, as the marks' places stay by index then.
+    THeldPoint FHeld{THeldPoint::LetGoOnMove};
     bool FDragged = false;
     TPoint FMouse;
 };

@@ -1,0 +1,135 @@
+// The mark a drag holds, in a shown and active window, while the drag's handler changes the points
+// under it: the drag keeps to the mark pressed, or ends, and never moves another mark.
+#include <gtest/gtest.h>
+
+#include <QPoint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "chart/engine/axes/ChartAxis.h"
+#include "chart/engine/panel/Chart.h"
+#include "chart/engine/series/SeriesMarks.h"
+#include "chart/engine/standard/PointSeries.h"
+#include "chart/tools/overlay/DragMarksTool.h"
+#include "tests/chart/tools/ShownToolChart.h"
+#include "tests/chart/tools/ToolBench.h"
+#include "tests/platform/ui/UserInput.h"
+
+namespace {
+
+// Each point is known by its label: "b" is the one whose mark is pressed.
+void FillMarked(TChartSeries& s) {
+    s.AddXYPoint(20, 60, "a");
+    s.AddXYPoint(50, 10, "b");
+    s.AddXYPoint(80, 40, "c");
+}
+
+// The place of each mark the user moved, by point index (none where the mark keeps its own).
+std::vector<std::optional<TPoint>> MovedMarks(const TChartSeries& s) {
+    std::vector<std::optional<TPoint>> moved;
+    for (int i = 0; i < s.Count(); ++i) {
+        const TSeriesMarkPosition* p = s.Marks()->Positions().Position(i);
+        moved.push_back(p && p->Custom ? std::optional<TPoint>(p->LeftTop) : std::nullopt);
+    }
+    return moved;
+}
+
+// The handler, at its first call, drops a point listed before the held one, adds one after or
+// before it, sorts the points up the chart (which takes the held one first), drops the held point
+// itself or empties and refills the series. The marks' places stay by index when points are
+// inserted or reordered, so the held mark is only told apart through deletions and additions after
+// it: there it keeps following the mouse, elsewhere the drag ends, and no other mark moves after
+// the change (the tool once kept the press's index and moved whatever mark stood there). Each
+// axis plain and inverted, flat and in 3-D.
+TEST(DragMarksHeld, AHandlerThatChangesThePointsKeepsTheDragOnTheHeldMark) {
+    const struct {
+        const char* Name;
+        void (*Change)(TChartSeries& s, int index);
+        bool Follows;  // the held mark is still told apart and keeps moving
+    } handlers[] = {
+        {"the first point dropped", [](TChartSeries& s, int) { s.Delete(0); }, true},
+        {"a point added after", [](TChartSeries& s, int) { s.AddXYPoint(95, 90, "d"); }, true},
+        {"a point added before", [](TChartSeries& s, int) { s.AddXYPoint(5, 90, "d"); }, false},
+        {"the points sorted up the chart",
+         [](TChartSeries& s, int) {
+             s.YValues().SetOrder(loAscending);
+             s.YValues().Sort();
+         },
+         false},
+        {"the held point dropped", [](TChartSeries& s, int index) { s.Delete(index); }, false},
+        {"the series emptied and refilled",
+         [](TChartSeries& s, int) {
+             s.Clear();
+             FillMarked(s);
+         },
+         false},
+    };
+    TToolsLibrary library;
+    TShownToolChart shown;
+    TChart& chart = *shown.Chart;
+    TPointSeries& series = *shown.Series;
+    series.Marks()->SetVisible(true);
+    auto* tool = new TDragMarksTool(&shown.Form);
+    tool->SetParentChart(&chart);
+    for (const auto& h : handlers)
+        for (const int inverted : {0, 1, 2, 3})
+            for (const TShownView view : {TShownView::Flat, TShownView::Straight3D}) {
+                SCOPED_TRACE(std::string(h.Name) + (inverted & 1 ? ", bottom inverted" : "") +
+                             (inverted & 2 ? ", left inverted" : "") + ", " + ShownViewName(view));
+                series.Clear();
+                series.XValues().SetOrder(loAscending);
+                series.YValues().SetOrder(loNone);
+                FillMarked(series);
+                chart.BottomAxis()->SetInverted(inverted & 1);
+                chart.LeftAxis()->SetInverted(inverted & 2);
+                shown.SetView(view);
+                (void)shown.Picture();
+                const TSeriesMarkPosition* pressed = series.Marks()->Positions().Position(1);
+                ASSERT_TRUE(pressed && pressed->Shown) << "the mark is not drawn";
+                const TRect box = pressed->Bounds();
+                const QPoint from((box.Left + box.Right) / 2, (box.Top + box.Bottom) / 2);
+                int heard = 0, heldElsewhere = 0;
+                QPoint first, last;
+                std::vector<std::optional<TPoint>> changed;
+                tool->OnDraggingMark = [&](TDragMarksTool*, int index, TMouseButton, TShiftState,
+                                           int x, int y) {
+                    if (series.PointLabel(index) != "b") ++heldElsewhere;
+                    last = QPoint(x, y);
+                    if (heard++ != 0) return;
+                    first = last;
+                    h.Change(series, index);
+                    changed = MovedMarks(series);
+                };
+                {
+                    TUserInput input;
+                    input.Move(&chart, from);
+                    input.Press(&chart, from);
+                    ASSERT_EQ(tool->DraggedIndex(), 1);
+                    for (int i = 1; i <= 4; ++i) input.Move(&chart, from + QPoint(3, -3) * i);
+                    input.Release(&chart, from + QPoint(12, -12));
+                }
+                EXPECT_EQ(tool->DraggedIndex(), -1);
+                EXPECT_GE(heard, 1);
+                EXPECT_EQ(heldElsewhere, 0);
+                EXPECT_EQ(heard > 1, h.Follows);
+                // After the change only the held mark moves, by the mouse's way since then.
+                std::vector<std::optional<TPoint>> expected = changed;
+                for (int i = 0; h.Follows && i < series.Count(); ++i)
+                    if (series.PointLabel(i) == "b" && expected[size_t(i)]) {
+                        expected[size_t(i)]->X += last.x() - first.x();
+                        expected[size_t(i)]->Y += last.y() - first.y();
+                    }
+                const std::vector<std::optional<TPoint>> now = MovedMarks(series);
+                ASSERT_EQ(now.size(), expected.size());
+                for (size_t i = 0; i < now.size(); ++i) {
+                    SCOPED_TRACE("the mark of " + series.PointLabel(int(i)));
+                    EXPECT_EQ(now[i].has_value(), expected[i].has_value());
+                    if (now[i] && expected[i]) {
+                        EXPECT_EQ(*now[i], *expected[i]);
+                    }
+                }
+            }
+}
+
+}  // namespace
