@@ -577,7 +577,9 @@ int TCustomChartLegend::SizeHookAmount() const {
 int TCustomChartLegend::ItemAtPoint(int x, int y) const {
     TRect r = ShapeBounds();
     r.Right -= SizeHookAmount();
-    if (x < r.Left || x > r.Right || y < r.Top || y > r.Bottom) return -1;
+    // The box is painted from its Left and Top up to, not on, its Right and Bottom: the pixel
+    // beyond shows what lies under it (a series, when the legend is placed by hand over the plot).
+    if (x < r.Left || x >= r.Right || y < r.Top || y >= r.Bottom) return -1;
     const int height = ItemHeight();
     const int top = ItemsTop();
     int row = -1;
