@@ -28,6 +28,10 @@ void THeldPoint::ValuesDeleted(int index, int quantity) {
     FIndex = FIndex - index < quantity ? -1 : FIndex - quantity;
 }
 
+void THeldPoint::ValuesRewritten() {
+    if (!FValues || FIndex >= FValues->Count()) FIndex = -1;
+}
+
 void THeldPoint::ValuesExchanged(int indexA, int indexB) {
     if (FMoves == LetGoOnMove && (FIndex == indexA || FIndex == indexB))
         FIndex = -1;

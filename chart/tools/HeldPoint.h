@@ -40,7 +40,9 @@ private:
     void ValueSet(int) override {}
     void ValuesExchanged(int indexA, int indexB) override;
     void ValuesRotated() override;
-    void ValuesRewritten() override { FIndex = -1; }
+    // Emptied, the points are gone; numbered anew (a pie does so at every drawing), each point
+    // stays where it was.
+    void ValuesRewritten() override;
 
     int FIndex = -1;
     TMoves FMoves;
