@@ -180,4 +180,51 @@ TEST(FramedMarksOverlap, FramedAndShadowedMarksThatMeetStayWholeInsideTheirRoomA
                     }
 }
 
+// Where each mark's text is drawn, in the order drawn.
+std::vector<TPoint> MarkTexts(const TBareRecordedChart& bare) {
+    std::vector<TPoint> at;
+    for (const TCanvas3DCall& c : bare.Recorded->Calls())
+        if (c.Op == "Text" && c.Text.rfind("mark ", 0) == 0)
+            at.push_back(TPoint{c.Args[0], c.Args[1]});
+    return at;
+}
+
+// A see-through mark (its box not drawn) shows its text alone: no frame, no shadow. Its frame's
+// pen and shadow, never drawn, must not move it off a neighbour whose text it does not meet.
+// Fails now: DrawnMarkBounds (chart/engine/series/TurnedMarkBox.h:25-40) counts the pen and the
+// shadow of a look whose Transparent() is set, and TSeriesMarks::OverlapRect and AntiOverlap
+// (chart/engine/series/SeriesMarksDraw.cpp:241, 297) move the marks by that measure, while
+// TTeeCustomShape::DrawOnPanel (chart/foundation/TeeShapeDraw.cpp:40) draws nothing of the box.
+// Seen at 380 x 400 flat: with the pen and shadow set, three of the seven see-through marks are
+// not drawn at all. (Turned with perspective the level texts are not drawn level: not checked.)
+TEST(FramedMarksOverlap, DISABLED_ASeeThroughMarkIsMovedByItsTextAloneNotByAFrameItDoesNotDraw) {
+    for (const TView& v : {Views[0], Views[1]})
+        for (const bool framed : {false, true}) {
+            SCOPED_TRACE(std::string(v.Name) + (framed ? ", pen and shadow set" : ", bare"));
+            TComponent form{nullptr};
+            const TBareRecordedChart bare = NewBareRecordedChart(form, 380, 400);
+            TChart& chart = *bare.Chart;
+            SeeChartIn(chart, v);
+            TChartSeries* s = CreateChartSeries(&form, bare.Chart, &TBarSeries::StaticClass());
+            // Equal values: the marks stand level, their texts apart.
+            for (int i = 0; i < 7; ++i) s->AddValue(30, "mark " + std::to_string(i));
+            TSeriesMarks& marks = *s->Marks();
+            marks.SetVisible(true);
+            marks.SetStyle(smsLabel);
+            marks.SetTransparent(true);
+            marks.Pen()->SetVisible(framed);
+            marks.Pen()->SetWidth(FramePen * 3);
+            marks.Shadow()->SetVisible(framed);
+            marks.Shadow()->SetHorizSize(30);
+            marks.Shadow()->SetVertSize(30);
+            TBitmap target(chart.Width(), chart.Height());
+            target.SetPixelFormat(pf24bit);
+            chart.Draw(target.Canvas(), TRect{0, 0, chart.Width(), chart.Height()});
+            const std::vector<TPoint> texts = MarkTexts(bare);
+            ASSERT_EQ(texts.size(), 7u);
+            for (size_t i = 1; i < texts.size(); ++i)
+                EXPECT_EQ(texts[i].Y, texts[0].Y) << "mark " << i << " was moved";
+        }
+}
+
 }  // namespace
