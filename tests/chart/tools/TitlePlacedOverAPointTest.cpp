@@ -67,7 +67,6 @@ TEST(TitlePlacedOverAPoint, ADragOnATitlePlacedByHandOverAPointLeavesThePoint) {
     }
 }
 
-
 // A legend placed by hand, opaque, over the point: what the user sees there is the legend's box,
 // its title row as much as its items, and just past its right edge the point again.
 // Fails now: TCustomChart::TitleOrLegendAt (chart/engine/panel/ChartMouse.cpp:49-57) lets a legend
@@ -79,7 +78,8 @@ TEST(TitlePlacedOverAPoint, DISABLED_ADragOnALegendPlacedByHandActsOnWhatIsSeenT
     const struct {
         const char* Name;
         bool OverTheTitleRow;  // else the legend's right edge stops at the point's centre
-    } cases[] = {{"under the legend's title row", true}, {"just past the legend's right edge", false}};
+    } cases[] = {{"under the legend's title row", true},
+                 {"just past the legend's right edge", false}};
     for (const auto& c : cases)
         for (const TShownView view :
              {TShownView::Flat, TShownView::Straight3D, TShownView::Turned3D}) {
