@@ -5,7 +5,11 @@
 
 #include <QImage>
 #include <QPoint>
+#include <algorithm>
+#include <string>
+#include <vector>
 
+#include "chart/engine/legend/ChartLegend.h"
 #include "chart/engine/panel/Chart.h"
 #include "chart/engine/panel/ChartTitle.h"
 #include "chart/engine/series/SeriesPointer.h"
@@ -61,6 +65,74 @@ TEST(TitlePlacedOverAPoint, ADragOnATitlePlacedByHandOverAPointLeavesThePoint) {
         EXPECT_DOUBLE_EQ(s.Series->XValueAt(1), 90) << "the point under the title was dragged";
         EXPECT_DOUBLE_EQ(s.Series->YValueAt(1), 90) << "the point under the title was dragged";
     }
+}
+
+// A legend placed by hand, opaque, over the point: what the user sees there is the legend's box,
+// its title row as much as its items, and just past its right edge the point again.
+// Fails now: TCustomChart::TitleOrLegendAt (chart/engine/panel/ChartMouse.cpp:49-57) lets a legend
+// placed by hand take only its items (TCustomChartLegend::ItemAtPoint), so the legend's title row
+// and margins, painted over the point, give the point to the tools; and ItemAtPoint
+// (chart/engine/legend/ChartLegend.cpp:580) takes x == Right and y == Bottom, one pixel past what
+// the legend paints, so the point shown there is refused.
+TEST(TitlePlacedOverAPoint, DISABLED_ADragOnALegendPlacedByHandActsOnWhatIsSeenThere) {
+    const struct {
+        const char* Name;
+        bool OverTheTitleRow;  // else the legend's right edge stops at the point's centre
+    } cases[] = {{"under the legend's title row", true},
+                 {"just past the legend's right edge", false}};
+    for (const auto& c : cases)
+        for (const TShownView view :
+             {TShownView::Flat, TShownView::Straight3D, TShownView::Turned3D}) {
+            SCOPED_TRACE(std::string(c.Name) + ", " + ShownViewName(view));
+            TShownToolChart s;
+            auto* tool = new TDragPointTool(&s.Form);
+            tool->SetParentChart(s.Chart);
+            tool->SetSeries(s.Series);
+            s.SetView(view);
+            TPointSeries& series = *s.Series;
+            series.Pointer()->SetHorizSize(6);
+            series.Pointer()->SetVertSize(6);
+            s.Picture();
+            const int px = series.PointXPixel(1), py = series.PointYPixel(1);
+            const TPoint p = s.Chart->View3D()
+                                 ? s.Chart->Canvas3D()->ProjectPoint(px, py, series.FrontDepth)
+                                 : TPoint{px, py};
+            const QPoint at(p.X, p.Y);
+            TCustomChartLegend& legend = *s.Chart->Legend();
+            legend.SetVisible(true);
+            legend.SetTransparent(false);
+            legend.Shadow()->SetVisible(false);
+            legend.Title()->Text().Clear();
+            legend.Title()->Text().Add("Legend title");
+            legend.SetCustomPosition(true);
+            legend.SetLeft(at.x() - 40);
+            legend.SetTop(at.y() - 4);
+            s.Picture();
+            TRect b = legend.ShapeBounds();
+            if (!c.OverTheTitleRow) {
+                // The legend moved left so its right edge stops at the point's centre, its
+                // first item's row across the point.
+                legend.SetLeft(at.x() - (b.Right - b.Left));
+                legend.SetTop(at.y() - legend.ItemsTop() + b.Top - 4);
+                s.Picture();
+                b = legend.ShapeBounds();
+                ASSERT_EQ(b.Right, at.x());
+            } else {
+                ASSERT_LT(at.y(), legend.ItemsTop()) << "the point is not under the title row";
+                ASSERT_LT(at.x(), b.Right);
+            }
+            ASSERT_TRUE(at.x() >= b.Left && at.y() >= b.Top && at.y() < b.Bottom);
+            // Where the point shows, the user sees it: its pixel changes with its colour.
+            const std::vector<QPoint> drawn =
+                s.DrawnPixels([&](TColor col) { series.SetSeriesColor(col); });
+            const bool shown = std::find(drawn.begin(), drawn.end(), at) != drawn.end();
+            ASSERT_EQ(shown, !c.OverTheTitleRow);
+
+            s.Drag(at, at + QPoint(-40, 30));
+            const bool moved = series.XValueAt(1) != 90 || series.YValueAt(1) != 90;
+            EXPECT_EQ(moved, shown) << (shown ? "the point shown was not taken"
+                                              : "the point under the legend was taken");
+        }
 }
 
 }  // namespace
