@@ -38,6 +38,15 @@ set(KV_TEST_DEBUG_INFO -g1 CACHE STRING
 # made with the same kind of debug information): its option comes after every file's -g.
 add_library(kv_test_debug_info INTERFACE)
 target_compile_options(kv_test_debug_info INTERFACE ${KV_TEST_DEBUG_INFO})
+# Their debug sections written compressed: some fifty such programs each carry the libraries'
+# full debug information, 2.5 GB of a clean build's 5 GB uncompressed, which ran a machine with
+# little disk left out of room in the middle of a link. Compressed they take half; the debuggers,
+# sanitizers and valgrind read them as they are. About a second more a link.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -Wl,--compress-debug-sections=zlib KV_LINKER_COMPRESSES_DEBUG)
+if(KV_LINKER_COMPRESSES_DEBUG)
+  target_link_options(kv_test_debug_info INTERFACE -Wl,--compress-debug-sections=zlib)
+endif()
 
 # The standard library's staples, which nearly every file includes through our headers.
 set(KV_STD_PCH <algorithm> <cmath> <cstdint> <functional> <map> <memory> <set> <sstream> <string>
