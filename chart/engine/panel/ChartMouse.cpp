@@ -26,6 +26,12 @@ constexpr TShiftState PanningKeys{};
 
 bool HoldsAll(TShiftState shift, TShiftState keys) { return (shift * keys) == keys; }
 
+// A box is painted from its Left and Top up to, not on, its Right and Bottom: the pixel beyond
+// shows what lies under it.
+bool BoxShows(const TRect& r, int x, int y) {
+    return x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom;
+}
+
 }  // namespace
 
 TChartPartHit TCustomChart::TitleOrLegendAt(int x, int y, bool placedByHand) {
@@ -45,10 +51,13 @@ TChartPartHit TCustomChart::TitleOrLegendAt(int x, int y, bool placedByHand) {
         hit.Part = t.Part;
         return true;
     };
+    // In its room the legend answers for its items only. Placed by hand it is painted over the
+    // plot, and its whole box is what the user sees there (its title row and margins, through a
+    // see-through box too, as a title's): a click on its margin takes the legend, with no item.
     auto legendItem = [&] {
         if (!FLegend->Visible() || FLegend->CustomPosition() != placedByHand) return false;
         const int index = FLegend->ItemAtPoint(x, y);
-        if (index == -1) return false;
+        if (index == -1 && !(placedByHand && BoxShows(FLegend->ShapeBounds(), x, y))) return false;
         hit.Part = ckLegend;
         hit.PointIndex = index;
         return true;

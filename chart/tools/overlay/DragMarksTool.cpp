@@ -87,14 +87,20 @@ void TDragMarksTool::ChartMouseEvent(TChartMouseEvent kind, TMouseButton button,
                 FDragged = true;
                 chart->SetCancelMouse(true);
                 chart->Invalidate();
-                if (OnDraggingMark) OnDraggingMark(this, FHeld.Index(), button, shift, x, y);
+                // The handlers are the last thing done, and a copy of each runs: one may free
+                // the tool, and nothing of it is touched after.
+                if (const auto handler = OnDraggingMark)
+                    handler(this, FHeld.Index(), button, shift, x, y);
             }
             break;
-        case cmeUp:
-            if (FHeld.Index() != -1 && FDragged && OnDraggedMark)
-                OnDraggedMark(this, FHeld.Index(), button, shift, x, y);
+        case cmeUp: {
+            const int index = FHeld.Index();
+            const bool dragged = FDragged;
             FHeld.LetGo();
             FDragged = false;
+            if (index != -1 && dragged)
+                if (const auto handler = OnDraggedMark) handler(this, index, button, shift, x, y);
             break;
+        }
     }
 }

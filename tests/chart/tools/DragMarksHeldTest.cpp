@@ -132,4 +132,52 @@ TEST(DragMarksHeld, AHandlerThatChangesThePointsKeepsTheDragOnTheHeldMark) {
             }
 }
 
+// A handler that frees the tool, while the mark moves or at its release, ends the drag: nothing
+// of the tool, nor the handler running, is touched after it (valgrind's memcheck reports it), so
+// this runs in the memcheck entry of freed things.
+TEST(DragMarksHeld, AHandlerThatFreesTheToolEndsTheDrag) {
+    for (const bool whileMoving : {true, false}) {
+        SCOPED_TRACE(whileMoving ? "freed while the mark moves" : "freed at the release");
+        TToolsLibrary library;
+        TShownToolChart shown;
+        TChart& chart = *shown.Chart;
+        TPointSeries& series = *shown.Series;
+        series.Clear();
+        FillMarked(series);
+        series.Marks()->SetVisible(true);
+        auto* tool = new TDragMarksTool(&shown.Form);
+        tool->SetParentChart(&chart);
+        (void)shown.Picture();
+        const TSeriesMarkPosition* pressed = series.Marks()->Positions().Position(1);
+        ASSERT_TRUE(pressed && pressed->Shown) << "the mark is not drawn";
+        const TRect box = pressed->Bounds();
+        const QPoint from((box.Left + box.Right) / 2, (box.Top + box.Bottom) / 2);
+        int heard = 0;
+        const auto freeIt = [&](TDragMarksTool*, int, TMouseButton, TShiftState, int, int) {
+            delete tool;
+            tool = nullptr;
+            ++heard;
+        };
+        if (whileMoving)
+            tool->OnDraggingMark = freeIt;
+        else
+            tool->OnDraggedMark = freeIt;
+        {
+            TUserInput input;
+            input.Move(&chart, from);
+            input.Press(&chart, from);
+            for (int i = 1; i <= 3; ++i) input.Move(&chart, from + QPoint(4, -4) * i);
+            input.Release(&chart, from + QPoint(12, -12));
+            input.Move(&chart, from);
+        }
+        EXPECT_EQ(heard, 1);
+        EXPECT_EQ(tool, nullptr);
+        EXPECT_EQ(chart.Tools().Count(), 0);
+        // The mark stays where the drag left it when the tool went.
+        const TSeriesMarkPosition* moved = series.Marks()->Positions().Position(1);
+        ASSERT_TRUE(moved);
+        EXPECT_TRUE(moved->Custom);
+    }
+}
+
 }  // namespace

@@ -16,7 +16,9 @@
 #include "chart/engine/standard/PointSeries.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/tools/overlay/DragPointTool.h"
+#include "platform/classes/Cursors.h"
 #include "tests/chart/tools/ShownToolChart.h"
+#include "tests/platform/ui/UserInput.h"
 
 namespace {
 
@@ -68,13 +70,9 @@ TEST(TitlePlacedOverAPoint, ADragOnATitlePlacedByHandOverAPointLeavesThePoint) {
 }
 
 // A legend placed by hand, opaque, over the point: what the user sees there is the legend's box,
-// its title row as much as its items, and just past its right edge the point again.
-// Fails now: TCustomChart::TitleOrLegendAt (chart/engine/panel/ChartMouse.cpp:49-57) lets a legend
-// placed by hand take only its items (TCustomChartLegend::ItemAtPoint), so the legend's title row
-// and margins, painted over the point, give the point to the tools; and ItemAtPoint
-// (chart/engine/legend/ChartLegend.cpp:580) takes x == Right and y == Bottom, one pixel past what
-// the legend paints, so the point shown there is refused.
-TEST(TitlePlacedOverAPoint, DISABLED_ADragOnALegendPlacedByHandActsOnWhatIsSeenThere) {
+// its title row as much as its items, and just past its right edge the point again. (The legend
+// once answered for its items only, so a drag on its title row moved the point under it.)
+TEST(TitlePlacedOverAPoint, ADragOnALegendPlacedByHandActsOnWhatIsSeenThere) {
     const struct {
         const char* Name;
         bool OverTheTitleRow;  // else the legend's right edge stops at the point's centre
@@ -133,6 +131,86 @@ TEST(TitlePlacedOverAPoint, DISABLED_ADragOnALegendPlacedByHandActsOnWhatIsSeenT
             EXPECT_EQ(moved, shown) << (shown ? "the point shown was not taken"
                                               : "the point under the legend was taken");
         }
+}
+
+// A legend placed by hand at each side's layout (rows beside the chart, columns above and below
+// it), opaque or see-through, its top margin (the frame's row, on no item) over the point: the
+// chart's click there takes the legend with no item (a check box switches nothing, the series
+// hears nothing), the series' cursor does not show and a drag moves no point. Just below the
+// legend's bottom edge the point is seen and taken.
+TEST(TitlePlacedOverAPoint, ALegendPlacedByHandTakesItsWholeBoxButNoItemOnItsMargin) {
+    for (const TLegendAlignment side : {laLeft, laRight, laTop, laBottom})
+        for (const bool seeThrough : {false, true})
+            for (const bool below : {false, true})
+                for (const TShownView view :
+                     {TShownView::Flat, TShownView::Straight3D, TShownView::Turned3D}) {
+                    SCOPED_TRACE(std::string("side ") + std::to_string(int(side)) +
+                                 (seeThrough ? ", see-through" : ", opaque") +
+                                 (below ? ", just below the legend" : ", on its top margin") +
+                                 ", " + ShownViewName(view));
+                    TShownToolChart s;
+                    auto* tool = new TDragPointTool(&s.Form);
+                    tool->SetParentChart(s.Chart);
+                    tool->SetSeries(s.Series);
+                    s.SetView(view);
+                    TPointSeries& series = *s.Series;
+                    series.Pointer()->SetHorizSize(6);
+                    series.Pointer()->SetVertSize(6);
+                    series.SetTitle("Points");
+                    series.SetCursor(crCross);
+                    int seriesClicks = 0, legendClicks = 0;
+                    s.Chart->OnClickSeries = [&](TCustomChart&, TChartSeries*, int, TMouseButton,
+                                                 TShiftState, int, int) { ++seriesClicks; };
+                    s.Chart->OnClickLegend = [&](TCustomChart&, TMouseButton, TShiftState, int,
+                                                 int) { ++legendClicks; };
+                    s.Picture();
+                    const int px = series.PointXPixel(1), py = series.PointYPixel(1);
+                    const TPoint p = s.Chart->View3D() ? s.Chart->Canvas3D()->ProjectPoint(
+                                                             px, py, series.FrontDepth)
+                                                       : TPoint{px, py};
+                    const QPoint at(p.X, p.Y);
+                    TCustomChartLegend& legend = *s.Chart->Legend();
+                    legend.SetVisible(true);
+                    legend.SetAlignment(side);
+                    legend.SetCheckBoxes(true);
+                    legend.SetTransparent(seeThrough);
+                    legend.Shadow()->SetVisible(false);
+                    legend.SetCustomPosition(true);
+                    legend.SetLeft(at.x() - 20);
+                    legend.SetTop(at.y());
+                    s.Picture();
+                    TRect b = legend.ShapeBounds();
+                    if (below) {
+                        legend.SetTop(at.y() - (b.Bottom - b.Top));
+                        s.Picture();
+                        b = legend.ShapeBounds();
+                        ASSERT_EQ(b.Bottom, at.y());
+                    }
+                    ASSERT_TRUE(at.x() > b.Left && at.x() < b.Right);
+                    if (below) {
+                        // The user sees the point there: its pixel changes with its colour.
+                        const std::vector<QPoint> drawn =
+                            s.DrawnPixels([&](TColor col) { series.SetSeriesColor(col); });
+                        ASSERT_NE(std::find(drawn.begin(), drawn.end(), at), drawn.end());
+                    }
+                    EXPECT_EQ(s.Hover(at) == crCross, below);
+                    const TChartPartHit hit = s.Chart->PartAtPoint(at.x(), at.y());
+                    EXPECT_EQ(hit.Part, below ? ckSeries : ckLegend);
+                    if (!below) {
+                        EXPECT_EQ(hit.PointIndex, -1) << "the margin took an item";
+                    }
+                    // The chart's own click, the point tool (which would take the press) off.
+                    tool->SetActive(false);
+                    TUserInput().Click(s.Chart, at);
+                    EXPECT_EQ(legendClicks, below ? 0 : 1);
+                    EXPECT_EQ(seriesClicks, below ? 1 : 0);
+                    EXPECT_TRUE(series.Active()) << "the margin's click switched the series off";
+
+                    tool->SetActive(true);
+                    s.Drag(at, at + QPoint(-40, 30));
+                    const bool moved = series.XValueAt(1) != 90 || series.YValueAt(1) != 90;
+                    EXPECT_EQ(moved, below);
+                }
 }
 
 }  // namespace
