@@ -304,13 +304,14 @@ void TChartLegend::DrawLegend() {
         }
     } else
         PlaceHorizontal(*canvas, layout, total);
-    if (FLastValue < FFirstValue) {
+    if (total == 0) {
         // No item, so no box is drawn: it keeps its place but loses its size, so that no click
         // finds the box drawn before where the plot now shows.
         const TRect r = ShapeBounds();
         SetShapeBounds(TRect{r.Left, r.Top, r.Left - 1, r.Top - 1});
         return;
     }
+    if (FLastValue < FFirstValue) return;
 
     // Height: a bottom legend in its place grows upward, every other one downward.
     const int ih = layout.ItemHeight;

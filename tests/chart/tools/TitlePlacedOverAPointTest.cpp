@@ -213,4 +213,48 @@ TEST(TitlePlacedOverAPoint, ALegendPlacedByHandTakesItsWholeBoxButNoItemOnItsMar
                 }
 }
 
+// A legend placed by hand over the point that lists the values of a series then emptied draws no
+// box: the point shows again, and a drag there moves it.
+TEST(TitlePlacedOverAPoint, ALegendLeftWithNoItemsGivesThePointBack) {
+    for (const TShownView view : {TShownView::Flat, TShownView::Straight3D, TShownView::Turned3D}) {
+        SCOPED_TRACE(ShownViewName(view));
+        TShownToolChart s;
+        auto* tool = new TDragPointTool(&s.Form);
+        tool->SetParentChart(s.Chart);
+        tool->SetSeries(s.Series);
+        s.SetView(view);
+        TPointSeries& series = *s.Series;
+        series.Pointer()->SetHorizSize(6);
+        series.Pointer()->SetVertSize(6);
+        auto* listed = new TPointSeries(&s.Form);
+        s.Chart->AddSeries(listed);
+        listed->AddXYPoint(50, 50, "listed");
+        s.Picture();
+        const int px = series.PointXPixel(1), py = series.PointYPixel(1);
+        const TPoint p = s.Chart->View3D()
+                             ? s.Chart->Canvas3D()->ProjectPoint(px, py, series.FrontDepth)
+                             : TPoint{px, py};
+        const QPoint at(p.X, p.Y);
+        TCustomChartLegend& legend = *s.Chart->Legend();
+        legend.SetVisible(true);
+        legend.SetLegendStyle(lsValues);
+        legend.SetSeries(listed);
+        legend.SetTransparent(false);
+        legend.SetCustomPosition(true);
+        legend.SetLeft(at.x() - 20);
+        legend.SetTop(at.y() - 4);
+        s.Picture();
+        ASSERT_EQ(s.Chart->PartAtPoint(at.x(), at.y()).Part, ckLegend);
+
+        listed->Clear();
+        const std::vector<QPoint> drawn =
+            s.DrawnPixels([&](TColor col) { series.SetSeriesColor(col); });
+        ASSERT_NE(std::find(drawn.begin(), drawn.end(), at), drawn.end())
+            << "the point is not seen";
+        s.Drag(at, at + QPoint(-40, 30));
+        EXPECT_TRUE(series.XValueAt(1) != 90 || series.YValueAt(1) != 90)
+            << "the point seen was not taken";
+    }
+}
+
 }  // namespace
