@@ -5,6 +5,7 @@
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ChartPen.h"
+#include "chart/foundation/ShapeDrawnParts.h"
 #include "chart/foundation/TeeBlend.h"
 #include "chart/foundation/TeeGradient.h"
 #include "chart/foundation/TeePanel.h"
@@ -37,16 +38,15 @@ void TTeeCustomShape::DrawRectRotated(const TRect& Rect, int Angle, int Z) {
 }
 
 void TTeeCustomShape::DrawOnPanel(TCustomTeePanel* Panel, const TRect& Rect, int Angle, int Z) {
-    if (FTransparent || !Panel) return;
+    const TShapeDrawnParts parts = DrawnPartsOf(*this);
+    if (!parts.Box || !Panel) return;
     TCanvas3D& c = *Panel->Canvas3D();
     TTeeBlend* blend = nullptr;
     if (FTransparency > 0) {
         const TRect area = Angle != 0 ? BoundsOfPoints(RectCornersRotated(Rect, Angle)) : Rect;
         blend = c.BeginBlending(area, FTransparency);
     }
-    const TTeeShadow* shadow = Shadow();
-    if (shadow && shadow->Visible() && shadow->GetCommonSize() != 0 && Brush()->Style() != bsClear)
-        DrawShadowStep(*Panel, Rect, Angle, Z);
+    if (parts.Shadow) DrawShadowStep(*Panel, Rect, Angle, Z);
     if (FPicture && FPicture->Graphic() && Angle != 0)
         DrawPictureTurned(*FPicture, *Panel, Rect, Angle, Z);
     else if (FPicture && FPicture->Graphic())
@@ -126,16 +126,11 @@ void TTeeCustomShape::DrawShadowStep(TCustomTeePanel& Panel, const TRect& Rect, 
     }
     if (FTransparency <= 0) return;
     // Under a see-through box the shadow must show as the figure's own shape.
-    int h = Shadow()->HorizSize();
-    int v = Shadow()->VertSize();
-    if (std::max(h, v) > 0 && FPen->Visible()) {
-        h += FPen->Width();
-        v += FPen->Width();
-    }
+    const TShapeDrawnParts parts = DrawnPartsOf(*this);
     c.Pen()->SetStyle(psClear);
     c.Brush()->SetStyle(bsSolid);
     c.Brush()->SetColor(Shadow()->Color());
-    const TRect moved = SaturatedMove(Rect, h, v);
+    const TRect moved = SaturatedMove(Rect, parts.ShadowX, parts.ShadowY);
     TTeeBlend* blend =
         Shadow()->Transparency() > 0 ? c.BeginBlending(moved, Shadow()->Transparency()) : nullptr;
     DrawFigure(Panel, moved, Angle, Z);

@@ -15,6 +15,7 @@
 #include "chart/engine/series/SeriesMarksSymbol.h"
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartPen.h"
+#include "chart/foundation/ShapeDrawnParts.h"
 #include "chart/foundation/TeeFont.h"
 #include "chart/foundation/TeeHtml.h"
 #include "chart/foundation/TeeShadow.h"
@@ -220,9 +221,10 @@ int TChartSeries::MarkBoxReach(int valueIndex, bool vertical, const std::string*
 }
 
 int TChartSeries::MarkFrameRoom() const {
-    int room = FMarks->Pen()->Visible() ? 2 * FMarks->Pen()->Width() : 0;
-    if (const TTeeShadow* shadow = FMarks->Shadow(); shadow && shadow->Visible())
-        room += std::max(std::abs(shadow->HorizSize()), std::abs(shadow->VertSize()));
+    // Only what the look draws: a see-through look's frame and shadow take no room.
+    const TShapeDrawnParts parts = DrawnPartsOf(*FMarks);
+    int room = 2 * parts.PenWidth;
+    if (parts.Shadow) room += FMarks->Shadow()->GetCommonSize();
     return room;
 }
 

@@ -19,9 +19,9 @@
 #include "chart/foundation/ChartBrush.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/HitTests.h"
+#include "chart/foundation/ShapeDrawnParts.h"
 #include "chart/foundation/TeeFont.h"
 #include "chart/foundation/TeePanel.h"
-#include "chart/foundation/TeeShadow.h"
 #include "platform/graphics/BeyondHalfAnInt.h"
 #include "platform/graphics/SaturatedMove.h"
 #include "platform/rtl/RtlMath.h"
@@ -243,10 +243,8 @@ TRect TSeriesMarks::OverlapRect(const TSeriesMarkPosition& position, TTeeCustomS
     const int angle = TurnOf(FAngle);
     if (angle % 90 != 0) {
         const TRect r{lt.X, lt.Y, lt.X + position.Width, lt.Y + position.Height};
-        const TTeeShadow* s = format.Shadow();
-        const bool shadow = s && s->Visible();
-        return TSlantedFrame(angle).Box(r, format.Pen()->Visible() ? format.Pen()->Width() : 0,
-                                        shadow ? s->HorizSize() : 0, shadow ? s->VertSize() : 0);
+        const TShapeDrawnParts parts = DrawnPartsOf(format);
+        return TSlantedFrame(angle).Box(r, parts.PenWidth, parts.ShadowX, parts.ShadowY);
     }
     // A turned box is drawn turned about its centre: it meets the others where it shows, not
     // where it would lie unturned (a tall turned label, measured lying, met its neighbours and

@@ -4,10 +4,7 @@
 #include <algorithm>
 
 #include "chart/foundation/AngleReduction.h"
-#include "chart/foundation/ChartBrush.h"
-#include "chart/foundation/ChartPen.h"
-#include "chart/foundation/TeeShadow.h"
-#include "chart/foundation/TeeShape.h"
+#include "chart/foundation/ShapeDrawnParts.h"
 #include "platform/graphics/Geometry.h"
 
 // The bounds, as drawn turned by angle degrees about its centre, of a width x height box laid
@@ -20,21 +17,16 @@ inline TRect TurnedMarkBounds(int width, int height, int angle) {
 
 // The bounds of the same box as drawn in `look`: turned, its frame's pen reaching half its width
 // beyond the turned edges, and its shadow cast by its sizes on the screen, on the one side it
-// falls (under a see-through box, further by the pen's width). A room that keeps a mark whole
-// keeps each side's own reach: split evenly, a shadow cast up stood past the chart's top.
+// falls. A room that keeps a mark whole keeps each side's own reach: split evenly, a shadow cast
+// up stood past the chart's top. A look that draws no frame or shadow (a see-through one) is
+// measured by its box alone.
 inline TRect DrawnMarkBounds(int width, int height, int angle, const TTeeCustomShape& look) {
     TRect r = TurnedMarkBounds(width, height, angle);
-    const TChartPen* pen = look.Pen();
-    const int penWidth = pen && pen->Visible() ? pen->Width() : 0;
-    const int reach = (penWidth + 1) / 2;
+    const TShapeDrawnParts parts = DrawnPartsOf(look);
+    const int reach = (parts.PenWidth + 1) / 2;
     r = TRect{r.Left - reach, r.Top - reach, r.Right + reach, r.Bottom + reach};
-    const TTeeShadow* shadow = look.Shadow();
-    if (!shadow || !shadow->Visible() || look.Brush()->Style() == bsClear) return r;
-    int h = shadow->HorizSize(), v = shadow->VertSize();
-    if (look.Transparency() > 0 && std::max(h, v) > 0) {
-        h += penWidth;
-        v += penWidth;
-    }
+    if (!parts.Shadow) return r;
+    const int h = parts.ShadowX, v = parts.ShadowY;
     return TRect{std::min(r.Left, r.Left + h), std::min(r.Top, r.Top + v),
                  std::max(r.Right, r.Right + h), std::max(r.Bottom, r.Bottom + v)};
 }

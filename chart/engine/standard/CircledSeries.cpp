@@ -12,6 +12,7 @@
 #include "chart/foundation/Canvas3D.h"
 #include "chart/foundation/ChartPen.h"
 #include "chart/foundation/LibraryTexts.h"
+#include "chart/foundation/ShapeDrawnParts.h"
 #include "chart/foundation/TeeFont.h"
 #include "chart/foundation/TeeGradient.h"
 #include "chart/foundation/View3DOptions.h"
@@ -240,7 +241,7 @@ void TCircledSeries::DoBeforeDrawValues() {
     if (Marks()->Visible() && RoomForMarks) {
         TCanvas3D& canvas = *chart.Canvas3D();
         int l = Marks()->CalloutLength();
-        if (Marks()->Pen()->Visible()) l += 2 * Marks()->Pen()->Width();
+        l += 2 * DrawnPartsOf(*Marks()).PenWidth;
         canvas.UseFont(Marks()->Font());
         // The widest mark, a line high, as drawn: turned, it takes its length up and down.
         const TRect turned = TurnedMarkBounds(chart.MaxMarkWidthOfSeries(),
