@@ -1357,4 +1357,32 @@ TEST(GIFChangedWhileBusy, AFrameDrawnByAWarningHandlerWhileItIsReadShowsEveryPix
     EXPECT_EQ(differing, 0) << "pixels that show what the frame held when the warning came";
 }
 
+// A picture whose background index lies beyond its global table (a file that says so) warns
+// "Bad color index" as its animation starts to draw, where the painter takes the background
+// colour. A warning handler that frees the picture then (the user closes the window as the
+// warning shows) ends the draw without reading the picture again, as a progress handler's does.
+// The painter's constructor reads on in the freed picture (its frames' control blocks), and the
+// draw copies the freed picture's paint events into the painter and starts it:
+// gif/GIFPainter.cpp:75 (the warning raised through TGIFHeader::BackgroundColor,
+// gif/GIFColorMap.cpp:44, with no watch after it), gif/GIFImageAnimation.cpp:16-18,
+// gif/GIFImageGraphic.cpp:229. Even the warning's own table is read after the handler freed it:
+// the plain build throws "Color table is empty" out of the draw (the freed table's count).
+TEST(GIFChangedWhileBusy, DISABLED_APictureFreedByAWarningAsItsAnimationStartsIsNotReadAgain) {
+    auto image = ShortAnimation();
+    image->Header().LogicalScreenDescriptor().BackgroundColorIndex = 9;  // 5 entries
+    int warnings = 0, heardAfter = 0;
+    image->OnWarning = [&](TObject*, int, const std::string&) {
+        ++warnings;
+        image.reset();
+    };
+    image->OnStartPaint = [&](TGIFPainter*) { ++heardAfter; };
+    image->OnPaint = [&](TGIFPainter*) { ++heardAfter; };
+    TGIFImage* picture = image.get();
+    auto target = FilledBitmap(3, 1, clGray);
+    target->Canvas()->Draw(0, 0, picture);
+    EXPECT_EQ(warnings, 1);
+    EXPECT_FALSE(image) << "the handler never freed the picture";
+    EXPECT_EQ(heardAfter, 0) << "the freed picture's animation went on";
+}
+
 }  // namespace
