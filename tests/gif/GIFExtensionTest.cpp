@@ -225,7 +225,7 @@ TEST(GIFExtension, FreeingTheFirstGraphicControlUnlinksIt) {
 // the block no longer writes into the deleted frame. The extension keeps the frame it was made
 // for for good: TGIFExtension::FSubImage (gif/GIFExtension.cpp:48-51) is set once, the list's
 // Add (gif/GIFItem.cpp:49) links nothing, so the new frame never learns of its block, and
-// SetTransparent (gif/GIFExtension.cpp:101) writes into the deleted frame (memcheck shows it).
+// SetTransparent (gif/GIFExtension.cpp:104) writes into the deleted frame (memcheck shows it).
 TEST(GIFExtension, DISABLED_AControlBlockMovedToAnotherFrameDrawsAsItSavesAndReadsBack) {
     TGIFImage picture;
     AddBasicColors(picture);
