@@ -8,6 +8,7 @@
 #include "platform/graphics/Canvas.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Streams.h"
+#include "tests/gif/GifFixtures.h"
 #include "tests/gif/GifPictureFixtures.h"
 
 namespace {
@@ -1383,6 +1384,69 @@ TEST(GIFChangedWhileBusy, DISABLED_APictureFreedByAWarningAsItsAnimationStartsIs
     EXPECT_EQ(warnings, 1);
     EXPECT_FALSE(image) << "the handler never freed the picture";
     EXPECT_EQ(heardAfter, 0) << "the freed picture's animation went on";
+}
+
+// A frame whose pixels lie beyond the global table widens the table with black entries as it
+// loads; a new entry frees the picture's bitmap (one a progress handler made, showing what was
+// read so far) and tells the owner (OnChange). A change handler that opens another file into the
+// picture then (or frees it, the window closed) overtakes the loading: the picture holds the
+// other file whole, and nothing of it is read again. Now the widening goes on in the table that
+// is the other file's, which saves with black entries it never had (or in the freed one: the
+// program ends "pure virtual method called"): TGIFSubImage::CoverPixelIndices
+// (gif/GIFSubImage.cpp:316, called at :299) adds through TGIFColorMap::Add (gif/GIFColorMap.cpp:63)
+// and TGIFImage::PaletteChanged (gif/GIFImage.cpp:105-108, which also reads on in the freed
+// picture), and nothing watches the picture there.
+TEST(GIFChangedWhileBusy,
+     DISABLED_APictureChangedByItsChangeHandlerWhileAFrameLoadsHoldsWhatTheHandlerGaveIt) {
+    // Four grey entries; the first frame shows index 1, the second index 6.
+    TByteBuilder b;
+    b.Header(2, 1).Descriptor(0, 0, 1, 1).Add({2});
+    b.SubBlocks(TBitPacker().Code(4, 3).Code(1, 3).Code(5, 3).Finish());
+    b.Descriptor(1, 0, 1, 1).Add({3});
+    b.SubBlocks(TBitPacker().Code(8, 4).Code(6, 4).Code(9, 4).Finish()).Add({0x3B});
+    // Two entries.
+    TByteBuilder o;
+    o.Header(1, 1, 0).Descriptor(0, 0, 1, 1).Add({2});
+    o.SubBlocks(TBitPacker().Code(4, 3).Code(1, 3).Code(5, 3).Finish()).Add({0x3B});
+    const auto streamOf = [](const TBytes& bytes) {
+        auto stream = std::make_unique<TMemoryStream>();
+        stream->Write(bytes.data(), int64_t(bytes.size()));
+        stream->SetPosition(0);
+        return stream;
+    };
+    TGIFImage alone;
+    alone.LoadFromStream(*streamOf(o.Bytes));
+    for (const bool frees : {false, true}) {
+        SCOPED_TRACE(frees ? "the handler frees the picture" : "the handler opens another file");
+        auto image = std::make_unique<TGIFImage>();
+        TGIFImage* picture = image.get();
+        bool told = false;
+        picture->OnProgress = [&](TObject*, TGIFProgressStage stage, int, bool,
+                                  const std::string& what) {
+            if (stage == gpsRunning && what == sProgressLoading && image) image->Bitmap();
+        };
+        picture->OnChange = [&](TObject*) {
+            if (told || !image) return;
+            told = true;
+            if (frees) {
+                image.reset();
+                return;
+            }
+            image->OnProgress = nullptr;
+            image->LoadFromStream(*streamOf(o.Bytes));
+        };
+        bool cancelled = false;
+        try {
+            picture->LoadFromStream(*streamOf(b.Bytes));
+        } catch (const EAbort&) {
+            cancelled = true;
+        }
+        ASSERT_TRUE(told);
+        EXPECT_TRUE(cancelled) << "the loading went on in the picture the handler changed";
+        if (frees) continue;
+        picture->OnChange = nullptr;
+        EXPECT_EQ(SaveBytes(*picture), SaveBytes(alone)) << "the other file is not held whole";
+    }
 }
 
 }  // namespace
