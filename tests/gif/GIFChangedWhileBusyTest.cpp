@@ -1368,7 +1368,7 @@ TEST(GIFChangedWhileBusy, AFrameDrawnByAWarningHandlerWhileItIsReadShowsEveryPix
 // gif/GIFColorMap.cpp:44, with no watch after it), gif/GIFImageAnimation.cpp:16-18,
 // gif/GIFImageGraphic.cpp:229. Even the warning's own table is read after the handler freed it:
 // the plain build throws "Color table is empty" out of the draw (the freed table's count).
-TEST(GIFChangedWhileBusy, DISABLED_APictureFreedByAWarningAsItsAnimationStartsIsNotReadAgain) {
+TEST(GIFChangedWhileBusy, APictureFreedByAWarningAsItsAnimationStartsIsNotReadAgain) {
     auto image = ShortAnimation();
     image->Header().LogicalScreenDescriptor().BackgroundColorIndex = 9;  // 5 entries
     int warnings = 0, heardAfter = 0;
@@ -1397,7 +1397,7 @@ TEST(GIFChangedWhileBusy, DISABLED_APictureFreedByAWarningAsItsAnimationStartsIs
 // and TGIFImage::PaletteChanged (gif/GIFImage.cpp:105-108, which also reads on in the freed
 // picture), and nothing watches the picture there.
 TEST(GIFChangedWhileBusy,
-     DISABLED_APictureChangedByItsChangeHandlerWhileAFrameLoadsHoldsWhatTheHandlerGaveIt) {
+     APictureChangedByItsChangeHandlerWhileAFrameLoadsHoldsWhatTheHandlerGaveIt) {
     // Four grey entries; the first frame shows index 1, the second index 6.
     TByteBuilder b;
     b.Header(2, 1).Descriptor(0, 0, 1, 1).Add({2});

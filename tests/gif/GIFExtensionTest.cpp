@@ -226,7 +226,7 @@ TEST(GIFExtension, FreeingTheFirstGraphicControlUnlinksIt) {
 // for for good: TGIFExtension::FSubImage (gif/GIFExtension.cpp:48-51) is set once, the list's
 // Add (gif/GIFItem.cpp:49) links nothing, so the new frame never learns of its block, and
 // SetTransparent (gif/GIFExtension.cpp:104) writes into the deleted frame (memcheck shows it).
-TEST(GIFExtension, DISABLED_AControlBlockMovedToAnotherFrameDrawsAsItSavesAndReadsBack) {
+TEST(GIFExtension, AControlBlockMovedToAnotherFrameDrawsAsItSavesAndReadsBack) {
     TGIFImage picture;
     AddBasicColors(picture);
     TGIFSubImage* first = AddFrame(picture, 0, 0, {"21"}, 1);

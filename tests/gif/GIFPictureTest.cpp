@@ -347,7 +347,7 @@ TEST(GIFPicture, APaletteOfItsOwnOrOfItsTables) {
 // (gif/GIFImageGraphic.cpp:103) and SaveToClipboard (:138) hand out the old picture. A handler
 // that copies the picture while a frame's pixels are written (a bitmap converting into it, a
 // frame read anew) leaves the half-written rows there for good the same way.
-TEST(GIFPicture, DISABLED_ACopyToABitmapShowsTheFramesPixelsAsTheyAreNow) {
+TEST(GIFPicture, ACopyToABitmapShowsTheFramesPixelsAsTheyAreNow) {
     const struct {
         const char* Name;
         void (*Change)(TGIFSubImage& frame);
