@@ -1449,4 +1449,36 @@ TEST(GIFChangedWhileBusy,
     }
 }
 
+// A control block's index beyond its frame's table warns, whether it is set or its colour is
+// looked up; a warning handler that frees the picture then (the window closed) leaves nothing of
+// the block or of the table read or written after: the lookup answers the colour it took before.
+TEST(GIFChangedWhileBusy, APictureFreedByAControlBlocksWarningIsNotReadAgain) {
+    const struct {
+        const char* Name;
+        void (*Act)(TGIFGraphicControlExtension& block);
+    } actions[] = {
+        {"an index set beyond the table",
+         [](TGIFGraphicControlExtension& block) { block.SetTransparentColorIndex(9); }},
+        {"the colour of an index beyond the table",
+         [](TGIFGraphicControlExtension& block) {
+             EXPECT_EQ(block.TransparentColor(), uint32_t(clBlack));
+         }},
+    };
+    for (const auto& a : actions) {
+        SCOPED_TRACE(a.Name);
+        auto image = std::make_unique<TGIFImage>();
+        // Set while there is no table to check it against, so that the lookup warns.
+        TGIFSubImage* frame = AddFrame(*image, 0, 0, {"01"}, 9);
+        AddBasicColors(*image);
+        int warnings = 0;
+        image->OnWarning = [&](TObject*, int, const std::string&) {
+            ++warnings;
+            image.reset();
+        };
+        a.Act(*frame->GraphicControlExtension());
+        EXPECT_EQ(warnings, 1);
+        EXPECT_FALSE(image) << "the handler never freed the picture";
+    }
+}
+
 }  // namespace
