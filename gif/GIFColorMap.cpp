@@ -40,12 +40,14 @@ void TGIFColorMap::SetCapacity(int n) {
 }
 
 uint32_t TGIFColorMap::Colors(int index) {
-    if (index < 0 || index >= FCount) {
-        Warning(GIFWarningSeverity, sBadColorIndex);
-        if (FCount == 0) throw GIFException(sEmptyColorTable);
-        index = 0;
-    }
-    return GIFColorValue(FEntries[size_t(index)]);
+    if (index >= 0 && index < FCount) return GIFColorValue(FEntries[size_t(index)]);
+    // The warning's handler may free the table with its picture (the window closed): what is
+    // answered is taken before, and nothing of the table is read after.
+    const bool empty = FCount == 0;
+    const uint32_t first = empty ? 0 : GIFColorValue(FEntries[0]);
+    Warning(GIFWarningSeverity, sBadColorIndex);
+    if (empty) throw GIFException(sEmptyColorTable);
+    return first;
 }
 
 void TGIFColorMap::SetColors(int index, uint32_t value) {
@@ -62,6 +64,16 @@ int TGIFColorMap::Add(uint32_t color) {
     FOptimized = false;
     Changed();
     return FCount - 1;
+}
+
+void TGIFColorMap::PadTo(int count) {
+    count = std::min(count, 256);
+    if (count <= FCount) return;
+    SetCapacity(count);
+    std::fill(FEntries.begin() + FCount, FEntries.begin() + count, GIFColorOf(0));
+    FCount = count;
+    FOptimized = false;
+    Changed();
 }
 
 int TGIFColorMap::AddUnique(uint32_t color) {

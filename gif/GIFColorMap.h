@@ -62,6 +62,8 @@ public:
     const TGIFColor& Entry(int index) const { return FEntries[std::size_t(index)]; }
 
     int Add(uint32_t color);
+    // Black entries up to count (at most 256), told as one change.
+    void PadTo(int count);
     int AddUnique(uint32_t color);
     // Sorted tables search from the first entry, others from the last; -1 when absent.
     int IndexOf(uint32_t color) const;

@@ -52,6 +52,12 @@ TGIFExtension::TGIFExtension(TGIFSubImage* frame)
 
 TGIFExtension::~TGIFExtension() = default;
 
+void TGIFExtension::MoveTo(TGIFSubImage* frame) {
+    FSubImage = frame;
+    FSubImageLifetime = frame ? frame->Lifetime() : std::weak_ptr<const char>();
+    FImage = frame ? frame->Image() : nullptr;
+}
+
 const TGIFExtensionClass* TGIFExtension::FindExtension(TStream& stream) {
     const int64_t start = stream.Position();
     const TGIFExtensionClass* result = nullptr;
@@ -92,31 +98,47 @@ TGIFGraphicControlExtension::TGIFGraphicControlExtension(TGIFSubImage* frame)
         FSubImage->LinkGraphicControlExtension(this);
 }
 
-TGIFGraphicControlExtension::~TGIFGraphicControlExtension() {
+TGIFGraphicControlExtension::~TGIFGraphicControlExtension() { Leave(); }
+
+void TGIFGraphicControlExtension::Leave() {
     TGIFSubImage* const frame = LiveSubImage();
     if (!frame) return;
     if (frame->GraphicControlExtension() == this) frame->LinkGraphicControlExtension(nullptr);
     if (Transparent()) frame->SetTransparentFlag(false);
+    frame->FreeBitmap();
+}
+
+void TGIFGraphicControlExtension::MoveTo(TGIFSubImage* frame) {
+    if (frame && frame == LiveSubImage()) return;  // read into the frame it was made for
+    Leave();
+    TGIFExtension::MoveTo(frame);
+    if (!frame) return;
+    // As the frame reads it back from its saved file.
+    if (!frame->GraphicControlExtension()) frame->LinkGraphicControlExtension(this);
+    if (Transparent()) frame->SetTransparentFlag(true);
+    frame->FreeBitmap();
 }
 
 void TGIFGraphicControlExtension::SetTransparent(bool value) {
     FPacked = uint8_t(value ? FPacked | 0x01 : FPacked & ~0x01);
-    if (FSubImage) FSubImage->SetTransparentFlag(value);
+    if (TGIFSubImage* frame = LiveSubImage()) frame->SetTransparentFlag(value);
 }
 
 void TGIFGraphicControlExtension::SetTransparentColorIndex(uint8_t value) {
-    if (FSubImage) {
-        const int count = FSubImage->ActiveColorMap().Count();
-        if (count != 0 && value >= count) {
-            Warning(GIFWarningSeverity, sBadColorIndex);
-            value = 0;
-        }
-    }
-    FTransparentColorIndex = value;
+    TGIFSubImage* const frame = LiveSubImage();
+    const int count = frame ? frame->ActiveColorMap().Count() : 0;
+    const bool outside = count != 0 && value >= count;
+    // Stored before the warning: its handler may free the picture, and this block with it.
+    FTransparentColorIndex = outside ? 0 : value;
+    if (outside) Warning(GIFWarningSeverity, sBadColorIndex);
 }
 
 uint32_t TGIFGraphicControlExtension::TransparentColor() {
-    return FSubImage->ActiveColorMap().Colors(FTransparentColorIndex);
+    // Without a frame there is no table to look in. The lookup reads nothing of the table after
+    // its warning, and nothing is read here after it.
+    TGIFSubImage* const frame = LiveSubImage();
+    if (!frame) throw GIFException(sEmptyColorTable);
+    return frame->ActiveColorMap().Colors(FTransparentColorIndex);
 }
 
 void TGIFGraphicControlExtension::SetUserInput(bool value) {

@@ -31,6 +31,8 @@ public:
     ~TGIFExtension() override;
 
     TGIFSubImage* SubImage() const { return FSubImage; }
+    // Makes frame (or none) the one it belongs to: the list that takes or hands it out does.
+    virtual void MoveTo(TGIFSubImage* frame);
     virtual uint8_t GetExtensionType() const = 0;
     TGIFVersion GetVersion() const override { return GIFVersion89a; }
 
@@ -77,10 +79,15 @@ public:
     uint16_t Delay() const { return FDelay; }
     void SetDelay(uint16_t value) { FDelay = value; }
 
+    void MoveTo(TGIFSubImage* frame) override;
+
     void SaveToStream(TStream& stream) override;
     void LoadFromStream(TStream& stream) override;
 
 private:
+    // Unlinks it from the frame it belongs to, which no longer draws by it.
+    void Leave();
+
     uint8_t FBlockSize = 4;
     uint8_t FPacked = 0;
     uint16_t FDelay = 0;

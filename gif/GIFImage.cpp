@@ -99,13 +99,14 @@ int TGIFImage::Add(std::unique_ptr<TGIFSubImage> frame) {
 }
 
 void TGIFImage::PaletteChanged() {
+    for (int i = 0; i < FImages.Count(); ++i) FImages.SubImages(i)->FreeBitmap();
     // The draw's painter paints on the bitmap: it stops before the bitmap goes. The owner
-    // draws again, which starts a painter in the new colours.
+    // draws again, which starts a painter in the new colours. Told last: its handler may free
+    // the picture.
     if (FBitmap) {
         FreeBitmap();
         Changed();
     }
-    for (int i = 0; i < FImages.Count(); ++i) FImages.SubImages(i)->FreeBitmap();
 }
 
 namespace {

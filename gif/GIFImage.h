@@ -154,6 +154,10 @@ public:
     // A bitmap of the picture's size when there is none yet.
     TBitmap* NewBitmap();
     void FreeBitmap();
+    // A frame's pixels changed: the bitmap composed from the frames goes, unless a painter that
+    // is still running paints on it (it draws each frame as it is when its turn comes). A frame
+    // not (yet) among the picture's, one being read, is none of the bitmap's.
+    void FramePixelsChanged(const TGIFSubImage& frame);
 
     // On failure the stream is put back where reading began.
     void LoadFromStream(TStream& stream) override;

@@ -13,7 +13,10 @@ TGIFPainter* TGIFImage::InternalPaint(TCanvas* canvas, const TRect& rect, TGIFDr
     if (Empty() || NormalizedRect(rect).IsEmpty()) return nullptr;
     if (FImages.Count() == 1)
         options = TGIFDrawOptions(options & ~(GIFDrawFlag(drawAsync) | GIFDrawFlag(drawAnimate)));
+    const std::weak_ptr<const char> lifetime = FLifetime;
     auto owned = std::make_unique<TGIFPainter>(this, options, rect, canvas);
+    // The painter looks up the background colour, whose warning's handler may free the picture.
+    if (lifetime.expired()) return nullptr;
     TGIFPainter* painter = owned.get();
     painter->OnStartPaint = OnStartPaint;
     painter->OnPaint = OnPaint;
@@ -30,7 +33,6 @@ TGIFPainter* TGIFImage::InternalPaint(TCanvas* canvas, const TRect& rect, TGIFDr
     }
     // A synchronous painter leaves the list however its run ends; a handler that freed the
     // picture took the list, and the painter, with it.
-    const std::weak_ptr<const char> lifetime = FLifetime;
     struct TRemove {
         TGIFImage& Image;
         TGIFPainter* Painter;

@@ -190,6 +190,21 @@ void TGIFImage::FreeBitmap() {
     FBitmap.reset();
 }
 
+void TGIFImage::FramePixelsChanged(const TGIFSubImage& frame) {
+    if (!FBitmap || FImages.IndexOf(&frame) < 0) return;
+    {
+        std::lock_guard lock(FPainterLock);
+        for (const auto& painter : FPainters)
+            if (painter->Canvas() == FBitmap->Canvas() && !painter->Finished() &&
+                !painter->Terminated())
+                return;
+    }
+    // Not told to the owner: the change may come in the course of a load or a conversion,
+    // whose handlers must not be reached here; those tell as they end, and a pixel set in place
+    // shows at the next draw.
+    FBitmap.reset();
+}
+
 void TGIFImage::Draw(TCanvas& canvas, const TRect& rect) {
     if (FDrawing || Empty()) return;
     FDrawing = true;

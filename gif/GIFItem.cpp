@@ -47,15 +47,19 @@ TGIFItem* TGIFList::Items(int index) const {
 }
 
 int TGIFList::Add(std::unique_ptr<TGIFItem> item) {
+    TGIFItem* added = item.get();
     FItems.push_back(std::move(item));
     ++FChanges;
+    if (added) Adopted(*added);
     return Count() - 1;
 }
 
 void TGIFList::Insert(int index, std::unique_ptr<TGIFItem> item) {
     if (index < 0 || index > Count()) ListIndexError(index);
+    TGIFItem* added = item.get();
     FItems.insert(FItems.begin() + index, std::move(item));
     ++FChanges;
+    if (added) Adopted(*added);
 }
 
 int TGIFList::IndexOf(const TGIFItem* item) const {
@@ -87,6 +91,7 @@ std::unique_ptr<TGIFItem> TGIFList::Extract(TGIFItem* item) {
     std::unique_ptr<TGIFItem> result = std::move(FItems[size_t(index)]);
     FItems.erase(FItems.begin() + index);
     ++FChanges;
+    if (result) Released(*result);
     return result;
 }
 
@@ -164,6 +169,17 @@ TGIFExtensionList::TGIFExtensionList(TGIFSubImage* frame)
 
 TGIFExtension* TGIFExtensionList::Extensions(int index) const {
     return static_cast<TGIFExtension*>(Items(index));
+}
+
+// An extension made for one frame and put into another's list (moved there) belongs to the frame
+// that holds it: it draws with that frame's pixels, and saves there.
+void TGIFExtensionList::Adopted(TGIFItem& item) {
+    if (auto* extension = dynamic_cast<TGIFExtension*>(&item)) extension->MoveTo(FFrame);
+}
+
+// Handed out, it belongs to no frame until a list takes it.
+void TGIFExtensionList::Released(TGIFItem& item) {
+    if (auto* extension = dynamic_cast<TGIFExtension*>(&item)) extension->MoveTo(nullptr);
 }
 
 void TGIFExtensionList::LoadFromStream(TStream& stream, TGIFSubImage* parent) {

@@ -63,6 +63,12 @@ public:
     virtual void Warning(int severity, const std::string& message);
     virtual void SaveToStream(TStream& stream);
 
+protected:
+    // An item put in (Add, Insert) or handed out (Extract): the list that holds an item is its
+    // owner, whatever it was made for.
+    virtual void Adopted(TGIFItem&) {}
+    virtual void Released(TGIFItem&) {}
+
 private:
     TGIFImage* FImage;
     std::vector<std::unique_ptr<TGIFItem>> FItems;
@@ -85,6 +91,10 @@ public:
     TGIFExtension* Extensions(int index) const;
     // Reads the extensions that precede the frame's image.
     void LoadFromStream(TStream& stream, TGIFSubImage* parent);
+
+protected:
+    void Adopted(TGIFItem& item) override;
+    void Released(TGIFItem& item) override;
 
 private:
     TGIFSubImage* FFrame;

@@ -8,6 +8,7 @@
 #include "gif/GIFAppExtension.h"
 #include "gif/GIFExtension.h"
 #include "gif/GIFFrameRenderer.h"
+#include "gif/GIFFrameWatch.h"
 #include "gif/GIFSubImage.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
@@ -67,12 +68,22 @@ TGIFPainter::TGIFPainter(TGIFImage* image, TGIFDrawOptions options, const TRect&
         FAnimationSpeed >= 0)
         FWakeEvent = std::make_unique<TAutoResetEvent>();
 
-    if (image->DrawBackgroundColor() != clNone)
+    if (image->DrawBackgroundColor() != clNone) {
         FBackgroundColor = image->DrawBackgroundColor();
-    else if (image->GlobalColorMap().Count() == 0)
+    } else if (image->GlobalColorMap().Count() == 0) {
         FBackgroundColor = clWindow;
-    else
+    } else {
+        // An index beyond the table warns, and the warning's handler may free the picture (the
+        // window closed): the painter is then left ended, and whoever made it looks at the
+        // picture's lifetime before reading it again.
+        const TGIFImageWatch watch(image);
         FBackgroundColor = TColor(image->BackgroundColor());
+        if (watch.Gone()) {
+            FTerminated = true;
+            FFinished = true;
+            return;
+        }
+    }
 
     bool background = (options & GIFDrawFlag(drawClearOnLoop)) != 0, previous = false;
     for (int i = 0; i < image->Images().Count(); ++i) {

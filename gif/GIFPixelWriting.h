@@ -2,6 +2,7 @@
 // The span in which a frame's pixels are written (read from a file, converted from a bitmap).
 #include <memory>
 
+#include "gif/GIFFrameWatch.h"
 #include "gif/GIFSubImage.h"
 
 // Frees the frame's rendering when the writing of its pixels ends, however it ends (done,
@@ -10,14 +11,20 @@
 // written after it. A frame a handler deleted is not touched.
 class TGIFPixelWriting {
 public:
-    explicit TGIFPixelWriting(TGIFSubImage& frame) : FFrame(frame), FLifetime(frame.Lifetime()) {}
+    explicit TGIFPixelWriting(TGIFSubImage& frame)
+        : FFrame(frame), FLifetime(frame.Lifetime()), FImage(frame.Image()) {}
     TGIFPixelWriting(const TGIFPixelWriting&) = delete;
     TGIFPixelWriting& operator=(const TGIFPixelWriting&) = delete;
+    // The picture's bitmap composed from the frame goes too, unless a handler freed the
+    // picture.
     ~TGIFPixelWriting() {
-        if (!FLifetime.expired()) FFrame.FreeBitmap();
+        if (FLifetime.expired()) return;
+        FFrame.FreeBitmap();
+        if (!FImage.Gone()) FImage.Image()->FramePixelsChanged(FFrame);
     }
 
 private:
     TGIFSubImage& FFrame;
     std::weak_ptr<const char> FLifetime;
+    TGIFImageWatch FImage;
 };

@@ -65,7 +65,7 @@ void TGIFSubImage::Clear() {
     FImageDescriptor.Height = 0;
     FTransparent = false;
     FGCE = nullptr;
-    FreeBitmap();
+    PixelsWritten();
 }
 
 bool TGIFSubImage::Empty() const { return FData.empty() || Width() == 0 || Height() == 0; }
@@ -131,6 +131,7 @@ void TGIFSubImage::SetInterlaced(bool value) {
 void TGIFSubImage::AllocatePixels() {
     // Counted first: the buffer was emptied already when the size is refused.
     ++FPixelChanges;
+    PixelsWritten();
     const int64_t count = int64_t(Width()) * Height();
     if (count > GIFMaxTotalPixels) throw GIFException(sBadImageDimensions);
     if (count > 0) FData.assign(size_t(count), 0);
@@ -138,7 +139,10 @@ void TGIFSubImage::AllocatePixels() {
 
 uint8_t TGIFSubImage::Pixels(int x, int y) {
     if (x < 0 || x >= Width()) throw GIFException(sBadPixelCoordinates);
-    return Scanline(y)[x];
+    if (y < 0 || y >= Height()) throw GIFException(sBadPixelCoordinates);
+    // A read leaves the renderings be; only a frame still without pixels is given them first.
+    if (FData.empty()) return Scanline(y)[x];
+    return FData[size_t(y) * size_t(Width()) + size_t(x)];
 }
 
 void TGIFSubImage::SetPixels(int x, int y, uint8_t value) {
@@ -149,7 +153,7 @@ void TGIFSubImage::SetPixels(int x, int y, uint8_t value) {
 uint8_t* TGIFSubImage::Scanline(int y) {
     if (y < 0 || y >= Height()) throw GIFException(sBadPixelCoordinates);
     // The caller may write through the row.
-    FreeBitmap();
+    PixelsWritten();
     if (FData.empty()) AllocatePixels();
     if (FData.empty()) throw GIFException(sImageEmpty);
     return FData.data() + size_t(y) * size_t(Width());
@@ -194,7 +198,7 @@ void TGIFSubImage::Crop() {
     FImageDescriptor.Height = uint16_t(y1 - y0);
     FData = std::move(cropped);
     ++FPixelChanges;
-    FreeBitmap();
+    PixelsWritten();
 }
 
 TGIFVersion TGIFSubImage::GetVersion() const {
@@ -313,7 +317,13 @@ void TGIFSubImage::CoverPixelIndices() {
     // Without any table every index renders (as grey) and saves as it is.
     if (map.Count() == 0 || FData.empty()) return;
     const int highest = *std::max_element(FData.begin(), FData.end());
-    while (map.Count() <= highest) map.Add(0);
+    if (highest < map.Count()) return;
+    // Told once, after the table holds every entry: the notice may reach the picture's owner
+    // (its bitmap goes), whose handler may free the picture or open another file there. The
+    // loading then ends as a cancelled one does, its padding left in the table it belonged to.
+    const TGIFFrameWatch watch(*this);
+    map.PadTo(highest + 1);
+    watch.AbortIfChanged();
 }
 
 void TGIFSubImage::Decode(TStream& stream) {

@@ -93,6 +93,9 @@ public:
     std::weak_ptr<const char> Lifetime() const { return FLifetime; }
     // Forgets the rendered pixels; any change of pixels, size or colours does it.
     void FreeBitmap();
+    // The pixels were written (in place, replaced, resized): the frame's rendering goes, and so
+    // does the picture's bitmap composed from the frames.
+    void PixelsWritten();
     // Whether drawing transparently leaves some of the target showing: the frame is
     // transparent and its transparent index occurs.
     bool HasMask();

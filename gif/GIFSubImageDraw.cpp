@@ -87,6 +87,11 @@ TBitmap* TGIFSubImage::Bitmap() {
     return FBitmap.get();
 }
 
+void TGIFSubImage::PixelsWritten() {
+    FreeBitmap();
+    if (FImage) FImage->FramePixelsChanged(*this);
+}
+
 void TGIFSubImage::FreeBitmap() {
     FBitmap.reset();
     FMaskedBitmap.reset();

@@ -8,6 +8,7 @@
 #include "platform/graphics/Canvas.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Streams.h"
+#include "tests/gif/GifFixtures.h"
 #include "tests/gif/GifPictureFixtures.h"
 
 namespace {
@@ -1355,6 +1356,129 @@ TEST(GIFChangedWhileBusy, AFrameDrawnByAWarningHandlerWhileItIsReadShowsEveryPix
     int64_t differing = 0;
     for (size_t i = 0; i < shown.size(); ++i) differing += shown[i] != read[i];
     EXPECT_EQ(differing, 0) << "pixels that show what the frame held when the warning came";
+}
+
+// A picture whose background index lies beyond its global table (a file that says so) warns
+// "Bad color index" as its animation starts to draw, where the painter takes the background
+// colour. A warning handler that frees the picture then (the user closes the window as the
+// warning shows) ends the draw without reading the picture again, as a progress handler's does.
+// The painter's constructor reads on in the freed picture (its frames' control blocks), and the
+// draw copies the freed picture's paint events into the painter and starts it:
+// gif/GIFPainter.cpp:75 (the warning raised through TGIFHeader::BackgroundColor,
+// gif/GIFColorMap.cpp:44, with no watch after it), gif/GIFImageAnimation.cpp:16-18,
+// gif/GIFImageGraphic.cpp:229. Even the warning's own table is read after the handler freed it:
+// the plain build throws "Color table is empty" out of the draw (the freed table's count).
+TEST(GIFChangedWhileBusy, APictureFreedByAWarningAsItsAnimationStartsIsNotReadAgain) {
+    auto image = ShortAnimation();
+    image->Header().LogicalScreenDescriptor().BackgroundColorIndex = 9;  // 5 entries
+    int warnings = 0, heardAfter = 0;
+    image->OnWarning = [&](TObject*, int, const std::string&) {
+        ++warnings;
+        image.reset();
+    };
+    image->OnStartPaint = [&](TGIFPainter*) { ++heardAfter; };
+    image->OnPaint = [&](TGIFPainter*) { ++heardAfter; };
+    TGIFImage* picture = image.get();
+    auto target = FilledBitmap(3, 1, clGray);
+    target->Canvas()->Draw(0, 0, picture);
+    EXPECT_EQ(warnings, 1);
+    EXPECT_FALSE(image) << "the handler never freed the picture";
+    EXPECT_EQ(heardAfter, 0) << "the freed picture's animation went on";
+}
+
+// A frame whose pixels lie beyond the global table widens the table with black entries as it
+// loads; a new entry frees the picture's bitmap (one a progress handler made, showing what was
+// read so far) and tells the owner (OnChange). A change handler that opens another file into the
+// picture then (or frees it, the window closed) overtakes the loading: the picture holds the
+// other file whole, and nothing of it is read again. Now the widening goes on in the table that
+// is the other file's, which saves with black entries it never had (or in the freed one: the
+// program ends "pure virtual method called"): TGIFSubImage::CoverPixelIndices
+// (gif/GIFSubImage.cpp:316, called at :299) adds through TGIFColorMap::Add (gif/GIFColorMap.cpp:63)
+// and TGIFImage::PaletteChanged (gif/GIFImage.cpp:105-108, which also reads on in the freed
+// picture), and nothing watches the picture there.
+TEST(GIFChangedWhileBusy,
+     APictureChangedByItsChangeHandlerWhileAFrameLoadsHoldsWhatTheHandlerGaveIt) {
+    // Four grey entries; the first frame shows index 1, the second index 6.
+    TByteBuilder b;
+    b.Header(2, 1).Descriptor(0, 0, 1, 1).Add({2});
+    b.SubBlocks(TBitPacker().Code(4, 3).Code(1, 3).Code(5, 3).Finish());
+    b.Descriptor(1, 0, 1, 1).Add({3});
+    b.SubBlocks(TBitPacker().Code(8, 4).Code(6, 4).Code(9, 4).Finish()).Add({0x3B});
+    // Two entries.
+    TByteBuilder o;
+    o.Header(1, 1, 0).Descriptor(0, 0, 1, 1).Add({2});
+    o.SubBlocks(TBitPacker().Code(4, 3).Code(1, 3).Code(5, 3).Finish()).Add({0x3B});
+    const auto streamOf = [](const TBytes& bytes) {
+        auto stream = std::make_unique<TMemoryStream>();
+        stream->Write(bytes.data(), int64_t(bytes.size()));
+        stream->SetPosition(0);
+        return stream;
+    };
+    TGIFImage alone;
+    alone.LoadFromStream(*streamOf(o.Bytes));
+    for (const bool frees : {false, true}) {
+        SCOPED_TRACE(frees ? "the handler frees the picture" : "the handler opens another file");
+        auto image = std::make_unique<TGIFImage>();
+        TGIFImage* picture = image.get();
+        bool told = false;
+        picture->OnProgress = [&](TObject*, TGIFProgressStage stage, int, bool,
+                                  const std::string& what) {
+            if (stage == gpsRunning && what == sProgressLoading && image) image->Bitmap();
+        };
+        picture->OnChange = [&](TObject*) {
+            if (told || !image) return;
+            told = true;
+            if (frees) {
+                image.reset();
+                return;
+            }
+            image->OnProgress = nullptr;
+            image->LoadFromStream(*streamOf(o.Bytes));
+        };
+        bool cancelled = false;
+        try {
+            picture->LoadFromStream(*streamOf(b.Bytes));
+        } catch (const EAbort&) {
+            cancelled = true;
+        }
+        ASSERT_TRUE(told);
+        EXPECT_TRUE(cancelled) << "the loading went on in the picture the handler changed";
+        if (frees) continue;
+        picture->OnChange = nullptr;
+        EXPECT_EQ(SaveBytes(*picture), SaveBytes(alone)) << "the other file is not held whole";
+    }
+}
+
+// A control block's index beyond its frame's table warns, whether it is set or its colour is
+// looked up; a warning handler that frees the picture then (the window closed) leaves nothing of
+// the block or of the table read or written after: the lookup answers the colour it took before.
+TEST(GIFChangedWhileBusy, APictureFreedByAControlBlocksWarningIsNotReadAgain) {
+    const struct {
+        const char* Name;
+        void (*Act)(TGIFGraphicControlExtension& block);
+    } actions[] = {
+        {"an index set beyond the table",
+         [](TGIFGraphicControlExtension& block) { block.SetTransparentColorIndex(9); }},
+        {"the colour of an index beyond the table",
+         [](TGIFGraphicControlExtension& block) {
+             EXPECT_EQ(block.TransparentColor(), uint32_t(clBlack));
+         }},
+    };
+    for (const auto& a : actions) {
+        SCOPED_TRACE(a.Name);
+        auto image = std::make_unique<TGIFImage>();
+        // Set while there is no table to check it against, so that the lookup warns.
+        TGIFSubImage* frame = AddFrame(*image, 0, 0, {"01"}, 9);
+        AddBasicColors(*image);
+        int warnings = 0;
+        image->OnWarning = [&](TObject*, int, const std::string&) {
+            ++warnings;
+            image.reset();
+        };
+        a.Act(*frame->GraphicControlExtension());
+        EXPECT_EQ(warnings, 1);
+        EXPECT_FALSE(image) << "the handler never freed the picture";
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "GifFixtures.h"
 #include "gif/GIFAppExtension.h"
 #include "gif/GIFExtension.h"
+#include "tests/gif/GifPictureFixtures.h"
 
 namespace {
 
@@ -216,6 +217,38 @@ TEST(GIFExtension, FreeingTheFirstGraphicControlUnlinksIt) {
     frame.Extensions().Delete(0);
     EXPECT_EQ(frame.GraphicControlExtension(), nullptr);
     EXPECT_FALSE(frame.Transparent());
+}
+
+// A graphic control block moved from one frame to another (taken out of the first frame's
+// extension list and put into the second's), the first frame then deleted: the frame that holds
+// it draws as the picture saved and read back draws it (transparent where the block says), and
+// the block no longer writes into the deleted frame. The extension keeps the frame it was made
+// for for good: TGIFExtension::FSubImage (gif/GIFExtension.cpp:48-51) is set once, the list's
+// Add (gif/GIFItem.cpp:49) links nothing, so the new frame never learns of its block, and
+// SetTransparent (gif/GIFExtension.cpp:104) writes into the deleted frame (memcheck shows it).
+TEST(GIFExtension, AControlBlockMovedToAnotherFrameDrawsAsItSavesAndReadsBack) {
+    TGIFImage picture;
+    AddBasicColors(picture);
+    TGIFSubImage* first = AddFrame(picture, 0, 0, {"21"}, 1);
+    TGIFSubImage* second = AddFrame(picture, 0, 0, {"13"});
+    TGIFItem* block = first->GraphicControlExtension();
+    second->Extensions().Add(first->Extensions().Extract(block));
+    picture.Images().Delete(0);
+    static_cast<TGIFGraphicControlExtension*>(block)->SetTransparent(true);
+    picture.SetDrawOptions(picture.DrawOptions() | GIFDrawFlag(drawTransparent));
+    const auto drawn = [](TGIFImage& image) {
+        auto target = FilledBitmap(2, 1, clGray);
+        target->Canvas()->Draw(0, 0, &image);
+        return PixelsOf(*target);
+    };
+    TMemoryStream saved;
+    picture.SaveToStream(saved);
+    saved.SetPosition(0);
+    TGIFImage readBack;
+    readBack.SetDrawOptions(picture.DrawOptions());
+    readBack.LoadFromStream(saved);
+    EXPECT_EQ(drawn(readBack), (std::vector<TColor>{clGray, clLime}));
+    EXPECT_EQ(drawn(picture), drawn(readBack)) << "the frame does not draw as its saved file";
 }
 
 }  // namespace

@@ -338,4 +338,46 @@ TEST(GIFPicture, APaletteOfItsOwnOrOfItsTables) {
     EXPECT_EQ(MessageOf([&] { bare.Palette(); }), "No global or local color table defined");
 }
 
+// A picture copied to a bitmap (or to the clipboard) after its first frame was given other
+// pixels shows the new pixels, whichever way they came: set in place, a bitmap converted into the
+// frame, another frame copied into it. The picture keeps the bitmap it composed for the first
+// copy (TGIFImage::Bitmap, gif/GIFImageGraphic.cpp:144) and frees it only when a frame is added,
+// the screen resized or the palette changed (gif/GIFImage.cpp:42, :54, :96, :105); a frame's
+// change frees the frame's own rendering alone (gif/GIFSubImageDraw.cpp:90), so AssignTo
+// (gif/GIFImageGraphic.cpp:103) and SaveToClipboard (:138) hand out the old picture. A handler
+// that copies the picture while a frame's pixels are written (a bitmap converting into it, a
+// frame read anew) leaves the half-written rows there for good the same way.
+TEST(GIFPicture, ACopyToABitmapShowsTheFramesPixelsAsTheyAreNow) {
+    const struct {
+        const char* Name;
+        void (*Change)(TGIFSubImage& frame);
+    } changes[] = {
+        {"a pixel set in place", [](TGIFSubImage& frame) { frame.SetPixels(0, 0, 2); }},
+        {"a bitmap converted into the frame",
+         [](TGIFSubImage& frame) { frame.Assign(FilledBitmap(2, 1, clRed).get()); }},
+        {"another frame copied into it",
+         [](TGIFSubImage& frame) {
+             TGIFImage other;
+             AddBasicColors(other);
+             frame.Assign(*AddFrame(other, 0, 0, {"22"}));
+         }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.Name);
+        TGIFImage image;
+        AddBasicColors(image);
+        TGIFSubImage* frame = AddFrame(image, 0, 0, {"11"});
+        TBitmap before;
+        before.Assign(&image);
+        ASSERT_EQ(PixelsOf(before), (std::vector<TColor>{clWhite, clWhite}));
+        c.Change(*frame);
+        auto drawn = FilledBitmap(2, 1, clGray);
+        frame->Draw(*drawn->Canvas(), TRect{0, 0, 2, 1}, false, false);
+        ASSERT_EQ(drawn->Canvas()->Pixel(0, 0), clRed);
+        TBitmap after;
+        after.Assign(&image);
+        EXPECT_EQ(PixelsOf(after), PixelsOf(*drawn)) << "the copy shows the frame as it was";
+    }
+}
+
 }  // namespace
