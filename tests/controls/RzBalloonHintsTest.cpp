@@ -16,70 +16,32 @@
 
 namespace {
 const TRect kWorkArea = Rect(0, 0, 1000, 800);
-}
+
+// Where a hint window goes and which way a balloon opens. Most cases place a balloon for the same
+// 80 x 16 text; the plain window and the narrow text say otherwise.
+struct TPlacementCase {
+    const char* Name;
+    TRzHintCorner Corner;
+    TPoint Tip;
+    TRect Window;
+    TRzHintCorner Effective;
+    TRect Platform{0, 0, 80, 16};
+    bool Balloon = true;
+};
+const TPlacementCase kPlacements[] = {
+    // 4 larger than the platform's rectangle, 12 left and 2 up.
+    {"plain", hcUpperRight, {0, 0}, {88, 98, 192, 122}, hcLowerRight, {100, 100, 200, 120}, false},
+    {"above right", hcUpperRight, {300, 400}, {290, 356, 378, 400}, hcUpperRight},
+    {"near the top opens below", hcUpperRight, {300, 20}, {290, 20, 378, 64}, hcLowerRight},
+    {"near the right opens left", hcUpperRight, {1000, 400}, {911, 356, 999, 400}, hcUpperLeft},
+    {"near the left opens right", hcLowerLeft, {5, 400}, {6, 400, 94, 444}, hcLowerRight},
+    {"made 55 wide", hcUpperRight, {300, 400}, {290, 356, 345, 400}, hcUpperRight, {0, 0, 10, 16}},
+    {"below left", hcLowerLeft, {500, 400}, {422, 400, 510, 444}, hcLowerLeft},
+};
+}  // namespace
 
 TEST(RzHintWindow, PlacementAndFlipsAtTheWorkAreaEdges) {
-    struct TCase {
-        const char* Name;
-        bool Balloon;
-        TRzHintCorner Corner;
-        TRect Platform;
-        TPoint Tip;
-        TRect Window;
-        TRzHintCorner Effective;
-    } cases[] = {
-        // 4 larger than the platform's rectangle, 12 left and 2 up.
-        {"plain",
-         false,
-         hcUpperRight,
-         Rect(100, 100, 200, 120),
-         {0, 0},
-         Rect(88, 98, 192, 122),
-         hcLowerRight},
-        {"above right",
-         true,
-         hcUpperRight,
-         Rect(0, 0, 80, 16),
-         {300, 400},
-         Rect(290, 356, 378, 400),
-         hcUpperRight},
-        {"near the top opens below",
-         true,
-         hcUpperRight,
-         Rect(0, 0, 80, 16),
-         {300, 20},
-         Rect(290, 20, 378, 64),
-         hcLowerRight},
-        {"near the right opens left",
-         true,
-         hcUpperRight,
-         Rect(0, 0, 80, 16),
-         {1000, 400},
-         Rect(911, 356, 999, 400),
-         hcUpperLeft},
-        {"near the left opens right",
-         true,
-         hcLowerLeft,
-         Rect(0, 0, 80, 16),
-         {5, 400},
-         Rect(6, 400, 94, 444),
-         hcLowerRight},
-        {"at least 55 wide",
-         true,
-         hcUpperRight,
-         Rect(0, 0, 10, 16),
-         {300, 400},
-         Rect(290, 356, 345, 400),
-         hcUpperRight},
-        {"below left",
-         true,
-         hcLowerLeft,
-         Rect(0, 0, 80, 16),
-         {500, 400},
-         Rect(422, 400, 510, 444),
-         hcLowerLeft},
-    };
-    for (const TCase& c : cases) {
+    for (const TPlacementCase& c : kPlacements) {
         TRzCustomHintWindow window(nullptr);
         window.SetShowBalloon(c.Balloon);
         window.SetCorner(c.Corner);

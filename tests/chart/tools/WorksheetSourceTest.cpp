@@ -296,6 +296,34 @@ INSTANTIATE_TEST_SUITE_P(ThreeFormats, SavedWorkbookTest,
                                            std::pair("sales-biff5.xls", false),
                                            std::pair("sales.xlsx", true)));
 
+// A point series on a chart and a worksheet source beside it, on one form, with a scratch folder
+// for the workbooks the test writes.
+struct TPointsFromAWorksheet {
+    TToolsLibrary library;
+    TTempDir dir;
+    TComponent form{nullptr};
+    TChart* chart = new TChart(&form);
+    TPointSeries* series = new TPointSeries(&form);
+    TTeeExcelSource* source = new TTeeExcelSource(&form);
+
+    TPointsFromAWorksheet() { chart->AddSeries(series); }
+
+    // The source feeds the series from the first two cells of the sheet "Numbers".
+    void ReadTheFirstTwoNumbers() {
+        source->SetWorkSheet("Numbers");
+        source->SetRangeFrom("A1");
+        source->SetRangeTo("A2");
+        source->SetSeries(series);
+    }
+
+    // The workbook written afresh under the name in the scratch folder, and the source given it.
+    void PointAt(const std::string& name, const std::string& bytes) {
+        const std::string file = dir.File(name);
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+        source->SetFileName(file);
+    }
+};
+
 // The chart's data export writes a one-sheet workbook, named after the file, that the worksheet
 // source reads back.
 TEST(WorksheetFiles, AChartsExportedDataLoadsBack) {
@@ -339,12 +367,9 @@ TEST(WorksheetFiles, AChartsExportedDataLoadsBack) {
 // join, escaped characters are read as themselves, and a date given as an ISO 8601 text is the
 // day's serial number.
 TEST(WorksheetFiles, CellsWithoutReferencesPhoneticTextsAndIsoDates) {
-    TToolsLibrary library;
-    TComponent form(nullptr);
-    auto* chart = new TChart(&form);
-    auto* series = new TPointSeries(&form);
-    chart->AddSeries(series);
-    auto* source = new TTeeExcelSource(&form);
+    TPointsFromAWorksheet f;
+    TPointSeries* series = f.series;
+    TTeeExcelSource* source = f.source;
     source->SetFileName(DataFolder + "/writers.xlsx");
     source->SetWorkSheet("Writers");
     source->SetSeries(series);
@@ -389,13 +414,10 @@ TEST(WorksheetFiles, NumbersReadTheSameInACommaLocale) {
 }
 
 TEST(WorksheetFiles, MissingEmptyForeignAndDamagedWorkbooksAreRefused) {
-    TToolsLibrary library;
-    TTempDir dir;
-    TComponent form(nullptr);
-    auto* chart = new TChart(&form);
-    auto* series = new TPointSeries(&form);
-    chart->AddSeries(series);
-    auto* source = new TTeeExcelSource(&form);
+    TPointsFromAWorksheet f;
+    TPointSeries* series = f.series;
+    TTeeExcelSource* source = f.source;
+    TTempDir& dir = f.dir;
     source->SetSeries(series);
     source->SetWorkSheet("Chart");
     source->SetRangeFrom("C2");
@@ -588,20 +610,11 @@ TEST(WorksheetFiles, NumbersPastADoublesRangeAreRefusedTinyOnesAreZero) {
     }
 
     // The source that loads it says so.
-    TToolsLibrary library;
-    TTempDir dir;
-    TComponent form(nullptr);
-    auto* chart = new TChart(&form);
-    auto* series = new TPointSeries(&form);
-    chart->AddSeries(series);
-    auto* source = new TTeeExcelSource(&form);
-    const std::string file = dir.File("numbers.xlsx");
-    std::ofstream(file, std::ios::binary) << NumberWorkbook({{"", "7"}, {"", "1e400"}});
-    source->SetFileName(file);
-    source->SetWorkSheet("Numbers");
-    source->SetRangeFrom("A1");
-    source->SetRangeTo("A2");
-    source->SetSeries(series);
+    TPointsFromAWorksheet f;
+    TPointSeries* series = f.series;
+    TTeeExcelSource* source = f.source;
+    f.PointAt("numbers.xlsx", NumberWorkbook({{"", "7"}, {"", "1e400"}}));
+    f.ReadTheFirstTwoNumbers();
     EXPECT_EQ(SheetMessageOf([&] { source->SetActive(true); }),
               "Damaged workbook part xl/worksheets/sheet1.xml: the number 1e400 is out of range");
     EXPECT_EQ(series->Count(), 0);
@@ -612,24 +625,14 @@ TEST(WorksheetFiles, NumbersPastADoublesRangeAreRefusedTinyOnesAreZero) {
 // as a number cell refuses the workbook: the series takes a value that no axis can show. Such a
 // cell is refused as a text that is no number is, and the series keeps what it had.
 TEST(WorksheetFiles, ATextCellPastADoublesRangeIsRefusedLikeANumberCell) {
-    TToolsLibrary library;
-    TTempDir dir;
-    TComponent form(nullptr);
-    auto* chart = new TChart(&form);
-    auto* series = new TPointSeries(&form);
-    chart->AddSeries(series);
-    auto* source = new TTeeExcelSource(&form);
-    const std::string file = dir.File("texts.xlsx");
-    source->SetWorkSheet("Numbers");
-    source->SetRangeFrom("A1");
-    source->SetRangeTo("A2");
-    source->SetSeries(series);
+    TPointsFromAWorksheet f;
+    TPointSeries* series = f.series;
+    TTeeExcelSource* source = f.source;
+    f.ReadTheFirstTwoNumbers();
     for (const char* text : {"1e400", "-1E+400", "1e99999"}) {
         SCOPED_TRACE(text);
         source->SetActive(false);
-        std::ofstream(file, std::ios::binary | std::ios::trunc)
-            << NumberWorkbook({{"str", "7"}, {"str", text}});
-        source->SetFileName(file);
+        f.PointAt("texts.xlsx", NumberWorkbook({{"str", "7"}, {"str", text}}));
         series->Clear();
         series->AddY(1);
         EXPECT_NE(SheetMessageOf([&] { source->SetActive(true); }), "(none)");
@@ -642,25 +645,15 @@ TEST(WorksheetFiles, ATextCellPastADoublesRangeIsRefusedLikeANumberCell) {
 // "nan") puts no such value into the series: a number cell holding one is no value (as in the
 // binary format), a text cell spelling one is refused. The number reading takes those words.
 TEST(WorksheetFiles, ACellSpellingAnInfinityOrANaNLoadsNoSuchValue) {
-    TToolsLibrary library;
-    TTempDir dir;
-    TComponent form(nullptr);
-    auto* chart = new TChart(&form);
-    auto* series = new TPointSeries(&form);
-    chart->AddSeries(series);
-    auto* source = new TTeeExcelSource(&form);
-    const std::string file = dir.File("spelled.xlsx");
-    source->SetWorkSheet("Numbers");
-    source->SetRangeFrom("A1");
-    source->SetRangeTo("A2");
-    source->SetSeries(series);
+    TPointsFromAWorksheet f;
+    TPointSeries* series = f.series;
+    TTeeExcelSource* source = f.source;
+    f.ReadTheFirstTwoNumbers();
     for (const char* type : {"", "str"})
         for (const char* text : {"inf", "-inf", "Infinity", "nan", "NaN"}) {
             SCOPED_TRACE(std::string(*type ? "text cell " : "number cell ") + text);
             source->SetActive(false);
-            std::ofstream(file, std::ios::binary | std::ios::trunc)
-                << NumberWorkbook({{type, "7"}, {type, text}});
-            source->SetFileName(file);
+            f.PointAt("spelled.xlsx", NumberWorkbook({{type, "7"}, {type, text}}));
             series->Clear();
             series->AddY(1);
             SheetMessageOf([&] { source->SetActive(true); });

@@ -294,31 +294,48 @@ std::string CellText(TDBGrid* grid, int row, int column) {
     return view->model()->index(row, column).data().toString().toStdString();
 }
 
+// A cylinder of radius 1 from z = 0 to 2 closed by a disk, 3 long, its profile drawn; a
+// local-hemispherical point typed into the grid and a temperature point at the same Xi, a quarter
+// of the wall, both posted.
+struct TVCQuarterPointsFixture : TMainWindowFixture {
+    TFMainDB& w = Start();
+    TClientDataSet& t = Db().cdsTemperatures;
+    TClientDataSet& vc = Db().cdsVC4;
+
+    TVCQuarterPointsFixture() {
+        InsertDataset("Cylinder");
+        ReplaceGeneratrix(Db(), {{0, 1}, {{2, 1}, {2, 0}}});
+        TUserInput::ClickTab(w.tsCavity);
+        TUserInput::ClickTab(w.tsVC);
+        ClickRadio(w.dbrgVC, 4);
+        Click(w.dbgVC);
+        Key(w.dbgVC, Qt::Key_Insert);
+        ClickCell(w.dbgVC, w.dbgVC->CurrentRow(), 0);
+        Type(w.dbgVC, "0.25");
+        Key(w.dbgVC, Qt::Key_Return);
+        t.Append();
+        t.FieldByName("Xi")->SetAsFloat(0.25);
+        t.FieldByName("T")->SetAsFloat(900);
+        t.Post();
+        PostIfEditing(Db().cdsMain);
+    }
+
+    // The same cylinder moved to start at z = -2, loaded from a generatrix file on the Cavity page.
+    void LoadGeneratrixFromZMinus2() {
+        const std::string file = dir.File("moved.txt");
+        std::ofstream(file, std::ios::binary) << GeneratrixFileBytes({{-2, 1}, {{2, 1}, {2, 0}}});
+        dialogs.FileAnswers.push_back({file});
+        Click(w.btnLoadGeneratrix);
+    }
+};
+
 // A local-hemispherical point is the wall point at its Xi, as a temperature point is: when the
 // profile changes, its Z, Y and surface follow, as the temperature point at the same Xi does (the
 // engine launches its rays from the stored Z, Y and surface).
 TEST(ViewingConditionsPage, LocalHemisphericalPointsFollowAChangedProfile) {
-    TMainWindowFixture f;
-    TFMainDB& w = f.Start();
-    f.InsertDataset("Cylinder");
-    // A cylinder of radius 1 from z = 0 to 2 closed by a disk: 3 long.
-    ReplaceGeneratrix(f.Db(), {{0, 1}, {{2, 1}, {2, 0}}});
-    TUserInput::ClickTab(w.tsCavity);  // the profile is drawn
-    TUserInput::ClickTab(w.tsVC);
-    f.ClickRadio(w.dbrgVC, 4);
-    f.Click(w.dbgVC);
-    f.Key(w.dbgVC, Qt::Key_Insert);
-    f.ClickCell(w.dbgVC, w.dbgVC->CurrentRow(), 0);
-    f.Type(w.dbgVC, "0.25");
-    f.Key(w.dbgVC, Qt::Key_Return);
-    // A temperature point at the same Xi.
-    TClientDataSet& t = f.Db().cdsTemperatures;
-    t.Append();
-    t.FieldByName("Xi")->SetAsFloat(0.25);
-    t.FieldByName("T")->SetAsFloat(900);
-    t.Post();
-    PostIfEditing(f.Db().cdsMain);
-    TClientDataSet& vc = f.Db().cdsVC4;
+    TVCQuarterPointsFixture f;
+    TFMainDB& w = f.w;
+    TClientDataSet &t = f.t, &vc = f.vc;
     ASSERT_EQ(vc.RecordCount(), 1);
     ASSERT_EQ(t.RecordCount(), 1);
     EXPECT_NEAR(vc.FieldByName("Z")->AsFloat(), 0.75, 1e-12);  // a quarter of 3 along the wall
@@ -360,25 +377,9 @@ TEST(ViewingConditionsPage, LocalHemisphericalPointsFollowAMovedStartNodeOrALoad
     for (const auto& c : ways) {
         const std::string way = c.way;
         SCOPED_TRACE(way);
-        TMainWindowFixture f;
-        TFMainDB& w = f.Start();
-        f.InsertDataset("Cylinder");
-        ReplaceGeneratrix(f.Db(), {{0, 1}, {{2, 1}, {2, 0}}});
-        TUserInput::ClickTab(w.tsCavity);
-        TUserInput::ClickTab(w.tsVC);
-        f.ClickRadio(w.dbrgVC, 4);
-        f.Click(w.dbgVC);
-        f.Key(w.dbgVC, Qt::Key_Insert);
-        f.ClickCell(w.dbgVC, w.dbgVC->CurrentRow(), 0);
-        f.Type(w.dbgVC, "0.25");
-        f.Key(w.dbgVC, Qt::Key_Return);
-        TClientDataSet& t = f.Db().cdsTemperatures;
-        t.Append();
-        t.FieldByName("Xi")->SetAsFloat(0.25);
-        t.FieldByName("T")->SetAsFloat(900);
-        t.Post();
-        PostIfEditing(f.Db().cdsMain);
-        TClientDataSet& vc = f.Db().cdsVC4;
+        TVCQuarterPointsFixture f;
+        TFMainDB& w = f.w;
+        TClientDataSet &t = f.t, &vc = f.vc;
         ASSERT_EQ(vc.RecordCount(), 1);
         ASSERT_NEAR(vc.FieldByName("Z")->AsFloat(), 0.75, 1e-12);
 
@@ -390,11 +391,7 @@ TEST(ViewingConditionsPage, LocalHemisphericalPointsFollowAMovedStartNodeOrALoad
             TUserInput::Type(w.DBEdit4, "2");
             f.Click(w.DBEdit3);
         } else {
-            const std::string file = f.dir.File("moved.txt");
-            std::ofstream(file, std::ios::binary)
-                << GeneratrixFileBytes({{-2, 1}, {{2, 1}, {2, 0}}});
-            f.dialogs.FileAnswers.push_back({file});
-            f.Click(w.btnLoadGeneratrix);
+            f.LoadGeneratrixFromZMinus2();
         }
         t.First();
         EXPECT_NEAR(t.FieldByName("Z")->AsFloat(), c.z, 1e-12);
@@ -428,35 +425,14 @@ TEST(ViewingConditionsPage, PointsPlacedOnALoadedOrCutProfileStayThereAfterACanc
     for (const auto& c : ways) {
         const std::string way = c.way;
         SCOPED_TRACE(way);
-        TMainWindowFixture f;
-        TFMainDB& w = f.Start();
-        f.InsertDataset("Cylinder");
-        // A cylinder of radius 1 from z = 0 to 2 closed by a disk: 3 long.
-        ReplaceGeneratrix(f.Db(), {{0, 1}, {{2, 1}, {2, 0}}});
-        TUserInput::ClickTab(w.tsCavity);
-        TUserInput::ClickTab(w.tsVC);
-        f.ClickRadio(w.dbrgVC, 4);
-        f.Click(w.dbgVC);
-        f.Key(w.dbgVC, Qt::Key_Insert);
-        f.ClickCell(w.dbgVC, w.dbgVC->CurrentRow(), 0);
-        f.Type(w.dbgVC, "0.25");
-        f.Key(w.dbgVC, Qt::Key_Return);
-        TClientDataSet& t = f.Db().cdsTemperatures;
-        t.Append();
-        t.FieldByName("Xi")->SetAsFloat(0.25);
-        t.FieldByName("T")->SetAsFloat(900);
-        t.Post();
-        PostIfEditing(f.Db().cdsMain);
-        TClientDataSet& vc = f.Db().cdsVC4;
+        TVCQuarterPointsFixture f;
+        TFMainDB& w = f.w;
+        TClientDataSet &t = f.t, &vc = f.vc;
         ASSERT_NEAR(vc.FieldByName("Z")->AsFloat(), 0.75, 1e-12);
 
         TUserInput::ClickTab(w.tsCavity);
         if (way == "generatrix loaded") {
-            const std::string file = f.dir.File("moved.txt");
-            std::ofstream(file, std::ios::binary)
-                << GeneratrixFileBytes({{-2, 1}, {{2, 1}, {2, 0}}});
-            f.dialogs.FileAnswers.push_back({file});
-            f.Click(w.btnLoadGeneratrix);
+            f.LoadGeneratrixFromZMinus2();
         } else {
             f.ClickNavigator(w.dnCavity, nbLast);
             QTimer timer;
@@ -501,26 +477,9 @@ namespace {
 TEST(ViewingConditionsPage, PointsStayOnTheProfileThatStaysAfterANodeEditAndACancel) {
     for (const char* way : {"last node deleted by the navigator", "node's Z typed in the grid"}) {
         SCOPED_TRACE(way);
-        TMainWindowFixture f;
-        TFMainDB& w = f.Start();
-        f.InsertDataset("Cylinder");
-        // A cylinder of radius 1 from z = 0 to 2 closed by a disk: 3 long.
-        ReplaceGeneratrix(f.Db(), {{0, 1}, {{2, 1}, {2, 0}}});
-        TUserInput::ClickTab(w.tsCavity);
-        TUserInput::ClickTab(w.tsVC);
-        f.ClickRadio(w.dbrgVC, 4);
-        f.Click(w.dbgVC);
-        f.Key(w.dbgVC, Qt::Key_Insert);
-        f.ClickCell(w.dbgVC, w.dbgVC->CurrentRow(), 0);
-        f.Type(w.dbgVC, "0.25");
-        f.Key(w.dbgVC, Qt::Key_Return);
-        TClientDataSet& t = f.Db().cdsTemperatures;
-        t.Append();
-        t.FieldByName("Xi")->SetAsFloat(0.25);
-        t.FieldByName("T")->SetAsFloat(900);
-        t.Post();
-        PostIfEditing(f.Db().cdsMain);
-        TClientDataSet& vc = f.Db().cdsVC4;
+        TVCQuarterPointsFixture f;
+        TFMainDB& w = f.w;
+        TClientDataSet &t = f.t, &vc = f.vc;
         TClientDataSet& cavity = f.Db().cdsCavity;
         // The profile's rows and the two points' Z, as they stand.
         auto state = [&] {

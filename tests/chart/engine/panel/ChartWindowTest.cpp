@@ -43,6 +43,77 @@ TChart* NewChartInForm(TForm& form, int width, int height) {
     return chart;
 }
 
+// A chart of 400 x 300, flat or in 3-D, without a legend, whose axes' labels the tests click.
+TChart* NewLabelsChartInForm(TForm& form, bool view3D) {
+    TChart* chart = NewChartInForm(form, 400, 300);
+    chart->SetView3D(view3D);
+    chart->Legend()->SetVisible(false);
+    return chart;
+}
+
+// Three series of eleven points, their titles "Row 1" to "Row 3": the depth axis' labels.
+std::vector<TTestSeries*> AddThreeRows(TForm& form, TChart* chart) {
+    std::vector<TTestSeries*> rows;
+    for (int k = 0; k < 3; ++k) {
+        auto* s = new TTestSeries(&form);
+        chart->AddSeries(s);
+        s->SetTitle("Row " + std::to_string(k + 1));
+        for (int i = 0; i <= 10; ++i) s->AddXYPoint(i * 100, i * 1000 + k);
+        rows.push_back(s);
+    }
+    return rows;
+}
+
+// The labels of the axis under test red, those of the others black.
+void ColourAxisLabels(std::initializer_list<TChartAxis*> others, TChartAxis* red) {
+    for (TChartAxis* a : others) a->LabelsFont()->SetColor(clBlack);
+    red->LabelsFont()->SetColor(clRed);
+}
+
+// The red labels' pixels in the chart's image (red, or nearly, where the text is smoothed).
+std::vector<QPoint> RedLabelPixels(TChart* chart) {
+    std::vector<QPoint> drawn;
+    for (int y = 0; y < chart->Height(); ++y)
+        for (int x = 0; x < chart->Width(); ++x)
+            if (const TColor c = ColorToRGB(chart->Canvas()->Pixel(x, y));
+                int(c & 0xFF) - int(std::max((c >> 8) & 0xFF, (c >> 16) & 0xFF)) > 120)
+                drawn.push_back(QPoint(x, y));
+    return drawn;
+}
+
+// Real clicks on a dozen of the pixels, spread over them all: each takes the axis (clicked is
+// set by the chart's OnClickAxis).
+void ExpectEachClickTakesTheAxis(TChart* chart, const std::vector<QPoint>& drawn, TChartAxis* axis,
+                                 TChartAxis*& clicked) {
+    int tried = 0, taken = 0;
+    for (size_t i = 0; i < drawn.size(); i += std::max<size_t>(1, drawn.size() / 12)) {
+        clicked = nullptr;
+        TUserInput mouse;
+        mouse.Click(chart, drawn[i]);
+        ++tried;
+        if (clicked == axis) ++taken;
+    }
+    EXPECT_EQ(taken, tried);
+}
+
+// Nothing black (another axis' glyphs) within the box of the red labels' pixels.
+void ExpectNoBlackAmongTheRedLabels(TChart* chart, const std::vector<QPoint>& red) {
+    int left = chart->Width(), top = chart->Height(), right = 0, bottom = 0, black = 0;
+    for (const QPoint& p : red) {
+        left = std::min(left, p.x());
+        top = std::min(top, p.y());
+        right = std::max(right, p.x());
+        bottom = std::max(bottom, p.y());
+    }
+    for (int y = top; y <= bottom; ++y)
+        for (int x = left; x <= right; ++x)
+            if (const TColor c = ColorToRGB(chart->Canvas()->Pixel(x, y));
+                (c & 0xFF) + ((c >> 8) & 0xFF) + ((c >> 16) & 0xFF) < 200)
+                ++black;
+    EXPECT_EQ(black, 0) << "black pixels among the red labels, " << left << "," << top << " to "
+                        << right << "," << bottom;
+}
+
 TEST(ChartWindow, RealMouseEventsZoomPanAndUndo) {
     const TFormatSettingsGuard pinned{TFormatSettings{}};
     TForm form(nullptr);
@@ -259,9 +330,7 @@ TEST(ChartWindow, AClickOnAnAxisLabelTakesTheAxis) {
             SCOPED_TRACE(std::string(view3D ? "3-D, " : "flat, ") +
                          (otherSide ? "right and top" : "left and bottom"));
             TForm form(nullptr);
-            TChart* chart = NewChartInForm(form, 400, 300);
-            chart->SetView3D(view3D);
-            chart->Legend()->SetVisible(false);
+            TChart* chart = NewLabelsChartInForm(form, view3D);
             auto* s = new TTestSeries(&form);
             chart->AddSeries(s);
             s->SetHorizAxis(otherSide ? aTopAxis : aBottomAxis);
@@ -280,24 +349,9 @@ TEST(ChartWindow, AClickOnAnAxisLabelTakesTheAxis) {
                 horizontal->LabelsFont()->SetColor(clBlack);
                 axis->LabelsFont()->SetColor(clRed);
                 chart->Repaint();
-                // The labels' pixels in the chart's image (red, or nearly, where the text is
-                // smoothed).
-                std::vector<QPoint> drawn;
-                for (int y = 0; y < 300; ++y)
-                    for (int x = 0; x < 400; ++x)
-                        if (const TColor c = ColorToRGB(chart->Canvas()->Pixel(x, y));
-                            int(c & 0xFF) - int(std::max((c >> 8) & 0xFF, (c >> 16) & 0xFF)) > 120)
-                            drawn.push_back(QPoint(x, y));
+                const std::vector<QPoint> drawn = RedLabelPixels(chart);
                 ASSERT_FALSE(drawn.empty());
-                int tried = 0, taken = 0;
-                for (size_t i = 0; i < drawn.size(); i += std::max<size_t>(1, drawn.size() / 12)) {
-                    clicked = nullptr;
-                    TUserInput mouse;
-                    mouse.Click(chart, drawn[i]);
-                    ++tried;
-                    if (clicked == axis) ++taken;
-                }
-                EXPECT_EQ(taken, tried);
+                ExpectEachClickTakesTheAxis(chart, drawn, axis, clicked);
             }
             // The line itself is still taken.
             if (!view3D)
@@ -325,47 +379,26 @@ TEST(ChartWindow, AClickOnAnAxisLabelTakesTheAxisWhateverItsLabelSettings) {
                      : which == AlternateLeft ? "left axis, alternate rows"
                                               : "bottom axis, upright");
         TForm form(nullptr);
-        TChart* chart = NewChartInForm(form, 400, 300);
-        chart->SetView3D(which == Depth);
-        chart->Legend()->SetVisible(false);
+        TChart* chart = NewLabelsChartInForm(form, which == Depth);
         TChartAxis* axis = which == Depth           ? static_cast<TChartAxis*>(chart->DepthAxis())
                            : which == AlternateLeft ? chart->LeftAxis()
                                                     : chart->BottomAxis();
-        for (int k = 0; k < 3; ++k) {
-            auto* s = new TTestSeries(&form);
-            chart->AddSeries(s);
-            s->SetTitle("Row " + std::to_string(k + 1));
-            for (int i = 0; i <= 10; ++i) s->AddXYPoint(i * 100, i * 1000 + k);
-        }
+        AddThreeRows(form, chart);
         if (which == Depth) axis->SetVisible(true);
         if (which == AlternateLeft) axis->SetLabelsAlternate(true);
         if (which == UprightBottom) axis->SetLabelsAngle(90);
-        for (TChartAxis* a :
-             {chart->LeftAxis(), chart->BottomAxis(), static_cast<TChartAxis*>(chart->DepthAxis())})
-            a->LabelsFont()->SetColor(clBlack);
-        axis->LabelsFont()->SetColor(clRed);
+        ColourAxisLabels(
+            {chart->LeftAxis(), chart->BottomAxis(), static_cast<TChartAxis*>(chart->DepthAxis())},
+            axis);
         TChartAxis* clicked = nullptr;
         chart->OnClickAxis = [&](TCustomChart&, TChartAxis* a, TMouseButton, TShiftState, int,
                                  int) { clicked = a; };
         form.Show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Widget()->windowHandle()));
         chart->Repaint();
-        std::vector<QPoint> drawn;
-        for (int y = 0; y < 300; ++y)
-            for (int x = 0; x < 400; ++x)
-                if (const TColor c = ColorToRGB(chart->Canvas()->Pixel(x, y));
-                    int(c & 0xFF) - int(std::max((c >> 8) & 0xFF, (c >> 16) & 0xFF)) > 120)
-                    drawn.push_back(QPoint(x, y));
+        const std::vector<QPoint> drawn = RedLabelPixels(chart);
         ASSERT_FALSE(drawn.empty());
-        int tried = 0, taken = 0;
-        for (size_t i = 0; i < drawn.size(); i += std::max<size_t>(1, drawn.size() / 12)) {
-            clicked = nullptr;
-            TUserInput mouse;
-            mouse.Click(chart, drawn[i]);
-            ++tried;
-            if (clicked == axis) ++taken;
-        }
-        EXPECT_EQ(taken, tried);
+        ExpectEachClickTakesTheAxis(chart, drawn, axis, clicked);
     }
 }
 
@@ -383,67 +416,33 @@ TEST(ChartWindow, AClickOnTheTopDepthAxisLabelsTakesThatAxisInvertedOrTurned) {
             SCOPED_TRACE(std::string(inverted ? "inverted" : "upright") +
                          (turned ? ", turned view" : ", orthogonal view"));
             TForm form(nullptr);
-            TChart* chart = NewChartInForm(form, 400, 300);
-            chart->SetView3D(true);
-            chart->Legend()->SetVisible(false);
+            TChart* chart = NewLabelsChartInForm(form, true);
             if (turned) {
                 chart->View3DOptions()->SetOrthogonal(false);
                 chart->View3DOptions()->SetRotation(330);
                 chart->View3DOptions()->SetElevation(340);
             }
-            for (int k = 0; k < 3; ++k) {
-                auto* s = new TTestSeries(&form);
-                chart->AddSeries(s);
-                s->SetTitle("Row " + std::to_string(k + 1));
-                for (int i = 0; i <= 10; ++i) s->AddXYPoint(i * 100, i * 1000 + k);
-            }
+            AddThreeRows(form, chart);
             TChartAxis* axis = chart->DepthTopAxis();
             axis->SetVisible(true);
             axis->SetInverted(inverted);
-            for (TChartAxis* a : {chart->LeftAxis(), chart->BottomAxis(),
-                                  static_cast<TChartAxis*>(chart->DepthAxis())})
-                a->LabelsFont()->SetColor(clBlack);
-            axis->LabelsFont()->SetColor(clRed);
+            ColourAxisLabels({chart->LeftAxis(), chart->BottomAxis(),
+                              static_cast<TChartAxis*>(chart->DepthAxis())},
+                             axis);
             TChartAxis* clicked = nullptr;
             chart->OnClickAxis = [&](TCustomChart&, TChartAxis* a, TMouseButton, TShiftState, int,
                                      int) { clicked = a; };
             form.Show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Widget()->windowHandle()));
             chart->Repaint();
-            std::vector<QPoint> drawn;
-            for (int y = 0; y < 300; ++y)
-                for (int x = 0; x < 400; ++x)
-                    if (const TColor c = ColorToRGB(chart->Canvas()->Pixel(x, y));
-                        int(c & 0xFF) - int(std::max((c >> 8) & 0xFF, (c >> 16) & 0xFF)) > 120)
-                        drawn.push_back(QPoint(x, y));
+            const std::vector<QPoint> drawn = RedLabelPixels(chart);
             // In the orthogonal view a label is written, and nothing but another label's glyphs
             // is black beside it.
             if (!turned) {
                 ASSERT_FALSE(drawn.empty());
-                int left = 400, top = 300, right = 0, bottom = 0, black = 0;
-                for (const QPoint& p : drawn) {
-                    left = std::min(left, p.x());
-                    top = std::min(top, p.y());
-                    right = std::max(right, p.x());
-                    bottom = std::max(bottom, p.y());
-                }
-                for (int y = top; y <= bottom; ++y)
-                    for (int x = left; x <= right; ++x)
-                        if (const TColor c = ColorToRGB(chart->Canvas()->Pixel(x, y));
-                            (c & 0xFF) + ((c >> 8) & 0xFF) + ((c >> 16) & 0xFF) < 200)
-                            ++black;
-                EXPECT_EQ(black, 0) << "black pixels among the red labels, " << left << "," << top
-                                    << " to " << right << "," << bottom;
+                ExpectNoBlackAmongTheRedLabels(chart, drawn);
             }
-            int tried = 0, taken = 0;
-            for (size_t i = 0; i < drawn.size(); i += std::max<size_t>(1, drawn.size() / 12)) {
-                clicked = nullptr;
-                TUserInput mouse;
-                mouse.Click(chart, drawn[i]);
-                ++tried;
-                if (clicked == axis) ++taken;
-            }
-            EXPECT_EQ(taken, tried);
+            ExpectEachClickTakesTheAxis(chart, drawn, axis, clicked);
         }
 }
 
@@ -455,52 +454,24 @@ TEST(ChartWindow, TheTopDepthAxisLabelsGiveWayToACustomAxisLabels) {
     for (const bool inverted : {false, true}) {
         SCOPED_TRACE(inverted ? "inverted" : "upright");
         TForm form(nullptr);
-        TChart* chart = NewChartInForm(form, 400, 300);
-        chart->SetView3D(true);
-        chart->Legend()->SetVisible(false);
+        TChart* chart = NewLabelsChartInForm(form, true);
         auto* custom = new TChartAxis(chart, chart->CustomAxes());
         chart->LeftAxis()->SetVisible(false);
         // Room for the custom axis' labels, which the chart keeps none for.
         chart->SetMarginUnits(muPixels);
         chart->SetMarginLeft(50);
-        for (int k = 0; k < 3; ++k) {
-            auto* s = new TTestSeries(&form);
-            chart->AddSeries(s);
-            s->SetTitle("Row " + std::to_string(k + 1));
-            for (int i = 0; i <= 10; ++i) s->AddXYPoint(i * 100, i * 1000 + k);
-            s->SetCustomVertAxis(custom);
-        }
+        for (TTestSeries* s : AddThreeRows(form, chart)) s->SetCustomVertAxis(custom);
         TChartAxis* axis = chart->DepthTopAxis();
         axis->SetVisible(true);
         axis->SetInverted(inverted);
-        for (TChartAxis* a :
-             {custom, chart->BottomAxis(), static_cast<TChartAxis*>(chart->DepthAxis())})
-            a->LabelsFont()->SetColor(clBlack);
-        axis->LabelsFont()->SetColor(clRed);
+        ColourAxisLabels(
+            {custom, chart->BottomAxis(), static_cast<TChartAxis*>(chart->DepthAxis())}, axis);
         form.Show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Widget()->windowHandle()));
         chart->Repaint();
-        int left = 400, top = 300, right = 0, bottom = 0;
-        bool any = false;
-        for (int y = 0; y < 300; ++y)
-            for (int x = 0; x < 400; ++x)
-                if (const TColor c = ColorToRGB(chart->Canvas()->Pixel(x, y));
-                    int(c & 0xFF) - int(std::max((c >> 8) & 0xFF, (c >> 16) & 0xFF)) > 120) {
-                    any = true;
-                    left = std::min(left, x);
-                    top = std::min(top, y);
-                    right = std::max(right, x);
-                    bottom = std::max(bottom, y);
-                }
-        ASSERT_TRUE(any);
-        int black = 0;
-        for (int y = top; y <= bottom; ++y)
-            for (int x = left; x <= right; ++x)
-                if (const TColor c = ColorToRGB(chart->Canvas()->Pixel(x, y));
-                    (c & 0xFF) + ((c >> 8) & 0xFF) + ((c >> 16) & 0xFF) < 200)
-                    ++black;
-        EXPECT_EQ(black, 0) << "black pixels among the red labels, " << left << "," << top << " to "
-                            << right << "," << bottom;
+        const std::vector<QPoint> drawn = RedLabelPixels(chart);
+        ASSERT_FALSE(drawn.empty());
+        ExpectNoBlackAmongTheRedLabels(chart, drawn);
     }
 }
 

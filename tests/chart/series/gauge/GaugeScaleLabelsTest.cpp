@@ -44,6 +44,38 @@ void ExpectTurnedScaleLabelsApartOnThePanel(const TBareRecordedChart& bare) {
     }
 }
 
+// Shows a new gauge of the class on a panel of the width, three quarters as high, set up by the
+// test, with its scale labels in the colour they are found by, and checks them.
+template <class TGauge, class TSetUp>
+void ExpectGaugeScaleLabels(
+    int width, TSetUp setUp,
+    void (*expect)(const TBareRecordedChart&) = ExpectScaleLabelsApartOnThePanel) {
+    TComponent form{nullptr};
+    const TBareRecordedChart bare = NewBareRecordedChart(form, width, width * 3 / 4);
+    auto* gauge = new TGauge(&form);
+    bare.Chart->AddSeries(gauge);
+    setUp(*gauge);
+    gauge->ScaleAxis()->LabelsFont()->SetColor(ScaleLabelColour);
+    expect(bare);
+}
+
+// What a case is: the panel's width and where the labels are written, then the rest.
+std::string LabelsTrace(int width, bool inside, const std::string& rest) {
+    return std::to_string(width) + " wide, labels " + (inside ? "inside" : "outside") + rest;
+}
+
+// A dial at every panel width, its labels inside the scale and outside, on a range from 0 and on
+// one from -100.
+template <class TCheck>
+void ForEachDialCase(TCheck check) {
+    for (const int width : ScaleLabelWidths)
+        for (const bool inside : {true, false})
+            for (const double minimum : {0.0, -100.0}) {
+                SCOPED_TRACE(LabelsTrace(width, inside, ", from " + std::to_string(int(minimum))));
+                check(width, inside, minimum);
+            }
+}
+
 // A dial's upright labels stand at fixed angles round the scale, as many as the range holds
 // increments: on the dial of a 200-pixel panel "30" would be written over "40", and on a range
 // of twenty-one marks "-100" over "-90", inside the scale or outside it, were a label that meets
@@ -51,22 +83,13 @@ void ExpectTurnedScaleLabelsApartOnThePanel(const TBareRecordedChart& bare) {
 TEST(GaugeScaleLabelsTest, DialLabelsLieApartOnThePanelAtEverySize) {
     const TSeriesLibraryStartup library;
     const TFormatSettingsGuard pinned{TFormatSettings{}};
-    for (const int width : ScaleLabelWidths)
-        for (const bool inside : {true, false})
-            for (const double minimum : {0.0, -100.0}) {
-                SCOPED_TRACE(std::to_string(width) + " wide, labels " +
-                             (inside ? "inside" : "outside") + ", from " +
-                             std::to_string(int(minimum)));
-                TComponent form{nullptr};
-                const TBareRecordedChart bare = NewBareRecordedChart(form, width, width * 3 / 4);
-                auto* dial = new TCircularGauge(&form);
-                bare.Chart->AddSeries(dial);
-                dial->SetMinimum(minimum);
-                dial->SetRotateLabels(false);
-                dial->SetLabelsInside(inside);
-                dial->ScaleAxis()->LabelsFont()->SetColor(ScaleLabelColour);
-                ExpectScaleLabelsApartOnThePanel(bare);
-            }
+    ForEachDialCase([](int width, bool inside, double minimum) {
+        ExpectGaugeScaleLabels<TCircularGauge>(width, [&](TCircularGauge& dial) {
+            dial.SetMinimum(minimum);
+            dial.SetRotateLabels(false);
+            dial.SetLabelsInside(inside);
+        });
+    });
 }
 
 // Turned along the rim (the default), a dial's labels stand as many as the range holds
@@ -76,21 +99,15 @@ TEST(GaugeScaleLabelsTest, DialLabelsLieApartOnThePanelAtEverySize) {
 TEST(GaugeScaleLabelsTest, TurnedDialLabelsLieApartOnThePanelAtEverySize) {
     const TSeriesLibraryStartup library;
     const TFormatSettingsGuard pinned{TFormatSettings{}};
-    for (const int width : ScaleLabelWidths)
-        for (const bool inside : {true, false})
-            for (const double minimum : {0.0, -100.0}) {
-                SCOPED_TRACE(std::to_string(width) + " wide, labels " +
-                             (inside ? "inside" : "outside") + ", from " +
-                             std::to_string(int(minimum)));
-                TComponent form{nullptr};
-                const TBareRecordedChart bare = NewBareRecordedChart(form, width, width * 3 / 4);
-                auto* dial = new TCircularGauge(&form);
-                bare.Chart->AddSeries(dial);
-                dial->SetMinimum(minimum);
-                dial->SetLabelsInside(inside);
-                dial->ScaleAxis()->LabelsFont()->SetColor(ScaleLabelColour);
-                ExpectTurnedScaleLabelsApartOnThePanel(bare);
-            }
+    ForEachDialCase([](int width, bool inside, double minimum) {
+        ExpectGaugeScaleLabels<TCircularGauge>(
+            width,
+            [&](TCircularGauge& dial) {
+                dial.SetMinimum(minimum);
+                dial.SetLabelsInside(inside);
+            },
+            ExpectTurnedScaleLabelsApartOnThePanel);
+    });
 }
 
 // A linear gauge writes a label at each tenth of its range: on a small panel, or with labels as
@@ -106,14 +123,10 @@ TEST(GaugeScaleLabelsTest, LinearGaugeLabelsLieApartAtEverySize) {
                 SCOPED_TRACE(std::to_string(width) + " wide, " +
                              (horizontal ? "horizontal" : "vertical") + ", from " +
                              std::to_string(int(minimum)));
-                TComponent form{nullptr};
-                const TBareRecordedChart bare = NewBareRecordedChart(form, width, width * 3 / 4);
-                auto* gauge = new TLinearGauge(&form);
-                bare.Chart->AddSeries(gauge);
-                gauge->SetHorizontal(horizontal);
-                gauge->SetMinimum(minimum);
-                gauge->ScaleAxis()->LabelsFont()->SetColor(ScaleLabelColour);
-                ExpectScaleLabelsApartOnThePanel(bare);
+                ExpectGaugeScaleLabels<TLinearGauge>(width, [&](TLinearGauge& gauge) {
+                    gauge.SetHorizontal(horizontal);
+                    gauge.SetMinimum(minimum);
+                });
             }
 }
 
@@ -127,17 +140,12 @@ TEST(GaugeScaleLabelsTest, NeedleGaugeLabelsLieApartOnThePanelAtEverySize) {
     for (const int width : ScaleLabelWidths)
         for (const bool inside : {true, false})
             for (const double total : {90.0, 300.0}) {
-                SCOPED_TRACE(std::to_string(width) + " wide, labels " +
-                             (inside ? "inside" : "outside") + ", over " +
-                             std::to_string(int(total)) + " degrees");
-                TComponent form{nullptr};
-                const TBareRecordedChart bare = NewBareRecordedChart(form, width, width * 3 / 4);
-                auto* gauge = new TGaugeSeries(&form);
-                bare.Chart->AddSeries(gauge);
-                gauge->SetLabelsInside(inside);
-                gauge->SetTotalAngle(total);
-                gauge->ScaleAxis()->LabelsFont()->SetColor(ScaleLabelColour);
-                ExpectScaleLabelsApartOnThePanel(bare);
+                SCOPED_TRACE(LabelsTrace(width, inside,
+                                         ", over " + std::to_string(int(total)) + " degrees"));
+                ExpectGaugeScaleLabels<TGaugeSeries>(width, [&](TGaugeSeries& gauge) {
+                    gauge.SetLabelsInside(inside);
+                    gauge.SetTotalAngle(total);
+                });
             }
 }
 
@@ -153,15 +161,11 @@ TEST(GaugeScaleLabelsTest, DialLabelsOutsideATurnedDialLieOnThePanel) {
         for (const double rotation : {90.0, 180.0, 270.0}) {
             SCOPED_TRACE(std::to_string(width) + " wide, turned by " +
                          std::to_string(int(rotation)));
-            TComponent form{nullptr};
-            const TBareRecordedChart bare = NewBareRecordedChart(form, width, width * 3 / 4);
-            auto* dial = new TCircularGauge(&form);
-            bare.Chart->AddSeries(dial);
-            dial->SetRotateLabels(false);
-            dial->SetLabelsInside(false);
-            dial->SetRotationAngle(rotation);
-            dial->ScaleAxis()->LabelsFont()->SetColor(ScaleLabelColour);
-            ExpectScaleLabelsApartOnThePanel(bare);
+            ExpectGaugeScaleLabels<TCircularGauge>(width, [&](TCircularGauge& dial) {
+                dial.SetRotateLabels(false);
+                dial.SetLabelsInside(false);
+                dial.SetRotationAngle(rotation);
+            });
         }
 }
 
