@@ -1504,3 +1504,157 @@ TEST(AxisTextsShown, ABarShownBesideATitlePlacedByHandTakesTheClick) {
 }
 
 }  // namespace
+
+namespace {
+
+// A logarithmic axis' labels with their exponents raised, at every label size from 6 to 40
+// points, each way inverted, flat, in front, orthogonal and from behind and below: no label is
+// cut at the panel's edges, over a range of six hundred powers of ten too.
+TEST(AxisTextsShown, ALogAxisRaisedExponentsStayInsideThePanelAtEverySize) {
+    const TViewShown views[] = {EveryView[0], EveryView[3], EveryView[5], EveryView[6]};
+    for (const auto& axis : {EveryAxis[0], EveryAxis[1], EveryAxis[2], EveryAxis[3]})
+        for (const TViewShown& view : views)
+            for (const int size : {6, 8, 11, 14, 28, 40})
+                for (const bool inverted : {false, true}) {
+                    SCOPED_TRACE(Trace(axis.Name, view, 0, inverted) + ", size " +
+                                 std::to_string(size));
+                    TAxisScene scene;
+                    TChartAxis& shown = *ShowAxis(scene, axis.Which, view);
+                    for (TChartAxis* other : scene.Chart->Axes().List())
+                        if (other != &shown) other->SetLabels(false);
+                    shown.SetLogarithmic(true);
+                    shown.SetLabelsExponent(true);
+                    shown.SetAxisValuesFormat("0E+0");
+                    shown.SetInverted(inverted);
+                    shown.LabelsFont()->SetColor(clRed);
+                    shown.LabelsFont()->SetSize(size);
+                    if (size == 6 || size == 28) {  // a range of six hundred powers of ten
+                        shown.SetLimits(1e-300, 1e300);
+                        shown.SetAxisValuesFormat("0.##E+000");
+                    }
+                    const QImage drawn = scene.Drawn();
+                    const std::vector<QPoint> texts = RedOrBluePixels(drawn, true);
+                    const TSpan rows = SpanOf(texts, false), columns = SpanOf(texts, true);
+                    ASSERT_GT(rows.Count, 10);
+                    EXPECT_GT(rows.From, 0) << "cut at the panel's top";
+                    EXPECT_LT(rows.To, Height - 1) << "cut at the panel's bottom";
+                    EXPECT_GT(columns.From, 0) << "cut at the panel's left";
+                    EXPECT_LT(columns.To, Width - 1) << "cut at the panel's right";
+                }
+}
+
+// A framed label whose lines each hold an exponent, a long negative one too, at several sizes,
+// on every axis in every view, tilted too: the frame (blue) holds every text pixel (red).
+TEST(AxisTextsShown, AFramedLabelOfLinesWithExponentsHoldsThemAtEverySizeInEveryView) {
+    const char* texts[] = {"1E+3\r2E-5", "1.2345E-300", "7e+12\r1E+3\r4E-9"};
+    for (const auto& axis : EveryAxis)
+        for (const TViewShown& view : EveryViewAndTilt())
+            for (const char* label : texts)
+                for (const int size : {6, 14, 30}) {
+                    SCOPED_TRACE(Trace(axis.Name, view, 0, false) + ", tilt " +
+                                 std::to_string(view.Tilt) + ", size " + std::to_string(size) +
+                                 ", " + label);
+                    TAxisScene scene;
+                    TChartAxis& shown = *ShowAxis(scene, axis.Which, view);
+                    shown.SetLabelsExponent(true);
+                    TAxisItem& item = *shown.Items().Add(shown.Horizontal() ? 500 : 5000, label);
+                    item.Font()->SetColor(clRed);
+                    item.Font()->SetSize(size);
+                    item.SetTransparent(false);
+                    item.SetColor(clWhite);
+                    item.Pen()->SetColor(clBlue);
+                    const QImage drawn = scene.Drawn();
+                    const std::vector<QPoint> text = RedOrBluePixels(drawn, true);
+                    const std::vector<QPoint> frame = RedOrBluePixels(drawn, false);
+                    ASSERT_GT(text.size(), 10u);
+                    ASSERT_GT(frame.size(), 30u);
+                    const std::vector<QPointF> hull = ConvexHull(frame);
+                    int outside = 0;
+                    for (const QPoint& p : text) outside += !InsideConvex(hull, p);
+                    EXPECT_EQ(outside, 0)
+                        << "of " << text.size() << " text pixels outside the frame";
+                }
+}
+
+// A framed label "1E+3" at 10 to 30 points, its exponent raised or written level, on the standard
+// axes, flat, in front and orthogonal, the axis' labels font as large as the label's or left at
+// its default: the frame (blue) and the text (red) stay inside the panel. The labels' band is laid
+// out from the axis' labels font and the text's width (AxisLayout.cpp:53, AxisLabelFormat.cpp:250-
+// 262), while the frame is one "W" wider on each side (AxisTexts.cpp:164, 171) and a label item
+// writes in its own font: a vertical axis' frame at 30 points is cut at the panel's side, and an
+// item's text larger than the labels font at a horizontal axis' panel edge. The frame's room may be
+// a decision stored charts rely on (AxisTexts.cpp:182-183 keeps the room as measured).
+TEST(AxisTextsShown, DISABLED_AFramedLabelStaysInsideThePanelAtEverySize) {
+    const TViewShown views[] = {EveryView[0], EveryView[3], EveryView[5]};
+    for (const auto& axis : {EveryAxis[0], EveryAxis[1], EveryAxis[2], EveryAxis[3]})
+        for (const TViewShown& view : views)
+            for (const int size : {10, 20, 30})
+                for (const bool exponent : {false, true})
+                    for (const bool ownFont : {false, true}) {
+                        SCOPED_TRACE(Trace(axis.Name, view, 0, false) + ", size " +
+                                     std::to_string(size) + (exponent ? ", raised" : ", level") +
+                                     (ownFont ? ", the item's own font" : ""));
+                        TAxisScene scene;
+                        TChartAxis& shown = *ShowAxis(scene, axis.Which, view);
+                        shown.SetLabelsExponent(exponent);
+                        if (!ownFont) shown.LabelsFont()->SetSize(size);
+                        TAxisItem& item =
+                            *shown.Items().Add(shown.Horizontal() ? 500 : 5000, "1E+3");
+                        item.Font()->SetColor(clRed);
+                        item.Font()->SetSize(size);
+                        item.SetTransparent(false);
+                        item.SetColor(clWhite);
+                        item.Pen()->SetColor(clBlue);
+                        const QImage drawn = scene.Drawn();
+                        for (const bool text : {true, false}) {
+                            const std::vector<QPoint> painted = RedOrBluePixels(drawn, text);
+                            const TSpan rows = SpanOf(painted, false),
+                                        columns = SpanOf(painted, true);
+                            const char* what = text ? "text" : "frame";
+                            ASSERT_GT(rows.Count, 20) << what;
+                            EXPECT_GT(rows.From, 0) << what << " cut at the panel's top";
+                            EXPECT_LT(rows.To, Height - 1) << what << " cut at the panel's bottom";
+                            EXPECT_GT(columns.From, 0) << what << " cut at the panel's left";
+                            EXPECT_LT(columns.To, Width - 1) << what << " cut at the panel's right";
+                        }
+                    }
+}
+
+// A framed label "1E+3" at 30 points, on every axis in every view, tilted too: every pixel of its
+// text, the raised exponent's too, and every pixel its frame paints take the click on the axis.
+// The text's pixels are taken; the frame's, beyond the text, are not: the boxes a click takes an
+// axis' labels by are the texts' bounds (AxisTexts.cpp:414 keeps what DrawAxisText returns, the
+// text's box from AxisTexts.cpp:677, not the frame box; AxisLayout.cpp:188), while an axis title
+// is taken by its frame (AxisTitle.cpp:25).
+TEST(AxisTextsShown, DISABLED_AFramedLabelIsTakenAtEveryPixelOfItsFrameInEveryView) {
+    for (const auto& axis : EveryAxis)
+        for (const TViewShown& view : EveryViewAndTilt()) {
+            SCOPED_TRACE(Trace(axis.Name, view, 0, false) + ", tilt " + std::to_string(view.Tilt));
+            TAxisScene scene;
+            TChartAxis& shown = *ShowAxis(scene, axis.Which, view);
+            for (TChartAxis* other : scene.Chart->Axes().List())
+                if (other != &shown) other->SetLabels(false);
+            shown.SetLabelsExponent(true);
+            shown.Ticks()->SetVisible(false);
+            TAxisItem& item = *shown.Items().Add(shown.Horizontal() ? 500 : 5000, "1E+3");
+            item.Font()->SetColor(clRed);
+            item.Font()->SetSize(30);
+            item.SetTransparent(false);
+            item.SetColor(clWhite);
+            item.Pen()->SetColor(clBlue);
+            const QImage drawn = scene.Drawn();
+            for (const bool text : {true, false}) {
+                const std::vector<QPoint> painted = RedOrBluePixels(drawn, text);
+                ASSERT_GT(painted.size(), 30u);
+                int missed = 0;
+                for (const QPoint& p : painted) {
+                    const TChartPartHit hit = scene.Chart->PartAtPoint(p.x(), p.y());
+                    missed += !(hit.Axis == &shown && hit.Part == ckAxis);
+                }
+                EXPECT_EQ(missed, 0) << "of " << painted.size() << (text ? " text" : " frame")
+                                     << " pixels not taken";
+            }
+        }
+}
+
+}  // namespace
