@@ -1584,7 +1584,7 @@ TEST(AxisTextsShown, AFramedLabelOfLinesWithExponentsHoldsThemAtEverySizeInEvery
 // writes in its own font: a vertical axis' frame at 30 points is cut at the panel's side, and an
 // item's text larger than the labels font at a horizontal axis' panel edge. The frame's room may be
 // a decision stored charts rely on (AxisTexts.cpp:182-183 keeps the room as measured).
-TEST(AxisTextsShown, DISABLED_AFramedLabelStaysInsideThePanelAtEverySize) {
+TEST(AxisTextsShown, AFramedLabelStaysInsideThePanelAtEverySize) {
     const TViewShown views[] = {EveryView[0], EveryView[3], EveryView[5]};
     for (const auto& axis : {EveryAxis[0], EveryAxis[1], EveryAxis[2], EveryAxis[3]})
         for (const TViewShown& view : views)
@@ -1626,7 +1626,7 @@ TEST(AxisTextsShown, DISABLED_AFramedLabelStaysInsideThePanelAtEverySize) {
 // axis' labels by are the texts' bounds (AxisTexts.cpp:414 keeps what DrawAxisText returns, the
 // text's box from AxisTexts.cpp:677, not the frame box; AxisLayout.cpp:188), while an axis title
 // is taken by its frame (AxisTitle.cpp:25).
-TEST(AxisTextsShown, DISABLED_AFramedLabelIsTakenAtEveryPixelOfItsFrameInEveryView) {
+TEST(AxisTextsShown, AFramedLabelIsTakenAtEveryPixelOfItsFrameInEveryView) {
     for (const auto& axis : EveryAxis)
         for (const TViewShown& view : EveryViewAndTilt()) {
             SCOPED_TRACE(Trace(axis.Name, view, 0, false) + ", tilt " + std::to_string(view.Tilt));
