@@ -290,9 +290,10 @@ int TChartAxis::LabelSize(TTeeFont* font, int angle, int fixedSize, const std::s
         const int width = MultiLineTextWidth(*canvas, shown, lines);
         if (lines == 0) continue;
         const int height = canvas->MeasureLineHeight() * lines;
-        int reach = RunsAlong(FHorizontal, angle)    ? height
-                    : RunsAcross(FHorizontal, angle) ? width
-                                                     : TurnedAcross(FHorizontal, width, height, angle);
+        int reach = RunsAlong(FHorizontal, angle) ? height
+                    : RunsAcross(FHorizontal, angle)
+                        ? width
+                        : TurnedAcross(FHorizontal, width, height, angle);
         if (!item.Transparent()) reach += LabelFrameOverreach(*canvas, shown, FHorizontal, angle);
         size = std::max(size, reach);
     }

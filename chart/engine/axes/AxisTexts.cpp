@@ -623,7 +623,16 @@ TRect TChartAxis::DrawAxisText(int x, int y, int z, TTeeCustomShape* shape, cons
     if (angle == 360) angle = 0;
     int step = 0;
     const int tickX = x, tickY = y;
-    unsigned align = PlaceTextBlock(c, text, angle, x, y, step);
+    // A level label against its band's outer edge keeps its frame, wider than the text, inside
+    // the band too: the band was laid out for the frame.
+    const bool frameInBand = shape && !FMeasuringTitle && !shape->Transparent() && angle == 0 &&
+                             !FHorizontal && !IsDepthAxis && FLabels.LabelsAlign != alDefault;
+    auto place = [&](const std::string& placed, int& px, int& py) {
+        const unsigned a = PlaceTextBlock(c, placed, angle, px, py, step);
+        if (frameInBand) px = Outward(px, -LabelFrameOverreach(c, placed, false, 0));
+        return a;
+    };
+    unsigned align = place(text, x, y);
     if (!IsDepthAxis) z = FZPixel;
 
     // The frame box of a title or label item, behind the text, for the block placed at (bx, by).
@@ -668,8 +677,17 @@ TRect TChartAxis::DrawAxisText(int x, int y, int z, TTeeCustomShape* shape, cons
             }
         }
         if (!laidOnScreen && z != 0) r = c.ProjectRect(r, z);
-        if (FMeasured) {
-            (FMeasuringTitle ? FMeasured->Title : FMeasured->Labels.emplace_back()) = r;
+        if (FMeasured && FMeasuringTitle) {
+            FMeasured->Title = r;
+        } else if (FMeasured) {
+            // A label's frame painted needs its room where it is painted, its pen on the box'
+            // far edges too; a box not painted keeps the room as measured.
+            TRect& kept = FMeasured->Labels.emplace_back();
+            kept = r;
+            if (!shape->Transparent()) {
+                const TRect b = TurnedFrameBounds(DrawnFrameBox(r, angle), angle);
+                kept = TRect{b.Left, b.Top, b.Right + 1, b.Bottom + 1};
+            }
         } else {
             r = DrawnFrameBox(r, angle);
             shape->SetShapeBounds(r);
@@ -696,7 +714,7 @@ TRect TChartAxis::DrawAxisText(int x, int y, int z, TTeeCustomShape* shape, cons
             // depends on the lines' widths, and their count moves any block. The event's own
             // move is kept on top.
             int px = tickX, py = tickY;
-            align = PlaceTextBlock(c, shown, angle, px, py, step);
+            align = place(shown, px, py);
             x += px - placedX;
             y += py - placedY;
             frame(shown, x, y, align, step);
@@ -706,9 +724,8 @@ TRect TChartAxis::DrawAxisText(int x, int y, int z, TTeeCustomShape* shape, cons
     const TPoint next = LineStep(c, x, y, z, step, angle, FMeasuringTitle);
 
     // Where the text shows, from where the event left it, and the frame painted round it.
-    const TRect taken =
-        Joined(painted, PlacedTextBounds(c, x, y, z, lines, align, step, angle, FMeasuringTitle,
-                                        FLabels.LabelsExponent));
+    const TRect taken = Joined(painted, PlacedTextBounds(c, x, y, z, lines, align, step, angle,
+                                                         FMeasuringTitle, FLabels.LabelsExponent));
 
     // 4. The lines, one step apart.
     c.SetTextAlignment(align);

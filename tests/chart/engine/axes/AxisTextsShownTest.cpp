@@ -1576,85 +1576,114 @@ TEST(AxisTextsShown, AFramedLabelOfLinesWithExponentsHoldsThemAtEverySizeInEvery
                 }
 }
 
-// A framed label "1E+3" at 10 to 30 points, its exponent raised or written level, on the standard
-// axes, flat, in front and orthogonal, the axis' labels font as large as the label's or left at
-// its default: the frame (blue) and the text (red) stay inside the panel. The labels' band is laid
-// out from the axis' labels font and the text's width (AxisLayout.cpp:53, AxisLabelFormat.cpp:250-
-// 262), while the frame is one "W" wider on each side (AxisTexts.cpp:164, 171) and a label item
-// writes in its own font: a vertical axis' frame at 30 points is cut at the panel's side, and an
-// item's text larger than the labels font at a horizontal axis' panel edge. The frame's room may be
-// a decision stored charts rely on (AxisTexts.cpp:182-183 keeps the room as measured).
-TEST(AxisTextsShown, AFramedLabelStaysInsideThePanelAtEverySize) {
-    const TViewShown views[] = {EveryView[0], EveryView[3], EveryView[5]};
+// A framed label "1E+3" at 10 to 30 points, on the standard axes, each way inverted, in the views
+// given, level (its exponent raised or written level), upright and at a slant, against the line
+// or the band's outer edge, the axis' labels font as large as the label's or left at its default:
+// the frame (blue) and the text (red) stay inside the panel, a pixel clear of its edge.
+void EachFramedLabelStaysInsideThePanel(std::span<const TViewShown> views) {
+    struct TWay {
+        int Angle;
+        bool Exponent, Opposite;
+    };
+    const TWay ways[] = {{0, false, false},
+                         {0, true, false},
+                         {0, false, true},
+                         {90, false, false},
+                         {315, false, false}};
     for (const auto& axis : {EveryAxis[0], EveryAxis[1], EveryAxis[2], EveryAxis[3]})
         for (const TViewShown& view : views)
-            for (const int size : {10, 20, 30})
-                for (const bool exponent : {false, true})
-                    for (const bool ownFont : {false, true}) {
-                        SCOPED_TRACE(Trace(axis.Name, view, 0, false) + ", size " +
-                                     std::to_string(size) + (exponent ? ", raised" : ", level") +
-                                     (ownFont ? ", the item's own font" : ""));
-                        TAxisScene scene;
-                        TChartAxis& shown = *ShowAxis(scene, axis.Which, view);
-                        shown.SetLabelsExponent(exponent);
-                        if (!ownFont) shown.LabelsFont()->SetSize(size);
-                        TAxisItem& item =
-                            *shown.Items().Add(shown.Horizontal() ? 500 : 5000, "1E+3");
-                        item.Font()->SetColor(clRed);
-                        item.Font()->SetSize(size);
-                        item.SetTransparent(false);
-                        item.SetColor(clWhite);
-                        item.Pen()->SetColor(clBlue);
-                        const QImage drawn = scene.Drawn();
-                        for (const bool text : {true, false}) {
-                            const std::vector<QPoint> painted = RedOrBluePixels(drawn, text);
-                            const TSpan rows = SpanOf(painted, false),
-                                        columns = SpanOf(painted, true);
-                            const char* what = text ? "text" : "frame";
-                            ASSERT_GT(rows.Count, 20) << what;
-                            EXPECT_GT(rows.From, 0) << what << " cut at the panel's top";
-                            EXPECT_LT(rows.To, Height - 1) << what << " cut at the panel's bottom";
-                            EXPECT_GT(columns.From, 0) << what << " cut at the panel's left";
-                            EXPECT_LT(columns.To, Width - 1) << what << " cut at the panel's right";
+            for (const TWay& way : ways)
+                for (const int size : {10, 20, 30})
+                    for (const bool inverted : {false, true})
+                        for (const bool ownFont : {false, true}) {
+                            SCOPED_TRACE(Trace(axis.Name, view, way.Angle, inverted) + ", size " +
+                                         std::to_string(size) + (way.Exponent ? ", raised" : "") +
+                                         (way.Opposite ? ", against the outer edge" : "") +
+                                         (ownFont ? ", the item's own font" : ""));
+                            TAxisScene scene;
+                            TChartAxis& shown = *ShowAxis(scene, axis.Which, view);
+                            shown.SetInverted(inverted);
+                            shown.SetLabelsExponent(way.Exponent);
+                            shown.SetLabelsAngle(way.Angle);
+                            if (way.Opposite) shown.SetLabelsAlign(alOpposite);
+                            if (!ownFont) shown.LabelsFont()->SetSize(size);
+                            TAxisItem& item =
+                                *shown.Items().Add(shown.Horizontal() ? 500 : 5000, "1E+3");
+                            item.Font()->SetColor(clRed);
+                            item.Font()->SetSize(size);
+                            item.SetTransparent(false);
+                            item.SetColor(clWhite);
+                            item.Pen()->SetColor(clBlue);
+                            const QImage drawn = scene.Drawn();
+                            for (const bool text : {true, false}) {
+                                const std::vector<QPoint> painted = RedOrBluePixels(drawn, text);
+                                const TSpan rows = SpanOf(painted, false),
+                                            columns = SpanOf(painted, true);
+                                const char* what = text ? "text" : "frame";
+                                ASSERT_GT(rows.Count, 20) << what;
+                                EXPECT_GT(rows.From, 0) << what << " cut at the panel's top";
+                                EXPECT_LT(rows.To, Height - 1)
+                                    << what << " cut at the panel's bottom";
+                                EXPECT_GT(columns.From, 0) << what << " cut at the panel's left";
+                                EXPECT_LT(columns.To, Width - 1)
+                                    << what << " cut at the panel's right";
+                            }
                         }
-                    }
 }
 
-// A framed label "1E+3" at 30 points, on every axis in every view, tilted too: every pixel of its
-// text, the raised exponent's too, and every pixel its frame paints take the click on the axis.
-// The text's pixels are taken; the frame's, beyond the text, are not: the boxes a click takes an
-// axis' labels by are the texts' bounds (AxisTexts.cpp:414 keeps what DrawAxisText returns, the
-// text's box from AxisTexts.cpp:677, not the frame box; AxisLayout.cpp:188), while an axis title
-// is taken by its frame (AxisTitle.cpp:25).
+// Flat, in front and orthogonal (each way the depth runs). The frame is wider than the text, and
+// an item writes in its own font, which the band was not measured in: a vertical axis' frame at 30
+// points was cut at the panel's side, and an item's text larger than the labels font at a
+// horizontal axis' panel edge.
+TEST(AxisTextsShown, AFramedLabelStaysInsideThePanelAtEverySize) {
+    const TViewShown views[] = {EveryView[0], EveryView[3], EveryView[4], EveryView[5]};
+    EachFramedLabelStaysInsideThePanel(views);
+}
+
+// Seen from behind (and below). Fails: the layout fitted to the projection brings a vertical
+// axis' frame, upright or at a slant, to the panel's last column (its edge whole there, or a
+// slanted corner's last pixel cut), a pixel further than the frame of a label seen in front.
+TEST(AxisTextsShown, DISABLED_AFramedLabelStaysInsideThePanelAtEverySizeSeenFromBehind) {
+    const TViewShown views[] = {EveryView[1], EveryView[2], EveryView[6]};
+    EachFramedLabelStaysInsideThePanel(views);
+}
+
+// A framed label "1E+3" at 30 points, level, upright and at a slant, on every axis in every view,
+// tilted too: every pixel of its text, the raised exponent's too, and every pixel its frame paints
+// take the click on the axis. The frame's pixels beyond the text were not taken: the axis kept
+// the text's box alone for the click, while its title is taken by its frame.
 TEST(AxisTextsShown, AFramedLabelIsTakenAtEveryPixelOfItsFrameInEveryView) {
     for (const auto& axis : EveryAxis)
-        for (const TViewShown& view : EveryViewAndTilt()) {
-            SCOPED_TRACE(Trace(axis.Name, view, 0, false) + ", tilt " + std::to_string(view.Tilt));
-            TAxisScene scene;
-            TChartAxis& shown = *ShowAxis(scene, axis.Which, view);
-            for (TChartAxis* other : scene.Chart->Axes().List())
-                if (other != &shown) other->SetLabels(false);
-            shown.SetLabelsExponent(true);
-            shown.Ticks()->SetVisible(false);
-            TAxisItem& item = *shown.Items().Add(shown.Horizontal() ? 500 : 5000, "1E+3");
-            item.Font()->SetColor(clRed);
-            item.Font()->SetSize(30);
-            item.SetTransparent(false);
-            item.SetColor(clWhite);
-            item.Pen()->SetColor(clBlue);
-            const QImage drawn = scene.Drawn();
-            for (const bool text : {true, false}) {
-                const std::vector<QPoint> painted = RedOrBluePixels(drawn, text);
-                ASSERT_GT(painted.size(), 30u);
-                int missed = 0;
-                for (const QPoint& p : painted) {
-                    const TChartPartHit hit = scene.Chart->PartAtPoint(p.x(), p.y());
-                    missed += !(hit.Axis == &shown && hit.Part == ckAxis);
+        for (const TViewShown& view : EveryViewAndTilt())
+            for (const int angle : {0, 90, 45}) {
+                SCOPED_TRACE(Trace(axis.Name, view, angle, false) + ", tilt " +
+                             std::to_string(view.Tilt));
+                TAxisScene scene;
+                TChartAxis& shown = *ShowAxis(scene, axis.Which, view);
+                for (TChartAxis* other : scene.Chart->Axes().List())
+                    if (other != &shown) other->SetLabels(false);
+                shown.SetLabelsExponent(true);
+                shown.SetLabelsAngle(angle);
+                shown.Ticks()->SetVisible(false);
+                TAxisItem& item = *shown.Items().Add(shown.Horizontal() ? 500 : 5000, "1E+3");
+                item.Font()->SetColor(clRed);
+                item.Font()->SetSize(30);
+                item.SetTransparent(false);
+                item.SetColor(clWhite);
+                item.Pen()->SetColor(clBlue);
+                const QImage drawn = scene.Drawn();
+                for (const bool text : {true, false}) {
+                    const std::vector<QPoint> painted = RedOrBluePixels(drawn, text);
+                    ASSERT_GT(painted.size(), 30u);
+                    int missed = 0;
+                    for (const QPoint& p : painted) {
+                        const TChartPartHit hit = scene.Chart->PartAtPoint(p.x(), p.y());
+                        missed += !(hit.Axis == &shown && hit.Part == ckAxis);
+                    }
+                    EXPECT_EQ(missed, 0) << "of " << painted.size() << (text ? " text" : " frame")
+                                         << " pixels not taken";
                 }
-                EXPECT_EQ(missed, 0) << "of " << painted.size() << (text ? " text" : " frame")
-                                     << " pixels not taken";
             }
-        }
 }
 
 }  // namespace
