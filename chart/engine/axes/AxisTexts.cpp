@@ -180,8 +180,9 @@ TRect TextFrameBox(TTeeCanvas& c, std::string_view text, int x, int y, TPoint st
 // whole pixels and its corners are rounded to the nearest pixel, while the glyphs are turned on
 // their own: the edges came up to a pixel or two inside the glyphs' cells, and a last line's
 // descender, which a level frame holds within its pen, crossed it and was not taken by a click.
-// Drawn at a slant it is two pixels wider on each side. The room laid out for the text keeps the
-// box as measured, as stored charts had it.
+// Drawn at a slant it is two pixels wider on each side. The room laid out for a text whose box is
+// not painted keeps the box as measured, as stored charts had it; a painted frame has its room
+// where it is painted.
 TRect DrawnFrameBox(TRect r, int angle) {
     if (angle % 90 == 0) return r;
     return TRect{r.Left - 2, r.Top - 2, r.Right + 2, r.Bottom + 2};
