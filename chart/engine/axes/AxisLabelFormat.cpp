@@ -38,6 +38,15 @@ bool RunsAcross(bool horizontal, int angle) {
 // angles are neither.
 bool RunsAlong(bool horizontal, int angle) { return RunsAcross(!horizontal, angle); }
 
+// How far a block width by height turned by angle reaches across the axis.
+int TurnedAcross(bool horizontal, int width, int height, int angle) {
+    const double radians = angle * std::numbers::pi / 180;
+    const double sine = std::abs(std::sin(radians)), cosine = std::abs(std::cos(radians));
+    const double across =
+        horizontal ? width * sine + height * cosine : width * cosine + height * sine;
+    return int(std::ceil(across - 1e-9));
+}
+
 }  // namespace
 
 int ExponentFontSize(int size) { return size - size / 4; }
@@ -247,6 +256,7 @@ int TChartAxis::LabelSize(TTeeFont* font, int angle, int fixedSize, const std::s
     TTeeCanvas* canvas = FHost ? FHost->AxisCanvas() : nullptr;
     if (!canvas) return 0;
     if (font) canvas->UseFont(font);
+    int size = 0;
     if (RunsAlong(FHorizontal, angle)) {
         // Lines of a text running along the axis stack across it: the band is as deep as the
         // label with the most lines.
@@ -256,18 +266,36 @@ int TChartAxis::LabelSize(TTeeFont* font, int angle, int fixedSize, const std::s
             MultiLineTextWidth(*canvas, *text, lines);
         else
             WidestLabel(lines);
-        return height * std::max(1, lines);
+        size = height * std::max(1, lines);
+    } else if (RunsAcross(FHorizontal, angle)) {
+        size = text ? canvas->MeasureTextWidth(*text) : WidestLabel();
+    } else {
+        // Turned by another angle, a label reaches across the axis as far as its turned box
+        // does: its width and its lines' height each by their share across.
+        const int height = canvas->MeasureLineHeight();
+        int lines = 1;
+        const int width = text ? MultiLineTextWidth(*canvas, *text, lines) : WidestLabel(lines);
+        size = TurnedAcross(FHorizontal, width, height * std::max(1, lines), angle);
     }
-    if (RunsAcross(FHorizontal, angle))
-        return text ? canvas->MeasureTextWidth(*text) : WidestLabel();
-    // Turned by another angle, a label reaches across the axis as far as its turned box does:
-    // its width and its lines' height each by their share across.
-    const int height = canvas->MeasureLineHeight();
-    int lines = 1;
-    const int width = text ? MultiLineTextWidth(*canvas, *text, lines) : WidestLabel(lines);
-    const double radians = angle * std::numbers::pi / 180;
-    const double sine = std::abs(std::sin(radians)), cosine = std::abs(std::cos(radians));
-    const double across = FHorizontal ? width * sine + height * std::max(1, lines) * cosine
-                                      : width * cosine + height * std::max(1, lines) * sine;
-    return int(std::ceil(across - 1e-9));
+    if (text || FItems->Auto()) return size;
+    // The user's items write in their own fonts, and a frame painted round one is wider than its
+    // text: the band holds what is drawn. Items in the axis' font without a frame keep the room
+    // measured above, which stored charts' pictures were laid out by.
+    for (int i = 0; i < FItems->Count(); ++i) {
+        TAxisItem& item = *FItems->Get(i);
+        if (!item.Visible()) continue;
+        canvas->UseFont(item.Font());
+        const std::string shown = item.Text().empty() ? FormatLabel(item.Value()) : item.Text();
+        int lines = 0;
+        const int width = MultiLineTextWidth(*canvas, shown, lines);
+        if (lines == 0) continue;
+        const int height = canvas->MeasureLineHeight() * lines;
+        int reach = RunsAlong(FHorizontal, angle) ? height
+                    : RunsAcross(FHorizontal, angle)
+                        ? width
+                        : TurnedAcross(FHorizontal, width, height, angle);
+        if (!item.Transparent()) reach += LabelFrameOverreach(*canvas, shown, FHorizontal, angle);
+        size = std::max(size, reach);
+    }
+    return size;
 }

@@ -23,6 +23,10 @@ int ExponentLift(int lineHeight);
 // leave it beyond the line's own. Aligned by its bottom the smaller exponent is lifted from the
 // line's bottom, and reaches past the top by less.
 int RaisedExponentRise(TTeeCanvas& canvas, std::string_view line, bool bottomAligned);
+// How far the frame drawn round a label (a label item not transparent) reaches past its text on
+// either side across the axis, in the surface's current font, its text turned by angle (0, 90,
+// 180, 270 or a slant): the frame is wider than the text, centred on it.
+int LabelFrameOverreach(TTeeCanvas& canvas, std::string_view text, bool horizontal, int angle);
 // Calendar steps and alignment may be used between these limits: a year beyond either end is
 // still a date.
 bool CalendarCovers(double minimum, double maximum);

@@ -105,6 +105,7 @@ void ExponentPieces(TCanvas3D& c, int x, int y, int z, std::string_view text, F&
 // The box about both, where a starts empty (right of its left).
 TRect Joined(const TRect& a, const TRect& b) {
     if (a.Right < a.Left) return b;
+    if (b.Right < b.Left) return a;
     return TRect{std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
                  std::max(a.Bottom, b.Bottom)};
 }
@@ -148,7 +149,7 @@ TRect ExponentOverreach(TCanvas3D& c, int x, int y, int z, std::string_view text
 // about its centre, so its centre is the centre of the turned block: the mean of the lines'
 // points, moved in the text's own frame by the alignment (along the text) and by half a line
 // (across it).
-TRect TextFrameBox(TCanvas3D& c, const std::string& text, int x, int y, TPoint step, int n,
+TRect TextFrameBox(TTeeCanvas& c, std::string_view text, int x, int y, TPoint step, int n,
                    unsigned align, int angle) {
     const int h = c.MeasureLineHeight();
     int lineCount = 0;
@@ -179,11 +180,19 @@ TRect TextFrameBox(TCanvas3D& c, const std::string& text, int x, int y, TPoint s
 // whole pixels and its corners are rounded to the nearest pixel, while the glyphs are turned on
 // their own: the edges came up to a pixel or two inside the glyphs' cells, and a last line's
 // descender, which a level frame holds within its pen, crossed it and was not taken by a click.
-// Drawn at a slant it is two pixels wider on each side. The room laid out for the text keeps the
-// box as measured, as stored charts had it.
+// Drawn at a slant it is two pixels wider on each side. The room laid out for a text whose box is
+// not painted keeps the box as measured, as stored charts had it; a painted frame has its room
+// where it is painted.
 TRect DrawnFrameBox(TRect r, int angle) {
     if (angle % 90 == 0) return r;
     return TRect{r.Left - 2, r.Top - 2, r.Right + 2, r.Bottom + 2};
+}
+
+// The screen box of a frame drawn turned by angle about the box' centre: where it is painted.
+TRect TurnedFrameBounds(const TRect& r, int angle) {
+    if (angle == 0) return r;
+    const auto corners = RectCornersRotated(r, angle);
+    return BoundsOfPoints(corners);
 }
 
 // The step between a text's lines as its frame box takes it. A title's or a slanted text's lines
@@ -335,6 +344,28 @@ TPoint SlantedBlockStart(TCanvas3D& c, std::string_view text, int angle, bool ho
 }
 
 }  // namespace
+
+int LabelFrameOverreach(TTeeCanvas& c, std::string_view text, bool horizontal, int angle) {
+    const int n = int(LinesOf(text).size());
+    if (n == 0) return 0;
+    // The box as it is drawn, its lines one line apart across the text; the text's block is as
+    // wide as its widest line, and the two are centred on one another.
+    const int h = c.MeasureLineHeight();
+    const double a = angle * std::numbers::pi / 180, sine = std::abs(std::sin(a)),
+                 cosine = std::abs(std::cos(a));
+    const TPoint step{RoundToInt(h * std::sin(a)), RoundToInt(h * std::cos(a))};
+    const TRect r = DrawnFrameBox(TextFrameBox(c, text, 0, 0, step, n, TA_LEFT, angle), angle);
+    int lines = 0;
+    const double width = MultiLineTextWidth(c, text, lines), height = double(h) * n;
+    const double frameWidth = r.Right - r.Left, frameHeight = r.Bottom - r.Top;
+    // Across the axis: the screen's y beside a horizontal axis, its x beside a vertical one.
+    const double frame = horizontal ? frameWidth * sine + frameHeight * cosine
+                                    : frameWidth * cosine + frameHeight * sine;
+    const double block =
+        horizontal ? width * sine + height * cosine : width * cosine + height * sine;
+    // The pen is painted on the box' far edges too.
+    return std::max(0, int(std::ceil((frame - block) / 2 - 1e-9))) + 1;
+}
 
 // A label's screen box grown on each side by the share of its size that labels keep free.
 static TRect DepthLabelKeptFree(TRect box, int separation) {
@@ -593,10 +624,21 @@ TRect TChartAxis::DrawAxisText(int x, int y, int z, TTeeCustomShape* shape, cons
     if (angle == 360) angle = 0;
     int step = 0;
     const int tickX = x, tickY = y;
-    unsigned align = PlaceTextBlock(c, text, angle, x, y, step);
+    // A level label against its band's outer edge keeps its frame, wider than the text, inside
+    // the band too: the band was laid out for the frame.
+    const bool frameInBand = shape && !FMeasuringTitle && !shape->Transparent() && angle == 0 &&
+                             !FHorizontal && !IsDepthAxis && FLabels.LabelsAlign != alDefault;
+    auto place = [&](const std::string& placed, int& px, int& py) {
+        const unsigned a = PlaceTextBlock(c, placed, angle, px, py, step);
+        if (frameInBand) px = Outward(px, -LabelFrameOverreach(c, placed, false, 0));
+        return a;
+    };
+    unsigned align = place(text, x, y);
     if (!IsDepthAxis) z = FZPixel;
 
     // The frame box of a title or label item, behind the text, for the block placed at (bx, by).
+    // Where it is painted, it takes the click with the text: the box drawn is the box kept.
+    TRect painted = none;
     auto frame = [&](const std::string& framed, int bx, int by, unsigned a, int st) {
         if (!shape) return;
         const int n = int(LinesOf(framed).size());
@@ -636,13 +678,23 @@ TRect TChartAxis::DrawAxisText(int x, int y, int z, TTeeCustomShape* shape, cons
             }
         }
         if (!laidOnScreen && z != 0) r = c.ProjectRect(r, z);
-        if (FMeasured) {
-            (FMeasuringTitle ? FMeasured->Title : FMeasured->Labels.emplace_back()) = r;
+        if (FMeasured && FMeasuringTitle) {
+            FMeasured->Title = r;
+        } else if (FMeasured) {
+            // A label's frame painted needs its room where it is painted, its pen on the box'
+            // far edges too; a box not painted keeps the room as measured.
+            TRect& kept = FMeasured->Labels.emplace_back();
+            kept = r;
+            if (!shape->Transparent()) {
+                const TRect b = TurnedFrameBounds(DrawnFrameBox(r, angle), angle);
+                kept = TRect{b.Left, b.Top, b.Right + 1, b.Bottom + 1};
+            }
         } else {
             r = DrawnFrameBox(r, angle);
             shape->SetShapeBounds(r);
             shape->DrawRectRotated(r, angle, 0);
             c.Brush()->SetStyle(bsClear);
+            painted = shape->Transparent() ? none : TurnedFrameBounds(r, angle);
         }
     };
 
@@ -663,7 +715,7 @@ TRect TChartAxis::DrawAxisText(int x, int y, int z, TTeeCustomShape* shape, cons
             // depends on the lines' widths, and their count moves any block. The event's own
             // move is kept on top.
             int px = tickX, py = tickY;
-            align = PlaceTextBlock(c, shown, angle, px, py, step);
+            align = place(shown, px, py);
             x += px - placedX;
             y += py - placedY;
             frame(shown, x, y, align, step);
@@ -672,9 +724,9 @@ TRect TChartAxis::DrawAxisText(int x, int y, int z, TTeeCustomShape* shape, cons
     const std::vector<std::string_view> lines = LinesOf(shown);
     const TPoint next = LineStep(c, x, y, z, step, angle, FMeasuringTitle);
 
-    // Where the text shows, from where the event left it.
-    const TRect taken = PlacedTextBounds(c, x, y, z, lines, align, step, angle, FMeasuringTitle,
-                                         FLabels.LabelsExponent);
+    // Where the text shows, from where the event left it, and the frame painted round it.
+    const TRect taken = Joined(painted, PlacedTextBounds(c, x, y, z, lines, align, step, angle,
+                                                         FMeasuringTitle, FLabels.LabelsExponent));
 
     // 4. The lines, one step apart.
     c.SetTextAlignment(align);
