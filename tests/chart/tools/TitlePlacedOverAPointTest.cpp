@@ -219,7 +219,8 @@ TEST(TitlePlacedOverAPoint, ALegendPlacedByHandTakesItsWholeBoxButNoItemOnItsMar
 
 // A legend placed by hand over the point that draws no box (the series it lists emptied, or its
 // rows grown past the room below it, so that no item fits): the point shows again, and a drag
-// there moves it. (A legend whose items no longer fit kept the box drawn before, and took the drag.)
+// there moves it. (A legend whose items no longer fit kept the box drawn before, and took the
+// drag.)
 TEST(TitlePlacedOverAPoint, ALegendLeftWithNoItemsGivesThePointBack) {
     const struct {
         const char* Name;
@@ -230,45 +231,46 @@ TEST(TitlePlacedOverAPoint, ALegendLeftWithNoItemsGivesThePointBack) {
          [](TCustomChartLegend& legend, TChartSeries&) { legend.SetVertSpacing(1000); }},
     };
     for (const auto& way : ways)
-    for (const TShownView view : {TShownView::Flat, TShownView::Straight3D, TShownView::Turned3D}) {
-        SCOPED_TRACE(std::string(way.Name) + ", " + ShownViewName(view));
-        TShownToolChart s;
-        auto* tool = new TDragPointTool(&s.Form);
-        tool->SetParentChart(s.Chart);
-        tool->SetSeries(s.Series);
-        s.SetView(view);
-        TPointSeries& series = *s.Series;
-        series.Pointer()->SetHorizSize(6);
-        series.Pointer()->SetVertSize(6);
-        auto* listed = new TPointSeries(&s.Form);
-        s.Chart->AddSeries(listed);
-        listed->AddXYPoint(50, 50, "listed");
-        s.Picture();
-        const int px = series.PointXPixel(1), py = series.PointYPixel(1);
-        const TPoint p = s.Chart->View3D()
-                             ? s.Chart->Canvas3D()->ProjectPoint(px, py, series.FrontDepth)
-                             : TPoint{px, py};
-        const QPoint at(p.X, p.Y);
-        TCustomChartLegend& legend = *s.Chart->Legend();
-        legend.SetVisible(true);
-        legend.SetLegendStyle(lsValues);
-        legend.SetSeries(listed);
-        legend.SetTransparent(false);
-        legend.SetCustomPosition(true);
-        legend.SetLeft(at.x() - 20);
-        legend.SetTop(at.y() - 4);
-        s.Picture();
-        ASSERT_EQ(s.Chart->PartAtPoint(at.x(), at.y()).Part, ckLegend);
+        for (const TShownView view :
+             {TShownView::Flat, TShownView::Straight3D, TShownView::Turned3D}) {
+            SCOPED_TRACE(std::string(way.Name) + ", " + ShownViewName(view));
+            TShownToolChart s;
+            auto* tool = new TDragPointTool(&s.Form);
+            tool->SetParentChart(s.Chart);
+            tool->SetSeries(s.Series);
+            s.SetView(view);
+            TPointSeries& series = *s.Series;
+            series.Pointer()->SetHorizSize(6);
+            series.Pointer()->SetVertSize(6);
+            auto* listed = new TPointSeries(&s.Form);
+            s.Chart->AddSeries(listed);
+            listed->AddXYPoint(50, 50, "listed");
+            s.Picture();
+            const int px = series.PointXPixel(1), py = series.PointYPixel(1);
+            const TPoint p = s.Chart->View3D()
+                                 ? s.Chart->Canvas3D()->ProjectPoint(px, py, series.FrontDepth)
+                                 : TPoint{px, py};
+            const QPoint at(p.X, p.Y);
+            TCustomChartLegend& legend = *s.Chart->Legend();
+            legend.SetVisible(true);
+            legend.SetLegendStyle(lsValues);
+            legend.SetSeries(listed);
+            legend.SetTransparent(false);
+            legend.SetCustomPosition(true);
+            legend.SetLeft(at.x() - 20);
+            legend.SetTop(at.y() - 4);
+            s.Picture();
+            ASSERT_EQ(s.Chart->PartAtPoint(at.x(), at.y()).Part, ckLegend);
 
-        way.Empty(legend, *listed);
-        const std::vector<QPoint> drawn =
-            s.DrawnPixels([&](TColor col) { series.SetSeriesColor(col); });
-        ASSERT_NE(std::find(drawn.begin(), drawn.end(), at), drawn.end())
-            << "the point is not seen";
-        s.Drag(at, at + QPoint(-40, 30));
-        EXPECT_TRUE(series.XValueAt(1) != 90 || series.YValueAt(1) != 90)
-            << "the point seen was not taken";
-    }
+            way.Empty(legend, *listed);
+            const std::vector<QPoint> drawn =
+                s.DrawnPixels([&](TColor col) { series.SetSeriesColor(col); });
+            ASSERT_NE(std::find(drawn.begin(), drawn.end(), at), drawn.end())
+                << "the point is not seen";
+            s.Drag(at, at + QPoint(-40, 30));
+            EXPECT_TRUE(series.XValueAt(1) != 90 || series.YValueAt(1) != 90)
+                << "the point seen was not taken";
+        }
 }
 
 // A mark is taken where it is painted, by the drag marks tool as by the chart's click: on its
@@ -308,8 +310,7 @@ TEST(TitlePlacedOverAPoint, AMarkIsTakenWhereItIsSeenAndNotUnderABoxPlacedByHand
             for (const bool invertH : {false, true})
                 for (const bool invertV : {false, true}) {
                     SCOPED_TRACE(std::string(box.Name) + ", " + ShownViewName(view) +
-                                 (invertH ? ", H inverted" : "") +
-                                 (invertV ? ", V inverted" : ""));
+                                 (invertH ? ", H inverted" : "") + (invertV ? ", V inverted" : ""));
                     TShownToolChart s;
                     auto* tool = new TDragMarksTool(&s.Form);
                     tool->SetParentChart(s.Chart);
@@ -351,14 +352,14 @@ TEST(TitlePlacedOverAPoint, AMarkIsTakenWhereItIsSeenAndNotUnderABoxPlacedByHand
                     const struct {
                         QPoint At;
                         bool Taken;
-                    } pixels[] = {{{left, y}, true},    {{right, y}, true},
-                                  {{x, top}, true},     {{x, bottom}, true},
+                    } pixels[] = {{{left, y}, true},      {{right, y}, true},
+                                  {{x, top}, true},       {{x, bottom}, true},
                                   {{left - 1, y}, false}, {{right + 1, y}, false},
                                   {{x, top - 1}, false},  {{x, bottom + 1}, false}};
                     for (const auto& p : pixels) {
                         EXPECT_EQ(s.Hover(p.At) == crHandPoint, p.Taken)
-                            << "hover at " << p.At.x() << "," << p.At.y() << " of " << left
-                            << ".." << right << " x " << top << ".." << bottom;
+                            << "hover at " << p.At.x() << "," << p.At.y() << " of " << left << ".."
+                            << right << " x " << top << ".." << bottom;
                         EXPECT_EQ(s.Chart->PartAtPoint(p.At.x(), p.At.y()).Part == ckSeriesMark,
                                   p.Taken)
                             << "click at " << p.At.x() << "," << p.At.y();
