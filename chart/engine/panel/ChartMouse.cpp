@@ -57,7 +57,11 @@ TChartPartHit TCustomChart::TitleOrLegendAt(int x, int y, bool placedByHand) {
     auto legendItem = [&] {
         if (!FLegend->Visible() || FLegend->CustomPosition() != placedByHand) return false;
         const int index = FLegend->ItemAtPoint(x, y);
-        if (index == -1 && !(placedByHand && BoxShows(FLegend->ShapeBounds(), x, y))) return false;
+        // A legend none of whose items fit draws no box: it keeps the box of its last drawing
+        // (a held scroll button goes on from there), but nothing of it is seen there.
+        const bool boxDrawn = FLegend->LastValue() >= FLegend->FirstValue();
+        if (index == -1 && !(placedByHand && boxDrawn && BoxShows(FLegend->ShapeBounds(), x, y)))
+            return false;
         hit.Part = ckLegend;
         hit.PointIndex = index;
         return true;

@@ -221,11 +221,30 @@ int TChartSeries::MarkBoxReach(int valueIndex, bool vertical, const std::string*
 }
 
 int TChartSeries::MarkFrameRoom() const {
-    // Only what the look draws: a see-through look's frame and shadow take no room.
-    const TShapeDrawnParts parts = DrawnPartsOf(*FMarks);
-    int room = 2 * parts.PenWidth;
-    if (parts.Shadow) room += FMarks->Shadow()->GetCommonSize();
-    return room;
+    // Only what a look draws: a see-through look's frame and shadow take no room.
+    const auto roomOf = [](const TTeeCustomShape& look) {
+        const TShapeDrawnParts parts = DrawnPartsOf(look);
+        int room = 2 * parts.PenWidth;
+        if (parts.Shadow) room += look.Shadow()->GetCommonSize();
+        return room;
+    };
+    // The largest room of the looks the shown marks are drawn in: a point's own look, with a
+    // thicker frame or a shadow, is drawn at the axis' end as well as the series' look.
+    const TMarksItems& items = FMarks->Items();
+    const int every = std::max(1, FMarks->DrawEvery());
+    int room = 0;
+    bool seriesLook = false;
+    for (int i = 0; i < Count(); i += every) {
+        const TMarksItem* item = items.Item(i);
+        if (!item) {
+            seriesLook = true;
+            // Every point past the last look of its own is drawn in the series' look.
+            if (i >= items.Count()) break;
+        } else if (item->Visible()) {
+            room = std::max(room, roomOf(*item));
+        }
+    }
+    return seriesLook ? std::max(room, roomOf(*FMarks)) : room;
 }
 
 int TChartSeries::LargestMarkReach(bool vertical, TMarkStand stand) {

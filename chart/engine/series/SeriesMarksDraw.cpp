@@ -219,6 +219,10 @@ int TSeriesMarks::TextWidth(int index) {
 }
 
 int TSeriesMarks::MarkAtPoint(int x, int y) {
+    // A title or legend placed by hand is painted over the marks: where it lies, the user sees
+    // it, and no mark under it is taken (by a click, a drag or a hover).
+    if (FSeries && FSeries->ParentChart() && FSeries->ParentChart()->PlacedBoxTakes(x, y))
+        return -1;
     const int every = std::max(1, FDrawEvery);
     const TPoint at{x, y};
     for (int i = FPositions.Count() - 1; i >= 0; --i) {
@@ -231,7 +235,9 @@ int TSeriesMarks::MarkAtPoint(int x, int y) {
         if (const int angle = TurnOf(FAngle); angle != 0) {
             const auto corners = RectCornersRotated(r, angle);
             if (PointInPolygon(at, corners, 3)) return i;
-        } else if (x >= r.Left && x <= r.Right && y >= r.Top && y <= r.Bottom) {
+        } else if (x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom) {
+            // Painted from its Left and Top up to, not on, its Right and Bottom: the pixel
+            // beyond shows what lies under it.
             return i;
         }
     }

@@ -194,4 +194,57 @@ TEST(MarksInsideTheChart, EveryBarAndCandleMarkStaysInsideTheChartWhateverItsLoo
     });
 }
 
+// A point's mark with a look of its own, a frame far thicker than the series' marks and a long
+// shadow, on the bar at the value axis' end: its frame and shadow are painted whole inside the
+// plot. (The room at the axis' end was kept for the series' own look only: the thick frame and
+// the shadow stood past the plot.) Bars upright and lying, flat and in 3-D, each axis inverted.
+TEST(MarksInsideTheChart, AMarkWithAThickerFrameOfItsOwnStaysWholeInsideThePlot) {
+    TSeriesLibraryStartup library;
+    const TColor frame = clRed, shadow = clLime;
+    const TClass types[] = {&TBarSeries::StaticClass(), &THorizBarSeries::StaticClass()};
+    for (const TClass type : types)
+        for (const TMarkView& v : MarkViews)
+            for (const bool invertH : {false, true})
+                for (const bool invertV : {false, true}) {
+                    SCOPED_TRACE(std::string(type->ClassName()) + " " + v.Name +
+                                 (invertH ? " H inverted" : "") + (invertV ? " V inverted" : ""));
+                    TComponent form{nullptr};
+                    auto* chart = new TChart(&form);
+                    chart->SetBounds(0, 0, 300, 220);
+                    chart->Legend()->SetVisible(false);
+                    chart->Title()->SetVisible(false);
+                    SeeChartIn(*chart, v);
+                    chart->BottomAxis()->SetInverted(invertH);
+                    chart->LeftAxis()->SetInverted(invertV);
+                    TChartSeries& s = *CreateChartSeries(&form, chart, type);
+                    s.SetSeriesColor(clBlue);
+                    for (const double value : {30.0, 80.0, 55.0}) s.AddValue(value);
+                    TSeriesMarks& marks = *s.Marks();
+                    marks.SetVisible(true);
+                    marks.Shadow()->SetVisible(false);
+                    TMarksItem& own = marks.Item(1);
+                    own.Pen()->SetColor(frame);
+                    own.Pen()->SetWidth(9);
+                    own.Shadow()->SetVisible(true);
+                    own.Shadow()->SetSmooth(false);
+                    own.Shadow()->SetColor(shadow);
+                    own.Shadow()->SetHorizSize(8);
+                    own.Shadow()->SetVertSize(8);
+                    const TDrawnPixels drawn(*chart);
+                    const TRect plot = DrawnPlot(*chart);
+                    int framePixels = 0, shadowPixels = 0, outside = 0;
+                    for (int y = 0; y < drawn.Height; ++y)
+                        for (int x = 0; x < drawn.Width; ++x) {
+                            const TColor c = drawn.At(TPoint{x, y});
+                            if (c != frame && c != shadow) continue;
+                            (c == frame ? framePixels : shadowPixels)++;
+                            if (x < plot.Left || x > plot.Right || y < plot.Top || y > plot.Bottom)
+                                ++outside;
+                        }
+                    EXPECT_GT(framePixels, 0);
+                    EXPECT_GT(shadowPixels, 0);
+                    EXPECT_EQ(outside, 0) << "of the frame and shadow outside " << RectText(plot);
+                }
+}
+
 }  // namespace

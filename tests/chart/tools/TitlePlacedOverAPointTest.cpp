@@ -6,15 +6,21 @@
 #include <QImage>
 #include <QPoint>
 #include <algorithm>
+#include <climits>
 #include <string>
 #include <vector>
 
+#include "chart/engine/axes/ChartAxis.h"
 #include "chart/engine/legend/ChartLegend.h"
 #include "chart/engine/panel/Chart.h"
 #include "chart/engine/panel/ChartTitle.h"
+#include "chart/engine/series/SeriesMarks.h"
 #include "chart/engine/series/SeriesPointer.h"
 #include "chart/engine/standard/PointSeries.h"
 #include "chart/foundation/Canvas3D.h"
+#include "chart/foundation/ChartPen.h"
+#include "chart/foundation/TeeShadow.h"
+#include "chart/tools/overlay/DragMarksTool.h"
 #include "chart/tools/overlay/DragPointTool.h"
 #include "platform/classes/Cursors.h"
 #include "tests/chart/tools/ShownToolChart.h"
@@ -154,8 +160,6 @@ TEST(TitlePlacedOverAPoint, ALegendPlacedByHandTakesItsWholeBoxButNoItemOnItsMar
                     tool->SetSeries(s.Series);
                     s.SetView(view);
                     TPointSeries& series = *s.Series;
-                    series.Pointer()->SetHorizSize(6);
-                    series.Pointer()->SetVertSize(6);
                     series.SetTitle("Points");
                     series.SetCursor(crCross);
                     int seriesClicks = 0, legendClicks = 0;
@@ -213,48 +217,177 @@ TEST(TitlePlacedOverAPoint, ALegendPlacedByHandTakesItsWholeBoxButNoItemOnItsMar
                 }
 }
 
-// A legend placed by hand over the point that lists the values of a series then emptied draws no
-// box: the point shows again, and a drag there moves it.
+// A legend placed by hand over the point that draws no box (the series it lists emptied, or its
+// rows grown past the room below it, so that no item fits): the point shows again, and a drag
+// there moves it. (A legend whose items no longer fit kept the box drawn before, and took the
+// drag.)
 TEST(TitlePlacedOverAPoint, ALegendLeftWithNoItemsGivesThePointBack) {
-    for (const TShownView view : {TShownView::Flat, TShownView::Straight3D, TShownView::Turned3D}) {
-        SCOPED_TRACE(ShownViewName(view));
-        TShownToolChart s;
-        auto* tool = new TDragPointTool(&s.Form);
-        tool->SetParentChart(s.Chart);
-        tool->SetSeries(s.Series);
-        s.SetView(view);
-        TPointSeries& series = *s.Series;
-        series.Pointer()->SetHorizSize(6);
-        series.Pointer()->SetVertSize(6);
-        auto* listed = new TPointSeries(&s.Form);
-        s.Chart->AddSeries(listed);
-        listed->AddXYPoint(50, 50, "listed");
-        s.Picture();
-        const int px = series.PointXPixel(1), py = series.PointYPixel(1);
-        const TPoint p = s.Chart->View3D()
-                             ? s.Chart->Canvas3D()->ProjectPoint(px, py, series.FrontDepth)
-                             : TPoint{px, py};
-        const QPoint at(p.X, p.Y);
-        TCustomChartLegend& legend = *s.Chart->Legend();
-        legend.SetVisible(true);
-        legend.SetLegendStyle(lsValues);
-        legend.SetSeries(listed);
-        legend.SetTransparent(false);
-        legend.SetCustomPosition(true);
-        legend.SetLeft(at.x() - 20);
-        legend.SetTop(at.y() - 4);
-        s.Picture();
-        ASSERT_EQ(s.Chart->PartAtPoint(at.x(), at.y()).Part, ckLegend);
+    const struct {
+        const char* Name;
+        void (*Empty)(TCustomChartLegend& legend, TChartSeries& listed);
+    } ways[] = {
+        {"its series emptied", [](TCustomChartLegend&, TChartSeries& listed) { listed.Clear(); }},
+        {"no item fits",
+         [](TCustomChartLegend& legend, TChartSeries&) { legend.SetVertSpacing(1000); }},
+    };
+    for (const auto& way : ways)
+        for (const TShownView view :
+             {TShownView::Flat, TShownView::Straight3D, TShownView::Turned3D}) {
+            SCOPED_TRACE(std::string(way.Name) + ", " + ShownViewName(view));
+            TShownToolChart s;
+            auto* tool = new TDragPointTool(&s.Form);
+            tool->SetParentChart(s.Chart);
+            tool->SetSeries(s.Series);
+            s.SetView(view);
+            TPointSeries& series = *s.Series;
+            series.Pointer()->SetHorizSize(6);
+            series.Pointer()->SetVertSize(6);
+            auto* listed = new TPointSeries(&s.Form);
+            s.Chart->AddSeries(listed);
+            listed->AddXYPoint(50, 50, "listed");
+            s.Picture();
+            const int px = series.PointXPixel(1), py = series.PointYPixel(1);
+            const TPoint p = s.Chart->View3D()
+                                 ? s.Chart->Canvas3D()->ProjectPoint(px, py, series.FrontDepth)
+                                 : TPoint{px, py};
+            const QPoint at(p.X, p.Y);
+            TCustomChartLegend& legend = *s.Chart->Legend();
+            legend.SetVisible(true);
+            legend.SetLegendStyle(lsValues);
+            legend.SetSeries(listed);
+            legend.SetTransparent(false);
+            legend.SetCustomPosition(true);
+            legend.SetLeft(at.x() - 20);
+            legend.SetTop(at.y() - 4);
+            s.Picture();
+            ASSERT_EQ(s.Chart->PartAtPoint(at.x(), at.y()).Part, ckLegend);
 
-        listed->Clear();
-        const std::vector<QPoint> drawn =
-            s.DrawnPixels([&](TColor col) { series.SetSeriesColor(col); });
-        ASSERT_NE(std::find(drawn.begin(), drawn.end(), at), drawn.end())
-            << "the point is not seen";
-        s.Drag(at, at + QPoint(-40, 30));
-        EXPECT_TRUE(series.XValueAt(1) != 90 || series.YValueAt(1) != 90)
-            << "the point seen was not taken";
-    }
+            way.Empty(legend, *listed);
+            const std::vector<QPoint> drawn =
+                s.DrawnPixels([&](TColor col) { series.SetSeriesColor(col); });
+            ASSERT_NE(std::find(drawn.begin(), drawn.end(), at), drawn.end())
+                << "the point is not seen";
+            s.Drag(at, at + QPoint(-40, 30));
+            EXPECT_TRUE(series.XValueAt(1) != 90 || series.YValueAt(1) != 90)
+                << "the point seen was not taken";
+        }
+}
+
+// A mark is taken where it is painted, by the drag marks tool as by the chart's click: on its
+// first and last pixel each way, not on the pixel past its right or bottom edge, and not where a
+// title or a legend placed by hand is painted over it. (The mark was taken one pixel past its
+// right and bottom edges, and under a box placed by hand.) Flat, 3-D and turned, each axis
+// inverted or not.
+TEST(TitlePlacedOverAPoint, AMarkIsTakenWhereItIsSeenAndNotUnderABoxPlacedByHand) {
+    const struct {
+        const char* Name;
+        void (*Place)(TChart& chart, QPoint leftTop);
+    } boxes[] = {
+        {"title",
+         [](TChart& chart, QPoint leftTop) {
+             TChartTitle& title = *chart.Title();
+             title.Text()->Clear();
+             title.Text()->Add("A title placed by hand");
+             title.SetVisible(true);
+             title.SetTransparent(false);
+             title.SetCustomPosition(true);
+             title.SetLeft(leftTop.x());
+             title.SetTop(leftTop.y());
+         }},
+        {"legend",
+         [](TChart& chart, QPoint leftTop) {
+             TCustomChartLegend& legend = *chart.Legend();
+             legend.SetVisible(true);
+             legend.SetTransparent(false);
+             legend.SetCustomPosition(true);
+             legend.SetLeft(leftTop.x());
+             legend.SetTop(leftTop.y());
+         }},
+    };
+    for (const auto& box : boxes)
+        for (const TShownView view :
+             {TShownView::Flat, TShownView::Straight3D, TShownView::Turned3D})
+            for (const bool invertH : {false, true})
+                for (const bool invertV : {false, true}) {
+                    SCOPED_TRACE(std::string(box.Name) + ", " + ShownViewName(view) +
+                                 (invertH ? ", H inverted" : "") + (invertV ? ", V inverted" : ""));
+                    TShownToolChart s;
+                    auto* tool = new TDragMarksTool(&s.Form);
+                    tool->SetParentChart(s.Chart);
+                    s.SetView(view);
+                    s.Chart->BottomAxis()->SetInverted(invertH);
+                    s.Chart->LeftAxis()->SetInverted(invertV);
+                    TPointSeries& series = *s.Series;
+                    series.SetSeriesColor(clBlue);
+                    const int index = series.AddXYPoint(50, 50, "a mark of the point");
+                    TSeriesMarks& marks = *series.Marks();
+                    // The marks of the fixture's points are hidden: this one mark is seen.
+                    for (int i = 0; i < series.Count(); ++i)
+                        if (i != index) marks.Item(i).SetVisible(false);
+                    marks.SetVisible(true);
+                    marks.SetStyle(smsLabel);
+                    marks.Shadow()->SetVisible(false);
+                    // The mark's pixels: its fill and frame, which change with their colour.
+                    const auto markPixels = [&] {
+                        return s.DrawnPixels([&](TColor c) {
+                            marks.SetColor(c);
+                            marks.Pen()->SetColor(c);
+                        });
+                    };
+                    const std::vector<QPoint> drawn = markPixels();
+                    ASSERT_FALSE(drawn.empty());
+                    int top = INT_MAX, bottom = INT_MIN;
+                    for (const QPoint p : drawn) {
+                        top = std::min(top, p.y());
+                        bottom = std::max(bottom, p.y());
+                    }
+                    const int y = (top + bottom) / 2;
+                    int left = INT_MAX, right = INT_MIN;
+                    for (const QPoint p : drawn)
+                        if (p.y() == y) {
+                            left = std::min(left, p.x());
+                            right = std::max(right, p.x());
+                        }
+                    const int x = (left + right) / 2;
+                    const struct {
+                        QPoint At;
+                        bool Taken;
+                    } pixels[] = {{{left, y}, true},      {{right, y}, true},
+                                  {{x, top}, true},       {{x, bottom}, true},
+                                  {{left - 1, y}, false}, {{right + 1, y}, false},
+                                  {{x, top - 1}, false},  {{x, bottom + 1}, false}};
+                    for (const auto& p : pixels) {
+                        EXPECT_EQ(s.Hover(p.At) == crHandPoint, p.Taken)
+                            << "hover at " << p.At.x() << "," << p.At.y() << " of " << left << ".."
+                            << right << " x " << top << ".." << bottom;
+                        EXPECT_EQ(s.Chart->PartAtPoint(p.At.x(), p.At.y()).Part == ckSeriesMark,
+                                  p.Taken)
+                            << "click at " << p.At.x() << "," << p.At.y();
+                    }
+
+                    // The box placed by hand over the mark's right part: the mark's pixels there
+                    // show the box now, and the mark is neither shown nor taken under it.
+                    const QPoint under(right - 2, y);
+                    box.Place(*s.Chart, QPoint(right - 12, top - 4));
+                    s.Picture();
+                    const std::vector<QPoint> covered = markPixels();
+                    ASSERT_EQ(std::find(covered.begin(), covered.end(), under), covered.end())
+                        << "the box is not painted over the mark";
+                    ASSERT_NE(std::find(covered.begin(), covered.end(), QPoint(left, y)),
+                              covered.end())
+                        << "the mark's left part is not seen";
+                    EXPECT_NE(s.Hover(under), crHandPoint);
+                    EXPECT_NE(s.Chart->PartAtPoint(under.x(), under.y()).Part, ckSeriesMark);
+                    const auto moved = [&] {
+                        const TSeriesMarkPosition* p = marks.Positions().Position(index);
+                        return p && p->Custom;
+                    };
+                    s.Drag(under, under + QPoint(-30, 20));
+                    EXPECT_FALSE(moved()) << "the mark under the box was dragged";
+                    // Where it is seen, it is taken.
+                    s.Drag(QPoint(left, y), QPoint(left, y) + QPoint(-30, 20));
+                    EXPECT_TRUE(moved()) << "the mark seen was not dragged";
+                }
 }
 
 }  // namespace

@@ -261,8 +261,9 @@ TEST_F(SeriesMarksTest, MarkAtPointHonoursDrawEveryAndAngle) {
     for (int i = 0; i < 7; ++i) PlaceDrawn(i, Box(i * 100, 0, 40, 20));
     struct {
         int drawEvery, x, y, found;
-    } cases[] = {{1, 120, 10, 1}, {3, 120, 10, -1}, {3, 320, 10, 3}, {3, 620, 10, 6},
-                 {3, 340, 20, 3}, {1, 341, 10, -1}, {0, 120, 10, 1}, {-2, 220, 5, 2}};
+    } cases[] = {{1, 120, 10, 1}, {3, 120, 10, -1}, {3, 320, 10, 3},  {3, 620, 10, 6},
+                 {3, 339, 19, 3}, {1, 340, 10, -1}, {1, 320, 20, -1}, {1, 341, 10, -1},
+                 {0, 120, 10, 1}, {-2, 220, 5, 2}};
     for (auto c : cases) {
         Marks.SetDrawEvery(c.drawEvery);
         EXPECT_EQ(Marks.MarkAtPoint(c.x, c.y), c.found) << c.drawEvery << " " << c.x;
